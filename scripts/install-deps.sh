@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, each only when it is missing.
+set -euo pipefail
+
+pacotes=(
+    g++ cmake ninja-build pkg-config python3
+    qt6-base-dev libqt6sql6-mysql libgl-dev
+    mariadb-server mariadb-client
+    libxlsxwriter-dev libzint-dev
+    libgtest-dev libbenchmark-dev
+    fonts-liberation fonts-dejavu-core
+)
+
+faltam=()
+for p in "${pacotes[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        faltam+=("$p")
+    fi
+done
+[ ${#faltam[@]} -eq 0 ] && exit 0
+
+echo "installing: ${faltam[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${faltam[@]}"

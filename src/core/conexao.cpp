@@ -1,0 +1,129 @@
+#include "conexao.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+
+#include <QFile>
+
+namespace core {
+
+using plataforma::db::Conexao;
+using plataforma::db::ParametrosConexao;
+
+QString ARQUIVO_CONEXAO(const QString& NOME)
+{
+    // Names are compared exactly: "meridano" is not "MERIDANO".
+    static const std::pair<const char*, const char*> TABELA[] = {
+        {"MERIDANO", "MERIDANO18.INI"},
+        {"MERIDANO_LOG", "MERIDANO18_LOG.INI"},
+        {"IMPRESSAO", "MERIDANO18_IMPR.INI"},
+        {"CEP", "MERIDANO18_CEP.INI"},
+        {"MERIDANO18_CEP", "MERIDANO18_CEP.INI"},
+        {"MERIDANO_DOC", "MERIDANO18_DOC.INI"},
+        {"MERIDANO_IMPR", "MERIDANO18_IMPR.INI"},
+        {"MERIDANO_CONFMRD", "MERIDANO18_CONFMRD.INI"},
+        {"CONFMRD", "MERIDANO18_CONFMRD.INI"},
+        {"MERIDANO_SPED", "MERIDANO18_SPED.INI"},
+        {"MERIDANO_ZTR", "MERIDANO18_ZTR.INI"},
+        {"FINANCEIRO", "FINANCEIRO.INI"},
+    };
+    for (const auto& [nome, arquivo] : TABELA)
+        if (NOME == QLatin1String(nome)) return QString::fromLatin1(arquivo);
+    return {};
+}
+
+namespace {
+
+// Reads the file into the four values and G_LINHA. False when the file cannot be read or a
+// "Senha" or "Banco" line is too short to hold its value.
+bool lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    // The family writes these files in its single-byte code page.
+    QString texto;
+    texto.reserve(bytes.size());
+    for (char b : bytes) texto += plataforma::cp1252::caractere(static_cast<unsigned char>(b));
+
+    QStringList linhas = texto.split('\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();  // the file's last line end
+    for (QString linha : linhas) {
+        if (linha.endsWith('\r')) linha.chop(1);
+        G_LINHA = linha;
+        if (linha.left(5) == QLatin1String("Senha")) {
+            if (linha.size() < 7) return false;
+            QString valor = linha.mid(7).trimmed();
+            G_BANCO_SENHA = EMBARALHAR_SENHA(valor);
+        } else if (linha.left(7) == QLatin1String("usuario")) {
+            G_BANCO_USUARIO = linha.mid(8).trimmed();
+        } else if (linha.left(5) == QLatin1String("Banco")) {
+            if (linha.size() < 7) return false;
+            G_BANCO_NOME = linha.mid(7).trimmed();
+        } else if (linha.left(8) == QLatin1String("Servidor")) {
+            G_BANCO_SERVIDOR = linha.mid(11).trimmed();
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void ABRIR_CONEXAO(const QString& NOME)
+{
+    const QString arquivo = ARQUIVO_CONEXAO(NOME);
+    if (arquivo.isEmpty()) {
+        G_CONEXAO_ABERTA = false;
+        return;
+    }
+    if (!lerArquivo(plataforma::sistema::caminho(arquivo))) {
+        G_CONEXAO_ABERTA = false;
+        return;
+    }
+    G_CONEXAO = Conexao();
+    G_CONEXAO_ABERTA = true;
+    try {
+        G_CONEXAO = Conexao::abrir(ParametrosConexao{G_BANCO_SERVIDOR, G_BANCO_USUARIO, G_BANCO_SENHA, G_BANCO_NOME});
+    } catch (const plataforma::ErroExecucao&) {
+        G_CONEXAO_ABERTA = false;
+    }
+}
+
+void FECHAR_CONEXAO()
+{
+    G_CONEXAO.fechar();
+    G_CONEXAO = Conexao();
+}
+
+// The scramble reflects each character within its block of the code page, by an amount that
+// depends only on its position i (1-based):
+//   "!".."~" (33..126, 94 codes):      c' = 33 + ((k94(i) - (c - 33)) mod 94),  k94(i) = 7i + 3
+//   0xA1..0xFF (95 codes):             c' = 161 + ((k95(i) - (c - 161)) mod 95), k95(i) = 11i + 5
+// Every other code (blank, control codes, 0x7F..0xA0) stays as it is. A reflection is its own
+// inverse, so the same routine scrambles and unscrambles; blanks stay blanks, so trimming a
+// scrambled text never loses a character, and no line break can appear in a connection file.
+QString EMBARALHAR_SENHA(QString& TEXTO)
+{
+    TEXTO = TEXTO.trimmed();
+    QString resultado;
+    resultado.reserve(TEXTO.size());
+    for (int i = 1; i <= TEXTO.size(); ++i) {
+        const QChar ch = TEXTO[i - 1];
+        int c = plataforma::cp1252::codigo(ch);
+        if (c >= 33 && c <= 126) {
+            c = 33 + (((7 * i + 3) - (c - 33)) % 94 + 94) % 94;
+        } else if (c >= 0xA1 && c <= 0xFF) {
+            c = 0xA1 + (((11 * i + 5) - (c - 0xA1)) % 95 + 95) % 95;
+        } else {
+            resultado += ch;  // outside the code page or left as it is
+            continue;
+        }
+        resultado += plataforma::cp1252::caractere(c);
+    }
+    return resultado;
+}
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#pragma once
+// The connection opener by logical database name and the password scramble.
+
+#include <QString>
+
+namespace core {
+
+// Reads the connection file of the logical name (under the installation folder), fills
+// G_BANCO_SERVIDOR, G_BANCO_USUARIO, G_BANCO_SENHA, G_BANCO_NOME and G_LINHA, and puts a new
+// open connection into G_CONEXAO. Failure is reported only by G_CONEXAO_ABERTA = false.
+void ABRIR_CONEXAO(const QString& NOME);
+
+// Closes G_CONEXAO and releases it (sets it to nothing).
+void FECHAR_CONEXAO();
+
+// The connection file of a logical name ("MERIDANO18.INI" …); empty for an unknown name.
+QString ARQUIVO_CONEXAO(const QString& NOME);
+
+// The reversible scramble of passwords, shared with the family's other programs: trims the
+// caller's text and returns the scrambled (or, applied again, the plain) text of the same
+// length.
+QString EMBARALHAR_SENHA(QString& TEXTO);
+
+}  // namespace core

@@ -1,0 +1,102 @@
+#pragma once
+// The standard controls with the behaviours the screens rely on:
+//  - a text box's Change runs for every change of its text, also one made by code;
+//  - a combo's Click runs only when the user picks an item, never when code sets its text;
+//  - an option button set from code runs its Click (set again when already set: nothing);
+//  - a check box's Click runs when its value changes, also from code;
+//  - KeyPress sees every typed character as a Windows-1252 code and may change or swallow it.
+
+#include "ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace plataforma::ui {
+
+class Rotulo : public QLabel, public Eventos {
+    Q_OBJECT
+public:
+    explicit Rotulo(QWidget* pai = nullptr);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class CaixaTexto : public QLineEdit, public Eventos {
+    Q_OBJECT
+public:
+    explicit CaixaTexto(QWidget* pai = nullptr);
+    QString Text() const { return text(); }
+    void setTextValue(const QString& t) { setText(t); }
+};
+
+class Combo : public QComboBox, public Eventos {
+    Q_OBJECT
+public:
+    explicit Combo(QWidget* pai = nullptr, bool editavel = true);
+    // Adds an item with its data (ItemData).
+    void AddItem(const QString& texto, long long dado = 0);
+    long long ItemData(int indice) const;
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int i) { setCurrentIndex(i); }
+    int ListCount() const { return count(); }
+    QString Text() const { return currentText(); }
+    // Setting the text from code never runs Click.
+    void setTextValue(const QString& t);
+    void Clear() { clear(); }
+};
+
+class Botao : public QPushButton, public Eventos {
+    Q_OBJECT
+public:
+    explicit Botao(QWidget* pai = nullptr);
+};
+
+class Opcao : public QRadioButton, public Eventos {
+    Q_OBJECT
+public:
+    explicit Opcao(QWidget* pai = nullptr);
+    bool Value() const { return isChecked(); }
+    void setValue(bool v) { setChecked(v); }
+};
+
+class Marcador : public QCheckBox, public Eventos {
+    Q_OBJECT
+public:
+    explicit Marcador(QWidget* pai = nullptr);
+    int Value() const { return isChecked() ? 1 : 0; }
+    void setValue(int v) { setChecked(v != 0); }
+};
+
+class Moldura : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Moldura(QWidget* pai = nullptr) : QGroupBox(pai) {}
+};
+
+// A timer whose tick tests can run by hand. A tick never runs inside a tick of itself.
+class Temporizador : public QObject {
+    Q_OBJECT
+public:
+    explicit Temporizador(QObject* pai = nullptr);
+    std::function<void()> Timer;
+    void setInterval(int ms) { timer_.setInterval(ms); }
+    int interval() const { return timer_.interval(); }
+    void setEnabled(bool ativo) { ativo ? timer_.start() : timer_.stop(); }
+    bool enabled() const { return timer_.isActive(); }
+    void tick();
+
+private:
+    QTimer timer_;
+    bool emTick_ = false;
+};
+
+}  // namespace plataforma::ui

@@ -1,0 +1,452 @@
+#include "db.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+#include <map>
+#include <set>
+
+namespace plataforma::db {
+
+// ---------------------------------------------------------------------------------------------
+// Recordset
+
+Recordset::Recordset(QStringList colunas, std::vector<bool>, std::vector<std::vector<Valor>> linhas)
+    : colunas_(std::move(colunas)), linhas_(std::move(linhas))
+{
+}
+
+void Recordset::moveNext()
+{
+    if (eof()) throw ErroExecucao(3021, "Either BOF or EOF is True, or the current record has been deleted");
+    ++pos_;
+}
+
+void Recordset::movePrevious()
+{
+    if (bof()) throw ErroExecucao(3021, "Either BOF or EOF is True, or the current record has been deleted");
+    --pos_;
+}
+
+int Recordset::indice(const QString& nome) const
+{
+    for (int i = 0; i < colunas_.size(); ++i)
+        if (colunas_[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+const Valor& Recordset::campo(const QString& nome) const
+{
+    int i = indice(nome);
+    if (i < 0) throw ErroExecucao(3265, "Item cannot be found in the collection: " + nome);
+    return campo(i);
+}
+
+const Valor& Recordset::campo(int i) const
+{
+    if (eof() || bof()) throw ErroExecucao(3021, "Either BOF or EOF is True, or the current record has been deleted");
+    if (i < 0 || i >= colunas_.size()) throw ErroExecucao(3265, "Item cannot be found in the collection");
+    return linhas_[pos_][i];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Physical connections
+
+struct Fisica {
+    QString nome;       // name of the driver connection
+    QString banco;
+    bool emTransacao = false;
+    bool perdida = false;
+    QSqlDatabase bd() const { return QSqlDatabase::database(nome, false); }
+};
+
+namespace {
+
+std::atomic<int> g_contador{0};
+std::function<void(const QString&)> g_observador;
+
+struct Unidade {
+    int profundidade = 0;
+    bool desfazer = false;
+    std::vector<std::shared_ptr<Fisica>> participantes;
+    std::vector<std::pair<std::shared_ptr<Fisica>, QString>> bloqueios;
+};
+
+struct Pool {
+    std::map<QString, std::shared_ptr<Fisica>> fisicas;
+    ~Pool()
+    {
+        for (auto& [k, f] : fisicas) {
+            {
+                QSqlDatabase bd = f->bd();
+                if (bd.isValid()) bd.close();
+            }
+            QSqlDatabase::removeDatabase(f->nome);
+        }
+    }
+};
+
+thread_local Pool t_pool;
+thread_local Unidade t_unidade;
+
+bool erroDeConexao(const QSqlError& e)
+{
+    const QString c = e.nativeErrorCode();
+    return c == "2006" || c == "2013" || c == "2002" || c == "2003" || c == "2055" ||
+           e.type() == QSqlError::ConnectionError;
+}
+
+[[noreturn]] void lancar(const QSqlError& e, Fisica* f)
+{
+    if (f && erroDeConexao(e)) f->perdida = true;
+    bool ok = false;
+    long numero = e.nativeErrorCode().toLong(&ok);
+    if (!ok) numero = -2147467259;  // the generic provider error
+    QString texto = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    throw ErroBanco(numero, texto);
+}
+
+QString chaveDe(const ParametrosConexao& p)
+{
+    return p.servidor + QChar(1) + p.usuario + QChar(1) + p.senha + QChar(1) + p.banco;
+}
+
+std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
+{
+    auto f = std::make_shared<Fisica>();
+    f->nome = QStringLiteral("talvexo_%1").arg(++g_contador);
+    f->banco = p.banco;
+    QString opcoes = "MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60";
+    QString servidor = p.servidor.trimmed();
+    {
+        QSqlDatabase bd = QSqlDatabase::addDatabase("QMYSQL", f->nome);
+        if (servidor.contains('/')) {
+            bd.setHostName("localhost");
+            opcoes += ";UNIX_SOCKET=" + servidor;
+        } else {
+            int dp = servidor.lastIndexOf(':');
+            if (dp > 0) {
+                bool ok = false;
+                int porta = servidor.mid(dp + 1).toInt(&ok);
+                if (ok) {
+                    bd.setPort(porta);
+                    servidor = servidor.left(dp);
+                }
+            }
+            bd.setHostName(servidor.isEmpty() ? QStringLiteral("localhost") : servidor);
+        }
+        bd.setConnectOptions(opcoes);
+        bd.setUserName(p.usuario);
+        bd.setPassword(p.senha);
+        bd.setDatabaseName(p.banco);
+        if (!bd.open()) {
+            QSqlError e = bd.lastError();
+            bd = QSqlDatabase();
+            QSqlDatabase::removeDatabase(f->nome);
+            lancar(e, nullptr);
+        }
+        QSqlQuery q(bd);
+        // Each statement sees what others committed, as the program expects of a server
+        // without transactions; numbering under a lock relies on it.
+        if (!q.exec("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")) lancar(q.lastError(), f.get());
+    }
+    return f;
+}
+
+void participar(const std::shared_ptr<Fisica>& f)
+{
+    if (t_unidade.profundidade == 0 || f->emTransacao) return;
+    QSqlDatabase bd = f->bd();
+    if (!bd.transaction()) lancar(bd.lastError(), f.get());
+    f->emTransacao = true;
+    t_unidade.participantes.push_back(f);
+}
+
+void liberarBloqueio(Fisica& f, const QString& nome)
+{
+    if (f.perdida) return;
+    QSqlDatabase bd = f.bd();
+    if (!bd.isOpen()) return;
+    QSqlQuery q(bd);
+    q.prepare("SELECT RELEASE_LOCK(?)");
+    q.addBindValue(nome);
+    q.exec();  // a lost lock is gone with its session anyway
+}
+
+void encerrarUnidade(bool confirmar)
+{
+    auto participantes = std::move(t_unidade.participantes);
+    auto bloqueios = std::move(t_unidade.bloqueios);
+    t_unidade = Unidade{};
+    QSqlError falha;
+    Fisica* fFalha = nullptr;
+    for (auto& f : participantes) {
+        if (!f->emTransacao) continue;
+        QSqlDatabase bd = f->bd();
+        bool ok = confirmar ? bd.commit() : bd.rollback();
+        f->emTransacao = false;
+        if (!ok && !fFalha) {
+            falha = bd.lastError();
+            fFalha = f.get();
+            confirmar = false;  // roll back what is left
+        }
+    }
+    for (auto& [f, nome] : bloqueios) liberarBloqueio(*f, nome);
+    if (fFalha) lancar(falha, fFalha);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Logical connection
+
+struct Conexao::Estado {
+    std::shared_ptr<Fisica> fisica;
+    bool fechada = false;
+    long long ultimoId = 0;
+    std::vector<QString> bloqueios;
+};
+
+Conexao Conexao::abrir(const ParametrosConexao& p)
+{
+    const QString chave = chaveDe(p);
+    auto it = t_pool.fisicas.find(chave);
+    if (it != t_pool.fisicas.end()) {
+        bool valida = !it->second->perdida;
+        if (valida) {
+            QSqlDatabase bd = it->second->bd();
+            valida = bd.isValid() && bd.isOpen();
+        }
+        if (!valida && !it->second->emTransacao) {
+            {
+                QSqlDatabase bd = it->second->bd();
+                if (bd.isValid()) bd.close();
+            }
+            QSqlDatabase::removeDatabase(it->second->nome);
+            t_pool.fisicas.erase(it);
+            it = t_pool.fisicas.end();
+        }
+    }
+    if (it == t_pool.fisicas.end()) it = t_pool.fisicas.emplace(chave, conectar(p)).first;
+    Conexao c;
+    c.estado_ = std::make_shared<Estado>();
+    c.estado_->fisica = it->second;
+    return c;
+}
+
+bool Conexao::aberta() const
+{
+    return estado_ && !estado_->fechada && !estado_->fisica->perdida;
+}
+
+Fisica& Conexao::fisica() const
+{
+    if (!estado_) throw ErroExecucao(91, "Object variable or With block variable not set");
+    if (estado_->fechada) throw ErroExecucao(3704, "Operation is not allowed when the object is closed");
+    if (estado_->fisica->perdida) throw ErroBanco(2006, "MySQL server has gone away");
+    return *estado_->fisica;
+}
+
+QString Conexao::banco() const
+{
+    return estado_ ? estado_->fisica->banco : QString();
+}
+
+namespace {
+
+QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores)
+{
+    if (g_observador) g_observador(sql);
+    QSqlQuery q(f.bd());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    bool ok;
+    if (valores.empty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        if (ok) {
+            for (const Valor& v : valores) q.addBindValue(v.paraVariant());
+            ok = q.exec();
+        }
+    }
+    if (!ok) lancar(q.lastError(), &f);
+    return q;
+}
+
+}  // namespace
+
+Recordset Conexao::consultar(const QString& sql, const Parametros& valores) const
+{
+    Fisica& f = fisica();
+    participar(estado_->fisica);
+    QSqlQuery q = preparar(f, sql, valores);
+    QSqlRecord reg = q.record();
+    QStringList colunas;
+    std::vector<bool> decimais;
+    for (int i = 0; i < reg.count(); ++i) {
+        colunas << reg.fieldName(i);
+        decimais.push_back(reg.field(i).metaType().id() == QMetaType::Double);
+    }
+    std::vector<std::vector<Valor>> linhas;
+    while (q.next()) {
+        std::vector<Valor> linha;
+        linha.reserve(colunas.size());
+        for (int i = 0; i < colunas.size(); ++i) linha.push_back(Valor::deVariant(q.value(i), decimais[i]));
+        linhas.push_back(std::move(linha));
+    }
+    if (q.lastError().isValid()) lancar(q.lastError(), &f);
+    return Recordset(colunas, decimais, std::move(linhas));
+}
+
+long long Conexao::executar(const QString& sql, const Parametros& valores) const
+{
+    Fisica& f = fisica();
+    participar(estado_->fisica);
+    QSqlQuery q = preparar(f, sql, valores);
+    QVariant id = q.lastInsertId();
+    if (id.isValid() && id.toLongLong() != 0) estado_->ultimoId = id.toLongLong();
+    return q.numRowsAffected();
+}
+
+long long Conexao::ultimoIdInserido() const
+{
+    fisica();
+    return estado_->ultimoId;
+}
+
+long long Conexao::proximoNumero(const QString& tabela, const QString& coluna, const QString& filtro,
+                                 const Parametros& valores) const
+{
+    Fisica& f = fisica();
+    identificador(tabela);
+    identificador(coluna);
+    QString nome = QStringLiteral("talvexo.%1.%2").arg(f.banco, tabela.toLower()).left(64);
+    // The named lock serialises the numbering of one table among all workstations.
+    QSqlQuery q = preparar(f, "SELECT GET_LOCK(?, 30)", {Valor(nome)});
+    if (!q.next() || q.value(0).toInt() != 1)
+        throw ErroBanco(1205, "Lock wait timeout exceeded while numbering " + tabela);
+    if (UnidadeTrabalho::aberta()) t_unidade.bloqueios.emplace_back(estado_->fisica, nome);
+    else estado_->bloqueios.push_back(nome);
+    QString sql = "SELECT MAX(" + coluna + ") AS ULTIMO FROM " + tabela;
+    if (!filtro.isEmpty()) sql += " WHERE " + filtro;
+    Recordset rs = consultar(sql, valores);
+    return rs.campo(0).inteiro() + 1;
+}
+
+void Conexao::fechar()
+{
+    if (!estado_ || estado_->fechada) return;
+    for (const QString& nome : estado_->bloqueios) liberarBloqueio(*estado_->fisica, nome);
+    estado_->bloqueios.clear();
+    estado_->fechada = true;
+}
+
+void Conexao::executarScript(const QString& script) const
+{
+    Fisica& f = fisica();
+    for (const QString& comando : dividirScript(script)) preparar(f, comando, {});
+}
+
+QStringList dividirScript(const QString& script)
+{
+    QStringList comandos;
+    QString atual;
+    const QStringList linhas = script.split('\n');
+    for (const QString& bruta : linhas) {
+        QString linha = bruta;
+        if (linha.endsWith('\r')) linha.chop(1);
+        const QString limpa = linha.trimmed();
+        if (limpa.startsWith("--") || limpa.isEmpty()) continue;
+        atual += linha + '\n';
+        if (limpa.endsWith(';')) {
+            atual = atual.trimmed();
+            atual.chop(1);
+            if (!atual.trimmed().isEmpty()) comandos << atual;
+            atual.clear();
+        }
+    }
+    if (!atual.trimmed().isEmpty()) comandos << atual.trimmed();
+    return comandos;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unit of work
+
+UnidadeTrabalho::UnidadeTrabalho()
+{
+    ++t_unidade.profundidade;
+}
+
+UnidadeTrabalho::~UnidadeTrabalho()
+{
+    if (encerrada_ || t_unidade.profundidade == 0) return;  // ended by commit() or desfazerTudo()
+    if (!confirmada_) t_unidade.desfazer = true;
+    if (--t_unidade.profundidade == 0) {
+        try {
+            encerrarUnidade(false);
+        } catch (...) {
+            // rolling back: nothing more to do
+        }
+    }
+}
+
+void UnidadeTrabalho::commit()
+{
+    if (confirmada_ || t_unidade.profundidade == 0) return;
+    confirmada_ = true;
+    if (t_unidade.profundidade > 1) return;
+    encerrada_ = true;
+    --t_unidade.profundidade;
+    bool confirmar = !t_unidade.desfazer;
+    encerrarUnidade(confirmar);
+    if (!confirmar) throw ErroExecucao(3219, "The unit of work was rolled back by an inner failure");
+}
+
+bool UnidadeTrabalho::aberta()
+{
+    return t_unidade.profundidade > 0;
+}
+
+void UnidadeTrabalho::desfazerTudo()
+{
+    if (t_unidade.profundidade == 0) return;
+    try {
+        encerrarUnidade(false);
+    } catch (...) {
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+const QString& identificador(const QString& nome)
+{
+    static const QRegularExpression re("^[A-Za-z_][A-Za-z0-9_]{0,63}$");
+    if (!re.match(nome).hasMatch()) throw ErroExecucao(5, "Invalid identifier: " + nome);
+    return nome;
+}
+
+void liberarTudo()
+{
+    UnidadeTrabalho::desfazerTudo();
+    for (auto& [k, f] : t_pool.fisicas) {
+        {
+            QSqlDatabase bd = f->bd();
+            if (bd.isValid()) bd.close();
+        }
+        QSqlDatabase::removeDatabase(f->nome);
+    }
+    t_pool.fisicas.clear();
+}
+
+void definirObservador(std::function<void(const QString&)> observador)
+{
+    g_observador = std::move(observador);
+}
+
+}  // namespace plataforma::db

@@ -1,0 +1,133 @@
+#pragma once
+// Database access as the screens use it: a connection opened from connection parameters,
+// statements with bound values only, recordsets fully fetched when opened, database errors
+// thrown as runtime errors, a re-entrant unit of work and safe document numbering.
+//
+// Physical connections are kept per thread and per parameter set and reused behind the
+// logical open and close, so opening "for every operation" costs no reconnect.
+
+#include "erro.h"
+#include "valor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace plataforma::db {
+
+struct ParametrosConexao {
+    // "host", "host:port" or the path of a server socket (it contains a "/").
+    QString servidor;
+    QString usuario;
+    QString senha;
+    QString banco;
+};
+
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(QStringList colunas, std::vector<bool> decimais, std::vector<std::vector<Valor>> linhas);
+
+    bool eof() const { return pos_ >= static_cast<long>(linhas_.size()) || linhas_.empty(); }
+    bool bof() const { return pos_ < 0 || linhas_.empty(); }
+    long recordCount() const { return static_cast<long>(linhas_.size()); }
+    void moveFirst() { pos_ = 0; }
+    void moveLast() { pos_ = static_cast<long>(linhas_.size()) - 1; }
+    void moveNext();
+    void movePrevious();
+    long posicao() const { return pos_; }
+
+    // A field of the current row by name, without regard to case (first of two same-named
+    // columns wins). An unknown name or a read at EOF/BOF is runtime error 3265 / 3021.
+    const Valor& campo(const QString& nome) const;
+    const Valor& operator[](const QString& nome) const { return campo(nome); }
+    const Valor& campo(int indice) const;
+    bool temCampo(const QString& nome) const { return indice(nome) >= 0; }
+    const QStringList& colunas() const { return colunas_; }
+    const std::vector<std::vector<Valor>>& linhas() const { return linhas_; }
+
+private:
+    int indice(const QString& nome) const;
+    QStringList colunas_;
+    std::vector<std::vector<Valor>> linhas_;
+    long pos_ = 0;
+};
+
+struct Fisica;
+
+// A logical connection. A default-constructed one is "nothing": any statement on it is
+// runtime error 91. After close() it is closed: any statement is runtime error 3704.
+class Conexao {
+public:
+    Conexao() = default;
+
+    // Opens (or reuses) the physical connection for these parameters; throws ErroBanco when
+    // the server cannot be reached, the login is refused or the database does not exist.
+    static Conexao abrir(const ParametrosConexao& p);
+
+    bool nada() const { return !estado_; }
+    bool aberta() const;
+
+    Recordset consultar(const QString& sql, const Parametros& valores = {}) const;
+    // Runs a statement; returns the rows it affected.
+    long long executar(const QString& sql, const Parametros& valores = {}) const;
+    // The key the last INSERT run through this connection got from AUTO_INCREMENT.
+    long long ultimoIdInserido() const;
+
+    // Next number "highest + 1" of a column (optionally within the rows that `filtro`, an SQL
+    // condition written by the program, selects). Taken under a named lock that is held
+    // until the unit of work ends, or until this logical connection closes when none is
+    // open, so two workstations never get one number.
+    long long proximoNumero(const QString& tabela, const QString& coluna,
+                            const QString& filtro = {}, const Parametros& valores = {}) const;
+
+    // Logical close: the physical connection stays for the next open.
+    void fechar();
+
+    // Runs a script of statements separated by ";" at line ends (schema and data files).
+    void executarScript(const QString& script) const;
+
+    QString banco() const;
+
+private:
+    struct Estado;
+    std::shared_ptr<Estado> estado_;
+    Fisica& fisica() const;
+};
+
+// A unit of work: re-entrant; while one is open, the statements of every logical connection
+// run in one transaction per physical connection, committed together by the outermost
+// commit(). Leaving the outermost scope without commit() rolls everything back.
+class UnidadeTrabalho {
+public:
+    UnidadeTrabalho();
+    ~UnidadeTrabalho();
+    UnidadeTrabalho(const UnidadeTrabalho&) = delete;
+    UnidadeTrabalho& operator=(const UnidadeTrabalho&) = delete;
+    void commit();
+    static bool aberta();
+    // Rolls back whatever unit is open (the error report calls it before ending).
+    static void desfazerTudo();
+
+private:
+    bool confirmada_ = false;
+    bool encerrada_ = false;
+};
+
+// Checked identifier (table or column name written into statement text). Throws on anything
+// but letters, digits and "_".
+const QString& identificador(const QString& nome);
+
+// Splits a script into its statements (";" at a line's end closes one; "--" lines are skipped).
+QStringList dividirScript(const QString& script);
+
+// Closes every physical connection of this thread (end of the program, tests).
+void liberarTudo();
+
+// Every statement text run is passed here first (tests record the tables they touch).
+void definirObservador(std::function<void(const QString& sql)> observador);
+
+}  // namespace plataforma::db

@@ -1,0 +1,52 @@
+#pragma once
+// The program's module globals, shared by every screen and procedure, with the names the
+// whole family's code uses. resetarGlobais() puts them back to their start values (tests).
+
+#include "db.h"
+
+#include <QString>
+
+// Database
+inline plataforma::db::Conexao G_CONEXAO;          // the one shared connection
+inline bool G_CONEXAO_ABERTA = false;              // did the last open succeed
+inline QString G_SQL;                              // statement text being built
+inline QString G_LINHA;                            // last line read from a connection file
+inline QString G_BANCO_SERVIDOR;
+inline QString G_BANCO_USUARIO;
+inline QString G_BANCO_SENHA;
+inline QString G_BANCO_NOME;
+inline plataforma::db::Recordset G_CONSULTA;
+inline plataforma::db::Recordset G_CONSULTA2;
+inline plataforma::db::Recordset G_CONSULTA3;
+inline plataforma::db::Recordset G_CONSULTA4;
+inline plataforma::db::Recordset G_CONSULTA5;
+
+// Session
+inline QString G_CUS;                // logged-in user code
+inline QString G_DATA_HOJE;          // "dd/mm/yyyy", set when the main window starts
+inline QString G_DATA_HOJE_ISO;      // "yyyy-mm-dd"
+inline QString G_OCIOSO;             // idle flag of the main window: "SIM", "NAO" or "NÃO"
+inline QString G_CRS_EMPRESA;
+inline QString G_EMPRESA;
+inline QString G_MOEDA_PADRAO;
+inline QString G_LETREIRO;
+inline QString G_MENSAGEM_LETREIRO;
+
+// Hand-over between screens
+inline QString G_FORM_ATUAL;
+inline QString G_CONTEXTO;
+inline QString G_CONTEXTO_RECEBIDO;
+inline QString G_PROCESSO;
+inline QString G_PROCESSO_SALVO;
+
+// Checks and errors
+inline QString G_VER;                // "VER" after a failed check
+inline QString G_COD_ERRO;           // error code of the running procedure ("K-0461-00012")
+inline QString G_PROCEDIMENTO;       // its name
+
+// Work values
+inline QString G_DIA;
+inline QString G_ANO;
+inline long long G_AUX_INTEIRO = 0;
+
+void resetarGlobais();

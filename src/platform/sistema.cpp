@@ -1,0 +1,128 @@
+#include "sistema.h"
+#include "db.h"
+#include "erro.h"
+#include "versao.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QSysInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace plataforma::sistema {
+
+namespace {
+QDateTime g_relogio;
+QString g_computador;
+std::function<void(const QString&)> g_iniciador;
+std::function<void()> g_encerrar;
+}  // namespace
+
+QDateTime agora()
+{
+    if (g_relogio.isValid()) return g_relogio;
+    QDateTime t = QDateTime::currentDateTime();
+    return t.addMSecs(-t.time().msec());
+}
+
+QDate hoje()
+{
+    return agora().date();
+}
+
+void definirRelogio(const QDateTime& instante)
+{
+    g_relogio = instante;
+}
+
+void avancarRelogio(qint64 segundos)
+{
+    if (g_relogio.isValid()) g_relogio = g_relogio.addSecs(segundos);
+}
+
+QString nomeComputador()
+{
+    QString nome = g_computador;
+    if (nome.isEmpty()) nome = qEnvironmentVariable("TALVEXO_COMPUTADOR");
+    if (nome.isEmpty()) nome = QSysInfo::machineHostName().section('.', 0, 0);
+    return nome.toUpper().left(15);
+}
+
+void definirNomeComputador(const QString& nome)
+{
+    g_computador = nome;
+}
+
+QString pastaInstalacao()
+{
+    QString p = qEnvironmentVariable("KALDO_DIR");
+    if (p.isEmpty()) p = QDir::home().filePath("kaldo");
+    return QDir::cleanPath(p);
+}
+
+QString caminhoNativo(const QString& caminho)
+{
+    QString c = caminho;
+    c.replace('\\', '/');
+    return QDir::toNativeSeparators(c);
+}
+
+QString caminho(const QString& subcaminho)
+{
+    QString s = subcaminho;
+    s.replace('\\', '/');
+    while (s.startsWith('/')) s.remove(0, 1);
+    return QDir::toNativeSeparators(pastaInstalacao() + '/' + s);
+}
+
+QVariant lerConfiguracao(const QString& secao, const QString& chave, const QVariant& padrao)
+{
+    QSettings s("MERIDANO", "TALVEXO18");
+    return s.value(secao + '/' + chave, padrao);
+}
+
+void gravarConfiguracao(const QString& secao, const QString& chave, const QVariant& valor)
+{
+    QSettings s("MERIDANO", "TALVEXO18");
+    s.setValue(secao + '/' + chave, valor);
+}
+
+void iniciarPrograma(const QString& caminho)
+{
+    if (g_iniciador) {
+        g_iniciador(caminho);
+        return;
+    }
+    QFileInfo fi(caminho);
+    if (!fi.exists() || !QProcess::startDetached(caminho, {}, fi.absolutePath()))
+        throw ErroExecucao(53, "File not found: " + caminho);
+}
+
+void definirIniciador(std::function<void(const QString&)> iniciador)
+{
+    g_iniciador = std::move(iniciador);
+}
+
+int versaoMajor() { return TALVEXO_VERSAO_MAJOR; }
+int versaoMinor() { return TALVEXO_VERSAO_MINOR; }
+int versaoRevisao() { return TALVEXO_VERSAO_REVISAO; }
+QString versaoTexto() { return QStringLiteral(TALVEXO_VERSAO_TEXTO); }
+
+void encerrarPrograma()
+{
+    if (g_encerrar) g_encerrar();  // tests throw from here
+    db::liberarTudo();
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+void definirEncerramento(std::function<void()> encerrar)
+{
+    g_encerrar = std::move(encerrar);
+}
+
+}  // namespace plataforma::sistema

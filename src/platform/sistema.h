@@ -1,0 +1,57 @@
+#pragma once
+// What the program asks of the workstation: today and now, the computer name, the settings
+// store, starting another program, the program's version, the installation folder, and
+// the end of the program. Tests set the clock and the computer name.
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace plataforma::sistema {
+
+// Now, from the clock (the system's, or the one a test set).
+QDateTime agora();
+QDate hoje();
+// Tests: a fixed clock; an invalid value goes back to the system clock.
+void definirRelogio(const QDateTime& instante);
+// Tests: moves the fixed clock on.
+void avancarRelogio(qint64 segundos);
+
+// The workstation's name as the family stores it: at most 15 characters, upper case. The
+// setting TALVEXO_COMPUTADOR (environment) names it explicitly; tests set it.
+QString nomeComputador();
+void definirNomeComputador(const QString& nome);  // empty: back to the real one
+
+// The installation folder (the family's "c:\kaldo\"): environment variable KALDO_DIR, by
+// default ~/kaldo. caminho("Aplicativo\\RENOVADR18.EXE") joins a sub-path written with "\"
+// or "/" using the native separator.
+QString pastaInstalacao();
+QString caminho(const QString& subcaminho);
+// Turns a path written with "\" into one with the native separator ("F:\DADOS" stays as it
+// is on the family's shares; on this system "\" becomes "/").
+QString caminhoNativo(const QString& caminho);
+
+// The per-user settings store, under the program's title.
+QVariant lerConfiguracao(const QString& secao, const QString& chave, const QVariant& padrao = {});
+void gravarConfiguracao(const QString& secao, const QString& chave, const QVariant& valor);
+
+// Starts a program in a normal window without waiting (no shell). Throws runtime error 53
+// when the file does not exist or cannot be started.
+void iniciarPrograma(const QString& caminho);
+// Tests: replace what iniciarPrograma does.
+void definirIniciador(std::function<void(const QString&)> iniciador);
+
+// The program's version (from the build).
+int versaoMajor();
+int versaoMinor();
+int versaoRevisao();
+QString versaoTexto();
+
+// Ends the program at once (also from inside nested modal windows): releases the database
+// and exits. Tests replace it by an exception (ProgramaEncerrado).
+[[noreturn]] void encerrarPrograma();
+void definirEncerramento(std::function<void()> encerrar);
+
+}  // namespace plataforma::sistema

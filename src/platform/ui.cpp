@@ -1,0 +1,514 @@
+#include "ui.h"
+#include "controles.h"
+#include "cp1252.h"
+#include "globais.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace plataforma::ui {
+
+// ---------------------------------------------------------------------------------------------
+// Message boxes
+
+namespace {
+ProvedorMensagens* g_provedor = nullptr;
+
+int caixaReal(const CaixaMensagem& c)
+{
+    QMessageBox box;
+    box.setWindowTitle(c.titulo);
+    box.setText(c.texto);
+    switch (c.icone()) {
+    case CRITICO: box.setIcon(QMessageBox::Critical); break;
+    case EXCLAMACAO: box.setIcon(QMessageBox::Warning); break;
+    case INFORMACAO: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (c.botoes()) {
+    case SIM_NAO: {
+        auto* sim = box.addButton("&Sim", QMessageBox::YesRole);
+        box.addButton("&Não", QMessageBox::NoRole);
+        box.setDefaultButton(qobject_cast<QPushButton*>(sim));
+        box.exec();
+        return box.clickedButton() == sim ? RESP_SIM : RESP_NAO;
+    }
+    case OK_CANCELAR: {
+        auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
+        box.addButton("Cancelar", QMessageBox::RejectRole);
+        box.exec();
+        return box.clickedButton() == ok ? RESP_OK : RESP_CANCELAR;
+    }
+    default:
+        box.addButton("OK", QMessageBox::AcceptRole);
+        box.exec();
+        return RESP_OK;
+    }
+}
+}  // namespace
+
+int mensagem(const QString& texto, int estilo, const QString& titulo)
+{
+    CaixaMensagem c{texto, estilo, titulo.isEmpty() ? TITULO_APLICACAO : titulo};
+    if (g_provedor) return g_provedor->mostrar(c);
+    return caixaReal(c);
+}
+
+void definirProvedorMensagens(ProvedorMensagens* provedor)
+{
+    g_provedor = provedor;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Boundary and trap
+
+namespace {
+std::exception_ptr g_pendente;
+RelatorErro g_relator;
+}  // namespace
+
+void fronteira(const std::function<void()>& corpo)
+{
+    try {
+        corpo();
+    } catch (...) {
+        if (!g_pendente) g_pendente = std::current_exception();
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            if (!dynamic_cast<const Escape*>(&e)) std::fprintf(stderr, "TALVEXO18: unhandled error: %s\n", e.what());
+        } catch (...) {
+        }
+    }
+}
+
+void relancarPendente()
+{
+    if (g_pendente) {
+        auto p = g_pendente;
+        g_pendente = nullptr;
+        std::rethrow_exception(p);
+    }
+}
+
+bool temPendente()
+{
+    return static_cast<bool>(g_pendente);
+}
+
+void definirRelatorErro(RelatorErro relator)
+{
+    g_relator = std::move(relator);
+}
+
+void relatarErro(Form* tela, const ErroExecucao& erro)
+{
+    if (!g_relator) throw erro;
+    g_relator(tela, erro);
+}
+
+void trap(Form* tela, const QString& codigo, const QString& procedimento, const std::function<void()>& corpo)
+{
+    try {
+        corpo();
+    } catch (const Escape&) {
+        throw;
+    } catch (const ErroExecucao& e) {
+        G_COD_ERRO = codigo;
+        G_PROCEDIMENTO = procedimento;
+        relatarErro(tela, e);
+    } catch (const std::exception& e) {
+        G_COD_ERRO = codigo;
+        G_PROCEDIMENTO = procedimento;
+        relatarErro(tela, ErroExecucao(-1, QString::fromUtf8(e.what())));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registry
+
+namespace {
+struct Entrada {
+    std::type_index tipo;
+    Form* tela;
+};
+std::vector<Entrada>& entradas()
+{
+    static std::vector<Entrada> e;
+    return e;
+}
+}  // namespace
+
+Form* Registro::encontrar(std::type_index tipo)
+{
+    for (auto& e : entradas())
+        if (e.tipo == tipo) return e.tela;
+    return nullptr;
+}
+
+void Registro::carregar(std::type_index tipo, Form* f)
+{
+    entradas().push_back({tipo, f});
+    try {
+        f->Form_Load();
+    } catch (...) {
+        remover(f);
+        delete f;
+        throw;
+    }
+}
+
+void Registro::remover(Form* f)
+{
+    auto& e = entradas();
+    for (auto it = e.begin(); it != e.end(); ++it)
+        if (it->tela == f) {
+            e.erase(it);
+            return;
+        }
+}
+
+Form* Registro::porNome(const QString& nomeTela)
+{
+    for (auto& e : entradas())
+        if (e.tela->nomeTela() == nomeTela) return e.tela;
+    return nullptr;
+}
+
+bool Registro::carregada(const Form* f)
+{
+    for (auto& e : entradas())
+        if (e.tela == f) return true;
+    return false;
+}
+
+std::vector<Form*> Registro::carregadas()
+{
+    std::vector<Form*> r;
+    for (auto& e : entradas()) r.push_back(e.tela);
+    return r;
+}
+
+void Registro::descarregarTudo()
+{
+    auto e = std::move(entradas());
+    entradas().clear();
+    for (auto it = e.rbegin(); it != e.rend(); ++it) delete it->tela;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen host
+
+namespace {
+AnfitriaoTelas* g_anfitriao = nullptr;
+}
+
+void definirAnfitriao(AnfitriaoTelas* anfitriao)
+{
+    g_anfitriao = anfitriao;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form
+
+Form::Form(const QString& nomeTela, QWidget* pai) : QDialog(pai), nomeTela_(nomeTela)
+{
+    setObjectName(nomeTela);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+}
+
+Form::~Form()
+{
+    Registro::remover(this);
+}
+
+void Form::Show(bool modal)
+{
+    if (g_anfitriao) {
+        g_anfitriao->mostrar(*this, modal);
+        return;
+    }
+    if (modal) {
+        setModal(true);
+        exec();
+    } else {
+        setModal(false);
+        show();
+    }
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+void Form::Unload()
+{
+    if (descarregando_) return;
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel) return;
+    descarregando_ = true;
+    Registro::remover(this);
+    hide();
+    deleteLater();
+}
+
+bool Form::carregada() const
+{
+    return Registro::carregada(this);
+}
+
+void Form::registrarControle(QObject* controle)
+{
+    const QString nome = controle->objectName();
+    if (controles_.count(nome)) throw std::logic_error("control named twice: " + nome.toStdString());
+    controles_[nome] = controle;
+    if (auto* w = qobject_cast<QWidget*>(controle)) {
+        w->installEventFilter(this);
+        if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            b->setAutoDefault(false);
+            b->setDefault(false);
+        }
+    }
+}
+
+QObject* Form::objeto(const QString& nome) const
+{
+    auto it = controles_.find(nome);
+    if (it == controles_.end())
+        throw std::logic_error("no control " + nome.toStdString() + " on " + nomeTela_.toStdString());
+    return it->second;
+}
+
+QWidget* Form::controle(const QString& nome) const
+{
+    QWidget* w = qobject_cast<QWidget*>(objeto(nome));
+    if (!w) throw std::logic_error("not a visible control: " + nome.toStdString());
+    return w;
+}
+
+QString Form::legenda(const QString& nome) const
+{
+    QObject* o = objeto(nome);
+    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+    if (auto* t = qobject_cast<QLineEdit*>(o)) return t->text();
+    if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentText();
+    if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
+    if (auto* w = qobject_cast<QWidget*>(o)) return w->windowTitle();
+    return o->property("text").toString();
+}
+
+void Form::definirLegenda(const QString& nome, const QString& valor)
+{
+    QObject* o = objeto(nome);
+    if (auto* l = qobject_cast<QLabel*>(o)) l->setText(valor);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(valor);
+    else if (auto* t = qobject_cast<QLineEdit*>(o)) t->setText(valor);
+    else if (auto* c = qobject_cast<Combo*>(o)) c->setTextValue(valor);
+    else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(valor);
+    else o->setProperty("text", valor);
+}
+
+bool Form::visivel(const QString& nome) const
+{
+    QObject* o = objeto(nome);
+    if (auto* w = qobject_cast<QWidget*>(o)) return !w->isHidden();
+    return o->property("visible").toBool();
+}
+
+void Form::definirVisivel(const QString& nome, bool v)
+{
+    QObject* o = objeto(nome);
+    if (auto* w = qobject_cast<QWidget*>(o)) w->setVisible(v);
+    else o->setProperty("visible", v);
+}
+
+bool Form::habilitado(const QString& nome) const
+{
+    QObject* o = objeto(nome);
+    if (auto* w = qobject_cast<QWidget*>(o)) return w->isEnabled();
+    return o->property("enabled").toBool();
+}
+
+bool Form::marcado(const QString& nome) const
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(objeto(nome))) return b->isChecked();
+    throw std::logic_error("not an option or check box: " + nome.toStdString());
+}
+
+QStringList Form::nomesControles() const
+{
+    QStringList r;
+    for (auto& [n, o] : controles_) r << n;
+    return r;
+}
+
+void Form::posicionar(int esquerda, int topo, int largura, int altura)
+{
+    move(px(esquerda), px(topo));
+    resize(px(largura), px(altura));
+}
+
+void Form::SetFocus(QWidget* c)
+{
+    if (!c || c->isHidden() || !c->isEnabled()) return;
+    for (QWidget* p = c->parentWidget(); p && p != this; p = p->parentWidget())
+        if (p->isHidden() || !p->isEnabled()) return;
+    moverFoco(c);
+    c->setFocus();
+}
+
+void Form::moverFoco(QWidget* novo)
+{
+    QWidget* antigo = foco_;
+    if (antigo == novo) return;
+    foco_ = novo;
+    if (auto* ev = dynamic_cast<Eventos*>(antigo); ev && ev->LostFocus) fronteira(ev->LostFocus);
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    // Enter never presses a button by itself, and Esc does not close the screen.
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        e->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    // The close box unloads the screen (Form_Unload may cancel).
+    e->ignore();
+    fronteira([this] { Unload(); });
+}
+
+namespace {
+
+Eventos* eventosDe(QObject* alvo)
+{
+    if (auto* ev = dynamic_cast<Eventos*>(alvo)) return ev;
+    // the editor inside an editable combo
+    if (auto* le = qobject_cast<QLineEdit*>(alvo))
+        if (auto* cb = qobject_cast<QComboBox*>(le->parent())) return dynamic_cast<Eventos*>(cb);
+    return nullptr;
+}
+
+int codigoDaTecla(const QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab: return -1;
+    default: break;
+    }
+    const QString t = k->text();
+    if (t.size() != 1) return -1;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return -1;
+    return cp1252::codigo(t[0]);
+}
+
+thread_local bool t_repassando = false;
+
+void entregar(QObject* alvo, int codigo)
+{
+    QWidget* w = qobject_cast<QWidget*>(alvo);
+    if (!w) return;
+    t_repassando = true;
+    if (codigo == 13 || codigo == 8) {
+        QKeyEvent ev(QEvent::KeyPress, codigo == 13 ? Qt::Key_Return : Qt::Key_Backspace, Qt::NoModifier,
+                     codigo == 13 ? QStringLiteral("\r") : QStringLiteral("\b"));
+        QCoreApplication::sendEvent(w, &ev);
+    } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        le->insert(QString(cp1252::caractere(codigo)));
+    } else if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) {
+        cb->lineEdit()->insert(QString(cp1252::caractere(codigo)));
+    } else {
+        QChar ch = cp1252::caractere(codigo);
+        QKeyEvent ev(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(w, &ev);
+    }
+    t_repassando = false;
+}
+
+}  // namespace
+
+bool Form::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && !t_repassando) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int original = codigoDaTecla(k);
+        if (original < 0) return QDialog::eventFilter(alvo, e);
+        int codigo = original;
+        Eventos* ev = eventosDe(alvo);
+        bool engolir = false;
+        fronteira([&] {
+            if (keyPreview) Form_KeyPress(codigo);
+            if (codigo != 0 && ev && ev->KeyPress) ev->KeyPress(codigo);
+        });
+        if (temPendente()) engolir = true;
+        if (engolir || codigo == 0) return true;
+        if (codigo == original) return false;
+        QObject* destino = alvo;
+        if (auto* le = qobject_cast<QLineEdit*>(alvo); le && qobject_cast<QComboBox*>(le->parent()))
+            destino = le->parent();
+        entregar(destino, codigo);
+        return true;
+    }
+    if (e->type() == QEvent::InputMethod && !t_repassando) {
+        // Accented characters composed by the input method reach the filter here.
+        auto* im = static_cast<QInputMethodEvent*>(e);
+        const QString entrada = im->commitString();
+        if (!entrada.isEmpty()) {
+            Eventos* ev = eventosDe(alvo);
+            QString saida;
+            fronteira([&] {
+                for (QChar ch : entrada) {
+                    int codigo = cp1252::codigo(ch);
+                    if (codigo < 0) {
+                        saida += ch;
+                        continue;
+                    }
+                    if (keyPreview) Form_KeyPress(codigo);
+                    if (codigo != 0 && ev && ev->KeyPress) ev->KeyPress(codigo);
+                    if (codigo != 0) saida += cp1252::caractere(codigo);
+                }
+            });
+            if (saida != entrada) {
+                im->setCommitString(saida);
+            }
+        }
+        return QDialog::eventFilter(alvo, e);
+    }
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* w = qobject_cast<QWidget*>(alvo)) {
+            QWidget* c = w;
+            if (auto* cb = qobject_cast<QComboBox*>(w->parent())) c = cb;
+            if (controles_.count(c->objectName()) && controles_.at(c->objectName()) == c) moverFoco(c);
+        }
+    }
+    return QDialog::eventFilter(alvo, e);
+}
+
+}  // namespace plataforma::ui

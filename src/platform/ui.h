@@ -1,0 +1,211 @@
+#pragma once
+// The screens' runtime: the Form base with named controls, the registry of each screen's
+// single instance, the screen host, message boxes, and the error trap.
+
+#include "erro.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace plataforma::ui {
+
+// Geometry of the screens is given in twips: 15 twips to a pixel.
+constexpr int TWIPS_POR_PIXEL = 15;
+inline int px(int twips) { return twips / TWIPS_POR_PIXEL; }
+
+// ---------------------------------------------------------------------------------------------
+// Message boxes
+
+enum Estilo : int {
+    OK_SOMENTE = 0,
+    OK_CANCELAR = 1,
+    SIM_NAO = 4,
+    CRITICO = 16,
+    EXCLAMACAO = 48,
+    INFORMACAO = 64,
+};
+enum Resposta : int { RESP_OK = 1, RESP_CANCELAR = 2, RESP_SIM = 6, RESP_NAO = 7 };
+
+inline const QString TITULO_APLICACAO = QStringLiteral("MERIDANO 18.0");
+
+struct CaixaMensagem {
+    QString texto;
+    int estilo = OK_SOMENTE;   // buttons + icon
+    QString titulo;            // as shown (the application's title when none was given)
+    int botoes() const { return estilo & 7; }
+    int icone() const { return estilo & 0x70; }
+};
+
+class ProvedorMensagens {
+public:
+    virtual ~ProvedorMensagens() = default;
+    virtual int mostrar(const CaixaMensagem& caixa) = 0;
+};
+
+// Shows a message box and returns the answer. No title means "MERIDANO 18.0".
+int mensagem(const QString& texto, int estilo = OK_SOMENTE, const QString& titulo = {});
+// nullptr: real message boxes.
+void definirProvedorMensagens(ProvedorMensagens* provedor);
+
+// ---------------------------------------------------------------------------------------------
+// Events of the controls
+
+struct Eventos {
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void()> Change;
+    std::function<void()> LostFocus;
+    std::function<void(int& KeyAscii)> KeyPress;
+    virtual ~Eventos() = default;
+};
+
+class Form;
+
+// Runs a handler where Qt called it (a signal, an event). Nothing may cross that boundary:
+// what a handler let escape (the program's end as tests see it, a test's failure) is kept
+// and re-raised by relancarPendente() once control is back in the test.
+void fronteira(const std::function<void()>& corpo);
+void relancarPendente();
+bool temPendente();
+
+// ---------------------------------------------------------------------------------------------
+// The error trap
+
+// The error report: ends the program (tests see ProgramaEncerrado).
+using RelatorErro = std::function<void(Form* tela, const ErroExecucao& erro)>;
+void definirRelatorErro(RelatorErro relator);
+void relatarErro(Form* tela, const ErroExecucao& erro);
+
+// Runs a screen procedure inside its error trap: a runtime error stores the procedure's
+// error code and name in G_COD_ERRO and G_PROCEDIMENTO and goes to the error report.
+void trap(Form* tela, const QString& codigo, const QString& procedimento, const std::function<void()>& corpo);
+
+// ---------------------------------------------------------------------------------------------
+// Forms
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(const QString& nomeTela, QWidget* pai = nullptr);
+    ~Form() override;
+
+    const QString& nomeTela() const { return nomeTela_; }
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+    // Runs for every character typed anywhere in the screen before the control sees it,
+    // when keyPreview is on.
+    virtual void Form_KeyPress(int& KeyAscii) { (void)KeyAscii; }
+    bool keyPreview = false;
+
+    // Shows the screen through the screen host.
+    void Show(bool modal = true);
+    void Hide();
+    // Runs Form_Unload; unless it cancels, the screen leaves the registry and closes.
+    void Unload();
+    bool carregada() const;
+
+    // Controls by name. Unknown names throw std::logic_error, so a misnamed control fails.
+    QObject* objeto(const QString& nome) const;
+    QWidget* controle(const QString& nome) const;
+    template <class T> T* controleComo(const QString& nome) const
+    {
+        T* t = qobject_cast<T*>(objeto(nome));
+        if (!t) throw std::logic_error("control of another kind: " + nome.toStdString());
+        return t;
+    }
+    QString legenda(const QString& nome) const;             // caption or text
+    void definirLegenda(const QString& nome, const QString& valor);
+    bool visivel(const QString& nome) const;                // the control's own Visible flag
+    void definirVisivel(const QString& nome, bool visivel);
+    bool habilitado(const QString& nome) const;
+    bool marcado(const QString& nome) const;                // option button, check box
+    QStringList nomesControles() const;
+
+    // Position and size in twips.
+    void posicionar(int esquerda, int topo, int largura, int altura);
+
+    // Focus as the screen sees it: SetFocus on a hidden or disabled control does nothing.
+    void SetFocus(QWidget* controle);
+    QWidget* controleComFoco() const { return foco_; }
+    // Moves the focus to `novo`, running the LostFocus of the control that had it.
+    void moverFoco(QWidget* novo);
+
+    void registrarControle(QObject* controle);
+
+protected:
+    // Creates a named control on this screen (or inside `pai`), geometry in twips.
+    template <class T>
+    T* criar(const QString& nome, int esquerda = 0, int topo = 0, int largura = 0, int altura = 0,
+             QWidget* pai = nullptr)
+    {
+        T* c = new T(pai ? pai : this);
+        c->setObjectName(nome);
+        if constexpr (std::is_base_of_v<QWidget, T>) {
+            if (largura > 0 || altura > 0) c->setGeometry(px(esquerda), px(topo), px(largura), px(altura));
+        }
+        registrarControle(c);
+        return c;
+    }
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    friend class Registro;
+    QString nomeTela_;
+    std::map<QString, QObject*> controles_;
+    QPointer<QWidget> foco_;
+    bool descarregando_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The registry of screens: one implicit instance per screen class, loaded on first use.
+
+class Registro {
+public:
+    template <class T> static T& tela()
+    {
+        if (Form* f = encontrar(typeid(T))) return *static_cast<T*>(f);
+        T* t = new T();
+        carregar(typeid(T), t);
+        return *t;
+    }
+    template <class T> static bool carregada() { return encontrar(typeid(T)) != nullptr; }
+    static Form* porNome(const QString& nomeTela);
+    static bool carregada(const Form* f);
+    static std::vector<Form*> carregadas();
+    // Tests: unloads every screen at once, without running Form_Unload.
+    static void descarregarTudo();
+
+private:
+    friend class Form;
+    static Form* encontrar(std::type_index tipo);
+    static void carregar(std::type_index tipo, Form* f);
+    static void remover(Form* f);
+};
+
+template <class T> T& tela() { return Registro::tela<T>(); }
+
+// ---------------------------------------------------------------------------------------------
+// The screen host: every screen is shown through it.
+
+class AnfitriaoTelas {
+public:
+    virtual ~AnfitriaoTelas() = default;
+    virtual void mostrar(Form& tela, bool modal) = 0;
+};
+// nullptr: the real one (exec() for modal, show() for modeless).
+void definirAnfitriao(AnfitriaoTelas* anfitriao);
+
+}  // namespace plataforma::ui

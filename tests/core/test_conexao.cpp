@@ -1,0 +1,247 @@
+// The connection opener and its INI files, against the private server.
+
+#include "support/suporte.h"
+
+#include "core/conexao.h"
+#include "platform/cp1252.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace plataforma;
+using core::ABRIR_CONEXAO;
+using core::EMBARALHAR_SENHA;
+
+namespace {
+
+class Conexao : public suporte::Teste {
+protected:
+    // Writes MERIDANO18.INI line by line, exactly as given (CR LF line ends).
+    void escrever(const QStringList& linhas, bool quebraFinal = true)
+    {
+        QFile f(QDir(suporte::pastaInstalacao()).filePath("MERIDANO18.INI"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray b;
+        for (int i = 0; i < linhas.size(); ++i) {
+            for (QChar ch : linhas[i]) b += static_cast<char>(cp1252::codigo(ch));
+            if (i + 1 < linhas.size() || quebraFinal) b += "\r\n";
+        }
+        f.write(b);
+    }
+    QString senhaArquivo() const
+    {
+        QString s = suporte::servidor().senha;
+        return "Senha =" + EMBARALHAR_SENHA(s);
+    }
+    QStringList padrao(const QString& pasta = "F:\\DADOS") const
+    {
+        return {"Servidor = " + suporte::servidor().socket, "usuario=" + suporte::servidor().usuario, senhaArquivo(),
+                "Banco =" + suporte::schema(), pasta};
+    }
+    // The next statement on G_CONEXAO raises a runtime error.
+    static void proximoComandoFalha()
+    {
+        EXPECT_THROW(G_CONEXAO.consultar("SELECT 1"), ErroExecucao);
+    }
+    static QString bancoConectado()
+    {
+        return G_CONEXAO.consultar("SELECT DATABASE() AS B").campo("B").texto();
+    }
+};
+
+TEST_F(Conexao, StandardFileConnectsAndKeepsItsFolderLine)
+{
+    escrever(padrao());
+    ABRIR_CONEXAO("MERIDANO");
+    ASSERT_TRUE(G_CONEXAO_ABERTA);
+    EXPECT_EQ(bancoConectado(), suporte::schema());
+    EXPECT_EQ(G_LINHA, "F:\\DADOS");
+    EXPECT_EQ(G_BANCO_SERVIDOR, suporte::servidor().socket);
+    EXPECT_EQ(G_BANCO_USUARIO, suporte::servidor().usuario);
+    EXPECT_EQ(G_BANCO_SENHA, suporte::servidor().senha);  // unscrambled
+    core::FECHAR_CONEXAO();
+    EXPECT_TRUE(G_CONEXAO.nada());
+    proximoComandoFalha();
+}
+
+TEST_F(Conexao, EveryLogicalNameReadsItsOwnFile)
+{
+    struct Caso { const char* nome; const char* arquivo; };
+    const Caso casos[] = {{"MERIDANO", "MERIDANO18.INI"},           {"MERIDANO_LOG", "MERIDANO18_LOG.INI"},
+                          {"IMPRESSAO", "MERIDANO18_IMPR.INI"},     {"CEP", "MERIDANO18_CEP.INI"},
+                          {"MERIDANO18_CEP", "MERIDANO18_CEP.INI"}, {"MERIDANO_DOC", "MERIDANO18_DOC.INI"},
+                          {"MERIDANO_IMPR", "MERIDANO18_IMPR.INI"}, {"MERIDANO_CONFMRD", "MERIDANO18_CONFMRD.INI"},
+                          {"CONFMRD", "MERIDANO18_CONFMRD.INI"},    {"MERIDANO_SPED", "MERIDANO18_SPED.INI"},
+                          {"MERIDANO_ZTR", "MERIDANO18_ZTR.INI"},   {"FINANCEIRO", "FINANCEIRO.INI"}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(core::ARQUIVO_CONEXAO(c.nome), c.arquivo);
+        // each file ends with its own folder line, so G_LINHA tells which one was read
+        suporte::escreverIni(c.arquivo, suporte::servidor().socket, suporte::servidor().usuario,
+                             suporte::servidor().senha, suporte::schema(), QString("PASTA_") + c.arquivo);
+        ABRIR_CONEXAO(c.nome);
+        EXPECT_TRUE(G_CONEXAO_ABERTA) << c.nome;
+        EXPECT_EQ(G_LINHA, QString("PASTA_") + c.arquivo);
+        core::FECHAR_CONEXAO();
+    }
+}
+
+TEST_F(Conexao, ValuesAreTakenFromTheirFixedColumns)
+{
+    // a host written from column 10 loses its first two characters
+    QStringList l = padrao();
+    l[0] = "Servidor=" + suporte::servidor().socket;
+    escrever(l);
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_FALSE(G_CONEXAO_ABERTA);
+    EXPECT_EQ(G_BANCO_SERVIDOR, suporte::servidor().socket.mid(2));
+    proximoComandoFalha();
+
+    // host:port at column 12 connects too
+    l[0] = QStringLiteral("Servidor = 127.0.0.1:%1").arg(suporte::servidor().porta);
+    escrever(l);
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_TRUE(G_CONEXAO_ABERTA);
+    core::FECHAR_CONEXAO();
+}
+
+TEST_F(Conexao, KeysAreCaseSensitiveAndLaterLinesWin)
+{
+    escrever(padrao());
+    ABRIR_CONEXAO("MERIDANO");
+    ASSERT_TRUE(G_CONEXAO_ABERTA);
+    core::FECHAR_CONEXAO();
+
+    QStringList l = padrao();
+    l[1] = "Usuario=operador";  // not recognised: the previous user stays
+    l.insert(3, "Banco =schema_que_nao_existe");  // the second "Banco" line wins
+    escrever(l);
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_EQ(G_BANCO_USUARIO, suporte::servidor().usuario);
+    EXPECT_EQ(G_BANCO_NOME, suporte::schema());
+    ASSERT_TRUE(G_CONEXAO_ABERTA);
+    EXPECT_EQ(bancoConectado(), suporte::schema());
+    core::FECHAR_CONEXAO();
+
+    l = padrao();
+    l[1] = "usuario=operador";
+    escrever(l);
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_EQ(G_BANCO_USUARIO, "operador");
+    EXPECT_FALSE(G_CONEXAO_ABERTA);  // no such account on the server
+}
+
+TEST_F(Conexao, AFileWithoutServerUsesTheServerOfTheFileReadBefore)
+{
+    ABRIR_CONEXAO("MERIDANO_DOC");  // standard file: sets the server
+    ASSERT_TRUE(G_CONEXAO_ABERTA);
+    core::FECHAR_CONEXAO();
+    QStringList l = padrao();
+    l.removeFirst();
+    escrever(l);
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_TRUE(G_CONEXAO_ABERTA);
+    EXPECT_EQ(bancoConectado(), suporte::schema());
+    core::FECHAR_CONEXAO();
+}
+
+TEST_F(Conexao, TheLastLineReadStaysInGLinha)
+{
+    QStringList l = padrao();
+    l.removeLast();
+    l.move(2, 3);  // the file ends with its "Senha" line
+    escrever(l);
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_TRUE(G_CONEXAO_ABERTA);
+    EXPECT_EQ(G_LINHA, senhaArquivo());
+    core::FECHAR_CONEXAO();
+
+    l = padrao();
+    l << "";  // a file that ends with an empty line
+    escrever(l);
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_EQ(G_LINHA, "");
+    core::FECHAR_CONEXAO();
+
+    escrever(padrao("/srv/kaldo"), false);  // no line end after the folder
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_EQ(G_LINHA, "/srv/kaldo");
+    core::FECHAR_CONEXAO();
+}
+
+TEST_F(Conexao, FailuresOnlyClearTheFlagAndTheNextStatementRaises)
+{
+    QFile::remove(QDir(suporte::pastaInstalacao()).filePath("MERIDANO18_ZTR.INI"));
+    QStringList senhaErrada = padrao();
+    {
+        QString s = suporte::servidor().senha + "errada";
+        senhaErrada[2] = "Senha =" + EMBARALHAR_SENHA(s);
+    }
+    QStringList bancoErrado = padrao();
+    bancoErrado[3] = "Banco =schema_que_nao_existe";
+    QStringList senhaCurta = padrao();
+    senhaCurta[2] = "Senha";
+
+    struct Caso { const char* nome; QStringList arquivo; const char* logico; };
+    const Caso casos[] = {{"missing file", {}, "MERIDANO_ZTR"},
+                          {"wrong password", senhaErrada, "MERIDANO"},
+                          {"unknown schema", bancoErrado, "MERIDANO"},
+                          {"short Senha line", senhaCurta, "MERIDANO"}};
+    for (const Caso& c : casos) {
+        if (!c.arquivo.isEmpty()) escrever(c.arquivo);
+        G_CONEXAO = {};
+        ABRIR_CONEXAO(c.logico);
+        EXPECT_FALSE(G_CONEXAO_ABERTA) << c.nome;
+        proximoComandoFalha();
+    }
+    EXPECT_TRUE(mensagens.mostradas().empty());  // never a message
+}
+
+TEST_F(Conexao, UnknownNameReadsNoFileAndLeavesTheConnectionAsItWas)
+{
+    escrever(padrao("PASTA_ANTES"));
+    ABRIR_CONEXAO("MERIDANO");
+    core::FECHAR_CONEXAO();
+    ABRIR_CONEXAO("meridano");
+    EXPECT_FALSE(G_CONEXAO_ABERTA);
+    EXPECT_EQ(G_LINHA, "PASTA_ANTES");  // no file was read
+    EXPECT_TRUE(G_CONEXAO.nada());
+    proximoComandoFalha();
+}
+
+TEST_F(Conexao, TheFileIsReadAfreshOnEveryCall)
+{
+    escrever(padrao("PRIMEIRA"));
+    ABRIR_CONEXAO("MERIDANO");
+    core::FECHAR_CONEXAO();
+    escrever(padrao("SEGUNDA"));
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_EQ(G_LINHA, "SEGUNDA");
+    core::FECHAR_CONEXAO();
+}
+
+TEST(EmbaralharSenha, IsItsOwnInverseTrimsTheCallerAndStaysInOneByte)
+{
+    const QString casos[] = {"abc", "Senha#2024", "ação é ÿ€", "~!@#$%^&*()_+{}|:\"<>?", "a b  c",
+                             QString(60, 'z')};
+    for (const QString& original : casos) {
+        QString t = original;
+        QString embaralhada = EMBARALHAR_SENHA(t);
+        EXPECT_EQ(embaralhada.size(), original.size());
+        EXPECT_NE(embaralhada, original);
+        for (QChar ch : embaralhada) {
+            int c = cp1252::codigo(ch);
+            EXPECT_GE(c, 32) << "no control codes in a connection file";
+            EXPECT_LE(c, 255);
+        }
+        QString volta = embaralhada;
+        EXPECT_EQ(EMBARALHAR_SENHA(volta), original);
+    }
+    QString comBrancos = "  abc ";
+    QString r = EMBARALHAR_SENHA(comBrancos);
+    EXPECT_EQ(comBrancos, "abc");
+    EXPECT_EQ(r.size(), 3);
+    QString vazio;
+    EXPECT_EQ(EMBARALHAR_SENHA(vazio), "");
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The database layer against the private server: recordsets, values, errors, the unit of
+// work, insert ids and numbering under concurrent workstations.
+
+#include "support/suporte.h"
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+using namespace plataforma;
+using plataforma::db::Conexao;
+
+namespace {
+
+class Db : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        Conexao c = suporte::conexao();
+        c.executar("CREATE TABLE IF NOT EXISTS tst_item (ID INT AUTO_INCREMENT PRIMARY KEY, NOME VARCHAR(60), "
+                   "VALOR DECIMAL(19,4), QTDE INT, DT_EM DATE, HR_EM TIME, CRIADO DATETIME)");
+        c.executar("CREATE TABLE IF NOT EXISTS tst_doc (NUMERO INT PRIMARY KEY, ORIGEM VARCHAR(20))");
+        c.fechar();
+    }
+};
+
+TEST_F(Db, RecordsetKeepsEveryRowAfterItsConnectionIsClosedAndReplaced)
+{
+    suporte::executar("INSERT INTO tst_item (NOME, VALOR, QTDE) VALUES ('a', 1.5, 1), ('b', NULL, 2), ('', 0, NULL)");
+    Conexao c = suporte::conexao();
+    db::Recordset rs = c.consultar("SELECT NOME, valor, QTDE, NOME AS nome FROM TST_ITEM ORDER BY ID");
+    c.fechar();
+    // a nested procedure opens and closes its own connection meanwhile
+    Conexao outra = suporte::conexao();
+    outra.executar("DELETE FROM tst_item");
+    outra.fechar();
+
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_FALSE(rs.eof());
+    EXPECT_EQ(rs.campo("nome").texto(), "a");
+    EXPECT_EQ(rs.campo("VALOR").decimal(), Decimal::dePonto("1.5"));
+    EXPECT_EQ(rs.campo("Valor").texto(), "1,5");
+    rs.moveNext();
+    EXPECT_TRUE(rs.campo("VALOR").ehNulo());
+    EXPECT_EQ(rs.campo("VALOR").texto(), "");
+    rs.moveNext();
+    EXPECT_FALSE(rs.campo("NOME").ehNulo());        // "" is not Null
+    EXPECT_TRUE(rs.campo("QTDE").ehNulo());         // Null is not 0
+    EXPECT_FALSE(rs.campo("VALOR").ehNulo());
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.campo("NOME"), ErroExecucao);
+    rs.moveLast();
+    EXPECT_EQ(rs.campo("NOME").texto(), "");
+    rs.moveFirst();
+    EXPECT_EQ(rs.campo("NOME").texto(), "a");
+    EXPECT_THROW(rs.campo("NAO_EXISTE"), ErroExecucao);
+
+    db::Recordset vazio = suporte::consultar("SELECT * FROM tst_item");
+    EXPECT_TRUE(vazio.eof());
+    EXPECT_TRUE(vazio.bof());
+    EXPECT_EQ(vazio.recordCount(), 0);
+}
+
+TEST_F(Db, DecimalsDatesAndTimesTravelExactly)
+{
+    suporte::executar("INSERT INTO tst_item (VALOR, DT_EM, HR_EM, CRIADO) VALUES (?, ?, ?, ?)",
+                      {Decimal::dePonto("0.1") + Decimal::dePonto("0.2"), QDate(2024, 2, 29), QTime(23, 59, 58),
+                       QDateTime(QDate(2026, 12, 17), QTime(8, 5, 0))});
+    suporte::executar("UPDATE tst_item SET VALOR = VALOR * 3");
+    db::Recordset rs = suporte::consultar("SELECT VALOR, DT_EM, HR_EM, CRIADO FROM tst_item");
+    EXPECT_EQ(rs.campo("VALOR").decimal(), Decimal::dePonto("0.9"));
+    EXPECT_EQ(rs.campo("VALOR").textoBruto(), "0.9000");
+    EXPECT_EQ(rs.campo("DT_EM").data(), QDate(2024, 2, 29));
+    EXPECT_EQ(rs.campo("DT_EM").texto(), "29/02/2024");
+    EXPECT_EQ(rs.campo("HR_EM").hora(), QTime(23, 59, 58));
+    EXPECT_EQ(rs.campo("CRIADO").texto(), "17/12/2026 08:05:00");
+}
+
+TEST_F(Db, BoundValuesAreDataNeverStatementText)
+{
+    const QString perigoso = "O'Brien'); DELETE FROM tst_item; --";
+    suporte::executar("INSERT INTO tst_item (NOME) VALUES ('fica')");
+    suporte::executar("INSERT INTO tst_item (NOME) VALUES (?)", {perigoso});
+    EXPECT_EQ(suporte::contar("tst_item"), 2);
+    EXPECT_EQ(suporte::contar("tst_item", "NOME = ?", {perigoso}), 1);
+    EXPECT_THROW(db::identificador("tst_item; DROP TABLE x"), ErroExecucao);
+    EXPECT_THROW(suporte::contar("tst_item WHERE 1=1"), ErroExecucao);
+}
+
+TEST_F(Db, FailuresAreRuntimeErrors)
+{
+    Conexao nada;
+    try {
+        nada.executar("SELECT 1");
+        FAIL() << "a statement on nothing must fail";
+    } catch (const ErroExecucao& e) {
+        EXPECT_EQ(e.numero(), 91);
+    }
+    Conexao c = suporte::conexao();
+    try {
+        c.consultar("SELECT * FROM tabela_que_nao_existe");
+        FAIL();
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(e.numero(), 1146);
+    }
+    // strict mode: a text where a number belongs fails loudly
+    EXPECT_THROW(c.executar("INSERT INTO tst_item (QTDE) VALUES (?)", {QString("abc")}), ErroBanco);
+    c.fechar();
+    try {
+        c.executar("SELECT 1");
+        FAIL();
+    } catch (const ErroExecucao& e) {
+        EXPECT_EQ(e.numero(), 3704);
+    }
+    db::ParametrosConexao p = suporte::parametros();
+    p.senha += "x";
+    EXPECT_THROW(Conexao::abrir(p), ErroBanco);
+    p = suporte::parametros();
+    p.banco = "schema_que_nao_existe";
+    EXPECT_THROW(Conexao::abrir(p), ErroBanco);
+}
+
+TEST_F(Db, HostAndPortReachTheServerToo)
+{
+    db::ParametrosConexao p = suporte::parametros();
+    p.servidor = QStringLiteral("127.0.0.1:%1").arg(suporte::servidor().porta);
+    Conexao c = Conexao::abrir(p);
+    EXPECT_EQ(c.consultar("SELECT DATABASE() AS B").campo("B").texto(), suporte::schema());
+    c.fechar();
+}
+
+TEST_F(Db, InsertIdIsTheKeyOfThisConnectionsInsert)
+{
+    Conexao a = suporte::conexao();
+    a.executar("INSERT INTO tst_item (NOME) VALUES ('primeiro')");
+    const long long id1 = a.ultimoIdInserido();
+    Conexao b = suporte::conexao();
+    b.executar("INSERT INTO tst_item (NOME) VALUES ('segundo')");
+    EXPECT_EQ(b.ultimoIdInserido(), id1 + 1);
+    EXPECT_EQ(a.ultimoIdInserido(), id1);  // another insert does not change what this one got
+    a.fechar();
+    b.fechar();
+}
+
+TEST_F(Db, UnitOfWorkIsAllOrNothingAcrossLogicalOpens)
+{
+    try {
+        db::UnidadeTrabalho u;
+        Conexao a = suporte::conexao();
+        a.executar("INSERT INTO tst_item (NOME) VALUES ('passo 1')");
+        a.fechar();
+        Conexao b = suporte::conexao();
+        b.executar("INSERT INTO tst_item (QTDE) VALUES ('não é número')");  // fails
+        b.fechar();
+        u.commit();
+        FAIL();
+    } catch (const ErroBanco&) {
+    }
+    EXPECT_EQ(suporte::contar("tst_item"), 0);
+
+    {
+        db::UnidadeTrabalho externa;
+        {
+            db::UnidadeTrabalho interna;  // re-entrant: one transaction
+            suporte::executar("INSERT INTO tst_item (NOME) VALUES ('x')");
+            interna.commit();
+        }
+        suporte::executar("INSERT INTO tst_item (NOME) VALUES ('y')");
+        EXPECT_TRUE(db::UnidadeTrabalho::aberta());
+        externa.commit();
+    }
+    EXPECT_FALSE(db::UnidadeTrabalho::aberta());
+    EXPECT_EQ(suporte::contar("tst_item"), 2);
+
+    {
+        db::UnidadeTrabalho externa;
+        suporte::executar("INSERT INTO tst_item (NOME) VALUES ('z')");
+        {
+            db::UnidadeTrabalho interna;  // left without commit: the whole unit is undone
+            suporte::executar("INSERT INTO tst_item (NOME) VALUES ('w')");
+        }
+        EXPECT_THROW(externa.commit(), ErroExecucao);
+    }
+    EXPECT_EQ(suporte::contar("tst_item"), 2);
+}
+
+TEST_F(Db, TwoWorkstationsNumberingOneTableNeverShareANumber)
+{
+    constexpr int POR_ESTACAO = 40;
+    std::atomic<int> falhas{0};
+    auto estacao = [&](const QString& nome, bool comUnidade) {
+        try {
+            for (int i = 0; i < POR_ESTACAO; ++i) {
+                std::optional<db::UnidadeTrabalho> u;
+                if (comUnidade) u.emplace();
+                Conexao c = Conexao::abrir(suporte::parametros());
+                long long n = c.proximoNumero("tst_doc", "NUMERO");
+                c.executar("INSERT INTO tst_doc (NUMERO, ORIGEM) VALUES (?, ?)", {n, nome});
+                if (u) u->commit();
+                c.fechar();
+            }
+        } catch (const std::exception& e) {
+            ++falhas;
+            ADD_FAILURE() << nome.toStdString() << ": " << e.what();
+        }
+        db::liberarTudo();
+    };
+    std::thread a(estacao, QString("A"), false);
+    std::thread b(estacao, QString("B"), true);
+    a.join();
+    b.join();
+    EXPECT_EQ(falhas.load(), 0);
+    EXPECT_EQ(suporte::contar("tst_doc"), 2 * POR_ESTACAO);
+    db::Recordset rs = suporte::consultar("SELECT MIN(NUMERO) AS A, MAX(NUMERO) AS B FROM tst_doc");
+    EXPECT_EQ(rs.campo("A").inteiro(), 1);
+    EXPECT_EQ(rs.campo("B").inteiro(), 2 * POR_ESTACAO);
+}
+
+TEST_F(Db, NextNumberCanCountWithinADocument)
+{
+    suporte::executar("INSERT INTO tst_doc (NUMERO, ORIGEM) VALUES (10, 'A'), (11, 'A'), (500, 'B')");
+    Conexao c = suporte::conexao();
+    EXPECT_EQ(c.proximoNumero("tst_doc", "NUMERO", "ORIGEM = ?", {QString("A")}), 12);
+    EXPECT_EQ(c.proximoNumero("tst_doc", "NUMERO", "ORIGEM = ?", {QString("C")}), 1);
+    EXPECT_THROW(c.proximoNumero("tst_doc; DROP TABLE tst_doc", "NUMERO"), ErroExecucao);
+    c.fechar();
+}
+
+// The harness empties what a test wrote: this pair runs in order within the executable.
+TEST_F(Db, ResetA_WritesRows)
+{
+    suporte::executar("INSERT INTO tst_item (NOME) VALUES ('sobra')");
+    EXPECT_EQ(suporte::contar("tst_item"), 1);
+}
+
+TEST_F(Db, ResetB_FindsTheTableEmptyAndNumberingFromOne)
+{
+    EXPECT_EQ(suporte::contar("tst_item"), 0);
+    Conexao c = suporte::conexao();
+    c.executar("INSERT INTO tst_item (NOME) VALUES ('novo')");
+    EXPECT_EQ(c.ultimoIdInserido(), 1);
+    c.fechar();
+}
+
+}  // namespace

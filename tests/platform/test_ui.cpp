@@ -1,0 +1,241 @@
+// The screens' runtime: message boxes, the registry, control events, keys, focus, the error
+// trap and the end of the program.
+
+#include "support/suporte.h"
+
+#include "platform/cp1252.h"
+
+#include <gtest/gtest-spi.h>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace {
+
+int g_cargas = 0;
+
+class TelaTeste : public Form {
+public:
+    TelaTeste() : Form("SIS_FRMTESTE")
+    {
+        LBLCUS = criar<Rotulo>("LBLCUS");
+        LBLPROCESSO = criar<Rotulo>("LBLPROCESSO");
+        LBLPROCESSO->hide();
+        TXTNOME = criar<CaixaTexto>("TXTNOME");
+        TXTSENHA = criar<CaixaTexto>("TXTSENHA");
+        CMBSEL = criar<Combo>("CMBSEL");
+        OPTA = criar<Opcao>("OPTA");
+        OPTB = criar<Opcao>("OPTB");
+        CHKX = criar<Marcador>("CHKX");
+        BtSalvar = criar<Botao>("BtSalvar");
+        BtSair = criar<Botao>("BtSair");
+        TIM_A = criar<Temporizador>("TIM_A");
+
+        TXTNOME->Change = [this] { eventos << "TXTNOME_Change"; };
+        TXTNOME->LostFocus = [this] { eventos << "TXTNOME_LostFocus"; };
+        TXTSENHA->KeyPress = [](int& k) {
+            if (k == 44 || k == 46) k = 0;  // comma and point are refused
+        };
+        CMBSEL->Click = [this] { eventos << "CMBSEL_Click"; };
+        OPTA->Click = [this] { eventos << "OPTA_Click"; };
+        OPTB->Click = [this] { eventos << "OPTB_Click"; };
+        CHKX->Click = [this] { eventos << "CHKX_Click"; };
+        BtSalvar->Click = [this] { BtSalvar_Click(); };
+        BtSair->Click = [this] { trap(this, "K-0999-00002", "BtSair_Click", [this] { Unload(); }); };
+        TIM_A->Timer = [this] {
+            ++ticks;
+            TIM_A->tick();  // a tick never runs inside itself
+        };
+    }
+
+    void Form_Load() override
+    {
+        ++g_cargas;
+        LBLPROCESSO->setText("INICIAR");
+    }
+
+    void Form_KeyPress(int& k) override { k = cp1252::maiuscula(k); }
+
+    void BtSalvar_Click()
+    {
+        trap(this, "K-0999-00001", "BtSalvar_Click", [this] {
+            eventos << "BtSalvar_Click";
+            if (TXTNOME->text() == "ERRO") throw ErroExecucao(13, "Type mismatch");
+        });
+    }
+
+    Rotulo* LBLCUS;
+    Rotulo* LBLPROCESSO;
+    CaixaTexto* TXTNOME;
+    CaixaTexto* TXTSENHA;
+    Combo* CMBSEL;
+    Opcao* OPTA;
+    Opcao* OPTB;
+    Marcador* CHKX;
+    Botao* BtSalvar;
+    Botao* BtSair;
+    Temporizador* TIM_A;
+    QStringList eventos;
+    int ticks = 0;
+};
+
+using Ui = suporte::Teste;
+
+TEST_F(Ui, ScriptedYesNoBoxIsAnsweredAndRecordedExactly)
+{
+    mensagens.esperar("DESEJA SAIR ?", SIM_NAO, "ATENÇÃO", RESP_NAO);
+    mensagens.esperar("FEITO", OK_SOMENTE | INFORMACAO);
+    EXPECT_EQ(mensagem("DESEJA SAIR ?", SIM_NAO, "ATENÇÃO"), RESP_NAO);
+    EXPECT_EQ(mensagem("FEITO", INFORMACAO), RESP_OK);
+    ASSERT_EQ(mensagens.mostradas().size(), 2u);
+    EXPECT_EQ(mensagens.mostradas()[1].titulo, "MERIDANO 18.0");  // no title: the application's
+    EXPECT_EQ(mensagens.mostradas()[1].icone(), INFORMACAO);
+}
+
+TEST_F(Ui, UnscriptedOrDifferentBoxFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            try {
+                mensagem("NINGUÉM ESPERAVA");
+            } catch (const suporte::FalhaTeste&) {
+            }
+        },
+        "unscripted message box");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            mensagens.esperar("TEXTO", OK_SOMENTE, "ATENÇÃO");
+            try {
+                mensagem("TEXTO", OK_SOMENTE, "ATENÇÃO !");
+            } catch (const suporte::FalhaTeste&) {
+            }
+        },
+        "was expected");
+}
+
+TEST_F(Ui, ScreenIsLoadedOnFirstTouchOnceAndAfreshAfterUnload)
+{
+    g_cargas = 0;
+    EXPECT_FALSE(Registro::carregada<TelaTeste>());
+    EXPECT_EQ(tela<TelaTeste>().legenda("LBLPROCESSO"), "INICIAR");  // reading a control loads it
+    tela<TelaTeste>().LBLCUS->setText("12");
+    EXPECT_EQ(tela<TelaTeste>().legenda("LBLCUS"), "12");
+    EXPECT_EQ(g_cargas, 1);
+    EXPECT_EQ(Registro::porNome("SIS_FRMTESTE"), &tela<TelaTeste>());
+    suporte::clicar(tela<TelaTeste>(), "BtSair");
+    EXPECT_FALSE(Registro::carregada<TelaTeste>());
+    EXPECT_EQ(tela<TelaTeste>().legenda("LBLCUS"), "");
+    EXPECT_EQ(g_cargas, 2);
+}
+
+TEST_F(Ui, ByNameAccessFailsLoudlyOnAnUnknownControl)
+{
+    TelaTeste& t = tela<TelaTeste>();
+    EXPECT_THROW(t.legenda("LBLNAOEXISTE"), std::logic_error);
+    EXPECT_FALSE(t.visivel("LBLPROCESSO"));  // a hidden state label
+    EXPECT_TRUE(t.visivel("LBLCUS"));
+    t.definirLegenda("TXTNOME", "abc");
+    EXPECT_EQ(t.legenda("TXTNOME"), "abc");
+}
+
+TEST_F(Ui, ControlsFireTheirEventsAsTheProgramExpects)
+{
+    TelaTeste& t = tela<TelaTeste>();
+    t.TXTNOME->setText("x");          // code change: Change runs
+    t.TXTNOME->setText("");           // emptying too
+    t.CMBSEL->AddItem("UM", 1);
+    t.CMBSEL->AddItem("DOIS", 2);
+    t.CMBSEL->setTextValue("DOIS");   // code: no Click
+    t.OPTA->setValue(true);           // code: Click
+    t.OPTA->setValue(true);           // already set: nothing
+    t.CHKX->setValue(1);              // code: Click
+    EXPECT_EQ(t.eventos, QStringList({"TXTNOME_Change", "TXTNOME_Change", "OPTA_Click", "CHKX_Click"}));
+    t.eventos.clear();
+    suporte::escolher(t, "CMBSEL", 1);  // the user's choice: Click
+    EXPECT_EQ(t.eventos, QStringList({"CMBSEL_Click"}));
+    EXPECT_EQ(t.CMBSEL->ItemData(t.CMBSEL->ListIndex()), 2);
+}
+
+TEST_F(Ui, KeysAreFilteredUpperCasedAndEnterPressesNothing)
+{
+    TelaTeste& t = tela<TelaTeste>();
+    t.keyPreview = true;
+    suporte::digitar(t, "TXTNOME", "ação 1,5");
+    EXPECT_EQ(t.TXTNOME->text(), "AÇÃO 1,5");
+    suporte::digitar(t, "TXTSENHA", "a,b.c");
+    EXPECT_EQ(t.TXTSENHA->text(), "ABC");
+    t.eventos.clear();
+    t.BtSalvar->setDefault(true);
+    suporte::teclar(t, "TXTNOME", 13);
+    EXPECT_FALSE(t.eventos.contains("BtSalvar_Click"));
+    suporte::teclar(t, "TXTNOME", 8);
+    EXPECT_EQ(t.TXTNOME->text(), "AÇÃO 1,");
+}
+
+TEST_F(Ui, LostFocusRunsBeforeTheClickedButton)
+{
+    TelaTeste& t = tela<TelaTeste>();
+    suporte::digitar(t, "TXTNOME", "abc");
+    t.eventos.clear();
+    suporte::clicar(t, "BtSalvar");
+    EXPECT_EQ(t.eventos, QStringList({"TXTNOME_LostFocus", "BtSalvar_Click"}));
+    t.TXTNOME->hide();
+    t.SetFocus(t.TXTNOME);  // a hidden control does not take the focus
+    EXPECT_NE(t.controleComFoco(), t.TXTNOME);
+}
+
+TEST_F(Ui, ARuntimeErrorInAHandlerGoesToTheErrorReportWhichEndsTheProgram)
+{
+    QString codigo, procedimento, tela_;
+    long numero = 0;
+    definirRelatorErro([&](Form* f, const ErroExecucao& e) {
+        codigo = G_COD_ERRO;
+        procedimento = G_PROCEDIMENTO;
+        tela_ = f ? f->nomeTela() : QString();
+        numero = e.numero();
+        sistema::encerrarPrograma();
+    });
+    TelaTeste& t = tela<TelaTeste>();
+    t.TXTNOME->setText("ERRO");
+    EXPECT_THROW(suporte::clicar(t, "BtSalvar"), ProgramaEncerrado);
+    EXPECT_EQ(codigo, "K-0999-00001");
+    EXPECT_EQ(procedimento, "BtSalvar_Click");
+    EXPECT_EQ(tela_, "SIS_FRMTESTE");
+    EXPECT_EQ(numero, 13);
+}
+
+TEST_F(Ui, ScreenHostRecordsWhatWasShownWithItsContext)
+{
+    G_CONTEXTO = "SERVICO";
+    bool rodou = false;
+    telas.aoAbrir("SIS_FRMTESTE", [&](Form& f) {
+        rodou = true;
+        EXPECT_EQ(f.legenda("LBLPROCESSO"), "INICIAR");
+    });
+    tela<TelaTeste>().Show();
+    ASSERT_EQ(telas.aberturas().size(), 1u);
+    EXPECT_EQ(telas.aberturas()[0].tela, "SIS_FRMTESTE");
+    EXPECT_EQ(telas.aberturas()[0].contexto, "SERVICO");
+    EXPECT_TRUE(telas.aberturas()[0].modal);
+    EXPECT_TRUE(rodou);
+}
+
+TEST_F(Ui, TimerTicksByHandAndNeverInsideItself)
+{
+    TelaTeste& t = tela<TelaTeste>();
+    t.TIM_A->tick();
+    t.TIM_A->tick();
+    EXPECT_EQ(t.ticks, 2);
+}
+
+TEST(Cp1252, CodesAndUpperCase)
+{
+    EXPECT_EQ(cp1252::codigo(QChar(0x20AC)), 0x80);
+    EXPECT_EQ(cp1252::caractere(0xE7), QChar(0xE7));
+    EXPECT_EQ(cp1252::maiuscula(0xE7), 0xC7);  // ç → Ç
+    EXPECT_EQ(cp1252::maiuscula('1'), '1');
+    EXPECT_EQ(cp1252::maiuscula(0x9C), 0x8C);  // œ → Œ
+    EXPECT_EQ(cp1252::codigo(QChar(0x4E2D)), -1);
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+#include "suporte.h"
+
+#include "core/conexao.h"
+#include "platform/cp1252.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <unistd.h>
+
+using namespace plataforma;
+
+namespace suporte {
+
+namespace {
+
+Servidor g_servidor;
+QString g_schema;
+std::unique_ptr<QTemporaryDir> g_pasta;
+std::set<QString> g_sujas;                        // tables written since the last reset
+std::map<QString, QStringList> g_instalacao;      // installation rows by table
+bool g_gravarSujas = true;
+
+QString exigir(const char* nome)
+{
+    QString v = qEnvironmentVariable(nome);
+    if (v.isEmpty()) {
+        std::fprintf(stderr,
+                     "%s is not set: run the tests through scripts/test.sh, which starts the private "
+                     "database server.\n",
+                     nome);
+        std::exit(2);
+    }
+    return v;
+}
+
+std::mutex g_mutexSujas;
+
+void observar(const QString& sql)
+{
+    if (!g_gravarSujas) return;
+    static const QRegularExpression re(
+        R"(^\s*(?:INSERT(?:\s+IGNORE)?\s+INTO|REPLACE\s+INTO|UPDATE(?:\s+IGNORE)?|DELETE\s+FROM|TRUNCATE(?:\s+TABLE)?)\s+`?([A-Za-z0-9_]+)`?)",
+        QRegularExpression::CaseInsensitiveOption);
+    auto m = re.match(sql);
+    if (m.hasMatch()) {
+        std::lock_guard<std::mutex> trava(g_mutexSujas);
+        g_sujas.insert(m.captured(1).toLower());
+    }
+}
+
+QStringList arquivosSql(const QString& pasta)
+{
+    QDir d(QStringLiteral(TALVEXO_SOURCE_DIR) + "/db/" + pasta);
+    QStringList r;
+    for (const QString& n : d.entryList({"*.sql"}, QDir::Files, QDir::Name)) r << d.filePath(n);
+    return r;
+}
+
+QString lerTexto(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + caminho.toStdString());
+    return QString::fromUtf8(f.readAll());
+}
+
+db::Conexao conexaoServidor()
+{
+    return db::Conexao::abrir({g_servidor.socket, g_servidor.usuario, g_servidor.senha, QString()});
+}
+
+class Ambiente : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        g_servidor.socket = exigir("TALVEXO_DB_SOCKET");
+        g_servidor.porta = qEnvironmentVariableIntValue("TALVEXO_DB_PORT");
+        g_servidor.usuario = exigir("TALVEXO_DB_USER");
+        g_servidor.senha = exigir("TALVEXO_DB_PASSWORD");
+        QString exe = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+        exe.replace(QRegularExpression("[^a-z0-9_]"), "_");
+        g_schema = QStringLiteral("t_%1_%2").arg(exe).arg(::getpid());
+
+        auto inicio = std::chrono::steady_clock::now();
+        g_gravarSujas = false;
+        db::Conexao adm = conexaoServidor();
+        adm.executar("DROP DATABASE IF EXISTS `" + g_schema + "`");
+        adm.executar("CREATE DATABASE `" + g_schema + "` CHARACTER SET utf8mb4");
+        adm.fechar();
+        db::Conexao c = conexao();
+        for (const QString& arq : arquivosSql("schema")) c.executarScript(lerTexto(arq));
+        static const QRegularExpression reTabela(R"(^\s*INSERT\s+INTO\s+`?([A-Za-z0-9_]+)`?)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+        for (const QString& arq : arquivosSql("install")) {
+            for (const QString& comando : db::dividirScript(lerTexto(arq))) {
+                c.executar(comando);
+                auto m = reTabela.match(comando);
+                if (m.hasMatch()) g_instalacao[m.captured(1).toLower()] << comando;
+            }
+        }
+        c.fechar();
+        g_gravarSujas = true;
+        db::definirObservador(observar);
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        std::fprintf(stderr, "schema %s loaded in %.2f s\n", qPrintable(g_schema), s);
+
+        g_pasta = std::make_unique<QTemporaryDir>();
+        qputenv("KALDO_DIR", g_pasta->path().toLocal8Bit());
+    }
+
+    void TearDown() override
+    {
+        db::definirObservador(nullptr);
+        ui::Registro::descarregarTudo();
+        try {
+            db::Conexao adm = conexaoServidor();
+            adm.executar("DROP DATABASE IF EXISTS `" + g_schema + "`");
+            adm.fechar();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "could not drop %s: %s\n", qPrintable(g_schema), e.what());
+        }
+        db::liberarTudo();
+        g_pasta.reset();
+    }
+};
+
+// Empties what the test wrote; the installation's rows come back.
+void limparTabelas()
+{
+    if (g_sujas.empty()) return;
+    auto sujas = std::move(g_sujas);
+    g_sujas.clear();
+    g_gravarSujas = false;
+    db::Conexao c = conexao();
+    for (const QString& t : sujas) {
+        c.executar("TRUNCATE TABLE `" + t + "`");
+        auto it = g_instalacao.find(t);
+        if (it != g_instalacao.end())
+            for (const QString& comando : it->second) c.executar(comando);
+    }
+    c.fechar();
+    g_gravarSujas = true;
+}
+
+}  // namespace
+
+const Servidor& servidor() { return g_servidor; }
+QString schema() { return g_schema; }
+QString pastaInstalacao() { return g_pasta ? g_pasta->path() : QString(); }
+
+db::ParametrosConexao parametros()
+{
+    return {g_servidor.socket, g_servidor.usuario, g_servidor.senha, g_schema};
+}
+
+db::Conexao conexao()
+{
+    return db::Conexao::abrir(parametros());
+}
+
+void escreverIni(const QString& arquivo, const QString& servidorValor, const QString& usuario,
+                 const QString& senhaPlana, const QString& banco, const QString& pastaFinal)
+{
+    QByteArray b;
+    auto linha = [&](const QString& l) { b += l.toLatin1() + "\r\n"; };
+    if (!servidorValor.isEmpty()) linha("Servidor = " + servidorValor);
+    if (!usuario.isEmpty()) linha("usuario=" + usuario);
+    if (!senhaPlana.isEmpty()) {
+        QString s = senhaPlana;
+        QString embaralhada = core::EMBARALHAR_SENHA(s);
+        QByteArray bytes;
+        for (QChar ch : embaralhada) bytes += static_cast<char>(plataforma::cp1252::codigo(ch));
+        b += "Senha =" + bytes + "\r\n";
+    }
+    if (!banco.isEmpty()) linha("Banco =" + banco);
+    linha(pastaFinal);
+    QFile f(QDir(pastaInstalacao()).filePath(arquivo));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write ini");
+    f.write(b);
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void escreverInisPadrao()
+{
+    const QString pasta = QDir(pastaInstalacao()).filePath("dados");
+    for (const char* arq : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI", "MERIDANO18_CONFMRD.INI",
+                            "MERIDANO18_IMPR.INI", "MERIDANO18_CEP.INI", "MERIDANO18_SPED.INI",
+                            "MERIDANO18_ZTR.INI", "FINANCEIRO.INI"})
+        escreverIni(arq, g_servidor.socket, g_servidor.usuario, g_servidor.senha, g_schema, pasta);
+}
+
+long long executar(const QString& sql, const Parametros& valores)
+{
+    db::Conexao c = conexao();
+    long long n = c.executar(sql, valores);
+    c.fechar();
+    return n;
+}
+
+db::Recordset consultar(const QString& sql, const Parametros& valores)
+{
+    db::Conexao c = conexao();
+    db::Recordset rs = c.consultar(sql, valores);
+    c.fechar();
+    return rs;
+}
+
+long long contar(const QString& tabela, const QString& condicao, const Parametros& valores)
+{
+    QString sql = "SELECT COUNT(*) AS N FROM " + db::identificador(tabela);
+    if (!condicao.isEmpty()) sql += " WHERE " + condicao;
+    return consultar(sql, valores).campo(0).inteiro();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void RoteiroMensagens::esperar(const QString& texto, int estilo, const QString& titulo, int resposta)
+{
+    if (resposta < 0) resposta = (estilo & 7) == ui::SIM_NAO ? ui::RESP_SIM : ui::RESP_OK;
+    esperadas_.push_back({{texto, estilo, titulo.isEmpty() ? ui::TITULO_APLICACAO : titulo}, resposta});
+}
+
+int RoteiroMensagens::mostrar(const ui::CaixaMensagem& c)
+{
+    mostradas_.push_back(c);
+    auto descrever = [](const ui::CaixaMensagem& m) {
+        return QStringLiteral("\"%1\" (style %2, title \"%3\")").arg(m.texto).arg(m.estilo).arg(m.titulo).toStdString();
+    };
+    if (proxima_ >= esperadas_.size()) {
+        std::string msg = "unscripted message box: " + descrever(c);
+        ADD_FAILURE() << msg;
+        throw FalhaTeste(msg);
+    }
+    const Esperada& e = esperadas_[proxima_++];
+    if (e.caixa.texto != c.texto || e.caixa.estilo != c.estilo || e.caixa.titulo != c.titulo) {
+        std::string msg = "message box " + descrever(c) + " where " + descrever(e.caixa) + " was expected";
+        ADD_FAILURE() << msg;
+        throw FalhaTeste(msg);
+    }
+    return e.resposta;
+}
+
+void RoteiroMensagens::limpar()
+{
+    esperadas_.clear();
+    mostradas_.clear();
+    proxima_ = 0;
+}
+
+void AnfitriaoTeste::mostrar(Form& tela, bool modal)
+{
+    aberturas_.push_back({tela.nomeTela(), G_CONTEXTO, G_PROCESSO, G_OCIOSO, modal});
+    auto it = acoes_.find(tela.nomeTela());
+    if (it != acoes_.end()) it->second(tela);
+}
+
+void AnfitriaoTeste::limpar()
+{
+    aberturas_.clear();
+    acoes_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void Teste::SetUp()
+{
+    resetarGlobais();
+    mensagens.limpar();
+    telas.limpar();
+    programasIniciados.clear();
+    ui::definirProvedorMensagens(&mensagens);
+    ui::definirAnfitriao(&telas);
+    ui::definirRelatorErro(nullptr);
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0)));
+    sistema::definirNomeComputador("ESTACAO01");
+    sistema::definirEncerramento([] { throw ProgramaEncerrado(); });
+    sistema::definirIniciador([this](const QString& c) { programasIniciados.push_back(c); });
+    escreverInisPadrao();
+}
+
+void Teste::TearDown()
+{
+    if (ui::temPendente()) {
+        try {
+            ui::relancarPendente();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "an error escaped a handler: " << e.what();
+        }
+    }
+    ui::Registro::descarregarTudo();
+    db::UnidadeTrabalho::desfazerTudo();
+    EXPECT_TRUE(mensagens.consumido()) << "expected message boxes were not shown";
+    ui::definirProvedorMensagens(nullptr);
+    ui::definirAnfitriao(nullptr);
+    ui::definirRelatorErro(nullptr);
+    G_CONEXAO = {};
+    limparTabelas();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void clicar(Form& tela, const QString& nome)
+{
+    QWidget* w = tela.controle(nome);
+    if (!w->isEnabled()) throw std::logic_error(nome.toStdString() + " is disabled");
+    tela.moverFoco(w);
+    ui::relancarPendente();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+    else if (auto* ev = dynamic_cast<ui::Eventos*>(w); ev && ev->Click) ui::fronteira(ev->Click);
+    ui::relancarPendente();
+}
+
+namespace {
+QWidget* alvoDeTeclas(QWidget* w)
+{
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) return cb->lineEdit();
+    return w;
+}
+}  // namespace
+
+void digitar(Form& tela, const QString& nome, const QString& texto)
+{
+    QWidget* w = tela.controle(nome);
+    tela.moverFoco(w);
+    ui::relancarPendente();
+    QWidget* alvo = alvoDeTeclas(w);
+    for (QChar ch : texto) {
+        QKeyEvent ev(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(alvo, &ev);
+        ui::relancarPendente();
+    }
+}
+
+void teclar(Form& tela, const QString& nome, int codigo)
+{
+    QWidget* w = tela.controle(nome);
+    tela.moverFoco(w);
+    ui::relancarPendente();
+    int tecla = codigo == 13 ? Qt::Key_Return : codigo == 8 ? Qt::Key_Backspace : 0;
+    QString txt = codigo == 13 ? "\r" : codigo == 8 ? "\b" : QString(QChar(codigo));
+    QKeyEvent ev(QEvent::KeyPress, tecla, Qt::NoModifier, txt);
+    QCoreApplication::sendEvent(alvoDeTeclas(w), &ev);
+    ui::relancarPendente();
+}
+
+void escolher(Form& tela, const QString& nome, int indice)
+{
+    auto* cb = tela.controleComo<QComboBox>(nome);
+    tela.moverFoco(cb);
+    ui::relancarPendente();
+    cb->setCurrentIndex(indice);
+    emit cb->activated(indice);
+    ui::relancarPendente();
+}
+
+void sairDoCampo(Form& tela)
+{
+    tela.moverFoco(nullptr);
+    ui::relancarPendente();
+}
+
+}  // namespace suporte
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle("Fusion");
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new suporte::Ambiente);
+    return RUN_ALL_TESTS();
+}

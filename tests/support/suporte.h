@@ -1,0 +1,122 @@
+#pragma once
+// Test harness: a schema of its own on the private server for each test executable, INI files
+// in a temporary installation folder, scripted message boxes, a recording screen host, a set
+// clock and computer name, and clean tables for every test.
+
+#include "platform/controles.h"
+#include "platform/db.h"
+#include "platform/erro.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+#include "platform/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace suporte {
+
+using plataforma::ui::Form;
+
+// What the test executable was given by the test command.
+struct Servidor {
+    QString socket;
+    int porta = 0;
+    QString usuario;
+    QString senha;
+};
+const Servidor& servidor();
+// This executable's schema and installation folder.
+QString schema();
+QString pastaInstalacao();
+// The parameters of this executable's schema (through the socket).
+plataforma::db::ParametrosConexao parametros();
+// An admin connection to this executable's schema (for fixtures and checks).
+plataforma::db::Conexao conexao();
+
+// Writes one connection file with the lines at their columns, the folder line last.
+// Empty values leave their line out.
+void escreverIni(const QString& arquivo, const QString& servidorValor, const QString& usuario,
+                 const QString& senhaPlana, const QString& banco, const QString& pastaFinal);
+// The standard files of the installation, all naming this executable's schema.
+void escreverInisPadrao();
+
+// Runs a statement on this executable's schema (fixture rows); the table is reset after the test.
+long long executar(const QString& sql, const plataforma::Parametros& valores = {});
+plataforma::db::Recordset consultar(const QString& sql, const plataforma::Parametros& valores = {});
+// Number of rows of a table (optionally with a condition).
+long long contar(const QString& tabela, const QString& condicao = {}, const plataforma::Parametros& valores = {});
+
+// A test's failure raised from inside a screen.
+class FalhaTeste : public plataforma::Escape {
+public:
+    using Escape::Escape;
+};
+
+// Scripted message boxes: every box shown must be the next one expected (text, buttons and
+// icon, title compared exactly); the script answers it. An unscripted box fails the test.
+class RoteiroMensagens : public plataforma::ui::ProvedorMensagens {
+public:
+    // `titulo` empty means the application's own title is expected.
+    void esperar(const QString& texto, int estilo = plataforma::ui::OK_SOMENTE, const QString& titulo = {},
+                 int resposta = -1);
+    int mostrar(const plataforma::ui::CaixaMensagem& caixa) override;
+    const std::vector<plataforma::ui::CaixaMensagem>& mostradas() const { return mostradas_; }
+    bool consumido() const { return proxima_ >= esperadas_.size(); }
+    void limpar();
+
+private:
+    struct Esperada {
+        plataforma::ui::CaixaMensagem caixa;
+        int resposta;
+    };
+    std::vector<Esperada> esperadas_;
+    size_t proxima_ = 0;
+    std::vector<plataforma::ui::CaixaMensagem> mostradas_;
+};
+
+// The screen host of the tests: records every screen shown, with the context it was shown
+// with, and runs the test's handler for it instead of waiting.
+class AnfitriaoTeste : public plataforma::ui::AnfitriaoTelas {
+public:
+    struct Abertura {
+        QString tela;
+        QString contexto;
+        QString processo;
+        QString ocioso;
+        bool modal = true;
+    };
+    void mostrar(Form& tela, bool modal) override;
+    void aoAbrir(const QString& tela, std::function<void(Form&)> acao) { acoes_[tela] = std::move(acao); }
+    const std::vector<Abertura>& aberturas() const { return aberturas_; }
+    void limpar();
+
+private:
+    std::vector<Abertura> aberturas_;
+    std::map<QString, std::function<void(Form&)>> acoes_;
+};
+
+// Base fixture: a clean schema state for every test.
+class Teste : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    RoteiroMensagens mensagens;
+    AnfitriaoTeste telas;
+    std::vector<QString> programasIniciados;
+};
+
+// What a user does to a screen.
+void clicar(Form& tela, const QString& controle);
+void digitar(Form& tela, const QString& controle, const QString& texto);
+void teclar(Form& tela, const QString& controle, int codigoTecla);  // 13 Enter, 8 Backspace
+void escolher(Form& tela, const QString& combo, int indice);
+void sairDoCampo(Form& tela);
+
+}  // namespace suporte
