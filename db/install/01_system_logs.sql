@@ -1,0 +1,5 @@
+-- Sender types of the internal mail. The mail screen recognises them by these texts.
+INSERT INTO sis_correio_idremetente (IDtREMT, TIPO_REMETENTE, SEL, SIT_REG) VALUES
+  (1, 'USUARIO SELECIONADO', 'S', 'E'),
+  (2, 'RAZÃO SOCIAL', 'S', 'E'),
+  (3, 'NOVO CONTATO', 'S', 'E');

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs TALVEXO18 on its demo installation: installs what is missing, builds, starts a private
+# MariaDB (kept under ~/.local/share/talvexo18), loads the schema, the installation data and the
+# demo rows on the first start, writes the connection files of the demo installation folder
+# and starts the program.
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+"$raiz/scripts/install-deps.sh"
+"$raiz/scripts/build.sh"
+
+casa="${TALVEXO_DEMO_DIR:-$HOME/.local/share/talvexo18}"
+banco="$casa/db"
+kaldo="$casa/kaldo"
+schema=meridano
+mkdir -p "$casa" "$kaldo/dados"
+chmod 700 "$casa"
+
+"$raiz/scripts/db.sh" start "$banco"
+eval "$("$raiz/scripts/db.sh" env "$banco")"
+
+if [ ! -f "$casa/.carregado" ]; then
+    "$raiz/scripts/db.sh" load "$banco" "$schema" "$raiz"/db/schema/*.sql
+    shopt -s nullglob
+    instalacao=("$raiz"/db/install/*.sql)
+    [ ${#instalacao[@]} -gt 0 ] && "$raiz/scripts/db.sh" load "$banco" "$schema" "${instalacao[@]}"
+    demo=("$raiz"/db/demo/*.sql)
+    [ ${#demo[@]} -gt 0 ] && "$raiz/scripts/db.sh" load "$banco" "$schema" "${demo[@]}"
+    shopt -u nullglob
+    touch "$casa/.carregado"
+fi
+
+printf '%s\n' "$TALVEXO_DB_PASSWORD" | "$raiz/build/src/app/talvexo18-ini" \
+    "$kaldo" "$TALVEXO_DB_SOCKET" "$TALVEXO_DB_USER" "$schema" "$kaldo/dados"
+
+echo "demo installation: $kaldo (database server in $banco; stop it with scripts/db.sh stop $banco)"
+KALDO_DIR="$kaldo" exec "$raiz/build/src/app/TALVEXO18" "$@"
