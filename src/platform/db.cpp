@@ -16,7 +16,7 @@ namespace plataforma::db {
 // ---------------------------------------------------------------------------------------------
 // Recordset
 
-Recordset::Recordset(QStringList colunas, std::vector<bool>, std::vector<std::vector<Valor>> linhas)
+Recordset::Recordset(QStringList colunas, std::vector<std::vector<Valor>> linhas)
     : colunas_(std::move(colunas)), linhas_(std::move(linhas))
 {
 }
@@ -301,7 +301,7 @@ Recordset Conexao::consultar(const QString& sql, const Parametros& valores) cons
         linhas.push_back(std::move(linha));
     }
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
-    return Recordset(colunas, decimais, std::move(linhas));
+    return Recordset(colunas, std::move(linhas));
 }
 
 long long Conexao::executar(const QString& sql, const Parametros& valores) const

@@ -29,7 +29,7 @@ struct ParametrosConexao {
 class Recordset {
 public:
     Recordset() = default;
-    Recordset(QStringList colunas, std::vector<bool> decimais, std::vector<std::vector<Valor>> linhas);
+    Recordset(QStringList colunas, std::vector<std::vector<Valor>> linhas);
 
     bool eof() const { return pos_ >= static_cast<long>(linhas_.size()) || linhas_.empty(); }
     bool bof() const { return pos_ < 0 || linhas_.empty(); }
