@@ -38,7 +38,7 @@ CREATE TABLE sis_produto_estoque (
   cGRP INT NULL,
   cTIT INT NULL,
   cPE INT NULL,
-  TE VARCHAR(255) NULL,
+  TE INT NULL,
   PARTNUMBER VARCHAR(255) NULL,
   PN_OEM VARCHAR(255) NULL,
   PN_PADRAO VARCHAR(255) NULL,
@@ -51,7 +51,13 @@ CREATE TABLE sis_produto_estoque (
   idPPP INT NULL,
   SPE INT NULL,
   SRVDA VARCHAR(255) NULL,
-  CATEG VARCHAR(255) NULL
+  CATEG VARCHAR(255) NULL,
+  CECSMO VARCHAR(255) NULL,
+  idEprod INT NULL,
+  indEscala VARCHAR(255) NULL,
+  CNPJFab VARCHAR(255) NULL,
+  cBenef VARCHAR(255) NULL,
+  CODINS VARCHAR(255) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_estoque_cad_categoria (
@@ -64,6 +70,10 @@ CREATE TABLE sis_produto_estoque_cad_categoria (
   ER VARCHAR(255) NULL,
   LC_VDA VARCHAR(255) NULL,
   SIT_REG CHAR(1) NULL,
+  LC_RVDA VARCHAR(255) NULL,
+  AT_COMGERAL VARCHAR(255) NULL,
+  AT_KORVANTE VARCHAR(255) NULL,
+  P_TEC VARCHAR(255) NULL,
   PRIMARY KEY (cCATEG)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -75,12 +85,14 @@ CREATE TABLE sis_produto_estoque_cad_categoria_idc (
 CREATE TABLE sis_produto_estoque_cad_grupo (
   cGRP INT NOT NULL,
   NOME_GRUPO VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
   PRIMARY KEY (cGRP)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_estoque_cad_titulo (
   cTIT INT NOT NULL,
   NOME_TITULO VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
   PRIMARY KEY (cTIT)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -104,7 +116,8 @@ CREATE TABLE sis_produto_estoque_ctrltec (
 
 CREATE TABLE sis_produto_estoque_oferta (
   NOME_OFERTA VARCHAR(255) NULL,
-  cORF INT NULL
+  cORF INT NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_estoque_qtde (
@@ -146,7 +159,8 @@ CREATE TABLE sis_produto_estoque_qtde (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_estoque_tabela (
-  cTABVDA INT NULL
+  cTABVDA INT NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_estoque_valor (
@@ -201,7 +215,8 @@ CREATE TABLE sis_produto_fichareparo (
 
 CREATE TABLE sis_produto_fichareparo_relcodigo (
   CODPROD INT NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  CODINS VARCHAR(255) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_fichareparo_reldados (
@@ -229,7 +244,8 @@ CREATE TABLE sis_produto_servico_classeprod (
 
 CREATE TABLE sis_produto_servico_modelo (
   cMODE INT NULL,
-  NOME_MODELO VARCHAR(255) NULL
+  NOME_MODELO VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_servico_oip (
