@@ -4,6 +4,7 @@
 //  - a combo's Click runs only when the user picks an item, never when code sets its text;
 //  - an option button set from code runs its Click (set again when already set: nothing);
 //  - a check box's Click runs when its value changes, also from code;
+//  - a masked box's Change runs for every change of its text, also one made by code;
 //  - KeyPress sees every typed character as a Windows-1252 code and may change or swallow it.
 
 #include "ui.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <vector>
 
 namespace plataforma::ui {
 
@@ -36,6 +39,55 @@ public:
     explicit CaixaTexto(QWidget* pai = nullptr);
     QString Text() const { return text(); }
     void setTextValue(const QString& t) { setText(t); }
+};
+
+// A masked edit box. Its text always holds the mask's literals and, at every position not
+// typed, the prompt "_": with nothing typed the mask "##/##/####" reads "__/__/____", and a
+// partly typed date "25/__/____". Mask characters: "#" and "9" a digit, "?" a letter, "A" and
+// "a" a letter or digit, "&" and "C" any character; ">" and "<" turn what follows to upper or
+// lower case; "\" makes the next character a literal; every other character is a literal.
+// Typing overwrites the next position that takes the character (literals are stepped over,
+// a typed literal moves past its own); Backspace and Delete put the prompt back; pasted text
+// fills the positions in order. Text set from code in the mask's own form is kept as it
+// stands; other text fills the positions in order, characters that fit nowhere dropped.
+// Change runs when the text changes, also by code (not when the mask is set). No mask: a
+// plain text box.
+class MascaraEdicao : public QLineEdit, public Eventos {
+    Q_OBJECT
+public:
+    explicit MascaraEdicao(QWidget* pai = nullptr);
+    static constexpr char PROMPT = '_';
+
+    QString Mask() const { return mascara_; }
+    // Sets the mask; the text becomes the empty mask.
+    void setMaskValue(const QString& mascara);
+    QString Text() const { return text(); }
+    void setTextValue(const QString& t) { setText(t); }
+    // The mask with every position shown as the prompt ("__/__/____").
+    QString textoVazio() const;
+
+private:
+    struct Posicao {
+        bool entrada;    // a position the user types into, else a literal
+        QChar literal;
+        char tipo;       // 'd' digit, 'l' letter, 'a' letter or digit, 'x' any character
+        int caixa;       // 1 upper case, -1 lower case, 0 as typed
+    };
+    class Validador;
+    friend class Validador;
+
+    // The text in the mask's form that an edit of the accepted text gives; `cursor` is the
+    // cursor after the edit and becomes the cursor in the result.
+    QString ajustar(const QString& candidato, int& cursor) const;
+    bool aceita(int posicao, QChar& c) const;
+    int escrever(QString& destino, int inicio, const QString& caracteres) const;
+    void aoMudar();
+
+    std::vector<Posicao> posicoes_;
+    QString mascara_;
+    QString aceito_;      // the text last accepted
+    QString anunciado_;   // the text Change last ran for
+    bool definindoMascara_ = false;
 };
 
 class Combo : public QComboBox, public Eventos {

@@ -233,11 +233,15 @@ TEST_F(Db, ResetA_WritesRows)
 {
     suporte::executar("INSERT INTO tst_item (NOME) VALUES ('sobra')");
     EXPECT_EQ(suporte::contar("tst_item"), 1);
+    // a table the installation fills
+    EXPECT_EQ(suporte::contar("derec_ctrls_idtipo"), 3);
+    suporte::executar("DELETE FROM DEREC_CTRLS_IDTIPO");
 }
 
 TEST_F(Db, ResetB_FindsTheTableEmptyAndNumberingFromOne)
 {
     EXPECT_EQ(suporte::contar("tst_item"), 0);
+    EXPECT_EQ(suporte::contar("derec_ctrls_idtipo"), 3);  // the installation's rows are back
     Conexao c = suporte::conexao();
     c.executar("INSERT INTO tst_item (NOME) VALUES ('novo')");
     EXPECT_EQ(c.ultimoIdInserido(), 1);
