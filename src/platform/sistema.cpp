@@ -107,10 +107,25 @@ void definirIniciador(std::function<void(const QString&)> iniciador)
     g_iniciador = std::move(iniciador);
 }
 
-int versaoMajor() { return TALVEXO_VERSAO_MAJOR; }
-int versaoMinor() { return TALVEXO_VERSAO_MINOR; }
-int versaoRevisao() { return TALVEXO_VERSAO_REVISAO; }
-QString versaoTexto() { return QStringLiteral(TALVEXO_VERSAO_TEXTO); }
+namespace {
+int g_versao[3] = {0, 0, 0};
+bool versaoDefinida() { return g_versao[0] || g_versao[1] || g_versao[2]; }
+}  // namespace
+
+int versaoMajor() { return versaoDefinida() ? g_versao[0] : TALVEXO_VERSAO_MAJOR; }
+int versaoMinor() { return versaoDefinida() ? g_versao[1] : TALVEXO_VERSAO_MINOR; }
+int versaoRevisao() { return versaoDefinida() ? g_versao[2] : TALVEXO_VERSAO_REVISAO; }
+QString versaoTexto()
+{
+    return QStringLiteral("%1.%2.%3").arg(versaoMajor()).arg(versaoMinor()).arg(versaoRevisao());
+}
+
+void definirVersao(int major, int minor, int revisao)
+{
+    g_versao[0] = major;
+    g_versao[1] = minor;
+    g_versao[2] = revisao;
+}
 
 void encerrarPrograma()
 {

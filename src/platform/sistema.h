@@ -48,6 +48,8 @@ int versaoMajor();
 int versaoMinor();
 int versaoRevisao();
 QString versaoTexto();
+// Tests: pretend to be another version (all zero: back to the build's).
+void definirVersao(int major, int minor, int revisao);
 
 // Ends the program at once (also from inside nested modal windows): releases the database
 // and exits. Tests replace it by an exception (ProgramaEncerrado).
