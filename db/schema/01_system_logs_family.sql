@@ -78,8 +78,9 @@ CREATE TABLE meridano18_modulo_renovadr (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE meridano_anos (
-  ANO INT NULL,
-  SIT_REG CHAR(1) NULL
+  ANO CHAR(4) NOT NULL,
+  SIT_REG CHAR(1) NULL,
+  PRIMARY KEY (ANO)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE meridano_computador (

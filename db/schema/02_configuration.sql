@@ -116,3 +116,16 @@ CREATE TABLE confmrd_vendas (
   SELVDAAUTO VARCHAR(255) NULL,
   PRIMARY KEY (cRSS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The installation's own values: company key of the configuration rows, company name and
+-- identification code, own party code, default currency and the caption marquee.
+CREATE TABLE meridano18_instalacao (
+  cRSS INT NULL,
+  EMPRESA VARCHAR(255) NULL,
+  CODEMPRESA VARCHAR(255) NULL,
+  CRS_EMPRESA INT NULL,
+  MOEDA_PADRAO VARCHAR(255) NULL,
+  LETREIRO CHAR(1) NULL,
+  MENSAGEM_LETREIRO VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

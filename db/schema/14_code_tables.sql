@@ -62,7 +62,7 @@ CREATE TABLE finztr_opfi_prazo_fatura (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE finztr_opfi_tipo (
-  OPSEL INT NULL,
+  OPSEL VARCHAR(20) NULL,
   TIPO_OPFI VARCHAR(255) NULL,
   SPS INT NULL,
   tOPFI VARCHAR(255) NULL,
@@ -543,7 +543,8 @@ CREATE TABLE ztr_protocolo_idtipo (
 
 CREATE TABLE ztr_protocolo_motivo_recusa (
   sRNCP VARCHAR(255) NULL,
-  RECUSA VARCHAR(255) NULL
+  RECUSA VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE ztr_protocolo_origem (

@@ -1,13 +1,12 @@
 // TALVEXO18: the service-centre program of the MERIDANO family.
 
-#include "core/conexao.h"
-#include "platform/globais.h"
+#include "core/relatorio_erro.h"
+#include "core/telas.h"
+#include "desk/SIS_FRMRCFI_LOG.h"
 #include "platform/sistema.h"
 #include "platform/ui.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -16,12 +15,16 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("TALVEXO18");
     QApplication::setApplicationVersion(plataforma::sistema::versaoTexto());
 
-    // Until the login window takes over, the program checks that it reaches its database.
-    core::ABRIR_CONEXAO("MERIDANO");
-    const bool ok = G_CONEXAO_ABERTA;
-    core::FECHAR_CONEXAO();
-    std::printf("TALVEXO18 %s: installation folder %s, database %s\n",
-                qPrintable(plataforma::sistema::versaoTexto()), qPrintable(plataforma::sistema::pastaInstalacao()),
-                ok ? "reached" : "not reached");
-    return ok ? 0 : 1;
+    core::INSTALAR_RELATORIO_ERROS();
+    desk::REGISTRAR_TELAS();
+    core::REGISTRAR_TELAS();
+
+    // The login window is the first window; the whole session runs inside its modal call.
+    plataforma::ui::Registro::telaPorNome("ABERTURA_SENHA").Show(true);
+
+    // The session-release screen, shown without a modal wait, keeps the program alive until it
+    // ends it.
+    for (auto* tela : plataforma::ui::Registro::carregadas())
+        if (tela->isVisible()) return app.exec();
+    return 0;
 }

@@ -1,6 +1,7 @@
 #include "controles.h"
 
 #include <QMouseEvent>
+#include <QValidator>
 
 namespace plataforma::ui {
 
@@ -22,6 +23,154 @@ void Rotulo::mouseReleaseEvent(QMouseEvent* e)
 CaixaTexto::CaixaTexto(QWidget* pai) : QLineEdit(pai)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { disparar(Change); });
+}
+
+// Every change of the text, typed, pasted, deleted or set by code, passes here before the
+// box takes it: the validator turns it into the mask's form.
+class MascaraEdicao::Validador : public QValidator {
+public:
+    explicit Validador(MascaraEdicao* caixa) : QValidator(caixa), caixa_(caixa) {}
+    State validate(QString& entrada, int& cursor) const override
+    {
+        entrada = caixa_->ajustar(entrada, cursor);
+        return Acceptable;
+    }
+
+private:
+    MascaraEdicao* caixa_;
+};
+
+MascaraEdicao::MascaraEdicao(QWidget* pai) : QLineEdit(pai)
+{
+    setValidator(new Validador(this));
+    connect(this, &QLineEdit::textChanged, this, [this] { aoMudar(); });
+}
+
+void MascaraEdicao::aoMudar()
+{
+    aceito_ = text();
+    if (aceito_ == anunciado_) return;
+    anunciado_ = aceito_;
+    if (!definindoMascara_) disparar(Change);
+}
+
+void MascaraEdicao::setMaskValue(const QString& mascara)
+{
+    mascara_ = mascara;
+    posicoes_.clear();
+    int caixa = 0;
+    for (int i = 0; i < mascara.size(); ++i) {
+        const QChar c = mascara[i];
+        switch (c.unicode()) {
+        case '>': caixa = 1; continue;
+        case '<': caixa = -1; continue;
+        case '\\':
+            if (i + 1 < mascara.size()) posicoes_.push_back({false, mascara[++i], 0, 0});
+            continue;
+        case '#':
+        case '9': posicoes_.push_back({true, {}, 'd', caixa}); continue;
+        case '?': posicoes_.push_back({true, {}, 'l', caixa}); continue;
+        case 'A':
+        case 'a': posicoes_.push_back({true, {}, 'a', caixa}); continue;
+        case '&':
+        case 'C': posicoes_.push_back({true, {}, 'x', caixa}); continue;
+        default: posicoes_.push_back({false, c, 0, 0}); continue;
+        }
+    }
+    definindoMascara_ = true;
+    aceito_.clear();
+    setText(textoVazio());
+    definindoMascara_ = false;
+    setCursorPosition(0);
+}
+
+QString MascaraEdicao::textoVazio() const
+{
+    QString r;
+    for (const Posicao& p : posicoes_) r += p.entrada ? QChar(PROMPT) : p.literal;
+    return r;
+}
+
+bool MascaraEdicao::aceita(int posicao, QChar& c) const
+{
+    const Posicao& p = posicoes_[static_cast<size_t>(posicao)];
+    bool ok = false;
+    switch (p.tipo) {
+    case 'd': ok = c.unicode() >= '0' && c.unicode() <= '9'; break;
+    case 'l': ok = c.isLetter(); break;
+    case 'a': ok = c.isLetter() || (c.unicode() >= '0' && c.unicode() <= '9'); break;
+    default: ok = c.isPrint(); break;
+    }
+    if (ok && p.caixa > 0) c = c.toUpper();
+    if (ok && p.caixa < 0) c = c.toLower();
+    return ok;
+}
+
+int MascaraEdicao::escrever(QString& destino, int inicio, const QString& caracteres) const
+{
+    const int n = static_cast<int>(posicoes_.size());
+    int i = inicio;
+    bool escreveu = false;
+    for (QChar c : caracteres) {
+        // a typed literal moves past its own place; other literals are stepped over
+        if (i < n && !posicoes_[static_cast<size_t>(i)].entrada && c == posicoes_[static_cast<size_t>(i)].literal) {
+            ++i;
+            escreveu = true;
+            continue;
+        }
+        int j = i;
+        while (j < n && !posicoes_[static_cast<size_t>(j)].entrada) ++j;
+        if (j >= n) break;
+        if (c == QChar(PROMPT) || aceita(j, c)) {
+            destino[j] = c;
+            i = j + 1;
+            escreveu = true;
+        }
+    }
+    if (escreveu)
+        while (i < n && !posicoes_[static_cast<size_t>(i)].entrada) ++i;
+    return i;
+}
+
+QString MascaraEdicao::ajustar(const QString& candidato, int& cursor) const
+{
+    const int n = static_cast<int>(posicoes_.size());
+    if (n == 0) return candidato;
+
+    // Already in the mask's form (set by code, or an edit that kept it)?
+    if (candidato.size() == n) {
+        QString r = candidato;
+        bool conforme = true;
+        for (int i = 0; i < n && conforme; ++i) {
+            const Posicao& p = posicoes_[static_cast<size_t>(i)];
+            QChar c = r[i];
+            if (!p.entrada) conforme = c == p.literal;
+            else if (c != QChar(PROMPT)) conforme = aceita(i, c);
+            r[i] = c;
+        }
+        if (conforme) return r;
+    }
+
+    const QString anterior = aceito_.size() == n ? aceito_ : textoVazio();
+    // The edit left the text after the cursor as it was: what stood before it in the old text
+    // was removed (its positions go back to the prompt) and what stands before the cursor in
+    // the new text, past the common beginning, was typed or pasted there.
+    const int cauda = static_cast<int>(candidato.size()) - cursor;
+    if (cursor >= 0 && cauda >= 0 && cauda <= n && candidato.right(cauda) == anterior.right(cauda)) {
+        const int fimRemovido = n - cauda;
+        int p = 0;
+        while (p < fimRemovido && p < cursor && anterior[p] == candidato[p]) ++p;
+        QString r = anterior;
+        for (int i = p; i < fimRemovido; ++i)
+            if (posicoes_[static_cast<size_t>(i)].entrada) r[i] = QChar(PROMPT);
+        const QString inserido = candidato.mid(p, cursor - p);
+        cursor = inserido.isEmpty() ? p : escrever(r, p, inserido);
+        return r;
+    }
+    // Anything else fills the empty mask in order.
+    QString r = textoVazio();
+    cursor = escrever(r, 0, candidato);
+    return r;
 }
 
 Combo::Combo(QWidget* pai, bool editavel) : QComboBox(pai)
@@ -68,6 +217,17 @@ Opcao::Opcao(QWidget* pai) : QRadioButton(pai)
 Marcador::Marcador(QWidget* pai) : QCheckBox(pai)
 {
     connect(this, &QCheckBox::stateChanged, this, [this] { disparar(Click); });
+}
+
+ItemMenu::ItemMenu(QObject* pai) : QAction(pai)
+{
+    connect(this, &QAction::triggered, this, [this] { disparar(Click); });
+}
+
+QMenu* ItemMenu::submenu()
+{
+    if (!menu()) setMenu(new QMenu(text()));
+    return menu();
 }
 
 Temporizador::Temporizador(QObject* pai) : QObject(pai)

@@ -9,11 +9,13 @@
 
 #include "ui.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -132,6 +134,14 @@ class Moldura : public QGroupBox {
     Q_OBJECT
 public:
     explicit Moldura(QWidget* pai = nullptr) : QGroupBox(pai) {}
+};
+
+// A menu item of the screen's menu bar; an item with items under it opens its submenu.
+class ItemMenu : public QAction, public Eventos {
+    Q_OBJECT
+public:
+    explicit ItemMenu(QObject* pai = nullptr);
+    QMenu* submenu();
 };
 
 // A timer whose tick tests can run by hand. A tick never runs inside a tick of itself.

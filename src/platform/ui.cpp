@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -157,6 +158,11 @@ Form* Registro::encontrar(std::type_index tipo)
     return nullptr;
 }
 
+void Registro::entradasAdicionar(std::type_index tipo, Form* f)
+{
+    entradas().push_back({tipo, f});
+}
+
 void Registro::carregar(std::type_index tipo, Form* f)
 {
     entradas().push_back({tipo, f});
@@ -184,6 +190,34 @@ Form* Registro::porNome(const QString& nomeTela)
     for (auto& e : entradas())
         if (e.tela->nomeTela() == nomeTela) return e.tela;
     return nullptr;
+}
+
+namespace {
+std::map<QString, Registro::Fabrica>& fabricas()
+{
+    static std::map<QString, Registro::Fabrica> f;
+    return f;
+}
+}  // namespace
+
+void Registro::registrarFabrica(const QString& nomeTela, Fabrica fabrica)
+{
+    fabricas()[nomeTela] = std::move(fabrica);
+}
+
+bool Registro::temFabrica(const QString& nomeTela)
+{
+    return fabricas().count(nomeTela) > 0;
+}
+
+Form& Registro::telaPorNome(const QString& nomeTela)
+{
+    if (Form* f = porNome(nomeTela)) return *f;
+    auto it = fabricas().find(nomeTela);
+    if (it == fabricas().end()) throw std::logic_error("no screen named " + nomeTela.toStdString());
+    Form* f = it->second();
+    carregar(typeid(*f), f);
+    return *f;
 }
 
 bool Registro::carregada(const Form* f)
@@ -269,6 +303,23 @@ void Form::Unload()
 bool Form::carregada() const
 {
     return Registro::carregada(this);
+}
+
+ItemMenu* Form::menu(const QString& nome, const QString& legenda, ItemMenu* pai)
+{
+    if (!barra_) {
+        barra_ = new QMenuBar(this);
+        barra_->setObjectName("BarraMenus");
+        barra_->setNativeMenuBar(false);
+        barra_->setGeometry(0, 0, width(), barra_->sizeHint().height());
+    }
+    auto* item = new ItemMenu(this);
+    item->setObjectName(nome);
+    item->setText(legenda);
+    if (pai) pai->submenu()->addAction(item);
+    else barra_->addAction(item);
+    registrarControle(item);
+    return item;
 }
 
 void Form::registrarControle(QObject* controle)

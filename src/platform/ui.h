@@ -16,7 +16,11 @@
 #include <typeindex>
 #include <vector>
 
+class QMenuBar;
+
 namespace plataforma::ui {
+
+class ItemMenu;
 
 // Geometry of the screens is given in twips: 15 twips to a pixel.
 constexpr int TWIPS_POR_PIXEL = 15;
@@ -106,6 +110,8 @@ public:
     // when keyPreview is on.
     virtual void Form_KeyPress(int& KeyAscii) { (void)KeyAscii; }
     bool keyPreview = false;
+    // Every screen's public preparation for its current action word.
+    virtual void INICIAR_TELA() {}
 
     // Shows the screen through the screen host.
     void Show(bool modal = true);
@@ -142,6 +148,9 @@ public:
 
     void registrarControle(QObject* controle);
 
+    // A menu item with its caption: on the menu bar, or under `pai`.
+    ItemMenu* menu(const QString& nome, const QString& legenda, ItemMenu* pai = nullptr);
+
 protected:
     // Creates a named control on this screen (or inside `pai`), geometry in twips.
     template <class T>
@@ -166,6 +175,7 @@ private:
     QString nomeTela_;
     std::map<QString, QObject*> controles_;
     QPointer<QWidget> foco_;
+    QMenuBar* barra_ = nullptr;
     bool descarregando_ = false;
 };
 
@@ -182,7 +192,23 @@ public:
         return *t;
     }
     template <class T> static bool carregada() { return encontrar(typeid(T)) != nullptr; }
+    // Tests: the screen's instance as an earlier start left it, placed in the registry without
+    // running its Form_Load (the test fills its labels itself).
+    template <class T> static T& telaSemCarregar()
+    {
+        if (Form* f = encontrar(typeid(T))) return *static_cast<T*>(f);
+        T* t = new T();
+        entradasAdicionar(typeid(T), t);
+        return *t;
+    }
     static Form* porNome(const QString& nomeTela);
+    // Screens known by name: each area registers how to create its screens, so that a screen
+    // can open another one by name without depending on its library.
+    using Fabrica = std::function<Form*()>;
+    static void registrarFabrica(const QString& nomeTela, Fabrica fabrica);
+    static bool temFabrica(const QString& nomeTela);
+    // The single instance of the screen of that name, loaded when it is not.
+    static Form& telaPorNome(const QString& nomeTela);
     static bool carregada(const Form* f);
     static std::vector<Form*> carregadas();
     // Tests: unloads every screen at once, without running Form_Unload.
@@ -192,6 +218,7 @@ private:
     friend class Form;
     static Form* encontrar(std::type_index tipo);
     static void carregar(std::type_index tipo, Form* f);
+    static void entradasAdicionar(std::type_index tipo, Form* f);
     static void remover(Form* f);
 };
 

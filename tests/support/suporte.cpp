@@ -3,6 +3,7 @@
 #include "core/conexao.h"
 #include "platform/cp1252.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -312,6 +313,12 @@ void Teste::TearDown()
 
 void clicar(Form& tela, const QString& nome)
 {
+    if (auto* item = qobject_cast<QAction*>(tela.objeto(nome))) {
+        if (!item->isEnabled()) throw std::logic_error(nome.toStdString() + " is disabled");
+        item->trigger();
+        ui::relancarPendente();
+        return;
+    }
     QWidget* w = tela.controle(nome);
     if (!w->isEnabled()) throw std::logic_error(nome.toStdString() + " is disabled");
     tela.moverFoco(w);

@@ -1,0 +1,82 @@
+#pragma once
+// The main window: the launcher of every working screen and the holder of the session. Its
+// labels carry the logged-in user, the module, the access level, the workstation and the
+// installation's company; the other screens read them from here.
+
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+namespace core {
+
+class ABERTURA : public plataforma::ui::Form {
+    Q_OBJECT
+public:
+    ABERTURA();
+
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+    // Re-arms the idle exit and sets the access-level menus; screens call it when they close.
+    void ATUALIZAR_TELAABERTA();
+    // The text with its first character moved to its end (also in the caller's variable).
+    static QString ScrollText(QString& strText);
+
+    void Timer1_Timer();
+    void TIM_A_Timer();
+    void BTSAIR_Click();
+    void BTCORREIO_Click();
+    void BTFORMULARIOS_Click();
+    void BTRCFI_Click();
+    void BTCTRAL_RH_Click();
+    void BTAGENDA_Click();
+    void BTGERSERV_Click();
+    void BTVERSAO_Click();
+    void MNU_SAIR_Click();
+
+    int CONTADOR_OCIOSO = 0;
+
+    // session labels
+    plataforma::ui::Rotulo* LBLEMPRESA;      // installation company's name
+    plataforma::ui::Rotulo* LBLCODEMPRESA;   // installation company's identification code
+    plataforma::ui::Rotulo* LBLcRSS;         // installation's company key (configuration rows)
+    plataforma::ui::Rotulo* LBLCUS;          // logged-in user's code
+    plataforma::ui::Rotulo* LBLUSUARIO;      // user's name
+    plataforma::ui::Rotulo* LBLCMS;          // module number of this program
+    plataforma::ui::Rotulo* LBLCFS;
+    plataforma::ui::Rotulo* LBLPRC;
+    plataforma::ui::Rotulo* LBLPSE;
+    plataforma::ui::Rotulo* LBLNASHA;        // user's access level
+    plataforma::ui::Rotulo* LBLCOMPUTADOR;   // workstation name
+    plataforma::ui::Rotulo* LBLcCUMRD;       // workstation code, "0" when not registered
+    plataforma::ui::Rotulo* LBLNR_LOG;       // number of the user's session row
+    plataforma::ui::Rotulo* LBLDATA;         // today's date as shown
+    plataforma::ui::Rotulo* LBLHORA;         // the clock
+
+    plataforma::ui::Rotulo* PCTLOGO;
+    plataforma::ui::Botao* BTVERSAO;
+    plataforma::ui::Moldura* FRAESPECIAL;
+    plataforma::ui::Botao* BTFORMULARIOS;
+    plataforma::ui::Botao* BTCTRAL_RH;
+    plataforma::ui::Botao* BTCORREIO;
+    plataforma::ui::Botao* BTGERSERV;
+    plataforma::ui::Botao* BTRCFI;
+    plataforma::ui::Botao* BTAGENDA;
+    plataforma::ui::Botao* BtSair;
+    plataforma::ui::Temporizador* Timer1;
+    plataforma::ui::Temporizador* TIM_A;
+
+    // the access-level menus of the menu bar
+    plataforma::ui::ItemMenu* MNU_SUPERVISOR_TECNICO;
+    plataforma::ui::ItemMenu* MNUGESTOR;
+    plataforma::ui::ItemMenu* MNU_SAIR;
+
+private:
+    void trap(const char* codigo, const char* nome, const std::function<void()>& corpo);
+    void mostrar(const QString& tela);
+    void criarMenus();
+};
+
+// True when the user has unread mail (SIS_CORREIO, SPS 925).
+bool VERIFICAR_CORREIO_PENDENTE(long long CUS);
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+// Who may log in, into which module and on which computer; one-value lookups of a user; the
+// single-session rule.
+
+#include <QString>
+
+namespace core {
+
+inline const QString MSG_CONEXAO_NAO_ABERTA = QStringLiteral(
+    "A Conexao Com o Banco de dados MYSQL , não foi aberta,INFORME AO SUPERVISOR DO SISTEMA MERIDANO 18");
+
+// The user's code, or 0 after a refusal message. `SENHA` is trimmed in the caller's variable.
+// `TEXTO` is not used (callers pass a caption).
+long long VALIDAR_LOGIN_USUARIO(const QString& USUARIO, QString& SENHA, int CMS, const QString& TEXTO);
+
+// True when the user may work on this computer (code 0: not registered).
+bool VERIFICAR_ACESSO_COMPUTADOR(long long CUS, long long cCUMRD, const QString& SETOR, const QString& DOE);
+
+QString BUSCAR_SETOR_USUARIO(long long CUS);          // "0" when none
+QString BUSCAR_DEPARTAMENTO_SETOR(const QString& SETOR);  // "0" when none
+QString BUSCAR_NOME_USUARIO(long long CUS);           // "NÃO IDENTIFICADO" when no row
+long long BUSCAR_NIVEL_ACESSO(long long CUS);
+long long BUSCAR_NIVEL_ACESSO_ATIVO(long long CUS);
+long long BUSCAR_TIME_USUARIO(long long CUS);
+// "dd/mm/yyyy"; "" when no active account; today when the account has no date.
+QString BUSCAR_DATA_ATUALIZACAO_SENHA(long long CUS);
+void OBTER_NOME_COMPUTADOR(QString& NOME);
+
+// Single-session rule: true when the user may go on (the user's open rows are then closed);
+// false after the type's message when the type is held.
+bool VERIFICAR_USO_EXCLUSIVO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR, int CMS);
+
+}  // namespace core

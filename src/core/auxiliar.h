@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers shared by the procedures of this area (not part of their interface).
+
+#include "conexao.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace core::auxiliar {
+
+// The shared connection opened on a logical database for the length of a scope: closed and
+// released when the scope ends, also when a statement failed.
+class ConexaoDoEscopo {
+public:
+    explicit ConexaoDoEscopo(const QString& nome) { ABRIR_CONEXAO(nome); }
+    ~ConexaoDoEscopo() { FECHAR_CONEXAO(); }
+    ConexaoDoEscopo(const ConexaoDoEscopo&) = delete;
+    ConexaoDoEscopo& operator=(const ConexaoDoEscopo&) = delete;
+};
+
+// Date "yyyy-mm-dd" and time "HH:MM:SS" as the log tables store them.
+inline QString dataIso(const QDateTime& t) { return t.date().toString(QStringLiteral("yyyy-MM-dd")); }
+inline QString horaTexto(const QDateTime& t) { return t.time().toString(QStringLiteral("HH:mm:ss")); }
+
+// The whole number a caption starts with: blanks are ignored, an optional sign and the digits
+// that follow are read, anything else ends the number; a caption that does not begin with a
+// number (an empty one included) gives 0.
+long long numeroDoTexto(const QString& texto);
+
+// A caption that is a whole number and nothing else (blanks around it allowed).
+bool ehNumeroInteiro(const QString& texto, long long* valor = nullptr);
+
+}  // namespace core::auxiliar

@@ -1,0 +1,131 @@
+#include "log_sessao.h"
+
+#include "ABERTURA.h"
+#include "auxiliar.h"
+#include "conexao.h"
+
+#include "platform/db.h"
+#include "platform/erro.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+
+namespace core {
+
+using auxiliar::ConexaoDoEscopo;
+using auxiliar::dataIso;
+using auxiliar::horaTexto;
+using auxiliar::numeroDoTexto;
+
+namespace {
+
+const QString LOG = QStringLiteral("MERIDANO_LOG");
+
+// Runs the INSERT in G_SQL on the log database and answers the key it got.
+long long inserirNoLog(const plataforma::Parametros& valores)
+{
+    ConexaoDoEscopo conexao(LOG);
+    G_CONEXAO.executar(G_SQL, valores);
+    return G_CONEXAO.ultimoIdInserido();
+}
+
+void executarNoLog(const plataforma::Parametros& valores)
+{
+    ConexaoDoEscopo conexao(LOG);
+    G_CONEXAO.executar(G_SQL, valores);
+}
+
+}  // namespace
+
+long long ABRIR_LOG_USUARIO(long long CUS, long long CMS, const QString& COMPUTADOR)
+{
+    const QDateTime agora = plataforma::sistema::agora();
+    G_SQL = QStringLiteral(
+        "INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+        "VALUES (?, ?, ?, 'MERIDANO', ?, ?, 'E')");
+    return inserirNoLog({CUS, CMS, COMPUTADOR, dataIso(agora), horaTexto(agora)});
+}
+
+void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS)
+{
+    const QDateTime agora = plataforma::sistema::agora();
+    G_SQL = QStringLiteral(
+        "UPDATE MERIDANO_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
+        "WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND CUS = ?");
+    executarNoLog({dataIso(agora), horaTexto(agora), TIPO_LOG, CUS});
+}
+
+void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO)
+{
+    const QDateTime agora = plataforma::sistema::agora();
+    ABERTURA& abertura = plataforma::ui::tela<ABERTURA>();
+    const long long cus = numeroDoTexto(abertura.LBLCUS->text());
+    const QString computador = abertura.LBLCOMPUTADOR->text();
+
+    // The session's date, kept "dd/mm/yyyy" by the main window, is stored as a date; before
+    // the main window has set it, today.
+    QDate data = QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid()) data = agora.date();
+
+    ConexaoDoEscopo conexao(LOG);
+    G_SQL = QStringLiteral("SELECT NR_LOG FROM MERIDANO_LOG WHERE CUS = ? AND SIT_REG = 'E' LIMIT 1");
+    const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {cus});
+    const long long nrLog = rs.eof() ? 0 : rs.campo(QStringLiteral("NR_LOG")).inteiro();
+
+    G_SQL = QStringLiteral(
+        "INSERT INTO MERIDANO_LOG_DETALHE (NR_LOG, CUS, FORMULARIO, COMPUTADOR, ACAO, DT_ACAO, HR_ACAO) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    G_CONEXAO.executar(G_SQL, {nrLog, cus, FORMULARIO, computador, ACAO,
+                               data.toString(QStringLiteral("yyyy-MM-dd")), horaTexto(agora)});
+}
+
+long long ABRIR_LOG_FORMULARIO(long long, long long, long long, long long PRC, long long)
+{
+    const QDateTime agora = plataforma::sistema::agora();
+    ABERTURA& abertura = plataforma::ui::tela<ABERTURA>();
+    G_SQL = QStringLiteral(
+        "INSERT INTO zxtemp_log (NR_LOG, cCUMRD, CMS, PRC, CUS, DT_EM, HR_EM, SIT_REG) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
+    return inserirNoLog({numeroDoTexto(abertura.LBLNR_LOG->text()), numeroDoTexto(abertura.LBLcCUMRD->text()),
+                         numeroDoTexto(abertura.LBLCMS->text()), PRC, numeroDoTexto(abertura.LBLCUS->text()),
+                         dataIso(agora), horaTexto(agora)});
+}
+
+long long ABRIR_LOG_PROCESSO(long long nLOG, long long PSE, long long CUS)
+{
+    const QDateTime agora = plataforma::sistema::agora();
+    G_SQL = QStringLiteral(
+        "INSERT INTO zxtemp_log_PSE (nLOG, PSE, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')");
+    return inserirNoLog({nLOG, PSE, CUS, dataIso(agora), horaTexto(agora)});
+}
+
+int FECHAR_LOG(const QString& NIVEL, long long CUS)
+{
+    static const std::pair<const char*, const char*> TABELAS[] = {
+        {"MERIDANO", "MERIDANO_LOG"},
+        {"FORMULARIO", "zxtemp_log"},
+        {"FORMULARIO_PSE", "zxtemp_log_PSE"},
+        {"FORMULARIO_PSE_RMX", "zxtemp_log_pse_rmx"},
+    };
+    QString tabela;
+    for (const auto& [nivel, t] : TABELAS)
+        if (NIVEL == QLatin1String(nivel)) tabela = QString::fromLatin1(t);
+    if (tabela.isEmpty()) throw plataforma::ErroExecucao(5, QStringLiteral("Invalid procedure call or argument"));
+
+    const QDateTime agora = plataforma::sistema::agora();
+    G_SQL = QStringLiteral("UPDATE %1 SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?")
+                .arg(tabela);
+    executarNoLog({dataIso(agora), horaTexto(agora), CUS});
+    return 0;
+}
+
+int FECHAR_LOG_RMX(long long nLOG, long long CUS, long long RMX)
+{
+    const QDateTime agora = plataforma::sistema::agora();
+    G_SQL = QStringLiteral(
+        "UPDATE zxtemp_log_pse_rmx SET RMX = ?, DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
+        "WHERE SIT_REG = 'E' AND nLOG = ? AND CUS = ?");
+    executarNoLog({RMX, dataIso(agora), horaTexto(agora), nLOG, CUS});
+    return 0;
+}
+
+}  // namespace core

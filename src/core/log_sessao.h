@@ -1,0 +1,41 @@
+#pragma once
+// The session log (MERIDANO_LOG), the action log (MERIDANO_LOG_DETALHE) and the usage logs of
+// screens, processes and shipments (zxtemp_log, zxtemp_log_PSE, zxtemp_log_pse_rmx), all on
+// the "MERIDANO_LOG" database. Every writer opens the shared connection itself and closes and
+// releases it before it returns; none traps errors: a failure reaches the calling screen
+// procedure's trap. Dates are written "yyyy-mm-dd", times "HH:MM:SS", from the clock read once
+// when the procedure starts.
+
+#include <QString>
+
+namespace core {
+
+// Opens a session row of kind "MERIDANO" and answers its number: the key this insert got
+// (two workstations opening a session in the same second each get their own row).
+long long ABRIR_LOG_USUARIO(long long CUS, long long CMS, const QString& COMPUTADOR);
+
+// Closes every open row of that kind of that user, on any workstation.
+void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS);
+
+// Appends an action row for the user of the main window (LBLCUS, LBLCOMPUTADOR), tied to the
+// first open session row of that user (0 when there is none), dated with the session's date.
+void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO);
+
+// Opens a screen usage row for the procedure code PRC and answers its number. The session
+// number, workstation code, module and user come from the main window's LBLNR_LOG, LBLcCUMRD,
+// LBLCMS and LBLCUS; the other arguments are not used.
+long long ABRIR_LOG_FORMULARIO(long long NR_LOG, long long cCUMRD, long long CMS, long long PRC, long long CUS);
+
+// Opens a process usage row under the screen row nLOG and answers its number.
+long long ABRIR_LOG_PROCESSO(long long nLOG, long long PSE, long long CUS);
+
+// Closes every open row of the user in the log that NIVEL names: "MERIDANO" (session rows of
+// every kind), "FORMULARIO" (screens), "FORMULARIO_PSE" (processes), "FORMULARIO_PSE_RMX"
+// (shipments). Any other level is runtime error 5. Answers 0.
+int FECHAR_LOG(const QString& NIVEL, long long CUS);
+
+// Closes the open shipment rows of the screen row nLOG and the user with the shipment number.
+// Answers 0.
+int FECHAR_LOG_RMX(long long nLOG, long long CUS, long long RMX);
+
+}  // namespace core

@@ -1,0 +1,27 @@
+#include "telas.h"
+
+#include "ABERTURA.h"
+#include "ABERTURA_SENHA.h"
+#include "TelaPendente.h"
+
+using plataforma::ui::Registro;
+
+namespace core {
+
+void REGISTRAR_TELAS()
+{
+    Registro::registrarFabrica("ABERTURA_SENHA", [] { return new ABERTURA_SENHA; });
+    Registro::registrarFabrica("ABERTURA", [] { return new ABERTURA; });
+    Registro::registrarFabrica("ABERTURA_FIGURA", [] { return new ABERTURA_FIGURA; });
+
+    REGISTRAR_TELA_PENDENTE("SIS_FRMATUALIZA_SENHA", "CADASTRO DE SENHA -MERIDANO 18");
+    REGISTRAR_TELA_PENDENTE("SIS_FRMCORREIO", "CORREIO");
+    REGISTRAR_TELA_PENDENTE("KORVANTE_FRMFORMULARIO_SERVIÇO", "FORMULARIOS");
+    REGISTRAR_TELA_PENDENTE("ADM_FRMRH_CENTRAL", "CENTRAL RH");
+    REGISTRAR_TELA_PENDENTE("SIS_FRMGERSERV", "TAREFA");
+    REGISTRAR_TELA_PENDENTE("SIS_FRMRCFI", "RCFI");
+    REGISTRAR_TELA_PENDENTE("SIS_FRMAGENDA", "AGENDA");
+    REGISTRAR_TELA_PENDENTE("KORVANTE_FRMINFO", "INFORMAÇÕES DO SISTEMA");
+}
+
+}  // namespace core

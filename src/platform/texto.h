@@ -1,0 +1,51 @@
+#pragma once
+// Text to number and number to text as the family's programs do it, fixed to the Brazilian
+// convention in code (never the workstation's locale). Every number is an exact Decimal.
+//
+// Three readings of a text as a number:
+//  - numeroInicial: the leading number. Blanks are ignored wherever they stand; an optional
+//    sign, digits, at most one "." as the decimal point and an optional exponent are read;
+//    reading stops at the first character that cannot continue the number; a text that does
+//    not begin with a number gives 0. A "," is never part of the number ("1,5" gives 1).
+//  - lerNumero / numero: the whole text read as a decimal number with the decimal comma and
+//    "." as thousands separator ("1.234,5", "-0,25", " 7 "); anything else is not a number.
+//  - lerInteiro / inteiro: as lerNumero, rounded to the nearest whole number, a half going to
+//    the even neighbour. Whole numbers are 64 bits wide here.
+
+#include "decimal.h"
+
+#include <QString>
+#include <optional>
+
+namespace plataforma::texto {
+
+// The leading number of a text. A value beyond the range of Decimal is runtime error 6.
+Decimal numeroInicial(const QString& texto);
+
+// The text read as a decimal number with the decimal comma; nothing when it is not one.
+std::optional<Decimal> lerNumero(const QString& texto);
+// As lerNumero; a text that is not a number is runtime error 13 (type mismatch).
+Decimal numero(const QString& texto);
+
+// The text read with the decimal comma and rounded half to even; nothing when it is not a
+// number or does not fit 64 bits.
+std::optional<long long> lerInteiro(const QString& texto);
+// As lerInteiro; runtime error 13 when not a number, 6 when it does not fit.
+long long inteiro(const QString& texto);
+
+// A number shown with a numeric mask under the Brazilian convention: in the mask "0" is a
+// digit always shown, "#" a digit shown when there is one, "." the decimal point (shown as
+// ","), a "," among the integer digits asks for thousands grouping (shown as "."); any other
+// character is copied where it stands ("\x" and "…" quote literals). Rounded half away from
+// zero to the mask's decimals. Examples: 1234.5 with "##,###,##0.00" gives "1.234,50";
+// 5 with "###,###,#00.00" gives "05,00"; 123 with "P000000" gives "P000123". A negative value
+// gets a leading "-". Only the mask's first section (before ";") is used.
+QString formatar(const Decimal& valor, const QString& mascara);
+// A text that reads as a number (lerNumero) shown with the mask; any other text unchanged.
+QString formatarTexto(const QString& texto, const QString& mascara);
+
+// A number as the program shows a value read: decimal comma, no thousands separators, no
+// trailing zeros ("2,5", "-3", "0,125").
+QString textoNumero(const Decimal& valor);
+
+}  // namespace plataforma::texto

@@ -1,0 +1,162 @@
+// The session log, the action log and the usage logs of screens, processes and shipments.
+
+#include "support/suporte.h"
+
+#include "core/ABERTURA.h"
+#include "core/log_sessao.h"
+
+using namespace plataforma;
+using namespace core;
+
+namespace {
+
+class LogSessao : public suporte::Teste {
+protected:
+    // State of a row: "E" or "F", with the closing date and time.
+    static QString estado(const QString& tabela, const QString& chave, long long valor)
+    {
+        db::Recordset rs = suporte::consultar(
+            QStringLiteral("SELECT SIT_REG, DT_FECHA, HR_FECHA FROM %1 WHERE %2 = ?").arg(tabela, chave), {valor});
+        if (rs.eof()) return "sem linha";
+        return rs["SIT_REG"].texto() + " " + rs["DT_FECHA"].textoBruto() + " " + rs["HR_FECHA"].textoBruto();
+    }
+
+    static void sessaoNaJanelaPrincipal(const QString& cus, const QString& nrLog)
+    {
+        ABERTURA& a = ui::Registro::telaSemCarregar<ABERTURA>();
+        a.LBLCUS->setText(cus);
+        a.LBLNR_LOG->setText(nrLog);
+        a.LBLcCUMRD->setText("3");
+        a.LBLCMS->setText("11");
+        a.LBLCOMPUTADOR->setText("ESTACAO01");
+    }
+};
+
+TEST_F(LogSessao, EachSessionGetsTheRowItInserted)
+{
+    const long long a = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
+    sistema::definirNomeComputador("ESTACAO02");
+    const long long b = ABRIR_LOG_USUARIO(7, 11, "ESTACAO02");  // same user, same second
+    const long long c = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");  // even on the same workstation
+    EXPECT_NE(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_NE(b, c);
+    db::Recordset rs = suporte::consultar("SELECT * FROM meridano_log WHERE NR_LOG = ?", {b});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["COMPUTADOR"].texto(), "ESTACAO02");
+    EXPECT_EQ(rs["CUS"].inteiro(), 7);
+    EXPECT_EQ(rs["CMS"].inteiro(), 11);
+    EXPECT_EQ(rs["TIPO_LOG"].texto(), "MERIDANO");
+    EXPECT_EQ(rs["DT_ABRE"].textoBruto(), "2026-12-17");
+    EXPECT_EQ(rs["HR_ABRE"].textoBruto(), "10:00:00");
+    EXPECT_EQ(rs["SIT_REG"].texto(), "E");
+    EXPECT_TRUE(rs["DT_FECHA"].ehNulo());
+    EXPECT_TRUE(G_CONEXAO.nada());
+}
+
+TEST_F(LogSessao, ClosingSessionsByKindAndUserOnEveryWorkstation)
+{
+    const long long meu1 = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
+    const long long meu2 = ABRIR_LOG_USUARIO(7, 13, "OUTRA");
+    const long long outro = ABRIR_LOG_USUARIO(8, 11, "ESTACAO01");
+    suporte::executar("INSERT INTO meridano_log (NR_LOG, CUS, TIPO_LOG, SIT_REG) VALUES (900, 7, 'PRENOTA', 'E')");
+    sistema::avancarRelogio(90);
+
+    FECHAR_LOG_USUARIO("MERIDANO", 7);
+    EXPECT_EQ(estado("meridano_log", "NR_LOG", meu1), "F 2026-12-17 10:01:30");
+    EXPECT_EQ(estado("meridano_log", "NR_LOG", meu2), "F 2026-12-17 10:01:30");
+    EXPECT_EQ(estado("meridano_log", "NR_LOG", outro), "E  ");
+    EXPECT_EQ(estado("meridano_log", "NR_LOG", 900), "E  ");  // another kind stays open
+
+    FECHAR_LOG("MERIDANO", 7);  // every kind
+    EXPECT_EQ(estado("meridano_log", "NR_LOG", 900), "F 2026-12-17 10:01:30");
+    EXPECT_EQ(estado("meridano_log", "NR_LOG", outro), "E  ");
+}
+
+TEST_F(LogSessao, ActionRowsBelongToTheUsersOpenSession)
+{
+    G_DATA_HOJE = "16/12/2026";  // the session's date, set when the main window started
+    sessaoNaJanelaPrincipal("7", "0");
+    REGISTRAR_ACAO_LOG("TECNICO", "MOSTRAR STATUS");  // no open session: 0
+    const long long nr = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
+    ABRIR_LOG_USUARIO(8, 11, "ESTACAO01");
+    REGISTRAR_ACAO_LOG("TECNICO", "MOSTRAR STATUS");
+
+    db::Recordset rs = suporte::consultar("SELECT * FROM meridano_log_detalhe ORDER BY NR_LOG");
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs["NR_LOG"].inteiro(), 0);
+    rs.moveNext();
+    EXPECT_EQ(rs["NR_LOG"].inteiro(), nr);
+    EXPECT_EQ(rs["CUS"].inteiro(), 7);
+    EXPECT_EQ(rs["FORMULARIO"].texto(), "TECNICO");
+    EXPECT_EQ(rs["ACAO"].texto(), "MOSTRAR STATUS");
+    EXPECT_EQ(rs["COMPUTADOR"].texto(), "ESTACAO01");
+    EXPECT_EQ(rs["DT_ACAO"].textoBruto(), "2026-12-16");
+    EXPECT_EQ(rs["HR_ACAO"].textoBruto(), "10:00:00");
+}
+
+TEST_F(LogSessao, ScreenAndProcessRowsAndTheirClosingLevels)
+{
+    sessaoNaJanelaPrincipal("7", "41");
+    // only the procedure code is taken from the arguments
+    const long long tela = ABRIR_LOG_FORMULARIO(1, 2, 3, 97701, 4);
+    db::Recordset rs = suporte::consultar("SELECT * FROM zxtemp_log WHERE nLOG = ?", {tela});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["NR_LOG"].inteiro(), 41);
+    EXPECT_EQ(rs["cCUMRD"].inteiro(), 3);
+    EXPECT_EQ(rs["CMS"].inteiro(), 11);
+    EXPECT_EQ(rs["PRC"].inteiro(), 97701);
+    EXPECT_EQ(rs["CUS"].inteiro(), 7);
+    EXPECT_EQ(rs["SIT_REG"].texto(), "E");
+
+    const long long p1 = ABRIR_LOG_PROCESSO(tela, 9771, 7);
+    const long long p2 = ABRIR_LOG_PROCESSO(tela, 9771, 7);  // same second, own row
+    EXPECT_NE(p1, p2);
+    rs = suporte::consultar("SELECT * FROM zxtemp_log_pse WHERE nLOGPSE = ?", {p2});
+    EXPECT_EQ(rs["nLOG"].inteiro(), tela);
+    EXPECT_EQ(rs["PSE"].inteiro(), 9771);
+    EXPECT_EQ(rs["DT_EM"].textoBruto(), "2026-12-17");
+    EXPECT_EQ(rs["HR_EM"].textoBruto(), "10:00:00");
+
+    // each level closes the user's open rows of its own log only
+    const long long outroUsuario = ABRIR_LOG_PROCESSO(tela, 9771, 8);
+    suporte::executar("INSERT INTO zxtemp_log_pse_rmx (nLOG, CUS, SIT_REG) VALUES (?, 7, 'E'), (?, 8, 'E')",
+                      {tela, tela});
+    sistema::avancarRelogio(5);
+    EXPECT_EQ(FECHAR_LOG("FORMULARIO_PSE", 7), 0);
+    EXPECT_EQ(estado("zxtemp_log_pse", "nLOGPSE", p1), "F 2026-12-17 10:00:05");
+    EXPECT_EQ(estado("zxtemp_log_pse", "nLOGPSE", p2), "F 2026-12-17 10:00:05");
+    EXPECT_EQ(estado("zxtemp_log_pse", "nLOGPSE", outroUsuario), "E  ");
+    EXPECT_EQ(estado("zxtemp_log", "nLOG", tela), "E  ");
+    EXPECT_EQ(suporte::contar("zxtemp_log_pse_rmx", "SIT_REG = 'E'"), 2);
+
+    EXPECT_EQ(FECHAR_LOG("FORMULARIO", 7), 0);
+    EXPECT_EQ(estado("zxtemp_log", "nLOG", tela), "F 2026-12-17 10:00:05");
+    EXPECT_EQ(FECHAR_LOG("FORMULARIO_PSE_RMX", 7), 0);
+    EXPECT_EQ(suporte::contar("zxtemp_log_pse_rmx", "SIT_REG = 'F' AND CUS = 7 AND RMX IS NULL"), 1);
+    EXPECT_EQ(suporte::contar("zxtemp_log_pse_rmx", "SIT_REG = 'E' AND CUS = 8"), 1);
+
+    try {
+        FECHAR_LOG("FORMULARIOS", 7);
+        ADD_FAILURE() << "an unknown level must be refused";
+    } catch (const ErroExecucao& e) {
+        EXPECT_EQ(e.numero(), 5);
+    }
+}
+
+TEST_F(LogSessao, AConcludedShipmentClosesTheRowsOfItsScreenWithItsNumber)
+{
+    suporte::executar(
+        "INSERT INTO zxtemp_log_pse_rmx (nLOG, nLOGPSE, CUS, SIT_REG) VALUES "
+        "(50, 1, 7, 'E'), (50, 2, 7, 'E'), (51, 3, 7, 'E'), (50, 4, 8, 'E'), (50, 5, 7, 'F')");
+    sistema::avancarRelogio(60);
+    EXPECT_EQ(FECHAR_LOG_RMX(50, 7, 3210), 0);
+    db::Recordset rs = suporte::consultar("SELECT nLOGPSE, RMX, SIT_REG, HR_FECHA FROM zxtemp_log_pse_rmx ORDER BY nLOGPSE");
+    QStringList linhas;
+    for (; !rs.eof(); rs.moveNext())
+        linhas << rs["nLOGPSE"].texto() + ":" + rs["RMX"].texto() + ":" + rs["SIT_REG"].texto() + ":" +
+                      rs["HR_FECHA"].textoBruto();
+    EXPECT_EQ(linhas, QStringList({"1:3210:F:10:01:00", "2:3210:F:10:01:00", "3::E:", "4::E:", "5::F:"}));
+}
+
+}  // namespace

@@ -1,0 +1,359 @@
+// The error report: the error log, the session row, the two messages and the end of the
+// program, from a screen's error trap.
+
+#include "support/suporte.h"
+
+#include "core/ABERTURA.h"
+#include "core/log_sessao.h"
+#include "core/relatorio_erro.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace core;
+
+namespace {
+
+// A working screen with the process and procedure labels its error trap passes on.
+class TelaFalha : public Form {
+public:
+    explicit TelaFalha(const QString& nome = "SIS_FRMFALHA") : Form(nome)
+    {
+        LBLPSE = criar<Rotulo>("LBLPSE");
+        LBLPRC = criar<Rotulo>("LBLPRC");
+        LBLPSE->hide();
+        LBLPRC->hide();
+        LBLPSE->setText("175");
+        LBLPRC->setText("2003");
+        BtSalvar = criar<Botao>("BtSalvar");
+        BtSalvar->Click = [this] {
+            trap(this, codigo, "BtSalvar_Click", [this] {
+                if (antes) antes();
+                throw ErroExecucao(13, "Type mismatch");
+            });
+        };
+    }
+    Rotulo* LBLPSE;
+    Rotulo* LBLPRC;
+    Botao* BtSalvar;
+    QString codigo = "K-0088-00012";
+    std::function<void()> antes;
+};
+
+// The login window as far as the report reads it.
+class TelaLogin : public TelaFalha {
+public:
+    TelaLogin() : TelaFalha("ABERTURA_SENHA")
+    {
+        LBLPRC->setText("99711");
+        LBLPSE->setText("9917");
+        LBLCUS = criar<Rotulo>("LBLCUS");
+        LBLcCUMRD = criar<Rotulo>("LBLcCUMRD");
+        LBLCOMPUTADOR = criar<Rotulo>("LBLCOMPUTADOR");
+        codigo = "K-0018-00165";
+    }
+    Rotulo* LBLCUS;
+    Rotulo* LBLcCUMRD;
+    Rotulo* LBLCOMPUTADOR;
+};
+
+// A screen opened before the main window (password change, session release).
+class TelaSenha : public TelaFalha {
+public:
+    TelaSenha() : TelaFalha("SIS_FRMATUALIZA_SENHA") { codigo = "S-0482-00015"; }
+};
+
+// A screen without identity labels.
+class TelaSemRotulos : public Form {
+public:
+    TelaSemRotulos() : Form("SIS_FRMSEMROTULOS")
+    {
+        BtOk = criar<Botao>("BtOk");
+        BtOk->Click = [this] { trap(this, "", "", [] { throw ErroExecucao(91, "Object variable not set"); }); };
+    }
+    Botao* BtOk;
+};
+
+const QString TITULO1 = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO");
+const QString TITULO2 = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
+
+class RelatorioErro : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        INSTALAR_RELATORIO_ERROS();
+        suporte::executar("INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (7, 'JOÃO D''ÁVILA', 'E')");
+        suporte::executar("INSERT INTO meridano_computador (cCUMRD, COMPUTADOR, SIT_REG) VALUES (5, 'ESTACAO01', 'E')");
+    }
+
+    // The main window as its start leaves it, with the user's open session row.
+    long long janelaPrincipal(const QString& cus = "7")
+    {
+        ABERTURA& a = Registro::telaSemCarregar<ABERTURA>();
+        a.LBLCUS->setText(cus);
+        a.LBLCMS->setText("11");
+        a.LBLcCUMRD->setText("5");
+        a.LBLCOMPUTADOR->setText("ESTACAO01");
+        return ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
+    }
+
+    void esperarMensagens(long long nr, const QString& codigo, const QString& nome)
+    {
+        const QString dados = QString::number(nr) + " CODIGO " + codigo + " -" + nome;
+        mensagens.esperar("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> " + dados +
+                              "################################################### ERRO DE SISTEMA "
+                              "##############################################!!!!!!!!!!"
+                              "???????????????????????????????????????" "!",
+                          OK_SOMENTE | CRITICO, TITULO1);
+        mensagens.esperar("O SISTEMA MERIDANO VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> " + dados +
+                              "- ESTA INFORMAÇÃO JA FOI REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO "
+                              "PROCESSO ,ANOTE OS DADOS DO ERRO E UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES "
+                              "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA MERIDANO !",
+                          OK_SOMENTE | CRITICO, TITULO2);
+    }
+
+    // Clicks the failing button and checks that the program ended.
+    template <class T> void falhar(T& t, const QString& botao = "BtSalvar")
+    {
+        EXPECT_THROW(suporte::clicar(t, botao), ProgramaEncerrado);
+        EXPECT_TRUE(mensagens.consumido());
+    }
+
+    static long long ultimoErro()
+    {
+        return suporte::consultar("SELECT MAX(NR_ERRO) AS N FROM meridano_erro").campo(0).inteiro();
+    }
+
+    // The main row as "COD_ERRO|PSE|PRC|CMS|ERRO|QTDE|CUS|DT_EM|HR_EM|SPS|SIT_REG".
+    static std::string linhaErro(long long nr)
+    {
+        db::Recordset r = suporte::consultar("SELECT * FROM meridano_erro WHERE NR_ERRO = ?", {nr});
+        if (r.eof()) return "sem linha";
+        QStringList v;
+        for (const char* c : {"COD_ERRO", "PSE", "PRC", "CMS", "ERRO", "QTDE", "CUS", "DT_EM", "HR_EM", "SPS", "SIT_REG"})
+            v << r[c].textoBruto();
+        return v.join('|').toStdString();
+    }
+
+    // The detail rows as "cCUMRD|COMPUTADOR|CUS|USUARIO|DT_EM|HR_EM|SIT_REG".
+    static std::vector<std::string> detalhes(long long nr)
+    {
+        db::Recordset r = suporte::consultar(
+            "SELECT * FROM meridano_erro_reldetalhe WHERE NR_ERRO = ? ORDER BY HR_EM", {nr});
+        std::vector<std::string> linhas;
+        for (; !r.eof(); r.moveNext()) {
+            QStringList v;
+            for (const char* c : {"cCUMRD", "COMPUTADOR", "CUS", "USUARIO", "DT_EM", "HR_EM", "SIT_REG"})
+                v << r[c].textoBruto();
+            linhas.push_back(v.join('|').toStdString());
+        }
+        return linhas;
+    }
+};
+
+TEST_F(RelatorioErro, AnErrorIsCountedPerOpenCodeAndEndsTheProgram)
+{
+    const long long sessao = janelaPrincipal();
+    const long long outraSessao = ABRIR_LOG_USUARIO(8, 11, "ESTACAO02");
+    TelaFalha& t = tela<TelaFalha>();
+
+    esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");
+    falhar(t);
+    const long long nr = ultimoErro();
+    ASSERT_EQ(nr, 1);
+    EXPECT_EQ(linhaErro(nr), "K-0088-00012|175|2003|11|BtSalvar_Click|1|7|2026-12-17|10:00:00|975|E");
+    EXPECT_EQ(detalhes(nr), std::vector<std::string>{"5|ESTACAO01|7|JOÃO D'ÁVILA|2026-12-17|10:00:00|E"});
+    EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'F' AND DT_FECHA = '2026-12-17'", {sessao}), 1);
+    EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {outraSessao}), 1);
+    EXPECT_TRUE(G_CONEXAO.nada());
+
+    // the same code while its row is open: counted, with a detail row of its own
+    sistema::avancarRelogio(60);
+    mensagens.limpar();
+    esperarMensagens(nr, "K-0088-00012", "BtSalvar_Click");
+    falhar(t);
+    EXPECT_EQ(linhaErro(nr), "K-0088-00012|175|2003|11|BtSalvar_Click|2|7|2026-12-17|10:00:00|975|E");
+    EXPECT_EQ(detalhes(nr).size(), 2);
+    EXPECT_EQ(suporte::contar("meridano_erro"), 1);
+
+    // once the browser linked or closed the row, the code opens a new one
+    long long anterior = nr;
+    for (int sps : {976, 999}) {
+        suporte::executar("UPDATE meridano_erro SET SPS = ? WHERE NR_ERRO = ?", {sps, anterior});
+        sistema::avancarRelogio(60);
+        mensagens.limpar();
+        esperarMensagens(anterior + 1, "K-0088-00012", "BtSalvar_Click");
+        falhar(t);
+        ASSERT_EQ(ultimoErro(), anterior + 1) << sps;
+        EXPECT_TRUE(QString::fromStdString(linhaErro(anterior + 1)).contains("|BtSalvar_Click|1|")) << sps;
+        EXPECT_EQ(detalhes(anterior + 1).size(), 1);
+        anterior = ultimoErro();
+    }
+}
+
+TEST_F(RelatorioErro, TheCountGrowsInTheDatabaseWithoutA16BitLimit)
+{
+    janelaPrincipal();
+    suporte::executar(
+        "INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, QTDE, SPS, SIT_REG) VALUES (40, 'K-0088-00012', 32767, 975, 'E')");
+    esperarMensagens(40, "K-0088-00012", "BtSalvar_Click");
+    falhar(tela<TelaFalha>());
+    EXPECT_EQ(suporte::consultar("SELECT QTDE FROM meridano_erro WHERE NR_ERRO = 40").campo(0).inteiro(), 32768);
+}
+
+TEST_F(RelatorioErro, AnEmptyCodeIsLoggedAs999999AndNeverReused)
+{
+    janelaPrincipal();
+    TelaFalha& t = tela<TelaFalha>();
+    t.codigo = "";
+    t.LBLPSE->setText("");  // an empty process caption is written as 1
+    for (long long nr : {1, 2}) {
+        mensagens.limpar();
+        esperarMensagens(nr, "999999", "BtSalvar_Click");
+        falhar(t);
+        EXPECT_EQ(G_COD_ERRO, "999999");
+        EXPECT_EQ(linhaErro(nr), "999999|1|2003|11|BtSalvar_Click|1|7|2026-12-17|10:00:00|975|E");
+    }
+
+    // a trap that stores neither code nor name, on a screen without identity labels
+    mensagens.limpar();
+    esperarMensagens(3, "999999", "");
+    falhar(tela<TelaSemRotulos>(), "BtOk");
+    EXPECT_EQ(linhaErro(3), "999999|1|1|11||1|7|2026-12-17|10:00:00|975|E");
+}
+
+TEST_F(RelatorioErro, StartUpPhaseReadsTheLoginWindowAndClosesNoSession)
+{
+    const long long sessao = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");  // left open by an earlier run
+    TelaLogin& login = tela<TelaLogin>();
+
+    // before a user is identified
+    esperarMensagens(1, "K-0018-00165", "BtSalvar_Click");
+    falhar(login);
+    EXPECT_EQ(linhaErro(1), "K-0018-00165|9917|99711|11|BtSalvar_Click|1|0|2026-12-17|10:00:00|975|E");
+    EXPECT_EQ(detalhes(1), std::vector<std::string>{"0|ESTACAO01|0|SENHA-NAO ID|2026-12-17|10:00:00|E"});
+
+    // with the user and the workstation filled in by the login
+    login.LBLCUS->setText("7");
+    login.LBLcCUMRD->setText("5");
+    login.LBLCOMPUTADOR->setText("ESTACAO01");
+    login.codigo = "K-0018-00001";
+    mensagens.limpar();
+    esperarMensagens(2, "K-0018-00001", "BtSalvar_Click");
+    falhar(login);
+    EXPECT_EQ(detalhes(2), std::vector<std::string>{"5|ESTACAO01|7|JOÃO D'ÁVILA|2026-12-17|10:00:00|E"});
+    EXPECT_TRUE(QString::fromStdString(linhaErro(2)).contains("|11|BtSalvar_Click|1|7|"));
+
+    EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {sessao}), 1);
+    EXPECT_FALSE(Registro::carregada<ABERTURA>());  // the report never loads the main window
+}
+
+TEST_F(RelatorioErro, AScreenOpenedBeforeTheMainWindowUsesTheLoggedInUser)
+{
+    const long long sessao = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
+    G_CUS = "7";
+    TelaSenha& t = tela<TelaSenha>();
+    t.LBLPRC->setText("2001");
+    t.LBLPSE->setText("2033");
+    esperarMensagens(1, "S-0482-00015", "BtSalvar_Click");
+    falhar(t);
+    EXPECT_EQ(linhaErro(1), "S-0482-00015|2033|2001|11|BtSalvar_Click|1|7|2026-12-17|10:00:00|975|E");
+    EXPECT_EQ(detalhes(1), std::vector<std::string>{"5|ESTACAO01|7|JOÃO D'ÁVILA|2026-12-17|10:00:00|E"});
+    EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {sessao}), 1);
+    EXPECT_FALSE(Registro::carregada<ABERTURA>());
+
+    G_CUS = "";
+    sistema::definirNomeComputador("NAOREGISTRADO");
+    mensagens.limpar();
+    esperarMensagens(1, "S-0482-00015", "BtSalvar_Click");
+    falhar(t);
+    EXPECT_EQ(detalhes(1).back(), "0|NAOREGISTRADO|0|USUARIO-NAO ID|2026-12-17|10:00:00|E");
+}
+
+TEST_F(RelatorioErro, EmptyMainWindowLabelsGiveTheUnidentifiedValues)
+{
+    const long long sessao = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
+    ABERTURA& a = Registro::telaSemCarregar<ABERTURA>();
+    a.LBLCMS->setText("11");
+    esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");
+    falhar(tela<TelaFalha>());
+    EXPECT_EQ(detalhes(1), std::vector<std::string>{"0|NÃO IDENTIFICADO|0|USUARIO-NAO ID|2026-12-17|10:00:00|E"});
+    EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {sessao}), 1);
+}
+
+TEST_F(RelatorioErro, FromInsideNestedScreensTheFailingScreenIsReported)
+{
+    janelaPrincipal();
+    TelaFalha& externa = tela<TelaFalha>();
+    TelaSenha& interna = tela<TelaSenha>();
+    interna.LBLPSE->setText("2033");
+    interna.LBLPRC->setText("2001");
+    bool depois = false;
+    externa.antes = [&] {
+        interna.Show(true);
+        depois = true;  // never reached: the program ended inside the inner screen
+    };
+    telas.aoAbrir("SIS_FRMATUALIZA_SENHA", [](Form& f) { suporte::clicar(f, "BtSalvar"); });
+    esperarMensagens(1, "S-0482-00015", "BtSalvar_Click");
+    falhar(externa);
+    EXPECT_FALSE(depois);
+    EXPECT_EQ(suporte::contar("meridano_erro"), 1);
+    EXPECT_TRUE(QString::fromStdString(linhaErro(1)).startsWith("S-0482-00015|2033|2001|"));
+}
+
+TEST_F(RelatorioErro, TheOpenUnitOfWorkIsRolledBackBeforeTheReport)
+{
+    janelaPrincipal();
+    TelaFalha& t = tela<TelaFalha>();
+    std::unique_ptr<db::UnidadeTrabalho> unidade;
+    t.antes = [&] {
+        unidade = std::make_unique<db::UnidadeTrabalho>();
+        db::Conexao c = suporte::conexao();
+        c.executar("INSERT INTO sis_correio (cUS_Dest, ASSUNTO, SPS, SIT_REG) VALUES (7, 'MEIO FEITO', 925, 'E')");
+        c.fechar();
+    };
+    esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");
+    falhar(t);
+    EXPECT_FALSE(db::UnidadeTrabalho::aberta());
+    unidade.reset();
+    EXPECT_EQ(suporte::contar("sis_correio"), 0);
+    EXPECT_EQ(suporte::contar("meridano_erro"), 1);  // the report's own rows stay
+    EXPECT_EQ(suporte::contar("meridano_erro_reldetalhe"), 1);
+}
+
+TEST_F(RelatorioErro, WithTheDatabaseDownTheMessagesAreStillShownAndTheProgramEnds)
+{
+    ABERTURA& a = Registro::telaSemCarregar<ABERTURA>();
+    a.LBLCUS->setText("7");
+    a.LBLCMS->setText("11");
+    for (const char* arquivo : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI"})
+        suporte::escreverIni(arquivo, suporte::servidor().socket, suporte::servidor().usuario,
+                             suporte::servidor().senha, "schema_que_nao_existe", "dados");
+    esperarMensagens(0, "K-0088-00012", "BtSalvar_Click");
+    testing::internal::CaptureStderr();
+    falhar(tela<TelaFalha>());
+    const std::string erro = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(suporte::contar("meridano_erro"), 0);
+    EXPECT_NE(erro.find("error log"), std::string::npos) << erro;
+    EXPECT_TRUE(G_CONEXAO.nada());
+}
+
+TEST_F(RelatorioErro, WhatHappenedIsWrittenToStandardErrorWithoutSecrets)
+{
+    janelaPrincipal();
+    TelaFalha& t = tela<TelaFalha>();
+    esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");
+    testing::internal::CaptureStderr();
+    falhar(t);
+    const QString erro = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(erro.contains("K-0088-00012")) << qPrintable(erro);
+    EXPECT_TRUE(erro.contains("BtSalvar_Click"));
+    EXPECT_TRUE(erro.contains("13"));
+    EXPECT_TRUE(erro.contains("Type mismatch"));
+    EXPECT_FALSE(erro.contains(suporte::servidor().senha));
+}
+
+}  // namespace
