@@ -1,0 +1,307 @@
+// Logging in and reaching the main window, driven through the real windows.
+
+#include "support/suporte.h"
+
+#include "core/ABERTURA.h"
+#include "core/conexao.h"
+#include "core/relatorio_erro.h"
+#include "core/telas.h"
+#include "desk/SIS_FRMRCFI_LOG.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+
+namespace {
+
+const QString NEGADO = "ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !";
+const QString SESSAO_ABERTA =
+    "POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO,VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR->>>>> "
+    "ESTACAO01 >>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O SISTEMA "
+    "REINICIOU ,PREENCHA A RCFI PARA LIBERAR O SEU LOG,INFORMANDO CORRETAMENTE O QUE ACONTECEU,SE VOCE JA ESTA "
+    "LOGADO EM OUTRO COMPUTADOR ,SAI DO MESMO OU UTILIZE O ACESSO LOGADO ,O SISTEMA NÃO PERMITE O ACESSO SIMULTANEO "
+    "DE USUARIO AO MESMO PC";
+
+class Login : public Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        core::INSTALAR_RELATORIO_ERROS();
+        desk::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        QString senha = "segredo";
+        executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SERV) "
+                 "VALUES (7, 'joao', ?, 2, '2026-12-10', 'E', 'S')",
+                 {core::EMBARALHAR_SENHA(senha)});
+        executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES (7, 'JOAO DA SILVA', 70, 3, 0, 'E')");
+        executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
+                 {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
+        executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', 'E')");
+    }
+
+    Form& login() { return Registro::telaPorNome("ABERTURA_SENHA"); }
+
+    void entrar(const QString& usuario = "joao", const QString& senha = "segredo")
+    {
+        Form& l = login();
+        digitar(l, "TXTUSUARIO", usuario);
+        digitar(l, "TXTSENHA", senha);
+        clicar(l, "BTOK");
+    }
+
+    QStringList abertas() const
+    {
+        QStringList r;
+        for (const auto& a : telas.aberturas()) r << a.tela;
+        return r;
+    }
+
+    static long long sessoesAbertas(long long cus = 7)
+    {
+        return contar("MERIDANO_LOG", "CUS = ? AND SIT_REG = 'E'", {cus});
+    }
+};
+
+TEST_F(Login, ASeededUserReachesTheMainWindowWithTheSession)
+{
+    entrar();
+    EXPECT_EQ(abertas(), QStringList({"ABERTURA"}));
+    EXPECT_FALSE(Registro::porNome("ABERTURA_SENHA"));  // the login closed itself
+    auto& a = tela<core::ABERTURA>();
+    EXPECT_EQ(a.windowTitle(), "MERIDANO 18 - SERVIÇO --OFICINA DEMO");
+    EXPECT_EQ(a.legenda("LBLUSUARIO"), "JOAO DA SILVA");
+    EXPECT_EQ(a.legenda("LBLCUS"), "7");
+    EXPECT_EQ(a.legenda("LBLCOMPUTADOR"), "ESTACAO01");
+    EXPECT_EQ(a.legenda("LBLcCUMRD"), "0");  // not registered
+    EXPECT_EQ(a.legenda("LBLDATA"), "17/12/2026");
+    EXPECT_EQ(a.legenda("LBLNASHA"), "2");
+    EXPECT_TRUE(a.visivel("MNU_SUPERVISOR_TECNICO"));
+    a.Timer1->tick();
+    EXPECT_TRUE(a.legenda("LBLHORA").startsWith("10:00:00")) << a.legenda("LBLHORA").toStdString();
+    EXPECT_EQ(G_CUS, "7");
+    EXPECT_EQ(G_OCIOSO, "SIM");
+    EXPECT_EQ(sessoesAbertas(), 1);
+    db::Recordset rs = consultar("SELECT * FROM MERIDANO_LOG WHERE SIT_REG = 'E'");
+    EXPECT_EQ(a.legenda("LBLNR_LOG"), rs["NR_LOG"].texto());
+    EXPECT_EQ(rs["COMPUTADOR"].texto(), "ESTACAO01");
+
+    EXPECT_THROW(clicar(a, "BtSair"), ProgramaEncerrado);
+    EXPECT_EQ(sessoesAbertas(), 0);
+}
+
+TEST_F(Login, TheCloseBoxAndTheExitMenuCloseTheSessionToo)
+{
+    entrar();
+    tela<core::ABERTURA>().close();
+    EXPECT_EQ(sessoesAbertas(), 0);
+    EXPECT_FALSE(Registro::carregada<core::ABERTURA>());
+
+    executar("UPDATE MERIDANO_LOG SET SIT_REG = 'F'");
+    entrar();
+    EXPECT_EQ(sessoesAbertas(), 1);
+    EXPECT_THROW(clicar(tela<core::ABERTURA>(), "MNU_SAIR"), ProgramaEncerrado);
+    EXPECT_EQ(sessoesAbertas(), 0);
+}
+
+TEST_F(Login, RefusalsKeepTheWindowOpen)
+{
+    Form& l = login();
+    mensagens.esperar("POR FAVOR INFORME O USUARIO DE ACESSO AO SISTEMA MERIDANO");
+    teclar(l, "TXTSENHA", 13);  // Enter in the password box with an empty user box
+    teclar(l, "TXTUSUARIO", 13);  // Enter in an empty user box: nothing
+
+    digitar(l, "TXTUSUARIO", "joao");
+    mensagens.esperar("POR FAVOR INFORME A SENHA DE ACESSO AO SISTEMA MERIDANO");
+    clicar(l, "BTOK");
+
+    digitar(l, "TXTSENHA", "errada");
+    mensagens.esperar(NEGADO, EXCLAMACAO, "ATENÇÃO");
+    clicar(l, "BTOK");
+    EXPECT_EQ(l.legenda("TXTSENHA"), "");
+    EXPECT_EQ(l.legenda("TXTUSUARIO"), "joao");
+    EXPECT_EQ(l.controleComFoco(), l.controle("TXTSENHA"));
+
+    digitar(l, "TXTSENHA", "1,5.");
+    EXPECT_EQ(l.legenda("TXTSENHA"), "15");
+
+    executar("UPDATE SISINI_ACESSO SET P_SERV = 'N'");
+    l.definirLegenda("TXTSENHA", "segredo");
+    mensagens.esperar(" ACESSO NÃO PERMITIDO AO MODULO DEREC-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO "
+                      "SISTEMA");
+    teclar(l, "TXTSENHA", 13);  // Enter runs OK
+    EXPECT_TRUE(telas.aberturas().empty());
+    EXPECT_TRUE(Registro::porNome("ABERTURA_SENHA"));
+    EXPECT_EQ(sessoesAbertas(), 0);
+}
+
+TEST_F(Login, AnOpenSessionOnThisComputerLeadsToTheReleaseScreen)
+{
+    executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, SIT_REG) "
+             "VALUES (7, 11, 'ESTACAO01', 'MERIDANO', '2026-12-16', 'E')");
+    mensagens.esperar(SESSAO_ABERTA);
+    entrar();
+    ASSERT_EQ(telas.aberturas().size(), 1u);
+    EXPECT_EQ(telas.aberturas()[0].tela, "SIS_FRMRCFI_LOG");
+    EXPECT_FALSE(telas.aberturas()[0].modal);
+    EXPECT_FALSE(Registro::porNome("ABERTURA_SENHA"));
+    EXPECT_FALSE(Registro::carregada<core::ABERTURA>());
+
+    Form& r = Registro::telaPorNome("SIS_FRMRCFI_LOG");
+    EXPECT_EQ(r.legenda("LBLCUS"), "7");
+    EXPECT_EQ(r.legenda("LBLCMS"), "11");
+    EXPECT_EQ(G_OCIOSO, "NÃO");
+    EXPECT_FALSE(r.visivel("BTCONFIRMAR"));
+    digitar(r, "TXTDETALHE_ASSUNTO", "FALTOU ENERGIA D'ÁGUA");
+    EXPECT_FALSE(r.visivel("BTCONFIRMAR"));
+    clicar(r, "CHKVER");
+    EXPECT_TRUE(r.visivel("BTCONFIRMAR"));
+    mensagens.esperar("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
+                      "Sistema,Anote o Seu Protocolo >>> 1- A Sua Solicitação Foi Encaminhada a Equipe de Suporte "
+                      "Técnico MERIDANO,Desejando Acompanhar o Processo Utilize o Formulario RCFI",
+                      INFORMACAO, "CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
+    EXPECT_THROW(clicar(r, "BTCONFIRMAR"), ProgramaEncerrado);
+    EXPECT_EQ(sessoesAbertas(), 0);
+    EXPECT_EQ(contar("MERIDANO_RCFI", "IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE = 2023 AND PRI = 'BAIXA' AND "
+                                      "TITULO_RCFI = 'LOG ABERTO' AND DETALHE_RCFI = ? AND CUS = 7 AND SPS = 970",
+                     {QString("FALTOU ENERGIA D'ÁGUA")}),
+              1);
+}
+
+TEST_F(Login, LeavingTheReleaseScreenWritesNothing)
+{
+    executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'ESTACAO01', 'MERIDANO', 'E')");
+    mensagens.esperar(SESSAO_ABERTA);
+    entrar();
+    Form& r = Registro::telaPorNome("SIS_FRMRCFI_LOG");
+    EXPECT_THROW(clicar(r, "BtSair"), ProgramaEncerrado);
+    EXPECT_EQ(sessoesAbertas(), 1);
+    EXPECT_EQ(contar("MERIDANO_RCFI"), 0);
+}
+
+TEST_F(Login, ALoginOnAnotherComputerClosesTheOldSessionAndGoesOn)
+{
+    executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'OUTRAPC', 'MERIDANO', 'E')");
+    entrar();
+    EXPECT_EQ(abertas(), QStringList({"ABERTURA"}));
+    EXPECT_EQ(contar("MERIDANO_LOG", "COMPUTADOR = 'OUTRAPC' AND SIT_REG = 'F'"), 1);
+    EXPECT_EQ(sessoesAbertas(), 1);
+}
+
+TEST_F(Login, ANewerRegisteredVersionStartsTheUpdaterAndEnds)
+{
+    executar("UPDATE meridano18_modulo_renovadr SET REV = REV + 1");
+    mensagens.esperar("O Sistema Meridano Tem Novidades - Ajustes  e Correçoes  ,Sendo Implantadas ,Existe Nova Versao "
+                      "Do Sistema ,O Sistema Sera Atualizado,Aguarde Tempo Necessario Para Atualizar ,Detalhe a "
+                      "Atualização e Remota e Depende de Acesso a Internet ,Se desejar Saber das Mudanças Acesse Painel "
+                      "de AJUDA ,Apos a Atualização ,Acesse Novamente o SITEMA MERIDANO , Aguarde a ATUALIZAÇÃO SERA "
+                      "INICIALIZADA!!!!!");
+    EXPECT_THROW(entrar(), ProgramaEncerrado);
+    ASSERT_EQ(programasIniciados.size(), 1u);
+    EXPECT_EQ(programasIniciados[0], sistema::caminho("Aplicativo\\RENOVADR18.EXE"));
+    EXPECT_TRUE(programasIniciados[0].endsWith("Aplicativo/RENOVADR18.EXE"));
+    EXPECT_EQ(contar("meridano18_modulo_renovadr_ad",
+                     "CMS = 11 AND CF_EM = 7 AND cCUMRD = 0 AND MAIOR IS NULL AND SPS = 896 AND SIT_REG = 'E' "
+                     "AND DT_EM = '2026-12-17'"),
+              1);
+    EXPECT_EQ(contar("MERIDANO_LOG"), 0);
+    EXPECT_EQ(G_CUS, "");
+}
+
+TEST_F(Login, AnOlderRegisteredVersionIsReplacedAndTheLoginGoesOn)
+{
+    executar("UPDATE meridano18_modulo_renovadr SET REV = REV - 1");
+    const QString anterior = QString("%1.%2.%3").arg(sistema::versaoMajor()).arg(sistema::versaoMinor()).arg(sistema::versaoRevisao() - 1);
+    mensagens.esperar("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - MERIDANO18 Versão Anterior >> " + anterior +
+                      " Nova Versao " + sistema::versaoTexto());
+    entrar();
+    EXPECT_EQ(abertas(), QStringList({"ABERTURA"}));
+    EXPECT_EQ(contar("meridano18_modulo_renovadr", "REV = ? AND CF_ATUA = 7", {sistema::versaoRevisao()}), 1);
+}
+
+TEST_F(Login, PasswordAgeAgainstTheValidityPeriod)
+{
+    executar("INSERT INTO CONFMRD_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS, SIT_REG) VALUES (1, 'N', 'S', 30, 'E')");
+    struct Caso { int dias; int pergunta; int resposta; const char* tela; bool bloqueado; };
+    const Caso casos[] = {
+        {27, -1, 0, "ABERTURA", false},
+        {28, 2, RESP_NAO, "ABERTURA", false},
+        {29, 1, RESP_SIM, "SIS_FRMATUALIZA_SENHA", false},
+        {30, -1, 0, "SIS_FRMATUALIZA_SENHA", false},
+        {31, -1, 0, nullptr, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dias);
+        executar("UPDATE SISINI_ACESSO SET DT_ATUA = ?", {QDate(2026, 12, 17).addDays(-c.dias)});
+        executar("UPDATE SIS_SRS_USUARIO SET SPS = NULL");
+        executar("UPDATE MERIDANO_LOG SET SIT_REG = 'F'");
+        Registro::descarregarTudo();
+        telas.limpar();
+        G_CONTEXTO.clear();
+        if (c.pergunta >= 0)
+            mensagens.esperar(QString("FALTA MENOS DE %1 DIAS PARA SUA SENHA VENCER ,DESEJA ATUALIZAR A SENHA AGORA  ?")
+                                  .arg(c.pergunta),
+                              SIM_NAO, "ATENÇÃO !", c.resposta);
+        entrar();
+        if (c.tela) {
+            EXPECT_EQ(abertas(), QStringList({c.tela}));
+            EXPECT_FALSE(Registro::porNome("ABERTURA_SENHA"));
+        } else {
+            EXPECT_TRUE(abertas().isEmpty());
+            EXPECT_TRUE(Registro::porNome("ABERTURA_SENHA"));  // left open, no message
+        }
+        if (QString(c.tela ? c.tela : "") == "SIS_FRMATUALIZA_SENHA") {
+            EXPECT_EQ(telas.aberturas()[0].contexto, "ATUALIZAR SENHA");
+        }
+        EXPECT_EQ(contar("SIS_SRS_USUARIO", "SPS = 858"), c.bloqueado ? 1 : 0);
+    }
+}
+
+TEST_F(Login, FiveIdleTicksCloseTheSessionAndEndTheProgram)
+{
+    entrar();
+    auto& a = tela<core::ABERTURA>();
+    for (int i = 0; i < 4; ++i) {
+        a.TIM_A->tick();
+        EXPECT_FALSE(temPendente());
+    }
+    G_OCIOSO = "NAO";  // a screen holds the user: the tick neither counts nor resets
+    a.TIM_A->tick();
+    EXPECT_FALSE(temPendente());
+    EXPECT_EQ(a.CONTADOR_OCIOSO, 4);
+    G_OCIOSO = "SIM";
+    a.TIM_A->tick();
+    EXPECT_THROW(relancarPendente(), ProgramaEncerrado);
+    EXPECT_EQ(sessoesAbertas(), 0);
+}
+
+TEST_F(Login, TheMarqueeRotatesTheCaption)
+{
+    executar("UPDATE meridano18_instalacao SET LETREIRO = 'S', MENSAGEM_LETREIRO = 'BOM DIA'");
+    entrar();
+    auto& a = tela<core::ABERTURA>();
+    const QString inicial = ">>>>>10:00:00.....BOM DIA>>>>>";
+    EXPECT_EQ(a.windowTitle(), inicial);
+    for (int i = 0; i < 3; ++i) a.Timer1->tick();
+    EXPECT_EQ(a.windowTitle(), inicial.mid(3) + inicial.left(3));
+    QString um = "x";
+    EXPECT_EQ(core::ABERTURA::ScrollText(um), "x");
+}
+
+TEST_F(Login, UnreadMailOpensTheMailScreenFirst)
+{
+    executar("INSERT INTO SIS_CORREIO (cUS_Dest, SPS, SIT_REG) VALUES (7, 925, 'E')");
+    entrar();
+    // shown from the main window's start, before the main window itself
+    EXPECT_EQ(abertas(), QStringList({"SIS_FRMCORREIO", "ABERTURA"}));
+    EXPECT_EQ(telas.aberturas()[0].contexto, "ABERTURA");
+}
+
+TEST_F(Login, ATeamOneUserSeesThePictureWindowFirst)
+{
+    executar("UPDATE SIS_SRS_USUARIO SET cTIME = 1");
+    entrar();
+    EXPECT_EQ(abertas(), QStringList({"ABERTURA_FIGURA", "ABERTURA"}));
+}
+
+}  // namespace
