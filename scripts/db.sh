@@ -4,6 +4,7 @@
 #   scripts/db.sh start DIR [--fast]   initialise DIR (once) and start a server on a free port
 #   scripts/db.sh stop DIR             stop the server started in DIR
 #   scripts/db.sh load DIR SCHEMA FILE...   run SQL files into SCHEMA (created when missing)
+#   scripts/db.sh sql DIR SCHEMA TEXT   run statements in SCHEMA
 #   scripts/db.sh env DIR              print the variables that reach the server (for eval)
 #
 # The server listens on a socket in DIR and on 127.0.0.1 at a free port. Its data folder is
@@ -12,7 +13,7 @@
 set -euo pipefail
 
 cmd=${1:-}; dir=${2:-}
-[ -n "$cmd" ] && [ -n "$dir" ] || { sed -n 2,10p "$0"; exit 2; }
+[ -n "$cmd" ] && [ -n "$dir" ] || { sed -n 2,11p "$0"; exit 2; }
 mkdir -p "$dir"; dir=$(cd "$dir" && pwd)
 sock="$dir/mysqld.sock"
 
@@ -82,6 +83,10 @@ load)
     client -e "CREATE DATABASE IF NOT EXISTS \`$schema\` CHARACTER SET utf8mb4"
     for f in "$@"; do client --default-character-set=utf8mb4 "$schema" <"$f"; done
     ;;
+sql)
+    schema=${3:?schema}
+    client --default-character-set=utf8mb4 "$schema" -e "${4:?statements}"
+    ;;
 env)
     echo "TALVEXO_DB_SOCKET=$sock"
     echo "TALVEXO_DB_PORT=$(cat "$dir/port" 2>/dev/null)"
@@ -89,5 +94,5 @@ env)
     echo "TALVEXO_DB_PASSWORD=$(cat "$dir/credentials" 2>/dev/null)"
     ;;
 *)
-    sed -n 2,10p "$0"; exit 2 ;;
+    sed -n 2,11p "$0"; exit 2 ;;
 esac

@@ -29,6 +29,13 @@ if [ ! -f "$casa/.carregado" ]; then
     touch "$casa/.carregado"
 fi
 
+# The version row of the module is the build's own, so the login does not start the updater.
+versao=$(sed -n 's/^project(TALVEXO18 VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
+IFS=. read -r maior menor rev <<<"$versao"
+"$raiz/scripts/db.sh" sql "$banco" "$schema" "DELETE FROM meridano18_modulo_renovadr WHERE CMS = 11;
+    INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, DT_ATUA, SIT_REG)
+    VALUES (11, $maior, $menor, $rev, CURDATE(), 'E');"
+
 printf '%s\n' "$TALVEXO_DB_PASSWORD" | "$raiz/build/src/app/talvexo18-ini" \
     "$kaldo" "$TALVEXO_DB_SOCKET" "$TALVEXO_DB_USER" "$schema" "$kaldo/dados"
 

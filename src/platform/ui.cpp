@@ -311,13 +311,13 @@ ItemMenu* Form::menu(const QString& nome, const QString& legenda, ItemMenu* pai)
         barra_ = new QMenuBar(this);
         barra_->setObjectName("BarraMenus");
         barra_->setNativeMenuBar(false);
-        barra_->setGeometry(0, 0, width(), barra_->sizeHint().height());
     }
     auto* item = new ItemMenu(this);
     item->setObjectName(nome);
     item->setText(legenda);
     if (pai) pai->submenu()->addAction(item);
     else barra_->addAction(item);
+    barra_->setGeometry(0, 0, width(), barra_->sizeHint().height());
     registrarControle(item);
     return item;
 }
