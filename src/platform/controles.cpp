@@ -112,9 +112,15 @@ int MascaraEdicao::escrever(QString& destino, int inicio, const QString& caracte
     int i = inicio;
     bool escreveu = false;
     for (QChar c : caracteres) {
-        // a typed literal moves past its own place; other literals are stepped over
+        // a typed literal moves past its own place (or is taken as the one the cursor has
+        // just stepped over); other literals are stepped over
         if (i < n && !posicoes_[static_cast<size_t>(i)].entrada && c == posicoes_[static_cast<size_t>(i)].literal) {
             ++i;
+            escreveu = true;
+            continue;
+        }
+        if (i > 0 && i <= n && !posicoes_[static_cast<size_t>(i - 1)].entrada &&
+            c == posicoes_[static_cast<size_t>(i - 1)].literal) {
             escreveu = true;
             continue;
         }
@@ -125,6 +131,16 @@ int MascaraEdicao::escrever(QString& destino, int inicio, const QString& caracte
             destino[j] = c;
             i = j + 1;
             escreveu = true;
+            continue;
+        }
+        // a literal typed ahead of its place skips to it ("1/" in a date leaves "1_/")
+        for (int k = i; k < n; ++k) {
+            const Posicao& p = posicoes_[static_cast<size_t>(k)];
+            if (!p.entrada && p.literal == c) {
+                i = k + 1;
+                escreveu = true;
+                break;
+            }
         }
     }
     if (escreveu)

@@ -1,0 +1,122 @@
+// The three readings of a text as a number and the numeric masks, fixed to the Brazilian
+// convention whatever the workstation's locale.
+
+#include "support/suporte.h"
+
+#include "platform/texto.h"
+
+#include <optional>
+
+using plataforma::Decimal;
+using plataforma::ErroExecucao;
+namespace texto = plataforma::texto;
+
+namespace {
+
+Decimal d(const char* ponto)
+{
+    return Decimal::dePonto(QString::fromLatin1(ponto));
+}
+
+TEST(Texto, LeadingNumberReadsUpToTheFirstCharacterThatCannotContinueIt)
+{
+    struct Caso {
+        const char* texto;
+        const char* valor;
+    } casos[] = {
+        {"", "0"},           {"abc", "0"},        {"1,5", "1"},          {"1.234,56", "1.234"},
+        {"12.5.3", "12.5"},  {"  1 2 3", "123"},  {"- 4", "-4"},         {"-.5", "-0.5"},
+        {"+7", "7"},         {"5.", "5"},         {"1e3", "1000"},       {"2.5E-2x", "0.025"},
+        {"1e", "1"},         {"1e+", "1"},        {"1 e 2", "100"},      {"--1", "0"},
+        {"12abc", "12"},     {"0007", "7"},       {"1e-80", "0"},        {"40000", "40000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(texto::numeroInicial(QString::fromUtf8(c.texto)), d(c.valor));
+    }
+    EXPECT_THROW(texto::numeroInicial("1e99"), ErroExecucao);
+}
+
+TEST(Texto, CommaReadingTakesTheWholeTextWithDecimalCommaAndDotGrouping)
+{
+    struct Caso {
+        const char* texto;
+        const char* valor;  // nullptr: not a number
+    } casos[] = {
+        {"1.234,5", "1234.5"}, {"-0,25", "-0.25"}, {" 7 ", "7"},   {",5", "0.5"},     {"1,", "1"},
+        {"1.2.3", "123"},      {"1e3", "1000"},    {"1,5E-1", "0.15"}, {"1,2,3", nullptr}, {"abc", nullptr},
+        {"", nullptr},         {"12a", nullptr},   {".5", nullptr},  {"1e", nullptr},   {"R$ 5", nullptr},
+        {"-", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const auto n = texto::lerNumero(QString::fromUtf8(c.texto));
+        if (c.valor) {
+            ASSERT_TRUE(n.has_value());
+            EXPECT_EQ(*n, d(c.valor));
+        } else {
+            EXPECT_FALSE(n.has_value());
+        }
+    }
+    EXPECT_THROW(texto::numero("abc"), ErroExecucao);
+}
+
+TEST(Texto, WholeNumberRoundsHalfToEvenAndIsWiderThanSixteenBits)
+{
+    struct Caso {
+        const char* texto;
+        std::optional<long long> valor;
+    } casos[] = {
+        {"2,5", 2}, {"3,5", 4}, {"-2,5", -2}, {"2,51", 3}, {"40000", 40000}, {"-32769", -32769},
+        {"1.000.000", 1000000}, {"x", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(texto::lerInteiro(QString::fromUtf8(c.texto)), c.valor);
+    }
+    try {
+        texto::inteiro("x");
+        FAIL() << "no error";
+    } catch (const ErroExecucao& e) {
+        EXPECT_EQ(e.numero(), 13);
+    }
+}
+
+TEST(Texto, MasksShowNumbersTheBrazilianWay)
+{
+    struct Caso {
+        const char* valor;
+        const char* mascara;
+        const char* texto;
+    } casos[] = {
+        {"1234.5", "##,###,##0.00", "1.234,50"},
+        {"0", "##,###,##0.00", "0,00"},
+        {"0.5", "##,###,##0.00", "0,50"},
+        {"-1234.567", "##,###,##0.00", "-1.234,57"},
+        {"12345678.9", "##,###,##0.00", "12.345.678,90"},
+        {"1234567890", "##,###,##0.00", "1.234.567.890,00"},
+        {"999.995", "###,###,##0.00", "1.000,00"},
+        {"1234.56789", "##,###,##0.0000", "1.234,5679"},
+        {"5", "###,###,#00.00", "05,00"},
+        {"123", "P000000", "P000123"},
+        {"1234567", "P000000", "P1234567"},
+        {"42", "000000000", "000000042"},
+        {"0.125", "##0.00", "0,13"},
+        {"2.5", "000", "003"},
+        {"-0.001", "0.00", "0,00"},
+        {"1.5", "0.0#", "1,5"},
+        {"1.25", "0.0#", "1,25"},
+        {"0.5", "#.00", ",50"},
+        {"7", "\"R$ \"#,##0.00", "R$ 7,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.valor) + " " + c.mascara);
+        EXPECT_EQ(texto::formatar(d(c.valor), QString::fromUtf8(c.mascara)), QString::fromUtf8(c.texto));
+    }
+    EXPECT_EQ(texto::formatarTexto("1234,5", "##,###,##0.00"), "1.234,50");
+    EXPECT_EQ(texto::formatarTexto("12A", "P000000"), "12A");
+    EXPECT_EQ(texto::textoNumero(d("2.50")), "2,5");
+    EXPECT_EQ(texto::textoNumero(d("-3")), "-3");
+}
+
+}  // namespace
