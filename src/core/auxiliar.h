@@ -8,15 +8,6 @@
 
 namespace core::auxiliar {
 
-// The shared connection opened on a logical database for the length of a scope: closed and
-// released when the scope ends, also when a statement failed.
-class ConexaoDoEscopo {
-public:
-    explicit ConexaoDoEscopo(const QString& nome) { ABRIR_CONEXAO(nome); }
-    ~ConexaoDoEscopo() { FECHAR_CONEXAO(); }
-    ConexaoDoEscopo(const ConexaoDoEscopo&) = delete;
-    ConexaoDoEscopo& operator=(const ConexaoDoEscopo&) = delete;
-};
 
 // Date "yyyy-mm-dd" and time "HH:MM:SS" as the log tables store them.
 inline QString dataIso(const QDateTime& t) { return t.date().toString(QStringLiteral("yyyy-MM-dd")); }

@@ -13,6 +13,22 @@ void ABRIR_CONEXAO(const QString& NOME);
 // Closes G_CONEXAO and releases it (sets it to nothing).
 void FECHAR_CONEXAO();
 
+// The shared connection opened on a logical database for the length of a scope: closed and
+// released when the scope ends, also when a statement failed.
+class ConexaoDoEscopo {
+public:
+    explicit ConexaoDoEscopo(const QString& nome) { ABRIR_CONEXAO(nome); }
+    ~ConexaoDoEscopo()
+    {
+        try {
+            FECHAR_CONEXAO();
+        } catch (...) {
+        }
+    }
+    ConexaoDoEscopo(const ConexaoDoEscopo&) = delete;
+    ConexaoDoEscopo& operator=(const ConexaoDoEscopo&) = delete;
+};
+
 // The connection file of a logical name ("MERIDANO18.INI" …); empty for an unknown name.
 QString ARQUIVO_CONEXAO(const QString& NOME);
 

@@ -17,7 +17,7 @@ namespace core {
 
 using plataforma::Valor;
 using plataforma::db::identificador;
-using auxiliar::ConexaoDoEscopo;
+
 
 QString TEXTO_DO_CONTROLE(const QObject* CONTROLE)
 {

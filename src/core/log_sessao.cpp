@@ -11,7 +11,7 @@
 
 namespace core {
 
-using auxiliar::ConexaoDoEscopo;
+
 using auxiliar::dataIso;
 using auxiliar::horaTexto;
 using auxiliar::numeroDoTexto;

@@ -17,7 +17,7 @@
 
 namespace core {
 
-using auxiliar::ConexaoDoEscopo;
+
 using auxiliar::numeroDoTexto;
 using plataforma::ui::Form;
 using plataforma::ui::Registro;

@@ -34,7 +34,7 @@ void preencher(Combo& combo, const QString& banco, const QString& sql, const Par
 {
     combo.Clear();
     if (combo.isEditable()) combo.clearEditText();
-    interno::ConexaoDoProcedimento conexao(banco);
+    core::ConexaoDoEscopo conexao(banco);
     G_SQL = sql;
     Recordset proprio;
     Recordset& rs = compartilhado ? *compartilhado : proprio;

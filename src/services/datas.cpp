@@ -76,7 +76,7 @@ bool diasDoMes(const QString& dia, const QString& mes, const QString& ano)
 // The year must be registered in MERIDANO_ANOS.
 bool anoCadastrado(const QString& ano)
 {
-    interno::ConexaoDoProcedimento conexao("MERIDANO");
+    core::ConexaoDoEscopo conexao("MERIDANO");
     G_SQL = QStringLiteral("SELECT ANO FROM MERIDANO_ANOS WHERE ANO = ?");
     const auto rs = G_CONEXAO.consultar(G_SQL, {ano});
     if (rs.eof()) return recusar(ANO_NAO_CADASTRADO);

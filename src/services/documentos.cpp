@@ -97,7 +97,7 @@ bool VALIDAR_PN_CLIENTE(long long CODIGO_REGRA, const QString& PN)
     long long tamanho = 0, quantos = 0;
     QString inicio;
     {
-        interno::ConexaoDoProcedimento conexao("MERIDANO");
+        core::ConexaoDoEscopo conexao("MERIDANO");
         G_SQL = QStringLiteral("SELECT IRV, TCPART, QTICPART, ICPART FROM SIS_PRODUTO_PARTN WHERE cPARTN = ?");
         const auto rs = G_CONEXAO.consultar(G_SQL, {CODIGO_REGRA});
         if (rs.eof() || rs.campo("IRV").texto() != QLatin1String("S")) return true;
@@ -122,7 +122,7 @@ bool VALIDAR_PN_CLIENTE(long long CODIGO_REGRA, const QString& PN)
 
 QString BUSCAR_FLAG_CLIENTE_ESPECIFICO(long long CRS)
 {
-    interno::ConexaoDoProcedimento conexao("MERIDANO");
+    core::ConexaoDoEscopo conexao("MERIDANO");
     G_SQL = QStringLiteral("SELECT IBM FROM sis_rs_cliente_especifico_ibm WHERE CRS = ?");
     const auto rs = G_CONEXAO.consultar(G_SQL, {CRS});
     if (rs.eof()) return QStringLiteral("N");

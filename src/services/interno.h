@@ -8,21 +8,6 @@
 
 namespace services::interno {
 
-// Opens the shared connection of a logical database through ABRIR_CONEXAO and closes and
-// releases it when the procedure leaves, also through a runtime error.
-class ConexaoDoProcedimento {
-public:
-    explicit ConexaoDoProcedimento(const QString& banco) { core::ABRIR_CONEXAO(banco); }
-    ~ConexaoDoProcedimento()
-    {
-        try {
-            core::FECHAR_CONEXAO();
-        } catch (...) {
-        }
-    }
-    ConexaoDoProcedimento(const ConexaoDoProcedimento&) = delete;
-    ConexaoDoProcedimento& operator=(const ConexaoDoProcedimento&) = delete;
-};
 
 // Characters `inicio` (from 1) onwards, `quantos` of them; beyond the end the empty text.
 inline QString parte(const QString& texto, int inicio, int quantos)
