@@ -82,34 +82,67 @@ ABERTURA::ABERTURA() : Form(QStringLiteral("ABERTURA"))
     BTAGENDA->Click = [this] { BTAGENDA_Click(); };
     BTGERSERV->Click = [this] { BTGERSERV_Click(); };
     BTVERSAO->Click = [this] { BTVERSAO_Click(); };
-    MNU_SAIR->Click = [this] { MNU_SAIR_Click(); };
 }
 
 void ABERTURA::criarMenus()
 {
-    menu("MNUCHAMADO", "ATENDIMENTO");
-    MNU_SUPERVISOR_TECNICO = menu("MNU_SUPERVISOR_TECNICO", "SUPERVISOR");
-    menu("MNU_TECNICO", "TECNICO");
-    ItemMenu* biblioteca = menu("MNU_BIBLIOTECA", "BIBLIOTECA ");
-    menu("MNU_BTEC_DOC", "DOCUMENTOS", biblioteca);
-    menu("MNU_BTEC_BITTEC", "BIT TECNICA", biblioteca);
-    menu("MNU_BTEC_ESQUEMAS", "ESQUEMA ELETRICO", biblioteca);
-    menu("MNU_RMR", "RMR");
-    menu("MNU_RME", "RME");
-    menu("MNU_RMX", "RMX");
-    menu("MNU_SERV_INTERNO", "INTERNO");
-    MNUGESTOR = menu("MNUGESTOR", "GESTOR COMERCIAL");
-    ItemMenu* servico = menu("MNU_SERV", "SERVIÇO");
-    menu("MNUETIQUETA", "ETIQUETA", servico);
-    ItemMenu* cadastro = menu("MNU_CADASTRO", "CADASTRO", servico);
-    menu("MNUCADDEFE", "CADASTRO DEFEITO", cadastro);
-    menu("MNU_CADCLISERV", "CADASTRO CLIENTE CTRLSERV", cadastro);
-    menu("MNU_CADEQUIP", "CADASTRO PRODUTOS SERVIÇO", cadastro);
-    menu("MNUCSTACAD", "CONSULTA DE CADASTRO", cadastro);
-    menu("MNURELCAD", "RELATORIO DE CADASTRO", cadastro);
-    menu("MNU_AJUDA", "AJUDA");
-    MNU_SAIR = menu("MNU_SAIR", "SAIR");
+    auto item = [this](const char* nome, const char* legenda, void (ABERTURA::*handler)(), ItemMenu* pai = nullptr) {
+        ItemMenu* m = menu(nome, legenda, pai);
+        if (handler) m->Click = [this, handler] { (this->*handler)(); };
+        return m;
+    };
+    item("MNUCHAMADO", "ATENDIMENTO", &ABERTURA::MNUCHAMADO_Click);
+    MNU_SUPERVISOR_TECNICO = item("MNU_SUPERVISOR_TECNICO", "SUPERVISOR", &ABERTURA::MNU_SUPERVISOR_TECNICO_Click);
+    item("MNU_TECNICO", "TECNICO", &ABERTURA::MNU_TECNICO_Click);
+    ItemMenu* biblioteca = item("MNU_BIBLIOTECA", "BIBLIOTECA ", nullptr);
+    item("MNU_BTEC_DOC", "DOCUMENTOS", &ABERTURA::MNU_BTEC_DOC_Click, biblioteca);
+    item("MNU_BTEC_BITTEC", "BIT TECNICA", nullptr, biblioteca);
+    item("MNU_BTEC_ESQUEMAS", "ESQUEMA ELETRICO", nullptr, biblioteca);
+    item("MNU_RMR", "RMR", &ABERTURA::MNU_RMR_Click);
+    item("MNU_RME", "RME", &ABERTURA::MNU_RME_Click);
+    item("MNU_RMX", "RMX", &ABERTURA::MNU_RMX_Click);
+    item("MNU_SERV_INTERNO", "INTERNO", &ABERTURA::MNU_SERV_INTERNO_Click);
+    MNUGESTOR = item("MNUGESTOR", "GESTOR COMERCIAL", &ABERTURA::MNUGESTOR_Click);
+    ItemMenu* servico = item("MNU_SERV", "SERVIÇO", nullptr);
+    item("MNUETIQUETA", "ETIQUETA", &ABERTURA::MNUETIQUETA_Click, servico);
+    ItemMenu* cadastro = item("MNU_CADASTRO", "CADASTRO", nullptr, servico);
+    item("MNUCADDEFE", "CADASTRO DEFEITO", &ABERTURA::MNUCADDEFE_Click, cadastro);
+    item("MNU_CADCLISERV", "CADASTRO CLIENTE CTRLSERV", &ABERTURA::MNU_CADCLISERV_Click, cadastro);
+    item("MNU_CADEQUIP", "CADASTRO PRODUTOS SERVIÇO", &ABERTURA::MNU_CADEQUIP_Click, cadastro);
+    item("MNUCSTACAD", "CONSULTA DE CADASTRO", &ABERTURA::MNUCSTACAD_Click, cadastro);
+    item("MNURELCAD", "RELATORIO DE CADASTRO", &ABERTURA::MNURELCAD_Click, cadastro);
+    item("MNU_AJUDA", "AJUDA", &ABERTURA::MNU_AJUDA_Click);
+    MNU_SAIR = item("MNU_SAIR", "SAIR", &ABERTURA::MNU_SAIR_Click);
 }
+
+void ABERTURA::abrirPeloMenu(const char* codigo, const char* nome, const char* ocioso, const char* contexto,
+                             const char* tela)
+{
+    trap(codigo, nome, [&] {
+        if (ocioso) G_OCIOSO = QString::fromUtf8(ocioso);
+        if (contexto) G_CONTEXTO = QString::fromUtf8(contexto);
+        if (tela) mostrar(QString::fromUtf8(tela));
+    });
+}
+
+// clang-format off
+void ABERTURA::MNUCHAMADO_Click() { abrirPeloMenu("K-0011-07144", "MNUCHAMADO_Click", "NAO", "CHAMADO TECNICO", "KORVANTE_FRMCHAMADO"); }
+void ABERTURA::MNU_SUPERVISOR_TECNICO_Click() { abrirPeloMenu("K-0011-07141", "MNU_SUPERVISOR_TECNICO_Click", "NAO", nullptr, "KORVANTE_FRMSTECNICO"); }
+void ABERTURA::MNU_TECNICO_Click() { abrirPeloMenu("K-0011-07142", "MNU_TECNICO_Click", "NAO", nullptr, "KORVANTE_FRMTECNICO"); }
+void ABERTURA::MNU_BTEC_DOC_Click() { abrirPeloMenu("K-0011-07148", "MNU_BTEC_DOC_Click ", "NAO", nullptr, nullptr); }
+void ABERTURA::MNU_RMR_Click() { abrirPeloMenu("K-0011-00716", "MNU_RMR_Click", nullptr, "SERVICO", "DEREC_FRMPSS_RMR"); }
+void ABERTURA::MNU_RME_Click() { abrirPeloMenu("K-0011-07139", "MNU_RME_Click", nullptr, "LABORATORIO", "DEREC_FRMPSS_RME"); }
+void ABERTURA::MNU_RMX_Click() { abrirPeloMenu("K-0011-07140", "MNU_RMX_Click", nullptr, "FATSERV-RMX", "FATLOG_FRMFATSERV_RMX"); }
+void ABERTURA::MNU_SERV_INTERNO_Click() { abrirPeloMenu("K-0011-07147", "MNU_SERV_INTERNO_Click ", "NAO", nullptr, "KORVANTE_FRMSERVICO_INTERNO"); }
+void ABERTURA::MNUGESTOR_Click() { abrirPeloMenu("K-0011-07146", "MNUGESTOR_Click", nullptr, nullptr, "KORVANTE_FRMGESTAOCOMERCIAL"); }
+void ABERTURA::MNUETIQUETA_Click() { abrirPeloMenu("K-0011-07145", "MNUETIQUETA_Click", nullptr, nullptr, "DEREC_FRMETIQUETA_DEREC"); }
+void ABERTURA::MNUCADDEFE_Click() { abrirPeloMenu("K-0011-07143", "MNUCADDEFE_Click", nullptr, nullptr, "KORVANTE_FRMCADASTRO_DEFEITO"); }
+void ABERTURA::MNU_CADCLISERV_Click() { abrirPeloMenu("K-0011-07137", "MNU_CADCLISERV_Click", nullptr, nullptr, "KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV"); }
+void ABERTURA::MNU_CADEQUIP_Click() { abrirPeloMenu("K-0011-07138", "MNU_CADEQUIP_Click", nullptr, nullptr, "KORVANTE_FRMCADASTRO_PRODUTO"); }
+void ABERTURA::MNUCSTACAD_Click() { abrirPeloMenu("K-0011-07150", "MNUCSTACAD_Click", nullptr, "CSTA", "SIS_FRMCSTRELEST_CADASTRO_SERVICO"); }
+void ABERTURA::MNURELCAD_Click() { abrirPeloMenu("K-0011-07149", "MNURELCAD_Click ", nullptr, "REL", "SIS_FRMCSTRELEST_CADASTRO_SERVICO"); }
+void ABERTURA::MNU_AJUDA_Click() { abrirPeloMenu("K-0011-00710", "MNU_AJUDA_Click", nullptr, nullptr, "SIS_FRMAJUDA"); }
+// clang-format on
 
 void ABERTURA::trap(const char* codigo, const char* nome, const std::function<void()>& corpo)
 {

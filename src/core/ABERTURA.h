@@ -32,6 +32,22 @@ public:
     void BTGERSERV_Click();
     void BTVERSAO_Click();
     void MNU_SAIR_Click();
+    void MNUCHAMADO_Click();
+    void MNU_SUPERVISOR_TECNICO_Click();
+    void MNU_TECNICO_Click();
+    void MNU_BTEC_DOC_Click();
+    void MNU_RMR_Click();
+    void MNU_RME_Click();
+    void MNU_RMX_Click();
+    void MNU_SERV_INTERNO_Click();
+    void MNUGESTOR_Click();
+    void MNUETIQUETA_Click();
+    void MNUCADDEFE_Click();
+    void MNU_CADCLISERV_Click();
+    void MNU_CADEQUIP_Click();
+    void MNUCSTACAD_Click();
+    void MNURELCAD_Click();
+    void MNU_AJUDA_Click();
 
     int CONTADOR_OCIOSO = 0;
 
@@ -73,6 +89,10 @@ public:
 private:
     void trap(const char* codigo, const char* nome, const std::function<void()>& corpo);
     void mostrar(const QString& tela);
+    // A menu item's handler: sets the idle flag and the context when given, then shows the
+    // screen (none: nothing is shown).
+    void abrirPeloMenu(const char* codigo, const char* nome, const char* ocioso, const char* contexto,
+                       const char* tela);
     void criarMenus();
 };
 

@@ -1,35 +1,78 @@
 #include "TelaPendente.h"
 
+#include "ABERTURA.h"
+#include "log_sessao.h"
 #include "platform/globais.h"
 
+using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace core {
 
-TelaPendente::TelaPendente(const QString& nomeTela, const QString& descricao)
-    : Form(nomeTela), descricao_(descricao)
+TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nome), d_(std::move(descricao))
 {
-    setWindowTitle(descricao);
+    setWindowTitle(d_.formulario);
     setFixedSize(px(7200), px(2400));
     LBLFORMULARIO = criar<Rotulo>("LBLFORMULARIO", 240, 240, 6720, 300);
     LBLAVISO = criar<Rotulo>("LBLAVISO", 240, 720, 6720, 600);
     LBLAVISO->setWordWrap(true);
+    LBLAVISO->setText("ESTA TELA AINDA NÃO ESTÁ DISPONÍVEL NESTA VERSÃO DO SISTEMA.");
     BtSair = criar<Botao>("BtSair", 5400, 1560, 1560, 480);
     BtSair->setText("&Sair");
-    BtSair->Click = [this] { Unload(); };
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
+                                {&LBLnLOG, "LBLnLOG"}}) {
+        *membro = criar<Rotulo>(nome);
+        (*membro)->hide();
+    }
+    if (!d_.rotuloContexto.isEmpty()) criar<Rotulo>(d_.rotuloContexto)->hide();
+    BtSair->Click = [this] { BtSair_Click(); };
 }
 
 void TelaPendente::Form_Load()
 {
-    G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-    LBLFORMULARIO->setText(descricao_);
-    LBLAVISO->setText("ESTA TELA AINDA NÃO ESTÁ DISPONÍVEL NESTA VERSÃO DO SISTEMA.");
+    if (!d_.ociosoAoCarregar.isEmpty()) G_OCIOSO = d_.ociosoAoCarregar;
+    if (d_.defineFormAtual) G_FORM_ATUAL = d_.formulario;
+    if (d_.devolveContexto) G_CONTEXTO = G_CONTEXTO_RECEBIDO;
+    if (d_.guardaContexto) G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+    if (!d_.rotuloContexto.isEmpty()) definirLegenda(d_.rotuloContexto, G_CONTEXTO);
+    LBLFORMULARIO->setText(d_.formulario);
+    LBLPROCESSO->setText("INICIAR");
+    if (d_.guardaProcesso) G_PROCESSO_SALVO = G_FORM_ATUAL != G_CONTEXTO_RECEBIDO ? G_PROCESSO : QString("INICIAR");
+    LBLCFS->setText(d_.codigoFormulario);
+    for (const auto& id : d_.identidades) {
+        if (id.contexto.isEmpty() || id.contexto == G_CONTEXTO) {
+            LBLPRC->setText(id.prc);
+            if (!id.legenda.isEmpty()) setWindowTitle(id.legenda);
+            break;
+        }
+    }
+    if (d_.abreLogFormulario) {
+        LBLnLOG->setText(QString::number(ABRIR_LOG_FORMULARIO(0, 0, 0, Valor(LBLPRC->text()).inteiro(), 0)));
+    }
 }
 
-void REGISTRAR_TELA_PENDENTE(const QString& nomeTela, const QString& descricao)
+void TelaPendente::BtSair_Click()
 {
-    if (Registro::temFabrica(nomeTela)) return;
-    Registro::registrarFabrica(nomeTela, [nomeTela, descricao] { return new TelaPendente(nomeTela, descricao); });
+    switch (d_.saida) {
+    case DescricaoTelaPendente::Saida::AtualizarTelaAberta:
+        tela<ABERTURA>().ATUALIZAR_TELAABERTA();
+        break;
+    case DescricaoTelaPendente::Saida::OciosoSim:
+        G_OCIOSO = "SIM";
+        break;
+    case DescricaoTelaPendente::Saida::RestaurarFormAtual:
+        G_FORM_ATUAL = G_CONTEXTO_RECEBIDO;
+        break;
+    case DescricaoTelaPendente::Saida::Nada:
+        break;
+    }
+    Unload();
+}
+
+void REGISTRAR_TELA_PENDENTE(const DescricaoTelaPendente& descricao)
+{
+    if (Registro::temFabrica(descricao.nome)) return;
+    Registro::registrarFabrica(descricao.nome, [descricao] { return new TelaPendente(descricao); });
 }
 
 }  // namespace core

@@ -1,28 +1,61 @@
 #pragma once
 // A screen of the program that this version does not have yet. It is registered under the
-// screen's own name, keeps the context it was opened with, and says plainly that it is not
-// available; the real screen replaces it under the same name.
+// screen's own name and does at its start and exit what the screens around it rely on (the
+// logical name, the idle flag, the context it keeps, its identity by context, what it calls on
+// the main window when it closes); it says plainly that it is not available. The real screen
+// replaces it under the same name.
 
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <vector>
+
 namespace core {
+
+struct DescricaoTelaPendente {
+    QString nome;                 // the screen's name
+    QString formulario;           // its logical name (LBLFORMULARIO)
+    bool defineFormAtual = false; // G_FORM_ATUAL = logical name at load
+    QString ociosoAoCarregar;     // G_OCIOSO at load ("NÃO", "NAO"), empty: untouched
+    bool guardaContexto = false;  // G_CONTEXTO_RECEBIDO = G_CONTEXTO at load
+    QString rotuloContexto;       // label that keeps the context too (LBLOUTROFORM …)
+    QString codigoFormulario;     // LBLCFS
+    // Procedure code and caption by received context; the entry with an empty context is the
+    // one for any other context.
+    struct Identidade {
+        QString contexto;
+        QString prc;
+        QString legenda;
+    };
+    std::vector<Identidade> identidades;
+    bool abreLogFormulario = false;  // opens its screen usage row at load
+    enum class Saida { Nada, AtualizarTelaAberta, OciosoSim, RestaurarFormAtual } saida = Saida::Nada;
+    bool devolveContexto = false;    // G_CONTEXTO = G_CONTEXTO_RECEBIDO at load
+    // G_PROCESSO_SALVO = G_PROCESSO when G_FORM_ATUAL differs from the received context, else
+    // "INICIAR"
+    bool guardaProcesso = false;
+};
 
 class TelaPendente : public plataforma::ui::Form {
     Q_OBJECT
 public:
-    TelaPendente(const QString& nomeTela, const QString& descricao);
+    explicit TelaPendente(DescricaoTelaPendente descricao);
     void Form_Load() override;
+    void BtSair_Click();
 
     plataforma::ui::Rotulo* LBLFORMULARIO;
+    plataforma::ui::Rotulo* LBLPROCESSO;
+    plataforma::ui::Rotulo* LBLCFS;
+    plataforma::ui::Rotulo* LBLPRC;
+    plataforma::ui::Rotulo* LBLnLOG;
     plataforma::ui::Rotulo* LBLAVISO;
     plataforma::ui::Botao* BtSair;
 
 private:
-    QString descricao_;
+    DescricaoTelaPendente d_;
 };
 
 // Registers a pending screen under its name, unless a real one is registered already.
-void REGISTRAR_TELA_PENDENTE(const QString& nomeTela, const QString& descricao);
+void REGISTRAR_TELA_PENDENTE(const DescricaoTelaPendente& descricao);
 
 }  // namespace core

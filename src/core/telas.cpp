@@ -8,20 +8,122 @@ using plataforma::ui::Registro;
 
 namespace core {
 
+namespace {
+
+using D = DescricaoTelaPendente;
+using Saida = DescricaoTelaPendente::Saida;
+
+// The screens the login, the main window and its menus open that this version does not have
+// yet, with what their start and exit do for the screens around them.
+std::vector<DescricaoTelaPendente> pendentes()
+{
+    std::vector<D> r;
+    auto nova = [&r](const char* nome, const char* formulario) -> D& {
+        D d;
+        d.nome = QString::fromUtf8(nome);
+        d.formulario = QString::fromUtf8(formulario);
+        r.push_back(d);
+        return r.back();
+    };
+    {
+        D& d = nova("SIS_FRMATUALIZA_SENHA", "CADASTRO SENHA");
+        d.guardaContexto = true;
+    }
+    {
+        D& d = nova("KORVANTE_FRMCADASTRO_DEFEITO", "CADASTRO DEFEITO");
+        d.guardaContexto = true;
+        d.guardaProcesso = true;
+        d.saida = Saida::RestaurarFormAtual;
+    }
+    {
+        D& d = nova("KORVANTE_FRMTECNICO", "TECNICO");
+        d.ociosoAoCarregar = "NÃO";
+        d.defineFormAtual = true;
+        d.saida = Saida::AtualizarTelaAberta;
+    }
+    nova("KORVANTE_FRMSTECNICO", "SUPERVISOR TECNICO").saida = Saida::AtualizarTelaAberta;
+    {
+        D& d = nova("KORVANTE_FRMCHAMADO", "CHAMADO");
+        d.guardaContexto = true;
+        d.rotuloContexto = "LBLOUTROFORM";
+        d.codigoFormulario = "31";
+        d.identidades = {{"CHAMADO TECNICO", "16201", "Chamado Técnico de Serviço"},
+                         {"DETALHE CHAMADO", "90330", "Detalhe do Chamado Técnico de Serviço"}};
+    }
+    nova("KORVANTE_FRMSERVICO_INTERNO", "SERVICO INTERNO");
+    nova("KORVANTE_FRMGESTAOCOMERCIAL", "GESTAO COMERCIAL SERVIÇO");
+    {
+        D& d = nova("KORVANTE_FRMCADASTRO_PRODUTO", "CADASTRO EQUIPAMENTO");
+        d.defineFormAtual = true;
+        d.ociosoAoCarregar = "NÃO";
+        d.guardaContexto = true;
+    }
+    {
+        D& d = nova("KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV", "CTRLSERV");
+        d.defineFormAtual = true;
+        d.ociosoAoCarregar = "NÃO";
+        d.guardaContexto = true;
+        d.saida = Saida::OciosoSim;
+    }
+    {
+        D& d = nova("SIS_FRMCSTRELEST_CADASTRO_SERVICO", "RELATORIO CADSERVICO");
+        d.ociosoAoCarregar = "NAO";
+        d.rotuloContexto = "LBLOUTROFORM";
+        d.codigoFormulario = "207";
+        d.identidades = {{"CSTA", "86402", "Consultar Cadastro Serviço"},
+                         {"REL", "86502", "Relatorio Cadastro Serviço"},
+                         {"EST SERV", "86602", "Estatistica Cadastro Serviço"}};
+    }
+    {
+        D& d = nova("DEREC_FRMPSS_RMR", "RMR RECBTO");
+        d.guardaContexto = true;
+        d.codigoFormulario = "144";
+    }
+    {
+        D& d = nova("DEREC_FRMPSS_RME", "DEREC-RME");
+        d.ociosoAoCarregar = "NAO";
+        d.guardaContexto = true;
+        d.rotuloContexto = "LBLENTRFORM";
+        d.codigoFormulario = "141";
+        d.identidades = {{"CTRLE PRODUCAO", "97601", ""}, {"EMBALAGEM", "97602", ""},      {"EXPEDICAO", "97603", ""},
+                         {"ESTOQUE", "97604", ""},        {"CTRL QUALIDADE", "97605", ""}, {"LABORATORIO", "97606", ""},
+                         {"FERRAMENTARIA", "97607", ""},  {"DETALHAR", "97699", ""}};
+    }
+    nova("DEREC_FRMETIQUETA_DEREC", "ETIQUETA DEREC");
+    {
+        D& d = nova("FATLOG_FRMFATSERV_RMX", "FATLOG-RMX-SERV");
+        d.ociosoAoCarregar = "NAO";
+        d.guardaContexto = true;
+        d.rotuloContexto = "LBLOUTROFORM";
+        d.codigoFormulario = "243";
+        d.identidades = {{"FATSERV-RMX", "97701", "FATURAMENTO SERVIÇO-RMX"}, {"", "97799", "CMER-FATSERV-RMX"}};
+        d.abreLogFormulario = true;
+    }
+    nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
+    nova("KORVANTE_FRMFORMULARIO_SERVIÇO", "FORMULARIO");
+    {
+        D& d = nova("SIS_FRMCORREIO", "CORREIO");
+        d.guardaContexto = true;
+        d.rotuloContexto = "LBLOUTROFORN";
+        d.defineFormAtual = true;
+    }
+    nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
+    nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
+    nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");
+    nova("SIS_FRMAGENDA", "AGENDA");
+    nova("KORVANTE_FRMINFO", "INFORMAÇÕES DO SISTEMA");
+    return r;
+}
+
+}  // namespace
+
 void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica("ABERTURA_SENHA", [] { return new ABERTURA_SENHA; });
     Registro::registrarFabrica("ABERTURA", [] { return new ABERTURA; });
     Registro::registrarFabrica("ABERTURA_FIGURA", [] { return new ABERTURA_FIGURA; });
 
-    REGISTRAR_TELA_PENDENTE("SIS_FRMATUALIZA_SENHA", "CADASTRO DE SENHA -MERIDANO 18");
-    REGISTRAR_TELA_PENDENTE("SIS_FRMCORREIO", "CORREIO");
-    REGISTRAR_TELA_PENDENTE("KORVANTE_FRMFORMULARIO_SERVIÇO", "FORMULARIOS");
-    REGISTRAR_TELA_PENDENTE("ADM_FRMRH_CENTRAL", "CENTRAL RH");
-    REGISTRAR_TELA_PENDENTE("SIS_FRMGERSERV", "TAREFA");
-    REGISTRAR_TELA_PENDENTE("SIS_FRMRCFI", "RCFI");
-    REGISTRAR_TELA_PENDENTE("SIS_FRMAGENDA", "AGENDA");
-    REGISTRAR_TELA_PENDENTE("KORVANTE_FRMINFO", "INFORMAÇÕES DO SISTEMA");
+    for (const DescricaoTelaPendente& d : pendentes()) REGISTRAR_TELA_PENDENTE(d);
 }
 
 }  // namespace core

@@ -305,3 +305,117 @@ TEST_F(Login, ATeamOneUserSeesThePictureWindowFirst)
 }
 
 }  // namespace
+
+namespace {
+
+class Menus : public Login {
+protected:
+    void SetUp() override
+    {
+        Login::SetUp();
+        entrar();
+        telas.limpar();
+    }
+};
+
+TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
+{
+    struct Caso { const char* controle; const char* tela; const char* contexto; const char* ocioso; };
+    // contexto/ocioso: as the screen finds them when it is shown; nullptr: left as it was
+    const Caso casos[] = {
+        {"MNUCHAMADO", "KORVANTE_FRMCHAMADO", "CHAMADO TECNICO", "NAO"},
+        {"MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO", nullptr, "NAO"},
+        {"MNU_TECNICO", "KORVANTE_FRMTECNICO", nullptr, "NÃO"},
+        {"MNU_BTEC_DOC", nullptr, nullptr, "NAO"},
+        {"MNU_RMR", "DEREC_FRMPSS_RMR", "SERVICO", nullptr},
+        {"MNU_RME", "DEREC_FRMPSS_RME", "LABORATORIO", "NAO"},
+        {"MNU_RMX", "FATLOG_FRMFATSERV_RMX", "FATSERV-RMX", "NAO"},
+        {"MNU_SERV_INTERNO", "KORVANTE_FRMSERVICO_INTERNO", nullptr, "NAO"},
+        {"MNUGESTOR", "KORVANTE_FRMGESTAOCOMERCIAL", nullptr, nullptr},
+        {"MNUETIQUETA", "DEREC_FRMETIQUETA_DEREC", nullptr, nullptr},
+        {"MNUCADDEFE", "KORVANTE_FRMCADASTRO_DEFEITO", nullptr, nullptr},
+        {"MNU_CADCLISERV", "KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV", nullptr, "NÃO"},
+        {"MNU_CADEQUIP", "KORVANTE_FRMCADASTRO_PRODUTO", nullptr, "NÃO"},
+        {"MNUCSTACAD", "SIS_FRMCSTRELEST_CADASTRO_SERVICO", "CSTA", "NAO"},
+        {"MNURELCAD", "SIS_FRMCSTRELEST_CADASTRO_SERVICO", "REL", "NAO"},
+        {"MNU_AJUDA", "SIS_FRMAJUDA", nullptr, nullptr},
+        {"BTVERSAO", "KORVANTE_FRMINFO", nullptr, nullptr},
+        {"BTFORMULARIOS", "KORVANTE_FRMFORMULARIO_SERVIÇO", nullptr, nullptr},
+        {"BTCTRAL_RH", "ADM_FRMRH_CENTRAL", nullptr, nullptr},
+        {"BTCORREIO", "SIS_FRMCORREIO", "CORREIO", nullptr},
+        {"BTGERSERV", "SIS_FRMGERSERV", nullptr, nullptr},
+        {"BTRCFI", "SIS_FRMRCFI", nullptr, "NÃO"},
+        {"BTAGENDA", "SIS_FRMAGENDA", nullptr, nullptr},
+    };
+    auto& a = tela<core::ABERTURA>();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.controle);
+        telas.limpar();
+        G_OCIOSO = "SIM";
+        G_CONTEXTO = "ANTES";
+        G_CONTEXTO_RECEBIDO = "ANTES";
+        clicar(a, c.controle);
+        if (!c.tela) {
+            EXPECT_TRUE(telas.aberturas().empty());
+            EXPECT_EQ(G_OCIOSO, c.ocioso);
+            continue;
+        }
+        ASSERT_EQ(telas.aberturas().size(), 1u);
+        const auto& aberta = telas.aberturas()[0];
+        EXPECT_EQ(aberta.tela, c.tela);
+        EXPECT_TRUE(aberta.modal);
+        EXPECT_EQ(aberta.contexto, c.contexto ? c.contexto : "ANTES");
+        EXPECT_EQ(aberta.ocioso, c.ocioso ? c.ocioso : "SIM");
+        delete Registro::porNome(c.tela);
+    }
+}
+
+TEST_F(Menus, AccessLevelsShowAndHideTheSupervisorAndManagerMenus)
+{
+    auto& a = tela<core::ABERTURA>();
+    struct Caso { const char* sql; bool visiveis; };
+    const Caso casos[] = {{"UPDATE SISINI_ACESSO SET NA_SHA = 1", false},
+                          {"UPDATE SISINI_ACESSO SET NA_SHA = NULL", false},
+                          {"DELETE FROM SISINI_ACESSO", false},
+                          {"INSERT INTO SISINI_ACESSO (CUS, NA_SHA) VALUES (7, 3)", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        executar(c.sql);
+        // leaving the technician bench re-arms the idle exit and sets the menus again
+        a.CONTADOR_OCIOSO = 3;
+        clicar(a, "MNU_TECNICO");
+        EXPECT_EQ(G_OCIOSO, "NÃO");
+        clicar(*Registro::porNome("KORVANTE_FRMTECNICO"), "BtSair");
+        EXPECT_EQ(G_OCIOSO, "SIM");
+        EXPECT_EQ(a.CONTADOR_OCIOSO, 0);
+        EXPECT_EQ(a.visivel("MNU_SUPERVISOR_TECNICO"), c.visiveis);
+        EXPECT_EQ(a.visivel("MNUGESTOR"), c.visiveis);
+    }
+}
+
+TEST_F(Menus, PendingScreensKeepWhatTheirNeighboursRelyOn)
+{
+    auto& a = tela<core::ABERTURA>();
+    clicar(a, "MNU_RMX");
+    Form& rmx = *Registro::porNome("FATLOG_FRMFATSERV_RMX");
+    EXPECT_EQ(rmx.legenda("LBLPRC"), "97701");
+    EXPECT_EQ(rmx.windowTitle(), "FATURAMENTO SERVIÇO-RMX");
+    EXPECT_EQ(rmx.legenda("LBLOUTROFORM"), "FATSERV-RMX");
+    EXPECT_EQ(G_CONTEXTO_RECEBIDO, "FATSERV-RMX");
+    EXPECT_EQ(contar("zxtemp_log", "NR_LOG = ? AND PRC = 97701 AND SIT_REG = 'E'", {a.legenda("LBLNR_LOG")}), 1);  // its usage row
+    EXPECT_EQ(rmx.legenda("LBLnLOG"), consultar("SELECT nLOG FROM zxtemp_log")["nLOG"].texto());
+    clicar(rmx, "BtSair");
+
+    clicar(a, "MNU_CADCLISERV");
+    EXPECT_EQ(G_FORM_ATUAL, "CTRLSERV");
+    clicar(*Registro::porNome("KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV"), "BtSair");
+    EXPECT_EQ(G_OCIOSO, "SIM");
+
+    G_FORM_ATUAL = "ABERTURA";
+    G_CONTEXTO = "X";
+    clicar(a, "MNUCADDEFE");
+    clicar(*Registro::porNome("KORVANTE_FRMCADASTRO_DEFEITO"), "BtSair");
+    EXPECT_EQ(G_FORM_ATUAL, "X");  // its exit puts the received context back
+}
+
+}  // namespace
