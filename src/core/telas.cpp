@@ -2,6 +2,8 @@
 
 #include "ABERTURA.h"
 #include "ABERTURA_SENHA.h"
+#include "KORVANTE_FRMINFO.h"
+#include "SIS_FRMATUALIZA_SENHA.h"
 #include "TelaPendente.h"
 
 using plataforma::ui::Registro;
@@ -25,10 +27,6 @@ std::vector<DescricaoTelaPendente> pendentes()
         r.push_back(d);
         return r.back();
     };
-    {
-        D& d = nova("SIS_FRMATUALIZA_SENHA", "CADASTRO SENHA");
-        d.guardaContexto = true;
-    }
     {
         D& d = nova("KORVANTE_FRMCADASTRO_DEFEITO", "CADASTRO DEFEITO");
         d.guardaContexto = true;
@@ -100,7 +98,6 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.abreLogFormulario = true;
     }
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
-    nova("KORVANTE_FRMFORMULARIO_SERVIÇO", "FORMULARIO");
     {
         D& d = nova("SIS_FRMCORREIO", "CORREIO");
         d.guardaContexto = true;
@@ -111,7 +108,6 @@ std::vector<DescricaoTelaPendente> pendentes()
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");
     nova("SIS_FRMAGENDA", "AGENDA");
-    nova("KORVANTE_FRMINFO", "INFORMAÇÕES DO SISTEMA");
     return r;
 }
 
@@ -119,6 +115,8 @@ std::vector<DescricaoTelaPendente> pendentes()
 
 void REGISTRAR_TELAS()
 {
+    Registro::registrarFabrica("KORVANTE_FRMINFO", [] { return new KORVANTE_FRMINFO; });
+    Registro::registrarFabrica("SIS_FRMATUALIZA_SENHA", [] { return new SIS_FRMATUALIZA_SENHA; });
     Registro::registrarFabrica("ABERTURA_SENHA", [] { return new ABERTURA_SENHA; });
     Registro::registrarFabrica("ABERTURA", [] { return new ABERTURA; });
     Registro::registrarFabrica("ABERTURA_FIGURA", [] { return new ABERTURA_FIGURA; });

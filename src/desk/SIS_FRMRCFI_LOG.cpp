@@ -1,5 +1,7 @@
 #include "SIS_FRMRCFI_LOG.h"
 
+#include "KORVANTE_FRMFORMULARIO_SERVICO.h"
+
 #include "core/conexao.h"
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -222,6 +224,8 @@ void SIS_FRMRCFI_LOG::Form_Unload(int& Cancel)
 void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica("SIS_FRMRCFI_LOG", [] { return new SIS_FRMRCFI_LOG; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"),
+                               [] { return new KORVANTE_FRMFORMULARIO_SERVICO; });
 }
 
 }  // namespace desk

@@ -9,8 +9,10 @@
 #include <QSettings>
 #include <QSysInfo>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 
 namespace plataforma::sistema {
@@ -125,6 +127,28 @@ void definirVersao(int major, int minor, int revisao)
     g_versao[0] = major;
     g_versao[1] = minor;
     g_versao[2] = revisao;
+}
+
+QString versaoComentario()
+{
+    return QString::fromUtf8(TALVEXO_VERSAO_COMENTARIO);
+}
+
+namespace {
+// Taken when the program is loaded, before main() runs.
+const std::chrono::steady_clock::time_point g_partida = std::chrono::steady_clock::now();
+}  // namespace
+
+qint64 segundosLigado()
+{
+    timespec t{};
+    if (::clock_gettime(CLOCK_BOOTTIME, &t) != 0) return 0;
+    return static_cast<qint64>(t.tv_sec);
+}
+
+qint64 segundosExecutando()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - g_partida).count();
 }
 
 void encerrarPrograma()

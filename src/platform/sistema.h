@@ -50,6 +50,13 @@ int versaoRevisao();
 QString versaoTexto();
 // Tests: pretend to be another version (all zero: back to the build's).
 void definirVersao(int major, int minor, int revisao);
+// The comments text of the program's version information (from the build).
+QString versaoComentario();
+
+// Whole seconds since the workstation was switched on (time spent suspended included), and
+// since this program started.
+qint64 segundosLigado();
+qint64 segundosExecutando();
 
 // Ends the program at once (also from inside nested modal windows): releases the database
 // and exits. Tests replace it by an exception (ProgramaEncerrado).

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -118,6 +119,11 @@ public:
 
         g_pasta = std::make_unique<QTemporaryDir>();
         qputenv("KALDO_DIR", g_pasta->path().toLocal8Bit());
+        // The program's settings store lives in the temporary folder too, never in the
+        // settings of the user who runs the tests.
+        const QString configuracao = QDir(g_pasta->path()).filePath("configuracao");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracao);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuracao);
     }
 
     void TearDown() override
@@ -288,6 +294,7 @@ void Teste::SetUp()
     sistema::definirEncerramento([] { throw ProgramaEncerrado(); });
     sistema::definirIniciador([this](const QString& c) { programasIniciados.push_back(c); });
     escreverInisPadrao();
+    QSettings("MERIDANO", "TALVEXO18").clear();  // the program's settings start empty
 }
 
 void Teste::TearDown()

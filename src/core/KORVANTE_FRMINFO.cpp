@@ -1,0 +1,240 @@
+#include "KORVANTE_FRMINFO.h"
+
+#include "ABERTURA.h"
+#include "auxiliar.h"
+#include "conexao.h"
+#include "consultas.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+
+#include <QTabWidget>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace core {
+
+using auxiliar::numeroDoTexto;
+
+namespace {
+
+Rotulo* oculto(Rotulo* r)
+{
+    r->hide();
+    return r;
+}
+
+// "dd/mm/yyyy - hh:mm:ss" of the first row's DT_ATUA and HR_ATUA; a Null part shows empty.
+QString dataHoraAtualizacao(const db::Recordset& rs)
+{
+    const Valor& data = rs.campo("DT_ATUA");
+    const Valor& hora = rs.campo("HR_ATUA");
+    const QString d = data.ehNulo() ? QString() : data.data().toString("dd/MM/yyyy");
+    const QString h = hora.ehNulo() ? QString() : hora.hora().toString("HH:mm:ss");
+    return d + " - " + h;
+}
+
+}  // namespace
+
+KORVANTE_FRMINFO::KORVANTE_FRMINFO() : Form("KORVANTE_FRMINFO")
+{
+    setWindowTitle("INFORMAÇOES DO SISTEMA MERIDANO");
+    setFixedSize(px(7680), px(5400));
+
+    TABINFO = criar<QTabWidget>("TABINFO", 120, 120, 7440, 5160);
+
+    // A static caption inside a frame.
+    int legendas = 0;
+    auto legenda = [&](QWidget* pai, const QString& texto, int esquerda, int topo, int largura) {
+        Rotulo* r = criar<Rotulo>(QStringLiteral("Label%1").arg(++legendas), esquerda, topo, largura, 285, pai);
+        r->setText(texto);
+        return r;
+    };
+    auto valor = [&](QWidget* pai, const char* nome, int esquerda, int topo, int largura) {
+        Rotulo* r = criar<Rotulo>(QString::fromUtf8(nome), esquerda, topo, largura, 285, pai);
+        r->setFrameShape(QFrame::StyledPanel);
+        return r;
+    };
+
+    FRADADOS = criar<Moldura>("FRADADOS");
+    legenda(FRADADOS, "Versão do Sistema ", 240, 360, 1800);
+    LBLMAJOR = valor(FRADADOS, "LBLMAJOR", 2160, 360, 600);
+    LBLMINOR = valor(FRADADOS, "LBLMINOR", 2880, 360, 600);
+    LBLREVISION = valor(FRADADOS, "LBLREVISION", 3600, 360, 600);
+    legenda(FRADADOS, "ACESSO", 240, 840, 1800);
+    LBLTIPO = valor(FRADADOS, "LBLTIPO", 2160, 840, 2040);
+    legenda(FRADADOS, "ATUALIZAÇÃO DO SISTEMA", 240, 1320, 2880);
+    LBLINFOSISTEMA = valor(FRADADOS, "LBLINFOSISTEMA", 240, 1680, 6600);
+    legenda(FRADADOS, "UTC", 240, 2160, 1800);
+    LBLUTC = valor(FRADADOS, "LBLUTC", 2160, 2160, 3600);
+    legenda(FRADADOS, "  Banco Dados -MYSQL", 240, 2760, 2400);
+    legenda(FRADADOS, "5.5-025", 2760, 2760, 1200);
+    legenda(FRADADOS, "Relatorios ", 240, 3120, 2400);
+    legenda(FRADADOS, "30", 2760, 3120, 1200);
+    BTOK = criar<Botao>("BTOK", 5520, 3960, 1440, 480, FRADADOS);
+    BTOK->setText("OK");
+
+    FRASISOP = criar<Moldura>("FRASISOP");
+    legenda(FRASISOP, "Sistema Operacional", 240, 360, 2160);
+    LBLSISTEMAOPERACIONAL = valor(FRASISOP, "LBLSISTEMAOPERACIONAL", 2520, 360, 4440);
+    legenda(FRASISOP, "VERSAOSIS", 240, 840, 2160);
+    LBLVERSAOSIS = valor(FRASISOP, "LBLVERSAOSIS", 2520, 840, 4440);
+    legenda(FRASISOP, "USUARIO", 240, 1320, 2160);
+    LBLUSUARIOPC = valor(FRASISOP, "LBLUSUARIOPC", 2520, 1320, 4440);
+    legenda(FRASISOP, "COMPANY", 240, 1800, 2160);
+    LBLCOMPANY = valor(FRASISOP, "LBLCOMPANY", 2520, 1800, 4440);
+
+    FRAATUALIZACAO = criar<Moldura>("FRAATUALIZACAO");
+    Rotulo** grupos[3][2] = {{&LBLDATAHORA_ATUALIZACAO_SISTEMA, &LBLDATAHORA_ATUALIZACAO_SISTEMA_PC},
+                             {&LBLDATAHORA_ATUALIZACAO_BCO, &LBLDATAHORA_ATUALIZACAO_BCOPC},
+                             {&LBLDATAHORA_ATUALIZACAO_RELATORIO, &LBLDATAHORA_ATUALIZACAO_RELATORIOPC}};
+    const char* titulos[3] = {"DATA E HORA DA ATUALIZAÇÃO-SISTEMA", "DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS",
+                              "DATA E HORA DA ATUALIZAÇÃO-RELATORIOS"};
+    const char* nomes[3][2] = {{"LBLDATAHORA_ATUALIZAÇÃO_SISTEMA", "LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC"},
+                               {"LBLDATAHORA_ATUALIZAÇÃO_BCO", "LBLDATAHORA_ATUALIZAÇÃO_BCOPC"},
+                               {"LBLDATAHORA_ATUALIZAÇÃO_RELATORIO", "LBLDATAHORA_ATUALIZAÇÃO_RELATORIOPC"}};
+    for (int g = 0; g < 3; ++g) {
+        const int topo = 240 + g * 1260;
+        legenda(FRAATUALIZACAO, QString::fromUtf8(titulos[g]), 240, topo, 6720);
+        legenda(FRAATUALIZACAO, "SISTEMA", 240, topo + 360, 1440);
+        *grupos[g][0] = valor(FRAATUALIZACAO, nomes[g][0], 1800, topo + 360, 3000);
+        legenda(FRAATUALIZACAO, "COMPUTADOR", 240, topo + 720, 1440);
+        *grupos[g][1] = valor(FRAATUALIZACAO, nomes[g][1], 1800, topo + 720, 3000);
+    }
+    legenda(FRAATUALIZACAO, "Para Mais Informaçoes - Consulte o Painel de AJUDA ", 240, 4080, 6720);
+
+    FRADETALHES = criar<Moldura>("FRADETALHES");
+    legenda(FRADETALHES, "COMPUTADOR", 240, 360, 1800);
+    LBLCOMPUTADOR = valor(FRADETALHES, "LBLCOMPUTADOR", 2160, 360, 4800);
+    legenda(FRADETALHES, "RAM", 240, 840, 1800);
+    LBLRAM = valor(FRADETALHES, "LBLRAM", 2160, 840, 4800);
+    legenda(FRADETALHES, "PC TIME", 240, 1320, 1800);
+    LBLPcTime = valor(FRADETALHES, "LBLPcTime", 2160, 1320, 4800);
+    legenda(FRADETALHES, "SysTime", 240, 1800, 1800);
+    LBLSysTime = valor(FRADETALHES, "LBLSysTime", 2160, 1800, 4800);
+    legenda(FRADETALHES, "Total Registro", 240, 2280, 1800);
+    LBLTotalRegs = valor(FRADETALHES, "LBLTotalRegs", 2160, 2280, 4800);
+    legenda(FRADETALHES, "Total Log", 240, 2760, 1800);
+    LBLTotalLogs = valor(FRADETALHES, "LBLTotalLogs", 2160, 2760, 4800);
+    legenda(FRADETALHES, "LoadTime", 240, 3240, 1800);
+    LBLLoadTime = valor(FRADETALHES, "LBLLoadTime", 2160, 3240, 4800);
+
+    TABINFO->addTab(FRADADOS, "MERIDANO18");
+    TABINFO->addTab(FRASISOP, "Sis Operacional");
+    TABINFO->addTab(FRAATUALIZACAO, "Atualização");
+    TABINFO->addTab(FRADETALHES, "+Detalhes");
+
+    LBLCFS = oculto(criar<Rotulo>("LBLCFS"));
+    LBLCMS = oculto(criar<Rotulo>("LBLCMS"));
+    LBLPRC = oculto(criar<Rotulo>("LBLPRC"));
+    LBLPSE = oculto(criar<Rotulo>("LBLPSE"));
+    LBLSELECAO = oculto(criar<Rotulo>("LBLSELECAO"));
+    LBLPROCESSO = oculto(criar<Rotulo>("LBLPROCESSO"));
+
+    BTOK->Click = [this] { BTOK_Click(); };
+}
+
+void KORVANTE_FRMINFO::trap(const char* codigo, const char* nome, const std::function<void()>& corpo)
+{
+    ui::trap(this, QString::fromUtf8(codigo), QString::fromUtf8(nome), corpo);
+}
+
+QString KORVANTE_FRMINFO::DURACAO(qint64 segundos)
+{
+    if (segundos < 0) segundos = 0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
+        .arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+}
+
+void KORVANTE_FRMINFO::Form_Load()
+{
+    carregamento_.start();
+    trap("K-0595-00000", "Form_Load", [this] {
+        G_FORM_ATUAL = "INFO";
+        LBLPROCESSO->setText("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMINFO::INICIAR_TELA()
+{
+    trap("K-0595-00002", "INICIAR_TELA", [this] {
+        IDENTIFICAR_FORMULARIO();
+        MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void KORVANTE_FRMINFO::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0595-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText("595");
+        LBLCMS->setText("11");
+        LBLSELECAO->setText(BUSCAR_PROCEDIMENTO_POR_FORMULARIO(595));
+        LBLPRC->setText(QString::number(BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+    });
+}
+
+void KORVANTE_FRMINFO::MOSTRAR_DADOS()
+{
+    trap("K-0595-00012", "MOSTRAR_DADOS", [this] {
+        const QDateTime agora = sistema::agora();
+        LBLUTC->setText(FORMATAR_DATAHORA_UTC(agora.date().toString("dd/MM/yyyy"), agora.time().toString("HH:mm:ss")));
+
+        const ABERTURA& principal = tela<ABERTURA>();
+        LBLCOMPUTADOR->setText(principal.LBLCOMPUTADOR->text());
+
+        LBLMAJOR->setText(QString::number(sistema::versaoMajor()));
+        LBLMINOR->setText(QString::number(sistema::versaoMinor()));
+        LBLREVISION->setText(QString::number(sistema::versaoRevisao()));
+        LBLINFOSISTEMA->setText(sistema::versaoComentario());
+        LBLVERSAOSIS->setText(sistema::lerConfiguracao("Reg", "ProgName", QString()).toString() +
+                              "Versão MERIDANO18" +
+                              sistema::lerConfiguracao("Reg", "Version", QString()).toString());
+
+        LBLPcTime->setText("Computador ligado há: " + DURACAO(sistema::segundosLigado()));
+        LBLSysTime->setText("Programa executando há: " + DURACAO(sistema::segundosExecutando()));
+
+        const Parametros versao{numeroDoTexto(LBLMAJOR->text()), numeroDoTexto(LBLMINOR->text()),
+                                numeroDoTexto(LBLREVISION->text()), numeroDoTexto(LBLCMS->text())};
+        {
+            ConexaoDoEscopo conexao("MERIDANO_DOC");
+            G_SQL = "SELECT DT_ATUA, HR_ATUA FROM meridano18_modulo_renovadr "
+                    "WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ?";
+            const db::Recordset rs = G_CONEXAO.consultar(G_SQL, versao);
+            if (!rs.eof()) LBLDATAHORA_ATUALIZACAO_SISTEMA->setText(dataHoraAtualizacao(rs));
+        }
+        {
+            Parametros valores = versao;
+            valores.push_back(numeroDoTexto(principal.LBLcCUMRD->text()));
+            ConexaoDoEscopo conexao("MERIDANO");
+            G_SQL = "SELECT DT_ATUA, HR_ATUA FROM meridano_computador_renovadr "
+                    "WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ? AND cCUMRD = ?";
+            const db::Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+            if (!rs.eof()) LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->setText(dataHoraAtualizacao(rs));
+        }
+
+        // How long the window took to gather what it shows, in milliseconds.
+        LBLLoadTime->setText("Tempo de carregamento: " + QString::number(carregamento_.elapsed()) + "ts");
+    });
+}
+
+void KORVANTE_FRMINFO::MOSTRAR_OBJETOS()
+{
+    trap("K-0595-00006", "MOSTRAR_OBJETOS", [this] {
+        if (LBLPROCESSO->text() != QLatin1String("INICIAR")) return;
+        TABINFO->setCurrentIndex(0);
+        LBLTIPO->setText("LOCAL");
+    });
+}
+
+void KORVANTE_FRMINFO::BTOK_Click()
+{
+    trap("K-0595-00004", "BtSair_Click", [this] { Unload(); });
+}
+
+}  // namespace core

@@ -1,0 +1,88 @@
+#include "alteracao_acesso.h"
+
+#include "conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/ui.h"
+
+#include <QStringList>
+
+namespace core {
+
+using plataforma::db::Recordset;
+
+namespace {
+
+// Passwords of four digits that anyone would try first.
+const QStringList SENHAS_TRIVIAIS = {QStringLiteral("0000"), QStringLiteral("1111"), QStringLiteral("9999"),
+                                     QStringLiteral("1234")};
+
+bool recusar(const QString& texto)
+{
+    plataforma::ui::mensagem(texto);
+    return false;
+}
+
+long long inteiroOuZero(const Recordset& rs, const char* coluna)
+{
+    if (rs.eof()) return 0;
+    const plataforma::Valor& v = rs.campo(QString::fromLatin1(coluna));
+    return v.ehNulo() ? 0 : v.inteiro();
+}
+
+// Another active account logs in with this name, and the user's own active account does not
+// hold it already. Names compare as the login compares them (the column's collation).
+bool nomeDeOutraConta(const QString& USUARIO, long long CUS)
+{
+    G_SQL = QStringLiteral(
+        "SELECT 1 FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E' AND NOT (CUS <=> ?) LIMIT 1");
+    if (G_CONEXAO.consultar(G_SQL, {USUARIO, CUS}).eof()) return false;
+    G_SQL = QStringLiteral("SELECT 1 FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E' AND CUS = ? LIMIT 1");
+    return G_CONEXAO.consultar(G_SQL, {USUARIO, CUS}).eof();
+}
+
+}  // namespace
+
+bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USUARIO, long long CUS, int NIVEL)
+{
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    QString senha = SENHA;
+
+    if (MODO == ALTERACAO_ACESSO_2030 || MODO == ALTERACAO_ACESSO_2032 || MODO == ALTERACAO_ACESSO_SENHA) {
+        if (USUARIO.size() < 3) return recusar(MSG_USUARIO_INVALIDO);
+        if (senha.size() < 3) return recusar(MSG_SENHA_INVALIDA);  // counted as typed
+
+        const QString embaralhada = EMBARALHAR_SENHA(senha);  // trims `senha`
+        G_SQL = QStringLiteral(
+            "SELECT ACESSO, CUS FROM SISINI_ACESSO WHERE USUARIO = ? AND ACESSO = ? AND CUS = ? AND SIT_REG = 'E'");
+        const Recordset rs = G_CONEXAO.consultar(G_SQL, {USUARIO, embaralhada, CUS});
+        if (!rs.eof()) {
+            // The server compares without regard to case; the password itself compares exactly.
+            if (rs.campo(QStringLiteral("ACESSO")).texto() == embaralhada) return recusar(MSG_SENHA_NAO_PERMITIDA);
+            if (MODO == ALTERACAO_ACESSO_2030) return recusar(MSG_USUARIO_JA_EXISTE);
+            if (MODO == ALTERACAO_ACESSO_2032 && inteiroOuZero(rs, "CUS") != CUS)
+                return recusar(MSG_USUARIO_JA_EXISTE);
+        }
+        if (nomeDeOutraConta(USUARIO, CUS)) return recusar(MSG_USUARIO_JA_EXISTE);
+    } else if (MODO == ALTERACAO_ACESSO_NIVEL) {
+        G_SQL = QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E'");
+        if (G_CONEXAO.consultar(G_SQL, {CUS}).eof()) return recusar(MSG_SEM_CADASTRO_SENHA);
+
+        G_SQL = QStringLiteral("SELECT CRS, IDtRS FROM SIS_SRS_USUARIO WHERE CUS = ? AND SIT_REG = 'E'");
+        const Recordset usuario = G_CONEXAO.consultar(G_SQL, {CUS});
+        const long long crs = inteiroOuZero(usuario, "CRS");
+        const long long tipo = inteiroOuZero(usuario, "IDtRS");
+        if (NIVEL == 2 && tipo != 3) return recusar(MSG_NAO_FUNCIONARIO);
+        if (NIVEL == 3) {
+            if (tipo != 3) return recusar(MSG_NAO_FUNCIONARIO);
+            G_SQL = QStringLiteral("SELECT CRS FROM SIS_SRS_SUPERVISOR WHERE CRS = ? AND SIT_REG = 'E'");
+            if (G_CONEXAO.consultar(G_SQL, {crs}).eof()) return recusar(MSG_SEM_CADASTRO_SUPERVISOR);
+        }
+    }
+
+    if (SENHAS_TRIVIAIS.contains(senha)) return recusar(MSG_SENHA_FRACA);
+    return true;
+}
+
+}  // namespace core

@@ -1,0 +1,98 @@
+#include "KORVANTE_FRMFORMULARIO_SERVICO.h"
+
+#include "core/consultas.h"
+#include "core/log_sessao.h"
+#include "platform/globais.h"
+
+#include <QFrame>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace desk {
+
+KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"))
+{
+    setWindowTitle("FORMULARIOS");
+    setFixedSize(px(7890), px(5835));
+
+    LBLSELECAO = criar<Rotulo>("LBLSELECAO", 0, 0, 7890, 360);
+    LBLSELECAO->setAlignment(Qt::AlignCenter);
+    LBLSELECAO->setFrameShape(QFrame::Panel);
+
+    LBLAVISO = criar<Rotulo>("LBLAVISO", 240, 600, 7410, 1200);
+    LBLAVISO->setWordWrap(true);
+
+    BTATUALIZAR_SHA = criar<Botao>("BTATUALIZAR_SHA", 240, 2160, 1800, 840);
+    BTATUALIZAR_SHA->setText("&ATUALIZAR SENHA");
+    BTATUALIZAR_SHA->setToolTip("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS");
+    BTSAIR = criar<Botao>("BTSAIR", 5850, 4800, 1800, 600);
+    BTSAIR->setText("SAIR");
+
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
+                                {&LBLPSE, "LBLPSE"}}) {
+        *membro = criar<Rotulo>(nome);
+        (*membro)->hide();
+    }
+
+    BTATUALIZAR_SHA->Click = [this] { BTATUALIZAR_SHA_Click(); };
+    BTSAIR->Click = [this] { BTSAIR_Click(); };
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::trap(const char* codigo, const char* nome, const std::function<void()>& corpo)
+{
+    ui::trap(this, QString::fromUtf8(codigo), QString::fromUtf8(nome), corpo);
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::Form_Load()
+{
+    trap("K-0594-00000", "Form_Load", [this] {
+        G_FORM_ATUAL = "FORMULARIO";
+        LBLPROCESSO->setText("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::INICIAR_TELA()
+{
+    trap("K-0594-00002", "INICIAR_TELA", [this] {
+        if (LBLPROCESSO->text() == QLatin1String("INICIAR")) IDENTIFICAR_FORMULARIO();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0594-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText("594");
+        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(Valor(LBLCFS->text()).inteiro()));
+        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+    });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::MOSTRAR_OBJETOS()
+{
+    trap("K-0594-00006", "MOSTRAR_OBJETOS", [this] {
+        LBLAVISO->setText("OS DEMAIS FORMULARIOS DESTA TELA AINDA NÃO ESTÃO DISPONÍVEIS NESTA VERSÃO DO SISTEMA. "
+                          "NESTA TELA VOCE PODE ATUALIZAR A SUA SENHA.");
+    });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTATUALIZAR_SHA_Click()
+{
+    trap("K-0594-00012", "BTATUALIZAR_SHA_Click", [this] {
+        Hide();
+        // The session row is closed before the password screen opens, whatever the user does
+        // there: that screen ends the program.
+        const long long cus = Valor(Registro::telaPorNome("ABERTURA").legenda("LBLCUS")).inteiro();
+        core::FECHAR_LOG_USUARIO("MERIDANO", cus);
+        Registro::telaPorNome("SIS_FRMATUALIZA_SENHA").Show(true);
+    });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTSAIR_Click()
+{
+    trap("K-0594-00102", "BTSAIR_Click", [this] { Unload(); });
+}
+
+}  // namespace desk
