@@ -63,8 +63,7 @@ ABERTURA::ABERTURA() : Form(QStringLiteral("ABERTURA"))
                                 {&LBLcRSS, "LBLcRSS"}, {&LBLCMS, "LBLCMS"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
                                 {&LBLPSE, "LBLPSE"}, {&LBLNASHA, "LBLNASHA"}, {&LBLcCUMRD, "LBLcCUMRD"},
                                 {&LBLNR_LOG, "LBLNR_LOG"}}) {
-        *membro = criar<Rotulo>(nome);
-        (*membro)->hide();
+        *membro = criarOculto<Rotulo>(nome);
     }
 
     Timer1 = criar<Temporizador>("Timer1");
@@ -143,11 +142,6 @@ void ABERTURA::MNUCSTACAD_Click() { abrirPeloMenu("K-0011-07150", "MNUCSTACAD_Cl
 void ABERTURA::MNURELCAD_Click() { abrirPeloMenu("K-0011-07149", "MNURELCAD_Click ", nullptr, "REL", "SIS_FRMCSTRELEST_CADASTRO_SERVICO"); }
 void ABERTURA::MNU_AJUDA_Click() { abrirPeloMenu("K-0011-00710", "MNU_AJUDA_Click", nullptr, nullptr, "SIS_FRMAJUDA"); }
 // clang-format on
-
-void ABERTURA::trap(const char* codigo, const char* nome, const std::function<void()>& corpo)
-{
-    ui::trap(this, QString::fromUtf8(codigo), QString::fromUtf8(nome), corpo);
-}
 
 void ABERTURA::Form_Load()
 {

@@ -87,7 +87,6 @@ public:
     plataforma::ui::ItemMenu* MNU_SAIR;
 
 private:
-    void trap(const char* codigo, const char* nome, const std::function<void()>& corpo);
     void mostrar(const QString& tela);
     // A menu item's handler: sets the idle flag and the context when given, then shows the
     // screen (none: nothing is shown).

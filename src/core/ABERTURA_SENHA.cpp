@@ -15,14 +15,6 @@ using namespace plataforma::ui;
 
 namespace core {
 
-namespace {
-Rotulo* oculto(Rotulo* r)
-{
-    r->hide();
-    return r;
-}
-}  // namespace
-
 ABERTURA_SENHA::ABERTURA_SENHA() : Form("ABERTURA_SENHA")
 {
     setWindowTitle("ACESSO AO SISTEMA MERIDANO -KORVANTE 18.0");
@@ -50,22 +42,22 @@ ABERTURA_SENHA::ABERTURA_SENHA() : Form("ABERTURA_SENHA")
     BTCANCELAR->setText("Cancelar");
     BTCANCELAR->setToolTip("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
 
-    LBLCMS = oculto(criar<Rotulo>("LBLCMS"));
-    LBLCFS = oculto(criar<Rotulo>("LBLCFS"));
-    LBLPRC = oculto(criar<Rotulo>("LBLPRC"));
-    LBLPSE = oculto(criar<Rotulo>("LBLPSE"));
-    LBLcRSS = oculto(criar<Rotulo>("LBLcRSS"));
-    LBLCOMPUTADOR = oculto(criar<Rotulo>("LBLCOMPUTADOR"));
-    LBLcCUMRD = oculto(criar<Rotulo>("LBLcCUMRD"));
-    LBLCUS = oculto(criar<Rotulo>("LBLCUS"));
-    LBLUSUARIO = oculto(criar<Rotulo>("LBLUSUARIO"));
-    LBLSETOR = oculto(criar<Rotulo>("LBLSETOR"));
-    LBLDOE = oculto(criar<Rotulo>("LBLDOE"));
-    LBLDTVAL = oculto(criar<Rotulo>("LBLDTVAL"));
-    LBLDIAS = oculto(criar<Rotulo>("LBLDIAS"));
-    LBLMAJOR = oculto(criar<Rotulo>("LBLMAJOR"));
-    LBLMINOR = oculto(criar<Rotulo>("LBLMINOR"));
-    LBLREVISION = oculto(criar<Rotulo>("LBLREVISION"));
+    LBLCMS = criarOculto<Rotulo>("LBLCMS");
+    LBLCFS = criarOculto<Rotulo>("LBLCFS");
+    LBLPRC = criarOculto<Rotulo>("LBLPRC");
+    LBLPSE = criarOculto<Rotulo>("LBLPSE");
+    LBLcRSS = criarOculto<Rotulo>("LBLcRSS");
+    LBLCOMPUTADOR = criarOculto<Rotulo>("LBLCOMPUTADOR");
+    LBLcCUMRD = criarOculto<Rotulo>("LBLcCUMRD");
+    LBLCUS = criarOculto<Rotulo>("LBLCUS");
+    LBLUSUARIO = criarOculto<Rotulo>("LBLUSUARIO");
+    LBLSETOR = criarOculto<Rotulo>("LBLSETOR");
+    LBLDOE = criarOculto<Rotulo>("LBLDOE");
+    LBLDTVAL = criarOculto<Rotulo>("LBLDTVAL");
+    LBLDIAS = criarOculto<Rotulo>("LBLDIAS");
+    LBLMAJOR = criarOculto<Rotulo>("LBLMAJOR");
+    LBLMINOR = criarOculto<Rotulo>("LBLMINOR");
+    LBLREVISION = criarOculto<Rotulo>("LBLREVISION");
 
     BTOK->Click = [this] { BTOK_Click(); };
     BTCANCELAR->Click = [this] { BtCancelar_Click(); };
@@ -73,11 +65,6 @@ ABERTURA_SENHA::ABERTURA_SENHA() : Form("ABERTURA_SENHA")
     LBLMUSUARIO->Click = [this] { LBLMUSUARIO_Click(); };
     TXTSENHA->KeyPress = [this](int& k) { TXTSENHA_KeyPress(k); };
     TXTUSUARIO->KeyPress = [this](int& k) { TXTUSUARIO_KeyPress(k); };
-}
-
-void ABERTURA_SENHA::trap(const char* codigo, const char* nome, const std::function<void()>& corpo)
-{
-    ui::trap(this, QString::fromUtf8(codigo), QString::fromUtf8(nome), corpo);
 }
 
 void ABERTURA_SENHA::Form_Load()

@@ -48,7 +48,6 @@ public:
     plataforma::ui::Rotulo* LBLREVISION;
 
 private:
-    void trap(const char* codigo, const char* nome, const std::function<void()>& corpo);
     void abrirPrincipal();
     void abrirTrocaSenha();
 };

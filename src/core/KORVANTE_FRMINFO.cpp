@@ -20,11 +20,6 @@ using auxiliar::numeroDoTexto;
 
 namespace {
 
-Rotulo* oculto(Rotulo* r)
-{
-    r->hide();
-    return r;
-}
 
 // "dd/mm/yyyy - hh:mm:ss" of the first row's DT_ATUA and HR_ATUA; a Null part shows empty.
 QString dataHoraAtualizacao(const db::Recordset& rs)
@@ -126,19 +121,14 @@ KORVANTE_FRMINFO::KORVANTE_FRMINFO() : Form("KORVANTE_FRMINFO")
     TABINFO->addTab(FRAATUALIZACAO, "Atualização");
     TABINFO->addTab(FRADETALHES, "+Detalhes");
 
-    LBLCFS = oculto(criar<Rotulo>("LBLCFS"));
-    LBLCMS = oculto(criar<Rotulo>("LBLCMS"));
-    LBLPRC = oculto(criar<Rotulo>("LBLPRC"));
-    LBLPSE = oculto(criar<Rotulo>("LBLPSE"));
-    LBLSELECAO = oculto(criar<Rotulo>("LBLSELECAO"));
-    LBLPROCESSO = oculto(criar<Rotulo>("LBLPROCESSO"));
+    LBLCFS = criarOculto<Rotulo>("LBLCFS");
+    LBLCMS = criarOculto<Rotulo>("LBLCMS");
+    LBLPRC = criarOculto<Rotulo>("LBLPRC");
+    LBLPSE = criarOculto<Rotulo>("LBLPSE");
+    LBLSELECAO = criarOculto<Rotulo>("LBLSELECAO");
+    LBLPROCESSO = criarOculto<Rotulo>("LBLPROCESSO");
 
     BTOK->Click = [this] { BTOK_Click(); };
-}
-
-void KORVANTE_FRMINFO::trap(const char* codigo, const char* nome, const std::function<void()>& corpo)
-{
-    ui::trap(this, QString::fromUtf8(codigo), QString::fromUtf8(nome), corpo);
 }
 
 QString KORVANTE_FRMINFO::DURACAO(qint64 segundos)

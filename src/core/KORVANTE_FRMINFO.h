@@ -70,7 +70,6 @@ public:
     plataforma::ui::Rotulo* LBLPROCESSO;
 
 private:
-    void trap(const char* codigo, const char* nome, const std::function<void()>& corpo);
     QElapsedTimer carregamento_;   // from the start of Form_Load
 };
 

@@ -23,11 +23,6 @@ constexpr int PROCESSO = ALTERACAO_ACESSO_SENHA;   // 2033, also the module numb
 const QString TITULO_AVISO = QStringLiteral("ATENÇÂO");
 const QString DICA_BOTOES = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
 
-Rotulo* oculto(Rotulo* r)
-{
-    r->hide();
-    return r;
-}
 
 void comoSenha(CaixaTexto* t)
 {
@@ -104,14 +99,14 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : Form("SIS_FRMATUALIZA_SENHA")
     BtSair = criar<Botao>("BtSair", 10200, 7800, 1560, 600);
     BtSair->setText("&Sair");
 
-    LBLCMS = oculto(criar<Rotulo>("LBLCMS"));
-    LBLCFS = oculto(criar<Rotulo>("LBLCFS"));
-    LBLPRC = oculto(criar<Rotulo>("LBLPRC"));
-    LBLPSE = oculto(criar<Rotulo>("LBLPSE"));
-    LBLFORMULARIO = oculto(criar<Rotulo>("LBLFORMULARIO"));
-    LBLPROCESSO = oculto(criar<Rotulo>("LBLPROCESSO"));
-    LBLCUS = oculto(criar<Rotulo>("LBLCUS"));
-    LBLSPS_NEW = oculto(criar<Rotulo>("LBLSPS_NEW"));
+    LBLCMS = criarOculto<Rotulo>("LBLCMS");
+    LBLCFS = criarOculto<Rotulo>("LBLCFS");
+    LBLPRC = criarOculto<Rotulo>("LBLPRC");
+    LBLPSE = criarOculto<Rotulo>("LBLPSE");
+    LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO");
+    LBLPROCESSO = criarOculto<Rotulo>("LBLPROCESSO");
+    LBLCUS = criarOculto<Rotulo>("LBLCUS");
+    LBLSPS_NEW = criarOculto<Rotulo>("LBLSPS_NEW");
 
     BTOK->Click = [this] { BTOK_Click(); };
     BTCANCEL->Click = [this] { BTCancel_Click(); };
@@ -123,11 +118,6 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() : Form("SIS_FRMATUALIZA_SENHA")
     TXTUSUARIO_NOVO->KeyPress = [this](int& k) { TXTUSUARIO_NOVO_KeyPress(k); };
     TXTSENHA_NOVA->KeyPress = [this](int& k) { TXTSENHA_NOVA_KeyPress(k); };
     TXTCONFIRMA->KeyPress = [this](int& k) { TXTCONFIRMA_KeyPress(k); };
-}
-
-void SIS_FRMATUALIZA_SENHA::trap(const char* codigo, const char* nome, const std::function<void()>& corpo)
-{
-    ui::trap(this, QString::fromUtf8(codigo), QString::fromUtf8(nome), corpo);
 }
 
 void SIS_FRMATUALIZA_SENHA::Form_Load()

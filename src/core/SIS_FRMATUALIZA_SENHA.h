@@ -67,7 +67,6 @@ public:
     plataforma::ui::Rotulo* LBLSPS_NEW;   // a status for the user's record; nothing fills it
 
 private:
-    void trap(const char* codigo, const char* nome, const std::function<void()>& corpo);
     static void semPonto(int& KeyAscii);
 
     // The account row step 1 verified: its login name and its stored (scrambled) password.

@@ -21,10 +21,9 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
     BtSair->setText("&Sair");
     for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
                                 {&LBLnLOG, "LBLnLOG"}}) {
-        *membro = criar<Rotulo>(nome);
-        (*membro)->hide();
+        *membro = criarOculto<Rotulo>(nome);
     }
-    if (!d_.rotuloContexto.isEmpty()) criar<Rotulo>(d_.rotuloContexto)->hide();
+    if (!d_.rotuloContexto.isEmpty()) criarOculto<Rotulo>(d_.rotuloContexto);
     BtSair->Click = [this] { BtSair_Click(); };
 }
 

@@ -31,17 +31,11 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
 
     for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
                                 {&LBLPSE, "LBLPSE"}}) {
-        *membro = criar<Rotulo>(nome);
-        (*membro)->hide();
+        *membro = criarOculto<Rotulo>(nome);
     }
 
     BTATUALIZAR_SHA->Click = [this] { BTATUALIZAR_SHA_Click(); };
     BTSAIR->Click = [this] { BTSAIR_Click(); };
-}
-
-void KORVANTE_FRMFORMULARIO_SERVICO::trap(const char* codigo, const char* nome, const std::function<void()>& corpo)
-{
-    ui::trap(this, QString::fromUtf8(codigo), QString::fromUtf8(nome), corpo);
 }
 
 void KORVANTE_FRMFORMULARIO_SERVICO::Form_Load()

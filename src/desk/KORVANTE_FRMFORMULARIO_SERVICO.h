@@ -31,7 +31,6 @@ public:
     plataforma::ui::Rotulo* LBLPSE;   // never filled
 
 private:
-    void trap(const char* codigo, const char* nome, const std::function<void()>& corpo);
 };
 
 }  // namespace desk

@@ -27,8 +27,7 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
     for (auto [membro, nome] : {std::pair{&LBLCUS, "LBLCUS"}, {&LBLCMS, "LBLCMS"}, {&LBLPROCESSO, "LBLPROCESSO"},
                                 {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
                                 {&LBLPSE, "LBLPSE"}}) {
-        *membro = criar<Rotulo>(nome, 0, 0, 0, 0, FRAOPCAO);
-        (*membro)->hide();
+        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
     }
 
     FRASOLICITA = criar<Moldura>("FRASOLICITA", 120, 1440, 11760, 3600);
@@ -82,11 +81,6 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
     connect(CHKVER, &QCheckBox::clicked, this, [this] { fronteira([this] { CHKVER_Click(); }); });
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     BtSair->Click = [this] { BtSair_Click(); };
-}
-
-void SIS_FRMRCFI_LOG::trap(const char* codigo, const char* nome, const std::function<void()>& corpo)
-{
-    ui::trap(this, QString::fromUtf8(codigo), QString::fromUtf8(nome), corpo);
 }
 
 void SIS_FRMRCFI_LOG::Form_Load()

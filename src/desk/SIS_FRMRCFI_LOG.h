@@ -50,7 +50,6 @@ public:
     plataforma::ui::Botao* BtSair;
 
 private:
-    void trap(const char* codigo, const char* nome, const std::function<void()>& corpo);
 };
 
 void REGISTRAR_TELAS();

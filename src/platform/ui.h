@@ -166,6 +166,20 @@ protected:
         return c;
     }
 
+    // A hidden control (a state label).
+    template <class T> T* criarOculto(const QString& nome, QWidget* pai = nullptr)
+    {
+        T* c = criar<T>(nome, 0, 0, 0, 0, pai);
+        c->hide();
+        return c;
+    }
+
+    // The error trap of one of this screen's procedures.
+    void trap(const char* codigo, const char* procedimento, const std::function<void()>& corpo)
+    {
+        ui::trap(this, QString::fromUtf8(codigo), QString::fromUtf8(procedimento), corpo);
+    }
+
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;

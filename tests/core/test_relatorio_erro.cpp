@@ -29,7 +29,7 @@ public:
         LBLPRC->setText("2003");
         BtSalvar = criar<Botao>("BtSalvar");
         BtSalvar->Click = [this] {
-            trap(this, codigo, "BtSalvar_Click", [this] {
+            ui::trap(this, codigo, "BtSalvar_Click", [this] {
                 if (antes) antes();
                 throw ErroExecucao(13, "Type mismatch");
             });
@@ -71,7 +71,7 @@ public:
     TelaSemRotulos() : Form("SIS_FRMSEMROTULOS")
     {
         BtOk = criar<Botao>("BtOk");
-        BtOk->Click = [this] { trap(this, "", "", [] { throw ErroExecucao(91, "Object variable not set"); }); };
+        BtOk->Click = [this] { trap("", "", [] { throw ErroExecucao(91, "Object variable not set"); }); };
     }
     Botao* BtOk;
 };

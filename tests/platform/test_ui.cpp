@@ -41,7 +41,7 @@ public:
         OPTB->Click = [this] { eventos << "OPTB_Click"; };
         CHKX->Click = [this] { eventos << "CHKX_Click"; };
         BtSalvar->Click = [this] { BtSalvar_Click(); };
-        BtSair->Click = [this] { trap(this, "K-0999-00002", "BtSair_Click", [this] { Unload(); }); };
+        BtSair->Click = [this] { trap("K-0999-00002", "BtSair_Click", [this] { Unload(); }); };
         TIM_A->Timer = [this] {
             ++ticks;
             TIM_A->tick();  // a tick never runs inside itself
@@ -58,7 +58,7 @@ public:
 
     void BtSalvar_Click()
     {
-        trap(this, "K-0999-00001", "BtSalvar_Click", [this] {
+        trap("K-0999-00001", "BtSalvar_Click", [this] {
             eventos << "BtSalvar_Click";
             if (TXTNOME->text() == "ERRO") throw ErroExecucao(13, "Type mismatch");
         });
