@@ -24,6 +24,9 @@ s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.clos
 PY
 }
 
+# The server's programs live in /usr/sbin, which an ordinary user's PATH may leave out.
+export PATH="$PATH:/usr/sbin:/usr/local/sbin"
+
 client() { mariadb --no-defaults --protocol=socket --socket="$sock" -uroot "$@"; }
 
 case "$cmd" in
