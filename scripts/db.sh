@@ -27,7 +27,7 @@ PY
 # The server's programs live in /usr/sbin, which an ordinary user's PATH may leave out.
 export PATH="$PATH:/usr/sbin:/usr/local/sbin"
 
-client() { mariadb --no-defaults --protocol=socket --socket="$sock" -uroot "$@"; }
+client() { mariadb --no-defaults --protocol=socket --socket="$sock" -u"$(id -un)" "$@"; }
 
 case "$cmd" in
 start)
