@@ -1,23 +1,12 @@
 #include "auxiliar.h"
 
-#include <climits>
+#include "platform/texto.h"
 
 namespace core::auxiliar {
 
 long long numeroDoTexto(const QString& texto)
 {
-    QString s;
-    for (QChar c : texto)
-        if (c != QLatin1Char(' ')) s += c;
-    int i = 0;
-    bool negativo = false;
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) negativo = s[i++] == QLatin1Char('-');
-    long long n = 0;
-    for (; i < s.size() && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9'); ++i) {
-        if (n > (LLONG_MAX - 9) / 10) break;  // more digits than any code holds
-        n = n * 10 + (s[i].unicode() - '0');
-    }
-    return negativo ? -n : n;
+    return plataforma::texto::numeroInicial(texto).paraInteiro(plataforma::Arredondamento::Truncar);
 }
 
 bool ehNumeroInteiro(const QString& texto, long long* valor)

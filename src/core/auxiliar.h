@@ -13,9 +13,8 @@ namespace core::auxiliar {
 inline QString dataIso(const QDateTime& t) { return t.date().toString(QStringLiteral("yyyy-MM-dd")); }
 inline QString horaTexto(const QDateTime& t) { return t.time().toString(QStringLiteral("HH:mm:ss")); }
 
-// The whole number a caption starts with: blanks are ignored, an optional sign and the digits
-// that follow are read, anything else ends the number; a caption that does not begin with a
-// number (an empty one included) gives 0.
+// The whole number a caption starts with (the leading-number reading, without its fraction); a
+// caption that does not begin with a number (an empty one included) gives 0.
 long long numeroDoTexto(const QString& texto);
 
 // A caption that is a whole number and nothing else (blanks around it allowed).
