@@ -38,7 +38,7 @@ start)
         mkdir -p "$dir/data"
         mariadb-install-db --no-defaults --datadir="$dir/data" --user="$user" \
             --auth-root-authentication-method=socket --skip-test-db \
-            --lower-case-table-names=1 >"$dir/install.log" 2>&1 \
+            --lower-case-table-names=1 --skip-name-resolve >"$dir/install.log" 2>&1 \
             || { cat "$dir/install.log" >&2; exit 1; }
     fi
     port=$(free_port); echo "$port" >"$dir/port"
@@ -51,7 +51,7 @@ start)
     nohup mariadbd --no-defaults --datadir="$dir/data" --user="$user" --socket="$sock" \
         --port="$port" --bind-address=127.0.0.1 --pid-file="$dir/mysqld.pid" \
         --lower-case-table-names=1 --character-set-server=utf8mb4 \
-        --collation-server=utf8mb4_general_ci --sql-mode="$modes" --skip-log-bin \
+        --collation-server=utf8mb4_general_ci --sql-mode="$modes" --skip-log-bin --skip-name-resolve \
         --log-error="$dir/error.log" "${extra[@]}" >/dev/null 2>&1 &
     up=0
     for _ in $(seq 1 300); do
