@@ -38,7 +38,7 @@ start)
         mkdir -p "$dir/data"
         mariadb-install-db --no-defaults --datadir="$dir/data" --user="$user" \
             --auth-root-authentication-method=socket --skip-test-db \
-            --lower-case-table-names=1 --skip-name-resolve >"$dir/install.log" 2>&1 \
+            --lower-case-table-names=1 --skip-name-resolve --force >"$dir/install.log" 2>&1 \
             || { cat "$dir/install.log" >&2; exit 1; }
     fi
     port=$(free_port); echo "$port" >"$dir/port"
