@@ -47,8 +47,9 @@ void BM_ConexaoMantidaAberta(benchmark::State& st)
     c.fechar();
 }
 
-BENCHMARK(BM_ConexaoMantidaAberta)->MinTime(2.0);
-BENCHMARK(BM_OperacaoComoTelas)->MinTime(2.0);
+// Several repetitions, compared by their medians: a database round trip is noisy.
+BENCHMARK(BM_ConexaoMantidaAberta)->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OperacaoComoTelas)->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
 
 class Relator : public benchmark::ConsoleReporter {
 public:
@@ -56,7 +57,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.iterations > 0) tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.aggregate_name == "median") tempos[r.run_name.function_name] = r.GetAdjustedRealTime();
     }
     std::map<std::string, double> tempos;
 };
@@ -99,8 +100,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Relator relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
-    double telas = relator.tempos["BM_OperacaoComoTelas/min_time:2.000"];
-    double aberta = relator.tempos["BM_ConexaoMantidaAberta/min_time:2.000"];
+    double telas = relator.tempos["BM_OperacaoComoTelas"];
+    double aberta = relator.tempos["BM_ConexaoMantidaAberta"];
     if (aberta > 0) std::printf("ratio open-by-name operation / kept-open connection: %.2f (goal <= 1.20)\n", telas / aberta);
 
     db::Conexao adm = db::Conexao::abrir({socket, g_parametros.usuario, g_parametros.senha, QString()});

@@ -44,27 +44,32 @@ bool lerArquivo(const QString& caminho)
     const QByteArray bytes = f.readAll();
     f.close();
 
-    // The family writes these files in its single-byte code page.
-    QString texto;
-    texto.reserve(bytes.size());
-    for (char b : bytes) texto += plataforma::cp1252::caractere(static_cast<unsigned char>(b));
+    // The family writes these files in its single-byte code page; only 0x80-0x9F differ from
+    // Latin-1.
+    QString texto = QString::fromLatin1(bytes);
+    for (QChar& ch : texto)
+        if (ch.unicode() >= 0x80 && ch.unicode() < 0xA0) ch = plataforma::cp1252::caractere(ch.unicode());
 
-    QStringList linhas = texto.split('\n');
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();  // the file's last line end
-    for (QString linha : linhas) {
-        if (linha.endsWith('\r')) linha.chop(1);
-        G_LINHA = linha;
-        if (linha.left(5) == QLatin1String("Senha")) {
+    // Line by line; a line end after the last line does not make another line.
+    const int n = texto.size();
+    for (int inicio = 0; inicio < n;) {
+        int fim = texto.indexOf(QLatin1Char('\n'), inicio);
+        if (fim < 0) fim = n;
+        QStringView linha = QStringView(texto).mid(inicio, fim - inicio);
+        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+        inicio = fim + 1;
+        G_LINHA = linha.toString();
+        if (linha.startsWith(QLatin1String("Senha"))) {
             if (linha.size() < 7) return false;
-            QString valor = linha.mid(7).trimmed();
+            QString valor = linha.mid(7).trimmed().toString();
             G_BANCO_SENHA = EMBARALHAR_SENHA(valor);
-        } else if (linha.left(7) == QLatin1String("usuario")) {
-            G_BANCO_USUARIO = linha.mid(8).trimmed();
-        } else if (linha.left(5) == QLatin1String("Banco")) {
+        } else if (linha.startsWith(QLatin1String("usuario"))) {
+            G_BANCO_USUARIO = linha.mid(8).trimmed().toString();
+        } else if (linha.startsWith(QLatin1String("Banco"))) {
             if (linha.size() < 7) return false;
-            G_BANCO_NOME = linha.mid(7).trimmed();
-        } else if (linha.left(8) == QLatin1String("Servidor")) {
-            G_BANCO_SERVIDOR = linha.mid(11).trimmed();
+            G_BANCO_NOME = linha.mid(7).trimmed().toString();
+        } else if (linha.startsWith(QLatin1String("Servidor"))) {
+            G_BANCO_SERVIDOR = linha.mid(11).trimmed().toString();
         }
     }
     return true;

@@ -3,11 +3,13 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -259,23 +261,83 @@ QString Conexao::banco() const
 
 namespace {
 
+// A value as a literal of the statement: numbers written by the program, every text (dates and
+// times included) escaped by the client library for this connection and quoted, so no character
+// of a value can change the statement.
+QString literal(const QSqlDriver* driver, const Valor& v)
+{
+    switch (v.tipo()) {
+    case Valor::Tipo::Nulo: return QStringLiteral("NULL");
+    case Valor::Tipo::Inteiro: return QString::number(v.inteiro());
+    case Valor::Tipo::Decimal: return v.decimal().textoPonto();
+    case Valor::Tipo::Real: {
+        const double d = v.real();
+        if (!std::isfinite(d)) throw ErroExecucao(6, "Overflow");
+        return QString::number(d, 'g', 17);
+    }
+    default: {
+        QSqlField campo(QString(), QMetaType::fromType<QByteArray>());
+        campo.setValue(v.paraVariant().toString().toUtf8());
+        return driver->formatValue(campo);
+    }
+    }
+}
+
+// Puts the values in place of the "?" placeholders of the statement (not those inside quoted
+// texts, quoted names or comments). A count that does not match is an error of the program.
+QString comValores(const QSqlDriver* driver, const QString& sql, const Parametros& valores)
+{
+    QString r;
+    r.reserve(sql.size() + 16 * static_cast<int>(valores.size()));
+    size_t proximo = 0;
+    const int n = sql.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == '\'' || c == '"' || c == '`') {
+            // a quoted text or name, up to its closing quote ("''" and "\'" stay inside)
+            int j = i + 1;
+            for (; j < n; ++j) {
+                if (sql[j] == '\\' && c != '`') {
+                    ++j;
+                    continue;
+                }
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            r += QStringView(sql).mid(i, std::min(j, n - 1) - i + 1);
+            i = j;
+        } else if (c == '-' && i + 2 < n && sql[i + 1] == '-' && sql[i + 2].isSpace()) {
+            int j = sql.indexOf('\n', i);
+            if (j < 0) j = n - 1;
+            r += QStringView(sql).mid(i, j - i + 1);
+            i = j;
+        } else if (c == '?') {
+            if (proximo >= valores.size()) throw ErroExecucao(3265, "More placeholders than values in: " + sql);
+            r += literal(driver, valores[proximo++]);
+        } else {
+            r += c;
+        }
+    }
+    if (proximo != valores.size()) throw ErroExecucao(3265, "More values than placeholders in: " + sql);
+    return r;
+}
+
+// Runs one statement. Values go in as escaped literals through the text protocol: one round
+// trip, and every column type arrives the same way whether the statement has values or not.
 QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores)
 {
     if (g_observador) g_observador(sql);
-    QSqlQuery q(f.bd());
+    QSqlDatabase bd = f.bd();
+    QSqlQuery q(bd);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    bool ok;
-    if (valores.empty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        if (ok) {
-            for (const Valor& v : valores) q.addBindValue(v.paraVariant());
-            ok = q.exec();
-        }
-    }
-    if (!ok) lancar(q.lastError(), &f);
+    const QString texto = valores.empty() ? sql : comValores(bd.driver(), sql, valores);
+    if (!q.exec(texto)) lancar(q.lastError(), &f);
     return q;
 }
 

@@ -77,8 +77,9 @@ QString caminho(const QString& subcaminho)
 {
     QString s = subcaminho;
     s.replace('\\', '/');
-    while (s.startsWith('/')) s.remove(0, 1);
-    return QDir::toNativeSeparators(pastaInstalacao() + '/' + s);
+    int i = 0;
+    while (i < s.size() && s[i] == '/') ++i;
+    return QDir::toNativeSeparators(pastaInstalacao() + '/' + s.mid(i));
 }
 
 QVariant lerConfiguracao(const QString& secao, const QString& chave, const QVariant& padrao)

@@ -78,6 +78,21 @@ TEST_F(Db, DecimalsDatesAndTimesTravelExactly)
     EXPECT_EQ(rs.campo("CRIADO").texto(), "17/12/2026 08:05:00");
 }
 
+TEST_F(Db, DatesAndTimesReadTheSameWithAndWithoutBoundValues)
+{
+    suporte::executar("INSERT INTO tst_item (QTDE, DT_EM, HR_EM, CRIADO) VALUES (1, ?, ?, ?)",
+                      {QString("2026-12-17"), QString("10:00:00"), QString("2026-12-17 10:00:00")});
+    for (bool comValores : {false, true}) {
+        SCOPED_TRACE(comValores);
+        db::Recordset rs = comValores ? suporte::consultar("SELECT * FROM tst_item WHERE QTDE = ?", {1})
+                                      : suporte::consultar("SELECT * FROM tst_item WHERE QTDE = 1");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.campo("DT_EM").textoBruto(), "2026-12-17");
+        EXPECT_EQ(rs.campo("HR_EM").hora(), QTime(10, 0, 0));
+        EXPECT_EQ(rs.campo("CRIADO").textoBruto(), "2026-12-17 10:00:00");
+    }
+}
+
 TEST_F(Db, BoundValuesAreDataNeverStatementText)
 {
     const QString perigoso = "O'Brien'); DELETE FROM tst_item; --";
@@ -85,6 +100,20 @@ TEST_F(Db, BoundValuesAreDataNeverStatementText)
     suporte::executar("INSERT INTO tst_item (NOME) VALUES (?)", {perigoso});
     EXPECT_EQ(suporte::contar("tst_item"), 2);
     EXPECT_EQ(suporte::contar("tst_item", "NOME = ?", {perigoso}), 1);
+    // quotes, backslashes and placeholders inside values and inside the statement's own texts
+    const QString textos[] = {"a\\'b", "\\", "x' OR '1'='1", "?", "ção \"aspas\" `crase`", QString()};
+    for (const QString& t : textos) {
+        suporte::executar("DELETE FROM tst_item");
+        suporte::executar("INSERT INTO tst_item (NOME, QTDE) VALUES (?, ?)", {t, 5});
+        db::Recordset rs = suporte::consultar("SELECT NOME, '?' AS Q, \"?'\" AS Q2 FROM tst_item -- ?\n WHERE QTDE = ?",
+                                              {5});
+        ASSERT_EQ(rs.recordCount(), 1) << t.toStdString();
+        EXPECT_EQ(rs.campo("NOME").texto(), t);
+        EXPECT_EQ(rs.campo("Q").texto(), "?");
+        EXPECT_EQ(rs.campo("Q2").texto(), "?'");
+    }
+    EXPECT_THROW(suporte::executar("SELECT ?, ?", {1}), ErroExecucao);
+    EXPECT_THROW(suporte::executar("SELECT ?", {1, 2}), ErroExecucao);
     EXPECT_THROW(db::identificador("tst_item; DROP TABLE x"), ErroExecucao);
     EXPECT_THROW(suporte::contar("tst_item WHERE 1=1"), ErroExecucao);
 }
