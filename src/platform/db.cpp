@@ -29,12 +29,6 @@ void Recordset::moveNext()
     ++pos_;
 }
 
-void Recordset::movePrevious()
-{
-    if (bof()) throw ErroExecucao(3021, "Either BOF or EOF is True, or the current record has been deleted");
-    --pos_;
-}
-
 int Recordset::indice(const QString& nome) const
 {
     for (int i = 0; i < colunas_.size(); ++i)

@@ -37,8 +37,6 @@ public:
     void moveFirst() { pos_ = 0; }
     void moveLast() { pos_ = static_cast<long>(linhas_.size()) - 1; }
     void moveNext();
-    void movePrevious();
-    long posicao() const { return pos_; }
 
     // A field of the current row by name, without regard to case (first of two same-named
     // columns wins). An unknown name or a read at EOF/BOF is runtime error 3265 / 3021.
@@ -47,7 +45,6 @@ public:
     const Valor& campo(int indice) const;
     bool temCampo(const QString& nome) const { return indice(nome) >= 0; }
     const QStringList& colunas() const { return colunas_; }
-    const std::vector<std::vector<Valor>>& linhas() const { return linhas_; }
 
 private:
     int indice(const QString& nome) const;

@@ -66,13 +66,6 @@ QString pastaInstalacao()
     return QDir::cleanPath(p);
 }
 
-QString caminhoNativo(const QString& caminho)
-{
-    QString c = caminho;
-    c.replace('\\', '/');
-    return QDir::toNativeSeparators(c);
-}
-
 QString caminho(const QString& subcaminho)
 {
     QString s = subcaminho;

@@ -29,9 +29,6 @@ void definirNomeComputador(const QString& nome);  // empty: back to the real one
 // or "/" using the native separator.
 QString pastaInstalacao();
 QString caminho(const QString& subcaminho);
-// Turns a path written with "\" into one with the native separator ("F:\DADOS" stays as it
-// is on the family's shares; on this system "\" becomes "/").
-QString caminhoNativo(const QString& caminho);
 
 // The per-user settings store, under the program's title.
 QVariant lerConfiguracao(const QString& secao, const QString& chave, const QVariant& padrao = {});
