@@ -110,9 +110,7 @@ CREATE TABLE estoque_pcfor (
   NR_PCFOR INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE TABLE estoque_pcfor_pedido (
-  NR_PCFOR INT NULL
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE estoque_pcfor_pedido LIKE estoque_pcfor;
 
 CREATE TABLE estoque_scpra (
   NR_SCPRA INT NOT NULL,

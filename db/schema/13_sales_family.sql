@@ -44,9 +44,7 @@ CREATE TABLE venda_pedidosel (
   nVDA INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE TABLE venda_pedidosel_detalhe (
-  nVDA INT NULL
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE venda_pedidosel_detalhe LIKE venda_pedidosel;
 
 CREATE TABLE venda_rsvda (
   nRSVDA INT NULL,
@@ -67,9 +65,7 @@ CREATE TABLE venda_rsvda_arqpedido (
   SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE TABLE venda_rsvda_arqpedido_detalhe (
-  nVDA INT NULL
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE venda_rsvda_arqpedido_detalhe LIKE venda_pedidosel;
 
 CREATE TABLE venda_rsvda_pedido (
   nRSVDA INT NULL,
