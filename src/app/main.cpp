@@ -1,8 +1,7 @@
 // TALVEXO18: the service-centre program of the MERIDANO family.
 
-#include "core/relatorio_erro.h"
 #include "core/telas.h"
-#include "desk/SIS_FRMRCFI_LOG.h"
+#include "desk/telas.h"
 #include "platform/sistema.h"
 #include "platform/ui.h"
 

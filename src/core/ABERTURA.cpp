@@ -1,10 +1,11 @@
 #include "ABERTURA.h"
 
 #include "acesso.h"
-#include "conexao.h"
 #include "consultas.h"
+#include "correio.h"
 #include "instalacao.h"
 #include "log_sessao.h"
+#include "sessao.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 
@@ -148,16 +149,17 @@ void ABERTURA::Form_Load()
     trap("K-0011-00000", "Form_Load", [this] {
         move(0, 0);
         G_FORM_ATUAL = "ABERTURA";
-        LBLCMS->setText("11");
+        Sessao sessao;
+        sessao.CMS = "11";
         LBLCFS->setText("11");
         LBLPRC->setText("98411");
         LBLPSE->setText("9951");
         CONTADOR_OCIOSO = 0;
 
         const DadosInstalacao inst = LER_DADOS_INSTALACAO();
-        LBLcRSS->setText(inst.cRSS);
-        LBLEMPRESA->setText(inst.EMPRESA);
-        LBLCODEMPRESA->setText(inst.CODEMPRESA);
+        sessao.cRSS = inst.cRSS;
+        sessao.EMPRESA = inst.EMPRESA;
+        sessao.CODEMPRESA = inst.CODEMPRESA;
         G_CRS_EMPRESA = inst.CRS_EMPRESA;
         G_EMPRESA = inst.CODEMPRESA;
         G_MOEDA_PADRAO = inst.MOEDA_PADRAO;
@@ -168,14 +170,12 @@ void ABERTURA::Form_Load()
         G_DATA_HOJE_ISO = hoje.toString("yyyy-MM-dd");
         LBLDATA->setText(G_DATA_HOJE);
 
-        LBLCUS->setText(G_CUS);
-        const long long cus = Valor(LBLCUS->text()).inteiro();
-        LBLUSUARIO->setText(BUSCAR_NOME_USUARIO(cus));
-
-        QString computador;
-        OBTER_NOME_COMPUTADOR(computador);
-        LBLCOMPUTADOR->setText(computador);
-        LBLcCUMRD->setText(QString::number(BUSCAR_CODIGO_POR_TEXTO(LBLCOMPUTADOR, "MERIDANO_COMPUTADOR", "COMPUTADOR", "cCUMRD")));
+        sessao.CUS = G_CUS;
+        sessao.USUARIO = BUSCAR_NOME_USUARIO(sessao.cus());
+        OBTER_NOME_COMPUTADOR(sessao.COMPUTADOR);
+        sessao.cCUMRD = QString::number(
+            BUSCAR_CODIGO_POR_TEXTO(sessao.COMPUTADOR, "MERIDANO_COMPUTADOR", "COMPUTADOR", "cCUMRD"));
+        publicarSessao(sessao);
         LBLCOMPUTADOR->show();
 
         ATUALIZAR_TELAABERTA();
@@ -185,19 +185,41 @@ void ABERTURA::Form_Load()
             setWindowTitle(">>>>>" + sistema::agora().toString("HH:mm:ss") + "....." + G_MENSAGEM_LETREIRO +
                            LBLHORA->text() + ">>>>>");
 
-        LBLNR_LOG->setText(QString::number(ABRIR_LOG_USUARIO(cus, 11, LBLCOMPUTADOR->text())));
+        sessao.NR_LOG = QString::number(ABRIR_LOG_USUARIO(sessao.cus(), 11, sessao.COMPUTADOR));
+        publicarSessao(sessao);
 
-        if (VERIFICAR_CORREIO_PENDENTE(cus)) {
+        if (VERIFICAR_CORREIO_PENDENTE(sessao.cus())) {
             G_FORM_ATUAL = "ABERTURA";
             G_CONTEXTO = "ABERTURA";
             Registro::telaPorNome("SIS_FRMCORREIO").Show(true);
         }
 
-        LBLNASHA->setText(QString::number(BUSCAR_NIVEL_ACESSO(cus)));
+        sessao.NASHA = QString::number(BUSCAR_NIVEL_ACESSO(sessao.cus()));
+        publicarSessao(sessao);
         G_OCIOSO = "SIM";
         Timer1->setEnabled(true);
         TIM_A->setEnabled(true);
     });
+}
+
+void ABERTURA::publicarSessao(const Sessao& sessao)
+{
+    DEFINIR_SESSAO(sessao);
+    LBLCUS->setText(sessao.CUS);
+    LBLUSUARIO->setText(sessao.USUARIO);
+    LBLCMS->setText(sessao.CMS);
+    LBLNASHA->setText(sessao.NASHA);
+    LBLCOMPUTADOR->setText(sessao.COMPUTADOR);
+    LBLcCUMRD->setText(sessao.cCUMRD);
+    LBLNR_LOG->setText(sessao.NR_LOG);
+    LBLEMPRESA->setText(sessao.EMPRESA);
+    LBLCODEMPRESA->setText(sessao.CODEMPRESA);
+    LBLcRSS->setText(sessao.cRSS);
+}
+
+ABERTURA::~ABERTURA()
+{
+    ENCERRAR_SESSAO();
 }
 
 void ABERTURA::ATUALIZAR_TELAABERTA()
@@ -207,11 +229,7 @@ void ABERTURA::ATUALIZAR_TELAABERTA()
         MNUGESTOR->setVisible(false);
         G_OCIOSO = "SIM";
         CONTADOR_OCIOSO = 0;
-        ABRIR_CONEXAO("MERIDANO");
-        G_SQL = "SELECT NA_SHA FROM sisini_acesso WHERE CUS = ?";
-        db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(LBLCUS->text()).inteiro()});
-        FECHAR_CONEXAO();
-        if (!rs.eof() && !rs.campo("NA_SHA").ehNulo() && rs.campo("NA_SHA").inteiro() >= 2) {
+        if (BUSCAR_NIVEL_ACESSO(SESSAO().cus()) >= 2) {
             MNU_SUPERVISOR_TECNICO->setVisible(true);
             MNUGESTOR->setVisible(true);
         }
@@ -252,7 +270,7 @@ void ABERTURA::TIM_A_Timer()
 void ABERTURA::BTSAIR_Click()
 {
     trap("K-0011-00102", "BTSAIR_Click", [this] {
-        FECHAR_LOG_USUARIO("MERIDANO", Valor(LBLCUS->text()).inteiro());
+        FECHAR_LOG_USUARIO("MERIDANO", SESSAO().cus());
         sistema::encerrarPrograma();
     });
 }
@@ -265,9 +283,7 @@ void ABERTURA::MNU_SAIR_Click()
 void ABERTURA::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    trap("K-0011-00039", "Form_Unload", [this] {
-        FECHAR_LOG_USUARIO("MERIDANO", Valor(LBLCUS->text()).inteiro());
-    });
+    trap("K-0011-00039", "Form_Unload", [] { FECHAR_LOG_USUARIO("MERIDANO", SESSAO().cus()); });
 }
 
 void ABERTURA::mostrar(const QString& tela)
@@ -311,15 +327,6 @@ void ABERTURA::BTGERSERV_Click()
 void ABERTURA::BTVERSAO_Click()
 {
     trap("K-0011-01008", "BTVERSAO_Click", [this] { mostrar("KORVANTE_FRMINFO"); });
-}
-
-bool VERIFICAR_CORREIO_PENDENTE(long long CUS)
-{
-    ABRIR_CONEXAO("MERIDANO");
-    G_SQL = "SELECT cUS_Dest FROM SIS_CORREIO WHERE SIT_REG = 'E' AND cUS_Dest = ? AND SPS = 925";
-    db::Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS});
-    FECHAR_CONEXAO();
-    return !rs.eof();
 }
 
 }  // namespace core

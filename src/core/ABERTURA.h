@@ -3,6 +3,8 @@
 // labels carry the logged-in user, the module, the access level, the workstation and the
 // installation's company; the other screens read them from here.
 
+#include "sessao.h"
+
 #include "platform/controles.h"
 #include "platform/ui.h"
 
@@ -12,12 +14,15 @@ class ABERTURA : public plataforma::ui::Form {
     Q_OBJECT
 public:
     ABERTURA();
+    ~ABERTURA() override;
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 
     // Re-arms the idle exit and sets the access-level menus; screens call it when they close.
     void ATUALIZAR_TELAABERTA();
+    // Fills the session and shows it in the session labels (the start does; tests too).
+    void publicarSessao(const Sessao& sessao);
     // The text with its first character moved to its end (also in the caller's variable).
     static QString ScrollText(QString& strText);
 
@@ -94,8 +99,5 @@ private:
                        const char* tela);
     void criarMenus();
 };
-
-// True when the user has unread mail (SIS_CORREIO, SPS 925).
-bool VERIFICAR_CORREIO_PENDENTE(long long CUS);
 
 }  // namespace core

@@ -1,7 +1,6 @@
 #include "ABERTURA_SENHA.h"
 
 #include "acesso.h"
-#include "conexao.h"
 #include "consultas.h"
 #include "instalacao.h"
 #include "versao_modulo.h"
@@ -173,32 +172,27 @@ void ABERTURA_SENHA::BTOK_Click()
 
         // Password validity: P days from the last change.
         const long long prazo = BUSCAR_CONFIGURACAO_NUMERO("CONFMRD_SEGURANCA", "PRZ_VS", crss);
-        QString dataTexto = BUSCAR_DATA_ATUALIZACAO_SENHA(cus);
-        if (dataTexto.isEmpty()) dataTexto = sistema::hoje().toString("dd/MM/yyyy");
-        LBLDTVAL->setText(dataTexto);
-        QDate data = QDate::fromString(dataTexto, "dd/MM/yyyy");
-        if (!data.isValid()) data = sistema::hoje();
-        const long long dias = data.daysTo(sistema::hoje());
-        LBLDIAS->setText(QString::number(dias));
-        if (dias > prazo) {
-            ABRIR_CONEXAO("MERIDANO");
-            G_SQL = "UPDATE SIS_SRS_USUARIO SET SPS = 858 WHERE CUS = ? AND SIT_REG = 'E'";
-            G_CONEXAO.executar(G_SQL, {cus});
-            FECHAR_CONEXAO();
+        const ValidadeSenha validade = VERIFICAR_VALIDADE_SENHA(cus, prazo);
+        LBLDTVAL->setText(validade.data);
+        LBLDIAS->setText(QString::number(validade.dias));
+        switch (validade.situacao) {
+        case ValidadeSenha::VENCIDA:
+            BLOQUEAR_SENHA_VENCIDA(cus);
             return;
-        }
-        if (dias == prazo) {
+        case ValidadeSenha::TROCAR_HOJE:
             abrirTrocaSenha();
             return;
-        }
-        if (dias > prazo - 3) {
-            LBLDIAS->setText(QString::number(prazo - dias));
+        case ValidadeSenha::AVISAR: {
+            LBLDIAS->setText(QString::number(validade.faltam));
             const int r = mensagem("FALTA MENOS DE " + LBLDIAS->text() +
                                        " DIAS PARA SUA SENHA VENCER ,DESEJA ATUALIZAR A SENHA AGORA  ?",
                                    SIM_NAO, "ATENÇÃO !");
             if (r == RESP_SIM) abrirTrocaSenha();
             else abrirPrincipal();
             return;
+        }
+        case ValidadeSenha::VALIDA:
+            break;
         }
         abrirPrincipal();
     });
@@ -207,18 +201,8 @@ void ABERTURA_SENHA::BTOK_Click()
 void ABERTURA_SENHA::GRAVAR_MERIDANO18_MODULO_RENOVADR_AD()
 {
     trap("K-0018-04082", "GRAVAR_MERIDANO18_MODULO_RENOVADR_AD", [this] {
-        auto numeroOuNulo = [](const QString& t, long long menos = 0) {
-            return t.trimmed().isEmpty() ? Valor() : Valor(Valor(t).inteiro() - menos);
-        };
-        const QDateTime agora = sistema::agora();
-        ABRIR_CONEXAO("MERIDANO_DOC");
-        G_SQL = "INSERT INTO meridano18_modulo_renovadr_ad (cCUMRD, CMS, MAIOR, MENOR, REV, CF_EM, DT_EM, HR_EM, SPS, "
-                "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 896, 'E')";
-        G_CONEXAO.executar(G_SQL, {numeroOuNulo(LBLcCUMRD->text()), numeroOuNulo(LBLCMS->text()),
-                                   numeroOuNulo(LBLMAJOR->text()), numeroOuNulo(LBLMINOR->text()),
-                                   numeroOuNulo(LBLREVISION->text(), 1), numeroOuNulo(LBLCUS->text()), agora.date(),
-                                   agora.time()});
-        FECHAR_CONEXAO();
+        GRAVAR_ATUALIZACAO_ESTACAO(LBLcCUMRD->text(), LBLCMS->text(), LBLMAJOR->text(), LBLMINOR->text(),
+                                   LBLREVISION->text(), LBLCUS->text());
     });
 }
 

@@ -1,11 +1,10 @@
 #include "KORVANTE_FRMINFO.h"
 
-#include "ABERTURA.h"
 #include "auxiliar.h"
-#include "conexao.h"
 #include "consultas.h"
+#include "sessao.h"
+#include "versao_modulo.h"
 
-#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 
@@ -18,20 +17,6 @@ namespace core {
 
 using auxiliar::numeroDoTexto;
 
-namespace {
-
-
-// "dd/mm/yyyy - hh:mm:ss" of the first row's DT_ATUA and HR_ATUA; a Null part shows empty.
-QString dataHoraAtualizacao(const db::Recordset& rs)
-{
-    const Valor& data = rs.campo("DT_ATUA");
-    const Valor& hora = rs.campo("HR_ATUA");
-    const QString d = data.ehNulo() ? QString() : data.data().toString("dd/MM/yyyy");
-    const QString h = hora.ehNulo() ? QString() : hora.hora().toString("HH:mm:ss");
-    return d + " - " + h;
-}
-
-}  // namespace
 
 KORVANTE_FRMINFO::KORVANTE_FRMINFO() : Form("KORVANTE_FRMINFO")
 {
@@ -175,8 +160,8 @@ void KORVANTE_FRMINFO::MOSTRAR_DADOS()
         const QDateTime agora = sistema::agora();
         LBLUTC->setText(FORMATAR_DATAHORA_UTC(agora.date().toString("dd/MM/yyyy"), agora.time().toString("HH:mm:ss")));
 
-        const ABERTURA& principal = tela<ABERTURA>();
-        LBLCOMPUTADOR->setText(principal.LBLCOMPUTADOR->text());
+        const Sessao& sessao = SESSAO();
+        LBLCOMPUTADOR->setText(sessao.COMPUTADOR);
 
         LBLMAJOR->setText(QString::number(sistema::versaoMajor()));
         LBLMINOR->setText(QString::number(sistema::versaoMinor()));
@@ -189,24 +174,12 @@ void KORVANTE_FRMINFO::MOSTRAR_DADOS()
         LBLPcTime->setText("Computador ligado há: " + DURACAO(sistema::segundosLigado()));
         LBLSysTime->setText("Programa executando há: " + DURACAO(sistema::segundosExecutando()));
 
-        const Parametros versao{numeroDoTexto(LBLMAJOR->text()), numeroDoTexto(LBLMINOR->text()),
-                                numeroDoTexto(LBLREVISION->text()), numeroDoTexto(LBLCMS->text())};
-        {
-            ConexaoDoEscopo conexao("MERIDANO_DOC");
-            G_SQL = "SELECT DT_ATUA, HR_ATUA FROM meridano18_modulo_renovadr "
-                    "WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ?";
-            const db::Recordset rs = G_CONEXAO.consultar(G_SQL, versao);
-            if (!rs.eof()) LBLDATAHORA_ATUALIZACAO_SISTEMA->setText(dataHoraAtualizacao(rs));
-        }
-        {
-            Parametros valores = versao;
-            valores.push_back(numeroDoTexto(principal.LBLcCUMRD->text()));
-            ConexaoDoEscopo conexao("MERIDANO");
-            G_SQL = "SELECT DT_ATUA, HR_ATUA FROM meridano_computador_renovadr "
-                    "WHERE SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ? AND CMS = ? AND cCUMRD = ?";
-            const db::Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
-            if (!rs.eof()) LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->setText(dataHoraAtualizacao(rs));
-        }
+        const VersaoModulo versao{numeroDoTexto(LBLMAJOR->text()), numeroDoTexto(LBLMINOR->text()),
+                                  numeroDoTexto(LBLREVISION->text()), numeroDoTexto(LBLCMS->text())};
+        const QString modulo = BUSCAR_ATUALIZACAO_MODULO(versao);
+        if (!modulo.isEmpty()) LBLDATAHORA_ATUALIZACAO_SISTEMA->setText(modulo);
+        const QString estacao = BUSCAR_ATUALIZACAO_ESTACAO(versao, sessao.ccumrd());
+        if (!estacao.isEmpty()) LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->setText(estacao);
 
         // How long the window took to gather what it shows, in milliseconds.
         LBLLoadTime->setText("Tempo de carregamento: " + QString::number(carregamento_.elapsed()) + "ts");

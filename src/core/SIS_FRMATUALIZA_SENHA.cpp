@@ -270,35 +270,15 @@ void SIS_FRMATUALIZA_SENHA::GRAVAR_SISINI_ACESSO()
         const QString hoje = G_DATA_HOJE_ISO.isEmpty() ? sistema::hoje().toString("yyyy-MM-dd") : G_DATA_HOJE_ISO;
         const long long cus = numeroDoTexto(LBLCUS->text());
 
-        // Only the row step 1 verified is rewritten: the user's cancelled or replaced rows keep
-        // their state and their old values.
-        ConexaoDoEscopo conexao("MERIDANO");
-        G_SQL = "SELECT CUS FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' AND USUARIO = ? AND ACESSO = ? "
-                "FOR UPDATE";
-        if (G_CONEXAO.consultar(G_SQL, {cus, usuarioVerificado_, acessoVerificado_}).eof())
-            throw ErroExecucao(3021, "The verified account is no longer active with that login name and password");
-        G_SQL = "UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? "
-                "WHERE CUS = ? AND SIT_REG = 'E' AND USUARIO = ? AND ACESSO = ?";
-        G_CONEXAO.executar(G_SQL, {embaralhada, TXTUSUARIO_NOVO->text(), hoje, cus, usuarioVerificado_,
-                                   acessoVerificado_});
+        GRAVAR_ACESSO_VERIFICADO(cus, usuarioVerificado_, acessoVerificado_, TXTUSUARIO_NOVO->text(), embaralhada,
+                                 hoje);
     });
 }
 
 void SIS_FRMATUALIZA_SENHA::GRAVAR_SIS_SRS_USUARIO()
 {
     trap("S-0482-00016", "GRAVAR_SIS_SRS_USUARIO", [this] {
-        // The user's active record is written, with the status of LBLSPS_NEW when it holds one;
-        // records that are cancelled, replaced or finished keep their state.
-        const long long cus = numeroDoTexto(LBLCUS->text());
-        const QString status = LBLSPS_NEW->text().trimmed();
-        ConexaoDoEscopo conexao("MERIDANO");
-        if (status.isEmpty()) {
-            G_SQL = "UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'";
-            G_CONEXAO.executar(G_SQL, {cus});
-        } else {
-            G_SQL = "UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E', SPS = ? WHERE CUS = ? AND SIT_REG = 'E'";
-            G_CONEXAO.executar(G_SQL, {numeroDoTexto(status), cus});
-        }
+        GRAVAR_REGISTRO_USUARIO(numeroDoTexto(LBLCUS->text()), LBLSPS_NEW->text());
     });
 }
 

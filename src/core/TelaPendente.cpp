@@ -29,6 +29,11 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
 
 void TelaPendente::Form_Load()
 {
+    trap("", "Form_Load", [this] { carregar(); });
+}
+
+void TelaPendente::carregar()
+{
     if (!d_.ociosoAoCarregar.isEmpty()) G_OCIOSO = d_.ociosoAoCarregar;
     if (d_.defineFormAtual) G_FORM_ATUAL = d_.formulario;
     if (d_.devolveContexto) G_CONTEXTO = G_CONTEXTO_RECEBIDO;
@@ -51,6 +56,11 @@ void TelaPendente::Form_Load()
 }
 
 void TelaPendente::BtSair_Click()
+{
+    trap("", "BtSair_Click", [this] { sair(); });
+}
+
+void TelaPendente::sair()
 {
     switch (d_.saida) {
     case DescricaoTelaPendente::Saida::AtualizarTelaAberta:

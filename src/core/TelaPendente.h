@@ -52,6 +52,8 @@ public:
     plataforma::ui::Botao* BtSair;
 
 private:
+    void carregar();
+    void sair();
     DescricaoTelaPendente d_;
 };
 

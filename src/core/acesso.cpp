@@ -1,9 +1,11 @@
 #include "acesso.h"
 
 #include "conexao.h"
+#include "log_sessao.h"
+
 #include "platform/globais.h"
+#include "platform/mensagem.h"
 #include "platform/sistema.h"
-#include "platform/ui.h"
 
 using namespace plataforma;
 
@@ -58,11 +60,9 @@ const Permissao* permissaoDoModulo(int cms)
 // One value of one row, read on "MERIDANO".
 db::Recordset lerLinha(const QString& sql, const Parametros& valores)
 {
-    ABRIR_CONEXAO("MERIDANO");
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = sql;
-    db::Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
-    FECHAR_CONEXAO();
-    return rs;
+    return G_CONEXAO.consultar(G_SQL, valores);
 }
 
 long long inteiroOuZero(const db::Recordset& rs, const char* coluna)
@@ -85,14 +85,16 @@ QString textoOuZero(const db::Recordset& rs, const char* coluna)
 long long VALIDAR_LOGIN_USUARIO(const QString& USUARIO, QString& SENHA, int CMS, const QString& TEXTO)
 {
     (void)TEXTO;
-    ABRIR_CONEXAO("MERIDANO");
-    if (!G_CONEXAO_ABERTA) {
-        ui::mensagem(MSG_CONEXAO_NAO_ABERTA);
-        return 0;
+    db::Recordset rs;
+    {
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        if (!G_CONEXAO_ABERTA) {
+            ui::mensagem(MSG_CONEXAO_NAO_ABERTA);
+            return 0;
+        }
+        G_SQL = "SELECT * FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E'";
+        rs = G_CONEXAO.consultar(G_SQL, {USUARIO});
     }
-    G_SQL = "SELECT * FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E'";
-    db::Recordset rs = G_CONEXAO.consultar(G_SQL, {USUARIO});
-    FECHAR_CONEXAO();
 
     bool confere = false;
     if (!rs.eof()) {
@@ -115,7 +117,6 @@ long long VALIDAR_LOGIN_USUARIO(const QString& USUARIO, QString& SENHA, int CMS,
 
 bool VERIFICAR_ACESSO_COMPUTADOR(long long CUS, long long cCUMRD, const QString& SETOR, const QString& DOE)
 {
-    ABRIR_CONEXAO("MERIDANO");
     G_SQL =
         "SELECT C.cCUMRD, C.COMPUTADOR, C.IDtCUMRD, T.TIPO_USO, Z.STATUS, "
         "PU.CUS AS CUS_PERMITIDO, U.NOME AS NOME_PERMITIDO, "
@@ -135,8 +136,7 @@ bool VERIFICAR_ACESSO_COMPUTADOR(long long CUS, long long cCUMRD, const QString&
         "LEFT JOIN sis_rs_empresa_diretoria_depto DS ON DS.DOE = S.DOE "
         "LEFT JOIN ztr_status Z ON Z.SPS = C.SPS "
         "WHERE C.cCUMRD = ? AND C.SIT_REG = 'E'";
-    db::Recordset rs = G_CONEXAO.consultar(G_SQL, {cCUMRD});
-    FECHAR_CONEXAO();
+    const db::Recordset rs = lerLinha(G_SQL, {cCUMRD});
 
     if (rs.eof()) {
         ui::mensagem(QStringLiteral("Este Computador Não Foi Localizado ,Pelo Sistema ,Verifique Com o Supervisor Do "
@@ -214,17 +214,42 @@ long long BUSCAR_TIME_USUARIO(long long CUS)
 
 QString BUSCAR_DATA_ATUALIZACAO_SENHA(long long CUS)
 {
-    ABRIR_CONEXAO("MERIDANO");
-    if (!G_CONEXAO_ABERTA) {
-        ui::mensagem(MSG_CONEXAO_NAO_ABERTA);
-        return {};
+    db::Recordset rs;
+    {
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        if (!G_CONEXAO_ABERTA) {
+            ui::mensagem(MSG_CONEXAO_NAO_ABERTA);
+            return {};
+        }
+        G_SQL = "SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E'";
+        rs = G_CONEXAO.consultar(G_SQL, {CUS});
     }
-    G_SQL = "SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E'";
-    db::Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS});
-    FECHAR_CONEXAO();
     if (rs.eof()) return {};
     const QDate d = rs.campo("DT_ATUA").data();
     return (d.isValid() ? d : sistema::hoje()).toString("dd/MM/yyyy");
+}
+
+ValidadeSenha VERIFICAR_VALIDADE_SENHA(long long CUS, long long PRAZO)
+{
+    ValidadeSenha v;
+    v.data = BUSCAR_DATA_ATUALIZACAO_SENHA(CUS);
+    if (v.data.isEmpty()) v.data = sistema::hoje().toString("dd/MM/yyyy");
+    QDate data = QDate::fromString(v.data, "dd/MM/yyyy");
+    if (!data.isValid()) data = sistema::hoje();
+    v.dias = data.daysTo(sistema::hoje());
+    v.faltam = PRAZO - v.dias;
+    if (v.dias > PRAZO) v.situacao = ValidadeSenha::VENCIDA;
+    else if (v.dias == PRAZO) v.situacao = ValidadeSenha::TROCAR_HOJE;
+    else if (v.dias > PRAZO - 3) v.situacao = ValidadeSenha::AVISAR;
+    else v.situacao = ValidadeSenha::VALIDA;
+    return v;
+}
+
+void BLOQUEAR_SENHA_VENCIDA(long long CUS)
+{
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = "UPDATE SIS_SRS_USUARIO SET SPS = 858 WHERE CUS = ? AND SIT_REG = 'E'";
+    G_CONEXAO.executar(G_SQL, {CUS});
 }
 
 void OBTER_NOME_COMPUTADOR(QString& NOME)
@@ -260,24 +285,23 @@ QString mensagemDoTipo(const QString& tipo)
 bool VERIFICAR_USO_EXCLUSIVO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR, int CMS)
 {
     const bool sessao = TIPO_LOG == QLatin1String("MERIDANO");
-    ABRIR_CONEXAO("MERIDANO_LOG");
-    G_SQL = "SELECT * FROM MERIDANO_LOG WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND COMPUTADOR = ? AND CMS = ?";
-    Parametros valores{TIPO_LOG, COMPUTADOR, CMS};
-    if (sessao) {
-        G_SQL += " AND CUS = ?";
-        valores.push_back(CUS);
+    db::Recordset rs;
+    {
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_LOG"));
+        G_SQL = "SELECT * FROM MERIDANO_LOG WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND COMPUTADOR = ? AND CMS = ?";
+        Parametros valores{TIPO_LOG, COMPUTADOR, CMS};
+        if (sessao) {
+            G_SQL += " AND CUS = ?";
+            valores.push_back(CUS);
+        }
+        G_SQL += " ORDER BY NR_LOG";
+        rs = G_CONEXAO.consultar(G_SQL, valores);
     }
-    G_SQL += " ORDER BY NR_LOG";
-    db::Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
 
     if (rs.eof()) {
-        G_SQL = "UPDATE MERIDANO_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?";
-        const QDateTime agora = sistema::agora();
-        G_CONEXAO.executar(G_SQL, {agora.date(), agora.time(), CUS});
-        FECHAR_CONEXAO();
+        FECHAR_SESSOES_USUARIO(CUS);
         return true;
     }
-    FECHAR_CONEXAO();
 
     const QString computador = rs.campo("COMPUTADOR").texto();
     if (sessao) {

@@ -26,6 +26,21 @@ long long BUSCAR_TIME_USUARIO(long long CUS);
 QString BUSCAR_DATA_ATUALIZACAO_SENHA(long long CUS);
 void OBTER_NOME_COMPUTADOR(QString& NOME);
 
+// The password's validity: PRAZO days from its last change. `data` is the date of the change
+// ("dd/mm/yyyy"; today when the account has none), `dias` the days since, `faltam` the days
+// left. Past the term the password has expired; on its last day it must be changed; within
+// the three days before that the user is warned.
+struct ValidadeSenha {
+    enum Situacao { VALIDA, AVISAR, TROCAR_HOJE, VENCIDA };
+    Situacao situacao = VALIDA;
+    QString data;
+    long long dias = 0;
+    long long faltam = 0;
+};
+ValidadeSenha VERIFICAR_VALIDADE_SENHA(long long CUS, long long PRAZO);
+// An expired password blocks the user's active record (status 858).
+void BLOQUEAR_SENHA_VENCIDA(long long CUS);
+
 // Single-session rule: true when the user may go on (the user's open rows are then closed);
 // false after the type's message when the type is held.
 bool VERIFICAR_USO_EXCLUSIVO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR, int CMS);

@@ -1,10 +1,11 @@
 #include "alteracao_acesso.h"
 
+#include "auxiliar.h"
 #include "conexao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
-#include "platform/ui.h"
+#include "platform/mensagem.h"
 
 #include <QStringList>
 
@@ -83,6 +84,33 @@ bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USU
 
     if (SENHAS_TRIVIAIS.contains(senha)) return recusar(MSG_SENHA_FRACA);
     return true;
+}
+
+void GRAVAR_ACESSO_VERIFICADO(long long CUS, const QString& USUARIO_VERIFICADO, const QString& ACESSO_VERIFICADO,
+                              const QString& NOVO_USUARIO, const QString& NOVO_ACESSO, const QString& HOJE)
+{
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = "SELECT CUS FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' AND USUARIO = ? AND ACESSO = ? "
+            "FOR UPDATE";
+    if (G_CONEXAO.consultar(G_SQL, {CUS, USUARIO_VERIFICADO, ACESSO_VERIFICADO}).eof())
+        throw plataforma::ErroExecucao(3021,
+                                       "The verified account is no longer active with that login name and password");
+    G_SQL = "UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? "
+            "WHERE CUS = ? AND SIT_REG = 'E' AND USUARIO = ? AND ACESSO = ?";
+    G_CONEXAO.executar(G_SQL, {NOVO_ACESSO, NOVO_USUARIO, HOJE, CUS, USUARIO_VERIFICADO, ACESSO_VERIFICADO});
+}
+
+void GRAVAR_REGISTRO_USUARIO(long long CUS, const QString& STATUS)
+{
+    const QString status = STATUS.trimmed();
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    if (status.isEmpty()) {
+        G_SQL = "UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ? AND SIT_REG = 'E'";
+        G_CONEXAO.executar(G_SQL, {CUS});
+    } else {
+        G_SQL = "UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E', SPS = ? WHERE CUS = ? AND SIT_REG = 'E'";
+        G_CONEXAO.executar(G_SQL, {auxiliar::numeroDoTexto(status), CUS});
+    }
 }
 
 }  // namespace core

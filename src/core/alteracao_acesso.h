@@ -40,4 +40,15 @@ inline const QString MSG_SENHA_FRACA = QStringLiteral(
 // Opens the shared connection on "MERIDANO" and closes and releases it before it returns.
 bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USUARIO, long long CUS, int NIVEL);
 
+// Writes the new login name and scrambled password (dated HOJE, "yyyy-mm-dd") into the one
+// account row the user proved: active, user CUS, login name USUARIO_VERIFICADO and stored
+// password ACESSO_VERIFICADO. The row is locked and checked first; a row that changed meanwhile
+// is a runtime error (3021). The user's cancelled or replaced rows keep their state.
+void GRAVAR_ACESSO_VERIFICADO(long long CUS, const QString& USUARIO_VERIFICADO, const QString& ACESSO_VERIFICADO,
+                              const QString& NOVO_USUARIO, const QString& NOVO_ACESSO, const QString& HOJE);
+
+// Rewrites the user's active record, with the status STATUS when it holds one; records that are
+// cancelled, replaced or finished keep their state.
+void GRAVAR_REGISTRO_USUARIO(long long CUS, const QString& STATUS);
+
 }  // namespace core

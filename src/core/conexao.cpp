@@ -79,12 +79,17 @@ bool lerArquivo(const QString& caminho)
 
 void ABRIR_CONEXAO(const QString& NOME)
 {
+    // A failed open leaves the shared connection "nothing", keeping the cause: a statement run
+    // on it anyway is a runtime error that names it.
     const QString arquivo = ARQUIVO_CONEXAO(NOME);
     if (arquivo.isEmpty()) {
+        G_CONEXAO = Conexao::falha("no connection file for the logical database " + NOME);
         G_CONEXAO_ABERTA = false;
         return;
     }
-    if (!lerArquivo(plataforma::sistema::caminho(arquivo))) {
+    const QString caminho = plataforma::sistema::caminho(arquivo);
+    if (!lerArquivo(caminho)) {
+        G_CONEXAO = Conexao::falha("the connection file " + caminho + " could not be read");
         G_CONEXAO_ABERTA = false;
         return;
     }
@@ -92,7 +97,8 @@ void ABRIR_CONEXAO(const QString& NOME)
     G_CONEXAO_ABERTA = true;
     try {
         G_CONEXAO = Conexao::abrir(ParametrosConexao{G_BANCO_SERVIDOR, G_BANCO_USUARIO, G_BANCO_SENHA, G_BANCO_NOME});
-    } catch (const plataforma::ErroExecucao&) {
+    } catch (const plataforma::ErroExecucao& e) {
+        G_CONEXAO = Conexao::falha(QStringLiteral("%1 (error %2)").arg(e.descricao()).arg(e.numero()));
         G_CONEXAO_ABERTA = false;
     }
 }

@@ -7,7 +7,9 @@ namespace core {
 
 // Reads the connection file of the logical name (under the installation folder), fills
 // G_BANCO_SERVIDOR, G_BANCO_USUARIO, G_BANCO_SENHA, G_BANCO_NOME and G_LINHA, and puts a new
-// open connection into G_CONEXAO. Failure is reported only by G_CONEXAO_ABERTA = false.
+// open connection into G_CONEXAO. Failure is reported only by G_CONEXAO_ABERTA = false; the
+// shared connection is then "nothing" and keeps the cause (the server's reason, an unreadable
+// file), which a statement run on it anyway names in its runtime error.
 void ABRIR_CONEXAO(const QString& NOME);
 
 // Closes G_CONEXAO and releases it (sets it to nothing).

@@ -7,10 +7,12 @@ namespace core {
 
 DadosInstalacao LER_DADOS_INSTALACAO()
 {
-    ABRIR_CONEXAO("CONFMRD");
-    G_SQL = "SELECT * FROM meridano18_instalacao WHERE SIT_REG = 'E'";
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL);
-    FECHAR_CONEXAO();
+    plataforma::db::Recordset rs;
+    {
+        ConexaoDoEscopo conexao(QStringLiteral("CONFMRD"));
+        G_SQL = "SELECT * FROM meridano18_instalacao WHERE SIT_REG = 'E'";
+        rs = G_CONEXAO.consultar(G_SQL);
+    }
     DadosInstalacao d;
     if (rs.eof()) return d;
     if (!rs.campo("cRSS").ehNulo()) d.cRSS = rs.campo("cRSS").texto();

@@ -1,8 +1,8 @@
 #include "log_sessao.h"
 
-#include "ABERTURA.h"
 #include "auxiliar.h"
 #include "conexao.h"
+#include "sessao.h"
 
 #include "platform/db.h"
 #include "platform/erro.h"
@@ -14,7 +14,6 @@ namespace core {
 
 using auxiliar::dataIso;
 using auxiliar::horaTexto;
-using auxiliar::numeroDoTexto;
 
 namespace {
 
@@ -57,9 +56,9 @@ void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS)
 void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO)
 {
     const QDateTime agora = plataforma::sistema::agora();
-    ABERTURA& abertura = plataforma::ui::tela<ABERTURA>();
-    const long long cus = numeroDoTexto(abertura.LBLCUS->text());
-    const QString computador = abertura.LBLCOMPUTADOR->text();
+    const Sessao& sessao = SESSAO();
+    const long long cus = sessao.cus();
+    const QString computador = sessao.COMPUTADOR;
 
     // The session's date, kept "dd/mm/yyyy" by the main window, is stored as a date; before
     // the main window has set it, today.
@@ -81,13 +80,12 @@ void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO)
 long long ABRIR_LOG_FORMULARIO(long long, long long, long long, long long PRC, long long)
 {
     const QDateTime agora = plataforma::sistema::agora();
-    ABERTURA& abertura = plataforma::ui::tela<ABERTURA>();
+    const Sessao& sessao = SESSAO();
     G_SQL = QStringLiteral(
         "INSERT INTO zxtemp_log (NR_LOG, cCUMRD, CMS, PRC, CUS, DT_EM, HR_EM, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
-    return inserirNoLog({numeroDoTexto(abertura.LBLNR_LOG->text()), numeroDoTexto(abertura.LBLcCUMRD->text()),
-                         numeroDoTexto(abertura.LBLCMS->text()), PRC, numeroDoTexto(abertura.LBLCUS->text()),
-                         dataIso(agora), horaTexto(agora)});
+    return inserirNoLog({sessao.nrLog(), sessao.ccumrd(), sessao.cms(), PRC, sessao.cus(), dataIso(agora),
+                         horaTexto(agora)});
 }
 
 long long ABRIR_LOG_PROCESSO(long long nLOG, long long PSE, long long CUS)
@@ -98,10 +96,21 @@ long long ABRIR_LOG_PROCESSO(long long nLOG, long long PSE, long long CUS)
     return inserirNoLog({nLOG, PSE, CUS, dataIso(agora), horaTexto(agora)});
 }
 
+void FECHAR_SESSOES_USUARIO(long long CUS)
+{
+    const QDateTime agora = plataforma::sistema::agora();
+    G_SQL = QStringLiteral(
+        "UPDATE MERIDANO_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?");
+    executarNoLog({dataIso(agora), horaTexto(agora), CUS});
+}
+
 int FECHAR_LOG(const QString& NIVEL, long long CUS)
 {
+    if (NIVEL == QLatin1String("MERIDANO")) {
+        FECHAR_SESSOES_USUARIO(CUS);
+        return 0;
+    }
     static const std::pair<const char*, const char*> TABELAS[] = {
-        {"MERIDANO", "MERIDANO_LOG"},
         {"FORMULARIO", "zxtemp_log"},
         {"FORMULARIO_PSE", "zxtemp_log_PSE"},
         {"FORMULARIO_PSE_RMX", "zxtemp_log_pse_rmx"},

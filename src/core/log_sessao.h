@@ -17,13 +17,17 @@ long long ABRIR_LOG_USUARIO(long long CUS, long long CMS, const QString& COMPUTA
 // Closes every open row of that kind of that user, on any workstation.
 void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS);
 
-// Appends an action row for the user of the main window (LBLCUS, LBLCOMPUTADOR), tied to the
+// Closes every open session row of the user, of every kind and on any workstation (the
+// single-session rule, the session-release screen, FECHAR_LOG "MERIDANO").
+void FECHAR_SESSOES_USUARIO(long long CUS);
+
+// Appends an action row for the session's user and workstation, tied to the
 // first open session row of that user (0 when there is none), dated with the session's date.
 void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO);
 
 // Opens a screen usage row for the procedure code PRC and answers its number. The session
-// number, workstation code, module and user come from the main window's LBLNR_LOG, LBLcCUMRD,
-// LBLCMS and LBLCUS; the other arguments are not used.
+// number, workstation code, module and user come from the session; the other arguments are not
+// used.
 long long ABRIR_LOG_FORMULARIO(long long NR_LOG, long long cCUMRD, long long CMS, long long PRC, long long CUS);
 
 // Opens a process usage row under the screen row nLOG and answers its number.

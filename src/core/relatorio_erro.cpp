@@ -1,16 +1,17 @@
 #include "relatorio_erro.h"
 
-#include "ABERTURA.h"
 #include "acesso.h"
 #include "auxiliar.h"
 #include "conexao.h"
 #include "consultas.h"
 #include "log_sessao.h"
+#include "sessao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
-#include "platform/ui.h"
+#include "platform/mensagem.h"
+#include "platform/telas.h"
 
 #include <cstdio>
 #include <functional>
@@ -20,7 +21,6 @@ namespace core {
 
 using auxiliar::numeroDoTexto;
 using plataforma::ui::Form;
-using plataforma::ui::Registro;
 
 namespace {
 
@@ -31,7 +31,7 @@ const QString CODIGO_SEM_NOME = QStringLiteral("999999");
 bool g_emAndamento = false;
 
 // The values of the session the error is logged with.
-struct Sessao {
+struct SessaoErro {
     long long cus = 0;
     QString usuario;
     long long cms = MODULO;
@@ -62,8 +62,8 @@ bool tentar(const char* passo, const std::function<void()>& corpo)
 
 QString rotulo(const Form* tela, const QString& nome)
 {
-    if (!tela || !tela->nomesControles().contains(nome)) return {};
-    return tela->legenda(nome);
+    if (!tela || !plataforma::ui::temControle(*tela, nome)) return {};
+    return plataforma::ui::legendaDe(*tela, nome);
 }
 
 // The user's name; "NÃO IDENTIFICADO" also when the register cannot be read.
@@ -81,11 +81,11 @@ bool faseInicial(const QString& prc)
     return false;
 }
 
-Sessao sessaoDoLogin(const QString& prc)
+SessaoErro sessaoDoLogin(const QString& prc)
 {
     // The login window's labels, when it is loaded; reading them never loads a screen.
-    const Form* login = Registro::porNome(QStringLiteral("ABERTURA_SENHA"));
-    Sessao s;
+    const Form* login = plataforma::ui::telaCarregada(QStringLiteral("ABERTURA_SENHA"));
+    SessaoErro s;
     const QString cus = rotulo(login, QStringLiteral("LBLCUS"));
     if (!cus.isEmpty()) {
         s.cus = numeroDoTexto(cus);
@@ -100,30 +100,29 @@ Sessao sessaoDoLogin(const QString& prc)
     return s;
 }
 
-Sessao sessaoDaJanelaPrincipal()
+SessaoErro sessaoDaJanelaPrincipal()
 {
-    const ABERTURA& a = plataforma::ui::tela<ABERTURA>();  // loaded: the caller checked
-    Sessao s;
-    const QString cus = a.LBLCUS->text();
-    if (!cus.isEmpty()) {
-        s.cus = numeroDoTexto(cus);
+    const core::Sessao& a = SESSAO();  // the main window is loaded: the caller checked
+    SessaoErro s;
+    if (!a.CUS.isEmpty()) {
+        s.cus = a.cus();
         s.usuario = nomeUsuario(s.cus);
         s.fecharSessao = true;
     } else {
         s.usuario = QStringLiteral("USUARIO-NAO ID");
     }
-    s.cms = numeroDoTexto(a.LBLCMS->text());
-    s.cCumrd = numeroDoTexto(a.LBLcCUMRD->text());
-    s.computador = a.LBLCOMPUTADOR->text();
+    s.cms = a.cms();
+    s.cCumrd = a.ccumrd();
+    s.computador = a.COMPUTADOR;
     if (s.computador.isEmpty()) s.computador = QStringLiteral("NÃO IDENTIFICADO");
     return s;
 }
 
 // A screen the login opened before the main window (password change, session release): no
 // session labels exist yet and no session row was opened.
-Sessao sessaoAntesDaJanelaPrincipal()
+SessaoErro sessaoAntesDaJanelaPrincipal()
 {
-    Sessao s;
+    SessaoErro s;
     if (!G_CUS.trimmed().isEmpty()) {
         s.cus = numeroDoTexto(G_CUS);
         s.usuario = nomeUsuario(s.cus);
@@ -139,7 +138,7 @@ Sessao sessaoAntesDaJanelaPrincipal()
 }
 
 // Counts the error in the error log and answers the number of its row.
-long long gravarErro(const Sessao& s, const QString& codigo, const QString& pse, const QString& prc)
+long long gravarErro(const SessaoErro& s, const QString& codigo, const QString& pse, const QString& prc)
 {
     const QDateTime agora = plataforma::sistema::agora();
     const QString data = auxiliar::dataIso(agora);
@@ -198,10 +197,10 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     else
         avisar(QStringLiteral("runtime error in %1 (code %2)").arg(G_PROCEDIMENTO, G_COD_ERRO));
 
-    Sessao sessao;
+    SessaoErro sessao;
     if (faseInicial(PRC)) {
         sessao = sessaoDoLogin(PRC);
-    } else if (Registro::carregada<ABERTURA>()) {
+    } else if (plataforma::ui::telaCarregada(QStringLiteral("ABERTURA"))) {
         sessao = sessaoDaJanelaPrincipal();
     } else {
         sessao = sessaoAntesDaJanelaPrincipal();
@@ -225,18 +224,6 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
                                 "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA MERIDANO !"),
              OK_SOMENTE | CRITICO, QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
     plataforma::sistema::encerrarPrograma();
-}
-
-void INSTALAR_RELATORIO_ERROS()
-{
-    plataforma::ui::definirRelatorErro([](Form* tela, const plataforma::ErroExecucao& erro) {
-        QString pse, prc;
-        tentar("reading the screen's process labels", [&] {
-            pse = rotulo(tela, QStringLiteral("LBLPSE"));
-            prc = rotulo(tela, QStringLiteral("LBLPRC"));
-        });
-        REGISTRAR_ERRO(pse, prc, &erro);
-    });
 }
 
 }  // namespace core

@@ -18,8 +18,4 @@ namespace core {
 [[noreturn]] void REGISTRAR_ERRO(const QString& PSE, const QString& PRC,
                                  const plataforma::ErroExecucao* erro = nullptr);
 
-// Installs REGISTRAR_ERRO as the error report of the screens' error trap: the failing screen's
-// LBLPSE and LBLPRC captions are passed where the screen has those labels.
-void INSTALAR_RELATORIO_ERROS();
-
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "KORVANTE_FRMINFO.h"
 #include "SIS_FRMATUALIZA_SENHA.h"
 #include "TelaPendente.h"
+#include "relatorio_erro.h"
 
 using plataforma::ui::Registro;
 
@@ -112,6 +113,17 @@ std::vector<DescricaoTelaPendente> pendentes()
 }
 
 }  // namespace
+
+void INSTALAR_RELATORIO_ERROS()
+{
+    plataforma::ui::definirRelatorErro([](plataforma::ui::Form* tela, const plataforma::ErroExecucao& erro) {
+        // the failing screen's process labels, where it has them
+        auto rotulo = [tela](const char* nome) {
+            return tela && tela->temControle(nome) ? tela->legenda(nome) : QString();
+        };
+        REGISTRAR_ERRO(rotulo("LBLPSE"), rotulo("LBLPRC"), &erro);
+    });
+}
 
 void REGISTRAR_TELAS()
 {

@@ -7,4 +7,8 @@ namespace core {
 // after the other areas have registered theirs.
 void REGISTRAR_TELAS();
 
+// Installs REGISTRAR_ERRO as the error report of the screens' error trap: the failing screen's
+// LBLPSE and LBLPRC captions are passed where the screen has those labels.
+void INSTALAR_RELATORIO_ERROS();
+
 }  // namespace core

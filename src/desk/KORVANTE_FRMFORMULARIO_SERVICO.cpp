@@ -2,6 +2,7 @@
 
 #include "core/consultas.h"
 #include "core/log_sessao.h"
+#include "core/sessao.h"
 #include "platform/globais.h"
 
 #include <QFrame>
@@ -78,8 +79,7 @@ void KORVANTE_FRMFORMULARIO_SERVICO::BTATUALIZAR_SHA_Click()
         Hide();
         // The session row is closed before the password screen opens, whatever the user does
         // there: that screen ends the program.
-        const long long cus = Valor(Registro::telaPorNome("ABERTURA").legenda("LBLCUS")).inteiro();
-        core::FECHAR_LOG_USUARIO("MERIDANO", cus);
+        core::FECHAR_LOG_USUARIO("MERIDANO", core::SESSAO().cus());
         Registro::telaPorNome("SIS_FRMATUALIZA_SENHA").Show(true);
     });
 }

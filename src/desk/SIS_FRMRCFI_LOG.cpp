@@ -1,16 +1,16 @@
 #include "SIS_FRMRCFI_LOG.h"
 
-#include "KORVANTE_FRMFORMULARIO_SERVICO.h"
+#include "rcfi.h"
 
-#include "core/conexao.h"
+#include "core/log_sessao.h"
+
 #include "core/consultas.h"
+#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using core::ABRIR_CONEXAO;
-using core::FECHAR_CONEXAO;
 
 namespace desk {
 
@@ -118,14 +118,9 @@ void SIS_FRMRCFI_LOG::CARREGAR_COMBO()
 {
     trap("S-0483-00004", "CARREGAR_COMBO", [this] {
         if (LBLPROCESSO->text() != QLatin1String("INICIAR") || LBLCMS->text().isEmpty()) return;
-        ABRIR_CONEXAO("MERIDANO_DOC");
         CMBDOC_AST->Clear();
-        G_SQL = "SELECT A.ASSUNTO FROM meridano_doc_ast A INNER JOIN meridano18_modulo_ast M ON M.AST = A.AST "
-                "WHERE A.SIT_REG = 'E' AND M.CMS = ? ORDER BY A.ASSUNTO";
-        db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(LBLCMS->text()).inteiro()});
-        FECHAR_CONEXAO();
-        for (; !rs.eof(); rs.moveNext())
-            if (!rs.campo("ASSUNTO").ehNulo()) CMBDOC_AST->AddItem(rs.campo("ASSUNTO").texto());
+        for (const QString& assunto : BUSCAR_ASSUNTOS_MODULO(Valor(LBLCMS->text()).inteiro()))
+            CMBDOC_AST->AddItem(assunto);
     });
 }
 
@@ -169,36 +164,34 @@ void SIS_FRMRCFI_LOG::GRAVAR_RCFI()
         if (OPTPRI_SUPERALTA->isChecked()) prioridade = "SUPER ALTA";
         else if (OPTPRI_ALTA->isChecked()) prioridade = "ALTA";
         else if (OPTPRI_MEDIA->isChecked()) prioridade = "MEDIA";
-        auto numeroOuNulo = [](const QString& t) { return t.trimmed().isEmpty() ? Valor() : Valor(Valor(t).inteiro()); };
-        const QDateTime agora = sistema::agora();
-        ABRIR_CONEXAO("MERIDANO");
-        G_SQL = "INSERT INTO MERIDANO_RCFI (IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, "
-                "SPS, SIT_REG) VALUES (4, ?, ?, ?, ?, 'LOG ABERTO', ?, ?, ?, ?, 970, 'E')";
-        const QString detalhe = TXTDETALHE_ASSUNTO->text();
-        G_CONEXAO.executar(G_SQL, {Valor(LBLCMS->text()).inteiro(), Valor(LBLCFS->text()).inteiro(),
-                                   numeroOuNulo(LBLPSE->text()), prioridade,
-                                   detalhe.isEmpty() ? Valor() : Valor(detalhe), numeroOuNulo(LBLCUS->text()),
-                                   agora.date(), agora.time()});
-        LBLRCFI->setText(QString::number(G_CONEXAO.ultimoIdInserido()));
-        FECHAR_CONEXAO();
+        RcfiLog rcfi;
+        rcfi.CMS = LBLCMS->text();
+        rcfi.CFS = LBLCFS->text();
+        rcfi.PSE = LBLPSE->text();
+        rcfi.PRI = prioridade;
+        rcfi.DETALHE = TXTDETALHE_ASSUNTO->text();
+        rcfi.CUS = LBLCUS->text();
+        LBLRCFI->setText(QString::number(GRAVAR_RCFI_LOG(rcfi)));
     });
 }
 
 void SIS_FRMRCFI_LOG::BTCONFIRMAR_Click()
 {
     trap("S-0483-00003", "BTCONFIRMAR_Click", [this] {
-        GRAVAR_RCFI();
+        {
+            // The report and the release of the user's session rows are written together or
+            // not at all.
+            db::UnidadeTrabalho unidade;
+            GRAVAR_RCFI();
+            core::FECHAR_SESSOES_USUARIO(Valor(LBLCUS->text()).inteiro());
+            unidade.commit();
+        }
         mensagem("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
                  "Sistema,Anote o Seu Protocolo >>> " +
                      LBLRCFI->text() +
                      "- A Sua Solicitação Foi Encaminhada a Equipe de Suporte Técnico MERIDANO,Desejando Acompanhar o "
                      "Processo Utilize o Formulario RCFI",
                  INFORMACAO, "CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
-        const QDateTime agora = sistema::agora();
-        ABRIR_CONEXAO("MERIDANO_LOG");
-        G_SQL = "UPDATE MERIDANO_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?";
-        G_CONEXAO.executar(G_SQL, {agora.date(), agora.time(), Valor(LBLCUS->text()).inteiro()});
-        FECHAR_CONEXAO();
         sistema::encerrarPrograma();
     });
 }
@@ -213,13 +206,6 @@ void SIS_FRMRCFI_LOG::Form_Unload(int& Cancel)
     // the only window of the program: closing it ends the program as the exit button does
     (void)Cancel;
     BtSair_Click();
-}
-
-void REGISTRAR_TELAS()
-{
-    Registro::registrarFabrica("SIS_FRMRCFI_LOG", [] { return new SIS_FRMRCFI_LOG; });
-    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"),
-                               [] { return new KORVANTE_FRMFORMULARIO_SERVICO; });
 }
 
 }  // namespace desk

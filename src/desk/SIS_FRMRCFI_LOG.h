@@ -52,6 +52,4 @@ public:
 private:
 };
 
-void REGISTRAR_TELAS();
-
 }  // namespace desk

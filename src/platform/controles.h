@@ -7,7 +7,7 @@
 //  - a masked box's Change runs for every change of its text, also one made by code;
 //  - KeyPress sees every typed character as a Windows-1252 code and may change or swallow it.
 
-#include "ui.h"
+#include "eventos.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -202,7 +202,8 @@ void encerrarUnidade(bool confirmar)
 // Logical connection
 
 struct Conexao::Estado {
-    std::shared_ptr<Fisica> fisica;
+    std::shared_ptr<Fisica> fisica;   // none: a failed open
+    QString causa;
     bool fechada = false;
     long long ultimoId = 0;
     std::vector<QString> bloqueios;
@@ -235,14 +236,30 @@ Conexao Conexao::abrir(const ParametrosConexao& p)
     return c;
 }
 
+Conexao Conexao::falha(const QString& causa)
+{
+    Conexao c;
+    c.estado_ = std::make_shared<Estado>();
+    c.estado_->causa = causa;
+    return c;
+}
+
+bool Conexao::nada() const
+{
+    return !estado_ || !estado_->fisica;
+}
+
 bool Conexao::aberta() const
 {
-    return estado_ && !estado_->fechada && !estado_->fisica->perdida;
+    return !nada() && !estado_->fechada && !estado_->fisica->perdida;
 }
 
 Fisica& Conexao::fisica() const
 {
     if (!estado_) throw ErroExecucao(91, "Object variable or With block variable not set");
+    if (!estado_->fisica)
+        throw ErroExecucao(91, "Object variable or With block variable not set (the connection was not opened: " +
+                                   estado_->causa + ")");
     if (estado_->fechada) throw ErroExecucao(3704, "Operation is not allowed when the object is closed");
     if (estado_->fisica->perdida) throw ErroBanco(2006, "MySQL server has gone away");
     return *estado_->fisica;
@@ -250,7 +267,7 @@ Fisica& Conexao::fisica() const
 
 QString Conexao::banco() const
 {
-    return estado_ ? estado_->fisica->banco : QString();
+    return nada() ? QString() : estado_->fisica->banco;
 }
 
 namespace {
@@ -397,7 +414,7 @@ long long Conexao::proximoNumero(const QString& tabela, const QString& coluna, c
 
 void Conexao::fechar()
 {
-    if (!estado_ || estado_->fechada) return;
+    if (nada() || estado_->fechada) return;
     for (const QString& nome : estado_->bloqueios) liberarBloqueio(*estado_->fisica, nome);
     estado_->bloqueios.clear();
     estado_->fechada = true;

@@ -64,8 +64,11 @@ public:
     // Opens (or reuses) the physical connection for these parameters; throws ErroBanco when
     // the server cannot be reached, the login is refused or the database does not exist.
     static Conexao abrir(const ParametrosConexao& p);
+    // "Nothing" that keeps why it is nothing: a statement on it is runtime error 91 whose
+    // description names the cause (the server's reason an open failed, say).
+    static Conexao falha(const QString& causa);
 
-    bool nada() const { return !estado_; }
+    bool nada() const;
     bool aberta() const;
 
     Recordset consultar(const QString& sql, const Parametros& valores = {}) const;

@@ -79,19 +79,44 @@ std::exception_ptr g_pendente;
 RelatorErro g_relator;
 }  // namespace
 
-void fronteira(const std::function<void()>& corpo)
+namespace {
+
+// An error that escaped a handler without a trap of its own goes to the error report, as a
+// trapped one does (code "999999"); without a report installed (tests of the platform), it is
+// kept for the test.
+void relatarNaFronteira(const ErroExecucao& erro)
+{
+    std::fprintf(stderr, "TALVEXO18: error outside a trap: %s\n", erro.what());
+    if (!g_relator) {
+        if (!g_pendente) g_pendente = std::make_exception_ptr(erro);
+        return;
+    }
+    G_COD_ERRO.clear();
+    G_PROCEDIMENTO.clear();
+    try {
+        g_relator(nullptr, erro);
+    } catch (...) {
+        if (!g_pendente) g_pendente = std::current_exception();
+    }
+}
+
+}  // namespace
+
+bool fronteira(const std::function<void()>& corpo)
 {
     try {
         corpo();
-    } catch (...) {
+        return true;
+    } catch (const Escape&) {
         if (!g_pendente) g_pendente = std::current_exception();
-        try {
-            throw;
-        } catch (const std::exception& e) {
-            if (!dynamic_cast<const Escape*>(&e)) std::fprintf(stderr, "TALVEXO18: unhandled error: %s\n", e.what());
-        } catch (...) {
-        }
+    } catch (const ErroExecucao& e) {
+        relatarNaFronteira(e);
+    } catch (const std::exception& e) {
+        relatarNaFronteira(ErroExecucao(-1, QString::fromUtf8(e.what())));
+    } catch (...) {
+        relatarNaFronteira(ErroExecucao(-1, QStringLiteral("unknown error")));
     }
+    return false;
 }
 
 void relancarPendente()
@@ -199,6 +224,26 @@ std::map<QString, Registro::Fabrica>& fabricas()
     return f;
 }
 }  // namespace
+
+Form* telaCarregada(const QString& nomeTela)
+{
+    return Registro::porNome(nomeTela);
+}
+
+Form& telaPorNome(const QString& nomeTela)
+{
+    return Registro::telaPorNome(nomeTela);
+}
+
+QString legendaDe(const Form& tela, const QString& controle)
+{
+    return tela.legenda(controle);
+}
+
+bool temControle(const Form& tela, const QString& controle)
+{
+    return tela.temControle(controle);
+}
 
 void Registro::registrarFabrica(const QString& nomeTela, Fabrica fabrica)
 {
@@ -402,6 +447,11 @@ bool Form::marcado(const QString& nome) const
     throw std::logic_error("not an option or check box: " + nome.toStdString());
 }
 
+bool Form::temControle(const QString& nome) const
+{
+    return controles_.count(nome) > 0;
+}
+
 QStringList Form::nomesControles() const
 {
     QStringList r;
@@ -513,13 +563,12 @@ bool Form::eventFilter(QObject* alvo, QEvent* e)
         if (original < 0) return QDialog::eventFilter(alvo, e);
         int codigo = original;
         Eventos* ev = eventosDe(alvo);
-        bool engolir = false;
-        fronteira([&] {
+        // A key whose handler failed goes no further.
+        const bool concluido = fronteira([&] {
             if (keyPreview) Form_KeyPress(codigo);
             if (codigo != 0 && ev && ev->KeyPress) ev->KeyPress(codigo);
         });
-        if (temPendente()) engolir = true;
-        if (engolir || codigo == 0) return true;
+        if (!concluido || codigo == 0) return true;
         if (codigo == original) return false;
         QObject* destino = alvo;
         if (auto* le = qobject_cast<QLineEdit*>(alvo); le && qobject_cast<QComboBox*>(le->parent()))

@@ -1,8 +1,17 @@
 #pragma once
+// A procedure module takes and returns plain values and never reaches into a screen: it reads the
+// session through core's session accessor and shows messages through mensagem.h.
+#ifdef TALVEXO_PROCEDIMENTO
+#error "a procedure module does not include a screen or the screen runtime (platform/ui.h)"
+#endif
+
 // The screens' runtime: the Form base with named controls, the registry of each screen's
 // single instance, the screen host, message boxes, and the error trap.
 
 #include "erro.h"
+#include "eventos.h"
+#include "mensagem.h"
+#include "telas.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -25,61 +34,6 @@ class ItemMenu;
 // Geometry of the screens is given in twips: 15 twips to a pixel.
 constexpr int TWIPS_POR_PIXEL = 15;
 inline int px(int twips) { return twips / TWIPS_POR_PIXEL; }
-
-// ---------------------------------------------------------------------------------------------
-// Message boxes
-
-enum Estilo : int {
-    OK_SOMENTE = 0,
-    OK_CANCELAR = 1,
-    SIM_NAO = 4,
-    CRITICO = 16,
-    EXCLAMACAO = 48,
-    INFORMACAO = 64,
-};
-enum Resposta : int { RESP_OK = 1, RESP_CANCELAR = 2, RESP_SIM = 6, RESP_NAO = 7 };
-
-inline const QString TITULO_APLICACAO = QStringLiteral("MERIDANO 18.0");
-
-struct CaixaMensagem {
-    QString texto;
-    int estilo = OK_SOMENTE;   // buttons + icon
-    QString titulo;            // as shown (the application's title when none was given)
-    int botoes() const { return estilo & 7; }
-    int icone() const { return estilo & 0x70; }
-};
-
-class ProvedorMensagens {
-public:
-    virtual ~ProvedorMensagens() = default;
-    virtual int mostrar(const CaixaMensagem& caixa) = 0;
-};
-
-// Shows a message box and returns the answer. No title means "MERIDANO 18.0".
-int mensagem(const QString& texto, int estilo = OK_SOMENTE, const QString& titulo = {});
-// nullptr: real message boxes.
-void definirProvedorMensagens(ProvedorMensagens* provedor);
-
-// ---------------------------------------------------------------------------------------------
-// Events of the controls
-
-struct Eventos {
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-    std::function<void()> Change;
-    std::function<void()> LostFocus;
-    std::function<void(int& KeyAscii)> KeyPress;
-    virtual ~Eventos() = default;
-};
-
-class Form;
-
-// Runs a handler where Qt called it (a signal, an event). Nothing may cross that boundary:
-// what a handler let escape (the program's end as tests see it, a test's failure) is kept
-// and re-raised by relancarPendente() once control is back in the test.
-void fronteira(const std::function<void()>& corpo);
-void relancarPendente();
-bool temPendente();
 
 // ---------------------------------------------------------------------------------------------
 // The error trap
@@ -135,6 +89,7 @@ public:
     void definirVisivel(const QString& nome, bool visivel);
     bool habilitado(const QString& nome) const;
     bool marcado(const QString& nome) const;                // option button, check box
+    bool temControle(const QString& nome) const;
     QStringList nomesControles() const;
 
     // Position and size in twips.

@@ -6,7 +6,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
-#include "platform/ui.h"
+#include "platform/mensagem.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "platform/globais.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
-#include "platform/ui.h"
+#include "platform/mensagem.h"
 
 namespace services {
 

@@ -5,7 +5,7 @@
 
 #include "platform/globais.h"
 #include "platform/texto.h"
-#include "platform/ui.h"
+#include "platform/mensagem.h"
 
 #include <array>
 

@@ -8,6 +8,7 @@
 #include "core/relatorio_erro.h"
 #include "core/telas.h"
 #include "desk/SIS_FRMRCFI_LOG.h"
+#include "desk/telas.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -151,7 +152,9 @@ TEST_F(Info, TheWorkstationsDateNeedsAnActiveRowOfThisVersionForThisWorkstation)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.computador) + " " + (c.sql ? c.sql : ""));
         if (c.sql) executar(c.sql);
-        principal().LBLcCUMRD->setText(c.computador);
+        core::Sessao sessao = core::SESSAO();
+        sessao.cCUMRD = c.computador;
+        principal().publicarSessao(sessao);
         core::KORVANTE_FRMINFO& i = abrir();
         EXPECT_EQ(i.legenda("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA"), QString(c.modulo));
         EXPECT_EQ(i.legenda("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC"), QString(c.estacao));
@@ -183,12 +186,16 @@ TEST_F(Info, TheVersionLineJoinsTheProgramsSettings)
 TEST_F(Info, OkClosesTheWindowAndItAlwaysOpensOnItsFirstTab)
 {
     core::KORVANTE_FRMINFO& i = abrir();
-    abas(i)->setCurrentIndex(3);
     clicar(i, "BTOK");
     EXPECT_FALSE(Registro::porNome(INFO));
     EXPECT_TRUE(Registro::carregada<core::ABERTURA>());  // the main window, unchanged
     EXPECT_EQ(contar("MERIDANO_LOG", "SIT_REG = 'E'"), 1);
 
+    // left on another tab (OK stands on the first one), it comes back on the first
+    core::KORVANTE_FRMINFO& j = abrir();
+    abas(j)->setCurrentIndex(3);
+    j.close();
+    EXPECT_FALSE(Registro::porNome(INFO));
     EXPECT_EQ(abas(abrir())->currentIndex(), 0);
 }
 

@@ -2,7 +2,6 @@
 
 #include "support/suporte.h"
 
-#include "core/ABERTURA.h"
 #include "core/log_sessao.h"
 
 using namespace plataforma;
@@ -23,12 +22,7 @@ protected:
 
     static void sessaoNaJanelaPrincipal(const QString& cus, const QString& nrLog)
     {
-        ABERTURA& a = ui::Registro::telaSemCarregar<ABERTURA>();
-        a.LBLCUS->setText(cus);
-        a.LBLNR_LOG->setText(nrLog);
-        a.LBLcCUMRD->setText("3");
-        a.LBLCMS->setText("11");
-        a.LBLCOMPUTADOR->setText("ESTACAO01");
+        suporte::janelaPrincipal(cus, nrLog);
     }
 };
 

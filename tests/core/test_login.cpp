@@ -7,6 +7,7 @@
 #include "core/relatorio_erro.h"
 #include "core/telas.h"
 #include "desk/SIS_FRMRCFI_LOG.h"
+#include "desk/telas.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;

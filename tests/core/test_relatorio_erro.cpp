@@ -6,6 +6,7 @@
 #include "core/ABERTURA.h"
 #include "core/log_sessao.h"
 #include "core/relatorio_erro.h"
+#include "core/telas.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,11 +93,7 @@ protected:
     // The main window as its start leaves it, with the user's open session row.
     long long janelaPrincipal(const QString& cus = "7")
     {
-        ABERTURA& a = Registro::telaSemCarregar<ABERTURA>();
-        a.LBLCUS->setText(cus);
-        a.LBLCMS->setText("11");
-        a.LBLcCUMRD->setText("5");
-        a.LBLCOMPUTADOR->setText("ESTACAO01");
+        suporte::janelaPrincipal(cus, "0", "5");
         return ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
     }
 

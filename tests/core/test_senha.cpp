@@ -9,6 +9,7 @@
 #include "core/relatorio_erro.h"
 #include "core/telas.h"
 #include "desk/SIS_FRMRCFI_LOG.h"
+#include "desk/telas.h"
 
 #include <QLineEdit>
 

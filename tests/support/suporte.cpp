@@ -1,6 +1,8 @@
 #include "suporte.h"
 
+#include "core/ABERTURA.h"
 #include "core/conexao.h"
+#include "core/sessao.h"
 #include "platform/cp1252.h"
 
 #include <QAction>
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -283,6 +286,7 @@ void AnfitriaoTeste::limpar()
 void Teste::SetUp()
 {
     resetarGlobais();
+    core::ENCERRAR_SESSAO();
     mensagens.limpar();
     telas.limpar();
     programasIniciados.clear();
@@ -318,16 +322,61 @@ void Teste::TearDown()
 
 // ---------------------------------------------------------------------------------------------
 
+void janelaPrincipal(const QString& cus, const QString& nrLog, const QString& ccumrd, const QString& computador)
+{
+    core::Sessao s;
+    s.CUS = cus;
+    s.NR_LOG = nrLog;
+    s.cCUMRD = ccumrd;
+    s.CMS = QStringLiteral("11");
+    s.COMPUTADOR = computador;
+    ui::Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// A user reaches only what is shown and enabled: a hidden or disabled control (or one inside a
+// hidden or disabled frame or tab, or a menu item under a hidden menu) fails the test.
+[[noreturn]] void inalcancavel(const Form& tela, const QString& nome, const char* acao, const char* motivo)
+{
+    throw FalhaTeste(QStringLiteral("cannot %1 %2 on %3: it is %4")
+                         .arg(QLatin1String(acao), nome, tela.nomeTela(), QLatin1String(motivo))
+                         .toStdString());
+}
+
+QWidget* alcancar(Form& tela, const QString& nome, const char* acao)
+{
+    QWidget* w = tela.controle(nome);
+    if (!w->isVisibleTo(&tela)) inalcancavel(tela, nome, acao, "hidden");
+    if (!w->isEnabled()) inalcancavel(tela, nome, acao, "disabled");
+    return w;
+}
+
+void alcancarMenu(const Form& tela, const QString& nome, QAction* item)
+{
+    for (QAction* a = item; a;) {
+        if (!a->isVisible()) inalcancavel(tela, nome, "press", "hidden");
+        if (!a->isEnabled()) inalcancavel(tela, nome, "press", "disabled");
+        QAction* pai = nullptr;
+        for (QObject* o : a->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o)) pai = m->menuAction();
+        a = pai;
+    }
+}
+
+}  // namespace
+
 void clicar(Form& tela, const QString& nome)
 {
     if (auto* item = qobject_cast<QAction*>(tela.objeto(nome))) {
-        if (!item->isEnabled()) throw std::logic_error(nome.toStdString() + " is disabled");
+        alcancarMenu(tela, nome, item);
         item->trigger();
         ui::relancarPendente();
         return;
     }
-    QWidget* w = tela.controle(nome);
-    if (!w->isEnabled()) throw std::logic_error(nome.toStdString() + " is disabled");
+    QWidget* w = alcancar(tela, nome, "press");
     tela.moverFoco(w);
     ui::relancarPendente();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
@@ -345,7 +394,7 @@ QWidget* alvoDeTeclas(QWidget* w)
 
 void digitar(Form& tela, const QString& nome, const QString& texto)
 {
-    QWidget* w = tela.controle(nome);
+    QWidget* w = alcancar(tela, nome, "type into");
     tela.moverFoco(w);
     ui::relancarPendente();
     QWidget* alvo = alvoDeTeclas(w);
@@ -358,7 +407,7 @@ void digitar(Form& tela, const QString& nome, const QString& texto)
 
 void teclar(Form& tela, const QString& nome, int codigo)
 {
-    QWidget* w = tela.controle(nome);
+    QWidget* w = alcancar(tela, nome, "type into");
     tela.moverFoco(w);
     ui::relancarPendente();
     int tecla = codigo == 13 ? Qt::Key_Return : codigo == 8 ? Qt::Key_Backspace : 0;
@@ -371,6 +420,7 @@ void teclar(Form& tela, const QString& nome, int codigo)
 void escolher(Form& tela, const QString& nome, int indice)
 {
     auto* cb = tela.controleComo<QComboBox>(nome);
+    alcancar(tela, nome, "choose in");
     tela.moverFoco(cb);
     ui::relancarPendente();
     cb->setCurrentIndex(indice);

@@ -118,6 +118,11 @@ protected:
     std::vector<QString> programasIniciados;
 };
 
+// The main window as its start would have left it for this session: placed without running its
+// start, its session filled and shown in its labels.
+void janelaPrincipal(const QString& cus, const QString& nrLog = QStringLiteral("0"),
+                     const QString& ccumrd = QStringLiteral("3"), const QString& computador = QStringLiteral("ESTACAO01"));
+
 // What a user does to a screen.
 void clicar(Form& tela, const QString& controle);
 void digitar(Form& tela, const QString& controle, const QString& texto);

@@ -1,0 +1,72 @@
+# The areas of the program and the edges between them, enforced by the build.
+#
+# Each area is a static library whose headers are reachable as "<area>/<header>.h" only by the
+# areas that declare it (USA); an include across an undeclared edge finds no file. Inside an
+# area, the procedure modules (PROCEDIMENTOS) are compiled with TALVEXO_PROCEDIMENTO, which makes
+# the screen runtime (platform/ui.h, and with it every screen's header) refuse to compile there.
+#
+# Only the platform layer may reach Qt SQL, message boxes, processes, printing, the spreadsheet
+# writer and the barcode library: every other target sees, ahead of the real headers, a header
+# of the same name that stops the build.
+
+set(TALVEXO_RAIZES ${CMAKE_BINARY_DIR}/raizes)
+set(TALVEXO_VENENO ${CMAKE_BINARY_DIR}/somente_plataforma)
+# the modules' umbrella headers share their names with the folders above: a folder of their own
+set(TALVEXO_VENENO_MODULOS ${CMAKE_BINARY_DIR}/somente_plataforma_modulos)
+
+function(talvexo_veneno)
+  set(nomes
+    QMessageBox qmessagebox.h QtWidgets/QMessageBox QtWidgets/qmessagebox.h
+    QProcess qprocess.h QProcessEnvironment QtCore/QProcess QtCore/qprocess.h QtCore/QProcessEnvironment
+    QPainter qpainter.h QtGui/QPainter QtGui/qpainter.h
+    QtSql/QtSql QtPrintSupport/QtPrintSupport QtWidgets/QtWidgets QtGui/QtGui QtCore/QtCore
+    xlsxwriter.h xlsxwriter/workbook.h zint.h)
+  foreach(classe Database Query Record Field Error Driver Index QueryModel TableModel RelationalTableModel
+                 RelationalDelegate Result DriverPlugin)
+    list(APPEND nomes QSql${classe} QtSql/QSql${classe})
+    string(TOLOWER "qsql${classe}.h" minusc)
+    list(APPEND nomes ${minusc} QtSql/${minusc})
+  endforeach()
+  foreach(classe Printer PrinterInfo PrintDialog PrintPreviewDialog PrintPreviewWidget PageSetupDialog
+                 AbstractPrintDialog)
+    list(APPEND nomes Q${classe} QtPrintSupport/Q${classe})
+    string(TOLOWER "q${classe}.h" minusc)
+    list(APPEND nomes ${minusc} QtPrintSupport/${minusc})
+  endforeach()
+  foreach(nome ${nomes})
+    file(WRITE ${TALVEXO_VENENO}/${nome}
+      "#error \"only the platform layer (src/platform) may include <${nome}>\"\n")
+  endforeach()
+  foreach(nome QtSql QtPrintSupport QtWidgets QtGui QtCore)
+    file(WRITE ${TALVEXO_VENENO_MODULOS}/${nome}
+      "#error \"only the platform layer (src/platform) may include <${nome}>\"\n")
+  endforeach()
+endfunction()
+talvexo_veneno()
+
+# talvexo_area(<area> [USA <areas…>] [TELAS <sources…>] [PROCEDIMENTOS <sources…>] [PLATAFORMA])
+function(talvexo_area area)
+  cmake_parse_arguments(A "PLATAFORMA" "" "USA;TELAS;PROCEDIMENTOS;LIGA" ${ARGN})
+  set(raiz ${TALVEXO_RAIZES}/${area})
+  file(MAKE_DIRECTORY ${raiz})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${raiz}/${area} SYMBOLIC)
+  add_library(talvexo_${area} STATIC ${A_TELAS} ${A_PROCEDIMENTOS})
+  target_include_directories(talvexo_${area} PUBLIC ${raiz})
+  foreach(usa ${A_USA})
+    target_link_libraries(talvexo_${area} PUBLIC talvexo_${usa})
+  endforeach()
+  if(A_LIGA)
+    target_link_libraries(talvexo_${area} ${A_LIGA})
+  endif()
+  if(A_PROCEDIMENTOS)
+    set_source_files_properties(${A_PROCEDIMENTOS} PROPERTIES COMPILE_DEFINITIONS TALVEXO_PROCEDIMENTO)
+  endif()
+  if(NOT A_PLATAFORMA)
+    talvexo_fora_da_plataforma(talvexo_${area})
+  endif()
+endfunction()
+
+# Every target outside the platform layer sees the stopping headers first.
+function(talvexo_fora_da_plataforma alvo)
+  target_include_directories(${alvo} BEFORE PRIVATE ${TALVEXO_VENENO} ${TALVEXO_VENENO_MODULOS})
+endfunction()

@@ -1,0 +1,44 @@
+#include "passo_guardado.h"
+
+#include "conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+
+using namespace plataforma;
+
+namespace core {
+
+bool PASSO_GUARDADO(const std::function<void()>& escritores)
+{
+    try {
+        db::UnidadeTrabalho unidade;
+        escritores();
+        unidade.commit();
+        return true;
+    } catch (const StatusAlterado&) {
+        // the unit of work rolled everything back as it ended
+    }
+    ui::mensagem(MSG_STATUS_ALTERADO, ui::OK_SOMENTE | ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    return false;
+}
+
+void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE,
+                   const QString& STATUS_CAMPO, const Valor& STATUS_CARREGADO)
+{
+    if (!db::UnidadeTrabalho::aberta())
+        throw ErroExecucao(3219, "A guarded step must run inside a unit of work");
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT %1 AS ST FROM %2 WHERE %3 = ? FOR UPDATE")
+                .arg(db::identificador(STATUS_CAMPO), db::identificador(TABELA), db::identificador(CHAVE_CAMPO));
+    const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {CHAVE});
+    if (rs.eof()) throw StatusAlterado();
+    const Valor& atual = rs.campo(0);
+    const bool igual = atual.ehNulo() || STATUS_CARREGADO.ehNulo()
+                           ? atual.ehNulo() && STATUS_CARREGADO.ehNulo()
+                           : atual.textoBruto().trimmed() == STATUS_CARREGADO.textoBruto().trimmed();
+    if (!igual) throw StatusAlterado();
+}
+
+}  // namespace core

@@ -1,0 +1,47 @@
+#pragma once
+// The guarded step: a save that moves a record from the status the screen loaded to the next
+// one writes only while the record still stands at that status. When another workstation moved
+// it meanwhile, the user is told so and nothing is written.
+//
+//     const bool gravado = core::PASSO_GUARDADO([&] {
+//         core::EXIGIR_STATUS("OS_ARQUIVO", "NR_OS", nrOs, "SPS", spsCarregado);
+//         ... the step's writers ...
+//     });
+//
+// PASSO_GUARDADO runs the writers in one unit of work; EXIGIR_STATUS, its first statement,
+// locks the record until the unit ends and checks its status. Every step writer uses it.
+
+#include "platform/erro.h"
+#include "platform/valor.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace core {
+
+// The message of a step another workstation took first.
+inline const QString MSG_STATUS_ALTERADO = QStringLiteral(
+    "ESTE REGISTRO FOI ALTERADO EM OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO NESTA TELA. NADA FOI GRAVADO: CONSULTE O "
+    "REGISTRO NOVAMENTE.");
+
+// Thrown by EXIGIR_STATUS inside a guarded step; PASSO_GUARDADO turns it into the message. It
+// passes the error traps of the writers on its way (it is no error).
+class StatusAlterado : public plataforma::Escape {
+public:
+    StatusAlterado() : Escape("the record left the status the screen loaded") {}
+};
+
+// Runs the step's writers in one unit of work and commits them. When a check of the step finds
+// the record moved (StatusAlterado), everything is rolled back, MSG_STATUS_ALTERADO is shown and
+// the answer is false. Any other error rolls back and goes on to the caller's trap.
+bool PASSO_GUARDADO(const std::function<void()>& escritores);
+
+// Locks the row of TABELA ("MERIDANO") whose CHAVE_CAMPO is CHAVE and checks that its
+// STATUS_CAMPO still holds STATUS_CARREGADO (compared as text without surrounding blanks; Null
+// counts as a value of its own); a missing row
+// or another status throws StatusAlterado. Only inside a unit of work (PASSO_GUARDADO).
+void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
+                   const QString& STATUS_CAMPO, const plataforma::Valor& STATUS_CARREGADO);
+
+}  // namespace core

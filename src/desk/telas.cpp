@@ -1,0 +1,17 @@
+#include "telas.h"
+
+#include "KORVANTE_FRMFORMULARIO_SERVICO.h"
+#include "SIS_FRMRCFI_LOG.h"
+
+using plataforma::ui::Registro;
+
+namespace desk {
+
+void REGISTRAR_TELAS()
+{
+    Registro::registrarFabrica("SIS_FRMRCFI_LOG", [] { return new SIS_FRMRCFI_LOG; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"),
+                               [] { return new KORVANTE_FRMFORMULARIO_SERVICO; });
+}
+
+}  // namespace desk

@@ -1,0 +1,40 @@
+#pragma once
+// Message boxes with the original's styles. Procedures and screens alike show them through
+// mensagem(); tests install a script that answers them.
+
+#include <QString>
+
+namespace plataforma::ui {
+
+enum Estilo : int {
+    OK_SOMENTE = 0,
+    OK_CANCELAR = 1,
+    SIM_NAO = 4,
+    CRITICO = 16,
+    EXCLAMACAO = 48,
+    INFORMACAO = 64,
+};
+enum Resposta : int { RESP_OK = 1, RESP_CANCELAR = 2, RESP_SIM = 6, RESP_NAO = 7 };
+
+inline const QString TITULO_APLICACAO = QStringLiteral("MERIDANO 18.0");
+
+struct CaixaMensagem {
+    QString texto;
+    int estilo = OK_SOMENTE;   // buttons + icon
+    QString titulo;            // as shown (the application's title when none was given)
+    int botoes() const { return estilo & 7; }
+    int icone() const { return estilo & 0x70; }
+};
+
+class ProvedorMensagens {
+public:
+    virtual ~ProvedorMensagens() = default;
+    virtual int mostrar(const CaixaMensagem& caixa) = 0;
+};
+
+// Shows a message box and returns the answer. No title means "MERIDANO 18.0".
+int mensagem(const QString& texto, int estilo = OK_SOMENTE, const QString& titulo = {});
+// nullptr: real message boxes.
+void definirProvedorMensagens(ProvedorMensagens* provedor);
+
+}  // namespace plataforma::ui
