@@ -11,6 +11,9 @@ trap parar EXIT
 set -a
 eval "$("$raiz/scripts/db.sh" env "$banco")"
 set +a
+# Only the benchmark programs themselves; a failing one fails the run.
 for b in "$raiz"/build/bench/bench_*; do
-    [ -x "$b" ] && "$b"
+    [ -f "$b" ] && [ -x "$b" ] || continue
+    "$b"
 done
+exit 0

@@ -284,6 +284,7 @@ void ABERTURA::Form_Unload(int& Cancel)
 {
     (void)Cancel;
     trap("K-0011-00039", "Form_Unload", [] { FECHAR_LOG_USUARIO("MERIDANO", SESSAO().cus()); });
+    ENCERRAR_SESSAO();
 }
 
 void ABERTURA::mostrar(const QString& tela)

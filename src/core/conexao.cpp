@@ -79,20 +79,14 @@ bool lerArquivo(const QString& caminho)
 
 void ABRIR_CONEXAO(const QString& NOME)
 {
-    // A failed open leaves the shared connection "nothing", keeping the cause: a statement run
-    // on it anyway is a runtime error that names it.
+    // An unknown name or an unreadable file leaves the shared connection as it was.
     const QString arquivo = ARQUIVO_CONEXAO(NOME);
-    if (arquivo.isEmpty()) {
-        G_CONEXAO = Conexao::falha("no connection file for the logical database " + NOME);
+    if (arquivo.isEmpty() || !lerArquivo(plataforma::sistema::caminho(arquivo))) {
         G_CONEXAO_ABERTA = false;
         return;
     }
-    const QString caminho = plataforma::sistema::caminho(arquivo);
-    if (!lerArquivo(caminho)) {
-        G_CONEXAO = Conexao::falha("the connection file " + caminho + " could not be read");
-        G_CONEXAO_ABERTA = false;
-        return;
-    }
+    // A failed open leaves it "nothing", keeping the server's reason: a statement run on it
+    // anyway is a runtime error that names it.
     G_CONEXAO = Conexao();
     G_CONEXAO_ABERTA = true;
     try {

@@ -7,9 +7,10 @@ namespace core {
 
 // Reads the connection file of the logical name (under the installation folder), fills
 // G_BANCO_SERVIDOR, G_BANCO_USUARIO, G_BANCO_SENHA, G_BANCO_NOME and G_LINHA, and puts a new
-// open connection into G_CONEXAO. Failure is reported only by G_CONEXAO_ABERTA = false; the
-// shared connection is then "nothing" and keeps the cause (the server's reason, an unreadable
-// file), which a statement run on it anyway names in its runtime error.
+// open connection into G_CONEXAO. Failure is reported only by G_CONEXAO_ABERTA = false. An
+// unknown name or an unreadable file leaves G_CONEXAO as it was; when the server refuses or
+// cannot be reached, G_CONEXAO is "nothing" and keeps the server's reason, which a statement
+// run on it anyway names in its runtime error.
 void ABRIR_CONEXAO(const QString& NOME);
 
 // Closes G_CONEXAO and releases it (sets it to nothing).

@@ -256,3 +256,41 @@ TEST_F(Versao, ANewerWorkstationRegistersItsVersion)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Acesso, PasswordValidityCountsTheDaysFromTheLastChange)
+{
+    usuario(7, "JOAO");
+    conta(7, "joao", "x");
+    struct Caso { int dias; ValidadeSenha::Situacao situacao; long long faltam; };
+    const Caso casos[] = {
+        {0, ValidadeSenha::VALIDA, 30},   {27, ValidadeSenha::VALIDA, 3},      {28, ValidadeSenha::AVISAR, 2},
+        {29, ValidadeSenha::AVISAR, 1},   {30, ValidadeSenha::TROCAR_HOJE, 0}, {31, ValidadeSenha::VENCIDA, -1},
+        {400, ValidadeSenha::VENCIDA, -370},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dias);
+        const QDate data = QDate(2026, 12, 17).addDays(-c.dias);
+        suporte::executar("UPDATE SISINI_ACESSO SET DT_ATUA = ? WHERE CUS = 7", {data});
+        const ValidadeSenha v = VERIFICAR_VALIDADE_SENHA(7, 30);
+        EXPECT_EQ(v.situacao, c.situacao);
+        EXPECT_EQ(v.dias, c.dias);
+        EXPECT_EQ(v.faltam, c.faltam);
+        EXPECT_EQ(v.data, data.toString("dd/MM/yyyy"));
+    }
+    // an account without a date counts from today; no account at all, too
+    suporte::executar("UPDATE SISINI_ACESSO SET DT_ATUA = NULL WHERE CUS = 7");
+    EXPECT_EQ(VERIFICAR_VALIDADE_SENHA(7, 30).dias, 0);
+    EXPECT_EQ(VERIFICAR_VALIDADE_SENHA(99, 30).situacao, ValidadeSenha::VALIDA);
+    EXPECT_EQ(VERIFICAR_VALIDADE_SENHA(99, 30).data, "17/12/2026");
+
+    // an expired password blocks only the user's active record
+    usuario(8, "MARIA");
+    suporte::executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SPS, SIT_REG) VALUES (7, 'JOAO ANTIGO', 100, 'X')");
+    BLOQUEAR_SENHA_VENCIDA(7);
+    EXPECT_EQ(suporte::contar("SIS_SRS_USUARIO", "SPS = 858"), 1);
+    EXPECT_EQ(suporte::contar("SIS_SRS_USUARIO", "CUS = 7 AND SIT_REG = 'E' AND SPS = 858"), 1);
+}
+
+}  // namespace

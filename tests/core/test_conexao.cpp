@@ -245,3 +245,32 @@ TEST(EmbaralharSenha, IsItsOwnInverseTrimsTheCallerAndStaysInOneByte)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Conexao, AFailedOpenKeepsTheServersReasonForTheNextStatement)
+{
+    QStringList l = padrao();
+    l[0] = "Servidor = " + QDir(suporte::pastaInstalacao()).filePath("nenhum.sock");
+    escrever(l);
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_FALSE(G_CONEXAO_ABERTA);
+    EXPECT_TRUE(G_CONEXAO.nada());
+    try {
+        G_CONEXAO.consultar("SELECT 1");
+        ADD_FAILURE() << "a statement ran on a failed connection";
+    } catch (const ErroExecucao& e) {
+        EXPECT_EQ(e.numero(), 91);
+        EXPECT_TRUE(e.descricao().startsWith("Object variable or With block variable not set (the connection was "
+                                             "not opened: "))
+            << qPrintable(e.descricao());
+        EXPECT_TRUE(e.descricao().contains("nenhum.sock")) << qPrintable(e.descricao());
+    }
+    // the next good open forgets it
+    escrever(padrao());
+    ABRIR_CONEXAO("MERIDANO");
+    EXPECT_TRUE(G_CONEXAO_ABERTA);
+    core::FECHAR_CONEXAO();
+}
+
+}  // namespace

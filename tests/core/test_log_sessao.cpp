@@ -2,6 +2,7 @@
 
 #include "support/suporte.h"
 
+#include "core/correio.h"
 #include "core/log_sessao.h"
 
 using namespace plataforma;
@@ -151,6 +152,39 @@ TEST_F(LogSessao, AConcludedShipmentClosesTheRowsOfItsScreenWithItsNumber)
         linhas << rs["nLOGPSE"].texto() + ":" + rs["RMX"].texto() + ":" + rs["SIT_REG"].texto() + ":" +
                       rs["HR_FECHA"].textoBruto();
     EXPECT_EQ(linhas, QStringList({"1:3210:F:10:01:00", "2:3210:F:10:01:00", "3::E:", "4::E:", "5::F:"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogSessao, ClosingAllOfAUsersSessionsClosesEveryKindOnEveryWorkstationAndNoOneElses)
+{
+    const long long a = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
+    const long long b = ABRIR_LOG_USUARIO(7, 13, "OUTRA");
+    suporte::executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) "
+                      "VALUES (7, 11, 'ESTACAO01', 'PRENOTA', 'E')");
+    const long long outro = ABRIR_LOG_USUARIO(8, 11, "ESTACAO01");
+    sistema::avancarRelogio(90);
+    FECHAR_SESSOES_USUARIO(7);
+    EXPECT_EQ(estado("MERIDANO_LOG", "NR_LOG", a), "F 2026-12-17 10:01:30");
+    EXPECT_EQ(estado("MERIDANO_LOG", "NR_LOG", b), "F 2026-12-17 10:01:30");
+    EXPECT_EQ(suporte::contar("MERIDANO_LOG", "TIPO_LOG = 'PRENOTA' AND SIT_REG = 'F'"), 1);
+    EXPECT_EQ(estado("MERIDANO_LOG", "NR_LOG", outro), "E  ");
+    EXPECT_TRUE(G_CONEXAO.nada());
+}
+
+TEST_F(LogSessao, UnreadMailIsMailAtItsUnreadStatusForThatUser)
+{
+    struct Caso { long long destino; const char* sitReg; long long sps; bool pendente; };
+    const Caso casos[] = {{7, "E", 925, true}, {7, "E", 926, false}, {7, "X", 925, false}, {8, "E", 925, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.destino);
+        suporte::executar("DELETE FROM SIS_CORREIO");
+        suporte::executar("INSERT INTO SIS_CORREIO (cUS_Dest, SPS, SIT_REG) VALUES (?, ?, ?)",
+                          {c.destino, c.sps, c.sitReg});
+        EXPECT_EQ(VERIFICAR_CORREIO_PENDENTE(7), c.pendente);
+    }
 }
 
 }  // namespace

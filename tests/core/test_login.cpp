@@ -169,6 +169,41 @@ TEST_F(Login, AnOpenSessionOnThisComputerLeadsToTheReleaseScreen)
               1);
 }
 
+TEST_F(Login, TheReleaseIsAllOrNothing)
+{
+    executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'ESTACAO01', 'MERIDANO', 'E')");
+    mensagens.esperar(SESSAO_ABERTA);
+    entrar();
+    Form& r = Registro::telaPorNome("SIS_FRMRCFI_LOG");
+    digitar(r, "TXTDETALHE_ASSUNTO", "FALTOU ENERGIA");
+    clicar(r, "CHKVER");
+    // the second write, the release of the session rows, fails
+    executar("CREATE TRIGGER sessao_presa BEFORE UPDATE ON MERIDANO_LOG FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sessao presa'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS sessao_presa"); }
+    } remover;
+    mensagens.esperarRelatorioErro(1, "S-0483-00003", "BTCONFIRMAR_Click");
+    EXPECT_THROW(clicar(r, "BTCONFIRMAR"), ProgramaEncerrado);
+    EXPECT_EQ(contar("MERIDANO_RCFI"), 0);  // no report row
+    EXPECT_EQ(sessoesAbertas(), 1);         // the session row still open
+    EXPECT_EQ(contar("MERIDANO_ERRO", "COD_ERRO = 'S-0483-00003'"), 1);
+}
+
+TEST_F(Login, ReadingTheSessionBeforeTheMainWindowStartsItAsReadingItsLabelsDid)
+{
+    G_CUS = "7";
+    EXPECT_FALSE(core::SESSAO_ABERTA());
+    EXPECT_EQ(core::SESSAO().USUARIO, "JOAO DA SILVA");
+    EXPECT_TRUE(Registro::carregada<core::ABERTURA>());
+    EXPECT_EQ(core::SESSAO().CUS, "7");
+    EXPECT_EQ(core::SESSAO().nivel(), 2);
+    EXPECT_EQ(tela<core::ABERTURA>().legenda("LBLNR_LOG"), core::SESSAO().NR_LOG);
+    EXPECT_EQ(sessoesAbertas(), 1);
+    tela<core::ABERTURA>().close();
+    EXPECT_FALSE(core::SESSAO_ABERTA());  // gone with the main window
+}
+
 TEST_F(Login, LeavingTheReleaseScreenWritesNothing)
 {
     executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 11, 'ESTACAO01', 'MERIDANO', 'E')");

@@ -99,17 +99,7 @@ protected:
 
     void esperarMensagens(long long nr, const QString& codigo, const QString& nome)
     {
-        const QString dados = QString::number(nr) + " CODIGO " + codigo + " -" + nome;
-        mensagens.esperar("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> " + dados +
-                              "################################################### ERRO DE SISTEMA "
-                              "##############################################!!!!!!!!!!"
-                              "???????????????????????????????????????" "!",
-                          OK_SOMENTE | CRITICO, TITULO1);
-        mensagens.esperar("O SISTEMA MERIDANO VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> " + dados +
-                              "- ESTA INFORMAÇÃO JA FOI REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO "
-                              "PROCESSO ,ANOTE OS DADOS DO ERRO E UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES "
-                              "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA MERIDANO !",
-                          OK_SOMENTE | CRITICO, TITULO2);
+        mensagens.esperarRelatorioErro(nr, codigo, nome);
     }
 
     // Clicks the failing button and checks that the program ended.
@@ -350,6 +340,30 @@ TEST_F(RelatorioErro, WhatHappenedIsWrittenToStandardErrorWithoutSecrets)
     EXPECT_TRUE(erro.contains("BtSalvar_Click"));
     EXPECT_TRUE(erro.contains("13"));
     EXPECT_TRUE(erro.contains("Type mismatch"));
+    EXPECT_FALSE(erro.contains(suporte::servidor().senha));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RelatorioErro, WithTheServerUnreachableTheLoginsReportLineNamesTheServersReason)
+{
+    core::REGISTRAR_TELAS();
+    // every connection file names a server that is not running
+    const QString parado = QDir(suporte::pastaInstalacao()).filePath("servidor-parado.sock");
+    const QString pasta = QDir(suporte::pastaInstalacao()).filePath("dados");
+    for (const char* arq : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI", "MERIDANO18_CONFMRD.INI"})
+        suporte::escreverIni(arq, parado, suporte::servidor().usuario, suporte::servidor().senha, suporte::schema(),
+                             pasta);
+    esperarMensagens(0, "K-0018-00001", "IDENTIFICAR_FORMULARIO");
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(Registro::telaPorNome("ABERTURA_SENHA"), ProgramaEncerrado);
+    const QString erro = QString::fromStdString(testing::internal::GetCapturedStderr());
+    const QString linha = erro.section('\n', 0, 0);
+    EXPECT_TRUE(linha.contains("runtime error 91 in IDENTIFICAR_FORMULARIO (code K-0018-00001)")) << qPrintable(erro);
+    EXPECT_TRUE(linha.contains("the connection was not opened: ")) << qPrintable(linha);
+    EXPECT_TRUE(linha.contains(parado)) << qPrintable(linha);  // the server's own words name the socket
     EXPECT_FALSE(erro.contains(suporte::servidor().senha));
 }
 

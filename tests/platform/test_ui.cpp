@@ -29,6 +29,17 @@ public:
         CHKX = criar<Marcador>("CHKX");
         BtSalvar = criar<Botao>("BtSalvar");
         BtSair = criar<Botao>("BtSair");
+        FRADADOS = criar<Moldura>("FRADADOS");
+        TXTDADO = criar<CaixaTexto>("TXTDADO", 0, 0, 0, 0, FRADADOS);
+        BtDado = criar<Botao>("BtDado", 0, 0, 0, 0, FRADADOS);
+        MNU_ARQUIVO = menu("MNU_ARQUIVO", "ARQUIVO");
+        MNU_ABRIR = menu("MNU_ABRIR", "ABRIR", MNU_ARQUIVO);
+        MNU_ABRIR->Click = [this] { eventos << "MNU_ABRIR_Click"; };
+        BtDado->Click = [this] { eventos << "BtDado_Click"; };
+        // a handler without a trap of its own
+        TXTDADO->KeyPress = [](int& k) {
+            if (k == '!') throw ErroExecucao(5, "Invalid procedure call or argument");
+        };
         TIM_A = criar<Temporizador>("TIM_A");
 
         TXTNOME->Change = [this] { eventos << "TXTNOME_Change"; };
@@ -74,6 +85,11 @@ public:
     Marcador* CHKX;
     Botao* BtSalvar;
     Botao* BtSair;
+    Moldura* FRADADOS;
+    CaixaTexto* TXTDADO;
+    Botao* BtDado;
+    ItemMenu* MNU_ARQUIVO;
+    ItemMenu* MNU_ABRIR;
     Temporizador* TIM_A;
     QStringList eventos;
     int ticks = 0;
@@ -202,6 +218,71 @@ TEST_F(Ui, ARuntimeErrorInAHandlerGoesToTheErrorReportWhichEndsTheProgram)
     EXPECT_EQ(procedimento, "BtSalvar_Click");
     EXPECT_EQ(tela_, "SIS_FRMTESTE");
     EXPECT_EQ(numero, 13);
+}
+
+TEST_F(Ui, AnErrorEscapingAHandlerWithoutATrapIsReportedAndTheKeyboardKeepsWorking)
+{
+    int relatados = 0;
+    QString codigo = "antes";
+    definirRelatorErro([&](Form*, const ErroExecucao& e) {
+        ++relatados;
+        codigo = G_COD_ERRO;
+        EXPECT_EQ(e.numero(), 5);
+    });
+    TelaTeste& t = tela<TelaTeste>();
+    G_COD_ERRO = "K-0999-00001";  // left by an earlier procedure
+    suporte::digitar(t, "TXTDADO", "a!b");
+    EXPECT_EQ(relatados, 1);
+    EXPECT_EQ(codigo, "");  // no procedure's code: the report counts it as "999999"
+    EXPECT_EQ(t.TXTDADO->text(), "ab");  // the failed key went nowhere, the next one arrived
+    suporte::digitar(t, "TXTNOME", "x");
+    EXPECT_EQ(t.TXTNOME->text(), "x");
+}
+
+TEST_F(Ui, TheTestUserReachesOnlyWhatIsShownAndEnabled)
+{
+    using Passo = std::function<void(TelaTeste&)>;
+    struct Caso {
+        const char* nome;
+        Passo preparar;
+        Passo acao;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"hidden button", [](TelaTeste& t) { t.BtSalvar->hide(); },
+         [](TelaTeste& t) { suporte::clicar(t, "BtSalvar"); }, "cannot press BtSalvar on SIS_FRMTESTE: it is hidden"},
+        {"disabled button", [](TelaTeste& t) { t.BtSalvar->setEnabled(false); },
+         [](TelaTeste& t) { suporte::clicar(t, "BtSalvar"); },
+         "cannot press BtSalvar on SIS_FRMTESTE: it is disabled"},
+        {"button in a hidden frame", [](TelaTeste& t) { t.FRADADOS->hide(); },
+         [](TelaTeste& t) { suporte::clicar(t, "BtDado"); }, "cannot press BtDado on SIS_FRMTESTE: it is hidden"},
+        {"box in a disabled frame", [](TelaTeste& t) { t.FRADADOS->setEnabled(false); },
+         [](TelaTeste& t) { suporte::digitar(t, "TXTDADO", "x"); },
+         "cannot type into TXTDADO on SIS_FRMTESTE: it is disabled"},
+        {"hidden combo", [](TelaTeste& t) { t.CMBSEL->hide(); },
+         [](TelaTeste& t) { suporte::escolher(t, "CMBSEL", 0); },
+         "cannot choose in CMBSEL on SIS_FRMTESTE: it is hidden"},
+        {"item under a hidden menu", [](TelaTeste& t) { t.MNU_ARQUIVO->setVisible(false); },
+         [](TelaTeste& t) { suporte::clicar(t, "MNU_ABRIR"); },
+         "cannot press MNU_ABRIR on SIS_FRMTESTE: it is hidden"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaTeste& t = tela<TelaTeste>();
+        c.preparar(t);
+        try {
+            c.acao(t);
+            ADD_FAILURE() << "the test user reached it";
+        } catch (const suporte::FalhaTeste& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensagem);
+        }
+        EXPECT_TRUE(t.eventos.isEmpty());  // nothing ran
+        Registro::descarregarTudo();
+    }
+    TelaTeste& t = tela<TelaTeste>();
+    suporte::clicar(t, "MNU_ABRIR");
+    suporte::clicar(t, "BtDado");
+    EXPECT_EQ(t.eventos, QStringList({"MNU_ABRIR_Click", "BtDado_Click"}));
 }
 
 TEST_F(Ui, ScreenHostRecordsWhatWasShownWithItsContext)

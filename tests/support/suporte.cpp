@@ -241,6 +241,22 @@ void RoteiroMensagens::esperar(const QString& texto, int estilo, const QString& 
     esperadas_.push_back({{texto, estilo, titulo.isEmpty() ? ui::TITULO_APLICACAO : titulo}, resposta});
 }
 
+void RoteiroMensagens::esperarRelatorioErro(long long nr, const QString& codigo, const QString& nome)
+{
+    const QString dados = QString::number(nr) + " CODIGO " + codigo + " -" + nome;
+    esperar("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> " + dados +
+                "################################################### ERRO DE SISTEMA "
+                "##############################################!!!!!!!!!!"
+                "???????????????????????????????????????"
+                "!",
+            ui::OK_SOMENTE | ui::CRITICO, QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
+    esperar("O SISTEMA MERIDANO VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> " + dados +
+                "- ESTA INFORMAÇÃO JA FOI REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO "
+                "PROCESSO ,ANOTE OS DADOS DO ERRO E UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES "
+                "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA MERIDANO !",
+            ui::OK_SOMENTE | ui::CRITICO, QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
+}
+
 int RoteiroMensagens::mostrar(const ui::CaixaMensagem& c)
 {
     mostradas_.push_back(c);

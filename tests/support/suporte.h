@@ -71,6 +71,8 @@ public:
     // `titulo` empty means the application's own title is expected.
     void esperar(const QString& texto, int estilo = plataforma::ui::OK_SOMENTE, const QString& titulo = {},
                  int resposta = -1);
+    // The two boxes of the error report for error row NR, procedure code CODIGO and name NOME.
+    void esperarRelatorioErro(long long nr, const QString& codigo, const QString& nome);
     int mostrar(const plataforma::ui::CaixaMensagem& caixa) override;
     const std::vector<plataforma::ui::CaixaMensagem>& mostradas() const { return mostradas_; }
     bool consumido() const { return proxima_ >= esperadas_.size(); }
