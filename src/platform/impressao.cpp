@@ -14,6 +14,8 @@
 #include <QFile>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace plataforma::impressao {
 
@@ -42,6 +44,19 @@ QString familiaReal(const QString& nome)
     if (n == QLatin1String("TIMES NEW ROMAN")) return QStringLiteral("Liberation Serif");
     if (n == QLatin1String("COURIER NEW")) return QStringLiteral("Liberation Mono");
     return nome;
+}
+
+// The average character width of a font as the family's layouts count columns in it: the
+// lower-case letters and the blank weighted by their frequency in text (the classic measure
+// fonts record as their average width). Fonts newer than that measure record an average over
+// all their characters instead, which would make every column wider than the layouts expect.
+double mediaPonderada(const QFontMetricsF& m)
+{
+    static const int PESOS[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                  56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2};
+    double soma = 166 * m.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i < 26; ++i) soma += PESOS[i] * m.horizontalAdvance(QLatin1Char(static_cast<char>('a' + i)));
+    return soma / 1000;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -82,7 +97,13 @@ public:
     {
         return metricas(f).horizontalAdvance(t) * twipsPorPixel();
     }
-    double larguraMedia(const Fonte& f) const override { return metricas(f).averageCharWidth() * twipsPorPixel(); }
+    double larguraMedia(const Fonte& f) const override
+    {
+        const auto chave = std::make_tuple(f.nome, f.tamanho, f.negrito);
+        auto it = medias_.find(chave);
+        if (it == medias_.end()) it = medias_.emplace(chave, mediaPonderada(metricas(f)) * twipsPorPixel()).first;
+        return it->second;
+    }
     double alturaLinha(const Fonte& f) const override { return metricas(f).lineSpacing() * twipsPorPixel(); }
 
     void escrever(const Trecho& t) override
@@ -132,6 +153,7 @@ private:
     QFontMetricsF metricas(const Fonte& f) const { return QFontMetricsF(fonteQt(f), &printer_); }
 
     mutable QPrinter printer_;
+    mutable std::map<std::tuple<QString, double, bool>, double> medias_;
     QPainter pintor_;
     QString pdf_;
     bool entregue_ = false;

@@ -228,9 +228,15 @@ TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
     EXPECT_GT(p.ScaleWidth(), p.ScaleHeight());
     p.setFontName("Arial");
     p.setFontSize(10);
-    const double coluna = p.TextWidth("ABCDEFGHIJ") / 10;
-    EXPECT_GT(coluna, 60);
-    EXPECT_LT(coluna, 160);
+    // columns of Arial's own average width (904 of 2048 units to the em): the layouts' 210
+    // columns of Arial 8 fit an A4 landscape page
+    p.Print({Tab(11)}, Fim::Aberta);
+    EXPECT_NEAR(p.CurrentX(), 10 * 904.46 / 2048 * 10 * 20, 4);
+    p.setFontSize(8);
+    p.Print({Tab(195), "Pág .: 3 "}, Fim::Aberta);
+    EXPECT_LT(p.CurrentX(), p.ScaleWidth());
+    p.setFontSize(10);
+    p.setCurrentX(0);
     p.Print({Tab(0), "PRIMEIRA PÁGINA"});
     p.NewPage();
     p.Print({Tab(10), "SEGUNDA PÁGINA"});
