@@ -154,54 +154,44 @@ void ModeloGrade::setColAlignment(int coluna, int alinhamento)
     if (linhas_ > 0) celulasMudaram(0, coluna, linhas_ - 1, coluna);
 }
 
-int ModeloGrade::CellAlignment() const
+const ModeloGrade::Celula& ModeloGrade::celulaAtual() const
 {
     exigirLinha(linha_);
     exigirColuna(coluna_);
-    const int proprio = celula(linha_, coluna_).alinhamento;
+    return celula(linha_, coluna_);
+}
+
+ModeloGrade::Celula& ModeloGrade::celulaAtual()
+{
+    exigirLinha(linha_);
+    exigirColuna(coluna_);
+    return celula(linha_, coluna_);
+}
+
+int ModeloGrade::CellAlignment() const
+{
+    const int proprio = celulaAtual().alinhamento;
     return proprio >= 0 ? proprio : infoColunas_[static_cast<size_t>(coluna_)].alinhamento;
 }
 
 void ModeloGrade::setCellAlignment(int alinhamento)
 {
-    exigirLinha(linha_);
-    exigirColuna(coluna_);
     exigirAlinhamento(alinhamento);
-    celula(linha_, coluna_).alinhamento = static_cast<signed char>(alinhamento);
+    celulaAtual().alinhamento = static_cast<signed char>(alinhamento);
     celulasMudaram(linha_, coluna_, linha_, coluna_);
 }
 
-long long ModeloGrade::CellBackColor() const
+void ModeloGrade::mudarCorDaCelula(long long Celula::*cor, long long valor)
 {
-    exigirLinha(linha_);
-    exigirColuna(coluna_);
-    return celula(linha_, coluna_).fundo;
-}
-
-void ModeloGrade::setCellBackColor(long long cor)
-{
-    exigirLinha(linha_);
-    exigirColuna(coluna_);
-    if (cor < COR_PADRAO) valorInvalido();
-    celula(linha_, coluna_).fundo = cor;
+    if (valor < COR_PADRAO) valorInvalido();
+    celulaAtual().*cor = valor;
     celulasMudaram(linha_, coluna_, linha_, coluna_);
 }
 
-long long ModeloGrade::CellForeColor() const
-{
-    exigirLinha(linha_);
-    exigirColuna(coluna_);
-    return celula(linha_, coluna_).frente;
-}
-
-void ModeloGrade::setCellForeColor(long long cor)
-{
-    exigirLinha(linha_);
-    exigirColuna(coluna_);
-    if (cor < COR_PADRAO) valorInvalido();
-    celula(linha_, coluna_).frente = cor;
-    celulasMudaram(linha_, coluna_, linha_, coluna_);
-}
+long long ModeloGrade::CellBackColor() const { return celulaAtual().fundo; }
+void ModeloGrade::setCellBackColor(long long cor) { mudarCorDaCelula(&Celula::fundo, cor); }
+long long ModeloGrade::CellForeColor() const { return celulaAtual().frente; }
+void ModeloGrade::setCellForeColor(long long cor) { mudarCorDaCelula(&Celula::frente, cor); }
 
 void ModeloGrade::mudarCor(long long& destino, long long cor)
 {

@@ -131,6 +131,10 @@ private:
         return celulas_[static_cast<size_t>(linha)][static_cast<size_t>(coluna)];
     }
     void mudarCor(long long& destino, long long cor);
+    // The current cell (row and column checked).
+    const Celula& celulaAtual() const;
+    Celula& celulaAtual();
+    void mudarCorDaCelula(long long Celula::*cor, long long valor);
 
     int linhas_ = 0;
     int colunas_ = 0;

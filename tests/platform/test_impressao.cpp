@@ -245,12 +245,8 @@ TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
     definirProvedor(&impressoras);
 
     ASSERT_EQ(documentosAbertos.size(), 1u);
-    QFile pdf(documentosAbertos[0]);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray conteudo = pdf.readAll();
-    EXPECT_TRUE(conteudo.startsWith("%PDF"));
-    EXPECT_EQ(conteudo.count("/Type /Page") - conteudo.count("/Type /Pages"), 2);
-    pdf.remove();
+    EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 2);
+    QFile::remove(documentosAbertos[0]);
 }
 
 TEST_F(Impressao, APdfThatCannotBeOpenedIsAPrinterError)

@@ -2,6 +2,7 @@
 
 #include "suporte.h"
 
+#include <QFile>
 #include <QPageSize>
 
 #include <cmath>
@@ -162,6 +163,15 @@ std::optional<EscolhaImpressora> ImpressorasTeste::dialogo(const QString& atual)
     auto r = respostas_.front();
     respostas_.pop_front();
     return r;
+}
+
+int paginasPdf(const QString& caminho)
+{
+    QFile pdf(caminho);
+    if (!pdf.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray conteudo = pdf.readAll();
+    if (!conteudo.startsWith("%PDF")) return -1;
+    return static_cast<int>(conteudo.count("/Type /Page") - conteudo.count("/Type /Pages"));
 }
 
 }  // namespace suporte

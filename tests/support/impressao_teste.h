@@ -83,4 +83,7 @@ public:
     QString padrao() const override { return {}; }
 };
 
+// The pages of a PDF file; -1 when it is not a PDF.
+int paginasPdf(const QString& caminho);
+
 }  // namespace suporte
