@@ -132,6 +132,7 @@ public:
     Item(const QString& texto) : tipo_(Tipo::Texto), texto_(texto) {}
     Item(const char* texto) : tipo_(Tipo::Texto), texto_(QString::fromUtf8(texto)) {}
     Item(int numero) : Item(Decimal(numero)) {}
+    Item(long numero) : Item(Decimal(static_cast<long long>(numero))) {}
     Item(long long numero) : Item(Decimal(numero)) {}
     Item(const Decimal& numero);
     static Item tab(int coluna);
