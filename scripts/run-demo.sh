@@ -39,5 +39,7 @@ IFS=. read -r maior menor rev <<<"$versao"
 printf '%s\n' "$TALVEXO_DB_PASSWORD" | "$raiz/build/src/app/talvexo18-ini" \
     "$kaldo" "$TALVEXO_DB_SOCKET" "$TALVEXO_DB_USER" "$schema" "$kaldo/dados"
 
+# The demo rows register this workstation name, with the printers of its roles.
+export TALVEXO_COMPUTADOR="${TALVEXO_COMPUTADOR:-DEMO01}"
 echo "demo installation: $kaldo (database server in $banco; stop it with scripts/db.sh stop $banco)"
 KALDO_DIR="$kaldo" exec "$raiz/build/src/app/TALVEXO18" "$@"

@@ -3,11 +3,14 @@
 #include "erro.h"
 #include "versao.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
+#include <QTemporaryFile>
+#include <QUrl>
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +25,7 @@ QDateTime g_relogio;
 QString g_computador;
 std::function<void(const QString&)> g_iniciador;
 std::function<void()> g_encerrar;
+std::function<bool(const QString&)> g_abridor;
 }  // namespace
 
 QDateTime agora()
@@ -101,6 +105,30 @@ void iniciarPrograma(const QString& caminho)
 void definirIniciador(std::function<void(const QString&)> iniciador)
 {
     g_iniciador = std::move(iniciador);
+}
+
+QString novoArquivoTemporario(const QString& extensao)
+{
+    const QString pasta = QDir::tempPath();  // empty when the folder does not exist
+    if (!pasta.isEmpty()) {
+        QTemporaryFile arquivo(QDir(pasta).filePath(QStringLiteral("TALVEXO18-XXXXXX.") + extensao));
+        arquivo.setAutoRemove(false);
+        if (arquivo.open()) return arquivo.fileName();
+    }
+    throw ErroExecucao(75, QStringLiteral("Path/File access error: cannot create a file in the temporary folder ") +
+                               qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp")));
+}
+
+bool abrirDocumento(const QString& caminho)
+{
+    if (g_abridor) return g_abridor(caminho);
+    if (!QFileInfo(caminho).isFile()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath()));
+}
+
+void definirAbridorDocumentos(std::function<bool(const QString&)> abridor)
+{
+    g_abridor = std::move(abridor);
 }
 
 namespace {

@@ -40,6 +40,16 @@ void iniciarPrograma(const QString& caminho);
 // Tests: replace what iniciarPrograma does.
 void definirIniciador(std::function<void(const QString&)> iniciador);
 
+// A new empty file "TALVEXO18-XXXXXX.<extensao>" of the temporary folder (TMPDIR, else /tmp),
+// kept after the program ends, for a document the user is to see. Runtime error 75 when the
+// folder does not exist or the file cannot be created.
+QString novoArquivoTemporario(const QString& extensao);
+
+// Opens a document (a PDF, a workbook) for the user with the desktop's program for its kind,
+// without waiting. False when it could not be opened. Tests record the documents instead.
+bool abrirDocumento(const QString& caminho);
+void definirAbridorDocumentos(std::function<bool(const QString&)> abridor);
+
 // The program's version (from the build).
 int versaoMajor();
 int versaoMinor();

@@ -3,7 +3,9 @@
 #include "core/ABERTURA.h"
 #include "core/conexao.h"
 #include "core/sessao.h"
+#include "platform/controle_grade.h"
 #include "platform/cp1252.h"
+#include "platform/impressao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -313,6 +315,16 @@ void Teste::SetUp()
     sistema::definirNomeComputador("ESTACAO01");
     sistema::definirEncerramento([] { throw ProgramaEncerrado(); });
     sistema::definirIniciador([this](const QString& c) { programasIniciados.push_back(c); });
+    documentosAbertos.clear();
+    abrirDocumentos = true;
+    sistema::definirAbridorDocumentos([this](const QString& c) {
+        documentosAbertos.push_back(c);
+        return abrirDocumentos;
+    });
+    impressoras.limpar();
+    impressao::definirProvedor(&impressoras);
+    impressao::definirImpressoraAtual({});
+    impressao::Printer().reiniciar();
     escreverInisPadrao();
     QSettings("MERIDANO", "TALVEXO18").clear();  // the program's settings start empty
 }
@@ -332,6 +344,10 @@ void Teste::TearDown()
     ui::definirProvedorMensagens(nullptr);
     ui::definirAnfitriao(nullptr);
     ui::definirRelatorErro(nullptr);
+    impressao::Printer().reiniciar();
+    impressao::definirImpressoraAtual({});
+    impressao::definirProvedor(nullptr);  // the fixture's printers go with it
+    sistema::definirAbridorDocumentos([](const QString&) { return false; });
     G_CONEXAO = {};
     limparTabelas();
 }
@@ -441,6 +457,16 @@ void escolher(Form& tela, const QString& nome, int indice)
     ui::relancarPendente();
     cb->setCurrentIndex(indice);
     emit cb->activated(indice);
+    ui::relancarPendente();
+}
+
+void clicarGrade(Form& tela, const QString& nome, int linha, int coluna)
+{
+    auto* grade = tela.controleComo<ui::Grade>(nome);
+    alcancar(tela, nome, "click");
+    tela.moverFoco(grade);
+    ui::relancarPendente();
+    grade->clicarCelula(linha, coluna);
     ui::relancarPendente();
 }
 

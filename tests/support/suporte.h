@@ -3,6 +3,9 @@
 // in a temporary installation folder, scripted message boxes, a recording screen host, a set
 // clock and computer name, and clean tables for every test.
 
+#include "impressao_teste.h"
+#include "leitor_xlsx.h"
+
 #include "platform/controles.h"
 #include "platform/db.h"
 #include "platform/erro.h"
@@ -118,6 +121,11 @@ protected:
     RoteiroMensagens mensagens;
     AnfitriaoTeste telas;
     std::vector<QString> programasIniciados;
+    // The printers (none installed until a test installs some) and the documents opened for
+    // the user (PDFs, workbooks); `abrirDocumentos` false makes every open fail.
+    ImpressorasTeste impressoras;
+    std::vector<QString> documentosAbertos;
+    bool abrirDocumentos = true;
 };
 
 // The main window as its start would have left it for this session: placed without running its
@@ -130,6 +138,8 @@ void clicar(Form& tela, const QString& controle);
 void digitar(Form& tela, const QString& controle, const QString& texto);
 void teclar(Form& tela, const QString& controle, int codigoTecla);  // 13 Enter, 8 Backspace
 void escolher(Form& tela, const QString& combo, int indice);
+// A click on a cell of a grid (Row and Col become that cell unless it is fixed; Click runs).
+void clicarGrade(Form& tela, const QString& grade, int linha, int coluna);
 void sairDoCampo(Form& tela);
 
 }  // namespace suporte

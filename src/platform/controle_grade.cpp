@@ -1,0 +1,189 @@
+#include "controle_grade.h"
+
+#include "cores.h"
+#include "ui.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <stdexcept>
+
+namespace plataforma::ui {
+
+namespace {
+
+Qt::Alignment alinhamentoQt(int codigo)
+{
+    Qt::Alignment horizontal = codigo <= 2 ? Qt::AlignLeft : codigo <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
+    const int v = codigo % 3;
+    Qt::Alignment vertical = v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+    return horizontal | vertical;
+}
+
+}  // namespace
+
+// The table model the view reads: the grid's cells as they are shown.
+class Grade::Adaptador : public QAbstractTableModel {
+public:
+    Adaptador(Grade* grade) : QAbstractTableModel(grade), grade_(grade) {}
+
+    int rowCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : grade_->Rows(); }
+    int columnCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : grade_->Cols(); }
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+
+    QVariant data(const QModelIndex& i, int papel) const override
+    {
+        if (!i.isValid()) return {};
+        const int l = i.row();
+        const int c = i.column();
+        switch (papel) {
+        case Qt::DisplayRole: return grade_->TextMatrix(l, c);
+        case Qt::BackgroundRole: return QBrush(cor(grade_->fundoEfetivo(l, c)));
+        case Qt::ForegroundRole: return QBrush(cor(grade_->frenteEfetiva(l, c)));
+        case Qt::TextAlignmentRole: return static_cast<int>(alinhamentoQt(grade_->alinhamentoEfetivo(l, c)));
+        default: return {};
+        }
+    }
+
+    void linhas(int antes, int depois)
+    {
+        if (depois > antes) beginInsertRows({}, antes, depois - 1);
+        else beginRemoveRows({}, depois, antes - 1);
+    }
+    void linhasFim(int antes, int depois)
+    {
+        if (depois > antes) endInsertRows();
+        else endRemoveRows();
+    }
+    void colunas(int antes, int depois)
+    {
+        if (depois > antes) beginInsertColumns({}, antes, depois - 1);
+        else beginRemoveColumns({}, depois, antes - 1);
+    }
+    void colunasFim(int antes, int depois)
+    {
+        if (depois > antes) endInsertColumns();
+        else endRemoveColumns();
+    }
+    void mudou(int l1, int c1, int l2, int c2) { emit dataChanged(index(l1, c1), index(l2, c2)); }
+
+private:
+    Grade* grade_;
+};
+
+Grade::Grade(QWidget* pai) : QTableView(pai), adaptador_(new Adaptador(this))
+{
+    setModel(adaptador_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultSectionSize(px(LARGURA_PADRAO));
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(px(ALTURA_LINHA));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    for (int c = 0; c < Cols(); ++c) aplicarColuna(c);
+    aparenciaMudou();
+    cursorMudou();
+}
+
+Grade::~Grade() = default;
+
+void Grade::linhasMudando(int antes, int depois)
+{
+    adaptador_->linhas(antes, depois);
+    mudandoAntes_ = antes;
+    mudandoDepois_ = depois;
+}
+
+void Grade::linhasMudaram()
+{
+    adaptador_->linhasFim(mudandoAntes_, mudandoDepois_);
+}
+
+void Grade::colunasMudando(int antes, int depois)
+{
+    adaptador_->colunas(antes, depois);
+    mudandoAntes_ = antes;
+    mudandoDepois_ = depois;
+}
+
+void Grade::colunasMudaram()
+{
+    adaptador_->colunasFim(mudandoAntes_, mudandoDepois_);
+    for (int c = mudandoAntes_; c < mudandoDepois_; ++c) aplicarColuna(c);
+}
+
+void Grade::celulasMudaram(int linha1, int coluna1, int linha2, int coluna2)
+{
+    if (linha2 < linha1 || coluna2 < coluna1) return;
+    adaptador_->mudou(linha1, coluna1, linha2, coluna2);
+}
+
+void Grade::colunaMudou(int coluna)
+{
+    aplicarColuna(coluna);
+}
+
+void Grade::aplicarColuna(int coluna)
+{
+    const int largura = ColWidth(coluna);
+    setColumnHidden(coluna, largura == 0);
+    if (largura > 0) setColumnWidth(coluna, std::max(px(largura), 1));
+}
+
+void Grade::aparenciaMudou()
+{
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background-color: %2; }")
+                      .arg(cor(GridColor()).name(), cor(BackColorBkg()).name()));
+    viewport()->update();
+}
+
+void Grade::cursorMudou()
+{
+    if (Rows() == 0 || Cols() == 0) return;
+    selectionModel()->setCurrentIndex(adaptador_->index(Row(), Col()), QItemSelectionModel::NoUpdate);
+}
+
+void Grade::moverCursorPara(int linha, int coluna)
+{
+    if (fixa(linha, coluna)) return;
+    setRow(linha);
+    setCol(coluna);
+}
+
+void Grade::clicarCelula(int linha, int coluna)
+{
+    if (linha < 0 || linha >= Rows() || coluna < 0 || coluna >= Cols())
+        throw std::logic_error("no cell " + std::to_string(linha) + "," + std::to_string(coluna) + " on " +
+                               objectName().toStdString());
+    moverCursorPara(linha, coluna);
+    if (Click) fronteira(Click);
+}
+
+void Grade::mousePressEvent(QMouseEvent* e)
+{
+    QTableView::mousePressEvent(e);
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && i.isValid()) moverCursorPara(i.row(), i.column());
+    cursorMudou();
+}
+
+void Grade::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTableView::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && Click) fronteira(Click);
+}
+
+void Grade::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QTableView::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && DblClick) fronteira(DblClick);
+}
+
+}  // namespace plataforma::ui

@@ -1,0 +1,48 @@
+#pragma once
+// The grid control of the screens: a ModeloGrade shown in a table view. Its objectName is the
+// control's name; it is created on a Form like the other controls (criar<Grade>("GRIDDADOS",
+// …)). Fixed rows and columns are ordinary cells drawn with the fixed colours (no header
+// sections); a width of 0 hides a column. A click on a cell that is not fixed makes it the
+// current cell (Row is the row clicked) and then runs Click; a click elsewhere runs Click with
+// the current cell unchanged. A double click runs DblClick. Cells are not edited in place.
+
+#include "eventos.h"
+#include "grade.h"
+
+#include <QTableView>
+
+namespace plataforma::ui {
+
+class Grade : public QTableView, public Eventos, public ModeloGrade {
+    Q_OBJECT
+public:
+    explicit Grade(QWidget* pai = nullptr);
+    ~Grade() override;
+
+    // What a user's click on that cell does (tests press a row with it).
+    void clicarCelula(int linha, int coluna);
+
+protected:
+    void linhasMudando(int antes, int depois) override;
+    void linhasMudaram() override;
+    void colunasMudando(int antes, int depois) override;
+    void colunasMudaram() override;
+    void celulasMudaram(int linha1, int coluna1, int linha2, int coluna2) override;
+    void colunaMudou(int coluna) override;
+    void aparenciaMudou() override;
+    void cursorMudou() override;
+
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    class Adaptador;
+    void moverCursorPara(int linha, int coluna);
+    void aplicarColuna(int coluna);
+    Adaptador* adaptador_;
+    int mudandoAntes_ = 0;
+    int mudandoDepois_ = 0;
+};
+
+}  // namespace plataforma::ui

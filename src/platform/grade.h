@@ -1,0 +1,155 @@
+#pragma once
+// The grid of the screens' lists, as the family's screens drive it: a table of text cells whose
+// first rows and columns are fixed (headers), with a current cell (Row, Col) that code moves
+// like a cursor, column widths in twips (0 hides the column), alignment codes, per-cell
+// colours set through the current cell, and Clear (texts and cell formats).
+//
+// ModeloGrade is the grid without a widget (procedures read it, tests drive it); the screen
+// control `Grade` (controle_grade.h) shows one.
+//
+// Colours are Windows colour values: red + 256 × green + 65536 × blue; 0x80000000 + n is the
+// system colour n (0x8000000F the face of buttons).
+//
+// Alignment codes: 0 left-top, 1 left-centre, 2 left-bottom, 3 centre-top, 4 centre-centre,
+// 5 centre-bottom, 6 right-top, 7 right-centre, 8 right-bottom, 9 general (texts to the left,
+// numbers to the right).
+//
+// Errors as runtime errors: a row out of range 30009 ("Invalid Row value"), a column 30010
+// ("Invalid Col value"), a bad property value 380.
+
+#include <QString>
+
+#include <vector>
+
+namespace plataforma::ui {
+
+class ModeloGrade {
+public:
+    static constexpr long long COR_PADRAO = -1;  // a cell without a colour of its own
+    static constexpr int LARGURA_PADRAO = 960;   // twips
+    static constexpr int ALTURA_LINHA = 240;     // twips
+    static constexpr int ALINHAMENTO_GERAL = 9;
+
+    ModeloGrade();  // 2 rows, 2 columns, one fixed row and one fixed column
+    virtual ~ModeloGrade() = default;
+    ModeloGrade(const ModeloGrade&) = delete;
+    ModeloGrade& operator=(const ModeloGrade&) = delete;
+
+    // Rows and columns, the fixed ones included. Fewer rows (columns) than fixed ones makes
+    // the fixed ones fewer. The current cell stays unless its row (column) is gone.
+    int Rows() const { return linhas_; }
+    void setRows(int linhas);
+    int Cols() const { return colunas_; }
+    void setCols(int colunas);
+    int FixedRows() const { return fixasLinhas_; }
+    void setFixedRows(int n);
+    int FixedCols() const { return fixasColunas_; }
+    void setFixedCols(int n);
+
+    // The current cell: the cursor that Text, CellAlignment and the cell colours work on.
+    int Row() const { return linha_; }
+    void setRow(int linha);
+    int Col() const { return coluna_; }
+    void setCol(int coluna);
+
+    QString TextMatrix(int linha, int coluna) const;
+    void setTextMatrix(int linha, int coluna, const QString& texto);
+    QString Text() const { return TextMatrix(linha_, coluna_); }
+    void setText(const QString& texto) { setTextMatrix(linha_, coluna_, texto); }
+
+    // Width in twips; 0 hides the column; -1 gives back the default width.
+    int ColWidth(int coluna) const;
+    void setColWidth(int coluna, int twips);
+    int ColAlignment(int coluna) const;
+    void setColAlignment(int coluna, int alinhamento);
+
+    // The current cell's alignment (its column's unless set) and colours.
+    int CellAlignment() const;
+    void setCellAlignment(int alinhamento);
+    long long CellBackColor() const;   // COR_PADRAO: none of its own
+    void setCellBackColor(long long cor);
+    long long CellForeColor() const;
+    void setCellForeColor(long long cor);
+
+    // Colours of the whole grid.
+    long long BackColor() const { return fundo_; }
+    void setBackColor(long long cor);
+    long long ForeColor() const { return frente_; }
+    void setForeColor(long long cor);
+    long long BackColorFixed() const { return fundoFixo_; }
+    void setBackColorFixed(long long cor);
+    long long ForeColorFixed() const { return frenteFixo_; }
+    void setForeColorFixed(long long cor);
+    long long BackColorBkg() const { return fundoVazio_; }
+    void setBackColorBkg(long long cor);
+    long long GridColor() const { return corLinhas_; }
+    void setGridColor(long long cor);
+
+    // Empties the text of every cell (fixed ones too) and drops the cells' own alignments and
+    // colours; rows, columns, widths, column alignments and the current cell stay.
+    void Clear();
+
+    // What a cell shows: its alignment (the general one resolved by its text) and colours.
+    bool fixa(int linha, int coluna) const { return linha < fixasLinhas_ || coluna < fixasColunas_; }
+    int alinhamentoEfetivo(int linha, int coluna) const;
+    long long fundoEfetivo(int linha, int coluna) const;
+    long long frenteEfetiva(int linha, int coluna) const;
+
+protected:
+    // Hooks of a view: before and after a change of the rows or columns, after cells, a column's
+    // look, the grid's colours or the current cell changed.
+    virtual void linhasMudando(int antes, int depois) { (void)antes, (void)depois; }
+    virtual void linhasMudaram() {}
+    virtual void colunasMudando(int antes, int depois) { (void)antes, (void)depois; }
+    virtual void colunasMudaram() {}
+    virtual void celulasMudaram(int linha1, int coluna1, int linha2, int coluna2)
+    {
+        (void)linha1, (void)coluna1, (void)linha2, (void)coluna2;
+    }
+    virtual void colunaMudou(int coluna) { (void)coluna; }
+    virtual void aparenciaMudou() {}
+    virtual void cursorMudou() {}
+
+private:
+    struct Celula {
+        QString texto;
+        long long fundo = COR_PADRAO;
+        long long frente = COR_PADRAO;
+        signed char alinhamento = -1;  // -1: the column's
+    };
+    struct Coluna {
+        int largura = LARGURA_PADRAO;
+        int alinhamento = ALINHAMENTO_GERAL;
+    };
+
+    void exigirLinha(int linha) const;
+    void exigirColuna(int coluna) const;
+    static void exigirAlinhamento(int alinhamento);
+    Celula& celula(int linha, int coluna) { return celulas_[static_cast<size_t>(linha)][static_cast<size_t>(coluna)]; }
+    const Celula& celula(int linha, int coluna) const
+    {
+        return celulas_[static_cast<size_t>(linha)][static_cast<size_t>(coluna)];
+    }
+    void mudarCor(long long& destino, long long cor);
+    // The current cell (row and column checked).
+    const Celula& celulaAtual() const;
+    Celula& celulaAtual();
+    void mudarCorDaCelula(long long Celula::*cor, long long valor);
+
+    int linhas_ = 0;
+    int colunas_ = 0;
+    int fixasLinhas_ = 1;
+    int fixasColunas_ = 1;
+    int linha_ = 1;
+    int coluna_ = 1;
+    std::vector<std::vector<Celula>> celulas_;
+    std::vector<Coluna> infoColunas_;
+    long long fundo_ = 0x80000005;       // window
+    long long frente_ = 0x80000008;      // window text
+    long long fundoFixo_ = 0x8000000F;   // button face
+    long long frenteFixo_ = 0x80000012;  // button text
+    long long fundoVazio_ = 0x8000000C;  // application workspace
+    long long corLinhas_ = 0xC0C0C0;
+};
+
+}  // namespace plataforma::ui

@@ -1,0 +1,226 @@
+#pragma once
+// The printer as the reports use it: a line printer drawn on a page. Text is placed at print
+// columns (the average character width of the current font), a print statement leaves its line
+// open, ends it or moves to the next print zone, numbers print with a blank before and after,
+// and a line that no longer fits on the page goes on at the top of a new one.
+//
+// One printer is current for the whole program (Printer()); it draws through a device that the
+// printer provider gives for each document: a printer of the system, a PDF opened for the user
+// when no printer is installed, or the tests' recording. Positions and widths are in twips
+// (1/1440 inch) from the top-left corner of the printable area.
+
+#include "decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace plataforma::impressao {
+
+// Orientation and paper size as the layouts give them (PaperSize uses the system's paper
+// numbers: 9 is A4). 0: what the printer has by default.
+constexpr int RETRATO = 1;
+constexpr int PAISAGEM = 2;
+constexpr int PAPEL_A4 = 9;
+
+// The Code 39 barcode font of the labels ("*" + value + "*" at 34 to 38 points). The label
+// printing draws text in this font as a barcode; the page frame only carries the name.
+inline const QString FONTE_CODIGO_BARRAS = QStringLiteral("C39HrP24DhTt");
+
+struct Fonte {
+    QString nome = QStringLiteral("Arial");
+    double tamanho = 10;  // points
+    bool negrito = false;
+    bool operator==(const Fonte&) const = default;
+};
+
+struct Formato {
+    int orientacao = 0;  // RETRATO, PAISAGEM; 0 the printer's own
+    int papel = 0;       // paper number (PAPEL_A4); 0 the printer's own
+    bool operator==(const Formato&) const = default;
+};
+
+// One piece of text as the printer places it.
+struct Trecho {
+    double x = 0;        // twips from the left edge of the printable area
+    double y = 0;        // twips from its top (the top of the line)
+    int linha = 0;       // line of the page, 0 the first, counted by the line ends
+    double coluna = 1;   // print column: the one a Tab asked for, else where the position stood
+    QString texto;
+    Fonte fonte;
+};
+
+// Draws one document. Created by the provider when the printer first needs it; a document
+// begins with its first output.
+class Dispositivo {
+public:
+    virtual ~Dispositivo() = default;
+    // Orientation and paper of the pages still to come (before the first output: all of them).
+    virtual void definirFormato(const Formato& formato) = 0;
+    // The printable area, in twips.
+    virtual double largura() const = 0;
+    virtual double altura() const = 0;
+    virtual double larguraTexto(const Fonte& fonte, const QString& texto) const = 0;
+    // The average character width of the font: the width of one print column.
+    virtual double larguraMedia(const Fonte& fonte) const = 0;
+    virtual double alturaLinha(const Fonte& fonte) const = 0;
+    virtual void escrever(const Trecho& trecho) = 0;
+    virtual void novaPagina() = 0;
+    // Ends the document and hands it over (to the printer; a PDF is opened for the user).
+    // A document that never printed anything is dropped.
+    virtual void encerrar() = 0;
+};
+
+struct EscolhaImpressora {
+    QString impressora;  // device name
+    int copias = 1;
+};
+
+// The printers of the workstation.
+class Provedor {
+public:
+    virtual ~Provedor() = default;
+    // Device names of the installed printers, in the order the system lists them.
+    virtual QStringList instaladas() const = 0;
+    // The system's default printer; empty when none is installed.
+    virtual QString padrao() const = 0;
+    // A device for one document on that printer; an empty name (no printer installed) gives a
+    // PDF opened for the user when the document ends.
+    virtual std::unique_ptr<Dispositivo> abrir(const QString& impressora, const Formato& formato) = 0;
+    // The printer dialog: device and number of copies; nothing when cancelled.
+    virtual std::optional<EscolhaImpressora> dialogo(const QString& atual) = 0;
+};
+
+// The system's printers: QPainter on a QPrinter, or a PDF in the temporary folder opened for the
+// user (sistema::abrirDocumento) when no printer is installed. Texts in "Arial" are drawn in
+// the metric-compatible "Liberation Sans" (and likewise for Times New Roman and Courier New).
+class ImpressorasDoSistema : public Provedor {
+public:
+    QStringList instaladas() const override;
+    QString padrao() const override;
+    std::unique_ptr<Dispositivo> abrir(const QString& impressora, const Formato& formato) override;
+    std::optional<EscolhaImpressora> dialogo(const QString& atual) override;
+};
+
+// nullptr: the system's printers. Tests install a recording provider.
+void definirProvedor(Provedor* provedor);
+Provedor& provedor();
+
+// Device names of the installed printers, in the system's order.
+QStringList impressorasInstaladas();
+// The program's current printer: the one chosen last, else the system's default (empty when
+// no printer is installed: documents become PDFs).
+QString impressoraAtual();
+// Makes that device the current printer of the program (from the next document on).
+void definirImpressoraAtual(const QString& nome);
+// The printer dialog on the current printer; OK makes the chosen printer current and gives the
+// number of copies (the caller prints the document once per copy). Cancel: nothing, quietly.
+std::optional<EscolhaImpressora> dialogoImpressora();
+
+// ---------------------------------------------------------------------------------------------
+// Print statements
+
+// One item of a print statement: a move to a column (Tab), a text, a number (printed with a
+// blank in place of its sign before it and a blank after it) or a move to the next print zone.
+class Item {
+public:
+    enum class Tipo { Tab, Texto, Numero, Zona };
+    Item(const QString& texto) : tipo_(Tipo::Texto), texto_(texto) {}
+    Item(const char* texto) : tipo_(Tipo::Texto), texto_(QString::fromUtf8(texto)) {}
+    Item(int numero) : Item(Decimal(numero)) {}
+    Item(long numero) : Item(Decimal(static_cast<long long>(numero))) {}
+    Item(long long numero) : Item(Decimal(numero)) {}
+    Item(const Decimal& numero);
+    static Item tab(int coluna);
+    static Item zona();
+
+    Tipo tipo() const { return tipo_; }
+    int coluna() const { return coluna_; }
+    // The text printed (a number already with its blanks).
+    const QString& texto() const { return texto_; }
+
+private:
+    Item() = default;
+    Tipo tipo_ = Tipo::Texto;
+    int coluna_ = 0;
+    QString texto_;
+};
+
+// Tab(n): column n of the current font, counted from 1 at the left margin (0 counts as 1); when
+// the position is already past it, column n of the next line.
+inline Item Tab(int coluna) { return Item::tab(coluna); }
+// The start of the next print zone (zones are 14 columns wide).
+inline Item Zona() { return Item::zona(); }
+
+// How a print statement ends: the line ends, the line stays open right after the last item,
+// or the position moves to the next print zone of the line.
+enum class Fim { Linha, Aberta, Zona };
+
+constexpr int COLUNAS_POR_ZONA = 14;
+
+class Impressora {
+public:
+    QString FontName() const { return fonte_.nome; }
+    void setFontName(const QString& nome);
+    double FontSize() const { return fonte_.tamanho; }
+    void setFontSize(double pontos);
+    bool FontBold() const { return fonte_.negrito; }
+    void setFontBold(bool negrito) { fonte_.negrito = negrito; }
+    const Fonte& fonte() const { return fonte_; }
+
+    // 1 portrait, 2 landscape (the printer's own when never set: portrait).
+    int Orientation() const { return formato_.orientacao ? formato_.orientacao : RETRATO; }
+    void setOrientation(int orientacao);
+    int PaperSize() const { return formato_.papel; }
+    void setPaperSize(int papel);
+
+    double CurrentX() const { return x_; }
+    void setCurrentX(double twips) { x_ = twips; }
+    double CurrentY() const { return y_; }
+    void setCurrentY(double twips);
+    // The printable area and the width of a text in the current font, in twips.
+    double ScaleWidth();
+    double ScaleHeight();
+    double TextWidth(const QString& texto);
+
+    // A print statement. With no items: ends the line (on a line where nothing was printed,
+    // an empty line).
+    void Print(std::initializer_list<Item> itens = {}, Fim fim = Fim::Linha);
+    void Print(const std::vector<Item>& itens, Fim fim = Fim::Linha);
+    void NewPage();
+    // Ends the document and sends it (a document with nothing printed is dropped).
+    void EndDoc();
+
+    // The device name of the printer this printer's documents go to.
+    QString DeviceName() const { return impressoraAtual(); }
+
+    // Drops an unfinished document and returns to the start values (tests).
+    void reiniciar();
+
+private:
+    Dispositivo& dispositivo();
+    void imprimir(const Item* inicio, const Item* fim, Fim final);
+    void texto(const QString& t);
+    void novaLinha();
+    void proximaZona();
+    double larguraColuna();
+
+    std::unique_ptr<Dispositivo> dispositivo_;
+    QString impressoraDoDocumento_;
+    bool impresso_ = false;
+    Fonte fonte_;
+    Formato formato_;
+    double x_ = 0;
+    double y_ = 0;
+    int linha_ = 0;
+    int tabPedido_ = -1;  // the Tab column the next text starts at (-1: none)
+};
+
+// The program's printer.
+Impressora& Printer();
+
+}  // namespace plataforma::impressao

@@ -1,0 +1,52 @@
+#include "exportacao.h"
+
+#include "platform/erro.h"
+#include "platform/grade.h"
+#include "platform/mensagem.h"
+#include "platform/planilha.h"
+
+namespace services {
+
+namespace {
+
+const QString SIM = QStringLiteral("Sim");
+const QString CANCELADO = QStringLiteral("Cancelado");
+
+// Check-mark cells of the grids: the family's code page characters 252 and 253.
+QString textoDaCelula(const QString& texto)
+{
+    if (texto == QStringLiteral("\u00FC")) return SIM;
+    if (texto == QStringLiteral("\u00FD")) return CANCELADO;
+    return texto;
+}
+
+constexpr int PRIMEIRA_LINHA = 3;
+
+}  // namespace
+
+void EXPORTAR_GRADE_EXCEL(const plataforma::ui::ModeloGrade& GRADE, const QString& TITULO, const QString& LEGENDA)
+{
+    try {
+        const int linhas = GRADE.Rows();
+        if (linhas < 2) return;
+
+        plataforma::planilha::Planilha folha;
+        int colunaFolha = 0;
+        for (int c = 0; c < GRADE.Cols(); ++c) {
+            if (GRADE.ColWidth(c) == 0) continue;
+            ++colunaFolha;
+            for (int r = 0; r < linhas; ++r)
+                folha.escrever(PRIMEIRA_LINHA + r, colunaFolha, textoDaCelula(GRADE.TextMatrix(r, c)));
+        }
+        if (colunaFolha > 0) folha.formatarTabela(PRIMEIRA_LINHA, 1, PRIMEIRA_LINHA + linhas - 1, colunaFolha);
+        if (!LEGENDA.isEmpty()) folha.escrever(linhas + 4, 1, LEGENDA);
+        folha.escrever(1, 2, TITULO);
+        folha.definirFonte(1, 2, QStringLiteral("Verdana"), true);
+        folha.abrirParaUsuario();
+    } catch (const plataforma::ErroExecucao&) {
+        plataforma::ui::mensagem(QStringLiteral("NÃO FOI POSSÍVEL EXPORTAR A GRADE PARA A PLANILHA"),
+                                 plataforma::ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    }
+}
+
+}  // namespace services

@@ -1,0 +1,117 @@
+#include "relatorio.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/impressao.h"
+#include "platform/nova_linha.h"
+#include "platform/sistema.h"
+
+namespace services {
+
+using plataforma::impressao::Fim;
+using plataforma::impressao::Printer;
+using plataforma::impressao::Tab;
+
+namespace {
+
+const QString INDISPONIVEL = QStringLiteral("INDISPONIVEL");
+
+void cabecalho(const QString& titulo, int colunaPrograma, int colunaData)
+{
+    auto& p = Printer();
+    const QDateTime agora = plataforma::sistema::agora();
+    p.setCurrentY(0);
+    p.Print({Tab(0), titulo}, Fim::Aberta);
+    p.Print({Tab(colunaPrograma), "MERIDANO18"}, Fim::Aberta);
+    p.Print({Tab(colunaData), agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+                                  agora.toString(QStringLiteral("HH:mm:ss"))},
+            Fim::Aberta);
+}
+
+void rodape(const QString& texto, const QString& versao, bool reimpressao, int colunaPagina, long long pagina,
+            Fim fim)
+{
+    auto& p = Printer();
+    IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+    p.Print();
+    p.Print();
+    p.Print({Tab(0), texto}, Fim::Aberta);
+    p.Print({Tab(30), QStringLiteral("Versão.:") + versao}, Fim::Aberta);
+    if (reimpressao) p.Print({Tab(65), QStringLiteral("REIMPRESSÃO")}, Fim::Aberta);
+    p.Print({Tab(colunaPagina), QStringLiteral("Pág .:"), pagina}, fim);
+}
+
+}  // namespace
+
+void IMPRIMIR_CABECALHO_DATA(const QString& TITULO)
+{
+    cabecalho(TITULO, 135, 150);
+}
+
+void IMPRIMIR_CABECALHO_DATA_ESTREITO(const QString& TITULO)
+{
+    cabecalho(TITULO, 80, 98);
+}
+
+void IMPRIMIR_LINHA_SEPARADORA(const QString& TEXTO)
+{
+    auto& p = Printer();
+    p.setCurrentX(0);
+    if (TEXTO.isEmpty()) return;  // an empty text would never fill the line
+    const double largura = p.TextWidth(TEXTO);
+    const double pagina = p.ScaleWidth();
+    while (p.CurrentX() + largura <= pagina) p.Print({TEXTO}, Fim::Aberta);
+}
+
+int IMPRIMIR_RODAPE(const QString& TEXTO, const QString& VERSAO, const QString& MODO, long long PAGINA)
+{
+    rodape(TEXTO, VERSAO, MODO == QLatin1String("REIMPRIMIR"), 195, PAGINA, Fim::Linha);
+    return 0;
+}
+
+int IMPRIMIR_RODAPE_REIMPRESSAO(const QString& TEXTO, const QString& VERSAO, const QString& MODO, long long PAGINA)
+{
+    const bool reimpressao = MODO == QLatin1String("REIMPRESSAO") || MODO == QLatin1String("REIMPRIMIR");
+    rodape(TEXTO, VERSAO, reimpressao, 130, PAGINA, Fim::Aberta);
+    return 0;
+}
+
+QString BUSCAR_IMPRESSORA_COMPUTADOR(const QString& TIPO, long long cCUMRD)
+{
+    static const char* const COLUNAS[][2] = {{"ETIQUETA", "DEVICE_ETIQUETA"},
+                                             {"RELATORIO", "DEVICE_RELATORIO"},
+                                             {"CUPOM", "DEVICE_CUPOM"},
+                                             {"DANFE", "DEVICE_DANFE"}};
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT DEVICE_ETIQUETA, DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE FROM meridano_computador_printer "
+        "WHERE SIT_REG = 'E' AND cCUMRD = ?");
+    const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {cCUMRD});
+    if (rs.eof()) return INDISPONIVEL;
+    for (const auto& [papel, coluna] : COLUNAS) {
+        if (TIPO != QLatin1String(papel)) continue;
+        const plataforma::Valor& v = rs.campo(QLatin1String(coluna));
+        return v.ehNulo() ? INDISPONIVEL : v.texto();
+    }
+    return INDISPONIVEL;
+}
+
+void SELECIONAR_IMPRESSORA(QString NOME_IMPRESSORA)
+{
+    NOME_IMPRESSORA = NOME_IMPRESSORA.toUpper();
+    for (const QString& instalada : plataforma::impressao::impressorasInstaladas()) {
+        if (instalada.toUpper() == NOME_IMPRESSORA) {
+            plataforma::impressao::definirImpressoraAtual(instalada);
+            return;
+        }
+    }
+}
+
+void CARREGAR_DADOS_EMPRESA(plataforma::db::NovaLinha& LINHA)
+{
+    LINHA[QStringLiteral("NOME_EMPRESA")] = G_EMPRESA;
+}
+
+}  // namespace services

@@ -1,0 +1,48 @@
+#pragma once
+// The page frame of the printed reports (page headers, separator rule, page footers) on the
+// program's current printer, the printer of each printing role of a workstation, the choice
+// of the current printer by device name, and the company written into print staging rows.
+
+#include <QString>
+
+namespace plataforma::db {
+class NovaLinha;
+}
+
+namespace services {
+
+// Header of wide pages: the vertical position goes to the top; `TITULO` at column 0,
+// "MERIDANO18" at column 135, today "dd/mm/yyyy", two blanks and the time "hh:mm:ss" at column
+// 150. The line stays open.
+void IMPRIMIR_CABECALHO_DATA(const QString& TITULO);
+// The same for narrow pages: columns 0, 80 and 98.
+void IMPRIMIR_CABECALHO_DATA_ESTREITO(const QString& TITULO);
+
+// From the left margin of the current line, `TEXTO` repeated as long as one more copy fits
+// within the page width. The line stays open.
+void IMPRIMIR_LINHA_SEPARADORA(const QString& TEXTO);
+
+// Page footer: a rule of "-", the end of its line, one empty line, then `TEXTO` at column 0,
+// "Versão.:" + `VERSAO` at column 30, "REIMPRESSÃO" at column 65 when `MODO` is exactly
+// "REIMPRIMIR", "Pág .:" and the page number at column 195; the line ends. Returns 0 (the
+// caller's new line count).
+int IMPRIMIR_RODAPE(const QString& TEXTO, const QString& VERSAO, const QString& MODO, long long PAGINA);
+// As IMPRIMIR_RODAPE, but the reprint mark also for `MODO` "REIMPRESSAO", the page number at
+// column 130, and the line stays open.
+int IMPRIMIR_RODAPE_REIMPRESSAO(const QString& TEXTO, const QString& VERSAO, const QString& MODO, long long PAGINA);
+
+// The device name of the printer of a role ("ETIQUETA", "RELATORIO", "CUPOM", "DANFE",
+// compared exactly) in the workstation's active printer row; "INDISPONIVEL" without a row, for
+// another role, or when the role's column is Null. Opens and closes the shared "MERIDANO"
+// connection and leaves its statement in G_SQL.
+QString BUSCAR_IMPRESSORA_COMPUTADOR(const QString& TIPO, long long cCUMRD);
+
+// Makes the first installed printer whose device name equals `NOME_IMPRESSORA` without regard
+// to case the program's current printer; with no such printer the current one stays, silently.
+void SELECIONAR_IMPRESSORA(QString NOME_IMPRESSORA);
+
+// Sets the column NOME_EMPRESA of a row being added to the installation's company G_EMPRESA
+// (the identification code the main window loads); writes nothing else and does not save.
+void CARREGAR_DADOS_EMPRESA(plataforma::db::NovaLinha& LINHA);
+
+}  // namespace services

@@ -1,0 +1,231 @@
+// The grid: the model as the screens drive it (rows, columns, cursor, cells, widths,
+// alignment, colours, Clear) and the control on a screen (name, hidden columns, row clicks).
+
+#include "support/suporte.h"
+
+#include "platform/controle_grade.h"
+
+#include <QHeaderView>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace {
+
+long erroDe(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const ErroExecucao& e) {
+        return e.numero();
+    }
+    return 0;
+}
+
+TEST(ModeloGradeTeste, StartsAsTheScreensFindIt)
+{
+    ModeloGrade g;
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 2);
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.ColWidth(0), ModeloGrade::LARGURA_PADRAO);
+    EXPECT_EQ(g.ColAlignment(1), ModeloGrade::ALINHAMENTO_GERAL);
+}
+
+// The layout frame of the screens: hide, clear, show; Cols, then Rows 1, Row 0, Col 0, then
+// column by column the caption, width and alignment, advancing Col.
+TEST(ModeloGradeTeste, LayoutAndLoadThroughTheCursor)
+{
+    ModeloGrade g;
+    g.Clear();
+    g.setCols(3);
+    g.setRows(1);
+    g.setRow(0);
+    g.setCol(0);
+    const char* titulos[] = {"ITEM", "CÓDIGO", "VALOR"};
+    const int larguras[] = {600, 0, 1500};
+    const int alinhamentos[] = {4, 1, 7};
+    for (int c = 0; c < 3; ++c) {
+        if (c > 0) g.setCol(g.Col() + 1);
+        g.setTextMatrix(0, g.Col(), titulos[c]);
+        g.setColWidth(g.Col(), larguras[c]);
+        g.setColAlignment(g.Col(), alinhamentos[c]);
+    }
+    for (int r = 1; r <= 3; ++r) {
+        g.setRows(g.Rows() + 1);
+        g.setRow(g.Rows() - 1);
+        g.setCol(0);
+        g.setText(QString::number(r));
+        g.setTextMatrix(g.Row(), 2, QStringLiteral("%1,00").arg(r * 10));
+    }
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.TextMatrix(0, 1), "CÓDIGO");
+    EXPECT_EQ(g.TextMatrix(2, 0), "2");
+    EXPECT_EQ(g.TextMatrix(3, 2), "30,00");
+    EXPECT_EQ(g.ColWidth(1), 0);
+    EXPECT_EQ(g.ColAlignment(2), 7);
+    EXPECT_EQ(g.TextMatrix(1, 1), "");
+    g.setColWidth(1, -1);
+    EXPECT_EQ(g.ColWidth(1), ModeloGrade::LARGURA_PADRAO);
+}
+
+TEST(ModeloGradeTeste, FewerRowsOrColumnsMoveTheCursorBackAndKeepTheRest)
+{
+    ModeloGrade g;
+    g.setRows(5);
+    g.setCols(4);
+    g.setTextMatrix(1, 1, "A");
+    g.setTextMatrix(4, 3, "Z");
+    g.setRow(4);
+    g.setCol(3);
+    g.setRows(1);
+    EXPECT_EQ(g.Row(), 0);
+    EXPECT_EQ(g.Col(), 3);
+    g.setRows(3);
+    EXPECT_EQ(g.TextMatrix(2, 3), "");  // rows come back empty
+    EXPECT_EQ(g.TextMatrix(0, 0), "");
+    g.setCols(2);
+    EXPECT_EQ(g.Col(), 1);
+    g.setRows(0);
+    EXPECT_EQ(g.FixedRows(), 0);
+    EXPECT_EQ(g.Row(), 0);
+}
+
+TEST(ModeloGradeTeste, OutOfRangeIsARuntimeError)
+{
+    ModeloGrade g;
+    struct Caso {
+        const char* nome;
+        std::function<void()> f;
+        long erro;
+    };
+    const std::vector<Caso> casos = {
+        {"row of a cell", [&] { g.TextMatrix(2, 0); }, 30009},
+        {"column of a cell", [&] { g.setTextMatrix(0, 2, "X"); }, 30010},
+        {"current row", [&] { g.setRow(-1); }, 30009},
+        {"current column", [&] { g.setCol(2); }, 30010},
+        {"width of a column", [&] { g.ColWidth(5); }, 30010},
+        {"negative rows", [&] { g.setRows(-1); }, 30009},
+        {"alignment code", [&] { g.setColAlignment(0, 10); }, 380},
+        {"width", [&] { g.setColWidth(0, -2); }, 380},
+        {"fixed rows beyond the rows", [&] { g.setFixedRows(3); }, 30009},
+    };
+    for (const auto& c : casos) EXPECT_EQ(erroDe(c.f), c.erro) << c.nome;
+}
+
+TEST(ModeloGradeTeste, CellFormatsThroughTheCurrentCellAndClearDropsThem)
+{
+    ModeloGrade g;
+    g.setRows(3);
+    g.setColAlignment(1, 4);
+    g.setForeColor(0xFF0000);  // blue
+    // colour every cell of row 2, the fixed first column too
+    g.setRow(2);
+    for (int c = 0; c < g.Cols(); ++c) {
+        g.setCol(c);
+        g.setCellBackColor(0x00FF00);
+    }
+    g.setCol(1);
+    g.setCellAlignment(9);
+    g.setText("12,50");
+    g.setTextMatrix(1, 0, "ABC");
+
+    EXPECT_EQ(g.fundoEfetivo(2, 0), 0x00FF00);
+    EXPECT_EQ(g.fundoEfetivo(2, 1), 0x00FF00);
+    EXPECT_EQ(g.fundoEfetivo(1, 1), g.BackColor());
+    EXPECT_EQ(g.fundoEfetivo(1, 0), g.BackColorFixed());
+    EXPECT_EQ(g.frenteEfetiva(1, 1), 0xFF0000);
+    EXPECT_EQ(g.CellAlignment(), 9);
+    EXPECT_EQ(g.alinhamentoEfetivo(2, 1), 7);  // general: a number to the right
+    EXPECT_EQ(g.alinhamentoEfetivo(1, 0), 1);  // general: a text to the left
+    EXPECT_EQ(g.alinhamentoEfetivo(1, 1), 4);  // the column's
+
+    g.Clear();
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(g.TextMatrix(1, 0), "");
+    EXPECT_EQ(g.CellBackColor(), ModeloGrade::COR_PADRAO);
+    EXPECT_EQ(g.fundoEfetivo(2, 0), g.BackColorFixed());
+    EXPECT_EQ(g.CellAlignment(), 4);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.ColAlignment(1), 4);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.ForeColor(), 0xFF0000);
+}
+
+class TelaGrade : public Form {
+public:
+    TelaGrade() : Form("SIS_FRMGRADE")
+    {
+        GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 120, 9000, 3000);
+        GRIDDADOS->Click = [this] { cliques.push_back(GRIDDADOS->Row()); };
+        GRIDDADOS->DblClick = [this] { ++duplos; };
+    }
+    Grade* GRIDDADOS;
+    std::vector<int> cliques;
+    int duplos = 0;
+};
+
+class GradeNaTela : public suporte::Teste {};
+
+TEST_F(GradeNaTela, ControlShowsTheModelAndClicksMoveTheCurrentRow)
+{
+    TelaGrade& t = tela<TelaGrade>();
+    Grade* g = t.GRIDDADOS;
+    EXPECT_EQ(t.controle("GRIDDADOS"), g);
+    EXPECT_EQ(g->objectName(), "GRIDDADOS");
+    g->setCols(3);
+    g->setRows(4);
+    g->setColWidth(1, 0);
+    g->setColWidth(2, 1500);
+    g->setTextMatrix(3, 2, "C");
+    QAbstractItemModel* m = g->model();
+    EXPECT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(m->columnCount(), 3);
+    EXPECT_EQ(m->index(3, 2).data().toString(), "C");
+    EXPECT_TRUE(g->isColumnHidden(1));
+    EXPECT_EQ(g->columnWidth(2), 100);
+    g->setColWidth(1, 600);
+    EXPECT_FALSE(g->isColumnHidden(1));
+    g->setRow(3);
+    g->setCol(0);
+    g->setCellBackColor(0x0000FF);
+    EXPECT_EQ(m->index(3, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+
+    suporte::clicarGrade(t, "GRIDDADOS", 2, 1);
+    suporte::clicarGrade(t, "GRIDDADOS", 0, 1);  // a header cell keeps the current row
+    EXPECT_EQ(t.cliques, (std::vector<int>{2, 2}));
+    EXPECT_EQ(g->Col(), 1);
+
+    g->setRows(1);  // only the header row: the current row is 0
+    EXPECT_EQ(m->rowCount(), 1);
+    suporte::clicarGrade(t, "GRIDDADOS", 0, 0);
+    EXPECT_EQ(t.cliques.back(), 0);
+}
+
+TEST_F(GradeNaTela, AHiddenGridCannotBeClicked)
+{
+    TelaGrade& t = tela<TelaGrade>();
+    t.GRIDDADOS->hide();
+    EXPECT_THROW(suporte::clicarGrade(t, "GRIDDADOS", 1, 1), suporte::FalhaTeste);
+    EXPECT_TRUE(t.cliques.empty());
+}
+
+TEST_F(GradeNaTela, ManyRowsAddedOneByOne)
+{
+    TelaGrade& t = tela<TelaGrade>();
+    Grade* g = t.GRIDDADOS;
+    g->setCols(5);
+    g->setRows(1);
+    for (int r = 1; r <= 10000; ++r) {
+        g->setRows(g->Rows() + 1);
+        for (int c = 0; c < 5; ++c) g->setTextMatrix(r, c, QString::number(r * 10 + c));
+    }
+    EXPECT_EQ(g->model()->rowCount(), 10001);
+    EXPECT_EQ(g->model()->index(10000, 4).data().toString(), "100004");
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// The printer: print columns of the current font, open and ended lines, print zones, numbers
+// with their blanks, automatic new pages, documents, the current printer and the printer
+// dialog, and the PDF that stands in for a printer on a workstation without one.
+
+#include "support/suporte.h"
+
+#include "platform/impressao.h"
+
+#include <QFile>
+
+using namespace plataforma;
+using namespace plataforma::impressao;
+
+namespace {
+
+class Impressao : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        impressoras.instalar({"HP_RELATORIO", "ZEBRA_ETIQUETA"});
+    }
+    // The lines of the last document's page as "column:text" runs.
+    QStringList linhas(int pagina = 0)
+    {
+        const auto& p = impressoras.ultimo().paginas.at(static_cast<size_t>(pagina));
+        QStringList r;
+        for (int i = 0; i < p.linhas(); ++i) r << p.texto(i);
+        return r;
+    }
+};
+
+// A statement at a column, then the statement at another column, with the endings of the model.
+TEST_F(Impressao, ColumnsOpenAndEndedLinesAndZones)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Impressora&)> imprimir;
+        QStringList esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"open line continues at the next column",
+         [](Impressora& p) {
+             p.Print({Tab(0), "AB"}, Fim::Aberta);
+             p.Print({Tab(10), "CD"}, Fim::Aberta);
+             p.Print({"EF"});
+         },
+         {"0:AB | 10:CDEF"}},
+        {"a column already passed goes to the next line",
+         [](Impressora& p) {
+             p.Print({Tab(5), "ABCDEFGH"}, Fim::Aberta);
+             p.Print({Tab(8), "X"});
+         },
+         {"5:ABCDEFGH", "8:X"}},
+        {"column 0 is column 1: a new line only when the line holds text",
+         [](Impressora& p) {
+             p.Print({Tab(1), "A"}, Fim::Aberta);
+             p.Print({Tab(0), "B"});
+             p.Print({Tab(0), "C"});
+         },
+         {"1:A", "0:B", "0:C"}},
+        {"the position right at a column stays on the line",
+         [](Impressora& p) {
+             p.Print({Tab(1), "ABCD"}, Fim::Aberta);
+             p.Print({Tab(5), "E"});
+         },
+         {"1:ABCDE"}},
+        {"empty statements end the line, then give empty lines",
+         [](Impressora& p) {
+             p.Print({"A"}, Fim::Aberta);
+             p.Print();
+             p.Print();
+             p.Print({"B"});
+         },
+         {"1:A", "", "1:B"}},
+        {"print zones of 14 columns, as an item and as an ending",
+         [](Impressora& p) {
+             p.Print({"A", Zona(), "B"}, Fim::Zona);
+             p.Print({"C"});
+             p.Print({Tab(14), "D"}, Fim::Zona);
+             p.Print({"E"});
+         },
+         {"1:A | 15:B | 29:C", "14:D | 29:E"}},
+        {"numbers with a blank in place of the sign and one after",
+         [](Impressora& p) {
+             p.Print({Tab(195), "Pág .:", 3});
+             p.Print({"Total", -12, Decimal::dePonto("2.50"), 0});
+         },
+         {"195:Pág .: 3 ", "1:Total-12  2,5  0 "}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        impressoras.limpar();
+        Printer().reiniciar();
+        c.imprimir(Printer());
+        Printer().EndDoc();
+        EXPECT_EQ(linhas(), c.esperado);
+    }
+}
+
+TEST_F(Impressao, ColumnsAreTheAverageWidthOfTheFontCurrentWhenPrinted)
+{
+    auto& p = Printer();
+    p.setFontName("Arial");
+    p.setFontSize(8);
+    p.Print({Tab(11), "A"});
+    p.setFontSize(10);
+    p.setFontBold(true);
+    p.Print({Tab(11), "B"});
+    p.EndDoc();
+
+    const auto& pag = impressoras.ultimo().paginas.at(0);
+    ASSERT_EQ(pag.trechos.size(), 2u);
+    EXPECT_EQ(pag.trechos[0].x, 10 * 80);   // ten columns of Arial 8
+    EXPECT_EQ(pag.trechos[1].x, 10 * 100);  // ten columns of Arial 10
+    EXPECT_EQ(pag.trechos[0].fonte, (Fonte{"Arial", 8, false}));
+    EXPECT_EQ(pag.trechos[1].fonte, (Fonte{"Arial", 10, true}));
+    EXPECT_EQ(pag.trechos[1].y, 8 * 24);    // the first line was as high as Arial 8
+}
+
+TEST_F(Impressao, PositionAndWidthsInTwips)
+{
+    auto& p = Printer();
+    p.setPaperSize(PAPEL_A4);
+    p.setOrientation(PAISAGEM);
+    EXPECT_EQ(p.ScaleWidth(), 16838);  // 297 mm
+    EXPECT_EQ(p.ScaleHeight(), 11906);
+    p.setFontSize(10);
+    EXPECT_EQ(p.TextWidth("-.-"), 300);
+    p.Print({Tab(3), "AB"}, Fim::Aberta);
+    EXPECT_EQ(p.CurrentX(), 400);
+    EXPECT_EQ(p.CurrentY(), 0);
+    p.Print();
+    EXPECT_EQ(p.CurrentX(), 0);
+    EXPECT_EQ(p.CurrentY(), 240);
+    p.setCurrentX(1000);
+    p.Print({"C"}, Fim::Aberta);
+    p.setCurrentY(0);
+    p.setCurrentX(0);
+    p.Print({"D"});
+    p.EndDoc();
+    EXPECT_EQ(linhas(), (QStringList{"1:D | 3:AB", "11:C"}));
+    EXPECT_EQ(impressoras.ultimo().paginas[0].formato, (Formato{PAISAGEM, PAPEL_A4}));
+}
+
+TEST_F(Impressao, LineThatDoesNotFitGoesOnAtTheTopOfANewPage)
+{
+    impressoras.definirPagina(10000, 3 * 240 + 100);  // three lines of Arial 10 and a bit
+    auto& p = Printer();
+    for (const char* t : {"1", "2", "3", "4"}) p.Print({t});
+    p.Print({"5"}, Fim::Aberta);
+    p.NewPage();
+    p.Print({"6"});
+    p.EndDoc();
+    const auto& doc = impressoras.ultimo();
+    ASSERT_EQ(doc.paginas.size(), 3u);
+    EXPECT_EQ(linhas(0), (QStringList{"1:1", "1:2", "1:3"}));
+    EXPECT_EQ(linhas(1), (QStringList{"1:4", "1:5"}));
+    EXPECT_EQ(linhas(2), (QStringList{"1:6"}));
+    EXPECT_TRUE(doc.encerrado);
+}
+
+TEST_F(Impressao, EachEndDocIsOneDocumentAndNothingPrintedIsNoDocument)
+{
+    auto& p = Printer();
+    EXPECT_GT(p.ScaleWidth(), 0);
+    p.EndDoc();
+    EXPECT_TRUE(impressoras.documentos().empty());
+    p.Print({"ETIQUETA 1"});
+    p.EndDoc();
+    p.Print({"ETIQUETA 2"});
+    p.EndDoc();
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    EXPECT_EQ(impressoras.documentos()[1].paginas[0].texto(0), "1:ETIQUETA 2");
+    EXPECT_TRUE(impressoras.documentos()[0].encerrado);
+}
+
+TEST_F(Impressao, BadSettingsAreRuntimeErrors)
+{
+    auto& p = Printer();
+    for (const auto& mudar : std::vector<std::function<void()>>{
+             [&] { p.setOrientation(3); }, [&] { p.setFontSize(0); }, [&] { p.setPaperSize(-1); }}) {
+        try {
+            mudar();
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroExecucao& e) {
+            EXPECT_EQ(e.numero(), 380);
+        }
+    }
+}
+
+TEST_F(Impressao, CurrentPrinterIsTheDefaultUntilOneIsChosen)
+{
+    impressoras.instalar({"HP_RELATORIO", "ZEBRA_ETIQUETA"}, "ZEBRA_ETIQUETA");
+    EXPECT_EQ(impressorasInstaladas(), (QStringList{"HP_RELATORIO", "ZEBRA_ETIQUETA"}));
+    EXPECT_EQ(impressoraAtual(), "ZEBRA_ETIQUETA");
+    Printer().Print({"A"});
+    Printer().EndDoc();
+    definirImpressoraAtual("HP_RELATORIO");
+    EXPECT_EQ(Printer().DeviceName(), "HP_RELATORIO");
+    Printer().Print({"B"});
+    Printer().EndDoc();
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    EXPECT_EQ(impressoras.documentos()[0].impressora, "ZEBRA_ETIQUETA");
+    EXPECT_EQ(impressoras.documentos()[1].impressora, "HP_RELATORIO");
+}
+
+TEST_F(Impressao, PrinterDialogChoosesPrinterAndCopiesAndCancelIsQuiet)
+{
+    impressoras.responderDialogo("ZEBRA_ETIQUETA", 3);
+    impressoras.cancelarDialogo();
+    auto escolha = dialogoImpressora();
+    ASSERT_TRUE(escolha);
+    EXPECT_EQ(escolha->copias, 3);
+    EXPECT_EQ(impressoraAtual(), "ZEBRA_ETIQUETA");
+    EXPECT_FALSE(dialogoImpressora());
+    EXPECT_EQ(impressoraAtual(), "ZEBRA_ETIQUETA");
+    EXPECT_EQ(impressoras.dialogosMostrados(), 2);
+}
+
+TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
+{
+    suporte::SistemaSemImpressoras sistema;
+    definirProvedor(&sistema);
+    auto& p = Printer();
+    p.setOrientation(PAISAGEM);
+    p.setPaperSize(PAPEL_A4);
+    EXPECT_GT(p.ScaleWidth(), p.ScaleHeight());
+    p.setFontName("Arial");
+    p.setFontSize(10);
+    // columns of Arial's own average width (904 of 2048 units to the em): the layouts' 210
+    // columns of Arial 8 fit an A4 landscape page
+    p.Print({Tab(11)}, Fim::Aberta);
+    EXPECT_NEAR(p.CurrentX(), 10 * 904.46 / 2048 * 10 * 20, 4);
+    p.setFontSize(8);
+    p.Print({Tab(195), "Pág .: 3 "}, Fim::Aberta);
+    EXPECT_LT(p.CurrentX(), p.ScaleWidth());
+    p.setFontSize(10);
+    p.setCurrentX(0);
+    p.Print({Tab(0), "PRIMEIRA PÁGINA"});
+    p.NewPage();
+    p.Print({Tab(10), "SEGUNDA PÁGINA"});
+    EXPECT_TRUE(documentosAbertos.empty());
+    p.EndDoc();
+    definirProvedor(&impressoras);
+
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 2);
+    QFile::remove(documentosAbertos[0]);
+}
+
+TEST_F(Impressao, APdfThatCannotBeOpenedIsAPrinterError)
+{
+    suporte::SistemaSemImpressoras sistema;
+    definirProvedor(&sistema);
+    abrirDocumentos = false;
+    Printer().Print({"A"});
+    try {
+        Printer().EndDoc();
+        ADD_FAILURE() << "no error";
+    } catch (const ErroExecucao& e) {
+        EXPECT_EQ(e.numero(), 482);
+    }
+    definirProvedor(&impressoras);
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    QFile::remove(documentosAbertos[0]);
+    Printer().Print({"B"});  // the next document starts afresh
+    Printer().EndDoc();
+    EXPECT_EQ(impressoras.ultimo().paginas[0].texto(0), "1:B");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The workbook: a real .xlsx read back, and the failures that leave nothing behind.
+
+#include "support/suporte.h"
+
+#include "platform/planilha.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace plataforma;
+using plataforma::planilha::Planilha;
+
+namespace {
+
+class Planilhas : public suporte::Teste {};
+
+TEST_F(Planilhas, WrittenWorkbookHoldsTextsFontsBordersAndWidths)
+{
+    Planilha p;
+    p.escrever(1, 2, "RELATÓRIO <1> & \"2\"");
+    p.definirFonte(1, 2, "Verdana", true);
+    p.escrever(3, 1, "CÓDIGO");
+    p.escrever(3, 2, "NOME");
+    p.escrever(4, 1, "0012");
+    p.escrever(4, 2, "");
+    p.formatarTabela(3, 1, 4, 2);
+    p.escrever(6, 1, "LEGENDA");
+    const QString caminho = p.abrirParaUsuario();
+    ASSERT_EQ(documentosAbertos, std::vector<QString>{caminho});
+    EXPECT_TRUE(caminho.endsWith(".xlsx"));
+
+    const suporte::FolhaXlsx folha = suporte::lerXlsx(caminho);
+    QFile::remove(caminho);
+    EXPECT_EQ(folha.texto("B1"), "RELATÓRIO <1> & \"2\"");
+    EXPECT_EQ(folha.celulas.at("B1").fonte, "Verdana");
+    EXPECT_TRUE(folha.celulas.at("B1").negrito);
+    EXPECT_FALSE(folha.celulas.at("B1").borda);
+    EXPECT_TRUE(folha.celulas.at("A3").negrito);
+    EXPECT_TRUE(folha.celulas.at("B3").borda);
+    EXPECT_EQ(folha.texto("A4"), "0012");  // a text, not the number 12
+    EXPECT_FALSE(folha.celulas.at("A4").negrito);
+    EXPECT_TRUE(folha.celulas.at("A4").borda);
+    ASSERT_TRUE(folha.celulas.count("B4"));  // an empty cell of the table keeps its border
+    EXPECT_TRUE(folha.celulas.at("B4").borda);
+    EXPECT_EQ(folha.texto("A6"), "LEGENDA");
+    EXPECT_FALSE(folha.celulas.count("A2"));
+    // "CÓDIGO" and "NOME" with a little room (the file adds the cell padding)
+    EXPECT_NEAR(folha.larguras.at(1), 8, 0.75);
+    EXPECT_NEAR(folha.larguras.at(2), 6, 0.75);
+}
+
+TEST_F(Planilhas, FailuresAreRuntimeErrorsAndLeaveNoFile)
+{
+    QTemporaryDir pasta;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pasta.filePath("inexistente").toLocal8Bit());
+    Planilha p;
+    p.escrever(1, 1, "A");
+    try {
+        p.abrirParaUsuario();
+        ADD_FAILURE() << "written where no folder is";
+    } catch (const ErroExecucao& e) {
+        EXPECT_EQ(e.numero(), 75);
+    }
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    abrirDocumentos = false;
+    try {
+        p.abrirParaUsuario();
+        ADD_FAILURE() << "opened";
+    } catch (const ErroExecucao& e) {
+        EXPECT_EQ(e.numero(), 75);
+    }
+    if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpAntes);
+    EXPECT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+}
+
+TEST_F(Planilhas, CellsOutsideTheSheetAreRuntimeErrors)
+{
+    Planilha p;
+    for (auto [l, c] : std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {1048577, 1}, {1, 16385}}) {
+        try {
+            p.escrever(l, c, "X");
+            ADD_FAILURE() << l << "," << c;
+        } catch (const ErroExecucao& e) {
+            EXPECT_EQ(e.numero(), 1004);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// A grid exported into a workbook that opens for the user, read back from the written file.
+
+#include "support/suporte.h"
+
+#include "platform/grade.h"
+#include "services/exportacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace services;
+using plataforma::ui::ModeloGrade;
+
+namespace {
+
+const QString AVISO = QStringLiteral("NÃO FOI POSSÍVEL EXPORTAR A GRADE PARA A PLANILHA");
+
+class Exportacao : public suporte::Teste {
+protected:
+    // 5 rows (header and 4 data rows) × 3 columns, the middle one hidden.
+    void preencher(ModeloGrade& g)
+    {
+        g.setCols(3);
+        g.setRows(5);
+        const QStringList linhas[] = {{"ITEM", "OCULTA", "SITUAÇÃO"},
+                                      {"1", "x", QStringLiteral("\u00FC")},
+                                      {"2", "x", QStringLiteral("\u00FD")},
+                                      {"3", "x", QStringLiteral("\u00FC OK")},
+                                      {"0004", "x", ""}};
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c, linhas[r][c]);
+        g.setColWidth(1, 0);
+    }
+};
+
+TEST_F(Exportacao, GridGoesToAWorkbookOpenedForTheUser)
+{
+    struct Caso {
+        const char* legenda;
+        QString a9;
+    };
+    for (const Caso& c : {Caso{"LEGENDA: ü = SIM", QStringLiteral("LEGENDA: ü = SIM")}, Caso{"", QString()}}) {
+        documentosAbertos.clear();
+        ModeloGrade g;
+        preencher(g);
+        EXPORTAR_GRADE_EXCEL(g, "RELATORIO DEREC", c.legenda);
+        ASSERT_EQ(documentosAbertos.size(), 1u);
+        const suporte::FolhaXlsx f = suporte::lerXlsx(documentosAbertos[0]);
+        QFile::remove(documentosAbertos[0]);
+
+        EXPECT_EQ(f.texto("B1"), "RELATORIO DEREC");
+        EXPECT_EQ(f.celulas.at("B1").fonte, "Verdana");
+        EXPECT_TRUE(f.celulas.at("B1").negrito);
+        EXPECT_EQ(f.texto("A3"), "ITEM");
+        EXPECT_EQ(f.texto("B3"), QStringLiteral("SITUAÇÃO"));
+        EXPECT_TRUE(f.celulas.at("A3").negrito);
+        EXPECT_TRUE(f.celulas.at("B3").borda);
+        const QStringList colunaA = {"1", "2", "3", "0004"};
+        const QStringList colunaB = {"Sim", "Cancelado", QStringLiteral("\u00FC OK"), ""};
+        for (int r = 0; r < 4; ++r) {
+            const QString linha = QString::number(4 + r);
+            EXPECT_EQ(f.texto("A" + linha), colunaA[r]);
+            EXPECT_EQ(f.texto("B" + linha), colunaB[r]);
+            EXPECT_TRUE(f.celulas.at("B" + linha).borda);
+            EXPECT_FALSE(f.celulas.at("A" + linha).negrito);
+        }
+        for (const char* ausente : {"C3", "C4", "A1", "A2", "A8", "B9"}) EXPECT_FALSE(f.celulas.count(ausente)) << ausente;
+        EXPECT_EQ(f.texto("A9"), c.a9);
+        EXPECT_EQ(f.celulas.size(), 11u + (c.a9.isEmpty() ? 0 : 1));
+    }
+}
+
+TEST_F(Exportacao, AGridWithOnlyItsHeaderExportsNothing)
+{
+    for (int linhas : {0, 1}) {
+        ModeloGrade g;
+        preencher(g);
+        g.setRows(linhas);
+        EXPORTAR_GRADE_EXCEL(g, "RELATORIO CTRLEPF", "");
+    }
+    EXPECT_TRUE(documentosAbertos.empty());
+}
+
+TEST_F(Exportacao, AFailedExportWarnsOnceAndLeavesNoFile)
+{
+    QTemporaryDir pasta;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    struct Caso {
+        const char* nome;
+        QString tmpdir;
+        bool abre;
+    };
+    const std::vector<Caso> casos = {{"not written", pasta.filePath("inexistente"), true},
+                                     {"not opened", pasta.path(), false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        qputenv("TMPDIR", c.tmpdir.toLocal8Bit());
+        abrirDocumentos = c.abre;
+        mensagens.esperar(AVISO, plataforma::ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        ModeloGrade g;
+        preencher(g);
+        EXPORTAR_GRADE_EXCEL(g, "RELATORIO DE SERVIÇO", "");
+        EXPECT_TRUE(mensagens.consumido());
+    }
+    if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpAntes);
+    EXPECT_EQ(mensagens.mostradas().size(), 2u);
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The page frame of the reports on the recording printer, the printer of each role of a
+// workstation, the choice of the current printer, and the company in print staging rows.
+
+#include "support/suporte.h"
+
+#include "core/conexao.h"
+#include "platform/impressao.h"
+#include "platform/nova_linha.h"
+#include "services/relatorio.h"
+
+#include <QFile>
+
+using namespace services;
+using namespace plataforma::impressao;
+
+namespace {
+
+const QString CODIGO = QStringLiteral("0052-RDPDFGERALRSPR");
+
+class Relatorio : public suporte::Teste {
+protected:
+    // A two-page report as the report screens print one: landscape, Arial 8, header, rule,
+    // body lines, footer on every page.
+    void imprimirAmostra(const QString& modo = "NORMAL")
+    {
+        auto& p = Printer();
+        p.setOrientation(PAISAGEM);
+        p.setPaperSize(PAPEL_A4);
+        p.setFontName("Arial");
+        p.setFontSize(8);
+        for (int pagina = 1; pagina <= 2; ++pagina) {
+            IMPRIMIR_CABECALHO_DATA("OFICINA MODELO LTDA");
+            p.Print();
+            IMPRIMIR_LINHA_SEPARADORA("-.-");
+            p.Print();
+            p.Print({Tab(0), "ITEM", Tab(10), QStringLiteral("DESCRIÇÃO")}, Fim::Aberta);
+            p.Print({Tab(60), pagina});
+            p.Print();
+            IMPRIMIR_RODAPE(CODIGO, "1.01", modo, pagina);
+            if (pagina < 2) p.NewPage();
+        }
+        p.EndDoc();
+    }
+    QStringList linhas(const suporte::ImpressorasTeste::Pagina& p)
+    {
+        QStringList r;
+        for (int i = 0; i < p.linhas(); ++i) r << p.texto(i);
+        return r;
+    }
+};
+
+TEST_F(Relatorio, TwoPageReportWithItsHeadersRulesAndFooters)
+{
+    imprimirAmostra();
+    const auto& doc = impressoras.ultimo();
+    ASSERT_EQ(doc.paginas.size(), 2u);
+    // A4 landscape in Arial 8: 210 columns; "-.-" 70 times, "-" 210 times
+    const QStringList primeira = linhas(doc.paginas[0]);
+    EXPECT_EQ(primeira, (QStringList{
+                            "0:OFICINA MODELO LTDA | 135:MERIDANO18 | 150:17/12/2026  10:00:00",
+                            "1:" + QString("-.-").repeated(70),
+                            QStringLiteral("0:ITEM | 10:DESCRIÇÃO | 60: 1 "),
+                            "",
+                            "1:" + QString("-").repeated(210),
+                            "",
+                            "0:" + CODIGO + QStringLiteral(" | 30:Versão.:1.01 | 195:Pág .: 1 "),
+                        }));
+    const QStringList segunda = linhas(doc.paginas[1]);
+    ASSERT_EQ(segunda.size(), 7);
+    EXPECT_EQ(segunda[0], primeira[0]);
+    EXPECT_EQ(segunda[6], "0:" + CODIGO + QStringLiteral(" | 30:Versão.:1.01 | 195:Pág .: 2 "));
+    for (const auto& t : doc.paginas[0].trechos) EXPECT_EQ(t.fonte, (Fonte{"Arial", 8, false})) << t.texto.toStdString();
+    EXPECT_TRUE(doc.encerrado);
+}
+
+TEST_F(Relatorio, ATitlePastTheProgramColumnPushesNameAndDateToTheNextLine)
+{
+    struct Caso {
+        std::function<void(const QString&)> cabecalho;
+        int tamanhoTitulo;
+        QStringList esperado;
+    };
+    const QString data = QStringLiteral("17/12/2026  10:00:00");
+    const std::vector<Caso> casos = {
+        {IMPRIMIR_CABECALHO_DATA_ESTREITO, 7, {"0:TTTTTTT | 80:MERIDANO18 | 98:" + data}},
+        {IMPRIMIR_CABECALHO_DATA_ESTREITO, 80, {"0:" + QString("T").repeated(80), "80:MERIDANO18 | 98:" + data}},
+        {IMPRIMIR_CABECALHO_DATA, 135, {"0:" + QString("T").repeated(135), "135:MERIDANO18 | 150:" + data}},
+    };
+    for (const Caso& c : casos) {
+        impressoras.limpar();
+        Printer().reiniciar();
+        Printer().setFontSize(8);
+        c.cabecalho(QString("T").repeated(c.tamanhoTitulo));
+        Printer().EndDoc();
+        EXPECT_EQ(linhas(impressoras.ultimo().paginas.at(0)), c.esperado) << c.tamanhoTitulo;
+    }
+}
+
+TEST_F(Relatorio, RuleHoldsTheCopiesThatFitTheWidth)
+{
+    struct Caso {
+        double largura;
+        int copias;
+    };
+    // Arial 10: "-.-" is 300 twips wide
+    for (const Caso& c : {Caso{100 * 300 + 150, 100}, Caso{100 * 300, 100}, Caso{100 * 300 - 1, 99}, Caso{299, 0}}) {
+        impressoras.limpar();
+        impressoras.definirPagina(c.largura, 5000);
+        Printer().reiniciar();
+        Printer().Print({Tab(20), "X"}, Fim::Aberta);
+        IMPRIMIR_LINHA_SEPARADORA("-.-");
+        Printer().Print({"|"}, Fim::Aberta);  // the rule leaves its line open
+        Printer().EndDoc();
+        const auto trechos = impressoras.ultimo().paginas.at(0).linha(0);
+        ASSERT_EQ(trechos.size(), 2u) << c.largura;
+        EXPECT_EQ(trechos[0].texto, QString("-.-").repeated(c.copias) + "|") << c.largura;
+    }
+}
+
+TEST_F(Relatorio, FootersMarkReprintsAndPlaceThePageNumber)
+{
+    using Rodape = int (*)(const QString&, const QString&, const QString&, long long);
+    struct Caso {
+        const char* nome;
+        Rodape rodape;
+        const char* modo;
+        long long pagina;
+        QString linha;  // the footer line, then what prints next
+    };
+    const QString base = "0:" + CODIGO + QStringLiteral(" | 30:Versão.:1.01 | ");
+    const std::vector<Caso> casos = {
+        {"normal", IMPRIMIR_RODAPE, "NORMAL", 3, base + QStringLiteral("195:Pág .: 3 ")},
+        {"reprint", IMPRIMIR_RODAPE, "REIMPRIMIR", 3, base + QStringLiteral("65:REIMPRESSÃO | 195:Pág .: 3 ")},
+        {"the other reprint word is no reprint here", IMPRIMIR_RODAPE, "REIMPRESSAO", 3,
+         base + QStringLiteral("195:Pág .: 3 ")},
+        {"a page past 16 bits", IMPRIMIR_RODAPE, "NORMAL", 40000, base + QStringLiteral("195:Pág .: 40000 ")},
+        {"second footer, reprint word", IMPRIMIR_RODAPE_REIMPRESSAO, "REIMPRESSAO", 3,
+         base + QStringLiteral("65:REIMPRESSÃO | 130:Pág .: 3 NEXT")},
+        {"second footer, other reprint word", IMPRIMIR_RODAPE_REIMPRESSAO, "REIMPRIMIR", 3,
+         base + QStringLiteral("65:REIMPRESSÃO | 130:Pág .: 3 NEXT")},
+        {"second footer, normal", IMPRIMIR_RODAPE_REIMPRESSAO, "reimpressao", 3,
+         base + QStringLiteral("130:Pág .: 3 NEXT")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        impressoras.limpar();
+        Printer().reiniciar();
+        Printer().setFontSize(8);
+        Printer().setOrientation(PAISAGEM);
+        EXPECT_EQ(c.rodape(CODIGO, "1.01", c.modo, c.pagina), 0);
+        Printer().Print({"NEXT"});
+        Printer().EndDoc();
+        const auto& p = impressoras.ultimo().paginas.at(0);
+        EXPECT_EQ(p.texto(0), "1:" + QString("-").repeated(210));
+        EXPECT_EQ(p.texto(1), "");
+        EXPECT_EQ(p.texto(2), c.linha);
+        EXPECT_EQ(p.texto(3), c.linha.endsWith("NEXT") ? QString() : QStringLiteral("1:NEXT"));
+    }
+}
+
+TEST_F(Relatorio, PrinterOfEachRoleOfTheWorkstation)
+{
+    suporte::executar(
+        "INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_ETIQUETA, DEVICE_RELATORIO, DEVICE_CUPOM, "
+        "DEVICE_DANFE) VALUES (3, 'X', 'VELHA', 'VELHA', 'VELHA', 'VELHA'), (3, 'E', 'ZEBRA_ETIQUETA', 'HP_RELATORIO', "
+        "'', NULL), (4, 'X', 'ZEBRA', 'HP', 'EPSON', 'HP'), (70000, 'E', 'ZEBRA_70000', '', '', '')");
+    struct Caso {
+        const char* tipo;
+        long long estacao;
+        const char* esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"ETIQUETA", 3, "ZEBRA_ETIQUETA"}, {"RELATORIO", 3, "HP_RELATORIO"}, {"CUPOM", 3, ""},
+        {"DANFE", 3, "INDISPONIVEL"},      {"etiqueta", 3, "INDISPONIVEL"},  {"ETIQUETA ", 3, "INDISPONIVEL"},
+        {"ETIQUETA", 4, "INDISPONIVEL"},   {"ETIQUETA", 5, "INDISPONIVEL"},   {"ETIQUETA", 70000, "ZEBRA_70000"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(BUSCAR_IMPRESSORA_COMPUTADOR(c.tipo, c.estacao), c.esperado) << c.tipo << " " << c.estacao;
+        EXPECT_TRUE(G_CONEXAO.nada());
+        EXPECT_TRUE(G_SQL.contains("meridano_computador_printer"));
+    }
+}
+
+TEST_F(Relatorio, ChoosingThePrinterByDeviceNameWithoutRegardToCase)
+{
+    impressoras.instalar({"HP_Relatorio", "ZEBRA_ETIQUETA", "zebra_etiqueta"});
+    EXPECT_EQ(impressoraAtual(), "HP_Relatorio");
+    SELECIONAR_IMPRESSORA("zebra_etiqueta");
+    EXPECT_EQ(impressoraAtual(), "ZEBRA_ETIQUETA");  // the first in the system's order
+    SELECIONAR_IMPRESSORA("HP_RELATORIO");
+    EXPECT_EQ(impressoraAtual(), "HP_Relatorio");
+    SELECIONAR_IMPRESSORA("INDISPONIVEL");
+    EXPECT_EQ(impressoraAtual(), "HP_Relatorio");
+    Printer().Print({"A"});
+    Printer().EndDoc();
+    EXPECT_EQ(impressoras.ultimo().impressora, "HP_Relatorio");
+}
+
+TEST_F(Relatorio, WithoutAPrinterTheReportBecomesAPdfOpenedForTheUser)
+{
+    suporte::SistemaSemImpressoras sistema;
+    definirProvedor(&sistema);
+    imprimirAmostra("REIMPRIMIR");
+    definirProvedor(&impressoras);
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 2);
+    QFile::remove(documentosAbertos[0]);
+}
+
+TEST_F(Relatorio, StagingRowGetsTheInstallationsCompany)
+{
+    G_EMPRESA = "0001";
+    plataforma::db::NovaLinha linha("OSRELSERV_RELATORIO");
+    linha["NR_CTRL"] = 55;
+    linha["RAZAO_SOCIAL"] = "CLIENTE D'AVILA";
+    CARREGAR_DADOS_EMPRESA(linha);
+    EXPECT_EQ(linha.colunas(), (QStringList{"NR_CTRL", "RAZAO_SOCIAL", "NOME_EMPRESA"}));
+    {
+        core::ConexaoDoEscopo conexao("MERIDANO");
+        linha.gravar(G_CONEXAO);
+    }
+    auto rs = suporte::consultar("SELECT NR_CTRL, RAZAO_SOCIAL, NOME_EMPRESA, STATUS FROM osrelserv_relatorio");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["NR_CTRL"].inteiro(), 55);
+    EXPECT_EQ(rs["RAZAO_SOCIAL"].texto(), "CLIENTE D'AVILA");
+    EXPECT_EQ(rs["NOME_EMPRESA"].texto(), "0001");
+    EXPECT_TRUE(rs["STATUS"].ehNulo());
+}
+
+}  // namespace

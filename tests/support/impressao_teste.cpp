@@ -1,0 +1,177 @@
+#include "impressao_teste.h"
+
+#include "suporte.h"
+
+#include <QFile>
+#include <QPageSize>
+
+#include <cmath>
+
+using namespace plataforma::impressao;
+
+namespace suporte {
+
+class ImpressorasTeste::Gravador : public Dispositivo {
+public:
+    Gravador(ImpressorasTeste& dono, QString impressora, const Formato& formato)
+        : dono_(dono), impressora_(std::move(impressora)), formato_(formato), largura_(dono.largura_),
+          altura_(dono.altura_)
+    {
+    }
+
+    void definirFormato(const Formato& f) override { formato_ = f; }
+
+    double largura() const override { return largura_ > 0 ? largura_ : papel().width(); }
+    double altura() const override { return altura_ > 0 ? altura_ : papel().height(); }
+    double larguraTexto(const Fonte& f, const QString& t) const override { return larguraMedia(f) * t.size(); }
+    double larguraMedia(const Fonte& f) const override { return ImpressorasTeste::larguraMedia(f); }
+    double alturaLinha(const Fonte& f) const override { return ImpressorasTeste::alturaLinha(f); }
+
+    void escrever(const Trecho& t) override
+    {
+        iniciar();
+        auto& trechos = documento_->paginas.back().trechos;
+        if (!trechos.empty()) {
+            Trecho& anterior = trechos.back();
+            const double fim = anterior.x + larguraTexto(anterior.fonte, anterior.texto);
+            if (anterior.linha == t.linha && anterior.y == t.y && anterior.fonte == t.fonte &&
+                std::abs(fim - t.x) < 1e-6) {
+                anterior.texto += t.texto;
+                return;
+            }
+        }
+        trechos.push_back(t);
+    }
+
+    void novaPagina() override
+    {
+        iniciar();
+        documento_->paginas.push_back({formato_, {}});
+    }
+
+    void encerrar() override
+    {
+        if (documento_) documento_->encerrado = true;
+    }
+
+private:
+    void iniciar()
+    {
+        if (documento_) return;
+        dono_.documentos_.push_back({impressora_, {{formato_, {}}}, false});
+        documento_ = &dono_.documentos_.back();
+    }
+
+    // The whole sheet of the paper, in twips.
+    QSizeF papel() const
+    {
+        const QPageSize tamanho(QPageSize::id(formato_.papel ? formato_.papel : PAPEL_A4));
+        const QSizeF mm = tamanho.size(QPageSize::Millimeter);
+        QSizeF s(qRound(mm.width() * 1440 / 25.4), qRound(mm.height() * 1440 / 25.4));
+        if (formato_.orientacao == PAISAGEM) s.transpose();
+        return s;
+    }
+
+    ImpressorasTeste& dono_;
+    QString impressora_;
+    Formato formato_;
+    double largura_;
+    double altura_;
+    Documento* documento_ = nullptr;
+};
+
+std::vector<ImpressorasTeste::Trecho> ImpressorasTeste::Pagina::linha(int n) const
+{
+    std::vector<Trecho> r;
+    for (const Trecho& t : trechos)
+        if (t.linha == n) r.push_back(t);
+    std::stable_sort(r.begin(), r.end(), [](const Trecho& a, const Trecho& b) { return a.x < b.x; });
+    return r;
+}
+
+int ImpressorasTeste::Pagina::linhas() const
+{
+    int n = 0;
+    for (const Trecho& t : trechos) n = std::max(n, t.linha + 1);
+    return n;
+}
+
+QString ImpressorasTeste::Pagina::texto(int n) const
+{
+    QStringList partes;
+    for (const Trecho& t : linha(n)) partes << QStringLiteral("%1:%2").arg(t.coluna).arg(t.texto);
+    return partes.join(QStringLiteral(" | "));
+}
+
+void ImpressorasTeste::instalar(const QStringList& impressoras, const QString& padrao)
+{
+    instaladas_ = impressoras;
+    padrao_ = padrao;
+}
+
+QString ImpressorasTeste::padrao() const
+{
+    if (!padrao_.isEmpty()) return padrao_;
+    return instaladas_.isEmpty() ? QString() : instaladas_.first();
+}
+
+void ImpressorasTeste::definirPagina(double largura, double altura)
+{
+    largura_ = largura;
+    altura_ = altura;
+}
+
+void ImpressorasTeste::responderDialogo(const QString& impressora, int copias)
+{
+    respostas_.push_back(EscolhaImpressora{impressora, copias});
+}
+
+void ImpressorasTeste::cancelarDialogo()
+{
+    respostas_.push_back(std::nullopt);
+}
+
+const ImpressorasTeste::Documento& ImpressorasTeste::ultimo() const
+{
+    if (documentos_.empty()) throw FalhaTeste("nothing was printed");
+    return documentos_.back();
+}
+
+void ImpressorasTeste::limpar()
+{
+    instaladas_.clear();
+    padrao_.clear();
+    largura_ = altura_ = 0;
+    respostas_.clear();
+    dialogos_ = 0;
+    documentos_.clear();
+}
+
+std::unique_ptr<Dispositivo> ImpressorasTeste::abrir(const QString& impressora, const Formato& formato)
+{
+    return std::make_unique<Gravador>(*this, impressora, formato);
+}
+
+std::optional<EscolhaImpressora> ImpressorasTeste::dialogo(const QString& atual)
+{
+    (void)atual;
+    ++dialogos_;
+    if (respostas_.empty()) {
+        ADD_FAILURE() << "unscripted printer dialog";
+        throw FalhaTeste("unscripted printer dialog");
+    }
+    auto r = respostas_.front();
+    respostas_.pop_front();
+    return r;
+}
+
+int paginasPdf(const QString& caminho)
+{
+    QFile pdf(caminho);
+    if (!pdf.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray conteudo = pdf.readAll();
+    if (!conteudo.startsWith("%PDF")) return -1;
+    return static_cast<int>(conteudo.count("/Type /Page") - conteudo.count("/Type /Pages"));
+}
+
+}  // namespace suporte
