@@ -367,7 +367,8 @@ CREATE TABLE fiscal_lfrelvenda (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_lfsaida_pedido (
-  RMX INT NULL
+  RMX INT NULL,
+  ITEM INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_lfservico (
