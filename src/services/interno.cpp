@@ -72,6 +72,15 @@ void preencherCombo(plataforma::ui::Combo& combo, const QString& banco, const QS
     esvaziarCombo(combo);
 }
 
+std::optional<long long> codigoDoTexto(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = false;
+    const long long n = t.toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
 plataforma::Decimal numeroDoTexto(const Valor& v)
 {
     return plataforma::texto::numeroInicial(v.textoBruto());

@@ -60,6 +60,10 @@ void preencherCombo(plataforma::ui::Combo& combo, const QString& banco, const QS
 void esvaziarCombo(plataforma::ui::Combo& combo);
 extern const QString NADA_LOCALIZADO;
 
+// A code given as text: a whole number and nothing else (blanks around it allowed); nothing for
+// an empty text or one that is no number, so that it matches no row.
+std::optional<long long> codigoDoTexto(const QString& texto);
+
 // A stored value read through its text form as its leading number: Null, empty or a text that
 // is not a number give 0.
 plataforma::Decimal numeroDoTexto(const plataforma::Valor& v);

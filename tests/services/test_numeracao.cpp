@@ -6,9 +6,7 @@
 
 #include "services/numeracao.h"
 
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include "outra_estacao.h"
 
 using namespace services;
 namespace db = plataforma::db;
@@ -84,26 +82,16 @@ TEST_F(Numeracao, AKindInNeitherListIsARuntimeError)
 // the second waits for the first to commit and takes the next number.
 TEST_F(Numeracao, TwoWorkstationsNumberingOneKindGetDifferentNumbers)
 {
-    std::atomic<bool> numerou{false};
     long long primeiro = 0;
-    std::thread estacaoA([&] {
-        try {
-            db::UnidadeTrabalho unidade;
-            primeiro = BUSCAR_ULTIMO_NUMERO("DESPESA");
-            numerou = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            db::Conexao c = db::Conexao::abrir(suporte::parametros());
-            c.executar("INSERT INTO FIN_DESPESA (NR_DESPESA, SIT_REG) VALUES (?, 'E')", {primeiro});
-            unidade.commit();
-            c.fechar();
-        } catch (const std::exception& e) {
-            numerou = true;
-            ADD_FAILURE() << e.what();
-        }
-        db::liberarTudo();
-    });
-    while (!numerou) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     {
+        suporte::OutraEstacao outra([&] { primeiro = BUSCAR_ULTIMO_NUMERO("DESPESA"); },
+                                    [&] {
+                                        // its own connection: this workstation is inside the shared one
+                                        db::Conexao c = db::Conexao::abrir(suporte::parametros());
+                                        c.executar("INSERT INTO FIN_DESPESA (NR_DESPESA, SIT_REG) VALUES (?, 'E')",
+                                                   {primeiro});
+                                        c.fechar();
+                                    });
         db::UnidadeTrabalho unidade;
         const long long segundo = BUSCAR_ULTIMO_NUMERO("DESPESA");
         core::ConexaoDoEscopo conexao("MERIDANO");
@@ -111,7 +99,6 @@ TEST_F(Numeracao, TwoWorkstationsNumberingOneKindGetDifferentNumbers)
         unidade.commit();
         EXPECT_EQ(segundo, primeiro + 1);
     }
-    estacaoA.join();
     EXPECT_EQ(primeiro, 1);
     EXPECT_EQ(suporte::contar("FIN_DESPESA"), 2);
 }
