@@ -136,10 +136,9 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
 
 Decimal BUSCAR_QTDE_ESTOQUE(const QString& CODPROD, const Decimal& QTDE)
 {
-    const auto codprod = codigoDoTexto(CODPROD);
     G_SQL = QStringLiteral(
         "SELECT QTD_ATUAL, QTD_PEDIDO FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {codprod ? Valor(*codprod) : Valor()});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CODPROD)});
     if (rs.eof()) return {};
     const Decimal livre = numeroDoTexto(rs.campo("QTD_ATUAL")) - numeroDoTexto(rs.campo("QTD_PEDIDO"));
     if (livre >= QTDE) return QTDE;
@@ -150,10 +149,9 @@ bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& C
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     RECALCULAR_SALDO_ESTOQUE(CODPROD);
-    const auto codprod = codigoDoTexto(CODPROD);
     G_SQL = QStringLiteral(
         "SELECT QTD_ER, QTD_EV FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {codprod ? Valor(*codprod) : Valor()});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CODPROD)});
     if (rs.eof()) return false;
     Decimal disponivel;
     if (TIPO_ESTOQUE == ESTOQUE_VENDA) disponivel = rs.campo("QTD_EV").decimal();

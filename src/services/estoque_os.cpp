@@ -31,13 +31,6 @@ bool recusarFicha(int erro, const char* texto)
     return recusar(QString::fromUtf8(texto), QStringLiteral("Erro de Validação - Anote o Erro .: %1").arg(erro));
 }
 
-// A code given as text, bound so that one that is no number matches nothing.
-Valor codigo(const QString& texto)
-{
-    const auto c = interno::codigoDoTexto(texto);
-    return c ? Valor(*c) : Valor();
-}
-
 }  // namespace
 
 Decimal BUSCAR_QTDE_PEDIDO_OS(long long NR_OS, long long CODPROD)
@@ -96,7 +89,7 @@ bool VERIFICAR_STP_PENDENTE(const QString& CODPROD, long long CUS)
                            "FROM OSVDA_STP_ARQPEDIDO I LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
                            "WHERE H.SIT_REG <> 'X' AND I.CODPROD = ? AND H.CUS = ? AND H.SPS <> 999 "
                            "ORDER BY I.IDpSTP LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {codigo(CODPROD), CUS});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CODPROD), CUS});
     if (rs.eof()) return true;
     return recusar(QStringLiteral("O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A "
                                   "QTDE DE ") +
@@ -118,7 +111,7 @@ bool VERIFICAR_PRAZO_STP(const QString& CUS)
                            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
                            "WHERE H.SIT_REG = 'E' AND H.CUS = ? AND I.SPS = 120 AND H.DT_EM < ? "
                            "ORDER BY H.DT_EM, P.NOME_PRODUTO, I.IDpSTP LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {codigo(CUS), interno::hoje().addDays(-prazo)});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CUS), interno::hoje().addDays(-prazo)});
     if (rs.eof()) return true;
     const QString produto = rs.campo("CODPROD").texto();
     return recusar(QStringLiteral("O PEDIDO NÃO PODE SER REALIZADO ,POIS EXISTE PEÇAS EM SEU PODER ,A UM TEMPO MAIOR DO "

@@ -81,6 +81,12 @@ std::optional<long long> codigoDoTexto(const QString& texto)
     return n;
 }
 
+Valor chaveDoTexto(const QString& texto)
+{
+    const auto c = codigoDoTexto(texto);
+    return c ? Valor(*c) : Valor();
+}
+
 plataforma::Decimal numeroDoTexto(const Valor& v)
 {
     return plataforma::texto::numeroInicial(v.textoBruto());

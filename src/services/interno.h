@@ -63,6 +63,8 @@ extern const QString NADA_LOCALIZADO;
 // A code given as text: a whole number and nothing else (blanks around it allowed); nothing for
 // an empty text or one that is no number, so that it matches no row.
 std::optional<long long> codigoDoTexto(const QString& texto);
+// The same as a bound value: Null (no row matches) when it is no number.
+plataforma::Valor chaveDoTexto(const QString& texto);
 
 // A stored value read through its text form as its leading number: Null, empty or a text that
 // is not a number give 0.
