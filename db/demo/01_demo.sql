@@ -36,3 +36,7 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
   (9951, 98411, 'PRINCIPAL', 'TELA PRINCIPAL', 'E'),
   (2023, 98483, 'RCFI LOG', 'LIBERAÇÃO DE LOG ABERTO', 'E'),
   (2033, 98482, 'ATUALIZAR SENHA', 'ATUALIZAÇÃO DE SENHA', 'E');
+
+-- Service configuration: a technician may keep the parts of a parts request 7 days.
+INSERT INTO confmrd_revkorvante (cRSS, PRZ_STP, SIT_REG) VALUES
+  (1, 7, 'E');

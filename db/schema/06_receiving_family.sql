@@ -77,11 +77,13 @@ CREATE TABLE derec_ibm_lstr (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_prnf_pedido (
-  NR_PRNF INT NULL
+  NR_PRNF INT NULL,
+  ITEM INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_prnf_pedido_detalhe (
-  NR_PRNF INT NULL
+  NR_PRNF INT NULL,
+  ITEM INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_rme_idtipo (
@@ -110,7 +112,8 @@ CREATE TABLE derec_rmerc_idtipo (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_rmerc_pedidosel_detalhe (
-  RMERC INT NULL
+  RMERC INT NULL,
+  ITEM INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_rmerc_sit (

@@ -110,7 +110,8 @@ CREATE TABLE estoque_ivto (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE estoque_ivto_pedido (
-  NR_IVTO INT NULL
+  NR_IVTO INT NULL,
+  ITEM INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE estoque_ospe_arqpedido (

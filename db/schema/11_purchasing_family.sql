@@ -11,11 +11,13 @@ CREATE TABLE compra (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE compra_cltp_arqpedido (
-  NR_CLTP INT NULL
+  NR_CLTP INT NULL,
+  ITEM INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE compra_cltp_ccpra_arqrelcltp (
-  NR_CCPRA INT NULL
+  NR_CCPRA INT NULL,
+  ITEM INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE compra_pcfor (
@@ -29,7 +31,8 @@ CREATE TABLE compra_pcfor (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE compra_pcfor_arqpedido (
-  NR_PCFOR INT NULL
+  NR_PCFOR INT NULL,
+  ITEM INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE compra_pcfor_idpedido (

@@ -41,7 +41,8 @@ CREATE TABLE venda_pedido (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE venda_pedidosel (
-  nVDA INT NULL
+  nVDA INT NULL,
+  ITEM INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE venda_pedidosel_detalhe LIKE venda_pedidosel;

@@ -51,6 +51,12 @@ QString BUSCAR_TEXTO_POR_CODIGO(const QObject* CONTROLE, const QString& TABELA, 
 QString BUSCAR_TEXTO_POR_CODIGO(const QString& CODIGO, const QString& TABELA, const QString& CAMPO_CHAVE,
                                 const QString& CAMPO)
 {
+    return BUSCAR_TEXTO_POR_CODIGO_NO_BANCO(QStringLiteral("MERIDANO"), CODIGO, TABELA, CAMPO_CHAVE, CAMPO);
+}
+
+QString BUSCAR_TEXTO_POR_CODIGO_NO_BANCO(const QString& BANCO, const QString& CODIGO, const QString& TABELA,
+                                         const QString& CAMPO_CHAVE, const QString& CAMPO)
+{
     G_SQL = QStringLiteral("SELECT %1 AS V FROM %2 WHERE %3 = ? LIMIT 1")
                 .arg(identificador(CAMPO), identificador(TABELA), identificador(CAMPO_CHAVE));
     // A key that is not a whole number (an empty box, a typed letter) matches no row.
@@ -59,7 +65,7 @@ QString BUSCAR_TEXTO_POR_CODIGO(const QString& CODIGO, const QString& TABELA, co
         FECHAR_CONEXAO();
         return NAO_OBTIDO_STR;
     }
-    const auto v = primeiroValor(QStringLiteral("MERIDANO"), {chave});
+    const auto v = primeiroValor(BANCO, {chave});
     if (!v) return NAO_OBTIDO_STR;
     if (v->ehNulo()) return VERIFICAR_CAMPO_NULO;
     return v->texto();

@@ -29,6 +29,9 @@ QString BUSCAR_TEXTO_POR_CODIGO(const QObject* CONTROLE, const QString& TABELA, 
                                 const QString& CAMPO);
 QString BUSCAR_TEXTO_POR_CODIGO(const QString& CODIGO, const QString& TABELA, const QString& CAMPO_CHAVE,
                                 const QString& CAMPO);
+// The same on another logical database (the documentation tables: "MERIDANO_DOC").
+QString BUSCAR_TEXTO_POR_CODIGO_NO_BANCO(const QString& BANCO, const QString& CODIGO, const QString& TABELA,
+                                         const QString& CAMPO_CHAVE, const QString& CAMPO);
 
 // Column CAMPO of TABELA ("MERIDANO") where CAMPO_CHAVE equals the control's text, compared as
 // text; no condition on SIT_REG. 0 when no row matches or the column is Null.

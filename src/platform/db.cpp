@@ -406,9 +406,12 @@ long long Conexao::proximoNumero(const QString& tabela, const QString& coluna, c
         throw ErroBanco(1205, "Lock wait timeout exceeded while numbering " + tabela);
     if (UnidadeTrabalho::aberta()) t_unidade.bloqueios.emplace_back(estado_->fisica, nome);
     else estado_->bloqueios.push_back(nome);
-    QString sql = "SELECT MAX(" + coluna + ") AS ULTIMO FROM " + tabela;
-    if (!filtro.isEmpty()) sql += " WHERE " + filtro;
-    Recordset rs = consultar(sql, valores);
+    const QString onde = filtro.isEmpty() ? QString() : " WHERE " + filtro;
+    Recordset rs = consultar("SELECT MAX(" + coluna + ") AS ULTIMO FROM " + tabela + onde, valores);
+    // Numbers kept in a text column compare as numbers ("10" after "9"); a text that is no
+    // number counts as 0.
+    if (rs.campo(0).tipo() == Valor::Tipo::Texto)
+        rs = consultar("SELECT MAX(CAST(" + coluna + " AS SIGNED)) AS ULTIMO FROM " + tabela + onde, valores);
     return rs.campo(0).inteiro() + 1;
 }
 

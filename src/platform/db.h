@@ -80,7 +80,8 @@ public:
     // Next number "highest + 1" of a column (optionally within the rows that `filtro`, an SQL
     // condition written by the program, selects). Taken under a named lock that is held
     // until the unit of work ends, or until this logical connection closes when none is
-    // open, so two workstations never get one number.
+    // open, so two workstations never get one number. A text column's numbers compare as
+    // numbers.
     long long proximoNumero(const QString& tabela, const QString& coluna,
                             const QString& filtro = {}, const Parametros& valores = {}) const;
 

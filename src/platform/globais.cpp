@@ -5,6 +5,7 @@ void resetarGlobais()
     G_CONEXAO = {};
     G_CONEXAO_ABERTA = false;
     G_SQL.clear();
+    G_SQL_VALORES.clear();
     G_LINHA.clear();
     G_BANCO_SERVIDOR.clear();
     G_BANCO_USUARIO.clear();

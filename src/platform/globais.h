@@ -10,6 +10,7 @@
 inline plataforma::db::Conexao G_CONEXAO;          // the one shared connection
 inline bool G_CONEXAO_ABERTA = false;              // did the last open succeed
 inline QString G_SQL;                              // statement text being built
+inline plataforma::Parametros G_SQL_VALORES;       // the values of the "?" that builders append to G_SQL
 inline QString G_LINHA;                            // last line read from a connection file
 inline QString G_BANCO_SERVIDOR;
 inline QString G_BANCO_USUARIO;

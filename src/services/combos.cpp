@@ -24,34 +24,8 @@ using plataforma::db::Recordset;
 
 namespace {
 
-const QString NADA_LOCALIZADO = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
-
-enum class Vazio { Calado, Avisar };
-
-// The frame of every filler: open, clear, select, list the non-Null values, close.
-void preencher(Combo& combo, const QString& banco, const QString& sql, const Parametros& valores, Vazio vazio,
-               Recordset* compartilhado = nullptr)
-{
-    combo.Clear();
-    if (combo.isEditable()) combo.clearEditText();
-    core::ConexaoDoEscopo conexao(banco);
-    G_SQL = sql;
-    Recordset proprio;
-    Recordset& rs = compartilhado ? *compartilhado : proprio;
-    rs = G_CONEXAO.consultar(G_SQL, valores);
-    if (rs.eof()) {
-        if (vazio == Vazio::Avisar) plataforma::ui::mensagem(NADA_LOCALIZADO);
-    } else {
-        for (; !rs.eof(); rs.moveNext()) {
-            const Valor& v = rs.campo(0);
-            if (!v.ehNulo()) combo.AddItem(v.texto());
-        }
-    }
-    rs = Recordset();
-    // appending never selects an entry: the edit text stays empty
-    combo.setCurrentIndex(-1);
-    if (combo.isEditable()) combo.clearEditText();
-}
+using interno::preencherCombo;
+using interno::Vazio;
 
 // SELECT campo FROM tabela WHERE <filtro> [AND] SIT_REG = 'E' ORDER BY campo
 QString selecao(const QString& tabela, const QString& campo, const QString& filtro = {})
@@ -104,12 +78,12 @@ QString valorPadrao(const QWidget& controle)
 
 void CARREGAR_COMBO_TABELA(Combo& COMBO, const QString& TABELA, const QString& CAMPO)
 {
-    preencher(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO), {}, Vazio::Calado);
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO), {}, Vazio::Calado);
 }
 
 void CARREGAR_COMBO_DOC(Combo& COMBO, const QString& TABELA, const QString& CAMPO)
 {
-    preencher(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(TABELA, CAMPO), {}, Vazio::Calado);
+    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(TABELA, CAMPO), {}, Vazio::Calado);
 }
 
 int CARREGAR_COMBO_TODOS(Combo& COMBO, const QString& TABELA, const QString& CAMPO)
@@ -126,7 +100,7 @@ void CARREGAR_COMBO_FILTRO_NUMERO(Combo& COMBO, const QString& TABELA, const QSt
                                   const QString& CAMPO_CHAVE, const QWidget& CONTROLE_CHAVE)
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ?");
-    preencher(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {chaveNumerica(CONTROLE_CHAVE)},
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {chaveNumerica(CONTROLE_CHAVE)},
               Vazio::Calado);
 }
 
@@ -134,7 +108,7 @@ void CARREGAR_COMBO_DOC_FILTRO(Combo& COMBO, const QString& TABELA, const QStrin
                                const QString& CAMPO_CHAVE, const QWidget& CONTROLE_CHAVE)
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ?");
-    preencher(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(TABELA, CAMPO, filtro), {chaveNumerica(CONTROLE_CHAVE)},
+    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(TABELA, CAMPO, filtro), {chaveNumerica(CONTROLE_CHAVE)},
               Vazio::Avisar);
 }
 
@@ -143,7 +117,7 @@ void CARREGAR_COMBO_DOC_FILTRO_CMER(Combo& COMBO, const QString& TABELA, const Q
                                     const QWidget& CONTROLE_CHAVE)
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ? AND CMER = ?");
-    preencher(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(TABELA, CAMPO, filtro),
+    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(TABELA, CAMPO, filtro),
               {chaveNumerica(CONTROLE_CHAVE), Valor(valorPadrao(CONTROLE_CMER))}, Vazio::Avisar);
 }
 
@@ -151,34 +125,34 @@ void CARREGAR_COMBO_FILTRO_TEXTO(Combo& COMBO, const QString& TABELA, const QStr
                                  const QString& CAMPO_CHAVE, const QString& VALOR_CHAVE)
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ?");
-    preencher(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {Valor(VALOR_CHAVE)}, Vazio::Avisar);
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {Valor(VALOR_CHAVE)}, Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_FILTRO_DESTINO(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
                                    const QString& CAMPO_CHAVE, const QString& VALOR_CHAVE, const QString& DESTINO)
 {
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ? AND DESTINO = ?");
-    preencher(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {Valor(VALOR_CHAVE), Valor(DESTINO)},
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {Valor(VALOR_CHAVE), Valor(DESTINO)},
               Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_MODULOS(Combo& COMBO)
 {
-    preencher(COMBO, QStringLiteral("MERIDANO_DOC"),
+    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"),
               QStringLiteral("SELECT NOME_MODULO FROM MERIDANO18_MODULO WHERE SIT_REG = 'E' ORDER BY CMS"), {},
               Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_STATUS_PROCESSO(Combo& COMBO)
 {
-    preencher(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(QStringLiteral("meridano_doc_pse_processo_status"),
+    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"), selecao(QStringLiteral("meridano_doc_pse_processo_status"),
                                                               QStringLiteral("STATUS_PROCESSO")),
               {}, Vazio::Avisar);
 }
 
 void CARREGAR_COMBO_RELATORIOS_PSE(Combo& COMBO, const QWidget& CONTROLE_PSE)
 {
-    preencher(COMBO, QStringLiteral("MERIDANO_DOC"),
+    preencherCombo(COMBO, QStringLiteral("MERIDANO_DOC"),
               QStringLiteral("SELECT R.RELATORIO FROM meridano_doc_relatorio_pse P "
                              "LEFT JOIN meridano_doc_relatorio R ON R.cREL = P.cREL "
                              "WHERE P.PSE = ? AND P.SIT_REG = 'E' ORDER BY R.RELATORIO"),
@@ -187,14 +161,14 @@ void CARREGAR_COMBO_RELATORIOS_PSE(Combo& COMBO, const QWidget& CONTROLE_PSE)
 
 void CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& OPSEL)
 {
-    preencher(COMBO, QStringLiteral("MERIDANO"),
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"),
               QStringLiteral("SELECT TIPO_OPFI FROM finztr_opfi_tipo WHERE OPSEL = ? AND SPS = 760 ORDER BY TIPO_OPFI"),
               {Valor(OPSEL)}, Vazio::Calado);
 }
 
 void CARREGAR_COMBO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& COLUNA_1, const QString& COLUNA_2)
 {
-    preencher(COMBO, QStringLiteral("MERIDANO"),
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"),
               QStringLiteral("SELECT OPERACAO_FINANCEIRA FROM finztr_opfi WHERE %1 = 'S' AND %2 = 'S' AND SPS = 760 "
                              "ORDER BY OPERACAO_FINANCEIRA")
                   .arg(identificador(COLUNA_1), identificador(COLUNA_2)),
@@ -203,7 +177,7 @@ void CARREGAR_COMBO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& COLUNA_1, c
 
 void CARREGAR_COMBO_NATUREZA_OPERACAO(Combo& COMBO, long long tpNF, long long finNFe)
 {
-    preencher(COMBO, QStringLiteral("MERIDANO"),
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"),
               QStringLiteral("SELECT NATUREZA_OPERACAO FROM fiscalztr_natoperacao "
                              "WHERE SIT_REG = 'E' AND tpNF = ? AND finNFe = ? ORDER BY NATUREZA_OPERACAO"),
               {tpNF, finNFe}, Vazio::Calado);
@@ -211,7 +185,7 @@ void CARREGAR_COMBO_NATUREZA_OPERACAO(Combo& COMBO, long long tpNF, long long fi
 
 void CARREGAR_COMBO_EMPRESAS(Combo& COMBO)
 {
-    preencher(COMBO, QStringLiteral("MERIDANO"),
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"),
               QStringLiteral("SELECT FANTASIA FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND IDcRS = 4 ORDER BY NOME_FILIAL"),
               {}, Vazio::Avisar, &G_CONSULTA3);
 }

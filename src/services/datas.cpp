@@ -13,6 +13,7 @@ using interno::parte;
 using interno::soDigitos;
 using plataforma::Decimal;
 using plataforma::texto::numeroInicial;
+using interno::hojeTexto;
 
 namespace {
 
@@ -100,12 +101,6 @@ bool dataValida(const QString& data)
     if (!mesValido(mes)) return recusar(MES_INVALIDO);
     if (!diasDoMes(dia, mes, ano)) return false;
     return anoValido(ano, true);
-}
-
-QString hojeTexto()
-{
-    if (!G_DATA_HOJE.isEmpty()) return G_DATA_HOJE;
-    return plataforma::sistema::hoje().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // -1, 0 or 1 as the part of `data` stands to the same part of today, by number value.

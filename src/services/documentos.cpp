@@ -67,7 +67,7 @@ const QString PN_INICIO = QStringLiteral(
 // a number counts as 0.
 long long inteiroOuZero(const plataforma::Valor& v)
 {
-    return plataforma::texto::numeroInicial(v.textoBruto()).paraInteiro(plataforma::Arredondamento::Truncar);
+    return interno::numeroDoTexto(v).paraInteiro(plataforma::Arredondamento::Truncar);
 }
 
 }  // namespace

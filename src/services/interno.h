@@ -1,13 +1,22 @@
 #pragma once
 // What the shared procedures have in common: the shared connection opened for the length of
-// a procedure, and the small text tests of typed parts.
+// a procedure, the first value of a statement, today's date, the combo frame, and the small
+// text tests of typed parts.
 
 #include "core/conexao.h"
+#include "platform/db.h"
+#include "platform/valor.h"
 
+#include <QDate>
 #include <QString>
 
-namespace services::interno {
+#include <optional>
 
+namespace plataforma::ui {
+class Combo;
+}
+
+namespace services::interno {
 
 // Characters `inicio` (from 1) onwards, `quantos` of them; beyond the end the empty text.
 inline QString parte(const QString& texto, int inicio, int quantos)
@@ -23,5 +32,42 @@ inline bool soDigitos(const QString& texto, int quantos)
         if (c.unicode() < '0' || c.unicode() > '9') return false;
     return true;
 }
+
+// Today as "dd/mm/yyyy": G_DATA_HOJE (set when the main window starts), or the clock's date
+// while it is empty; and the same as a date.
+QString hojeTexto();
+QDate hoje();
+
+// The first column of the first row of G_SQL run with `valores` on the shared connection as the
+// caller holds it; nothing when no row comes back.
+std::optional<plataforma::Valor> primeiroValor(const plataforma::Parametros& valores = {});
+// The same on the shared connection opened on the logical database `banco` for the call.
+std::optional<plataforma::Valor> primeiroValor(const QString& banco, const plataforma::Parametros& valores = {});
+
+// True when G_SQL run with `valores` on the shared connection as the caller holds it returns
+// at least one row.
+bool existe(const plataforma::Parametros& valores = {});
+
+enum class Vazio { Calado, Avisar };
+// The frame of every combo filler: clear, open `banco`, run `sql`, list the non-Null values of
+// its first column ("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA" when
+// nothing comes back and `vazio` asks for it), close; no entry selected afterwards. The rows
+// are read into `compartilhado` (released afterwards) when the Part names a shared recordset.
+void preencherCombo(plataforma::ui::Combo& combo, const QString& banco, const QString& sql,
+                    const plataforma::Parametros& valores, Vazio vazio,
+                    plataforma::db::Recordset* compartilhado = nullptr);
+// Empties the combo as the fillers leave it when nothing is listed.
+void esvaziarCombo(plataforma::ui::Combo& combo);
+extern const QString NADA_LOCALIZADO;
+
+// A code given as text: a whole number and nothing else (blanks around it allowed); nothing for
+// an empty text or one that is no number, so that it matches no row.
+std::optional<long long> codigoDoTexto(const QString& texto);
+// The same as a bound value: Null (no row matches) when it is no number.
+plataforma::Valor chaveDoTexto(const QString& texto);
+
+// A stored value read through its text form as its leading number: Null, empty or a text that
+// is not a number give 0.
+plataforma::Decimal numeroDoTexto(const plataforma::Valor& v);
 
 }  // namespace services::interno

@@ -1,0 +1,162 @@
+#include "estoque.h"
+
+#include "interno.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+
+namespace services {
+
+using interno::codigoDoTexto;
+using interno::numeroDoTexto;
+using plataforma::Decimal;
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+
+// clang-format off
+const Estoque ESTOQUES[] = {
+    {ESTOQUE_VENDA, "EV", "FISCAL_LFRELESTQVDA", "QTD_EV", "QPEV"},
+    {ESTOQUE_CONSUMO, "EC", "FISCAL_LFRELESTQCONSUMO", "QTD_EC", "QPEC"},
+    {ESTOQUE_SERVICO, "ER", "FISCAL_LFRELESTQSERV", "QTD_ER", "QPER"},
+    {ESTOQUE_ATIVO, "EA", "FISCAL_LFRELESTQATIVO", "QTD_EA", "QPEA"},
+    {ESTOQUE_MATERIA_PRIMA, "EP", "FISCAL_LFRELESTQMPRIMA", "QTD_EP", "QPEP"},
+};
+// clang-format on
+
+// The figure (a count or a sum) that G_SQL gives for the product; 0 over no rows.
+Decimal figura(const QString& sql, long long codprod)
+{
+    G_SQL = sql;
+    const auto v = interno::primeiroValor(Parametros{codprod});
+    return v ? v->decimal() : Decimal();
+}
+
+// Units of a book that count as on the shelf: active rows with a status (of `status` when given).
+Decimal unidades(const Estoque& e, long long codprod, const char* status = nullptr)
+{
+    QString sql = QStringLiteral("SELECT COUNT(SPS) FROM %1 WHERE CODPROD = ? AND SIT_REG = 'E'")
+                      .arg(QLatin1String(e.livro));
+    if (status) sql += QStringLiteral(" AND SPS = ") + QLatin1String(status);
+    return figura(sql, codprod);
+}
+
+// Sum of the quantities of the live items in `status` of an order table.
+Decimal itens(const char* tabela, int status, long long codprod)
+{
+    return figura(QStringLiteral("SELECT SUM(QTDE) FROM %1 WHERE CODPROD = ? AND SIT_REG = 'E' AND SPS = %2")
+                      .arg(QLatin1String(tabela))
+                      .arg(status),
+                  codprod);
+}
+
+const char* const COLUNAS_CONTADOR[] = {
+    "QTD_EV", "QTD_EC", "QTD_ER", "QTD_EA", "QTD_EP", "QTD_ATUAL", "QPEV", "QPEC", "QPER", "QPEA",
+    "QPEP", "QTD_PEDIDO", "QTD_RSVA", "QTD_STP", "QTD_SALDO", "QTD_DEV", "QTD_MTGE", "QTD_BKP", "QTD_BKPD", "QTD_BKPR",
+};
+
+}  // namespace
+
+const Estoque* ESTOQUE_DO_TIPO(long long TIPO_ESTOQUE)
+{
+    for (const Estoque& e : ESTOQUES)
+        if (e.tipo == TIPO_ESTOQUE) return &e;
+    return nullptr;
+}
+
+void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
+{
+    const auto codprod = codigoDoTexto(CODPROD);
+    if (!codprod) return;
+    G_SQL = QStringLiteral("SELECT EA, EV, EC, EP, ER FROM SIS_PRODUTO_ESTOQUE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
+    const Recordset atributos = G_CONEXAO.consultar(G_SQL, {*codprod});
+    if (atributos.eof()) return;
+    const auto estocado = [&](int tipo) {
+        return atributos.campo(QLatin1String(ESTOQUE_DO_TIPO(tipo)->flag)).textoBruto() == QLatin1String("S");
+    };
+
+    Decimal prateleira[6], pedido[6], reservado;
+    if (estocado(ESTOQUE_VENDA)) {
+        prateleira[ESTOQUE_VENDA] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_VENDA), *codprod, "105");
+        pedido[ESTOQUE_VENDA] = itens("VENDA_ARQPEDIDO", 115, *codprod);
+        reservado = itens("VENDA_RSVDA_ARQPEDIDO", 195, *codprod);
+    }
+    if (estocado(ESTOQUE_SERVICO)) {
+        prateleira[ESTOQUE_SERVICO] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_SERVICO), *codprod, "105");
+        pedido[ESTOQUE_SERVICO] =
+            itens("OSVDA_ARQPEDIDO", 120, *codprod) + itens("ESTOQUE_OSPE_ARQPEDIDO", 120, *codprod);
+    }
+    if (estocado(ESTOQUE_CONSUMO)) prateleira[ESTOQUE_CONSUMO] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_CONSUMO), *codprod);
+    if (estocado(ESTOQUE_ATIVO)) {
+        prateleira[ESTOQUE_ATIVO] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_ATIVO), *codprod);
+        pedido[ESTOQUE_ATIVO] = itens("ESTOQUE_VDA_ATIVO_PEDIDO", 118, *codprod);
+    }
+    if (estocado(ESTOQUE_MATERIA_PRIMA)) {
+        prateleira[ESTOQUE_MATERIA_PRIMA] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_MATERIA_PRIMA), *codprod);
+        pedido[ESTOQUE_MATERIA_PRIMA] = prateleira[ESTOQUE_MATERIA_PRIMA];
+    }
+    const Decimal atual = prateleira[1] + prateleira[2] + prateleira[3] + prateleira[4] + prateleira[5];
+    const Decimal pedidos = pedido[ESTOQUE_VENDA] + pedido[ESTOQUE_SERVICO];
+    const Decimal zero;
+    const Parametros valores{prateleira[1], prateleira[2], prateleira[3], prateleira[4], prateleira[5], atual,
+                             pedido[1],     zero,          pedido[3],     pedido[4],     pedido[5],     pedidos,
+                             reservado,     zero,          atual - (reservado + pedidos), zero, zero, zero, zero, zero};
+
+    plataforma::db::UnidadeTrabalho unidade;
+    G_SQL = QStringLiteral("SELECT 1 FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1 FOR UPDATE");
+    const bool temContador = interno::existe({*codprod});
+    QStringList colunas;
+    for (const char* c : COLUNAS_CONTADOR) colunas << QLatin1String(c);
+    Parametros comProduto = valores;
+    comProduto.emplace_back(*codprod);
+    if (temContador) {
+        G_SQL = QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET %1 = ?, SIT_REG = 'E' WHERE CODPROD = ? AND SIT_REG = 'E'")
+                    .arg(colunas.join(QStringLiteral(" = ?, ")));
+    } else {
+        G_SQL = QStringLiteral("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (%1, CODPROD, SIT_REG) VALUES (%2?, 'E')")
+                    .arg(colunas.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(colunas.size()));
+    }
+    G_CONEXAO.executar(G_SQL, comProduto);
+
+    if (estocado(ESTOQUE_VENDA)) {
+        // each pending reservation item is judged alone against the whole free stock
+        G_SQL = QStringLiteral("SELECT nRSVDA, QTDE_PDTE FROM VENDA_RSVDA_ARQPEDIDO "
+                               "WHERE CODPROD = ? AND SIT_REG = 'E' AND SPS = 195 ORDER BY nRSVDA");
+        for (Recordset rs = G_CONEXAO.consultar(G_SQL, {*codprod}); !rs.eof(); rs.moveNext()) {
+            const Decimal coberto = BUSCAR_QTDE_ESTOQUE(CODPROD, numeroDoTexto(rs.campo("QTDE_PDTE")));
+            G_SQL = QStringLiteral("UPDATE VENDA_RSVDA_ARQPEDIDO SET QTDE_DISP = ?, QTDE_FAT = ?, SIT_REG = 'E' "
+                                   "WHERE nRSVDA = ? AND CODPROD = ? AND SIT_REG = 'E'");
+            G_CONEXAO.executar(G_SQL, {coberto, coberto, rs.campo("nRSVDA"), *codprod});
+        }
+    }
+    unidade.commit();
+}
+
+Decimal BUSCAR_QTDE_ESTOQUE(const QString& CODPROD, const Decimal& QTDE)
+{
+    G_SQL = QStringLiteral(
+        "SELECT QTD_ATUAL, QTD_PEDIDO FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CODPROD)});
+    if (rs.eof()) return {};
+    const Decimal livre = numeroDoTexto(rs.campo("QTD_ATUAL")) - numeroDoTexto(rs.campo("QTD_PEDIDO"));
+    if (livre >= QTDE) return QTDE;
+    return livre > Decimal() ? livre : Decimal();
+}
+
+bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& CODPROD, const Decimal& QTDE)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    RECALCULAR_SALDO_ESTOQUE(CODPROD);
+    G_SQL = QStringLiteral(
+        "SELECT QTD_ER, QTD_EV FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CODPROD)});
+    if (rs.eof()) return false;
+    Decimal disponivel;
+    if (TIPO_ESTOQUE == ESTOQUE_VENDA) disponivel = rs.campo("QTD_EV").decimal();
+    if (TIPO_ESTOQUE == ESTOQUE_SERVICO) disponivel = rs.campo("QTD_ER").decimal();
+    return QTDE <= disponivel;
+}
+
+}  // namespace services

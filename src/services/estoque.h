@@ -1,0 +1,82 @@
+#pragma once
+// Stock of a product: the five stock books (one row per physical unit), the counter row
+// SIS_PRODUTO_ESTOQUE_QTDE, its rebuild from the books and the open order items, and the one
+// procedure through which stock leaves and comes back.
+//
+// Quantities are exact decimals; the book step moves one unit per whole unit of the quantity.
+
+#include "platform/decimal.h"
+
+#include <QString>
+
+namespace services {
+
+// Stock kinds (the product's TE, passed as TIPO_ESTOQUE).
+enum TipoEstoque : int {
+    ESTOQUE_VENDA = 1,
+    ESTOQUE_CONSUMO = 2,
+    ESTOQUE_SERVICO = 3,   // parts for repair
+    ESTOQUE_ATIVO = 4,     // fixed assets
+    ESTOQUE_MATERIA_PRIMA = 5,
+};
+
+// Unit statuses (SPS of a book row) that this system sets and tests.
+enum StatusUnidade : int {
+    UNIDADE_LIVRE = 105,        // on the shelf and free
+    UNIDADE_STP = 112,          // service book: held by a technician's parts request (NR_STP)
+    UNIDADE_ENTREGUE = 639,     // service book: delivered from the request to a document (NR_CTRLS)
+    UNIDADE_CONSUMIDA = 640,    // service book: consumed by a parts sale ('OSVDA') or another exit ('OSPE')
+    UNIDADE_BAIXADA = 999,      // gone (sold or consumed); also the status of a return link
+};
+
+// What each kind has: its flag in SIS_PRODUTO_ESTOQUE, its book, its on-shelf and on-order
+// counters. Kinds outside 1 to 5 have none (nullptr).
+struct Estoque {
+    int tipo;
+    const char* flag;      // EV, EC, ER, EA, EP
+    const char* livro;     // FISCAL_LFRELESTQ…
+    const char* prateleira;  // QTD_EV … QTD_EP
+    const char* pedido;    // QPEV … QPEP
+};
+const Estoque* ESTOQUE_DO_TIPO(long long TIPO_ESTOQUE);
+
+// Rebuilds the product's active counter row from the books and the open order and reservation
+// items (inserting it when the product has none), then sets the stock-covered quantity of each
+// of its pending sale reservation items. Nothing is written for a product without active stock
+// attributes, or for a code that is empty or no number. Works on the "MERIDANO" connection the
+// caller holds open; counters and reservation items are written in one unit of work.
+void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD);
+
+// The part of QTDE that the free stock (QTD_ATUAL − QTD_PEDIDO, reservations not subtracted)
+// covers: QTDE, the free figure when it is less, or 0. On the caller's connection; 0 without a
+// counter row or for a code that is no number.
+plataforma::Decimal BUSCAR_QTDE_ESTOQUE(const QString& CODPROD, const plataforma::Decimal& QTDE);
+
+// Rebuilds the product's counters and answers whether the shelf of the kind covers QTDE (kinds 1
+// and 3; any other kind only a quantity of 0 or less). Opens and closes the connection; no
+// message.
+bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& CODPROD,
+                                        const plataforma::Decimal& QTDE);
+
+// Applies a stock operation to a product: changes its counters (each from its stored value),
+// moves the matching units of its book from status to status, and recomputes its free balance;
+// all of it or nothing, in one unit of work (joining the caller's).
+//
+// OPERACAO (compared exactly): PEDIDO, INCLUIR, RSVDA, ESTORNAR_PEDRSVDA, ESTORNAR_RSVDA,
+// BAIXAR, RETIRAR, ESTORNAR_PEDIDO, EXCLUIR_ITEM_PEDIDOVDA, DEMO, VDA, ESTORNAR_VDA, FATRSVDA,
+// BAIXAR_STP, ESTORNAR_BXSTP, DEVOLVER, BAIXAR_OSVDASTP, "ESTORNAR BAIXA" (with its blank); any
+// other word only marks the counter row active and recomputes the balance. TIPO_ESTOQUE is the
+// kind as text ("1" … "5"; one that is no number is runtime error 13 for the operations that
+// look at it). CODIGO_MOVIMENTO: 1 sale, 2 reservation, 9 service-order document, 10 parts
+// request, 50 parts sale, 51 parts request write-off, 99 other exit.
+//
+// False when a book step (BAIXAR, BAIXAR_STP, BAIXAR_OSVDASTP, ESTORNAR_BXSTP, DEVOLVER) finds
+// fewer units than the whole quantity, or none: then nothing changes. "ESTORNAR BAIXA" finding
+// no unit, and a product without a counter row, answer true. A book step the operation does not
+// define for the kind and code is a runtime error, and nothing changes.
+bool MOVIMENTAR_ESTOQUE_PRODUTO(const QString& OPERACAO, const QString& TIPO_ESTOQUE, long long CODPROD,
+                                const plataforma::Decimal& QTDE, long long CODIGO_MOVIMENTO, long long IDLESTQ,
+                                const QString& SERIE_PECA, const QString& CTRL_INTERNO, long long NR_DOCUMENTO,
+                                const QString& CTRLS, long long NR_ORIGEM);
+
+}  // namespace services

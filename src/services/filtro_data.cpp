@@ -1,0 +1,232 @@
+#include "filtro_data.h"
+
+#include "interno.h"
+
+#include "platform/globais.h"
+
+#include <QDate>
+
+#include <initializer_list>
+#include <optional>
+
+namespace services {
+
+using interno::parte;
+using plataforma::Valor;
+
+namespace {
+
+struct Escolha {
+    const char* data;    // the date choice (TIPO_DATA), compared exactly
+    const char* coluna;  // the column compared
+};
+
+struct Grupo {
+    std::initializer_list<const char*> periodos;
+    std::initializer_list<Escolha> colunas;
+};
+
+// clang-format off
+const Grupo GRUPOS[] = {
+    {{"DIA/MES/ANO"},
+     {{"Data Vencto", "DT_VCTO"}, {"RECEBIMENTO", "DT_RCTO"}, {"DT_RRME", "DT_RRME"}, {"DATA ENVIO RME", "DT_LRME"},
+      {"DATA FIM RME", "DT_FRME"}, {"NF ENTRADA", "DT_NFE"}, {"Data Emissão", "A.DT_EM"}, {"EMISSÃO", "A.DT_EM"},
+      {"DATA EMISSAO", "A.DT_EM"}, {"EMISSAO N.FISCAL", "A.DT_EM"}, {"DATA MOVIMENTO", "DT_MOVE"},
+      {"PRODUÇÃO", "DT_PROD"}}},
+    {{"MES/ANO"},
+     {{"Data Vencto", "DT_VCTO"}, {"DT_RRME", "DT_RRME"}, {"DATA ENVIO RME", "DT_LRME"}, {"DATA FIM RME", "DT_FRME"},
+      {"RECEBIMENTO", "DT_RCTO"}, {"DATA NF ENTRADA", "DT_NFE"}, {"NF ENTRADA", "DT_NFE"},
+      {"DATA EMISSAO", "DT_EM"}, {"Data Emissão", "DT_EM"}, {"EMISSÃO", "DT_EM"}, {"DATA MOVIMENTO", "DT_MOVE"},
+      {"DATA FECHTO", "DT_FIM"}, {"NF SAIDA", "DT_NFS"}, {"CTRLSAIDA(ERM)", "DT_ERM"}, {"PRODUÇÃO", "DT_PROD"}}},
+    {{"MES ATUAL"},
+     {{"Data Vencto", "DT_VCTO"}, {"RECEBIMENTO", "DT_RCTO"}, {"NF ENTRADA", "DT_NFE"}, {"Data Emissão", "DT_EM"},
+      {"EMISSÃO", "DT_EM"}, {"DATA MOVIMENTO", "DT_MOVE"}}},
+    {{"ANO"},
+     {{"CHEGADA", "DT_RECM"}, {"RECEBIMENTO", "DT_RCTO"}, {"NF ENTRADA", "DT_NFE"}}},
+    // the inbound invoice's day is looked for in the receipt date, as the searches always did
+    {{"DIA", "DIA/ANO", "DIA/MES"},
+     {{"CHEGADA", "DT_RECM"}, {"RECEBIMENTO", "DT_RCTO"}, {"NF ENTRADA", "DT_RCTO"}}},
+    {{"PERIODO"},
+     {{"Data Vencto", "A.DT_VCTO"}, {"DT_RRME", "DT_RRME"}, {"DATA ENVIO RME", "DT_LRME"},
+      {"DATA FIM RME", "DT_FRME"}, {"DATA RECBTO", "DT_RCTO"}, {"RECEBIMENTO", "DT_RCTO"},
+      {"DATA NF ENTRADA", "DT_NFE"}, {"NF ENTRADA", "DT_NFE"}, {"Data Emissão", "A.DT_EM"},
+      {"DATA MOVIMENTO", "DT_MOVE"}, {"N.F SAIDA", "DT_DF"}, {"DATA NFS", "DT_DF"}, {"NF SAIDA", "DT_NFS"},
+      {"CTRLSAIDA(ERM)", "DT_ERM"}, {"PRODUÇÃO", "DT_PROD"}}},
+    {{"APOS A DATA"},
+     {{"CHEGADA", "DT_RECM"}, {"RECEBIMENTO", "DT_RCTO"}, {"NF ENTRADA", "DT_NFE"}, {"DT VENCTO", "DT_VCTO"}}},
+    {{"A VENCER"},
+     {{"CHEGADA", "DT_RECM"}, {"RECEBIMENTO", "DT_RCTO"}, {"NF ENTRADA", "DT_NFE"}, {"DT VENCTO", "DT_VCTO"},
+      {"Data Vencto", "DT_VCTO"}}},
+    {{"ANTES DA DATA", "PARTIR DATA", "PARTIR ANTES DATA", "BIMESTRE", "TRIMESTRE", "SEMESTRE"},
+     {{"CHEGADA", "DT_RECM"}, {"RECEBIMENTO", "DT_RCTO"}, {"NF ENTRADA", "DT_NFE"}}},
+};
+// clang-format on
+
+// The column of the date choice for the period kind; empty when the kind does not list it.
+QString coluna(const QString& periodo, const QString& data)
+{
+    for (const Grupo& g : GRUPOS) {
+        bool doGrupo = false;
+        for (const char* p : g.periodos) doGrupo = doGrupo || periodo == QString::fromUtf8(p);
+        if (!doGrupo) continue;
+        for (const Escolha& e : g.colunas)
+            if (data == QString::fromUtf8(e.data)) return QString::fromLatin1(e.coluna);
+        return {};
+    }
+    return {};
+}
+
+// A typed whole number within [minimo, maximo]: digits only (blanks around them allowed).
+std::optional<int> numero(const QString& texto, int minimo, int maximo)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 9) return std::nullopt;
+    for (QChar c : t)
+        if (c.unicode() < '0' || c.unicode() > '9') return std::nullopt;
+    const int n = t.toInt();
+    if (n < minimo || n > maximo) return std::nullopt;
+    return n;
+}
+
+std::optional<int> dia(const QString& t) { return numero(t, 1, 31); }
+std::optional<int> mes(const QString& t) { return numero(t, 1, 12); }
+std::optional<int> ano(const QString& t) { return numero(t, 1, 9999); }
+
+// "dd/mm/yyyy" read by positions as a real date.
+std::optional<QDate> data(const QString& texto)
+{
+    const auto d = dia(parte(texto, 1, 2)), m = mes(parte(texto, 4, 2)), a = ano(parte(texto, 7, 4));
+    if (!d || !m || !a) return std::nullopt;
+    const QDate r(*a, *m, *d);
+    if (!r.isValid()) return std::nullopt;
+    return r;
+}
+
+// The first and last day of period `numero` of `meses` months of the year.
+std::optional<std::pair<QDate, QDate>> periodoDoAno(const QString& anoTexto, const QString& numeroTexto, int meses)
+{
+    const auto a = ano(anoTexto);
+    const auto n = numero(numeroTexto, 1, 12 / meses);
+    if (!a || !n) return std::nullopt;
+    const QDate inicio(*a, (*n - 1) * meses + 1, 1);
+    return std::make_pair(inicio, inicio.addMonths(meses).addDays(-1));
+}
+
+class Condicao {
+public:
+    explicit Condicao(QString coluna) : coluna_(std::move(coluna)) {}
+
+    // " AND <funcao>(coluna) <operador> ?"
+    Condicao& e(const QString& funcao, const char* operador, const Valor& valor)
+    {
+        const QString c = funcao.isEmpty() ? coluna_ : funcao + '(' + coluna_ + ')';
+        texto_ += QStringLiteral(" AND ") + c + ' ' + QLatin1String(operador) + QStringLiteral(" ?");
+        valores_.push_back(valor);
+        return *this;
+    }
+    Condicao& entre(const QDate& inicio, const QDate& fim)
+    {
+        texto_ += QStringLiteral(" AND ") + coluna_ + QStringLiteral(" BETWEEN ? AND ?");
+        valores_.push_back(inicio);
+        valores_.push_back(fim);
+        return *this;
+    }
+    void acrescentar() const
+    {
+        G_SQL += texto_;
+        G_SQL_VALORES.insert(G_SQL_VALORES.end(), valores_.begin(), valores_.end());
+    }
+
+private:
+    QString coluna_;
+    QString texto_;
+    plataforma::Parametros valores_;
+};
+
+// The condition of the period kind, or nothing when the kind's parts do not hold.
+std::optional<Condicao> condicao(const QString& periodo, const QString& col, const QString& filtro,
+                                 const QString& inicio, const QString& fim, const QString& anoFiltro,
+                                 const QString& numeroPeriodo)
+{
+    Condicao c(col);
+    const QString vazio;
+    const QString DIA = QStringLiteral("DAY"), MES = QStringLiteral("MONTH"), ANO = QStringLiteral("YEAR");
+    auto comparar = [&](const char* operador) -> std::optional<Condicao> {
+        const auto d = data(filtro);
+        if (!d) return std::nullopt;
+        return c.e(vazio, operador, *d);
+    };
+    auto noPeriodo = [&](int meses) -> std::optional<Condicao> {
+        const auto p = periodoDoAno(anoFiltro, numeroPeriodo, meses);
+        if (!p) return std::nullopt;
+        return c.entre(p->first, p->second);
+    };
+
+    if (periodo == QLatin1String("DIA/MES/ANO")) {
+        if (filtro == QLatin1String("__/__/____")) return std::nullopt;
+        return comparar("=");
+    }
+    if (periodo == QLatin1String("MES/ANO")) {
+        const auto a = ano(parte(filtro, 4, 4)), m = mes(parte(filtro, 1, 2));
+        if (filtro == QLatin1String("__/____") || !a || !m) return std::nullopt;
+        return c.e(ANO, "=", *a).e(MES, "=", *m);
+    }
+    if (periodo == QLatin1String("MES ATUAL")) {
+        const QDate hoje = interno::hoje();
+        if (!hoje.isValid()) return std::nullopt;
+        return c.e(ANO, "=", hoje.year()).e(MES, "=", hoje.month());
+    }
+    if (periodo == QLatin1String("ANO")) {
+        const auto a = ano(filtro);
+        if (filtro == QLatin1String("____") || !a) return std::nullopt;
+        return c.e(ANO, "=", *a);
+    }
+    if (periodo == QLatin1String("DIA")) {
+        const auto d = dia(parte(filtro, 1, 2));
+        if (filtro == QLatin1String("__") || !d) return std::nullopt;
+        return c.e(DIA, "=", *d);
+    }
+    if (periodo == QLatin1String("DIA/ANO")) {
+        const auto d = dia(parte(filtro, 1, 2)), a = ano(parte(filtro, 4, 4));
+        if (filtro == QLatin1String("__/____") || !d || !a) return std::nullopt;
+        return c.e(DIA, "=", *d).e(ANO, "=", *a);
+    }
+    if (periodo == QLatin1String("DIA/MES")) {
+        const auto d = dia(parte(filtro, 1, 2)), m = mes(parte(filtro, 4, 2));
+        if (filtro == QLatin1String("__/__") || !d || !m) return std::nullopt;
+        return c.e(DIA, "=", *d).e(MES, "=", *m);
+    }
+    if (periodo == QLatin1String("PERIODO")) {
+        const auto a = data(inicio), b = data(fim);
+        if (!a || !b) return std::nullopt;
+        return c.entre(*a, *b);
+    }
+    if (periodo == QLatin1String("APOS A DATA")) return comparar(">");
+    if (periodo == QLatin1String("A VENCER")) {
+        const QDate hoje = interno::hoje();
+        if (!hoje.isValid()) return std::nullopt;
+        return c.e(vazio, ">", hoje);
+    }
+    if (periodo == QLatin1String("ANTES DA DATA")) return comparar("<");
+    if (periodo == QLatin1String("PARTIR DATA")) return comparar(">=");
+    if (periodo == QLatin1String("PARTIR ANTES DATA")) return comparar("<=");
+    if (periodo == QLatin1String("BIMESTRE")) return noPeriodo(2);
+    if (periodo == QLatin1String("TRIMESTRE")) return noPeriodo(3);
+    if (periodo == QLatin1String("SEMESTRE")) return noPeriodo(6);
+    return std::nullopt;
+}
+
+}  // namespace
+
+int MONTAR_FILTRO_DATA(const QString& TIPO_DATA, const QString& TIPO_PERIODO, const QString& DATA_FILTRO,
+                       const QString& DATA_INICIO, const QString& DATA_FIM, const QString& ANO_FILTRO,
+                       const QString& NUMERO_PERIODO)
+{
+    const QString col = coluna(TIPO_PERIODO, TIPO_DATA);
+    if (col.isEmpty()) return 0;
+    if (const auto c = condicao(TIPO_PERIODO, col, DATA_FILTRO, DATA_INICIO, DATA_FIM, ANO_FILTRO, NUMERO_PERIODO))
+        c->acrescentar();
+    return 0;
+}
+
+}  // namespace services

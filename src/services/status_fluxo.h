@@ -1,0 +1,25 @@
+#pragma once
+// Status strips and the generic status write.
+//
+// Stage letters: "A" a stage already passed, "L" the stage where the record stands, "E" a stage
+// still ahead. The screens colour each stage label by its letter and show the caption that
+// follows the letters (a caption may end with a blank, which belongs to it).
+
+#include <QString>
+
+namespace services {
+
+// 18 letters, one per stage of the repair flow from receipt to exit control, then the caption
+// of the status: 211 gives "AAAAL" + 13 × "E" + "TEC REPARANDO OS"; 985 to 999 all "A" and
+// "ENECERRADO"; a code not in the flow all "E" and no caption.
+QString DESCREVER_STATUS_FLUXO(long long SPS);
+
+// 8 letters of the registration stages of a party (statuses 820 to 832), then the caption; any
+// other code "EEEEEEEE" and no caption.
+QString DESCREVER_STATUS_CADASTRO(long long SPS);
+
+// Sets column SPS of every row of TABELA ("MERIDANO") whose CAMPO_CHAVE is CHAVE, whatever its
+// SIT_REG. Opens and closes the shared connection.
+void ATUALIZAR_STATUS_REGISTRO(const QString& TABELA, const QString& CAMPO_CHAVE, long long CHAVE, long long SPS);
+
+}  // namespace services

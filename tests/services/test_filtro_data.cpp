@@ -1,0 +1,146 @@
+// The report search date filter, run against a fixture: each period kind selects exactly the
+// rows it names, and no typed character reaches the statement text.
+
+#include "support/suporte.h"
+
+#include "core/conexao.h"
+
+#include "services/filtro_data.h"
+
+using namespace services;
+
+namespace {
+
+const char* const COLUNAS[] = {"DT_VCTO", "DT_RCTO", "DT_RECM", "DT_NFE", "DT_EM", "DT_DF", "DT_NFS", "DT_MOVE"};
+
+class FiltroData : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        QString colunas;
+        for (const char* c : COLUNAS) colunas += QStringLiteral(", %1 DATE").arg(c);
+        suporte::executar("CREATE TABLE IF NOT EXISTS tst_datas (ID INT" + colunas + ")");
+        // rows 1 to 10: every date column holds the same date
+        const char* datas[] = {"2024-03-15", "2024-03-16", "2024-02-29", "2024-02-28", "2023-03-15",
+                               "2026-12-17", "2026-12-18", "2024-01-01", "2024-06-30", "2024-07-01"};
+        int id = 0;
+        for (const char* d : datas) {
+            QString sql = QStringLiteral("INSERT INTO tst_datas VALUES (%1").arg(++id);
+            for (size_t i = 0; i < std::size(COLUNAS); ++i) sql += QStringLiteral(", '%1'").arg(d);
+            suporte::executar(sql + ")");
+        }
+        suporte::executar("INSERT INTO tst_datas (ID, DT_RCTO, DT_NFE) VALUES (11, '2024-05-05', '2024-03-15')");
+        suporte::executar("INSERT INTO tst_datas (ID, DT_DF) VALUES (12, '2025-01-01')");
+        suporte::executar("INSERT INTO tst_datas (ID, DT_NFS) VALUES (13, '2025-01-01')");
+    }
+
+    // The rows the search selects once the filter is appended.
+    QList<int> selecionar(const char* data, const char* periodo, const char* filtro = "", const char* inicio = "",
+                          const char* fim = "", const char* ano = "", const char* numero = "")
+    {
+        G_SQL = "SELECT ID FROM tst_datas A WHERE 1 = 1";
+        G_SQL_VALORES.clear();
+        EXPECT_EQ(MONTAR_FILTRO_DATA(QString::fromUtf8(data), periodo, filtro, inicio, fim, ano, numero), 0);
+        EXPECT_EQ(G_SQL.count('?'), static_cast<qsizetype>(G_SQL_VALORES.size()));
+        core::ConexaoDoEscopo conexao("MERIDANO");
+        QList<int> ids;
+        for (auto rs = G_CONEXAO.consultar(G_SQL + " ORDER BY ID", G_SQL_VALORES); !rs.eof(); rs.moveNext())
+            ids << static_cast<int>(rs.campo(0).inteiro());
+        return ids;
+    }
+    const QList<int> TODOS{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+};
+
+TEST_F(FiltroData, EachPeriodKindSelectsTheRowsItNames)
+{
+    const struct {
+        const char *data, *periodo, *filtro, *inicio, *fim, *ano, *numero;
+        QList<int> ids;
+    } casos[] = {
+        {"RECEBIMENTO", "DIA/MES/ANO", "15/03/2024", "", "", "", "", {1}},
+        {"RECEBIMENTO", "DIA/MES/ANO", "__/__/____", "", "", "", "", TODOS},
+        {"Data Emissão", "DIA/MES/ANO", "29/02/2024", "", "", "", "", {3}},
+        {"NF ENTRADA", "MES/ANO", "03/2024", "", "", "", "", {1, 2, 11}},
+        {"RECEBIMENTO", "MES ATUAL", "", "", "", "", "", {6, 7}},
+        {"CHEGADA", "ANO", "2023", "", "", "", "", {5}},
+        {"CHEGADA", "ANO", "____", "", "", "", "", TODOS},
+        {"NF ENTRADA", "DIA", "05", "", "", "", "", {11}},  // the receipt date's day
+        {"RECEBIMENTO", "DIA/MES", "15/03", "", "", "", "", {1, 5}},
+        {"RECEBIMENTO", "DIA/ANO", "15/2024", "", "", "", "", {1}},
+        {"RECEBIMENTO", "PERIODO", "", "28/02/2024", "15/03/2024", "", "", {1, 3, 4}},
+        {"RECEBIMENTO", "PERIODO", "", "28/02/2024", "__/__/____", "", "", TODOS},
+        {"N.F SAIDA", "PERIODO", "", "01/01/2025", "31/01/2025", "", "", {12}},
+        {"NF SAIDA", "PERIODO", "", "01/01/2025", "31/01/2025", "", "", {13}},
+        {"RECEBIMENTO", "APOS A DATA", "30/06/2024", "", "", "", "", {6, 7, 10}},
+        {"Data Vencto", "APOS A DATA", "30/06/2024", "", "", "", "", TODOS},
+        {"DT VENCTO", "A VENCER", "", "", "", "", "", {7}},
+        {"RECEBIMENTO", "ANTES DA DATA", "01/01/2024", "", "", "", "", {5}},
+        {"RECEBIMENTO", "PARTIR DATA", "30/06/2024", "", "", "", "", {6, 7, 9, 10}},
+        {"RECEBIMENTO", "PARTIR ANTES DATA", "01/01/2024", "", "", "", "", {5, 8}},
+        {"RECEBIMENTO", "BIMESTRE", "", "", "", "2024", "1", {3, 4, 8}},
+        {"RECEBIMENTO", "BIMESTRE", "", "", "", "2023", "2", {5}},
+        {"RECEBIMENTO", "BIMESTRE", "", "", "", "2024", "7", TODOS},
+        {"RECEBIMENTO", "TRIMESTRE", "", "", "", "2024", "2", {9, 11}},
+        {"RECEBIMENTO", "SEMESTRE", "", "", "", "2024", "2", {10}},
+        {"RECEBIMENTO", "SEMESTRE", "", "", "", "2024", "3", TODOS},
+        {"CHEGADA", "DIA/MES/ANO", "15/03/2024", "", "", "", "", TODOS},
+        {"CHEGADA", "PERIODO", "", "01/01/2024", "31/12/2024", "", "", TODOS},
+        {"RECEBIMENTO", "SEMANA", "15/03/2024", "", "", "", "", TODOS},
+        {"RECEBIMENTO", "", "15/03/2024", "", "", "", "", TODOS},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.data) + " / " + c.periodo + " / " + c.filtro + c.inicio + c.ano + c.numero);
+        EXPECT_EQ(selecionar(c.data, c.periodo, c.filtro, c.inicio, c.fim, c.ano, c.numero), c.ids);
+    }
+}
+
+TEST_F(FiltroData, TheConditionJoinsTheStatementWithItsValuesBound)
+{
+    G_SQL = "SELECT ID FROM tst_datas A WHERE ID > ?";
+    G_SQL_VALORES = {0};
+    MONTAR_FILTRO_DATA("RECEBIMENTO", "DIA/MES/ANO", "15/03/2024", "", "", "", "");
+    EXPECT_EQ(G_SQL, "SELECT ID FROM tst_datas A WHERE ID > ? AND DT_RCTO = ?");
+    ASSERT_EQ(G_SQL_VALORES.size(), 2u);
+    EXPECT_EQ(G_SQL_VALORES[1].data(), QDate(2024, 3, 15));
+    MONTAR_FILTRO_DATA("NF ENTRADA", "MES/ANO", "03/2024", "", "", "", "");
+    EXPECT_EQ(G_SQL, "SELECT ID FROM tst_datas A WHERE ID > ? AND DT_RCTO = ? AND YEAR(DT_NFE) = ? AND MONTH(DT_NFE) = ?");
+    EXPECT_EQ(G_SQL_VALORES.size(), 4u);
+}
+
+TEST_F(FiltroData, TypedTextThatIsNoNumberOrDateNeverReachesTheStatement)
+{
+    const struct {
+        const char *periodo, *filtro, *inicio, *fim, *ano, *numero;
+    } casos[] = {
+        {"DIA/MES/ANO", "1'/03/2024", "", "", "", ""},
+        {"DIA/MES/ANO", "31/02/2024", "", "", "", ""},
+        {"DIA/MES/ANO", "1_/03/2024", "", "", "", ""},
+        {"MES/ANO", "13/2024", "", "", "", ""},
+        {"MES/ANO", "AB/2024", "", "", "", ""},
+        {"ANO", "20'4", "", "", "", ""},
+        {"DIA", "a'", "", "", "", ""},
+        {"DIA", "32", "", "", "", ""},
+        {"DIA/MES", "15/1'", "", "", "", ""},
+        {"PERIODO", "", "01/01/2'24", "31/12/2024", "", ""},
+        {"PERIODO", "", "01/01/2024", "31/12/20'4", "", ""},
+        {"APOS A DATA", "xx/xx/xxxx", "", "", "", ""},
+        {"BIMESTRE", "", "", "", "2024'", "1"},
+        {"TRIMESTRE", "", "", "", "2024", "1'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.periodo) + " " + c.filtro + c.inicio + c.ano + c.numero);
+        EXPECT_EQ(selecionar("RECEBIMENTO", c.periodo, c.filtro, c.inicio, c.fim, c.ano, c.numero), TODOS);
+        EXPECT_EQ(G_SQL, "SELECT ID FROM tst_datas A WHERE 1 = 1");
+        EXPECT_TRUE(G_SQL_VALORES.empty());
+    }
+}
+
+TEST_F(FiltroData, TodayIsTheMainWindowsDate)
+{
+    G_DATA_HOJE = "20/03/2024";
+    EXPECT_EQ(selecionar("RECEBIMENTO", "MES ATUAL"), QList<int>({1, 2}));
+    EXPECT_EQ(selecionar("RECEBIMENTO", "A VENCER"), QList<int>({6, 7, 9, 10, 11}));
+}
+
+}  // namespace

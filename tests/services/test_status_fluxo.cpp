@@ -1,0 +1,149 @@
+// Status strips of the repair flow and of party registration, the generic status write, and
+// the delete guards of the product registers.
+
+#include "support/suporte.h"
+
+#include "services/guardas_exclusao.h"
+#include "services/status_fluxo.h"
+
+using namespace services;
+
+namespace {
+
+QString letras(const char* a, int nA, const char* b, int nB, const char* c, int nC)
+{
+    return QString(nA, QLatin1Char(*a)) + QString(nB, QLatin1Char(*b)) + QString(nC, QLatin1Char(*c));
+}
+
+TEST(StatusFluxo, RepairFlowLettersAndCaption)
+{
+    const struct {
+        long long sps;
+        QString esperado;
+    } casos[] = {
+        {211, letras("A", 4, "L", 1, "E", 13) + "TEC REPARANDO OS"},
+        {520, letras("A", 17, "L", 1, "E", 0) + "CTRL SAIDA-COLETAR "},
+        {522, letras("A", 17, "L", 1, "E", 0) + "CTRL SAIDA-RETIRAR "},
+        {451, letras("A", 9, "L", 1, "E", 8) + "EMBALAGEM RECEBER RME "},
+        {15, letras("A", 0, "L", 1, "E", 17) + "AGUARDA LASTRO"},
+        {48, letras("A", 0, "L", 1, "E", 17) + "ENVIAR RMR AO CTRLP"},
+        {379, letras("A", 2, "L", 1, "E", 15)},
+        {361, letras("A", 2, "L", 1, "E", 15)},
+        {201, letras("A", 4, "L", 1, "E", 13) + "TECNICO"},
+        {204, letras("A", 4, "L", 1, "E", 13)},
+        {312, letras("A", 3, "L", 1, "E", 14) + QStringLiteral("R.IMPACTO AG.APROVAÇÃO")},
+        {405, letras("A", 6, "L", 1, "E", 11) + "CTRLE DE QUALIDADE"},
+        {615, letras("A", 13, "L", 1, "E", 4) + "EMITIR NFe RETORNO"},
+        {599, letras("A", 16, "L", 1, "E", 1)},
+        {206, letras("E", 18, "E", 0, "E", 0)},
+        {0, letras("E", 18, "E", 0, "E", 0)},
+        {985, letras("A", 18, "A", 0, "A", 0) + "ENECERRADO"},
+        {999, letras("A", 18, "A", 0, "A", 0) + "ENECERRADO"},
+        {1000, letras("E", 18, "E", 0, "E", 0)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sps);
+        EXPECT_EQ(DESCREVER_STATUS_FLUXO(c.sps), c.esperado);
+    }
+}
+
+TEST(StatusFluxo, RegistrationLettersAndCaption)
+{
+    const struct {
+        long long sps;
+        QString esperado;
+    } casos[] = {
+        {820, "ALEEEEEECADASTRO  NOVO"},   {821, "AAALEEEECADASTRO  NOVO"},
+        {822, QStringLiteral("LEEEEEEERESTRIÇÃO FISCAL")}, {823, "AAAAEEEECADASTRO FINANCEIRO"},
+        {824, "AAAAAAAACADASTRO ATIVO"},   {825, "AAAAAAEECADASTRO ATIVO"},
+        {826, "AAAAAAAACADASTRO ATIVO"},   {827, "AAAAAAAESEM ATIVIDADE"},
+        {830, "AAAAAAAESEM ATIVIDADE"},    {831, "AEEEEEEEDESATIVADO"},
+        {832, "AEEEEEEEEXCLUIDO"},         {819, "EEEEEEEE"},
+        {833, "EEEEEEEE"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sps);
+        EXPECT_EQ(DESCREVER_STATUS_CADASTRO(c.sps), c.esperado);
+    }
+}
+
+class Status : public suporte::Teste {};
+
+TEST_F(Status, StatusUpdateSetsEveryRowOfTheKey)
+{
+    suporte::executar("INSERT INTO derec_rmr_reldados (nEnvio, SPS, SIT_REG) VALUES "
+                      "(12, 1, 'E'), (12, 2, 'X'), (13, 3, 'E')");
+    ATUALIZAR_STATUS_REGISTRO("derec_rmr_reldados", "nEnvio", 12, 350);
+    EXPECT_EQ(suporte::contar("derec_rmr_reldados", "nEnvio = 12 AND SPS = 350"), 2);
+    EXPECT_EQ(suporte::contar("derec_rmr_reldados", "nEnvio = 13 AND SPS = 3"), 1);
+    EXPECT_TRUE(G_CONEXAO.nada());
+    EXPECT_THROW(ATUALIZAR_STATUS_REGISTRO("derec_rmr_reldados", "nEnvio = 1 OR 1", 12, 1), plataforma::ErroExecucao);
+}
+
+const QString MARCAS = QStringLiteral(
+    "EXISTE NO SISTEMA CODIGOS  DE MARCAS CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO O PRODUTO PARA "
+    "DEPOIS EXCLUIR O FABRICANTE");
+
+TEST_F(Status, ManufacturerGuardShowsOnlyTheFirstTableThatUsesIt)
+{
+    suporte::executar("INSERT INTO SIS_PRODUTO_fabr_marca (cFABR, SIT_REG) VALUES (5, 'E'), (6, 'X')");
+    suporte::executar("INSERT INTO SIS_PRODUTO (cFABR, SIT_REG) VALUES (5, 'E'), (7, 'E')");
+    suporte::executar("INSERT INTO sis_produto_fabr_fornecedor (cFABR, SIT_REG) VALUES (8, 'E')");
+    suporte::executar("INSERT INTO sis_srs_forn_distr_fabricante (cFABR, SIT_REG) VALUES (9, 'E')");
+
+    mensagens.esperar(MARCAS);
+    EXPECT_FALSE(VERIFICAR_EXCLUSAO_FABRICANTE(5));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(mensagens.mostradas().size(), 1u);
+    EXPECT_TRUE(G_CONEXAO.nada());
+
+    EXPECT_TRUE(VERIFICAR_EXCLUSAO_FABRICANTE(6)) << "a cancelled brand does not block";
+
+    const struct {
+        long long codigo;
+        const char* mensagem;
+    } casos[] = {
+        {7, "EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO O "
+            "PRODUTO PARA DEPOIS EXCLUIR O FABRICANTE"},
+        {8, "EXISTE NO SISTEMA CODIGOS  DE REVENDAS CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO A "
+            "RELAÇÃO REVENDA FABRICANTE PARA DEPOIS EXCLUIR O FABRICANTE"},
+        {9, "EXISTE NO SISTEMA CODIGOS  DE DISTRIBUIDOR CADASTRADO COM ESTE FABRICANTE ,POR FAVOR EXCLUA PRIMEIRO O "
+            "PRODUTO PARA DEPOIS EXCLUIR O FABRICANTE"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        mensagens.limpar();
+        mensagens.esperar(QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(VERIFICAR_EXCLUSAO_FABRICANTE(c.codigo));
+        EXPECT_TRUE(mensagens.consumido());
+    }
+}
+
+TEST_F(Status, RegisterGuardsLookAtTheirOwnColumn)
+{
+    suporte::executar("INSERT INTO SIS_PRODUTO (cMAR, CODIGO, SIT_REG) VALUES (3, 'A', 'E'), (4, 'B', 'X')");
+    // the class is looked for in the service products, not in the product master
+    suporte::executar("INSERT INTO sis_produto_servico (CLPROD, EQP, SIT_REG) VALUES (40000, 70, 'E')");
+    suporte::executar("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPARTN, SIT_REG) VALUES (2, 'E')");
+
+    mensagens.esperar(QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA MARCA ,POR FAVOR "
+                                     "EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA"));
+    EXPECT_FALSE(VERIFICAR_EXCLUSAO_MARCA(3));
+    EXPECT_TRUE(VERIFICAR_EXCLUSAO_MARCA(4));
+    mensagens.esperar(QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTA CLASSE DE PRODUTO "
+                                     ",POR FAVOR EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR O GRUPO"));
+    EXPECT_FALSE(VERIFICAR_EXCLUSAO_CLASSE_PRODUTO(40000));
+    EXPECT_TRUE(VERIFICAR_EXCLUSAO_CLASSE_PRODUTO(3));
+    mensagens.esperar(QStringLiteral(
+        "EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTE CODIGO DE EQUIPAMENTO ,POR FAVOR ALTERE A "
+        "CATEGORIA  PRIMEIRO DO PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA"));
+    EXPECT_FALSE(VERIFICAR_EXCLUSAO_EQUIPAMENTO(70));
+    EXPECT_TRUE(VERIFICAR_EXCLUSAO_EQUIPAMENTO(71));
+    mensagens.esperar(QStringLiteral("EXISTE NO SISTEMA CODIGOS  DE PRODUTOS CADASTRADO COM ESTE PARTN ,POR FAVOR "
+                                     "EXCLUA PRIMEIRO O PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA"));
+    EXPECT_FALSE(VERIFICAR_EXCLUSAO_PARTN(2));
+    EXPECT_TRUE(VERIFICAR_EXCLUSAO_PARTN(3));
+    EXPECT_TRUE(G_CONEXAO.nada());
+}
+
+}  // namespace
