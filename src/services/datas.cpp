@@ -102,12 +102,6 @@ bool dataValida(const QString& data)
     return anoValido(ano, true);
 }
 
-QString hojeTexto()
-{
-    if (!G_DATA_HOJE.isEmpty()) return G_DATA_HOJE;
-    return plataforma::sistema::hoje().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 // -1, 0 or 1 as the part of `data` stands to the same part of today, by number value.
 int comparar(const QString& data, const QString& hoje, int inicio, int quantos)
 {
@@ -131,7 +125,7 @@ bool VALIDAR_DATA(const QString& DATA)
 bool VALIDAR_DATA_NAO_FUTURA(const QString& DATA)
 {
     if (!dataValida(DATA)) return false;
-    const QString hoje = hojeTexto();
+    const QString hoje = interno::hojeTexto();
     if (DATA == hoje) return true;
     G_ANO = parte(hoje, 7, 4);
     if (int c = comparar(DATA, hoje, 7, 4)) return c < 0 ? true : recusar(ANO_FUTURO);
@@ -143,7 +137,7 @@ bool VALIDAR_DATA_NAO_FUTURA(const QString& DATA)
 bool VALIDAR_DATA_LANCAMENTO(const QString& DATA)
 {
     if (!dataValida(DATA)) return false;
-    const QString hoje = hojeTexto();
+    const QString hoje = interno::hojeTexto();
     if (DATA == hoje) return true;
     G_ANO = parte(hoje, 7, 4);
     if (int c = comparar(DATA, hoje, 7, 4)) return c > 0 ? true : recusar(ANO_FUTURO);

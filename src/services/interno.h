@@ -1,9 +1,13 @@
 #pragma once
 // What the shared procedures have in common: the shared connection opened for the length of
-// a procedure, and the small text tests of typed parts.
+// a procedure, the small text tests of typed parts and today's date.
 
 #include "core/conexao.h"
 
+#include "platform/globais.h"
+#include "platform/sistema.h"
+
+#include <QDate>
 #include <QString>
 
 namespace services::interno {
@@ -22,6 +26,19 @@ inline bool soDigitos(const QString& texto, int quantos)
     for (QChar c : texto)
         if (c.unicode() < '0' || c.unicode() > '9') return false;
     return true;
+}
+
+// Today as the session knows it: G_DATA_HOJE ("dd/mm/yyyy", set when the main window starts),
+// or the clock's date while it is not set.
+inline QString hojeTexto()
+{
+    if (!G_DATA_HOJE.isEmpty()) return G_DATA_HOJE;
+    return plataforma::sistema::hoje().toString(QStringLiteral("dd/MM/yyyy"));
+}
+inline QDate hoje()
+{
+    const QDate d = QDate::fromString(hojeTexto(), QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d : plataforma::sistema::hoje();
 }
 
 }  // namespace services::interno
