@@ -1,5 +1,6 @@
 // Finding fiscal documents by their NF-e and NFS-e numbers, and the cancellation check.
 
+#include "support/caixa.h"
 #include "support/suporte.h"
 
 #include "fiscal/documentos_fiscais.h"
@@ -44,12 +45,8 @@ protected:
     // Calls a finder and checks its answer and its box (none when found or when nothing is asked).
     void achar(const std::function<bool()>& finder, bool achou, const QString& caixa = {})
     {
-        mensagens.limpar();
-        if (!caixa.isEmpty()) mensagens.esperar(caixa);
-        EXPECT_EQ(finder(), achou);
-        EXPECT_TRUE(mensagens.consumido());
-        EXPECT_TRUE(G_CONEXAO.nada());
-        EXPECT_TRUE(G_VER.isEmpty());
+        const auto esperada = caixa.isEmpty() ? std::nullopt : std::optional<suporte::Caixa>(caixa);
+        EXPECT_EQ(suporte::passarPortao(mensagens, finder, esperada, false), achou);
     }
 };
 

@@ -1,6 +1,7 @@
 // The service-order step gate: finding the order by its key kinds, the process rules with their
 // exact messages, the VEN ageing check and the billing-value audits, on the workshop's orders.
 
+#include "support/caixa.h"
 #include "support/oficina.h"
 #include "support/suporte.h"
 
@@ -11,6 +12,7 @@
 using namespace services;
 using plataforma::Valor;
 using namespace plataforma::ui;
+using suporte::Caixa;
 
 namespace {
 
@@ -24,18 +26,7 @@ const QString CTRL_PENDENTE = QStringLiteral(
     "ESTE CTRL INTERNO DA UNIDADE NÃO PODE SER UTILIZADO ,POIS AINDA EXISTE UMA UNIDADE PEDENTE NO SISTEMA COM ESTE "
     "NUMERO , POR FAVOR UTILIZE OUTRO CONTROLE INTERNO,MAIORES DETALHES VERIFIQUE A OS>> ");
 
-QString titulo(const char* numero)
-{
-    return QStringLiteral("Erro de Validação - Anote o Erro .: ") + QString::fromUtf8(numero);
-}
-
-// The box a refusal shows; no text: admitted.
-struct Caixa {
-    Caixa(QString t, int e = OK_SOMENTE, QString ti = {}) : texto(std::move(t)), estilo(e), titulo(std::move(ti)) {}
-    QString texto;
-    int estilo;
-    QString titulo;
-};
+const auto titulo = suporte::tituloErro;
 
 class PortaoOs : public suporte::Teste {
 protected:
@@ -62,17 +53,13 @@ protected:
                           {Valor(item), *ccsp ? Valor(QString::fromUtf8(ccsp).toLongLong()) : Valor()});
     }
 
-    // Runs the gate on a key and checks its answer, its box and G_VER.
+    // Runs the gate on a key and checks its answer, its box (none: admitted) and G_VER.
     void validar(long long pse, const QString& tipo, QString numero, long long esperado,
                  const std::optional<Caixa>& caixa = std::nullopt)
     {
-        mensagens.limpar();
-        G_VER.clear();
-        if (caixa) mensagens.esperar(caixa->texto, caixa->estilo, caixa->titulo);
-        EXPECT_EQ(VALIDAR_OS_PROCESSO(pse, tipo, numero), esperado);
-        EXPECT_TRUE(mensagens.consumido());
-        EXPECT_EQ(G_VER, caixa ? QStringLiteral("VER") : QString());
-        EXPECT_TRUE(G_CONEXAO.nada());   // closed and released on every path
+        EXPECT_EQ(suporte::passarPortao(
+                      mensagens, [&] { return VALIDAR_OS_PROCESSO(pse, tipo, numero); }, caixa, caixa.has_value()),
+                  esperado);
     }
     void validarOs(long long pse, long long nr, const std::optional<Caixa>& caixa = std::nullopt)
     {

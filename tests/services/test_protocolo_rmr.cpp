@@ -2,6 +2,7 @@
 // releases, the fiscal entry, note, audit, reprint and reversal rules, the send gate, and the
 // item summaries and lookups.
 
+#include "support/caixa.h"
 #include "support/suporte.h"
 
 #include "services/protocolo_rmr.h"
@@ -11,20 +12,11 @@
 using namespace services;
 using plataforma::Valor;
 using namespace plataforma::ui;
+using suporte::Caixa;
 
 namespace {
 
-QString titulo(const char* numero)
-{
-    return QStringLiteral("Erro de Validação - Anote o Erro .: ") + QString::fromUtf8(numero);
-}
-
-struct Caixa {
-    Caixa(QString t, int e = OK_SOMENTE, QString ti = {}) : texto(std::move(t)), estilo(e), titulo(std::move(ti)) {}
-    QString texto;
-    int estilo;
-    QString titulo;
-};
+const auto titulo = suporte::tituloErro;
 
 const QString AUSENCIA = QStringLiteral("MERIDANO 18 - AUSENCIA DE INFORMAÇÃO");
 
@@ -64,25 +56,14 @@ protected:
         suporte::executar("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (?, ?, 'E')", {rmr, nrFiscal});
     }
 
+    // The gates answer true exactly when they show no box.
     void processo(const QString& pse, long long nr, const std::optional<Caixa>& caixa, bool ver = false)
     {
-        mensagens.limpar();
-        G_VER.clear();
-        if (caixa) mensagens.esperar(caixa->texto, caixa->estilo, caixa->titulo);
-        EXPECT_EQ(VALIDAR_RMR_PROCESSO(pse, nr), !caixa);
-        EXPECT_TRUE(mensagens.consumido());
-        EXPECT_EQ(G_VER, ver ? QStringLiteral("VER") : QString());
-        EXPECT_TRUE(G_CONEXAO.nada());
+        EXPECT_EQ(suporte::passarPortao(mensagens, [&] { return VALIDAR_RMR_PROCESSO(pse, nr); }, caixa, ver), !caixa);
     }
     void envio(const QString& pse, long long nEnvio, const std::optional<Caixa>& caixa, bool ver = false)
     {
-        mensagens.limpar();
-        G_VER.clear();
-        if (caixa) mensagens.esperar(caixa->texto, caixa->estilo, caixa->titulo);
-        EXPECT_EQ(VALIDAR_RMR_ENVIO(pse, nEnvio), !caixa);
-        EXPECT_TRUE(mensagens.consumido());
-        EXPECT_EQ(G_VER, ver ? QStringLiteral("VER") : QString());
-        EXPECT_TRUE(G_CONEXAO.nada());
+        EXPECT_EQ(suporte::passarPortao(mensagens, [&] { return VALIDAR_RMR_ENVIO(pse, nEnvio); }, caixa, ver), !caixa);
     }
 };
 
