@@ -126,7 +126,7 @@ bool VALIDAR_DATA(const QString& DATA)
 bool VALIDAR_DATA_NAO_FUTURA(const QString& DATA)
 {
     if (!dataValida(DATA)) return false;
-    const QString hoje = hojeTexto();
+    const QString hoje = interno::hojeTexto();
     if (DATA == hoje) return true;
     G_ANO = parte(hoje, 7, 4);
     if (int c = comparar(DATA, hoje, 7, 4)) return c < 0 ? true : recusar(ANO_FUTURO);
@@ -138,7 +138,7 @@ bool VALIDAR_DATA_NAO_FUTURA(const QString& DATA)
 bool VALIDAR_DATA_LANCAMENTO(const QString& DATA)
 {
     if (!dataValida(DATA)) return false;
-    const QString hoje = hojeTexto();
+    const QString hoje = interno::hojeTexto();
     if (DATA == hoje) return true;
     G_ANO = parte(hoje, 7, 4);
     if (int c = comparar(DATA, hoje, 7, 4)) return c > 0 ? true : recusar(ANO_FUTURO);

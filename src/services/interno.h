@@ -7,6 +7,9 @@
 #include "platform/db.h"
 #include "platform/valor.h"
 
+#include "platform/globais.h"
+#include "platform/sistema.h"
+
 #include <QDate>
 #include <QString>
 

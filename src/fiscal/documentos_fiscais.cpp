@@ -1,0 +1,173 @@
+#include "documentos_fiscais.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+
+#include <optional>
+
+namespace fiscal {
+
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+namespace ui = plataforma::ui;
+
+namespace {
+
+const QString NAO_LOCALIZADO_RAZAO = QStringLiteral(
+    "NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - Por Favor Verifique o Numero "
+    "Informado ,Se Esta Correto");
+const QString NAO_LOCALIZADO = QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
+const QString NAO_LOCALIZADO_BACKUP = QStringLiteral(
+    "Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018 - Se sua "
+    "Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza "
+    "Que O Nr Digitado Esta Correto!!!!!!");
+
+const QString NFE_PROPRIO = QStringLiteral("fiscal_arqlf_nfe_proprio");
+const QString NFE_TERCEIRO = QStringLiteral("FISCAL_ARQLF_NFE_TERCEIRO");
+
+enum class Lista { Localizar, Nfse };
+
+// The NF-e record table of an emission text; nothing outside the procedure's list.
+std::optional<QString> tabelaEmissao(const QString& emissao, Lista lista)
+{
+    QStringList proprio{QStringLiteral("0"), QStringLiteral("0-Emissão Propria"), QStringLiteral("DOCUMENTO FISCAL - PROPRIO")};
+    QStringList terceiro{QStringLiteral("1"), QStringLiteral("1-Emissão de Terceiros"),
+                         QStringLiteral("DOCUMENTO FISCAL - TERCEIROS")};
+    if (lista == Lista::Nfse) {
+        proprio << QStringLiteral("EMISSÃO PROPRIA");
+        terceiro << QStringLiteral("EMISSÃO TERCEIRO");
+    }
+    if (proprio.contains(emissao)) return NFE_PROPRIO;
+    if (terceiro.contains(emissao)) return NFE_TERCEIRO;
+    return std::nullopt;
+}
+
+std::optional<QString> tabelaEmissao(long long idfEm)
+{
+    if (idfEm == 0) return NFE_PROPRIO;
+    if (idfEm == 1) return NFE_TERCEIRO;
+    return std::nullopt;
+}
+
+// The tpNf of a direction text; nothing for no direction condition.
+std::optional<long long> direcao(const QString& texto, Lista lista)
+{
+    if (texto == QStringLiteral("0") || texto == QStringLiteral("0-Entrada")) return 0;
+    if (lista == Lista::Nfse && texto == QStringLiteral("ENTRADA")) return 0;
+    if (texto == QStringLiteral("1") || texto == QStringLiteral("1-Saida") || texto == QStringLiteral("SAIDA") ||
+        texto == QStringLiteral("FATURA"))
+        return 1;
+    return std::nullopt;
+}
+
+// The header F joined to its NF-e record A, with the conditions given; the first row decides
+// (live headers first, then the lowest number).
+Recordset documentos(const QString& tabela, const QString& condicoes, const Parametros& valores)
+{
+    G_SQL = QStringLiteral("SELECT F.NR_FISCAL, F.SPS, Z.STATUS FROM FISCAL_ARQLF F "
+                           "INNER JOIN %1 A ON A.NR_FISCAL = F.NR_FISCAL "
+                           "LEFT JOIN ztr_status Z ON Z.SPS = F.SPS "
+                           "WHERE A.NR_DF = ? AND F.IDmDF = ?%2 "
+                           "ORDER BY (F.SIT_REG = 'E') DESC, F.NR_FISCAL")
+                .arg(plataforma::db::identificador(tabela), condicoes);
+    return G_CONEXAO.consultar(G_SQL, valores);
+}
+
+bool naoLocalizado(const QString& texto)
+{
+    ui::mensagem(texto);
+    return false;
+}
+
+}  // namespace
+
+bool LOCALIZAR_DOCUMENTO_FISCAL(const QString& EMISSAO, long long IDmDF, const QString& DIRECAO, long long NR_DF,
+                                long long IDtRS, long long CRS)
+{
+    if (DIRECAO.isEmpty()) return false;
+    const auto tabela = tabelaEmissao(EMISSAO, Lista::Localizar);
+    if (!tabela) return naoLocalizado(NAO_LOCALIZADO_RAZAO);
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    QString condicoes = QStringLiteral(" AND F.IDtRS = ? AND F.CRS = ?");
+    Parametros valores{NR_DF, IDmDF, IDtRS, CRS};
+    if (const auto tp = direcao(DIRECAO, Lista::Localizar)) {
+        condicoes += QStringLiteral(" AND F.tpNf = ?");
+        valores.push_back(*tp);
+    }
+    condicoes += QStringLiteral(" AND F.SIT_REG = 'E'");
+    if (documentos(*tabela, condicoes, valores).eof()) return naoLocalizado(NAO_LOCALIZADO_RAZAO);
+    return true;
+}
+
+bool LOCALIZAR_DOCUMENTO_FISCAL_NFSE(const QString& EMISSAO, long long IDmDF, const QString& DIRECAO, long long NUMERO)
+{
+    if (DIRECAO.isEmpty()) return false;
+    if (IDmDF == 99) {
+        QString tabela;
+        if (EMISSAO == QStringLiteral("0")) tabela = QStringLiteral("fiscal_arqlf_nfse_proprio");
+        else if (EMISSAO == QStringLiteral("1")) tabela = QStringLiteral("fiscal_arqlf_nfse_terceiro");
+        else return naoLocalizado(NAO_LOCALIZADO);
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("SELECT PR_NFSe, NR_NFSe, DT_NFSe FROM %1 WHERE SIT_REG = 'E' AND NR_NFSe = ?").arg(tabela);
+        G_CONSULTA = G_CONEXAO.consultar(G_SQL, {NUMERO});
+        const bool achou = !G_CONSULTA.eof();
+        G_CONSULTA = Recordset();
+        return achou || naoLocalizado(NAO_LOCALIZADO);
+    }
+    const auto tabela = tabelaEmissao(EMISSAO, Lista::Nfse);
+    if (!tabela) return naoLocalizado(NAO_LOCALIZADO);
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    QString condicoes;
+    Parametros valores{NUMERO, IDmDF};
+    if (const auto tp = direcao(DIRECAO, Lista::Nfse)) {
+        condicoes = QStringLiteral(" AND F.tpNf = ?");
+        valores.push_back(*tp);
+    }
+    G_CONSULTA = documentos(*tabela, condicoes, valores);
+    const bool achou = !G_CONSULTA.eof();
+    G_CONSULTA = Recordset();
+    return achou || naoLocalizado(NAO_LOCALIZADO);
+}
+
+bool VERIFICAR_NF_APTA_CANCELAMENTO(long long PSE, long long IDF_EM, long long IDmDF, long long tpNf, long long NR_DF,
+                                    long long IDtRS, long long CRS)
+{
+    const auto tabela = tabelaEmissao(IDF_EM);
+    if (!tabela) return naoLocalizado(NAO_LOCALIZADO_BACKUP);
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    QString condicoes = QStringLiteral(" AND F.tpNf = ?");
+    Parametros valores{NR_DF, IDmDF, tpNf};
+    if (IDtRS != 0) {
+        condicoes += QStringLiteral(" AND F.IDtRS = ?");
+        valores.push_back(IDtRS);
+        if (CRS != 0) {
+            condicoes += QStringLiteral(" AND F.CRS = ?");
+            valores.push_back(CRS);
+        }
+    }
+    const Recordset rs = documentos(*tabela, condicoes, valores);
+    if (rs.eof()) return naoLocalizado(NAO_LOCALIZADO_BACKUP);
+    if (PSE == 887 && !rs["SPS"].ehNulo() && rs["SPS"].inteiro() > 540) {
+        ui::mensagem(QStringLiteral("ESTA NOTA FISCAL ,NÃO ESTA APTA A SER CANCELADA ,POR FAVOR VERIFIQUE O STATUS DO "
+                                    "PROCESSO => ") +
+                     rs["STATUS"].texto());
+        return false;
+    }
+    return true;
+}
+
+bool LOCALIZAR_DOCUMENTO_FISCAL_POR_TIPO(long long IDF_EM, long long IDmDF, long long tpNf, long long NR_DF)
+{
+    const auto tabela = tabelaEmissao(IDF_EM);
+    if (!tabela) return naoLocalizado(NAO_LOCALIZADO_BACKUP);
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    if (documentos(*tabela, QStringLiteral(" AND F.tpNf = ?"), {NR_DF, IDmDF, tpNf}).eof())
+        return naoLocalizado(NAO_LOCALIZADO_BACKUP);
+    return true;
+}
+
+}  // namespace fiscal

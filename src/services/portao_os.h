@@ -1,0 +1,20 @@
+#pragma once
+// The step gate of service orders: before a screen applies a process (PSE) to a service order
+// it asks whether the order's current state admits it.
+
+#include <QString>
+
+namespace services {
+
+// Finds the service order by the key kind ("OS", "ORDEM DE SERVIÇO", "ORDEN DE SERVIÇO",
+// "CTRLI", "CONTROLE INTERNO", "SERIE", "NUMERO DE SERIE", "SERIAL", "TERCERIZAÇÃO", "RMA") and
+// the typed NUMERO, and applies the rule of the process. Answers the order's number when the
+// step is admitted; 0 when the order is not found or the step is refused (one message box,
+// G_VER = "VER"); -1, silently, when the control-number processes (233 to 247, 777, 778) find
+// no open order. For the internal-control kinds a number that does not begin with "P" is
+// rewritten "P000000" in the caller's variable. Most processes find only open orders below
+// status 600. Processes 347 and 348 first refuse while another order waits longer than the
+// configured days for the VEN step. Opens and closes the shared connection.
+long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString& NUMERO);
+
+}  // namespace services

@@ -1,0 +1,54 @@
+#include "portoes.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+
+namespace services::portoes {
+
+QString tituloErro(const QString& numero)
+{
+    return QStringLiteral("Erro de Validação - Anote o Erro .: ") + numero;
+}
+
+long long diasPrimeiraLinhaDerec(const QString& campo)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("CONFMRD"));
+    G_SQL = QStringLiteral("SELECT %1 FROM CONFMRD_DEREC LIMIT 1").arg(plataforma::db::identificador(campo));
+    const auto rs = G_CONEXAO.consultar(G_SQL);
+    if (rs.eof()) return 0;
+    const plataforma::Valor& v = rs.campo(campo);
+    if (v.ehNulo() || v.textoBruto().trimmed().isEmpty()) return 0;
+    return v.inteiro();
+}
+
+std::optional<long long> inteiroExato(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    int i = (t.startsWith('-') || t.startsWith('+')) ? 1 : 0;
+    if (i >= t.size()) return std::nullopt;
+    for (int j = i; j < t.size(); ++j)
+        if (t[j] < '0' || t[j] > '9') return std::nullopt;
+    bool ok = false;
+    const long long n = t.toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+std::optional<long long> diasDesde(const plataforma::Valor& data, const QDate& ate)
+{
+    if (data.ehNulo()) return std::nullopt;
+    const QDate d = data.data();
+    if (!d.isValid()) return std::nullopt;
+    return d.daysTo(ate);
+}
+
+QString textoData(const plataforma::Valor& data)
+{
+    if (data.ehNulo()) return {};
+    const QDate d = data.data();
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+}  // namespace services::portoes

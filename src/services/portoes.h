@@ -1,0 +1,35 @@
+#pragma once
+// What the step gates share: their message titles, the day limits of the receiving ageing
+// rules, whole numbers typed as keys, and the age of a dated row.
+
+#include "platform/valor.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace services::portoes {
+
+inline const QString TITULO_VER_PROCESSO =
+    QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO");
+inline const QString TITULO_AUSENCIA = QStringLiteral("MERIDANO 18 - AUSENCIA DE INFORMAÇÃO");
+
+// "Erro de Validação - Anote o Erro .: " followed by the rule's number.
+QString tituloErro(const QString& numero);
+
+// A day limit of the receiving ageing rules read from the first row of CONFMRD_DEREC, whatever
+// its company ("CONFMRD"; the connection is closed again): 0 when there is no row or no value.
+long long diasPrimeiraLinhaDerec(const QString& campo);
+
+// A key typed as a whole number: digits with an optional sign, blanks around them allowed
+// ("00123" is 123); nothing for any other text.
+std::optional<long long> inteiroExato(const QString& texto);
+
+// Whole days from a stored date to another day; nothing when the value holds no date.
+std::optional<long long> diasDesde(const plataforma::Valor& data, const QDate& ate);
+
+// A date value as "dd/mm/yyyy" ("" when it holds none).
+QString textoData(const plataforma::Valor& data);
+
+}  // namespace services::portoes
