@@ -296,7 +296,12 @@ CREATE TABLE fiscal_arqlf_relnota (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_arqlf_relnota_import (
-  IDpRNF INT NULL
+  IDpRNF INT NULL,
+  vBC_IImport DECIMAL(19,4) NULL,
+  vDespAdu DECIMAL(19,4) NULL,
+  vIimport DECIMAL(19,4) NULL,
+  vIOF DECIMAL(19,4) NULL,
+  KEY (IDpRNF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_arqlf_transp (

@@ -22,6 +22,11 @@ public:
     // What a user's click on that cell does (tests press a row with it).
     void clicarCelula(int linha, int coluna);
 
+    // Visible is the widget's own flag (hidden or shown, whatever its parent is); procedures
+    // that take the grid as a ModeloGrade hide and show the control itself.
+    bool Visible() const override { return !isHidden(); }
+    void setVisible(bool visivel) override { QTableView::setVisible(visivel); }
+
 protected:
     void linhasMudando(int antes, int depois) override;
     void linhasMudaram() override;

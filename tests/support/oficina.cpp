@@ -4,9 +4,12 @@
 
 namespace oficina {
 
+void carregarGrades();  // oficina_grades.cpp
+
 void carregar()
 {
     using suporte::executar;
+    carregarGrades();
     executar("INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (7, 'TECNICO SETE', 'E'), (8, 'TECNICO OITO', 'E')");
     executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES "
              "(100, 1, 'CLIENTE CEM LTDA', 'E'), (200, 1, 'CLIENTE DUZENTOS SA', 'E')");
