@@ -75,6 +75,17 @@ void prepararPrimeiraLinha(ModeloGrade& g)
     if (g.Row() < 1) g.setRow(1);
 }
 
+void acrescentarLinha(ModeloGrade& g)
+{
+    if (g.Rows() < 2) {
+        g.setRows(2);
+        g.setRow(1);
+    } else {
+        g.setRows(g.Rows() + 1);
+        g.setRow(g.Row() + 1);
+    }
+}
+
 QString ordemDoItem(const QString& coluna)
 {
     return QStringLiteral("CAST(%1 AS DECIMAL(30,10)), %1").arg(coluna);

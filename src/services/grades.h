@@ -65,6 +65,10 @@ void escreverCampos(ModeloGrade& g, const plataforma::db::Recordset& rs, std::sp
 // The first record makes room for itself: Rows at least 2, Row at least 1.
 void prepararPrimeiraLinha(ModeloGrade& g);
 
+// The row of the next record where each record adds its own: the first record takes row 1
+// (Rows 2), each further one a new row (Rows + 1, Row + 1).
+void acrescentarLinha(ModeloGrade& g);
+
 // The statement's order of item numbers kept as text: by the number the item holds, then by its
 // text ("1", "2" … "10", "11").
 QString ordemDoItem(const QString& coluna);

@@ -187,13 +187,7 @@ long long CARREGAR_GRADE_ITENS_RMX(ModeloGrade& GRADE, long long RMX)
         return 0;
     }
     for (; !rs.eof(); rs.moveNext()) {
-        if (GRADE.Rows() < 2) {
-            GRADE.setRows(2);
-            GRADE.setRow(1);
-        } else {
-            GRADE.setRows(GRADE.Rows() + 1);
-            GRADE.setRow(GRADE.Row() + 1);
-        }
+        grade::acrescentarLinha(GRADE);
         ++linhas;
         grade::escreverCampos(GRADE, rs, CAMPOS_ITEM_RMX);
     }

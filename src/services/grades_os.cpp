@@ -57,7 +57,8 @@ constexpr std::array<Coluna, 20> COLUNAS_RELATORIO{{
     {"STATUS MERIDANO", 10000, ESQUERDA},
 }};
 
-constexpr std::array<Coluna, 13> COLUNAS_RELATORIO_SAIDA{{
+// The unit's outbound documents: columns 31–38 of the pendency list, 18–25 of the inquiry's.
+constexpr std::array<Coluna, 8> COLUNAS_SAIDA{{
     {"RMX", 1000, ESQUERDA},
     {"NR FISCAL", 1000, ESQUERDA},
     {"NF SAIDA", 1300, ESQUERDA},
@@ -66,6 +67,10 @@ constexpr std::array<Coluna, 13> COLUNAS_RELATORIO_SAIDA{{
     {"NR CTRLS", 1000, ESQUERDA},
     {"NR ERM", 1000, ESQUERDA},
     {"DT ERM", 1000, ESQUERDA},
+}};
+
+// Columns 39–43 of the pendency list.
+constexpr std::array<Coluna, 5> COLUNAS_RELATORIO_DEVOLUCAO{{
     {"SLA", 800, ESQUERDA},
     {"St.Devolução", 5000, ESQUERDA},
     {"VEM", 1600, CENTRO},
@@ -85,8 +90,8 @@ constexpr std::array<Coluna, 9> COLUNAS_REPARO{{
     {"CLPROD-SUBCOMMODITY", 5000, ESQUERDA},
 }};
 
-// Columns 11–26 of the inquiry's grid; the work queue takes the first five and the last.
-constexpr std::array<Coluna, 16> COLUNAS_FISCAL{{
+// Columns 11–17 of the inquiry's grid; the work queue takes the first five.
+constexpr std::array<Coluna, 7> COLUNAS_ENTRADA{{
     {"SIT ITEM", 1500, ESQUERDA},
     {"RMR", 1000, ESQUERDA},
     {"NFE", 1300, ESQUERDA},
@@ -94,16 +99,9 @@ constexpr std::array<Coluna, 16> COLUNAS_FISCAL{{
     {"DIAS", 800, ESQUERDA},
     {"DT EM", 1200, ESQUERDA},
     {"ORDEM COMPRA", 2000, ESQUERDA},
-    {"RMX", 1000, ESQUERDA},
-    {"NR FISCAL", 1000, ESQUERDA},
-    {"NF SAIDA", 1300, ESQUERDA},
-    {"DT NFS", 1200, ESQUERDA},
-    {"TIPO CTRLS", 2000, ESQUERDA},
-    {"NR CTRLS", 1000, ESQUERDA},
-    {"NR ERM", 1000, ESQUERDA},
-    {"DT ERM", 1000, ESQUERDA},
-    {"STATUS MERIDANO", 10000, ESQUERDA},
 }};
+
+constexpr std::array<Coluna, 1> COLUNA_STATUS{{{"STATUS MERIDANO", 10000, ESQUERDA}}};
 
 constexpr std::array<Coluna, 7> COLUNAS_HISTORICO{{
     {"EMISSÃO", 1000, CENTRO},
@@ -190,7 +188,10 @@ void AJUSTAR_GRADE_OS_RELATORIO(ModeloGrade& GRADE, const QString& EXTENSAO, con
 {
     (void)MODO;
     ajustarListaOs(GRADE, EXTENSAO == QLatin1String("A") ? 31 : 44, COLUNAS_RELATORIO);
-    if (EXTENSAO == QLatin1String("AB")) grade::disporColunas(GRADE, COLUNAS_RELATORIO_SAIDA, true);
+    if (EXTENSAO == QLatin1String("AB")) {
+        grade::disporColunas(GRADE, COLUNAS_SAIDA, true);
+        grade::disporColunas(GRADE, COLUNAS_RELATORIO_DEVOLUCAO, true);
+    }
 }
 
 void AJUSTAR_GRADE_REPARO(ModeloGrade& GRADE)
@@ -200,13 +201,15 @@ void AJUSTAR_GRADE_REPARO(ModeloGrade& GRADE)
 
 void AJUSTAR_GRADE_OS_FISCAL(ModeloGrade& GRADE)
 {
-    ajustarListaOs(GRADE, 27, COLUNAS_FISCAL);
+    ajustarListaOs(GRADE, 27, COLUNAS_ENTRADA);
+    grade::disporColunas(GRADE, COLUNAS_SAIDA, true);
+    grade::disporColunas(GRADE, COLUNA_STATUS, true);
 }
 
 void AJUSTAR_GRADE_OS_PENDENCIA(ModeloGrade& GRADE)
 {
-    ajustarListaOs(GRADE, 17, std::span<const Coluna>(COLUNAS_FISCAL).first(5));
-    grade::disporColunas(GRADE, std::span<const Coluna>(COLUNAS_FISCAL).last(1), true);
+    ajustarListaOs(GRADE, 17, std::span<const Coluna>(COLUNAS_ENTRADA).first(5));
+    grade::disporColunas(GRADE, COLUNA_STATUS, true);
 }
 
 void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS)

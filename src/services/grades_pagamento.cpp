@@ -53,13 +53,7 @@ void CARREGAR_GRADE_PAGAMENTO(plataforma::ui::ModeloGrade& GRADE, long long NR_R
     G_CONSULTA = G_CONEXAO.consultar(G_SQL, {NR_RECEITA});
     if (!G_CONSULTA.eof()) {
         for (; !G_CONSULTA.eof(); G_CONSULTA.moveNext()) {
-            if (GRADE.Rows() < 2) {
-                GRADE.setRows(2);
-                GRADE.setRow(1);
-            } else {
-                GRADE.setRows(GRADE.Rows() + 1);
-                GRADE.setRow(GRADE.Row() + 1);
-            }
+            grade::acrescentarLinha(GRADE);
             ++G_QTDE_LINHAS;
             grade::escreverCampos(GRADE, G_CONSULTA, CAMPOS_PAGAMENTO);
             GRADE.setRows(GRADE.Rows() + 1);

@@ -2,9 +2,7 @@
 // order of its number, each cell in its form (masked with a point, masked with the comma, as
 // read), the results, and the shared connection left closed.
 
-#include "support/oficina.h"
-#include "support/oficina_grades.h"
-#include "support/suporte.h"
+#include "grades_teste.h"
 
 #include "services/grades_nota.h"
 
@@ -17,13 +15,8 @@ using plataforma::ui::ModeloGrade;
 
 namespace {
 
-class GradesNota : public suporte::Teste {
+class GradesNota : public GradesTeste {
 protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        oficina::carregar();
-    }
 
     struct Celula {
         int linha;

@@ -1,8 +1,6 @@
 // The history and technician-time grids of a service order, on order 1002 of the workshop.
 
-#include "support/oficina.h"
-#include "support/oficina_grades.h"
-#include "support/suporte.h"
+#include "grades_teste.h"
 
 #include "services/grades_os.h"
 
@@ -16,20 +14,8 @@ using plataforma::ui::ModeloGrade;
 
 namespace {
 
-class GradesOs : public suporte::Teste {
+class GradesOs : public GradesTeste {
 protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        oficina::carregar();
-    }
-
-    static QStringList linha(const ModeloGrade& g, int r)
-    {
-        QStringList l;
-        for (int c = 0; c < g.Cols(); ++c) l << g.TextMatrix(r, c);
-        return l;
-    }
 
     // The work periods come in the order the server returns them: rows 1 … by their start.
     static std::vector<QStringList> periodos(const ModeloGrade& g)

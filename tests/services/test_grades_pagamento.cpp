@@ -1,9 +1,7 @@
 // The payment grid on the workshop's receivable: one payment per active invoice, two rows apart,
 // counted in G_QTDE_LINHAS; receivable 0 only lays the grid out.
 
-#include "support/oficina.h"
-#include "support/oficina_grades.h"
-#include "support/suporte.h"
+#include "grades_teste.h"
 
 #include "services/grades_pagamento.h"
 
@@ -15,21 +13,7 @@ using plataforma::ui::ModeloGrade;
 
 namespace {
 
-class GradesPagamento : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        oficina::carregar();
-    }
-
-    static QStringList linha(const ModeloGrade& g, int r)
-    {
-        QStringList l;
-        for (int c = 0; c < g.Cols(); ++c) l << g.TextMatrix(r, c);
-        return l;
-    }
-};
+using GradesPagamento = GradesTeste;
 
 TEST_F(GradesPagamento, ThreeInvoicesTwoRowsApart)
 {
