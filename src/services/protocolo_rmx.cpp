@@ -25,10 +25,6 @@ namespace ui = plataforma::ui;
 
 namespace {
 
-const QString RMX_NAO_LOCALIZADO = QStringLiteral(
-    "RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
-    "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
-
 // The header of a live protocol with its creator, position, kinds, type and status texts.
 const QString CONSULTA_RMX = QStringLiteral(
     "SELECT H.RMX, H.IDtRMX, H.IDtPSS, H.QTD_I, H.QTD_TotI, H.DT_EM, H.HR_EM, H.CUS, H.SPS, H.SIT_REG, "
@@ -207,9 +203,7 @@ bool existe(const QString& tabela, const QString& chave, const QString& vivo, lo
     G_SQL = QStringLiteral("SELECT %2 FROM %1 WHERE %3 AND %2 = ? LIMIT 1")
                 .arg(plataforma::db::identificador(tabela), plataforma::db::identificador(chave), vivo);
     if (!G_CONEXAO.consultar(G_SQL, {numero}).eof()) return true;
-    ui::mensagem(documento + QStringLiteral(" NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
-                                            "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "),
-                 ui::INFORMACAO);
+    ui::mensagem(portoes::naoLocalizado(documento), ui::INFORMACAO);
     return false;
 }
 
@@ -223,7 +217,7 @@ bool VALIDAR_RMX_PROCESSO(long long PSE, long long RMX)
     G_SQL = CONSULTA_RMX;
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
     if (rs.eof()) {
-        ui::mensagem(RMX_NAO_LOCALIZADO, ui::INFORMACAO);
+        ui::mensagem(portoes::naoLocalizado(QStringLiteral("RMX")), ui::INFORMACAO);
         return false;
     }
     const Rmx rmx{rs["IDtRMX"], rs["SPS"], rs["DT_EM"], rs["STATUS"]};

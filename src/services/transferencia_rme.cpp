@@ -23,10 +23,6 @@ namespace ui = plataforma::ui;
 
 namespace {
 
-const QString RME_NAO_LOCALIZADO = QStringLiteral(
-    "RME NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
-    "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
-
 // The active protocol with its position record (the live one first), kinds, users and status.
 const QString CONSULTA_RME = QStringLiteral(
     "SELECT H.RME, H.IDtRME, H.OBSERVACAO, H.QTDE, H.CUS, H.DT_EM, H.HR_EM, H.SPS, H.SIT_REG, "
@@ -251,7 +247,7 @@ bool VALIDAR_RME_PROCESSO(long long PSE, long long RME)
     G_SQL = CONSULTA_RME;
     Rme r{G_CONEXAO.consultar(G_SQL, {RME})};
     if (r.rs.eof()) {
-        ui::mensagem(RME_NAO_LOCALIZADO, ui::INFORMACAO);
+        ui::mensagem(portoes::naoLocalizado(QStringLiteral("RME")), ui::INFORMACAO);
         return false;
     }
     std::optional<Recusa> recusa;

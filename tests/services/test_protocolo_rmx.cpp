@@ -19,17 +19,9 @@ const QString RMX_NAO_LOCALIZADO = QStringLiteral(
     "RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
     "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
 
-class ProtocoloRmx : public suporte::Teste {
+class ProtocoloRmx : public oficina::Teste {
 protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        oficina::carregar();
-    }
-    static QString st(long long sps)
-    {
-        return suporte::consultar("SELECT STATUS FROM ztr_status WHERE SPS = ?", {sps})["STATUS"].texto();
-    }
+    static QString st(long long sps) { return oficina::textoStatus(sps); }
     static void rmx(long long nr, long long tipo, long long sps)
     {
         suporte::executar("UPDATE DEREC_RMX SET IDtRMX = ?, SPS = ? WHERE RMX = ?", {tipo, sps, nr});

@@ -15,12 +15,11 @@ namespace {
 
 const char* const TABELAS_OS[] = {"OS", "os_arquivo_posicao", "OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO", "OS_DISPONIVEL"};
 
-class ReparoExterno : public suporte::Teste {
+class ReparoExterno : public oficina::Teste {
 protected:
     void SetUp() override
     {
-        suporte::Teste::SetUp();
-        oficina::carregar();
+        oficina::Teste::SetUp();
         // orders 1002 and 1003 have rows in the five tables (1003 no restriction), all at 215
         suporte::executar("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, SPS, SIT_REG) VALUES (1002, 215, 'E'), (1003, 215, 'E')");
         suporte::executar("INSERT INTO OS_DISPONIVEL (NR_OS, SPS, SIT_REG) VALUES (1002, 215, 'E'), (1003, 215, 'E')");

@@ -16,20 +16,14 @@ using suporte::Caixa;
 
 namespace {
 
-class TransferenciaRme : public suporte::Teste {
+class TransferenciaRme : public oficina::Teste {
 protected:
     void SetUp() override
     {
-        suporte::Teste::SetUp();
-        oficina::carregar();
-        QStringList linhas;
-        for (int s = 1; s <= 999; ++s) linhas << QStringLiteral("(%1, 'S%1')").arg(s);
-        suporte::executar("INSERT IGNORE INTO ztr_status (SPS, STATUS) VALUES " + linhas.join(','));
+        oficina::Teste::SetUp();
+        oficina::textosDeStatus();
     }
-    static QString st(long long sps)
-    {
-        return suporte::consultar("SELECT STATUS FROM ztr_status WHERE SPS = ?", {sps})["STATUS"].texto();
-    }
+    static QString st(long long sps) { return oficina::textoStatus(sps); }
     // A further protocol of the given type and status, emitted on the given day.
     static void rme(long long nr, long long tipo, long long sps, const char* data, const Valor& sitReg = "E")
     {

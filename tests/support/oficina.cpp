@@ -4,6 +4,8 @@
 
 #include "core/sessao.h"
 
+#include <QStringList>
+
 namespace oficina {
 
 void carregar()
@@ -115,6 +117,18 @@ void carregar()
     sessao.USUARIO = QStringLiteral("TECNICO SETE");
     sessao.cRSS = QStringLiteral("1");
     core::DEFINIR_SESSAO(sessao);
+}
+
+void textosDeStatus()
+{
+    QStringList linhas;
+    for (int s = 1; s <= 999; ++s) linhas << QStringLiteral("(%1, 'S%1')").arg(s);
+    suporte::executar("INSERT IGNORE INTO ztr_status (SPS, STATUS) VALUES " + linhas.join(','));
+}
+
+QString textoStatus(long long sps)
+{
+    return suporte::consultar("SELECT STATUS FROM ztr_status WHERE SPS = ?", {sps})["STATUS"].texto();
 }
 
 }  // namespace oficina

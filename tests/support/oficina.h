@@ -34,6 +34,10 @@
 // operation 56 (CFOP 5916 / 6916, exit nature 57) and 57 (CFOP 5949, no interstate CFOP).
 // The session: technician 7 logged in on company 1.
 
+#include "suporte.h"
+
+#include <QString>
+
 namespace oficina {
 
 inline constexpr long long TECNICO = 7;
@@ -75,5 +79,20 @@ inline constexpr long long NCM = 84713012;
 
 // Loads the workshop's rows and opens the session.
 void carregar();
+
+// Gives every status code from 1 to 999 that has no text the text "S<code>".
+void textosDeStatus();
+// The text of a status ("" when it has none).
+QString textoStatus(long long sps);
+
+// A test that starts from the workshop.
+class Teste : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregar();
+    }
+};
 
 }  // namespace oficina
