@@ -3,20 +3,13 @@
 
 #include "support/oficina.h"
 #include "support/oficina_grades.h"
-#include "support/suporte.h"
 
 #include "platform/grade.h"
 
 #include <QStringList>
 
-class GradesTeste : public suporte::Teste {
+class GradesTeste : public oficina::Teste {
 protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        oficina::carregar();
-    }
-
     static QStringList linha(const plataforma::ui::ModeloGrade& g, int r)
     {
         QStringList l;
