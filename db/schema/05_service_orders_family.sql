@@ -114,7 +114,8 @@ CREATE TABLE os_produto (
 
 CREATE TABLE os_stec_suporte_tecnico_idtipo (
   SUPORTE_TECNICO TEXT NULL,
-  IDtSupTec INT NULL
+  IDtSupTec INT NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE os_stec_suporte_tecnico_solucao (

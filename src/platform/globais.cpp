@@ -33,4 +33,9 @@ void resetarGlobais()
     G_ANO.clear();
     G_AUX_INTEIRO = 0;
     G_QTDE_LINHAS = 0;
+    G_MODULO_FORM.clear();
+    G_CODIGO_FORM.clear();
+    G_CTRLQ.clear();
+    G_CONTADOR = 0;
+    G_DIAS_DECORRIDOS = 0;
 }

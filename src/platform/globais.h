@@ -51,4 +51,11 @@ inline QString G_ANO;
 inline long long G_AUX_INTEIRO = 0;
 inline long long G_QTDE_LINHAS = 0;  // rows a grid loader wrote (the payment grid counts its payments)
 
+// The technician bench
+inline QString G_MODULO_FORM;            // module number of the screen last loaded ("11")
+inline QString G_CODIGO_FORM;            // its form code ("88")
+inline QString G_CTRLQ;                  // the quality-control switch as the status rule read it last
+inline long long G_CONTADOR = 0;         // row index of the loops over a parts grid
+inline long long G_DIAS_DECORRIDOS = 0;  // days since the entry of the order shown
+
 void resetarGlobais();

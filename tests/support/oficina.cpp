@@ -9,6 +9,7 @@
 namespace oficina {
 
 void carregarGrades();  // oficina_grades.cpp
+void carregarBancada();  // oficina_bancada.cpp
 
 void carregar()
 {
@@ -120,6 +121,7 @@ void carregar()
     sessao.USUARIO = QStringLiteral("TECNICO SETE");
     sessao.cRSS = QStringLiteral("1");
     core::DEFINIR_SESSAO(sessao);
+    carregarBancada();
 }
 
 void textosDeStatus()

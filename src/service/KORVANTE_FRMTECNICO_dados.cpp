@@ -1,0 +1,223 @@
+// The technician bench's load of an order: the order's labels and fields, its master order, the
+// divergent part, the days since its entry, its parts, history and time grids, the usage-log row
+// and the status strip; and the parts-sale grid.
+
+#include "KORVANTE_FRMTECNICO.h"
+
+#include "bancada_dados.h"
+
+#include "core/log_sessao.h"
+#include "platform/globais.h"
+#include "platform/texto.h"
+#include "services/estoque_os.h"
+#include "services/grades_os.h"
+#include "services/interno.h"
+#include "services/portoes.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+constexpr long long COR_VERMELHO = 0xFF;
+constexpr long long COR_VERDE_CLARO = 0xC0FFC0;
+
+// What a control keeps when the column read is Null.
+enum class SeNulo { Vazio, Mantem };
+
+void encher(QLabel* rotulo, const Valor& v, SeNulo regra = SeNulo::Vazio)
+{
+    if (!v.ehNulo()) rotulo->setText(v.texto());
+    else if (regra == SeNulo::Vazio) rotulo->clear();
+}
+
+void encher(QLabel* rotulo, const Valor& v, const char* padrao)
+{
+    rotulo->setText(v.ehNulo() ? QString::fromUtf8(padrao) : v.texto());
+}
+
+void encher(QLineEdit* caixa, const Valor& v)
+{
+    caixa->setText(v.ehNulo() ? QString() : v.texto());
+}
+
+// The option whose value the column holds is chosen; any other value chooses nothing.
+void escolherOpcao(const Valor& v, std::initializer_list<std::pair<const char*, Opcao*>> opcoes)
+{
+    for (const auto& [valor, opcao] : opcoes)
+        if (!v.ehNulo() && v.texto() == QLatin1String(valor)) opcao->setValue(true);
+}
+
+}  // namespace
+
+void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
+{
+    trap("K-0088-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLOS->text().isEmpty()) return;
+        const long long nrOs = services::portoes::inteiroExato(LBLOS->text()).value_or(0);
+        const db::Recordset rs = CARREGAR_OS_BANCADA(nrOs);
+        if (rs.eof()) {
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+
+        encher(LBLOS, rs["NR_OS"]);
+        encher(LBLRMR, rs["RMR"]);
+        encher(LBLCODPROD, rs["CODPROD"], SeNulo::Mantem);
+        encher(LBLCODIGO, rs["CODIGO"], SeNulo::Mantem);
+        encher(LBLNOMEPRODUTO, rs["NOME_PRODUTO"]);
+        encher(LBLPN_CLIENTE, rs["PN_CLIENTE"]);
+        encher(LBLPARTN, rs["PARTN"], SeNulo::Mantem);
+        encher(LBLTIPOEQUIPA, rs["EQP"], SeNulo::Mantem);
+        encher(LBLPM, rs["PM"], "NÃO");
+        if (!rs["cSetor"].ehNulo()) {
+            encher(LBLcSetor, rs["cSetor"]);
+            encher(LBLSETOR, rs["NOME_SETOR"]);
+        }
+        encher(LBLCTRLINTERNO, rs["CTRL_INTERNO"]);
+        encher(LBLSERIE, rs["SERIE_PECA"]);
+        encher(LBLSERIAL_CLIENTE, rs["SERIAL_CLIENTE"]);
+        if (!rs["CCSP"].ehNulo()) {
+            encher(LBLCCSP, rs["CCSP"]);
+            encher(LBLNOMECCSP, rs["NOME_CCSP"]);
+        }
+        if (rs["CS"].ehNulo()) {
+            LBLCS->clear();
+        } else {
+            encher(LBLCS, rs["CS"]);
+            encher(LBLCONTASERVICO, rs["NOME_SERVICO"]);
+        }
+        encher(LBLDM, rs["DM"]);
+        encher(LBLSITITEM, rs["SIT_ITEM"]);
+        if (!rs["CCSP"].ehNulo() && rs["CCSP"].inteiro() == 45) {
+            LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
+        } else {
+            LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
+            encher(LBLCLIENTE, rs["RAZAO_SOCIAL"]);
+            encher(LBLIDtRS, rs["IDtRS"], "0");
+            encher(LBLCRS, rs["CRS"], "0");
+            encher(LBLCMZ, rs["CMZ"]);
+        }
+        encher(LBLNR_NFE, rs["NR_NFE"]);
+        encher(LBLDT_NFE, rs["DT_NFE"]);
+        encher(LBLIDtOpFiscal, rs["IDtOpFiscal"], "0");
+        encher(LBLDATAENTRADA, rs["DT_EM"]);
+        encher(LBLHORAENTRADA, rs["HR_EM"]);
+        encher(LBLFUNCIONARIO_RCBTO, rs["FUNCIONARIO_RCBTO"], SeNulo::Mantem);
+        encher(LBLNRFENTRADA, rs["NRFE"]);
+        encher(LBLCODTEC, rs["CF_TEC"], SeNulo::Mantem);
+        auto codigoComTexto = [](QLabel* codigo, QLabel* texto, const Valor& vc, const Valor& vt) {
+            encher(codigo, vc);
+            if (vc.ehNulo()) texto->clear();
+            else encher(texto, vt);
+        };
+        codigoComTexto(LBLSPROD, LBLSTATUS_PRODUTO, rs["S_PROD"], rs["STATUS_PRODUTO"]);
+        codigoComTexto(LBLSITOS, LBLSTATUSOS, rs["SIT_OS"], rs["STATUS_OS"]);
+        codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, rs["SPS"], rs["STATUS_MERIDANO"]);
+        // a step left "unchanged" by the status rule keeps this order's own status
+        LBLSPS_NEW->setText(LBLSPS->text());
+        encher(TXTDEFEITOENCONTRADO, rs["OBS_DEFAPRESENTADO"]);
+        encher(TXTOBS_CONCLUIR, rs["OBS_CONCLUIR"]);
+        encher(LBLSTS, rs["STS"]);
+        CMBSITUACAO->setTextValue(rs["STS"].ehNulo() || rs["NOME_STS"].ehNulo() ? QString() : rs["NOME_STS"].texto());
+        if (!rs["CTR"].ehNulo()) {
+            encher(LBLCTR, rs["CTR"]);
+            CMBSOLUCAO->setTextValue(rs["NOME_CTR"].ehNulo() ? QString() : rs["NOME_CTR"].texto());
+        }
+        encher(LBLNDF, rs["NDF"]);
+        encher(LBLCTRLEPF, rs["CTRLEPF"]);
+        encher(LBLNR_CTRLEPF, rs["NR_CTRLEPF"], "0");
+        encher(LBLDATAIREPTEC, rs["DT_ITEC"]);
+        encher(LBLHORAIREP, rs["HR_ITEC"]);
+        encher(LBLIBM, rs["IBM"], "N");
+        encher(LBLCOBRA, rs["ZUZIV"], "N");
+        LBLCOBRAPARTNUMBER->setText(LBLPN_CLIENTE->text());
+        LBLCOBRASERVICOEXECUTADO->setText(TXTOBS_CONCLUIR->text());
+        escolherOpcao(rs["TPPROD"],
+                      {{"ATM", OPTTPPROD_ATM}, {"IMPRESSORA", OPTTPPROD_IMPRESSORA}, {"MICRO", OPTTPPROD_MICRO}});
+        encher(TXTNR_CHDO, rs["NR_CHDO"]);
+        encher(TXTSERIE_EQPTO, rs["SERIE_EQPTO"]);
+        encher(TXTTEC_MATR, rs["TEC_MATR"]);
+        if (!rs["DATA_FICHA"].ehNulo()) MSKCOBRADATA->setTextValue(rs["DATA_FICHA"].texto());
+        escolherOpcao(rs["USO_REP"], {{"REPARADO", OPTCOBRAREPARADO},
+                                      {"SEMREPARO", OPTCOBRASREPARO},
+                                      {"SEMDEFEITO", OPTCOBRASDEFEITO},
+                                      {"CONDICIONAL", OPTCOBRACONDICIONAL},
+                                      {"OUTROS", OPTCOBRAOUTROS}});
+        encher(LBLPNCORRETO, rs["PN_DIVERGE"]);
+
+        // the master order of an internal production order
+        if (LBLCCSP->text() == QLatin1String("10")) {
+            const db::Recordset mestre = BUSCAR_OS_MESTRE(nrOs);
+            if (!mestre.eof()) {
+                encher(LBLOSMASTER, mestre["NR_OS"], "0");
+                encher(LBLSPS_MASTER, mestre["SPS"]);
+            }
+        } else {
+            LBLOSMASTER->setText(QStringLiteral("0"));
+            LBLSPS_MASTER->setText(QStringLiteral("0"));
+        }
+
+        // the item situation and the divergent part
+        const QString item = LBLSITITEM->text();
+        const bool divergente = item == QLatin1String("DIVERGENTE");
+        if (divergente) LBLSITITEM->setBackColor(COR_VERMELHO);
+        else if (item == QLatin1String("OK")) LBLSITITEM->setBackColor(COR_VERDE_CLARO);
+        LBLMOSTRARPNCORRETO->setVisible(divergente);
+        LBLPNCORRETO->setVisible(divergente);
+        if (divergente)
+            LBLCODPROD_DIV->setText(QString::number(services::BUSCAR_PRODUTO_POR_PN_CLIENTE(LBLPNCORRETO->text())));
+
+        // days since the entry, an entry without a date counting as today
+        G_DIAS_DECORRIDOS = services::portoes::diasDesde(rs["DT_EM"], services::interno::hoje()).value_or(0);
+        CARREGAR_GRIDOSVDA_PEDIDO();
+        LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
+
+        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, nrOs);
+        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, nrOs);
+        core::REGISTRAR_ACAO_LOG(QStringLiteral("TECNICO"), QStringLiteral("MOSTRAR STATUS"));
+        if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
+    });
+}
+
+void KORVANTE_FRMTECNICO::AJUSTAR_GRIDOSVDA_PEDIDO()
+{
+    trap("K-0088-00853", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
+        TABGERAL->setTabVisible(ABA_PEDIDO, false);
+        AJUSTAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO);
+    });
+}
+
+void KORVANTE_FRMTECNICO::CARREGAR_GRIDOSVDA_PEDIDO()
+{
+    trap("K-0088-00854", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
+        AJUSTAR_GRIDOSVDA_PEDIDO();
+        const TotaisPedidoOs totais =
+            CARREGAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO, services::portoes::inteiroExato(LBLOS->text()).value_or(0));
+        if (totais.linhas == 0) {
+            TABGERAL->setTabVisible(ABA_PEDIDO, false);
+        } else {
+            LBLQTDEITEM->setText(texto::textoNumero(totais.quantidade));
+            LBLITEM->setText(QString::number(totais.linhas));
+            GRIDPEDIDO->setVisible(true);
+            const QString a = acao();
+            if (a != QLatin1String("SEL") && a != QLatin1String("FINALIZAR")) {
+                if (visivel(QStringLiteral("BTAGPECA"))) {
+                    BTENCERRARPEDIDO->setVisible(false);
+                } else {
+                    BTENCERRARPEDIDO->setVisible(true);
+                    BtAbortar->setVisible(true);
+                    BTSAIR->setVisible(false);
+                }
+            }
+            TABGERAL->setTabVisible(ABA_PEDIDO, true);
+            FRAPEDIDO->setVisible(true);
+        }
+        LBLvPECA->setText(texto::formatar(totais.valor, QStringLiteral("##,###,##0.00")));
+    });
+}
+
+}  // namespace service

@@ -1,0 +1,38 @@
+// The technician bench's next-status rule on its labels: the decision table of bancada_status
+// with the installation's quality-control switch read when the table asks for it.
+
+#include "KORVANTE_FRMTECNICO.h"
+
+#include "bancada_status.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+
+namespace service {
+
+void KORVANTE_FRMTECNICO::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("K-0088-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        EntradaStatusBancada e;
+        e.PROCESSO = LBLPROCESSO->text();
+        e.CS = LBLCS->text();
+        e.CCSP = LBLCCSP->text();
+        e.SPS = LBLSPS->text();
+        e.STS = LBLSTS->text();
+        e.SPR = LBLSPR->text();
+        e.SIT_ITEM = LBLSITITEM->text();
+        e.SITUACAO = CMBSITUACAO->Text();
+        e.STP_VISIVEL = visivel(QStringLiteral("BTSTP"));
+        if (LER_CTRLQ(e))
+            G_CTRLQ = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("CTRLQ"),
+                                                      core::SESSAO().crss());
+        e.CTRLQ = G_CTRLQ;
+        const DecisaoStatusBancada d = service::ATUALIZAR_STATUS_MERIDANO(e);
+        if (d.SPS_NEW) LBLSPS_NEW->setText(QString::number(*d.SPS_NEW));
+        if (d.SITOS) LBLSITOS->setText(QString::number(*d.SITOS));
+        if (d.SPROD) LBLSPROD->setText(QString::number(*d.SPROD));
+    });
+}
+
+}  // namespace service

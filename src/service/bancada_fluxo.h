@@ -1,0 +1,22 @@
+#pragma once
+// The technician's work list on the bench's start page: the service orders whose workflow row
+// waits for the bench (process 175) and was last moved by the user.
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace service {
+
+// The list's layout: 10 columns, "NR OS" … "STATUS DO PROCESSO MERIDANO", the caption row only.
+void AJUSTAR_GRADE_FLUXO_TRABALHO(plataforma::ui::ModeloGrade& GRADE);
+
+// Lays the list out and fills it with the user's live workflow rows of process 175, each with
+// its order's product, customer part number, internal control number and serial, the user's
+// name, the comment, the customer of the order's entry document, that document's received NF-e
+// ("000001234-05/03/2024", empty unless both number and date are known) and the status text.
+// One line per customer part number of the product and per entry document of the receipt.
+// Answers the number of lines.
+long long CARREGAR_GRADE_FLUXO_TRABALHO(plataforma::ui::ModeloGrade& GRADE, long long CUS);
+
+}  // namespace service

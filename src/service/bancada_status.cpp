@@ -1,0 +1,142 @@
+#include "bancada_status.h"
+
+#include "services/portoes.h"
+
+#include <initializer_list>
+
+namespace service {
+
+namespace {
+
+// A code as the label holds it: a whole number, or no value.
+struct Codigo {
+    std::optional<long long> v;
+    explicit Codigo(const QString& texto) : v(services::portoes::inteiroExato(texto)) {}
+    bool operator==(long long n) const { return v && *v == n; }
+    bool em(std::initializer_list<long long> lista) const
+    {
+        if (!v) return false;
+        for (long long n : lista)
+            if (*v == n) return true;
+        return false;
+    }
+};
+
+using Decisao = DecisaoStatusBancada;
+
+Decisao status(long long sps) { return Decisao{sps, {}, {}}; }
+Decisao mantem() { return Decisao{}; }
+
+Decisao inicio(const Codigo& cs, const Codigo& ccsp, const Codigo& sps)
+{
+    if (cs == 1) {
+        if (!ccsp.em({11, 19, 20, 25})) return mantem();
+        if (sps.em({201, 217, 219, 221, 231, 234})) return status(211);
+        if (sps.em({209, 229})) return status(219);
+        return mantem();
+    }
+    if (cs == 2) return status(211);
+    if (cs == 3) {
+        if (!(ccsp == 8)) return mantem();
+        if (sps.em({201, 217, 219, 221})) return status(211);
+        if (sps.em({209, 231})) return status(219);
+        return mantem();
+    }
+    if (cs == 4) return sps.em({201, 213, 221}) ? status(211) : mantem();
+    if (cs == 7) return ccsp == 45 ? status(213) : mantem();
+    if (cs == 9) return sps.em({201, 217, 219, 221}) ? status(211) : mantem();
+    if (cs == 10) {
+        // an account outside the list (one that holds no value included) starts at 211
+        if (!ccsp.em({16, 23, 26, 37})) return status(211);
+        if (sps.em({201, 213, 221})) return status(211);
+        if (sps.em({209, 231})) return status(219);
+        return mantem();
+    }
+    if (cs == 11) return status(212);
+    if (cs.em({12, 13, 14, 15, 16})) return status(211);
+    return mantem();  // 5, 6, 8 and any other code
+}
+
+Decisao parar(const Codigo& cs, const Codigo& sps)
+{
+    if (cs.em({1, 10})) return status(sps == 219 ? 229 : 221);
+    if (cs == 11) return status(222);
+    if (sps.em({211, 213, 214, 215, 216, 217, 218})) return status(*sps.v + 10);
+    return mantem();
+}
+
+Decisao finalizar(const EntradaStatusBancada& e, const Codigo& cs, const Codigo& ccsp, const Codigo& sps)
+{
+    const Codigo sts(e.STS), spr(e.SPR);
+    if (cs == 1) {
+        if (sps == 219) {
+            if (e.SITUACAO == TESTE_CTRLEPF_OK) return status(425);
+            if (e.SITUACAO == TESTE_CTRLEPF_REPROVADO) return status(244);
+            return mantem();
+        }
+        if (!ccsp.em({1, 11, 19, 20, 25})) return mantem();
+        if (spr == 1) {
+            if (e.CTRLQ != QLatin1String("S")) return status(273);
+            return status(e.SIT_ITEM == QLatin1String("DIVERGENTE") ? 405 : 400);
+        }
+        if (spr == 3) return status(250);
+        if (spr == 2) return status(415);
+        return mantem();
+    }
+    if (cs == 4) {
+        if (sts == 12) return status(402);
+        if (sts == 13) return status(403);
+        if (sts == 14) return status(248);
+        if (sts == 15) return status(247);
+        return mantem();
+    }
+    if (cs == 9) return (ccsp == 26 && sts == 19) ? status(406) : mantem();
+    if (cs == 7) {
+        if (!(ccsp == 45)) return mantem();
+        if (sts == 34) return status(413);
+        if (sts == 35) return status(241);
+        return mantem();
+    }
+    if (cs == 10) {
+        if (sps == 219) {
+            if (e.SITUACAO == TESTE_CTRLEPF_OK) return status(262);
+            // the failed test offered by the combo counts as for service code 1
+            if (e.SITUACAO == TESTE_CTRLEPF_REPROVADO) return status(244);
+            return mantem();
+        }
+        return ccsp == 16 ? status(262) : mantem();
+    }
+    if (cs == 11) {
+        if (!(ccsp == 10)) return mantem();
+        if (sts == 20) return status(909);
+        if (sts == 21) return status(910);
+        if (sts == 22) return status(911);
+        return mantem();
+    }
+    return mantem();
+}
+
+}  // namespace
+
+bool LER_CTRLQ(const EntradaStatusBancada& entrada)
+{
+    return entrada.PROCESSO == QLatin1String("FINALIZAR") && Codigo(entrada.CS) == 1;
+}
+
+DecisaoStatusBancada ATUALIZAR_STATUS_MERIDANO(const EntradaStatusBancada& e)
+{
+    const Codigo cs(e.CS), ccsp(e.CCSP), sps(e.SPS);
+    const QString& acao = e.PROCESSO;
+    if (acao == QLatin1String("INICIO")) return inicio(cs, ccsp, sps);
+    if (acao == QLatin1String("PARAR")) return parar(cs, sps);
+    if (acao == QLatin1String("AG.PECA")) return status(232);
+    if (acao == QLatin1String("INCLUIR_OIP")) return status(202);
+    if (acao == QLatin1String("ATUAOSOIP")) return status(225);
+    if (acao == QLatin1String("AJUSTARMASTER")) return status(215);
+    if (acao == QLatin1String("FINALIZAR")) return finalizar(e, cs, ccsp, sps);
+    if (acao == QLatin1String("ENCERRAR PEDIDO")) return status(e.STP_VISIVEL ? 131 : 120);
+    if (acao == QLatin1String("SUPORTE")) return Decisao{265, 17, 3};
+    return mantem();
+}
+
+}  // namespace service

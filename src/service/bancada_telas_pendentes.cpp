@@ -1,0 +1,89 @@
+#include "bancada_telas_pendentes.h"
+
+#include "KORVANTE_FRMTECNICO.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+core::DescricaoTelaPendente orcamento()
+{
+    core::DescricaoTelaPendente d;
+    d.nome = QStringLiteral("KORVANTE_FRMORCA_TECNICO");
+    d.formulario = QStringLiteral("ORCA TECNICO");
+    d.defineFormAtual = true;
+    d.ociosoAoCarregar = QStringLiteral("NAO");
+    d.codigoFormulario = QStringLiteral("544");
+    return d;
+}
+
+}  // namespace
+
+KORVANTE_FRMORCA_TECNICO_PENDENTE::KORVANTE_FRMORCA_TECNICO_PENDENTE() : core::TelaPendente(orcamento())
+{
+    BTVOLTAR = criar<Botao>("BTVOLTAR", 3720, 1560, 1560, 480);
+    BTVOLTAR->setText(QStringLiteral("Orçamento"));
+    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
+}
+
+void KORVANTE_FRMORCA_TECNICO_PENDENTE::BTVOLTAR_Click()
+{
+    trap("K-0544-00014", "BTVOLTAR_Click", [this] {
+        if (G_CONTEXTO_RECEBIDO != QLatin1String("TECNICO")) return;
+        Unload();
+        Registro::tela<KORVANTE_FRMTECNICO>().BTCANCELAR_Click();
+    });
+}
+
+void REGISTRAR_TELAS_PENDENTES_BANCADA()
+{
+    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO")))
+        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"),
+                                   [] { return new KORVANTE_FRMORCA_TECNICO_PENDENTE; });
+
+    using Saida = core::DescricaoTelaPendente::Saida;
+    auto pendente = [](const char* nome, const char* formulario) {
+        core::DescricaoTelaPendente d;
+        d.nome = QString::fromUtf8(nome);
+        d.formulario = QString::fromUtf8(formulario);
+        return d;
+    };
+    {
+        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMDOCTECNICO", "DOCTECNICO");
+        d.defineFormAtual = true;
+        d.codigoFormulario = QStringLiteral("81");
+        core::REGISTRAR_TELA_PENDENTE(d);
+    }
+    {
+        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMLAUDO_TECNICO", "LAUDO TÉCNICO");
+        d.codigoFormulario = QStringLiteral("274");
+        core::REGISTRAR_TELA_PENDENTE(d);
+    }
+    {
+        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMFPRODUCAO_TECNICA", "FICHA PRODUCAO TECNICA");
+        d.guardaContexto = true;
+        d.rotuloContexto = QStringLiteral("LBLOUTROFORM");
+        d.identidades = {{QStringLiteral("PRODUCAO TECNICO"), QStringLiteral("17302"),
+                          QStringLiteral("CTRLE DO TECNICO-PRODUÇÃO")}};
+        core::REGISTRAR_TELA_PENDENTE(d);
+    }
+    {
+        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMORDEMSERVIÇO", "DETALHE SERVIÇO");
+        d.defineFormAtual = true;
+        d.ociosoAoCarregar = QStringLiteral("NAO");
+        d.codigoFormulario = QStringLiteral("23");
+        core::REGISTRAR_TELA_PENDENTE(d);
+    }
+    {
+        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMCTRLE_TECNICO", "CTRLE DO TECNICO");
+        d.saida = Saida::Nada;
+        core::REGISTRAR_TELA_PENDENTE(d);
+    }
+}
+
+}  // namespace service

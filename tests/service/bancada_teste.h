@@ -1,0 +1,93 @@
+#pragma once
+// The technician bench's tests start from the workshop with the main window of technician 7 on
+// company 1 placed, the screens registered by name, and today set as the main window sets it.
+
+#include "support/oficina.h"
+#include "support/oficina_bancada.h"
+
+#include "service/KORVANTE_FRMTECNICO.h"
+#include "service/telas.h"
+
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "core/telas.h"
+#include "platform/globais.h"
+
+#include <set>
+
+namespace bancada {
+
+// The screens registered by name, the main window placed with the session of user CUS on company
+// 1, and today as the main window sets it.
+inline void abrirSessao(const QString& cus, const QString& usuario)
+{
+    core::INSTALAR_RELATORIO_ERROS();
+    service::REGISTRAR_TELAS();
+    core::REGISTRAR_TELAS();
+    core::Sessao s;
+    s.CUS = cus;
+    s.USUARIO = usuario;
+    s.CMS = QStringLiteral("11");
+    s.NASHA = QStringLiteral("1");
+    s.COMPUTADOR = QStringLiteral("ESTACAO01");
+    s.cCUMRD = QStringLiteral("3");
+    s.NR_LOG = QStringLiteral("0");
+    s.cRSS = QStringLiteral("1");
+    plataforma::ui::Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
+    G_DATA_HOJE = QStringLiteral("17/12/2026");
+    G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+}
+
+class Teste : public oficina::Teste {
+protected:
+    void SetUp() override
+    {
+        oficina::Teste::SetUp();
+        abrirSessao(QStringLiteral("7"), QStringLiteral("TECNICO SETE"));
+    }
+
+    // The bench as the main window's menu "TECNICO" opens it.
+    service::KORVANTE_FRMTECNICO& abrir()
+    {
+        suporte::clicar(plataforma::ui::tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+        return plataforma::ui::tela<service::KORVANTE_FRMTECNICO>();
+    }
+
+    // A number typed or scanned into the number field, and Enter.
+    static void pesquisar(service::KORVANTE_FRMTECNICO& b, const QString& numero)
+    {
+        suporte::digitar(b, QStringLiteral("TXTNUMERO"), numero);
+        suporte::teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    }
+
+    // The finishing page, as the finish button opens it.
+    static void finalizar(service::KORVANTE_FRMTECNICO& b)
+    {
+        b.LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
+        b.INICIAR_TELA();
+    }
+
+    // The buttons of the action bar that are shown, left to right.
+    static QStringList botoes(const service::KORVANTE_FRMTECNICO& b)
+    {
+        static const char* const nomes[] = {
+            "BTINICIAR", "BTREPARO", "BTPARAR", "BtRetirar", "BTSUPORTE", "BTSOLICITARSUPOTEC", "BTOIP",
+            "BTGERAR", "BTAGPECA", "BTESTOQUE", "BTSTP", "BTDESCARTE", "BTENCERRARPEDIDO", "BTCHK",
+            "BtSalvar", "BtConcluir", "BtAbortar", "BTPRODUCAO", "BTDOCTEC", "BTCTRLETECNICO", "BTOS",
+            "BTORCA", "BTLAUDOTECNICO", "BTCANCELAR", "BTSAIR", "BTAJUDA"};
+        QStringList r;
+        for (const char* n : nomes)
+            if (b.visivel(QString::fromLatin1(n))) r << QString::fromLatin1(n);
+        return r;
+    }
+
+    // The order numbers the work list shows.
+    static std::set<QString> ordensDaLista(const service::KORVANTE_FRMTECNICO& b)
+    {
+        std::set<QString> r;
+        for (int l = 1; l < b.GRIDDADOS->Rows(); ++l) r.insert(b.GRIDDADOS->TextMatrix(l, 0));
+        return r;
+    }
+};
+
+}  // namespace bancada

@@ -1,0 +1,70 @@
+// The demo installation's bench: logged in as the demo user, the start page lists a unit at each
+// status the bench works on, and each of them opens without a refusal.
+
+#include "bancada_teste.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using service::KORVANTE_FRMTECNICO;
+
+namespace {
+
+void carregarArquivo(const QString& nome)
+{
+    QFile arquivo(QStringLiteral(TALVEXO_SOURCE_DIR "/db/demo/") + nome);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+    QString texto = QString::fromUtf8(arquivo.readAll());
+    texto.remove(QRegularExpression(QStringLiteral("^--[^\n]*\n"), QRegularExpression::MultilineOption));
+    for (const QString& comando : texto.split(QStringLiteral(";\n")))
+        if (!comando.trimmed().isEmpty()) executar(comando);
+}
+
+class BancadaDemo : public Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        carregarArquivo(QStringLiteral("01_demo.sql"));
+        carregarArquivo(QStringLiteral("05_bancada.sql"));
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(BancadaDemo, TheDemoUserFindsAUnitAtEachStatusOfTheBench)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+    ASSERT_EQ(b.GRIDDADOS->Rows(), 11);
+    EXPECT_EQ(b.LBLSELECAO->text(), "BANCADA TECNICA");
+
+    struct Caso {
+        const char* os;
+        const char* acao;        // where the bench stands after the load
+        const char* botao;       // a step it offers there
+    };
+    const Caso casos[] = {
+        {"88001", "INICIO", "BtSalvar"},  {"88002", "INICIO", "BtSalvar"},  {"88003", "SEL", "BTREPARO"},
+        {"88004", "SEL", "BTOIP"},        {"88005", "SEL", "BTPARAR"},      {"88006", "SEL", "BTINICIAR"},
+        {"88007", "SEL", "BTINICIAR"},    {"88008", "SEL", "BTINICIAR"},    {"88009", "SEL", "BTINICIAR"},
+        {"88010", "SEL", "BTINICIAR"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.os);
+        int linha = 1;
+        while (linha < b.GRIDDADOS->Rows() && b.GRIDDADOS->TextMatrix(linha, 0) != QLatin1String(c.os)) ++linha;
+        ASSERT_LT(linha, b.GRIDDADOS->Rows());
+        clicarGrade(b, QStringLiteral("GRIDDADOS"), linha, 0);
+        EXPECT_EQ(b.LBLOS->text(), c.os);
+        EXPECT_EQ(b.LBLPROCESSO->text(), c.acao);
+        EXPECT_TRUE(b.visivel(QString::fromLatin1(c.botao)));
+        EXPECT_EQ(b.LBLCLIENTE->text(), "CLIENTE DEMONSTRACAO LTDA");
+        clicar(b, QStringLiteral("BTCANCELAR"));
+    }
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The technician bench's next-status rule, on its own: every row of the decision table, the
+// labels that hold no number, and the values that leave the next status as it stands.
+
+#include "service/bancada_status.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <optional>
+
+using service::ATUALIZAR_STATUS_MERIDANO;
+using service::EntradaStatusBancada;
+
+namespace {
+
+constexpr std::optional<long long> MANTEM = std::nullopt;
+
+struct Caso {
+    const char* acao;
+    const char* cs;
+    const char* ccsp;
+    const char* sps;
+    const char* sts;
+    const char* spr;
+    std::optional<long long> esperado;
+    const char* situacao = "";
+    const char* item = "OK";
+    const char* ctrlq = "S";
+    bool stp = false;
+};
+
+std::ostream& operator<<(std::ostream& os, const Caso& c)
+{
+    return os << c.acao << " cs=" << c.cs << " ccsp=" << c.ccsp << " sps=" << c.sps << " sts=" << c.sts
+              << " spr=" << c.spr << " situacao=" << c.situacao << " item=" << c.item << " ctrlq=" << c.ctrlq
+              << " stp=" << c.stp;
+}
+
+EntradaStatusBancada entrada(const Caso& c)
+{
+    EntradaStatusBancada e;
+    e.PROCESSO = QString::fromUtf8(c.acao);
+    e.CS = QString::fromUtf8(c.cs);
+    e.CCSP = QString::fromUtf8(c.ccsp);
+    e.SPS = QString::fromUtf8(c.sps);
+    e.STS = QString::fromUtf8(c.sts);
+    e.SPR = QString::fromUtf8(c.spr);
+    e.SITUACAO = QString::fromUtf8(c.situacao);
+    e.SIT_ITEM = QString::fromUtf8(c.item);
+    e.CTRLQ = QString::fromUtf8(c.ctrlq);
+    e.STP_VISIVEL = c.stp;
+    return e;
+}
+
+const char* const OK = "TESTES CTRLEPF-PRODUTO-OK";
+const char* const REPROVADO = "TESTES CTRLEPF-PRODUTO REPROVADO";
+
+const Caso CASOS[] = {
+    // "INICIO", service code 1
+    {"INICIO", "1", "19", "201", "", "", 211},
+    {"INICIO", "1", "11", "234", "", "", 211},
+    {"INICIO", "1", "25", "231", "", "", 211},
+    {"INICIO", "1", "20", "209", "", "", 219},
+    {"INICIO", "1", "19", "229", "", "", 219},
+    {"INICIO", "1", "19", "205", "", "", MANTEM},
+    {"INICIO", "1", "26", "201", "", "", MANTEM},
+    {"INICIO", "1", "", "201", "", "", MANTEM},
+    // 2: always 211
+    {"INICIO", "2", "30", "299", "", "", 211},
+    {"INICIO", "2", "", "", "", "", 211},
+    // 3
+    {"INICIO", "3", "8", "217", "", "", 211},
+    {"INICIO", "3", "8", "231", "", "", 219},
+    {"INICIO", "3", "8", "213", "", "", MANTEM},
+    {"INICIO", "3", "9", "201", "", "", MANTEM},
+    // 4
+    {"INICIO", "4", "45", "213", "", "", 211},
+    {"INICIO", "4", "45", "221", "", "", 211},
+    {"INICIO", "4", "45", "217", "", "", MANTEM},
+    // 5, 6, 8 and a code outside the table
+    {"INICIO", "5", "19", "201", "", "", MANTEM},
+    {"INICIO", "6", "19", "201", "", "", MANTEM},
+    {"INICIO", "8", "19", "201", "", "", MANTEM},
+    {"INICIO", "17", "19", "201", "", "", MANTEM},
+    // 7
+    {"INICIO", "7", "45", "201", "", "", 213},
+    {"INICIO", "7", "44", "201", "", "", MANTEM},
+    // 9
+    {"INICIO", "9", "1", "219", "", "", 211},
+    {"INICIO", "9", "1", "209", "", "", MANTEM},
+    // 10
+    {"INICIO", "10", "30", "205", "", "", 211},
+    {"INICIO", "10", "", "205", "", "", 211},
+    {"INICIO", "10", "23", "213", "", "", 211},
+    {"INICIO", "10", "37", "231", "", "", 219},
+    {"INICIO", "10", "16", "209", "", "", 219},
+    {"INICIO", "10", "23", "205", "", "", MANTEM},
+    // 11 to 16
+    {"INICIO", "11", "10", "202", "", "", 212},
+    {"INICIO", "12", "18", "201", "", "", 211},
+    {"INICIO", "16", "18", "201", "", "", 211},
+    // a code that is no number
+    {"INICIO", "", "19", "201", "", "", MANTEM},
+    {"INICIO", "X", "19", "201", "", "", MANTEM},
+
+    // "PARAR"
+    {"PARAR", "1", "19", "219", "", "", 229},
+    {"PARAR", "1", "19", "215", "", "", 221},
+    {"PARAR", "10", "16", "219", "", "", 229},
+    {"PARAR", "10", "16", "211", "", "", 221},
+    {"PARAR", "11", "10", "212", "", "", 222},
+    {"PARAR", "3", "8", "211", "", "", 221},
+    {"PARAR", "3", "8", "213", "", "", 223},
+    {"PARAR", "2", "19", "214", "", "", 224},
+    {"PARAR", "2", "19", "215", "", "", 225},
+    {"PARAR", "2", "19", "216", "", "", 226},
+    {"PARAR", "2", "19", "217", "", "", 227},
+    {"PARAR", "3", "8", "218", "", "", 228},
+    {"PARAR", "3", "8", "212", "", "", MANTEM},
+    {"PARAR", "", "8", "215", "", "", 225},
+    {"PARAR", "2", "19", "", "", "", MANTEM},
+
+    // fixed words
+    {"AG.PECA", "", "", "", "", "", 232},
+    {"INCLUIR_OIP", "2", "19", "215", "", "", 202},
+    {"ATUAOSOIP", "2", "19", "215", "", "", 225},
+    {"AJUSTARMASTER", "11", "10", "", "", "", 215},
+
+    // "FINALIZAR", service code 1
+    {"FINALIZAR", "1", "19", "219", "0", "0", 425, OK},
+    {"FINALIZAR", "1", "19", "219", "0", "0", 244, REPROVADO},
+    {"FINALIZAR", "1", "19", "219", "1", "1", MANTEM, "UNIDADE PRONTA"},
+    {"FINALIZAR", "1", "26", "215", "1", "1", MANTEM},
+    {"FINALIZAR", "1", "19", "215", "1", "1", 400},
+    {"FINALIZAR", "1", "1", "215", "1", "1", 405, "", "DIVERGENTE"},
+    {"FINALIZAR", "1", "25", "215", "1", "1", 273, "", "OK", "N"},
+    {"FINALIZAR", "1", "20", "215", "1", "1", 273, "", "DIVERGENTE", ""},
+    {"FINALIZAR", "1", "11", "215", "5", "3", 250},
+    {"FINALIZAR", "1", "19", "215", "2", "2", 415},
+    {"FINALIZAR", "1", "19", "215", "9", "4", MANTEM},
+    {"FINALIZAR", "1", "19", "215", "", "", MANTEM},
+    // 4
+    {"FINALIZAR", "4", "45", "215", "12", "", 402},
+    {"FINALIZAR", "4", "45", "215", "13", "", 403},
+    {"FINALIZAR", "4", "45", "215", "14", "", 248},
+    {"FINALIZAR", "4", "45", "215", "15", "", 247},
+    {"FINALIZAR", "4", "45", "215", "16", "", MANTEM},
+    // 9
+    {"FINALIZAR", "9", "26", "215", "19", "", 406},
+    {"FINALIZAR", "9", "25", "215", "19", "", MANTEM},
+    {"FINALIZAR", "9", "26", "215", "18", "", MANTEM},
+    // 7
+    {"FINALIZAR", "7", "45", "215", "34", "", 413},
+    {"FINALIZAR", "7", "45", "215", "35", "", 241},
+    {"FINALIZAR", "7", "45", "215", "36", "", MANTEM},
+    {"FINALIZAR", "7", "44", "215", "34", "", MANTEM},
+    // 10
+    {"FINALIZAR", "10", "16", "219", "0", "0", 262, OK},
+    {"FINALIZAR", "10", "16", "219", "0", "0", 244, REPROVADO},
+    {"FINALIZAR", "10", "16", "219", "0", "0", MANTEM, "OUTRO"},
+    {"FINALIZAR", "10", "16", "215", "1", "1", 262},
+    {"FINALIZAR", "10", "23", "215", "1", "1", MANTEM},
+    // 11
+    {"FINALIZAR", "11", "10", "212", "20", "", 909},
+    {"FINALIZAR", "11", "10", "212", "21", "", 910},
+    {"FINALIZAR", "11", "10", "212", "22", "", 911},
+    {"FINALIZAR", "11", "10", "212", "23", "", MANTEM},
+    {"FINALIZAR", "11", "18", "212", "20", "", MANTEM},
+    // other codes, and codes that hold no number
+    {"FINALIZAR", "2", "19", "215", "1", "1", MANTEM},
+    {"FINALIZAR", "", "19", "215", "1", "1", MANTEM},
+    {"FINALIZAR", "4", "45", "215", "", "", MANTEM},
+    {"FINALIZAR", "4", "45", "215", "doze", "", MANTEM},
+
+    // "ENCERRAR PEDIDO"
+    {"ENCERRAR PEDIDO", "", "", "", "", "", 131, "", "OK", "S", true},
+    {"ENCERRAR PEDIDO", "", "", "", "", "", 120, "", "OK", "S", false},
+
+    // words outside the table
+    {"RETIRAR", "2", "19", "215", "", "", MANTEM},
+    {"SEL", "2", "19", "215", "", "", MANTEM},
+    {"", "2", "19", "215", "", "", MANTEM},
+};
+
+}  // namespace
+
+TEST(ProximoStatus, EveryRowOfTheTable)
+{
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        const auto d = ATUALIZAR_STATUS_MERIDANO(entrada(c));
+        EXPECT_EQ(d.SPS_NEW, c.esperado);
+        EXPECT_FALSE(d.SITOS);
+        EXPECT_FALSE(d.SPROD);
+    }
+}
+
+TEST(ProximoStatus, ASupportRequestAlsoSetsTheOrderAndProductSituations)
+{
+    EntradaStatusBancada e;
+    e.PROCESSO = "SUPORTE";
+    const auto d = ATUALIZAR_STATUS_MERIDANO(e);
+    EXPECT_EQ(d.SPS_NEW, 265);
+    EXPECT_EQ(d.SITOS, 17);
+    EXPECT_EQ(d.SPROD, 3);
+}
+
+TEST(ProximoStatus, OnlyAFinishOfServiceCodeOneReadsTheQualitySwitch)
+{
+    const struct {
+        const char* acao;
+        const char* cs;
+        bool le;
+    } casos[] = {{"FINALIZAR", "1", true}, {"FINALIZAR", "01", true}, {"FINALIZAR", "10", false},
+                 {"INICIO", "1", false},   {"FINALIZAR", "", false}};
+    for (const auto& c : casos) {
+        EntradaStatusBancada e;
+        e.PROCESSO = c.acao;
+        e.CS = c.cs;
+        EXPECT_EQ(service::LER_CTRLQ(e), c.le) << c.acao << " " << c.cs;
+    }
+}
