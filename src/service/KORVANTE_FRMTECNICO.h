@@ -13,7 +13,11 @@
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
+#include "platform/decimal.h"
 #include "platform/ui.h"
+
+#include <array>
+#include <vector>
 
 namespace service {
 
@@ -113,6 +117,9 @@ public:
     int CONTADOR_P = 0;
     // The minutes of the work period the time sheet closed last (read by the service record).
     long long MINUTOS_TRABALHADOS = 0;
+    // The service-value figures (seven values and two currency amounts) the service record's
+    // writer sets to zero.
+    std::array<plataforma::Decimal, 9> VALORES_SERVICO{};
 
     // --- state labels
     plataforma::ui::Rotulo* LBLFORMULARIO;

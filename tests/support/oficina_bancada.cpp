@@ -34,6 +34,9 @@ void carregarBancada()
              "('21', 'SEM PECA DE REPOSICAO', 2, 'E')");
     executar("INSERT INTO os_stec_suporte_tecnico_idTipo (IDtSupTec, SUPORTE_TECNICO, SIT_REG) VALUES "
              "(1, 'DUVIDA TECNICA', 'E'), (2, 'FALTA DE DOCUMENTACAO', 'E')");
+    executar("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (900, 6001, 'E')");
+    executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, DT_EM, SIT_REG) VALUES (6001, 1, 100, '2024-03-05', 'E')");
+    executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (6001, 1234, '2024-03-05', 'E')");
     executar("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, "
              "SIT_REG, DT_EM) VALUES (1012, 901, 10, 'P004722', 'SN-A12', 'SC-1012', 45, 'N', 'OK', 'E', '2026-12-10')");
     executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (1012, 901, 215, 'E')");

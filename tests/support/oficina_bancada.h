@@ -17,6 +17,8 @@
 //   "UNIDADE SEM CONSERTO" (2), 12 "SEM DEFEITO" (3); solutions (OSZTR_SOLUCAOTECNICA): 11 "TROCA
 //   DE CAPACITOR" and 15 "AJUSTE MECANICO" of repair situation 1, 21 "SEM PECA DE REPOSICAO" of 2.
 // Support types: 1 "DUVIDA TECNICA", 2 "FALTA DE DOCUMENTACAO".
+// Receipt protocol 900 came in with fiscal document 6001 of customer 100, the received NF-e 1234
+//   of 05/03/2024.
 // Order 1012 P004722 of account 45 (stock product) at 215, product 10, without a customer.
 
 namespace oficina {
