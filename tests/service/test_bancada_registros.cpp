@@ -178,6 +178,16 @@ TEST_F(Registros, AStopClosesTheOpenPeriodOnlyAndMarksTheProductionSheet)
     EXPECT_EQ(f["COMENTARIO"].texto(), QStringLiteral("OS AGUARDA REINICIO DE SERVIÇO TECNICO"));
     EXPECT_EQ(f["SPS"].inteiro(), 225) << "an update takes the new status";
     EXPECT_EQ(f["PSE"].inteiro(), 175);
+
+    // the order's grids read the new rows back
+    clicar(b, "BTCANCELAR");
+    pesquisar(b, "P004712");
+    EXPECT_EQ(b.LBLSPS->text(), "225");
+    QStringList historico, tempos;
+    for (int l = 1; l < b.GRIDRELSERVICO->Rows(); ++l) historico << b.GRIDRELSERVICO->TextMatrix(l, 2);
+    for (int l = 1; l < b.GRIDFICHATEC->Rows(); ++l) tempos << b.GRIDFICHATEC->TextMatrix(l, 3);
+    EXPECT_EQ(historico.last(), QStringLiteral("TECNICO PARA O SERVIÇO"));
+    EXPECT_TRUE(tempos.contains("31  MINUTOS")) << tempos.join('|').toStdString();
 }
 
 TEST_F(Registros, AStartFromAStopClosesEveryOpenStopWithTheRestartStamps)
