@@ -394,6 +394,7 @@ CREATE TABLE sis_rs_empresa (
 CREATE TABLE sis_rs_empresa_diretoria_depto (
   NOME_DEPTO VARCHAR(255) NULL,
   cDepto INT NULL,
+  SEL_SERV CHAR(1) NULL,
   DOE VARCHAR(255) NULL,
   SIT_REG CHAR(1) NULL,
   dPSS INT NULL

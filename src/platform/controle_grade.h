@@ -21,6 +21,9 @@ public:
 
     // What a user's click on that cell does (tests press a row with it).
     void clicarCelula(int linha, int coluna);
+    // The cell under the mouse at the last click (fixed cells too); -1 before any click.
+    int MouseRow() const { return mouseLinha_; }
+    int MouseCol() const { return mouseColuna_; }
 
 protected:
     void linhasMudando(int antes, int depois) override;
@@ -41,6 +44,8 @@ private:
     void moverCursorPara(int linha, int coluna);
     void aplicarColuna(int coluna);
     Adaptador* adaptador_;
+    int mouseLinha_ = -1;
+    int mouseColuna_ = -1;
     int mudandoAntes_ = 0;
     int mudandoDepois_ = 0;
 };

@@ -13,6 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QCursor>
+
+#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -292,11 +296,17 @@ void Registro::descarregarTudo()
 
 namespace {
 AnfitriaoTelas* g_anfitriao = nullptr;
-}
+AnfitriaoMenus* g_anfitriaoMenus = nullptr;
+}  // namespace
 
 void definirAnfitriao(AnfitriaoTelas* anfitriao)
 {
     g_anfitriao = anfitriao;
+}
+
+void definirAnfitriaoMenus(AnfitriaoMenus* anfitriao)
+{
+    g_anfitriaoMenus = anfitriao;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -311,6 +321,11 @@ Form::Form(const QString& nomeTela, QWidget* pai) : QDialog(pai), nomeTela_(nome
 Form::~Form()
 {
     Registro::remover(this);
+}
+
+Form* Form::abridor() const
+{
+    return qobject_cast<Form*>(abridor_.data());
 }
 
 void Form::Show(bool modal)
@@ -352,7 +367,7 @@ bool Form::carregada() const
 
 ItemMenu* Form::menu(const QString& nome, const QString& legenda, ItemMenu* pai)
 {
-    if (!barra_) {
+    if (!barra_ && !pai) {
         barra_ = new QMenuBar(this);
         barra_->setObjectName("BarraMenus");
         barra_->setNativeMenuBar(false);
@@ -362,9 +377,47 @@ ItemMenu* Form::menu(const QString& nome, const QString& legenda, ItemMenu* pai)
     item->setText(legenda);
     if (pai) pai->submenu()->addAction(item);
     else barra_->addAction(item);
-    barra_->setGeometry(0, 0, width(), barra_->sizeHint().height());
+    if (barra_) barra_->setGeometry(0, 0, width(), barra_->sizeHint().height());
     registrarControle(item);
     return item;
+}
+
+ItemMenu* Form::menuSuspenso(const QString& nome, const QString& legenda)
+{
+    auto* item = new ItemMenu(this);
+    item->setObjectName(nome);
+    item->setText(legenda);
+    item->submenu();
+    registrarControle(item);
+    return item;
+}
+
+void Form::PopupMenu(ItemMenu* menu)
+{
+    if (g_anfitriaoMenus) {
+        g_anfitriaoMenus->mostrar(*this, *menu);
+        return;
+    }
+    menu->submenu()->exec(QCursor::pos());
+}
+
+int Form::TabIndex(const QString& nome) const
+{
+    const QWidget* c = controle(nome);
+    for (size_t i = 0; i < ordemTab_.size(); ++i)
+        if (ordemTab_[i] == c) return static_cast<int>(i);
+    return -1;
+}
+
+void Form::setTabIndex(QWidget* c, int indice)
+{
+    auto it = std::find(ordemTab_.begin(), ordemTab_.end(), c);
+    if (it == ordemTab_.end()) throw std::logic_error("not a control of " + nomeTela_.toStdString());
+    ordemTab_.erase(it);
+    indice = std::clamp(indice, 0, static_cast<int>(ordemTab_.size()));
+    ordemTab_.insert(ordemTab_.begin() + indice, c);
+    // the keyboard follows the same order
+    for (size_t i = 0; i + 1 < ordemTab_.size(); ++i) QWidget::setTabOrder(ordemTab_[i], ordemTab_[i + 1]);
 }
 
 void Form::registrarControle(QObject* controle)
@@ -373,6 +426,7 @@ void Form::registrarControle(QObject* controle)
     if (controles_.count(nome)) throw std::logic_error("control named twice: " + nome.toStdString());
     controles_[nome] = controle;
     if (auto* w = qobject_cast<QWidget*>(controle)) {
+        ordemTab_.push_back(w);
         w->installEventFilter(this);
         if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
         if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -494,6 +548,25 @@ void Form::keyPressEvent(QKeyEvent* e)
     default:
         QDialog::keyPressEvent(e);
     }
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e)
+{
+    QDialog::mouseReleaseEvent(e);
+    const QPoint p = e->position().toPoint();
+    if (childAt(p)) return;
+    int botao = 0;
+    switch (e->button()) {
+    case Qt::LeftButton: botao = 1; break;
+    case Qt::RightButton: botao = 2; break;
+    case Qt::MiddleButton: botao = 4; break;
+    default: return;
+    }
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    fronteira([&] { Form_MouseUp(botao, shift, p.x() * TWIPS_POR_PIXEL, p.y() * TWIPS_POR_PIXEL); });
 }
 
 void Form::closeEvent(QCloseEvent* e)

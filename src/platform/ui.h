@@ -26,6 +26,7 @@
 #include <vector>
 
 class QMenuBar;
+class QMouseEvent;
 
 namespace plataforma::ui {
 
@@ -64,8 +65,19 @@ public:
     // when keyPreview is on.
     virtual void Form_KeyPress(int& KeyAscii) { (void)KeyAscii; }
     bool keyPreview = false;
+    // Runs when a mouse button is released over the window itself, not over a control.
+    // Button: 1 left, 2 right, 4 middle; X and Y in twips.
+    virtual void Form_MouseUp(int Button, int Shift, int X, int Y)
+    {
+        (void)Button, (void)Shift, (void)X, (void)Y;
+    }
     // Every screen's public preparation for its current action word.
     virtual void INICIAR_TELA() {}
+
+    // The screen that opened this one, for a dialog that writes its result into its opener's
+    // controls: the opener hands itself over before it shows the dialog.
+    void definirAbridor(Form* abridor) { abridor_ = abridor; }
+    Form* abridor() const;
 
     // Shows the screen through the screen host.
     void Show(bool modal = true);
@@ -105,6 +117,16 @@ public:
 
     // A menu item with its caption: on the menu bar, or under `pai`.
     ItemMenu* menu(const QString& nome, const QString& legenda, ItemMenu* pai = nullptr);
+    // A pop-up menu: a menu of the screen that is not on the menu bar; its items are added with
+    // menu(nome, legenda, popup). PopupMenu shows it through the menu host.
+    ItemMenu* menuSuspenso(const QString& nome, const QString& legenda);
+    void PopupMenu(ItemMenu* menu);
+
+    // Tab order: the control's place among the screen's named controls (0 the first; at first
+    // the order they were created in); setting it moves the control there, the others keep
+    // their order.
+    int TabIndex(const QString& nome) const;
+    void setTabIndex(QWidget* controle, int indice);
 
 protected:
     // Creates a named control on this screen (or inside `pai`), geometry in twips.
@@ -136,11 +158,14 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     friend class Registro;
+    std::vector<QWidget*> ordemTab_;  // the named controls in tab order (creation order at first)
+    QPointer<QObject> abridor_;
     QString nomeTela_;
     std::map<QString, QObject*> controles_;
     QPointer<QWidget> foco_;
@@ -203,5 +228,16 @@ public:
 };
 // nullptr: the real one (exec() for modal, show() for modeless).
 void definirAnfitriao(AnfitriaoTelas* anfitriao);
+
+// The pop-up menu host: every pop-up menu is shown through it. Production opens the menu at the
+// mouse and the chosen item's Click runs; tests install a host that records the menu and
+// chooses the item the test asked for (or none).
+class AnfitriaoMenus {
+public:
+    virtual ~AnfitriaoMenus() = default;
+    virtual void mostrar(Form& tela, ItemMenu& menu) = 0;
+};
+// nullptr: the real one.
+void definirAnfitriaoMenus(AnfitriaoMenus* anfitriao);
 
 }  // namespace plataforma::ui

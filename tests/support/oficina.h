@@ -45,4 +45,17 @@ inline constexpr long long OS_SEM_POSICAO = 1010;
 // Loads the workshop's rows.
 void carregar();
 
+// The service-product register (oficina_produtos.cpp; part of carregar): the process catalogue
+// of form 75 (825 "IPS01-INCLUIR PRODUTO SERVIÇO", 826 "EPS01-MANUTENÇÃO PRODUTO SERVIÇO", 827
+// "CPS01-CONSULTAR PRODUTO SERVIÇO"), manufacturers N (1) and M (2) with a brand "ALFA" each
+// (N's 10 first, M's 20) and M's BETA (21, printers) and GAMA (22, no types); types NOTEBOOK 5
+// (classes PLACA 2, BATERIA 3), MONITOR 6 (no classes), IMPRESSORA 7 (class PLACA 1); models X1 of
+// both ALFAs, X2 of M's ALFA; schemes PADRAO 1, ESPECIAL 2; department 4 with sectors 1, 2; the
+// code tables with "09 – Serviços" and units "PECA/PRODUTO". Service products 50 ("50000",
+// PN-500) and 51 ("50001", value 1234.5, label "BATERIA" ×2, live PN-100 and retired PN-101),
+// stock part 52 ("50002").
+inline constexpr long long PRODUTO_SERVICO = 50;
+inline constexpr long long PRODUTO_SERVICO_2 = 51;
+void carregarCadastroProdutos();
+
 }  // namespace oficina
