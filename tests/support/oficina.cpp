@@ -56,6 +56,7 @@ void carregar()
     executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, CODPROD_DIV, DT_RSTR, SIT_ITEM, SIT_REG) "
              "VALUES (1, 1006, 'PN-X9', 11, '2026-12-10', 'DIVERGENTE', 'E')");
     carregarCadastroProdutos();
+    carregarTelasServico();
 }
 
 }  // namespace oficina

@@ -58,4 +58,11 @@ inline constexpr long long PRODUTO_SERVICO = 50;
 inline constexpr long long PRODUTO_SERVICO_2 = 51;
 void carregarCadastroProdutos();
 
+// The side screens of the service area (oficina_servico.cpp; part of carregar): the process
+// catalogue of forms 31 (procedures 16201 and 90330), 316, 298 ("COMISSAO", "PENDENCIA"), 450 (the six
+// "ES?-…" statistics processes) and 318 ("ANDAMENTO", "NOVO"); contracts in progress 7001
+// (every two months) and 7002 of customer 100, closed contract 7003 of customer 200; products
+// "D'AGUA" (no class) and "FILTRO" for the contract terms.
+void carregarTelasServico();
+
 }  // namespace oficina
