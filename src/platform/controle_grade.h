@@ -4,7 +4,9 @@
 // …)). Fixed rows and columns are ordinary cells drawn with the fixed colours (no header
 // sections); a width of 0 hides a column. A click on a cell that is not fixed makes it the
 // current cell (Row is the row clicked) and then runs Click; a click elsewhere runs Click with
-// the current cell unchanged. A double click runs DblClick. Cells are not edited in place.
+// the current cell unchanged. MouseRow and MouseCol tell the cell under the mouse at the last
+// press (-1 when it was outside the cells), fixed cells included. A double click runs
+// DblClick. Cells are not edited in place.
 
 #include "eventos.h"
 #include "grade.h"
@@ -21,6 +23,9 @@ public:
 
     // What a user's click on that cell does (tests press a row with it).
     void clicarCelula(int linha, int coluna);
+
+    int MouseRow() const { return mouseLinha_; }
+    int MouseCol() const { return mouseColuna_; }
 
 protected:
     void linhasMudando(int antes, int depois) override;
@@ -43,6 +48,8 @@ private:
     Adaptador* adaptador_;
     int mudandoAntes_ = 0;
     int mudandoDepois_ = 0;
+    int mouseLinha_ = -1;
+    int mouseColuna_ = -1;
 };
 
 }  // namespace plataforma::ui

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -365,6 +367,34 @@ ItemMenu* Form::menu(const QString& nome, const QString& legenda, ItemMenu* pai)
     barra_->setGeometry(0, 0, width(), barra_->sizeHint().height());
     registrarControle(item);
     return item;
+}
+
+ItemMenu* Form::menuSuspenso(const QString& nome, const QString& legenda)
+{
+    auto* item = new ItemMenu(this);
+    item->setObjectName(nome);
+    item->setText(legenda);
+    registrarControle(item);
+    return item;
+}
+
+void Form::PopupMenu(ItemMenu* menu)
+{
+    if (menu) menu->submenu()->popup(QCursor::pos());
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e)
+{
+    QDialog::mouseReleaseEvent(e);
+    const int botao = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2
+                      : e->button() == Qt::MiddleButton ? 4 : 0;
+    if (!botao) return;
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    const QPoint p = e->position().toPoint();
+    fronteira([&] { Form_MouseUp(botao, shift, p.x() * TWIPS_POR_PIXEL, p.y() * TWIPS_POR_PIXEL); });
 }
 
 void Form::registrarControle(QObject* controle)

@@ -63,6 +63,9 @@ public:
     // Runs for every character typed anywhere in the screen before the control sees it,
     // when keyPreview is on.
     virtual void Form_KeyPress(int& KeyAscii) { (void)KeyAscii; }
+    // A mouse button released over the screen's own background: Button 1 left, 2 right,
+    // 4 middle; X and Y in twips.
+    virtual void Form_MouseUp(int Button, int Shift, int X, int Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
     bool keyPreview = false;
     // Every screen's public preparation for its current action word.
     virtual void INICIAR_TELA() {}
@@ -105,6 +108,11 @@ public:
 
     // A menu item with its caption: on the menu bar, or under `pai`.
     ItemMenu* menu(const QString& nome, const QString& legenda, ItemMenu* pai = nullptr);
+    // A menu of its own that only PopupMenu shows (not on the menu bar); its items go under it
+    // with menu(nome, legenda, suspenso).
+    ItemMenu* menuSuspenso(const QString& nome, const QString& legenda);
+    // Shows the items of a menu as a pop-up at the mouse.
+    void PopupMenu(ItemMenu* menu);
 
 protected:
     // Creates a named control on this screen (or inside `pai`), geometry in twips.
@@ -136,6 +144,7 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 

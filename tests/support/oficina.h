@@ -45,4 +45,38 @@ inline constexpr long long OS_SEM_POSICAO = 1010;
 // Loads the workshop's rows.
 void carregar();
 
+// --- receipt protocols (oficina_recepcao.cpp), loaded by carregar()
+//
+// Code tables of the protocol screen, protocol types 1 to 15 with their destination flags,
+// status texts, departments 4 (laboratory: sectors 21 "LAB NOTEBOOK", 22 "LAB DESKTOP"), 12
+// (stock: 31), 14 (quality control: 41 "CTRL QUALIDADE") and 15 (production control: 51),
+// users 1 "DEMO", 2 and 3, customer 300 "CLIENTE TESTE LTDA". Protocols (DEREC_RMR):
+//   5001  type 1 at 49, 10/03/2024, three items at 49 (orders 5101 to 5103, sector 21), entry
+//         document 9001 of customer 300 with NF-e 1234
+//   5002  type 1 at 49, 12/03/2024, two items in sectors 21 and 22 (orders 5201, 5202), entry
+//         document 9002 of customer 100 with NF-e 1235
+//   5003  type 1 at 35 and 5004 type 1 at 50 (never listed)
+//   5005 type 3, 5006 type 4, 5007 type 5, 5008 type 8, 5012 type 12, each with a sending
+// Sendings (DEREC_RMR_POSICAO, numbered in this order):
+//   1 of 5001 at 200 (laboratory, sector 21, 3 items)   2 of 5008 at 300 (production control)
+//   3 of 5005 at 299 (tool room)                        4 of 5007 at 421 (quality control)
+//   5 of 5006 at 110 (stock)                            6 of 5012 at 30 (refused)
+//   7 of 5001 at 200, cancelled ('X')
+// The screen's procedure for form 144 in module 11 is 97501 (procedimentoRmr switches it).
+inline constexpr long long RMR_LABORATORIO = 5001;
+inline constexpr long long RMR_DOIS_SETORES = 5002;
+inline constexpr long long RMR_STATUS_35 = 5003;
+inline constexpr long long RMR_STATUS_50 = 5004;
+inline constexpr long long ENVIO_LABORATORIO = 1;
+inline constexpr long long ENVIO_CTRLP = 2;
+inline constexpr long long ENVIO_FERRAMENTARIA = 3;
+inline constexpr long long ENVIO_CTRLQ = 4;
+inline constexpr long long ENVIO_ESTOQUE = 5;
+inline constexpr long long ENVIO_RECUSADO = 6;
+inline constexpr long long ENVIO_CANCELADO = 7;
+
+void carregarRecepcao();
+// Makes PRC (97501 to 97506) the procedure the catalogue gives form 144 in module 11.
+void procedimentoRmr(long long PRC);
+
 }  // namespace oficina
