@@ -108,6 +108,9 @@ std::vector<DescricaoTelaPendente> pendentes()
     nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");
+    // the branch picker and the product lookup the receipt protocol search opens
+    nova("SIS_SUBFRMFILIAL", "FILIAL").guardaContexto = true;
+    nova("SIS_FRMACESSO_CSTPRODUTO", "CSTPRODUTO").guardaContexto = true;
     nova("SIS_FRMAGENDA", "AGENDA");
     return r;
 }

@@ -1,5 +1,7 @@
 #include "controles.h"
 
+#include "cores.h"
+
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -13,6 +15,15 @@ void disparar(const std::function<void()>& f)
 }  // namespace
 
 Rotulo::Rotulo(QWidget* pai) : QLabel(pai) {}
+
+void Rotulo::setBackColor(long long valor)
+{
+    fundo_ = valor;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, cor(valor));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
 
 void Rotulo::mouseReleaseEvent(QMouseEvent* e)
 {

@@ -30,9 +30,15 @@ public:
     explicit Rotulo(QWidget* pai = nullptr);
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
+    // The back colour as a Windows colour value (0x8000000F, the face of buttons, until set).
+    long long BackColor() const { return fundo_; }
+    void setBackColor(long long cor);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    long long fundo_ = 0x8000000F;
 };
 
 class CaixaTexto : public QLineEdit, public Eventos {

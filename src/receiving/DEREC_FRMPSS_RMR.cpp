@@ -108,9 +108,11 @@ void DEREC_FRMPSS_RMR::criarControles()
     tabela<Moldura>(TABGERAL->pagina(2),
                               {{&FRADADOSPRODUTO, "FRADADOSPRODUTO", 60, 60, 11520, 6300, "PRODUTOS DO PROTOCOLO"}});
     tabela<Grade>(FRADADOSPRODUTO, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 720, 11280, 5040}});
-    tabela<Rotulo>(FRADADOSPRODUTO, {{nullptr, "LBLMFILTROPNCLIENTE", 120, 320, 2000, 285, "FILTRAR PN CLIENTE .:"},
+    tabela<Rotulo>(FRADADOSPRODUTO, {{&LBLMFILTROPNCLIENTE, "LBLMFILTROPNCLIENTE", 120, 320, 2000, 285, "FILTRAR PN CLIENTE .:"},
                                                {&LBLQTDEITENS, "LBLQTDEITENS", 6600, 320, 1200, 285},
-                                               {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 7920, 320, 1200, 285}});
+                                               {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 7920, 320, 1200, 285},
+                                               {&LBLGRIDSEL, "LBLGRIDSEL", 4680, 320, 1000, 285, "Grid Sel"}});
+    LBLGRIDSEL->setBackColor(0xFFFFC0);
     tabela<CaixaTexto>(FRADADOSPRODUTO, {{&TXTPARTNUMBER, "TXTPARTNUMBER", 2160, 280, 2400, 315}});
     tabela<Botao>(FRADADOSPRODUTO, {{&BTDESMARCAR, "BTDESMARCAR", 9480, 240, 1800, 400, "Desmarcar Todos"}});
     criarAbaEnvio(TABGERAL->pagina(3));
@@ -143,6 +145,8 @@ void DEREC_FRMPSS_RMR::criarControles()
         l->setWordWrap(true);
         topo += 600;
     }
+
+    criarRotulosDados();
 
     // --- buttons
     tabela<Botao>(this, {{&BtConcluir, "BtConcluir", 120, 8220, 1100, 480, "Concluir"},
@@ -323,6 +327,67 @@ void DEREC_FRMPSS_RMR::ligarEventos()
     OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
     OPTBUSCA_PNCLIENTE->Click = [this] { OPTBUSCA_PNCLIENTE_Click(); };
     CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
+    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
+    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
+    GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
+    BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
+    LBLGRIDSEL->Click = [this] { LBLGRIDSEL_Click(); };
+    LBLMFILTROPNCLIENTE->Click = [this] { LBLMFILTROPNCLIENTE_Click(); };
+    TXTPARTNUMBER->KeyPress = [this](int& k) { TXTPARTNUMBER_KeyPress(k); };
+    CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
+    CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
+    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
+    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
+    CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
+    BTCSTPRODUTO->Click = [this] { BTCSTPRODUTO_Click(); };
+}
+
+// The captions the display fills, on the frames of the protocol's tabs.
+void DEREC_FRMPSS_RMR::criarRotulosDados()
+{
+    // a column of "caption .:" and value pairs on a frame
+    auto coluna = [this](QWidget* pai, int x, std::initializer_list<std::pair<const char*, const char*>> pares) {
+        int y = 300;
+        for (auto [nome, legenda] : pares) {
+            if (legenda) criar<Rotulo>(QStringLiteral("LBLT_") + QString::fromLatin1(nome).mid(3), x, y, 1800, 285, pai)
+                             ->setText(QString::fromUtf8(legenda));
+            criar<Rotulo>(QString::fromLatin1(nome), x + 1860, y, 3600, 285, pai);
+            y += 360;
+        }
+    };
+    coluna(FRAPRENOTA_RMR, 120, {{"LBLTIPO_RMR", "TIPO RMR .:"}, {"LBLTIPO_PROTOCOLO", "PROTOCOLO .:"},
+                                 {"LBLFC_DT_HR_EM_RMR", "EMISSÃO .:"}});
+    coluna(FRAPRENOTA_RMERC, 120, {{"LBLIDtRMERC", "TIPO RMERC .:"}, {"LBLTIPO_RMERC", nullptr},
+                                   {"LBLSitRMERC", "SITUAÇÃO .:"}, {"LBLSITUACAO_RMERC", nullptr},
+                                   {"LBLDT_HR_EM_RMERC", "RECEBIMENTO .:"}});
+    coluna(FRAPRENOTA_PRENOTAFISCAL, 120, {{"LBLPRNF", "PRENOTA .:"}, {"LBLNOME_PRENOTA", nullptr},
+                                           {"LBLIDtPRNF", "TIPO PRENOTA .:"}, {"LBLTIPO_PRENOTA", nullptr},
+                                           {"LBLCNOP", "NAT. OPERAÇÃO .:"}, {"LBLNATUREZA_OPERACAO", nullptr}});
+    coluna(FRAPRENOTA_NFE, 120, {{"LBLNR_NFE", "NF-e .:"}, {"LBLDT_NFE", "DATA NF-e .:"}});
+    coluna(FRAPRENOTA_ENTRADAXML, 120, {{"LBLVNRXML", "ENTRADA XML .:"}, {"LBLFC_DT_HR_XML", "REGISTRO .:"}});
+    coluna(FRAPRENOTA_REGNFE, 120, {{"LBLDATA_EMISSAO", "EMISSÃO .:"}, {"LBLHORA_EMISSAO", "HORA .:"}});
+    coluna(FRAPRENOTA_ESCRITAFISCAL, 120, {{"LBLTpNf", "TIPO NF .:"}, {"LBLIDENTIFICAO_EMISSOR", "EMISSOR .:"},
+                                           {"LBLOFE", "OFE .:"}, {"LBLOPERACAO_ESPECIFICA", nullptr},
+                                           {"LBLIDtOFE", "TIPO OFE .:"}, {"LBLTIPO_OFE", nullptr},
+                                           {"LBLTLDF", "LIVRO .:"}, {"LBLLDF", nullptr},
+                                           {"LBLIDsitdf", "SITUAÇÃO .:"}, {"LBLSITUACAODOCFISCAL", nullptr}});
+    coluna(FRAPRENOTA_ESCRITAFISCAL, 5760, {{"LBLDT_LDF", "DATA LIVRO .:"}, {"LBLDT_VDF", "VALIDADE .:"},
+                                            {"LBLdSaiEnt", "ENTRADA .:"}, {"LBLhSaiEnt", "HORA .:"},
+                                            {"LBLIDmDF", "MODELO .:"}, {"LBLMDF", nullptr},
+                                            {"LBLMODELO_FISCAL", nullptr}});
+    coluna(FRAPRENOTA_TRANSPORTE, 120, {{"LBLIDtransp", "TRANSPORTE .:"}, {"LBLMODFRETE", "MODALIDADE .:"},
+                                        {"LBLMODALIDADE_FRETE", nullptr}, {"LBLcFRETE", "FRETE .:"},
+                                        {"LBLNOME_FRETE", nullptr}, {"LBLcTP", "TRANSPORTADORA .:"},
+                                        {"LBLTRANSPORTADORA", nullptr}});
+    coluna(FRADESTINATARIO, 120, {{"LBLTIPO_RS_EMIT", "EMITENTE .:"}, {"LBLEMITENTE", nullptr},
+                                  {"LBLTIPO_RS_Dest", "DESTINATARIO .:"}, {"LBLDESTINATARIO", nullptr}});
+    coluna(FRADevMerc, 120, {{"LBLIDeDevMerc", "ESPECIE .:"}, {"LBLESPECIE_DEVMERC", nullptr},
+                             {"LBLIDtDevMerc", "TIPO .:"}, {"LBLTIPO_DEVMERC", nullptr},
+                             {"LBLmDevMerc", "MOTIVO .:"}, {"LBLMOTIVO_DevMerc", nullptr}});
+    coluna(FRADevMerc, 5760, {{"LBLTP_DEV", "DEVOLUÇÃO .:"}, {"LBLTIPO_DEV", nullptr},
+                              {"LBLsEmbDevMerc", "EMBALAGEM .:"}, {"LBLSITUACAO_EMBDevMerc", nullptr},
+                              {"LBLaDevMerc", "AÇÃO .:"}, {"LBLACAO_DevMerc", nullptr},
+                              {"LBLNOME_ESTOQUE", "ESTOQUE .:"}});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -79,11 +79,32 @@ public:
 
     // display, items, history, destination (DEREC_FRMPSS_RMR_dados.cpp)
     void MOSTRAR_DADOS();
-    void CMBDESTINO_PSS_Click();
-    void VERIFICAR_RMR();
+    void MOSTRAR_DADOS_EMITDEST();
+    void MOSTRAR_DEVMERC();
+    void AJUSTAR_GRIDRELRMR();
     void CARREGAR_GRIDRELRMR();
-    void CARREGAR_GRIDLFPEDIDO();
+    void GRIDRELDADOS_Click();
+    void BTDESMARCAR_Click();
+    void LBLGRIDSEL_Click();
+    void AJUSTAR_GRIDRMR_POSICAO();
     void CARREGAR_GRIDRMR_POSICAO();
+    void AJUSTAR_GRIDLFPEDIDO();
+    void CARREGAR_GRIDLFPEDIDO();
+    void CMBDESTINO_PSS_Click();
+    void CMBNOME_DEPTO_Click();
+    void CMBNOME_SETOR_Click();
+    void VERIFICAR_RMR();
+    void CONSISTE_ACESSO();
+    // choices of a step (DEREC_FRMPSS_RMR_dados.cpp)
+    void LBLMFILTROPNCLIENTE_Click();
+    void TXTPARTNUMBER_KeyPress(int& KeyAscii);
+    void CMBRECUSA_Click();
+    void CMBPOSICAO_PSS_RNCP_Click();
+    void CMBPOSICAO_LDP_Click();
+    void CMBTIPO_ENTREGA_Click();
+    void CMBTIPO_ENVIO_Click();
+    void BTCSTPRODUTO_Click();
+    // filled by the receipt protocol reports
     void CARREGAR_GRIDRELESTOQUE();
     void RELATORIO_REL_RMR_ENVIO_SERV();
 
@@ -92,6 +113,11 @@ public:
     long long QTDE_TOTAL = 0;
     // repair position of the external-repair record of the order in LBLOS
     int SREP_CTRLEPF = 0;
+    // registration kind of the party last shown as recipient or chosen in the search
+    long long TIPO_CADASTRO_RS = 0;
+    // the item sector check: the first item's sector and the verdict
+    QString SETOR_RMR;
+    QString SETOR_CONFERE;
 
     using Rotulo = plataforma::ui::Rotulo;
     using Combo = plataforma::ui::Combo;
@@ -116,7 +142,7 @@ public:
     Rotulo *LBLMSELECAO, *LBLCODPROD, *LBLCODIGO, *LBLPRODUTO, *LBLPNCLIENTE, *LBLTIPOCST_RS, *LBLMATRIZ,
         *LBLRAZAOSOCIAL, *LBLMSETOR, *LBLMCSTPNPRODUTO, *LBLMDATA, *LBLMDATAINICIO, *LBLMDATAFIM;
     // lists and counters
-    Rotulo *LBLITENSELECIONADOS, *LBLQTDE_REG, *LBLQTDEITENS, *LBLQTDEITENS_SEL;
+    Rotulo *LBLITENSELECIONADOS, *LBLQTDE_REG, *LBLQTDEITENS, *LBLQTDEITENS_SEL, *LBLGRIDSEL, *LBLMFILTROPNCLIENTE;
 
     Moldura *FRAOPCAO, *FRACONTROLE, *FRASTATUS_MERIDANO;
     Moldura *FRAPRENOTA_RMR, *FRAPRENOTA_RMERC, *FRAPRENOTA_PRENOTAFISCAL, *FRAPRENOTA_NFE, *FRAPRENOTA_ENTRADAXML,
@@ -173,6 +199,12 @@ private:
     };
     void ajustarGrade(Grade& grade, std::initializer_list<ColunaGrade> colunas);
     void preencherLista(const ListaRmr& lista);
+    void criarRotulosDados();
+    // colours the item rows by their mark while the colour switch is on
+    void colorirItens();
+    void contarMarcados();
+    // the send button, offered only to the sending options and to taking a refused one back
+    void oferecerConcluir();
     // the search tab's filters as the lists read them
     FiltroListaRmr filtroLista() const;
 };

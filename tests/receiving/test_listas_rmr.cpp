@@ -57,10 +57,10 @@ TEST_F(ListasRmr, EachSendingOptionListsTheTypesItsDestinationTakes)
     const std::pair<const char*, QStringList> casos[] = {
         {"176", {"5001", "5002"}},
         {"177", {"6001"}},
-        {"178", {"6000", "6001"}},
+        {"178", {"5020", "5021", "6000", "6001"}},
         {"179", {"5001", "5002"}},
         {"180", {"5001", "5002", "6002"}},
-        {"9236", {"5001", "5002", "6000", "6001", "6002", "6003"}},
+        {"9236", {"5001", "5002", "5020", "5021", "6000", "6001", "6002", "6003"}},
     };
     for (const auto& [pse, rmrs] : casos) EXPECT_EQ(coluna(LISTAR_PROTOCOLOS_RMR(opcao(pse)), 0), rmrs) << pse;
 }
@@ -108,8 +108,8 @@ TEST_F(ListasRmr, EachReleaseOptionListsTheSendingsWaitingAtItsDestination)
 
     const ListaRmr lista = LISTAR_ENVIOS_RMR(opcao("186"));
     EXPECT_EQ(lista.linhas[0], (QStringList{"1", "5001", "11/03/2024", "09:30:00", "10-LABORATORIO / LAB NOTEBOOK",
-                                            "CLIENTE TESTE LTDA", "1234", "SERVIÇO", "3"}));
-    EXPECT_EQ(lista.total, 3);
+                                            "CLIENTE TESTE LTDA", "1234", "SERVIÇO", "1"}));
+    EXPECT_EQ(lista.total, 1);
     // a destination without a sector keeps its separator
     EXPECT_EQ(LISTAR_ENVIOS_RMR(opcao("187")).linhas[0][4], "11-FERRAMENTARIA / ");
 }
@@ -154,7 +154,7 @@ TEST_F(ListasRmr, SendingFiltersAndOrder)
     EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{"1"});
 
     f = opcao("9401");
-    f.cSetor = "31";
+    f.cSetor = "7";
     EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), (QStringList{"5", "6"}));
     f.cSetor = "TODOS";
     EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{});
@@ -164,14 +164,12 @@ TEST_F(ListasRmr, SendingFiltersAndOrder)
     f.DT_NFE = "99/03/2024";
     EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{});
 
-    // the product of a live item of the sending
-    suporte::executar("INSERT INTO OS (NR_OS, CODPROD) VALUES (5101, 11)");
-    suporte::executar("UPDATE DEREC_RMR_RELDADOS SET nENVIO = 1 WHERE NR_OS = 5101");
+    // the product of a live item of the sending: a service order's unit or a stock item
     f = opcao("9401");
-    f.CODPROD = "11";
-    EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{"1"});
-    suporte::executar("UPDATE DEREC_RMR_RELDADOS SET SIT_REG = 'X' WHERE NR_OS = 5101");
-    EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{});
+    f.CODPROD = "5502";
+    EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), (QStringList{"5", "6"}));
+    suporte::executar("UPDATE DEREC_RMR_RELDADOS SET SIT_REG = 'X' WHERE nENVIO = 6");
+    EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(f), 0), QStringList{"5"});
 
     f = opcao("9401");
     f.ordem = QStringLiteral("Data de Emissão");

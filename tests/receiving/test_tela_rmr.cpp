@@ -1,95 +1,13 @@
 // The receipt protocol screen as the user drives it: opening, the three modes, the option
 // lists, picking a protocol or sending, the states each option prepares and the checks.
 
-#include "support/oficina.h"
-#include "support/suporte.h"
-
-#include "receiving/DEREC_FRMPSS_RMR.h"
-#include "receiving/telas.h"
-
-#include "core/ABERTURA.h"
-#include "core/sessao.h"
-#include "core/telas.h"
+#include "tela_rmr.h"
 
 #include <QTest>
 
-using namespace plataforma;
-using namespace plataforma::ui;
-using receiving::DEREC_FRMPSS_RMR;
-using suporte::clicar;
-using suporte::digitar;
-using suporte::teclar;
+using namespace tela_rmr;
 
 namespace {
-
-const QString NAO_LOCALIZADO = QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO");
-const QString AUSENCIA = QStringLiteral("MERIDANO 18 - AUSENCIA DE INFORMAÇÃO");
-const QString SEM_ITENS = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
-
-class TelaRmr : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        receiving::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        suporte::janelaPrincipal("1");
-        core::Sessao s = core::SESSAO();
-        s.USUARIO = "DEMO";
-        core::DEFINIR_SESSAO(s);
-        oficina::carregar();
-    }
-
-    // The screen as the main window's "RMR" opens it.
-    DEREC_FRMPSS_RMR& abrir()
-    {
-        clicar(tela<core::ABERTURA>(), "MNU_RMR");
-        return static_cast<DEREC_FRMPSS_RMR&>(Registro::telaPorNome("DEREC_FRMPSS_RMR"));
-    }
-    static QStringList itens(const Combo& c)
-    {
-        QStringList r;
-        for (int i = 0; i < c.count(); ++i) r << c.itemText(i);
-        return r;
-    }
-    static void opcao(DEREC_FRMPSS_RMR& t, const QString& legenda)
-    {
-        const int i = t.CMBSEL->findText(legenda);
-        ASSERT_GE(i, 0) << legenda.toStdString();
-        suporte::escolher(t, "CMBSEL", i);
-    }
-    static void escolherTexto(DEREC_FRMPSS_RMR& t, const QString& combo, const QString& texto)
-    {
-        const int i = t.controleComo<Combo>(combo)->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        suporte::escolher(t, combo, i);
-    }
-    static QStringList coluna(const Grade& g, int c)
-    {
-        QStringList r;
-        for (int l = g.FixedRows(); l < g.Rows(); ++l) r << g.TextMatrix(l, c);
-        return r;
-    }
-    static QList<int> abasVisiveis(const Abas& a)
-    {
-        QList<int> r;
-        for (int i = 0; i < a.Tabs(); ++i)
-            if (a.TabVisible(i)) r << i;
-        return r;
-    }
-    // The user brings a tab forward and clicks a row of the list.
-    static void clicarLista(DEREC_FRMPSS_RMR& t, int linha)
-    {
-        ASSERT_TRUE(t.TABGERAL->TabVisible(7));
-        t.TABGERAL->setTab(7);
-        suporte::clicarGrade(t, "GRIDDADOS", linha, 1);
-    }
-    static void numero(DEREC_FRMPSS_RMR& t, const QString& n)
-    {
-        digitar(t, "TXTNUMERO", n);
-        teclar(t, "TXTNUMERO", 13);
-    }
-};
 
 TEST_F(TelaRmr, TheMainWindowOpensItOnTheInformationTab)
 {
@@ -278,9 +196,9 @@ TEST_F(TelaRmr, ASendingOfTheLaboratoryIsPreparedForItsRelease)
     QStringList linha;
     for (int c = 0; c < t.GRIDDADOS->Cols(); ++c) linha << t.GRIDDADOS->TextMatrix(1, c);
     EXPECT_EQ(linha, (QStringList{"1", "5001", "11/03/2024", "09:30:00", "10-LABORATORIO / LAB NOTEBOOK",
-                                  "CLIENTE TESTE LTDA", "1234", "SERVIÇO", "3"}));
+                                  "CLIENTE TESTE LTDA", "1234", "SERVIÇO", "1"}));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 4), "DESTINO/SETOR");
-    EXPECT_EQ(t.LBLQTDE_REG->text(), "3");
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "1");
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 1 Items");
 
     clicarLista(t, 1);
@@ -329,7 +247,7 @@ TEST_F(TelaRmr, AReversalProcessShowsTheProtocolWithoutPreparingASending)
     opcao(t, "ES01-ESTORNAR ENVIO RMR");
     EXPECT_EQ(t.LBLPSE->text(), "9236");
     EXPECT_EQ(itens(*t.CMBJUSTIFICATIVA), (QStringList{"ENVIO INDEVIDO", "SETOR ERRADO"}));
-    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"5001", "5002"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"5001", "5002", "5020", "5021"}));
     numero(t, "5001");
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLRMR->text(), "5001");
@@ -400,7 +318,7 @@ TEST_F(TelaRmr, TheSendingSearchFiltersByTheProtocolsMonth)
     clicar(t, "BTPESQUISAR");
     // by protocol number, then sending
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "3", "5", "4", "2", "6"}));
-    EXPECT_EQ(t.LBLQTDE_REG->text(), "8");
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "6");
 }
 
 }  // namespace

@@ -49,16 +49,21 @@ void carregar();
 //
 // Code tables of the protocol screen, protocol types 1 to 15 with their destination flags,
 // status texts, departments 4 (laboratory: sectors 21 "LAB NOTEBOOK", 22 "LAB DESKTOP"), 12
-// (stock: 31), 14 (quality control: 41 "CTRL QUALIDADE") and 15 (production control: 51),
-// users 1 "DEMO", 2 and 3, customer 300 "CLIENTE TESTE LTDA". Protocols (DEREC_RMR):
-//   5001  type 1 at 49, 10/03/2024, three items at 49 (orders 5101 to 5103, sector 21), entry
-//         document 9001 of customer 300 with NF-e 1234
+// (stock: 7 "ESTOQUE"), 14 (quality control: 8 "CTRL QUALIDADE") and 15 (production control:
+// 51), users 1 "DEMO" (unrestricted), 2 (restricted, no release right) and 3 (restricted,
+// quality control's employee, no supervisor right), customer 300 "CLIENTE TESTE LTDA".
+// Products 5501 "PN-100" and 5503 "PN-300" of sector 21, 5502 "PN-200" of sector 22.
+// Protocols (DEREC_RMR):
+//   5001  type 1 at 49, 10/03/2024, three items at 49 (orders 5101, 5102 of 5501, 5103 of 5503),
+//         entry document 9001 of customer 300 with NF-e 1234 of 10/03/2024, transport, XML entry
 //   5002  type 1 at 49, 12/03/2024, two items in sectors 21 and 22 (orders 5201, 5202), entry
 //         document 9002 of customer 100 with NF-e 1235
 //   5003  type 1 at 35 and 5004 type 1 at 50 (never listed)
-//   5005 type 3, 5006 type 4, 5007 type 5, 5008 type 8, 5012 type 12, each with a sending
+//   5005 type 3, 5006 type 4, 5007 type 5 (purchase of stock type 1), 5008 type 8 (entry invoice
+//         of ten items), 5012 type 12 (goods return 1), each with a sending and its item
+//   5020  type 2 at 48, own-issue document 9020; 5021 type 2 at 48 without a fiscal link
 // Sendings (DEREC_RMR_POSICAO, numbered in this order):
-//   1 of 5001 at 200 (laboratory, sector 21, 3 items)   2 of 5008 at 300 (production control)
+//   1 of 5001 at 200 (laboratory, sector 21, item 4)   2 of 5008 at 300 (production control)
 //   3 of 5005 at 299 (tool room)                        4 of 5007 at 421 (quality control)
 //   5 of 5006 at 110 (stock)                            6 of 5012 at 30 (refused)
 //   7 of 5001 at 200, cancelled ('X')
@@ -67,6 +72,8 @@ inline constexpr long long RMR_LABORATORIO = 5001;
 inline constexpr long long RMR_DOIS_SETORES = 5002;
 inline constexpr long long RMR_STATUS_35 = 5003;
 inline constexpr long long RMR_STATUS_50 = 5004;
+inline constexpr long long RMR_PROPRIO = 5020;
+inline constexpr long long RMR_SEM_FISCAL = 5021;
 inline constexpr long long ENVIO_LABORATORIO = 1;
 inline constexpr long long ENVIO_CTRLP = 2;
 inline constexpr long long ENVIO_FERRAMENTARIA = 3;
