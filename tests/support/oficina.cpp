@@ -1,5 +1,6 @@
 #include "oficina.h"
 
+#include "oficina_produtos.h"
 #include "suporte.h"
 
 namespace oficina {
@@ -55,6 +56,7 @@ void carregar()
     executar("INSERT INTO os_rel_oip (NR_OIP, NR_OS, SIT_REG, CCSP, CODPROD) VALUES (1007, 1008, 'E', 10, 10)");
     executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, CODPROD_DIV, DT_RSTR, SIT_ITEM, SIT_REG) "
              "VALUES (1, 1006, 'PN-X9', 11, '2026-12-10', 'DIVERGENTE', 'E')");
+    carregarProdutos();
 }
 
 }  // namespace oficina
