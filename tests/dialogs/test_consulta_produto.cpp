@@ -211,6 +211,28 @@ TEST_F(ConsultaProduto, ARowChosenShowsTheProductTabAndPesquisarStartsAgain)
     EXPECT_EQ(d.GRIDPNCLIENTE->TextMatrix(0, 3), "NOME PN CLIENTE");
 }
 
+TEST_F(ConsultaProduto, TheProductNameIsShownSmallerTheLongerItIs)
+{
+    SIS_FRMACESSO_CSTPRODUTO& d = abrir();
+    struct Caso {
+        int caracteres;
+        double pontos;
+    };
+    // a name longer than 100 characters keeps the size the last one had
+    const Caso casos[] = {{30, 18}, {31, 12}, {51, 12}, {52, 10}, {100, 10}, {101, 10}, {1, 18}, {101, 18}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caracteres);
+        executar("UPDATE sis_produto SET NOME_PRODUTO = ? WHERE CODPROD = 2006", {QString(c.caracteres, 'G')});
+        escolherTexto(d, "CMBCSTESTOQUE", "CODPROD");
+        digitar(d, "TXTCODIGOESTOQUE", "2006");
+        teclar(d, "TXTCODIGOESTOQUE", 13);
+        clicarGrade(d, "GRIDESTOQUE", 1, 3);
+        EXPECT_EQ(d.LBLPRODUTO->text().size(), c.caracteres);
+        EXPECT_EQ(d.LBLPRODUTO->FontSize(), c.pontos);
+        clicar(d, "BTPESQUISAR");
+    }
+}
+
 TEST_F(ConsultaProduto, ConfirmingWithoutAProductRefusesAndAProductGoneMeanwhileIsNoChoice)
 {
     TelaAbridora& a = abridora("DEREC_FRMRELATORIOS");

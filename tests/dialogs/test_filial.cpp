@@ -88,7 +88,7 @@ TEST_F(Filial, TheHeadquartersOptionsHandBackItsCodeAndName)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.opcao);
-        TelaAbridora& a = abridora("KORVANTE_FRMCSTRELEST");
+        TelaAbridora& a = abridora("DEREC_FRMPSS_RMR");
         SIS_SUBFRMFILIAL& f = abrir(a);
         clicar(f, c.opcao);
         EXPECT_EQ(f.legenda("CMBRAZAO"), c.nome);
