@@ -26,6 +26,14 @@ protected:
     {
         return static_cast<TelaAbridora&>(plataforma::ui::Registro::telaPorNome(nome));
     }
+
+    // The dialog standing open over its opener (a test fails when it is not open).
+    template <class T> static T& dialogo(const QString& nome)
+    {
+        plataforma::ui::Form* f = plataforma::ui::Registro::porNome(nome);
+        if (!f) throw suporte::FalhaTeste((nome + " is not open").toStdString());
+        return static_cast<T&>(*f);
+    }
 };
 
 // The user picks the item of that text.

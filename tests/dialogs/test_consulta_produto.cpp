@@ -30,12 +30,7 @@ protected:
     {
         return abrir(abridora(abridora_));
     }
-    static SIS_FRMACESSO_CSTPRODUTO& consulta()
-    {
-        Form* f = Registro::porNome("SIS_FRMACESSO_CSTPRODUTO");
-        if (!f) throw FalhaTeste("the product lookup is not open");
-        return static_cast<SIS_FRMACESSO_CSTPRODUTO&>(*f);
-    }
+    static SIS_FRMACESSO_CSTPRODUTO& consulta() { return dialogo<SIS_FRMACESSO_CSTPRODUTO>("SIS_FRMACESSO_CSTPRODUTO"); }
     static bool aberta() { return Registro::porNome("SIS_FRMACESSO_CSTPRODUTO") != nullptr; }
 
     static void pesquisar(SIS_FRMACESSO_CSTPRODUTO& d, const QString& texto)

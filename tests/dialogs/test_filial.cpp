@@ -24,12 +24,7 @@ protected:
         a.escolherMatriz(nome, crs, idtrs, cmz, lado);
         return filial();
     }
-    static SIS_SUBFRMFILIAL& filial()
-    {
-        Form* f = Registro::porNome("SIS_SUBFRMFILIAL");
-        if (!f) throw FalhaTeste("the branch picker is not open");
-        return static_cast<SIS_SUBFRMFILIAL&>(*f);
-    }
+    static SIS_SUBFRMFILIAL& filial() { return dialogo<SIS_SUBFRMFILIAL>("SIS_SUBFRMFILIAL"); }
     static bool aberta() { return Registro::porNome("SIS_SUBFRMFILIAL") != nullptr; }
     static QStringList parte(const TelaAbridora& a)
     {
