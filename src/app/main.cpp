@@ -2,6 +2,7 @@
 
 #include "core/telas.h"
 #include "desk/telas.h"
+#include "dialogs/telas.h"
 #include "platform/sistema.h"
 #include "platform/ui.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 
     core::INSTALAR_RELATORIO_ERROS();
     desk::REGISTRAR_TELAS();
+    dialogs::REGISTRAR_TELAS();
     core::REGISTRAR_TELAS();
 
     // The login window is the first window; the whole session runs inside its modal call.

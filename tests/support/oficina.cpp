@@ -1,5 +1,6 @@
 #include "oficina.h"
 
+#include "oficina_produtos.h"
 #include "suporte.h"
 
 #include "core/sessao.h"
@@ -114,6 +115,8 @@ void carregar()
              "(1, 'S', 33.33, 'N', NULL), (2, 'N', NULL, 'S', 41.67)");
     executar("INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S, SIT_REG) VALUES "
              "('56', 'RETORNO DE CONSERTO', '5916', '6916', 57, 'E'), ('57', 'OUTRAS SAIDAS', '5949', NULL, 0, 'E')");
+
+    carregarProdutos();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");
