@@ -3,6 +3,7 @@
 #include "core/telas.h"
 #include "desk/telas.h"
 #include "receiving/telas.h"
+#include "dialogs/telas.h"
 #include "platform/sistema.h"
 #include "platform/ui.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     core::INSTALAR_RELATORIO_ERROS();
     desk::REGISTRAR_TELAS();
     receiving::REGISTRAR_TELAS();
+    dialogs::REGISTRAR_TELAS();
     core::REGISTRAR_TELAS();
 
     // The login window is the first window; the whole session runs inside its modal call.

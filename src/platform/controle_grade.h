@@ -4,9 +4,7 @@
 // …)). Fixed rows and columns are ordinary cells drawn with the fixed colours (no header
 // sections); a width of 0 hides a column. A click on a cell that is not fixed makes it the
 // current cell (Row is the row clicked) and then runs Click; a click elsewhere runs Click with
-// the current cell unchanged. MouseRow and MouseCol tell the cell under the mouse at the last
-// press (-1 when it was outside the cells), fixed cells included. A double click runs
-// DblClick. Cells are not edited in place.
+// the current cell unchanged. A double click runs DblClick. Cells are not edited in place.
 
 #include "eventos.h"
 #include "grade.h"
@@ -23,9 +21,15 @@ public:
 
     // What a user's click on that cell does (tests press a row with it).
     void clicarCelula(int linha, int coluna);
+    // The cell under the mouse at the last press (-1 when it was outside the cells): a click on
+    // a fixed row leaves Row as it was, MouseRow tells it was the header.
+    int MouseRow() const { return linhaMouse_; }
+    int MouseCol() const { return colunaMouse_; }
 
-    int MouseRow() const { return mouseLinha_; }
-    int MouseCol() const { return mouseColuna_; }
+    // Visible is the widget's own flag (hidden or shown, whatever its parent is); procedures
+    // that take the grid as a ModeloGrade hide and show the control itself.
+    bool Visible() const override { return !isHidden(); }
+    void setVisible(bool visivel) override { QTableView::setVisible(visivel); }
 
 protected:
     void linhasMudando(int antes, int depois) override;
@@ -46,10 +50,10 @@ private:
     void moverCursorPara(int linha, int coluna);
     void aplicarColuna(int coluna);
     Adaptador* adaptador_;
+    int linhaMouse_ = -1;
+    int colunaMouse_ = -1;
     int mudandoAntes_ = 0;
     int mudandoDepois_ = 0;
-    int mouseLinha_ = -1;
-    int mouseColuna_ = -1;
 };
 
 }  // namespace plataforma::ui

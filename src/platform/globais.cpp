@@ -32,4 +32,5 @@ void resetarGlobais()
     G_DIA.clear();
     G_ANO.clear();
     G_AUX_INTEIRO = 0;
+    G_QTDE_LINHAS = 0;
 }

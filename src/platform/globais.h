@@ -49,5 +49,6 @@ inline QString G_PROCEDIMENTO;       // its name
 inline QString G_DIA;
 inline QString G_ANO;
 inline long long G_AUX_INTEIRO = 0;
+inline long long G_QTDE_LINHAS = 0;  // rows a grid loader wrote (the payment grid counts its payments)
 
 void resetarGlobais();

@@ -190,8 +190,18 @@ void Registro::entradasAdicionar(std::type_index tipo, Form* f)
     entradas().push_back({tipo, f});
 }
 
+namespace {
+// The hand-over of the dialog that abrirDialogo is loading.
+const Entrega* g_entregaAoCarregar = nullptr;
+}  // namespace
+
 void Registro::carregar(std::type_index tipo, Form* f)
 {
+    // only the dialog being opened takes the hand-over, not a screen its Form_Load loads
+    if (g_entregaAoCarregar) {
+        f->entrega_ = *g_entregaAoCarregar;
+        g_entregaAoCarregar = nullptr;
+    }
     entradas().push_back({tipo, f});
     try {
         f->Form_Load();
@@ -287,6 +297,40 @@ void Registro::descarregarTudo()
     entradas().clear();
     for (auto it = e.rbegin(); it != e.rend(); ++it) delete it->tela;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening a dialog over its opener
+
+void abrirDialogo(Form& abridor, const QString& nomeDialogo, LadoParte lado)
+{
+    const Entrega entrega{&abridor, abridor.legenda(QStringLiteral("LBLFORMULARIO")), lado};
+    G_CONTEXTO = entrega.contexto;
+    QPointer<Form> dialogo = Registro::porNome(nomeDialogo);
+    if (dialogo) {
+        dialogo->entrega_ = entrega;
+    } else {
+        g_entregaAoCarregar = &entrega;
+        try {
+            dialogo = &Registro::telaPorNome(nomeDialogo);
+        } catch (...) {
+            g_entregaAoCarregar = nullptr;
+            throw;
+        }
+        g_entregaAoCarregar = nullptr;
+    }
+    if (!dialogo || !dialogo->carregada()) return;
+    dialogo->aoAbrir();
+    if (!dialogo || !dialogo->carregada()) return;
+    dialogo->Show(true);
+}
+
+void Form::chamar(const QString& metodo)
+{
+    const QByteArray assinatura = QMetaObject::normalizedSignature((metodo + QStringLiteral("()")).toUtf8());
+    if (metaObject()->indexOfMethod(assinatura.constData()) < 0)
+        throw std::logic_error("no public method " + metodo.toStdString() + " on " + nomeTela_.toStdString());
+    QMetaObject::invokeMethod(this, metodo.toUtf8().constData(), Qt::DirectConnection);
 }
 
 // ---------------------------------------------------------------------------------------------

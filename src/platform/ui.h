@@ -30,6 +30,15 @@ class QMenuBar;
 namespace plataforma::ui {
 
 class ItemMenu;
+class Form;
+
+// The hand-over of an opener: a dialog that reads and writes the controls of the screen that
+// opened it receives, together with G_CONTEXTO, a reference to that screen (abrirDialogo).
+struct Entrega {
+    QPointer<Form> abridor;                  // the screen that opened the dialog
+    QString contexto;                        // its LBLFORMULARIO caption, as put in G_CONTEXTO
+    LadoParte lado = LadoParte::Cliente;     // the party side the opener asks for
+};
 
 // Geometry of the screens is given in twips: 15 twips to a pixel.
 constexpr int TWIPS_POR_PIXEL = 15;
@@ -69,6 +78,16 @@ public:
     bool keyPreview = false;
     // Every screen's public preparation for its current action word.
     virtual void INICIAR_TELA() {}
+
+    // What the screen that opened this one handed over with G_CONTEXTO (abrirDialogo): that
+    // screen, its context and the party side it asks for. Empty when no screen opened it so.
+    const Entrega& entrega() const { return entrega_; }
+    // Runs when an opener has this screen loaded by abrirDialogo, right before it is shown.
+    virtual void aoAbrir() {}
+    // A public method of this screen called by its name (declared Q_INVOKABLE, no arguments),
+    // as a dialog calls a method of the screen that opened it. An unknown name throws
+    // std::logic_error.
+    void chamar(const QString& metodo);
 
     // Shows the screen through the screen host.
     void Show(bool modal = true);
@@ -150,7 +169,9 @@ protected:
 
 private:
     friend class Registro;
+    friend void abrirDialogo(Form& abridor, const QString& nomeDialogo, LadoParte lado);
     QString nomeTela_;
+    Entrega entrega_;
     std::map<QString, QObject*> controles_;
     QPointer<QWidget> foco_;
     QMenuBar* barra_ = nullptr;
@@ -201,6 +222,16 @@ private:
 };
 
 template <class T> T& tela() { return Registro::tela<T>(); }
+
+// ---------------------------------------------------------------------------------------------
+// Opening a dialog over the screen that opens it
+
+// How every screen opens a dialog that works on its controls: G_CONTEXTO takes the opener's
+// LBLFORMULARIO caption; the dialog is loaded when it is not (its Form_Load already sees
+// G_CONTEXTO and entrega()); its aoAbrir() runs; it is shown modally. When this returns the
+// dialog has closed and the opener reads its own controls. An opener without LBLFORMULARIO
+// throws std::logic_error.
+void abrirDialogo(Form& abridor, const QString& nomeDialogo, LadoParte lado = LadoParte::Cliente);
 
 // ---------------------------------------------------------------------------------------------
 // The screen host: every screen is shown through it.

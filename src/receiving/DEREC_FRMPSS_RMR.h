@@ -16,7 +16,7 @@
 #include "listas_rmr.h"
 #include "status_rmr.h"
 
-#include "platform/controle_abas.h"
+#include "platform/controles.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"

@@ -2,7 +2,7 @@
 
 #include "support/suporte.h"
 
-#include "platform/controle_abas.h"
+#include "platform/controles.h"
 #include "platform/controle_grade.h"
 
 #include <QMenu>

@@ -32,12 +32,15 @@ protected:
         suporte::Teste::SetUp();
         receiving::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
+        oficina::carregar();
+        // the protocols of the workshop are old: none is held back for its age
+        suporte::executar("UPDATE confmrd_derec SET DIAS_RMR = '900'");
+        // the demo user of the receiving desk, not the workshop's technician
         suporte::janelaPrincipal("1");
         core::Sessao s = core::SESSAO();
         s.USUARIO = "DEMO";
         s.EMPRESA = "OFICINA MODELO LTDA";
         core::DEFINIR_SESSAO(s);
-        oficina::carregar();
     }
 
     // The screen as the main window's "RMR" opens it.

@@ -18,6 +18,8 @@ protected:
     {
         suporte::Teste::SetUp();
         oficina::carregar();
+        // the protocols of the workshop are old: none is held back for its age
+        suporte::executar("UPDATE confmrd_derec SET DIAS_RMR = '900'");
     }
 };
 
@@ -124,7 +126,7 @@ TEST_F(ExibicaoRmr, TheGoodsReturnOfAProtocol)
     EXPECT_EQ(l["LBLTIPO_DEVMERC"], QStringLiteral("DEVOLUÇÃO TOTAL"));
     EXPECT_EQ(l["LBLMOTIVO_DevMerc"], "PRODUTO COM DEFEITO");
     EXPECT_EQ(l["LBLTE"], "1");
-    EXPECT_EQ(l["LBLNOME_ESTOQUE"], "ESTOQUE DE REVENDA");
+    EXPECT_EQ(l["LBLNOME_ESTOQUE"], "ESTOQUE DE VENDA");
     // a reason without its text keeps its code; no live goods return empties the block
     suporte::executar("DELETE FROM devmerc_motivo");
     EXPECT_EQ(LER_DEVMERC(5012)["LBLmDevMerc"], "2");

@@ -15,6 +15,8 @@ protected:
     {
         suporte::Teste::SetUp();
         oficina::carregar();
+        // the protocols of the workshop are old: none is held back for its age
+        suporte::executar("UPDATE confmrd_derec SET DIAS_RMR = '900'");
     }
 
     static QStringList coluna(const ListaRmr& lista, int c)

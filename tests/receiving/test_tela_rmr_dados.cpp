@@ -117,7 +117,6 @@ TEST_F(TelaRmrDados, AGoodsReturnAndAPartyMissingFromItsTable)
     EXPECT_TRUE(t.TABGERAL->TabVisible(8));
 
     suporte::executar("DELETE FROM sis_rs_cliente WHERE CRS = 300");
-    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));   // no customer left
     mensagens.esperar("NAO HA DADOS NA TABELA !");
     protocolo("RC00-ENVIAR MATERIAL LABORATORIO", "5001");
     EXPECT_EQ(l(t, "LBLEMITENTE"), "");

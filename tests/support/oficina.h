@@ -12,6 +12,31 @@
 //   1009  P004719, cancelled ('X') at 201
 //   1010  P004720, open, without a position row
 // Serials are SN-A1 … SN-A10 and customer serials SC-1001 … SC-1010, one per order.
+//
+// Shipment protocols (RMX), each with its position row:
+//   3001  type 1 at 470 (awaiting packing), of 14/12; items: product 10 0,4 + 0,4, product 11 2
+//         (and a cancelled 5)
+//   3002  type 1 at 470, of today          3003  type 3 (remittance) at 475, of 16/12
+//   3004  type 5 (stock) at 502, of 15/12
+// Internal transfer protocols (RME), each with its position row:
+//   4001  type 2 at 451, of 13/12
+//   4002  type 4 at 500 (sent to the expedition by technician 7 on 16/12 11:20:00, received by
+//         packing by technician 8 on 16/12 09:10:00), of 16/12
+//   4003  type 6 at 144, of today
+// Pre-note 5001: own outbound NF-e model 55 at 510 of today, kind 2, OFE 30, linked to RMX
+// 3001, two items (product 10 qCom 0,8, product 11 qCom 2) and a service item (part 501), a
+// transport group with a volume row of packing type 2 (9 volumes) stored before the one of type
+// 1 (2 volumes, as many as the note's items).
+// Day limits (company 1): DIAS_RMR 2, DIAS_RME 3, DIAS_RMX 2, DIAS_PRNF 1.
+// Tax tables: normal-regime table 1 (PIS 1,65, COFINS 7,6), Simples table 1 (PIS 0,65,
+// COFINS 3); fiscal rules for NCM 84713012: 1 SP→SP (ICMS 18; base reduction "S" 33,33 for
+// condition 1), 2 SP→RJ (ICMS 12 and 12; reduction "S" 41,67 for other conditions); natures of
+// operation 56 (CFOP 5916 / 6916, exit nature 57) and 57 (CFOP 5949, no interstate CFOP).
+// The session: technician 7 logged in on company 1.
+
+#include "suporte.h"
+
+#include <QString>
 
 namespace oficina {
 
@@ -42,8 +67,33 @@ inline constexpr long long OS_MESTRE = 1008;           // at 225
 inline constexpr long long OS_CANCELADA = 1009;
 inline constexpr long long OS_SEM_POSICAO = 1010;
 
-// Loads the workshop's rows.
+inline constexpr long long RMX_EMBALAGEM = 3001;      // type 1 at 470, of 14/12
+inline constexpr long long RMX_HOJE = 3002;           // type 1 at 470, of today
+inline constexpr long long RMX_REMESSA = 3003;        // type 3 at 475
+inline constexpr long long RMX_ESTOQUE = 3004;        // type 5 at 502
+inline constexpr long long RME_EMBALAGEM = 4001;      // type 2 at 451
+inline constexpr long long RME_EXPEDICAO = 4002;      // type 4 at 500
+inline constexpr long long RME_ESTOQUE = 4003;        // type 6 at 144
+inline constexpr long long PRENOTA = 5001;
+inline constexpr long long NCM = 84713012;
+
+// Loads the workshop's rows and opens the session.
 void carregar();
+
+// Gives every status code from 1 to 999 that has no text the text "S<code>".
+void textosDeStatus();
+// The text of a status ("" when it has none).
+QString textoStatus(long long sps);
+
+// A test that starts from the workshop.
+class Teste : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregar();
+    }
+};
 
 // --- receipt protocols (oficina_recepcao.cpp), loaded by carregar()
 //

@@ -83,7 +83,6 @@ void tabelasDeCodigo()
     executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, cDepto, SETOR, SIT_REG) VALUES "
              "(21, 'LAB NOTEBOOK', 4, '21', 'E'), (22, 'LAB DESKTOP', 4, '22', 'E'), (7, 'ESTOQUE', 12, '7', 'E'), "
              "(8, 'CTRL QUALIDADE', 14, '8', 'E'), (51, 'CTRL PRODUCAO', 15, '51', 'E')");
-    executar("INSERT INTO confmrd_derec (DIAS_RMR, cRSS, SIT_REG) VALUES ('900', 1, 'E')");
 }
 
 // The products, service orders and stock items of the protocols' items, the items that went with
@@ -154,7 +153,7 @@ void carregarItensRecepcao()
     executar("INSERT INTO devmerc_motivo (mDevMerc, MOTIVO_DevMerc) VALUES ('2', 'PRODUTO COM DEFEITO')");
     executar("INSERT INTO devmercztr_embalagem (sEmbDevMerc, SITUACAO_EMBDevMerc) VALUES ('1', 'EMBALAGEM ORIGINAL')");
     executar("INSERT INTO devmercztr_acao (aDevMerc, ACAO_DevMerc) VALUES ('1', 'RETORNAR AO ESTOQUE')");
-    executar("INSERT INTO estoqueztr_tipo (TE, NOME_ESTOQUE) VALUES (1, 'ESTOQUE DE REVENDA'), (2, 'ESTOQUE DE USO')");
+    executar("INSERT INTO estoqueztr_tipo (TE, NOME_ESTOQUE) VALUES (2, 'ESTOQUE DE USO')");  // 1 and 3: oficina_produtos.cpp
 
     // the purchase of 5007; the entry invoice of the purchase 5008, ten live items and a cancelled one
     executar("INSERT INTO COMPRA (nCPRA, RMR, TE, SIT_REG) VALUES (1, 5007, 1, 'E')");
