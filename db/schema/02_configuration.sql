@@ -64,7 +64,9 @@ CREATE TABLE confmrd_fiscal_nfe (
 CREATE TABLE confmrd_fiscal_rn_tributos (
   cTF INT NULL,
   cRSS INT NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  pPIS DECIMAL(19,6) NULL,
+  pCOFINS DECIMAL(19,6) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE confmrd_fiscal_sn (
@@ -79,7 +81,9 @@ CREATE TABLE confmrd_fiscal_sn_tributos (
   SIT_REG CHAR(1) NULL,
   pSN DECIMAL(19,4) NULL,
   pPIS DECIMAL(19,4) NULL,
-  pCofins DECIMAL(19,4) NULL
+  pCofins DECIMAL(19,4) NULL,
+  cTF INT NULL,
+  pICMS DECIMAL(19,4) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE confmrd_geral (

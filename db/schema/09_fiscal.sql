@@ -161,11 +161,11 @@ CREATE TABLE fiscal_arqlf_relnota (
   CFOP VARCHAR(255) NULL,
   uCOM VARCHAR(255) NULL,
   qCom DECIMAL(19,4) NULL,
-  vUnCom DECIMAL(19,4) NULL,
+  vUnCom DECIMAL(28,10) NULL,
   vProd DECIMAL(19,4) NULL,
   uTRIB VARCHAR(255) NULL,
   qTrib DECIMAL(19,4) NULL,
-  vUnTrib DECIMAL(19,4) NULL,
+  vUnTrib DECIMAL(28,10) NULL,
   vFrete DECIMAL(19,4) NULL,
   vSeguro DECIMAL(19,4) NULL,
   vDesc DECIMAL(19,4) NULL,
@@ -296,7 +296,12 @@ CREATE TABLE fiscal_arqlf_relnota (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_arqlf_relnota_import (
-  IDpRNF INT NULL
+  IDpRNF INT NULL,
+  vBC_IImport DECIMAL(19,4) NULL,
+  vDespAdu DECIMAL(19,4) NULL,
+  vIimport DECIMAL(19,4) NULL,
+  vIOF DECIMAL(19,4) NULL,
+  KEY (IDpRNF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_arqlf_transp (

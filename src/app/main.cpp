@@ -4,6 +4,8 @@
 #include "desk/telas.h"
 #include "registers/telas.h"
 #include "service/telas.h"
+#include "receiving/telas.h"
+#include "dialogs/telas.h"
 #include "platform/sistema.h"
 #include "platform/ui.h"
 
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     desk::REGISTRAR_TELAS();
     registers::REGISTRAR_TELAS();
     service::REGISTRAR_TELAS();
+    receiving::REGISTRAR_TELAS();
+    dialogs::REGISTRAR_TELAS();
     core::REGISTRAR_TELAS();
 
     // The login window is the first window; the whole session runs inside its modal call.

@@ -75,7 +75,7 @@ void TelaPendente::BTCONFIRMAR_Click()
 {
     trap("", "BTCONFIRMAR_Click", [this] {
         if (windowTitle() != d_.tituloDevolucao) return;
-        if (Form* destino = abridor(); destino && destino->carregada()) {
+        if (Form* destino = entrega().abridor; destino && destino->carregada()) {
             for (const auto& e : d_.devolucao) {
                 const QString valor = legenda(e.origem);
                 destino->definirLegenda(e.destino, e.caracteres < 0 ? valor : valor.left(e.caracteres));

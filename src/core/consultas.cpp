@@ -134,7 +134,9 @@ std::optional<Valor> valorConfiguracao(const QString& TABELA, const QString& CAM
 long long BUSCAR_CONFIGURACAO_NUMERO(const QString& TABELA, const QString& CAMPO, long long cRSS)
 {
     const auto v = valorConfiguracao(TABELA, CAMPO, cRSS);
-    return v ? v->inteiro() : 0;
+    // A setting kept as text and left empty reads like a missing one.
+    if (!v || v->texto().trimmed().isEmpty()) return 0;
+    return v->inteiro();
 }
 
 QString BUSCAR_CONFIGURACAO_TEXTO(const QString& TABELA, const QString& CAMPO, long long cRSS)

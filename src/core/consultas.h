@@ -58,7 +58,8 @@ long long BUSCAR_PRC_POR_PROCEDIMENTO(const QString& NOME_PROCEDIMENTO);
 long long BUSCAR_ULTIMO_CODIGO(const QString& TABELA, const QString& CAMPO);
 
 // Column CAMPO of the installation's active row (cRSS, SIT_REG 'E') of a configuration table
-// ("CONFMRD"). The number is 0 when there is no row or the value is Null; the text is "N"
+// ("CONFMRD"). The number is 0 when there is no row or the value is Null or an empty text; the
+// text is "N"
 // (a switch that is off) in both cases.
 long long BUSCAR_CONFIGURACAO_NUMERO(const QString& TABELA, const QString& CAMPO, long long cRSS);
 QString BUSCAR_CONFIGURACAO_TEXTO(const QString& TABELA, const QString& CAMPO, long long cRSS);

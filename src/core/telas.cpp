@@ -131,6 +131,9 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.tituloDevolucao = titulo;
         d.devolucao = {{"LBLCLASSEFISCAL", "LBLCODIGO"}, {"LBLGENERO", "LBLCODIGO", 2}, {"LBLEXTIPI", "LBLEXTIPI"}};
     }
+    // the branch picker and the product lookup the receipt protocol search opens
+    nova("SIS_SUBFRMFILIAL", "FILIAL").guardaContexto = true;
+    nova("SIS_FRMACESSO_CSTPRODUTO", "CSTPRODUTO").guardaContexto = true;
     nova("SIS_FRMAGENDA", "AGENDA");
     return r;
 }

@@ -1,10 +1,14 @@
 #include "documentos_fiscais.h"
 
+#include "consulta_documento.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+
+#include <QStringList>
 
 #include <optional>
 
@@ -14,30 +18,46 @@ using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 namespace ui = plataforma::ui;
+using consulta::direcao;
+using consulta::documentos;
+using consulta::Lista;
+using consulta::tabelaEmissao;
 
 namespace {
 
 const QString NAO_LOCALIZADO_RAZAO = QStringLiteral(
     "NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - Por Favor Verifique o Numero "
     "Informado ,Se Esta Correto");
-const QString NAO_LOCALIZADO = QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
+const QString& NAO_LOCALIZADO = consulta::DOCUMENTO_NAO_LOCALIZADO;
 const QString NAO_LOCALIZADO_BACKUP = QStringLiteral(
     "Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018 - Se sua "
     "Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza "
     "Que O Nr Digitado Esta Correto!!!!!!");
 
+bool naoLocalizado(const QString& texto)
+{
+    ui::mensagem(texto);
+    return false;
+}
+
+}  // namespace
+
+namespace consulta {
+
+namespace {
 const QString NFE_PROPRIO = QStringLiteral("fiscal_arqlf_nfe_proprio");
 const QString NFE_TERCEIRO = QStringLiteral("FISCAL_ARQLF_NFE_TERCEIRO");
+}  // namespace
 
-enum class Lista { Localizar, Nfse };
-
-// The NF-e record table of an emission text; nothing outside the procedure's list.
 std::optional<QString> tabelaEmissao(const QString& emissao, Lista lista)
 {
-    QStringList proprio{QStringLiteral("0"), QStringLiteral("0-Emissão Propria"), QStringLiteral("DOCUMENTO FISCAL - PROPRIO")};
-    QStringList terceiro{QStringLiteral("1"), QStringLiteral("1-Emissão de Terceiros"),
-                         QStringLiteral("DOCUMENTO FISCAL - TERCEIROS")};
-    if (lista == Lista::Nfse) {
+    QStringList proprio{QStringLiteral("0"), QStringLiteral("DOCUMENTO FISCAL - PROPRIO")};
+    QStringList terceiro{QStringLiteral("1"), QStringLiteral("DOCUMENTO FISCAL - TERCEIROS")};
+    if (lista != Lista::Processo) {
+        proprio << QStringLiteral("0-Emissão Propria");
+        terceiro << QStringLiteral("1-Emissão de Terceiros");
+    }
+    if (lista != Lista::Localizar) {
         proprio << QStringLiteral("EMISSÃO PROPRIA");
         terceiro << QStringLiteral("EMISSÃO TERCEIRO");
     }
@@ -53,19 +73,16 @@ std::optional<QString> tabelaEmissao(long long idfEm)
     return std::nullopt;
 }
 
-// The tpNf of a direction text; nothing for no direction condition.
 std::optional<long long> direcao(const QString& texto, Lista lista)
 {
     if (texto == QStringLiteral("0") || texto == QStringLiteral("0-Entrada")) return 0;
-    if (lista == Lista::Nfse && texto == QStringLiteral("ENTRADA")) return 0;
+    if (lista != Lista::Localizar && texto == QStringLiteral("ENTRADA")) return 0;
     if (texto == QStringLiteral("1") || texto == QStringLiteral("1-Saida") || texto == QStringLiteral("SAIDA") ||
         texto == QStringLiteral("FATURA"))
         return 1;
     return std::nullopt;
 }
 
-// The header F joined to its NF-e record A, with the conditions given; the first row decides
-// (live headers first, then the lowest number).
 Recordset documentos(const QString& tabela, const QString& condicoes, const Parametros& valores)
 {
     G_SQL = QStringLiteral("SELECT F.NR_FISCAL, F.SPS, Z.STATUS FROM FISCAL_ARQLF F "
@@ -77,13 +94,7 @@ Recordset documentos(const QString& tabela, const QString& condicoes, const Para
     return G_CONEXAO.consultar(G_SQL, valores);
 }
 
-bool naoLocalizado(const QString& texto)
-{
-    ui::mensagem(texto);
-    return false;
-}
-
-}  // namespace
+}  // namespace consulta
 
 bool LOCALIZAR_DOCUMENTO_FISCAL(const QString& EMISSAO, long long IDmDF, const QString& DIRECAO, long long NR_DF,
                                 long long IDtRS, long long CRS)

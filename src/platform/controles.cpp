@@ -1,5 +1,8 @@
 #include "controles.h"
 
+#include "cores.h"
+#include "erro.h"
+
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -13,6 +16,55 @@ void disparar(const std::function<void()>& f)
 }  // namespace
 
 Rotulo::Rotulo(QWidget* pai) : QLabel(pai) {}
+
+namespace {
+[[noreturn]] void valorInvalido()
+{
+    throw ErroExecucao(380, QStringLiteral("Invalid property value"));
+}
+}  // namespace
+
+void Rotulo::setBackColor(long long valor)
+{
+    fundo_ = valor;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, cor(valor));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Rotulo::setForeColor(long long valor)
+{
+    frente_ = valor;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, cor(valor));
+    setPalette(p);
+}
+
+double Rotulo::FontSize() const
+{
+    return font().pointSizeF();
+}
+
+void Rotulo::setFontSize(double pontos)
+{
+    if (!(pontos > 0)) valorInvalido();
+    QFont f = font();
+    f.setPointSizeF(pontos);
+    setFont(f);
+}
+
+bool Rotulo::FontBold() const
+{
+    return font().bold();
+}
+
+void Rotulo::setFontBold(bool negrito)
+{
+    QFont f = font();
+    f.setBold(negrito);
+    setFont(f);
+}
 
 void Rotulo::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -233,6 +285,96 @@ Opcao::Opcao(QWidget* pai) : QRadioButton(pai)
 Marcador::Marcador(QWidget* pai) : QCheckBox(pai)
 {
     connect(this, &QCheckBox::stateChanged, this, [this] { disparar(Click); });
+}
+
+Abas::Abas(QWidget* pai) : QTabWidget(pai)
+{
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        ajustarPagina();
+        if (Click) fronteira(Click);
+    });
+}
+
+QWidget* Abas::acrescentarAba(const QString& legenda)
+{
+    auto* pagina = new QWidget;
+    addTab(pagina, legenda);
+    return pagina;
+}
+
+void Abas::criarAbas(const QStringList& legendas)
+{
+    for (const QString& legenda : legendas) acrescentarAba(legenda);
+}
+
+QWidget* Abas::pagina(int aba) const
+{
+    exigirAba(aba);
+    return widget(aba);
+}
+
+void Abas::exigirAba(int aba) const
+{
+    if (aba < 0 || aba >= count()) valorInvalido();
+}
+
+void Abas::setTab(int aba)
+{
+    exigirAba(aba);
+    setCurrentIndex(aba);
+    ajustarPagina();
+}
+
+bool Abas::TabVisible(int aba) const
+{
+    exigirAba(aba);
+    return isTabVisible(aba);
+}
+
+void Abas::setTabVisible(int aba, bool visivel)
+{
+    exigirAba(aba);
+    QTabWidget::setTabVisible(aba, visivel);
+    ajustarPagina();
+}
+
+QString Abas::TabCaption(int aba) const
+{
+    exigirAba(aba);
+    return tabText(aba);
+}
+
+void Abas::setTabCaption(int aba, const QString& legenda)
+{
+    exigirAba(aba);
+    setTabText(aba, legenda);
+}
+
+bool Abas::TabEnabled(int aba) const
+{
+    exigirAba(aba);
+    return isTabEnabled(aba);
+}
+
+void Abas::setTabEnabled(int aba, bool habilitada)
+{
+    exigirAba(aba);
+    QTabWidget::setTabEnabled(aba, habilitada);
+}
+
+void Abas::clicarAba(int aba)
+{
+    exigirAba(aba);
+    if (!isTabVisible(aba) || !isTabEnabled(aba) || !isEnabled())
+        throw std::logic_error("tab " + std::to_string(aba) + " of " + objectName().toStdString() +
+                               " cannot be chosen");
+    setCurrentIndex(aba);
+}
+
+void Abas::ajustarPagina()
+{
+    const int atual = currentIndex();
+    if (atual >= 0) widget(atual)->setVisible(isTabVisible(atual));
 }
 
 ItemMenu::ItemMenu(QObject* pai) : QAction(pai)

@@ -18,12 +18,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <vector>
 
 namespace plataforma::ui {
 
+// A label. Its colours are Windows colour values (&HBBGGRR: red + 256 × green + 65536 × blue;
+// 0x80000000 + n a system colour), its font size in points; a size that is not above 0 is
+// runtime error 380.
 class Rotulo : public QLabel, public Eventos {
     Q_OBJECT
 public:
@@ -31,8 +35,21 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
 
+    long long BackColor() const { return fundo_; }
+    void setBackColor(long long cor);
+    long long ForeColor() const { return frente_; }
+    void setForeColor(long long cor);
+    double FontSize() const;
+    void setFontSize(double pontos);
+    bool FontBold() const;
+    void setFontBold(bool negrito);
+
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    long long fundo_ = 0x8000000F;   // button face
+    long long frente_ = 0x80000012;  // button text
 };
 
 class CaixaTexto : public QLineEdit, public Eventos {
@@ -134,6 +151,39 @@ class Moldura : public QGroupBox {
     Q_OBJECT
 public:
     explicit Moldura(QWidget* pai = nullptr) : QGroupBox(pai) {}
+};
+
+// A tab control: pages one behind the other, each under its tab; `Tab` is the page in front.
+// A tab can be hidden on its own (TabVisible): the controls of a page whose tab is hidden, or
+// that is not in front, are not visible. Controls are created inside the page that
+// `acrescentarAba` returns. A tab index out of range is runtime error 380.
+// The tab control: Click runs when the tab in front changes (the user's click or code).
+class Abas : public QTabWidget, public Eventos {
+    Q_OBJECT
+public:
+    explicit Abas(QWidget* pai = nullptr);
+    QWidget* acrescentarAba(const QString& legenda);
+    // One tab for each caption, in order.
+    void criarAbas(const QStringList& legendas);
+    // The page of a tab, on which its controls are created.
+    QWidget* pagina(int aba) const;
+    int Tabs() const { return count(); }
+    int Tab() const { return currentIndex(); }
+    void setTab(int aba);
+    bool TabVisible(int aba) const;
+    void setTabVisible(int aba, bool visivel);
+    QString TabCaption(int aba) const;
+    void setTabCaption(int aba, const QString& legenda);
+    bool TabEnabled(int aba) const;
+    void setTabEnabled(int aba, bool habilitada);
+    // What a user's click on a tab does (tests choose a tab with it): a hidden or disabled tab
+    // cannot be chosen (std::logic_error).
+    void clicarAba(int aba);
+
+private:
+    void exigirAba(int aba) const;
+    // The page in front is shown only while its tab is.
+    void ajustarPagina();
 };
 
 // A menu item of the screen's menu bar; an item with items under it opens its submenu.

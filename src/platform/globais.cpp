@@ -37,4 +37,5 @@ void resetarGlobais()
     G_MES_ANO.clear();
     G_MES_EXTENSO.clear();
     G_AUX_INTEIRO = 0;
+    G_QTDE_LINHAS = 0;
 }

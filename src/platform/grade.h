@@ -30,7 +30,7 @@ public:
     static constexpr int ALTURA_LINHA = 240;     // twips
     static constexpr int ALINHAMENTO_GERAL = 9;
 
-    ModeloGrade();  // 2 rows, 2 columns, one fixed row and one fixed column
+    ModeloGrade();  // 2 rows, 2 columns, one fixed row (the captions) and no fixed column
     virtual ~ModeloGrade() = default;
     ModeloGrade(const ModeloGrade&) = delete;
     ModeloGrade& operator=(const ModeloGrade&) = delete;
@@ -84,6 +84,10 @@ public:
     void setBackColorBkg(long long cor);
     long long GridColor() const { return corLinhas_; }
     void setGridColor(long long cor);
+
+    // The grid's own Visible flag (on a screen, the control's). A grid is visible until hidden.
+    virtual bool Visible() const { return visivel_; }
+    virtual void setVisible(bool visivel) { visivel_ = visivel; }
 
     // Empties the text of every cell (fixed ones too) and drops the cells' own alignments and
     // colours; rows, columns, widths, column alignments and the current cell stay.
@@ -139,9 +143,10 @@ private:
     int linhas_ = 0;
     int colunas_ = 0;
     int fixasLinhas_ = 1;
-    int fixasColunas_ = 1;
+    int fixasColunas_ = 0;
     int linha_ = 1;
     int coluna_ = 1;
+    bool visivel_ = true;
     std::vector<std::vector<Celula>> celulas_;
     std::vector<Coluna> infoColunas_;
     long long fundo_ = 0x80000005;       // window

@@ -15,11 +15,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QCursor>
-
-#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace plataforma::ui {
@@ -192,8 +191,18 @@ void Registro::entradasAdicionar(std::type_index tipo, Form* f)
     entradas().push_back({tipo, f});
 }
 
+namespace {
+// The hand-over of the dialog that abrirDialogo is loading.
+const Entrega* g_entregaAoCarregar = nullptr;
+}  // namespace
+
 void Registro::carregar(std::type_index tipo, Form* f)
 {
+    // only the dialog being opened takes the hand-over, not a screen its Form_Load loads
+    if (g_entregaAoCarregar) {
+        f->entrega_ = *g_entregaAoCarregar;
+        g_entregaAoCarregar = nullptr;
+    }
     entradas().push_back({tipo, f});
     try {
         f->Form_Load();
@@ -292,21 +301,53 @@ void Registro::descarregarTudo()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Opening a dialog over its opener
+
+void abrirDialogo(Form& abridor, const QString& nomeDialogo, LadoParte lado)
+{
+    // an opener without a form caption hands over the context it set itself
+    const QString contexto = abridor.temControle(QStringLiteral("LBLFORMULARIO"))
+                                 ? abridor.legenda(QStringLiteral("LBLFORMULARIO"))
+                                 : G_CONTEXTO;
+    const Entrega entrega{&abridor, contexto, lado};
+    G_CONTEXTO = entrega.contexto;
+    QPointer<Form> dialogo = Registro::porNome(nomeDialogo);
+    if (dialogo) {
+        dialogo->entrega_ = entrega;
+    } else {
+        g_entregaAoCarregar = &entrega;
+        try {
+            dialogo = &Registro::telaPorNome(nomeDialogo);
+        } catch (...) {
+            g_entregaAoCarregar = nullptr;
+            throw;
+        }
+        g_entregaAoCarregar = nullptr;
+    }
+    if (!dialogo || !dialogo->carregada()) return;
+    dialogo->aoAbrir();
+    if (!dialogo || !dialogo->carregada()) return;
+    dialogo->Show(true);
+}
+
+void Form::chamar(const QString& metodo)
+{
+    const QByteArray assinatura = QMetaObject::normalizedSignature((metodo + QStringLiteral("()")).toUtf8());
+    if (metaObject()->indexOfMethod(assinatura.constData()) < 0)
+        throw std::logic_error("no public method " + metodo.toStdString() + " on " + nomeTela_.toStdString());
+    QMetaObject::invokeMethod(this, metodo.toUtf8().constData(), Qt::DirectConnection);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Screen host
 
 namespace {
 AnfitriaoTelas* g_anfitriao = nullptr;
-AnfitriaoMenus* g_anfitriaoMenus = nullptr;
-}  // namespace
+}
 
 void definirAnfitriao(AnfitriaoTelas* anfitriao)
 {
     g_anfitriao = anfitriao;
-}
-
-void definirAnfitriaoMenus(AnfitriaoMenus* anfitriao)
-{
-    g_anfitriaoMenus = anfitriao;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -321,11 +362,6 @@ Form::Form(const QString& nomeTela, QWidget* pai) : QDialog(pai), nomeTela_(nome
 Form::~Form()
 {
     Registro::remover(this);
-}
-
-Form* Form::abridor() const
-{
-    return qobject_cast<Form*>(abridor_.data());
 }
 
 void Form::Show(bool modal)
@@ -367,7 +403,7 @@ bool Form::carregada() const
 
 ItemMenu* Form::menu(const QString& nome, const QString& legenda, ItemMenu* pai)
 {
-    if (!barra_ && !pai) {
+    if (!barra_) {
         barra_ = new QMenuBar(this);
         barra_->setObjectName("BarraMenus");
         barra_->setNativeMenuBar(false);
@@ -377,7 +413,7 @@ ItemMenu* Form::menu(const QString& nome, const QString& legenda, ItemMenu* pai)
     item->setText(legenda);
     if (pai) pai->submenu()->addAction(item);
     else barra_->addAction(item);
-    if (barra_) barra_->setGeometry(0, 0, width(), barra_->sizeHint().height());
+    barra_->setGeometry(0, 0, width(), barra_->sizeHint().height());
     registrarControle(item);
     return item;
 }
@@ -387,13 +423,22 @@ ItemMenu* Form::menuSuspenso(const QString& nome, const QString& legenda)
     auto* item = new ItemMenu(this);
     item->setObjectName(nome);
     item->setText(legenda);
-    item->submenu();
     registrarControle(item);
     return item;
 }
 
+namespace {
+AnfitriaoMenus* g_anfitriaoMenus = nullptr;
+}  // namespace
+
+void definirAnfitriaoMenus(AnfitriaoMenus* anfitriao)
+{
+    g_anfitriaoMenus = anfitriao;
+}
+
 void Form::PopupMenu(ItemMenu* menu)
 {
+    if (!menu) return;
     if (g_anfitriaoMenus) {
         g_anfitriaoMenus->mostrar(*this, *menu);
         return;
@@ -418,6 +463,20 @@ void Form::setTabIndex(QWidget* c, int indice)
     ordemTab_.insert(ordemTab_.begin() + indice, c);
     // the keyboard follows the same order
     for (size_t i = 0; i + 1 < ordemTab_.size(); ++i) QWidget::setTabOrder(ordemTab_[i], ordemTab_[i + 1]);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e)
+{
+    QDialog::mouseReleaseEvent(e);
+    const int botao = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2
+                      : e->button() == Qt::MiddleButton ? 4 : 0;
+    if (!botao) return;
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    const QPoint p = e->position().toPoint();
+    fronteira([&] { Form_MouseUp(botao, shift, p.x() * TWIPS_POR_PIXEL, p.y() * TWIPS_POR_PIXEL); });
 }
 
 void Form::registrarControle(QObject* controle)
@@ -548,25 +607,6 @@ void Form::keyPressEvent(QKeyEvent* e)
     default:
         QDialog::keyPressEvent(e);
     }
-}
-
-void Form::mouseReleaseEvent(QMouseEvent* e)
-{
-    QDialog::mouseReleaseEvent(e);
-    const QPoint p = e->position().toPoint();
-    if (childAt(p)) return;
-    int botao = 0;
-    switch (e->button()) {
-    case Qt::LeftButton: botao = 1; break;
-    case Qt::RightButton: botao = 2; break;
-    case Qt::MiddleButton: botao = 4; break;
-    default: return;
-    }
-    int shift = 0;
-    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (e->modifiers() & Qt::AltModifier) shift |= 4;
-    fronteira([&] { Form_MouseUp(botao, shift, p.x() * TWIPS_POR_PIXEL, p.y() * TWIPS_POR_PIXEL); });
 }
 
 void Form::closeEvent(QCloseEvent* e)

@@ -12,6 +12,12 @@ QString tituloErro(const QString& numero)
     return QStringLiteral("Erro de Validação - Anote o Erro .: ") + numero;
 }
 
+QString naoLocalizado(const QString& documento)
+{
+    return documento + QStringLiteral(" NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
+                                      "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
+}
+
 long long diasPrimeiraLinhaDerec(const QString& campo)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("CONFMRD"));

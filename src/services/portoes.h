@@ -18,6 +18,10 @@ inline const QString TITULO_AUSENCIA = QStringLiteral("MERIDANO 18 - AUSENCIA DE
 // "Erro de Validação - Anote o Erro .: " followed by the rule's number.
 QString tituloErro(const QString& numero);
 
+// "<document> NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO …": a protocol or
+// external-repair document that does not exist or is not live.
+QString naoLocalizado(const QString& documento);
+
 // A day limit of the receiving ageing rules read from the first row of CONFMRD_DEREC, whatever
 // its company ("CONFMRD"; the connection is closed again): 0 when there is no row or no value.
 long long diasPrimeiraLinhaDerec(const QString& campo);

@@ -146,6 +146,11 @@ TEST_F(Consultas, ConfigurationValuesOfTheInstallationAndTheirFallBacks)
             EXPECT_EQ(BUSCAR_CONFIGURACAO_NUMERO("CONFMRD_SEGURANCA", c.campo, c.crss), c.numero) << c.crss;
         }
     }
+    // a number kept in a text column and left empty reads as 0, never as a runtime error
+    suporte::executar("UPDATE confmrd_seguranca SET CTRL_PC = '' WHERE cRSS = 1 AND SIT_REG = 'E'");
+    EXPECT_EQ(BUSCAR_CONFIGURACAO_NUMERO("CONFMRD_SEGURANCA", "CTRL_PC", 1), 0);
+    suporte::executar("UPDATE confmrd_seguranca SET CTRL_PC = ' 12 ' WHERE cRSS = 1 AND SIT_REG = 'E'");
+    EXPECT_EQ(BUSCAR_CONFIGURACAO_NUMERO("CONFMRD_SEGURANCA", "CTRL_PC", 1), 12);
     EXPECT_TRUE(G_CONEXAO.nada());
     EXPECT_THROW(BUSCAR_CONFIGURACAO_TEXTO("CONFMRD_SEGURANCA", "NAO_EXISTE", 1), ErroExecucao);
 }

@@ -28,7 +28,8 @@ TEST(ModeloGradeTeste, StartsAsTheScreensFindIt)
     EXPECT_EQ(g.Rows(), 2);
     EXPECT_EQ(g.Cols(), 2);
     EXPECT_EQ(g.FixedRows(), 1);
-    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.FixedCols(), 0);
+    EXPECT_TRUE(g.Visible());
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(g.ColWidth(0), ModeloGrade::LARGURA_PADRAO);
@@ -120,6 +121,7 @@ TEST(ModeloGradeTeste, OutOfRangeIsARuntimeError)
 TEST(ModeloGradeTeste, CellFormatsThroughTheCurrentCellAndClearDropsThem)
 {
     ModeloGrade g;
+    g.setFixedCols(1);
     g.setRows(3);
     g.setColAlignment(1, 4);
     g.setForeColor(0xFF0000);  // blue
@@ -212,6 +214,25 @@ TEST_F(GradeNaTela, AHiddenGridCannotBeClicked)
     t.GRIDDADOS->hide();
     EXPECT_THROW(suporte::clicarGrade(t, "GRIDDADOS", 1, 1), suporte::FalhaTeste);
     EXPECT_TRUE(t.cliques.empty());
+}
+
+// Procedures hide and show the grid through the model; that is the control's own flag, the one
+// the screen reads by name. With no fixed column, a click on column 0 picks its row.
+TEST_F(GradeNaTela, VisibleIsTheControlsOwnFlagAndColumnZeroTakesClicks)
+{
+    TelaGrade& t = tela<TelaGrade>();
+    ModeloGrade& g = *t.GRIDDADOS;
+    EXPECT_TRUE(g.Visible());
+    g.setVisible(false);
+    EXPECT_FALSE(t.visivel("GRIDDADOS"));
+    EXPECT_TRUE(t.GRIDDADOS->isHidden());
+    t.definirVisivel("GRIDDADOS", true);
+    EXPECT_TRUE(g.Visible());
+
+    g.setRows(4);
+    suporte::clicarGrade(t, "GRIDDADOS", 3, 0);
+    EXPECT_EQ(t.cliques, (std::vector<int>{3}));
+    EXPECT_EQ(g.Col(), 0);
 }
 
 TEST_F(GradeNaTela, ManyRowsAddedOneByOne)

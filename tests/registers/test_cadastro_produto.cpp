@@ -107,8 +107,8 @@ protected:
         escolherAba(t, "TABGERAL", 1);
         escolherItem(t, "CMBORIGEMPRODUTO", "0 - NACIONAL");
         escolherAba(t, "TABGERAL", 2);
-        escolherItem(t, "CMBNOME_DEPTO", QStringLiteral("SERVIÇO"));
-        escolherItem(t, "CMBNOME_SETOR", "LABORATORIO");
+        escolherItem(t, "CMBNOME_DEPTO", QStringLiteral("LABORATORIO"));
+        escolherItem(t, "CMBNOME_SETOR", "LAB NOTEBOOK");
         escolherAba(t, "TABGERAL", 0);
     }
 
@@ -159,8 +159,8 @@ TEST_F(CadastroProduto, TheMenuOpensTheRegisterAtItsStartAndInclusionOffersTheMa
     EXPECT_EQ(t.legenda("CMBTIPOITEM"), QStringLiteral("09 – Serviços"));
     EXPECT_EQ(t.legenda("LBLTIPOITEM"), "9");
     EXPECT_EQ(t.legenda("LBLuCOM"), "PC");
-    EXPECT_EQ(t.legenda("LBLIDTRIB"), "1");
-    EXPECT_EQ(itens(t, "CMBNOME_DEPTO"), QStringList{QStringLiteral("SERVIÇO")});
+    EXPECT_EQ(t.legenda("LBLIDTRIB"), "2");
+    EXPECT_EQ(itens(t, "CMBNOME_DEPTO"), QStringList{QStringLiteral("LABORATORIO")});
 
     digitar(t, "TXTDESCRICAO", QStringLiteral("abc ção"));
     EXPECT_EQ(t.legenda("TXTDESCRICAO"), QStringLiteral("ABC ÇÃO"));
@@ -252,8 +252,8 @@ TEST_F(CadastroProduto, SavingANewProductWritesItsThreeRowsInOneGoAndStartsAgain
     EXPECT_EQ(p["cFABR"].inteiro(), 2);
     EXPECT_EQ(p["cMAR"].inteiro(), 20);
     EXPECT_EQ(p["cMODE"].inteiro(), 2);
-    EXPECT_EQ(p["cSetor"].inteiro(), 1);
-    EXPECT_EQ(p["IduCOM"].inteiro(), 1);
+    EXPECT_EQ(p["cSetor"].inteiro(), 21);
+    EXPECT_EQ(p["IduCOM"].inteiro(), 2);
     EXPECT_EQ(p["IdTITEN"].inteiro(), 9);
     EXPECT_EQ(p["orig"].inteiro(), 0);
     EXPECT_EQ(p["ROHS"].texto(), "N");
@@ -286,7 +286,7 @@ TEST_F(CadastroProduto, SavingANewProductWritesItsThreeRowsInOneGoAndStartsAgain
     preencher(t, "PN-777");
     mensagens.esperar("FAVOR VERIFICAR PARTNUMBER JA EXISTE");
     clicar(t, "BtSalvar");
-    EXPECT_EQ(contar("sis_produto", "TC = 'S'"), 3);
+    EXPECT_EQ(contar("sis_produto", "TC = 'S' AND CODIGO LIKE '5000_'"), 3);
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INCLUIR");
 }
 
@@ -324,7 +324,7 @@ TEST_F(CadastroProduto, TheEntryChecksRefuseWithTheFieldsMessage)
     mensagens.esperar(aviso("Tipo de Partn"), OK_SOMENTE | EXCLAMACAO, TITULO_AVISO);
     mensagens.esperar("FAVOR INFORMAR O TIPO DE PARTNUMBER UTILIZADO");
     clicar(t, "BtSalvar");
-    EXPECT_EQ(contar("sis_produto", "TC = 'S'"), 2);
+    EXPECT_EQ(contar("sis_produto", "TC = 'S' AND CODIGO LIKE '5000_'"), 2);
 
     escolherItem(t, "CMBPARTN", "ESPECIAL");
     clicar(t, "BtSalvar");
@@ -351,7 +351,7 @@ TEST_F(CadastroProduto, AFailureInTheThirdWriterLeavesNoProduct)
     } remover;
     mensagens.esperarRelatorioErro(1, "K-0075-00026", "GRAVAR_SIS_PRODUTO_PNCLIENTE");
     EXPECT_THROW(clicar(t, "BtSalvar"), ProgramaEncerrado);
-    EXPECT_EQ(contar("sis_produto", "TC = 'S'"), 2);
+    EXPECT_EQ(contar("sis_produto", "TC = 'S' AND CODIGO LIKE '5000_'"), 2);
     EXPECT_EQ(contar("sis_produto_servico"), 2);
 }
 
@@ -407,7 +407,7 @@ TEST_F(CadastroProduto, TheNameSearchListsOneRowPerPartNumber)
     escolherItem(t, "CMBSEL", CONSULTA);
     EXPECT_EQ(t.legenda("CMBCSTESTOQUE"), "PN CLIENTE");
     escolherItem(t, "CMBCSTESTOQUE", "DIRETO GRID");
-    digitar(t, "TXTPESQUISA", "NOTEBOOK");
+    digitar(t, "TXTPESQUISA", "NOTEBOOK ALFA");
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);  // Enter mode: typing alone loads nothing
     teclar(t, "TXTPESQUISA", 13);
     ASSERT_EQ(t.GRIDDADOS->Rows(), 4);

@@ -28,22 +28,16 @@ const QString CTRL_PENDENTE = QStringLiteral(
 
 const auto titulo = suporte::tituloErro;
 
-class PortaoOs : public suporte::Teste {
+class PortaoOs : public oficina::Teste {
 protected:
     void SetUp() override
     {
-        suporte::Teste::SetUp();
-        oficina::carregar();
+        oficina::Teste::SetUp();
         // every status has a text ("S<code>") unless the workshop gave it one
-        QStringList linhas;
-        for (int s = 1; s <= 999; ++s) linhas << QStringLiteral("(%1, 'S%1')").arg(s);
-        suporte::executar("INSERT IGNORE INTO ztr_status (SPS, STATUS) VALUES " + linhas.join(','));
+        oficina::textosDeStatus();
     }
 
-    static QString st(long long sps)
-    {
-        return suporte::consultar("SELECT STATUS FROM ztr_status WHERE SPS = ?", {sps})["STATUS"].texto();
-    }
+    static QString st(long long sps) { return oficina::textoStatus(sps); }
 
     // Puts order 1002 at a status, with an item situation and an account (Null when empty).
     static void ordem(long long sps, const char* item = "OK", const char* ccsp = "19")

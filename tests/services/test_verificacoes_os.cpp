@@ -14,13 +14,8 @@ namespace {
 const QString TAMANHO = QStringLiteral("FAVOR VERIFICAR O TAMANHO DO CTRL INTERNO NÃO ESTA CORRETO");
 const QString CHECKLIST = QStringLiteral("FAVOR FAZER O PROCESSO DE CHECKLIST ,ITEM OBRIGATORIO PARA ESTE PARTNUMBER");
 
-class VerificacoesOs : public suporte::Teste {
+class VerificacoesOs : public oficina::Teste {
 protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        oficina::carregar();
-    }
 };
 
 TEST_F(VerificacoesOs, NewInternalControlNumber)

@@ -12,6 +12,31 @@
 //   1009  P004719, cancelled ('X') at 201
 //   1010  P004720, open, without a position row
 // Serials are SN-A1 … SN-A10 and customer serials SC-1001 … SC-1010, one per order.
+//
+// Shipment protocols (RMX), each with its position row:
+//   3001  type 1 at 470 (awaiting packing), of 14/12; items: product 10 0,4 + 0,4, product 11 2
+//         (and a cancelled 5)
+//   3002  type 1 at 470, of today          3003  type 3 (remittance) at 475, of 16/12
+//   3004  type 5 (stock) at 502, of 15/12
+// Internal transfer protocols (RME), each with its position row:
+//   4001  type 2 at 451, of 13/12
+//   4002  type 4 at 500 (sent to the expedition by technician 7 on 16/12 11:20:00, received by
+//         packing by technician 8 on 16/12 09:10:00), of 16/12
+//   4003  type 6 at 144, of today
+// Pre-note 5001: own outbound NF-e model 55 at 510 of today, kind 2, OFE 30, linked to RMX
+// 3001, two items (product 10 qCom 0,8, product 11 qCom 2) and a service item (part 501), a
+// transport group with a volume row of packing type 2 (9 volumes) stored before the one of type
+// 1 (2 volumes, as many as the note's items).
+// Day limits (company 1): DIAS_RMR 2, DIAS_RME 3, DIAS_RMX 2, DIAS_PRNF 1.
+// Tax tables: normal-regime table 1 (PIS 1,65, COFINS 7,6), Simples table 1 (PIS 0,65,
+// COFINS 3); fiscal rules for NCM 84713012: 1 SP→SP (ICMS 18; base reduction "S" 33,33 for
+// condition 1), 2 SP→RJ (ICMS 12 and 12; reduction "S" 41,67 for other conditions); natures of
+// operation 56 (CFOP 5916 / 6916, exit nature 57) and 57 (CFOP 5949, no interstate CFOP).
+// The session: technician 7 logged in on company 1.
+
+#include "suporte.h"
+
+#include <QString>
 
 namespace oficina {
 
@@ -42,10 +67,76 @@ inline constexpr long long OS_MESTRE = 1008;           // at 225
 inline constexpr long long OS_CANCELADA = 1009;
 inline constexpr long long OS_SEM_POSICAO = 1010;
 
-// Loads the workshop's rows.
+inline constexpr long long RMX_EMBALAGEM = 3001;      // type 1 at 470, of 14/12
+inline constexpr long long RMX_HOJE = 3002;           // type 1 at 470, of today
+inline constexpr long long RMX_REMESSA = 3003;        // type 3 at 475
+inline constexpr long long RMX_ESTOQUE = 3004;        // type 5 at 502
+inline constexpr long long RME_EMBALAGEM = 4001;      // type 2 at 451
+inline constexpr long long RME_EXPEDICAO = 4002;      // type 4 at 500
+inline constexpr long long RME_ESTOQUE = 4003;        // type 6 at 144
+inline constexpr long long PRENOTA = 5001;
+inline constexpr long long NCM = 84713012;
+
+// Loads the workshop's rows and opens the session.
 void carregar();
 
-// The service-product register (oficina_produtos.cpp; part of carregar): the process catalogue
+// Gives every status code from 1 to 999 that has no text the text "S<code>".
+void textosDeStatus();
+// The text of a status ("" when it has none).
+QString textoStatus(long long sps);
+
+// A test that starts from the workshop.
+class Teste : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregar();
+    }
+};
+
+// --- receipt protocols (oficina_recepcao.cpp), loaded by carregar()
+//
+// Code tables of the protocol screen, protocol types 1 to 15 with their destination flags,
+// status texts, departments 4 (laboratory: sectors 21 "LAB NOTEBOOK", 22 "LAB DESKTOP"), 12
+// (stock: 7 "ESTOQUE"), 14 (quality control: 8 "CTRL QUALIDADE") and 15 (production control:
+// 51), users 1 "DEMO" (unrestricted), 2 (restricted, no release right) and 3 (restricted,
+// quality control's employee, no supervisor right), customer 300 "CLIENTE TESTE LTDA".
+// Products 5501 "PN-100" and 5503 "PN-300" of sector 21, 5502 "PN-200" of sector 22.
+// Protocols (DEREC_RMR):
+//   5001  type 1 at 49, 10/03/2024, three items at 49 (orders 5101, 5102 of 5501, 5103 of 5503),
+//         entry document 9001 of customer 300 with NF-e 1234 of 10/03/2024, transport, XML entry
+//   5002  type 1 at 49, 12/03/2024, two items in sectors 21 and 22 (orders 5201, 5202), entry
+//         document 9002 of customer 100 with NF-e 1235
+//   5003  type 1 at 35 and 5004 type 1 at 50 (never listed)
+//   5005 type 3, 5006 type 4, 5007 type 5 (purchase of stock type 1), 5008 type 8 (entry invoice
+//         of ten items), 5012 type 12 (goods return 1), each with a sending and its item
+//   5020  type 2 at 48, own-issue document 9020; 5021 type 2 at 48 without a fiscal link
+// Sendings (DEREC_RMR_POSICAO, numbered in this order):
+//   1 of 5001 at 200 (laboratory, sector 21, item 4)   2 of 5008 at 300 (production control)
+//   3 of 5005 at 299 (tool room)                        4 of 5007 at 421 (quality control)
+//   5 of 5006 at 110 (stock)                            6 of 5012 at 30 (refused)
+//   7 of 5001 at 200, cancelled ('X')
+// The screen's procedure for form 144 in module 11 is 97501 (procedimentoRmr switches it).
+inline constexpr long long RMR_LABORATORIO = 5001;
+inline constexpr long long RMR_DOIS_SETORES = 5002;
+inline constexpr long long RMR_STATUS_35 = 5003;
+inline constexpr long long RMR_STATUS_50 = 5004;
+inline constexpr long long RMR_PROPRIO = 5020;
+inline constexpr long long RMR_SEM_FISCAL = 5021;
+inline constexpr long long ENVIO_LABORATORIO = 1;
+inline constexpr long long ENVIO_CTRLP = 2;
+inline constexpr long long ENVIO_FERRAMENTARIA = 3;
+inline constexpr long long ENVIO_CTRLQ = 4;
+inline constexpr long long ENVIO_ESTOQUE = 5;
+inline constexpr long long ENVIO_RECUSADO = 6;
+inline constexpr long long ENVIO_CANCELADO = 7;
+
+void carregarRecepcao();
+// Makes PRC (97501 to 97506) the procedure the catalogue gives form 144 in module 11.
+void procedimentoRmr(long long PRC);
+
+// The service-product register (oficina_cadastro_produtos.cpp; part of carregar): the process catalogue
 // of form 75 (825 "IPS01-INCLUIR PRODUTO SERVIÇO", 826 "EPS01-MANUTENÇÃO PRODUTO SERVIÇO", 827
 // "CPS01-CONSULTAR PRODUTO SERVIÇO"), manufacturers N (1) and M (2) with a brand "ALFA" each
 // (N's 10 first, M's 20) and M's BETA (21, printers) and GAMA (22, no types); types NOTEBOOK 5
@@ -54,8 +145,8 @@ void carregar();
 // code tables with "09 – Serviços" and units "PECA/PRODUTO". Service products 50 ("50000",
 // PN-500) and 51 ("50001", value 1234.5, label "BATERIA" ×2, live PN-100 and retired PN-101),
 // stock part 52 ("50002").
-inline constexpr long long PRODUTO_SERVICO = 50;
-inline constexpr long long PRODUTO_SERVICO_2 = 51;
+inline constexpr long long PRODUTO_CADASTRO = 50;
+inline constexpr long long PRODUTO_CADASTRO_2 = 51;
 void carregarCadastroProdutos();
 
 // The side screens of the service area (oficina_servico.cpp; part of carregar): the process

@@ -1,71 +1,77 @@
-// The workshop's service-product register: the process catalogue of the product register
-// (form 75), its classification registers and code tables, and three products of equipment
-// type 5. See oficina.h.
-
-#include "oficina.h"
+#include "oficina_produtos.h"
 
 #include "suporte.h"
 
 namespace oficina {
 
-void carregarCadastroProdutos()
+void carregarProdutos()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(98475, 'CADASTRO PRODUTO SERVIÇO', 75, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(825, 98475, 'IPS01-INCLUIR PRODUTO SERVIÇO', 'E'), "
-             "(826, 98475, 'EPS01-MANUTENÇÃO PRODUTO SERVIÇO', 'E'), "
-             "(827, 98475, 'CPS01-CONSULTAR PRODUTO SERVIÇO', 'E')");
-    // two manufacturers with a brand "ALFA" each: N's comes first in the table
-    executar("INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, IDFABR, SIT_REG) VALUES "
-             "(1, 'FABRICANTE N', '0N', 'E'), (2, 'FABRICANTE M', '0M', 'E'), (3, 'FABRICANTE SEM MARCA', '03', 'E'), "
-             "(4, 'FABRICANTE ANTIGO', '04', 'X')");
-    executar("INSERT INTO sis_produto_fabr_marca (cMAR, cFABR, MARCA, SIT_REG) VALUES "
-             "(10, 1, 'ALFA', 'E'), (20, 2, 'ALFA', 'E'), (21, 2, 'BETA', 'E'), (22, 2, 'GAMA', 'E')");
-    executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES "
-             "(5, 'NOTEBOOK', 'E'), (6, 'MONITOR', 'E'), (7, 'IMPRESSORA', 'E')");
-    // M's ALFA: notebooks and monitors; BETA: printers; N's ALFA: printers; GAMA: none
-    executar("INSERT INTO sis_produto_fabr_marca_eqp (cMAR, EQP, SIT_REG) VALUES "
-             "(20, 5, 'E'), (20, 6, 'E'), (21, 7, 'E'), (10, 7, 'E')");
-    executar("INSERT INTO sis_produto_servico_eqp_classeprod (CLPROD, CLASSE_PRODUTO, EQP, SIT_REG) VALUES "
-             "(1, 'PLACA', 7, 'E'), (2, 'PLACA', 5, 'E'), (3, 'BATERIA', 5, 'E')");
-    executar("INSERT INTO sis_produto_fabr_marca_mode (CMODE, NOME_MODELO, cMAR, SIT_REG) VALUES "
-             "(1, 'X1', 10, 'E'), (2, 'X1', 20, 'E'), (3, 'X2', 20, 'E')");
-    executar("INSERT INTO sis_produto_partn (cPARTN, PARTN, SIT_REG) VALUES (1, 'PADRAO', 'E'), (2, 'ESPECIAL', 'E')");
-    executar("INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, SEL_SERV, SIT_REG) VALUES "
-             "(4, 'SERVIÇO', 'S', 'E'), (5, 'ADMINISTRAÇÃO', 'N', 'E')");
-    executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, cDepto, SIT_REG) VALUES "
-             "(1, 'LABORATORIO', 4, 'E'), (2, 'BANCADA', 4, 'E'), (3, 'COMPRAS', 5, 'E')");
-    executar("INSERT INTO ztr_cor (COR, NOME_COR, SIT_REG) VALUES (1, 'PRETO', 'E'), (2, 'CINZA', 'E')");
-    executar("INSERT INTO derec_embalagem_produto (cCX, NOME_EMBALAGEM, SIT_REG) VALUES (1, 'CAIXA P', 'E')");
-    executar("INSERT INTO fiscalztr_origem (ORIG, ORIGEM_MERCADORIA, SIT_REG) VALUES (0, '0 - NACIONAL', 'E'), "
-             "(1, '1 - ESTRANGEIRA', 'E')");
-    executar("INSERT INTO fiscalztr_sped_tipoitem (IdTITEN, TIPO_ITEM, SIT_REG) VALUES "
-             "(9, '09 – Serviços', 'E'), (0, '00 – Mercadoria para Revenda', 'E')");
-    executar("INSERT INTO fiscalztr_sped_codposse (CPOSSE, NOME_POSSE, SIT_REG) VALUES "
-             "(0, 'PROPRIO', 'E'), (2, 'DE TERCEIROS', 'E'), (3, 'EM PODER DE TERCEIROS', 'E')");
-    executar("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL, SIT_REG) VALUES "
-             "(1, 'PC', 'PECA/PRODUTO', 'E'), (2, 'UN', 'UNIDADE', 'E')");
-    executar("INSERT INTO fiscalztr_unidade_tributaria (IduTRIB, uTRIB, NOME_uTRIBUTARIA, SIT_REG) VALUES "
-             "(1, 'PC', 'PECA/PRODUTO', 'E'), (2, 'UN', 'UNIDADE', 'E')");
-    executar("INSERT INTO fiscal_rf_beneficio (cBenef, BENEFICIO_FISCAL, SIT_REG) VALUES (1, 'SEM BENEFICIO', 'E')");
+    executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, cFABR, cMAR, NCM, IduCOM, IduTRIB, SIT_REG) "
+             "VALUES (2001, 'PL-2001', 'PLACA MAE ATX', 'E', 2001, 2001, '84718000', 1, 1, 'E'), "
+             "(2002, 'PL-2002', 'CONTROLADORA PLACA VIDEO', 'E', NULL, NULL, NULL, NULL, NULL, 'E'), "
+             "(2003, 'PL-2003', 'SUPORTE PARA PLACA', 'E', NULL, NULL, NULL, NULL, NULL, 'E'), "
+             "(2004, 'PL-2004', 'PLACA CANCELADA', 'E', NULL, NULL, NULL, NULL, NULL, 'X'), "
+             "(2005, 'PL-2005', 'PLACA DE SERVICO', 'S', NULL, NULL, NULL, NULL, NULL, 'E'), "
+             "(2006, 'GB-2006', 'GABINETE TORRE', 'E', NULL, NULL, NULL, NULL, NULL, 'E')");
+    executar("INSERT INTO sis_produto_estoque (CODPROD, EV, ER, cGRP, cTIT, cCATEG, cPE, SPE, PARTNUMBER, SIT_REG) VALUES "
+             "(2001, 'S', 'S', 2001, 2001, 2001, 2001, 1, 'OEM-2001', 'E'), "
+             "(2002, 'S', 'N', 2001, NULL, NULL, NULL, NULL, NULL, 'E'), "
+             "(2003, 'S', 'S', 2003, NULL, NULL, NULL, NULL, NULL, 'E'), "
+             "(2004, 'S', 'N', 2001, NULL, NULL, NULL, NULL, NULL, 'E'), "
+             "(2006, 'S', 'N', 2002, NULL, NULL, 2002, NULL, NULL, 'E')");
+    executar("INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ATUAL, QTD_EV, QTD_ER, QTD_SALDO, SIT_REG) VALUES "
+             "(2001, 5, 5, 1, 5, 'E'), (2003, 0, 0, 0, 0, 'E'), (2004, 3, 3, 0, 3, 'E'), (2006, 2, 2, 0, 2, 'E')");
+    executar("INSERT INTO sis_produto_estoque_valor (CODPROD, PRECO_VDA, SIT_REG) VALUES "
+             "(2001, 300, 'E'), (2002, 100, 'E'), (2003, 200, 'E')");
+    executar("INSERT INTO sis_produto_partn (cPARTN, PARTN, IDtRS, SIT_REG) VALUES "
+             "(2031, 'PN CLIENTE CEM', 1, 'E'), (2032, 'PN CLIENTE OUTRO', 1, 'E'), (2033, 'PN FORNECEDOR UM', 4, 'E')");
+    executar("INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, cPARTN, PN_CLIENTE, NOME_PNCLIENTE, SIT_REG) VALUES "
+             "(2011, 2001, 2031, 'PNC-A', 'PLACA MAE DO CLIENTE A', 'E'), "
+             "(2012, 2001, 2031, 'PNC-B', 'PLACA MAE DO CLIENTE B', 'E'), "
+             "(2013, 2001, 2032, 'PNC-C', 'PLACA MAE DO CLIENTE C', 'E'), "
+             "(2014, 2005, 2031, 'PNS-1', 'PLACA DE SERVICO DO CLIENTE', 'E')");
+    executar("INSERT INTO sis_produto_pnfornecedor (PN_FORN, CODPROD, cPARTN) VALUES ('PNF-9', 2003, 2033)");
+    executar("INSERT INTO sis_produto_estoque_cad_grupo (cGRP, NOME_GRUPO, SIT_REG) VALUES "
+             "(2001, 'PLACAS', 'E'), (2002, 'PLASTICOS', 'E'), (2003, 'SUPORTES', 'E'), (2004, 'PLUGS', 'X'), "
+             "(2005, 'CABOS PL', 'E')");
+    executar("INSERT INTO sis_produto_estoque_cad_titulo (cTIT, NOME_TITULO, SIT_REG) VALUES "
+             "(2001, 'PLACAS DE VIDEO', 'E'), (2002, 'PLACAS DE REDE', 'E')");
+    executar("INSERT INTO sis_produto_estoque_cad_categoria (cCATEG, CATEGORIA, SIT_REG) VALUES (2001, 'INFORMATICA', 'E')");
+    executar("INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, SIT_REG) VALUES (2001, 'FABRICANTE PLACAS', 'E')");
+    executar("INSERT INTO sis_produto_fabr_marca (cMAR, cFABR, MARCA, SIT_REG) VALUES (2001, 2001, 'MARCA PLACAX', 'E')");
+    executar("INSERT INTO sis_produto_fabr_marca_mode (NOME_MODELO, CMODE, SIT_REG, cMAR) VALUES ('MODELO ATX', 2001, 'E', 2001)");
+    executar("INSERT INTO sis_produto_servico_modelo (cMODE, NOME_MODELO, SIT_REG) VALUES (2001, 'MODELO PLACA SERVICO', 'E')");
+    executar("INSERT INTO sis_produto_estoqueztr_producao (CPE, NOME_PRODUCAO, SIT_REG) VALUES "
+             "(2001, 'LINHA PLACAS', 'E'), (2002, 'LINHA GABINETES', 'E')");
+    executar("INSERT INTO sis_produto_estoque_tabela (cTABVDA, TABELA_VENDA, SIT_REG) VALUES (2001, 'TABELA PLACAS', 'E')");
+    executar("INSERT INTO sis_produto_estoque_oferta (NOME_OFERTA, cORF, SIT_REG) VALUES ('OFERTA PLACAS', 2001, 'E')");
+    executar("INSERT INTO sis_produto_estoqueztr_spe (SPE, SITUACAO) VALUES (1, 'DISPONIVEL')");
+    executar("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL) VALUES (1, 'UN', 'UNIDADE')");
+    executar("INSERT INTO fiscalztr_unidade_tributaria (IduTRIB, uTRIB, NOME_uTRIBUTARIA) VALUES (1, 'UN', 'UNIDADE')");
+    executar("INSERT INTO estoqueztr_tipo (TE, NOME_ESTOQUE) VALUES (1, 'ESTOQUE DE VENDA'), (3, 'ESTOQUE DE REPARO')");
+    executar("INSERT INTO estoqueztr_consulta (cCSTE, NOME_CONSULTA, P_SIS, SIT_REG) VALUES "
+             "(1, 'DIRETO GRID', 'S', 'E'), (2, 'CODIGO', 'S', 'E'), (3, 'CODPROD', 'S', 'E'), "
+             "(4, 'PARTNUMBER', 'S', 'E'), (5, 'PN CLIENTE', 'S', 'E'), (6, 'PN FORNECEDOR', 'S', 'E'), "
+             "(7, 'GRUPO', 'S', 'E'), (8, 'TITULO', 'S', 'E'), (9, 'CATEGORIA', 'S', 'E'), "
+             "(10, 'FABRICANTE', 'S', 'E'), (11, 'MARCA', 'S', 'E'), (12, 'MODELO', 'S', 'E'), "
+             "(13, 'TABELA', 'S', 'E'), (14, 'PROMOÇÃO', 'S', 'E'), (15, 'DG-TITULO', 'S', 'E'), "
+             "(16, 'DG-GRUPO', 'S', 'E'), (17, 'DG-MARCA', 'S', 'E'), (18, 'DG-MODELO', 'S', 'E'), "
+             "(19, 'DG-FABRICANTE', 'S', 'E'), (20, 'PESQUISA', 'N', 'E')");
 
-    executar("INSERT INTO sis_produto (CODPROD, IDtprod, TC, CODIGO, COD_ITEM, DESCRICAO_PRODUTO, NOME_PRODUTO, "
-             "NOME_PROD, cFABR, cMAR, cMODE, cDepto, cSetor, IduTRIB, IduCOM, IdTITEN, orig, ROHS, SFRP, CUS, DT_EM, "
-             "HR_EM, DT_ATUA, PESO_LIQUIDO, SIT_REG) VALUES "
-             "(50, 1, 'S', '50000', '50000', 'NOTEBOOK ALFA PLACA', 'NOTEBOOK ALFA PLACA', 'NB PLACA', 2, 20, 2, 4, 1, "
-             "1, 1, 9, 0, 'S', 'E', 7, '2024-03-05', '08:30:00', '2024-03-05', 1.5, 'E'), "
-             "(51, 1, 'S', '50001', '50001', 'NOTEBOOK ALFA BATERIA', 'NOTEBOOK ALFA BATERIA', 'NB BATERIA', 2, 20, "
-             "3, 4, 1, 1, 1, 9, 0, 'N', 'R', 7, '2024-03-06', '09:00:00', '2024-03-06', NULL, 'E'), "
-             "(52, 1, 'E', '50002', '50002', 'PECA DE ESTOQUE', 'PECA DE ESTOQUE', 'PECA', NULL, NULL, NULL, NULL, "
-             "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E')");
-    executar("INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, DM, PM, HTEC, vPRODUTO, ETQ_PROD, QTD_ETQPROD, "
-             "SIT_REG) VALUES (50, 5, 2, 'N', 'S', '30', NULL, 'NORMAL', 1, 'E'), "
-             "(51, 5, 3, 'R', 'N', '45', 1234.5, 'BATERIA', 2, 'E')");
-    // product 51 carries a live part number and a retired one
-    executar("INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, TC, cPARTN, PN_CLIENTE, SIT_REG) VALUES "
-             "(500, 50, 'S', 1, 'PN-500', 'E'), (510, 51, 'S', 2, 'PN-100', 'E'), (511, 51, 'S', 2, 'PN-101', 'X')");
+    executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) VALUES "
+             "(500, 1, 3, 500, 'GRUPO QUINHENTOS SA', NULL, '11111111000100', 'E'), "
+             "(501, 1, 4, 500, 'GRUPO QUINHENTOS SA', 'D''ALVA', '11111111000201', 'E'), "
+             "(502, 1, 4, 500, 'GRUPO QUINHENTOS SA', 'CENTRO', '11111111000302', 'E'), "
+             "(503, 1, 4, 500, 'GRUPO QUINHENTOS SA', 'CENTRO', '11111111000403', 'E'), "
+             "(510, 1, 3, 510, 'GRUPO QUINHENTOS E DEZ SA', NULL, '22222222000100', 'E'), "
+             "(511, 1, 4, 510, 'GRUPO QUINHENTOS E DEZ SA', 'NORTE', '22222222000201', 'E')");
+    executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) VALUES "
+             "(600, 4, 3, 600, 'FORNECEDOR SEISCENTOS LTDA', NULL, '33333333000100', 'E'), "
+             "(601, 4, 4, 600, 'FORNECEDOR SEISCENTOS LTDA', 'SUL', '33333333000201', 'E')");
+    executar("INSERT INTO sis_rs_empresa (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) VALUES "
+             "(700, 10, 3, 700, 'OFICINA MODELO LTDA', NULL, '44444444000100', 'E'), "
+             "(701, 10, 4, 700, 'OFICINA MODELO LTDA', 'FILIAL SP', '44444444000201', 'E')");
 }
 
 }  // namespace oficina

@@ -3,7 +3,7 @@
 #include "core/ABERTURA.h"
 #include "core/conexao.h"
 #include "core/sessao.h"
-#include "platform/abas.h"
+#include "platform/controles.h"
 #include "platform/controle_grade.h"
 #include "platform/cp1252.h"
 #include "platform/impressao.h"

@@ -49,12 +49,12 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarControles()
     }
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1080, 11760, 6960);
-    criarDetalhes(TABGERAL->adicionarAba("Detalhes do Produto"));
-    criarFiscal(TABGERAL->adicionarAba("Fiscal"));
-    criarOutros(TABGERAL->adicionarAba("Outros"));
-    TABGERAL->adicionarAba("Foto");  // no state offers it
-    criarInformacao(TABGERAL->adicionarAba("Informação"));
-    criarPesquisa(TABGERAL->adicionarAba("Pesquisar"));
+    criarDetalhes(TABGERAL->acrescentarAba("Detalhes do Produto"));
+    criarFiscal(TABGERAL->acrescentarAba("Fiscal"));
+    criarOutros(TABGERAL->acrescentarAba("Outros"));
+    TABGERAL->acrescentarAba("Foto");  // no state offers it
+    criarInformacao(TABGERAL->acrescentarAba("Informação"));
+    criarPesquisa(TABGERAL->acrescentarAba("Pesquisar"));
 
     int esquerda = 120;
     auto botao = [&](const char* nome, const char* legenda) {
@@ -161,7 +161,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarFiscal(QWidget* pagina)
         codigo = criar<Rotulo>(nomeCodigo, esquerda + largura + 120, topo + 40, 900, 285, pai);
     };
 
-    FRAFISCAL = criar<Moldura>("FRAFISCAL", 60, 60, 11280, 5760, TABFISCAL->adicionarAba("Dados do Produto-Fiscal"));
+    FRAFISCAL = criar<Moldura>("FRAFISCAL", 60, 60, 11280, 5760, TABFISCAL->acrescentarAba("Dados do Produto-Fiscal"));
     QWidget* f = FRAFISCAL;
     rotuloEm(f, "LBLMORIGEM", "ORIGEM DO PRODUTO", 120, 300);
     comboCodigo(f, CMBORIGEMPRODUTO, "CMBORIGEMPRODUTO", LBLORIG, "LBLORIG", 120, 585);
@@ -189,14 +189,14 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarFiscal(QWidget* pagina)
     TXTNVE = criar<CaixaTexto>("TXTNVE", 5760, 3465, 2400, 330, f);
 
     FRAFISCAL_servico = criar<Moldura>(QStringLiteral("FRAFISCAL_serviço"), 60, 60, 11280, 5760,
-                                       TABFISCAL->adicionarAba("Dados do Serviço"));
+                                       TABFISCAL->acrescentarAba("Dados do Serviço"));
     QWidget* s = FRAFISCAL_servico;
     rotuloEm(s, "LBLMCODIGO_SERVICO", "CODIGO DO SERVIÇO (LC 116)", 120, 300);
     comboCodigo(s, CMBCODIGO_SERVICO, "CMBCODIGO_SERVICO", LBLCOD_LST, "LBLCOD_LST", 120, 585, 6000);
     rotuloEm(s, "LBLMVPRODUTO", "VL.PRODUTO", 120, 1020);
     TXTvPRODUTO = criar<CaixaTexto>("TXTvPRODUTO", 120, 1305, 2400, 330, s);
 
-    FRASPED = criar<Moldura>("FRASPED", 60, 60, 11280, 5760, TABFISCAL->adicionarAba("SPED"));
+    FRASPED = criar<Moldura>("FRASPED", 60, 60, 11280, 5760, TABFISCAL->acrescentarAba("SPED"));
     QWidget* p = FRASPED;
     rotuloEm(p, "LBLMTIPOITEM", "TIPO DO ITEM", 120, 300);
     comboCodigo(p, CMBTIPOITEM, "CMBTIPOITEM", LBLTIPOITEM, "LBLTIPOITEM", 120, 585);

@@ -11,7 +11,7 @@
 //   cadastro_produto_campos.cpp        the single fields' options and checks
 //   cadastro_produto_menu.cpp          the pop-up menu of related registers and the NCM button
 
-#include "platform/abas.h"
+#include "platform/controles.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"

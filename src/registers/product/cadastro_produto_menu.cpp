@@ -101,11 +101,10 @@ void KORVANTE_FRMCADASTRO_PRODUTO::MNU_FRMCADEQUIP_RELCSTA_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::BTCLASSEFISCAL_Click()
 {
     trap("K-0075-00030", "BTCLASSEFISCAL_Click", [this] {
-        // the context stays for the next opening of this register
+        // the context stays for the next opening of this register; the picker writes its choice
+        // back into this screen
         G_CONTEXTO = QStringLiteral("CADASTRO EQUIPAMENTO");
-        Form& seletor = Registro::telaPorNome("FISCAL_SUBFRMCLASSEFISCAL");
-        seletor.definirAbridor(this);
-        seletor.Show(true);
+        abrirDialogo(*this, "FISCAL_SUBFRMCLASSEFISCAL");
     });
 }
 

@@ -65,7 +65,7 @@ KORVANTE_FRMCHAMADO::KORVANTE_FRMCHAMADO() : TelaDeProcessos(QStringLiteral("KOR
     QWidget* informacao = nullptr;
     for (const char* legenda :
          {"Chamado", "Razao Social", "AtendTo", "Inicio", "Fim", "Faturamento", "Pesquisa", "Resultado", "Informação"}) {
-        QWidget* p = TABGERAL->adicionarAba(QString::fromUtf8(legenda));
+        QWidget* p = TABGERAL->acrescentarAba(QString::fromUtf8(legenda));
         if (TABGERAL->Tabs() == 7) pesquisa = p;
         if (TABGERAL->Tabs() == 9) informacao = p;
     }

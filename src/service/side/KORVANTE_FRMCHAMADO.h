@@ -5,7 +5,7 @@
 
 #include "TelaDeProcessos.h"
 
-#include "platform/abas.h"
+#include "platform/controles.h"
 
 namespace service {
 

@@ -39,13 +39,13 @@ KORVANTE_FRMCOMISSAO::KORVANTE_FRMCOMISSAO() : TelaDeProcessos(QStringLiteral("K
     LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", FRAOPCAO);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
-    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6000, TABGERAL->adicionarAba("Resultado"));
+    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Resultado"));
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 240, 11280, 4800, FRARESULTADO);
     LBLITENSELECIONADOS = criar<Rotulo>("LBLITENSELECIONADOS", 120, 5160, 5000, 285, FRARESULTADO);
     LBLITENSELECIONADOS->setText("FORAM SELECIONADOS ITEMS");
     LBLQTDE_REG = criar<Rotulo>("LBLQTDE_REG", 6000, 5160, 5000, 285, FRARESULTADO);
     LBLQTDE_REG->setText("QTDE  TOTAL");
-    FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->adicionarAba(QStringLiteral("Informação")));
+    FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informação")));
     criarLinhasInformacao(FRADADOS, LBLMDADOS, QStringLiteral("COMISSÃO DE SERVIÇO"), linhasPendenciaFiscal(), "LBL(", 15);
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };

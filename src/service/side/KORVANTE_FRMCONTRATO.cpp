@@ -57,13 +57,13 @@ KORVANTE_FRMCONTRATO::KORVANTE_FRMCONTRATO() : TelaDeProcessos(QStringLiteral("K
         r->setText(QString::fromUtf8(texto));
         return r;
     };
-    QWidget* razao = TABGERAL->adicionarAba(QStringLiteral("Razão Social"));
+    QWidget* razao = TABGERAL->acrescentarAba(QStringLiteral("Razão Social"));
     LBLCRS = criar<Rotulo>("LBLCRS", 120, 120, 1200, 285, razao);
     LBLCMZ = criar<Rotulo>("LBLCMZ", 1440, 120, 1200, 285, razao);
     LBLTIPORAZAO = criar<Rotulo>("LBLTIPORAZAO", 2760, 120, 3000, 285, razao);
     CMBCONTRATOPARTE = criar<Combo>("CMBCONTRATOPARTE", 120, 540, 6000, 330, razao);
 
-    FRACONTRATO = criar<Moldura>("FRACONTRATO", 60, 60, 11520, 6000, TABGERAL->adicionarAba("Contrato"));
+    FRACONTRATO = criar<Moldura>("FRACONTRATO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Contrato"));
     QWidget* c = FRACONTRATO;
     rotulo("LBLMTIPOCONTRATO", "TIPO DE CONTRATO", 120, 240, c);
     CMBTIPOCONTRATO = criar<Combo>("CMBTIPOCONTRATO", 120, 525, 3000, 330, c);
@@ -90,7 +90,7 @@ KORVANTE_FRMCONTRATO::KORVANTE_FRMCONTRATO() : TelaDeProcessos(QStringLiteral("K
     rotulo("LBLMCONDPAGTO", "CONDIÇÃO DE PAGAMENTO", 2640, 2580, c);
     CMBCONDPAGTO = criar<Combo>("CMBCONDPAGTO", 2640, 2865, 2400, 330, c);
 
-    FRATERMOS = criar<Moldura>("FRATERMOS", 60, 60, 11520, 6000, TABGERAL->adicionarAba("Termos "));
+    FRATERMOS = criar<Moldura>("FRATERMOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Termos "));
     QWidget* t = FRATERMOS;
     CMBPRODUTO = criar<Combo>("CMBPRODUTO", 120, 300, 4800, 330, t);
     LBLCODPROD = criar<Rotulo>("LBLCODPROD", 5040, 340, 1500, 285, t);
@@ -104,10 +104,10 @@ KORVANTE_FRMCONTRATO::KORVANTE_FRMCONTRATO() : TelaDeProcessos(QStringLiteral("K
     rotulo("LBLMOBS", "OBSERVAÇÃO", 120, 1560, t);
     TXTOBS = criar<CaixaTexto>("TXTOBS", 120, 1845, 8000, 330, t);
     GRIDTERMOS = criar<Grade>("GRIDTERMOS", 120, 2400, 11280, 3400, t);
-    for (const char* vazia : {"Aditivo", "Tab 4", "Tab 5", "Tab 6"}) TABGERAL->adicionarAba(QString::fromUtf8(vazia));
-    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6000, TABGERAL->adicionarAba("Resultado"));
+    for (const char* vazia : {"Aditivo", "Tab 4", "Tab 5", "Tab 6"}) TABGERAL->acrescentarAba(QString::fromUtf8(vazia));
+    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Resultado"));
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 240, 11280, 5000, FRARESULTADO);
-    auto* dados = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->adicionarAba(QStringLiteral("Informação")));
+    auto* dados = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informação")));
     Rotulo* titulo = nullptr;
     criarLinhasInformacao(dados, titulo, QStringLiteral("CONTRATO PRESTAÇÃO DE SERVIÇO"), {});
 

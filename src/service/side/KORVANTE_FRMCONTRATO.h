@@ -6,7 +6,7 @@
 
 #include "TelaDeProcessos.h"
 
-#include "platform/abas.h"
+#include "platform/controles.h"
 #include "platform/controle_grade.h"
 #include "platform/valor.h"
 

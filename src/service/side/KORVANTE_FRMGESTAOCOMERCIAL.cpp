@@ -28,7 +28,7 @@ KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL() : TelaDeProcessos(QSt
     QWidget* resultado = nullptr;
     for (const char* legenda : {"Pesquisa", "Ordem Serv", " Produto", "Tecnico", "Saida", "+ Detalhes", "Tab 6",
                                 "Resultado ", "Informação"}) {
-        QWidget* p = TABGERAL->adicionarAba(QString::fromUtf8(legenda));
+        QWidget* p = TABGERAL->acrescentarAba(QString::fromUtf8(legenda));
         if (TABGERAL->Tabs() == 8) resultado = p;
     }
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 120, 11400, 4000, resultado);

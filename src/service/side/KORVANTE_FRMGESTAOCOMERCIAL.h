@@ -4,7 +4,7 @@
 
 #include "TelaDeProcessos.h"
 
-#include "platform/abas.h"
+#include "platform/controles.h"
 #include "platform/controle_grade.h"
 
 namespace service {

@@ -1,0 +1,94 @@
+#include "grades.h"
+
+#include "conversoes.h"
+
+#include "platform/texto.h"
+
+namespace services::grade {
+
+using plataforma::Valor;
+
+void iniciarLayout(ModeloGrade& g, std::optional<int> colunas, bool ocultar)
+{
+    if (ocultar) g.setVisible(false);
+    g.Clear();
+    if (ocultar) g.setVisible(true);
+    if (colunas) g.setCols(*colunas);
+    g.setRows(1);
+    g.setRow(0);
+    g.setCol(0);
+}
+
+void disporColunas(ModeloGrade& g, std::span<const Coluna> colunas, bool avancarAntes)
+{
+    bool avancar = avancarAntes;
+    for (const Coluna& c : colunas) {
+        if (avancar) g.setCol(g.Col() + 1);
+        avancar = true;
+        g.setTextMatrix(0, g.Col(), QString::fromUtf8(c.titulo));
+        g.setColWidth(g.Col(), c.largura);
+        if (c.alinhamento != SEM_ALINHAMENTO) g.setColAlignment(g.Col(), c.alinhamento);
+    }
+}
+
+namespace {
+
+QString mascarado(const Valor& v, const char* mascara)
+{
+    return plataforma::texto::formatar(v.decimal(), QString::fromLatin1(mascara));
+}
+
+}  // namespace
+
+QString texto(const Valor& v, Forma forma)
+{
+    if (v.ehNulo()) return forma == Forma::SEM_GTIN ? QStringLiteral("SEM GTIN") : QString();
+    switch (forma) {
+    case Forma::LIDO:
+    case Forma::SEM_GTIN: return v.texto();
+    case Forma::VALOR: return mascarado(v, "##,###,##0.00");
+    case Forma::VALOR4: return mascarado(v, "##,###,##0.0000");
+    case Forma::VALOR_PONTO: return CONVERTER_DECIMAL_PONTO(mascarado(v, "##,###,##0.00"));
+    case Forma::VALOR4_PONTO: return CONVERTER_DECIMAL_PONTO(mascarado(v, "##,###,##0.0000"));
+    case Forma::PAGAMENTO: return mascarado(v, "##,##0.00");
+    case Forma::DATA: {
+        const QDate d = v.data();
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.texto();
+    }
+    case Forma::HORA: {
+        const QTime h = v.hora();
+        return h.isValid() ? h.toString(QStringLiteral("HH:mm:ss")) : v.texto();
+    }
+    }
+    return v.texto();
+}
+
+void escreverCampos(ModeloGrade& g, const plataforma::db::Recordset& rs, std::span<const Campo> campos, int primeira)
+{
+    int coluna = primeira;
+    for (const Campo& c : campos) g.setTextMatrix(g.Row(), coluna++, texto(rs.campo(QString::fromLatin1(c.nome)), c.forma));
+}
+
+void prepararPrimeiraLinha(ModeloGrade& g)
+{
+    if (g.Rows() < 2) g.setRows(2);
+    if (g.Row() < 1) g.setRow(1);
+}
+
+void acrescentarLinha(ModeloGrade& g)
+{
+    if (g.Rows() < 2) {
+        g.setRows(2);
+        g.setRow(1);
+    } else {
+        g.setRows(g.Rows() + 1);
+        g.setRow(g.Row() + 1);
+    }
+}
+
+QString ordemDoItem(const QString& coluna)
+{
+    return QStringLiteral("CAST(%1 AS DECIMAL(30,10)), %1").arg(coluna);
+}
+
+}  // namespace services::grade

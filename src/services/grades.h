@@ -1,0 +1,76 @@
+#pragma once
+// What the shared grid layouts and loaders have in common: the layout frame (hide, clear, show;
+// Cols, Rows 1, Row 0, Col 0; then column by column the caption of row 0, the width and the
+// alignment, advancing the grid's own Col), the texts a field takes in a cell, and the loaders'
+// row bookkeeping. Grids are passed as the model (a screen's control is one).
+
+#include "platform/db.h"
+#include "platform/grade.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace services::grade {
+
+using plataforma::ui::ModeloGrade;
+
+inline constexpr int ESQUERDA = 1;          // left, vertically centred
+inline constexpr int CENTRO = 4;            // centred
+inline constexpr int SEM_ALINHAMENTO = -1;  // the layout sets none: the column keeps its own
+
+struct Coluna {
+    const char* titulo;  // UTF-8, exactly as row 0 shows it (trailing blanks included)
+    int largura;         // twips
+    int alinhamento;
+};
+
+// The start of every layout: hides the grid, clears every cell and shows it again (when
+// `ocultar`), sets Cols (when given), Rows 1, Row 0 and Col 0.
+void iniciarLayout(ModeloGrade& g, std::optional<int> colunas, bool ocultar = true);
+
+// Lays the columns one by one through the grid's Col: the first on the current column (or on
+// the next one when `avancarAntes`), each further one after advancing Col by one. Col is left
+// on the last column laid.
+void disporColunas(ModeloGrade& g, std::span<const Coluna> colunas, bool avancarAntes);
+
+// How a field is written into its cell. A Null field gives an empty cell in every form but
+// SEM_GTIN. Masked numbers use the Brazilian separators ("1.234,50"); the *_PONTO forms then drop
+// the dots and make the comma a point ("1234.50").
+enum class Forma {
+    LIDO,         // the value as read: "2,5", "12", the text, "dd/mm/yyyy"
+    VALOR,        // "##,###,##0.00"
+    VALOR4,       // "##,###,##0.0000"
+    VALOR_PONTO,  // "##,###,##0.00", then CONVERTER_DECIMAL_PONTO
+    VALOR4_PONTO, // "##,###,##0.0000", then CONVERTER_DECIMAL_PONTO
+    PAGAMENTO,    // "##,##0.00"
+    DATA,         // "DD/MM/YYYY"
+    HORA,         // "HH:MM:SS"
+    SEM_GTIN,     // as read; a Null GTIN is "SEM GTIN"
+};
+
+struct Campo {
+    const char* nome;  // the field, looked up without regard to case
+    Forma forma;
+};
+
+QString texto(const plataforma::Valor& v, Forma forma);
+
+// Writes the fields into the current row of the grid, the first into column `primeira`, each
+// further one into the next column.
+void escreverCampos(ModeloGrade& g, const plataforma::db::Recordset& rs, std::span<const Campo> campos,
+                    int primeira = 0);
+
+// The first record makes room for itself: Rows at least 2, Row at least 1.
+void prepararPrimeiraLinha(ModeloGrade& g);
+
+// The row of the next record where each record adds its own: the first record takes row 1
+// (Rows 2), each further one a new row (Rows + 1, Row + 1).
+void acrescentarLinha(ModeloGrade& g);
+
+// The statement's order of item numbers kept as text: by the number the item holds, then by its
+// text ("1", "2" … "10", "11").
+QString ordemDoItem(const QString& coluna);
+
+}  // namespace services::grade

@@ -1,0 +1,67 @@
+#include "grades_pagamento.h"
+
+#include "grades.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+
+#include <array>
+
+namespace services {
+
+using grade::CENTRO;
+using grade::Campo;
+using grade::Coluna;
+using grade::Forma;
+
+namespace {
+
+constexpr std::array<Coluna, 4> COLUNAS_PAGAMENTO{{
+    {"MEIO DE PAGAMENTO", 2500, CENTRO},
+    {"VALOR DO PAGAMENTO", 2000, CENTRO},
+    {"FORMA DO PAGAMENTO", 2500, CENTRO},
+    {"VALOR DO TROCO", 2000, CENTRO},
+}};
+
+constexpr std::array<Campo, 4> CAMPOS_PAGAMENTO{{
+    {"tPag", Forma::LIDO},
+    {"vPAG", Forma::PAGAMENTO},
+    {"indPag", Forma::LIDO},
+    {"vTroco", Forma::PAGAMENTO},
+}};
+
+}  // namespace
+
+void CARREGAR_GRADE_PAGAMENTO(plataforma::ui::ModeloGrade& GRADE, long long NR_RECEITA)
+{
+    grade::iniciarLayout(GRADE, 4, false);
+    grade::disporColunas(GRADE, COLUNAS_PAGAMENTO, false);
+    if (NR_RECEITA == 0) return;
+
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_QTDE_LINHAS = 0;
+    // Only the payment means and form are shown: the invoice's card receipts, operation type,
+    // currency and status are not joined, so an invoice is one payment however many card
+    // receipts it has.
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_FATURA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.cMO, A.CFMO, A.vFATURA, A.fOpfi, A.Opfi, A.vPAG, "
+        "A.vTroco, RF.OPFI, RF.OPERACAO_FINANCEIRA, RF.tPag, RF1.tOPFI, RF1.FORMA_OPFI, RF1.indPag "
+        "FROM fin_receita_fatura AS A "
+        "LEFT JOIN FINZTR_OPFI AS RF ON RF.OPFI = A.OPFI "
+        "LEFT JOIN FINZTR_OPFI_FORMA AS RF1 ON RF1.fOPFI = A.fOPFI "
+        "WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA");
+    G_CONSULTA = G_CONEXAO.consultar(G_SQL, {NR_RECEITA});
+    if (!G_CONSULTA.eof()) {
+        for (; !G_CONSULTA.eof(); G_CONSULTA.moveNext()) {
+            grade::acrescentarLinha(GRADE);
+            ++G_QTDE_LINHAS;
+            grade::escreverCampos(GRADE, G_CONSULTA, CAMPOS_PAGAMENTO);
+            GRADE.setRows(GRADE.Rows() + 1);
+            GRADE.setRow(GRADE.Row() + 1);
+        }
+        GRADE.setRows(GRADE.Rows() - 1);
+    }
+    G_CONSULTA = plataforma::db::Recordset();
+}
+
+}  // namespace services

@@ -1,0 +1,18 @@
+#pragma once
+// The payment grid of a fiscal document: the payments of the receivable behind it.
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace services {
+
+// Lays the 4-column grid out ("MEIO DE PAGAMENTO", "VALOR DO PAGAMENTO", "FORMA DO PAGAMENTO",
+// "VALOR DO TROCO") and, for a receivable other than 0, writes one payment per active invoice
+// (in invoice number order) two rows apart: rows 1, 3, 5 … The payment means and indicator are
+// shown as stored, the amounts with "##,##0.00" ("1.234,50"). G_QTDE_LINHAS counts the payments
+// (receivable 0 leaves it alone). Opens and closes the shared "MERIDANO" connection and leaves
+// G_CONSULTA released.
+void CARREGAR_GRADE_PAGAMENTO(plataforma::ui::ModeloGrade& GRADE, long long NR_RECEITA);
+
+}  // namespace services

@@ -1,0 +1,137 @@
+#include "reparo_externo.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+
+#include <optional>
+
+namespace services {
+
+using plataforma::Valor;
+using plataforma::db::Recordset;
+using plataforma::db::UnidadeTrabalho;
+
+namespace {
+
+const QString ESTORNAR_RMT = QStringLiteral("ESTORNAR RMT_CTRLEPF");
+const QString ALTERAR_ENVIO = QStringLiteral("M01-ALTERAR ENVIO");
+const QString ALTERAR_REMESSA = QStringLiteral("M02-ALTERAR REMESSA");
+
+bool grupoTerz(const QString& tipo)
+{
+    return tipo == QStringLiteral("TERZ") || tipo == QStringLiteral("GTER");
+}
+bool grupoRma(const QString& tipo)
+{
+    return tipo == QStringLiteral("RMA") || tipo == QStringLiteral("GRMA");
+}
+
+// The status an undo mode gives a control kind; nothing: unchanged.
+std::optional<long long> statusDesfeito(const QString& modo, const QString& tipo)
+{
+    if (modo == ESTORNAR_RMT) return 382;
+    const bool envio = modo == QStringLiteral("ESTORNAR ENVIO CTRLEPF") || modo == ALTERAR_ENVIO;
+    if (!envio && modo != ALTERAR_REMESSA) return std::nullopt;
+    if (grupoTerz(tipo)) return envio ? 380 : 382;
+    if (grupoRma(tipo)) return 381;
+    return std::nullopt;
+}
+
+// The order's rows, on the connection held open: the first row of each table (live first).
+void estornarPosicao(const QString& modo, const QString& tipo, long long nrOs)
+{
+    const auto sps = statusDesfeito(modo, tipo);
+    if (!sps) return;
+    G_SQL = QStringLiteral("UPDATE OS SET SPS = ? WHERE NR_OS = ?");
+    G_CONEXAO.executar(G_SQL, {*sps, nrOs});
+    for (const char* tabela : {"os_arquivo_posicao", "OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO", "OS_DISPONIVEL"}) {
+        G_SQL = QStringLiteral("UPDATE %1 SET SPS = ? WHERE NR_OS = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1")
+                    .arg(QString::fromUtf8(tabela));
+        G_CONEXAO.executar(G_SQL, {*sps, nrOs});
+    }
+}
+
+}  // namespace
+
+void ESTORNAR_POSICAO_OS_CTRLEPF(const QString& MODO, const QString& TIPO, long long NR_OS)
+{
+    UnidadeTrabalho unidade;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    estornarPosicao(MODO, TIPO, NR_OS);
+    unidade.commit();
+}
+
+void ESTORNAR_RMT_CTRLEPF(long long NR_RMT, long long RME)
+{
+    if (NR_RMT <= 0) return;
+    UnidadeTrabalho unidade;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT NR_ENVIO, NR_CTRLEPF, CTRLEPF, CTRLE, NR_CTRLE FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS "
+                           "WHERE NR_RMT = ?");
+    Recordset itens = G_CONEXAO.consultar(G_SQL, {NR_RMT});
+    for (; !itens.eof(); itens.moveNext()) {
+        if (itens["CTRLE"].texto() == QStringLiteral("OS"))
+            estornarPosicao(ESTORNAR_RMT, itens["CTRLEPF"].texto(), itens["NR_CTRLE"].inteiro());
+        G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET SPS = 382, NR_RMT = 0, DT_RMT = NULL WHERE NR_CTRLEPF = ?");
+        G_CONEXAO.executar(G_SQL, {itens["NR_CTRLEPF"]});
+        G_SQL = QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = 382, NR_RMT = 0, DT_RMT = NULL WHERE NR_ENVIO = ?");
+        G_CONEXAO.executar(G_SQL, {itens["NR_ENVIO"]});
+    }
+    for (const char* tabela : {"OS_CTRLEPF_RMT", "OS_CTRLEPF_RMT_PEDIDO", "OS_CTRLEPF_RMT_PEDIDO_RELDADOS"}) {
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE NR_RMT = ?").arg(QString::fromUtf8(tabela));
+        G_CONEXAO.executar(G_SQL, {NR_RMT});
+    }
+    if (RME > 0) {
+        for (const char* tabela : {"DEREC_RME", "DEREC_RME_RELDADOS"}) {
+            G_SQL = QStringLiteral("DELETE FROM %1 WHERE RME = ?").arg(QString::fromUtf8(tabela));
+            G_CONEXAO.executar(G_SQL, {RME});
+        }
+    }
+    unidade.commit();
+}
+
+bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT)
+{
+    if (MODO != ALTERAR_REMESSA) return true;
+    long long itens = 0;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM OS_CTRLEPF_ENVIO_DETALHE WHERE NR_RMT = ?");
+        itens = G_CONEXAO.consultar(G_SQL, {NR_RMT})["N"].inteiro();
+    }
+    if (itens >= 2) return true;
+    plataforma::ui::mensagem(itens == 0 ? QStringLiteral("NÃO FOI LOCALIZADO O PROCESSO INFORMADO")
+                                        : QStringLiteral("NÃO E POSSIVEL EXCLUIR UM ITEM DESTA REMESSA,ELA SO TEM UM ENVIO "
+                                                         "ASSOCIADO A ELA , SE DEJEJA EXLUIR A REMESSA ,UTILIZE A OPÇÃO "
+                                                         "E01-ESTORNAR REMESSA"));
+    return false;
+}
+
+void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
+{
+    if (MODO != ALTERAR_ENVIO && MODO != ALTERAR_REMESSA) return;
+    UnidadeTrabalho unidade;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT NR_ENVIO, CTRLEPF, NR_CTRLE FROM OS_CTRLEPF WHERE NR_CTRLEPF = ?");
+    const Recordset registro = G_CONEXAO.consultar(G_SQL, {NR_CTRLEPF});
+    long long envio = 0;
+    if (!registro.eof()) {
+        envio = registro["NR_ENVIO"].inteiro();
+        const QString tipo = registro["CTRLEPF"].texto();
+        // leaves its send; its status by kind (any other kind keeps it)
+        const Valor sps = grupoTerz(tipo) ? Valor(380) : grupoRma(tipo) ? Valor(381) : Valor();
+        G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET NR_ENVIO = 0, SPS = COALESCE(?, SPS) WHERE NR_CTRLEPF = ?");
+        G_CONEXAO.executar(G_SQL, {sps, NR_CTRLEPF});
+        estornarPosicao(MODO, tipo, registro["NR_CTRLE"].inteiro());
+    }
+    G_SQL = QStringLiteral("DELETE FROM %1 WHERE NR_ENVIO = ? AND NR_CTRLEPF = ?")
+                .arg(MODO == ALTERAR_ENVIO ? QStringLiteral("OS_CTRLEPF_ENVIO_DETALHE")
+                                           : QStringLiteral("OS_CTRLEPF_RMT_PEDIDO_RELDADOS"));
+    G_CONEXAO.executar(G_SQL, {envio, NR_CTRLEPF});
+    unidade.commit();
+}
+
+}  // namespace services

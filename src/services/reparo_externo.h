@@ -1,0 +1,33 @@
+#pragma once
+// Taking external-repair records back out of their sends and remittances, with the statuses
+// of their service orders reset. Each opens and closes the shared connection and runs in one
+// unit of work (joining the caller's): all of it or none of it. None touches G_VER.
+
+#include <QString>
+
+namespace services {
+
+// Resets the status of the service order's rows (OS, position, service record, restriction,
+// availability: the first row of each that exists) for an undo mode and control kind:
+// "ESTORNAR ENVIO CTRLEPF" and "M01-ALTERAR ENVIO" give 380 to TERZ/GTER and 381 to RMA/GRMA,
+// "M02-ALTERAR REMESSA" 382 and 381, "ESTORNAR RMT_CTRLEPF" 382 to any kind; any other mode
+// or kind changes nothing.
+void ESTORNAR_POSICAO_OS_CTRLEPF(const QString& MODO, const QString& TIPO, long long NR_OS);
+
+// Undoes remittance NR_RMT: every record and send in it goes back to 382 without remittance,
+// the service orders of its items are reset, and the remittance with its order rows and items
+// is deleted, together with the internal transfer protocol RME that carried it (when RME > 0).
+// The remittance's shipment protocol and pre-invoice stay. Nothing happens for NR_RMT <= 0.
+void ESTORNAR_RMT_CTRLEPF(long long NR_RMT, long long RME);
+
+// Whether an item may leave remittance NR_RMT: under "M02-ALTERAR REMESSA" the remittance must
+// have two or more send items (none, or only one: the message and false); other modes: true.
+bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT);
+
+// Takes external-repair record NR_CTRLEPF out of its send ("M01-ALTERAR ENVIO") or out of its
+// remittance ("M02-ALTERAR REMESSA"): the record leaves its send with status 380/381 by kind,
+// its service order is reset, and its send or remittance item row is deleted. Other modes do
+// nothing.
+void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF);
+
+}  // namespace services

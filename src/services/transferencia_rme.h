@@ -1,0 +1,13 @@
+#pragma once
+// The step gate of an internal transfer protocol (RME).
+
+namespace services {
+
+// Whether the step PSE may be applied to internal transfer protocol RME now: the protocol must
+// exist and be active; the release (1), forwarding (214), packing (225) and receipt (219)
+// steps wait for the oldest protocol of their status; then the status rule of the process. A
+// refusal shows one message and answers false; the status-mismatch (212) and packing (9420,
+// 225) refusals also set G_VER to "VER".
+bool VALIDAR_RME_PROCESSO(long long PSE, long long RME);
+
+}  // namespace services

@@ -1,0 +1,211 @@
+// Taking external-repair records back out of their sends and remittances: the service order's
+// statuses by mode and kind, the whole remittance undo (all or nothing), the removal check and
+// the item removal.
+
+#include "support/oficina.h"
+#include "support/suporte.h"
+
+#include "services/reparo_externo.h"
+
+#include "platform/erro.h"
+
+using namespace services;
+
+namespace {
+
+const char* const TABELAS_OS[] = {"OS", "os_arquivo_posicao", "OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO", "OS_DISPONIVEL"};
+
+class ReparoExterno : public oficina::Teste {
+protected:
+    void SetUp() override
+    {
+        oficina::Teste::SetUp();
+        // orders 1002 and 1003 have rows in the five tables (1003 no restriction), all at 215
+        suporte::executar("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, SPS, SIT_REG) VALUES (1002, 215, 'E'), (1003, 215, 'E')");
+        suporte::executar("INSERT INTO OS_DISPONIVEL (NR_OS, SPS, SIT_REG) VALUES (1002, 215, 'E'), (1003, 215, 'E')");
+        suporte::executar("INSERT INTO OS_ARQUIVO_RESTRICAO (RSTR, NR_OS, SPS, SIT_REG) VALUES (7, 1002, 215, 'X'), "
+                          "(8, 1002, 215, 'E')");
+        suporte::executar("UPDATE OS SET SPS = 215 WHERE NR_OS IN (1002, 1003)");
+        suporte::executar("UPDATE os_arquivo_posicao SET SPS = 215 WHERE NR_OS IN (1002, 1003)");
+
+        // remittance 61 (RME 4001) of send 71: record 81 (TERZ, order 1002) and 82 (RMA, a document
+        // that is no order); remittance 62 stays apart
+        suporte::executar("INSERT INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, CTRLEPF, CTRLE, NR_CTRLE, NR_ENVIO, NR_RMT, DT_RMT, SPS, "
+                          "SIT_REG) VALUES (81, 1002, 'TERZ', 'OS', 1002, 71, 61, '2026-12-10', 385, 'E'), "
+                          "(82, 1003, 'RMA', 'NF', 1003, 71, 61, '2026-12-10', 385, 'E'), "
+                          "(83, 1004, 'GTER', 'OS', 1004, 72, 62, '2026-12-10', 385, 'E')");
+        suporte::executar("INSERT INTO OS_CTRLEPF_ENVIO (NR_ENVIO, NR_RMT, DT_RMT, SPS, SIT_REG) VALUES "
+                          "(71, 61, '2026-12-10', 385, 'E'), (72, 62, '2026-12-10', 385, 'E')");
+        suporte::executar("INSERT INTO OS_CTRLEPF_ENVIO_DETALHE (NR_ENVIO, NR_CTRLEPF, NR_RMT, SPS) VALUES "
+                          "(71, 81, 61, 385), (71, 82, 61, 385), (72, 83, 62, 385), (0, 99, 0, 385), (71, 99, 61, 385)");
+        suporte::executar("INSERT INTO OS_CTRLEPF_RMT (NR_RMT, RMX, SIT_REG) VALUES (61, 3003, 'E'), (62, 3003, 'E')");
+        suporte::executar("INSERT INTO OS_CTRLEPF_RMT_PEDIDO (NR_RMT) VALUES (61), (62)");
+        suporte::executar("INSERT INTO OS_CTRLEPF_RMT_PEDIDO_RELDADOS (NR_RMT, NR_ENVIO, NR_CTRLEPF, CTRLEPF, CTRLE, NR_CTRLE, "
+                          "NR_OS) VALUES (61, 71, 81, 'TERZ', 'OS', 1002, 1002), (61, 71, 82, 'RMA', 'NF', 1003, 1003), "
+                          "(62, 72, 83, 'GTER', 'OS', 1004, 1004)");
+        suporte::executar("INSERT INTO DEREC_RME_RELDADOS (RME, ITEM, SIT_REG) VALUES (4001, 1, 'E'), (4003, 1, 'E'), "
+                          "(0, 1, 'E')");
+    }
+    void TearDown() override
+    {
+        suporte::executar("DROP TRIGGER IF EXISTS falha_rme");
+        suporte::Teste::TearDown();
+    }
+
+    // The status of an order's row in each of the five tables (-1: no row; the live row).
+    static std::vector<long long> statusOs(long long nrOs)
+    {
+        std::vector<long long> r;
+        for (const char* t : TABELAS_OS) {
+            auto rs = suporte::consultar(
+                QStringLiteral("SELECT SPS FROM %1 WHERE NR_OS = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1").arg(t), {nrOs});
+            r.push_back(rs.eof() ? -1 : rs["SPS"].inteiro());
+        }
+        return r;
+    }
+    // Everything the remittance undo may touch, as one text.
+    static QString retrato()
+    {
+        QStringList partes;
+        for (const char* sql :
+             {"SELECT NR_CTRLEPF, NR_ENVIO, NR_RMT, DT_RMT, SPS FROM OS_CTRLEPF ORDER BY NR_CTRLEPF",
+              "SELECT NR_ENVIO, NR_RMT, DT_RMT, SPS FROM OS_CTRLEPF_ENVIO ORDER BY NR_ENVIO",
+              "SELECT NR_RMT FROM OS_CTRLEPF_RMT ORDER BY NR_RMT", "SELECT NR_RMT FROM OS_CTRLEPF_RMT_PEDIDO ORDER BY NR_RMT",
+              "SELECT NR_RMT, NR_CTRLEPF FROM OS_CTRLEPF_RMT_PEDIDO_RELDADOS ORDER BY NR_CTRLEPF",
+              "SELECT RME FROM DEREC_RME ORDER BY RME", "SELECT RME FROM DEREC_RME_RELDADOS ORDER BY RME",
+              "SELECT NR_OS, SPS FROM OS ORDER BY NR_OS", "SELECT NR_OS, SPS FROM os_arquivo_posicao ORDER BY NR_OS"}) {
+            for (auto rs = suporte::consultar(sql); !rs.eof(); rs.moveNext()) {
+                QStringList linha;
+                for (int i = 0; i < rs.colunas().size(); ++i) linha << rs.campo(i).texto();
+                partes << linha.join('|');
+            }
+            partes << "--";
+        }
+        return partes.join('\n');
+    }
+};
+
+TEST_F(ReparoExterno, OrderStatusesByModeAndKind)
+{
+    struct Caso {
+        const char* modo;
+        const char* tipo;
+        long long sps;   // 215: unchanged
+    } casos[] = {
+        {"M02-ALTERAR REMESSA", "TERZ", 382}, {"M02-ALTERAR REMESSA", "RMA", 381},   {"M02-ALTERAR REMESSA", "XYZ", 215},
+        {"ESTORNAR RMT_CTRLEPF", "XYZ", 382}, {"M01-ALTERAR ENVIO", "GTER", 380},    {"ESTORNAR ENVIO CTRLEPF", "GRMA", 381},
+        {"OUTRO", "TERZ", 215},               {"M01-ALTERAR ENVIO", "terz", 215},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " " + c.tipo);
+        suporte::executar("UPDATE OS SET SPS = 215 WHERE NR_OS = 1002");
+        for (const char* t : TABELAS_OS) suporte::executar(QStringLiteral("UPDATE %1 SET SPS = 215 WHERE NR_OS = 1002").arg(t));
+        ESTORNAR_POSICAO_OS_CTRLEPF(c.modo, c.tipo, 1002);
+        EXPECT_EQ(statusOs(1002), std::vector<long long>(5, c.sps));
+        EXPECT_TRUE(G_CONEXAO.nada());
+    }
+    // the cancelled restriction row stays; an order without a restriction row still changes
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS_ARQUIVO_RESTRICAO WHERE RSTR = 7")["SPS"].inteiro(), 215);
+    ESTORNAR_POSICAO_OS_CTRLEPF("M02-ALTERAR REMESSA", "TERZ", 1003);
+    EXPECT_EQ(statusOs(1003), (std::vector<long long>{382, 382, 382, -1, 382}));
+}
+
+TEST_F(ReparoExterno, RemittanceUndoIsAllOrNothing)
+{
+    const QString antes = retrato();
+    suporte::executar("CREATE TRIGGER falha_rme BEFORE DELETE ON derec_rme_reldados FOR EACH ROW "
+                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'forced failure'");
+    EXPECT_THROW(ESTORNAR_RMT_CTRLEPF(61, 4001), plataforma::ErroBanco);
+    EXPECT_TRUE(G_CONEXAO.nada());
+    EXPECT_EQ(retrato(), antes);
+
+    suporte::executar("DROP TRIGGER falha_rme");
+    ESTORNAR_RMT_CTRLEPF(61, 4001);
+    // records and send back to 382 without remittance
+    for (long long registro : {81LL, 82LL}) {
+        auto rs = suporte::consultar("SELECT NR_RMT, DT_RMT, SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = ?", {registro});
+        EXPECT_EQ(rs["SPS"].inteiro(), 382);
+        EXPECT_EQ(rs["NR_RMT"].inteiro(), 0);
+        EXPECT_TRUE(rs["DT_RMT"].ehNulo());
+    }
+    auto envio = suporte::consultar("SELECT NR_RMT, DT_RMT, SPS FROM OS_CTRLEPF_ENVIO WHERE NR_ENVIO = 71");
+    EXPECT_EQ(envio["SPS"].inteiro(), 382);
+    EXPECT_TRUE(envio["DT_RMT"].ehNulo());
+    // the order of the "OS" item is reset, the other document's order is not
+    EXPECT_EQ(statusOs(1002), std::vector<long long>(5, 382));
+    EXPECT_EQ(statusOs(1003), (std::vector<long long>{215, 215, 215, -1, 215}));
+    // the remittance and its transfer protocol are gone; remittance 62 and its RMX stay
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT", "NR_RMT = 61"), 0);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT_PEDIDO", "NR_RMT = 61"), 0);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT_PEDIDO_RELDADOS", "NR_RMT = 61"), 0);
+    EXPECT_EQ(suporte::contar("DEREC_RME", "RME = 4001"), 0);
+    EXPECT_EQ(suporte::contar("DEREC_RME_RELDADOS", "RME = 4001"), 0);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT", "NR_RMT = 62"), 1);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT_PEDIDO_RELDADOS", "NR_RMT = 62"), 1);
+    EXPECT_EQ(suporte::contar("DEREC_RMX", "RMX = 3003"), 1);
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 83")["SPS"].inteiro(), 385);
+}
+
+TEST_F(ReparoExterno, RemittanceUndoNeedsARemittanceAndATransferNumber)
+{
+    const QString antes = retrato();
+    ESTORNAR_RMT_CTRLEPF(0, 4001);
+    ESTORNAR_RMT_CTRLEPF(-61, 4001);
+    EXPECT_EQ(retrato(), antes);
+    ESTORNAR_RMT_CTRLEPF(62, 0);   // no transfer protocol: none is deleted
+    EXPECT_EQ(suporte::contar("DEREC_RME_RELDADOS"), 3);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT", "NR_RMT = 62"), 0);
+}
+
+TEST_F(ReparoExterno, AnItemMayLeaveARemittanceOfTwoOrMoreSends)
+{
+    struct Caso {
+        const char* modo;
+        long long rmt;
+        const char* mensagem;   // nullptr: may
+    } casos[] = {
+        {"M02-ALTERAR REMESSA", 61, nullptr},
+        {"M02-ALTERAR REMESSA", 62, "NÃO E POSSIVEL EXCLUIR UM ITEM DESTA REMESSA,ELA SO TEM UM ENVIO ASSOCIADO A ELA , SE "
+                                    "DEJEJA EXLUIR A REMESSA ,UTILIZE A OPÇÃO E01-ESTORNAR REMESSA"},
+        {"M02-ALTERAR REMESSA", 63, "NÃO FOI LOCALIZADO O PROCESSO INFORMADO"},
+        {"M01-ALTERAR ENVIO", 63, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rmt);
+        mensagens.limpar();
+        if (c.mensagem) mensagens.esperar(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(VERIFICAR_EXCLUSAO_ITEM_REMESSA(c.modo, c.rmt), !c.mensagem);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_TRUE(G_CONEXAO.nada());
+    }
+}
+
+TEST_F(ReparoExterno, RemovingARecordFromItsSendOrRemittance)
+{
+    EXCLUIR_ENVIO_CTRLEPF("M01-ALTERAR ENVIO", 81);
+    auto registro = suporte::consultar("SELECT NR_ENVIO, SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 81");
+    EXPECT_EQ(registro["NR_ENVIO"].inteiro(), 0);
+    EXPECT_EQ(registro["SPS"].inteiro(), 380);
+    EXPECT_EQ(statusOs(1002), std::vector<long long>(5, 380));
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO_DETALHE", "NR_ENVIO = 71 AND NR_CTRLEPF = 81"), 0);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO_DETALHE", "NR_ENVIO = 71"), 2);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT_PEDIDO_RELDADOS", "NR_CTRLEPF = 81"), 1);
+    EXPECT_TRUE(G_CONEXAO.nada());
+
+    EXCLUIR_ENVIO_CTRLEPF("M02-ALTERAR REMESSA", 83);
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 83")["SPS"].inteiro(), 380);
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS WHERE NR_OS = 1004")["SPS"].inteiro(), 382);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT_PEDIDO_RELDADOS", "NR_CTRLEPF = 83"), 0);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO_DETALHE", "NR_CTRLEPF = 83"), 1);
+
+    // a record that no longer exists: only its detail rows of send 0 go
+    EXCLUIR_ENVIO_CTRLEPF("M01-ALTERAR ENVIO", 99);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO_DETALHE", "NR_CTRLEPF = 99"), 1);
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO_DETALHE", "NR_CTRLEPF = 99 AND NR_ENVIO = 71"), 1);
+
+    // another mode does nothing
+    EXCLUIR_ENVIO_CTRLEPF("E01-ESTORNAR REMESSA", 82);
+    EXPECT_EQ(suporte::consultar("SELECT NR_ENVIO FROM OS_CTRLEPF WHERE NR_CTRLEPF = 82")["NR_ENVIO"].inteiro(), 71);
+}
+
+}  // namespace
