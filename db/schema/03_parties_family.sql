@@ -396,7 +396,8 @@ CREATE TABLE sis_rs_empresa_diretoria_depto (
   cDepto INT NULL,
   DOE VARCHAR(255) NULL,
   SIT_REG CHAR(1) NULL,
-  dPSS INT NULL
+  dPSS INT NULL,
+  SEL_SERV CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_rs_empresa_especie LIKE sis_rs_administradora_especie;

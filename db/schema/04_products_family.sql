@@ -148,6 +148,7 @@ CREATE TABLE sis_produto_estoque_qtde (
 
 CREATE TABLE sis_produto_estoque_tabela (
   cTABVDA INT NULL,
+  TABELA_VENDA VARCHAR(255) NULL,
   SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 

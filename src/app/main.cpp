@@ -2,6 +2,10 @@
 
 #include "core/telas.h"
 #include "desk/telas.h"
+#include "registers/telas.h"
+#include "service/telas.h"
+#include "receiving/telas.h"
+#include "dialogs/telas.h"
 #include "platform/sistema.h"
 #include "service/telas.h"
 #include "platform/ui.h"
@@ -17,7 +21,10 @@ int main(int argc, char** argv)
 
     core::INSTALAR_RELATORIO_ERROS();
     desk::REGISTRAR_TELAS();
+    registers::REGISTRAR_TELAS();
     service::REGISTRAR_TELAS();
+    receiving::REGISTRAR_TELAS();
+    dialogs::REGISTRAR_TELAS();
     core::REGISTRAR_TELAS();
 
     // The login window is the first window; the whole session runs inside its modal call.

@@ -24,6 +24,17 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
         *membro = criarOculto<Rotulo>(nome);
     }
     if (!d_.rotuloContexto.isEmpty()) criarOculto<Rotulo>(d_.rotuloContexto);
+    if (!d_.devolucao.empty()) {
+        int topo = 1080;
+        for (const auto& e : d_.devolucao) {
+            if (temControle(e.origem)) continue;
+            criar<Rotulo>(e.origem, 240, topo, 3000, 285);
+            topo += 300;
+        }
+        BTCONFIRMAR = criar<Botao>("BTCONFIRMAR", 3720, 1560, 1560, 480);
+        BTCONFIRMAR->setText("Confirmar");
+        BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    }
     BtSair->Click = [this] { BtSair_Click(); };
 }
 
@@ -58,6 +69,20 @@ void TelaPendente::carregar()
 void TelaPendente::BtSair_Click()
 {
     trap("", "BtSair_Click", [this] { sair(); });
+}
+
+void TelaPendente::BTCONFIRMAR_Click()
+{
+    trap("", "BTCONFIRMAR_Click", [this] {
+        if (windowTitle() != d_.tituloDevolucao) return;
+        if (Form* destino = entrega().abridor; destino && destino->carregada()) {
+            for (const auto& e : d_.devolucao) {
+                const QString valor = legenda(e.origem);
+                destino->definirLegenda(e.destino, e.caracteres < 0 ? valor : valor.left(e.caracteres));
+            }
+        }
+        Unload();
+    });
 }
 
 void TelaPendente::sair()

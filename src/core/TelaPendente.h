@@ -34,6 +34,17 @@ struct DescricaoTelaPendente {
     // G_PROCESSO_SALVO = G_PROCESSO when G_FORM_ATUAL differs from the received context, else
     // "INICIAR"
     bool guardaProcesso = false;
+    // A picker that writes its choice into the screen that opened it (through the opener
+    // reference): its own labels are what its list would fill; on BTCONFIRMAR, while its window
+    // title is `tituloDevolucao`, each opener label `destino` takes its label `origem` (the first
+    // `caracteres` characters when that is not -1), then it unloads.
+    struct Escrita {
+        QString destino;
+        QString origem;
+        int caracteres = -1;
+    };
+    QString tituloDevolucao;
+    std::vector<Escrita> devolucao;
 };
 
 class TelaPendente : public plataforma::ui::Form {
@@ -42,6 +53,7 @@ public:
     explicit TelaPendente(DescricaoTelaPendente descricao);
     void Form_Load() override;
     void BtSair_Click();
+    void BTCONFIRMAR_Click();
 
     plataforma::ui::Rotulo* LBLFORMULARIO;
     plataforma::ui::Rotulo* LBLPROCESSO;
@@ -50,6 +62,7 @@ public:
     plataforma::ui::Rotulo* LBLnLOG;
     plataforma::ui::Rotulo* LBLAVISO;
     plataforma::ui::Botao* BtSair;
+    plataforma::ui::Botao* BTCONFIRMAR = nullptr;  // pickers only
 
 private:
     void carregar();

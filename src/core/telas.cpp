@@ -108,6 +108,32 @@ std::vector<DescricaoTelaPendente> pendentes()
     nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");
+    {
+        // the report centre; the service-call hub opens its service inquiry
+        D& d = nova("KORVANTE_FRMCSTRELEST", "RELATORIO SERVIÇO");
+        d.defineFormAtual = true;
+        d.rotuloContexto = "LBLOUTROFORM";
+        d.identidades = {{"CSTA CHAMADO", "90302", "Consultar Serviço"}, {"CONSULTAR SERVICO", "90302", "Consultar Serviço"}};
+    }
+    // the registers the product register's pop-up menu opens
+    for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
+                             "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA",
+                             "ESTOQUE_FRMCADASTRO_PARTN", "ESTOQUE_FRMCADASTRO_FAMILIA",
+                             "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA"})
+        nova(nome, nome);
+    {
+        // the NCM picker: for the product register it writes the chosen code back
+        D& d = nova("FISCAL_SUBFRMCLASSEFISCAL", "CLASSE FISCAL");
+        d.guardaContexto = true;
+        d.defineFormAtual = true;
+        const QString titulo = QStringLiteral("CADASTRO EQUIPAMENTO - CLASSIFICAÇÃO FISCAL NCM ");
+        d.identidades = {{"CADASTRO EQUIPAMENTO", "", titulo}};
+        d.tituloDevolucao = titulo;
+        d.devolucao = {{"LBLCLASSEFISCAL", "LBLCODIGO"}, {"LBLGENERO", "LBLCODIGO", 2}, {"LBLEXTIPI", "LBLEXTIPI"}};
+    }
+    // the branch picker and the product lookup the receipt protocol search opens
+    nova("SIS_SUBFRMFILIAL", "FILIAL").guardaContexto = true;
+    nova("SIS_FRMACESSO_CSTPRODUTO", "CSTPRODUTO").guardaContexto = true;
     nova("SIS_FRMAGENDA", "AGENDA");
     return r;
 }

@@ -162,6 +162,8 @@ void Grade::clicarCelula(int linha, int coluna)
     if (linha < 0 || linha >= Rows() || coluna < 0 || coluna >= Cols())
         throw std::logic_error("no cell " + std::to_string(linha) + "," + std::to_string(coluna) + " on " +
                                objectName().toStdString());
+    linhaMouse_ = linha;
+    colunaMouse_ = coluna;
     moverCursorPara(linha, coluna);
     if (Click) fronteira(Click);
 }
@@ -170,6 +172,8 @@ void Grade::mousePressEvent(QMouseEvent* e)
 {
     QTableView::mousePressEvent(e);
     const QModelIndex i = indexAt(e->position().toPoint());
+    linhaMouse_ = i.isValid() ? i.row() : -1;
+    colunaMouse_ = i.isValid() ? i.column() : -1;
     if (e->button() == Qt::LeftButton && i.isValid()) moverCursorPara(i.row(), i.column());
     cursorMudou();
 }

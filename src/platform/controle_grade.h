@@ -21,6 +21,10 @@ public:
 
     // What a user's click on that cell does (tests press a row with it).
     void clicarCelula(int linha, int coluna);
+    // The cell under the mouse at the last press (-1 when it was outside the cells): a click on
+    // a fixed row leaves Row as it was, MouseRow tells it was the header.
+    int MouseRow() const { return linhaMouse_; }
+    int MouseCol() const { return colunaMouse_; }
 
     // Visible is the widget's own flag (hidden or shown, whatever its parent is); procedures
     // that take the grid as a ModeloGrade hide and show the control itself.
@@ -46,6 +50,8 @@ private:
     void moverCursorPara(int linha, int coluna);
     void aplicarColuna(int coluna);
     Adaptador* adaptador_;
+    int linhaMouse_ = -1;
+    int colunaMouse_ = -1;
     int mudandoAntes_ = 0;
     int mudandoDepois_ = 0;
 };

@@ -289,7 +289,10 @@ Marcador::Marcador(QWidget* pai) : QCheckBox(pai)
 
 Abas::Abas(QWidget* pai) : QTabWidget(pai)
 {
-    connect(this, &QTabWidget::currentChanged, this, [this] { ajustarPagina(); });
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        ajustarPagina();
+        if (Click) fronteira(Click);
+    });
 }
 
 QWidget* Abas::acrescentarAba(const QString& legenda)
@@ -297,6 +300,17 @@ QWidget* Abas::acrescentarAba(const QString& legenda)
     auto* pagina = new QWidget;
     addTab(pagina, legenda);
     return pagina;
+}
+
+void Abas::criarAbas(const QStringList& legendas)
+{
+    for (const QString& legenda : legendas) acrescentarAba(legenda);
+}
+
+QWidget* Abas::pagina(int aba) const
+{
+    exigirAba(aba);
+    return widget(aba);
 }
 
 void Abas::exigirAba(int aba) const
@@ -334,6 +348,27 @@ void Abas::setTabCaption(int aba, const QString& legenda)
 {
     exigirAba(aba);
     setTabText(aba, legenda);
+}
+
+bool Abas::TabEnabled(int aba) const
+{
+    exigirAba(aba);
+    return isTabEnabled(aba);
+}
+
+void Abas::setTabEnabled(int aba, bool habilitada)
+{
+    exigirAba(aba);
+    QTabWidget::setTabEnabled(aba, habilitada);
+}
+
+void Abas::clicarAba(int aba)
+{
+    exigirAba(aba);
+    if (!isTabVisible(aba) || !isTabEnabled(aba) || !isEnabled())
+        throw std::logic_error("tab " + std::to_string(aba) + " of " + objectName().toStdString() +
+                               " cannot be chosen");
+    setCurrentIndex(aba);
 }
 
 void Abas::ajustarPagina()

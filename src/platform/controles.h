@@ -157,11 +157,16 @@ public:
 // A tab can be hidden on its own (TabVisible): the controls of a page whose tab is hidden, or
 // that is not in front, are not visible. Controls are created inside the page that
 // `acrescentarAba` returns. A tab index out of range is runtime error 380.
-class Abas : public QTabWidget {
+// The tab control: Click runs when the tab in front changes (the user's click or code).
+class Abas : public QTabWidget, public Eventos {
     Q_OBJECT
 public:
     explicit Abas(QWidget* pai = nullptr);
     QWidget* acrescentarAba(const QString& legenda);
+    // One tab for each caption, in order.
+    void criarAbas(const QStringList& legendas);
+    // The page of a tab, on which its controls are created.
+    QWidget* pagina(int aba) const;
     int Tabs() const { return count(); }
     int Tab() const { return currentIndex(); }
     void setTab(int aba);
@@ -169,6 +174,11 @@ public:
     void setTabVisible(int aba, bool visivel);
     QString TabCaption(int aba) const;
     void setTabCaption(int aba, const QString& legenda);
+    bool TabEnabled(int aba) const;
+    void setTabEnabled(int aba, bool habilitada);
+    // What a user's click on a tab does (tests choose a tab with it): a hidden or disabled tab
+    // cannot be chosen (std::logic_error).
+    void clicarAba(int aba);
 
 private:
     void exigirAba(int aba) const;

@@ -393,19 +393,24 @@ long long Conexao::ultimoIdInserido() const
     return estado_->ultimoId;
 }
 
+void Conexao::bloquear(const QString& chave) const
+{
+    Fisica& f = fisica();
+    const QString nome = QStringLiteral("talvexo.%1.%2").arg(f.banco, chave.toLower()).left(64);
+    QSqlQuery q = preparar(f, "SELECT GET_LOCK(?, 30)", {Valor(nome)});
+    if (!q.next() || q.value(0).toInt() != 1)
+        throw ErroBanco(1205, "Lock wait timeout exceeded while waiting for " + chave);
+    if (UnidadeTrabalho::aberta()) t_unidade.bloqueios.emplace_back(estado_->fisica, nome);
+    else estado_->bloqueios.push_back(nome);
+}
+
 long long Conexao::proximoNumero(const QString& tabela, const QString& coluna, const QString& filtro,
                                  const Parametros& valores) const
 {
-    Fisica& f = fisica();
     identificador(tabela);
     identificador(coluna);
-    QString nome = QStringLiteral("talvexo.%1.%2").arg(f.banco, tabela.toLower()).left(64);
     // The named lock serialises the numbering of one table among all workstations.
-    QSqlQuery q = preparar(f, "SELECT GET_LOCK(?, 30)", {Valor(nome)});
-    if (!q.next() || q.value(0).toInt() != 1)
-        throw ErroBanco(1205, "Lock wait timeout exceeded while numbering " + tabela);
-    if (UnidadeTrabalho::aberta()) t_unidade.bloqueios.emplace_back(estado_->fisica, nome);
-    else estado_->bloqueios.push_back(nome);
+    bloquear(tabela);
     const QString onde = filtro.isEmpty() ? QString() : " WHERE " + filtro;
     Recordset rs = consultar("SELECT MAX(" + coluna + ") AS ULTIMO FROM " + tabela + onde, valores);
     // Numbers kept in a text column compare as numbers ("10" after "9"); a text that is no

@@ -85,6 +85,12 @@ public:
     long long proximoNumero(const QString& tabela, const QString& coluna,
                             const QString& filtro = {}, const Parametros& valores = {}) const;
 
+    // A named server lock (one name per kind of number: "sis_produto.codigo"), taken for this
+    // workstation and held until the unit of work ends, or until this logical connection closes
+    // when none is open. Another workstation asking for the same name waits (up to 30 seconds,
+    // then runtime error 1205). proximoNumero takes the lock of its table this way.
+    void bloquear(const QString& chave) const;
+
     // Logical close: the physical connection stays for the next open.
     void fechar();
 

@@ -19,6 +19,7 @@ void resetarGlobais()
     G_CRS_EMPRESA.clear();
     G_EMPRESA.clear();
     G_MOEDA_PADRAO.clear();
+    G_CFMP_PADRAO.clear();
     G_LETREIRO.clear();
     G_MENSAGEM_LETREIRO.clear();
     G_FORM_ATUAL.clear();
@@ -26,11 +27,15 @@ void resetarGlobais()
     G_CONTEXTO_RECEBIDO.clear();
     G_PROCESSO.clear();
     G_PROCESSO_SALVO.clear();
+    G_TOPICO_AJUDA.clear();
     G_VER.clear();
     G_COD_ERRO.clear();
     G_PROCEDIMENTO.clear();
     G_DIA.clear();
     G_ANO.clear();
+    G_MES.clear();
+    G_MES_ANO.clear();
+    G_MES_EXTENSO.clear();
     G_AUX_INTEIRO = 0;
     G_QTDE_LINHAS = 0;
     G_MODULO_FORM.clear();

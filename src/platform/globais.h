@@ -30,6 +30,7 @@ inline QString G_OCIOSO;             // idle flag of the main window: "SIM", "NA
 inline QString G_CRS_EMPRESA;
 inline QString G_EMPRESA;
 inline QString G_MOEDA_PADRAO;
+inline QString G_CFMP_PADRAO;        // the code that goes with the default currency (nothing sets it)
 inline QString G_LETREIRO;
 inline QString G_MENSAGEM_LETREIRO;
 
@@ -39,6 +40,7 @@ inline QString G_CONTEXTO;
 inline QString G_CONTEXTO_RECEBIDO;
 inline QString G_PROCESSO;
 inline QString G_PROCESSO_SALVO;
+inline QString G_TOPICO_AJUDA;       // help topic a screen names before it opens the help dialog
 
 // Checks and errors
 inline QString G_VER;                // "VER" after a failed check
@@ -48,6 +50,9 @@ inline QString G_PROCEDIMENTO;       // its name
 // Work values
 inline QString G_DIA;
 inline QString G_ANO;
+inline QString G_MES;                // month, two digits
+inline QString G_MES_ANO;            // G_MES followed by G_ANO
+inline QString G_MES_EXTENSO;        // the month's name
 inline long long G_AUX_INTEIRO = 0;
 inline long long G_QTDE_LINHAS = 0;  // rows a grid loader wrote (the payment grid counts its payments)
 

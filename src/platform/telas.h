@@ -9,6 +9,10 @@ namespace plataforma::ui {
 
 class Form;
 
+// The party side a screen asks a dialog for, where it chooses both customers and suppliers (the
+// branch picker's hand-over; abrirDialogo in ui.h).
+enum class LadoParte { Cliente, Fornecedor };
+
 // The loaded screen of that name; nullptr when it is not loaded (nothing is loaded).
 Form* telaCarregada(const QString& nomeTela);
 // The single instance of the screen of that name, loaded when it is not.

@@ -13,9 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace plataforma::ui {
@@ -188,8 +191,18 @@ void Registro::entradasAdicionar(std::type_index tipo, Form* f)
     entradas().push_back({tipo, f});
 }
 
+namespace {
+// The hand-over of the dialog that abrirDialogo is loading.
+const Entrega* g_entregaAoCarregar = nullptr;
+}  // namespace
+
 void Registro::carregar(std::type_index tipo, Form* f)
 {
+    // only the dialog being opened takes the hand-over, not a screen its Form_Load loads
+    if (g_entregaAoCarregar) {
+        f->entrega_ = *g_entregaAoCarregar;
+        g_entregaAoCarregar = nullptr;
+    }
     entradas().push_back({tipo, f});
     try {
         f->Form_Load();
@@ -288,6 +301,44 @@ void Registro::descarregarTudo()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Opening a dialog over its opener
+
+void abrirDialogo(Form& abridor, const QString& nomeDialogo, LadoParte lado)
+{
+    // an opener without a form caption hands over the context it set itself
+    const QString contexto = abridor.temControle(QStringLiteral("LBLFORMULARIO"))
+                                 ? abridor.legenda(QStringLiteral("LBLFORMULARIO"))
+                                 : G_CONTEXTO;
+    const Entrega entrega{&abridor, contexto, lado};
+    G_CONTEXTO = entrega.contexto;
+    QPointer<Form> dialogo = Registro::porNome(nomeDialogo);
+    if (dialogo) {
+        dialogo->entrega_ = entrega;
+    } else {
+        g_entregaAoCarregar = &entrega;
+        try {
+            dialogo = &Registro::telaPorNome(nomeDialogo);
+        } catch (...) {
+            g_entregaAoCarregar = nullptr;
+            throw;
+        }
+        g_entregaAoCarregar = nullptr;
+    }
+    if (!dialogo || !dialogo->carregada()) return;
+    dialogo->aoAbrir();
+    if (!dialogo || !dialogo->carregada()) return;
+    dialogo->Show(true);
+}
+
+void Form::chamar(const QString& metodo)
+{
+    const QByteArray assinatura = QMetaObject::normalizedSignature((metodo + QStringLiteral("()")).toUtf8());
+    if (metaObject()->indexOfMethod(assinatura.constData()) < 0)
+        throw std::logic_error("no public method " + metodo.toStdString() + " on " + nomeTela_.toStdString());
+    QMetaObject::invokeMethod(this, metodo.toUtf8().constData(), Qt::DirectConnection);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Screen host
 
 namespace {
@@ -367,12 +418,74 @@ ItemMenu* Form::menu(const QString& nome, const QString& legenda, ItemMenu* pai)
     return item;
 }
 
+ItemMenu* Form::menuSuspenso(const QString& nome, const QString& legenda)
+{
+    auto* item = new ItemMenu(this);
+    item->setObjectName(nome);
+    item->setText(legenda);
+    registrarControle(item);
+    return item;
+}
+
+namespace {
+AnfitriaoMenus* g_anfitriaoMenus = nullptr;
+}  // namespace
+
+void definirAnfitriaoMenus(AnfitriaoMenus* anfitriao)
+{
+    g_anfitriaoMenus = anfitriao;
+}
+
+void Form::PopupMenu(ItemMenu* menu)
+{
+    if (!menu) return;
+    if (g_anfitriaoMenus) {
+        g_anfitriaoMenus->mostrar(*this, *menu);
+        return;
+    }
+    menu->submenu()->exec(QCursor::pos());
+}
+
+int Form::TabIndex(const QString& nome) const
+{
+    const QWidget* c = controle(nome);
+    for (size_t i = 0; i < ordemTab_.size(); ++i)
+        if (ordemTab_[i] == c) return static_cast<int>(i);
+    return -1;
+}
+
+void Form::setTabIndex(QWidget* c, int indice)
+{
+    auto it = std::find(ordemTab_.begin(), ordemTab_.end(), c);
+    if (it == ordemTab_.end()) throw std::logic_error("not a control of " + nomeTela_.toStdString());
+    ordemTab_.erase(it);
+    indice = std::clamp(indice, 0, static_cast<int>(ordemTab_.size()));
+    ordemTab_.insert(ordemTab_.begin() + indice, c);
+    // the keyboard follows the same order
+    for (size_t i = 0; i + 1 < ordemTab_.size(); ++i) QWidget::setTabOrder(ordemTab_[i], ordemTab_[i + 1]);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e)
+{
+    QDialog::mouseReleaseEvent(e);
+    const int botao = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2
+                      : e->button() == Qt::MiddleButton ? 4 : 0;
+    if (!botao) return;
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    const QPoint p = e->position().toPoint();
+    fronteira([&] { Form_MouseUp(botao, shift, p.x() * TWIPS_POR_PIXEL, p.y() * TWIPS_POR_PIXEL); });
+}
+
 void Form::registrarControle(QObject* controle)
 {
     const QString nome = controle->objectName();
     if (controles_.count(nome)) throw std::logic_error("control named twice: " + nome.toStdString());
     controles_[nome] = controle;
     if (auto* w = qobject_cast<QWidget*>(controle)) {
+        ordemTab_.push_back(w);
         w->installEventFilter(this);
         if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->installEventFilter(this);
         if (auto* b = qobject_cast<QPushButton*>(w)) {

@@ -30,6 +30,15 @@ class QMenuBar;
 namespace plataforma::ui {
 
 class ItemMenu;
+class Form;
+
+// The hand-over of an opener: a dialog that reads and writes the controls of the screen that
+// opened it receives, together with G_CONTEXTO, a reference to that screen (abrirDialogo).
+struct Entrega {
+    QPointer<Form> abridor;                  // the screen that opened the dialog
+    QString contexto;                        // its LBLFORMULARIO caption, as put in G_CONTEXTO
+    LadoParte lado = LadoParte::Cliente;     // the party side the opener asks for
+};
 
 // Geometry of the screens is given in twips: 15 twips to a pixel.
 constexpr int TWIPS_POR_PIXEL = 15;
@@ -63,9 +72,22 @@ public:
     // Runs for every character typed anywhere in the screen before the control sees it,
     // when keyPreview is on.
     virtual void Form_KeyPress(int& KeyAscii) { (void)KeyAscii; }
+    // A mouse button released over the screen's own background: Button 1 left, 2 right,
+    // 4 middle; X and Y in twips.
+    virtual void Form_MouseUp(int Button, int Shift, int X, int Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
     bool keyPreview = false;
     // Every screen's public preparation for its current action word.
     virtual void INICIAR_TELA() {}
+
+    // What the screen that opened this one handed over with G_CONTEXTO (abrirDialogo): that
+    // screen, its context and the party side it asks for. Empty when no screen opened it so.
+    const Entrega& entrega() const { return entrega_; }
+    // Runs when an opener has this screen loaded by abrirDialogo, right before it is shown.
+    virtual void aoAbrir() {}
+    // A public method of this screen called by its name (declared Q_INVOKABLE, no arguments),
+    // as a dialog calls a method of the screen that opened it. An unknown name throws
+    // std::logic_error.
+    void chamar(const QString& metodo);
 
     // Shows the screen through the screen host.
     void Show(bool modal = true);
@@ -105,6 +127,17 @@ public:
 
     // A menu item with its caption: on the menu bar, or under `pai`.
     ItemMenu* menu(const QString& nome, const QString& legenda, ItemMenu* pai = nullptr);
+    // A menu of its own that only PopupMenu shows (not on the menu bar); its items go under it
+    // with menu(nome, legenda, suspenso).
+    ItemMenu* menuSuspenso(const QString& nome, const QString& legenda);
+    // Shows the items of a menu as a pop-up at the mouse.
+    void PopupMenu(ItemMenu* menu);
+
+    // Tab order: the control's place among the screen's named controls (0 the first; at first
+    // the order they were created in); setting it moves the control there, the others keep
+    // their order.
+    int TabIndex(const QString& nome) const;
+    void setTabIndex(QWidget* controle, int indice);
 
 protected:
     // Creates a named control on this screen (or inside `pai`), geometry in twips.
@@ -136,12 +169,16 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     friend class Registro;
+    friend void abrirDialogo(Form& abridor, const QString& nomeDialogo, LadoParte lado);
     QString nomeTela_;
+    Entrega entrega_;
+    std::vector<QWidget*> ordemTab_;  // the named controls in tab order (creation order at first)
     std::map<QString, QObject*> controles_;
     QPointer<QWidget> foco_;
     QMenuBar* barra_ = nullptr;
@@ -194,6 +231,16 @@ private:
 template <class T> T& tela() { return Registro::tela<T>(); }
 
 // ---------------------------------------------------------------------------------------------
+// Opening a dialog over the screen that opens it
+
+// How every screen opens a dialog that works on its controls: G_CONTEXTO takes the opener's
+// LBLFORMULARIO caption; the dialog is loaded when it is not (its Form_Load already sees
+// G_CONTEXTO and entrega()); its aoAbrir() runs; it is shown modally. When this returns the
+// dialog has closed and the opener reads its own controls. An opener without LBLFORMULARIO
+// throws std::logic_error.
+void abrirDialogo(Form& abridor, const QString& nomeDialogo, LadoParte lado = LadoParte::Cliente);
+
+// ---------------------------------------------------------------------------------------------
 // The screen host: every screen is shown through it.
 
 class AnfitriaoTelas {
@@ -203,5 +250,16 @@ public:
 };
 // nullptr: the real one (exec() for modal, show() for modeless).
 void definirAnfitriao(AnfitriaoTelas* anfitriao);
+
+// The pop-up menu host: every pop-up menu is shown through it. Production opens the menu at the
+// mouse and waits; the chosen item's Click runs. Tests install a host that records the menu and
+// chooses the item the test asked for (or none).
+class AnfitriaoMenus {
+public:
+    virtual ~AnfitriaoMenus() = default;
+    virtual void mostrar(Form& tela, ItemMenu& menu) = 0;
+};
+// nullptr: the real one.
+void definirAnfitriaoMenus(AnfitriaoMenus* anfitriao);
 
 }  // namespace plataforma::ui

@@ -1,5 +1,11 @@
 #include "telas.h"
 
+#include "side/KORVANTE_FRMCHAMADO.h"
+#include "side/KORVANTE_FRMCOMISSAO.h"
+#include "side/KORVANTE_FRMCONTRATO.h"
+#include "side/KORVANTE_FRMGERENCIADOR.h"
+#include "side/KORVANTE_FRMGESTAOCOMERCIAL.h"
+#include "side/KORVANTE_FRMSERVICO_INTERNO.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
 
@@ -9,6 +15,12 @@ namespace service {
 
 void REGISTRAR_TELAS()
 {
+    Registro::registrarFabrica("KORVANTE_FRMCHAMADO", [] { return new KORVANTE_FRMCHAMADO; });
+    Registro::registrarFabrica("KORVANTE_FRMGESTAOCOMERCIAL", [] { return new KORVANTE_FRMGESTAOCOMERCIAL; });
+    Registro::registrarFabrica("KORVANTE_FRMCOMISSAO", [] { return new KORVANTE_FRMCOMISSAO; });
+    Registro::registrarFabrica("KORVANTE_FRMSERVICO_INTERNO", [] { return new KORVANTE_FRMSERVICO_INTERNO; });
+    Registro::registrarFabrica("KORVANTE_FRMCONTRATO", [] { return new KORVANTE_FRMCONTRATO; });
+    Registro::registrarFabrica("KORVANTE_FRMGERENCIADOR", [] { return new KORVANTE_FRMGERENCIADOR; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMTECNICO"), [] { return new KORVANTE_FRMTECNICO; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
 }

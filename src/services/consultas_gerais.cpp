@@ -186,15 +186,42 @@ QString VERIFICAR_REGISTRO_AUSENTE(long long CODIGO, const QString& TABELA, cons
     return ausente ? QStringLiteral("SIM") : QStringLiteral("NAO");
 }
 
-long long VALIDAR_CODIGO_PRODUTO(long long CODIGO)
+namespace {
+
+// The first code of the equipment's block (equipment × 10000) that no service product holds as
+// its CODIGO, counting up by one; codes compare as text, so only the plain decimal text of a
+// number (trailing blanks aside, as the server compares) can hold a candidate. One statement
+// reads the numbers held from the block's start on, in order, and the first gap answers.
+long long primeiroCodigoLivre(long long EQP)
 {
     long long candidato = 0;
-    if (__builtin_mul_overflow(CODIGO, 10000LL, &candidato))
-        throw plataforma::ErroExecucao(6, QStringLiteral("Overflow"));
-    G_SQL = QStringLiteral("SELECT CODIGO FROM sis_produto WHERE TC = 'S' AND CODIGO = ? LIMIT 1");
-    // one probe per code of the block already taken, from the block's start
-    while (interno::existe({QString::number(candidato)})) ++candidato;
+    if (__builtin_mul_overflow(EQP, 10000LL, &candidato)) throw plataforma::ErroExecucao(6, QStringLiteral("Overflow"));
+    G_SQL = QStringLiteral(
+        "SELECT DISTINCT CAST(TRIM(TRAILING ' ' FROM CODIGO) AS UNSIGNED) AS N FROM sis_produto "
+        "WHERE TC = 'S' AND CODIGO REGEXP '^(0|[1-9][0-9]{0,17}) *$' "
+        "AND CAST(TRIM(TRAILING ' ' FROM CODIGO) AS UNSIGNED) >= ? ORDER BY N");
+    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {candidato});
+    for (; !rs.eof(); rs.moveNext()) {
+        const long long n = rs.campo(0).inteiro();
+        if (n > candidato) break;
+        if (n == candidato) ++candidato;
+    }
     return candidato;
+}
+
+}  // namespace
+
+long long VALIDAR_CODIGO_PRODUTO(long long CODIGO)
+{
+    return primeiroCodigoLivre(CODIGO);
+}
+
+long long BUSCAR_PROXIMO_CODIGO_PRODUTO(long long EQP)
+{
+    // Held until the caller's unit of work ends: the product inserted with the code is
+    // committed before another workstation looks for the next one.
+    G_CONEXAO.bloquear(QStringLiteral("sis_produto.codigo"));
+    return primeiroCodigoLivre(EQP);
 }
 
 int BUSCAR_CODIGO_RESULTADO_REPARO(long long CODIGO_1, const QString& RESULTADO, long long CODIGO_2,

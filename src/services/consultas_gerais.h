@@ -6,9 +6,10 @@
 // repaired item; and the decimal and general values of the configuration tables.
 //
 // Most lookups open the shared connection of their logical database ("MERIDANO",
-// "MERIDANO_DOC", "CONFMRD") and close and release it before they return. Four work on the
+// "MERIDANO_DOC", "CONFMRD") and close and release it before they return. Five work on the
 // connection the caller holds open and leave it open: BUSCAR_PRAZO_PARCELA_FATURA,
-// BUSCAR_VALOR_CAMPO, VERIFICAR_REGISTRO_AUSENTE and VALIDAR_CODIGO_PRODUTO. Each builds its
+// BUSCAR_VALOR_CAMPO, VERIFICAR_REGISTRO_AUSENTE, VALIDAR_CODIGO_PRODUTO and
+// BUSCAR_PROXIMO_CODIGO_PRODUTO. Each builds its
 // statement in G_SQL and leaves it there; none shows a message. A missing row or a Null column
 // gives the answer written beside each lookup. Table and column names come from the calling
 // code (checked as identifiers); every key value is bound.
@@ -79,6 +80,12 @@ QString VERIFICAR_REGISTRO_AUSENTE(long long CODIGO, const QString& TABELA, cons
 // no service product (sis_produto, TC 'S') has as its CODIGO; the search goes on past the
 // block's end. Equipment 7 with 70000 to 70002 taken gives 70003.
 long long VALIDAR_CODIGO_PRODUTO(long long CODIGO);
+// The same, as the product register numbers a new service product: taken under the numbering
+// lock "sis_produto.codigo", held until the caller's unit of work ends, so that two
+// workstations never get one code. The caller inserts the product inside that unit. Codes
+// of one block run on into the next block past 9 999 (equipment 5 after 59999 takes 60000,
+// the first code of equipment 6).
+long long BUSCAR_PROXIMO_CODIGO_PRODUTO(long long EQP);
 
 // The result code (PRNF) of a repaired item, from its CCSP code (CODIGO_1), the situation
 // chosen for it (RESULTADO, compared exactly), its StDev code (CODIGO_2) and its CNOP code

@@ -155,6 +155,13 @@ QString FORMATAR_MINUTOS_HORAS(const QString& MINUTOS)
            QStringLiteral("%1").arg(total % 60, 2, 10, QChar('0'));
 }
 
+QStringList NOMES_MESES()
+{
+    QStringList r;
+    for (const char* m : MESES) r << QString::fromUtf8(m);
+    return r;
+}
+
 QString DESCREVER_MES(const QString& ANO_MES)
 {
     return QStringLiteral("01 ") + nomeMes(parte(ANO_MES, 6, 2)) + ' ' + parte(ANO_MES, 1, 4);

@@ -5,6 +5,7 @@
 #include "platform/decimal.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace services {
 
@@ -36,6 +37,9 @@ long long CALCULAR_MINUTOS_ENTRE(const QString& INICIO, const QString& FIM);
 // A duration held in minutes as hours and minutes: "135" gives "2:15", "1500" "25:00",
 // "5" "0:05". The number is read as CONVERTER_TEXTO_NUMERO reads it; seconds are dropped.
 QString FORMATAR_MINUTOS_HORAS(const QString& MINUTOS);
+
+// The names of the months in their order, "JANEIRO" to "DEZEMBRO".
+QStringList NOMES_MESES();
 
 // "yyyy/mm" -> "01 <month name> yyyy": "2025/03" gives "01 MARÇO 2025".
 QString DESCREVER_MES(const QString& ANO_MES);

@@ -65,12 +65,6 @@ bool recusarAviso(const QString& numero, const QString& texto)
     return false;
 }
 
-bool naoLocalizado()
-{
-    ui::mensagem(NAO_LOCALIZADO, ui::INFORMACAO, portoes::TITULO_AUSENCIA);
-    G_VER = QStringLiteral("VER");
-    return false;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The protocol record
@@ -421,13 +415,20 @@ QString resumoItens(long long rmr, std::initializer_list<long long> concluidos)
 
 }  // namespace
 
+bool AVISAR_RMR_NAO_LOCALIZADO()
+{
+    ui::mensagem(NAO_LOCALIZADO, ui::INFORMACAO, portoes::TITULO_AUSENCIA);
+    G_VER = QStringLiteral("VER");
+    return false;
+}
+
 bool VALIDAR_RMR_PROCESSO(const QString& PSE, long long RMR)
 {
     const long long limite = portoes::diasPrimeiraLinhaDerec(QStringLiteral("DIAS_RMR"));
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = CONSULTA_RMR;
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
-    if (rs.eof()) return naoLocalizado();
+    if (rs.eof()) return AVISAR_RMR_NAO_LOCALIZADO();
     const Rmr r = lerRmr(rs);
 
     const long long pse = codigo(PSE);
@@ -469,7 +470,7 @@ bool VALIDAR_RMR_ENVIO(const QString& PSE, long long nENVIO)
         "WHERE P.nENVIO = ? AND P.SIT_REG <> 'X' "
         "ORDER BY (R.SIT_REG = 'E') DESC, (L.SIT_REG = 'E') DESC, L.NR_FISCAL, (N.SIT_REG = 'E') DESC, N.NR_DF");
     const Recordset envio = G_CONEXAO.consultar(G_SQL, {nENVIO});
-    if (envio.eof()) return naoLocalizado();
+    if (envio.eof()) return AVISAR_RMR_NAO_LOCALIZADO();
 
     struct Passo {
         const char* destino;

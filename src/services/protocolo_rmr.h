@@ -19,6 +19,11 @@ bool VALIDAR_RMR_PROCESSO(const QString& PSE, long long RMR);
 // G_VER to "VER"; any other process code passes once the send exists.
 bool VALIDAR_RMR_ENVIO(const QString& PSE, long long nENVIO);
 
+// What both gates show for a number that names no protocol or sending ("PROTOCOLO RMR NÃO
+// LOCALIZADO"), with G_VER "VER"; for a typed number that is no number or does not fit a
+// protocol number. Answers false.
+bool AVISAR_RMR_NAO_LOCALIZADO();
+
 // "S" when every item of the protocol that is not reversed is finished (421, 999) /
 // processed by its sector (110, 200, 299, 300, 421, 999); an item without status counts as
 // either; "N" otherwise.

@@ -1,5 +1,6 @@
 #include "oficina.h"
 
+#include "oficina_produtos.h"
 #include "suporte.h"
 
 #include "core/sessao.h"
@@ -69,8 +70,7 @@ void carregar()
 
     executar("INSERT INTO CONFMRD_DEREC (DIAS_RMR, DIAS_RME, DIAS_RMX, DIAS_PRNF, cRSS, SIT_REG) "
              "VALUES ('2', '3', '2', '1', 1, 'E')");
-    executar("INSERT INTO ztr_protocolo_envio (IDtENVIO, TIPO_ENVIO, SIT_REG) VALUES (1, 'TRANSPORTADORA', 'E')");
-    executar("INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES (1, 'NORMAL', 'E')");
+    // the sending and delivery kinds are those of the receipt protocols (oficina_recepcao.cpp)
 
     // shipment protocols
     executar("INSERT INTO DEREC_RMX_IDTIPO (IDtRMX, TIPO_RMX) VALUES (1, 'FATURAMENTO'), (2, 'FATURAMENTO SERVICO'), "
@@ -116,9 +116,17 @@ void carregar()
     executar("INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S, SIT_REG) VALUES "
              "('56', 'RETORNO DE CONSERTO', '5916', '6916', 57, 'E'), ('57', 'OUTRAS SAIDAS', '5949', NULL, 0, 'E')");
 
+    carregarProdutos();
+    carregarRecepcao();
+    carregarCadastroProdutos();
+    carregarTelasServico();
+
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");
     sessao.USUARIO = QStringLiteral("TECNICO SETE");
+    sessao.CMS = QStringLiteral("11");
+    sessao.COMPUTADOR = QStringLiteral("ESTACAO01");
+    sessao.cCUMRD = QStringLiteral("0");
     sessao.cRSS = QStringLiteral("1");
     core::DEFINIR_SESSAO(sessao);
     carregarBancada();

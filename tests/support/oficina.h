@@ -95,4 +95,65 @@ protected:
     }
 };
 
+// --- receipt protocols (oficina_recepcao.cpp), loaded by carregar()
+//
+// Code tables of the protocol screen, protocol types 1 to 15 with their destination flags,
+// status texts, departments 4 (laboratory: sectors 21 "LAB NOTEBOOK", 22 "LAB DESKTOP"), 12
+// (stock: 7 "ESTOQUE"), 14 (quality control: 8 "CTRL QUALIDADE") and 15 (production control:
+// 51), users 1 "DEMO" (unrestricted), 2 (restricted, no release right) and 3 (restricted,
+// quality control's employee, no supervisor right), customer 300 "CLIENTE TESTE LTDA".
+// Products 5501 "PN-100" and 5503 "PN-300" of sector 21, 5502 "PN-200" of sector 22.
+// Protocols (DEREC_RMR):
+//   5001  type 1 at 49, 10/03/2024, three items at 49 (orders 5101, 5102 of 5501, 5103 of 5503),
+//         entry document 9001 of customer 300 with NF-e 1234 of 10/03/2024, transport, XML entry
+//   5002  type 1 at 49, 12/03/2024, two items in sectors 21 and 22 (orders 5201, 5202), entry
+//         document 9002 of customer 100 with NF-e 1235
+//   5003  type 1 at 35 and 5004 type 1 at 50 (never listed)
+//   5005 type 3, 5006 type 4, 5007 type 5 (purchase of stock type 1), 5008 type 8 (entry invoice
+//         of ten items), 5012 type 12 (goods return 1), each with a sending and its item
+//   5020  type 2 at 48, own-issue document 9020; 5021 type 2 at 48 without a fiscal link
+// Sendings (DEREC_RMR_POSICAO, numbered in this order):
+//   1 of 5001 at 200 (laboratory, sector 21, item 4)   2 of 5008 at 300 (production control)
+//   3 of 5005 at 299 (tool room)                        4 of 5007 at 421 (quality control)
+//   5 of 5006 at 110 (stock)                            6 of 5012 at 30 (refused)
+//   7 of 5001 at 200, cancelled ('X')
+// The screen's procedure for form 144 in module 11 is 97501 (procedimentoRmr switches it).
+inline constexpr long long RMR_LABORATORIO = 5001;
+inline constexpr long long RMR_DOIS_SETORES = 5002;
+inline constexpr long long RMR_STATUS_35 = 5003;
+inline constexpr long long RMR_STATUS_50 = 5004;
+inline constexpr long long RMR_PROPRIO = 5020;
+inline constexpr long long RMR_SEM_FISCAL = 5021;
+inline constexpr long long ENVIO_LABORATORIO = 1;
+inline constexpr long long ENVIO_CTRLP = 2;
+inline constexpr long long ENVIO_FERRAMENTARIA = 3;
+inline constexpr long long ENVIO_CTRLQ = 4;
+inline constexpr long long ENVIO_ESTOQUE = 5;
+inline constexpr long long ENVIO_RECUSADO = 6;
+inline constexpr long long ENVIO_CANCELADO = 7;
+
+void carregarRecepcao();
+// Makes PRC (97501 to 97506) the procedure the catalogue gives form 144 in module 11.
+void procedimentoRmr(long long PRC);
+
+// The service-product register (oficina_cadastro_produtos.cpp; part of carregar): the process catalogue
+// of form 75 (825 "IPS01-INCLUIR PRODUTO SERVIÇO", 826 "EPS01-MANUTENÇÃO PRODUTO SERVIÇO", 827
+// "CPS01-CONSULTAR PRODUTO SERVIÇO"), manufacturers N (1) and M (2) with a brand "ALFA" each
+// (N's 10 first, M's 20) and M's BETA (21, printers) and GAMA (22, no types); types NOTEBOOK 5
+// (classes PLACA 2, BATERIA 3), MONITOR 6 (no classes), IMPRESSORA 7 (class PLACA 1); models X1 of
+// both ALFAs, X2 of M's ALFA; schemes PADRAO 1, ESPECIAL 2; department 4 with sectors 1, 2; the
+// code tables with "09 – Serviços" and units "PECA/PRODUTO". Service products 50 ("50000",
+// PN-500) and 51 ("50001", value 1234.5, label "BATERIA" ×2, live PN-100 and retired PN-101),
+// stock part 52 ("50002").
+inline constexpr long long PRODUTO_CADASTRO = 50;
+inline constexpr long long PRODUTO_CADASTRO_2 = 51;
+void carregarCadastroProdutos();
+
+// The side screens of the service area (oficina_servico.cpp; part of carregar): the process
+// catalogue of forms 31 (procedures 16201 and 90330), 316, 298 ("COMISSAO", "PENDENCIA"), 450 (the six
+// "ES?-…" statistics processes) and 318 ("ANDAMENTO", "NOVO"); contracts in progress 7001
+// (every two months) and 7002 of customer 100, closed contract 7003 of customer 200; products
+// "D'AGUA" (no class) and "FILTRO" for the contract terms.
+void carregarTelasServico();
+
 }  // namespace oficina

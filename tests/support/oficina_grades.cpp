@@ -64,7 +64,7 @@ void carregarGrades()
     // shipment protocol 3101, linked to both notes
     executar("INSERT INTO derec_rmx_reldados (RMX, ITEM, SUBITEM, NR_NFE, DT_NFE, vNFe, IDpRnf, OS_ADECLI, OS_UTIL, "
              "CODPROD, PN_CLIENTE, QTDE, SIT_ITEM, SPS, SIT_REG) VALUES "
-             "(3101, 2, 1, 88, NULL, NULL, NULL, NULL, NULL, 10, 'PN-T1', 1, 'OK', 999, 'E'), "
+             "(3101, 2, 1, 88, NULL, NULL, NULL, NULL, NULL, 10, 'PN-T1', 1, 'OK', 998, 'E'), "
              "(3101, 1, 2, 77, '2026-12-16', 0, 12, 1002, NULL, 120, 'PN-G120-A', 1, 'OK', 600, 'E'), "
              "(3101, 1, 1, 77, '2023-03-15', 1234.5, 11, 1001, 1002, 120, 'PN-G120-A', 1, 'OK', 600, 'E')");
     executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, IDtRS, CRS, SIT_REG) VALUES "

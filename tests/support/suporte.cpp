@@ -3,6 +3,7 @@
 #include "core/ABERTURA.h"
 #include "core/conexao.h"
 #include "core/sessao.h"
+#include "platform/controles.h"
 #include "platform/controle_grade.h"
 #include "platform/cp1252.h"
 #include "platform/impressao.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -299,6 +301,33 @@ void AnfitriaoTeste::limpar()
     acoes_.clear();
 }
 
+void AnfitriaoMenusTeste::mostrar(Form& tela, ui::ItemMenu& menu)
+{
+    mostrados_.push_back(menu.objectName());
+    auto it = escolhas_.find(menu.objectName());
+    if (it == escolhas_.end()) return;
+    QAction* item = tela.controleComo<QAction>(it->second);
+    bool noMenu = false;
+    for (QAction* a = item; a && !noMenu;) {
+        if (!a->isVisible() || !a->isEnabled())
+            throw FalhaTeste("menu item " + it->second.toStdString() + " cannot be chosen");
+        QAction* pai = nullptr;
+        for (QObject* o : a->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o)) pai = m->menuAction();
+        noMenu = pai == &menu;
+        a = pai;
+    }
+    if (!noMenu) throw FalhaTeste("menu item " + it->second.toStdString() + " is not in " +
+                                  menu.objectName().toStdString());
+    item->trigger();
+}
+
+void AnfitriaoMenusTeste::limpar()
+{
+    mostrados_.clear();
+    escolhas_.clear();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void Teste::SetUp()
@@ -307,6 +336,8 @@ void Teste::SetUp()
     core::ENCERRAR_SESSAO();
     mensagens.limpar();
     telas.limpar();
+    menus.limpar();
+    ui::definirAnfitriaoMenus(&menus);
     programasIniciados.clear();
     ui::definirProvedorMensagens(&mensagens);
     ui::definirAnfitriao(&telas);
@@ -343,6 +374,7 @@ void Teste::TearDown()
     EXPECT_TRUE(mensagens.consumido()) << "expected message boxes were not shown";
     ui::definirProvedorMensagens(nullptr);
     ui::definirAnfitriao(nullptr);
+    ui::definirAnfitriaoMenus(nullptr);
     ui::definirRelatorErro(nullptr);
     impressao::Printer().reiniciar();
     impressao::definirImpressoraAtual({});
@@ -474,6 +506,34 @@ void sairDoCampo(Form& tela)
 {
     tela.moverFoco(nullptr);
     ui::relancarPendente();
+}
+
+void escolherAba(Form& tela, const QString& nome, int aba)
+{
+    auto* abas = tela.controleComo<ui::Abas>(nome);
+    alcancar(tela, nome, "choose a tab of");
+    try {
+        abas->clicarAba(aba);
+    } catch (const std::logic_error& e) {
+        throw FalhaTeste(e.what());
+    }
+    ui::relancarPendente();
+}
+
+void clicarFundo(Form& tela, int botao)
+{
+    // a point of the window that no control covers
+    for (int y = tela.height() - 2; y > 0; y -= 4)
+        for (int x = tela.width() - 2; x > 0; x -= 4) {
+            if (tela.childAt(x, y)) continue;
+            const Qt::MouseButton b = botao == 2 ? Qt::RightButton : botao == 4 ? Qt::MiddleButton : Qt::LeftButton;
+            QMouseEvent solto(QEvent::MouseButtonRelease, QPointF(x, y), tela.mapToGlobal(QPointF(x, y)), b,
+                              Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&tela, &solto);
+            ui::relancarPendente();
+            return;
+        }
+    throw FalhaTeste("no background left on " + tela.nomeTela().toStdString());
 }
 
 }  // namespace suporte

@@ -112,6 +112,21 @@ private:
     std::map<QString, std::function<void(Form&)>> acoes_;
 };
 
+// The pop-up menu host of the tests: records every pop-up menu shown and chooses the item the
+// test named for it (an item that is hidden, disabled or not in that menu fails the test); a
+// menu without a choice closes with nothing chosen.
+class AnfitriaoMenusTeste : public plataforma::ui::AnfitriaoMenus {
+public:
+    void mostrar(Form& tela, plataforma::ui::ItemMenu& menu) override;
+    void escolher(const QString& menu, const QString& item) { escolhas_[menu] = item; }
+    const std::vector<QString>& mostrados() const { return mostrados_; }
+    void limpar();
+
+private:
+    std::vector<QString> mostrados_;
+    std::map<QString, QString> escolhas_;
+};
+
 // Base fixture: a clean schema state for every test.
 class Teste : public ::testing::Test {
 protected:
@@ -120,6 +135,7 @@ protected:
 
     RoteiroMensagens mensagens;
     AnfitriaoTeste telas;
+    AnfitriaoMenusTeste menus;
     std::vector<QString> programasIniciados;
     // The printers (none installed until a test installs some) and the documents opened for
     // the user (PDFs, workbooks); `abrirDocumentos` false makes every open fail.
@@ -141,5 +157,9 @@ void escolher(Form& tela, const QString& combo, int indice);
 // A click on a cell of a grid (Row and Col become that cell unless it is fixed; Click runs).
 void clicarGrade(Form& tela, const QString& grade, int linha, int coluna);
 void sairDoCampo(Form& tela);
+// The user chooses a tab of a tab control (a hidden or disabled tab fails the test).
+void escolherAba(Form& tela, const QString& abas, int aba);
+// A mouse button released over the window's own background, off every control (1 left, 2 right).
+void clicarFundo(Form& tela, int botao);
 
 }  // namespace suporte

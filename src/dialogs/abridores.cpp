@@ -1,0 +1,128 @@
+#include "abridores.h"
+
+namespace dialogs {
+
+namespace {
+
+template <class Linha> const Linha* primeira(const std::vector<Linha>& tabela, const QString& chave,
+                                             QString Linha::*campo)
+{
+    for (const Linha& l : tabela)
+        if (l.*campo == chave) return &l;
+    return nullptr;
+}
+
+template <class Linha> const Linha* primeiraDoLado(const std::vector<Linha>& tabela, const QString& contexto,
+                                                   LadoParte lado)
+{
+    for (const Linha& l : tabela)
+        if (l.contexto == contexto && l.lado == lado) return &l;
+    return nullptr;
+}
+
+const QStringList PRODUTO = {"LBLCODIGO", "LBLCODPROD", "LBLPRODUTO", "LBLPNCLIENTE"};
+const QStringList PRODUTO_PARTN = {"LBLCODIGO", "LBLCODPROD", "LBLPRODUTO", "LBLPNCLIENTE", "LBLcPARTN"};
+const QStringList PARTE = {"CMBRAZAOSOCIAL", "LBLMATRIZ", "LBLRAZAOSOCIAL", "LBLCRS", "LBLCMZ"};
+
+}  // namespace
+
+const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
+{
+    using E = EstoqueDoAbridor;
+    static const std::vector<PreparoConsultaProduto> tabela = {
+        {"RELATORIO DEREC", "RELATORIOS DEREC", E::Manter, {}, true, false},
+        {"CADASTRO RELPNCLIFAMILIA", "CADASTRO RELPNFAMILIA", E::DoAbridor, {}, true, true},
+        {"RELATORIO CTRLEPF", "RELATORIO CTRLEPF", E::Fixo, "3", true, true},
+        {"CSTA CTRLEPF", "CSTA CTRLEPF", E::Fixo, "3", false, false},
+        {"CTRL EPF -ENVIO", "ENVIO-CTRLEPF", E::Manter, {}, true, true},
+    };
+    return tabela;
+}
+
+const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
+{
+    static const std::vector<EscritaProduto> tabela = {
+        {"RELATORIOS DEREC", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, {}},
+        {"CADASTRO RELPNFAMILIA", PRODUTO_PARTN,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BtSalvar", true}, {"FRAFAMILIA", true}},
+         "CARREGAR_FAMILIA"},
+        {"RELATORIO CTRLEPF", PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        {"ENVIO-CTRLEPF", PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+    };
+    return tabela;
+}
+
+const PreparoConsultaProduto* PREPARO_CONSULTA_PRODUTO(const QString& contexto)
+{
+    return primeira(PREPAROS_CONSULTA_PRODUTO(), contexto, &PreparoConsultaProduto::contexto);
+}
+
+const EscritaProduto* ESCRITA_CONSULTA_PRODUTO(const QString& operacao)
+{
+    return primeira(ESCRITAS_CONSULTA_PRODUTO(), operacao, &EscritaProduto::operacao);
+}
+
+const std::vector<PreparoFilial>& PREPAROS_FILIAL()
+{
+    using O = OpcaoMatrizFiliais;
+    constexpr auto C = LadoParte::Cliente;
+    static const std::vector<PreparoFilial> tabela = {
+        {"DETALHE DOC FISCAL", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"FATLOG-RMX-SERV", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Ocultar},
+        {"CTRL EPF -ENVIO", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"RELATORIO DEREC", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"DEREC-RME", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"RMR RECBTO", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"RELATORIO SERVIÇO", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"SUPERVISOR TECNICO", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"CADASTRO PARTN", C, "LBLCRS", "LBLRAZAOSOCIAL", "LBLIDtRS", O::Manter},
+    };
+    return tabela;
+}
+
+const std::vector<ConfirmacaoFilial>& CONFIRMACOES_FILIAL()
+{
+    constexpr auto C = LadoParte::Cliente;
+    static const std::vector<ConfirmacaoFilial> tabela = {
+        {"SUPERVISOR TECNICO", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        {"RELATORIO SERVIÇO", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        {"RELATORIO DEREC", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        {"DETALHE DOC FISCAL", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        {"RMR RECBTO", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        {"CTRL EPF -ENVIO", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        {"DEREC-RME", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        {"FATLOG-RMX-SERV", C, "LBLCRS", {}, "LBLRAZAOSOCIAL"},
+        {"CADASTRO PARTN", C, {}, {}, {}},
+    };
+    return tabela;
+}
+
+const std::vector<CancelamentoFilial>& CANCELAMENTOS_FILIAL()
+{
+    constexpr auto C = LadoParte::Cliente;
+    static const std::vector<CancelamentoFilial> tabela = {
+        {"FATLOG-RMX-SERV", C, PARTE},    {"RELATORIO DEREC", C, PARTE},   {"DEREC-RME", C, PARTE},
+        {"RMR RECBTO", C, PARTE},         {"RELATORIO SERVIÇO", C, PARTE}, {"SUPERVISOR TECNICO", C, PARTE},
+        {"DETALHE DOC FISCAL", C, PARTE}, {"CADASTRO PARTN", C, {}},
+    };
+    return tabela;
+}
+
+const PreparoFilial* PREPARO_FILIAL(const QString& contexto, LadoParte lado)
+{
+    return primeiraDoLado(PREPAROS_FILIAL(), contexto, lado);
+}
+
+const ConfirmacaoFilial* CONFIRMACAO_FILIAL(const QString& contexto, LadoParte lado)
+{
+    return primeiraDoLado(CONFIRMACOES_FILIAL(), contexto, lado);
+}
+
+const CancelamentoFilial* CANCELAMENTO_FILIAL(const QString& contexto, LadoParte lado)
+{
+    return primeiraDoLado(CANCELAMENTOS_FILIAL(), contexto, lado);
+}
+
+}  // namespace dialogs

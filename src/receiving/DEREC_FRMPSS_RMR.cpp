@@ -1,0 +1,614 @@
+#include "DEREC_FRMPSS_RMR.h"
+
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/interno.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+void legendar(QLabel* c, const char* t) { c->setText(QString::fromUtf8(t)); }
+void legendar(QAbstractButton* c, const char* t) { c->setText(QString::fromUtf8(t)); }
+void legendar(QGroupBox* c, const char* t) { c->setTitle(QString::fromUtf8(t)); }
+void legendar(QWidget*, const char*) {}
+
+}  // namespace
+
+template <class T> void DEREC_FRMPSS_RMR::tabela(QWidget* pai, std::initializer_list<Def<T>> defs)
+{
+    for (const Def<T>& d : defs) {
+        T* c = criar<T>(QString::fromLatin1(d.nome), d.x, d.y, d.w, d.h, pai);
+        if (d.legenda) legendar(c, d.legenda);
+        if (d.membro) *d.membro = c;
+    }
+}
+
+DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR() : Form("DEREC_FRMPSS_RMR")
+{
+    setWindowTitle(QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+    ligarEventos();
+}
+
+void DEREC_FRMPSS_RMR::criarControles()
+{
+    auto ocultos = [this](QWidget* pai, std::initializer_list<std::pair<Rotulo**, const char*>> defs) {
+        for (auto [membro, nome] : defs) *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), pai);
+    };
+
+    // --- top: process choice, number entry, status, help line
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 5800, 720, "SELECIONE A OPÇÃO"},
+                                     {&FRACONTROLE, "FRACONTROLE", 6000, 60, 2640, 720, ""},
+                                     {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8720, 60, 3160, 720,
+                                      "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
+    tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 120, 320, 900, 285}});
+    tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 280, 1440, 315}});
+    tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSPS, "LBLSPS", 120, 320, 600, 285},
+                                                  {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 285}});
+    LBLAJUDA->setWordWrap(true);
+
+    // --- hidden state
+    ocultos(this, {{&LBLCFS, "LBLCFS"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLCMER, "LBLCMER"},
+                   {&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLFORMULARIO, "LBLFORMULARIO"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"},
+                   {&LBLRMR, "LBLRMR"},
+                   {&LBLIDtRMR, "LBLIDtRMR"},
+                   {&LBLIDtPSS, "LBLIDtPSS"},
+                   {&LBLdPSS, "LBLdPSS"},
+                   {&LBLcDepto, "LBLcDepto"},
+                   {&LBLcSetor, "LBLcSetor"},
+                   {&LBLIDtENTREGA, "LBLIDtENTREGA"},
+                   {&LBLIDtENVIO, "LBLIDtENVIO"},
+                   {&LBLSIT_LDP, "LBLSIT_LDP"},
+                   {&LBLsRNCP, "LBLsRNCP"},
+                   {&LBLSIT_RNCP, "LBLSIT_RNCP"},
+                   {&LBLOS, "LBLOS"},
+                   {&LBLCCSP, "LBLCCSP"},
+                   {&LBLTE, "LBLTE"},
+                   {&LBLIDEstq, "LBLIDEstq"},
+                   {&LBLnDevMerc, "LBLnDevMerc"},
+                   {&LBLNR_FISCAL, "LBLNR_FISCAL"},
+                   {&LBLIDF_EM, "LBLIDF_EM"},
+                   {&LBLCRS, "LBLCRS"},
+                   {&LBLCMZ, "LBLCMZ"},
+                   {&LBLIDtRS, "LBLIDtRS"},
+                   {&LBLCTRL, "LBLCTRL"},
+                   {&LBLNRCTRL, "LBLNRCTRL"},
+                   {&LBLCODPROD, "LBLCODPROD"},
+                   {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                   {&LBLMATRIZ, "LBLMATRIZ"},
+                   {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"}});
+
+    // --- the tabs
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1160, 11760, 6960);
+    TABGERAL->criarAbas({"PreNota", "Dest/Emit", "Produto(s)", "Envio", "Destino", "Recusa", "Pesquisa",
+                         "Resultado", "RelEstoque", "DevMerc", "Estatistica"});
+    criarAbaPrenota(TABGERAL->pagina(0));
+    tabela<Moldura>(TABGERAL->pagina(1), {{&FRADESTINATARIO, "FRADESTINATARIO", 60, 60, 11520, 6300, ""}});
+    tabela<Moldura>(TABGERAL->pagina(2),
+                              {{&FRADADOSPRODUTO, "FRADADOSPRODUTO", 60, 60, 11520, 6300, "PRODUTOS DO PROTOCOLO"}});
+    tabela<Grade>(FRADADOSPRODUTO, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 720, 11280, 5040}});
+    tabela<Rotulo>(FRADADOSPRODUTO, {{&LBLMFILTROPNCLIENTE, "LBLMFILTROPNCLIENTE", 120, 320, 2000, 285, "FILTRAR PN CLIENTE .:"},
+                                               {&LBLQTDEITENS, "LBLQTDEITENS", 6600, 320, 1200, 285},
+                                               {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 7920, 320, 1200, 285},
+                                               {&LBLGRIDSEL, "LBLGRIDSEL", 4680, 320, 1000, 285, "Grid Sel"}});
+    LBLGRIDSEL->setBackColor(0xFFFFC0);
+    tabela<CaixaTexto>(FRADADOSPRODUTO, {{&TXTPARTNUMBER, "TXTPARTNUMBER", 2160, 280, 2400, 315}});
+    tabela<Botao>(FRADADOSPRODUTO, {{&BTDESMARCAR, "BTDESMARCAR", 9480, 240, 1800, 400, "Desmarcar Todos"}});
+    criarAbaEnvio(TABGERAL->pagina(3));
+    criarAbasLiberacao(TABGERAL->pagina(4), TABGERAL->pagina(5));
+    criarAbaPesquisa(TABGERAL->pagina(6));
+    tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, 11520, 6300, "RESULTADO"}});
+    tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, 11280, 5400}});
+    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5820, 5000, 285},
+                                            {&LBLQTDE_REG, "LBLQTDE_REG", 9600, 5820, 1200, 285}});
+    tabela<Moldura>(TABGERAL->pagina(8), {{&FRARELESTOQUE, "FRARELESTOQUE", 60, 60, 11520, 6300, "RELAÇÃO ESTOQUE"}});
+    tabela<Grade>(FRARELESTOQUE, {{&GRIDRELESTOQUE, "GRIDRELESTOQUE", 120, 300, 11280, 5400}});
+    tabela<Moldura>(TABGERAL->pagina(9),
+                              {{&FRADevMerc, "FRADevMerc", 60, 60, 11520, 6300, "DevMerc-DFR-Devolução de Documento Fiscal"}});
+    tabela<Grade>(FRADevMerc, {{&GRIDRELESTQ, "GRIDRELESTQ", 120, 3000, 11280, 3000}});
+    tabela<Moldura>(TABGERAL->pagina(10), {{&FRAESTATISTICA, "FRAESTATISTICA", 60, 60, 11520, 1200, ""},
+                                                     {&FRADADOS, "FRADADOS", 60, 1320, 11520, 5040, "PROTOCOLO RMR"}});
+    int topo = 300;
+    int n = 0;
+    for (const char* texto :
+         {"1-PROTOCOLO DE RECBIMENTO DE MERCADORIA FISCAL",
+          "2-DEREC -APOS O RECEBIMENTO FISCAL ENCAMINHA O PROTOCOLO AO DEPARTAMENTO ESPECIFICO DO PROCESSO",
+          "3-CTRLE DE PRODUÇÃO - RECEBE MERCADORIAS PARA A EMISSÃO DE PROCESSOS DE RESTRIÇÃO E CONTROLE DE PRODUÇÃO E "
+          "BACKUP",
+          "4-LABORATORIO-RECEBE MERCADORIA PARA A APLICAÇÃO DE MÃO DE OBRA TECNICA",
+          "5-CTRLE DE QUALIDADE - RECEBE MERCADORIAS PARA PROCESSO DE AUDITORIA",
+          "6-ESTOQUE -RECEBE MERCADORIA DE AQUISIÇÃO E RETORNO E DEVOLUÇÃO PARA A ARMAZENAGEM",
+          "7-FERRAMENTARIA -RECEBE MERCADORIAS PARA A APLICAÇÃO DE MÃO DE OBRA DE FERRAMENTARIA"}) {
+        auto* l = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(++n), 240, topo, 11040, 480, FRADADOS);
+        l->setText(QString::fromUtf8(texto));
+        l->setWordWrap(true);
+        topo += 600;
+    }
+
+    criarRotulosDados();
+
+    // --- buttons
+    tabela<Botao>(this, {{&BtConcluir, "BtConcluir", 120, 8220, 1100, 480, "Concluir"},
+                                   {&BTLIBERAR, "BTLIBERAR", 1260, 8220, 1100, 480, "&Liberar "},
+                                   {&BTRECUSAR, "BTRECUSAR", 2400, 8220, 1100, 480, "Recusar"},
+                                   {&BTESTORNAR, "BTESTORNAR", 3540, 8220, 1100, 480, "Estornar"},
+                                   {&BTREIMPRIMIR, "BTREIMPRIMIR", 4680, 8220, 1100, 480, "Reimprimir"},
+                                   {&BTIMPRIMIR, "BTIMPRIMIR", 4680, 8220, 1100, 480, "&Imprimir"},
+                                   {&BTIMPRELEST, "BTIMPRELEST", 5820, 8220, 1000, 480, "RELESTQ"},
+                                   {&BTPESQUISAR, "BTPESQUISAR", 6860, 8220, 1100, 480, "&Pesquisar"},
+                                   {&BTCSTAR_RMR, "BTCSTAR_RMR", 8000, 8220, 1300, 480, "Detalhar RMR"},
+                                   {&BTFECHAR, "BTFECHAR", 8000, 8220, 1300, 480, "Fechar Detalhe"},
+                                   {&BtAbortar, "BtAbortar", 9340, 8220, 800, 480, "ABORTAR"},
+                                   {&BTCANCELAR, "BTCANCELAR", 9340, 8220, 800, 480, "Cancelar"},
+                                   {&BTAJUDA, "BTAJUDA", 10180, 8220, 800, 480, "AJUDA"},
+                                   {&BTSAIR, "BTSAIR", 11020, 8220, 860, 480, "&Sair"}});
+
+    // --- the pop-up menu
+    MNU_RMR = menuSuspenso("MNU_RMR", "MNU_RMR");
+    MNU_ESTORNAR = menu("MNU_ESTORNAR", "ESTORNAR", MNU_RMR);
+    MNU_REIMPRIMIR = menu("MNU_REIMPRIMIR", "REIMPRIMIR", MNU_RMR);
+}
+
+void DEREC_FRMPSS_RMR::criarAbaPrenota(QWidget* pagina)
+{
+    TABPRENOTA = criar<Abas>("TABPRENOTA", 60, 60, 11520, 6360, pagina);
+    TABPRENOTA->criarAbas({"RMR", "RMERC", "Prenota Fiscal", "Nota Entrada", "Fiscal", "ArqLF", "Transporte"});
+    auto moldura = [this](Moldura*& m, const char* nome, QWidget* pai) {
+        m = criar<Moldura>(QString::fromLatin1(nome), 60, 60, 11280, 5760, pai);
+    };
+    moldura(FRAPRENOTA_RMR, "FRAPRENOTA_RMR", TABPRENOTA->pagina(0));
+    moldura(FRAPRENOTA_RMERC, "FRAPRENOTA_RMERC", TABPRENOTA->pagina(1));
+    GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 2400, 11040, 3200, FRAPRENOTA_RMERC);
+    moldura(FRAPRENOTA_PRENOTAFISCAL, "FRAPRENOTA_PRENOTAFISCAL", TABPRENOTA->pagina(2));
+    moldura(FRAPRENOTA_NFE, "FRAPRENOTA_NFE", TABPRENOTA->pagina(3));
+    TABFISCAL = criar<Abas>("TABFISCAL", 60, 60, 11280, 5760, TABPRENOTA->pagina(4));
+    TABFISCAL->criarAbas({"Entrada do Arquivo XML", "Registro NFe"});
+    FRAPRENOTA_ENTRADAXML = criar<Moldura>("FRAPRENOTA_ENTRADAXML", 60, 60, 11040, 5160, TABFISCAL->pagina(0));
+    FRAPRENOTA_REGNFE = criar<Moldura>("FRAPRENOTA_REGNFE", 60, 60, 11040, 5160, TABFISCAL->pagina(1));
+    moldura(FRAPRENOTA_ESCRITAFISCAL, "FRAPRENOTA_ESCRITAFISCAL", TABPRENOTA->pagina(5));
+    moldura(FRAPRENOTA_TRANSPORTE, "FRAPRENOTA_TRANSPORTE", TABPRENOTA->pagina(6));
+}
+
+void DEREC_FRMPSS_RMR::criarAbaEnvio(QWidget* pagina)
+{
+    tabela<Moldura>(pagina, {{&FRAENVIO, "FRAENVIO", 60, 60, 11520, 3000, "ENVIOS DO PROTOCOLO"},
+                             {&FRAENVIO_DETALHE, "FRAENVIO_DETALHE", 60, 3120, 11520, 3240,
+                              "ENVIO - OBSERVAÇÃO MAXIMO 255 CARACTERES"}});
+    tabela<Grade>(FRAENVIO, {{&GRIDPOSICAO, "GRIDPOSICAO", 120, 300, 11280, 2580}});
+    QWidget* f = FRAENVIO_DETALHE;
+    tabela<Rotulo>(f, {{nullptr, "LBLMENVIO", 120, 300, 1100, 285, "ENVIO Nr .:"},
+                       {&LBLnENVIO, "LBLnENVIO", 1260, 300, 1400, 285},
+                       {nullptr, "LBLMENVIADO", 2800, 300, 1400, 285, "ENVIADO POR .:"},
+                       {&LBLFC_DT_HR_ENVIO, "LBLFC_DT_HR_ENVIO", 4260, 300, 7000, 285},
+                       {nullptr, "LBLMDESTINO", 120, 720, 1700, 285, "DESTINO .:"},
+                       {nullptr, "LBLMDEPTO", 5640, 720, 1500, 285, "DEPARTAMENTO .:"},
+                       {nullptr, "LBLMSETOR_ENVIO", 120, 1140, 1700, 285, "SETOR .:"},
+                       {nullptr, "LBLMENTREGA", 5640, 1140, 1500, 285, "ENTREGA .:"},
+                       {nullptr, "LBLMTIPOENVIO", 120, 1560, 1700, 285, "TIPO ENVIO .:"},
+                       {nullptr, "LBLMOBSENVIO", 120, 1980, 1700, 285, "OBSERVAÇÃO .:"}});
+    tabela<Combo>(f, {{&CMBDESTINO_PSS, "CMBDESTINO_PSS", 1860, 680, 3600, 315},
+                      {&CMBNOME_DEPTO, "CMBNOME_DEPTO", 7200, 680, 4100, 315},
+                      {&CMBNOME_SETOR, "CMBNOME_SETOR", 1860, 1100, 3600, 315},
+                      {&CMBTIPO_ENTREGA, "CMBTIPO_ENTREGA", 7200, 1100, 4100, 315},
+                      {&CMBTIPO_ENVIO, "CMBTIPO_ENVIO", 1860, 1520, 3600, 315}});
+    tabela<CaixaTexto>(f, {{&TXTOBS_ENVIO, "TXTOBS_ENVIO", 1860, 1940, 9440, 900}});
+}
+
+void DEREC_FRMPSS_RMR::criarAbasLiberacao(QWidget* destino, QWidget* recusa)
+{
+    tabela<Moldura>(destino, {{&FRAPRENOTA_DESTINO, "FRAPRENOTA_DESTINO", 60, 60, 11520, 6300, "LIBERAÇÃO DO DESTINO"}});
+    tabela<Moldura>(FRAPRENOTA_DESTINO, {{&FRADADOS_RMX_RECUSA, "FRADADOS_RMX_RECUSA", 120, 1800, 11280, 1200}});
+    tabela<Rotulo>(FRAPRENOTA_DESTINO, {{nullptr, "LBLMPOSICAO_LDP", 120, 340, 1800, 285, "POSIÇÃO .:"},
+                                        {&LBLFC_DT_HR_EM_LDP, "LBLFC_DT_HR_EM_LDP", 6120, 340, 5200, 285},
+                                        {nullptr, "LBLMOBS_LDP", 120, 760, 1800, 285, "OBSERVAÇÃO .:"}});
+    tabela<Combo>(FRAPRENOTA_DESTINO, {{&CMBPOSICAO_LDP, "CMBPOSICAO_LDP", 1980, 300, 4000, 315}});
+    tabela<CaixaTexto>(FRAPRENOTA_DESTINO, {{&TXTOBS_LDP, "TXTOBS_LDP", 1980, 720, 9300, 900}});
+    tabela<Combo>(FRADADOS_RMX_RECUSA, {{&CMBMOTIVORECUSA, "CMBMOTIVORECUSA", 120, 300, 5000, 315}});
+    FRADADOS_RMX_RECUSA->hide();
+
+    tabela<Moldura>(recusa, {{&FRARECUSA, "FRARECUSA", 60, 60, 11520, 6300, "RECUSA"}});
+    tabela<Moldura>(FRARECUSA, {{&FRARECUSA_RECEBE, "FRARECUSA_RECEBE", 120, 300, 11280, 2400, "RECEBER PROTOCOLO RECUSADO"},
+                                {&FRARECUSA_NC, "FRARECUSA_NC", 120, 2820, 11280, 3300, "MOTIVO DA RECUSA"}});
+    tabela<Rotulo>(FRARECUSA_RECEBE, {{nullptr, "LBLMPOSICAO_RNCP", 120, 340, 1800, 285, "POSIÇÃO .:"},
+                                      {nullptr, "LBLMOBS_LRCNP", 120, 760, 1800, 285, "OBSERVAÇÃO .:"}});
+    tabela<Combo>(FRARECUSA_RECEBE, {{&CMBPOSICAO_PSS_RNCP, "CMBPOSICAO_PSS_RNCP", 1980, 300, 4000, 315}});
+    tabela<CaixaTexto>(FRARECUSA_RECEBE, {{&TXTOBS_LRCNP, "TXTOBS_LRCNP", 1980, 720, 9180, 900}});
+    tabela<Rotulo>(FRARECUSA_NC, {{nullptr, "LBLMRECUSA", 120, 340, 1800, 285, "MOTIVO .:"},
+                                  {&LBLFC_DT_HR_RNCP, "LBLFC_DT_HR_RNCP", 6120, 340, 5000, 285},
+                                  {nullptr, "LBLMOBS_RNCP", 120, 760, 1800, 285, "OBSERVAÇÃO .:"}});
+    tabela<Combo>(FRARECUSA_NC, {{&CMBRECUSA, "CMBRECUSA", 1980, 300, 4000, 315}});
+    tabela<CaixaTexto>(FRARECUSA_NC, {{&TXTOBS_RNCP, "TXTOBS_RNCP", 1980, 720, 9180, 900}});
+    for (CaixaTexto* obs : {TXTOBS_ENVIO, TXTOBS_LDP, TXTOBS_LRCNP, TXTOBS_RNCP}) obs->setMaxLength(255);
+}
+
+void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
+{
+    tabela<Moldura>(pagina, {{&FRAESTORNAR, "FRAESTORNAR", 60, 60, 11520, 1500, "ESTORNAR"},
+                             {&FRAPESQUISA, "FRAPESQUISA", 60, 60, 11520, 6300, "PESQUISA DETALHADA"}});
+    tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 300, 5000, 315}});
+    tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 5280, 300, 6000, 600}});
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1020, 8000, 315,
+                                    "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"}});
+
+    QWidget* p = FRAPESQUISA;
+    Moldura* busca = nullptr;
+    tabela<Moldura>(p, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 240, 5640, 1200, "RAZÃO SOCIAL"},
+                        {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 1440, 5640, 600},
+                        {&FRAPRODUTO, "FRAPRODUTO", 5880, 240, 5520, 1800, "PRODUTO"},
+                        {&FRAPRODUTO_SELECIONADO, "FRAPRODUTO_SELECIONADO", 5880, 240, 5520, 1800, "PRODUTO SELECIONADO"},
+                        {&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 2160, 5640, 900, "NOTA FISCAL DE ENTRADA"},
+                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 2160, 5640, 900}});
+    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 300, 1800, 315},
+                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2040, 300, 3480, 315}});
+    LBLRAZAOSOCIAL->setParent(FRARAZAOSOCIAL);
+    tabela<Opcao>(FRAPRODUTO, {{&OPTTIPO_SERVICO, "OPTTIPO_SERVICO", 120, 300, 1300, 285, "SERVIÇO"},
+                               {&OPTTIPO_COMERCIO, "OPTTIPO_COMERCIO", 1500, 300, 1300, 285, "COMERCIO"}});
+    tabela<Moldura>(FRAPRODUTO, {{&busca, "FRABUSCA", 120, 600, 5280, 500}});
+    tabela<Opcao>(busca, {{&OPTBUSCA_CODIGO, "OPTBUSCA_CODIGO", 60, 160, 1500, 285, "CODIGO"},
+                          {&OPTBUSCA_PNCLIENTE, "OPTBUSCA_PNCLIENTE", 1620, 160, 1700, 285, "PN CLIENTE"},
+                          {&OPTBUSCA_NOME, "OPTBUSCA_NOME", 3380, 160, 1500, 285, "NOME"}});
+    tabela<Rotulo>(FRAPRODUTO, {{&LBLMCSTPNPRODUTO, "LBLMCSTPNPRODUTO", 120, 1260, 1300, 285}});
+    tabela<CaixaTexto>(FRAPRODUTO, {{&TXTPNCLIENTE, "TXTPNCLIENTE", 1500, 1220, 3000, 315},
+                                    {&TXTCODPECA, "TXTCODPECA", 1500, 1220, 3000, 315}});
+    tabela<Botao>(FRAPRODUTO, {{&BTCSTPRODUTO, "BTCSTPRODUTO", 4620, 1200, 360, 360, "..."}});
+    tabela<Rotulo>(FRAPRODUTO_SELECIONADO, {{&LBLCODIGO, "LBLCODIGO", 120, 300, 2000, 285},
+                                            {&LBLPRODUTO, "LBLPRODUTO", 120, 660, 5200, 285},
+                                            {&LBLPNCLIENTE, "LBLPNCLIENTE", 120, 1020, 3000, 285}});
+    tabela<Botao>(FRAPRODUTO_SELECIONADO, {{&BTAPAGADOR, "BTAPAGADOR", 4800, 1200, 480, 400, "X"}});
+    tabela<Rotulo>(FRANOTAENTRADA, {{nullptr, "LBLMNR_NFE", 120, 380, 800, 285, "NR .:"},
+                                    {nullptr, "LBLMDT_NFE", 2900, 380, 900, 285, "DATA .:"}});
+    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 960, 340, 1800, 315}});
+    tabela<Mascara>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 3840, 340, 1500, 315}});
+
+    tabela<Rotulo>(p, {{nullptr, "LBLMTIPO_RMR", 5880, 2240, 1300, 285, "Tipo RMR .:"},
+                       {&LBLMSETOR, "LBLMSETOR", 5880, 2660, 1300, 285, "Setor .:"},
+                       {nullptr, "LBLMORDENAR", 120, 3260, 1300, 285, "Ordenar .:"},
+                       {nullptr, "LBLMFILTRO", 120, 3680, 1300, 285, "Filtro .:"},
+                       {&LBLMDATA, "LBLMDATA", 120, 4100, 1300, 285, "Data .:"},
+                       {&LBLMDATAINICIO, "LBLMDATAINICIO", 3120, 4100, 900, 285, "Inicio .:"},
+                       {&LBLMDATAFIM, "LBLMDATAFIM", 5700, 4100, 700, 285, "Fim .:"}});
+    tabela<Combo>(p, {{&CMBTIPO_RMR, "CMBTIPO_RMR", 7260, 2200, 4140, 315},
+                      {&CMBNOME_SETOR_CSTA, "CMBNOME_SETOR_CSTA", 7260, 2620, 4140, 315},
+                      {&CMBORDENAR, "CMBORDENAR", 1500, 3220, 3000, 315},
+                      {&CMBFILTRO, "CMBFILTRO", 1500, 3640, 2000, 315},
+                      {&CMBDATA, "CMBDATA", 3600, 3640, 1900, 315},
+                      {&CMBANO, "CMBANO", 5600, 3640, 1100, 315},
+                      {&CMBPB, "CMBPB", 6800, 3640, 1100, 315}});
+    tabela<Mascara>(p, {{&MSKDATA, "MSKDATA", 1500, 4060, 1500, 315},
+                        {&MSKDATAINICIO, "MSKDATAINICIO", 4080, 4060, 1500, 315},
+                        {&MSKDATAFIM, "MSKDATAFIM", 6480, 4060, 1500, 315}});
+    for (Mascara* data : {MSKDT_NFE, MSKDATAINICIO, MSKDATAFIM}) data->setMaskValue("##/##/####");
+}
+
+void DEREC_FRMPSS_RMR::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    CMBSEL->KeyPress = [this](int& k) { CMBSEL_KeyPress(k); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTSAIR->Click = [this] { BtSair_Click(); };
+    BTFECHAR->Click = [this] { BTFECHAR_Click(); };
+    BTAJUDA->Click = [] {};
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    MNU_ESTORNAR->Click = [this] { MNU_ESTORNAR_Click(); };
+    MNU_REIMPRIMIR->Click = [this] { MNU_REIMPRIMIR_Click(); };
+    CMBTIPO_RMR->Click = [this] { CMBTIPO_RMR_Click(); };
+    CMBNOME_SETOR_CSTA->Click = [this] { CMBNOME_SETOR_CSTA_Click(); };
+    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
+    CMBORDENAR->KeyPress = [this](int& k) { CMBORDENAR_KeyPress(k); };
+    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
+    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
+    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
+    CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
+    CMBDATA->Click = [this] { CMBDATA_Click(); };
+    OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
+    OPTBUSCA_PNCLIENTE->Click = [this] { OPTBUSCA_PNCLIENTE_Click(); };
+    CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
+    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
+    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
+    GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
+    BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
+    LBLGRIDSEL->Click = [this] { LBLGRIDSEL_Click(); };
+    LBLMFILTROPNCLIENTE->Click = [this] { LBLMFILTROPNCLIENTE_Click(); };
+    TXTPARTNUMBER->KeyPress = [this](int& k) { TXTPARTNUMBER_KeyPress(k); };
+    CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
+    CMBPOSICAO_PSS_RNCP->Click = [this] { CMBPOSICAO_PSS_RNCP_Click(); };
+    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
+    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
+    CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
+    BTCSTPRODUTO->Click = [this] { BTCSTPRODUTO_Click(); };
+}
+
+// The captions the display fills, on the frames of the protocol's tabs.
+void DEREC_FRMPSS_RMR::criarRotulosDados()
+{
+    // a column of "caption .:" and value pairs on a frame
+    auto coluna = [this](QWidget* pai, int x, std::initializer_list<std::pair<const char*, const char*>> pares) {
+        int y = 300;
+        for (auto [nome, legenda] : pares) {
+            if (legenda) criar<Rotulo>(QStringLiteral("LBLT_") + QString::fromLatin1(nome).mid(3), x, y, 1800, 285, pai)
+                             ->setText(QString::fromUtf8(legenda));
+            criar<Rotulo>(QString::fromLatin1(nome), x + 1860, y, 3600, 285, pai);
+            y += 360;
+        }
+    };
+    coluna(FRAPRENOTA_RMR, 120, {{"LBLTIPO_RMR", "TIPO RMR .:"}, {"LBLTIPO_PROTOCOLO", "PROTOCOLO .:"},
+                                 {"LBLFC_DT_HR_EM_RMR", "EMISSÃO .:"}});
+    coluna(FRAPRENOTA_RMERC, 120, {{"LBLIDtRMERC", "TIPO RMERC .:"}, {"LBLTIPO_RMERC", nullptr},
+                                   {"LBLSitRMERC", "SITUAÇÃO .:"}, {"LBLSITUACAO_RMERC", nullptr},
+                                   {"LBLDT_HR_EM_RMERC", "RECEBIMENTO .:"}});
+    coluna(FRAPRENOTA_PRENOTAFISCAL, 120, {{"LBLPRNF", "PRENOTA .:"}, {"LBLNOME_PRENOTA", nullptr},
+                                           {"LBLIDtPRNF", "TIPO PRENOTA .:"}, {"LBLTIPO_PRENOTA", nullptr},
+                                           {"LBLCNOP", "NAT. OPERAÇÃO .:"}, {"LBLNATUREZA_OPERACAO", nullptr}});
+    coluna(FRAPRENOTA_NFE, 120, {{"LBLNR_NFE", "NF-e .:"}, {"LBLDT_NFE", "DATA NF-e .:"}});
+    coluna(FRAPRENOTA_ENTRADAXML, 120, {{"LBLVNRXML", "ENTRADA XML .:"}, {"LBLFC_DT_HR_XML", "REGISTRO .:"}});
+    coluna(FRAPRENOTA_REGNFE, 120, {{"LBLDATA_EMISSAO", "EMISSÃO .:"}, {"LBLHORA_EMISSAO", "HORA .:"}});
+    coluna(FRAPRENOTA_ESCRITAFISCAL, 120, {{"LBLTpNf", "TIPO NF .:"}, {"LBLIDENTIFICAO_EMISSOR", "EMISSOR .:"},
+                                           {"LBLOFE", "OFE .:"}, {"LBLOPERACAO_ESPECIFICA", nullptr},
+                                           {"LBLIDtOFE", "TIPO OFE .:"}, {"LBLTIPO_OFE", nullptr},
+                                           {"LBLTLDF", "LIVRO .:"}, {"LBLLDF", nullptr},
+                                           {"LBLIDsitdf", "SITUAÇÃO .:"}, {"LBLSITUACAODOCFISCAL", nullptr}});
+    coluna(FRAPRENOTA_ESCRITAFISCAL, 5760, {{"LBLDT_LDF", "DATA LIVRO .:"}, {"LBLDT_VDF", "VALIDADE .:"},
+                                            {"LBLdSaiEnt", "ENTRADA .:"}, {"LBLhSaiEnt", "HORA .:"},
+                                            {"LBLIDmDF", "MODELO .:"}, {"LBLMDF", nullptr},
+                                            {"LBLMODELO_FISCAL", nullptr}});
+    coluna(FRAPRENOTA_TRANSPORTE, 120, {{"LBLIDtransp", "TRANSPORTE .:"}, {"LBLMODFRETE", "MODALIDADE .:"},
+                                        {"LBLMODALIDADE_FRETE", nullptr}, {"LBLcFRETE", "FRETE .:"},
+                                        {"LBLNOME_FRETE", nullptr}, {"LBLcTP", "TRANSPORTADORA .:"},
+                                        {"LBLTRANSPORTADORA", nullptr}});
+    coluna(FRADESTINATARIO, 120, {{"LBLTIPO_RS_EMIT", "EMITENTE .:"}, {"LBLEMITENTE", nullptr},
+                                  {"LBLTIPO_RS_Dest", "DESTINATARIO .:"}, {"LBLDESTINATARIO", nullptr}});
+    coluna(FRADevMerc, 120, {{"LBLIDeDevMerc", "ESPECIE .:"}, {"LBLESPECIE_DEVMERC", nullptr},
+                             {"LBLIDtDevMerc", "TIPO .:"}, {"LBLTIPO_DEVMERC", nullptr},
+                             {"LBLmDevMerc", "MOTIVO .:"}, {"LBLMOTIVO_DevMerc", nullptr}});
+    coluna(FRADevMerc, 5760, {{"LBLTP_DEV", "DEVOLUÇÃO .:"}, {"LBLTIPO_DEV", nullptr},
+                              {"LBLsEmbDevMerc", "EMBALAGEM .:"}, {"LBLSITUACAO_EMBDevMerc", nullptr},
+                              {"LBLaDevMerc", "AÇÃO .:"}, {"LBLACAO_DevMerc", nullptr},
+                              {"LBLNOME_ESTOQUE", "ESTOQUE .:"}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void DEREC_FRMPSS_RMR::Form_Load()
+{
+    trap("D-0144-00000", "Form_Load", [this] {
+        move(0, 0);
+        G_FORM_ATUAL = QStringLiteral("RMR RECBTO");
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        LBLPROCESSO->setText("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::INICIAR_TELA()
+{
+    trap("D-0144-00002", "INICIAR_TELA", [this] {
+        const QString processo = LBLPROCESSO->text();
+        if (processo == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (processo == QLatin1String("SEL") || processo == QLatin1String("SEL_DET")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
+{
+    trap("D-0144-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText("144");
+        if (G_CONTEXTO == QLatin1String("DETALHAR")) {
+            LBLPRC->setText("97901");
+            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(97901));
+        } else if (G_CONTEXTO == QLatin1String("CMER")) {
+            LBLPRC->setText("97599");
+            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(97599));
+        } else {
+            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()),
+                                                                                     core::SESSAO().cms()));
+            LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        }
+        if (LBLPRC->text().isEmpty()) return;
+        if (G_CONTEXTO == QLatin1String("CMER"))
+            services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLCMER, "PRC", *LBLPRC);
+        else
+            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
+    });
+}
+
+void DEREC_FRMPSS_RMR::LIMPAR_CAMPOS()
+{
+    trap("D-0144-00003", "LIMPAR_CAMPOS", [this] {
+        TXTNUMERO->clear();
+        LBLcSetor->clear();
+        TXTOBS_ENVIO->clear();
+        TXTOBS_RNCP->clear();
+        TXTNR_NFE->clear();
+        LBLCRS->clear();
+        LBLCMZ->clear();
+        LBLIDtRS->clear();
+        LBLIDtRMR->clear();
+    });
+}
+
+void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
+{
+    trap("D-0144-00004", "CARREGAR_COMBO", [this] {
+        const QString processo = LBLPROCESSO->text();
+        const QString pse = LBLPSE->text();
+        const QString prc = LBLPRC->text();
+        if (processo == QLatin1String("INFORMAR")) {
+            if (pse == QLatin1String("9236"))
+                services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
+            CMBTIPORAZAO->Clear();
+            for (const char* t : {"CLIENTE", "EMPRESA", "FORNECEDOR"}) CMBTIPORAZAO->AddItem(t);
+            CMBTIPORAZAO->setTextValue("CLIENTE");
+            CMBTIPORAZAO_Click();
+            CMBORDENAR->Clear();
+            for (const QString& t : {QStringLiteral("Rmr"), QStringLiteral("Data de Emissão"),
+                                     QStringLiteral("Data da NF Entrada"), QStringLiteral("Nr da NF Entrada"),
+                                     QStringLiteral("Razão Social"), QStringLiteral("Nr Protocolo")})
+                CMBORDENAR->AddItem(t);
+            CMBORDENAR->setTextValue("Nr Protocolo");
+            CMBFILTRO->Clear();
+            CMBFILTRO->AddItem(QStringLiteral("Data Emissão"));
+            CMBFILTRO->AddItem("Data NFE");
+            CMBFILTRO->setTextValue(QStringLiteral("Data Emissão"));
+            CMBFILTRO_Click();
+
+            // the protocol types that may go where the mode sends or releases
+            QString flag;
+            QString departamento;
+            if (prc == QLatin1String("97501")) {
+                static const std::map<QString, std::pair<const char*, const char*>> OPCOES{
+                    {"176", {"LABO", ""}},    {"177", {"ESTQ", ""}}, {"178", {"CTRLQ", "14"}},
+                    {"179", {"CTRLP", "15"}}, {"180", {"FERR", ""}}};
+                // 176 is compared as a number, the others as text
+                const auto o = OPCOES.find(services::interno::codigoDoTexto(pse) == 176 ? QStringLiteral("176") : pse);
+                if (o != OPCOES.end()) {
+                    flag = QLatin1String(o->second.first);
+                    departamento = QLatin1String(o->second.second);
+                }
+            } else {
+                static const std::map<QString, std::pair<const char*, const char*>> PROCEDIMENTOS{
+                    {"97502", {"CTRLP", ""}}, {"97503", {"ESTQ", ""}}, {"97504", {"CTRLQ", ""}},
+                    {"97505", {"LABO", "4"}}, {"97506", {"FERR", ""}}};
+                const auto p = PROCEDIMENTOS.find(prc);
+                if (p != PROCEDIMENTOS.end()) {
+                    flag = QLatin1String(p->second.first);
+                    departamento = QLatin1String(p->second.second);
+                }
+            }
+            if (!flag.isEmpty())
+                services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RMR, "derec_rmr_idtipo", "TIPO_RMR", flag, "S");
+            if (!departamento.isEmpty()) {
+                LBLcDepto->setText(departamento);
+                services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor",
+                                                       "NOME_SETOR", "cDepto", *LBLcDepto);
+            }
+        } else if (processo == QLatin1String("SEL")) {
+            const auto codigo = services::interno::codigoDoTexto(pse);
+            if (codigo == 176 || pse == QLatin1String("177") || pse == QLatin1String("178") ||
+                pse == QLatin1String("179") || pse == QLatin1String("180")) {
+                // only 179 locks the destination; a lock left by it does not outlive its sending
+                CMBDESTINO_PSS->setEnabled(true);
+                if (codigo == 176) {
+                    CMBDESTINO_PSS->Clear();
+                    for (const QString& t : {QStringLiteral("2-CONTROLE PRODUÇÃO"), QStringLiteral("10-LABORATORIO"),
+                                             QStringLiteral("11-FERRAMENTARIA")})
+                        CMBDESTINO_PSS->AddItem(t);
+                } else if (pse == QLatin1String("179")) {
+                    CMBDESTINO_PSS->setTextValue(QStringLiteral("2-CONTROLE PRODUÇÃO"));
+                    CMBDESTINO_PSS->setEnabled(false);
+                } else {
+                    services::CARREGAR_COMBO_TABELA(*CMBDESTINO_PSS, "ztr_protocolo_destino", "DESTINO_PSS");
+                }
+                services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA");
+                services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO");
+            } else if (pse == QLatin1String("182")) {
+                services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_PSS_RNCP, "ztr_protocolo_posicao_rnc", "POSICAO_PSS_RNCP");
+            } else if (codigo == 185 || pse == QLatin1String("186") || pse == QLatin1String("187") ||
+                       pse == QLatin1String("189") || pse == QLatin1String("190")) {
+                services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP");
+            }
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBSEL_Click()
+{
+    trap("D-0144-00009", "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        LBLPROCESSO->setText("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBSEL_KeyPress(int& KeyAscii)
+{
+    trap("D-0144-00011", "CMBSEL_KeyPress", [&] { KeyAscii = 0; });
+}
+
+void DEREC_FRMPSS_RMR::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void DEREC_FRMPSS_RMR::Form_MouseUp(int Button, int, int, int)
+{
+    if (Button == 2) PopupMenu(MNU_RMR);
+}
+
+void DEREC_FRMPSS_RMR::MNU_ESTORNAR_Click()
+{
+    trap("D-0144-00085", "MNU_ESTORNAR_Click", [this] {
+        G_CONTEXTO = QStringLiteral("CMER");
+        LBLCMER->setText("ESTORNAR");
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::MNU_REIMPRIMIR_Click()
+{
+    trap("D-0144-00086", "MNU_REIMPRIMIR_Click", [this] {
+        G_CONTEXTO = QStringLiteral("CMER");
+        LBLCMER->setText("REIMPRIMIR");
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::BTCANCELAR_Click()
+{
+    trap("D-0144-00101", "BTCancelar_Click ", [this] {
+        LBLPROCESSO->setText("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::BtSair_Click()
+{
+    trap("D-0144-00102", "BtSair_Click ", [this] { Unload(); });
+}
+
+void DEREC_FRMPSS_RMR::BTFECHAR_Click()
+{
+    trap("D-0144-00100", "BTFECHAR_Click", [this] {
+        LBLPROCESSO->setText("FECHAR");
+        INICIAR_TELA();
+    });
+}
+
+QString DEREC_FRMPSS_RMR::carimbo() const
+{
+    return core::SESSAO().USUARIO + QStringLiteral(" - ") + services::interno::hojeTexto() + QStringLiteral(" - ") +
+           sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+}  // namespace receiving

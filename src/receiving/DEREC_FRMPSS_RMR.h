@@ -1,0 +1,212 @@
+#pragma once
+// The receipt protocol screen (RMR): the receiving department sends a protocol's items to a
+// destination sector, the sector releases or refuses what it received, refused material is
+// taken back, and a step is reversed or its paper reprinted. One screen of many modes: the
+// procedure code (normal work, detail, maintenance), the option chosen and the action word
+// decide what it shows.
+//
+// The class is split by theme over several files:
+//   DEREC_FRMPSS_RMR.cpp           controls, start, identity, combos, keys and pop-up menu
+//   DEREC_FRMPSS_RMR_estados.cpp   what each action word and option shows, step preparation
+//   DEREC_FRMPSS_RMR_checagem.cpp  the checks of each step and the next status
+//   DEREC_FRMPSS_RMR_listas.cpp    protocol and sending lists, selection, search tab handlers
+//   DEREC_FRMPSS_RMR_dados.cpp     display of a protocol or sending, its items and history,
+//                                  destination and sector choices
+
+#include "listas_rmr.h"
+#include "status_rmr.h"
+
+#include "platform/controles.h"
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+namespace receiving {
+
+class DEREC_FRMPSS_RMR : public plataforma::ui::Form {
+    Q_OBJECT
+public:
+    DEREC_FRMPSS_RMR();
+
+    // frame
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void CMBSEL_Click();
+    void CMBSEL_KeyPress(int& KeyAscii);
+    void Form_KeyPress(int& KeyAscii) override;
+    void Form_MouseUp(int Button, int Shift, int X, int Y) override;
+    void MNU_ESTORNAR_Click();
+    void MNU_REIMPRIMIR_Click();
+    void BTCANCELAR_Click();
+    void BtSair_Click();
+    void BTFECHAR_Click();
+
+    // states
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+
+    // checks and next status
+    void CONSISTE();
+    void ATUALIZAR_STATUS_MERIDANO();
+
+    // lists and selection
+    void AJUSTAR_GRIDRMR();
+    void CARREGAR_GRIDRMR();
+    void AJUSTAR_GRIDENVIO_RMR();
+    void CARREGAR_GRIDENVIO_RMR();
+    void GRIDDADOS_Click();
+    void TXTNUMERO_KeyPress(int& KeyAscii);
+    void BTCSTAR_RMR_Click();
+    void CMBTIPO_RMR_Click();
+    void CMBNOME_SETOR_CSTA_Click();
+    void LBLMSETOR_Click();
+    void CMBORDENAR_KeyPress(int& KeyAscii);
+    void CMBORDENAR_Click();
+    void BTPESQUISAR_Click();
+    void IMPRESSAO();
+
+    // search tab
+    void ATUALIZAR_PESQUISA();
+    void CMBTIPORAZAO_Click();
+    void CMBRAZAOSOCIAL_Click();
+    void CMBFILTRO_Click();
+    void CMBDATA_Click();
+    void OPTTIPO_SERVICO_Click();
+    void OPTBUSCA_PNCLIENTE_Click();
+
+    // display, items, history, destination (DEREC_FRMPSS_RMR_dados.cpp)
+    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS_EMITDEST();
+    void MOSTRAR_DEVMERC();
+    void AJUSTAR_GRIDRELRMR();
+    void CARREGAR_GRIDRELRMR();
+    void GRIDRELDADOS_Click();
+    void BTDESMARCAR_Click();
+    void LBLGRIDSEL_Click();
+    void AJUSTAR_GRIDRMR_POSICAO();
+    void CARREGAR_GRIDRMR_POSICAO();
+    void AJUSTAR_GRIDLFPEDIDO();
+    void CARREGAR_GRIDLFPEDIDO();
+    void CMBDESTINO_PSS_Click();
+    void CMBNOME_DEPTO_Click();
+    void CMBNOME_SETOR_Click();
+    void VERIFICAR_RMR();
+    void CONSISTE_ACESSO();
+    // choices of a step (DEREC_FRMPSS_RMR_dados.cpp)
+    void LBLMFILTROPNCLIENTE_Click();
+    void TXTPARTNUMBER_KeyPress(int& KeyAscii);
+    void CMBRECUSA_Click();
+    void CMBPOSICAO_PSS_RNCP_Click();
+    void CMBPOSICAO_LDP_Click();
+    void CMBTIPO_ENTREGA_Click();
+    void CMBTIPO_ENVIO_Click();
+    void BTCSTPRODUTO_Click();
+    // filled by the receipt protocol reports
+    void CARREGAR_GRIDRELESTOQUE();
+    void RELATORIO_REL_RMR_ENVIO_SERV();
+
+    // the screen's numbers shared by its grids
+    long long QTDE_REGISTROS = 0;
+    long long QTDE_TOTAL = 0;
+    // repair position of the external-repair record of the order in LBLOS
+    int SREP_CTRLEPF = 0;
+    // registration kind of the party last shown as recipient or chosen in the search
+    long long TIPO_CADASTRO_RS = 0;
+    // the item sector check: the first item's sector and the verdict
+    QString SETOR_RMR;
+    QString SETOR_CONFERE;
+
+    using Rotulo = plataforma::ui::Rotulo;
+    using Combo = plataforma::ui::Combo;
+    using CaixaTexto = plataforma::ui::CaixaTexto;
+    using Mascara = plataforma::ui::MascaraEdicao;
+    using Botao = plataforma::ui::Botao;
+    using Moldura = plataforma::ui::Moldura;
+    using Grade = plataforma::ui::Grade;
+    using Abas = plataforma::ui::Abas;
+    using Opcao = plataforma::ui::Opcao;
+    using Marcador = plataforma::ui::Marcador;
+
+    // identity, action and status
+    Rotulo *LBLCFS, *LBLPRC, *LBLSELECAO, *LBLPSE, *LBLCMER, *LBLPROCESSO, *LBLFORMULARIO, *LBLAJUDA, *LBLSPS,
+        *LBLSPS_NEW, *LBLSTATUS_MERIDANO;
+    // keys and codes of the protocol or sending on screen
+    Rotulo *LBLRMR, *LBLnENVIO, *LBLIDtRMR, *LBLIDtPSS, *LBLdPSS, *LBLcDepto, *LBLcSetor, *LBLIDtENTREGA,
+        *LBLIDtENVIO, *LBLSIT_LDP, *LBLsRNCP, *LBLSIT_RNCP, *LBLOS, *LBLCCSP, *LBLTE, *LBLIDEstq, *LBLnDevMerc,
+        *LBLNR_FISCAL, *LBLIDF_EM, *LBLCRS, *LBLCMZ, *LBLIDtRS, *LBLCTRL, *LBLNRCTRL, *LBLFC_DT_HR_ENVIO,
+        *LBLFC_DT_HR_EM_LDP, *LBLFC_DT_HR_RNCP;
+    // search tab state
+    Rotulo *LBLMSELECAO, *LBLCODPROD, *LBLCODIGO, *LBLPRODUTO, *LBLPNCLIENTE, *LBLTIPOCST_RS, *LBLMATRIZ,
+        *LBLRAZAOSOCIAL, *LBLMSETOR, *LBLMCSTPNPRODUTO, *LBLMDATA, *LBLMDATAINICIO, *LBLMDATAFIM;
+    // lists and counters
+    Rotulo *LBLITENSELECIONADOS, *LBLQTDE_REG, *LBLQTDEITENS, *LBLQTDEITENS_SEL, *LBLGRIDSEL, *LBLMFILTROPNCLIENTE;
+
+    Moldura *FRAOPCAO, *FRACONTROLE, *FRASTATUS_MERIDANO;
+    Moldura *FRAPRENOTA_RMR, *FRAPRENOTA_RMERC, *FRAPRENOTA_PRENOTAFISCAL, *FRAPRENOTA_NFE, *FRAPRENOTA_ENTRADAXML,
+        *FRAPRENOTA_REGNFE, *FRAPRENOTA_ESCRITAFISCAL, *FRAPRENOTA_TRANSPORTE, *FRADESTINATARIO, *FRADADOSPRODUTO,
+        *FRAENVIO, *FRAENVIO_DETALHE, *FRAPRENOTA_DESTINO, *FRADADOS_RMX_RECUSA, *FRARECUSA, *FRARECUSA_RECEBE,
+        *FRARECUSA_NC, *FRAESTORNAR, *FRAPESQUISA, *FRARAZAOSOCIAL, *FRAMOSTRARRS, *FRAPRODUTO,
+        *FRAPRODUTO_SELECIONADO, *FRANOTAENTRADA, *FRANOTAENTRADA_SELECIONADA, *FRARESULTADO, *FRARELESTOQUE,
+        *FRADevMerc, *FRAESTATISTICA, *FRADADOS;
+
+    Combo *CMBSEL, *CMBDESTINO_PSS, *CMBNOME_DEPTO, *CMBNOME_SETOR, *CMBTIPO_ENTREGA, *CMBTIPO_ENVIO, *CMBPOSICAO_LDP,
+        *CMBMOTIVORECUSA, *CMBRECUSA, *CMBPOSICAO_PSS_RNCP, *CMBJUSTIFICATIVA, *CMBTIPORAZAO, *CMBRAZAOSOCIAL,
+        *CMBTIPO_RMR, *CMBNOME_SETOR_CSTA, *CMBORDENAR, *CMBFILTRO, *CMBDATA, *CMBANO, *CMBPB;
+    CaixaTexto *TXTNUMERO, *TXTOBS_ENVIO, *TXTOBS_LDP, *TXTOBS_RNCP, *TXTOBS_LRCNP, *TXTJUSTIFICATIVA, *TXTNR_NFE,
+        *TXTPNCLIENTE, *TXTCODPECA, *TXTPARTNUMBER;
+    Mascara *MSKDT_NFE, *MSKDATA, *MSKDATAINICIO, *MSKDATAFIM;
+    Opcao *OPTTIPO_SERVICO, *OPTTIPO_COMERCIO, *OPTBUSCA_CODIGO, *OPTBUSCA_PNCLIENTE, *OPTBUSCA_NOME;
+    Marcador* CHKESTORNO;
+    Botao *BtConcluir, *BtAbortar, *BTCANCELAR, *BTSAIR, *BTAJUDA, *BTLIBERAR, *BTRECUSAR, *BTESTORNAR, *BTREIMPRIMIR,
+        *BTIMPRIMIR, *BTPESQUISAR, *BTIMPRELEST, *BTCSTAR_RMR, *BTFECHAR, *BTDESMARCAR, *BTEMITENTE, *BTDESTINATARIO,
+        *BTTRANSPORTE, *BTCSTPRODUTO, *BTAPAGADOR;
+    Grade *GRIDDADOS, *GRIDRELDADOS, *GRIDPOSICAO, *GRIDRMERC, *GRIDRELESTOQUE, *GRIDRELESTQ;
+    Abas *TABGERAL, *TABPRENOTA, *TABFISCAL;
+    plataforma::ui::ItemMenu *MNU_RMR, *MNU_ESTORNAR, *MNU_REIMPRIMIR;
+
+private:
+    // One control of a frame's table: its member (or none), name, geometry in twips, caption.
+    template <class T> struct Def {
+        T** membro;
+        const char* nome;
+        int x, y, w, h;
+        const char* legenda = nullptr;
+    };
+    template <class T> void tabela(QWidget* pai, std::initializer_list<Def<T>> defs);
+    void criarControles();
+    void criarAbaPrenota(QWidget* pagina);
+    void criarAbaEnvio(QWidget* pagina);
+    void criarAbasLiberacao(QWidget* destino, QWidget* recusa);
+    void criarAbaPesquisa(QWidget* pagina);
+    void ligarEventos();
+
+    // the stamp of a step being prepared: user, today and now
+    QString carimbo() const;
+    // the protocol's tabs of a picked protocol: its pre-note, fiscal and transport tabs
+    void mostrarPrenota();
+    // the items of the protocol and, by its type, the stock relation and goods-return tabs
+    void mostrarItens(bool relacaoEstoque);
+    // shows a tab of TABGERAL with the frames named
+    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
+    // lays a grid out: header row, columns' headers, widths (twips) and alignments
+    struct ColunaGrade {
+        const char* titulo;
+        int largura;
+        int alinhamento;
+    };
+    void ajustarGrade(Grade& grade, std::initializer_list<ColunaGrade> colunas);
+    void preencherLista(const ListaRmr& lista);
+    void criarRotulosDados();
+    // colours the item rows by their mark while the colour switch is on
+    void colorirItens();
+    void contarMarcados();
+    // the send button, offered only to the sending options and to taking a refused one back
+    void oferecerConcluir();
+    // the search tab's filters as the lists read them
+    FiltroListaRmr filtroLista() const;
+};
+
+}  // namespace receiving

@@ -1,0 +1,140 @@
+// The checks of each step of the receipt protocol screen and its next status.
+
+#include "DEREC_FRMPSS_RMR.h"
+
+#include "services/combos.h"
+#include "services/portoes.h"
+#include "services/protocolo_rmr.h"
+
+#include "core/consultas.h"
+
+#include "platform/globais.h"
+
+#include <limits>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+// A typed protocol or sending number: a whole number that fits a protocol number.
+std::optional<long long> numeroDigitado(const QString& texto)
+{
+    const auto n = services::portoes::inteiroExato(texto);
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+void DEREC_FRMPSS_RMR::CONSISTE()
+{
+    trap("D-0144-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        const auto falhar = [this](int aba = -1, QWidget* foco = nullptr) {
+            if (aba >= 0) TABGERAL->setTab(aba);
+            if (foco) SetFocus(foco);
+            G_VER = QStringLiteral("VER");
+        };
+        const QString processo = LBLPROCESSO->text();
+
+        if (processo == QLatin1String("SEL")) {
+            if (TXTNUMERO->text().isEmpty()) return falhar();
+            const QString selecao = LBLMSELECAO->text();
+            if (selecao == QLatin1String("RMR")) {
+                LBLRMR->setText(TXTNUMERO->text());
+                const auto rmr = numeroDigitado(LBLRMR->text());
+                const bool passa = rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr)
+                                       : services::AVISAR_RMR_NAO_LOCALIZADO();
+                if (!passa) falhar();
+            } else if (selecao == QLatin1String("ENVIO")) {
+                LBLnENVIO->setText(TXTNUMERO->text());
+                const auto envio = numeroDigitado(LBLnENVIO->text());
+                const bool passa = envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio)
+                                         : services::AVISAR_RMR_NAO_LOCALIZADO();
+                if (!passa) return falhar();
+                LBLRMR->setText(QString::number(
+                    core::BUSCAR_CODIGO_POR_TEXTO(LBLnENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
+            }
+            return;
+        }
+
+        if (processo == QLatin1String("ENVIAR")) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLIDtRMR, "Tipo de RMR")) {
+                falhar(3);
+                return;
+            }
+            const struct {
+                Combo* combo;
+                Rotulo* codigo;
+                const char* campo;
+            } listas[] = {{CMBTIPO_ENTREGA, LBLIDtENTREGA, "Tipo de Entrega da Mercadoria"},
+                          {CMBTIPO_ENVIO, LBLIDtENVIO, "Tipo de Envio da Mercadoria"},
+                          {CMBDESTINO_PSS, LBLdPSS, "Destino do Protocolo"}};
+            for (const auto& l : listas)
+                if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*l.combo, *l.codigo, QString::fromUtf8(l.campo)))
+                    return falhar(3, l.combo);
+            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_SETOR, *LBLcSetor, "Qual o Setor Deseja Enviar")) {
+                CMBNOME_SETOR->setTextValue({});
+                CMBNOME_SETOR->setEnabled(true);
+                return falhar();
+            }
+            if (CMBNOME_SETOR->Text() == QLatin1String("TODOS")) {
+                mensagem(QStringLiteral("Informação Obrigatoria Ausente !!  Selecione Um Setor  !! não Foi Informado * "
+                                        "Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+                         EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+                return falhar(-1, CMBNOME_SETOR);
+            }
+            return;
+        }
+
+        if (processo == QLatin1String("LIBERAR RECUSA")) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPOSICAO_PSS_RNCP, *LBLSIT_RNCP, QStringLiteral("Posição do Recebimento"))) {
+                CMBPOSICAO_PSS_RNCP->setTextValue({});
+                LBLSIT_RNCP->clear();
+                return falhar();
+            }
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_LRCNP, QStringLiteral("Observação de Recusa"))) return falhar();
+            return;
+        }
+
+        if (processo == QLatin1String("LIBERAR")) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPOSICAO_LDP, *LBLSIT_LDP, QStringLiteral("Posição do Material")))
+                return falhar(2, CMBPOSICAO_LDP);
+            if (CMBPOSICAO_LDP->Text() != QStringLiteral("NÃO CONFORME")) return;
+            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBRECUSA, *LBLsRNCP, "Motivo da Recusa"))
+                return falhar(2, CMBRECUSA);
+            return;
+        }
+
+        if (processo == QLatin1String("RECUSAR")) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação do Material"))) return falhar(2);
+            if (CMBPOSICAO_LDP->Text() != QStringLiteral("NÃO CONFORME")) return;
+            if (services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBRECUSA, *LBLsRNCP, "Motivo da Recusa")) return;
+            mensagem(QStringLiteral("FAVOR INFORMAR O MOTIVO DA RECUSA DO RMR "), INFORMACAO,
+                     QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
+            return falhar(2, CMBRECUSA);
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("D-0144-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        EstadoStatusRmr e;
+        e.PRC = LBLPRC->text();
+        e.PROCESSO = LBLPROCESSO->text();
+        e.PSE = LBLPSE->text();
+        e.IDtRMR = LBLIDtRMR->text();
+        e.dPSS = LBLdPSS->text();
+        e.SIT_LDP = LBLSIT_LDP->text();
+        e.SIT_RNCP = LBLSIT_RNCP->text();
+        e.CCSP = LBLCCSP->text();
+        e.SREP_CTRLEPF = SREP_CTRLEPF;
+        if (const auto sps = PROXIMO_STATUS_RMR(e)) LBLSPS_NEW->setText(QString::number(*sps));
+    });
+}
+
+}  // namespace receiving

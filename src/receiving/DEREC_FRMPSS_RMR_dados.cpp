@@ -1,0 +1,523 @@
+// The display of a protocol or sending on the receipt protocol screen: its data, parties and
+// goods return, its items with their marks, its sending history and entry-invoice items, the
+// destination, department and sector of a new sending, the release permission, and the choices
+// of each step.
+
+#include "DEREC_FRMPSS_RMR.h"
+
+#include "exibicao_rmr.h"
+#include "itens_rmr.h"
+
+#include "services/combos.h"
+#include "services/interno.h"
+#include "services/protocolo_rmr.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+constexpr int ESQUERDA = 1;
+constexpr int CENTRO = 4;
+constexpr long long GRID_SEL_DESLIGADA = 0xFFFFC0;   // 192, 255, 255
+constexpr long long VERDE = 0xFF00;                   // 0, 255, 0
+constexpr long long VERMELHO_CLARO = 0xC0C0FF;        // 255, 192, 192
+const QString SIM = QStringLiteral("SIM");
+
+long long numero(const QString& texto)
+{
+    return services::interno::codigoDoTexto(texto).value_or(0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The protocol shown
+
+void DEREC_FRMPSS_RMR::MOSTRAR_DADOS()
+{
+    trap("Y-200-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLRMR->text().isEmpty()) return;
+        // nothing of the protocol shown before stays
+        for (const QString& controle : CONTROLES_DADOS_RMR()) definirLegenda(controle, {});
+        const bool envio = LBLMSELECAO->text() == QLatin1String("ENVIO");
+        const Legendas legendas = LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio,
+                                                envio && LBLPSE->text() == QLatin1String("182"));
+        for (const auto& [controle, legenda] : legendas) definirLegenda(controle, legenda);
+        MOSTRAR_DADOS_EMITDEST();
+        const QString tipo = LBLIDtRMR->text();
+        if (tipo == QLatin1String("5") || tipo == QLatin1String("8"))
+            LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
+        else if (tipo == QLatin1String("12"))
+            MOSTRAR_DEVMERC();
+    });
+}
+
+void DEREC_FRMPSS_RMR::MOSTRAR_DADOS_EMITDEST()
+{
+    trap("D-0157-00014", "MOSTRAR_DADOS_EMITDEST", [this] {
+        bool encontrado = true;
+        const Legendas legendas = LER_EMITENTE_DESTINATARIO(LBLIDtRS->text(), LBLCRS->text(), LBLIDF_EM->text(),
+                                                            core::SESSAO().EMPRESA, encontrado, TIPO_CADASTRO_RS);
+        if (!encontrado) {
+            mensagem(QStringLiteral("NAO HA DADOS NA TABELA !"));
+            return;
+        }
+        for (const auto& [controle, legenda] : legendas) definirLegenda(controle, legenda);
+    });
+}
+
+void DEREC_FRMPSS_RMR::MOSTRAR_DEVMERC()
+{
+    trap("E020050", "MOSTRAR_DEVMERC", [this] {
+        for (const auto& [controle, legenda] : LER_DEVMERC(numero(LBLRMR->text()))) definirLegenda(controle, legenda);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Items with their marks
+
+void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRELRMR()
+{
+    trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
+        const QString tipo = LBLIDtRMR->text();
+        const bool estoque = tipo == QLatin1String("5") || tipo == QLatin1String("8") || tipo == QLatin1String("12");
+        ajustarGrade(*GRIDRELDADOS, {{"ENVIO", 1000, CENTRO},
+                                     {"ITEM", 1000, ESQUERDA},
+                                     {"SUBITEM", 1000, ESQUERDA},
+                                     {estoque ? "IDPROD" : "OS", 1000, ESQUERDA},
+                                     {"CTRLI", 1000, ESQUERDA},
+                                     {"SERIE", 1500, ESQUERDA},
+                                     {"SETOR", 1000, ESQUERDA},
+                                     {"SIT ITEM", 1500, ESQUERDA},
+                                     {"PN CLIENTE", 1500, ESQUERDA},
+                                     {"CODIGO", 900, ESQUERDA},
+                                     {"DESCRICAO PRODUTO", 4000, ESQUERDA},
+                                     {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
+                                     {"SERIAL CLIENTE", 2000, ESQUERDA},
+                                     {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+    });
+}
+
+// Writes the rows of an item grid; the message when there is none.
+static void preencherItens(Grade& grade, const std::vector<QStringList>& linhas, long long& contador)
+{
+    if (linhas.empty()) {
+        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        return;
+    }
+    grade.setRows(1 + static_cast<int>(linhas.size()));
+    for (const QStringList& celulas : linhas) {
+        const int linha = static_cast<int>(++contador);
+        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
+    }
+    grade.setRow(1);
+}
+
+void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELRMR()
+{
+    trap("D-0144-00029", "CARREGAR_GRIDRELRMR", [this] {
+        AJUSTAR_GRIDRELRMR();
+        if (LBLRMR->text().isEmpty()) return;
+        QTDE_REGISTROS = 0;
+        FiltroItensRmr f;
+        f.PSE = LBLPSE->text();
+        f.PRC = LBLPRC->text();
+        f.IDtRMR = LBLIDtRMR->text();
+        f.RMR = LBLRMR->text();
+        f.nENVIO = LBLnENVIO->text();
+        f.dPSS = LBLdPSS->text();
+        f.cSetor = LBLcSetor->text();
+        f.nomeSetor = CMBNOME_SETOR->Text();
+        f.partNumber = TXTPARTNUMBER->text();
+        preencherItens(*GRIDRELDADOS, LISTAR_ITENS_RMR(f), QTDE_REGISTROS);
+        if (LBLMSELECAO->text() == QLatin1String("RMR")) colorirItens();
+        LBLQTDEITENS->setText(QString::number(QTDE_REGISTROS));
+        LBLQTDEITENS_SEL->setText(LBLQTDEITENS->text());
+    });
+}
+
+void DEREC_FRMPSS_RMR::colorirItens()
+{
+    if (LBLGRIDSEL->BackColor() != VERDE) return;
+    Grade& g = *GRIDRELDADOS;
+    const int linha = g.Row(), coluna = g.Col();
+    for (int l = g.FixedRows(); l < g.Rows(); ++l) {
+        const QString marca = g.TextMatrix(l, 0);
+        if (marca != SIM && !marca.isEmpty()) continue;   // a sending number keeps its colour
+        for (int c = 0; c < g.Cols(); ++c) {
+            g.setRow(l);
+            g.setCol(c);
+            g.setCellBackColor(marca == SIM ? VERDE : VERMELHO_CLARO);
+        }
+    }
+    g.setRow(linha);
+    g.setCol(coluna);
+}
+
+void DEREC_FRMPSS_RMR::contarMarcados()
+{
+    long long marcados = 0;
+    for (int l = GRIDRELDADOS->FixedRows(); l < GRIDRELDADOS->Rows(); ++l)
+        if (GRIDRELDADOS->TextMatrix(l, 0) == SIM) ++marcados;
+    LBLQTDEITENS_SEL->setText(QString::number(marcados));
+}
+
+void DEREC_FRMPSS_RMR::GRIDRELDADOS_Click()
+{
+    trap("D-0144-00013", "GRIDRELDADOS_Click", [this] {
+        // a click on the header row marks nothing
+        const int linha = GRIDRELDADOS->MouseRow();
+        if (linha < GRIDRELDADOS->FixedRows() || linha >= GRIDRELDADOS->Rows()) return;
+        GRIDRELDADOS->setTextMatrix(linha, 0, GRIDRELDADOS->TextMatrix(linha, 0) == SIM ? QString() : SIM);
+        contarMarcados();
+        colorirItens();
+    });
+}
+
+void DEREC_FRMPSS_RMR::BTDESMARCAR_Click()
+{
+    trap("D-0144-00031", "BTDESMARCAR_Click", [this] {
+        const bool marcar = BTDESMARCAR->text() == QLatin1String("Marcar Todos");
+        for (int l = GRIDRELDADOS->FixedRows(); l < GRIDRELDADOS->Rows(); ++l)
+            GRIDRELDADOS->setTextMatrix(l, 0, marcar ? SIM : QString());
+        BTDESMARCAR->setText(marcar ? QStringLiteral("Desmarcar Todos") : QStringLiteral("Marcar Todos"));
+        LBLQTDEITENS_SEL->setText(marcar ? LBLQTDEITENS->text() : QStringLiteral("0"));
+        colorirItens();
+    });
+}
+
+void DEREC_FRMPSS_RMR::LBLGRIDSEL_Click()
+{
+    trap("D-0144-00015", "LBLGRIDSEL_Click", [this] {
+        // the rows take their colours at the next click, mark or load
+        LBLGRIDSEL->setBackColor(LBLGRIDSEL->BackColor() == GRID_SEL_DESLIGADA ? VERDE : GRID_SEL_DESLIGADA);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sending history and entry-invoice items
+
+void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRMR_POSICAO()
+{
+    trap("D479031", "AJUSTAR_GRIDRMR_POSICAO", [this] {
+        ajustarGrade(*GRIDPOSICAO, {{"ENVIO", 800, CENTRO},
+                                    {"RMR", 800, ESQUERDA},
+                                    {"DESTINO/SETOR", 3000, ESQUERDA},
+                                    {"FUNCIONARIO DO ENVIO-DATA/HORA", 5000, ESQUERDA},
+                                    {"QTDE", 800, ESQUERDA},
+                                    {"TIPO ENTREGA", 2000, ESQUERDA},
+                                    {"FUNCIONARIO DA LIBERAÇÃO-DATA/HORA", 5000, ESQUERDA},
+                                    {"STATUS", 7000, ESQUERDA}});
+    });
+}
+
+void DEREC_FRMPSS_RMR::CARREGAR_GRIDRMR_POSICAO()
+{
+    trap("D479031", "CARREGAR_GRIDRMR_POSICAO ", [this] {
+        AJUSTAR_GRIDRMR_POSICAO();
+        if (LBLRMR->text().isEmpty()) return;
+        const auto linhas = LISTAR_ENVIOS_DO_RMR(numero(LBLRMR->text()));
+        GRIDPOSICAO->setRows(1 + static_cast<int>(linhas.size()));
+        int linha = 0;
+        for (const QStringList& celulas : linhas) {
+            ++linha;
+            for (int c = 0; c < celulas.size(); ++c) GRIDPOSICAO->setTextMatrix(linha, c, celulas[c]);
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR::AJUSTAR_GRIDLFPEDIDO()
+{
+    trap("D-0144-00081", "AJUSTAR_GRIDLFPEDIDO", [this] {
+        ajustarGrade(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
+                                     {"CODPROD", 800, ESQUERDA},
+                                     {"QTDE", 1000, ESQUERDA},
+                                     {"CODIGO", 900, ESQUERDA},
+                                     {"DESCRICAO PRODUTO", 6000, ESQUERDA},
+                                     {"PARTNUMBER", 2500, ESQUERDA}});
+    });
+}
+
+void DEREC_FRMPSS_RMR::CARREGAR_GRIDLFPEDIDO()
+{
+    // no trap of its own: its caller's reports a failure
+    AJUSTAR_GRIDLFPEDIDO();
+    if (LBLRMR->text().isEmpty()) return;
+    QTDE_REGISTROS = 0;
+    preencherItens(*GRIDRELDADOS, LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text())), QTDE_REGISTROS);
+    LBLQTDEITENS->setText(QString::number(QTDE_REGISTROS));
+    LBLQTDEITENS_SEL->setText(LBLQTDEITENS->text());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destination, department and sector of a new sending; release permission
+
+void DEREC_FRMPSS_RMR::oferecerConcluir()
+{
+    const QString pse = LBLPSE->text();
+    const auto codigo = services::interno::codigoDoTexto(pse);
+    if ((codigo && *codigo >= 176 && *codigo <= 180 && QString::number(*codigo) == pse) || pse == QLatin1String("182"))
+        BtConcluir->show();
+}
+
+void DEREC_FRMPSS_RMR::CMBDESTINO_PSS_Click()
+{
+    trap("D-0144-00040", "CMBDESTINO_PSS_Click", [this] {
+        if (CMBDESTINO_PSS->Text().isEmpty()) return;
+        CMBNOME_DEPTO->setEnabled(true);
+        CMBNOME_SETOR->setEnabled(true);
+        CMBNOME_DEPTO->setTextValue({});
+        LBLcDepto->clear();
+        CMBNOME_SETOR->setTextValue({});
+        LBLcSetor->clear();
+        LBLdPSS->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBDESTINO_PSS, "ztr_protocolo_destino", "DESTINO_PSS", "dPSS")));
+        const auto departamentos = [this] {
+            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "dPSS",
+                                                   *LBLdPSS);
+        };
+        const auto departamento = [this](const char* codigo) {
+            LBLcDepto->setText(codigo);
+            CMBNOME_DEPTO->setTextValue(
+                core::BUSCAR_TEXTO_POR_CODIGO(LBLcDepto, "sis_rs_empresa_diretoria_depto", "cDepto", "NOME_DEPTO"));
+            CMBNOME_DEPTO_Click();
+        };
+        const QString pse = LBLPSE->text();
+        if (numero(pse) == 176) {
+            departamentos();
+            if (LBLdPSS->text() == QLatin1String("10")) departamento("4");
+        } else if (pse == QLatin1String("177")) {
+            departamento("12");
+            CMBNOME_SETOR->setTextValue("ESTOQUE");
+            LBLcSetor->setText("7");
+        } else if (pse == QLatin1String("178")) {
+            if (LBLdPSS->text() == QLatin1String("4")) {
+                departamento("14");
+                LBLcSetor->setText("8");
+                CMBNOME_SETOR->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(
+                    LBLcSetor, "sis_rs_empresa_diretoria_depto_setor", "cSetor", "NOME_SETOR"));
+            }
+        } else if (pse == QLatin1String("179")) {
+            departamentos();
+            CMBNOME_DEPTO->setEnabled(false);
+            CMBNOME_DEPTO->setTextValue(QStringLiteral("CTRL PRODUÇÃO"));
+            CMBNOME_DEPTO_Click();
+        }
+        CMBNOME_SETOR->setEnabled(true);
+        oferecerConcluir();
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBNOME_DEPTO_Click()
+{
+    trap("D-0144-00040", "CMBNOME_DEPTO_Click", [this] {
+        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        CMBNOME_SETOR->setEnabled(true);
+        LBLcDepto->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto")));
+        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR",
+                                               "cDepto", *LBLcDepto);
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBNOME_SETOR_Click()
+{
+    trap("D-0144-00040", "CMBNOME_SETOR_Click", [this] {
+        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        LBLcSetor->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor")));
+        const long long pse = numero(LBLPSE->text());
+        if (pse == 176 || pse == 179 || CMBSEL->Text() == QLatin1String("CP01-CTRLP LIBERAR MATERIAL P/REPARO")) {
+            CARREGAR_GRIDRELRMR();
+            oferecerConcluir();
+            TABGERAL->setTab(2);
+        }
+        BTDESMARCAR->setText("Desmarcar Todos");
+        BTDESMARCAR->show();
+    });
+}
+
+void DEREC_FRMPSS_RMR::VERIFICAR_RMR()
+{
+    trap("D-0144-00442", "VERIFICAR_RMR", [this] {
+        const QString tipo = LBLIDtRMR->text();
+        const QString pse = LBLPSE->text();
+        if (numero(tipo) == 2 || tipo == QLatin1String("5")) {
+            CMBNOME_SETOR->setTextValue(QStringLiteral("CTRL QUALIDADE"));
+            CMBNOME_SETOR->setEnabled(false);
+            oferecerConcluir();
+            return;
+        }
+        if (tipo == QLatin1String("8")) {
+            if (numero(pse) == 177) {
+                CMBNOME_SETOR->setTextValue(QStringLiteral("ESTOQUE"));
+                CMBNOME_SETOR->setEnabled(false);
+            }
+            oferecerConcluir();
+            return;
+        }
+        // each check starts afresh: a protocol without a pending item has no sector
+        SETOR_RMR.clear();
+        SETOR_CONFERE.clear();
+        LBLcSetor->clear();
+        const SetorItens setor = VERIFICAR_SETOR_ITENS_RMR(numero(LBLRMR->text()), STATUS_ITEM_DO_ENVIO(pse, tipo));
+        SETOR_CONFERE = setor.veredito;
+        if (SETOR_CONFERE != SIM) {
+            LBLcSetor->clear();
+            BtConcluir->hide();
+            CMBNOME_SETOR->setEnabled(true);
+            return;
+        }
+        LBLcSetor->setText(setor.cSetor);
+        if (LBLdPSS->text() == QLatin1String("2")) return;
+        CMBNOME_SETOR->setTextValue(
+            core::BUSCAR_TEXTO_POR_CODIGO(LBLcSetor, "sis_rs_empresa_diretoria_depto_setor", "cSetor", "NOME_SETOR"));
+        CMBNOME_SETOR_Click();
+        CMBNOME_SETOR->setEnabled(CMBNOME_SETOR->Text().isEmpty());
+    });
+}
+
+void DEREC_FRMPSS_RMR::CONSISTE_ACESSO()
+{
+    trap("D-0144-00043", "CONSISTE_ACESSO", [this] {
+        G_VER.clear();
+        QString setor = LBLcSetor->text();
+        const QString recusa = VERIFICAR_ACESSO_LIBERACAO_RMR(core::SESSAO().cus(), CMBNOME_SETOR->Text(), setor);
+        LBLcSetor->setText(setor);
+        if (recusa.isEmpty()) return;
+        mensagem(recusa);
+        G_VER = QStringLiteral("VER");
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Choices of a step
+
+void DEREC_FRMPSS_RMR::LBLMFILTROPNCLIENTE_Click()
+{
+    trap("D-0144-00053", "LBLMFILTROPNCLIENTE_Click", [this] {
+        TXTPARTNUMBER->clear();
+        CARREGAR_GRIDRELRMR();
+    });
+}
+
+void DEREC_FRMPSS_RMR::TXTPARTNUMBER_KeyPress(int& KeyAscii)
+{
+    trap("D-0144-00053", "TXTPARTNUMBER_KeyPress", [&] {
+        if (KeyAscii == 13) CARREGAR_GRIDRELRMR();
+        else if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBRECUSA_Click()
+{
+    trap("Y-200-00207", "CMBRECUSA_Click", [this] {
+        if (CMBRECUSA->Text().isEmpty()) return;
+        LBLsRNCP->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA", "sRNCP")));
+        BTRECUSAR->show();
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBPOSICAO_PSS_RNCP_Click()
+{
+    trap("D-0144-00054", "CMBPOSICAO_PSS_RNCP_Click", [this] {
+        if (CMBPOSICAO_PSS_RNCP->Text().isEmpty()) return;
+        LBLSIT_RNCP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBPOSICAO_PSS_RNCP, "ztr_protocolo_posicao_rnc", "POSICAO_PSS_RNCP", "SIT_RNCP")));
+        oferecerConcluir();
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBPOSICAO_LDP_Click()
+{
+    trap("Y-200-00207", "CMBPOSICAO_LDP_Click", [this] {
+        if (CMBPOSICAO_LDP->Text().isEmpty()) return;
+        BtConcluir->hide();
+        LBLSIT_LDP->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP", "SIT_LDP")));
+        TABGERAL->setTabVisible(5, false);
+        FRARECUSA->hide();
+        FRARECUSA_RECEBE->hide();
+        if (LBLSIT_LDP->text() == QLatin1String("1")) {
+            BTLIBERAR->show();
+        } else if (LBLSIT_LDP->text() == QLatin1String("2")) {
+            mostrarAba(5, {FRARECUSA});
+            LBLFC_DT_HR_RNCP->setText(carimbo());
+            services::CARREGAR_COMBO_TABELA(*CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA");
+            TABGERAL->setTab(5);
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBTIPO_ENTREGA_Click()
+{
+    trap("D-0144-00084", "CMBTIPO_ENTREGA_Click", [this] {
+        if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
+        LBLIDtENTREGA->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA", "IDtENTREGA")));
+        if (LBLIDtRMR->text() == QLatin1String("12")) oferecerConcluir();
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBTIPO_ENVIO_Click()
+{
+    trap("D-0144-00084", "CMBTIPO_ENVIO_Click", [this] {
+        if (CMBTIPO_ENVIO->Text().isEmpty()) return;
+        LBLIDtENVIO->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO", "IDtENVIO")));
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBRAZAOSOCIAL_Click()
+{
+    trap("D-0144-00045", "CMBRAZAOSOCIAL_Click", [this] {
+        if (CMBRAZAOSOCIAL->Text().isEmpty()) return;
+        const ParteEscolhida parte = BUSCAR_PARTE_POR_NOME(CMBRAZAOSOCIAL->Text());
+        if (!parte.encontrada) return;
+        LBLCRS->setText(parte.CRS);
+        LBLIDtRS->setText(parte.IDtRS);
+        TIPO_CADASTRO_RS = numero(parte.IDcRS);
+        LBLCMZ->setText(parte.CMZ);
+        LBLMATRIZ->setText(parte.CMZ);
+        LBLRAZAOSOCIAL->setText(parte.RAZAO_SOCIAL);
+        if (TIPO_CADASTRO_RS == 3) {
+            // a headquarters with branches: the branch picker writes the branch back
+            G_CONTEXTO = LBLFORMULARIO->text();
+            Registro::telaPorNome("SIS_SUBFRMFILIAL").Show(true);
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR::BTCSTPRODUTO_Click()
+{
+    trap("D-0144-00052", "BTCSTPRODUTO_Click", [this] {
+        G_CONTEXTO = LBLFORMULARIO->text();
+        Form& consulta = Registro::telaPorNome("SIS_FRMACESSO_CSTPRODUTO");
+        consulta.definirLegenda("LBLPROCESSO", "INICIAR");
+        consulta.INICIAR_TELA();
+        consulta.Show(true);
+    });
+}
+
+// The stock relation of the protocol and the printed sending sheet belong to the receipt
+// protocol reports, which fill these two.
+void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELESTOQUE()
+{
+    trap("D-0144-00090", "CARREGAR_GRIDRELESTOQUE", [] {});
+}
+
+void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_SERV()
+{
+    trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV", [] {});
+}
+
+}  // namespace receiving

@@ -1,0 +1,221 @@
+// What the receipt protocol screen shows for each action word and option, and the preparation
+// of the step the user is about to take.
+
+#include "DEREC_FRMPSS_RMR.h"
+
+#include "services/interno.h"
+
+#include "core/consultas.h"
+
+namespace receiving {
+
+namespace {
+
+bool um(const QString& valor, std::initializer_list<const char*> lista)
+{
+    for (const char* v : lista)
+        if (valor == QLatin1String(v)) return true;
+    return false;
+}
+
+// The options that release a sending.
+bool liberacao(const QString& pse)
+{
+    return services::interno::codigoDoTexto(pse) == 185 || um(pse, {"186", "187", "189", "190"});
+}
+// The options that send a protocol to a destination: 176 to 180.
+bool envio(const QString& pse)
+{
+    return services::interno::codigoDoTexto(pse) == 176 || um(pse, {"177", "178", "179", "180"});
+}
+// The reprint options on a sending (9411 is handled as 9410).
+bool reimpressao(const QString& pse)
+{
+    return um(pse, {"9410", "9411"});
+}
+
+}  // namespace
+
+void DEREC_FRMPSS_RMR::MOSTRAR_BOTOES()
+{
+    trap("D-0144-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCANCELAR, BTSAIR, BtConcluir, BtAbortar, BTRECUSAR, BTLIBERAR, BTCSTAR_RMR, BTIMPRELEST,
+                         BTPESQUISAR, BTIMPRIMIR, BTESTORNAR, BTREIMPRIMIR, BTFECHAR})
+            b->hide();
+        BTDESMARCAR->show();
+        const QString processo = LBLPROCESSO->text();
+        if (processo == QLatin1String("INICIAR")) {
+            BTSAIR->show();
+            (LBLPRC->text() == QLatin1String("97901") ? BTFECHAR : BTCSTAR_RMR)->show();
+        } else if (processo == QLatin1String("SEL")) {
+            BTCANCELAR->show();
+            BTSAIR->show();
+            if (reimpressao(LBLPSE->text())) BTREIMPRIMIR->show();
+            else if (LBLPSE->text() == QLatin1String("181")) BTIMPRIMIR->show();
+        } else {
+            BTSAIR->show();
+            BTCANCELAR->show();
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
+{
+    TABGERAL->setTabVisible(aba, true);
+    for (QWidget* m : molduras) m->show();
+}
+
+void DEREC_FRMPSS_RMR::mostrarPrenota()
+{
+    mostrarAba(0, {});
+    TABPRENOTA->show();
+    for (int i = 0; i <= 4; ++i) TABPRENOTA->setTabVisible(i, true);
+    for (QWidget* m : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE}) m->show();
+    TABFISCAL->show();
+    TABFISCAL->setTabVisible(0, true);
+    FRAPRENOTA_ENTRADAXML->show();
+    if (LBLIDF_EM->text() == QLatin1String("0")) {
+        TABFISCAL->setTabVisible(1, true);
+        FRAPRENOTA_REGNFE->show();
+    }
+    TABPRENOTA->setTabVisible(5, true);
+    FRAPRENOTA_TRANSPORTE->show();
+    TABPRENOTA->setTab(0);
+}
+
+void DEREC_FRMPSS_RMR::mostrarItens(bool relacaoEstoque)
+{
+    const QString tipo = LBLIDtRMR->text();
+    if (tipo == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
+    else CARREGAR_GRIDRELRMR();
+    if (um(tipo, {"4", "5", "6", "8", "11", "12", "14", "15"})) {
+        mostrarAba(8, {FRARELESTOQUE});
+        if (relacaoEstoque) CARREGAR_GRIDRELESTOQUE();
+    }
+    if (tipo == QLatin1String("12")) mostrarAba(9, {FRADevMerc});
+}
+
+void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
+{
+    trap("D-0144-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+
+        // the reset: every tab and frame hidden, the number entry shown
+        FRAOPCAO->hide();
+        CMBSEL->setEnabled(true);
+        TABGERAL->show();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+        TABPRENOTA->hide();
+        for (int i = 0; i <= 5; ++i) TABPRENOTA->setTabVisible(i, false);
+        TABFISCAL->hide();
+        for (int i = 0; i <= 1; ++i) TABFISCAL->setTabVisible(i, false);
+        for (QWidget* m : std::initializer_list<QWidget*>{
+                 FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE, FRAPRENOTA_ENTRADAXML,
+                 FRAPRENOTA_REGNFE, FRAPRENOTA_TRANSPORTE, FRADESTINATARIO, FRADADOSPRODUTO, FRAENVIO_DETALHE,
+                 FRAPRENOTA_DESTINO, FRADADOS_RMX_RECUSA, FRARECUSA, FRAESTORNAR, FRAPESQUISA, FRARAZAOSOCIAL,
+                 FRAMOSTRARRS, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRANOTAENTRADA, FRANOTAENTRADA_SELECIONADA,
+                 FRARESULTADO, FRARELESTOQUE, FRADevMerc, FRAESTATISTICA, FRADADOS})
+            m->hide();
+        // a step shown read-only before leaves no frame locked for the next one
+        for (Moldura* m : {FRAENVIO_DETALHE, FRAPRENOTA_DESTINO, FRARECUSA}) m->setEnabled(true);
+        FRACONTROLE->show();
+
+        const QString processo = LBLPROCESSO->text();
+        const QString pse = LBLPSE->text();
+        int aba = -1;
+
+        if (processo == QLatin1String("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+            TABGERAL->setTabCaption(10, QStringLiteral("Informação"));
+            mostrarAba(10, {FRADADOS});
+            aba = 10;
+        } else if (processo == QLatin1String("INFORMAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral(
+                "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA "
+                "PESQUISA ,INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
+            mostrarAba(6, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
+            OPTTIPO_SERVICO_Click();
+            OPTBUSCA_PNCLIENTE_Click();
+            FRACONTROLE->show();
+            FRANOTAENTRADA->show();
+            TXTNUMERO->clear();
+            const bool porEnvio = liberacao(pse) || um(pse, {"182", "9401"}) || reimpressao(pse);
+            LBLMSELECAO->setText(porEnvio ? QStringLiteral("ENVIO") : QStringLiteral("RMR"));
+            for (Rotulo* r : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) r->clear();
+            TXTNUMERO->clear();
+            CMBRAZAOSOCIAL->setTextValue({});
+            if (LBLPRC->text() != QLatin1String("97901")) {
+                mostrarAba(7, {FRARESULTADO});
+                if (!porEnvio) CARREGAR_GRIDRMR();
+                else if (pse == QLatin1String("9401")) AJUSTAR_GRIDENVIO_RMR();
+                else CARREGAR_GRIDENVIO_RMR();
+            }
+            SetFocus(TXTNUMERO);
+            aba = 6;
+        } else if (processo == QLatin1String("SEL")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"));
+            mostrarPrenota();
+            mostrarAba(1, {FRADESTINATARIO});
+            mostrarAba(2, {FRADADOSPRODUTO});
+            mostrarAba(3, {FRAENVIO_DETALHE});
+
+            // the step: only the sending options prepare a new sending
+            if (pse == QLatin1String("182")) {
+                LBLPROCESSO->setText("LIBERAR RECUSA");
+                LBLFC_DT_HR_RNCP->setText(carimbo());
+            } else if ((liberacao(pse) && pse != QLatin1String("190")) || reimpressao(pse)) {
+                FRAENVIO_DETALHE->setEnabled(false);
+            } else if (envio(pse)) {
+                static const std::map<QString, const char*> DESTINOS{
+                    {"176", "10"}, {"177", "3"}, {"178", "4"}, {"179", "2"}, {"180", "11"}};
+                LBLdPSS->setText(QLatin1String(DESTINOS.at(services::interno::codigoDoTexto(pse) == 176 ? "176" : pse)));
+                CMBDESTINO_PSS->setTextValue(
+                    core::BUSCAR_TEXTO_POR_CODIGO(LBLdPSS, "ztr_protocolo_destino", "dPSS", "DESTINO_PSS"));
+                CMBDESTINO_PSS_Click();
+                LBLIDtENTREGA->setText("2");
+                CMBTIPO_ENTREGA->setTextValue("2-ELEVADOR");
+                LBLIDtENVIO->setText("1");
+                CMBTIPO_ENVIO->setTextValue("1-NORMAL");
+                LBLnENVIO->setText("NOVO");
+                LBLFC_DT_HR_ENVIO->setText(carimbo());
+                LBLPROCESSO->setText("ENVIAR");
+            }
+
+            // release and refusal
+            if (pse == QLatin1String("182")) {
+                mostrarAba(4, {FRAPRENOTA_DESTINO});
+                FRAPRENOTA_DESTINO->setEnabled(false);
+                mostrarAba(5, {FRARECUSA, FRARECUSA_RECEBE, FRARECUSA_NC});
+            } else if (liberacao(pse)) {
+                mostrarAba(4, {FRAPRENOTA_DESTINO});
+                LBLFC_DT_HR_EM_LDP->setText(carimbo());
+                LBLPROCESSO->setText("LIBERAR");
+            } else if (!LBLIDtRMR->text().isEmpty()) {
+                VERIFICAR_RMR();
+            }
+
+            mostrarItens(true);
+            aba = liberacao(pse) ? 4 : pse == QLatin1String("182") ? 5 : 3;
+        } else if (processo == QLatin1String("SEL_DET") || processo == QLatin1String("FECHAR")) {
+            FRASTATUS_MERIDANO->show();
+            mostrarPrenota();
+            TABFISCAL->setTab(0);
+            mostrarAba(1, {FRADESTINATARIO});
+            mostrarAba(2, {FRADADOSPRODUTO});
+            mostrarAba(3, {FRAENVIO});
+            CARREGAR_GRIDRMR_POSICAO();
+            // in consultation the stock relation stays empty for purchase type 2
+            mostrarItens(LBLTE->text() != QLatin1String("2"));
+            aba = processo == QLatin1String("FECHAR") ? 3 : 0;
+        }
+        if (aba >= 0) TABGERAL->setTab(aba);
+    });
+}
+
+}  // namespace receiving

@@ -1,0 +1,311 @@
+// The protocol and sending lists of the receipt protocol screen, the selection of one, and the
+// handlers of the search tab.
+
+#include "DEREC_FRMPSS_RMR.h"
+
+#include "services/combos.h"
+#include "services/razao_social.h"
+#include "services/relatorio.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+constexpr int ESQUERDA = 1;   // left, centred vertically
+constexpr int CENTRO = 4;     // centred
+}  // namespace
+
+void DEREC_FRMPSS_RMR::ajustarGrade(Grade& grade, std::initializer_list<ColunaGrade> colunas)
+{
+    QTDE_REGISTROS = 0;
+    QTDE_TOTAL = 0;
+    grade.hide();
+    grade.Clear();
+    grade.show();
+    grade.setCols(static_cast<int>(colunas.size()));
+    grade.setRows(1);
+    grade.setRow(0);
+    grade.setCol(0);
+    int c = 0;
+    for (const ColunaGrade& coluna : colunas) {
+        grade.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
+        grade.setColWidth(c, coluna.largura);
+        grade.setColAlignment(c, coluna.alinhamento);
+        ++c;
+    }
+}
+
+void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRMR()
+{
+    trap("D-0144-00027", "AJUSTAR_GRIDRMR", [this] {
+        ajustarGrade(*GRIDDADOS, {{"RMR", 1000, CENTRO},
+                                  {"DATA RCTO", 1000, ESQUERDA},
+                                  {"HR RCTO", 1000, ESQUERDA},
+                                  {"RAZAO SOCIAL", 4000, ESQUERDA},
+                                  {"NOTA FISCAL", 1200, ESQUERDA},
+                                  {"TIPO RMR", 4000, ESQUERDA},
+                                  {"ITENS", 800, ESQUERDA},
+                                  {"QTDE", 800, ESQUERDA},
+                                  {"TIPO RMERC", 4000, ESQUERDA},
+                                  {"FUNCIONARIO-DATA-HORA-EMISSAO", 3500, ESQUERDA},
+                                  {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+    });
+}
+
+void DEREC_FRMPSS_RMR::AJUSTAR_GRIDENVIO_RMR()
+{
+    trap("Y-200-00023", "AJUSTAR_GRIDENVIO_RMR", [this] {
+        ajustarGrade(*GRIDDADOS, {{"ENVIO", 1000, CENTRO},
+                                  {"RMR", 1000, ESQUERDA},
+                                  {"DT ENVIO", 1000, ESQUERDA},
+                                  {"HR ENVIO", 1000, ESQUERDA},
+                                  {"DESTINO/SETOR", 3000, ESQUERDA},
+                                  {"RAZAO SOCIAL", 5000, ESQUERDA},
+                                  {"NOTA FISCAL", 1200, ESQUERDA},
+                                  {"TIPO RMR", 3000, ESQUERDA},
+                                  {"ITENS", 900, ESQUERDA}});
+    });
+}
+
+FiltroListaRmr DEREC_FRMPSS_RMR::filtroLista() const
+{
+    FiltroListaRmr f;
+    f.PSE = LBLPSE->text();
+    f.IDtRMR = LBLIDtRMR->text();
+    f.cSetor = LBLcSetor->text();
+    f.IDtRS = LBLIDtRS->text();
+    f.CRS = LBLCRS->text();
+    f.CMZ = LBLCMZ->text();
+    f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
+    f.matrizFilial = LBLTIPOCST_RS->text() == QLatin1String("MATRIZ + FILIAL");
+    f.NR_NFE = TXTNR_NFE->text();
+    f.DT_NFE = MSKDT_NFE->Text();
+    f.CODPROD = LBLCODPROD->text();
+    f.filtroData = CMBFILTRO->Text();
+    f.tipoData = CMBDATA->Text();
+    f.data = MSKDATA->Text();
+    f.dataInicio = MSKDATAINICIO->Text();
+    f.dataFim = MSKDATAFIM->Text();
+    f.ordem = CMBORDENAR->Text();
+    return f;
+}
+
+void DEREC_FRMPSS_RMR::preencherLista(const ListaRmr& lista)
+{
+    if (lista.linhas.empty()) {
+        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        LBLITENSELECIONADOS->hide();
+        return;
+    }
+    GRIDDADOS->setRows(1 + static_cast<int>(lista.linhas.size()));
+    for (const QStringList& celulas : lista.linhas) {
+        ++QTDE_REGISTROS;
+        const int linha = static_cast<int>(QTDE_REGISTROS);
+        for (int c = 0; c < celulas.size() && c < GRIDDADOS->Cols(); ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
+    }
+    GRIDDADOS->setRow(1);
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(QTDE_REGISTROS) +
+                                 QStringLiteral(" Items"));
+    LBLITENSELECIONADOS->show();
+}
+
+void DEREC_FRMPSS_RMR::CARREGAR_GRIDRMR()
+{
+    trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
+        AJUSTAR_GRIDRMR();
+        preencherLista(LISTAR_PROTOCOLOS_RMR(filtroLista()));
+    });
+}
+
+void DEREC_FRMPSS_RMR::CARREGAR_GRIDENVIO_RMR()
+{
+    trap("Y-200-00022", "CARREGAR_GRIDENVIO_RMR", [this] {
+        AJUSTAR_GRIDENVIO_RMR();
+        const ListaRmr lista = LISTAR_ENVIOS_RMR(filtroLista());
+        preencherLista(lista);
+        if (lista.linhas.empty()) return;
+        QTDE_TOTAL = lista.total;
+        LBLQTDE_REG->setText(QString::number(QTDE_TOTAL));
+    });
+}
+
+void DEREC_FRMPSS_RMR::GRIDDADOS_Click()
+{
+    trap("D-0144-00012", "GRIDDADOS_Click", [this] {
+        // a click on the header row, before any option, or on a list without rows does nothing
+        const int linha = GRIDDADOS->MouseRow();
+        if (LBLPSE->text().isEmpty() || GRIDDADOS->Rows() <= GRIDDADOS->FixedRows() || linha < GRIDDADOS->FixedRows())
+            return;
+        GRIDDADOS->setRow(linha);
+        TXTNUMERO->setText(GRIDDADOS->TextMatrix(linha, 0));
+        LBLPROCESSO->setText("SEL");
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("D-0144-00015", "TXTNUMERO_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            LBLPROCESSO->setText("SEL");
+            CONSISTE();
+            if (G_VER == QLatin1String("VER")) return;
+            if (LBLPRC->text() == QLatin1String("97901")) LBLPROCESSO->setText("SEL_DET");
+            INICIAR_TELA();
+            return;
+        }
+        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        KeyAscii = 0;
+    });
+}
+
+void DEREC_FRMPSS_RMR::BTCSTAR_RMR_Click()
+{
+    trap("D-0144-00154", "BTCSTAR_RMR_Click", [this] {
+        G_CONTEXTO = QStringLiteral("DETALHAR");
+        LBLPROCESSO->setText("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBTIPO_RMR_Click()
+{
+    trap("D-0144-00023", "CMBTIPO_RMR_Click ", [this] {
+        if (CMBTIPO_RMR->Text().isEmpty()) return;
+        LBLIDtRMR->setText(
+            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_RMR, "DEREC_RMR_IDTIPO", "TIPO_RMR", "IDtRMR")));
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBNOME_SETOR_CSTA_Click()
+{
+    trap("D-0144-00040", "CMBNOME_SETOR_CSTA_Click", [this] {
+        if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
+        LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor")));
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::LBLMSETOR_Click()
+{
+    trap("D-0144-00040", "LBLMSETOR_Click", [this] {
+        CMBNOME_SETOR_CSTA->setTextValue({});
+        LBLcSetor->clear();
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBORDENAR_KeyPress(int& KeyAscii)
+{
+    trap("D-0144-00003", "CMBORDENAR_KeyPress", [&] { KeyAscii = 0; });
+}
+
+void DEREC_FRMPSS_RMR::CMBORDENAR_Click()
+{
+    // the sending list reads the order when it loads
+    trap("D-0144-00039", "CMBORDENAR_Click", [] {});
+}
+
+void DEREC_FRMPSS_RMR::BTPESQUISAR_Click()
+{
+    trap("D-0144-00051", "BTPESQUISAR_Click", [this] {
+        if (LBLMSELECAO->text() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
+        else CARREGAR_GRIDRMR();
+        TABGERAL->setTab(6);
+        BTPESQUISAR->hide();
+    });
+}
+
+void DEREC_FRMPSS_RMR::IMPRESSAO()
+{
+    trap("D-0144-00032", "IMPRESSAO", [this] {
+        // the workstation's report printer, when it has one, prints the sheet
+        const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd());
+        if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
+        RELATORIO_REL_RMR_ENVIO_SERV();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search tab
+
+void DEREC_FRMPSS_RMR::ATUALIZAR_PESQUISA()
+{
+    trap("D-0144-00093", "ATUALIZAR_PESQUISA", [this] { BTPESQUISAR->show(); });
+}
+
+void DEREC_FRMPSS_RMR::CMBTIPORAZAO_Click()
+{
+    trap("D-0144-00046", "CMBTIPORAZAO_Click", [this] {
+        if (CMBTIPORAZAO->Text().isEmpty()) return;
+        LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
+        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBFILTRO_Click()
+{
+    trap("D-0144-00047", "CMBFILTRO_Click", [this] {
+        if (CMBFILTRO->Text().isEmpty()) return;
+        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLMDATA, LBLMDATAINICIO,
+                                                          LBLMDATAFIM})
+            w->hide();
+        CMBDATA->Clear();
+        for (const char* t : {"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}) CMBDATA->AddItem(t);
+    });
+}
+
+void DEREC_FRMPSS_RMR::CMBDATA_Click()
+{
+    trap("D-0144-00048", "CMBDATA_Click", [this] {
+        const QString tipo = CMBDATA->Text();
+        if (tipo.isEmpty()) return;
+        static const std::map<QString, const char*> MASCARAS{{"DIA/MES/ANO", "##/##/####"}, {"MES/ANO", "##/####"},
+                                                             {"ANO", "####"},               {"DIA", "##"},
+                                                             {"DIA/ANO", "##/####"},        {"DIA/MES", "##/##"}};
+        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLMDATA, LBLMDATAINICIO,
+                                                          LBLMDATAFIM})
+            w->hide();
+        if (tipo == QLatin1String("PERIODO")) {
+            MSKDATAINICIO->setMaskValue("##/##/####");
+            MSKDATAFIM->setMaskValue("##/##/####");
+            for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, LBLMDATAINICIO, LBLMDATAFIM})
+                w->show();
+        } else if (const auto m = MASCARAS.find(tipo); m != MASCARAS.end()) {
+            MSKDATA->setMaskValue(QLatin1String(m->second));
+            MSKDATA->show();
+            LBLMDATA->show();
+        }
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMPSS_RMR::OPTTIPO_SERVICO_Click()
+{
+    trap("D-0144-00049", "OPTTIPO_SERVICO_Click", [this] {
+        OPTTIPO_SERVICO->setValue(true);
+        FRAPRODUTO->setTitle("PRODUTO");
+    });
+}
+
+void DEREC_FRMPSS_RMR::OPTBUSCA_PNCLIENTE_Click()
+{
+    trap("D-0144-00050", "OPTBUSCA_PNCLIENTE_Click", [this] {
+        OPTBUSCA_PNCLIENTE->setValue(true);
+        LBLMCSTPNPRODUTO->setText("PN CLIENTE");
+        TXTCODPECA->hide();
+        TXTPNCLIENTE->show();
+        SetFocus(TXTPNCLIENTE);
+    });
+}
+
+}  // namespace receiving

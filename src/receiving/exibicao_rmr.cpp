@@ -1,0 +1,306 @@
+#include "exibicao_rmr.h"
+
+#include "services/interno.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/texto.h"
+
+namespace receiving {
+
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+
+QString data(const Valor& v)
+{
+    return TEXTO_DATA(v);
+}
+QString hora(const Valor& v)
+{
+    return TEXTO_HORA(v);
+}
+
+// A code and its text: the code's caption (or `nulo` when the code is Null, and then the text
+// empty too), the text's caption.
+void par(Legendas& l, const Recordset& rs, const char* codigo, const char* rotuloCodigo, const char* texto,
+         const char* rotuloTexto, const QString& nulo = {})
+{
+    const Valor& c = rs[codigo];
+    l[rotuloCodigo] = c.ehNulo() ? nulo : c.texto();
+    l[rotuloTexto] = c.ehNulo() ? QString() : rs[texto].texto();
+}
+
+const QString CONSULTA_ENVIO = QStringLiteral(
+    "A.nENVIO, A.IDtENTREGA, A.IDtENVIO, A.dPSS, A.cSetor, A.CF_EVP, A.DT_EVP, A.HR_EVP, A.OBS_EVP, A.SIT_LDP, "
+    "A.OBS_LDP, A.sRNCP, A.CF_RNCP, A.DT_RNCP, A.HR_RNCP, A.OBS_RNCP, A.SPS, TE.TIPO_ENTREGA, TV.TIPO_ENVIO, "
+    "DS.DESTINO_PSS, S.NOME_SETOR, S.cDepto, DP.NOME_DEPTO, PL.POSICAO_LDP, MR.RECUSA, UE.NOME AS NOME_ERMR, "
+    "UR.NOME AS NOME_RNCP, ");
+const QString JUNCOES_ENVIO = QStringLiteral(
+    "LEFT JOIN ztr_protocolo_envio_tipoentrega TE ON TE.IDtENTREGA = A.IDtENTREGA "
+    "LEFT JOIN ztr_protocolo_envio TV ON TV.IDtENVIO = A.IDtENVIO "
+    "LEFT JOIN ztr_protocolo_destino DS ON DS.dPSS = A.dPSS "
+    "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = A.cSetor "
+    "LEFT JOIN sis_rs_empresa_diretoria_depto DP ON DP.cDepto = S.cDepto "
+    "LEFT JOIN ztr_protocolo_destino_posicao PL ON PL.SIT_LDP = A.SIT_LDP "
+    "LEFT JOIN ztr_protocolo_motivo_recusa MR ON MR.sRNCP = A.sRNCP "
+    "LEFT JOIN sis_srs_usuario UE ON UE.CUS = A.CF_EVP "
+    "LEFT JOIN sis_srs_usuario UR ON UR.CUS = A.CF_RNCP ");
+
+}  // namespace
+
+QString TEXTO_DATA(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString TEXTO_HORA(const Valor& v)
+{
+    if (v.ehNulo()) return {};
+    const QTime t = v.hora();
+    return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : v.texto();
+}
+
+QString LEGENDA_NOME_DATA_HORA(const Valor& nome, const Valor& d, const Valor& h, const QString& separador)
+{
+    if (nome.ehNulo()) return {};
+    if (d.ehNulo()) return nome.texto();
+    if (h.ehNulo()) return nome.texto() + separador + data(d);
+    return nome.texto() + separador + data(d) + separador + hora(h);
+}
+
+const QStringList& CONTROLES_DADOS_RMR()
+{
+    static const QStringList controles{
+        // protocol and goods receipt
+        "LBLIDtRMR", "LBLTIPO_RMR", "LBLIDtPSS", "LBLTIPO_PROTOCOLO", "LBLQTDEITENS", "LBLFC_DT_HR_EM_RMR", "LBLSPS",
+        "LBLSTATUS_MERIDANO", "LBLIDtRMERC", "LBLTIPO_RMERC", "LBLSitRMERC", "LBLSITUACAO_RMERC", "LBLDT_HR_EM_RMERC",
+        // pre-note, nature of operation, transport, NF-e, XML entry
+        "LBLNR_FISCAL", "LBLPRNF", "LBLNOME_PRENOTA", "LBLIDtPRNF", "LBLTIPO_PRENOTA", "LBLCNOP",
+        "LBLNATUREZA_OPERACAO", "LBLIDtransp", "LBLMODFRETE", "LBLMODALIDADE_FRETE", "LBLcFRETE", "LBLNOME_FRETE",
+        "LBLcTP", "LBLTRANSPORTADORA", "LBLNR_NFE", "LBLDT_NFE", "LBLVNRXML", "LBLFC_DT_HR_XML",
+        // fiscal book fields and the party
+        "LBLTpNf", "LBLIDF_EM", "LBLIDENTIFICAO_EMISSOR", "LBLOFE", "LBLOPERACAO_ESPECIFICA", "LBLTLDF", "LBLLDF",
+        "LBLIDtOFE", "LBLTIPO_OFE", "LBLIDsitdf", "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF",
+        "LBLDATA_EMISSAO", "LBLHORA_EMISSAO", "LBLdSaiEnt", "LBLhSaiEnt", "LBLIDmDF", "LBLMDF", "LBLMODELO_FISCAL",
+        "LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLTE",
+        // issuer and recipient, goods return
+        "LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", "LBLnDevMerc", "LBLIDeDevMerc",
+        "LBLESPECIE_DEVMERC", "LBLIDtDevMerc", "LBLTIPO_DEVMERC", "LBLmDevMerc", "LBLMOTIVO_DevMerc", "LBLTP_DEV",
+        "LBLTIPO_DEV", "LBLsEmbDevMerc", "LBLSITUACAO_EMBDevMerc", "LBLaDevMerc", "LBLACAO_DevMerc", "LBLNOME_ESTOQUE"};
+    return controles;
+}
+
+Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // the issuer code of the protocol's live entry document, the lowest number first
+    G_SQL = QStringLiteral("SELECT F.IDF_EM FROM FISCAL_ARQLF F INNER JOIN FISCAL_ARQLF_ARQENTRADA E ON "
+                           "E.NR_FISCAL = F.NR_FISCAL WHERE F.SIT_REG = 'E' AND E.RMR = ? ORDER BY F.NR_FISCAL LIMIT 1");
+    const Recordset emissor = G_CONEXAO.consultar(G_SQL, {RMR});
+    QString idfEm;
+    if (!emissor.eof()) idfEm = emissor["IDF_EM"].ehNulo() ? QStringLiteral("99") : emissor["IDF_EM"].texto();
+    const bool proprio = idfEm == QLatin1String("0");
+
+    G_SQL = QStringLiteral("SELECT ") + (envio ? CONSULTA_ENVIO : QStringLiteral("D.SPS, ")) +
+            QStringLiteral(
+                "D.RMR, D.IDtRMR, D.IDtPSS, D.IDtRMERC, D.SitRMERC, D.QTD_Itens, D.DT_EDF, D.HR_EDF, D.DT_EM, D.HR_EM, "
+                "T.TIPO_RMR, M.TIPO_RMERC, MS.SITUACAO_RMERC, PT.TIPO_PROTOCOLO, UC.NOME AS NOME_CUS, X.VNRXML, "
+                "X.DT_EM AS DT_XML, X.HR_EM AS HR_XML, UX.NOME AS NOME_XML, E.NR_FISCAL, F.PRNF, F.IDtPRNF, F.CNOP, "
+                "F.tpNF, F.IDF_EM, F.OFE, F.TLDF, F.IDsitDF, F.DT_LDF, F.DT_VDF, F.dSaiEnt, F.hSaiEnt, F.IDmDF, F.IDtRS, "
+                "F.CRS, F.CMZ, PN.NOME_PRENOTA, PTP.TIPO_PRENOTA, NO.NATUREZA_OPERACAO, IE.IDENTIFICAO_EMISSOR, "
+                "MD.mDF, MD.MODELO_FISCAL, SD.SITUACAO AS SIT_DOC, O.OPERACAO_ESPECIFICA, O.IDtOFE, OT.TIPO_OFE, "
+                "LD.LDF, TR.IDTransp, TR.ModFrete, TR.cFrete, TR.cTP, MF.MODALIDADE_FRETE, FR.NOME_FRETE, "
+                "TP.RAZAO_SOCIAL AS TRANSPORTADORA, Z.STATUS, ") +
+            (proprio ? QStringLiteral("N.DT_EM AS DT_NFe, N.HR_EM AS HR_NFe ")
+                     : QStringLiteral("N.NR_DF, N.DT_DF ")) +
+            (envio ? QStringLiteral("FROM DEREC_RMR_POSICAO A ") + JUNCOES_ENVIO +
+                         QStringLiteral("LEFT JOIN DEREC_RMR D ON D.RMR = A.RMR ")
+                   : QStringLiteral("FROM DEREC_RMR D ")) +
+            QStringLiteral(
+                "LEFT JOIN DEREC_RMR_IDTIPO T ON T.IDtRMR = D.IDtRMR "
+                "LEFT JOIN derec_rmerc_idtipo M ON M.IDtRMERC = D.IDtRMERC "
+                "LEFT JOIN derec_rmerc_sit MS ON MS.SitRMERC = D.SitRMERC "
+                "LEFT JOIN ztr_protocolo_idtipo PT ON PT.IDtPSS = D.IDtPSS "
+                "LEFT JOIN sis_srs_usuario UC ON UC.CUS = D.CUS "
+                "LEFT JOIN FISCAL_ARQXML_ENTRADA X ON X.RMR = D.RMR "
+                "LEFT JOIN sis_srs_usuario UX ON UX.CUS = X.CUS "
+                "LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = D.RMR "
+                "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL "
+                "LEFT JOIN ztr_prenota PN ON PN.PRNF = F.PRNF "
+                "LEFT JOIN ztr_prenota_idtipo PTP ON PTP.IDtPRNF = F.IDtPRNF "
+                "LEFT JOIN fiscalztr_natoperacao NO ON NO.CNOP = F.CNOP "
+                "LEFT JOIN fiscalztr_idf_em IE ON IE.IDF_EM = F.IDF_EM "
+                "LEFT JOIN FISCALZTR_MODELODOCFISCAL MD ON MD.IDmDF = F.IDmDF "
+                "LEFT JOIN fiscalztr_sitdf SD ON SD.IDsitDF = F.IDsitDF "
+                "LEFT JOIN FISCALZTR_OFE O ON O.OFE = F.OFE "
+                "LEFT JOIN fiscalztr_ofe_idtipo OT ON OT.IDtOFE = O.IDtOFE "
+                "LEFT JOIN fiscalztr_tldf LD ON LD.TLDF = F.TLDF ") +
+            (proprio ? QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = E.NR_FISCAL ")
+                     : QStringLiteral("LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL ")) +
+            QStringLiteral(
+                "LEFT JOIN FISCAL_ARQLF_TRANSP TR ON TR.NR_FISCAL = F.NR_FISCAL "
+                "LEFT JOIN sis_transporte_modfrete MF ON MF.ModFrete = TR.ModFrete "
+                "LEFT JOIN sis_transporte_frete FR ON FR.cFrete = TR.cFrete "
+                "LEFT JOIN sis_rs_transportadora TP ON TP.cRS = TR.cTP ") +
+            (envio ? QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.nENVIO = ? AND A.SIT_REG = 'E' ")
+                   : QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = D.SPS WHERE D.RMR = ? AND D.SIT_REG = 'E' ")) +
+            // the live entry document first, then the lowest number; the first XML entry
+            QStringLiteral("ORDER BY (F.SIT_REG = 'E') DESC, E.NR_FISCAL, X.VNRXML, TR.IDTransp, N.NR_FISCAL LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {envio ? Valor(nENVIO) : Valor(RMR)});
+    Legendas l;
+    l["LBLIDF_EM"] = idfEm;
+    if (rs.eof()) return l;
+
+    l["LBLRMR"] = rs["RMR"].texto();
+    par(l, rs, "IDtRMR", "LBLIDtRMR", "TIPO_RMR", "LBLTIPO_RMR", QStringLiteral("0"));
+    par(l, rs, "IDtPSS", "LBLIDtPSS", "TIPO_PROTOCOLO", "LBLTIPO_PROTOCOLO", QStringLiteral("0"));
+    if (!rs["QTD_Itens"].ehNulo()) l["LBLQTDEITENS"] = rs["QTD_Itens"].texto();
+    l["LBLFC_DT_HR_EM_RMR"] = LEGENDA_NOME_DATA_HORA(rs["NOME_CUS"], rs["DT_EM"], rs["HR_EM"], QStringLiteral(" - "));
+    par(l, rs, "SPS", "LBLSPS", "STATUS", "LBLSTATUS_MERIDANO", QStringLiteral("0"));
+
+    par(l, rs, "IDtRMERC", "LBLIDtRMERC", "TIPO_RMERC", "LBLTIPO_RMERC", QStringLiteral("0"));
+    par(l, rs, "SitRMERC", "LBLSitRMERC", "SITUACAO_RMERC", "LBLSITUACAO_RMERC", QStringLiteral("0"));
+    // the goods receipt's date and time; nothing without a date
+    if (!rs["DT_EDF"].ehNulo())
+        l["LBLDT_HR_EM_RMERC"] =
+            data(rs["DT_EDF"]) + (rs["HR_EDF"].ehNulo() ? QString() : QStringLiteral(" - ") + hora(rs["HR_EDF"]));
+
+    l["LBLNR_FISCAL"] = rs["NR_FISCAL"].texto();
+    par(l, rs, "PRNF", "LBLPRNF", "NOME_PRENOTA", "LBLNOME_PRENOTA");
+    par(l, rs, "IDtPRNF", "LBLIDtPRNF", "TIPO_PRENOTA", "LBLTIPO_PRENOTA");
+    par(l, rs, "CNOP", "LBLCNOP", "NATUREZA_OPERACAO", "LBLNATUREZA_OPERACAO");
+
+    l["LBLIDtransp"] = rs["IDTransp"].ehNulo() ? QStringLiteral("0") : rs["IDTransp"].texto();
+    par(l, rs, "ModFrete", "LBLMODFRETE", "MODALIDADE_FRETE", "LBLMODALIDADE_FRETE", QStringLiteral("0"));
+    par(l, rs, "cFrete", "LBLcFRETE", "NOME_FRETE", "LBLNOME_FRETE");
+    par(l, rs, "cTP", "LBLcTP", "TRANSPORTADORA", "LBLTRANSPORTADORA");
+
+    if (idfEm == QLatin1String("1")) {
+        const Valor& nr = rs["NR_DF"];
+        l["LBLNR_NFE"] = nr.ehNulo() ? QString() : plataforma::texto::formatar(nr.decimal(), QStringLiteral("000000000"));
+        if (!nr.ehNulo()) l["LBLDT_NFE"] = data(rs["DT_DF"]);
+    }
+
+    l["LBLVNRXML"] = rs["VNRXML"].texto();
+    l["LBLFC_DT_HR_XML"] = LEGENDA_NOME_DATA_HORA(rs["NOME_XML"], rs["DT_XML"], rs["HR_XML"], QStringLiteral("-"));
+
+    l["LBLTpNf"] = rs["tpNF"].texto();
+    par(l, rs, "IDF_EM", "LBLIDF_EM", "IDENTIFICAO_EMISSOR", "LBLIDENTIFICAO_EMISSOR");
+    par(l, rs, "OFE", "LBLOFE", "OPERACAO_ESPECIFICA", "LBLOPERACAO_ESPECIFICA");
+    par(l, rs, "TLDF", "LBLTLDF", "LDF", "LBLLDF");
+    par(l, rs, "IDtOFE", "LBLIDtOFE", "TIPO_OFE", "LBLTIPO_OFE");
+    par(l, rs, "IDsitDF", "LBLIDsitdf", "SIT_DOC", "LBLSITUACAODOCFISCAL");
+    l["LBLDT_LDF"] = data(rs["DT_LDF"]);
+    l["LBLDT_VDF"] = data(rs["DT_VDF"]);
+    if (proprio && l["LBLIDF_EM"] == QLatin1String("0")) {
+        l["LBLDATA_EMISSAO"] = data(rs["DT_NFe"]);
+        l["LBLHORA_EMISSAO"] = hora(rs["HR_NFe"]);
+    }
+    l["LBLdSaiEnt"] = data(rs["dSaiEnt"]);
+    l["LBLhSaiEnt"] = hora(rs["hSaiEnt"]);
+    l["LBLIDmDF"] = rs["IDmDF"].texto();
+    l["LBLMDF"] = rs["IDmDF"].ehNulo() ? QString() : rs["mDF"].texto();
+    l["LBLMODELO_FISCAL"] = rs["IDmDF"].ehNulo() || rs["mDF"].ehNulo() ? QString() : rs["MODELO_FISCAL"].texto();
+
+    const bool semTipo = rs["IDtRS"].ehNulo();
+    l["LBLIDtRS"] = rs["IDtRS"].texto();
+    l["LBLCRS"] = semTipo || rs["CRS"].ehNulo() ? QStringLiteral("0") : rs["CRS"].texto();
+    l["LBLCMZ"] = semTipo || rs["CMZ"].ehNulo() ? QStringLiteral("0") : rs["CMZ"].texto();
+
+    if (envio) {
+        l["LBLnENVIO"] = rs["nENVIO"].texto();
+        par(l, rs, "IDtENTREGA", "LBLIDtENTREGA", "TIPO_ENTREGA", "CMBTIPO_ENTREGA");
+        par(l, rs, "IDtENVIO", "LBLIDtENVIO", "TIPO_ENVIO", "CMBTIPO_ENVIO");
+        par(l, rs, "dPSS", "LBLdPSS", "DESTINO_PSS", "CMBDESTINO_PSS");
+        par(l, rs, "cSetor", "LBLcSetor", "NOME_SETOR", "CMBNOME_SETOR");
+        par(l, rs, "cDepto", "LBLcDepto", "NOME_DEPTO", "CMBNOME_DEPTO");
+        l["LBLFC_DT_HR_ENVIO"] = LEGENDA_NOME_DATA_HORA(rs["NOME_ERMR"], rs["DT_EVP"], rs["HR_EVP"], QStringLiteral(" - "));
+        l["TXTOBS_ENVIO"] = rs["OBS_EVP"].texto();
+        par(l, rs, "SIT_LDP", "LBLSIT_LDP", "POSICAO_LDP", "CMBPOSICAO_LDP");
+        if (recusa) {
+            l["TXTOBS_LDP"] = rs["OBS_LDP"].texto();
+            l["LBLFC_DT_HR_RNCP"] = LEGENDA_NOME_DATA_HORA(rs["NOME_RNCP"], rs["DT_RNCP"], rs["HR_RNCP"], QStringLiteral(" - "));
+            l["TXTOBS_RNCP"] = rs["OBS_RNCP"].texto();
+            par(l, rs, "sRNCP", "LBLsRNCP", "RECUSA", "CMBRECUSA");
+        }
+    }
+    return l;
+}
+
+Legendas LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, const QString& IDF_EM,
+                                   const QString& EMPRESA, bool& encontrado, long long& tipoCadastro)
+{
+    encontrado = true;
+    Legendas l;
+    static const std::map<QString, QString> TABELAS{
+        {"1", "SIS_RS_CLIENTE"}, {"4", "SIS_RS_FORNECEDOR"}, {"10", "SIS_RS_EMPRESA"}, {"28", "sis_rs_forestrangeiro"}};
+    const auto tabela = TABELAS.find(IDtRS);
+    if (CRS.isEmpty() || tabela == TABELAS.end()) return l;
+
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, A.IDcRS, E.CADASTRO, G.TIPO_RS FROM ") +
+            tabela->second +
+            QStringLiteral(" A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS "
+                           "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {services::interno::chaveDoTexto(CRS)});
+    if (rs.eof()) {
+        encontrado = false;
+        return l;
+    }
+    const QString nome = rs["RAZAO_SOCIAL"].ehNulo()                          ? QString()
+                         : rs["CADASTRO"].texto() == QLatin1String("FILIAL") ? rs["NOME_FILIAL"].texto()
+                                                                              : rs["RAZAO_SOCIAL"].texto();
+    if (IDF_EM == QLatin1String("0")) {
+        l["LBLTIPO_RS_EMIT"] = QStringLiteral("EMPRESA");
+        l["LBLEMITENTE"] = EMPRESA;
+        if (!rs["TIPO_RS"].ehNulo()) l["LBLTIPO_RS_Dest"] = rs["TIPO_RS"].texto();
+        if (!rs["CMZ"].ehNulo()) l["LBLCMZ"] = rs["CMZ"].texto();
+        if (!rs["IDcRS"].ehNulo()) tipoCadastro = rs["IDcRS"].inteiro();
+        l["LBLDESTINATARIO"] = nome;
+    } else if (IDF_EM == QLatin1String("1")) {
+        l["LBLTIPO_RS_Dest"] = QStringLiteral("EMPRESA");
+        l["LBLDESTINATARIO"] = EMPRESA;
+        if (!rs["TIPO_RS"].ehNulo()) l["LBLTIPO_RS_EMIT"] = rs["TIPO_RS"].texto();
+        l["LBLEMITENTE"] = nome;
+    }
+    return l;
+}
+
+Legendas LER_DEVMERC(long long RMR)
+{
+    Legendas l;
+    const char* pares[][4] = {{"IDeDevMerc", "LBLIDeDevMerc", "ESPECIE_DEVMERC", "LBLESPECIE_DEVMERC"},
+                              {"IDtDevMerc", "LBLIDtDevMerc", "TIPO_DEVMERC", "LBLTIPO_DEVMERC"},
+                              {"mDevMerc", "LBLmDevMerc", "MOTIVO_DevMerc", "LBLMOTIVO_DevMerc"},
+                              {"Tp_Dev", "LBLTP_DEV", "TIPO_DEV", "LBLTIPO_DEV"},
+                              {"sEmbDevMerc", "LBLsEmbDevMerc", "SITUACAO_EMBDevMerc", "LBLSITUACAO_EMBDevMerc"},
+                              {"aDevMerc", "LBLaDevMerc", "ACAO_DevMerc", "LBLACAO_DevMerc"},
+                              {"TE", "LBLTE", "NOME_ESTOQUE", "LBLNOME_ESTOQUE"}};
+    l["LBLnDevMerc"] = {};
+    for (const auto& p : pares) l[p[1]] = l[p[3]] = {};
+
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.nDevMerc, A.IDeDevMerc, A.IDtDevMerc, A.mDevMerc, A.Tp_Dev, A.sEmbDevMerc, A.aDevMerc, A.TE, "
+        "A2.ESPECIE_DEVMERC, A3.TIPO_DEVMERC, A5.MOTIVO_DevMerc, A4.TIPO_DEV, A6.SITUACAO_EMBDevMerc, A7.ACAO_DevMerc, "
+        "A8.NOME_ESTOQUE FROM devmerc A INNER JOIN devmerc_arqlf_entrada A1 ON A1.nDevMerc = A.nDevMerc "
+        "LEFT JOIN devmercztr_idespecie A2 ON A2.IDeDevMerc = A.IDeDevMerc "
+        "LEFT JOIN devmercztr_idtipo A3 ON A3.IDtDevMerc = A.IDtDevMerc "
+        "LEFT JOIN devmercztr_dev A4 ON A4.Tp_Dev = A.Tp_Dev "
+        "LEFT JOIN devmerc_motivo A5 ON A5.mDevMerc = A.mDevMerc "
+        "LEFT JOIN devmercztr_embalagem A6 ON A6.sEmbDevMerc = A.sEmbDevMerc "
+        "LEFT JOIN devmercztr_acao A7 ON A7.aDevMerc = A.aDevMerc "
+        "LEFT JOIN estoqueztr_tipo A8 ON A8.TE = A.TE "
+        "WHERE A.SIT_REG = 'E' AND A1.RMR = ? ORDER BY A.nDevMerc LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
+    if (rs.eof()) return l;
+    l["LBLnDevMerc"] = rs["nDevMerc"].texto();
+    for (const auto& p : pares) par(l, rs, p[0], p[1], p[2], p[3]);
+    return l;
+}
+
+}  // namespace receiving

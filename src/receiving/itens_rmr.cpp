@@ -1,0 +1,221 @@
+#include "itens_rmr.h"
+
+#include "exibicao_rmr.h"
+
+#include "services/interno.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/texto.h"
+
+#include <map>
+
+namespace receiving {
+
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+using services::interno::chaveDoTexto;
+using services::interno::codigoDoTexto;
+
+namespace {
+
+QString data(const Valor& v)
+{
+    return TEXTO_DATA(v);
+}
+QString hora(const Valor& v)
+{
+    return TEXTO_HORA(v);
+}
+// The types whose items are stock items rather than service orders.
+bool estoque(const QString& tipo)
+{
+    return tipo == QLatin1String("5") || tipo == QLatin1String("8") || tipo == QLatin1String("12");
+}
+bool porEnvio(const QString& pse)
+{
+    static const QStringList OPCOES{"9410", "9411", "190", "189", "187", "186", "185", "182"};
+    return OPCOES.contains(pse);
+}
+
+}  // namespace
+
+long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR)
+{
+    static const std::map<QString, std::map<QString, long long>> STATUS{
+        {"176", {{"1", 49}, {"3", 47}, {"7", 36}, {"9", 40}}},
+        {"177", {{"8", 38}, {"4", 41}, {"12", 41}, {"11", 38}}},
+        {"178", {{"2", 48}, {"3", 46}, {"15", 37}, {"14", 37}, {"5", 37}, {"4", 42}, {"12", 42}}},
+        {"179", {{"1", 49}, {"9", 40}, {"7", 36}}},
+        {"180", {{"1", 49}, {"9", 40}, {"7", 36}}}};
+    // 176 is compared as a number
+    const auto opcao = STATUS.find(codigoDoTexto(PSE) == 176 ? QStringLiteral("176") : PSE);
+    if (opcao == STATUS.end()) return 0;
+    const auto tipo = opcao->second.find(IDtRMR);
+    return tipo == opcao->second.end() ? 0 : tipo->second;
+}
+
+std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
+{
+    const bool deEstoque = estoque(f.IDtRMR);
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    Parametros valores;
+    G_SQL = QStringLiteral("SELECT A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDprod, A.OBSERVACAO, B.CTRL_INTERNO, "
+                           "B.SERIE_PECA, ") +
+            (deEstoque ? QStringLiteral("NULL AS SERIAL_CLIENTE, NULL AS SIT_ITEM, ")
+                       : QStringLiteral("B.SERIAL_CLIENTE, B.SIT_ITEM, ")) +
+            QStringLiteral("P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, S.NOME_SETOR, Z.STATUS "
+                           "FROM DEREC_RMR_RELDADOS A ") +
+            (deEstoque ? QStringLiteral("LEFT JOIN FISCAL_LFRELESTQVDA B ON B.IDProd = A.IDprod ")
+                       : QStringLiteral("LEFT JOIN OS B ON B.NR_OS = A.NR_OS ")) +
+            QStringLiteral("LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
+                           "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = B.CODPROD "
+                           "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
+                           "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+                           "WHERE A.SIT_REG = 'E'");
+    if (porEnvio(f.PSE)) {
+        G_SQL += QStringLiteral(" AND A.nENVIO = ?");
+        valores.push_back(chaveDoTexto(f.nENVIO));
+    } else {
+        G_SQL += QStringLiteral(" AND A.RMR = ?");
+        valores.push_back(chaveDoTexto(f.RMR));
+    }
+    if (f.dPSS == QLatin1String("10") && f.nomeSetor != QLatin1String("TODOS") && !f.cSetor.isEmpty()) {
+        G_SQL += QStringLiteral(" AND P.cSetor = ?");
+        valores.push_back(chaveDoTexto(f.cSetor));
+    }
+    if (!f.partNumber.isEmpty()) {
+        G_SQL += QStringLiteral(" AND PN.PN_CLIENTE = ?");
+        valores.push_back(f.partNumber);
+    }
+    if (const long long sps = STATUS_ITEM_DO_ENVIO(f.PSE, f.IDtRMR)) {
+        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        valores.push_back(sps);
+    }
+    G_SQL += QStringLiteral(" ORDER BY A.NR_OS, A.ITEM, A.SUBITEM");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+
+    const bool marcar = f.PRC == QLatin1String("97501") && f.PSE != QLatin1String("182");
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        const Valor& os = rs["NR_OS"];
+        linhas.push_back({marcar ? QStringLiteral("SIM") : rs["nENVIO"].texto(),
+                          plataforma::texto::formatarTexto(rs["ITEM"].texto(), QStringLiteral("000")),
+                          plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000")),
+                          os.ehNulo() ? rs["IDprod"].texto() : os.texto(), rs["CTRL_INTERNO"].texto(),
+                          rs["SERIE_PECA"].texto(), rs["NOME_SETOR"].texto(), rs["SIT_ITEM"].texto(),
+                          rs["PN_CLIENTE"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(),
+                          rs["OBSERVACAO"].texto(), rs["SERIAL_CLIENTE"].texto(), rs["STATUS"].texto()});
+    }
+    return linhas;
+}
+
+std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.nENVIO, A.RMR, A.QTDE, A.DT_EVP, A.HR_EVP, A.DT_LDP, A.HR_LDP, D.DESTINO_PSS, T.TIPO_ENTREGA, "
+        "S.NOME_SETOR, UE.NOME AS NOME_ENVIO, UL.NOME AS NOME_LIBERACAO, Z.STATUS FROM DEREC_RMR_POSICAO A "
+        "LEFT JOIN ztr_protocolo_destino D ON D.dPSS = A.dPSS "
+        "LEFT JOIN ztr_protocolo_envio_tipoentrega T ON T.IDtENTREGA = A.IDtENTREGA "
+        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = A.cSetor "
+        "LEFT JOIN sis_srs_usuario UE ON UE.CUS = A.CF_EVP "
+        "LEFT JOIN sis_srs_usuario UL ON UL.CUS = A.CF_LDP "
+        "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+        "WHERE A.RMR = ? AND (A.SIT_REG IS NULL OR A.SIT_REG <> 'X') ORDER BY A.nENVIO");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString destino = rs["DESTINO_PSS"].ehNulo()
+                                    ? QString()
+                                    : rs["DESTINO_PSS"].texto() + QStringLiteral(" / ") + rs["NOME_SETOR"].texto();
+        const QString envio = rs["DT_EVP"].ehNulo() || rs["HR_EVP"].ehNulo()
+                                  ? QString()
+                                  : rs["NOME_ENVIO"].texto() + QStringLiteral("-") + data(rs["DT_EVP"]) +
+                                        QStringLiteral(" - ") + hora(rs["HR_EVP"]);
+        const QString liberacao = rs["DT_LDP"].ehNulo() ? QString()
+                                                        : rs["NOME_LIBERACAO"].texto() + QStringLiteral("-") +
+                                                              data(rs["DT_LDP"]) + QStringLiteral(" - ") +
+                                                              hora(rs["HR_LDP"]);
+        linhas.push_back({rs["nENVIO"].texto(), rs["RMR"].texto(), destino, envio,
+                          rs["QTDE"].ehNulo() ? QStringLiteral("1") : rs["QTDE"].texto(), rs["TIPO_ENTREGA"].texto(),
+                          liberacao, rs["STATUS"].texto()});
+    }
+    return linhas;
+}
+
+std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT R.ITEM, R.CODPROD, R.qCom, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM FISCAL_ARQLF_RELNOTA R "
+        "INNER JOIN FISCAL_ARQLF_ARQENTRADA E ON E.NR_FISCAL = R.NR_FISCAL "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = R.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = R.CODPROD "
+        "WHERE E.RMR = ? AND (R.SIT_REG IS NULL OR R.SIT_REG <> 'X') ORDER BY R.ITEM + 0, R.NR_FISCAL");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext())
+        linhas.push_back({rs["ITEM"].texto(), rs["CODPROD"].texto(), rs["qCom"].texto(), rs["CODIGO"].texto(),
+                          rs["NOME_PRODUTO"].texto(), rs["PN_CLIENTE"].texto()});
+    return linhas;
+}
+
+SetorItens VERIFICAR_SETOR_ITENS_RMR(long long RMR, long long STATUS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    Parametros valores{RMR};
+    G_SQL = QStringLiteral(
+        "SELECT P.cSetor, P1.NOME_SETOR FROM DEREC_RMR_RELDADOS A LEFT JOIN OS B ON B.NR_OS = A.NR_OS "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
+        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor P1 ON P1.cSetor = P.cSetor WHERE A.RMR = ?");
+    if (STATUS) {
+        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        valores.push_back(STATUS);
+    }
+    G_SQL += QStringLiteral(" ORDER BY A.ITEM, A.SUBITEM");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    SetorItens r;
+    if (rs.eof()) return r;
+    if (rs["NOME_SETOR"].ehNulo()) return {QStringLiteral("NAO"), {}};
+    const QString setor = rs["NOME_SETOR"].texto();
+    r = {QStringLiteral("SIM"), rs["cSetor"].texto()};
+    for (rs.moveNext(); !rs.eof(); rs.moveNext())
+        if (rs["NOME_SETOR"].ehNulo() || rs["NOME_SETOR"].texto() != setor) return {QStringLiteral("NAO"), {}};
+    return r;
+}
+
+QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR, QString& SETOR)
+{
+    const QString SEM_PERMISSAO = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT CF, NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' "
+                           "LIMIT 1");
+    const Recordset acesso = G_CONEXAO.consultar(G_SQL, {CUS});
+    const bool restrito = !acesso.eof() && acesso["NIVEL_ACESSO"].texto() == QLatin1String("RESTRITO");
+    const bool libera = !acesso.eof() && acesso["P_LRMR"].texto() == QLatin1String("S");
+
+    if (NOME_SETOR == QLatin1String("CTRL QUALIDADE")) {
+        if (!restrito) return {};
+        if (!libera) return SEM_PERMISSAO;
+        if (acesso["N_SUP"].texto() != QLatin1String("S"))
+            return QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA");
+        return {};
+    }
+    G_SQL = QStringLiteral("SELECT SETOR FROM sis_rs_empresa_diretoria_depto_setor WHERE NOME_SETOR = ? LIMIT 1");
+    const Recordset setor = G_CONEXAO.consultar(G_SQL, {NOME_SETOR});
+    SETOR = setor.eof() ? QStringLiteral("0") : setor["SETOR"].texto();
+    if (acesso.eof()) return {};
+    if (!restrito) return {};
+    if (!libera) return SEM_PERMISSAO;
+    G_SQL = QStringLiteral("SELECT SETOR FROM SIS_FUNCIONARIO WHERE CF = ? LIMIT 1");
+    const Recordset funcionario = G_CONEXAO.consultar(G_SQL, {acesso["CF"]});
+    if (!funcionario.eof() && NOME_SETOR != QStringLiteral("CTRL PRODUÇÃO") && funcionario["SETOR"].texto() != SETOR)
+        return QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
+    return {};
+}
+
+}  // namespace receiving

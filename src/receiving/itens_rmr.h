@@ -1,0 +1,53 @@
+#pragma once
+// The items of a receipt protocol or sending, its sending history, the items of its entry
+// invoice, the sector check of the items waiting to be sent and the release permission. Each
+// opens and closes the shared "MERIDANO" connection and binds every value from the screen.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace receiving {
+
+// The item status from which a protocol of type IDtRMR is sent by option PSE (176 to 180);
+// 0 when the option and type ask for none.
+long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR);
+
+// The screen's state the item list reads.
+struct FiltroItensRmr {
+    QString PSE, PRC, IDtRMR, RMR, nENVIO;
+    QString dPSS, cSetor, nomeSetor;   // the destination and sector of the sending being prepared
+    QString partNumber;                // the customer part number filter
+};
+
+// The active items of the sending nENVIO (release, refusal and reprint options) or of the
+// protocol RMR, by service order: the mark ("SIM" for procedure 97501 outside option 182, else
+// the item's sending), item, subitem, order or stock item, CTRLI, serial, sector, item
+// situation, customer part number, code, description, observation, customer serial, status.
+// An item is listed once per part number of its product.
+std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& filtro);
+
+// The sendings of the protocol that are not cancelled: sending, protocol, destination / sector,
+// sender-date - time, quantity ("1" when none), delivery kind, releaser-date - time, status.
+std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR);
+
+// The live items of the protocol's entry invoices by item number: item, product, quantity,
+// code, description, customer part number.
+std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR);
+
+// Whether the protocol's items waiting in STATUS (0: any) all belong to products of one sector:
+// "SIM" with its code, "NAO" (two sectors, or a product without one), "" when none waits.
+struct SetorItens {
+    QString veredito;
+    QString cSetor;
+};
+SetorItens VERIFICAR_SETOR_ITENS_RMR(long long RMR, long long STATUS);
+
+// Whether the user CUS may release a sending to the sector named NOME_SETOR: "" when so, the
+// refusal message otherwise. SETOR gets the sector's employee sector code ("0" for a name that
+// is not registered; unchanged for "CTRL QUALIDADE"). The access row is read by the user code,
+// the employee row by that row's employee code.
+QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR, QString& SETOR);
+
+}  // namespace receiving

@@ -1,0 +1,64 @@
+#pragma once
+// The two selection lists of the receipt protocol screen: the protocols waiting to be sent and
+// the sendings waiting at a destination (or refused), with the search tab's filters. Each opens
+// and closes the shared "MERIDANO" connection, binds every value that comes from the screen and
+// answers the cells of at most LIMITE_LISTA rows, already written as the grid shows them.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace receiving {
+
+inline constexpr int LIMITE_LISTA = 900;
+
+// The screen's filters, as the search tab and the hidden code labels hold them. A code that is
+// not a whole number matches nothing; an empty one adds no condition.
+struct FiltroListaRmr {
+    QString PSE;             // option chosen
+    QString IDtRMR;          // protocol type filter
+    QString cSetor;          // sector filter (sendings)
+    QString IDtRS;           // party type of the entry document
+    QString CRS;             // party
+    QString CMZ;             // headquarters of the party
+    bool razaoEscolhida = false;   // a party name is shown in the party combo
+    bool matrizFilial = false;     // the party search takes the headquarters and its branches
+    QString NR_NFE;          // NF-e number typed
+    QString DT_NFE;          // NF-e date typed ("__/__/____" when not)
+    QString CODPROD;         // product chosen in the search (sendings)
+    QString filtroData;      // "Data Emissão", "Data Recbto", "Data NFE" (sendings)
+    QString tipoData;        // "DIA/MES/ANO", "MES/ANO", "ANO", "DIA", "DIA/ANO", "DIA/MES", "PERIODO"
+    QString data;            // the masked box of the date kind
+    QString dataInicio;      // the period's boxes
+    QString dataFim;
+    QString ordem;           // the order chosen (sendings)
+};
+
+struct ListaRmr {
+    std::vector<QStringList> linhas;   // the cells of each row, in the grid's columns
+    long long total = 0;               // sum of the sendings' quantities
+};
+
+// Active protocols in statuses 36 to 49 whose type may go to the option's destination (options
+// 176 to 180), by protocol number: RMR, date, time, party, NF-e, type, items, quantity, goods
+// receipt type, user, status.
+ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& filtro);
+
+// The status of the sendings an option lists: the one its release takes up (182 the refused
+// ones); 0 for options that list every active sending.
+long long STATUS_ENVIOS_DA_OPCAO(const QString& PSE);
+
+// Active sendings in the option's status: sending, protocol, date, time, destination / sector,
+// party, NF-e, protocol type, quantity.
+ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& filtro);
+
+// The party of the search's party combo: the first customer, then supplier, whose legal name is
+// NOME and that is not a branch row (registration kind 4). `encontrada` false when none.
+struct ParteEscolhida {
+    bool encontrada = false;
+    QString CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL;
+};
+ParteEscolhida BUSCAR_PARTE_POR_NOME(const QString& NOME);
+
+}  // namespace receiving

@@ -1,0 +1,14 @@
+#include "telas.h"
+
+#include "DEREC_FRMPSS_RMR.h"
+
+using plataforma::ui::Registro;
+
+namespace receiving {
+
+void REGISTRAR_TELAS()
+{
+    Registro::registrarFabrica("DEREC_FRMPSS_RMR", [] { return new DEREC_FRMPSS_RMR; });
+}
+
+}  // namespace receiving

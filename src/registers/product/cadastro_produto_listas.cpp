@@ -1,0 +1,320 @@
+// The product register's lists, the classification cascade and the code labels.
+
+#include "KORVANTE_FRMCADASTRO_PRODUTO.h"
+
+#include "classificacao.h"
+
+#include "core/consultas.h"
+#include "services/combos.h"
+#include "platform/texto.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace registers {
+
+namespace {
+
+void fixa(Combo& combo, std::initializer_list<const char*> itens)
+{
+    combo.Clear();
+    for (const char* i : itens) combo.AddItem(QString::fromUtf8(i));
+}
+
+void listar(Combo& combo, const QStringList& itens)
+{
+    combo.Clear();
+    for (const QString& i : itens) combo.AddItem(i);
+    combo.setTextValue({});
+}
+
+std::optional<long long> numero(const Rotulo* r)
+{
+    return texto::lerInteiro(r->text());
+}
+
+}  // namespace
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_COMBO()
+{
+    trap("K-0075-00004", "CARREGAR_COMBO", [this] {
+        const QString acao = LBLPROCESSO->text();
+        if (acao == QLatin1String("SEL") || acao == QLatin1String("INCLUIR")) {
+            fixa(*CMBROHS, {"SIM", "NÃO"});
+            CMBROHS->setTextValue(QStringLiteral("NÃO"));
+            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO",
+                                                  "SEL_SERV", "S");
+            services::CARREGAR_COMBO_TABELA(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN");
+            services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
+            services::CARREGAR_COMBO_TABELA(*CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO");
+            services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, "SIS_PRODUTO_SERVICO_EQP", "NOME_EQP");
+            services::CARREGAR_COMBO_TABELA(*CMBCOR, "ZTR_COR", "NOME_COR");
+            fixa(*CMBFOTO, {"SIM", "NÃO"});
+            fixa(*CMBDEVOLUCAOMATERIAL, {"NORMAL", "RESTRITO"});
+            CMBDEVOLUCAOMATERIAL->setTextValue("RESTRITO");
+            CMBDEVOLUCAOMATERIAL_Click();
+            services::CARREGAR_COMBO_TABELA(*CMBCAIXA, "derec_embalagem_produto", "NOME_EMBALAGEM");
+            services::CARREGAR_COMBO_TABELA(*CMBORIGEMPRODUTO, "FISCALZTR_ORIGEM", "ORIGEM_MERCADORIA");
+            services::CARREGAR_COMBO_TABELA(*CMBTIPOITEM, "FISCALZTR_SPED_TIPOITEM", "TIPO_ITEM");
+            CMBTIPOITEM->setTextValue(QStringLiteral("09 – Serviços"));
+            CMBTIPOITEM_Click();
+            services::CARREGAR_COMBO_TABELA(*CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE");
+            services::CARREGAR_COMBO_TABELA(*CMBUNIDADE_TRIB, "fiscalztr_unidade_tributaria", "NOME_uTRIBUTARIA");
+            CMBUNIDADE_TRIB->setTextValue("PECA/PRODUTO");
+            CMBUNIDADE_TRIB_Click();
+            services::CARREGAR_COMBO_TABELA(*CMBUNIDADE, "fiscalztr_unidade_comercial", "NOME_uCOMERCIAL");
+            CMBUNIDADE->setTextValue("PECA/PRODUTO");
+            CMBUNIDADE_Click();
+            fixa(*CMBESCALA, {"PRODUZIDO EM ESCALA RELEVANTE", "PRODUZIDO EM ESCALA NÃO RELEVANTE"});
+            CMBESCALA->setTextValue({});
+            services::CARREGAR_COMBO_TABELA(*CMBBENEFICIO_FISCAL, "fiscal_rf_beneficio", "BENEFICIO_FISCAL");
+            fixa(*CMBRASTRO, {"PRODUTO SEM RASTREABLIDADE", "PRODUTO RASTREADO"});
+            CMBRASTRO->setTextValue({});
+            CMBFOTO->setTextValue({});
+        } else if (acao == QLatin1String("INFORMAR")) {
+            fixa(*CMBCSTESTOQUE, {"CLASSE PRODUTO", "CODIGO", "DIRETO GRID", "FABRICANTE", "MODELO", "PN CLIENTE",
+                                  "TIPO EQUIPAMENTO"});
+            CMBCSTESTOQUE->setTextValue("PN CLIENTE");
+            fixa(*CMBORDENAR, {"Produto", "PN Cliente", "Codigo"});
+            CMBORDENAR->setTextValue("Produto");
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cascade
+
+void KORVANTE_FRMCADASTRO_PRODUTO::ocultarNivel(Nivel nivel)
+{
+    auto ocultar = [](Rotulo* titulo, Combo* combo, Rotulo* codigo) {
+        titulo->hide();
+        combo->hide();
+        codigo->hide();
+        combo->setTextValue({});
+        codigo->clear();
+    };
+    switch (nivel) {
+    case Nivel::Marca: ocultar(LBLMMARCA, CMBMARCA, LBLcMAR); break;
+    case Nivel::Equipamento: ocultar(LBLMEQP, CMBEQUIPAMENTO, LBLEQP); break;
+    case Nivel::Classe: ocultar(LBLMCLASSE, CMBCLASSE, LBLCLPROD); break;
+    case Nivel::Modelo: ocultar(LBLMMODELO, CMBMODELO, LBLcMODE); break;
+    }
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::mostrarNivel(Nivel nivel)
+{
+    auto mostrar = [](Rotulo* titulo, Combo* combo, Rotulo* codigo) {
+        titulo->show();
+        combo->show();
+        codigo->show();
+    };
+    switch (nivel) {
+    case Nivel::Marca: mostrar(LBLMMARCA, CMBMARCA, LBLcMAR); break;
+    case Nivel::Equipamento: mostrar(LBLMEQP, CMBEQUIPAMENTO, LBLEQP); break;
+    case Nivel::Classe: mostrar(LBLMCLASSE, CMBCLASSE, LBLCLPROD); break;
+    case Nivel::Modelo: mostrar(LBLMMODELO, CMBMODELO, LBLcMODE); break;
+    }
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBFABRICANTE_Click()
+{
+    trap("K-0075-00043", "CMBFABRICANTE_Click", [this] {
+        if (CMBFABRICANTE->Text().isEmpty()) return;
+        for (Nivel n : {Nivel::Marca, Nivel::Equipamento, Nivel::Classe, Nivel::Modelo}) ocultarNivel(n);
+        if (const auto f = BUSCAR_FABRICANTE(CMBFABRICANTE->Text())) {
+            LBLcFABR->setText(QString::number(f->CFABR));
+            LBLIDF->setText(f->IDFABR);
+            LBLcFABR->show();
+        } else {
+            LBLcFABR->clear();
+        }
+        if (LBLcFABR->text().isEmpty()) return;
+        mostrarNivel(Nivel::Marca);
+        const QStringList marcas = LISTAR_MARCAS_FABRICANTE(*numero(LBLcFABR));
+        listar(*CMBMARCA, marcas);
+        if (marcas.isEmpty()) {
+            ocultarNivel(Nivel::Marca);
+            mensagem("POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA");
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBFABRICANTE_LostFocus()
+{
+    trap("K-0075-00012", "CmbFabricante_LostFocus", [this] {
+        if (CMBFABRICANTE->Text().isEmpty()) return;
+        if (const auto f = BUSCAR_FABRICANTE(CMBFABRICANTE->Text(), true)) {
+            LBLcFABR->setText(QString::number(f->CFABR));
+            return;
+        }
+        mensagem(QStringLiteral("Fabricante Não Cadastrado !"));
+        CMBFABRICANTE->setTextValue({});
+        setTabIndex(CMBFABRICANTE, 0);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBMARCA_Click()
+{
+    trap("K-0075-00057", "CMBMARCA_Click", [this] {
+        if (CMBMARCA->Text().isEmpty()) return;
+        // the brand of that name among the chosen manufacturer's brands
+        const auto fabricante = numero(LBLcFABR);
+        const auto marca = fabricante ? BUSCAR_MARCA(CMBMARCA->Text(), *fabricante) : std::nullopt;
+        LBLcMAR->setText(QString::number(marca.value_or(0)));
+        for (Nivel n : {Nivel::Equipamento, Nivel::Classe, Nivel::Modelo}) ocultarNivel(n);
+        mostrarNivel(Nivel::Equipamento);
+        const QStringList tipos = LISTAR_EQUIPAMENTOS_MARCA(*numero(LBLcMAR));
+        listar(*CMBEQUIPAMENTO, tipos);
+        if (tipos.isEmpty()) {
+            ocultarNivel(Nivel::Equipamento);
+            mensagem(QStringLiteral(
+                "POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBEQUIPAMENTO_Click()
+{
+    trap("K-0075-00042", "CMBEQUIPAMENTO_Click", [this] {
+        if (CMBEQUIPAMENTO->Text().isEmpty()) return;
+        ocultarNivel(Nivel::Classe);
+        ocultarNivel(Nivel::Modelo);
+        const auto eqp = BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->Text());
+        LBLEQP->setText(eqp ? QString::number(*eqp) : QString());
+        if (!eqp) return;
+        mostrarNivel(Nivel::Classe);
+        const QStringList classes = LISTAR_CLASSES_EQUIPAMENTO(*eqp);
+        listar(*CMBCLASSE, classes);
+        if (classes.isEmpty()) {
+            ocultarNivel(Nivel::Classe);
+            mensagem("POR FAVOR CADASTRE CLASSE DE EQUIPAMENTO-SUBCOMODITE , RELACIONADAS A ESTE EQUIPAMENTO");
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBCLASSE_Click()
+{
+    trap("K-0075-00038", "CmbClasse_Click", [this] {
+        if (CMBCLASSE->Text().isEmpty()) return;
+        // the class of that name among the chosen equipment type's classes
+        const auto eqp = numero(LBLEQP);
+        const auto classe = eqp ? BUSCAR_CLASSE(CMBCLASSE->Text(), *eqp) : std::nullopt;
+        LBLCLPROD->setText(QString::number(classe.value_or(0)));
+        ocultarNivel(Nivel::Modelo);
+        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "cMAR",
+                                               *LBLcMAR);
+        mostrarNivel(Nivel::Modelo);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBMODELO_Click()
+{
+    trap("K-0075-00044", "CMBMODELO_Click", [this] {
+        if (CMBMODELO->Text().isEmpty()) return;
+        // the model of that name among the chosen brand's models
+        const auto marca = numero(LBLcMAR);
+        const auto modelo = marca ? BUSCAR_MODELO(CMBMODELO->Text(), *marca) : std::nullopt;
+        LBLcMODE->setText(QString::number(modelo.value_or(0)));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Code labels
+
+namespace {
+
+// The lookup family: the code of the combo's text, whatever the row's status, "0" when none.
+void codigoPorTexto(Combo* combo, const char* tabela, const char* campoTexto, const char* campoCodigo, Rotulo* rotulo)
+{
+    if (combo->Text().isEmpty()) return;
+    rotulo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo, tabela, campoTexto, campoCodigo)));
+}
+
+}  // namespace
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBPARTN_Click()
+{
+    trap("K-0075-00047", "CMBPARTN_Click",
+         [this] { codigoPorTexto(CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN", "cPARTN", LBLcPARTN); });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBCOR_Click()
+{
+    trap("K-0075-00040", "BTCLASSEFISCAL_Click",
+         [this] { codigoPorTexto(CMBCOR, "ZTR_COR", "NOME_COR", "COR", LBLCODCOR); });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBCAIXA_Click()
+{
+    trap("K-0075-00037", "CMBCAIXA_Click",
+         [this] { codigoPorTexto(CMBCAIXA, "derec_embalagem_produto", "NOME_EMBALAGEM", "cCX", LBLCODIGOCAIXA); });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBORIGEMPRODUTO_Click()
+{
+    trap("K-0075-00046", "CMBORIGEMPRODUTO_Click",
+         [this] { codigoPorTexto(CMBORIGEMPRODUTO, "FISCALZTR_ORIGEM", "ORIGEM_MERCADORIA", "ORIG", LBLORIG); });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBTIPOITEM_Click()
+{
+    trap("K-0075-00051", "CMBTIPOITEM_Click",
+         [this] { codigoPorTexto(CMBTIPOITEM, "FISCALZTR_SPED_TIPOITEM", "TIPO_ITEM", "IDTITEN", LBLTIPOITEM); });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBBENEFICIO_FISCAL_Click()
+{
+    trap("E027066", "CMBBENEFICIO_FISCAL_Click", [this] {
+        codigoPorTexto(CMBBENEFICIO_FISCAL, "fiscal_rf_beneficio", "BENEFICIO_FISCAL", "cBenef", LBLcBenef);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBNOME_SETOR_Click()
+{
+    trap("E-0027-00036", "CMBNOME_SETOR_Click", [this] {
+        codigoPorTexto(CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor", LBLcSetor);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBNOME_DEPTO_Click()
+{
+    trap("E-0027-00036", "CMBNOME_DEPTO_Click ", [this] {
+        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        LBLcSetor->clear();
+        codigoPorTexto(CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto", LBLcDepto);
+        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR",
+                                               "cDepto", *LBLcDepto);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBUNIDADE_TRIB_Click()
+{
+    trap("K-0075-00053", "CMBUNIDADE_TRIB_Click", [this] {
+        if (CMBUNIDADE_TRIB->Text().isEmpty()) return;
+        const auto u = BUSCAR_UNIDADE_TRIBUTARIA(CMBUNIDADE_TRIB->Text());
+        LBLIDTRIB->setText(u ? QString::number(u->chave) : QString());
+        LBLuTRIB->setText(u ? u->sigla : QString());
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBUNIDADE_Click()
+{
+    trap("K-0075-00052", "CMBUNIDADE_Click", [this] {
+        if (CMBUNIDADE->Text().isEmpty()) return;
+        const auto u = BUSCAR_UNIDADE_COMERCIAL(CMBUNIDADE->Text());
+        LBLIDCOM->setText(u ? QString::number(u->chave) : QString());
+        LBLuCOM->setText(u ? u->sigla : QString());
+    });
+}
+
+void KORVANTE_FRMCADASTRO_PRODUTO::CMBDEVOLUCAOMATERIAL_Click()
+{
+    trap("K-0075-00041", "CMBDEVOLUCAOMATERIAL_Click", [this] {
+        if (CMBDEVOLUCAOMATERIAL->Text().isEmpty()) return;
+        LBLDM->setText(CMBDEVOLUCAOMATERIAL->Text() == QLatin1String("NORMAL")
+                           ? QStringLiteral("PERMITE DEVOLUÇÃO POR TEMPO")
+                           : QStringLiteral("PERMITE CONTROLAR A DEVOLUÇÃO DA MESMA PEÇA"));
+    });
+}
+
+}  // namespace registers

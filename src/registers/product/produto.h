@@ -1,0 +1,85 @@
+#pragma once
+// The service product's rows (sis_produto with TC 'S', its service attributes in
+// sis_produto_servico and its customer part number in sis_produto_pncliente): the writers of
+// the product register's save, the read of one product for its display, the retirement of a
+// product, and the checks the save runs on the database.
+//
+// Every value is bound; texts are stored as typed. A writer opens the shared connection for its
+// call; the caller runs the three writers of one save inside one unit of work.
+
+#include "platform/db.h"
+#include "platform/valor.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace registers {
+
+// What the register hands to the writers, as its controls hold it (code labels hold decimal
+// digits, the other fields their typed text; empty means nothing chosen or typed).
+struct DadosProduto {
+    QString CODPROD;           // LBLCODPROD, empty for a new product
+    QString cEAN, cEANTRIB;
+    QString DESCRICAO_PRODUTO, NOME_PRODUTO, NOME_PROD;
+    QString cFABR, cMAR, cMODE, cSetor;
+    QString IduTRIB, IduCOM, IdTITEN, CPOSSE;
+    QString CNPJ_POSSE, IE_POSSE, UF_POSSE;
+    QString GENERO, EXTIPI, NCM, CEST, orig;
+    QString ROHS;              // the text of the RoHS combo ("SIM", "NÃO", anything else)
+    QString CCX, COR;
+    QString PESO_LIQUIDO, PESO_BRUTO, ALTURA, LARGURA, COMPRIMENTO;   // as typed
+    QString APLICACAO_DETALHE;
+    bool CHK = false;          // checklist ticked
+    // service attributes
+    QString EQP, CLPROD;
+    QString DM;                // the text of the return-mode combo
+    bool PM = false;           // master code ticked
+    QString HTEC, vPRODUTO;    // as typed (value with a decimal comma)
+    bool etiquetaNormal = false;
+    QString ETQ_PROD, QTD_ETQPROD;   // special label type and quantity
+    // customer part number
+    QString cPNCLIENTE;        // the part-number row the display showed, empty when none
+    QString cPARTN, PN_CLIENTE;
+};
+
+struct ProdutoIncluido {
+    QString CODIGO;
+    long long CODPROD = 0;
+};
+
+// Inserts the product row of a new service product: its code is the first free code of its
+// equipment type (BUSCAR_PROXIMO_CODIGO_PRODUTO, under the numbering lock held to the end of the
+// caller's unit of work), its key the insert's own.
+ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p);
+// Updates the product row of p.CODPROD; an empty manufacturer, brand, model, genre, NCM or
+// origin and a RoHS text other than "SIM"/"NÃO" leave the stored value.
+void ALTERAR_SIS_PRODUTO(const DadosProduto& p);
+// Inserts the service row of p.CODPROD when it has none (whatever its rows' status), else
+// updates its rows (which revives a row that was not live).
+void GRAVAR_SIS_PRODUTO_SERVICO(const DadosProduto& p);
+// Inserts the customer part-number row of p.CODPROD when p.cPNCLIENTE is empty, else updates that
+// row only; answers the row's key.
+long long GRAVAR_SIS_PRODUTO_PNCLIENTE(const DadosProduto& p);
+
+// The product with its service row, the first of its customer part numbers (with its key
+// cPNCLIENTE), and the name of every code. No row when the key is no whole number or no
+// product has it.
+plataforma::db::Recordset LER_PRODUTO(const QString& CODPROD);
+
+// Retires a product: the product row and its customer part-number rows are marked 'X' in one
+// unit of work; nothing is deleted.
+void EXCLUIR_PRODUTO(long long CODPROD);
+
+// True when a live service product's live customer part-number row (SIT_REG 'E', TC 'S') other
+// than those of the product CODPROD_PROPRIO carries the part number.
+bool PN_CLIENTE_EM_USO(const QString& PN_CLIENTE, std::optional<long long> CODPROD_PROPRIO = std::nullopt);
+
+// Texts read as the columns store them: a code or Null; a number (decimal comma) or Null.
+plataforma::Valor codigoOuNulo(const QString& texto);
+plataforma::Valor textoOuNulo(const QString& texto);
+// An empty text is Null; a text that is not a number is not accepted (runtime error 13): the
+// entry check refuses it first.
+plataforma::Valor numeroOuNulo(const QString& texto);
+
+}  // namespace registers

@@ -1,0 +1,44 @@
+#include "KORVANTE_FRMGERENCIADOR.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma::ui;
+
+namespace service {
+
+KORVANTE_FRMGERENCIADOR::KORVANTE_FRMGERENCIADOR() : Form(QStringLiteral("KORVANTE_FRMGERENCIADOR"))
+{
+    setWindowTitle("GERENCIADOR");
+    setFixedSize(px(12000), px(9000));
+    MNU_CMESERVICO = menu(QStringLiteral("MNU_CMESERVIÇO"), QStringLiteral("SERVIÇO"));
+    menu(QStringLiteral("MNU_CMESERVIÇO_GESTOR"), QStringLiteral("GESTOR DE SERVIÇO"), MNU_CMESERVICO)->Click = [this] {
+        MNU_CMESERVICO_GESTOR_Click();
+    };
+    menu(QStringLiteral("MNU_CMESERVIÇO_CONTRATO"), QStringLiteral("CONTRATO"), MNU_CMESERVICO)->Click = [this] {
+        MNU_CMESERVICO_CONTRATO_Click();
+    };
+    BtSair = criar<Botao>("BtSair", 10200, 7800, 1560, 600);
+    BtSair->setText("&Sair");
+    BtSair->Click = [this] { BtSair_Click(); };
+}
+
+void KORVANTE_FRMGERENCIADOR::MNU_CMESERVICO_GESTOR_Click()
+{
+    trap("", "MNU_CMESERVIÇO_GESTOR_Click", [] {
+        G_CONTEXTO = QStringLiteral("GESTOR SERVIÇO");
+        Registro::telaPorNome("KORVANTE_FRMGESTAOCOMERCIAL").Show(true);
+    });
+}
+
+void KORVANTE_FRMGERENCIADOR::MNU_CMESERVICO_CONTRATO_Click()
+{
+    trap("K-0312-00023", "MNU_CMESERVIÇO_CONTRATO_Click",
+         [] { Registro::telaPorNome("KORVANTE_FRMCONTRATO").Show(true); });
+}
+
+void KORVANTE_FRMGERENCIADOR::BtSair_Click()
+{
+    trap("", "BtSair_Click", [this] { Unload(); });
+}
+
+}  // namespace service

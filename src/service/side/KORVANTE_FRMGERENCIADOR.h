@@ -1,0 +1,23 @@
+#pragma once
+// The service manager launcher, as far as this version has it: its service menu opens the
+// commercial management screen as the service manager and the service contract screen.
+
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+namespace service {
+
+class KORVANTE_FRMGERENCIADOR : public plataforma::ui::Form {
+    Q_OBJECT
+public:
+    KORVANTE_FRMGERENCIADOR();
+
+    void MNU_CMESERVICO_GESTOR_Click();
+    void MNU_CMESERVICO_CONTRATO_Click();
+    void BtSair_Click();
+
+    plataforma::ui::ItemMenu* MNU_CMESERVICO;
+    plataforma::ui::Botao* BtSair;
+};
+
+}  // namespace service

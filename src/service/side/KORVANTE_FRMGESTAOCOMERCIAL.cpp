@@ -1,0 +1,110 @@
+#include "KORVANTE_FRMGESTAOCOMERCIAL.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL() : TelaDeProcessos(QStringLiteral("KORVANTE_FRMGESTAOCOMERCIAL"))
+{
+    setWindowTitle(QStringLiteral("GESTAO COMERCIAL DE SERVIÇO"));
+    setFixedSize(px(12000), px(9000));
+    const auto botoes = criarBotoes({{"BtImp", "Imprimir"},
+                                     {"BTAJUDA", "AJUDA"},
+                                     {"BtSair", "&Sair"},
+                                     {"BtConfirmar", "Confirmar"},
+                                     {"BtSalvar", "&Salvar"},
+                                     {"BTCancelar", "&Cancelar"},
+                                     {"BtAlterar", "&Alterar"},
+                                     {"btconcluir", "Conclui&r"}});
+    for (auto [membro, i] : {std::pair{&BtImp, 0}, {&BTAJUDA, 1}, {&BtSair, 2}, {&BtConfirmar, 3}, {&BtSalvar, 4},
+                             {&BTCancelar, 5}, {&BtAlterar, 6}, {&btconcluir, 7}})
+        *membro = botoes[static_cast<size_t>(i)];
+    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {"LBLIBM", "LBLFORMULARIO"});
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
+    QWidget* resultado = nullptr;
+    for (const char* legenda : {"Pesquisa", "Ordem Serv", " Produto", "Tecnico", "Saida", "+ Detalhes", "Tab 6",
+                                "Resultado ", "Informação"}) {
+        QWidget* p = TABGERAL->acrescentarAba(QString::fromUtf8(legenda));
+        if (TABGERAL->Tabs() == 8) resultado = p;
+    }
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 120, 11400, 4000, resultado);
+    TABGERAL->setTab(0);
+
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    BtSair->Click = [this] { BTSAIR_Click(); };
+    // "AJUDA" has nothing behind it
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::Form_Load()
+{
+    trap("K-0316-00000", "Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        G_FORM_ATUAL = QStringLiteral("GESTAO COMERCIAL SERVIÇO");
+        LBLPROCESSO->setText("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::INICIAR_TELA()
+{
+    trap("K-0316-00002", "INICIAR_TELA ", [this] {
+        prepararTela();
+    });
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0316-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(316); });
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::LIMPAR_CAMPOS()
+{
+    trap("K-0316-00003", "LIMPAR_CAMPOS", [] {});
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::CARREGAR_COMBO()
+{
+    // nothing to load in the screen's one state
+    trap("K-0316-00004", "CARREGAR_COMBO", [] {});
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::MOSTRAR_BOTOES()
+{
+    trap("K-0316-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCancelar, btconcluir, BtSalvar, BtAlterar, BtConfirmar, BtImp}) b->hide();
+        BtSair->show();
+    });
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::MOSTRAR_OBJETOS()
+{
+    trap("K-0316-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->hide();
+        CMBOPCAO->hide();
+        if (LBLPROCESSO->text() != QLatin1String("INICIAR")) return;
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGA A TELA DE AJUDA"));
+        GRIDDADOS->show();
+        GRIDDADOS->setGeometry(GRIDDADOS->x(), px(2640), GRIDDADOS->width(), px(5655));
+    });
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::CMBSEL_Click()
+{
+    trap("K-0316-00011", "CMBSEL_Click", [this] {
+        if (guardarProcessoEscolhido()) INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::BTSAIR_Click()
+{
+    trap("K-0316-00002", "BtSair_Click", [this] { Unload(); });
+}
+
+}  // namespace service

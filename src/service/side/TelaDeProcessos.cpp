@@ -1,0 +1,98 @@
+#include "TelaDeProcessos.h"
+
+#include "core/consultas.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+
+using namespace plataforma::ui;
+
+namespace service {
+
+void TelaDeProcessos::criarQuadroProcessos(const QString& nome, const QString& titulo, int esquerda, int topo,
+                                           std::initializer_list<const char*> outrosRotulos)
+{
+    FRAOPCAO = criar<Moldura>(nome, esquerda, topo, 11760 - esquerda, 1080);
+    FRAOPCAO->setTitle(titulo);
+    CMBSEL = criar<Combo>("CMBSEL", 120, 300, 4800, 330, FRAOPCAO);
+    CMBOPCAO = criar<Combo>("CMBOPCAO", 5040, 300, 4800, 330, FRAOPCAO);
+    CMBOPCAO->hide();
+    LBLSELECAO = criar<Rotulo>("LBLSELECAO", 120, 720, 4800, 285, FRAOPCAO);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5040, 720, 6480, 285, FRAOPCAO);
+    for (auto [membro, nomeRotulo] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
+                                      {&LBLPSE, "LBLPSE"}})
+        *membro = criarOculto<Rotulo>(nomeRotulo, FRAOPCAO);
+    for (const char* r : outrosRotulos) criarOculto<Rotulo>(r, FRAOPCAO);
+}
+
+std::vector<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes,
+                                                int esquerda, int topo)
+{
+    std::vector<Botao*> r;
+    for (auto [nome, legenda] : botoes) {
+        Botao* b = criar<Botao>(nome, esquerda, topo, 1000, 1000);
+        b->setText(QString::fromUtf8(legenda));
+        esquerda += 1060;
+        r.push_back(b);
+    }
+    return r;
+}
+
+void TelaDeProcessos::criarLinhasInformacao(QWidget* pai, Rotulo*& titulo, const QString& legenda,
+                                            const QStringList& linhas, const QString& prefixoNomes, int primeiroIndice)
+{
+    titulo = criar<Rotulo>("LBLMDADOS", 240, 300, 10000, 285, pai);
+    titulo->setText(legenda);
+    int topo = 720;
+    int i = primeiroIndice;
+    for (const QString& linha : linhas) {
+        Rotulo* r = criar<Rotulo>(prefixoNomes + (prefixoNomes.endsWith('(') ? QString::number(i++) + ")"
+                                                                              : QString::number(i++)),
+                                  240, topo, 11000, 285, pai);
+        r->setText(linha);
+        topo += 420;
+    }
+}
+
+void TelaDeProcessos::prepararTela()
+{
+    if (LBLPROCESSO->text() == QLatin1String("INICIAR")) {
+        LIMPAR_CAMPOS();
+        IDENTIFICAR_FORMULARIO();
+    }
+    CARREGAR_COMBO();
+    if (LBLPROCESSO->text() == QLatin1String("SEL")) MOSTRAR_DADOS();
+    MOSTRAR_OBJETOS();
+}
+
+void TelaDeProcessos::identificarPorFormulario(long long cfs)
+{
+    LBLCFS->setText(QString::number(cfs));
+    LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(cfs));
+    LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+    carregarProcessos();
+}
+
+void TelaDeProcessos::carregarProcessos()
+{
+    if (!LBLPRC->text().isEmpty())
+        services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
+}
+
+bool TelaDeProcessos::guardarProcessoEscolhido()
+{
+    if (CMBSEL->Text().isEmpty()) return false;
+    LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+    return true;
+}
+
+QStringList linhasPendenciaFiscal()
+{
+    return {QStringLiteral("1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE "
+                           "DEVOLUÇÃO FISCAL"),
+            QStringLiteral("2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS "
+                           "ITEMS ENVIADOS E OS ITEMS PENDENTE"),
+            QStringLiteral("3-CONSULTA DETALHADA POR PERIODO DE TEMPO"),
+            QStringLiteral("3-CONSULTA DETALHADA POR PERIODO DE TEMPO")};
+}
+
+}  // namespace service

@@ -1,0 +1,242 @@
+// What the receipt protocol display reads: the who-and-when captions, a protocol with its entry
+// document, the parties, the goods return, the items, the history and the release permission.
+
+#include "support/oficina.h"
+#include "support/suporte.h"
+
+#include "receiving/exibicao_rmr.h"
+#include "receiving/itens_rmr.h"
+
+using namespace receiving;
+using plataforma::Valor;
+
+namespace {
+
+class ExibicaoRmr : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        oficina::carregar();
+        // the protocols of the workshop are old: none is held back for its age
+        suporte::executar("UPDATE confmrd_derec SET DIAS_RMR = '900'");
+    }
+};
+
+TEST(LegendaRmr, NameDateAndTime)
+{
+    const QDate d(2024, 3, 10);
+    const QString t("09:15:00");
+    EXPECT_EQ(LEGENDA_NOME_DATA_HORA("DEMO", d, t, " - "), "DEMO - 10/03/2024 - 09:15:00");
+    EXPECT_EQ(LEGENDA_NOME_DATA_HORA("DEMO", d, t, "-"), "DEMO-10/03/2024-09:15:00");
+    EXPECT_EQ(LEGENDA_NOME_DATA_HORA("DEMO", d, Valor(), " - "), "DEMO - 10/03/2024");
+    EXPECT_EQ(LEGENDA_NOME_DATA_HORA("DEMO", Valor(), t, " - "), "DEMO");
+    EXPECT_EQ(LEGENDA_NOME_DATA_HORA(Valor(), d, t, " - "), "");
+}
+
+TEST_F(ExibicaoRmr, AProtocolWithItsEntryDocument)
+{
+    Legendas l = LER_DADOS_RMR(5001, 0, false, false);
+    const std::pair<const char*, const char*> esperado[] = {
+        {"LBLRMR", "5001"}, {"LBLIDtRMR", "1"}, {"LBLTIPO_RMR", "SERVIÇO"},
+        {"LBLTIPO_PROTOCOLO", "PROTOCOLO DE RECEBIMENTO"}, {"LBLQTDEITENS", "3"},
+        {"LBLFC_DT_HR_EM_RMR", "DEMO - 10/03/2024 - 09:15:00"}, {"LBLSPS", "49"},
+        {"LBLSTATUS_MERIDANO", "AGUARDANDO ENVIO"}, {"LBLTIPO_RMERC", "RMERC DE SERVIÇO"}, {"LBLSitRMERC", "0"},
+        {"LBLNR_FISCAL", "9001"}, {"LBLNOME_PRENOTA", "PRENOTA DE SERVIÇO"},
+        {"LBLNATUREZA_OPERACAO", "ENTRADA PARA CONSERTO"}, {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
+        {"LBLNOME_FRETE", "FOB"}, {"LBLTRANSPORTADORA", "TRANSPORTES RAPIDOS"}, {"LBLNR_NFE", "000001234"},
+        {"LBLDT_NFE", "10/03/2024"}, {"LBLVNRXML", "77"}, {"LBLFC_DT_HR_XML", "DEMO-10/03/2024-09:20:00"},
+        {"LBLIDF_EM", "1"}, {"LBLIDENTIFICAO_EMISSOR", "EMISSAO DE TERCEIROS"}, {"LBLOPERACAO_ESPECIFICA", "CONSERTO"},
+        {"LBLTIPO_OFE", "SERVIÇO"}, {"LBLLDF", "LIVRO DE ENTRADA"}, {"LBLSITUACAODOCFISCAL", "DOCUMENTO REGULAR"},
+        {"LBLMODELO_FISCAL", "NOTA FISCAL ELETRONICA"}, {"LBLhSaiEnt", "08:30:00"}, {"LBLDATA_EMISSAO", ""},
+        {"LBLIDtRS", "1"}, {"LBLCRS", "300"}, {"LBLCMZ", "300"}};
+    for (auto [controle, legenda] : esperado) EXPECT_EQ(l[controle], QString::fromUtf8(legenda)) << controle;
+
+    // own issue: the NF-e record of the centre's own documents; no party NF-e
+    l = LER_DADOS_RMR(5020, 0, false, false);
+    EXPECT_EQ(l["LBLIDF_EM"], "0");
+    EXPECT_EQ(l["LBLDATA_EMISSAO"], "15/03/2024");
+    EXPECT_EQ(l["LBLHORA_EMISSAO"], "08:00:00");
+    EXPECT_EQ(l.count("LBLNR_NFE"), 0u);
+    // no fiscal link: every fiscal caption in its null form
+    l = LER_DADOS_RMR(5021, 0, false, false);
+    EXPECT_EQ(l["LBLIDF_EM"], "");
+    EXPECT_EQ(l["LBLNR_FISCAL"], "");
+    EXPECT_EQ(l["LBLIDtRS"], "");
+    EXPECT_EQ(l["LBLCRS"], "0");
+    EXPECT_EQ(l["LBLIDtransp"], "0");
+
+    // of two entry documents, the live one with the lowest number
+    suporte::executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, IDtRS, CRS, SIT_REG) VALUES (8999, 0, 1, 100, 'X'), "
+                      "(9000, 1, 1, 100, 'E')");
+    suporte::executar("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (5001, 8999, 'E'), "
+                      "(5001, 9000, 'E')");
+    l = LER_DADOS_RMR(5001, 0, false, false);
+    EXPECT_EQ(l["LBLNR_FISCAL"], "9000");
+    EXPECT_EQ(l["LBLCRS"], "100");
+}
+
+TEST_F(ExibicaoRmr, ASendingWithItsDestination)
+{
+    Legendas l = LER_DADOS_RMR(5001, 1, true, false);
+    const std::pair<const char*, const char*> esperado[] = {
+        {"LBLnENVIO", "1"}, {"LBLSPS", "200"}, {"LBLSTATUS_MERIDANO", "ENVIADO AO LABORATORIO"},
+        {"CMBTIPO_ENTREGA", "2-ELEVADOR"}, {"CMBTIPO_ENVIO", "1-NORMAL"}, {"CMBDESTINO_PSS", "10-LABORATORIO"},
+        {"LBLdPSS", "10"}, {"CMBNOME_SETOR", "LAB NOTEBOOK"}, {"LBLcSetor", "21"}, {"CMBNOME_DEPTO", "LABORATORIO"},
+        {"LBLcDepto", "4"}, {"LBLFC_DT_HR_ENVIO", "DEMO - 11/03/2024 - 09:30:00"}, {"LBLSIT_LDP", ""},
+        {"CMBPOSICAO_LDP", ""}};
+    for (auto [controle, legenda] : esperado) EXPECT_EQ(l[controle], QString::fromUtf8(legenda)) << controle;
+    EXPECT_EQ(l.count("LBLsRNCP"), 0u);   // the refusal only for option 182
+}
+
+TEST_F(ExibicaoRmr, IssuerAndRecipient)
+{
+    bool achou = false;
+    long long cadastro = 0;
+    Legendas l = LER_EMITENTE_DESTINATARIO("1", "300", "1", "OFICINA MODELO LTDA", achou, cadastro);
+    EXPECT_TRUE(achou);
+    EXPECT_EQ(l["LBLTIPO_RS_EMIT"], "CLIENTE");
+    EXPECT_EQ(l["LBLEMITENTE"], "CLIENTE TESTE LTDA");
+    EXPECT_EQ(l["LBLTIPO_RS_Dest"], "EMPRESA");
+    EXPECT_EQ(l["LBLDESTINATARIO"], "OFICINA MODELO LTDA");
+    EXPECT_EQ(l.count("LBLCMZ"), 0u);
+    // own issue: the party receives, a branch by its branch name
+    suporte::executar("INSERT INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO) VALUES (4, 'FILIAL')");
+    suporte::executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+                      "(301, 1, 4, 300, 'CLIENTE TESTE LTDA', 'CLIENTE TESTE - CAMPINAS', 'E')");
+    l = LER_EMITENTE_DESTINATARIO("1", "301", "0", "OFICINA MODELO LTDA", achou, cadastro);
+    EXPECT_EQ(l["LBLTIPO_RS_EMIT"], "EMPRESA");
+    EXPECT_EQ(l["LBLEMITENTE"], "OFICINA MODELO LTDA");
+    EXPECT_EQ(l["LBLTIPO_RS_Dest"], "CLIENTE");
+    EXPECT_EQ(l["LBLDESTINATARIO"], "CLIENTE TESTE - CAMPINAS");
+    EXPECT_EQ(l["LBLCMZ"], "300");
+    EXPECT_EQ(cadastro, 4);
+    // no indicator, another party kind, a party not in its table
+    EXPECT_TRUE(LER_EMITENTE_DESTINATARIO("1", "300", "99", "X", achou, cadastro).empty());
+    EXPECT_TRUE(LER_EMITENTE_DESTINATARIO("3", "300", "1", "X", achou, cadastro).empty());
+    EXPECT_TRUE(achou);
+    LER_EMITENTE_DESTINATARIO("4", "300", "1", "X", achou, cadastro);
+    EXPECT_FALSE(achou);
+}
+
+TEST_F(ExibicaoRmr, TheGoodsReturnOfAProtocol)
+{
+    Legendas l = LER_DEVMERC(5012);
+    EXPECT_EQ(l["LBLnDevMerc"], "1");
+    EXPECT_EQ(l["LBLTIPO_DEVMERC"], QStringLiteral("DEVOLUÇÃO TOTAL"));
+    EXPECT_EQ(l["LBLMOTIVO_DevMerc"], "PRODUTO COM DEFEITO");
+    EXPECT_EQ(l["LBLTE"], "1");
+    EXPECT_EQ(l["LBLNOME_ESTOQUE"], "ESTOQUE DE VENDA");
+    // a reason without its text keeps its code; no live goods return empties the block
+    suporte::executar("DELETE FROM devmerc_motivo");
+    EXPECT_EQ(LER_DEVMERC(5012)["LBLmDevMerc"], "2");
+    EXPECT_EQ(LER_DEVMERC(5012)["LBLMOTIVO_DevMerc"], "");
+    suporte::executar("UPDATE devmerc SET SIT_REG = 'X'");
+    l = LER_DEVMERC(5012);
+    for (const auto& [controle, legenda] : l) EXPECT_EQ(legenda, "") << controle.toStdString();
+    EXPECT_EQ(l.size(), 15u);
+}
+
+TEST_F(ExibicaoRmr, ItemsOfTheSendingOrOfTheProtocolInTheOptionsStatus)
+{
+    FiltroItensRmr f;
+    f.PSE = "176";
+    f.PRC = "97501";
+    f.IDtRMR = "1";
+    f.RMR = "5001";
+    auto itens = LISTAR_ITENS_RMR(f);
+    ASSERT_EQ(itens.size(), 3u);   // item 4 went with sending 1
+    EXPECT_EQ(itens[0], (QStringList{"SIM", "001", "000", "5101", "P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100",
+                                     "NB-100", "NOTEBOOK X", "", "SC-5101", "AGUARDANDO ENVIO"}));
+    f.IDtRMR = "2";   // a type the option asks no status of: every live item
+    EXPECT_EQ(LISTAR_ITENS_RMR(f).size(), 4u);
+    f.IDtRMR = "1";
+    f.partNumber = "PN-100";
+    EXPECT_EQ(LISTAR_ITENS_RMR(f).size(), 2u);
+    f.partNumber.clear();
+    f.dPSS = "10";
+    f.cSetor = "22";
+    EXPECT_TRUE(LISTAR_ITENS_RMR(f).empty());
+    f.nomeSetor = "TODOS";
+    EXPECT_EQ(LISTAR_ITENS_RMR(f).size(), 3u);
+
+    // a release lists the sending's items, showing the sending in the first column
+    f = {};
+    f.PSE = "189";
+    f.PRC = "97504";
+    f.IDtRMR = "5";
+    f.RMR = "5007";
+    f.nENVIO = "4";
+    itens = LISTAR_ITENS_RMR(f);
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0][0], "4");
+    EXPECT_EQ(itens[0][3], "7002");   // the stock item
+    EXPECT_EQ(itens[0][4], "P007002");
+    EXPECT_EQ(itens[0][7], "");
+}
+
+TEST_F(ExibicaoRmr, SendingHistoryAndEntryInvoiceItems)
+{
+    suporte::executar("UPDATE DEREC_RMR_POSICAO SET QTDE = NULL, DT_LDP = '2024-03-12', HR_LDP = '10:00:00', CF_LDP = 2 "
+                      "WHERE nENVIO = 1");
+    auto envios = LISTAR_ENVIOS_DO_RMR(5001);
+    ASSERT_EQ(envios.size(), 1u);   // not the cancelled one
+    EXPECT_EQ(envios[0], (QStringList{"1", "5001", "10-LABORATORIO / LAB NOTEBOOK", "DEMO-11/03/2024 - 09:30:00", "1",
+                                      "2-ELEVADOR", "OPERADOR DOIS-12/03/2024 - 10:00:00", "ENVIADO AO LABORATORIO"}));
+    suporte::executar("UPDATE DEREC_RMR_POSICAO SET HR_EVP = NULL, CF_LDP = 99 WHERE nENVIO = 1");
+    envios = LISTAR_ENVIOS_DO_RMR(5001);
+    EXPECT_EQ(envios[0][3], "");
+    EXPECT_EQ(envios[0][6], "-12/03/2024 - 10:00:00");
+
+    const auto itens = LISTAR_ITENS_NOTA_ENTRADA(5008);
+    QStringList numeros;
+    for (const QStringList& i : itens) numeros << i[0];
+    EXPECT_EQ(numeros, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(itens[0], (QStringList{"1", "5502", "2", "DT-200", "DESKTOP Y", "PN-200"}));
+}
+
+TEST_F(ExibicaoRmr, TheSectorOfTheItemsWaitingToBeSent)
+{
+    auto s = VERIFICAR_SETOR_ITENS_RMR(5001, 49);
+    EXPECT_EQ(s.veredito, "SIM");
+    EXPECT_EQ(s.cSetor, "21");
+    EXPECT_EQ(VERIFICAR_SETOR_ITENS_RMR(5002, 49).veredito, "NAO");
+    EXPECT_EQ(VERIFICAR_SETOR_ITENS_RMR(5001, 36).veredito, "");   // none waits
+    suporte::executar("UPDATE sis_produto SET cSetor = NULL WHERE CODPROD = 5501");
+    EXPECT_EQ(VERIFICAR_SETOR_ITENS_RMR(5001, 49).veredito, "NAO");
+}
+
+TEST_F(ExibicaoRmr, ReleasePermission)
+{
+    const QString SEM = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
+    struct Caso {
+        long long cus;
+        const char* setor;
+        QString recusa;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {1, "LAB NOTEBOOK", "", "21"},
+        {2, "LAB NOTEBOOK", SEM, "21"},
+        {2, "CTRL QUALIDADE", SEM, "antes"},
+        {3, "CTRL QUALIDADE", QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA"), "antes"},
+        {3, "LAB NOTEBOOK", QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO"), "21"},
+        {3, "SETOR NENHUM", QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO"), "0"},
+        {9, "LAB NOTEBOOK", "", "21"},   // a user without an access row
+    };
+    for (const Caso& c : casos) {
+        QString setor = "antes";
+        EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(c.cus, QString::fromUtf8(c.setor), setor), c.recusa)
+            << c.cus << " " << c.setor;
+        EXPECT_EQ(setor, c.codigo) << c.cus << " " << c.setor;
+    }
+    // the employee of the sector releases to it; production control takes anyone with the right
+    suporte::executar("UPDATE sis_funcionario SET SETOR = '21' WHERE CF = 3");
+    QString setor;
+    EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(3, "LAB NOTEBOOK", setor), "");
+    suporte::executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, SETOR, SIT_REG) VALUES "
+                      "(52, 'CTRL PRODUÇÃO', '52', 'E')");
+    EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(3, QStringLiteral("CTRL PRODUÇÃO"), setor), "");
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// The service area's side screens: the service-call hub, the commercial management screen, the
+// internal statistics chooser and the commission query, driven from their openers.
+
+#include "support/oficina.h"
+#include "support/suporte.h"
+
+#include "core/ABERTURA.h"
+#include "core/telas.h"
+#include "service/side/KORVANTE_FRMCHAMADO.h"
+#include "service/side/KORVANTE_FRMCOMISSAO.h"
+#include "service/side/KORVANTE_FRMGESTAOCOMERCIAL.h"
+#include "service/side/KORVANTE_FRMSERVICO_INTERNO.h"
+#include "service/side/comissao.h"
+#include "service/side/servico_interno.h"
+#include "service/telas.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+
+namespace {
+
+class TelasLaterais : public Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        service::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        oficina::carregar();
+        janelaPrincipal("7");
+    }
+
+    static QStringList itens(Form& t, const QString& combo)
+    {
+        auto* c = t.controleComo<QComboBox>(combo);
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+        return r;
+    }
+
+    static void escolherItem(Form& t, const QString& combo, const QString& texto)
+    {
+        const int i = t.controleComo<QComboBox>(combo)->findText(texto);
+        if (i < 0) throw FalhaTeste("no item " + texto.toStdString() + " in " + combo.toStdString());
+        escolher(t, combo, i);
+    }
+
+    static QStringList visiveis(Form& t, std::initializer_list<const char*> nomes)
+    {
+        QStringList r;
+        for (const char* n : nomes)
+            if (t.visivel(n)) r << n;
+        return r;
+    }
+
+    static QStringList abasOferecidas(const Abas* abas)
+    {
+        QStringList r;
+        for (int i = 0; i < abas->Tabs(); ++i)
+            if (abas->TabVisible(i)) r << abas->TabCaption(i);
+        return r;
+    }
+
+    QStringList abertas() const
+    {
+        QStringList r;
+        for (const auto& a : telas.aberturas()) r << a.tela + "|" + a.contexto;
+        return r;
+    }
+};
+
+TEST_F(TelasLaterais, TheHubOpensTheServiceInquiryAndSwitchesToTheCallDetail)
+{
+    clicar(tela<core::ABERTURA>(), "MNUCHAMADO");
+    auto& h = tela<service::KORVANTE_FRMCHAMADO>();
+    EXPECT_EQ(abertas(), QStringList{"KORVANTE_FRMCHAMADO|CHAMADO TECNICO"});
+    EXPECT_EQ(h.windowTitle(), QStringLiteral("Chamado Técnico de Serviço"));
+    EXPECT_EQ(h.pos(), QPoint(0, 0));
+    EXPECT_EQ(h.legenda("LBLMDADOS"), QStringLiteral("CHAMADO TÉCNICO"));
+    EXPECT_EQ(h.legenda("LBLAJUDA"), "SELECIONE O RELATORIO QUE DESEJA PESQUISAR");
+    EXPECT_EQ(abasOferecidas(h.TABGERAL), QStringList{QStringLiteral("Informação")});
+    EXPECT_EQ(h.TABGERAL->Tab(), 8);
+    const auto botoes = {"BTCSTAR_CHAMADO", "BTDETALHE_CHAMADO", "BtSair", "BTAJUDA", "BTATENDIMENTO", "btconcluir",
+                         "BTCONFPREV", "BtSalvar", "BTCancelar", "BtAlterar", "BtExcluir", "BtImp"};
+    EXPECT_EQ(visiveis(h, botoes), (QStringList{"BTCSTAR_CHAMADO", "BTDETALHE_CHAMADO", "BtSair", "BTAJUDA"}));
+    EXPECT_EQ(h.legenda("BTCSTAR_CHAMADO"), "Cstar Chamado");
+    EXPECT_EQ(h.legenda("LBLSELECAO"), "CHAMADO TECNICO");
+    EXPECT_EQ(itens(h, "CMBSEL"), (QStringList{"CCH01-CONSULTAR CHAMADO", "ICH01-INCLUIR CHAMADO"}));
+    EXPECT_EQ(G_FORM_ATUAL, "CHAMADO");
+
+    escolherItem(h, "CMBSEL", "ICH01-INCLUIR CHAMADO");
+    EXPECT_EQ(h.legenda("LBLPSE"), "1622");
+    EXPECT_EQ(h.legenda("CMBSEL"), "");  // the list is read again
+
+    clicar(h, "BTCSTAR_CHAMADO");
+    ASSERT_EQ(telas.aberturas().size(), 2u);
+    EXPECT_EQ(abertas()[1], "KORVANTE_FRMCSTRELEST|CSTA CHAMADO");
+    Form& centro = Registro::telaPorNome("KORVANTE_FRMCSTRELEST");
+    EXPECT_EQ(centro.windowTitle(), QStringLiteral("Consultar Serviço"));
+    EXPECT_EQ(centro.legenda("LBLOUTROFORM"), "CSTA CHAMADO");
+    EXPECT_EQ(centro.legenda("LBLPRC"), "90302");
+    EXPECT_EQ(G_FORM_ATUAL, QStringLiteral("RELATORIO SERVIÇO"));
+    clicar(centro, "BtSair");
+    EXPECT_EQ(h.windowTitle(), QStringLiteral("Chamado Técnico de Serviço"));
+
+    clicar(h, "BTDETALHE_CHAMADO");
+    EXPECT_EQ(h.windowTitle(), QStringLiteral("Detalhe do Chamado Técnico de Serviço"));
+    EXPECT_EQ(h.legenda("LBLMDADOS"), "DETALHE DO CHAMADO");
+    EXPECT_EQ(h.legenda("LBLPRC"), "90330");
+    EXPECT_EQ(itens(h, "CMBSEL"), QStringList{"DCH01-DETALHE DO CHAMADO"});
+    EXPECT_EQ(visiveis(h, botoes), (QStringList{"BtSair", "BTAJUDA"}));
+
+    clicar(h, "BTAJUDA");
+    EXPECT_TRUE(abertas().last().startsWith("SIS_FRMAJUDA|"));
+    EXPECT_EQ(G_TOPICO_AJUDA, "CHAMADO");
+    clicar(h, "BtSair");
+    EXPECT_FALSE(Registro::porNome("KORVANTE_FRMCHAMADO"));
+    EXPECT_EQ(G_OCIOSO, "NAO");
+}
+
+TEST_F(TelasLaterais, BothOpenersGiveOneCommercialScreen)
+{
+    G_CONTEXTO = "ANTES";
+    clicar(tela<core::ABERTURA>(), "MNUGESTOR");
+    auto verificar = [this](const char* contexto) {
+        auto& g = tela<service::KORVANTE_FRMGESTAOCOMERCIAL>();
+        EXPECT_EQ(abertas().last(), QString("KORVANTE_FRMGESTAOCOMERCIAL|") + contexto);
+        EXPECT_EQ(g.windowTitle(), QStringLiteral("GESTAO COMERCIAL DE SERVIÇO"));
+        EXPECT_EQ(g.legenda("LBLAJUDA"), QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGA A TELA DE AJUDA"));
+        EXPECT_EQ(g.TABGERAL->TabCaption(g.TABGERAL->Tab()), "Pesquisa");
+        EXPECT_EQ(g.TABGERAL->TabCaption(7), "Resultado ");
+        EXPECT_EQ(g.GRIDDADOS->y(), px(2640));
+        EXPECT_EQ(g.GRIDDADOS->height(), px(5655));
+        EXPECT_EQ(g.GRIDDADOS->Rows(), 2);  // empty
+        EXPECT_EQ(visiveis(g, {"BtImp", "BTAJUDA", "BtSair", "BtConfirmar", "BtSalvar", "BTCancelar", "BtAlterar",
+                               "btconcluir"}),
+                  (QStringList{"BTAJUDA", "BtSair"}));
+        EXPECT_EQ(itens(g, "CMBSEL"), (QStringList{"GCS01-PENDENCIA FISCAL", "GCS02-GERENCIA FISCAL"}));
+        EXPECT_EQ(G_FORM_ATUAL, QStringLiteral("GESTAO COMERCIAL SERVIÇO"));
+        clicar(g, "BTAJUDA");  // nothing behind it
+        escolherItem(g, "CMBSEL", "GCS02-GERENCIA FISCAL");
+        EXPECT_EQ(g.legenda("LBLPSE"), "3162");
+        clicar(g, "BtSair");
+    };
+    verificar("ANTES");
+
+    Form& gerenciador = Registro::telaPorNome("KORVANTE_FRMGERENCIADOR");
+    clicar(gerenciador, QStringLiteral("MNU_CMESERVIÇO_GESTOR"));
+    verificar(QStringLiteral("GESTOR SERVIÇO").toUtf8().constData());
+}
+
+TEST_F(TelasLaterais, TheStatisticsChooserOffersAProcesssStatisticsAndItsFilters)
+{
+    clicar(tela<core::ABERTURA>(), "MNU_SERV_INTERNO");
+    auto& s = tela<service::KORVANTE_FRMSERVICO_INTERNO>();
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("SERVIÇO INTERNO"));
+    EXPECT_EQ(s.legenda("LBLAJUDA"), QStringLiteral("SELECIONE UMA DAS OPÇOES DE ESTATISTICA"));
+    EXPECT_EQ(itens(s, "CMBSEL").size(), 6);
+    EXPECT_TRUE(s.visivel("GRIDDADOS"));
+    EXPECT_FALSE(s.visivel("CMBOPCAO"));
+    const auto botoes = {"BTPESQUISAR", "BtCancelar", "BTSAIR", "BTAJUDA", "BTGRAFICO", "BTSALVAR", "BTIMPRIMIR"};
+    EXPECT_EQ(visiveis(s, botoes), (QStringList{"BTSAIR", "BTAJUDA"}));
+
+    escolherItem(s, "CMBSEL", service::PROCESSO_PONTUALIDADE);
+    EXPECT_EQ(s.legenda("LBLPSE"), "4502");
+    EXPECT_EQ(s.legenda("CMBSEL"), service::PROCESSO_PONTUALIDADE);  // kept
+    EXPECT_EQ(s.legenda("LBLAJUDA"), "SELECIONE UMA ESTATISTICA");
+    EXPECT_EQ(itens(s, "CMBOPCAO"), QStringList{service::ESTATISTICA_PONTUALIDADE});
+    EXPECT_EQ(visiveis(s, botoes), (QStringList{"BtCancelar", "BTSAIR", "BTAJUDA"}));
+
+    escolherItem(s, "CMBOPCAO", service::ESTATISTICA_PONTUALIDADE);
+    EXPECT_TRUE(s.visivel("FRAPESQUISA"));
+    EXPECT_TRUE(s.visivel("FRAINFORMACAO"));
+    EXPECT_FALSE(s.visivel("CMBOPCAO"));
+    EXPECT_FALSE(s.visivel("GRIDDADOS"));
+    EXPECT_TRUE(s.legenda("LBLMSGINFO").startsWith("ESTATISTICA DE PONTUALIDADE- ESTA ESTATISTICA DEMONSTRA"));
+    EXPECT_EQ(s.legenda("LBLAJUDA"), "SELECIONE UMA ESTATISTICA");
+
+    // the punctuality index's check, as a search would run it
+    s.CMBRAZAOSOCIAL->setTextValue("TODOS OS CLIENTES");
+    mensagens.esperar("POR FAVOR DEFINA O PARTNUMBER QUE DESEJA PESQUISAR");
+    s.CONSISTE();
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(s.controleComFoco(), s.TXTPESQUISA);
+    digitar(s, "TXTPESQUISA", "pn-500");
+    s.CONSISTE();
+    EXPECT_EQ(G_VER, "");
+
+    clicar(s, "BtCancelar");
+    EXPECT_EQ(s.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_EQ(s.legenda("CMBSEL"), "");
+    EXPECT_EQ(itens(s, "CMBSEL").size(), 6);
+    EXPECT_EQ(s.legenda("LBLPSE"), "4502");
+
+    // a monthly statistic of the financial process shows the month, this month at first
+    escolherItem(s, "CMBSEL", "ESF-FINANCEIRA");
+    EXPECT_EQ(itens(s, "CMBOPCAO").size(), 9);
+    escolherItem(s, "CMBOPCAO", "FATURAMENTO MES ATUAL");
+    EXPECT_TRUE(s.visivel("FRAPERIODO"));
+    EXPECT_EQ(s.legenda("TXTANO"), "2026");
+    EXPECT_EQ(s.legenda("CMBMES"), "DEZEMBRO");
+    EXPECT_EQ(G_MES_ANO, "122026");
+    clicar(s, "BtCancelar");
+    escolherItem(s, "CMBSEL", "ESF-FINANCEIRA");
+    escolherItem(s, "CMBOPCAO", "FATURAMENTO VENDEDOR");
+    EXPECT_TRUE(s.visivel("FRAVENDEDOR"));
+    EXPECT_EQ(s.FRAVENDEDOR->title(), "VENDEDOR");
+    EXPECT_TRUE(itens(s, "CMBVENDEDOR").contains("TECNICO SETE"));
+    EXPECT_FALSE(s.visivel("FRAPERIODO"));
+    clicar(s, "BTSAIR");
+}
+
+TEST_F(TelasLaterais, TheMonthConversionFollowsItsFields)
+{
+    const struct {
+        const char* hoje;
+        const char* ano;
+        const char* mes;
+        const char* anoDepois;
+        const char* mesDepois;
+        const char* G_MES;
+        const char* extenso;
+        const char* mesAno;
+    } casos[] = {
+        {"15/03/2025", "", "", "2025", "MARÇO", "03", "MARÇO", "032025"},
+        {"15/03/2025", "2023", "DEZEMBRO", "2023", "DEZEMBRO", "12", "DEZEMBRO", "122023"},
+        {"15/03/2025", "2024", "03", "2024", "03", "07", "JULHO", "072024"},  // no month name: kept
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mes);
+        G_DATA_HOJE = c.hoje;
+        G_MES = "07";
+        G_MES_EXTENSO = "JULHO";
+        QString ano = c.ano, mes = QString::fromUtf8(c.mes);
+        service::CONVERTE_MES(ano, mes);
+        EXPECT_EQ(ano, c.anoDepois);
+        EXPECT_EQ(mes, QString::fromUtf8(c.mesDepois));
+        EXPECT_EQ(G_ANO, c.anoDepois);
+        EXPECT_EQ(G_MES, c.G_MES);
+        EXPECT_EQ(G_MES_EXTENSO, QString::fromUtf8(c.extenso));
+        EXPECT_EQ(G_MES_ANO, c.mesAno);
+    }
+}
+
+TEST_F(TelasLaterais, ThePunctualityIndexNeedsAPartNumberOrACustomer)
+{
+    using R = service::RecusaServicoInterno;
+    const QString P = service::PROCESSO_PONTUALIDADE, E = service::ESTATISTICA_PONTUALIDADE;
+    const struct {
+        QString processo, estatistica, razao, pn, cliente;
+        R recusa;
+    } casos[] = {
+        {P, E, "TODOS OS CLIENTES", "", "", R::PartNumber},
+        {P, E, "TODOS OS CLIENTES", "PN-1", "", R::Nenhuma},
+        {P, E, "CLIENTE CEM LTDA", "", "", R::Cliente},
+        {P, E, "CLIENTE CEM LTDA", "", "100", R::Nenhuma},
+        {P, E, "", "", "", R::Cliente},
+        {P, "OUTRA", "TODOS OS CLIENTES", "", "", R::Nenhuma},
+        {QStringLiteral("ESP-CONSUMO PEÇAS"), E, "TODOS OS CLIENTES", "", "", R::Nenhuma},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.processo + "/" + c.razao + "/" + c.pn).toStdString());
+        EXPECT_EQ(service::VERIFICAR_FILTROS_ESTATISTICA(c.processo, c.estatistica, c.razao, c.pn, c.cliente), c.recusa);
+    }
+}
+
+TEST_F(TelasLaterais, TheCommissionQueryOpensAndItsLoaderWritesEveryCell)
+{
+    // as the supervisor desk's "Comissão" button opens it
+    Registro::telaPorNome("KORVANTE_FRMCOMISSAO").Show(true);
+    auto& c = tela<service::KORVANTE_FRMCOMISSAO>();
+    EXPECT_EQ(c.windowTitle(), "COMISSAO");
+    EXPECT_EQ(c.legenda("LBLFORMULARIO"), QStringLiteral("COMISSAO SERVIÇO"));
+    EXPECT_EQ(itens(c, "CMBSEL"), (QStringList{"COMISSAO", "PENDENCIA"}));
+    EXPECT_EQ(visiveis(c, {"BTCancelar", "BTAJUDA", "BtSair"}), (QStringList{"BTAJUDA", "BtSair"}));
+    EXPECT_FALSE(c.visivel("TABGERAL"));
+
+    // the loader, over rows as a commission query would give them
+    c.AJUSTAR_GRIDDADOS();
+    EXPECT_EQ(c.GRIDDADOS->Cols(), 10);
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(0, 9), QStringLiteral("POSIÇÃO"));
+    const QStringList colunas = {"DT_EM", "NR_OS", "nVDA", "VALOR_Comissao", "VALOR_Imposto", "VALOR_TotalComissao",
+                                 "vPAGO", "DT_Pago", "SIT_COMISSAO"};
+    auto carregar = [&](std::vector<std::vector<Valor>> linhas) {
+        G_CONSULTA = db::Recordset(colunas, std::move(linhas));
+        c.CARREGA_GRIDDADOS();
+    };
+    const Decimal cem(100);
+    carregar({{QDate(2026, 12, 1), 1001, 55, Decimal::dePonto("1234.5"), Decimal(10), cem, Valor(), Valor(), "E"},
+              {Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), "Z"},
+              {QDate(2026, 12, 3), 1003, 57, cem, Valor(), Decimal::dePonto("50.25"), cem, QDate(2026, 12, 10), Valor()}});
+    ASSERT_EQ(c.GRIDDADOS->Rows(), 4);
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(1, 1), "01/12/2026");
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(1, 4), "1.234,50");
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(1, 9), "EMITIDA");
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(2, 9), "VERIFICAR");
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(2, 4), "");
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(3, 5), "");
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(3, 9), "");
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(3, 8), "10/12/2026");
+    EXPECT_EQ(c.totalComissao, Decimal::dePonto("150.25"));
+
+    // the pending option of the commission process; a Null date leaves nothing of the last load
+    c.CMBSEL->setTextValue("COMISSAO");
+    c.CMBOPCAO->setTextValue("PENDENTE");
+    carregar({{Valor(), 2001, Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), "E"},
+              {Valor(), 2002, Valor(), Valor(), Valor(), Valor(), Valor(), Valor(), "X"}});
+    ASSERT_EQ(c.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(1, 1), "");
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(1, 9), "EMITIDO");
+    EXPECT_EQ(c.GRIDDADOS->TextMatrix(2, 9), "ESTORNADA");
+    EXPECT_EQ(c.totalComissao, Decimal(0));
+
+    carregar({});
+    EXPECT_EQ(c.GRIDDADOS->Rows(), 1);  // the header alone
+}
+
+TEST_F(TelasLaterais, TheStatusTextsOfACommission)
+{
+    const struct {
+        Valor sit;
+        const char* texto;
+        const char* pendente;
+    } casos[] = {{"E", "EMITIDA", "EMITIDO"},      {"F", "FATURADA", "FATURADO"},  {"P", "PENDENTE", "PENDENTE"},
+                 {"L", "ENCERRADA", "ENCERRADA"}, {"X", "ESTORNADA", "ESTORNADA"}, {"e", "VERIFICAR", "VERIFICAR"},
+                 {Valor(), "", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(service::TEXTO_SITUACAO_COMISSAO(c.sit, false), c.texto);
+        EXPECT_EQ(service::TEXTO_SITUACAO_COMISSAO(c.sit, true), c.pendente);
+    }
+}
+
+}  // namespace
