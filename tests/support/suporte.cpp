@@ -386,6 +386,22 @@ void Teste::TearDown()
 
 // ---------------------------------------------------------------------------------------------
 
+void carregarDemo()
+{
+    for (const QString& arquivo : arquivosSql(QStringLiteral("demo"))) {
+        for (const QString& comando : db::dividirScript(lerTexto(arquivo))) {
+            try {
+                executar(comando);
+            } catch (const std::exception& e) {
+                const std::string msg = "the demo file " + QFileInfo(arquivo).fileName().toStdString() +
+                                        " does not load: " + e.what() + "\n" + comando.left(300).toStdString();
+                ADD_FAILURE() << msg;
+                throw FalhaTeste(msg);
+            }
+        }
+    }
+}
+
 void janelaPrincipal(const QString& cus, const QString& nrLog, const QString& ccumrd, const QString& computador)
 {
     core::Sessao s;

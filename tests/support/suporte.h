@@ -149,6 +149,10 @@ protected:
 void janelaPrincipal(const QString& cus, const QString& nrLog = QStringLiteral("0"),
                      const QString& ccumrd = QStringLiteral("3"), const QString& computador = QStringLiteral("ESTACAO01"));
 
+// The demo installation's rows (db/demo/*.sql, in the order the demo loads them) on top of the
+// installation's; a statement that fails names its file and fails the test.
+void carregarDemo();
+
 // What a user does to a screen.
 void clicar(Form& tela, const QString& controle);
 void digitar(Form& tela, const QString& controle, const QString& texto);
