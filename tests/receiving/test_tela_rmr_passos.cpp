@@ -56,15 +56,6 @@ protected:
         core::INSTALAR_RELATORIO_ERROS();
     }
 
-    // The option chosen and a protocol or sending number typed.
-    DEREC_FRMPSS_RMR& selecionar(const QString& legenda, const QString& n)
-    {
-        DEREC_FRMPSS_RMR& t = static_cast<DEREC_FRMPSS_RMR&>(Registro::telaPorNome("DEREC_FRMPSS_RMR"));
-        if (t.LBLPROCESSO->text() != QLatin1String("INICIAR")) clicar(t, "BTCANCELAR");
-        opcao(t, legenda);
-        numero(t, n);
-        return t;
-    }
     static QString valor(const QString& sql, const plataforma::Parametros& valores = {})
     {
         const auto rs = consultar(sql, valores);
