@@ -218,6 +218,15 @@ TEST_F(TelaRmrPassos, ARefusedSendingIsTakenBackAndItsItemsHeld)
     escolherTexto(t, "CMBPOSICAO_LDP", QStringLiteral("NÃO CONFORME"));
     escolherTexto(t, "CMBRECUSA", "MATERIAL DIVERGENTE");
     digitar(t, "TXTOBS_RNCP", "tela quebrada");
+    // refusing needs the release permission
+    core::Sessao sessao = core::SESSAO();
+    sessao.CUS = "2";
+    core::DEFINIR_SESSAO(sessao);
+    mensagens.esperar(QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR"));
+    clicar(t, "BTRECUSAR");
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', COALESCE(SIT_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = 1"), "200:-");
+    sessao.CUS = "1";
+    core::DEFINIR_SESSAO(sessao);
     clicar(t, "BTRECUSAR");
 
     auto envio = consultar("SELECT * FROM derec_rmr_posicao WHERE nENVIO = 1");
