@@ -331,11 +331,16 @@ void ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(long long RMR, long long TIPO_LIVRO, lo
     G_SQL = QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_arqentrada WHERE RMR = ? "
                            "ORDER BY (SIT_REG = 'E') DESC, NR_FISCAL LIMIT 1");
     const Recordset link = G_CONEXAO.consultar(G_SQL, {RMR});
-    const long long documento = link.eof() ? 0 : link["NR_FISCAL"].inteiro();
     if (TIPO_LIVRO > 0) {
         G_SQL = QStringLiteral("UPDATE %1 SET SPS = ? WHERE RMR = ? AND SIT_REG = 'E'").arg(LIVROS[TIPO_LIVRO]);
         G_CONEXAO.executar(G_SQL, {passo->second.livro, RMR});
     }
+    // a protocol without a fiscal document has no document status to set
+    if (link.eof() || link["NR_FISCAL"].ehNulo()) {
+        unidade.commit();
+        return;
+    }
+    const long long documento = link["NR_FISCAL"].inteiro();
     G_SQL = QStringLiteral("UPDATE FISCAL_ARQLF SET SPS = ? WHERE NR_FISCAL = ?");
     G_CONEXAO.executar(G_SQL, {passo->second.documento, documento});
     if (PSE != 178 || TIPO_LIVRO == 1) {

@@ -97,7 +97,8 @@ void DEREC_FRMPSS_RMR::criarControles()
                    {&LBLCODPROD, "LBLCODPROD"},
                    {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
                    {&LBLMATRIZ, "LBLMATRIZ"},
-                   {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"}});
+                   {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
+                   {&LBLCES, "LBLCES"}});
 
     // --- the tabs
     TABGERAL = criar<Abas>("TABGERAL", 120, 1160, 11760, 6960);
@@ -239,7 +240,7 @@ void DEREC_FRMPSS_RMR::criarAbasLiberacao(QWidget* destino, QWidget* recusa)
                                   {nullptr, "LBLMOBS_RNCP", 120, 760, 1800, 285, "OBSERVAÇÃO .:"}});
     tabela<Combo>(FRARECUSA_NC, {{&CMBRECUSA, "CMBRECUSA", 1980, 300, 4000, 315}});
     tabela<CaixaTexto>(FRARECUSA_NC, {{&TXTOBS_RNCP, "TXTOBS_RNCP", 1980, 720, 9180, 900}});
-    for (CaixaTexto* obs : {TXTOBS_ENVIO, TXTOBS_LDP, TXTOBS_LRCNP, TXTOBS_RNCP}) obs->setMaxLength(255);
+
 }
 
 void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
@@ -250,6 +251,9 @@ void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 5280, 300, 6000, 600}});
     tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1020, 8000, 315,
                                     "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"}});
+    // what is typed fits the columns it goes to
+    for (CaixaTexto* texto : {TXTOBS_ENVIO, TXTOBS_LDP, TXTOBS_LRCNP, TXTOBS_RNCP, TXTJUSTIFICATIVA})
+        texto->setMaxLength(255);
 
     QWidget* p = FRAPESQUISA;
     Moldura* busca = nullptr;
@@ -312,6 +316,13 @@ void DEREC_FRMPSS_RMR::ligarEventos()
     BTSAIR->Click = [this] { BtSair_Click(); };
     BTFECHAR->Click = [this] { BTFECHAR_Click(); };
     BTAJUDA->Click = [] {};
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
+    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     MNU_ESTORNAR->Click = [this] { MNU_ESTORNAR_Click(); };
     MNU_REIMPRIMIR->Click = [this] { MNU_REIMPRIMIR_Click(); };
@@ -464,7 +475,8 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
         const QString pse = LBLPSE->text();
         const QString prc = LBLPRC->text();
         if (processo == QLatin1String("INFORMAR")) {
-            if (pse == QLatin1String("9236"))
+            // the reasons of the reversal process chosen
+            if (pse == QLatin1String("9236") || modoEstorno())
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
             CMBTIPORAZAO->Clear();
             for (const char* t : {"CLIENTE", "EMPRESA", "FORNECEDOR"}) CMBTIPORAZAO->AddItem(t);

@@ -12,11 +12,12 @@
 //   DEREC_FRMPSS_RMR_listas.cpp    protocol and sending lists, selection, search tab handlers
 //   DEREC_FRMPSS_RMR_dados.cpp     display of a protocol or sending, its items and history,
 //                                  destination and sector choices
+//   DEREC_FRMPSS_RMR_passos.cpp    the writing commands: send, release, refusal, reversal
 
 #include "listas_rmr.h"
+#include "passos_rmr.h"
 #include "status_rmr.h"
 
-#include "platform/controles.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -108,6 +109,15 @@ public:
     void CARREGAR_GRIDRELESTOQUE();
     void RELATORIO_REL_RMR_ENVIO_SERV();
 
+    // the writing commands (DEREC_FRMPSS_RMR_passos.cpp)
+    void BtConcluir_Click();
+    void BTLIBERAR_Click();
+    void BTRECUSAR_Click();
+    void BTESTORNAR_Click();
+    void BtAbortar_Click();
+    void CHKESTORNO_Click();
+    void CMBJUSTIFICATIVA_Click();
+
     // the screen's numbers shared by its grids
     long long QTDE_REGISTROS = 0;
     long long QTDE_TOTAL = 0;
@@ -137,7 +147,7 @@ public:
     Rotulo *LBLRMR, *LBLnENVIO, *LBLIDtRMR, *LBLIDtPSS, *LBLdPSS, *LBLcDepto, *LBLcSetor, *LBLIDtENTREGA,
         *LBLIDtENVIO, *LBLSIT_LDP, *LBLsRNCP, *LBLSIT_RNCP, *LBLOS, *LBLCCSP, *LBLTE, *LBLIDEstq, *LBLnDevMerc,
         *LBLNR_FISCAL, *LBLIDF_EM, *LBLCRS, *LBLCMZ, *LBLIDtRS, *LBLCTRL, *LBLNRCTRL, *LBLFC_DT_HR_ENVIO,
-        *LBLFC_DT_HR_EM_LDP, *LBLFC_DT_HR_RNCP;
+        *LBLFC_DT_HR_EM_LDP, *LBLFC_DT_HR_RNCP, *LBLCES;
     // search tab state
     Rotulo *LBLMSELECAO, *LBLCODPROD, *LBLCODIGO, *LBLPRODUTO, *LBLPNCLIENTE, *LBLTIPOCST_RS, *LBLMATRIZ,
         *LBLRAZAOSOCIAL, *LBLMSETOR, *LBLMCSTPNPRODUTO, *LBLMDATA, *LBLMDATAINICIO, *LBLMDATAFIM;
@@ -204,7 +214,18 @@ private:
     void colorirItens();
     void contarMarcados();
     // the send button, offered only to the sending options and to taking a refused one back
+    bool concluiPasso() const;
     void oferecerConcluir();
+    // the maintenance mode of the pop-up menu's "ESTORNAR"
+    bool modoEstorno() const;
+    // the item rows marked "SIM"; their orders (or stock items)
+    QStringList itensMarcados() const;
+    // the state a writing command reads
+    ComandoRmr estadoComando() const;
+    // a command starts (under its action word, when it sets one) with no status computed, and
+    // ends with the next status it left and the screen restarted under the action word given
+    void iniciarComando(const char* processo);
+    void concluirComando(const ResultadoRmr& resultado, const char* processo);
     // the search tab's filters as the lists read them
     FiltroListaRmr filtroLista() const;
 };

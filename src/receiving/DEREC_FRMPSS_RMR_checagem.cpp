@@ -33,6 +33,15 @@ void DEREC_FRMPSS_RMR::CONSISTE()
 {
     trap("D-0144-00007", "CONSISTE", [this] {
         G_VER.clear();
+        // a new sending takes the marked items; a purchase, an entry invoice or a material protocol
+        // goes without them
+        const auto semItemParaEnviar = [this] {
+            if (LBLIDtRMR->text() == QLatin1String("5") || LBLIDtRMR->text() == QLatin1String("8") ||
+                LBLIDtRMR->text() == QLatin1String("14") || !itensMarcados().isEmpty())
+                return false;
+            mensagem(QStringLiteral("NENHUM ITEM SELECIONADO PARA ENVIO"));
+            return true;
+        };
         const auto falhar = [this](int aba = -1, QWidget* foco = nullptr) {
             if (aba >= 0) TABGERAL->setTab(aba);
             if (foco) SetFocus(foco);
@@ -87,6 +96,7 @@ void DEREC_FRMPSS_RMR::CONSISTE()
                          EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
                 return falhar(-1, CMBNOME_SETOR);
             }
+            if (semItemParaEnviar()) return falhar(2);
             return;
         }
 
@@ -97,6 +107,8 @@ void DEREC_FRMPSS_RMR::CONSISTE()
                 return falhar();
             }
             if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_LRCNP, QStringLiteral("Observação de Recusa"))) return falhar();
+            // sent again, it takes the items marked
+            if (LBLSIT_RNCP->text() == QLatin1String("1") && semItemParaEnviar()) return falhar(2);
             return;
         }
 
@@ -116,6 +128,24 @@ void DEREC_FRMPSS_RMR::CONSISTE()
             mensagem(QStringLiteral("FAVOR INFORMAR O MOTIVO DA RECUSA DO RMR "), INFORMACAO,
                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
             return falhar(2, CMBRECUSA);
+        }
+
+        if (processo == QLatin1String("CONCLUIR")) {
+            // the reversal: a reason of the process, as the list holds it, and a justification
+            const QString motivo = QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO");
+            if (CMBJUSTIFICATIVA->Text().isEmpty()) {
+                mensagem(motivo);
+                return falhar();
+            }
+            LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text()));
+            if (LBLCES->text().isEmpty()) {
+                mensagem(motivo);
+                return falhar(-1, CMBJUSTIFICATIVA);
+            }
+            if (TXTJUSTIFICATIVA->text().isEmpty()) {
+                mensagem(QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"));
+                return falhar(-1, TXTJUSTIFICATIVA);
+            }
         }
     });
 }

@@ -260,12 +260,16 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDLFPEDIDO()
 // ---------------------------------------------------------------------------------------------
 // Destination, department and sector of a new sending; release permission
 
-void DEREC_FRMPSS_RMR::oferecerConcluir()
+bool DEREC_FRMPSS_RMR::concluiPasso() const
 {
     const QString pse = LBLPSE->text();
     const auto codigo = services::interno::codigoDoTexto(pse);
-    if ((codigo && *codigo >= 176 && *codigo <= 180 && QString::number(*codigo) == pse) || pse == QLatin1String("182"))
-        BtConcluir->show();
+    return (codigo && *codigo >= 176 && *codigo <= 180 && QString::number(*codigo) == pse) || pse == QLatin1String("182");
+}
+
+void DEREC_FRMPSS_RMR::oferecerConcluir()
+{
+    if (concluiPasso()) BtConcluir->show();
 }
 
 void DEREC_FRMPSS_RMR::CMBDESTINO_PSS_Click()

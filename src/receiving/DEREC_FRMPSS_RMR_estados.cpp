@@ -143,7 +143,8 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             FRACONTROLE->show();
             FRANOTAENTRADA->show();
             TXTNUMERO->clear();
-            const bool porEnvio = liberacao(pse) || um(pse, {"182", "9401"}) || reimpressao(pse);
+            // the release reversal picks the released sending
+            const bool porEnvio = liberacao(pse) || um(pse, {"182", "9401", "9407"}) || reimpressao(pse);
             LBLMSELECAO->setText(porEnvio ? QStringLiteral("ENVIO") : QStringLiteral("RMR"));
             for (Rotulo* r : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) r->clear();
             TXTNUMERO->clear();
@@ -202,6 +203,16 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
 
             mostrarItens(true);
             aba = liberacao(pse) ? 4 : pse == QLatin1String("182") ? 5 : 3;
+
+            // the reversal of the protocol or sending shown: its reason and justification, asked
+            // afresh for each one, and the confirmation that offers "Estornar"
+            if (modoEstorno()) {
+                mostrarAba(6, {FRAESTORNAR});
+                CMBJUSTIFICATIVA->setTextValue({});
+                LBLCES->clear();
+                TXTJUSTIFICATIVA->clear();
+                CHKESTORNO->setValue(0);
+            }
         } else if (processo == QLatin1String("SEL_DET") || processo == QLatin1String("FECHAR")) {
             FRASTATUS_MERIDANO->show();
             mostrarPrenota();

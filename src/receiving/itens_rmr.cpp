@@ -37,7 +37,7 @@ bool estoque(const QString& tipo)
 }
 bool porEnvio(const QString& pse)
 {
-    static const QStringList OPCOES{"9410", "9411", "190", "189", "187", "186", "185", "182"};
+    static const QStringList OPCOES{"9410", "9411", "9407", "190", "189", "187", "186", "185", "182"};
     return OPCOES.contains(pse);
 }
 

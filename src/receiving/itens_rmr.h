@@ -21,10 +21,11 @@ struct FiltroItensRmr {
     QString partNumber;                // the customer part number filter
 };
 
-// The active items of the sending nENVIO (release, refusal and reprint options) or of the
-// protocol RMR, by service order: the mark ("SIM" for procedure 97501 outside option 182, else
-// the item's sending), item, subitem, order or stock item, CTRLI, serial, sector, item
-// situation, customer part number, code, description, observation, customer serial, status.
+// The active items of the sending nENVIO (release, refusal, release reversal and reprint
+// options) or of the protocol RMR, by service order: the mark ("SIM" for procedure 97501 outside
+// option 182, else the item's sending), item, subitem, order or stock item, CTRLI, serial,
+// sector, item situation, customer part number, code, description, observation, customer
+// serial, status.
 // An item is listed once per part number of its product.
 std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& filtro);
 

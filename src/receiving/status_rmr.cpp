@@ -101,6 +101,8 @@ Status liberacoes(const EstadoStatusRmr& e)
     const QString& tipo = e.IDtRMR;
     if (e.PROCESSO == QLatin1String("LIBERAR")) return e.SIT_LDP == QLatin1String("1") ? Status(999) : Status(30);
     if (e.PROCESSO == QLatin1String("RECUSAR")) return 30;
+    // the reversal of a laboratory release puts the sending back where the release found it
+    if (e.PROCESSO == QLatin1String("CONCLUIR")) return e.PSE == QLatin1String("9407") ? Status(200) : MANTER;
     if (e.PROCESSO != QLatin1String("AT.ESPECIFICO")) return MANTER;
     if (e.SIT_LDP == QLatin1String("1")) {
         if (e.PSE == QLatin1String("185")) return 301;

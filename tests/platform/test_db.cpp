@@ -215,6 +215,33 @@ TEST_F(Db, UnitOfWorkIsAllOrNothingAcrossLogicalOpens)
     EXPECT_EQ(suporte::contar("tst_item"), 2);
 }
 
+TEST_F(Db, InsideAUnitOfWorkNestedOpensShareItsWritesAndACloseCommitsNothing)
+{
+    db::ParametrosConexao p = suporte::parametros();
+    p.servidor = QStringLiteral("127.0.0.1:%1").arg(suporte::servidor().porta);
+    Conexao outraEstacao = Conexao::abrir(p);
+    auto vistos = [&] { return outraEstacao.consultar("SELECT COUNT(*) FROM tst_item WHERE QTDE = 2").campo(0).inteiro(); };
+    {
+        db::UnidadeTrabalho u;
+        Conexao passo = suporte::conexao();
+        passo.executar("INSERT INTO tst_item (NOME, QTDE) VALUES ('do passo', 1)");
+        {
+            // a procedure the step calls opens its own logical connection: it sees the step's row
+            Conexao resumo = suporte::conexao();
+            EXPECT_EQ(resumo.consultar("SELECT COUNT(*) FROM tst_item").campo(0).inteiro(), 1);
+            resumo.executar("UPDATE tst_item SET QTDE = 2");
+            resumo.fechar();
+        }
+        EXPECT_EQ(passo.consultar("SELECT QTDE FROM tst_item").campo(0).inteiro(), 2);
+        passo.fechar();
+        // every logical connection is closed, and still nothing is committed
+        EXPECT_EQ(vistos(), 0);
+        u.commit();
+    }
+    EXPECT_EQ(vistos(), 1);
+    outraEstacao.fechar();
+}
+
 TEST_F(Db, TwoWorkstationsNumberingOneTableNeverShareANumber)
 {
     constexpr int POR_ESTACAO = 40;

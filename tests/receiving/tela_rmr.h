@@ -92,6 +92,16 @@ protected:
         digitar(t, "TXTNUMERO", n);
         teclar(t, "TXTNUMERO", 13);
     }
+    // On the open screen, back to its start when needed: the option chosen and a protocol or
+    // sending number typed.
+    static DEREC_FRMPSS_RMR& selecionar(const QString& legenda, const QString& n)
+    {
+        DEREC_FRMPSS_RMR& t = static_cast<DEREC_FRMPSS_RMR&>(Registro::telaPorNome("DEREC_FRMPSS_RMR"));
+        if (t.LBLPROCESSO->text() != QLatin1String("INICIAR")) clicar(t, "BTCANCELAR");
+        opcao(t, legenda);
+        numero(t, n);
+        return t;
+    }
 };
 
 }  // namespace tela_rmr

@@ -89,6 +89,7 @@ const Caso CASOS[] = {
     {"D13", "97505", "RECUSAR", "186", "1", "", "2", "", "", 0, 30},
     {"D13 detail", "97901", "RECUSAR", "9421", "1", "", "", "", "", 0, 30},
     {"D14", "97599", "CONCLUIR", "9236", "1", "", "1", "", "", 0, MANTER},
+    {"D14 9407", "97599", "CONCLUIR", "9407", "1", "", "1", "", "", 0, 200},   // the laboratory release reversed
     {"D14 other", "12345", "ENVIAR", "176", "1", "10", "", "", "", 0, MANTER},
 };
 // clang-format on

@@ -13,14 +13,7 @@ const QString SIM = QStringLiteral("SIM");
 class TelaRmrDados : public TelaRmr {
 protected:
     // The option chosen and a protocol number typed.
-    DEREC_FRMPSS_RMR& protocolo(const QString& legenda, const QString& rmr)
-    {
-        DEREC_FRMPSS_RMR& t = static_cast<DEREC_FRMPSS_RMR&>(Registro::telaPorNome("DEREC_FRMPSS_RMR"));
-        if (t.LBLPROCESSO->text() != QLatin1String("INICIAR")) clicar(t, "BTCANCELAR");
-        opcao(t, legenda);
-        numero(t, rmr);
-        return t;
-    }
+    DEREC_FRMPSS_RMR& protocolo(const QString& legenda, const QString& rmr) { return selecionar(legenda, rmr); }
     // The option chosen and the first sending of its list clicked.
     DEREC_FRMPSS_RMR& envio(const QString& legenda)
     {

@@ -1,0 +1,165 @@
+// The writing commands of the receipt protocol screen: "Concluir" (the send, and the taking back
+// of a refused sending), "Liberar", "Recusar" and "Estornar". Each checks what the user entered,
+// reads the screen into the state of its step, runs the step (one guarded unit of work: all of
+// it or nothing, and nothing when another workstation moved the record meanwhile) and restarts
+// the screen. The sending sheet is printed once the send has been committed.
+
+#include "DEREC_FRMPSS_RMR.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+const QString SIM = QStringLiteral("SIM");
+}  // namespace
+
+bool DEREC_FRMPSS_RMR::modoEstorno() const
+{
+    return LBLPRC->text() == QLatin1String("97599") && LBLCMER->text() == QLatin1String("ESTORNAR");
+}
+
+QStringList DEREC_FRMPSS_RMR::itensMarcados() const
+{
+    QStringList marcados;
+    const Grade& g = *GRIDRELDADOS;
+    for (int l = g.FixedRows(); l < g.Rows(); ++l)
+        if (g.TextMatrix(l, 0) == SIM) marcados << g.TextMatrix(l, 3);
+    return marcados;
+}
+
+ComandoRmr DEREC_FRMPSS_RMR::estadoComando() const
+{
+    ComandoRmr c;
+    c.PRC = LBLPRC->text();
+    c.PSE = LBLPSE->text();
+    c.IDtRMR = LBLIDtRMR->text();
+    c.RMR = LBLRMR->text();
+    c.nENVIO = LBLnENVIO->text();
+    c.SPS = LBLSPS->text();
+    c.dPSS = LBLdPSS->text();
+    c.cSetor = LBLcSetor->text();
+    c.IDtENTREGA = LBLIDtENTREGA->text();
+    c.IDtENVIO = LBLIDtENVIO->text();
+    c.SIT_LDP = LBLSIT_LDP->text();
+    c.SIT_RNCP = LBLSIT_RNCP->text();
+    c.sRNCP = LBLsRNCP->text();
+    c.nDevMerc = LBLnDevMerc->text();
+    c.TE = LBLTE->text();
+    c.NR_FISCAL = LBLNR_FISCAL->text();
+    c.IDtRS = LBLIDtRS->text();
+    c.CRS = LBLCRS->text();
+    c.CMZ = LBLCMZ->text();
+    c.OBS_EVP = TXTOBS_ENVIO->text();
+    c.OBS_LDP = TXTOBS_LDP->text();
+    c.OBS_RNCP = TXTOBS_RNCP->text();
+    c.OBS_LNCP = TXTOBS_LRCNP->text();
+    c.marcados = itensMarcados();
+    // the entry invoice's items of a type-8 protocol carry no marks: they all go
+    c.QTDE = LBLIDtRMR->text() == QLatin1String("8") ? GRIDRELDADOS->Rows() - GRIDRELDADOS->FixedRows()
+                                                    : c.marcados.size();
+    return c;
+}
+
+void DEREC_FRMPSS_RMR::iniciarComando(const char* processo)
+{
+    // each command computes its statuses afresh
+    LBLSPS_NEW->clear();
+    LBLCCSP->clear();
+    SREP_CTRLEPF = 0;
+    if (processo) LBLPROCESSO->setText(QLatin1String(processo));
+}
+
+void DEREC_FRMPSS_RMR::concluirComando(const ResultadoRmr& resultado, const char* processo)
+{
+    if (resultado.SPS_NEW) LBLSPS_NEW->setText(QString::number(*resultado.SPS_NEW));
+    LBLPROCESSO->setText(QLatin1String(processo));
+    INICIAR_TELA();
+}
+
+void DEREC_FRMPSS_RMR::BtConcluir_Click()
+{
+    trap("D-0144-00109", "BtConcluir_Click", [this] {
+        if (!concluiPasso()) return;
+        iniciarComando(nullptr);
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        const ResultadoRmr r = ENVIAR_RMR(estadoComando());
+        if (r.nENVIO) {
+            LBLnENVIO->setText(QString::number(r.nENVIO));
+            LBLNRCTRL->setText(LBLnENVIO->text());
+            LBLCTRL->setText("ENVIO");
+            // the sheet of a sending that is in the database
+            IMPRESSAO();
+        }
+        concluirComando(r, "INFORMAR");
+    });
+}
+
+void DEREC_FRMPSS_RMR::BTLIBERAR_Click()
+{
+    trap("D-0144-00153", "BTLIBERAR_Click", [this] {
+        iniciarComando("LIBERAR");
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        CONSISTE_ACESSO();
+        if (G_VER == QLatin1String("VER")) return;
+        const ResultadoRmr r = LIBERAR_ENVIO_RMR(estadoComando());
+        if (r.IDestq) LBLIDEstq->setText(QString::number(r.IDestq));
+        concluirComando(r, "INFORMAR");
+    });
+}
+
+void DEREC_FRMPSS_RMR::BTRECUSAR_Click()
+{
+    trap("D-0144-00133", "BTRECUSAR_Click", [this] {
+        iniciarComando("RECUSAR");
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        // refusing is the destination's decision as releasing is
+        CONSISTE_ACESSO();
+        if (G_VER == QLatin1String("VER")) return;
+        concluirComando(RECUSAR_ENVIO_RMR(estadoComando()), "INICIAR");
+    });
+}
+
+void DEREC_FRMPSS_RMR::BTESTORNAR_Click()
+{
+    trap("D-0479-00002", "BTESTORNAR_Click", [this] {
+        iniciarComando("CONCLUIR");
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        const bool liberacao = LBLPSE->text() == QLatin1String("9407");
+        const QString pergunta =
+            liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
+                      : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");
+        if (mensagem(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO")) == RESP_SIM) {
+            const ResultadoRmr r = ESTORNAR_RMR(estadoComando(), LBLCES->text(), TXTJUSTIFICATIVA->text());
+            if (r.SPS_NEW) LBLSPS_NEW->setText(QString::number(*r.SPS_NEW));
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+void DEREC_FRMPSS_RMR::BtAbortar_Click()
+{
+    // the button "ABORTAR" has no action
+}
+
+void DEREC_FRMPSS_RMR::CHKESTORNO_Click()
+{
+    trap("D-0479-00028", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+}
+
+void DEREC_FRMPSS_RMR::CMBJUSTIFICATIVA_Click()
+{
+    trap("D-0479-00029", "CMBJUSTIFICATIVA_Click", [this] {
+        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text()));
+    });
+}
+
+}  // namespace receiving

@@ -1,0 +1,497 @@
+#include "passos_rmr.h"
+
+#include "status_rmr.h"
+
+#include "fiscal/prenota.h"
+
+#include "services/interno.h"
+#include "services/protocolo_rmr.h"
+#include "services/status_fluxo.h"
+
+#include "core/conexao.h"
+#include "core/consultas.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/nova_linha.h"
+#include "platform/sistema.h"
+
+#include <functional>
+
+namespace receiving {
+
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::NovaLinha;
+using plataforma::db::Recordset;
+using services::interno::chaveDoTexto;
+using services::interno::codigoDoTexto;
+
+namespace {
+
+bool um(const QString& valor, std::initializer_list<const char*> lista)
+{
+    for (const char* v : lista)
+        if (valor == QLatin1String(v)) return true;
+    return false;
+}
+
+long long numero(const QString& texto)
+{
+    return codigoDoTexto(texto).value_or(0);
+}
+
+// A typed text as stored: Null when nothing was typed.
+Valor textoOuNulo(const QString& texto)
+{
+    return texto.isEmpty() ? Valor() : Valor(texto);
+}
+
+QDate hoje()
+{
+    return services::interno::hoje();
+}
+
+QTime agora()
+{
+    const QTime t = plataforma::sistema::agora().time();
+    return QTime(t.hour(), t.minute(), t.second());
+}
+
+Valor usuario()
+{
+    return chaveDoTexto(core::SESSAO().CUS);
+}
+
+// The status rule as a step runs it: every computation reads the screen's state with the action
+// word in force; where the rule keeps the status, the one computed before in the step stays.
+class Status {
+public:
+    explicit Status(const ComandoRmr& c)
+    {
+        estado.PRC = c.PRC;
+        estado.PSE = c.PSE;
+        estado.IDtRMR = c.IDtRMR;
+        estado.dPSS = c.dPSS;
+        estado.SIT_LDP = c.SIT_LDP;
+        estado.SIT_RNCP = c.SIT_RNCP;
+    }
+    std::optional<long long> calcular(const QString& processo)
+    {
+        estado.PROCESSO = processo;
+        if (const auto s = PROXIMO_STATUS_RMR(estado)) atual = s;
+        return atual;
+    }
+    EstadoStatusRmr estado;
+    std::optional<long long> atual;
+};
+
+// The shared status write; skipped while the step has computed no status.
+void status(const char* tabela, const char* chave, long long valor, std::optional<long long> sps)
+{
+    if (sps) services::ATUALIZAR_STATUS_REGISTRO(QLatin1String(tabela), QLatin1String(chave), valor, *sps);
+}
+
+// The step's writers as one guarded unit of work: the record the screen loaded (TABELA, when
+// given) is locked and must still stand at the status the screen showed.
+ResultadoRmr guardado(const char* tabela, const char* chave, long long valor, const QString& carregado,
+                      const std::function<void(ResultadoRmr&)>& passo)
+{
+    ResultadoRmr r;
+    // the display shows a status the record does not hold as "0"
+    const Valor status = carregado.isEmpty() || carregado == QLatin1String("0") ? Valor() : Valor(carregado);
+    r.gravado = core::PASSO_GUARDADO([&] {
+        if (tabela) core::EXIGIR_STATUS(QLatin1String(tabela), QLatin1String(chave), valor, QStringLiteral("SPS"), status);
+        passo(r);
+    });
+    if (!r.gravado) return {};
+    return r;
+}
+
+// An item of a sending as the database holds it: its service order, or its stock item.
+struct ItemEnvio {
+    Valor NR_OS, IDprod;
+    std::optional<long long> os() const
+    {
+        return NR_OS.ehNulo() ? std::nullopt : std::optional<long long>(NR_OS.inteiro());
+    }
+};
+
+// The live items of the sending, in the order the item grid lists them.
+std::vector<ItemEnvio> itensDoEnvio(long long nENVIO)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT NR_OS, IDprod FROM DEREC_RMR_RELDADOS WHERE nENVIO = ? AND SIT_REG = 'E' "
+                           "ORDER BY NR_OS, ITEM, SUBITEM");
+    std::vector<ItemEnvio> itens;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {nENVIO}); !rs.eof(); rs.moveNext())
+        itens.push_back({rs["NR_OS"], rs["IDprod"]});
+    return itens;
+}
+
+// Closes one item of the released sending: that sending's row of its own order or stock item.
+void fecharItem(long long nENVIO, const ItemEnvio& item)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET SPS = 999 WHERE nENVIO = ? AND SIT_REG = 'E' "
+                           "AND NR_OS <=> ? AND IDprod <=> ?");
+    G_CONEXAO.executar(G_SQL, {nENVIO, item.NR_OS, item.IDprod});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The steps
+
+ResultadoRmr ENVIAR_RMR(const ComandoRmr& c)
+{
+    const bool recebe = c.PSE == QLatin1String("182");
+    const long long rmr = numero(c.RMR);
+    const long long envio = numero(c.nENVIO);
+    const QString& tipo = c.IDtRMR;
+    // taking a refused sending back moves the sending; a send moves the protocol
+    return guardado(recebe ? "DEREC_RMR_POSICAO" : "DEREC_RMR", recebe ? "nENVIO" : "RMR", recebe ? envio : rmr, c.SPS,
+                    [&](ResultadoRmr& r) {
+        Status s(c);
+        QString processo = recebe ? QStringLiteral("LIBERAR RECUSA") : QStringLiteral("ENVIAR");
+        s.calcular(processo);
+        if (recebe) {
+            status("derec_rmr", "RMR", rmr, s.atual);
+            GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECEBER PROTRECUSADO"), s.calcular("RECEBER PROTRECUSADO"));
+            if (c.SIT_RNCP == QLatin1String("1")) processo = QStringLiteral("RENVIAR");
+            else if (c.SIT_RNCP == QLatin1String("2")) status("derec_rmr_reldados", "nENVIO", envio, 49);
+        }
+        if (processo == QLatin1String("ENVIAR") || processo == QLatin1String("RENVIAR")) {
+            r.nENVIO = GRAVAR_DEREC_RMR_POSICAO(c, processo, s.atual);
+            if (!um(tipo, {"8", "14"})) GRAVAR_DEREC_RMR_RELDADOS(c, r.nENVIO, s.atual);
+            if (!um(tipo, {"5", "8", "12"})) {
+                if (services::VERIFICAR_ITENS_RMR_PROCESSADOS(rmr) == QLatin1String("S")) status("derec_rmr", "RMR", rmr, 999);
+            } else {
+                status("derec_rmr", "RMR", rmr, 999);
+                if (tipo == QLatin1String("12") && !c.nDevMerc.isEmpty())
+                    status("devmerc", "nDevMerc", numero(c.nDevMerc), s.atual);
+                if (um(tipo, {"5", "8"})) status("compra", "RMR", rmr, s.atual);
+                if (tipo == QLatin1String("5")) GRAVAR_FISCAL_ARQXML_ENTRADA(rmr, c.PSE);
+            }
+        }
+        r.SPS_NEW = s.atual;
+    });
+}
+
+ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
+{
+    const long long rmr = numero(c.RMR);
+    const long long envio = numero(c.nENVIO);
+    const QString& tipo = c.IDtRMR;
+    return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
+        Status s(c);
+        GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("LIBERAR"), s.calcular("LIBERAR"));
+        if (um(tipo, {"12", "8", "5"})) {
+            // a purchase or a goods return: its documents, its books and the header; its items stay
+            const auto sps = s.calcular("AT.ESPECIFICO");
+            status("compra", "RMR", rmr, sps);
+            if (tipo == QLatin1String("12") && !c.nDevMerc.isEmpty()) status("devmerc", "nDevMerc", numero(c.nDevMerc), sps);
+            fiscal::ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(rmr, numero(c.TE), numero(c.PSE));
+            if (tipo == QLatin1String("5")) status("derec_rmr", "RMR", rmr, 440);
+            else if (tipo == QLatin1String("8")) status("derec_rmr", "RMR", rmr, 104);
+            if (c.PSE == QLatin1String("190")) {
+                r.IDestq = GRAVAR_ESTOQUE_CENTRAL(c, tipo == QLatin1String("12") ? 32 : 7);
+                GRAVAR_ESTOQUE_CENTRAL_ENTRADA(r.IDestq, rmr);
+            }
+            r.SPS_NEW = s.atual;
+            return;
+        }
+        // every live item of the sending, whatever the grid shows
+        for (const ItemEnvio& item : itensDoEnvio(envio)) {
+            fecharItem(envio, item);
+            s.estado.SREP_CTRLEPF = 0;
+            const auto os = item.os();
+            if (os && um(tipo, {"10", "1"}))
+                s.estado.CCSP = QString::number(
+                    core::BUSCAR_CODIGO_POR_TEXTO(QString::number(*os), QStringLiteral("OS"), QStringLiteral("NR_OS"),
+                                                  QStringLiteral("CCSP")));
+            else if (os && tipo == QLatin1String("3"))
+                s.estado.SREP_CTRLEPF = ATUALIZAR_STATUS_CTRLEPF(*os).value_or(0);
+            const auto sps = s.calcular("AT.ESPECIFICO");
+            // a stock item has no service order to move
+            if (!os) continue;
+            GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("AT.ESPECIFICO"), c.PSE, tipo), sps);
+            if (c.SIT_LDP == QLatin1String("1"))
+                status("fiscal_lfrelretorno", "NR_OS", *os, tipo == QLatin1String("2") ? 430 : 505);
+        }
+        // the entry document once every item of the protocol is finished (this step's own items
+        // included: the summary reads inside the step's unit of work)
+        const auto documento = codigoDoTexto(c.NR_FISCAL);
+        if (documento && services::VERIFICAR_ITENS_RMR_FINALIZADOS(rmr) == QLatin1String("S")) {
+            if (um(tipo, {"3", "1"})) fiscal::ATUALIZAR_STATUS_DOCUMENTO_FISCAL(*documento, numero(c.PSE), 505);
+            else if (tipo == QLatin1String("2") && s.atual)
+                fiscal::ATUALIZAR_STATUS_DOCUMENTO_FISCAL(*documento, numero(c.PSE), *s.atual);
+        }
+        r.SPS_NEW = s.atual;
+    });
+}
+
+ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& c)
+{
+    const long long rmr = numero(c.RMR);
+    const long long envio = numero(c.nENVIO);
+    const QString& tipo = c.IDtRMR;
+    return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
+        Status s(c);
+        const auto sps = s.calcular("RECUSAR");
+        GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECUSAR"), sps);
+        status("derec_rmr_reldados", "nENVIO", envio, sps);
+        for (const ItemEnvio& item : itensDoEnvio(envio)) {
+            s.estado.SREP_CTRLEPF = 0;
+            const auto os = item.os();
+            if (!os) continue;
+            if (um(tipo, {"10", "2", "1"}))
+                GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("RECUSAR"), c.PSE, tipo), sps);
+            else if (tipo == QLatin1String("3"))
+                s.estado.SREP_CTRLEPF = ATUALIZAR_STATUS_CTRLEPF(*os).value_or(0);
+        }
+        status("derec_rmr", "RMR", rmr, s.calcular("AT.ESPECIFICO"));
+        r.SPS_NEW = s.atual;
+    });
+}
+
+ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString& JUSTIFICATIVA)
+{
+    // only the reversal of a laboratory release moves a record: its sending
+    const bool liberacao = c.PSE == QLatin1String("9407");
+    const long long envio = numero(c.nENVIO);
+    return guardado(liberacao ? "DEREC_RMR_POSICAO" : nullptr, "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
+        r.NR_REGEST = GRAVAR_SIS_REG_ESTORNO(c, CES, JUSTIFICATIVA);
+        Status s(c);
+        const auto sps = s.calcular("CONCLUIR");
+        if (liberacao) {
+            status("derec_rmr_posicao", "nENVIO", envio, sps);
+            status("derec_rmr_reldados", "nENVIO", envio, sps);
+        }
+        r.SPS_NEW = s.atual;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The writers
+
+long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& c, const QString& PROCESSO, std::optional<long long> SPS)
+{
+    const Valor sps = SPS ? Valor(*SPS) : Valor();
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    if (PROCESSO == QLatin1String("ENVIAR") || PROCESSO == QLatin1String("RENVIAR")) {
+        NovaLinha envio(QStringLiteral("DEREC_RMR_POSICAO"));
+        envio["RMR"] = chaveDoTexto(c.RMR);
+        envio["IDtENTREGA"] = chaveDoTexto(c.IDtENTREGA);
+        envio["IDtENVIO"] = chaveDoTexto(c.IDtENVIO);
+        envio["dPSS"] = chaveDoTexto(c.dPSS);
+        envio["cSetor"] = chaveDoTexto(c.cSetor);
+        envio["DT_EVP"] = hoje();
+        envio["HR_EVP"] = agora();
+        envio["CF_EVP"] = usuario();
+        envio["OBS_EVP"] = textoOuNulo(c.OBS_EVP);
+        for (const char* liberacao : {"DT_LDP", "HR_LDP", "CF_LDP", "OBS_LDP"}) envio[QLatin1String(liberacao)] = Valor();
+        envio["QTDE"] = c.QTDE;
+        envio["SPS"] = sps;
+        envio["SIT_REG"] = "E";
+        return envio.gravar(G_CONEXAO);
+    }
+
+    // the step on the sending's live row; a value not given leaves its column as it is
+    QStringList colunas;
+    Parametros valores;
+    const auto definir = [&](const char* coluna, const Valor& valor) {
+        colunas << QLatin1String(coluna) + QStringLiteral(" = ?");
+        valores.push_back(valor);
+    };
+    const auto seDado = [&](const char* coluna, const Valor& valor) {
+        if (!valor.ehNulo()) definir(coluna, valor);
+    };
+    if (PROCESSO == QLatin1String("RECUSAR") || PROCESSO == QLatin1String("LIBERAR")) {
+        seDado("CF_LDP", usuario());
+        definir("DT_LDP", hoje());
+        definir("HR_LDP", agora());
+        seDado("OBS_LDP", textoOuNulo(c.OBS_LDP));
+        seDado("SIT_LDP", chaveDoTexto(c.SIT_LDP));
+    }
+    if (PROCESSO == QLatin1String("RECUSAR")) {
+        seDado("SIT_RNCP", chaveDoTexto(c.SIT_RNCP));
+        seDado("sRNCP", chaveDoTexto(c.sRNCP));
+        seDado("CF_RNCP", usuario());
+        definir("DT_RNCP", hoje());
+        definir("HR_RNCP", agora());
+        seDado("OBS_RNCP", textoOuNulo(c.OBS_RNCP));
+    }
+    if (PROCESSO == QLatin1String("RECEBER PROTRECUSADO")) {
+        seDado("CF_LNCP", usuario());
+        definir("DT_LNCP", hoje());
+        definir("HR_LNCP", agora());
+        seDado("OBS_LNCP", textoOuNulo(c.OBS_LNCP));
+    }
+    seDado("SPS", sps);
+    colunas << QStringLiteral("SIT_REG = 'E'");
+    const long long envio = numero(c.nENVIO);
+    valores.push_back(envio);
+    G_SQL = QStringLiteral("UPDATE DEREC_RMR_POSICAO SET ") + colunas.join(QStringLiteral(", ")) +
+            QStringLiteral(" WHERE SIT_REG = 'E' AND nENVIO = ?");
+    G_CONEXAO.executar(G_SQL, valores);
+    return envio;
+}
+
+void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& c, long long nENVIO, std::optional<long long> SPS)
+{
+    const QString& tipo = c.IDtRMR;
+    const QString atribuicoes = SPS ? QStringLiteral("nENVIO = ?, SPS = ?, SIT_REG = 'E'")
+                                    : QStringLiteral("nENVIO = ?, SIT_REG = 'E'");
+    const auto ligar = [&](const QString& condicao, const Valor& chave) {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        Parametros valores{nENVIO};
+        if (SPS) valores.push_back(*SPS);
+        valores.push_back(chaveDoTexto(c.RMR));
+        if (!chave.ehNulo()) valores.push_back(chave);
+        G_SQL = QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET ") + atribuicoes +
+                QStringLiteral(" WHERE SIT_REG = 'E' AND RMR = ?") + condicao;
+        G_CONEXAO.executar(G_SQL, valores);
+    };
+    // a purchase's protocol goes whole
+    if (tipo == QLatin1String("5")) {
+        ligar({}, Valor());
+        return;
+    }
+    for (const QString& marcado : c.marcados) {
+        const auto chave = codigoDoTexto(marcado);
+        if (!chave) continue;
+        ligar(um(tipo, {"12", "4"}) ? QStringLiteral(" AND IDprod = ?") : QStringLiteral(" AND NR_OS = ?"), *chave);
+        if (tipo == QLatin1String("3")) status("os_ctrlepf", "NR_OS", *chave, SPS);
+        else if (um(tipo, {"1", "2"}))
+            GRAVAR_OS_ARQUIVO_POSICAO(*chave, SIT_OS_DO_PASSO(QStringLiteral("ENVIAR"), c.PSE, tipo), SPS);
+    }
+}
+
+long long SIT_OS_DO_PASSO(const QString& PROCESSO, const QString& PSE, const QString& IDtRMR)
+{
+    if (PROCESSO == QLatin1String("RECUSAR")) return 1;
+    if (PSE == QLatin1String("185")) return 16;
+    if (PSE == QLatin1String("189")) return IDtRMR == QLatin1String("2") ? 6 : 7;
+    if (PSE == QLatin1String("186")) return 3;
+    return 1;
+}
+
+void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, long long SIT_OS, std::optional<long long> SPS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    Parametros valores{SIT_OS};
+    if (SPS) valores.push_back(*SPS);
+    valores.push_back(NR_OS);
+    G_SQL = QStringLiteral("UPDATE os_arquivo_posicao SET SIT_OS = ?, ") +
+            (SPS ? QStringLiteral("SPS = ?, ") : QString()) +
+            QStringLiteral("SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, valores);
+}
+
+void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE)
+{
+    fiscal::ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(RMR, 1, numero(PSE));
+}
+
+std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    const QString vivos = QStringLiteral("NR_OS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')");
+    G_SQL = QStringLiteral("SELECT SIT_PAG, sREP FROM OS_CTRLEPF WHERE ") + vivos +
+            QStringLiteral(" ORDER BY NR_CTRLEPF LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    const long long sps = codigoDoTexto(rs["SIT_PAG"].texto()) == 9 ? 953 : 952;
+    G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ?, SIT_REG = 'F' WHERE ") + vivos;
+    G_CONEXAO.executar(G_SQL, {sps, NR_OS});
+    const Valor& srep = rs["sREP"];
+    return srep.ehNulo() ? std::nullopt : std::optional<long long>(srep.inteiro());
+}
+
+long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& c, long long cMIOE)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    NovaLinha entrada(QStringLiteral("ESTOQUE_CENTRAL"));
+    entrada["cMIOE"] = cMIOE;
+    entrada["NR_FISCAL"] = chaveDoTexto(c.NR_FISCAL);
+    entrada["TE"] = chaveDoTexto(c.TE);
+    entrada["CE"] = chaveDoTexto(G_CRS_EMPRESA);
+    entrada["IDtRS"] = chaveDoTexto(c.IDtRS);
+    entrada["cRS"] = chaveDoTexto(c.CRS);
+    entrada["cMZ"] = chaveDoTexto(c.CMZ);
+    // the document that brought the material in: the released sending
+    entrada["CTRL"] = "ENVIO";
+    entrada["NR_CTRL"] = chaveDoTexto(c.nENVIO);
+    entrada["PEDIDO_CLIENTE"] = Valor();
+    entrada["CF_CPRA"] = Valor();
+    entrada["CUS"] = usuario();
+    entrada["DT_EM"] = hoje();
+    entrada["HR_EM"] = agora();
+    entrada["SPS"] = 104;
+    entrada["SIT_REG"] = "E";
+    return entrada.gravar(G_CONEXAO);
+}
+
+void GRAVAR_ESTOQUE_CENTRAL_ENTRADA(long long IDestq, long long RMR)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("INSERT INTO estoque_central_entrada (IDestq, RMR, SIT_REG) VALUES (?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {IDestq ? Valor(IDestq) : Valor(), RMR ? Valor(RMR) : Valor()});
+}
+
+long long GRAVAR_SIS_REG_ESTORNO(const ComandoRmr& c, const QString& CES, const QString& JUSTIFICATIVA)
+{
+    long long registro = 0;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        NovaLinha estorno(QStringLiteral("SIS_REG_ESTORNO"));
+        estorno["PSE"] = chaveDoTexto(c.PSE);
+        estorno["CTRL"] = "RMR";
+        estorno["NR_CTRL"] = numero(c.RMR);
+        estorno["CES"] = chaveDoTexto(CES);
+        estorno["JUSTIFICATIVA"] = textoOuNulo(JUSTIFICATIVA);
+        estorno["CUS"] = usuario();
+        estorno["DT_EM"] = hoje();
+        estorno["HR_EM"] = agora();
+        estorno["SIT_REG"] = "E";
+        registro = estorno.gravar(G_CONEXAO);
+    }
+    OBTER_DETALHE(registro, numero(c.RMR));
+    return registro;
+}
+
+void OBTER_DETALHE(long long NR_REGEST, long long RMR)
+{
+    QStringList ordens;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("SELECT NR_OS FROM DEREC_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' "
+                               "ORDER BY ITEM, SUBITEM, NR_OS");
+        for (Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR}); !rs.eof(); rs.moveNext())
+            if (!rs["NR_OS"].ehNulo()) ordens << rs["NR_OS"].texto();
+    }
+    for (const QString& os : ordens)
+        GRAVAR_SIS_REG_ESTORNO_DETALHE(NR_REGEST, QStringLiteral("DEREC_RMR_RELDADOS"), QStringLiteral("NR_OS"), os);
+}
+
+void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,
+                                    const QString& INFORMACAO)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("INSERT INTO SIS_REG_ESTORNO_DETALHE (NR_REGEST, TABELA, CAMPO, INFORMACAO) VALUES (?, ?, ?, ?)");
+    G_CONEXAO.executar(G_SQL, {NR_REGEST, TABELA, CAMPO, INFORMACAO});
+}
+
+QString BUSCAR_MOTIVO_ESTORNO(const QString& PSE, const QString& STATUS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ? AND PSE = ? AND SIT_REG = 'E' "
+                           "ORDER BY CES LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {STATUS, chaveDoTexto(PSE)});
+    return rs.eof() ? QString() : rs["CES"].texto();
+}
+
+}  // namespace receiving

@@ -1,0 +1,95 @@
+#pragma once
+// The writing steps of the receipt protocol screen: the send of a protocol (and the taking back
+// of a refused sending), the release and the refusal of a sending by its destination, and the
+// reversal of a step; and the writers they share. Each step runs in one unit of work as a
+// guarded step: it locks the record the screen loaded (the protocol of a send, the sending of a
+// release, refusal, taking back or release reversal), checks that it still stands at the status
+// the screen showed, and writes everything or nothing. The next statuses come from the status
+// rule (status_rmr.h), computed afresh for each step: a rule that keeps the status keeps the one
+// the step computed before, and a status write with no status computed yet is skipped.
+
+#include "platform/valor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace receiving {
+
+// The screen's state a step reads: the captions of its hidden labels and boxes, as text.
+struct ComandoRmr {
+    QString PRC, PSE, IDtRMR;
+    QString RMR, nENVIO;   // the protocol and the sending on screen
+    QString SPS;           // the status the screen showed: the sending's in the sending mode, else the protocol's
+    QString dPSS, cSetor, IDtENTREGA, IDtENVIO;   // destination, sector and kinds of a new sending
+    QString SIT_LDP, SIT_RNCP, sRNCP;             // release position, taken-back position, refusal reason
+    QString nDevMerc, TE, NR_FISCAL, IDtRS, CRS, CMZ;
+    QString OBS_EVP, OBS_LDP, OBS_RNCP, OBS_LNCP;   // the observations typed
+    QStringList marcados;   // the order (or stock item) of every item marked for the send
+    long long QTDE = 0;     // the items the send takes
+};
+
+struct ResultadoRmr {
+    bool gravado = false;    // false: another workstation moved the record, nothing was written
+    long long nENVIO = 0;    // the sending the step inserted (0: none, nothing to print)
+    long long IDestq = 0;    // the central-stock entry of a release into stock
+    long long NR_REGEST = 0; // the reversal log row
+    std::optional<long long> SPS_NEW;   // the last status the step computed
+};
+
+// "Concluir": the send of options 176 to 180, and the taking back of a refused sending (182:
+// position "1" sends it again with the marked items, "2" holds its items at 49).
+ResultadoRmr ENVIAR_RMR(const ComandoRmr& comando);
+// "Liberar": the release of the sending by its destination (185, 186, 187, 189, 190).
+ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& comando);
+// "Recusar": the refusal of the sending.
+ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& comando);
+// "Estornar": the reversal log of the protocol with its reason CES and the justification; under
+// 9407 the sending and its items go back to the laboratory (200).
+ResultadoRmr ESTORNAR_RMR(const ComandoRmr& comando, const QString& CES, const QString& JUSTIFICATIVA);
+
+// --- the writers the steps share (each opens and closes the shared "MERIDANO" connection)
+
+// Inserts the sending (PROCESSO "ENVIAR" or "RENVIAR") and answers its number, the key the
+// database gave it; otherwise updates the live row of sending nENVIO with the step of PROCESSO
+// ("LIBERAR", "RECUSAR", "RECEBER PROTRECUSADO") and answers its number. Empty codes and
+// observations are stored as Null; a column the step writes "when given" is left alone otherwise.
+long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& comando, const QString& PROCESSO, std::optional<long long> SPS);
+
+// Ties the marked items of the protocol to the sending with the status: a type-5 protocol every
+// live item, types 4 and 12 by stock item, the others by service order; then the external-repair
+// records of a type-3 order and the service-order position of a type-1 or type-2 order.
+void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& comando, long long nENVIO, std::optional<long long> SPS);
+
+// The service-order situation a step gives: 1 for a refusal, 16 for 185, 6 or 7 for 189 (type
+// 2 or another), 3 for 186, 1 otherwise.
+long long SIT_OS_DO_PASSO(const QString& PROCESSO, const QString& PSE, const QString& IDtRMR);
+// Sets SIT_OS and (when given) SPS of the live position of service order NR_OS.
+void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, long long SIT_OS, std::optional<long long> SPS);
+
+// The stock-book status of a type-5 protocol after its send (book type 1).
+void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE);
+
+// Closes the external-repair records of service order NR_OS that are not cancelled: 953 when
+// the first one's payment situation is 9, else 952, and SIT_REG 'F'. Answers the first one's
+// repair position (nothing when it has none, or when the order has no such record).
+std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS);
+
+// The central-stock entry of a release into stock, referencing the released sending; answers
+// its key. The link of that entry to the protocol.
+long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& comando, long long cMIOE);
+void GRAVAR_ESTOQUE_CENTRAL_ENTRADA(long long IDestq, long long RMR);
+
+// The reversal log row of the protocol (its key), with one detail row per service order of the
+// protocol's live items (OBTER_DETALHE).
+long long GRAVAR_SIS_REG_ESTORNO(const ComandoRmr& comando, const QString& CES, const QString& JUSTIFICATIVA);
+void OBTER_DETALHE(long long NR_REGEST, long long RMR);
+void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,
+                                    const QString& INFORMACAO);
+
+// The reversal reason of process PSE whose text is STATUS; "" when there is none.
+QString BUSCAR_MOTIVO_ESTORNO(const QString& PSE, const QString& STATUS);
+
+}  // namespace receiving

@@ -1,0 +1,189 @@
+// The writers of the receipt protocol steps and the steps the screen tests do not walk: the
+// service-order situation of each step, the closing of external-repair records, the release of a
+// repair sending, of purchases and goods returns, and the reversal of a protocol.
+
+#include "support/oficina.h"
+#include "support/suporte.h"
+
+#include "receiving/passos_rmr.h"
+
+#include <stdexcept>
+
+using namespace receiving;
+using suporte::consultar;
+using suporte::contar;
+using suporte::executar;
+
+namespace {
+
+QString valor(const QString& sql)
+{
+    const auto rs = consultar(sql);
+    return rs.eof() ? QStringLiteral("(none)") : rs.campo(0).texto();
+}
+
+QStringList coluna(const QString& sql)
+{
+    QStringList r;
+    for (auto rs = consultar(sql); !rs.eof(); rs.moveNext()) r << rs.campo(0).texto();
+    return r;
+}
+
+// A sending of the workshop as the screen shows it for a release.
+ComandoRmr liberacao(const char* prc, const char* pse, const char* tipo, const char* rmr, const char* envio,
+                     const char* sps)
+{
+    ComandoRmr c;
+    c.PRC = prc;
+    c.PSE = pse;
+    c.IDtRMR = tipo;
+    c.RMR = rmr;
+    c.nENVIO = envio;
+    c.SPS = sps;
+    c.SIT_LDP = "1";
+    return c;
+}
+
+using PassosRmr = oficina::Teste;
+
+TEST(PassosRmrRegras, TheServiceOrderSituationOfEachStep)
+{
+    const struct {
+        const char *processo, *pse, *tipo;
+        long long sitOs;
+    } casos[] = {{"RECUSAR", "185", "1", 1},      {"AT.ESPECIFICO", "185", "1", 16}, {"AT.ESPECIFICO", "189", "2", 6},
+                 {"AT.ESPECIFICO", "189", "1", 7}, {"AT.ESPECIFICO", "186", "1", 3}, {"AT.ESPECIFICO", "187", "1", 1},
+                 {"AT.ESPECIFICO", "190", "4", 1}, {"ENVIAR", "176", "1", 1}};
+    for (const auto& c : casos)
+        EXPECT_EQ(SIT_OS_DO_PASSO(c.processo, c.pse, c.tipo), c.sitOs) << c.processo << " " << c.pse << " " << c.tipo;
+}
+
+TEST_F(PassosRmr, ExternalRepairRecordsCloseByThePaymentOfTheFirstLiveOne)
+{
+    executar("INSERT INTO os_ctrlepf (NR_OS, SIT_PAG, sREP, SPS, SIT_REG) VALUES (5105, '9', 7, 900, 'E'), "
+             "(5105, NULL, NULL, 900, NULL), (5105, '1', 2, 900, 'X'), (5106, '1', NULL, 900, 'E')");
+    EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5105), 7);
+    EXPECT_EQ(coluna("SELECT CONCAT(SPS, ':', SIT_REG) FROM os_ctrlepf WHERE NR_OS = 5105 ORDER BY NR_CTRLEPF"),
+              (QStringList{"953:F", "953:F", "900:X"}));   // the cancelled record keeps its state
+    // no repair position: nothing for the status rule, the record closes all the same
+    EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5106), std::nullopt);
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', SIT_REG) FROM os_ctrlepf WHERE NR_OS = 5106"), "952:F");
+    EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5107), std::nullopt);
+    EXPECT_EQ(contar("os_ctrlepf", "SIT_REG = 'F'"), 3);
+}
+
+TEST_F(PassosRmr, AReleasedRepairTakesTheStatusOfItsRepairPosition)
+{
+    // sending 3 of the external-repair protocol 5005 (its order 5105), no fiscal document
+    executar("INSERT INTO os_ctrlepf (NR_OS, SIT_PAG, sREP, SPS, SIT_REG) VALUES (5105, '9', 7, 900, 'E')");
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5105, 5005, 299, 0, 'E')");
+    executar("INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, SPS, SIT_REG) VALUES (5105, 5005, 48, 'E')");
+    const ResultadoRmr r = LIBERAR_ENVIO_RMR(liberacao("97506", "187", "3", "5005", "3", "299"));
+    EXPECT_TRUE(r.gravado);
+    EXPECT_EQ(r.SPS_NEW, 251);
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_LDP, ':', SPS, ':', CF_LDP) FROM derec_rmr_posicao WHERE nENVIO = 3"), "1:999:7");
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_reldados WHERE nENVIO = 3"), "999");
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', SIT_REG) FROM os_ctrlepf WHERE NR_OS = 5105"), "953:F");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_OS, ':', SPS) FROM os_arquivo_posicao WHERE NR_OS = 5105"), "1:251");
+    EXPECT_EQ(valor("SELECT SPS FROM fiscal_lfrelretorno WHERE NR_OS = 5105"), "505");
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5005"), "299");
+}
+
+TEST_F(PassosRmr, PurchasesAndGoodsReturnsAreReleasedWithoutClosingTheirItems)
+{
+    const struct {
+        const char *prc, *pse, *tipo, *rmr, *envio, *sps, *te, *devmerc;
+        const char* cabecalho;   // the protocol header after the release
+        const char* compra;      // purchase status of protocol 5007
+        const char* devolucao;   // goods return 1 of protocol 5012
+        const char* entrada;     // central-stock movement kind ("" none)
+    } casos[] = {
+        {"97504", "189", "5", "5007", "4", "421", "1", "", "440", "440", "30", ""},
+        {"97503", "190", "5", "5007", "4", "421", "1", "", "440", "104", "30", "7"},
+        {"97503", "190", "12", "5012", "6", "30", "1", "1", "30", "", "104", "32"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "type " << c.tipo << " option " << c.pse);
+        executar("UPDATE derec_rmr SET SPS = 421 WHERE RMR = 5007");
+        executar("UPDATE derec_rmr SET SPS = 30 WHERE RMR = 5012");
+        executar("UPDATE derec_rmr_posicao SET SPS = ? WHERE nENVIO = ?", {QString(c.sps), QString(c.envio)});
+        executar("UPDATE compra SET SPS = NULL");
+        executar("UPDATE devmerc SET SPS = 30");
+        executar("DELETE FROM estoque_central");
+        executar("DELETE FROM estoque_central_entrada");
+        ComandoRmr comando = liberacao(c.prc, c.pse, c.tipo, c.rmr, c.envio, c.sps);
+        comando.TE = c.te;
+        comando.nDevMerc = c.devmerc;
+        EXPECT_TRUE(LIBERAR_ENVIO_RMR(comando).gravado);
+        EXPECT_EQ(valor(QStringLiteral("SELECT SPS FROM derec_rmr WHERE RMR = %1").arg(c.rmr)), c.cabecalho);
+        EXPECT_EQ(valor(QStringLiteral("SELECT SPS FROM derec_rmr_reldados WHERE nENVIO = %1").arg(c.envio)), c.sps);
+        EXPECT_EQ(valor("SELECT SPS FROM compra WHERE RMR = 5007"), c.compra);
+        EXPECT_EQ(valor("SELECT SPS FROM devmerc WHERE nDevMerc = 1"), c.devolucao);
+        EXPECT_EQ(coluna("SELECT CONCAT(E.cMIOE, ':', E.NR_CTRL, ':', L.RMR) FROM estoque_central E "
+                         "INNER JOIN estoque_central_entrada L ON L.IDestq = E.IDestq"),
+                  *c.entrada ? QStringList{QStringLiteral("%1:%2:%3").arg(c.entrada, c.envio, c.rmr)} : QStringList{});
+    }
+}
+
+TEST_F(PassosRmr, AProcessTheStockBooksDoNotKnowWritesNothing)
+{
+    ComandoRmr c = liberacao("97505", "186", "5", "5007", "4", "421");
+    c.TE = "1";
+    EXPECT_THROW(LIBERAR_ENVIO_RMR(c), std::logic_error);
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', COALESCE(SIT_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = 4"), "421:-");
+    EXPECT_EQ(valor("SELECT COALESCE(SPS, '-') FROM compra WHERE RMR = 5007"), "-");
+}
+
+TEST_F(PassosRmr, AReversalOfAProtocolLogsItsOrdersAndMovesNothing)
+{
+    ComandoRmr c;
+    c.PRC = "97599";
+    c.PSE = "9236";
+    c.RMR = "5001";
+    const ResultadoRmr r = ESTORNAR_RMR(c, "1", "enviado ao setor 'errado'");
+    ASSERT_TRUE(r.gravado);
+    EXPECT_EQ(valor("SELECT CONCAT(PSE, ':', CTRL, ':', NR_CTRL, ':', CES, ':', CUS, ':', JUSTIFICATIVA) "
+                    "FROM sis_reg_estorno"),
+              "9236:RMR:5001:1:7:enviado ao setor 'errado'");
+    EXPECT_EQ(coluna("SELECT INFORMACAO FROM sis_reg_estorno_detalhe ORDER BY INFORMACAO"),
+              (QStringList{"5101", "5102", "5103", "5104"}));
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ?", {r.NR_REGEST}), 4);
+    EXPECT_EQ(coluna("SELECT SPS FROM derec_rmr_reldados WHERE RMR = 5001 ORDER BY ITEM"),
+              (QStringList{"49", "49", "49", "200"}));
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 1"), "200");
+
+    // a protocol of stock items: the log row alone
+    c.RMR = "5012";
+    const ResultadoRmr estoque = ESTORNAR_RMR(c, "2", {});
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ?", {estoque.NR_REGEST}), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(JUSTIFICATIVA, '-') FROM sis_reg_estorno WHERE NR_REGEST = %1")
+                        .arg(estoque.NR_REGEST)),
+              "-");
+}
+
+TEST_F(PassosRmr, TheSendingRowKeepsWhatWasTypedAndLeavesWhatWasNotGiven)
+{
+    ComandoRmr c;
+    c.RMR = "5002";
+    c.IDtENVIO = "1";
+    c.dPSS = "10";
+    c.QTDE = 2;
+    const long long n = GRAVAR_DEREC_RMR_POSICAO(c, "ENVIAR", 200);
+    EXPECT_EQ(n, consultar("SELECT MAX(nENVIO) AS N FROM derec_rmr_posicao")["N"].inteiro());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONCAT_WS(':', RMR, COALESCE(IDtENTREGA, '-'), IDtENVIO, dPSS, "
+                                   "COALESCE(cSetor, '-'), CF_EVP, COALESCE(OBS_EVP, '-'), QTDE, SPS, SIT_REG) "
+                                   "FROM derec_rmr_posicao WHERE nENVIO = %1").arg(n)),
+              "5002:-:1:10:-:7:-:2:200:E");
+
+    // a refusal without a position or a status leaves them; the observation is stored as typed
+    c.nENVIO = QString::number(n);
+    c.sRNCP = "2";
+    c.OBS_RNCP = "d'agua";
+    GRAVAR_DEREC_RMR_POSICAO(c, "RECUSAR", std::nullopt);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONCAT_WS(':', COALESCE(SIT_LDP, '-'), SPS, sRNCP, CF_RNCP, CF_LDP, "
+                                   "OBS_RNCP, DT_RNCP, COALESCE(OBS_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = %1")
+                        .arg(n)),
+              "-:200:2:7:7:d'agua:2026-12-17:-");
+}
+
+}  // namespace
