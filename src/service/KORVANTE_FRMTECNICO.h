@@ -11,6 +11,9 @@
 // (…_dados.cpp), the search and work list (…_busca.cpp), the next-status rule (…_status.cpp) and
 // the writers of a step, each with its own file.
 
+#include "documentos_pecas.h"
+#include "grades_pecas.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/decimal.h"
@@ -72,11 +75,11 @@ public:
     void BTOS_Click();
     void BTCTRLETECNICO_Click();
 
-    // --- the parts grid (public: the stock screens reload it when they close)
+    // --- the parts grid (public: the stock screens reload it by name when they close)
     void AJUSTAR_GRIDOSVDA_PEDIDO();
-    void CARREGAR_GRIDOSVDA_PEDIDO();
+    Q_INVOKABLE void CARREGAR_GRIDOSVDA_PEDIDO();
     void AJUSTAR_GRIDOSVDA_TEMP();
-    void CARREGAR_GRIDOPEDIDO_TEMP();
+    Q_INVOKABLE void CARREGAR_GRIDOPEDIDO_TEMP();
 
     // --- writers of a step: work records
     void GRAVAR_OS_ARQUIVO_POSICAO();
@@ -110,6 +113,9 @@ public:
     void ENCERRAR_ZXTEMP_OSVDA();
     void GRAVAR_ESTOQUE_SCPRA();
     void GRAVAR_ESTOQUE_SCPRA_PEDIDO();
+    // The close of a parts order withdrawn against the technician's requests: the units of each
+    // part go to the new sale; false at the first part whose units are not there.
+    bool BAIXAR_ESTOQUE_PECAS_STP();
 
     // The idle tick count (0 to 4 counting, 99 asking, 100 switched off) and the count of "P"
     // letters typed into the number field since the last Backspace or clearing.
@@ -348,7 +354,14 @@ private:
     void pesquisar();
     void prepararFinalizacao();
 
+    // After a load of the parts grid with lines: its counts, the close and abort buttons, the tab.
+    void mostrarPedido(const TotaisPedidoOs& totais);
+
     QList<plataforma::ui::Botao*> botoesDaBarra_;
+    // The sale items the close of a parts order wrote, each with the temporary item it came from.
+    std::vector<ItemCopiado> itensVendidos_;
+    // The purchase request the awaited-parts step raised (0: none).
+    long long numeroSolicitacaoCompra_ = 0;
     int modaisAbertos_ = 0;
 };
 

@@ -40,11 +40,62 @@ void KORVANTE_FRMORCA_TECNICO_PENDENTE::BTVOLTAR_Click()
     });
 }
 
+TelaPecasPendente::TelaPecasPendente(const core::DescricaoTelaPendente& descricao,
+                                     std::initializer_list<const char*> rotulos)
+    : core::TelaPendente(descricao)
+{
+    for (const char* r : rotulos) criarOculto<Rotulo>(QString::fromLatin1(r));
+    BTVOLTAR = criar<Botao>("BTVOLTAR", 3720, 1560, 1560, 480);
+    BTVOLTAR->setText(QStringLiteral("&Voltar"));
+    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
+}
+
+void TelaPecasPendente::INICIAR_TELA()
+{
+    trap("", "INICIAR_TELA", [this] { LBLPROCESSO->setText(QStringLiteral("INICIAR")); });
+}
+
+void TelaPecasPendente::BTVOLTAR_Click()
+{
+    trap("", "BTVOLTAR_Click", [this] {
+        QString abridor;
+        if (nomeTela() == QLatin1String("KORVANTE_FRMACESSO_STP")) {
+            abridor = QStringLiteral("KORVANTE_FRMTECNICO");
+        } else if (legenda(QStringLiteral("LBLcVDA")) == QLatin1String("10")) {
+            abridor = QStringLiteral("KORVANTE_FRMSTPECA");
+        } else if (legenda(QStringLiteral("LBLcVDA")) == QLatin1String("9") &&
+                   legenda(QStringLiteral("LBLOPERACAO")) != QLatin1String("OSVDA-ENCERRADA")) {
+            abridor = QStringLiteral("KORVANTE_FRMTECNICO");
+        }
+        if (!abridor.isEmpty()) Registro::telaPorNome(abridor).chamar(QStringLiteral("CARREGAR_GRIDOPEDIDO_TEMP"));
+        Hide();
+    });
+}
+
 void REGISTRAR_TELAS_PENDENTES_BANCADA()
 {
     if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO")))
         Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"),
                                    [] { return new KORVANTE_FRMORCA_TECNICO_PENDENTE; });
+
+    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE")))
+        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [] {
+            core::DescricaoTelaPendente d;
+            d.nome = QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE");
+            d.formulario = QStringLiteral("ACESSO ESTOQUE SERVICO");
+            d.ociosoAoCarregar = QStringLiteral("NÃO");
+            d.rotuloContexto = QStringLiteral("LBLENTRFORM");
+            return new TelaPecasPendente(d, {"LBLNRPEDIDO", "LBLcVDA", "LBLOS", "LBLIBM", "LBLOPERACAO"});
+        });
+    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP")))
+        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP"), [] {
+            core::DescricaoTelaPendente d;
+            d.nome = QStringLiteral("KORVANTE_FRMACESSO_STP");
+            d.formulario = QStringLiteral("ACESSO STP");
+            d.rotuloContexto = QStringLiteral("LBLENTRFORM");
+            return new TelaPecasPendente(d, {"LBLNRPEDIDO", "LBLOS", "LBLCTRLINTERNO", "LBLSERIE", "LBLCODTEC",
+                                             "LBLSIT_ITEM", "LBLCODPROD_DIV"});
+        });
 
     using Saida = core::DescricaoTelaPendente::Saida;
     auto pendente = [](const char* nome, const char* formulario) {

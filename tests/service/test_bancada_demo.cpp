@@ -67,4 +67,21 @@ TEST_F(BancadaDemo, TheDemoUserFindsAUnitAtEachStatusOfTheBench)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+TEST_F(BancadaDemo, TheDemoUserListsThePartsOfHisRequest)
+{
+    G_CONTEXTO = QStringLiteral("TECNICO");
+    Form& pedido = Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTPECA"));
+    pedido.Show(true);
+    auto* sel = pedido.controleComo<Combo>(QStringLiteral("CMBSEL"));
+    ASSERT_EQ(sel->count(), 2);
+    escolher(pedido, QStringLiteral("CMBSEL"), sel->findText(QStringLiteral("PEÇAS EM MEU PODER")));
+    auto* grade = pedido.controleComo<Grade>(QStringLiteral("GRIDDADOS"));
+    ASSERT_EQ(grade->Rows(), 2);
+    EXPECT_EQ(grade->TextMatrix(1, 2), "CAPACITOR 470UF");
+    EXPECT_EQ(grade->TextMatrix(1, 8), "2");
+    escolher(pedido, QStringLiteral("CMBSEL"), sel->findText(QStringLiteral("NOVA")));
+    EXPECT_TRUE(pedido.visivel(QStringLiteral("BtSalvar")));
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
 }  // namespace
