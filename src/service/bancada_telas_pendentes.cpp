@@ -40,6 +40,27 @@ void KORVANTE_FRMORCA_TECNICO_PENDENTE::BTVOLTAR_Click()
     });
 }
 
+KORVANTE_FRMCTRLE_TECNICO_PENDENTE::KORVANTE_FRMCTRLE_TECNICO_PENDENTE()
+    : core::TelaPendente([] {
+          core::DescricaoTelaPendente d;
+          d.nome = QStringLiteral("KORVANTE_FRMCTRLE_TECNICO");
+          d.formulario = QStringLiteral("CTRLE DO TECNICO");
+          return d;
+      }())
+{
+    BTSTP = criar<Botao>("BTSTP", 3720, 1560, 1560, 480);
+    BTSTP->setText(QStringLiteral("STP"));
+    BTSTP->Click = [this] { BTSTP_Click(); };
+}
+
+void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BTSTP_Click()
+{
+    trap("", "BTSTP_Click", [] {
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTPECA")).Show(true);
+    });
+}
+
 TelaPecasPendente::TelaPecasPendente(const core::DescricaoTelaPendente& descricao,
                                      std::initializer_list<const char*> rotulos)
     : core::TelaPendente(descricao)
@@ -97,7 +118,6 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
                                              "LBLSIT_ITEM", "LBLCODPROD_DIV"});
         });
 
-    using Saida = core::DescricaoTelaPendente::Saida;
     auto pendente = [](const char* nome, const char* formulario) {
         core::DescricaoTelaPendente d;
         d.nome = QString::fromUtf8(nome);
@@ -130,11 +150,9 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
         d.codigoFormulario = QStringLiteral("23");
         core::REGISTRAR_TELA_PENDENTE(d);
     }
-    {
-        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMCTRLE_TECNICO", "CTRLE DO TECNICO");
-        d.saida = Saida::Nada;
-        core::REGISTRAR_TELA_PENDENTE(d);
-    }
+    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO")))
+        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
+                                   [] { return new KORVANTE_FRMCTRLE_TECNICO_PENDENTE; });
 }
 
 }  // namespace service

@@ -32,6 +32,16 @@ public:
     plataforma::ui::Botao* BTVOLTAR;
 };
 
+// The technician's launcher panel: its "STP" button opens the parts request screen.
+class KORVANTE_FRMCTRLE_TECNICO_PENDENTE : public core::TelaPendente {
+    Q_OBJECT
+public:
+    KORVANTE_FRMCTRLE_TECNICO_PENDENTE();
+    void BTSTP_Click();
+
+    plataforma::ui::Botao* BTSTP;
+};
+
 void REGISTRAR_TELAS_PENDENTES_BANCADA();
 
 }  // namespace service

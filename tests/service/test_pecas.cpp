@@ -1,8 +1,7 @@
-// The parts of a service order and the technicians' parts requests: the bench's temporary order and
-// its grid, the close of a parts order into a sale on the stock path and on the request path (with
-// the settlement of the requests), the close of the sale on a finish, the parts-sale grid, the
-// purchase request for awaited parts, and the parts request screen. Until the bench's parts buttons
-// run them, the bench's tests run its writers in the order of the handler they belong to.
+// The parts of a service order and the technicians' parts requests: the bench's withdrawal with its
+// temporary order and grid, the close of a parts order into a sale on the stock path and on the
+// request path (with the settlement of the requests), the close of the sale on a finish, the
+// parts-sale grid, the purchase request for awaited parts, and the parts request screen.
 
 #include "bancada_teste.h"
 
@@ -24,24 +23,6 @@ namespace {
 
 class Pecas : public bancada::Teste {
 protected:
-    static db::Recordset linha(const QString& sql, const Parametros& valores = {})
-    {
-        db::Recordset rs = consultar(sql, valores);
-        EXPECT_FALSE(rs.eof()) << sql.toStdString();
-        return rs;
-    }
-
-    // The bench at the withdrawal of parts for the order typed, with its new temporary order.
-    KORVANTE_FRMTECNICO& retirar(const QString& numero)
-    {
-        KORVANTE_FRMTECNICO& b = abrir();
-        pesquisar(b, numero);
-        b.LBLPSE->setText("1610");
-        b.LBLPROCESSO->setText("RETIRAR");
-        b.INICIAR_TELA();
-        return b;
-    }
-
     // What the stock access screen does for each part picked: the item under the order, and the
     // part's pending-order counters raised.
     static void filar(long long pedServ, int item, long long codprod, const char* qtde, const Valor& valor,
@@ -55,57 +36,6 @@ protected:
             ASSERT_TRUE(services::MOVIMENTAR_ESTOQUE_PRODUTO("INCLUIR", "3", codprod, Decimal::dePonto(qtde),
                                                              codigoMovimento, 99, "99", "99", 999999, "CTRL", pedServ));
         }
-    }
-
-    // The stock access screen's return: the opener's grid reloaded, the screen hidden.
-    static void voltarDoEstoque(const char* cVDA, long long pedServ)
-    {
-        Form& estoque = Registro::telaPorNome("KORVANTE_FRMACESSO_ESTOQUE");
-        estoque.INICIAR_TELA();
-        estoque.definirLegenda("LBLcVDA", cVDA);
-        estoque.definirLegenda("LBLNRPEDIDO", QString::number(pedServ));
-        clicar(estoque, "BTVOLTAR");
-    }
-
-    // The writers of the close of a parts order, in the order of its button, in one unit of work.
-    static bool encerrarPedido(KORVANTE_FRMTECNICO& b)
-    {
-        db::UnidadeTrabalho unidade;
-        b.LBLPROCESSO->setText("ENCERRAR PEDIDO");
-        b.CONSISTE();
-        if (G_VER == "VER") return false;
-        const bool stp = b.visivel("BTSTP");
-        if (!stp) {
-            b.GRAVAR_ESTOQUE_CENTRAL();
-            b.GRAVAR_ESTOQUE_CENTRAL_SAIDA();
-        }
-        b.ATUALIZAR_STATUS_MERIDANO();
-        b.GRAVAR_OSVDA();
-        b.GRAVAR_OSVDA_ARQPEDIDO();
-        if (!stp) b.ENCERRAR_ZXTEMP_OSVDA();
-        b.GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
-        if (stp) {
-            b.GRAVAR_OSVDA_STP_ARQPEDIDO();
-            if (!b.BAIXAR_ESTOQUE_PECAS_STP()) return false;
-        }
-        unidade.commit();
-        return true;
-    }
-
-    static Decimal contador(long long codprod, const char* coluna)
-    {
-        return linha(QStringLiteral("SELECT %1 FROM sis_produto_estoque_qtde WHERE CODPROD = ?").arg(coluna),
-                     {codprod})
-            .campo(0)
-            .decimal();
-    }
-
-    static void escolherTexto(Form& f, const QString& combo, const QString& texto)
-    {
-        auto* c = f.controleComo<Combo>(combo);
-        const int i = c->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        escolher(f, combo, i);
     }
 
     // The request screen as the technician's launcher panel opens it.
@@ -124,23 +54,34 @@ protected:
 
 TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheSale)
 {
-    KORVANTE_FRMTECNICO& b = retirar("4711");
-    ASSERT_EQ(b.LBLOS->text(), "1001");
-    ASSERT_FALSE(b.LBLPedSERV->text().isEmpty());
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    clicar(b, "BtRetirar");
+    ASSERT_EQ(b.LBLPROCESSO->text(), "RETIRAR");
+    EXPECT_EQ(botoes(b), QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BtAbortar", "BTAJUDA"}));
     const long long pedServ = b.LBLPedSERV->text().toLongLong();
     auto t = linha("SELECT * FROM zxtemp_osvda WHERE PedServ = ?", {pedServ});
-    EXPECT_EQ(t["NR_OS"].inteiro(), 1001);
+    EXPECT_NE(pedServ, 77);
+    EXPECT_EQ(t["NR_OS"].inteiro(), 1002);
     EXPECT_EQ(t["IDtVDA"].inteiro(), 9);
     EXPECT_EQ(t["CUS"].inteiro(), 7);
     EXPECT_EQ(t["SPS"].inteiro(), 129);
     EXPECT_EQ(t["HR_EM"].texto(), "10:00:00");
     EXPECT_FALSE(b.TABGERAL->TabVisible(KORVANTE_FRMTECNICO::ABA_PEDIDO)) << "nothing picked yet";
 
-    // the bench's stock button hides the request button; the stock access screen files 2 × 501
-    b.BTSTP->setVisible(false);
-    b.LBLcVDA->setText("9");
-    filar(pedServ, 1, 501, "2", Decimal::dePonto("10.00"), 9);
-    voltarDoEstoque("9", pedServ);
+    // the stock access screen, played here, files 2 × 501 and returns
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+        EXPECT_EQ(estoque.legenda("LBLNRPEDIDO"), QString::number(pedServ));
+        EXPECT_EQ(estoque.legenda("LBLcVDA"), "9");
+        EXPECT_EQ(estoque.legenda("LBLOS"), "1002");
+        EXPECT_EQ(estoque.legenda("LBLOPERACAO"), "TECNICO");
+        EXPECT_EQ(estoque.legenda("LBLENTRFORM"), "TECNICO");
+        EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
+        filar(pedServ, 1, 501, "2", Decimal::dePonto("10.00"), 9);
+        clicar(estoque, "BTVOLTAR");
+    });
+    clicar(b, "BTESTOQUE");
+    EXPECT_EQ(b.LBLPROCESSO->text(), "RETIRAR");
     ASSERT_EQ(b.GRIDPEDIDO->Rows(), 2);
     EXPECT_EQ(b.GRIDPEDIDO->Cols(), 10);
     EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(0, 9), "NR STP");
@@ -151,12 +92,11 @@ TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheS
     EXPECT_EQ(b.LBLQTDEITEM->text(), "2");
     EXPECT_EQ(b.LBLvPECA->text(), "20,00");
     EXPECT_TRUE(b.TABGERAL->TabVisible(KORVANTE_FRMTECNICO::ABA_PEDIDO));
-    EXPECT_TRUE(b.visivel("BTENCERRARPEDIDO"));
-    EXPECT_TRUE(b.visivel("BtAbortar"));
-    EXPECT_FALSE(b.visivel("BTSAIR"));
-    EXPECT_EQ(contador(501, "QPER"), Decimal(3));
+    EXPECT_EQ(botoes(b), QStringList({"BTESTOQUE", "BTENCERRARPEDIDO", "BtAbortar", "BTAJUDA"}));
+    EXPECT_EQ(contador(501, "QPER"), Decimal(4));
 
-    ASSERT_TRUE(encerrarPedido(b));
+    clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
     const long long venda = b.LBLNRPEDIDO->text().toLongLong();
     const long long movimento = b.LBLIDEstq->text().toLongLong();
     EXPECT_EQ(contar("estoque_central"), 1);
@@ -173,10 +113,11 @@ TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheS
     EXPECT_EQ(linha("SELECT * FROM estoque_central_saida WHERE IDestq = ?", {movimento})["nOSVDA"].inteiro(), venda);
 
     auto v = linha("SELECT * FROM osvda WHERE OSVDA = ?", {venda});
-    EXPECT_EQ(v["NR_OS"].inteiro(), 1001);
+    EXPECT_EQ(v["NR_OS"].inteiro(), 1002);
     EXPECT_EQ(v["IDtVDA"].inteiro(), 9);
     EXPECT_EQ(v["CVDA"].inteiro(), 9);
     EXPECT_EQ(v["IDestq"].inteiro(), movimento);
+    EXPECT_EQ(v["CUS"].inteiro(), 7);
     EXPECT_EQ(v["SPS"].inteiro(), 120);
     auto i = linha("SELECT * FROM osvda_arqpedido WHERE OSVDA = ?", {venda});
     EXPECT_EQ(i["ITEM"].inteiro(), 1);
@@ -187,7 +128,7 @@ TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheS
     EXPECT_EQ(i["SPS"].inteiro(), 120);
     EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ? AND SPS = 999", {pedServ}), 1);
     EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ? AND SPS = 999", {pedServ}), 1);
-    EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 1001 ORDER BY ITEM DESC")["STATUS"]
+    EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 1002 ORDER BY ITEM DESC")["STATUS"]
                   .texto(),
               QStringLiteral("TECNICO SOLICITA PEÇA AO ESTOQUE"));
 
@@ -195,6 +136,7 @@ TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheS
     executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (?, 2, 502, 1, 120, 'X')",
              {venda});
     b.GRIDPEDIDO->setRows(1);
+    b.LBLOS->setText("1002");
     b.LBLPROCESSO->setText("FINALIZAR");
     b.GRAVAR_OSVDA();
     EXPECT_EQ(linha("SELECT SPS FROM osvda WHERE OSVDA = ?", {venda})["SPS"].inteiro(), 999);
@@ -205,25 +147,33 @@ TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheS
 
 TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
 {
-    KORVANTE_FRMTECNICO& b = retirar("P004712");
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    clicar(b, "BtRetirar");
+    // the withdrawal screen, played here, files the parts of request 700 the technician takes
+    telas.aoAbrir("KORVANTE_FRMACESSO_STP", [&](Form& retirada) {
+        EXPECT_EQ(retirada.legenda("LBLOS"), "1002");
+        EXPECT_EQ(retirada.legenda("LBLCTRLINTERNO"), "P004712");
+        EXPECT_EQ(retirada.legenda("LBLCODTEC"), "7");
+        EXPECT_EQ(retirada.legenda("LBLSIT_ITEM"), "OK");
+        const long long pedServ = retirada.legenda("LBLNRPEDIDO").toLongLong();
+        filar(pedServ, 1, 501, "2", Decimal::dePonto("10.00"), 9, 700, 7001);
+        filar(pedServ, 2, 502, "1", Decimal::dePonto("25.00"), 9, 700, 7002);
+        clicar(retirada, "BTVOLTAR");
+    });
+    clicar(b, "BTSTP");
     const long long pedServ = b.LBLPedSERV->text().toLongLong();
-    // the withdrawal screen files the parts of request 700 the technician takes
-    filar(pedServ, 1, 501, "2", Decimal::dePonto("10.00"), 9, 700, 7001);
-    filar(pedServ, 2, 502, "1", Decimal::dePonto("25.00"), 9, 700, 7002);
-    Registro::telaPorNome("KORVANTE_FRMACESSO_STP").INICIAR_TELA();
-    clicar(Registro::telaPorNome("KORVANTE_FRMACESSO_STP"), "BTVOLTAR");
     ASSERT_EQ(b.GRIDPEDIDO->Rows(), 3);
     EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 9), "700");
     EXPECT_EQ(b.GRIDPEDIDO->CellAlignment(), 9) << "the last column shows its numbers to the right";
-    ASSERT_TRUE(b.visivel("BTSTP"));
-    b.LBLIDEstq->setText("55");
+    EXPECT_EQ(botoes(b), QStringList({"BTSTP", "BTENCERRARPEDIDO", "BtAbortar", "BTAJUDA"}));
 
-    ASSERT_TRUE(encerrarPedido(b));
+    clicar(b, "BTENCERRARPEDIDO");
     const long long venda = b.LBLNRPEDIDO->text().toLongLong();
     EXPECT_EQ(contar("estoque_central"), 0) << "the requests' exit was journalled when they were concluded";
     auto v = linha("SELECT * FROM osvda WHERE OSVDA = ?", {venda});
     EXPECT_EQ(v["SPS"].inteiro(), 131);
-    EXPECT_EQ(v["IDestq"].inteiro(), 55) << "the movement the bench holds";
+    EXPECT_TRUE(v["IDestq"].ehNulo());
     EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = ? AND SPS = 131", {venda}), 2);
 
     auto r1 = linha("SELECT * FROM osvda_stp_arqpedido WHERE IDpSTP = 7001");
@@ -254,9 +204,8 @@ TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
                   .texto(),
               QStringLiteral("TECNICO PEGA PEÇA DO STP"));
 
-    // the bench's grid lists the sale with the request item of each line
-    b.LBLPROCESSO->setText("SEL");
-    b.CARREGAR_GRIDOSVDA_PEDIDO();
+    // the order shown again lists the sale with the request item of each line
+    pesquisar(b, "P004712");
     ASSERT_EQ(b.GRIDPEDIDO->Rows(), 3);
     EXPECT_EQ(b.GRIDPEDIDO->Cols(), 12);
     EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 9), "700");
@@ -265,11 +214,13 @@ TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
 
     // the last part of the request: the item and then the request close
     executar("INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG) VALUES (501, 700, 639, 'E')");
-    b.LBLPROCESSO->setText("RETIRAR");
-    b.INICIAR_TELA();
-    filar(b.LBLPedSERV->text().toLongLong(), 1, 501, "1", Decimal::dePonto("10.00"), 9, 700, 7001);
-    b.CARREGAR_GRIDOPEDIDO_TEMP();
-    ASSERT_TRUE(encerrarPedido(b));
+    clicar(b, "BtRetirar");
+    telas.aoAbrir("KORVANTE_FRMACESSO_STP", [&](Form& retirada) {
+        filar(retirada.legenda("LBLNRPEDIDO").toLongLong(), 1, 501, "1", Decimal::dePonto("10.00"), 9, 700, 7001);
+        clicar(retirada, "BTVOLTAR");
+    });
+    clicar(b, "BTSTP");
+    clicar(b, "BTENCERRARPEDIDO");
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["SPS"].inteiro(), 999);
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), 999);
 }
@@ -421,8 +372,8 @@ TEST_F(Pecas, ATechnicianHoldingPartsBeyondTheTermIsRefusedANewRequest)
     clicar(s, "BtSalvar");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(s.LBLPROCESSO->text(), "NOVO");
-    EXPECT_EQ(contar("zxtemp_osvda"), 0);
-    EXPECT_TRUE(telas.aberturas().size() == 1) << "no stock screen opened";
+    EXPECT_EQ(contar("zxtemp_osvda", "NR_OS IS NULL"), 0);
+    EXPECT_EQ(telas.aberturas().size(), 1u) << "no stock screen opened";
 }
 
 TEST_F(Pecas, ANewRequestIsConcludedWithItsItemsAndItsMovementAtOnce)
