@@ -178,14 +178,6 @@ void BAIXAR_ITEM_STP(const Valor& IDpSTP, const Decimal& QTDE)
     G_CONEXAO.executar(G_SQL, {QTDE, QTDE, IDpSTP});
 }
 
-void ESTORNAR_ITEM_STP(const Valor& IDpSTP, const Decimal& QTDE)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO + ?, QTD_BAIXA = QTD_BAIXA - ?, "
-                           "SIT_REG = 'E' WHERE IDpSTP = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {QTDE, QTDE, IDpSTP});
-}
-
 void GRAVAR_LIGACAO_STP_OSVDA(const Valor& IDpSTP, const Valor& QTDE, const Valor& IDpOSVDA, const Valor& SPS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);

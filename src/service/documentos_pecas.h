@@ -102,9 +102,6 @@ void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq);
 // The request item IDpSTP (live) consumes QTDE: its balance falls and its written-off quantity
 // rises by QTDE, each from its stored value (a Null balance stays Null).
 void BAIXAR_ITEM_STP(const plataforma::Valor& IDpSTP, const plataforma::Decimal& QTDE);
-// The reverse of BAIXAR_ITEM_STP (an aborted withdrawal): balance up, written-off down, each only
-// where it holds a value.
-void ESTORNAR_ITEM_STP(const plataforma::Valor& IDpSTP, const plataforma::Decimal& QTDE);
 // The link of a sale item to the request item its parts came from.
 void GRAVAR_LIGACAO_STP_OSVDA(const plataforma::Valor& IDpSTP, const plataforma::Valor& QTDE,
                               const plataforma::Valor& IDpOSVDA, const plataforma::Valor& SPS);
