@@ -106,3 +106,48 @@ INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, COMENTARIO, STATUS_FLX, PSE, C
   ('OS', 88008, 4, 'OS AGUARDA REINICIO DE SERVIÇO TECNICO', 'NORMAL', 175, 1, '2026-12-01', '08:35:00', 229, 'E'),
   ('OS', 88009, 4, 'REPROVADA NO CTRLQ', 'NORMAL', 175, 1, '2026-12-01', '08:40:00', 231, 'E'),
   ('OS', 88010, 4, 'SOLUCAO DO SUPERVISOR TECNICO', 'NORMAL', 175, 1, '2026-12-01', '08:45:00', 234, 'E');
+
+-- The parts of a service order and the technician's parts requests: the parts request screen
+-- (form 162) with its two processes, the sale kinds and statuses of the parts documents, two
+-- service-stock parts with their counters, prices and free units, and a request of the demo user
+-- already delivered to him ("PEÇAS EM MEU PODER" lists it).
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (98162, 'STP SOLICITA PECA', 162, 11, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
+  (1460, 98162, 'NOVA', 'NOVA SOLICITAÇÃO DE PEÇAS', 'E'),
+  (1461, 98162, 'PEÇAS EM MEU PODER', 'PEÇAS EM PODER DO TECNICO', 'E');
+INSERT INTO vendaztr_idespecie (IDeVDA, ESPECIE_VDA)
+  SELECT 5, 'SOLICITACAO TECNICA' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM vendaztr_idespecie WHERE IDeVDA = 5);
+INSERT IGNORE INTO vendaztr_idtipo (IDtVDA, cVDA, TIPO_VDA) VALUES
+  (9, 9, 'VENDA PEÇAS OS'),
+  (10, 10, 'SOLICITACAO TECNICA PEÇA');
+INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (112, 'PEÇA COM O TECNICO', NULL, 'E'),
+  (120, 'PEDIDO GRAVADO', NULL, 'E'),
+  (129, 'PEDIDO EM ABERTO', NULL, 'E'),
+  (131, 'PEÇA RETIRADA DO STP', NULL, 'E'),
+  (999, 'ENCERRADO', NULL, 'E');
+INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA)
+  SELECT 1, 'REAL', 'R$' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM fin_moeda WHERE cMO = 1);
+
+INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, DESCRICAO_PRODUTO, TC, SIT_REG) VALUES
+  (88501, 'PC-88501', 'CAPACITOR 470UF', 'CAPACITOR 470UF', 'E', 'E'),
+  (88502, 'PC-88502', 'FUSIVEL 5A', 'FUSIVEL 5A', 'E', 'E');
+INSERT INTO sis_produto_estoque (CODPROD, ER, TE, CG, CT_VAL, SIT_REG) VALUES
+  (88501, 'S', 3, '5', 'S', 'E'),
+  (88502, 'S', 3, '11', 'N', 'E');
+INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ATUAL, QTD_ER, QPER, QTD_PEDIDO, QTD_PEDIDO_ER, QTD_RSVA, QTD_STP, QTD_SALDO, SIT_REG) VALUES
+  (88501, 8, 8, 0, 0, 0, 0, 2, 8, 'E'),
+  (88502, 20, 20, 0, 0, 0, 0, 0, 20, 'E');
+INSERT INTO sis_produto_estoque_valor (CODPROD, PRECO_VDA, vAQCPRA, cMO, CFMO, SIT_REG) VALUES
+  (88501, 4.5, 3, 1, 'R$', 'E'),
+  (88502, 1.2, 0.8, 1, 'R$', 'E');
+INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES
+  (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0),
+  (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0),
+  (88501, 88700, 112, 'E', '', 0), (88501, 88700, 112, 'E', '', 0),
+  (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0);
+INSERT INTO osvda_stp (NR_STP, IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  (88700, 10, 'BANCADA DEMONSTRACAO', 1, '2026-12-15', '09:00:00', 120, 'E');
+INSERT INTO osvda_stp_arqpedido (NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, SPS, SIT_REG) VALUES
+  (88700, 1, 88501, 2, 0, 2, 0, 2, 112, 'E');

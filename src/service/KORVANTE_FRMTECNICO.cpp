@@ -3,6 +3,7 @@
 // buttons that open other screens.
 
 #include "KORVANTE_FRMTECNICO.h"
+#include "KORVANTE_FRMTECNICO_comum.h"
 
 #include "bancada_status.h"
 #include "bancada_verificacoes.h"
@@ -27,11 +28,13 @@ using namespace plataforma::ui;
 
 namespace service {
 
+using bancada::ATE;
+using bancada::numero;
+using bancada::OSE;
+using bancada::OSI;
+
 namespace {
 
-const QString OSE = QStringLiteral("OSE - ORDEM DE SERVIÇO EXTERNO");
-const QString OSI = QStringLiteral("OSI - ORDEM DE SERVIÇO INTERNO");
-const QString ATE = QStringLiteral("ATE - ATENDIMENTO EXTERNO");
 
 constexpr long long COR_FACE_BOTAO = 0x8000000F;
 constexpr long long COR_VERMELHO = 0xFF;
@@ -54,12 +57,6 @@ template <class T> T* legendado(T* controle, const char* legenda)
     if constexpr (std::is_base_of_v<QGroupBox, T>) controle->setTitle(QString::fromUtf8(legenda));
     else controle->setText(QString::fromUtf8(legenda));
     return controle;
-}
-
-// A code held by a label: its whole number, or no value.
-std::optional<long long> numero(const QLabel* rotulo)
-{
-    return services::portoes::inteiroExato(rotulo->text());
 }
 
 bool entre(const QString& texto, const char* de, const char* ate)
@@ -199,6 +196,32 @@ void KORVANTE_FRMTECNICO::criarControles()
     CHKTECNICO->Click = [this] { CHKTECNICO_Click(); };
     CMBOPSERVICO->Click = [this] { CMBOPSERVICO_Click(); };
     CMBSITUACAO->Click = [this] { CMBSITUACAO_Click(); };
+    CMBSOLUCAO->Click = [this] { CMBSOLUCAO_Click(); };
+    CMBSEMCONSERTO->Click = [this] { CMBSEMCONSERTO_Click(); };
+    CMBSOLUCAO->KeyPress = [this](int& k) { CMBSOLUCAO_KeyPress(k); };
+    CMBSITPRODUTO->KeyPress = [this](int& k) { CMBSITPRODUTO_KeyPress(k); };
+    CMBPRODUTOOIP->KeyPress = [this](int& k) { CMBPRODUTOOIP_KeyPress(k); };
+    CMBPRODUTOOIP->Click = [this] { CMBPRODUTOOIP_Click(); };
+    TXTCTRLINTERNOOIP->LostFocus = [this] { TXTCTRLINTERNOOIP_LostFocus(); };
+    CMBSUPORTE_TECNICO->Click = [this] { CMBSUPORTE_TECNICO_Click(); };
+    TXTSUPORTE_TECNICO->Change = [this] { TXTSUPORTE_TECNICO_Change(); };
+    Check1->Click = [this] { Check1_Click(); };
+    controleComo<Rotulo>(QStringLiteral("LBLMCOBRATECMATR"))->Click = [this] { LBLMCOBRATECMATR_Click(); };
+    controleComo<Rotulo>(QStringLiteral("LBLMDATACOBRA"))->Click = [this] { LBLMDATACOBRA_Click(); };
+    BTREPARO->Click = [this] { BTREPARO_Click(); };
+    BTSUPORTE->Click = [this] { BTSUPORTE_Click(); };
+    BTOIP->Click = [this] { BTOIP_Click(); };
+    BtRetirar->Click = [this] { BtRetirar_Click(); };
+    BTESTOQUE->Click = [this] { BtEstoque_Click(); };
+    BTSTP->Click = [this] { BTSTP_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BTPARAR->Click = [this] { BTPARAR_Click(); };
+    BTSOLICITARSUPOTEC->Click = [this] { BTSOLICITARSUPOTEC_Click(); };
+    BTGERAR->Click = [this] { BTGERAR_Click(); };
+    BTAGPECA->Click = [this] { BTAGPECA_Click(); };
+    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
     BTAJUDA->Click = [this] { BTAJUDA_Click(); };
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BTSAIR->Click = [this] { BtSair_Click(); };
@@ -643,6 +666,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
         } else if (a == QLatin1String("RETIRAR")) {
             TABGERAL->setVisible(true);
             FRAMOSTRA->setVisible(true);
+            GRAVAR_ZXTEMP_OSVDA();
+            AJUSTAR_GRIDOSVDA_TEMP();
             pagina(ABA_ORDEM, nullptr);
             TABGERAL->setTab(ABA_ORDEM);
         }
@@ -671,132 +696,6 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
     LBLDTFIMREP->setText(G_DATA_HOJE);
     LBLHORAFIMREP->setText(sistema::agora().toString(QStringLiteral("HH:mm:ss")));
     TXTOBS_CONCLUIR->clear();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Field handlers the frame runs
-
-void KORVANTE_FRMTECNICO::CMBOPSERVICO_Click()
-{
-    trap("K-0088-00216", "CMBOPSERVIÇO_Click", [this] {
-        const QString tipo = CMBOPSERVICO->Text();
-        if (tipo == OSE) {
-            FRAOS->setTitle(QStringLiteral("OS"));
-            LBLSERVICO->setText(QStringLiteral("OSE"));
-            LIMPAR_CAMPOS();
-            TXTNUMERO->clear();
-            SetFocus(TXTNUMERO);
-            if (OPTCTRLI->Value()) OPTCTRLI_Click();
-            else OPTCTRLI->setValue(true);
-        } else if (tipo == OSI) {
-            FRAOS->setTitle(QStringLiteral("OS-INTERNA"));
-            LBLSERVICO->setText(QStringLiteral("OSI"));
-            OPTOS->setVisible(true);
-            if (OPTOS->Value()) OPTOS_Click();
-            else OPTOS->setValue(true);
-        } else if (tipo == ATE) {
-            FRAOS->setTitle(QStringLiteral("CHAMADO"));
-            LBLSERVICO->setText(QStringLiteral("CHAMADO"));
-            TXTNUMERO->clear();
-            SetFocus(TXTNUMERO);
-        }
-    });
-}
-
-void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
-{
-    trap("K-0088-00214", "CMBSITUACAO_Click", [this] {
-        if (CMBSITUACAO->Text().isEmpty()) return;
-        for (QWidget* w : std::initializer_list<QWidget*>{FRACONCLUSAOTECNICA, FRADEVSEMCONSERTO, FRAINFORMACAOTEC,
-                                                          FRADEFEITOAPRESENTADO, FRANDF})
-            w->setVisible(false);
-        TABGERAL->setTabVisible(ABA_FIM, true);
-        TABGERAL->setTabVisible(ABA_LAUDO, false);
-        CMBSOLUCAO->setEnabled(true);
-        CMBSITPRODUTO->setEnabled(true);
-        if (LBLSPS->text() == QLatin1String("219")) {
-            LBLSTS->setText(QStringLiteral("0"));
-            LBLSPR->setText(QStringLiteral("0"));
-            FRAINFORMACAOTEC->setVisible(true);
-            return;
-        }
-        if (const auto s = BUSCAR_SITUACAO_SERVICO(CMBSITUACAO->Text(), LBLCCSP->text())) {
-            LBLSTS->setText(s->STS.texto());
-            LBLSPR->setText(s->SPR.texto());
-        } else {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
-        }
-        const QString sts = LBLSTS->text(), spr = LBLSPR->text();
-        const auto stsNumero = numero(LBLSTS);
-        auto em = [&sts](std::initializer_list<const char*> lista) {
-            for (const char* c : lista)
-                if (sts == QLatin1String(c)) return true;
-            return false;
-        };
-        auto numeroEm = [&stsNumero](std::initializer_list<long long> lista) {
-            if (!stsNumero) return false;
-            for (long long n : lista)
-                if (*stsNumero == n) return true;
-            return false;
-        };
-        const bool ibm = LBLIBM->text() == QLatin1String("S");
-        if (spr == QLatin1String("1") || em({"8", "13", "16", "19", "20", "30", "36"})) {
-            LBLNDF->setText(QStringLiteral("N"));
-            TABGERAL->setTab(ABA_FIM);
-            FRACONCLUSAOTECNICA->setVisible(true);
-            FRADEFEITOAPRESENTADO->setVisible(true);
-            FRAINF1->setTitle(QStringLiteral("SOLUÇOES COMUNS DO SISTEMA"));
-            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
-                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), *LBLSPR);
-        } else if (spr == QLatin1String("2") || em({"9", "11", "15", "18", "21", "35"})) {
-            LBLNDF->setText(QStringLiteral("N"));
-            TABGERAL->setTabVisible(ABA_LAUDO, true);
-            FRALAUDO->setVisible(true);
-            FRALAUDO->setEnabled(true);
-            TABGERAL->setTab(ABA_LAUDO);
-            FRADEVSEMCONSERTO->setVisible(true);
-            CMBSEMCONSERTO->Clear();
-            FRAINF1->setTitle(QStringLiteral("MOTIVOS DE DEVOLUÇÃO SEM CONSERTO"));
-            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSEMCONSERTO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
-                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), *LBLSPR);
-        } else if (numeroEm({3})) {
-            if (!ibm) {
-                FRAINF1->setTitle(QStringLiteral("MOTIVOS DE DEVOLUÇÃO SEM DEFEITO"));
-            } else {
-                mensagem(QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO SEM DEFEITO "
-                                        ",DESDE QUE NÃO SEJA GARANTIA,FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
-                CMBSITUACAO->setTextValue(QString());
-                LBLSTS->clear();
-            }
-        } else if (numeroEm({4})) {
-            LBLNDF->setText(QStringLiteral("N"));
-            if (!ibm) {
-                FRAINF1->setTitle(QStringLiteral("TESTE"));
-            } else {
-                mensagem(QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO COMO TESTE "
-                                        ",FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
-                CMBSITUACAO->setTextValue(QString());
-                LBLSTS->clear();
-            }
-        } else if (numeroEm({10})) {
-            LBLNDF->setText(QStringLiteral("N"));
-            FRACONCLUSAOTECNICA->setVisible(true);
-            FRAINF1->setTitle(QStringLiteral("GARANTIA"));
-            CMBSITPRODUTO->setTextValue(QStringLiteral("UNIDADE ESTA PRONTA"));
-        } else if (numeroEm({7, 12, 22}) || sts == QLatin1String("34")) {
-            LBLNDF->setText(QStringLiteral("S"));
-            FRACONCLUSAOTECNICA->setVisible(true);
-            FRANDF->setVisible(true);
-            FRAINF1->setTitle(QStringLiteral("SEM DEFEITO"));
-            CMBSOLUCAO->setTextValue(QStringLiteral("TESTES OK"));
-            CMBSITPRODUTO->setTextValue(QStringLiteral("UNIDADE ESTA PRONTA"));
-            LBLCTR->setText(QStringLiteral("10"));
-            CMBSOLUCAO->setEnabled(false);
-            CMBSITPRODUTO->setEnabled(false);
-        } else {
-            FRAINFORMACAOTEC->setVisible(true);
-        }
-    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,8 +8,12 @@
 //
 // The class is divided over several files: the frame, the status strip, the idle timer and
 // leaving (KORVANTE_FRMTECNICO.cpp), the checks (…_consiste.cpp), the load of an order
-// (…_dados.cpp), the search and work list (…_busca.cpp), the next-status rule (…_status.cpp) and
-// the writers of a step, each with its own file.
+// (…_dados.cpp), the search and work list (…_busca.cpp), the next-status rule (…_status.cpp),
+// the field handlers (…_campos.cpp), the steps and their buttons (…_passos.cpp), the writers of
+// the work records (…_registros.cpp) and the parts writers and grids (…_pecas.cpp).
+
+#include "documentos_pecas.h"
+#include "grades_pecas.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -17,6 +21,7 @@
 #include "platform/ui.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace service {
@@ -59,9 +64,21 @@ public:
     void AJUSTAR_GRIDFLUXO_TRABALHO();
     void CARREGAR_GRIDFLUXO_TRABALHO();
 
-    // --- field handlers the frame runs
+    // --- field handlers
     void CMBOPSERVICO_Click();
     void CMBSITUACAO_Click();
+    void CMBSOLUCAO_Click();
+    void CMBSEMCONSERTO_Click();
+    void CMBSOLUCAO_KeyPress(int& KeyAscii);
+    void CMBSITPRODUTO_KeyPress(int& KeyAscii);
+    void CMBPRODUTOOIP_KeyPress(int& KeyAscii);
+    void CMBPRODUTOOIP_Click();
+    void TXTCTRLINTERNOOIP_LostFocus();
+    void CMBSUPORTE_TECNICO_Click();
+    void TXTSUPORTE_TECNICO_Change();
+    void Check1_Click();
+    void LBLMCOBRATECMATR_Click();
+    void LBLMDATACOBRA_Click();
 
     // --- buttons that change the action word or open another screen
     void BTINICIAR_Click();
@@ -71,12 +88,29 @@ public:
     void BTPRODUCAO_Click();
     void BTOS_Click();
     void BTCTRLETECNICO_Click();
+    void BTREPARO_Click();
+    void BTSUPORTE_Click();
+    void BTOIP_Click();
+    void BtRetirar_Click();
+    void BtEstoque_Click();
+    void BTSTP_Click();
 
-    // --- the parts grid (public: the stock screens reload it when they close)
+    // --- the steps: save, conclude, stop, support request, new OIP order, awaited parts, close of
+    // a parts order, abort of a withdrawal
+    void BtSalvar_Click();
+    void BtConcluir_Click();
+    void BTPARAR_Click();
+    void BTSOLICITARSUPOTEC_Click();
+    void BTGERAR_Click();
+    void BTAGPECA_Click();
+    void BTENCERRARPEDIDO_Click();
+    void BtAbortar_Click();
+
+    // --- the parts grid (public: the stock screens reload it by name when they close)
     void AJUSTAR_GRIDOSVDA_PEDIDO();
-    void CARREGAR_GRIDOSVDA_PEDIDO();
+    Q_INVOKABLE void CARREGAR_GRIDOSVDA_PEDIDO();
     void AJUSTAR_GRIDOSVDA_TEMP();
-    void CARREGAR_GRIDOPEDIDO_TEMP();
+    Q_INVOKABLE void CARREGAR_GRIDOPEDIDO_TEMP();
 
     // --- writers of a step: work records
     void GRAVAR_OS_ARQUIVO_POSICAO();
@@ -110,6 +144,9 @@ public:
     void ENCERRAR_ZXTEMP_OSVDA();
     void GRAVAR_ESTOQUE_SCPRA();
     void GRAVAR_ESTOQUE_SCPRA_PEDIDO();
+    // The close of a parts order withdrawn against the technician's requests: the units of each
+    // part go to the new sale; false at the first part whose units are not there.
+    bool BAIXAR_ESTOQUE_PECAS_STP();
 
     // The idle tick count (0 to 4 counting, 99 asking, 100 switched off) and the count of "P"
     // letters typed into the number field since the last Backspace or clearing.
@@ -348,7 +385,26 @@ private:
     void pesquisar();
     void prepararFinalizacao();
 
+    // Runs a step's writers as a guarded step of the loaded order (its position must still stand at
+    // LBLSPS), starting from the order's own status; false when another workstation moved it (the
+    // user was told, the bench is back on its start page).
+    bool gravarPasso(const std::function<void()>& escritores);
+    // The check of the action word; false when it refused (the flag emptied when asked).
+    bool verificado(bool limparFalha);
+    // The bench rebuilt for the action word that follows a step.
+    void recomecar(const QString& palavra);
+    // The installation's switch for the customer-visible notes.
+    bool notasAoCliente() const;
+    // The save's writers of a finish, after the time sheet and the customer note.
+    void gravarFinalizacao();
+    // After a load of the parts grid with lines: its counts, the close and abort buttons, the tab.
+    void mostrarPedido(const TotaisPedidoOs& totais);
+
     QList<plataforma::ui::Botao*> botoesDaBarra_;
+    // The sale items the close of a parts order wrote, each with the temporary item it came from.
+    std::vector<ItemCopiado> itensVendidos_;
+    // The purchase request the awaited-parts step raised (0: none).
+    long long numeroSolicitacaoCompra_ = 0;
     int modaisAbertos_ = 0;
 };
 

@@ -1,6 +1,6 @@
 // The technician bench's load of an order: the order's labels and fields, its master order, the
 // divergent part, the days since its entry, its parts, history and time grids, the usage-log row
-// and the status strip; and the parts-sale grid.
+// and the status strip.
 
 #include "KORVANTE_FRMTECNICO.h"
 
@@ -180,43 +180,6 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, nrOs);
         core::REGISTRAR_ACAO_LOG(QStringLiteral("TECNICO"), QStringLiteral("MOSTRAR STATUS"));
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
-    });
-}
-
-void KORVANTE_FRMTECNICO::AJUSTAR_GRIDOSVDA_PEDIDO()
-{
-    trap("K-0088-00853", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
-        TABGERAL->setTabVisible(ABA_PEDIDO, false);
-        AJUSTAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO);
-    });
-}
-
-void KORVANTE_FRMTECNICO::CARREGAR_GRIDOSVDA_PEDIDO()
-{
-    trap("K-0088-00854", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
-        AJUSTAR_GRIDOSVDA_PEDIDO();
-        const TotaisPedidoOs totais =
-            CARREGAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO, services::portoes::inteiroExato(LBLOS->text()).value_or(0));
-        if (totais.linhas == 0) {
-            TABGERAL->setTabVisible(ABA_PEDIDO, false);
-        } else {
-            LBLQTDEITEM->setText(texto::textoNumero(totais.quantidade));
-            LBLITEM->setText(QString::number(totais.linhas));
-            GRIDPEDIDO->setVisible(true);
-            const QString a = acao();
-            if (a != QLatin1String("SEL") && a != QLatin1String("FINALIZAR")) {
-                if (visivel(QStringLiteral("BTAGPECA"))) {
-                    BTENCERRARPEDIDO->setVisible(false);
-                } else {
-                    BTENCERRARPEDIDO->setVisible(true);
-                    BtAbortar->setVisible(true);
-                    BTSAIR->setVisible(false);
-                }
-            }
-            TABGERAL->setTabVisible(ABA_PEDIDO, true);
-            FRAPEDIDO->setVisible(true);
-        }
-        LBLvPECA->setText(texto::formatar(totais.valor, QStringLiteral("##,###,##0.00")));
     });
 }
 

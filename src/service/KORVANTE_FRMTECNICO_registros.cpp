@@ -169,7 +169,13 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_REL_OIP()
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS()
 {
-    trap("K-0088-04100", "GRAVAR_OS", [this] { service::GRAVAR_OS(acao(), LBLOS->text(), LBLNR_OIP->text()); });
+    trap("K-0088-04100", "GRAVAR_OS", [this] {
+        // an order that waits for the repair of the OIP order it opened becomes that order's master
+        if (acao() == QLatin1String("ATUAOSOIP"))
+            service::GRAVAR_OS(QStringLiteral("GERAROIP"), LBLOS->text(), LBLOSOIP->text());
+        else
+            service::GRAVAR_OS(acao(), LBLOS->text(), LBLNR_OIP->text());
+    });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_CTRLQ_ARQUIVO()

@@ -1,18 +1,11 @@
 #include "bancada_dados.h"
 
-#include "services/grades.h"
-
 #include "core/conexao.h"
 #include "platform/globais.h"
-#include "platform/grade.h"
-
-#include <array>
 
 namespace service {
 
 using plataforma::db::Recordset;
-using plataforma::ui::ModeloGrade;
-namespace grade = services::grade;
 
 namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
@@ -72,76 +65,6 @@ Recordset BUSCAR_OS_MESTRE(long long NR_OIP)
         "LEFT JOIN os_arquivo_posicao A2 ON A2.NR_OS = A.NR_OS LEFT JOIN SIS_PRODUTO B ON B.CODPROD = A1.CODPROD "
         "WHERE A.NR_OIP = ? ORDER BY A.SIT_REG <=> 'E' DESC, A.NR_OS LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {NR_OIP});
-}
-
-namespace {
-
-constexpr std::array<grade::Coluna, 12> COLUNAS_OSVDA_PEDIDO{{
-    {"IDpOSVDA", 1000, grade::CENTRO},
-    {"CODPROD", 900, grade::CENTRO},
-    {"CÓDIGO", 750, grade::CENTRO},
-    {"DESCRIÇÃO DA PEÇA", 5000, grade::ESQUERDA},
-    {"QTDE", 900, grade::CENTRO},
-    {"QTDE DEV", 1000, grade::CENTRO},
-    {"QTDE SPE", 1300, grade::CENTRO},
-    {"QTDE BAIXA", 1300, grade::CENTRO},
-    {"QTDE SALDO", 1300, grade::CENTRO},
-    {"NR STP", 1300, grade::CENTRO},
-    {"IDpSTP", 1300, grade::CENTRO},
-    {"STATUS", 7000, grade::ESQUERDA},
-}};
-
-constexpr std::array<grade::Campo, 12> CAMPOS_OSVDA_PEDIDO{{
-    {"IDpOSVDA", grade::Forma::LIDO},
-    {"CODPROD", grade::Forma::LIDO},
-    {"CODIGO", grade::Forma::LIDO},
-    {"NOME_PRODUTO", grade::Forma::LIDO},
-    {"QTDE", grade::Forma::LIDO},
-    {"QTD_DEV", grade::Forma::LIDO},
-    {"QTD_SPE", grade::Forma::LIDO},
-    {"QTD_BAIXA", grade::Forma::LIDO},
-    {"QTD_SALDO", grade::Forma::LIDO},
-    {"NR_STP", grade::Forma::LIDO},
-    {"IDpSTP", grade::Forma::LIDO},
-    {"STATUS", grade::Forma::LIDO},
-}};
-
-}  // namespace
-
-void AJUSTAR_GRADE_OSVDA_PEDIDO(ModeloGrade& GRADE)
-{
-    grade::iniciarLayout(GRADE, static_cast<int>(COLUNAS_OSVDA_PEDIDO.size()), false);
-    GRADE.setVisible(true);
-    grade::disporColunas(GRADE, COLUNAS_OSVDA_PEDIDO, false);
-    GRADE.setCol(0);
-}
-
-TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO(ModeloGrade& GRADE, long long NR_OS)
-{
-    AJUSTAR_GRADE_OSVDA_PEDIDO(GRADE);
-    TotaisPedidoOs totais;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT B.IDpOSVDA, B.OSVDA, B.CODPROD, B.QTDE, B.ITEM, B.QTD_SPE, B.QTD_DEV, B.QTD_BAIXA, B.QTD_SALDO, "
-        "B.vCPECA, B1.NR_OS, C.IDpSTP, D.NR_STP, P.CODIGO, P.NOME_PRODUTO, E.CG, G.GARANTIA, Z.STATUS "
-        "FROM OSVDA_ARQPEDIDO B INNER JOIN OSVDA B1 ON B1.OSVDA = B.OSVDA "
-        "LEFT JOIN OSVDA_STP_ARQPEDIDO_RELDADOS C ON C.IDpOSVDA = B.IDpOSVDA "
-        "LEFT JOIN OSVDA_STP_ARQPEDIDO D ON D.IDpSTP = C.IDpSTP "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_ESTOQUE E ON E.CODPROD = P.CODPROD "
-        "LEFT JOIN sis_produto_estoqueztr_garantia G ON G.CG = E.CG "
-        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
-        "WHERE B.SIT_REG = 'E' AND B1.NR_OS = ? ORDER BY B.ITEM, B.IDpOSVDA, C.IDpSTP");
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS}); !rs.eof(); rs.moveNext()) {
-        grade::acrescentarLinha(GRADE);
-        ++totais.linhas;
-        grade::escreverCampos(GRADE, rs, CAMPOS_OSVDA_PEDIDO);
-        const plataforma::Valor& qtde = rs["QTDE"];
-        const plataforma::Valor& valor = rs["vCPECA"];
-        if (!qtde.ehNulo()) totais.quantidade += qtde.decimal();
-        if (!qtde.ehNulo() && !valor.ehNulo()) totais.valor += valor.decimal() * qtde.decimal();
-    }
-    return totais;
 }
 
 }  // namespace service

@@ -1,15 +1,10 @@
 #pragma once
 // What the technician bench reads of the order it shows: the order with everything shown about
-// it in one row, the master order of an internal production order, and the parts already sold to
-// the order (the bench's parts-sale grid). Each opens the "MERIDANO" connection and closes and
-// releases it before it returns; every value is bound.
+// it in one row and the master order of an internal production order (the parts grids are in
+// grades_pecas). Each opens the "MERIDANO" connection and closes and releases it before it
+// returns; every value is bound.
 
 #include "platform/db.h"
-#include "platform/decimal.h"
-
-namespace plataforma::ui {
-class ModeloGrade;
-}
 
 namespace service {
 
@@ -28,18 +23,5 @@ plataforma::db::Recordset CARREGAR_OS_BANCADA(long long NR_OS);
 // and its position status (SPS); the first link row (live first, then in key order). Empty when
 // the order is no production order.
 plataforma::db::Recordset BUSCAR_OS_MESTRE(long long NR_OIP);
-
-// The parts-sale layout of the bench's parts grid: 12 columns, "IDpOSVDA" … "STATUS", one row.
-void AJUSTAR_GRADE_OSVDA_PEDIDO(plataforma::ui::ModeloGrade& GRADE);
-
-struct TotaisPedidoOs {
-    long long linhas = 0;
-    plataforma::Decimal quantidade;  // sum of the quantities that hold a value
-    plataforma::Decimal valor;       // sum of unit value × quantity where both hold one
-};
-
-// Lays the grid out and lists the live items of every parts sale of the order, in item order,
-// one line per link to a parts-request item.
-TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
 
 }  // namespace service

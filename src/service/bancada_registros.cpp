@@ -1,5 +1,7 @@
 #include "bancada_registros.h"
 
+#include "valores_gravacao.h"
+
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
 #include "services/numeracao.h"
@@ -21,24 +23,17 @@ using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::db::UnidadeTrabalho;
+using gravacao::agora;
+using gravacao::codigo;
+using gravacao::hoje;
+using gravacao::texto;
+using gravacao::usuario;
 
 namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 const QString OSE = QStringLiteral("OSE - ORDEM DE SERVIÇO EXTERNO");
 const QString RMA = QStringLiteral("RMA - RETORNO MERCADORIA VENDA");
-
-// A text as stored: Null when empty.
-Valor texto(const QString& t)
-{
-    return t.isEmpty() ? Valor() : Valor(t);
-}
-
-// A code as stored: Null when it is no whole number.
-Valor codigo(const QString& t)
-{
-    return services::interno::chaveDoTexto(t);
-}
 
 // A code of a label compared with a list of numbers: a label that holds none equals none.
 bool em(const QString& t, std::initializer_list<long long> lista)
@@ -55,21 +50,6 @@ bool textoEm(const QString& t, std::initializer_list<const char*> lista)
     for (const char* c : lista)
         if (t == QLatin1String(c)) return true;
     return false;
-}
-
-QString hoje()
-{
-    return services::interno::hoje().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QString agora()
-{
-    return plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"));
-}
-
-Valor usuario()
-{
-    return codigo(core::SESSAO().CUS);
 }
 
 // The order's row locked until the unit of work ends: the writers of a record kept once per

@@ -40,13 +40,84 @@ void KORVANTE_FRMORCA_TECNICO_PENDENTE::BTVOLTAR_Click()
     });
 }
 
+KORVANTE_FRMCTRLE_TECNICO_PENDENTE::KORVANTE_FRMCTRLE_TECNICO_PENDENTE()
+    : core::TelaPendente([] {
+          core::DescricaoTelaPendente d;
+          d.nome = QStringLiteral("KORVANTE_FRMCTRLE_TECNICO");
+          d.formulario = QStringLiteral("CTRLE DO TECNICO");
+          return d;
+      }())
+{
+    BTSTP = criar<Botao>("BTSTP", 3720, 1560, 1560, 480);
+    BTSTP->setText(QStringLiteral("STP"));
+    BTSTP->Click = [this] { BTSTP_Click(); };
+}
+
+void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BTSTP_Click()
+{
+    trap("", "BTSTP_Click", [] {
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTPECA")).Show(true);
+    });
+}
+
+TelaPecasPendente::TelaPecasPendente(const core::DescricaoTelaPendente& descricao,
+                                     std::initializer_list<const char*> rotulos)
+    : core::TelaPendente(descricao)
+{
+    for (const char* r : rotulos) criarOculto<Rotulo>(QString::fromLatin1(r));
+    BTVOLTAR = criar<Botao>("BTVOLTAR", 3720, 1560, 1560, 480);
+    BTVOLTAR->setText(QStringLiteral("&Voltar"));
+    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
+}
+
+void TelaPecasPendente::INICIAR_TELA()
+{
+    trap("", "INICIAR_TELA", [this] { LBLPROCESSO->setText(QStringLiteral("INICIAR")); });
+}
+
+void TelaPecasPendente::BTVOLTAR_Click()
+{
+    trap("", "BTVOLTAR_Click", [this] {
+        QString abridor;
+        if (nomeTela() == QLatin1String("KORVANTE_FRMACESSO_STP")) {
+            abridor = QStringLiteral("KORVANTE_FRMTECNICO");
+        } else if (legenda(QStringLiteral("LBLcVDA")) == QLatin1String("10")) {
+            abridor = QStringLiteral("KORVANTE_FRMSTPECA");
+        } else if (legenda(QStringLiteral("LBLcVDA")) == QLatin1String("9") &&
+                   legenda(QStringLiteral("LBLOPERACAO")) != QLatin1String("OSVDA-ENCERRADA")) {
+            abridor = QStringLiteral("KORVANTE_FRMTECNICO");
+        }
+        if (!abridor.isEmpty()) Registro::telaPorNome(abridor).chamar(QStringLiteral("CARREGAR_GRIDOPEDIDO_TEMP"));
+        Hide();
+    });
+}
+
 void REGISTRAR_TELAS_PENDENTES_BANCADA()
 {
     if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO")))
         Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"),
                                    [] { return new KORVANTE_FRMORCA_TECNICO_PENDENTE; });
 
-    using Saida = core::DescricaoTelaPendente::Saida;
+    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE")))
+        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [] {
+            core::DescricaoTelaPendente d;
+            d.nome = QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE");
+            d.formulario = QStringLiteral("ACESSO ESTOQUE SERVICO");
+            d.ociosoAoCarregar = QStringLiteral("NÃO");
+            d.rotuloContexto = QStringLiteral("LBLENTRFORM");
+            return new TelaPecasPendente(d, {"LBLNRPEDIDO", "LBLcVDA", "LBLOS", "LBLIBM", "LBLOPERACAO"});
+        });
+    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP")))
+        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP"), [] {
+            core::DescricaoTelaPendente d;
+            d.nome = QStringLiteral("KORVANTE_FRMACESSO_STP");
+            d.formulario = QStringLiteral("ACESSO STP");
+            d.rotuloContexto = QStringLiteral("LBLENTRFORM");
+            return new TelaPecasPendente(d, {"LBLNRPEDIDO", "LBLOS", "LBLCTRLINTERNO", "LBLSERIE", "LBLCODTEC",
+                                             "LBLSIT_ITEM", "LBLCODPROD_DIV"});
+        });
+
     auto pendente = [](const char* nome, const char* formulario) {
         core::DescricaoTelaPendente d;
         d.nome = QString::fromUtf8(nome);
@@ -79,11 +150,9 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
         d.codigoFormulario = QStringLiteral("23");
         core::REGISTRAR_TELA_PENDENTE(d);
     }
-    {
-        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMCTRLE_TECNICO", "CTRLE DO TECNICO");
-        d.saida = Saida::Nada;
-        core::REGISTRAR_TELA_PENDENTE(d);
-    }
+    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO")))
+        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
+                                   [] { return new KORVANTE_FRMCTRLE_TECNICO_PENDENTE; });
 }
 
 }  // namespace service

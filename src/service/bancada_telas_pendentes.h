@@ -18,6 +18,30 @@ public:
     plataforma::ui::Botao* BTVOLTAR;
 };
 
+// The stock access screen ("ACESSO ESTOQUE SERVICO") and the parts withdrawal against a parts
+// request: the labels their openers fill, and the return that reloads the opener's temporary
+// order (by sale kind: "10" the parts request screen, "9" the bench; the withdrawal always the
+// bench) before the screen hides itself.
+class TelaPecasPendente : public core::TelaPendente {
+    Q_OBJECT
+public:
+    TelaPecasPendente(const core::DescricaoTelaPendente& descricao, std::initializer_list<const char*> rotulos);
+    void INICIAR_TELA() override;
+    void BTVOLTAR_Click();
+
+    plataforma::ui::Botao* BTVOLTAR;
+};
+
+// The technician's launcher panel: its "STP" button opens the parts request screen.
+class KORVANTE_FRMCTRLE_TECNICO_PENDENTE : public core::TelaPendente {
+    Q_OBJECT
+public:
+    KORVANTE_FRMCTRLE_TECNICO_PENDENTE();
+    void BTSTP_Click();
+
+    plataforma::ui::Botao* BTSTP;
+};
+
 void REGISTRAR_TELAS_PENDENTES_BANCADA();
 
 }  // namespace service

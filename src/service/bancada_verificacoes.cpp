@@ -97,4 +97,15 @@ std::optional<SituacaoServico> BUSCAR_SITUACAO_SERVICO(const QString& NOME_STS, 
     return SituacaoServico{rs["STS"], rs["SPR"]};
 }
 
+std::optional<ProdutoOip> BUSCAR_PRODUTO_OIP(const QString& NOME)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("SELECT A.NOME_PRODUTO, A.CODPROD, C.PN_CLIENTE FROM SIS_PRODUTO A "
+                           "LEFT JOIN sis_produto_pncliente C ON C.CODPROD = A.CODPROD "
+                           "WHERE A.SIT_REG = 'E' AND A.NOME_PRODUTO = ? ORDER BY A.CODPROD, C.cPNCLIENTE LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
+    if (rs.eof()) return std::nullopt;
+    return ProdutoOip{rs["CODPROD"], rs["PN_CLIENTE"]};
+}
+
 }  // namespace service

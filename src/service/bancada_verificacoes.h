@@ -49,6 +49,15 @@ bool VERIFICAR_OIP_DUPLICADA(const QString& NR_OS, const QString& CODPROD_OIP);
 // without a name are left out); no entry selected.
 void CARREGAR_COMBO_PRODUTO_OIP(plataforma::ui::Combo& COMBO, const QString& CODPROD);
 
+// The active product named NOME (the OIP product chosen): its code and its customer part number;
+// the first row (lowest product, then part-number key); nothing when no active product has the
+// name.
+struct ProdutoOip {
+    plataforma::Valor CODPROD;
+    plataforma::Valor PN_CLIENTE;
+};
+std::optional<ProdutoOip> BUSCAR_PRODUTO_OIP(const QString& NOME);
+
 // The service status of the account whose name is NOME_STS (OSZTR_STS): its STS and SPR, from
 // the first row; nothing when the account has no status of that name.
 struct SituacaoServico {

@@ -81,6 +81,31 @@ protected:
         return r;
     }
 
+    // The first row of a query, which must return one.
+    static plataforma::db::Recordset linha(const QString& sql, const plataforma::Parametros& valores = {})
+    {
+        plataforma::db::Recordset rs = suporte::consultar(sql, valores);
+        EXPECT_FALSE(rs.eof()) << sql.toStdString();
+        return rs;
+    }
+
+    // A stock counter of a product.
+    static plataforma::Decimal contador(long long codprod, const char* coluna)
+    {
+        return linha(QStringLiteral("SELECT %1 FROM sis_produto_estoque_qtde WHERE CODPROD = ?").arg(coluna), {codprod})
+            .campo(0)
+            .decimal();
+    }
+
+    // The user picks the entry of a combo by its text.
+    static void escolherTexto(plataforma::ui::Form& f, const QString& combo, const QString& texto)
+    {
+        auto* c = f.controleComo<plataforma::ui::Combo>(combo);
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        suporte::escolher(f, combo, i);
+    }
+
     // The order numbers the work list shows.
     static std::set<QString> ordensDaLista(const service::KORVANTE_FRMTECNICO& b)
     {

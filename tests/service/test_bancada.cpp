@@ -482,7 +482,7 @@ TEST_F(Bancada, TheSupportPageAsksForTypeAndTextAndTheOtherWordsPass)
     b.INICIAR_TELA();
     EXPECT_EQ(b.TABGERAL->Tab(), KORVANTE_FRMTECNICO::ABA_SUPORTE);
     EXPECT_EQ(botoes(b), QStringList({"BTSOLICITARSUPOTEC", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
-    ASSERT_EQ(b.CMBSUPORTE_TECNICO->ListCount(), 2);
+    ASSERT_EQ(b.CMBSUPORTE_TECNICO->ListCount(), 3);
     const QString ausente = QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a "
                                            "Informação Solicitada");
     const QString titulo = QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario");

@@ -67,4 +67,57 @@ TEST_F(BancadaDemo, TheDemoUserFindsAUnitAtEachStatusOfTheBench)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+TEST_F(BancadaDemo, TheDemoUserRunsUnitsThroughTheBenchsSteps)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+    auto status = [](long long os) {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ?", {os})["SPS"].inteiro();
+    };
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880001"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    clicar(b, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(status(88001), 211);
+
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880003"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    clicar(b, QStringLiteral("BTPARAR"));
+    EXPECT_EQ(status(88003), 221);
+
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880004"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    clicar(b, QStringLiteral("BTREPARO"));
+    escolher(b, QStringLiteral("CMBSOLUCAO"), b.CMBSOLUCAO->findText(QStringLiteral("TROCA DE CAPACITOR")));
+    digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
+    digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+    clicar(b, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(status(88004), 400) << "repaired, to quality control";
+    EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = 88004"), 1);
+
+    // the launcher panel opens the parts request screen
+    telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
+                  [](Form& painel) { clicar(painel, QStringLiteral("BTSTP")); });
+    clicar(b, QStringLiteral("BTCTRLETECNICO"));
+    EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMSTPECA");
+    EXPECT_EQ(telas.aberturas().back().contexto, "TECNICO");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+TEST_F(BancadaDemo, TheDemoUserListsThePartsOfHisRequest)
+{
+    G_CONTEXTO = QStringLiteral("TECNICO");
+    Form& pedido = Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTPECA"));
+    pedido.Show(true);
+    auto* sel = pedido.controleComo<Combo>(QStringLiteral("CMBSEL"));
+    ASSERT_EQ(sel->count(), 2);
+    escolher(pedido, QStringLiteral("CMBSEL"), sel->findText(QStringLiteral("PEÇAS EM MEU PODER")));
+    auto* grade = pedido.controleComo<Grade>(QStringLiteral("GRIDDADOS"));
+    ASSERT_EQ(grade->Rows(), 2);
+    EXPECT_EQ(grade->TextMatrix(1, 2), "CAPACITOR 470UF");
+    EXPECT_EQ(grade->TextMatrix(1, 8), "2");
+    escolher(pedido, QStringLiteral("CMBSEL"), sel->findText(QStringLiteral("NOVA")));
+    EXPECT_TRUE(pedido.visivel(QStringLiteral("BtSalvar")));
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
-// The records of the bench's steps. Until the bench's buttons run them, the tests run the writers
-// in the order of the handler they belong to, on the labels as the bench's load leaves them: the
-// save (start, finish), the stop, the support request and the new OIP order.
+// The records of the bench's steps: what the save (start, finish) and the stop leave, pressed on the
+// bench, and the writers of the support request and the new OIP order run on the labels as the
+// bench's load leaves them (the steps' own tests are in test_bancada_passos).
 
 #include "bancada_teste.h"
 
@@ -19,64 +19,19 @@ namespace {
 
 class Registros : public bancada::Teste {
 protected:
-    // The save's writers, in the order of the save button, in one unit of work.
-    static void salvar(KORVANTE_FRMTECNICO& b)
+    // The writers a finish saved again rewrites (the service record, the call card, the report), on
+    // the labels the save left.
+    static void regravarFinalizacao(KORVANTE_FRMTECNICO& b)
     {
         db::UnidadeTrabalho unidade;
-        b.LBLPSE->setText("1010");
-        b.CONSISTE();
-        if (G_VER == "VER") return;
-        b.ATUALIZAR_STATUS_MERIDANO();
-        const QString acao = b.LBLPROCESSO->text();
-        b.GRAVAR_OS_ARQUIVO_POSICAO();
-        if (acao == "INICIO" && (b.LBLSPS->text() == "221" || b.LBLSPS->text() == "222"))
-            b.GRAVAR_OS_ARQUIVO_POSICAO_STP();
-        b.GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
-        if (acao == "FINALIZAR" || acao == "INICIO") b.GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
-        b.GRAVAR_OS_INFOSERVICE();  // the workshop's configuration asks for the notes
-        if (acao == "FINALIZAR") {
-            b.GRAVAR_OS_ARQUIVO_SERVICO();
-            b.GRAVAR_OS_FICHAPRODUCAO();
-            if (b.LBLCOBRA->text() == "SIM") b.GRAVAR_OS_FICHACLIENTE();
-            if (b.LBLSPS_NEW->text().toLongLong() >= 400) b.GRAVAR_CTRLQ_ARQUIVO();
-            if ((b.LBLCS->text() == "1" || b.LBLCS->text() == "10") && b.LBLSPR->text() == "3")
-                b.GRAVAR_OS_LAUDOTECNICO();
-        }
-        b.GRAVAR_FLUXO_TRABALHO();
-        unidade.commit();
-    }
-
-    // The stop's writers, in the order of the stop button.
-    static void parar(KORVANTE_FRMTECNICO& b)
-    {
-        db::UnidadeTrabalho unidade;
-        b.LBLPSE->setText("631");
-        b.LBLPROCESSO->setText("PARAR");
-        b.ATUALIZAR_STATUS_MERIDANO();
-        b.GRAVAR_OS_ARQUIVO_POSICAO();
-        b.GRAVAR_OS_ARQUIVO_POSICAO_STP();
-        b.GRAVAR_OS_INFOSERVICE();
-        b.GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
+        b.LBLPROCESSO->setText("FINALIZAR");
         b.GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
-        b.GRAVAR_OS_FICHAPRODUCAO();
-        b.GRAVAR_FLUXO_TRABALHO();
+        b.GRAVAR_OS_ARQUIVO_SERVICO();
+        b.GRAVAR_OS_FICHACLIENTE();
+        b.GRAVAR_OS_LAUDOTECNICO();
         unidade.commit();
     }
 
-    static void escolherTexto(KORVANTE_FRMTECNICO& b, const QString& combo, const QString& texto)
-    {
-        auto* c = b.controleComo<Combo>(combo);
-        const int i = c->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        escolher(b, combo, i);
-    }
-
-    static db::Recordset linha(const QString& sql, const Parametros& valores = {})
-    {
-        db::Recordset rs = consultar(sql, valores);
-        EXPECT_FALSE(rs.eof()) << sql.toStdString();
-        return rs;
-    }
 };
 
 TEST_F(Registros, AStartRecordsPositionHistoryPeriodNoteAndWorkflow)
@@ -85,7 +40,7 @@ TEST_F(Registros, AStartRecordsPositionHistoryPeriodNoteAndWorkflow)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4711");
     ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
-    salvar(b);
+    clicar(b, "BtSalvar");
 
     auto p = linha("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 1001");
     EXPECT_EQ(p["SPS"].inteiro(), 211);
@@ -143,7 +98,7 @@ TEST_F(Registros, AStopClosesTheOpenPeriodOnlyAndMarksTheProductionSheet)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
     sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 31, 5)));
-    parar(b);
+    clicar(b, "BTPARAR");
 
     EXPECT_EQ(linha("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 1002")["SPS"].inteiro(), 225);
     auto s = linha("SELECT * FROM os_arquivo_posicao_stp WHERE NR_OS = 1002");
@@ -179,8 +134,7 @@ TEST_F(Registros, AStopClosesTheOpenPeriodOnlyAndMarksTheProductionSheet)
     EXPECT_EQ(f["SPS"].inteiro(), 225) << "an update takes the new status";
     EXPECT_EQ(f["PSE"].inteiro(), 175);
 
-    // the order's grids read the new rows back
-    clicar(b, "BTCANCELAR");
+    // the order's grids read the new rows back (the stop left the bench on its start page)
     pesquisar(b, "P004712");
     EXPECT_EQ(b.LBLSPS->text(), "225");
     QStringList historico, tempos;
@@ -199,7 +153,7 @@ TEST_F(Registros, AStartFromAStopClosesEveryOpenStopWithTheRestartStamps)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4713");
     clicar(b, "BTINICIAR");
-    salvar(b);
+    clicar(b, "BtSalvar");
     EXPECT_EQ(contar("os_arquivo_posicao_stp", "NR_OS = 1003 AND SIT_REG = 'F' AND DT_RTEC = '2026-12-17' AND "
                                                "HR_RTEC = '10:00:00' AND CF_RTEC = 7"),
               2);
@@ -239,7 +193,7 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
     clicar(b, "OPTCOBRASDEFEITO");
     b.CHK2->setValue(1);
     b.CHK4->setValue(1);
-    salvar(b);
+    clicar(b, "BtSalvar");
     ASSERT_EQ(G_VER, "");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "250");
 
@@ -290,7 +244,7 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
     b.TXTOBS_CONCLUIR->setText("");
     b.TXTSERIE_EQPTO->setText("EQ-9");
     b.CHK2->setValue(0);
-    salvar(b);
+    regravarFinalizacao(b);
     EXPECT_EQ(contar("os_arquivo_servico", "NR_OS = 1002"), 1);
     EXPECT_EQ(contar("os_fichacliente", "NR_OS = 1002"), 1);
     EXPECT_EQ(contar("os_laudotecnico", "NR_OS = 1002"), 1);
@@ -316,7 +270,7 @@ TEST_F(Registros, AFinishReadyForQualityControlAddsTheIntake)
     b.LBLCTR->setText("11");
     b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");
     b.TXTOBS_CONCLUIR->setText("CAPACITOR C12 SUBSTITUIDO");
-    salvar(b);
+    clicar(b, "BtSalvar");
     ASSERT_EQ(G_VER, "");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "400");
     auto q = linha("SELECT * FROM ctrlq_arquivo");
@@ -332,25 +286,6 @@ TEST_F(Registros, AFinishReadyForQualityControlAddsTheIntake)
     EXPECT_EQ(linha("SELECT INFORMACAO FROM os_infoservice WHERE NR_OS = 1002")["INFORMACAO"].texto(),
               "UNIDADE NO CONTROLE DE QUALIDADE");
     EXPECT_EQ(contar("os_laudotecnico"), 0) << "a repaired unit has no report";
-}
-
-TEST_F(Registros, AFailureInTheWorkflowWriterLeavesNoneOfTheSavesRows)
-{
-    executar("CREATE TRIGGER fluxo_preso BEFORE UPDATE ON fluxo_trabalho FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo preso'");
-    struct Remover {
-        ~Remover() { executar("DROP TRIGGER IF EXISTS fluxo_preso"); }
-    } remover;
-    KORVANTE_FRMTECNICO& b = abrir();
-    pesquisar(b, "4711");
-    mensagens.esperarRelatorioErro(1, "K-0088-04084", "GRAVAR_FLUXO_TRABALHO");
-    EXPECT_THROW(salvar(b), ProgramaEncerrado);
-    auto p = linha("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 1001");
-    EXPECT_EQ(p["SPS"].inteiro(), 201);
-    EXPECT_TRUE(p["S_PROD"].ehNulo());
-    EXPECT_EQ(contar("os_arquivo_servico_reldetalhe", "NR_OS = 1001"), 1);
-    EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = 1001"), 0);
-    EXPECT_EQ(contar("os_infoservice"), 0);
 }
 
 TEST_F(Registros, AnOipOrderKeepsItsOwnNumberAndTheOrderingOrderWaits)

@@ -40,6 +40,7 @@ void carregarBancada()
     executar("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, "
              "SIT_REG, DT_EM) VALUES (1012, 901, 10, 'P004722', 'SN-A12', 'SC-1012', 45, 'N', 'OK', 'E', '2026-12-10')");
     executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (1012, 901, 215, 'E')");
+    carregarPecas();
 }
 
 }  // namespace oficina

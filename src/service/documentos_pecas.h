@@ -1,0 +1,145 @@
+#pragma once
+// The parts documents of the service orders and of the technicians' parts requests:
+// - the temporary parts order (ZXTEMP_OSVDA) a screen opens while parts are picked into it;
+// - the service order's parts sale (OSVDA, items OSVDA_ARQPEDIDO) and the technician's parts
+//   request (OSVDA_STP, items OSVDA_STP_ARQPEDIDO), both copied from a temporary order;
+// - the central-stock journal of the parts that leave the stock (ESTOQUE_CENTRAL, exit link
+//   ESTOQUE_CENTRAL_SAIDA);
+// - the settlement of the request items a sale consumes: the item's balance, its link row to the
+//   sale item (OSVDA_STP_ARQPEDIDO_RELDADOS), the close of the item and of its request;
+// - the urgent purchase request for the parts a unit waits for (ESTOQUE_SCPRA).
+//
+// Each writer opens the "MERIDANO" connection and closes and releases it before it returns, and
+// joins the unit of work its caller holds open (a step writes all of its rows or none). Values
+// arrive as the screens hold them: an empty text is stored as Null, a code that is no whole number
+// as Null (and matches no row). New keys are those of their own inserts; dates are today (the main
+// window's date, the clock's while it has none), times the clock's, the user the session's.
+
+#include "platform/decimal.h"
+#include "platform/valor.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace service {
+
+// Sale types (IDtVDA) of the documents.
+inline constexpr long long TIPO_VENDA_OS = 9;    // service-order parts sale
+inline constexpr long long TIPO_PEDIDO_STP = 10; // technician's parts request
+
+// Statuses of the parts documents.
+inline constexpr long long STATUS_PEDIDO_ABERTO = 129;    // temporary order being built
+inline constexpr long long STATUS_ENCERRADO = 999;        // closed order, settled item or request
+
+// --- temporary parts order
+
+// A new temporary order for the service order NR_OS (Null when empty) of sale type IDtVDA,
+// opened by CUS, at 129; answers its number (PedServ).
+long long GRAVAR_ZXTEMP_OSVDA(const QString& NR_OS, long long IDtVDA, const QString& CUS);
+
+// The order and its items closed (999); the central-stock movement IDestq of the close named
+// after the sale it became (CTRL "OSVDA" for a sale picked through the bench's stock button, kind
+// cVDA "9", otherwise "STP"; NR_CTRL and the exit link's nOSVDA the sale, each left as it was
+// when OSVDA is empty).
+void ENCERRAR_ZXTEMP_OSVDA(long long PedServ, const QString& IDestq, const QString& cVDA, const QString& OSVDA);
+
+// The parts picked into a temporary order, as its rows hold them.
+struct ItemPedidoTemp {
+    long long IDpPedServ = 0;
+    plataforma::Valor ITEM, CODPROD, QTDE;
+    plataforma::Valor NR_STP, IDpSTP;  // the request item a part was withdrawn against
+};
+// Every item of the order (whatever its SIT_REG), in item order.
+std::vector<ItemPedidoTemp> ITENS_ZXTEMP_OSVDA(long long PedServ);
+// The items in force (SIT_REG 'E'), in item order.
+std::vector<ItemPedidoTemp> ITENS_VIGENTES_ZXTEMP_OSVDA(long long PedServ);
+
+// The open temporary orders (129) of the service order NR_OS and the open items of PedServ are
+// deleted (every item of PedServ, whatever its status, when `todosOsItens`).
+void EXCLUIR_ZXTEMP_OSVDA(const QString& NR_OS, long long PedServ, bool todosOsItens);
+
+// --- copying a temporary order into a document
+
+enum class DocumentoPecas {
+    VENDA_OS,    // OSVDA_ARQPEDIDO under OSVDA, with the item values
+    PEDIDO_STP,  // OSVDA_STP_ARQPEDIDO under NR_STP
+};
+// An item of the temporary order and the document item written for it.
+struct ItemCopiado {
+    ItemPedidoTemp origem;
+    long long chave = 0;  // IDpOSVDA or IDpSTP, the key of its own insert
+};
+// Copies every item of the temporary order into the document DOCUMENTO (its item number, part
+// and quantity, the values of a sale item; returned, separated, written off and balance 0) with
+// status SPS; answers the items written, in item order.
+std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoPecas destino,
+                                                   const plataforma::Valor& DOCUMENTO, const plataforma::Valor& SPS);
+
+// --- the service order's parts sale
+
+struct VendaPecasOs {
+    QString NR_OS;
+    QString IDestq;  // the central-stock movement of the close ("" when none)
+    QString CUS;     // the technician
+    QString SPS;     // 120 parts from stock, 131 parts withdrawn against requests
+};
+// The sale header (sale type 9 under both its columns); answers its number.
+long long GRAVAR_OSVDA(const VendaPecasOs& venda);
+// The finish of the service order: its live sale items and live sale headers take 999.
+void ENCERRAR_OSVDA_OS(const QString& NR_OS);
+
+// --- the technician's parts request
+
+// The request header of the session's user (sale type 10) with the note (Null when empty) and
+// status SPS; answers its number.
+long long GRAVAR_OSVDA_STP(const QString& OBSERVACAO, const QString& SPS);
+// The central-stock movement of the request.
+void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq);
+
+// --- settling request items (the bench's close, the withdrawal and discard windows)
+
+// The request item IDpSTP (live) consumes QTDE: its balance falls and its written-off quantity
+// rises by QTDE, each from its stored value (a Null balance stays Null).
+void BAIXAR_ITEM_STP(const plataforma::Valor& IDpSTP, const plataforma::Decimal& QTDE);
+// The link of a sale item to the request item its parts came from.
+void GRAVAR_LIGACAO_STP_OSVDA(const plataforma::Valor& IDpSTP, const plataforma::Valor& QTDE,
+                              const plataforma::Valor& IDpOSVDA, const plataforma::Valor& SPS);
+// The live items of request NR_STP for the part CODPROD whose balance is 0 or less take 999 (a
+// Null balance never closes); then the request takes 999 when none of its live items still holds
+// a balance.
+void ENCERRAR_ITEM_STP(const plataforma::Valor& NR_STP, const plataforma::Valor& CODPROD);
+// The settlement of a sale whose items were withdrawn against requests: for each copied item, its
+// request item consumed, the link row (status SPS), the item and the request closed when spent.
+void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const plataforma::Valor& SPS);
+// The units the items took from their requests (delivered, 639) are consumed by the sale OSVDA
+// (640), part by part; false at the first part whose units are not all there (the caller's unit
+// of work then undoes the parts before it).
+bool BAIXAR_ESTOQUE_ITENS_STP(const std::vector<ItemPedidoTemp>& itens, long long OSVDA);
+
+// --- the central-stock journal
+
+enum class DocumentoEstoque {
+    PEDIDO_STP,  // movement 51, "STP", exit link nSTP
+    VENDA_OS,    // movement 50, "OSVDA", exit link nOSVDA
+};
+// A movement of stock type 3 by the own company (G_CRS_EMPRESA) to the employee CRS, for the
+// document NR_CTRL, at 100; answers its number (IDestq).
+long long GRAVAR_ESTOQUE_CENTRAL(DocumentoEstoque documento, const QString& CRS, const QString& NR_CTRL);
+// The exit link of the movement IDestq to the document NR_CTRL.
+void GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque documento, const QString& IDestq, const QString& NR_CTRL);
+
+// --- the urgent purchase request for an awaited part
+
+// The request header of the order NR_OS raised by CODTEC, under a new number; answers it. A number
+// already taken (by a program that numbers without the lock) gets "ERRO AO GRAVAR SOLICITACAO DE
+// COMPRA" and answers 0.
+long long GRAVAR_ESTOQUE_SCPRA(const QString& NR_OS, const QString& CODTEC);
+// The items of request NR_SCPRA for the parts of the sale OSVDA, with the part's code, name,
+// warranty class, value and currency from the registers: one row per unit asking 1 (CT_VAL "S",
+// or any part not of class 11), one row asking the whole quantity (class 11), numbered 1 … n; a
+// part the request lists already takes the item's quantity in its first row. A sale without items
+// gets "NÃO FOI LOCALIZADO O ARQUIVO EM OSVDA_ARQPEDIDO".
+void GRAVAR_ESTOQUE_SCPRA_PEDIDO(long long NR_SCPRA, const QString& OSVDA);
+
+}  // namespace service

@@ -1,0 +1,256 @@
+#include "grades_pecas.h"
+
+#include "services/grades.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "platform/grade.h"
+
+#include <array>
+#include <vector>
+
+namespace service {
+
+using plataforma::Valor;
+using plataforma::db::Recordset;
+using plataforma::ui::ModeloGrade;
+namespace grade = services::grade;
+
+namespace {
+
+const QString MERIDANO = QStringLiteral("MERIDANO");
+constexpr int ALINHAMENTO_GERAL = 9;
+
+void somar(TotaisPedidoOs& totais, const Recordset& rs)
+{
+    ++totais.linhas;
+    const Valor& qtde = rs["QTDE"];
+    const Valor& valor = rs["vCPECA"];
+    if (!qtde.ehNulo()) totais.quantidade += qtde.decimal();
+    if (!qtde.ehNulo() && !valor.ehNulo()) totais.valor += valor.decimal() * qtde.decimal();
+}
+
+// Columns 1 to 9 are the same on both layouts of the bench's parts grid (the request screen's
+// temporary order has 1 to 8), so that whoever reads the grid finds the part, the quantity and the
+// request number at 1, 4 and 9 whichever layout ran last.
+constexpr std::array<grade::Coluna, 9> COLUNAS_PECA{{
+    {"CODPROD", 900, grade::CENTRO},
+    {"CÓDIGO", 750, grade::CENTRO},
+    {"DESCRIÇÃO DA PEÇA", 5000, grade::ESQUERDA},
+    {"QTDE", 900, grade::CENTRO},
+    {"QTDE DEV", 1000, grade::CENTRO},
+    {"QTDE SPE", 1300, grade::CENTRO},
+    {"QTDE BAIXA", 1300, grade::CENTRO},
+    {"QTDE SALDO", 1300, grade::CENTRO},
+    {"NR STP", 1300, grade::CENTRO},
+}};
+
+constexpr std::array<grade::Campo, 9> CAMPOS_PECA{{
+    {"CODPROD", grade::Forma::LIDO},
+    {"CODIGO", grade::Forma::LIDO},
+    {"NOME_PRODUTO", grade::Forma::LIDO},
+    {"QTDE", grade::Forma::LIDO},
+    {"QTD_DEV", grade::Forma::LIDO},
+    {"QTD_SPE", grade::Forma::LIDO},
+    {"QTD_BAIXA", grade::Forma::LIDO},
+    {"QTD_SALDO", grade::Forma::LIDO},
+    {"NR_STP", grade::Forma::LIDO},
+}};
+
+// A layout of the parts grid: the key column, the part's columns 1 to `pecas`, then `depois`.
+template <class T>
+std::vector<T> juntar(const T& chave, const std::array<T, 9>& peca, size_t pecas, std::initializer_list<T> depois)
+{
+    std::vector<T> r{chave};
+    r.insert(r.end(), peca.begin(), peca.begin() + static_cast<long>(pecas));
+    r.insert(r.end(), depois);
+    return r;
+}
+
+std::vector<grade::Coluna> colunasTemp(bool comNrStp)
+{
+    return juntar(grade::Coluna{"IDpPedServ", 1000, grade::CENTRO}, COLUNAS_PECA, comNrStp ? 9 : 8, {});
+}
+
+std::vector<grade::Campo> camposTemp(bool comNrStp)
+{
+    return juntar(grade::Campo{"IDpPedServ", grade::Forma::LIDO}, CAMPOS_PECA, comNrStp ? 9 : 8, {});
+}
+
+const std::vector<grade::Coluna> COLUNAS_OSVDA_PEDIDO = juntar(
+    grade::Coluna{"IDpOSVDA", 1000, grade::CENTRO}, COLUNAS_PECA, 9,
+    {grade::Coluna{"IDpSTP", 1300, grade::CENTRO}, grade::Coluna{"STATUS", 7000, grade::ESQUERDA}});
+
+const std::vector<grade::Campo> CAMPOS_OSVDA_PEDIDO =
+    juntar(grade::Campo{"IDpOSVDA", grade::Forma::LIDO}, CAMPOS_PECA, 9,
+           {grade::Campo{"IDpSTP", grade::Forma::LIDO}, grade::Campo{"STATUS", grade::Forma::LIDO}});
+
+// --- request stock grid
+
+constexpr std::array<grade::Coluna, 10> COLUNAS_ESTOQUE_STP{{
+    {"CODPROD", 1000, grade::CENTRO},
+    {"CÓDIGO", 1000, grade::CENTRO},
+    {"DESCRIÇÃO DA PEÇA", 6500, grade::ESQUERDA},
+    {"NR STP", 1200, grade::CENTRO},
+    {"ESTOQUE", 1400, grade::CENTRO},
+    {"STP", 1400, grade::CENTRO},
+    {"BAIXA", 1400, grade::CENTRO},
+    {"DEVOLVIDO", 1400, grade::CENTRO},
+    {"SALDO", 1400, grade::CENTRO},
+    {"STATUS", 7000, grade::CENTRO},
+}};
+
+constexpr std::array<grade::Campo, 10> CAMPOS_ESTOQUE_STP{{
+    {"CODPROD", grade::Forma::LIDO},
+    {"CODIGO", grade::Forma::LIDO},
+    {"NOME_PRODUTO", grade::Forma::LIDO},
+    {"NR_STP", grade::Forma::LIDO},
+    {"QTD_ER", grade::Forma::LIDO},
+    {"QTD_SPE", grade::Forma::LIDO},
+    {"QTD_BAIXA", grade::Forma::LIDO},
+    {"QTD_DEV", grade::Forma::LIDO},
+    {"QTD_SALDO", grade::Forma::LIDO},
+    {"STATUS", grade::Forma::LIDO},
+}};
+
+// --- a request's items
+
+constexpr std::array<grade::Coluna, 7> COLUNAS_ITENS_STP{{
+    {"ITEM", 500, grade::CENTRO},
+    {"IDpedido", 1000, grade::CENTRO},
+    {"CODPROD", 900, grade::CENTRO},
+    {"CÓDIGO", 750, grade::CENTRO},
+    {"DESCRIÇÃO DA PEÇA", 6000, grade::ESQUERDA},
+    {"QTDE", 900, grade::CENTRO},
+    {"STATUS PROCESSO", 7000, grade::ESQUERDA},
+}};
+
+constexpr std::array<grade::Campo, 7> CAMPOS_ITENS_STP{{
+    {"ITEM", grade::Forma::LIDO},
+    {"IDpSTP", grade::Forma::LIDO},
+    {"CODPROD", grade::Forma::LIDO},
+    {"CODIGO", grade::Forma::LIDO},
+    {"NOME_PRODUTO", grade::Forma::LIDO},
+    {"QTDE", grade::Forma::LIDO},
+    {"STATUS", grade::Forma::LIDO},
+}};
+
+}  // namespace
+
+void AJUSTAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, bool COM_NR_STP)
+{
+    const std::vector<grade::Coluna> colunas = colunasTemp(COM_NR_STP);
+    grade::iniciarLayout(GRADE, static_cast<int>(colunas.size()), true);
+    grade::disporColunas(GRADE, colunas, false);
+}
+
+TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, long long PedServ, bool COM_NR_STP)
+{
+    AJUSTAR_GRADE_OSVDA_TEMP(GRADE, COM_NR_STP);
+    const std::vector<grade::Campo> campos = camposTemp(COM_NR_STP);
+    TotaisPedidoOs totais;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT A.IDpPedServ, A.PedServ, A.ITEM, A.CODPROD, A.QTDE, A.QTD_DEV, A.QTD_SPE, A.QTD_BAIXA, A.QTD_SALDO, "
+        "A.NR_STP, A.vCPECA, A.vUnCom, P.CODIGO, P.NOME_PRODUTO "
+        "FROM ZXTEMP_OSVDA_ARQPEDIDO A INNER JOIN ZXTEMP_OSVDA H ON H.PedServ = A.PedServ "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+        "WHERE A.SIT_REG = 'E' AND H.PedServ = ? ORDER BY A.ITEM, A.IDpPedServ");
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PedServ}); !rs.eof(); rs.moveNext()) {
+        grade::acrescentarLinha(GRADE);
+        // the last column's cells show numbers to the right and texts to the left
+        GRADE.setCol(static_cast<int>(campos.size()) - 1);
+        GRADE.setCellAlignment(ALINHAMENTO_GERAL);
+        grade::escreverCampos(GRADE, rs, campos);
+        somar(totais, rs);
+    }
+    return totais;
+}
+
+void AJUSTAR_GRADE_OSVDA_PEDIDO(ModeloGrade& GRADE)
+{
+    grade::iniciarLayout(GRADE, static_cast<int>(COLUNAS_OSVDA_PEDIDO.size()), false);
+    GRADE.setVisible(true);
+    grade::disporColunas(GRADE, COLUNAS_OSVDA_PEDIDO, false);
+    GRADE.setCol(0);
+}
+
+TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO(ModeloGrade& GRADE, long long NR_OS)
+{
+    AJUSTAR_GRADE_OSVDA_PEDIDO(GRADE);
+    TotaisPedidoOs totais;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT B.IDpOSVDA, B.OSVDA, B.CODPROD, B.QTDE, B.ITEM, B.QTD_SPE, B.QTD_DEV, B.QTD_BAIXA, B.QTD_SALDO, "
+        "B.vCPECA, B1.NR_OS, C.IDpSTP, D.NR_STP, P.CODIGO, P.NOME_PRODUTO, E.CG, G.GARANTIA, Z.STATUS "
+        "FROM OSVDA_ARQPEDIDO B INNER JOIN OSVDA B1 ON B1.OSVDA = B.OSVDA "
+        "LEFT JOIN OSVDA_STP_ARQPEDIDO_RELDADOS C ON C.IDpOSVDA = B.IDpOSVDA "
+        "LEFT JOIN OSVDA_STP_ARQPEDIDO D ON D.IDpSTP = C.IDpSTP "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_ESTOQUE E ON E.CODPROD = P.CODPROD "
+        "LEFT JOIN sis_produto_estoqueztr_garantia G ON G.CG = E.CG "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
+        "WHERE B.SIT_REG = 'E' AND B1.NR_OS = ? ORDER BY B.ITEM, B.IDpOSVDA, C.IDpSTP");
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS}); !rs.eof(); rs.moveNext()) {
+        grade::acrescentarLinha(GRADE);
+        grade::escreverCampos(GRADE, rs, CAMPOS_OSVDA_PEDIDO);
+        somar(totais, rs);
+    }
+    return totais;
+}
+
+void AJUSTAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE)
+{
+    grade::iniciarLayout(GRADE, static_cast<int>(COLUNAS_ESTOQUE_STP.size()), true);
+    grade::disporColunas(GRADE, COLUNAS_ESTOQUE_STP, false);
+}
+
+void CARREGAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, long long CUS)
+{
+    AJUSTAR_GRADE_ESTOQUE_STP(GRADE);
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT A.ITEM, A.CODPROD, A.QTDE, A.QTD_BAIXA, A.QTD_SALDO, A.QTD_SPE, A.QTD_DEV, B.IDtVDA, B.CUS, B.NR_STP, "
+        "P.CODIGO, P.NOME_PRODUTO, "
+        "(SELECT Q.QTD_ER FROM SIS_PRODUTO_ESTOQUE_QTDE Q WHERE Q.CODPROD = A.CODPROD "
+        " ORDER BY Q.SIT_REG <=> 'E' DESC LIMIT 1) AS QTD_ER, Z.STATUS "
+        "FROM OSVDA_STP_ARQPEDIDO A LEFT JOIN OSVDA_STP B ON B.NR_STP = A.NR_STP "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+        "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND B.CUS = ? ORDER BY P.NOME_PRODUTO, A.NR_STP, A.IDpSTP");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS});
+    if (rs.eof()) return;
+    GRADE.setVisible(false);
+    for (Recordset r = rs; !r.eof(); r.moveNext()) {
+        grade::acrescentarLinha(GRADE);
+        grade::escreverCampos(GRADE, r, CAMPOS_ESTOQUE_STP);
+    }
+    GRADE.setVisible(true);
+}
+
+void AJUSTAR_GRADE_ITENS_STP(ModeloGrade& GRADE)
+{
+    grade::iniciarLayout(GRADE, static_cast<int>(COLUNAS_ITENS_STP.size()), true);
+    grade::disporColunas(GRADE, COLUNAS_ITENS_STP, false);
+}
+
+TotaisPedidoOs CARREGAR_GRADE_ITENS_STP(ModeloGrade& GRADE, long long NR_STP)
+{
+    AJUSTAR_GRADE_ITENS_STP(GRADE);
+    TotaisPedidoOs totais;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT A.IDpSTP, A.ITEM, A.NR_STP, A.CODPROD, A.QTDE, NULL AS vCPECA, P.CODIGO, P.NOME_PRODUTO, "
+        "(SELECT E.CG FROM SIS_PRODUTO_ESTOQUE E WHERE E.CODPROD = A.CODPROD "
+        " ORDER BY E.SIT_REG <=> 'E' DESC LIMIT 1) AS CG, Z.STATUS "
+        "FROM OSVDA_STP_ARQPEDIDO A LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+        "WHERE A.SIT_REG = 'E' AND A.NR_STP = ? ORDER BY A.ITEM, A.IDpSTP");
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_STP}); !rs.eof(); rs.moveNext()) {
+        grade::acrescentarLinha(GRADE);
+        grade::escreverCampos(GRADE, rs, CAMPOS_ITENS_STP);
+        somar(totais, rs);
+    }
+    return totais;
+}
+
+}  // namespace service

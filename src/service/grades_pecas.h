@@ -1,0 +1,48 @@
+#pragma once
+// The parts grids of the technician bench and of the parts request screen: the temporary parts
+// order being picked, the parts already sold to a service order, the request items a technician
+// holds and the items of one request. Each loader lays its grid out first, opens the "MERIDANO"
+// connection and closes and releases it before it returns; every value is bound. A Null field
+// gives an empty cell.
+
+#include "platform/decimal.h"
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace service {
+
+// What a parts loader counted: its lines, the sum of the quantities that hold a value, and the
+// sum of the part value × quantity where both hold one (exact decimals).
+struct TotaisPedidoOs {
+    long long linhas = 0;
+    plataforma::Decimal quantidade;
+    plataforma::Decimal valor;
+};
+
+// The temporary order's layout: "IDpPedServ" … "QTDE SALDO", and on the bench "NR STP" (10
+// columns; the request screen has 9).
+void AJUSTAR_GRADE_OSVDA_TEMP(plataforma::ui::ModeloGrade& GRADE, bool COM_NR_STP);
+// Lays the grid out and lists the items in force of the temporary order PedServ in item order,
+// with the part's code and name; the last column's cells take general alignment.
+TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(plataforma::ui::ModeloGrade& GRADE, long long PedServ, bool COM_NR_STP);
+
+// The parts-sale layout of the bench's parts grid: 12 columns, "IDpOSVDA" … "STATUS", one row.
+void AJUSTAR_GRADE_OSVDA_PEDIDO(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the live items of every parts sale of the order, in item order,
+// one line per link to a parts-request item.
+TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
+
+// The request stock grid: "CODPROD" … "STATUS", 10 columns.
+void AJUSTAR_GRADE_ESTOQUE_STP(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the live request items at 112 of the user's requests, by part
+// name, with the part's service-stock counter.
+void CARREGAR_GRADE_ESTOQUE_STP(plataforma::ui::ModeloGrade& GRADE, long long CUS);
+
+// The request's item list: "ITEM" … "STATUS PROCESSO", 7 columns.
+void AJUSTAR_GRADE_ITENS_STP(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the live items of request NR_STP in item order.
+TotaisPedidoOs CARREGAR_GRADE_ITENS_STP(plataforma::ui::ModeloGrade& GRADE, long long NR_STP);
+
+}  // namespace service

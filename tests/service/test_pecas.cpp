@@ -1,0 +1,507 @@
+// The parts of a service order and the technicians' parts requests: the bench's withdrawal with its
+// temporary order and grid, the close of a parts order into a sale on the stock path and on the
+// request path (with the settlement of the requests), the close of the sale on a finish, the
+// parts-sale grid, the purchase request for awaited parts, and the parts request screen.
+
+#include "bancada_teste.h"
+
+#include "service/KORVANTE_FRMSTPECA.h"
+#include "service/documentos_pecas.h"
+#include "services/estoque.h"
+#include "services/outra_estacao.h"
+
+#include "core/sessao.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using service::KORVANTE_FRMSTPECA;
+using service::KORVANTE_FRMTECNICO;
+
+namespace {
+
+class Pecas : public bancada::Teste {
+protected:
+    // What the stock access screen does for each part picked: the item under the order, and the
+    // part's pending-order counters raised.
+    static void filar(long long pedServ, int item, long long codprod, const char* qtde, const Valor& valor,
+                      long long codigoMovimento, const Valor& nrStp = {}, const Valor& idpStp = {})
+    {
+        executar("INSERT INTO ZXTEMP_OSVDA_ARQPEDIDO (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+                 "QTD_SALDO, vCPECA, vUnCom, NR_STP, IDpSTP, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, "
+                 "129, 'E')",
+                 {pedServ, item, codprod, Decimal::dePonto(qtde), valor, valor, nrStp, idpStp});
+        if (nrStp.ehNulo()) {
+            ASSERT_TRUE(services::MOVIMENTAR_ESTOQUE_PRODUTO("INCLUIR", "3", codprod, Decimal::dePonto(qtde),
+                                                             codigoMovimento, 99, "99", "99", 999999, "CTRL", pedServ));
+        }
+    }
+
+    // The request screen as the technician's launcher panel opens it.
+    KORVANTE_FRMSTPECA& abrirPedido(const QString& cus)
+    {
+        core::Sessao s = core::SESSAO();
+        s.CUS = cus;
+        core::DEFINIR_SESSAO(s);
+        G_CONTEXTO = "TECNICO";
+        Registro::telaPorNome("KORVANTE_FRMSTPECA").Show(true);
+        return tela<KORVANTE_FRMSTPECA>();
+    }
+};
+
+// --- the bench
+
+TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheSale)
+{
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    clicar(b, "BtRetirar");
+    ASSERT_EQ(b.LBLPROCESSO->text(), "RETIRAR");
+    EXPECT_EQ(botoes(b), QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BtAbortar", "BTAJUDA"}));
+    const long long pedServ = b.LBLPedSERV->text().toLongLong();
+    auto t = linha("SELECT * FROM zxtemp_osvda WHERE PedServ = ?", {pedServ});
+    EXPECT_NE(pedServ, 77);
+    EXPECT_EQ(t["NR_OS"].inteiro(), 1002);
+    EXPECT_EQ(t["IDtVDA"].inteiro(), 9);
+    EXPECT_EQ(t["CUS"].inteiro(), 7);
+    EXPECT_EQ(t["SPS"].inteiro(), 129);
+    EXPECT_EQ(t["HR_EM"].texto(), "10:00:00");
+    EXPECT_FALSE(b.TABGERAL->TabVisible(KORVANTE_FRMTECNICO::ABA_PEDIDO)) << "nothing picked yet";
+
+    // the stock access screen, played here, files 2 × 501 and returns
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+        EXPECT_EQ(estoque.legenda("LBLNRPEDIDO"), QString::number(pedServ));
+        EXPECT_EQ(estoque.legenda("LBLcVDA"), "9");
+        EXPECT_EQ(estoque.legenda("LBLOS"), "1002");
+        EXPECT_EQ(estoque.legenda("LBLOPERACAO"), "TECNICO");
+        EXPECT_EQ(estoque.legenda("LBLENTRFORM"), "TECNICO");
+        EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
+        filar(pedServ, 1, 501, "2", Decimal::dePonto("10.00"), 9);
+        clicar(estoque, "BTVOLTAR");
+    });
+    clicar(b, "BTESTOQUE");
+    EXPECT_EQ(b.LBLPROCESSO->text(), "RETIRAR");
+    ASSERT_EQ(b.GRIDPEDIDO->Rows(), 2);
+    EXPECT_EQ(b.GRIDPEDIDO->Cols(), 10);
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(0, 9), "NR STP");
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 1), "501");
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 3), "PECA 501");
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 4), "2");
+    EXPECT_EQ(b.LBLITEM->text(), "1");
+    EXPECT_EQ(b.LBLQTDEITEM->text(), "2");
+    EXPECT_EQ(b.LBLvPECA->text(), "20,00");
+    EXPECT_TRUE(b.TABGERAL->TabVisible(KORVANTE_FRMTECNICO::ABA_PEDIDO));
+    EXPECT_EQ(botoes(b), QStringList({"BTESTOQUE", "BTENCERRARPEDIDO", "BtAbortar", "BTAJUDA"}));
+    EXPECT_EQ(contador(501, "QPER"), Decimal(4));
+
+    clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
+    const long long venda = b.LBLNRPEDIDO->text().toLongLong();
+    const long long movimento = b.LBLIDEstq->text().toLongLong();
+    EXPECT_EQ(contar("estoque_central"), 1);
+    auto e = linha("SELECT * FROM estoque_central");
+    EXPECT_EQ(e["IDestq"].inteiro(), movimento);
+    EXPECT_EQ(e["cMIOE"].inteiro(), 50);
+    EXPECT_EQ(e["TE"].inteiro(), 3);
+    EXPECT_EQ(e["IDtRS"].inteiro(), 3);
+    EXPECT_EQ(e["CRS"].inteiro(), 7);
+    EXPECT_EQ(e["CTRL"].texto(), "OSVDA");
+    EXPECT_EQ(e["NR_CTRL"].inteiro(), venda) << "the close names the sale the movement became";
+    EXPECT_EQ(e["CUS"].inteiro(), 7);
+    EXPECT_EQ(e["SPS"].inteiro(), 100);
+    EXPECT_EQ(linha("SELECT * FROM estoque_central_saida WHERE IDestq = ?", {movimento})["nOSVDA"].inteiro(), venda);
+
+    auto v = linha("SELECT * FROM osvda WHERE OSVDA = ?", {venda});
+    EXPECT_EQ(v["NR_OS"].inteiro(), 1002);
+    EXPECT_EQ(v["IDtVDA"].inteiro(), 9);
+    EXPECT_EQ(v["CVDA"].inteiro(), 9);
+    EXPECT_EQ(v["IDestq"].inteiro(), movimento);
+    EXPECT_EQ(v["CUS"].inteiro(), 7);
+    EXPECT_EQ(v["SPS"].inteiro(), 120);
+    auto i = linha("SELECT * FROM osvda_arqpedido WHERE OSVDA = ?", {venda});
+    EXPECT_EQ(i["ITEM"].inteiro(), 1);
+    EXPECT_EQ(i["CODPROD"].inteiro(), 501);
+    EXPECT_EQ(i["QTDE"].decimal(), Decimal(2));
+    EXPECT_EQ(i["vCPECA"].decimal(), Decimal(10));
+    EXPECT_EQ(i["QTD_BAIXA"].decimal(), Decimal());
+    EXPECT_EQ(i["SPS"].inteiro(), 120);
+    EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ? AND SPS = 999", {pedServ}), 1);
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ? AND SPS = 999", {pedServ}), 1);
+    EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 1002 ORDER BY ITEM DESC")["STATUS"]
+                  .texto(),
+              QStringLiteral("TECNICO SOLICITA PEÇA AO ESTOQUE"));
+
+    // a finish closes the order's live sale items and headers, whatever the grid shows
+    executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (?, 2, 502, 1, 120, 'X')",
+             {venda});
+    b.GRIDPEDIDO->setRows(1);
+    b.LBLOS->setText("1002");
+    b.LBLPROCESSO->setText("FINALIZAR");
+    b.GRAVAR_OSVDA();
+    EXPECT_EQ(linha("SELECT SPS FROM osvda WHERE OSVDA = ?", {venda})["SPS"].inteiro(), 999);
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_arqpedido WHERE OSVDA = ? AND ITEM = 1", {venda})["SPS"].inteiro(), 999);
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_arqpedido WHERE OSVDA = ? AND ITEM = 2", {venda})["SPS"].inteiro(), 120)
+        << "a cancelled item stays as it was";
+}
+
+TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
+{
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    clicar(b, "BtRetirar");
+    // the withdrawal screen, played here, files the parts of request 700 the technician takes
+    telas.aoAbrir("KORVANTE_FRMACESSO_STP", [&](Form& retirada) {
+        EXPECT_EQ(retirada.legenda("LBLOS"), "1002");
+        EXPECT_EQ(retirada.legenda("LBLCTRLINTERNO"), "P004712");
+        EXPECT_EQ(retirada.legenda("LBLCODTEC"), "7");
+        EXPECT_EQ(retirada.legenda("LBLSIT_ITEM"), "OK");
+        const long long pedServ = retirada.legenda("LBLNRPEDIDO").toLongLong();
+        filar(pedServ, 1, 501, "2", Decimal::dePonto("10.00"), 9, 700, 7001);
+        filar(pedServ, 2, 502, "1", Decimal::dePonto("25.00"), 9, 700, 7002);
+        clicar(retirada, "BTVOLTAR");
+    });
+    clicar(b, "BTSTP");
+    const long long pedServ = b.LBLPedSERV->text().toLongLong();
+    ASSERT_EQ(b.GRIDPEDIDO->Rows(), 3);
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 9), "700");
+    EXPECT_EQ(b.GRIDPEDIDO->CellAlignment(), 9) << "the last column shows its numbers to the right";
+    EXPECT_EQ(botoes(b), QStringList({"BTSTP", "BTENCERRARPEDIDO", "BtAbortar", "BTAJUDA"}));
+
+    clicar(b, "BTENCERRARPEDIDO");
+    const long long venda = b.LBLNRPEDIDO->text().toLongLong();
+    EXPECT_EQ(contar("estoque_central"), 0) << "the requests' exit was journalled when they were concluded";
+    auto v = linha("SELECT * FROM osvda WHERE OSVDA = ?", {venda});
+    EXPECT_EQ(v["SPS"].inteiro(), 131);
+    EXPECT_TRUE(v["IDestq"].ehNulo());
+    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = ? AND SPS = 131", {venda}), 2);
+
+    auto r1 = linha("SELECT * FROM osvda_stp_arqpedido WHERE IDpSTP = 7001");
+    EXPECT_EQ(r1["QTD_SALDO"].decimal(), Decimal(1));
+    EXPECT_EQ(r1["QTD_BAIXA"].decimal(), Decimal(2));
+    EXPECT_EQ(r1["SPS"].inteiro(), 112);
+    auto r2 = linha("SELECT * FROM osvda_stp_arqpedido WHERE IDpSTP = 7002");
+    EXPECT_EQ(r2["QTD_SALDO"].decimal(), Decimal());
+    EXPECT_EQ(r2["SPS"].inteiro(), 999) << "an exhausted item closes";
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), 120)
+        << "item 7001 still holds a part";
+
+    for (auto [idpStp, item, qtde] : {std::tuple{7001, 1, 2}, std::tuple{7002, 2, 1}}) {
+        auto l = linha("SELECT L.* FROM osvda_stp_arqpedido_reldados L INNER JOIN osvda_arqpedido I ON "
+                       "I.IDpOSVDA = L.IDpOSVDA WHERE I.OSVDA = ? AND I.ITEM = ?",
+                       {venda, item});
+        EXPECT_EQ(l["IDpSTP"].inteiro(), idpStp);
+        EXPECT_EQ(l["QTDE"].decimal(), Decimal(qtde));
+        EXPECT_EQ(l["QTD_SPE"].decimal(), Decimal(qtde));
+        EXPECT_EQ(l["SPS"].inteiro(), 131);
+    }
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 700 AND SPS = 640 AND CTRLS = 'OSVDA' AND NR_CTRLS = ?",
+                     {venda}),
+              3);
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 700 AND SPS = 112"), 1);
+    EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ? AND SPS = 129", {pedServ}), 1) << "the request path leaves it";
+    EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 1002 ORDER BY ITEM DESC")["STATUS"]
+                  .texto(),
+              QStringLiteral("TECNICO PEGA PEÇA DO STP"));
+
+    // the order shown again lists the sale with the request item of each line
+    pesquisar(b, "P004712");
+    ASSERT_EQ(b.GRIDPEDIDO->Rows(), 3);
+    EXPECT_EQ(b.GRIDPEDIDO->Cols(), 12);
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 9), "700");
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 10), "7001");
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(2, 11), "PECA RETIRADA DO STP");
+
+    // the last part of the request: the item and then the request close
+    executar("INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG) VALUES (501, 700, 639, 'E')");
+    clicar(b, "BtRetirar");
+    telas.aoAbrir("KORVANTE_FRMACESSO_STP", [&](Form& retirada) {
+        filar(retirada.legenda("LBLNRPEDIDO").toLongLong(), 1, 501, "1", Decimal::dePonto("10.00"), 9, 700, 7001);
+        clicar(retirada, "BTVOLTAR");
+    });
+    clicar(b, "BTSTP");
+    clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["SPS"].inteiro(), 999);
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), 999);
+}
+
+TEST_F(Pecas, TheSaleGridTotalsExactValues)
+{
+    executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (8801, 1003, 9, 120, 'E'), "
+             "(8802, 1003, 9, 120, 'E')");
+    executar("INSERT INTO osvda_arqpedido (IDpOSVDA, OSVDA, ITEM, CODPROD, QTDE, vCPECA, SPS, SIT_REG) VALUES "
+             "(88011, 8801, 1, 501, 2, 10, 120, 'E'), (88012, 8801, 3, 502, 1, NULL, 120, 'E'), "
+             "(88021, 8802, 2, 501, 4, 2.5, 120, 'E'), (88013, 8801, 4, 501, 9, 10, 120, 'X')");
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004713");
+    ASSERT_EQ(b.GRIDPEDIDO->Rows(), 4);
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(2, 0), "88021") << "in item order across the sales";
+    EXPECT_EQ(b.LBLITEM->text(), "3");
+    EXPECT_EQ(b.LBLQTDEITEM->text(), "7");
+    EXPECT_EQ(b.LBLvPECA->text(), "30,00");
+}
+
+TEST_F(Pecas, AnAwaitedPartRaisesOneUrgentPurchaseRequestPerUnit)
+{
+    executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (8803, 1002, 9, 120, 'E')");
+    executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, vCPECA, SPS, SIT_REG) VALUES "
+             "(8803, 1, 501, 2, 10, 120, 'E'), (8803, 2, 502, 3, 25, 120, 'E')");
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    b.LBLNRPEDIDO->setText("8803");
+    b.LBLPROCESSO->setText("AG.PECA");
+    {
+        db::UnidadeTrabalho unidade;
+        b.GRAVAR_ESTOQUE_SCPRA();
+        b.GRAVAR_ESTOQUE_SCPRA_PEDIDO();
+        unidade.commit();
+    }
+    EXPECT_EQ(contar("estoque_scpra"), 1);
+    auto s = linha("SELECT * FROM estoque_scpra");
+    EXPECT_EQ(s["TIPO_SCPRA"].texto(), QStringLiteral("OS-AG.PEÇA"));
+    EXPECT_EQ(s["STATUS_PEDIDO"].texto(), "URGENTE");
+    EXPECT_EQ(s["NR_OS"].inteiro(), 1002);
+    EXPECT_EQ(s["CF_EM"].inteiro(), 7);
+    EXPECT_EQ(s["TE"].inteiro(), 3);
+    EXPECT_EQ(s["JUSTIFICATIVA"].texto(), QStringLiteral("ORDEM DE SERVIÇO AGUARDA PEÇA"));
+    EXPECT_EQ(s["SIT_SCPRA"].texto(), "I");
+    EXPECT_EQ(s["DIR"].texto(), "17/12/2026-10:00:00");
+    const long long nr = s["NR_SCPRA"].inteiro();
+
+    auto p = consultar("SELECT * FROM estoque_scpra_pedido WHERE NR_SCPRA = ? ORDER BY ITEM", {nr});
+    ASSERT_EQ(p.recordCount(), 3);
+    struct Linha {
+        long long item;
+        const char* peca;
+        const char* qtd;
+        long long cg;
+    };
+    for (const Linha& l : {Linha{1, "PC-501", "1", 5}, Linha{2, "PC-501", "1", 5}, Linha{3, "PC-502", "3", 11}}) {
+        EXPECT_EQ(p["ITEM"].inteiro(), l.item);
+        EXPECT_EQ(p["C_PECA"].texto(), l.peca);
+        EXPECT_EQ(p["QTD_SCPRA"].decimal(), Decimal::dePonto(l.qtd));
+        EXPECT_EQ(p["CG"].inteiro(), l.cg);
+        EXPECT_EQ(p["MOEDA_ORIGINAL"].texto(), "REAL");
+        EXPECT_EQ(p["CFMO"].texto(), "R$");
+        p.moveNext();
+    }
+    EXPECT_EQ(linha("SELECT NOME_PECA, vPECA FROM estoque_scpra_pedido WHERE ITEM = 1")["vPECA"].decimal(), Decimal(10));
+
+    // two workstations raising requests at once take two numbers
+    {
+        OutraEstacao outra([] { service::GRAVAR_ESTOQUE_SCPRA("1001", "8"); });
+        db::UnidadeTrabalho unidade;
+        service::GRAVAR_ESTOQUE_SCPRA("1003", "7");
+        unidade.commit();
+    }
+    EXPECT_EQ(contar("estoque_scpra"), 3);
+    EXPECT_EQ(linha("SELECT COUNT(DISTINCT NR_SCPRA) AS N FROM estoque_scpra")["N"].inteiro(), 3);
+
+    // a sale without items asks nothing
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO EM OSVDA_ARQPEDIDO"));
+    service::GRAVAR_ESTOQUE_SCPRA_PEDIDO(nr, "9999");
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+// --- the settlement rules
+
+TEST_F(Pecas, AnItemClosesWhenSpentAndItsRequestWhenNoItemHoldsABalance)
+{
+    struct Caso {
+        const char* nome;
+        const char* saldo1;  // balances of the request's two items of part 501 and 502 (NULL: none)
+        const char* saldo2;
+        long long sps1, sps2, spsPedido;
+    };
+    const Caso casos[] = {
+        {"both spent", "0", "0", 999, 999, 999},
+        {"one overdrawn, one spent", "-1", "0", 999, 999, 999},
+        {"one still held", "0", "1", 999, 112, 120},
+        {"a Null balance never closes", "NULL", "0", 112, 999, 120},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_SALDO = %1 WHERE IDpSTP = 7001")
+                     .arg(QLatin1String(c.saldo1)));
+        executar(QStringLiteral("UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_SALDO = %1 WHERE IDpSTP = 7002")
+                     .arg(QLatin1String(c.saldo2)));
+        executar("UPDATE osvda_stp SET SPS = 120 WHERE NR_STP = 700");
+        service::ENCERRAR_ITEM_STP(700, 501);
+        service::ENCERRAR_ITEM_STP(700, 502);
+        EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["SPS"].inteiro(), c.sps1);
+        EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7002")["SPS"].inteiro(), c.sps2);
+        EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), c.spsPedido);
+    }
+}
+
+TEST_F(Pecas, TwoWorkstationsSettlingOneItemBothCount)
+{
+    {
+        OutraEstacao outra([] { service::BAIXAR_ITEM_STP(7001, Decimal(1)); });
+        db::UnidadeTrabalho unidade;
+        service::BAIXAR_ITEM_STP(7001, Decimal(1));
+        unidade.commit();
+    }
+    auto r = linha("SELECT QTD_SALDO, QTD_BAIXA FROM osvda_stp_arqpedido WHERE IDpSTP = 7001");
+    EXPECT_EQ(r["QTD_SALDO"].decimal(), Decimal(1));
+    EXPECT_EQ(r["QTD_BAIXA"].decimal(), Decimal(2));
+}
+
+// --- the parts request screen
+
+TEST_F(Pecas, ATechnicianHoldingPartsBeyondTheTermIsRefusedANewRequest)
+{
+    KORVANTE_FRMSTPECA& s = abrirPedido("7");
+    EXPECT_EQ(s.LBLFORMULARIO->text(), "STP SOLICITA PECA");
+    EXPECT_EQ(G_FORM_ATUAL, "STP SOLICITA PECA");
+    EXPECT_EQ(s.LBLPRC->text(), "98162");
+    EXPECT_TRUE(s.visivel("BTSAIR"));
+    EXPECT_FALSE(s.visivel("BtSalvar"));
+    escolherTexto(s, "CMBSEL", "NOVA");
+    ASSERT_EQ(s.LBLPROCESSO->text(), "NOVO");
+    EXPECT_EQ(s.LBLNR_STP->text(), "NOVO");
+    EXPECT_EQ(s.LBLVENDA->text(), "SOLICITACAO TECNICA");
+    EXPECT_EQ(s.LBLAJUDA->text(), QStringLiteral("INFORME OS DADOS BASICO PARA INICIAR A SOLICITAÇÃO DE PEÇA."));
+    mensagens.esperar(
+        QStringLiteral("O PEDIDO NÃO PODE SER REALIZADO ,POIS EXISTE PEÇAS EM SEU PODER ,A UM TEMPO MAIOR DO QUE O "
+                       "PERMITIDO ,POR FAVOR FAÇA O PROCESSO DE DEVOLUÇÃO DAS PEÇAS DO PEDIDO 699 |||||||-QTDE  1 - 502 "
+                       "- 502 ||||||| APOS A DEVOLUÇÃO OU O CONSUMO DESTE ITEM ,O SISTEMA LHE IRA PERMITIR RETIRAR NOVAS "
+                       "PEÇAS EM SEU NOME ,PORTANTO E MUITO IMPORTANTE ,PEDIDOS DE STP PODEM FICAR NO MAXIMO DE 7 DIAS "
+                       "COM O TECNICO !!!!!!!!!!!!!!!!"),
+        OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    clicar(s, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(s.LBLPROCESSO->text(), "NOVO");
+    EXPECT_EQ(contar("zxtemp_osvda", "NR_OS IS NULL"), 0);
+    EXPECT_EQ(telas.aberturas().size(), 1u) << "no stock screen opened";
+}
+
+TEST_F(Pecas, ANewRequestIsConcludedWithItsItemsAndItsMovementAtOnce)
+{
+    KORVANTE_FRMSTPECA& s = abrirPedido("8");
+    escolherTexto(s, "CMBSEL", "NOVA");
+    digitar(s, "TXTOBSESRVACAO", "bancada 4");
+    long long pedServ = 0;
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+        EXPECT_EQ(estoque.legenda("LBLcVDA"), "10");
+        EXPECT_EQ(estoque.legenda("LBLENTRFORM"), "STP SOLICITA PECA");
+        pedServ = estoque.legenda("LBLNRPEDIDO").toLongLong();
+        filar(pedServ, 1, 501, "2", Decimal::dePonto("10.00"), 10);
+        filar(pedServ, 2, 502, "1", Decimal::dePonto("25.00"), 10);
+        clicar(estoque, "BTVOLTAR");
+    });
+    clicar(s, "BtSalvar");
+    ASSERT_NE(pedServ, 0);
+    auto t = linha("SELECT * FROM zxtemp_osvda WHERE PedServ = ?", {pedServ});
+    EXPECT_TRUE(t["NR_OS"].ehNulo());
+    EXPECT_EQ(t["IDtVDA"].inteiro(), 10);
+    EXPECT_EQ(t["CUS"].inteiro(), 8);
+    EXPECT_EQ(s.GRIDPEDIDO->Rows(), 3);
+    EXPECT_EQ(s.GRIDPEDIDO->Cols(), 9);
+    EXPECT_EQ(s.LBLITEM->text(), "2");
+    EXPECT_EQ(s.LBLQTDEITEM->text(), "3");
+    EXPECT_TRUE(s.TABGERAL->TabVisible(KORVANTE_FRMSTPECA::ABA_PRODUTOS));
+    EXPECT_FALSE(s.habilitado("FRAPEDIDO")) << "the note is kept as typed";
+    EXPECT_TRUE(s.visivel("BtConcluir"));
+    EXPECT_FALSE(s.visivel("BTSAIR"));
+
+    clicar(s, "BtConcluir");
+    EXPECT_TRUE(mensagens.mostradas().empty()) << "the conclusion shows no message";
+    auto h = linha("SELECT * FROM osvda_stp WHERE CUS = 8");
+    const long long nr = h["NR_STP"].inteiro();
+    EXPECT_EQ(h["IDtVDA"].inteiro(), 10);
+    EXPECT_EQ(h["OBSERVACAO"].texto(), "BANCADA 4");
+    EXPECT_EQ(h["SPS"].inteiro(), 120);
+    EXPECT_EQ(h["DT_EM"].texto(), "17/12/2026");
+    auto itens = consultar("SELECT * FROM osvda_stp_arqpedido WHERE NR_STP = ? ORDER BY ITEM", {nr});
+    ASSERT_EQ(itens.recordCount(), 2);
+    EXPECT_EQ(itens["CODPROD"].inteiro(), 501);
+    EXPECT_EQ(itens["QTDE"].decimal(), Decimal(2));
+    EXPECT_EQ(itens["QTD_SALDO"].decimal(), Decimal());
+    EXPECT_EQ(itens["SPS"].inteiro(), 120);
+    auto e = linha("SELECT * FROM estoque_central");
+    EXPECT_EQ(h["IDestq"].inteiro(), e["IDestq"].inteiro());
+    EXPECT_EQ(e["cMIOE"].inteiro(), 51);
+    EXPECT_EQ(e["CTRL"].texto(), "STP");
+    EXPECT_EQ(e["NR_CTRL"].inteiro(), nr);
+    EXPECT_EQ(e["CRS"].inteiro(), 8);
+    EXPECT_EQ(e["CUS"].inteiro(), 8);
+    EXPECT_EQ(linha("SELECT nSTP FROM estoque_central_saida WHERE IDestq = ?", {e["IDestq"]})["nSTP"].inteiro(), nr);
+    EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ? AND SPS = 129", {pedServ}), 1) << "the screen leaves it open";
+    EXPECT_EQ(s.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(s.LBLNR_STP->text(), "");
+    EXPECT_TRUE(s.visivel("BTSAIR"));
+}
+
+TEST_F(Pecas, AFailureInTheRequestsMovementLeavesNoRequest)
+{
+    executar("CREATE TRIGGER movimento_preso BEFORE INSERT ON estoque_central_saida FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'movimento preso'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS movimento_preso"); }
+    } remover;
+    KORVANTE_FRMSTPECA& s = abrirPedido("8");
+    escolherTexto(s, "CMBSEL", "NOVA");
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+        filar(estoque.legenda("LBLNRPEDIDO").toLongLong(), 1, 501, "1", Decimal::dePonto("10.00"), 10);
+        clicar(estoque, "BTVOLTAR");
+    });
+    clicar(s, "BtSalvar");
+    mensagens.esperarRelatorioErro(1, "K-0162-00021", "GRAVAR_ESTOQUE_CENTRAL_SAIDA");
+    EXPECT_THROW(clicar(s, "BtConcluir"), ProgramaEncerrado);
+    EXPECT_EQ(contar("osvda_stp", "CUS = 8"), 0);
+    EXPECT_EQ(contar("osvda_stp_arqpedido", "NR_STP NOT IN (699, 700)"), 0);
+    EXPECT_EQ(contar("estoque_central"), 0);
+}
+
+TEST_F(Pecas, TheAbortGivesBackExactlyWhatWasPicked)
+{
+    const Decimal qper = contador(501, "QPER"), stp = contador(501, "QTD_STP"), pedido = contador(501, "QTD_PEDIDO"),
+                  saldo = contador(501, "QTD_SALDO");
+    KORVANTE_FRMSTPECA& s = abrirPedido("8");
+    escolherTexto(s, "CMBSEL", "NOVA");
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+        const long long pedServ = estoque.legenda("LBLNRPEDIDO").toLongLong();
+        filar(pedServ, 1, 501, "2", Decimal::dePonto("10.00"), 10);
+        filar(pedServ, 2, 501, "1.5", Decimal::dePonto("10.00"), 10);
+        clicar(estoque, "BTVOLTAR");
+    });
+    clicar(s, "BtSalvar");
+    ASSERT_EQ(contador(501, "QPER"), qper + Decimal::dePonto("3.5"));
+
+    const QString pergunta = QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO");
+    mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_CANCELAR);
+    clicar(s, "BtAbortar");
+    EXPECT_EQ(contador(501, "QPER"), qper + Decimal::dePonto("3.5")) << "Cancel changes nothing";
+    EXPECT_TRUE(s.visivel("BtAbortar"));
+
+    mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    clicar(s, "BtAbortar");
+    EXPECT_EQ(contador(501, "QPER"), qper);
+    EXPECT_EQ(contador(501, "QTD_STP"), stp);
+    EXPECT_EQ(contador(501, "QTD_PEDIDO"), pedido);
+    EXPECT_EQ(contador(501, "QTD_SALDO"), saldo);
+    EXPECT_EQ(s.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(contar("osvda_stp", "CUS = 8"), 0);
+}
+
+TEST_F(Pecas, ThePartsInMyKeepingAreListedByPartName)
+{
+    executar("INSERT INTO OSVDA_STP (NR_STP, IDtVDA, CUS, DT_EM, SPS, SIT_REG) VALUES (701, 10, 8, '2026-12-16', 120, 'E')");
+    executar("INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, CODPROD, QTDE, QTD_SALDO, SPS, SIT_REG) VALUES "
+             "(701, 1, 501, 1, 1, 112, 'E'), (700, 3, 501, 1, 1, 112, 'X'), (700, 4, 501, 1, 1, 121, 'E')");
+    KORVANTE_FRMSTPECA& s = abrirPedido("7");
+    escolherTexto(s, "CMBSEL", QStringLiteral("PEÇAS EM MEU PODER"));
+    ASSERT_EQ(s.LBLPROCESSO->text(), "CONSULTAR");
+    ASSERT_TRUE(s.visivel("GRIDDADOS"));
+    ASSERT_EQ(s.GRIDDADOS->Rows(), 3);
+    const QStringList primeira = {"501", "PC-501", "PECA 501", "700", "10", "3", "0", "0", "3", "ITEM COM O TECNICO"};
+    for (int c = 0; c < primeira.size(); ++c) EXPECT_EQ(s.GRIDDADOS->TextMatrix(1, c), primeira[c]) << c;
+    EXPECT_EQ(s.GRIDDADOS->TextMatrix(2, 2), "PECA 502");
+    EXPECT_TRUE(s.visivel("BTCANCELAR"));
+    clicar(s, "BTCANCELAR");
+    EXPECT_EQ(s.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(s.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES DE SELEÇÃO"));
+}
+
+}  // namespace
