@@ -171,7 +171,6 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
 
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
     CMBORDEM->Click = [this] { CMBORDEM_Click(); };
     CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
     CMBCSTESTOQUE->KeyPress = [this](int& k) { CMBCSTESTOQUE_KeyPress(k); };
@@ -335,13 +334,6 @@ void KORVANTE_FRMACESSO_ESTOQUE::BTVOLTAR_Click()
         BTCANCELAR_Click();
         Hide();
     });
-}
-
-void KORVANTE_FRMACESSO_ESTOQUE::Form_Unload(int& Cancel)
-{
-    // closing the window is going back: it stays loaded for the next opening
-    BTVOLTAR_Click();
-    Cancel = 1;
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::CMBORDEM_Click()
@@ -619,21 +611,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
         LBLESTOQUE->setText(ESTOQUE_REPARO);
 
         if (!LBLOS->text().isEmpty()) {
-            const db::Recordset os = DADOS_OS_PECAS(numeroDe(LBLOS));
-            if (os.eof()) {
-                mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-                G_VER = QStringLiteral("VER");
-                return;
-            }
-            LBLOS->setText(os["NR_OS"].texto());
-            LBLCODPRODSERV->setText(os["CODPROD"].texto());
-            LBLcPROD->setText(os["CODIGO"].texto());
-            LBLPNCLIENTE->setText(os["PN_CLIENTE"].texto());
-            LBLPRODUTO->setText(os["NOME_PRODUTO"].texto());
-            LBLCTRLINTERNO->setText(os["CTRL_INTERNO"].texto());
-            if (!os["SERIE_PECA"].ehNulo()) LBLSERIE->setText(os["SERIE_PECA"].texto());
-            LBLCLIENTE->setText(os["RAZAO_SOCIAL"].texto());
-            if (!os["CF_TEC"].ehNulo()) LBLCODTEC->setText(os["CF_TEC"].texto());
+            const db::Recordset os = mostrarOrdemServico();
+            if (os.eof()) return;
             LBLPARTN->setText(os["PARTN"].texto());
         }
         // the caller's document: its temporary order

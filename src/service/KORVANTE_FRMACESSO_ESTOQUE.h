@@ -46,7 +46,6 @@ public:
     void prepararAbertura(const EntregaAcessoEstoque& entrega);
 
     void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
     void IDENTIFICAR_OUTROFORMULARIO() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
@@ -57,7 +56,7 @@ public:
 
     void BTPESQUISAR_Click();
     void BTCONFIRMAR_Click();
-    void BTVOLTAR_Click();
+    void BTVOLTAR_Click() override;
     void CMBORDEM_Click();
     void CMBCSTESTOQUE_Click();
     void CMBCSTESTOQUE_KeyPress(int& KeyAscii);

@@ -95,6 +95,7 @@ public:
     void BtRetirar_Click();
     void BtEstoque_Click();
     void BTSTP_Click();
+    void BTDESCARTE_Click();
 
     // --- the steps: save, conclude, stop, support request, new OIP order, awaited parts, close of
     // a parts order, abort of a withdrawal

@@ -9,6 +9,8 @@
 
 #include "KORVANTE_FRMTECNICO.h"
 #include "KORVANTE_FRMTECNICO_comum.h"
+#include "KORVANTE_FRMACESSO_DESCARTE.h"
+#include "acesso_descarte.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -306,6 +308,25 @@ void KORVANTE_FRMTECNICO::BTSTP_Click()
         LBLPROCESSO->setText(LBLNIVELATUAL->text());
         BtAbortar->setVisible(true);
         BTSAIR->setVisible(false);
+    });
+}
+
+// The parts write-off window, on the order's live parts sale.
+void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
+{
+    trap("K-0088-00153", "BTDESCARTE_Click", [this] {
+        const std::optional<long long> venda =
+            VENDA_PECAS_OS(services::interno::codigoDoTexto(LBLOS->text()).value_or(0));
+        if (!venda) {
+            mensagem(QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
+                                    "REALIZAR O DESCARTE DE PEÇAS"));
+            return;
+        }
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        auto& descarte = Registro::tela<KORVANTE_FRMACESSO_DESCARTE>();
+        descarte.LBLOS->setText(LBLOS->text());
+        descarte.LBLNRPEDIDO->setText(QString::number(*venda));
+        mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"));
     });
 }
 

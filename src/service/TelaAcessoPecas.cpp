@@ -5,6 +5,7 @@
 #include "platform/globais.h"
 #include "platform/texto.h"
 #include "services/conversoes.h"
+#include "services/interno.h"
 
 #include <stdexcept>
 
@@ -130,6 +131,7 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
     BTVOLTAR = botao("BTVOLTAR", "VOLTAR", 10380);
     BTPESQUISAR->hide();
 
+    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BTAJUDA->Click = [this] { BTAJUDA_Click(); };
     LBLMNOME->Click = [this] { LBLMNOME_Click(); };
@@ -180,6 +182,12 @@ void TelaAcessoPecas::carregar(const QString& nomeLogico)
 void TelaAcessoPecas::Form_KeyPress(int& KeyAscii)
 {
     KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void TelaAcessoPecas::Form_Unload(int& Cancel)
+{
+    BTVOLTAR_Click();
+    Cancel = 1;
 }
 
 void TelaAcessoPecas::INICIAR_TELA()
@@ -348,6 +356,27 @@ void TelaAcessoPecas::TXTQTDE_LostFocus()
 std::optional<Decimal> TelaAcessoPecas::quantidade() const
 {
     return texto::lerNumero(TXTQTDE->text());
+}
+
+db::Recordset TelaAcessoPecas::mostrarOrdemServico()
+{
+    const db::Recordset os = DADOS_OS_PECAS(services::interno::codigoDoTexto(LBLOS->text()).value_or(0));
+    if (os.eof()) {
+        mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+        G_VER = QStringLiteral("VER");
+        return os;
+    }
+    LBLOS->setText(os["NR_OS"].texto());
+    LBLCODPRODSERV->setText(os["CODPROD"].texto());
+    LBLcPROD->setText(os["CODIGO"].texto());
+    LBLPNCLIENTE->setText(os["PN_CLIENTE"].texto());
+    LBLPRODUTO->setText(os["NOME_PRODUTO"].texto());
+    LBLCTRLINTERNO->setText(os["CTRL_INTERNO"].texto());
+    LBLCLIENTE->setText(os["RAZAO_SOCIAL"].texto());
+    // a serial or a technician the order lacks leaves what was shown
+    if (!os["SERIE_PECA"].ehNulo()) LBLSERIE->setText(os["SERIE_PECA"].texto());
+    if (!os["CF_TEC"].ehNulo()) LBLCODTEC->setText(os["CF_TEC"].texto());
+    return os;
 }
 
 void TelaAcessoPecas::mostrarNome(const QString& nome)

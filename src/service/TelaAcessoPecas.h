@@ -32,6 +32,8 @@ public:
     };
 
     void Form_KeyPress(int& KeyAscii) override;
+    // Closing the window is going back: it stays loaded for the next opening.
+    void Form_Unload(int& Cancel) override;
     void INICIAR_TELA() override;
     virtual void LIMPAR_CAMPOS();
     virtual void IDENTIFICAR_FORMULARIO();
@@ -44,6 +46,7 @@ public:
     // What a name typed into TXTPESQUISA loads (Enter, or every change in the detailed search).
     virtual void pesquisarNome() = 0;
 
+    virtual void BTVOLTAR_Click() = 0;
     void BTCANCELAR_Click();
     void BTAJUDA_Click();
     void LBLMNOME_Click();
@@ -115,6 +118,9 @@ protected:
     void mostrarNome(const QString& nome);
     // The help dialog, modally.
     void mostrarAjuda();
+    // The service order of LBLOS in its frame; when it is not found, the message, G_VER "VER" and
+    // an empty row.
+    plataforma::db::Recordset mostrarOrdemServico();
     // A value label with its caption before it, inside `pai` (twips).
     plataforma::ui::Rotulo* criarCampo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
                                        int largura);

@@ -610,34 +610,46 @@ protected:
         carregarDemo();
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
+
+    // The demo user withdrawing parts for unit 88004 presses `botao`; in the window it opens he
+    // finds the capacitor by its name, takes one and goes back to the bench.
+    KORVANTE_FRMTECNICO& pegarCapacitor(const char* botao, const char* janela)
+    {
+        clicar(tela<core::ABERTURA>(), "MNU_TECNICO");
+        KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+        digitar(b, "TXTNUMERO", "P880004");
+        teclar(b, "TXTNUMERO", 13);
+        clicar(b, "BtRetirar");
+        telas.aoAbrir(QString::fromLatin1(janela), [](Form& j) {
+            digitar(j, "TXTPESQUISA", "capacitor");
+            teclar(j, "TXTPESQUISA", 13);
+            clicarGrade(j, "GRIDESTOQUE", 1, 2);
+            digitar(j, "TXTQTDE", "1");
+            clicar(j, "BTCONFIRMAR");
+            EXPECT_EQ(j.legenda("LBLPROCESSO"), "ADICIONAR");
+            clicar(j, "BTVOLTAR");
+        });
+        clicar(b, QString::fromLatin1(botao));
+        EXPECT_TRUE(mensagens.mostradas().empty());
+        EXPECT_EQ(b.GRIDPEDIDO->Rows(), 2);
+        EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 3), "CAPACITOR 470UF");
+        return b;
+    }
 };
 
 TEST_F(AcessoEstoqueDemo, TheDemoUserPicksAPartForAUnitInRepair)
 {
-    clicar(tela<core::ABERTURA>(), "MNU_TECNICO");
-    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
-    digitar(b, "TXTNUMERO", "P880004");
-    teclar(b, "TXTNUMERO", 13);
-    clicar(b, "BtRetirar");
-    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [](Form& f) {
-        auto& j = static_cast<KORVANTE_FRMACESSO_ESTOQUE&>(f);
-        EXPECT_EQ(j.CMBCSTESTOQUE->Text(), "DIRETO GRID");
-        digitar(j, "TXTPESQUISA", "capacitor");
-        teclar(j, "TXTPESQUISA", 13);
-        ASSERT_EQ(j.GRIDESTOQUE->Rows(), 2);
-        clicarGrade(j, "GRIDESTOQUE", 1, 1);
-        digitar(j, "TXTQTDE", "1");
-        clicar(j, "BTCONFIRMAR");
-        EXPECT_EQ(j.LBLPROCESSO->text(), "ADICIONAR");
-        clicar(j, "BTVOLTAR");
-    });
-    clicar(b, "BTESTOQUE");
-    EXPECT_TRUE(mensagens.mostradas().empty());
-    ASSERT_EQ(b.GRIDPEDIDO->Rows(), 2);
-    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 3), "CAPACITOR 470UF");
+    pegarCapacitor("BTESTOQUE", "KORVANTE_FRMACESSO_ESTOQUE");
     auto item = consultar("SELECT vCPECA, vUnCom FROM zxtemp_osvda_arqpedido WHERE CODPROD = 88501");
     EXPECT_EQ(item["vCPECA"].decimal(), Decimal(3));
     EXPECT_EQ(item["vUnCom"].decimal(), Decimal::dePonto("3.9")) << "the category's 30 %";
+}
+
+TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOff)
+{
+    KORVANTE_FRMTECNICO& b = pegarCapacitor("BTDESCARTE", "KORVANTE_FRMACESSO_DESCARTE");
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 9), "88700") << "the sale's item, from the demo user's request";
+    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790 AND CODPROD = 88501"), 1);
 }
 
 }  // namespace
