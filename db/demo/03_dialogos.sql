@@ -39,14 +39,14 @@ INSERT INTO sis_produto_estoque_cad_grupo (cGRP, NOME_GRUPO, SIT_REG) VALUES
 INSERT INTO sis_produto_estoque_cad_titulo (cTIT, NOME_TITULO, SIT_REG) VALUES
   (1, 'PLACAS DE VIDEO', 'E');
 
-INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, SIT_REG) VALUES
+INSERT IGNORE INTO sis_produto_fabr (cFABR, FABRICANTE, SIT_REG) VALUES
   (1, 'FABRICANTE DEMO', 'E');
 
-INSERT INTO sis_produto_fabr_marca (cMAR, cFABR, MARCA, SIT_REG) VALUES
+INSERT IGNORE INTO sis_produto_fabr_marca (cMAR, cFABR, MARCA, SIT_REG) VALUES
   (1, 1, 'MARCA DEMO', 'E');
 
-INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL) VALUES (1, 'UN', 'UNIDADE');
-INSERT INTO fiscalztr_unidade_tributaria (IduTRIB, uTRIB, NOME_uTRIBUTARIA) VALUES (1, 'UN', 'UNIDADE');
+INSERT IGNORE INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL) VALUES (1, 'UN', 'UNIDADE');
+INSERT IGNORE INTO fiscalztr_unidade_tributaria (IduTRIB, uTRIB, NOME_uTRIBUTARIA) VALUES (1, 'UN', 'UNIDADE');
 
 INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, cFABR, cMAR, IduCOM, IduTRIB, SIT_REG) VALUES
   (101, 'DM-101', 'PLACA DE VIDEO DEMO', 'E', 1, 1, 1, 1, 'E'),
@@ -61,7 +61,7 @@ INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ATUAL, QTD_EV, QTD_ER, QTD_SA
   (101, 4, 3, 1, 4, 'E'),
   (102, 10, 10, 0, 10, 'E');
 
-INSERT INTO sis_produto_partn (cPARTN, PARTN, IDtRS, SIT_REG) VALUES
+INSERT IGNORE INTO sis_produto_partn (cPARTN, PARTN, IDtRS, SIT_REG) VALUES
   (1, 'PN DO CLIENTE DEMO', 1, 'E');
 
 INSERT INTO sis_produto_pncliente (CODPROD, cPARTN, PN_CLIENTE, NOME_PNCLIENTE, SIT_REG) VALUES

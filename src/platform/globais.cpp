@@ -38,4 +38,5 @@ void resetarGlobais()
     G_MES_EXTENSO.clear();
     G_AUX_INTEIRO = 0;
     G_QTDE_LINHAS = 0;
+    G_CLASSE_RS.clear();
 }

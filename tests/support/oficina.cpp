@@ -119,6 +119,7 @@ void carregar()
     carregarRecepcao();
     carregarCadastroProdutos();
     carregarTelasServico();
+    carregarCadastros();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");

@@ -156,4 +156,23 @@ void carregarCadastroProdutos();
 // "D'AGUA" (no class) and "FILTRO" for the contract terms.
 void carregarTelasServico();
 
+// The registers of manufacturers, equipment types, classes, brand links and customers
+// (oficina_cadastros.cpp; part of carregar): the process catalogue of form 24 (834 "IFB01-INCLUIR
+// FABRICANTE", 835 "CFB01-CONSULTAR FABRICANTE", 836 "EFB01-MANUTENÇÃO FABRICANTE"); manufacturers
+// ACME (2401, code "AC", margins 12,5 and 30, a password kept in the clear, linked to the supplier
+// branch 2411 "ACME FILIAL SUL" of head office 2410), the deleted ACME ANTIGA (2402, "AB") and BRAVO
+// (2403, "AD", no supplier, brand BRAVO LINE); the suppliers 2410 (CNPJ "12.345.678/0001-95"),
+// 2411, the person 2412 "OMEGA PECAS" and the cancelled 2413; the branch's contacts (three active,
+// one cancelled); ACME's distributor links (two active, one of them to a missing distributor, and
+// one cancelled), its brands ACMEBOOK (2401), ACME VELHA (2402, cancelled) and D'ALFA (2403), the
+// category PORTATEIS (2401) of its brands, and its products 2401–2405 (types 'E', 'S', 'X', Null and
+// one retired); the address chain of CEP 2401 (district CENTRO of SAO PAULO, area code 11, while the
+// postal-code row names RIO DE JANEIRO) and CEP 2402.
+inline constexpr long long FABRICANTE_ACME = 2401;
+inline constexpr long long FABRICANTE_ANTIGO = 2402;
+inline constexpr long long FABRICANTE_BRAVO = 2403;
+void carregarCadastros();
+// The registration kinds 3 "MATRIZ" and 4 "FILIAL" (tests of other areas insert kind 4 themselves).
+void tiposDeCadastro();
+
 }  // namespace oficina
