@@ -241,7 +241,8 @@ CREATE TABLE sis_produto_fabr_marca_eqp (
   DT_EM DATE NULL,
   HR_EM TIME NULL,
   SIT_REG CHAR(1) NULL,
-  PRIMARY KEY (IDrFME)
+  PRIMARY KEY (IDrFME),
+  UNIQUE KEY uk_sis_produto_fabr_marca_eqp_par (cMAR, EQP)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_partn (

@@ -116,7 +116,7 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.identidades = {{"CSTA CHAMADO", "90302", "Consultar Serviço"}, {"CONSULTAR SERVICO", "90302", "Consultar Serviço"}};
     }
     // the registers the product register's pop-up menu opens
-    for (const char* nome : {"ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
+    for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
                              "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA",
                              "ESTOQUE_FRMCADASTRO_PARTN", "ESTOQUE_FRMCADASTRO_FAMILIA",
                              "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA"})

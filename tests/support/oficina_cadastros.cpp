@@ -13,10 +13,21 @@ void carregarCadastros()
 {
     using suporte::executar;
     executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(98024, 'CADASTRO FABRICANTE', 24, 11, 'E')");
+             "(98024, 'CADASTRO FABRICANTE', 24, 11, 'E'), (98545, 'CADASTRO EQUIPAMENTO', 545, 11, 'E'), "
+             "(98325, 'CADASTRO CLASSE PRODUTO', 325, 11, 'E'), (98356, 'CADASTRO RELAÇÃO MARCA EQUIPAMENTO', 356, 11, 'E'), "
+             "(98227, 'CADASTRO CLIENTE SERVIÇO', 227, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
              "(834, 98024, 'IFB01-INCLUIR FABRICANTE', 'E'), (835, 98024, 'CFB01-CONSULTAR FABRICANTE', 'E'), "
-             "(836, 98024, 'EFB01-MANUTENÇÃO FABRICANTE', 'E')");
+             "(836, 98024, 'EFB01-MANUTENÇÃO FABRICANTE', 'E'), "
+             "(1040, 98545, 'IEQ01-INCLUIR EQUIPAMENTO', 'E'), (1041, 98545, 'CEQ01-CONSULTAR EQUIPAMENTO', 'E'), "
+             "(1042, 98545, 'EEQ01-MANUTENÇÃO EQUIPAMENTO', 'E'), "
+             "(1045, 98325, 'ICP01-INCLUIR CLASSE PRODUTO', 'E'), (1046, 98325, 'CCP01-CONSULTAR CLASSE PRODUTO', 'E'), "
+             "(1047, 98325, 'ECP01-MANUTENÇÃO CLASSE PRODUTO', 'E'), "
+             "(1050, 98356, 'IRM01-INCLUIR RELAÇÃO MARCA/EQUIPAMENTO', 'E'), "
+             "(1051, 98356, 'CRM01-CONSULTAR RELAÇÃO MARCA/EQUIPAMENTO', 'E'), "
+             "(1052, 98356, 'ERM01-MANUTENÇÃO RELAÇÃO MARCA/EQUIPAMENTO', 'E'), "
+             "(61, 98227, 'IRS01-CADASTRAR RAZÃO SOCIAL CLIENTE', 'E'), (149, 98227, 'CRS01-CONSULTAR CLIENTE', 'E'), "
+             "(150, 98227, 'ARS01-ALTERAR CLIENTE', 'E')");
 
     // the address chain: the postal code names another city than its district's
     executar("INSERT INTO ztr_pais (cPAIS, PAIS) VALUES (1058, 'BRASIL')");
@@ -89,6 +100,30 @@ void carregarCadastros()
              "(2403, 'AC-3', 'ITEM SEM TIPO', 'X', 2401, 2401, 'E'), "
              "(2404, 'AC-4', 'ITEM NULO', NULL, 2401, NULL, 'E'), "
              "(2405, 'AC-5', 'ITEM RETIRADO', 'E', 2401, 2401, 'X')");
+
+    // equipment types and brand links beside the product register's: a deleted type, and a
+    // cancelled link of ACMEBOOK to monitors
+    executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (2701, 'SCANNER', 'X')");
+    executar("INSERT INTO sis_produto_fabr_marca_eqp (cMAR, EQP, SIT_REG) VALUES (2401, 6, 'X')");
+
+    // service customers: a company with a branch, a person and one without class, all active ('A'),
+    // and one that is not; the family's older customer table and party register
+    executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, CNPJ, CPF, IE, RG, "
+             "TELEFONE, CONTATO_PRINCIPAL, EMAIL, NUMERO, COMPLEMENTO, CCE, IDcep, SIT_REG) VALUES "
+             "(2701, 1, 3, 2701, 'COMERCIO SILVA LTDA', NULL, 'J', '11.444.777/0001-61', NULL, '123.456.789', NULL, "
+             "'3333-1111', 'RITA', 'SILVA@COMERCIO.COM', '10', 'LOJA 1', 1, 2401, 'A'), "
+             "(2702, 1, 4, 2701, 'COMERCIO SILVA LTDA', 'SILVA FILIAL NORTE', 'J', '11.444.777/0002-42', NULL, NULL, "
+             "NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2402, 'A'), "
+             "(2703, 1, 3, 2703, 'JOAO DA SILVA', NULL, 'F', NULL, '529.982.247-25', NULL, '11.222.333-4', NULL, NULL, "
+             "NULL, NULL, NULL, NULL, NULL, 'A'), "
+             "(2704, 1, 3, 2704, 'MARIA SILVA ME', NULL, NULL, NULL, NULL, NULL, NULL, '9999-0000', NULL, NULL, NULL, "
+             "NULL, NULL, NULL, 'A'), "
+             "(2705, 1, 3, 2705, 'SILVA INATIVA LTDA', NULL, 'J', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+             "NULL, NULL, 'E')");
+    executar("INSERT INTO cliente (CRS, RAZAO_SOCIAL, CNPJ, CPF) VALUES (9001, 'CLIENTE ANTIGO SA', "
+             "'11.444.777/0001-61', NULL), (9002, 'PESSOA ANTIGA', NULL, '529.982.247-25')");
+    executar("INSERT INTO sis_rs (CRS, RAZAO_SOCIAL, IDtRS, IDcRS) VALUES (9101, 'UNICA SA', 1, 3), "
+             "(9102, 'DUPLICADA LTDA', 1, 3), (9103, 'duplicada ltda', 1, 3), (9104, 'UNICA SA', 2, 3)");
 }
 
 void tiposDeCadastro()

@@ -3,6 +3,7 @@
 #include "core/consultas.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
+#include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
 
@@ -18,6 +19,45 @@ bool numeroValido(Form& tela, CaixaTexto* caixa, const QString& campo)
     G_VER = "VER";
     tela.SetFocus(caixa);
     return false;
+}
+
+void TelaCadastro::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void TelaCadastro::carregarComo(const QString& nomeLogico)
+{
+    posicionar(0, 0, 12000, 9000);
+    G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+    G_PROCESSO_SALVO = G_PROCESSO;
+    G_FORM_ATUAL = nomeLogico;
+    if (temControle("LBLFORMULARIO")) definirLegenda("LBLFORMULARIO", nomeLogico);
+    LBLPROCESSO->setText("INICIAR");
+    INICIAR_TELA();
+}
+
+void TelaCadastro::prepararTela()
+{
+    if (emAcao("INICIAR")) {
+        LIMPAR_CAMPOS();
+        IDENTIFICAR_FORMULARIO();
+    }
+    CARREGAR_COMBO();
+    if (emAcao("SEL")) {
+        MOSTRAR_DADOS();
+        if (!emAcao("SEL")) {
+            INICIAR_TELA();
+            return;
+        }
+    }
+    MOSTRAR_OBJETOS();
+}
+
+void TelaCadastro::irPara(const char* palavra)
+{
+    LBLPROCESSO->setText(QString::fromUtf8(palavra));
+    INICIAR_TELA();
 }
 
 void TelaCadastro::criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista)
@@ -46,6 +86,17 @@ bool TelaCadastro::guardarProcessoEscolhido()
     if (CMBSEL->Text().isEmpty()) return false;
     LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
     return true;
+}
+
+void TelaCadastro::escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
+                                    const char* outra)
+{
+    if (!guardarProcessoEscolhido()) return;
+    const char* palavra = outra;
+    for (auto [codigo, acaoDoCodigo] : palavras)
+        if (LBLPSE->text() == QLatin1String(codigo)) palavra = acaoDoCodigo;
+    if (palavra) LBLPROCESSO->setText(QString::fromUtf8(palavra));
+    INICIAR_TELA();
 }
 
 TelaCadastro::QuadroPesquisa TelaCadastro::criarQuadroPesquisa(QWidget* pai, std::initializer_list<const char*> nomes,
@@ -128,6 +179,23 @@ QStringList TelaCadastro::campos(const db::Recordset& rs, std::initializer_list<
     QStringList r;
     for (const char* nome : nomes) r << services::grade::texto(rs[nome], services::grade::Forma::LIDO);
     return r;
+}
+
+void TelaCadastro::mostrarContagem(Rotulo* rotulo, long long n)
+{
+    rotulo->setVisible(n > 0);
+    if (n > 0) rotulo->setText("Foram selecionados >> " + QString::number(n) + " Items");
+}
+
+void TelaCadastro::criarLinhasInformacao(QWidget* pai, std::initializer_list<const char*> linhas)
+{
+    int topo = 360;
+    int i = 0;
+    for (const char* linha : linhas) {
+        Rotulo* r = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(i++), 240, topo, 11000, 285, pai);
+        r->setText(QString::fromUtf8(linha));
+        topo += 480;
+    }
 }
 
 bool TelaCadastro::linhaDeDados(const Grade& grade)

@@ -60,7 +60,27 @@ public:
         Rotulo *nome = nullptr, *limpar = nullptr;
     };
 
+    // The steps of every register's INICIAR_TELA, each in the screen's own trap.
+    virtual void LIMPAR_CAMPOS() = 0;
+    virtual void IDENTIFICAR_FORMULARIO() = 0;
+    virtual void CARREGAR_COMBO() {}
+    virtual void MOSTRAR_DADOS() {}
+    virtual void MOSTRAR_OBJETOS() = 0;
+    // Every typed character in upper case.
+    void Form_KeyPress(int& KeyAscii) override;
+
 protected:
+    // The start of a register: at the top left, 12000 x 9000 twips; the opener's context and
+    // process kept; its logical name in G_FORM_ATUAL (and LBLFORMULARIO where it has one); then
+    // "INICIAR".
+    void carregarComo(const QString& nomeLogico);
+    // The frame of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen identifies
+    // itself; the lists are loaded, a chosen record ("SEL") is shown (a record gone meanwhile may
+    // send the screen back: it is prepared for the new word) and the objects arranged.
+    void prepararTela();
+    // A new action word, and the screen prepared for it.
+    void irPara(const char* palavra);
+
     // The action word in LBLPROCESSO.
     QString acao() const { return LBLPROCESSO->text(); }
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
@@ -72,6 +92,11 @@ protected:
     void identificarPorFormulario(long long cfs);
     // The code of the process chosen in CMBSEL into LBLPSE; false when nothing is chosen.
     bool guardarProcessoEscolhido();
+    // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for
+    // any other code; nullptr keeps the word), and the screen prepared for it. Nothing while the
+    // list's text is empty.
+    void escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
+                          const char* outra = nullptr);
 
     // The search frame `nomes` = {frame, text, option anywhere, option start, option end, mode
     // label, clear label}, with the mode label's caption; the frame starts in the Enter mode
@@ -99,6 +124,11 @@ protected:
                               const std::function<QStringList(const plataforma::db::Recordset&)>& linha);
     // The texts of the fields of the current record (a Null an empty text), for a grid row.
     static QStringList campos(const plataforma::db::Recordset& rs, std::initializer_list<const char*> nomes);
+    // The count of a search: "Foram selecionados >> N Items", shown when something was found,
+    // hidden otherwise.
+    static void mostrarContagem(Rotulo* rotulo, long long n);
+    // The fixed lines of an information frame, LBLINFO0, LBLINFO1 …
+    void criarLinhasInformacao(QWidget* pai, std::initializer_list<const char*> linhas);
     // True when a click or double click was on a data row (never the heading, never an empty grid).
     static bool linhaDeDados(const Grade& grade);
 

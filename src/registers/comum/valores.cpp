@@ -28,6 +28,13 @@ Valor numeroOuNulo(const QString& t)
     return Valor(texto::numero(t));
 }
 
+std::optional<long long> codigoDoRotulo(const QString& texto)
+{
+    bool ok = false;
+    const long long n = texto.trimmed().toLongLong(&ok);
+    return ok ? std::optional<long long>(n) : std::nullopt;
+}
+
 QString hojeIso()
 {
     if (!G_DATA_HOJE_ISO.isEmpty()) return G_DATA_HOJE_ISO;

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace registers {
 
 // Texts read as the columns store them: a code or Null; a text or Null; a number (decimal
@@ -16,6 +18,9 @@ namespace registers {
 plataforma::Valor codigoOuNulo(const QString& texto);
 plataforma::Valor textoOuNulo(const QString& texto);
 plataforma::Valor numeroOuNulo(const QString& texto);
+
+// A code held in a label (a manufacturer's, a party's, a type's): a whole number, or nothing.
+std::optional<long long> codigoDoRotulo(const QString& texto);
 
 // Today as "yyyy-mm-dd" (G_DATA_HOJE_ISO, or the clock's date while it is empty), as
 // "dd/mm/yyyy" (G_DATA_HOJE, or the clock's), and the time of day as "HH:MM:SS".

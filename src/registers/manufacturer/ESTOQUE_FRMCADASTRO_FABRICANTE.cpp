@@ -2,7 +2,6 @@
 
 #include "fabricante.h"
 
-#include "platform/cp1252.h"
 #include "platform/globais.h"
 
 using namespace plataforma;
@@ -242,41 +241,16 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::ligarEventos()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::Form_Load()
 {
     trap("E-0024-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        G_FORM_ATUAL = NOME_LOGICO;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLOUTROFORMULARIO->setText(G_CONTEXTO_RECEBIDO);
+        // the process this screen starts with is its own (none): the exit puts it back
         G_PROCESSO = LBLPROCESSO->text();
-        G_PROCESSO_SALVO = G_PROCESSO;
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
+        LBLOUTROFORMULARIO->setText(G_CONTEXTO);
+        carregarComo(NOME_LOGICO);
     });
-}
-
-void ESTOQUE_FRMCADASTRO_FABRICANTE::Form_KeyPress(int& KeyAscii)
-{
-    KeyAscii = cp1252::maiuscula(KeyAscii);
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::INICIAR_TELA()
 {
-    trap("E-0024-00002", "INICIAR_TELA", [this] {
-        if (emAcao("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (emAcao("SEL")) {
-            MOSTRAR_DADOS();
-            // a manufacturer gone meanwhile sends the screen back to its start
-            if (!emAcao("SEL")) {
-                INICIAR_TELA();
-                return;
-            }
-        }
-        MOSTRAR_OBJETOS();
-    });
+    trap("E-0024-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::IDENTIFICAR_FORMULARIO()
@@ -313,14 +287,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_COMBO()
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBSEL_Click()
 {
-    trap("E-0024-00009", "CMBSEL_Click", [this] {
-        if (!guardarProcessoEscolhido()) return;
-        const QString pse = LBLPSE->text();
-        if (pse == INCLUSAO) LBLPROCESSO->setText("INCLUIR");
-        else if (pse == CONSULTA) LBLPROCESSO->setText("CONSULTAR");
-        else if (pse == MANUTENCAO) LBLPROCESSO->setText("REPARAR");
-        INICIAR_TELA();
-    });
+    trap("E-0024-00009", "CMBSEL_Click", [this] { escolherProcesso({{"834", "INCLUIR"}, {"835", "CONSULTAR"}, {"836", "REPARAR"}});  });
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_BOTOES()
@@ -441,10 +408,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::BTAJUDA_Click()
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::BTCancel_Click()
 {
-    trap("E-0024-00101", "BTCancel_Click", [this] {
-        LBLPROCESSO->setText("INICIAR");
-        INICIAR_TELA();
-    });
+    trap("E-0024-00101", "BTCancel_Click", [this] { irPara("INICIAR"); });
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::BtSair_Click()
@@ -457,10 +421,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::BtSair_Click()
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::BtAlterar_Click()
 {
-    trap("E-0024-00104", "BtAlterar_Click", [this] {
-        LBLPROCESSO->setText("ALTERAR");
-        INICIAR_TELA();
-    });
+    trap("E-0024-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
 }
 
 }  // namespace registers

@@ -20,18 +20,16 @@ public:
     ESTOQUE_FRMCADASTRO_FABRICANTE();
 
     static inline const QString INCLUSAO = QStringLiteral("834");
-    static inline const QString CONSULTA = QStringLiteral("835");
     static inline const QString MANUTENCAO = QStringLiteral("836");
 
     // frame and states
     void Form_Load() override;
-    void Form_KeyPress(int& KeyAscii) override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
     void BTAJUDA_Click();
     void BTCancel_Click();
@@ -56,7 +54,7 @@ public:
     void LBLMNOMEFABRICANTE_Click();
     void LBLLIMPARPESQUISA_Click();
     void GRIDDADOS_DblClick();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
 
     // supplier frame
     void AJUSTAR_GRIDSELRAZAO();

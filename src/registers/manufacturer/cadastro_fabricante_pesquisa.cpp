@@ -83,8 +83,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::GRIDDADOS_DblClick()
     trap("E-0024-00019", "GRIDDADOS_DblClick", [this] {
         if (!linhaDeDados(*GRIDDADOS)) return;
         LBLcFABR->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        LBLPROCESSO->setText("SEL");
-        INICIAR_TELA();
+        irPara("SEL");
     });
 }
 

@@ -112,13 +112,6 @@ std::optional<QString> GERAR_IDFAT()
 // ---------------------------------------------------------------------------------------------
 // Checks
 
-std::optional<long long> codigoDoRotulo(const QString& texto)
-{
-    bool ok = false;
-    const long long n = texto.trimmed().toLongLong(&ok);
-    return ok ? std::optional<long long>(n) : std::nullopt;
-}
-
 bool FABRICANTE_COM_NOME(const QString& FABRICANTE, std::optional<long long> exceto)
 {
     Parametros valores{FABRICANTE};

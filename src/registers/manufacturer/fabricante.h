@@ -35,8 +35,6 @@ std::optional<QString> GERAR_IDFAT();
 
 // --- checks
 
-// A code held in a label (a manufacturer's, a party's): a whole number, or nothing.
-std::optional<long long> codigoDoRotulo(const QString& texto);
 // An active manufacturer of that name other than `exceto`.
 bool FABRICANTE_COM_NOME(const QString& FABRICANTE, std::optional<long long> exceto);
 // An active link of the supplier to a manufacturer other than `exceto`.
