@@ -120,6 +120,7 @@ void carregar()
     carregarRecepcao();
     carregarCadastroProdutos();
     carregarTelasServico();
+    carregarCadastros();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");

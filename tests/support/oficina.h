@@ -156,4 +156,30 @@ void carregarCadastroProdutos();
 // "D'AGUA" (no class) and "FILTRO" for the contract terms.
 void carregarTelasServico();
 
+// The registers of manufacturers, equipment types, classes, brand links and customers
+// (oficina_cadastros.cpp; part of carregar): the process catalogue of form 24 (834 "IFB01-INCLUIR
+// FABRICANTE", 835 "CFB01-CONSULTAR FABRICANTE", 836 "EFB01-MANUTENÇÃO FABRICANTE"); manufacturers
+// ACME (2401, code "AC", margins 12,5 and 30, a password kept in the clear, linked to the supplier
+// branch 2411 "ACME FILIAL SUL" of head office 2410), the deleted ACME ANTIGA (2402, "AB") and BRAVO
+// (2403, "AD", no supplier, brand BRAVO LINE); the suppliers 2410 (CNPJ "12.345.678/0001-95"),
+// 2411, the person 2412 "OMEGA PECAS" and the cancelled 2413; the branch's contacts (three active,
+// one cancelled); ACME's distributor links (two active, one of them to a missing distributor, and
+// one cancelled), its brands ACMEBOOK (2401), ACME VELHA (2402, cancelled) and D'ALFA (2403), the
+// category PORTATEIS (2401) of its brands, and its products 2401–2405 (types 'E', 'S', 'X', Null and
+// one retired); the address chain of CEP 2401 (district CENTRO of SAO PAULO, area code 11, while the
+// postal-code row names RIO DE JANEIRO) and CEP 2402. The catalogue of forms 545 (1040 include,
+// 1041, 1042 maintain), 325 (1045 include, 1046, 1047 maintain), 356 (1050 include, 1051, 1052
+// maintain) and 227 (61, 149 "CRS01-CONSULTAR CLIENTE", 150); the deleted type SCANNER (2701) and a
+// cancelled link of ACMEBOOK to MONITOR; the service customers 2701 "COMERCIO SILVA LTDA" (J, CEP
+// 2401), its branch 2702 "SILVA FILIAL NORTE", the person 2703 "JOAO DA SILVA", 2704 "MARIA SILVA
+// ME" without class, all 'A', and 2705 at 'E'; the older customer table's 9001 (CNPJ
+// "11.444.777/0001-61") and 9002 (CPF "529.982.247-25"); the party register's "UNICA SA" and
+// "DUPLICADA LTDA" / "duplicada ltda" (type 1, kind 3).
+inline constexpr long long FABRICANTE_ACME = 2401;
+inline constexpr long long FABRICANTE_ANTIGO = 2402;
+inline constexpr long long FABRICANTE_BRAVO = 2403;
+void carregarCadastros();
+// The registration kinds 3 "MATRIZ" and 4 "FILIAL" (tests of other areas insert kind 4 themselves).
+void tiposDeCadastro();
+
 }  // namespace oficina
