@@ -16,25 +16,7 @@ using namespace plataforma::ui;
 
 namespace receiving {
 
-namespace {
-
-void legendar(QLabel* c, const char* t) { c->setText(QString::fromUtf8(t)); }
-void legendar(QAbstractButton* c, const char* t) { c->setText(QString::fromUtf8(t)); }
-void legendar(QGroupBox* c, const char* t) { c->setTitle(QString::fromUtf8(t)); }
-void legendar(QWidget*, const char*) {}
-
-}  // namespace
-
-template <class T> void DEREC_FRMPSS_RMR::tabela(QWidget* pai, std::initializer_list<Def<T>> defs)
-{
-    for (const Def<T>& d : defs) {
-        T* c = criar<T>(QString::fromLatin1(d.nome), d.x, d.y, d.w, d.h, pai);
-        if (d.legenda) legendar(c, d.legenda);
-        if (d.membro) *d.membro = c;
-    }
-}
-
-DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR() : Form("DEREC_FRMPSS_RMR")
+DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR() : TelaProtocolo("DEREC_FRMPSS_RMR")
 {
     setWindowTitle(QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));
     setFixedSize(px(12000), px(9000));
@@ -45,10 +27,6 @@ DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR() : Form("DEREC_FRMPSS_RMR")
 
 void DEREC_FRMPSS_RMR::criarControles()
 {
-    auto ocultos = [this](QWidget* pai, std::initializer_list<std::pair<Rotulo**, const char*>> defs) {
-        for (auto [membro, nome] : defs) *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), pai);
-    };
-
     // --- top: process choice, number entry, status, help line
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 5800, 720, "SELECIONE A OPÇÃO"},
                                      {&FRACONTROLE, "FRACONTROLE", 6000, 60, 2640, 720, ""},
@@ -615,12 +593,6 @@ void DEREC_FRMPSS_RMR::BTFECHAR_Click()
         LBLPROCESSO->setText("FECHAR");
         INICIAR_TELA();
     });
-}
-
-QString DEREC_FRMPSS_RMR::carimbo() const
-{
-    return core::SESSAO().USUARIO + QStringLiteral(" - ") + services::interno::hojeTexto() + QStringLiteral(" - ") +
-           sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 }  // namespace receiving
