@@ -11,6 +11,7 @@ namespace oficina {
 
 void carregarGrades();  // oficina_grades.cpp
 void carregarBancada();  // oficina_bancada.cpp
+void carregarTransferencias();  // oficina_transferencia.cpp
 
 void carregar()
 {
@@ -120,6 +121,7 @@ void carregar()
     carregarRecepcao();
     carregarCadastroProdutos();
     carregarTelasServico();
+    carregarTransferencias();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");
