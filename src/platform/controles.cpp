@@ -258,7 +258,14 @@ Combo::Combo(QWidget* pai, bool editavel) : QComboBox(pai)
 
 void Combo::AddItem(const QString& texto, long long dado)
 {
+    // a text shown outside the list stays while entries are added
+    const QString avulso = avulso_;
+    const bool fora = !isEditable() && currentIndex() < 0 && !avulso.isEmpty();
     addItem(texto, QVariant(dado));
+    if (fora && currentIndex() >= 0) {
+        setCurrentIndex(-1);
+        avulso_ = avulso;
+    }
 }
 
 long long Combo::ItemData(int indice) const

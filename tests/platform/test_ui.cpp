@@ -176,9 +176,9 @@ TEST_F(Ui, APickOnlyComboShowsATextOutsideItsListUntilAnEntryIsChosen)
 {
     TelaTeste& t = tela<TelaTeste>();
     t.CMBSEL->setEditable(false);
-    t.CMBSEL->AddItem("UM");
-    t.CMBSEL->AddItem("DOIS");
     t.CMBSEL->setTextValue(QStringLiteral("NÃO OBTIDO-STR"));
+    t.CMBSEL->AddItem("UM");  // entries added keep the text shown
+    t.CMBSEL->AddItem("DOIS");
     EXPECT_EQ(t.CMBSEL->Text(), QStringLiteral("NÃO OBTIDO-STR"));
     EXPECT_EQ(t.legenda("CMBSEL"), QStringLiteral("NÃO OBTIDO-STR"));
     EXPECT_EQ(t.CMBSEL->ListIndex(), -1);
