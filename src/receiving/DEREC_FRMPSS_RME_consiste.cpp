@@ -2,6 +2,8 @@
 
 #include "DEREC_FRMPSS_RME.h"
 
+#include "comum.h"
+
 #include "status_rme.h"
 
 #include "services/combos.h"
@@ -21,12 +23,7 @@ namespace receiving {
 
 namespace {
 
-bool um(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* v : lista)
-        if (valor == QLatin1String(v)) return true;
-    return false;
-}
+using comum::um;
 
 // A typed transfer number: a whole number that fits a transfer number (32 bits).
 std::optional<long long> numeroDigitado(const QString& texto)

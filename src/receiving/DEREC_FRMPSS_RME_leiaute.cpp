@@ -3,6 +3,8 @@
 
 #include "DEREC_FRMPSS_RME.h"
 
+#include "comum.h"
+
 #include "services/combos.h"
 #include "services/interno.h"
 #include "services/razao_social.h"
@@ -18,12 +20,7 @@ namespace receiving {
 
 namespace {
 
-bool um(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* v : lista)
-        if (valor == QLatin1String(v)) return true;
-    return false;
-}
+using comum::um;
 
 const char* const SELECIONE = "SELECIONE UMA DAS OPÇOES";
 const char* const TIPO_TERCERIZAR = "25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF";
@@ -65,18 +62,10 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
         const QString prc = LBLPRC->text();
         const QString pse = LBLPSE->text();
         if (processo == QLatin1String("INFORMAR")) {
-            CMBTIPORAZAO->Clear();
-            for (const char* t : {"CLIENTE", "EMPRESA", "FORNECEDOR"}) CMBTIPORAZAO->AddItem(t);
-            CMBTIPORAZAO->setTextValue("CLIENTE");
+            listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             CMBTIPORAZAO_Click();
-            CMBORDENAR->Clear();
-            for (const char* t : {"Rmr", "Data de Emissão", "Razão Social", "Nr Protocolo"})
-                CMBORDENAR->AddItem(QString::fromUtf8(t));
-            CMBORDENAR->setTextValue("Nr Protocolo");
-            CMBFILTRO->Clear();
-            CMBFILTRO->AddItem(QStringLiteral("Data Emissão"));
-            CMBFILTRO->AddItem("Data NFE");
-            CMBFILTRO->setTextValue(QStringLiteral("Data Emissão"));
+            listaFixa(*CMBORDENAR, {"Rmr", "Data de Emissão", "Razão Social", "Nr Protocolo"}, "Nr Protocolo");
+            listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
             CMBFILTRO_Click();
             const auto setores = [this](Rotulo* departamento) {
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor",

@@ -456,20 +456,12 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             // the reasons of the reversal process chosen
             if (pse == QLatin1String("9236") || modoEstorno())
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
-            CMBTIPORAZAO->Clear();
-            for (const char* t : {"CLIENTE", "EMPRESA", "FORNECEDOR"}) CMBTIPORAZAO->AddItem(t);
-            CMBTIPORAZAO->setTextValue("CLIENTE");
+            listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             CMBTIPORAZAO_Click();
-            CMBORDENAR->Clear();
-            for (const QString& t : {QStringLiteral("Rmr"), QStringLiteral("Data de Emissão"),
-                                     QStringLiteral("Data da NF Entrada"), QStringLiteral("Nr da NF Entrada"),
-                                     QStringLiteral("Razão Social"), QStringLiteral("Nr Protocolo")})
-                CMBORDENAR->AddItem(t);
-            CMBORDENAR->setTextValue("Nr Protocolo");
-            CMBFILTRO->Clear();
-            CMBFILTRO->AddItem(QStringLiteral("Data Emissão"));
-            CMBFILTRO->AddItem("Data NFE");
-            CMBFILTRO->setTextValue(QStringLiteral("Data Emissão"));
+            listaFixa(*CMBORDENAR,
+                      {"Rmr", "Data de Emissão", "Data da NF Entrada", "Nr da NF Entrada", "Razão Social", "Nr Protocolo"},
+                      "Nr Protocolo");
+            listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
             CMBFILTRO_Click();
 
             // the protocol types that may go where the mode sends or releases

@@ -1,5 +1,7 @@
 #include "efeitos_rme.h"
 
+#include "comum.h"
+
 #include "services/interno.h"
 #include "services/status_fluxo.h"
 
@@ -14,15 +16,9 @@ using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using services::interno::codigoDoTexto;
+using comum::um;
 
 namespace {
-
-bool um(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* v : lista)
-        if (valor == QLatin1String(v)) return true;
-    return false;
-}
 
 bool ordem(const EfeitosRme& e, const ItemRme& item)
 {

@@ -1,5 +1,7 @@
 #include "registros_rme.h"
 
+#include "comum.h"
+
 #include "services/interno.h"
 #include "services/status_fluxo.h"
 
@@ -22,31 +24,9 @@ using plataforma::Valor;
 using plataforma::db::NovaLinha;
 using services::interno::chaveDoTexto;
 using services::interno::codigoDoTexto;
+using namespace comum;
 
 namespace {
-
-bool um(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* v : lista)
-        if (valor == QLatin1String(v)) return true;
-    return false;
-}
-
-Valor textoOuNulo(const QString& texto)
-{
-    return texto.isEmpty() ? Valor() : Valor(texto);
-}
-
-QTime agora()
-{
-    const QTime t = plataforma::sistema::agora().time();
-    return QTime(t.hour(), t.minute(), t.second());
-}
-
-Valor usuario()
-{
-    return chaveDoTexto(core::SESSAO().CUS);
-}
 
 // A quantity typed or listed: the decimal number it reads as ("1" when the cell is empty).
 Valor quantidade(const QString& texto)

@@ -19,6 +19,14 @@ QString TelaProtocolo::carimbo()
            plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
+void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,
+                              const char* escolhida)
+{
+    lista.Clear();
+    for (const char* e : entradas) lista.AddItem(QString::fromUtf8(e));
+    lista.setTextValue(QString::fromUtf8(escolhida));
+}
+
 void TelaProtocolo::legendar(QLabel* c, const char* t)
 {
     c->setText(QString::fromUtf8(t));

@@ -37,6 +37,8 @@ protected:
 
     // The stamp of a step done now: the user's name, " - ", today "dd/mm/yyyy", " - ", the time.
     static QString carimbo();
+    // A list of fixed entries (texts in UTF-8), emptied first, with one of them chosen.
+    static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas, const char* escolhida);
 
 private:
     static void legendar(QLabel* c, const char* t);

@@ -5,6 +5,8 @@
 #include "support/oficina.h"
 #include "support/suporte.h"
 
+#include "telas_teste.h"
+
 #include "receiving/DEREC_FRMPSS_RME.h"
 #include "receiving/telas.h"
 
@@ -20,6 +22,10 @@ using receiving::DEREC_FRMPSS_RME;
 using suporte::clicar;
 using suporte::digitar;
 using suporte::teclar;
+using telas_teste::abasVisiveis;
+using telas_teste::coluna;
+using telas_teste::escolherTexto;
+using telas_teste::itens;
 
 // The stamp of a step taken now by the workshop's technician.
 inline const QString AGORA = QStringLiteral("TECNICO SETE - 17/12/2026 - 10:00:00");
@@ -44,36 +50,11 @@ protected:
         clicar(tela<core::ABERTURA>(), menu);
         return static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
     }
-    static QStringList itens(const Combo& c)
-    {
-        QStringList r;
-        for (int i = 0; i < c.count(); ++i) r << c.itemText(i);
-        return r;
-    }
-    static void escolherTexto(DEREC_FRMPSS_RME& t, const QString& combo, const QString& texto)
-    {
-        const int i = t.controleComo<Combo>(combo)->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        suporte::escolher(t, combo, i);
-    }
     static void processo(DEREC_FRMPSS_RME& t, const QString& legenda) { escolherTexto(t, "CMBSEL", legenda); }
     static void numero(DEREC_FRMPSS_RME& t, const QString& n)
     {
         digitar(t, "TXTNUMERO", n);
         teclar(t, "TXTNUMERO", 13);
-    }
-    static QStringList coluna(const Grade& g, int c)
-    {
-        QStringList r;
-        for (int l = g.FixedRows(); l < g.Rows(); ++l) r << g.TextMatrix(l, c);
-        return r;
-    }
-    static QList<int> abasVisiveis(const Abas& a)
-    {
-        QList<int> r;
-        for (int i = 0; i < a.Tabs(); ++i)
-            if (a.TabVisible(i)) r << i;
-        return r;
     }
 };
 
