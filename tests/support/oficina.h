@@ -136,6 +136,27 @@ void carregarRecepcao();
 // Makes PRC (97501 to 97506) the procedure the catalogue gives form 144 in module 11.
 void procedimentoRmr(long long PRC);
 
+// The internal transfers (oficina_transferencia.cpp; part of carregar): procedures 97601–97607,
+// 97699 and 97902 with processes of their modes (206, 209, 212, 213, 214, 5952, 5956, 225, 226,
+// 227, detail 5310, reversal 9440, reprint 9415), transfer types 1, 5, 6, 10, 14, 25, 27,
+// protocol types 21, 26 (origin 6), 28 (origin 2), packaging-receipt positions "1" OK-LIBERAR
+// and refusal-receipt positions "1" OK-LIBERADO ("2" NÃO CONFORME in both). Orders 4301–4304 at
+// 289 with position and availability rows; stock item 7101 at 104. Transfers:
+//   4101  type 5 at 289 of 15/12 to the laboratory (sector 21), items orders 4301, 4302
+//   4102  type 1 at 451, item order 4303 (situation "OK")
+//   4103  type 14 at 289 without a send time, item stock key 4301 (an order's number)
+//   4104  type 25 at 350 back to production control, item order 4304 (an external-repair record)
+//   4105  type 5 at 289, reversed ('X')
+//   4106  type 5 at 349, refused by technician 8 (reason "2"), item order 4302
+// Workflow rows of processes 440 and 452 (a user without a user row), 430 without a time, and
+// rows outside the list (429, and 441 reversed).
+inline constexpr long long RME_LABORATORIO = 4101;
+inline constexpr long long RME_EMBALAGEM_OS = 4102;
+inline constexpr long long RME_MATERIAL = 4103;
+inline constexpr long long RME_CTRLEPF = 4104;
+inline constexpr long long RME_ESTORNADA = 4105;
+inline constexpr long long RME_RECUSADA = 4106;
+
 // The service-product register (oficina_cadastro_produtos.cpp; part of carregar): the process catalogue
 // of form 75 (825 "IPS01-INCLUIR PRODUTO SERVIÇO", 826 "EPS01-MANUTENÇÃO PRODUTO SERVIÇO", 827
 // "CPS01-CONSULTAR PRODUTO SERVIÇO"), manufacturers N (1) and M (2) with a brand "ALFA" each
