@@ -6,7 +6,10 @@
 #include "bancada_teste.h"
 
 #include "service/KORVANTE_FRMACESSO_DESCARTE.h"
+#include "service/acesso_descarte.h"
 #include "support/oficina_acesso.h"
+
+#include "services/outra_estacao.h"
 
 #include "platform/globais.h"
 
@@ -69,6 +72,9 @@ protected:
 
 TEST_F(Descarte, TheBenchOpensItOnTheOrdersSaleWithTheTechniciansOpenItemsOnly)
 {
+    // a cancelled item of request 700 at 112 is no item to write off
+    executar("INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+             "QTD_SALDO, SPS, SIT_REG) VALUES (7009, 700, 9, 501, 1, 0, 1, 0, 1, 112, 'X')");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004711");
     clicar(b, "BtRetirar");
@@ -226,6 +232,8 @@ TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheReque
     ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7002")["SPS"].inteiro(), 999);
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), 999);
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 702")["SPS"].inteiro(), 120) << "another user's request";
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7021")["SPS"].inteiro(), 112);
     digitar(d, "TXTPESQUISA", "PECA");
     teclar(d, "TXTPESQUISA", 13);
     EXPECT_EQ(d.GRIDESTOQUE->Rows(), 1) << "nothing of request 700 is left to write off";
@@ -250,6 +258,47 @@ TEST_F(Descarte, WithoutAUnitOfTheRequestNothingIsWrittenAndConfirmingAgainWrite
         EXPECT_EQ(item["QTD_BAIXA"].decimal(), Decimal());
         EXPECT_EQ(contador(502, "QTD_STP"), stp);
         EXPECT_EQ(unidades(502, 639), 1);
+    }
+}
+
+// Two workstations writing off against the same sale at once: each write-off takes its own item
+// number, and the second one sees the balance the first one left.
+TEST_F(Descarte, TwoWorkstationsWritingOffAtOnceTakeTheirOwnItemsAndTheBalanceAsItStands)
+{
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE NR_STP = 700");
+    struct Caso {
+        const char* nome;
+        long long IDpSTP;
+        service::ResultadoDescarte segunda;
+        const char* saldo;
+    };
+    const Caso casos[] = {
+        {"balance 3: both written", 7001, service::ResultadoDescarte::GRAVADO, "1"},
+        {"balance 1: the second finds none", 7002, service::ResultadoDescarte::SEM_SALDO, "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3790");
+        service::Descarte d;
+        d.OSVDA = 3790;
+        d.IDpSTP = c.IDpSTP;
+        d.QTDE = Decimal(1);
+        d.SPS = 999;
+        d.TE = "3";
+        d.cVDA = 9;
+        service::ResultadoDescarte primeira{}, segunda{};
+        {
+            OutraEstacao outra([&] { primeira = service::GRAVAR_DESCARTE(d); });
+            segunda = service::GRAVAR_DESCARTE(d);
+        }
+        EXPECT_EQ(primeira, service::ResultadoDescarte::GRAVADO);
+        EXPECT_EQ(segunda, c.segunda);
+        const long long gravadas = c.segunda == service::ResultadoDescarte::GRAVADO ? 2 : 1;
+        EXPECT_EQ(linha("SELECT COUNT(DISTINCT ITEM) AS N FROM osvda_arqpedido WHERE OSVDA = 3790")["N"].inteiro(),
+                  gravadas);
+        EXPECT_EQ(contar("osvda_stp_arqpedido_reldados", "IDpSTP = ?", {c.IDpSTP}), gravadas);
+        EXPECT_EQ(linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = ?", {c.IDpSTP})["QTD_SALDO"].decimal(),
+                  Decimal::dePonto(c.saldo));
     }
 }
 
