@@ -12,6 +12,7 @@
 // the field handlers (…_campos.cpp), the steps and their buttons (…_passos.cpp), the writers of
 // the work records (…_registros.cpp) and the parts writers and grids (…_pecas.cpp).
 
+#include "busca_os.h"
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
 
@@ -383,6 +384,8 @@ private:
     QString acao() const { return LBLPROCESSO->text(); }
     // The search after Enter or a click on the work list (TXTNUMERO holds the number).
     void pesquisar();
+    // The key kind of the search (LBLCTRL).
+    ModoNumero modoNumero() const;
     void prepararFinalizacao();
 
     // Runs a step's writers as a guarded step of the loaded order (its position must still stand at

@@ -6,6 +6,9 @@
 #include "side/KORVANTE_FRMGERENCIADOR.h"
 #include "side/KORVANTE_FRMGESTAOCOMERCIAL.h"
 #include "side/KORVANTE_FRMSERVICO_INTERNO.h"
+#include "DEREC_FRMFICHA_ENTRADA.h"
+#include "KORVANTE_FRMCADASTRO_DEFEITO.h"
+#include "KORVANTE_FRMDOCTECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
@@ -24,6 +27,9 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("KORVANTE_FRMGERENCIADOR", [] { return new KORVANTE_FRMGERENCIADOR; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMTECNICO"), [] { return new KORVANTE_FRMTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTPECA"), [] { return new KORVANTE_FRMSTPECA; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCADASTRO_DEFEITO"), [] { return new KORVANTE_FRMCADASTRO_DEFEITO; });
+    Registro::registrarFabrica(QStringLiteral("DEREC_FRMFICHA_ENTRADA"), [] { return new DEREC_FRMFICHA_ENTRADA; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMDOCTECNICO"), [] { return new KORVANTE_FRMDOCTECNICO; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
 }
 
