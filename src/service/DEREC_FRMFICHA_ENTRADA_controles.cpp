@@ -5,8 +5,8 @@
 #include "DEREC_FRMFICHA_ENTRADA.h"
 
 #include "faixa_status.h"
+#include "legendado.h"
 
-#include <type_traits>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -14,14 +14,6 @@ using namespace plataforma::ui;
 namespace service {
 
 namespace {
-
-// A control created with its caption (a frame's title).
-template <class T> T* legendado(T* controle, const char* legenda)
-{
-    if constexpr (std::is_base_of_v<QGroupBox, T>) controle->setTitle(QString::fromUtf8(legenda));
-    else controle->setText(QString::fromUtf8(legenda));
-    return controle;
-}
 
 // The groups of the strip's stages: caption and how many stages it spans.
 const std::pair<const char*, int> GRUPOS_ESTAGIOS[] = {

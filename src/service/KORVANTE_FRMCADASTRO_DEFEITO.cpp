@@ -1,6 +1,7 @@
 #include "KORVANTE_FRMCADASTRO_DEFEITO.h"
 
 #include "cadastro_defeito.h"
+#include "legendado.h"
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
@@ -14,12 +15,6 @@ namespace service {
 namespace {
 
 const QString ATENCAO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-
-Rotulo* legendado(Rotulo* r, const char* texto)
-{
-    r->setText(QString::fromUtf8(texto));
-    return r;
-}
 
 }  // namespace
 

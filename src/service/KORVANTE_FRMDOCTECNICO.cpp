@@ -2,12 +2,12 @@
 
 #include "cadastro_defeito.h"
 #include "doc_tecnico.h"
+#include "legendado.h"
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "services/portoes.h"
 
-#include <type_traits>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -15,14 +15,6 @@ using namespace plataforma::ui;
 namespace service {
 
 namespace {
-
-// A control created with its caption (a frame's title).
-template <class T> T* legendado(T* controle, const char* legenda)
-{
-    if constexpr (std::is_base_of_v<QGroupBox, T>) controle->setTitle(QString::fromUtf8(legenda));
-    else controle->setText(QString::fromUtf8(legenda));
-    return controle;
-}
 
 bool eh(const QString& texto, const char* valor)
 {

@@ -8,6 +8,7 @@
 #include "bancada_status.h"
 #include "bancada_verificacoes.h"
 #include "faixa_status.h"
+#include "legendado.h"
 
 #include "core/ABERTURA.h"
 #include "core/consultas.h"
@@ -21,7 +22,6 @@
 
 #include <QHBoxLayout>
 
-#include <type_traits>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -38,14 +38,6 @@ namespace {
 
 constexpr long long COR_FACE_BOTAO = 0x8000000F;
 constexpr long long COR_VERDE_CLARO = 0xC0FFC0;
-
-// A control created with its caption (a frame's title).
-template <class T> T* legendado(T* controle, const char* legenda)
-{
-    if constexpr (std::is_base_of_v<QGroupBox, T>) controle->setTitle(QString::fromUtf8(legenda));
-    else controle->setText(QString::fromUtf8(legenda));
-    return controle;
-}
 
 bool entre(const QString& texto, const char* de, const char* ate)
 {
