@@ -498,6 +498,26 @@ TEST_F(Ficha, OpenedFromTheOrderInquiryItShowsThatOrderReadOnly)
     EXPECT_FALSE(t.visivel("FRAOPCAO"));
 }
 
+TEST_F(Ficha, TheHelpButtonOfTheTicketTheRegisterAndTheLibraryShowsTheHelpScreen)
+{
+    const std::pair<const char*, const char*> telasDoMenu[] = {{"MNUFICHAENTRADA", "DEREC_FRMFICHA_ENTRADA"},
+                                                               {"MNUCADDEFE", "KORVANTE_FRMCADASTRO_DEFEITO"},
+                                                               {"MNU_BTEC_DOC", "KORVANTE_FRMDOCTECNICO"}};
+    for (const auto& [menu, nome] : telasDoMenu) {
+        SCOPED_TRACE(nome);
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(menu));
+        Form& t = *Registro::porNome(QString::fromLatin1(nome));
+        const QString contexto = G_CONTEXTO, formulario = G_FORM_ATUAL;
+        clicar(t, QStringLiteral("BTAJUDA"));
+        ASSERT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
+        EXPECT_TRUE(telas.aberturas().back().modal);
+        EXPECT_EQ(G_CONTEXTO, contexto) << "the help screen chooses its topic itself";
+        EXPECT_EQ(G_FORM_ATUAL, formulario);
+        delete Registro::porNome(QStringLiteral("SIS_FRMAJUDA"));
+    }
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
 // --- the rules
 
 TEST(FichaRegras, TheChecklistOfEachClass)
