@@ -83,7 +83,9 @@ std::optional<QString> arquivoNaPasta(const QString& pasta, const QString& nome)
 {
     QString n = nome;
     n.replace('\\', '/');
-    if (pasta.trimmed().isEmpty() || n.trimmed().isEmpty() || n.startsWith('/') || n.contains(':') || QDir::isAbsolutePath(n)) return std::nullopt;
+    if (pasta.trimmed().isEmpty() || n.trimmed().isEmpty() || n.startsWith('/') || n.contains(':') ||
+        QDir::isAbsolutePath(n))
+        return std::nullopt;
     const QString base = QDir::cleanPath(pasta);
     const QString alvo = QDir::cleanPath(base + '/' + n);
     if (!alvo.startsWith(base + '/') || alvo.size() <= base.size() + 1) return std::nullopt;
