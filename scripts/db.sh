@@ -41,6 +41,8 @@ start)
             --lower-case-table-names=1 --skip-name-resolve --force >"$dir/install.log" 2>&1 \
             || { cat "$dir/install.log" >&2; exit 1; }
     fi
+    # Its own folder for temporary tables: nothing another program does in /tmp reaches them.
+    mkdir -p "$dir/tmp"
     port=$(free_port); echo "$port" >"$dir/port"
     modes="STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"
     extra=()
@@ -52,7 +54,7 @@ start)
         --port="$port" --bind-address=127.0.0.1 --pid-file="$dir/mysqld.pid" \
         --lower-case-table-names=1 --character-set-server=utf8mb4 \
         --collation-server=utf8mb4_general_ci --sql-mode="$modes" --skip-log-bin --skip-name-resolve \
-        --log-error="$dir/error.log" "${extra[@]}" >/dev/null 2>&1 &
+        --log-error="$dir/error.log" --tmpdir="$dir/tmp" "${extra[@]}" >/dev/null 2>&1 &
     up=0
     for _ in $(seq 1 300); do
         if client -e 'SELECT 1' >/dev/null 2>&1; then up=1; break; fi

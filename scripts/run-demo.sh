@@ -36,6 +36,10 @@ IFS=. read -r maior menor rev <<<"$versao"
     INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, DT_ATUA, SIT_REG)
     VALUES (11, $maior, $menor, $rev, CURDATE(), 'E');"
 
+# The demo installation's shared files (product photos) in its shared folder; files already
+# there are kept.
+cp -rn "$raiz/db/demo/arquivos/." "$kaldo/dados/"
+
 printf '%s\n' "$TALVEXO_DB_PASSWORD" | "$raiz/build/src/app/talvexo18-ini" \
     "$kaldo" "$TALVEXO_DB_SOCKET" "$TALVEXO_DB_USER" "$schema" "$kaldo/dados"
 

@@ -116,6 +116,7 @@ void ABERTURA::criarMenus()
     MNUGESTOR = item("MNUGESTOR", "GESTOR COMERCIAL", &ABERTURA::MNUGESTOR_Click);
     ItemMenu* servico = item("MNU_SERV", "SERVIÇO", nullptr);
     item("MNUETIQUETA", "ETIQUETA", &ABERTURA::MNUETIQUETA_Click, servico);
+    item("MNUFICHAENTRADA", "FICHA DE ENTRADA", &ABERTURA::MNUFICHAENTRADA_Click, servico);
     ItemMenu* cadastro = item("MNU_CADASTRO", "CADASTRO", nullptr, servico);
     item("MNUCADDEFE", "CADASTRO DEFEITO", &ABERTURA::MNUCADDEFE_Click, cadastro);
     item("MNU_CADCLISERV", "CADASTRO CLIENTE CTRLSERV", &ABERTURA::MNU_CADCLISERV_Click, cadastro);
@@ -140,13 +141,15 @@ void ABERTURA::abrirPeloMenu(const char* codigo, const char* nome, const char* o
 void ABERTURA::MNUCHAMADO_Click() { abrirPeloMenu("K-0011-07144", "MNUCHAMADO_Click", "NAO", "CHAMADO TECNICO", "KORVANTE_FRMCHAMADO"); }
 void ABERTURA::MNU_SUPERVISOR_TECNICO_Click() { abrirPeloMenu("K-0011-07141", "MNU_SUPERVISOR_TECNICO_Click", "NAO", nullptr, "KORVANTE_FRMSTECNICO"); }
 void ABERTURA::MNU_TECNICO_Click() { abrirPeloMenu("K-0011-07142", "MNU_TECNICO_Click", "NAO", nullptr, "KORVANTE_FRMTECNICO"); }
-void ABERTURA::MNU_BTEC_DOC_Click() { abrirPeloMenu("K-0011-07148", "MNU_BTEC_DOC_Click ", "NAO", nullptr, nullptr); }
+void ABERTURA::MNU_BTEC_DOC_Click() { abrirPeloMenu("K-0011-07148", "MNU_BTEC_DOC_Click ", "NAO", nullptr, "KORVANTE_FRMDOCTECNICO"); }
 void ABERTURA::MNU_RMR_Click() { abrirPeloMenu("K-0011-00716", "MNU_RMR_Click", nullptr, "SERVICO", "DEREC_FRMPSS_RMR"); }
 void ABERTURA::MNU_RME_Click() { abrirPeloMenu("K-0011-07139", "MNU_RME_Click", nullptr, "LABORATORIO", "DEREC_FRMPSS_RME"); }
 void ABERTURA::MNU_RMX_Click() { abrirPeloMenu("K-0011-07140", "MNU_RMX_Click", nullptr, "FATSERV-RMX", "FATLOG_FRMFATSERV_RMX"); }
 void ABERTURA::MNU_SERV_INTERNO_Click() { abrirPeloMenu("K-0011-07147", "MNU_SERV_INTERNO_Click ", "NAO", nullptr, "KORVANTE_FRMSERVICO_INTERNO"); }
 void ABERTURA::MNUGESTOR_Click() { abrirPeloMenu("K-0011-07146", "MNUGESTOR_Click", nullptr, nullptr, "KORVANTE_FRMGESTAOCOMERCIAL"); }
 void ABERTURA::MNUETIQUETA_Click() { abrirPeloMenu("K-0011-07145", "MNUETIQUETA_Click", nullptr, nullptr, "DEREC_FRMETIQUETA_DEREC"); }
+// the goods-in ticket opened from the menu starts on its process list, whatever context was left
+void ABERTURA::MNUFICHAENTRADA_Click() { abrirPeloMenu("K-0011-07151", "MNUFICHAENTRADA_Click", nullptr, "FICHA ENTRADA OS", "DEREC_FRMFICHA_ENTRADA"); }
 void ABERTURA::MNUCADDEFE_Click() { abrirPeloMenu("K-0011-07143", "MNUCADDEFE_Click", nullptr, nullptr, "KORVANTE_FRMCADASTRO_DEFEITO"); }
 void ABERTURA::MNU_CADCLISERV_Click() { abrirPeloMenu("K-0011-07137", "MNU_CADCLISERV_Click", nullptr, nullptr, "KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV"); }
 void ABERTURA::MNU_CADEQUIP_Click() { abrirPeloMenu("K-0011-07138", "MNU_CADEQUIP_Click", nullptr, nullptr, "KORVANTE_FRMCADASTRO_PRODUTO"); }

@@ -47,6 +47,7 @@ public:
     void MNU_SERV_INTERNO_Click();
     void MNUGESTOR_Click();
     void MNUETIQUETA_Click();
+    void MNUFICHAENTRADA_Click();
     void MNUCADDEFE_Click();
     void MNU_CADCLISERV_Click();
     void MNU_CADEQUIP_Click();

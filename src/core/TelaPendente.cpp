@@ -24,6 +24,7 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
         *membro = criarOculto<Rotulo>(nome);
     }
     if (!d_.rotuloContexto.isEmpty()) criarOculto<Rotulo>(d_.rotuloContexto);
+    for (const QString& r : d_.rotulos) criarOculto<Rotulo>(r);
     if (!d_.devolucao.empty()) {
         int topo = 1080;
         for (const auto& e : d_.devolucao) {

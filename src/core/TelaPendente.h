@@ -19,6 +19,7 @@ struct DescricaoTelaPendente {
     QString ociosoAoCarregar;     // G_OCIOSO at load ("NÃO", "NAO"), empty: untouched
     bool guardaContexto = false;  // G_CONTEXTO_RECEBIDO = G_CONTEXTO at load
     QString rotuloContexto;       // label that keeps the context too (LBLOUTROFORM …)
+    std::vector<QString> rotulos; // hidden labels its openers fill or read (LBLOS …)
     QString codigoFormulario;     // LBLCFS
     // Procedure code and caption by received context; the entry with an empty context is the
     // one for any other context.

@@ -34,6 +34,12 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.guardaProcesso = true;
         d.saida = Saida::RestaurarFormAtual;
     }
+    nova("DEREC_FRMFICHA_ENTRADA", "FICHA ENTRADA OS").guardaContexto = true;
+    {
+        D& d = nova("KORVANTE_FRMDOCTECNICO", "DOCTECNICO");
+        d.defineFormAtual = true;
+        d.codigoFormulario = "81";
+    }
     {
         D& d = nova("KORVANTE_FRMTECNICO", "TECNICO");
         d.ociosoAoCarregar = "NÃO";

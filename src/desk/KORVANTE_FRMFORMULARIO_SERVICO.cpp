@@ -27,6 +27,9 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
     BTATUALIZAR_SHA = criar<Botao>("BTATUALIZAR_SHA", 240, 2160, 1800, 840);
     BTATUALIZAR_SHA->setText("&ATUALIZAR SENHA");
     BTATUALIZAR_SHA->setToolTip("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS");
+    BTDOCTEC = criar<Botao>("BTDOCTEC", 2160, 2160, 1800, 840);
+    BTDOCTEC->setText(QString::fromUtf8("Doc. Tecnica"));
+    BTDOCTEC->setToolTip(QString::fromUtf8("PERMITE ACESSAR UMA PAGINA COM DOCUMENTAÇÃO TECNICA"));
     BTSAIR = criar<Botao>("BTSAIR", 5850, 4800, 1800, 600);
     BTSAIR->setText("SAIR");
 
@@ -36,6 +39,7 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
     }
 
     BTATUALIZAR_SHA->Click = [this] { BTATUALIZAR_SHA_Click(); };
+    BTDOCTEC->Click = [this] { BTDOCTEC_Click(); };
     BTSAIR->Click = [this] { BTSAIR_Click(); };
 }
 
@@ -81,6 +85,14 @@ void KORVANTE_FRMFORMULARIO_SERVICO::BTATUALIZAR_SHA_Click()
         // there: that screen ends the program.
         core::FECHAR_LOG_USUARIO("MERIDANO", core::SESSAO().cus());
         Registro::telaPorNome("SIS_FRMATUALIZA_SENHA").Show(true);
+    });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTDOCTEC_Click()
+{
+    trap("K-0594-00003", "BTDOCTEC_Click ", [this] {
+        Hide();
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMDOCTECNICO")).Show(true);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The service module's forms launcher (screen name "KORVANTE_FRMFORMULARIO_SERVIÇO"). This
-// version has its password button and its exit button; the launcher says plainly that its
-// other forms are not available yet.
+// version has its password button, its technical documentation button and its exit button; the
+// launcher says plainly that its other forms are not available yet.
 
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -18,11 +18,13 @@ public:
     void IDENTIFICAR_FORMULARIO();
     void MOSTRAR_OBJETOS();
     void BTATUALIZAR_SHA_Click();
+    void BTDOCTEC_Click();
     void BTSAIR_Click();
 
     plataforma::ui::Rotulo* LBLSELECAO;   // title strip: the documented procedure of form 594
     plataforma::ui::Rotulo* LBLAVISO;
     plataforma::ui::Botao* BTATUALIZAR_SHA;
+    plataforma::ui::Botao* BTDOCTEC;
     plataforma::ui::Botao* BTSAIR;
     // identity and state
     plataforma::ui::Rotulo* LBLPROCESSO;

@@ -3,7 +3,9 @@
 #include "cores.h"
 #include "erro.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QValidator>
@@ -437,6 +439,59 @@ void Abas::ajustarPagina()
 {
     const int atual = currentIndex();
     if (atual >= 0) widget(atual)->setVisible(isTabVisible(atual));
+}
+
+Figura::Figura(QWidget* pai) : QLabel(pai)
+{
+    setAlignment(Qt::AlignCenter);
+}
+
+bool Figura::carregarImagem(const QString& caminho)
+{
+    QImageReader leitor(caminho);
+    leitor.setAutoTransform(true);
+    const QImage lida = leitor.read();
+    if (lida.isNull()) {
+        limparImagem();
+        return false;
+    }
+    imagem_ = QPixmap::fromImage(lida);
+    arquivo_ = caminho;
+    desenhar();
+    return true;
+}
+
+void Figura::limparImagem()
+{
+    imagem_ = QPixmap();
+    arquivo_.clear();
+    clear();
+}
+
+void Figura::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    desenhar();
+}
+
+void Figura::desenhar()
+{
+    if (imagem_.isNull()) return;
+    setPixmap(size().isEmpty() ? imagem_ : imagem_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+Calendario::Calendario(QWidget* pai) : QCalendarWidget(pai)
+{
+    // clicked: only the user's click on a day
+    connect(this, &QCalendarWidget::clicked, this, [this](QDate data) {
+        if (DateClick) fronteira([this, data] { DateClick(data); });
+    });
+}
+
+void Calendario::clicarData(const QDate& data)
+{
+    setSelectedDate(data);
+    emit clicked(data);
 }
 
 ItemMenu::ItemMenu(QObject* pai) : QAction(pai)

@@ -10,8 +10,10 @@
 #include "eventos.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +203,40 @@ private:
     void exigirAba(int aba) const;
     // The page in front is shown only while its tab is.
     void ajustarPagina();
+};
+
+// A picture box: shows the picture of a file, scaled to the box. A file that is missing or that
+// holds no readable picture is not an error: carregarImagem answers false and the box is left
+// empty, so the screen decides what to tell the user.
+class Figura : public QLabel, public Eventos {
+    Q_OBJECT
+public:
+    explicit Figura(QWidget* pai = nullptr);
+    bool carregarImagem(const QString& caminho);
+    void limparImagem();
+    // The file whose picture is shown ("" when none).
+    const QString& arquivo() const { return arquivo_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void desenhar();
+    QPixmap imagem_;
+    QString arquivo_;
+};
+
+// A month calendar. Value is the date shown as chosen; DateClick runs when the user clicks a
+// day (never when code sets the date).
+class Calendario : public QCalendarWidget {
+    Q_OBJECT
+public:
+    explicit Calendario(QWidget* pai = nullptr);
+    QDate Value() const { return selectedDate(); }
+    void setValue(const QDate& data) { setSelectedDate(data); }
+    std::function<void(const QDate&)> DateClick;
+    // What the user's click on a day does: the day becomes the chosen date, then DateClick.
+    void clicarData(const QDate& data);
 };
 
 // A menu item of the screen's menu bar; an item with items under it opens its submenu.

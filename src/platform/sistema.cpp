@@ -79,6 +79,19 @@ QString caminho(const QString& subcaminho)
     return QDir::toNativeSeparators(pastaInstalacao() + '/' + s.mid(i));
 }
 
+std::optional<QString> arquivoNaPasta(const QString& pasta, const QString& nome)
+{
+    QString n = nome;
+    n.replace('\\', '/');
+    if (pasta.trimmed().isEmpty() || n.trimmed().isEmpty() || n.startsWith('/') || n.contains(':') ||
+        QDir::isAbsolutePath(n))
+        return std::nullopt;
+    const QString base = QDir::cleanPath(pasta);
+    const QString alvo = QDir::cleanPath(base + '/' + n);
+    if (!alvo.startsWith(base + '/') || alvo.size() <= base.size() + 1) return std::nullopt;
+    return QDir::toNativeSeparators(alvo);
+}
+
 QVariant lerConfiguracao(const QString& secao, const QString& chave, const QVariant& padrao)
 {
     QSettings s("MERIDANO", "TALVEXO18");

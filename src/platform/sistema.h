@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace plataforma::sistema {
 
@@ -29,6 +30,11 @@ void definirNomeComputador(const QString& nome);  // empty: back to the real one
 // or "/" using the native separator.
 QString pastaInstalacao();
 QString caminho(const QString& subcaminho);
+
+// The file NOME below the folder PASTA, for a name that comes from outside the program (typed,
+// or stored by another program): its path, or nothing when the name is empty or would lead out
+// of the folder (no folder, an absolute path, a drive, ".." past the folder). "\" and "/" both separate.
+std::optional<QString> arquivoNaPasta(const QString& pasta, const QString& nome);
 
 // The per-user settings store, under the program's title.
 QVariant lerConfiguracao(const QString& secao, const QString& chave, const QVariant& padrao = {});

@@ -7,6 +7,8 @@
 
 #include "bancada_status.h"
 #include "bancada_verificacoes.h"
+#include "faixa_status.h"
+#include "legendado.h"
 
 #include "core/ABERTURA.h"
 #include "core/consultas.h"
@@ -17,11 +19,9 @@
 #include "platform/sistema.h"
 #include "services/combos.h"
 #include "services/portoes.h"
-#include "services/status_fluxo.h"
 
 #include <QHBoxLayout>
 
-#include <type_traits>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -37,27 +37,7 @@ namespace {
 
 
 constexpr long long COR_FACE_BOTAO = 0x8000000F;
-constexpr long long COR_VERMELHO = 0xFF;
-constexpr long long COR_VERDE = 0xC000;
-constexpr long long COR_LARANJA = 33023;
 constexpr long long COR_VERDE_CLARO = 0xC0FFC0;
-
-// The stage labels of the strip, in the order of the stages.
-const char* const ESTAGIOS[18] = {
-    "LBLMS_RECBTO",        "LBLMS_RMR",       "LBLMS_CTRLP_RMR",           "LBLMS_CTRLP_INSP",
-    "LBLMS_TECNICO",       "LBLMS_STEC",      "LBLMS_CTRLQ",               "LBLMS_CTRLP_RME",
-    "LBLMS_RME",           "LBLMS_EMBALAGEM_RME", "LBLMS_EMBALAGEM_EMBALAR", "LBLMS_EMBALAGEM_ENVIARRME",
-    "LBLMS_EXPEDICAO",     "LBLMS_NF_EMISSAO", "LBLMS_NF_REGISTRO",        "LBLMS_NF_LIBERAR",
-    "LBLMS_CTRLSAIDA_COL_ENTREGA", "LBLMS_NF_CTRLSAIDA",
-};
-
-// A control created with its caption (a frame's title).
-template <class T> T* legendado(T* controle, const char* legenda)
-{
-    if constexpr (std::is_base_of_v<QGroupBox, T>) controle->setTitle(QString::fromUtf8(legenda));
-    else controle->setText(QString::fromUtf8(legenda));
-    return controle;
-}
 
 bool entre(const QString& texto, const char* de, const char* ate)
 {
@@ -123,7 +103,7 @@ void KORVANTE_FRMTECNICO::criarControles()
     // --- stage strip
     FRAMOSTRA = legendado(criar<Moldura>("FRAMOSTRA", 120, 120, 11760, 1320), "STATUS DO PROCESSO");
     for (int i = 0; i < 18; ++i) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(ESTAGIOS[i]), 120 + i * 640, 300, 600, 240, FRAMOSTRA);
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(ESTAGIOS_FLUXO[i]), 120 + i * 640, 300, 600, 240, FRAMOSTRA);
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }
@@ -705,16 +685,7 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
 void KORVANTE_FRMTECNICO::MOSTRAR_STATUS()
 {
     trap("K-0088-00034", "MOSTRAR_STATUS", [this] {
-        const QString t = services::DESCREVER_STATUS_FLUXO(numero(LBLSPS).value_or(0));
-        for (int n = 0; n < 18 && n < t.size(); ++n) {
-            const QChar letra = t[n];
-            if (letra == QLatin1Char('E')) LBLMS[n]->setBackColor(COR_VERMELHO);
-            else if (letra == QLatin1Char('A')) LBLMS[n]->setBackColor(COR_VERDE);
-            else if (letra == QLatin1Char('L')) LBLMS[n]->setBackColor(COR_LARANJA);
-        }
-        LBLSTATUSPARADO->setText(t.mid(18, 40));
-        LBLSTATUSMERIDANO->setFontSize(LBLSTATUSMERIDANO->text().size() < 55 ? 10 : 8);
-        if (LBLSTATUSPARADO->text().size() > 20) LBLSTATUSPARADO->setFontSize(8);
+        PINTAR_FAIXA_STATUS(LBLMS, *LBLSTATUSPARADO, *LBLSTATUSMERIDANO, numero(LBLSPS).value_or(0));
     });
 }
 

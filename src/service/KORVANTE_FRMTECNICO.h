@@ -13,6 +13,7 @@
 // the work records (…_registros.cpp) and the parts writers and grids (…_pecas.cpp).
 
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "busca_os.h"
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
 
@@ -385,6 +386,8 @@ private:
     QString acao() const { return LBLPROCESSO->text(); }
     // The search after Enter or a click on the work list (TXTNUMERO holds the number).
     void pesquisar();
+    // The key kind of the search (LBLCTRL).
+    ModoNumero modoNumero() const;
     void prepararFinalizacao();
 
     // Runs a step's writers as a guarded step of the loaded order (its position must still stand at

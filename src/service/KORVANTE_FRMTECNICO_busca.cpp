@@ -4,6 +4,7 @@
 #include "KORVANTE_FRMTECNICO.h"
 
 #include "bancada_fluxo.h"
+#include "busca_os.h"
 
 #include "core/sessao.h"
 #include "platform/globais.h"
@@ -76,32 +77,23 @@ void KORVANTE_FRMTECNICO::OPTORDEMPRODUCAO_Click()
 void KORVANTE_FRMTECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("K-0088-00520", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
-        const bool serie = OPTSERIE->Value();
-        if (KeyAscii == 13) {
-            pesquisar();
-        } else if (KeyAscii == 8) {
-            CONTADOR_P = 0;
-        } else if (KeyAscii == ',' || KeyAscii == '.') {
-            KeyAscii = 0;
-        } else if (KeyAscii >= '0' && KeyAscii <= '9') {
-        } else if (KeyAscii == 'P') {
-            // one "P" in front of an internal control number; a serial may hold any number of them
-            ++CONTADOR_P;
-            if (!serie && !(OPTCTRLI->Value() && CONTADOR_P == 1)) KeyAscii = 0;
-        } else if (!serie) {
-            KeyAscii = 0;
-        }
+        if (FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, modoNumero())) pesquisar();
     });
+}
+
+ModoNumero KORVANTE_FRMTECNICO::modoNumero() const
+{
+    const QString ctrl = LBLCTRL->text();
+    if (ctrl == QLatin1String("OS")) return ModoNumero::OS;
+    if (ctrl == QLatin1String("CTRLI")) return ModoNumero::CTRLI;
+    if (ctrl == QLatin1String("SERIE")) return ModoNumero::SERIE;
+    return ModoNumero::OUTRO;
 }
 
 void KORVANTE_FRMTECNICO::pesquisar()
 {
     if (TXTNUMERO->text().isEmpty()) {
-        const QString ctrl = LBLCTRL->text();
-        if (ctrl == QLatin1String("OS")) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
-        else if (ctrl == QLatin1String("CTRLI")) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
-        else if (ctrl == QLatin1String("SERIE"))
-            mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
+        AVISAR_NUMERO_AUSENTE(modoNumero());
         return;
     }
     LBLPSE->setText(QStringLiteral("175"));

@@ -107,12 +107,6 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
         return d;
     };
     {
-        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMDOCTECNICO", "DOCTECNICO");
-        d.defineFormAtual = true;
-        d.codigoFormulario = QStringLiteral("81");
-        core::REGISTRAR_TELA_PENDENTE(d);
-    }
-    {
         core::DescricaoTelaPendente d = pendente("KORVANTE_FRMLAUDO_TECNICO", "LAUDO TÉCNICO");
         d.codigoFormulario = QStringLiteral("274");
         core::REGISTRAR_TELA_PENDENTE(d);
@@ -130,6 +124,8 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
         d.defineFormAtual = true;
         d.ociosoAoCarregar = QStringLiteral("NAO");
         d.codigoFormulario = QStringLiteral("23");
+        // the number of the order it shows, which the goods-in ticket reads
+        d.rotulos = {QStringLiteral("LBLOS")};
         core::REGISTRAR_TELA_PENDENTE(d);
     }
     if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO")))

@@ -8,6 +8,9 @@
 #include "side/KORVANTE_FRMSERVICO_INTERNO.h"
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "DEREC_FRMFICHA_ENTRADA.h"
+#include "KORVANTE_FRMCADASTRO_DEFEITO.h"
+#include "KORVANTE_FRMDOCTECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
@@ -28,6 +31,9 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTPECA"), [] { return new KORVANTE_FRMSTPECA; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [] { return new KORVANTE_FRMACESSO_ESTOQUE; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [] { return new KORVANTE_FRMACESSO_DESCARTE; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCADASTRO_DEFEITO"), [] { return new KORVANTE_FRMCADASTRO_DEFEITO; });
+    Registro::registrarFabrica(QStringLiteral("DEREC_FRMFICHA_ENTRADA"), [] { return new DEREC_FRMFICHA_ENTRADA; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMDOCTECNICO"), [] { return new KORVANTE_FRMDOCTECNICO; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
 }
 

@@ -80,4 +80,11 @@ bool VERIFICAR_EXCLUSAO_PARTN(long long cPARTN)
                            "O PRODUTO PARA DEPOIS EXCLUIR A CATEGORIA"}});
 }
 
+bool VERIFICAR_EXCLUSAO_DEFEITO(long long CDEF)
+{
+    return livre(CDEF, {{"os_fichaentrada", "CDEF",
+                         "EXISTE NO SISTEMA FICHAS DE ENTRADA ATIVAS CADASTRADAS COM ESTE DEFEITO ,POR FAVOR ALTERE "
+                         "PRIMEIRO A FICHA DE ENTRADA PARA DEPOIS EXCLUIR O DEFEITO"}});
+}
+
 }  // namespace services

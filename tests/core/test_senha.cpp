@@ -412,6 +412,21 @@ TEST_F(Senha, TheLaunchersExitUnloadsItAndSaysWhatIsMissing)
     EXPECT_TRUE(Registro::carregada<core::ABERTURA>());
 }
 
+TEST_F(Senha, TheLaunchersDocumentationButtonHidesItAndShowsTheLibrary)
+{
+    entrar();
+    clicar(tela<core::ABERTURA>(), "BTFORMULARIOS");
+    Form& lancador = *Registro::porNome(LANCADOR);
+    EXPECT_EQ(lancador.legenda("BTDOCTEC"), "Doc. Tecnica");
+    bool escondido = false;
+    telas.aoAbrir("KORVANTE_FRMDOCTECNICO", [&](Form&) { escondido = lancador.isHidden(); });
+    clicar(lancador, "BTDOCTEC");
+    EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMDOCTECNICO");
+    EXPECT_TRUE(telas.aberturas().back().modal);
+    EXPECT_TRUE(escondido) << "the launcher hides itself first";
+    EXPECT_TRUE(Registro::carregada(&lancador)) << "hidden, not unloaded";
+}
+
 TEST_F(Senha, ASaveThatFailsHalfwayWritesNeitherRow)
 {
     Form& t = telaSenha();

@@ -1,6 +1,7 @@
 #include "oficina.h"
 
 #include "oficina_acesso.h"
+#include "oficina_ficha.h"
 #include "oficina_produtos.h"
 #include "suporte.h"
 
@@ -135,6 +136,7 @@ void carregar()
     core::DEFINIR_SESSAO(sessao);
     carregarBancada();
     carregarAcesso();
+    carregarFicha();
 }
 
 void textosDeStatus()

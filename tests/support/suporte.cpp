@@ -533,6 +533,16 @@ void clicarGrade(Form& tela, const QString& nome, int linha, int coluna)
     ui::relancarPendente();
 }
 
+void clicarData(Form& tela, const QString& nome, const QDate& data)
+{
+    auto* calendario = tela.controleComo<ui::Calendario>(nome);
+    alcancar(tela, nome, "click a day of");
+    tela.moverFoco(calendario);
+    ui::relancarPendente();
+    calendario->clicarData(data);
+    ui::relancarPendente();
+}
+
 void duploCliqueGrade(Form& tela, const QString& nome, int linha, int coluna)
 {
     auto* grade = tela.controleComo<ui::Grade>(nome);

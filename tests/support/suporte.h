@@ -166,6 +166,8 @@ void clicarGrade(Form& tela, const QString& grade, int linha, int coluna);
 // A double click on a cell of a grid: the click, then DblClick.
 void duploCliqueGrade(Form& tela, const QString& grade, int linha, int coluna);
 void sairDoCampo(Form& tela);
+// A click on a day of a month calendar (the day becomes its date; DateClick runs).
+void clicarData(Form& tela, const QString& calendario, const QDate& data);
 // The user chooses a tab of a tab control (a hidden or disabled tab fails the test).
 void escolherAba(Form& tela, const QString& abas, int aba);
 // A mouse button released over the window's own background, off every control (1 left, 2 right).

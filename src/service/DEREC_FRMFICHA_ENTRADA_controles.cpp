@@ -1,0 +1,319 @@
+// The goods-in ticket's controls: the process frame with the search, the stage strip, the
+// workflow grid, the tabs of the order, the ticket (defect, serials and checklist, customer's
+// labels, observation, information, scheduling) and the photo, and the buttons.
+
+#include "DEREC_FRMFICHA_ENTRADA.h"
+
+#include "faixa_status.h"
+#include "legendado.h"
+
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+// The groups of the strip's stages: caption and how many stages it spans.
+const std::pair<const char*, int> GRUPOS_ESTAGIOS[] = {
+    {"RECBTO", 1}, {"RMR", 1},       {"CTRLP", 2},       {"TÉCNICO", 1},     {"S.TÉC", 1}, {"CTRLQ", 1},
+    {"CTRLP", 1},  {"RME", 1},       {"EMBALAGEM", 3},   {"EXPEDIÇÃO", 1},   {"NOTA FISCAL", 3}, {"CTRLSAIDA", 2},
+};
+
+}  // namespace
+
+DEREC_FRMFICHA_ENTRADA::DEREC_FRMFICHA_ENTRADA() : TelaDeProcessos(QStringLiteral("DEREC_FRMFICHA_ENTRADA"))
+{
+    setWindowTitle(QStringLiteral("FICHA DE ENTRADA - ORDEM DE SERVIÇO"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+}
+
+void DEREC_FRMFICHA_ENTRADA::criarControles()
+{
+    // --- the process frame, with the search
+    criarQuadroProcessos("FRAOPCAO", "FICHA DE ENTRADA", 120, 60,
+                         {"LBLCODCLASSPROD", "LBLIBM", "LBLCMZ", "LBLCCSP", "LBLCS", "LBLcSetor", "LBLSPROD", "LBLSITOS",
+                          "LBLSPS", "LBLCTRL", "LBLFORMULARIO"});
+    FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(1860));
+    for (auto [membro, nome] :
+         {std::pair{&LBLCODCLASSPROD, "LBLCODCLASSPROD"}, {&LBLIBM, "LBLIBM"}, {&LBLCMZ, "LBLCMZ"}, {&LBLCCSP, "LBLCCSP"},
+          {&LBLCS, "LBLCS"}, {&LBLcSetor, "LBLcSetor"}, {&LBLSPROD, "LBLSPROD"}, {&LBLSITOS, "LBLSITOS"},
+          {&LBLSPS, "LBLSPS"}, {&LBLCTRL, "LBLCTRL"}, {&LBLFORMULARIO, "LBLFORMULARIO"}})
+        *membro = controleComo<Rotulo>(QString::fromLatin1(nome));
+    legendado(criar<Rotulo>("LBLMOPSELECIONADA", 5040, 300, 2400, 285, FRAOPCAO), "OPÇÃO SELECIONADA -.:");
+    LBLOPSELECIONADA = criar<Rotulo>("LBLOPSELECIONADA", 7440, 300, 4200, 285, FRAOPCAO);
+    LBLOPSELECIONADA->setFontBold(true);
+    FRACONTROLE = criar<Moldura>("FRACONTROLE", 120, 1020, 11520, 780, FRAOPCAO);
+    OPTCTRLI = legendado(criar<Opcao>("OPTCTRLI", 120, 300, 1800, 300, FRACONTROLE), "CTRL INTERNO");
+    OPTSERIE = legendado(criar<Opcao>("OPTSERIE", 1980, 300, 1500, 300, FRACONTROLE), "NR.SERIE");
+    OPTOS = legendado(criar<Opcao>("OPTOS", 3540, 300, 900, 300, FRACONTROLE), "OS");
+    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 4560, 300, 2400, 330, FRACONTROLE);
+    LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
+    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 7080, 285, 3600, 360, FRACONTROLE);
+
+    criarFaixa();
+
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5160);
+    GRIDDADOS->hide();
+
+    // --- the tabs
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2880, 11760, 4980);
+    QWidget* ordem = TABGERAL->acrescentarAba(QStringLiteral("Ordem Serviço"));
+    QWidget* ficha = TABGERAL->acrescentarAba(QStringLiteral(" Ficha de Entrada"));
+    QWidget* foto = TABGERAL->acrescentarAba(QStringLiteral("Foto"));
+    criarAbaOrdem(ordem);
+    criarAbaFicha(ficha);
+    FRAFOTO = legendado(criar<Moldura>("FRAFOTO", 60, 60, 11580, 4440, foto), "FOTO DO PRODUTO");
+    PCTPRODUTO = criar<Figura>("PCTPRODUTO", 120, 300, 5600, 4000, FRAFOTO);
+    PCTPRODUTOA = criar<Figura>("PCTPRODUTOA", 5860, 300, 5600, 4000, FRAFOTO);
+
+    // --- buttons
+    const auto botoes = criarBotoes({{"BTAJUDA", "AJUDA"},
+                                     {"BtSair", "&Sair"},
+                                     {"BtAlterar", "&Alterar"},
+                                     {"BtSalvar", "&Salvar"},
+                                     {"BTCANCELAR", "Cancelar"}},
+                                    120, 7920);
+    for (auto [membro, i] : {std::pair{&BTAJUDA, 0}, {&BtSair, 1}, {&BtAlterar, 2}, {&BtSalvar, 3}, {&BTCANCELAR, 4}})
+        *membro = botoes[static_cast<size_t>(i)];
+
+    // --- events
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    MSKBOD->KeyPress = [this](int& k) { MSKBOD_KeyPress(k); };
+    MSKLCD->KeyPress = [this](int& k) { MSKLCD_KeyPress(k); };
+    TXT52S->KeyPress = [this](int& k) { TXT52S_KeyPress(k); };
+    TXT52S->LostFocus = [this] { TXT52S_LostFocus(); };
+    BTDEF->Click = [this] { BTDEF_Click(); };
+    BTDEF1->Click = [this] { BTDEF1_Click(); };
+    BTMOSTRAR52S->Click = [this] { BTMOSTRAR52S_Click(); };
+    BTAGENDADO->Click = [this] { BTAGENDADO_Click(); };
+    CALEND->DateClick = [this](const QDate& d) { CALEND_DateClick(d); };
+    CMBDEFEITO->Click = [this] { CMBDEFEITO_Click(); };
+    CMBTIPOSERV->Click = [this] { CMBTIPOSERV_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BtSair->Click = [this] { BtSair_Click(); };
+    BtAlterar->Click = [this] { BtAlterar_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+}
+
+void DEREC_FRMFICHA_ENTRADA::criarFaixa()
+{
+    FRAMOSTRA = criar<Moldura>("FRAMOSTRA", 120, 1920, 11760, 900);
+    int estagio = 0, grupo = 0;
+    for (const auto& [legenda, quantos] : GRUPOS_ESTAGIOS) {
+        auto* g = criar<Rotulo>(QStringLiteral("LBLMGRUPO%1").arg(grupo++), 120 + estagio * 640, 120, quantos * 640 - 40,
+                                200, FRAMOSTRA);
+        g->setText(QString::fromUtf8(legenda));
+        g->setAlignment(Qt::AlignCenter);
+        g->setFontSize(6);
+        estagio += quantos;
+    }
+    for (int i = 0; i < 18; ++i) {
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(ESTAGIOS_FLUXO[i]), 120 + i * 640, 340, 600, 200, FRAMOSTRA);
+        r->setFrameShape(QFrame::Box);
+        LBLMS.push_back(r);
+    }
+    legendado(criar<Rotulo>("LBLMSPS", 120, 600, 480, 240, FRAMOSTRA), "SPS");
+    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 660, 580, 6000, 280, FRAMOSTRA);
+    LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 6780, 580, 4860, 280, FRAMOSTRA);
+    for (Rotulo* r : {LBLSTATUSMERIDANO, LBLSTATUSPARADO}) {
+        r->setFontSize(9.75);
+        r->setFontBold(true);
+    }
+}
+
+void DEREC_FRMFICHA_ENTRADA::criarAbaOrdem(QWidget* pagina)
+{
+    FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11580, 4440, pagina), "DADOS DA OS");
+    FRAPRODUTOSERV = criar<Moldura>("FRAPRODUTOSERV", 60, 240, 11460, 4140, FRAORDEMSERVICO);
+    // caption and value, left to right, four to a line
+    int coluna = 0, linha = 0;
+    auto campo = [&](Rotulo** membro, const char* nome, const char* legenda) {
+        const int esquerda = 120 + coluna * 2830, topo = 120 + linha * 500;
+        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 2780, 220,
+                      FRAPRODUTOSERV)
+            ->setText(QString::fromUtf8(legenda));
+        *membro = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 220, 2780, 260, FRAPRODUTOSERV);
+        (*membro)->setFrameShape(QFrame::Panel);
+        if (++coluna == 4) coluna = 0, ++linha;
+    };
+    campo(&LBLOS, "LBLOS", "ORDEM DE SERVIÇO");
+    campo(&LBLRMR, "LBLRMR", "RMR");
+    campo(&LBLNR_NFE, "LBLNR_NFE", "NOTA FISCAL");
+    campo(&LBLDT_NFE, "LBLDT_NFE", "DATA NOTA FISCAL");
+    campo(&LBLDIAS, "LBLDIAS", "DIAS");
+    campo(&LBLDATAENTRADA, "LBLDATAENTRADA", "DATA ENTRADA");
+    campo(&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA ENTRADA");
+    campo(&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR");
+    campo(&LBLCODPROD, "LBLCODPROD", "CODPROD");
+    campo(&LBLcPROD, "LBLcPROD", "CODIGO");
+    campo(&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO");
+    campo(&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "EQUIPAMENTO");
+    campo(&LBLPN_CLIENTE, "LBLPN_CLIENTE", "PN CLIENTE");
+    campo(&LBLPARTN, "LBLPARTN", "PARTNUMBER");
+    campo(&LBLSETOR, "LBLSETOR", "SETOR");
+    campo(&LBLCTRLINTERNO, "LBLCTRLINTERNO", "CTRL INTERNO");
+    campo(&LBLSERIE, "LBLSERIE", "SERIE");
+    campo(&LBLSERIAL_CLIENTE, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE");
+    campo(&LBLNOMECCSP, "LBLNOMECCSP", "CONTA SERVIÇO");
+    campo(&LBLCONTASERVICO, "LBLCONTASERVICO", "SERVIÇO");
+    campo(&LBLDM, "LBLDM", "DM");
+    campo(&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM");
+    campo(&LBLTIPO_RS, "LBLTIPO_RS", "TIPO");
+    campo(&LBLCRS, "LBLCRS", "CODIGO CLIENTE");
+    campo(&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL");
+    campo(&LBLCOBRA, "LBLCOBRA", "COBRA");
+    campo(&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "SITUAÇÃO DO PRODUTO");
+    campo(&LBLSTATUSOS, "LBLSTATUSOS", "SITUAÇÃO DA OS");
+    campo(&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA DE ENTRADA");
+    LBLSITITEM->setAutoFillBackground(true);
+}
+
+void DEREC_FRMFICHA_ENTRADA::criarAbaFicha(QWidget* pagina)
+{
+    TABOS = criar<Abas>("TABOS", 60, 60, 11580, 4440, pagina);
+    QWidget* defeito = TABOS->acrescentarAba(QStringLiteral("Defeito Informado"));
+    QWidget* produto = TABOS->acrescentarAba(QStringLiteral(" Ficha do Produto"));
+    QWidget* etiqueta = TABOS->acrescentarAba(QStringLiteral(" Etiqueta Cliente"));
+    QWidget* observacao = TABOS->acrescentarAba(QStringLiteral("Observação"));
+    QWidget* informacao = TABOS->acrescentarAba(QStringLiteral("Informação"));
+    QWidget* agendamento = TABOS->acrescentarAba(QStringLiteral("Agendamento"));
+
+    // the defect chosen from the register, and the defect as the customer stated it
+    FRADEFEITO = legendado(criar<Moldura>("FRADEFEITO", 60, 60, 11400, 1200, defeito), "DEFEITO");
+    CMBDEFEITO = criar<Combo>("CMBDEFEITO", 120, 360, 6000, 330, FRADEFEITO);
+    CMBDEFEITO->setEditable(false);
+    LBLCODIGODEFEITO = criar<Rotulo>("LBLCODIGODEFEITO", 6240, 380, 1200, 285, FRADEFEITO);
+    BTDEF1 = legendado(criar<Botao>("BTDEF1", 7560, 300, 1800, 420, FRADEFEITO), "MENCIONADO");
+    FRADEFEITOMENCIONADO =
+        legendado(criar<Moldura>("FRADEFEITOMENCIONADO", 60, 1380, 11400, 1500, defeito), "DEFEITO MENCIONADO");
+    TXTDEFEITOMENCIONADO = criar<CaixaTexto>("TXTDEFEITOMENCIONADO", 120, 360, 11100, 360, FRADEFEITOMENCIONADO);
+    OPTINTERMITENTE = legendado(criar<Opcao>("OPTINTERMITENTE", 120, 840, 2400, 300, FRADEFEITOMENCIONADO), "INTERMITENTE");
+    OPTFIXO = legendado(criar<Opcao>("OPTFIXO", 2640, 840, 2400, 300, FRADEFEITOMENCIONADO), "FIXO (SOLIDO)");
+    BTDEF = legendado(criar<Botao>("BTDEF", 7560, 780, 1800, 420, FRADEFEITOMENCIONADO), "DEFEITO");
+
+    // the serials and the accessory checklist
+    FRAFICHAENTRADA = legendado(criar<Moldura>("FRAFICHAENTRADA", 60, 60, 11400, 3960, produto), "FICHA DO PRODUTO");
+    legendado(criar<Rotulo>("LBLMNOVASERIE", 120, 240, 3000, 240, FRAFICHAENTRADA), "NOVA SERIE");
+    TXTSERIE = criar<CaixaTexto>("TXTSERIE", 120, 480, 3000, 360, FRAFICHAENTRADA);
+    legendado(criar<Rotulo>("LBLMNOVOSERIAL", 3240, 240, 3000, 240, FRAFICHAENTRADA), "NOVO SERIAL CLIENTE");
+    TXTSERIAL_CLIENTE = criar<CaixaTexto>("TXTSERIAL_CLIENTE", 3240, 480, 3000, 360, FRAFICHAENTRADA);
+    FRAENTRADA = criar<Moldura>("FRAENTRADA", 120, 960, 11160, 2880, FRAFICHAENTRADA);
+    FRAENTRADA->hide();
+    LBLMENTRADA = criar<Rotulo>("LBLMENTRADA", 120, 120, 6000, 285, FRAENTRADA);
+    LBLMENTRADA->setFontBold(true);
+    for (int i = 0; i < ficha::LINHAS_CHECKLIST; ++i) {
+        const int esquerda = 120 + (i / 4) * 5520, topo = 540 + (i % 4) * 540;
+        LBLME[static_cast<size_t>(i)] = criar<Rotulo>(QStringLiteral("LBLME%1").arg(i + 1), esquerda, topo + 30, 2400,
+                                                      285, FRAENTRADA);
+        Combo* c = criar<Combo>(QStringLiteral("CMBE%1").arg(i + 1), esquerda + 2520, topo, 1500, 330, FRAENTRADA);
+        c->setEditable(false);
+        CMBE[static_cast<size_t>(i)] = c;
+    }
+
+    criarEtiquetaCliente(etiqueta);
+
+    FRAOBSERVACAO_ENTRADA = legendado(criar<Moldura>("FRAOBSERVACAO_ENTRADA", 60, 60, 11400, 1200, observacao),
+                                      "OBSERVAÇÕES DE ENTRADA-maximo de 255 caracters");
+    TXTOBSERVENTRADA = criar<CaixaTexto>("TXTOBSERVENTRADA", 120, 360, 11100, 360, FRAOBSERVACAO_ENTRADA);
+    TXTOBSERVENTRADA->setMaxLength(255);
+
+    FRAINFORMACAO = legendado(criar<Moldura>("FRAINFORMACAO", 60, 60, 11400, 1200, informacao), "INFORMAÇÃO");
+    legendado(criar<Rotulo>("LBLMINFORMACAO", 120, 360, 11100, 600, FRAINFORMACAO),
+              "A FICHA DE ENTRADA REGISTRA O QUE CHEGOU COM A UNIDADE: SERIE, DEFEITO INFORMADO PELO CLIENTE, "
+              "ACESSORIOS, ETIQUETAS DO CLIENTE E O AGENDAMENTO DO SERVIÇO.")
+        ->setWordWrap(true);
+
+    FRAAGENDAMENTO = legendado(criar<Moldura>("FRAAGENDAMENTO", 60, 60, 11400, 3960, agendamento), "AGENDAMENTO");
+    FRADETALHESERV = legendado(criar<Moldura>("FRADETALHESERV", 120, 240, 11160, 3600, FRAAGENDAMENTO),
+                               "DETALHES DO SERVIÇO");
+    legendado(criar<Rotulo>("LBLMTIPOSERV", 120, 300, 2400, 240, FRADETALHESERV), "TIPO DE SERVIÇO");
+    CMBTIPOSERV = criar<Combo>("CMBTIPOSERV", 120, 540, 2400, 330, FRADETALHESERV);
+    CMBTIPOSERV->setEditable(false);
+    BTAGENDADO = legendado(criar<Botao>("BTAGENDADO", 2640, 500, 1500, 420, FRADETALHESERV), "AGENDAR");
+    BTAGENDADO->hide();
+    legendado(criar<Rotulo>("LBLMDATAENTREGA", 120, 1020, 2400, 240, FRADETALHESERV), "DATA DO SERVIÇO");
+    MSKDATAENTREGA = criar<MascaraEdicao>("MSKDATAENTREGA", 120, 1260, 1500, 330, FRADETALHESERV);
+    MSKDATAENTREGA->setMaskValue(QStringLiteral("##/##/####"));
+    CALEND = criar<Calendario>("CALEND", 5400, 240, 5600, 3240, FRADETALHESERV);
+    CALEND->hide();
+}
+
+void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
+{
+    FRAITAUTEC = legendado(criar<Moldura>("FRAITAUTEC", 60, 60, 3540, 1440, pagina), "ITAUTEC");
+    legendado(criar<Rotulo>("LBLMFILIALITAUTEC", 120, 240, 3200, 220, FRAITAUTEC), "FILIAL");
+    TXTFILIALITAUTEC = criar<CaixaTexto>("TXTFILIALITAUTEC", 120, 460, 3240, 330, FRAITAUTEC);
+    legendado(criar<Rotulo>("LBLMCLIITAUTEC", 120, 820, 3200, 220, FRAITAUTEC), "CLIENTE");
+    TXTCLIITAUTEC = criar<CaixaTexto>("TXTCLIITAUTEC", 120, 1040, 3240, 330, FRAITAUTEC);
+    FRAPROCOMP = legendado(criar<Moldura>("FRAPROCOMP", 60, 1560, 3540, 720, pagina), "DIEBOLD");
+    legendado(criar<Rotulo>("LBLMPROCOMP", 120, 300, 3240, 285, FRAPROCOMP), "UNIDADE DE PARTNUMBER DIEBOLD");
+    FRAETIQUETAIBMIN = legendado(criar<Moldura>("FRAETIQUETAIBMIN", 60, 2400, 3540, 720, pagina), "ETIQUETA AMARELA IBM");
+    legendado(criar<Rotulo>("LBLMCDI_BOA", 120, 300, 600, 285, FRAETIQUETAIBMIN), "BOA");
+    LBLCDI_BOA = criar<Rotulo>("LBLCDI_BOA", 780, 300, 400, 285, FRAETIQUETAIBMIN);
+    legendado(criar<Rotulo>("LBLMCDI_RUIM", 1320, 300, 600, 285, FRAETIQUETAIBMIN), "RUIM");
+    LBLCDI_RUIM = criar<Rotulo>("LBLCDI_RUIM", 1980, 300, 400, 285, FRAETIQUETAIBMIN);
+    FRAETIQUETAIBMIN->hide();
+
+    FRAIBM = criar<Moldura>("FRAIBM", 3660, 60, 7800, 3960, pagina);
+    FRABATERY = legendado(criar<Moldura>("FRABATERY", 60, 120, 3000, 1260, FRAIBM), "ETIQUETA DE BATERIA");
+    legendado(criar<Rotulo>("LBLMBOD", 120, 300, 1300, 240, FRABATERY), "Born-on");
+    MSKBOD = criar<MascaraEdicao>("MSKBOD", 120, 560, 1300, 330, FRABATERY);
+    legendado(criar<Rotulo>("LBLMLCD", 1560, 300, 1300, 240, FRABATERY), "Last Charge");
+    MSKLCD = criar<MascaraEdicao>("MSKLCD", 1560, 560, 1300, 330, FRABATERY);
+    for (MascaraEdicao* m : {MSKBOD, MSKLCD}) m->setMaskValue(QStringLiteral("####/##"));
+
+    FRAIBM52S = legendado(criar<Moldura>("FRAIBM52S", 3120, 120, 4620, 2040, FRAIBM),
+                          "ENTRADA DE PRODUTOS IBM -         FAÇA A LEITURA DA ETIQUETA IBM52S");
+    TXT52S = criar<CaixaTexto>("TXT52S", 120, 300, 3000, 360, FRAIBM52S);
+    TXT52S->setToolTip(QStringLiteral("Faca a leitura da etiqueta - IBM 52S"));
+    LBLPNIBM = criar<Rotulo>("LBLPNIBM", 3240, 330, 1260, 285, FRAIBM52S);
+    LBLPNIBM->setFrameShape(QFrame::Panel);
+    OPTOK = legendado(criar<Opcao>("OPTOK", 120, 780, 2160, 300, FRAIBM52S), "ETIQUETA OK");
+    OPTAUSENTE = legendado(criar<Opcao>("OPTAUSENTE", 2340, 780, 2160, 300, FRAIBM52S), "ETIQUETA AUSENTE");
+    OPTOUTROFOR = legendado(criar<Opcao>("OPTOUTROFOR", 120, 1140, 4380, 300, FRAIBM52S),
+                            "ETIQUETA 52S DE OUTRO FORNECEDOR");
+    OPTPNNF52S = legendado(criar<Opcao>("OPTPNNF52S", 120, 1500, 4380, 300, FRAIBM52S),
+                           "PARTNUMBER IBM52S # NOTA FISCAL");
+    OPTOK->setValue(true);
+
+    FRACTRLDEVIBM = legendado(criar<Moldura>("FRACTRLDEVIBM", 60, 2220, 7680, 1680, FRAIBM),
+                              "IBM-controle de Devolução de Peças");
+    struct Caixa {
+        CaixaTexto** membro;
+        const char* nome;
+        const char* legenda;
+        int esquerda, largura, limite;
+    };
+    const Caixa caixas[] = {{&TXTREF, "TXTREF", "REF.", 120, 1500, 20},
+                            {&TXTFIL, "TXTFIL", "FIL/PC", 1740, 1500, 20},
+                            {&TXTMATRICULAIBM, "TXTMATRICULAIBM", "Matricula", 3360, 1500, 20},
+                            {&TXTDEFEITOIBM, "TXTDEFEITOIBM", "Descrição/codigo do defeito", 4980, 2580, 255}};
+    for (const Caixa& c : caixas) {
+        legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(c.nome).mid(3), c.esquerda, 240, c.largura,
+                                220, FRACTRLDEVIBM),
+                  c.legenda);
+        *c.membro = criar<CaixaTexto>(QString::fromLatin1(c.nome), c.esquerda, 460, c.largura, 330, FRACTRLDEVIBM);
+        (*c.membro)->setMaxLength(c.limite);
+    }
+    OPTBOA = legendado(criar<Opcao>("OPTBOA", 120, 900, 1000, 300, FRACTRLDEVIBM), "Boa");
+    OPTRUIM = legendado(criar<Opcao>("OPTRUIM", 1200, 900, 1000, 300, FRACTRLDEVIBM), "Ruim");
+    OPTRUIM->setValue(true);
+    CHKRECEBIDA = legendado(criar<Marcador>("CHKRECEBIDA", 2400, 900, 3300, 300, FRACTRLDEVIBM),
+                            "Recebida do estoque com defeito");
+    CHKDIVERGENTE = legendado(criar<Marcador>("CHKDIVERGENTE", 5820, 900, 1800, 300, FRACTRLDEVIBM), "Divergente");
+    CHKSOLIDO = legendado(criar<Marcador>("CHKSOLIDO", 2400, 1260, 1600, 300, FRACTRLDEVIBM), "Solido");
+    CHKINTERMITENTE = legendado(criar<Marcador>("CHKINTERMITENTE", 4080, 1260, 1800, 300, FRACTRLDEVIBM), "Intermitente");
+    BTMOSTRAR52S = legendado(criar<Botao>("BTMOSTRAR52S", 120, 1440, 2900, 420, FRAIBM), "ETIQUETA IBM 52S");
+    BTMOSTRAR52S->hide();
+}
+
+}  // namespace service

@@ -1,0 +1,37 @@
+#include "busca_os.h"
+
+#include "platform/mensagem.h"
+
+namespace service {
+
+bool FILTRAR_TECLA_NUMERO(int& KeyAscii, int& CONTADOR_P, ModoNumero modo)
+{
+    const bool serie = modo == ModoNumero::SERIE;
+    if (KeyAscii == 13) return true;
+    if (KeyAscii == 8) {
+        CONTADOR_P = 0;
+    } else if (KeyAscii == ',' || KeyAscii == '.') {
+        KeyAscii = 0;
+    } else if (KeyAscii >= '0' && KeyAscii <= '9') {
+    } else if (KeyAscii == 'P') {
+        ++CONTADOR_P;
+        if (!serie && !(modo == ModoNumero::CTRLI && CONTADOR_P == 1)) KeyAscii = 0;
+    } else if (!serie) {
+        KeyAscii = 0;
+    }
+    return false;
+}
+
+void AVISAR_NUMERO_AUSENTE(ModoNumero modo)
+{
+    switch (modo) {
+    case ModoNumero::OS: plataforma::ui::mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS")); break;
+    case ModoNumero::CTRLI: plataforma::ui::mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO")); break;
+    case ModoNumero::SERIE:
+        plataforma::ui::mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
+        break;
+    case ModoNumero::OUTRO: break;
+    }
+}
+
+}  // namespace service

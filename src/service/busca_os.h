@@ -1,0 +1,22 @@
+#pragma once
+// What the screens that find a service order by its number, its internal control number or its
+// serial share: the key filter of the number field and the message of an empty field.
+
+#include <QString>
+
+namespace service {
+
+enum class ModoNumero { OS, CTRLI, SERIE, OUTRO };
+
+// The key filter of the number field (keys arrive upper-cased by the screen): digits always pass;
+// comma and full stop are dropped; Backspace restarts the count of P letters; a P is counted and
+// passes in the serial mode (a scanned serial may carry it) and, in the internal-control mode,
+// only as the first since the count restarted; any other key passes only in the serial mode.
+// True for Enter, which passes.
+bool FILTRAR_TECLA_NUMERO(int& KeyAscii, int& CONTADOR_P, ModoNumero modo);
+
+// Enter on an empty number field: the message of the key kind ("OS", "CTRLI", "SERIE"); none for
+// any other kind.
+void AVISAR_NUMERO_AUSENTE(ModoNumero modo);
+
+}  // namespace service
