@@ -37,10 +37,6 @@ namespace {
 
 
 constexpr long long COR_FACE_BOTAO = 0x8000000F;
-constexpr long long COR_VERMELHO = 0xFF;
-constexpr long long COR_VERDE = 0xC000;
-constexpr long long COR_LARANJA = 33023;
-constexpr long long COR_VERDE_CLARO = 0xC0FFC0;
 
 // The stage labels of the strip, in the order of the stages.
 const char* const ESTAGIOS[18] = {
@@ -704,16 +700,7 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
 void KORVANTE_FRMTECNICO::MOSTRAR_STATUS()
 {
     trap("K-0088-00034", "MOSTRAR_STATUS", [this] {
-        const QString t = services::DESCREVER_STATUS_FLUXO(numero(LBLSPS).value_or(0));
-        for (int n = 0; n < 18 && n < t.size(); ++n) {
-            const QChar letra = t[n];
-            if (letra == QLatin1Char('E')) LBLMS[n]->setBackColor(COR_VERMELHO);
-            else if (letra == QLatin1Char('A')) LBLMS[n]->setBackColor(COR_VERDE);
-            else if (letra == QLatin1Char('L')) LBLMS[n]->setBackColor(COR_LARANJA);
-        }
-        LBLSTATUSPARADO->setText(t.mid(18, 40));
-        LBLSTATUSMERIDANO->setFontSize(LBLSTATUSMERIDANO->text().size() < 55 ? 10 : 8);
-        if (LBLSTATUSPARADO->text().size() > 20) LBLSTATUSPARADO->setFontSize(8);
+        services::MOSTRAR_FAIXA_STATUS(LBLMS, *LBLSTATUSPARADO, *LBLSTATUSMERIDANO, numero(LBLSPS).value_or(0));
     });
 }
 

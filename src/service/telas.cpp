@@ -6,6 +6,7 @@
 #include "side/KORVANTE_FRMGERENCIADOR.h"
 #include "side/KORVANTE_FRMGESTAOCOMERCIAL.h"
 #include "side/KORVANTE_FRMSERVICO_INTERNO.h"
+#include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
@@ -24,6 +25,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("KORVANTE_FRMGERENCIADOR", [] { return new KORVANTE_FRMGERENCIADOR; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMTECNICO"), [] { return new KORVANTE_FRMTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTPECA"), [] { return new KORVANTE_FRMSTPECA; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"), [] { return new KORVANTE_FRMORCA_TECNICO; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
 }
 

@@ -7,12 +7,27 @@
 
 #include <QString>
 
+#include <span>
+
+namespace plataforma::ui {
+class Rotulo;
+}
+
 namespace services {
 
 // 18 letters, one per stage of the repair flow from receipt to exit control, then the caption
 // of the status: 211 gives "AAAAL" + 13 × "E" + "TEC REPARANDO OS"; 985 to 999 all "A" and
 // "ENECERRADO"; a code not in the flow all "E" and no caption.
 QString DESCREVER_STATUS_FLUXO(long long SPS);
+
+// The status strip of a screen shown for status SPS: each of the 18 stage cells takes the back
+// colour of its letter ("A" green 49152, "L" orange 33023, "E" red 255; another letter leaves the
+// cell as it was), PARADO the caption that follows the letters (40 characters at the most) and 8
+// points when it is longer than 20 characters (else its size stays), STATUS 10 points when its
+// text is shorter than 55 characters, else 8. The screens that show a service order's stages
+// (the benches, the budget screens, the reports) colour their strips with it.
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo& PARADO,
+                          plataforma::ui::Rotulo& STATUS, long long SPS);
 
 // 8 letters of the registration stages of a party (statuses 820 to 832), then the caption; any
 // other code "EEEEEEEE" and no caption.

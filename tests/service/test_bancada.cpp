@@ -4,6 +4,8 @@
 
 #include "bancada_teste.h"
 
+#include "service/KORVANTE_FRMORCA_TECNICO.h"
+
 #include "core/ABERTURA.h"
 #include "platform/globais.h"
 #include "services/status_fluxo.h"
@@ -562,10 +564,13 @@ TEST_F(Bancada, TheBudgetBenchReturnsTheBenchToItsStartPage)
         contadorNoOrcamento = b.CONTADOR_OCIOSO;
         EXPECT_EQ(G_OCIOSO, "NAO");
         EXPECT_EQ(G_FORM_ATUAL, "ORCA TECNICO");
-        clicar(orcamento, "BTVOLTAR");  // opened from elsewhere: nothing
+        // the return no state of the budget bench offers
+        auto& tela = dynamic_cast<service::KORVANTE_FRMORCA_TECNICO&>(orcamento);
+        EXPECT_FALSE(tela.visivel("BTVOLTAR"));
+        tela.BTVOLTAR_Click();  // opened from elsewhere: nothing
         EXPECT_TRUE(Registro::carregada(&orcamento));
         G_CONTEXTO_RECEBIDO = "TECNICO";
-        clicar(orcamento, "BTVOLTAR");
+        tela.BTVOLTAR_Click();
         EXPECT_FALSE(Registro::carregada(&orcamento));
     });
     clicar(b, "BTORCA");

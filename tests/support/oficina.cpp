@@ -1,5 +1,6 @@
 #include "oficina.h"
 
+#include "oficina_orcamento.h"
 #include "oficina_produtos.h"
 #include "suporte.h"
 
@@ -130,6 +131,7 @@ void carregar()
     sessao.cRSS = QStringLiteral("1");
     core::DEFINIR_SESSAO(sessao);
     carregarBancada();
+    carregarOrcamento();
 }
 
 void textosDeStatus()
