@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/.
+# Configures and builds the project into build/. As many compile jobs as the processors allow,
+# but no more than the free memory holds (about 1.5 GiB a job).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+processadores=$(nproc)
+memoria=$(awk '/MemAvailable/ {print int($2 / 1024 / 1536)}' /proc/meminfo)
+jobs=$(( memoria < processadores ? memoria : processadores ))
+[ "$jobs" -ge 2 ] || jobs=2
 cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$raiz/build" -j"$(nproc)"
+cmake --build "$raiz/build" -j"$jobs"

@@ -6,7 +6,7 @@ pacotes=(
     g++ cmake ninja-build pkg-config python3
     qt6-base-dev libqt6sql6-mysql libgl-dev
     mariadb-server mariadb-client
-    libxlsxwriter-dev libzint-dev zlib1g-dev
+    libxlsxwriter-dev libzint-dev zlib1g-dev libssl-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
 )

@@ -39,6 +39,12 @@ IFS=. read -r maior menor rev <<<"$versao"
 printf '%s\n' "$TALVEXO_DB_PASSWORD" | "$raiz/build/src/app/talvexo18-ini" \
     "$kaldo" "$TALVEXO_DB_SOCKET" "$TALVEXO_DB_USER" "$schema" "$kaldo/dados"
 
+# The installation's key for the secrets the program keeps (the passwords of outside portals):
+# 32 random bytes, readable by their owner only.
+if [ ! -f "$kaldo/segredos.chave" ]; then
+    (umask 077 && head -c 32 /dev/urandom >"$kaldo/segredos.chave")
+fi
+
 # The demo rows register this workstation name, with the printers of its roles.
 export TALVEXO_COMPUTADOR="${TALVEXO_COMPUTADOR:-DEMO01}"
 echo "demo installation: $kaldo (database server in $banco; stop it with scripts/db.sh stop $banco)"

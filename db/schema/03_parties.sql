@@ -37,7 +37,8 @@ CREATE TABLE sis_rs_cliente (
   HR_EM TIME NULL,
   SPS INT NULL,
   SIT_REG CHAR(1) NULL,
-  EaSis VARCHAR(255) NULL
+  EaSis VARCHAR(255) NULL,
+  KEY ix_sis_rs_cliente_crs (CRS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_rs_empresa_diretoria_depto_setor (

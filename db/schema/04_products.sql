@@ -187,10 +187,10 @@ CREATE TABLE sis_produto_estoqueztr_garantia (
 CREATE TABLE sis_produto_fabr (
   cFABR INT NOT NULL AUTO_INCREMENT,
   FABRICANTE VARCHAR(255) NULL,
-  IDFABR VARCHAR(255) NULL,
+  IDFABR CHAR(2) NULL,
   COD_BARRA VARCHAR(255) NULL,
-  LC_RVDA VARCHAR(255) NULL,
-  LC_VDA VARCHAR(255) NULL,
+  LC_RVDA DECIMAL(12,4) NULL,
+  LC_VDA DECIMAL(12,4) NULL,
   LOGIN VARCHAR(255) NULL,
   SENHA VARCHAR(255) NULL,
   SITE VARCHAR(255) NULL,
@@ -202,7 +202,8 @@ CREATE TABLE sis_produto_fabr (
   HR_EM TIME NULL,
   SIT_REG CHAR(1) NULL,
   CELULAR VARCHAR(255) NULL,
-  PRIMARY KEY (cFABR)
+  PRIMARY KEY (cFABR),
+  UNIQUE KEY uk_sis_produto_fabr_idfabr (IDFABR)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_fabr_fornecedor (
@@ -211,7 +212,9 @@ CREATE TABLE sis_produto_fabr_fornecedor (
   CUS INT NULL,
   DT_EM DATE NULL,
   HR_EM TIME NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  KEY ix_sis_produto_fabr_fornecedor_cfabr (cFABR),
+  KEY ix_sis_produto_fabr_fornecedor_crs (CRS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_fabr_marca (
@@ -238,7 +241,8 @@ CREATE TABLE sis_produto_fabr_marca_eqp (
   DT_EM DATE NULL,
   HR_EM TIME NULL,
   SIT_REG CHAR(1) NULL,
-  PRIMARY KEY (IDrFME)
+  PRIMARY KEY (IDrFME),
+  UNIQUE KEY uk_sis_produto_fabr_marca_eqp_par (cMAR, EQP)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_partn (

@@ -100,6 +100,17 @@ void ABERTURA::criarMenus()
     item("MNU_BTEC_ESQUEMAS", "ESQUEMA ELETRICO", nullptr, biblioteca);
     item("MNU_RMR", "RMR", &ABERTURA::MNU_RMR_Click);
     item("MNU_RME", "RME", &ABERTURA::MNU_RME_Click);
+    // the internal transfer screen in the mode of each department
+    ItemMenu* departamentos = item("MNU_RME_DEPTO", "RME DEPTO", nullptr);
+    static const std::pair<const char*, const char*> DEPARTAMENTOS[] = {
+        {"MNU_RME_CTRLP", "CTRLE PRODUCAO"}, {"MNU_RME_EMBALAGEM", "EMBALAGEM"},
+        {"MNU_RME_EXPEDICAO", "EXPEDICAO"},  {"MNU_RME_ESTOQUE", "ESTOQUE"},
+        {"MNU_RME_CTRLQ", "CTRL QUALIDADE"}, {"MNU_RME_LABORATORIO", "LABORATORIO"},
+        {"MNU_RME_FERRAMENTARIA", "FERRAMENTARIA"}};
+    for (const auto& [nome, contexto] : DEPARTAMENTOS)
+        menu(QLatin1String(nome), QLatin1String(contexto), departamentos)->Click = [this, contexto] {
+            abrirPeloMenu("K-0011-07151", "MNU_RME_DEPTO_Click", nullptr, contexto, "DEREC_FRMPSS_RME");
+        };
     item("MNU_RMX", "RMX", &ABERTURA::MNU_RMX_Click);
     item("MNU_SERV_INTERNO", "INTERNO", &ABERTURA::MNU_SERV_INTERNO_Click);
     MNUGESTOR = item("MNUGESTOR", "GESTOR COMERCIAL", &ABERTURA::MNUGESTOR_Click);

@@ -168,6 +168,12 @@ void Grade::clicarCelula(int linha, int coluna)
     if (Click) fronteira(Click);
 }
 
+void Grade::duploCliqueCelula(int linha, int coluna)
+{
+    clicarCelula(linha, coluna);
+    if (DblClick) fronteira(DblClick);
+}
+
 void Grade::mousePressEvent(QMouseEvent* e)
 {
     QTableView::mousePressEvent(e);

@@ -21,6 +21,8 @@ public:
 
     // What a user's click on that cell does (tests press a row with it).
     void clicarCelula(int linha, int coluna);
+    // What a user's double click on that cell does: the click, then DblClick.
+    void duploCliqueCelula(int linha, int coluna);
     // The cell under the mouse at the last press (-1 when it was outside the cells): a click on
     // a fixed row leaves Row as it was, MouseRow tells it was the header.
     int MouseRow() const { return linhaMouse_; }

@@ -4,6 +4,8 @@
 #include "erro.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QValidator>
 
 namespace plataforma::ui {
@@ -245,6 +247,10 @@ Combo::Combo(QWidget* pai, bool editavel) : QComboBox(pai)
 {
     setEditable(editavel);
     setInsertPolicy(QComboBox::NoInsert);
+    // an entry chosen (by the user or by code) replaces a text shown outside the list
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) avulso_.clear();
+    });
     // activated: only the user's choice of an item, never a change made by code
     connect(this, &QComboBox::activated, this, [this] { disparar(Click); });
     connect(this, &QComboBox::editTextChanged, this, [this] { disparar(Change); });
@@ -252,12 +258,24 @@ Combo::Combo(QWidget* pai, bool editavel) : QComboBox(pai)
 
 void Combo::AddItem(const QString& texto, long long dado)
 {
+    // a text shown outside the list stays while entries are added
+    const QString avulso = avulso_;
+    const bool fora = !isEditable() && currentIndex() < 0 && !avulso.isEmpty();
     addItem(texto, QVariant(dado));
+    if (fora && currentIndex() >= 0) {
+        setCurrentIndex(-1);
+        avulso_ = avulso;
+    }
 }
 
 long long Combo::ItemData(int indice) const
 {
     return itemData(indice).toLongLong();
+}
+
+QString Combo::Text() const
+{
+    return !isEditable() && currentIndex() < 0 ? avulso_ : currentText();
 }
 
 void Combo::setTextValue(const QString& t)
@@ -266,7 +284,30 @@ void Combo::setTextValue(const QString& t)
         setEditText(t);
         return;
     }
-    setCurrentIndex(findText(t, Qt::MatchExactly));
+    const int i = findText(t, Qt::MatchExactly);
+    setCurrentIndex(i);
+    avulso_ = i < 0 ? t : QString();
+    update();
+}
+
+void Combo::Clear()
+{
+    clear();
+    avulso_.clear();
+}
+
+void Combo::paintEvent(QPaintEvent* e)
+{
+    if (isEditable() || currentIndex() >= 0 || avulso_.isEmpty()) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    QStylePainter pintor(this);
+    QStyleOptionComboBox opcao;
+    initStyleOption(&opcao);
+    opcao.currentText = avulso_;
+    pintor.drawComplexControl(QStyle::CC_ComboBox, opcao);
+    pintor.drawControl(QStyle::CE_ComboBoxLabel, opcao);
 }
 
 Botao::Botao(QWidget* pai) : QPushButton(pai)
@@ -285,6 +326,27 @@ Opcao::Opcao(QWidget* pai) : QRadioButton(pai)
 Marcador::Marcador(QWidget* pai) : QCheckBox(pai)
 {
     connect(this, &QCheckBox::stateChanged, this, [this] { disparar(Click); });
+}
+
+int Marcador::Value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void Marcador::setValue(int v)
+{
+    if (v < 0 || v > 2) valorInvalido();
+    if (v == 2) setTristate(true);
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void Marcador::nextCheckState()
+{
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
 Abas::Abas(QWidget* pai) : QTabWidget(pai)

@@ -109,6 +109,10 @@ private:
     bool definindoMascara_ = false;
 };
 
+// A combo box, editable or pick-only. A pick-only combo (setEditable(false)) takes no typed
+// text, but code may still give it a text its list does not hold (a code shown as "NÃO
+// OBTIDO-STR", a caption of a stored record): it then shows that text with no entry chosen, and
+// Text() answers it until an entry is chosen or the list is cleared.
 class Combo : public QComboBox, public Eventos {
     Q_OBJECT
 public:
@@ -119,10 +123,16 @@ public:
     int ListIndex() const { return currentIndex(); }
     void setListIndex(int i) { setCurrentIndex(i); }
     int ListCount() const { return count(); }
-    QString Text() const { return currentText(); }
+    QString Text() const;
     // Setting the text from code never runs Click.
     void setTextValue(const QString& t);
-    void Clear() { clear(); }
+    void Clear();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString avulso_;  // the text of a pick-only combo outside its list
 };
 
 class Botao : public QPushButton, public Eventos {
@@ -139,14 +149,21 @@ public:
     void setValue(bool v) { setChecked(v); }
 };
 
+// A check box of three values: 0 cleared, 1 ticked, 2 grey (set by code only). The user's click
+// ticks a cleared or grey box and clears a ticked one. Any other value is runtime error 380.
 class Marcador : public QCheckBox, public Eventos {
     Q_OBJECT
 public:
     explicit Marcador(QWidget* pai = nullptr);
-    int Value() const { return isChecked() ? 1 : 0; }
-    void setValue(int v) { setChecked(v != 0); }
+    int Value() const;
+    void setValue(int v);
+
+protected:
+    void nextCheckState() override;
 };
 
+// A frame. Disabled by code, it stays disabled (with every control in it) while it is hidden and
+// shown again, until code enables it.
 class Moldura : public QGroupBox {
     Q_OBJECT
 public:

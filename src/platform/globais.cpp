@@ -43,4 +43,5 @@ void resetarGlobais()
     G_CTRLQ.clear();
     G_CONTADOR = 0;
     G_DIAS_DECORRIDOS = 0;
+    G_CLASSE_RS.clear();
 }

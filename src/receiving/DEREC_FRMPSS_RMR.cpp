@@ -16,25 +16,7 @@ using namespace plataforma::ui;
 
 namespace receiving {
 
-namespace {
-
-void legendar(QLabel* c, const char* t) { c->setText(QString::fromUtf8(t)); }
-void legendar(QAbstractButton* c, const char* t) { c->setText(QString::fromUtf8(t)); }
-void legendar(QGroupBox* c, const char* t) { c->setTitle(QString::fromUtf8(t)); }
-void legendar(QWidget*, const char*) {}
-
-}  // namespace
-
-template <class T> void DEREC_FRMPSS_RMR::tabela(QWidget* pai, std::initializer_list<Def<T>> defs)
-{
-    for (const Def<T>& d : defs) {
-        T* c = criar<T>(QString::fromLatin1(d.nome), d.x, d.y, d.w, d.h, pai);
-        if (d.legenda) legendar(c, d.legenda);
-        if (d.membro) *d.membro = c;
-    }
-}
-
-DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR() : Form("DEREC_FRMPSS_RMR")
+DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR() : TelaProtocolo("DEREC_FRMPSS_RMR")
 {
     setWindowTitle(QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));
     setFixedSize(px(12000), px(9000));
@@ -45,10 +27,6 @@ DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR() : Form("DEREC_FRMPSS_RMR")
 
 void DEREC_FRMPSS_RMR::criarControles()
 {
-    auto ocultos = [this](QWidget* pai, std::initializer_list<std::pair<Rotulo**, const char*>> defs) {
-        for (auto [membro, nome] : defs) *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), pai);
-    };
-
     // --- top: process choice, number entry, status, help line
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 5800, 720, "SELECIONE A OPÇÃO"},
                                      {&FRACONTROLE, "FRACONTROLE", 6000, 60, 2640, 720, ""},
@@ -478,20 +456,12 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             // the reasons of the reversal process chosen
             if (pse == QLatin1String("9236") || modoEstorno())
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
-            CMBTIPORAZAO->Clear();
-            for (const char* t : {"CLIENTE", "EMPRESA", "FORNECEDOR"}) CMBTIPORAZAO->AddItem(t);
-            CMBTIPORAZAO->setTextValue("CLIENTE");
+            listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             CMBTIPORAZAO_Click();
-            CMBORDENAR->Clear();
-            for (const QString& t : {QStringLiteral("Rmr"), QStringLiteral("Data de Emissão"),
-                                     QStringLiteral("Data da NF Entrada"), QStringLiteral("Nr da NF Entrada"),
-                                     QStringLiteral("Razão Social"), QStringLiteral("Nr Protocolo")})
-                CMBORDENAR->AddItem(t);
-            CMBORDENAR->setTextValue("Nr Protocolo");
-            CMBFILTRO->Clear();
-            CMBFILTRO->AddItem(QStringLiteral("Data Emissão"));
-            CMBFILTRO->AddItem("Data NFE");
-            CMBFILTRO->setTextValue(QStringLiteral("Data Emissão"));
+            listaFixa(*CMBORDENAR,
+                      {"Rmr", "Data de Emissão", "Data da NF Entrada", "Nr da NF Entrada", "Razão Social", "Nr Protocolo"},
+                      "Nr Protocolo");
+            listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
             CMBFILTRO_Click();
 
             // the protocol types that may go where the mode sends or releases
@@ -615,12 +585,6 @@ void DEREC_FRMPSS_RMR::BTFECHAR_Click()
         LBLPROCESSO->setText("FECHAR");
         INICIAR_TELA();
     });
-}
-
-QString DEREC_FRMPSS_RMR::carimbo() const
-{
-    return core::SESSAO().USUARIO + QStringLiteral(" - ") + services::interno::hojeTexto() + QStringLiteral(" - ") +
-           sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 }  // namespace receiving

@@ -17,6 +17,7 @@
 #include "listas_rmr.h"
 #include "passos_rmr.h"
 #include "status_rmr.h"
+#include "tela_protocolo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -24,7 +25,7 @@
 
 namespace receiving {
 
-class DEREC_FRMPSS_RMR : public plataforma::ui::Form {
+class DEREC_FRMPSS_RMR : public TelaProtocolo {
     Q_OBJECT
 public:
     DEREC_FRMPSS_RMR();
@@ -178,14 +179,6 @@ public:
     plataforma::ui::ItemMenu *MNU_RMR, *MNU_ESTORNAR, *MNU_REIMPRIMIR;
 
 private:
-    // One control of a frame's table: its member (or none), name, geometry in twips, caption.
-    template <class T> struct Def {
-        T** membro;
-        const char* nome;
-        int x, y, w, h;
-        const char* legenda = nullptr;
-    };
-    template <class T> void tabela(QWidget* pai, std::initializer_list<Def<T>> defs);
     void criarControles();
     void criarAbaPrenota(QWidget* pagina);
     void criarAbaEnvio(QWidget* pagina);
@@ -193,8 +186,6 @@ private:
     void criarAbaPesquisa(QWidget* pagina);
     void ligarEventos();
 
-    // the stamp of a step being prepared: user, today and now
-    QString carimbo() const;
     // the protocol's tabs of a picked protocol: its pre-note, fiscal and transport tabs
     void mostrarPrenota();
     // the items of the protocol and, by its type, the stock relation and goods-return tabs

@@ -3,6 +3,8 @@
 
 #include "DEREC_FRMPSS_RMR.h"
 
+#include "comum.h"
+
 #include "services/interno.h"
 
 #include "core/consultas.h"
@@ -11,12 +13,7 @@ namespace receiving {
 
 namespace {
 
-bool um(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* v : lista)
-        if (valor == QLatin1String(v)) return true;
-    return false;
-}
+using comum::um;
 
 // The options that release a sending.
 bool liberacao(const QString& pse)

@@ -24,14 +24,10 @@ QString hora(const Valor& v)
     return TEXTO_HORA(v);
 }
 
-// A code and its text: the code's caption (or `nulo` when the code is Null, and then the text
-// empty too), the text's caption.
 void par(Legendas& l, const Recordset& rs, const char* codigo, const char* rotuloCodigo, const char* texto,
          const char* rotuloTexto, const QString& nulo = {})
 {
-    const Valor& c = rs[codigo];
-    l[rotuloCodigo] = c.ehNulo() ? nulo : c.texto();
-    l[rotuloTexto] = c.ehNulo() ? QString() : rs[texto].texto();
+    LEGENDAS_CODIGO_TEXTO(l, rs, codigo, rotuloCodigo, texto, rotuloTexto, nulo);
 }
 
 const QString CONSULTA_ENVIO = QStringLiteral(
@@ -51,6 +47,14 @@ const QString JUNCOES_ENVIO = QStringLiteral(
     "LEFT JOIN sis_srs_usuario UR ON UR.CUS = A.CF_RNCP ");
 
 }  // namespace
+
+void LEGENDAS_CODIGO_TEXTO(Legendas& l, const Recordset& rs, const char* codigo, const char* rotuloCodigo,
+                           const char* texto, const char* rotuloTexto, const QString& nulo)
+{
+    const Valor& c = rs[codigo];
+    l[rotuloCodigo] = c.ehNulo() ? nulo : c.texto();
+    l[rotuloTexto] = c.ehNulo() ? QString() : rs[texto].texto();
+}
 
 QString TEXTO_DATA(const Valor& v)
 {

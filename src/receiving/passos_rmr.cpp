@@ -1,5 +1,7 @@
 #include "passos_rmr.h"
 
+#include "comum.h"
+
 #include "status_rmr.h"
 
 #include "fiscal/prenota.h"
@@ -28,41 +30,18 @@ using plataforma::db::NovaLinha;
 using plataforma::db::Recordset;
 using services::interno::chaveDoTexto;
 using services::interno::codigoDoTexto;
+using namespace comum;
 
 namespace {
-
-bool um(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* v : lista)
-        if (valor == QLatin1String(v)) return true;
-    return false;
-}
 
 long long numero(const QString& texto)
 {
     return codigoDoTexto(texto).value_or(0);
 }
 
-// A typed text as stored: Null when nothing was typed.
-Valor textoOuNulo(const QString& texto)
-{
-    return texto.isEmpty() ? Valor() : Valor(texto);
-}
-
 QDate hoje()
 {
     return services::interno::hoje();
-}
-
-QTime agora()
-{
-    const QTime t = plataforma::sistema::agora().time();
-    return QTime(t.hour(), t.minute(), t.second());
-}
-
-Valor usuario()
-{
-    return chaveDoTexto(core::SESSAO().CUS);
 }
 
 // The status rule as a step runs it: every computation reads the screen's state with the action

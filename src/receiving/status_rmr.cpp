@@ -1,5 +1,7 @@
 #include "status_rmr.h"
 
+#include "comum.h"
+
 #include "platform/texto.h"
 
 #include <map>
@@ -11,12 +13,7 @@ namespace {
 using Status = std::optional<long long>;
 const Status MANTER = std::nullopt;
 
-bool um(const QString& valor, std::initializer_list<const char*> lista)
-{
-    for (const char* v : lista)
-        if (valor == QLatin1String(v)) return true;
-    return false;
-}
+using comum::um;
 
 // A caption read as a number, as the screen compares "as a number": its leading number.
 bool comoNumero(const QString& valor, long long n)

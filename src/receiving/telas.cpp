@@ -1,5 +1,6 @@
 #include "telas.h"
 
+#include "DEREC_FRMPSS_RME.h"
 #include "DEREC_FRMPSS_RMR.h"
 
 using plataforma::ui::Registro;
@@ -9,6 +10,7 @@ namespace receiving {
 void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica("DEREC_FRMPSS_RMR", [] { return new DEREC_FRMPSS_RMR; });
+    Registro::registrarFabrica("DEREC_FRMPSS_RME", [] { return new DEREC_FRMPSS_RME; });
 }
 
 }  // namespace receiving

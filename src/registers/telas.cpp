@@ -1,5 +1,10 @@
 #include "telas.h"
 
+#include "customer/KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV.h"
+#include "equipment/KORVANTE_FRMCADASTRO_EQPTO.h"
+#include "equipment/KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
+#include "equipment/KORVANTE_FRMCADASTRO_RELEQP_MARCA.h"
+#include "manufacturer/ESTOQUE_FRMCADASTRO_FABRICANTE.h"
 #include "product/KORVANTE_FRMCADASTRO_PRODUTO.h"
 
 using plataforma::ui::Registro;
@@ -9,6 +14,12 @@ namespace registers {
 void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica("KORVANTE_FRMCADASTRO_PRODUTO", [] { return new KORVANTE_FRMCADASTRO_PRODUTO; });
+    Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_FABRICANTE", [] { return new ESTOQUE_FRMCADASTRO_FABRICANTE; });
+    Registro::registrarFabrica("KORVANTE_FRMCADASTRO_EQPTO", [] { return new KORVANTE_FRMCADASTRO_EQPTO; });
+    Registro::registrarFabrica("KORVANTE_FRMCADASTRO_EQPTO_CLASSE", [] { return new KORVANTE_FRMCADASTRO_EQPTO_CLASSE; });
+    Registro::registrarFabrica("KORVANTE_FRMCADASTRO_RELEQP_MARCA", [] { return new KORVANTE_FRMCADASTRO_RELEQP_MARCA; });
+    Registro::registrarFabrica("KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV",
+                               [] { return new KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV; });
 }
 
 }  // namespace registers

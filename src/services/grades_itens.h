@@ -13,6 +13,38 @@ class ModeloGrade;
 
 namespace services {
 
+// The columns of the item grid of the shipment and transfer kinds, as the writers, checks and
+// printouts read them by number.
+namespace coluna_item {
+inline constexpr int ITEM = 0;
+inline constexpr int CODPROD = 1;  // "NFE" in the kinds of items being sent
+inline constexpr int CODIGO = 2;
+inline constexpr int NOME_PRODUTO = 3;
+inline constexpr int PN_CLIENTE = 4;
+inline constexpr int QTDE = 5;
+inline constexpr int CTRL = 6;
+inline constexpr int NR_CTRL = 7;
+inline constexpr int SERIE = 8;
+inline constexpr int CTRLI = 9;
+inline constexpr int SERIAL_CLIENTE = 10;
+inline constexpr int QTD_VOL = 11;
+inline constexpr int SETOR = 12;
+inline constexpr int SIT_ITEM = 13;
+inline constexpr int NFE = 14;  // the product key CODPROD in the kinds of items being sent
+inline constexpr int TIPO_RAZAO = 15;
+inline constexpr int RAZAO_SOCIAL = 16;
+inline constexpr int CCSP = 17;
+inline constexpr int SPS = 18;
+}  // namespace coluna_item
+
+// The columns of the material list the items of a new transfer are marked in.
+namespace coluna_material {
+inline constexpr int MARCA = 0;      // "SIM" on a marked row
+inline constexpr int NR_OS = 7;
+inline constexpr int ETIQUETA = 22;  // the customer's label kind ("IBM": units carry the 52S label)
+inline constexpr int IBM_52S = 34;   // the unit's 52S label
+}  // namespace coluna_material
+
 // The item grid of notes, shipment and transfer protocols. The extent ("A", "AB", "ABCD")
 // gives 19, 37 or 139 columns; another extent leaves Cols as it is and lays columns 0–5 only.
 // The kind chooses captions: shipment kinds "RMX-S", "RELRMX", "RMX-S-ITEM" and transfer kinds

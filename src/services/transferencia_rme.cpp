@@ -240,16 +240,19 @@ std::optional<Recusa> regra(long long pse, const Rme& r, long long rme, long lon
 
 }  // namespace
 
+bool AVISAR_RME_NAO_LOCALIZADO()
+{
+    ui::mensagem(portoes::naoLocalizado(QStringLiteral("RME")), ui::INFORMACAO);
+    return false;
+}
+
 bool VALIDAR_RME_PROCESSO(long long PSE, long long RME)
 {
     const long long limite = portoes::diasPrimeiraLinhaDerec(QStringLiteral("DIAS_RME"));
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = CONSULTA_RME;
     Rme r{G_CONEXAO.consultar(G_SQL, {RME})};
-    if (r.rs.eof()) {
-        ui::mensagem(portoes::naoLocalizado(QStringLiteral("RME")), ui::INFORMACAO);
-        return false;
-    }
+    if (r.rs.eof()) return AVISAR_RME_NAO_LOCALIZADO();
     std::optional<Recusa> recusa;
     if (PSE == 1) recusa = maisAntigo(LIBERACAO, RME, limite);
     if (!recusa) recusa = regra(PSE, r, RME, limite);

@@ -10,4 +10,8 @@ namespace services {
 // 225) refusals also set G_VER to "VER".
 bool VALIDAR_RME_PROCESSO(long long PSE, long long RME);
 
+// The gate's message for a protocol that does not exist or is not live ("RME NÃO
+// LOCALIZADO-…"); answers false.
+bool AVISAR_RME_NAO_LOCALIZADO();
+
 }  // namespace services

@@ -36,14 +36,6 @@ protected:
     }
 };
 
-// The user picks the item of that text.
-inline void escolherTexto(plataforma::ui::Form& tela, const QString& combo, const QString& texto)
-{
-    const int i = tela.controleComo<QComboBox>(combo)->findText(texto, Qt::MatchExactly);
-    if (i < 0) throw suporte::FalhaTeste(("no item " + texto + " in " + combo).toStdString());
-    suporte::escolher(tela, combo, i);
-}
-
 inline QStringList itens(const plataforma::ui::Combo& combo)
 {
     QStringList r;

@@ -172,6 +172,45 @@ TEST_F(Ui, ControlsFireTheirEventsAsTheProgramExpects)
     EXPECT_EQ(t.CMBSEL->ItemData(t.CMBSEL->ListIndex()), 2);
 }
 
+TEST_F(Ui, APickOnlyComboShowsATextOutsideItsListUntilAnEntryIsChosen)
+{
+    TelaTeste& t = tela<TelaTeste>();
+    t.CMBSEL->setEditable(false);
+    t.CMBSEL->setTextValue(QStringLiteral("NÃO OBTIDO-STR"));
+    t.CMBSEL->AddItem("UM");  // entries added keep the text shown
+    t.CMBSEL->AddItem("DOIS");
+    EXPECT_EQ(t.CMBSEL->Text(), QStringLiteral("NÃO OBTIDO-STR"));
+    EXPECT_EQ(t.legenda("CMBSEL"), QStringLiteral("NÃO OBTIDO-STR"));
+    EXPECT_EQ(t.CMBSEL->ListIndex(), -1);
+    EXPECT_FALSE(t.CMBSEL->grab().isNull());  // drawn with that text
+    t.definirLegenda("CMBSEL", "DOIS");       // a text of the list chooses its entry
+    EXPECT_EQ(t.CMBSEL->ListIndex(), 1);
+    EXPECT_EQ(t.CMBSEL->Text(), "DOIS");
+    t.CMBSEL->setTextValue("OUTRO");
+    suporte::escolher(t, "CMBSEL", 0);  // the user's choice replaces it
+    EXPECT_EQ(t.CMBSEL->Text(), "UM");
+    t.CMBSEL->setTextValue("OUTRO");
+    t.CMBSEL->Clear();
+    EXPECT_EQ(t.CMBSEL->Text(), "");
+    EXPECT_TRUE(t.eventos == QStringList{"CMBSEL_Click"});
+}
+
+TEST_F(Ui, ACheckBoxHoldsThreeValuesAndTheUserTicksOrClearsIt)
+{
+    TelaTeste& t = tela<TelaTeste>();
+    t.CHKX->setValue(2);  // grey, by code only
+    EXPECT_EQ(t.CHKX->Value(), 2);
+    suporte::clicar(t, "CHKX");
+    EXPECT_EQ(t.CHKX->Value(), 1);
+    suporte::clicar(t, "CHKX");
+    EXPECT_EQ(t.CHKX->Value(), 0);
+    suporte::clicar(t, "CHKX");
+    EXPECT_EQ(t.CHKX->Value(), 1);
+    EXPECT_EQ(t.eventos, QStringList({"CHKX_Click", "CHKX_Click", "CHKX_Click", "CHKX_Click"}));
+    EXPECT_THROW(t.CHKX->setValue(3), ErroExecucao);
+    EXPECT_EQ(t.CHKX->Value(), 1);
+}
+
 TEST_F(Ui, KeysAreFilteredUpperCasedAndEnterPressesNothing)
 {
     TelaTeste& t = tela<TelaTeste>();
@@ -259,6 +298,13 @@ TEST_F(Ui, TheTestUserReachesOnlyWhatIsShownAndEnabled)
         {"box in a disabled frame", [](TelaTeste& t) { t.FRADADOS->setEnabled(false); },
          [](TelaTeste& t) { suporte::digitar(t, "TXTDADO", "x"); },
          "cannot type into TXTDADO on SIS_FRMTESTE: it is disabled"},
+        {"box in a frame disabled, hidden and shown again",
+         [](TelaTeste& t) {
+             t.FRADADOS->setEnabled(false);
+             t.FRADADOS->hide();
+             t.FRADADOS->show();
+         },
+         [](TelaTeste& t) { suporte::clicar(t, "BtDado"); }, "cannot press BtDado on SIS_FRMTESTE: it is disabled"},
         {"hidden combo", [](TelaTeste& t) { t.CMBSEL->hide(); },
          [](TelaTeste& t) { suporte::escolher(t, "CMBSEL", 0); },
          "cannot choose in CMBSEL on SIS_FRMTESTE: it is hidden"},

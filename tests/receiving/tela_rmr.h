@@ -5,6 +5,8 @@
 #include "support/oficina.h"
 #include "support/suporte.h"
 
+#include "telas_teste.h"
+
 #include "receiving/DEREC_FRMPSS_RMR.h"
 #include "receiving/telas.h"
 
@@ -20,6 +22,10 @@ using receiving::DEREC_FRMPSS_RMR;
 using suporte::clicar;
 using suporte::digitar;
 using suporte::teclar;
+using telas_teste::abasVisiveis;
+using telas_teste::coluna;
+using telas_teste::escolherTexto;
+using telas_teste::itens;
 
 inline const QString NAO_LOCALIZADO = QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO");
 inline const QString AUSENCIA = QStringLiteral("MERIDANO 18 - AUSENCIA DE INFORMAÇÃO");
@@ -49,36 +55,11 @@ protected:
         clicar(tela<core::ABERTURA>(), "MNU_RMR");
         return static_cast<DEREC_FRMPSS_RMR&>(Registro::telaPorNome("DEREC_FRMPSS_RMR"));
     }
-    static QStringList itens(const Combo& c)
-    {
-        QStringList r;
-        for (int i = 0; i < c.count(); ++i) r << c.itemText(i);
-        return r;
-    }
     static void opcao(DEREC_FRMPSS_RMR& t, const QString& legenda)
     {
         const int i = t.CMBSEL->findText(legenda);
         ASSERT_GE(i, 0) << legenda.toStdString();
         suporte::escolher(t, "CMBSEL", i);
-    }
-    static void escolherTexto(DEREC_FRMPSS_RMR& t, const QString& combo, const QString& texto)
-    {
-        const int i = t.controleComo<Combo>(combo)->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        suporte::escolher(t, combo, i);
-    }
-    static QStringList coluna(const Grade& g, int c)
-    {
-        QStringList r;
-        for (int l = g.FixedRows(); l < g.Rows(); ++l) r << g.TextMatrix(l, c);
-        return r;
-    }
-    static QList<int> abasVisiveis(const Abas& a)
-    {
-        QList<int> r;
-        for (int i = 0; i < a.Tabs(); ++i)
-            if (a.TabVisible(i)) r << i;
-        return r;
     }
     // The user brings a tab forward and clicks a row of the list.
     static void clicarLista(DEREC_FRMPSS_RMR& t, int linha)

@@ -61,7 +61,7 @@ protected:
         const auto rs = consultar(sql, valores);
         return rs.eof() ? QStringLiteral("(none)") : rs.campo(0).texto();
     }
-    using TelaRmr::coluna;
+    static QStringList coluna(const Grade& g, int c) { return telas_teste::coluna(g, c); }
     static QStringList coluna(const QString& sql)
     {
         QStringList r;

@@ -1,13 +1,10 @@
 // The service product register, driven through its window from the main window's menu.
 
-#include "support/oficina.h"
-#include "support/suporte.h"
+#include "cadastro.h"
 
 #include "core/ABERTURA.h"
 #include "core/relatorio_erro.h"
-#include "core/telas.h"
 #include "registers/product/KORVANTE_FRMCADASTRO_PRODUTO.h"
-#include "registers/telas.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -28,16 +25,8 @@ QString aviso(const QString& campo)
            " !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada";
 }
 
-class CadastroProduto : public Teste {
+class CadastroProduto : public cadastro::Teste {
 protected:
-    void SetUp() override
-    {
-        Teste::SetUp();
-        registers::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        oficina::carregar();
-        janelaPrincipal("7");
-    }
 
     KORVANTE_FRMCADASTRO_PRODUTO& abrir()
     {
@@ -45,20 +34,8 @@ protected:
         return tela<KORVANTE_FRMCADASTRO_PRODUTO>();
     }
 
-    static QStringList itens(Form& t, const QString& combo)
-    {
-        auto* c = t.controleComo<QComboBox>(combo);
-        QStringList r;
-        for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
-        return r;
-    }
-
-    static void escolherItem(Form& t, const QString& combo, const QString& texto)
-    {
-        const int i = t.controleComo<QComboBox>(combo)->findText(texto);
-        if (i < 0) throw FalhaTeste("no item " + texto.toStdString() + " in " + combo.toStdString());
-        escolher(t, combo, i);
-    }
+    static QStringList itens(Form& t, const QString& combo) { return itensCombo(t, combo); }
+    static void escolherItem(Form& t, const QString& combo, const QString& texto) { escolherTexto(t, combo, texto); }
 
     static QStringList abasOferecidas(const Abas* abas)
     {
@@ -70,17 +47,7 @@ protected:
 
     static QStringList botoesVisiveis(Form& t)
     {
-        QStringList r;
-        for (const char* b : {"BTAJUDA", "BtAlterar", "BtExcluir", "BTCONSULTA", "BtSalvar", "BTCancel", "BTSAIR"})
-            if (t.visivel(b)) r << b;
-        return r;
-    }
-
-    // Types over what a box holds.
-    static void redigitar(Form& t, const QString& caixa, const QString& texto)
-    {
-        t.controleComo<QLineEdit>(caixa)->clear();
-        digitar(t, caixa, texto);
+        return visiveis(t, {"BTAJUDA", "BtAlterar", "BtExcluir", "BTCONSULTA", "BtSalvar", "BTCancel", "BTSAIR"});
     }
 
     KORVANTE_FRMCADASTRO_PRODUTO& incluir()

@@ -153,7 +153,7 @@ TEST_F(ReparoExterno, RemittanceUndoNeedsARemittanceAndATransferNumber)
     ESTORNAR_RMT_CTRLEPF(-61, 4001);
     EXPECT_EQ(retrato(), antes);
     ESTORNAR_RMT_CTRLEPF(62, 0);   // no transfer protocol: none is deleted
-    EXPECT_EQ(suporte::contar("DEREC_RME_RELDADOS"), 3);
+    EXPECT_EQ(suporte::contar("DEREC_RME_RELDADOS", "RME IN (4001, 4003, 0)"), 3);
     EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT", "NR_RMT = 62"), 0);
 }
 

@@ -12,6 +12,7 @@ namespace oficina {
 
 void carregarGrades();  // oficina_grades.cpp
 void carregarBancada();  // oficina_bancada.cpp
+void carregarTransferencias();  // oficina_transferencia.cpp
 
 void carregar()
 {
@@ -121,6 +122,8 @@ void carregar()
     carregarRecepcao();
     carregarCadastroProdutos();
     carregarTelasServico();
+    carregarCadastros();
+    carregarTransferencias();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");

@@ -136,6 +136,27 @@ void carregarRecepcao();
 // Makes PRC (97501 to 97506) the procedure the catalogue gives form 144 in module 11.
 void procedimentoRmr(long long PRC);
 
+// The internal transfers (oficina_transferencia.cpp; part of carregar): procedures 97601–97607,
+// 97699 and 97902 with processes of their modes (206, 209, 212, 213, 214, 5952, 5956, 225, 226,
+// 227, detail 5310, reversal 9440, reprint 9415), transfer types 1, 5, 6, 10, 14, 25, 27,
+// protocol types 21, 26 (origin 6), 28 (origin 2), packaging-receipt positions "1" OK-LIBERAR
+// and refusal-receipt positions "1" OK-LIBERADO ("2" NÃO CONFORME in both). Orders 4301–4304 at
+// 289 with position and availability rows; stock item 7101 at 104. Transfers:
+//   4101  type 5 at 289 of 15/12 to the laboratory (sector 21), items orders 4301, 4302
+//   4102  type 1 at 451, item order 4303 (situation "OK")
+//   4103  type 14 at 289 without a send time, item stock key 4301 (an order's number)
+//   4104  type 25 at 350 back to production control, item order 4304 (an external-repair record)
+//   4105  type 5 at 289, reversed ('X')
+//   4106  type 5 at 349, refused by technician 8 (reason "2"), item order 4302
+// Workflow rows of processes 440 and 452 (a user without a user row), 430 without a time, and
+// rows outside the list (429, and 441 reversed).
+inline constexpr long long RME_LABORATORIO = 4101;
+inline constexpr long long RME_EMBALAGEM_OS = 4102;
+inline constexpr long long RME_MATERIAL = 4103;
+inline constexpr long long RME_CTRLEPF = 4104;
+inline constexpr long long RME_ESTORNADA = 4105;
+inline constexpr long long RME_RECUSADA = 4106;
+
 // The service-product register (oficina_cadastro_produtos.cpp; part of carregar): the process catalogue
 // of form 75 (825 "IPS01-INCLUIR PRODUTO SERVIÇO", 826 "EPS01-MANUTENÇÃO PRODUTO SERVIÇO", 827
 // "CPS01-CONSULTAR PRODUTO SERVIÇO"), manufacturers N (1) and M (2) with a brand "ALFA" each
@@ -155,5 +176,31 @@ void carregarCadastroProdutos();
 // (every two months) and 7002 of customer 100, closed contract 7003 of customer 200; products
 // "D'AGUA" (no class) and "FILTRO" for the contract terms.
 void carregarTelasServico();
+
+// The registers of manufacturers, equipment types, classes, brand links and customers
+// (oficina_cadastros.cpp; part of carregar): the process catalogue of form 24 (834 "IFB01-INCLUIR
+// FABRICANTE", 835 "CFB01-CONSULTAR FABRICANTE", 836 "EFB01-MANUTENÇÃO FABRICANTE"); manufacturers
+// ACME (2401, code "AC", margins 12,5 and 30, a password kept in the clear, linked to the supplier
+// branch 2411 "ACME FILIAL SUL" of head office 2410), the deleted ACME ANTIGA (2402, "AB") and BRAVO
+// (2403, "AD", no supplier, brand BRAVO LINE); the suppliers 2410 (CNPJ "12.345.678/0001-95"),
+// 2411, the person 2412 "OMEGA PECAS" and the cancelled 2413; the branch's contacts (three active,
+// one cancelled); ACME's distributor links (two active, one of them to a missing distributor, and
+// one cancelled), its brands ACMEBOOK (2401), ACME VELHA (2402, cancelled) and D'ALFA (2403), the
+// category PORTATEIS (2401) of its brands, and its products 2401–2405 (types 'E', 'S', 'X', Null and
+// one retired); the address chain of CEP 2401 (district CENTRO of SAO PAULO, area code 11, while the
+// postal-code row names RIO DE JANEIRO) and CEP 2402. The catalogue of forms 545 (1040 include,
+// 1041, 1042 maintain), 325 (1045 include, 1046, 1047 maintain), 356 (1050 include, 1051, 1052
+// maintain) and 227 (61, 149 "CRS01-CONSULTAR CLIENTE", 150); the deleted type SCANNER (2701) and a
+// cancelled link of ACMEBOOK to MONITOR; the service customers 2701 "COMERCIO SILVA LTDA" (J, CEP
+// 2401), its branch 2702 "SILVA FILIAL NORTE", the person 2703 "JOAO DA SILVA", 2704 "MARIA SILVA
+// ME" without class, all 'A', and 2705 at 'E'; the older customer table's 9001 (CNPJ
+// "11.444.777/0001-61") and 9002 (CPF "529.982.247-25"); the party register's "UNICA SA" and
+// "DUPLICADA LTDA" / "duplicada ltda" (type 1, kind 3).
+inline constexpr long long FABRICANTE_ACME = 2401;
+inline constexpr long long FABRICANTE_ANTIGO = 2402;
+inline constexpr long long FABRICANTE_BRAVO = 2403;
+void carregarCadastros();
+// The registration kinds 3 "MATRIZ" and 4 "FILIAL" (tests of other areas insert kind 4 themselves).
+void tiposDeCadastro();
 
 }  // namespace oficina

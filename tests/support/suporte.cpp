@@ -508,6 +508,21 @@ void escolher(Form& tela, const QString& nome, int indice)
     ui::relancarPendente();
 }
 
+void escolherTexto(Form& tela, const QString& combo, const QString& texto)
+{
+    const int i = tela.controleComo<QComboBox>(combo)->findText(texto);
+    if (i < 0) throw FalhaTeste("no item " + texto.toStdString() + " in " + combo.toStdString());
+    escolher(tela, combo, i);
+}
+
+QStringList itensCombo(Form& tela, const QString& combo)
+{
+    auto* c = tela.controleComo<QComboBox>(combo);
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+
 void clicarGrade(Form& tela, const QString& nome, int linha, int coluna)
 {
     auto* grade = tela.controleComo<ui::Grade>(nome);
@@ -515,6 +530,16 @@ void clicarGrade(Form& tela, const QString& nome, int linha, int coluna)
     tela.moverFoco(grade);
     ui::relancarPendente();
     grade->clicarCelula(linha, coluna);
+    ui::relancarPendente();
+}
+
+void duploCliqueGrade(Form& tela, const QString& nome, int linha, int coluna)
+{
+    auto* grade = tela.controleComo<ui::Grade>(nome);
+    alcancar(tela, nome, "double-click");
+    tela.moverFoco(grade);
+    ui::relancarPendente();
+    grade->duploCliqueCelula(linha, coluna);
     ui::relancarPendente();
 }
 

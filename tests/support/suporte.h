@@ -158,8 +158,13 @@ void clicar(Form& tela, const QString& controle);
 void digitar(Form& tela, const QString& controle, const QString& texto);
 void teclar(Form& tela, const QString& controle, int codigoTecla);  // 13 Enter, 8 Backspace
 void escolher(Form& tela, const QString& combo, int indice);
+// The user chooses the item of that text (a combo without it fails the test); the items a combo lists.
+void escolherTexto(Form& tela, const QString& combo, const QString& texto);
+QStringList itensCombo(Form& tela, const QString& combo);
 // A click on a cell of a grid (Row and Col become that cell unless it is fixed; Click runs).
 void clicarGrade(Form& tela, const QString& grade, int linha, int coluna);
+// A double click on a cell of a grid: the click, then DblClick.
+void duploCliqueGrade(Form& tela, const QString& grade, int linha, int coluna);
 void sairDoCampo(Form& tela);
 // The user chooses a tab of a tab control (a hidden or disabled tab fails the test).
 void escolherAba(Form& tela, const QString& abas, int aba);

@@ -220,7 +220,6 @@ private:
     // its parent when the save checks the entries: nothing is saved from an earlier pick.
     void resolverClassificacao();
     bool avisarSemCodigo(Combo* combo, Rotulo* codigo, const QString& campo);
-    bool numeroValido(CaixaTexto* caixa, const QString& campo);
     void focar(QWidget* controle);
     void carregarGradeSeHouverNome();
 };

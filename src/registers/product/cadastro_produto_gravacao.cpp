@@ -2,6 +2,8 @@
 
 #include "KORVANTE_FRMCADASTRO_PRODUTO.h"
 
+#include "registers/comum/TelaCadastro.h"
+
 #include "classificacao.h"
 #include "produto.h"
 
@@ -111,15 +113,6 @@ bool KORVANTE_FRMCADASTRO_PRODUTO::avisarSemCodigo(Combo* combo, Rotulo* codigo,
     return false;
 }
 
-bool KORVANTE_FRMCADASTRO_PRODUTO::numeroValido(CaixaTexto* caixa, const QString& campo)
-{
-    if (caixa->text().isEmpty() || texto::lerNumero(caixa->text())) return true;
-    mensagem("O VALOR INFORMADO NO CAMPO " + campo + QStringLiteral(" NÃO E UM NUMERO VALIDO"));
-    G_VER = "VER";
-    focar(caixa);
-    return false;
-}
-
 void KORVANTE_FRMCADASTRO_PRODUTO::CONSISTE()
 {
     trap("K-0075-00007", "CONSISTE", [this] {
@@ -179,10 +172,10 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CONSISTE()
             return;
         }
         // the entries stored as numbers
-        if (!numeroValido(TXTPESOLIQUIDO, "PESO LIQUIDO")) return;
-        if (!numeroValido(TXTPESOBRUTO, "PESO BRUTO")) return;
-        if (!numeroValido(TXTvPRODUTO, "VL.PRODUTO")) return;
-        if (especial && !numeroValido(TXTQTDE_ETQ, "QTDE.:")) return;
+        if (!numeroValido(*this, TXTPESOLIQUIDO, "PESO LIQUIDO")) return;
+        if (!numeroValido(*this, TXTPESOBRUTO, "PESO BRUTO")) return;
+        if (!numeroValido(*this, TXTvPRODUTO, "VL.PRODUTO")) return;
+        if (especial && !numeroValido(*this, TXTQTDE_ETQ, "QTDE.:")) return;
 
         VERIFICAR_CARACTER();
     });

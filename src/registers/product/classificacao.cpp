@@ -13,24 +13,17 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
-Recordset ler(const QString& sql, const Parametros& valores)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, valores);
-}
-
 // The first column of the first row as a whole number; nothing when no row (or a Null) came.
 std::optional<long long> codigo(const QString& sql, const Parametros& valores)
 {
-    const Recordset rs = ler(sql, valores);
+    const Recordset rs = lerMeridano(sql, valores);
     if (rs.eof() || rs.campo(0).ehNulo()) return std::nullopt;
     return rs.campo(0).inteiro();
 }
 
 QStringList lista(const QString& sql, const Parametros& valores)
 {
-    Recordset rs = ler(sql, valores);
+    Recordset rs = lerMeridano(sql, valores);
     QStringList r;
     for (; !rs.eof(); rs.moveNext())
         if (!rs.campo(0).ehNulo()) r << rs.campo(0).texto();
@@ -39,7 +32,7 @@ QStringList lista(const QString& sql, const Parametros& valores)
 
 std::optional<Unidade> unidade(const QString& sql, const QString& nome)
 {
-    const Recordset rs = ler(sql, {nome});
+    const Recordset rs = lerMeridano(sql, {nome});
     if (rs.eof()) return std::nullopt;
     return Unidade{rs.campo(0).inteiro(), rs.campo(1).texto()};
 }
@@ -50,7 +43,7 @@ std::optional<Fabricante> BUSCAR_FABRICANTE(const QString& FABRICANTE, bool qual
 {
     QString sql = QStringLiteral("SELECT CFABR, IDFABR FROM sis_produto_fabr WHERE FABRICANTE = ?");
     if (!qualquerSituacao) sql += QStringLiteral(" AND SIT_REG = 'E'");
-    const Recordset rs = ler(sql + QStringLiteral(" ORDER BY CFABR LIMIT 1"), {FABRICANTE});
+    const Recordset rs = lerMeridano(sql + QStringLiteral(" ORDER BY CFABR LIMIT 1"), {FABRICANTE});
     if (rs.eof()) return std::nullopt;
     return Fabricante{rs["CFABR"].inteiro(), rs["IDFABR"].texto()};
 }
@@ -200,13 +193,9 @@ Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& f)
         sql += QStringLiteral(" AND Z.CLPROD = ?");
         valores.push_back(numero(f.codigo));
     } else if (f.tipo == QLatin1String("DIRETO GRID")) {
-        using C = FiltroPesquisa::Casamento;
-        if (f.casamento != C::Nenhum) {
+        if (f.casamento != Casamento::Nenhum) {
             sql += QStringLiteral(" AND P.NOME_PRODUTO LIKE ?");
-            const QString padrao = f.casamento == C::QualquerParte ? "%" + f.nome + "%"
-                                   : f.casamento == C::Comeco      ? f.nome + "%"
-                                                                   : "%" + f.nome;
-            valores.push_back(padrao);
+            valores.push_back(padraoLike(f.nome, f.casamento));
         }
     } else if (f.tipo == QLatin1String("CODIGO") && !f.codprod.isEmpty()) {
         sql += QStringLiteral(" AND P.CODPROD = ?");
@@ -216,7 +205,7 @@ Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& f)
     if (f.ordem == QLatin1String("Produto")) sql += QStringLiteral(" ORDER BY P.NOME_PRODUTO");
     else if (f.ordem == QLatin1String("Codigo")) sql += QStringLiteral(" ORDER BY P.CODPROD");
     else if (f.ordem == QLatin1String("PN Cliente")) sql += QStringLiteral(" ORDER BY N.PN_CLIENTE");
-    return ler(sql, valores);
+    return lerMeridano(sql, valores);
 }
 
 }  // namespace registers

@@ -4,6 +4,8 @@
 // lookups that turn a chosen name into its code, the lists of each level, and the result grid's
 // query. Each opens the shared connection for its call; names are bound as text values.
 
+#include "registers/comum/valores.h"
+
 #include "platform/db.h"
 
 #include <QString>
@@ -64,7 +66,8 @@ struct FiltroPesquisa {
     QString codigo;         // LBLCODPESQUISA (classification kinds)
     QString codprod;        // LBLCODPROD (kind "CODIGO")
     QString nome;           // the name typed (kind "DIRETO GRID")
-    enum class Casamento { Nenhum, QualquerParte, Comeco, Fim } casamento = Casamento::Nenhum;
+    using Casamento = registers::Casamento;
+    Casamento casamento = Casamento::Nenhum;
     QString ordem;          // "Produto", "Codigo", "PN Cliente"; anything else: unsorted
 };
 plataforma::db::Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& filtro);

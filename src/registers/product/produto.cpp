@@ -18,17 +18,6 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
-QString hojeIso()
-{
-    if (!G_DATA_HOJE_ISO.isEmpty()) return G_DATA_HOJE_ISO;
-    return plataforma::sistema::hoje().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QString agoraTexto()
-{
-    return plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"));
-}
-
 // With possession code 3 the party's CNPJ, state registration and state are kept.
 bool posseDeTerceiro(const DadosProduto& p)
 {
@@ -58,24 +47,6 @@ Valor vazioOuTexto(const QString& t)
 }
 
 }  // namespace
-
-Valor codigoOuNulo(const QString& t)
-{
-    if (t.isEmpty()) return {};
-    const auto n = texto::lerInteiro(t);
-    return n ? Valor(*n) : Valor();
-}
-
-Valor textoOuNulo(const QString& t)
-{
-    return t.isEmpty() ? Valor() : Valor(t);
-}
-
-Valor numeroOuNulo(const QString& t)
-{
-    if (t.isEmpty()) return {};
-    return Valor(texto::numero(t));
-}
 
 ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
 {

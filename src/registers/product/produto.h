@@ -7,6 +7,8 @@
 // Every value is bound; texts are stored as typed. A writer opens the shared connection for its
 // call; the caller runs the three writers of one save inside one unit of work.
 
+#include "registers/comum/valores.h"
+
 #include "platform/db.h"
 #include "platform/valor.h"
 
@@ -74,12 +76,5 @@ void EXCLUIR_PRODUTO(long long CODPROD);
 // True when a live service product's live customer part-number row (SIT_REG 'E', TC 'S') other
 // than those of the product CODPROD_PROPRIO carries the part number.
 bool PN_CLIENTE_EM_USO(const QString& PN_CLIENTE, std::optional<long long> CODPROD_PROPRIO = std::nullopt);
-
-// Texts read as the columns store them: a code or Null; a number (decimal comma) or Null.
-plataforma::Valor codigoOuNulo(const QString& texto);
-plataforma::Valor textoOuNulo(const QString& texto);
-// An empty text is Null; a text that is not a number is not accepted (runtime error 13): the
-// entry check refuses it first.
-plataforma::Valor numeroOuNulo(const QString& texto);
 
 }  // namespace registers

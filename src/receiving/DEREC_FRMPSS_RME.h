@@ -1,0 +1,164 @@
+#pragma once
+// The internal transfer screen (RME, form 141, "PROTOCOLO RME"): the departments of the centre
+// (production control, packaging, expedition, stock, quality control, laboratory, tooling shop)
+// hand units and parts to each other under a transfer protocol. One screen of many modes: the
+// mode the screen opened in (or switched to by its detail button and its pop-up menu), the
+// process chosen and the action word decide what it shows.
+//
+// The class is split by theme over several files:
+//   DEREC_FRMPSS_RME.cpp            controls, start, identity, process, number entry, buttons,
+//                                   keys, mode switches
+//   DEREC_FRMPSS_RME_leiaute.cpp    the lists of choices and what each state shows
+//   DEREC_FRMPSS_RME_consiste.cpp   the entry checks and the next status
+//   DEREC_FRMPSS_RME_dados.cpp      display of a transfer, the transfer list, item and workflow
+//                                   grids, the refusal lists
+//   DEREC_FRMPSS_RME_registros.cpp  the writers of the transfer, its effects on orders and stock
+//                                   rows, the abort, and the guarded step they run in
+
+#include "efeitos_rme.h"
+#include "registros_rme.h"
+#include "tela_protocolo.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+namespace receiving {
+
+class DEREC_FRMPSS_RME : public TelaProtocolo {
+    Q_OBJECT
+public:
+    DEREC_FRMPSS_RME();
+
+    // frame
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
+    void MOSTRAR_BOTOES();
+    void CMBSEL_Click();
+    void CMBSEL_KeyPress(int& KeyAscii);
+    void TXTNUMERO_KeyPress(int& KeyAscii);
+    Q_INVOKABLE void BTCANCELAR_Click();
+    void BtSair_Click();
+    void BTAJUDA_Click();
+    void BTCSTAR_RME_Click();
+    void MNU_ESTORNAR_Click();
+    void MNU_REPARO_Click();
+    void MNU_REIMPRIMIR_Click();
+    void Form_KeyPress(int& KeyAscii) override;
+    void Form_MouseUp(int Button, int Shift, int X, int Y) override;
+
+    // lists of choices and layout (DEREC_FRMPSS_RME_leiaute.cpp)
+    void CARREGAR_COMBO();
+    void MOSTRAR_OBJETOS();
+    void MOSTRAR_DEPTO_SETOR_TIPO();
+    void CMBTIPORAZAO_Click();
+    void CMBFILTRO_Click();
+    void OPTTIPO_SERVICO_Click();
+    void OPTBUSCA_PNCLIENTE_Click();
+
+    // checks and next status (DEREC_FRMPSS_RME_consiste.cpp)
+    void CONSISTE();
+    void ATUALIZAR_STATUS_MERIDANO();
+
+    // display, lists and grids (DEREC_FRMPSS_RME_dados.cpp)
+    void MOSTRAR_DADOS();
+    void AJUSTAR_GRIDRME();
+    void CARREGAR_GRIDRME();
+    void CARREGAR_GRIDRME_RELDADOS();
+    void AJUSTAR_GRIDFLUXO_TRABALHO();
+    void CARREGAR_GRIDFLUXO_TRABALHO();
+    void CHKOK_Click();
+    void CMBRECUSA_Click();
+    void CMBRECUSA_KeyPress(int& KeyAscii);
+    void CMBPOSICAO_PSS_LNCP_Click();
+
+    // writers, effects and abort (DEREC_FRMPSS_RME_registros.cpp)
+    void GRAVAR_DEREC_RME();
+    void GRAVAR_DEREC_RME_RELDADOS();
+    void GRAVAR_DEREC_RME_POSICAO();
+    void GRAVAR_OS_ARQUIVO_POSICAO();
+    void GRAVAR_OS_DISPONIVEL();
+    void GRAVAR_FISCAL_LFRELESTQVDA();
+    void ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
+    void ATUALIZAR_NAOCONFORME();
+    void ABORTAR_RME();
+    // Runs the writers of a step on the transfer in hand as one guarded unit of work: a stored
+    // transfer must still stand at the status the screen shows. False (nothing written, the
+    // user told) when another workstation moved it meanwhile.
+    bool PASSO_GUARDADO(const std::function<void()>& escritores);
+
+    // the mode the screen works in: the opening context, or the one its detail button or
+    // pop-up menu chose ("DETALHAR", "ESTORNAR", "REPARO", "REIMPRIMIR")
+    QString CONTEXTO_TELA;
+    // the screen's row counter (transfers listed, items loaded, items written)
+    long long CONTADOR_ITENS = 0;
+    // the header writer inserted the transfer in hand in the step being written
+    bool RME_INSERIDA = false;
+
+    using Rotulo = plataforma::ui::Rotulo;
+    using Combo = plataforma::ui::Combo;
+    using CaixaTexto = plataforma::ui::CaixaTexto;
+    using Botao = plataforma::ui::Botao;
+    using Moldura = plataforma::ui::Moldura;
+    using Grade = plataforma::ui::Grade;
+    using Abas = plataforma::ui::Abas;
+    using Opcao = plataforma::ui::Opcao;
+    using Marcador = plataforma::ui::Marcador;
+    using Mascara = plataforma::ui::MascaraEdicao;
+
+    // identity, action and status
+    Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLCFS, *LBLPRC, *LBLSELECAO, *LBLPSE, *LBLPROCESSO, *LBLMSELECAO, *LBLAJUDA,
+        *LBLSPS, *LBLSPS_NEW, *LBLSTATUS_MERIDANO, *LBLPRINTER;
+    // the transfer in hand and its codes
+    Rotulo *LBLRME, *LBLIDtRME, *LBLTIPO_RME, *LBLIDtPSS, *LBLTIPO_PROTOCOLO, *LBLoPSS, *LBLdPSS, *LBLcDepto, *LBLcSetor,
+        *LBLIDtENTREGA, *LBLIDtENVIO, *LBLnENVIO, *LBLSIT_RPP, *LBLSIT_LDP, *LBLSIT_LNCP, *LBLsRNCP, *LBLRSTR_RI,
+        *LBLRSTR_VEN, *LBLGAR, *LBLSIT_ITEM, *LBLOS, *LBLIDPROD;
+    // step stamps and department path
+    Rotulo *LBLFC_DT_HR_EM_RME, *LBLFC_DT_HR_ENVIO, *LBLFC_DT_HR_EM_RPP, *LBLFC_DT_HR_EM_EPP, *LBLFC_DT_HR_EM_LDP,
+        *LBLFC_DT_HR_RNCP, *LBLEMISSOR_DEPTO_SETOR, *LBLPASSAGEM_DEPTO_SETOR, *LBLDESTINO_DEPTO_SETOR, *LBLMSG_ENVIO;
+    // counts
+    Rotulo *LBLITEMS, *LBLQTDEITEMS, *LBLITENSELECIONADOS;
+    // search panel state
+    Rotulo *LBLIDtRS, *LBLCRS, *LBLIDcRS, *LBLCMZ, *LBLMATRIZ, *LBLRAZAOSOCIAL, *LBLTIPOCST_RS, *LBLcDepto_csta,
+        *LBLcSetor_csta, *LBLCODPROD, *LBLCODIGO, *LBLPRODUTO, *LBLPNCLIENTE, *LBLMCSTPNPRODUTO, *LBLMCSTCODIGO, *LBLMDATA,
+        *LBLINICIO, *LBLFIM;
+
+    Moldura *FRAOPCAO, *FRACONTROLE, *FRASTATUS_MERIDANO, *FRAPRENOTA_RME, *FRAENVIO_DETALHE, *FRADEPTO_SETOR, *FRAPRODUTOS,
+        *FRARECUSA, *FRAPRENOTA_PASSAGEM, *FRAPRENOTA_PASSAGEM_RECEBER_OK, *FRAPRENOTA_DESTINO, *FRARESULTADO, *FRAESTORNAR,
+        *FRAPESQUISA, *FRARAZAOSOCIAL, *FRAMOSTRARRS, *FRANOTAENTRADA, *FRANOTAENTRADA_SELECIONADA, *FRAIDPROD, *FRAPRODUTO,
+        *FRAPRODUTO_SELECIONADO, *FRADATAS;
+    Abas *TABGERAL, *TABPASSAGEM;
+    Combo *CMBSEL, *CMBTIPO_RME, *CMBDESTINO_PSS, *CMBNOME_DEPTO, *CMBNOME_SETOR, *CMBTIPO_ENTREGA, *CMBTIPO_ENVIO,
+        *CMBRECUSA, *CMBPOSICAO_PSS_LNCP, *CMBPOSICAO_RPP, *CMBPOSICAO_LDP, *CMBJUSTIFICATIVA, *CMBTIPORAZAO,
+        *CMBRAZAOSOCIAL, *CMBNOME_SETOR_CSTA, *CMBORDENAR, *CMBFILTRO, *CMBDATA, *CMBANO, *CMBPB;
+    CaixaTexto *TXTNUMERO, *TXTOBS_ENVIO, *TXTOBS_RNCP, *TXTOBS_LNCP, *TXTOBS_RPP, *TXTOBS_EPP, *TXTOBS_LDP,
+        *TXTJUSTIFICATIVA, *TXTNR_NFE, *TXTCODPECA, *TXTPNCLIENTE;
+    Mascara *MSKDATA, *MSKDATAINICIO, *MSKDATAFIM;
+    Opcao *OPTTIPO_COMERCIO, *OPTTIPO_SERVICO, *OPTBUSCA_CODIGO, *OPTBUSCA_NOME, *OPTBUSCA_PNCLIENTE;
+    Marcador* CHKOK;
+    Grade *GRIDDADOS, *GRIDRELDADOS;
+    Botao *BtSair, *BTCANCELAR, *BTAJUDA, *BTCONFIRMAR, *BTLIBERAR, *BtAbortar, *BTABORTAR2, *BTRECUSAR, *BTCSTAR_RME,
+        *BTETIQUETA, *BTPESQUISAR, *BTESTOQUE, *BTLABORATORIO, *BTFERRAMENTARIA, *BTEXPEDICAO, *BTCTRLQ, *BTCTRLP,
+        *BTREIMPRIMIR, *BTESTORNAR, *BTMARCAR, *BTCSTPRODUTO, *BTAPAGADOR;
+    plataforma::ui::ItemMenu *MNU_RME_EB, *MNU_ESTORNAR, *MNU_REPARO, *MNU_REIMPRIMIR;
+
+private:
+    void criarControles();
+    void criarAbas();
+    void criarPesquisa(QWidget* pagina);
+    void ligarEventos();
+    // shows a page of TABGERAL with the frames named
+    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
+    // the screen's state as the writers and the effects read it
+    TransferenciaRme estadoTransferencia() const;
+    EfeitosRme estadoEfeitos() const;
+    std::vector<ItemRme> itensDaGrade() const;
+    // a mode switch of the detail button or the pop-up menu
+    void trocarContexto(const char* contexto);
+    // the department path of the fixed routes, by the transfer's type and the mode's process
+    void mostrarCaminho();
+};
+
+}  // namespace receiving

@@ -1,0 +1,159 @@
+// The entry checks of the internal transfer screen and its next status.
+
+#include "DEREC_FRMPSS_RME.h"
+
+#include "comum.h"
+
+#include "status_rme.h"
+
+#include "services/combos.h"
+#include "services/grades_itens.h"
+#include "services/interno.h"
+#include "services/portoes.h"
+#include "services/transferencia_rme.h"
+
+#include "platform/globais.h"
+
+#include <limits>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+using comum::um;
+
+// A typed transfer number: a whole number that fits a transfer number (32 bits).
+std::optional<long long> numeroDigitado(const QString& texto)
+{
+    const auto n = services::portoes::inteiroExato(texto);
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+void DEREC_FRMPSS_RME::CONSISTE()
+{
+    trap("D-0141-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        const QString processo = LBLPROCESSO->text();
+        const QString pse = LBLPSE->text();
+        const auto falhar = [this](QWidget* foco = nullptr, QWidget* primeiro = nullptr, bool produtos = false) {
+            if (produtos) TABGERAL->setTab(3);
+            if (foco) SetFocus(foco);
+            if (primeiro) setTabIndex(primeiro, 0);
+            G_VER = QStringLiteral("VER");
+        };
+        // one entry: the list's or box's text
+        const auto exigir = [&](QWidget* controle, const char* nome) {
+            if (services::AVISAR_CAMPO_OBRIGATORIO(*controle, QString::fromUtf8(nome))) return true;
+            falhar(controle);
+            return false;
+        };
+
+        if (processo == QLatin1String("SEL") || processo == QLatin1String("INFORMAR")) {
+            if (TXTNUMERO->text().isEmpty()) return falhar();
+            if (LBLMSELECAO->text() != QLatin1String("RME")) return;
+            LBLRME->setText(TXTNUMERO->text());
+            // a number that is none, or too large for a transfer number, is not looked for
+            const auto rme = numeroDigitado(LBLRME->text());
+            const long long processoEscolhido = services::interno::codigoDoTexto(pse).value_or(0);
+            if (!(rme ? services::VALIDAR_RME_PROCESSO(processoEscolhido, *rme) : services::AVISAR_RME_NAO_LOCALIZADO()))
+                falhar();
+            return;
+        }
+
+        if (processo == QLatin1String("CONCLUIR")) {
+            if (pse == QLatin1String("213")) {
+                if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBPOSICAO_RPP, QStringLiteral("Posição do Recebimento do Material")))
+                    falhar();
+                return;
+            }
+            if (um(pse, {"5950", "1541", "217"})) {
+                if (exigir(CMBRECUSA, "Situação da Recusa")) exigir(TXTOBS_RNCP, "Observação da Recusa");
+                return;
+            }
+            if (um(pse, {"225", "221", "206"})) {
+                exigir(CMBPOSICAO_LDP, "Posição do Destinatario");
+                return;
+            }
+            // the receipt of a refused transfer, in every department
+            if (um(pse, {"212", "216", "220", "224", "230", "1546", "5959"})) {
+                if (exigir(CMBPOSICAO_PSS_LNCP, "Posição do Recebimento da Recusa"))
+                    exigir(TXTOBS_LNCP, "Observação do Recebimento da Recusa");
+                return;
+            }
+            // a send
+            const struct {
+                Combo* lista;
+                Rotulo* codigo;
+                const char* nome;
+                bool focar;
+            } envio[] = {{CMBTIPO_RME, LBLIDtRME, "Tipo de RME", false},
+                         {CMBTIPO_ENTREGA, LBLIDtENTREGA, "Tipo de Entrega", true},
+                         {CMBTIPO_ENVIO, LBLIDtENVIO, "Tipo de Envio", true},
+                         {CMBDESTINO_PSS, LBLdPSS, "Destino do Protocolo", false}};
+            for (const auto& e : envio)
+                if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*e.lista, *e.codigo, QString::fromUtf8(e.nome)))
+                    return e.focar ? falhar(e.lista, nullptr, true) : falhar(nullptr, e.lista, true);
+            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_SETOR, *LBLcSetor, QStringLiteral("Setor do Departamento"))) {
+                CMBNOME_SETOR->setTextValue({});
+                CMBNOME_SETOR->setEnabled(true);
+                return falhar(nullptr, CMBNOME_SETOR);
+            }
+            if (CMBNOME_SETOR->Text() == QLatin1String("TODOS")) {
+                mensagem(QStringLiteral("POR FAVOR SELECIONE UM DEPTO,SE  DESEJA ENVIAR"), INFORMACAO,
+                         QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-INFORMAÇÃO OBRIGATORIA AUSENTE"));
+                return falhar(CMBNOME_SETOR);
+            }
+            return;
+        }
+
+        if (processo == QLatin1String("CONFIRMAR")) {
+            if (LBLPRC->text() != QLatin1String("97605") || pse != QLatin1String("5956")) return;
+            // a marked unit of the customer whose units carry the 52S label must have its label
+            namespace col = services::coluna_material;
+            const Grade& g = *GRIDDADOS;
+            for (int l = 1; l < g.Rows(); ++l) {
+                if (g.TextMatrix(l, col::MARCA) != QLatin1String("SIM")) continue;
+                if (g.Cols() <= col::IBM_52S || g.TextMatrix(l, col::ETIQUETA) != QLatin1String("IBM")) continue;
+                if (!g.TextMatrix(l, col::IBM_52S).isEmpty()) continue;
+                mensagem(QStringLiteral("Por Favor Verifique a OS ") + g.TextMatrix(l, col::NR_OS) +
+                         QStringLiteral(" Esta sem 52S Informada"));
+                return falhar();
+            }
+            return;
+        }
+
+        if (processo == QLatin1String("ESTORNAR")) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno")))
+                return falhar(nullptr, CMBJUSTIFICATIVA);
+            exigir(TXTJUSTIFICATIVA, "Justificativa do Estorno");
+        }
+    });
+}
+
+void DEREC_FRMPSS_RME::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("D-0141-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        EstadoStatusRme e;
+        e.PRC = LBLPRC->text();
+        e.PSE = LBLPSE->text();
+        e.PROCESSO = LBLPROCESSO->text();
+        e.IDtRME = LBLIDtRME->text();
+        e.oPSS = LBLoPSS->text();
+        e.dPSS = LBLdPSS->text();
+        e.SIT_LDP = LBLSIT_LDP->text();
+        e.SIT_RPP = LBLSIT_RPP->text();
+        e.SIT_LNCP = LBLSIT_LNCP->text();
+        e.RSTR_RI = LBLRSTR_RI->text();
+        e.GAR = LBLGAR->text();
+        e.SIT_ITEM = LBLSIT_ITEM->text();
+        if (const auto sps = PROXIMO_STATUS_RME(e)) LBLSPS_NEW->setText(QString::number(*sps));
+    });
+}
+
+}  // namespace receiving

@@ -1,0 +1,198 @@
+// The display of a stored transfer on the internal transfer screen, the transfer list of a
+// process, the item grid, the workflow history, and the handlers of the refusal lists and the
+// certification box.
+
+#include "DEREC_FRMPSS_RME.h"
+
+#include "exibicao_rme.h"
+#include "listas_rme.h"
+
+#include "services/grades.h"
+#include "services/grades_itens.h"
+#include "services/interno.h"
+
+#include "core/consultas.h"
+
+#include "platform/texto.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+using services::grade::CENTRO;
+using services::grade::Coluna;
+using services::grade::ESQUERDA;
+
+const QString SEM_ITENS = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+
+// Lays a grid out with its columns: the caption row alone, the first cell current.
+void dispor(Grade& g, std::span<const Coluna> colunas)
+{
+    services::grade::iniciarLayout(g, static_cast<int>(colunas.size()));
+    services::grade::disporColunas(g, colunas, false);
+    g.setCol(0);
+}
+
+// Writes the rows after the caption row; answers how many.
+long long escrever(Grade& g, const std::vector<QStringList>& linhas)
+{
+    if (linhas.empty()) return 0;
+    g.setRows(1 + static_cast<int>(linhas.size()));
+    int l = 0;
+    for (const QStringList& celulas : linhas) {
+        ++l;
+        for (int c = 0; c < celulas.size() && c < g.Cols(); ++c) g.setTextMatrix(l, c, celulas[c]);
+    }
+    g.setRow(1);
+    return l;
+}
+
+constexpr Coluna COLUNAS_LISTA[] = {
+    {"RME", 1000, CENTRO},
+    {"TIPO RME", 5000, ESQUERDA},
+    {"ORIGEM-ENVIO", 3000, ESQUERDA},
+    {"PASSAGEM", 2000, ESQUERDA},
+    {"QTDE ITENS", 1200, ESQUERDA},
+    {"TIPO ENTREGA", 2500, ESQUERDA},
+    {"DESTINO", 3000, ESQUERDA},
+    {"ENVIADO ORIGEM-POR-DATA E HORA", 4000, ESQUERDA},
+    {"RECEBIDO EMBALAGEM POR-DATA E HORA", 4000, ESQUERDA},
+    {"RECEBIDO DESTINO POR-DATA E HORA", 4000, ESQUERDA},
+};
+
+constexpr Coluna COLUNAS_FLUXO[] = {
+    {"NR FLUXO", 1000, ESQUERDA},
+    {"CTRL", 1000, ESQUERDA},
+    {"NR_CTRL", 1200, ESQUERDA},
+    {"COMENTARIO", 5000, ESQUERDA},
+    {"STATUS", 1000, CENTRO},
+    {"PSE-PROCESSO MERIDANO A EXECUTAR", 7000, ESQUERDA},
+    {"DADOS DA EMISSÃO ", 4000, ESQUERDA},
+    {"STATUS DO PROCESSO MERIDANO", 7000, ESQUERDA},
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The transfer shown
+
+void DEREC_FRMPSS_RME::MOSTRAR_DADOS()
+{
+    trap("D-0141-00012", "MOSTRAR_DADOS", [this] {
+        // a transfer in hand starts with no next status of its own
+        LBLSPS_NEW->clear();
+        if (const auto rme = services::interno::codigoDoTexto(LBLRME->text())) {
+            const auto processo = services::interno::codigoDoTexto(LBLPSE->text());
+            const DadosRme dados = LER_DADOS_RME(*rme, processo == 212 || processo == 217);
+            for (const auto& [controle, legenda] : dados.legendas) definirLegenda(controle, legenda);
+        }
+        mostrarCaminho();
+        CARREGAR_GRIDRME_RELDADOS();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The transfer list, the item grid and the workflow history
+
+void DEREC_FRMPSS_RME::AJUSTAR_GRIDRME()
+{
+    trap("D-0141-00027", "AJUSTAR_GRIDRME", [this] {
+        dispor(*GRIDDADOS, COLUNAS_LISTA);
+        CONTADOR_ITENS = 0;
+    });
+}
+
+void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
+{
+    trap("D-0141-00026", "CARREGAR_GRIDRME", [this] {
+        AJUSTAR_GRIDRME();
+        const bool porTipo = CMBTIPO_RME->Text() != QLatin1String("TODOS OS TIPOS DE RME");
+        const ListaRme lista = LISTAR_RME(LBLPRC->text(), LBLPSE->text(), porTipo ? LBLIDtRME->text() : QString());
+        CONTADOR_ITENS = escrever(*GRIDDADOS, lista.linhas);
+        if (CONTADOR_ITENS > 0) {
+            LBLQTDEITEMS->show();
+            LBLITEMS->show();
+            mostrarAba(7, {FRARESULTADO});
+            BTPESQUISAR->hide();
+            TABGERAL->setTab(7);
+            LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(CONTADOR_ITENS) +
+                                         QStringLiteral(" Items"));
+            LBLITENSELECIONADOS->show();
+        } else {
+            mensagem(CMBSEL->Text() == QStringLiteral("E03-ENVIAR MATERIAL P/EXPEDIÇÃO")
+                         ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
+                         : SEM_ITENS);
+            LBLQTDEITEMS->hide();
+            LBLITEMS->hide();
+        }
+        LBLITEMS->setText(QString::number(CONTADOR_ITENS));
+        LBLQTDEITEMS->setText(texto::textoNumero(lista.total));
+    });
+}
+
+void DEREC_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS()
+{
+    trap("D-0141-00028", "CARREGAR_GRIDRME_RELDADOS", [this] {
+        services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("A"), QStringLiteral("RME"));
+        CONTADOR_ITENS = 0;
+        const auto rme = services::interno::codigoDoTexto(LBLRME->text());
+        CONTADOR_ITENS = escrever(*GRIDRELDADOS, rme ? LISTAR_ITENS_RME(*rme) : std::vector<QStringList>{});
+        if (CONTADOR_ITENS == 0) mensagem(SEM_ITENS);
+    });
+}
+
+void DEREC_FRMPSS_RME::AJUSTAR_GRIDFLUXO_TRABALHO()
+{
+    trap("D-0141-00024", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { dispor(*GRIDDADOS, COLUNAS_FLUXO); });
+}
+
+void DEREC_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO()
+{
+    trap("D-0141-00025", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
+        AJUSTAR_GRIDFLUXO_TRABALHO();
+        escrever(*GRIDDADOS, LISTAR_FLUXO_TRABALHO_RME());
+        GRIDDADOS->show();
+    });
+}
+
+void DEREC_FRMPSS_RME::CHKOK_Click()
+{
+    trap("D-0141-00060", "CHKOK_Click", [this] {
+        // the grey state leaves the button as it is
+        if (CHKOK->Value() == 1) BTLIBERAR->show();
+        else if (CHKOK->Value() == 0) BTLIBERAR->hide();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The refusal lists
+
+void DEREC_FRMPSS_RME::CMBRECUSA_Click()
+{
+    trap("D-0141-00061", "CMBRECUSA_Click", [this] {
+        if (CMBRECUSA->Text().isEmpty()) return;
+        LBLsRNCP->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA", "sRNCP")));
+        BTRECUSAR->show();
+    });
+}
+
+void DEREC_FRMPSS_RME::CMBRECUSA_KeyPress(int& KeyAscii)
+{
+    trap("D-0141-00062", "CMBRECUSA_KeyPress", [&] { KeyAscii = 0; });
+}
+
+void DEREC_FRMPSS_RME::CMBPOSICAO_PSS_LNCP_Click()
+{
+    trap("D-0141-00063", "CMBPOSICAO_PSS_LNCP_Click", [this] {
+        if (CMBPOSICAO_PSS_LNCP->Text().isEmpty()) return;
+        LBLSIT_LNCP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBPOSICAO_PSS_LNCP, "ztr_protocolo_posicao_lncp", "POSICAO_PSS_LNCP", "SIT_LNCP")));
+        BTLIBERAR->show();
+    });
+}
+
+}  // namespace receiving

@@ -1,0 +1,335 @@
+// The lists of choices of the internal transfer screen and what it shows for each action word,
+// mode and process.
+
+#include "DEREC_FRMPSS_RME.h"
+
+#include "comum.h"
+
+#include "services/combos.h"
+#include "services/interno.h"
+#include "services/razao_social.h"
+
+#include "core/consultas.h"
+
+#include <map>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+using comum::um;
+
+const char* const SELECIONE = "SELECIONE UMA DAS OPÇOES";
+const char* const TIPO_TERCERIZAR = "25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF";
+
+// The transfer types a process lists: by the destination alone (the destination receipts) …
+const std::map<QString, const char*> RECEBIMENTOS{{"206", "CTRLP"},       {"217", "EXPEDIÇÃO"},
+                                                  {"221", "ESTOQUE"},     {"225", "LABORATORIO"},
+                                                  {"1541", "FERRAMENTARIA"}, {"5950", "CTRLE QUALIDADE"}};
+// … or by the sending department's flag and the destination (the sends).
+struct Envio {
+    const char* flag;
+    const char* destino;
+};
+const std::map<std::pair<QString, QString>, Envio> ENVIOS{
+    {{"97601", "207"}, {"CTRLP", "EXPEDICAO"}},        {{"97601", "208"}, {"CTRLP", "ESTOQUE"}},
+    {{"97601", "209"}, {"CTRLP", "LABORATORIO"}},      {{"97601", "210"}, {"CTRLP", "CTRLE QUALIDADE"}},
+    {{"97601", "211"}, {"CTRLP", "FERRAMENTARIA"}},    {{"97603", "218"}, {"EXP", "CTRLP"}},
+    {{"97603", "219"}, {"EXP", "CTRLE QUALIDADE"}},    {{"97604", "207"}, {"ESTQ", "LABORATORIO"}},
+    {{"97604", "208"}, {"ESTQ", "CTRLE QUALIDADE"}},   {{"97605", "5951"}, {"CTRLQ", "CTRLP"}},
+    {{"97605", "5952"}, {"CTRLQ", "ESTOQUE"}},         {{"97605", "5953"}, {"CTRLQ", "LABORATORIO"}},
+    {{"97605", "5954"}, {"CTRLQ", "ESTOQUE"}},         {{"97605", "5955"}, {"CTRLQ", "EXPEDIÇÃO"}},
+    {{"97605", "5956"}, {"CTRLQ", "LABORATORIO"}},     {{"97605", "5957"}, {"CTRLQ", "FERRAMENTARIA"}},
+    {{"97606", "226"}, {"LABO", "CTRLP"}},             {{"97606", "227"}, {"LABO", "CTRLE QUALIDADE"}},
+    {{"97606", "228"}, {"LABO", "ESTOQUE"}},           {{"97606", "229"}, {"LABO", "FERRAMENTARIA"}},
+    {{"97607", "1542"}, {"FERT", "LABORATORIO"}},      {{"97607", "1543"}, {"FERT", "CTRLP"}},
+    {{"97607", "1544"}, {"FERT", "CTRLE QUALIDADE"}},  {{"97607", "1545"}, {"FERT", "ESTOQUE"}}};
+
+// The department path texts of the fixed routes.
+const char* const EMISSOR_CTRLQ = "Depto .: 14-CTRL QUALIDADE Setor .:8-CQ";
+const char* const PASSAGEM_EMBALAGEM = "Depto .: 19-DEREC Setor .:11-EMBALAGEM";
+const char* const DESTINO_ESTOQUE = "Depto .: 12-ESTOQUE Setor .:7-ESTOQUE";
+
+}  // namespace
+
+void DEREC_FRMPSS_RME::CARREGAR_COMBO()
+{
+    trap("D-0141-00004", "CARREGAR_COMBO", [this] {
+        const QString processo = LBLPROCESSO->text();
+        const QString prc = LBLPRC->text();
+        const QString pse = LBLPSE->text();
+        if (processo == QLatin1String("INFORMAR")) {
+            listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
+            CMBTIPORAZAO_Click();
+            listaFixa(*CMBORDENAR, {"Rmr", "Data de Emissão", "Razão Social", "Nr Protocolo"}, "Nr Protocolo");
+            listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
+            CMBFILTRO_Click();
+            const auto setores = [this](Rotulo* departamento) {
+                services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor",
+                                                       "NOME_SETOR", "cDepto", *departamento);
+            };
+            if (um(prc, {"97605", "97606"})) {
+                LBLcDepto_csta->setText("4");
+                setores(LBLcDepto_csta);
+            }
+            if (um(prc, {"97601", "97603", "97604", "97605", "97606", "97607"})) {
+                if (const auto r = RECEBIMENTOS.find(pse); r != RECEBIMENTOS.end()) {
+                    services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "DESTINO",
+                                                          QString::fromUtf8(r->second));
+                } else if (const auto e = ENVIOS.find({prc, pse}); e != ENVIOS.end()) {
+                    services::CARREGAR_COMBO_FILTRO_DESTINO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME",
+                                                            QLatin1String(e->second.flag), "S",
+                                                            QString::fromUtf8(e->second.destino));
+                    if (prc == QLatin1String("97605") && pse == QLatin1String("5952")) {
+                        LBLcDepto->setText("15");
+                        setores(LBLcDepto);
+                    }
+                }
+            } else if (prc == QLatin1String("97602") && um(pse, {"213", "214", "215"})) {
+                services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "PASSAGEM",
+                                                      "EMBALAGEM");
+            }
+            return;
+        }
+        if (processo != QLatin1String("CONFIRMAR") && processo != QLatin1String("SEL")) return;
+        if (um(pse, {"206", "217", "221", "225", "1541", "5950"}))
+            services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP");
+        else if (pse == QLatin1String("213"))
+            services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_RPP, "ztr_protocolo_passagem_posicao", "POSICAO_RPP");
+        else if (um(pse, {"212", "216", "220", "224", "230", "1546", "5959"}))
+            services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_PSS_LNCP, "ztr_protocolo_posicao_lncp", "POSICAO_PSS_LNCP");
+        else if (prc == QLatin1String("97699"))
+            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
+        else {
+            services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA");
+            services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO");
+        }
+    });
+}
+
+void DEREC_FRMPSS_RME::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
+{
+    TABGERAL->setTabVisible(aba, true);
+    for (QWidget* m : molduras) m->show();
+}
+
+void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
+{
+    trap("D-0141-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+
+        // the reset: every page hidden with its frames
+        FRAOPCAO->hide();
+        CMBSEL->setEnabled(true);
+        TABGERAL->hide();
+        TABGERAL->show();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+        TABPASSAGEM->hide();
+        for (int i = 0; i < TABPASSAGEM->Tabs(); ++i) TABPASSAGEM->setTabVisible(i, false);
+        for (QWidget* m : std::initializer_list<QWidget*>{
+                 FRAPRENOTA_RME, FRAENVIO_DETALHE, LBLMSG_ENVIO, FRADEPTO_SETOR, FRAPRODUTOS, FRARECUSA,
+                 FRAPRENOTA_PASSAGEM, FRAPRENOTA_PASSAGEM_RECEBER_OK, FRAPRENOTA_DESTINO, FRASTATUS_MERIDANO, FRARESULTADO,
+                 FRAESTORNAR, FRAPESQUISA, FRARAZAOSOCIAL, FRAMOSTRARRS, FRANOTAENTRADA, FRANOTAENTRADA_SELECIONADA,
+                 FRAIDPROD, FRAPRODUTO, FRAPRODUTO_SELECIONADO})
+            m->hide();
+
+        const QString processo = LBLPROCESSO->text();
+        const QString prc = LBLPRC->text();
+        const QString pse = LBLPSE->text();
+
+        if (processo == QLatin1String("INICIAR")) {
+            FRAOPCAO->show();
+            if (prc == QLatin1String("97902")) {
+                // the detail mode goes on at once to its search
+                LBLPSE->setText("5310");
+                CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(5310));
+                CMBSEL_Click();
+                return;
+            }
+            LBLAJUDA->setText(QString::fromUtf8(SELECIONE));
+            mostrarAba(7, {FRARESULTADO});
+            CARREGAR_GRIDFLUXO_TRABALHO();
+            TABGERAL->setTab(7);
+            return;
+        }
+
+        if (processo == QLatin1String("INFORMAR")) {
+            FRAOPCAO->show();
+            CMBTIPO_RME->show();
+            LBLAJUDA->show();
+            if (pse != QLatin1String("5310")) {
+                mostrarAba(7, {FRARESULTADO});
+                // the type preset of a send, with the type's caption from the type table
+                const auto tipo = [this](const char* codigo) {
+                    if (codigo) LBLIDtRME->setText(QLatin1String(codigo));
+                    CMBTIPO_RME->setTextValue(
+                        core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtRME, "derec_rme_idtipo", "IDtRME", "TIPO_RME"));
+                };
+                static const std::map<QString, const char*> TIPOS_CTRLP{
+                    {"207", "1"}, {"208", "11"}, {"209", "5"}, {"210", "13"}, {"211", "20"}};
+                if (um(pse, {"206", "212", "213", "214", "215", "216", "217", "220", "221", "224", "225", "230", "1541",
+                             "1546", "5950", "5959"})) {
+                    CARREGAR_GRIDRME();
+                } else if (prc == QLatin1String("97601")) {
+                    if (const auto t = TIPOS_CTRLP.find(pse); t != TIPOS_CTRLP.end()) tipo(t->second);
+                } else if (prc == QLatin1String("97605")) {
+                    if (um(pse, {"5952", "5955"})) LBLAJUDA->setText(QStringLiteral("Selecione os Itens Que Deseja Enviar "));
+                    else if (pse == QLatin1String("5953")) LBLIDtRME->setText("29");
+                    else if (pse == QLatin1String("5954")) tipo("6");
+                    else if (pse == QLatin1String("5956")) tipo("27");
+                    else tipo(nullptr);
+                } else if (prc == QLatin1String("97606") && pse == QLatin1String("226")) {
+                    LBLIDtRME->setText("25");
+                    CMBTIPO_RME->setTextValue(QString::fromUtf8(TIPO_TERCERIZAR));
+                }
+            }
+            mostrarAba(8, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
+            OPTTIPO_SERVICO_Click();
+            OPTBUSCA_PNCLIENTE_Click();
+            if (prc == QLatin1String("97601"))
+                for (QWidget* m : {static_cast<QWidget*>(FRANOTAENTRADA), static_cast<QWidget*>(FRAIDPROD)}) m->hide();
+            TABGERAL->setTab(pse == QLatin1String("5310") ? 8 : 7);
+            return;
+        }
+
+        if (processo == QLatin1String("SEL")) {
+            FRASTATUS_MERIDANO->show();
+            // what the transfer is, where it goes and which way: shown, never edited here
+            mostrarAba(0, {FRAPRENOTA_RME});
+            mostrarAba(1, {FRAENVIO_DETALHE});
+            mostrarAba(2, {FRADEPTO_SETOR});
+            for (Moldura* m : {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}) m->setEnabled(false);
+            MOSTRAR_DEPTO_SETOR_TIPO();
+            mostrarAba(3, {FRAPRODUTOS});
+
+            const auto destino = [this](bool carimbar) {
+                mostrarAba(6, {FRAPRENOTA_DESTINO});
+                if (carimbar) LBLFC_DT_HR_EM_LDP->setText(carimbo());
+            };
+            const auto passagem = [this](std::initializer_list<std::pair<int, bool>> paginas) {
+                mostrarAba(5, {TABPASSAGEM});
+                for (auto [pagina, liberada] : paginas) {
+                    TABPASSAGEM->setTabVisible(pagina, true);
+                    Moldura* m = pagina == 0 ? FRAPRENOTA_PASSAGEM : FRAPRENOTA_PASSAGEM_RECEBER_OK;
+                    m->show();
+                    m->setEnabled(liberada);
+                }
+            };
+            if (prc == QLatin1String("97601")) {
+                if (pse == QLatin1String("206")) destino(true);
+                else if (LBLSIT_LDP->text() == QLatin1String("1")) destino(pse != QLatin1String("212"));
+                else if (LBLSIT_LDP->text() == QLatin1String("2")) mostrarAba(4, {FRARECUSA});
+            } else if (prc == QLatin1String("97602")) {
+                const auto numero = services::interno::codigoDoTexto(pse);
+                if (numero == 213) {
+                    passagem({{0, true}});
+                    LBLFC_DT_HR_EM_RPP->setText(carimbo());
+                    TABPASSAGEM->setTab(0);
+                } else if (numero == 214 || numero == 215) {
+                    passagem({{0, false}, {1, true}});
+                    LBLFC_DT_HR_EM_EPP->setText(carimbo());
+                    CHKOK->setValue(0);
+                    TABPASSAGEM->setTab(1);
+                }
+            } else if (um(prc, {"97603", "97604"})) {
+                passagem({{0, false}, {1, false}});
+                destino(true);
+            } else if (prc == QLatin1String("97606")) {
+                destino(true);
+            } else if (prc == QLatin1String("97699")) {
+                TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
+                mostrarAba(7, {FRAESTORNAR});
+            }
+            LBLPROCESSO->setText("CONCLUIR");
+            TABGERAL->setTab(0);
+        }
+    });
+}
+
+void DEREC_FRMPSS_RME::mostrarCaminho()
+{
+    const auto caminho = [this](const char* emissor, const char* passagem, const char* destino) {
+        LBLEMISSOR_DEPTO_SETOR->setText(QString::fromUtf8(emissor));
+        LBLPASSAGEM_DEPTO_SETOR->setText(QString::fromUtf8(passagem));
+        LBLDESTINO_DEPTO_SETOR->setText(QString::fromUtf8(destino));
+    };
+    const char* const EMISSOR_CTRLP = "Depto .: 15-CTRL PRODUÇÃO Setor .:6-RSTR";
+    const char* const DESTINO_LABORATORIO = "Depto .: 4-LABORATORIO INTERNO ";
+    if (LBLIDtRME->text() == QLatin1String("6")) caminho(EMISSOR_CTRLQ, PASSAGEM_EMBALAGEM, DESTINO_ESTOQUE);
+    const QString prc = LBLPRC->text();
+    const QString pse = LBLPSE->text();
+    if (prc == QLatin1String("97601") && pse == QLatin1String("209"))
+        caminho(EMISSOR_CTRLP, "NÃO TEM", DESTINO_LABORATORIO);
+    else if (prc == QLatin1String("97605") && pse == QLatin1String("5952"))
+        caminho(EMISSOR_CTRLQ, PASSAGEM_EMBALAGEM, DESTINO_ESTOQUE);
+    else if (prc == QLatin1String("97606") && pse == QLatin1String("225"))
+        caminho(EMISSOR_CTRLP, "NÃO TEM", DESTINO_LABORATORIO);
+}
+
+void DEREC_FRMPSS_RME::MOSTRAR_DEPTO_SETOR_TIPO()
+{
+    trap("D-0141-00041", "MOSTRAR_DEPTO_SETOR_TIPO", [this] {
+        const QString tipo = LBLIDtRME->text();
+        if (tipo == QLatin1String("6")) {
+            LBLEMISSOR_DEPTO_SETOR->setText(QString::fromUtf8(EMISSOR_CTRLQ));
+            LBLPASSAGEM_DEPTO_SETOR->setText(QString::fromUtf8(PASSAGEM_EMBALAGEM));
+            LBLDESTINO_DEPTO_SETOR->setText(QString::fromUtf8(DESTINO_ESTOQUE));
+        } else if (tipo == QLatin1String("10") || tipo == QLatin1String("25")) {
+            LBLEMISSOR_DEPTO_SETOR->setText(QStringLiteral("Depto .: 4-LABORATORIO INTERNO .:"));
+            LBLPASSAGEM_DEPTO_SETOR->setText(QStringLiteral("DIRETO"));
+            LBLDESTINO_DEPTO_SETOR->setText(QStringLiteral("Depto .: 15-CTRL PRODUÇÃO .:6-RSTR"));
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search panel's handlers the start runs
+
+void DEREC_FRMPSS_RME::CMBTIPORAZAO_Click()
+{
+    // no trap of its own: the operation that runs it reports a failure
+    if (CMBTIPORAZAO->Text().isEmpty()) return;
+    LBLIDtRS->setText(
+        QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
+    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+}
+
+void DEREC_FRMPSS_RME::CMBFILTRO_Click()
+{
+    trap("D-0141-00047", "CMBFILTRO_Click", [this] {
+        if (CMBFILTRO->Text().isEmpty()) return;
+        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA,
+                                                          CMBPB, CMBANO})
+            w->hide();
+        CMBDATA->Clear();
+        for (const char* t : {"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}) CMBDATA->AddItem(t);
+    });
+}
+
+void DEREC_FRMPSS_RME::OPTTIPO_SERVICO_Click()
+{
+    trap("D-0141-00049", "OPTTIPO_SERVICO_Click", [this] {
+        OPTTIPO_SERVICO->setValue(true);
+        FRAPRODUTO->setTitle("PRODUTO");
+    });
+}
+
+void DEREC_FRMPSS_RME::OPTBUSCA_PNCLIENTE_Click()
+{
+    trap("D-0141-00050", "OPTBUSCA_PNCLIENTE_Click", [this] {
+        OPTBUSCA_PNCLIENTE->setValue(true);
+        LBLMCSTCODIGO->hide();
+        LBLMCSTPNPRODUTO->setText("PN CLIENTE");
+        LBLMCSTPNPRODUTO->show();
+        TXTCODPECA->hide();
+        TXTPNCLIENTE->show();
+        TXTCODPECA->clear();
+        TXTPNCLIENTE->clear();
+        setTabIndex(TXTPNCLIENTE, 0);
+    });
+}
+
+}  // namespace receiving

@@ -1,0 +1,183 @@
+#include "efeitos_rme.h"
+
+#include "comum.h"
+
+#include "services/interno.h"
+#include "services/status_fluxo.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+
+namespace receiving {
+
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+using services::interno::codigoDoTexto;
+using comum::um;
+
+namespace {
+
+bool ordem(const EfeitosRme& e, const ItemRme& item)
+{
+    return CTRL_ITEM_RME(e.PRC, e.IDtRME, item) == QLatin1String("OS");
+}
+
+// The order of an item that is a service order; nothing otherwise.
+std::optional<long long> ordemDoItem(const EfeitosRme& e, const ItemRme& item)
+{
+    return ordem(e, item) ? codigoDoTexto(item.NR_CTRL) : std::nullopt;
+}
+
+void status(const char* tabela, const char* chave, long long valor, long long sps)
+{
+    services::ATUALIZAR_STATUS_REGISTRO(QLatin1String(tabela), QLatin1String(chave), valor, sps);
+}
+
+// The two fiscal writers: the table, the rows a key selects, and under quality control the
+// processes that take a key and the column they take it from.
+struct AlvoFiscal {
+    const char* tabela;
+    bool soVivos;   // outside quality control only live rows
+    std::initializer_list<const char*> tomamChave;
+    QString ItemRme::*coluna;
+};
+
+void gravarFiscal(const EfeitosRme& e, TrabalhoRme& trabalho, const AlvoFiscal& alvo)
+{
+    const auto sps = codigoDoTexto(e.SPS_NEW);
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    const auto gravar = [&](long long chave, bool soVivos) {
+        if (!sps || chave == 0) return;
+        G_SQL = QStringLiteral("UPDATE %1 SET SPS = ? WHERE IDPROD = ?%2")
+                    .arg(QLatin1String(alvo.tabela), soVivos ? QStringLiteral(" AND SIT_REG = 'E'") : QString());
+        G_CONEXAO.executar(G_SQL, {*sps, chave});
+    };
+    if (e.PRC == QLatin1String("97605")) {
+        const bool tomaChave = um(e.PSE, alvo.tomamChave);
+        for (const ItemRme& item : e.itens) {
+            // an order's number is never a stock key
+            const bool numeroDeOrdem = alvo.coluna == &ItemRme::NR_CTRL && ordem(e, item);
+            if (tomaChave && !numeroDeOrdem) trabalho.IDPROD = item.*alvo.coluna;
+            if (const auto chave = codigoDoTexto(trabalho.IDPROD)) gravar(*chave, false);
+        }
+        return;
+    }
+    for (const ItemRme& item : e.itens) {
+        std::optional<long long> chave;
+        if (e.IDtRME == QLatin1String("7")) {
+            // the rows are service orders: the stock item the order used
+            const auto os = ordemDoItem(e, item);
+            if (!os) continue;
+            trabalho.OS = item.NR_CTRL;
+            G_SQL = QStringLiteral("SELECT IDPROD FROM FISCAL_LFRELESTQVDA_OS WHERE NR_OS = ? ORDER BY IDPROD LIMIT 1");
+            const Recordset rs = G_CONEXAO.consultar(G_SQL, {*os});
+            chave = rs.eof() ? 0 : rs["IDPROD"].inteiro();
+        } else if (!ordem(e, item)) {
+            chave = codigoDoTexto(item.NR_CTRL);
+        }
+        if (chave) gravar(*chave, alvo.soVivos);
+    }
+}
+
+}  // namespace
+
+void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho)
+{
+    const auto sps = codigoDoTexto(e.SPS_NEW);
+    for (const ItemRme& item : e.itens) {
+        const auto os = ordemDoItem(e, item);
+        if (!os) continue;
+        trabalho.OS = item.NR_CTRL;
+        if (!sps) continue;
+        status("OS_ARQUIVO_POSICAO", "NR_OS", *os, *sps);
+        if (e.IDtRME == QLatin1String("25")) status("OS_CTRLEPF", "NR_OS", *os, *sps);
+    }
+}
+
+void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoRme& trabalho)
+{
+    QString sre, sexp;
+    if (e.PSE == QLatin1String("214")) {
+        sexp = QStringLiteral("R");
+    } else if (e.PSE == QLatin1String("212") && POSICAO == QLatin1String("OK-LIBERADO")) {
+        sre = QStringLiteral("F");
+        sexp = QStringLiteral("E");
+    } else if (e.PSE == QLatin1String("213") && POSICAO == QLatin1String("OK-LIBERAR")) {
+        sre = QStringLiteral("F");
+        sexp = QStringLiteral("F");
+    }
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    for (const ItemRme& item : e.itens) {
+        const auto os = ordemDoItem(e, item);
+        if (!os) continue;
+        trabalho.OS = item.NR_CTRL;
+        if (sexp.isEmpty()) continue;
+        Parametros valores;
+        G_SQL = QStringLiteral("UPDATE OS_DISPONIVEL SET ");
+        if (!sre.isEmpty()) {
+            G_SQL += QStringLiteral("SRE = ?, ");
+            valores.push_back(sre);
+        }
+        G_SQL += QStringLiteral("SEXP = ? WHERE NR_OS = ?");
+        valores.push_back(sexp);
+        valores.push_back(*os);
+        G_CONEXAO.executar(G_SQL, valores);
+    }
+}
+
+void GRAVAR_FISCAL_LFRELESTQVDA(const EfeitosRme& e, TrabalhoRme& trabalho)
+{
+    gravarFiscal(e, trabalho, {"FISCAL_LFRELESTQVDA", false, {"5950", "5952", "5954"}, &ItemRme::NR_CTRL});
+}
+
+void ATUALIZAR_FISCAL_LFRELESTQVDA_OS(const EfeitosRme& e, TrabalhoRme& trabalho)
+{
+    gravarFiscal(e, trabalho, {"FISCAL_LFRELESTQVDA_OS", true, {"5950", "5952", "5955"}, &ItemRme::CODIGO});
+}
+
+QString ATUALIZAR_NAOCONFORME(long long RME, const QString& IDtRME)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    QString tipo = IDtRME;
+    G_SQL = QStringLiteral("SELECT IDtRME FROM DEREC_RME WHERE RME = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1");
+    const Recordset cabecalho = G_CONEXAO.consultar(G_SQL, {RME});
+    if (!cabecalho.eof()) tipo = cabecalho["IDtRME"].texto();
+    if (codigoDoTexto(tipo) == 1) {
+        G_SQL = QStringLiteral("SELECT NR_CTRL FROM DEREC_RME_RELDADOS WHERE RME = ? AND CTRL = 'OS' ORDER BY ITEM");
+        for (Recordset itens = G_CONEXAO.consultar(G_SQL, {RME}); !itens.eof(); itens.moveNext()) {
+            const Valor os = itens["NR_CTRL"];
+            if (os.ehNulo()) continue;
+            G_SQL = QStringLiteral("UPDATE OS SET SPS = 360 WHERE NR_OS = ?");
+            G_CONEXAO.executar(G_SQL, {os});
+            for (const char* tabela : {"OS_ARQUIVO_POSICAO", "OS_ARQUIVO_SERVICO"}) {
+                G_SQL = QStringLiteral("UPDATE %1 SET SPS = 360 WHERE NR_OS = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1")
+                            .arg(QLatin1String(tabela));
+                G_CONEXAO.executar(G_SQL, {os});
+            }
+            G_SQL = QStringLiteral("UPDATE OS_DISPONIVEL SET SPS = 360, SRE = 'S', RME = 0 WHERE NR_OS = ? "
+                                   "ORDER BY (SIT_REG = 'E') DESC LIMIT 1");
+            G_CONEXAO.executar(G_SQL, {os});
+        }
+    }
+    unidade.commit();
+    return tipo;
+}
+
+QString ABORTAR_RME(long long RME, const QString& IDtRME)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    const QString tipo = ATUALIZAR_NAOCONFORME(RME, IDtRME);
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    for (const char* tabela : {"DEREC_RME", "DEREC_RME_RELDADOS"}) {
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE RME = ?").arg(QLatin1String(tabela));
+        G_CONEXAO.executar(G_SQL, {RME});
+    }
+    unidade.commit();
+    return tipo;
+}
+
+}  // namespace receiving

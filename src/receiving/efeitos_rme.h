@@ -1,0 +1,57 @@
+#pragma once
+// What the release of an internal transfer (RME) does outside the transfer: the status of its
+// service orders' position (and external-repair) records, the availability flags of the orders,
+// and the status of the stock items in the fiscal stock tables; and the abort of a transfer with
+// its orders marked non-conforming.
+//
+// The effects read the item grid: only items that are service orders (their control kind "OS")
+// are taken as orders, and an order number is never taken as a stock key. An empty next status
+// changes no status. Each opens and closes the shared "MERIDANO" connection and joins the
+// caller's unit of work.
+
+#include "registros_rme.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace receiving {
+
+struct EfeitosRme {
+    QString PRC, PSE, IDtRME;
+    QString SPS_NEW;
+    std::vector<ItemRme> itens;
+};
+
+// The working fields the effects leave on the screen: the order of the last row visited and the
+// stock key last taken (quality control goes on with it under processes that take none).
+struct TrabalhoRme {
+    QString OS;
+    QString IDPROD;
+};
+
+// Each order's position record takes the next status; for type "25" its external-repair record
+// too.
+void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho);
+
+// The availability flags of each order: 214 sets SEXP "R"; 212 with the position "OK-LIBERADO"
+// sets SRE "F" and SEXP "E"; 213 with "OK-LIBERAR" sets SRE "F" and SEXP "F"; nothing otherwise.
+void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoRme& trabalho);
+
+// The stock items for sale (FISCAL_LFRELESTQVDA) and their links to the orders that used them
+// (FISCAL_LFRELESTQVDA_OS) take the next status: by the stock key of each stock item, or for
+// type "7" by the stock key linked to each order; under quality control by the key the process
+// takes (column 7, or column 2 for the links) or the one left by an earlier run.
+void GRAVAR_FISCAL_LFRELESTQVDA(const EfeitosRme& e, TrabalhoRme& trabalho);
+void ATUALIZAR_FISCAL_LFRELESTQVDA_OS(const EfeitosRme& e, TrabalhoRme& trabalho);
+
+// The orders of the items of a type-1 transfer become non-conforming (360): their order, position,
+// service and availability records (the first of each, live first), the availability released
+// from the transfer (SRE "S", RME 0). Answers the transfer's type: the stored one, or IDtRME when
+// the transfer is not stored.
+QString ATUALIZAR_NAOCONFORME(long long RME, const QString& IDtRME);
+// The marking, then the transfer's header and items deleted (its position row stays), all in
+// one unit of work. Answers the type as the marking read it.
+QString ABORTAR_RME(long long RME, const QString& IDtRME);
+
+}  // namespace receiving

@@ -1,0 +1,114 @@
+#include "exibicao_rme.h"
+
+#include "services/interno.h"
+
+#include "core/conexao.h"
+
+#include "platform/globais.h"
+
+namespace receiving {
+
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+
+const QString CONSULTA = QStringLiteral(
+    "SELECT A.RME, A.IDtRME, A.OBSERVACAO, A.QTDE, A.IDtPSS, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.RSTR_RI, A.RSTR_VEN, "
+    "A.GAR, A.SIT_REG, B.IDtEntrega, B.IDtENVIO, B.nEnvio, B.dPSS, B.cDepto, B.cSETOR, "
+    "B.CF_EVP, B.DT_EVP, B.HR_EVP, B.OBS_EVP, B.CF_RPP, B.DT_RPP, B.HR_RPP, B.OBS_RPP, B.SIT_RPP, "
+    "B.CF_EPP, B.DT_EPP, B.HR_EPP, B.OBS_EPP, B.CF_LDP, B.DT_LDP, B.HR_LDP, B.OBS_LDP, B.SIT_LDP, "
+    "B.CF_RNCP, B.DT_RNCP, B.HR_RNCP, B.OBS_RNCP, B.SIT_LNCP, B.sRNCP, "
+    "C.TIPO_ENTREGA, D.TIPO_ENVIO, E.TIPO_RME, P.TIPO_PROTOCOLO, P.oPSS, G.DESTINO_PSS, E1.NOME_DEPTO, "
+    "E2.NOME_SETOR, E3.POSICAO_RPP, E4.POSICAO_LDP, E5.POSICAO_PSS_LNCP, E6.RECUSA, U.NOME, "
+    "U1.NOME AS USUARIO_EVP, U2.NOME AS USUARIO_RPP, U3.NOME AS USUARIO_EPP, U4.NOME AS USUARIO_LDP, "
+    "U5.NOME AS USUARIO_RNCP, Z.STATUS "
+    "FROM DEREC_RME AS A "
+    "LEFT JOIN derec_rme_posicao B ON A.RME = B.RME "
+    "LEFT JOIN ztr_protocolo_envio_tipoentrega C ON C.IDtENTREGA = B.IDtEntrega "
+    "LEFT JOIN ztr_protocolo_envio D ON D.IDtENVIO = B.IDtENVIO "
+    "LEFT JOIN derec_rme_idtipo E ON E.IDtRME = A.IDtRME "
+    "LEFT JOIN ztr_protocolo_idtipo P ON P.IDtPSS = A.IDtPSS "
+    "LEFT JOIN ztr_protocolo_destino G ON G.dPSS = B.dPSS "
+    "LEFT JOIN sis_rs_empresa_diretoria_depto E1 ON E1.cDepto = B.cDepto "
+    "LEFT JOIN sis_rs_empresa_diretoria_depto_setor E2 ON E2.cSetor = B.cSetor "
+    "LEFT JOIN ztr_protocolo_passagem_posicao E3 ON E3.SIT_RPP = B.SIT_RPP "
+    "LEFT JOIN ztr_protocolo_destino_posicao E4 ON E4.SIT_LDP = B.SIT_LDP "
+    "LEFT JOIN ztr_protocolo_posicao_lncp E5 ON E5.SIT_LNCP = B.SIT_LNCP "
+    "LEFT JOIN ztr_protocolo_motivo_recusa E6 ON E6.sRNCP = B.sRNCP "
+    "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
+    "LEFT JOIN sis_srs_usuario U1 ON U1.CUS = B.CF_EVP "
+    "LEFT JOIN sis_srs_usuario U2 ON U2.CUS = B.CF_RPP "
+    "LEFT JOIN sis_srs_usuario U3 ON U3.CUS = B.CF_EPP "
+    "LEFT JOIN sis_srs_usuario U4 ON U4.CUS = B.CF_LDP "
+    "LEFT JOIN sis_srs_usuario U5 ON U5.CUS = B.CF_RNCP "
+    "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+    "WHERE A.SIT_REG = 'E' AND A.RME = ? ORDER BY (B.SIT_REG = 'E') DESC LIMIT 1");
+
+QString carimbo(const Recordset& rs, const char* nome, const char* data, const char* hora)
+{
+    return LEGENDA_NOME_DATA_HORA(rs[nome], rs[data], rs[hora], QStringLiteral(" - "));
+}
+
+// The situation of the first item (by item number) of the transfer.
+QString situacaoPrimeiroItem(long long RME)
+{
+    G_SQL = QStringLiteral("SELECT SIT_ITEM FROM DEREC_RME_RELDADOS WHERE RME = ? ORDER BY ITEM LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {RME});
+    return rs.eof() ? QString() : rs["SIT_ITEM"].texto();
+}
+
+}  // namespace
+
+DadosRme LER_DADOS_RME(long long RME, bool recusa)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = CONSULTA;
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {RME});
+    DadosRme d;
+    if (rs.eof()) return d;
+    d.encontrada = true;
+    Legendas& l = d.legendas;
+    l["LBLRME"] = rs["RME"].texto();
+    if (rs["IDtRME"].ehNulo()) {
+        // the type list keeps its text
+        l["LBLIDtRME"] = l["LBLTIPO_RME"] = QString();
+    } else {
+        LEGENDAS_CODIGO_TEXTO(l, rs, "IDtRME", "LBLIDtRME", "TIPO_RME", "LBLTIPO_RME");
+        l["CMBTIPO_RME"] = l["LBLTIPO_RME"];
+    }
+    LEGENDAS_CODIGO_TEXTO(l, rs, "IDtPSS", "LBLIDtPSS", "TIPO_PROTOCOLO", "LBLTIPO_PROTOCOLO");
+    l["LBLoPSS"] = rs["oPSS"].texto();
+    for (const char* marca : {"RSTR_RI", "RSTR_VEN", "GAR"}) l[QStringLiteral("LBL") + QLatin1String(marca)] = rs[marca].texto();
+    l["LBLFC_DT_HR_EM_RME"] = carimbo(rs, "NOME", "DT_EM", "HR_EM");
+    l["LBLFC_DT_HR_ENVIO"] = carimbo(rs, "USUARIO_EVP", "DT_EVP", "HR_EVP");
+    l["LBLnENVIO"] = rs["nEnvio"].texto();
+    LEGENDAS_CODIGO_TEXTO(l, rs, "IDtEntrega", "LBLIDtENTREGA", "TIPO_ENTREGA", "CMBTIPO_ENTREGA");
+    LEGENDAS_CODIGO_TEXTO(l, rs, "IDtENVIO", "LBLIDtENVIO", "TIPO_ENVIO", "CMBTIPO_ENVIO");
+    LEGENDAS_CODIGO_TEXTO(l, rs, "dPSS", "LBLdPSS", "DESTINO_PSS", "CMBDESTINO_PSS");
+    LEGENDAS_CODIGO_TEXTO(l, rs, "cSETOR", "LBLcSetor", "NOME_SETOR", "CMBNOME_SETOR");
+    LEGENDAS_CODIGO_TEXTO(l, rs, "cDepto", "LBLcDepto", "NOME_DEPTO", "CMBNOME_DEPTO");
+    l["TXTOBS_ENVIO"] = rs["OBS_EVP"].texto();
+    if (recusa) {
+        l["LBLFC_DT_HR_RNCP"] = carimbo(rs, "USUARIO_RNCP", "DT_RNCP", "HR_RNCP");
+        LEGENDAS_CODIGO_TEXTO(l, rs, "SIT_LNCP", "LBLSIT_LNCP", "POSICAO_PSS_LNCP", "CMBPOSICAO_PSS_LNCP");
+        l["TXTOBS_RNCP"] = rs["OBS_RNCP"].texto();
+        LEGENDAS_CODIGO_TEXTO(l, rs, "sRNCP", "LBLsRNCP", "RECUSA", "CMBRECUSA");
+    } else {
+        for (const char* c : {"LBLFC_DT_HR_RNCP", "LBLSIT_LNCP", "CMBPOSICAO_PSS_LNCP", "TXTOBS_RNCP", "LBLsRNCP", "CMBRECUSA"})
+            l[QLatin1String(c)] = QString();
+    }
+    l["LBLFC_DT_HR_EM_RPP"] = carimbo(rs, "USUARIO_RPP", "DT_RPP", "HR_RPP");
+    LEGENDAS_CODIGO_TEXTO(l, rs, "SIT_RPP", "LBLSIT_RPP", "POSICAO_RPP", "CMBPOSICAO_RPP");
+    l["TXTOBS_RPP"] = rs["OBS_RPP"].texto();
+    l["LBLFC_DT_HR_EM_EPP"] = carimbo(rs, "USUARIO_EPP", "DT_EPP", "HR_EPP");
+    l["TXTOBS_EPP"] = rs["OBS_EPP"].texto();
+    l["LBLFC_DT_HR_EM_LDP"] = carimbo(rs, "USUARIO_LDP", "DT_LDP", "HR_LDP");
+    LEGENDAS_CODIGO_TEXTO(l, rs, "SIT_LDP", "LBLSIT_LDP", "POSICAO_LDP", "CMBPOSICAO_LDP");
+    l["TXTOBS_LDP"] = rs["OBS_LDP"].texto();
+    LEGENDAS_CODIGO_TEXTO(l, rs, "SPS", "LBLSPS", "STATUS", "LBLSTATUS_MERIDANO");
+    l["LBLSIT_ITEM"] = services::interno::codigoDoTexto(l["LBLIDtRME"]) == 1 ? situacaoPrimeiroItem(RME) : QString();
+    return d;
+}
+
+}  // namespace receiving

@@ -1,0 +1,150 @@
+#include "listas_rme.h"
+
+#include "exibicao_rmr.h"
+
+#include "services/interno.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/texto.h"
+
+#include <map>
+
+namespace receiving {
+
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+
+// A stamp of the list: "user - dd/mm/yyyy - hh:mm:ss" and the ending, when the step's user (or
+// its code), date and time are all present; else nothing.
+QString carimboLista(const Valor& presente, const Valor& nome, const Valor& data, const Valor& hora, const char* fim)
+{
+    if (presente.ehNulo() || data.ehNulo() || hora.ehNulo()) return {};
+    return nome.texto() + QStringLiteral(" - ") + TEXTO_DATA(data) + QStringLiteral(" - ") + TEXTO_HORA(hora) +
+           QLatin1String(fim);
+}
+
+}  // namespace
+
+std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE)
+{
+    const auto numero = services::interno::codigoDoTexto(PSE);
+    if (PRC == QLatin1String("97601")) {
+        if (numero == 206) return 350;
+        if (numero == 212) return 349;
+        return std::nullopt;
+    }
+    if (PRC == QLatin1String("97602")) {
+        if (numero == 213) return 451;
+        if (numero == 214 || numero == 215) return 497;
+        if (numero == 216) return 498;
+        return std::nullopt;
+    }
+    static const std::map<std::pair<QString, QString>, long long> POR_TEXTO{
+        {{"97604", "799"}, 125},  {{"97604", "801"}, 125},  {{"97604", "221"}, 144},
+        {{"97605", "5950"}, 439}, {{"97606", "225"}, 289},  {{"97606", "230"}, 288}};
+    const auto s = POR_TEXTO.find({PRC, PSE});
+    return s == POR_TEXTO.end() ? std::nullopt : std::optional<long long>(s->second);
+}
+
+ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    Parametros valores;
+    G_SQL = QStringLiteral(
+        "SELECT A.RME, A.QTDE, A.DT_EM, A.HR_EM, B.CF_RPP, B.DT_RPP, B.HR_RPP, B.CF_EPP, B.DT_EPP, B.HR_EPP, "
+        "C.TIPO_ENTREGA, E1.ORIGEM_PSS, E2.PASSAGEM_PSS, E3.DESTINO_PSS, F.TIPO_RME, "
+        "U1.NOME AS USUARIO_EVP, U2.NOME AS USUARIO_RPP, U3.NOME AS USUARIO_EPP "
+        "FROM DEREC_RME A "
+        "LEFT JOIN DEREC_RME_POSICAO B ON B.RME = A.RME "
+        "LEFT JOIN ztr_protocolo_envio_tipoentrega C ON C.IDtENTREGA = B.IDtEntrega "
+        "LEFT JOIN ztr_protocolo_idtipo E ON E.IDtPSS = A.IDtPSS "
+        "LEFT JOIN ztr_protocolo_origem E1 ON E1.oPSS = E.oPSS "
+        "LEFT JOIN ztr_protocolo_passagem E2 ON E2.psPSS = E.psPSS "
+        "LEFT JOIN ztr_protocolo_destino E3 ON E3.dPSS = E.dPSS "
+        "LEFT JOIN DEREC_RME_IDTIPO F ON F.IDtRME = A.IDtRME "
+        "LEFT JOIN sis_srs_usuario U1 ON U1.CUS = B.CF_EVP "
+        "LEFT JOIN sis_srs_usuario U2 ON U2.CUS = B.CF_RPP "
+        "LEFT JOIN sis_srs_usuario U3 ON U3.CUS = B.CF_EPP "
+        "WHERE A.SIT_REG = 'E'");
+    if (const auto sps = STATUS_LISTA_RME(PRC, PSE)) {
+        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        valores.push_back(*sps);
+    }
+    if (!IDtRME.isEmpty()) {
+        G_SQL += QStringLiteral(" AND A.IDtRME = ?");
+        valores.push_back(services::interno::chaveDoTexto(IDtRME));
+    }
+    // one row per transfer: of several position rows the live one with the send first
+    G_SQL += QStringLiteral(" ORDER BY A.RME, (B.SIT_REG = 'E') DESC");
+    ListaRme lista;
+    QString anterior;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+        const QString rme = rs["RME"].texto();
+        if (rme == anterior) continue;
+        anterior = rme;
+        const Valor& qtde = rs["QTDE"];
+        if (!qtde.ehNulo()) lista.total = lista.total + qtde.decimal();
+        lista.linhas.push_back(
+            {rme, rs["TIPO_RME"].texto(), rs["ORIGEM_PSS"].texto(), rs["PASSAGEM_PSS"].texto(),
+             qtde.ehNulo() ? QStringLiteral("0") : qtde.texto(), rs["TIPO_ENTREGA"].texto(), rs["DESTINO_PSS"].texto(),
+             carimboLista(rs["USUARIO_EVP"], rs["USUARIO_EVP"], rs["DT_EM"], rs["HR_EM"], ""),
+             carimboLista(rs["CF_RPP"], rs["USUARIO_RPP"], rs["DT_RPP"], rs["HR_RPP"], " - "),
+             carimboLista(rs["CF_EPP"], rs["USUARIO_EPP"], rs["DT_EPP"], rs["HR_EPP"], " - ")});
+    }
+    return lista;
+}
+
+std::vector<QStringList> LISTAR_ITENS_RME(long long RME)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.ITEM, A.CODPROD, P.CODIGO, P.NOME_PRODUTO, A.PN_CLIENTE, A.QTDE, A.CTRL, A.NR_CTRL, A.SERIE_PECA, "
+        "A.CTRL_INTERNO, A.SERIAL_CLIENTE, A.QTD_VOL, A.cSetor, A.SIT_ITEM, A.NR_DF, T.TIPO_RS, R.RAZAO_SOCIAL, "
+        "A.CCSP, A.SPS "
+        "FROM DEREC_RME_RELDADOS A "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN sis_rs_idtipo T ON T.IDtRS = A.IDtRS "
+        "LEFT JOIN SIS_RS_CLIENTE R ON R.CRS = A.CRS "
+        "WHERE A.SIT_REG = 'E' AND A.RME = ? ORDER BY A.ITEM");
+    std::vector<QStringList> linhas;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {RME}); !rs.eof(); rs.moveNext()) {
+        QStringList celulas;
+        for (int c = 0; c < rs.colunas().size(); ++c) celulas << rs.campo(c).texto();
+        linhas.push_back(celulas);
+    }
+    return linhas;
+}
+
+std::vector<QStringList> LISTAR_FLUXO_TRABALHO_RME()
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // the caption of the process: its live catalogue row first
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PSE, A.CUS, A.DT_EM, A.HR_EM, "
+        "(SELECT B.SEL FROM meridano_doc_pse_processo B WHERE B.PSE = A.PSE "
+        "ORDER BY (B.SIT_REG = 'E') DESC, B.PRC LIMIT 1) AS SEL, U.NOME AS USUARIO, Z.STATUS "
+        "FROM FLUXO_TRABALHO A "
+        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+        "WHERE A.SIT_REG = 'E' AND A.PSE >= 430 AND A.PSE <= 452 ORDER BY A.NR_FLUXO");
+    std::vector<QStringList> linhas;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL); !rs.eof(); rs.moveNext()) {
+        const bool emissao = !rs["CUS"].ehNulo() && !rs["DT_EM"].ehNulo() && !rs["HR_EM"].ehNulo();
+        linhas.push_back({rs["NR_FLUXO"].texto(), rs["CTRL"].texto(), rs["NR_CTRL"].texto(), rs["COMENTARIO"].texto(),
+                          rs["STATUS_FLX"].texto(),
+                          rs["SEL"].ehNulo() ? QString() : rs["PSE"].texto() + QStringLiteral("-") + rs["SEL"].texto(),
+                          emissao ? rs["USUARIO"].texto() + QStringLiteral("-") + TEXTO_DATA(rs["DT_EM"]) +
+                                        QStringLiteral("-") + TEXTO_HORA(rs["HR_EM"]).left(5)
+                                  : QString(),
+                          rs["STATUS"].texto()});
+    }
+    return linhas;
+}
+
+}  // namespace receiving

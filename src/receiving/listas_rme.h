@@ -1,0 +1,38 @@
+#pragma once
+// The lists of the internal transfer screen (RME): the transfers waiting for the step a mode's
+// process takes, the items of one transfer, and the workflow history of the transfer processes.
+// Each opens and closes the shared "MERIDANO" connection, binds every value and answers the
+// cells of each row as the grid shows them.
+
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace receiving {
+
+// The status the transfers listed for a mode's process wait at; nothing: every live transfer.
+// Under production control and packaging the process is read as a whole number, elsewhere it is
+// compared as text.
+std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE);
+
+struct ListaRme {
+    std::vector<QStringList> linhas;   // ten cells per transfer
+    plataforma::Decimal total;         // the sum of the quantities listed
+};
+// The live transfers at the status of the mode's process, by number; only those of type IDtRME
+// when it is given (a type that is no number matches nothing). Cells: number, type, origin,
+// passage, quantity ("0" when empty), delivery kind, destination, and the send, packaging
+// receipt and packaging stamps.
+ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
+
+// The live items of transfer RME by item number, 19 cells each (the item grid's columns).
+std::vector<QStringList> LISTAR_ITENS_RME(long long RME);
+
+// The live workflow rows of the transfer processes (430 to 452) by entry number, 8 cells each.
+std::vector<QStringList> LISTAR_FLUXO_TRABALHO_RME();
+
+}  // namespace receiving

@@ -1,0 +1,230 @@
+#include "registros_rme.h"
+
+#include "comum.h"
+
+#include "services/interno.h"
+#include "services/status_fluxo.h"
+
+#include "core/conexao.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/nova_linha.h"
+#include "platform/sistema.h"
+#include "platform/texto.h"
+
+#include <QStringList>
+
+namespace receiving {
+
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::NovaLinha;
+using services::interno::chaveDoTexto;
+using services::interno::codigoDoTexto;
+using namespace comum;
+
+namespace {
+
+// A quantity typed or listed: the decimal number it reads as ("1" when the cell is empty).
+Valor quantidade(const QString& texto)
+{
+    if (texto.isEmpty()) return 1;
+    const auto n = plataforma::texto::lerNumero(texto);
+    return n ? Valor(*n) : Valor();
+}
+
+// The processes that move the items of a stored transfer.
+bool statusDosItens(const QString& pse)
+{
+    return um(pse, {"206", "212", "213", "214", "221", "225"});
+}
+
+}  // namespace
+
+bool RME_NOVA(const QString& RME)
+{
+    return RME.isEmpty() || RME == QLatin1String("Novo");
+}
+
+ControleItemRme CONTROLE_ITEM_RME(const QString& PRC, const QString& IDtRME, const ItemRme& item)
+{
+    const bool material = codigoDoTexto(IDtRME) == 14;
+    const Valor nrCtrl = item.NR_CTRL.isEmpty() ? Valor() : chaveDoTexto(item.NR_CTRL);
+    if (PRC == QLatin1String("97605")) {
+        if (IDtRME == QLatin1String("6")) return {"IDPROD", nrCtrl};
+        if (IDtRME == QLatin1String("2")) return {Valor(), Valor()};
+        if (material) return {"IDPROD", item.CODIGO.isEmpty() ? Valor() : chaveDoTexto(item.CODIGO)};
+        return {"OS", nrCtrl};
+    }
+    return {material ? "IDPROD" : "OS", nrCtrl};
+}
+
+QString CTRL_ITEM_RME(const QString& PRC, const QString& IDtRME, const ItemRme& item)
+{
+    return item.CTRL.isEmpty() ? CONTROLE_ITEM_RME(PRC, IDtRME, item).CTRL.texto() : item.CTRL;
+}
+
+long long GRAVAR_DEREC_RME(const TransferenciaRme& t)
+{
+    if (!RME_NOVA(t.RME)) {
+        const auto rme = codigoDoTexto(t.RME);
+        if (!rme) return 0;
+        if (const auto sps = codigoDoTexto(t.SPS_NEW))
+            services::ATUALIZAR_STATUS_REGISTRO(QStringLiteral("derec_rme"), QStringLiteral("RME"), *rme, *sps);
+        return *rme;
+    }
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    NovaLinha cabecalho(QStringLiteral("DEREC_RME"));
+    cabecalho["IDtRME"] = chaveDoTexto(t.IDtRME);
+    cabecalho["IDtPSS"] = chaveDoTexto(t.IDtPSS);
+    cabecalho["IDtENVIO"] = chaveDoTexto(t.IDtENVIO);
+    cabecalho["IDtENTREGA"] = chaveDoTexto(t.IDtENTREGA);
+    const auto qtde = plataforma::texto::lerNumero(t.QTDE);
+    cabecalho["QTDE"] = qtde ? Valor(*qtde) : Valor();
+    cabecalho["OBSERVACAO"] = textoOuNulo(t.OBS_ENVIO);
+    cabecalho["CUS"] = usuario();
+    cabecalho["DT_EM"] = services::interno::hoje();
+    cabecalho["HR_EM"] = agora();
+    cabecalho["SPS"] = chaveDoTexto(t.SPS_NEW);
+    cabecalho["SIT_REG"] = "E";
+    return cabecalho.gravar(G_CONEXAO);
+}
+
+long long GRAVAR_DEREC_RME_RELDADOS(const TransferenciaRme& t, long long RME, bool nova)
+{
+    if (!nova) {
+        const auto sps = codigoDoTexto(t.SPS_NEW);
+        if (statusDosItens(t.PSE) && sps)
+            services::ATUALIZAR_STATUS_REGISTRO(QStringLiteral("derec_rme_reldados"), QStringLiteral("RME"), RME, *sps);
+        return 0;
+    }
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    long long contador = 0;
+    for (const ItemRme& i : t.itens) {
+        const ControleItemRme controle = CONTROLE_ITEM_RME(t.PRC, t.IDtRME, i);
+        NovaLinha item(QStringLiteral("DEREC_RME_RELDADOS"));
+        item["RME"] = RME;
+        item["ITEM"] = ++contador;
+        item["NR_DF"] = Valor();
+        item["CTRL"] = controle.CTRL;
+        item["NR_CTRL"] = controle.NR_CTRL;
+        item["QTDE"] = quantidade(i.QTDE);
+        item["CODPROD"] = i.CODPROD.isEmpty() ? Valor() : chaveDoTexto(i.CODPROD);
+        item["PN_CLIENTE"] = textoOuNulo(i.PN_CLIENTE);
+        item["CTRL_INTERNO"] = textoOuNulo(i.CTRLI);
+        item["SERIE_PECA"] = textoOuNulo(i.SERIE);
+        item["QTD_VOL"] = Valor();
+        item["SIT_ITEM"] = Valor();
+        item["SPS"] = chaveDoTexto(t.SPS_NEW);
+        item["SIT_REG"] = "E";
+        item.gravar(G_CONEXAO);
+    }
+    return contador;
+}
+
+void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nova)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    bool inserir = nova;
+    if (!inserir && um(t.PSE, {"5951", "5953"})) {
+        G_SQL = QStringLiteral("SELECT 1 FROM DEREC_RME_POSICAO WHERE RME = ? LIMIT 1");
+        inserir = !services::interno::existe({RME});
+    }
+    const Valor sps = chaveDoTexto(t.SPS_NEW);
+    if (inserir) {
+        NovaLinha posicao(QStringLiteral("DEREC_RME_POSICAO"));
+        posicao["RME"] = RME;
+        posicao["IDtENTREGA"] = chaveDoTexto(t.IDtENTREGA);
+        posicao["IDtENVIO"] = chaveDoTexto(t.IDtENVIO);
+        posicao["dPSS"] = chaveDoTexto(t.dPSS);
+        posicao["cDepto"] = chaveDoTexto(t.cDepto);
+        posicao["cSetor"] = chaveDoTexto(t.cSetor);
+        posicao["CF_EVP"] = usuario();
+        posicao["DT_EVP"] = services::interno::hoje();
+        posicao["HR_EVP"] = agora();
+        posicao["OBS_EVP"] = textoOuNulo(t.OBS_ENVIO);
+        posicao["SPS"] = sps;
+        posicao["SIT_REG"] = "E";
+        posicao.gravar(G_CONEXAO);
+        return;
+    }
+
+    // the step completed; a value not given leaves its column as it is
+    QStringList colunas;
+    Parametros valores;
+    const auto definir = [&](const QString& coluna, const Valor& valor) {
+        colunas << coluna + QStringLiteral(" = ?");
+        valores.push_back(valor);
+    };
+    const auto seDado = [&](const QString& coluna, const QString& texto) {
+        if (!texto.isEmpty()) definir(coluna, texto);
+    };
+    // the stamp of a step: its date and time always, its user when there is one
+    const auto carimbar = [&](const char* passo) {
+        const QString p = QLatin1String(passo);
+        definir(QStringLiteral("DT_") + p, services::interno::hoje());
+        definir(QStringLiteral("HR_") + p, agora());
+        if (!usuario().ehNulo()) definir(QStringLiteral("CF_") + p, usuario());
+    };
+    const QString& prc = t.PRC;
+    const QString& pse = t.PSE;
+    if (prc == QLatin1String("97601")) {
+        if (pse == QLatin1String("206")) {
+            carimbar("LDP");
+            seDado(QStringLiteral("SIT_LDP"), t.SIT_LDP);
+            seDado(QStringLiteral("OBS_LDP"), t.OBS_LDP);
+        } else if (pse == QLatin1String("212")) {
+            definir(QStringLiteral("DT_LNCP"), services::interno::hoje());
+            definir(QStringLiteral("HR_LNCP"), agora());
+            seDado(QStringLiteral("SIT_LNCP"), t.SIT_LNCP);
+            seDado(QStringLiteral("OBS_LNCP"), t.OBS_LNCP);
+        }
+    } else if (prc == QLatin1String("97602")) {
+        const auto numero = codigoDoTexto(pse);
+        if (pse == QLatin1String("212")) {
+            if (t.SIT_RPP == QLatin1String("1")) {
+                seDado(QStringLiteral("SIT_RPP"), t.SIT_RPP);
+                carimbar("RPP");
+                seDado(QStringLiteral("OBS_RPP"), t.OBS_RPP);
+            }
+        } else if (um(pse, {"213", "214"})) {
+            carimbar("EPP");
+            seDado(QStringLiteral("OBS_EPP"), t.OBS_EPP);
+        } else if (numero == 216 || numero == 217) {
+            seDado(QStringLiteral("SIT_LNCP"), t.SIT_LNCP);
+            carimbar("RNCP");
+            seDado(QStringLiteral("OBS_RNCP"), t.OBS_RNCP);
+        }
+    } else if (um(prc, {"97603", "97604", "97605", "97606", "97607"})) {
+        seDado(QStringLiteral("SIT_LDP"), t.SIT_LDP);
+        if (t.SIT_LDP == QLatin1String("1")) {
+            carimbar("LDP");
+            seDado(QStringLiteral("OBS_LDP"), t.OBS_LDP);
+        } else if (t.SIT_LDP == QLatin1String("2")) {
+            seDado(QStringLiteral("sRNCP"), t.sRNCP);
+            carimbar("RNCP");
+            seDado(QStringLiteral("OBS_RNCP"), t.OBS_RNCP);
+        }
+    }
+    if (!sps.ehNulo()) definir(QStringLiteral("SPS"), sps);
+    colunas << QStringLiteral("SIT_REG = 'E'");
+    valores.push_back(RME);
+    G_SQL = QStringLiteral("UPDATE DEREC_RME_POSICAO SET ") + colunas.join(QStringLiteral(", ")) +
+            QStringLiteral(" WHERE RME = ?");
+    G_CONEXAO.executar(G_SQL, valores);
+}
+
+bool PASSO_RME(const QString& RME, const QString& SPS, const std::function<void()>& escritores)
+{
+    return core::PASSO_GUARDADO([&] {
+        if (!RME_NOVA(RME))
+            core::EXIGIR_STATUS(QStringLiteral("DEREC_RME"), QStringLiteral("RME"), chaveDoTexto(RME), QStringLiteral("SPS"),
+                                textoOuNulo(SPS));
+        escritores();
+    });
+}
+
+}  // namespace receiving

@@ -1,0 +1,117 @@
+#include "status_rme.h"
+
+#include "services/interno.h"
+
+#include <map>
+
+namespace receiving {
+
+namespace {
+
+using Status = std::optional<long long>;
+const Status MANTER = std::nullopt;
+
+// A code looked up in a table of texts; nothing for a code the table does not hold.
+Status em(const std::map<QString, long long>& tabela, const QString& codigo)
+{
+    const auto i = tabela.find(codigo);
+    return i == tabela.end() ? MANTER : Status(i->second);
+}
+
+// The origin of the protocol type, for a completion or a taken-back refusal.
+const std::map<QString, long long> ORIGEM_CTRLP{{"1", 56},  {"3", 120}, {"4", 438}, {"5", 648},
+                                                {"6", 288}, {"7", 291}, {"8", 498}, {"9", 372}};
+const std::map<QString, long long> ORIGEM_LABORATORIO{{"1", 56},  {"2", 349}, {"3", 120}, {"4", 438},
+                                                      {"5", 648}, {"7", 291}, {"8", 498}, {"9", 372}};
+
+// A. Production control.
+Status producao(const EstadoStatusRme& e)
+{
+    const QString& pse = e.PSE;
+    const bool concluir = e.PROCESSO == QLatin1String("CONCLUIR");
+    if (pse == QLatin1String("206")) {
+        if (concluir) {
+            if (e.SIT_LDP == QLatin1String("1")) return 999;
+            return em(ORIGEM_CTRLP, e.oPSS);
+        }
+        const QString& tipo = e.IDtRME;
+        if (tipo == QLatin1String("10")) {
+            if (e.RSTR_RI != QLatin1String("S")) return 308;
+            return e.GAR == QLatin1String("S") ? 450 : 310;
+        }
+        return em({{"9", 301}, {"17", 339}, {"25", 380}, {"26", 450}, {"28", 301}}, tipo);
+    }
+    if (pse == QLatin1String("212")) {
+        if (e.PROCESSO == QLatin1String("AT.ESPECIFICO")) return e.IDtRME == QLatin1String("5") ? 330 : 301;
+        if (e.SIT_LNCP == QLatin1String("1")) return e.dPSS == QLatin1String("10") ? Status(289) : MANTER;
+        if (e.oPSS == QLatin1String("2")) return 301;
+        return em(ORIGEM_CTRLP, e.oPSS);
+    }
+    return em({{"207", 451}, {"208", 144}, {"209", 289}, {"210", 439}, {"211", 290}}, pse);
+}
+
+// B. Packaging: the action word is not read.
+Status embalagem(const EstadoStatusRme& e)
+{
+    const QString& pse = e.PSE;
+    if (pse == QLatin1String("213")) {
+        const auto tipo = services::interno::codigoDoTexto(e.IDtRME);
+        if (tipo == 1)
+            return e.SIT_RPP == QLatin1String("1") && e.SIT_ITEM == QLatin1String("OK") ? Status(454) : MANTER;
+        return tipo == 6 ? Status(459) : MANTER;
+    }
+    if (pse == QLatin1String("214")) return 144;
+    if (pse == QLatin1String("215")) return e.IDtRME == QLatin1String("3") ? 497 : 499;
+    return MANTER;
+}
+
+// C. Stock.
+Status estoque(const EstadoStatusRme& e)
+{
+    if (e.PSE == QLatin1String("221") && e.SIT_LDP == QLatin1String("1") && e.IDtRME == QLatin1String("6")) return 104;
+    return MANTER;
+}
+
+// D. Quality control.
+Status qualidade(const EstadoStatusRme& e)
+{
+    if (e.PROCESSO == QLatin1String("ENCERRAR")) return 999;
+    static const std::map<QString, long long> CONCLUIR{{"5950", 451}, {"5951", 350}, {"5952", 451}, {"5953", 451},
+                                                       {"5954", 144}, {"5955", 289}, {"5956", 289}, {"5959", 367}};
+    if (e.PROCESSO == QLatin1String("CONCLUIR")) return em(CONCLUIR, e.PSE);
+    if (e.PROCESSO == QLatin1String("AT.ESTOQUE") || e.PROCESSO == QLatin1String("AT.ESPECIFICO"))
+        return e.PSE == QLatin1String("5953") ? MANTER : em(CONCLUIR, e.PSE);
+    return MANTER;
+}
+
+// E. Laboratory.
+Status laboratorio(const EstadoStatusRme& e)
+{
+    if (e.PSE == QLatin1String("225")) {
+        if (e.PROCESSO == QLatin1String("CONCLUIR")) {
+            if (e.SIT_LDP == QLatin1String("1")) return 999;
+            return em(ORIGEM_LABORATORIO, e.oPSS);
+        }
+        return em({{"2", 207}, {"3", 208}, {"4", 206}, {"5", 201}, {"8", 201}, {"14", 207}, {"27", 201}}, e.IDtRME);
+    }
+    return em({{"226", 350}, {"227", 439}, {"228", 144}, {"229", 290}, {"230", 288}}, e.PSE);
+}
+
+// F. The other contexts (reversal, maintenance, reprint).
+Status outroContexto(const EstadoStatusRme& e)
+{
+    return em({{"5", 330}, {"8", 301}, {"11", 362}, {"27", 431}}, e.IDtRME);
+}
+
+}  // namespace
+
+std::optional<long long> PROXIMO_STATUS_RME(const EstadoStatusRme& e)
+{
+    static const std::map<QString, Status (*)(const EstadoStatusRme&)> MODOS{
+        {"97601", producao},  {"97602", embalagem},   {"97604", estoque},
+        {"97605", qualidade}, {"97606", laboratorio}, {"97699", outroContexto}};
+    const auto modo = MODOS.find(e.PRC);
+    return modo == MODOS.end() ? MANTER : modo->second(e);
+}
+
+}  // namespace receiving

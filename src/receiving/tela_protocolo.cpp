@@ -1,0 +1,45 @@
+#include "tela_protocolo.h"
+
+#include "services/interno.h"
+
+#include "core/sessao.h"
+
+#include "platform/sistema.h"
+
+namespace receiving {
+
+void TelaProtocolo::ocultos(QWidget* pai, std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> defs)
+{
+    for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
+}
+
+QString TelaProtocolo::carimbo()
+{
+    return core::SESSAO().USUARIO + QStringLiteral(" - ") + services::interno::hojeTexto() + QStringLiteral(" - ") +
+           plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,
+                              const char* escolhida)
+{
+    lista.Clear();
+    for (const char* e : entradas) lista.AddItem(QString::fromUtf8(e));
+    lista.setTextValue(QString::fromUtf8(escolhida));
+}
+
+void TelaProtocolo::legendar(QLabel* c, const char* t)
+{
+    c->setText(QString::fromUtf8(t));
+}
+
+void TelaProtocolo::legendar(QAbstractButton* c, const char* t)
+{
+    c->setText(QString::fromUtf8(t));
+}
+
+void TelaProtocolo::legendar(QGroupBox* c, const char* t)
+{
+    c->setTitle(QString::fromUtf8(t));
+}
+
+}  // namespace receiving

@@ -1,0 +1,50 @@
+#pragma once
+// What the protocol screens of the receiving area share: controls created from tables of
+// member, name, geometry (twips) and caption; hidden state labels by name; and the stamp of a
+// step done now.
+
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace receiving {
+
+class TelaProtocolo : public plataforma::ui::Form {
+    Q_OBJECT
+public:
+    explicit TelaProtocolo(const QString& nomeTela) : Form(nomeTela) {}
+
+protected:
+    // One control of a frame's table: its member (or none), name, geometry in twips, caption.
+    template <class T> struct Def {
+        T** membro;
+        const char* nome;
+        int x, y, w, h;
+        const char* legenda = nullptr;
+    };
+    template <class T> void tabela(QWidget* pai, std::initializer_list<Def<T>> defs)
+    {
+        for (const Def<T>& d : defs) {
+            T* c = this->template criar<T>(QString::fromLatin1(d.nome), d.x, d.y, d.w, d.h, pai);
+            if (d.legenda) legendar(c, d.legenda);
+            if (d.membro) *d.membro = c;
+        }
+    }
+    // Hidden state labels.
+    void ocultos(QWidget* pai, std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> defs);
+
+    // The stamp of a step done now: the user's name, " - ", today "dd/mm/yyyy", " - ", the time.
+    static QString carimbo();
+    // A list of fixed entries (texts in UTF-8), emptied first, with one of them chosen.
+    static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas, const char* escolhida);
+
+private:
+    static void legendar(QLabel* c, const char* t);
+    static void legendar(QAbstractButton* c, const char* t);
+    static void legendar(QGroupBox* c, const char* t);
+    static void legendar(QWidget*, const char*) {}
+};
+
+}  // namespace receiving

@@ -1,0 +1,311 @@
+#include "TelaCadastro.h"
+
+#include "core/consultas.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/texto.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace registers {
+
+bool numeroValido(Form& tela, CaixaTexto* caixa, const QString& campo)
+{
+    if (caixa->text().isEmpty() || texto::lerNumero(caixa->text())) return true;
+    mensagem("O VALOR INFORMADO NO CAMPO " + campo + QStringLiteral(" NÃO E UM NUMERO VALIDO"));
+    G_VER = "VER";
+    tela.SetFocus(caixa);
+    return false;
+}
+
+void TelaCadastro::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void TelaCadastro::carregarComo(const QString& nomeLogico)
+{
+    posicionar(0, 0, 12000, 9000);
+    G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+    G_PROCESSO_SALVO = G_PROCESSO;
+    G_FORM_ATUAL = nomeLogico;
+    if (temControle("LBLFORMULARIO")) definirLegenda("LBLFORMULARIO", nomeLogico);
+    LBLPROCESSO->setText("INICIAR");
+    INICIAR_TELA();
+}
+
+void TelaCadastro::prepararTela()
+{
+    if (emAcao("INICIAR")) {
+        LIMPAR_CAMPOS();
+        IDENTIFICAR_FORMULARIO();
+    }
+    CARREGAR_COMBO();
+    if (emAcao("SEL")) {
+        MOSTRAR_DADOS();
+        if (!emAcao("SEL")) {
+            INICIAR_TELA();
+            return;
+        }
+    }
+    MOSTRAR_OBJETOS();
+}
+
+void TelaCadastro::irPara(const char* palavra)
+{
+    LBLPROCESSO->setText(QString::fromUtf8(palavra));
+    INICIAR_TELA();
+}
+
+void TelaCadastro::criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista)
+{
+    FRAOPCAO = criar<Moldura>("FRAOPCAO", esquerda, topo, largura, altura);
+    FRAOPCAO->setTitle("SELECIONE");
+    CMBSEL = criar<Combo>("CMBSEL", 120, 300, larguraLista, 330, FRAOPCAO);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 720, larguraLista, altura - 780, FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLCFS, "LBLCFS"},
+                                {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}})
+        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
+}
+
+void TelaCadastro::identificarPorFormulario(long long cfs)
+{
+    LBLCFS->setText(QString::number(cfs));
+    LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(cfs));
+    LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+    if (!LBLPRC->text().isEmpty())
+        services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
+}
+
+bool TelaCadastro::guardarProcessoEscolhido()
+{
+    if (CMBSEL->Text().isEmpty()) return false;
+    LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+    return true;
+}
+
+void TelaCadastro::escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
+                                    const char* outra)
+{
+    if (!guardarProcessoEscolhido()) return;
+    const char* palavra = outra;
+    for (auto [codigo, acaoDoCodigo] : palavras)
+        if (LBLPSE->text() == QLatin1String(codigo)) palavra = acaoDoCodigo;
+    if (palavra) LBLPROCESSO->setText(QString::fromUtf8(palavra));
+    INICIAR_TELA();
+}
+
+TelaCadastro::QuadroPesquisa TelaCadastro::criarQuadroPesquisa(QWidget* pai, std::initializer_list<const char*> nomes,
+                                                               const QString& legendaNome, int esquerda, int topo,
+                                                               int largura)
+{
+    const char* const* n = nomes.begin();
+    QuadroPesquisa q;
+    q.moldura = criar<Moldura>(n[0], esquerda, topo, largura, 1260, pai);
+    q.moldura->setTitle(MODO_ENTER);
+    q.nome = criar<Rotulo>(n[5], 120, 300, 1900, 285, q.moldura);
+    q.nome->setText(legendaNome);
+    q.texto = criar<CaixaTexto>(n[1], 2100, 260, largura - 4300, 330, q.moldura);
+    q.limpar = criar<Rotulo>(n[6], largura - 2100, 300, 1900, 285, q.moldura);
+    q.limpar->setText("LIMPAR PESQUISA");
+    int x = 2100;
+    for (auto [opcao, nome, texto] : {std::tuple{&q.qualquerParte, n[2], "Q.Q PARTE"}, {&q.comeco, n[3], "COMEÇO"},
+                                      {&q.fim, n[4], "FIM"}}) {
+        *opcao = criar<Opcao>(nome, x, 760, 1500, 330, q.moldura);
+        (*opcao)->setText(QString::fromUtf8(texto));
+        x += 1560;
+    }
+    q.qualquerParte->setChecked(true);
+    return q;
+}
+
+void TelaCadastro::alternarModo(Moldura* moldura)
+{
+    if (moldura->title() == MODO_ENTER) moldura->setTitle(MODO_DIRETO);
+    else if (moldura->title() == MODO_DIRETO) moldura->setTitle(MODO_ENTER);
+}
+
+Casamento TelaCadastro::casamento(const QuadroPesquisa& q)
+{
+    if (q.qualquerParte->isChecked()) return Casamento::QualquerParte;
+    if (q.comeco->isChecked()) return Casamento::Comeco;
+    if (q.fim->isChecked()) return Casamento::Fim;
+    return Casamento::Nenhum;
+}
+
+void TelaCadastro::teclaDePesquisa(const QuadroPesquisa& q, int& KeyAscii, const std::function<void()>& buscar,
+                                   bool semPonto)
+{
+    if (KeyAscii == ',' || (semPonto && KeyAscii == '.')) KeyAscii = 0;
+    if (KeyAscii == 13 && !q.texto->text().isEmpty()) buscar();
+}
+
+void TelaCadastro::mudancaDePesquisa(const QuadroPesquisa& q, const std::function<void()>& buscar)
+{
+    if (buscaAoDigitar(q.moldura) && !q.texto->text().isEmpty()) buscar();
+}
+
+void TelaCadastro::dispor(Grade& grade, std::span<const services::grade::Coluna> colunas)
+{
+    services::grade::iniciarLayout(grade, static_cast<int>(colunas.size()));
+    services::grade::disporColunas(grade, colunas, false);
+}
+
+long long TelaCadastro::carregar(Grade& grade, db::Recordset& rs,
+                                 const std::function<QStringList(const db::Recordset&)>& linha)
+{
+    long long n = 0;
+    for (; !rs.eof(); rs.moveNext(), ++n) {
+        services::grade::prepararPrimeiraLinha(grade);
+        const QStringList celulas = linha(rs);
+        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c)
+            grade.setTextMatrix(grade.Row(), c, celulas[c]);
+        grade.setRows(grade.Rows() + 1);
+        grade.setRow(grade.Row() + 1);
+    }
+    if (n == 0) return 0;
+    grade.setRow(grade.Row() - 1);
+    grade.setRows(grade.Rows() - 1);
+    grade.setVisible(true);
+    return n;
+}
+
+QStringList TelaCadastro::campos(const db::Recordset& rs, std::initializer_list<const char*> nomes)
+{
+    QStringList r;
+    for (const char* nome : nomes) r << services::grade::texto(rs[nome], services::grade::Forma::LIDO);
+    return r;
+}
+
+void TelaCadastro::mostrarContagem(Rotulo* rotulo, long long n)
+{
+    rotulo->setVisible(n > 0);
+    if (n > 0) rotulo->setText("Foram selecionados >> " + QString::number(n) + " Items");
+}
+
+void TelaCadastro::criarLinhasInformacao(QWidget* pai, std::initializer_list<const char*> linhas)
+{
+    int topo = 360;
+    int i = 0;
+    for (const char* linha : linhas) {
+        Rotulo* r = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(i++), 240, topo, 11000, 285, pai);
+        r->setText(QString::fromUtf8(linha));
+        topo += 480;
+    }
+}
+
+bool TelaCadastro::linhaDeDados(const Grade& grade)
+{
+    return grade.MouseRow() >= grade.FixedRows() && grade.Rows() > grade.FixedRows() && grade.Row() >= grade.FixedRows();
+}
+
+void TelaCadastro::escolherOpcao(Opcao* opcao)
+{
+    if (opcao->isChecked()) {
+        if (opcao->Click) opcao->Click();
+        return;
+    }
+    opcao->setChecked(true);
+}
+
+Rotulo* TelaCadastro::rotuloFixo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura)
+{
+    Rotulo* r = criar<Rotulo>(nome, esquerda, topo, largura, 285, pai);
+    r->setText(texto);
+    return r;
+}
+
+std::vector<Botao*> TelaCadastro::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo)
+{
+    std::vector<Botao*> r;
+    int esquerda = 120;
+    for (auto [nome, texto] : botoes) {
+        Botao* b = criar<Botao>(nome, esquerda, topo, 1560, 540);
+        b->setText(QString::fromUtf8(texto));
+        r.push_back(b);
+        esquerda += 1660;
+    }
+    return r;
+}
+
+void TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)
+{
+    struct Campo {
+        const char* titulo;      // heading label's name
+        const char* legendaTitulo;
+        const char* valor;
+        int coluna, linha, largura;
+    };
+    const Campo campos[] = {
+        {nullptr, nullptr, "LBLRAZAOSOCIAL", 0, 0, 7000},
+        {nullptr, nullptr, "LBLTIPORAZAO", 7200, 0, 2400},
+        {"LBLMCONTATO", "CONTATO PRINCIPAL:", "LBLCONTATO_PRINCIPAL", 0, 1, 4000},
+        {"LBLMOSTRACPF", "CNPJ", "LBLCNPJCPF", 5400, 1, 3000},
+        {"LBLMENDERECO", "ENDEREÇO", "LBLENDERECO", 0, 2, 4000},
+        {"LBLMNUMERO", "NUMERO", "LBLNUMERO", 5400, 2, 1000},
+        {"LBLMCOMPLEMENTO", "COMPL.", "LBLCOMPLEMENTO", 7600, 2, 1800},
+        {"LBLMBAIRRO", "BAIRRO", "LBLBAIRRO", 0, 3, 4000},
+        {"LBLMCIDADE", "CIDADE", "LBLCIDADE", 5400, 3, 2400},
+        {"LBLMUF", "UF :", "LBLUFDESTINO", 8800, 3, 600},
+        {"LBLMCEP", "CEP :", "LBLCEP", 0, 4, 1500},
+        {"LBLMTELEFONE", "TELEFONE:", "LBLTELEFONE", 3000, 4, 1600},
+        {"LBLMDDD", "DDD:", "LBLddd", 5400, 4, 600},
+        {"LBLMOSTRARG", "I. E:", "LBLIERG", 7000, 4, 2000},
+        {"LBLMEMAIL", "EMAIL", "LBLemail", 0, 5, 5000},
+        {"LBLMCLASSE", "CLASSE", "LBLCLASSE", 7000, 5, 600},
+    };
+    for (const Campo& c : campos) {
+        const int esquerda = x + c.coluna;
+        const int topo = y + c.linha * 330;
+        int deslocamento = 0;
+        if (c.titulo) {
+            rotuloFixo(pai, c.titulo, QString::fromUtf8(c.legendaTitulo), esquerda, topo, 1400);
+            deslocamento = 1400;
+        }
+        criar<Rotulo>(c.valor, esquerda + deslocamento, topo, c.largura, 285, pai);
+    }
+    controleComo<Rotulo>("LBLRAZAOSOCIAL")
+        ->setToolTip(QStringLiteral(
+            "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+}
+
+void TelaCadastro::mostrarDetalheRazao(const DetalheRazao& d)
+{
+    definirVisivel("LBLTIPORAZAO", true);
+    if (d.temTipo) definirLegenda("LBLTIPORAZAO", d.tipo);
+    const std::pair<const char*, const QString*> valores[] = {
+        {"LBLRAZAOSOCIAL", &d.nome},   {"LBLENDERECO", &d.endereco}, {"LBLNUMERO", &d.numero},
+        {"LBLCOMPLEMENTO", &d.complemento}, {"LBLBAIRRO", &d.bairro}, {"LBLCIDADE", &d.cidade},
+        {"LBLTELEFONE", &d.telefone}, {"LBLUFDESTINO", &d.uf},       {"LBLemail", &d.email},
+        {"LBLddd", &d.ddd},           {"LBLCEP", &d.cep},
+    };
+    for (auto [nome, valor] : valores) definirLegenda(nome, *valor);
+    definirLegenda("LBLCLASSE", d.classe.ehNulo() ? QString() : d.classe.texto());
+    if (d.classe.ehNulo()) {
+        G_CLASSE_RS = "0";
+        definirVisivel("LBLIERG", false);
+        definirVisivel("LBLCNPJCPF", false);
+    } else {
+        G_CLASSE_RS = d.classe.texto();
+        if (G_CLASSE_RS == QLatin1String("F") || G_CLASSE_RS == QLatin1String("J")) {
+            definirVisivel("LBLIERG", true);
+            definirLegenda("LBLIERG", d.ieRg);
+            definirVisivel("LBLCNPJCPF", true);
+            definirLegenda("LBLCNPJCPF", d.cnpjCpf);
+        }
+    }
+    definirLegenda("LBLCONTATO_PRINCIPAL", d.contato);
+}
+
+void TelaCadastro::limparDetalheRazao()
+{
+    for (const char* nome : {"LBLCNPJCPF", "LBLENDERECO", "LBLBAIRRO", "LBLCONTATO_PRINCIPAL", "LBLTELEFONE", "LBLemail",
+                             "LBLNUMERO", "LBLCOMPLEMENTO", "LBLCIDADE", "LBLCEP", "LBLIERG", "LBLddd"})
+        definirLegenda(nome, {});
+}
+
+}  // namespace registers

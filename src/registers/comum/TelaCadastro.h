@@ -1,0 +1,158 @@
+#pragma once
+// What the register screens share beside the Form: the process frame (the process list CMBSEL,
+// the help line and the identity labels) with the identity by form code, the name-search frame
+// with its two search modes and match options, the grids' layout and loading, the party detail
+// labels, and the check that a typed number is a number.
+
+#include "registers/comum/razao.h"
+#include "registers/comum/valores.h"
+
+#include "services/grades.h"
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <functional>
+#include <span>
+
+namespace registers {
+
+// The grids' column alignments and layouts.
+using services::grade::CENTRO;
+using services::grade::ESQUERDA;
+using Coluna = services::grade::Coluna;
+
+// The captions of a search frame: search when Enter is pressed, or at every change of the text.
+inline const QString MODO_ENTER = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+inline const QString MODO_DIRETO = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+
+// "O VALOR INFORMADO NO CAMPO <campo> NÃO E UM NUMERO VALIDO" for a box holding text that is no
+// number (decimal comma); G_VER "VER" and the focus on the box. An empty box passes.
+bool numeroValido(plataforma::ui::Form& tela, plataforma::ui::CaixaTexto* caixa, const QString& campo);
+
+class TelaCadastro : public plataforma::ui::Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+
+    using Rotulo = plataforma::ui::Rotulo;
+    using Combo = plataforma::ui::Combo;
+    using CaixaTexto = plataforma::ui::CaixaTexto;
+    using Moldura = plataforma::ui::Moldura;
+    using Botao = plataforma::ui::Botao;
+    using Opcao = plataforma::ui::Opcao;
+    using Grade = plataforma::ui::Grade;
+    using Abas = plataforma::ui::Abas;
+    using MascaraEdicao = plataforma::ui::MascaraEdicao;
+
+    // the process frame and the screen's state
+    Moldura* FRAOPCAO = nullptr;
+    Combo* CMBSEL = nullptr;
+    Rotulo *LBLAJUDA = nullptr, *LBLPROCESSO = nullptr, *LBLPSE = nullptr, *LBLCFS = nullptr, *LBLSELECAO = nullptr,
+           *LBLPRC = nullptr;
+
+    // A name-search frame: the text, the three match options (anywhere at start), the label that
+    // switches the search mode and the label that empties the text.
+    struct QuadroPesquisa {
+        Moldura* moldura = nullptr;
+        CaixaTexto* texto = nullptr;
+        Opcao *qualquerParte = nullptr, *comeco = nullptr, *fim = nullptr;
+        Rotulo *nome = nullptr, *limpar = nullptr;
+    };
+
+    // The steps of every register's INICIAR_TELA, each in the screen's own trap.
+    virtual void LIMPAR_CAMPOS() = 0;
+    virtual void IDENTIFICAR_FORMULARIO() = 0;
+    virtual void CARREGAR_COMBO() {}
+    virtual void MOSTRAR_DADOS() {}
+    virtual void MOSTRAR_OBJETOS() = 0;
+    // Every typed character in upper case.
+    void Form_KeyPress(int& KeyAscii) override;
+
+protected:
+    // The start of a register: at the top left, 12000 x 9000 twips; the opener's context and
+    // process kept; its logical name in G_FORM_ATUAL (and LBLFORMULARIO where it has one); then
+    // "INICIAR".
+    void carregarComo(const QString& nomeLogico);
+    // The frame of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen identifies
+    // itself; the lists are loaded, a chosen record ("SEL") is shown (a record gone meanwhile may
+    // send the screen back: it is prepared for the new word) and the objects arranged.
+    void prepararTela();
+    // A new action word, and the screen prepared for it.
+    void irPara(const char* palavra);
+
+    // The action word in LBLPROCESSO.
+    QString acao() const { return LBLPROCESSO->text(); }
+    bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
+
+    // The process frame "SELECIONE" with CMBSEL and LBLAJUDA (and the hidden identity labels).
+    void criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista = 4200);
+    // LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC); the procedure's processes
+    // in CMBSEL.
+    void identificarPorFormulario(long long cfs);
+    // The code of the process chosen in CMBSEL into LBLPSE; false when nothing is chosen.
+    bool guardarProcessoEscolhido();
+    // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for
+    // any other code; nullptr keeps the word), and the screen prepared for it. Nothing while the
+    // list's text is empty.
+    void escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
+                          const char* outra = nullptr);
+
+    // The search frame `nomes` = {frame, text, option anywhere, option start, option end, mode
+    // label, clear label}, with the mode label's caption; the frame starts in the Enter mode
+    // with "Q.Q PARTE" chosen.
+    QuadroPesquisa criarQuadroPesquisa(QWidget* pai, std::initializer_list<const char*> nomes, const QString& legendaNome,
+                                       int esquerda, int topo, int largura);
+    // Switches the frame's caption between the two modes (any other caption stays).
+    static void alternarModo(Moldura* moldura);
+    static bool buscaAoDigitar(const Moldura* moldura) { return moldura->title() == MODO_DIRETO; }
+    static Casamento casamento(const QuadroPesquisa& q);
+    // The keys of a search text: the comma (and, `semPonto`, the full stop) is dropped; Enter
+    // searches while the text is not empty.
+    static void teclaDePesquisa(const QuadroPesquisa& q, int& KeyAscii, const std::function<void()>& buscar,
+                                bool semPonto = false);
+    // A change of the text searches in the typing mode, while the text is not empty.
+    static void mudancaDePesquisa(const QuadroPesquisa& q, const std::function<void()>& buscar);
+
+    // Lays the grid out: hidden, cleared, shown; Rows 1; the columns' headings, widths and
+    // alignments.
+    static void dispor(Grade& grade, std::span<const services::grade::Coluna> colunas);
+    // Writes one grid row per record from row 1 on (the cells `linha` gives), the last record's
+    // row current, and shows the grid; answers the number of records. Without records the grid
+    // keeps its heading row alone.
+    static long long carregar(Grade& grade, plataforma::db::Recordset& rs,
+                              const std::function<QStringList(const plataforma::db::Recordset&)>& linha);
+    // The texts of the fields of the current record (a Null an empty text), for a grid row.
+    static QStringList campos(const plataforma::db::Recordset& rs, std::initializer_list<const char*> nomes);
+    // The count of a search: "Foram selecionados >> N Items", shown when something was found,
+    // hidden otherwise.
+    static void mostrarContagem(Rotulo* rotulo, long long n);
+    // The fixed lines of an information frame, LBLINFO0, LBLINFO1 …
+    void criarLinhasInformacao(QWidget* pai, std::initializer_list<const char*> linhas);
+    // True when a click or double click was on a data row (never the heading, never an empty grid).
+    static bool linhaDeDados(const Grade& grade);
+
+    // Empties a masked box to its blank mask, the cursor on its first position.
+    static void esvaziar(MascaraEdicao* caixa) { caixa->setMaskValue(caixa->Mask()); }
+    // Chooses an option from code and runs its Click also when it was chosen already.
+    static void escolherOpcao(Opcao* opcao);
+
+    // The detail labels of a party, each with its heading, inside `pai` from (esquerda, topo):
+    // LBLTIPORAZAO, LBLRAZAOSOCIAL, LBLCONTATO_PRINCIPAL, LBLCNPJCPF, LBLENDERECO, LBLNUMERO,
+    // LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE, LBLUFDESTINO, LBLCEP, LBLTELEFONE, LBLddd, LBLIERG,
+    // LBLemail, LBLCLASSE.
+    void criarDetalheRazao(QWidget* pai, int esquerda, int topo);
+    // Shows a party in those labels; G_CLASSE_RS takes its class ("0" without one). Without a
+    // class the document labels hide; class F shows RG and CPF, class J IE and CNPJ; any other
+    // class leaves them as they were.
+    void mostrarDetalheRazao(const DetalheRazao& d);
+    // The labels LIMPAR_CLIENTE empties (the name, type, state and class stay).
+    void limparDetalheRazao();
+
+    // A caption label.
+    Rotulo* rotuloFixo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura = 2400);
+    // A row of buttons at the foot of the window, 1560 twips wide each, from the left.
+    std::vector<Botao*> criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo = 8160);
+};
+
+}  // namespace registers

@@ -1,0 +1,52 @@
+#pragma once
+// A party as the registers show it: the address chain of its row, the name rule of branch rows,
+// the cells of the party search grid and the party detail. The customer and supplier searches
+// and details, and the manufacturer's linked supplier, read a party the same way.
+//
+// The chain from a party row A: its registration kind E (SIS_RS_IDCADASTRO), its type G
+// (SIS_RS_IDTIPO), the postal-code row C (ZTR_CEP), the complement kind D (ZTR_COMPLEMENTO, by
+// the party's own CCE or by the postal-code row's), the street type W, the district B, the
+// district's region R and city S (the city comes from the district, not from the postal-code
+// row), the city's area code S1, the city's state F and the state's country P. Every table is
+// reached by a left join, so a missing code leaves its texts empty and keeps the party row.
+
+#include "platform/db.h"
+#include "platform/valor.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace registers {
+
+// Which CCE the complement kind D is read by.
+enum class ComplementoPor { Parte, Cep };
+
+// The columns of the chain, for the select list: E.IDcRS, E.CADASTRO, G.IDtRS, G.TIPO_RS,
+// C.IDcep, C.CEP, C.ENDERECO, D.CCE, D.NOME_CCE, W.CLG, W.LOGRADOURO, B.cBAIRRO, B.BAIRRO,
+// R.cREGIAO, R.REGIAO, S.cMun, S.CIDADE, S1.DDD, F.cUF, F.UF, F.ESTADO, P.cPAIS, P.PAIS.
+QString COLUNAS_ENDERECO();
+// The left joins of the chain on the party alias A, in the order E, G, C, D, W, B, R, S, S1, F, P.
+QString JUNCOES_ENDERECO(ComplementoPor complemento);
+
+// The name a party row is shown by: empty when RAZAO_SOCIAL is Null; NOME_FILIAL for a branch
+// row (CADASTRO "FILIAL"); RAZAO_SOCIAL otherwise.
+QString NOME_RAZAO(const plataforma::db::Recordset& rs);
+
+// The eight cells of a party in the search grid: code, name, type, "DDD-phone", "city - district",
+// "state-UF", and the documents ("CNPJ -> …-IE -> …" for class J, "CPF -> …-RG -> …" for any
+// other class).
+QStringList LINHA_RAZAO(const plataforma::db::Recordset& rs);
+
+// What the party detail shows of the current row. A Null value is an empty text, except the
+// type (`tipo` false: the label keeps what it showed) and the class (Null: no class).
+struct DetalheRazao {
+    bool temTipo = false;
+    QString tipo;
+    QString nome, endereco, numero, complemento, bairro, cidade, telefone, uf, email, ddd, cep, contato;
+    plataforma::Valor classe;
+    QString ieRg;     // IE for class J, RG for class F
+    QString cnpjCpf;  // CNPJ for class J, CPF for class F
+};
+DetalheRazao DETALHE_RAZAO(const plataforma::db::Recordset& rs);
+
+}  // namespace registers

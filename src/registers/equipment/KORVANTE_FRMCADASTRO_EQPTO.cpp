@@ -1,0 +1,307 @@
+#include "KORVANTE_FRMCADASTRO_EQPTO.h"
+
+#include "equipamento.h"
+
+#include "services/guardas_exclusao.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace registers {
+
+namespace {
+
+enum Pagina { PAGINA_REGISTRO = 0, PAGINA_RESULTADO = 1 };
+
+const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO}, {"MONE DO EQUIPAMENTO", 10000, ESQUERDA}};
+
+}  // namespace
+
+KORVANTE_FRMCADASTRO_EQPTO::KORVANTE_FRMCADASTRO_EQPTO() : TelaCadastro(QStringLiteral("KORVANTE_FRMCADASTRO_EQPTO"))
+{
+    setWindowTitle("EQUIPAMENTO-COMMODITY");
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+
+    criarQuadroProcessos(120, 60, 4560, 1560);
+    pesquisa = criarQuadroPesquisa(this,
+                                   {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOME",
+                                    "LBLLIMPARPESQUISA"},
+                                   "Equipamento", 4800, 120, 7080);
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1740, 11760, 6240);
+    QWidget* registro = TABGERAL->acrescentarAba("Dados do Cadastro Equipamento(ComModity)");
+    FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 11520, 5640, registro);
+    rotuloFixo(FRACADASTRO, "LBLMCODIGO", "CODIGO ", 120, 300, 1200);
+    LBLEQP = criar<Rotulo>("LBLEQP", 120, 600, 1200, 285, FRACADASTRO);
+    rotuloFixo(FRACADASTRO, "LBLMDESCRICAO", "DESCRIÇÃO DO EQUIPAMENTO(COMODITES)", 1500, 300, 6000);
+    TXTDESCRICAO = criar<CaixaTexto>("TXTDESCRICAO", 1500, 560, 8000, 330, FRACADASTRO);
+    TXTDESCRICAO->setMaxLength(50);
+    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 5640, TABGERAL->acrescentarAba("Resultado"));
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 240, 11400, 4920, FRARESULTADO);
+    LBLITENSELECIONADOS = rotuloFixo(FRARESULTADO, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5220, 6000);
+
+    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
+                                     {"BtAlterar", "&Alterar"},
+                                     {"BtExcluir", "&Excluir"},
+                                     {"BTCANCELAR", "&Cancelar"},
+                                     {"BTSAIR", "&Sair"},
+                                     {"BTAJUDA", "AJUDA"}});
+    BtSalvar = botoes[0];
+    BtAlterar = botoes[1];
+    BtExcluir = botoes[2];
+    BTCANCELAR = botoes[3];
+    BTSAIR = botoes[4];
+    BTAJUDA = botoes[5];
+    ligarEventos();
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    pesquisa.texto->Change = [this] { TXTPESQUISA_Change(); };
+    pesquisa.texto->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
+    pesquisa.nome->Click = [this] { LBLMNOME_Click(); };
+    pesquisa.limpar->Click = [this] { LBLLIMPARPESQUISA_Click(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    TXTDESCRICAO->Change = [this] { TXTDESCRICAO_Change(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BtAlterar->Click = [this] { BtAlterar_Click(); };
+    BtExcluir->Click = [this] { BtExcluir_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    // the help button has no action on this screen
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::Form_Load()
+{
+    trap("K-0545-00000", "Form_Load", [this] { carregarComo(QStringLiteral("CADASTRO EQUIPAMENTO")); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::INICIAR_TELA()
+{
+    trap("K-0545-00002", "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0545-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(545); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::LIMPAR_CAMPOS()
+{
+    trap("K-0545-00003", "LIMPAR_CAMPOS", [this] {
+        pesquisa.texto->clear();
+        LBLEQP->clear();
+        TXTDESCRICAO->clear();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::CARREGAR_COMBO()
+{
+    // no list of this screen is loaded by its preparation
+    trap("K-0545-00004", "CARREGAR_COMBO", [] {});
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::CMBSEL_Click()
+{
+    trap("K-0545-00009", "CMBSEL_Click", [this] { escolherProcesso({{"1040", "INCLUIR"}}, "INFORMAR");  });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_BOTOES()
+{
+    trap("K-0545-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTSAIR, BTCANCELAR}) b->show();
+        for (Botao* b : {BtSalvar, BtAlterar, BtExcluir}) b->hide();
+        if (emAcao("ALTERAR")) BtSalvar->show();
+        if (emAcao("SEL") && LBLPSE->text() == MANUTENCAO) {
+            BtAlterar->show();
+            BtExcluir->show();
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_OBJETOS()
+{
+    trap("K-0545-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, pesquisa.moldura, FRACADASTRO, FRARESULTADO})
+            w->hide();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+        TABGERAL->show();
+        auto pagina = [this](int p) {
+            TABGERAL->setTabVisible(p, true);
+            TABGERAL->setTab(p);
+        };
+        auto opcoes = [this](bool habilitado) {
+            FRAOPCAO->show();
+            FRAOPCAO->setEnabled(habilitado);
+        };
+        auto ajuda = [this](const QString& texto) {
+            LBLAJUDA->show();
+            LBLAJUDA->setText(texto);
+        };
+        auto registro = [this, &pagina](bool habilitado) {
+            pagina(PAGINA_REGISTRO);
+            FRACADASTRO->show();
+            FRACADASTRO->setEnabled(habilitado);
+        };
+        if (emAcao("INICIAR") || emAcao("INFORMAR")) {
+            opcoes(true);
+            pagina(PAGINA_RESULTADO);
+            FRARESULTADO->show();
+            AJUSTAR_GRIDDADOS();
+            if (emAcao("INICIAR")) ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
+            else pesquisa.moldura->show();
+        } else if (emAcao("INCLUIR")) {
+            opcoes(true);
+            ajuda(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
+                                 "CANCELAR A OPERAÇÃO"));
+            registro(true);
+            LBLEQP->setText("NOVO");
+            SetFocus(TXTDESCRICAO);
+        } else if (emAcao("SEL")) {
+            opcoes(false);
+            LBLAJUDA->show();
+            if (LBLPSE->text() == QLatin1String("848")) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+            else if (LBLPSE->text() == QLatin1String("847")) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+            registro(false);
+        } else if (emAcao("ALTERAR")) {
+            opcoes(false);
+            ajuda("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU CANCELAR PARA "
+                  "CANCELAR TODO O PROCESSO");
+            registro(true);
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::AJUSTAR_GRIDDADOS()
+{
+    trap("K-0545-00015", "AJUSTAR_GRIDDADOS", [this] { dispor(*GRIDDADOS, COLUNAS); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::CARREGAR_GRIDDADOS()
+{
+    trap("K-0545-00016", "CARREGAR_GRIDDADOS", [this] {
+        LBLITENSELECIONADOS->hide();
+        AJUSTAR_GRIDDADOS();
+        db::Recordset rs = PESQUISAR_EQUIPAMENTOS(pesquisa.texto->text(), casamento(pesquisa));
+        mostrarContagem(LBLITENSELECIONADOS,
+                        carregar(*GRIDDADOS, rs, [](const db::Recordset& r) { return campos(r, {"EQP", "NOME_EQP"}); }));
+        FRACADASTRO->hide();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::TXTPESQUISA_Change()
+{
+    trap("K-0545-00030", "TXTPESQUISA_Change", [this] { mudancaDePesquisa(pesquisa, [this] { CARREGAR_GRIDDADOS(); }); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::TXTPESQUISA_KeyPress(int& KeyAscii)
+{
+    trap("K-0545-00031", "TXTPESQUISA_KeyPress",
+         [&] { teclaDePesquisa(pesquisa, KeyAscii, [this] { CARREGAR_GRIDDADOS(); }, true); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::LBLMNOME_Click()
+{
+    trap("K-0545-00022", "LBLMNOME_Click", [this] { alternarModo(pesquisa.moldura); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::LBLLIMPARPESQUISA_Click()
+{
+    trap("K-0545-00021", "LBLLIMPARPESQUISA_Click", [this] { pesquisa.texto->clear(); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::GRIDDADOS_Click()
+{
+    trap("K-0545-00017", "GRIDDADOS_Click", [this] {
+        if (!linhaDeDados(*GRIDDADOS)) return;
+        LBLEQP->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        irPara("SEL");
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_DADOS()
+{
+    trap("K-0545-00012", "MOSTRAR_DADOS", [this] {
+        const auto eqp = codigoDoRotulo(LBLEQP->text());
+        const db::Recordset rs = eqp ? LER_EQUIPAMENTO(*eqp) : db::Recordset();
+        if (rs.eof()) return;
+        const QStringList valores = campos(rs, {"NOME_EQP", "EQP"});
+        TXTDESCRICAO->setText(valores[0]);
+        LBLEQP->setText(valores[1]);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::TXTDESCRICAO_Change()
+{
+    trap("K-0545-00023", "TXTDESCRICAO_Change", [this] {
+        if (emAcao("INCLUIR")) BtSalvar->show();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::CONSISTE()
+{
+    trap("K-0545-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        if (TXTDESCRICAO->text().isEmpty()) {
+            mensagem(QStringLiteral("É Obrigatório a Descrição do Equipamento !"), INFORMACAO, QStringLiteral("Atenção"));
+            G_VER = "VER";
+            SetFocus(TXTDESCRICAO);
+            return;
+        }
+        const std::optional<long long> proprio = emAcao("ALTERAR") ? codigoDoRotulo(LBLEQP->text()) : std::nullopt;
+        if (EQUIPAMENTO_COM_NOME(TXTDESCRICAO->text(), proprio)) {
+            mensagem("POR FAVOR VERIFICAR JA EXISTE ESTA NOME_EQP CADASTRADO COM ESTE NOME");
+            G_VER = "VER";
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::GRAVAR_SIS_PRODUTO_SERVICO_EQP()
+{
+    trap("K-0545-00014", "GRAVAR_SIS_PRODUTO_SERVICO_EQP", [this] {
+        if (emAcao("INCLUIR")) INCLUIR_EQUIPAMENTO(TXTDESCRICAO->text());
+        else if (const auto eqp = codigoDoRotulo(LBLEQP->text())) ALTERAR_EQUIPAMENTO(*eqp, TXTDESCRICAO->text());
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::BtSalvar_Click()
+{
+    trap("K-0545-00103", "BtSalvar_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        GRAVAR_SIS_PRODUTO_SERVICO_EQP();
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::BtAlterar_Click()
+{
+    trap("K-0545-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::BtExcluir_Click()
+{
+    trap("K-0545-00105", "BtExcluir_Click", [this] {
+        const int resposta = mensagem("DESEJA REALMENTE EXLUIR ESTA NOME_EQP ?", SIM_NAO, QStringLiteral("ATENÇÃO !"));
+        const auto eqp = codigoDoRotulo(LBLEQP->text());
+        if (!eqp || !services::VERIFICAR_EXCLUSAO_EQUIPAMENTO(*eqp) || resposta != RESP_SIM) return;
+        EXCLUIR_EQUIPAMENTO(*eqp);
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::BTCANCELAR_Click()
+{
+    trap("K-0545-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO::BTSAIR_Click()
+{
+    trap("K-0545-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+}  // namespace registers

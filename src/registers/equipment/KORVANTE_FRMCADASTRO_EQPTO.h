@@ -1,0 +1,55 @@
+#pragma once
+// The register of equipment types (commodities): include a type, find one by its name, show it,
+// change its name or delete it (logically) while no active service product uses it. The action
+// word in LBLPROCESSO is the screen's state ("INICIAR", "INCLUIR", "INFORMAR", "SEL", "ALTERAR").
+
+#include "registers/comum/TelaCadastro.h"
+
+namespace registers {
+
+class KORVANTE_FRMCADASTRO_EQPTO : public TelaCadastro {
+    Q_OBJECT
+public:
+    KORVANTE_FRMCADASTRO_EQPTO();
+
+    static inline const QString MANUTENCAO = QStringLiteral("1042");
+
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS() override;
+    void CMBSEL_Click();
+    void AJUSTAR_GRIDDADOS();
+    void CARREGAR_GRIDDADOS();
+    void GRIDDADOS_Click();
+    void MOSTRAR_DADOS() override;
+    void CONSISTE();
+    void GRAVAR_SIS_PRODUTO_SERVICO_EQP();
+    void TXTPESQUISA_Change();
+    void TXTPESQUISA_KeyPress(int& KeyAscii);
+    void LBLMNOME_Click();
+    void LBLLIMPARPESQUISA_Click();
+    void TXTDESCRICAO_Change();
+    void BtSalvar_Click();
+    void BtAlterar_Click();
+    void BtExcluir_Click();
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+
+    Abas* TABGERAL;
+    Moldura *FRACADASTRO, *FRARESULTADO;
+    Rotulo* LBLEQP;
+    CaixaTexto* TXTDESCRICAO;
+    QuadroPesquisa pesquisa;  // FRAGRID, TXTPESQUISA, OPTQQPARTE, OPTCOMECA, OPTFIM, LBLMNOME, LBLLIMPARPESQUISA
+    Grade* GRIDDADOS;
+    Rotulo* LBLITENSELECIONADOS;
+    Botao *BtSalvar, *BtAlterar, *BtExcluir, *BTCANCELAR, *BTSAIR, *BTAJUDA;
+
+private:
+    void ligarEventos();
+};
+
+}  // namespace registers

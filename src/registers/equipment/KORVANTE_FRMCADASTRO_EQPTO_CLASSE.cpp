@@ -1,0 +1,373 @@
+#include "KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
+
+#include "equipamento.h"
+#include "registers/product/classificacao.h"
+
+#include "services/combos.h"
+#include "services/guardas_exclusao.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace registers {
+
+namespace {
+
+enum Pagina { PAGINA_REGISTRO = 0, PAGINA_PESQUISA = 1, PAGINA_INFORMACAO = 2 };
+
+const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO},
+                          {"DESCRIÇÃO DA CLASSE DO PRODUTO-SUBCOMODITE", 6000, ESQUERDA},
+                          {"EQUIPAMENTO", 3000, CENTRO}};
+
+const QString TIPO_OBRIGATORIO = QStringLiteral("POR FAVOR INFORME O NOME_EQP ");
+
+}  // namespace
+
+KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
+    : TelaCadastro(QStringLiteral("KORVANTE_FRMCADASTRO_EQPTO_CLASSE"))
+{
+    setWindowTitle("CLASSE -SUBCOMMODITY");
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+
+    criarQuadroProcessos(120, 60, 11760, 1200, 5400);
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1380, 11760, 6600);
+    FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Dados do Cadastro ClasseProd"));
+    rotuloFixo(FRACADASTRO, "LBLMCODIGO", "CODIGO ", 120, 300, 1200);
+    LBLCODIGO = criar<Rotulo>("LBLCODIGO", 120, 600, 1200, 285, FRACADASTRO);
+    rotuloFixo(FRACADASTRO, "LBLMDESCRICAO", "DESCRIÇÃO DA CLASSE DO PRODUTO-SUBCOMMODITY-Max Caracteres = 100", 1500,
+               300, 8000);
+    TXTDESCRICAO = criar<CaixaTexto>("TXTDESCRICAO", 1500, 560, 9000, 330, FRACADASTRO);
+    TXTDESCRICAO->setMaxLength(100);
+    rotuloFixo(FRACADASTRO, "LBLMEQUIPAMENTO", "EQUIPAMENTO-COMODITE", 1500, 1020, 4000);
+    CMBNOME_EQP = criar<Combo>("CMBNOME_EQP", 1500, 1280, 4200, 330, FRACADASTRO);
+    LBLEQP = criar<Rotulo>("LBLEQP", 5820, 1320, 1000, 285, FRACADASTRO);
+
+    FRAPESQUISAR = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Pesquisar"));
+    rotuloFixo(FRAPESQUISAR, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 240, 2000);
+    CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 520, 2000, 330, FRAPESQUISAR);
+    rotuloFixo(FRAPESQUISAR, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000);
+    CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 1240, 2000, 330, FRAPESQUISAR);
+    pesquisa = criarQuadroPesquisa(FRAPESQUISAR,
+                                   {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE",
+                                    "LBLLIMPARPESQUISA"},
+                                   "CLASSE PRODUTO-SUBCOMODITE", 2280, 180, 9120);
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 1680, 11400, 3900, FRAPESQUISAR);
+    LBLITENSELECIONADOS = rotuloFixo(FRAPESQUISAR, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5640, 6000);
+
+    FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informção")));
+    criarLinhasInformacao(FRADADOS, {"CADASTRO CLASSE PRODUTO-SUBCOMODITE",
+                                     "1-PERMITE CADASTRAR CLASSE DO PRODUTO-SUBCOMODITE", "2 -CONSULTAR-ALTERAR-EXCLUIR",
+                                     "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR FABRICANTE"});
+
+    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
+                                     {"BtAlterar", "&Alterar"},
+                                     {"BtExcluir", "&Excluir"},
+                                     {"BTCANCELAR", "&Cancelar"},
+                                     {"BTSAIR", "&Sair"},
+                                     {"BTAJUDA", "AJUDA"}});
+    BtSalvar = botoes[0];
+    BtAlterar = botoes[1];
+    BtExcluir = botoes[2];
+    BTCANCELAR = botoes[3];
+    BTSAIR = botoes[4];
+    BTAJUDA = botoes[5];
+    ligarEventos();
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    CMBNOME_EQP->Click = [this] { CMBNOME_EQP_Click(); };
+    pesquisa.texto->Change = [this] { TXTPESQUISA_Change(); };
+    pesquisa.texto->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
+    pesquisa.nome->Click = [this] { LBLMNOMECLIENTE_Click(); };
+    pesquisa.limpar->Click = [this] { LBLLIMPARPESQUISA_Click(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    TXTDESCRICAO->LostFocus = [this] { TXTDESCRICAO_LostFocus(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BtAlterar->Click = [this] { BtAlterar_Click(); };
+    BtExcluir->Click = [this] { BtExcluir_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    // the help button has no action on this screen
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::Form_Load()
+{
+    trap("K-0325-00000", "Form_Load", [this] { carregarComo(QStringLiteral("CADASTRO CLASSEPROD")); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::INICIAR_TELA()
+{
+    trap("K-0325-00002", "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0325-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(325); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::LIMPAR_CAMPOS()
+{
+    trap("K-0325-00003", "LIMPAR_CAMPOS", [this] {
+        pesquisa.texto->clear();
+        LBLCODIGO->clear();
+        TXTDESCRICAO->clear();
+        CMBNOME_EQP->setTextValue({});
+        LBLEQP->clear();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_COMBO()
+{
+    trap("K-0325-00004", "CARREGAR_COMBO", [this] {
+        if (emAcao("INCLUIR") || emAcao("SEL")) {
+            services::CARREGAR_COMBO_TABELA(*CMBNOME_EQP, "sis_produto_servico_eqp", "NOME_EQP");
+        } else if (emAcao("INFORMAR")) {
+            CMBOPCAO->Clear();
+            CMBOPCAO->AddItem("Texto");
+            CMBOPCAO->setTextValue("Texto");
+            CMBORDENAR->Clear();
+            CMBORDENAR->AddItem("Codigo");
+            CMBORDENAR->AddItem(QStringLiteral("Descrição"));
+            CMBORDENAR->setTextValue("Codigo");
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBSEL_Click()
+{
+    trap("K-0325-00009", "CMBSEL_Click", [this] { escolherProcesso({{"1045", "INCLUIR"}}, "INFORMAR");  });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_BOTOES()
+{
+    trap("K-0325-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTSAIR, BTCANCELAR}) b->show();
+        for (Botao* b : {BtSalvar, BtAlterar, BtExcluir}) b->hide();
+        if (emAcao("ALTERAR")) BtSalvar->show();
+        if (emAcao("SEL") && LBLPSE->text() == MANUTENCAO) {
+            BtAlterar->show();
+            BtExcluir->show();
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_OBJETOS()
+{
+    trap("K-0325-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR, pesquisa.moldura, FRADADOS})
+            w->hide();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{TABGERAL, FRAOPCAO, LBLAJUDA}) w->show();
+        auto pagina = [this](int p, Moldura* moldura) {
+            TABGERAL->setTabVisible(p, true);
+            TABGERAL->setTab(p);
+            moldura->show();
+        };
+        auto textoDaSelecao = [this] {
+            if (LBLPSE->text() == QLatin1String("848")) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+            else if (LBLPSE->text() == QLatin1String("847")) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+        };
+        if (emAcao("INICIAR")) {
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
+            FRAOPCAO->setEnabled(true);
+            pagina(PAGINA_INFORMACAO, FRADADOS);
+        } else if (emAcao("INCLUIR")) {
+            LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
+                                             "PARA CANCELAR A OPERAÇÃO"));
+            pagina(PAGINA_REGISTRO, FRACADASTRO);
+            FRACADASTRO->setEnabled(true);
+            LBLCODIGO->setText("NOVO");
+            SetFocus(TXTDESCRICAO);
+        } else if (emAcao("INFORMAR")) {
+            if (LBLPSE->text() == MANUTENCAO)
+                LBLAJUDA->setText("SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
+                                  "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
+            else if (LBLPSE->text() == CONSULTA)
+                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
+            pagina(PAGINA_PESQUISA, FRAPESQUISAR);
+            pesquisa.moldura->show();
+            CMBOPCAO_Click();
+        } else if (emAcao("SEL") || emAcao("ALTERAR")) {
+            textoDaSelecao();
+            FRAOPCAO->setEnabled(false);
+            pagina(PAGINA_REGISTRO, FRACADASTRO);
+            FRACADASTRO->setEnabled(emAcao("ALTERAR"));
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBOPCAO_Click()
+{
+    trap("K-0325-00010", "CMBOPCAO_Click", [this] {
+        pesquisa.moldura->hide();
+        AJUSTAR_GRIDDADOS();
+        GRIDDADOS->show();
+        LBLCODIGO->clear();
+        pesquisa.texto->clear();
+        if (CMBOPCAO->Text() == QLatin1String("Texto")) pesquisa.moldura->show();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::AJUSTAR_GRIDDADOS()
+{
+    trap("K-0325-00014", "AJUSTAR_GRIDDADOS", [this] { dispor(*GRIDDADOS, COLUNAS); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CARREGAR_GRIDDADOS()
+{
+    trap("K-0325-00015", "CARREGAR_GRIDDADOS", [this] {
+        LBLITENSELECIONADOS->hide();
+        AJUSTAR_GRIDDADOS();
+        db::Recordset rs = PESQUISAR_CLASSES(pesquisa.texto->text(), casamento(pesquisa), CMBORDENAR->Text());
+        mostrarContagem(LBLITENSELECIONADOS, carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
+                            QStringList c = campos(r, {"CLPROD", "CLASSE_PRODUTO"});
+                            c << TIPO_DA_CLASSE(r["EQP"], r["NOME_EQP"]);
+                            return c;
+                        }));
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::TXTPESQUISA_Change()
+{
+    trap("K-0325-00030", "TXTPESQUISA_Change", [this] { mudancaDePesquisa(pesquisa, [this] { CARREGAR_GRIDDADOS(); }); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::TXTPESQUISA_KeyPress(int& KeyAscii)
+{
+    trap("K-0325-00031", "TXTPESQUISA_KeyPress",
+         [&] { teclaDePesquisa(pesquisa, KeyAscii, [this] { CARREGAR_GRIDDADOS(); }, true); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::LBLMNOMECLIENTE_Click()
+{
+    trap("K-0325-00022", "LBLMNOMECLIENTE", [this] { alternarModo(pesquisa.moldura); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::LBLLIMPARPESQUISA_Click()
+{
+    trap("K-0325-00021", "LBLLIMPARPESQUISA_Click", [this] { pesquisa.texto->clear(); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRIDDADOS_Click()
+{
+    trap("K-0325-00016", "GRIDDADOS_Click", [this] {
+        if (!linhaDeDados(*GRIDDADOS)) return;
+        LBLCODIGO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        irPara("SEL");
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_DADOS()
+{
+    trap("K-0325-00012", "MOSTRAR_DADOS", [this] {
+        const auto clprod = codigoDoRotulo(LBLCODIGO->text());
+        const db::Recordset rs = clprod ? LER_CLASSE(*clprod) : db::Recordset();
+        if (!rs.eof()) {
+            const QStringList valores = campos(rs, {"CLASSE_PRODUTO", "EQP", "NOME_EQP"});
+            TXTDESCRICAO->setText(valores[0]);
+            LBLEQP->setText(valores[1]);
+            CMBNOME_EQP->setTextValue(rs["EQP"].ehNulo() ? QString() : valores[2]);
+        }
+        FRACADASTRO->setEnabled(false);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBNOME_EQP_Click()
+{
+    trap("K-0325-00017", "CMBNOME_EQP_Click", [this] {
+        if (CMBNOME_EQP->Text().isEmpty()) return;
+        LBLEQP->setText(QString::number(BUSCAR_EQUIPAMENTO(CMBNOME_EQP->Text()).value_or(0)));
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::TXTDESCRICAO_LostFocus()
+{
+    trap("K-0325-00023", "TXTDESCRICAO_LostFocus", [this] {
+        if (emAcao("INCLUIR")) BtSalvar->show();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CONSISTE()
+{
+    trap("K-0325-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (!emAcao("INCLUIR") && !emAcao("ALTERAR")) return;
+        auto falha = [this](const QString& aviso, const QString& titulo, QWidget* foco) {
+            mensagem(aviso, INFORMACAO, titulo);
+            G_VER = "VER";
+            SetFocus(foco);
+        };
+        if (TXTDESCRICAO->text().isEmpty()) {
+            falha(QStringLiteral("É Obrigatório a Descrição do GRUPO !"),
+                  QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"), TXTDESCRICAO);
+            return;
+        }
+        // the type is the active one the combo's text names now, never an earlier pick
+        const auto eqp = CMBNOME_EQP->Text().isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(CMBNOME_EQP->Text());
+        if (!eqp) {
+            falha(TIPO_OBRIGATORIO, {}, CMBNOME_EQP);
+            return;
+        }
+        LBLEQP->setText(QString::number(*eqp));
+        const std::optional<long long> proprio = emAcao("ALTERAR") ? codigoDoRotulo(LBLCODIGO->text()) : std::nullopt;
+        if (CLASSE_COM_NOME(TXTDESCRICAO->text(), proprio)) {
+            mensagem("POR FAVOR VERIFICAR JA EXISTE GRUPO CADASTRADO COM ESTE NOME");
+            G_VER = "VER";
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRAVAR_sis_produto_servico_eqp_classeprod()
+{
+    trap("K-0325-00013", "GRAVAR_sis_produto_servico_eqp_classeprod", [this] {
+        const long long eqp = codigoDoRotulo(LBLEQP->text()).value_or(0);
+        if (emAcao("INCLUIR")) INCLUIR_CLASSE(TXTDESCRICAO->text(), eqp);
+        else if (const auto clprod = codigoDoRotulo(LBLCODIGO->text())) ALTERAR_CLASSE(*clprod, TXTDESCRICAO->text(), eqp);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtSalvar_Click()
+{
+    trap("K-0325-00103", "BtSalvar_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        GRAVAR_sis_produto_servico_eqp_classeprod();
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtAlterar_Click()
+{
+    trap("K-0325-00104", "BtAlterar_Click", [this] { irPara("ALTERAR"); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtExcluir_Click()
+{
+    trap("K-0325-00105", "BTEXCLUIR_Click", [this] {
+        const int resposta =
+            mensagem("Deseja Realmente Excluir essa Classe de Produto ?", SIM_NAO, QStringLiteral("ATENÇÃO !"));
+        const auto clprod = codigoDoRotulo(LBLCODIGO->text());
+        if (!clprod || !services::VERIFICAR_EXCLUSAO_CLASSE_PRODUTO(*clprod) || resposta != RESP_SIM) return;
+        EXCLUIR_CLASSE(*clprod);
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BTCANCELAR_Click()
+{
+    trap("K-0325-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
+}
+
+void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BTSAIR_Click()
+{
+    trap("K-0325-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+}  // namespace registers

@@ -1,0 +1,61 @@
+#pragma once
+// The register of product classes (sub-commodities) of the equipment types: include a class of a
+// type, find one by its name, show it, change its name or type, or delete it (logically) while no
+// active service product uses it. The action word in LBLPROCESSO is the screen's state
+// ("INICIAR", "INCLUIR", "INFORMAR", "SEL", "ALTERAR").
+
+#include "registers/comum/TelaCadastro.h"
+
+namespace registers {
+
+class KORVANTE_FRMCADASTRO_EQPTO_CLASSE : public TelaCadastro {
+    Q_OBJECT
+public:
+    KORVANTE_FRMCADASTRO_EQPTO_CLASSE();
+
+    static inline const QString INCLUSAO = QStringLiteral("1045");
+    static inline const QString CONSULTA = QStringLiteral("1046");
+    static inline const QString MANUTENCAO = QStringLiteral("1047");
+
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS() override;
+    void CMBSEL_Click();
+    void CMBOPCAO_Click();
+    void AJUSTAR_GRIDDADOS();
+    void CARREGAR_GRIDDADOS();
+    void GRIDDADOS_Click();
+    void MOSTRAR_DADOS() override;
+    void CMBNOME_EQP_Click();
+    void CONSISTE();
+    void GRAVAR_sis_produto_servico_eqp_classeprod();
+    void TXTPESQUISA_Change();
+    void TXTPESQUISA_KeyPress(int& KeyAscii);
+    void LBLMNOMECLIENTE_Click();
+    void LBLLIMPARPESQUISA_Click();
+    void TXTDESCRICAO_LostFocus();
+    void BtSalvar_Click();
+    void BtAlterar_Click();
+    void BtExcluir_Click();
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+
+    Abas* TABGERAL;
+    Moldura *FRACADASTRO, *FRAPESQUISAR, *FRADADOS;
+    Rotulo *LBLCODIGO, *LBLEQP;
+    CaixaTexto* TXTDESCRICAO;
+    Combo *CMBNOME_EQP, *CMBOPCAO, *CMBORDENAR;
+    QuadroPesquisa pesquisa;  // FRAGRID, TXTPESQUISA, OPTQQPARTE, OPTCOMECA, OPTFIM, LBLMNOMECLIENTE, LBLLIMPARPESQUISA
+    Grade* GRIDDADOS;
+    Rotulo* LBLITENSELECIONADOS;
+    Botao *BtSalvar, *BtAlterar, *BtExcluir, *BTCANCELAR, *BTSAIR, *BTAJUDA;
+
+private:
+    void ligarEventos();
+};
+
+}  // namespace registers

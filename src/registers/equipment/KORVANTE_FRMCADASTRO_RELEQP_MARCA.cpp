@@ -1,0 +1,369 @@
+#include "KORVANTE_FRMCADASTRO_RELEQP_MARCA.h"
+
+#include "equipamento.h"
+#include "registers/product/classificacao.h"
+
+#include "services/combos.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace registers {
+
+namespace {
+
+enum Pagina { PAGINA_REGISTRO = 0, PAGINA_PESQUISA = 1, PAGINA_INFORMACAO = 2 };
+
+const Coluna COLUNAS[] = {{"IDrFME", 900, CENTRO},
+                          {"FABRICANTE", 5000, CENTRO},
+                          {"MARCA", 5000, CENTRO},
+                          {"EQP", 1000, CENTRO},
+                          {"EQUIPAMENTO-COMODITE", 5000, ESQUERDA}};
+
+const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+const QString RELACAO_REPETIDA = QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA RELACAO  CADASTRADA !");
+
+}  // namespace
+
+KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
+    : TelaCadastro(QStringLiteral("KORVANTE_FRMCADASTRO_RELEQP_MARCA"))
+{
+    setWindowTitle("RELACAO FABRICANTE MARCA-EQUIPAMENTO-COMODITE");
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+
+    criarQuadroProcessos(120, 60, 11760, 1200, 5400);
+    for (auto [membro, nome] : {std::pair{&LBLIDrFME, "LBLIDrFME"}, {&LBLcFABR, "LBLcFABR"}, {&LBLcMAR, "LBLcMAR"},
+                                {&LBLEQP, "LBLEQP"}})
+        *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1380, 11760, 6600);
+
+    FRACADASTRO =
+        criar<Moldura>("FRACADASTRO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Relação Fabr/Marca/Equipamento"));
+    int topo = 300;
+    for (auto [combo, nome, titulo] : {std::tuple{&CMBFABRICANTE, "CMBFABRICANTE", "FABRICANTE"},
+                                       {&CMBMARCA, "CMBMARCA", "MARCA"},
+                                       {&CMBEQUIPAMENTO, "CMBEQUIPAMENTO", "EQUIPAMENTO-COMODITE"}}) {
+        rotuloFixo(FRACADASTRO, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), 120, topo, 4000);
+        *combo = criar<Combo>(nome, 120, topo + 285, 6000, 330, FRACADASTRO);
+        topo += 840;
+    }
+
+    FRAPESQUISAR = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Pesquisar"));
+    rotuloFixo(FRAPESQUISAR, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 240, 2000);
+    CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 520, 2000, 330, FRAPESQUISAR);
+    rotuloFixo(FRAPESQUISAR, "LBLMORDENAR", "Ordenar Por.:", 120, 960, 2000);
+    CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 1240, 2000, 330, FRAPESQUISAR);
+    pesquisa = criarQuadroPesquisa(FRAPESQUISAR,
+                                   {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOMECLIENTE",
+                                    "LBLLIMPARPESQUISA"},
+                                   "MARCA", 2280, 180, 9120);
+    pesquisa.limpar->hide();  // this search frame has no clearing label
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 1680, 11400, 3900, FRAPESQUISAR);
+    LBLITENSELECIONADOS = rotuloFixo(FRAPESQUISAR, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5640, 6000);
+
+    FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, TABGERAL->acrescentarAba(QStringLiteral("Informação")));
+    criarLinhasInformacao(FRADADOS, {"CADASTRO RELAÇÃO MARCA-EQP",
+                                     "1-PERMITE CADASTRAR RELAÇÃO A MARCA DO FABRICANTE COM O TIPO DE EQUIPAMENTO-COMODITE",
+                                     "2 -CONSULTAR-ALTERAR-EXCLUIR", "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
+                                     "4-CONSULTA DETALHADA POR FABRICANTE"});
+
+    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
+                                     {"BtExcluir", "&Excluir"},
+                                     {"BTCANCELAR", "&Cancelar"},
+                                     {"BTSAIR", "&Sair"},
+                                     {"BTAJUDA", "AJUDA"}});
+    BtSalvar = botoes[0];
+    BtExcluir = botoes[1];
+    BTCANCELAR = botoes[2];
+    BTSAIR = botoes[3];
+    BTAJUDA = botoes[4];
+    BtSalvar->setToolTip(QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
+    BtExcluir->setToolTip(QStringLiteral("EXCLUI A  RELAÇÃO DE MARCA E EQUIPAMENTO"));
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇÃO EM ANDAMENTO"));
+    BTSAIR->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
+    BTAJUDA->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA MERIDANO"));
+    ligarEventos();
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    CMBFABRICANTE->Click = [this] { CMBFABRICANTE_Click(); };
+    CMBMARCA->Click = [this] { CMBMARCA_Click(); };
+    CMBEQUIPAMENTO->Click = [this] { CMBEQUIPAMENTO_Click(); };
+    pesquisa.texto->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BtExcluir->Click = [this] { BtExcluir_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    // the help button has no action on this screen; the match options choose nothing (the name
+    // always matches anywhere)
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::Form_Load()
+{
+    trap("K-0356-00000", "Form_Load", [this] { carregarComo(QStringLiteral("CADASTRO RELCATEGFABR")); });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::INICIAR_TELA()
+{
+    trap("K-0356-00002", "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0356-000001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(356); });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::LIMPAR_CAMPOS()
+{
+    trap("K-0356-00003", "LIMPAR_CAMPOS", [this] {
+        pesquisa.texto->clear();
+        for (Combo* c : {CMBFABRICANTE, CMBMARCA, CMBEQUIPAMENTO}) c->setTextValue({});
+        // no code of an earlier choice stays for the next one
+        for (Rotulo* r : {LBLcFABR, LBLcMAR, LBLEQP, LBLIDrFME}) r->clear();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_COMBO()
+{
+    trap("K-0356-00004", "CARREGAR_COMBO", [this] {
+        if (emAcao("SEL") || emAcao("INCLUIR")) {
+            services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
+            services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, "sis_produto_servico_eqp", "NOME_EQP");
+        } else if (emAcao("INFORMAR")) {
+            CMBOPCAO->Clear();
+            for (const char* campo : {"FABRICANTE", "MARCA", "EQUIPAMENTO"}) CMBOPCAO->AddItem(campo);
+            CMBOPCAO->setTextValue("MARCA");
+            CMBORDENAR->Clear();
+            CMBORDENAR->AddItem("Codigo");
+            CMBORDENAR->AddItem(QStringLiteral("Descrição"));
+            CMBORDENAR->setTextValue("Codigo");
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBSEL_Click()
+{
+    trap("K-0356-00009", "CMBSEL_Click", [this] { escolherProcesso({{"1050", "INCLUIR"}}, "INFORMAR");  });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_BOTOES()
+{
+    trap("K-0356-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BtSalvar, BtExcluir, BTCANCELAR}) b->hide();
+        BTSAIR->show();
+        if (emAcao("SEL")) {
+            BTCANCELAR->show();
+            if (LBLPSE->text() == MANUTENCAO) BtExcluir->show();
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_OBJETOS()
+{
+    trap("K-0356-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRACADASTRO, FRAPESQUISAR,
+                                                          pesquisa.moldura, FRADADOS})
+            w->hide();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL}) w->show();
+        auto pagina = [this](int p, Moldura* moldura) {
+            TABGERAL->setTabVisible(p, true);
+            TABGERAL->setTab(p);
+            moldura->show();
+        };
+        if (emAcao("INICIAR")) {
+            pagina(PAGINA_INFORMACAO, FRADADOS);
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+            if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) setWindowTitle(QStringLiteral("CADASTRO DE RELAÇÃO MARCA/EQUIPAMENTO"));
+        } else if (emAcao("INFORMAR")) {
+            pagina(PAGINA_PESQUISA, FRAPESQUISAR);
+            pesquisa.moldura->show();
+            CMBOPCAO_Click();
+            if (LBLPSE->text() == MANUTENCAO)
+                LBLAJUDA->setText("SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
+                                  "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
+            else if (LBLPSE->text() == CONSULTA)
+                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
+        } else if (emAcao("INCLUIR")) {
+            pagina(PAGINA_REGISTRO, FRACADASTRO);
+            FRACADASTRO->setEnabled(true);
+            LBLAJUDA->setText("INFORME O FABRICANTE/MARCA E A NOME_EQP QUE VOCE DESEJA RELACIONAR");
+        } else if (emAcao("SEL")) {
+            pagina(PAGINA_REGISTRO, FRACADASTRO);
+            FRACADASTRO->setEnabled(false);
+            if (LBLPSE->text() == QLatin1String("839"))
+                LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE MANUTENÇÃO E SIGA A TELA DE AJUDA"));
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBFABRICANTE_Click()
+{
+    trap("K-0356-00024", "CMBFABRICANTE_Click", [this] {
+        if (CMBFABRICANTE->Text().isEmpty()) return;
+        const auto fabricante = BUSCAR_FABRICANTE(CMBFABRICANTE->Text());
+        LBLcFABR->setText(QString::number(fabricante ? fabricante->CFABR : 0));
+        LBLcMAR->clear();
+        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBMARCA, "SIS_PRODUTO_FABR_MARCA", "MARCA", "cFABR", *LBLcFABR);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBMARCA_Click()
+{
+    trap("K-0356-00025", "CMBMARCA_Click ", [this] {
+        if (CMBMARCA->Text().isEmpty()) return;
+        const auto fabricante = codigoDoRotulo(LBLcFABR->text());
+        const auto marca = fabricante ? BUSCAR_MARCA(CMBMARCA->Text(), *fabricante) : std::nullopt;
+        LBLcMAR->setText(QString::number(marca.value_or(0)));
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBEQUIPAMENTO_Click()
+{
+    trap("K-0356-00023", "CMBEQUIPAMENTO_Click", [this] {
+        if (CMBEQUIPAMENTO->Text().isEmpty()) return;
+        LBLEQP->setText(QString::number(BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->Text()).value_or(0)));
+        BtSalvar->show();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CONSISTE()
+{
+    trap("K-0356-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        auto falha = [this](const char* aviso, QWidget* foco) {
+            mensagem(QString::fromUtf8(aviso), INFORMACAO, TITULO_AVISO);
+            G_VER = "VER";
+            if (foco) SetFocus(foco);
+        };
+        // each code is the active one the combo's text names now, within the level above
+        const auto fabricante = CMBFABRICANTE->Text().isEmpty() ? std::nullopt : BUSCAR_FABRICANTE(CMBFABRICANTE->Text());
+        if (!fabricante) return falha("É OBRIGATORIO INFORMAR O FABRICANTE", CMBFABRICANTE);
+        const auto marca = CMBMARCA->Text().isEmpty() ? std::nullopt : BUSCAR_MARCA(CMBMARCA->Text(), fabricante->CFABR);
+        if (!marca) return falha("POR FAVOR INFORME A MARCA DO FABRICANTE !", CMBMARCA);
+        const auto eqp = CMBEQUIPAMENTO->Text().isEmpty() ? std::nullopt : BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->Text());
+        if (!eqp) return falha("POR FAVOR INFORME A NOME_EQP !", CMBEQUIPAMENTO);
+        LBLcFABR->setText(QString::number(fabricante->CFABR));
+        LBLcMAR->setText(QString::number(*marca));
+        LBLEQP->setText(QString::number(*eqp));
+        if (RELACAO_EXISTE(*marca, *eqp)) falha("POR FAVOR VERIFICAR JA EXISTE ESTA RELACAO  CADASTRADA !", nullptr);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::GRAVAR_SIS_PRODUTO_FABR_CATEGORIA()
+{
+    trap("K-0356-00011", "GRAVAR_SIS_PRODUTO_FABR_CATEGORIA", [this] {
+        const auto marca = codigoDoRotulo(LBLcMAR->text());
+        const auto eqp = codigoDoRotulo(LBLEQP->text());
+        if (!marca || !eqp) return;
+        if (!INCLUIR_RELACAO(*marca, *eqp)) {
+            // another workstation stored the pair meanwhile
+            mensagem(RELACAO_REPETIDA, INFORMACAO, TITULO_AVISO);
+            G_VER = "VER";
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BtSalvar_Click()
+{
+    trap("K-0356-00103", "BtSalvar_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        GRAVAR_SIS_PRODUTO_FABR_CATEGORIA();
+        if (G_VER == QLatin1String("VER")) return;
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBOPCAO_Click()
+{
+    trap("K-0356-00010", "CMBOPCAO_Click", [this] {
+        AJUSTAR_GRIDDADOS();
+        GRIDDADOS->show();
+        pesquisa.texto->clear();
+        pesquisa.moldura->show();
+        pesquisa.nome->setText(CMBOPCAO->Text());
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::AJUSTAR_GRIDDADOS()
+{
+    trap("K-0356-00012", "AJUSTAR_GRIDDADOS", [this] { dispor(*GRIDDADOS, COLUNAS); });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::TXTPESQUISA_KeyPress(int& KeyAscii)
+{
+    trap("K-0356-00022", "TXTPESQUISA_KeyPress",
+         [&] { teclaDePesquisa(pesquisa, KeyAscii, [this] { CARREGAR_GRIDDADOS(); }, true); });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CARREGAR_GRIDDADOS()
+{
+    trap("K-0356-00013", "CARREGAR_GRIDDADOS", [this] {
+        AJUSTAR_GRIDDADOS();
+        LBLITENSELECIONADOS->hide();
+        db::Recordset rs = PESQUISAR_RELACOES(CMBOPCAO->Text(), pesquisa.texto->text(), CMBORDENAR->Text());
+        mostrarContagem(LBLITENSELECIONADOS, carregar(*GRIDDADOS, rs, [](const db::Recordset& r) {
+                            return campos(r, {"IDrFME", "FABRICANTE", "MARCA", "EQP", "NOME_EQP"});
+                        }));
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::GRIDDADOS_Click()
+{
+    trap("K-0356-00014", "GRIDDADOS_Click", [this] {
+        if (!linhaDeDados(*GRIDDADOS)) return;
+        LBLIDrFME->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        irPara("SEL");
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_DADOS()
+{
+    trap("K-0356-00012", "MOSTRAR_DADOS", [this] {
+        const auto chave = codigoDoRotulo(LBLIDrFME->text());
+        if (!chave) return;
+        const db::Recordset rs = LER_RELACAO(*chave);
+        if (rs.eof()) {
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
+            return;
+        }
+        const QStringList v = campos(rs, {"cFABR", "EQP", "FABRICANTE", "NOME_EQP", "MARCA", "cMAR"});
+        LBLcFABR->setText(v[0]);
+        LBLEQP->setText(v[1]);
+        CMBFABRICANTE->setTextValue(v[2]);
+        CMBEQUIPAMENTO->setTextValue(v[3]);
+        CMBMARCA->setTextValue(v[4]);
+        LBLcMAR->setText(v[5]);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BtExcluir_Click()
+{
+    trap("K-0356-00105", "BtExcluir_Click", [this] {
+        const int resposta = mensagem(QStringLiteral("DESEJA REALMENTE EXCLUIR A RELAÇÃO DE MARCA/EQUIPAMENTO ?"), SIM_NAO,
+                                      QStringLiteral("ATENÇÃO !"));
+        if (resposta == RESP_SIM)
+            if (const auto chave = codigoDoRotulo(LBLIDrFME->text())) CANCELAR_RELACAO(*chave);
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BTCANCELAR_Click()
+{
+    trap("K-0356-00101", "BTCancelar_Click", [this] { irPara("INICIAR"); });
+}
+
+void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BTSAIR_Click()
+{
+    trap("K-0356-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+}  // namespace registers

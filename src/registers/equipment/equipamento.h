@@ -1,0 +1,66 @@
+#pragma once
+// The equipment types (sis_produto_servico_eqp), the product classes of each type
+// (sis_produto_servico_eqp_classeprod) and the links between a brand and an equipment type
+// (sis_produto_fabr_marca_eqp): the searches, the reads of one row, the name checks and the
+// writers of their registers. Rows are never removed: a deletion marks them 'X'.
+//
+// Every value is bound. A procedure opens the shared connection for its call.
+
+#include "registers/comum/valores.h"
+
+#include "platform/db.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace registers {
+
+// --- equipment types
+
+// Active types whose name matches (EQP, NOME_EQP), in the table's order.
+plataforma::db::Recordset PESQUISAR_EQUIPAMENTOS(const QString& texto, Casamento casamento);
+// The active type of that code.
+plataforma::db::Recordset LER_EQUIPAMENTO(long long EQP);
+// An active type of that name other than `exceto`.
+bool EQUIPAMENTO_COM_NOME(const QString& NOME_EQP, std::optional<long long> exceto);
+// A new type with the user, today and now; answers its key.
+long long INCLUIR_EQUIPAMENTO(const QString& NOME_EQP);
+// A type's name (whatever its status); the user and time of the inclusion stay.
+void ALTERAR_EQUIPAMENTO(long long EQP, const QString& NOME_EQP);
+void EXCLUIR_EQUIPAMENTO(long long EQP);
+
+// --- product classes
+
+// Active classes whose name matches (CLPROD, CLASSE_PRODUTO, EQP, SIT_REG, NOME_EQP of the type,
+// whatever the type's status), ordered by "Codigo" (CLPROD) or "Descrição" (CLASSE_PRODUTO), else
+// in the table's order.
+plataforma::db::Recordset PESQUISAR_CLASSES(const QString& texto, Casamento casamento, const QString& ordem);
+// The active class of that code with its type's name.
+plataforma::db::Recordset LER_CLASSE(long long CLPROD);
+// An active class of that name, of any type, other than `exceto`.
+bool CLASSE_COM_NOME(const QString& CLASSE_PRODUTO, std::optional<long long> exceto);
+long long INCLUIR_CLASSE(const QString& CLASSE_PRODUTO, long long EQP);
+// A class's name and type (whatever its status).
+void ALTERAR_CLASSE(long long CLPROD, const QString& CLASSE_PRODUTO, long long EQP);
+void EXCLUIR_CLASSE(long long CLPROD);
+// The grid's text of a class's type: "code-name", the code and "-" without a name, empty without
+// a type.
+QString TIPO_DA_CLASSE(const plataforma::Valor& EQP, const plataforma::Valor& NOME_EQP);
+
+// --- brand and equipment-type links
+
+// A link of that pair, live or cancelled.
+bool RELACAO_EXISTE(long long cMAR, long long EQP);
+// A new live link with the user, today and now; nothing when the pair is stored already (also by
+// a workstation that stored it meanwhile: the table keeps one row per pair).
+std::optional<long long> INCLUIR_RELACAO(long long cMAR, long long EQP);
+// Live links whose manufacturer, brand or equipment-type name (`campo` "FABRICANTE", "MARCA",
+// "EQUIPAMENTO"; any other: no condition) contains the text, ordered by code ("Codigo") or name
+// ("Descrição") of that field.
+plataforma::db::Recordset PESQUISAR_RELACOES(const QString& campo, const QString& texto, const QString& ordem);
+// The live link of that key with its manufacturer, brand and type.
+plataforma::db::Recordset LER_RELACAO(long long IDrFME);
+void CANCELAR_RELACAO(long long IDrFME);
+
+}  // namespace registers

@@ -1,0 +1,123 @@
+// The manufacturer search of the register and the display of the manufacturer chosen.
+
+#include "ESTOQUE_FRMCADASTRO_FABRICANTE.h"
+
+#include "fabricante.h"
+
+#include "platform/globais.h"
+#include "platform/texto.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace registers {
+
+namespace {
+
+const Coluna COLUNAS_FABRICANTE[] = {
+    {"CODIGO", 900, CENTRO}, {"FABRICANTE", 5000, ESQUERDA}, {"SITE", 3000, ESQUERDA}, {"EMAIL", 3000, ESQUERDA}};
+
+// A margin as the screen shows it ("12,50"); a Null margin is an empty box.
+QString margem(const Valor& v)
+{
+    return v.ehNulo() ? QString() : texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
+}
+
+}  // namespace
+
+void ESTOQUE_FRMCADASTRO_FABRICANTE::AJUSTAR_GRIDSIS_PRODUTO_FABR()
+{
+    trap("E-0024-00016", "AJUSTAR_GRIDSIS_PRODUTO_FABR", [this] { dispor(*GRIDDADOS, COLUNAS_FABRICANTE); });
+}
+
+void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDSIS_PRODUTO_FABR()
+{
+    trap("E-0024-00017", "CARREGAR_GRIDSIS_PRODUTO_FABR", [this] {
+        AJUSTAR_GRIDSIS_PRODUTO_FABR();
+        db::Recordset rs = PESQUISAR_FABRICANTES(pesquisa.texto->text(), casamento(pesquisa));
+        carregar(*GRIDDADOS, rs,
+                 [](const db::Recordset& r) { return campos(r, {"cFABR", "FABRICANTE", "SITE", "EMAIL"}); });
+    });
+}
+
+void ESTOQUE_FRMCADASTRO_FABRICANTE::CMBOPCAO_Click()
+{
+    trap("E-0024-00020", "CmbOpcao_Click", [this] {
+        if (CMBOPCAO->Text().isEmpty()) return;
+        pesquisa.moldura->hide();
+        if (CMBOPCAO->Text() != QLatin1String("DIRETO GRID")) return;
+        pesquisa.moldura->show();
+        CMBPESQUISARPOR->Clear();
+        CMBPESQUISARPOR->AddItem("RAZAO SOCIAL");
+        CMBPESQUISARPOR->setTextValue("RAZAO SOCIAL");
+        pesquisa.texto->clear();
+    });
+}
+
+void ESTOQUE_FRMCADASTRO_FABRICANTE::TXTPESQUISA_Change()
+{
+    trap("E-0024-00032", "TXTPESQUISA_Change", [this] {
+        mudancaDePesquisa(pesquisa, [this] { CARREGAR_GRIDSIS_PRODUTO_FABR(); });
+    });
+}
+
+void ESTOQUE_FRMCADASTRO_FABRICANTE::TXTPESQUISA_KeyPress(int& KeyAscii)
+{
+    trap("E-0024-00033", "TXTPESQUISA_KeyPress",
+         [&] { teclaDePesquisa(pesquisa, KeyAscii, [this] { CARREGAR_GRIDSIS_PRODUTO_FABR(); }); });
+}
+
+void ESTOQUE_FRMCADASTRO_FABRICANTE::LBLMNOMEFABRICANTE_Click()
+{
+    trap("E-0024-00070", "LBLMNOMEFABRICANTE_Click", [this] { alternarModo(pesquisa.moldura); });
+}
+
+void ESTOQUE_FRMCADASTRO_FABRICANTE::LBLLIMPARPESQUISA_Click()
+{
+    // an empty text starts no search: the grid keeps its rows
+    trap("E-0024-00069", "LBLLIMPARPESQUISA_Click", [this] { pesquisa.texto->clear(); });
+}
+
+void ESTOQUE_FRMCADASTRO_FABRICANTE::GRIDDADOS_DblClick()
+{
+    trap("E-0024-00019", "GRIDDADOS_DblClick", [this] {
+        if (!linhaDeDados(*GRIDDADOS)) return;
+        LBLcFABR->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        irPara("SEL");
+    });
+}
+
+void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_DADOS()
+{
+    trap("E-0024-00012", "MOSTRAR_DADOS", [this] {
+        const auto cFABR = codigoDoRotulo(LBLcFABR->text());
+        const db::Recordset rs = cFABR ? LER_FABRICANTE(*cFABR) : db::Recordset();
+        if (rs.eof()) {
+            // deleted or changed by another workstation since the search
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
+            LBLPROCESSO->setText("INICIAR");
+            return;
+        }
+        auto texto = [&rs](const char* campo) { return rs[campo].ehNulo() ? QString() : rs[campo].texto(); };
+        TXTNOMEFORN->setText(texto("FABR_FABRICANTE"));
+        for (auto [rotulo, campo] : {std::pair{LblDtCadastro, "FABR_DT_EM"}, {LBLDTATUALIZA, "FABR_DT_ATUA"},
+                                     {LBLDTULTIMOCONT, "FABR_DT_UCTO"}})
+            if (!rs[campo].ehNulo()) rotulo->setText(rs[campo].texto());
+        if (!rs["FABR_COD_BARRA"].ehNulo()) TXTCODIGOBARRA->setText(texto("FABR_COD_BARRA"));
+        TXTLUCROREVDA->setText(margem(rs["FABR_LC_RVDA"]));
+        TXTLUCROVDA->setText(margem(rs["FABR_LC_VDA"]));
+        TXTPAGINA->setText(texto("FABR_SITE"));
+        TXTEMail->setText(texto("FABR_EMAIL"));
+        TXTLOGIN->setText(texto("FABR_LOGIN"));
+        LBLCRS->setText(rs["LINK_CRS"].ehNulo() ? QStringLiteral("0") : texto("LINK_CRS"));
+        if (fornecedorLigado() == 0) return;
+        const DetalheRazao d = DETALHE_RAZAO(rs);
+        mostrarDetalheRazao(d);
+        if (d.classe.textoBruto() == QLatin1String("J"))
+            MSKCNPJ->setTextValue(d.cnpjCpf.isEmpty() ? MSKCNPJ->textoVazio() : d.cnpjCpf);
+        else if (d.classe.textoBruto() == QLatin1String("F"))
+            MSKCPF->setTextValue(d.cnpjCpf.isEmpty() ? MSKCPF->textoVazio() : d.cnpjCpf);
+    });
+}
+
+}  // namespace registers

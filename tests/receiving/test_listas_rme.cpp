@@ -1,0 +1,141 @@
+// What the internal transfer screen lists and shows: the transfers waiting for a process, the
+// items of a transfer, the workflow history, and the display of a stored transfer.
+
+#include "support/oficina.h"
+#include "support/suporte.h"
+
+#include "receiving/exibicao_rme.h"
+#include "receiving/listas_rme.h"
+
+using namespace receiving;
+using suporte::executar;
+
+namespace {
+
+QStringList coluna(const std::vector<QStringList>& linhas, int c)
+{
+    QStringList r;
+    for (const QStringList& l : linhas) r << l.value(c);
+    return r;
+}
+
+using ListasRme = oficina::Teste;
+
+TEST(ListasRmeRegras, TheStatusEachModesProcessListsAt)
+{
+    const struct {
+        const char *prc, *pse;
+        std::optional<long long> sps;
+    } casos[] = {{"97601", "206", 350},  {"97601", "0206", 350},         {"97601", "212", 349},
+                 {"97601", "209", {}},   {"97602", "213", 451},          {"97602", "214", 497},
+                 {"97602", "215", 497},  {"97602", "216", 498},          {"97602", "", {}},
+                 {"97604", "799", 125},  {"97604", "801", 125},          {"97604", "221", 144},
+                 {"97605", "5950", 439}, {"97606", "225", 289},          {"97606", "0225", {}},
+                 {"97606", "230", 288},  {"97603", "217", {}},           {"97699", "225", {}}};
+    for (const auto& c : casos)
+        EXPECT_EQ(STATUS_LISTA_RME(c.prc, c.pse), c.sps) << c.prc << " " << c.pse;
+}
+
+TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
+{
+    ListaRme lista = LISTAR_RME("97606", "225", "");
+    ASSERT_EQ(coluna(lista.linhas, 0), (QStringList{"4101", "4103"})) << "the reversed 4105 is not listed";
+    EXPECT_EQ(lista.linhas[0],
+              (QStringList{"4101", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", QStringLiteral("CTRLE PRODUÇÃO"), "",
+                           "2", "2-ELEVADOR", "10-LABORATORIO", "TECNICO SETE - 15/12/2026 - 09:00:00", "", ""}));
+    EXPECT_EQ(lista.total, plataforma::Decimal(3));
+
+    executar("UPDATE DEREC_RME_POSICAO SET CF_RPP = 8, DT_RPP = '2026-12-15', HR_RPP = '10:00:00', CF_EPP = 99, "
+             "DT_EPP = '2026-12-15', HR_EPP = '11:00:00' WHERE RME = 4101");
+    executar("UPDATE DEREC_RME SET QTDE = NULL WHERE RME = 4103");
+    lista = LISTAR_RME("97606", "225", "");
+    EXPECT_EQ(lista.linhas[0].mid(7), (QStringList{"TECNICO SETE - 15/12/2026 - 09:00:00",
+                                                   "TECNICO OITO - 15/12/2026 - 10:00:00 - ", " - 15/12/2026 - 11:00:00 - "}));
+    EXPECT_EQ(lista.linhas[1][4], "0");
+    EXPECT_EQ(lista.total, plataforma::Decimal(2));
+
+    EXPECT_EQ(coluna(LISTAR_RME("97606", "225", "14").linhas, 0), QStringList{"4103"});
+    EXPECT_TRUE(LISTAR_RME("97606", "225", "X").linhas.empty()) << "a type that is no number matches nothing";
+    EXPECT_EQ(coluna(LISTAR_RME("97601", "206", "").linhas, 0), QStringList{"4104"});
+    EXPECT_TRUE(coluna(LISTAR_RME("97603", "217", "").linhas, 0).contains("4106")) << "every live transfer";
+}
+
+TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)
+{
+    executar("UPDATE DEREC_RME_RELDADOS SET IDtRS = 1, CRS = 100, cSetor = 21, CCSP = 19, SERIAL_CLIENTE = 'SC-4302', "
+             "NR_DF = 55 WHERE RME = 4101 AND ITEM = 2");
+    const auto itens = LISTAR_ITENS_RME(oficina::RME_LABORATORIO);
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0], (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301", "SN-4301",
+                                     "P004301", "", "", "", "", "", "", "", "", "289"}));
+    EXPECT_EQ(itens[1].mid(10), (QStringList{"SC-4302", "", "21", "", "55", "CLIENTE", "CLIENTE CEM LTDA", "19", "289"}));
+    EXPECT_TRUE(LISTAR_ITENS_RME(oficina::RME_ESTORNADA).empty());
+}
+
+TEST_F(ListasRme, TheWorkflowOfTheTransferProcesses)
+{
+    const auto fluxo = LISTAR_FLUXO_TRABALHO_RME();
+    ASSERT_EQ(coluna(fluxo, 2), (QStringList{"4101", "4104", "4103"})) << "processes 430 to 452, live rows only";
+    EXPECT_EQ(fluxo[0].mid(1), (QStringList{"RME", "4101", "RME ENVIADO AO LABORATORIO", "NORMAL",
+                                            "440-FX40-RME AGUARDA RECEBIMENTO", "TECNICO SETE-15/12/2026-09:00",
+                                            "AGUARDA LABORATORIO RECEBER"}));
+    EXPECT_EQ(fluxo[1][5], "") << "a process the catalogue does not hold";
+    EXPECT_EQ(fluxo[1][6], "-16/12/2026-14:00") << "a user without a user row";
+    EXPECT_EQ(fluxo[2][6], "") << "no time";
+}
+
+TEST_F(ListasRme, TheDisplayOfAStoredTransfer)
+{
+    DadosRme d = LER_DADOS_RME(oficina::RME_LABORATORIO, false);
+    ASSERT_TRUE(d.encontrada);
+    const Legendas esperadas{{"LBLRME", "4101"},
+                             {"LBLIDtRME", "5"},
+                             {"LBLTIPO_RME", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO"},
+                             {"CMBTIPO_RME", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO"},
+                             {"LBLIDtPSS", "28"},
+                             {"LBLTIPO_PROTOCOLO", QStringLiteral("28-RME-CTRLE DE PRODUÇÃO-LABORATORIO")},
+                             {"LBLoPSS", "2"},
+                             {"LBLFC_DT_HR_EM_RME", "TECNICO SETE - 15/12/2026 - 09:00:00"},
+                             {"LBLFC_DT_HR_ENVIO", "TECNICO SETE - 15/12/2026 - 09:00:00"},
+                             {"LBLIDtENTREGA", "2"},
+                             {"CMBTIPO_ENTREGA", "2-ELEVADOR"},
+                             {"LBLdPSS", "10"},
+                             {"CMBDESTINO_PSS", "10-LABORATORIO"},
+                             {"LBLcSetor", "21"},
+                             {"CMBNOME_SETOR", "LAB NOTEBOOK"},
+                             {"LBLcDepto", "4"},
+                             {"CMBNOME_DEPTO", "LABORATORIO"},
+                             {"TXTOBS_ENVIO", "URGENTE"},
+                             {"LBLSPS", "289"},
+                             {"LBLSTATUS_MERIDANO", "AGUARDA LABORATORIO RECEBER"},
+                             {"LBLFC_DT_HR_EM_LDP", ""},
+                             {"CMBPOSICAO_LDP", ""},
+                             {"LBLsRNCP", ""},
+                             {"LBLSIT_ITEM", ""}};
+    for (const auto& [controle, legenda] : esperadas) EXPECT_EQ(d.legendas[controle], legenda) << controle.toStdString();
+
+    // a send without a time; a refusal shown for the processes that read it, emptied for the others
+    EXPECT_EQ(LER_DADOS_RME(oficina::RME_MATERIAL, false).legendas["LBLFC_DT_HR_ENVIO"], "TECNICO OITO - 16/12/2026");
+    d = LER_DADOS_RME(oficina::RME_RECUSADA, true);
+    EXPECT_EQ(d.legendas["LBLFC_DT_HR_RNCP"], "TECNICO OITO - 15/12/2026 - 16:30:00");
+    EXPECT_EQ(d.legendas["TXTOBS_RNCP"], "EMBALAGEM DANIFICADA");
+    EXPECT_EQ(d.legendas["LBLsRNCP"], "2");
+    EXPECT_EQ(d.legendas["CMBRECUSA"], "MATERIAL AVARIADO");
+    EXPECT_EQ(LER_DADOS_RME(oficina::RME_RECUSADA, false).legendas["CMBRECUSA"], "");
+    // the first item's situation of a type-1 transfer
+    EXPECT_EQ(LER_DADOS_RME(oficina::RME_EMBALAGEM_OS, false).legendas["LBLSIT_ITEM"], "OK");
+    // reversed: not found; without a position row, or with codes the code tables lack: empty texts
+    EXPECT_FALSE(LER_DADOS_RME(oficina::RME_ESTORNADA, false).encontrada);
+    executar("INSERT INTO DEREC_RME (RME, IDtRME, IDtPSS, CUS, DT_EM, SPS, SIT_REG) VALUES (4108, NULL, 77, 55, "
+             "'2026-12-17', 777, 'E')");
+    d = LER_DADOS_RME(4108, true);
+    ASSERT_TRUE(d.encontrada);
+    EXPECT_FALSE(d.legendas.count("CMBTIPO_RME")) << "the type list keeps its text";
+    for (const char* c : {"LBLIDtRME", "LBLTIPO_RME", "LBLTIPO_PROTOCOLO", "LBLFC_DT_HR_EM_RME", "LBLFC_DT_HR_ENVIO",
+                          "LBLdPSS", "CMBDESTINO_PSS", "LBLSTATUS_MERIDANO", "LBLSIT_LNCP"})
+        EXPECT_EQ(d.legendas[c], "") << c;
+    EXPECT_EQ(d.legendas["LBLIDtPSS"], "77");
+    EXPECT_EQ(d.legendas["LBLSPS"], "777");
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The next status of an internal transfer step: the tables of the six modes, by row.
+
+#include "support/suporte.h"
+
+#include "receiving/status_rme.h"
+
+#include <optional>
+
+using receiving::EstadoStatusRme;
+using receiving::PROXIMO_STATUS_RME;
+
+namespace {
+
+struct Caso {
+    const char* linha;
+    const char* prc;
+    const char* pse;
+    const char* processo;
+    const char* tipo;
+    const char* origem;
+    const char* destino;
+    const char* ldp;    // position at the destination
+    const char* rpp;    // position at the packaging receipt
+    const char* lncp;   // position at the receipt of a refusal
+    const char* rstr;   // restriction flag
+    const char* gar;    // warranty flag
+    const char* item;   // situation of the first item
+    std::optional<long long> esperado;   // nothing: the status is kept
+};
+
+const std::optional<long long> MANTER;
+
+// clang-format off
+const Caso CASOS[] = {
+    // A. production control
+    {"206 destination 1",    "97601", "206", "CONCLUIR", "", "2", "", "1", "", "", "", "", "", 999},
+    {"206 origin 1",         "97601", "206", "CONCLUIR", "", "1", "", "", "", "", "", "", "", 56},
+    {"206 origin 2 keeps",   "97601", "206", "CONCLUIR", "", "2", "", "2", "", "", "", "", "", MANTER},
+    {"206 origin 6",         "97601", "206", "CONCLUIR", "", "6", "", "", "", "", "", "", "", 288},
+    {"206 origin 9",         "97601", "206", "CONCLUIR", "", "9", "", "", "", "", "", "", "", 372},
+    {"206 origin ' 1'",      "97601", "206", "CONCLUIR", "", " 1", "", "", "", "", "", "", "", MANTER},
+    {"206 type 9",           "97601", "206", "AT.ESPECIFICO", "9", "", "", "", "", "", "", "", "", 301},
+    {"206 type 10 R G",      "97601", "206", "AT.ESPECIFICO", "10", "", "", "", "", "", "S", "S", "", 450},
+    {"206 type 10 R",        "97601", "206", "AT.ESPECIFICO", "10", "", "", "", "", "", "S", "N", "", 310},
+    {"206 type 10",          "97601", "206", "AT.ESPECIFICO", "10", "", "", "", "", "", "", "S", "", 308},
+    {"206 type 25",          "97601", "206", "AT.ESPECIFICO", "25", "", "", "", "", "", "", "", "", 380},
+    {"206 type 28",          "97601", "206", "ENCERRAR", "28", "", "", "", "", "", "", "", "", 301},
+    {"206 type 5 keeps",     "97601", "206", "AT.ESPECIFICO", "5", "", "", "", "", "", "", "", "", MANTER},
+    {"209 any word",         "97601", "209", "ENVIAR", "5", "", "", "", "", "", "", "", "", 289},
+    {"211",                  "97601", "211", "CONCLUIR", "", "", "", "", "", "", "", "", "", 290},
+    {"212 type 5",           "97601", "212", "AT.ESPECIFICO", "5", "", "", "", "", "", "", "", "", 330},
+    {"212 other type",       "97601", "212", "AT.ESPECIFICO", "1", "", "", "", "", "", "", "", "", 301},
+    {"212 lncp 1 dest 10",   "97601", "212", "CONCLUIR", "", "2", "10", "", "", "1", "", "", "", 289},
+    {"212 lncp 1 dest 3",    "97601", "212", "CONCLUIR", "", "2", "3", "", "", "1", "", "", "", MANTER},
+    {"212 origin 2",         "97601", "212", "CONCLUIR", "", "2", "", "", "", "2", "", "", "", 301},
+    {"212 origin 8",         "97601", "212", "CONCLUIR", "", "8", "", "", "", "", "", "", "", 498},
+    {"213 not of this mode", "97601", "213", "CONCLUIR", "1", "", "", "", "1", "", "", "", "OK", MANTER},
+    // B. packaging
+    {"213 type 1 OK",        "97602", "213", "CONCLUIR", "1", "", "", "", "1", "", "", "", "OK", 454},
+    {"213 type 01 OK",       "97602", "213", "CONCLUIR", "01", "", "", "", "1", "", "", "", "OK", 454},
+    {"213 type 1 divergent", "97602", "213", "CONCLUIR", "1", "", "", "", "1", "", "", "", "DIVERGENTE", MANTER},
+    {"213 type 1 refused",   "97602", "213", "CONCLUIR", "1", "", "", "", "2", "", "", "", "OK", MANTER},
+    {"213 type 6",           "97602", "213", "CONCLUIR", "6", "", "", "", "", "", "", "", "", 459},
+    {"213 no type",          "97602", "213", "CONCLUIR", "", "", "", "", "1", "", "", "", "OK", MANTER},
+    {"213 type not a number","97602", "213", "CONCLUIR", "X", "", "", "", "1", "", "", "", "OK", MANTER},
+    {"214",                  "97602", "214", "", "", "", "", "", "", "", "", "", "", 144},
+    {"215 type 3",           "97602", "215", "CONCLUIR", "3", "", "", "", "", "", "", "", "", 497},
+    {"215 other type",       "97602", "215", "CONCLUIR", "4", "", "", "", "", "", "", "", "", 499},
+    {"215 no type",          "97602", "215", "CONCLUIR", "", "", "", "", "", "", "", "", "", 499},
+    {"216 keeps",            "97602", "216", "CONCLUIR", "3", "", "", "", "", "", "", "", "", MANTER},
+    // C. stock
+    {"221 type 6",           "97604", "221", "CONCLUIR", "6", "", "", "1", "", "", "", "", "", 104},
+    {"221 position 2",       "97604", "221", "CONCLUIR", "6", "", "", "2", "", "", "", "", "", MANTER},
+    // D. quality control
+    {"5950",                 "97605", "5950", "CONCLUIR", "", "", "", "", "", "", "", "", "", 451},
+    {"5953",                 "97605", "5953", "CONCLUIR", "", "", "", "", "", "", "", "", "", 451},
+    {"5953 stock keeps",     "97605", "5953", "AT.ESTOQUE", "", "", "", "", "", "", "", "", "", MANTER},
+    {"5954 specific",        "97605", "5954", "AT.ESPECIFICO", "", "", "", "", "", "", "", "", "", 144},
+    {"5959",                 "97605", "5959", "AT.ESTOQUE", "", "", "", "", "", "", "", "", "", 367},
+    {"close",                "97605", "5956", "ENCERRAR", "", "", "", "", "", "", "", "", "", 999},
+    {"close any process",    "97605", "1", "ENCERRAR", "", "", "", "", "", "", "", "", "", 999},
+    {"other word",           "97605", "5950", "ENVIAR", "", "", "", "", "", "", "", "", "", MANTER},
+    // E. laboratory
+    {"225 destination 1",    "97606", "225", "CONCLUIR", "5", "6", "", "1", "", "", "", "", "", 999},
+    {"225 origin 2",         "97606", "225", "CONCLUIR", "5", "2", "", "", "", "", "", "", "", 349},
+    {"225 origin 6 keeps",   "97606", "225", "CONCLUIR", "5", "6", "", "", "", "", "", "", "", MANTER},
+    {"225 type 5",           "97606", "225", "AT.ESPECIFICO", "5", "", "", "", "", "", "", "", "", 201},
+    {"225 type 14",          "97606", "225", "AT.ESPECIFICO", "14", "", "", "", "", "", "", "", "", 207},
+    {"225 type 4",           "97606", "225", "AT.ESPECIFICO", "4", "", "", "", "", "", "", "", "", 206},
+    {"225 type 25 keeps",    "97606", "225", "AT.ESPECIFICO", "25", "", "", "", "", "", "", "", "", MANTER},
+    {"227",                  "97606", "227", "CONCLUIR", "10", "", "", "", "", "", "", "", "", 439},
+    {"230",                  "97606", "230", "", "", "", "", "", "", "", "", "", "", 288},
+    // F. other contexts, and the modes without a table
+    {"other type 27",        "97699", "9440", "CONCLUIR", "27", "", "", "", "", "", "", "", "", 431},
+    {"other type 6",         "97699", "9440", "CONCLUIR", "6", "", "", "", "", "", "", "", "", MANTER},
+    {"expedition",           "97603", "217", "CONCLUIR", "1", "1", "", "1", "", "", "", "", "", MANTER},
+    {"tooling shop",         "97607", "1541", "CONCLUIR", "1", "1", "", "1", "", "", "", "", "", MANTER},
+    {"detail",               "97902", "5310", "CONCLUIR", "5", "", "", "", "", "", "", "", "", MANTER},
+};
+// clang-format on
+
+TEST(StatusRme, EveryRowOfTheSixTables)
+{
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.linha);
+        EstadoStatusRme e;
+        e.PRC = c.prc;
+        e.PSE = c.pse;
+        e.PROCESSO = c.processo;
+        e.IDtRME = c.tipo;
+        e.oPSS = c.origem;
+        e.dPSS = c.destino;
+        e.SIT_LDP = c.ldp;
+        e.SIT_RPP = c.rpp;
+        e.SIT_LNCP = c.lncp;
+        e.RSTR_RI = c.rstr;
+        e.GAR = c.gar;
+        e.SIT_ITEM = QString::fromUtf8(c.item);
+        EXPECT_EQ(PROXIMO_STATUS_RME(e), c.esperado);
+    }
+}
+
+}  // namespace
