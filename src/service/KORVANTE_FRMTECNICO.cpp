@@ -38,23 +38,6 @@ namespace {
 
 constexpr long long COR_FACE_BOTAO = 0x8000000F;
 
-// The stage labels of the strip, in the order of the stages.
-const char* const ESTAGIOS[18] = {
-    "LBLMS_RECBTO",        "LBLMS_RMR",       "LBLMS_CTRLP_RMR",           "LBLMS_CTRLP_INSP",
-    "LBLMS_TECNICO",       "LBLMS_STEC",      "LBLMS_CTRLQ",               "LBLMS_CTRLP_RME",
-    "LBLMS_RME",           "LBLMS_EMBALAGEM_RME", "LBLMS_EMBALAGEM_EMBALAR", "LBLMS_EMBALAGEM_ENVIARRME",
-    "LBLMS_EXPEDICAO",     "LBLMS_NF_EMISSAO", "LBLMS_NF_REGISTRO",        "LBLMS_NF_LIBERAR",
-    "LBLMS_CTRLSAIDA_COL_ENTREGA", "LBLMS_NF_CTRLSAIDA",
-};
-
-// A control created with its caption (a frame's title).
-template <class T> T* legendado(T* controle, const char* legenda)
-{
-    if constexpr (std::is_base_of_v<QGroupBox, T>) controle->setTitle(QString::fromUtf8(legenda));
-    else controle->setText(QString::fromUtf8(legenda));
-    return controle;
-}
-
 bool entre(const QString& texto, const char* de, const char* ate)
 {
     return texto >= QLatin1String(de) && texto <= QLatin1String(ate);
@@ -62,7 +45,7 @@ bool entre(const QString& texto, const char* de, const char* ate)
 
 }  // namespace
 
-KORVANTE_FRMTECNICO::KORVANTE_FRMTECNICO() : Form(QStringLiteral("KORVANTE_FRMTECNICO"))
+KORVANTE_FRMTECNICO::KORVANTE_FRMTECNICO() : TelaBancada(QStringLiteral("KORVANTE_FRMTECNICO"))
 {
     setWindowTitle(QStringLiteral("PAGINA INICIAL"));
     setFixedSize(px(12000), px(9000));
@@ -73,11 +56,7 @@ KORVANTE_FRMTECNICO::KORVANTE_FRMTECNICO() : Form(QStringLiteral("KORVANTE_FRMTE
 void KORVANTE_FRMTECNICO::criarControles()
 {
     // --- state labels
-    struct Oculto {
-        Rotulo** membro;
-        const char* nome;
-    };
-    const Oculto ocultos[] = {
+    criarOcultos({
         {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLCFS, "LBLCFS"},
         {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}, {&LBLSPS, "LBLSPS"}, {&LBLSPS_NEW, "LBLSPS_NEW"},
         {&LBLOS, "LBLOS"}, {&LBLRMR, "LBLRMR"}, {&LBLCODPROD, "LBLCODPROD"}, {&LBLCODIGO, "LBLCODIGO"},
@@ -93,8 +72,7 @@ void KORVANTE_FRMTECNICO::criarControles()
         {&LBLNR_OIP, "LBLNR_OIP"}, {&LBLNR_SupTec, "LBLNR_SupTec"}, {&LBLIDtSupTec, "LBLIDtSupTec"},
         {&LBLPedSERV, "LBLPedSERV"}, {&LBLIDEstq, "LBLIDEstq"}, {&LBLcVDA, "LBLcVDA"}, {&LBLQTDE, "LBLQTDE"},
         {&LBLNRSTP, "LBLNRSTP"}, {&LBLNIVELATUAL, "LBLNIVELATUAL"}, {&LBLvPECAORCA, "LBLvPECAORCA"},
-    };
-    for (const Oculto& o : ocultos) *o.membro = criarOculto<Rotulo>(QString::fromLatin1(o.nome));
+    });
 
     // --- search frame
     FRAOS = legendado(criar<Moldura>("FRAOS", 120, 120, 11760, 1320), "OS");
@@ -119,7 +97,8 @@ void KORVANTE_FRMTECNICO::criarControles()
     // --- stage strip
     FRAMOSTRA = legendado(criar<Moldura>("FRAMOSTRA", 120, 120, 11760, 1320), "STATUS DO PROCESSO");
     for (int i = 0; i < 18; ++i) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(ESTAGIOS[i]), 120 + i * 640, 300, 600, 240, FRAMOSTRA);
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * 640, 300, 600, 240,
+                                  FRAMOSTRA);
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }
@@ -359,18 +338,7 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
 
 void KORVANTE_FRMTECNICO::criarBotoes()
 {
-    // the action bar: the buttons shown stand side by side
-    auto* barra = new QWidget(this);
-    barra->setGeometry(px(120), px(8400), px(11760), px(480));
-    auto* fileira = new QHBoxLayout(barra);
-    fileira->setContentsMargins(0, 0, 0, 0);
-    fileira->setSpacing(px(60));
-    struct B {
-        Botao** membro;
-        const char* nome;
-        const char* legenda;
-    };
-    const B botoes[] = {
+    botoesDaBarra_ = criarBarra({
         {&BTINICIAR, "BTINICIAR", "INICIAR"},
         {&BTREPARO, "BTREPARO", "ENCERRAR"},
         {&BTPARAR, "BTPARAR", "PARAR"},
@@ -397,13 +365,7 @@ void KORVANTE_FRMTECNICO::criarBotoes()
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
         {&BTSAIR, "BTSAIR", "&Sair"},
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
-    };
-    for (const B& b : botoes) {
-        *b.membro = criar<Botao>(QString::fromLatin1(b.nome), 0, 0, 0, 0, barra);
-        (*b.membro)->setText(QString::fromUtf8(b.legenda));
-        fileira->addWidget(*b.membro);
-        if (*b.membro != BTAJUDA) botoesDaBarra_ << *b.membro;
-    }
+    });
 }
 
 void KORVANTE_FRMTECNICO::definirFundo(long long valor)
@@ -426,11 +388,6 @@ void KORVANTE_FRMTECNICO::mostrarModal(const QString& nome)
 
 // ---------------------------------------------------------------------------------------------
 // The frame
-
-void KORVANTE_FRMTECNICO::Form_KeyPress(int& KeyAscii)
-{
-    KeyAscii = cp1252::maiuscula(KeyAscii);
-}
 
 void KORVANTE_FRMTECNICO::Form_Load()
 {

@@ -14,6 +14,7 @@
 
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
+#include "tela_bancada.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -26,14 +27,13 @@
 
 namespace service {
 
-class KORVANTE_FRMTECNICO : public plataforma::ui::Form {
+class KORVANTE_FRMTECNICO : public TelaBancada {
     Q_OBJECT
 public:
     KORVANTE_FRMTECNICO();
 
     // --- frame
     void Form_Load() override;
-    void Form_KeyPress(int& KeyAscii) override;
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO();
     void LIMPAR_CAMPOS();
