@@ -9,13 +9,9 @@
 #include "bancada_fluxo.h"
 
 #include "core/consultas.h"
-#include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "services/combos.h"
-
-#include <QHBoxLayout>
-
-#include <type_traits>
+#include "services/status_fluxo.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -31,15 +27,6 @@ constexpr long long COR_ESTAGIO_STEC = 12632319;
 constexpr long long COR_AMARELO = 65535;
 constexpr long long COR_LARANJA = 33023;
 
-// The stage cells of the strip, in the order of the stages.
-const char* const ESTAGIOS[18] = {
-    "LBLMS_RECBTO",        "LBLMS_RMR",       "LBLMS_CTRLP_RMR",           "LBLMS_CTRLP_INSP",
-    "LBLMS_TECNICO",       "LBLMS_STEC",      "LBLMS_CTRLQ",               "LBLMS_CTRLP_RME",
-    "LBLMS_RME",           "LBLMS_EMBALAGEM_RME", "LBLMS_EMBALAGEM_EMBALAR", "LBLMS_EMBALAGEM_ENVIARRME",
-    "LBLMS_EXPEDICAO",     "LBLMS_NF_EMISSAO", "LBLMS_NF_REGISTRO",        "LBLMS_NF_LIBERAR",
-    "LBLMS_CTRLSAIDA_COL_ENTREGA", "LBLMS_NF_CTRLSAIDA",
-};
-
 // The headers over the cells: element of the caption array, caption, cells it spans.
 struct Cabecalho {
     int elemento;
@@ -54,14 +41,6 @@ const Cabecalho CABECALHOS[12] = {
 
 constexpr int LARGURA_CELULA = 640;
 
-// A control created with its caption (a frame's title).
-template <class T> T* legendado(T* controle, const char* legenda)
-{
-    if constexpr (std::is_base_of_v<QGroupBox, T>) controle->setTitle(QString::fromUtf8(legenda));
-    else controle->setText(QString::fromUtf8(legenda));
-    return controle;
-}
-
 bool eh(const QString& t, const char* palavra)
 {
     return t == QLatin1String(palavra);
@@ -69,7 +48,7 @@ bool eh(const QString& t, const char* palavra)
 
 }  // namespace
 
-KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : Form(QStringLiteral("KORVANTE_FRMORCA_TECNICO"))
+KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : TelaBancada(QStringLiteral("KORVANTE_FRMORCA_TECNICO"))
 {
     setWindowTitle(QStringLiteral("OS - ORÇAMENTO TÉCNICO"));
     setFixedSize(px(12000), px(9000));
@@ -80,11 +59,7 @@ KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : Form(QStringLiteral("KORV
 void KORVANTE_FRMORCA_TECNICO::criarControles()
 {
     // --- state labels
-    struct Oculto {
-        Rotulo** membro;
-        const char* nome;
-    };
-    const Oculto ocultos[] = {
+    criarOcultos({
         {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},
         {&LBLCFS, "LBLCFS"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPRC, "LBLPRC"},
         {&LBLOS, "LBLOS"},                 {&LBLSPS, "LBLSPS"},           {&LBLSPS_NEW, "LBLSPS_NEW"},
@@ -93,8 +68,7 @@ void KORVANTE_FRMORCA_TECNICO::criarControles()
         {&LBLCODPROD, "LBLCODPROD"},       {&LBLcSetor, "LBLcSetor"},     {&LBLDM, "LBLDM"},
         {&LBLCRS, "LBLCRS"},               {&LBLCMZ, "LBLCMZ"},           {&LBLNRPEDIDO, "LBLNRPEDIDO"},
         {&LBLSIT_ORCA, "LBLSIT_ORCA"},     {&LBLMOEDA, "LBLMOEDA"},       {&LBLvPECA, "LBLvPECA"},
-    };
-    for (const Oculto& o : ocultos) *o.membro = criarOculto<Rotulo>(QString::fromLatin1(o.nome));
+    });
 
     // --- search block
     FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 120, 11760, 1320), "NR OS");
@@ -163,7 +137,7 @@ void KORVANTE_FRMORCA_TECNICO::criarFaixa()
         celula += c.celulas;
     }
     for (int i = 0; i < 18; ++i) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(ESTAGIOS[i]), 120 + i * LARGURA_CELULA, 450, LARGURA_CELULA - 40,
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * LARGURA_CELULA, 450, LARGURA_CELULA - 40,
                                   240, FRAMOSTRA);
         r->setFrameShape(QFrame::Box);
         r->setBackColor(i == 5 ? COR_ESTAGIO_STEC : COR_ESTAGIO);
@@ -330,67 +304,40 @@ void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
 
 void KORVANTE_FRMORCA_TECNICO::criarBotoes()
 {
-    // the action bar: the buttons shown stand side by side
-    auto* barra = new QWidget(this);
-    barra->setGeometry(px(120), px(8400), px(11760), px(480));
-    auto* fileira = new QHBoxLayout(barra);
-    fileira->setContentsMargins(0, 0, 0, 0);
-    fileira->setSpacing(px(60));
-    struct B {
-        Botao** membro;  // nullptr: a button of the design that no state of this screen shows
-        const char* nome;
-        const char* legenda;
-        const char* dica;
-    };
-    const B botoes[] = {
-        {&BTINICIAR, "BTINICIAR", "INICIAR", nullptr},
+    botoesDaBarra_ = criarBarra({
+        {&BTINICIAR, "BTINICIAR", "INICIAR"},
         {&BTREPARO, "BTREPARO", "ENCERRAR", "PERMITE FINALIZAR O SERVIÇO"},
         {&BTPARAR, "BTPARAR", "PARAR",
          "PERMITE PARAR O REPARO DA ORDEM DE SERVIÇO ,PARA POSTERIORMENTE RETORNAR AO SERVIÇO"},
         {&BtRetirar, "BtRetirar", "&Retirar Peça", "PERMITE SOLICITAR PEÇA PARA A APLICAÇÃO NO PRODUTO EM REPARO"},
-        {&BTSUPORTE, "BTSUPORTE", "Suporte Tecnico", nullptr},
-        {&BTESTOQUE, "BTESTOQUE", "&Estoque", nullptr},
-        {&BTSTP, "BTSTP", "STP", nullptr},
-        {&BTDESCARTE, "BTDESCARTE", "DESCARTE", nullptr},
-        {&BtAbortar, "BtAbortar", "ABORTAR", nullptr},
-        {&BtSalvar, "BtSalvar", "&Salvar", nullptr},
-        {nullptr, "BTCONFIRMAR", "Confirmar", nullptr},
-        {nullptr, "BTANULAR", "ANULAR", nullptr},
-        {nullptr, "BTALTERARITEM", "ALTERAR ITEM", nullptr},
-        {nullptr, "BTEXCLUIRITEN", "Excluir iten", nullptr},
-        {nullptr, "BTPECA", "ESTOQUE", nullptr},
-        {&BTVOLTAR, "BTVOLTAR", "Orçamento", nullptr},
-        {nullptr, "BTTECNICO", "TECNICO", nullptr},
-        {nullptr, "BTAGPECA", "AG.PEÇA", nullptr},
-        {nullptr, "BTOIP", "OIP", nullptr},
-        {nullptr, "BTGERAR", "Gerar OSOIP", nullptr},
-        {nullptr, "BTENCERRARPEDIDO", "&Encerrar Pedido", nullptr},
-        {nullptr, "BtConcluir", "Conclui&r", nullptr},
-        {nullptr, "BtAlterar", "&Alterar", nullptr},
-        {nullptr, "BtExcluir", "&Excluir", nullptr},
-        {&BTCANCELAR, "BTCANCELAR", "&Cancelar", nullptr},
-        {&BTSAIR, "BTSAIR", "&Sair", nullptr},
+        {&BTSUPORTE, "BTSUPORTE", "Suporte Tecnico"},
+        {&BTESTOQUE, "BTESTOQUE", "&Estoque"},
+        {&BTSTP, "BTSTP", "STP"},
+        {&BTDESCARTE, "BTDESCARTE", "DESCARTE"},
+        {&BtAbortar, "BtAbortar", "ABORTAR"},
+        {&BtSalvar, "BtSalvar", "&Salvar"},
+        {nullptr, "BTCONFIRMAR", "Confirmar"},
+        {nullptr, "BTANULAR", "ANULAR"},
+        {nullptr, "BTALTERARITEM", "ALTERAR ITEM"},
+        {nullptr, "BTEXCLUIRITEN", "Excluir iten"},
+        {nullptr, "BTPECA", "ESTOQUE"},
+        {&BTVOLTAR, "BTVOLTAR", "Orçamento"},
+        {nullptr, "BTTECNICO", "TECNICO"},
+        {nullptr, "BTAGPECA", "AG.PEÇA"},
+        {nullptr, "BTOIP", "OIP"},
+        {nullptr, "BTGERAR", "Gerar OSOIP"},
+        {nullptr, "BTENCERRARPEDIDO", "&Encerrar Pedido"},
+        {nullptr, "BtConcluir", "Conclui&r"},
+        {nullptr, "BtAlterar", "&Alterar"},
+        {nullptr, "BtExcluir", "&Excluir"},
+        {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+        {&BTSAIR, "BTSAIR", "&Sair"},
         {&BTAJUDA, "BTAJUDA", "AJUDA", "PERMITI ACESSO A AJUDA DO SISTEMA "},
-    };
-    for (const B& b : botoes) {
-        Botao* botao = criar<Botao>(QString::fromLatin1(b.nome), 0, 0, 0, 0, barra);
-        botao->setText(QString::fromUtf8(b.legenda));
-        if (b.dica) botao->setToolTip(QString::fromUtf8(b.dica));
-        fileira->addWidget(botao);
-        if (b.membro) *b.membro = botao;
-        else botao->setVisible(false);
-        // help is never hidden
-        if (qstrcmp(b.nome, "BTAJUDA") != 0) botoesDaBarra_ << botao;
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
 // The frame
-
-void KORVANTE_FRMORCA_TECNICO::Form_KeyPress(int& KeyAscii)
-{
-    KeyAscii = cp1252::maiuscula(KeyAscii);
-}
 
 void KORVANTE_FRMORCA_TECNICO::Form_Load()
 {

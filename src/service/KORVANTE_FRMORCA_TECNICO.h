@@ -11,6 +11,8 @@
 // search, the check and the field handlers (…_busca.cpp), the load of an order with its strip and
 // grids (…_dados.cpp), and the next status, the steps and the writers of a step (…_passos.cpp).
 
+#include "tela_bancada.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -20,14 +22,13 @@
 
 namespace service {
 
-class KORVANTE_FRMORCA_TECNICO : public plataforma::ui::Form {
+class KORVANTE_FRMORCA_TECNICO : public TelaBancada {
     Q_OBJECT
 public:
     KORVANTE_FRMORCA_TECNICO();
 
     // --- frame
     void Form_Load() override;
-    void Form_KeyPress(int& KeyAscii) override;
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO();
     void LIMPAR_CAMPOS();

@@ -62,35 +62,25 @@ void KORVANTE_FRMORCA_TECNICO::OPTSERIE_Click()
 void KORVANTE_FRMORCA_TECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("K-0544-00023", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
-        const bool serie = OPTSERIE->Value();
-        if (KeyAscii == 8) {
-            CONTADOR_P = 0;
-        } else if (KeyAscii == 13) {
-            if (!TXTNUMERO->text().isEmpty()) {
-                LBLPROCESSO->setText(QStringLiteral("SEL"));
-                CONSISTE();
-                if (G_VER != QLatin1String("VER")) {
-                    INICIAR_TELA();
-                } else {
-                    TXTNUMERO->clear();
-                    SetFocus(TXTNUMERO);
-                }
-            } else if (OPTOS->Value()) {
-                mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
-            } else if (OPTCTRLI->Value()) {
-                mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
-            } else if (serie) {
-                mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
+        if (KeyAscii != 13) {
+            filtrarTeclaNumero(KeyAscii, CONTADOR_P, OPTSERIE->Value(), OPTCTRLI->Value());
+            return;
+        }
+        if (!TXTNUMERO->text().isEmpty()) {
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) {
+                INICIAR_TELA();
+            } else {
+                TXTNUMERO->clear();
+                SetFocus(TXTNUMERO);
             }
-        } else if (KeyAscii == ',' || KeyAscii == '.') {
-            KeyAscii = 0;
-        } else if (KeyAscii >= '0' && KeyAscii <= '9') {
-        } else if (KeyAscii == 'P') {
-            // one "P" in front of an internal control number; a serial may hold any number of them
-            ++CONTADOR_P;
-            if (!serie && !(OPTCTRLI->Value() && CONTADOR_P == 1)) KeyAscii = 0;
-        } else if (!serie) {
-            KeyAscii = 0;
+        } else if (OPTOS->Value()) {
+            mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
+        } else if (OPTCTRLI->Value()) {
+            mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
+        } else if (OPTSERIE->Value()) {
+            mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
         }
     });
 }

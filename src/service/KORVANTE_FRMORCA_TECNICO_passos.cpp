@@ -201,15 +201,7 @@ void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_POSICAO()
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE()
 {
     trap("K-0544-00044", "GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE", [this] {
-        HistoricoOs h;
-        h.PROCESSO = acao();
-        h.NR_OS = LBLOS->text();
-        h.CCSP = LBLCCSP->text();
-        h.SPS = LBLSPS->text();
-        h.STS = LBLSTS->text();
-        h.CTR = LBLCTR->text();
-        h.PSE = LBLPSE->text();
-        service::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(h);
+        service::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(historicoDaTela());
     });
 }
 
@@ -239,16 +231,7 @@ void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ORCA_POSICAO()
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_LAUDOTECNICO()
 {
     trap("K-0544-00056", "GRAVAR_OS_LAUDOTECNICO", [this] {
-        LaudoOs l;
-        l.NR_OS = LBLOS->text();
-        l.CODTEC = core::SESSAO().CUS;
-        l.CHK1 = CHK1->Value() == 1;
-        l.CHK2 = CHK2->Value() == 1;
-        l.CHK3 = CHK3->Value() == 1;
-        l.CHK4 = CHK4->Value() == 1;
-        l.DETALHE = CMBSEMCONSERTO->Text();
-        l.OBSERVACAO = TXTLAUDO->text();
-        service::GRAVAR_OS_LAUDOTECNICO(l);
+        service::GRAVAR_OS_LAUDOTECNICO(laudoDaTela(core::SESSAO().CUS));
     });
 }
 
@@ -267,16 +250,7 @@ void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA()
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_SERVICO()
 {
     trap("K-0544-00045", "GRAVAR_OS_ARQUIVO_SERVICO", [this] {
-        ServicoOs s;
-        s.NR_OS = LBLOS->text();
-        s.TDA = OPTDEFFIXO->Value() ? QStringLiteral("S") : OPTDEFINTERMITENTE->Value() ? QStringLiteral("I") : QString();
-        s.OBS_DEFAPRESENTADO = TXTDEFEITOENCONTRADO->text();
-        s.OBS_CONCLUIR = TXTOBS_CONCLUIR->text();
-        s.STS = LBLSTS->text();
-        s.CTR = LBLCTR->text();
-        s.NDF = LBLNDF->text();
-        s.TOTHORA = MINUTOS_PERIODO;
-        service::GRAVAR_OS_ARQUIVO_SERVICO(s);
+        service::GRAVAR_OS_ARQUIVO_SERVICO(servicoDaTela(MINUTOS_PERIODO));
     });
 }
 

@@ -12,16 +12,11 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/cores.h"
-#include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 #include "services/combos.h"
 #include "services/portoes.h"
 #include "services/status_fluxo.h"
-
-#include <QHBoxLayout>
-
-#include <type_traits>
 
 using namespace plataforma;
 using namespace plataforma::ui;

@@ -76,21 +76,8 @@ void KORVANTE_FRMTECNICO::OPTORDEMPRODUCAO_Click()
 void KORVANTE_FRMTECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("K-0088-00520", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
-        const bool serie = OPTSERIE->Value();
-        if (KeyAscii == 13) {
-            pesquisar();
-        } else if (KeyAscii == 8) {
-            CONTADOR_P = 0;
-        } else if (KeyAscii == ',' || KeyAscii == '.') {
-            KeyAscii = 0;
-        } else if (KeyAscii >= '0' && KeyAscii <= '9') {
-        } else if (KeyAscii == 'P') {
-            // one "P" in front of an internal control number; a serial may hold any number of them
-            ++CONTADOR_P;
-            if (!serie && !(OPTCTRLI->Value() && CONTADOR_P == 1)) KeyAscii = 0;
-        } else if (!serie) {
-            KeyAscii = 0;
-        }
+        if (KeyAscii == 13) pesquisar();
+        else filtrarTeclaNumero(KeyAscii, CONTADOR_P, OPTSERIE->Value(), OPTCTRLI->Value());
     });
 }
 
