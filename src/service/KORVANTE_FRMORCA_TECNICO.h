@@ -237,10 +237,11 @@ private:
     void escolherBusca(const char* legenda, long long cor, const char* ajuda);
     // The next status as the rule decides it, starting from the order's own.
     void calcularProximoStatus();
-    // Runs a step's writers as a guarded step of the loaded order (its position must still stand
-    // at LBLSPS); false when another workstation moved it (the user was told, the screen is back
-    // at its start).
-    bool gravarPasso(const std::function<void()>& escritores);
+    // Runs a step's writers (told the installation's switch for the customer notes) as a guarded
+    // step of the loaded order: its position must still stand at LBLSPS, or the user is told that
+    // another workstation moved it and nothing is written. Either way the screen is back at its
+    // start.
+    void gravarPasso(const std::function<void(bool notas)>& escritores);
     // The installation's switch for the customer notes.
     bool notasAoCliente() const;
     // The divergence note shown, emptied and focused while "PRODUTO DIVERGENTE" is chosen.

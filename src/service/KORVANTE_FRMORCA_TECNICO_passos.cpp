@@ -51,16 +51,16 @@ void KORVANTE_FRMORCA_TECNICO::calcularProximoStatus()
     ATUALIZAR_STATUSMERIDANO();
 }
 
-bool KORVANTE_FRMORCA_TECNICO::gravarPasso(const std::function<void()>& escritores)
+void KORVANTE_FRMORCA_TECNICO::gravarPasso(const std::function<void(bool notas)>& escritores)
 {
-    const bool gravado = core::PASSO_GUARDADO([&] {
+    const bool notas = notasAoCliente();
+    core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                             services::interno::chaveDoTexto(LBLOS->text()), QStringLiteral("SPS"),
                             Valor(LBLSPS->text()));
-        escritores();
+        escritores(notas);
     });
-    if (!gravado) BTCANCELAR_Click();
-    return gravado;
+    BTCANCELAR_Click();
 }
 
 void KORVANTE_FRMORCA_TECNICO::ATUALIZAR_STATUSMERIDANO()
@@ -80,8 +80,7 @@ void KORVANTE_FRMORCA_TECNICO::BTINICIAR_Click()
         LBLPSE->setText(QStringLiteral("250"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const bool notas = notasAoCliente();
-        const bool gravado = gravarPasso([this, notas] {
+        gravarPasso([this](bool notas) {
             calcularProximoStatus();
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_OS_ORCA_POSICAO();
@@ -90,7 +89,6 @@ void KORVANTE_FRMORCA_TECNICO::BTINICIAR_Click()
             GRAVAR_FLUXO_TRABALHO();
             if (notas) GRAVAR_OS_INFOSERVICE();
         });
-        if (gravado) BTCANCELAR_Click();
     });
 }
 
@@ -111,15 +109,13 @@ void KORVANTE_FRMORCA_TECNICO::BTPARAR_Click()
         else
             return;
         if (mensagem(pergunta, SIM_NAO, QStringLiteral("Atenção")) != RESP_SIM) return;
-        const bool notas = notasAoCliente();
-        const bool gravado = gravarPasso([this, notas] {
+        gravarPasso([this](bool notas) {
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             if (eh(acao(), "PARAR REPARORCA")) GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
             if (notas) GRAVAR_OS_INFOSERVICE();
             GRAVAR_FLUXO_TRABALHO();
         });
-        if (gravado) BTCANCELAR_Click();
     });
 }
 
@@ -162,8 +158,7 @@ void KORVANTE_FRMORCA_TECNICO::BtSalvar_Click()
     trap("K-0544-00103", "BtSalvar_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const bool notas = notasAoCliente();
-        const bool gravado = gravarPasso([this, notas] {
+        gravarPasso([this](bool notas) {
             calcularProximoStatus();
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
@@ -177,7 +172,6 @@ void KORVANTE_FRMORCA_TECNICO::BtSalvar_Click()
             GRAVAR_FLUXO_TRABALHO();
             if (notas) GRAVAR_OS_INFOSERVICE();
         });
-        if (gravado) BTCANCELAR_Click();
     });
 }
 

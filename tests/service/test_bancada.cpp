@@ -14,14 +14,10 @@ using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
 using service::KORVANTE_FRMTECNICO;
+using bancada::NAO_LOCALIZADA;
 
 namespace {
 
-const QString NAO_LOCALIZADA = QStringLiteral(
-    "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR "
-    "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR ORDEM DE "
-    "SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS "
-    "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
 const QString OCIOSO = QStringLiteral(
     "ATENÇÃO !!!!!!!! Acesso Ocioso do Sistema !!!! O Sistema Detectou que o Mesmo Ficou um Bom Tempo Sem Utilização");
 const QString TITULO_OCIOSO = QStringLiteral("Atenção Tecle SIM P/ENCERRAR o Sistema e NÃO Para CONTINUAR UTILIZANDO");
