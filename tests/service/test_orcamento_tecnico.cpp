@@ -539,31 +539,84 @@ TEST_F(Orcamento, FinishingTheRepairRefusesCopiedTextsAndMovesTo400)
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR");
 }
 
-TEST_F(Orcamento, AFinishThatFailsHalfwayLeavesNoneOfItsRows)
+// A step whose last writer (the workflow row) fails leaves none of the rows the step wrote before
+// it: the repair's start at 220, its stop and its finish at 230.
+struct PassoQueFalha {
+    const char* nome;
+    const char* ctrl;
+    long long os;
+    long long sps;
+    const char* pergunta;  // the question the step asks first ("Sim"), or none
+    void (*passo)(KORVANTE_FRMORCA_TECNICO&);
+};
+const PassoQueFalha PASSOS_QUE_FALHAM[] = {
+    {"RepairStart", "P005420", 5420, 220, nullptr, [](KORVANTE_FRMORCA_TECNICO& o) { clicar(o, "BTINICIAR"); }},
+    {"RepairStop", "P005430", 5430, 230,
+     "CONFIRMA O STOP DO TRABALHO DE REPARO TECNICO DO ORÇAMENTO - AO CONFIRMAR A OS FICARA LIVRE PARA OUTRO TECNICO "
+     "FINALIZAR O SERVIÇO ?",
+     [](KORVANTE_FRMORCA_TECNICO& o) { clicar(o, "BTPARAR"); }},
+    {"RepairFinish", "P005430", 5430, 230, nullptr,
+     [](KORVANTE_FRMORCA_TECNICO& o) {
+         clicar(o, "BTREPARO");
+         escolherAba(o, "TABGERAL", KORVANTE_FRMORCA_TECNICO::ABA_REPARO);
+         escolher(o, "CMBSOLUCAO", o.CMBSOLUCAO->findText(QStringLiteral("AJUSTE MECANICO")));
+         digitar(o, "TXTDEFEITOENCONTRADO", "MOLA SOLTA");
+         digitar(o, "TXTOBS_CONCLUIR", "MOLA RECOLOCADA");
+         clicar(o, "BtSalvar");
+     }},
+};
+
+class PassoOrcamentoQueFalha : public orcamento::Teste, public ::testing::WithParamInterface<PassoQueFalha> {};
+
+// Every row of the order's records a step may write, as one text per table.
+QStringList registrosDaOs(long long os)
 {
-    KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
-    pesquisar(o, "P005430");
-    clicar(o, "BTREPARO");
-    escolherAba(o, "TABGERAL", KORVANTE_FRMORCA_TECNICO::ABA_REPARO);
-    escolherTexto(o, "CMBSOLUCAO", "AJUSTE MECANICO");
-    digitar(o, "TXTDEFEITOENCONTRADO", "MOLA SOLTA");
-    digitar(o, "TXTOBS_CONCLUIR", "MOLA RECOLOCADA");
-    const long long historico = contar("os_arquivo_servico_reldetalhe", "NR_OS = 5430");
-    executar("CREATE TRIGGER fluxo_orcamento_preso BEFORE UPDATE ON fluxo_trabalho FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo preso'");
-    struct Remover {
-        ~Remover() { executar("DROP TRIGGER IF EXISTS fluxo_orcamento_preso"); }
-    } remover;
-    mensagens.esperarRelatorioErro(1, "K-0544-00035", "GRAVAR_FLUXO_TRABALHO");
-    EXPECT_THROW(clicar(o, "BtSalvar"), ProgramaEncerrado);
-    EXPECT_EQ(sps(5430), 230);
-    EXPECT_EQ(contar("os_arquivo_servico_reldetalhe", "NR_OS = 5430"), historico);
-    EXPECT_EQ(contar("os_arquivo_servico", "NR_OS = 5430"), 0);
-    EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = 5430 AND DT_FTEC IS NULL"), 1);
-    EXPECT_TRUE(linha("SELECT SPS FROM os_orca WHERE NR_OS = 5430")["SPS"].ehNulo());
-    EXPECT_TRUE(linha("SELECT DT_TECFOR FROM os_orca_posicao WHERE NR_OS = 5430")["DT_TECFOR"].ehNulo());
-    EXPECT_EQ(contar("os_infoservice", "NR_OS = 5430"), 0);
+    QStringList r;
+    const char* const consultas[] = {
+        "SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?",
+        "SELECT * FROM os_arquivo_servico_reldetalhe WHERE NR_OS = ? ORDER BY ITEM",
+        "SELECT * FROM os_arquivo_servico_relfichatecnica WHERE NR_OS = ? ORDER BY DT_ITEC, HR_ITEC",
+        "SELECT * FROM os_arquivo_servico WHERE NR_OS = ?",
+        "SELECT * FROM os_orca WHERE NR_OS = ?",
+        "SELECT * FROM os_orca_posicao WHERE NR_OS = ?",
+        "SELECT * FROM os_infoservice WHERE NR_OS = ?",
+    };
+    for (const char* sql : consultas) {
+        QString linhas;
+        for (db::Recordset rs = consultar(QString::fromLatin1(sql), {os}); !rs.eof(); rs.moveNext())
+            for (int c = 0; c < rs.colunas().size(); ++c) linhas += rs.campo(c).texto() + QLatin1Char('|');
+        r << linhas;
+    }
+    return r;
 }
+
+TEST_P(PassoOrcamentoQueFalha, LeavesNoneOfItsRows)
+{
+    const PassoQueFalha& c = GetParam();
+    KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
+    pesquisar(o, QString::fromLatin1(c.ctrl));
+    const QStringList antes = registrosDaOs(c.os);
+    for (const char* momento : {"INSERT", "UPDATE"})
+        executar(QStringLiteral("CREATE TRIGGER fluxo_orcamento_preso_%1 BEFORE %1 ON fluxo_trabalho FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo preso'")
+                     .arg(QString::fromLatin1(momento)));
+    struct Remover {
+        ~Remover()
+        {
+            executar("DROP TRIGGER IF EXISTS fluxo_orcamento_preso_INSERT");
+            executar("DROP TRIGGER IF EXISTS fluxo_orcamento_preso_UPDATE");
+        }
+    } remover;
+    if (c.pergunta)
+        mensagens.esperar(QString::fromUtf8(c.pergunta), SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
+    mensagens.esperarRelatorioErro(1, "K-0544-00035", "GRAVAR_FLUXO_TRABALHO");
+    EXPECT_THROW(c.passo(o), ProgramaEncerrado);
+    EXPECT_EQ(sps(c.os), c.sps);
+    EXPECT_EQ(registrosDaOs(c.os), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orcamento, PassoOrcamentoQueFalha, ::testing::ValuesIn(PASSOS_QUE_FALHAM),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Orcamento, AUnitAnotherWorkstationMovedIsNotWrittenAgain)
 {
