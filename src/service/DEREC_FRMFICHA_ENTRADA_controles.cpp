@@ -4,7 +4,7 @@
 
 #include "DEREC_FRMFICHA_ENTRADA.h"
 
-#include "faixa_status.h"
+#include "services/status_fluxo.h"
 #include "legendado.h"
 
 
@@ -117,7 +117,7 @@ void DEREC_FRMFICHA_ENTRADA::criarFaixa()
         estagio += quantos;
     }
     for (int i = 0; i < 18; ++i) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(ESTAGIOS_FLUXO[i]), 120 + i * 640, 340, 600, 200, FRAMOSTRA);
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * 640, 340, 600, 200, FRAMOSTRA);
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }

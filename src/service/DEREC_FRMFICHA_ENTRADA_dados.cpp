@@ -4,7 +4,7 @@
 #include "DEREC_FRMFICHA_ENTRADA.h"
 
 #include "bancada_fluxo.h"
-#include "faixa_status.h"
+#include "services/status_fluxo.h"
 
 #include "platform/globais.h"
 #include "services/interno.h"
@@ -129,7 +129,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
 
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_STATUS()
 {
-    PINTAR_FAIXA_STATUS(LBLMS, *LBLSTATUSPARADO, *LBLSTATUSMERIDANO,
+    services::MOSTRAR_FAIXA_STATUS(LBLMS, *LBLSTATUSPARADO, *LBLSTATUSMERIDANO,
                         services::portoes::inteiroExato(LBLSPS->text()).value_or(0));
 }
 

@@ -7,21 +7,17 @@
 
 #include "bancada_status.h"
 #include "bancada_verificacoes.h"
-#include "faixa_status.h"
+#include "services/status_fluxo.h"
 #include "legendado.h"
 
 #include "core/ABERTURA.h"
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/cores.h"
-#include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 #include "services/combos.h"
 #include "services/portoes.h"
-
-#include <QHBoxLayout>
-
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -37,7 +33,6 @@ namespace {
 
 
 constexpr long long COR_FACE_BOTAO = 0x8000000F;
-constexpr long long COR_VERDE_CLARO = 0xC0FFC0;
 
 bool entre(const QString& texto, const char* de, const char* ate)
 {
@@ -46,7 +41,7 @@ bool entre(const QString& texto, const char* de, const char* ate)
 
 }  // namespace
 
-KORVANTE_FRMTECNICO::KORVANTE_FRMTECNICO() : Form(QStringLiteral("KORVANTE_FRMTECNICO"))
+KORVANTE_FRMTECNICO::KORVANTE_FRMTECNICO() : TelaBancada(QStringLiteral("KORVANTE_FRMTECNICO"))
 {
     setWindowTitle(QStringLiteral("PAGINA INICIAL"));
     setFixedSize(px(12000), px(9000));
@@ -57,11 +52,7 @@ KORVANTE_FRMTECNICO::KORVANTE_FRMTECNICO() : Form(QStringLiteral("KORVANTE_FRMTE
 void KORVANTE_FRMTECNICO::criarControles()
 {
     // --- state labels
-    struct Oculto {
-        Rotulo** membro;
-        const char* nome;
-    };
-    const Oculto ocultos[] = {
+    criarOcultos({
         {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLCFS, "LBLCFS"},
         {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}, {&LBLSPS, "LBLSPS"}, {&LBLSPS_NEW, "LBLSPS_NEW"},
         {&LBLOS, "LBLOS"}, {&LBLRMR, "LBLRMR"}, {&LBLCODPROD, "LBLCODPROD"}, {&LBLCODIGO, "LBLCODIGO"},
@@ -77,8 +68,7 @@ void KORVANTE_FRMTECNICO::criarControles()
         {&LBLNR_OIP, "LBLNR_OIP"}, {&LBLNR_SupTec, "LBLNR_SupTec"}, {&LBLIDtSupTec, "LBLIDtSupTec"},
         {&LBLPedSERV, "LBLPedSERV"}, {&LBLIDEstq, "LBLIDEstq"}, {&LBLcVDA, "LBLcVDA"}, {&LBLQTDE, "LBLQTDE"},
         {&LBLNRSTP, "LBLNRSTP"}, {&LBLNIVELATUAL, "LBLNIVELATUAL"}, {&LBLvPECAORCA, "LBLvPECAORCA"},
-    };
-    for (const Oculto& o : ocultos) *o.membro = criarOculto<Rotulo>(QString::fromLatin1(o.nome));
+    });
 
     // --- search frame
     FRAOS = legendado(criar<Moldura>("FRAOS", 120, 120, 11760, 1320), "OS");
@@ -103,7 +93,8 @@ void KORVANTE_FRMTECNICO::criarControles()
     // --- stage strip
     FRAMOSTRA = legendado(criar<Moldura>("FRAMOSTRA", 120, 120, 11760, 1320), "STATUS DO PROCESSO");
     for (int i = 0; i < 18; ++i) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(ESTAGIOS_FLUXO[i]), 120 + i * 640, 300, 600, 240, FRAMOSTRA);
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * 640, 300, 600, 240,
+                                  FRAMOSTRA);
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }
@@ -344,18 +335,7 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
 
 void KORVANTE_FRMTECNICO::criarBotoes()
 {
-    // the action bar: the buttons shown stand side by side
-    auto* barra = new QWidget(this);
-    barra->setGeometry(px(120), px(8400), px(11760), px(480));
-    auto* fileira = new QHBoxLayout(barra);
-    fileira->setContentsMargins(0, 0, 0, 0);
-    fileira->setSpacing(px(60));
-    struct B {
-        Botao** membro;
-        const char* nome;
-        const char* legenda;
-    };
-    const B botoes[] = {
+    botoesDaBarra_ = criarBarra({
         {&BTINICIAR, "BTINICIAR", "INICIAR"},
         {&BTREPARO, "BTREPARO", "ENCERRAR"},
         {&BTPARAR, "BTPARAR", "PARAR"},
@@ -382,13 +362,7 @@ void KORVANTE_FRMTECNICO::criarBotoes()
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
         {&BTSAIR, "BTSAIR", "&Sair"},
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
-    };
-    for (const B& b : botoes) {
-        *b.membro = criar<Botao>(QString::fromLatin1(b.nome), 0, 0, 0, 0, barra);
-        (*b.membro)->setText(QString::fromUtf8(b.legenda));
-        fileira->addWidget(*b.membro);
-        if (*b.membro != BTAJUDA) botoesDaBarra_ << *b.membro;
-    }
+    });
 }
 
 void KORVANTE_FRMTECNICO::definirFundo(long long valor)
@@ -411,11 +385,6 @@ void KORVANTE_FRMTECNICO::mostrarModal(const QString& nome)
 
 // ---------------------------------------------------------------------------------------------
 // The frame
-
-void KORVANTE_FRMTECNICO::Form_KeyPress(int& KeyAscii)
-{
-    KeyAscii = cp1252::maiuscula(KeyAscii);
-}
 
 void KORVANTE_FRMTECNICO::Form_Load()
 {
@@ -685,7 +654,7 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
 void KORVANTE_FRMTECNICO::MOSTRAR_STATUS()
 {
     trap("K-0088-00034", "MOSTRAR_STATUS", [this] {
-        PINTAR_FAIXA_STATUS(LBLMS, *LBLSTATUSPARADO, *LBLSTATUSMERIDANO, numero(LBLSPS).value_or(0));
+        services::MOSTRAR_FAIXA_STATUS(LBLMS, *LBLSTATUSPARADO, *LBLSTATUSMERIDANO, numero(LBLSPS).value_or(0));
     });
 }
 

@@ -16,6 +16,7 @@
 #include "busca_os.h"
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
+#include "tela_bancada.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -28,14 +29,13 @@
 
 namespace service {
 
-class KORVANTE_FRMTECNICO : public plataforma::ui::Form, public ChamadorAcessoEstoque {
+class KORVANTE_FRMTECNICO : public TelaBancada, public ChamadorAcessoEstoque {
     Q_OBJECT
 public:
     KORVANTE_FRMTECNICO();
 
     // --- frame
     void Form_Load() override;
-    void Form_KeyPress(int& KeyAscii) override;
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO();
     void LIMPAR_CAMPOS();

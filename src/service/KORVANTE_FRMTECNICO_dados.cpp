@@ -5,6 +5,7 @@
 #include "KORVANTE_FRMTECNICO.h"
 
 #include "bancada_dados.h"
+#include "carga_controles.h"
 
 #include "core/log_sessao.h"
 #include "platform/globais.h"
@@ -19,29 +20,13 @@ using namespace plataforma::ui;
 
 namespace service {
 
+using carga::encher;
+using carga::SeNulo;
+
 namespace {
 
 constexpr long long COR_VERMELHO = 0xFF;
 constexpr long long COR_VERDE_CLARO = 0xC0FFC0;
-
-// What a control keeps when the column read is Null.
-enum class SeNulo { Vazio, Mantem };
-
-void encher(QLabel* rotulo, const Valor& v, SeNulo regra = SeNulo::Vazio)
-{
-    if (!v.ehNulo()) rotulo->setText(v.texto());
-    else if (regra == SeNulo::Vazio) rotulo->clear();
-}
-
-void encher(QLabel* rotulo, const Valor& v, const char* padrao)
-{
-    rotulo->setText(v.ehNulo() ? QString::fromUtf8(padrao) : v.texto());
-}
-
-void encher(QLineEdit* caixa, const Valor& v)
-{
-    caixa->setText(v.ehNulo() ? QString() : v.texto());
-}
 
 // The option whose value the column holds is chosen; any other value chooses nothing.
 void escolherOpcao(const Valor& v, std::initializer_list<std::pair<const char*, Opcao*>> opcoes)
@@ -109,14 +94,9 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         encher(LBLFUNCIONARIO_RCBTO, rs["FUNCIONARIO_RCBTO"], SeNulo::Mantem);
         encher(LBLNRFENTRADA, rs["NRFE"]);
         encher(LBLCODTEC, rs["CF_TEC"], SeNulo::Mantem);
-        auto codigoComTexto = [](QLabel* codigo, QLabel* texto, const Valor& vc, const Valor& vt) {
-            encher(codigo, vc);
-            if (vc.ehNulo()) texto->clear();
-            else encher(texto, vt);
-        };
-        codigoComTexto(LBLSPROD, LBLSTATUS_PRODUTO, rs["S_PROD"], rs["STATUS_PRODUTO"]);
-        codigoComTexto(LBLSITOS, LBLSTATUSOS, rs["SIT_OS"], rs["STATUS_OS"]);
-        codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, rs["SPS"], rs["STATUS_MERIDANO"]);
+        carga::encherCodigoETexto(rs, "S_PROD", LBLSPROD, "STATUS_PRODUTO", LBLSTATUS_PRODUTO);
+        carga::encherCodigoETexto(rs, "SIT_OS", LBLSITOS, "STATUS_OS", LBLSTATUSOS);
+        carga::encherCodigoETexto(rs, "SPS", LBLSPS, "STATUS_MERIDANO", LBLSTATUSMERIDANO);
         // a step left "unchanged" by the status rule keeps this order's own status
         LBLSPS_NEW->setText(LBLSPS->text());
         encher(TXTDEFEITOENCONTRADO, rs["OBS_DEFAPRESENTADO"]);

@@ -57,14 +57,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_POSICAO_MASTER()
 void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE()
 {
     trap("K-0088-04109", "GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE", [this] {
-        HistoricoOs h;
-        h.PROCESSO = LBLPROCESSO->text();
-        h.NR_OS = LBLOS->text();
-        h.CCSP = LBLCCSP->text();
-        h.SPS = LBLSPS->text();
-        h.STS = LBLSTS->text();
-        h.CTR = LBLCTR->text();
-        h.PSE = LBLPSE->text();
+        HistoricoOs h = historicoDaTela();
         h.STP_VISIVEL = visivel(QStringLiteral("BTSTP"));
         service::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(h);
     });
@@ -97,16 +90,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_SERVICO()
 {
     trap("K-0088-04108", "GRAVAR_OS_ARQUIVO_SERVICO", [this] {
         DEFINIR_VALORSERVICO();
-        ServicoOs s;
-        s.NR_OS = LBLOS->text();
-        s.TDA = escolhida({{OPTDEFFIXO, "S"}, {OPTDEFINTERMITENTE, "I"}});
-        s.OBS_DEFAPRESENTADO = TXTDEFEITOENCONTRADO->text();
-        s.OBS_CONCLUIR = TXTOBS_CONCLUIR->text();
-        s.STS = LBLSTS->text();
-        s.CTR = LBLCTR->text();
-        s.NDF = LBLNDF->text();
-        s.TOTHORA = MINUTOS_TRABALHADOS;
-        service::GRAVAR_OS_ARQUIVO_SERVICO(s);
+        service::GRAVAR_OS_ARQUIVO_SERVICO(servicoDaTela(MINUTOS_TRABALHADOS));
     });
 }
 
@@ -203,16 +187,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_BACKUP()
 void KORVANTE_FRMTECNICO::GRAVAR_OS_LAUDOTECNICO()
 {
     trap("K-0088-04504", "GRAVAR_OS_LAUDOTECNICO", [this] {
-        LaudoOs l;
-        l.NR_OS = LBLOS->text();
-        l.CODTEC = LBLCODTEC->text();
-        l.CHK1 = CHK1->Value() == 1;
-        l.CHK2 = CHK2->Value() == 1;
-        l.CHK3 = CHK3->Value() == 1;
-        l.CHK4 = CHK4->Value() == 1;
-        l.DETALHE = CMBSEMCONSERTO->Text();
-        l.OBSERVACAO = TXTLAUDO->text();
-        service::GRAVAR_OS_LAUDOTECNICO(l);
+        service::GRAVAR_OS_LAUDOTECNICO(laudoDaTela(LBLCODTEC->text()));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "bancada_registros.h"
 
+#include "registros_comum.h"
 #include "valores_gravacao.h"
 
 #include "services/consultas_gerais.h"
@@ -28,70 +29,16 @@ using gravacao::codigo;
 using gravacao::hoje;
 using gravacao::texto;
 using gravacao::usuario;
+using registros::Atribuicoes;
+using registros::em;
+using registros::existeComTrava;
+using registros::textoEm;
 
 namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 const QString OSE = QStringLiteral("OSE - ORDEM DE SERVIÇO EXTERNO");
 const QString RMA = QStringLiteral("RMA - RETORNO MERCADORIA VENDA");
-
-// A code of a label compared with a list of numbers: a label that holds none equals none.
-bool em(const QString& t, std::initializer_list<long long> lista)
-{
-    const auto v = services::portoes::inteiroExato(t);
-    if (!v) return false;
-    for (long long n : lista)
-        if (*v == n) return true;
-    return false;
-}
-
-bool textoEm(const QString& t, std::initializer_list<const char*> lista)
-{
-    for (const char* c : lista)
-        if (t == QLatin1String(c)) return true;
-    return false;
-}
-
-// The order's row locked until the unit of work ends: the writers of a record kept once per
-// order, or numbered per order, wait for each other here.
-void travarOs(const Valor& nrOs)
-{
-    G_SQL = QStringLiteral("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE");
-    G_CONEXAO.consultar(G_SQL, {nrOs});
-}
-
-// The order locked, and whether TABELA holds a row of it (rows found by NR_OS, CTRL 'OS' for the
-// workflow rows).
-bool existeComTrava(const char* tabela, const Valor& nrOs)
-{
-    travarOs(nrOs);
-    const QString t = QLatin1String(tabela);
-    G_SQL = t == QLatin1String("FLUXO_TRABALHO")
-                ? QStringLiteral("SELECT 1 FROM FLUXO_TRABALHO WHERE NR_CTRL = ? AND CTRL = 'OS' LIMIT 1")
-                : QStringLiteral("SELECT 1 FROM %1 WHERE NR_OS = ? LIMIT 1").arg(t);
-    return !G_CONEXAO.consultar(G_SQL, {nrOs}).eof();
-}
-
-// An UPDATE built from optional assignments, each with its bound value.
-struct Atribuicoes {
-    QStringList colunas;
-    Parametros valores;
-    void add(const char* coluna, const Valor& v)
-    {
-        colunas << QLatin1String(coluna) + QStringLiteral(" = ?");
-        valores.push_back(v);
-    }
-    void literal(const char* atribuicao) { colunas << QLatin1String(atribuicao); }
-    QString texto() const { return colunas.join(QStringLiteral(", ")); }
-    // Runs "UPDATE tabela SET … WHERE condicao" with the assignments' values, then `chave`.
-    void atualizar(const char* tabela, const char* condicao, const Valor& chave)
-    {
-        G_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(QLatin1String(tabela), texto(), QLatin1String(condicao));
-        Parametros todos = valores;
-        todos.push_back(chave);
-        G_CONEXAO.executar(G_SQL, todos);
-    }
-};
 
 }  // namespace
 
@@ -101,22 +48,31 @@ struct Atribuicoes {
 void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p)
 {
     Atribuicoes a;
-    if (p.PROCESSO == QLatin1String("INICIO")) {
+    // a stamp of the technician: user (left out when there is none), today and now
+    auto carimbo = [&](const char* usuarioColuna, const char* data, const char* hora) {
+        if (!p.CODTEC.isEmpty()) a.add(usuarioColuna, codigo(p.CODTEC));
+        a.add(data, hoje());
+        a.add(hora, agora());
+    };
+    const QString& acao = p.PROCESSO;
+    if (acao == QLatin1String("INICIO")) {
         a.literal("S_PROD = 1");
         if (!p.CODTEC.isEmpty()) a.add("CF_TEC", codigo(p.CODTEC));
-        if (textoEm(p.SPS, {"201", "202", "203", "204", "209"})) {
-            if (!p.CODTEC.isEmpty()) a.add("CF_ITEC", codigo(p.CODTEC));
-            a.add("DT_ITEC", hoje());
-            a.add("HR_ITEC", agora());
-        }
-    } else if (p.PROCESSO == QLatin1String("SUPORTE")) {
+        if (textoEm(p.SPS, {"201", "202", "203", "204", "209"})) carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
+    } else if (acao == QLatin1String("INICIAR_REPARO") || acao == QLatin1String("REINICIAR_REPARO")) {
+        // the repair of a budget: its first start from 220, its restart from 223
+        a.literal("S_PROD = 1");
+        if (!p.CODTEC.isEmpty()) a.add("CF_TEC", codigo(p.CODTEC));
+        if (p.SPS == QLatin1String("220")) carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
+        else if (p.SPS == QLatin1String("223")) carimbo("CF_RTEC", "DT_RTEC", "HR_RTEC");
+    } else if (acao == QLatin1String("PARAR ORCATEC") || acao == QLatin1String("PARAR REPARORCA")) {
+        carimbo("CF_PTEC", "DT_PTEC", "HR_PTEC");
+    } else if (acao == QLatin1String("SUPORTE")) {
         if (!p.SITOS.isEmpty()) a.add("SIT_OS", codigo(p.SITOS));
         if (!p.SPROD.isEmpty()) a.add("S_PROD", codigo(p.SPROD));
-    } else if (p.PROCESSO == QLatin1String("FINALIZAR")) {
-        a.add("DT_FTEC", hoje());
-        a.add("HR_FTEC", agora());
-        if (!p.CODTEC.isEmpty()) a.add("CF_FTEC", codigo(p.CODTEC));
-        a.literal("SIT_OS = 7");
+    } else if (acao == QLatin1String("FINALIZAR")) {
+        carimbo("CF_FTEC", "DT_FTEC", "HR_FTEC");
+        if (!p.ORCAMENTO) a.literal("SIT_OS = 7");
     }
     if (!p.SPS_NEW.isEmpty()) a.add("SPS", codigo(p.SPS_NEW));
     a.literal("SIT_REG = 'E'");
@@ -180,6 +136,15 @@ QString TEXTO_HISTORICO_OS(const HistoricoOs& h)
     }
     if (acao == QLatin1String("FINALIZAR")) return QStringLiteral("TECNICO FINALIZA O SERVIÇO");
     if (acao == QLatin1String("PARAR")) return QStringLiteral("TECNICO PARA O SERVIÇO");
+    // the steps of the budget bench
+    if (acao == QLatin1String("INICIAR_ORCA")) return QStringLiteral("ORÇAMENTO TECNICO EM ANDAMENTO");
+    if (acao == QLatin1String("REINICIAR_ORCA")) return QStringLiteral("TECNICO REINICIOU O ORÇAMENTO TECNICO");
+    if (acao == QLatin1String("PARAR ORCATEC")) return QStringLiteral("TECNICO PARA O ORÇAMENTO TÉCNICO");
+    if (acao == QLatin1String("PARAR REPARORCA")) return QStringLiteral("TECNICO PAROU REPARO ORÇAMENTO");
+    if (acao == QLatin1String("ORCATEC")) return QStringLiteral("ORÇAMENTO TECNICO PRONTO");
+    if (acao == QLatin1String("INICIAR_REPARO")) return QStringLiteral("TECNICO INICIA O REPARO DO PRODUTO ORCAMENTO");
+    if (acao == QLatin1String("REINICIAR_REPARO"))
+        return QStringLiteral("TECNICO REINICIA O REPARO DO PRODUTO ORCAMENTO");
     if (acao == QLatin1String("SUPORTE")) return QStringLiteral("TECNICO SOLICITA SUPORTE TECNICO");
     if (acao == QLatin1String("RETIRAR")) return QStringLiteral("TECNICO SOLICITA PEÇA AO ESTOQUE");
     if (acao == QLatin1String("ENCERRAR PEDIDO"))
@@ -218,14 +183,14 @@ long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f)
 {
     const Valor nrOs = codigo(f.NR_OS), tecnico = codigo(f.CODTEC);
     core::ConexaoDoEscopo conexao(MERIDANO);
-    if (f.PROCESSO == QLatin1String("INICIO")) {
+    if (textoEm(f.PROCESSO, {"INICIO", "INICIAR_REPARO", "REINICIAR_REPARO"})) {
         G_SQL = QStringLiteral("INSERT INTO OS_ARQUIVO_SERVICO_RELFICHATECNICA (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, "
                                "HR_FTEC, SPR, TOT_HORA, SIT_REG) VALUES (?, ?, ?, ?, NULL, NULL, 10, NULL, 'E')");
         G_CONEXAO.executar(G_SQL, {nrOs, tecnico, hoje(), agora()});
         return 0;
     }
     const QDateTime fim(services::interno::hoje(), plataforma::sistema::agora().time());
-    const QString situacao = f.PROCESSO == QLatin1String("PARAR") ? QStringLiteral("F") : QStringLiteral("E");
+    const QString situacao = textoEm(f.PROCESSO, {"PARAR", "PARAR REPARORCA"}) ? QStringLiteral("F") : QStringLiteral("E");
     UnidadeTrabalho unidade;
     G_SQL = QStringLiteral("SELECT * FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA WHERE SIT_REG = 'E' AND CF_TEC = ? "
                            "AND NR_OS = ? AND DT_FTEC IS NULL ORDER BY DT_ITEC, HR_ITEC FOR UPDATE");
@@ -338,11 +303,15 @@ std::optional<TextoInfoService> TEXTOS_INFOSERVICE(const InfoServiceOs& i)
 
 void GRAVAR_OS_INFOSERVICE(const InfoServiceOs& i)
 {
-    const auto nota = TEXTOS_INFOSERVICE(i);
+    GRAVAR_NOTA_INFOSERVICE(i.NR_OS, TEXTOS_INFOSERVICE(i));
+}
+
+void GRAVAR_NOTA_INFOSERVICE(const QString& NR_OS, const std::optional<TextoInfoService>& nota)
+{
     if (!nota) return;
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("INSERT INTO OS_INFOSERVICE (NR_OS, STATUS_INFO, INFORMACAO, SIT_REG) VALUES (?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(i.NR_OS), nota->STATUS_INFO, nota->INFORMACAO});
+    G_CONEXAO.executar(G_SQL, {codigo(NR_OS), nota->STATUS_INFO, nota->INFORMACAO});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -387,26 +356,38 @@ std::optional<ComentarioFluxo> COMENTARIO_FLUXO_TECNICO(const FluxoOs& f)
 
 long long GRAVAR_FLUXO_TRABALHO(const FluxoOs& f)
 {
-    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(services::portoes::inteiroExato(f.SPS_NEW).value_or(0));
-    const Valor nrOs = codigo(f.NR_OS);
     const auto comentario = COMENTARIO_FLUXO_TECNICO(f);
+    PassoFluxoOs p;
+    p.NR_OS = f.NR_OS;
+    p.SPS = f.SPS;
+    p.SPS_NEW = f.SPS_NEW;
+    p.CFS = f.CFS;
+    if (comentario) p.COMENTARIO_NOVO = comentario->COMENTARIO;
+    p.COMENTARIO = comentario;
+    return GRAVAR_PASSO_FLUXO_TRABALHO(p);
+}
+
+long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
+{
+    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(services::portoes::inteiroExato(p.SPS_NEW).value_or(0));
+    const Valor nrOs = codigo(p.NR_OS);
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
     if (!existeComTrava("FLUXO_TRABALHO", nrOs)) {
         G_SQL = QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, "
                                "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('OS', ?, 4, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, codigo(f.CFS), comentario ? Valor(comentario->COMENTARIO) : Valor(), pse,
-                                   usuario(), hoje(), agora(), codigo(f.SPS)});
+        G_CONEXAO.executar(G_SQL, {nrOs, codigo(p.CFS), p.COMENTARIO_NOVO ? Valor(*p.COMENTARIO_NOVO) : Valor(), pse,
+                                   usuario(), hoje(), agora(), codigo(p.SPS)});
     } else {
         Atribuicoes a;
-        if (comentario) {
-            a.add("COMENTARIO", comentario->COMENTARIO);
-            if (comentario->AUDITORIA) a.literal("CFS = 152");
-            if (comentario->FECHA) a.literal("SIT_REG = 'F'");
+        if (p.COMENTARIO) {
+            a.add("COMENTARIO", p.COMENTARIO->COMENTARIO);
+            if (p.COMENTARIO->AUDITORIA) a.literal("CFS = 152");
+            if (p.COMENTARIO->FECHA) a.literal("SIT_REG = 'F'");
         }
-        if (!core::SESSAO().CUS.isEmpty()) a.add("CUS", usuario());
+        if (p.USUARIO && !core::SESSAO().CUS.isEmpty()) a.add("CUS", usuario());
         a.add("PSE", pse);
-        a.add("SPS", codigo(f.SPS_NEW));
+        a.add("SPS", codigo(p.SPS_NEW));
         a.atualizar("FLUXO_TRABALHO", "CTRL = 'OS' AND NR_CTRL = ?", nrOs);
     }
     unidade.commit();

@@ -31,10 +31,14 @@ struct PosicaoOs {
     QString SPS_NEW;   // its next status ("" keeps the stored one)
     QString CODTEC;    // the technician
     QString SITOS, SPROD;  // order and product situations (support request)
+    bool ORCAMENTO = false;  // a step of the budget bench: its finish leaves the order situation
 };
 // The position row: the next status and SIT_REG 'E', and by the action word the start's product
 // situation and technician with the first-start stamps (from 201–204 and 209 only), the support
-// request's situations, or the finish stamps with order situation 7.
+// request's situations, or the finish stamps with order situation 7. The budget bench's words:
+// the repair's start ("INICIAR_REPARO", "REINICIAR_REPARO") sets the product situation and the
+// technician with the first-start stamps from 220 or the restart stamps from 223; its stops
+// ("PARAR ORCATEC", "PARAR REPARORCA") the stop stamps; its finish the finish stamps only.
 void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p);
 // A stop opens a stop row; a start closes the order's open stops ('F'), with the restart stamps
 // when it starts from 221 or 222.
@@ -69,10 +73,11 @@ struct FichaTecnicaOs {
 // Whole minutes from one stamp to another, counted by the minute boundaries passed (10:00:59 to
 // 10:31:05 is 31; 23:50 to 00:10 of the next day is 20).
 long long MINUTOS_ENTRE(const QDateTime& inicio, const QDateTime& fim);
-// A start opens a period (repair situation 10). Any other step closes the technician's periods of
-// the order that have no finish yet, each with its own minutes ('F' on a stop, 'E' otherwise); a
-// finished period is never rewritten. Answers the minutes of the latest period closed (0 when
-// none was open).
+// A start (the bench's "INICIO", the budget bench's repair start or restart) opens a period
+// (repair situation 10). Any other step closes the technician's periods of the order that have
+// no finish yet, each with its own minutes ('F' on a stop of the bench or of a budget's repair,
+// 'E' otherwise); a finished period is never rewritten. Answers the minutes of the latest period
+// closed (0 when none was open).
 long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f);
 // The order's first production sheet and its first detail row take status 990.
 void GRAVAR_OS_FICHAPRODUCAO(const QString& NR_OS);
@@ -108,6 +113,8 @@ struct TextoInfoService {
 std::optional<TextoInfoService> TEXTOS_INFOSERVICE(const InfoServiceOs& i);
 // Appends the step's note, when the step has one.
 void GRAVAR_OS_INFOSERVICE(const InfoServiceOs& i);
+// Appends a note of the order; nothing when there is none.
+void GRAVAR_NOTA_INFOSERVICE(const QString& NR_OS, const std::optional<TextoInfoService>& nota);
 
 // --- workflow row
 
@@ -130,6 +137,22 @@ std::optional<ComentarioFluxo> COMENTARIO_FLUXO_TECNICO(const FluxoOs& f);
 // Inserts the order's workflow row ("OS", flow 4) or updates every "OS" row of the order, closed
 // ones too, with the process that follows the next status; answers that process.
 long long GRAVAR_FLUXO_TRABALHO(const FluxoOs& f);
+
+// A step's workflow row as a screen decides it: the comment a new row takes, the comment an
+// existing row takes (nothing keeps the stored one), and whether an existing row takes the user.
+struct PassoFluxoOs {
+    QString NR_OS;
+    QString SPS;      // the status before the step (a new row keeps it)
+    QString SPS_NEW;  // the status after it (an existing row takes it)
+    QString CFS;      // the form code of the screen (a new row's)
+    std::optional<QString> COMENTARIO_NOVO;
+    std::optional<ComentarioFluxo> COMENTARIO;
+    bool USUARIO = true;
+};
+// The workflow row of the step: inserted with the status before the step, or every "OS" row of
+// the order updated with the next status; the process is the one that follows the next status
+// (0 when none). Answers that process.
+long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p);
 
 // --- support request
 

@@ -1,44 +1,11 @@
 #include "bancada_telas_pendentes.h"
 
-#include "KORVANTE_FRMTECNICO.h"
-
 #include "platform/globais.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace service {
-
-namespace {
-
-core::DescricaoTelaPendente orcamento()
-{
-    core::DescricaoTelaPendente d;
-    d.nome = QStringLiteral("KORVANTE_FRMORCA_TECNICO");
-    d.formulario = QStringLiteral("ORCA TECNICO");
-    d.defineFormAtual = true;
-    d.ociosoAoCarregar = QStringLiteral("NAO");
-    d.codigoFormulario = QStringLiteral("544");
-    return d;
-}
-
-}  // namespace
-
-KORVANTE_FRMORCA_TECNICO_PENDENTE::KORVANTE_FRMORCA_TECNICO_PENDENTE() : core::TelaPendente(orcamento())
-{
-    BTVOLTAR = criar<Botao>("BTVOLTAR", 3720, 1560, 1560, 480);
-    BTVOLTAR->setText(QStringLiteral("Orçamento"));
-    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
-}
-
-void KORVANTE_FRMORCA_TECNICO_PENDENTE::BTVOLTAR_Click()
-{
-    trap("K-0544-00014", "BTVOLTAR_Click", [this] {
-        if (G_CONTEXTO_RECEBIDO != QLatin1String("TECNICO")) return;
-        Unload();
-        Registro::tela<KORVANTE_FRMTECNICO>().BTCANCELAR_Click();
-    });
-}
 
 KORVANTE_FRMCTRLE_TECNICO_PENDENTE::KORVANTE_FRMCTRLE_TECNICO_PENDENTE()
     : core::TelaPendente([] {
@@ -86,10 +53,6 @@ void TelaPecasPendente::BTVOLTAR_Click()
 
 void REGISTRAR_TELAS_PENDENTES_BANCADA()
 {
-    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO")))
-        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"),
-                                   [] { return new KORVANTE_FRMORCA_TECNICO_PENDENTE; });
-
     if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP")))
         Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP"), [] {
             core::DescricaoTelaPendente d;

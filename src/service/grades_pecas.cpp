@@ -183,6 +183,24 @@ constexpr std::array<grade::Campo, 7> CAMPOS_ITENS_STP{{
     {"STATUS", grade::Forma::LIDO},
 }};
 
+// --- the budget's part lines
+
+constexpr std::array<grade::Coluna, 5> COLUNAS_ORCA_PECA{{
+    {"CÓDIGO", 1500, grade::CENTRO},
+    {"DESCRIÇÃO DA PEÇA", 5000, grade::CENTRO},
+    {"QTDE", 900, grade::CENTRO},
+    {"UNITÁRIO", 1500, grade::CENTRO},
+    {"TOTAL", 1500, grade::CENTRO},
+}};
+
+constexpr std::array<grade::Campo, 5> CAMPOS_ORCA_PECA{{
+    {"CODIGO", grade::Forma::LIDO},
+    {"NOME_PRODUTO", grade::Forma::LIDO},
+    {"QTDE", grade::Forma::LIDO},
+    {"vUNITARIO", grade::Forma::VALOR},
+    {"vTOTAL", grade::Forma::VALOR},
+}};
+
 }  // namespace
 
 void AJUSTAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, bool COM_NR_STP)
@@ -311,6 +329,27 @@ TotaisPedidoOs CARREGAR_GRADE_ITENS_STP(ModeloGrade& GRADE, long long NR_STP)
         somar(totais, rs);
     }
     return totais;
+}
+
+void AJUSTAR_GRADE_ORCA_ARQRELPECA(ModeloGrade& GRADE)
+{
+    grade::iniciarLayout(GRADE, static_cast<int>(COLUNAS_ORCA_PECA.size()), false);
+    grade::disporColunas(GRADE, COLUNAS_ORCA_PECA, false);
+}
+
+void CARREGAR_GRADE_ORCA_ARQRELPECA(ModeloGrade& GRADE, long long NR_OS)
+{
+    AJUSTAR_GRADE_ORCA_ARQRELPECA(GRADE);
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT A.CODIGO, A.QTDE, A.vUNITARIO, A.vTOTAL, "
+        "(SELECT P.NOME_PRODUTO FROM SIS_PRODUTO P WHERE P.CODIGO = A.CODIGO "
+        " ORDER BY P.SIT_REG <=> 'E' DESC, P.CODPROD LIMIT 1) AS NOME_PRODUTO "
+        "FROM OS_ORCA_ARQRELPECA A WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.ITEM, A.CODIGO");
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS}); !rs.eof(); rs.moveNext()) {
+        grade::acrescentarLinha(GRADE);
+        grade::escreverCampos(GRADE, rs, CAMPOS_ORCA_PECA);
+    }
 }
 
 }  // namespace service

@@ -57,4 +57,12 @@ void AJUSTAR_GRADE_ITENS_STP(plataforma::ui::ModeloGrade& GRADE);
 // Lays the grid out and lists the live items of request NR_STP in item order.
 TotaisPedidoOs CARREGAR_GRADE_ITENS_STP(plataforma::ui::ModeloGrade& GRADE, long long NR_STP);
 
+// The budget's parts layout: "CÓDIGO", "DESCRIÇÃO DA PEÇA", "QTDE", "UNITÁRIO", "TOTAL", all
+// centred, the caption row only.
+void AJUSTAR_GRADE_ORCA_ARQRELPECA(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the live part lines of the order's budget (by line number, then
+// code): the code as stored, the name of the product of that code, the quantity as read and the
+// unit value and total in the money mask.
+void CARREGAR_GRADE_ORCA_ARQRELPECA(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
+
 }  // namespace service

@@ -113,6 +113,24 @@ constexpr std::array<Coluna, 7> COLUNAS_HISTORICO{{
     {"PSE", 5000, ESQUERDA},
 }};
 
+constexpr std::array<Coluna, 7> COLUNAS_HISTORICO_ORCAMENTO{{
+    {"EMISSÃO", 1000, ESQUERDA},
+    {"HORA", 900, ESQUERDA},
+    {"STATUS", 4000, ESQUERDA},
+    {"PRESTADOR DE SERVIÇO", 3500, ESQUERDA},
+    {"CTR", 2500, ESQUERDA},
+    {"STS", 3500, ESQUERDA},
+    {"PSE", 5000, CENTRO},
+}};
+
+constexpr std::array<Coluna, 5> COLUNAS_TEMPO_ORCAMENTO{{
+    {"TECNICO", 2000, ESQUERDA},
+    {"DATA HORA INICO", 2000, ESQUERDA},
+    {"DATA HORA FIM", 2000, ESQUERDA},
+    {"TOTAL HORAS-MINUTO ", 2000, ESQUERDA},
+    {"SPR-STATUS POSICAO REPARO", 5000, ESQUERDA},
+}};
+
 constexpr std::array<Coluna, 5> COLUNAS_TEMPO{{
     {"TÉCNICO", 2000, CENTRO},
     {"DATA HORA INICIO", 2000, CENTRO},
@@ -212,10 +230,11 @@ void AJUSTAR_GRADE_OS_PENDENCIA(ModeloGrade& GRADE)
     grade::disporColunas(GRADE, COLUNA_STATUS, true);
 }
 
-void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS)
+void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS, FormaGradeOs FORMA)
 {
+    const bool orcamento = FORMA == FormaGradeOs::ORCAMENTO;
     grade::iniciarLayout(GRADE, 7);
-    grade::disporColunas(GRADE, COLUNAS_HISTORICO, false);
+    grade::disporColunas(GRADE, orcamento ? COLUNAS_HISTORICO_ORCAMENTO : COLUNAS_HISTORICO, false);
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // OSZTR_STS holds a row per service account for each status code: the name comes from one of
@@ -229,7 +248,8 @@ void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS)
         "ORDER BY (SIT_REG = 'E') DESC, CCSP IS NULL, CCSP) AS ORDEM FROM OSZTR_STS) AS K1 WHERE K1.ORDEM = 1) "
         "AS K ON K.STS = A.STS "
         "LEFT JOIN meridano_doc_pse_processo AS L ON L.PSE = A.PSE "
-        "WHERE A.NR_OS = ? ORDER BY A.ITEM");
+        "WHERE A.NR_OS = ? %1 ORDER BY A.ITEM")
+                .arg(orcamento ? QStringLiteral("AND A.SIT_REG = 'E'") : QString());
     plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
     carregarLinhasOs(GRADE, rs, [&] {
         const int r = GRADE.Row();
@@ -243,10 +263,10 @@ void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS)
     });
 }
 
-void CARREGAR_GRADE_TEMPO_TECNICO(ModeloGrade& GRADE, long long NR_OS)
+void CARREGAR_GRADE_TEMPO_TECNICO(ModeloGrade& GRADE, long long NR_OS, FormaGradeOs FORMA)
 {
     grade::iniciarLayout(GRADE, 5);
-    grade::disporColunas(GRADE, COLUNAS_TEMPO, false);
+    grade::disporColunas(GRADE, FORMA == FormaGradeOs::ORCAMENTO ? COLUNAS_TEMPO_ORCAMENTO : COLUNAS_TEMPO, false);
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(

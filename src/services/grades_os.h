@@ -23,15 +23,21 @@ void AJUSTAR_GRADE_OS_FISCAL(plataforma::ui::ModeloGrade& GRADE);
 // The supervisor's work queue: 17 columns.
 void AJUSTAR_GRADE_OS_PENDENCIA(plataforma::ui::ModeloGrade& GRADE);
 
+// The two forms of the history and time grids: the technician bench's, and the budget screens'
+// (their own captions and alignments; the history lists live entries only).
+enum class FormaGradeOs { BANCADA, ORCAMENTO };
+
 // The service history of the order, one row per entry in entry (ITEM) order: date, time, status
 // text, who made it (prefixed "TECNICO -", "AUDITOR -" or "EMBALADOR -" by the kind T, Q, B;
 // empty for any other kind), and the technical solution, service status and process as
 // "code - name". The service status name is the one of the status code's live row of lowest
 // service account, so an entry is listed once.
-void CARREGAR_GRADE_HISTORICO_OS(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
+void CARREGAR_GRADE_HISTORICO_OS(plataforma::ui::ModeloGrade& GRADE, long long NR_OS,
+                                 FormaGradeOs FORMA = FormaGradeOs::BANCADA);
 
 // The technicians' work periods on the order: technician, start and end ("dd/mm/yyyy-hh:mm:ss"),
 // total (under 60 minutes "59  MINUTOS", else FORMATAR_MINUTOS_HORAS) and repair situation.
-void CARREGAR_GRADE_TEMPO_TECNICO(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
+void CARREGAR_GRADE_TEMPO_TECNICO(plataforma::ui::ModeloGrade& GRADE, long long NR_OS,
+                                  FormaGradeOs FORMA = FormaGradeOs::BANCADA);
 
 }  // namespace services

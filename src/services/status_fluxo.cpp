@@ -2,6 +2,7 @@
 
 #include "interno.h"
 
+#include "platform/controles.h"
 #include "platform/db.h"
 #include "platform/globais.h"
 
@@ -91,6 +92,22 @@ QString DESCREVER_STATUS_FLUXO(long long SPS)
         return QString(f.etapa - 1, 'A') + 'L' + QString(ETAPAS_FLUXO - f.etapa, 'E') + legenda;
     }
     return QString(ETAPAS_FLUXO, 'E');
+}
+
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo& PARADO,
+                          plataforma::ui::Rotulo& STATUS, long long SPS)
+{
+    constexpr long long VERMELHO = 255, VERDE = 49152, LARANJA = 33023;
+    const QString t = DESCREVER_STATUS_FLUXO(SPS);
+    for (size_t n = 0; n < ESTAGIOS.size() && n < static_cast<size_t>(t.size()); ++n) {
+        const QChar letra = t[static_cast<int>(n)];
+        if (letra == QLatin1Char('E')) ESTAGIOS[n]->setBackColor(VERMELHO);
+        else if (letra == QLatin1Char('A')) ESTAGIOS[n]->setBackColor(VERDE);
+        else if (letra == QLatin1Char('L')) ESTAGIOS[n]->setBackColor(LARANJA);
+    }
+    PARADO.setText(t.mid(ETAPAS_FLUXO, 40));
+    STATUS.setFontSize(STATUS.text().size() < 55 ? 10 : 8);
+    if (PARADO.text().size() > 20) PARADO.setFontSize(8);
 }
 
 QString DESCREVER_STATUS_CADASTRO(long long SPS)

@@ -7,12 +7,37 @@
 
 #include <QString>
 
+#include <span>
+
+namespace plataforma::ui {
+class Rotulo;
+}
+
 namespace services {
 
 // 18 letters, one per stage of the repair flow from receipt to exit control, then the caption
 // of the status: 211 gives "AAAAL" + 13 × "E" + "TEC REPARANDO OS"; 985 to 999 all "A" and
 // "ENECERRADO"; a code not in the flow all "E" and no caption.
 QString DESCREVER_STATUS_FLUXO(long long SPS);
+
+// The names of the 18 stage cells of a status strip, in the order of the stages (and of the
+// letters of DESCREVER_STATUS_FLUXO).
+inline constexpr const char* ESTAGIOS_FAIXA_STATUS[18] = {
+    "LBLMS_RECBTO",      "LBLMS_RMR",          "LBLMS_CTRLP_RMR",          "LBLMS_CTRLP_INSP",
+    "LBLMS_TECNICO",     "LBLMS_STEC",         "LBLMS_CTRLQ",              "LBLMS_CTRLP_RME",
+    "LBLMS_RME",         "LBLMS_EMBALAGEM_RME", "LBLMS_EMBALAGEM_EMBALAR", "LBLMS_EMBALAGEM_ENVIARRME",
+    "LBLMS_EXPEDICAO",   "LBLMS_NF_EMISSAO",   "LBLMS_NF_REGISTRO",        "LBLMS_NF_LIBERAR",
+    "LBLMS_CTRLSAIDA_COL_ENTREGA", "LBLMS_NF_CTRLSAIDA",
+};
+
+// The status strip of a screen shown for status SPS: each of the 18 stage cells takes the back
+// colour of its letter ("A" green 49152, "L" orange 33023, "E" red 255; another letter leaves the
+// cell as it was), PARADO the caption that follows the letters (40 characters at the most) and 8
+// points when it is longer than 20 characters (else its size stays), STATUS 10 points when its
+// text is shorter than 55 characters, else 8. The screens that show a service order's stages
+// (the benches, the budget screens, the reports) colour their strips with it.
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo& PARADO,
+                          plataforma::ui::Rotulo& STATUS, long long SPS);
 
 // 8 letters of the registration stages of a party (statuses 820 to 832), then the caption; any
 // other code "EEEEEEEE" and no caption.

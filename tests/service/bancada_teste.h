@@ -17,6 +17,13 @@
 
 namespace bancada {
 
+// The gate's message for a number that finds no open order.
+inline const QString NAO_LOCALIZADA = QStringLiteral(
+    "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR "
+    "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR ORDEM DE "
+    "SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS "
+    "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
+
 // The screens registered by name, the main window placed with the session of user CUS on company
 // 1, and today as the main window sets it.
 inline void abrirSessao(const QString& cus, const QString& usuario)

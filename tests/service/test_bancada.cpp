@@ -4,6 +4,8 @@
 
 #include "bancada_teste.h"
 
+#include "service/KORVANTE_FRMORCA_TECNICO.h"
+
 #include "core/ABERTURA.h"
 #include "platform/globais.h"
 #include "services/status_fluxo.h"
@@ -12,14 +14,10 @@ using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
 using service::KORVANTE_FRMTECNICO;
+using bancada::NAO_LOCALIZADA;
 
 namespace {
 
-const QString NAO_LOCALIZADA = QStringLiteral(
-    "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR "
-    "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR ORDEM DE "
-    "SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS "
-    "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
 const QString OCIOSO = QStringLiteral(
     "ATENÇÃO !!!!!!!! Acesso Ocioso do Sistema !!!! O Sistema Detectou que o Mesmo Ficou um Bom Tempo Sem Utilização");
 const QString TITULO_OCIOSO = QStringLiteral("Atenção Tecle SIM P/ENCERRAR o Sistema e NÃO Para CONTINUAR UTILIZANDO");
@@ -562,10 +560,13 @@ TEST_F(Bancada, TheBudgetBenchReturnsTheBenchToItsStartPage)
         contadorNoOrcamento = b.CONTADOR_OCIOSO;
         EXPECT_EQ(G_OCIOSO, "NAO");
         EXPECT_EQ(G_FORM_ATUAL, "ORCA TECNICO");
-        clicar(orcamento, "BTVOLTAR");  // opened from elsewhere: nothing
+        // the return no state of the budget bench offers
+        auto& tela = dynamic_cast<service::KORVANTE_FRMORCA_TECNICO&>(orcamento);
+        EXPECT_FALSE(tela.visivel("BTVOLTAR"));
+        tela.BTVOLTAR_Click();  // opened from elsewhere: nothing
         EXPECT_TRUE(Registro::carregada(&orcamento));
         G_CONTEXTO_RECEBIDO = "TECNICO";
-        clicar(orcamento, "BTVOLTAR");
+        tela.BTVOLTAR_Click();
         EXPECT_FALSE(Registro::carregada(&orcamento));
     });
     clicar(b, "BTORCA");

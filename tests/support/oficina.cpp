@@ -2,6 +2,7 @@
 
 #include "oficina_acesso.h"
 #include "oficina_ficha.h"
+#include "oficina_orcamento.h"
 #include "oficina_produtos.h"
 #include "suporte.h"
 
@@ -137,6 +138,7 @@ void carregar()
     carregarBancada();
     carregarAcesso();
     carregarFicha();
+    carregarOrcamento();
 }
 
 void textosDeStatus()

@@ -1,0 +1,567 @@
+// The technical budget bench: its controls, its frame (start-up, identity, clearing, combos, the
+// buttons, tabs and captions of each action word and status), help, cancel, exit and the return
+// to the technician bench.
+
+#include "KORVANTE_FRMORCA_TECNICO.h"
+
+#include "KORVANTE_FRMTECNICO.h"
+
+#include "bancada_fluxo.h"
+
+#include "core/consultas.h"
+#include "platform/globais.h"
+#include "services/combos.h"
+#include "services/status_fluxo.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+// The design colours of the stage cells (light red, the supervisor's paler) and of the status
+// labels below them.
+constexpr long long COR_ESTAGIO = 8421631;
+constexpr long long COR_ESTAGIO_STEC = 12632319;
+constexpr long long COR_AMARELO = 65535;
+constexpr long long COR_LARANJA = 33023;
+
+// The headers over the cells: element of the caption array, caption, cells it spans.
+struct Cabecalho {
+    int elemento;
+    const char* legenda;
+    int celulas;
+};
+const Cabecalho CABECALHOS[12] = {
+    {60, "RECBTO", 1}, {58, "RMR", 1},       {57, "CTRLP", 2},         {56, "TÉCNICO", 1},
+    {75, "S.TÉC", 1},  {77, "CTRLQ", 1},     {86, "CTRLP", 1},         {98, "RME", 1},
+    {108, "EMBALAGEM", 3}, {109, "EXPEDIÇÃO", 1}, {110, "NOTA FISCAL", 3}, {112, "CTRLSAIDA", 2},
+};
+
+constexpr int LARGURA_CELULA = 640;
+
+bool eh(const QString& t, const char* palavra)
+{
+    return t == QLatin1String(palavra);
+}
+
+}  // namespace
+
+KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : TelaBancada(QStringLiteral("KORVANTE_FRMORCA_TECNICO"))
+{
+    setWindowTitle(QStringLiteral("OS - ORÇAMENTO TÉCNICO"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+}
+
+void KORVANTE_FRMORCA_TECNICO::criarControles()
+{
+    // --- state labels
+    criarOcultos({
+        {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},
+        {&LBLCFS, "LBLCFS"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPRC, "LBLPRC"},
+        {&LBLOS, "LBLOS"},                 {&LBLSPS, "LBLSPS"},           {&LBLSPS_NEW, "LBLSPS_NEW"},
+        {&LBLpOTec, "LBLpOTec"},           {&LBLSITUACAO, "LBLSITUACAO"}, {&LBLSTS, "LBLSTS"},
+        {&LBLSPR, "LBLSPR"},               {&LBLNDF, "LBLNDF"},           {&LBLCTR, "LBLCTR"},
+        {&LBLCODPROD, "LBLCODPROD"},       {&LBLcSetor, "LBLcSetor"},     {&LBLDM, "LBLDM"},
+        {&LBLCRS, "LBLCRS"},               {&LBLCMZ, "LBLCMZ"},           {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+        {&LBLSIT_ORCA, "LBLSIT_ORCA"},     {&LBLMOEDA, "LBLMOEDA"},       {&LBLvPECA, "LBLvPECA"},
+    });
+
+    // --- search block
+    FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 120, 11760, 1320), "NR OS");
+    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 3000, 330, FRAOPCAO);
+    LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
+    auto opcao = [this](const char* nome, const char* legenda, int esquerda) {
+        return legendado(criar<Opcao>(QString::fromLatin1(nome), esquerda, 300, 1000, 300, FRAOPCAO), legenda);
+    };
+    OPTOS = opcao("OPTOS", "OS", 3360);
+    OPTSERIE = opcao("OPTSERIE", "SERIE", 4440);
+    OPTCTRLI = opcao("OPTCTRLI", "CTRLI", 5520);
+    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 760, 3000, 360, FRAOPCAO);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 1500, 11760, 300);
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
+    GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
+
+    criarFaixa();
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1560, 11760, 6780);
+    const char* abas[6] = {"Ordem de Serviço", "Orçamento do Técnico", "Iniciar Reparo", "Orçamento Fora Tabela",
+                           "Pedido", "Laudo Técnico"};
+    for (const char* a : abas) TABGERAL->acrescentarAba(QString::fromUtf8(a));
+    criarAbaOrdem(TABGERAL->pagina(ABA_ORDEM));
+    criarAbasDoOrcamento();
+    criarBotoes();
+
+    // events
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    MSKHRT->Change = [this] { MSKHRT_Change(); };
+    MSKHRT->LostFocus = [this] { MSKHRT_LostFocus(); };
+    CMBPOSICAO_ORCA->Click = [this] { CMBPOSICAO_ORCA_Click(); };
+    CMBPOSICAO_ORCA->KeyPress = [this](int& k) { CMBPOSICAO_ORCA_KeyPress(k); };
+    CMBSOLUCAO->Click = [this] { CMBSOLUCAO_Click(); };
+    CMBSOLUCAO->KeyPress = [this](int& k) { CMBSOLUCAO_KeyPress(k); };
+    CMBSITPRODUTO->KeyPress = [this](int& k) { CMBSITPRODUTO_KeyPress(k); };
+    OPTDIV->Click = [this] { OPTDIV_Click(); };
+    OPTOK->Click = [this] { OPTOK_Click(); };
+    BTINICIAR->Click = [this] { BTINICIAR_Click(); };
+    BTPARAR->Click = [this] { BTPARAR_Click(); };
+    BTREPARO->Click = [this] { BTREPARO_Click(); };
+    BtRetirar->Click = [this] { BtRetirar_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
+}
+
+void KORVANTE_FRMORCA_TECNICO::criarFaixa()
+{
+    FRAMOSTRA = legendado(criar<Moldura>("FRAMOSTRA", 120, 120, 11760, 1320), "");
+    int celula = 0;
+    for (const Cabecalho& c : CABECALHOS) {
+        Rotulo* r = criar<Rotulo>(QStringLiteral("LBL(%1)").arg(c.elemento), 120 + celula * LARGURA_CELULA, 180,
+                                  c.celulas * LARGURA_CELULA - 40, 240, FRAMOSTRA);
+        r->setText(QString::fromUtf8(c.legenda));
+        r->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        r->setFontSize(8.25);
+        r->setFontBold(true);
+        r->setAlignment(Qt::AlignCenter);
+        celula += c.celulas;
+    }
+    for (int i = 0; i < 18; ++i) {
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * LARGURA_CELULA, 450, LARGURA_CELULA - 40,
+                                  240, FRAMOSTRA);
+        r->setFrameShape(QFrame::Box);
+        r->setBackColor(i == 5 ? COR_ESTAGIO_STEC : COR_ESTAGIO);
+        LBLMS.push_back(r);
+    }
+    legendado(criar<Rotulo>("LBL(59)", 120, 840, 600, 300, FRAMOSTRA), "SPS")->setFontBold(true);
+    auto status = [this](const char* nome, int esquerda, int largura, long long cor) {
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, 840, largura, 300, FRAMOSTRA);
+        r->setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
+        r->setFontSize(9.75);
+        r->setFontBold(true);
+        r->setBackColor(cor);
+        return r;
+    };
+    LBLSTATUSMERIDANO = status("LBLSTATUSMERIDANO", 780, 6300, COR_AMARELO);
+    LBLSTATUSPARADO = status("LBLSTATUSPARADO", 7200, 4440, COR_LARANJA);
+    LBLSTATUSPARADO->setAlignment(Qt::AlignCenter);
+}
+
+void KORVANTE_FRMORCA_TECNICO::criarAbaOrdem(QWidget* pagina)
+{
+    FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 6180, pagina), "DADOS DA OS");
+    auto* fra = FRAORDEMSERVICO;
+    criar<Rotulo>("LBLMENTRADA", 120, 240, 11200, 240, fra)
+        ->setText(QStringLiteral("    INFORMAÇOES DA ENTRADA     ORDEM DE SERVIÇO                             NOTA "
+                                 "FISCAL ENTRADA"));
+    criar<Rotulo>("LBLMIDENTIFICACAO", 120, 1080, 11200, 240, fra)
+        ->setText(QStringLiteral("   CTRL INTERNO      SERIE PECA  FABRICANTE         SERIAL CLIENTE            "
+                                 "SETOR/DEPTO"));
+    // a value label with its caption above it (none when the caption is empty), in twips
+    auto valor = [&](Rotulo** membro, const char* nome, const char* legenda, int esquerda, int topo, int largura) {
+        if (*legenda)
+            criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240, fra)
+                ->setText(QString::fromUtf8(legenda));
+        *membro = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 285, fra);
+        (*membro)->setFrameShape(QFrame::Panel);
+    };
+    valor(&LBLRMR, "LBLRMR", "RMR .:", 120, 480, 1800);
+    valor(&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA ENTRADA .:", 2040, 480, 1800);
+    valor(&LBLNR_NFE, "LBLNR_NFE", "NF-e", 7320, 480, 2000);
+    valor(&LBLDT_NFE, "LBLDT_NFE", "DATA", 9440, 480, 1800);
+    valor(&LBLCTRLINTERNO, "LBLCTRLINTERNO", "", 120, 1080, 1800);
+    valor(&LBLSERIE, "LBLSERIE", "", 2040, 1080, 2400);
+    valor(&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "", 4560, 1080, 1200);
+    valor(&LBLSETOR, "LBLSETOR", "", 7320, 1080, 3920);
+    valor(&LBLPARTN, "LBLPARTN", "PARTN", 120, 1680, 1800);
+    valor(&LBLcPROD, "LBLcPROD", "CODIGO", 2040, 1680, 1800);
+    valor(&LBLPN_CLIENTE, "LBLPN_CLIENTE", "PN CLIENTE", 3960, 1680, 2400);
+    valor(&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO", 6480, 1680, 4760);
+    valor(&LBLCCSP, "LBLCCSP", "CCSP .:", 120, 2280, 900);
+    valor(&LBLNOMECCSP, "LBLNOMECCSP", "", 1080, 2280, 2760);
+    valor(&LBLCS, "LBLCS", "CODIGO DO SERVIÇO", 3960, 2280, 900);
+    valor(&LBLCONTASERVICO, "LBLCONTASERVICO", "", 4920, 2280, 2760);
+    valor(&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM .:", 7800, 2280, 3440);
+    valor(&LBLSITOS, "LBLSITOS", "SITOS .:", 120, 2880, 900);
+    valor(&LBLSTATUSOS, "LBLSTATUSOS", "", 1080, 2880, 2760);
+    valor(&LBLSPROD, "LBLSPROD", "Sprod .:", 3960, 2880, 900);
+    valor(&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "", 4920, 2880, 2760);
+    valor(&LBLSITUACAO_ORCA, "LBLSITUACAO_ORCA", "ORÇAMENTO", 7800, 2880, 3440);
+    valor(&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL", 120, 3480, 5400);
+    valor(&LBLDATAENTRADA, "LBLDATAENTRADA", "ENTRADA", 5640, 3480, 1300);
+    valor(&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA", 7060, 3480, 1100);
+    valor(&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", 8280, 3480, 2060);
+    valor(&LBLDIAS, "LBLDIAS", "TEMPO", 10460, 3480, 780);
+    LBLSITITEM->setAutoFillBackground(true);
+    corSituacaoItem_ = LBLSITITEM->BackColor();
+    LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 4080, 6000, 240, fra),
+                                    "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>");
+    LBLMOSTRARPNCORRETO->setVisible(false);
+    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 4380, 5600, 1680, fra);
+    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 5800, 4380, 5600, 1680, fra);
+}
+
+void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
+{
+    auto rotulo = [this](const char* nome, const char* legenda, int esquerda, int topo, int largura, QWidget* pai) {
+        return legendado(criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 240, pai), legenda);
+    };
+
+    // page 1: the technician's budget
+    FRATECNICO = legendado(criar<Moldura>("FRATECNICO", 60, 60, 11520, 6180, TABGERAL->pagina(ABA_TECNICO)),
+                           "Orçamento do Técnico");
+    auto* tec = FRATECNICO;
+    rotulo("LBLMDEFEITO", "DEFEITO DETECTADO PELO TECNICO", 120, 300, 5400, tec);
+    TXTDEFEITO = criar<CaixaTexto>("TXTDEFEITO", 120, 540, 11280, 360, tec);
+    rotulo("LBLMDETALHE_TECNICO", "DETALHES TÉCNICO", 120, 1020, 5400, tec);
+    TXTDETALHE_TECNICO = criar<CaixaTexto>("TXTDETALHE_TECNICO", 120, 1260, 11280, 360, tec);
+    rotulo("LBLMDESCRICAO_SERVTEC", "DESCRIÇÃO DO SERVIÇO TECNICO", 120, 1740, 5400, tec);
+    TXTDESCRICAO_SERVTEC = criar<CaixaTexto>("TXTDESCRICAO_SERVTEC", 120, 1980, 11280, 360, tec);
+    rotulo("LBLMHRT", "HORA TECNICA PREVISTA", 120, 2460, 2400, tec);
+    MSKHRT = criar<MascaraEdicao>("MSKHRT", 120, 2700, 1000, 330, tec);
+    MSKHRT->setMaskValue(QStringLiteral("##:##"));
+    rotulo("LBLMPOSICAO_ORCA", "POSIÇÃO DO TÉCNICO(A).:", 2640, 2460, 3000, tec);
+    CMBPOSICAO_ORCA = criar<Combo>("CMBPOSICAO_ORCA", 2640, 2700, 5400, 330, tec);
+    OPTDIV = legendado(criar<Opcao>("OPTDIV", 120, 3240, 3000, 300, tec), "PRODUTO DIVERGENTE");
+    OPTOK = legendado(criar<Opcao>("OPTOK", 3240, 3240, 3000, 300, tec), "PRODUTO ESTA CORRETO");
+    TXTDIVERGENCIA = criar<CaixaTexto>("TXTDIVERGENCIA", 120, 3660, 11280, 360, tec);
+    TXTDIVERGENCIA->setVisible(false);
+
+    // page 2: the start's notes and the repair's closing data
+    QWidget* reparo = TABGERAL->pagina(ABA_REPARO);
+    FRAHELP = legendado(criar<Moldura>("FRAHELP", 60, 60, 11520, 2400, reparo), "AJUDA");
+    auto nota = [&](const char* nome, const char* texto, int topo, int altura) {
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), 120, topo, 11200, altura, FRAHELP);
+        r->setWordWrap(true);
+        r->setText(QString::fromUtf8(texto));
+    };
+    nota("LBLMHELP",
+         "IMPORTANTE - PARA A  CORRETA VISÃO DOS RELATORIOS GERENCIAIS O SISTEMA NÃO PERMITE A ABERTURA DE 3 OU MAIS "
+         "UNIDADES POR UM MESMO TECNICO ,BEM COMO O TEMPO DE FECHAMENTO NÃO PODE SER INFERIOR A 5 MINUTOS - PORTANTO "
+         "INFORME O INICIO DO REPARO SEMPRE AO INICIO DO PROCEDIMENTO TECNICO E O FIM DO REPARO AO TERMINO DO "
+         "PROCEDIMENTO ,PARA A CORRETA LEITURA DA HORA TECNICA.  ",
+         300, 1200);
+    nota("LBLMCANCELAR", "TECLE CANCELAR  PARA CANCELAR A OPERAÇÃO", 1560, 300);
+    nota("LBLMINICIAR", "TECLE INICIAR PARA DAR INICIO AO SERVIÇO ", 1920, 300);
+
+    FRAFIN = legendado(criar<Moldura>("FRAFIN", 60, 2520, 11520, 3720, reparo), "DADOS DE FECHAMENTO");
+    rotulo("LBLMDEFEITOENCONTRADO", "DEFEITO ENCONTRADO", 120, 300, 5400, FRAFIN);
+    TXTDEFEITOENCONTRADO = criar<CaixaTexto>("TXTDEFEITOENCONTRADO", 120, 540, 5400, 360, FRAFIN);
+    OPTDEFINTERMITENTE = legendado(criar<Opcao>("OPTDEFINTERMITENTE", 120, 1020, 2600, 300, FRAFIN),
+                                   "DEFEITO INTERMITENTE");
+    OPTDEFFIXO = legendado(criar<Opcao>("OPTDEFFIXO", 2840, 1020, 2600, 300, FRAFIN), "DEFEITO FIXO -SOLIDO");
+    FRAINF1 = legendado(criar<Moldura>("FRAINF1", 5640, 240, 5760, 1200, FRAFIN), "SOLUÇOES COMUNS DO SISTEMA");
+    CMBSOLUCAO = criar<Combo>("CMBSOLUCAO", 120, 360, 5520, 330, FRAINF1);
+    CMBSITPRODUTO = criar<Combo>("CMBSITPRODUTO", 120, 780, 5520, 330, FRAINF1);
+    CMBSITPRODUTO->setVisible(false);
+    rotulo("LBLMOBS_CONCLUIR", "DESCRIÇÃO DO SERVIÇO EFETUADO", 120, 1560, 5400, FRAFIN);
+    TXTOBS_CONCLUIR = criar<CaixaTexto>("TXTOBS_CONCLUIR", 120, 1800, 11280, 360, FRAFIN);
+
+    // page 3: the off-table budget
+    FRAFORATABELA = legendado(criar<Moldura>("FRAFORATABELA", 60, 60, 11520, 6180, TABGERAL->pagina(ABA_FORA_TABELA)),
+                              "ORÇAMENTO FORA DE TABELA");
+    const char* marcas[5] = {
+        "Sofreu queima de componentes decorrente de descarga elétrica e sobrecarga de tensão",
+        "Placa mexida por terceiros",
+        "Placa faltando componentes",
+        "Placa com Circuíto Impresso corroído/danificado necessitando troca do mesmo",
+        "Placa necessitando troca do display, transformador, bateria.",
+    };
+    for (int i = 0; i < 5; ++i)
+        OP.push_back(legendado(criar<Marcador>(QStringLiteral("OP%1").arg(i + 1), 120, 300 + i * 420, 11200, 330,
+                                               FRAFORATABELA),
+                               marcas[i]));
+    rotulo("LBLMOBS", "OBSERVAÇÃO:", 120, 2460, 3000, FRAFORATABELA);
+    TXTOBS = criar<CaixaTexto>("TXTOBS", 120, 2700, 11280, 360, FRAFORATABELA);
+
+    // page 4: the budget's parts
+    FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 6180, TABGERAL->pagina(ABA_PEDIDO));
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11280, 5600, FRAPEDIDO);
+
+    // page 5: the technical report
+    FRALAUDO = legendado(criar<Moldura>("FRALAUDO", 60, 60, 11520, 6180, TABGERAL->pagina(ABA_LAUDO)), "LAUDO TECNICO");
+    const char* checks[4][2] = {{"CHK1", "Peça(s) Ausente(s)"}, {"CHK2", "Quebrado(s)"}, {"CHK3", "Carbonizado"},
+                                {"CHK4", "Varias avarias"}};
+    Marcador** membrosChk[4] = {&CHK1, &CHK2, &CHK3, &CHK4};
+    for (int i = 0; i < 4; ++i)
+        *membrosChk[i] = legendado(
+            criar<Marcador>(QString::fromLatin1(checks[i][0]), 120 + i * 2800, 300, 2700, 330, FRALAUDO), checks[i][1]);
+    rotulo("LBLMSEMCONSERTO", "MOTIVO DEVOLUÇÃO SEM CONSERTO", 120, 780, 5400, FRALAUDO);
+    CMBSEMCONSERTO = criar<Combo>("CMBSEMCONSERTO", 120, 1020, 8000, 330, FRALAUDO);
+    rotulo("LBLMLAUDO", "LAUDO", 120, 1500, 5400, FRALAUDO);
+    TXTLAUDO = criar<CaixaTexto>("TXTLAUDO", 120, 1740, 11280, 360, FRALAUDO);
+}
+
+void KORVANTE_FRMORCA_TECNICO::criarBotoes()
+{
+    botoesDaBarra_ = criarBarra({
+        {&BTINICIAR, "BTINICIAR", "INICIAR"},
+        {&BTREPARO, "BTREPARO", "ENCERRAR", "PERMITE FINALIZAR O SERVIÇO"},
+        {&BTPARAR, "BTPARAR", "PARAR",
+         "PERMITE PARAR O REPARO DA ORDEM DE SERVIÇO ,PARA POSTERIORMENTE RETORNAR AO SERVIÇO"},
+        {&BtRetirar, "BtRetirar", "&Retirar Peça", "PERMITE SOLICITAR PEÇA PARA A APLICAÇÃO NO PRODUTO EM REPARO"},
+        {&BTSUPORTE, "BTSUPORTE", "Suporte Tecnico"},
+        {&BTESTOQUE, "BTESTOQUE", "&Estoque"},
+        {&BTSTP, "BTSTP", "STP"},
+        {&BTDESCARTE, "BTDESCARTE", "DESCARTE"},
+        {&BtAbortar, "BtAbortar", "ABORTAR"},
+        {&BtSalvar, "BtSalvar", "&Salvar"},
+        {nullptr, "BTCONFIRMAR", "Confirmar"},
+        {nullptr, "BTANULAR", "ANULAR"},
+        {nullptr, "BTALTERARITEM", "ALTERAR ITEM"},
+        {nullptr, "BTEXCLUIRITEN", "Excluir iten"},
+        {nullptr, "BTPECA", "ESTOQUE"},
+        {&BTVOLTAR, "BTVOLTAR", "Orçamento"},
+        {nullptr, "BTTECNICO", "TECNICO"},
+        {nullptr, "BTAGPECA", "AG.PEÇA"},
+        {nullptr, "BTOIP", "OIP"},
+        {nullptr, "BTGERAR", "Gerar OSOIP"},
+        {nullptr, "BTENCERRARPEDIDO", "&Encerrar Pedido"},
+        {nullptr, "BtConcluir", "Conclui&r"},
+        {nullptr, "BtAlterar", "&Alterar"},
+        {nullptr, "BtExcluir", "&Excluir"},
+        {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+        {&BTSAIR, "BTSAIR", "&Sair"},
+        {&BTAJUDA, "BTAJUDA", "AJUDA", "PERMITI ACESSO A AJUDA DO SISTEMA "},
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void KORVANTE_FRMORCA_TECNICO::Form_Load()
+{
+    trap("K-0544-00000", "Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        G_FORM_ATUAL = QStringLiteral("ORCA TECNICO");
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        G_OCIOSO = QStringLiteral("NAO");
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::INICIAR_TELA()
+{
+    trap("K-0544-00002", "INICIAR_TELA", [this] {
+        if (eh(acao(), "INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (eh(acao(), "SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0544-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText(QStringLiteral("544"));
+        LBLPSE->setText(QStringLiteral("637"));
+        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(544));
+        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::LIMPAR_CAMPOS()
+{
+    trap("K-0544-00003", "LIMPAR_CAMPOS", [this] {
+        for (Rotulo* r : {LBLCCSP, LBLMOEDA, LBLNOMEPRODUTO, LBLSERIE, LBLCRS, LBLSITOS, LBLpOTec, LBLvPECA}) r->clear();
+        for (CaixaTexto* t : {TXTDESCRICAO_SERVTEC, TXTDETALHE_TECNICO, TXTDEFEITO, TXTDIVERGENCIA, TXTOBS}) t->clear();
+        CMBPOSICAO_ORCA->setTextValue(QString());
+        for (Marcador* m : OP) m->setValue(0);
+        // what a step was given belongs to the order it was taken on: none of it reaches the next
+        for (Rotulo* r : {LBLSPS_NEW, LBLSITUACAO, LBLSTS, LBLSPR, LBLNDF, LBLCTR}) r->clear();
+        for (CaixaTexto* t : {TXTDEFEITOENCONTRADO, TXTOBS_CONCLUIR, TXTLAUDO}) t->clear();
+        for (Combo* c : {CMBSOLUCAO, CMBSEMCONSERTO}) c->setTextValue(QString());
+        for (Marcador* m : {CHK1, CHK2, CHK3, CHK4}) m->setValue(0);
+        for (Opcao* o : {OPTDEFFIXO, OPTDEFINTERMITENTE}) {
+            o->setAutoExclusive(false);
+            o->setValue(false);
+            o->setAutoExclusive(true);
+        }
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::CARREGAR_COMBO()
+{
+    trap("K-0544-00004", "CARREGAR_COMBO", [this] {
+        if (eh(acao(), "ORCATEC")) {
+            services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_ORCA, QStringLiteral("os_orca_ptec"), QStringLiteral("POSICAO_ORCA"));
+        } else if (eh(acao(), "FINALIZAR")) {
+            LBLSITUACAO->setText(QStringLiteral("UNIDADE PRONTA-REPARADA"));
+            LBLSTS->setText(QStringLiteral("24"));
+            LBLSPR->setText(QStringLiteral("1"));
+            LBLNDF->setText(QStringLiteral("N"));
+            FRAINF1->setTitle(QStringLiteral("SOLUÇOES COMUNS DO SISTEMA"));
+            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
+                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), *LBLSPR);
+        }
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::MOSTRAR_BOTOES()
+{
+    trap("K-0544-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : botoesDaBarra_) b->setVisible(false);
+        // carried by every state, with no action on this screen
+        for (Botao* b : {BTESTOQUE, BTSTP, BTDESCARTE}) b->setVisible(true);
+        auto mostrar = [](std::initializer_list<Botao*> botoes) {
+            for (Botao* b : botoes) b->setVisible(true);
+        };
+        const QString a = acao();
+        const QString sps = LBLSPS->text();
+        auto status = [&](std::initializer_list<const char*> lista) {
+            for (const char* s : lista)
+                if (sps == QLatin1String(s)) return true;
+            return false;
+        };
+        if (eh(a, "INICIAR")) {
+            mostrar({BTSAIR});
+        } else if (eh(a, "SEL")) {
+            if (status({"203", "220", "213", "223"})) mostrar({BTINICIAR});
+            else if (status({"210", "230"})) mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
+            mostrar({BTCANCELAR, BTSAIR});
+        } else if (eh(a, "FINALIZAR") || eh(a, "ORCATEC")) {
+            mostrar({BtSalvar, BTCANCELAR, BTSAIR});
+        } else if (eh(a, "RETIRAR")) {
+            mostrar({BtAbortar});
+        } else {
+            mostrar({BTSAIR, BTCANCELAR});
+        }
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
+{
+    trap("K-0544-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRAMOSTRA, TABGERAL, GRIDDADOS})
+            w->setVisible(false);
+        GRIDPEDIDO->setVisible(true);
+        TABGERAL->setTabVisible(ABA_ORDEM, true);
+        for (int aba = ABA_TECNICO; aba <= ABA_LAUDO; ++aba) TABGERAL->setTabVisible(aba, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAORDEMSERVICO, FRATECNICO, FRAHELP, FRAFIN, FRAFORATABELA,
+                                                          FRAPEDIDO, FRALAUDO})
+            w->setVisible(false);
+
+        // the order's page and the strip above it
+        auto ordem = [this] {
+            FRAMOSTRA->setVisible(true);
+            TABGERAL->setVisible(true);
+            FRAORDEMSERVICO->setVisible(true);
+        };
+        // the budget's page, read only unless the budget is being written
+        auto orcamento = [this](bool habilitado) {
+            TABGERAL->setTabVisible(ABA_TECNICO, true);
+            FRATECNICO->setVisible(true);
+            FRATECNICO->setEnabled(habilitado);
+        };
+        // the start page of a budget or of a repair, with its word
+        auto inicio = [&](const char* legenda, const char* palavra, bool reparo) {
+            ordem();
+            if (reparo) orcamento(false);
+            TABGERAL->setTabVisible(ABA_REPARO, true);
+            TABGERAL->setTabCaption(ABA_REPARO, QString::fromUtf8(legenda));
+            FRAHELP->setVisible(true);
+            LBLPROCESSO->setText(QString::fromLatin1(palavra));
+            TABGERAL->setTab(ABA_ORDEM);
+        };
+
+        const QString a = acao();
+        const QString sps = LBLSPS->text();
+        if (eh(a, "INICIAR")) {
+            FRAOPCAO->setVisible(true);
+            LBLAJUDA->setVisible(true);
+            AJUSTAR_GRIDFLUXO_TRABALHO();
+            GRIDDADOS->setGeometry(px(120), px(2640), px(11760), px(5655));
+            GRIDDADOS->setVisible(true);
+            // every return to the start searches by internal control number
+            if (OPTCTRLI->Value()) OPTCTRLI_Click();
+            else OPTCTRLI->setValue(true);
+        } else if (eh(a, "SEL")) {
+            if (sps == QLatin1String("203")) {
+                inicio("INICIO DE ORÇAMENTO TÉCNICO", "INICIAR_ORCA", false);
+            } else if (sps == QLatin1String("213")) {
+                inicio("REINICIO DE ORÇAMENTO TÉCNICO", "REINICIAR_ORCA", false);
+            } else if (sps == QLatin1String("220")) {
+                inicio("INICIO DE REPARO DO ORÇAMENTO ", "INICIAR_REPARO", true);
+            } else if (sps == QLatin1String("223")) {
+                inicio("REINICIO DE REPARO DO ORÇAMENTO ", "REINICIAR_REPARO", true);
+            } else {
+                ordem();
+                if (sps == QLatin1String("230")) orcamento(false);
+                TABGERAL->setTab(ABA_ORDEM);
+            }
+        } else if (eh(a, "FINALIZAR")) {
+            ordem();
+            orcamento(false);
+            TABGERAL->setTabVisible(ABA_REPARO, true);
+            TABGERAL->setTabCaption(ABA_REPARO, QStringLiteral("FIM DE REPARO ORÇAMENTO"));
+            FRAFIN->setVisible(true);
+            TABGERAL->setTab(ABA_TECNICO);
+        } else if (eh(a, "ORCATEC")) {
+            ordem();
+            orcamento(true);
+            for (CaixaTexto* t : {TXTDEFEITO, TXTDIVERGENCIA, TXTDESCRICAO_SERVTEC, TXTDETALHE_TECNICO}) t->clear();
+            MSKHRT->setMaskValue(MSKHRT->Mask());
+            TABGERAL->setTab(ABA_TECNICO);
+        } else if (eh(a, "RETIRAR")) {
+            TABGERAL->setVisible(true);
+            FRAMOSTRA->setVisible(true);
+            TABGERAL->setTab(ABA_ORDEM);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help, cancel, exit and the return to the technician bench
+
+void KORVANTE_FRMORCA_TECNICO::BTAJUDA_Click()
+{
+    trap("K-0544-00100", "BTAJUDA_Click", [] {
+        G_FORM_ATUAL = QStringLiteral("ORÇAMENTO");
+        G_CONTEXTO = G_FORM_ATUAL;
+        Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true);
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::BTCANCELAR_Click()
+{
+    trap("K-0544-00101", "BTCancelar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::BTSAIR_Click()
+{
+    trap("K-0544-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+void KORVANTE_FRMORCA_TECNICO::BTVOLTAR_Click()
+{
+    trap("K-0544-00014", "BTVOLTAR_Click", [this] {
+        if (G_CONTEXTO_RECEBIDO != QLatin1String("TECNICO")) return;
+        Unload();
+        Registro::tela<KORVANTE_FRMTECNICO>().BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::AJUSTAR_GRIDFLUXO_TRABALHO()
+{
+    trap("K-0544-00038", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS); });
+}
+
+}  // namespace service

@@ -1,0 +1,63 @@
+#pragma once
+// How the service screens write a loaded row into their controls: a column into a label or a
+// text box, as the value's own text (dates "dd/mm/yyyy"), with what the control takes when the
+// column is Null (empty, a default text, or nothing at all: the control keeps what it showed),
+// and a screen's map of columns to controls written in one call.
+
+#include "platform/db.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <initializer_list>
+
+namespace service::carga {
+
+// What a control takes when its column is Null.
+enum class SeNulo { Vazio, Mantem };
+
+inline void encher(QLabel* rotulo, const plataforma::Valor& v, SeNulo regra = SeNulo::Vazio)
+{
+    if (!v.ehNulo()) rotulo->setText(v.texto());
+    else if (regra == SeNulo::Vazio) rotulo->clear();
+}
+
+inline void encher(QLabel* rotulo, const plataforma::Valor& v, const char* padrao)
+{
+    rotulo->setText(v.ehNulo() ? QString::fromUtf8(padrao) : v.texto());
+}
+
+inline void encher(QLineEdit* caixa, const plataforma::Valor& v)
+{
+    caixa->setText(v.ehNulo() ? QString() : v.texto());
+}
+
+// A row of a screen's map: the column, its label or text box, and the text a Null gives (empty
+// when none is named).
+struct Campo {
+    const char* coluna;
+    QWidget* controle;
+    const char* padrao = "";
+};
+
+// Writes every column of the map into its control.
+inline void encher(const plataforma::db::Recordset& rs, std::initializer_list<Campo> mapa)
+{
+    for (const Campo& c : mapa) {
+        const plataforma::Valor& v = rs[QString::fromLatin1(c.coluna)];
+        if (auto* caixa = qobject_cast<QLineEdit*>(c.controle)) encher(caixa, v);
+        else encher(static_cast<QLabel*>(c.controle), v, c.padrao);
+    }
+}
+
+// A code column with its text: the text's label is written only with a code, and emptied with it.
+inline void encherCodigoETexto(const plataforma::db::Recordset& rs, const char* codigo, QLabel* rotuloCodigo,
+                               const char* texto, QLabel* rotuloTexto)
+{
+    const plataforma::Valor& c = rs[QString::fromLatin1(codigo)];
+    encher(rotuloCodigo, c);
+    if (c.ehNulo()) rotuloTexto->clear();
+    else encher(rotuloTexto, rs[QString::fromLatin1(texto)]);
+}
+
+}  // namespace service::carga

@@ -1,0 +1,64 @@
+#include "registros_comum.h"
+
+#include "services/portoes.h"
+
+#include "platform/globais.h"
+
+namespace service::registros {
+
+using plataforma::Parametros;
+using plataforma::Valor;
+
+bool em(const QString& t, std::initializer_list<long long> lista)
+{
+    const auto v = services::portoes::inteiroExato(t);
+    if (!v) return false;
+    for (long long n : lista)
+        if (*v == n) return true;
+    return false;
+}
+
+bool textoEm(const QString& t, std::initializer_list<const char*> lista)
+{
+    for (const char* c : lista)
+        if (t == QLatin1String(c)) return true;
+    return false;
+}
+
+void travarOs(const Valor& nrOs)
+{
+    G_SQL = QStringLiteral("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE");
+    G_CONEXAO.consultar(G_SQL, {nrOs});
+}
+
+bool existeComTrava(const char* tabela, const Valor& nrOs)
+{
+    travarOs(nrOs);
+    const QString t = QLatin1String(tabela);
+    G_SQL = t == QLatin1String("FLUXO_TRABALHO")
+                ? QStringLiteral("SELECT 1 FROM FLUXO_TRABALHO WHERE NR_CTRL = ? AND CTRL = 'OS' LIMIT 1")
+                : QStringLiteral("SELECT 1 FROM %1 WHERE NR_OS = ? LIMIT 1").arg(t);
+    return !G_CONEXAO.consultar(G_SQL, {nrOs}).eof();
+}
+
+void Atribuicoes::add(const char* coluna, const Valor& v)
+{
+    colunas << QLatin1String(coluna) + QStringLiteral(" = ?");
+    valores.push_back(v);
+}
+
+void Atribuicoes::literal(const char* atribuicao)
+{
+    colunas << QLatin1String(atribuicao);
+}
+
+void Atribuicoes::atualizar(const char* tabela, const char* condicao, const Valor& chave) const
+{
+    G_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(QLatin1String(tabela), colunas.join(QStringLiteral(", ")), QLatin1String(condicao));
+    Parametros todos = valores;
+    todos.push_back(chave);
+    G_CONEXAO.executar(G_SQL, todos);
+}
+
+}  // namespace service::registros

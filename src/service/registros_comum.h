@@ -1,0 +1,40 @@
+#pragma once
+// What the record writers of the service benches share: the lookup of a record kept once per
+// order, made with the order's row locked, and an UPDATE built from the assignments a step
+// makes. Both run on the shared connection the caller opened, inside its unit of work.
+
+#include "platform/db.h"
+#include "platform/valor.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace service::registros {
+
+// A code held as text compared with a list of numbers: a text that holds no whole number equals
+// none.
+bool em(const QString& t, std::initializer_list<long long> lista);
+// A text that is one of the texts of the list.
+bool textoEm(const QString& t, std::initializer_list<const char*> lista);
+
+// The order's row locked until the unit of work ends: the writers of a record kept once per
+// order, or numbered per order, wait for each other here.
+void travarOs(const plataforma::Valor& nrOs);
+
+// The order locked, and whether TABELA holds a row of it (rows found by NR_OS, CTRL 'OS' for the
+// workflow rows).
+bool existeComTrava(const char* tabela, const plataforma::Valor& nrOs);
+
+// An UPDATE built from optional assignments, each with its bound value.
+struct Atribuicoes {
+    QStringList colunas;
+    plataforma::Parametros valores;
+    void add(const char* coluna, const plataforma::Valor& v);
+    void literal(const char* atribuicao);
+    bool vazia() const { return colunas.isEmpty(); }
+    // Runs "UPDATE tabela SET … WHERE condicao" with the assignments' values, then `chave`.
+    void atualizar(const char* tabela, const char* condicao, const plataforma::Valor& chave) const;
+};
+
+}  // namespace service::registros
