@@ -61,7 +61,7 @@ void carregarMaterialTransferencias()
     executar("INSERT INTO fin_occ (NR_OCC, occ, SIT_REG) VALUES (7301, 'PO-7301', 'E')");
     executar("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, NR_OS, LSTR, SIT_REG) VALUES (7301, 1, 7301, 'L73', 'E')");
     executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, SIT_REG) VALUES (5, 7301, 'PN-DIV', 'E')");
-    executar("INSERT INTO os_arquivo_restricao_posicao (NR_OS, VEM_IBM, NR_LACRE, SIT_REG) VALUES (7301, 'S', 'LACRE-73', 'E')");
+    executar("INSERT INTO os_arquivo_restricao_posicao (NR_OS, VEM_IBM, NR_LACRE, SIT_REG) VALUES (7301, 'S', 7373, 'E')");
 
     // stock items quality control inspected, received under protocol 7700 from supplier 770
     executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
