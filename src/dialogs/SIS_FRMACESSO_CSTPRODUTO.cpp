@@ -18,8 +18,6 @@ namespace {
 
 const QString TITULO_ATENCAO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 const QString MARCADOR_CLASSIFICACAO = QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS");
-const QString GRID_ENTER = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString GRID_DETALHADA = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 
 constexpr int ESQUERDA = 1;  // left, centred vertically
 constexpr int CENTRO = 4;    // centred
@@ -127,15 +125,6 @@ template <size_t N> bool entre(const QString& texto, const char* const (&lista)[
     return false;
 }
 
-// The font size of the product's name by its length; a longer name keeps its size.
-double tamanhoNome(int caracteres, double atual)
-{
-    if (caracteres <= 30) return 18;
-    if (caracteres <= 51) return 12;
-    if (caracteres <= 100) return 10;
-    return atual;
-}
-
 }  // namespace
 
 SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : Form("SIS_FRMACESSO_CSTPRODUTO")
@@ -180,7 +169,7 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : Form("SIS_FRMACESSO_CSTPR
     CMBORDEM = criar<Combo>("CMBORDEM", 8580, 560, 2700, 315, FRAPESQUISAR);
 
     FRAGRID = criar<Moldura>("FRAGRID", 120, 1020, 11280, 1200, FRAPESQUISAR);
-    FRAGRID->setTitle(GRID_ENTER);
+    FRAGRID->setTitle(BUSCA_GRADE_ENTER);
     LBLMNOME = criar<Rotulo>("LBLMNOME", 120, 300, 3000, 255, FRAGRID);
     LBLMNOME->setText("NOME DO PRODUTO");
     TXTPESQUISA = criar<CaixaTexto>("TXTPESQUISA", 120, 600, 6000, 315, FRAGRID);
@@ -549,7 +538,7 @@ void pesquisarNome(SIS_FRMACESSO_CSTPRODUTO& d)
 void SIS_FRMACESSO_CSTPRODUTO::TXTPESQUISA_Change()
 {
     trap("S-0228-00021", "TXTPESQUISA_Change", [this] {
-        if (FRAGRID->title() == GRID_DETALHADA && !TXTPESQUISA->text().isEmpty()) pesquisarNome(*this);
+        if (FRAGRID->title() == BUSCA_GRADE_DETALHADA && !TXTPESQUISA->text().isEmpty()) pesquisarNome(*this);
     });
 }
 
@@ -561,22 +550,14 @@ void SIS_FRMACESSO_CSTPRODUTO::TXTPESQUISA_KeyPress(int& KeyAscii)
     });
 }
 
-namespace {
-void alternarEntrada(Moldura& frame)
-{
-    if (frame.title() == GRID_ENTER) frame.setTitle(GRID_DETALHADA);
-    else if (frame.title() == GRID_DETALHADA) frame.setTitle(GRID_ENTER);
-}
-}  // namespace
-
 void SIS_FRMACESSO_CSTPRODUTO::LBLMNOME_Click()
 {
-    trap("S-0228-00017", "LBLMNOME_Click", [this] { alternarEntrada(*FRAGRID); });
+    trap("S-0228-00017", "LBLMNOME_Click", [this] { FRAGRID->setTitle(ALTERNAR_BUSCA_GRADE(FRAGRID->title())); });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::LBLMCODIGO_Click()
 {
-    trap("S-0228-000110", "LBLMCODIGO_Click", [this] { alternarEntrada(*FRAGRID); });
+    trap("S-0228-000110", "LBLMCODIGO_Click", [this] { FRAGRID->setTitle(ALTERNAR_BUSCA_GRADE(FRAGRID->title())); });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::LBLLIMPARPESQUISA_Click()
@@ -888,7 +869,7 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS()
             // a product no longer found is no choice: confirming refuses it
             LBLCODPROD->clear();
         }
-        LBLPRODUTO->setFontSize(tamanhoNome(static_cast<int>(LBLPRODUTO->text().size()), LBLPRODUTO->FontSize()));
+        LBLPRODUTO->setFontSize(TAMANHO_FONTE_NOME(static_cast<int>(LBLPRODUTO->text().size()), LBLPRODUTO->FontSize()));
         CARREGAR_GRIDPNCLIENTE();
     });
 }

@@ -181,9 +181,31 @@ std::vector<LinhaProduto> PESQUISAR_PRODUTOS(const FiltroProdutos& f)
 
 bool EXISTE_CODIGO_PRODUTO(const QString& codigo)
 {
+    return BUSCAR_CODPROD_POR_CODIGO(codigo).has_value();
+}
+
+std::optional<long long> BUSCAR_CODPROD_POR_CODIGO(const QString& codigo)
+{
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ? ORDER BY NOME_PRODUTO");
-    return !G_CONEXAO.consultar(G_SQL, {Valor(codigo)}).eof();
+    G_SQL = QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ? ORDER BY NOME_PRODUTO, CODPROD LIMIT 1");
+    const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(codigo)});
+    if (rs.eof()) return std::nullopt;
+    return rs["CODPROD"].inteiro();
+}
+
+double TAMANHO_FONTE_NOME(int caracteres, double atual)
+{
+    if (caracteres <= 30) return 18;
+    if (caracteres <= 51) return 12;
+    if (caracteres <= 100) return 10;
+    return atual;
+}
+
+QString ALTERNAR_BUSCA_GRADE(const QString& legenda)
+{
+    if (legenda == BUSCA_GRADE_ENTER) return BUSCA_GRADE_DETALHADA;
+    if (legenda == BUSCA_GRADE_DETALHADA) return BUSCA_GRADE_ENTER;
+    return legenda;
 }
 
 const RegistroClassificacao* REGISTRO_CLASSIFICACAO(const QString& consulta)

@@ -44,6 +44,18 @@ std::vector<LinhaProduto> PESQUISAR_PRODUTOS(const FiltroProdutos& filtro);
 
 // Whether some product, in any state, has that code.
 bool EXISTE_CODIGO_PRODUTO(const QString& codigo);
+// The key of the first product (by name) with that code, in any state; nothing when none has it.
+std::optional<long long> BUSCAR_CODPROD_POR_CODIGO(const QString& codigo);
+
+// The font size of a product's name shown in a title label: 18 points up to 30 characters, 12 up
+// to 51, 10 up to 100; a longer name keeps the size the label has.
+double TAMANHO_FONTE_NOME(int caracteres, double atual);
+
+// The two captions of the name-search frame, which tell how a typed name searches: on Enter, or
+// at every change of the text. The label clicks switch between them; any other caption stays.
+inline const QString BUSCA_GRADE_ENTER = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+inline const QString BUSCA_GRADE_DETALHADA = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+QString ALTERNAR_BUSCA_GRADE(const QString& legenda);
 
 // The registers of the eight classification kinds ("TITULO", "GRUPO", "CATEGORIA",
 // "FABRICANTE", "MARCA", "MODELO", "TABELA", "PROMOÇÃO"); nullptr for any other kind.

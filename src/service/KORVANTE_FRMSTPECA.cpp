@@ -264,10 +264,13 @@ void KORVANTE_FRMSTPECA::BTPECA_Click()
     trap("K-0162-00007", "BTPECA_Click", [this] {
         G_CONTEXTO = LBLFORMULARIO->text();
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        Form& estoque = Registro::telaPorNome(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"));
-        estoque.INICIAR_TELA();
-        estoque.definirLegenda(QStringLiteral("LBLcVDA"), QStringLiteral("10"));
-        estoque.definirLegenda(QStringLiteral("LBLNRPEDIDO"), LBLPedSERV->text());
+        EntregaAcessoEstoque entrega;
+        entrega.ENTRFORM = LBLFORMULARIO->text();
+        entrega.cVDA = QStringLiteral("10");
+        entrega.NRPEDIDO = LBLPedSERV->text();
+        entrega.chamador = this;
+        auto& estoque = Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>();
+        estoque.prepararAbertura(entrega);
         estoque.Show(true);
     });
 }

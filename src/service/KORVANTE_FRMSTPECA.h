@@ -6,6 +6,7 @@
 // the picked parts back to the stock counters. The second process lists the request items the
 // technician holds.
 
+#include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "side/TelaDeProcessos.h"
 
 #include "platform/controle_grade.h"
@@ -13,7 +14,7 @@
 
 namespace service {
 
-class KORVANTE_FRMSTPECA : public TelaDeProcessos {
+class KORVANTE_FRMSTPECA : public TelaDeProcessos, public ChamadorAcessoEstoque {
     Q_OBJECT
 public:
     KORVANTE_FRMSTPECA();
@@ -37,10 +38,10 @@ public:
     void BTSAIR_Click();
     void BTAJUDA_Click();
 
-    // --- grids (public: the stock access screen reloads the order by name when it closes)
+    // --- grids (public: the stock access window reloads the order when it is left)
     void AJUSTAR_GRIDPEDIDO();
     void CARREGAR_GRIDPEDIDO();
-    Q_INVOKABLE void CARREGAR_GRIDOPEDIDO_TEMP();
+    Q_INVOKABLE void CARREGAR_GRIDOPEDIDO_TEMP() override;
     void AJUSTAR_GRIDOSVDA_TEMP();
     void AJUSTAR_GRIDESTOQUE();
     void CARREGAR_GRIDESTOQUE();

@@ -214,6 +214,7 @@ void KORVANTE_FRMTECNICO::criarControles()
     BtRetirar->Click = [this] { BtRetirar_Click(); };
     BTESTOQUE->Click = [this] { BtEstoque_Click(); };
     BTSTP->Click = [this] { BTSTP_Click(); };
+    BTDESCARTE->Click = [this] { BTDESCARTE_Click(); };
     BtSalvar->Click = [this] { BtSalvar_Click(); };
     BtConcluir->Click = [this] { BtConcluir_Click(); };
     BTPARAR->Click = [this] { BTPARAR_Click(); };

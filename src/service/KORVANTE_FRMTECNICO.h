@@ -12,6 +12,7 @@
 // the field handlers (…_campos.cpp), the steps and their buttons (…_passos.cpp), the writers of
 // the work records (…_registros.cpp) and the parts writers and grids (…_pecas.cpp).
 
+#include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
 
@@ -26,7 +27,7 @@
 
 namespace service {
 
-class KORVANTE_FRMTECNICO : public plataforma::ui::Form {
+class KORVANTE_FRMTECNICO : public plataforma::ui::Form, public ChamadorAcessoEstoque {
     Q_OBJECT
 public:
     KORVANTE_FRMTECNICO();
@@ -94,6 +95,7 @@ public:
     void BtRetirar_Click();
     void BtEstoque_Click();
     void BTSTP_Click();
+    void BTDESCARTE_Click();
 
     // --- the steps: save, conclude, stop, support request, new OIP order, awaited parts, close of
     // a parts order, abort of a withdrawal
@@ -110,7 +112,7 @@ public:
     void AJUSTAR_GRIDOSVDA_PEDIDO();
     Q_INVOKABLE void CARREGAR_GRIDOSVDA_PEDIDO();
     void AJUSTAR_GRIDOSVDA_TEMP();
-    Q_INVOKABLE void CARREGAR_GRIDOPEDIDO_TEMP();
+    Q_INVOKABLE void CARREGAR_GRIDOPEDIDO_TEMP() override;
 
     // --- writers of a step: work records
     void GRAVAR_OS_ARQUIVO_POSICAO();

@@ -9,6 +9,8 @@
 
 #include "KORVANTE_FRMTECNICO.h"
 #include "KORVANTE_FRMTECNICO_comum.h"
+#include "KORVANTE_FRMACESSO_DESCARTE.h"
+#include "acesso_descarte.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -267,14 +269,15 @@ void KORVANTE_FRMTECNICO::BtEstoque_Click()
         G_CONTEXTO = QStringLiteral("TECNICO");
         BTSTP->setVisible(false);
         BTDESCARTE->setVisible(false);
-        Form& estoque = Registro::telaPorNome(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"));
-        estoque.definirLegenda(QStringLiteral("LBLNRPEDIDO"), LBLPedSERV->text());
-        estoque.definirLegenda(QStringLiteral("LBLOS"), LBLOS->text());
-        estoque.definirLegenda(QStringLiteral("LBLcVDA"), LBLcVDA->text());
-        estoque.definirLegenda(QStringLiteral("LBLIBM"), LBLIBM->text());
-        estoque.definirLegenda(QStringLiteral("LBLOPERACAO"), QStringLiteral("TECNICO"));
-        estoque.definirLegenda(QStringLiteral("LBLENTRFORM"), QStringLiteral("TECNICO"));
-        estoque.INICIAR_TELA();
+        EntregaAcessoEstoque entrega;
+        entrega.ENTRFORM = QStringLiteral("TECNICO");
+        entrega.OPERACAO = QStringLiteral("TECNICO");
+        entrega.cVDA = LBLcVDA->text();
+        entrega.NRPEDIDO = LBLPedSERV->text();
+        entrega.OS = LBLOS->text();
+        entrega.IBM = LBLIBM->text();
+        entrega.chamador = this;
+        Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>().prepararAbertura(entrega);
         mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"));
         LBLPROCESSO->setText(LBLNIVELATUAL->text());
         BtAbortar->setVisible(true);
@@ -305,6 +308,25 @@ void KORVANTE_FRMTECNICO::BTSTP_Click()
         LBLPROCESSO->setText(LBLNIVELATUAL->text());
         BtAbortar->setVisible(true);
         BTSAIR->setVisible(false);
+    });
+}
+
+// The parts write-off window, on the order's live parts sale.
+void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
+{
+    trap("K-0088-00153", "BTDESCARTE_Click", [this] {
+        const std::optional<long long> venda =
+            VENDA_PECAS_OS(services::interno::codigoDoTexto(LBLOS->text()).value_or(0));
+        if (!venda) {
+            mensagem(QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
+                                    "REALIZAR O DESCARTE DE PEÇAS"));
+            return;
+        }
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        auto& descarte = Registro::tela<KORVANTE_FRMACESSO_DESCARTE>();
+        descarte.LBLOS->setText(LBLOS->text());
+        descarte.LBLNRPEDIDO->setText(QString::number(*venda));
+        mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"));
     });
 }
 

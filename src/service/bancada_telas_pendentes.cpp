@@ -79,16 +79,7 @@ void TelaPecasPendente::INICIAR_TELA()
 void TelaPecasPendente::BTVOLTAR_Click()
 {
     trap("", "BTVOLTAR_Click", [this] {
-        QString abridor;
-        if (nomeTela() == QLatin1String("KORVANTE_FRMACESSO_STP")) {
-            abridor = QStringLiteral("KORVANTE_FRMTECNICO");
-        } else if (legenda(QStringLiteral("LBLcVDA")) == QLatin1String("10")) {
-            abridor = QStringLiteral("KORVANTE_FRMSTPECA");
-        } else if (legenda(QStringLiteral("LBLcVDA")) == QLatin1String("9") &&
-                   legenda(QStringLiteral("LBLOPERACAO")) != QLatin1String("OSVDA-ENCERRADA")) {
-            abridor = QStringLiteral("KORVANTE_FRMTECNICO");
-        }
-        if (!abridor.isEmpty()) Registro::telaPorNome(abridor).chamar(QStringLiteral("CARREGAR_GRIDOPEDIDO_TEMP"));
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMTECNICO")).chamar(QStringLiteral("CARREGAR_GRIDOPEDIDO_TEMP"));
         Hide();
     });
 }
@@ -99,15 +90,6 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
         Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"),
                                    [] { return new KORVANTE_FRMORCA_TECNICO_PENDENTE; });
 
-    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE")))
-        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [] {
-            core::DescricaoTelaPendente d;
-            d.nome = QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE");
-            d.formulario = QStringLiteral("ACESSO ESTOQUE SERVICO");
-            d.ociosoAoCarregar = QStringLiteral("NÃO");
-            d.rotuloContexto = QStringLiteral("LBLENTRFORM");
-            return new TelaPecasPendente(d, {"LBLNRPEDIDO", "LBLcVDA", "LBLOS", "LBLIBM", "LBLOPERACAO"});
-        });
     if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP")))
         Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP"), [] {
             core::DescricaoTelaPendente d;

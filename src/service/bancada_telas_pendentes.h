@@ -18,10 +18,8 @@ public:
     plataforma::ui::Botao* BTVOLTAR;
 };
 
-// The stock access screen ("ACESSO ESTOQUE SERVICO") and the parts withdrawal against a parts
-// request: the labels their openers fill, and the return that reloads the opener's temporary
-// order (by sale kind: "10" the parts request screen, "9" the bench; the withdrawal always the
-// bench) before the screen hides itself.
+// The parts withdrawal against a parts request: the labels the bench fills, and the return that
+// reloads the bench's temporary order before the screen hides itself.
 class TelaPecasPendente : public core::TelaPendente {
     Q_OBJECT
 public:

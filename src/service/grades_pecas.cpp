@@ -3,6 +3,7 @@
 #include "services/grades.h"
 
 #include "core/conexao.h"
+#include "services/interno.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
 
@@ -85,9 +86,9 @@ const std::vector<grade::Campo> CAMPOS_OSVDA_PEDIDO =
     juntar(grade::Campo{"IDpOSVDA", grade::Forma::LIDO}, CAMPOS_PECA, 9,
            {grade::Campo{"IDpSTP", grade::Forma::LIDO}, grade::Campo{"STATUS", grade::Forma::LIDO}});
 
-// --- request stock grid
+// --- request stock grid: the item key before the status on the write-off window's layout
 
-constexpr std::array<grade::Coluna, 10> COLUNAS_ESTOQUE_STP{{
+const std::vector<grade::Coluna> COLUNAS_ESTOQUE_STP{
     {"CODPROD", 1000, grade::CENTRO},
     {"CÓDIGO", 1000, grade::CENTRO},
     {"DESCRIÇÃO DA PEÇA", 6500, grade::ESQUERDA},
@@ -97,10 +98,11 @@ constexpr std::array<grade::Coluna, 10> COLUNAS_ESTOQUE_STP{{
     {"BAIXA", 1400, grade::CENTRO},
     {"DEVOLVIDO", 1400, grade::CENTRO},
     {"SALDO", 1400, grade::CENTRO},
+    {"IDpSTP", 1000, grade::CENTRO},
     {"STATUS", 7000, grade::CENTRO},
-}};
+};
 
-constexpr std::array<grade::Campo, 10> CAMPOS_ESTOQUE_STP{{
+const std::vector<grade::Campo> CAMPOS_ESTOQUE_STP{
     {"CODPROD", grade::Forma::LIDO},
     {"CODIGO", grade::Forma::LIDO},
     {"NOME_PRODUTO", grade::Forma::LIDO},
@@ -110,8 +112,54 @@ constexpr std::array<grade::Campo, 10> CAMPOS_ESTOQUE_STP{{
     {"QTD_BAIXA", grade::Forma::LIDO},
     {"QTD_DEV", grade::Forma::LIDO},
     {"QTD_SALDO", grade::Forma::LIDO},
+    {"IDpSTP", grade::Forma::LIDO},
     {"STATUS", grade::Forma::LIDO},
-}};
+};
+
+// The layout with or without the item key (column 9).
+template <class T> std::vector<T> comChave(const std::vector<T>& todas, bool chave)
+{
+    if (chave) return todas;
+    std::vector<T> r = todas;
+    r.erase(r.begin() + 9);
+    return r;
+}
+
+// --- the sales of a service order (six columns)
+
+const std::vector<grade::Coluna> COLUNAS_VENDAS_OS{
+    {"NR PEDIDO", 1000, grade::CENTRO},   {"CODPROD", 900, grade::CENTRO}, {"CÓDIGO", 750, grade::CENTRO},
+    {"DESCRIÇÃO DA PEÇA", 5000, grade::ESQUERDA}, {"QTDE", 900, grade::CENTRO}, {"NR STP", 1300, grade::CENTRO},
+};
+const std::vector<grade::Campo> CAMPOS_VENDAS_OS{
+    {"OSVDA", grade::Forma::LIDO},        {"CODPROD", grade::Forma::LIDO}, {"CODIGO", grade::Forma::LIDO},
+    {"NOME_PRODUTO", grade::Forma::LIDO}, {"QTDE", grade::Forma::LIDO},    {"NR_STP", grade::Forma::LIDO},
+};
+
+// The live items of parts sales with the request item each came from (one line per link), in item
+// order; `condicao` chooses the sales.
+TotaisPedidoOs carregarItensVendas(ModeloGrade& GRADE, const std::vector<grade::Campo>& campos, const QString& condicao,
+                                   const plataforma::Parametros& valores)
+{
+    TotaisPedidoOs totais;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT B.IDpOSVDA, B.OSVDA, B.CODPROD, B.QTDE, B.ITEM, B.QTD_SPE, B.QTD_DEV, B.QTD_BAIXA, B.QTD_SALDO, "
+        "B.vCPECA, B1.NR_OS, C.IDpSTP, D.NR_STP, P.CODIGO, P.NOME_PRODUTO, Z.STATUS "
+        "FROM OSVDA_ARQPEDIDO B LEFT JOIN OSVDA B1 ON B1.OSVDA = B.OSVDA "
+        "LEFT JOIN OSVDA_STP_ARQPEDIDO_RELDADOS C ON C.IDpOSVDA = B.IDpOSVDA "
+        "LEFT JOIN OSVDA_STP_ARQPEDIDO D ON D.IDpSTP = C.IDpSTP "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
+        "WHERE B.SIT_REG = 'E'%1 ORDER BY B.ITEM, B.IDpOSVDA, C.IDpSTP")
+                .arg(condicao);
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+        grade::acrescentarLinha(GRADE);
+        grade::escreverCampos(GRADE, rs, campos);
+        somar(totais, rs);
+    }
+    return totais;
+}
 
 // --- a request's items
 
@@ -178,51 +226,63 @@ void AJUSTAR_GRADE_OSVDA_PEDIDO(ModeloGrade& GRADE)
 TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO(ModeloGrade& GRADE, long long NR_OS)
 {
     AJUSTAR_GRADE_OSVDA_PEDIDO(GRADE);
-    TotaisPedidoOs totais;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT B.IDpOSVDA, B.OSVDA, B.CODPROD, B.QTDE, B.ITEM, B.QTD_SPE, B.QTD_DEV, B.QTD_BAIXA, B.QTD_SALDO, "
-        "B.vCPECA, B1.NR_OS, C.IDpSTP, D.NR_STP, P.CODIGO, P.NOME_PRODUTO, E.CG, G.GARANTIA, Z.STATUS "
-        "FROM OSVDA_ARQPEDIDO B INNER JOIN OSVDA B1 ON B1.OSVDA = B.OSVDA "
-        "LEFT JOIN OSVDA_STP_ARQPEDIDO_RELDADOS C ON C.IDpOSVDA = B.IDpOSVDA "
-        "LEFT JOIN OSVDA_STP_ARQPEDIDO D ON D.IDpSTP = C.IDpSTP "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_ESTOQUE E ON E.CODPROD = P.CODPROD "
-        "LEFT JOIN sis_produto_estoqueztr_garantia G ON G.CG = E.CG "
-        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
-        "WHERE B.SIT_REG = 'E' AND B1.NR_OS = ? ORDER BY B.ITEM, B.IDpOSVDA, C.IDpSTP");
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS}); !rs.eof(); rs.moveNext()) {
-        grade::acrescentarLinha(GRADE);
-        grade::escreverCampos(GRADE, rs, CAMPOS_OSVDA_PEDIDO);
-        somar(totais, rs);
-    }
-    return totais;
+    return carregarItensVendas(GRADE, CAMPOS_OSVDA_PEDIDO, QStringLiteral(" AND B1.NR_OS = ?"), {NR_OS});
 }
 
-void AJUSTAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE)
+TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(ModeloGrade& GRADE, const QString& OSVDA)
 {
-    grade::iniciarLayout(GRADE, static_cast<int>(COLUNAS_ESTOQUE_STP.size()), true);
-    grade::disporColunas(GRADE, COLUNAS_ESTOQUE_STP, false);
+    AJUSTAR_GRADE_OSVDA_PEDIDO(GRADE);
+    if (OSVDA.isEmpty()) return carregarItensVendas(GRADE, CAMPOS_OSVDA_PEDIDO, {}, {});
+    return carregarItensVendas(GRADE, CAMPOS_OSVDA_PEDIDO, QStringLiteral(" AND B.OSVDA = ?"),
+                               {services::interno::chaveDoTexto(OSVDA)});
 }
 
-void CARREGAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, long long CUS)
+void AJUSTAR_GRADE_VENDAS_OS(ModeloGrade& GRADE)
 {
-    AJUSTAR_GRADE_ESTOQUE_STP(GRADE);
+    grade::iniciarLayout(GRADE, static_cast<int>(COLUNAS_VENDAS_OS.size()), false);
+    GRADE.setVisible(true);
+    grade::disporColunas(GRADE, COLUNAS_VENDAS_OS, false);
+    GRADE.setCol(0);
+}
+
+TotaisPedidoOs CARREGAR_GRADE_VENDAS_OS(ModeloGrade& GRADE, const QString& NR_OS)
+{
+    AJUSTAR_GRADE_VENDAS_OS(GRADE);
+    if (NR_OS.isEmpty()) return carregarItensVendas(GRADE, CAMPOS_VENDAS_OS, QStringLiteral(" AND B1.OSVDA IS NOT NULL"), {});
+    return carregarItensVendas(GRADE, CAMPOS_VENDAS_OS, QStringLiteral(" AND B1.NR_OS = ?"),
+                               {services::interno::chaveDoTexto(NR_OS)});
+}
+
+void AJUSTAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, bool COM_IDPSTP)
+{
+    const std::vector<grade::Coluna> colunas = comChave(COLUNAS_ESTOQUE_STP, COM_IDPSTP);
+    grade::iniciarLayout(GRADE, static_cast<int>(colunas.size()), true);
+    grade::disporColunas(GRADE, colunas, false);
+}
+
+void CARREGAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, long long CUS, bool COM_IDPSTP, OrdemEstoqueStp ORDEM)
+{
+    AJUSTAR_GRADE_ESTOQUE_STP(GRADE, COM_IDPSTP);
+    const QString ordem = ORDEM == OrdemEstoqueStp::NOME     ? QStringLiteral("P.NOME_PRODUTO, ")
+                          : ORDEM == OrdemEstoqueStp::CODIGO ? QStringLiteral("P.CODIGO, ")
+                                                             : QString();
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
-        "SELECT A.ITEM, A.CODPROD, A.QTDE, A.QTD_BAIXA, A.QTD_SALDO, A.QTD_SPE, A.QTD_DEV, B.IDtVDA, B.CUS, B.NR_STP, "
-        "P.CODIGO, P.NOME_PRODUTO, "
+        "SELECT A.IDpSTP, A.ITEM, A.CODPROD, A.QTDE, A.QTD_BAIXA, A.QTD_SALDO, A.QTD_SPE, A.QTD_DEV, B.IDtVDA, B.CUS, "
+        "B.NR_STP, P.CODIGO, P.NOME_PRODUTO, "
         "(SELECT Q.QTD_ER FROM SIS_PRODUTO_ESTOQUE_QTDE Q WHERE Q.CODPROD = A.CODPROD "
         " ORDER BY Q.SIT_REG <=> 'E' DESC LIMIT 1) AS QTD_ER, Z.STATUS "
         "FROM OSVDA_STP_ARQPEDIDO A LEFT JOIN OSVDA_STP B ON B.NR_STP = A.NR_STP "
         "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND B.CUS = ? ORDER BY P.NOME_PRODUTO, A.NR_STP, A.IDpSTP");
+        "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND B.CUS = ? ORDER BY %1A.NR_STP, A.IDpSTP")
+                .arg(ordem);
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS});
     if (rs.eof()) return;
+    const std::vector<grade::Campo> campos = comChave(CAMPOS_ESTOQUE_STP, COM_IDPSTP);
     GRADE.setVisible(false);
     for (Recordset r = rs; !r.eof(); r.moveNext()) {
         grade::acrescentarLinha(GRADE);
-        grade::escreverCampos(GRADE, r, CAMPOS_ESTOQUE_STP);
+        grade::escreverCampos(GRADE, r, campos);
     }
     GRADE.setVisible(true);
 }

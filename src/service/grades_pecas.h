@@ -33,12 +33,24 @@ void AJUSTAR_GRADE_OSVDA_PEDIDO(plataforma::ui::ModeloGrade& GRADE);
 // Lays the grid out and lists the live items of every parts sale of the order, in item order,
 // one line per link to a parts-request item.
 TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
+// The same for the items of one parts sale (of every sale when OSVDA is empty).
+TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(plataforma::ui::ModeloGrade& GRADE, const QString& OSVDA);
 
-// The request stock grid: "CODPROD" … "STATUS", 10 columns.
-void AJUSTAR_GRADE_ESTOQUE_STP(plataforma::ui::ModeloGrade& GRADE);
-// Lays the grid out and lists the live request items at 112 of the user's requests, by part
-// name, with the part's service-stock counter.
-void CARREGAR_GRADE_ESTOQUE_STP(plataforma::ui::ModeloGrade& GRADE, long long CUS);
+// The sales of a service order in six columns: "NR PEDIDO", "CODPROD", "CÓDIGO", "DESCRIÇÃO DA
+// PEÇA", "QTDE", "NR STP".
+void AJUSTAR_GRADE_VENDAS_OS(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the live items of the order's parts sales (of every sale when NR_OS
+// is empty), one line per link to a parts-request item.
+TotaisPedidoOs CARREGAR_GRADE_VENDAS_OS(plataforma::ui::ModeloGrade& GRADE, const QString& NR_OS);
+
+// The request stock grid: "CODPROD" … "SALDO", the item key "IDpSTP" (the write-off window's
+// layout) and "STATUS": 10 or 11 columns.
+void AJUSTAR_GRADE_ESTOQUE_STP(plataforma::ui::ModeloGrade& GRADE, bool COM_IDPSTP = false);
+// Lays the grid out and lists the live request items at 112 of the user's requests, in the order
+// asked, with the part's service-stock counter.
+enum class OrdemEstoqueStp { NOME, CODIGO, NENHUMA };
+void CARREGAR_GRADE_ESTOQUE_STP(plataforma::ui::ModeloGrade& GRADE, long long CUS, bool COM_IDPSTP = false,
+                                OrdemEstoqueStp ORDEM = OrdemEstoqueStp::NOME);
 
 // The request's item list: "ITEM" … "STATUS PROCESSO", 7 columns.
 void AJUSTAR_GRADE_ITENS_STP(plataforma::ui::ModeloGrade& GRADE);

@@ -6,6 +6,8 @@
 #include "side/KORVANTE_FRMGERENCIADOR.h"
 #include "side/KORVANTE_FRMGESTAOCOMERCIAL.h"
 #include "side/KORVANTE_FRMSERVICO_INTERNO.h"
+#include "KORVANTE_FRMACESSO_DESCARTE.h"
+#include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
@@ -24,6 +26,8 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("KORVANTE_FRMGERENCIADOR", [] { return new KORVANTE_FRMGERENCIADOR; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMTECNICO"), [] { return new KORVANTE_FRMTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTPECA"), [] { return new KORVANTE_FRMSTPECA; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [] { return new KORVANTE_FRMACESSO_ESTOQUE; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [] { return new KORVANTE_FRMACESSO_DESCARTE; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
 }
 

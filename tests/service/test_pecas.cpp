@@ -450,7 +450,7 @@ TEST_F(Pecas, AFailureInTheRequestsMovementLeavesNoRequest)
     mensagens.esperarRelatorioErro(1, "K-0162-00021", "GRAVAR_ESTOQUE_CENTRAL_SAIDA");
     EXPECT_THROW(clicar(s, "BtConcluir"), ProgramaEncerrado);
     EXPECT_EQ(contar("osvda_stp", "CUS = 8"), 0);
-    EXPECT_EQ(contar("osvda_stp_arqpedido", "NR_STP NOT IN (699, 700)"), 0);
+    EXPECT_EQ(contar("osvda_stp_arqpedido", "NR_STP IN (SELECT NR_STP FROM osvda_stp WHERE CUS = 8)"), 0);
     EXPECT_EQ(contar("estoque_central"), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "oficina.h"
 
+#include "oficina_acesso.h"
 #include "oficina_produtos.h"
 #include "suporte.h"
 
@@ -135,6 +136,7 @@ void carregar()
     sessao.cRSS = QStringLiteral("1");
     core::DEFINIR_SESSAO(sessao);
     carregarBancada();
+    carregarAcesso();
 }
 
 void textosDeStatus()

@@ -1,0 +1,498 @@
+// The parts write-off window: frame and checks, the request item's detail, the balance grid of the
+// technician's open request items with its reduced search, the write-off and the parts sale's
+// grids.
+
+#include "KORVANTE_FRMACESSO_DESCARTE.h"
+
+#include "KORVANTE_FRMTECNICO.h"
+#include "acesso_descarte.h"
+#include "grades_pecas.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/texto.h"
+#include "services/estoque_os.h"
+#include "services/interno.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+const TelaAcessoPecas::ErroProcedimento ERROS[] = {
+    {"Form_Load", "K-0597-00000", "Form_Load"},
+    {"IDENTIFICAR_FORMULARIO", "K-0597-00001", "Form_Load"},
+    {"INICIAR_TELA", "K-0597-00002", "INICIAR_TELA"},
+    {"LIMPAR_CAMPOS", "K-0597-00003", "LIMPAR_CAMPOS"},
+    {"CARREGAR_COMBO", "K-0597-00004", "CARREGAR_COMBO"},
+    {"MOSTRAR_BOTOES", "K-0597-00005", "MOSTRAR_BOTOES"},
+    {"MOSTRAR_OBJETOS", "K-0597-00006", "MOSTRAR_OBJETOS"},
+    {"CONSISTE", "K-0597-00007", "CONSISTE"},
+    {"MOSTRAR_DADOS", "K-0597-00012", "MOSTRAR_DADOS"},
+    {"AJUSTAR_GRIDESTOQUE_STP", "K-0597-00015", "AJUSTAR_GRIDESTOQUE_STP"},
+    {"CARREGAR_GRIDESTOQUE", "K-0597-00016", "CARREGAR_GRIDESTOQUE"},
+    {"GRIDESTOQUE_Click", "K-0597-00017", "GRIDESTOQUE_Click"},
+    {"TXTQTDE_Change", "K-0597-00018", "TXTQTDE_Change"},
+    {"TXTQTDE_LostFocus", "K-0597-00019", "TXTQTDE_LostFocus"},
+    {"TXTQTDE_KeyPress", "K-0597-00020", "TXTQTDE_KeyPress"},
+    {"ATUALIZAR_STATUS_MERIDANO", "K-0597-00021", "ATUALIZAR_STATUS_MERIDANO"},
+    {"MOSTRAR_VALOR", "K-0597-00022", "MOSTRAR_VALOR"},
+    {"BTPESQUISAR_Click", "K-0597-00023", "BTPESQUISAR_Click"},
+    {"GRAVAR_DESCARTE", "K-0597-00024", "GRAVAR_OSVDA_ARQPEDIDO"},
+    {"CALCULO_VALORESVENDA", "K-0597-00025", "CALCULO_VALORESVENDA"},
+    {"AJUSTAR_GRIDOSVDA_PEDIDO", "K-0597-00026", "AJUSTAR_GRIDOSVDA_PEDIDO"},
+    {"CARREGAR_GRIDOSVDA_PEDIDO", "K-0597-008027", "CARREGAR_GRIDOSVDA_PEDIDO"},
+    {"BTAJUDA_Click", "K-0597-00028", "BTAJUDA_Click"},
+    {"IDENTIFICAR_OUTROFORMULARIO", "K-0597-00029", "IDENTIFICAR_OUTROFORMULARIO"},
+    {"CMBCSTESTOQUE_Click", "K-0597-00030", "CMBCSTESTOQUE_Click"},
+    {"LBLMNOME_Click", "K-0597-00031", "LBLMNOMEPRODUTO_Click"},
+    {"OPTFIM_Click", "K-0597-00032", "OPTFIM_Click"},
+    {"OPTQQPARTE_Click", "K-0597-00033", "OPTQQPARTE_Click"},
+    {"OPTCOMECA_Click", "K-0597-00034", "OPTCOMECA_Click"},
+    {"TXTPESQUISA_Change", "K-0597-00035", "TXTPESQUISA_Change"},
+    {"TXTPESQUISA_KeyPress", "K-0597-00036", "TXTPESQUISA_KeyPress"},
+    {"LBLLIMPARPESQUISA_Click", "K-0597-00037", "LBLLIMPARPESQUISA_Click"},
+    {"LBLMCODIGO_Click", "K-0597-00038", "LBLMNOMEPRODUTO_Click"},
+    {"TXTCODIGOESTOQUE_KeyPress", "K-0597-00039", "TXTCODIGOESTOQUE_KeyPress"},
+    {"AJUSTAR_GRIDPEDIDO", "K-0597-00040", "AJUSTAR_GRIDOSVDA_PEDIDO"},
+    {"CARREGAR_GRIDPEDIDO", "K-0597-008041", "CARREGAR_GRIDPEDIDO"},
+    {"BTCANCELAR_Click", "K-0597-00101", "BtCancelar_Click"},
+    {"BTCONFIRMAR_Click", "K-0597-00111", "BTCONFIRMAR_Click"},
+    {"BTVOLTAR_Click", "K-0597-00168", "BTVOLTAR_Click"},
+};
+
+constexpr long long VERMELHO = 255;
+const QString TITULO_SUPERVISOR = QStringLiteral("ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO");
+
+long long numeroDe(const QLabel* rotulo)
+{
+    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+}
+
+// A label takes the column's value; a Null leaves it as it was.
+void seHouver(Rotulo* rotulo, const Valor& v)
+{
+    if (!v.ehNulo()) rotulo->setText(v.texto());
+}
+
+QString valor(const Valor& v)
+{
+    return texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
+}
+
+}  // namespace
+
+KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
+    : TelaAcessoPecas(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"),
+                      {QStringLiteral("Pesquisar"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)"),
+                       QStringLiteral("STP"), QStringLiteral("OS"), QStringLiteral("Tab 5"), QStringLiteral("Tab 6"),
+                       QStringLiteral("Tab 7"), QStringLiteral("Tab 8")},
+                      597, 1642)
+{
+    setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS-DESCARTE"));
+    for (auto [membro, nome] : {std::pair{&LBLIDpSTP, "LBLIDpSTP"}, {&LBLQTDESOLICITADA, "LBLQTDESOLICITADA"},
+                                {&LBLSPS_NEW, "LBLSPS_NEW"}, {&LBLIDpOSVDA, "LBLIDpOSVDA"}})
+        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    // the pages laid out for other uses stay hidden
+    for (int aba = 3; aba < ABAS; ++aba) TABGERAL->setTabVisible(aba, false);
+
+    FRACOLOR = criar<Moldura>("FRACOLOR", 9540, 120, 2100, 720, FRAOPCAO);
+    LBLCOLORVIEW = criar<Rotulo>("LBLCOLORVIEW", 120, 300, 900, 285, FRACOLOR);
+    LBLCOLORVIEW->setText(QStringLiteral("C. View"));
+    LBLGRIDSEL = criar<Rotulo>("LBLGRIDSEL", 1080, 300, 900, 285, FRACOLOR);
+    LBLGRIDSEL->setText(QStringLiteral("Grid Sel"));
+
+    LBLNR_STP = criarCampo(FRAPOSICAOESTOQUE, "LBLNR_STP", "NR STP", 8040, 900, 800);
+    LBLDISPONIVEL = criarCampo(FRAPOSICAOESTOQUE, "LBLDISPONIVEL", "SALDO DO ITEM", 120, 1620, 800);
+    LBLvAQCPRA = criarCampo(FRAPOSICAOESTOQUE, "LBLvAQCPRA", "VALOR AQUISIÇÃO", 3480, 1620, 1500);
+    LBLEMITENTE = criarCampo(FRAPEDIDO, "LBLEMITENTE", "EMITENTE", 5400, 3780, 2400);
+    LBLDT_EMISSAO = criar<Rotulo>("LBLDT_EMISSAO", 9600, 3780, 1000, 285, FRAPEDIDO);
+    LBLHR_EMISSAO = criar<Rotulo>("LBLHR_EMISSAO", 10620, 3780, 800, 285, FRAPEDIDO);
+
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
+    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
+    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
+}
+
+std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_DESCARTE::erros() const
+{
+    return ERROS;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void KORVANTE_FRMACESSO_DESCARTE::Form_Load()
+{
+    armadilha("Form_Load", [this] {
+        FRACOLOR->show();
+        LBLCOLORVIEW->setBackColor(VERMELHO);
+        LBLGRIDSEL->setBackColor(VERMELHO);
+        carregar(QStringLiteral("ACESSO DESCARTE"));
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::IDENTIFICAR_OUTROFORMULARIO()
+{
+    armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
+        if (LBLENTRFORM->text() != QLatin1String("TECNICO")) return;
+        BTVOLTAR->setText(QStringLiteral("TÉCNICO"));
+        LBLcVDA->setText(QStringLiteral("9"));
+        LBLTE->setText(QStringLiteral("3"));
+        LBLESTOQUE->setText(ESTOQUE_REPARO);
+        LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
+        LBLPSE->setText(QStringLiteral("1640"));
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::CARREGAR_COMBO()
+{
+    armadilha("CARREGAR_COMBO", [this] {
+        if (!em("INICIAR")) return;
+        CMBORDEM->Clear();
+        for (const char* o : {"CODIGO", "DESCRIÇÃO"}) CMBORDEM->AddItem(QString::fromUtf8(o));
+        CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
+        CMBCSTESTOQUE->Clear();
+        for (const char* m : {"DIRETO GRID", "PARTNUMBER", "CODIGO"}) CMBCSTESTOQUE->AddItem(QString::fromUtf8(m));
+        CMBCSTESTOQUE->setTextValue(core::BUSCAR_CONFIGURACAO_TEXTO(
+            QStringLiteral("confmrd_vendas"), QStringLiteral("SELVDAAUTO"), core::SESSAO().crss()));
+        CMBCSTESTOQUE_Click();
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_OBJETOS()
+{
+    armadilha("MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        GRIDESTOQUE->setEnabled(false);
+        TABGERAL->hide();
+        for (int aba : {ABA_PESQUISA, ABA_PEDIDO, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
+        FRAPESQUISAR->show();
+        FRAPEDIDO->hide();
+        FRAPRODUTOS->hide();
+        if (em("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(
+                QStringLiteral("ACESSO AO ESTOQUE -SELECIONE AS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"));
+            TABGERAL->show();
+            TABGERAL->setTabVisible(ABA_PESQUISA, true);
+            GRIDESTOQUE->show();
+            TABGERAL->setTab(ABA_PESQUISA);
+        } else if (em("SEL")) {
+            TABGERAL->show();
+            TABGERAL->setTabVisible(ABA_PEDIDO, true);
+            FRAPEDIDO->show();
+            FRAPEDIDO->setEnabled(true);
+            TABGERAL->setTab(ABA_PEDIDO);
+        } else if (em("ADICIONAR")) {
+            TABGERAL->setTabVisible(ABA_PESQUISA, true);
+            GRIDESTOQUE->show();
+            CMBCSTESTOQUE_Click();
+            GRIDESTOQUE->setEnabled(true);
+            TABGERAL->setTabVisible(ABA_PRODUTOS, true);
+            FRAPRODUTOS->show();
+            CARREGAR_GRIDOSVDA_PEDIDO();
+            TABGERAL->show();
+            TABGERAL->setTab(ABA_PESQUISA);
+        }
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::BTVOLTAR_Click()
+{
+    armadilha("BTVOLTAR_Click", [this] {
+        BTCANCELAR_Click();
+        Registro::tela<KORVANTE_FRMTECNICO>().CARREGAR_GRIDOSVDA_PEDIDO();
+        Hide();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reduced search: every search lists the technician's open request items
+
+void KORVANTE_FRMACESSO_DESCARTE::CMBCSTESTOQUE_Click()
+{
+    armadilha("CMBCSTESTOQUE_Click", [this] {
+        const QString nome = CMBCSTESTOQUE->Text();
+        if (nome.isEmpty()) return;
+        LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
+        AJUSTAR_GRIDESTOQUE_STP();
+        FRACODIGOPECA->hide();
+        FRAGRID->hide();
+        TXTPESQUISA->clear();
+        if (const ModoPesquisa* modo = MODO_PESQUISA_DESCARTE(nome)) mostrarEntrada(*modo, nome);
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::pesquisarNome()
+{
+    if (CMBCSTESTOQUE->Text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
+{
+    armadilha("TXTCODIGOESTOQUE_KeyPress", [&] {
+        if (KeyAscii == 13) CARREGAR_GRIDESTOQUE();
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::BTPESQUISAR_Click()
+{
+    armadilha("BTPESQUISAR_Click", [this] {
+        TABGERAL->setTabVisible(ABA_PESQUISA, true);
+        TABGERAL->setTabVisible(ABA_PEDIDO, false);
+        TABGERAL->setTabVisible(ABA_PRODUTOS, false);
+        for (Botao* b : {BTCONFIRMAR, BTPESQUISAR, BTCANCELAR}) b->hide();
+        GRIDESTOQUE->setEnabled(true);
+        TXTPESQUISA->clear();
+        AJUSTAR_GRIDESTOQUE_STP();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The balance grid and the chosen item
+
+void KORVANTE_FRMACESSO_DESCARTE::AJUSTAR_GRIDESTOQUE_STP()
+{
+    armadilha("AJUSTAR_GRIDESTOQUE_STP", [this] { AJUSTAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, true); });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::CARREGAR_GRIDESTOQUE()
+{
+    armadilha("CARREGAR_GRIDESTOQUE", [this] {
+        const QString ordem = CMBORDEM->Text();
+        CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
+                                   ordem == QLatin1String("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
+                                   : ordem == QLatin1String("CODIGO")  ? OrdemEstoqueStp::CODIGO
+                                                                      : OrdemEstoqueStp::NENHUMA);
+        GRIDESTOQUE->setEnabled(true);
+        GRIDESTOQUE->show();
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::GRIDESTOQUE_Click()
+{
+    armadilha("GRIDESTOQUE_Click", [this] {
+        // the caption row, or a grid without items, chooses nothing
+        const int linha = GRIDESTOQUE->Row();
+        if (linha == 0 || GRIDESTOQUE->MouseRow() == 0) return;
+        LBLIDpSTP->setText(GRIDESTOQUE->TextMatrix(linha, 9));
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_DADOS()
+{
+    armadilha("MOSTRAR_DADOS", [this] {
+        const db::Recordset item = ITEM_STP_DESCARTE(numeroDe(LBLIDpSTP));
+        if (item.eof()) return;
+        LBLNR_STP->setText(item["NR_STP"].texto());
+        seHouver(LBLCODPROD, item["CODPROD"]);
+        LBLDISPONIVEL->setText(item["QTD_SALDO"].ehNulo() ? QStringLiteral("0") : item["QTD_SALDO"].texto());
+        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
+        if (!p.eof()) {
+            seHouver(LBLCODIGO, p["CODIGO"]);
+            if (!p["NOME_PRODUTO"].ehNulo()) mostrarNome(p["NOME_PRODUTO"].texto());
+            seHouver(LBLCPE, p["cPE"]);
+            LBLuCOM->setText(p["uCOM"].texto());
+            LBLuTRIB->setText(p["uTRIB"].texto());
+            LBLCLASSEFISCAL->setText(p["NCM"].texto());
+            LBLORIG->setText(p["ORIG"].texto());
+            LBLPARTNUMBER->setText(p["PARTNUMBER"].texto());
+            LBLCG->setText(p["CG"].ehNulo() ? QStringLiteral("0") : p["CG"].texto());
+            LBLGARANTIA->setText(p["GARANTIA"].texto());
+            LBLCTVAL->setText(p["CT_VAL"].texto());
+            LBLvPECAMO->setText(valor(p["PRECO_VDA"]));
+            LBLvAQCPRA->setText(valor(p["vAQCPRA"]));
+        }
+        LBLTE->setText(QStringLiteral("3"));
+        LBLESTOQUE->setText(ESTOQUE_REPARO);
+        if (LBLOS->text().isEmpty()) return;
+
+        if (mostrarOrdemServico().eof()) return;
+
+        const db::Recordset venda = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLNRPEDIDO));
+        if (!venda.eof()) {
+            // a sale without a type code is a service order's parts sale
+            LBLcVDA->setText(venda["IDtVDA"].ehNulo() ? QStringLiteral("9") : venda["IDtVDA"].texto());
+            LBLVENDA->setText(venda["TIPO_VDA"].texto());
+            LBLEMITENTE->setText(venda["NOME"].texto());
+            LBLDT_EMISSAO->setText(venda["DT_EM"].ehNulo() ? QString()
+                                                           : venda["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy")));
+            LBLHR_EMISSAO->setText(venda["HR_EM"].ehNulo() ? QString()
+                                                           : venda["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss")));
+        }
+        if (!LBLCODPROD->text().isEmpty() && !LBLCODPRODSERV->text().isEmpty())
+            LBLQTDDISPOQES->setText(
+                texto::textoNumero(QTDE_PERMITIDA_QES(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV))));
+    });
+}
+
+// The write-off computes no value from the quantity: the part's unit value is taken anew at the
+// confirmation.
+void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_VALOR()
+{
+    armadilha("MOSTRAR_VALOR", [this] { VALOR_ITEM = Valor(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks and the write-off
+
+void KORVANTE_FRMACESSO_DESCARTE::CONSISTE()
+{
+    armadilha("CONSISTE", [this] {
+        G_VER.clear();
+        const std::optional<Decimal> qtde = quantidade();
+        if (!qtde || *qtde <= Decimal()) {
+            mensagem(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"), OK_SOMENTE | INFORMACAO,
+                     QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+            TXTQTDE->clear();
+            SetFocus(TXTQTDE);
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        if (*qtde > texto::lerNumero(LBLDISPONIVEL->text()).value_or(Decimal())) {
+            mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        const Decimal solicitada = services::BUSCAR_QTDE_PEDIDO_OS(numeroDe(LBLOS), numeroDe(LBLCODPROD));
+        LBLQTDESOLICITADA->setText(texto::textoNumero(solicitada));
+        const Decimal resto = texto::lerNumero(LBLQTDDISPOQES->text()).value_or(Decimal()) - solicitada;
+        const QString fim = QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + LBLQMS->text() +
+                            QStringLiteral(" E A JA SOLICITADA E >> ") + LBLQTDESOLICITADA->text() +
+                            QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+        if (resto <= Decimal()) {
+            // nothing is left for the order: the technician decides, as the supervisor asked him
+            if (mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
+                             texto::textoNumero(solicitada) + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +
+                             LBLQTDDISPOQES->text() + fim,
+                         SIM_NAO, TITULO_SUPERVISOR) != RESP_SIM)
+                G_VER = QStringLiteral("VER");
+            return;
+        }
+        if (*qtde > Decimal(1) && *qtde > resto) {
+            // more than the order may still take is never written off here, whatever the answer
+            mensagem(QStringLiteral("A QTDE SOLICITADA >> ") + TXTQTDE->text() +
+                         QStringLiteral("  E MAIOR QUE A  QTDE AUTORIZADA >> ") + texto::textoNumero(resto) + fim,
+                     SIM_NAO, TITULO_SUPERVISOR);
+            G_VER = QStringLiteral("VER");
+        }
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::CALCULO_VALORESVENDA()
+{
+    armadilha("CALCULO_VALORESVENDA", [this] {
+        // the part's unit cost as the stock access window computes it
+        const ValoresPeca v = CALCULAR_VALORES_PECA(numeroDe(LBLCODPROD), Decimal(1), G_MOEDA_PADRAO, Decimal());
+        VALOR_ITEM = v.custo.ehNulo() ? Valor() : Valor(v.custo.decimal().arredondado(2, Arredondamento::MetadeAcima));
+        LBLvPECA->setText(VALOR_ITEM.ehNulo() ? QString() : valor(VALOR_ITEM));
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::ATUALIZAR_STATUS_MERIDANO()
+{
+    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QStringLiteral("999")); });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::BTCONFIRMAR_Click()
+{
+    armadilha("BTCONFIRMAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        CALCULO_VALORESVENDA();
+        ATUALIZAR_STATUS_MERIDANO();
+        GRAVAR_DESCARTE();
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::GRAVAR_DESCARTE()
+{
+    armadilha("GRAVAR_DESCARTE", [this] {
+        Descarte d;
+        d.OSVDA = numeroDe(LBLNRPEDIDO);
+        d.IDpSTP = numeroDe(LBLIDpSTP);
+        d.QTDE = quantidade().value_or(Decimal());
+        d.vCPECA = VALOR_ITEM;
+        d.SPS = numeroDe(LBLSPS_NEW);
+        d.TE = LBLTE->text();
+        d.cVDA = numeroDe(LBLcVDA);
+        long long chave = 0;
+        switch (service::GRAVAR_DESCARTE(d, &chave)) {
+        case ResultadoDescarte::GRAVADO:
+            LBLIDpOSVDA->setText(QString::number(chave));
+            LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
+            INICIAR_TELA();
+            break;
+        case ResultadoDescarte::SEM_SALDO:
+            mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));
+            break;
+        case ResultadoDescarte::ESTOQUE_RECUSADO:
+            mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR ,O ITEM VAI "
+                                    "SER EXCLUIDO E O PRODUTO TERA SEU SALDO ATUALIZADO"));
+            break;
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The parts sale's grids
+
+void KORVANTE_FRMACESSO_DESCARTE::AJUSTAR_GRIDOSVDA_PEDIDO()
+{
+    armadilha("AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
+        TABGERAL->setTabVisible(ABA_PRODUTOS, false);
+        AJUSTAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO);
+    });
+}
+
+namespace {
+
+// The totals of a sale grid and its tab: shown with the items, hidden and emptied without.
+void mostrarVenda(KORVANTE_FRMACESSO_DESCARTE& t, const TotaisPedidoOs& totais)
+{
+    const bool itens = totais.linhas > 0;
+    t.TABGERAL->setTabVisible(KORVANTE_FRMACESSO_DESCARTE::ABA_PRODUTOS, itens);
+    t.FRAPRODUTOS->setVisible(itens);
+    t.GRIDPEDIDO->setVisible(true);
+    t.LBLITEM->setText(itens ? QString::number(totais.linhas) : QString());
+    t.LBLQTDEITEM->setText(itens ? texto::textoNumero(totais.quantidade) : QString());
+}
+
+}  // namespace
+
+void KORVANTE_FRMACESSO_DESCARTE::CARREGAR_GRIDOSVDA_PEDIDO()
+{
+    armadilha("CARREGAR_GRIDOSVDA_PEDIDO", [this] {
+        AJUSTAR_GRIDOSVDA_PEDIDO();
+        mostrarVenda(*this, CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(*GRIDPEDIDO, LBLNRPEDIDO->text()));
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::AJUSTAR_GRIDPEDIDO()
+{
+    armadilha("AJUSTAR_GRIDPEDIDO", [this] {
+        TABGERAL->setTabVisible(ABA_PRODUTOS, false);
+        AJUSTAR_GRADE_VENDAS_OS(*GRIDPEDIDO);
+    });
+}
+
+void KORVANTE_FRMACESSO_DESCARTE::CARREGAR_GRIDPEDIDO()
+{
+    armadilha("CARREGAR_GRIDPEDIDO", [this] {
+        AJUSTAR_GRIDPEDIDO();
+        mostrarVenda(*this, CARREGAR_GRADE_VENDAS_OS(*GRIDPEDIDO, LBLOS->text()));
+    });
+}
+
+}  // namespace service

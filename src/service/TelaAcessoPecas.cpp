@@ -1,0 +1,388 @@
+#include "TelaAcessoPecas.h"
+
+#include "core/consultas.h"
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/texto.h"
+#include "services/conversoes.h"
+#include "services/interno.h"
+
+#include <stdexcept>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& abas, long long CFS, long long PSE)
+    : Form(nomeTela), cfs_(CFS), pse_(PSE)
+{
+    keyPreview = true;
+    setFixedSize(px(12000), px(9000));
+    for (auto [membro, nome] :
+         {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLENTRFORM, "LBLENTRFORM"}, {&LBLcVDA, "LBLcVDA"},
+          {&LBLTE, "LBLTE"}, {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"},
+          {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLSEL, "LBLSEL"}, {&LBLCODPROD, "LBLCODPROD"},
+          {&LBLcCSTE, "LBLcCSTE"}, {&LBLCPE, "LBLCPE"}, {&LBLCG, "LBLCG"}, {&LBLCTVAL, "LBLCTVAL"},
+          {&LBLQMS, "LBLQMS"}, {&LBLvPECAMO, "LBLvPECAMO"}, {&LBLCODPRODSERV, "LBLCODPRODSERV"},
+          {&LBLCODTEC, "LBLCODTEC"}})
+        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+
+    // the header
+    FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 11760, 900);
+    FRAOPCAO->setTitle(QStringLiteral("SELECIONE A OPÇÃO"));
+    LBLMPEDIDO = criar<Rotulo>("LBLMPEDIDO", 120, 240, 1800, 285, FRAOPCAO);
+    LBLMPEDIDO->setText(QStringLiteral("PEDIDO DE VENDA NR>>"));
+    LBLNRPEDIDO = criar<Rotulo>("LBLNRPEDIDO", 1980, 240, 1200, 285, FRAOPCAO);
+    criar<Rotulo>("LBLMESTOQUE", 3360, 240, 1000, 285, FRAOPCAO)->setText(QStringLiteral("ESTOQUE .:"));
+    LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 4380, 240, 5000, 285, FRAOPCAO);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 540, 11400, 285, FRAOPCAO);
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1020, 11760, 7140);
+    QWidget* abaPesquisa = TABGERAL->acrescentarAba(abas.value(0));
+    QWidget* abaPedido = TABGERAL->acrescentarAba(abas.value(1));
+    QWidget* abaProdutos = TABGERAL->acrescentarAba(abas.value(2));
+    for (int i = 3; i < abas.size(); ++i) TABGERAL->acrescentarAba(abas[i]);
+
+    // tab 0: the search
+    FRAPESQUISAR = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 6600, abaPesquisa);
+    FRAPESQUISAR->setTitle(QStringLiteral("CONSULTA"));
+    CMBCSTESTOQUE = criar<Combo>("CMBCSTESTOQUE", 120, 300, 2800, 315, FRAPESQUISAR);
+    criar<Rotulo>("LBLMORDEM", 8520, 60, 1400, 255, FRAPESQUISAR)->setText(QStringLiteral("ORDERNAR"));
+    CMBORDEM = criar<Combo>("CMBORDEM", 8520, 300, 2800, 315, FRAPESQUISAR);
+
+    FRACODIGOPECA = criar<Moldura>("FRACODIGOPECA", 120, 720, 11280, 1100, FRAPESQUISAR);
+    FRACODIGOPECA->setTitle(QStringLiteral("INFORME O CODIGO DA PEÇA"));
+    LBLMCODIGO = criar<Rotulo>("LBLMCODIGO", 120, 300, 4000, 255, FRACODIGOPECA);
+    LBLMCODIGO->setText(QStringLiteral("INFORME O CODIGO E TECLE ENTER"));
+    TXTCODIGOESTOQUE = criar<CaixaTexto>("TXTCODIGOESTOQUE", 120, 600, 1215, 315, FRACODIGOPECA);
+
+    FRAGRID = criar<Moldura>("FRAGRID", 120, 720, 11280, 1100, FRAPESQUISAR);
+    FRAGRID->setTitle(dialogs::BUSCA_GRADE_ENTER);
+    LBLMNOME = criar<Rotulo>("LBLMNOME", 120, 300, 3000, 255, FRAGRID);
+    LBLMNOME->setText(QStringLiteral("NOME DO PRODUTO"));
+    TXTPESQUISA = criar<CaixaTexto>("TXTPESQUISA", 120, 600, 6000, 315, FRAGRID);
+    OPTQQPARTE = criar<Opcao>("OPTQQPARTE", 6240, 600, 1400, 285, FRAGRID);
+    OPTQQPARTE->setText(QStringLiteral("Q.Q PARTE"));
+    OPTQQPARTE->setChecked(true);
+    OPTCOMECA = criar<Opcao>("OPTCOMECA", 7700, 600, 1200, 285, FRAGRID);
+    OPTCOMECA->setText(QStringLiteral("COMEÇO"));
+    OPTFIM = criar<Opcao>("OPTFIM", 9000, 600, 900, 285, FRAGRID);
+    OPTFIM->setText(QStringLiteral("FIM"));
+    LBLLIMPARPESQUISA = criar<Rotulo>("LBLLIMPARPESQUISA", 9960, 600, 1200, 285, FRAGRID);
+    LBLLIMPARPESQUISA->setText(QStringLiteral("LIMPAR PESQUISA"));
+
+    GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 1920, 11280, 4560, FRAPESQUISAR);
+
+    // tab 1: the chosen item and the service order
+    FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 6600, abaPedido);
+    FRAPEDIDO->setTitle(QStringLiteral("PEDIDO "));
+    FRAPOSICAOESTOQUE = criar<Moldura>("FRAPOSICAOESTOQUE", 120, 240, 11280, 3480, FRAPEDIDO);
+    FRAPOSICAOESTOQUE->setTitle(QStringLiteral("DADOS DO ITEM SELECIONADO"));
+    LBLCODIGO = criar<Rotulo>("LBLCODIGO", 120, 300, 2400, 450, FRAPOSICAOESTOQUE);
+    LBLCODIGO->setFontSize(18);
+    LBLCODIGO->setFontBold(true);
+    LBLDESCRPECA = criar<Rotulo>("LBLDESCRPECA", 2640, 300, 8500, 450, FRAPOSICAOESTOQUE);
+    LBLDESCRPECA->setFontBold(true);
+    LBLuCOM = criarCampo(FRAPOSICAOESTOQUE, "LBLuCOM", "UNIDADE", 120, 900, 800);
+    LBLuTRIB = criarCampo(FRAPOSICAOESTOQUE, "LBLuTRIB", "UN TRIB", 2760, 900, 800);
+    LBLORIG = criarCampo(FRAPOSICAOESTOQUE, "LBLORIG", "orig", 5400, 900, 600);
+    LBLCLASSEFISCAL = criarCampo(FRAPOSICAOESTOQUE, "LBLCLASSEFISCAL", "MCM .:", 120, 1260, 1500);
+    LBLPARTNUMBER = criarCampo(FRAPOSICAOESTOQUE, "LBLPARTNUMBER", "PARTNUMBER:", 3480, 1260, 2400);
+    LBLGARANTIA = criarCampo(FRAPOSICAOESTOQUE, "LBLGARANTIA", "GARANTIA", 7740, 1260, 1800);
+    LBLvPECA = criarCampo(FRAPOSICAOESTOQUE, "LBLvPECA", "VALOR UNITARIO", 120, 2700, 1500);
+    LBLQTDDISPOQES = criarCampo(FRAPOSICAOESTOQUE, "LBLQTDDISPOQES", "QTDE PERMITIDA  (QES) .:", 3480, 2700, 800);
+    criar<Rotulo>("LBLMQTDE", 120, 3060, 1700, 285, FRAPOSICAOESTOQUE)->setText(QStringLiteral("QTDE"));
+    TXTQTDE = criar<CaixaTexto>("TXTQTDE", 1860, 3030, 1200, 315, FRAPOSICAOESTOQUE);
+
+    LBLVENDA = criarCampo(FRAPEDIDO, "LBLVENDA", "TIPO DE VENDA", 120, 3780, 3000);
+    FRAORDEMSERVICO = criar<Moldura>("FRAORDEMSERVICO", 120, 4140, 11280, 1800, FRAPEDIDO);
+    FRAORDEMSERVICO->setTitle(QStringLiteral("ORDEM DE SERVIÇO"));
+    LBLOS = criarCampo(FRAORDEMSERVICO, "LBLOS", "ORDEM DE SERVIÇO", 120, 300, 1200);
+    LBLCTRLINTERNO = criarCampo(FRAORDEMSERVICO, "LBLCTRLINTERNO", "CTRL INTERNO", 3480, 300, 1400);
+    LBLSERIE = criarCampo(FRAORDEMSERVICO, "LBLSERIE", "SERIE PEÇA", 7080, 300, 2200);
+    criar<Rotulo>("LBLMPRODUTOSERV", 120, 660, 11000, 285, FRAORDEMSERVICO)
+        ->setText(QStringLiteral("     CODIGO              PN CLIENTE                                              NOME DO "
+                                 "PRODUTO"));
+    LBLcPROD = criar<Rotulo>("LBLcPROD", 120, 960, 1500, 285, FRAORDEMSERVICO);
+    LBLPNCLIENTE = criar<Rotulo>("LBLPNCLIENTE", 1740, 960, 3000, 285, FRAORDEMSERVICO);
+    LBLPRODUTO = criar<Rotulo>("LBLPRODUTO", 4860, 960, 6300, 285, FRAORDEMSERVICO);
+    LBLCLIENTE = criarCampo(FRAORDEMSERVICO, "LBLCLIENTE", "RAZÃO SOCIAL", 120, 1260, 8000);
+
+    // tab 2: the document's items
+    FRAPRODUTOS = criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6600, abaProdutos);
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 600, 11280, 5760, FRAPRODUTOS);
+    GRIDPEDIDO->setBackColorBkg(0x80FF80);
+    criar<Rotulo>("LBLMITEM", 120, 240, 1500, 285, FRAPRODUTOS)->setText(QStringLiteral("TOTAL DE ITEMS"));
+    LBLITEM = criar<Rotulo>("LBLITEM", 1680, 240, 900, 285, FRAPRODUTOS);
+    criar<Rotulo>("LBLMQTDEITEM", 2760, 240, 1500, 285, FRAPRODUTOS)->setText(QStringLiteral("QTDE ITEMS"));
+    LBLQTDEITEM = criar<Rotulo>("LBLQTDEITEM", 4320, 240, 900, 285, FRAPRODUTOS);
+
+    // the buttons
+    auto botao = [this](const char* nome, const char* legenda, int esquerda) {
+        Botao* b = criar<Botao>(QString::fromLatin1(nome), esquerda, 8280, 1300, 500);
+        b->setText(QString::fromUtf8(legenda));
+        return b;
+    };
+    BTAJUDA = botao("BTAJUDA", "AJUDA", 120);
+    BTPESQUISAR = botao("BTPESQUISAR", "&Pesquisar", 6060);
+    BTCONFIRMAR = botao("BTCONFIRMAR", "Confirmar", 7500);
+    BTCANCELAR = botao("BTCANCELAR", "Cancelar", 8940);
+    BTVOLTAR = botao("BTVOLTAR", "VOLTAR", 10380);
+    BTPESQUISAR->hide();
+
+    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    LBLMNOME->Click = [this] { LBLMNOME_Click(); };
+    LBLMCODIGO->Click = [this] { LBLMCODIGO_Click(); };
+    LBLLIMPARPESQUISA->Click = [this] { LBLLIMPARPESQUISA_Click(); };
+    OPTCOMECA->Click = [this] { OPTCOMECA_Click(); };
+    OPTQQPARTE->Click = [this] { OPTQQPARTE_Click(); };
+    OPTFIM->Click = [this] { OPTFIM_Click(); };
+    TXTPESQUISA->Change = [this] { TXTPESQUISA_Change(); };
+    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
+    TXTQTDE->Change = [this] { TXTQTDE_Change(); };
+    TXTQTDE->LostFocus = [this] { TXTQTDE_LostFocus(); };
+    TXTQTDE->KeyPress = [this](int& k) { TXTQTDE_KeyPress(k); };
+}
+
+Rotulo* TelaAcessoPecas::criarCampo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
+                                     int largura)
+{
+    criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 1700, 285, pai)
+        ->setText(QString::fromUtf8(legenda));
+    return criar<Rotulo>(QString::fromLatin1(nome), esquerda + 1740, topo, largura, 285, pai);
+}
+
+void TelaAcessoPecas::armadilha(const char* procedimento, const std::function<void()>& corpo)
+{
+    for (const ErroProcedimento& e : erros()) {
+        if (qstrcmp(e.procedimento, procedimento) != 0) continue;
+        trap(e.codigo, e.nome, corpo);
+        return;
+    }
+    throw std::logic_error(std::string("no error code for the procedure ") + procedimento);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void TelaAcessoPecas::carregar(const QString& nomeLogico)
+{
+    posicionar(0, 0, 12000, 9000);
+    G_FORM_ATUAL = nomeLogico;
+    G_OCIOSO = QStringLiteral("NÃO");
+    LBLFORMULARIO->setText(G_FORM_ATUAL);
+    LBLENTRFORM->setText(G_CONTEXTO);
+    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    INICIAR_TELA();
+}
+
+void TelaAcessoPecas::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void TelaAcessoPecas::Form_Unload(int& Cancel)
+{
+    BTVOLTAR_Click();
+    Cancel = 1;
+}
+
+void TelaAcessoPecas::INICIAR_TELA()
+{
+    armadilha("INICIAR_TELA", [this] {
+        if (em("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (em("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void TelaAcessoPecas::LIMPAR_CAMPOS()
+{
+    armadilha("LIMPAR_CAMPOS", [this] {
+        if (em("INICIAR")) TXTQTDE->clear();
+    });
+}
+
+void TelaAcessoPecas::IDENTIFICAR_FORMULARIO()
+{
+    armadilha("IDENTIFICAR_FORMULARIO", [this] {
+        IDENTIFICAR_OUTROFORMULARIO();
+        LBLCFS->setText(QString::number(cfs_));
+        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(cfs_));
+        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        LBLPSE->setText(QString::number(pse_));
+        LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(pse_));
+    });
+}
+
+void TelaAcessoPecas::MOSTRAR_BOTOES()
+{
+    armadilha("MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCANCELAR, BTCONFIRMAR, BTVOLTAR}) b->hide();
+        BTVOLTAR->show();
+        if (em("SEL")) {
+            BTCANCELAR->show();
+            BTCONFIRMAR->setVisible(podeConfirmar());
+        }
+    });
+}
+
+void TelaAcessoPecas::BTCANCELAR_Click()
+{
+    armadilha("BTCANCELAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void TelaAcessoPecas::mostrarAjuda()
+{
+    Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true);
+}
+
+void TelaAcessoPecas::BTAJUDA_Click()
+{
+    armadilha("BTAJUDA_Click", [this] { mostrarAjuda(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search block
+
+void TelaAcessoPecas::mostrarEntrada(const ModoPesquisa& modo, const QString& nome)
+{
+    const QString rotulo = modo.rotulo ? QString::fromUtf8(modo.rotulo) : nome;
+    switch (modo.entrada) {
+    case EntradaPesquisa::CODIGO:
+        FRACODIGOPECA->show();
+        FRACODIGOPECA->setTitle(QString::fromUtf8(modo.titulo));
+        LBLMCODIGO->setText(rotulo);
+        TXTCODIGOESTOQUE->clear();
+        setTabIndex(TXTCODIGOESTOQUE, 0);
+        if (modo.largura > 0) {
+            TXTCODIGOESTOQUE->setMaxLength(25);
+            TXTCODIGOESTOQUE->resize(px(modo.largura), TXTCODIGOESTOQUE->height());
+        }
+        break;
+    case EntradaPesquisa::NOME:
+        FRAGRID->show();
+        LBLMNOME->setText(rotulo);
+        setTabIndex(TXTPESQUISA, 0);
+        break;
+    case EntradaPesquisa::NENHUMA:
+    case EntradaPesquisa::REGISTRO:
+    case EntradaPesquisa::PART_NUMBER: break;
+    }
+}
+
+void TelaAcessoPecas::LBLMNOME_Click()
+{
+    armadilha("LBLMNOME_Click", [this] { FRAGRID->setTitle(dialogs::ALTERNAR_BUSCA_GRADE(FRAGRID->title())); });
+}
+
+void TelaAcessoPecas::LBLMCODIGO_Click()
+{
+    armadilha("LBLMCODIGO_Click", [this] { FRAGRID->setTitle(dialogs::ALTERNAR_BUSCA_GRADE(FRAGRID->title())); });
+}
+
+void TelaAcessoPecas::LBLLIMPARPESQUISA_Click()
+{
+    armadilha("LBLLIMPARPESQUISA_Click", [this] { TXTPESQUISA->clear(); });
+}
+
+// The match options are read by the loaders when they build the name condition.
+void TelaAcessoPecas::OPTCOMECA_Click()
+{
+    armadilha("OPTCOMECA_Click", [] {});
+}
+
+void TelaAcessoPecas::OPTQQPARTE_Click()
+{
+    armadilha("OPTQQPARTE_Click", [] {});
+}
+
+void TelaAcessoPecas::OPTFIM_Click()
+{
+    armadilha("OPTFIM_Click", [] {});
+}
+
+void TelaAcessoPecas::TXTPESQUISA_Change()
+{
+    armadilha("TXTPESQUISA_Change", [this] {
+        if (FRAGRID->title() == dialogs::BUSCA_GRADE_DETALHADA && !TXTPESQUISA->text().isEmpty()) pesquisarNome();
+    });
+}
+
+void TelaAcessoPecas::TXTPESQUISA_KeyPress(int& KeyAscii)
+{
+    armadilha("TXTPESQUISA_KeyPress", [&] {
+        if (KeyAscii == 44) KeyAscii = 0;
+        if (KeyAscii == 13 && !TXTPESQUISA->text().isEmpty()) pesquisarNome();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The quantity
+
+void TelaAcessoPecas::TXTQTDE_KeyPress(int& KeyAscii)
+{
+    armadilha("TXTQTDE_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            MOSTRAR_VALOR();
+            return;
+        }
+        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        if (KeyAscii == 44 && services::VERIFICAR_SEM_VIRGULA(TXTQTDE->text())) return;
+        KeyAscii = 0;
+    });
+}
+
+void TelaAcessoPecas::TXTQTDE_Change()
+{
+    armadilha("TXTQTDE_Change", [this] { MOSTRAR_VALOR(); });
+}
+
+void TelaAcessoPecas::TXTQTDE_LostFocus()
+{
+    armadilha("TXTQTDE_LostFocus", [this] { MOSTRAR_VALOR(); });
+}
+
+std::optional<Decimal> TelaAcessoPecas::quantidade() const
+{
+    return texto::lerNumero(TXTQTDE->text());
+}
+
+db::Recordset TelaAcessoPecas::mostrarOrdemServico()
+{
+    const db::Recordset os = DADOS_OS_PECAS(services::interno::codigoDoTexto(LBLOS->text()).value_or(0));
+    if (os.eof()) {
+        mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+        G_VER = QStringLiteral("VER");
+        return os;
+    }
+    LBLOS->setText(os["NR_OS"].texto());
+    LBLCODPRODSERV->setText(os["CODPROD"].texto());
+    LBLcPROD->setText(os["CODIGO"].texto());
+    LBLPNCLIENTE->setText(os["PN_CLIENTE"].texto());
+    LBLPRODUTO->setText(os["NOME_PRODUTO"].texto());
+    LBLCTRLINTERNO->setText(os["CTRL_INTERNO"].texto());
+    LBLCLIENTE->setText(os["RAZAO_SOCIAL"].texto());
+    // a serial or a technician the order lacks leaves what was shown
+    if (!os["SERIE_PECA"].ehNulo()) LBLSERIE->setText(os["SERIE_PECA"].texto());
+    if (!os["CF_TEC"].ehNulo()) LBLCODTEC->setText(os["CF_TEC"].texto());
+    return os;
+}
+
+void TelaAcessoPecas::mostrarNome(const QString& nome)
+{
+    LBLDESCRPECA->setText(nome);
+    LBLDESCRPECA->setFontSize(dialogs::TAMANHO_FONTE_NOME(static_cast<int>(nome.size()), LBLDESCRPECA->FontSize()));
+}
+
+}  // namespace service

@@ -1,0 +1,67 @@
+#include "acesso_descarte.h"
+
+#include "documentos_pecas.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "services/estoque.h"
+#include "services/interno.h"
+#include "services/numeracao.h"
+
+namespace service {
+
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+const QString MERIDANO = QStringLiteral("MERIDANO");
+}  // namespace
+
+std::optional<long long> VENDA_PECAS_OS(long long NR_OS)
+{
+    G_SQL = QStringLiteral("SELECT OSVDA FROM OSVDA WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY OSVDA DESC LIMIT 1");
+    const std::optional<Valor> venda = services::interno::primeiroValor(MERIDANO, {NR_OS});
+    if (!venda) return std::nullopt;
+    return venda->inteiro();
+}
+
+Recordset ITEM_STP_DESCARTE(long long IDpSTP)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("SELECT NR_STP, CODPROD, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E'");
+    return G_CONEXAO.consultar(G_SQL, {IDpSTP});
+}
+
+ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    Recordset item;
+    long long chave = 0;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral("SELECT NR_STP, CODPROD, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO "
+                               "WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
+        item = G_CONEXAO.consultar(G_SQL, {d.IDpSTP});
+        if (item.eof() || item["QTD_SALDO"].ehNulo() || item["QTD_SALDO"].decimal() < d.QTDE)
+            return ResultadoDescarte::SEM_SALDO;
+
+        const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("OSVDA"), d.OSVDA, 0);
+        G_SQL = QStringLiteral("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+                               "QTD_SALDO, vCPECA, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, 'E')");
+        G_CONEXAO.executar(G_SQL, {d.OSVDA, numero, item["CODPROD"], d.QTDE, d.QTDE, d.QTDE, d.vCPECA, d.SPS});
+        chave = G_CONEXAO.ultimoIdInserido();
+    }
+    const long long nrStp = item["NR_STP"].ehNulo() ? 0 : item["NR_STP"].inteiro();
+    if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("BAIXAR_STP"), d.TE, item["CODPROD"].inteiro(), d.QTDE,
+                                              d.cVDA, 0, QStringLiteral("S/N"), QStringLiteral("S/N"), d.OSVDA,
+                                              QStringLiteral("STP"), nrStp))
+        return ResultadoDescarte::ESTOQUE_RECUSADO;
+    BAIXAR_ITEM_STP(d.IDpSTP, d.QTDE);
+    GRAVAR_LIGACAO_STP_OSVDA(d.IDpSTP, d.QTDE, chave, d.SPS);
+    ENCERRAR_ITEM_STP(item["NR_STP"], item["CODPROD"]);
+    unidade.commit();
+    if (IDpOSVDA) *IDpOSVDA = chave;
+    return ResultadoDescarte::GRAVADO;
+}
+
+}  // namespace service

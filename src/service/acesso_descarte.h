@@ -1,0 +1,45 @@
+#pragma once
+// What the parts write-off window reads and writes: the parts sale of the service order on the
+// bench, the request item chosen, and the write-off of a quantity of it against the sale (a
+// consumed sale item, the request item's balance, their link and the closings), with the units of
+// the request leaving the repair stock. The detail of the part and of the service order are the
+// stock access window's (acesso_estoque.h).
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+#include "platform/valor.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace service {
+
+// The live parts sale of a service order (the newest when it has several); nothing when it has none.
+std::optional<long long> VENDA_PECAS_OS(long long NR_OS);
+
+// The live request item (one row; empty when none): NR_STP, CODPROD, QTD_SALDO.
+plataforma::db::Recordset ITEM_STP_DESCARTE(long long IDpSTP);
+
+struct Descarte {
+    long long OSVDA = 0;       // the parts sale
+    long long IDpSTP = 0;      // the request item written off
+    plataforma::Decimal QTDE;
+    plataforma::Valor vCPECA;  // unit value of the part (Null without a price)
+    long long SPS = 0;         // status of the rows the write-off creates
+    QString TE;                // stock type of the units
+    long long cVDA = 0;        // movement code
+};
+enum class ResultadoDescarte {
+    GRAVADO,
+    SEM_SALDO,          // the item is no longer live, or its balance is less than the quantity
+    ESTOQUE_RECUSADO,   // fewer units of the request stand at 112 than the quantity
+};
+// One write-off, all or nothing: with the request item locked and its balance enough, the sale
+// item (numbered under the numbering lock, consumed: separated and written off as its quantity),
+// the units of the request moved to the sale (112 → 639), the item's balance lowered, the link of
+// the two, the item and its request closed when spent. Answers the new sale item's key in
+// `IDpOSVDA` when written.
+ResultadoDescarte GRAVAR_DESCARTE(const Descarte& descarte, long long* IDpOSVDA = nullptr);
+
+}  // namespace service

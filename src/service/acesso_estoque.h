@@ -1,0 +1,182 @@
+#pragma once
+// What the stock windows of the service orders read and write: the stock access window (a part of
+// the central stock found, looked at and picked into a temporary parts order) and, for the part's
+// detail, the parts write-off window too.
+//
+// - the search modes of both windows as one data table each: the input each mode shows, the
+//   register it lists, which grid it loads and the condition it puts on the products;
+// - the product list of the repair stock and the option lists of the direct-grid modes;
+// - the detail of a part, of the service order of the unit under repair, of the document the
+//   picks go to, the quantity of a part permitted per service order;
+// - the sale index, the unit cost and the sale value of a part;
+// - the pick into the temporary order (ZXTEMP_OSVDA_ARQPEDIDO).
+//
+// Every procedure opens the "MERIDANO" connection and closes and releases it before it returns;
+// typed values are bound (a key that is no whole number matches nothing).
+
+#include "dialogs/consulta_produto.h"
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+#include "platform/valor.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace service {
+
+// --- search modes
+
+// The input a search mode shows.
+enum class EntradaPesquisa {
+    NENHUMA,      // no input frame
+    REGISTRO,     // the names of a register to choose from (FRAPROCURA)
+    CODIGO,       // a code or part number typed, Enter (FRACODIGOPECA)
+    NOME,         // part of a name typed (FRAGRID)
+    PART_NUMBER,  // a customer's or supplier's part number under a rule (FRAPNCLIENTE)
+};
+// What a typed name loads: the product list or the register's option list.
+enum class CargaPesquisa { PRODUTOS, OPCOES };
+// The value the mode's condition compares its column with.
+enum class ValorPesquisa {
+    NENHUM,        // no condition
+    CHAVE,         // the chosen key (LBLCODPROCURA), when there is one
+    CHAVE_SEMPRE,  // the chosen key, also when empty (then nothing is found)
+    CODIGO,        // the code typed, as text
+    CODPROD,       // the code typed, as a product key
+    NOME,          // the name typed, with the match option
+};
+// When the balance options list the products again at once.
+enum class RecargaPesquisa { NUNCA, COM_CHAVE, COM_CODIGO, COM_NOME };
+
+struct ModoPesquisa {
+    const char* nome;
+    EntradaPesquisa entrada;
+    const char* titulo;    // caption of the input frame (register and code modes)
+    const char* rotulo;    // caption of the code or name prompt; nullptr: the mode's own name
+    int largura;           // width of the code box in twips with 25 characters at most; 0: as it is
+    CargaPesquisa carga;
+    const char* coluna;    // the products' column the mode compares (nullptr: none)
+    ValorPesquisa valor;
+    RecargaPesquisa recarga;
+    long long cor;         // background of the option list's cells (-1: none)
+    int idtrs;             // party type of the part-number rules (1 customers, 4 suppliers)
+};
+// The stock access window's modes ("PARTNUMBER" and "PART NUMBER" are one mode); nullptr for
+// a name it does not know (no input frame, no condition).
+const ModoPesquisa* MODO_PESQUISA_ESTOQUE(const QString& nome);
+// The write-off window's reduced modes: code modes and "DIRETO GRID".
+const ModoPesquisa* MODO_PESQUISA_DESCARTE(const QString& nome);
+
+// The mark in column 0 of an option row.
+inline const QString MARCA_OPCAO = QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS");
+
+// --- the product list and the option lists
+
+struct FiltroEstoque {
+    QString TE;                  // stock type ("3" the repair stock; empty: none)
+    QString CPE;                 // production kind; empty: none
+    bool producaoTodas = false;  // the production combo reads "TODOS" or "TODAS": no production filter
+    bool atual = false;          // only products with a balance in the stock type
+    QString modo;                // the search mode's name
+    QString chave;               // the chosen key (LBLCODPROCURA)
+    QString codigo;              // the code typed
+    QString nome;                // the name typed
+    dialogs::Casamento casamento = dialogs::Casamento::QualquerParte;
+    QString ordem;               // the sort combo's text
+};
+// The product layout: "CÓDIGO", "DESCRIÇÃO DA PEÇA", "DISPONIVEL", "PEDIDO", "ESTOQUE", "CODPROD".
+void AJUSTAR_GRADE_ESTOQUE_SERVICO(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the active stock products the filter selects; answers how many.
+long long CARREGAR_GRADE_ESTOQUE_SERVICO(plataforma::ui::ModeloGrade& GRADE, const FiltroEstoque& filtro);
+// The option layout: "PESQUISAR", "OPCAO", "CODIGO", "DESCRIÇÃO".
+void AJUSTAR_GRADE_OPCOES_ESTOQUE(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the live entries of the direct-grid mode's register whose name
+// matches; answers how many.
+long long CARREGAR_GRADE_OPCOES_ESTOQUE(plataforma::ui::ModeloGrade& GRADE, const QString& modo, const QString& texto,
+                                        dialogs::Casamento casamento);
+// Every cell of rows 1 on takes the mode's colour (a mode without one changes nothing); the
+// current cell is left on the last one.
+void COLORIR_GRADE_OPCOES(plataforma::ui::ModeloGrade& GRADE, const QString& modo);
+
+// The product of a customer ("PN CLIENTE") or supplier part number under the rule cPARTN (any
+// rule when empty), in any state; the lowest key when several have it.
+std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QString& partnumber, const QString& cPARTN);
+
+// --- what the windows show of a part, a service order and a document
+
+// The active product with its stock attributes, counters, price, currency, production kind,
+// warranty, units, origin, limits and technical control (one row; empty when none): CODIGO,
+// NOME_PRODUTO, uCOM, ORIG, uTRIB, QTD_ATUAL, QTD_ER, QTD_PEDIDO, QTD_STP, QTD_SALDO, NCM,
+// PARTNUMBER, cPE, cMAR, cCATEG, CG, GARANTIA, CT_VAL, CEM, PRECO_VDA, PRECO_RVDA, vAQCPRA, QMS,
+// BSTP, CPPN, ATP, LPO, QES, CLSTP, QTD_LSTP, QTD_MIN, QTD_MAX.
+plataforma::db::Recordset DETALHE_PECA(long long CODPROD);
+
+// The service order with the unit's product, its first customer part number and rule, the
+// position's technician and the customer of the receipt's inbound document (one row; empty
+// when the order is not found): NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, CF_TEC, CODIGO,
+// NOME_PRODUTO, PN_CLIENTE, PARTN, RAZAO_SOCIAL.
+plataforma::db::Recordset DADOS_OS_PECAS(long long NR_OS);
+
+// The document the parts go to: a temporary order by PedServ, or a service order's parts sale
+// by its number.
+enum class DocumentoDasPecas { PEDIDO_TEMP, VENDA_OS };
+// Its header (one live row; empty when none): IDtVDA (for a sale its cVDA, else its IDtVDA),
+// TIPO_VDA, NOME (the issuer), DT_EM, HR_EM.
+plataforma::db::Recordset CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero);
+// The issuer as the windows show it: "NOME-DD/MM/YYYY-HH:MM:SS", shorter as the values lack.
+QString EMITENTE_DOCUMENTO(const plataforma::db::Recordset& cabecalho);
+
+// The quantity of the part permitted per service order for the unit's product (live row of
+// sis_produto_estoque_qes); 1 when there is none.
+plataforma::Decimal QTDE_PERMITIDA_QES(long long CODPROD, long long C_PROD);
+
+// Whether the part may be taken for the unit's product: the pair is in ESTOQUE_CPPN.
+bool PECA_AUTORIZADA_CPPN(long long CODPROD, long long C_PROD);
+
+// --- values of a part
+
+// The sale index of the installation: mode IAVSI of CONFMRD_REVKORVANTE (1 the general index
+// INDGER_AVSI, 2 the live stock category's margin, 3 the live brand's margin, as 1 + margin/100,
+// or 1 without a margin); 0 in any other mode.
+plataforma::Decimal INDICE_VENDA_PECA(long long cRSS, const QString& cCATEG, const QString& cMAR);
+
+// The unit cost and the unit sale value of a part from its live price row: the cost is vAQCPRA
+// (times the rate when the row's currency is not the installation's), the sale value INDICE ×
+// vAQCPRA at four places, a half to the even neighbour. Both Null without a price row or with a
+// Null vAQCPRA.
+struct ValoresPeca {
+    plataforma::Valor custo;
+    plataforma::Valor venda;
+};
+ValoresPeca CALCULAR_VALORES_PECA(long long CODPROD, const plataforma::Decimal& COTACAO, const QString& MOEDA_PADRAO,
+                                  const plataforma::Decimal& INDICE);
+
+// --- the pick
+
+struct EscolhaPeca {
+    long long PedServ = 0;
+    long long CODPROD = 0;
+    plataforma::Decimal QTDE;
+    plataforma::Valor vCPECA;  // unit cost
+    plataforma::Valor vUnCom;  // unit sale value
+    long long SPS = 0;         // status of a new item
+    QString TE;                // stock type
+    long long cVDA = 0;        // movement code of the stock counters
+};
+enum class ResultadoEscolha {
+    GRAVADA,
+    PEDIDO_FECHADO,     // the temporary order is not open (129) or not there
+    ESTOQUE_RECUSADO,   // the stock counters refused the quantity
+};
+// One pick, all or nothing: with the order's header locked, the quantity merged into the
+// order's open item of the part (not closed, 999) or a new item numbered under the numbering
+// lock; then the part's counters record it as ordered ("INCLUIR").
+ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& escolha);
+
+}  // namespace service

@@ -1,0 +1,346 @@
+// The parts write-off window: the bench's "DESCARTE" opens it on the order's parts sale, the
+// technician lists his open request items, sees one with its order and sale, and writes a
+// quantity of it off: a consumed sale item, the request item's balance, their link, the units of
+// the request and the closings, all or nothing.
+
+#include "bancada_teste.h"
+
+#include "service/KORVANTE_FRMACESSO_DESCARTE.h"
+#include "service/acesso_descarte.h"
+#include "support/oficina_acesso.h"
+
+#include "services/outra_estacao.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using service::KORVANTE_FRMACESSO_DESCARTE;
+using service::KORVANTE_FRMTECNICO;
+
+namespace {
+
+const QString TITULO_SUPERVISOR = QStringLiteral("ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO");
+const QString FALHA_ESTOQUE = QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR "
+                                             ",O ITEM VAI SER EXCLUIDO E O PRODUTO TERA SEU SALDO ATUALIZADO");
+
+class Descarte : public bancada::Teste {
+protected:
+    void SetUp() override
+    {
+        bancada::Teste::SetUp();
+        executar("UPDATE os_arquivo_posicao SET SPS = 215 WHERE NR_OS = 1001");
+    }
+
+    // The window as the bench opens it for order 1001 and its sale 3790.
+    static KORVANTE_FRMACESSO_DESCARTE& abrirDescarte()
+    {
+        G_CONTEXTO = "TECNICO";
+        auto& d = tela<KORVANTE_FRMACESSO_DESCARTE>();
+        d.LBLOS->setText("1001");
+        d.LBLNRPEDIDO->setText("3790");
+        return d;
+    }
+
+    // The technician's open request items listed (any name typed), and the one of `linha` clicked.
+    static void escolherItem(KORVANTE_FRMACESSO_DESCARTE& d, int linha)
+    {
+        digitar(d, "TXTPESQUISA", "PECA");
+        teclar(d, "TXTPESQUISA", 13);
+        ASSERT_GT(d.GRIDESTOQUE->Rows(), linha);
+        clicarGrade(d, "GRIDESTOQUE", linha, 2);
+        ASSERT_EQ(d.LBLPROCESSO->text(), "SEL");
+    }
+
+    // The item of `linha` written off: the quantity of an earlier write-off still stands in the box
+    // and is typed over.
+    static void baixar(KORVANTE_FRMACESSO_DESCARTE& d, int linha, const QString& qtde)
+    {
+        escolherItem(d, linha);
+        d.TXTQTDE->clear();
+        digitar(d, "TXTQTDE", qtde);
+        clicar(d, "BTCONFIRMAR");
+    }
+
+    // The units of a part that stand for request 700 with a status.
+    static long long unidades(long long codprod, long long sps)
+    {
+        return contar("fiscal_lfrelestqserv", "CODPROD = ? AND NR_STP = 700 AND SPS = ?", {codprod, sps});
+    }
+};
+
+TEST_F(Descarte, TheBenchOpensItOnTheOrdersSaleWithTheTechniciansOpenItemsOnly)
+{
+    // a cancelled item of request 700 at 112 is no item to write off
+    executar("INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+             "QTD_SALDO, SPS, SIT_REG) VALUES (7009, 700, 9, 501, 1, 0, 1, 0, 1, 112, 'X')");
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004711");
+    clicar(b, "BtRetirar");
+    ASSERT_TRUE(b.visivel("BTDESCARTE"));
+    telas.aoAbrir("KORVANTE_FRMACESSO_DESCARTE", [](Form& f) {
+        auto& d = static_cast<KORVANTE_FRMACESSO_DESCARTE&>(f);
+        EXPECT_EQ(G_FORM_ATUAL, "ACESSO DESCARTE");
+        EXPECT_EQ(d.LBLENTRFORM->text(), "TECNICO");
+        EXPECT_EQ(d.LBLOS->text(), "1001");
+        EXPECT_EQ(d.LBLNRPEDIDO->text(), "3790");
+        EXPECT_EQ(d.LBLMPEDIDO->text(), "NR OSVDA >>");
+        EXPECT_EQ(d.BTVOLTAR->text(), QStringLiteral("TÉCNICO"));
+        EXPECT_EQ(d.LBLPSE->text(), "1642");
+        EXPECT_EQ(d.LBLPRC->text(), "59701");
+        EXPECT_EQ(d.LBLCOLORVIEW->BackColor(), 255);
+        EXPECT_EQ(d.CMBCSTESTOQUE->Text(), "DIRETO GRID");
+        EXPECT_EQ(d.GRIDESTOQUE->Rows(), 1);
+        EXPECT_EQ(d.GRIDESTOQUE->Cols(), 11);
+        digitar(d, "TXTPESQUISA", "QUALQUER");
+        teclar(d, "TXTPESQUISA", 13);
+        ASSERT_EQ(d.GRIDESTOQUE->Rows(), 3) << "request 700's items at 112, whatever was typed";
+        const QStringList primeira = {"501", "PC-501", "PECA 501", "700", "10", "3", "0", "0", "3", "7001",
+                                      "ITEM COM O TECNICO"};
+        for (int c = 0; c < primeira.size(); ++c) EXPECT_EQ(d.GRIDESTOQUE->TextMatrix(1, c), primeira[c]) << c;
+        EXPECT_EQ(d.GRIDESTOQUE->TextMatrix(2, 9), "7002");
+        clicarGrade(d, "GRIDESTOQUE", 0, 2);
+        EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR") << "the caption row chooses nothing";
+        baixar(d, 1, "1");
+        clicar(d, "BTVOLTAR");
+    });
+    clicar(b, "BTDESCARTE");
+    EXPECT_FALSE(tela<KORVANTE_FRMACESSO_DESCARTE>().isVisible());
+    ASSERT_EQ(b.GRIDPEDIDO->Rows(), 2) << "the bench's parts grid shows the new item";
+    EXPECT_EQ(b.GRIDPEDIDO->Cols(), 12);
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 1), "501");
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 9), "700");
+    EXPECT_EQ(b.LBLvPECA->text(), "8,00") << "the part's unit cost";
+}
+
+TEST_F(Descarte, AnOrderWithoutAPartsSaleOpensNothing)
+{
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    clicar(b, "BtRetirar");
+    mensagens.esperar(QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
+                                     "REALIZAR O DESCARTE DE PEÇAS"));
+    clicar(b, "BTDESCARTE");
+    EXPECT_TRUE(mensagens.consumido());
+    for (const auto& a : telas.aberturas()) EXPECT_NE(a.tela, "KORVANTE_FRMACESSO_DESCARTE");
+}
+
+TEST_F(Descarte, AnItemShowsItsPartItsOrderItsSaleAndWhatTheOrderMayTake)
+{
+    KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
+    escolherItem(d, 1);
+    const std::pair<const char*, const char*> esperados[] = {
+        {"LBLIDpSTP", "7001"},         {"LBLNR_STP", "700"},        {"LBLCODIGO", "PC-501"},
+        {"LBLDESCRPECA", "PECA 501"},   {"LBLCODPROD", "501"},       {"LBLCLASSEFISCAL", "85322200"},
+        {"LBLCG", "5"},                 {"LBLDISPONIVEL", "3"},      {"LBLvPECAMO", "10,00"},
+        {"LBLvAQCPRA", "8,00"},         {"LBLTE", "3"},              {"LBLOS", "1001"},
+        {"LBLCTRLINTERNO", "P004711"},  {"LBLCLIENTE", "CLIENTE CEM LTDA"}, {"LBLcPROD", "PN-T1"},
+        {"LBLcVDA", "9"},               {"LBLVENDA", "VENDA PEÇAS OS"}, {"LBLEMITENTE", "TECNICO SETE"},
+        {"LBLDT_EMISSAO", "16/12/2026"}, {"LBLHR_EMISSAO", "14:00:00"}, {"LBLQTDDISPOQES", "2"}};
+    for (auto [rotulo, valor] : esperados) EXPECT_EQ(d.legenda(rotulo), QString::fromUtf8(valor)) << rotulo;
+    EXPECT_TRUE(d.visivel("BTCONFIRMAR"));
+    EXPECT_TRUE(d.visivel("FRAORDEMSERVICO"));
+
+    mensagens.esperar("FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+                      "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+    digitar(d, "TXTQTDE", "0");
+    clicar(d, "BTCONFIRMAR");
+    EXPECT_EQ(d.TXTQTDE->text(), "");
+    mensagens.esperar("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA");
+    digitar(d, "TXTQTDE", "4");
+    clicar(d, "BTCONFIRMAR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(d.LBLPROCESSO->text(), "INCLUIR");
+    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 3790"), 0);
+
+    // cancelling goes back to the search with the quantity emptied
+    clicar(d, "BTCANCELAR");
+    EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(d.TXTQTDE->text(), "");
+    EXPECT_TRUE(d.TABGERAL->TabVisible(KORVANTE_FRMACESSO_DESCARTE::ABA_PESQUISA));
+    EXPECT_FALSE(d.TABGERAL->TabVisible(KORVANTE_FRMACESSO_DESCARTE::ABA_PEDIDO));
+}
+
+TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheRequestWhenSpent)
+{
+    const Decimal stp = contador(501, "QTD_STP");
+    KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
+    baixar(d, 1, "1");
+    ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_EQ(d.TXTQTDE->text(), "1") << "only a cancel empties the quantity";
+
+    auto venda = consultar("SELECT * FROM osvda_arqpedido WHERE OSVDA = 3790");
+    ASSERT_EQ(venda.recordCount(), 1);
+    EXPECT_EQ(venda["IDpOSVDA"].inteiro(), d.LBLIDpOSVDA->text().toLongLong());
+    EXPECT_EQ(venda["ITEM"].inteiro(), 1);
+    EXPECT_EQ(venda["CODPROD"].inteiro(), 501);
+    for (const char* c : {"QTDE", "QTD_SPE", "QTD_BAIXA"}) EXPECT_EQ(venda[c].decimal(), Decimal(1)) << c;
+    EXPECT_EQ(venda["QTD_DEV"].decimal(), Decimal());
+    EXPECT_EQ(venda["QTD_SALDO"].decimal(), Decimal());
+    EXPECT_EQ(venda["vCPECA"].decimal(), Decimal(8));
+    EXPECT_EQ(venda["SPS"].inteiro(), 999);
+    auto item = linha("SELECT * FROM osvda_stp_arqpedido WHERE IDpSTP = 7001");
+    EXPECT_EQ(item["QTD_SALDO"].decimal(), Decimal(2));
+    EXPECT_EQ(item["QTD_BAIXA"].decimal(), Decimal(1));
+    EXPECT_EQ(item["SPS"].inteiro(), 112);
+    auto ligacao = linha("SELECT * FROM osvda_stp_arqpedido_reldados WHERE IDpOSVDA = ?", {venda["IDpOSVDA"]});
+    EXPECT_EQ(ligacao["IDpSTP"].inteiro(), 7001);
+    EXPECT_EQ(ligacao["QTDE"].decimal(), Decimal(1));
+    EXPECT_EQ(ligacao["QTD_SPE"].decimal(), Decimal(1));
+    EXPECT_EQ(ligacao["QTD_DEV"].decimal(), Decimal());
+    EXPECT_EQ(ligacao["SPS"].inteiro(), 999);
+    EXPECT_EQ(unidades(501, 112), 0);
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 501 AND NR_STP = 700 AND SPS = 639 AND NR_CTRLS = 3790"), 1);
+    EXPECT_LT(contador(501, "QTD_STP"), stp);
+
+    // the sale's items with the request each came from
+    EXPECT_TRUE(d.TABGERAL->TabVisible(KORVANTE_FRMACESSO_DESCARTE::ABA_PRODUTOS));
+    EXPECT_EQ(d.TABGERAL->Tab(), KORVANTE_FRMACESSO_DESCARTE::ABA_PESQUISA);
+    ASSERT_EQ(d.GRIDPEDIDO->Rows(), 2);
+    EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(1, 9), "700");
+    EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(1, 10), "7001");
+    EXPECT_EQ(d.LBLITEM->text(), "1");
+    EXPECT_EQ(d.LBLQTDEITEM->text(), "1");
+    d.CARREGAR_GRIDPEDIDO();
+    EXPECT_EQ(d.GRIDPEDIDO->Cols(), 6);
+    EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(1, 0), "3790");
+    EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(1, 5), "700");
+
+    // the rest of the part, one by one: the last asks for the supervisor, who lets it go
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE CODPROD = 501 AND NR_STP = 700 AND NR_CTRLS = 0");
+    baixar(d, 1, "1");
+    ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+    mensagens.esperar("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE "
+                      "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >>  E A JA SOLICITADA E >> 2 ,DESEJA MESMO SOLICITAR "
+                      "ESTA QTDE DE PEÇA ?",
+                      SIM_NAO, TITULO_SUPERVISOR, RESP_SIM);
+    baixar(d, 1, "1");
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["SPS"].inteiro(), 999);
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), 120) << "502 is still held";
+    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 3790 AND SPS = 999"), 3);
+    EXPECT_EQ(linha("SELECT MAX(ITEM) AS M FROM osvda_arqpedido WHERE OSVDA = 3790")["M"].inteiro(), 3);
+
+    // part 502: its item and the request close
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE CODPROD = 502 AND NR_STP = 700");
+    escolherItem(d, 1);
+    ASSERT_EQ(d.LBLIDpSTP->text(), "7002");
+    clicar(d, "BTCONFIRMAR");
+    ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7002")["SPS"].inteiro(), 999);
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), 999);
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 702")["SPS"].inteiro(), 120) << "another user's request";
+    EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7021")["SPS"].inteiro(), 112);
+    digitar(d, "TXTPESQUISA", "PECA");
+    teclar(d, "TXTPESQUISA", 13);
+    EXPECT_EQ(d.GRIDESTOQUE->Rows(), 1) << "nothing of request 700 is left to write off";
+}
+
+TEST_F(Descarte, WithoutAUnitOfTheRequestNothingIsWrittenAndConfirmingAgainWritesNothingTwice)
+{
+    const Decimal stp = contador(502, "QTD_STP");
+    KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
+    escolherItem(d, 2);
+    ASSERT_EQ(d.LBLIDpSTP->text(), "7002");
+    digitar(d, "TXTQTDE", "1");
+    for (int vez = 0; vez < 2; ++vez) {
+        mensagens.esperar(FALHA_ESTOQUE);
+        clicar(d, "BTCONFIRMAR");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(d.LBLPROCESSO->text(), "INCLUIR");
+        EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 3790"), 0);
+        EXPECT_EQ(contar("osvda_stp_arqpedido_reldados", "IDpSTP = 7002"), 0);
+        auto item = linha("SELECT QTD_SALDO, QTD_BAIXA, SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7002");
+        EXPECT_EQ(item["QTD_SALDO"].decimal(), Decimal(1));
+        EXPECT_EQ(item["QTD_BAIXA"].decimal(), Decimal());
+        EXPECT_EQ(contador(502, "QTD_STP"), stp);
+        EXPECT_EQ(unidades(502, 639), 1);
+    }
+}
+
+// Two workstations writing off against the same sale at once: each write-off takes its own item
+// number, and the second one sees the balance the first one left.
+TEST_F(Descarte, TwoWorkstationsWritingOffAtOnceTakeTheirOwnItemsAndTheBalanceAsItStands)
+{
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE NR_STP = 700");
+    struct Caso {
+        const char* nome;
+        long long IDpSTP;
+        service::ResultadoDescarte segunda;
+        const char* saldo;
+    };
+    const Caso casos[] = {
+        {"balance 3: both written", 7001, service::ResultadoDescarte::GRAVADO, "1"},
+        {"balance 1: the second finds none", 7002, service::ResultadoDescarte::SEM_SALDO, "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3790");
+        service::Descarte d;
+        d.OSVDA = 3790;
+        d.IDpSTP = c.IDpSTP;
+        d.QTDE = Decimal(1);
+        d.SPS = 999;
+        d.TE = "3";
+        d.cVDA = 9;
+        service::ResultadoDescarte primeira{}, segunda{};
+        {
+            OutraEstacao outra([&] { primeira = service::GRAVAR_DESCARTE(d); });
+            segunda = service::GRAVAR_DESCARTE(d);
+        }
+        EXPECT_EQ(primeira, service::ResultadoDescarte::GRAVADO);
+        EXPECT_EQ(segunda, c.segunda);
+        const long long gravadas = c.segunda == service::ResultadoDescarte::GRAVADO ? 2 : 1;
+        EXPECT_EQ(linha("SELECT COUNT(DISTINCT ITEM) AS N FROM osvda_arqpedido WHERE OSVDA = 3790")["N"].inteiro(),
+                  gravadas);
+        EXPECT_EQ(contar("osvda_stp_arqpedido_reldados", "IDpSTP = ?", {c.IDpSTP}), gravadas);
+        EXPECT_EQ(linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = ?", {c.IDpSTP})["QTD_SALDO"].decimal(),
+                  Decimal::dePonto(c.saldo));
+    }
+}
+
+TEST_F(Descarte, WhatTheOrderMayStillTakeIsAskedOfTheTechnician)
+{
+    struct Caso {
+        const char* nome;
+        const char* jaNaVenda;  // 501 already on the order's sales
+        const char* qtde;
+        int resposta;
+        QString pergunta;
+        bool grava;
+    };
+    const QString fim = QStringLiteral(" SENDO QUE A PERMITIDA E >>  E A JA SOLICITADA E >> %1 ,DESEJA MESMO SOLICITAR ESTA "
+                                       "QTDE DE PEÇA ?");
+    const Caso casos[] = {
+        {"nothing left, No", "2", "1", RESP_NAO,
+         "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> 2" +
+             fim.arg(2),
+         false},
+        {"nothing left, Yes", "2", "1", RESP_SIM,
+         "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> 2" +
+             fim.arg(2),
+         true},
+        {"more than what is left, Yes", "1", "2", RESP_SIM,
+         "A QTDE SOLICITADA >> 2  E MAIOR QUE A  QTDE AUTORIZADA >> 1" + fim.arg(1), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3790");
+        executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3790, 9, 501, ?, 131, 'E')",
+                 {Decimal::dePonto(c.jaNaVenda)});
+        executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE CODPROD = 501 AND NR_STP = 700");
+        KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
+        escolherItem(d, 1);
+        mensagens.esperar(c.pergunta, SIM_NAO, TITULO_SUPERVISOR, c.resposta);
+        digitar(d, "TXTQTDE", c.qtde);
+        clicar(d, "BTCONFIRMAR");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 3790 AND SPS = 999"), c.grava ? 1 : 0);
+        clicar(d, "BTVOLTAR");
+    }
+}
+
+}  // namespace
