@@ -34,12 +34,13 @@ void GRAVAR_ESTOQUE_CENTRAL_SAIDA_RME(long long IDestq, const QString& RME)
 void GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE(const QString& PSE, const QString& SPS_NEW, const std::vector<ItemRme>& itens,
                                         QString& IDPROD)
 {
-    const Valor sps = chaveDoTexto(SPS_NEW);
+    // as everywhere on the screen, an empty next status changes no status
+    const auto sps = codigoDoTexto(SPS_NEW);
     const bool tomaItem = comum::um(PSE, {"5952", "5954"});
     for (const ItemRme& item : itens) {
         if (tomaItem) IDPROD = item.NR_CTRL;
         const auto idprod = codigoDoTexto(IDPROD);
-        if (idprod && *idprod != 0) services::ATUALIZAR_STATUS_ITEM_CTRLQ(*idprod, sps);
+        if (sps && idprod && *idprod != 0) services::ATUALIZAR_STATUS_ITEM_CTRLQ(*idprod, *sps);
     }
 }
 

@@ -25,7 +25,7 @@ void GRAVAR_ESTOQUE_CENTRAL_SAIDA_RME(long long IDestq, const QString& RME);
 // The live quality-control detail rows of each item's stock item take the next status: under
 // processes 5952 and 5954 the item's control number (column 7) is the stock item taken, under
 // the others the one taken last (`IDPROD`, which keeps the last one taken). A stock item that is
-// empty, 0 or no number is skipped; an empty next status leaves them without one (Null).
+// empty, 0 or no number is skipped; an empty next status changes nothing.
 void GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE(const QString& PSE, const QString& SPS_NEW, const std::vector<ItemRme>& itens,
                                         QString& IDPROD);
 

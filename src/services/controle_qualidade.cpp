@@ -7,7 +7,7 @@
 
 namespace services {
 
-long long ATUALIZAR_STATUS_ITEM_CTRLQ(long long IDPROD, const plataforma::Valor& SPS)
+long long ATUALIZAR_STATUS_ITEM_CTRLQ(long long IDPROD, long long SPS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("UPDATE ctrlqp_arquivo_ctrlq_detalhe SET SPS = ? WHERE IDPROD = ? AND SIT_REG = 'E'");

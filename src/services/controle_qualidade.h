@@ -9,9 +9,9 @@
 
 namespace services {
 
-// The live detail rows (SIT_REG 'E') of the stock item IDPROD take the status SPS (Null: none);
+// The live detail rows (SIT_REG 'E') of the stock item IDPROD take the status SPS;
 // cancelled rows keep theirs. Opens and closes the shared "MERIDANO" connection and joins the caller's
 // unit of work; answers the rows changed.
-long long ATUALIZAR_STATUS_ITEM_CTRLQ(long long IDPROD, const plataforma::Valor& SPS);
+long long ATUALIZAR_STATUS_ITEM_CTRLQ(long long IDPROD, long long SPS);
 
 }  // namespace services

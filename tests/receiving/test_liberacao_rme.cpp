@@ -131,7 +131,7 @@ TEST_F(LiberacaoRme, QualityControlsSendSkipsItemsWithoutAStockItem)
         {"no item rows", {}, "5952", "999", "441", "431"},
         {"an empty, 0 or unknown stock item", {"", "0", "X", "99999"}, "5952", "999", "441", "431"},
         {"process 5954", {"79"}, "5954", "999", "441", "999"},
-        {"no next status", {"77"}, "5952", "", "-", "431"},
+        {"no next status changes no status", {"77"}, "5952", "", "441", "431"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
