@@ -27,12 +27,6 @@ namespace {
 
 constexpr int COLUNAS = 37;
 
-// A code label read as a whole number; nothing when it is empty or no number.
-std::optional<long long> codigo(const QString& texto)
-{
-    return codigoDoTexto(texto);
-}
-
 // The party of column 16: a branch's own name, else the legal name; nothing without a class.
 QString razaoSocial(const Recordset& rs)
 {
@@ -115,19 +109,19 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
     };
     if (const auto sps = STATUS_MATERIAL_RME(f.PRC, f.PSE, f.IDtRME)) condicao(" AND B.SPS = ?", *sps);
 
-    if (const auto setor = codigo(f.cSetor_csta); setor && *setor != 0) condicao(" AND P.cSetor = ?", *setor);
-    if (const auto tipo = codigo(f.IDtRS)) {
+    if (const auto setor = codigoDoTexto(f.cSetor_csta); setor && *setor != 0) condicao(" AND P.cSetor = ?", *setor);
+    if (const auto tipo = codigoDoTexto(f.IDtRS)) {
         condicao(" AND F.IDtRS = ?", *tipo);
-        const auto crs = codigo(f.CRS);
+        const auto crs = codigoDoTexto(f.CRS);
         if (f.IDtRS == QLatin1String("1")) {
-            const auto cmz = codigo(f.CMZ);
+            const auto cmz = codigoDoTexto(f.CMZ);
             if (um(f.IDcRS, {"1", "2", "3"}) && crs) condicao(" AND F.CRS = ?", *crs);
             else if (f.IDcRS == QLatin1String("4") && cmz && *cmz != 0) condicao(" AND F.CMZ = ?", *cmz);
         } else if (f.IDtRS == QLatin1String("10") && crs) {
             condicao(" AND F.CRS = ?", *crs);
         }
     }
-    if (const auto produto = codigo(f.CODPROD)) condicao(" AND A.CODPROD = ?", *produto);
+    if (const auto produto = codigoDoTexto(f.CODPROD)) condicao(" AND A.CODPROD = ?", *produto);
     if (!f.NUMERO.isEmpty()) condicao(" AND A.CTRL_INTERNO = ?", f.NUMERO);
     if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", services::interno::chaveDoTexto(f.NR_NFE));
 
