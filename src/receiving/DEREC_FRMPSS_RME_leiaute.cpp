@@ -186,7 +186,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                         CARREGAR_GRIDMATERIAL();
                     } else {
                         tipo(pse == QLatin1String("5954") ? "6" : nullptr);
-                        CARREGAR_GRIDMATERIAL_CTRLQ();
+                        if (um(pse, {"5951", "5954", "5957"})) CARREGAR_GRIDMATERIAL_CTRLQ();
                     }
                 } else if (prc == QLatin1String("97606")) {
                     if (pse == QLatin1String("226")) {
@@ -269,12 +269,13 @@ void DEREC_FRMPSS_RME::aplicarRota(const RotaRme& rota)
 void DEREC_FRMPSS_RME::mostrarCaminho()
 {
     if (LBLIDtRME->text() == QLatin1String("6")) aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
-    // the route of the send; the laboratory receives what production control sent it
+    // the route of the send (quality control's send to the laboratory shows none); the laboratory
+    // receives what production control sent it
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
     if (prc == QLatin1String("97606") && pse == QLatin1String("225"))
         aplicarRota(ROTA_DO_PROCESSO_RME(QStringLiteral("97601"), QStringLiteral("209")));
-    else
+    else if (pse != QLatin1String("5956"))
         aplicarRota(ROTA_DO_PROCESSO_RME(prc, pse));
 }
 
