@@ -13,7 +13,11 @@
 #include <QPrinterInfo>
 #include <QFile>
 
+#include <zint.h>
+
 #include <cmath>
+#include <cstdio>
+#include <exception>
 #include <map>
 #include <tuple>
 
@@ -60,34 +64,110 @@ double mediaPonderada(const QFontMetricsF& m)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The barcode font
+
+// A barcode-font text as its symbol: the bars fill the top of the line, the text as the symbol
+// carries it (in upper case) stands centred under them.
+constexpr double ALTURA_BARRAS = 0.72;        // of the line
+constexpr double TAMANHO_TEXTO_BARRAS = 0.2;  // of the point size
+
+double larguraCaractereBarras(const Fonte& f)
+{
+    return f.tamanho * 20 * LARGURA_CODIGO_BARRAS;
+}
+
+}  // namespace
+
+bool fonteCodigoBarras(const QString& nome)
+{
+    return nome.trimmed().compare(FONTE_CODIGO_BARRAS, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<Codigo39> codigo39(const QString& texto)
+{
+    QString dados = texto.toUpper();
+    if (dados.startsWith(QLatin1Char('*'))) dados.remove(0, 1);
+    if (dados.endsWith(QLatin1Char('*'))) dados.chop(1);
+    const QByteArray bytes = dados.toLatin1();
+    if (dados.isEmpty() || QString::fromLatin1(bytes) != dados) return std::nullopt;
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> simbolo(ZBarcode_Create(), ZBarcode_Delete);
+    if (!simbolo) return std::nullopt;
+    simbolo->symbology = BARCODE_CODE39;
+    simbolo->show_hrt = 0;
+    const int r = ZBarcode_Encode_and_Buffer_Vector(simbolo.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                                    static_cast<int>(bytes.size()), 0);
+    if (r >= ZINT_ERROR || !simbolo->vector || !(simbolo->vector->width > 0)) return std::nullopt;
+    Codigo39 c;
+    c.dados = dados;
+    const double largura = simbolo->vector->width;
+    for (const zint_vector_rect* b = simbolo->vector->rectangles; b; b = b->next)
+        c.barras.emplace_back(b->x / largura, b->width / largura);
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------
 // A document on a QPrinter: a printer of the system, or a PDF file.
+
+// One PDF or print job being drawn: its printer and painter. The PDF of a batch is shared by the
+// batch's documents.
+struct ImpressorasDoSistema::Folha {
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter pintor;
+    QString pdf;
+    bool entregue = false;
+    int documentos = 0;  // documents drawn on it
+
+    ~Folha()
+    {
+        if (pintor.isActive()) pintor.end();
+        if (!pdf.isEmpty() && !entregue) QFile::remove(pdf);
+    }
+
+    // Ends the drawing and hands it over (a PDF is opened for the user); nothing drawn: nothing.
+    void entregar()
+    {
+        if (!pintor.isActive()) return;
+        if (!pintor.end()) erroImpressora(QStringLiteral("the document could not be sent"));
+        if (!pdf.isEmpty()) {
+            entregue = true;
+            if (!sistema::abrirDocumento(pdf)) erroImpressora(QStringLiteral("cannot open ") + pdf);
+        }
+    }
+};
+
+namespace {
+
+using Folha = ImpressorasDoSistema::Folha;
+
+std::shared_ptr<Folha> novaFolha(const QString& impressora)
+{
+    auto f = std::make_shared<Folha>();
+    if (impressora.isEmpty()) {
+        f->pdf = sistema::novoArquivoTemporario(QStringLiteral("pdf"));
+        f->printer.setOutputFormat(QPrinter::PdfFormat);
+        f->printer.setOutputFileName(f->pdf);
+    } else {
+        f->printer.setPrinterName(impressora);
+    }
+    return f;
+}
 
 class DispositivoQt : public Dispositivo {
 public:
-    // An empty `impressora`: a PDF in the temporary folder, opened for the user at the end.
-    DispositivoQt(const QString& impressora, const Formato& formato) : printer_(QPrinter::HighResolution)
+    // `lote`: the document is one of a batch's, drawn from a new page of the batch's PDF.
+    DispositivoQt(std::shared_ptr<Folha> folha, const Formato& formato, bool lote)
+        : folha_(std::move(folha)), lote_(lote)
     {
-        if (impressora.isEmpty()) {
-            pdf_ = sistema::novoArquivoTemporario(QStringLiteral("pdf"));
-            printer_.setOutputFormat(QPrinter::PdfFormat);
-            printer_.setOutputFileName(pdf_);
-        } else {
-            printer_.setPrinterName(impressora);
-        }
         definirFormato(formato);
-    }
-
-    ~DispositivoQt() override
-    {
-        if (pintor_.isActive()) pintor_.end();
-        if (!pdf_.isEmpty() && !entregue_) QFile::remove(pdf_);
     }
 
     void definirFormato(const Formato& f) override
     {
-        if (f.papel) printer_.setPageSize(QPageSize(QPageSize::id(f.papel)));
+        // the pages of a batch's PDF keep the format of its first document
+        if (folha_->pintor.isActive()) return;
+        if (f.papel) printer().setPageSize(QPageSize(QPageSize::id(f.papel)));
         if (f.orientacao)
-            printer_.setPageOrientation(f.orientacao == PAISAGEM ? QPageLayout::Landscape : QPageLayout::Portrait);
+            printer().setPageOrientation(f.orientacao == PAISAGEM ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
     double largura() const override { return areaUtil().width() * twipsPorPixel(); }
@@ -95,68 +175,115 @@ public:
 
     double larguraTexto(const Fonte& f, const QString& t) const override
     {
+        if (fonteCodigoBarras(f.nome)) return t.size() * larguraCaractereBarras(f);
         return metricas(f).horizontalAdvance(t) * twipsPorPixel();
     }
     double larguraMedia(const Fonte& f) const override
     {
+        if (fonteCodigoBarras(f.nome)) return larguraCaractereBarras(f);
         const auto chave = std::make_tuple(f.nome, f.tamanho, f.negrito);
         auto it = medias_.find(chave);
         if (it == medias_.end()) it = medias_.emplace(chave, mediaPonderada(metricas(f)) * twipsPorPixel()).first;
         return it->second;
     }
-    double alturaLinha(const Fonte& f) const override { return metricas(f).lineSpacing() * twipsPorPixel(); }
+    double alturaLinha(const Fonte& f) const override
+    {
+        if (fonteCodigoBarras(f.nome)) return f.tamanho * 20;
+        return metricas(f).lineSpacing() * twipsPorPixel();
+    }
 
     void escrever(const Trecho& t) override
     {
         iniciar();
-        pintor_.setFont(fonteQt(t.fonte));
-        const QFontMetricsF m = metricas(t.fonte);
-        const double k = twipsPorPixel();
-        pintor_.drawText(QPointF(t.x / k, t.y / k + m.ascent()), t.texto);
+        if (fonteCodigoBarras(t.fonte.nome)) {
+            escreverCodigoBarras(t);
+            return;
+        }
+        escreverTexto(t.fonte, t.x, t.y, t.texto);
     }
 
     void novaPagina() override
     {
         iniciar();
-        if (!printer_.newPage()) erroImpressora(QStringLiteral("cannot start a new page"));
+        if (!printer().newPage()) erroImpressora(QStringLiteral("cannot start a new page"));
     }
 
     void encerrar() override
     {
-        if (!pintor_.isActive()) return;
-        if (!pintor_.end()) erroImpressora(QStringLiteral("the document could not be sent"));
-        if (!pdf_.isEmpty()) {
-            entregue_ = true;
-            if (!sistema::abrirDocumento(pdf_)) erroImpressora(QStringLiteral("cannot open ") + pdf_);
-        }
+        if (!iniciado_) return;
+        ++folha_->documentos;
+        // a batch's PDF is handed over when the batch closes
+        if (!lote_) folha_->entregar();
     }
 
 private:
+    QPrinter& printer() const { return folha_->printer; }
+
     void iniciar()
     {
-        if (pintor_.isActive()) return;
-        if (!pintor_.begin(&printer_))
-            erroImpressora(pdf_.isEmpty() ? QStringLiteral("cannot print on ") + printer_.printerName()
-                                          : QStringLiteral("cannot write ") + pdf_);
+        if (iniciado_) return;
+        Folha& f = *folha_;
+        if (f.pintor.isActive()) {
+            // the next document of a batch: from a new page
+            if (!f.printer.newPage()) erroImpressora(QStringLiteral("cannot start a new page"));
+        } else if (!f.pintor.begin(&f.printer)) {
+            erroImpressora(f.pdf.isEmpty() ? QStringLiteral("cannot print on ") + f.printer.printerName()
+                                           : QStringLiteral("cannot write ") + f.pdf);
+        }
+        iniciado_ = true;
     }
 
-    double twipsPorPixel() const { return TWIPS_POR_POLEGADA / printer_.resolution(); }
-    QRectF areaUtil() const { return printer_.pageRect(QPrinter::DevicePixel); }
+    void escreverTexto(const Fonte& fonte, double x, double y, const QString& texto)
+    {
+        const double k = twipsPorPixel();
+        folha_->pintor.setFont(fonteQt(fonte));
+        folha_->pintor.drawText(QPointF(x / k, y / k + metricas(fonte).ascent()), texto);
+    }
+
+    // A Code 39 symbol in the place of the text: its bars across the width the text takes in
+    // the barcode font, the text under them; a text Code 39 cannot carry prints in Arial.
+    void escreverCodigoBarras(const Trecho& t)
+    {
+        const auto simbolo = codigo39(t.texto);
+        if (!simbolo) {
+            std::fprintf(stderr, "TALVEXO18: \"%s\" cannot be printed as a Code 39 barcode; printed as text\n",
+                         t.texto.toUtf8().constData());
+            Fonte arial = t.fonte;
+            arial.nome = QStringLiteral("Arial");
+            escreverTexto(arial, t.x, t.y, t.texto);
+            return;
+        }
+        const double k = twipsPorPixel();
+        const double largura = larguraTexto(t.fonte, t.texto);
+        const double linha = alturaLinha(t.fonte);
+        const double barras = linha * ALTURA_BARRAS;
+        QPainter& p = folha_->pintor;
+        for (const auto& [inicio, espessura] : simbolo->barras)
+            p.fillRect(QRectF((t.x + inicio * largura) / k, t.y / k, espessura * largura / k, barras / k), Qt::black);
+        Fonte legenda;
+        legenda.tamanho = std::max(1.0, t.fonte.tamanho * TAMANHO_TEXTO_BARRAS);
+        p.setFont(fonteQt(legenda));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(t.x / k, (t.y + barras) / k, largura / k, (linha - barras) / k),
+                   Qt::AlignHCenter | Qt::AlignTop, t.texto.toUpper());
+    }
+
+    double twipsPorPixel() const { return TWIPS_POR_POLEGADA / printer().resolution(); }
+    QRectF areaUtil() const { return printer().pageRect(QPrinter::DevicePixel); }
 
     QFont fonteQt(const Fonte& f) const
     {
         QFont q(familiaReal(f.nome));
         q.setPointSizeF(f.tamanho);
         q.setBold(f.negrito);
-        return QFont(q, &printer_);
+        return QFont(q, &printer());
     }
-    QFontMetricsF metricas(const Fonte& f) const { return QFontMetricsF(fonteQt(f), &printer_); }
+    QFontMetricsF metricas(const Fonte& f) const { return QFontMetricsF(fonteQt(f), &printer()); }
 
-    mutable QPrinter printer_;
+    std::shared_ptr<Folha> folha_;
+    bool lote_;
+    bool iniciado_ = false;
     mutable std::map<std::tuple<QString, double, bool>, double> medias_;
-    QPainter pintor_;
-    QString pdf_;
-    bool entregue_ = false;
 };
 
 ImpressorasDoSistema g_sistema;
@@ -189,7 +316,24 @@ std::unique_ptr<Dispositivo> ImpressorasDoSistema::abrir(const QString& impresso
     QString nome = impressora;
     if (todas.isEmpty()) nome.clear();
     else if (!todas.contains(nome)) nome = padrao();
-    return std::make_unique<DispositivoQt>(nome, formato);
+    if (nome.isEmpty() && lotes_ > 0) {
+        if (!folhaDoLote_) folhaDoLote_ = novaFolha({});
+        return std::make_unique<DispositivoQt>(folhaDoLote_, formato, true);
+    }
+    return std::make_unique<DispositivoQt>(novaFolha(nome), formato, false);
+}
+
+void ImpressorasDoSistema::abrirLote()
+{
+    ++lotes_;
+}
+
+void ImpressorasDoSistema::fecharLote()
+{
+    if (lotes_ == 0 || --lotes_ > 0) return;
+    // the devices of the batch's documents may still hold the sheet: it is handed over here
+    auto folha = std::move(folhaDoLote_);
+    if (folha) folha->entregar();
 }
 
 std::optional<EscolhaImpressora> ImpressorasDoSistema::dialogo(const QString& atual)
@@ -421,6 +565,7 @@ void Impressora::EndDoc()
     auto d = std::move(dispositivo_);
     const bool impresso = impresso_;
     impresso_ = false;
+    fonte_ = Fonte();
     x_ = 0;
     y_ = 0;
     linha_ = 0;
@@ -443,6 +588,24 @@ Impressora& Printer()
 {
     static Impressora impressora;
     return impressora;
+}
+
+LoteImpressao::LoteImpressao() : provedor_(&provedor()), excecoes_(std::uncaught_exceptions())
+{
+    provedor_->abrirLote();
+}
+
+LoteImpressao::~LoteImpressao() noexcept(false)
+{
+    if (std::uncaught_exceptions() > excecoes_) {
+        try {
+            provedor_->fecharLote();
+        } catch (...) {
+            // the error already on its way is the one reported
+        }
+        return;
+    }
+    provedor_->fecharLote();
 }
 
 }  // namespace plataforma::impressao

@@ -27,9 +27,27 @@ constexpr int RETRATO = 1;
 constexpr int PAISAGEM = 2;
 constexpr int PAPEL_A4 = 9;
 
-// The Code 39 barcode font of the labels ("*" + value + "*" at 34 to 38 points). The label
-// printing draws text in this font as a barcode; the page frame only carries the name.
+// The Code 39 barcode font of the labels ("*" + value + "*" at 34 to 38 points). Text printed in
+// this font is drawn as a Code 39 symbol (zint): the "*" at its ends are the symbol's own start
+// and stop characters, letters are taken in upper case, the bars fill the top of the line and
+// the text in upper case stands under them in small print. Every character of the font, the "*"
+// included, is LARGURA_CODIGO_BARRAS of the point size wide (print columns too) and a line is
+// one point size high. A text Code 39 cannot carry prints in Arial of the same size at the same
+// place, with a warning on standard error.
 inline const QString FONTE_CODIGO_BARRAS = QStringLiteral("C39HrP24DhTt");
+constexpr double LARGURA_CODIGO_BARRAS = 0.3;  // em: 228 twips at 38 points
+
+// The font name is the barcode font (without regard to case).
+bool fonteCodigoBarras(const QString& nome);
+
+// The Code 39 symbol of a text printed in the barcode font: the data (without the "*" at its
+// ends, in upper case) and its bars, each as its start and width in fractions of the symbol's
+// width. Nothing when Code 39 cannot carry the text.
+struct Codigo39 {
+    QString dados;
+    std::vector<std::pair<double, double>> barras;
+};
+std::optional<Codigo39> codigo39(const QString& texto);
 
 struct Fonte {
     QString nome = QStringLiteral("Arial");
@@ -93,17 +111,31 @@ public:
     virtual std::unique_ptr<Dispositivo> abrir(const QString& impressora, const Formato& formato) = 0;
     // The printer dialog: device and number of copies; nothing when cancelled.
     virtual std::optional<EscolhaImpressora> dialogo(const QString& atual) = 0;
+    // A print batch opens and closes (LoteImpressao); the closing hands over what the batch
+    // gathered and may fail as a document's end does.
+    virtual void abrirLote() {}
+    virtual void fecharLote() {}
 };
 
 // The system's printers: QPainter on a QPrinter, or a PDF in the temporary folder opened for the
 // user (sistema::abrirDocumento) when no printer is installed. Texts in "Arial" are drawn in
 // the metric-compatible "Liberation Sans" (and likewise for Times New Roman and Courier New).
+// While a batch is open, the documents that become PDFs go into one PDF, each from a new page,
+// opened once when the batch closes.
 class ImpressorasDoSistema : public Provedor {
 public:
     QStringList instaladas() const override;
     QString padrao() const override;
     std::unique_ptr<Dispositivo> abrir(const QString& impressora, const Formato& formato) override;
     std::optional<EscolhaImpressora> dialogo(const QString& atual) override;
+    void abrirLote() override;
+    void fecharLote() override;
+
+    struct Folha;  // one PDF or print job being drawn
+
+private:
+    int lotes_ = 0;
+    std::shared_ptr<Folha> folhaDoLote_;
 };
 
 // nullptr: the system's printers. Tests install a recording provider.
@@ -192,7 +224,8 @@ public:
     void Print(std::initializer_list<Item> itens = {}, Fim fim = Fim::Linha);
     void Print(const std::vector<Item>& itens, Fim fim = Fim::Linha);
     void NewPage();
-    // Ends the document and sends it (a document with nothing printed is dropped).
+    // Ends the document and sends it (a document with nothing printed is dropped). The next
+    // document starts in Arial 10, not bold.
     void EndDoc();
 
     // The device name of the printer this printer's documents go to.
@@ -222,5 +255,22 @@ private:
 
 // The program's printer.
 Impressora& Printer();
+
+// A print batch, for the documents of one action (the labels of a transfer): on a workstation
+// without printers they become one PDF, opened for the user once, when the batch closes (at the
+// end of the scope); on a printer each document is its own job, as always. Batches nest: the
+// outermost one hands the PDF over. A failure to open it is runtime error 482, except while an
+// exception is already leaving the scope.
+class LoteImpressao {
+public:
+    LoteImpressao();
+    ~LoteImpressao() noexcept(false);
+    LoteImpressao(const LoteImpressao&) = delete;
+    LoteImpressao& operator=(const LoteImpressao&) = delete;
+
+private:
+    Provedor* provedor_;
+    int excecoes_;
+};
 
 }  // namespace plataforma::impressao

@@ -280,6 +280,8 @@ void DEREC_FRMPSS_RME::ligarEventos()
     CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
     CMBRECUSA->KeyPress = [this](int& k) { CMBRECUSA_KeyPress(k); };
     CMBPOSICAO_PSS_LNCP->Click = [this] { CMBPOSICAO_PSS_LNCP_Click(); };
+    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
+    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -13,9 +13,17 @@
 //   DEREC_FRMPSS_RME_dados.cpp      display of a transfer, the transfer list, item and workflow
 //                                   grids, the refusal lists
 //   DEREC_FRMPSS_RME_registros.cpp  the writers of the transfer, its effects on orders and stock
-//                                   rows, the abort, and the guarded step they run in
+//                                   rows, the abort, the release's stock, quality-control and
+//                                   reversal-log writers, and the guarded step they run in
+//   DEREC_FRMPSS_RME_material.cpp   the material lists of a send, the copy of the marked material
+//                                   into the item grid, the destination department and sector
+//   DEREC_FRMPSS_RME_impressao.cpp  the print dispatch, the sheets, the stock labels and the
+//                                   route of a transfer type
 
+#include "destino_rme.h"
 #include "efeitos_rme.h"
+#include "impressao_rme.h"
+#include "material_rme.h"
 #include "registros_rme.h"
 #include "tela_protocolo.h"
 
@@ -52,7 +60,6 @@ public:
     // lists of choices and layout (DEREC_FRMPSS_RME_leiaute.cpp)
     void CARREGAR_COMBO();
     void MOSTRAR_OBJETOS();
-    void MOSTRAR_DEPTO_SETOR_TIPO();
     void CMBTIPORAZAO_Click();
     void CMBFILTRO_Click();
     void OPTTIPO_SERVICO_Click();
@@ -84,10 +91,30 @@ public:
     void ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
     void ATUALIZAR_NAOCONFORME();
     void ABORTAR_RME();
+    // what a release writes in the stock and quality control, and the reversal's log row
+    void GRAVAR_ESTOQUE_CENTRAL();
+    void GRAVAR_ESTOQUE_CENTRAL_SAIDA();
+    void GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE();
+    void GRAVAR_REG_ESTORNO();
     // Runs the writers of a step on the transfer in hand as one guarded unit of work: a stored
     // transfer must still stand at the status the screen shows. False (nothing written, the
     // user told) when another workstation moved it meanwhile.
     bool PASSO_GUARDADO(const std::function<void()>& escritores);
+
+    // material lists, item copies and destination (DEREC_FRMPSS_RME_material.cpp)
+    void CARREGAR_GRIDMATERIAL();
+    void CARREGAR_GRIDMATERIAL_CTRLQ();
+    void CARREGAR_GRIDRELDADOS();
+    void CARREGAR_GRIDSERVICO_SELECIONADO();
+    void CMBNOME_DEPTO_Click();
+    void CMBNOME_SETOR_Click();
+
+    // prints (DEREC_FRMPSS_RME_impressao.cpp)
+    void IMPRESSAO();
+    void RELATORIO_REL_RME_ENVIO();
+    void RELATORIO_REL_RME_ENVIO_ESTOQUE();
+    void IMPRIMIR_ETIQUETA_ESTOQUE();
+    void MOSTRAR_DEPTO_SETOR_RME();
 
     // the mode the screen works in: the opening context, or the one its detail button or
     // pop-up menu chose ("DETALHAR", "ESTORNAR", "REPARO", "REIMPRIMIR")
@@ -96,6 +123,8 @@ public:
     long long CONTADOR_ITENS = 0;
     // the header writer inserted the transfer in hand in the step being written
     bool RME_INSERIDA = false;
+    // the key of the stock movement the stock's receipt wrote last (its link reads it)
+    long long IDESTQ = 0;
 
     using Rotulo = plataforma::ui::Rotulo;
     using Combo = plataforma::ui::Combo;
@@ -159,6 +188,14 @@ private:
     void trocarContexto(const char* contexto);
     // the department path of the fixed routes, by the transfer's type and the mode's process
     void mostrarCaminho();
+    void aplicarRota(const RotaRme& rota);
+    // writes the rows after the caption row of a grid; answers how many
+    static long long escreverLinhas(Grade& grade, const std::vector<QStringList>& linhas);
+    // the search panel as the material list reads it; the screen as the sheets print it
+    FiltroMaterialRme filtroMaterial() const;
+    FolhaRme folhaImpressa() const;
+    // the workstation's printer of a role, made current and named in LBLPRINTER
+    void tomarImpressora(const char* papel);
 };
 
 }  // namespace receiving

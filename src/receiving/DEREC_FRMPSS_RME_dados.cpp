@@ -26,28 +26,12 @@ using services::grade::CENTRO;
 using services::grade::Coluna;
 using services::grade::ESQUERDA;
 
-const QString SEM_ITENS = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
-
 // Lays a grid out with its columns: the caption row alone, the first cell current.
 void dispor(Grade& g, std::span<const Coluna> colunas)
 {
     services::grade::iniciarLayout(g, static_cast<int>(colunas.size()));
     services::grade::disporColunas(g, colunas, false);
     g.setCol(0);
-}
-
-// Writes the rows after the caption row; answers how many.
-long long escrever(Grade& g, const std::vector<QStringList>& linhas)
-{
-    if (linhas.empty()) return 0;
-    g.setRows(1 + static_cast<int>(linhas.size()));
-    int l = 0;
-    for (const QStringList& celulas : linhas) {
-        ++l;
-        for (int c = 0; c < celulas.size() && c < g.Cols(); ++c) g.setTextMatrix(l, c, celulas[c]);
-    }
-    g.setRow(1);
-    return l;
 }
 
 constexpr Coluna COLUNAS_LISTA[] = {
@@ -75,6 +59,19 @@ constexpr Coluna COLUNAS_FLUXO[] = {
 };
 
 }  // namespace
+
+long long DEREC_FRMPSS_RME::escreverLinhas(Grade& g, const std::vector<QStringList>& linhas)
+{
+    if (linhas.empty()) return 0;
+    g.setRows(1 + static_cast<int>(linhas.size()));
+    int l = 0;
+    for (const QStringList& celulas : linhas) {
+        ++l;
+        for (int c = 0; c < celulas.size() && c < g.Cols(); ++c) g.setTextMatrix(l, c, celulas[c]);
+    }
+    g.setRow(1);
+    return l;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The transfer shown
@@ -111,7 +108,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
         AJUSTAR_GRIDRME();
         const bool porTipo = CMBTIPO_RME->Text() != QLatin1String("TODOS OS TIPOS DE RME");
         const ListaRme lista = LISTAR_RME(LBLPRC->text(), LBLPSE->text(), porTipo ? LBLIDtRME->text() : QString());
-        CONTADOR_ITENS = escrever(*GRIDDADOS, lista.linhas);
+        CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, lista.linhas);
         if (CONTADOR_ITENS > 0) {
             LBLQTDEITEMS->show();
             LBLITEMS->show();
@@ -124,7 +121,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
         } else {
             mensagem(CMBSEL->Text() == QStringLiteral("E03-ENVIAR MATERIAL P/EXPEDIÇÃO")
                          ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")
-                         : SEM_ITENS);
+                         : SEM_ITENS_RME);
             LBLQTDEITEMS->hide();
             LBLITEMS->hide();
         }
@@ -139,8 +136,8 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS()
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("A"), QStringLiteral("RME"));
         CONTADOR_ITENS = 0;
         const auto rme = services::interno::codigoDoTexto(LBLRME->text());
-        CONTADOR_ITENS = escrever(*GRIDRELDADOS, rme ? LISTAR_ITENS_RME(*rme) : std::vector<QStringList>{});
-        if (CONTADOR_ITENS == 0) mensagem(SEM_ITENS);
+        CONTADOR_ITENS = escreverLinhas(*GRIDRELDADOS, rme ? LISTAR_ITENS_RME(*rme) : std::vector<QStringList>{});
+        if (CONTADOR_ITENS == 0) mensagem(SEM_ITENS_RME);
     });
 }
 
@@ -153,7 +150,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO()
 {
     trap("D-0141-00025", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
-        escrever(*GRIDDADOS, LISTAR_FLUXO_TRABALHO_RME());
+        escreverLinhas(*GRIDDADOS, LISTAR_FLUXO_TRABALHO_RME());
         GRIDDADOS->show();
     });
 }

@@ -48,11 +48,6 @@ const std::map<std::pair<QString, QString>, Envio> ENVIOS{
     {{"97607", "1542"}, {"FERT", "LABORATORIO"}},      {{"97607", "1543"}, {"FERT", "CTRLP"}},
     {{"97607", "1544"}, {"FERT", "CTRLE QUALIDADE"}},  {{"97607", "1545"}, {"FERT", "ESTOQUE"}}};
 
-// The department path texts of the fixed routes.
-const char* const EMISSOR_CTRLQ = "Depto .: 14-CTRL QUALIDADE Setor .:8-CQ";
-const char* const PASSAGEM_EMBALAGEM = "Depto .: 19-DEREC Setor .:11-EMBALAGEM";
-const char* const DESTINO_ESTOQUE = "Depto .: 12-ESTOQUE Setor .:7-ESTOQUE";
-
 }  // namespace
 
 void DEREC_FRMPSS_RME::CARREGAR_COMBO()
@@ -174,16 +169,31 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                              "1546", "5950", "5959"})) {
                     CARREGAR_GRIDRME();
                 } else if (prc == QLatin1String("97601")) {
-                    if (const auto t = TIPOS_CTRLP.find(pse); t != TIPOS_CTRLP.end()) tipo(t->second);
+                    // production control's sends list the units of their type
+                    if (const auto t = TIPOS_CTRLP.find(pse); t != TIPOS_CTRLP.end()) {
+                        tipo(t->second);
+                        CARREGAR_GRIDMATERIAL();
+                    }
                 } else if (prc == QLatin1String("97605")) {
-                    if (um(pse, {"5952", "5955"})) LBLAJUDA->setText(QStringLiteral("Selecione os Itens Que Deseja Enviar "));
-                    else if (pse == QLatin1String("5953")) LBLIDtRME->setText("29");
-                    else if (pse == QLatin1String("5954")) tipo("6");
-                    else if (pse == QLatin1String("5956")) tipo("27");
-                    else tipo(nullptr);
-                } else if (prc == QLatin1String("97606") && pse == QLatin1String("226")) {
-                    LBLIDtRME->setText("25");
-                    CMBTIPO_RME->setTextValue(QString::fromUtf8(TIPO_TERCERIZAR));
+                    // quality control sends what it released, or units (5956)
+                    if (um(pse, {"5952", "5955"})) {
+                        LBLAJUDA->setText(QStringLiteral("Selecione os Itens Que Deseja Enviar "));
+                        CARREGAR_GRIDMATERIAL_CTRLQ();
+                    } else if (pse == QLatin1String("5953")) {
+                        LBLIDtRME->setText("29");
+                    } else if (pse == QLatin1String("5956")) {
+                        tipo("27");
+                        CARREGAR_GRIDMATERIAL();
+                    } else {
+                        tipo(pse == QLatin1String("5954") ? "6" : nullptr);
+                        if (um(pse, {"5951", "5954", "5957"})) CARREGAR_GRIDMATERIAL_CTRLQ();
+                    }
+                } else if (prc == QLatin1String("97606")) {
+                    if (pse == QLatin1String("226")) {
+                        LBLIDtRME->setText("25");
+                        CMBTIPO_RME->setTextValue(QString::fromUtf8(TIPO_TERCERIZAR));
+                    }
+                    CARREGAR_GRIDMATERIAL();
                 }
             }
             mostrarAba(8, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
@@ -202,7 +212,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             mostrarAba(1, {FRAENVIO_DETALHE});
             mostrarAba(2, {FRADEPTO_SETOR});
             for (Moldura* m : {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}) m->setEnabled(false);
-            MOSTRAR_DEPTO_SETOR_TIPO();
+            MOSTRAR_DEPTO_SETOR_RME();
             mostrarAba(3, {FRAPRODUTOS});
 
             const auto destino = [this](bool carimbar) {
@@ -249,40 +259,24 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
     });
 }
 
-void DEREC_FRMPSS_RME::mostrarCaminho()
+void DEREC_FRMPSS_RME::aplicarRota(const RotaRme& rota)
 {
-    const auto caminho = [this](const char* emissor, const char* passagem, const char* destino) {
-        LBLEMISSOR_DEPTO_SETOR->setText(QString::fromUtf8(emissor));
-        LBLPASSAGEM_DEPTO_SETOR->setText(QString::fromUtf8(passagem));
-        LBLDESTINO_DEPTO_SETOR->setText(QString::fromUtf8(destino));
-    };
-    const char* const EMISSOR_CTRLP = "Depto .: 15-CTRL PRODUÇÃO Setor .:6-RSTR";
-    const char* const DESTINO_LABORATORIO = "Depto .: 4-LABORATORIO INTERNO ";
-    if (LBLIDtRME->text() == QLatin1String("6")) caminho(EMISSOR_CTRLQ, PASSAGEM_EMBALAGEM, DESTINO_ESTOQUE);
-    const QString prc = LBLPRC->text();
-    const QString pse = LBLPSE->text();
-    if (prc == QLatin1String("97601") && pse == QLatin1String("209"))
-        caminho(EMISSOR_CTRLP, "NÃO TEM", DESTINO_LABORATORIO);
-    else if (prc == QLatin1String("97605") && pse == QLatin1String("5952"))
-        caminho(EMISSOR_CTRLQ, PASSAGEM_EMBALAGEM, DESTINO_ESTOQUE);
-    else if (prc == QLatin1String("97606") && pse == QLatin1String("225"))
-        caminho(EMISSOR_CTRLP, "NÃO TEM", DESTINO_LABORATORIO);
+    if (rota.emissor) LBLEMISSOR_DEPTO_SETOR->setText(*rota.emissor);
+    if (rota.passagem) LBLPASSAGEM_DEPTO_SETOR->setText(*rota.passagem);
+    if (rota.destino) LBLDESTINO_DEPTO_SETOR->setText(*rota.destino);
 }
 
-void DEREC_FRMPSS_RME::MOSTRAR_DEPTO_SETOR_TIPO()
+void DEREC_FRMPSS_RME::mostrarCaminho()
 {
-    trap("D-0141-00041", "MOSTRAR_DEPTO_SETOR_TIPO", [this] {
-        const QString tipo = LBLIDtRME->text();
-        if (tipo == QLatin1String("6")) {
-            LBLEMISSOR_DEPTO_SETOR->setText(QString::fromUtf8(EMISSOR_CTRLQ));
-            LBLPASSAGEM_DEPTO_SETOR->setText(QString::fromUtf8(PASSAGEM_EMBALAGEM));
-            LBLDESTINO_DEPTO_SETOR->setText(QString::fromUtf8(DESTINO_ESTOQUE));
-        } else if (tipo == QLatin1String("10") || tipo == QLatin1String("25")) {
-            LBLEMISSOR_DEPTO_SETOR->setText(QStringLiteral("Depto .: 4-LABORATORIO INTERNO .:"));
-            LBLPASSAGEM_DEPTO_SETOR->setText(QStringLiteral("DIRETO"));
-            LBLDESTINO_DEPTO_SETOR->setText(QStringLiteral("Depto .: 15-CTRL PRODUÇÃO .:6-RSTR"));
-        }
-    });
+    if (LBLIDtRME->text() == QLatin1String("6")) aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
+    // the route of the send (quality control's send to the laboratory shows none); the laboratory
+    // receives what production control sent it
+    const QString prc = LBLPRC->text();
+    const QString pse = LBLPSE->text();
+    if (prc == QLatin1String("97606") && pse == QLatin1String("225"))
+        aplicarRota(ROTA_DO_PROCESSO_RME(QStringLiteral("97601"), QStringLiteral("209")));
+    else if (pse != QLatin1String("5956"))
+        aplicarRota(ROTA_DO_PROCESSO_RME(prc, pse));
 }
 
 // ---------------------------------------------------------------------------------------------

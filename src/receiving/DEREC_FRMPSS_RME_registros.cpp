@@ -1,8 +1,12 @@
 // The writers of the internal transfer screen: the transfer's header, items and position, their
-// effects on the service orders and the fiscal stock rows, the abort, and the guarded step the
-// writers of one step run in.
+// effects on the service orders and the fiscal stock rows, the abort, what a release writes in the
+// stock and quality control, the reversal's log row, and the guarded step the writers of one step
+// run in.
 
 #include "DEREC_FRMPSS_RME.h"
+
+#include "liberacao_rme.h"
+#include "passos_rmr.h"
 
 #include "services/grades_itens.h"
 #include "services/interno.h"
@@ -150,6 +154,40 @@ void DEREC_FRMPSS_RME::ATUALIZAR_FISCAL_LFRELESTQVDA_OS()
     trap("D-0141-00075", "GRAVAR_FISCAL_LFRELESTQVDA", [this] {
         Trabalho t(LBLOS, LBLIDPROD);
         receiving::ATUALIZAR_FISCAL_LFRELESTQVDA_OS(estadoEfeitos(), t.valores);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stock's receipt, quality control's send and the reversal's log
+
+void DEREC_FRMPSS_RME::GRAVAR_ESTOQUE_CENTRAL()
+{
+    trap("C127058", "GRAVAR_ESTOQUE_CENTRAL", [this] {
+        // the movement's key is kept apart: the party class of the search stays as it is
+        IDESTQ = GRAVAR_ESTOQUE_CENTRAL_RME(LBLRME->text(), LBLSPS_NEW->text(), LBLIDtRS->text(), LBLCRS->text());
+    });
+}
+
+void DEREC_FRMPSS_RME::GRAVAR_ESTOQUE_CENTRAL_SAIDA()
+{
+    trap("E-0135-00063", "GRAVAR_ESTOQUE_CENTRAL_SAIDA", [this] { GRAVAR_ESTOQUE_CENTRAL_SAIDA_RME(IDESTQ, LBLRME->text()); });
+}
+
+void DEREC_FRMPSS_RME::GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE()
+{
+    trap("Q696016", "GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE", [this] {
+        QString idprod = LBLIDPROD->text();
+        receiving::GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE(LBLPSE->text(), LBLSPS_NEW->text(), itensDaGrade(), idprod);
+        LBLIDPROD->setText(idprod);
+    });
+}
+
+void DEREC_FRMPSS_RME::GRAVAR_REG_ESTORNO()
+{
+    trap("D586061", "GRAVAR_REG_ESTORNO", [this] {
+        // the reason chosen, among the process's reasons
+        const QString motivo = BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text());
+        receiving::GRAVAR_REG_ESTORNO(LBLPSE->text(), LBLRME->text(), motivo, TXTJUSTIFICATIVA->text());
     });
 }
 

@@ -324,11 +324,7 @@ void DEREC_FRMPSS_RMR::CMBNOME_DEPTO_Click()
 {
     trap("D-0144-00040", "CMBNOME_DEPTO_Click", [this] {
         if (CMBNOME_DEPTO->Text().isEmpty()) return;
-        CMBNOME_SETOR->setEnabled(true);
-        LBLcDepto->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto")));
-        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR",
-                                               "cDepto", *LBLcDepto);
+        escolherDepartamento(*CMBNOME_DEPTO, *CMBNOME_SETOR, *LBLcDepto);
     });
 }
 

@@ -14,6 +14,9 @@
 
 namespace receiving {
 
+// What a list of transfers or material shows when it finds nothing.
+inline const QString SEM_ITENS_RME = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+
 // The status the transfers listed for a mode's process wait at; nothing: every live transfer.
 // Under production control and packaging the process is read as a whole number, elsewhere it is
 // compared as text.

@@ -6,6 +6,7 @@
 
 #include "fiscal/prenota.h"
 
+#include "services/estoque_central.h"
 #include "services/interno.h"
 #include "services/protocolo_rmr.h"
 #include "services/status_fluxo.h"
@@ -177,7 +178,8 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
             else if (tipo == QLatin1String("8")) status("derec_rmr", "RMR", rmr, 104);
             if (c.PSE == QLatin1String("190")) {
                 r.IDestq = GRAVAR_ESTOQUE_CENTRAL(c, tipo == QLatin1String("12") ? 32 : 7);
-                GRAVAR_ESTOQUE_CENTRAL_ENTRADA(r.IDestq, rmr);
+                services::GRAVAR_ESTOQUE_CENTRAL_ENTRADA(r.IDestq ? Valor(r.IDestq) : Valor(), rmr ? Valor(rmr) : Valor(),
+                                                         Valor());
             }
             r.SPS_NEW = s.atual;
             return;
@@ -392,52 +394,32 @@ std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS)
 
 long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& c, long long cMIOE)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    NovaLinha entrada(QStringLiteral("ESTOQUE_CENTRAL"));
-    entrada["cMIOE"] = cMIOE;
-    entrada["NR_FISCAL"] = chaveDoTexto(c.NR_FISCAL);
-    entrada["TE"] = chaveDoTexto(c.TE);
-    entrada["CE"] = chaveDoTexto(G_CRS_EMPRESA);
-    entrada["IDtRS"] = chaveDoTexto(c.IDtRS);
-    entrada["cRS"] = chaveDoTexto(c.CRS);
-    entrada["cMZ"] = chaveDoTexto(c.CMZ);
     // the document that brought the material in: the released sending
-    entrada["CTRL"] = "ENVIO";
-    entrada["NR_CTRL"] = chaveDoTexto(c.nENVIO);
-    entrada["PEDIDO_CLIENTE"] = Valor();
-    entrada["CF_CPRA"] = Valor();
-    entrada["CUS"] = usuario();
-    entrada["DT_EM"] = hoje();
-    entrada["HR_EM"] = agora();
-    entrada["SPS"] = 104;
-    entrada["SIT_REG"] = "E";
-    return entrada.gravar(G_CONEXAO);
+    return services::GRAVAR_ESTOQUE_CENTRAL({cMIOE, chaveDoTexto(c.NR_FISCAL), chaveDoTexto(c.TE), chaveDoTexto(c.IDtRS),
+                                             chaveDoTexto(c.CRS), chaveDoTexto(c.CMZ), QStringLiteral("ENVIO"),
+                                             chaveDoTexto(c.nENVIO), 104});
 }
 
-void GRAVAR_ESTOQUE_CENTRAL_ENTRADA(long long IDestq, long long RMR)
+long long GRAVAR_SIS_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,
+                                 const QString& JUSTIFICATIVA)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("INSERT INTO estoque_central_entrada (IDestq, RMR, SIT_REG) VALUES (?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {IDestq ? Valor(IDestq) : Valor(), RMR ? Valor(RMR) : Valor()});
+    NovaLinha estorno(QStringLiteral("SIS_REG_ESTORNO"));
+    estorno["PSE"] = chaveDoTexto(PSE);
+    estorno["CTRL"] = CTRL;
+    estorno["NR_CTRL"] = NR_CTRL;
+    estorno["CES"] = chaveDoTexto(CES);
+    estorno["JUSTIFICATIVA"] = textoOuNulo(JUSTIFICATIVA);
+    estorno["CUS"] = usuario();
+    estorno["DT_EM"] = hoje();
+    estorno["HR_EM"] = agora();
+    estorno["SIT_REG"] = "E";
+    return estorno.gravar(G_CONEXAO);
 }
 
 long long GRAVAR_SIS_REG_ESTORNO(const ComandoRmr& c, const QString& CES, const QString& JUSTIFICATIVA)
 {
-    long long registro = 0;
-    {
-        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        NovaLinha estorno(QStringLiteral("SIS_REG_ESTORNO"));
-        estorno["PSE"] = chaveDoTexto(c.PSE);
-        estorno["CTRL"] = "RMR";
-        estorno["NR_CTRL"] = numero(c.RMR);
-        estorno["CES"] = chaveDoTexto(CES);
-        estorno["JUSTIFICATIVA"] = textoOuNulo(JUSTIFICATIVA);
-        estorno["CUS"] = usuario();
-        estorno["DT_EM"] = hoje();
-        estorno["HR_EM"] = agora();
-        estorno["SIT_REG"] = "E";
-        registro = estorno.gravar(G_CONEXAO);
-    }
+    const long long registro = GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES, JUSTIFICATIVA);
     OBTER_DETALHE(registro, numero(c.RMR));
     return registro;
 }

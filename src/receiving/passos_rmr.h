@@ -78,10 +78,14 @@ void GRAVAR_FISCAL_ARQXML_ENTRADA(long long RMR, const QString& PSE);
 std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS);
 
 // The central-stock entry of a release into stock, referencing the released sending; answers
-// its key. The link of that entry to the protocol.
+// its key (its link to the protocol: services::GRAVAR_ESTOQUE_CENTRAL_ENTRADA).
 long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& comando, long long cMIOE);
-void GRAVAR_ESTOQUE_CENTRAL_ENTRADA(long long IDestq, long long RMR);
 
+// The reversal log row of a document: the process, the document's kind and number, the reason
+// code CES (Null when it is no number), the justification (Null when empty), the session's user,
+// today and now, live; answers its key.
+long long GRAVAR_SIS_REG_ESTORNO(const QString& PSE, const QString& CTRL, const plataforma::Valor& NR_CTRL,
+                                 const QString& CES, const QString& JUSTIFICATIVA);
 // The reversal log row of the protocol (its key), with one detail row per service order of the
 // protocol's live items (OBTER_DETALHE).
 long long GRAVAR_SIS_REG_ESTORNO(const ComandoRmr& comando, const QString& CES, const QString& JUSTIFICATIVA);

@@ -1,7 +1,9 @@
 #include "tela_protocolo.h"
 
+#include "services/combos.h"
 #include "services/interno.h"
 
+#include "core/consultas.h"
 #include "core/sessao.h"
 
 #include "platform/sistema.h"
@@ -17,6 +19,15 @@ QString TelaProtocolo::carimbo()
 {
     return core::SESSAO().USUARIO + QStringLiteral(" - ") + services::interno::hojeTexto() + QStringLiteral(" - ") +
            plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, plataforma::ui::Combo& setor,
+                                         plataforma::ui::Rotulo& cDepto)
+{
+    setor.setEnabled(true);
+    cDepto.setText(QString::number(
+        core::BUSCAR_CODIGO_POR_TEXTO(&departamento, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto")));
+    services::CARREGAR_COMBO_FILTRO_NUMERO(setor, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cDepto", cDepto);
 }
 
 void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,

@@ -37,6 +37,10 @@ protected:
 
     // The stamp of a step done now: the user's name, " - ", today "dd/mm/yyyy", " - ", the time.
     static QString carimbo();
+    // The department chosen in `departamento` (not empty): its code in `cDepto` ("0" when no
+    // department has that name) and its active sectors listed in `setor`, enabled.
+    static void escolherDepartamento(plataforma::ui::Combo& departamento, plataforma::ui::Combo& setor,
+                                     plataforma::ui::Rotulo& cDepto);
     // A list of fixed entries (texts in UTF-8), emptied first, with one of them chosen.
     static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas, const char* escolhida);
 

@@ -3,6 +3,7 @@
 #include "valores_gravacao.h"
 
 #include "services/estoque.h"
+#include "services/estoque_central.h"
 #include "services/interno.h"
 
 #include "core/conexao.h"
@@ -241,20 +242,13 @@ DadosDocumentoEstoque dados(DocumentoEstoque d)
 long long GRAVAR_ESTOQUE_CENTRAL(DocumentoEstoque documento, const QString& CRS, const QString& NR_CTRL)
 {
     const DadosDocumentoEstoque d = dados(documento);
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_CENTRAL (cMIOE, TE, CE, IDtRS, CRS, CTRL, NR_CTRL, CUS, DT_EM, HR_EM, "
-                           "SPS, SIT_REG) VALUES (?, 3, ?, 3, ?, ?, ?, ?, ?, ?, 100, 'E')");
-    G_CONEXAO.executar(G_SQL, {d.cMIOE, codigo(G_CRS_EMPRESA), codigo(CRS), QString::fromLatin1(d.CTRL), codigo(NR_CTRL),
-                               usuario(), hoje(), agora()});
-    return G_CONEXAO.ultimoIdInserido();
+    return services::GRAVAR_ESTOQUE_CENTRAL(
+        {d.cMIOE, Valor(), 3, 3, codigo(CRS), Valor(), QString::fromLatin1(d.CTRL), codigo(NR_CTRL), 100});
 }
 
 void GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque documento, const QString& IDestq, const QString& NR_CTRL)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_CENTRAL_SAIDA (IDestq, %1, SIT_REG) VALUES (?, ?, 'E')")
-                .arg(QLatin1String(dados(documento).colunaSaida));
-    G_CONEXAO.executar(G_SQL, {codigo(IDestq), codigo(NR_CTRL)});
+    services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(codigo(IDestq), QLatin1String(dados(documento).colunaSaida), codigo(NR_CTRL));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,12 +1,15 @@
 // The printer: print columns of the current font, open and ended lines, print zones, numbers
 // with their blanks, automatic new pages, documents, the current printer and the printer
-// dialog, and the PDF that stands in for a printer on a workstation without one.
+// dialog, the PDF that stands in for a printer on a workstation without one (one PDF for the
+// documents of a batch), and text in the barcode font drawn as a Code 39 symbol.
 
 #include "support/suporte.h"
 
 #include "platform/impressao.h"
 
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 using namespace plataforma;
 using namespace plataforma::impressao;
@@ -267,6 +270,116 @@ TEST_F(Impressao, APdfThatCannotBeOpenedIsAPrinterError)
     Printer().Print({"B"});  // the next document starts afresh
     Printer().EndDoc();
     EXPECT_EQ(impressoras.ultimo().paginas[0].texto(0), "1:B");
+}
+
+TEST_F(Impressao, EachNewDocumentStartsInArialTenNotBold)
+{
+    auto& p = Printer();
+    p.setFontName("Courier New");
+    p.setFontSize(14);
+    p.setFontBold(true);
+    p.Print({"A"});
+    p.EndDoc();
+    EXPECT_EQ(p.fonte(), Fonte());
+    p.Print({"B"});
+    p.EndDoc();
+    EXPECT_EQ(impressoras.ultimo().paginas[0].trechos[0].fonte, (Fonte{"Arial", 10, false}));
+}
+
+TEST_F(Impressao, Code39TakesTheDataBetweenTheStarsInUpperCase)
+{
+    const struct {
+        const char *texto, *dados;
+    } casos[] = {{"*IDPROD77*", "IDPROD77"}, {"*sn-77b*", "SN-77B"}, {"PN 1.5/A", "PN 1.5/A"},
+                 {"*A#B*", nullptr},         {"*AÇÃO*", nullptr},   {"**", nullptr},
+                 {"*A*B*", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const auto simbolo = codigo39(QString::fromUtf8(c.texto));
+        if (!c.dados) {
+            EXPECT_FALSE(simbolo);
+            continue;
+        }
+        ASSERT_TRUE(simbolo);
+        EXPECT_EQ(simbolo->dados, QLatin1String(c.dados));
+        // five bars per character, the start and stop characters included, across the symbol
+        ASSERT_EQ(simbolo->barras.size(), 5 * (simbolo->dados.size() + 2));
+        EXPECT_DOUBLE_EQ(simbolo->barras.front().first, 0);
+        EXPECT_DOUBLE_EQ(simbolo->barras.back().first + simbolo->barras.back().second, 1);
+    }
+}
+
+TEST_F(Impressao, BarcodeTextIsDrawnAsCode39AndTextItCannotCarryAsArial)
+{
+    suporte::SistemaSemImpressoras sistema;
+    definirProvedor(&sistema);
+    auto& p = Printer();
+    p.setFontName(FONTE_CODIGO_BARRAS);
+    p.setFontSize(38);
+    // one column of the barcode font is 0.3 em, whatever the character
+    p.Print({Tab(14)}, Fim::Aberta);
+    EXPECT_DOUBLE_EQ(p.CurrentX(), 13 * 0.3 * 38 * 20);
+    EXPECT_DOUBLE_EQ(p.TextWidth("*IDPROD77*"), 10 * 0.3 * 38 * 20);
+    testing::internal::CaptureStderr();
+    p.Print({Tab(2), "*IDPROD77*"});
+    p.Print({Tab(2), "*sn-77b*"});
+    p.Print({Tab(2), "*SÉRIE#1*"});
+    p.EndDoc();
+    const std::string avisos = testing::internal::GetCapturedStderr();
+    definirProvedor(&impressoras);
+    EXPECT_EQ(avisos, "TALVEXO18: \"*SÉRIE#1*\" cannot be printed as a Code 39 barcode; printed as text\n");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 1);
+    QFile::remove(documentosAbertos[0]);
+}
+
+TEST_F(Impressao, WithoutAPrinterTheDocumentsOfABatchAreOnePdfOpenedOnce)
+{
+    suporte::SistemaSemImpressoras sistema;
+    definirProvedor(&sistema);
+    auto& p = Printer();
+    {
+        LoteImpressao lote;
+        for (const char* etiqueta : {"A", "B", "C"}) {
+            p.Print({etiqueta});
+            p.EndDoc();
+        }
+        LoteImpressao dentro;   // batches nest: the outer one hands the PDF over
+        p.Print({"D"});
+        p.NewPage();
+        p.Print({"E"});
+        p.EndDoc();
+        EXPECT_TRUE(documentosAbertos.empty());
+    }
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 5);
+    QFile::remove(documentosAbertos[0]);
+
+    // outside a batch each document is its own PDF; a batch that printed nothing opens nothing
+    { LoteImpressao vazio; }
+    p.Print({"F"});
+    p.EndDoc();
+    p.Print({"G"});
+    p.EndDoc();
+    definirProvedor(&impressoras);
+    ASSERT_EQ(documentosAbertos.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(suporte::paginasPdf(documentosAbertos[i]), 1);
+        QFile::remove(documentosAbertos[i]);
+    }
+}
+
+TEST_F(Impressao, OnAPrinterTheDocumentsOfABatchStayApart)
+{
+    {
+        LoteImpressao lote;
+        Printer().Print({"A"});
+        Printer().EndDoc();
+        Printer().Print({"B"});
+        Printer().EndDoc();
+    }
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    EXPECT_TRUE(impressoras.documentos()[0].encerrado);
 }
 
 }  // namespace

@@ -58,4 +58,25 @@ TEST_F(TelaRmeDemo, EachDepartmentFindsAndOpensItsWaitingTransfers)
     }
 }
 
+TEST_F(TelaRmeDemo, TheSendingDepartmentsFindTheirMaterial)
+{
+    const struct {
+        const char *menu, *processo;
+        QStringList controles;
+    } casos[] = {{"MNU_RME_CTRLP", "CP04-ENVIAR MATERIAL P/LABORATORIO", {"9611", "9612"}},
+                 {"MNU_RME_CTRLQ", "CQ03-ENVIAR MATERIAL P/ESTOQUE", {"9621", "9622"}},
+                 {"MNU_RME_CTRLQ", "CQ05-ENVIAR MATERIAL AUDITADO P/ESTOQUE", {"9621", "9622"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.processo);
+        suporte::clicar(tela<core::ABERTURA>(), c.menu);
+        auto& t = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
+        QStringList controles = coluna(*t.GRIDDADOS, 7);
+        controles.sort();
+        EXPECT_EQ(controles, c.controles);
+        EXPECT_TRUE(t.visivel("BTMARCAR"));
+        suporte::clicar(t, "BtSair");
+    }
+}
+
 }  // namespace

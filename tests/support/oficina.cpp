@@ -15,6 +15,7 @@ namespace oficina {
 void carregarGrades();  // oficina_grades.cpp
 void carregarBancada();  // oficina_bancada.cpp
 void carregarTransferencias();  // oficina_transferencia.cpp
+void carregarMaterialTransferencias();  // oficina_material_rme.cpp
 
 void carregar()
 {
@@ -126,6 +127,7 @@ void carregar()
     carregarTelasServico();
     carregarCadastros();
     carregarTransferencias();
+    carregarMaterialTransferencias();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");

@@ -1,0 +1,110 @@
+// The print dispatch of the internal transfer screen: the printer of each role taken and named
+// in a question, the stock labels, the stock sheet and the dispatch sheet of the transfer in
+// hand; and the route of the transfer types that have a fixed one.
+
+#include "DEREC_FRMPSS_RME.h"
+
+#include "services/relatorio.h"
+
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+#include "platform/impressao.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+// An item grid's row, every column.
+QStringList linhaDaGrade(const Grade& g, int linha)
+{
+    QStringList celulas;
+    for (int c = 0; c < g.Cols(); ++c) celulas << g.TextMatrix(linha, c);
+    return celulas;
+}
+
+}  // namespace
+
+FolhaRme DEREC_FRMPSS_RME::folhaImpressa() const
+{
+    FolhaRme f;
+    f.EMPRESA = core::SESSAO().EMPRESA;
+    f.RME = LBLRME->text();
+    f.TIPO_RME = CMBTIPO_RME->Text();
+    f.EMISSOR = LBLEMISSOR_DEPTO_SETOR->text();
+    f.DESTINO = CMBDESTINO_PSS->Text();
+    f.DEPARTAMENTO = CMBNOME_DEPTO->Text();
+    f.SETOR = CMBNOME_SETOR->Text();
+    f.QTDE_ITEMS = LBLQTDEITEMS->text();
+    f.EMITIDO = LBLFC_DT_HR_EM_RME->text();
+    f.CONTADOR_ITENS = CONTADOR_ITENS;
+    for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) f.itens.push_back(linhaDaGrade(*GRIDRELDADOS, l));
+    return f;
+}
+
+void DEREC_FRMPSS_RME::tomarImpressora(const char* papel)
+{
+    LBLPRINTER->setText(services::BUSCAR_IMPRESSORA_COMPUTADOR(QLatin1String(papel), core::SESSAO().ccumrd()));
+    services::SELECIONAR_IMPRESSORA(LBLPRINTER->text());
+}
+
+void DEREC_FRMPSS_RME::IMPRESSAO()
+{
+    trap("D-0141-00032", "IMPRESSAO", [this] {
+        const ImpressaoRme impressao = IMPRESSAO_DO_PROCESSO_RME(LBLPRC->text(), LBLPSE->text(), LBLIDtRME->text());
+        if (impressao.etiquetas) {
+            tomarImpressora("ETIQUETA");
+            const int resposta = mensagem(
+                QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
+                    LBLPRINTER->text() + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                SIM_NAO,
+                QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"));
+            if (resposta == RESP_SIM) {
+                // one document per item; without a printer, one PDF for them all
+                impressao::LoteImpressao lote;
+                for (G_CONTADOR = 1; G_CONTADOR < GRIDRELDADOS->Rows(); ++G_CONTADOR) IMPRIMIR_ETIQUETA_ESTOQUE();
+            }
+        }
+        if (impressao.folha == FolhaRmeImpressa::NENHUMA) return;
+        tomarImpressora("RELATORIO");
+        if (impressao.perguntar &&
+            mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") +
+                         LBLPRINTER->text() +
+                         QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                        "PROTOCOLO RME"),
+                     SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) != RESP_SIM)
+            return;
+        if (impressao.folha == FolhaRmeImpressa::ESTOQUE) RELATORIO_REL_RME_ENVIO_ESTOQUE();
+        else RELATORIO_REL_RME_ENVIO();
+        if (impressao.reimpressao) mensagem(QStringLiteral("Documento Reimpresso Com Sucesso !!!"));
+    });
+}
+
+void DEREC_FRMPSS_RME::RELATORIO_REL_RME_ENVIO()
+{
+    trap("Q696029", "RELATORIO_REL_RME_ENVIO", [this] { receiving::RELATORIO_REL_RME_ENVIO(folhaImpressa()); });
+}
+
+void DEREC_FRMPSS_RME::RELATORIO_REL_RME_ENVIO_ESTOQUE()
+{
+    trap("Q696029", "RELATORIO_REL_RME_ENVIO_ESTOQUE",
+         [this] { receiving::RELATORIO_REL_RME_ENVIO_ESTOQUE(folhaImpressa()); });
+}
+
+void DEREC_FRMPSS_RME::IMPRIMIR_ETIQUETA_ESTOQUE()
+{
+    trap("Q696074", "IMPRIMIR_ETIQUETA_ESTOQUE", [this] {
+        // the row the dispatch's loop stands on (a row outside the grid is a runtime error)
+        receiving::IMPRIMIR_ETIQUETA_ESTOQUE(linhaDaGrade(*GRIDRELDADOS, static_cast<int>(G_CONTADOR)));
+    });
+}
+
+void DEREC_FRMPSS_RME::MOSTRAR_DEPTO_SETOR_RME()
+{
+    trap("Q696029", "RELATORIO_REL_RME_ENVIO", [this] { aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text())); });
+}
+
+}  // namespace receiving

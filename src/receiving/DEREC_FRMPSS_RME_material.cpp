@@ -1,0 +1,134 @@
+// The material a department sends on a new transfer: the lists the user marks it in, its copy
+// into the item grid, and the destination department and sector of the send.
+
+#include "DEREC_FRMPSS_RME.h"
+
+#include "listas_rme.h"
+
+#include "services/grades_itens.h"
+
+#include "platform/texto.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+QString selecionados(long long n)
+{
+    return QStringLiteral("Foram selecionados >> ") + QString::number(n) + QStringLiteral(" Items");
+}
+
+}  // namespace
+
+FiltroMaterialRme DEREC_FRMPSS_RME::filtroMaterial() const
+{
+    FiltroMaterialRme f;
+    f.PRC = LBLPRC->text();
+    f.PSE = LBLPSE->text();
+    f.IDtRME = LBLIDtRME->text();
+    f.cSetor_csta = LBLcSetor_csta->text();
+    f.IDtRS = LBLIDtRS->text();
+    f.IDcRS = LBLIDcRS->text();
+    f.CRS = LBLCRS->text();
+    f.CMZ = LBLCMZ->text();
+    f.CODPROD = LBLCODPROD->text();
+    f.NUMERO = TXTNUMERO->text();
+    f.NR_NFE = TXTNR_NFE->text();
+    f.ORDENAR = CMBORDENAR->Text();
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The material lists
+
+void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL()
+{
+    trap("Y-0243-00046", "CARREGAR_GRIDMATERIAL", [this] {
+        services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
+        CONTADOR_ITENS = 0;
+        const std::vector<QStringList> linhas = LISTAR_MATERIAL_RME(filtroMaterial());
+        if (linhas.empty()) {
+            mensagem(SEM_ITENS_RME);
+            BTMARCAR->hide();
+            mostrarAba(7, {FRARESULTADO});
+            LBLITENSELECIONADOS->hide();
+            TABGERAL->setTab(7);
+            return;
+        }
+        CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, linhas);
+        GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
+        BTMARCAR->show();
+        mostrarAba(7, {FRARESULTADO});
+        LBLITENSELECIONADOS->setText(selecionados(CONTADOR_ITENS));
+        LBLITENSELECIONADOS->show();
+        BTPESQUISAR->hide();
+        TABGERAL->setTab(7);
+    });
+}
+
+void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL_CTRLQ()
+{
+    trap("Q696038", "CARREGAR_GRIDMATERIAL", [this] {
+        services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RME-X"));
+        const std::vector<QStringList> linhas = LISTAR_MATERIAL_CTRLQ_RME(LBLPSE->text());
+        if (linhas.empty()) {
+            mensagem(SEM_ITENS_RME);
+            BTMARCAR->hide();
+            LBLITENSELECIONADOS->hide();
+            return;
+        }
+        const long long listados = escreverLinhas(*GRIDDADOS, linhas);
+        GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
+        BTMARCAR->show();
+        LBLITENSELECIONADOS->setText(selecionados(listados));
+        LBLITENSELECIONADOS->show();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The marked material copied into the item grid
+
+void DEREC_FRMPSS_RME::CARREGAR_GRIDRELDADOS()
+{
+    trap("Q696072", "CARREGAR_GRIDRELDADOS", [this] {
+        const ItensCopiadosRme copia = COPIAR_MATERIAL_MARCADO(*GRIDDADOS, *GRIDRELDADOS, false);
+        LBLITEMS->setText(copia.itens ? QString::number(copia.itens) : QString());
+        LBLQTDEITEMS->setText(QStringLiteral("0"));
+    });
+}
+
+void DEREC_FRMPSS_RME::CARREGAR_GRIDSERVICO_SELECIONADO()
+{
+    trap("Q696072", "CARREGAR_GRIDSERVICO_SELECIONADO", [this] {
+        const ItensCopiadosRme copia = COPIAR_MATERIAL_MARCADO(*GRIDDADOS, *GRIDRELDADOS, true);
+        LBLITEMS->setText(copia.itens ? QString::number(copia.itens) : QString());
+        LBLQTDEITEMS->setText(texto::textoNumero(copia.volumes));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The destination department and sector
+
+void DEREC_FRMPSS_RME::CMBNOME_DEPTO_Click()
+{
+    trap("D-0144-00040", "CMBNOME_DEPTO_Click", [this] {
+        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        escolherDepartamento(*CMBNOME_DEPTO, *CMBNOME_SETOR, *LBLcDepto);
+        aplicarRota(ROTA_DO_PROCESSO_RME(LBLPRC->text(), LBLPSE->text()));
+    });
+}
+
+void DEREC_FRMPSS_RME::CMBNOME_SETOR_Click()
+{
+    trap("D-0144-00040", "CMBNOME_SETOR_Click", [this] {
+        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        // the sector of that name among the chosen department's
+        LBLcSetor->setText(QString::number(BUSCAR_SETOR_DO_DEPARTAMENTO(CMBNOME_SETOR->Text(), LBLcDepto->text())));
+        BTLIBERAR->show();
+    });
+}
+
+}  // namespace receiving

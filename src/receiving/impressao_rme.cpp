@@ -1,0 +1,257 @@
+#include "impressao_rme.h"
+
+#include "comum.h"
+
+#include "services/interno.h"
+#include "services/relatorio.h"
+
+#include "platform/impressao.h"
+#include "platform/sistema.h"
+
+namespace receiving {
+
+using plataforma::impressao::Fim;
+using plataforma::impressao::Item;
+using plataforma::impressao::Printer;
+using plataforma::impressao::Tab;
+using services::IMPRIMIR_LINHA_SEPARADORA;
+using services::IMPRIMIR_RODAPE_REIMPRESSAO;
+
+namespace {
+
+const QString ARIAL = QStringLiteral("Arial");
+const QString VERSAO = QStringLiteral("1.01");
+const QString NORMAL = QStringLiteral("NORMAL");
+const QString ESTRELAS = QString(129, QLatin1Char('*'));
+const QString RECEBIDO_POR = QStringLiteral(
+    "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___");
+
+// Lines of the list on the first page before its rows, and the last line a row may take.
+constexpr long long LINHAS_ANTES_DA_LISTA = 12;
+constexpr long long ULTIMA_LINHA = 78;
+// A list ending past this line gets its closing block on a page of its own.
+constexpr long long ULTIMA_LINHA_COM_FECHAMENTO = 68;
+
+QString celula(const QStringList& linha, int coluna)
+{
+    return coluna < linha.size() ? linha[coluna] : QString();
+}
+
+void fonte(double pontos)
+{
+    auto& p = Printer();
+    p.setFontName(ARIAL);
+    p.setFontSize(pontos);
+}
+
+// The title block's frame: a row of stars, the title with the transfer's number, a row of stars.
+void titulo(const QString& texto, const QString& rme)
+{
+    auto& p = Printer();
+    p.setFontSize(18);
+    p.setFontBold(true);
+    p.Print({Tab(0), ESTRELAS});
+    p.Print({Tab(0), QStringLiteral("                         ") + texto + QStringLiteral(" -  >>>>>>  ") + rme});
+    p.Print({Tab(0), ESTRELAS});
+}
+
+// The list of the items: its heading, one line per row with its page breaks, and what follows
+// its last row. Answers the page number the closing block's footer shows.
+class Lista {
+public:
+    Lista(const FolhaRme& folha, bool estoque) : folha_(folha), estoque_(estoque) {}
+
+    long long imprimir()
+    {
+        auto& p = Printer();
+        fonte(8);
+        IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
+        cabecalho();
+        long long item = 0;
+        long long linhas = LINHAS_ANTES_DA_LISTA;
+        for (const QStringList& linha : folha_.itens) {
+            ++item;
+            ++linhas;
+            if (linhas > ULTIMA_LINHA) {
+                ++pagina_;
+                p.Print();
+                linhas = IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("RMX_ENVIO"), VERSAO, NORMAL, pagina_);
+                p.NewPage();
+                IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+                cabecalho();
+            }
+            // a row without its first data column takes its number and line, and prints nothing
+            if (celula(linha, estoque_ ? 2 : 1).isEmpty()) continue;
+            std::vector<Item> itens{Tab(0), item, Tab(6), celula(linha, 7), Tab(15), celula(linha, 3).left(40),
+                                    Tab(65), celula(linha, 4).left(25), Tab(85), celula(linha, 9), Tab(95),
+                                    celula(linha, 8)};
+            if (!estoque_) itens.insert(itens.end(), {Tab(120), celula(linha, 13)});
+            itens.insert(itens.end(), {Tab(137), QStringLiteral("------")});
+            p.Print(itens);
+        }
+        p.Print();
+        ++pagina_;
+        if (linhas > ULTIMA_LINHA_COM_FECHAMENTO) {
+            for (long long l = linhas; l < ULTIMA_LINHA; ++l) p.Print();
+            p.Print();
+            IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("RMX_RME_ESTOQUE"), VERSAO, NORMAL, pagina_);
+            p.NewPage();
+            ++pagina_;
+        }
+        return pagina_;
+    }
+
+private:
+    // The column headings, between a rule above (left open) and the rule "-" below (left open).
+    void cabecalho()
+    {
+        std::vector<Item> itens{Tab(0),  "Item",       Tab(6),  estoque_ ? "IDPROD" : "OS", Tab(15), "Nome do Produto",
+                                Tab(65), "PN CLIENTE", Tab(85), "CTRLI",                   Tab(95), "NR SERIE"};
+        if (!estoque_) itens.insert(itens.end(), {Tab(120), "SIT ITEM"});
+        itens.insert(itens.end(), {Tab(137), "Visto"});
+        Printer().Print(itens);
+        IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+    }
+
+    const FolhaRme& folha_;
+    bool estoque_;
+    long long pagina_ = 0;
+};
+
+// The closing block: the checks, the total, the issuer, the receivers' lines and the footer;
+// then the document ends.
+void fechamento(const FolhaRme& folha, std::initializer_list<QString> recebedores, const QString& rodape,
+                long long pagina)
+{
+    auto& p = Printer();
+    fonte(12);
+    p.Print({QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta")});
+    p.Print({QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO")});
+    p.Print({QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO")});
+    p.Print({Tab(20), QStringLiteral("Total De Items >> ") + folha.QTDE_ITEMS});
+    fonte(10);
+    p.Print({QStringLiteral("Emitido Por .:") + folha.EMITIDO});
+    p.Print();
+    for (const QString& linha : recebedores) p.Print({linha});
+    fonte(8);
+    IMPRIMIR_RODAPE_REIMPRESSAO(rodape, VERSAO, NORMAL, pagina);
+    p.EndDoc();
+}
+
+void codigoDeBarras()
+{
+    auto& p = Printer();
+    p.setFontName(plataforma::impressao::FONTE_CODIGO_BARRAS);
+    p.setFontSize(38);
+    p.setFontBold(false);
+}
+
+}  // namespace
+
+void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
+{
+    auto& p = Printer();
+    // the receipt block, in the document's font at 10 points
+    p.setFontSize(10);
+    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f.EMPRESA);
+    p.Print();
+    IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
+    p.Print();
+    if (!f.DESTINO.isEmpty()) p.Print({QStringLiteral("Destino .: ") + f.DESTINO});
+    p.Print();
+    p.Print({RECEBIDO_POR});
+    p.Print();
+    p.Print({QStringLiteral("RME .:") + f.RME + QStringLiteral("    Setor .: ") + f.SETOR +
+             QStringLiteral("    Qtde Items .: ") + QString::number(f.CONTADOR_ITENS) + QStringLiteral(" Data .: ") +
+             services::interno::hojeTexto() + QStringLiteral(" Hora .: ") +
+             plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"))});
+    p.Print();
+    IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
+    p.Print();
+    p.Print();
+    p.Print();
+
+    fonte(10);
+    p.Print();
+    titulo(QStringLiteral("RME - RELATORIO DE ENVIO"), f.RME);
+    p.Print({Tab(0), QStringLiteral("TIPO RME .: ") + f.TIPO_RME});
+    p.Print({Tab(0), QStringLiteral("ORIGEM .: ") + f.EMISSOR});
+    p.Print({Tab(0), QStringLiteral("DESTINO .: ") + f.DESTINO});
+    if (!f.DEPARTAMENTO.isEmpty()) p.Print({Tab(0), QStringLiteral("DEPARTAMENTO .: ") + f.DEPARTAMENTO});
+    if (!f.SETOR.isEmpty()) p.Print({Tab(0), QStringLiteral("SETOR .: ") + f.SETOR});
+
+    const long long pagina = Lista(f, false).imprimir();
+    fechamento(f,
+               {QStringLiteral("RME-Recebido Por .:______________________________________________ Data ____/____/____ "
+                               "Hora .:___:___"),
+                QString()},
+               QStringLiteral("REL_RME_ENVIO"), pagina);
+}
+
+void RELATORIO_REL_RME_ENVIO_ESTOQUE(const FolhaRme& f)
+{
+    auto& p = Printer();
+    fonte(10);
+    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f.EMPRESA);
+    p.Print();
+    titulo(QStringLiteral("RME - ESTOQUE"), f.RME);
+
+    const long long pagina = Lista(f, true).imprimir();
+    fechamento(f,
+               {QStringLiteral("Embalagem-Recebido Por .:______________________________________________ Data "
+                               "____/____/____ Hora .:___:___"),
+                QString(), QString(),
+                QStringLiteral("Estoque-Recebido Por .:______________________________________________ Data "
+                               "____/____/____ Hora .:___:___"),
+                QString()},
+               QStringLiteral("REL_RME_ESTOQUE"), pagina);
+}
+
+void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item)
+{
+    auto& p = Printer();
+    const QString codigo = celula(item, 2);
+    const QString serie = celula(item, 8);
+    const QString informacao = QStringLiteral("CODIGO.: ") + codigo + QStringLiteral("      CTRLI.: ") + celula(item, 9) +
+                               QStringLiteral("     SERIE.: ") + serie;
+    fonte(8);
+    p.Print({Tab(4), codigo});
+    codigoDeBarras();
+    p.Print({Tab(2), QStringLiteral("*IDPROD") + celula(item, 7) + QStringLiteral("*")});
+    fonte(6);
+    p.Print();
+    p.setFontSize(8);
+    p.Print({Tab(4), informacao});
+    fonte(8);
+    p.Print();
+    p.Print({Tab(4), celula(item, 3)});
+    p.setFontSize(30);
+    p.Print({Tab(2), codigo}, Fim::Aberta);
+    codigoDeBarras();
+    p.Print({Tab(14), QStringLiteral("*") + serie + QStringLiteral("*")});
+    fonte(6);
+    p.Print();
+    p.setFontSize(8);
+    p.Print({Tab(4), informacao});
+    p.EndDoc();
+}
+
+ImpressaoRme IMPRESSAO_DO_PROCESSO_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
+{
+    using comum::um;
+    ImpressaoRme r;
+    if ((PRC == QLatin1String("97601") && PSE == QLatin1String("209")) ||
+        (PRC == QLatin1String("97606") && um(PSE, {"226", "227", "228", "229"}))) {
+        r.folha = FolhaRmeImpressa::ENVIO;
+    } else if (PRC == QLatin1String("97605")) {
+        r.etiquetas = um(PSE, {"5950", "5952", "5954", "5955"});
+        r.folha = um(IDtRME, {"2", "6"}) ? FolhaRmeImpressa::ESTOQUE : FolhaRmeImpressa::ENVIO;
+    } else if (PRC == QLatin1String("97699")) {
+        r.folha = FolhaRmeImpressa::ENVIO;
+        r.perguntar = false;
+        r.reimpressao = true;
+    }
+    return r;
+}
+
+}  // namespace receiving

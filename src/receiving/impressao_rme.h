@@ -1,0 +1,54 @@
+#pragma once
+// The printouts of an internal transfer (RME): the dispatch sheet that goes with the material,
+// the stock sheet of what quality control sends to the stock, and one stock label per item with
+// two Code 39 barcodes; and which of them a mode and process print. Each printout prints one
+// document on the program's current printer (the caller has taken the printer of its role) and
+// ends it; none reads the database.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace receiving {
+
+// What the sheets print of the screen, as it stands: the labels' and lists' texts, the screen's
+// item counter and the item grid's rows 1 … n (every column).
+struct FolhaRme {
+    QString EMPRESA;      // the company name of the page header
+    QString RME;          // the transfer's number
+    QString TIPO_RME;     // the type list's text
+    QString EMISSOR;      // the route's issuer
+    QString DESTINO, DEPARTAMENTO, SETOR;  // the destination lists' texts
+    QString QTDE_ITEMS;   // the total shown beside the items
+    QString EMITIDO;      // the issue stamp
+    long long CONTADOR_ITENS = 0;
+    std::vector<QStringList> itens;
+};
+
+// The dispatch sheet "RME - RELATORIO DE ENVIO": a receipt block, the title block, one line per
+// item row whose column 1 holds text (skipped rows still take their number and line) with page
+// breaks after 66 rows on the first page and 79 on the others, and the closing checks.
+void RELATORIO_REL_RME_ENVIO(const FolhaRme& folha);
+// The stock sheet "RME - ESTOQUE": the same list without the situation column, rows skipped by
+// column 2, and the packaging's and the stock's receipt lines.
+void RELATORIO_REL_RME_ENVIO_ESTOQUE(const FolhaRme& folha);
+// The stock label of one item row: the product code and name, the line "CODIGO.: … CTRLI.: …
+// SERIE.: …" twice, and the barcodes "*IDPROD" + control number + "*" and "*" + serial + "*".
+void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item);
+
+// What the print dispatch prints for a mode, process and transfer type.
+enum class FolhaRmeImpressa { NENHUMA, ENVIO, ESTOQUE };
+struct ImpressaoRme {
+    bool etiquetas = false;       // the labels first (asked)
+    FolhaRmeImpressa folha = FolhaRmeImpressa::NENHUMA;
+    bool perguntar = true;        // the sheet only after a Yes
+    bool reimpressao = false;     // the reprint's message afterwards
+};
+// Production control's send to the laboratory (97601, 209) and the laboratory's sends (97606,
+// 226 to 229): the dispatch sheet. Quality control (97605): labels first for 5950, 5952, 5954
+// and 5955, then the stock sheet for types "2" and "6", else the dispatch sheet. Another context
+// (97699): the dispatch sheet without a question, then the reprint's message. Nothing otherwise.
+ImpressaoRme IMPRESSAO_DO_PROCESSO_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
+
+}  // namespace receiving

@@ -1,0 +1,266 @@
+#include "material_rme.h"
+
+#include "comum.h"
+
+#include "services/grades_itens.h"
+#include "services/interno.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/grade.h"
+#include "platform/texto.h"
+
+#include <map>
+
+namespace receiving {
+
+using plataforma::Decimal;
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+using services::interno::codigoDoTexto;
+using comum::um;
+
+namespace {
+
+constexpr int COLUNAS = 37;
+
+// The party of column 16: a branch's own name, else the legal name; nothing without a class.
+QString razaoSocial(const Recordset& rs)
+{
+    const Valor& classe = rs["IDcRS"];
+    if (classe.ehNulo()) return {};
+    return classe.texto() == QLatin1String("4") ? rs["NOME_FILIAL"].texto() : rs["RAZAO_SOCIAL"].texto();
+}
+
+QString tipoRazao(const Valor& tipo, const std::map<long long, const char*>& textos)
+{
+    if (tipo.ehNulo()) return {};
+    const auto t = textos.find(codigoDoTexto(tipo.texto()).value_or(-1));
+    return t == textos.end() ? QString() : QString::fromLatin1(t->second);
+}
+
+}  // namespace
+
+std::optional<long long> STATUS_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
+{
+    if (PRC == QLatin1String("97601")) {
+        static const std::map<QString, long long> POR_PROCESSO{
+            {"207", 360}, {"208", 361}, {"210", 368}, {"211", 301}};
+        if (PSE == QLatin1String("209")) {
+            if (IDtRME == QLatin1String("5")) return 330;
+            if (IDtRME == QLatin1String("8")) return 301;
+            return std::nullopt;
+        }
+        const auto s = POR_PROCESSO.find(PSE);
+        return s == POR_PROCESSO.end() ? std::nullopt : std::optional<long long>(s->second);
+    }
+    if (PRC == QLatin1String("97605")) return 431;
+    if (PRC == QLatin1String("97606")) {
+        static const std::map<QString, long long> POR_TIPO{{"9", 258}, {"10", 257}, {"25", 256}, {"26", 259}};
+        static const std::map<QString, long long> POR_PROCESSO{{"227", 285}, {"228", 283}, {"229", 284}};
+        if (PSE == QLatin1String("226")) {
+            const auto s = POR_TIPO.find(IDtRME);
+            return s == POR_TIPO.end() ? std::nullopt : std::optional<long long>(s->second);
+        }
+        const auto s = POR_PROCESSO.find(PSE);
+        return s == POR_PROCESSO.end() ? std::nullopt : std::optional<long long>(s->second);
+    }
+    return std::nullopt;
+}
+
+std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    Parametros valores;
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.RMR, A.CCSP, A.SIT_ITEM, A.CODPROD, "
+        "A.SIT_REG, A1.NRFE, A2.IBM_52S, R.IDcRS, R.RAZAO_SOCIAL, R.NOME_FILIAL, R.ETIQUETA, "
+        "F.ITEM, F.SUBITEM, F.IDpRnf, F.NR_NFE, F.DT_NFE, F.vNFE, F.IDtRS, F.CRS, F.CCSP, F.PN_CLIENTE, "
+        "B.SPS, B.StDEV, B1.ST_DEV, P.NOME_PRODUTO, P.CODIGO, P.TC, P.cSetor, P.NCM, P.Orig, P1.ETQ_PROD, "
+        "S.NOME_SETOR, OCR.NR_OCC, OCR.LSTR, OCR.ITEM, OCR1.CP_IBM, OCR1.SPGIBM, OCR1A.PS_IBM, OCC.OCC, "
+        "OC1.RSTR, OC1.PN_DIVERGE, OC2.VEM_IBM, OC2.NR_LACRE, Z.STATUS "
+        "FROM OS AS A "
+        "LEFT JOIN os_fichaentrada AS A1 ON A1.NR_OS = A.NR_OS "
+        "LEFT JOIN os_fichaentrada_ibm AS A2 ON A2.NRFE = A1.NRFE "
+        "LEFT JOIN fiscal_lfrelretorno AS F ON F.NR_OS = A.NR_OS ");
+    // the party table of the party type chosen: the companies, else the customers
+    G_SQL += f.IDtRS == QLatin1String("10") ? QStringLiteral("LEFT JOIN SIS_RS_EMPRESA AS R ON R.CRS = F.CRS ")
+                                             : QStringLiteral("LEFT JOIN sis_rs_cliente AS R ON R.CRS = F.CRS ");
+    G_SQL += QStringLiteral(
+        "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
+        "LEFT JOIN osztr_stdev AS B1 ON B1.StDEV = B.StDEV "
+        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_SERVICO AS P1 ON P1.CODPROD = P.CODPROD "
+        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor "
+        "LEFT JOIN fin_occ_arqpedido_detalhe AS OCR ON OCR.NR_OS = A.NR_OS "
+        "LEFT JOIN derec_ibm_lstr AS OCR1 ON OCR1.LSTR = OCR.LSTR "
+        "LEFT JOIN ibm_processos AS OCR1A ON OCR1A.CP_IBM = OCR1.CP_IBM "
+        "LEFT JOIN fin_occ AS OCC ON OCC.NR_OCC = OCR.NR_OCC "
+        "LEFT JOIN os_arquivo_restricao AS OC1 ON OC1.NR_OS = A.NR_OS "
+        "LEFT JOIN os_arquivo_restricao_posicao AS OC2 ON OC2.NR_OS = A.NR_OS "
+        "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = B.SPS "
+        "WHERE A.SIT_REG = 'E'");
+    const auto condicao = [&](const char* texto, const Valor& valor) {
+        G_SQL += QLatin1String(texto);
+        valores.push_back(valor);
+    };
+    if (const auto sps = STATUS_MATERIAL_RME(f.PRC, f.PSE, f.IDtRME)) condicao(" AND B.SPS = ?", *sps);
+
+    if (const auto setor = codigoDoTexto(f.cSetor_csta); setor && *setor != 0) condicao(" AND P.cSetor = ?", *setor);
+    if (const auto tipo = codigoDoTexto(f.IDtRS)) {
+        condicao(" AND F.IDtRS = ?", *tipo);
+        const auto crs = codigoDoTexto(f.CRS);
+        if (f.IDtRS == QLatin1String("1")) {
+            const auto cmz = codigoDoTexto(f.CMZ);
+            if (um(f.IDcRS, {"1", "2", "3"}) && crs) condicao(" AND F.CRS = ?", *crs);
+            else if (f.IDcRS == QLatin1String("4") && cmz && *cmz != 0) condicao(" AND F.CMZ = ?", *cmz);
+        } else if (f.IDtRS == QLatin1String("10") && crs) {
+            condicao(" AND F.CRS = ?", *crs);
+        }
+    }
+    if (const auto produto = codigoDoTexto(f.CODPROD)) condicao(" AND A.CODPROD = ?", *produto);
+    if (!f.NUMERO.isEmpty()) condicao(" AND A.CTRL_INTERNO = ?", f.NUMERO);
+    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", services::interno::chaveDoTexto(f.NR_NFE));
+
+    if (f.ORDENAR == QLatin1String("CTRL INTERNO")) G_SQL += QStringLiteral(" ORDER BY A.CTRL_INTERNO");
+    else if (f.ORDENAR == QLatin1String("PARTNUMBER")) G_SQL += QStringLiteral(" ORDER BY F.PN_CLIENTE");
+    else if (f.ORDENAR == QLatin1String("RAZAO SOCIAL")) G_SQL += QStringLiteral(" ORDER BY R.RAZAO_SOCIAL");
+
+    static const std::map<long long, const char*> TIPOS{{1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {3, "FORNECEDOR"}};
+    std::vector<QStringList> linhas;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+        const Valor& valorNfe = rs["vNFE"];
+        linhas.push_back({
+            QString(),                        // 0 the mark
+            rs["NR_NFE"].texto(),             // 1
+            rs["CODIGO"].texto(),             // 2
+            rs["NOME_PRODUTO"].texto(),       // 3
+            rs["PN_CLIENTE"].texto(),         // 4
+            QStringLiteral("1"),              // 5 quantity
+            QStringLiteral("OS"),             // 6 kind of the control number
+            rs["NR_OS"].texto(),              // 7
+            rs["SERIE_PECA"].texto(),         // 8
+            rs["CTRL_INTERNO"].texto(),       // 9
+            rs["SERIAL_CLIENTE"].texto(),     // 10
+            QStringLiteral("1"),              // 11 volumes
+            rs["NOME_SETOR"].texto(),         // 12
+            rs["SIT_ITEM"].texto(),           // 13
+            rs["CODPROD"].texto(),            // 14
+            tipoRazao(rs["IDtRS"], TIPOS),    // 15
+            razaoSocial(rs),                  // 16
+            rs["CCSP"].texto(),               // 17 the order's (the first of the two)
+            rs["RMR"].texto(),                // 18
+            rs["NCM"].texto(),                // 19
+            rs["Orig"].texto(),               // 20
+            rs["IDpRnf"].texto(),             // 21
+            rs["ETIQUETA"].texto(),           // 22
+            rs["DT_NFE"].texto(),             // 23 dd/mm/yyyy
+            valorNfe.ehNulo() ? QString() : plataforma::texto::formatar(valorNfe.decimal(), "##,###,##0.00"),  // 24
+            rs["OCC"].texto(),                // 25
+            rs["NR_OCC"].texto(),             // 26
+            rs["LSTR"].texto(),               // 27
+            rs["ST_DEV"].texto(),             // 28
+            rs["StDEV"].texto(),              // 29
+            rs["RSTR"].texto(),               // 30
+            rs["PN_DIVERGE"].texto(),         // 31
+            rs["VEM_IBM"].texto(),            // 32
+            rs["NR_LACRE"].texto(),           // 33
+            rs["IBM_52S"].texto(),            // 34 the unit's 52S label
+            rs["ETQ_PROD"].texto(),           // 35
+            rs["STATUS"].texto(),             // 36
+        });
+    }
+    return linhas;
+}
+
+std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
+{
+    // the source and the status each send lists
+    struct Fonte {
+        const char* tabela;
+        std::optional<long long> sps;
+    };
+    static const std::map<QString, Fonte> FONTES{
+        {"5950", {"ctrlqp_arquivo_ctrlq_detalhe", std::nullopt}}, {"5951", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+        {"5952", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},          {"5954", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},
+        {"5956", {"ctrlqp_arquivo_ctrlq_detalhe", 441}},          {"5957", {"ctrlqp_arquivo_ctrlq_detalhe", 431}},
+        {"5955", {"fiscal_lfrelestqvda_os", 442}}};
+    const auto fonte = FONTES.find(PSE);
+    if (fonte == FONTES.end()) return {};
+
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    Parametros valores;
+    G_SQL = QStringLiteral(
+                "SELECT A.IDprod, A.NR_OS, A.QTDE, B.RMR, B.CODPROD, B.CTRL_INTERNO, B.SERIE_PECA, B.PN_CLIENTE, "
+                "C.NR_FISCAL, F.IDtRS, F.CRS, DF.NR_DF, DF.DT_DF, R.IDcRS, R.RAZAO_SOCIAL, R.NOME_FILIAL, "
+                "P.NOME_PRODUTO, P.CODIGO, P.TC, P.cSetor, Z.STATUS "
+                "FROM %1 AS A "
+                "LEFT JOIN fiscal_lfrelestqvda AS B ON B.IDPROD = A.IDPROD "
+                "LEFT JOIN fiscal_arqlf_arqentrada AS C ON C.RMR = B.RMR "
+                "LEFT JOIN fiscal_arqlf AS F ON F.NR_FISCAL = C.NR_FISCAL "
+                "LEFT JOIN fiscal_arqlf_nfe_terceiro AS DF ON DF.NR_FISCAL = C.NR_FISCAL "
+                "LEFT JOIN SIS_RS_FORNECEDOR AS R ON R.CRS = F.CRS "
+                "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = B.CODPROD "
+                "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
+                "WHERE A.SIT_REG = 'E'")
+                .arg(QLatin1String(fonte->second.tabela));
+    if (fonte->second.sps) {
+        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        valores.push_back(*fonte->second.sps);
+    }
+
+    static const std::map<long long, const char*> TIPOS{{1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {4, "FORNCEDOR"}};
+    std::vector<QStringList> linhas;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
+        QStringList celulas;
+        for (int c = 0; c < COLUNAS; ++c) celulas << QString();
+        const Valor& qtde = rs["QTDE"];
+        celulas[1] = rs["NR_DF"].texto();
+        celulas[2] = rs["CODIGO"].texto();
+        celulas[3] = rs["NOME_PRODUTO"].texto();
+        celulas[4] = rs["PN_CLIENTE"].texto();
+        celulas[5] = qtde.ehNulo() ? QStringLiteral("1") : qtde.texto();
+        celulas[6] = QStringLiteral("IDPROD");
+        celulas[7] = rs["IDprod"].texto();
+        celulas[8] = rs["SERIE_PECA"].texto();
+        celulas[9] = rs["CTRL_INTERNO"].texto();
+        celulas[11] = rs["RMR"].texto();
+        celulas[14] = rs["CODPROD"].texto();
+        celulas[15] = tipoRazao(rs["IDtRS"], TIPOS);
+        celulas[16] = razaoSocial(rs);
+        celulas[18] = rs["STATUS"].texto();
+        linhas.push_back(celulas);
+    }
+    return linhas;
+}
+
+ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& material, plataforma::ui::ModeloGrade& itens,
+                                         bool unidadesDeServico)
+{
+    namespace col = services::coluna_material;
+    services::AJUSTAR_GRADE_ITENS(itens, QStringLiteral("AB"),
+                                  unidadesDeServico ? QStringLiteral("RMX-S-ITEM") : QStringLiteral("RME-S-ITEM"));
+    ItensCopiadosRme copia;
+    for (long long linha = 1; linha < material.Rows(); ++linha) {
+        const int origem = static_cast<int>(linha);
+        if (material.TextMatrix(origem, col::MARCA) != QLatin1String("SIM")) continue;
+        ++copia.itens;
+        const int destino = static_cast<int>(copia.itens);
+        itens.setRows(destino + 1);
+        itens.setTextMatrix(destino, 0, QString::number(copia.itens));
+        for (int c = 1; c < itens.Cols() && c < material.Cols(); ++c) itens.setTextMatrix(destino, c, material.TextMatrix(origem, c));
+        if (!unidadesDeServico) {
+            // column 34 ("Rastro") of material released by quality control
+            itens.setTextMatrix(destino, col::IBM_52S, QStringLiteral("SIM"));
+        } else if (const auto volume = plataforma::texto::lerNumero(material.TextMatrix(origem, services::coluna_item::QTD_VOL))) {
+            copia.volumes = (copia.volumes + *volume).arredondado(0, plataforma::Arredondamento::MetadePar);
+        }
+    }
+    if (copia.itens > 0) itens.setRow(static_cast<int>(copia.itens));
+    return copia;
+}
+
+}  // namespace receiving

@@ -1,0 +1,68 @@
+#pragma once
+// The material a department may put on a new internal transfer (RME), and its copy into the
+// transfer's item grid.
+//
+// Two lists fill the screen's material grid, 37 cells a row (the item-grid layout of kind
+// "RMX-S" or "RME-X", extent "AB"), column 0 empty for the user's mark: the units that travel
+// under their service order, narrowed by the status the mode's process waits at and by the
+// search panel; and the stock items quality control inspected. Each opens and closes the shared
+// "MERIDANO" connection and binds every value.
+//
+// The rows marked "SIM" (exactly) are then copied, numbered from 1, into the item grid.
+
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace receiving {
+
+// The search panel and the mode, as the screen holds them (captions and typed texts).
+struct FiltroMaterialRme {
+    QString PRC, PSE, IDtRME;  // mode, process, transfer type
+    QString cSetor_csta;       // sector of the product
+    QString IDtRS, IDcRS, CRS, CMZ;  // party type, class, code, headquarters
+    QString CODPROD;           // product
+    QString NUMERO;            // internal control number typed
+    QString NR_NFE;            // incoming invoice number typed
+    QString ORDENAR;           // sort text
+};
+
+// The position status the units of a mode's process wait at (texts compared exactly); nothing:
+// every active order that passes the search.
+std::optional<long long> STATUS_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
+
+// The active service orders at that status with their return-note item, party, position,
+// product, sector, customer order and restriction rows (one row per combination), narrowed by
+// the panel: each code label only when it is a number (and not 0 where 0 means none), the typed
+// texts as they stand (an invoice number that is no number matches nothing). Sorted by internal
+// control number, the return-note item's customer part number or the party's name for the sort
+// texts "CTRL INTERNO", "PARTNUMBER" and "RAZAO SOCIAL"; any other text leaves the order to the
+// database.
+std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& filtro);
+
+// The stock items quality control inspected (process 5955: the stock items consumed by service
+// orders) at the status the process waits at, with their entry document, supplier and product;
+// nothing for a process outside quality control's sends.
+std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE);
+
+// The marked rows of the material grid copied into the item grid, laid out anew with the kind
+// "RME-S-ITEM" (material released by quality control: column 34 always "SIM") or "RMX-S-ITEM"
+// (service-order units: every column as it is, and the volumes of column 11 summed, rounded to a
+// whole number half to even after each addition; a cell that is no number adds nothing). Column 0
+// takes the running item number.
+struct ItensCopiadosRme {
+    long long itens = 0;
+    plataforma::Decimal volumes;
+};
+ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& material, plataforma::ui::ModeloGrade& itens,
+                                         bool unidadesDeServico);
+
+}  // namespace receiving
