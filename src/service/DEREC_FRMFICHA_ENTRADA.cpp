@@ -116,6 +116,8 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
         auto mostrarGrade = [this] {
             GRIDDADOS->setGeometry(px(120), px(2640), px(11760), px(5160));
             GRIDDADOS->setVisible(true);
+            // the list stays shown under the order's strip and pages once they appear
+            GRIDDADOS->lower();
             AJUSTAR_GRIDFLUXO_TRABALHO();
         };
         const QString a = acao();
