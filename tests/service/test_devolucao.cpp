@@ -461,4 +461,39 @@ TEST_F(Devolucao, TheWorkflowGridListsTheLiveEntriesOfProcesses176To179)
     EXPECT_EQ(d.GRIDDADOS->TextMatrix(2, 6), "") << "no user";
 }
 
+class DevolucaoDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(DevolucaoDemo, TheDemoUserReturnsAPartOfEachKind)
+{
+    telas.aoAbrir("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO", [](Form& f) {
+        auto& d = static_cast<Tela&>(f);
+        for (const QString& processo : {OSVDA, STP}) {
+            SCOPED_TRACE(processo.toStdString());
+            escolherTexto(d, "CMBSEL", processo);
+            digitar(d, "TXTOBSESRVACAO", "SOBRA DA BANCADA");
+            clicar(d, "BtSalvar");
+            ASSERT_EQ(d.GRIDDEVOLUCAO->Rows(), 2) << "the demo user's one part";
+            clicarGrade(d, "GRIDDEVOLUCAO", 1, 3);
+            EXPECT_EQ(d.LBLQTDE->text(), "2");
+            digitar(d, "TXTQTDE", "1");
+            clicar(d, "BTCONFIRMAR");
+            ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+            clicar(d, "BtConcluir");
+        }
+        clicar(d, "BtSair");
+    });
+    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO_PENDENTE>(), "BtDevolver");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_EQ(contar("estoque_dev", "CUS = 1 AND IDestq IS NOT NULL"), 2);
+    EXPECT_EQ(contar("estoque_central", "CTRL = 'DEV' AND CRS = 1"), 2);
+}
+
 }  // namespace
