@@ -4,6 +4,7 @@
 
 #include "dialogs/consulta_produto.h"
 #include "services/fluxo_processos.h"
+#include "services/grades.h"
 #include "services/interno.h"
 
 #include "core/consultas.h"
@@ -29,16 +30,6 @@ const QString ESTOQUE_REPARO = QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO
 long long numeroDe(const QLabel* rotulo)
 {
     return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
-}
-
-QString textoData(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString textoHora(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss"));
 }
 
 }  // namespace
@@ -325,8 +316,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_ESTOQUE()
         const db::Recordset cabecalho = CABECALHO_DEVOLUCAO(numeroDe(LBLNR_DEV));
         if (!cabecalho.eof()) {
             LBLEMITENTE->setText(cabecalho["NOME"].texto());
-            LBLDT_EMISSAO->setText(textoData(cabecalho["DT_EM"]));
-            LBLHR_EMISSAO->setText(textoHora(cabecalho["HR_EM"]));
+            LBLDT_EMISSAO->setText(services::grade::texto(cabecalho["DT_EM"], services::grade::Forma::DATA));
+            LBLHR_EMISSAO->setText(services::grade::texto(cabecalho["HR_EM"], services::grade::Forma::HORA));
         }
     });
 }
@@ -420,7 +411,12 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::BTCONFIRMAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_ESTOQUE_DEV_ARQPEDIDO();
-        if (G_VER == QLatin1String("VER")) return;
+        if (G_VER == QLatin1String("VER")) {
+            // the item was taken meanwhile: back to the list, with the items returned so far
+            LBLPROCESSO->setText(GRIDPEDIDO->Rows() > 1 ? QStringLiteral("ADICIONAR") : QStringLiteral("INCLUIR"));
+            INICIAR_TELA();
+            return;
+        }
         LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));
         INICIAR_TELA();
     });

@@ -384,6 +384,10 @@ TEST_F(Devolucao, AnItemTakenMeanwhileIsNotReturnedTwice)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ?", {nr}), 0);
     EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"121", "2"}));
+    EXPECT_EQ(d.LBLPROCESSO->text(), "INCLUIR") << "back to the list, which no longer holds it";
+    EXPECT_FALSE(listadas(d).contains("35811"));
+    devolver(d, oficina::ITEM_STP_CABO, "1");
+    EXPECT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
 }
 
 TEST_F(Devolucao, AFailureAfterTheItemInsertLeavesNeitherTheItemNorTheOriginChange)
