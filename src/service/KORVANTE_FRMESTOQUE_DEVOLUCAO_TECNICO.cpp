@@ -1,5 +1,6 @@
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 
+#include "TelaAcessoPecas.h"
 #include "devolucao_pecas.h"
 
 #include "dialogs/consulta_produto.h"
@@ -25,7 +26,6 @@ const QString TITULO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO
 const QString SEM_ITENS = QStringLiteral(
     "NÃO A ITEMS DISPONIVEIS PARA A DEVOLUÇÃO, POR FAVOR VERIFIQUE COM O SEU SUPERVISOR O STATUS DO PRODUTO O QUAL "
     "DESEJA DEVOLVER");
-const QString ESTOQUE_REPARO = QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO");
 
 long long numeroDe(const QLabel* rotulo)
 {
@@ -257,7 +257,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                             QStringLiteral("CVDA"), QStringLiteral("TIPO_VDA")));
             LBLTE->setText(QStringLiteral("3"));
-            LBLTIPOESTOQUE->setText(ESTOQUE_REPARO);
+            LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
             AJUSTAR_GRIDPEDIDO();
             TABGERAL->setTab(ABA_DEVOLUCAO);
             setTabIndex(TXTOBSESRVACAO, 0);
