@@ -7,6 +7,7 @@
 #include "exibicao_rme.h"
 #include "listas_rme.h"
 
+#include "services/fluxo_processos.h"
 #include "services/grades.h"
 #include "services/grades_itens.h"
 #include "services/interno.h"
@@ -45,17 +46,6 @@ constexpr Coluna COLUNAS_LISTA[] = {
     {"ENVIADO ORIGEM-POR-DATA E HORA", 4000, ESQUERDA},
     {"RECEBIDO EMBALAGEM POR-DATA E HORA", 4000, ESQUERDA},
     {"RECEBIDO DESTINO POR-DATA E HORA", 4000, ESQUERDA},
-};
-
-constexpr Coluna COLUNAS_FLUXO[] = {
-    {"NR FLUXO", 1000, ESQUERDA},
-    {"CTRL", 1000, ESQUERDA},
-    {"NR_CTRL", 1200, ESQUERDA},
-    {"COMENTARIO", 5000, ESQUERDA},
-    {"STATUS", 1000, CENTRO},
-    {"PSE-PROCESSO MERIDANO A EXECUTAR", 7000, ESQUERDA},
-    {"DADOS DA EMISSÃO ", 4000, ESQUERDA},
-    {"STATUS DO PROCESSO MERIDANO", 7000, ESQUERDA},
 };
 
 }  // namespace
@@ -143,7 +133,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS()
 
 void DEREC_FRMPSS_RME::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
-    trap("D-0141-00024", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { dispor(*GRIDDADOS, COLUNAS_FLUXO); });
+    trap("D-0141-00024", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS); });
 }
 
 void DEREC_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO()

@@ -2,6 +2,7 @@
 
 #include "exibicao_rmr.h"
 
+#include "services/fluxo_processos.h"
 #include "services/interno.h"
 
 #include "core/conexao.h"
@@ -123,28 +124,7 @@ std::vector<QStringList> LISTAR_ITENS_RME(long long RME)
 
 std::vector<QStringList> LISTAR_FLUXO_TRABALHO_RME()
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    // the caption of the process: its live catalogue row first
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PSE, A.CUS, A.DT_EM, A.HR_EM, "
-        "(SELECT B.SEL FROM meridano_doc_pse_processo B WHERE B.PSE = A.PSE "
-        "ORDER BY (B.SIT_REG = 'E') DESC, B.PRC LIMIT 1) AS SEL, U.NOME AS USUARIO, Z.STATUS "
-        "FROM FLUXO_TRABALHO A "
-        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
-        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.PSE >= 430 AND A.PSE <= 452 ORDER BY A.NR_FLUXO");
-    std::vector<QStringList> linhas;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL); !rs.eof(); rs.moveNext()) {
-        const bool emissao = !rs["CUS"].ehNulo() && !rs["DT_EM"].ehNulo() && !rs["HR_EM"].ehNulo();
-        linhas.push_back({rs["NR_FLUXO"].texto(), rs["CTRL"].texto(), rs["NR_CTRL"].texto(), rs["COMENTARIO"].texto(),
-                          rs["STATUS_FLX"].texto(),
-                          rs["SEL"].ehNulo() ? QString() : rs["PSE"].texto() + QStringLiteral("-") + rs["SEL"].texto(),
-                          emissao ? rs["USUARIO"].texto() + QStringLiteral("-") + TEXTO_DATA(rs["DT_EM"]) +
-                                        QStringLiteral("-") + TEXTO_HORA(rs["HR_EM"]).left(5)
-                                  : QString(),
-                          rs["STATUS"].texto()});
-    }
-    return linhas;
+    return services::LISTAR_FLUXO_PROCESSOS(430, 452);
 }
 
 }  // namespace receiving

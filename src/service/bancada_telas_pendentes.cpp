@@ -18,6 +18,17 @@ KORVANTE_FRMCTRLE_TECNICO_PENDENTE::KORVANTE_FRMCTRLE_TECNICO_PENDENTE()
     BTSTP = criar<Botao>("BTSTP", 3720, 1560, 1560, 480);
     BTSTP->setText(QStringLiteral("STP"));
     BTSTP->Click = [this] { BTSTP_Click(); };
+    BtDevolver = criar<Botao>("BtDevolver", 5400, 1560, 1560, 480);
+    BtDevolver->setText(QStringLiteral("&Devolver"));
+    BtDevolver->Click = [this] { BtDevolver_Click(); };
+}
+
+void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BtDevolver_Click()
+{
+    trap("", "BtDevolver_Click", [] {
+        G_CONTEXTO = QStringLiteral("CTRL TECNICO");
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO")).Show(true);
+    });
 }
 
 void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BTSTP_Click()

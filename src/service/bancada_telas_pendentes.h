@@ -18,14 +18,17 @@ public:
     plataforma::ui::Botao* BTVOLTAR;
 };
 
-// The technician's launcher panel: its "STP" button opens the parts request screen.
+// The technician's launcher panel: its "STP" button opens the parts request screen, its
+// "&Devolver" the parts return screen.
 class KORVANTE_FRMCTRLE_TECNICO_PENDENTE : public core::TelaPendente {
     Q_OBJECT
 public:
     KORVANTE_FRMCTRLE_TECNICO_PENDENTE();
     void BTSTP_Click();
+    void BtDevolver_Click();
 
     plataforma::ui::Botao* BTSTP;
+    plataforma::ui::Botao* BtDevolver;
 };
 
 void REGISTRAR_TELAS_PENDENTES_BANCADA();

@@ -255,6 +255,32 @@ TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(ModeloGrade& GRADE, const QStri
                                {services::interno::chaveDoTexto(OSVDA)});
 }
 
+TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_VENDA(ModeloGrade& GRADE, long long CUS)
+{
+    AJUSTAR_GRADE_OSVDA_PEDIDO(GRADE);
+    return carregarItensVendas(GRADE, CAMPOS_OSVDA_PEDIDO, QStringLiteral(" AND B.SPS = 131 AND B1.CUS = ?"), {CUS});
+}
+
+TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_STP(ModeloGrade& GRADE, long long CUS)
+{
+    AJUSTAR_GRADE_OSVDA_PEDIDO(GRADE);
+    TotaisPedidoOs totais;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT A.IDpSTP AS IDpOSVDA, A.CODPROD, A.QTDE, A.QTD_SPE, A.QTD_DEV, A.QTD_BAIXA, A.QTD_SALDO, NULL AS vCPECA, "
+        "A.NR_STP, A.IDpSTP, P.CODIGO, P.NOME_PRODUTO, Z.STATUS "
+        "FROM OSVDA_STP_ARQPEDIDO A INNER JOIN OSVDA_STP H ON H.NR_STP = A.NR_STP "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+        "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND H.CUS = ? ORDER BY A.ITEM, A.IDpSTP");
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS}); !rs.eof(); rs.moveNext()) {
+        grade::acrescentarLinha(GRADE);
+        grade::escreverCampos(GRADE, rs, CAMPOS_OSVDA_PEDIDO);
+        somar(totais, rs);
+    }
+    return totais;
+}
+
 void AJUSTAR_GRADE_VENDAS_OS(ModeloGrade& GRADE)
 {
     grade::iniciarLayout(GRADE, static_cast<int>(COLUNAS_VENDAS_OS.size()), false);

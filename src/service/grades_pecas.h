@@ -36,6 +36,12 @@ TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO(plataforma::ui::ModeloGrade& GRADE, l
 // The same for the items of one parts sale (of every sale when OSVDA is empty).
 TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(plataforma::ui::ModeloGrade& GRADE, const QString& OSVDA);
 
+// The parts a technician may return, on the parts-sale layout (column 0 the origin item's key):
+// the live items at 131 of the parts sales of user CUS, one line per link to a request item …
+TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_VENDA(plataforma::ui::ModeloGrade& GRADE, long long CUS);
+// … or the live items at 112 of the parts requests of user CUS, with their own request and key.
+TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_STP(plataforma::ui::ModeloGrade& GRADE, long long CUS);
+
 // The sales of a service order in six columns: "NR PEDIDO", "CODPROD", "CÓDIGO", "DESCRIÇÃO DA
 // PEÇA", "QTDE", "NR STP".
 void AJUSTAR_GRADE_VENDAS_OS(plataforma::ui::ModeloGrade& GRADE);

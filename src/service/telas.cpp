@@ -12,6 +12,7 @@
 #include "KORVANTE_FRMCADASTRO_DEFEITO.h"
 #include "KORVANTE_FRMDOCTECNICO.h"
 #include "KORVANTE_FRMORCA_TECNICO.h"
+#include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
@@ -36,6 +37,8 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("DEREC_FRMFICHA_ENTRADA"), [] { return new DEREC_FRMFICHA_ENTRADA; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMDOCTECNICO"), [] { return new KORVANTE_FRMDOCTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"), [] { return new KORVANTE_FRMORCA_TECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"),
+                               [] { return new KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
 }
 

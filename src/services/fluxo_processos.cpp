@@ -1,0 +1,77 @@
+#include "fluxo_processos.h"
+
+#include "grades.h"
+
+#include "core/conexao.h"
+#include "platform/db.h"
+#include "platform/globais.h"
+
+#include <array>
+
+namespace services {
+
+using plataforma::db::Recordset;
+using plataforma::ui::ModeloGrade;
+
+namespace {
+
+constexpr std::array<grade::Coluna, 8> COLUNAS{{
+    {"NR FLUXO", 1000, grade::ESQUERDA},
+    {"CTRL", 1000, grade::ESQUERDA},
+    {"NR_CTRL", 1200, grade::ESQUERDA},
+    {"COMENTARIO", 5000, grade::ESQUERDA},
+    {"STATUS", 1000, grade::CENTRO},
+    {"PSE-PROCESSO MERIDANO A EXECUTAR", 7000, grade::ESQUERDA},
+    {"DADOS DA EMISSÃO ", 4000, grade::ESQUERDA},
+    {"STATUS DO PROCESSO MERIDANO", 7000, grade::ESQUERDA},
+}};
+
+}  // namespace
+
+void AJUSTAR_GRADE_FLUXO_PROCESSOS(ModeloGrade& GRADE)
+{
+    grade::iniciarLayout(GRADE, static_cast<int>(COLUNAS.size()));
+    grade::disporColunas(GRADE, COLUNAS, false);
+    GRADE.setCol(0);
+}
+
+std::vector<QStringList> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_ATE)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // the caption of the process: its live catalogue row first
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_FLUXO, A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PSE, A.CUS, A.DT_EM, A.HR_EM, "
+        "(SELECT B.SEL FROM meridano_doc_pse_processo B WHERE B.PSE = A.PSE "
+        "ORDER BY (B.SIT_REG = 'E') DESC, B.PRC LIMIT 1) AS SEL, U.NOME AS USUARIO, Z.STATUS "
+        "FROM FLUXO_TRABALHO A "
+        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+        "WHERE A.SIT_REG = 'E' AND A.PSE >= ? AND A.PSE <= ? ORDER BY A.NR_FLUXO");
+    std::vector<QStringList> linhas;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PSE_DE, PSE_ATE}); !rs.eof(); rs.moveNext()) {
+        const bool emissao = !rs["CUS"].ehNulo() && !rs["DT_EM"].ehNulo() && !rs["HR_EM"].ehNulo();
+        linhas.push_back({rs["NR_FLUXO"].texto(), rs["CTRL"].texto(), rs["NR_CTRL"].texto(), rs["COMENTARIO"].texto(),
+                          rs["STATUS_FLX"].texto(),
+                          rs["SEL"].ehNulo() ? QString() : rs["PSE"].texto() + QStringLiteral("-") + rs["SEL"].texto(),
+                          emissao ? rs["USUARIO"].texto() + QStringLiteral("-") +
+                                        grade::texto(rs["DT_EM"], grade::Forma::DATA) + QStringLiteral("-") +
+                                        grade::texto(rs["HR_EM"], grade::Forma::HORA).left(5)
+                                  : QString(),
+                          rs["STATUS"].texto()});
+    }
+    return linhas;
+}
+
+long long CARREGAR_GRADE_FLUXO_PROCESSOS(ModeloGrade& GRADE, long long PSE_DE, long long PSE_ATE)
+{
+    AJUSTAR_GRADE_FLUXO_PROCESSOS(GRADE);
+    const std::vector<QStringList> linhas = LISTAR_FLUXO_PROCESSOS(PSE_DE, PSE_ATE);
+    for (const QStringList& celulas : linhas) {
+        grade::acrescentarLinha(GRADE);
+        for (int c = 0; c < celulas.size(); ++c) GRADE.setTextMatrix(GRADE.Row(), c, celulas[c]);
+    }
+    if (!linhas.empty()) GRADE.setVisible(true);
+    return static_cast<long long>(linhas.size());
+}
+
+}  // namespace services

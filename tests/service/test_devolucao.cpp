@@ -1,0 +1,503 @@
+// The technician's parts return: the screen from the launcher panel to the conclusion or the abort,
+// the checks of the reason and the quantity, the technician's own returnable parts of both
+// processes, and the records: each step all or nothing, the origin item moved only from its open
+// status, the quantities taken back by the abort.
+
+#include "bancada_teste.h"
+
+#include "service/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
+#include "service/bancada_telas_pendentes.h"
+#include "service/devolucao_pecas.h"
+#include "support/oficina_devolucao.h"
+
+#include "services/fluxo_processos.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using service::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO;
+
+namespace {
+
+using Tela = KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO;
+
+const QString TITULO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+const QString SEM_MOTIVO = QStringLiteral("FAVOR INFORMAR O MOTIVO DA DEVOLUÇÃO DO PRODUTO AO ESTOQUE");
+const QString SEM_ITENS = QStringLiteral(
+    "NÃO A ITEMS DISPONIVEIS PARA A DEVOLUÇÃO, POR FAVOR VERIFIQUE COM O SEU SUPERVISOR O STATUS DO PRODUTO O QUAL "
+    "DESEJA DEVOLVER");
+const QString SEM_QTDE = QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO");
+const QString MAIOR = QStringLiteral("A QUANTIDADE INFORMADA E MAIOR QUE A  EXISTENTE  DO PRODUTO");
+const QString PERGUNTA_ABORTAR = QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO");
+const QString STP = QStringLiteral("DEVOLVER PEÇA STP");
+const QString OSVDA = QStringLiteral("DEVOLVER PEÇA OSVDA");
+
+class Devolucao : public bancada::Teste {
+protected:
+    void SetUp() override
+    {
+        bancada::Teste::SetUp();
+        oficina::carregarDevolucao();
+    }
+
+    static Tela& abrirTela() { return tela<Tela>(); }
+
+    // A new return of the process saved with its reason; answers its number.
+    static long long salvar(Tela& d, const QString& processo, const QString& motivo = QStringLiteral("SOBRA"))
+    {
+        escolherTexto(d, "CMBSEL", processo);
+        digitar(d, "TXTOBSESRVACAO", motivo);
+        clicar(d, "BtSalvar");
+        EXPECT_EQ(d.LBLPROCESSO->text(), "INCLUIR");
+        return d.LBLNR_DEV->text().toLongLong();
+    }
+
+    // The keys of the returnable list (column 0), in its order.
+    static QStringList listadas(const Tela& d)
+    {
+        QStringList r;
+        for (int l = 1; l < d.GRIDDEVOLUCAO->Rows(); ++l) r << d.GRIDDEVOLUCAO->TextMatrix(l, 0);
+        return r;
+    }
+
+    // The returnable item of that key clicked.
+    static void escolherItem(Tela& d, long long chave)
+    {
+        const int linha = static_cast<int>(listadas(d).indexOf(QString::number(chave))) + 1;
+        ASSERT_GT(linha, 0) << chave;
+        clicarGrade(d, "GRIDDEVOLUCAO", linha, 3);
+        ASSERT_EQ(d.LBLPROCESSO->text(), "SEL");
+    }
+
+    // The item chosen, the quantity typed and confirmed.
+    static void devolver(Tela& d, long long chave, const QString& qtde)
+    {
+        escolherItem(d, chave);
+        digitar(d, "TXTQTDE", qtde);
+        clicar(d, "BTCONFIRMAR");
+    }
+
+    // SPS and QTD_DEV of an origin item.
+    static std::pair<QString, QString> origem(const char* tabela, const char* chave, long long valor)
+    {
+        const db::Recordset rs =
+            linha(QStringLiteral("SELECT SPS, QTD_DEV FROM %1 WHERE %2 = ?").arg(tabela, chave), {valor});
+        return {rs["SPS"].texto(), rs["QTD_DEV"].texto()};
+    }
+    static std::pair<QString, QString> itemStp(long long chave) { return origem("osvda_stp_arqpedido", "IDpSTP", chave); }
+    static std::pair<QString, QString> itemVenda(long long chave)
+    {
+        return origem("osvda_arqpedido", "IDpOSVDA", chave);
+    }
+};
+
+TEST_F(Devolucao, TheLauncherOpensTheScreenAtItsStart)
+{
+    telas.aoAbrir("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO", [](Form& f) {
+        auto& d = static_cast<Tela&>(f);
+        EXPECT_EQ(G_FORM_ATUAL, QStringLiteral("DEVOLUÇÃO PEÇA -TECNICO"));
+        EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR");
+        EXPECT_EQ(d.LBLPRC->text(), "37501");
+        EXPECT_TRUE(d.visivel("FRAOPCAO"));
+        EXPECT_TRUE(d.visivel("GRIDDADOS"));
+        EXPECT_FALSE(d.visivel("TABGERAL"));
+        EXPECT_EQ(d.GRIDDADOS->Cols(), 8);
+        EXPECT_EQ(d.GRIDDADOS->Rows(), 1) << "the workflow grid is laid out, not loaded";
+        EXPECT_EQ(d.GRIDDADOS->TextMatrix(0, 6), QStringLiteral("DADOS DA EMISSÃO "));
+        EXPECT_EQ(itensCombo(d, "CMBSEL"), (QStringList{"DEVOLVER PEÇA AVULSA", "DEVOLVER PEÇA OSVDA", "DEVOLVER PEÇA STP"}));
+        for (const char* b : {"BtSalvar", "BTCONFIRMAR", "BtConcluir", "BtAbortar", "BTCANCELAR"}) EXPECT_FALSE(d.visivel(b)) << b;
+        EXPECT_TRUE(d.visivel("BtSair"));
+        EXPECT_TRUE(d.visivel("BTAJUDA"));
+    });
+    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO_PENDENTE>(), "BtDevolver");
+    ASSERT_FALSE(telas.aberturas().empty());
+    EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO");
+    EXPECT_EQ(G_CONTEXTO, "CTRL TECNICO");
+}
+
+TEST_F(Devolucao, AReturnOfRequestPartsFromTheReasonToTheConclusion)
+{
+    Tela& d = abrirTela();
+    escolherTexto(d, "CMBSEL", STP);
+    ASSERT_EQ(d.LBLPROCESSO->text(), "NOVO");
+    EXPECT_EQ(d.LBLPSE->text(), "1571");
+    EXPECT_EQ(d.LBLNR_DEV->text(), "NOVO");
+    EXPECT_EQ(d.LBLEMITENTE->text(), "TECNICO SETE");
+    EXPECT_EQ(d.LBLDT_EMISSAO->text(), "17/12/2026");
+    EXPECT_EQ(d.LBLVENDA->text(), QStringLiteral("SOLICITACAO TECNICA PEÇA"));
+    EXPECT_EQ(d.LBLTIPOESTOQUE->text(), QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO"));
+    mensagens.esperar(SEM_MOTIVO, OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(d, "BtSalvar");
+    EXPECT_EQ(d.LBLPROCESSO->text(), "NOVO");
+    EXPECT_EQ(contar("estoque_dev"), 0);
+
+    const long long nr = salvar(d, STP, "sobra");
+    ASSERT_GT(nr, 0);
+    const db::Recordset h = linha("SELECT * FROM estoque_dev WHERE NR_DEV = ?", {nr});
+    EXPECT_EQ(h["cVDA"].texto(), "10");
+    EXPECT_EQ(h["OBSERVACAO"].texto(), "SOBRA") << "the screen types in upper case";
+    EXPECT_EQ(h["CUS"].texto(), "7");
+    EXPECT_EQ(h["SPS"].texto(), "121");
+    EXPECT_EQ(h["SIT_REG"].texto(), "E");
+    EXPECT_EQ(h["DT_EM"].data(), QDate(2026, 12, 17));
+    EXPECT_TRUE(h["IDestq"].ehNulo());
+    EXPECT_FALSE(d.habilitado("FRAPEDIDO"));
+
+    // technician 7's open request items only, with their request and status
+    const QStringList chaves = listadas(d);
+    EXPECT_TRUE(chaves.contains("35811") && chaves.contains("35812"));
+    EXPECT_FALSE(chaves.contains("35821")) << "technician 8's";
+    EXPECT_FALSE(chaves.contains("35813")) << "not delivered";
+    EXPECT_FALSE(chaves.contains("7021")) << "another technician's";
+    EXPECT_EQ(consultar(QStringLiteral("SELECT COUNT(*) AS N FROM osvda_stp_arqpedido A JOIN osvda_stp H ON H.NR_STP = "
+                                       "A.NR_STP WHERE A.IDpSTP IN (%1) AND H.CUS = 7 AND A.SPS = 112")
+                            .arg(chaves.join(',')))["N"]
+                  .inteiro(),
+              chaves.size());
+    const int l = static_cast<int>(chaves.indexOf("35811")) + 1;
+    EXPECT_EQ(d.GRIDDEVOLUCAO->Cols(), 12);
+    EXPECT_EQ(d.GRIDDEVOLUCAO->TextMatrix(l, 2), "B100");
+    EXPECT_EQ(d.GRIDDEVOLUCAO->TextMatrix(l, 9), "3581");
+    EXPECT_EQ(d.GRIDDEVOLUCAO->TextMatrix(l, 10), "35811");
+    EXPECT_EQ(d.GRIDDEVOLUCAO->TextMatrix(l, 11), "ITEM COM O TECNICO");
+    EXPECT_EQ(d.GRIDDEVOLUCAO->TextMatrix(static_cast<int>(chaves.indexOf("35812")) + 1, 5), "") << "a Null";
+
+    escolherItem(d, oficina::ITEM_STP_BATERIA);
+    EXPECT_EQ(d.LBLCODIGO->text(), "B100");
+    EXPECT_EQ(d.LBLCODPROD->text(), "3581");
+    EXPECT_EQ(d.LBLDESCRPECA->text(), "BATERIA");
+    EXPECT_EQ(d.LBLDESCRPECA->FontSize(), 18);
+    EXPECT_EQ(d.LBLQTDE->text(), "2");
+    EXPECT_EQ(d.LBLEMITENTE->text(), "TECNICO SETE");
+    EXPECT_EQ(d.LBLDT_EMISSAO->text(), "17/12/2026");
+    EXPECT_EQ(d.LBLHR_EMISSAO->text(), "10:00:00");
+    digitar(d, "TXTQTDE", "1");
+    clicar(d, "BTCONFIRMAR");
+    ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+    const db::Recordset i = linha("SELECT * FROM estoque_dev_arqpedido WHERE NR_DEV = ?", {nr});
+    EXPECT_EQ(i["ITEM"].texto(), "1");
+    EXPECT_EQ(i["CTRL"].texto(), "IDpSTP");
+    EXPECT_EQ(i["NR_CTRL"].texto(), "35811");
+    EXPECT_EQ(i["CODPROD"].texto(), "3581");
+    EXPECT_EQ(i["QTDE"].texto(), "1");
+    EXPECT_EQ(i["SPS"].texto(), "121");
+    EXPECT_EQ(i["SIT_REG"].texto(), "E");
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"121", "1"})) << "a part returned";
+    EXPECT_FALSE(listadas(d).contains("35811")) << "no longer open for return";
+
+    devolver(d, oficina::ITEM_STP_CABO, "1");
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_CABO), (std::pair<QString, QString>{"121", "1"})) << "Null counts as 0";
+    EXPECT_EQ(d.GRIDPEDIDO->Cols(), 7);
+    ASSERT_EQ(d.GRIDPEDIDO->Rows(), 3);
+    EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(2, 1), "2");
+    EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(2, 4), "CABO DE FORCA");
+    EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(2, 6), "PECA DEVOLVIDA") << "the header's status";
+    EXPECT_EQ(d.LBLITEM->text(), "2");
+    EXPECT_EQ(d.LBLQTDEITEM->text(), "2");
+    EXPECT_TRUE(d.TABGERAL->TabVisible(Tela::ABA_PRODUTOS));
+
+    clicar(d, "BtConcluir");
+    EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR");
+    ASSERT_EQ(contar("estoque_central"), 1) << "one movement, whatever the number of items";
+    const db::Recordset m = linha("SELECT * FROM estoque_central");
+    EXPECT_EQ(m["IDtRS"].texto(), "3");
+    EXPECT_EQ(m["CRS"].texto(), "7");
+    EXPECT_EQ(m["CTRL"].texto(), "DEV");
+    EXPECT_EQ(m["NR_CTRL"].inteiro(), nr);
+    EXPECT_EQ(m["CUS"].texto(), "7");
+    EXPECT_EQ(m["SPS"].texto(), "121");
+    EXPECT_EQ(m["SIT_REG"].texto(), "E");
+    EXPECT_TRUE(m["cMIOE"].ehNulo() && m["TE"].ehNulo());
+    EXPECT_EQ(linha("SELECT IDestq FROM estoque_dev WHERE NR_DEV = ?", {nr})["IDestq"].inteiro(), m["IDestq"].inteiro());
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA).first, "121") << "the conclusion leaves the origin items";
+}
+
+TEST_F(Devolucao, TheSaveNeedsAReasonAndReturnablePartsOfTheUser)
+{
+    struct Caso {
+        const char* processo;
+        const char* motivo;
+        const char* antes;  // a statement run first
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"DEVOLVER PEÇA STP", "", "", SEM_MOTIVO},
+        {"DEVOLVER PEÇA AVULSA", "SOBRA", "", SEM_ITENS},
+        {"DEVOLVER PEÇA STP", "SOBRA", "UPDATE osvda_stp SET CUS = 9 WHERE CUS = 7", SEM_ITENS},
+        {"DEVOLVER PEÇA OSVDA", "SOBRA", "UPDATE osvda_arqpedido SET SPS = 121 WHERE OSVDA = 3583", SEM_ITENS},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.processo) + " / " + c.antes);
+        if (*c.antes) executar(c.antes);
+        Tela& d = abrirTela();
+        escolherTexto(d, "CMBSEL", QString::fromUtf8(c.processo));
+        digitar(d, "TXTOBSESRVACAO", c.motivo);
+        mensagens.esperar(c.mensagem, OK_SOMENTE | INFORMACAO, TITULO);
+        clicar(d, "BtSalvar");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(d.LBLPROCESSO->text(), "NOVO");
+        EXPECT_EQ(contar("estoque_dev"), 0);
+        d.Unload();
+    }
+}
+
+TEST_F(Devolucao, TheQuantityIsComparedWithTheBasisExactly)
+{
+    struct Caso {
+        long long item;
+        const char* antes;
+        const char* digitado;
+        QString mensagem;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {oficina::ITEM_STP_CABO, "", "", SEM_QTDE},
+        {oficina::ITEM_STP_CABO, "", "0", SEM_QTDE},
+        {oficina::ITEM_STP_CABO, "", "1,5", MAIOR},
+        {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = NULL WHERE IDpSTP = 35811", "1", MAIOR},
+        {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = 2 WHERE IDpSTP = 35811", "2,0", {}},
+        {oficina::ITEM_STP_CABO, "", "0,5", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.item) + " " + c.digitado);
+        if (*c.antes) executar(c.antes);
+        Tela& d = abrirTela();
+        const long long nr = salvar(d, STP);
+        escolherItem(d, c.item);
+        digitar(d, "TXTQTDE", c.digitado);
+        if (!c.mensagem.isEmpty()) mensagens.esperar(c.mensagem, OK_SOMENTE | INFORMACAO, TITULO);
+        clicar(d, "BTCONFIRMAR");
+        EXPECT_TRUE(mensagens.consumido());
+        if (c.mensagem.isEmpty()) {
+            EXPECT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+            EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ?", {nr}), 1);
+        } else {
+            EXPECT_EQ(d.LBLPROCESSO->text(), "DEVOLVER") << "the item stays for another quantity";
+            EXPECT_TRUE(d.visivel("BTCONFIRMAR"));
+            EXPECT_EQ(d.TXTQTDE->text(), "");
+            EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ?", {nr}), 0);
+        }
+        mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+        clicar(d, "BtAbortar");
+        d.Unload();
+    }
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_CABO), (std::pair<QString, QString>{"112", "0"})) << "every case aborted";
+}
+
+TEST_F(Devolucao, TheQuantityBoxTakesDigitsAndOneComma)
+{
+    Tela& d = abrirTela();
+    salvar(d, STP);
+    escolherItem(d, oficina::ITEM_STP_BATERIA);
+    digitar(d, "TXTQTDE", "1.,a,5x");
+    EXPECT_EQ(d.TXTQTDE->text(), "1,5");
+}
+
+TEST_F(Devolucao, TheAbortCancelsTheReturnAndTakesTheQuantitiesBack)
+{
+    Tela& d = abrirTela();
+    const long long nr = salvar(d, STP);
+    devolver(d, oficina::ITEM_STP_BATERIA, "1,5");
+    ASSERT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"121", "1,5"}));
+
+    mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_CANCELAR);
+    clicar(d, "BtAbortar");
+    EXPECT_EQ(d.LBLPROCESSO->text(), "ADICIONAR") << "Cancel changes nothing";
+    EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'E'", {nr}), 1);
+
+    // the origin item's quantity is read from the database, not from the grid
+    d.GRIDPEDIDO->setTextMatrix(1, 5, "9");
+    mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    clicar(d, "BtAbortar");
+    EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
+    EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "0"}));
+    EXPECT_EQ(contar("estoque_central"), 0);
+}
+
+TEST_F(Devolucao, CancelAndTheCloseBoxAskBeforeLeavingASavedReturn)
+{
+    Tela& d = abrirTela();
+    const long long nr = salvar(d, STP);
+    escolherItem(d, oficina::ITEM_STP_BATERIA);
+    mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_CANCELAR);
+    clicar(d, "BTCANCELAR");
+    EXPECT_EQ(d.LBLPROCESSO->text(), "SEL") << "Cancel stays";
+    digitar(d, "TXTQTDE", "2");
+    clicar(d, "BTCONFIRMAR");
+
+    mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_CANCELAR);
+    d.close();
+    ASSERT_TRUE(d.carregada()) << "the return stays on the screen";
+    mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    d.close();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "0"}));
+
+    // with no return saved the screen leaves without asking
+    Tela& outra = abrirTela();
+    escolherTexto(outra, "CMBSEL", STP);
+    clicar(outra, "BTCANCELAR");
+    EXPECT_EQ(outra.LBLPROCESSO->text(), "INICIAR");
+    clicar(outra, "BtSair");
+    EXPECT_FALSE(outra.carregada());
+}
+
+TEST_F(Devolucao, ServiceOrderPartsOfTheTechnicianWithTheirRequests)
+{
+    Tela& d = abrirTela();
+    const long long nr = salvar(d, OSVDA);
+    EXPECT_EQ(linha("SELECT cVDA FROM estoque_dev WHERE NR_DEV = ?", {nr})["cVDA"].texto(), "9");
+    const QStringList chaves = listadas(d);
+    EXPECT_TRUE(chaves.contains("35831"));
+    EXPECT_FALSE(chaves.contains("35841")) << "technician 8's sale";
+    const int l = static_cast<int>(chaves.indexOf("35831")) + 1;
+    EXPECT_EQ(d.GRIDDEVOLUCAO->TextMatrix(l, 9), "3581") << "the request behind the part";
+    EXPECT_EQ(d.GRIDDEVOLUCAO->TextMatrix(l, 10), "35812");
+
+    escolherItem(d, oficina::ITEM_VENDA_CABO);
+    EXPECT_EQ(d.LBLQTDE->text(), "2") << "issued less returned";
+    digitar(d, "TXTQTDE", "2");
+    clicar(d, "BTCONFIRMAR");
+    EXPECT_EQ(itemVenda(oficina::ITEM_VENDA_CABO), (std::pair<QString, QString>{"121", "3"}));
+    EXPECT_EQ(linha("SELECT CTRL FROM estoque_dev_arqpedido WHERE NR_DEV = ?", {nr})["CTRL"].texto(), "IDpOSVDA");
+    EXPECT_EQ(itemVenda(oficina::ITEM_VENDA_TECNICO_2).first, "131");
+
+    mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    clicar(d, "BtAbortar");
+    EXPECT_EQ(itemVenda(oficina::ITEM_VENDA_CABO), (std::pair<QString, QString>{"131", "1"}));
+}
+
+TEST_F(Devolucao, AnItemTakenMeanwhileIsNotReturnedTwice)
+{
+    Tela& d = abrirTela();
+    const long long nr = salvar(d, STP);
+    escolherItem(d, oficina::ITEM_STP_BATERIA);
+    // another workstation returned it first
+    executar("UPDATE osvda_stp_arqpedido SET SPS = 121, QTD_DEV = 2 WHERE IDpSTP = 35811");
+    digitar(d, "TXTQTDE", "1");
+    mensagens.esperar(SEM_ITENS, OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(d, "BTCONFIRMAR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ?", {nr}), 0);
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"121", "2"}));
+    EXPECT_EQ(d.LBLPROCESSO->text(), "INCLUIR") << "back to the list, which no longer holds it";
+    EXPECT_FALSE(listadas(d).contains("35811"));
+    devolver(d, oficina::ITEM_STP_CABO, "1");
+    EXPECT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+}
+
+TEST_F(Devolucao, AFailureAfterTheItemInsertLeavesNeitherTheItemNorTheOriginChange)
+{
+    executar("CREATE TRIGGER devolucao_presa AFTER INSERT ON estoque_dev_arqpedido FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'devolucao presa'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS devolucao_presa"); }
+    } remover;
+    Tela& d = abrirTela();
+    salvar(d, STP);
+    escolherItem(d, oficina::ITEM_STP_BATERIA);
+    digitar(d, "TXTQTDE", "1");
+    mensagens.esperarRelatorioErro(1, "K-0375-00015", "GRAVAR_ESTOQUE_DEV_ARQPEDIDO");
+    EXPECT_THROW(clicar(d, "BTCONFIRMAR"), ProgramaEncerrado);
+    EXPECT_EQ(contar("estoque_dev_arqpedido"), 0);
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "0"}));
+}
+
+// The records on their own: quantities with a decimal part, the abort of what another step moved on,
+// and a concluded return, which no abort touches.
+TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsReturned)
+{
+    using namespace service;
+    executar("UPDATE osvda_stp_arqpedido SET QTD_DEV = 2, QTD_SALDO = 5 WHERE IDpSTP = 35811");
+    const ProcessoDevolucao& stp = *PROCESSO_DEVOLUCAO(1571);
+    EXPECT_EQ(PROCESSO_DEVOLUCAO(1572), nullptr);
+
+    const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("D'AGUA"));
+    EXPECT_EQ(linha("SELECT OBSERVACAO FROM estoque_dev WHERE NR_DEV = ?", {nr})["OBSERVACAO"].texto(), "D'AGUA");
+    ASSERT_TRUE(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal::dePonto("1.5")));
+    EXPECT_EQ(itemStp(35811).second, "3,5");
+    EXPECT_FALSE(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(1))) << "already at 121";
+    ASSERT_TRUE(DEVOLVER_ITEM(stp, nr, 35812, 3582, Decimal(1)));
+    EXPECT_EQ(consultar("SELECT GROUP_CONCAT(ITEM ORDER BY ITEM) AS I FROM estoque_dev_arqpedido WHERE NR_DEV = ?", {nr})["I"]
+                  .texto(),
+              "1,2");
+    // the cable's request item was closed meanwhile
+    executar("UPDATE osvda_stp_arqpedido SET SPS = 999 WHERE IDpSTP = 35812");
+    ABORTAR_DEVOLUCAO(nr);
+    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "2"}));
+    EXPECT_EQ(itemStp(35812), (std::pair<QString, QString>{"999", "1"}));
+    EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 2);
+    ABORTAR_DEVOLUCAO(nr);
+    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "2"})) << "an aborted return is left alone";
+
+    const long long concluida = GRAVAR_ESTOQUE_DEV(10, {});
+    EXPECT_TRUE(linha("SELECT OBSERVACAO FROM estoque_dev WHERE NR_DEV = ?", {concluida})["OBSERVACAO"].ehNulo());
+    ASSERT_TRUE(DEVOLVER_ITEM(stp, concluida, 35811, 3581, Decimal(1)));
+    const long long IDestq = CONCLUIR_DEVOLUCAO(concluida);
+    ABORTAR_DEVOLUCAO(concluida);
+    EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'E' AND IDestq = ?", {concluida, IDestq}), 1);
+    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"121", "3"}));
+}
+
+TEST_F(Devolucao, TheWorkflowGridListsTheLiveEntriesOfProcesses176To179)
+{
+    executar("DELETE FROM meridano_doc_pse_processo WHERE PSE BETWEEN 176 AND 179");
+    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (176, 37501, 'FLUXO PECAS', 'E')");
+    executar("INSERT INTO fluxo_trabalho (NR_FLUXO, CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, "
+             "SIT_REG) VALUES "
+             "(901, 'DEV', 11, 'PRIMEIRO', 'NORMAL', 176, 7, '2026-12-16', '14:05:59', 121, 'E'), "
+             "(902, 'DEV', 12, 'SEM USUARIO', 'NORMAL', 179, NULL, '2026-12-16', '14:05:59', 121, 'E'), "
+             "(903, 'DEV', 13, 'FORA', 'NORMAL', 175, 7, '2026-12-16', '14:05:59', 121, 'E'), "
+             "(904, 'DEV', 14, 'FORA', 'NORMAL', 180, 7, '2026-12-16', '14:05:59', 121, 'E'), "
+             "(905, 'DEV', 15, 'CANCELADO', 'NORMAL', 177, 7, '2026-12-16', '14:05:59', 121, 'X')");
+    Tela& d = abrirTela();
+    d.CARREGAR_GRIDFLUXO_TRABALHO();
+    ASSERT_EQ(d.GRIDDADOS->Rows(), 3);
+    QStringList primeira;
+    for (int c = 0; c < 8; ++c) primeira << d.GRIDDADOS->TextMatrix(1, c);
+    EXPECT_EQ(primeira, (QStringList{"901", "DEV", "11", "PRIMEIRO", "NORMAL", "176-FLUXO PECAS",
+                                      "TECNICO SETE-16/12/2026-14:05", "PECA DEVOLVIDA"}));
+    EXPECT_EQ(d.GRIDDADOS->TextMatrix(2, 5), "") << "a process the catalogue does not hold";
+    EXPECT_EQ(d.GRIDDADOS->TextMatrix(2, 6), "") << "no user";
+}
+
+class DevolucaoDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(DevolucaoDemo, TheDemoUserReturnsAPartOfEachKind)
+{
+    telas.aoAbrir("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO", [](Form& f) {
+        auto& d = static_cast<Tela&>(f);
+        for (const QString& processo : {OSVDA, STP}) {
+            SCOPED_TRACE(processo.toStdString());
+            escolherTexto(d, "CMBSEL", processo);
+            digitar(d, "TXTOBSESRVACAO", "SOBRA DA BANCADA");
+            clicar(d, "BtSalvar");
+            ASSERT_EQ(d.GRIDDEVOLUCAO->Rows(), 2) << "the demo user's one part";
+            clicarGrade(d, "GRIDDEVOLUCAO", 1, 3);
+            EXPECT_EQ(d.LBLQTDE->text(), "2");
+            digitar(d, "TXTQTDE", "1");
+            clicar(d, "BTCONFIRMAR");
+            ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+            clicar(d, "BtConcluir");
+        }
+        clicar(d, "BtSair");
+    });
+    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO_PENDENTE>(), "BtDevolver");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_EQ(contar("estoque_dev", "CUS = 1 AND IDestq IS NOT NULL"), 2);
+    EXPECT_EQ(contar("estoque_central", "CTRL = 'DEV' AND CRS = 1"), 2);
+}
+
+}  // namespace
