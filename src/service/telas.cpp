@@ -8,6 +8,7 @@
 #include "side/KORVANTE_FRMSERVICO_INTERNO.h"
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "KORVANTE_FRMCMER_PECASERVICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
@@ -28,6 +29,12 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTPECA"), [] { return new KORVANTE_FRMSTPECA; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [] { return new KORVANTE_FRMACESSO_ESTOQUE; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [] { return new KORVANTE_FRMACESSO_DESCARTE; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_SUPERVISORTECNICO"), [] {
+        return new KORVANTE_FRMCMER_PECASERVICO(KORVANTE_FRMCMER_PECASERVICO::Variante::SUPERVISOR);
+    });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_TECNICO"), [] {
+        return new KORVANTE_FRMCMER_PECASERVICO(KORVANTE_FRMCMER_PECASERVICO::Variante::TECNICO);
+    });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
 }
 

@@ -13,6 +13,7 @@ namespace oficina {
 void carregarGrades();  // oficina_grades.cpp
 void carregarBancada();  // oficina_bancada.cpp
 void carregarTransferencias();  // oficina_transferencia.cpp
+void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
 
 void carregar()
 {
@@ -135,6 +136,7 @@ void carregar()
     core::DEFINIR_SESSAO(sessao);
     carregarBancada();
     carregarAcesso();
+    carregarManutencaoPedidos();
 }
 
 void textosDeStatus()
