@@ -42,6 +42,7 @@ protected:
         oficina::Teste::SetUp();
         bancada::abrirSessao(QStringLiteral("3401"), QStringLiteral("TECNICO MANUTENCAO"));
         dialogs::REGISTRAR_TELAS();
+        oficina::textosDeStatus();
     }
 
     // The screen as its opener shows it: the supervisor's parts control or the technician's panel.
@@ -495,6 +496,122 @@ TEST_F(ManutencaoPedido, AChangeOfAnOrderAnotherStationClosedIsNotStored)
     alterarItem(t, 1, "1");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(qtde("osvda_stp_arqpedido", "NR_STP = 901 AND ITEM = 1"), "3");
+}
+
+TEST_F(ManutencaoPedido, TheNumberSearchFiltersItsKeysAndGoesThroughTheStepGate)
+{
+    auto& t = abrir();
+    escolherTexto(t, "CMBSEL", "M09-VENDA REPARO");
+    // what each key kind takes, and the message of an empty number
+    struct Caso {
+        const char* opcao;
+        QString digitado, fica, vazio;
+    } const casos[] = {
+        {"OPTCTRLI", "P0,.4p7x1", "P0471", "FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"},
+        {"OPTOS", "10P,.0x3", "1003", "FAVOR INFORMAR O NUMERO DA OS"},
+        {"OPTSERIE", "SN-A1,x", "SNA1x", "FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcao);
+        clicar(t, c.opcao);
+        EXPECT_TRUE(t.TXTNUMERO->text().isEmpty() || QLatin1String(c.opcao) == QLatin1String("OPTSERIE"));
+        t.TXTNUMERO->clear();
+        mensagens.esperar(c.vazio);
+        teclar(t, "TXTNUMERO", 13);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+        digitar(t, "TXTNUMERO", c.digitado);
+        EXPECT_EQ(t.TXTNUMERO->text(), c.fica);
+    }
+    // switching to the serial keeps the number, to the other kinds empties it
+    clicar(t, "OPTSERIE");
+    EXPECT_EQ(t.TXTNUMERO->text(), "SNA1x");
+    clicar(t, "OPTOS");
+    EXPECT_TRUE(t.TXTNUMERO->text().isEmpty());
+
+    // an internal control number no open order has: the gate's refusal, the layout stays
+    clicar(t, "OPTCTRLI");
+    digitar(t, "TXTNUMERO", "P999999");
+    mensagens.esperar("ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS "
+                      "INFORMADOS - POR FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO "
+                      "SEU SUPERVISOR , SE FOR ORDEM DE SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A "
+                      "EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)",
+                      OK_SOMENTE | INFORMACAO);
+    teclar(t, "TXTNUMERO", 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(t.LBLOS->text(), "0");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_TRUE(t.FRAOS->isVisibleTo(&t));
+
+    // corrected, Enter again: the unit's order, and the screen shows it
+    t.TXTNUMERO->clear();
+    digitar(t, "TXTNUMERO", "P004711");
+    teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(G_VER, "");
+    EXPECT_EQ(t.LBLOS->text(), QString::number(oficina::OS_PRONTA));
+    EXPECT_FALSE(t.FRAOS->isVisibleTo(&t));
+    EXPECT_TRUE(t.TABGERAL->isVisibleTo(&t));
+    EXPECT_EQ(t.LBLORDEMSERVICO->text(), QString::number(oficina::OS_PRONTA));
+    EXPECT_EQ(botoes(t), (QStringList{"BTSAIR", "BTCANCELAR"}));
+}
+
+TEST_F(ManutencaoPedido, APartsSaleItemMeetsTheTechniciansPartRules)
+{
+    struct Caso {
+        const char* nome;
+        QString controle;  // the part's technical control row (BSTP, CPPN), empty: none
+        QString qtde, mensagem;
+        int estilo;
+        QString titulo;
+    } const casos[] = {
+        // the technician still holds request 901 of the part
+        {"pending request", "('NAO', 'N')", "3",
+         "O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A QTDE DE 3 EM PROCESSO DE "
+         "STP ,POR FAVOR RETIRE AS PEÇAS PELO PEDIDO STP ,UTILIZE SUAS PEÇAS EM STP ,PARA DEPOIS SOLICITAR NOVO "
+         "PEDIDO-POR FAVOR VERIFIQUE A SITUAÇÃO DO PEDIDO -> 901",
+         OK_SOMENTE | INFORMACAO, "Erro de Validação - Anote o Erro .: 999999"},
+        // a controlled part and no list row for the unit's product
+        {"part access", "('SIM', 'S')", "3",
+         "ESTE PRODUTO ,NÃO ESTA AUTORIZADO A RETIRAR ESTA PEÇA DO ESTOQUE, POR FAVOR VERIFIQUE COM O SEU SUPERVISOR A "
+         "POSSIBILIDADE DE INCLUIR ESTE PRODUTO NA LISTA DE PRODUTOS PERMITIDOS PARA ESTA PEÇA,POIS A MESMA POSSUI "
+         "CONTROLE DE ACESSO A PEÇA - CPPM",
+         OK_SOMENTE, {}},
+        // down to one while the order already has more than the permitted one: the question, No
+        {"one already asked", {}, "1",
+         "ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(-1)PCS  DISPONIVEL PARA RETIRAR ,VOCE  SOLICITOU "
+         ">>(1 )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (2 )PCS ,E O MAXIMO PERMITIDO PARA ESTA PEÇA E "
+         ">>(1 )PCS,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?",
+         SIM_NAO, TITULO_SUPERVISOR},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM sis_produto_estoque_ctrltec WHERE CODPROD = 601");
+        if (!c.controle.isEmpty())
+            executar("INSERT INTO sis_produto_estoque_ctrltec (CODPROD, BSTP, CPPN) VALUES (601, " +
+                     c.controle.mid(1, c.controle.size() - 2) + ")");
+        auto& t = abrir();
+        escolherPedido(t, "M09-VENDA REPARO", "000003491");
+        mensagens.esperar(c.mensagem, c.estilo, c.titulo, c.estilo == SIM_NAO ? RESP_NAO : -1);
+        alterarItem(t, 1, c.qtde);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(G_VER, "VER");
+        EXPECT_EQ(qtde("osvda_arqpedido", "OSVDA = 3491 AND ITEM = 1"), "2");
+        clicar(t, "BTANULAR");
+        clicar(t, "BTENCERRARPEDIDO");
+        clicar(t, "BTSAIR");
+    }
+    EXPECT_EQ(aberturas(AUTORIZACAO), 0);
+}
+
+TEST_F(ManutencaoPedido, AFormWithoutItsProcessesCannotLeaveTheStart)
+{
+    executar("DELETE FROM meridano_doc_ast_procedimento WHERE CFS = 300");
+    mensagens.esperar("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
+    auto& t = abrir();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.LBLSELECAO->text(), QStringLiteral("NÃO OBTIDO-STR"));
+    EXPECT_EQ(t.CMBSEL->ListCount(), 0);
+    EXPECT_EQ(botoes(t), QStringList{"BTSAIR"});
 }
 
 }  // namespace

@@ -38,8 +38,6 @@ void carregarManutencaoPedidos()
                  {c.cus, QString::fromLatin1(c.usuario), core::EMBARALHAR_SENHA(senha)});
     }
 
-    executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (115, 'VENDA EM ABERTO', 'E'), "
-             "(120, 'PEDIDO EM ABERTO', 'E')");
     executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
              "(601, 'P601', 'PECA MANUTENCAO', 'E', 'E')");
     executar("INSERT INTO sis_produto_estoque (CODPROD, ER, TE, SIT_REG) VALUES (601, 'S', 3, 'E')");
