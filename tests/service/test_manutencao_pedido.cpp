@@ -168,6 +168,9 @@ TEST_F(ManutencaoPedido, BothVariantsStartWithExitAndTheKindChoice)
 
 TEST_F(ManutencaoPedido, EachKindListsItsOpenOrdersWithSellerAndStatus)
 {
+    // exits of a seller without a user row and of none
+    executar("INSERT INTO estoque_ospe (NR_OSPE, DT_EM, CF_VDA, SIT_REG, SPS) VALUES "
+             "(13, '2026-12-13', 3499, 'E', 120), (14, '2026-12-13', NULL, 'E', 120)");
     struct Caso {
         long long cus;
         QString tipo, pedido, cliente, vendedor, status;  // pedido empty: nothing listed
@@ -181,6 +184,8 @@ TEST_F(ManutencaoPedido, EachKindListsItsOpenOrdersWithSellerAndStatus)
         {3401, "M01-VENDA DIRETA", "000005001", "CLIENTE BALCAO LTDA", "VENDEDOR BALCAO", oficina::textoStatus(115)},
         {3401, "M99-OUTRAS SAIDAS", "000000012", "SUPERVISOR TECNICO", "SUPERVISOR MANUTENCAO",
          oficina::textoStatus(120)},
+        {3401, "M99-OUTRAS SAIDAS", "000000013", "SUPERVISOR TECNICO", "NÃO IDENTIFICADO", oficina::textoStatus(120)},
+        {3401, "M99-OUTRAS SAIDAS", "000000014", "SUPERVISOR TECNICO", "", oficina::textoStatus(120)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.tipo + " " + QString::number(c.cus)).toStdString());
