@@ -43,7 +43,29 @@ bool nomeDeOutraConta(const QString& USUARIO, long long CUS)
     return G_CONEXAO.consultar(G_SQL, {USUARIO, CUS}).eof();
 }
 
+// Why the user may not take the access level (2 functional, 3 supervisor): not an employee, or
+// no live supervisor row for the user's party; empty when he may. On the open connection.
+QString recusaDoNivel(long long CUS, int NIVEL)
+{
+    G_SQL = QStringLiteral("SELECT CRS, IDtRS FROM SIS_SRS_USUARIO WHERE CUS = ? AND SIT_REG = 'E'");
+    const Recordset usuario = G_CONEXAO.consultar(G_SQL, {CUS});
+    const long long crs = inteiroOuZero(usuario, "CRS");
+    const long long tipo = inteiroOuZero(usuario, "IDtRS");
+    if ((NIVEL == 2 || NIVEL == 3) && tipo != 3) return MSG_NAO_FUNCIONARIO;
+    if (NIVEL == 3) {
+        G_SQL = QStringLiteral("SELECT CRS FROM SIS_SRS_SUPERVISOR WHERE CRS = ? AND SIT_REG = 'E'");
+        if (G_CONEXAO.consultar(G_SQL, {crs}).eof()) return MSG_SEM_CADASTRO_SUPERVISOR;
+    }
+    return {};
+}
+
 }  // namespace
+
+QString RECUSA_NIVEL_SUPERVISOR(long long CUS)
+{
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    return recusaDoNivel(CUS, 3);
+}
 
 bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USUARIO, long long CUS, int NIVEL)
 {
@@ -70,16 +92,7 @@ bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USU
         G_SQL = QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E'");
         if (G_CONEXAO.consultar(G_SQL, {CUS}).eof()) return recusar(MSG_SEM_CADASTRO_SENHA);
 
-        G_SQL = QStringLiteral("SELECT CRS, IDtRS FROM SIS_SRS_USUARIO WHERE CUS = ? AND SIT_REG = 'E'");
-        const Recordset usuario = G_CONEXAO.consultar(G_SQL, {CUS});
-        const long long crs = inteiroOuZero(usuario, "CRS");
-        const long long tipo = inteiroOuZero(usuario, "IDtRS");
-        if (NIVEL == 2 && tipo != 3) return recusar(MSG_NAO_FUNCIONARIO);
-        if (NIVEL == 3) {
-            if (tipo != 3) return recusar(MSG_NAO_FUNCIONARIO);
-            G_SQL = QStringLiteral("SELECT CRS FROM SIS_SRS_SUPERVISOR WHERE CRS = ? AND SIT_REG = 'E'");
-            if (G_CONEXAO.consultar(G_SQL, {crs}).eof()) return recusar(MSG_SEM_CADASTRO_SUPERVISOR);
-        }
+        if (const QString recusa = recusaDoNivel(CUS, NIVEL); !recusa.isEmpty()) return recusar(recusa);
     }
 
     if (SENHAS_TRIVIAIS.contains(senha)) return recusar(MSG_SENHA_FRACA);

@@ -40,6 +40,11 @@ inline const QString MSG_SENHA_FRACA = QStringLiteral(
 // Opens the shared connection on "MERIDANO" and closes and releases it before it returns.
 bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USUARIO, long long CUS, int NIVEL);
 
+// The supervisor rule of the access level 3: empty when the user is an employee whose party has
+// a live supervisor row, else the refusal text (MSG_NAO_FUNCIONARIO, MSG_SEM_CADASTRO_SUPERVISOR).
+// Shows nothing. Opens "MERIDANO" and closes and releases it before it returns.
+QString RECUSA_NIVEL_SUPERVISOR(long long CUS);
+
 // Writes the new login name and scrambled password (dated HOJE, "yyyy-mm-dd") into the one
 // account row the user proved: active, user CUS, login name USUARIO_VERIFICADO and stored
 // password ACESSO_VERIFICADO. The row is locked and checked first; a row that changed meanwhile

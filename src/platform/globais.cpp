@@ -29,6 +29,9 @@ void resetarGlobais()
     G_PROCESSO_SALVO.clear();
     G_TOPICO_AJUDA.clear();
     G_VER.clear();
+    G_FORM_AUTORIZACAO = FORM_AUTORIZACAO_PADRAO;
+    G_NIVEL_AUTORIZACAO.clear();
+    G_AUTORIZADO.clear();
     G_COD_ERRO.clear();
     G_PROCEDIMENTO.clear();
     G_DIA.clear();

@@ -42,6 +42,13 @@ inline QString G_PROCESSO;
 inline QString G_PROCESSO_SALVO;
 inline QString G_TOPICO_AJUDA;       // help topic a screen names before it opens the help dialog
 
+// The authorisation of a superior: the dialog screen that asks for it, the level a step asks
+// ("SUPERVISOR"; empty: any user of the module), and the answer ("S" authorised, "N" refused).
+inline const QString FORM_AUTORIZACAO_PADRAO = QStringLiteral("SIS_FRMAUTORIZACAO");
+inline QString G_FORM_AUTORIZACAO = FORM_AUTORIZACAO_PADRAO;
+inline QString G_NIVEL_AUTORIZACAO;
+inline QString G_AUTORIZADO;
+
 // Checks and errors
 inline QString G_VER;                // "VER" after a failed check
 inline QString G_COD_ERRO;           // error code of the running procedure ("K-0461-00012")

@@ -13,6 +13,7 @@
 #include "KORVANTE_FRMDOCTECNICO.h"
 #include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
+#include "KORVANTE_FRMCMER_PECASERVICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
@@ -39,6 +40,12 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"), [] { return new KORVANTE_FRMORCA_TECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"),
                                [] { return new KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_SUPERVISORTECNICO"), [] {
+        return new KORVANTE_FRMCMER_PECASERVICO(KORVANTE_FRMCMER_PECASERVICO::Variante::SUPERVISOR);
+    });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_TECNICO"), [] {
+        return new KORVANTE_FRMCMER_PECASERVICO(KORVANTE_FRMCMER_PECASERVICO::Variante::TECNICO);
+    });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
 }
 

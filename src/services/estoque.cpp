@@ -5,6 +5,8 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 
+#include <optional>
+
 namespace services {
 
 using interno::codigoDoTexto;
@@ -145,18 +147,23 @@ Decimal BUSCAR_QTDE_ESTOQUE(const QString& CODPROD, const Decimal& QTDE)
     return livre > Decimal() ? livre : Decimal();
 }
 
-bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& CODPROD, const Decimal& QTDE)
+std::optional<Decimal> SALDO_ESTOQUE_RECALCULADO(long long TIPO_ESTOQUE, const QString& CODPROD)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     RECALCULAR_SALDO_ESTOQUE(CODPROD);
     G_SQL = QStringLiteral(
         "SELECT QTD_ER, QTD_EV FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CODPROD)});
-    if (rs.eof()) return false;
-    Decimal disponivel;
-    if (TIPO_ESTOQUE == ESTOQUE_VENDA) disponivel = rs.campo("QTD_EV").decimal();
-    if (TIPO_ESTOQUE == ESTOQUE_SERVICO) disponivel = rs.campo("QTD_ER").decimal();
-    return QTDE <= disponivel;
+    if (rs.eof()) return std::nullopt;
+    if (TIPO_ESTOQUE == ESTOQUE_VENDA) return rs.campo("QTD_EV").decimal();
+    if (TIPO_ESTOQUE == ESTOQUE_SERVICO) return rs.campo("QTD_ER").decimal();
+    return Decimal();
+}
+
+bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& CODPROD, const Decimal& QTDE)
+{
+    const std::optional<Decimal> disponivel = SALDO_ESTOQUE_RECALCULADO(TIPO_ESTOQUE, CODPROD);
+    return disponivel && QTDE <= *disponivel;
 }
 
 }  // namespace services

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace services {
 
 // Stock kinds (the product's TE, passed as TIPO_ESTOQUE).
@@ -51,6 +53,10 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD);
 // covers: QTDE, the free figure when it is less, or 0. On the caller's connection; 0 without a
 // counter row or for a code that is no number.
 plataforma::Decimal BUSCAR_QTDE_ESTOQUE(const QString& CODPROD, const plataforma::Decimal& QTDE);
+
+// Rebuilds the product's counters and answers the shelf of the kind (kinds 1 and 3; 0 for any
+// other kind); nothing without a counter row. Opens and closes the connection.
+std::optional<plataforma::Decimal> SALDO_ESTOQUE_RECALCULADO(long long TIPO_ESTOQUE, const QString& CODPROD);
 
 // Rebuilds the product's counters and answers whether the shelf of the kind covers QTDE (kinds 1
 // and 3; any other kind only a quantity of 0 or less). Opens and closes the connection; no

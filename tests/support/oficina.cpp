@@ -16,6 +16,7 @@ void carregarGrades();  // oficina_grades.cpp
 void carregarBancada();  // oficina_bancada.cpp
 void carregarTransferencias();  // oficina_transferencia.cpp
 void carregarMaterialTransferencias();  // oficina_material_rme.cpp
+void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
 
 void carregar()
 {
@@ -141,6 +142,7 @@ void carregar()
     carregarAcesso();
     carregarFicha();
     carregarOrcamento();
+    carregarManutencaoPedidos();
 }
 
 void textosDeStatus()

@@ -1,0 +1,125 @@
+#pragma once
+// The parts order maintenance screen ("CME-CENTRAL DE MANUTENÇÃO E ESTORNO -PEDIDOS ESTOQUE
+// -SERVIÇO"): a technical supervisor or a technician takes up an open parts order issued for
+// service work (a parts sale of a service order, a technician's parts request, a direct sale or
+// another stock exit), changes the quantity of an item, deletes an item, closes the order, aborts
+// it or deletes it. One class, two variants by construction: the supervisor's
+// KORVANTE_FRMCMER_PECASERVICO_SUPERVISORTECNICO (form 372) and the technician's
+// KORVANTE_FRMCMER_PECASERVICO_TECNICO (form 300).
+//
+// The screen moves by the action word in LBLPROCESSO: "INICIAR" (choose the kind), "INFORMAR"
+// (search by number, or list the kind's open orders), "SEL" (a unit found), "MOSTRAR" (an order
+// chosen, its items read-only), "ALTERAR" (the order being changed, its items clickable); the
+// commands set "EXCLUIR" and "ENCERRAR" for their checks.
+
+#include "manutencao_pedidos.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <vector>
+
+namespace service {
+
+class KORVANTE_FRMCMER_PECASERVICO : public plataforma::ui::Form {
+    Q_OBJECT
+public:
+    enum class Variante { SUPERVISOR, TECNICO };
+    explicit KORVANTE_FRMCMER_PECASERVICO(Variante variante);
+
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_DADOS();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void CONSISTE();
+    void CMBSEL_Click();
+    void OPTSERIE_Click();
+    void OPTCTRLI_Click();
+    void OPTOS_Click();
+    void TXTNUMERO_KeyPress(int& KeyAscii);
+    void BTPESQUISAR_Click();
+    void GRIDDADOS_Click();
+    // --- grids
+    Q_INVOKABLE void AJUSTAR_GRIDPEDIDO();
+    Q_INVOKABLE void CARREGAR_GRIDPEDIDO();
+    void AJUSTAR_GRIDSAIDA();
+    void CARREGAR_GRIDSAIDA();
+    // --- writers
+    void MOSTRAR_ITENPEDIDO();
+    void GRAVAR_OSVDA();
+    // --- commands
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+    void BtAlterar_Click();
+    void BtExcluir_Click();
+    void BTENCERRARPEDIDO_Click();
+    void BtAbortar_Click();
+    void GRIDPEDIDO_Click();
+    void BTALTERARITEM_Click();
+    void BTCONFIRMAR_Click();
+    void BTEXLUIRITEM_Click();
+    void BTANULAR_Click();
+
+    // --- state
+    plataforma::ui::Rotulo *LBLPROCESSO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLCTRL, *LBLOS, *LBLTIPOPEDIDO,
+        *LBLNUMEROPEDIDO, *LBLFORMULARIO, *LBLITEMPED, *LBLQTDE, *LBLCODESTQ, *LBLSALDO, *LBLBLOQUEIASTP, *LBLCPPN,
+        *LBLQTDPERMITIDA, *LBLQTDSOLICITADA, *LBLCODPRODSERV, *LBLCODTEC;
+    // --- kind and number search
+    plataforma::ui::Moldura *FRAOPCAO, *FRAOS;
+    plataforma::ui::Combo* CMBSEL;
+    plataforma::ui::Rotulo *LBLAJUDA, *LBLMOSTRAOS, *LBLMSGOS, *LBLMESTOQUE;
+    plataforma::ui::Opcao *OPTSERIE, *OPTCTRLI, *OPTOS;
+    plataforma::ui::CaixaTexto* TXTNUMERO;
+    plataforma::ui::Grade* GRIDDADOS;
+    // --- the order
+    plataforma::ui::Abas* TABGERAL;
+    plataforma::ui::Moldura *FRAPEDIDO, *FRAPRODUTOS, *FRAMANUTENCAO, *FRAALTERAR;
+    plataforma::ui::Rotulo *LBLPEDIDO, *LBLEMITENTE, *LBLDATA, *LBLRAZAOSOCIAL, *LBLORDEMSERVICO, *LBLCODIGOPECA,
+        *LBLDESCRPECA;
+    plataforma::ui::Grade* GRIDPEDIDO;
+    plataforma::ui::CaixaTexto* TXTQTDE;
+    // --- buttons
+    plataforma::ui::Botao *BTSAIR, *BTCANCELAR, *BTPESQUISAR, *BtAlterar, *BtExcluir, *BTESTOQUE, *BTENCERRARPEDIDO,
+        *BtAbortar, *BTCONFIRMAR, *BTANULAR, *BTALTERARITEM, *BTEXLUIRITEM, *BTAJUDA, *BtImp, *BTDESCARTE, *BTSTP;
+
+    static constexpr int ABA_PEDIDO = 0, ABA_PRODUTOS = 1, ABA_ITEM = 2;
+    // The most orders one search lists.
+    static constexpr int LIMITE_LISTA = 2000;
+
+private:
+    // The item of each row of the item grid (row 1 is the first), as the writers address it.
+    struct LinhaItem {
+        long long ITEM = 0;
+        long long CODPROD = 0;
+    };
+
+    bool em(const char* acao) const { return LBLPROCESSO->text() == QLatin1String(acao); }
+    void armadilha(const char* procedimento, const std::function<void()>& corpo);
+    const TipoPedidoServico* tipo() const;
+    long long numeroPedido() const;
+    // The item picked in the item grid; nothing while none is.
+    std::optional<LinhaItem> itemEscolhido() const;
+    // The inputs of the change check for the picked item.
+    void carregarDadosItem(const LinhaItem& item);
+    // The quantity typed: a whole number from 1 to 2 147 483 647, else nothing.
+    std::optional<long long> quantidadeDigitada() const;
+    // Shows the authorisation dialog; true when it answered "S".
+    bool autorizar(const QString& nivel);
+    // The order's deletion: the authorisation, then every row of it in one guarded step, then the
+    // screen's start. False when it was refused or the order left its open status meanwhile.
+    bool excluirPedido();
+    // Runs the writers while the order on screen is still open (its header at the kind's status).
+    bool comPedidoAberto(const std::function<void()>& escritores);
+    void recusar(const QString& texto, bool aviso, bool focoQuantidade);
+
+    Variante variante_;
+    std::vector<LinhaItem> itens_;
+    int linhaItem_ = 0;  // the item grid's row picked (0: none)
+};
+
+}  // namespace service

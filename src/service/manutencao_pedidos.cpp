@@ -1,0 +1,168 @@
+#include "manutencao_pedidos.h"
+
+#include "acesso_estoque.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "services/estoque.h"
+#include "services/estoque_os.h"
+#include "services/interno.h"
+
+#include <iterator>
+
+namespace service {
+
+using plataforma::Decimal;
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+
+const QString MERIDANO = QStringLiteral("MERIDANO");
+
+// One mapping of the kinds to their tables; the screen, the lists and the writers all read it.
+const TipoPedidoServico TIPOS[] = {
+    {9, "M09-VENDA REPARO", "OSVDA", "OSVDA", "OSVDA_ARQPEDIDO", true, "vCPECA", 120, true, "COALESCE(H.CF_VDA, H.CUS)",
+     nullptr, "OSVDA_ARQPEDIDO_RELDADOS", "COALESCE(H.CF_TEC, H.CF_VDA, H.CUS)"},
+    {10, "M10-VENDA STP", "OSVDA_STP", "NR_STP", "OSVDA_STP_ARQPEDIDO", false, nullptr, 120, true,
+     "COALESCE(H.CF_VDA, H.CUS)", "TECNICO", nullptr, "COALESCE(H.CF_VDA, H.CUS)"},
+    {1, "M01-VENDA DIRETA", "VENDA", "nVDA", "VENDA_PEDIDO", true, "vVDAMO", 115, false, "H.CF_VDA", nullptr, nullptr,
+     nullptr},
+    {99, "M99-OUTRAS SAIDAS", "ESTOQUE_OSPE", "NR_OSPE", "ESTOQUE_OSPE_PEDIDO", true, "VCPECA", 120, false, "H.CF_VDA",
+     "SUPERVISOR TECNICO", "ESTOQUE_OSPE_PEDIDO_RELDADOS", nullptr},
+};
+
+QString nome(const char* identificador)
+{
+    return QString::fromLatin1(identificador);
+}
+
+}  // namespace
+
+const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo)
+{
+    for (const TipoPedidoServico& t : TIPOS)
+        if (t.codigo == codigo) return &t;
+    return nullptr;
+}
+
+const TipoPedidoServico* TIPO_PEDIDO_POR_SELECAO(const QString& selecao)
+{
+    for (const TipoPedidoServico& t : TIPOS)
+        if (selecao == QString::fromUtf8(t.selecao)) return &t;
+    return nullptr;
+}
+
+Recordset PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long long LIMITE)
+{
+    const QString vendedor = nome(tipo.vendedor);
+    Parametros valores;
+    QString cliente = QStringLiteral("CASE WHEN H.TIPO_RS IS NULL THEN '' ELSE COALESCE(H.RAZAO_SOCIAL, '') END");
+    if (tipo.cliente) {
+        cliente = QStringLiteral("?");
+        valores.emplace_back(QString::fromUtf8(tipo.cliente));
+    }
+    // the seller's name as the user register gives it: an empty name, or none for a code without a row
+    G_SQL = QStringLiteral("SELECT H.%1 AS NUMERO, H.DT_EM, %2 AS CLIENTE, "
+                           "CASE WHEN %3 IS NULL THEN '' ELSE COALESCE((SELECT COALESCE(U.NOME, '') FROM sis_srs_usuario U "
+                           "WHERE U.CUS = %3 LIMIT 1), ?) END AS VENDEDOR, "
+                           "COALESCE((SELECT Z.STATUS FROM ztr_status Z WHERE Z.SPS = H.SPS), '') AS STATUS "
+                           "FROM %4 H WHERE H.SPS = ?")
+                .arg(nome(tipo.chave), cliente, vendedor, nome(tipo.tabela));
+    valores.emplace_back(QStringLiteral("NÃO IDENTIFICADO"));
+    valores.emplace_back(tipo.sps);
+    if (tipo.doUsuario) {
+        G_SQL += QStringLiteral(" AND %1 = ?").arg(vendedor);
+        valores.emplace_back(CUS);
+    }
+    G_SQL += QStringLiteral(" ORDER BY H.DT_EM, H.%1 LIMIT ?").arg(nome(tipo.chave));
+    valores.emplace_back(LIMITE);
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    return G_CONEXAO.consultar(G_SQL, valores);
+}
+
+Recordset ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
+{
+    G_SQL = QStringLiteral("SELECT I.ITEM, I.%1 AS NUMERO, %2 AS CODIGO, I.CODPROD, I.QTDE, %3 AS VALOR, "
+                           "COALESCE(Z.STATUS, '') AS STATUS FROM %4 I "
+                           "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD LEFT JOIN ztr_status Z ON Z.SPS = I.SPS "
+                           "WHERE I.%1 = ? ORDER BY I.ITEM")
+                .arg(nome(tipo.chave),
+                     tipo.comCodigoPeca ? QStringLiteral("COALESCE(NULLIF(I.C_PECA, ''), P.CODIGO)")
+                                        : QStringLiteral("P.CODIGO"),
+                     tipo.valor ? QStringLiteral("I.") + nome(tipo.valor) : QStringLiteral("NULL"), nome(tipo.itens));
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    return G_CONEXAO.consultar(G_SQL, {NUMERO});
+}
+
+Recordset ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM)
+{
+    G_SQL = QStringLiteral("SELECT ITEM, C_PECA, NOME_PECA, QTDE FROM VENDA_PEDIDO WHERE nVDA = ? AND CODPROD = ? "
+                           "AND ITEM = ? LIMIT 1");
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    return G_CONEXAO.consultar(G_SQL, {nVDA, CODPROD, ITEM});
+}
+
+DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD)
+{
+    DadosAlteracaoItem d;
+    d.TE = tipo.codigo == 1 ? services::ESTOQUE_VENDA : services::ESTOQUE_SERVICO;
+    d.saldo = services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QString::number(CODPROD));
+    {
+        const Recordset peca = DETALHE_PECA(CODPROD);
+        if (!peca.eof()) {
+            d.BSTP = peca["BSTP"].textoBruto();
+            d.CPPN = peca["CPPN"].textoBruto();
+        }
+    }
+    {
+        G_SQL = QStringLiteral("SELECT %1 AS NR_OS, %2 AS TECNICO FROM %3 H WHERE H.%4 = ? LIMIT 1")
+                    .arg(tipo.codigo == 9 ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL"),
+                         tipo.tecnico ? nome(tipo.tecnico) : QStringLiteral("NULL"), nome(tipo.tabela),
+                         nome(tipo.chave));
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        const Recordset h = G_CONEXAO.consultar(G_SQL, {NUMERO});
+        if (!h.eof()) {
+            if (!h["NR_OS"].ehNulo()) d.NR_OS = h["NR_OS"].inteiro();
+            if (!h["TECNICO"].ehNulo()) d.tecnico = h["TECNICO"].inteiro();
+        }
+    }
+    if (d.NR_OS != 0) {
+        const Recordset os = DADOS_OS_PECAS(d.NR_OS);
+        if (!os.eof() && !os["CODPROD"].ehNulo()) d.produtoUnidade = os["CODPROD"].inteiro();
+        d.solicitada = services::BUSCAR_QTDE_PEDIDO_OS(d.NR_OS, CODPROD);
+    }
+    d.permitida = QTDE_PERMITIDA_QES(CODPROD, d.produtoUnidade);
+    return d;
+}
+
+void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM,
+                              const Decimal& QTDE)
+{
+    G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?")
+                .arg(nome(tipo.itens), nome(tipo.chave));
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_CONEXAO.executar(G_SQL, {QTDE, NUMERO, CODPROD, ITEM});
+}
+
+void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    for (const char* tabela : {tipo.itens, tipo.ligacoes}) {
+        if (!tabela) continue;
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ?").arg(nome(tabela), nome(tipo.chave));
+        G_CONEXAO.executar(G_SQL, {NUMERO, CODPROD, ITEM});
+    }
+    unidade.commit();
+}
+
+void GRAVAR_ENCERRAMENTO_VENDA(long long nVDA, long long CUS, const QString& HOJE_ISO, const QString& DIR)
+{
+    G_SQL = QStringLiteral("UPDATE VENDA SET SIT_REG = 'E', DT_AR = ?, CF_AR = ?, DIR = ? WHERE nVDA = ?");
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_CONEXAO.executar(G_SQL, {HOJE_ISO, CUS, DIR, nVDA});
+}
+
+}  // namespace service

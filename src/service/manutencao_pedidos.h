@@ -1,0 +1,77 @@
+#pragma once
+// What the parts order maintenance screen reads and writes: the open parts orders issued for
+// service work, one kind per table (parts sale of a service order, technician's parts request,
+// direct sale, other stock exit), their items, the inputs of the item change check, the narrow
+// item writers and the close stamp of a direct sale. Whole orders are deleted through the shared
+// sale and order services (services/pedidos_venda.h).
+//
+// Every procedure opens the "MERIDANO" connection and closes and releases it before it returns;
+// every value is bound.
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace service {
+
+// A kind of order: its code on the screen, its caption in the process list and its tables.
+struct TipoPedidoServico {
+    long long codigo;           // 1, 9, 10, 99
+    const char* selecao;        // "M09-VENDA REPARO" …
+    const char* tabela;         // header
+    const char* chave;          // the order number in the header and in the items
+    const char* itens;          // item table
+    bool comCodigoPeca;         // the items keep the part's code (C_PECA)
+    const char* valor;          // unit value column of the items (nullptr: none, shown as "0")
+    long long sps;              // status of the open orders
+    bool doUsuario;             // only the logged-in user's orders are listed
+    const char* vendedor;       // the seller (SQL over the header H)
+    const char* cliente;        // fixed customer text (nullptr: RAZAO_SOCIAL when TIPO_RS holds a value)
+    const char* ligacoes;       // item link table that goes with a deleted item (nullptr: none)
+    const char* tecnico;        // the technician of the order (SQL over H; nullptr: none)
+};
+// The kind of that code or caption; nullptr for any other.
+const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo);
+const TipoPedidoServico* TIPO_PEDIDO_POR_SELECAO(const QString& selecao);
+
+// The open orders of the kind (of CUS's own when the kind is restricted), by DT_EM, at most
+// LIMITE rows: NUMERO, DT_EM, CLIENTE, VENDEDOR (the seller's name, "NÃO IDENTIFICADO" for a
+// seller without a user row, empty without a seller), STATUS (the status text, empty when none).
+plataforma::db::Recordset PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long long LIMITE);
+
+// The items of the order by ITEM: ITEM, NUMERO, CODIGO (C_PECA, else the product's CODIGO),
+// CODPROD, QTDE, VALOR (Null when the kind has none), STATUS (the item's status text).
+plataforma::db::Recordset ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO);
+
+// The stored direct-sale item (VENDA_PEDIDO) of that part and item number: ITEM, C_PECA,
+// NOME_PECA, QTDE; empty when it is gone.
+plataforma::db::Recordset ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM);
+
+// What the change check of an item weighs, read when the item is picked.
+struct DadosAlteracaoItem {
+    long long TE = 3;                           // stock kind of the stock rule: 3, 1 for a direct sale
+    std::optional<plataforma::Decimal> saldo;   // the repair stock's balance after the recalculation
+    QString BSTP;                               // request-block flag of the part ("SIM", "NAO", …)
+    QString CPPN;                               // part-access flag ("S": only for listed products)
+    plataforma::Decimal permitida;              // quantity permitted per service order (1 without a row)
+    plataforma::Decimal solicitada;             // already ordered for the service order
+    long long NR_OS = 0;                        // the order's service order (0: none)
+    long long produtoUnidade = 0;               // the product of the unit under repair (0: none)
+    long long tecnico = 0;                      // the technician whose pending requests count
+};
+DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD);
+
+// The item's new quantity (the row of that order, part and item number; none when it is gone).
+void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM,
+                              const plataforma::Decimal& QTDE);
+// Deletes the item (the row of that order, part and item number) with its links.
+void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM);
+
+// The close stamp of a direct sale: SIT_REG 'E', DT_AR today, CF_AR the user, DIR the date-time
+// text; a sale that is gone is skipped.
+void GRAVAR_ENCERRAMENTO_VENDA(long long nVDA, long long CUS, const QString& HOJE_ISO, const QString& DIR);
+
+}  // namespace service
