@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <stdexcept>
 
@@ -147,7 +148,11 @@ void Grade::aparenciaMudou()
 void Grade::cursorMudou()
 {
     if (Rows() == 0 || Cols() == 0) return;
+    // moving the cursor from code does not scroll the grid (only the user's own moves do)
+    const int h = horizontalScrollBar()->value(), v = verticalScrollBar()->value();
     selectionModel()->setCurrentIndex(adaptador_->index(Row(), Col()), QItemSelectionModel::NoUpdate);
+    horizontalScrollBar()->setValue(h);
+    verticalScrollBar()->setValue(v);
 }
 
 void Grade::moverCursorPara(int linha, int coluna)

@@ -15,12 +15,23 @@ KORVANTE_FRMCTRLE_TECNICO_PENDENTE::KORVANTE_FRMCTRLE_TECNICO_PENDENTE()
           return d;
       }())
 {
-    BTSTP = criar<Botao>("BTSTP", 3720, 1560, 1560, 480);
+    BTSTP = criar<Botao>("BTSTP", 1800, 1560, 1560, 480);
     BTSTP->setText(QStringLiteral("STP"));
     BTSTP->Click = [this] { BTSTP_Click(); };
-    BtDevolver = criar<Botao>("BtDevolver", 5400, 1560, 1560, 480);
+    BtDevolver = criar<Botao>("BtDevolver", 3480, 1560, 1560, 480);
     BtDevolver->setText(QStringLiteral("&Devolver"));
     BtDevolver->Click = [this] { BtDevolver_Click(); };
+    BTREPAROPEDIDO = criar<Botao>("BTREPAROPEDIDO", 5160, 1560, 1920, 480);
+    BTREPAROPEDIDO->setText(QStringLiteral("Manutenção Pedido"));
+    BTREPAROPEDIDO->Click = [this] { BTREPAROPEDIDO_Click(); };
+}
+
+void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BTREPAROPEDIDO_Click()
+{
+    trap("K-0163-00007", "BTREPAROPEDIDO_Click", [] {
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_TECNICO")).Show(true);
+    });
 }
 
 void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BtDevolver_Click()

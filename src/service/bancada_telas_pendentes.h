@@ -26,9 +26,11 @@ public:
     KORVANTE_FRMCTRLE_TECNICO_PENDENTE();
     void BTSTP_Click();
     void BtDevolver_Click();
+    void BTREPAROPEDIDO_Click();
 
     plataforma::ui::Botao* BTSTP;
     plataforma::ui::Botao* BtDevolver;
+    plataforma::ui::Botao* BTREPAROPEDIDO;
 };
 
 void REGISTRAR_TELAS_PENDENTES_BANCADA();

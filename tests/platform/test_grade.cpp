@@ -6,6 +6,7 @@
 #include "platform/controle_grade.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -250,3 +251,20 @@ TEST_F(GradeNaTela, ManyRowsAddedOneByOne)
 }
 
 }  // namespace
+
+// A procedure that lays a wide grid out ends with the cursor on its last column; the grid still
+// shows its first columns (only the user's own moves scroll it).
+TEST_F(GradeNaTela, MovingTheCursorFromCodeDoesNotScroll)
+{
+    TelaGrade& t = tela<TelaGrade>();
+    t.show();
+    Grade* g = t.GRIDDADOS;
+    g->setCols(6);
+    g->setRows(40);
+    for (int c = 0; c < 6; ++c) g->setColWidth(c, 5000);
+    g->setRow(39);
+    g->setCol(5);
+    EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(g->verticalScrollBar()->value(), 0);
+    EXPECT_GT(g->horizontalScrollBar()->maximum(), 0) << "the grid is wider than its view";
+}

@@ -5,6 +5,7 @@
 #include "bancada_teste.h"
 
 #include "service/KORVANTE_FRMCMER_PECASERVICO.h"
+#include "service/bancada_telas_pendentes.h"
 
 #include "core/acesso.h"
 #include "core/alteracao_acesso.h"
@@ -620,3 +621,12 @@ TEST_F(ManutencaoPedido, AFormWithoutItsProcessesCannotLeaveTheStart)
 }
 
 }  // namespace
+
+TEST_F(ManutencaoPedido, TheTechniciansPanelOpensTheTechnicianVariant)
+{
+    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO_PENDENTE>(), "BTREPAROPEDIDO");
+    ASSERT_FALSE(telas.aberturas().empty());
+    EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMCMER_PECASERVICO_TECNICO");
+    EXPECT_EQ(telas.aberturas().back().contexto, "TECNICO");
+    EXPECT_TRUE(telas.aberturas().back().modal);
+}
