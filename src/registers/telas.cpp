@@ -5,6 +5,8 @@
 #include "equipment/KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
 #include "equipment/KORVANTE_FRMCADASTRO_RELEQP_MARCA.h"
 #include "manufacturer/ESTOQUE_FRMCADASTRO_FABRICANTE.h"
+#include "partnumber/ESTOQUE_FRMCADASTRO_FAMILIA.h"
+#include "partnumber/ESTOQUE_FRMCADASTRO_PARTN.h"
 #include "product/KORVANTE_FRMCADASTRO_PRODUTO.h"
 
 using plataforma::ui::Registro;
@@ -20,6 +22,8 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("KORVANTE_FRMCADASTRO_RELEQP_MARCA", [] { return new KORVANTE_FRMCADASTRO_RELEQP_MARCA; });
     Registro::registrarFabrica("KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV",
                                [] { return new KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV; });
+    Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_PARTN", [] { return new ESTOQUE_FRMCADASTRO_PARTN; });
+    Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_FAMILIA", [] { return new ESTOQUE_FRMCADASTRO_FAMILIA; });
 }
 
 }  // namespace registers

@@ -203,4 +203,18 @@ void carregarCadastros();
 // The registration kinds 3 "MATRIZ" and 4 "FILIAL" (tests of other areas insert kind 4 themselves).
 void tiposDeCadastro();
 
+// The part-number registers (oficina_partn.cpp; loaded by the tests that call it, not by carregar):
+// the process catalogue of forms 118 (852 include, 853 consult, 854 maintain) and 541 (2380
+// include, 2381 maintain); the customer head offices 4601 "IBERIA COMPUTADORES" (19 characters)
+// with its branches 4602 "IBERIA FILIAL RECIFE" and 4603 "IBERIA FILIAL CURITIBA",
+// 4604 "NORTE PECAS SERVICOS" (20 characters) and 4605 "ZETA INFORMATICA LTDA" (no rule); the
+// supplier head office 4610 "FORNECEDOR DE PARTN SA". Rules: 4601 "IBM" of customer 4601
+// (validated: 11 characters beginning with "ABC"), 4602 "LIVRE" of supplier 4610 (not validated)
+// and the deleted 4603 "NORTE ANTIGA" of customer 4604. Stock product 4601 "460001" with the
+// active customer part number 4601 "ABC00000001" under "IBM".
+inline constexpr long long REGRA_IBM = 4601;
+inline constexpr long long REGRA_LIVRE = 4602;
+inline constexpr long long REGRA_EXCLUIDA = 4603;
+void carregarPartn();
+
 }  // namespace oficina

@@ -1,6 +1,7 @@
 #include "valores.h"
 
 #include "core/conexao.h"
+#include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -68,6 +69,24 @@ plataforma::db::Recordset lerMeridano(const QString& sql, const plataforma::Para
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = sql;
     return G_CONEXAO.consultar(G_SQL, valores);
+}
+
+long long executarMeridano(const QString& sql, const plataforma::Parametros& valores)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = sql;
+    return G_CONEXAO.executar(G_SQL, valores);
+}
+
+long long incluirMeridano(const QString& sql, plataforma::Parametros valores)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    valores.push_back(codigoOuNulo(core::SESSAO().CUS));
+    valores.push_back(hojeIso());
+    valores.push_back(agoraTexto());
+    G_SQL = sql;
+    G_CONEXAO.executar(G_SQL, valores);
+    return G_CONEXAO.ultimoIdInserido();
 }
 
 }  // namespace registers

@@ -36,5 +36,10 @@ QString padraoLike(const QString& texto, Casamento casamento);
 
 // The rows of a statement on "MERIDANO", the shared connection opened for the call.
 plataforma::db::Recordset lerMeridano(const QString& sql, const plataforma::Parametros& valores);
+// Runs a statement on "MERIDANO"; answers the rows it changed.
+long long executarMeridano(const QString& sql, const plataforma::Parametros& valores);
+// Runs an insert on "MERIDANO" whose last three values are the user (CUS), today and now,
+// which this appends; answers the new row's key.
+long long incluirMeridano(const QString& sql, plataforma::Parametros valores);
 
 }  // namespace registers

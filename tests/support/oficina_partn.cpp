@@ -1,0 +1,38 @@
+// The workshop's part-number registers (see oficina.h): the process catalogue of the rule and
+// family registers, the parties of the rules and the rules themselves.
+
+#include "oficina.h"
+
+#include "suporte.h"
+
+namespace oficina {
+
+void carregarPartn()
+{
+    using suporte::executar;
+    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+             "(98118, 'CADASTRO PARTN', 118, 11, 'E'), (98541, 'CADASTRO FAMILIA PARTN', 541, 11, 'E')");
+    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+             "(852, 98118, 'IPN01-INCLUIR PARTN', 'E'), (853, 98118, 'CPN01-CONSULTAR PARTN', 'E'), "
+             "(854, 98118, 'EPN01-MANUTENÇÃO PARTN', 'E'), "
+             "(2380, 98541, 'IFP01-INCLUIR FAMILIA PARTN', 'E'), (2381, 98541, 'EFP01-MANUTENÇÃO FAMILIA PARTN', 'E')");
+    executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+             "(4601, 1, 3, 4601, 'IBERIA COMPUTADORES', NULL, 'E'), "
+             "(4602, 1, 4, 4601, 'IBERIA COMPUTADORES', 'IBERIA FILIAL RECIFE', 'E'), "
+             "(4603, 1, 4, 4601, 'IBERIA COMPUTADORES', 'IBERIA FILIAL CURITIBA', 'E'), "
+             "(4604, 1, 3, 4604, 'NORTE PECAS SERVICOS', NULL, 'E'), "
+             "(4605, 1, 3, 4605, 'ZETA INFORMATICA LTDA', NULL, 'E')");
+    executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES "
+             "(4610, 4, 3, 4610, 'FORNECEDOR DE PARTN SA', 'E')");
+    executar("INSERT INTO sis_produto_partn (cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART, CUS, DT_EM, HR_EM, "
+             "SIT_REG) VALUES "
+             "(4601, 'IBM', 1, 4601, 'S', 11, 3, 'ABC', 8, '2026-01-05', '09:00:00', 'E'), "
+             "(4602, 'LIVRE', 4, 4610, 'N', NULL, NULL, NULL, 8, '2026-01-05', '09:00:00', 'E'), "
+             "(4603, 'NORTE ANTIGA', 1, 4604, 'S', 5, 0, NULL, 8, '2026-01-05', '09:00:00', 'X')");
+    executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+             "(4601, '460001', 'PLACA MAE IBM', 'E', 'E')");
+    executar("INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, TC, cPARTN, PN_CLIENTE, NOME_PNCLIENTE, SIT_REG) "
+             "VALUES (4601, 4601, 'E', 4601, 'ABC00000001', 'PLACA MAE DO CLIENTE IBM', 'E')");
+}
+
+}  // namespace oficina
