@@ -24,12 +24,6 @@ const QString EM_USO = QStringLiteral(
 
 class CadastroPartn : public cadastro::Teste {
 protected:
-    void SetUp() override
-    {
-        cadastro::Teste::SetUp();
-        oficina::carregarPartn();
-    }
-
     template <class T> T& abrir(const char* nome)
     {
         Registro::telaPorNome(nome).Show(true);

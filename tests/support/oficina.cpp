@@ -123,6 +123,7 @@ void carregar()
     carregarTelasServico();
     carregarCadastros();
     carregarTransferencias();
+    carregarPartn();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");

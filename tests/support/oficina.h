@@ -203,7 +203,7 @@ void carregarCadastros();
 // The registration kinds 3 "MATRIZ" and 4 "FILIAL" (tests of other areas insert kind 4 themselves).
 void tiposDeCadastro();
 
-// The part-number registers (oficina_partn.cpp; loaded by the tests that call it, not by carregar):
+// The part-number registers (oficina_partn.cpp, loaded by carregar):
 // the process catalogue of forms 118 (852 include, 853 consult, 854 maintain) and 541 (2380
 // include, 2381 maintain); the customer head offices 4601 "IBERIA COMPUTADORES" (19 characters)
 // with its branches 4602 "IBERIA FILIAL RECIFE" and 4603 "IBERIA FILIAL CURITIBA",

@@ -30,44 +30,14 @@ void TelaRegistro::trap(int numero, const char* procedimento, const std::functio
 void TelaRegistro::criarBusca(QWidget* pai, int esquerda, int topo, int largura, const char* legendaModo,
                               bool comOpcoes)
 {
-    FRAGRID = criar<Moldura>("FRAGRID", esquerda, topo, largura, comOpcoes ? 1260 : 840, pai);
-    FRAGRID->setTitle(MODO_ENTER);
-    if (legendaModo) {
-        LBLMNOME = criar<Rotulo>("LBLMNOME", 120, 340, 1900, 285, FRAGRID);
-        LBLMNOME->setText(QString::fromUtf8(legendaModo));
-    }
-    TXTPESQUISA = criar<CaixaTexto>("TXTPESQUISA", 2100, 300, largura - 4300, 330, FRAGRID);
-    LBLLIMPARPESQUISA = criar<Rotulo>("LBLLIMPARPESQUISA", largura - 2100, 340, 1900, 285, FRAGRID);
-    LBLLIMPARPESQUISA->setText("LIMPAR PESQUISA");
-    pesquisa.moldura = FRAGRID;
-    pesquisa.texto = TXTPESQUISA;
-    pesquisa.nome = LBLMNOME;
-    pesquisa.limpar = LBLLIMPARPESQUISA;
-    if (!comOpcoes) return;
-    int x = 2100;
-    for (auto [opcao, nome, texto] : {std::tuple{&pesquisa.qualquerParte, "OPTQQPARTE", "Q.Q PARTE"},
-                                      {&pesquisa.comeco, "OPTCOMECA", "COMEÇO"},
-                                      {&pesquisa.fim, "OPTFIM", "FIM"}}) {
-        *opcao = criar<Opcao>(nome, x, 760, 1500, 330, FRAGRID);
-        (*opcao)->setText(QString::fromUtf8(texto));
-        x += 1560;
-    }
-    pesquisa.qualquerParte->setChecked(true);
-}
-
-void TelaRegistro::criarBotoesRegistro(int topo)
-{
-    int esquerda = 120;
-    for (auto [membro, nome, texto] : {std::tuple{&BtSalvar, "BtSalvar", "&Salvar"},
-                                       {&BtAlterar, "BtAlterar", "&Alterar"},
-                                       {&BtExcluir, "BtExcluir", "&Excluir"},
-                                       {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-                                       {&BTSAIR, "BTSAIR", "&Sair"},
-                                       {&BTAJUDA, "BTAJUDA", "AJUDA"}}) {
-        *membro = criar<Botao>(nome, esquerda, topo, 1440, 480);
-        (*membro)->setText(QString::fromUtf8(texto));
-        esquerda += 1560;
-    }
+    pesquisa = criarQuadroPesquisa(pai,
+                                   {"FRAGRID", "TXTPESQUISA", comOpcoes ? "OPTQQPARTE" : nullptr, "OPTCOMECA", "OPTFIM",
+                                    legendaModo ? "LBLMNOME" : nullptr, "LBLLIMPARPESQUISA"},
+                                   QString::fromUtf8(legendaModo), esquerda, topo, largura);
+    FRAGRID = pesquisa.moldura;
+    TXTPESQUISA = pesquisa.texto;
+    LBLMNOME = pesquisa.nome;
+    LBLLIMPARPESQUISA = pesquisa.limpar;
 }
 
 void TelaRegistro::ligarQuadro(Rotulo* chave, QWidget* entrada)
@@ -92,7 +62,6 @@ void TelaRegistro::Form_Load()
 {
     trap(0, "Form_Load", [this] {
         const IdentidadeRegistro& id = identidade_;
-        const QString nome = QString::fromUtf8(id.nomeLogico);
         if (id.partida == IdentidadeRegistro::Partida::A) {
             const QString testado = QString::fromUtf8(id.contextoTestado);
             if (G_CONTEXTO_RECEBIDO == testado) {
@@ -101,18 +70,14 @@ void TelaRegistro::Form_Load()
                 G_CONTEXTO_RECEBIDO = G_CONTEXTO;
                 G_PROCESSO_SALVO = G_PROCESSO;
             }
-            G_FORM_ATUAL = nome;
-            if (LBLFORMULARIO) LBLFORMULARIO->setText(nome);
             posicionar(0, 0, id.largura, id.altura);
         } else {
             posicionar(0, 0, 12000, 9000);
             G_OCIOSO = QStringLiteral("NÃO");
-            G_FORM_ATUAL = nome;
-            LBLFORMULARIO->setText(nome);
             LBLENTRFORM->setText(G_CONTEXTO);
             G_PROCESSO_SALVO = G_PROCESSO;
         }
-        irPara("INICIAR");
+        iniciarComo(QString::fromUtf8(id.nomeLogico));
     });
 }
 
@@ -173,20 +138,23 @@ void TelaRegistro::LBLMNOME_Click()
 void TelaRegistro::TXTPESQUISA_Change()
 {
     trap(identidade_.nMudanca, "TXTPESQUISA_Change", [this] {
-        if (!buscaAoDigitar(FRAGRID) || TXTPESQUISA->text().isEmpty()) return;
-        CARREGAR_GRIDDADOS();
-        entrada_->hide();
+        mudancaDePesquisa(pesquisa, [this] {
+            CARREGAR_GRIDDADOS();
+            entrada_->hide();
+        });
     });
 }
 
 void TelaRegistro::TXTPESQUISA_KeyPress(int& KeyAscii)
 {
     trap(identidade_.nTecla, "TXTPESQUISA_KeyPress", [&] {
-        if (KeyAscii == 13 && !TXTPESQUISA->text().isEmpty()) {
-            CARREGAR_GRIDDADOS();
-            if (identidade_.buscaOcultaEntrada) entrada_->hide();
-        }
-        if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
+        teclaDePesquisa(
+            pesquisa, KeyAscii,
+            [this] {
+                CARREGAR_GRIDDADOS();
+                if (identidade_.buscaOcultaEntrada) entrada_->hide();
+            },
+            true);
     });
 }
 

@@ -79,7 +79,10 @@ protected:
     // The match options of the search box (brand register).
     QuadroPesquisa pesquisa;
     // The six buttons at the foot of the window.
-    void criarBotoesRegistro(int topo);
+    void criarBotoesRegistro(int topo)
+    {
+        TelaCadastro::criarBotoesRegistro({&BtSalvar, &BtAlterar, &BtExcluir, &BTCANCELAR, &BTSAIR, &BTAJUDA}, topo, 1440);
+    }
     // Wires the frame's events; `chave` receives the key of the row clicked, `entrada` is the
     // entry frame the search hides.
     void ligarQuadro(Rotulo* chave, QWidget* entrada);
