@@ -1,18 +1,22 @@
--- The part-number registers the product register's pop-up menu opens (CADASTRO PARTNUMBER):
+-- The part-number and brand registers the product register's pop-up menu opens:
 -- their processes, a validated rule "IBM" of the demo customer group (part numbers of 11
 -- characters beginning with "ABC") with two families, and a rule of a supplier without
 -- validation.
 
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
   (98118, 'CADASTRO PARTN', 118, 11, 'E'),
-  (98541, 'CADASTRO FAMILIA PARTN', 541, 11, 'E');
+  (98541, 'CADASTRO FAMILIA PARTN', 541, 11, 'E'),
+  (98086, 'CADASTRO MARCA', 86, 11, 'E');
 
 INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
   (852, 98118, 'IPN01-INCLUIR PARTN', 'INCLUSÃO DE REGRA DE PARTNUMBER', 'E'),
   (853, 98118, 'CPN01-CONSULTAR PARTN', 'CONSULTA DE REGRA DE PARTNUMBER', 'E'),
   (854, 98118, 'EPN01-MANUTENÇÃO PARTN', 'ALTERAÇÃO E EXCLUSÃO DE REGRA DE PARTNUMBER', 'E'),
   (2380, 98541, 'IFP01-INCLUIR FAMILIA PARTN', 'INCLUSÃO DE FAMILIA DE PARTNUMBER', 'E'),
-  (2381, 98541, 'EFP01-MANUTENÇÃO FAMILIA PARTN', 'CONSULTA, ALTERAÇÃO E EXCLUSÃO DE FAMILIA DE PARTNUMBER', 'E');
+  (2381, 98541, 'EFP01-MANUTENÇÃO FAMILIA PARTN', 'CONSULTA, ALTERAÇÃO E EXCLUSÃO DE FAMILIA DE PARTNUMBER', 'E'),
+  (840, 98086, 'IMA01-INCLUIR MARCA', 'INCLUSÃO DE MARCA', 'E'),
+  (842, 98086, 'EMA01-MANUTENÇÃO MARCA', 'ALTERAÇÃO E EXCLUSÃO DE MARCA', 'E'),
+  (847, 98086, 'CMA01-CONSULTAR MARCA', 'CONSULTA DE MARCA', 'E');
 
 INSERT INTO sis_produto_partn (cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART, CUS, DT_EM, HR_EM, SIT_REG)
 VALUES

@@ -1,5 +1,6 @@
 #include "telas.h"
 
+#include "brand/ESTOQUE_FRMCADASTRO_MARCA.h"
 #include "customer/KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV.h"
 #include "equipment/KORVANTE_FRMCADASTRO_EQPTO.h"
 #include "equipment/KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
@@ -24,6 +25,7 @@ void REGISTRAR_TELAS()
                                [] { return new KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV; });
     Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_PARTN", [] { return new ESTOQUE_FRMCADASTRO_PARTN; });
     Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_FAMILIA", [] { return new ESTOQUE_FRMCADASTRO_FAMILIA; });
+    Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_MARCA", [] { return new ESTOQUE_FRMCADASTRO_MARCA; });
 }
 
 }  // namespace registers

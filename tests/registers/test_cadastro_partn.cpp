@@ -57,11 +57,12 @@ TEST_F(CadastroPartn, TheProductRegistersMenuOpensTheRuleAndFamilyRegisters)
 {
     clicar(tela<core::ABERTURA>(), "MNU_CADEQUIP");
     auto& produtos = tela<KORVANTE_FRMCADASTRO_PRODUTO>();
-    const std::tuple<const char*, const char*, const char*> entradas[] = {
-        {"MNU_FRMCADEQUIP_PARTN", "ESTOQUE_FRMCADASTRO_PARTN", "PARTN"},
-        {"MNUCADFAMILIA", "ESTOQUE_FRMCADASTRO_FAMILIA", "CADASTRO FAMILIA -PARTN"},
+    const std::tuple<const char*, const char*, const char*, int> entradas[] = {
+        {"MNU_FRMCADEQUIP_PARTN", "ESTOQUE_FRMCADASTRO_PARTN", "PARTN", 3},
+        {"MNUCADFAMILIA", "ESTOQUE_FRMCADASTRO_FAMILIA", "CADASTRO FAMILIA -PARTN", 2},
+        {"MNUCADMARCA", "ESTOQUE_FRMCADASTRO_MARCA", "MARCA", 4},
     };
-    for (auto [item, nome, titulo] : entradas) {
+    for (auto [item, nome, titulo, processos] : entradas) {
         SCOPED_TRACE(nome);
         telas.limpar();
         menus.escolher("MNU_FRMCADEQUIPAMENTO", item);
@@ -71,7 +72,7 @@ TEST_F(CadastroPartn, TheProductRegistersMenuOpensTheRuleAndFamilyRegisters)
         Form& t = *Registro::porNome(nome);
         EXPECT_EQ(t.windowTitle(), titulo);
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
-        EXPECT_EQ(itensCombo(t, "CMBSEL").size(), nome == QLatin1String("ESTOQUE_FRMCADASTRO_PARTN") ? 3 : 2);
+        EXPECT_EQ(itensCombo(t, "CMBSEL").size(), processos);
         EXPECT_EQ(t.pos(), QPoint(0, 0));
         clicar(t, "BTSAIR");
         EXPECT_FALSE(Registro::porNome(nome));
@@ -510,7 +511,7 @@ protected:
     }
 };
 
-TEST_F(CadastroPartnDemo, TheDemoRulesAndFamiliesAreFound)
+TEST_F(CadastroPartnDemo, TheDemoRulesFamiliesAndBrandsAreFound)
 {
     auto& regras = static_cast<ESTOQUE_FRMCADASTRO_PARTN&>(Registro::telaPorNome("ESTOQUE_FRMCADASTRO_PARTN"));
     EXPECT_EQ(itensCombo(regras, "CMBSEL").size(), 3);
@@ -528,6 +529,11 @@ TEST_F(CadastroPartnDemo, TheDemoRulesAndFamiliesAreFound)
     clicarGrade(familias, "GRIDDADOS", 1, 0);
     EXPECT_EQ(familias.legenda("CMBPARTN"), "IBM");
     EXPECT_EQ(familias.legenda("TXTvCONTRATO"), "850,50");
+
+    Form& marcas = Registro::telaPorNome("ESTOQUE_FRMCADASTRO_MARCA");
+    EXPECT_EQ(itensCombo(marcas, "CMBSEL").size(), 3);
+    escolherTexto(marcas, "CMBSEL", "IMA01-INCLUIR MARCA");
+    EXPECT_FALSE(itensCombo(marcas, "CMBFABRICANTE").isEmpty());
 }
 
 }  // namespace

@@ -204,8 +204,8 @@ void carregarCadastros();
 void tiposDeCadastro();
 
 // The part-number registers (oficina_partn.cpp, loaded by carregar):
-// the process catalogue of forms 118 (852 include, 853 consult, 854 maintain) and 541 (2380
-// include, 2381 maintain); the customer head offices 4601 "IBERIA COMPUTADORES" (19 characters)
+// the process catalogue of forms 118 (852 include, 853 consult, 854 maintain), 541 (2380
+// include, 2381 maintain) and 86 (brands: 840 include, 842 maintain, 847 and 848 consult); the customer head offices 4601 "IBERIA COMPUTADORES" (19 characters)
 // with its branches 4602 "IBERIA FILIAL RECIFE" and 4603 "IBERIA FILIAL CURITIBA",
 // 4604 "NORTE PECAS SERVICOS" (20 characters) and 4605 "ZETA INFORMATICA LTDA" (no rule); the
 // supplier head office 4610 "FORNECEDOR DE PARTN SA". Rules: 4601 "IBM" of customer 4601

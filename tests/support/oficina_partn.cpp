@@ -11,11 +11,14 @@ void carregarPartn()
 {
     using suporte::executar;
     executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(98118, 'CADASTRO PARTN', 118, 11, 'E'), (98541, 'CADASTRO FAMILIA PARTN', 541, 11, 'E')");
+             "(98118, 'CADASTRO PARTN', 118, 11, 'E'), (98541, 'CADASTRO FAMILIA PARTN', 541, 11, 'E'), "
+             "(98086, 'CADASTRO MARCA', 86, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
              "(852, 98118, 'IPN01-INCLUIR PARTN', 'E'), (853, 98118, 'CPN01-CONSULTAR PARTN', 'E'), "
              "(854, 98118, 'EPN01-MANUTENÇÃO PARTN', 'E'), "
-             "(2380, 98541, 'IFP01-INCLUIR FAMILIA PARTN', 'E'), (2381, 98541, 'EFP01-MANUTENÇÃO FAMILIA PARTN', 'E')");
+             "(2380, 98541, 'IFP01-INCLUIR FAMILIA PARTN', 'E'), (2381, 98541, 'EFP01-MANUTENÇÃO FAMILIA PARTN', 'E'), "
+             "(840, 98086, 'IMA01-INCLUIR MARCA', 'E'), (842, 98086, 'EMA01-MANUTENÇÃO MARCA', 'E'), "
+             "(847, 98086, 'CMA01-CONSULTAR MARCA', 'E'), (848, 98086, 'CMA02-CONSULTAR MARCA DETALHADA', 'E')");
     executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
              "(4601, 1, 3, 4601, 'IBERIA COMPUTADORES', NULL, 'E'), "
              "(4602, 1, 4, 4601, 'IBERIA COMPUTADORES', 'IBERIA FILIAL RECIFE', 'E'), "

@@ -211,6 +211,22 @@ bool TelaCadastro::linhaDeDados(const Grade& grade)
     return grade.MouseRow() >= grade.FixedRows() && grade.Rows() > grade.FixedRows() && grade.Row() >= grade.FixedRows();
 }
 
+void TelaCadastro::teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const std::function<void()>& seguir)
+{
+    if (KeyAscii == 8) return;
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == ',') {
+        if (caixa->text().size() >= 6 && !caixa->hasSelectedText()) KeyAscii = 0;
+        return;
+    }
+    if (KeyAscii == 13) seguir();
+    KeyAscii = 0;
+}
+
+void TelaCadastro::formatarMargem(CaixaTexto* caixa)
+{
+    caixa->setText(texto::formatarTexto(caixa->text(), "##,###,##0.00"));
+}
+
 void TelaCadastro::escolherOpcao(Opcao* opcao)
 {
     if (opcao->isChecked()) {

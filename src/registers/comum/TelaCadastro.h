@@ -137,6 +137,14 @@ protected:
     // True when a click or double click was on a data row (never the heading, never an empty grid).
     static bool linhaDeDados(const Grade& grade);
 
+    // The keys of a margin box: digits and the comma pass up to six typed characters (the box
+    // shows longer formatted values), Backspace always; Enter runs `seguir` and, as every other
+    // key, is dropped.
+    static void teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const std::function<void()>& seguir);
+    // A margin box being left shows its number as "##,###,##0.00" (12,5 → 12,50); an empty box,
+    // or one holding no number (refused by the save's checks), stays as typed.
+    static void formatarMargem(CaixaTexto* caixa);
+
     // Empties a masked box to its blank mask, the cursor on its first position.
     static void esvaziar(MascaraEdicao* caixa) { caixa->setMaskValue(caixa->Mask()); }
     // Chooses an option from code and runs its Click also when it was chosen already.

@@ -71,6 +71,24 @@ plataforma::db::Recordset lerMeridano(const QString& sql, const plataforma::Para
     return G_CONEXAO.consultar(G_SQL, valores);
 }
 
+std::optional<long long> codigoAtivo(const char* tabela, const char* chave, const char* coluna, const QString& texto)
+{
+    if (texto.isEmpty()) return std::nullopt;
+    const QString k = plataforma::db::identificador(QString::fromLatin1(chave));
+    const plataforma::db::Recordset rs =
+        lerMeridano(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1 LIMIT 1")
+                        .arg(k, plataforma::db::identificador(QString::fromLatin1(tabela)),
+                             plataforma::db::identificador(QString::fromLatin1(coluna))),
+                    {texto});
+    if (rs.eof()) return std::nullopt;
+    return rs[chave].inteiro();
+}
+
+QString valorFormatado(const plataforma::Valor& v)
+{
+    return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
+}
+
 long long executarMeridano(const QString& sql, const plataforma::Parametros& valores)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));

@@ -123,11 +123,7 @@ Recordset PESQUISAR_PARTN(const QString& texto)
 
 std::optional<long long> PARTN_ATIVO(const QString& PARTN)
 {
-    const Recordset rs = lerMeridano(
-        QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ? AND SIT_REG = 'E' ORDER BY cPARTN LIMIT 1"),
-        {PARTN});
-    if (rs.eof()) return std::nullopt;
-    return rs["cPARTN"].inteiro();
+    return codigoAtivo("SIS_PRODUTO_PARTN", "cPARTN", "PARTN", PARTN);
 }
 
 // ---------------------------------------------------------------------------------------------
