@@ -8,6 +8,7 @@
 #include "manufacturer/ESTOQUE_FRMCADASTRO_FABRICANTE.h"
 #include "partnumber/ESTOQUE_FRMCADASTRO_FAMILIA.h"
 #include "partnumber/ESTOQUE_FRMCADASTRO_PARTN.h"
+#include "partnumber/ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO.h"
 #include "product/KORVANTE_FRMCADASTRO_PRODUTO.h"
 
 using plataforma::ui::Registro;
@@ -26,6 +27,8 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_PARTN", [] { return new ESTOQUE_FRMCADASTRO_PARTN; });
     Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_FAMILIA", [] { return new ESTOQUE_FRMCADASTRO_FAMILIA; });
     Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_MARCA", [] { return new ESTOQUE_FRMCADASTRO_MARCA; });
+    Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO",
+                               [] { return new ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO; });
 }
 
 }  // namespace registers

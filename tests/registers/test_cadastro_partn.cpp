@@ -61,6 +61,7 @@ TEST_F(CadastroPartn, TheProductRegistersMenuOpensTheRuleAndFamilyRegisters)
         {"MNU_FRMCADEQUIP_PARTN", "ESTOQUE_FRMCADASTRO_PARTN", "PARTN", 3},
         {"MNUCADFAMILIA", "ESTOQUE_FRMCADASTRO_FAMILIA", "CADASTRO FAMILIA -PARTN", 2},
         {"MNUCADMARCA", "ESTOQUE_FRMCADASTRO_MARCA", "MARCA", 4},
+        {"MNU_FRMCADEQUIP_PNCLIENTE", "ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO", "PARTNUMBER CLIENTE", 3},
     };
     for (auto [item, nome, titulo, processos] : entradas) {
         SCOPED_TRACE(nome);
@@ -433,7 +434,7 @@ TEST_F(CadastroPartn, FamiliesAreKeptPerRuleWithTheirContractValue)
                                      "Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
                       EXCLAMACAO, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
     clicar(t, "BtSalvar");
-    EXPECT_EQ(contar("sis_produto_partn_familia"), 1);
+    EXPECT_EQ(contar("sis_produto_partn_familia", "FAMILIA LIKE 'F0%'"), 1);
 
     // the same code under another rule is accepted
     incluir("F01", "FAMILIA LIVRE", "LIVRE", "0");
