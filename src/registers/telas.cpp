@@ -9,6 +9,8 @@
 #include "partnumber/ESTOQUE_FRMCADASTRO_FAMILIA.h"
 #include "partnumber/ESTOQUE_FRMCADASTRO_PARTN.h"
 #include "partnumber/ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO.h"
+#include "partnumber/ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA.h"
+#include "partnumber/KORVANTE_FRMCADASTRO_FICHADEREPARO.h"
 #include "product/KORVANTE_FRMCADASTRO_PRODUTO.h"
 
 using plataforma::ui::Registro;
@@ -29,6 +31,10 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_MARCA", [] { return new ESTOQUE_FRMCADASTRO_MARCA; });
     Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO",
                                [] { return new ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO; });
+    Registro::registrarFabrica("ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA",
+                               [] { return new ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA; });
+    Registro::registrarFabrica("KORVANTE_FRMCADASTRO_FICHADEREPARO",
+                               [] { return new KORVANTE_FRMCADASTRO_FICHADEREPARO; });
 }
 
 }  // namespace registers

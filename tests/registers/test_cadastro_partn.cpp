@@ -62,6 +62,7 @@ TEST_F(CadastroPartn, TheProductRegistersMenuOpensTheRuleAndFamilyRegisters)
         {"MNUCADFAMILIA", "ESTOQUE_FRMCADASTRO_FAMILIA", "CADASTRO FAMILIA -PARTN", 2},
         {"MNUCADMARCA", "ESTOQUE_FRMCADASTRO_MARCA", "MARCA", 4},
         {"MNU_FRMCADEQUIP_PNCLIENTE", "ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO", "PARTNUMBER CLIENTE", 3},
+        {"MNURELPNCLIENTEFAMILIA", "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA", "CADASTRO DE RELAÇÃO PN_CLIENTE X FAMILIA", 3},
     };
     for (auto [item, nome, titulo, processos] : entradas) {
         SCOPED_TRACE(nome);
@@ -71,7 +72,7 @@ TEST_F(CadastroPartn, TheProductRegistersMenuOpensTheRuleAndFamilyRegisters)
         ASSERT_EQ(telas.aberturas().size(), 1u);
         EXPECT_EQ(telas.aberturas()[0].tela, nome);
         Form& t = *Registro::porNome(nome);
-        EXPECT_EQ(t.windowTitle(), titulo);
+        EXPECT_EQ(t.windowTitle(), QString::fromUtf8(titulo));
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
         EXPECT_EQ(itensCombo(t, "CMBSEL").size(), processos);
         EXPECT_EQ(t.pos(), QPoint(0, 0));
@@ -535,6 +536,21 @@ TEST_F(CadastroPartnDemo, TheDemoRulesFamiliesAndBrandsAreFound)
     EXPECT_EQ(itensCombo(marcas, "CMBSEL").size(), 3);
     escolherTexto(marcas, "CMBSEL", "IMA01-INCLUIR MARCA");
     EXPECT_FALSE(itensCombo(marcas, "CMBFABRICANTE").isEmpty());
+
+    // the demo's customer part number, with its process type, and the families of its rule
+    Form& pns = Registro::telaPorNome("ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO");
+    escolherTexto(pns, "CMBSEL", "CPC01-CONSULTAR PN CLIENTE");
+    digitar(pns, "TXTPESQUISA", "ABC");
+    teclar(pns, "TXTPESQUISA", 13);
+    clicarGrade(pns, "GRIDDADOS", 1, 0);
+    EXPECT_EQ(pns.legenda("LBLCODIGO"), "DM-101");
+    EXPECT_EQ(pns.legenda("CMBTIPOPROCESSO"), "TROCA DE PLACA");
+    Form& relacao = Registro::telaPorNome("ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA");
+    escolherTexto(relacao, "CMBSEL", "IRF01-INCLUIR FAMILIA DO PN");
+    digitar(relacao, "TXTPNCLIENTE", "ABC00000101");
+    teclar(relacao, "TXTPNCLIENTE", 13);
+    EXPECT_EQ(itensCombo(relacao, "CMBNOME_FAMILIA"), (QStringList{"FONTES DE ALIMENTACAO", "PLACAS DE VIDEO"}));
+    EXPECT_EQ(itensCombo(Registro::telaPorNome("KORVANTE_FRMCADASTRO_FICHADEREPARO"), "CMBSEL").size(), 3);
 }
 
 }  // namespace
