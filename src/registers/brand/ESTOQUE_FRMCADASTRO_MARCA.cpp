@@ -139,18 +139,10 @@ void ESTOQUE_FRMCADASTRO_MARCA::CMBSEL_Click()
 void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_BOTOES()
 {
     trap(5, "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BtSalvar, BtAlterar, BtExcluir}) b->hide();
-        if (emAcao("INICIAR")) {
-            BTCANCELAR->hide();
-        } else if (emAcao("INCLUIR")) {
-            BTCANCELAR->show();
-        } else if (emAcao("ALTERAR")) {
-            for (Botao* b : {BTCANCELAR, BtSalvar}) b->show();
-        } else if (emAcao("SEL")) {
-            for (Botao* b : {BTCANCELAR, BTSAIR}) b->show();
-            if (LBLPSE->text() == MANUTENCAO)
-                for (Botao* b : {BtAlterar, BtExcluir}) b->show();
-        }
+        // "INICIAR" hides the cancel button, which the other words leave as it is
+        mostrarBotoes({BtSalvar, BtAlterar, BtExcluir, emAcao("INICIAR") ? BTCANCELAR : BtSalvar},
+                      {{"INCLUIR", {BTCANCELAR}}, {"ALTERAR", {BTCANCELAR, BtSalvar}}, {"SEL", {BTCANCELAR, BTSAIR}}},
+                      MANUTENCAO);
     });
 }
 

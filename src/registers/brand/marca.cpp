@@ -32,13 +32,8 @@ Parametros valores(const DadosMarca& d)
 
 bool MARCA_COM_NOME(const QString& MARCA, std::optional<long long> exceto)
 {
-    QString sql = QStringLiteral("SELECT cMAR FROM SIS_PRODUTO_FABR_MARCA WHERE MARCA = ? AND SIT_REG = 'E'");
-    Parametros v{MARCA};
-    if (exceto) {
-        sql += QStringLiteral(" AND cMAR <> ?");
-        v.push_back(*exceto);
-    }
-    return !lerMeridano(sql + QStringLiteral(" LIMIT 1"), v).eof();
+    return existeLinha(QStringLiteral("SELECT cMAR FROM SIS_PRODUTO_FABR_MARCA WHERE MARCA = ? AND SIT_REG = 'E'"),
+                       {MARCA}, "cMAR", exceto);
 }
 
 long long INCLUIR_MARCA(const DadosMarca& d)

@@ -158,6 +158,20 @@ void TelaRegistro::TXTPESQUISA_KeyPress(int& KeyAscii)
     });
 }
 
+void TelaRegistro::mostrarBotoes(std::initializer_list<Botao*> ocultos, std::initializer_list<BotoesDaAcao> linhas,
+                                 const QString& manutencao)
+{
+    for (Botao* b : ocultos) b->hide();
+    for (const BotoesDaAcao& l : linhas) {
+        const QString acoes = QString::fromUtf8(l.acoes);
+        if (!acoes.isEmpty() && !acoes.split(QLatin1Char('|')).contains(acao())) continue;
+        for (Botao* b : l.botoes) b->show();
+        break;
+    }
+    if (emAcao("SEL") && LBLPSE->text() == manutencao)
+        for (Botao* b : {BtAlterar, BtExcluir}) b->show();
+}
+
 void TelaRegistro::mostrarPagina(Abas* abas, int pagina)
 {
     abas->show();

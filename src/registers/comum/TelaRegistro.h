@@ -87,6 +87,15 @@ protected:
     // entry frame the search hides.
     void ligarQuadro(Rotulo* chave, QWidget* entrada);
 
+    // The buttons of an action word (MOSTRAR_BOTOES): the buttons `ocultos` hidden, then those of
+    // the first row naming the word shown (`acoes`: words separated by "|"; an empty text: any
+    // other word); at "SEL" under the process `manutencao` BtAlterar and BtExcluir too.
+    struct BotoesDaAcao {
+        const char* acoes;
+        std::vector<Botao*> botoes;
+    };
+    void mostrarBotoes(std::initializer_list<Botao*> ocultos, std::initializer_list<BotoesDaAcao> linhas,
+                       const QString& manutencao);
     // A tab control's pages: every tab switched off, then the page `pagina` switched on and in
     // front (-1: none).
     static void mostrarPagina(Abas* abas, int pagina);

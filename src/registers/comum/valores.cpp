@@ -84,6 +84,15 @@ std::optional<long long> codigoAtivo(const char* tabela, const char* chave, cons
     return rs[chave].inteiro();
 }
 
+bool existeLinha(QString sql, plataforma::Parametros valores, const char* chave, std::optional<long long> exceto)
+{
+    if (exceto) {
+        sql += QStringLiteral(" AND %1 <> ?").arg(plataforma::db::identificador(QString::fromLatin1(chave)));
+        valores.push_back(*exceto);
+    }
+    return !lerMeridano(sql + QStringLiteral(" LIMIT 1"), valores).eof();
+}
+
 QString valorFormatado(const plataforma::Valor& v)
 {
     return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));

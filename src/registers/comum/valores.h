@@ -41,6 +41,10 @@ plataforma::db::Recordset lerMeridano(const QString& sql, const plataforma::Para
 // list shows at the save, never from an earlier or typed choice.
 std::optional<long long> codigoAtivo(const char* tabela, const char* chave, const char* coluna, const QString& texto);
 
+// Whether the statement (a SELECT … WHERE …) finds a row on "MERIDANO", the row whose key column
+// `chave` is `exceto` left out.
+bool existeLinha(QString sql, plataforma::Parametros valores, const char* chave, std::optional<long long> exceto);
+
 // A margin or value as the registers show it: "##,###,##0.00" (35 → "35,00"); Null an empty text.
 QString valorFormatado(const plataforma::Valor& v);
 

@@ -21,14 +21,9 @@ const Registro CLASSES{"sis_produto_servico_eqp_classeprod", "CLPROD", "CLASSE_P
 
 bool nomeEmUso(const Registro& r, const QString& nome, std::optional<long long> exceto)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E'")
-                      .arg(QLatin1String(r.chave), QLatin1String(r.tabela), QLatin1String(r.nome));
-    Parametros valores{nome};
-    if (exceto) {
-        sql += QStringLiteral(" AND %1 <> ?").arg(QLatin1String(r.chave));
-        valores.push_back(*exceto);
-    }
-    return !lerMeridano(sql + QStringLiteral(" LIMIT 1"), valores).eof();
+    return existeLinha(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E'")
+                           .arg(QLatin1String(r.chave), QLatin1String(r.tabela), QLatin1String(r.nome)),
+                       {nome}, r.chave, exceto);
 }
 
 void excluir(const Registro& r, long long codigo)

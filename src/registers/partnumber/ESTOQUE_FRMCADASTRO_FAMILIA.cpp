@@ -117,13 +117,11 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CMBSEL_Click()
 void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_BOTOES()
 {
     trap(5, "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BtSalvar, BtExcluir, BtAlterar, BTCANCELAR}) b->hide();
-        BTSAIR->show();
-        if (emAcao("INICIAR") || emAcao("INCLUIR") || emAcao("SEL")) BTCANCELAR->show();
-        if (emAcao("SEL") && LBLPSE->text() == MANUTENCAO)
-            for (Botao* b : {BtAlterar, BtExcluir}) b->show();
-        if (emAcao("ALTERAR"))
-            for (Botao* b : {BTCANCELAR, BtSalvar}) b->show();
+        mostrarBotoes({BtSalvar, BtExcluir, BtAlterar, BTCANCELAR},
+                      {{"INICIAR|INCLUIR|SEL", {BTSAIR, BTCANCELAR}},
+                       {"ALTERAR", {BTSAIR, BTCANCELAR, BtSalvar}},
+                       {"", {BTSAIR}}},
+                      MANUTENCAO);
     });
 }
 

@@ -157,18 +157,11 @@ void ESTOQUE_FRMCADASTRO_PARTN::CMBSEL_Click()
 void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_BOTOES()
 {
     trap(5, "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BtSalvar, BtAlterar, BtExcluir, BTCANCELAR}) b->hide();
-        if (emAcao("INICIAR")) {
-            BTSAIR->show();
-        } else if (emAcao("INCLUIR") || emAcao("ALTERAR")) {
-            for (Botao* b : {BTCANCELAR, BtSalvar, BTSAIR}) b->show();
-        } else if (emAcao("CONSULTAR") || emAcao("REPARAR")) {
-            for (Botao* b : {BTSAIR, BTCANCELAR}) b->show();
-        } else if (emAcao("SEL")) {
-            for (Botao* b : {BTCANCELAR, BTSAIR}) b->show();
-            if (LBLPSE->text() == MANUTENCAO)
-                for (Botao* b : {BtAlterar, BtExcluir}) b->show();
-        }
+        mostrarBotoes({BtSalvar, BtAlterar, BtExcluir, BTCANCELAR},
+                      {{"INICIAR", {BTSAIR}},
+                       {"INCLUIR|ALTERAR", {BTCANCELAR, BtSalvar, BTSAIR}},
+                       {"CONSULTAR|REPARAR|SEL", {BTSAIR, BTCANCELAR}}},
+                      MANUTENCAO);
     });
 }
 

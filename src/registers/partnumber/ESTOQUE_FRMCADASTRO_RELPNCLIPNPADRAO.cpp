@@ -117,18 +117,11 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBSEL_Click()
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_BOTOES()
 {
     trap(5, "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BtSalvar, BtExcluir, BtAlterar, BTCANCELAR}) b->hide();
-        if (emAcao("INICIAR") || emAcao("INCLUIR")) {
-            for (Botao* b : {BTSAIR, BTCANCELAR}) b->show();
-        } else if (emAcao("CONSULTAR") || emAcao("REPARAR")) {
-            BTCANCELAR->show();
-        } else if (emAcao("ALTERAR")) {
-            for (Botao* b : {BTCANCELAR, BtSalvar}) b->show();
-        } else if (emAcao("SEL")) {
-            for (Botao* b : {BTCANCELAR, BTSAIR}) b->show();
-            if (LBLPSE->text() == MANUTENCAO)
-                for (Botao* b : {BtAlterar, BtExcluir}) b->show();
-        }
+        mostrarBotoes({BtSalvar, BtExcluir, BtAlterar, BTCANCELAR},
+                      {{"INICIAR|INCLUIR|SEL", {BTSAIR, BTCANCELAR}},
+                       {"CONSULTAR|REPARAR", {BTCANCELAR}},
+                       {"ALTERAR", {BTCANCELAR, BtSalvar}}},
+                      MANUTENCAO);
     });
 }
 

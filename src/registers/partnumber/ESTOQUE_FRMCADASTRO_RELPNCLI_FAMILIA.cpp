@@ -65,18 +65,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::CARREGAR_COMBO()
 void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_BOTOES()
 {
     trap(5, "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BtSalvar, BtExcluir, BtAlterar, BTCANCELAR}) b->hide();
-        BTSAIR->show();
-        if (emAcao("INICIAR")) return;
-        if (emAcao("ALTERAR")) {
-            for (Botao* b : {BTCANCELAR, BtSalvar}) b->show();
-        } else if (emAcao("SEL")) {
-            BTCANCELAR->show();
-            if (LBLPSE->text() == MANUTENCAO)
-                for (Botao* b : {BtAlterar, BtExcluir}) b->show();
-        } else {
-            BTCANCELAR->show();
-        }
+        mostrarBotoes({BtSalvar, BtExcluir, BtAlterar, BTCANCELAR},
+                      {{"INICIAR", {BTSAIR}}, {"ALTERAR", {BTSAIR, BTCANCELAR, BtSalvar}}, {"", {BTSAIR, BTCANCELAR}}},
+                      MANUTENCAO);
     });
 }
 

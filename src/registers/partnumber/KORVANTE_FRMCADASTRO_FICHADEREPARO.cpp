@@ -61,18 +61,11 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::CARREGAR_COMBO()
 void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_BOTOES()
 {
     trap(5, "MOSTRAR_BOTOES", [this] {
-        for (Botao* b : {BtSalvar, BtExcluir, BtImp, BtAlterar, BTCANCELAR}) b->hide();
-        if (emAcao("INICIAR") || emAcao("INCLUIR")) {
-            for (Botao* b : {BTSAIR, BTCANCELAR}) b->show();
-        } else if (emAcao("CONSULTAR") || emAcao("REPARAR")) {
-            BTCANCELAR->show();
-        } else if (emAcao("ALTERAR")) {
-            for (Botao* b : {BTCANCELAR, BtSalvar}) b->show();
-        } else if (emAcao("SEL")) {
-            for (Botao* b : {BTCANCELAR, BTSAIR}) b->show();
-            if (LBLPSE->text() == REPARO)
-                for (Botao* b : {BtAlterar, BtExcluir}) b->show();
-        }
+        mostrarBotoes({BtSalvar, BtExcluir, BtImp, BtAlterar, BTCANCELAR},
+                      {{"INICIAR|INCLUIR|SEL", {BTSAIR, BTCANCELAR}},
+                       {"CONSULTAR|REPARAR", {BTCANCELAR}},
+                       {"ALTERAR", {BTCANCELAR, BtSalvar}}},
+                      REPARO);
     });
 }
 

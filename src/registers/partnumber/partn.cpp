@@ -131,14 +131,9 @@ std::optional<long long> PARTN_ATIVO(const QString& PARTN)
 
 bool FAMILIA_DA_REGRA(long long cPARTN, const QString& FAMILIA, std::optional<long long> exceto)
 {
-    QString sql = QStringLiteral(
-        "SELECT cFamProd FROM sis_produto_partn_familia WHERE cPARTN = ? AND FAMILIA = ? AND SIT_REG = 'E'");
-    Parametros valores{cPARTN, FAMILIA};
-    if (exceto) {
-        sql += QStringLiteral(" AND cFamProd <> ?");
-        valores.push_back(*exceto);
-    }
-    return !lerMeridano(sql + QStringLiteral(" LIMIT 1"), valores).eof();
+    return existeLinha(QStringLiteral("SELECT cFamProd FROM sis_produto_partn_familia WHERE cPARTN = ? AND FAMILIA = ? "
+                                      "AND SIT_REG = 'E'"),
+                       {cPARTN, FAMILIA}, "cFamProd", exceto);
 }
 
 long long INCLUIR_FAMILIA(const FamiliaPartn& f)

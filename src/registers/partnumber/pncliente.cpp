@@ -62,14 +62,9 @@ Recordset PRODUTO_DO_PAINEL(BuscaProduto busca, const QString& texto, const QStr
 
 bool RELACAO_PN_EXISTE(long long CODPROD, long long cPARTN, std::optional<long long> exceto)
 {
-    QString sql = QStringLiteral(
-        "SELECT cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE WHERE SIT_REG = 'E' AND CODPROD = ? AND cPARTN = ?");
-    Parametros v{CODPROD, cPARTN};
-    if (exceto) {
-        sql += QStringLiteral(" AND cPNCLIENTE <> ?");
-        v.push_back(*exceto);
-    }
-    return !lerMeridano(sql + QStringLiteral(" LIMIT 1"), v).eof();
+    return existeLinha(QStringLiteral("SELECT cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE WHERE SIT_REG = 'E' AND CODPROD = ? "
+                                      "AND cPARTN = ?"),
+                       {CODPROD, cPARTN}, "cPNCLIENTE", exceto);
 }
 
 long long INCLUIR_PNCLIENTE(const RelacaoPn& r)
