@@ -252,9 +252,8 @@ void PainelProduto::BTAPAGADOR_Click()
 void PainelProduto::BTCSTPRODUTO_Click()
 {
     trap(29, "BTCSTPRODUTO_Click", [this] {
-        // the lookup learns the screen from its logical name and writes the product it confirms
-        // back into this screen
-        G_CONTEXTO = tela_.legenda("LBLFORMULARIO");
+        // G_CONTEXTO takes the screen's logical name, by which the lookup knows what to write back
+        // into this screen
         abrirDialogo(tela_, "SIS_FRMACESSO_CSTPRODUTO");
     });
 }
