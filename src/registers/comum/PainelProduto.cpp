@@ -1,6 +1,5 @@
 #include "PainelProduto.h"
 
-#include "platform/globais.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
