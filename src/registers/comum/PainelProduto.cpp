@@ -1,6 +1,5 @@
 #include "PainelProduto.h"
 
-
 using namespace plataforma;
 using namespace plataforma::ui;
 
