@@ -224,8 +224,8 @@ CREATE TABLE sis_produto_fabr_marca (
   SITE VARCHAR(255) NULL,
   RAMO_ATIVIDADE VARCHAR(255) NULL,
   PRODUTOS VARCHAR(255) NULL,
-  LC_RVDA VARCHAR(255) NULL,
-  LC_VDA VARCHAR(255) NULL,
+  LC_RVDA DECIMAL(15,4) NULL,
+  LC_VDA DECIMAL(15,4) NULL,
   CUS INT NULL,
   DT_EM DATE NULL,
   HR_EM TIME NULL,
@@ -245,28 +245,32 @@ CREATE TABLE sis_produto_fabr_marca_eqp (
   UNIQUE KEY uk_sis_produto_fabr_marca_eqp_par (cMAR, EQP)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- Part-number rules: one per party (CRS), whether its part numbers are validated (IRV 'S'/'N'),
+-- their total length and their fixed leading characters.
 CREATE TABLE sis_produto_partn (
   cPARTN INT NOT NULL AUTO_INCREMENT,
   PARTN VARCHAR(255) NULL,
   IDtRS INT NULL,
   CRS INT NULL,
-  IRV VARCHAR(255) NULL,
-  TCPART VARCHAR(255) NULL,
-  QTICPART DECIMAL(19,4) NULL,
+  IRV CHAR(1) NULL,
+  TCPART INT NULL,
+  QTICPART INT NULL,
   ICPART VARCHAR(255) NULL,
   CUS INT NULL,
   DT_EM DATE NULL,
   HR_EM TIME NULL,
   SIT_REG CHAR(1) NULL,
-  PRIMARY KEY (cPARTN)
+  PRIMARY KEY (cPARTN),
+  KEY ix_sis_produto_partn_crs (CRS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The families of each part-number rule, with their contract value.
 CREATE TABLE sis_produto_partn_familia (
   cFamProd INT NOT NULL AUTO_INCREMENT,
   FAMILIA VARCHAR(255) NULL,
   NOME_FAMILIA VARCHAR(255) NULL,
   cPARTN INT NULL,
-  vCONTRATO DECIMAL(19,4) NULL,
+  vCONTRATO DECIMAL(15,4) NULL,
   CUS INT NULL,
   DT_EM DATE NULL,
   HR_EM TIME NULL,

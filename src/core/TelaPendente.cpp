@@ -37,6 +37,13 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
         BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     }
     BtSair->Click = [this] { BtSair_Click(); };
+    for (const auto& e : d_.menus) {
+        ItemMenu* item = menu(e.nome, e.legenda);
+        item->Click = [this, e] {
+            trap(e.codigo.toUtf8().constData(), (e.nome + QStringLiteral("_Click")).toUtf8().constData(),
+                 [&e] { Registro::telaPorNome(e.tela).Show(true); });
+        };
+    }
 }
 
 void TelaPendente::Form_Load()

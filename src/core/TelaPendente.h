@@ -46,6 +46,15 @@ struct DescricaoTelaPendente {
     };
     QString tituloDevolucao;
     std::vector<Escrita> devolucao;
+    // Menu entries of the pending screen that already open a real screen modally (nothing set
+    // before, nothing read after), each in its trap.
+    struct Entrada {
+        QString nome;      // the menu item's name
+        QString legenda;
+        QString tela;      // the screen it shows
+        QString codigo;    // its error code
+    };
+    std::vector<Entrada> menus;
 };
 
 class TelaPendente : public plataforma::ui::Form {

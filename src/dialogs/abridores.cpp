@@ -32,6 +32,7 @@ const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
     static const std::vector<PreparoConsultaProduto> tabela = {
         {"RELATORIO DEREC", "RELATORIOS DEREC", E::Manter, {}, true, false},
         {"CADASTRO RELPNCLIFAMILIA", "CADASTRO RELPNFAMILIA", E::DoAbridor, {}, true, true},
+        {"CADASTRO REL PN_CLIENTE/PADARO", "CADASTRO PN_CLIENTE", E::Manter, {}, true, true},
         {"RELATORIO CTRLEPF", "RELATORIO CTRLEPF", E::Fixo, "3", true, true},
         {"CSTA CTRLEPF", "CSTA CTRLEPF", E::Fixo, "3", false, false},
         {"CTRL EPF -ENVIO", "ENVIO-CTRLEPF", E::Manter, {}, true, true},
@@ -46,6 +47,7 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
         {"CADASTRO RELPNFAMILIA", PRODUTO_PARTN,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BtSalvar", true}, {"FRAFAMILIA", true}},
          "CARREGAR_FAMILIA"},
+        {"CADASTRO PN_CLIENTE", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, {}},
         {"RELATORIO CTRLEPF", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         {"ENVIO-CTRLEPF", PRODUTO,

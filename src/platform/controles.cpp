@@ -320,9 +320,34 @@ Botao::Botao(QWidget* pai) : QPushButton(pai)
 
 Opcao::Opcao(QWidget* pai) : QRadioButton(pai)
 {
+    // Qt's own exclusivity counts the options of nested frames as siblings: a choice could clear
+    // an option of an inner frame, and a click could clear the chosen option
+    setAutoExclusive(false);
     connect(this, &QRadioButton::toggled, this, [this](bool v) {
         if (v) disparar(Click);
     });
+}
+
+void Opcao::limparVizinhas()
+{
+    if (QObject* p = parent())
+        for (Opcao* o : p->findChildren<Opcao*>(Qt::FindDirectChildrenOnly))
+            if (o != this && o->isChecked()) o->setChecked(false);
+}
+
+// A click: the other options cleared before this one is chosen and its Click runs.
+void Opcao::nextCheckState()
+{
+    if (isChecked()) return;
+    limparVizinhas();
+    setChecked(true);
+}
+
+// Chosen from code (also with signals blocked): the others cleared before toggled is emitted.
+void Opcao::checkStateSet()
+{
+    QRadioButton::checkStateSet();
+    if (isChecked()) limparVizinhas();
 }
 
 Marcador::Marcador(QWidget* pai) : QCheckBox(pai)

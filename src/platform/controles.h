@@ -143,12 +143,21 @@ public:
     explicit Botao(QWidget* pai = nullptr);
 };
 
+// An option button: choosing it clears the other options of its own container (never those of a
+// frame nested inside it) before its Click runs; a click on a chosen option keeps it chosen.
 class Opcao : public QRadioButton, public Eventos {
     Q_OBJECT
 public:
     explicit Opcao(QWidget* pai = nullptr);
     bool Value() const { return isChecked(); }
     void setValue(bool v) { setChecked(v); }
+
+protected:
+    void nextCheckState() override;
+    void checkStateSet() override;
+
+private:
+    void limparVizinhas();
 };
 
 // A check box of three values: 0 cleared, 1 ticked, 2 grey (set by code only). The user's click

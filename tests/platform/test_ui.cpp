@@ -5,6 +5,8 @@
 
 #include "platform/cp1252.h"
 
+#include <QSignalBlocker>
+
 #include <gtest/gtest-spi.h>
 
 using namespace plataforma;
@@ -170,6 +172,45 @@ TEST_F(Ui, ControlsFireTheirEventsAsTheProgramExpects)
     suporte::escolher(t, "CMBSEL", 1);  // the user's choice: Click
     EXPECT_EQ(t.eventos, QStringList({"CMBSEL_Click"}));
     EXPECT_EQ(t.CMBSEL->ItemData(t.CMBSEL->ListIndex()), 2);
+}
+
+// Options of a frame with a frame of other options inside it, as the registers' product panel has.
+class TelaOpcoes : public Form {
+public:
+    TelaOpcoes() : Form("TELA_OPCOES")
+    {
+        FRAFORA = criar<Moldura>("FRAFORA", 0, 0, 6000, 3000);
+        OPT1 = criar<Opcao>("OPT1", 0, 0, 900, 300, FRAFORA);
+        OPT2 = criar<Opcao>("OPT2", 1000, 0, 900, 300, FRAFORA);
+        FRADENTRO = criar<Moldura>("FRADENTRO", 0, 600, 3000, 900, FRAFORA);
+        OPT3 = criar<Opcao>("OPT3", 0, 0, 900, 300, FRADENTRO);
+        OPT4 = criar<Opcao>("OPT4", 1000, 0, 900, 300, FRADENTRO);
+        OPT2->Click = [this] { escolhidasNoClick = {OPT1->Value(), OPT2->Value(), OPT3->Value(), OPT4->Value()}; };
+    }
+    Moldura *FRAFORA, *FRADENTRO;
+    Opcao *OPT1, *OPT2, *OPT3, *OPT4;
+    std::vector<bool> escolhidasNoClick;
+};
+
+TEST_F(Ui, AnOptionClearsOnlyTheOptionsOfItsOwnFrameAndStaysChosenWhenClickedAgain)
+{
+    auto& t = tela<TelaOpcoes>();
+    t.OPT1->setValue(true);
+    t.OPT3->setValue(true);
+    EXPECT_TRUE(t.OPT1->Value());  // the inner frame's choice clears nothing outside it
+    suporte::clicar(t, "OPT1");
+    EXPECT_TRUE(t.OPT1->Value());  // a click on the chosen option keeps it
+    suporte::clicar(t, "OPT2");
+    EXPECT_EQ(t.escolhidasNoClick, (std::vector<bool>{false, true, true, false}));  // cleared before the Click
+    {
+        const QSignalBlocker bloqueio(t.OPT1);
+        t.OPT1->setValue(true);  // chosen from code without its events: the other is still cleared
+    }
+    EXPECT_FALSE(t.OPT2->Value());
+    EXPECT_TRUE(t.OPT3->Value());
+    suporte::clicar(t, "OPT4");
+    EXPECT_FALSE(t.OPT3->Value());
+    EXPECT_TRUE(t.OPT1->Value());
 }
 
 TEST_F(Ui, APickOnlyComboShowsATextOutsideItsListUntilAnEntryIsChosen)

@@ -6,6 +6,7 @@
 #include "support/suporte.h"
 
 #include "core/telas.h"
+#include "dialogs/telas.h"
 #include "registers/telas.h"
 #include "platform/controle_grade.h"
 
@@ -17,6 +18,7 @@ protected:
     {
         suporte::Teste::SetUp();
         registers::REGISTRAR_TELAS();
+        dialogs::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         oficina::carregar();
         oficina::tiposDeCadastro();

@@ -7,6 +7,7 @@
 #include "service/KORVANTE_FRMORCA_TECNICO.h"
 
 #include "core/ABERTURA.h"
+#include "registers/telas.h"
 #include "platform/globais.h"
 #include "services/status_fluxo.h"
 
@@ -583,6 +584,14 @@ TEST_F(Bancada, TheStartPageButtonsOpenTheirScreens)
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMFPRODUCAO_TECNICA");
     EXPECT_EQ(telas.aberturas().back().contexto, "PRODUCAO TECNICO");
     EXPECT_EQ(Registro::telaPorNome("KORVANTE_FRMFPRODUCAO_TECNICA").legenda("LBLPRC"), "17302");
+    // the production sheet's repair-sheet register keeps the sheet's opening context
+    registers::REGISTRAR_TELAS();
+    clicar(*Registro::porNome("KORVANTE_FRMFPRODUCAO_TECNICA"), "MNU_CADFICHAREPARO");
+    EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMCADASTRO_FICHADEREPARO");
+    Form& ficha = *Registro::porNome("KORVANTE_FRMCADASTRO_FICHADEREPARO");
+    EXPECT_EQ(ficha.legenda("LBLENTRFORM"), "PRODUCAO TECNICO");
+    EXPECT_EQ(ficha.legenda("LBLPROCESSO"), "INICIAR");
+    clicar(ficha, "BTSAIR");
     clicar(b, "BTOS");
     EXPECT_EQ(telas.aberturas().back().tela, QStringLiteral("KORVANTE_FRMORDEMSERVIÇO"));
     clicar(b, "BTLAUDOTECNICO");

@@ -129,6 +129,7 @@ void carregar()
     carregarCadastros();
     carregarTransferencias();
     carregarMaterialTransferencias();
+    carregarPartn();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");

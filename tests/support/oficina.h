@@ -203,4 +203,24 @@ void carregarCadastros();
 // The registration kinds 3 "MATRIZ" and 4 "FILIAL" (tests of other areas insert kind 4 themselves).
 void tiposDeCadastro();
 
+// The part-number registers (oficina_partn.cpp, loaded by carregar):
+// the process catalogue of forms 118 (852 include, 853 consult, 854 maintain), 541 (2380
+// include, 2381 maintain) and 86 (brands: 840 include, 842 maintain, 847 and 848 consult); the customer head offices 4601 "IBERIA COMPUTADORES" (19 characters)
+// with its branches 4602 "IBERIA FILIAL RECIFE" and 4603 "IBERIA FILIAL CURITIBA",
+// 4604 "NORTE PECAS SERVICOS" (20 characters) and 4605 "ZETA INFORMATICA LTDA" (no rule); the
+// supplier head office 4610 "FORNECEDOR DE PARTN SA". Rules: 4601 "IBM" of customer 4601
+// (validated: 11 characters beginning with "ABC"), 4602 "LIVRE" of supplier 4610 (not validated)
+// and the deleted 4603 "NORTE ANTIGA" of customer 4604. Processes of forms 570 (855 include, 856
+// consult, 857 maintain), 295 and 327 (2385 include, 2386, 2387). Stock products 4601 "460001"
+// "PLACA MAE IBM" and 4602 "460002" "MONITOR DE VIDEO IBM", service product 4603 "460003", deleted
+// 4604. Customer part numbers: 4601 "ABC00000001" of 4601 under "IBM" (process type 4601, CEI "A"),
+// 4602 "MON-01" of 4602 without a rule, 4603 "ABC00000003" of the service product, deleted 4604
+// "LIVRE-02" of 4602. Process types 4601 "TROCA DE PLACA" (TP), 4602 "REPARO DE TELA" (RT), deleted
+// 4603. Families: "FAMILIA GERAL" under both "LIVRE" (4601) and "IBM" (4602), 4603 "FAMILIA IBM"
+// (G11), deleted 4604 under "IBM".
+inline constexpr long long REGRA_IBM = 4601;
+inline constexpr long long REGRA_LIVRE = 4602;
+inline constexpr long long REGRA_EXCLUIDA = 4603;
+void carregarPartn();
+
 }  // namespace oficina

@@ -31,10 +31,14 @@ void TelaCadastro::carregarComo(const QString& nomeLogico)
     posicionar(0, 0, 12000, 9000);
     G_CONTEXTO_RECEBIDO = G_CONTEXTO;
     G_PROCESSO_SALVO = G_PROCESSO;
+    iniciarComo(nomeLogico);
+}
+
+void TelaCadastro::iniciarComo(const QString& nomeLogico)
+{
     G_FORM_ATUAL = nomeLogico;
     if (temControle("LBLFORMULARIO")) definirLegenda("LBLFORMULARIO", nomeLogico);
-    LBLPROCESSO->setText("INICIAR");
-    INICIAR_TELA();
+    irPara("INICIAR");
 }
 
 void TelaCadastro::prepararTela()
@@ -104,14 +108,18 @@ TelaCadastro::QuadroPesquisa TelaCadastro::criarQuadroPesquisa(QWidget* pai, std
                                                                int largura)
 {
     const char* const* n = nomes.begin();
+    const bool comOpcoes = n[2] != nullptr;
     QuadroPesquisa q;
-    q.moldura = criar<Moldura>(n[0], esquerda, topo, largura, 1260, pai);
+    q.moldura = criar<Moldura>(n[0], esquerda, topo, largura, comOpcoes ? 1260 : 840, pai);
     q.moldura->setTitle(MODO_ENTER);
-    q.nome = criar<Rotulo>(n[5], 120, 300, 1900, 285, q.moldura);
-    q.nome->setText(legendaNome);
+    if (n[5]) {
+        q.nome = criar<Rotulo>(n[5], 120, 300, 1900, 285, q.moldura);
+        q.nome->setText(legendaNome);
+    }
     q.texto = criar<CaixaTexto>(n[1], 2100, 260, largura - 4300, 330, q.moldura);
     q.limpar = criar<Rotulo>(n[6], largura - 2100, 300, 1900, 285, q.moldura);
     q.limpar->setText("LIMPAR PESQUISA");
+    if (!comOpcoes) return q;
     int x = 2100;
     for (auto [opcao, nome, texto] : {std::tuple{&q.qualquerParte, n[2], "Q.Q PARTE"}, {&q.comeco, n[3], "COMEÇO"},
                                       {&q.fim, n[4], "FIM"}}) {
@@ -203,6 +211,22 @@ bool TelaCadastro::linhaDeDados(const Grade& grade)
     return grade.MouseRow() >= grade.FixedRows() && grade.Rows() > grade.FixedRows() && grade.Row() >= grade.FixedRows();
 }
 
+void TelaCadastro::teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const std::function<void()>& seguir)
+{
+    if (KeyAscii == 8) return;
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == ',') {
+        if (caixa->text().size() >= 6 && !caixa->hasSelectedText()) KeyAscii = 0;
+        return;
+    }
+    if (KeyAscii == 13) seguir();
+    KeyAscii = 0;
+}
+
+void TelaCadastro::formatarMargem(CaixaTexto* caixa)
+{
+    caixa->setText(texto::formatarTexto(caixa->text(), "##,###,##0.00"));
+}
+
 void TelaCadastro::escolherOpcao(Opcao* opcao)
 {
     if (opcao->isChecked()) {
@@ -219,17 +243,30 @@ Rotulo* TelaCadastro::rotuloFixo(QWidget* pai, const char* nome, const QString& 
     return r;
 }
 
-std::vector<Botao*> TelaCadastro::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo)
+std::vector<Botao*> TelaCadastro::criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo,
+                                              int largura)
 {
     std::vector<Botao*> r;
     int esquerda = 120;
     for (auto [nome, texto] : botoes) {
-        Botao* b = criar<Botao>(nome, esquerda, topo, 1560, 540);
+        Botao* b = criar<Botao>(nome, esquerda, topo, largura, 540);
         b->setText(QString::fromUtf8(texto));
         r.push_back(b);
-        esquerda += 1660;
+        esquerda += largura + 100;
     }
     return r;
+}
+
+void TelaCadastro::criarBotoesRegistro(std::array<Botao**, 6> membros, int topo, int largura)
+{
+    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
+                                     {"BtAlterar", "&Alterar"},
+                                     {"BtExcluir", "&Excluir"},
+                                     {"BTCANCELAR", "&Cancelar"},
+                                     {"BTSAIR", "&Sair"},
+                                     {"BTAJUDA", "AJUDA"}},
+                                    topo, largura);
+    for (std::size_t i = 0; i < membros.size(); ++i) *membros[i] = botoes[i];
 }
 
 void TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)

@@ -12,6 +12,7 @@
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -74,6 +75,9 @@ protected:
     // process kept; its logical name in G_FORM_ATUAL (and LBLFORMULARIO where it has one); then
     // "INICIAR".
     void carregarComo(const QString& nomeLogico);
+    // The end of every start: the logical name in G_FORM_ATUAL (and LBLFORMULARIO where it has
+    // one), then "INICIAR".
+    void iniciarComo(const QString& nomeLogico);
     // The frame of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen identifies
     // itself; the lists are loaded, a chosen record ("SEL") is shown (a record gone meanwhile may
     // send the screen back: it is prepared for the new word) and the objects arranged.
@@ -100,7 +104,8 @@ protected:
 
     // The search frame `nomes` = {frame, text, option anywhere, option start, option end, mode
     // label, clear label}, with the mode label's caption; the frame starts in the Enter mode
-    // with "Q.Q PARTE" chosen.
+    // with "Q.Q PARTE" chosen. A null name for the first option leaves the three options out,
+    // a null mode label's name the mode label.
     QuadroPesquisa criarQuadroPesquisa(QWidget* pai, std::initializer_list<const char*> nomes, const QString& legendaNome,
                                        int esquerda, int topo, int largura);
     // Switches the frame's caption between the two modes (any other caption stays).
@@ -132,6 +137,14 @@ protected:
     // True when a click or double click was on a data row (never the heading, never an empty grid).
     static bool linhaDeDados(const Grade& grade);
 
+    // The keys of a margin box: digits and the comma pass up to six typed characters (the box
+    // shows longer formatted values), Backspace always; Enter runs `seguir` and, as every other
+    // key, is dropped.
+    static void teclaDeMargem(const CaixaTexto* caixa, int& KeyAscii, const std::function<void()>& seguir);
+    // A margin box being left shows its number as "##,###,##0.00" (12,5 → 12,50); an empty box,
+    // or one holding no number (refused by the save's checks), stays as typed.
+    static void formatarMargem(CaixaTexto* caixa);
+
     // Empties a masked box to its blank mask, the cursor on its first position.
     static void esvaziar(MascaraEdicao* caixa) { caixa->setMaskValue(caixa->Mask()); }
     // Chooses an option from code and runs its Click also when it was chosen already.
@@ -151,8 +164,13 @@ protected:
 
     // A caption label.
     Rotulo* rotuloFixo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura = 2400);
-    // A row of buttons at the foot of the window, 1560 twips wide each, from the left.
-    std::vector<Botao*> criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo = 8160);
+    // A row of buttons at the foot of the window, 1560 twips wide each (or `largura`), from the left.
+    std::vector<Botao*> criarBotoes(std::initializer_list<std::pair<const char*, const char*>> botoes, int topo = 8160,
+                                    int largura = 1560);
+    // The six buttons of a register, BtSalvar "&Salvar", BtAlterar "&Alterar", BtExcluir
+    // "&Excluir", BTCANCELAR "&Cancelar", BTSAIR "&Sair" and BTAJUDA "AJUDA", into the members
+    // given in that order.
+    void criarBotoesRegistro(std::array<Botao**, 6> membros, int topo = 8160, int largura = 1560);
 };
 
 }  // namespace registers

@@ -1,6 +1,7 @@
 #include "valores.h"
 
 #include "core/conexao.h"
+#include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -68,6 +69,51 @@ plataforma::db::Recordset lerMeridano(const QString& sql, const plataforma::Para
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = sql;
     return G_CONEXAO.consultar(G_SQL, valores);
+}
+
+std::optional<long long> codigoAtivo(const char* tabela, const char* chave, const char* coluna, const QString& texto)
+{
+    if (texto.isEmpty()) return std::nullopt;
+    const QString k = plataforma::db::identificador(QString::fromLatin1(chave));
+    const plataforma::db::Recordset rs =
+        lerMeridano(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1 LIMIT 1")
+                        .arg(k, plataforma::db::identificador(QString::fromLatin1(tabela)),
+                             plataforma::db::identificador(QString::fromLatin1(coluna))),
+                    {texto});
+    if (rs.eof()) return std::nullopt;
+    return rs[chave].inteiro();
+}
+
+bool existeLinha(QString sql, plataforma::Parametros valores, const char* chave, std::optional<long long> exceto)
+{
+    if (exceto) {
+        sql += QStringLiteral(" AND %1 <> ?").arg(plataforma::db::identificador(QString::fromLatin1(chave)));
+        valores.push_back(*exceto);
+    }
+    return !lerMeridano(sql + QStringLiteral(" LIMIT 1"), valores).eof();
+}
+
+QString valorFormatado(const plataforma::Valor& v)
+{
+    return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
+}
+
+long long executarMeridano(const QString& sql, const plataforma::Parametros& valores)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = sql;
+    return G_CONEXAO.executar(G_SQL, valores);
+}
+
+long long incluirMeridano(const QString& sql, plataforma::Parametros valores)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    valores.push_back(codigoOuNulo(core::SESSAO().CUS));
+    valores.push_back(hojeIso());
+    valores.push_back(agoraTexto());
+    G_SQL = sql;
+    G_CONEXAO.executar(G_SQL, valores);
+    return G_CONEXAO.ultimoIdInserido();
 }
 
 }  // namespace registers

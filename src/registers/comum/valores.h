@@ -36,5 +36,22 @@ QString padraoLike(const QString& texto, Casamento casamento);
 
 // The rows of a statement on "MERIDANO", the shared connection opened for the call.
 plataforma::db::Recordset lerMeridano(const QString& sql, const plataforma::Parametros& valores);
+// The key of the first active row (SIT_REG 'E') of `tabela` whose `coluna` equals the text, in
+// key order; nothing for an empty text or when no active row has it. A pick is taken from what a
+// list shows at the save, never from an earlier or typed choice.
+std::optional<long long> codigoAtivo(const char* tabela, const char* chave, const char* coluna, const QString& texto);
+
+// Whether the statement (a SELECT … WHERE …) finds a row on "MERIDANO", the row whose key column
+// `chave` is `exceto` left out.
+bool existeLinha(QString sql, plataforma::Parametros valores, const char* chave, std::optional<long long> exceto);
+
+// A margin or value as the registers show it: "##,###,##0.00" (35 → "35,00"); Null an empty text.
+QString valorFormatado(const plataforma::Valor& v);
+
+// Runs a statement on "MERIDANO"; answers the rows it changed.
+long long executarMeridano(const QString& sql, const plataforma::Parametros& valores);
+// Runs an insert on "MERIDANO" whose last three values are the user (CUS), today and now,
+// which this appends; answers the new row's key.
+long long incluirMeridano(const QString& sql, plataforma::Parametros valores);
 
 }  // namespace registers

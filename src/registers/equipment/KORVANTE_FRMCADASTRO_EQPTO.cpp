@@ -41,18 +41,7 @@ KORVANTE_FRMCADASTRO_EQPTO::KORVANTE_FRMCADASTRO_EQPTO() : TelaCadastro(QStringL
     GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 240, 11400, 4920, FRARESULTADO);
     LBLITENSELECIONADOS = rotuloFixo(FRARESULTADO, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS", 60, 5220, 6000);
 
-    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BTSAIR", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}});
-    BtSalvar = botoes[0];
-    BtAlterar = botoes[1];
-    BtExcluir = botoes[2];
-    BTCANCELAR = botoes[3];
-    BTSAIR = botoes[4];
-    BTAJUDA = botoes[5];
+    criarBotoesRegistro({&BtSalvar, &BtAlterar, &BtExcluir, &BTCANCELAR, &BTSAIR, &BTAJUDA});
     ligarEventos();
 }
 

@@ -61,18 +61,7 @@ KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
                                      "1-PERMITE CADASTRAR CLASSE DO PRODUTO-SUBCOMODITE", "2 -CONSULTAR-ALTERAR-EXCLUIR",
                                      "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR FABRICANTE"});
 
-    const auto botoes = criarBotoes({{"BtSalvar", "&Salvar"},
-                                     {"BtAlterar", "&Alterar"},
-                                     {"BtExcluir", "&Excluir"},
-                                     {"BTCANCELAR", "&Cancelar"},
-                                     {"BTSAIR", "&Sair"},
-                                     {"BTAJUDA", "AJUDA"}});
-    BtSalvar = botoes[0];
-    BtAlterar = botoes[1];
-    BtExcluir = botoes[2];
-    BTCANCELAR = botoes[3];
-    BTSAIR = botoes[4];
-    BTAJUDA = botoes[5];
+    criarBotoesRegistro({&BtSalvar, &BtAlterar, &BtExcluir, &BTCANCELAR, &BTSAIR, &BTAJUDA});
     ligarEventos();
 }
 

@@ -1,7 +1,5 @@
 #include "equipamento.h"
 
-#include "core/conexao.h"
-#include "core/sessao.h"
 #include "platform/globais.h"
 
 namespace registers {
@@ -11,8 +9,6 @@ using plataforma::Valor;
 using plataforma::db::Recordset;
 
 namespace {
-
-const QString MERIDANO = QStringLiteral("MERIDANO");
 
 // A register of named codes: its table, key column and name column.
 struct Registro {
@@ -25,38 +21,14 @@ const Registro CLASSES{"sis_produto_servico_eqp_classeprod", "CLPROD", "CLASSE_P
 
 bool nomeEmUso(const Registro& r, const QString& nome, std::optional<long long> exceto)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E'")
-                      .arg(QLatin1String(r.chave), QLatin1String(r.tabela), QLatin1String(r.nome));
-    Parametros valores{nome};
-    if (exceto) {
-        sql += QStringLiteral(" AND %1 <> ?").arg(QLatin1String(r.chave));
-        valores.push_back(*exceto);
-    }
-    return !lerMeridano(sql + QStringLiteral(" LIMIT 1"), valores).eof();
-}
-
-void executar(const QString& sql, const Parametros& valores)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, valores);
-}
-
-// Inserts the row with the user, today and now; answers its key.
-long long incluir(const QString& sql, Parametros valores)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    valores.push_back(codigoOuNulo(core::SESSAO().CUS));
-    valores.push_back(hojeIso());
-    valores.push_back(agoraTexto());
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, valores);
-    return G_CONEXAO.ultimoIdInserido();
+    return existeLinha(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E'")
+                           .arg(QLatin1String(r.chave), QLatin1String(r.tabela), QLatin1String(r.nome)),
+                       {nome}, r.chave, exceto);
 }
 
 void excluir(const Registro& r, long long codigo)
 {
-    executar(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(QLatin1String(r.tabela), QLatin1String(r.chave)),
+    executarMeridano(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(QLatin1String(r.tabela), QLatin1String(r.chave)),
              {codigo});
 }
 
@@ -106,14 +78,14 @@ bool EQUIPAMENTO_COM_NOME(const QString& NOME_EQP, std::optional<long long> exce
 
 long long INCLUIR_EQUIPAMENTO(const QString& NOME_EQP)
 {
-    return incluir(QStringLiteral("INSERT INTO sis_produto_servico_eqp (NOME_EQP, CUS, DT_EM, HR_EM, SIT_REG) "
+    return incluirMeridano(QStringLiteral("INSERT INTO sis_produto_servico_eqp (NOME_EQP, CUS, DT_EM, HR_EM, SIT_REG) "
                                   "VALUES (?, ?, ?, ?, 'E')"),
                    {textoOuNulo(NOME_EQP)});
 }
 
 void ALTERAR_EQUIPAMENTO(long long EQP, const QString& NOME_EQP)
 {
-    executar(QStringLiteral("UPDATE sis_produto_servico_eqp SET NOME_EQP = ? WHERE EQP = ?"),
+    executarMeridano(QStringLiteral("UPDATE sis_produto_servico_eqp SET NOME_EQP = ? WHERE EQP = ?"),
              {textoOuNulo(NOME_EQP), EQP});
 }
 
@@ -146,14 +118,14 @@ bool CLASSE_COM_NOME(const QString& CLASSE_PRODUTO, std::optional<long long> exc
 
 long long INCLUIR_CLASSE(const QString& CLASSE_PRODUTO, long long EQP)
 {
-    return incluir(QStringLiteral("INSERT INTO sis_produto_servico_eqp_classeprod (EQP, CLASSE_PRODUTO, CUS, DT_EM, "
+    return incluirMeridano(QStringLiteral("INSERT INTO sis_produto_servico_eqp_classeprod (EQP, CLASSE_PRODUTO, CUS, DT_EM, "
                                   "HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
                    {EQP, textoOuNulo(CLASSE_PRODUTO)});
 }
 
 void ALTERAR_CLASSE(long long CLPROD, const QString& CLASSE_PRODUTO, long long EQP)
 {
-    executar(QStringLiteral("UPDATE sis_produto_servico_eqp_classeprod SET EQP = ?, CLASSE_PRODUTO = ? WHERE CLPROD = ?"),
+    executarMeridano(QStringLiteral("UPDATE sis_produto_servico_eqp_classeprod SET EQP = ?, CLASSE_PRODUTO = ? WHERE CLPROD = ?"),
              {EQP, textoOuNulo(CLASSE_PRODUTO), CLPROD});
 }
 
@@ -181,7 +153,7 @@ bool RELACAO_EXISTE(long long cMAR, long long EQP)
 std::optional<long long> INCLUIR_RELACAO(long long cMAR, long long EQP)
 {
     try {
-        return incluir(QStringLiteral("INSERT INTO sis_produto_fabr_marca_eqp (EQP, cMAR, CUS, DT_EM, HR_EM, SIT_REG) "
+        return incluirMeridano(QStringLiteral("INSERT INTO sis_produto_fabr_marca_eqp (EQP, cMAR, CUS, DT_EM, HR_EM, SIT_REG) "
                                       "VALUES (?, ?, ?, ?, ?, 'E')"),
                        {EQP, cMAR});
     } catch (const plataforma::ErroBanco& e) {
@@ -223,7 +195,7 @@ Recordset LER_RELACAO(long long IDrFME)
 
 void CANCELAR_RELACAO(long long IDrFME)
 {
-    executar(QStringLiteral("UPDATE sis_produto_fabr_marca_eqp SET SIT_REG = 'X' WHERE IDrFME = ?"), {IDrFME});
+    executarMeridano(QStringLiteral("UPDATE sis_produto_fabr_marca_eqp SET SIT_REG = 'X' WHERE IDrFME = ?"), {IDrFME});
 }
 
 }  // namespace registers

@@ -16,13 +16,6 @@ namespace {
 
 const Coluna COLUNAS_FABRICANTE[] = {
     {"CODIGO", 900, CENTRO}, {"FABRICANTE", 5000, ESQUERDA}, {"SITE", 3000, ESQUERDA}, {"EMAIL", 3000, ESQUERDA}};
-
-// A margin as the screen shows it ("12,50"); a Null margin is an empty box.
-QString margem(const Valor& v)
-{
-    return v.ehNulo() ? QString() : texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
-}
-
 }  // namespace
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::AJUSTAR_GRIDSIS_PRODUTO_FABR()
@@ -104,8 +97,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_DADOS()
                                      {LBLDTULTIMOCONT, "FABR_DT_UCTO"}})
             if (!rs[campo].ehNulo()) rotulo->setText(rs[campo].texto());
         if (!rs["FABR_COD_BARRA"].ehNulo()) TXTCODIGOBARRA->setText(texto("FABR_COD_BARRA"));
-        TXTLUCROREVDA->setText(margem(rs["FABR_LC_RVDA"]));
-        TXTLUCROVDA->setText(margem(rs["FABR_LC_VDA"]));
+        TXTLUCROREVDA->setText(valorFormatado(rs["FABR_LC_RVDA"]));
+        TXTLUCROVDA->setText(valorFormatado(rs["FABR_LC_VDA"]));
         TXTPAGINA->setText(texto("FABR_SITE"));
         TXTEMail->setText(texto("FABR_EMAIL"));
         TXTLOGIN->setText(texto("FABR_LOGIN"));

@@ -114,6 +114,7 @@ public:
     void MNU_FRMCADEQUIP_PARTN_Click();
     void MNUCADFAMILIA_Click();
     void MNURELPNCLIENTEFAMILIA_Click();
+    void MNU_FRMCADEQUIP_PNCLIENTE_Click();
     void MNU_FRMCADEQUIP_RELCSTA_Click();
     void BTCLASSEFISCAL_Click();
 

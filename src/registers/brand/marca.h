@@ -1,0 +1,37 @@
+#pragma once
+// The brands (SIS_PRODUTO_FABR_MARCA): one row per brand with its manufacturer, website, line of
+// business, products and two margins. Rows are never removed: a deletion marks them 'X'. Every
+// value is bound; a procedure opens the shared connection for its call.
+
+#include "registers/comum/valores.h"
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace registers {
+
+struct DadosMarca {
+    std::optional<long long> cFABR;
+    QString MARCA, SITE, RAMO_ATIVIDADE, PRODUTOS;
+    std::optional<plataforma::Decimal> LC_RVDA, LC_VDA;
+};
+
+// An active brand of that name other than `exceto`.
+bool MARCA_COM_NOME(const QString& MARCA, std::optional<long long> exceto);
+// Inserts an active brand with the user, today and now; answers its key.
+long long INCLUIR_MARCA(const DadosMarca& d);
+// The brand's manufacturer, name, site, line of business, products and margins.
+void ALTERAR_MARCA(long long cMAR, const DadosMarca& d);
+void EXCLUIR_MARCA(long long cMAR);
+// The active brand of that key with its manufacturer's name (cMAR, cFABR, MARCA,
+// RAMO_ATIVIDADE, SITE, PRODUTOS, LC_RVDA, LC_VDA, FABRICANTE).
+plataforma::db::Recordset LER_MARCA(long long cMAR);
+// Active brands whose name matches the text as `casamento` says, the same columns, by key
+// ("Codigo"), by name ("Descrição") or in the table's order.
+plataforma::db::Recordset PESQUISAR_MARCAS(const QString& texto, Casamento casamento, const QString& ordem);
+
+}  // namespace registers

@@ -1,0 +1,259 @@
+#include "PainelProduto.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace registers {
+
+namespace {
+
+// The font of a product name and of a customer part number by their length (none: unchanged).
+double tamanhoNome(qsizetype n)
+{
+    if (n <= 10) return 24;
+    if (n <= 20) return 20;
+    if (n <= 30) return 18;
+    return 8;
+}
+
+std::optional<double> tamanhoPn(qsizetype n)
+{
+    if (n <= 8) return 24;
+    if (n <= 12) return 18;
+    if (n <= 30) return 10;
+    return std::nullopt;
+}
+
+QString textoDe(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.texto();
+}
+
+}  // namespace
+
+PainelProduto::PainelProduto(Form& tela, std::function<QString(int)> codigoErro, const Variante& variante)
+    : tela_(tela), codigoErro_(std::move(codigoErro)), variante_(variante)
+{
+}
+
+template <class T> T* PainelProduto::controle(const char* nome, int esquerda, int topo, int largura, int altura,
+                                              QWidget* pai)
+{
+    T* c = new T(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    if (largura > 0) c->setGeometry(px(esquerda), px(topo), px(largura), px(altura));
+    else c->hide();
+    tela_.registrarControle(c);
+    return c;
+}
+
+void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
+{
+    FRAPRODUTO = controle<Moldura>("FRAPRODUTO", esquerda, topo, largura, 1500, pai);
+    FRAPRODUTO->setTitle("ESTOQUE");
+    int x = 120;
+    for (auto [membro, nome, legenda] : {std::tuple{&OPTBUSCA_CODIGO, "OPTBUSCA_CODIGO", "CODIGO"},
+                                         {&OPTBUSCA_NOME, "OPTBUSCA_NOME", "NOME DO PRODUTO"},
+                                         {&OPTBUSCA_PNCLIENTE, "OPTBUSCA_PNCLIENTE", "PN CLIENTE"}}) {
+        *membro = controle<Opcao>(nome, x, 300, 1900, 285, FRAPRODUTO);
+        (*membro)->setText(QString::fromUtf8(legenda));
+        x += 2000;
+    }
+    OPTBUSCA_CODIGO->setChecked(true);
+    FRATIPO = controle<Moldura>(variante_.molduraTipo, largura - 3300, 160, 3180, 560, FRAPRODUTO);
+    OPTTIPO_COMERCIO = controle<Opcao>("OPTTIPO_COMERCIO", 120, 200, 1400, 285, FRATIPO);
+    OPTTIPO_COMERCIO->setText("COMERCIO");
+    OPTTIPO_SERVICO = controle<Opcao>("OPTTIPO_SERVICO", 1600, 200, 1400, 285, FRATIPO);
+    OPTTIPO_SERVICO->setText(QStringLiteral("SERVIÇO"));
+    OPTTIPO_COMERCIO->setChecked(true);
+    if (variante_.comTE) LBLTE = controle<Rotulo>("LBLTE", 0, 0, 0, 0, FRATIPO);
+    TXTCODPECA = controle<CaixaTexto>("TXTCODPECA", 120, 900, 1500, 330, FRAPRODUTO);
+    TXTCODPECA->setMaxLength(6);
+    LBLMCSTPNPRODUTO = controle<Rotulo>("LBLMCSTPNPRODUTO", 120, 940, 1500, 285, FRAPRODUTO);
+    LBLMCSTPNPRODUTO->setText("PRODUTO");
+    TXTPNCLIENTE = controle<CaixaTexto>("TXTPNCLIENTE", 1800, 900, 4000, 330, FRAPRODUTO);
+    TXTPNCLIENTE->setMaxLength(25);
+    LBLMCSTCODIGO = controle<Rotulo>("LBLMCSTCODIGO", 1800, 860, largura - 3000, 500, FRAPRODUTO);
+    LBLMCSTCODIGO->setWordWrap(true);
+    LBLMCSTCODIGO->setText("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER");
+    BTCSTPRODUTO = controle<Botao>("BTCSTPRODUTO", largura - 1000, 840, 800, 500, FRAPRODUTO);
+    BTCSTPRODUTO->setText("...");
+
+    FRAPRODUTO_SELECIONADO = controle<Moldura>("FRAPRODUTO_SELECIONADO", esquerda, topo, largura, 1500, pai);
+    FRAPRODUTO_SELECIONADO->hide();
+    Rotulo* titulos = controle<Rotulo>("LBLMPRODUTO_SELECIONADO", 120, 200, largura - 1200, 285, FRAPRODUTO_SELECIONADO);
+    titulos->setText(variante_.leitura == LeituraProduto::Produto ? "CODIGO                    PN CLIENTE"
+                                                                  : "CODIGO                    PN CLIENTE                "
+                                                                    "    NOME DO PRODUTO");
+    BTAPAGADOR = controle<Botao>("BTAPAGADOR", largura - 1000, 200, 800, 500, FRAPRODUTO_SELECIONADO);
+    BTAPAGADOR->setText("X");
+    LBLCODPROD = controle<Rotulo>("LBLCODPROD", 0, 0, 0, 0, FRAPRODUTO_SELECIONADO);
+    LBLCODIGO = controle<Rotulo>("LBLCODIGO", 120, 600, 1500, 600, FRAPRODUTO_SELECIONADO);
+    LBLPNCLIENTE = controle<Rotulo>("LBLPNCLIENTE", 1700, 600, 2800, 600, FRAPRODUTO_SELECIONADO);
+    LBLPRODUTO = controle<Rotulo>("LBLPRODUTO", 4600, 600, largura - 4700, 800, FRAPRODUTO_SELECIONADO);
+
+    OPTBUSCA_CODIGO->Click = [this] { OPTBUSCA_CODIGO_Click(); };
+    OPTBUSCA_NOME->Click = [this] { OPTBUSCA_NOME_Click(); };
+    OPTBUSCA_PNCLIENTE->Click = [this] { OPTBUSCA_PNCLIENTE_Click(); };
+    OPTTIPO_COMERCIO->Click = [this] { OPTTIPO_COMERCIO_Click(); };
+    OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
+    TXTCODPECA->KeyPress = [this](int& k) { TXTCODPECA_KeyPress(k); };
+    TXTPNCLIENTE->KeyPress = [this](int& k) { TXTPNCLIENTE_KeyPress(k); };
+    LBLMCSTCODIGO->Click = [this] { LBLMCSTCODIGO_Click(); };
+    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
+    BTCSTPRODUTO->Click = [this] { BTCSTPRODUTO_Click(); };
+}
+
+void PainelProduto::trap(int numero, const char* procedimento, const std::function<void()>& corpo)
+{
+    ui::trap(&tela_, codigoErro_(numero), QString::fromUtf8(procedimento), corpo);
+}
+
+void PainelProduto::mostrarBusca(bool busca)
+{
+    FRAPRODUTO->setVisible(busca);
+    FRAPRODUTO_SELECIONADO->setVisible(!busca);
+}
+
+void PainelProduto::OPTBUSCA_CODIGO_Click()
+{
+    trap(34, "OPTBUSCA_CODIGO_Click", [this] {
+        OPTBUSCA_CODIGO->setChecked(true);
+        FRATIPO->show();
+        LBLMCSTCODIGO->show();
+        LBLMCSTPNPRODUTO->hide();
+        TXTCODPECA->show();
+        TXTPNCLIENTE->hide();
+        TXTPNCLIENTE->clear();
+        TXTCODPECA->clear();
+        tela_.setTabIndex(TXTCODPECA, 0);
+    });
+}
+
+void PainelProduto::buscaPorTexto(Opcao* opcao, const char* legenda)
+{
+    opcao->setChecked(true);
+    FRATIPO->show();
+    LBLMCSTCODIGO->hide();
+    LBLMCSTPNPRODUTO->show();
+    LBLMCSTPNPRODUTO->setText(QString::fromUtf8(legenda));
+    TXTCODPECA->hide();
+    TXTPNCLIENTE->show();
+    TXTPNCLIENTE->clear();
+    TXTCODPECA->clear();
+    tela_.SetFocus(TXTPNCLIENTE);
+}
+
+void PainelProduto::OPTBUSCA_NOME_Click()
+{
+    trap(35, "OPTBUSCA_NOME_Click", [this] { buscaPorTexto(OPTBUSCA_NOME, "PRODUTO"); });
+}
+
+void PainelProduto::OPTBUSCA_PNCLIENTE_Click()
+{
+    trap(36, "OPTBUSCA_PNCLIENTE_Click", [this] { buscaPorTexto(OPTBUSCA_PNCLIENTE, "PN CLIENTE"); });
+}
+
+void PainelProduto::OPTTIPO_COMERCIO_Click()
+{
+    trap(37, "OPTTIPO_COMERCIO_Click", [this] {
+        OPTTIPO_COMERCIO->setChecked(true);
+        FRAPRODUTO->setTitle("ESTOQUE");
+        if (LBLTE) LBLTE->setText("1");
+    });
+}
+
+void PainelProduto::OPTTIPO_SERVICO_Click()
+{
+    trap(38, "OPTTIPO_SERVICO_Click", [this] {
+        OPTTIPO_SERVICO->setChecked(true);
+        FRAPRODUTO->setTitle("PRODUTO");
+        if (LBLTE) LBLTE->setText("3");
+    });
+}
+
+void PainelProduto::teclaDeBusca(int& KeyAscii)
+{
+    if (KeyAscii == 13) EXIBIR_TELA_PRODUTO();
+    if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
+}
+
+void PainelProduto::TXTCODPECA_KeyPress(int& KeyAscii)
+{
+    trap(31, "TXTCODPECA_KeyPress", [&] { teclaDeBusca(KeyAscii); });
+}
+
+void PainelProduto::TXTPNCLIENTE_KeyPress(int& KeyAscii)
+{
+    trap(32, "TXTPNCLIENTE_KeyPress", [&] { teclaDeBusca(KeyAscii); });
+}
+
+void PainelProduto::LBLMCSTCODIGO_Click()
+{
+    trap(30, "LBLMCSTCODIGO_Click", [this] { TXTCODPECA->clear(); });
+}
+
+void PainelProduto::mostrarNome(const Valor& nome)
+{
+    LBLPRODUTO->setText(textoDe(nome));
+    if (!nome.ehNulo()) LBLPRODUTO->setFontSize(tamanhoNome(LBLPRODUTO->text().size()));
+}
+
+void PainelProduto::mostrarPn(const Valor& pn)
+{
+    LBLPNCLIENTE->setText(textoDe(pn));
+    if (pn.ehNulo()) return;
+    if (const auto t = tamanhoPn(LBLPNCLIENTE->text().size())) LBLPNCLIENTE->setFontSize(*t);
+}
+
+void PainelProduto::EXIBIR_TELA_PRODUTO()
+{
+    trap(33, "EXIBIR_TELA_PRODUTO", [this] {
+        const BuscaProduto busca = OPTBUSCA_CODIGO->isChecked() ? BuscaProduto::Codigo
+                                   : OPTBUSCA_NOME->isChecked() ? BuscaProduto::Nome
+                                                                : BuscaProduto::PnCliente;
+        const QString texto = busca == BuscaProduto::Codigo ? TXTCODPECA->text() : TXTPNCLIENTE->text();
+        const db::Recordset rs = PRODUTO_DO_PAINEL(busca, texto, OPTTIPO_COMERCIO->isChecked() ? "E" : "S",
+                                                   variante_.leitura);
+        if (rs.eof()) {
+            mostrarBusca(true);
+            mensagem(busca == BuscaProduto::Codigo ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")
+                     : busca == BuscaProduto::Nome
+                         ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
+                         : QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"));
+            return;
+        }
+        mostrarBusca(false);
+        LBLCODPROD->setText(textoDe(rs["CODPROD"]));
+        LBLCODIGO->setText(textoDe(rs["CODIGO"]));
+        if (variante_.leitura != LeituraProduto::Produto) {
+            if (LBLcPARTN) LBLcPARTN->setText(textoDe(rs["cPARTN"]));
+            if (LBLPARTN) LBLPARTN->setText(rs["cPARTN"].ehNulo() ? QString() : textoDe(rs["PARTN"]));
+            if (LBLcFamProd) LBLcFamProd->setText(textoDe(rs["cFamProd"]));
+        }
+        mostrarNome(rs["NOME_PRODUTO"]);
+        mostrarPn(rs["PN_CLIENTE"]);
+        if (CARREGAR_FAMILIA) CARREGAR_FAMILIA();
+    });
+}
+
+void PainelProduto::BTAPAGADOR_Click()
+{
+    trap(39, "BTAPAGADOR_Click", [this] {
+        for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) r->clear();
+        TXTCODPECA->clear();
+        TXTPNCLIENTE->clear();
+        mostrarBusca(true);
+    });
+}
+
+void PainelProduto::BTCSTPRODUTO_Click()
+{
+    trap(29, "BTCSTPRODUTO_Click", [this] {
+        // G_CONTEXTO takes the screen's logical name, by which the lookup knows what to write back
+        // into this screen
+        abrirDialogo(tela_, "SIS_FRMACESSO_CSTPRODUTO");
+    });
+}
+
+}  // namespace registers

@@ -1,0 +1,139 @@
+#include "KORVANTE_FRMCADASTRO_FICHADEREPARO.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace registers {
+
+namespace {
+
+const IdentidadeRegistro IDENTIDADE{"CADASTRO RELPNCLIFAMILIA", 327, "K-0327-", 5, IdentidadeRegistro::Partida::B,
+                                    nullptr, true, 11895, 8775, true, 15, 19, 20, 24, 25};
+
+// the family is edited in the inclusion and in the repair process
+const TelaFamiliaPn::Diferencas DIFERENCAS{"CMBFAMILIA", "CMBFAMILIA", 12, 22, {"2385", "2387"}, true,
+                                           LeituraProduto::Familia};
+
+const QString REPARO = QStringLiteral("2387");
+
+}  // namespace
+
+KORVANTE_FRMCADASTRO_FICHADEREPARO::KORVANTE_FRMCADASTRO_FICHADEREPARO()
+    : TelaFamiliaPn(QStringLiteral("KORVANTE_FRMCADASTRO_FICHADEREPARO"), IDENTIDADE, DIFERENCAS)
+{
+    setWindowTitle("CADASTRO DA  FICHA DE REPARO");
+    criarQuadroProcessos(120, 60, 11655, 2100, 5000);
+    LBLOUTROFORM = criarOculto<Rotulo>("LBLOUTROFORM", FRAOPCAO);
+    CMBOPCAO = criar<Combo>("CMBOPCAO", 5300, 300, 2400, 330, FRAOPCAO);
+    criarBusca(FRAOPCAO, 5300, 720, 6200, "NOME PRODUTO");
+    FRAPESQUISAR = criar<Moldura>("FRAPESQUISAR", 5300, 720, 6200, 840, FRAOPCAO);
+    FRAPESQUISAR->hide();
+    FRACADSTRO = criar<Moldura>("FRACADSTRO", 120, 2280, 11655, 5400);
+    criarEntrada(FRACADSTRO, 11400);
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2280, 11655, 5400);
+    criarBotoesRegistro(7860);
+    BtImp = criar<Botao>("BtImp", 9480, 7860, 1440, 480);
+    BtImp->setText("Im&primir");
+    BtImp->hide();
+    ligarEventos();
+    BtImp->Click = [this] { BtImp_Click(); };
+}
+
+void KORVANTE_FRMCADASTRO_FICHADEREPARO::CMBSEL_Click()
+{
+    trap(9, "CMBSEL_Click", [this] {
+        escolherProcesso({{"2385", "INCLUIR"}, {"2386", "CONSULTAR"}, {"2387", "REPARAR"}});
+    });
+}
+
+void KORVANTE_FRMCADASTRO_FICHADEREPARO::CARREGAR_COMBO()
+{
+    trap(4, "CARREGAR_COMBO", [this] {
+        if (!emAcao("CONSULTAR") && !emAcao("REPARAR")) return;
+        CMBOPCAO->Clear();
+        for (const char* opcao : {"PN CLIENTE", "NOME PN CLIENTE", "NOME PRODUTO"}) CMBOPCAO->AddItem(opcao);
+        CMBOPCAO->setTextValue("PN CLIENTE");
+    });
+}
+
+void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_BOTOES()
+{
+    trap(5, "MOSTRAR_BOTOES", [this] {
+        mostrarBotoes({BtSalvar, BtExcluir, BtImp, BtAlterar, BTCANCELAR},
+                      {{"INICIAR|INCLUIR|SEL", {BTSAIR, BTCANCELAR}},
+                       {"CONSULTAR|REPARAR", {BTCANCELAR}},
+                       {"ALTERAR", {BTCANCELAR, BtSalvar}}},
+                      REPARO);
+    });
+}
+
+void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_OBJETOS()
+{
+    trap(6, "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAPESQUISAR, FRAGRID, FRACADSTRO,
+                                                          painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA,
+                                                          GRIDDADOS})
+            w->hide();
+        // the picked record shows its product and family in the selected and alter states
+        auto registro = [this](bool habilitado) {
+            for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRACADSTRO,
+                                                              painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA})
+                w->show();
+            FRACADSTRO->setEnabled(habilitado);
+            painel.FRATIPO->setEnabled(false);
+        };
+        if (emAcao("INICIAR")) {
+            for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, GRIDDADOS}) w->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+            AJUSTAR_GRIDDADOS();
+        } else if (emAcao("INCLUIR")) {
+            for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRACADSTRO, painel.FRAPRODUTO}) w->show();
+            FRACADSTRO->setEnabled(true);
+            LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
+                                             "PARA CANCELAR A OPERAÇÃO"));
+            painel.FRATIPO->setEnabled(false);
+            tipoPeloContexto();
+            painel.OPTBUSCA_PNCLIENTE_Click();
+        } else if (emAcao("CONSULTAR") || emAcao("REPARAR")) {
+            for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRAGRID, GRIDDADOS, painel.FRAPRODUTO})
+                w->show();
+            painel.FRATIPO->setEnabled(false);
+            painel.OPTTIPO_COMERCIO_Click();
+            CMBOPCAO_Click();
+        } else if (emAcao("SEL")) {
+            registro(false);
+            if (LBLPSE->text() == QLatin1String("2386")) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            else if (LBLPSE->text() == REPARO)
+                LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
+        } else if (emAcao("ALTERAR")) {
+            registro(true);
+            LBLAJUDA->setText("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO OU "
+                              "CANCELAR PARA CANCELAR TODO O PROCESSO");
+        }
+    });
+}
+
+void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_DADOS()
+{
+    trap(12, "MOSTRAR_DADOS", [this] { mostrarRegistro(); });
+}
+
+void KORVANTE_FRMCADASTRO_FICHADEREPARO::depoisDaPesquisa(long long linhas)
+{
+    BtImp->setVisible(linhas > 0);
+}
+
+void KORVANTE_FRMCADASTRO_FICHADEREPARO::BtImp_Click()
+{
+    trap(5, "BtImp_Click", [this] { IMPRESSAO(); });
+}
+
+void KORVANTE_FRMCADASTRO_FICHADEREPARO::IMPRESSAO()
+{
+    trap(16, "IMPRESSAO", [] {});
+}
+
+}  // namespace registers

@@ -1,0 +1,177 @@
+#include "partn.h"
+
+#include "registers/comum/valores.h"
+
+#include "services/razao_social.h"
+#include "platform/texto.h"
+
+namespace registers {
+
+using plataforma::Parametros;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+
+std::optional<ParteRegra> parte(const Recordset& rs)
+{
+    if (rs.eof()) return std::nullopt;
+    ParteRegra p;
+    p.RAZAO_SOCIAL = rs["RAZAO_SOCIAL"].ehNulo() ? QString() : rs["RAZAO_SOCIAL"].texto();
+    p.CRS = rs["CRS"].ehNulo() ? 0 : rs["CRS"].inteiro();
+    p.IDtRS = rs["IDtRS"];
+    p.IDcRS = rs["IDcRS"];
+    return p;
+}
+
+// A rule field as stored: Null when empty, its whole number otherwise (the boxes take digits).
+Valor inteiroOuNulo(const QString& t)
+{
+    if (t.isEmpty()) return {};
+    return Valor(plataforma::texto::inteiro(t));
+}
+
+Parametros valoresRegra(const RegraPartn& r)
+{
+    return {textoOuNulo(r.PARTN), r.IDtRS, r.CRS, QStringLiteral("%1").arg(r.validada ? 'S' : 'N'),
+            inteiroOuNulo(r.TCPART), inteiroOuNulo(r.QTICPART), textoOuNulo(r.ICPART)};
+}
+
+const QString SELECAO_FAMILIA = QStringLiteral(
+    "SELECT A.cFamProd, A.FAMILIA, A.NOME_FAMILIA, A.vCONTRATO, A.cPARTN, B.PARTN FROM sis_produto_partn_familia A "
+    "LEFT JOIN SIS_PRODUTO_PARTN B ON B.cPARTN = A.cPARTN WHERE A.SIT_REG = 'E'");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Parties
+
+std::optional<ParteRegra> PARTE_POR_NOME(const QString& TIPO_RS, const QString& nome)
+{
+    QString sql;
+    if (TIPO_RS == QLatin1String("CLIENTE") || TIPO_RS == QLatin1String("FORNECEDOR")) {
+        sql = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE RAZAO_SOCIAL = ? "
+                             "AND (IDcRS IS NULL OR IDcRS <> 4) LIMIT 1")
+                  .arg(TIPO_RS == QLatin1String("CLIENTE") ? QStringLiteral("sis_rs_cliente")
+                                                          : QStringLiteral("SIS_RS_FORNECEDOR"));
+    } else if (TIPO_RS == QLatin1String("EMPRESA")) {
+        sql = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM SIS_RS_EMPRESA WHERE FANTASIA = ? LIMIT 1");
+    } else {
+        return std::nullopt;
+    }
+    return parte(lerMeridano(sql, {nome}));
+}
+
+std::optional<ParteRegra> PARTE_DA_REGRA(long long IDtRS, long long CRS)
+{
+    const QString tabela = services::TABELA_RAZAO_NOME(IDtRS);
+    if (tabela.isEmpty()) return std::nullopt;
+    std::optional<ParteRegra> p =
+        parte(lerMeridano(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE CRS = ? LIMIT 1")
+                              .arg(plataforma::db::identificador(tabela)),
+                          {CRS}));
+    if (p) p->IDtRS = IDtRS;  // the rule's own type (the customer table holds two)
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules
+
+bool PARTN_DA_PARTE(long long CRS)
+{
+    return !lerMeridano(QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE CRS = ? LIMIT 1"), {CRS}).eof();
+}
+
+long long INCLUIR_PARTN(const RegraPartn& r)
+{
+    return incluirMeridano(QStringLiteral("INSERT INTO SIS_PRODUTO_PARTN (PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, "
+                                          "ICPART, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                           valoresRegra(r));
+}
+
+void ALTERAR_PARTN(long long cPARTN, const RegraPartn& r)
+{
+    Parametros valores = valoresRegra(r);
+    valores.push_back(cPARTN);
+    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET PARTN = ?, IDtRS = ?, CRS = ?, IRV = ?, TCPART = ?, "
+                                    "QTICPART = ?, ICPART = ? WHERE cPARTN = ?"),
+                     valores);
+}
+
+void EXCLUIR_PARTN(long long cPARTN)
+{
+    executarMeridano(QStringLiteral("UPDATE SIS_PRODUTO_PARTN SET SIT_REG = 'X' WHERE cPARTN = ?"), {cPARTN});
+}
+
+Recordset LER_PARTN(long long cPARTN)
+{
+    return lerMeridano(QStringLiteral("SELECT cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART "
+                                      "FROM SIS_PRODUTO_PARTN WHERE cPARTN = ? AND SIT_REG = 'E'"),
+                       {cPARTN});
+}
+
+Recordset PESQUISAR_PARTN(const QString& texto)
+{
+    QString sql = QStringLiteral("SELECT cPARTN, PARTN FROM SIS_PRODUTO_PARTN WHERE SIT_REG = 'E'");
+    Parametros valores;
+    if (!texto.isEmpty()) {
+        sql += QStringLiteral(" AND PARTN LIKE ?");
+        valores.push_back(padraoLike(texto, Casamento::QualquerParte));
+    }
+    return lerMeridano(sql, valores);
+}
+
+std::optional<long long> PARTN_ATIVO(const QString& PARTN)
+{
+    return codigoAtivo("SIS_PRODUTO_PARTN", "cPARTN", "PARTN", PARTN);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Families
+
+bool FAMILIA_DA_REGRA(long long cPARTN, const QString& FAMILIA, std::optional<long long> exceto)
+{
+    return existeLinha(QStringLiteral("SELECT cFamProd FROM sis_produto_partn_familia WHERE cPARTN = ? AND FAMILIA = ? "
+                                      "AND SIT_REG = 'E'"),
+                       {cPARTN, FAMILIA}, "cFamProd", exceto);
+}
+
+long long INCLUIR_FAMILIA(const FamiliaPartn& f)
+{
+    return incluirMeridano(QStringLiteral("INSERT INTO sis_produto_partn_familia (FAMILIA, NOME_FAMILIA, cPartn, "
+                                          "vContrato, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+                           {textoOuNulo(f.FAMILIA), textoOuNulo(f.NOME_FAMILIA), f.cPARTN, f.vCONTRATO});
+}
+
+void ALTERAR_FAMILIA(long long cFamProd, const FamiliaPartn& f)
+{
+    executarMeridano(QStringLiteral("UPDATE sis_produto_partn_familia SET cPARTN = ?, FAMILIA = ?, NOME_FAMILIA = ?, "
+                                    "vCONTRATO = ?, SIT_REG = 'E' WHERE cFamProd = ?"),
+                     {f.cPARTN, textoOuNulo(f.FAMILIA), textoOuNulo(f.NOME_FAMILIA), f.vCONTRATO, cFamProd});
+}
+
+void EXCLUIR_FAMILIA(long long cFamProd)
+{
+    executarMeridano(QStringLiteral("UPDATE sis_produto_partn_familia SET SIT_REG = 'X' WHERE cFamProd = ?"), {cFamProd});
+}
+
+Recordset LER_FAMILIA(long long cFamProd)
+{
+    return lerMeridano(SELECAO_FAMILIA + QStringLiteral(" AND A.cFamProd = ?"), {cFamProd});
+}
+
+Recordset PESQUISAR_FAMILIAS(const QString& campo, const QString& texto)
+{
+    QString sql = SELECAO_FAMILIA;
+    Parametros valores;
+    const char* coluna = campo == QLatin1String("FAMILIA")        ? "A.FAMILIA"
+                         : campo == QLatin1String("NOME FAMILIA") ? "A.NOME_FAMILIA"
+                                                                  : nullptr;
+    if (coluna) {
+        sql += QStringLiteral(" AND %1 LIKE ?").arg(QLatin1String(coluna));
+        valores.push_back(padraoLike(texto, Casamento::QualquerParte));
+    }
+    return lerMeridano(sql, valores);
+}
+
+}  // namespace registers

@@ -1,0 +1,82 @@
+#pragma once
+// The part-number rules (SIS_PRODUTO_PARTN: one rule per party, whether its part numbers are
+// validated, their length and fixed leading characters) and the families of each rule
+// (sis_produto_partn_familia, with their contract value): the searches, the reads of one row,
+// the checks and the writers of their registers. Rows are never removed: a deletion marks them
+// 'X'. Every value is bound; a procedure opens the shared connection for its call.
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+#include "platform/valor.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace registers {
+
+// --- parties of the rules
+
+// A party as the rule register shows and stores it.
+struct ParteRegra {
+    QString RAZAO_SOCIAL;
+    long long CRS = 0;
+    plataforma::Valor IDtRS, IDcRS;
+};
+
+// The first party of the kind ("CLIENTE", "FORNECEDOR" by legal name, without branch rows;
+// "EMPRESA" by trade name) with that name, whatever its status; nothing for another kind or
+// when none has the name.
+std::optional<ParteRegra> PARTE_POR_NOME(const QString& TIPO_RS, const QString& nome);
+// The party of a stored rule, by its type and code, whatever its status; nothing when its type
+// has no party table or the row is gone.
+std::optional<ParteRegra> PARTE_DA_REGRA(long long IDtRS, long long CRS);
+
+// --- rules
+
+struct RegraPartn {
+    QString PARTN;
+    plataforma::Valor IDtRS;  // the party's type, Null when unknown
+    long long CRS = 0;
+    bool validada = false;  // IRV 'S' / 'N'
+    QString TCPART, QTICPART, ICPART;  // as typed; an empty text is stored as Null
+};
+
+// Any rule, active or deleted, of that party code.
+bool PARTN_DA_PARTE(long long CRS);
+// Inserts an active rule with the user, today and now; answers its key.
+long long INCLUIR_PARTN(const RegraPartn& r);
+// The rule's name, party, validation and its three rule fields; user, time and status stay.
+void ALTERAR_PARTN(long long cPARTN, const RegraPartn& r);
+void EXCLUIR_PARTN(long long cPARTN);
+// The active rule of that key (cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART).
+plataforma::db::Recordset LER_PARTN(long long cPARTN);
+// Active rules (cPARTN, PARTN) whose name contains the text (every one for an empty text), in the
+// table's order.
+plataforma::db::Recordset PESQUISAR_PARTN(const QString& texto);
+// The key of the active rule of that name; nothing when none has it.
+std::optional<long long> PARTN_ATIVO(const QString& PARTN);
+
+// --- families
+
+struct FamiliaPartn {
+    QString FAMILIA, NOME_FAMILIA;
+    long long cPARTN = 0;
+    plataforma::Decimal vCONTRATO;
+};
+
+// An active family of the rule with that code, other than `exceto`.
+bool FAMILIA_DA_REGRA(long long cPARTN, const QString& FAMILIA, std::optional<long long> exceto);
+// Inserts an active family with the user, today and now; answers its key.
+long long INCLUIR_FAMILIA(const FamiliaPartn& f);
+// The family's code, name, rule and contract value, and its status back to active.
+void ALTERAR_FAMILIA(long long cFamProd, const FamiliaPartn& f);
+void EXCLUIR_FAMILIA(long long cFamProd);
+// The active family of that key with its rule's name (cFamProd, FAMILIA, NOME_FAMILIA,
+// vCONTRATO, cPARTN, PARTN).
+plataforma::db::Recordset LER_FAMILIA(long long cFamProd);
+// Active families (cFamProd, FAMILIA, NOME_FAMILIA, cPARTN, PARTN) whose code ("FAMILIA") or name
+// ("NOME FAMILIA") contains the text; any other field: every active family.
+plataforma::db::Recordset PESQUISAR_FAMILIAS(const QString& campo, const QString& texto);
+
+}  // namespace registers
