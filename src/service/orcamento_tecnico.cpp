@@ -185,7 +185,7 @@ Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS)
         "P.CODIGO, P.NOME_PRODUTO, P.cSetor, "
         "(SELECT X.NOME_SETOR FROM sis_rs_empresa_diretoria_depto_setor X WHERE X.cSetor = P.cSetor "
         " LIMIT 1) AS NOME_SETOR, "
-        "G.NDF, "
+        "G.NDF, G.CTRLEPF, G.NR_CTRLEPF, "
         "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
         "J.PN_CLIENTE, L.PARTN, V.OSVDA, "

@@ -11,6 +11,7 @@
 #include "DEREC_FRMFICHA_ENTRADA.h"
 #include "KORVANTE_FRMCADASTRO_DEFEITO.h"
 #include "KORVANTE_FRMDOCTECNICO.h"
+#include "KORVANTE_FRMORCA_SUPERVISORTEC.h"
 #include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
@@ -36,6 +37,8 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("DEREC_FRMFICHA_ENTRADA"), [] { return new DEREC_FRMFICHA_ENTRADA; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMDOCTECNICO"), [] { return new KORVANTE_FRMDOCTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"), [] { return new KORVANTE_FRMORCA_TECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_SUPERVISORTEC"),
+                               [] { return new KORVANTE_FRMORCA_SUPERVISORTEC; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
 }
 

@@ -3,6 +3,7 @@
 #include "oficina_acesso.h"
 #include "oficina_ficha.h"
 #include "oficina_orcamento.h"
+#include "oficina_orcasupervisor.h"
 #include "oficina_produtos.h"
 #include "suporte.h"
 
@@ -139,6 +140,7 @@ void carregar()
     carregarAcesso();
     carregarFicha();
     carregarOrcamento();
+    carregarOrcaSupervisor();
 }
 
 void textosDeStatus()
