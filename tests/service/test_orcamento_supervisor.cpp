@@ -644,3 +644,46 @@ TEST_F(OrcaSupervisor, AConclusionWithoutABudgetCreatesItAndStoresItsValuesAndEv
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The demo installation
+
+class OrcaSupervisorDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(OrcaSupervisorDemo, TheDemoUserConcludesABudgetFromTheSupervisorDesk)
+{
+    clicar(tela<core::ABERTURA>(), "MNU_SUPERVISOR_TECNICO");
+    clicar(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")), "BTORCA");
+    KORVANTE_FRMORCA_SUPERVISORTEC& o = tela<KORVANTE_FRMORCA_SUPERVISORTEC>();
+    EXPECT_EQ(o.LBLSELECAO->text(), "ORCAMENTO STEC");
+
+    digitar(o, "TXTNUMERO", "P882620");
+    teclar(o, "TXTNUMERO", 13);
+    EXPECT_EQ(o.LBLCLIENTE->text(), "CLIENTE DEMONSTRACAO LTDA");
+    clicar(o, "BTCANCELAR");
+
+    digitar(o, "TXTNUMERO", "P882610");
+    teclar(o, "TXTNUMERO", 13);
+    EXPECT_EQ(o.LBLvPECA->text(), "50,00");
+    escolherAba(o, "TABGERAL", KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
+    digitar(o, "TXTVLMAOOBRA", "120");
+    digitar(o, "TXTDESCONTO", "5");
+    sairDoCampo(o);
+    escolherTexto(o, "CMBPRAZO", "10 DIAS");
+    escolherAba(o, "TABGERAL", KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
+    escolherTexto(o, "CMBTIPO_OPFI", "FATURADO");
+    escolherTexto(o, "CMBFORMA_OPFI", "FATURA 28 DDL");
+    escolherTexto(o, "CMBOPERACAO_FINANCEIRA", "BOLETO BANCARIO");
+    clicar(o, "BtSalvar");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88261")["SPS"].inteiro(), 374);
+    EXPECT_EQ(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 88261")["vFAT"].decimal(), Decimal(165));
+}
