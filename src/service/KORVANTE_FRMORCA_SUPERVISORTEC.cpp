@@ -17,9 +17,11 @@ namespace service {
 
 namespace {
 
-bool eh(const QString& t, const char* palavra)
+// A value label with its figure to the right (money, days).
+Rotulo* aDireita(Rotulo* r)
 {
-    return t == QLatin1String(palavra);
+    r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return r;
 }
 
 }  // namespace
@@ -93,13 +95,10 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaOrcamento(QWidget* pagina)
 {
     FRAORCA = legendado(criar<Moldura>("FRAORCA", 60, 60, 11520, 6180, pagina), "PEÇAS APLICADAS AO ORÇAMENTO");
     auto rotulo = [this](const char* nome, const char* legenda, int esquerda, int topo, int largura, QWidget* pai) {
-        return legendado(criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 240, pai), legenda);
+        return titulo(nome, legenda, esquerda, topo, largura, pai);
     };
     auto valor = [this](const char* nome, int esquerda, int topo, int largura, QWidget* pai) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 285, pai);
-        r->setFrameShape(QFrame::Panel);
-        r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return r;
+        return aDireita(quadro(nome, esquerda, topo, largura, pai));
     };
     rotulo("LBLMDESCRSERVICO", "DESCRIÇÃO DO SERVIÇO", 120, 240, 5400, FRAORCA);
     TXTDESCRSERVICO = criar<CaixaTexto>("TXTDESCRSERVICO", 120, 480, 11280, 360, FRAORCA);
@@ -149,14 +148,10 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaSupervisor(QWidget* pagina)
 {
     FRASUPERVISOR = legendado(criar<Moldura>("FRASUPERVISOR", 60, 60, 11520, 6180, pagina), "ORÇAMENTO");
     auto rotulo = [this](const char* nome, const char* legenda, int esquerda, int topo, int largura) {
-        return legendado(criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 240, FRASUPERVISOR),
-                         legenda);
+        return titulo(nome, legenda, esquerda, topo, largura, FRASUPERVISOR);
     };
     auto valor = [this](const char* nome, int esquerda, int topo) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, 1800, 285, FRASUPERVISOR);
-        r->setFrameShape(QFrame::Panel);
-        r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return r;
+        return aDireita(quadro(nome, esquerda, topo, 1800, FRASUPERVISOR));
     };
     rotulo("LBLMVLMAOOBRA", "MÃO DE OBRA", 120, 300, 1800);
     TXTVLMAOOBRA = criar<CaixaTexto>("TXTVLMAOOBRA", 120, 540, 1800, 360, FRASUPERVISOR);
@@ -180,7 +175,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaTecnico(QWidget* pagina)
 {
     FRATECNICO = legendado(criar<Moldura>("FRATECNICO", 60, 60, 11520, 6180, pagina), "ORÇAMENTO DO TECNICO");
     auto rotulo = [this](const char* nome, const char* legenda, int esquerda, int topo, int largura) {
-        return legendado(criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 240, FRATECNICO), legenda);
+        return titulo(nome, legenda, esquerda, topo, largura, FRATECNICO);
     };
     rotulo("LBLMDEFEITO", "DEFEITO DETECTADO PELO TECNICO", 120, 300, 5400);
     TXTDEFEITO = criar<CaixaTexto>("TXTDEFEITO", 120, 540, 11280, 360, FRATECNICO);
@@ -192,22 +187,18 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaTecnico(QWidget* pagina)
     MSKHRT = criar<MascaraEdicao>("MSKHRT", 120, 2700, 1000, 330, FRATECNICO);
     MSKHRT->setMaskValue(QStringLiteral("##:##"));
     rotulo("LBLMPOSICAO_ORCA", "POSIÇÃO DO TÉCNICO(A).:", 2640, 2460, 3000);
-    LBLPOSICAO_ORCA = criar<Rotulo>("LBLPOSICAO_ORCA", 2640, 2700, 5400, 285, FRATECNICO);
-    LBLPOSICAO_ORCA->setFrameShape(QFrame::Panel);
+    LBLPOSICAO_ORCA = quadro("LBLPOSICAO_ORCA", 2640, 2700, 5400, FRATECNICO);
     rotulo("LBLMTECNICO", "TÉCNICO", 8160, 2460, 3000);
-    LBLTECNICO = criar<Rotulo>("LBLTECNICO", 8160, 2700, 3240, 285, FRATECNICO);
-    LBLTECNICO->setFrameShape(QFrame::Panel);
+    LBLTECNICO = quadro("LBLTECNICO", 8160, 2700, 3240, FRATECNICO);
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::criarAbaCtrlepf(QWidget* pagina)
 {
     FRACTRLEPF = legendado(criar<Moldura>("FRACTRLEPF", 60, 60, 11520, 6180, pagina), "TERCERIZAÇÃO");
-    legendado(criar<Rotulo>("LBLMCTRLEPF", 120, 300, 3000, 240, FRACTRLEPF), "TIPO");
-    LBLCTRLEPF = criar<Rotulo>("LBLCTRLEPF", 120, 540, 3000, 285, FRACTRLEPF);
-    LBLCTRLEPF->setFrameShape(QFrame::Panel);
-    legendado(criar<Rotulo>("LBLMNR_CTRLEPF", 3240, 300, 2000, 240, FRACTRLEPF), "NR CTRLEPF");
-    LBLNR_CTRLEPF = criar<Rotulo>("LBLNR_CTRLEPF", 3240, 540, 2000, 285, FRACTRLEPF);
-    LBLNR_CTRLEPF->setFrameShape(QFrame::Panel);
+    titulo("LBLMCTRLEPF", "TIPO", 120, 300, 3000, FRACTRLEPF);
+    LBLCTRLEPF = quadro("LBLCTRLEPF", 120, 540, 3000, FRACTRLEPF);
+    titulo("LBLMNR_CTRLEPF", "NR CTRLEPF", 3240, 300, 2000, FRACTRLEPF);
+    LBLNR_CTRLEPF = quadro("LBLNR_CTRLEPF", 3240, 540, 2000, FRACTRLEPF);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -226,25 +217,12 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::Form_Load()
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::INICIAR_TELA()
 {
-    trap("K-0084-00002", "INICIAR_TELA", [this] {
-        if (eh(acao(), "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (eh(acao(), "SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("K-0084-00002", "INICIAR_TELA", [this] { iniciar(); });
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0084-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("84"));
-        LBLPSE->setText(QStringLiteral("638"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(84));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-    });
+    trap("K-0084-00001", "IDENTIFICAR_FORMULARIO", [this] { identificar(84, "638"); });
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::LIMPAR_CAMPOS()
@@ -273,7 +251,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::LIMPAR_CAMPOS()
 void KORVANTE_FRMORCA_SUPERVISORTEC::CARREGAR_COMBO()
 {
     trap("K-0084-00004", "CARREGAR_COMBO", [this] {
-        if (!eh(acao(), "SEL")) return;
+        if (!acaoEh("SEL")) return;
         services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_OPFI, QStringLiteral("finztr_opfi_tipo"),
                                               QStringLiteral("TIPO_OPFI"), QStringLiteral("SELR"), QStringLiteral("S"));
         services::CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"),
@@ -283,7 +261,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CARREGAR_COMBO()
 
 bool KORVANTE_FRMORCA_SUPERVISORTEC::salvarOferecido() const
 {
-    return (eh(acao(), "SEL") || eh(acao(), "CONCLUIR")) && LBLSPS->text() == QLatin1String("260");
+    return (acaoEh("SEL") || acaoEh("CONCLUIR")) && LBLSPS->text() == QLatin1String("260");
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::mostrarSalvar()
@@ -316,7 +294,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_OBJETOS()
         for (int aba = ABA_ORCAMENTO; aba <= ABA_CTRLEPF; ++aba) TABGERAL->setTabEnabled(aba, false);
         GRIDPEDIDO->setVisible(true);
 
-        if (eh(acao(), "INICIAR")) {
+        if (acaoEh("INICIAR")) {
             AJUSTAR_GRIDFLUXO_TRABALHO();
             AJUSTAR_GRIDPEDIDO();
             FRAOPCAO->setVisible(true);
@@ -326,7 +304,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_OBJETOS()
             // every return to the start searches by internal control number
             if (OPTCTRLI->Value()) OPTCTRLI_Click();
             else OPTCTRLI->setValue(true);
-        } else if (eh(acao(), "SEL")) {
+        } else if (acaoEh("SEL")) {
             GRIDDADOS->setVisible(false);
             TABGERAL->setVisible(true);
             FRAMOSTRA->setVisible(true);
@@ -374,10 +352,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::BtSalvar_Click()
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::BTCANCELAR_Click()
 {
-    trap("K-0084-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0084-00101", "BTCancelar_Click", [this] { voltarAoInicio(); });
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::BtSair_Click()
@@ -387,11 +362,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::BtSair_Click()
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::BTAJUDA_Click()
 {
-    trap("K-0084-00100", "BTAJUDA_Click", [] {
-        G_FORM_ATUAL = QStringLiteral("ORÇAMENTO");
-        G_CONTEXTO = G_FORM_ATUAL;
-        Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true);
-    });
+    trap("K-0084-00100", "BTAJUDA_Click", [this] { abrirAjuda(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -25,11 +25,11 @@ public:
     // --- frame
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void BtSalvar_Click();
     void BTCANCELAR_Click() override;
     void BtSair_Click();
@@ -61,7 +61,7 @@ public:
     void MSKDT_VCTO_LostFocus();
 
     // --- the load, its strip and grids
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_STATUS();
     void AJUSTAR_GRIDFLUXO_TRABALHO();
     void AJUSTAR_GRIDPEDIDO();

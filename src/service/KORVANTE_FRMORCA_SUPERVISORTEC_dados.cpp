@@ -22,14 +22,8 @@ namespace service {
 void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_DADOS()
 {
     trap("K-0084-00032", "MOSTRAR_DADOS", [this] {
-        if (LBLOS->text().isEmpty()) return;
-        const db::Recordset rs = CARREGAR_OS_ORCAMENTO(numero(LBLOS));
-        if (rs.eof()) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
-            return;
-        }
-        encherOrdem(rs);
+        db::Recordset rs;
+        if (!lerOrdem(rs)) return;
         // the technician's budget and the external repair, each from this order alone
         carga::encher(rs, {
                               {"CF_TEC", LBLCODTEC},

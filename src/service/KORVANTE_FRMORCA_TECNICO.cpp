@@ -90,7 +90,7 @@ void KORVANTE_FRMORCA_TECNICO::criarAbaOrdem(QWidget* pagina)
 void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
 {
     auto rotulo = [this](const char* nome, const char* legenda, int esquerda, int topo, int largura, QWidget* pai) {
-        return legendado(criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 240, pai), legenda);
+        return titulo(nome, legenda, esquerda, topo, largura, pai);
     };
 
     // page 1: the technician's budget
@@ -214,25 +214,12 @@ void KORVANTE_FRMORCA_TECNICO::Form_Load()
 
 void KORVANTE_FRMORCA_TECNICO::INICIAR_TELA()
 {
-    trap("K-0544-00002", "INICIAR_TELA", [this] {
-        if (eh(acao(), "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (eh(acao(), "SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("K-0544-00002", "INICIAR_TELA", [this] { iniciar(); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0544-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("544"));
-        LBLPSE->setText(QStringLiteral("637"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(544));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-    });
+    trap("K-0544-00001", "IDENTIFICAR_FORMULARIO", [this] { identificar(544, "637"); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::LIMPAR_CAMPOS()
@@ -391,19 +378,12 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMORCA_TECNICO::BTAJUDA_Click()
 {
-    trap("K-0544-00100", "BTAJUDA_Click", [] {
-        G_FORM_ATUAL = QStringLiteral("ORÇAMENTO");
-        G_CONTEXTO = G_FORM_ATUAL;
-        Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true);
-    });
+    trap("K-0544-00100", "BTAJUDA_Click", [this] { abrirAjuda(); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::BTCANCELAR_Click()
 {
-    trap("K-0544-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0544-00101", "BTCancelar_Click", [this] { voltarAoInicio(); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::BTSAIR_Click()

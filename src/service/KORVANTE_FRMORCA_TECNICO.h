@@ -28,11 +28,11 @@ public:
     // --- frame
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
 
     // --- help, cancel (public: a step ends with it), exit, the return to the technician bench
     void BTAJUDA_Click();
@@ -58,7 +58,7 @@ public:
     void OPTOK_Click();
 
     // --- the load of an order, its stage strip and grids
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_STATUS();
     void AJUSTAR_GRIDFLUXO_TRABALHO();
     void AJUSTAR_GRIDPEDIDO();

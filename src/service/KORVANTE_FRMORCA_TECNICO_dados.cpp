@@ -23,15 +23,8 @@ namespace service {
 void KORVANTE_FRMORCA_TECNICO::MOSTRAR_DADOS()
 {
     trap("K-0544-00027", "MOSTRAR_DADOS", [this] {
-        if (LBLOS->text().isEmpty()) return;
-        const db::Recordset rs = CARREGAR_OS_ORCAMENTO(numero(LBLOS));
-        if (rs.eof()) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
-            return;
-        }
-
-        encherOrdem(rs);
+        db::Recordset rs;
+        if (!lerOrdem(rs)) return;
         carga::encher(rs, {
                               {"DEFEITO_TECNICO", TXTDEFEITO},
                               {"DETALHE_TECNICO", TXTDETALHE_TECNICO},

@@ -1,6 +1,7 @@
 #include "tela_orcamento.h"
 
 #include "carga_controles.h"
+#include "orcamento_tecnico.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -146,9 +147,7 @@ Rotulo* TelaOrcamento::valor(const char* nome, const char* legenda, int esquerda
         criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240,
                       FRAORDEMSERVICO)
             ->setText(QString::fromUtf8(legenda));
-    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 285, FRAORDEMSERVICO);
-    r->setFrameShape(QFrame::Panel);
-    return r;
+    return quadro(nome, esquerda, topo + 240, largura, FRAORDEMSERVICO);
 }
 
 void TelaOrcamento::criarAbaOrdem(QWidget* pagina)
@@ -201,8 +200,68 @@ void TelaOrcamento::criarAbaForaTabela(QWidget* pagina)
         OP.push_back(legendado(
             criar<Marcador>(QStringLiteral("OP%1").arg(i + 1), 120, 300 + i * 420, 11200, 330, FRAFORATABELA),
             LEGENDAS_FORA_TABELA[i]));
-    legendado(criar<Rotulo>("LBLMOBS", 120, 2460, 3000, 240, FRAFORATABELA), "OBSERVAÇÃO:");
+    titulo("LBLMOBS", "OBSERVAÇÃO:", 120, 2460, 3000, FRAFORATABELA);
     TXTOBS = criar<CaixaTexto>("TXTOBS", 120, 2700, 11280, 360, FRAFORATABELA);
+}
+
+Rotulo* TelaOrcamento::titulo(const char* nome, const char* legenda, int esquerda, int topo, int largura, QWidget* pai)
+{
+    return legendado(criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 240, pai), legenda);
+}
+
+Rotulo* TelaOrcamento::quadro(const char* nome, int esquerda, int topo, int largura, QWidget* pai)
+{
+    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 285, pai);
+    r->setFrameShape(QFrame::Panel);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void TelaOrcamento::iniciar()
+{
+    if (acaoEh("INICIAR")) {
+        LIMPAR_CAMPOS();
+        IDENTIFICAR_FORMULARIO();
+    }
+    CARREGAR_COMBO();
+    if (acaoEh("SEL")) MOSTRAR_DADOS();
+    MOSTRAR_OBJETOS();
+}
+
+void TelaOrcamento::identificar(long long CFS, const char* PSE)
+{
+    LBLCFS->setText(QString::number(CFS));
+    LBLPSE->setText(QString::fromLatin1(PSE));
+    LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(CFS));
+    LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+}
+
+void TelaOrcamento::voltarAoInicio()
+{
+    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    INICIAR_TELA();
+}
+
+void TelaOrcamento::abrirAjuda()
+{
+    G_FORM_ATUAL = QStringLiteral("ORÇAMENTO");
+    G_CONTEXTO = G_FORM_ATUAL;
+    Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true);
+}
+
+bool TelaOrcamento::lerOrdem(db::Recordset& rs)
+{
+    if (LBLOS->text().isEmpty()) return false;
+    rs = CARREGAR_OS_ORCAMENTO(numero(LBLOS));
+    if (rs.eof()) {
+        mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+        G_VER = QStringLiteral("VER");
+        return false;
+    }
+    encherOrdem(rs);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

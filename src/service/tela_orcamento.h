@@ -22,6 +22,12 @@ class TelaOrcamento : public TelaBancada {
 public:
     using TelaBancada::TelaBancada;
 
+    // The steps of the screen's start (INICIAR_TELA), each the screen's own.
+    virtual void LIMPAR_CAMPOS() = 0;
+    virtual void IDENTIFICAR_FORMULARIO() = 0;
+    virtual void CARREGAR_COMBO() = 0;
+    virtual void MOSTRAR_DADOS() = 0;
+    virtual void MOSTRAR_OBJETOS() = 0;
     // The screen's check by action word; the search runs it with "SEL".
     virtual void CONSISTE() = 0;
     // Back to the start: the screen cleared, at "INICIAR". Every completed step ends with it.
@@ -117,6 +123,26 @@ protected:
     void criarAbaForaTabela(QWidget* pagina);
 
     QString acao() const { return LBLPROCESSO->text(); }
+    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+
+    // The start of the screen by its action word: at "INICIAR" cleared and identified, its combos,
+    // at "SEL" the order loaded, then its layout.
+    void iniciar();
+    // The screen's identity: its form and process codes, the procedure documented for the form
+    // and its code.
+    void identificar(long long CFS, const char* PSE);
+    // Back to the start.
+    void voltarAoInicio();
+    // The help screen, on the budget's topic.
+    void abrirAjuda();
+    // The order of LBLOS read and its own data shown (encherOrdem); an order without a live row is
+    // told and refused (G_VER "VER"). False when nothing was loaded.
+    bool lerOrdem(plataforma::db::Recordset& rs);
+
+    // A caption, and a framed value label, on a frame of the screen.
+    plataforma::ui::Rotulo* titulo(const char* nome, const char* legenda, int esquerda, int topo, int largura,
+                                   QWidget* pai);
+    plataforma::ui::Rotulo* quadro(const char* nome, int esquerda, int topo, int largura, QWidget* pai);
 
     // One of the three search kinds chosen: its caption, colour and prompt; the field emptied and,
     // away from the start, focused.
