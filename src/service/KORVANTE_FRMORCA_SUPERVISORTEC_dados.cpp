@@ -27,6 +27,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_DADOS()
         // the technician's budget and the external repair, each from this order alone
         carga::encher(rs, {
                               {"CF_TEC", LBLCODTEC},
+                              {"NOME_TECNICO", LBLTECNICO},
                               {"DEFEITO_TECNICO", TXTDEFEITO},
                               {"DETALHE_TECNICO", TXTDETTECNICO},
                               {"DESCRICAO_SERVTEC", TXTDESCRSERVTECNICO},

@@ -172,6 +172,8 @@ Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS)
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS POSICAO_ORCA, "
         "(SELECT X.SITUACAO FROM os_orca_sitorca X WHERE X.SIT_ORCA = O1.SIT_ORCA LIMIT 1) AS SITUACAO_ORCA, "
         "B.SIT_OS, B.S_PROD, B.SPS, B.CF_TEC, "
+        "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = B.CF_TEC "
+        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_TECNICO, "
         "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.S_PROD = B.S_PROD "
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS SITPROD, "
         "(SELECT X.SITUACAO FROM osztr_sitproduto X WHERE X.SIT_OS = B.SIT_OS "

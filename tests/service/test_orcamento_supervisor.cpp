@@ -170,6 +170,7 @@ TEST_F(OrcaSupervisor, ShowsTheOrderWithTheTechniciansBudgetAndItsLiveParts)
     EXPECT_EQ(o.LBLSPS->text(), "260");
     EXPECT_EQ(o.LBLSTATUSMERIDANO->text(), QStringLiteral("AGUARDA SUPERVISOR ORÇAMENTO"));
     EXPECT_EQ(o.LBLCODTEC->text(), "7");
+    EXPECT_EQ(o.LBLTECNICO->text(), "TECNICO SETE");
     EXPECT_EQ(o.TXTDEFEITO->text(), "FONTE EM CURTO");
     EXPECT_EQ(o.TXTDETTECNICO->text(), "Q3 EM CURTO");
     EXPECT_EQ(o.TXTDESCRSERVTECNICO->text(), "TROCA DO Q3");
