@@ -20,27 +20,6 @@ namespace service {
 
 namespace {
 
-// The design colours of the stage cells (light red, the supervisor's paler) and of the status
-// labels below them.
-constexpr long long COR_ESTAGIO = 8421631;
-constexpr long long COR_ESTAGIO_STEC = 12632319;
-constexpr long long COR_AMARELO = 65535;
-constexpr long long COR_LARANJA = 33023;
-
-// The headers over the cells: element of the caption array, caption, cells it spans.
-struct Cabecalho {
-    int elemento;
-    const char* legenda;
-    int celulas;
-};
-const Cabecalho CABECALHOS[12] = {
-    {60, "RECBTO", 1}, {58, "RMR", 1},       {57, "CTRLP", 2},         {56, "TÉCNICO", 1},
-    {75, "S.TÉC", 1},  {77, "CTRLQ", 1},     {86, "CTRLP", 1},         {98, "RME", 1},
-    {108, "EMBALAGEM", 3}, {109, "EXPEDIÇÃO", 1}, {110, "NOTA FISCAL", 3}, {112, "CTRLSAIDA", 2},
-};
-
-constexpr int LARGURA_CELULA = 640;
-
 bool eh(const QString& t, const char* palavra)
 {
     return t == QLatin1String(palavra);
@@ -48,7 +27,7 @@ bool eh(const QString& t, const char* palavra)
 
 }  // namespace
 
-KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : TelaBancada(QStringLiteral("KORVANTE_FRMORCA_TECNICO"))
+KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : TelaOrcamento(QStringLiteral("KORVANTE_FRMORCA_TECNICO"))
 {
     setWindowTitle(QStringLiteral("OS - ORÇAMENTO TÉCNICO"));
     setFixedSize(px(12000), px(9000));
@@ -58,33 +37,11 @@ KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : TelaBancada(QStringLitera
 
 void KORVANTE_FRMORCA_TECNICO::criarControles()
 {
-    // --- state labels
-    criarOcultos({
-        {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},
-        {&LBLCFS, "LBLCFS"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPRC, "LBLPRC"},
-        {&LBLOS, "LBLOS"},                 {&LBLSPS, "LBLSPS"},           {&LBLSPS_NEW, "LBLSPS_NEW"},
-        {&LBLpOTec, "LBLpOTec"},           {&LBLSITUACAO, "LBLSITUACAO"}, {&LBLSTS, "LBLSTS"},
-        {&LBLSPR, "LBLSPR"},               {&LBLNDF, "LBLNDF"},           {&LBLCTR, "LBLCTR"},
-        {&LBLCODPROD, "LBLCODPROD"},       {&LBLcSetor, "LBLcSetor"},     {&LBLDM, "LBLDM"},
-        {&LBLCRS, "LBLCRS"},               {&LBLCMZ, "LBLCMZ"},           {&LBLNRPEDIDO, "LBLNRPEDIDO"},
-        {&LBLSIT_ORCA, "LBLSIT_ORCA"},     {&LBLMOEDA, "LBLMOEDA"},       {&LBLvPECA, "LBLvPECA"},
+    criarOcultosDoOrcamento({
+        {&LBLSITUACAO, "LBLSITUACAO"}, {&LBLSTS, "LBLSTS"}, {&LBLSPR, "LBLSPR"},
+        {&LBLCTR, "LBLCTR"},           {&LBLSIT_ORCA, "LBLSIT_ORCA"},
     });
-
-    // --- search block
-    FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 120, 11760, 1320), "NR OS");
-    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 3000, 330, FRAOPCAO);
-    LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
-    auto opcao = [this](const char* nome, const char* legenda, int esquerda) {
-        return legendado(criar<Opcao>(QString::fromLatin1(nome), esquerda, 300, 1000, 300, FRAOPCAO), legenda);
-    };
-    OPTOS = opcao("OPTOS", "OS", 3360);
-    OPTSERIE = opcao("OPTSERIE", "SERIE", 4440);
-    OPTCTRLI = opcao("OPTCTRLI", "CTRLI", 5520);
-    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 760, 3000, 360, FRAOPCAO);
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 1500, 11760, 300);
-    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
-    GRIDDADOS->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO ITEM DESEJADO PARA SELECIONALO."));
-
+    criarBusca();
     criarFaixa();
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1560, 11760, 6780);
@@ -122,99 +79,18 @@ void KORVANTE_FRMORCA_TECNICO::criarControles()
     BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
 }
 
-void KORVANTE_FRMORCA_TECNICO::criarFaixa()
-{
-    FRAMOSTRA = legendado(criar<Moldura>("FRAMOSTRA", 120, 120, 11760, 1320), "");
-    int celula = 0;
-    for (const Cabecalho& c : CABECALHOS) {
-        Rotulo* r = criar<Rotulo>(QStringLiteral("LBL(%1)").arg(c.elemento), 120 + celula * LARGURA_CELULA, 180,
-                                  c.celulas * LARGURA_CELULA - 40, 240, FRAMOSTRA);
-        r->setText(QString::fromUtf8(c.legenda));
-        r->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-        r->setFontSize(8.25);
-        r->setFontBold(true);
-        r->setAlignment(Qt::AlignCenter);
-        celula += c.celulas;
-    }
-    for (int i = 0; i < 18; ++i) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * LARGURA_CELULA, 450, LARGURA_CELULA - 40,
-                                  240, FRAMOSTRA);
-        r->setFrameShape(QFrame::Box);
-        r->setBackColor(i == 5 ? COR_ESTAGIO_STEC : COR_ESTAGIO);
-        LBLMS.push_back(r);
-    }
-    legendado(criar<Rotulo>("LBL(59)", 120, 840, 600, 300, FRAMOSTRA), "SPS")->setFontBold(true);
-    auto status = [this](const char* nome, int esquerda, int largura, long long cor) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, 840, largura, 300, FRAMOSTRA);
-        r->setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
-        r->setFontSize(9.75);
-        r->setFontBold(true);
-        r->setBackColor(cor);
-        return r;
-    };
-    LBLSTATUSMERIDANO = status("LBLSTATUSMERIDANO", 780, 6300, COR_AMARELO);
-    LBLSTATUSPARADO = status("LBLSTATUSPARADO", 7200, 4440, COR_LARANJA);
-    LBLSTATUSPARADO->setAlignment(Qt::AlignCenter);
-}
-
 void KORVANTE_FRMORCA_TECNICO::criarAbaOrdem(QWidget* pagina)
 {
-    FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 6180, pagina), "DADOS DA OS");
-    auto* fra = FRAORDEMSERVICO;
-    criar<Rotulo>("LBLMENTRADA", 120, 240, 11200, 240, fra)
-        ->setText(QStringLiteral("    INFORMAÇOES DA ENTRADA     ORDEM DE SERVIÇO                             NOTA "
-                                 "FISCAL ENTRADA"));
-    criar<Rotulo>("LBLMIDENTIFICACAO", 120, 1080, 11200, 240, fra)
-        ->setText(QStringLiteral("   CTRL INTERNO      SERIE PECA  FABRICANTE         SERIAL CLIENTE            "
-                                 "SETOR/DEPTO"));
-    // a value label with its caption above it (none when the caption is empty), in twips
-    auto valor = [&](Rotulo** membro, const char* nome, const char* legenda, int esquerda, int topo, int largura) {
-        if (*legenda)
-            criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240, fra)
-                ->setText(QString::fromUtf8(legenda));
-        *membro = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 285, fra);
-        (*membro)->setFrameShape(QFrame::Panel);
-    };
-    valor(&LBLRMR, "LBLRMR", "RMR .:", 120, 480, 1800);
-    valor(&LBLNRFENTRADA, "LBLNRFENTRADA", "FICHA ENTRADA .:", 2040, 480, 1800);
-    valor(&LBLNR_NFE, "LBLNR_NFE", "NF-e", 7320, 480, 2000);
-    valor(&LBLDT_NFE, "LBLDT_NFE", "DATA", 9440, 480, 1800);
-    valor(&LBLCTRLINTERNO, "LBLCTRLINTERNO", "", 120, 1080, 1800);
-    valor(&LBLSERIE, "LBLSERIE", "", 2040, 1080, 2400);
-    valor(&LBLTIPOEQUIPA, "LBLTIPOEQUIPA", "", 4560, 1080, 1200);
-    valor(&LBLSETOR, "LBLSETOR", "", 7320, 1080, 3920);
-    valor(&LBLPARTN, "LBLPARTN", "PARTN", 120, 1680, 1800);
-    valor(&LBLcPROD, "LBLcPROD", "CODIGO", 2040, 1680, 1800);
-    valor(&LBLPN_CLIENTE, "LBLPN_CLIENTE", "PN CLIENTE", 3960, 1680, 2400);
-    valor(&LBLNOMEPRODUTO, "LBLNOMEPRODUTO", "PRODUTO", 6480, 1680, 4760);
-    valor(&LBLCCSP, "LBLCCSP", "CCSP .:", 120, 2280, 900);
-    valor(&LBLNOMECCSP, "LBLNOMECCSP", "", 1080, 2280, 2760);
-    valor(&LBLCS, "LBLCS", "CODIGO DO SERVIÇO", 3960, 2280, 900);
-    valor(&LBLCONTASERVICO, "LBLCONTASERVICO", "", 4920, 2280, 2760);
-    valor(&LBLSITITEM, "LBLSITITEM", "SITUAÇÃO DO ITEM .:", 7800, 2280, 3440);
-    valor(&LBLSITOS, "LBLSITOS", "SITOS .:", 120, 2880, 900);
-    valor(&LBLSTATUSOS, "LBLSTATUSOS", "", 1080, 2880, 2760);
-    valor(&LBLSPROD, "LBLSPROD", "Sprod .:", 3960, 2880, 900);
-    valor(&LBLSTATUS_PRODUTO, "LBLSTATUS_PRODUTO", "", 4920, 2880, 2760);
-    valor(&LBLSITUACAO_ORCA, "LBLSITUACAO_ORCA", "ORÇAMENTO", 7800, 2880, 3440);
-    valor(&LBLCLIENTE, "LBLCLIENTE", "RAZÃO SOCIAL", 120, 3480, 5400);
-    valor(&LBLDATAENTRADA, "LBLDATAENTRADA", "ENTRADA", 5640, 3480, 1300);
-    valor(&LBLHORAENTRADA, "LBLHORAENTRADA", "HORA", 7060, 3480, 1100);
-    valor(&LBLFUNCIONARIO_RCBTO, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", 8280, 3480, 2060);
-    valor(&LBLDIAS, "LBLDIAS", "TEMPO", 10460, 3480, 780);
-    LBLSITITEM->setAutoFillBackground(true);
-    corSituacaoItem_ = LBLSITITEM->BackColor();
-    LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 4080, 6000, 240, fra),
-                                    "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>");
-    LBLMOSTRARPNCORRETO->setVisible(false);
-    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 4380, 5600, 1680, fra);
-    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 5800, 4380, 5600, 1680, fra);
+    TelaOrcamento::criarAbaOrdem(pagina);
+    LBLSITUACAO_ORCA = valor("LBLSITUACAO_ORCA", "ORÇAMENTO", 7800, 2880, 3440);
+    GRIDRELSERVICO = criar<Grade>("GRIDRELSERVICO", 120, 4380, 5600, 1680, FRAORDEMSERVICO);
+    GRIDFICHATEC = criar<Grade>("GRIDFICHATEC", 5800, 4380, 5600, 1680, FRAORDEMSERVICO);
 }
 
 void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
 {
     auto rotulo = [this](const char* nome, const char* legenda, int esquerda, int topo, int largura, QWidget* pai) {
-        return legendado(criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 240, pai), legenda);
+        return titulo(nome, legenda, esquerda, topo, largura, pai);
     };
 
     // page 1: the technician's budget
@@ -267,22 +143,7 @@ void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
     rotulo("LBLMOBS_CONCLUIR", "DESCRIÇÃO DO SERVIÇO EFETUADO", 120, 1560, 5400, FRAFIN);
     TXTOBS_CONCLUIR = criar<CaixaTexto>("TXTOBS_CONCLUIR", 120, 1800, 11280, 360, FRAFIN);
 
-    // page 3: the off-table budget
-    FRAFORATABELA = legendado(criar<Moldura>("FRAFORATABELA", 60, 60, 11520, 6180, TABGERAL->pagina(ABA_FORA_TABELA)),
-                              "ORÇAMENTO FORA DE TABELA");
-    const char* marcas[5] = {
-        "Sofreu queima de componentes decorrente de descarga elétrica e sobrecarga de tensão",
-        "Placa mexida por terceiros",
-        "Placa faltando componentes",
-        "Placa com Circuíto Impresso corroído/danificado necessitando troca do mesmo",
-        "Placa necessitando troca do display, transformador, bateria.",
-    };
-    for (int i = 0; i < 5; ++i)
-        OP.push_back(legendado(criar<Marcador>(QStringLiteral("OP%1").arg(i + 1), 120, 300 + i * 420, 11200, 330,
-                                               FRAFORATABELA),
-                               marcas[i]));
-    rotulo("LBLMOBS", "OBSERVAÇÃO:", 120, 2460, 3000, FRAFORATABELA);
-    TXTOBS = criar<CaixaTexto>("TXTOBS", 120, 2700, 11280, 360, FRAFORATABELA);
+    criarAbaForaTabela(TABGERAL->pagina(ABA_FORA_TABELA));
 
     // page 4: the budget's parts
     FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 6180, TABGERAL->pagina(ABA_PEDIDO));
@@ -353,25 +214,12 @@ void KORVANTE_FRMORCA_TECNICO::Form_Load()
 
 void KORVANTE_FRMORCA_TECNICO::INICIAR_TELA()
 {
-    trap("K-0544-00002", "INICIAR_TELA", [this] {
-        if (eh(acao(), "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (eh(acao(), "SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("K-0544-00002", "INICIAR_TELA", [this] { iniciar(); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0544-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("544"));
-        LBLPSE->setText(QStringLiteral("637"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(544));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-    });
+    trap("K-0544-00001", "IDENTIFICAR_FORMULARIO", [this] { identificar(544, "637"); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::LIMPAR_CAMPOS()
@@ -530,19 +378,12 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMORCA_TECNICO::BTAJUDA_Click()
 {
-    trap("K-0544-00100", "BTAJUDA_Click", [] {
-        G_FORM_ATUAL = QStringLiteral("ORÇAMENTO");
-        G_CONTEXTO = G_FORM_ATUAL;
-        Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true);
-    });
+    trap("K-0544-00100", "BTAJUDA_Click", [this] { abrirAjuda(); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::BTCANCELAR_Click()
 {
-    trap("K-0544-00101", "BTCancelar_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("K-0544-00101", "BTCancelar_Click", [this] { voltarAoInicio(); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::BTSAIR_Click()

@@ -11,10 +11,8 @@
 // search, the check and the field handlers (…_busca.cpp), the load of an order with its strip and
 // grids (…_dados.cpp), and the next status, the steps and the writers of a step (…_passos.cpp).
 
-#include "tela_bancada.h"
+#include "tela_orcamento.h"
 
-#include "platform/controle_grade.h"
-#include "platform/controles.h"
 #include "platform/ui.h"
 
 #include <functional>
@@ -22,7 +20,7 @@
 
 namespace service {
 
-class KORVANTE_FRMORCA_TECNICO : public TelaBancada {
+class KORVANTE_FRMORCA_TECNICO : public TelaOrcamento {
     Q_OBJECT
 public:
     KORVANTE_FRMORCA_TECNICO();
@@ -30,15 +28,15 @@ public:
     // --- frame
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
 
     // --- help, cancel (public: a step ends with it), exit, the return to the technician bench
     void BTAJUDA_Click();
-    void BTCANCELAR_Click();
+    void BTCANCELAR_Click() override;
     void BTSAIR_Click();
     void BTVOLTAR_Click();
 
@@ -50,7 +48,7 @@ public:
     void GRIDDADOS_Click();
     void MSKHRT_Change();
     void MSKHRT_LostFocus();
-    void CONSISTE();
+    void CONSISTE() override;
     void CMBPOSICAO_ORCA_Click();
     void CMBPOSICAO_ORCA_KeyPress(int& KeyAscii);
     void CMBSOLUCAO_Click();
@@ -60,7 +58,7 @@ public:
     void OPTOK_Click();
 
     // --- the load of an order, its stage strip and grids
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_STATUS();
     void AJUSTAR_GRIDFLUXO_TRABALHO();
     void AJUSTAR_GRIDPEDIDO();
@@ -88,85 +86,17 @@ public:
     void GRAVAR_FLUXO_TRABALHO();
     void GRAVAR_OS_INFOSERVICE();
 
-    // The count of "P" letters typed into the number field since the last Backspace; a search,
-    // the search options and the clearing of the field leave it as it is.
-    int CONTADOR_P = 0;
     // The minutes of the work period the time sheet closed last (the service record stores them).
     long long MINUTOS_PERIODO = 0;
 
-    // --- state labels
-    plataforma::ui::Rotulo* LBLFORMULARIO;
-    plataforma::ui::Rotulo* LBLPROCESSO;
-    plataforma::ui::Rotulo* LBLPSE;
-    plataforma::ui::Rotulo* LBLCFS;
-    plataforma::ui::Rotulo* LBLSELECAO;
-    plataforma::ui::Rotulo* LBLPRC;
-    plataforma::ui::Rotulo* LBLOS;
-    plataforma::ui::Rotulo* LBLSPS;
-    plataforma::ui::Rotulo* LBLSPS_NEW;
-    plataforma::ui::Rotulo* LBLpOTec;
+    // --- the screen's own hidden labels
     plataforma::ui::Rotulo* LBLSITUACAO;
     plataforma::ui::Rotulo* LBLSTS;
     plataforma::ui::Rotulo* LBLSPR;
-    plataforma::ui::Rotulo* LBLNDF;
     plataforma::ui::Rotulo* LBLCTR;
-    plataforma::ui::Rotulo* LBLCODPROD;
-    plataforma::ui::Rotulo* LBLcSetor;
-    plataforma::ui::Rotulo* LBLDM;
-    plataforma::ui::Rotulo* LBLCRS;
-    plataforma::ui::Rotulo* LBLCMZ;
-    plataforma::ui::Rotulo* LBLNRPEDIDO;
     plataforma::ui::Rotulo* LBLSIT_ORCA;
-    plataforma::ui::Rotulo* LBLMOEDA;
-    plataforma::ui::Rotulo* LBLvPECA;
 
-    // --- search block and work list
-    plataforma::ui::Moldura* FRAOPCAO;
-    plataforma::ui::Opcao* OPTOS;
-    plataforma::ui::Opcao* OPTSERIE;
-    plataforma::ui::Opcao* OPTCTRLI;
-    plataforma::ui::CaixaTexto* TXTNUMERO;
-    plataforma::ui::Rotulo* LBLMOSTRAOS;
-    plataforma::ui::Rotulo* LBLAJUDA;
-    plataforma::ui::Grade* GRIDDADOS;
-
-    // --- stage strip
-    plataforma::ui::Moldura* FRAMOSTRA;
-    std::vector<plataforma::ui::Rotulo*> LBLMS;  // the eighteen stage cells, in order
-    plataforma::ui::Rotulo* LBLSTATUSMERIDANO;
-    plataforma::ui::Rotulo* LBLSTATUSPARADO;
-
-    // --- tab control
-    plataforma::ui::Abas* TABGERAL;
-    // page 0: the order
-    plataforma::ui::Moldura* FRAORDEMSERVICO;
-    plataforma::ui::Rotulo* LBLRMR;
-    plataforma::ui::Rotulo* LBLNRFENTRADA;
-    plataforma::ui::Rotulo* LBLNR_NFE;
-    plataforma::ui::Rotulo* LBLDT_NFE;
-    plataforma::ui::Rotulo* LBLCTRLINTERNO;
-    plataforma::ui::Rotulo* LBLSERIE;
-    plataforma::ui::Rotulo* LBLTIPOEQUIPA;
-    plataforma::ui::Rotulo* LBLSETOR;
-    plataforma::ui::Rotulo* LBLPARTN;
-    plataforma::ui::Rotulo* LBLcPROD;
-    plataforma::ui::Rotulo* LBLPN_CLIENTE;
-    plataforma::ui::Rotulo* LBLNOMEPRODUTO;
-    plataforma::ui::Rotulo* LBLCCSP;
-    plataforma::ui::Rotulo* LBLNOMECCSP;
-    plataforma::ui::Rotulo* LBLCS;
-    plataforma::ui::Rotulo* LBLCONTASERVICO;
-    plataforma::ui::Rotulo* LBLSITOS;
-    plataforma::ui::Rotulo* LBLSTATUSOS;
-    plataforma::ui::Rotulo* LBLSPROD;
-    plataforma::ui::Rotulo* LBLSTATUS_PRODUTO;
-    plataforma::ui::Rotulo* LBLSITITEM;
-    plataforma::ui::Rotulo* LBLMOSTRARPNCORRETO;
-    plataforma::ui::Rotulo* LBLCLIENTE;
-    plataforma::ui::Rotulo* LBLDATAENTRADA;
-    plataforma::ui::Rotulo* LBLHORAENTRADA;
-    plataforma::ui::Rotulo* LBLFUNCIONARIO_RCBTO;
-    plataforma::ui::Rotulo* LBLDIAS;
+    // --- the order's page: the budget's situation and the history grids
     plataforma::ui::Rotulo* LBLSITUACAO_ORCA;
     plataforma::ui::Grade* GRIDRELSERVICO;
     plataforma::ui::Grade* GRIDFICHATEC;
@@ -190,10 +120,7 @@ public:
     plataforma::ui::Combo* CMBSOLUCAO;
     plataforma::ui::Combo* CMBSITPRODUTO;
     plataforma::ui::CaixaTexto* TXTOBS_CONCLUIR;
-    // page 3: the off-table budget
-    plataforma::ui::Moldura* FRAFORATABELA;
-    std::vector<plataforma::ui::Marcador*> OP;  // OP1 … OP5
-    plataforma::ui::CaixaTexto* TXTOBS;
+    // page 3: the off-table budget (the shared page)
     // page 4: the budget's parts (never shown)
     plataforma::ui::Moldura* FRAPEDIDO;
     plataforma::ui::Grade* GRIDPEDIDO;
@@ -228,28 +155,15 @@ public:
 
 private:
     void criarControles();
-    void criarFaixa();
     void criarAbaOrdem(QWidget* pagina);
     void criarAbasDoOrcamento();
     void criarBotoes();
-    QString acao() const { return LBLPROCESSO->text(); }
-    // One of the three search kinds chosen: its caption, colour and prompt.
-    void escolherBusca(const char* legenda, long long cor, const char* ajuda);
     // The next status as the rule decides it, starting from the order's own.
     void calcularProximoStatus();
-    // Runs a step's writers (told the installation's switch for the customer notes) as a guarded
-    // step of the loaded order: its position must still stand at LBLSPS, or the user is told that
-    // another workstation moved it and nothing is written. Either way the screen is back at its
-    // start.
-    void gravarPasso(const std::function<void(bool notas)>& escritores);
-    // The installation's switch for the customer notes.
-    bool notasAoCliente() const;
     // The divergence note shown, emptied and focused while "PRODUTO DIVERGENTE" is chosen.
     void mostrarDivergencia();
 
     QList<plataforma::ui::Botao*> botoesDaBarra_;
-    // The back colour of the item situation's label as the screen was designed.
-    long long corSituacaoItem_ = 0;
 };
 
 }  // namespace service

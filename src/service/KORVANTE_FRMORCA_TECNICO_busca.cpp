@@ -30,74 +30,29 @@ long long inteiroOuZero(const QString& texto)
 // ---------------------------------------------------------------------------------------------
 // Search
 
-void KORVANTE_FRMORCA_TECNICO::escolherBusca(const char* legenda, long long cor, const char* ajuda)
-{
-    LBLAJUDA->setText(QString::fromUtf8(ajuda));
-    LBLMOSTRAOS->setText(QString::fromUtf8(legenda));
-    LBLMOSTRAOS->setBackColor(cor);
-    TXTNUMERO->clear();
-    if (acao() != QLatin1String("INICIAR")) SetFocus(TXTNUMERO);
-}
-
 void KORVANTE_FRMORCA_TECNICO::OPTOS_Click()
 {
-    trap("K-0544-00026", "OPTOS_Click", [this] {
-        escolherBusca("ORDEN DE SERVIÇO", 0xC0FFFF, "INFORME A ORDEM DE SERVIÇO - TECLE ENTER");
-    });
+    trap("K-0544-00026", "OPTOS_Click", [this] { escolherBusca(ModoNumero::OS); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::OPTCTRLI_Click()
 {
-    trap("K-0544-00025", "OPTCTRLI_Click", [this] {
-        escolherBusca("CONTROLE INTERNO", 0xC0FFC0, "INFORME O CTRL INTERNO PXXXXXX - TECLE ENTER");
-    });
+    trap("K-0544-00025", "OPTCTRLI_Click", [this] { escolherBusca(ModoNumero::CTRLI); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::OPTSERIE_Click()
 {
-    trap("K-0544-00024", "OPTSERIE_Click", [this] {
-        escolherBusca("NUMERO DE SERIE", 0xFFFFC0, "INFORME NUMERO DE SERIE DO PRODUTO - TECLE ENTER");
-    });
+    trap("K-0544-00024", "OPTSERIE_Click", [this] { escolherBusca(ModoNumero::SERIE); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("K-0544-00023", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
-        if (KeyAscii != 13) {
-            FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P,
-                                 OPTSERIE->Value()   ? ModoNumero::SERIE
-                                 : OPTCTRLI->Value() ? ModoNumero::CTRLI
-                                                     : ModoNumero::OS);
-            return;
-        }
-        if (!TXTNUMERO->text().isEmpty()) {
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) {
-                INICIAR_TELA();
-            } else {
-                TXTNUMERO->clear();
-                SetFocus(TXTNUMERO);
-            }
-        } else if (OPTOS->Value()) {
-            mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
-        } else if (OPTCTRLI->Value()) {
-            mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
-        } else if (OPTSERIE->Value()) {
-            mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
-        }
-    });
+    trap("K-0544-00023", "TXTNUMERO_KeyPress", [this, &KeyAscii] { teclaDoNumero(KeyAscii); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::GRIDDADOS_Click()
 {
-    trap("K-0544-00018", "GRIDDADOS_Click", [this] {
-        // a click on the caption row, or on a list without rows, takes nothing
-        if (GRIDDADOS->Rows() <= 1 || GRIDDADOS->MouseRow() == 0) return;
-        LBLOS->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
-    });
+    trap("K-0544-00018", "GRIDDADOS_Click", [this] { escolherDaLista(); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::MSKHRT_Change()

@@ -38,29 +38,11 @@ bool repara(const QString& acao)
 
 }  // namespace
 
-bool KORVANTE_FRMORCA_TECNICO::notasAoCliente() const
-{
-    return core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("INFOSERVICE"),
-                                           core::SESSAO().crss()) == QLatin1String("S");
-}
-
 void KORVANTE_FRMORCA_TECNICO::calcularProximoStatus()
 {
     // "unchanged" is the order's own status, whatever an earlier step left
     LBLSPS_NEW->setText(LBLSPS->text());
     ATUALIZAR_STATUSMERIDANO();
-}
-
-void KORVANTE_FRMORCA_TECNICO::gravarPasso(const std::function<void(bool notas)>& escritores)
-{
-    const bool notas = notasAoCliente();
-    core::PASSO_GUARDADO([&] {
-        core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
-                            services::interno::chaveDoTexto(LBLOS->text()), QStringLiteral("SPS"),
-                            Valor(LBLSPS->text()));
-        escritores(notas);
-    });
-    BTCANCELAR_Click();
 }
 
 void KORVANTE_FRMORCA_TECNICO::ATUALIZAR_STATUSMERIDANO()

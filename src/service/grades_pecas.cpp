@@ -363,8 +363,9 @@ void AJUSTAR_GRADE_ORCA_ARQRELPECA(ModeloGrade& GRADE)
     grade::disporColunas(GRADE, COLUNAS_ORCA_PECA, false);
 }
 
-void CARREGAR_GRADE_ORCA_ARQRELPECA(ModeloGrade& GRADE, long long NR_OS)
+TotaisPedidoOs CARREGAR_GRADE_ORCA_ARQRELPECA(ModeloGrade& GRADE, long long NR_OS)
 {
+    TotaisPedidoOs totais;
     AJUSTAR_GRADE_ORCA_ARQRELPECA(GRADE);
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
@@ -375,7 +376,11 @@ void CARREGAR_GRADE_ORCA_ARQRELPECA(ModeloGrade& GRADE, long long NR_OS)
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS}); !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(GRADE);
         grade::escreverCampos(GRADE, rs, CAMPOS_ORCA_PECA);
+        ++totais.linhas;
+        if (!rs["QTDE"].ehNulo()) totais.quantidade += rs["QTDE"].decimal();
+        if (!rs["vTOTAL"].ehNulo()) totais.valor += rs["vTOTAL"].decimal();
     }
+    return totais;
 }
 
 }  // namespace service

@@ -68,7 +68,8 @@ TotaisPedidoOs CARREGAR_GRADE_ITENS_STP(plataforma::ui::ModeloGrade& GRADE, long
 void AJUSTAR_GRADE_ORCA_ARQRELPECA(plataforma::ui::ModeloGrade& GRADE);
 // Lays the grid out and lists the live part lines of the order's budget (by line number, then
 // code): the code as stored, the name of the product of that code, the quantity as read and the
-// unit value and total in the money mask.
-void CARREGAR_GRADE_ORCA_ARQRELPECA(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
+// unit value and total in the money mask. Answers the lines, their quantities and the sum of their
+// totals (vTOTAL, exact decimals).
+TotaisPedidoOs CARREGAR_GRADE_ORCA_ARQRELPECA(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
 
 }  // namespace service

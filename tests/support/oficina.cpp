@@ -3,6 +3,7 @@
 #include "oficina_acesso.h"
 #include "oficina_ficha.h"
 #include "oficina_orcamento.h"
+#include "oficina_orcasupervisor.h"
 #include "oficina_produtos.h"
 #include "suporte.h"
 
@@ -144,6 +145,7 @@ void carregar()
     carregarFicha();
     carregarOrcamento();
     carregarManutencaoPedidos();
+    carregarOrcaSupervisor();
 }
 
 void textosDeStatus()
