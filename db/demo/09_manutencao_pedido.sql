@@ -21,3 +21,11 @@ INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, CF_VDA, DT_EM, HR_EM, SPS, S
   (88792, 88005, 9, 9, 1, 1, '2026-12-17', '09:30:00', 120, 'E');
 INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, vCPECA, vUnCom, SPS, SIT_REG) VALUES
   (88792, 1, 88501, 1, 0, 0, 0, 0, 3, 3.9, 120, 'E');
+
+-- A technical supervisor who authorises what the maintenance asks a supervisor for: account
+-- "supervisor", password "supervisor" (stored scrambled).
+INSERT INTO sisini_acesso (CUS, USUARIO, ACESSO, NA_SHA, DT_ATUA, SIT_REG, P_SIS, P_ESTQ, P_FIN, P_VDA, P_ADM, P_FISCAL, P_CTRLQP, P_SGI, P_CPRA, P_DER, P_SERV, P_SPED, P_FATLOG, P_CONTAB, P_FERR, P_CHFABR) VALUES
+  (2, 'supervisor', '7<HZTWkhsw', 3, CURDATE(), 'E', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 'N', 'N', 'N');
+INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG) VALUES
+  (2, 'SUPERVISOR DEMO', 2, 3, 0, 'E');
+INSERT INTO SIS_SRS_SUPERVISOR (CRS, SIT_REG) VALUES (2, 'E');

@@ -7,7 +7,6 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QScrollBar>
 
 #include <stdexcept>
 
@@ -148,11 +147,12 @@ void Grade::aparenciaMudou()
 void Grade::cursorMudou()
 {
     if (Rows() == 0 || Cols() == 0) return;
-    // moving the cursor from code does not scroll the grid (only the user's own moves do)
-    const int h = horizontalScrollBar()->value(), v = verticalScrollBar()->value();
+    // moving the cursor from code does not scroll the grid, now or when a hidden grid is shown
+    // later (only the user's own moves do)
+    const bool rolar = hasAutoScroll();
+    setAutoScroll(false);
     selectionModel()->setCurrentIndex(adaptador_->index(Row(), Col()), QItemSelectionModel::NoUpdate);
-    horizontalScrollBar()->setValue(h);
-    verticalScrollBar()->setValue(v);
+    setAutoScroll(rolar);
 }
 
 void Grade::moverCursorPara(int linha, int coluna)

@@ -267,4 +267,14 @@ TEST_F(GradeNaTela, MovingTheCursorFromCodeDoesNotScroll)
     EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(g->verticalScrollBar()->value(), 0);
     EXPECT_GT(g->horizontalScrollBar()->maximum(), 0) << "the grid is wider than its view";
+
+    // laid out while hidden (a tab not in front), then shown
+    g->hide();
+    g->setRow(1);
+    g->setCol(0);
+    g->setRow(39);
+    g->setCol(5);
+    g->show();
+    EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(g->verticalScrollBar()->value(), 0);
 }
