@@ -13,9 +13,11 @@
 #include "KORVANTE_FRMDOCTECNICO.h"
 #include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
+#include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
+#include "controle_pecas_pendente.h"
 
 using plataforma::ui::Registro;
 
@@ -39,7 +41,10 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"), [] { return new KORVANTE_FRMORCA_TECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"),
                                [] { return new KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_OUTRASSAIDAS"),
+                               [] { return new KORVANTE_FRMESTOQUE_OUTRASSAIDAS; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
+    REGISTRAR_TELAS_PENDENTES_CONTROLE_PECAS();
 }
 
 }  // namespace service
