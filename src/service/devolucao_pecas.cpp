@@ -143,8 +143,8 @@ bool DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE
 long long CONCLUIR_DEVOLUCAO(long long NR_DEV)
 {
     UnidadeTrabalho unidade;
-    core::ConexaoDoEscopo conexao(MERIDANO);
     const long long IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("DEV"), usuario(), NR_DEV, STATUS_DEVOLVIDO);
+    core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("UPDATE ESTOQUE_DEV SET IDestq = ? WHERE NR_DEV = ?");
     G_CONEXAO.executar(G_SQL, {IDestq, NR_DEV});
     unidade.commit();

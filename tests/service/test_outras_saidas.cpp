@@ -62,10 +62,12 @@ protected:
 
     // A withdrawal for the order on the screen: the justification, "Retirar", and in the stock
     // window the part picked `qtde` times over (none when empty) before going back.
-    void retirar(Tela& t, const QString& qtde)
+    // `naJanela` looks at the window first.
+    void retirar(Tela& t, const QString& qtde, std::function<void(KORVANTE_FRMACESSO_ESTOQUE&)> naJanela = {})
     {
-        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [qtde](Form& f) {
+        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [qtde, naJanela](Form& f) {
             auto& j = static_cast<KORVANTE_FRMACESSO_ESTOQUE&>(f);
+            if (naJanela) naJanela(j);
             if (!qtde.isEmpty()) {
                 digitar(j, "TXTPESQUISA", "BATERIA NOTEBOOK");
                 teclar(j, "TXTPESQUISA", 13);
@@ -247,8 +249,7 @@ TEST_F(OutrasSaidas, AClosedOrderExitFromTheWithdrawalToTheSale)
     Tela& t = abrirTela();
     procurar(t, "3741");
     long long pedido = 0;
-    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& f) {
-        auto& j = static_cast<KORVANTE_FRMACESSO_ESTOQUE&>(f);
+    retirar(t, "2", [&](KORVANTE_FRMACESSO_ESTOQUE& j) {
         pedido = j.LBLNRPEDIDO->text().toLongLong();
         EXPECT_EQ(j.LBLOS->text(), "3741");
         EXPECT_EQ(j.LBLOPERACAO->text(), "OSVDA-ENCERRADA");
@@ -262,15 +263,7 @@ TEST_F(OutrasSaidas, AClosedOrderExitFromTheWithdrawalToTheSale)
         EXPECT_EQ(QStringList({h["NR_OS"].texto(), h["IDtVDA"].texto(), h["CVDA"].texto(), h["CUS"].texto(),
                                h["SPS"].texto(), h["SIT_REG"].texto()}),
                   QStringList({"3741", "9", "9", "7", "129", "E"}));
-        digitar(j, "TXTPESQUISA", "BATERIA NOTEBOOK");
-        teclar(j, "TXTPESQUISA", 13);
-        clicarGrade(j, "GRIDESTOQUE", 1, 1);
-        digitar(j, "TXTQTDE", "2");
-        clicar(j, "BTCONFIRMAR");
-        clicar(j, "BTVOLTAR");
     });
-    digitar(t, "TXTOBSERVACAO", "PECA PARA ESTOQUE");
-    clicar(t, "BtRetirar");
     ASSERT_NE(pedido, 0);
     EXPECT_EQ(pedServ(t), pedido);
     ASSERT_EQ(t.GRIDPEDIDO->Rows(), 2);
@@ -555,6 +548,53 @@ TEST_F(OutrasSaidas, TheExitOrderGridListsTheItemsOfEachKind)
     }
     EXPECT_EQ(CARREGAR_GRADE_PEDIDO_SAIDA(g, QStringLiteral("OUTRA"), 3741), 0);
     EXPECT_EQ(g.Rows(), 1);
+}
+
+// --- the demo installation
+
+class OutrasSaidasDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(OutrasSaidasDemo, TheDemoUserTakesAPartForAClosedUnitFromTheSupervisorMenu)
+{
+    telas.aoAbrir("KORVANTE_FRMSTECNICO", [](Form& f) { clicar(f, "BtAguarda"); });
+    telas.aoAbrir("KORVANTE_FRMCTRLE_PECA_SUPERVISOR", [](Form& f) { clicar(f, "BTOUTRASSAIDAS"); });
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [](Form& j) {
+        digitar(j, "TXTPESQUISA", "capacitor");
+        teclar(j, "TXTPESQUISA", 13);
+        clicarGrade(j, "GRIDESTOQUE", 1, 2);
+        digitar(j, "TXTQTDE", "1");
+        clicar(j, "BTCONFIRMAR");
+        clicar(j, "BTVOLTAR");
+    });
+    telas.aoAbrir("KORVANTE_FRMESTOQUE_OUTRASSAIDAS", [this](Form& f) {
+        auto& t = static_cast<Tela&>(f);
+        escolherTexto(t, "CMBSEL", OSVDA);
+        mensagens.esperar(NAO_ENCERRADA + "88021");
+        digitar(t, "TXTNUMERO", "880021");
+        teclar(t, "TXTNUMERO", 13);
+        t.TXTNUMERO->clear();
+        digitar(t, "TXTNUMERO", "880020");
+        teclar(t, "TXTNUMERO", 13);
+        EXPECT_EQ(t.LBLCLIENTE->text(), "CLIENTE DEMONSTRACAO LTDA");
+        digitar(t, "TXTOBSERVACAO", "PECA PARA A UNIDADE DEVOLVIDA");
+        clicar(t, "BtRetirar");
+        ASSERT_EQ(t.GRIDPEDIDO->Rows(), 2);
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 3), "CAPACITOR 470UF");
+        clicar(t, "BTENCERRARPEDIDO");
+        clicar(t, "BtSair");
+    });
+    clicar(tela<core::ABERTURA>(), "MNU_SUPERVISOR_TECNICO");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("osvda", "NR_OS = 88020 AND SPS = 120"), 1);
+    EXPECT_EQ(contar("estoque_central", "CTRL = 'OSVDA' AND CRS = 1 AND SPS = 120"), 1);
 }
 
 }  // namespace
