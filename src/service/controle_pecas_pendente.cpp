@@ -51,7 +51,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR_PENDENTE::BTOUTRASSAIDAS_Click()
 void REGISTRAR_TELAS_PENDENTES_CONTROLE_PECAS()
 {
     if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMSTECNICO")))
-        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTECNICO"), [] { return new KORVANTE_FRMSTECNICO_PENDENTE; });
+        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTECNICO"),
+                                   [] { return new KORVANTE_FRMSTECNICO_PENDENTE; });
     if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMCTRLE_PECA_SUPERVISOR")))
         Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_PECA_SUPERVISOR"),
                                    [] { return new KORVANTE_FRMCTRLE_PECA_SUPERVISOR_PENDENTE; });

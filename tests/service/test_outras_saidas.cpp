@@ -161,7 +161,8 @@ TEST_F(OutrasSaidas, TheSupervisorFindsAClosedOrderByItsInternalControlNumber)
         {t.LBLTIPOESTOQUE, "03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO"},
         {t.LBLFCDTHR_EMISSAO, "TECNICO SETE-17/12/2026-10:00:00"},
     };
-    for (const auto& [rotulo, texto] : esperados) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << rotulo->objectName().toStdString();
+    for (const auto& [rotulo, texto] : esperados)
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << rotulo->objectName().toStdString();
     EXPECT_EQ(t.LBLSITITEM->BackColor(), 0xC0FFC0);
     EXPECT_FALSE(t.visivel("LBLPNCORRETO"));
     EXPECT_FALSE(t.visivel("BtRetirar")) << "not before a justification";
@@ -472,7 +473,8 @@ TEST_F(OutrasSaidas, ExitOrdersAreNumberedUnderTheLockAndAllocatedUnitByUnit)
     for (const Caso& c : casos) {
         const long long nr = GRAVAR_ESTOQUE_OSPE(c.legenda);
         EXPECT_EQ(nr, esperado);
-        const db::Recordset h = linha("SELECT TIPO_OSPE, CF_VDA, SPS, SIT_REG, DT_EM FROM estoque_ospe WHERE NR_OSPE = ?", {nr});
+        const db::Recordset h =
+            linha("SELECT TIPO_OSPE, CF_VDA, SPS, SIT_REG, DT_EM FROM estoque_ospe WHERE NR_OSPE = ?", {nr});
         EXPECT_EQ(h["TIPO_OSPE"], c.tipo);
         EXPECT_EQ(QStringList({h["CF_VDA"].texto(), h["SPS"].texto(), h["SIT_REG"].texto(), h["DT_EM"].texto()}),
                   QStringList({"7", "120", "E", "17/12/2026"}));
@@ -533,7 +535,8 @@ TEST_F(OutrasSaidas, TheExitOrderGridListsTheItemsOfEachKind)
     };
     const Caso casos[] = {
         {OSVDA, {"3741", "1", "BT-3745", "3745", "2", "1.234,50", "2.469,00", "", "", "PEDIDO GRAVADO", "3741"}},
-        {QStringLiteral("04-STP-OFF-CTRLI ENCERRADO"), {"", "1", "BT-3745", "3745", "2", "1.234,50", "2.469,00", "", "", "", ""}},
+        {QStringLiteral("04-STP-OFF-CTRLI ENCERRADO"),
+         {"", "1", "BT-3745", "3745", "2", "1.234,50", "2.469,00", "", "", "", ""}},
         {SIPG, {"3741", "1", "PC-501", "501", "1", "", "", "", "", "PEDIDO GRAVADO", ""}},
     };
     Grade& g = *abrirTela().GRIDPEDIDO;
