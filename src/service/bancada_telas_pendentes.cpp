@@ -62,6 +62,15 @@ KORVANTE_FRMSTECNICO_PENDENTE::KORVANTE_FRMSTECNICO_PENDENTE()
     BTORCA = criar<Botao>("BTORCA", 3720, 1560, 1560, 480);
     BTORCA->setText(QStringLiteral("&Orçamento"));
     BTORCA->Click = [this] { BTORCA_Click(); };
+    BtAguarda = criar<Botao>("BtAguarda", 1200, 1560, 2400, 480);
+    BtAguarda->setText(QStringLiteral("CTRL Peça Supervisor"));
+    BtAguarda->Click = [this] { BtAguarda_Click(); };
+}
+
+void KORVANTE_FRMSTECNICO_PENDENTE::BtAguarda_Click()
+{
+    trap("", "BtAguarda_Click",
+         [] { Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCTRLE_PECA_SUPERVISOR")).Show(true); });
 }
 
 void KORVANTE_FRMSTECNICO_PENDENTE::BTORCA_Click()

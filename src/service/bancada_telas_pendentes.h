@@ -34,14 +34,16 @@ public:
 };
 
 // The technical supervisor desk: its "Orçamento" button opens the supervisor's budget, modally,
-// handing nothing over.
+// handing nothing over; its "CTRL Peça Supervisor" the supervisor's parts control screen.
 class KORVANTE_FRMSTECNICO_PENDENTE : public core::TelaPendente {
     Q_OBJECT
 public:
     KORVANTE_FRMSTECNICO_PENDENTE();
     void BTORCA_Click();
+    void BtAguarda_Click();
 
     plataforma::ui::Botao* BTORCA;
+    plataforma::ui::Botao* BtAguarda;
 };
 
 void REGISTRAR_TELAS_PENDENTES_BANCADA();

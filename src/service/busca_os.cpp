@@ -22,6 +22,15 @@ bool FILTRAR_TECLA_NUMERO(int& KeyAscii, int& CONTADOR_P, ModoNumero modo)
     return false;
 }
 
+bool FILTRAR_TECLA_CHAVE_OS(int& KeyAscii, ModoNumero modo)
+{
+    if (KeyAscii == 13) return true;
+    const bool passa = KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9') ||
+                       (KeyAscii == 'P' && modo == ModoNumero::CTRLI);
+    if (!passa) KeyAscii = 0;
+    return false;
+}
+
 void AVISAR_NUMERO_AUSENTE(ModoNumero modo)
 {
     switch (modo) {

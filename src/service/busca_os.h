@@ -15,6 +15,11 @@ enum class ModoNumero { OS, CTRLI, SERIE, OUTRO };
 // True for Enter, which passes.
 bool FILTRAR_TECLA_NUMERO(int& KeyAscii, int& CONTADOR_P, ModoNumero modo);
 
+// The stricter filter of the option-and-number block of the parts screens: Backspace and digits
+// pass; an upper-case P passes in the internal-control mode only (as often as typed); every other
+// key is dropped. True for Enter, which passes.
+bool FILTRAR_TECLA_CHAVE_OS(int& KeyAscii, ModoNumero modo);
+
 // Enter on an empty number field: the message of the key kind ("OS", "CTRLI", "SERIE"); none for
 // any other kind.
 void AVISAR_NUMERO_AUSENTE(ModoNumero modo);

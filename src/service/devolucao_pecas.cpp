@@ -1,5 +1,6 @@
 #include "devolucao_pecas.h"
 
+#include "documentos_pecas.h"
 #include "valores_gravacao.h"
 
 #include "services/grades.h"
@@ -142,11 +143,8 @@ bool DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE
 long long CONCLUIR_DEVOLUCAO(long long NR_DEV)
 {
     UnidadeTrabalho unidade;
+    const long long IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("DEV"), usuario(), NR_DEV, STATUS_DEVOLVIDO);
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_CENTRAL (IDtRS, CRS, CTRL, NR_CTRL, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                           "VALUES (3, ?, 'DEV', ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {usuario(), NR_DEV, usuario(), hoje(), agora(), STATUS_DEVOLVIDO});
-    const long long IDestq = G_CONEXAO.ultimoIdInserido();
     G_SQL = QStringLiteral("UPDATE ESTOQUE_DEV SET IDestq = ? WHERE NR_DEV = ?");
     G_CONEXAO.executar(G_SQL, {IDestq, NR_DEV});
     unidade.commit();

@@ -48,9 +48,9 @@ std::vector<ItemPedidoTemp> itensTemp(long long PedServ, bool soVigentes)
 long long GRAVAR_ZXTEMP_OSVDA(const QString& NR_OS, long long IDtVDA, const QString& CUS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO ZXTEMP_OSVDA (NR_OS, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, 129, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(NR_OS), IDtVDA, codigo(CUS), hoje(), agora()});
+    G_SQL = QStringLiteral("INSERT INTO ZXTEMP_OSVDA (NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, 129, 'E')");
+    G_CONEXAO.executar(G_SQL, {codigo(NR_OS), IDtVDA, IDtVDA, codigo(CUS), hoje(), agora()});
     return G_CONEXAO.ultimoIdInserido();
 }
 
@@ -98,13 +98,14 @@ void EXCLUIR_ZXTEMP_OSVDA(const QString& NR_OS, long long PedServ, bool todosOsI
 // Copying a temporary order into a document
 
 std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoPecas destino, const Valor& DOCUMENTO,
-                                                   const Valor& SPS)
+                                                   const Valor& SPS, bool soVigentes)
 {
     const bool venda = destino == DocumentoPecas::VENDA_OS;
     std::vector<ItemCopiado> copiados;
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("SELECT IDpPedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, vCPECA, vUnCom "
-                           "FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? ORDER BY ITEM, IDpPedServ");
+                           "FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ?%1 ORDER BY ITEM, IDpPedServ")
+                .arg(soVigentes ? QStringLiteral(" AND SIT_REG = 'E'") : QString());
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PedServ}); !rs.eof(); rs.moveNext()) {
         NovaLinha linha(venda ? QStringLiteral("OSVDA_ARQPEDIDO") : QStringLiteral("OSVDA_STP_ARQPEDIDO"));
         linha[venda ? QStringLiteral("OSVDA") : QStringLiteral("NR_STP")] = DOCUMENTO;
@@ -129,13 +130,13 @@ std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoP
 // ---------------------------------------------------------------------------------------------
 // The service order's parts sale
 
-long long GRAVAR_OSVDA(const VendaPecasOs& v)
+long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valor& vTotPROD)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("INSERT INTO OSVDA (NR_OS, IDtVDA, CVDA, IDestq, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(v.NR_OS), TIPO_VENDA_OS, TIPO_VENDA_OS, codigo(v.IDestq), codigo(v.CUS), hoje(),
-                               agora(), codigo(v.SPS)});
+    G_SQL = QStringLiteral("INSERT INTO OSVDA (NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, DT_EM, HR_EM, "
+                           "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {codigo(v.NR_OS), TIPO_VENDA_OS, TIPO_VENDA_OS, codigo(v.IDestq), vTotCPECA, vTotPROD,
+                               codigo(v.CUS), hoje(), agora(), codigo(v.SPS)});
     return G_CONEXAO.ultimoIdInserido();
 }
 
@@ -249,6 +250,15 @@ long long GRAVAR_ESTOQUE_CENTRAL(DocumentoEstoque documento, const QString& CRS,
 void GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque documento, const QString& IDestq, const QString& NR_CTRL)
 {
     services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(codigo(IDestq), QLatin1String(dados(documento).colunaSaida), codigo(NR_CTRL));
+}
+
+long long GRAVAR_MOVIMENTO_TECNICO(const QString& CTRL, const Valor& CRS, const Valor& NR_CTRL, long long SPS)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("INSERT INTO ESTOQUE_CENTRAL (IDtRS, CRS, CTRL, NR_CTRL, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                           "VALUES (3, ?, ?, ?, ?, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {CRS, CTRL, NR_CTRL, usuario(), hoje(), agora(), SPS});
+    return G_CONEXAO.ultimoIdInserido();
 }
 
 // ---------------------------------------------------------------------------------------------

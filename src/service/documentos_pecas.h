@@ -34,8 +34,8 @@ inline constexpr long long STATUS_ENCERRADO = 999;        // closed order, settl
 
 // --- temporary parts order
 
-// A new temporary order for the service order NR_OS (Null when empty) of sale type IDtVDA,
-// opened by CUS, at 129; answers its number (PedServ).
+// A new temporary order for the service order NR_OS (Null when empty) of sale type IDtVDA (under
+// both its columns, IDtVDA and CVDA), opened by CUS, at 129; answers its number (PedServ).
 long long GRAVAR_ZXTEMP_OSVDA(const QString& NR_OS, long long IDtVDA, const QString& CUS);
 
 // The order and its items closed (999); the central-stock movement IDestq of the close named
@@ -70,11 +70,13 @@ struct ItemCopiado {
     ItemPedidoTemp origem;
     long long chave = 0;  // IDpOSVDA or IDpSTP, the key of its own insert
 };
-// Copies every item of the temporary order into the document DOCUMENTO (its item number, part
-// and quantity, the values of a sale item; returned, separated, written off and balance 0) with
-// status SPS; answers the items written, in item order.
+// Copies every item of the temporary order (only those in force, SIT_REG 'E', when `soVigentes`)
+// into the document DOCUMENTO (its item number, part and quantity, the values of a sale item;
+// returned, separated, written off and balance 0) with status SPS; answers the items written, in
+// item order.
 std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoPecas destino,
-                                                   const plataforma::Valor& DOCUMENTO, const plataforma::Valor& SPS);
+                                                   const plataforma::Valor& DOCUMENTO, const plataforma::Valor& SPS,
+                                                   bool soVigentes = false);
 
 // --- the service order's parts sale
 
@@ -84,8 +86,10 @@ struct VendaPecasOs {
     QString CUS;     // the technician
     QString SPS;     // 120 parts from stock, 131 parts withdrawn against requests
 };
-// The sale header (sale type 9 under both its columns); answers its number.
-long long GRAVAR_OSVDA(const VendaPecasOs& venda);
+// The sale header (sale type 9 under both its columns) with its parts-cost and sale totals (Null:
+// not kept); answers its number.
+long long GRAVAR_OSVDA(const VendaPecasOs& venda, const plataforma::Valor& vTotCPECA = {},
+                       const plataforma::Valor& vTotPROD = {});
 // The finish of the service order: its live sale items and live sale headers take 999.
 void ENCERRAR_OSVDA_OS(const QString& NR_OS);
 
@@ -128,6 +132,11 @@ enum class DocumentoEstoque {
 long long GRAVAR_ESTOQUE_CENTRAL(DocumentoEstoque documento, const QString& CRS, const QString& NR_CTRL);
 // The exit link of the movement IDestq to the document NR_CTRL.
 void GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque documento, const QString& IDestq, const QString& NR_CTRL);
+// A movement of a technician's parts that moves no units: party type 3, the technician CRS, the
+// document kind CTRL and its number NR_CTRL (Null: not known yet), by the session's user today and
+// now, live, at SPS, without movement kind, stock or company; answers its number (IDestq).
+long long GRAVAR_MOVIMENTO_TECNICO(const QString& CTRL, const plataforma::Valor& CRS, const plataforma::Valor& NR_CTRL,
+                                   long long SPS);
 
 // --- the urgent purchase request for an awaited part
 

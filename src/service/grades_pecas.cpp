@@ -229,6 +229,7 @@ TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, long long PedServ, 
         GRADE.setCellAlignment(ALINHAMENTO_GERAL);
         grade::escreverCampos(GRADE, rs, campos);
         somar(totais, rs);
+        if (!rs["QTDE"].ehNulo() && !rs["vUnCom"].ehNulo()) totais.venda += rs["vUnCom"].decimal() * rs["QTDE"].decimal();
     }
     return totais;
 }

@@ -14,11 +14,13 @@ class ModeloGrade;
 namespace service {
 
 // What a parts loader counted: its lines, the sum of the quantities that hold a value, and the
-// sum of the part value × quantity where both hold one (exact decimals).
+// sum of the part value × quantity where both hold one (exact decimals); the temporary order's
+// loader also sums the unit sale value × quantity (`venda`).
 struct TotaisPedidoOs {
     long long linhas = 0;
     plataforma::Decimal quantidade;
     plataforma::Decimal valor;
+    plataforma::Decimal venda;
 };
 
 // The temporary order's layout: "IDpPedServ" … "QTDE SALDO", and on the bench "NR STP" (10

@@ -15,9 +15,11 @@
 #include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
+#include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
+#include "controle_pecas_pendente.h"
 
 using plataforma::ui::Registro;
 
@@ -49,7 +51,10 @@ void REGISTRAR_TELAS()
     });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_SUPERVISORTEC"),
                                [] { return new KORVANTE_FRMORCA_SUPERVISORTEC; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_OUTRASSAIDAS"),
+                               [] { return new KORVANTE_FRMESTOQUE_OUTRASSAIDAS; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
+    REGISTRAR_TELAS_PENDENTES_CONTROLE_PECAS();
 }
 
 }  // namespace service

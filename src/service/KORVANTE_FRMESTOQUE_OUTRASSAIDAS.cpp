@@ -1,0 +1,627 @@
+#include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
+
+#include "documentos_pecas.h"
+#include "grades_pecas.h"
+#include "outras_saidas.h"
+
+#include "services/fluxo_processos.h"
+#include "services/grades.h"
+#include "services/interno.h"
+#include "services/portao_os.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+#include "platform/texto.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+long long numeroDe(const QLabel* rotulo)
+{
+    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+}
+
+QString formaDe(const Valor& v, services::grade::Forma forma)
+{
+    return services::grade::texto(v, forma);
+}
+
+const QString VER = QStringLiteral("VER");
+
+}  // namespace
+
+KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
+    : TelaChaveOs(QStringLiteral("KORVANTE_FRMESTOQUE_OUTRASSAIDAS"))
+{
+    setWindowTitle(QStringLiteral("OUTRAS SAIDAS DO ESTOQUE"));
+    setFixedSize(px(12000), px(9000));
+    const auto botoes = criarBotoes({{"BtSair", "&Sair"},
+                                     {"BtRetirar", "&Retirar Peça"},
+                                     {"BtAbortar", "ABORTAR"},
+                                     {"BTENCERRARPEDIDO", "&Encerrar Pedido"},
+                                     {"BTESTOQUE", "ESTOQUE"},
+                                     {"BTCANCELAR", "&Cancelar"},
+                                     {"BtSalvar", "&Salvar"},
+                                     {"BTAJUDA", "Ajuda"}});
+    BtSair = botoes[0];
+    BtRetirar = botoes[1];
+    BtAbortar = botoes[2];
+    BTENCERRARPEDIDO = botoes[3];
+    BTESTOQUE = botoes[4];
+    BTCANCELAR = botoes[5];
+    BtSalvar = botoes[6];
+    BTAJUDA = botoes[7];
+    BTENCERRARPEDIDO->setToolTip(QStringLiteral("HABILITA VOCE A ENCERRAR O PEDIDO"));
+
+    // the process frame holds the key block
+    criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE"), 120, 1140);
+    FRAOPCAO->setGeometry(FRAOPCAO->x(), FRAOPCAO->y(), FRAOPCAO->width(), px(1440));
+    LBLAJUDA->setGeometry(px(120), px(1080), px(11400), px(285));
+    criarQuadroChaveOs(FRAOPCAO, 5040, 120);
+    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCODVDA, "LBLCODVDA"},
+                                {&LBLPedSERV, "LBLPedSERV"}, {&LBLIDestq, "LBLIDestq"}, {&LBLNRPEDIDO, "LBLNRPEDIDO"},
+                                {&LBLCODIGOPECA, "LBLCODIGOPECA"}})
+        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11760, 6240);
+    QWidget* venda = TABGERAL->acrescentarAba(QStringLiteral("Pedido Venda Serviço"));
+    QWidget* pecas = TABGERAL->acrescentarAba(QStringLiteral("Pedido Peças"));
+    QWidget* ordem = TABGERAL->acrescentarAba(QStringLiteral("Ordem de Serviço"));
+
+    auto legenda = [this](QWidget* pai, const char* nome, const char* texto, int esquerda, int topo, int largura) {
+        criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 285, pai)->setText(QString::fromUtf8(texto));
+    };
+    auto campo = [this](QWidget* pai, const char* nome, int esquerda, int topo, int largura) {
+        return criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 285, pai);
+    };
+
+    // tab 0: the sale to be made and the justification
+    FRAPEDIDO_OUTROS = criar<Moldura>("FRAPEDIDO_OUTROS", 60, 60, 11520, 5700, venda);
+    FRAPEDIDO_OUTROS->setTitle(QStringLiteral("PEDIDO "));
+    legenda(FRAPEDIDO_OUTROS, "LBLMPEDIDO", "PEDIDO", 120, 300, 1600);
+    LBLPEDIDO = campo(FRAPEDIDO_OUTROS, "LBLPEDIDO", 1800, 300, 1500);
+    legenda(FRAPEDIDO_OUTROS, "LBLMEMITENTE", "EMITENTE", 3600, 300, 1200);
+    LBLFCDTHR_EMISSAO = campo(FRAPEDIDO_OUTROS, "LBLFCDTHR_EMISSAO", 4860, 300, 6000);
+    legenda(FRAPEDIDO_OUTROS, "LBLMVENDA", "TIPO DE VENDA", 120, 720, 1600);
+    LBLcVDA = campo(FRAPEDIDO_OUTROS, "LBLcVDA", 1800, 720, 500);
+    LBLVENDA = campo(FRAPEDIDO_OUTROS, "LBLVENDA", 2400, 720, 6000);
+    legenda(FRAPEDIDO_OUTROS, "LBLMESTOQUE", "TIPO DE ESTOQUE", 120, 1140, 1600);
+    LBLTE = campo(FRAPEDIDO_OUTROS, "LBLTE", 1800, 1140, 500);
+    LBLTIPOESTOQUE = campo(FRAPEDIDO_OUTROS, "LBLTIPOESTOQUE", 2400, 1140, 6000);
+    FRAPEDIDO_JUSTIFICATIVA = criar<Moldura>("FRAPEDIDO_JUSTIFICATIVA", 120, 1680, 11280, 3800, FRAPEDIDO_OUTROS);
+    FRAPEDIDO_JUSTIFICATIVA->setTitle(QStringLiteral("INFORME A JUSTIFICATIVA DO SUPERVISOR"));
+    legenda(FRAPEDIDO_JUSTIFICATIVA, "LBLMJUSTIFICATIVA", "JUSTIFICATIVA", 120, 300, 2000);
+    TXTOBSERVACAO = criar<CaixaTexto>("TXTOBSERVACAO", 120, 600, 11000, 2900, FRAPEDIDO_JUSTIFICATIVA);
+    TXTOBSERVACAO->setMaxLength(255);
+
+    // tab 1: the items of the temporary order
+    FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 5700, pecas);
+    legenda(FRAPEDIDO, "LBLMITEM", "TOTAL DE ITEMS", 120, 240, 1500);
+    LBLITEM = campo(FRAPEDIDO, "LBLITEM", 1680, 240, 1000);
+    legenda(FRAPEDIDO, "LBLMQTDEITEM", "QTDE ITEMS", 3000, 240, 1500);
+    LBLQTDEITEM = campo(FRAPEDIDO, "LBLQTDEITEM", 4560, 240, 1000);
+    legenda(FRAPEDIDO, "LBLMvPECA", "VALOR", 6000, 240, 1000);
+    LBLvPECA = campo(FRAPEDIDO, "LBLvPECA", 7080, 240, 1800);
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 600, 11175, 4935, FRAPEDIDO);
+
+    // tab 2: the service order
+    FRAORDEMSERVICO = criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 5700, ordem);
+    FRAORDEMSERVICO->setTitle(QStringLiteral("DADOS DA OS"));
+    legenda(FRAORDEMSERVICO, "LBLMENTRADA", "    INFORMAÇOES DA ENTRADA - ORDEM DE SERVIÇO     NOTA FISCAL ENTRADA",
+            120, 240, 11000);
+    LBLOS = campo(FRAORDEMSERVICO, "LBLOS", 120, 540, 1200);
+    legenda(FRAORDEMSERVICO, "LBLMRMR", "RMR .:", 1380, 540, 700);
+    LBLRMR = campo(FRAORDEMSERVICO, "LBLRMR", 2100, 540, 1000);
+    LBLDATAENTRADA = campo(FRAORDEMSERVICO, "LBLDATAENTRADA", 3180, 540, 1200);
+    LBLHORAENTRADA = campo(FRAORDEMSERVICO, "LBLHORAENTRADA", 4440, 540, 1000);
+    LBLFUNCIONARIO_RCBTO = campo(FRAORDEMSERVICO, "LBLFUNCIONARIO_RCBTO", 5520, 540, 2400);
+    LBLNR_NFE = campo(FRAORDEMSERVICO, "LBLNR_NFE", 8040, 540, 1400);
+    LBLDT_NFE = campo(FRAORDEMSERVICO, "LBLDT_NFE", 9540, 540, 1400);
+    legenda(FRAORDEMSERVICO, "LBLMCABECALHO",
+            "   CTRL INTERNO      SERIE PECA  FABRICANTE         SERIAL CLIENTE            SETOR/DEPTO", 120, 900, 11000);
+    LBLCTRLINTERNO = campo(FRAORDEMSERVICO, "LBLCTRLINTERNO", 120, 1200, 1500);
+    LBLSERIE = campo(FRAORDEMSERVICO, "LBLSERIE", 1680, 1200, 1900);
+    LBLSERIAL_CLIENTE = campo(FRAORDEMSERVICO, "LBLSERIAL_CLIENTE", 5000, 1200, 2400);
+    LBLSETOR = campo(FRAORDEMSERVICO, "LBLSETOR", 7500, 1200, 3000);
+    legenda(FRAORDEMSERVICO, "LBLMCODIGO", "CODIGO", 120, 1560, 900);
+    LBLCODPROD = campo(FRAORDEMSERVICO, "LBLCODPROD", 1080, 1560, 800);
+    LBLCODIGO = campo(FRAORDEMSERVICO, "LBLCODIGO", 1940, 1560, 1500);
+    legenda(FRAORDEMSERVICO, "LBLMPARTN", "PARTN", 3540, 1560, 700);
+    LBLPARTN = campo(FRAORDEMSERVICO, "LBLPARTN", 4300, 1560, 1500);
+    legenda(FRAORDEMSERVICO, "LBLMPN_CLIENTE", "PN CLIENTE", 5900, 1560, 1200);
+    LBLPN_CLIENTE = campo(FRAORDEMSERVICO, "LBLPN_CLIENTE", 7160, 1560, 1800);
+    LBLTIPOEQUIPA = campo(FRAORDEMSERVICO, "LBLTIPOEQUIPA", 9060, 1560, 1500);
+    legenda(FRAORDEMSERVICO, "LBLMPRODUTO", "PRODUTO", 120, 1920, 900);
+    LBLNOMEPRODUTO = campo(FRAORDEMSERVICO, "LBLNOMEPRODUTO", 1080, 1920, 8000);
+    LBLTIPORAZAO = campo(FRAORDEMSERVICO, "LBLTIPORAZAO", 120, 2280, 900);
+    legenda(FRAORDEMSERVICO, "LBLMCLIENTE", "RAZÃO SOCIAL", 1080, 2280, 1400);
+    LBLCLIENTE = campo(FRAORDEMSERVICO, "LBLCLIENTE", 2520, 2280, 5000);
+    LBLIDtRS = campo(FRAORDEMSERVICO, "LBLIDtRS", 7600, 2280, 500);
+    LBLCRS = campo(FRAORDEMSERVICO, "LBLCRS", 8160, 2280, 1000);
+    LBLCMZ = campo(FRAORDEMSERVICO, "LBLCMZ", 9240, 2280, 600);
+    LBLCOBRA = campo(FRAORDEMSERVICO, "LBLCOBRA", 9900, 2280, 400);
+    LBLIBM = campo(FRAORDEMSERVICO, "LBLIBM", 10380, 2280, 400);
+    legenda(FRAORDEMSERVICO, "LBLMCCSP", "CCSP .:", 120, 2640, 900);
+    LBLCCSP = campo(FRAORDEMSERVICO, "LBLCCSP", 1080, 2640, 600);
+    LBLNOMECCSP = campo(FRAORDEMSERVICO, "LBLNOMECCSP", 1740, 2640, 3600);
+    legenda(FRAORDEMSERVICO, "LBLMCS", "CODIGO DO SERVIÇO", 5400, 2640, 2000);
+    LBLCS = campo(FRAORDEMSERVICO, "LBLCS", 7440, 2640, 600);
+    LBLCONTASERVICO = campo(FRAORDEMSERVICO, "LBLCONTASERVICO", 8100, 2640, 3000);
+    legenda(FRAORDEMSERVICO, "LBLMSITOS", "SITOS .:", 120, 3000, 900);
+    LBLSITOS = campo(FRAORDEMSERVICO, "LBLSITOS", 1080, 3000, 600);
+    LBLSTATUSOS = campo(FRAORDEMSERVICO, "LBLSTATUSOS", 1740, 3000, 3600);
+    legenda(FRAORDEMSERVICO, "LBLMSPROD", "Sprod .:", 5400, 3000, 900);
+    LBLSPROD = campo(FRAORDEMSERVICO, "LBLSPROD", 6360, 3000, 600);
+    LBLSTATUS_PRODUTO = campo(FRAORDEMSERVICO, "LBLSTATUS_PRODUTO", 7020, 3000, 3600);
+    legenda(FRAORDEMSERVICO, "LBLMSITITEM", "SITUAÇÃO DO ITEM .:", 120, 3360, 2000);
+    LBLSITITEM = campo(FRAORDEMSERVICO, "LBLSITITEM", 2160, 3360, 1500);
+    LBLMOSTRARPNCORRETO = campo(FRAORDEMSERVICO, "LBLMOSTRARPNCORRETO", 3780, 3360, 4400);
+    LBLMOSTRARPNCORRETO->setText(QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"));
+    LBLPNCORRETO = campo(FRAORDEMSERVICO, "LBLPNCORRETO", 8280, 3360, 2400);
+    legenda(FRAORDEMSERVICO, "LBLMNRFENTRADA", "FICHA ENTRADA .:", 120, 3720, 1800);
+    LBLNRFENTRADA = campo(FRAORDEMSERVICO, "LBLNRFENTRADA", 1980, 3720, 1000);
+    legenda(FRAORDEMSERVICO, "LBLMDM", "DM", 3120, 3720, 400);
+    LBLDM = campo(FRAORDEMSERVICO, "LBLDM", 3600, 3720, 800);
+    LBLCTRLEPF = campo(FRAORDEMSERVICO, "LBLCTRLEPF", 4560, 3720, 1000);
+    LBLNR_CTRLEPF = campo(FRAORDEMSERVICO, "LBLNR_CTRLEPF", 5640, 3720, 1000);
+    LBLCODTEC = campo(FRAORDEMSERVICO, "LBLCODTEC", 6720, 3720, 600);
+    legenda(FRAORDEMSERVICO, "LBLMTEMPO", "TEMPO", 120, 4080, 900);
+    legenda(FRAORDEMSERVICO, "LBLMDIAS", "DIAS", 2160, 4080, 600);
+    LBLDIAS = campo(FRAORDEMSERVICO, "LBLDIAS", 1080, 4080, 1000);
+    for (Rotulo* r : {LBLMOSTRARPNCORRETO, LBLPNCORRETO}) r->hide();
+
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
+
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    TXTOBSERVACAO->Change = [this] { TXTOBSERVACAO_Change(); };
+    BtRetirar->Click = [this] { BtRetirar_Click(); };
+    BTESTOQUE->Click = [this] { BTESTOQUE_Click(); };
+    BTENCERRARPEDIDO->Click = [this] { BTENCERRARPEDIDO_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BtSair->Click = [this] { BtSair_Click(); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::Form_Load()
+{
+    trap("K-0374-00000", "Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        G_FORM_ATUAL = QStringLiteral("OUTRAS SAIDAS");
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::Form_Unload(int& Cancel)
+{
+    trap("K-0374-00104", "Form_Unload", [&] {
+        // an open temporary order is thrown away, or the screen stays
+        if (!pedidoAberto()) return;
+        if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                     QStringLiteral("ATENÇÃO")) != RESP_OK) {
+            Cancel = 1;
+            return;
+        }
+        descartarPedido();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::INICIAR_TELA()
+{
+    trap("K-0374-00002", "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0374-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(374); });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::LIMPAR_CAMPOS()
+{
+    // the number typed stays for the next lookup
+    trap("K-0374-00003", "LIMPAR_CAMPOS", [this] { TXTOBSERVACAO->clear(); });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CARREGAR_COMBO()
+{
+    trap("K-0374-00004", "CARREGAR_COMBO", [] {});
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_BOTOES()
+{
+    trap("K-0374-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTESTOQUE, BtRetirar, BtAbortar, BtSalvar, BTENCERRARPEDIDO, BTCANCELAR}) b->hide();
+        BtSair->show();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_OBJETOS()
+{
+    trap("K-0374-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRACONTROLE, GRIDDADOS, TABGERAL,
+                                                          FRAPEDIDO_OUTROS, FRAPEDIDO_JUSTIFICATIVA, FRAPEDIDO,
+                                                          FRAORDEMSERVICO})
+            w->hide();
+        for (int aba : {ABA_VENDA, ABA_PECAS, ABA_OS}) TABGERAL->setTabVisible(aba, false);
+        // while a temporary order is open its process and order stay as they are
+        FRAOPCAO->setEnabled(!pedidoAberto());
+        auto ajuda = [this](const QString& texto) {
+            LBLAJUDA->setText(texto);
+            LBLAJUDA->show();
+        };
+        auto fluxo = [this] {
+            GRIDDADOS->show();
+            GRIDDADOS->setGeometry(GRIDDADOS->x(), px(2640), GRIDDADOS->width(), px(5655));
+            AJUSTAR_GRIDFLUXO_TRABALHO();
+        };
+        if (em("INICIAR")) {
+            FRAOPCAO->show();
+            ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+            fluxo();
+        } else if (em("CTRLI")) {
+            FRAOPCAO->show();
+            FRACONTROLE->show();
+            FRACONTROLE->setEnabled(true);
+            fluxo();
+            OPTCTRLI->setChecked(true);
+            OPTCTRLI_Click();
+            SetFocus(TXTNUMERO);
+        } else if (em("SIPG") || em("SEL") || em("RETIRAR")) {
+            FRAOPCAO->show();
+            ajuda(em("RETIRAR") ? QStringLiteral("PEDIDO DE PEÇAS") : QStringLiteral("INFORME A JUSTIFICATIVA"));
+            TABGERAL->show();
+            TABGERAL->setTabVisible(ABA_VENDA, true);
+            FRAPEDIDO_OUTROS->show();
+            FRAPEDIDO_JUSTIFICATIVA->show();
+            if (LBLPSE->text() == QString::number(PROCESSO_SAIDA_OS_ENCERRADA)) {
+                TABGERAL->setTabVisible(ABA_OS, true);
+                FRAORDEMSERVICO->show();
+            }
+            TABGERAL->setTab(ABA_VENDA);
+        }
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CONSISTE()
+{
+    trap("K-0374-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (em("SEL")) {
+            LBLOS->clear();
+            QString numero = TXTNUMERO->text();
+            LBLOS->setText(QString::number(
+                services::VALIDAR_OS_PROCESSO(numeroDe(LBLPSE), LBLCTRL->text(), numero)));
+        } else if (em("RETIRAR")) {
+            auto recusar = [](const QString& texto) {
+                mensagem(texto);
+                G_VER = VER;
+            };
+            if (TXTNUMERO->text().isEmpty()) {
+                recusar(QStringLiteral("POR FAVOR INFORME O NUMERO PARA PODER PROSSEGUIR"));
+                return;
+            }
+            switch (VERIFICAR_RETIRADA_OS(LBLOS->text())) {
+            case RetiradaOs::NAO_LOCALIZADA: recusar(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADO")); break;
+            case RetiradaOs::PAGINA_TECNICO:
+                recusar(QStringLiteral("POR FAVOR UTILIZE O PEDIDO VIA PAGINA DO TECNICO"));
+                break;
+            case RetiradaOs::LIBERADA: break;
+            }
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The process and the service order
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CMBSEL_Click()
+{
+    trap("K-0374-00009", "CMBSEL_Click", [this] {
+        if (!guardarProcessoEscolhido()) return;
+        // a new choice never works on the order of an earlier lookup
+        LBLOS->clear();
+        const long long pse = numeroDe(LBLPSE);
+        if (pse == PROCESSO_SAIDA_SIPG) {
+            LBLPROCESSO->setText(QStringLiteral("SIPG"));
+            LBLCODVDA->setText(QStringLiteral("99"));
+        } else if (pse == PROCESSO_SAIDA_OS_ENCERRADA) {
+            LBLPROCESSO->setText(QStringLiteral("CTRLI"));
+            LBLCODVDA->setText(QStringLiteral("9"));
+        }
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::OPTOS_Click()
+{
+    trap("", "OPTOS_Click", [this] { escolherChave(ModoNumero::OS); });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::OPTCTRLI_Click()
+{
+    trap("K-0374-00023", "OPTCTRLI_Click", [this] { escolherChave(ModoNumero::CTRLI); });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::OPTSERIE_Click()
+{
+    trap("", "OPTSERIE_Click", [this] {
+        escolherChave(ModoNumero::SERIE);
+        if (!em("INICIAR")) SetFocus(TXTNUMERO);
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("K-0374-00025", "TXTNUMERO_KeyPress", [&] {
+        if (!filtrarTeclaNumero(KeyAscii)) return;
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != VER) INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
+{
+    trap("K-0374-00026", "MOSTRAR_DADOS", [this] {
+        if (LBLOS->text().isEmpty()) return;
+        const db::Recordset rs = DADOS_OS_SAIDA(numeroDe(LBLOS));
+        if (rs.eof()) {
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            G_VER = VER;
+            return;
+        }
+        using services::grade::Forma;
+        auto lido = [&](Rotulo* r, const char* campo, const char* nulo = "") {
+            const Valor& v = rs[QLatin1String(campo)];
+            r->setText(v.ehNulo() ? QString::fromLatin1(nulo) : v.texto());
+        };
+        // a Null leaves the label as it was
+        auto seHouver = [&](Rotulo* r, const char* campo) {
+            if (!rs[QLatin1String(campo)].ehNulo()) r->setText(rs[QLatin1String(campo)].texto());
+        };
+        lido(LBLOS, "NR_OS");
+        lido(LBLRMR, "RMR");
+        lido(LBLNR_NFE, "NR_DF");
+        LBLDT_NFE->setText(formaDe(rs["DT_DF"], Forma::DATA));
+        seHouver(LBLCODPROD, "CODPROD");
+        seHouver(LBLCODIGO, "CODIGO");
+        seHouver(LBLPARTN, "PARTN");
+        seHouver(LBLTIPOEQUIPA, "EQP");
+        lido(LBLNOMEPRODUTO, "NOME_PRODUTO");
+        lido(LBLPN_CLIENTE, "PN_CLIENTE");
+        if (!rs["cSetor"].ehNulo()) lido(LBLSETOR, "NOME_SETOR");
+        lido(LBLCTRLINTERNO, "CTRL_INTERNO");
+        lido(LBLSERIE, "SERIE_PECA");
+        lido(LBLSERIAL_CLIENTE, "SERIAL_CLIENTE");
+        if (!rs["CCSP"].ehNulo()) {
+            lido(LBLCCSP, "CCSP");
+            lido(LBLNOMECCSP, "NOME_CCSP");
+        }
+        lido(LBLCS, "CS");
+        lido(LBLCONTASERVICO, "NOME_SERVICO");
+        lido(LBLDM, "DM");
+        lido(LBLSITITEM, "SIT_ITEM");
+        LBLDATAENTRADA->setText(formaDe(rs["DT_EM"], Forma::DATA));
+        LBLHORAENTRADA->setText(formaDe(rs["HR_EM"], Forma::HORA));
+        seHouver(LBLFUNCIONARIO_RCBTO, "USUARIO_OS");
+        lido(LBLCODTEC, "CF_TEC", "0");
+        lido(LBLSPROD, "S_PROD");
+        LBLSTATUS_PRODUTO->setText(rs["S_PROD"].ehNulo() ? QString() : rs["SITPROD"].texto());
+        lido(LBLSITOS, "SIT_OS");
+        LBLSTATUSOS->setText(rs["SIT_OS"].ehNulo() ? QString() : rs["SITOS"].texto());
+        lido(LBLNRFENTRADA, "NRFE");
+        lido(LBLCTRLEPF, "CTRLEPF");
+        LBLNR_CTRLEPF->setText(rs["CTRLEPF"].ehNulo() ? QStringLiteral("0") : rs["NR_CTRLEPF"].texto());
+        lido(LBLCOBRA, "ZUZIV", "N");
+        lido(LBLIBM, "IBM", "N");
+        lido(LBLPNCORRETO, "PN_DIVERGE");
+        // a stock unit has no customer: the party of the last order shown stays
+        if (!rs["CCSP"].ehNulo() && rs["CCSP"].inteiro() == 45) {
+            LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
+        } else {
+            lido(LBLCLIENTE, "RAZAO_SOCIAL");
+            LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
+            lido(LBLIDtRS, "IDtRS", "0");
+            lido(LBLCRS, "CRS", "0");
+            lido(LBLCMZ, "CMZ");
+        }
+        const bool divergente = LBLSITITEM->text() == QLatin1String("DIVERGENTE");
+        if (divergente) LBLSITITEM->setBackColor(0xFF);
+        else if (LBLSITITEM->text() == QLatin1String("OK")) LBLSITITEM->setBackColor(0xC0FFC0);
+        LBLMOSTRARPNCORRETO->setVisible(divergente);
+        LBLPNCORRETO->setVisible(divergente);
+        const QDate entrada = rs["DT_EM"].data();
+        G_DIAS_DECORRIDOS = entrada.isValid() ? entrada.daysTo(services::interno::hoje()) : 0;
+        LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
+        LBLFCDTHR_EMISSAO->setText(core::SESSAO().USUARIO + QStringLiteral("-") +
+                                   services::interno::hoje().toString(QStringLiteral("dd/MM/yyyy")) +
+                                   QStringLiteral("-") + sistema::agora().toString(QStringLiteral("HH:mm:ss")));
+        LBLPEDIDO->setText(QStringLiteral("Novo"));
+        LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
+        LBLTE->setText(QStringLiteral("3"));
+        if (numeroDe(LBLPSE) == PROCESSO_SAIDA_OS_ENCERRADA) LBLcVDA->setText(QStringLiteral("9"));
+        LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
+                                                        QStringLiteral("cVDA"), QStringLiteral("TIPO_VDA")));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The temporary order
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::TXTOBSERVACAO_Change()
+{
+    trap("K088096", "GRAVAR_ESTOQUE_CENTRAL_SAIDA ", [this] {
+        // one temporary order at a time
+        if (!pedidoAberto()) BtRetirar->show();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtRetirar_Click()
+{
+    trap("K088030", "BtRetirar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
+        CONSISTE();
+        if (G_VER == VER) return;
+        GRAVAR_ZXTEMP_OSVDA();
+        AJUSTAR_GRIDOSVDA_TEMP();
+        INICIAR_TELA();
+        BTESTOQUE_Click();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::GRAVAR_ZXTEMP_OSVDA()
+{
+    trap("K088018", "GRAVAR_OSVDA", [this] {
+        LBLPedSERV->setText(
+            QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS, core::SESSAO().CUS)));
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
+{
+    trap("K088009", "BtEstoque_Click", [this] {
+        G_PROCESSO = LBLPROCESSO->text();
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        G_CONTEXTO = QStringLiteral("OUTRAS SAIDA");
+        const long long pse = numeroDe(LBLPSE);
+        const bool vendaEncerrada = pse == 1610 || pse == PROCESSO_SAIDA_OS_ENCERRADA;
+        EntregaAcessoEstoque entrega;
+        entrega.ENTRFORM = QStringLiteral("S.TECNICO");
+        entrega.OPERACAO = vendaEncerrada ? QStringLiteral("OSVDA-ENCERRADA") : QStringLiteral("OSPE-S.TEC");
+        entrega.cVDA = LBLcVDA->text();
+        entrega.NRPEDIDO = LBLPedSERV->text();
+        entrega.OS = LBLOS->text();
+        entrega.IBM = LBLIBM->text();
+        // only the closed-order exit lists what was picked
+        entrega.chamador = vendaEncerrada ? this : nullptr;
+        Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>().prepararAbertura(entrega);
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE")).Show(true);
+        BtAbortar->show();
+        BtSair->hide();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTENCERRARPEDIDO_Click()
+{
+    trap("K088006", "BTENCERRARPEDIDO_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ENCERRAR"));
+        LBLIDestq->clear();
+        LBLNRPEDIDO->clear();
+        const auto encerrada = ENCERRAR_PEDIDO_SAIDA(numeroDe(LBLPedSERV), LBLcVDA->text());
+        if (encerrada) {
+            LBLIDestq->setText(QString::number(encerrada->IDestq));
+            LBLNRPEDIDO->setText(QString::number(encerrada->OSVDA));
+        }
+        // closed here or elsewhere, the order is no longer open
+        LBLPedSERV->clear();
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::descartarPedido()
+{
+    if (pedidoAberto()) ABORTAR_PEDIDO_SAIDA(numeroDe(LBLPedSERV));
+    LBLPedSERV->clear();
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtAbortar_Click()
+{
+    trap("K-0374-00002", "BtAbortar_Click", [this] {
+        // an order with items listed is thrown away only when the user confirms
+        if (visivel(QStringLiteral("BTENCERRARPEDIDO")) &&
+            mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                     QStringLiteral("ATENÇÃO")) != RESP_OK)
+            return;
+        descartarPedido();
+        BTCANCELAR_Click();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTCANCELAR_Click()
+{
+    trap("K-0374-00101", "BTCANCELAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtSair_Click()
+{
+    trap("K-0374-00008", "BtSair_Click", [this] { Unload(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grids
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::AJUSTAR_GRIDFLUXO_TRABALHO()
+{
+    trap("K-0374-00011", "AJUSTAR_GRIDFLUXO_TRABALHO",
+         [this] { services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS); });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::AJUSTAR_GRIDPEDIDO()
+{
+    trap("K-0374-00018", "AJUSTAR_GRIDPEDIDO", [this] { AJUSTAR_GRADE_PEDIDO_SAIDA(*GRIDPEDIDO); });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CARREGAR_GRIDPEDIDO()
+{
+    trap("K-0374-00019", "CARREGAR_GRIDPEDIDO", [this] {
+        if (CARREGAR_GRADE_PEDIDO_SAIDA(*GRIDPEDIDO, CMBSEL->Text(), numeroDe(LBLNRPEDIDO)) == 0) return;
+        for (QWidget* w : std::initializer_list<QWidget*>{GRIDPEDIDO, BTENCERRARPEDIDO, BTESTOQUE}) w->show();
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::AJUSTAR_GRIDOSVDA_TEMP()
+{
+    trap("K088059", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
+        TABGERAL->setTabVisible(ABA_PECAS, false);
+        AJUSTAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, false);
+    });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CARREGAR_GRIDOPEDIDO_TEMP()
+{
+    trap("K088060", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
+        VALOR_TOTAL_CPECA = Decimal();
+        VALOR_TOTAL_PRODUTO = Decimal();
+        // without an open order there is nothing to list
+        if (!pedidoAberto()) {
+            AJUSTAR_GRIDOSVDA_TEMP();
+            return;
+        }
+        TABGERAL->setTabVisible(ABA_PECAS, false);
+        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLPedSERV), false);
+        VALOR_TOTAL_CPECA = totais.valor;
+        VALOR_TOTAL_PRODUTO = totais.venda.arredondado(4);
+        if (totais.linhas == 0) return;
+        LBLQTDEITEM->setText(texto::textoNumero(totais.quantidade));
+        LBLITEM->setText(QString::number(totais.linhas));
+        GRIDPEDIDO->show();
+        if (!em("SEL") && !em("FINALIZAR")) {
+            BTENCERRARPEDIDO->show();
+            BtAbortar->show();
+            BtSair->hide();
+        }
+        TABGERAL->setTabVisible(ABA_PECAS, true);
+        FRAPEDIDO->show();
+        LBLvPECA->setText(texto::formatar(VALOR_TOTAL_CPECA, QStringLiteral("##,###,##0.00")));
+    });
+}
+
+}  // namespace service

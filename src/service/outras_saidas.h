@@ -1,0 +1,104 @@
+#pragma once
+// The other stock exits of the supervisor: parts taken from the repair stock against a service
+// order whose unit is already closed. The exit is collected in a temporary parts order (picked in
+// the stock access window) and closed as the order's parts sale: one central-stock movement with
+// its exit link, the sale header OSVDA with the items of the temporary order, and the temporary
+// order closed (999). Neither the sale nor the movement moves stock balances (the recount takes
+// the sale items at 120).
+//
+// The exit orders of the internal request and the discard (ESTOQUE_OSPE, items
+// ESTOQUE_OSPE_PEDIDO, one allocation row per unit in ESTOQUE_OSPE_PEDIDO_RELDADOS) have their
+// writers and grid here; no step of the screen runs them yet.
+//
+// Each procedure opens the "MERIDANO" connection and closes and releases it before it returns;
+// the steps that write several rows run in one unit of work; every value is bound.
+
+#include "grades_pecas.h"
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+#include "platform/valor.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace service {
+
+// The exit processes of the screen and the sale code of each.
+inline constexpr long long PROCESSO_SAIDA_SIPG = 1455;          // manager's internal request, sale code 99
+inline constexpr long long PROCESSO_SAIDA_OS_ENCERRADA = 1456;  // closed service order, sale code 9
+inline constexpr long long STATUS_SAIDA = 120;                   // the sale, its items and its movement
+
+// The exit kinds by the captions of the process list.
+enum class TipoSaida { OSVDA, SIPG, DESCARTE, STP, OUTRO };
+TipoSaida TIPO_SAIDA(const QString& legenda);
+
+// --- the service order
+
+// The check before parts are withdrawn for the service order NR_OS ("" when none): the live order
+// must exist and its position must not stand at 201 or 211 (an order without position passes).
+enum class RetiradaOs { LIBERADA, NAO_LOCALIZADA, PAGINA_TECNICO };
+RetiradaOs VERIFICAR_RETIRADA_OS(const QString& NR_OS);
+
+// The live service order with what the screen shows of it (one row; empty when none): NR_OS, RMR,
+// CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, DT_EM, HR_EM, NRFE,
+// SIT_OS, S_PROD, CF_TEC, SITPROD, SITOS, IDtRS, CRS, CMZ, NR_DF, DT_DF, RAZAO_SOCIAL, IBM, ZUZIV,
+// PN_DIVERGE, NOME_CCSP, CS, NOME_SERVICO, CODIGO, NOME_PRODUTO, cSetor, NOME_SETOR, CTRLEPF,
+// NR_CTRLEPF, EQP, PN_CLIENTE, PARTN, USUARIO_OS. Where a joined table holds several rows, live
+// rows come first, then the lowest key.
+plataforma::db::Recordset DADOS_OS_SAIDA(long long NR_OS);
+
+// --- the temporary order and its close
+
+struct SaidaEncerrada {
+    long long IDestq = 0;
+    long long OSVDA = 0;
+};
+// The close of the temporary order PedServ with the sale code cVDA, all or nothing, while the order
+// is still open (129): the movement of the technician's parts (the technician of the order's
+// position, 0 without one; "OSVDA", the sale's number once the sale exists), its exit link with the
+// sale code, the sale of the order (sale type 9, the movement, the technician, 120; the totals
+// Σ quantity × unit cost and Σ quantity × unit sale value of the live items, at four places) with
+// those items at 120, and the order with its items closed (999). Nothing when the order was closed
+// or thrown away meanwhile (the user is told so).
+std::optional<SaidaEncerrada> ENCERRAR_PEDIDO_SAIDA(long long PedServ, const QString& cVDA);
+
+// The abort, all or nothing, while the temporary order is still open (129): the stock counters its
+// live items raised when they were picked are given back, then its header and every item of it,
+// whatever their status, are deleted. False when it was closed or thrown away meanwhile (the user
+// is told so).
+bool ABORTAR_PEDIDO_SAIDA(long long PedServ);
+
+// --- the exit orders
+
+// A new exit order under the next number (taken under the numbering lock) of the kind the caption
+// names ("SIPG", "DESCARTE"; none for another caption), today, now, issued by the session's user,
+// at 120, live; answers its number.
+long long GRAVAR_ESTOQUE_OSPE(const QString& legenda);
+// The order's parts-cost total (Σ quantity × unit cost over its items with a cost) into its header;
+// a discard is also closed ('F'). An order without header is left alone.
+void ENCERRAR_ESTOQUE_OSPE(long long NR_OSPE, const QString& legenda);
+// Rewrites the allocation rows of the order: every row deleted, then one row per item and whole
+// unit (SUBITEM 1 … quantity, quantity 1, the part, the stamp "dd/mm/yyyy-HH:MM:SS"; for an
+// internal request the item's status and 'E', for a discard 'F'). An order without items gets
+// "NÃO FOI LOCALIZADO O ARQUIVO EM OSVDA_ARQPEDIDO" and false.
+bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legenda);
+// The items of the order that carry the part C_PECA are closed ('F').
+void ENCERRAR_ESTOQUE_OSPE_PEDIDO(long long NR_OSPE, const QString& C_PECA);
+// The next item number of the parts sale OSVDA.
+long long GERAR_ITEM(long long OSVDA);
+
+// The exit order grid: "PEDIDO", "ITEM", "CÓDIGO", "DESCRIÇÃO DA PEÇA", "QTDE", "Vl.UNITÁRIO",
+// "Vl.TOTAL", "uCOM", "GARANTIA", "SITUAÇÃO", "STP" (11 columns).
+void AJUSTAR_GRADE_PEDIDO_SAIDA(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the items of the order NUMERO by item: for the sale kinds (01, 04)
+// the parts sale's items, for the exit order kinds (02, 03) the exit order's; the kind 04 leaves
+// the number, status and request columns empty. Another kind lists nothing. Answers the lines.
+long long CARREGAR_GRADE_PEDIDO_SAIDA(plataforma::ui::ModeloGrade& GRADE, const QString& legenda, long long NUMERO);
+
+}  // namespace service
