@@ -29,10 +29,7 @@ const QString NAO_LOCALIZADO_RAZAO = QStringLiteral(
     "NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - Por Favor Verifique o Numero "
     "Informado ,Se Esta Correto");
 const QString& NAO_LOCALIZADO = consulta::DOCUMENTO_NAO_LOCALIZADO;
-const QString NAO_LOCALIZADO_BACKUP = QStringLiteral(
-    "Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018 - Se sua "
-    "Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza "
-    "Que O Nr Digitado Esta Correto!!!!!!");
+const QString& NAO_LOCALIZADO_BACKUP = DOCUMENTO_NAO_LOCALIZADO_ARQUIVOS;
 
 bool naoLocalizado(const QString& texto)
 {

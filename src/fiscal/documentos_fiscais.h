@@ -12,6 +12,12 @@
 
 namespace fiscal {
 
+// What the cancellation check and the finders by type show when no document carries the number.
+inline const QString DOCUMENTO_NAO_LOCALIZADO_ARQUIVOS = QStringLiteral(
+    "Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018 - Se sua "
+    "Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza "
+    "Que O Nr Digitado Esta Correto!!!!!!");
+
 // A live document of that model, party and direction whose NF-e record carries the number.
 // Emission "0", "0-Emissão Propria", "DOCUMENTO FISCAL - PROPRIO" (own) or "1",
 // "1-Emissão de Terceiros", "DOCUMENTO FISCAL - TERCEIROS" (another party's). Direction ""
