@@ -35,6 +35,14 @@ namespace {
 
 const QString NAO_LOCALIZADA = fiscal::DOCUMENTO_NAO_LOCALIZADO_ARQUIVOS;
 
+QStringList linhas(const suporte::ImpressorasTeste::Documento& d)
+{
+    const auto& p = d.paginas.at(0);
+    QStringList r;
+    for (int i = 0; i < p.linhas(); ++i) r << p.texto(i);
+    return r;
+}
+
 class TelaEtiqueta : public oficina::Teste {
 protected:
     void SetUp() override
@@ -44,13 +52,7 @@ protected:
         impressoras.instalar({"HP_REL", "ZEBRA_ETQ"});
     }
     DEREC_FRMETIQUETA_DEREC& abrir() { return tela<DEREC_FRMETIQUETA_DEREC>(); }
-    QStringList linhas(size_t documento)
-    {
-        const auto& p = impressoras.documentos().at(documento).paginas.at(0);
-        QStringList r;
-        for (int i = 0; i < p.linhas(); ++i) r << p.texto(i);
-        return r;
-    }
+    QStringList linhas(size_t documento) { return ::linhas(impressoras.documentos().at(documento)); }
     // The loose-label process with the invoice looked up.
     DEREC_FRMETIQUETA_DEREC& notaAvulsa(const QString& numero)
     {
@@ -417,6 +419,61 @@ TEST_F(TelaEtiqueta, TheDocumentModeTellsANumberItDoesNotFind)
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_FALSE(t.visivel("BTETQNOTAFISCAL"));
     EXPECT_TRUE(t.visivel("BTIBM"));
+}
+
+// The demo installation: each label kind of the menu's screen works on its rows.
+class TelaEtiquetaDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+        receiving::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        suporte::janelaPrincipal("1", "1", "1");
+        core::Sessao s = core::SESSAO();
+        s.cRSS = "1";
+        core::DEFINIR_SESSAO(s);
+        impressoras.instalar({"ETIQUETAS"});
+    }
+};
+
+TEST_F(TelaEtiquetaDemo, EachLabelKindWorksOnTheDemoRows)
+{
+    clicar(tela<core::ABERTURA>(), "MNUETIQUETA");
+    auto& t = dynamic_cast<DEREC_FRMETIQUETA_DEREC&>(Registro::telaPorNome("DEREC_FRMETIQUETA_DEREC"));
+
+    escolherTexto(t, "CMBSEL", "ET06-ETIQUETA CONTROLE INTERNO");
+    escolherTexto(t, "CMBTIPO_ETQINTERNA", "Controle Interno");
+    digitar(t, "TXTINICIO", "1");
+    digitar(t, "TXTQTDE", "1");
+    clicar(t, "BTETIQUETA_INTERNA");
+    EXPECT_EQ(t.LBLPRINT->text(), "ETIQUETAS");
+
+    escolherTexto(t, "CMBSEL", "ET04-ETIQUETA NF AVULSA");
+    digitar(t, "TXTNR_DF", "1234");
+    clicar(t, "BTPESQUISA_NF");
+    EXPECT_EQ(t.TXTRAZAOSOCIAL->Text(), "CLIENTE ALFA S/A");
+    clicar(t, "BTCONFIRMAR");
+    mensagens.esperar("ETIQUETA IMPRESSA COM SUCESSO!!!!");
+    clicar(t, "BTETIQUETA_NFAVULSA");
+
+    clicar(t, "BTCANCELA");
+    escolherTexto(t, "CMBSEL", "ET01-ETIQUETA NOTA FISCAL");
+    digitar(t, "TXTNUMERO", "1234");
+    teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 4);
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 23), "00");
+    clicar(t, "BTETQNOTAFISCAL");
+
+    clicar(t, "BTCANCELA");
+    escolherTexto(t, "CMBSEL", "ET01-ETIQUETA NOTA FISCAL");
+    digitar(t, "TXTNUMERO", "2468");
+    teclar(t, "TXTNUMERO", 13);
+    EXPECT_TRUE(t.visivel("BTIBM"));
+    clicar(t, "BTETQNOTAFISCAL");
+    ASSERT_EQ(impressoras.documentos().size(), 1u + 3u + 3u + 2u);
+    EXPECT_EQ(linhas(impressoras.documentos().back()).at(2), "2:*52S7654321BRCE2413D2*");
 }
 
 }  // namespace
