@@ -115,31 +115,33 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_RAZAO()
             mensagem(QStringLiteral("NAO HA DADOS NA TABELA !"));
             return;
         }
+        const registers::DetalheRazao& d = parte->razao;
         LBLTIPORAZAO->show();
-        if (!parte->TIPO_RS_VALOR.ehNulo()) LBLTIPORAZAO->setText(parte->TIPO_RS);
-        LBLRAZAOSOCIAL->setText(parte->RAZAO_SOCIAL);
-        LBLENDERECO->setText(parte->ENDERECO);
-        LBLNUMERO->setText(parte->NUMERO);
-        LBLCOMPLEMENTO->setText(parte->COMPLEMENTO);
-        LBLBAIRRO->setText(parte->BAIRRO);
-        LBLCIDADE->setText(parte->CIDADE);
-        LBLTELEFONE->setText(parte->TELEFONE);
-        LBLUF_Dest->setText(parte->UF);
-        LBLemail->setText(parte->EMAIL);
-        LBLddd->setText(parte->DDD);
-        LBLCEP->setText(parte->CEP);
-        LBLCLASSE->setText(parte->CLASSE);
-        LBLCONTATO_PRINCIPAL->setText(parte->CONTATO_PRINCIPAL);
+        if (d.temTipo) LBLTIPORAZAO->setText(d.tipo);
+        LBLRAZAOSOCIAL->setText(d.nome);
+        LBLENDERECO->setText(d.endereco);
+        LBLNUMERO->setText(d.numero);
+        LBLCOMPLEMENTO->setText(d.complemento);
+        LBLBAIRRO->setText(d.bairro);
+        LBLCIDADE->setText(d.cidade);
+        LBLTELEFONE->setText(d.telefone);
+        LBLUF_Dest->setText(d.uf);
+        LBLemail->setText(d.email);
+        LBLddd->setText(d.ddd);
+        LBLCEP->setText(d.cep);
+        LBLCLASSE->setText(d.classe.ehNulo() ? QString() : d.classe.texto());
+        LBLCONTATO_PRINCIPAL->setText(d.contato);
         LBLIBM->setText(parte->IBM);
-        if (parte->CLASSE_VALOR.ehNulo()) {
+        // the document labels by class: none without one, kept for a class other than J and F
+        const QString classe = d.classe.textoBruto();
+        if (d.classe.ehNulo()) {
             LBLIERG->hide();
             LBLCNPJCPF->hide();
-        } else if (parte->CLASSE == QLatin1String("F") || parte->CLASSE == QLatin1String("J")) {
-            const bool pessoa = parte->CLASSE == QLatin1String("F");
+        } else if (classe == QLatin1String("F") || classe == QLatin1String("J")) {
             LBLIERG->show();
             LBLCNPJCPF->show();
-            LBLIERG->setText((pessoa ? parte->RG : parte->IE).texto());
-            LBLCNPJCPF->setText((pessoa ? parte->CPF : parte->CNPJ).texto());
+            LBLIERG->setText(d.ieRg);
+            LBLCNPJCPF->setText(d.cnpjCpf);
         }
     });
 }

@@ -281,47 +281,14 @@ std::optional<DetalheParte> BUSCAR_DETALHE_PARTE(const QString& IDtRS, const QSt
     const auto codigo = NUMERO_DIGITADO(CRS, 0, std::numeric_limits<std::int32_t>::max());
     if (tabela.isEmpty() || !codigo) return std::nullopt;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-                "SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CLASSE, A.CNPJ, A.CPF, A.IE, "
-                "A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, E.CADASTRO, G.TIPO_RS, C.CEP, C.ENDERECO, "
-                "B.BAIRRO, S.CIDADE, S1.DDD, F.UF, IB.IBM FROM ") +
-            plataforma::db::identificador(tabela) +
-            QStringLiteral(
-                " AS A LEFT JOIN sis_rs_idcadastro AS E ON E.IDcRS = A.IDcRS "
-                "LEFT JOIN sis_rs_idtipo AS G ON G.IDtRS = A.IDtRS "
-                "LEFT JOIN ztr_cep AS C ON C.IDcep = A.IDcep "
-                "LEFT JOIN ztr_bairro AS B ON B.cBAIRRO = C.cBAIRRO "
-                "LEFT JOIN ztr_cidade AS S ON S.cMun = B.cMun "
-                "LEFT JOIN ztr_cidade_ddd AS S1 ON S1.cMun = S.cMun "
-                "LEFT JOIN ztr_uf AS F ON F.cUF = S.cUF "
-                "LEFT JOIN sis_rs_cliente_especifico_ibm AS IB ON IB.CRS = A.CRS "
-                "WHERE A.CRS = ? LIMIT 1");
+    G_SQL = QStringLiteral("SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CLASSE, A.CNPJ, "
+                           "A.CPF, A.IE, A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, ") +
+            registers::COLUNAS_ENDERECO() + QStringLiteral(", IB.IBM FROM ") + plataforma::db::identificador(tabela) +
+            QStringLiteral(" AS A") + registers::JUNCOES_ENDERECO(registers::ComplementoPor::Parte) +
+            QStringLiteral(" LEFT JOIN sis_rs_cliente_especifico_ibm AS IB ON IB.CRS = A.CRS WHERE A.CRS = ? LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {*codigo});
     if (rs.eof()) return std::nullopt;
-    DetalheParte p;
-    const bool filial = texto(rs, "CADASTRO") == QLatin1String("FILIAL") && !rs["RAZAO_SOCIAL"].ehNulo();
-    p.RAZAO_SOCIAL = texto(rs, filial ? "NOME_FILIAL" : "RAZAO_SOCIAL");
-    p.ENDERECO = texto(rs, "ENDERECO");
-    p.NUMERO = texto(rs, "NUMERO");
-    p.COMPLEMENTO = texto(rs, "COMPLEMENTO");
-    p.BAIRRO = texto(rs, "BAIRRO");
-    p.CIDADE = texto(rs, "CIDADE");
-    p.TELEFONE = texto(rs, "TELEFONE");
-    p.UF = texto(rs, "UF");
-    p.EMAIL = texto(rs, "EMAIL");
-    p.DDD = texto(rs, "DDD");
-    p.CEP = texto(rs, "CEP");
-    p.CLASSE = texto(rs, "CLASSE");
-    p.CONTATO_PRINCIPAL = texto(rs, "CONTATO_PRINCIPAL");
-    p.TIPO_RS = texto(rs, "TIPO_RS");
-    p.IBM = rs["IBM"].ehNulo() ? QStringLiteral("NAO") : texto(rs, "IBM");
-    p.TIPO_RS_VALOR = rs["TIPO_RS"];
-    p.CLASSE_VALOR = rs["CLASSE"];
-    p.CNPJ = rs["CNPJ"];
-    p.CPF = rs["CPF"];
-    p.IE = rs["IE"];
-    p.RG = rs["RG"];
-    return p;
+    return DetalheParte{registers::DETALHE_RAZAO(rs), rs["IBM"].ehNulo() ? QStringLiteral("NAO") : texto(rs, "IBM")};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 // is bound. Printers print one document on the program's current printer (the caller has taken
 // the label printer) and end it.
 
+#include "registers/comum/razao.h"
+
 #include "platform/valor.h"
 
 #include <QString>
@@ -83,12 +85,12 @@ QString VOLUME_POR_NOTA_DO_TIPO(const plataforma::Valor& IDtEMB, const QString& 
 // The document kind of a pre-note code: "VENDA" 20, "REMESSA" 8, "SERVIÇO" 16, else "NAO EXISTE".
 QString TIPO_SAIDA_DA_PRENOTA(const QString& PRNF);
 
-// The registered data of the document's party: customers (type "1") and suppliers ("4"); any
-// row, whatever its state. Nothing for another type or a code without a row.
+// The registered data of the document's party (the registers' party detail) and its 52S flag
+// ("NAO" without a row): customers (type "1") and suppliers ("4"); any row, whatever its state.
+// Nothing for another type or a code without a row.
 struct DetalheParte {
-    QString RAZAO_SOCIAL, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, CIDADE, TELEFONE, UF, EMAIL, DDD, CEP, CLASSE,
-        CONTATO_PRINCIPAL, TIPO_RS, IBM;
-    plataforma::Valor TIPO_RS_VALOR, CLASSE_VALOR, CNPJ, CPF, IE, RG;
+    registers::DetalheRazao razao;
+    QString IBM;
 };
 std::optional<DetalheParte> BUSCAR_DETALHE_PARTE(const QString& IDtRS, const QString& CRS);
 

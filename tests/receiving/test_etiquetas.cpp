@@ -175,18 +175,19 @@ TEST_F(Etiquetas, ThePartyDetailByKind)
                       "WHERE CRS = 26820");
     const auto alfa = BUSCAR_DETALHE_PARTE("1", "26810");
     ASSERT_TRUE(alfa.has_value());
-    EXPECT_EQ(alfa->RAZAO_SOCIAL, "CLIENTE ALFA S/A");
-    EXPECT_EQ(alfa->CLASSE, "J");
-    EXPECT_EQ(alfa->CNPJ.texto(), "12.345.678/0001-90");
-    EXPECT_EQ(alfa->IE.texto(), "111.222.333.444");
-    EXPECT_EQ(alfa->BAIRRO, "CENTRO");
-    EXPECT_EQ(alfa->CIDADE, "SAO PAULO");
+    EXPECT_EQ(alfa->razao.nome, "CLIENTE ALFA S/A");
+    EXPECT_EQ(alfa->razao.classe.texto(), "J");
+    EXPECT_EQ(alfa->razao.cnpjCpf, "12.345.678/0001-90");
+    EXPECT_EQ(alfa->razao.ieRg, "111.222.333.444");
+    EXPECT_EQ(alfa->razao.bairro, "CENTRO");
+    EXPECT_EQ(alfa->razao.cidade, "SAO PAULO");
     EXPECT_EQ(alfa->IBM, "NAO");
     EXPECT_EQ(BUSCAR_DETALHE_PARTE("1", "26811")->IBM, "S");
     const auto gama = BUSCAR_DETALHE_PARTE("4", "26820");
     ASSERT_TRUE(gama.has_value());
-    EXPECT_EQ(gama->RAZAO_SOCIAL, "FORNECEDOR GAMA LTDA");
-    EXPECT_EQ(gama->CPF.texto(), "111.111.111-11");
+    EXPECT_EQ(gama->razao.nome, "FORNECEDOR GAMA LTDA");
+    EXPECT_EQ(gama->razao.cnpjCpf, "111.111.111-11");
+    EXPECT_EQ(gama->razao.ieRg, "22.222.222-2");
     // no main table for the kind, no row, no code
     EXPECT_FALSE(BUSCAR_DETALHE_PARTE("10", "26830").has_value());
     EXPECT_FALSE(BUSCAR_DETALHE_PARTE("1", "26899").has_value());
