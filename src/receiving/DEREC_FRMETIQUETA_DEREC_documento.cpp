@@ -63,9 +63,11 @@ void DEREC_FRMETIQUETA_DEREC::buscarDocumento()
     const auto numero = NUMERO_DIGITADO(LBLNR_FISCAL->text(), 0, std::numeric_limits<std::int32_t>::max());
     const auto doc = numero ? BUSCAR_DOCUMENTO_ETIQUETA(*numero) : std::nullopt;
     if (!doc) return;
-    // nothing of a document shown before stays
+    // nothing of a document shown before stays: its item situation, and its party's 52S flag,
+    // which chooses the labels
     LBLCCSP->clear();
     LBLSITITEM->clear();
+    LBLIBM->clear();
     LBLIDtRMX->setText(doc->IDtRMX);
     LBLMDF->setText(doc->mDF);
     LBLIDmDF->setText(doc->IDmDF);

@@ -319,6 +319,13 @@ TEST_F(TelaEtiqueta, AnInvoiceThatIsNotFoundChangesNothing)
                                      "INFORME AO SUPERVISOR DE SISTEMA A FALHA OCORRIDA"));
     clicar(t, "BTPESQUISA_NF");
     EXPECT_EQ(t.TXTQTDEVOL->Text(), "5");
+    // a document without its party's type names no party
+    suporte::executar("UPDATE fiscal_arqlf SET SIT_REG = 'E', IDtRS = NULL WHERE NR_FISCAL = 567");
+    clicar(t, "BTCANCELA");
+    escolherTexto(t, "CMBSEL", "ET04-ETIQUETA NF AVULSA");
+    clicar(t, "BTPESQUISA_NF");
+    EXPECT_EQ(t.TXTQTDEVOL->Text(), "3");
+    EXPECT_EQ(t.TXTRAZAOSOCIAL->Text(), QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO"));
 }
 
 TEST_F(TelaEtiqueta, TheDocumentModeShowsTheDocumentAndPrintsItsVolumeLabels)
@@ -412,13 +419,19 @@ TEST_F(TelaEtiqueta, TheDocumentModeTellsANumberItDoesNotFind)
         teclar(t, "TXTNUMERO", 13);
         EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
     }
-    // a party kind without a main table
+    // a party kind without a main table: the 52S flag of the customer shown before is not kept
+    auto& t = documento("ET01-ETIQUETA NOTA FISCAL", "2468");
+    EXPECT_TRUE(t.visivel("BTIBM"));
+    clicar(t, "BTCANCELA");
     suporte::executar("UPDATE fiscal_arqlf SET IDtRS = 10 WHERE NR_FISCAL = 567");
     mensagens.esperar("NAO HA DADOS NA TABELA !");
-    auto& t = documento("ET02-ETIQUETA IBM 52S", "1234");
+    documento("ET01-ETIQUETA NOTA FISCAL", "1234");
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
-    EXPECT_FALSE(t.visivel("BTETQNOTAFISCAL"));
-    EXPECT_TRUE(t.visivel("BTIBM"));
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "");  // as the cancel left it
+    EXPECT_TRUE(t.visivel("BTETQNOTAFISCAL"));
+    EXPECT_FALSE(t.visivel("BTIBM"));
+    clicar(t, "BTETQNOTAFISCAL");
+    EXPECT_EQ(impressoras.documentos().size(), 3u);  // invoice volume labels, not 52S ones
 }
 
 // The demo installation: each label kind of the menu's screen works on its rows.
