@@ -172,9 +172,9 @@ void DEREC_FRMETIQUETA_DEREC::criarAbas()
     tabela<Moldura>(TABGERAL->pagina(5), {{&FRAEXIBIR_TRANSPORTE_CTRLS, "FRAEXIBIR_TRANSPORTE_CTRLS", 60, 60, L, A,
                                            "TRANSPORTE"}});
     QWidget* t = FRAEXIBIR_TRANSPORTE_CTRLS;
-    tabela<Rotulo>(t, {{nullptr, "LBLMTRANSPORTADORA_DOC", 120, 300, 1800, 285, "TRANSPORTADORA .:"},
-                       {&LBLcTP, "LBLcTP", 1980, 300, 900, 285},
-                       {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 3000, 300, 8000, 285},
+    tabela<Rotulo>(t, {{nullptr, "LBLMTRANSPORTADORA_DOC", 120, 300, 2300, 285, "TRANSPORTADORA .:"},
+                       {&LBLcTP, "LBLcTP", 2500, 300, 900, 285},
+                       {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 3500, 300, 7800, 285},
                        {nullptr, "LBLMFRETE", 120, 660, 1800, 285, "FRETE .:"},
                        {&LBLMODALIDADE_FRETE, "LBLMODALIDADE_FRETE", 1980, 660, 4500, 285},
                        {&LBLNOME_FRETE, "LBLNOME_FRETE", 6600, 660, 4400, 285},
@@ -305,6 +305,11 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_BOTOES()
         BTSAIR->show();
         for (Botao* b : {BTCANCELA, BTIBM, BTIBMNF, BTETQNOTAFISCAL, BTETIQUETA_INTERNA}) b->hide();
         const QString acao = LBLPROCESSO->text();
+        // the loose label's buttons act on the loose-label frame: not under another action word
+        if (acao != QLatin1String("ETQ.AVULSO") && acao != QLatin1String("SEL_NF")) {
+            BTCONFIRMAR->hide();
+            BTETIQUETA_NFAVULSA->hide();
+        }
         if (acao == QLatin1String("INICIAR")) return;
         BTCANCELA->show();
         if (acao != QLatin1String("SEL")) return;

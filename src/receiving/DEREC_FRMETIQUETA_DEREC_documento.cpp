@@ -153,6 +153,7 @@ void DEREC_FRMETIQUETA_DEREC::CARREGAR_GRIDPEDIDO()
     trap("D-0268-00035", "CARREGAR_GRIDPEDIDO", [this] {
         CONTADOR_ITEM = 0;
         CARREGAR_GRADE_PEDIDO_ETIQUETA(*GRIDPEDIDO, LBLRMX->text(), CRT_EMITENTE);
+        GRIDPEDIDO->setCol(0);
     });
 }
 
@@ -162,6 +163,7 @@ void DEREC_FRMETIQUETA_DEREC::CARREGAR_GRIDESPECIEVOL()
         OS_VOLUMES = CARREGAR_GRADE_VOLUMES_ETIQUETA(*GRIDESPECIEVOL, VOLUME_POR_NOTA, LBLIDtransp->text(),
                                                      LBLRMX->text(), LBLIDtRMX->text(), CONTADOR_ITEM);
         if (!OS_VOLUMES.empty()) GRIDESPECIEVOL->setEnabled(true);
+        GRIDESPECIEVOL->setCol(0);
     });
 }
 

@@ -330,6 +330,7 @@ TEST_F(TelaEtiqueta, AnInvoiceThatIsNotFoundChangesNothing)
 
 TEST_F(TelaEtiqueta, TheDocumentModeShowsTheDocumentAndPrintsItsVolumeLabels)
 {
+    EXPECT_TRUE(notaAvulsa("1234").visivel("BTCONFIRMAR"));
     auto& t = documento("ET01-ETIQUETA NOTA FISCAL", "1234");
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLNR_FISCAL->text(), "567");
@@ -350,6 +351,7 @@ TEST_F(TelaEtiqueta, TheDocumentModeShowsTheDocumentAndPrintsItsVolumeLabels)
     EXPECT_EQ(t.GRIDESPECIEVOL->ForeColor(), 255LL * 65536);
     EXPECT_TRUE(t.visivel("BTETQNOTAFISCAL"));
     EXPECT_FALSE(t.visivel("BTIBM"));
+    EXPECT_FALSE(t.visivel("BTCONFIRMAR"));  // the loose label's buttons stay with the loose label
 
     clicar(t, "BTETQNOTAFISCAL");
     ASSERT_EQ(impressoras.documentos().size(), 3u);
@@ -477,6 +479,7 @@ TEST_F(TelaEtiquetaDemo, EachLabelKindWorksOnTheDemoRows)
     teclar(t, "TXTNUMERO", 13);
     EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 4);
     EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 23), "00");
+
     clicar(t, "BTETQNOTAFISCAL");
 
     clicar(t, "BTCANCELA");
