@@ -594,17 +594,15 @@ void Impressora::NewPage()
 void Impressora::EndDoc()
 {
     // the document is handed over once; the next one starts afresh, also when this one failed
+    std::exception_ptr falha;
     if (impresso_) {
         try {
             descarregarLinha();
         } catch (...) {
-            linhaAtual_.clear();
-            dispositivo_.reset();
-            impresso_ = false;
-            fonte_ = Fonte();
-            throw;
+            falha = std::current_exception();
         }
     }
+    linhaAtual_.clear();
     auto d = std::move(dispositivo_);
     const bool impresso = impresso_;
     impresso_ = false;
@@ -613,6 +611,7 @@ void Impressora::EndDoc()
     y_ = 0;
     linha_ = 0;
     tabPedido_ = -1;
+    if (falha) std::rethrow_exception(falha);
     if (d && impresso) d->encerrar();
 }
 

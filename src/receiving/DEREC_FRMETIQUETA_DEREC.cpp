@@ -16,6 +16,8 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 
+#include <limits>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
