@@ -2,6 +2,8 @@
 
 #include "services/grades.h"
 
+#include "fiscal/documentos_fiscais.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -139,14 +141,8 @@ std::optional<NotaAvulsa> BUSCAR_NOTA_AVULSA(long long NR_DF, long long IDtRS, l
         "LEFT JOIN sis_rs_transportadora AS K ON K.CRS = B.cTP "
         "WHERE NF.NR_DF = ? AND A.SIT_REG = 'E' AND A.IDF_EM = 0 AND A.IDmDF = 55 AND A.tpNF = 1");
     plataforma::Parametros valores{NR_DF};
-    if (IDtRS != 0) {
-        G_SQL += QStringLiteral(" AND A.IDtRS = ?");
-        valores.push_back(IDtRS);
-        if (CRS != 0) {
-            G_SQL += QStringLiteral(" AND A.CRS = ?");
-            valores.push_back(CRS);
-        }
-    }
+    // the party when chosen, as the invoice check looks for it
+    fiscal::CONDICOES_PARTE(QStringLiteral("A"), IDtRS, CRS, G_SQL, valores);
     G_SQL += QStringLiteral(" ORDER BY A.NR_FISCAL, B.IDTransp, C.IDvolume LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
     if (rs.eof()) return std::nullopt;
