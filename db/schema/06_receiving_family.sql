@@ -51,9 +51,10 @@ CREATE TABLE derec_ctrls_ttcm (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_embalagem_idtipo (
-  IDtEMB INT NULL,
+  IDtEMB INT NOT NULL,
   TIPO_EMB VARCHAR(255) NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  PRIMARY KEY (IDtEMB)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_embalagem_produto (

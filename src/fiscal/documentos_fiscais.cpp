@@ -29,10 +29,7 @@ const QString NAO_LOCALIZADO_RAZAO = QStringLiteral(
     "NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - Por Favor Verifique o Numero "
     "Informado ,Se Esta Correto");
 const QString& NAO_LOCALIZADO = consulta::DOCUMENTO_NAO_LOCALIZADO;
-const QString NAO_LOCALIZADO_BACKUP = QStringLiteral(
-    "Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018 - Se sua "
-    "Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza "
-    "Que O Nr Digitado Esta Correto!!!!!!");
+const QString& NAO_LOCALIZADO_BACKUP = DOCUMENTO_NAO_LOCALIZADO_ARQUIVOS;
 
 bool naoLocalizado(const QString& texto)
 {
@@ -144,6 +141,16 @@ bool LOCALIZAR_DOCUMENTO_FISCAL_NFSE(const QString& EMISSAO, long long IDmDF, co
     return achou || naoLocalizado(NAO_LOCALIZADO);
 }
 
+void CONDICOES_PARTE(const QString& A, long long IDtRS, long long CRS, QString& SQL, Parametros& VALORES)
+{
+    if (IDtRS == 0) return;
+    SQL += QStringLiteral(" AND %1.IDtRS = ?").arg(A);
+    VALORES.push_back(IDtRS);
+    if (CRS == 0) return;
+    SQL += QStringLiteral(" AND %1.CRS = ?").arg(A);
+    VALORES.push_back(CRS);
+}
+
 bool VERIFICAR_NF_APTA_CANCELAMENTO(long long PSE, long long IDF_EM, long long IDmDF, long long tpNf, long long NR_DF,
                                     long long IDtRS, long long CRS)
 {
@@ -152,14 +159,7 @@ bool VERIFICAR_NF_APTA_CANCELAMENTO(long long PSE, long long IDF_EM, long long I
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString condicoes = QStringLiteral(" AND F.tpNf = ?");
     Parametros valores{NR_DF, IDmDF, tpNf};
-    if (IDtRS != 0) {
-        condicoes += QStringLiteral(" AND F.IDtRS = ?");
-        valores.push_back(IDtRS);
-        if (CRS != 0) {
-            condicoes += QStringLiteral(" AND F.CRS = ?");
-            valores.push_back(CRS);
-        }
-    }
+    CONDICOES_PARTE(QStringLiteral("F"), IDtRS, CRS, condicoes, valores);
     const Recordset rs = documentos(*tabela, condicoes, valores);
     if (rs.eof()) return naoLocalizado(NAO_LOCALIZADO_BACKUP);
     if (PSE == 887 && !rs["SPS"].ehNulo() && rs["SPS"].inteiro() > 540) {

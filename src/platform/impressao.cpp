@@ -191,6 +191,12 @@ public:
         if (fonteCodigoBarras(f.nome)) return f.tamanho * 20;
         return metricas(f).lineSpacing() * twipsPorPixel();
     }
+    double ascendente(const Fonte& f) const override
+    {
+        // the symbol and the text under it stand on the baseline
+        if (fonteCodigoBarras(f.nome)) return alturaLinha(f);
+        return metricas(f).ascent() * twipsPorPixel();
+    }
 
     void escrever(const Trecho& t) override
     {
@@ -199,7 +205,7 @@ public:
             escreverCodigoBarras(t);
             return;
         }
-        escreverTexto(t.fonte, t.x, t.y, t.texto);
+        escreverTexto(t.fonte, t.x, t.base, t.texto);
     }
 
     void novaPagina() override
@@ -233,11 +239,12 @@ private:
         iniciado_ = true;
     }
 
-    void escreverTexto(const Fonte& fonte, double x, double y, const QString& texto)
+    // The text with its baseline at `base`.
+    void escreverTexto(const Fonte& fonte, double x, double base, const QString& texto)
     {
         const double k = twipsPorPixel();
         folha_->pintor.setFont(fonteQt(fonte));
-        folha_->pintor.drawText(QPointF(x / k, y / k + metricas(fonte).ascent()), texto);
+        folha_->pintor.drawText(QPointF(x / k, base / k), texto);
     }
 
     // A Code 39 symbol in the place of the text: its bars across the width the text takes in
@@ -250,7 +257,7 @@ private:
                          t.texto.toUtf8().constData());
             Fonte arial = t.fonte;
             arial.nome = QStringLiteral("Arial");
-            escreverTexto(arial, t.x, t.y, t.texto);
+            escreverTexto(arial, t.x, t.base, t.texto);
             return;
         }
         const double k = twipsPorPixel();
@@ -289,6 +296,7 @@ private:
 ImpressorasDoSistema g_sistema;
 Provedor* g_provedor = nullptr;
 QString g_atual;
+MotorModelos* g_motor = nullptr;
 
 }  // namespace
 
@@ -435,6 +443,8 @@ void Impressora::setPaperSize(int papel)
 
 void Impressora::setCurrentY(double twips)
 {
+    // the runs of the line left behind stay where they were printed
+    descarregarLinha();
     y_ = twips;
     const double h = dispositivo().alturaLinha(fonte_);
     linha_ = h > 0 ? static_cast<int>(std::floor(twips / h + FOLGA)) : 0;
@@ -510,29 +520,50 @@ void Impressora::texto(const QString& t)
 {
     if (t.isEmpty()) return;
     Dispositivo& d = dispositivo();
-    // A line that does not fit goes on at the top of a new page.
-    if (y_ > 0 && y_ + d.alturaLinha(fonte_) > d.altura() + FOLGA) {
-        d.novaPagina();
-        y_ = 0;
-        linha_ = 0;
-    }
     Trecho trecho;
     trecho.x = x_;
-    trecho.y = y_;
-    trecho.linha = linha_;
     trecho.coluna = tabPedido_ >= 0 ? tabPedido_ : 1 + x_ / d.larguraMedia(fonte_);
     trecho.texto = t;
     trecho.fonte = fonte_;
-    d.escrever(trecho);
+    linhaAtual_.push_back(trecho);
     impresso_ = true;
     tabPedido_ = -1;
     x_ += d.larguraTexto(fonte_, t);
 }
 
+double Impressora::descarregarLinha()
+{
+    if (linhaAtual_.empty()) return 0;
+    Dispositivo& d = dispositivo();
+    double subida = 0, descida = 0;
+    for (const Trecho& t : linhaAtual_) {
+        const double a = d.ascendente(t.fonte);
+        subida = std::max(subida, a);
+        descida = std::max(descida, d.alturaLinha(t.fonte) - a);
+    }
+    const double altura = subida + descida;
+    // A line that does not fit goes on at the top of a new page.
+    if (y_ > 0 && y_ + altura > d.altura() + FOLGA) {
+        d.novaPagina();
+        y_ = 0;
+        linha_ = 0;
+    }
+    std::vector<Trecho> trechos;
+    trechos.swap(linhaAtual_);
+    for (Trecho& t : trechos) {
+        t.base = y_ + subida;
+        t.y = t.base - d.ascendente(t.fonte);
+        t.linha = linha_;
+        d.escrever(t);
+    }
+    return altura;
+}
+
 void Impressora::novaLinha()
 {
+    const double altura = descarregarLinha();
     x_ = 0;
-    y_ += dispositivo().alturaLinha(fonte_);
+    y_ += altura > 0 ? altura : dispositivo().alturaLinha(fonte_);
     ++linha_;
     tabPedido_ = -1;
 }
@@ -551,6 +582,7 @@ void Impressora::proximaZona()
 
 void Impressora::NewPage()
 {
+    descarregarLinha();
     dispositivo().novaPagina();
     impresso_ = true;
     x_ = 0;
@@ -562,6 +594,15 @@ void Impressora::NewPage()
 void Impressora::EndDoc()
 {
     // the document is handed over once; the next one starts afresh, also when this one failed
+    std::exception_ptr falha;
+    if (impresso_) {
+        try {
+            descarregarLinha();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+    }
+    linhaAtual_.clear();
     auto d = std::move(dispositivo_);
     const bool impresso = impresso_;
     impresso_ = false;
@@ -570,11 +611,13 @@ void Impressora::EndDoc()
     y_ = 0;
     linha_ = 0;
     tabPedido_ = -1;
+    if (falha) std::rethrow_exception(falha);
     if (d && impresso) d->encerrar();
 }
 
 void Impressora::reiniciar()
 {
+    linhaAtual_.clear();
     dispositivo_.reset();
     impresso_ = false;
     fonte_ = Fonte();
@@ -582,6 +625,16 @@ void Impressora::reiniciar()
     x_ = y_ = 0;
     linha_ = 0;
     tabPedido_ = -1;
+}
+
+void definirMotorModelos(MotorModelos* motor)
+{
+    g_motor = motor;
+}
+
+MotorModelos* motorModelos()
+{
+    return g_motor;
 }
 
 Impressora& Printer()

@@ -62,10 +62,13 @@ struct Formato {
     bool operator==(const Formato&) const = default;
 };
 
-// One piece of text as the printer places it.
+// One piece of text as the printer places it. The runs of one line share their baseline: a line
+// of several font sizes is as high as its tallest run, and each run stands on that line's
+// baseline.
 struct Trecho {
     double x = 0;        // twips from the left edge of the printable area
-    double y = 0;        // twips from its top (the top of the line)
+    double y = 0;        // twips from its top: the top of the run (of the line, for its tallest run)
+    double base = 0;     // twips from its top: the baseline of the line
     int linha = 0;       // line of the page, 0 the first, counted by the line ends
     double coluna = 1;   // print column: the one a Tab asked for, else where the position stood
     QString texto;
@@ -86,6 +89,8 @@ public:
     // The average character width of the font: the width of one print column.
     virtual double larguraMedia(const Fonte& fonte) const = 0;
     virtual double alturaLinha(const Fonte& fonte) const = 0;
+    // The part of a line of the font above its baseline (the whole line by default).
+    virtual double ascendente(const Fonte& fonte) const { return alturaLinha(fonte); }
     virtual void escrever(const Trecho& trecho) = 0;
     virtual void novaPagina() = 0;
     // Ends the document and hands it over (to the printer; a PDF is opened for the user).
@@ -220,7 +225,9 @@ public:
     double TextWidth(const QString& texto);
 
     // A print statement. With no items: ends the line (on a line where nothing was printed,
-    // an empty line).
+    // an empty line as high as the current font's line). A line holding runs of several fonts
+    // is as high as its tallest run, and its runs share one baseline: a line's runs are placed
+    // when it ends (or the position moves off it, a page or the document ends).
     void Print(std::initializer_list<Item> itens = {}, Fim fim = Fim::Linha);
     void Print(const std::vector<Item>& itens, Fim fim = Fim::Linha);
     void NewPage();
@@ -239,6 +246,8 @@ private:
     void imprimir(const Item* inicio, const Item* fim, Fim final);
     void texto(const QString& t);
     void novaLinha();
+    // Places the runs of the line in hand on the device; answers the line's height (0: none).
+    double descarregarLinha();
     void proximaZona();
     double larguraColuna();
 
@@ -251,6 +260,7 @@ private:
     double y_ = 0;
     int linha_ = 0;
     int tabPedido_ = -1;  // the Tab column the next text starts at (-1: none)
+    std::vector<Trecho> linhaAtual_;  // the runs of the line in hand, not placed yet
 };
 
 // The program's printer.
@@ -272,5 +282,29 @@ private:
     Provedor* provedor_;
     int excecoes_;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The report engine: prints a report template file of the family (".RPT") given by its path,
+// driven as the layouts drive it: the template's full path (ReportFileName), the destination
+// (Destination; empty: the engine's default) and Action 1, which starts the printout. It lies
+// outside the program: an installation without one has none (motorModelos() answers nullptr),
+// and the screen that wants it tells the user so.
+
+struct PedidoModelo {
+    QString ReportFileName;
+    QString Destination;
+    int Action = 0;
+};
+
+class MotorModelos {
+public:
+    virtual ~MotorModelos() = default;
+    virtual void executar(const PedidoModelo& pedido) = 0;
+};
+
+// The engine installed (nullptr: none; the program brings none of its own). Tests install a
+// recording one.
+void definirMotorModelos(MotorModelos* motor);
+MotorModelos* motorModelos();
 
 }  // namespace plataforma::impressao

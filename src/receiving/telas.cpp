@@ -1,5 +1,6 @@
 #include "telas.h"
 
+#include "DEREC_FRMETIQUETA_DEREC.h"
 #include "DEREC_FRMPSS_RME.h"
 #include "DEREC_FRMPSS_RMR.h"
 
@@ -11,6 +12,7 @@ void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica("DEREC_FRMPSS_RMR", [] { return new DEREC_FRMPSS_RMR; });
     Registro::registrarFabrica("DEREC_FRMPSS_RME", [] { return new DEREC_FRMPSS_RME; });
+    Registro::registrarFabrica("DEREC_FRMETIQUETA_DEREC", [] { return new DEREC_FRMETIQUETA_DEREC; });
 }
 
 }  // namespace receiving

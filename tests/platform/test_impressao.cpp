@@ -382,4 +382,49 @@ TEST_F(Impressao, OnAPrinterTheDocumentsOfABatchStayApart)
     EXPECT_TRUE(impressoras.documentos()[0].encerrado);
 }
 
+// A line of runs in several sizes: one baseline, the tallest run's height; an empty line keeps
+// the current font's height, also after a taller line; a line left for another position keeps
+// its runs where they were printed.
+TEST_F(Impressao, RunsOfSeveralSizesShareTheirLinesBaselineAndTheTallestSetsItsHeight)
+{
+    auto& p = Printer();
+    p.setFontSize(12);
+    p.Print({Tab(2), "NFe.:1234"}, Fim::Aberta);
+    p.setFontSize(30);
+    p.Print({Tab(12), "002/003"}, Fim::Aberta);
+    p.setFontSize(10);
+    p.Print();       // ends the line of 12 and 30 points
+    p.Print();       // an empty line of 10 points
+    p.Print({"X"});
+    p.setFontSize(8);
+    p.Print({Tab(5), "Y"}, Fim::Aberta);
+    p.setCurrentY(0);
+    p.EndDoc();
+
+    const auto& pag = impressoras.ultimo().paginas.at(0);
+    const auto linha0 = pag.linha(0);
+    ASSERT_EQ(linha0.size(), 2u);
+    EXPECT_EQ(linha0[0].base, 30 * 24);  // the tallest run's line
+    EXPECT_EQ(linha0[1].base, 30 * 24);
+    EXPECT_EQ(linha0[0].y, 30 * 24 - 12 * 24);  // the small run stands on the same baseline
+    EXPECT_EQ(linha0[1].y, 0);
+    EXPECT_EQ(pag.linha(2).at(0).y, 30 * 24 + 10 * 24);  // after one empty line of 10 points
+    const auto y = pag.linha(3).at(0);
+    EXPECT_EQ(y.texto, "Y");
+    EXPECT_EQ(y.y, 30 * 24 + 10 * 24 + 10 * 24);
+    EXPECT_EQ(y.coluna, 5);
+}
+
+TEST_F(Impressao, TheReportEngineIsOnlyThereWhenOneIsInstalled)
+{
+    EXPECT_EQ(motorModelos(), nullptr);
+    suporte::MotorModelosTeste motor;
+    definirMotorModelos(&motor);
+    motorModelos()->executar({"C:\\KALDO\\X.RPT", "", 1});
+    definirMotorModelos(nullptr);
+    ASSERT_EQ(motor.pedidos.size(), 1u);
+    EXPECT_EQ(motor.pedidos[0].ReportFileName, "C:\\KALDO\\X.RPT");
+    EXPECT_EQ(motor.pedidos[0].Action, 1);
+}
+
 }  // namespace

@@ -83,6 +83,13 @@ public:
     QString padrao() const override { return {}; }
 };
 
+// The report engine of a workstation that has one: records what it was asked to print.
+class MotorModelosTeste : public plataforma::impressao::MotorModelos {
+public:
+    void executar(const plataforma::impressao::PedidoModelo& pedido) override { pedidos.push_back(pedido); }
+    std::vector<plataforma::impressao::PedidoModelo> pedidos;
+};
+
 // The pages of a PDF file; -1 when it is not a PDF.
 int paginasPdf(const QString& caminho);
 

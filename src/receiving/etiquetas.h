@@ -1,0 +1,144 @@
+#pragma once
+// The labels of the label screen: internal control labels, loose shipping labels, the invoice
+// volume labels and the customer's 52S labels of a shipment document; the lookups that feed
+// them (the own exit invoice by its NF-e number, the shipment document, its party, its item
+// and volume grids, a unit's checklist line) and the report templates of the 52S buttons.
+//
+// Lookups open the shared "MERIDANO" connection and close it before they return; every value
+// is bound. Printers print one document on the program's current printer (the caller has taken
+// the label printer) and end it.
+
+#include "registers/comum/razao.h"
+
+#include "platform/valor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace receiving {
+
+// A typed number: the whole text (blanks around it aside) is digits and the value lies in
+// [minimo, maximo]; nothing otherwise.
+std::optional<long long> NUMERO_DIGITADO(const QString& texto, long long minimo, long long maximo);
+// An NF-e number: a whole number from 1 to 2147483647.
+std::optional<long long> NUMERO_NOTA(const QString& texto);
+
+// --- internal control labels
+
+// "P" and the number, zero-filled to six digits and longer when it has more ("P1000000").
+QString NUMERO_ETIQUETA_INTERNA(long long numero);
+// Arial 14 bold: two blank lines, at column 4 seven blanks, INICIO, twenty blanks, FIM; one
+// blank line.
+void IMPRIMIR_ETIQUETA_INTERNA(const QString& INICIO, const QString& FIM);
+
+// --- loose labels
+
+// The rows of the loose-volume grid for QTDE volumes: item, invoice, part number, party,
+// carrier, "VOL TOTAL" (the quantity "000") and "VOL NF" ("002/005").
+std::vector<QStringList> VOLUMES_AVULSOS(const QString& NR_DF, const QString& PN_CLIENTE, const QString& RAZAO_SOCIAL,
+                                         const QString& TRANSPORTADORA, long long QTDE);
+
+struct EtiquetaAvulsa {
+    QString RAZAO_SOCIAL, TRANSPORTADORA, NR_DF, VOL_NF, PN_CLIENTE;
+};
+// The loose label: the party (20 pt), the carrier (8 pt), "NFe.:" and the invoice (12 pt) with the
+// volume (30 pt) on one line, the part number (10 pt); empty name, carrier or part number print
+// no line of their own.
+void IMPRIMIR_ETIQUETA_NF_AVULSA(const EtiquetaAvulsa& e);
+
+// What the loose label takes of the active own exit NF-e (model 55) with that number, of that
+// party type and party when not 0; the lowest fiscal-book number when several match, its first
+// volume group.
+struct NotaAvulsa {
+    plataforma::Valor cTP, TRANSPORTADORA, QTD_VOL, IDtRS, CRS, CMZ;
+};
+std::optional<NotaAvulsa> BUSCAR_NOTA_AVULSA(long long NR_DF, long long IDtRS, long long CRS);
+
+// The fiscal-book number of the active own exit NF-e (model 55) with that number: the lowest.
+std::optional<long long> BUSCAR_NR_FISCAL_SAIDA(long long NR_DF);
+
+// --- the shipment document
+
+// What the document mode shows of an exit document with its own NF-e record (active), its
+// shipment protocol, transport group and first volume group. Null fields are empty texts.
+struct DocumentoEtiqueta {
+    QString NR_FISCAL, PRNF, NOME_PRENOTA, IDtRS, CRS, CMZ, TIPO_RS, tpNF, IDmDF, mDF, MODELO_FISCAL, CNOP,
+        NATUREZA_OPERACAO, RMX, IDtRMX, IDtransp, ModFrete, MODALIDADE_FRETE, cFRETE, NOME_FRETE, cTP, TRANSPORTADORA,
+        IDtCTRLS, TIPO_CTRLS, TTCM, TIPO_COLETA, NR_DF, DT_DF, DATA_EMISSAO, HORA_EMISSAO, NOME;
+    plataforma::Valor IDtEMB;
+    // the first live item row of the protocol, for a shipment of type 1
+    bool comItem = false;
+    QString NFE_ENTRADA, CCSP, SIT_ITEM;
+};
+std::optional<DocumentoEtiqueta> BUSCAR_DOCUMENTO_ETIQUETA(long long NR_FISCAL);
+
+// The packing flag of a packing type: "N" for 1 (one volume per shipped service order), "S" for
+// 2 (the invoice's volumes), empty for none, ANTERIOR for any other.
+QString VOLUME_POR_NOTA_DO_TIPO(const plataforma::Valor& IDtEMB, const QString& ANTERIOR);
+// The document kind of a pre-note code: "VENDA" 20, "REMESSA" 8, "SERVIÇO" 16, else "NAO EXISTE".
+QString TIPO_SAIDA_DA_PRENOTA(const QString& PRNF);
+
+// The registered data of the document's party (the registers' party detail) and its 52S flag
+// ("NAO" without a row): customers (type "1") and suppliers ("4"); any row, whatever its state.
+// Nothing for another type or a code without a row.
+struct DetalheParte {
+    registers::DetalheRazao razao;
+    QString IBM;
+};
+std::optional<DetalheParte> BUSCAR_DETALHE_PARTE(const QString& IDtRS, const QString& CRS);
+
+// --- the grids of the document mode
+
+// The item grid: 25 columns, one row per item row of the shipment protocol in item order
+// (every state), once per part number of its product. Column 23 shows the ICMS situation for
+// tax regime "3" and stays empty otherwise. An empty or non-numeric RMX: the heading alone.
+void AJUSTAR_GRADE_PEDIDO_ETIQUETA(plataforma::ui::ModeloGrade& g);
+void CARREGAR_GRADE_PEDIDO_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& RMX, const QString& CRT_EMITENTE);
+
+// The volume grid: 11 columns; "S" the live numbered volumes of the transport group IDtransp
+// (column 0 the running number CONTADOR_ITEM), otherwise the live item rows of the protocol
+// RMX (column 0 the service order, or the sale number for a shipment of type 5). Answers the
+// service order of each row (for the 52S labels). Loading rows makes the grid's text blue.
+void AJUSTAR_GRADE_VOLUMES_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& VOLUME_POR_NOTA);
+std::vector<QString> CARREGAR_GRADE_VOLUMES_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& VOLUME_POR_NOTA,
+                                                     const QString& IDtransp, const QString& RMX,
+                                                     const QString& IDtRMX, long long& CONTADOR_ITEM);
+
+// --- invoice volume and 52S labels
+
+// The barcode text of an invoice volume label: "S" book-invoice "A" volume and total ("000567-
+// 001234A002005"); any other flag invoice-book-order ("001234-000567-000089").
+QString CODIGO_ETIQUETA_NF(const QString& NR_FISCAL, const QString& NR_DF, const QString& VOLUME_POR_NOTA,
+                           const QString& COLUNA0, const QString& VOL_TOTAL, const QString& VOL_NF);
+
+struct EtiquetaNota {
+    QString RAZAO_SOCIAL, CODIGO, TRANSPORTADORA, NR_DF, VOL_NF, VOL_TOTAL, DT_DF;
+};
+// The invoice volume label: the party, the barcode "*" code "*" (38 pt), the carrier, the invoice
+// with "volume/total", the date.
+void IMPRIMIR_ETIQUETA_NF(const EtiquetaNota& e);
+
+// "52S" + part number + "BRCE" + year + week + type + sequence of the first live 'OS' checklist
+// line of the service order (given as its number's text); "52SBRCE" without one.
+QString TEXTO_52S(const QString& NR_OS);
+// The 52S label: the text as a Code 39 barcode twice (34 pt), between blank lines.
+void IMPRIMIR_ETIQUETA_IBM_52S(const QString& TEXTO);
+
+// The report template of the 52S buttons ("IBM": IBM_NF false; "IBM NF": true) for a document
+// kind and item situation; SITUACAO_REPARO "DIVERGENTE S/REPARO" picks the divided template.
+// Empty for a kind other than "VENDA" and "SERVIÇO".
+QString MODELO_ETIQUETA_IBM(bool IBM_NF, const QString& TIPO_SAIDA, const QString& SITITEM,
+                           const QString& SITUACAO_REPARO);
+// Hands the template (below the installation's root folder G_LINHA) to the report engine with an
+// empty destination and Action 1; with no engine installed, one OK box names the template and
+// nothing prints.
+void IMPRIMIR_MODELO_ETIQUETA(const QString& MODELO);
+
+}  // namespace receiving
