@@ -21,10 +21,10 @@ core::DescricaoTelaPendente descricao(const char* nome, const char* formulario)
 KORVANTE_FRMCTRLE_PECA_SUPERVISOR_PENDENTE::KORVANTE_FRMCTRLE_PECA_SUPERVISOR_PENDENTE()
     : core::TelaPendente(descricao("KORVANTE_FRMCTRLE_PECA_SUPERVISOR", "CTRL PECA SUPERVISOR"))
 {
-    BTOUTRASSAIDAS = criar<Botao>("BTOUTRASSAIDAS", 3720, 1560, 2400, 480);
+    BTOUTRASSAIDAS = criar<Botao>("BTOUTRASSAIDAS", 2880, 1560, 2400, 480);
     BTOUTRASSAIDAS->setText(QStringLiteral("Estoque Outra Saida"));
     BTOUTRASSAIDAS->Click = [this] { BTOUTRASSAIDAS_Click(); };
-    BTREPAROPEDIDO = criar<Botao>("BTREPAROPEDIDO", 1200, 1560, 2400, 480);
+    BTREPAROPEDIDO = criar<Botao>("BTREPAROPEDIDO", 360, 1560, 2400, 480);
     BTREPAROPEDIDO->setText(QStringLiteral("Manutenção Pedido"));
     BTREPAROPEDIDO->Click = [this] { BTREPAROPEDIDO_Click(); };
 }
