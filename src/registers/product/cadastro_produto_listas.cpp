@@ -21,18 +21,6 @@ void fixa(Combo& combo, std::initializer_list<const char*> itens)
     for (const char* i : itens) combo.AddItem(QString::fromUtf8(i));
 }
 
-void listar(Combo& combo, const QStringList& itens)
-{
-    combo.Clear();
-    for (const QString& i : itens) combo.AddItem(i);
-    combo.setTextValue({});
-}
-
-std::optional<long long> numero(const Rotulo* r)
-{
-    return texto::lerInteiro(r->text());
-}
-
 }  // namespace
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_COMBO()
@@ -84,58 +72,10 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_COMBO()
 // ---------------------------------------------------------------------------------------------
 // The cascade
 
-void KORVANTE_FRMCADASTRO_PRODUTO::ocultarNivel(Nivel nivel)
-{
-    auto ocultar = [](Rotulo* titulo, Combo* combo, Rotulo* codigo) {
-        titulo->hide();
-        combo->hide();
-        codigo->hide();
-        combo->setTextValue({});
-        codigo->clear();
-    };
-    switch (nivel) {
-    case Nivel::Marca: ocultar(LBLMMARCA, CMBMARCA, LBLcMAR); break;
-    case Nivel::Equipamento: ocultar(LBLMEQP, CMBEQUIPAMENTO, LBLEQP); break;
-    case Nivel::Classe: ocultar(LBLMCLASSE, CMBCLASSE, LBLCLPROD); break;
-    case Nivel::Modelo: ocultar(LBLMMODELO, CMBMODELO, LBLcMODE); break;
-    }
-}
-
-void KORVANTE_FRMCADASTRO_PRODUTO::mostrarNivel(Nivel nivel)
-{
-    auto mostrar = [](Rotulo* titulo, Combo* combo, Rotulo* codigo) {
-        titulo->show();
-        combo->show();
-        codigo->show();
-    };
-    switch (nivel) {
-    case Nivel::Marca: mostrar(LBLMMARCA, CMBMARCA, LBLcMAR); break;
-    case Nivel::Equipamento: mostrar(LBLMEQP, CMBEQUIPAMENTO, LBLEQP); break;
-    case Nivel::Classe: mostrar(LBLMCLASSE, CMBCLASSE, LBLCLPROD); break;
-    case Nivel::Modelo: mostrar(LBLMMODELO, CMBMODELO, LBLcMODE); break;
-    }
-}
-
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBFABRICANTE_Click()
 {
     trap("K-0075-00043", "CMBFABRICANTE_Click", [this] {
-        if (CMBFABRICANTE->Text().isEmpty()) return;
-        for (Nivel n : {Nivel::Marca, Nivel::Equipamento, Nivel::Classe, Nivel::Modelo}) ocultarNivel(n);
-        if (const auto f = BUSCAR_FABRICANTE(CMBFABRICANTE->Text())) {
-            LBLcFABR->setText(QString::number(f->CFABR));
-            LBLIDF->setText(f->IDFABR);
-            LBLcFABR->show();
-        } else {
-            LBLcFABR->clear();
-        }
-        if (LBLcFABR->text().isEmpty()) return;
-        mostrarNivel(Nivel::Marca);
-        const QStringList marcas = LISTAR_MARCAS_FABRICANTE(*numero(LBLcFABR));
-        listar(*CMBMARCA, marcas);
-        if (marcas.isEmpty()) {
-            ocultarNivel(Nivel::Marca);
-            mensagem("POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA");
-        }
+        if (!CMBFABRICANTE->Text().isEmpty()) cascata.escolherFabricante();
     });
 }
 
@@ -156,39 +96,14 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBFABRICANTE_LostFocus()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBMARCA_Click()
 {
     trap("K-0075-00057", "CMBMARCA_Click", [this] {
-        if (CMBMARCA->Text().isEmpty()) return;
-        // the brand of that name among the chosen manufacturer's brands
-        const auto fabricante = numero(LBLcFABR);
-        const auto marca = fabricante ? BUSCAR_MARCA(CMBMARCA->Text(), *fabricante) : std::nullopt;
-        LBLcMAR->setText(QString::number(marca.value_or(0)));
-        for (Nivel n : {Nivel::Equipamento, Nivel::Classe, Nivel::Modelo}) ocultarNivel(n);
-        mostrarNivel(Nivel::Equipamento);
-        const QStringList tipos = LISTAR_EQUIPAMENTOS_MARCA(*numero(LBLcMAR));
-        listar(*CMBEQUIPAMENTO, tipos);
-        if (tipos.isEmpty()) {
-            ocultarNivel(Nivel::Equipamento);
-            mensagem(QStringLiteral(
-                "POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
-        }
+        if (!CMBMARCA->Text().isEmpty()) cascata.escolherMarca();
     });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBEQUIPAMENTO_Click()
 {
     trap("K-0075-00042", "CMBEQUIPAMENTO_Click", [this] {
-        if (CMBEQUIPAMENTO->Text().isEmpty()) return;
-        ocultarNivel(Nivel::Classe);
-        ocultarNivel(Nivel::Modelo);
-        const auto eqp = BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->Text());
-        LBLEQP->setText(eqp ? QString::number(*eqp) : QString());
-        if (!eqp) return;
-        mostrarNivel(Nivel::Classe);
-        const QStringList classes = LISTAR_CLASSES_EQUIPAMENTO(*eqp);
-        listar(*CMBCLASSE, classes);
-        if (classes.isEmpty()) {
-            ocultarNivel(Nivel::Classe);
-            mensagem("POR FAVOR CADASTRE CLASSE DE EQUIPAMENTO-SUBCOMODITE , RELACIONADAS A ESTE EQUIPAMENTO");
-        }
+        if (!CMBEQUIPAMENTO->Text().isEmpty()) cascata.escolherEquipamento();
     });
 }
 
@@ -196,14 +111,11 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBCLASSE_Click()
 {
     trap("K-0075-00038", "CmbClasse_Click", [this] {
         if (CMBCLASSE->Text().isEmpty()) return;
-        // the class of that name among the chosen equipment type's classes
-        const auto eqp = numero(LBLEQP);
-        const auto classe = eqp ? BUSCAR_CLASSE(CMBCLASSE->Text(), *eqp) : std::nullopt;
-        LBLCLPROD->setText(QString::number(classe.value_or(0)));
-        ocultarNivel(Nivel::Modelo);
+        cascata.escolherClasse();
+        // here the brand's models are offered under the class
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "cMAR",
                                                *LBLcMAR);
-        mostrarNivel(Nivel::Modelo);
+        cascata.mostrar(Nivel::Modelo);
     });
 }
 
@@ -212,7 +124,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBMODELO_Click()
     trap("K-0075-00044", "CMBMODELO_Click", [this] {
         if (CMBMODELO->Text().isEmpty()) return;
         // the model of that name among the chosen brand's models
-        const auto marca = numero(LBLcMAR);
+        const auto marca = texto::lerInteiro(LBLcMAR->text());
         const auto modelo = marca ? BUSCAR_MODELO(CMBMODELO->Text(), *marca) : std::nullopt;
         LBLcMODE->setText(QString::number(modelo.value_or(0)));
     });
@@ -221,16 +133,6 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBMODELO_Click()
 // ---------------------------------------------------------------------------------------------
 // Code labels
 
-namespace {
-
-// The lookup family: the code of the combo's text, whatever the row's status, "0" when none.
-void codigoPorTexto(Combo* combo, const char* tabela, const char* campoTexto, const char* campoCodigo, Rotulo* rotulo)
-{
-    if (combo->Text().isEmpty()) return;
-    rotulo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo, tabela, campoTexto, campoCodigo)));
-}
-
-}  // namespace
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBPARTN_Click()
 {
