@@ -274,6 +274,7 @@ TEST_F(ConsultaCadastroServico, TheSearchListsEachServiceProductOncePerPartNumbe
              escolherTexto(t, "CMBCLASSE", "FONTE RACK");
          }, {"7951", "7951"}},
         {"the part-number rule", [](Tela& t) { escolherTexto(t, "CMBPARTN", "ESPECIAL"); }, {"7951", "7954"}},
+        {"an untouched date box", data("Data Cadastro", "DIA/MES/ANO", ""), {"7951", "7951", "7952", "7953", "7954"}},
         {"registered in March 2021", data("Data Cadastro", "MES/ANO", "032021"), {"7952"}},
         {"registered in 2021", data("Data Cadastro", "ANO", "2021"), {"7952", "7954"}},
         {"updated in 2025", data("Data Atualiz", "ANO", "2025"), {"7951", "7951"}},
@@ -475,6 +476,42 @@ TEST_F(ConsultaCadastroServico, TheReportOnTheSystemPrintersIsAPdfWithASecondPag
     EXPECT_EQ(paginasPdf(documentosAbertos[0]), 2);
     EXPECT_EQ(paginasPdf(documentosAbertos[1]), 1);
     for (const QString& d : documentosAbertos) QFile::remove(d);
+}
+
+// The demo installation: the menu entry opens the inquiry on the demo's rows.
+class ConsultaCadastroServicoDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        registers::REGISTRAR_TELAS();
+        dialogs::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        janelaPrincipal("1");
+    }
+};
+
+TEST_F(ConsultaCadastroServicoDemo, TheMenuListsPrintsAndExportsTheDemoRegister)
+{
+    clicar(tela<core::ABERTURA>(), "MNURELCAD");
+    auto& t = tela<Tela>();
+    escolherTexto(t, "CMBSEL", PROCESSO);
+    escolherTexto(t, "CMBOPCAO", CADASTRO);
+    escolherTexto(t, "CMBFABRICANTE", "ACME");
+    EXPECT_EQ(itensCombo(t, "CMBMARCA"), (QStringList{"ALFA", "OMEGA"}));
+    escolherTexto(t, "CMBMARCA", "ALFA");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"), "Foram selecionados >> 3 Items");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 4);
+    impressoras.instalar({"LASER"});
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar("Relatorios Impressos Com Sucesso !!!!");
+    clicar(t, "BtImp");
+    EXPECT_EQ(impressoras.documentos().size(), 1u);
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    QFile::remove(documentosAbertos[0]);
 }
 
 }  // namespace

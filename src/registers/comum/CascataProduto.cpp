@@ -3,6 +3,7 @@
 #include "registers/product/classificacao.h"
 
 #include "core/consultas.h"
+#include "services/combos.h"
 
 #include "platform/mensagem.h"
 #include "platform/texto.h"
@@ -26,6 +27,50 @@ std::optional<long long> numero(const CascataProduto::Rotulo* r)
 }
 
 }  // namespace
+
+void listaFixa(CascataProduto::Combo& combo, std::initializer_list<const char*> itens, const char* texto)
+{
+    combo.Clear();
+    for (const char* i : itens) combo.AddItem(QString::fromUtf8(i));
+    if (texto) combo.setTextValue(QString::fromUtf8(texto));
+}
+
+void ListasProduto::carregar() const
+{
+    services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "SEL_SERV",
+                                          "S");
+    services::CARREGAR_COMBO_TABELA(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN");
+    services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
+    services::CARREGAR_COMBO_TABELA(*CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO");
+    services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, "SIS_PRODUTO_SERVICO_EQP", "NOME_EQP");
+    services::CARREGAR_COMBO_TABELA(*CMBCOR, "ZTR_COR", "NOME_COR");
+    listaFixa(*CMBFOTO, {"SIM", "NÃO"});
+    listaFixa(*CMBDEVOLUCAOMATERIAL, {"NORMAL", "RESTRITO"}, "RESTRITO");
+    services::CARREGAR_COMBO_TABELA(*CMBCAIXA, "derec_embalagem_produto", "NOME_EMBALAGEM");
+    services::CARREGAR_COMBO_TABELA(*CMBORIGEMPRODUTO, "FISCALZTR_ORIGEM", "ORIGEM_MERCADORIA");
+    services::CARREGAR_COMBO_TABELA(*CMBTIPOITEM, "FISCALZTR_SPED_TIPOITEM", "TIPO_ITEM");
+    CMBTIPOITEM->setTextValue(QStringLiteral("09 – Serviços"));
+    services::CARREGAR_COMBO_TABELA(*CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE");
+    services::CARREGAR_COMBO_TABELA(*CMBUNIDADE_TRIB, "fiscalztr_unidade_tributaria", "NOME_uTRIBUTARIA");
+    CMBUNIDADE_TRIB->setTextValue("PECA/PRODUTO");
+    services::CARREGAR_COMBO_TABELA(*CMBUNIDADE, "fiscalztr_unidade_comercial", "NOME_uCOMERCIAL");
+    CMBUNIDADE->setTextValue("PECA/PRODUTO");
+}
+
+void escolherDepartamento(CascataProduto::Combo* CMBNOME_DEPTO, CascataProduto::Rotulo* LBLcDepto,
+                          CascataProduto::Combo* CMBNOME_SETOR, CascataProduto::Rotulo* LBLcSetor)
+{
+    LBLcSetor->clear();
+    codigoPorTexto(CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto", LBLcDepto);
+    services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR",
+                                           "cDepto", *LBLcDepto);
+}
+
+QString textoDevolucao(const QString& regra)
+{
+    return regra == QLatin1String("NORMAL") ? QStringLiteral("PERMITE DEVOLUÇÃO POR TEMPO")
+                                            : QStringLiteral("PERMITE CONTROLAR A DEVOLUÇÃO DA MESMA PEÇA");
+}
 
 void codigoPorTexto(CascataProduto::Combo* combo, const char* tabela, const char* campoTexto, const char* campoCodigo,
                     CascataProduto::Rotulo* rotulo)

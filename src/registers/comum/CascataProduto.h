@@ -10,6 +10,27 @@
 
 namespace registers {
 
+// A fixed list, and the text shown afterwards (none: as the list left it).
+void listaFixa(plataforma::ui::Combo& combo, std::initializer_list<const char*> itens, const char* texto = nullptr);
+
+// The lists of a service product's data that its screens offer from the registers and code tables:
+// the departments marked for service, part-number rules, manufacturers, models, equipment types,
+// colours, photo yes/no, material return ("RESTRITO" shown), packings, goods origins, item types
+// ("09 – Serviços" shown), possession kinds, tax and trade units ("PECA/PRODUTO" shown).
+struct ListasProduto {
+    plataforma::ui::Combo *CMBNOME_DEPTO, *CMBPARTN, *CMBFABRICANTE, *CMBMODELO, *CMBEQUIPAMENTO, *CMBCOR, *CMBFOTO,
+        *CMBDEVOLUCAOMATERIAL, *CMBCAIXA, *CMBORIGEMPRODUTO, *CMBTIPOITEM, *CMBCODPOSE, *CMBUNIDADE_TRIB, *CMBUNIDADE;
+    void carregar() const;
+};
+
+// The department chosen: its code (whatever the row's status, "0" when none has the name), the
+// sector code emptied and the sector list refilled with that department's active sectors.
+void escolherDepartamento(plataforma::ui::Combo* CMBNOME_DEPTO, plataforma::ui::Rotulo* LBLcDepto,
+                          plataforma::ui::Combo* CMBNOME_SETOR, plataforma::ui::Rotulo* LBLcSetor);
+
+// What a material-return rule allows: "NORMAL" returns by time, any other the same part.
+QString textoDevolucao(const QString& regra);
+
 // A code label from its combo: the code of the combo's text in the table, whatever the row's
 // status, "0" when no row has that name; nothing while the combo's text is empty.
 void codigoPorTexto(plataforma::ui::Combo* combo, const char* tabela, const char* campoTexto, const char* campoCodigo,

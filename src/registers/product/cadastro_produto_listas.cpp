@@ -13,57 +13,31 @@ using namespace plataforma::ui;
 
 namespace registers {
 
-namespace {
-
-void fixa(Combo& combo, std::initializer_list<const char*> itens)
-{
-    combo.Clear();
-    for (const char* i : itens) combo.AddItem(QString::fromUtf8(i));
-}
-
-}  // namespace
-
 void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_COMBO()
 {
     trap("K-0075-00004", "CARREGAR_COMBO", [this] {
         const QString acao = LBLPROCESSO->text();
         if (acao == QLatin1String("SEL") || acao == QLatin1String("INCLUIR")) {
-            fixa(*CMBROHS, {"SIM", "NÃO"});
-            CMBROHS->setTextValue(QStringLiteral("NÃO"));
-            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO",
-                                                  "SEL_SERV", "S");
-            services::CARREGAR_COMBO_TABELA(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN");
-            services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
-            services::CARREGAR_COMBO_TABELA(*CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO");
-            services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, "SIS_PRODUTO_SERVICO_EQP", "NOME_EQP");
-            services::CARREGAR_COMBO_TABELA(*CMBCOR, "ZTR_COR", "NOME_COR");
-            fixa(*CMBFOTO, {"SIM", "NÃO"});
-            fixa(*CMBDEVOLUCAOMATERIAL, {"NORMAL", "RESTRITO"});
-            CMBDEVOLUCAOMATERIAL->setTextValue("RESTRITO");
+            listaFixa(*CMBROHS, {"SIM", "NÃO"}, "NÃO");
+            ListasProduto{CMBNOME_DEPTO, CMBPARTN, CMBFABRICANTE, CMBMODELO, CMBEQUIPAMENTO, CMBCOR, CMBFOTO,
+                          CMBDEVOLUCAOMATERIAL, CMBCAIXA, CMBORIGEMPRODUTO, CMBTIPOITEM, CMBCODPOSE, CMBUNIDADE_TRIB,
+                          CMBUNIDADE}
+                .carregar();
             CMBDEVOLUCAOMATERIAL_Click();
-            services::CARREGAR_COMBO_TABELA(*CMBCAIXA, "derec_embalagem_produto", "NOME_EMBALAGEM");
-            services::CARREGAR_COMBO_TABELA(*CMBORIGEMPRODUTO, "FISCALZTR_ORIGEM", "ORIGEM_MERCADORIA");
-            services::CARREGAR_COMBO_TABELA(*CMBTIPOITEM, "FISCALZTR_SPED_TIPOITEM", "TIPO_ITEM");
-            CMBTIPOITEM->setTextValue(QStringLiteral("09 – Serviços"));
             CMBTIPOITEM_Click();
-            services::CARREGAR_COMBO_TABELA(*CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE");
-            services::CARREGAR_COMBO_TABELA(*CMBUNIDADE_TRIB, "fiscalztr_unidade_tributaria", "NOME_uTRIBUTARIA");
-            CMBUNIDADE_TRIB->setTextValue("PECA/PRODUTO");
             CMBUNIDADE_TRIB_Click();
-            services::CARREGAR_COMBO_TABELA(*CMBUNIDADE, "fiscalztr_unidade_comercial", "NOME_uCOMERCIAL");
-            CMBUNIDADE->setTextValue("PECA/PRODUTO");
             CMBUNIDADE_Click();
-            fixa(*CMBESCALA, {"PRODUZIDO EM ESCALA RELEVANTE", "PRODUZIDO EM ESCALA NÃO RELEVANTE"});
+            listaFixa(*CMBESCALA, {"PRODUZIDO EM ESCALA RELEVANTE", "PRODUZIDO EM ESCALA NÃO RELEVANTE"});
             CMBESCALA->setTextValue({});
             services::CARREGAR_COMBO_TABELA(*CMBBENEFICIO_FISCAL, "fiscal_rf_beneficio", "BENEFICIO_FISCAL");
-            fixa(*CMBRASTRO, {"PRODUTO SEM RASTREABLIDADE", "PRODUTO RASTREADO"});
+            listaFixa(*CMBRASTRO, {"PRODUTO SEM RASTREABLIDADE", "PRODUTO RASTREADO"});
             CMBRASTRO->setTextValue({});
             CMBFOTO->setTextValue({});
         } else if (acao == QLatin1String("INFORMAR")) {
-            fixa(*CMBCSTESTOQUE, {"CLASSE PRODUTO", "CODIGO", "DIRETO GRID", "FABRICANTE", "MODELO", "PN CLIENTE",
-                                  "TIPO EQUIPAMENTO"});
+            listaFixa(*CMBCSTESTOQUE, {"CLASSE PRODUTO", "CODIGO", "DIRETO GRID", "FABRICANTE", "MODELO",
+                                       "PN CLIENTE", "TIPO EQUIPAMENTO"});
             CMBCSTESTOQUE->setTextValue("PN CLIENTE");
-            fixa(*CMBORDENAR, {"Produto", "PN Cliente", "Codigo"});
+            listaFixa(*CMBORDENAR, {"Produto", "PN Cliente", "Codigo"});
             CMBORDENAR->setTextValue("Produto");
         }
     });
@@ -181,11 +155,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBNOME_SETOR_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBNOME_DEPTO_Click()
 {
     trap("E-0027-00036", "CMBNOME_DEPTO_Click ", [this] {
-        if (CMBNOME_DEPTO->Text().isEmpty()) return;
-        LBLcSetor->clear();
-        codigoPorTexto(CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto", LBLcDepto);
-        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR",
-                                               "cDepto", *LBLcDepto);
+        if (!CMBNOME_DEPTO->Text().isEmpty()) escolherDepartamento(CMBNOME_DEPTO, LBLcDepto, CMBNOME_SETOR, LBLcSetor);
     });
 }
 
@@ -212,10 +182,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBUNIDADE_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBDEVOLUCAOMATERIAL_Click()
 {
     trap("K-0075-00041", "CMBDEVOLUCAOMATERIAL_Click", [this] {
-        if (CMBDEVOLUCAOMATERIAL->Text().isEmpty()) return;
-        LBLDM->setText(CMBDEVOLUCAOMATERIAL->Text() == QLatin1String("NORMAL")
-                           ? QStringLiteral("PERMITE DEVOLUÇÃO POR TEMPO")
-                           : QStringLiteral("PERMITE CONTROLAR A DEVOLUÇÃO DA MESMA PEÇA"));
+        if (!CMBDEVOLUCAOMATERIAL->Text().isEmpty()) LBLDM->setText(textoDevolucao(CMBDEVOLUCAOMATERIAL->Text()));
     });
 }
 

@@ -49,13 +49,6 @@ QString codigoDoPainel(int numero)
     return c == codigos.end() ? QString() : QString::fromLatin1(c->second);
 }
 
-void fixa(Combo& combo, std::initializer_list<const char*> itens, const char* texto = nullptr)
-{
-    combo.Clear();
-    for (const char* i : itens) combo.AddItem(QString::fromUtf8(i));
-    if (texto) combo.setTextValue(QString::fromUtf8(texto));
-}
-
 std::optional<long long> codigo(const QLabel* r)
 {
     return r->text().isEmpty() ? std::nullopt : texto::lerInteiro(r->text());
@@ -142,13 +135,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarPesquisa(QWidget* pagina)
     nivel(LBLMEQP, "LBLMEQP", "TIPO EQUIPAMENTO-COMMODITY", CMBEQUIPAMENTO, "CMBEQUIPAMENTO", LBLEQP, "LBLEQP");
     nivel(LBLMCLASSE, "LBLMCLASSE", "CLASSE PRODUTO-SUBCOMMODITY", CMBCLASSE, "CMBCLASSE", LBLCLPROD, "LBLCLPROD");
     nivel(LBLMMODELO, "LBLMMODELO", "MODELO", CMBMODELO, "CMBMODELO", LBLcMODE, "LBLcMODE");
-    cascata.CMBFABRICANTE = CMBFABRICANTE;
-    cascata.LBLcFABR = LBLcFABR;
-    cascata.LBLIDF = LBLIDF;
-    cascata.marca = {LBLMMARCA, CMBMARCA, LBLcMAR};
-    cascata.equipamento = {LBLMEQP, CMBEQUIPAMENTO, LBLEQP};
-    cascata.classe = {LBLMCLASSE, CMBCLASSE, LBLCLPROD};
-    cascata.modelo = {LBLMMODELO, CMBMODELO, LBLcMODE};
+    cascata = {CMBFABRICANTE, LBLcFABR, LBLIDF, {LBLMMARCA, CMBMARCA, LBLcMAR}, {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
+               {LBLMCLASSE, CMBCLASSE, LBLCLPROD}, {LBLMMODELO, CMBMODELO, LBLcMODE}};
     // brand, type and class are offered by the choice above them
     for (auto n : {CascataProduto::Nivel::Marca, CascataProduto::Nivel::Equipamento, CascataProduto::Nivel::Classe})
         cascata.ocultar(n);
@@ -345,26 +333,12 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_COMBO()
             return;
         }
         if (!emAcao("RELATORIO") || !emRelatorio7940()) return;
-        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO",
-                                              "SEL_SERV", "S");
-        services::CARREGAR_COMBO_TABELA(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN");
-        services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
-        services::CARREGAR_COMBO_TABELA(*CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO");
-        services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, "SIS_PRODUTO_SERVICO_EQP", "NOME_EQP");
-        services::CARREGAR_COMBO_TABELA(*CMBCOR, "ZTR_COR", "NOME_COR");
-        fixa(*CMBFOTO, {"SIM", "NÃO"});
-        fixa(*CMBDEVOLUCAOMATERIAL, {"NORMAL", "RESTRITO"}, "RESTRITO");
-        services::CARREGAR_COMBO_TABELA(*CMBCAIXA, "derec_embalagem_produto", "NOME_EMBALAGEM");
-        services::CARREGAR_COMBO_TABELA(*CMBORIGEMPRODUTO, "FISCALZTR_ORIGEM", "ORIGEM_MERCADORIA");
-        services::CARREGAR_COMBO_TABELA(*CMBTIPOITEM, "FISCALZTR_SPED_TIPOITEM", "TIPO_ITEM");
-        CMBTIPOITEM->setTextValue(QStringLiteral("09 – Serviços"));
-        services::CARREGAR_COMBO_TABELA(*CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE");
-        services::CARREGAR_COMBO_TABELA(*CMBUNIDADE_TRIB, "fiscalztr_unidade_tributaria", "NOME_uTRIBUTARIA");
-        CMBUNIDADE_TRIB->setTextValue("PECA/PRODUTO");
-        services::CARREGAR_COMBO_TABELA(*CMBUNIDADE, "fiscalztr_unidade_comercial", "NOME_uCOMERCIAL");
-        CMBUNIDADE->setTextValue("PECA/PRODUTO");
+        ListasProduto{CMBNOME_DEPTO, CMBPARTN, CMBFABRICANTE, CMBMODELO, CMBEQUIPAMENTO, CMBCOR, CMBFOTO,
+                      CMBDEVOLUCAOMATERIAL, CMBCAIXA, CMBORIGEMPRODUTO, CMBTIPOITEM, CMBCODPOSE, CMBUNIDADE_TRIB,
+                      CMBUNIDADE}
+            .carregar();
         // the period kinds the search understands; the choice fits the date box to the kind
-        fixa(*CMBDATA, {"DIA/MES/ANO", "MES/ANO", "ANO", "DIA", "DIA/ANO", "DIA/MES", "PERIODO"});
+        listaFixa(*CMBDATA, {"DIA/MES/ANO", "MES/ANO", "ANO", "DIA", "DIA/ANO", "DIA/MES", "PERIODO"});
         CMBDATA->setTextValue({});
     });
 }

@@ -19,16 +19,6 @@ using namespace plataforma::ui;
 
 namespace registers {
 
-namespace {
-
-void fixa(Combo& combo, std::initializer_list<const char*> itens, const char* texto)
-{
-    combo.Clear();
-    for (const char* i : itens) combo.AddItem(QString::fromUtf8(i));
-    combo.setTextValue(QString::fromUtf8(texto));
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Report options
@@ -42,12 +32,12 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTANALITICO_Click()
         TABGERAL->setTabVisible(ABA_SINTETICO, false);
         FRAAGRUPAMENTO->hide();
         if (!emRelatorio7940()) return;
-        fixa(*CMBFILTRO, {"Data Cadastro", "Data Atualiz"}, "Data Cadastro");
-        fixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == QLatin1String("48")) fixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
-        else fixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
+        listaFixa(*CMBFILTRO, {"Data Cadastro", "Data Atualiz"}, "Data Cadastro");
+        listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
+        if (LBLcREL->text() == QLatin1String("48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
         if (LBLcREL->text() == QLatin1String("370"))
-            fixa(*CMBORDENAR, {"Data de Cadastro", "Data de Atualização", "Produto", "Codigo", "PN Cliente"}, "Codigo");
+            listaFixa(*CMBORDENAR, {"Data de Cadastro", "Data de Atualização", "Produto", "Codigo", "PN Cliente"}, "Codigo");
         else CMBORDENAR->Clear();
     });
 }
@@ -64,12 +54,12 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTSINTETICO_Click()
         // the synthetic report prints nothing: its print button is not offered
         BtImp->hide();
         if (LBLPSE->text() != QLatin1String("2804")) return;
-        fixa(*CMBFILTRO, {"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
-        fixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == QLatin1String("48")) fixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
-        else fixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
+        listaFixa(*CMBFILTRO, {"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
+        listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
+        if (LBLcREL->text() == QLatin1String("48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
         if (LBLcREL->text() == QLatin1String("46") || LBLcREL->text() == QLatin1String("48"))
-            fixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
+            listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
         else CMBORDENAR->Clear();
         TABGERAL->setTab(ABA_INFORMACOES);
     });
@@ -232,11 +222,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBNOME_DEPTO_Click()
 {
     trap("E-0027-00036", "CMBNOME_DEPTO_Click ", [this] {
         if (CMBNOME_DEPTO->Text().isEmpty()) return;
-        LBLcSetor->clear();
-        codigoPorTexto(CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto", LBLcDepto);
-        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR",
-                                               "cDepto", *LBLcDepto);
-        CMBNOME_SETOR->setTextValue({});
+        escolherDepartamento(CMBNOME_DEPTO, LBLcDepto, CMBNOME_SETOR, LBLcSetor);
         ATUALIZAR_PESQUISA();
     });
 }
@@ -280,10 +266,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBCODPOSE_Click()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBDEVOLUCAOMATERIAL_Click()
 {
     trap("K-0075-00041", "CMBDEVOLUCAOMATERIAL_Click", [this] {
-        if (CMBDEVOLUCAOMATERIAL->Text().isEmpty()) return;
-        LBLDM->setText(CMBDEVOLUCAOMATERIAL->Text() == QLatin1String("NORMAL")
-                           ? QStringLiteral("PERMITE DEVOLUÇÃO POR TEMPO")
-                           : QStringLiteral("PERMITE CONTROLAR A DEVOLUÇÃO DA MESMA PEÇA"));
+        if (!CMBDEVOLUCAOMATERIAL->Text().isEmpty()) LBLDM->setText(textoDevolucao(CMBDEVOLUCAOMATERIAL->Text()));
     });
 }
 
