@@ -479,18 +479,7 @@ TEST_F(ConsultaCadastroServico, TheReportOnTheSystemPrintersIsAPdfWithASecondPag
 }
 
 // The demo installation: the menu entry opens the inquiry on the demo's rows.
-class ConsultaCadastroServicoDemo : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        carregarDemo();
-        registers::REGISTRAR_TELAS();
-        dialogs::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        janelaPrincipal("1");
-    }
-};
+class ConsultaCadastroServicoDemo : public cadastro::TesteDemo {};
 
 TEST_F(ConsultaCadastroServicoDemo, TheMenuListsPrintsAndExportsTheDemoRegister)
 {

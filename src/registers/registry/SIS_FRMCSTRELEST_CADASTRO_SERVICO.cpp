@@ -2,15 +2,9 @@
 
 #include "registro_servico.h"
 
-#include "core/consultas.h"
-#include "core/sessao.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
-#include "services/exportacao.h"
-#include "services/filtro_data.h"
-#include "services/relatorio.h"
 #include "platform/globais.h"
-#include "platform/impressao.h"
 #include "platform/texto.h"
 
 #include <map>

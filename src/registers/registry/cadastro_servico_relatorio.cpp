@@ -6,11 +6,9 @@
 
 #include "core/consultas.h"
 #include "core/sessao.h"
-#include "services/combos.h"
 #include "services/exportacao.h"
 #include "services/filtro_data.h"
 #include "services/relatorio.h"
-#include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/texto.h"
 
