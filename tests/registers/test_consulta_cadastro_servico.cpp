@@ -369,9 +369,11 @@ TEST_F(ConsultaCadastroServico, ThePrintedReportIsOneLandscapeJobPerCopyWithItsT
     auto& t = relatorio();
     pesquisar(t);
     EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"), "Foram selecionados >> 57 Items");
-    // the part numbers of rows 56 and 57 (a product's part numbers come in the database's order)
-    const QString pn56 = t.GRIDDADOS->TextMatrix(56, 3), pn57 = t.GRIDDADOS->TextMatrix(57, 3);
-    ASSERT_TRUE(pn56.startsWith("PN-X") && pn57.startsWith("PN-X"));
+    // the part numbers of rows 56 and 57, both of 7954 (a product's part numbers come in the
+    // database's order)
+    const QString pn56 = t.GRIDDADOS->TextMatrix(56, 3) + " | ", pn57 = t.GRIDDADOS->TextMatrix(57, 3) + " | ";
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(56, 0), "7954");
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(57, 0), "7954");
 
     // a cancelled dialog prints nothing and says nothing
     impressoras.cancelarDialogo();
