@@ -164,6 +164,27 @@ void trap(Form* tela, const QString& codigo, const QString& procedimento, const 
     }
 }
 
+namespace {
+int cursoresEspera = 0;
+}
+
+CursorEspera::CursorEspera()
+{
+    ++cursoresEspera;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CursorEspera::~CursorEspera()
+{
+    --cursoresEspera;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
+}
+
+int CursorEspera::ativos()
+{
+    return cursoresEspera;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Registry
 

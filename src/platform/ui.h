@@ -56,6 +56,25 @@ void relatarErro(Form* tela, const ErroExecucao& erro);
 // error code and name in G_COD_ERRO and G_PROCEDIMENTO and goes to the error report.
 void trap(Form* tela, const QString& codigo, const QString& procedimento, const std::function<void()>& corpo);
 
+// The hourglass pointer for the life of the scope: set when created, the pointer before it put
+// back when the scope ends by any path (a return, an error caught by a trap). Nests.
+class CursorEspera {
+public:
+    CursorEspera();
+    ~CursorEspera();
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+    // How many are alive (tests: 0 once an action has finished).
+    static int ativos();
+};
+
+// The name of item `indice` of a control array ("LBL" 36 → "LBL(36)"), under which the screen
+// creates it and finds it.
+inline QString nomeDaMatriz(const QString& nome, int indice)
+{
+    return nome + '(' + QString::number(indice) + ')';
+}
+
 // ---------------------------------------------------------------------------------------------
 // Forms
 

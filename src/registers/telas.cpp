@@ -12,6 +12,7 @@
 #include "partnumber/ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA.h"
 #include "partnumber/KORVANTE_FRMCADASTRO_FICHADEREPARO.h"
 #include "product/KORVANTE_FRMCADASTRO_PRODUTO.h"
+#include "registry/SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
 
 using plataforma::ui::Registro;
 
@@ -35,6 +36,8 @@ void REGISTRAR_TELAS()
                                [] { return new ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA; });
     Registro::registrarFabrica("KORVANTE_FRMCADASTRO_FICHADEREPARO",
                                [] { return new KORVANTE_FRMCADASTRO_FICHADEREPARO; });
+    Registro::registrarFabrica("SIS_FRMCSTRELEST_CADASTRO_SERVICO",
+                               [] { return new SIS_FRMCSTRELEST_CADASTRO_SERVICO; });
 }
 
 }  // namespace registers

@@ -5,8 +5,10 @@
 #include "platform/globais.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 
 namespace services {
@@ -227,6 +229,31 @@ int MONTAR_FILTRO_DATA(const QString& TIPO_DATA, const QString& TIPO_PERIODO, co
     if (const auto c = condicao(TIPO_PERIODO, col, DATA_FILTRO, DATA_INICIO, DATA_FIM, ANO_FILTRO, NUMERO_PERIODO))
         c->acrescentar();
     return 0;
+}
+
+QString MASCARA_FILTRO_DATA(const QString& TIPO_PERIODO)
+{
+    static const std::map<QString, QString> mascaras = {
+        {"DIA/MES/ANO", "##/##/####"}, {"MES/ANO", "##/####"}, {"ANO", "####"},          {"DIA", "##"},
+        {"DIA/ANO", "##/####"},        {"DIA/MES", "##/##"},   {"PERIODO", "##/##/####"}};
+    const auto m = mascaras.find(TIPO_PERIODO);
+    return m == mascaras.end() ? QString() : m->second;
+}
+
+bool MONTAR_FILTRO_DATA_COLUNA(const QString& COLUNA, const QString& TIPO_PERIODO, const QString& DATA_FILTRO,
+                               const QString& DATA_INICIO, const QString& DATA_FIM)
+{
+    const QString mascara = MASCARA_FILTRO_DATA(TIPO_PERIODO);
+    if (mascara.isEmpty()) return false;
+    QString vazia = mascara;
+    vazia.replace('#', '_');
+    auto intocada = [&](const QString& caixa) { return caixa.isEmpty() || caixa == vazia; };
+    if (TIPO_PERIODO == QLatin1String("PERIODO") ? intocada(DATA_INICIO) && intocada(DATA_FIM) : intocada(DATA_FILTRO))
+        return false;
+    if (const auto c = condicao(TIPO_PERIODO, COLUNA, DATA_FILTRO, DATA_INICIO, DATA_FIM, {}, {}))
+        c->acrescentar();
+    else G_SQL += QStringLiteral(" AND 1 = 0");
+    return true;
 }
 
 }  // namespace services

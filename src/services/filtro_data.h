@@ -23,4 +23,17 @@ int MONTAR_FILTRO_DATA(const QString& TIPO_DATA, const QString& TIPO_PERIODO, co
                        const QString& DATA_INICIO, const QString& DATA_FIM, const QString& ANO_FILTRO,
                        const QString& NUMERO_PERIODO);
 
+// The input mask of the date box of a period kind that takes a typed date: "##/##/####"
+// ("DIA/MES/ANO", and "PERIODO" for each of its two boxes), "##/####" ("MES/ANO", "DIA/ANO"),
+// "####" ("ANO"), "##" ("DIA"), "##/##" ("DIA/MES"); empty for any other kind.
+QString MASCARA_FILTRO_DATA(const QString& TIPO_PERIODO);
+
+// The same condition on a column the caller names (from code, "A.DT_EM"), for the kinds of
+// MASCARA_FILTRO_DATA, the values appended to G_SQL_VALORES. A box left untouched (its blank mask
+// or empty; for "PERIODO" both boxes) adds nothing; a box filled in with what is no date of the
+// kind (31/02/2021, a partly typed date, a period with one box untouched) appends " AND 1 = 0":
+// it matches nothing. Answers whether something was appended.
+bool MONTAR_FILTRO_DATA_COLUNA(const QString& COLUNA, const QString& TIPO_PERIODO, const QString& DATA_FILTRO,
+                               const QString& DATA_INICIO, const QString& DATA_FIM);
+
 }  // namespace services

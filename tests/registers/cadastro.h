@@ -62,4 +62,18 @@ protected:
     }
 };
 
+// The demo installation's rows with the registers' screens and the demo user's session.
+class TesteDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+        registers::REGISTRAR_TELAS();
+        dialogs::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        suporte::janelaPrincipal("1");
+    }
+};
+
 }  // namespace cadastro

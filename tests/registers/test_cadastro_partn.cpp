@@ -500,18 +500,7 @@ TEST_F(CadastroPartn, FamiliesAreKeptPerRuleWithTheirContractValue)
 }
 
 // The demo installation's rules and families, found from the registers.
-class CadastroPartnDemo : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        carregarDemo();
-        registers::REGISTRAR_TELAS();
-        dialogs::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        janelaPrincipal("1");
-    }
-};
+class CadastroPartnDemo : public cadastro::TesteDemo {};
 
 TEST_F(CadastroPartnDemo, TheDemoRulesFamiliesAndBrandsAreFound)
 {

@@ -144,3 +144,47 @@ TEST_F(FiltroData, TodayIsTheMainWindowsDate)
 }
 
 }  // namespace
+
+namespace {
+
+// The condition on a column named by the caller: an untouched box adds nothing, a box filled in
+// with what is no date of its kind matches nothing.
+TEST_F(FiltroData, OnANamedColumnAFilledBoxThatIsNoDateMatchesNothing)
+{
+    const struct {
+        const char *periodo, *filtro, *inicio, *fim;
+        bool acrescentado;
+        QList<int> ids;
+    } casos[] = {
+        {"MES/ANO", "03/2024", "", "", true, {1, 2}},
+        {"DIA/MES/ANO", "15/03/2024", "", "", true, {1}},
+        {"PERIODO", "", "28/02/2024", "01/03/2024", true, {3, 4}},
+        {"DIA/MES/ANO", "__/__/____", "", "", false, TODOS},
+        {"MES/ANO", "", "", "", false, TODOS},
+        {"PERIODO", "", "__/__/____", "__/__/____", false, TODOS},
+        {"DIA/MES/ANO", "31/02/2024", "", "", true, {}},
+        {"DIA/MES/ANO", "15/03/____", "", "", true, {}},
+        {"ANO", "20__", "", "", true, {}},
+        {"PERIODO", "", "01/01/2024", "__/__/____", true, {}},
+        {"MES ATUAL", "", "", "", false, TODOS},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.periodo) + " " + c.filtro + c.inicio + " " + c.fim);
+        G_SQL = "SELECT ID FROM tst_datas A WHERE 1 = 1";
+        G_SQL_VALORES.clear();
+        EXPECT_EQ(MONTAR_FILTRO_DATA_COLUNA("A.DT_EM", c.periodo, c.filtro, c.inicio, c.fim), c.acrescentado);
+        EXPECT_EQ(G_SQL.count('?'), static_cast<qsizetype>(G_SQL_VALORES.size()));
+        core::ConexaoDoEscopo conexao("MERIDANO");
+        QList<int> ids;
+        for (auto rs = G_CONEXAO.consultar(G_SQL + " ORDER BY ID", G_SQL_VALORES); !rs.eof(); rs.moveNext())
+            ids << static_cast<int>(rs.campo(0).inteiro());
+        QList<int> esperados = c.ids;
+        // rows 11 to 13 have no DT_EM: any condition leaves them out
+        if (c.acrescentado) esperados.removeIf([](int id) { return id > 10; });
+        EXPECT_EQ(ids, esperados);
+    }
+    EXPECT_EQ(MASCARA_FILTRO_DATA("DIA/MES"), "##/##");
+    EXPECT_EQ(MASCARA_FILTRO_DATA("BIMESTRE"), "");
+}
+
+}  // namespace

@@ -223,4 +223,20 @@ inline constexpr long long REGRA_LIVRE = 4602;
 inline constexpr long long REGRA_EXCLUIDA = 4603;
 void carregarPartn();
 
+// --- the registry inquiry of the service products (oficina_consultaprodutos.cpp), loaded by its
+// own tests only (its manufacturers, types and classes would change the lists other registers'
+// tests read whole)
+//
+// Procedures 86502 (report) and 86402 (consult) of form 207 with processes 7940 "RCS01-RELATORIO
+// CADASTRO SERVIÇO" and 7941 "CCS01-CONSULTAR CADASTRO SERVIÇO"; reports 370 "CADASTRO DE
+// PRODUTOS SERVIÇO" and 45 "LISTAGEM DE PRODUTOS SERVIÇO" of process 7940. Manufacturers 7901
+// "ACME REGISTRO" (brands 7911 "ALFA", 7912 "OMEGA") and 7902 "BETA REGISTRO" (brand 7921 "ALFA");
+// types 7931 "SERVIDOR RACK" (classes 7941 "FONTE RACK", 7942 "VENTOINHA") and 7932 "SWITCH
+// GERENCIAVEL" (no class) of ACME's ALFA, 7933 "ROTEADOR" of BETA's ALFA. Service products 7951
+// (code 9951, ACME/ALFA, part numbers PN-7951A and the retired PN-7951B, updated in 2025), 7952
+// (BETA/ALFA, registered 15/03/2021, PN-7952, no class), 7953 (ACME/OMEGA, no service row, no
+// part number), 7954 (code 1954, ACME/ALFA, registered 02/04/2021, PN-7954), the stock product
+// 7955 and the retired 7956.
+void carregarConsultaProdutos();
+
 }  // namespace oficina

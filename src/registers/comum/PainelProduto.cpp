@@ -172,20 +172,20 @@ void PainelProduto::OPTTIPO_SERVICO_Click()
     });
 }
 
-void PainelProduto::teclaDeBusca(int& KeyAscii)
+void PainelProduto::teclaDeBusca(int& KeyAscii, bool ponto)
 {
     if (KeyAscii == 13) EXIBIR_TELA_PRODUTO();
-    if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
+    if (KeyAscii == ',' || (!ponto && KeyAscii == '.')) KeyAscii = 0;
 }
 
 void PainelProduto::TXTCODPECA_KeyPress(int& KeyAscii)
 {
-    trap(31, "TXTCODPECA_KeyPress", [&] { teclaDeBusca(KeyAscii); });
+    trap(31, "TXTCODPECA_KeyPress", [&] { teclaDeBusca(KeyAscii, false); });
 }
 
 void PainelProduto::TXTPNCLIENTE_KeyPress(int& KeyAscii)
 {
-    trap(32, "TXTPNCLIENTE_KeyPress", [&] { teclaDeBusca(KeyAscii); });
+    trap(32, "TXTPNCLIENTE_KeyPress", [&] { teclaDeBusca(KeyAscii, variante_.pontoNoTexto); });
 }
 
 void PainelProduto::LBLMCSTCODIGO_Click()
@@ -234,6 +234,7 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
         mostrarNome(rs["NOME_PRODUTO"]);
         mostrarPn(rs["PN_CLIENTE"]);
         if (CARREGAR_FAMILIA) CARREGAR_FAMILIA();
+        if (aoEscolher) aoEscolher();
     });
 }
 

@@ -26,6 +26,7 @@ public:
         const char* molduraTipo;  // the kind frame: FRACOMSERV or FRATC
         bool comTE;               // LBLTE takes the stock type of the kind ("1" / "3")
         LeituraProduto leitura;   // what the search reads beside the product
+        bool pontoNoTexto = false; // the name / part-number box takes the full stop (the code box never)
     };
 
     // `codigoErro` gives the screen's error code of a sequence number.
@@ -38,6 +39,8 @@ public:
     // product was found there.
     Rotulo *LBLcPARTN = nullptr, *LBLPARTN = nullptr, *LBLcFamProd = nullptr;
     std::function<void()> CARREGAR_FAMILIA;
+    // What else the screen does once a product was found (the inquiry offers its search again).
+    std::function<void()> aoEscolher;
 
     void OPTBUSCA_CODIGO_Click();
     void OPTBUSCA_NOME_Click();
@@ -72,7 +75,7 @@ private:
     void trap(int numero, const char* procedimento, const std::function<void()>& corpo);
     // The name or part-number search mode: its option, the caption and the box.
     void buscaPorTexto(plataforma::ui::Opcao* opcao, const char* legenda);
-    void teclaDeBusca(int& KeyAscii);
+    void teclaDeBusca(int& KeyAscii, bool ponto);
 
     plataforma::ui::Form& tela_;
     std::function<QString(int)> codigoErro_;

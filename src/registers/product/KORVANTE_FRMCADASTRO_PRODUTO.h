@@ -11,6 +11,8 @@
 //   cadastro_produto_campos.cpp        the single fields' options and checks
 //   cadastro_produto_menu.cpp          the pop-up menu of related registers and the NCM button
 
+#include "registers/comum/CascataProduto.h"
+
 #include "platform/controles.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -213,10 +215,9 @@ private:
     void criarMenu();
     void ligarEventos();
 
-    // the cascade's levels: hide and clear, show
-    enum class Nivel { Marca, Equipamento, Classe, Modelo };
-    void ocultarNivel(Nivel nivel);
-    void mostrarNivel(Nivel nivel);
+    // the classification cascade over the groups above
+    CascataProduto cascata;
+    using Nivel = CascataProduto::Nivel;
     // Each classification code is taken again from its combo's text among the active rows of
     // its parent when the save checks the entries: nothing is saved from an earlier pick.
     void resolverClassificacao();

@@ -13,69 +13,31 @@ using namespace plataforma::ui;
 
 namespace registers {
 
-namespace {
-
-void fixa(Combo& combo, std::initializer_list<const char*> itens)
-{
-    combo.Clear();
-    for (const char* i : itens) combo.AddItem(QString::fromUtf8(i));
-}
-
-void listar(Combo& combo, const QStringList& itens)
-{
-    combo.Clear();
-    for (const QString& i : itens) combo.AddItem(i);
-    combo.setTextValue({});
-}
-
-std::optional<long long> numero(const Rotulo* r)
-{
-    return texto::lerInteiro(r->text());
-}
-
-}  // namespace
-
 void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_COMBO()
 {
     trap("K-0075-00004", "CARREGAR_COMBO", [this] {
         const QString acao = LBLPROCESSO->text();
         if (acao == QLatin1String("SEL") || acao == QLatin1String("INCLUIR")) {
-            fixa(*CMBROHS, {"SIM", "NÃO"});
-            CMBROHS->setTextValue(QStringLiteral("NÃO"));
-            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO",
-                                                  "SEL_SERV", "S");
-            services::CARREGAR_COMBO_TABELA(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN");
-            services::CARREGAR_COMBO_TABELA(*CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE");
-            services::CARREGAR_COMBO_TABELA(*CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO");
-            services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, "SIS_PRODUTO_SERVICO_EQP", "NOME_EQP");
-            services::CARREGAR_COMBO_TABELA(*CMBCOR, "ZTR_COR", "NOME_COR");
-            fixa(*CMBFOTO, {"SIM", "NÃO"});
-            fixa(*CMBDEVOLUCAOMATERIAL, {"NORMAL", "RESTRITO"});
-            CMBDEVOLUCAOMATERIAL->setTextValue("RESTRITO");
+            listaFixa(*CMBROHS, {"SIM", "NÃO"}, "NÃO");
+            ListasProduto{CMBNOME_DEPTO, CMBPARTN, CMBFABRICANTE, CMBMODELO, CMBEQUIPAMENTO, CMBCOR, CMBFOTO,
+                          CMBDEVOLUCAOMATERIAL, CMBCAIXA, CMBORIGEMPRODUTO, CMBTIPOITEM, CMBCODPOSE, CMBUNIDADE_TRIB,
+                          CMBUNIDADE}
+                .carregar();
             CMBDEVOLUCAOMATERIAL_Click();
-            services::CARREGAR_COMBO_TABELA(*CMBCAIXA, "derec_embalagem_produto", "NOME_EMBALAGEM");
-            services::CARREGAR_COMBO_TABELA(*CMBORIGEMPRODUTO, "FISCALZTR_ORIGEM", "ORIGEM_MERCADORIA");
-            services::CARREGAR_COMBO_TABELA(*CMBTIPOITEM, "FISCALZTR_SPED_TIPOITEM", "TIPO_ITEM");
-            CMBTIPOITEM->setTextValue(QStringLiteral("09 – Serviços"));
             CMBTIPOITEM_Click();
-            services::CARREGAR_COMBO_TABELA(*CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE");
-            services::CARREGAR_COMBO_TABELA(*CMBUNIDADE_TRIB, "fiscalztr_unidade_tributaria", "NOME_uTRIBUTARIA");
-            CMBUNIDADE_TRIB->setTextValue("PECA/PRODUTO");
             CMBUNIDADE_TRIB_Click();
-            services::CARREGAR_COMBO_TABELA(*CMBUNIDADE, "fiscalztr_unidade_comercial", "NOME_uCOMERCIAL");
-            CMBUNIDADE->setTextValue("PECA/PRODUTO");
             CMBUNIDADE_Click();
-            fixa(*CMBESCALA, {"PRODUZIDO EM ESCALA RELEVANTE", "PRODUZIDO EM ESCALA NÃO RELEVANTE"});
+            listaFixa(*CMBESCALA, {"PRODUZIDO EM ESCALA RELEVANTE", "PRODUZIDO EM ESCALA NÃO RELEVANTE"});
             CMBESCALA->setTextValue({});
             services::CARREGAR_COMBO_TABELA(*CMBBENEFICIO_FISCAL, "fiscal_rf_beneficio", "BENEFICIO_FISCAL");
-            fixa(*CMBRASTRO, {"PRODUTO SEM RASTREABLIDADE", "PRODUTO RASTREADO"});
+            listaFixa(*CMBRASTRO, {"PRODUTO SEM RASTREABLIDADE", "PRODUTO RASTREADO"});
             CMBRASTRO->setTextValue({});
             CMBFOTO->setTextValue({});
         } else if (acao == QLatin1String("INFORMAR")) {
-            fixa(*CMBCSTESTOQUE, {"CLASSE PRODUTO", "CODIGO", "DIRETO GRID", "FABRICANTE", "MODELO", "PN CLIENTE",
-                                  "TIPO EQUIPAMENTO"});
+            listaFixa(*CMBCSTESTOQUE, {"CLASSE PRODUTO", "CODIGO", "DIRETO GRID", "FABRICANTE", "MODELO",
+                                       "PN CLIENTE", "TIPO EQUIPAMENTO"});
             CMBCSTESTOQUE->setTextValue("PN CLIENTE");
-            fixa(*CMBORDENAR, {"Produto", "PN Cliente", "Codigo"});
+            listaFixa(*CMBORDENAR, {"Produto", "PN Cliente", "Codigo"});
             CMBORDENAR->setTextValue("Produto");
         }
     });
@@ -84,58 +46,10 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_COMBO()
 // ---------------------------------------------------------------------------------------------
 // The cascade
 
-void KORVANTE_FRMCADASTRO_PRODUTO::ocultarNivel(Nivel nivel)
-{
-    auto ocultar = [](Rotulo* titulo, Combo* combo, Rotulo* codigo) {
-        titulo->hide();
-        combo->hide();
-        codigo->hide();
-        combo->setTextValue({});
-        codigo->clear();
-    };
-    switch (nivel) {
-    case Nivel::Marca: ocultar(LBLMMARCA, CMBMARCA, LBLcMAR); break;
-    case Nivel::Equipamento: ocultar(LBLMEQP, CMBEQUIPAMENTO, LBLEQP); break;
-    case Nivel::Classe: ocultar(LBLMCLASSE, CMBCLASSE, LBLCLPROD); break;
-    case Nivel::Modelo: ocultar(LBLMMODELO, CMBMODELO, LBLcMODE); break;
-    }
-}
-
-void KORVANTE_FRMCADASTRO_PRODUTO::mostrarNivel(Nivel nivel)
-{
-    auto mostrar = [](Rotulo* titulo, Combo* combo, Rotulo* codigo) {
-        titulo->show();
-        combo->show();
-        codigo->show();
-    };
-    switch (nivel) {
-    case Nivel::Marca: mostrar(LBLMMARCA, CMBMARCA, LBLcMAR); break;
-    case Nivel::Equipamento: mostrar(LBLMEQP, CMBEQUIPAMENTO, LBLEQP); break;
-    case Nivel::Classe: mostrar(LBLMCLASSE, CMBCLASSE, LBLCLPROD); break;
-    case Nivel::Modelo: mostrar(LBLMMODELO, CMBMODELO, LBLcMODE); break;
-    }
-}
-
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBFABRICANTE_Click()
 {
     trap("K-0075-00043", "CMBFABRICANTE_Click", [this] {
-        if (CMBFABRICANTE->Text().isEmpty()) return;
-        for (Nivel n : {Nivel::Marca, Nivel::Equipamento, Nivel::Classe, Nivel::Modelo}) ocultarNivel(n);
-        if (const auto f = BUSCAR_FABRICANTE(CMBFABRICANTE->Text())) {
-            LBLcFABR->setText(QString::number(f->CFABR));
-            LBLIDF->setText(f->IDFABR);
-            LBLcFABR->show();
-        } else {
-            LBLcFABR->clear();
-        }
-        if (LBLcFABR->text().isEmpty()) return;
-        mostrarNivel(Nivel::Marca);
-        const QStringList marcas = LISTAR_MARCAS_FABRICANTE(*numero(LBLcFABR));
-        listar(*CMBMARCA, marcas);
-        if (marcas.isEmpty()) {
-            ocultarNivel(Nivel::Marca);
-            mensagem("POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA");
-        }
+        if (!CMBFABRICANTE->Text().isEmpty()) cascata.escolherFabricante();
     });
 }
 
@@ -156,39 +70,14 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBFABRICANTE_LostFocus()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBMARCA_Click()
 {
     trap("K-0075-00057", "CMBMARCA_Click", [this] {
-        if (CMBMARCA->Text().isEmpty()) return;
-        // the brand of that name among the chosen manufacturer's brands
-        const auto fabricante = numero(LBLcFABR);
-        const auto marca = fabricante ? BUSCAR_MARCA(CMBMARCA->Text(), *fabricante) : std::nullopt;
-        LBLcMAR->setText(QString::number(marca.value_or(0)));
-        for (Nivel n : {Nivel::Equipamento, Nivel::Classe, Nivel::Modelo}) ocultarNivel(n);
-        mostrarNivel(Nivel::Equipamento);
-        const QStringList tipos = LISTAR_EQUIPAMENTOS_MARCA(*numero(LBLcMAR));
-        listar(*CMBEQUIPAMENTO, tipos);
-        if (tipos.isEmpty()) {
-            ocultarNivel(Nivel::Equipamento);
-            mensagem(QStringLiteral(
-                "POR FAVOR CADASTRE RELAÇÃO DE EQUIPAMENTOS , RELACIONADAS A ESTE FABRICANTE/MARCA "));
-        }
+        if (!CMBMARCA->Text().isEmpty()) cascata.escolherMarca();
     });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBEQUIPAMENTO_Click()
 {
     trap("K-0075-00042", "CMBEQUIPAMENTO_Click", [this] {
-        if (CMBEQUIPAMENTO->Text().isEmpty()) return;
-        ocultarNivel(Nivel::Classe);
-        ocultarNivel(Nivel::Modelo);
-        const auto eqp = BUSCAR_EQUIPAMENTO(CMBEQUIPAMENTO->Text());
-        LBLEQP->setText(eqp ? QString::number(*eqp) : QString());
-        if (!eqp) return;
-        mostrarNivel(Nivel::Classe);
-        const QStringList classes = LISTAR_CLASSES_EQUIPAMENTO(*eqp);
-        listar(*CMBCLASSE, classes);
-        if (classes.isEmpty()) {
-            ocultarNivel(Nivel::Classe);
-            mensagem("POR FAVOR CADASTRE CLASSE DE EQUIPAMENTO-SUBCOMODITE , RELACIONADAS A ESTE EQUIPAMENTO");
-        }
+        if (!CMBEQUIPAMENTO->Text().isEmpty()) cascata.escolherEquipamento();
     });
 }
 
@@ -196,14 +85,11 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBCLASSE_Click()
 {
     trap("K-0075-00038", "CmbClasse_Click", [this] {
         if (CMBCLASSE->Text().isEmpty()) return;
-        // the class of that name among the chosen equipment type's classes
-        const auto eqp = numero(LBLEQP);
-        const auto classe = eqp ? BUSCAR_CLASSE(CMBCLASSE->Text(), *eqp) : std::nullopt;
-        LBLCLPROD->setText(QString::number(classe.value_or(0)));
-        ocultarNivel(Nivel::Modelo);
+        cascata.escolherClasse();
+        // here the brand's models are offered under the class
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBMODELO, "SIS_PRODUTO_FABR_MARCA_MODE", "NOME_MODELO", "cMAR",
                                                *LBLcMAR);
-        mostrarNivel(Nivel::Modelo);
+        cascata.mostrar(Nivel::Modelo);
     });
 }
 
@@ -212,7 +98,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBMODELO_Click()
     trap("K-0075-00044", "CMBMODELO_Click", [this] {
         if (CMBMODELO->Text().isEmpty()) return;
         // the model of that name among the chosen brand's models
-        const auto marca = numero(LBLcMAR);
+        const auto marca = texto::lerInteiro(LBLcMAR->text());
         const auto modelo = marca ? BUSCAR_MODELO(CMBMODELO->Text(), *marca) : std::nullopt;
         LBLcMODE->setText(QString::number(modelo.value_or(0)));
     });
@@ -221,16 +107,6 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBMODELO_Click()
 // ---------------------------------------------------------------------------------------------
 // Code labels
 
-namespace {
-
-// The lookup family: the code of the combo's text, whatever the row's status, "0" when none.
-void codigoPorTexto(Combo* combo, const char* tabela, const char* campoTexto, const char* campoCodigo, Rotulo* rotulo)
-{
-    if (combo->Text().isEmpty()) return;
-    rotulo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(combo, tabela, campoTexto, campoCodigo)));
-}
-
-}  // namespace
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBPARTN_Click()
 {
@@ -279,11 +155,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBNOME_SETOR_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBNOME_DEPTO_Click()
 {
     trap("E-0027-00036", "CMBNOME_DEPTO_Click ", [this] {
-        if (CMBNOME_DEPTO->Text().isEmpty()) return;
-        LBLcSetor->clear();
-        codigoPorTexto(CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto", LBLcDepto);
-        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR",
-                                               "cDepto", *LBLcDepto);
+        if (!CMBNOME_DEPTO->Text().isEmpty()) escolherDepartamento(CMBNOME_DEPTO, LBLcDepto, CMBNOME_SETOR, LBLcSetor);
     });
 }
 
@@ -310,10 +182,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBUNIDADE_Click()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBDEVOLUCAOMATERIAL_Click()
 {
     trap("K-0075-00041", "CMBDEVOLUCAOMATERIAL_Click", [this] {
-        if (CMBDEVOLUCAOMATERIAL->Text().isEmpty()) return;
-        LBLDM->setText(CMBDEVOLUCAOMATERIAL->Text() == QLatin1String("NORMAL")
-                           ? QStringLiteral("PERMITE DEVOLUÇÃO POR TEMPO")
-                           : QStringLiteral("PERMITE CONTROLAR A DEVOLUÇÃO DA MESMA PEÇA"));
+        if (!CMBDEVOLUCAOMATERIAL->Text().isEmpty()) LBLDM->setText(textoDevolucao(CMBDEVOLUCAOMATERIAL->Text()));
     });
 }
 
