@@ -207,18 +207,4 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
     });
 }
 
-ParteEscolhida BUSCAR_PARTE_POR_NOME(const QString& NOME)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    for (const char* tabela : {"sis_rs_cliente", "SIS_RS_FORNECEDOR"}) {
-        G_SQL = QStringLiteral("SELECT CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL FROM ") + QLatin1String(tabela) +
-                QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND IDcRS <> 4 ORDER BY CRS LIMIT 1");
-        const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
-        if (!rs.eof())
-            return {true, rs["CRS"].texto(), rs["IDtRS"].texto(), rs["IDcRS"].texto(), rs["CMZ"].texto(),
-                    rs["RAZAO_SOCIAL"].texto()};
-    }
-    return {};
-}
-
 }  // namespace receiving

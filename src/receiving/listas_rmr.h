@@ -53,12 +53,4 @@ long long STATUS_ENVIOS_DA_OPCAO(const QString& PSE);
 // party, NF-e, protocol type, quantity.
 ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& filtro);
 
-// The party of the search's party combo: the first customer, then supplier, whose legal name is
-// NOME and that is not a branch row (registration kind 4). `encontrada` false when none.
-struct ParteEscolhida {
-    bool encontrada = false;
-    QString CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL;
-};
-ParteEscolhida BUSCAR_PARTE_POR_NOME(const QString& NOME);
-
 }  // namespace receiving
