@@ -1,5 +1,7 @@
 #include "folhas_rmr.h"
 
+#include "folhas_comum.h"
+
 #include "services/interno.h"
 #include "services/relatorio.h"
 
@@ -25,34 +27,12 @@ using P = PassoFechamento;
 
 namespace {
 
-const QString ARIAL = QStringLiteral("Arial");
-const QString VERSAO = QStringLiteral("1.01");
-const QString NORMAL = QStringLiteral("NORMAL");
-const QString ESTRELAS = QString(129, QLatin1Char('*'));
+using namespace folhas;
+
 const QString REGRA_TABELA = QStringLiteral("-.-");
-const QString RECEBIDO_POR = QStringLiteral(
-    "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___");
 const QString NOTA_PN =
     QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
 const QString ENTREGA = QStringLiteral("Protocolo de Recebimento-RMR-Entregar ao Destinatario");
-
-// Lines of the first page before the list, and the last line a row may take.
-constexpr long long LINHAS_ANTES_DA_LISTA = 12;
-constexpr long long ULTIMA_LINHA = 78;
-// A list ending past this line gets its closing block on a page of its own.
-constexpr long long ULTIMA_LINHA_COM_FECHAMENTO = 68;
-
-QString celula(const QStringList& linha, int coluna)
-{
-    return coluna >= 0 && coluna < linha.size() ? linha[coluna] : QString();
-}
-
-void fonte(double pontos)
-{
-    auto& p = Printer();
-    p.setFontName(ARIAL);
-    p.setFontSize(pontos);
-}
 
 QString agoraTexto()
 {
