@@ -37,6 +37,7 @@ const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
         {"CSTA CTRLEPF", "CSTA CTRLEPF", E::Fixo, "3", false, false},
         {"CTRL EPF -ENVIO", "ENVIO-CTRLEPF", E::Manter, {}, true, true},
         {"RELATORIO CADSERVICO", "RELATORIO CADSERVICO", E::Manter, {}, true, false},
+        {"RMR RECBTO", "RMR RECBTO", E::Manter, {}, true, false},
     };
     return tabela;
 }
@@ -55,6 +56,7 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         {"RELATORIO CADSERVICO", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        {"RMR RECBTO", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
     };
     return tabela;
 }

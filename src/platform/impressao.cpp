@@ -544,7 +544,7 @@ double Impressora::descarregarLinha()
     const double altura = subida + descida;
     // A line that does not fit goes on at the top of a new page.
     if (y_ > 0 && y_ + altura > d.altura() + FOLGA) {
-        d.novaPagina();
+        d.continuarEmNovaPagina();
         y_ = 0;
         linha_ = 0;
     }
@@ -641,6 +641,18 @@ Impressora& Printer()
 {
     static Impressora impressora;
     return impressora;
+}
+
+TrabalhoImpressao::TrabalhoImpressao() : excecoes_(std::uncaught_exceptions()) {}
+
+TrabalhoImpressao::~TrabalhoImpressao()
+{
+    if (std::uncaught_exceptions() <= excecoes_) return;
+    try {
+        Printer().EndDoc();
+    } catch (...) {
+        // the error already on its way is the one reported
+    }
 }
 
 LoteImpressao::LoteImpressao() : provedor_(&provedor()), excecoes_(std::uncaught_exceptions())

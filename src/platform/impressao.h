@@ -93,6 +93,8 @@ public:
     virtual double ascendente(const Fonte& fonte) const { return alturaLinha(fonte); }
     virtual void escrever(const Trecho& trecho) = 0;
     virtual void novaPagina() = 0;
+    // A new page because a line no longer fitted on the page (no NewPage asked for it).
+    virtual void continuarEmNovaPagina() { novaPagina(); }
     // Ends the document and hands it over (to the printer; a PDF is opened for the user).
     // A document that never printed anything is dropped.
     virtual void encerrar() = 0;
@@ -306,5 +308,19 @@ public:
 // recording one.
 void definirMotorModelos(MotorModelos* motor);
 MotorModelos* motorModelos();
+
+// One printed document of a procedure: when an error leaves the procedure before its EndDoc,
+// the document is ended there, so that what was printed is handed over and the next document
+// starts afresh (a failure while ending it gives way to the error already on its way).
+class TrabalhoImpressao {
+public:
+    TrabalhoImpressao();
+    ~TrabalhoImpressao();
+    TrabalhoImpressao(const TrabalhoImpressao&) = delete;
+    TrabalhoImpressao& operator=(const TrabalhoImpressao&) = delete;
+
+private:
+    int excecoes_;
+};
 
 }  // namespace plataforma::impressao

@@ -1,6 +1,7 @@
 #include "DEREC_FRMETIQUETA_DEREC.h"
 
 #include "etiquetas.h"
+#include "filtros_rmr.h"
 #include "listas_rmr.h"
 
 #include "services/combos.h"
@@ -568,12 +569,12 @@ void DEREC_FRMETIQUETA_DEREC::CMBRAZAOSOCIAL_Click()
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        const ParteEscolhida parte = BUSCAR_PARTE_DO_TIPO(CMBRAZAOSOCIAL->Text(), CMBTIPORAZAO->Text());
+        const ParteEscolhida parte = BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text(), true);
         if (!parte.encontrada) return;
         LBLCRS->setText(parte.CRS);
         LBLIDtRS->setText(parte.IDtRS);
         LBLIDcRS->setText(parte.IDcRS);
-        if (!parte.cmzNulo) LBLCMZ->setText(parte.CMZ);
+        if (!parte.CMZ_nulo) LBLCMZ->setText(parte.CMZ);
         LBLMATRIZ->setText(parte.RAZAO_SOCIAL);
         TXTRAZAOSOCIAL->setTextValue(parte.RAZAO_SOCIAL);
     });

@@ -16,7 +16,20 @@ using namespace plataforma::ui;
 
 namespace receiving {
 
-DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR() : TelaProtocolo("DEREC_FRMPSS_RMR")
+namespace {
+
+// The product filter's error codes, by the panel's sequence numbers.
+QString codigoPainel(int sequencia)
+{
+    if (sequencia == 38) return QStringLiteral("D-0147-000579");
+    return QStringLiteral("D-0147-%1").arg(541 + sequencia, 5, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR()
+    : TelaProtocolo("DEREC_FRMPSS_RMR"),
+      painel(*this, codigoPainel, {"FRACOMSERV", false, registers::LeituraProduto::Produto})
 {
     setWindowTitle(QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));
     setFixedSize(px(12000), px(9000));
@@ -72,7 +85,6 @@ void DEREC_FRMPSS_RMR::criarControles()
                    {&LBLIDtRS, "LBLIDtRS"},
                    {&LBLCTRL, "LBLCTRL"},
                    {&LBLNRCTRL, "LBLNRCTRL"},
-                   {&LBLCODPROD, "LBLCODPROD"},
                    {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
                    {&LBLMATRIZ, "LBLMATRIZ"},
                    {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
@@ -234,53 +246,66 @@ void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
         texto->setMaxLength(255);
 
     QWidget* p = FRAPESQUISA;
-    Moldura* busca = nullptr;
-    tabela<Moldura>(p, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 240, 5640, 1200, "RAZÃO SOCIAL"},
-                        {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 1440, 5640, 600},
-                        {&FRAPRODUTO, "FRAPRODUTO", 5880, 240, 5520, 1800, "PRODUTO"},
-                        {&FRAPRODUTO_SELECIONADO, "FRAPRODUTO_SELECIONADO", 5880, 240, 5520, 1800, "PRODUTO SELECIONADO"},
-                        {&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 2160, 5640, 900, "NOTA FISCAL DE ENTRADA"},
-                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 2160, 5640, 900}});
+    tabela<Moldura>(p, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 240, 5640, 1200, "SELECIONE A RAZÃO SOCIAL"},
+                        {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 240, 5640, 1200, "RAZAO SOCIAL SELECIONADA"},
+                        {&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 800, ""},
+                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 800, "NOTA FISCAL"},
+                        {&FRADATAS, "FRADATAS", 120, 3600, 11280, 1300, "TEMPO"}});
+    tabela<Rotulo>(p, {{&LBLTIPORS, "LBLTIPORS", 120, 1480, 900, 285, "TIPO RS :"}});
     tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 300, 1800, 315},
-                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2040, 300, 3480, 315}});
-    LBLRAZAOSOCIAL->setParent(FRARAZAOSOCIAL);
-    tabela<Opcao>(FRAPRODUTO, {{&OPTTIPO_SERVICO, "OPTTIPO_SERVICO", 120, 300, 1300, 285, "SERVIÇO"},
-                               {&OPTTIPO_COMERCIO, "OPTTIPO_COMERCIO", 1500, 300, 1300, 285, "COMERCIO"}});
-    tabela<Moldura>(FRAPRODUTO, {{&busca, "FRABUSCA", 120, 600, 5280, 500}});
-    tabela<Opcao>(busca, {{&OPTBUSCA_CODIGO, "OPTBUSCA_CODIGO", 60, 160, 1500, 285, "CODIGO"},
-                          {&OPTBUSCA_PNCLIENTE, "OPTBUSCA_PNCLIENTE", 1620, 160, 1700, 285, "PN CLIENTE"},
-                          {&OPTBUSCA_NOME, "OPTBUSCA_NOME", 3380, 160, 1500, 285, "NOME"}});
-    tabela<Rotulo>(FRAPRODUTO, {{&LBLMCSTPNPRODUTO, "LBLMCSTPNPRODUTO", 120, 1260, 1300, 285}});
-    tabela<CaixaTexto>(FRAPRODUTO, {{&TXTPNCLIENTE, "TXTPNCLIENTE", 1500, 1220, 3000, 315},
-                                    {&TXTCODPECA, "TXTCODPECA", 1500, 1220, 3000, 315}});
-    tabela<Botao>(FRAPRODUTO, {{&BTCSTPRODUTO, "BTCSTPRODUTO", 4620, 1200, 360, 360, "..."}});
-    tabela<Rotulo>(FRAPRODUTO_SELECIONADO, {{&LBLCODIGO, "LBLCODIGO", 120, 300, 2000, 285},
-                                            {&LBLPRODUTO, "LBLPRODUTO", 120, 660, 5200, 285},
-                                            {&LBLPNCLIENTE, "LBLPNCLIENTE", 120, 1020, 3000, 285}});
-    tabela<Botao>(FRAPRODUTO_SELECIONADO, {{&BTAPAGADOR, "BTAPAGADOR", 4800, 1200, 480, 400, "X"}});
-    tabela<Rotulo>(FRANOTAENTRADA, {{nullptr, "LBLMNR_NFE", 120, 380, 800, 285, "NR .:"},
-                                    {nullptr, "LBLMDT_NFE", 2900, 380, 900, 285, "DATA .:"}});
-    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 960, 340, 1800, 315}});
-    tabela<Mascara>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 3840, 340, 1500, 315}});
+                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 120, 720, 5400, 315}});
+    LBLRAZAOSOCIAL->setParent(FRAMOSTRARRS);
+    LBLRAZAOSOCIAL->setGeometry(px(120), px(300), px(5400), px(800));
+    LBLRAZAOSOCIAL->setWordWrap(true);
+    LBLRAZAOSOCIAL->show();
+    painel.criar(p, 5880, 240, 5520);
+    FRAPRODUTO = painel.FRAPRODUTO;
+    FRAPRODUTO_SELECIONADO = painel.FRAPRODUTO_SELECIONADO;
+    OPTTIPO_SERVICO = painel.OPTTIPO_SERVICO;
+    OPTTIPO_COMERCIO = painel.OPTTIPO_COMERCIO;
+    OPTBUSCA_CODIGO = painel.OPTBUSCA_CODIGO;
+    OPTBUSCA_PNCLIENTE = painel.OPTBUSCA_PNCLIENTE;
+    OPTBUSCA_NOME = painel.OPTBUSCA_NOME;
+    LBLMCSTPNPRODUTO = painel.LBLMCSTPNPRODUTO;
+    TXTPNCLIENTE = painel.TXTPNCLIENTE;
+    TXTCODPECA = painel.TXTCODPECA;
+    BTCSTPRODUTO = painel.BTCSTPRODUTO;
+    BTAPAGADOR = painel.BTAPAGADOR;
+    LBLCODPROD = painel.LBLCODPROD;
+    LBLCODIGO = painel.LBLCODIGO;
+    LBLPRODUTO = painel.LBLPRODUTO;
+    LBLPNCLIENTE = painel.LBLPNCLIENTE;
+    // a product found offers the search again
+    painel.CARREGAR_FAMILIA = [this] { BTPESQUISAR->show(); };
 
-    tabela<Rotulo>(p, {{nullptr, "LBLMTIPO_RMR", 5880, 2240, 1300, 285, "Tipo RMR .:"},
+    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 160, 5400, 285,
+                                     "NFE-Nota de Entrada- NFe Saida-Terceiros"},
+                                    {nullptr, "LBLMNR_NFE", 120, 480, 800, 285, "NR .:"},
+                                    {nullptr, "LBLMDT_NFE", 2900, 480, 900, 285, "DATA .:"}});
+    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 960, 440, 1800, 315}});
+    tabela<Mascara>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 3840, 440, 1500, 315}});
+    tabela<Rotulo>(FRANOTAENTRADA_SELECIONADA, {{&LBLDF, "LBLDF", 120, 300, 5400, 500}});
+
+    tabela<Rotulo>(p, {{nullptr, "LBLMTIPO_RMR", 120, 2660, 1300, 285, "Tipo RMR .:"},
                        {&LBLMSETOR, "LBLMSETOR", 5880, 2660, 1300, 285, "Setor .:"},
-                       {nullptr, "LBLMORDENAR", 120, 3260, 1300, 285, "Ordenar .:"},
-                       {nullptr, "LBLMFILTRO", 120, 3680, 1300, 285, "Filtro .:"},
-                       {&LBLMDATA, "LBLMDATA", 120, 4100, 1300, 285, "Data .:"},
-                       {&LBLMDATAINICIO, "LBLMDATAINICIO", 3120, 4100, 900, 285, "Inicio .:"},
-                       {&LBLMDATAFIM, "LBLMDATAFIM", 5700, 4100, 700, 285, "Fim .:"}});
-    tabela<Combo>(p, {{&CMBTIPO_RMR, "CMBTIPO_RMR", 7260, 2200, 4140, 315},
+                       {nullptr, "LBLMORDENAR", 120, 3140, 1300, 285, "Ordenar .:"}});
+    tabela<Combo>(p, {{&CMBTIPO_RMR, "CMBTIPO_RMR", 1500, 2620, 4140, 315},
                       {&CMBNOME_SETOR_CSTA, "CMBNOME_SETOR_CSTA", 7260, 2620, 4140, 315},
-                      {&CMBORDENAR, "CMBORDENAR", 1500, 3220, 3000, 315},
-                      {&CMBFILTRO, "CMBFILTRO", 1500, 3640, 2000, 315},
-                      {&CMBDATA, "CMBDATA", 3600, 3640, 1900, 315},
-                      {&CMBANO, "CMBANO", 5600, 3640, 1100, 315},
-                      {&CMBPB, "CMBPB", 6800, 3640, 1100, 315}});
-    tabela<Mascara>(p, {{&MSKDATA, "MSKDATA", 1500, 4060, 1500, 315},
-                        {&MSKDATAINICIO, "MSKDATAINICIO", 4080, 4060, 1500, 315},
-                        {&MSKDATAFIM, "MSKDATAFIM", 6480, 4060, 1500, 315}});
+                      {&CMBORDENAR, "CMBORDENAR", 1500, 3100, 3000, 315}});
+    tabela<Rotulo>(FRADATAS, {{&LBLMFILTRAR, "LBLMFILTRAR", 120, 300, 1600, 285, "Filtrar Por Data"},
+                              {&LBLMSEL, "LBLMSEL", 3720, 300, 1600, 285, "Opcoes de Filtro "},
+                              {&LBLMDATA, "LBLMDATA", 120, 780, 1300, 285, "Data .:"},
+                              {&LBLINICIO, "LBLINICIO", 3120, 780, 900, 285, "INICIO:"},
+                              {&LBLFIM, "LBLFIM", 5700, 780, 700, 285, "FIM.:"}});
+    tabela<Combo>(FRADATAS, {{&CMBFILTRO, "CMBFILTRO", 1740, 260, 1900, 315},
+                             {&CMBDATA, "CMBDATA", 5340, 260, 1900, 315},
+                             {&CMBANO, "CMBANO", 7340, 260, 1100, 315},
+                             {&CMBPB, "CMBPB", 8540, 260, 1100, 315}});
+    tabela<Mascara>(FRADATAS, {{&MSKDATA, "MSKDATA", 1500, 740, 1500, 315},
+                               {&MSKDATAINICIO, "MSKDATAINICIO", 4080, 740, 1500, 315},
+                               {&MSKDATAFIM, "MSKDATAFIM", 6480, 740, 1500, 315}});
     for (Mascara* data : {MSKDT_NFE, MSKDATAINICIO, MSKDATAFIM}) data->setMaskValue("##/##/####");
+    for (QWidget* w : std::initializer_list<QWidget*>{CMBANO, CMBPB}) w->hide();
 }
 
 void DEREC_FRMPSS_RMR::ligarEventos()
@@ -310,11 +335,39 @@ void DEREC_FRMPSS_RMR::ligarEventos()
     CMBORDENAR->KeyPress = [this](int& k) { CMBORDENAR_KeyPress(k); };
     CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
     CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
+    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
     CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
+    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
+    LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
     CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
+    CMBFILTRO->KeyPress = [this](int& k) { CMBFILTRO_KeyPress(k); };
     CMBDATA->Click = [this] { CMBDATA_Click(); };
-    OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
-    OPTBUSCA_PNCLIENTE->Click = [this] { OPTBUSCA_PNCLIENTE_Click(); };
+    CMBDATA->KeyPress = [this](int& k) { CMBDATA_KeyPress(k); };
+    CMBANO->Click = [this] { CMBANO_Click(); };
+    CMBANO->KeyPress = [this](int& k) { CMBANO_KeyPress(k); };
+    CMBPB->Click = [this] { CMBPB_Click(); };
+    CMBPB->KeyPress = [this](int& k) { CMBPB_KeyPress(k); };
+    LBLMFILTRAR->Click = [this] { LBLMFILTRAR_Click(); };
+    LBLMSEL->Click = [this] { LBLMSEL_Click(); };
+    LBLMDATA->Click = [this] { LBLMDATA_Click(); };
+    LBLINICIO->Click = [this] { LBLINICIO_Click(); };
+    LBLFIM->Click = [this] { LBLFIM_Click(); };
+    MSKDATA->KeyPress = [this](int& k) { MSKDATA_KeyPress(k); };
+    MSKDATA->LostFocus = [this] { MSKDATA_LostFocus(); };
+    MSKDATAINICIO->KeyPress = [this](int& k) { MSKDATAINICIO_KeyPress(k); };
+    MSKDATAINICIO->LostFocus = [this] { MSKDATAINICIO_LostFocus(); };
+    MSKDATAFIM->KeyPress = [this](int& k) { MSKDATAFIM_KeyPress(k); };
+    MSKDATAFIM->LostFocus = [this] { MSKDATAFIM_LostFocus(); };
+    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
+    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
+    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
+    MSKDT_NFE->LostFocus = [this] { MSKDT_NFE_LostFocus(); };
+    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
+    LBLDF->Click = [this] { LBLDF_Click(); };
+    GRIDRELESTOQUE->Click = [this] { GRIDRELESTOQUE_Click(); };
+    BTIMPRELEST->Click = [this] { BTIMPRELEST_Click(); };
+    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
     CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
     CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
     CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
@@ -328,7 +381,6 @@ void DEREC_FRMPSS_RMR::ligarEventos()
     CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
     CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
     CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
-    BTCSTPRODUTO->Click = [this] { BTCSTPRODUTO_Click(); };
 }
 
 // The captions the display fills, on the frames of the protocol's tabs.

@@ -13,11 +13,17 @@
 //   DEREC_FRMPSS_RMR_dados.cpp     display of a protocol or sending, its items and history,
 //                                  destination and sector choices
 //   DEREC_FRMPSS_RMR_passos.cpp    the writing commands: send, release, refusal, reversal
+//   DEREC_FRMPSS_RMR_folhas.cpp    the printed sheets, the stock relation and the print buttons
+//   DEREC_FRMPSS_RMR_filtros.cpp   the detailed search's party, date, product and fiscal filters
 
+#include "filtros_rmr.h"
+#include "folhas_rmr.h"
 #include "listas_rmr.h"
 #include "passos_rmr.h"
 #include "status_rmr.h"
 #include "tela_protocolo.h"
+
+#include "registers/comum/PainelProduto.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -70,14 +76,41 @@ public:
     void BTPESQUISAR_Click();
     void IMPRESSAO();
 
-    // search tab
+    // search tab (DEREC_FRMPSS_RMR_filtros.cpp)
     void ATUALIZAR_PESQUISA();
     void CMBTIPORAZAO_Click();
-    void CMBRAZAOSOCIAL_Click();
+    void CMBTIPORAZAO_KeyPress(int& KeyAscii);
+    Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
+    void LBLRAZAOSOCIAL_Click();
+    void LBLTIPORS_Click();
     void CMBFILTRO_Click();
+    void CMBFILTRO_KeyPress(int& KeyAscii);
     void CMBDATA_Click();
+    void CMBDATA_KeyPress(int& KeyAscii);
+    void CMBANO_Click();
+    void CMBANO_KeyPress(int& KeyAscii);
+    void CMBPB_Click();
+    void CMBPB_KeyPress(int& KeyAscii);
+    void LBLMFILTRAR_Click();
+    void LBLMSEL_Click();
+    void LBLMDATA_Click();
+    void LBLINICIO_Click();
+    void LBLFIM_Click();
+    void MSKDATA_KeyPress(int& KeyAscii);
+    void MSKDATA_LostFocus();
+    void MSKDATAINICIO_KeyPress(int& KeyAscii);
+    void MSKDATAINICIO_LostFocus();
+    void MSKDATAFIM_KeyPress(int& KeyAscii);
+    void MSKDATAFIM_LostFocus();
+    void CONSISTE_TEMPO();
     void OPTTIPO_SERVICO_Click();
     void OPTBUSCA_PNCLIENTE_Click();
+    void TXTNR_NFE_KeyPress(int& KeyAscii);
+    void TXTNR_NFE_LostFocus();
+    void MSKDT_NFE_KeyPress(int& KeyAscii);
+    void MSKDT_NFE_LostFocus();
+    void LBLMDOCTERCEIRO_Click();
+    void LBLDF_Click();
 
     // display, items, history, destination (DEREC_FRMPSS_RMR_dados.cpp)
     void MOSTRAR_DADOS();
@@ -105,10 +138,19 @@ public:
     void CMBPOSICAO_LDP_Click();
     void CMBTIPO_ENTREGA_Click();
     void CMBTIPO_ENVIO_Click();
-    void BTCSTPRODUTO_Click();
-    // filled by the receipt protocol reports
+    // the sheets and the stock relation (DEREC_FRMPSS_RMR_folhas.cpp)
+    void AJUSTAR_GRIDRELESTOQUE();
     void CARREGAR_GRIDRELESTOQUE();
+    void GRIDRELESTOQUE_Click();
+    void BTIMPRELEST_Click();
+    void BTIMPRIMIR_Click();
+    void BTREIMPRIMIR_Click();
     void RELATORIO_REL_RMR_ENVIO_SERV();
+    void RELATORIO_REL_RMR_ENVIO_SERV_DESTINO();
+    void RELATORIO_REL_RMR_ROSTO();
+    void RELATORIO_REL_RMR_ENVIO_RMT();
+    void RELATORIO_REL_RMR_ENVIO_RMT_ENTREGA();
+    void RELATORIO_REL_RMR_RELESTOQUE();
 
     // the writing commands (DEREC_FRMPSS_RMR_passos.cpp)
     void BtConcluir_Click();
@@ -151,7 +193,8 @@ public:
         *LBLFC_DT_HR_EM_LDP, *LBLFC_DT_HR_RNCP, *LBLCES;
     // search tab state
     Rotulo *LBLMSELECAO, *LBLCODPROD, *LBLCODIGO, *LBLPRODUTO, *LBLPNCLIENTE, *LBLTIPOCST_RS, *LBLMATRIZ,
-        *LBLRAZAOSOCIAL, *LBLMSETOR, *LBLMCSTPNPRODUTO, *LBLMDATA, *LBLMDATAINICIO, *LBLMDATAFIM;
+        *LBLRAZAOSOCIAL, *LBLMSETOR, *LBLMCSTPNPRODUTO, *LBLMDATA, *LBLINICIO, *LBLFIM, *LBLTIPORS, *LBLMFILTRAR,
+        *LBLMSEL, *LBLMDOCTERCEIRO, *LBLDF;
     // lists and counters
     Rotulo *LBLITENSELECIONADOS, *LBLQTDE_REG, *LBLQTDEITENS, *LBLQTDEITENS_SEL, *LBLGRIDSEL, *LBLMFILTROPNCLIENTE;
 
@@ -161,7 +204,7 @@ public:
         *FRAENVIO, *FRAENVIO_DETALHE, *FRAPRENOTA_DESTINO, *FRADADOS_RMX_RECUSA, *FRARECUSA, *FRARECUSA_RECEBE,
         *FRARECUSA_NC, *FRAESTORNAR, *FRAPESQUISA, *FRARAZAOSOCIAL, *FRAMOSTRARRS, *FRAPRODUTO,
         *FRAPRODUTO_SELECIONADO, *FRANOTAENTRADA, *FRANOTAENTRADA_SELECIONADA, *FRARESULTADO, *FRARELESTOQUE,
-        *FRADevMerc, *FRAESTATISTICA, *FRADADOS;
+        *FRADevMerc, *FRAESTATISTICA, *FRADADOS, *FRADATAS;
 
     Combo *CMBSEL, *CMBDESTINO_PSS, *CMBNOME_DEPTO, *CMBNOME_SETOR, *CMBTIPO_ENTREGA, *CMBTIPO_ENVIO, *CMBPOSICAO_LDP,
         *CMBMOTIVORECUSA, *CMBRECUSA, *CMBPOSICAO_PSS_RNCP, *CMBJUSTIFICATIVA, *CMBTIPORAZAO, *CMBRAZAOSOCIAL,
@@ -177,6 +220,9 @@ public:
     Grade *GRIDDADOS, *GRIDRELDADOS, *GRIDPOSICAO, *GRIDRMERC, *GRIDRELESTOQUE, *GRIDRELESTQ;
     Abas *TABGERAL, *TABPRENOTA, *TABFISCAL;
     plataforma::ui::ItemMenu *MNU_RMR, *MNU_ESTORNAR, *MNU_REIMPRIMIR;
+
+    // the product filter: the register screens' product panel
+    registers::PainelProduto painel;
 
 private:
     void criarControles();
@@ -219,6 +265,15 @@ private:
     void concluirComando(const ResultadoRmr& resultado, const char* processo);
     // the search tab's filters as the lists read them
     FiltroListaRmr filtroLista() const;
+    // what the sheets print of the screen, with the rows of that grid
+    FolhaRmr folha(const Grade& grade) const;
+    // the workstation's report printer made current (unchanged when it has none)
+    void impressoraDeRelatorio();
+    // the check of a date box left by the user: the mode's validator, then the message; a period
+    // box is emptied after it
+    void conferirData(Mascara& caixa, const QString& modo, bool vazia);
+    // the keys of the date and document boxes: Backspace, Enter and digits
+    static void somenteDigitos(int& KeyAscii);
 };
 
 }  // namespace receiving

@@ -477,47 +477,4 @@ void DEREC_FRMPSS_RMR::CMBTIPO_ENVIO_Click()
     });
 }
 
-void DEREC_FRMPSS_RMR::CMBRAZAOSOCIAL_Click()
-{
-    trap("D-0144-00045", "CMBRAZAOSOCIAL_Click", [this] {
-        if (CMBRAZAOSOCIAL->Text().isEmpty()) return;
-        const ParteEscolhida parte = BUSCAR_PARTE_POR_NOME(CMBRAZAOSOCIAL->Text());
-        if (!parte.encontrada) return;
-        LBLCRS->setText(parte.CRS);
-        LBLIDtRS->setText(parte.IDtRS);
-        TIPO_CADASTRO_RS = numero(parte.IDcRS);
-        LBLCMZ->setText(parte.CMZ);
-        LBLMATRIZ->setText(parte.CMZ);
-        LBLRAZAOSOCIAL->setText(parte.RAZAO_SOCIAL);
-        if (TIPO_CADASTRO_RS == 3) {
-            // a headquarters with branches: the branch picker writes the branch back
-            G_CONTEXTO = LBLFORMULARIO->text();
-            Registro::telaPorNome("SIS_SUBFRMFILIAL").Show(true);
-        }
-    });
-}
-
-void DEREC_FRMPSS_RMR::BTCSTPRODUTO_Click()
-{
-    trap("D-0144-00052", "BTCSTPRODUTO_Click", [this] {
-        G_CONTEXTO = LBLFORMULARIO->text();
-        Form& consulta = Registro::telaPorNome("SIS_FRMACESSO_CSTPRODUTO");
-        consulta.definirLegenda("LBLPROCESSO", "INICIAR");
-        consulta.INICIAR_TELA();
-        consulta.Show(true);
-    });
-}
-
-// The stock relation of the protocol and the printed sending sheet belong to the receipt
-// protocol reports, which fill these two.
-void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELESTOQUE()
-{
-    trap("D-0144-00090", "CARREGAR_GRIDRELESTOQUE", [] {});
-}
-
-void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_SERV()
-{
-    trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV", [] {});
-}
-
 }  // namespace receiving

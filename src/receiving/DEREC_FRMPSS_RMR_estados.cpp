@@ -134,7 +134,9 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral(
                 "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA "
                 "PESQUISA ,INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
-            mostrarAba(6, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
+            mostrarAba(6, {FRAPESQUISA, FRARAZAOSOCIAL, FRADATAS});
+            // the product filter's entry face, with no product of an earlier search
+            painel.BTAPAGADOR_Click();
             OPTTIPO_SERVICO_Click();
             OPTBUSCA_PNCLIENTE_Click();
             FRACONTROLE->show();

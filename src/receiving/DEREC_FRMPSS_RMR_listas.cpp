@@ -218,8 +218,14 @@ void DEREC_FRMPSS_RMR::CMBORDENAR_Click()
 void DEREC_FRMPSS_RMR::BTPESQUISAR_Click()
 {
     trap("D-0144-00051", "BTPESQUISAR_Click", [this] {
-        if (LBLMSELECAO->text() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
-        else CARREGAR_GRIDRMR();
+        if (LBLMSELECAO->text() == QLatin1String("ENVIO")) {
+            // the sending list reads the date filter: an incomplete or wrong one stops the search
+            CONSISTE_TEMPO();
+            if (G_VER == QLatin1String("VER")) return;
+            CARREGAR_GRIDENVIO_RMR();
+        } else {
+            CARREGAR_GRIDRMR();
+        }
         TABGERAL->setTab(6);
         BTPESQUISAR->hide();
     });
@@ -228,83 +234,8 @@ void DEREC_FRMPSS_RMR::BTPESQUISAR_Click()
 void DEREC_FRMPSS_RMR::IMPRESSAO()
 {
     trap("D-0144-00032", "IMPRESSAO", [this] {
-        // the workstation's report printer, when it has one, prints the sheet
-        const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd());
-        if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
+        impressoraDeRelatorio();
         RELATORIO_REL_RMR_ENVIO_SERV();
-    });
-}
-
-// ---------------------------------------------------------------------------------------------
-// The search tab
-
-void DEREC_FRMPSS_RMR::ATUALIZAR_PESQUISA()
-{
-    trap("D-0144-00093", "ATUALIZAR_PESQUISA", [this] { BTPESQUISAR->show(); });
-}
-
-void DEREC_FRMPSS_RMR::CMBTIPORAZAO_Click()
-{
-    trap("D-0144-00046", "CMBTIPORAZAO_Click", [this] {
-        if (CMBTIPORAZAO->Text().isEmpty()) return;
-        LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
-        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
-    });
-}
-
-void DEREC_FRMPSS_RMR::CMBFILTRO_Click()
-{
-    trap("D-0144-00047", "CMBFILTRO_Click", [this] {
-        if (CMBFILTRO->Text().isEmpty()) return;
-        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLMDATA, LBLMDATAINICIO,
-                                                          LBLMDATAFIM})
-            w->hide();
-        CMBDATA->Clear();
-        for (const char* t : {"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}) CMBDATA->AddItem(t);
-    });
-}
-
-void DEREC_FRMPSS_RMR::CMBDATA_Click()
-{
-    trap("D-0144-00048", "CMBDATA_Click", [this] {
-        const QString tipo = CMBDATA->Text();
-        if (tipo.isEmpty()) return;
-        static const std::map<QString, const char*> MASCARAS{{"DIA/MES/ANO", "##/##/####"}, {"MES/ANO", "##/####"},
-                                                             {"ANO", "####"},               {"DIA", "##"},
-                                                             {"DIA/ANO", "##/####"},        {"DIA/MES", "##/##"}};
-        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLMDATA, LBLMDATAINICIO,
-                                                          LBLMDATAFIM})
-            w->hide();
-        if (tipo == QLatin1String("PERIODO")) {
-            MSKDATAINICIO->setMaskValue("##/##/####");
-            MSKDATAFIM->setMaskValue("##/##/####");
-            for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, LBLMDATAINICIO, LBLMDATAFIM})
-                w->show();
-        } else if (const auto m = MASCARAS.find(tipo); m != MASCARAS.end()) {
-            MSKDATA->setMaskValue(QLatin1String(m->second));
-            MSKDATA->show();
-            LBLMDATA->show();
-        }
-        ATUALIZAR_PESQUISA();
-    });
-}
-
-void DEREC_FRMPSS_RMR::OPTTIPO_SERVICO_Click()
-{
-    trap("D-0144-00049", "OPTTIPO_SERVICO_Click", [this] {
-        OPTTIPO_SERVICO->setValue(true);
-        FRAPRODUTO->setTitle("PRODUTO");
-    });
-}
-
-void DEREC_FRMPSS_RMR::OPTBUSCA_PNCLIENTE_Click()
-{
-    trap("D-0144-00050", "OPTBUSCA_PNCLIENTE_Click", [this] {
-        OPTBUSCA_PNCLIENTE->setValue(true);
-        LBLMCSTPNPRODUTO->setText("PN CLIENTE");
-        TXTCODPECA->hide();
-        TXTPNCLIENTE->show();
-        SetFocus(TXTPNCLIENTE);
     });
 }
 

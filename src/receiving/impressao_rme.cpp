@@ -2,6 +2,8 @@
 
 #include "comum.h"
 
+#include "folhas_comum.h"
+
 #include "services/interno.h"
 #include "services/relatorio.h"
 
@@ -19,30 +21,7 @@ using services::IMPRIMIR_RODAPE_REIMPRESSAO;
 
 namespace {
 
-const QString ARIAL = QStringLiteral("Arial");
-const QString VERSAO = QStringLiteral("1.01");
-const QString NORMAL = QStringLiteral("NORMAL");
-const QString ESTRELAS = QString(129, QLatin1Char('*'));
-const QString RECEBIDO_POR = QStringLiteral(
-    "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___");
-
-// Lines of the list on the first page before its rows, and the last line a row may take.
-constexpr long long LINHAS_ANTES_DA_LISTA = 12;
-constexpr long long ULTIMA_LINHA = 78;
-// A list ending past this line gets its closing block on a page of its own.
-constexpr long long ULTIMA_LINHA_COM_FECHAMENTO = 68;
-
-QString celula(const QStringList& linha, int coluna)
-{
-    return coluna < linha.size() ? linha[coluna] : QString();
-}
-
-void fonte(double pontos)
-{
-    auto& p = Printer();
-    p.setFontName(ARIAL);
-    p.setFontSize(pontos);
-}
+using namespace folhas;
 
 // The title block's frame: a row of stars, the title with the transfer's number, a row of stars.
 void titulo(const QString& texto, const QString& rme)

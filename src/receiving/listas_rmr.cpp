@@ -207,43 +207,4 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
     });
 }
 
-namespace {
-
-// The first row (by code) of a party table whose name column holds the name, branch rows left
-// out unless `filiais`; on the connection held open.
-ParteEscolhida parteNaTabela(const QString& tabela, const QString& coluna, const QString& NOME, bool filiais)
-{
-    G_SQL = QStringLiteral("SELECT CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL FROM ") + plataforma::db::identificador(tabela) +
-            QStringLiteral(" WHERE ") + plataforma::db::identificador(coluna) + QStringLiteral(" = ?") +
-            (filiais ? QString() : QStringLiteral(" AND IDcRS <> 4")) + QStringLiteral(" ORDER BY CRS LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
-    if (rs.eof()) return {};
-    return {true, rs["CRS"].texto(), rs["IDtRS"].texto(), rs["IDcRS"].texto(), rs["CMZ"].texto(),
-            rs["RAZAO_SOCIAL"].texto(), rs["CMZ"].ehNulo()};
-}
-
-}  // namespace
-
-ParteEscolhida BUSCAR_PARTE_POR_NOME(const QString& NOME)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    for (const char* tabela : {"sis_rs_cliente", "SIS_RS_FORNECEDOR"}) {
-        ParteEscolhida parte = parteNaTabela(QLatin1String(tabela), QStringLiteral("RAZAO_SOCIAL"), NOME, false);
-        if (parte.encontrada) return parte;
-    }
-    return {};
-}
-
-ParteEscolhida BUSCAR_PARTE_DO_TIPO(const QString& NOME, const QString& TIPO_RS)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    if (TIPO_RS == QLatin1String("CLIENTE"))
-        return parteNaTabela(QStringLiteral("sis_rs_cliente"), QStringLiteral("RAZAO_SOCIAL"), NOME, false);
-    if (TIPO_RS == QLatin1String("FORNECEDOR"))
-        return parteNaTabela(QStringLiteral("SIS_RS_FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"), NOME, false);
-    if (TIPO_RS == QLatin1String("EMPRESA"))
-        return parteNaTabela(QStringLiteral("SIS_RS_EMPRESA"), QStringLiteral("FANTASIA"), NOME, true);
-    return {};
-}
-
 }  // namespace receiving

@@ -53,17 +53,4 @@ long long STATUS_ENVIOS_DA_OPCAO(const QString& PSE);
 // party, NF-e, protocol type, quantity.
 ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& filtro);
 
-// The party of the search's party combo: the first customer, then supplier, whose legal name is
-// NOME and that is not a branch row (registration kind 4). `encontrada` false when none.
-struct ParteEscolhida {
-    bool encontrada = false;
-    QString CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL;
-    bool cmzNulo = false;  // the head-office code is Null
-};
-ParteEscolhida BUSCAR_PARTE_POR_NOME(const QString& NOME);
-// The party of a kind's name list: a customer ("CLIENTE") or supplier ("FORNECEDOR") by its
-// legal name, branch rows left out; an own company ("EMPRESA") by its trade name, as the list
-// shows it. `encontrada` false otherwise.
-ParteEscolhida BUSCAR_PARTE_DO_TIPO(const QString& NOME, const QString& TIPO_RS);
-
 }  // namespace receiving

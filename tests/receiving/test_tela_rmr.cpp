@@ -299,6 +299,7 @@ TEST_F(TelaRmr, ASendingGoesToOneSectorNeverToAll)
 
 TEST_F(TelaRmr, TheSendingSearchFiltersByTheProtocolsMonth)
 {
+    suporte::executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E')");
     DEREC_FRMPSS_RMR& t = abrir();
     opcao(t, "RC07-CONSULTAR ENVIOS RMR");
     EXPECT_EQ(t.LBLMSELECAO->text(), "ENVIO");
@@ -311,9 +312,16 @@ TEST_F(TelaRmr, TheSendingSearchFiltersByTheProtocolsMonth)
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{"1"});
 
-    // a period with its end box left empty adds no date condition
+    // a period with its end box left empty stops the search, the list as it was
     escolherTexto(t, "CMBDATA", "PERIODO");
     digitar(t, "MSKDATAINICIO", "01032024");
+    mensagens.esperar("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", INFORMACAO,
+                      "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{"1"});
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    // without a mode every sending comes
+    clicar(t, "LBLMFILTRAR");
     clicar(t, "BTPESQUISAR");
     // by protocol number, then sending
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "3", "5", "4", "2", "6"}));

@@ -281,6 +281,7 @@ TEST_F(TelaRmrDados, TheSearchOpensTheProductLookupAndTheBranchPicker)
     EXPECT_EQ(telas.aberturas().back().tela, "SIS_SUBFRMFILIAL");
     // a party with no branches opens nothing
     const size_t aberturas = telas.aberturas().size();
+    clicar(t, "LBLRAZAOSOCIAL");
     escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE TESTE LTDA");
     EXPECT_EQ(l(t, "LBLCRS"), "300");
     EXPECT_EQ(telas.aberturas().size(), aberturas);

@@ -115,6 +115,15 @@ TEST_F(TelaRmrPassos, ASendWritesTheSendingItsItemsAndTheHeaderThenPrintsItsShee
     EXPECT_FALSE(conferidas.consultas.front().first);
     EXPECT_EQ(conferidas.consultas.front().second, 1);
     EXPECT_EQ(plataforma::impressao::impressoraAtual(), "RELATORIOS");
+    const auto& folha = conferidas.ultimo();
+    EXPECT_EQ(folha.impressora, "RELATORIOS");
+    EXPECT_TRUE(folha.encerrado);
+    QStringList linhas;
+    for (int i = 0; i < folha.paginas[0].linhas(); ++i) linhas << folha.paginas[0].texto(i);
+    EXPECT_TRUE(linhas.filter("0:ENVIO .:" + n + " Nr Fiscal .:9001     RMR .: 5001    Setor .: LAB NOTEBOOK    Qtde Items .: 3 ")
+                    .size() == 1)
+        << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.filter("| 6:00510").size(), 3);  // the three items sent
     EXPECT_EQ(t.LBLNRCTRL->text(), n);
     EXPECT_EQ(t.LBLCTRL->text(), "ENVIO");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");

@@ -46,7 +46,13 @@ public:
     void novaPagina() override
     {
         iniciar();
-        documento_->paginas.push_back({formato_, {}});
+        documento_->paginas.push_back({formato_, {}, false});
+    }
+
+    void continuarEmNovaPagina() override
+    {
+        novaPagina();
+        documento_->paginas.back().continuacao = true;
     }
 
     void encerrar() override
@@ -58,7 +64,7 @@ private:
     void iniciar()
     {
         if (documento_) return;
-        dono_.documentos_.push_back({impressora_, {{formato_, {}}}, false});
+        dono_.documentos_.push_back({impressora_, {{formato_, {}, false}}, false});
         documento_ = &dono_.documentos_.back();
     }
 

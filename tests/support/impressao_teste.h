@@ -28,6 +28,8 @@ public:
     struct Pagina {
         plataforma::impressao::Formato formato;
         std::vector<Trecho> trechos;
+        // The page began because a line no longer fitted on the one before (not by NewPage).
+        bool continuacao = false;
         // The runs of one line, left to right.
         std::vector<Trecho> linha(int n) const;
         int linhas() const;  // lines up to the last one printed on

@@ -18,6 +18,7 @@ void carregarBancada();  // oficina_bancada.cpp
 void carregarTransferencias();  // oficina_transferencia.cpp
 void carregarMaterialTransferencias();  // oficina_material_rme.cpp
 void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
+void carregarFolhasRmr();  // oficina_folhasrmr.cpp
 
 void carregar()
 {
@@ -125,6 +126,7 @@ void carregar()
 
     carregarProdutos();
     carregarRecepcao();
+    carregarFolhasRmr();
     carregarCadastroProdutos();
     carregarTelasServico();
     carregarCadastros();

@@ -1,0 +1,151 @@
+// The printed sheets of the receipt protocol screen and its stock relation: the sending sheet
+// each concluded step prints, the cover sheet of "&Imprimir", the reprint, and the stock
+// relation tab with its sheet "RMR - RELESTQ".
+
+#include "DEREC_FRMPSS_RMR.h"
+
+#include "comum.h"
+#include "folhas_rmr.h"
+
+#include "services/relatorio.h"
+
+#include "core/sessao.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+constexpr int ESQUERDA = 1;
+constexpr int CENTRO = 4;
+
+}  // namespace
+
+FolhaRmr DEREC_FRMPSS_RMR::folha(const Grade& grade) const
+{
+    FolhaRmr f;
+    f.EMPRESA = core::SESSAO().EMPRESA;
+    f.USUARIO = core::SESSAO().USUARIO;
+    f.DESTINO = CMBDESTINO_PSS->Text();
+    f.nENVIO = LBLnENVIO->text();
+    f.NR_FISCAL = LBLNR_FISCAL->text();
+    f.RMR = LBLRMR->text();
+    f.SETOR = CMBNOME_SETOR->Text();
+    f.QTDEITENS_SEL = LBLQTDEITENS_SEL->text();
+    f.QTDEITENS = LBLQTDEITENS->text();
+    f.EMITENTE = legenda("LBLEMITENTE");
+    f.NR_NFE = legenda("LBLNR_NFE");
+    f.DT_NFE = legenda("LBLDT_NFE");
+    f.TIPO_RMR = legenda("LBLTIPO_RMR");
+    f.TIPO_RMERC = legenda("LBLTIPO_RMERC");
+    f.EMITIDO = legenda("LBLFC_DT_HR_EM_RMR");
+    f.PSE = LBLPSE->text();
+    f.ITENSELECIONADOS = LBLITENSELECIONADOS->text();
+    for (int r = 1; r < grade.Rows(); ++r) {
+        QStringList linha;
+        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(r, c);
+        f.itens.push_back(linha);
+    }
+    return f;
+}
+
+void DEREC_FRMPSS_RMR::impressoraDeRelatorio()
+{
+    const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd());
+    if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
+}
+
+// The sheets of the item grid share their trap.
+#define FOLHA_DO_ENVIO(PROCEDIMENTO, MODELO)                                                                \
+    void DEREC_FRMPSS_RMR::PROCEDIMENTO()                                                                   \
+    {                                                                                                       \
+        trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV", [this] { IMPRIMIR_FOLHA_RMR(MODELO(), folha(*GRIDRELDADOS)); }); \
+    }
+FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_SERV, FOLHA_ENVIO_SERV)
+FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_SERV_DESTINO, FOLHA_ENVIO_SERV_DESTINO)
+FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ROSTO, FOLHA_ROSTO)
+FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_RMT, FOLHA_ENVIO_RMT)
+FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_RMT_ENTREGA, FOLHA_ENVIO_RMT_ENTREGA)
+#undef FOLHA_DO_ENVIO
+
+void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_RELESTOQUE()
+{
+    trap("D-0144-00089", "RELATORIO_REL_RMR_RELESTOQUE",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_RELESTOQUE(), folha(*GRIDRELESTOQUE)); });
+}
+
+void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRELESTOQUE()
+{
+    trap("D-0144-00091", "AJUSTAR_GRIDRELESTOQUE", [this] {
+        ajustarGrade(*GRIDRELESTOQUE, {{"IDPROD", 1000, CENTRO},
+                                       {"CODIGO", 900, ESQUERDA},
+                                       {"DESCRICAO PRODUTO", 6000, ESQUERDA},
+                                       {"CTRLI", 1000, ESQUERDA},
+                                       {"SERIE", 2500, ESQUERDA}});
+    });
+}
+
+void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELESTOQUE()
+{
+    // no trap of its own: the caller's reports a failure
+    AJUSTAR_GRIDRELESTOQUE();
+    const QString te = LBLTE->text();
+    if (LBLRMR->text().isEmpty() || te.isEmpty() || te == QLatin1String("0")) return;
+    QTDE_REGISTROS = 0;
+    const auto linhas = LISTAR_RELACAO_ESTOQUE(LBLRMR->text(), te);
+    // a purchase type without a stock book: the grid laid out, nothing else touched
+    if (!linhas) return;
+    if (linhas->empty()) {
+        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        LBLITENSELECIONADOS->hide();
+        BTIMPRELEST->hide();
+        return;
+    }
+    Grade& g = *GRIDRELESTOQUE;
+    for (const QStringList& celulas : *linhas) {
+        const int linha = static_cast<int>(++QTDE_REGISTROS);
+        g.setRows(linha + 1);
+        g.setRow(linha);
+        for (int c = 0; c < celulas.size() && c < g.Cols(); ++c) g.setTextMatrix(linha, c, celulas[c]);
+    }
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(QTDE_REGISTROS) +
+                                 QStringLiteral(" Items"));
+    LBLITENSELECIONADOS->show();
+    BTIMPRELEST->show();
+}
+
+void DEREC_FRMPSS_RMR::GRIDRELESTOQUE_Click()
+{
+    trap("D-0144-00090", "GRIDRELESTOQUE_Click", [this] { BTIMPRELEST->show(); });
+}
+
+void DEREC_FRMPSS_RMR::BTIMPRELEST_Click()
+{
+    trap("D-0144-00092", "BTIMPRELEST_Click ", [this] {
+        impressoraDeRelatorio();
+        RELATORIO_REL_RMR_RELESTOQUE();
+        BTIMPRELEST->hide();
+    });
+}
+
+void DEREC_FRMPSS_RMR::BTIMPRIMIR_Click()
+{
+    trap("D-0144-00092", "BTIMPRELEST_Click ", [this] {
+        impressoraDeRelatorio();
+        RELATORIO_REL_RMR_ROSTO();
+        BTCANCELAR_Click();
+    });
+}
+
+void DEREC_FRMPSS_RMR::BTREIMPRIMIR_Click()
+{
+    trap("D-0479-00026", "BTREIMPRIMIR_Click", [this] {
+        BTREIMPRIMIR->hide();
+        IMPRESSAO();
+        mensagem(QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!"));
+    });
+}
+
+}  // namespace receiving

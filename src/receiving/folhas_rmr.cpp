@@ -1,0 +1,430 @@
+#include "folhas_rmr.h"
+
+#include "folhas_comum.h"
+
+#include "services/interno.h"
+#include "services/relatorio.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/impressao.h"
+#include "platform/sistema.h"
+
+namespace receiving {
+
+using plataforma::db::Recordset;
+using plataforma::impressao::Fim;
+using plataforma::impressao::Item;
+using plataforma::impressao::Printer;
+using plataforma::impressao::Tab;
+using plataforma::impressao::Zona;
+using services::IMPRIMIR_LINHA_SEPARADORA;
+using services::IMPRIMIR_RODAPE_REIMPRESSAO;
+using C = ColunaFolhaRmr;
+using P = PassoFechamento;
+
+namespace {
+
+using namespace folhas;
+
+const QString REGRA_TABELA = QStringLiteral("-.-");
+const QString NOTA_PN =
+    QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
+const QString ENTREGA = QStringLiteral("Protocolo de Recebimento-RMR-Entregar ao Destinatario");
+
+QString agoraTexto()
+{
+    return plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"));
+}
+
+// A service-order number with six digits at least; a text that is no number prints as it is.
+QString seisDigitos(const QString& texto)
+{
+    bool numero = false;
+    const long long n = texto.toLongLong(&numero);
+    if (!numero || n < 0) return texto;
+    return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+}
+
+// The standard columns of the sending sheets, and the narrow ones of the return sheets.
+const std::vector<ColunaFolhaRmr> COLUNAS_PADRAO = {
+    {0, "Item", C::Valor::Numero},      {6, "OS", C::Valor::Celula, 3, 0, true},
+    {15, "Nome do Produto", C::Valor::Celula, 10, 40}, {63, "PN CLIENTE", C::Valor::Celula, 8, 25},
+    {83, "CTRLI", C::Valor::Celula, 4},  {93, "Nr Serie", C::Valor::Celula, 5, 10},
+    {107, "Serial Cliente", C::Valor::Celula, 12}, {127, "Sit Item", C::Valor::Celula, 7, 10},
+    {140, "Visto", C::Valor::Visto}};
+const std::vector<ColunaFolhaRmr> COLUNAS_ESTREITAS = {
+    {0, "Item", C::Valor::Numero},      {6, "OS", C::Valor::Celula, 3, 0, true},
+    {15, "Nome do Produto", C::Valor::Celula, 10, 40}, {73, "PN CLIENTE", C::Valor::Celula, 8, 25},
+    {93, "CTRLI", C::Valor::Celula, 4},  {103, "NR SERIE", C::Valor::Celula, 5, 10},
+    {117, "Sit Item", C::Valor::Celula, 7, 10}, {137, "Visto", C::Valor::Visto}};
+const std::vector<ColunaFolhaRmr> COLUNAS_RELESTOQUE = {
+    {0, "ITEM", C::Valor::Numero},
+    {7, "IDprod", C::Valor::Celula, 0},
+    {16, "Codigo", C::Valor::Celula, 1},
+    {25, "Nome do Produto", C::Valor::Celula, 2, 60},
+    {93, "CTRL INTERNO", C::Valor::Celula, 3, 0, false, true},
+    {117, "SERIE PECA", C::Valor::Celula, 4, 0, false, true},
+    {137, "Visto", C::Valor::Visto}};
+
+// The party block's three lines, the third with the marked items.
+std::vector<QString> partesPadrao(const FolhaRmr& f)
+{
+    return {QStringLiteral("Cliente >>.:") + f.EMITENTE,
+            QStringLiteral("Nota Fiscal : ") + f.NR_NFE + QStringLiteral("-") + f.DT_NFE +
+                QStringLiteral("                    Tipo de RMR >>.:") + f.TIPO_RMR,
+            QStringLiteral("Nr Fiscal .:") + f.NR_FISCAL + QStringLiteral("     RMR .: ") + f.RMR +
+                QStringLiteral("    Setor .: ") + f.SETOR + QStringLiteral("    Qtde Items .: ") + f.QTDEITENS_SEL};
+}
+
+std::vector<QString> partesEnvio(const FolhaRmr& f)
+{
+    std::vector<QString> l = partesPadrao(f);
+    l.push_back(QStringLiteral("TIPO DE RMERC : ") + f.TIPO_RMERC);
+    l.push_back(QStringLiteral("TIPO DE RMR : ") + f.TIPO_RMR);
+    return l;
+}
+
+std::vector<QString> partesRetorno(const FolhaRmr& f)
+{
+    std::vector<QString> l = partesPadrao(f);
+    l[2] = QStringLiteral("Nr Fiscal .:") + f.NR_FISCAL + QStringLiteral("     NR ENVIO .: ") + f.nENVIO +
+           QStringLiteral("    Setor .: ") + f.SETOR + QStringLiteral("    Qtde Items .: ") + f.QTDEITENS;
+    return l;
+}
+
+std::vector<QString> partesRelacao(const FolhaRmr& f)
+{
+    std::vector<QString> l{QStringLiteral("EMITENTE >>.:") + f.EMITENTE,
+                           QStringLiteral("Nr Fiscal .:") + f.NR_FISCAL + QStringLiteral("            Nota Fiscal : ") +
+                               f.NR_NFE + QStringLiteral("-") + f.DT_NFE,
+                           QStringLiteral("TIPO DE RMERC : ") + f.TIPO_RMERC,
+                           QStringLiteral("TIPO DE RMR : ") + f.TIPO_RMR};
+    if (!f.DESTINO.isEmpty()) l.push_back(QStringLiteral("Destino .: >>") + f.DESTINO);
+    return l;
+}
+
+bool marcada(const FolhaRmr&, const QStringList& linha)
+{
+    return celula(linha, 0) == QLatin1String("SIM");
+}
+
+// The sending sheet: every row for the reprint of a sending, else the marked ones.
+bool marcadaOuReimpressao(const FolhaRmr& f, const QStringList& linha)
+{
+    return f.PSE == QLatin1String("9410") || marcada(f, linha);
+}
+
+bool todas(const FolhaRmr&, const QStringList&)
+{
+    return true;
+}
+
+long long ateOFimDaPagina(long long linhas)
+{
+    return std::max<long long>(ULTIMA_LINHA + 1 - linhas, 1);
+}
+
+// The return sheet keeps a table of its own.
+long long enchimentoRetorno(long long linhas)
+{
+    static const long long TABELA[] = {10, 8, 6, 4, 3, 3, 3, 3, 2, 1};
+    if (linhas >= 69 && linhas <= ULTIMA_LINHA) return TABELA[linhas - 69];
+    return 1;
+}
+
+ModeloFolhaRmr modelo(QString (*titulo)(const FolhaRmr&), std::vector<QString> (*partes)(const FolhaRmr&),
+                      const std::vector<ColunaFolhaRmr>& colunas, bool (*contada)(const FolhaRmr&, const QStringList&),
+                      std::vector<PassoFechamento> fechamento)
+{
+    ModeloFolhaRmr m;
+    m.titulo = titulo;
+    m.partes = partes;
+    m.colunas = colunas;
+    m.contada = contada;
+    m.fechamento = std::move(fechamento);
+    m.rodapeContinuacao = QStringLiteral("RMR_ENVIO_SERV");
+    m.rodapeFinal = QStringLiteral("REL_RMR_ENVIO_SERV");
+    m.enchimento = ateOFimDaPagina;
+    return m;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+class Impressao {
+public:
+    Impressao(const ModeloFolhaRmr& m, const FolhaRmr& f) : m_(m), f_(f) {}
+
+    void imprimir()
+    {
+        plataforma::impressao::TrabalhoImpressao trabalho;
+        auto& p = Printer();
+        if (m_.canhoto) canhoto();
+        else abertura();
+
+        p.setFontSize(18);
+        p.setFontBold(true);
+        p.Print({Tab(0), ESTRELAS});
+        p.Print({Tab(0), m_.titulo(f_)});
+        p.Print({Tab(0), ESTRELAS});
+        p.setFontSize(14);
+        for (const QString& linha : m_.partes(f_)) p.Print({Tab(0), linha});
+
+        fonte(8);
+        p.Print();
+        if (m_.contagem) p.Print({Tab(0), f_.ITENSELECIONADOS});
+        cabecalhoTabela();
+        linhas();
+        fechamentoDaPagina();
+        for (PassoFechamento passo : m_.fechamento) fechamento(passo);
+        fonte(8);
+        IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeFinal, VERSAO, NORMAL, pagina_);
+        p.EndDoc();
+    }
+
+private:
+    void abertura()
+    {
+        auto& p = Printer();
+        pagina_ = 0;
+        p.setOrientation(plataforma::impressao::RETRATO);
+        fonte(10);
+        services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f_.EMPRESA);
+        p.Print();
+    }
+
+    // The receipt stub the receiving sector signs.
+    void canhoto()
+    {
+        auto& p = Printer();
+        p.setFontSize(10);
+        services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f_.EMPRESA);
+        p.Print();
+        IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
+        if (!f_.DESTINO.isEmpty()) p.Print({Tab(0), QStringLiteral("Destino .: ") + f_.DESTINO});
+        p.Print();
+        p.Print({Tab(0), RECEBIDO_POR});
+        p.Print();
+        p.Print({Tab(0), QStringLiteral("ENVIO .:") + f_.nENVIO + QStringLiteral(" Nr Fiscal .:") + f_.NR_FISCAL +
+                             QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
+                             QStringLiteral("    Qtde Items .: ") + f_.QTDEITENS_SEL + QStringLiteral(" Data .: ") +
+                             services::interno::hojeTexto() + QStringLiteral(" Hora .: ") + agoraTexto()});
+        p.Print();
+        IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
+        p.Print();
+        p.Print();
+        fonte(10);
+        p.Print();
+        pagina_ = 0;
+    }
+
+    // The rule, the column titles and the rule again (left open: the next line ends it).
+    void cabecalhoTabela()
+    {
+        auto& p = Printer();
+        IMPRIMIR_LINHA_SEPARADORA(REGRA_TABELA);
+        std::vector<Item> titulos;
+        for (const ColunaFolhaRmr& c : m_.colunas) titulos.insert(titulos.end(), {Tab(c.coluna), c.titulo});
+        p.Print(titulos);
+        IMPRIMIR_LINHA_SEPARADORA(REGRA_TABELA);
+    }
+
+    void linhas()
+    {
+        auto& p = Printer();
+        long long item = 0;
+        linhas_ = LINHAS_ANTES_DA_LISTA;
+        for (const QStringList& linha : f_.itens) {
+            if (!m_.contada(f_, linha)) continue;
+            ++item;
+            ++linhas_;
+            if (linhas_ > ULTIMA_LINHA) {
+                p.Print();
+                ++pagina_;
+                linhas_ = IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeContinuacao, VERSAO, NORMAL, pagina_);
+                p.NewPage();
+                cabecalhoTabela();
+            }
+            // a row without its item prints nothing, but has taken its number and its line
+            if (celula(linha, 1).isEmpty()) continue;
+            std::vector<Item> itens;
+            for (const ColunaFolhaRmr& c : m_.colunas) {
+                itens.push_back(Tab(c.coluna));
+                switch (c.valor) {
+                case C::Valor::Numero: itens.emplace_back(item); break;
+                case C::Valor::Visto: itens.emplace_back("------"); break;
+                case C::Valor::Celula: {
+                    QString t = celula(linha, c.celula);
+                    if (c.seisDigitos) t = seisDigitos(t);
+                    if (c.corte > 0) t = t.left(c.corte);
+                    itens.emplace_back(t);
+                    break;
+                }
+                }
+                if (c.zona) itens.push_back(Zona());
+            }
+            p.Print(itens);
+        }
+    }
+
+    // After the last row: the closing block on this page, or the page filled and a new one.
+    void fechamentoDaPagina()
+    {
+        auto& p = Printer();
+        p.Print();
+        ++pagina_;
+        if (linhas_ <= ULTIMA_LINHA_COM_FECHAMENTO) return;
+        for (long long l = m_.enchimento(linhas_); l > 0; --l) p.Print();
+        IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeContinuacao, VERSAO, NORMAL, pagina_);
+        p.NewPage();
+        ++pagina_;
+    }
+
+    void fechamento(PassoFechamento passo)
+    {
+        auto& p = Printer();
+        switch (passo) {
+        case P::Notas:
+            fonte(12);
+            p.Print({Tab(0), NOTA_PN});
+            p.Print({Tab(0), QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO")});
+            p.Print({Tab(0), QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO")});
+            p.Print();
+            break;
+        case P::PrimeiraNota:
+            fonte(12);
+            p.Print({Tab(0), NOTA_PN});
+            p.Print();
+            break;
+        case P::Remetente:
+            fonte(10);
+            p.Print({Tab(0), QStringLiteral("Emitido Por .:") + f_.EMITIDO});
+            p.Print({Tab(0), QStringLiteral("Enviado Por .:") + f_.USUARIO + QStringLiteral("-") +
+                                 services::interno::hojeTexto() + QStringLiteral("-") + agoraTexto()});
+            break;
+        case P::Recebedor:
+            p.Print();
+            p.Print({Tab(0), RECEBIDO_POR});
+            for (int i = 0; i < 3; ++i) p.Print();
+            break;
+        case P::Entrega: p.Print({Tab(0), ENTREGA}); break;
+        case P::Fonte12: fonte(12); break;
+        case P::DezessetLinhas:
+            for (int i = 0; i < 17; ++i) p.Print();
+            break;
+        }
+    }
+
+    const ModeloFolhaRmr& m_;
+    const FolhaRmr& f_;
+    long long pagina_ = 0;
+    long long linhas_ = 0;
+};
+
+}  // namespace
+
+const ModeloFolhaRmr& FOLHA_ENVIO_SERV()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = modelo(
+            [](const FolhaRmr& f) {
+                return QStringLiteral(" RMR     Destino -> ") + f.DESTINO + QStringLiteral(" Envio .:  ") + f.nENVIO;
+            },
+            partesEnvio, COLUNAS_PADRAO, marcadaOuReimpressao, {P::Notas, P::Remetente, P::DezessetLinhas});
+        m.canhoto = true;
+        return m;
+    }();
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_ENVIO_SERV_DESTINO()
+{
+    static const ModeloFolhaRmr m = modelo(
+        [](const FolhaRmr& f) {
+            return QStringLiteral("        RMR     Destino -> ") + f.DESTINO + QStringLiteral("    Envio .:  ") + f.nENVIO;
+        },
+        partesPadrao, COLUNAS_PADRAO, marcada, {P::Notas, P::Remetente, P::Recebedor});
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_ROSTO()
+{
+    static const ModeloFolhaRmr m =
+        modelo([](const FolhaRmr& f) { return QStringLiteral("        RMR     ROSTO RMR .:  ") + f.RMR; }, partesPadrao,
+               COLUNAS_PADRAO, marcada, {P::Entrega, P::PrimeiraNota});
+    return m;
+}
+
+namespace {
+QString tituloRetorno(const FolhaRmr& f)
+{
+    return QStringLiteral("                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  ") + f.RMR;
+}
+}  // namespace
+
+const ModeloFolhaRmr& FOLHA_ENVIO_RMT()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m =
+            modelo(tituloRetorno, partesRetorno, COLUNAS_ESTREITAS, marcada, {P::Notas, P::Remetente, P::Recebedor});
+        m.enchimento = enchimentoRetorno;
+        return m;
+    }();
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_ENVIO_RMT_ENTREGA()
+{
+    static const ModeloFolhaRmr m =
+        modelo(tituloRetorno, partesRetorno, COLUNAS_ESTREITAS, marcada, {P::Fonte12, P::Entrega});
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_RELESTOQUE()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = modelo(
+            [](const FolhaRmr& f) {
+                return QStringLiteral("                         RMR - RELESTQ >>>>>>  ") + f.RMR;
+            },
+            partesRelacao, COLUNAS_RELESTOQUE, todas, {});
+        m.contagem = true;
+        m.rodapeContinuacao = m.rodapeFinal = QStringLiteral("REL_RMR_RELESTQ");
+        return m;
+    }();
+    return m;
+}
+
+void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha)
+{
+    Impressao(modelo, folha).imprimir();
+}
+
+std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE)
+{
+    const char* livro = TE == QLatin1String("1")   ? "FISCAL_LFRELESTQVDA"
+                        : TE == QLatin1String("3") ? "FISCAL_LFRELESTQSERV"
+                                                   : nullptr;
+    if (!livro) return std::nullopt;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT L.IDPROD, P.CODIGO, P.NOME_PRODUTO, L.CTRL_INTERNO, L.SERIE_PECA FROM ") +
+            QLatin1String(livro) +
+            QStringLiteral(" L LEFT JOIN SIS_PRODUTO P ON P.CODPROD = L.CODPROD "
+                           "WHERE COALESCE(L.SIT_REG, '') <> 'X' AND L.RMR = ? ORDER BY L.ITEM, L.IDPROD");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {services::interno::chaveDoTexto(RMR)});
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList l;
+        for (const char* c : {"IDPROD", "CODIGO", "NOME_PRODUTO", "CTRL_INTERNO", "SERIE_PECA"}) {
+            const plataforma::Valor& v = rs[QLatin1String(c)];
+            l << (v.ehNulo() ? QString() : v.texto());
+        }
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+}  // namespace receiving

@@ -1,0 +1,93 @@
+#pragma once
+// The printed sheets of a receipt protocol (RMR) and its stock relation. Every sheet follows one
+// frame, described once as data (ModeloFolhaRmr): an opening (page header, or the sending
+// sheet's receipt stub), a title block between rules of stars, the party block, the item table
+// with its page breaks, the closing page rule, a closing block and the page footers. Each sheet
+// prints one document on the program's current printer from what the screen shows (FolhaRmr),
+// runs no query and writes nothing; a sheet interrupted by an error still ends its document.
+//
+// Page and line counts are wide numbers: a long list never overflows them.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace receiving {
+
+// What a sheet prints of the screen, as it stands.
+struct FolhaRmr {
+    QString EMPRESA;          // company name of the page header
+    QString USUARIO;          // the logged-in user, the sender
+    QString DESTINO;          // the destination list's text
+    QString nENVIO, NR_FISCAL, RMR, SETOR;
+    QString QTDEITENS_SEL;    // items marked for the sending
+    QString QTDEITENS;        // items loaded
+    QString EMITENTE, NR_NFE, DT_NFE, TIPO_RMR, TIPO_RMERC;
+    QString EMITIDO;          // who registered the protocol, and when
+    QString PSE;              // the option chosen: "9410" prints every row of the sending sheet
+    QString ITENSELECIONADOS; // the count label ("Foram selecionados >> n Items")
+    // The item grid's rows 1 … n, every column (the stock relation's grid for its sheet).
+    std::vector<QStringList> itens;
+};
+
+// One column of an item table: where it stands, its title, and what a row prints there: a cell
+// (cut to `corte` characters when not 0; service-order numbers with six digits at least), the
+// row's running number, or the receiver's tick mark. `zona`: a move to the next print zone
+// follows the value.
+struct ColunaFolhaRmr {
+    enum class Valor { Celula, Numero, Visto };
+    int coluna;
+    const char* titulo;
+    Valor valor = Valor::Celula;
+    int celula = 0;
+    int corte = 0;
+    bool seisDigitos = false;
+    bool zona = false;
+};
+
+// The pieces a closing block is made of, in order.
+enum class PassoFechamento {
+    Notas,          // Arial 12: the three check notes and an empty line
+    PrimeiraNota,   // Arial 12: the first check note and an empty line
+    Remetente,      // Arial 10: the issuer and sender lines
+    Recebedor,      // an empty line, the receiver's line and three empty lines
+    Entrega,        // the delivery note, in the font that stands
+    Fonte12,        // Arial 12
+    DezessetLinhas  // seventeen empty lines
+};
+
+struct ModeloFolhaRmr {
+    bool canhoto = false;                       // the receipt stub instead of the opening
+    QString (*titulo)(const FolhaRmr&) = nullptr;
+    std::vector<QString> (*partes)(const FolhaRmr&) = nullptr;  // the party block, at 14 points
+    bool contagem = false;                      // the count label above the table's head
+    std::vector<ColunaFolhaRmr> colunas;
+    // Whether a row is counted; a counted row prints when its column 1 holds text.
+    bool (*contada)(const FolhaRmr&, const QStringList& linha) = nullptr;
+    std::vector<PassoFechamento> fechamento;
+    QString rodapeContinuacao, rodapeFinal;
+    // The empty lines before the footer when the closing block moves to a new page (the line
+    // count at the end of the list given).
+    long long (*enchimento)(long long linhas) = nullptr;
+};
+
+// The sheets of the receipt protocol screen.
+const ModeloFolhaRmr& FOLHA_ENVIO_SERV();          // the sending protocol, with the receipt stub
+const ModeloFolhaRmr& FOLHA_ENVIO_SERV_DESTINO();  // the sending with the receiver's line
+const ModeloFolhaRmr& FOLHA_ROSTO();               // the cover sheet
+const ModeloFolhaRmr& FOLHA_ENVIO_RMT();           // the return to production control
+const ModeloFolhaRmr& FOLHA_ENVIO_RMT_ENTREGA();   // the same with the delivery note
+const ModeloFolhaRmr& FOLHA_RELESTOQUE();          // "RMR - RELESTQ", the stock relation
+
+// Prints one sheet of the model and ends the document.
+void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha);
+
+// The stock relation of a protocol: the live rows of the sales-stock book (purchase type "1")
+// or of the service-stock book ("3") whose protocol is RMR, by item, with their product's code
+// and name: IDPROD, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA (a Null as an empty text).
+// Nothing for another purchase type: it has no stock book.
+std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE);
+
+}  // namespace receiving

@@ -1,0 +1,371 @@
+// The printed sheets of a receipt protocol on the recording printer: the sending sheet with its
+// receipt stub, page breaks and closing page, the other sheets of the frame, and the screen's
+// print buttons (the cover sheet, the reprint, the stock relation and its sheet).
+
+#include "tela_rmr.h"
+
+#include "receiving/folhas_rmr.h"
+
+#include "platform/impressao.h"
+
+#include <gtest/gtest.h>
+
+using namespace tela_rmr;
+using receiving::FolhaRmr;
+using receiving::IMPRIMIR_FOLHA_RMR;
+using receiving::ModeloFolhaRmr;
+using suporte::ImpressorasTeste;
+
+namespace {
+
+const QString RECEBIDO = QStringLiteral(
+    "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___");
+const QString ENTREGA = QStringLiteral("Protocolo de Recebimento-RMR-Entregar ao Destinatario");
+const QString NOTA = QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
+
+QStringList linhas(const ImpressorasTeste::Pagina& p)
+{
+    QStringList r;
+    for (int n = 0; n < p.linhas(); ++n) r << p.texto(n);
+    return r;
+}
+
+bool contem(const QStringList& l, const QString& texto)
+{
+    return std::any_of(l.begin(), l.end(), [&](const QString& x) { return x.contains(texto); });
+}
+
+// The run whose text starts so, on any page.
+const plataforma::impressao::Trecho* trecho(const ImpressorasTeste::Documento& d, const QString& inicio)
+{
+    for (const auto& p : d.paginas)
+        for (const auto& t : p.trechos)
+            if (t.texto.startsWith(inicio)) return &t;
+    return nullptr;
+}
+
+// The line index of the first line of a page that holds the text (-1: none).
+int linhaCom(const ImpressorasTeste::Pagina& p, const QString& texto)
+{
+    for (int n = 0; n < p.linhas(); ++n)
+        if (p.texto(n).contains(texto)) return n;
+    return -1;
+}
+
+// An item grid row: the mark, the item, the order and the rest of the columns.
+QStringList item(bool marcado, int n)
+{
+    QStringList l(14);
+    l[0] = marcado ? QStringLiteral("SIM") : QString();
+    l[1] = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    l[3] = QString::number(5100 + n);
+    l[4] = QStringLiteral("P00%1").arg(5100 + n);
+    l[5] = QStringLiteral("SN-%1").arg(5100 + n);
+    l[7] = QStringLiteral("OK");
+    l[8] = QStringLiteral("PN-100");
+    l[10] = QStringLiteral("NOTEBOOK X");
+    l[12] = QStringLiteral("SC-%1").arg(5100 + n);
+    return l;
+}
+
+FolhaRmr folha5001(int marcados, int desmarcados = 0)
+{
+    FolhaRmr f;
+    f.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
+    f.USUARIO = QStringLiteral("DEMO");
+    f.DESTINO = QStringLiteral("10-LABORATORIO");
+    f.nENVIO = QStringLiteral("1");
+    f.NR_FISCAL = QStringLiteral("9001");
+    f.RMR = QStringLiteral("5001");
+    f.SETOR = QStringLiteral("LAB NOTEBOOK");
+    f.QTDEITENS_SEL = QString::number(marcados);
+    f.QTDEITENS = QString::number(marcados + desmarcados);
+    f.EMITENTE = QStringLiteral("CLIENTE TESTE LTDA");
+    f.NR_NFE = QStringLiteral("000001234");
+    f.DT_NFE = QStringLiteral("10/03/2024");
+    f.TIPO_RMR = QStringLiteral("SERVIÇO");
+    f.TIPO_RMERC = QStringLiteral("REPARO");
+    f.EMITIDO = QStringLiteral("DEMO - 10/03/2024 - 09:15:00");
+    f.PSE = QStringLiteral("176");
+    for (int i = 1; i <= marcados + desmarcados; ++i) f.itens.push_back(item(i <= marcados, i));
+    return f;
+}
+
+class FolhasRmr : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        impressoras.instalar({"HP_RELATORIO"});
+    }
+    const ImpressorasTeste::Documento& imprimir(const ModeloFolhaRmr& m, const FolhaRmr& f)
+    {
+        const size_t antes = impressoras.documentos().size();
+        IMPRIMIR_FOLHA_RMR(m, f);
+        EXPECT_EQ(impressoras.documentos().size(), antes + 1);
+        return impressoras.ultimo();
+    }
+};
+
+TEST_F(FolhasRmr, TheSendingSheetCarriesTheStubTheProtocolAndTheMarkedItems)
+{
+    FolhaRmr f = folha5001(3, 1);
+    const auto& d = imprimir(receiving::FOLHA_ENVIO_SERV(), f);
+    ASSERT_EQ(d.paginas.size(), 1u);
+    EXPECT_TRUE(d.encerrado);
+    const QStringList l = linhas(d.paginas[0]);
+    EXPECT_EQ(l[0], "0:OFICINA MODELO LTDA | 80:MERIDANO18 | 98:17/12/2026  10:00:00");
+    EXPECT_TRUE(contem(l, "0:Destino .: 10-LABORATORIO"));
+    EXPECT_TRUE(contem(l, "0:" + RECEBIDO));
+    EXPECT_TRUE(contem(l, "0:ENVIO .:1 Nr Fiscal .:9001     RMR .: 5001    Setor .: LAB NOTEBOOK    Qtde Items .: 3 "
+                          "Data .: 17/12/2026 Hora .: 10:00:00"));
+    const auto* titulo = trecho(d, " RMR     Destino -> 10-LABORATORIO Envio .:  1");
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->fonte.tamanho, 18);
+    EXPECT_TRUE(titulo->fonte.negrito);
+    EXPECT_TRUE(contem(l, "0:Cliente >>.:CLIENTE TESTE LTDA"));
+    EXPECT_TRUE(contem(l, "0:TIPO DE RMERC : REPARO"));
+    EXPECT_TRUE(contem(l, "0:Item | 6:OS | 15:Nome do Produto | 63:PN CLIENTE | 83:CTRLI | 93:Nr Serie | "
+                          "107:Serial Cliente | 127:Sit Item | 140:Visto"));
+    // the three marked rows, the unmarked one left out
+    EXPECT_TRUE(contem(l, "0: 1  | 6:005101 | 15:NOTEBOOK X | 63:PN-100 | 83:P005101 | 93:SN-5101 | 107:SC-5101 | 127:OK | "
+                          "140:------"));
+    EXPECT_TRUE(contem(l, "0: 3  | 6:005103"));
+    EXPECT_FALSE(contem(l, "005104"));
+    EXPECT_TRUE(contem(l, "0:Emitido Por .:DEMO - 10/03/2024 - 09:15:00"));
+    EXPECT_TRUE(contem(l, "0:Enviado Por .:DEMO-17/12/2026-10:00:00"));
+    EXPECT_FALSE(contem(l, "Recebido Por .:___________________________________________________ Data ____/____/____ "
+                           "Hora .:___:___ |"));
+    EXPECT_EQ(l.back(), QStringLiteral("0:REL_RMR_ENVIO_SERV | 30:Versão.:1.01 | 130:Pág .: 1 "));
+    // bold stays on to the end of the sheet
+    EXPECT_TRUE(trecho(d, "REL_RMR_ENVIO_SERV")->fonte.negrito);
+}
+
+TEST_F(FolhasRmr, RowsBreakThePageAndALongListMovesTheClosingBlock)
+{
+    impressoras.definirPagina(11906, 60000);  // only the layout's own breaks
+    struct Caso {
+        int marcados;
+        size_t paginas;
+        int ultimaLinhaPagina1;  // the last row printed on page 1
+        bool fechamentoSozinho;  // the closing block alone on the last page
+    };
+    for (const Caso c : {Caso{56, 1, 56, false}, Caso{57, 2, 57, true}, Caso{66, 2, 66, true}, Caso{67, 2, 66, false}}) {
+        SCOPED_TRACE(c.marcados);
+        const auto& d = imprimir(receiving::FOLHA_ENVIO_SERV(), folha5001(c.marcados));
+        ASSERT_EQ(d.paginas.size(), c.paginas);
+        const QStringList p1 = linhas(d.paginas[0]);
+        EXPECT_TRUE(contem(p1, QStringLiteral("0: %1  | 6:").arg(c.ultimaLinhaPagina1)));
+        EXPECT_FALSE(contem(p1, QStringLiteral("0: %1  | 6:").arg(c.ultimaLinhaPagina1 + 1)));
+        if (c.paginas == 1) continue;
+        EXPECT_TRUE(contem(p1, "0:RMR_ENVIO_SERV | 30:Versão.:1.01 | 130:Pág .: 1 "));
+        const QStringList p2 = linhas(d.paginas[1]);
+        EXPECT_EQ(p2.back(), QStringLiteral("0:REL_RMR_ENVIO_SERV | 30:Versão.:1.01 | 130:Pág .: 2 "));
+        EXPECT_TRUE(contem(p2, "0:" + NOTA));
+        EXPECT_EQ(contem(p2, "0:Item | 6:OS"), !c.fechamentoSozinho);
+        // the row that broke the page heads the next one, under the repeated head
+        if (c.marcados == 67) EXPECT_EQ(linhaCom(d.paginas[1], "0: 67  | 6:005167"), linhaCom(d.paginas[1], "0:Item") + 2);
+    }
+}
+
+TEST_F(FolhasRmr, TheReturnSheetKeepsItsOwnFillerBeforeTheFooter)
+{
+    impressoras.definirPagina(11906, 60000);
+    // a list ending at line 70: nine empty lines on the other sheets, eight on the return sheet
+    struct Caso {
+        const ModeloFolhaRmr* modelo;
+        int vazias;
+    };
+    for (const Caso c : {Caso{&receiving::FOLHA_ENVIO_SERV_DESTINO(), 9}, Caso{&receiving::FOLHA_ENVIO_RMT(), 8}}) {
+        const auto& d = imprimir(*c.modelo, folha5001(58));
+        ASSERT_EQ(d.paginas.size(), 2u);
+        const auto& p = d.paginas[0];
+        const int ultima = linhaCom(p, "0: 58  | 6:005158");
+        const int rodape = linhaCom(p, "RMR_ENVIO_SERV | 30:Versão.:1.01");
+        ASSERT_GE(ultima, 0);
+        // the empty line after the list, the filler, the rule and the empty line of the footer
+        EXPECT_EQ(rodape - ultima - 4, c.vazias);
+    }
+}
+
+TEST_F(FolhasRmr, TheReprintOfASendingPrintsEveryRowAndARowWithoutItemOnlyTakesItsNumber)
+{
+    FolhaRmr f = folha5001(2, 2);
+    f.itens[0][1].clear();  // the first marked row has no item
+    struct Caso {
+        const char* pse;
+        QStringList impressos, ausentes;
+    };
+    for (const Caso& c : {Caso{"176", {"0: 2  | 6:005102"}, {"0: 1  |", "005103"}},
+                          Caso{"9410", {"0: 2  | 6:005102", "0: 3  | 6:005103", "0: 4  | 6:005104"}, {"0: 1  |"}}}) {
+        f.PSE = QLatin1String(c.pse);
+        const QStringList l = linhas(imprimir(receiving::FOLHA_ENVIO_SERV(), f).paginas[0]);
+        for (const QString& t : c.impressos) EXPECT_TRUE(contem(l, t)) << c.pse << " " << t.toStdString();
+        for (const QString& t : c.ausentes) EXPECT_FALSE(contem(l, t)) << c.pse << " " << t.toStdString();
+    }
+}
+
+TEST_F(FolhasRmr, TheOtherSheetsOfTheFrame)
+{
+    struct Caso {
+        const ModeloFolhaRmr* modelo;
+        QString titulo;
+        QStringList com, sem;
+    };
+    const Caso casos[] = {
+        {&receiving::FOLHA_ENVIO_SERV_DESTINO(), "        RMR     Destino -> 10-LABORATORIO    Envio .:  1",
+         {"0:" + RECEBIDO, "0:Enviado Por .:DEMO", "63:PN CLIENTE"},
+         {"ENVIO .:1 Nr Fiscal", "TIPO DE RMERC", ENTREGA}},
+        {&receiving::FOLHA_ROSTO(), "        RMR     ROSTO RMR .:  5001",
+         {"0:" + ENTREGA, "0:" + NOTA},
+         {"Enviado Por", "Certifique se o PN CLIENTE", RECEBIDO}},
+        {&receiving::FOLHA_ENVIO_RMT(), "                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  5001",
+         {"0:Nr Fiscal .:9001     NR ENVIO .: 1    Setor .: LAB NOTEBOOK    Qtde Items .: 4", "73:PN CLIENTE",
+          "0:" + RECEBIDO},
+         {"Serial Cliente", ENTREGA}},
+        {&receiving::FOLHA_ENVIO_RMT_ENTREGA(), "                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  5001",
+         {"0:" + ENTREGA, "117:Sit Item"},
+         {"Emitido Por", NOTA, RECEBIDO}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo.toStdString());
+        const auto& d = imprimir(*c.modelo, folha5001(3, 1));
+        ASSERT_EQ(d.paginas.size(), 1u);
+        const QStringList l = linhas(d.paginas[0]);
+        EXPECT_EQ(l[0], "0:OFICINA MODELO LTDA | 80:MERIDANO18 | 98:17/12/2026  10:00:00");
+        EXPECT_TRUE(contem(l, "0:" + c.titulo));
+        for (const QString& t : c.com) EXPECT_TRUE(contem(l, t)) << t.toStdString();
+        for (const QString& t : c.sem) EXPECT_FALSE(contem(l, t)) << t.toStdString();
+        EXPECT_EQ(l.back(), QStringLiteral("0:REL_RMR_ENVIO_SERV | 30:Versão.:1.01 | 130:Pág .: 1 "));
+    }
+    // the cover sheet's delivery note in the table's font, the return sheet's at 12 points
+    EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ROSTO(), folha5001(1)), ENTREGA)->fonte.tamanho, 8);
+    EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ENVIO_RMT_ENTREGA(), folha5001(1)), ENTREGA)->fonte.tamanho, 12);
+}
+
+TEST_F(FolhasRmr, TextPastTheBottomGoesOnOnANewPageAndAnErrorEndsTheDocument)
+{
+    // on A4 the first page cannot hold 66 rows under the stub: the printer breaks it itself
+    const auto& d = imprimir(receiving::FOLHA_ENVIO_SERV(), folha5001(66));
+    ASSERT_EQ(d.paginas.size(), 3u);
+    EXPECT_TRUE(d.paginas[1].continuacao);
+    EXPECT_FALSE(d.paginas[2].continuacao);
+
+    // a procedure failing halfway hands over what it printed
+    auto& p = plataforma::impressao::Printer();
+    EXPECT_THROW(
+        {
+            plataforma::impressao::TrabalhoImpressao trabalho;
+            p.Print({"METADE"});
+            throw std::runtime_error("falha");
+        },
+        std::runtime_error);
+    EXPECT_TRUE(impressoras.ultimo().encerrado);
+    EXPECT_EQ(impressoras.ultimo().paginas[0].texto(0), "1:METADE");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The screen's print buttons and stock relation
+
+class TelaFolhasRmr : public TelaRmr {
+protected:
+    void SetUp() override
+    {
+        TelaRmr::SetUp();
+        // the workstation prints its reports on "RELATORIOS"
+        suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', "
+                          "'RELATORIOS')");
+        impressoras.instalar({"OUTRA", "RELATORIOS"});
+    }
+};
+
+TEST_F(TelaFolhasRmr, TheCoverSheetPrintsAndTheScreenStartsAgain)
+{
+    abrir();
+    DEREC_FRMPSS_RMR& t = selecionar("RC05-IMPRIMIR ROSTO RMR", "5001");
+    ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+    const size_t antes = impressoras.documentos().size();
+    clicar(t, "BTIMPRIMIR");
+    ASSERT_EQ(impressoras.documentos().size(), antes + 1);
+    const auto& d = impressoras.ultimo();
+    EXPECT_EQ(d.impressora, "RELATORIOS");
+    const QStringList l = linhas(d.paginas[0]);
+    EXPECT_TRUE(contem(l, "0:        RMR     ROSTO RMR .:  5001"));
+    EXPECT_TRUE(contem(l, "0:Cliente >>.:CLIENTE TESTE LTDA"));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(TelaFolhasRmr, TheReprintPrintsTheSendingSheetOfEveryRowAndSaysSo)
+{
+    DEREC_FRMPSS_RMR& t = abrir();
+    clicar(t, "MNU_REIMPRIMIR");
+    opcao(t, "RI01-REIMPRIMIR ENVIO RMR");
+    clicarLista(t, 1);
+    ASSERT_TRUE(t.visivel("BTREIMPRIMIR"));
+    mensagens.esperar("Relatorio Reimpresso Com Sucesso!!!!");
+    clicar(t, "BTREIMPRIMIR");
+    EXPECT_FALSE(t.visivel("BTREIMPRIMIR"));
+    const auto& d = impressoras.ultimo();
+    const QStringList l = linhas(d.paginas[0]);
+    EXPECT_TRUE(contem(l, "0:ENVIO .:1 Nr Fiscal .:9001     RMR .: 5001"));
+    // the sending's one item, unmarked on a reprint, printed all the same; the reprinting user sends
+    EXPECT_TRUE(contem(l, "0: 1  | 6:005104"));
+    EXPECT_TRUE(contem(l, "0:Enviado Por .:DEMO-17/12/2026-10:00:00"));
+    EXPECT_FALSE(contem(l, "REIMPRESSÃO"));
+}
+
+TEST_F(TelaFolhasRmr, TheStockRelationOfAPurchaseListsItsBookAndPrintsItsSheet)
+{
+    oficina::procedimentoRmr(97504);
+    DEREC_FRMPSS_RMR& t = abrir();
+    opcao(t, "LB04-LIBERAR MATERIAL CTRLQ");
+    clicarLista(t, 1);
+    ASSERT_EQ(t.LBLRMR->text(), "5007");
+    ASSERT_TRUE(t.TABGERAL->TabVisible(8));
+    // the live rows of the sales book, by item; a product the register lacks shows no code
+    EXPECT_EQ(coluna(*t.GRIDRELESTOQUE, 0), (QStringList{"7002", "57001", "57002"}));
+    EXPECT_EQ(coluna(*t.GRIDRELESTOQUE, 1), (QStringList{"NB-100", "DT-200", ""}));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 3 Items");
+    ASSERT_TRUE(t.visivel("BTIMPRELEST"));
+
+    t.TABGERAL->setTab(8);
+    clicar(t, "BTIMPRELEST");
+    EXPECT_FALSE(t.visivel("BTIMPRELEST"));
+    const auto& d = impressoras.ultimo();
+    EXPECT_EQ(d.impressora, "RELATORIOS");
+    const QStringList l = linhas(d.paginas[0]);
+    EXPECT_TRUE(contem(l, "0:                         RMR - RELESTQ >>>>>>  5007"));
+    EXPECT_TRUE(contem(l, "0:Foram selecionados >> 3 Items"));
+    EXPECT_TRUE(contem(l, "0:ITEM | 7:IDprod | 16:Codigo | 25:Nome do Produto | 93:CTRL INTERNO | 117:SERIE PECA | 137:Visto"));
+    EXPECT_TRUE(contem(l, "0: 2  | 7:57001 | 16:DT-200 | 25:DESKTOP Y | 93:P057001 | 117:SE-57001 | 137:------"));
+    // the row without a product code takes its number and prints nothing
+    EXPECT_FALSE(contem(l, "57002"));
+    EXPECT_EQ(l.back(), QStringLiteral("0:REL_RMR_RELESTQ | 30:Versão.:1.01 | 130:Pág .: 1 "));
+    suporte::clicarGrade(t, "GRIDRELESTOQUE", 1, 0);
+    EXPECT_TRUE(t.visivel("BTIMPRELEST"));
+}
+
+TEST_F(TelaFolhasRmr, ThePurchaseTypeChoosesTheStockBook)
+{
+    struct Caso {
+        const char* rmr;
+        const char* te;
+        std::optional<QStringList> idprod;
+    };
+    const Caso casos[] = {{"5007", "1", QStringList{"7002", "57001", "57002"}},
+                          {"5007", "3", QStringList{"57101"}},
+                          {"5012", "1", QStringList{"7001"}},
+                          {"5012", "3", QStringList{"57102"}},
+                          {"5099", "1", QStringList{}},
+                          {"5007", "2", std::nullopt}};
+    for (const Caso& c : casos) {
+        const auto linhas = receiving::LISTAR_RELACAO_ESTOQUE(c.rmr, c.te);
+        ASSERT_EQ(linhas.has_value(), c.idprod.has_value()) << c.rmr << " " << c.te;
+        if (!linhas) continue;
+        QStringList ids;
+        for (const QStringList& l : *linhas) ids << l[0];
+        EXPECT_EQ(ids, *c.idprod) << c.rmr << " " << c.te;
+    }
+}
+
+}  // namespace
