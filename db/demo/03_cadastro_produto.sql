@@ -43,11 +43,11 @@ INSERT INTO sis_produto_partn (cPARTN, PARTN, SIT_REG) VALUES
   (2, 'CLIENTE CORPORATIVO', 'E');
 
 INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, SEL_SERV, SIT_REG) VALUES
-  (4, 'SERVIÇO', 'S', 'E');
+  (6, 'SERVIÇO', 'S', 'E');
 
 INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, cDepto, SIT_REG) VALUES
-  (1, 'LABORATORIO', 4, 'E'),
-  (2, 'BANCADA', 4, 'E');
+  (1, 'LABORATORIO', 6, 'E'),
+  (2, 'BANCADA', 6, 'E');
 
 INSERT INTO ztr_cor (COR, NOME_COR, SIT_REG) VALUES
   (1, 'PRETO', 'E'), (2, 'CINZA', 'E'), (3, 'BRANCO', 'E');
@@ -83,9 +83,9 @@ INSERT INTO fiscal_rf_beneficio (cBenef, BENEFICIO_FISCAL, SIT_REG) VALUES
 INSERT INTO sis_produto (CODPROD, IDtprod, TC, CODIGO, COD_ITEM, DESCRICAO_PRODUTO, NOME_PRODUTO, NOME_PROD, cFABR,
   cMAR, cMODE, cDepto, cSetor, IduTRIB, IduCOM, IdTITEN, orig, ROHS, SFRP, CUS, DT_EM, HR_EM, DT_ATUA, SIT_REG) VALUES
   (1, 1, 'S', '50000', '50000', 'NOTEBOOK ALFA A100 PLACA MAE', 'NOTEBOOK ALFA A100 PLACA MAE', 'NB A100 PLACA',
-   1, 1, 1, 4, 1, 1, 1, 9, 0, 'N', '1', 1, CURDATE(), '08:00:00', CURDATE(), 'E'),
+   1, 1, 1, 6, 1, 1, 1, 9, 0, 'N', '1', 1, CURDATE(), '08:00:00', CURDATE(), 'E'),
   (2, 1, 'S', '50001', '50001', 'NOTEBOOK BETA B14 BATERIA', 'NOTEBOOK BETA B14 BATERIA', 'NB B14 BATERIA',
-   2, 2, 3, 4, 2, 1, 1, 9, 0, 'S', '1', 1, CURDATE(), '08:10:00', CURDATE(), 'E');
+   2, 2, 3, 6, 2, 1, 1, 9, 0, 'S', '1', 1, CURDATE(), '08:10:00', CURDATE(), 'E');
 
 INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, DM, PM, HTEC, vPRODUTO, ETQ_PROD, QTD_ETQPROD, SIT_REG) VALUES
   (1, 5, 2, 'N', 'N', '60', 850.00, 'NORMAL', 1, 'E'),
