@@ -29,7 +29,7 @@ QString codigoPainel(int sequencia)
 
 DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR()
     : TelaProtocolo("DEREC_FRMPSS_RMR"),
-      painel(*this, codigoPainel, {"FRACOMSERV", false, registers::LeituraProduto::Produto})
+      painel(*this, codigoPainel, {"FRACOMSERV", false, registers::LeituraProduto::Produto, true})
 {
     setWindowTitle(QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));
     setFixedSize(px(12000), px(9000));

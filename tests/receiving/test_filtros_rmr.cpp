@@ -5,6 +5,8 @@
 
 #include "receiving/filtros_rmr.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 using namespace tela_rmr;
@@ -164,6 +166,10 @@ TEST_F(FiltrosRmr, AProductFoundNarrowsTheSendingsToItsOwn)
     EXPECT_TRUE(t.visivel("TXTPNCLIENTE"));
     EXPECT_FALSE(t.visivel("TXTCODPECA"));
     t.BTPESQUISAR->hide();
+    // the full stop stays in a part number here, the comma goes
+    digitar(t, "TXTPNCLIENTE", "PN-2,0.");
+    EXPECT_EQ(t.legenda("TXTPNCLIENTE"), "PN-20.");
+    t.controleComo<QLineEdit>(QStringLiteral("TXTPNCLIENTE"))->clear();
     digitar(t, "TXTPNCLIENTE", "PN-200");
     teclar(t, "TXTPNCLIENTE", 13);
     EXPECT_EQ(t.LBLCODPROD->text(), "5502");
