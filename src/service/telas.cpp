@@ -15,6 +15,7 @@
 #include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
+#include "KORVANTE_FRMSTECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
@@ -49,7 +50,9 @@ void REGISTRAR_TELAS()
     });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_SUPERVISORTEC"),
                                [] { return new KORVANTE_FRMORCA_SUPERVISORTEC; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTECNICO"), [] { return new KORVANTE_FRMSTECNICO; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
+    REGISTRAR_TELAS_PENDENTES_MESA();
 }
 
 }  // namespace service

@@ -1,0 +1,456 @@
+// The technical supervisor desk: the decision table, and the desk as the supervisor works it —
+// opened from the main window, a queue chosen and listed, an order picked and loaded, a decision
+// started and its action chosen, the checks of a decision, and the screens the desk opens.
+
+#include "bancada_teste.h"
+
+#include "support/oficina_mesasupervisor.h"
+
+#include "service/KORVANTE_FRMSTECNICO.h"
+#include "service/mesa_supervisor.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using service::Decisao;
+using service::KORVANTE_FRMSTECNICO;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The decision table
+
+struct CasoDecisao {
+    const char* nome;
+    const char* estado;
+    const char* fila;
+    const char* processo;  // the action's process text
+    const char* codigo;    // its support code
+    const char* ibm;
+    const char* ccsp;
+    // expected
+    const char* spsNovo;
+    const char* sitos;
+    const char* sprod;
+    const char* stdev;
+    const char* dm;
+    const char* ccspNovo;
+    const char* sitItem;
+};
+
+// The order as loaded: status 262, situations "2" and "3", mark "N", item "OK", an earlier
+// decision's return status "99" left over.
+Decisao decidir(const CasoDecisao& c)
+{
+    Decisao d;
+    d.PROCESSO = QString::fromLatin1(c.estado);
+    d.PSE = QString::fromLatin1(c.fila);
+    d.PROCESSOSTEC = QString::fromUtf8(c.processo);
+    d.CODSTEC = QString::fromLatin1(c.codigo);
+    d.IBM = QString::fromLatin1(c.ibm);
+    d.SPS = QStringLiteral("262");
+    d.SPS_NEW = QStringLiteral("1");
+    d.SITOS = QStringLiteral("2");
+    d.SPROD = QStringLiteral("3");
+    d.StDev = QStringLiteral("99");
+    d.DM = QStringLiteral("N");
+    d.CCSP = QString::fromLatin1(c.ccsp);
+    d.SITITEM = QStringLiteral("OK");
+    service::ATUALIZAR_STATUS_MERIDANO(d);
+    return d;
+}
+
+TEST(DecisaoSupervisor, TheTableGivesEachQueueAndActionItsStatusAndCodes)
+{
+    const CasoDecisao casos[] = {
+        {"warranty denied, code 7", "CONCLUIR", "2070", "05-NEGAR GARANTIA GSA", "7", "N", "16",
+         "450", "11", "18", "12", "N", "716", "OK"},
+        {"warranty denied, code 7, specific customer", "CONCLUIR", "2070", "06-NEGAR GARANTIA GVDA", "7", "S", "16",
+         "450", "6", "18", "12", "N", "716", "OK"},
+        {"warranty denied, other code: keeps the status", "CONCLUIR", "2070", "05-NEGAR GARANTIA GSA", "8", "N", "16",
+         "262", "2", "18", "12", "N", "716", "OK"},
+        {"warranty confirmed", "CONCLUIR", "2070", "03-CONFIRMAR GARANTIA GSA", "8", "N", "16",
+         "403", "2", "9", "4", "N", "316", "OK"},
+        {"no defect", "CONCLUIR", "2070", "07-UNIDADE NÃO APRESENTOU DEFEITO", "9", "N", "16",
+         "402", "2", "3", "3", "N", "416", ""},
+        {"2070, another action keeps all", "CONCLUIR", "2070", "02-DEVOLVER S/CONSERTO", "7", "N", "12",
+         "262", "2", "3", "", "N", "12", "OK"},
+        {"return without repair, account 12", "CONCLUIR", "2071", "02-DEVOLVER S/CONSERTO", "7", "N", "12",
+         "257", "5", "3", "10", "R", "512", "S/CONSERTO"},
+        {"return without repair, account 14 kept", "CONCLUIR", "2071", "02-DEVOLVER S/CONSERTO", "7", "N", "14",
+         "257", "5", "3", "10", "R", "14", "S/CONSERTO"},
+        {"return without repair, company order", "CONCLUIR_OSI", "2068", "02-DEVOLVER S/CONSERTO", "7", "N", "19",
+         "257", "5", "3", "10", "R", "519", "S/CONSERTO"},
+        {"return s/c repair, account 12", "CONCLUIR", "2073", "10-DEVOLVER S/C REPARO", "7", "N", "12",
+         "257", "5", "3", "6", "R", "312", "S/C REPARO"},
+        {"return without repair to invoice", "CONCLUIR", "2071", "11-DEVOLVER SEM REPARO", "7", "N", "18",
+         "450", "5", "3", "", "R", "511", "SEM REPARO"},
+        {"discard", "CONCLUIR", "2071", "10-DESCARTAR OIP-UNIDADE S/CONSERTO", "", "N", "10",
+         "912", "15", "17", "", "N", "10", "S/CONSERTO"},
+        {"rework", "CONCLUIR", "2079", "01-RETRABALHO TECNICO", "25", "N", "11",
+         "234", "3", "5", "", "N", "11", "OK"},
+        {"outsourcing", "CONCLUIR", "2072", "08-TERCERIZAR SERVIÇO", "13", "N", "11",
+         "256", "4", "15", "", "N", "11", "OK"},
+        {"budget refused, code 7", "CONCLUIR", "2071", "DEVOLVER SEM REPARO-ORÇAMENTO", "7", "N", "12",
+         "257", "5", "3", "", "R", "512", "SEM REPARO"},
+        {"budget refused, code 5", "CONCLUIR", "2071", "DEVOLVER SEM REPARO-ORÇAMENTO", "5", "N", "12",
+         "257", "5", "3", "10", "R", "512", "SEM REPARO"},
+        {"RMA code 22", "CONCLUIR", "2074", "02-DEVOLVER S/CONSERTO", "22", "N", "18",
+         "999", "2", "3", "", "N", "18", "OK"},
+        {"RMA other code keeps", "CONCLUIR", "2074", "", "17", "N", "18", "262", "2", "3", "", "N", "18", "OK"},
+        {"code 22 outside the RMA queue follows the process", "CONCLUIR", "2071", "01-RETRABALHO TECNICO", "22", "N",
+         "18", "234", "3", "5", "", "N", "18", "OK"},
+        {"support answered 29", "CONCLUIR", "2069", "", "29", "N", "19", "266", "2", "3", "", "N", "19", "OK"},
+        {"support answered 23", "CONCLUIR", "2069", "", "23", "N", "19", "267", "2", "3", "", "N", "19", "OK"},
+        {"support, other code keeps", "CONCLUIR", "2069", "", "30", "N", "19", "262", "2", "3", "", "N", "19", "OK"},
+        {"action without a catalogue row keeps", "CONCLUIR", "2071", "", "", "N", "12",
+         "262", "2", "3", "", "N", "12", "OK"},
+        {"RMA record of a save", "INCLUIR_RMA", "2074", "02-DEVOLVER S/CONSERTO", "23", "N", "18",
+         "256", "2", "3", "99", "N", "18", "OK"},
+        {"outside a decision nothing changes", "SEL", "2071", "02-DEVOLVER S/CONSERTO", "7", "N", "12",
+         "1", "2", "3", "99", "N", "12", "OK"},
+    };
+    for (const CasoDecisao& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Decisao d = decidir(c);
+        EXPECT_EQ(d.SPS_NEW, c.spsNovo);
+        EXPECT_EQ(d.SITOS, c.sitos);
+        EXPECT_EQ(d.SPROD, c.sprod);
+        EXPECT_EQ(d.StDev, c.stdev);
+        EXPECT_EQ(d.DM, c.dm);
+        EXPECT_EQ(d.CCSP, c.ccspNovo);
+        EXPECT_EQ(d.SITITEM, QString::fromUtf8(c.sitItem));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The desk
+
+class MesaSupervisor : public oficina::Teste {
+protected:
+    void SetUp() override
+    {
+        oficina::Teste::SetUp();
+        oficina::carregarMesaSupervisorRegistros();
+        bancada::abrirSessao(QStringLiteral("9"), QStringLiteral("SUPERVISOR NOVE"));
+    }
+
+    // The desk as the main window's supervisor menu opens it.
+    KORVANTE_FRMSTECNICO& abrir()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+        return tela<KORVANTE_FRMSTECNICO>();
+    }
+
+    KORVANTE_FRMSTECNICO& fila(const char* legenda)
+    {
+        KORVANTE_FRMSTECNICO& m = abrir();
+        escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromLatin1(legenda));
+        return m;
+    }
+
+    // A number typed on the search page, and Enter.
+    static void pesquisar(KORVANTE_FRMSTECNICO& m, const QString& numero)
+    {
+        escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+        digitar(m, QStringLiteral("TXTNUMERO"), numero);
+        teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    }
+
+    static QStringList botoes(const KORVANTE_FRMSTECNICO& m)
+    {
+        static const char* const nomes[] = {"BTORCA",    "BTCTRLSAIDA", "BtAguarda",  "BTRMA",      "BTCONFIRMAR",
+                                            "BTBACKUP",  "BTCANCELAR",  "BTLAUDO",    "BTPRODUCAO", "BtAlterar",
+                                            "BTDETPROD", "BtSalvar",    "BtTerceriz", "BTGERENTE",  "BtConcluir",
+                                            "BTPESQUISAR", "BTAJUDA",   "BtSair"};
+        QStringList r;
+        for (const char* n : nomes)
+            if (m.visivel(QString::fromLatin1(n))) r << QString::fromLatin1(n);
+        return r;
+    }
+
+    static QList<int> abas(const KORVANTE_FRMSTECNICO& m)
+    {
+        QList<int> r;
+        for (int i = 0; i < m.TABGERAL->Tabs(); ++i)
+            if (m.TABGERAL->TabVisible(i)) r << i;
+        return r;
+    }
+};
+
+TEST_F(MesaSupervisor, TheSupervisorMenuOpensTheDeskWithItsQueues)
+{
+    KORVANTE_FRMSTECNICO& m = abrir();
+    EXPECT_EQ(m.windowTitle(), "SUPERVISOR  TECNICO");
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(m.LBLCFS->text(), "87");
+    EXPECT_EQ(m.LBLSELECAO->text(), "SUPERVISOR TECNICO");
+    EXPECT_EQ(m.LBLPRC->text(), "8701");
+    EXPECT_EQ(botoes(m), (QStringList{"BTORCA", "BTCTRLSAIDA", "BtAguarda", "BTBACKUP", "BTCANCELAR", "BTLAUDO",
+                                       "BTPRODUCAO", "BTDETPROD", "BTGERENTE", "BTAJUDA", "BtSair"}));
+    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSEL")),
+              (QStringList{"STEC GARANTIA", "STEC LIBERAR LAUDO", "STEC RMA", "STEC SEM ORDENS", "STEC SUPORTE TECNICO",
+                           "STEC TERCERIZAR"}));
+    EXPECT_EQ(abas(m), QList<int>{KORVANTE_FRMSTECNICO::ABA_INFORMACAO});
+    EXPECT_EQ(m.LBLAJUDA->text(), "SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUFA");
+
+    // a right click opens the service menu in any state
+    clicarFundo(m, 2);
+    EXPECT_EQ(menus.mostrados(), std::vector<QString>{QStringLiteral("MNU_SERV")});
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+TEST_F(MesaSupervisor, AQueueListsItsOrdersAndAnEmptyQueueSaysSo)
+{
+    KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+    EXPECT_EQ(m.LBLPSE->text(), "2070");
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INFORMAR");
+    ASSERT_EQ(m.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(m.GRIDDADOS->TextMatrix(0, 13), "NFE");
+    const QStringList linha = [&] {
+        QStringList r;
+        for (int c = 0; c < 17; ++c) r << m.GRIDDADOS->TextMatrix(1, c);
+        return r;
+    }();
+    EXPECT_EQ(linha, (QStringList{"1", "28701", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "CLIENTE", "CLIENTE CEM LTDA", "16", "SN-M28701",
+                                  "P287010", "SC-28701", "OK", "28790", "000012345", "24/02/2024", "16",
+                                  "AGUARDA SUPERVISOR GARANTIA"}));
+    EXPECT_EQ(m.LBLITENSELECIONADOS->text(), "Foram selecionados >> 1 Items");
+    EXPECT_TRUE(m.LBLITENSELECIONADOS->isVisibleTo(&m));
+    EXPECT_EQ(m.TABGERAL->Tab(), KORVANTE_FRMSTECNICO::ABA_RESULTADO);
+    EXPECT_EQ(abas(m), (QList<int>{KORVANTE_FRMSTECNICO::ABA_PESQUISAR, KORVANTE_FRMSTECNICO::ABA_RESULTADO}));
+    EXPECT_EQ(m.LBLMOSTRAOS->text(), "CONTROLE INTERNO");
+    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBNOME_DEPTO")), QStringList{"LABORATORIO SUPERVISAO"});
+
+    mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC SEM ORDENS"));
+    EXPECT_EQ(m.GRIDDADOS->Rows(), 1);
+    EXPECT_FALSE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_RESULTADO));
+    EXPECT_FALSE(m.LBLITENSELECIONADOS->isVisibleTo(&m));
+    EXPECT_EQ(m.TABGERAL->Tab(), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+
+    // the outsourcing queue opens on the search with an empty list
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC TERCERIZAR"));
+    EXPECT_EQ(m.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(m.GRIDDADOS->Cols(), 17);
+    EXPECT_EQ(m.TABGERAL->Tab(), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+}
+
+TEST_F(MesaSupervisor, APickedOrderIsLoadedWithTheTechniciansFindingsAndReport)
+{
+    KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 0, 1);  // the caption row takes nothing
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INFORMAR");
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 3);
+    EXPECT_EQ(m.LBLPROCESSO->text(), "SEL");
+    EXPECT_EQ(m.LBLOS->text(), "28701");
+    const std::pair<Rotulo*, const char*> esperados[] = {
+        {m.LBLRMR, "28790"},         {m.LBLNR_NFE, "12345"},          {m.LBLDT_NFE, "24/02/2024"},
+        {m.LBLCODIGO, "PN-T1"},      {m.LBLCTRLINTERNO, "P287010"},   {m.LBLSERIE, "SN-M28701"},
+        {m.LBLCCSP, "16"},           {m.LBLNOMECCSP, "GARANTIA GSA"}, {m.LBLCS, "16"},
+        {m.LBLTIPO_RS, "CLIENTE"},   {m.LBLIDtRS, "1"},               {m.LBLCRS, "100"},
+        {m.LBLCLIENTE, "CLIENTE CEM LTDA"}, {m.LBLIBM, "N"},          {m.LBLCOBRA, "N"},
+        {m.LBLDATAENTRADA, "01/12/2026"}, {m.LBLHORAENTRADA, "09:15:00"}, {m.LBLFUNCIONARIO_RCBTO, "TECNICO OITO"},
+        {m.LBLCODTEC, "7"},          {m.LBLNOMETECNICO, "TECNICO SETE"}, {m.LBLSPS, "262"},
+        {m.LBLSTATUS_MERIDANO, "AGUARDA SUPERVISOR GARANTIA"},        {m.LBLTDA, "INTERMITENTE"},
+        {m.LBLDEFEITO_ENCONTRADO, "NAO LIGA"}, {m.LBLSTS, "3"},       {m.LBLNRPEDIDO, "0"},
+        {m.LBLOSSC, "28701"},        {m.LBLTECNICO, "TECNICO SETE"},  {m.LBLDATALAUDO, "05/12/2026-14:30:00"},
+        {m.LBLDIAS, "16"},           {m.LBLNR_CTRLEPF, "0"},
+    };
+    for (const auto& [rotulo, texto] : esperados) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << rotulo->objectName().toStdString();
+    EXPECT_EQ(m.TXTLAUDO->text(), "CARCACA QUEBRADA");
+    EXPECT_EQ(m.CMBSEMCONSERTO->Text(), "MAU USO");
+    EXPECT_EQ((QList<bool>{m.CHK1->Value(), m.CHK2->Value(), m.CHK3->Value(), m.CHK4->Value()}),
+              (QList<bool>{false, true, false, false}));
+    EXPECT_EQ(m.LBLSITITEM->BackColor(), 12648384);
+    // account 16 decides with "Concluir"; the order's page, the technician's page
+    EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtConcluir", "BTAJUDA", "BtSair"}));
+    EXPECT_EQ(abas(m), (QList<int>{KORVANTE_FRMSTECNICO::ABA_OS, KORVANTE_FRMSTECNICO::ABA_TECNICO}));
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+TEST_F(MesaSupervisor, ATypedNumberPassesTheQueueGateAndMarksADivergentItem)
+{
+    KORVANTE_FRMSTECNICO& m = fila("STEC LIBERAR LAUDO");
+    // an order at another status is refused by the queue's gate, and nothing is loaded
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O "
+                                     "STATUS >> AGUARDA SUPERVISOR GARANTIA"),
+                      INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO"));
+    pesquisar(m, QStringLiteral("P287010"));
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(m.LBLOS->text(), "0");
+    EXPECT_TRUE(m.LBLRMR->text().isEmpty());
+    EXPECT_EQ(m.TXTNUMERO->text(), "P287010");  // the number stays in the box
+
+    for (int i = 0; i < 7; ++i) teclar(m, QStringLiteral("TXTNUMERO"), 8);
+    pesquisar(m, QStringLiteral("P287020"));
+    EXPECT_EQ(m.LBLOS->text(), "28702");
+    EXPECT_EQ(m.LBLSITITEM->BackColor(), 255);
+    EXPECT_TRUE(m.LBLMOSTRARPNCORRETO->isVisibleTo(&m));
+    EXPECT_EQ(m.LBLPNCORRETO->text(), "PN-X9");
+    EXPECT_EQ(m.LBLSTS->text(), "0");  // no service record
+    // the report queue shows the report, read only
+    EXPECT_EQ(abas(m), (QList<int>{KORVANTE_FRMSTECNICO::ABA_OS, KORVANTE_FRMSTECNICO::ABA_TECNICO,
+                                   KORVANTE_FRMSTECNICO::ABA_LAUDO}));
+    EXPECT_FALSE(m.FRALAUDO->isEnabled());
+    EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtConcluir", "BTAJUDA", "BtSair"}));
+}
+
+TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes)
+{
+    KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    clicar(m, QStringLiteral("BtConcluir"));
+    EXPECT_EQ(m.LBLPROCESSO->text(), "CONCLUIR");
+    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")),
+              (QStringList{"03-CONFIRMAR GARANTIA GSA", "05-NEGAR GARANTIA GSA"}));
+    EXPECT_EQ(m.CMBAVALIACAOTECNICA->Text(), "TECNICO - LAUDO CORRETO");
+    EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtSalvar", "BTAJUDA", "BtSair"}));
+    EXPECT_TRUE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_SUPERVISOR));
+
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("05-NEGAR GARANTIA GSA"));
+    EXPECT_EQ(m.LBLCODSTEC->text(), "7");
+    EXPECT_EQ(m.LBLPROCESSOSTEC->text(), "05-NEGAR GARANTIA GSA");
+    EXPECT_TRUE(m.CMBSITITEMSEL->isVisibleTo(&m));
+    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSITITEMSEL")), (QStringList{"S/C REPARO", "S/CONSERTO", "SEM GARANTIA"}));
+    EXPECT_EQ(m.CMBSITITEMSEL->Text(), "SEM GARANTIA");
+
+    // an action text the catalogue does not hold carries no code of the earlier choice
+    m.CMBACAO->setTextValue(QStringLiteral("ACAO AVULSA"));
+    m.CMBACAO_Click();
+    EXPECT_TRUE(m.LBLCODSTEC->text().isEmpty());
+    EXPECT_TRUE(m.LBLPROCESSOSTEC->text().isEmpty());
+
+    clicar(m, QStringLiteral("BTCANCELAR"));
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
+{
+    KORVANTE_FRMSTECNICO& m = fila("STEC LIBERAR LAUDO");
+    pesquisar(m, QStringLiteral("P287040"));
+    clicar(m, QStringLiteral("BtConcluir"));
+    const QString titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+
+    // no action
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Ação a Ser Tomada !! não Foi Informado * "
+                                     "Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+                      EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    m.CONSISTE();
+    EXPECT_EQ(G_VER, "VER");
+
+    // service status 5: the master order is not in situation 'E'
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"));
+    mensagens.esperar(QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS "
+                                     ",POR FAVOR ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER "
+                                     "ENCERRADA"),
+                      INFORMACAO, titulo);
+    m.CONSISTE();
+    EXPECT_EQ(G_VER, "VER");
+
+    // the master back in 'E': the evaluation is required
+    executar("UPDATE OS SET SIT_OS = 'E' WHERE NR_OS = ?", {oficina::MESA_MESTRE});
+    m.CMBAVALIACAOTECNICA->setTextValue(QString());
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A AVALIAÇÃO TECNICA"), INFORMACAO, titulo);
+    m.CONSISTE();
+    EXPECT_EQ(G_VER, "VER");
+    m.CMBAVALIACAOTECNICA->setTextValue(QStringLiteral("TECNICO - LAUDO CORRETO"));
+    m.CONSISTE();
+    EXPECT_TRUE(G_VER.isEmpty());
+
+    // another status with code 7: the return status is required
+    m.LBLSTS->setText(QStringLiteral("3"));
+    m.CMBSITITEMSEL->setTextValue(QString());
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Status da Devolução do Material !! não Foi "
+                                     "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+                      EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    m.CONSISTE();
+    EXPECT_EQ(G_VER, "VER");
+}
+
+TEST_F(MesaSupervisor, TheDeskOpensItsNeighbourScreensWithTheirContexts)
+{
+    struct Caso {
+        const char* botao;
+        const char* tela;
+        const char* contexto;  // nullptr: the context is left as it was
+    };
+    const Caso casos[] = {
+        {"BTORCA", "KORVANTE_FRMORCA_SUPERVISORTEC", nullptr},
+        {"BTLAUDO", "KORVANTE_FRMLAUDO_TECNICO", nullptr},
+        {"BTGERENTE", "KORVANTE_FRMGERENCIADOR", "SUPERVISOR"},
+        {"BTPRODUCAO", "KORVANTE_FRMFPRODUCAO_TECNICA", "FICHA PRODUCAO"},
+        {"BTCTRLSAIDA", "CTRLEPROD_FRMCTRLEPF", nullptr},
+        {"BtAguarda", "KORVANTE_FRMCTRLE_PECA_SUPERVISOR", nullptr},
+        {"BTDETPROD", "KORVANTE_FRMCSTA_FICHAENTRADA", nullptr},
+    };
+    KORVANTE_FRMSTECNICO& m = abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        G_CONTEXTO = QStringLiteral("ANTES");
+        telas.limpar();
+        clicar(m, QString::fromLatin1(c.botao));
+        ASSERT_FALSE(telas.aberturas().empty());
+        EXPECT_EQ(telas.aberturas().back().tela, c.tela);
+        EXPECT_EQ(telas.aberturas().back().contexto, c.contexto ? c.contexto : "ANTES");
+        Registro::telaPorNome(QString::fromLatin1(c.tela)).Unload();
+    }
+    // the technician's page opens the report viewer of the loaded order
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC GARANTIA"));
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_TECNICO);
+    telas.limpar();
+    clicar(m, QStringLiteral("BTLAUDOTECNICO"));
+    ASSERT_FALSE(telas.aberturas().empty());
+    EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMLAUDOTECNICO");
+    EXPECT_EQ(telas.aberturas().back().contexto, "SUPERVICOR TECNICO");
+
+    // the service menu opens the order maintenance in the item's mode
+    menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_REIMPRIMIR"));
+    telas.limpar();
+    clicarFundo(m, 2);
+    ASSERT_FALSE(telas.aberturas().empty());
+    EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMCMER_SERVICO");
+    EXPECT_EQ(telas.aberturas().back().contexto, "REIMPRIMIR");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo installation: the demo user opens the desk from the main window and finds an order in
+// each of its queues.
+class MesaSupervisorDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
+    const std::pair<const char*, const char*> casos[] = {
+        {"STEC GARANTIA", "88701"}, {"STEC LIBERAR LAUDO", "88702"}, {"STEC SUPORTE TECNICO", "88704"}};
+    for (const auto& [legenda, os] : casos) {
+        SCOPED_TRACE(legenda);
+        escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromLatin1(legenda));
+        ASSERT_EQ(m.GRIDDADOS->Rows(), 2);
+        clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+        EXPECT_EQ(m.LBLOS->text(), os);
+        EXPECT_EQ(m.LBLCLIENTE->text(), "CLIENTE DEMONSTRACAO LTDA");
+        EXPECT_TRUE(m.visivel(QStringLiteral("BtConcluir")));
+        clicar(m, QStringLiteral("BTCANCELAR"));
+    }
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+}  // namespace
