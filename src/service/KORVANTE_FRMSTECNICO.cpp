@@ -71,6 +71,7 @@ void KORVANTE_FRMSTECNICO::criarControles()
         {&LBLIBM, "LBLIBM"},               {&LBLCLASSE, "LBLCLASSE"},     {&LBLStDev, "LBLStDev"},
         {&LBLNR_CTRLEPF, "LBLNR_CTRLEPF"}, {&LBLMATRIZ, "LBLMATRIZ"},     {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
         {&LBLTIPOCST_RS, "LBLTIPOCST_RS"}, {&LBLIDcRS, "LBLIDcRS"},       {&LBLCTRLS, "LBLCTRLS"},         {&LBLNDF, "LBLNDF"},
+        {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"}, {&LBLNR_ENVIO, "LBLNR_ENVIO"},
     });
     criarBarraSuperior();
 
@@ -116,6 +117,9 @@ void KORVANTE_FRMSTECNICO::criarControles()
     OPTSERIE->Click = [this] { OPTSERIE_Click(); };
     CMBACAO->Click = [this] { CMBACAO_Click(); };
     BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BtTerceriz->Click = [this] { BtTerceriz_Click(); };
+    BTRMA->Click = [this] { BtRMA_Click(); };
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BtSair->Click = [this] { BtSair_Click(); };
     BTAJUDA->Click = [this] { BTAJUDA_Click(); };

@@ -5,6 +5,7 @@
 // (KORVANTE_FRMSTECNICO.cpp), the frame of each state and queue (_quadro), the order, the queue
 // and the checks (_dados), the buttons and openers (_botoes).
 
+#include "mesa_registros.h"
 #include "tela_bancada.h"
 
 #include "platform/controle_grade.h"
@@ -42,6 +43,9 @@ public:
     void OPTSERIE_Click();
     void CMBACAO_Click();
     void BtConcluir_Click();
+    void BtSalvar_Click();
+    void BtTerceriz_Click();
+    void BtRMA_Click();
     void BTCANCELAR_Click();
     void BtSair_Click();
     void BTAJUDA_Click();
@@ -62,7 +66,7 @@ public:
     // --- the loaded order's codes the desk works from
     plataforma::ui::Rotulo *LBLOS, *LBLCODPROD, *LBLcSetor, *LBLcDepto, *LBLCRS, *LBLCMZ, *LBLIDtRS, *LBLTIPO_RS,
         *LBLDM, *LBLIBM, *LBLCLASSE, *LBLStDev, *LBLNR_CTRLEPF, *LBLMATRIZ, *LBLRAZAOSOCIAL, *LBLTIPOCST_RS,
-        *LBLIDcRS, *LBLNDF;
+        *LBLIDcRS, *LBLNDF, *LBLIDtCTRLEPF, *LBLNR_ENVIO;
 
     // --- toolbar
     plataforma::ui::Botao *BTORCA, *BTCTRLSAIDA, *BtAguarda, *BTRMA, *BTCONFIRMAR, *BTBACKUP, *BTCANCELAR, *BTLAUDO,
@@ -159,6 +163,12 @@ private:
     void mostrarAba(int aba, std::initializer_list<QWidget*> molduras = {});
     void escolherBusca(int modo);
     void voltarAoInicio();
+    // The order and the decision as the screen holds them, for the writers.
+    DecisaoMesa decisaoDaTela() const;
+    // The save sequence (the handler's and the shortcuts').
+    void gravar();
+    // The hand-over protocol of the record just created, on the workstation's report printer.
+    void DOCIMPR_PROTOCOLO_CTRLEPF_();
     // A screen of another area opened by name, modally.
     static void abrir(const char* nome);
 

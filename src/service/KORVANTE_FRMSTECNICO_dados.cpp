@@ -160,6 +160,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
                               {"OBSERVACAO", TXTLAUDO},
                           });
         LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
+        // no code, guidance or return status of the previous order's decision stays
+        for (Rotulo* r : {LBLCODSTEC, LBLPROCESSOSTEC, LBLMSG}) r->clear();
+        CMBSITITEMSEL->setTextValue(QString());
         if (rs["CODPROD"].ehNulo()) {
             LBLCODIGO->clear();
             LBLNOMEPRODUTO->clear();

@@ -9,7 +9,10 @@
 #include "service/KORVANTE_FRMSTECNICO.h"
 #include "service/mesa_supervisor.h"
 
+#include "core/passo_guardado.h"
+#include "platform/erro.h"
 #include "platform/globais.h"
+#include "support/impressao_teste.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -144,9 +147,10 @@ protected:
         return tela<KORVANTE_FRMSTECNICO>();
     }
 
+    // A queue chosen on the desk (opened from the menu when it is not open yet).
     KORVANTE_FRMSTECNICO& fila(const char* legenda)
     {
-        KORVANTE_FRMSTECNICO& m = abrir();
+        KORVANTE_FRMSTECNICO& m = Registro::carregada<KORVANTE_FRMSTECNICO>() ? tela<KORVANTE_FRMSTECNICO>() : abrir();
         escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromLatin1(legenda));
         return m;
     }
@@ -416,6 +420,194 @@ TEST_F(MesaSupervisor, TheDeskOpensItsNeighbourScreensWithTheirContexts)
     ASSERT_FALSE(telas.aberturas().empty());
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMCMER_SERVICO");
     EXPECT_EQ(telas.aberturas().back().contexto, "REIMPRIMIR");
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The save
+
+// A row of a table as "COLUMN=value" texts, for comparing a stored row at once.
+QStringList campos(const char* sql, const Parametros& valores, std::initializer_list<const char*> colunas)
+{
+    const db::Recordset rs = consultar(QString::fromUtf8(sql), valores);
+    QStringList r;
+    if (rs.eof()) return r;
+    for (const char* c : colunas) r << QString::fromLatin1(c) + QLatin1Char('=') + rs[QString::fromLatin1(c)].texto();
+    return r;
+}
+
+// Removes a trigger a test installed, also when the test fails.
+struct Gatilho {
+    const char* nome;
+    ~Gatilho() { executar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(nome))); }
+};
+
+class MesaSupervisorGravar : public MesaSupervisor {
+protected:
+    // The warranty claim denied with support code 7: the return status the action offers, a remark.
+    void negarGarantia()
+    {
+        KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+        clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+        clicar(m, QStringLiteral("BtConcluir"));
+        escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("05-NEGAR GARANTIA GSA"));
+        digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("LACRE VIOLADO"));
+        clicar(m, QStringLiteral("BtSalvar"));
+    }
+
+    // The outsourcing queue's order typed in, the note for the supplier, the protocol box as asked.
+    KORVANTE_FRMSTECNICO& terceirizar(bool protocolo)
+    {
+        KORVANTE_FRMSTECNICO& m = fila("STEC TERCERIZAR");
+        pesquisar(m, QStringLiteral("P287030"));
+        EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtTerceriz", "BTAJUDA", "BtSair"}));
+        escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        digitar(m, QStringLiteral("TXTOBS_ENVIOSTEC"), QStringLiteral("VERIFICAR FONTE"));
+        if (m.CHKPRINTER_PRTTERZ->Value() != protocolo) clicar(m, QStringLiteral("CHKPRINTER_PRTTERZ"));
+        return m;
+    }
+
+    void instalarImpressoras()
+    {
+        executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', 'HP_RELATORIO')");
+        impressoras.limpar();
+        impressoras.instalar({"HP_RELATORIO", "OUTRA"}, "OUTRA");
+    }
+};
+
+TEST_F(MesaSupervisorGravar, ADeniedWarrantyStoresTheDecisionAndItsRecordsOnce)
+{
+    negarGarantia();
+    KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(m.LBLPSE->text(), "4495");  // the process that follows 450
+    const Parametros os{oficina::MESA_GARANTIA};
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS", "S_PROD", "StDEV"}),
+              (QStringList{"SPS=450", "SIT_OS=11", "S_PROD=18", "StDEV=12"}));
+    EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM", "DM", "SIT_REG"}),
+              (QStringList{"CCSP=716", "SIT_ITEM=SEM GARANTIA", "DM=R", "SIT_REG=E"}));
+    EXPECT_EQ(campos("SELECT * FROM fiscal_lfrelretorno WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM", "DM"}),
+              (QStringList{"CCSP=716", "SIT_ITEM=SEM GARANTIA", "DM=N"}));
+    EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = ?", os,
+                     {"STEC", "OBSERVACAO", "AVALIACAO_TECNICA", "CF_STEC", "DT_STEC", "HR_STEC", "PSE", "SPS", "SIT_REG"}),
+              (QStringList{"STEC=7", "OBSERVACAO=LACRE VIOLADO", "AVALIACAO_TECNICA=TECNICO - LAUDO CORRETO", "CF_STEC=9",
+                           "DT_STEC=17/12/2026", "HR_STEC=10:00:00", "PSE=2070", "SPS=450", "SIT_REG=E"}));
+    EXPECT_EQ(campos("SELECT * FROM OS_DISPONIVEL WHERE NR_OS = ?", os,
+                     {"NR_NFE", "DT_NFE", "CCSP", "CS", "SIT_OS", "SIT_ITEM", "PE", "OS_AS", "SIT_FAT", "PPS", "PSE"}),
+              (QStringList{"NR_NFE=12345", "DT_NFE=24/02/2024", "CCSP=716", "CS=16", "SIT_OS=11", "SIT_ITEM=SEM GARANTIA",
+                           "PE=N", "OS_AS=", "SIT_FAT=E", "PPS=N", "PSE=2070"}));
+    EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_RESTRICAO WHERE NR_OS = ?", os,
+                     {"RSTR", "MSG_RSTR", "SIT_RSTR", "OBSERVACAO", "SIT_ITEM", "CF_RSTR", "RM", "MG"}),
+              (QStringList{"RSTR=9", "MSG_RSTR=MATERIAL SEM CONSERTO(BAD)", "SIT_RSTR=9", "OBSERVACAO=LACRE VIOLADO",
+                           "SIT_ITEM=SEM GARANTIA", "CF_RSTR=9", "RM=N", "MG=N"}));
+    EXPECT_EQ(contar("OS_ARQUIVO_RESTRICAO_POSICAO", "NR_OS = ?", os), 1);
+    EXPECT_EQ(campos("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = 28790", {},
+                     {"IDflx", "CFS", "COMENTARIO", "PSE", "CUS", "SPS", "SIT_REG"}),
+              (QStringList{"IDflx=4495", "CFS=87", "COMENTARIO=?????? NAO CAPTOU", "PSE=4495", "CUS=9", "SPS=450",
+                           "SIT_REG=E"}));
+    EXPECT_EQ(campos("SELECT * FROM OS_INFOSERVICE WHERE NR_OS = ?", os, {"STATUS_INFO", "INFORMACAO"}),
+              (QStringList{"STATUS_INFO=UN PRONTA P/FATURAR", "INFORMACAO=P R O N T O"}));
+
+    // the order back in the queue and denied again: one more decision, but the restriction, its
+    // timeline, the availability and the protocol's row stay one each
+    executar("UPDATE os_arquivo_posicao SET SPS = 262 WHERE NR_OS = ?", os);
+    executar("UPDATE OS SET CCSP = 16 WHERE NR_OS = ?", os);
+    negarGarantia();
+    EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", os), 2);
+    EXPECT_EQ(contar("OS_ARQUIVO_RESTRICAO", "NR_OS = ?", os), 1);
+    EXPECT_EQ(contar("OS_ARQUIVO_RESTRICAO_POSICAO", "NR_OS = ?", os), 1);
+    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS = ?", os), 1);
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 28790"), 1);
+    EXPECT_EQ(campos("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = 28790", {}, {"COMENTARIO"}),
+              QStringList{"COMENTARIO=ENVIAR LAUDO TECNICO"});
+}
+
+TEST_F(MesaSupervisorGravar, AnOrderAnotherWorkstationMovedIsNotDecided)
+{
+    KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    clicar(m, QStringLiteral("BtConcluir"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("05-NEGAR GARANTIA GSA"));
+    executar("UPDATE os_arquivo_posicao SET SPS = 263 WHERE NR_OS = ?", {oficina::MESA_GARANTIA});
+    mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(m, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", {oficina::MESA_GARANTIA}), 0);
+    EXPECT_EQ(contar("OS_ARQUIVO_RESTRICAO", "NR_OS = ?", {oficina::MESA_GARANTIA}), 0);
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(MesaSupervisorGravar, AnOutsourcingKeepsItsRecordNumberAndPrintsItsProtocol)
+{
+    instalarImpressoras();
+    KORVANTE_FRMSTECNICO& m = terceirizar(true);
+    // another workstation adds an external-repair record while this save runs
+    executar("CREATE TRIGGER outro_registro AFTER INSERT ON fluxo_trabalho FOR EACH ROW "
+             "INSERT INTO os_ctrlepf (NR_OS, SIT_REG) VALUES (1001, 'E')");
+    Gatilho remover{"outro_registro"};
+    clicar(m, QStringLiteral("BtTerceriz"));
+
+    const db::Recordset r = consultar("SELECT * FROM os_ctrlepf WHERE NR_OS = ?", {oficina::MESA_TERCERIZAR});
+    ASSERT_FALSE(r.eof());
+    const QString numero = r["NR_CTRLEPF"].texto();
+    EXPECT_LT(numero.toLongLong(), consultar("SELECT MAX(NR_CTRLEPF) AS M FROM os_ctrlepf")["M"].inteiro());
+    EXPECT_EQ(campos("SELECT * FROM os_ctrlepf WHERE NR_OS = ?", {oficina::MESA_TERCERIZAR},
+                     {"IDtCTRLEPF", "cCSF", "OBS_ENVIOSTEC", "CUS", "SPS", "SIT_REG", "CTRLEPF", "CTRLE", "NR_CTRLE"}),
+              (QStringList{"IDtCTRLEPF=1", "cCSF=0", "OBS_ENVIOSTEC=VERIFICAR FONTE", "CUS=9", "SPS=256", "SIT_REG=E",
+                           "CTRLEPF=TERZ", "CTRLE=OS", "NR_CTRLE=28703"}));
+    EXPECT_EQ(contar("os_ctrlepf_envio"), 0);
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::MESA_TERCERIZAR},
+                     {"SPS", "SIT_OS", "S_PROD"}),
+              (QStringList{"SPS=256", "SIT_OS=4", "S_PROD=15"}));
+    EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = ?", {oficina::MESA_TERCERIZAR},
+                     {"STEC", "PSE", "SPS"}),
+              (QStringList{"STEC=", "PSE=2072", "SPS=256"}));
+
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& d = impressoras.ultimo();
+    EXPECT_EQ(d.impressora, "HP_RELATORIO");
+    // one document: the layout's 69 lines reach the footer just past an A4 sheet of this device's
+    // line heights, so the footer is looked for on the document's last page
+    ASSERT_FALSE(d.paginas.empty());
+    const auto& pagina = d.paginas[0];
+    const auto titulo = std::find_if(pagina.trechos.begin(), pagina.trechos.end(), [](const auto& t) {
+        return t.texto.contains(QStringLiteral("PROTOCOLO CTRLEPF -  >>>>>>"));
+    });
+    ASSERT_NE(titulo, pagina.trechos.end());
+    EXPECT_EQ(titulo->texto, QStringLiteral("                         PROTOCOLO CTRLEPF -  >>>>>>  ") + numero);
+    EXPECT_EQ(titulo->fonte.tamanho, 18);
+    EXPECT_TRUE(titulo->fonte.negrito);
+    QStringList linhas;
+    for (int n = 0; n < pagina.linhas(); ++n) linhas << pagina.texto(n);
+    const QString texto = linhas.join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains("Tipo de CTRLEPF >>.:1-TERCERIZAÇÃO")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("6:OS >> 28703  CLIENTE .: CLIENTE CEM LTDA")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("   EMITIDO POR .: SUPERVISOR NOVE - 17/12/2026 10:00:00")) << texto.toStdString();
+    EXPECT_TRUE(d.paginas.back().texto(d.paginas.back().linhas() - 1).startsWith("0:PRC_CTRLEPF | 30:Versão.:1.01"));
+    EXPECT_TRUE(d.encerrado);
+
+    // the same order outsourced again without the box: a new record and no page
+    executar("UPDATE os_arquivo_posicao SET SPS = 245 WHERE NR_OS = ?", {oficina::MESA_TERCERIZAR});
+    clicar(terceirizar(false), QStringLiteral("BtTerceriz"));
+    EXPECT_EQ(contar("os_ctrlepf", "NR_OS = ?", {oficina::MESA_TERCERIZAR}), 2);
+    EXPECT_EQ(impressoras.documentos().size(), 1u);
+}
+
+TEST_F(MesaSupervisorGravar, AFailureInTheWorkflowWriterLeavesNothingAndPrintsNothing)
+{
+    instalarImpressoras();
+    KORVANTE_FRMSTECNICO& m = terceirizar(true);
+    executar("CREATE TRIGGER fluxo_preso BEFORE INSERT ON fluxo_trabalho FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'fluxo preso'");
+    Gatilho remover{"fluxo_preso"};
+    mensagens.esperarRelatorioErro(1, "K-0087-04084", "GRAVAR_FLUXO_TRABALHO");
+    EXPECT_THROW(clicar(m, QStringLiteral("BtTerceriz")), ProgramaEncerrado);
+    EXPECT_EQ(contar("os_ctrlepf", "NR_OS = ?", {oficina::MESA_TERCERIZAR}), 0);
+    EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", {oficina::MESA_TERCERIZAR}), 0);
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::MESA_TERCERIZAR}, {"SPS"}),
+              QStringList{"SPS=245"});
+    EXPECT_TRUE(impressoras.documentos().empty());
 }
 
 }  // namespace
