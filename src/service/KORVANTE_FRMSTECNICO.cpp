@@ -69,9 +69,9 @@ void KORVANTE_FRMSTECNICO::criarControles()
         {&LBLcDepto, "LBLcDepto"},         {&LBLCRS, "LBLCRS"},           {&LBLCMZ, "LBLCMZ"},
         {&LBLIDtRS, "LBLIDtRS"},           {&LBLTIPO_RS, "LBLTIPO_RS"},   {&LBLDM, "LBLDM"},
         {&LBLIBM, "LBLIBM"},               {&LBLCLASSE, "LBLCLASSE"},     {&LBLStDev, "LBLStDev"},
-        {&LBLNR_CTRLEPF, "LBLNR_CTRLEPF"}, {&LBLMATRIZ, "LBLMATRIZ"},     {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
+{&LBLMATRIZ, "LBLMATRIZ"},     {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
         {&LBLTIPOCST_RS, "LBLTIPOCST_RS"}, {&LBLIDcRS, "LBLIDcRS"},       {&LBLCTRLS, "LBLCTRLS"},         {&LBLNDF, "LBLNDF"},
-        {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"}, {&LBLNR_ENVIO, "LBLNR_ENVIO"},
+
     });
     criarBarraSuperior();
 
@@ -111,6 +111,8 @@ void KORVANTE_FRMSTECNICO::criarControles()
     // events
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTLIMPA_PESQUISA->Click = [this] { BTLIMPA_PESQUISA_Click(); };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     OPTOS->Click = [this] { OPTOS_Click(); };
     OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
@@ -205,6 +207,44 @@ void KORVANTE_FRMSTECNICO::criarAbaCtrlepf(QWidget* pagina)
     FRACTRELPF_REMESSA_NOTAREMESSA = moldura("FRACTRELPF_REMESSA_NOTAREMESSA", TABREMESSA->pagina(1));
     FRACTRELPF_REMESSA_CTRLSRMT = moldura("FRACTRELPF_REMESSA_CTRLSRMT", TABREMESSA->pagina(2));
     FRACTRELPF_REMESSA_PRC_ERM = moldura("FRACTRELPF_REMESSA_PRC_ERM", TABREMESSA->pagina(3));
+
+    // the record's history, frame by frame: each value label with its caption
+    struct Quadro {
+        Moldura* moldura;
+        std::initializer_list<std::pair<const char*, const char*>> rotulos;
+    };
+    const Quadro quadros[] = {
+        {FRACTRELPF_TERZ,
+         {{"LBLNR_CTRLEPF", "CTRLEPF"}, {"LBLIDtCTRLEPF", "TIPO"}, {"LBLTIPO_CTRLEPF", ""},
+          {"LBLFCDTHR_CTRLEPF", "EMITIDO POR"}, {"LBLcCSF", "CONTA FORNECEDOR"}, {"LBLCONTA_SERFOR", ""},
+          {"LBLSPS_TERZ", "STATUS"}, {"LBLSTATUS_TERZ", ""}}},
+        {FRACTRELPF_ENVIO,
+         {{"LBLNR_ENVIO", "ENVIO"}, {"LBLFCDTHR_CTRLEPF_ENVIO", "ENVIADO POR"}, {"LBLcFor", "FORNECEDOR"},
+          {"LBLFORNECEDOR", ""}}},
+        {FRACTRELPF_REMESSA_PRENOTA,
+         {{"LBLNR_RMT", "REMESSA"}, {"LBLFCDTHR_CTRLEPF_REMESSA", "EMITIDO POR"}, {"LBLRMX_RMT", "RMX"},
+          {"LBLNR_FISCAL_RMT", "NR FISCAL"}, {"LBLFCDTHR_RMXEMISSAO_REMESSA", "EMISSÃO RMX"},
+          {"LBLFCDTHR_RMXEMBALAGEM_REMESSA", "EMBALAGEM"}, {"LBLFCDTHR_RMXEMBALAEXP_REMESSA", "EXPEDIÇÃO"}}},
+        {FRACTRELPF_REMESSA_NOTAREMESSA,
+         {{"LBLNOTA_REMESSA", "NOTA REMESSA"}, {"LBLFCDTHR_NOTAFISCALREMESSA", "EMITIDA POR"},
+          {"LBLFCDTHR_REGISTRONF_REMESSA", "REGISTRADA POR"}, {"LBLFCDTHR_LIBERANF_REMESSA", "LIBERADA POR"}}},
+        {FRACTRELPF_REMESSA_CTRLSRMT,
+         {{"LBLNR_CTRLS_RMT", "CTRLS"}, {"LBLTIPO_CTRLS_RMT", "TIPO"}, {"LBLFCDTHR_CTRLS_RMT", "EMITIDO POR"}}},
+        {FRACTRELPF_REMESSA_PRC_ERM,
+         {{"LBLNR_ERM_RMT", "ERM"}, {"LBLFCDTHR_ERM_RMT", "EMITIDO POR"}, {"LBLDTSAIDA_RMT", "SAIDA"}}},
+        {FRACTRELPF_POSICAOFOR, {{"LBLsREP", "POSIÇÃO"}, {"LBLPOSICAO_REPARO", ""}}},
+        {FRACTRELPF_RETORNO, {{"LBLRMR_NFRMT", "RMR"}, {"LBLNOTA_RETORNO", "NOTA RETORNO"}}},
+    };
+    for (const Quadro& q : quadros) {
+        int topo = 240;
+        for (const auto& [nome, legenda] : q.rotulos) {
+            valor(nome, legenda, 120, topo, 6000, q.moldura);
+            topo += 600;
+        }
+    }
+    LBLNR_CTRLEPF = controleComo<Rotulo>(QStringLiteral("LBLNR_CTRLEPF"));
+    LBLIDtCTRLEPF = controleComo<Rotulo>(QStringLiteral("LBLIDtCTRLEPF"));
+    LBLNR_ENVIO = controleComo<Rotulo>(QStringLiteral("LBLNR_ENVIO"));
 }
 
 void KORVANTE_FRMSTECNICO::criarAbaTecnico(QWidget* pagina)

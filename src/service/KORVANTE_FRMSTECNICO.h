@@ -31,12 +31,15 @@ public:
     void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS();
     void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS_CTRLEPF();
     void CARREGAR_GRIDDADOS();
     void CONSISTE();
     void ATUALIZAR_STATUS_MERIDANO();
 
     void CMBSEL_Click();
     void GRIDDADOS_Click();
+    void BTPESQUISAR_Click();
+    void BTLIMPA_PESQUISA_Click();
     void TXTNUMERO_KeyPress(int& KeyAscii);
     void OPTOS_Click();
     void OPTCTRLI_Click();

@@ -87,20 +87,9 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
 void KORVANTE_FRMSTECNICO::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("K-0087-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        Decisao d;
-        d.PROCESSO = estado();
-        d.PSE = fila();
-        d.PROCESSOSTEC = LBLPROCESSOSTEC->text();
-        d.CODSTEC = LBLCODSTEC->text();
-        d.IBM = LBLIBM->text();
-        d.SPS = LBLSPS->text();
-        d.SPS_NEW = LBLSPS_NEW->text();
-        d.SITOS = LBLSITOS->text();
-        d.SPROD = LBLSPROD->text();
-        d.StDev = LBLStDev->text();
-        d.DM = LBLDM->text();
-        d.CCSP = LBLCCSP->text();
-        d.SITITEM = CMBSITITEMSEL->Text();
+        const DecisaoMesa t = decisaoDaTela();
+        Decisao d{estado(), t.PSE, LBLPROCESSOSTEC->text(), t.CODSTEC, t.IBM, t.SPS, t.SPS_NEW, t.SITOS, t.SPROD,
+                  t.StDev, t.DM, t.CCSP, t.SIT_ITEM};
         service::ATUALIZAR_STATUS_MERIDANO(d);
         LBLSPS_NEW->setText(d.SPS_NEW);
         LBLSITOS->setText(d.SITOS);
@@ -214,8 +203,14 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
                               : LBLSPS->text() == QLatin1String("999") ? QStringLiteral("0") : QString());
         G_DIAS_DECORRIDOS = dias.value_or(0);
 
-        // the order's external-repair record
-        LBLNR_CTRLEPF->setText(QStringLiteral("0"));
+        MOSTRAR_DADOS_CTRLEPF();
+    });
+}
+
+void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS_CTRLEPF()
+{
+    trap("K-0087-00044", "MOSTRAR_DADOS_CTRLEPF", [this] {
+        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(numeroDe(LBLOS))) controleComo<Rotulo>(nome)->setText(texto);
     });
 }
 
@@ -289,6 +284,30 @@ void KORVANTE_FRMSTECNICO::GRIDDADOS_Click()
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMSTECNICO::BTPESQUISAR_Click()
+{
+    trap("K-0087-00510", "BTPESQUISAR_Click", [this] { CARREGAR_GRIDDADOS(); });
+}
+
+void KORVANTE_FRMSTECNICO::BTLIMPA_PESQUISA_Click()
+{
+    trap("K-0087-00525", "BTLIMPA_PESQUISA_Click", [this] {
+        // the party, the product, the entry invoice, the sector (also when only its code is held)
+        // and the department; the sort order, the queue and the number entry stay
+        FRAMOSTRARRS->setVisible(false);
+        FRARAZAOSOCIAL->setVisible(true);
+        for (Rotulo* r : {LBLCRS, LBLTIPOCST_RS, LBLRAZAOSOCIAL, LBLCODPROD, LBLCODIGO, LBLcSetor, LBLcDepto}) r->clear();
+        FRAPRODUTO_SELECIONADO->setVisible(false);
+        TXTNR_NFE->clear();
+        MSKDT_NFE->setTextValue(QString());
+        CMBNOME_SETOR->setTextValue(QString());
+        CMBNOME_DEPTO->setTextValue(QString());
+        // a changed criterion asks for a new search
+        BTPESQUISAR->setVisible(true);
+        TABGERAL->setTabVisible(ABA_RESULTADO, false);
     });
 }
 

@@ -294,3 +294,129 @@ std::optional<AcaoStec> BUSCAR_ACAO_STEC(const QString& NOME_STEC)
 }
 
 }  // namespace service
+
+namespace service {
+
+namespace {
+
+// A step line: the user's name, the date and the time. Form A needs the date, the time and the
+// user's code, form B only the user's name (a missing date or time leaves its piece empty).
+QString passoA(const Recordset& rs, const char* prefixo)
+{
+    const QString p = QLatin1String(prefixo);
+    if (rs[p + QStringLiteral("_CUS")].ehNulo() || rs[p + QStringLiteral("_DT")].ehNulo() ||
+        rs[p + QStringLiteral("_HR")].ehNulo())
+        return {};
+    return rs[p + QStringLiteral("_NOME")].texto() + QStringLiteral(" - ") + rs[p + QStringLiteral("_DT")].texto() +
+           QLatin1Char('-') + rs[p + QStringLiteral("_HR")].texto();
+}
+
+QString passoB(const Recordset& rs, const char* prefixo)
+{
+    const QString p = QLatin1String(prefixo);
+    if (rs[p + QStringLiteral("_NOME")].ehNulo()) return {};
+    return rs[p + QStringLiteral("_NOME")].texto() + QLatin1Char('-') + rs[p + QStringLiteral("_DT")].texto() +
+           QStringLiteral(" - ") + rs[p + QStringLiteral("_HR")].texto();
+}
+
+// A number with its date behind it when it has one.
+QString comData(const Valor& numero, const Valor& data)
+{
+    if (numero.ehNulo()) return {};
+    return data.ehNulo() ? numero.texto() : numero.texto() + QStringLiteral(" - ") + data.texto();
+}
+
+// The user's name of a step's user code, and the step's code, date and time, under one prefix.
+QString passo(const char* prefixo, const char* cus, const char* dt, const char* hr)
+{
+    return QStringLiteral("%2 AS %1_CUS, %3 AS %1_DT, %4 AS %1_HR, (SELECT U.NOME FROM sis_srs_usuario U WHERE U.CUS = %2 "
+                          "ORDER BY U.SIT_REG <=> 'E' DESC LIMIT 1) AS %1_NOME, ")
+        .arg(QLatin1String(prefixo), QLatin1String(cus), QLatin1String(dt), QLatin1String(hr));
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS)
+{
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral("SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.cCSF, A.sREP, A.NR_ENVIO, A.NR_RMT, A.RMR, "
+                               "A.NR_NFR, A.DT_NFR, T.TIPO_CTRLEPF, C.CONTA_SERFOR, R.POSICAO_REPARO, M.cFOR, M.RMX, "
+                               "F.RAZAO_SOCIAL AS FORNECEDOR, S.NR_FISCAL, N.NR_DF, N.DT_DF, CT.NR_CTRLS, CS.NR_ERM, "
+                               "TC.TIPO_CTRLS, PR.DT_FIN, PR.HR_FIN, Z.STATUS, ") +
+                passo("REG", "A.CUS", "A.DT_EM", "A.HR_EM") + passo("ENV", "E.CUS", "E.DT_EM", "E.HR_EM") +
+                passo("RMT", "M.CUS", "M.DT_EM", "M.HR_EM") + passo("RMX", "X.CUS", "X.DT_EM", "X.HR_EM") +
+                passo("RPP", "XP.CF_RPP", "XP.DT_RPP", "XP.HR_RPP") + passo("EPP", "XP.CF_EPP", "XP.DT_EPP", "XP.HR_EPP") +
+                passo("NFE", "N.CUS", "N.DT_EM", "N.HR_EM") + passo("RNF", "N.CF_RNF", "N.DT_RNF", "N.HR_RNF") +
+                passo("LNF", "N.CF_LNF", "N.DT_LNF", "N.HR_LNF") + passo("CTS", "CS.CUS", "CS.DT_EM", "CS.HR_EM") +
+                passo("ERM", "PR.CUS", "PR.DT_EM", "PR.HR_EM") +
+                QStringLiteral(
+                    "1 AS FIM FROM OS_CTRLEPF A "
+                    "LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
+                    "LEFT JOIN os_ctrlepf_ztrccsf C ON C.cCSF = A.cCSF "
+                    "LEFT JOIN os_ctrlepf_ztrposreparo R ON R.sREP = A.sREP "
+                    "LEFT JOIN OS_CTRLEPF_ENVIO E ON E.NR_ENVIO = A.NR_ENVIO "
+                    "LEFT JOIN os_ctrlepf_rmt M ON M.NR_RMT = A.NR_RMT "
+                    "LEFT JOIN sis_rs_fornecedor F ON F.cRS = M.cFOR "
+                    "LEFT JOIN derec_rmx X ON X.RMX = M.RMX "
+                    "LEFT JOIN derec_rmx_posicao XP ON XP.RMX = X.RMX "
+                    "LEFT JOIN fiscal_arqlf_arqsaida S ON S.RMX = M.RMX "
+                    "LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = S.NR_FISCAL "
+                    "LEFT JOIN derec_ctrls_arqpedido CT ON CT.NR_FISCAL = S.NR_FISCAL "
+                    "LEFT JOIN derec_ctrls CS ON CS.NR_CTRLS = CT.NR_CTRLS "
+                    "LEFT JOIN derec_ctrls_protocolo PR ON PR.NR_ERM = CS.NR_ERM "
+                    "LEFT JOIN derec_ctrls_idtipo TC ON TC.IDtCTRLS = CS.IDtCTRLS "
+                    "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+                    "WHERE (A.SIT_REG IS NULL OR A.SIT_REG <> 'X') AND A.NR_OS = ? "
+                    "ORDER BY A.NR_CTRLEPF DESC LIMIT 1");
+        rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
+    }
+    const bool ha = !rs.eof();
+    auto v = [&](const char* coluna) { return ha ? rs[QLatin1String(coluna)].texto() : QString(); };
+    // a code's text is shown only with its code
+    auto comCodigo = [&](const char* codigo, const char* texto) {
+        return ha && !rs[QLatin1String(codigo)].ehNulo() ? rs[QLatin1String(texto)].texto() : QString();
+    };
+    auto a = [&](const char* p) { return ha ? passoA(rs, p) : QString(); };
+    auto b = [&](const char* p) { return ha ? passoB(rs, p) : QString(); };
+    QString saida;
+    if (ha && !rs["DT_FIN"].ehNulo()) saida = rs["DT_FIN"].texto() + QStringLiteral(" - ") + rs["HR_FIN"].texto();
+    return {
+        {QStringLiteral("LBLNR_CTRLEPF"), ha && !rs["NR_CTRLEPF"].ehNulo() ? rs["NR_CTRLEPF"].texto() : QStringLiteral("0")},
+        {QStringLiteral("LBLIDtCTRLEPF"), v("IDtCTRLEPF")},
+        {QStringLiteral("LBLTIPO_CTRLEPF"), comCodigo("IDtCTRLEPF", "TIPO_CTRLEPF")},
+        {QStringLiteral("LBLFCDTHR_CTRLEPF"), a("REG")},
+        {QStringLiteral("LBLcCSF"), v("cCSF")},
+        {QStringLiteral("LBLCONTA_SERFOR"), comCodigo("cCSF", "CONTA_SERFOR")},
+        {QStringLiteral("LBLSPS_TERZ"), v("SPS")},
+        {QStringLiteral("LBLSTATUS_TERZ"), comCodigo("SPS", "STATUS")},
+        {QStringLiteral("LBLNR_ENVIO"), v("NR_ENVIO")},
+        {QStringLiteral("LBLFCDTHR_CTRLEPF_ENVIO"), a("ENV")},
+        {QStringLiteral("LBLcFor"), v("cFOR")},
+        {QStringLiteral("LBLFORNECEDOR"), comCodigo("cFOR", "FORNECEDOR")},
+        {QStringLiteral("LBLNR_RMT"), v("NR_RMT")},
+        {QStringLiteral("LBLFCDTHR_CTRLEPF_REMESSA"), a("RMT")},
+        {QStringLiteral("LBLRMX_RMT"), v("RMX")},
+        {QStringLiteral("LBLNR_FISCAL_RMT"), v("NR_FISCAL")},
+        {QStringLiteral("LBLFCDTHR_RMXEMISSAO_REMESSA"), b("RMX")},
+        {QStringLiteral("LBLFCDTHR_RMXEMBALAGEM_REMESSA"), b("RPP")},
+        {QStringLiteral("LBLFCDTHR_RMXEMBALAEXP_REMESSA"), b("EPP")},
+        {QStringLiteral("LBLNOTA_REMESSA"), ha ? comData(rs["NR_DF"], rs["DT_DF"]) : QString()},
+        {QStringLiteral("LBLFCDTHR_NOTAFISCALREMESSA"), b("NFE")},
+        {QStringLiteral("LBLFCDTHR_REGISTRONF_REMESSA"), b("RNF")},
+        {QStringLiteral("LBLFCDTHR_LIBERANF_REMESSA"), b("LNF")},
+        {QStringLiteral("LBLNR_CTRLS_RMT"), v("NR_CTRLS")},
+        {QStringLiteral("LBLTIPO_CTRLS_RMT"), v("TIPO_CTRLS")},
+        {QStringLiteral("LBLFCDTHR_CTRLS_RMT"), b("CTS")},
+        {QStringLiteral("LBLNR_ERM_RMT"), v("NR_ERM")},
+        {QStringLiteral("LBLFCDTHR_ERM_RMT"), b("ERM")},
+        {QStringLiteral("LBLDTSAIDA_RMT"), saida},
+        {QStringLiteral("LBLsREP"), v("sREP")},
+        {QStringLiteral("LBLPOSICAO_REPARO"), comCodigo("sREP", "POSICAO_REPARO")},
+        {QStringLiteral("LBLRMR_NFRMT"), v("RMR")},
+        {QStringLiteral("LBLNOTA_RETORNO"), ha ? comData(rs["NR_NFR"], rs["DT_NFR"]) : QString()},
+    };
+}
+
+}  // namespace service

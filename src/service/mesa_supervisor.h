@@ -78,3 +78,17 @@ struct AcaoStec {
 std::optional<AcaoStec> BUSCAR_ACAO_STEC(const QString& NOME_STEC);
 
 }  // namespace service
+
+#include <utility>
+#include <vector>
+
+namespace service {
+
+// The labels of the external-repair page for the order's newest live record (SIT_REG other than
+// 'X'), each with its text: the record, its dispatch, remittance, shipment protocol and its
+// position, remittance note, exit control and exit protocol, the supplier's position and the
+// return. A step shows its user's name with its date and time. Without a live record every label
+// is empty and LBLNR_CTRLEPF "0".
+std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS);
+
+}  // namespace service

@@ -228,6 +228,17 @@ TEST_F(MesaSupervisor, AQueueListsItsOrdersAndAnEmptyQueueSaysSo)
     EXPECT_EQ(m.LBLMOSTRAOS->text(), "CONTROLE INTERNO");
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBNOME_DEPTO")), QStringList{"LABORATORIO SUPERVISAO"});
 
+    // the clearing also takes away a sector criterion held only by its code (as a loaded order
+    // leaves it) and asks for a new search, which lists the queue again
+    m.LBLcSetor->setText(QStringLiteral("99"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+    clicar(m, QStringLiteral("BTLIMPA_PESQUISA"));
+    EXPECT_TRUE(m.LBLcSetor->text().isEmpty());
+    EXPECT_FALSE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_RESULTADO));
+    clicar(m, QStringLiteral("BTPESQUISAR"));
+    EXPECT_EQ(m.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(m.TABGERAL->Tab(), KORVANTE_FRMSTECNICO::ABA_RESULTADO);
+
     mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC SEM ORDENS"));
     EXPECT_EQ(m.GRIDDADOS->Rows(), 1);
@@ -374,6 +385,48 @@ TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
                       EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
     m.CONSISTE();
     EXPECT_EQ(G_VER, "VER");
+}
+
+TEST_F(MesaSupervisor, AnOrdersLiveExternalRepairRecordShowsItsHistory)
+{
+    // a record dispatched by technician 8 that came back on return note 777, and a newer
+    // cancelled one
+    executar("INSERT INTO OS_CTRLEPF_ENVIO (NR_ENVIO, IDtCTRLEPF, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+             "VALUES (28761, 1, 8, '2026-12-11', '14:35:07', 382, 'E')");
+    executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, "
+             "RMR, NR_NFR, DT_NFR) VALUES (28771, 1, 0, ?, 7, '2026-12-10', '08:30:00', 256, 'E', 28761, 28790, 777, "
+             "'2026-12-15'), (28772, 3, 0, ?, 7, '2026-12-12', '08:30:00', 256, 'X', NULL, NULL, NULL, NULL)",
+             {oficina::MESA_GARANTIA, oficina::MESA_GARANTIA});
+    KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    const std::pair<const char*, const char*> esperados[] = {
+        {"LBLNR_CTRLEPF", "28771"},
+        {"LBLIDtCTRLEPF", "1"},
+        {"LBLTIPO_CTRLEPF", "TERCERIZAÇÃO"},
+        {"LBLFCDTHR_CTRLEPF", "TECNICO SETE - 10/12/2026-08:30:00"},
+        {"LBLSPS_TERZ", "256"},
+        {"LBLSTATUS_TERZ", "AGUARDA TERCERIZAR"},
+        {"LBLNR_ENVIO", "28761"},
+        {"LBLFCDTHR_CTRLEPF_ENVIO", "TECNICO OITO - 11/12/2026-14:35:07"},
+        {"LBLNR_RMT", ""},
+        {"LBLFCDTHR_RMXEMISSAO_REMESSA", ""},
+        {"LBLRMR_NFRMT", "28790"},
+        {"LBLNOTA_RETORNO", "777 - 15/12/2026"},
+    };
+    for (const auto& [nome, texto] : esperados)
+        EXPECT_EQ(m.controleComo<Rotulo>(QString::fromLatin1(nome))->text(), QString::fromUtf8(texto)) << nome;
+    // the decision shows the record's page
+    clicar(m, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_CTRLEPF));
+    clicar(m, QStringLiteral("BTCANCELAR"));
+
+    // an order without a record, loaded next, shows none
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));
+    pesquisar(m, QStringLiteral("P287020"));
+    EXPECT_EQ(m.LBLNR_CTRLEPF->text(), "0");
+    EXPECT_TRUE(m.controleComo<Rotulo>(QStringLiteral("LBLFCDTHR_CTRLEPF"))->text().isEmpty());
+    EXPECT_TRUE(m.controleComo<Rotulo>(QStringLiteral("LBLNOTA_RETORNO"))->text().isEmpty());
+    EXPECT_FALSE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_CTRLEPF));
 }
 
 TEST_F(MesaSupervisor, TheDeskOpensItsNeighbourScreensWithTheirContexts)
