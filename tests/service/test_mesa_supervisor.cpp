@@ -128,6 +128,16 @@ TEST(DecisaoSupervisor, TheTableGivesEachQueueAndActionItsStatusAndCodes)
     }
 }
 
+// A row of a table as "COLUMN=value" texts, for comparing a stored row at once.
+QStringList campos(const char* sql, const Parametros& valores, std::initializer_list<const char*> colunas)
+{
+    const db::Recordset rs = consultar(QString::fromUtf8(sql), valores);
+    QStringList r;
+    if (rs.eof()) return r;
+    for (const char* c : colunas) r << QString::fromLatin1(c) + QLatin1Char('=') + rs[QString::fromLatin1(c)].texto();
+    return r;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The desk
 
@@ -349,42 +359,52 @@ TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
     pesquisar(m, QStringLiteral("P287040"));
     clicar(m, QStringLiteral("BtConcluir"));
     const QString titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+    auto refusa = [&](const QString& texto, int estilo, const QString& tituloCaixa) {
+        mensagens.esperar(texto, estilo, tituloCaixa);
+        clicar(m, QStringLiteral("BtSalvar"));
+        EXPECT_EQ(G_VER, "VER");
+        EXPECT_EQ(m.LBLPROCESSO->text(), "CONCLUIR");  // nothing saved, the decision stays open
+        EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", {oficina::MESA_COM_MESTRE}), 0);
+    };
 
     // no action
-    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Ação a Ser Tomada !! não Foi Informado * "
-                                     "Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
-                      EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
-    m.CONSISTE();
-    EXPECT_EQ(G_VER, "VER");
+    refusa(QStringLiteral("Informação Obrigatoria Ausente !! Ação a Ser Tomada !! não Foi Informado * Informação "
+                          "Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+           EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
 
     // service status 5: the master order is not in situation 'E'
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
     escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"));
-    mensagens.esperar(QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS "
-                                     ",POR FAVOR ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER "
-                                     "ENCERRADA"),
-                      INFORMACAO, titulo);
-    m.CONSISTE();
-    EXPECT_EQ(G_VER, "VER");
+    refusa(QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS ,POR FAVOR "
+                          "ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ENCERRADA"),
+           INFORMACAO, titulo);
 
-    // the master back in 'E': the evaluation is required
+    // the master back in 'E': the evaluation is required, and with it the decision is saved
     executar("UPDATE OS SET SIT_OS = 'E' WHERE NR_OS = ?", {oficina::MESA_MESTRE});
     m.CMBAVALIACAOTECNICA->setTextValue(QString());
-    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A AVALIAÇÃO TECNICA"), INFORMACAO, titulo);
-    m.CONSISTE();
-    EXPECT_EQ(G_VER, "VER");
-    m.CMBAVALIACAOTECNICA->setTextValue(QStringLiteral("TECNICO - LAUDO CORRETO"));
-    m.CONSISTE();
-    EXPECT_TRUE(G_VER.isEmpty());
+    refusa(QStringLiteral("FAVOR INFORMAR A AVALIAÇÃO TECNICA"), INFORMACAO, titulo);
+    escolherTexto(m, QStringLiteral("CMBAVALIACAOTECNICA"), QStringLiteral("TECNICO - LAUDO INCOMPLETO"));
+    clicar(m, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = ?", {oficina::MESA_COM_MESTRE},
+                     {"STEC", "AVALIACAO_TECNICA", "PSE", "SPS"}),
+              (QStringList{"STEC=7", "AVALIACAO_TECNICA=TECNICO - LAUDO INCOMPLETO", "PSE=2071", "SPS=257"}));
+    EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", {oficina::MESA_COM_MESTRE}, {"CCSP", "SIT_ITEM", "DM"}),
+              (QStringList{"CCSP=512", "SIT_ITEM=S/CONSERTO", "DM=R"}));
 
-    // another status with code 7: the return status is required
-    m.LBLSTS->setText(QStringLiteral("3"));
-    m.CMBSITITEMSEL->setTextValue(QString());
+    // another service status with code 7: the return status is required
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));
+    pesquisar(m, QStringLiteral("P287020"));
+    clicar(m, QStringLiteral("BtConcluir"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"));
+    m.CMBSITITEMSEL->setTextValue(QString());  // the preset return status erased
     mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Status da Devolução do Material !! não Foi "
                                      "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
                       EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
-    m.CONSISTE();
+    clicar(m, QStringLiteral("BtSalvar"));
     EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", {oficina::MESA_LAUDO}), 0);
 }
 
 TEST_F(MesaSupervisor, AnOrdersLiveExternalRepairRecordShowsItsHistory)
@@ -478,16 +498,6 @@ TEST_F(MesaSupervisor, TheDeskOpensItsNeighbourScreensWithTheirContexts)
 
 // ---------------------------------------------------------------------------------------------
 // The save
-
-// A row of a table as "COLUMN=value" texts, for comparing a stored row at once.
-QStringList campos(const char* sql, const Parametros& valores, std::initializer_list<const char*> colunas)
-{
-    const db::Recordset rs = consultar(QString::fromUtf8(sql), valores);
-    QStringList r;
-    if (rs.eof()) return r;
-    for (const char* c : colunas) r << QString::fromLatin1(c) + QLatin1Char('=') + rs[QString::fromLatin1(c)].texto();
-    return r;
-}
 
 // Removes a trigger a test installed, also when the test fails.
 struct Gatilho {
