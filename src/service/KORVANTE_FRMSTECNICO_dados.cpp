@@ -22,9 +22,6 @@ namespace service {
 
 namespace {
 
-constexpr long long COR_VERMELHO = 255;
-constexpr long long COR_VERDE_CLARO = 12648384;
-
 long long numeroDe(const QLabel* r)
 {
     return services::portoes::inteiroExato(r->text()).value_or(0);
@@ -188,11 +185,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
         services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, numeroDe(LBLOS));
         services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, numeroDe(LBLOS));
 
-        const QString item = LBLSITITEM->text();
-        const bool divergente = item == QLatin1String("DIVERGENTE");
-        if (divergente) LBLSITITEM->setBackColor(COR_VERMELHO);
-        else if (item == QLatin1String("OK")) LBLSITITEM->setBackColor(COR_VERDE_CLARO);
-        else LBLSITITEM->setBackColor(corSituacaoItem_);
+        const bool divergente = carga::marcarSituacaoItem(LBLSITITEM, corSituacaoItem_);
         LBLMOSTRARPNCORRETO->setVisible(divergente);
         LBLPNCORRETO->setVisible(divergente);
 
