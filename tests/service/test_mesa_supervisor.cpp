@@ -657,6 +657,76 @@ TEST_F(MesaSupervisorGravar, AnOutsourcingKeepsItsRecordNumberAndPrintsItsProtoc
     EXPECT_EQ(impressoras.documentos().size(), 1u);
 }
 
+// Two more orders of the test's own: 28706 (account 16) waits at 265 for an answer to its
+// technicians' support requests; 28707 (account 18 of service 12, RMA) at 340 was taken from
+// stock item 28781, received on protocol 28790.
+void carregarSuporteERma()
+{
+    executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) VALUES (18, 'RMA FORNECEDOR', '12', 'E')");
+    executar("INSERT INTO os_stec_suporte_tecnico_solucao (SOLUCAO_TECNICA, SIT_REG) VALUES ('AGUARDAR O CLIENTE', 'E'), "
+             "('TROCAR O FIRMWARE', 'E'), ('SOLUCAO ANTIGA', 'X')");
+    executar("INSERT INTO OSZTR_STSTEC (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES "
+             "('AGUARDAR O CLIENTE', NULL, '29', 'AGUARDAR RETORNO CLIENTE', 'E'), "
+             "('ENVIAR RMA', NULL, '23', 'ENVIAR RMA FORNECEDOR', 'E')");
+    for (const auto& [nr, conta, sps] : {std::tuple{28706, 16, 265}, {28707, 18, 340}}) {
+        executar("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, DT_EM, SIT_REG) "
+                 "VALUES (?, 28790, 10, ?, ?, ?, 'N', 'OK', '2026-12-01', 'E')",
+                 {nr, QStringLiteral("P%1").arg(nr * 10), QStringLiteral("SN-M%1").arg(nr), conta});
+        executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (?, 28790, ?, 'E')", {nr, sps});
+    }
+    executar("INSERT INTO os_stec_suporte_tecnico (NR_OS, IDtSupTec, SUPORTE_TECNICO, CUS, SIT_REG) VALUES "
+             "(28706, 1, 'NAO ACHO O ESQUEMA', 7, 'E'), (28706, 2, 'FALTA MANUAL', 7, 'E'), (1001, 1, 'OUTRA', 7, 'E')");
+    executar("INSERT INTO FISCAL_LFRELESTQVDA (IDPROD, RMR, CODPROD, SPS) VALUES (28781, 28790, 10, 100), "
+             "(28782, 28790, 10, 100)");
+    executar("INSERT INTO FISCAL_LFRELESTQVDA_OS (IDPROD, NR_OS, QTDE, SPS, SIT_REG) VALUES (28782, 28707, 1, 100, 'E'), "
+             "(28781, 28707, 1, 100, 'E')");
+    executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, IDprod, ITEM, SPS, SIT_REG) VALUES (28790, 28781, 1, 100, 'E'), "
+             "(28790, 28782, 2, 100, 'E')");
+}
+
+TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
+{
+    carregarSuporteERma();
+    // the support queue: the solutions offered, the answer's guidance, and the requests answered
+    KORVANTE_FRMSTECNICO& m = fila("STEC SUPORTE TECNICO");
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    ASSERT_EQ(m.LBLOS->text(), "28706");
+    clicar(m, QStringLiteral("BtConcluir"));
+    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")), (QStringList{"AGUARDAR O CLIENTE", "TROCAR O FIRMWARE"}));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("AGUARDAR O CLIENTE"));
+    EXPECT_EQ(m.LBLMSG->text(),
+              "O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE");
+    clicar(m, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 28706", {}, {"SPS"}), QStringList{"SPS=266"});
+    EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = 28706 AND STS = 29"), 2);
+    EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = 1001 AND STS IS NULL"), 1);
+
+    // the RMA queue: "RMA" sends the unit with the catalogue's code 23: the stock item goes back to
+    // the supplier's warranty, the receipt item takes the decision's status, and an RMA record
+    // (type 3) is created at 256; the order is typed, the queue listing none at 241
+    mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC RMA"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+    digitar(m, QStringLiteral("TXTNUMERO"), QStringLiteral("P287070"));
+    teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(botoes(m), (QStringList{"BTRMA", "BTCANCELAR", "BtConcluir", "BTAJUDA", "BtSair"}));
+    clicar(m, QStringLiteral("BTRMA"));
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(campos("SELECT * FROM FISCAL_LFRELESTQVDA WHERE IDPROD = 28781", {}, {"SPS"}), QStringList{"SPS=113"});
+    EXPECT_EQ(campos("SELECT * FROM FISCAL_LFRELESTQVDA WHERE IDPROD = 28782", {}, {"SPS"}), QStringList{"SPS=100"});
+    EXPECT_EQ(campos("SELECT * FROM DEREC_RMR_RELDADOS WHERE IDprod = 28781", {}, {"NR_OS", "SPS"}),
+              (QStringList{"NR_OS=28707", "SPS=999"}));
+    EXPECT_EQ(campos("SELECT * FROM os_ctrlepf WHERE NR_OS = 28707", {}, {"IDtCTRLEPF", "SPS", "CTRLE", "NR_CTRLE"}),
+              (QStringList{"IDtCTRLEPF=3", "SPS=256", "CTRLE=OS", "NR_CTRLE=28707"}));
+    // the position and the decision row were written with the RMA's 999 before the record
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 28707", {}, {"SPS"}), QStringList{"SPS=999"});
+    EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = 28707", {}, {"STEC", "PSE", "SPS"}),
+              (QStringList{"STEC=23", "PSE=2074", "SPS=999"}));
+    EXPECT_EQ(campos("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = 28790", {}, {"SPS", "PSE"}),
+              (QStringList{"SPS=256", "PSE=2075"}));
+}
+
 TEST_F(MesaSupervisorGravar, AFailureInTheWorkflowWriterLeavesNothingAndPrintsNothing)
 {
     instalarImpressoras();
