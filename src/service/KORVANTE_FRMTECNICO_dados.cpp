@@ -25,9 +25,6 @@ using carga::SeNulo;
 
 namespace {
 
-constexpr long long COR_VERMELHO = 0xFF;
-constexpr long long COR_VERDE_CLARO = 0xC0FFC0;
-
 // The option whose value the column holds is chosen; any other value chooses nothing.
 void escolherOpcao(const Valor& v, std::initializer_list<std::pair<const char*, Opcao*>> opcoes)
 {
@@ -142,10 +139,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         }
 
         // the item situation and the divergent part
-        const QString item = LBLSITITEM->text();
-        const bool divergente = item == QLatin1String("DIVERGENTE");
-        if (divergente) LBLSITITEM->setBackColor(COR_VERMELHO);
-        else if (item == QLatin1String("OK")) LBLSITITEM->setBackColor(COR_VERDE_CLARO);
+        const bool divergente = carga::marcarSituacaoItem(LBLSITITEM);
         LBLMOSTRARPNCORRETO->setVisible(divergente);
         LBLPNCORRETO->setVisible(divergente);
         if (divergente)

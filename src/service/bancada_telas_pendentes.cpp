@@ -50,35 +50,6 @@ void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BTSTP_Click()
     });
 }
 
-KORVANTE_FRMSTECNICO_PENDENTE::KORVANTE_FRMSTECNICO_PENDENTE()
-    : core::TelaPendente([] {
-          core::DescricaoTelaPendente d;
-          d.nome = QStringLiteral("KORVANTE_FRMSTECNICO");
-          d.formulario = QStringLiteral("SUPERVISOR TECNICO");
-          d.saida = core::DescricaoTelaPendente::Saida::AtualizarTelaAberta;
-          return d;
-      }())
-{
-    BTORCA = criar<Botao>("BTORCA", 3720, 1560, 1560, 480);
-    BTORCA->setText(QStringLiteral("&Orçamento"));
-    BTORCA->Click = [this] { BTORCA_Click(); };
-    BtAguarda = criar<Botao>("BtAguarda", 1200, 1560, 2400, 480);
-    BtAguarda->setText(QStringLiteral("CTRL Peça Supervisor"));
-    BtAguarda->Click = [this] { BtAguarda_Click(); };
-}
-
-void KORVANTE_FRMSTECNICO_PENDENTE::BtAguarda_Click()
-{
-    trap("", "BtAguarda_Click",
-         [] { Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCTRLE_PECA_SUPERVISOR")).Show(true); });
-}
-
-void KORVANTE_FRMSTECNICO_PENDENTE::BTORCA_Click()
-{
-    trap("K-0087-00142", "BTORCA_Click",
-         [] { Registro::telaPorNome(QStringLiteral("KORVANTE_FRMORCA_SUPERVISORTEC")).Show(true); });
-}
-
 TelaPecasPendente::TelaPecasPendente(const core::DescricaoTelaPendente& descricao,
                                      std::initializer_list<const char*> rotulos)
     : core::TelaPendente(descricao)
@@ -145,11 +116,33 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
         d.rotulos = {QStringLiteral("LBLOS")};
         core::REGISTRAR_TELA_PENDENTE(d);
     }
-    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMSTECNICO")))
-        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTECNICO"), [] { return new KORVANTE_FRMSTECNICO_PENDENTE; });
     if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO")))
         Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
                                    [] { return new KORVANTE_FRMCTRLE_TECNICO_PENDENTE; });
+}
+
+void REGISTRAR_TELAS_PENDENTES_MESA()
+{
+    struct Pendente {
+        const char* nome;
+        const char* formulario;
+        const char* rotuloContexto;  // the label that keeps the received context (nullptr: none)
+    };
+    static const Pendente PENDENTES[] = {
+        {"KORVANTE_FRMLAUDOTECNICO", "LAUDO TECNICO OS", "LBLENTRFORN"},
+        {"KORVANTE_FRMCTRLE_PECA_SUPERVISOR", "CTRL PECA SUPERVISOR", nullptr},
+        {"KORVANTE_FRMCSTA_FICHAENTRADA", "CONSULTA FICHA ENTRADA", nullptr},
+        {"CTRLEPROD_FRMCTRLEPF", "CTRLEPF", "LBLOUTROFORM"},
+        {"KORVANTE_FRMCMER_SERVICO", "CMER SERVIÇO", "LBLCMER"},
+    };
+    for (const Pendente& p : PENDENTES) {
+        core::DescricaoTelaPendente d;
+        d.nome = QString::fromLatin1(p.nome);
+        d.formulario = QString::fromUtf8(p.formulario);
+        d.guardaContexto = true;
+        if (p.rotuloContexto) d.rotuloContexto = QString::fromLatin1(p.rotuloContexto);
+        core::REGISTRAR_TELA_PENDENTE(d);
+    }
 }
 
 }  // namespace service

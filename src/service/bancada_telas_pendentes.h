@@ -33,19 +33,9 @@ public:
     plataforma::ui::Botao* BTREPAROPEDIDO;
 };
 
-// The technical supervisor desk: its "Orçamento" button opens the supervisor's budget, modally,
-// handing nothing over; its "CTRL Peça Supervisor" the supervisor's parts control screen.
-class KORVANTE_FRMSTECNICO_PENDENTE : public core::TelaPendente {
-    Q_OBJECT
-public:
-    KORVANTE_FRMSTECNICO_PENDENTE();
-    void BTORCA_Click();
-    void BtAguarda_Click();
-
-    plataforma::ui::Botao* BTORCA;
-    plataforma::ui::Botao* BtAguarda;
-};
-
 void REGISTRAR_TELAS_PENDENTES_BANCADA();
+
+// The screens the supervisor desk opens that this version does not have yet.
+void REGISTRAR_TELAS_PENDENTES_MESA();
 
 }  // namespace service

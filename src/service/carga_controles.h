@@ -4,12 +4,14 @@
 // column is Null (empty, a default text, or nothing at all: the control keeps what it showed),
 // and a screen's map of columns to controls written in one call.
 
+#include "platform/controles.h"
 #include "platform/db.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 #include <initializer_list>
+#include <optional>
 
 namespace service::carga {
 
@@ -58,6 +60,18 @@ inline void encherCodigoETexto(const plataforma::db::Recordset& rs, const char* 
     encher(rotuloCodigo, c);
     if (c.ehNulo()) rotuloTexto->clear();
     else encher(rotuloTexto, rs[QString::fromLatin1(texto)]);
+}
+
+// The item situation's colour: "DIVERGENTE" red, "OK" light green; any other text restores the
+// label's own colour when one is given, else leaves the colour as it is. True for a divergent item.
+inline bool marcarSituacaoItem(plataforma::ui::Rotulo* item, std::optional<long long> corPropria = std::nullopt)
+{
+    const QString t = item->text();
+    const bool divergente = t == QLatin1String("DIVERGENTE");
+    if (divergente) item->setBackColor(255);
+    else if (t == QLatin1String("OK")) item->setBackColor(12648384);
+    else if (corPropria) item->setBackColor(*corPropria);
+    return divergente;
 }
 
 }  // namespace service::carga

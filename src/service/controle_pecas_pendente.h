@@ -4,8 +4,6 @@
 // control screen, whose "Estoque Outra Saida" opens the exits screen and "Manutenção Pedido" the
 // supervisor's parts-order maintenance. Both are pending screens that real ones replace by name.
 
-#include "bancada_telas_pendentes.h"
-
 #include "core/TelaPendente.h"
 
 namespace service {

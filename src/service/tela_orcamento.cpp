@@ -19,13 +19,11 @@ namespace service {
 namespace {
 
 // The design colours of the stage cells (light red, the supervisor's paler) and of the status
-// labels below them; the item situation's colours.
+// labels below them.
 constexpr long long COR_ESTAGIO = 8421631;
 constexpr long long COR_ESTAGIO_STEC = 12632319;
 constexpr long long COR_AMARELO = 65535;
 constexpr long long COR_LARANJA = 33023;
-constexpr long long COR_VERMELHO = 255;
-constexpr long long COR_VERDE_CLARO = 12648384;
 
 // The headers over the cells: element of the caption array, caption, cells it spans.
 struct Cabecalho {
@@ -349,11 +347,7 @@ void TelaOrcamento::encherOrdem(const db::Recordset& rs)
     carga::encherCodigoETexto(rs, "SPS", LBLSPS, "STATUS_MERIDANO", LBLSTATUSMERIDANO);
 
     // the item situation: divergent red, correct light green, any other the label's own colour
-    const QString item = LBLSITITEM->text();
-    const bool divergente = item == QLatin1String("DIVERGENTE");
-    if (divergente) LBLSITITEM->setBackColor(COR_VERMELHO);
-    else if (item == QLatin1String("OK")) LBLSITITEM->setBackColor(COR_VERDE_CLARO);
-    else LBLSITITEM->setBackColor(corSituacaoItem_);
+    const bool divergente = carga::marcarSituacaoItem(LBLSITITEM, corSituacaoItem_);
     LBLMOSTRARPNCORRETO->setVisible(divergente);
 
     // the off-table marks: only an off-table budget ticks its damage boxes and shows its note

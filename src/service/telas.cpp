@@ -16,6 +16,7 @@
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
 #include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
+#include "KORVANTE_FRMSTECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
@@ -53,8 +54,11 @@ void REGISTRAR_TELAS()
                                [] { return new KORVANTE_FRMORCA_SUPERVISORTEC; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_OUTRASSAIDAS"),
                                [] { return new KORVANTE_FRMESTOQUE_OUTRASSAIDAS; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTECNICO"), [] { return new KORVANTE_FRMSTECNICO; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
+    // the parts control's pending screen carries its buttons: registered before the desk's neighbours
     REGISTRAR_TELAS_PENDENTES_CONTROLE_PECAS();
+    REGISTRAR_TELAS_PENDENTES_MESA();
 }
 
 }  // namespace service

@@ -7,6 +7,7 @@
 
 #include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
+#include "service/KORVANTE_FRMSTECNICO.h"
 #include "service/controle_pecas_pendente.h"
 #include "service/documentos_pecas.h"
 #include "service/outras_saidas.h"
@@ -89,7 +90,7 @@ protected:
 
 TEST_F(OutrasSaidas, TheSupervisorFindsAClosedOrderByItsInternalControlNumber)
 {
-    clicar(tela<service::KORVANTE_FRMSTECNICO_PENDENTE>(), "BtAguarda");
+    clicar(tela<service::KORVANTE_FRMSTECNICO>(), "BtAguarda");
     Tela& t = abrirTela();
     ASSERT_GE(telas.aberturas().size(), 2u);
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMESTOQUE_OUTRASSAIDAS");

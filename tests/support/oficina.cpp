@@ -3,6 +3,7 @@
 #include "oficina_acesso.h"
 #include "oficina_ficha.h"
 #include "oficina_orcamento.h"
+#include "oficina_mesasupervisor.h"
 #include "oficina_orcasupervisor.h"
 #include "oficina_produtos.h"
 #include "suporte.h"
@@ -148,6 +149,7 @@ void carregar()
     carregarOrcamento();
     carregarManutencaoPedidos();
     carregarOrcaSupervisor();
+    carregarMesaSupervisor();
 }
 
 void textosDeStatus()

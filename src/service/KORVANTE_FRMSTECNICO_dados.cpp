@@ -1,0 +1,414 @@
+// The supervisor desk's order: the checks of a pick and of a decision, the decision rule, the
+// order's load, the work-queue list and its click, the number box and the action choice.
+
+#include "KORVANTE_FRMSTECNICO.h"
+
+#include "busca_os.h"
+#include "carga_controles.h"
+#include "mesa_supervisor.h"
+
+#include "platform/globais.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/grades_os.h"
+#include "services/interno.h"
+#include "services/portao_os.h"
+#include "services/portoes.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+long long numeroDe(const QLabel* r)
+{
+    return services::portoes::inteiroExato(r->text()).value_or(0);
+}
+
+const QString TITULO_MERIDANO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Checks and decision
+
+void KORVANTE_FRMSTECNICO::CONSISTE()
+{
+    trap("K-0087-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (estadoEh("SEL")) {
+            LBLOS->clear();
+            QString numero = TXTNUMERO->text();
+            const auto pse = services::portoes::inteiroExato(fila()).value_or(0);
+            LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRAOS->text(), numero)));
+            if (G_VER == QLatin1String("VER")) return;
+            if (const auto sps = STATUS_POSICAO_OS(numeroDe(LBLOS))) LBLSPS->setText(*sps);
+            return;
+        }
+        if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
+        if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBACAO, QStringLiteral("Ação a Ser Tomada"))) {
+            SetFocus(CMBACAO);
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        if (LBLPROCESSOSTEC->text() == QStringLiteral("08-TERCERIZAR SERVIÇO")) return;
+        const auto sts = services::portoes::inteiroExato(LBLSTS->text());
+        if (!sts || *sts != 5) {
+            const auto codigo = services::portoes::inteiroExato(LBLCODSTEC->text());
+            if (!codigo || *codigo != 7) return;
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBSITITEMSEL, QStringLiteral("Status da Devolução do Material"))) {
+                SetFocus(CMBSITITEMSEL);
+                G_VER = QStringLiteral("VER");
+            }
+            return;
+        }
+        if (const auto status = MESTRE_FORA_DE_SITUACAO(numeroDe(LBLOS))) {
+            mensagem(QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS "
+                                    ",POR FAVOR ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ") +
+                         *status,
+                     INFORMACAO, TITULO_MERIDANO);
+            SetFocus(CMBACAO);
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        if (CMBAVALIACAOTECNICA->Text().isEmpty()) {
+            mensagem(QStringLiteral("FAVOR INFORMAR A AVALIAÇÃO TECNICA"), INFORMACAO, TITULO_MERIDANO);
+            SetFocus(CMBAVALIACAOTECNICA);
+            G_VER = QStringLiteral("VER");
+        }
+    });
+}
+
+void KORVANTE_FRMSTECNICO::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("K-0087-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        const DecisaoMesa t = decisaoDaTela();
+        Decisao d{estado(), t.PSE, LBLPROCESSOSTEC->text(), t.CODSTEC, t.IBM, t.SPS, t.SPS_NEW, t.SITOS, t.SPROD,
+                  t.StDev, t.DM, t.CCSP, t.SIT_ITEM};
+        service::ATUALIZAR_STATUS_MERIDANO(d);
+        LBLSPS_NEW->setText(d.SPS_NEW);
+        LBLSITOS->setText(d.SITOS);
+        LBLSPROD->setText(d.SPROD);
+        LBLStDev->setText(d.StDev);
+        LBLDM->setText(d.DM);
+        LBLCCSP->setText(d.CCSP);
+        CMBSITITEMSEL->setTextValue(d.SITITEM);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The order's load
+
+void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
+{
+    trap("K-0087-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLOS->text().isEmpty()) return;
+        const db::Recordset rs = CARREGAR_OS_MESA(numeroDe(LBLOS));
+        if (rs.eof()) {
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        carga::encher(rs, {
+                              {"NR_OS", LBLOS},
+                              {"RMR", LBLRMR},
+                              {"NR_NFE", LBLNR_NFE},
+                              {"DT_NFE", LBLDT_NFE},
+                              {"CODPROD", LBLCODPROD},
+                              {"CODIGO", LBLCODIGO},
+                              {"NOME_PRODUTO", LBLNOMEPRODUTO},
+                              {"PARTN", LBLPARTN},
+                              {"EQP", LBLTIPOEQUIPA},
+                              {"PN_CLIENTE", LBLPN_CLIENTE},
+                              {"CTRL_INTERNO", LBLCTRLINTERNO},
+                              {"SERIE_PECA", LBLSERIE},
+                              {"SERIAL_CLIENTE", LBLSERIAL_CLIENTE},
+                              {"DM", LBLDM},
+                              {"SIT_ITEM", LBLSITITEM},
+                              {"IDtRS", LBLIDtRS},
+                              {"CRS", LBLCRS},
+                              {"CMZ", LBLCMZ},
+                              {"RAZAO_SOCIAL", LBLCLIENTE},
+                              {"IBM", LBLIBM, "N"},
+                              {"DT_EM", LBLDATAENTRADA},
+                              {"HR_EM", LBLHORAENTRADA},
+                              {"USUARIO_OS", LBLFUNCIONARIO_RCBTO},
+                              {"NRFE", LBLNRFENTRADA},
+                              {"OBS_DEFAPRESENTADO", LBLDEFEITO_ENCONTRADO},
+                              {"OBS_CONCLUIR", LBLOBS_CONCLUIR},
+                              {"NDF", LBLNDF},
+                              {"OSVDA", LBLNRPEDIDO, "0"},
+                              {"ZUZIV", LBLCOBRA, "N"},
+                              {"PN_DIVERGE", LBLPNCORRETO},
+                              {"NOME_TECNICO_LAUDO", LBLTECNICO},
+                              {"OBSERVACAO", TXTLAUDO},
+                          });
+        LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
+        // no code, guidance or return status of the previous order's decision stays
+        for (Rotulo* r : {LBLCODSTEC, LBLPROCESSOSTEC, LBLMSG}) r->clear();
+        CMBSITITEMSEL->setTextValue(QString());
+        if (rs["CODPROD"].ehNulo()) {
+            LBLCODIGO->clear();
+            LBLNOMEPRODUTO->clear();
+        }
+        carga::encherCodigoETexto(rs, "cSetor", LBLcSetor, "NOME_SETOR", LBLSETOR);
+        carga::encherCodigoETexto(rs, "CCSP", LBLCCSP, "NOME_CCSP", LBLNOMECCSP);
+        if (rs["CCSP"].ehNulo()) {
+            LBLCS->clear();
+            LBLCONTASERVICO->clear();
+        } else {
+            carga::encher(rs, {{"CS", LBLCS}, {"NOME_SERVICO", LBLCONTASERVICO}});
+        }
+        carga::encherCodigoETexto(rs, "CF_TEC", LBLCODTEC, "NOME_TECNICO", LBLNOMETECNICO);
+        carga::encherCodigoETexto(rs, "S_PROD", LBLSPROD, "SITPROD", LBLSTATUS_PRODUTO);
+        carga::encherCodigoETexto(rs, "SIT_OS", LBLSITOS, "SITOS", LBLSTATUSOS);
+        carga::encherCodigoETexto(rs, "SPS", LBLSPS, "STATUS_MERIDANO", LBLSTATUS_MERIDANO);
+        const QString tda = rs["TDA"].texto();
+        LBLTDA->setText(tda == QLatin1String("S")   ? QStringLiteral("FIXO")
+                        : tda == QLatin1String("I") ? QStringLiteral("INTERMITENTE")
+                                                    : QString());
+        LBLSTS->setText(rs["STS"].ehNulo() ? QStringLiteral("0") : rs["STS"].texto());
+        if (rs["STS"].ehNulo()) LBLNOME_STS->clear();
+        else carga::encher(LBLNOME_STS, rs["NOME_STS"]);
+        carga::encherCodigoETexto(rs, "CTR", LBLCTR, "NOME_CTR", LBLSOLUCAO);
+        LBLOSSC->setText(LBLOS->text());
+        CMBSEMCONSERTO->setTextValue(rs["DETALHE"].texto());
+        LBLDATALAUDO->setText(rs["DT_TEC"].ehNulo() ? QString()
+                                                    : rs["DT_TEC"].texto() + QLatin1Char('-') + rs["HR_TEC"].texto());
+        // the report's marks, shown only
+        Marcador* marcas[4] = {CHK1, CHK2, CHK3, CHK4};
+        for (int i = 0; i < 4; ++i)
+            marcas[i]->setValue(rs[QStringLiteral("CHK%1").arg(i + 1)].texto() == QLatin1String("S"));
+
+        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, numeroDe(LBLOS));
+        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, numeroDe(LBLOS));
+
+        const bool divergente = carga::marcarSituacaoItem(LBLSITITEM, corSituacaoItem_);
+        LBLMOSTRARPNCORRETO->setVisible(divergente);
+        LBLPNCORRETO->setVisible(divergente);
+
+        // the days since the entry; an ended order (999) without an entry date counts from today
+        const QDate hoje = services::interno::hoje();
+        const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
+        LBLDIAS->setText(dias ? QString::number(*dias)
+                              : LBLSPS->text() == QLatin1String("999") ? QStringLiteral("0") : QString());
+        G_DIAS_DECORRIDOS = dias.value_or(0);
+
+        MOSTRAR_DADOS_CTRLEPF();
+    });
+}
+
+void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS_CTRLEPF()
+{
+    trap("K-0087-00044", "MOSTRAR_DADOS_CTRLEPF", [this] {
+        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(numeroDe(LBLOS))) controleComo<Rotulo>(nome)->setText(texto);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The work-queue list
+
+void KORVANTE_FRMSTECNICO::CARREGAR_GRIDDADOS()
+{
+    trap("K-0087-00851", "CARREGAR_GRIDDADOS", [this] {
+        services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
+        G_QTDE_LINHAS = 0;
+        FiltroFila f;
+        f.PSE = fila();
+        f.CRS = LBLCRS->text();
+        f.NR_NFE = TXTNR_NFE->text();
+        if (MSKDT_NFE->Text() != QLatin1String("__/__/____") && !MSKDT_NFE->Text().isEmpty()) {
+            const QDate d = QDate::fromString(MSKDT_NFE->Text(), QStringLiteral("dd/MM/yyyy"));
+            f.DT_NFE = d.isValid() ? d.toString(Qt::ISODate) : QStringLiteral("0000-00-00");
+        }
+        f.CODPROD = LBLCODPROD->text();
+        f.cSetor = LBLcSetor->text();
+        f.cDepto = LBLcDepto->text();
+        f.ORDENAR = CMBORDENAR->Text();
+        db::Recordset rs = CARREGAR_FILA_MESA(f);
+        if (rs.eof()) {
+            mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            LBLITENSELECIONADOS->setVisible(false);
+            TABGERAL->setTabVisible(ABA_RESULTADO, false);
+            return;
+        }
+        const QDate hoje = services::interno::hoje();
+        GRIDDADOS->setRows(1);
+        for (; !rs.eof(); rs.moveNext()) {
+            const int linha = GRIDDADOS->Rows();
+            GRIDDADOS->setRows(linha + 1);
+            ++G_QTDE_LINHAS;
+            const long long tipo = rs["IDtRS"].ehNulo() ? 0 : rs["IDtRS"].inteiro();
+            const QString nfe = rs["NR_NFE"].ehNulo() ? QString()
+                                                      : QStringLiteral("%1").arg(rs["NR_NFE"].inteiro(), 9, 10, QLatin1Char('0'));
+            const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
+            const QString celulas[17] = {
+                QString::number(G_QTDE_LINHAS), rs["NR_OS"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(),
+                rs["PN_CLIENTE"].texto(),
+                tipo == 1 ? QStringLiteral("CLIENTE") : tipo == 10 ? QStringLiteral("EMPRESA") : QString(),
+                rs["RAZAO_SOCIAL"].texto(), rs["CCSP"].texto(), rs["SERIE_PECA"].texto(), rs["CTRL_INTERNO"].texto(),
+                rs["SERIAL_CLIENTE"].texto(), rs["SIT_ITEM"].texto(), rs["RMR"].texto(), nfe, rs["DT_NFE"].texto(),
+                dias ? QString::number(*dias) : QString(), rs["STATUS"].texto(),
+            };
+            for (int c = 0; c < 17; ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
+        }
+        GRIDDADOS->setRow(1);
+        GRIDDADOS->setEnabled(true);
+        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(G_QTDE_LINHAS));
+        LBLITENSELECIONADOS->setVisible(true);
+        TABGERAL->setTabVisible(ABA_RESULTADO, true);
+        TABGERAL->setTab(ABA_RESULTADO);
+    });
+}
+
+void KORVANTE_FRMSTECNICO::GRIDDADOS_Click()
+{
+    trap("K-0087-00852", "GRIDDADOS_Click ", [this] {
+        if (fila().isEmpty() || GRIDDADOS->Rows() <= 1) return;
+        // the caption row holds no order
+        if (GRIDDADOS->MouseRow() == 0 || GRIDDADOS->Row() < 1) return;
+        const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 1);
+        if (numero.isEmpty()) return;
+        LBLOS->setText(numero);
+        LBLMOSTRAOS->setText(QStringLiteral("ORDEM DE SERVIÇO"));
+        TXTNUMERO->setText(numero);
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMSTECNICO::BTPESQUISAR_Click()
+{
+    trap("K-0087-00510", "BTPESQUISAR_Click", [this] { CARREGAR_GRIDDADOS(); });
+}
+
+void KORVANTE_FRMSTECNICO::BTLIMPA_PESQUISA_Click()
+{
+    trap("K-0087-00525", "BTLIMPA_PESQUISA_Click", [this] {
+        // the party, the product, the entry invoice, the sector (also when only its code is held)
+        // and the department; the sort order, the queue and the number entry stay
+        FRAMOSTRARRS->setVisible(false);
+        FRARAZAOSOCIAL->setVisible(true);
+        for (Rotulo* r : {LBLCRS, LBLTIPOCST_RS, LBLRAZAOSOCIAL, LBLCODPROD, LBLCODIGO, LBLcSetor, LBLcDepto}) r->clear();
+        FRAPRODUTO_SELECIONADO->setVisible(false);
+        TXTNR_NFE->clear();
+        MSKDT_NFE->setTextValue(QString());
+        CMBNOME_SETOR->setTextValue(QString());
+        CMBNOME_DEPTO->setTextValue(QString());
+        // a changed criterion asks for a new search
+        BTPESQUISAR->setVisible(true);
+        TABGERAL->setTabVisible(ABA_RESULTADO, false);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The number box
+
+void KORVANTE_FRMSTECNICO::escolherBusca(int modo)
+{
+    static const struct {
+        const char* legenda;
+        long long cor;
+    } MODOS[3] = {{"ORDEM DE SERVIÇO", 0xC0FFFF}, {"CONTROLE INTERNO", 0xC0FFC0}, {"NUMERO DE SERIE", 0xFFFFC0}};
+    LBLMOSTRAOS->setText(QString::fromUtf8(MODOS[modo].legenda));
+    LBLMOSTRAOS->setBackColor(MODOS[modo].cor);
+    TXTNUMERO->clear();
+    if (modo == 0 && !estadoEh("INICIAR") && !estadoEh("ABERTURA")) SetFocus(TXTNUMERO);
+}
+
+void KORVANTE_FRMSTECNICO::OPTOS_Click()
+{
+    trap("K-0087-05022", "OPTOS_Click", [this] { escolherBusca(0); });
+}
+
+void KORVANTE_FRMSTECNICO::OPTCTRLI_Click()
+{
+    trap("K-0087-05021", "OPTCTRLI_Click", [this] { escolherBusca(1); });
+}
+
+void KORVANTE_FRMSTECNICO::OPTSERIE_Click()
+{
+    trap("K-0087-05020", "OPTSERIE_Click", [this] { escolherBusca(2); });
+}
+
+void KORVANTE_FRMSTECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("K-0087-00520", "TXTNUMERO_KeyPress", [&] {
+        const ModoNumero modo = OPTSERIE->Value() ? ModoNumero::SERIE
+                                : OPTOS->Value()  ? ModoNumero::OS
+                                                  : ModoNumero::CTRLI;
+        if (KeyAscii != 13) {
+            FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, modo);
+            return;
+        }
+        if (TXTNUMERO->text().isEmpty()) {
+            AVISAR_NUMERO_AUSENTE(modo);
+            return;
+        }
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The action choice
+
+void KORVANTE_FRMSTECNICO::CMBACAO_Click()
+{
+    trap("K-0087-00217", "CMBACAO_Click", [this] {
+        if (CMBACAO->Text().isEmpty()) return;
+        CMBSITITEMSEL->setVisible(false);
+        LBLMSITITEMSEL->setVisible(false);
+        // an action without a catalogue row carries no code of an earlier choice
+        if (const auto a = BUSCAR_ACAO_STEC(CMBACAO->Text())) {
+            LBLCODSTEC->setText(a->STEC);
+            LBLPROCESSOSTEC->setText(a->PROCESSO);
+        } else {
+            LBLCODSTEC->clear();
+            LBLPROCESSOSTEC->clear();
+        }
+        const QString c = LBLCODSTEC->text();
+        auto guia = [this](const char* texto, const char* sts) {
+            LBLMSG->setVisible(true);
+            LBLMSG->setText(QString::fromUtf8(texto));
+            if (sts) LBLSTS->setText(QString::fromLatin1(sts));
+        };
+        if (c == QLatin1String("27") || c == QLatin1String("13")) {
+            BtTerceriz->setVisible(true);
+            BtSalvar->setVisible(false);
+        } else if (c == QLatin1String("26") || c == QLatin1String("20") || c == QLatin1String("19")) {
+            LBLSTS->setText(QStringLiteral("25"));
+        } else if (c == QLatin1String("22")) {
+            guia("ENTREGUE O PRODUTO AO DEPTO DE COMPRAS ,INFORMANDO QUE O PRODUTO NÃO PASSOU NOS TESTES DE QUALIDADE E "
+                 "SOLICITE A EMISSÃO DO PEDIDO DE DEVOLUÇÃO DE MERCADORIA ADQUIRIDA-DMA",
+                 "35");
+        } else if (c == QLatin1String("23")) {
+            guia("ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA",
+                 "35");
+        } else if (c == QLatin1String("24")) {
+            guia("O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR", "35");
+        } else if (c == QLatin1String("25")) {
+            guia("O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE REPARO", "35");
+        } else if (c == QLatin1String("28")) {
+            guia("O PROCESSO SERA ENTREGUE AO CTRLProdução - RSTR-P/FINALIZAR O PROCESSO", "36");
+        } else if (c == QLatin1String("29")) {
+            guia("O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE", nullptr);
+        } else if (c == QLatin1String("7")) {
+            CMBSITITEMSEL->setVisible(true);
+            LBLMSITITEMSEL->setVisible(true);
+            CMBSITITEMSEL->Clear();
+            CMBSITITEMSEL->AddItem(QStringLiteral("S/C REPARO"));
+            CMBSITITEMSEL->AddItem(QStringLiteral("S/CONSERTO"));
+            if (LBLIBM->text() != QLatin1String("S")) {
+                CMBSITITEMSEL->AddItem(QStringLiteral("SEM GARANTIA"));
+                CMBSITITEMSEL->setTextValue(QStringLiteral("SEM GARANTIA"));
+            }
+        }
+    });
+}
+
+}  // namespace service
