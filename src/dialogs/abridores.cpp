@@ -36,6 +36,7 @@ const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
         {"RELATORIO CTRLEPF", "RELATORIO CTRLEPF", E::Fixo, "3", true, true},
         {"CSTA CTRLEPF", "CSTA CTRLEPF", E::Fixo, "3", false, false},
         {"CTRL EPF -ENVIO", "ENVIO-CTRLEPF", E::Manter, {}, true, true},
+        {"CTRLE PECA SUPERVISOR", "CTRLE PECA SUPERVISOR", E::Manter, {}, true, true},
     };
     return tabela;
 }
@@ -52,6 +53,8 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         {"ENVIO-CTRLEPF", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        // the supervisor parts control keeps its own product labels: it reads the choice itself
+        {"CTRLE PECA SUPERVISOR", {}, {}, "RECEBER_PRODUTO_CONSULTA"},
     };
     return tabela;
 }

@@ -79,6 +79,37 @@ const ModoPesquisa MODOS_DESCARTE[] = {
     {"DIRETO GRID", E::NOME, "", "NOME DO PRODUTO", 0, C::PRODUTOS, nullptr, V::NENHUM, R::NUNCA, -1, 0},
 };
 
+// The supervisor parts control's modes.
+const ModoPesquisa MODOS_CONTROLE_PECAS[] = {
+    {"GRUPO", E::REGISTRO, "INFORME O GRUPO", nullptr, 0, C::PRODUTOS, "B.cGRP", V::CHAVE_SEMPRE, R::COM_CHAVE, -1, 0},
+    {"CATEGORIA", E::REGISTRO, "INFORME A CATEGORIA", nullptr, 0, C::PRODUTOS, "B.cCATEG", V::CHAVE_SEMPRE, R::NUNCA,
+     -1, 0},
+    {"FABRICANTE", E::REGISTRO, "INFORME O FABRICANTE", nullptr, 0, C::PRODUTOS, "A.cFABR", V::CHAVE_SEMPRE,
+     R::COM_CHAVE, -1, 0},
+    {"MARCA", E::REGISTRO, "INFORME A MARCA", nullptr, 0, C::PRODUTOS, "A.cMAR", V::CHAVE_SEMPRE, R::NUNCA, -1, 0},
+    {"MODELO", E::REGISTRO, "INFORME O MODELO", nullptr, 0, C::PRODUTOS, "A.cMODE", V::CHAVE_SEMPRE, R::COM_CHAVE, -1,
+     0},
+    {"TITULO", E::REGISTRO, "INFORME O TITULO", nullptr, 0, C::PRODUTOS, "B.cTIT", V::CHAVE_SEMPRE, R::COM_CHAVE, -1,
+     0},
+    {"TABELA", E::REGISTRO, "INFORME A TABELA", nullptr, 0, C::PRODUTOS, nullptr, V::NENHUM, R::COM_CHAVE, -1, 0},
+    {"PROMOÇÃO", E::REGISTRO, "INFORME A PROMOÇÃO", nullptr, 0, C::PRODUTOS, nullptr, V::NENHUM, R::NUNCA, -1, 0},
+    {"CODIGO", E::CODIGO, "INFORME O CODIGO DA PEÇA", "INFORME O CODIGO E TECLE ENTER", 0, C::PRODUTOS, "A.CODIGO",
+     V::CODIGO, R::COM_CODIGO, -1, 0},
+    {"CODPROD", E::CODIGO, "INFORME O CODIGO DA PEÇA", "INFORME O CODIGO E TECLE ENTER", 0, C::PRODUTOS, "A.CODPROD",
+     V::CODPROD, R::NUNCA, -1, 0},
+    {"PARTNUMBER", E::CODIGO, "INFORME O CODIGO DA PEÇA", "INFORME O CODIGO E TECLE ENTER", 0, C::PRODUTOS,
+     "B.PARTNUMBER", V::CODIGO, R::COM_CODIGO, -1, 0},
+    {"DESCRIÇÃO", E::NENHUMA, "", nullptr, 0, C::PRODUTOS, nullptr, V::NENHUM, R::COM_CHAVE, -1, 0},
+    {"DIRETO GRID", E::NOME, "", "NOME DO PRODUTO", 0, C::PRODUTOS, "A.NOME_PRODUTO", V::NOME, R::COM_NOME, -1, 0},
+    {"DG-MODELO", E::NOME, "", "NOME DO MODELO", 0, C::OPCOES, "A.cMODE", V::CHAVE, R::NUNCA, AMARELO, 0},
+    {"DG-TITULO", E::NOME, "", "NOME DO TITULO", 0, C::OPCOES, "B.cTIT", V::CHAVE, R::NUNCA, VERDE, 0},
+    {"DG-GRUPO", E::NOME, "", "NOME DO GRUPO", 0, C::OPCOES, "B.cGRP", V::CHAVE, R::NUNCA, AMARELO, 0},
+    {"DG-FABRICANTE", E::NOME, "", "NOME DO FABRICANTE", 0, C::OPCOES, "A.cFABR", V::CHAVE, R::NUNCA, CIANO_CLARO, 0},
+    {"DG-MARCA", E::NOME, "", "NOME DA MARCA", 0, C::OPCOES, "A.cMAR", V::CHAVE, R::NUNCA, CIANO_CLARO, 0},
+    {"PN CLIENTE", E::PART_NUMBER, "", nullptr, 0, C::PRODUTOS, "A.CODPROD", V::CHAVE_SEMPRE, R::NUNCA, -1, 1},
+    {"PN FORNECEDOR", E::PART_NUMBER, "", nullptr, 0, C::PRODUTOS, "A.CODPROD", V::CHAVE_SEMPRE, R::NUNCA, -1, 4},
+};
+
 template <size_t N> const ModoPesquisa* procurar(const ModoPesquisa (&modos)[N], const QString& nome)
 {
     for (const ModoPesquisa& m : modos)
@@ -152,6 +183,11 @@ const ModoPesquisa* MODO_PESQUISA_DESCARTE(const QString& nome)
     return procurar(MODOS_DESCARTE, nome);
 }
 
+const ModoPesquisa* MODO_PESQUISA_CONTROLE_PECAS(const QString& nome)
+{
+    return procurar(MODOS_CONTROLE_PECAS, nome);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The product list and the option lists
 
@@ -185,7 +221,7 @@ long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque
     }
     if (f.atual && !tipo.saldo.isEmpty()) G_SQL += QStringLiteral(" AND C.%1 > 0").arg(tipo.saldo);
 
-    if (const ModoPesquisa* m = MODO_PESQUISA_ESTOQUE(f.modo); m && m->coluna) {
+    if (const ModoPesquisa* m = f.modos(f.modo); m && m->coluna) {
         const QString comparacao = QStringLiteral(" AND %1 = ?").arg(QLatin1String(m->coluna));
         switch (m->valor) {
         case V::NENHUM: break;

@@ -7,7 +7,9 @@
 
 #include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
-#include "service/controle_pecas_pendente.h"
+#include "service/KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
+#include "core/TelaPendente.h"  // before the pending screens of the bench
+#include "service/bancada_telas_pendentes.h"
 #include "service/documentos_pecas.h"
 #include "service/outras_saidas.h"
 #include "support/oficina_outrassaidas.h"
@@ -46,7 +48,7 @@ protected:
     // The screen as the supervisor's parts control opens it.
     Tela& abrirTela()
     {
-        clicar(tela<service::KORVANTE_FRMCTRLE_PECA_SUPERVISOR_PENDENTE>(), "BTOUTRASSAIDAS");
+        clicar(tela<service::KORVANTE_FRMCTRLE_PECA_SUPERVISOR>(), "BTOUTRASSAIDAS");
         return tela<Tela>();
     }
 
