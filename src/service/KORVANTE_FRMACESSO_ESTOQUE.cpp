@@ -475,15 +475,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::CmbProducao_Click()
 
 bool KORVANTE_FRMACESSO_ESTOQUE::pesquisaPendente() const
 {
-    const ModoPesquisa* modo = MODO_PESQUISA_ESTOQUE(CMBCSTESTOQUE->Text());
-    if (!modo) return false;
-    switch (modo->recarga) {
-    case RecargaPesquisa::COM_CHAVE: return !LBLCODPROCURA->text().isEmpty();
-    case RecargaPesquisa::COM_CODIGO: return !TXTCODIGOESTOQUE->text().isEmpty();
-    case RecargaPesquisa::COM_NOME: return !TXTPESQUISA->text().isEmpty();
-    case RecargaPesquisa::NUNCA: break;
-    }
-    return false;
+    return PESQUISA_PENDENTE(MODO_PESQUISA_ESTOQUE(CMBCSTESTOQUE->Text()), LBLCODPROCURA->text(),
+                             TXTCODIGOESTOQUE->text(), TXTPESQUISA->text());
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::OPTGERAL_Click()

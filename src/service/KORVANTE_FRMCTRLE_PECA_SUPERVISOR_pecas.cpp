@@ -246,15 +246,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CmbProducao_Click()
 
 bool KORVANTE_FRMCTRLE_PECA_SUPERVISOR::pesquisaPendente() const
 {
-    const ModoPesquisa* modo = MODO_PESQUISA_CONTROLE_PECAS(CMBCSTESTOQUE->Text());
-    if (!modo) return false;
-    switch (modo->recarga) {
-    case RecargaPesquisa::COM_CHAVE: return !LBLCODPROCURA->text().isEmpty();
-    case RecargaPesquisa::COM_CODIGO: return !TXTCODIGOESTOQUE->text().isEmpty();
-    case RecargaPesquisa::COM_NOME: return !TXTPESQUISA->text().isEmpty();
-    case RecargaPesquisa::NUNCA: break;
-    }
-    return false;
+    return PESQUISA_PENDENTE(MODO_PESQUISA_CONTROLE_PECAS(CMBCSTESTOQUE->Text()), LBLCODPROCURA->text(),
+                             TXTCODIGOESTOQUE->text(), TXTPESQUISA->text());
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::OPTGERAL_Click()

@@ -11,6 +11,7 @@
 #include "services/numeracao.h"
 
 #include <array>
+#include <vector>
 
 namespace service {
 
@@ -79,36 +80,26 @@ const ModoPesquisa MODOS_DESCARTE[] = {
     {"DIRETO GRID", E::NOME, "", "NOME DO PRODUTO", 0, C::PRODUTOS, nullptr, V::NENHUM, R::NUNCA, -1, 0},
 };
 
-// The supervisor parts control's modes.
-const ModoPesquisa MODOS_CONTROLE_PECAS[] = {
-    {"GRUPO", E::REGISTRO, "INFORME O GRUPO", nullptr, 0, C::PRODUTOS, "B.cGRP", V::CHAVE_SEMPRE, R::COM_CHAVE, -1, 0},
-    {"CATEGORIA", E::REGISTRO, "INFORME A CATEGORIA", nullptr, 0, C::PRODUTOS, "B.cCATEG", V::CHAVE_SEMPRE, R::NUNCA,
-     -1, 0},
-    {"FABRICANTE", E::REGISTRO, "INFORME O FABRICANTE", nullptr, 0, C::PRODUTOS, "A.cFABR", V::CHAVE_SEMPRE,
-     R::COM_CHAVE, -1, 0},
-    {"MARCA", E::REGISTRO, "INFORME A MARCA", nullptr, 0, C::PRODUTOS, "A.cMAR", V::CHAVE_SEMPRE, R::NUNCA, -1, 0},
-    {"MODELO", E::REGISTRO, "INFORME O MODELO", nullptr, 0, C::PRODUTOS, "A.cMODE", V::CHAVE_SEMPRE, R::COM_CHAVE, -1,
-     0},
-    {"TITULO", E::REGISTRO, "INFORME O TITULO", nullptr, 0, C::PRODUTOS, "B.cTIT", V::CHAVE_SEMPRE, R::COM_CHAVE, -1,
-     0},
-    {"TABELA", E::REGISTRO, "INFORME A TABELA", nullptr, 0, C::PRODUTOS, nullptr, V::NENHUM, R::COM_CHAVE, -1, 0},
-    {"PROMOÇÃO", E::REGISTRO, "INFORME A PROMOÇÃO", nullptr, 0, C::PRODUTOS, nullptr, V::NENHUM, R::NUNCA, -1, 0},
-    {"CODIGO", E::CODIGO, "INFORME O CODIGO DA PEÇA", "INFORME O CODIGO E TECLE ENTER", 0, C::PRODUTOS, "A.CODIGO",
-     V::CODIGO, R::COM_CODIGO, -1, 0},
-    {"CODPROD", E::CODIGO, "INFORME O CODIGO DA PEÇA", "INFORME O CODIGO E TECLE ENTER", 0, C::PRODUTOS, "A.CODPROD",
-     V::CODPROD, R::NUNCA, -1, 0},
-    {"PARTNUMBER", E::CODIGO, "INFORME O CODIGO DA PEÇA", "INFORME O CODIGO E TECLE ENTER", 0, C::PRODUTOS,
-     "B.PARTNUMBER", V::CODIGO, R::COM_CODIGO, -1, 0},
-    {"DESCRIÇÃO", E::NENHUMA, "", nullptr, 0, C::PRODUTOS, nullptr, V::NENHUM, R::COM_CHAVE, -1, 0},
-    {"DIRETO GRID", E::NOME, "", "NOME DO PRODUTO", 0, C::PRODUTOS, "A.NOME_PRODUTO", V::NOME, R::COM_NOME, -1, 0},
-    {"DG-MODELO", E::NOME, "", "NOME DO MODELO", 0, C::OPCOES, "A.cMODE", V::CHAVE, R::NUNCA, AMARELO, 0},
-    {"DG-TITULO", E::NOME, "", "NOME DO TITULO", 0, C::OPCOES, "B.cTIT", V::CHAVE, R::NUNCA, VERDE, 0},
-    {"DG-GRUPO", E::NOME, "", "NOME DO GRUPO", 0, C::OPCOES, "B.cGRP", V::CHAVE, R::NUNCA, AMARELO, 0},
-    {"DG-FABRICANTE", E::NOME, "", "NOME DO FABRICANTE", 0, C::OPCOES, "A.cFABR", V::CHAVE, R::NUNCA, CIANO_CLARO, 0},
-    {"DG-MARCA", E::NOME, "", "NOME DA MARCA", 0, C::OPCOES, "A.cMAR", V::CHAVE, R::NUNCA, CIANO_CLARO, 0},
-    {"PN CLIENTE", E::PART_NUMBER, "", nullptr, 0, C::PRODUTOS, "A.CODPROD", V::CHAVE_SEMPRE, R::NUNCA, -1, 1},
-    {"PN FORNECEDOR", E::PART_NUMBER, "", nullptr, 0, C::PRODUTOS, "A.CODPROD", V::CHAVE_SEMPRE, R::NUNCA, -1, 4},
-};
+// The supervisor parts control's modes, from the stock access window's: no serial mode and one name
+// for the part number; a register mode without a chosen entry lists nothing; the code modes keep the
+// screen's own captions; "CODPROD" does not list again on a balance option.
+std::vector<ModoPesquisa> modosControlePecas()
+{
+    std::vector<ModoPesquisa> modos;
+    for (ModoPesquisa m : MODOS_ESTOQUE) {
+        const QString nome = QString::fromUtf8(m.nome);
+        if (nome == QLatin1String("SERIE") || nome == QLatin1String("PART NUMBER")) continue;
+        if (m.entrada == E::REGISTRO && m.valor == V::CHAVE) m.valor = V::CHAVE_SEMPRE;
+        if (m.entrada == E::CODIGO) {
+            m.titulo = "INFORME O CODIGO DA PEÇA";
+            m.rotulo = "INFORME O CODIGO E TECLE ENTER";
+            m.largura = 0;
+        }
+        if (nome == QLatin1String("CODPROD")) m.recarga = R::NUNCA;
+        modos.push_back(m);
+    }
+    return modos;
+}
 
 template <size_t N> const ModoPesquisa* procurar(const ModoPesquisa (&modos)[N], const QString& nome)
 {
@@ -185,7 +176,22 @@ const ModoPesquisa* MODO_PESQUISA_DESCARTE(const QString& nome)
 
 const ModoPesquisa* MODO_PESQUISA_CONTROLE_PECAS(const QString& nome)
 {
-    return procurar(MODOS_CONTROLE_PECAS, nome);
+    static const std::vector<ModoPesquisa> modos = modosControlePecas();
+    for (const ModoPesquisa& m : modos)
+        if (nome == QString::fromUtf8(m.nome)) return &m;
+    return nullptr;
+}
+
+bool PESQUISA_PENDENTE(const ModoPesquisa* modo, const QString& chave, const QString& codigo, const QString& nome)
+{
+    if (!modo) return false;
+    switch (modo->recarga) {
+    case RecargaPesquisa::COM_CHAVE: return !chave.isEmpty();
+    case RecargaPesquisa::COM_CODIGO: return !codigo.isEmpty();
+    case RecargaPesquisa::COM_NOME: return !nome.isEmpty();
+    case RecargaPesquisa::NUNCA: break;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

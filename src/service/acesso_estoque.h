@@ -76,6 +76,9 @@ const ModoPesquisa* MODO_PESQUISA_DESCARTE(const QString& nome);
 // without a chosen entry lists nothing, the code modes keep their fixed captions, "CODPROD" does
 // not list again on a balance option, and there is no serial mode.
 const ModoPesquisa* MODO_PESQUISA_CONTROLE_PECAS(const QString& nome);
+// Whether a balance option lists the products again at once: the mode's criterion is given (the
+// chosen key, the code typed or the name typed, as the mode says).
+bool PESQUISA_PENDENTE(const ModoPesquisa* modo, const QString& chave, const QString& codigo, const QString& nome);
 
 // The mark in column 0 of an option row.
 inline const QString MARCA_OPCAO = QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS");

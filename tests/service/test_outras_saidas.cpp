@@ -12,6 +12,7 @@
 #include "service/bancada_telas_pendentes.h"
 #include "service/documentos_pecas.h"
 #include "service/outras_saidas.h"
+#include "support/oficina_controlepecas.h"
 #include "support/oficina_outrassaidas.h"
 
 #include "core/passo_guardado.h"
@@ -43,6 +44,7 @@ protected:
     {
         bancada::Teste::SetUp();
         oficina::carregarOutrasSaidas();
+        oficina::carregarControlePecas();  // the parts control the exits are opened from
     }
 
     // The screen as the supervisor's parts control opens it.
