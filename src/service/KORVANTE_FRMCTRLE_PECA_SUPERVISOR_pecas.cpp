@@ -512,7 +512,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::EXIBIR_TELA_PRODUTO()
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::RECEBER_PRODUTO_CONSULTA()
 {
-    trap("K-0305-00042", "BTCSTPRODUTO_Click", [this] {
+    trap("K-0305-00042", "RECEBER_PRODUTO_CONSULTA", [this] {
         // the product confirmed in the lookup, found again by its key
         const QString escolhido = Registro::telaPorNome(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO")).legenda("LBLCODPROD");
         if (escolhido.isEmpty()) return;

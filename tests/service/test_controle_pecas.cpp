@@ -4,6 +4,7 @@
 
 #include "bancada_teste.h"
 
+#include "dialogs/telas.h"
 #include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 #include "service/acesso_estoque.h"
@@ -435,6 +436,31 @@ TEST_F(ControlePecas, TheServiceProductSearchReportsWhatItDoesNotFind)
     teclar(t, "TXTPESQUISA_PROD", 13);
     EXPECT_EQ(t.GRIDPRODUTO->Rows(), 1);
     EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(ControlePecas, TheProductLookupHandsItsChoiceBack)
+{
+    Tela& t = controlar();
+    escolherPeca(t, "BATERIA CP305");
+    escolherAba(t, "TABGERAL", Tela::ABA_CONTROLE);
+    clicar(t, "BTNOVOQMS");
+    dialogs::REGISTRAR_TELAS();  // the real lookup before the pending screens of core
+    telas.aoAbrir("SIS_FRMACESSO_CSTPRODUTO", [](Form& d) {
+        EXPECT_TRUE(d.marcado("OPTTIPO_SERVICO")) << "the screen's service type";
+        digitar(d, "TXTPESQUISA", "IMPRESSORA LASER CP305");
+        teclar(d, "TXTPESQUISA", 13);
+        clicarGrade(d, "GRIDESTOQUE", 1, 3);
+        clicar(d, "BTCONFIRMAR");
+    });
+    clicar(t, "BTCSTPRODUTO");
+    EXPECT_EQ(G_CONTEXTO, "CTRLE PECA SUPERVISOR");
+    EXPECT_EQ(t.LBLC_PROD->text(), "3056");
+    EXPECT_EQ(t.LBLCODIGO_PRODSERV->text(), "CPT2");
+    EXPECT_EQ(t.LBLCODPROD->text(), "3052") << "the part stays";
+    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    digitar(t, "TXTQMS", "1");
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(pares(oficina::PECA_BATERIA), (QStringList{"3055=2", "3056=1"}));
 }
 
 // --- links
