@@ -258,10 +258,6 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BtSair->Click = [this] { BtSair_Click(); };
     CMBORDEM->Click = [this] { CMBORDEM_Click(); };
-    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
-    CMBCSTESTOQUE->KeyPress = [this](int& k) { CMBCSTESTOQUE_KeyPress(k); };
-    CMBPROCURAR->Click = [this] { CMBPROCURAR_Click(); };
-    CMBPROCURAR->KeyPress = [this](int& k) { CMBPROCURAR_KeyPress(k); };
     TXTPESQUISA->Change = [this] { TXTPESQUISA_Change(); };
     TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
     LBLLIMPARPESQUISA->Click = [this] { LBLLIMPARPESQUISA_Click(); };
@@ -270,13 +266,6 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     OPTQQPARTE->Click = [this] { OPTQQPARTE_Click(); };
     OPTCOMECA->Click = [this] { OPTCOMECA_Click(); };
     OPTFIM->Click = [this] { OPTFIM_Click(); };
-    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
-    TXTPNCLIENTE->KeyPress = [this](int& k) { TXTPNCLIENTE_KeyPress(k); };
-    CMBPARTN->Click = [this] { CMBPARTN_Click(); };
-    CmbProducao->Click = [this] { CmbProducao_Click(); };
-    OPTGERAL->Click = [this] { OPTGERAL_Click(); };
-    OPTATUAL->Click = [this] { OPTATUAL_Click(); };
-    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
     BTNOVOQMS->Click = [this] { BTNOVOQMS_Click(); };
     BtAlterar->Click = [this] { BtAlterar_Click(); };
     BtSalvar->Click = [this] { BtSalvar_Click(); };
@@ -300,6 +289,8 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     BtDevolver->Click = [this] { BtDevolver_Click(); };
     BTREPAROPEDIDO->Click = [this] { BTREPAROPEDIDO_Click(); };
     BTCSTESTOQUE->Click = [this] { BTCSTESTOQUE_Click(); };
+
+    painel_.ligar(*this, MODO_PESQUISA_CONTROLE_PECAS);
 }
 
 // ---------------------------------------------------------------------------------------------

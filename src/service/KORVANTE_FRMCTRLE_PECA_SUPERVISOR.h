@@ -9,6 +9,7 @@
 // "INCLUIR" (a new pair), "ALTERAR" (the quantity of a picked pair), "CONSULTAR" (any other
 // process: only the exit). The stock search is the stock access window's, with this screen's modes.
 
+#include "PainelPesquisaEstoque.h"
 #include "side/TelaDeProcessos.h"
 
 #include "dialogs/consulta_produto.h"
@@ -142,9 +143,7 @@ public:
 
 private:
     bool em(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
-    dialogs::Casamento casamento() const;
-    // Whether a balance option lists the parts again at once.
-    bool pesquisaPendente() const;
+    PainelPesquisaEstoque painel_;
     // The box of the search's "nothing found".
     void avisarNadaSelecionado();
     // The service product's search option chosen now.

@@ -3,7 +3,6 @@
 
 #include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 
-#include "acesso_estoque.h"
 #include "controle_pecas.h"
 
 #include "core/consultas.h"
@@ -39,13 +38,6 @@ QString mostrado(const Valor& v)
 }
 
 }  // namespace
-
-dialogs::Casamento KORVANTE_FRMCTRLE_PECA_SUPERVISOR::casamento() const
-{
-    if (OPTCOMECA->isChecked()) return dialogs::Casamento::Comeco;
-    if (OPTFIM->isChecked()) return dialogs::Casamento::Fim;
-    return dialogs::Casamento::QualquerParte;
-}
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::avisarNadaSelecionado()
 {
@@ -108,10 +100,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBCSTESTOQUE_KeyPress(int& KeyAscii)
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBPROCURAR_Click()
 {
     trap("K-0305-00022", "CMBPROCURAR_Click", [this] {
-        if (CMBPROCURAR->Text().isEmpty()) return;
-        if (auto codigo = dialogs::BUSCAR_CODIGO_CLASSIFICACAO(CMBCSTESTOQUE->Text(), CMBPROCURAR->Text()))
-            LBLCODPROCURA->setText(*codigo);
-        CARREGAR_GRIDESTOQUE();
+        if (painel_.escolherValor()) CARREGAR_GRIDESTOQUE();
     });
 }
 
@@ -181,17 +170,11 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 {
     trap("K-0305-00025", "TXTCODIGOESTOQUE_KeyPress", [&] {
         if (KeyAscii != 13) return;
-        if (CMBCSTESTOQUE->Text() != QLatin1String("CODIGO")) {
-            CARREGAR_GRIDESTOQUE();
-            return;
-        }
-        const std::optional<long long> produto = dialogs::BUSCAR_CODPROD_POR_CODIGO(TXTCODIGOESTOQUE->text());
-        if (!produto) {
+        if (painel_.buscarCodigo() == PainelPesquisaEstoque::Busca::NADA) {
             avisarNadaSelecionado();
             AJUSTAR_GRIDESTOQUE();
             return;
         }
-        LBLCODPROD->setText(QString::number(*produto));
         CARREGAR_GRIDESTOQUE();
     });
 }
@@ -201,60 +184,37 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTPNCLIENTE_KeyPress(int& KeyAscii)
     trap("K-0305-00021", "TXTPNCLIENTE_KeyPress", [&] {
         if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
         if (KeyAscii != 13) return;
-        if (TXTPNCLIENTE->text().isEmpty()) {
-            mensagem(QStringLiteral("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR"));
-            return;
-        }
-        if (CMBPARTN->Text().isEmpty()) {
-            mensagem(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"));
-            return;
-        }
-        const std::optional<long long> produto =
-            BUSCAR_PRODUTO_PN_ESTOQUE(CMBCSTESTOQUE->Text(), TXTPNCLIENTE->text(), LBLcPARTN->text());
-        if (!produto) {
+        switch (const PainelPesquisaEstoque::Busca b = painel_.buscarPartNumber()) {
+        case PainelPesquisaEstoque::Busca::PEDIR_PN:
+        case PainelPesquisaEstoque::Busca::PEDIR_REGRA: mensagem(PEDIDO_BUSCA_PN(b)); break;
+        case PainelPesquisaEstoque::Busca::NADA:
             avisarNadaSelecionado();
             AJUSTAR_GRIDESTOQUE();
-            return;
+            break;
+        case PainelPesquisaEstoque::Busca::CARREGAR: CARREGAR_GRIDESTOQUE(); break;
         }
-        LBLCODPROCURA->setText(QString::number(*produto));
-        CARREGAR_GRIDESTOQUE();
     });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBPARTN_Click()
 {
     trap("K-0305-00035", "CMBPARTN_Click", [this] {
-        if (CMBPARTN->Text().isEmpty()) return;
-        const ModoPesquisa* modo = MODO_PESQUISA_CONTROLE_PECAS(CMBCSTESTOQUE->Text());
-        const int idtrs = modo && modo->entrada == EntradaPesquisa::PART_NUMBER ? modo->idtrs : 1;
-        LBLcPARTN->setText(dialogs::BUSCAR_CODIGO_PARTN(CMBPARTN->Text(), idtrs).value_or(QString()));
-        TXTPNCLIENTE->clear();
-        setTabIndex(TXTPNCLIENTE, 0);
+        if (painel_.escolherRegra()) setTabIndex(TXTPNCLIENTE, 0);
     });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CmbProducao_Click()
 {
     trap("K-0305-00031", "CMBPRODUCAO_Click", [this] {
-        if (CmbProducao->Text().isEmpty()) return;
-        LBLCPE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CmbProducao,
-                                                                       QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                                                       QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE"))));
-        if (!CMBPROCURAR->Text().isEmpty()) CMBPROCURAR_Click();
+        if (painel_.escolherProducao()) CMBPROCURAR_Click();
     });
-}
-
-bool KORVANTE_FRMCTRLE_PECA_SUPERVISOR::pesquisaPendente() const
-{
-    return PESQUISA_PENDENTE(MODO_PESQUISA_CONTROLE_PECAS(CMBCSTESTOQUE->Text()), LBLCODPROCURA->text(),
-                             TXTCODIGOESTOQUE->text(), TXTPESQUISA->text());
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::OPTGERAL_Click()
 {
     trap("K-0305-00029", "OPTGERAL_Click", [this] {
         OPTGERAL->setChecked(true);
-        if (pesquisaPendente()) CARREGAR_GRIDESTOQUE();
+        if (painel_.pendente()) CARREGAR_GRIDESTOQUE();
     });
 }
 
@@ -262,7 +222,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::OPTATUAL_Click()
 {
     trap("K-0305-00030", "OPTATUAL_Click", [this] {
         OPTATUAL->setChecked(true);
-        if (pesquisaPendente()) CARREGAR_GRIDESTOQUE();
+        if (painel_.pendente()) CARREGAR_GRIDESTOQUE();
     });
 }
 
@@ -283,21 +243,9 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::AJUSTAR_GRIDESTOQUE()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDESTOQUE()
 {
     trap("K-0305-00027", "CARREGAR_GRIDESTOQUE", [this] {
-        FiltroEstoque f;
-        f.modos = MODO_PESQUISA_CONTROLE_PECAS;
-        f.TE = LBLTE->text();
-        f.CPE = LBLCPE->text();
-        f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS");
-        f.atual = OPTATUAL->isChecked();
-        f.modo = CMBCSTESTOQUE->Text();
-        f.chave = LBLCODPROCURA->text();
-        f.codigo = TXTCODIGOESTOQUE->text();
-        f.nome = TXTPESQUISA->text();
-        f.casamento = casamento();
-        f.ordem = CMBORDEM->Text();
         FRADADOS_PRODUTO->hide();
         GRIDESTOQUE->show();
-        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f) == 0) {
+        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, painel_.filtro()) == 0) {
             avisarNadaSelecionado();
             return;
         }
@@ -315,7 +263,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDDBGRID()
     trap("K-0305-00033", "CARREGAR_GRIDDBGRID", [this] {
         FRADADOS_PRODUTO->hide();
         GRIDESTOQUE->show();
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->Text(), TXTPESQUISA->text(), casamento()) == 0) {
+        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->Text(), TXTPESQUISA->text(), painel_.casamento()) == 0) {
             avisarNadaSelecionado();
             return;
         }
@@ -332,16 +280,14 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::COLORIRGRID_PESQUISA()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDESTOQUE_Click()
 {
     trap("K-0305-00028", "GRIDESTOQUE_Click", [this] {
-        const int linha = GRIDESTOQUE->Row();
-        if (linha < 1 || GRIDESTOQUE->MouseRow() == 0) return;
-        if (GRIDESTOQUE->TextMatrix(linha, 0) == MARCA_OPCAO) {
-            LBLCODPROCURA->setText(GRIDESTOQUE->TextMatrix(linha, 2));
-            CARREGAR_GRIDESTOQUE();
-            return;
+        switch (painel_.cliqueGrade()) {
+        case PainelPesquisaEstoque::Clique::NADA: break;
+        case PainelPesquisaEstoque::Clique::OPCAO: CARREGAR_GRIDESTOQUE(); break;
+        case PainelPesquisaEstoque::Clique::PECA:
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            INICIAR_TELA();
+            break;
         }
-        LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 5));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
     });
 }
 
