@@ -248,6 +248,10 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     LBLNCM = campo(FRAPRODUTO_SELECIONADO, "LBLNCM", 1860, 1620, 1500);
     FRAFOTO = criar<Moldura>("FRAFOTO", 60, 2040, 5000, 2400, FRAPRODUTO_SELECIONADO);
     FRAFOTO->setTitle(QStringLiteral("FOTO DO PRODUTO"));
+    PCTPRODUTO = criar<Figura>("PCTPRODUTO", 60, 240, 2400, 2000, FRAFOTO);
+    PCTPRODUTOA = criar<Figura>("PCTPRODUTOA", 2520, 240, 2400, 2000, FRAFOTO);
+    PCTPRODUTOB = criar<Figura>("PCTPRODUTOB", 60, 240, 2400, 2000, FRAFOTO);
+    PCTPRODUTOB->hide();
     FRAFOTO->hide();
 
     // tab 2: never shown
@@ -285,6 +289,7 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     GRIDPRODUTO->Click = [this] { GRIDPRODUTO_Click(); };
     BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
     BTCSTPRODUTO->Click = [this] { BTCSTPRODUTO_Click(); };
+    BTFOTO->Click = [this] { BTFOTO_Click(); };
     BTOUTRASSAIDAS->Click = [this] { BTOUTRASSAIDAS_Click(); };
     BtDevolver->Click = [this] { BtDevolver_Click(); };
     BTREPAROPEDIDO->Click = [this] { BTREPAROPEDIDO_Click(); };

@@ -97,6 +97,7 @@ public:
     void GRIDPRODUTO_Click();
     void BTAPAGADOR_Click();
     void BTCSTPRODUTO_Click();
+    void BTFOTO_Click();
 
     // --- links
     void BTOUTRASSAIDAS_Click();
@@ -132,6 +133,7 @@ public:
     plataforma::ui::Rotulo *LBLMNOME_PRODUTO, *LBLLIMPARPESQUISA_PROD, *LBLMCSTCODIGO, *LBLMCSTPNPRODUTO,
         *LBLAJUDAPRODUTO, *LBLCODIGO_PRODSERV, *LBLPRODUTO, *LBLPNCLIENTE, *LBLIDuCOM, *LBLIDuTRIB, *LBLORIG_PRODSERV,
         *LBLNCM;
+    plataforma::ui::Figura *PCTPRODUTO, *PCTPRODUTOA, *PCTPRODUTOB;
     // --- tab 2 (never shown)
     plataforma::ui::Moldura* FRAPRODUTOS;
     // --- buttons

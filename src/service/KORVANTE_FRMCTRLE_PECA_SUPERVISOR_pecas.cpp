@@ -4,6 +4,7 @@
 #include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 
 #include "controle_pecas.h"
+#include "fotos_produto.h"
 
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -604,6 +605,15 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTAPAGADOR_Click()
         FRASELPRODUTO->show();
         FRAPRODUTO_SELECIONADO->hide();
         OPTBUSCA_NOME_Click();
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTFOTO_Click()
+{
+    // the chosen service product's photos, as the goods-in ticket shows them
+    trap("K-0305-00070", "BTFOTO_Click", [this] {
+        MOSTRAR_FOTOS_PRODUTO(LBLC_PROD->text(), *PCTPRODUTO, *PCTPRODUTOA);
+        FRAFOTO->show();
     });
 }
 

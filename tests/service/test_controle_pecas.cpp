@@ -335,6 +335,7 @@ TEST_F(ControlePecas, SavingAPairUpdatesItsLiveRowOrCreatesOne)
         digitar(t, QString::fromLatin1(c.entrada), QString::fromLatin1(c.valor));
         teclar(t, QString::fromLatin1(c.entrada), 13);
         EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO")) << c.valor;
+        EXPECT_EQ(t.visivel("BTFOTO"), QLatin1String(c.valor) == "CPT2") << "the photo flag";
         EXPECT_EQ(t.LBLAJUDA->text(), "VERIFIQUE SE OS DADOS DO PRODUTO ESTAO CORRETOS ");
         digitar(t, "TXTQMS", QString::fromLatin1(c.qtde));
         clicar(t, "BtSalvar");
@@ -458,6 +459,10 @@ TEST_F(ControlePecas, TheProductLookupHandsItsChoiceBack)
     EXPECT_EQ(t.LBLCODIGO_PRODSERV->text(), "CPT2");
     EXPECT_EQ(t.LBLCODPROD->text(), "3052") << "the part stays";
     EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    // the photo flag offers the photos; without a file no picture shows
+    clicar(t, "BTFOTO");
+    EXPECT_TRUE(t.visivel("FRAFOTO"));
+    EXPECT_FALSE(t.visivel("PCTPRODUTO"));
     digitar(t, "TXTQMS", "1");
     clicar(t, "BtSalvar");
     EXPECT_EQ(pares(oficina::PECA_BATERIA), (QStringList{"3055=2", "3056=1"}));

@@ -31,6 +31,7 @@ void carregarControlePecas()
              "(3051, 30, 20, 1, 'E'), (3052, 10, 5, 1, 'E'), (3053, 20, 10, 1, 'E')");
     executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES "
              "(3052, 'PN-B100', 3051, 'E'), (3055, 'PN-CP305', NULL, 'E')");
+    executar("INSERT INTO sis_produto_foto (CODPROD, FD) VALUES (3056, 'S')");
     executar("INSERT INTO sis_produto_estoque_qes (CODPROD, C_PROD, QMS, SIT_REG) VALUES (3052, '3055', 2, 'E')");
 }
 
