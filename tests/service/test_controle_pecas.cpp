@@ -181,6 +181,17 @@ TEST_F(ControlePecas, TheDirectGridListsTheRepairStockByNameAndBalance)
 
     clicar(t, "OPTATUAL");
     EXPECT_EQ(coluna(*t.GRIDESTOQUE, 1), QStringList{"CABO CP305 FLAT"}) << "Atual lists again at once";
+    clicar(t, "OPTGERAL");
+
+    // every production line, then a part of another line: the searches keep to its line
+    escolherTexto(t, "CmbProducao", "TODOS");
+    EXPECT_EQ(t.LBLCPE->text(), "0");
+    escolherPeca(t, "CABO CP305 DE PLACA");
+    EXPECT_EQ(t.LBLCPE->text(), "2001");
+    EXPECT_EQ(t.CmbProducao->Text(), "LINHA PLACAS");
+    pesquisarNome(t, "CABO CP305");
+    EXPECT_EQ(coluna(*t.GRIDESTOQUE, 1), QStringList{"CABO CP305 DE PLACA"});
+    escolherTexto(t, "CmbProducao", "NORMAL");
 
     // the typed pattern characters match themselves
     struct Caso {

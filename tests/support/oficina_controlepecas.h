@@ -10,6 +10,7 @@
 //                                         (rule 3051 "CP305 REGRA"), no counters row
 //   3053 "CP-CSR" "CABO CP305 SEM REPARO" repair stock 0, current 2
 //   3054 "CP-SOL" "CABO CP305 SOLDADO"    not of the repair stock
+//   3057 "CP-CPL" "CABO CP305 DE PLACA"   production 2001 "LINHA PLACAS", no counters row
 // Service products: 3055 "CPT1" "IMPRESSORA TERMICA CP305" (customer part number "PN-CP305"),
 //   3056 "CPT2" "IMPRESSORA LASER CP305" (none; photo flag "S" without a photo file).
 // Authorised quantity: 2 units of part 3052 for product 3055.
