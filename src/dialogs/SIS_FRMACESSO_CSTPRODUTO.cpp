@@ -353,7 +353,8 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_OPERACAO()
                 LBLTE->setText(abridor->legenda("LBLTE"));
             if (preparo->tipoDoAbridor && abridor) {
                 // selecting an option from code runs its click; one already selected is clicked here
-                if (abridor->marcado("OPTTIPO_COMERCIO")) {
+                // (an opener with the service option only is of the service type)
+                if (abridor->temControle("OPTTIPO_COMERCIO") && abridor->marcado("OPTTIPO_COMERCIO")) {
                     if (OPTTIPO_COMERCIO->isChecked()) OPTTIPO_COMERCIO_Click();
                     else OPTTIPO_COMERCIO->setChecked(true);
                 } else {

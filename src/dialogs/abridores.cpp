@@ -38,6 +38,7 @@ const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
         {"CTRL EPF -ENVIO", "ENVIO-CTRLEPF", E::Manter, {}, true, true},
         {"RELATORIO CADSERVICO", "RELATORIO CADSERVICO", E::Manter, {}, true, false},
         {"RMR RECBTO", "RMR RECBTO", E::Manter, {}, true, false},
+        {"CTRLE PECA SUPERVISOR", "CTRLE PECA SUPERVISOR", E::Manter, {}, true, true},
     };
     return tabela;
 }
@@ -57,6 +58,8 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
         {"RELATORIO CADSERVICO", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         {"RMR RECBTO", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        // the supervisor parts control keeps its own product labels: it reads the choice itself
+        {"CTRLE PECA SUPERVISOR", {}, {}, "RECEBER_PRODUTO_CONSULTA"},
     };
     return tabela;
 }

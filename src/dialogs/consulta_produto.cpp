@@ -104,8 +104,14 @@ QString texto(const plataforma::db::Recordset& rs, const char* coluna)
 
 }  // namespace
 
-QString PADRAO_PESQUISA(const QString& texto, Casamento casamento)
+QString PADRAO_PESQUISA(const QString& digitado, Casamento casamento)
 {
+    // what the user typed is matched as it is: the pattern's own characters are escaped
+    QString texto;
+    for (const QChar c : digitado) {
+        if (c == '\\' || c == '%' || c == '_') texto += '\\';
+        texto += c;
+    }
     switch (casamento) {
     case Casamento::Comeco: return texto + '%';
     case Casamento::Fim: return '%' + texto;

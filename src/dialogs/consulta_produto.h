@@ -15,7 +15,7 @@ namespace dialogs {
 
 // How a typed text must match a name.
 enum class Casamento { QualquerParte, Comeco, Fim };
-// The LIKE pattern of a typed text: "%T%", "T%" or "%T" (the user's own "%" stay wildcards).
+// The LIKE pattern of a typed text: "%T%", "T%" or "%T"; a "%", "_" or "\" typed matches itself.
 QString PADRAO_PESQUISA(const QString& texto, Casamento casamento);
 
 // The state of the lookup a product search reads.

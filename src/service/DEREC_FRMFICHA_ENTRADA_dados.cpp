@@ -2,6 +2,7 @@
 // number field's filter, Enter) and the workflow grid's layout.
 
 #include "DEREC_FRMFICHA_ENTRADA.h"
+#include "fotos_produto.h"
 
 #include "bancada_fluxo.h"
 #include "services/status_fluxo.h"
@@ -136,22 +137,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_STATUS()
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_FOTO()
 {
     trap("D-0593-00026", "MOSTRAR_FOTO", [this] {
-        const auto fotos = ficha::BUSCAR_FOTOS_PRODUTO(LBLCODPROD->text());
-        Figura* caixas[2] = {PCTPRODUTO, PCTPRODUTOA};
-        for (size_t i = 0; i < 2; ++i) {
-            Figura* caixa = caixas[i];
-            const ficha::FotoProduto& foto = fotos[i];
-            bool mostrada = false;
-            if (foto.caminho && foto.existe) {
-                mostrada = caixa->carregarImagem(*foto.caminho);
-                if (!mostrada)
-                    mensagem(QStringLiteral("NÃO FOI POSSÍVEL ABRIR A FOTO DO PRODUTO: ") + *foto.caminho);
-            } else {
-                // no photo, or its file is missing: the box is not shown
-                caixa->limparImagem();
-            }
-            caixa->setVisible(mostrada);
-        }
+        MOSTRAR_FOTOS_PRODUTO(LBLCODPROD->text(), *PCTPRODUTO, *PCTPRODUTOA);
         TABGERAL->setTabVisible(ABA_FOTO, true);
         FRAFOTO->setVisible(true);
     });

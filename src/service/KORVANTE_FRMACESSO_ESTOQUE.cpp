@@ -172,17 +172,8 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     CMBORDEM->Click = [this] { CMBORDEM_Click(); };
-    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
-    CMBCSTESTOQUE->KeyPress = [this](int& k) { CMBCSTESTOQUE_KeyPress(k); };
-    CMBPROCURAR->Click = [this] { CMBPROCURAR_Click(); };
-    CMBPROCURAR->KeyPress = [this](int& k) { CMBPROCURAR_KeyPress(k); };
-    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
-    TXTPNCLIENTE->KeyPress = [this](int& k) { TXTPNCLIENTE_KeyPress(k); };
-    CMBPARTN->Click = [this] { CMBPARTN_Click(); };
-    CmbProducao->Click = [this] { CmbProducao_Click(); };
-    OPTGERAL->Click = [this] { OPTGERAL_Click(); };
-    OPTATUAL->Click = [this] { OPTATUAL_Click(); };
-    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
+
+    painel_.ligar(*this, MODO_PESQUISA_ESTOQUE);
 }
 
 std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_ESTOQUE::erros() const
@@ -193,13 +184,6 @@ std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_ESTOQUE::e
 void KORVANTE_FRMACESSO_ESTOQUE::avisar(const QString& texto)
 {
     mensagem(texto, OK_SOMENTE | INFORMACAO, TITULO_ATENCAO);
-}
-
-dialogs::Casamento KORVANTE_FRMACESSO_ESTOQUE::casamento() const
-{
-    if (OPTCOMECA->isChecked()) return dialogs::Casamento::Comeco;
-    if (OPTFIM->isChecked()) return dialogs::Casamento::Fim;
-    return dialogs::Casamento::QualquerParte;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -385,10 +369,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CMBCSTESTOQUE_Click()
 void KORVANTE_FRMACESSO_ESTOQUE::CMBPROCURAR_Click()
 {
     armadilha("CMBPROCURAR_Click", [this] {
-        if (CMBPROCURAR->Text().isEmpty()) return;
-        if (auto codigo = dialogs::BUSCAR_CODIGO_CLASSIFICACAO(CMBCSTESTOQUE->Text(), CMBPROCURAR->Text()))
-            LBLCODPROCURA->setText(*codigo);
-        CARREGAR_GRIDESTOQUE();
+        if (painel_.escolherValor()) CARREGAR_GRIDESTOQUE();
     });
 }
 
@@ -405,17 +386,11 @@ void KORVANTE_FRMACESSO_ESTOQUE::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 {
     armadilha("TXTCODIGOESTOQUE_KeyPress", [&] {
         if (KeyAscii != 13) return;
-        if (CMBCSTESTOQUE->Text() != QLatin1String("CODIGO")) {
-            CARREGAR_GRIDESTOQUE();
-            return;
-        }
-        const std::optional<long long> produto = dialogs::BUSCAR_CODPROD_POR_CODIGO(TXTCODIGOESTOQUE->text());
-        if (!produto) {
+        if (painel_.buscarCodigo() == PainelPesquisaEstoque::Busca::NADA) {
             avisar(NADA_SELECIONADO);
             AJUSTAR_GRIDESTOQUE();
             return;
         }
-        LBLCODPROD->setText(QString::number(*produto));
         CARREGAR_GRIDESTOQUE();
     });
 }
@@ -429,12 +404,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::pesquisarNome()
 void KORVANTE_FRMACESSO_ESTOQUE::CMBPARTN_Click()
 {
     armadilha("CMBPARTN_Click", [this] {
-        if (CMBPARTN->Text().isEmpty()) return;
-        const ModoPesquisa* modo = MODO_PESQUISA_ESTOQUE(CMBCSTESTOQUE->Text());
-        const int idtrs = modo && modo->entrada == EntradaPesquisa::PART_NUMBER ? modo->idtrs : 1;
-        LBLcPARTN->setText(dialogs::BUSCAR_CODIGO_PARTN(CMBPARTN->Text(), idtrs).value_or(QString()));
-        TXTPNCLIENTE->clear();
-        setTabIndex(TXTPNCLIENTE, 0);
+        if (painel_.escolherRegra()) setTabIndex(TXTPNCLIENTE, 0);
     });
 }
 
@@ -443,54 +413,27 @@ void KORVANTE_FRMACESSO_ESTOQUE::TXTPNCLIENTE_KeyPress(int& KeyAscii)
     armadilha("TXTPNCLIENTE_KeyPress", [&] {
         if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;
         if (KeyAscii != 13) return;
-        if (TXTPNCLIENTE->text().isEmpty()) {
-            mensagem(QStringLiteral("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR"));
-            return;
+        switch (const PainelPesquisaEstoque::Busca b = painel_.buscarPartNumber()) {
+        case PainelPesquisaEstoque::Busca::PEDIR_PN:
+        case PainelPesquisaEstoque::Busca::PEDIR_REGRA: mensagem(PEDIDO_BUSCA_PN(b)); break;
+        case PainelPesquisaEstoque::Busca::NADA: avisar(NADA_SELECIONADO); break;
+        case PainelPesquisaEstoque::Busca::CARREGAR: CARREGAR_GRIDESTOQUE(); break;
         }
-        if (CMBPARTN->Text().isEmpty()) {
-            mensagem(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"));
-            return;
-        }
-        const std::optional<long long> produto =
-            BUSCAR_PRODUTO_PN_ESTOQUE(CMBCSTESTOQUE->Text(), TXTPNCLIENTE->text(), LBLcPARTN->text());
-        if (!produto) {
-            avisar(NADA_SELECIONADO);
-            return;
-        }
-        LBLCODPROCURA->setText(QString::number(*produto));
-        CARREGAR_GRIDESTOQUE();
     });
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::CmbProducao_Click()
 {
     armadilha("CmbProducao_Click", [this] {
-        if (CmbProducao->Text().isEmpty()) return;
-        LBLCPE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CmbProducao,
-                                                                       QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
-                                                                       QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE"))));
-        if (!CMBPROCURAR->Text().isEmpty()) CMBPROCURAR_Click();
+        if (painel_.escolherProducao()) CMBPROCURAR_Click();
     });
-}
-
-bool KORVANTE_FRMACESSO_ESTOQUE::pesquisaPendente() const
-{
-    const ModoPesquisa* modo = MODO_PESQUISA_ESTOQUE(CMBCSTESTOQUE->Text());
-    if (!modo) return false;
-    switch (modo->recarga) {
-    case RecargaPesquisa::COM_CHAVE: return !LBLCODPROCURA->text().isEmpty();
-    case RecargaPesquisa::COM_CODIGO: return !TXTCODIGOESTOQUE->text().isEmpty();
-    case RecargaPesquisa::COM_NOME: return !TXTPESQUISA->text().isEmpty();
-    case RecargaPesquisa::NUNCA: break;
-    }
-    return false;
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::OPTGERAL_Click()
 {
     armadilha("OPTGERAL_Click", [this] {
         OPTGERAL->setChecked(true);
-        if (pesquisaPendente()) CARREGAR_GRIDESTOQUE();
+        if (painel_.pendente()) CARREGAR_GRIDESTOQUE();
     });
 }
 
@@ -498,7 +441,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::OPTATUAL_Click()
 {
     armadilha("OPTATUAL_Click", [this] {
         OPTATUAL->setChecked(true);
-        if (pesquisaPendente()) CARREGAR_GRIDESTOQUE();
+        if (painel_.pendente()) CARREGAR_GRIDESTOQUE();
     });
 }
 
@@ -513,18 +456,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::AJUSTAR_GRIDESTOQUE()
 void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDESTOQUE()
 {
     armadilha("CARREGAR_GRIDESTOQUE", [this] {
-        FiltroEstoque f;
-        f.TE = LBLTE->text();
-        f.CPE = LBLCPE->text();
-        f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS") || CmbProducao->Text() == QLatin1String("TODAS");
-        f.atual = OPTATUAL->isChecked();
-        f.modo = CMBCSTESTOQUE->Text();
-        f.chave = LBLCODPROCURA->text();
-        f.codigo = TXTCODIGOESTOQUE->text();
-        f.nome = TXTPESQUISA->text();
-        f.casamento = casamento();
-        f.ordem = CMBORDEM->Text();
-        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f) == 0) {
+        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, painel_.filtro()) == 0) {
             avisar(NADA_SELECIONADO);
             return;
         }
@@ -543,7 +475,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::AJUSTAR_GRIDDADOS()
 void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDDBGRID()
 {
     armadilha("CARREGAR_GRIDDBGRID", [this] {
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->Text(), TXTPESQUISA->text(), casamento()) == 0) {
+        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->Text(), TXTPESQUISA->text(), painel_.casamento()) == 0) {
             avisar(NADA_SELECIONADO);
             return;
         }
@@ -560,17 +492,14 @@ void KORVANTE_FRMACESSO_ESTOQUE::COLORIRGRID_PESQUISA()
 void KORVANTE_FRMACESSO_ESTOQUE::GRIDESTOQUE_Click()
 {
     armadilha("GRIDESTOQUE_Click", [this] {
-        // a click on the header row leaves the current row where it was: it chooses nothing
-        const int linha = GRIDESTOQUE->Row();
-        if (linha == 0 || GRIDESTOQUE->MouseRow() == 0) return;
-        if (GRIDESTOQUE->TextMatrix(linha, 0) == MARCA_OPCAO) {
-            LBLCODPROCURA->setText(GRIDESTOQUE->TextMatrix(linha, 2));
-            CARREGAR_GRIDESTOQUE();
-            return;
+        switch (painel_.cliqueGrade()) {
+        case PainelPesquisaEstoque::Clique::NADA: break;
+        case PainelPesquisaEstoque::Clique::OPCAO: CARREGAR_GRIDESTOQUE(); break;
+        case PainelPesquisaEstoque::Clique::PECA:
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            INICIAR_TELA();
+            break;
         }
-        LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 5));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
     });
 }
 

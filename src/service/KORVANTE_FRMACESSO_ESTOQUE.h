@@ -9,6 +9,7 @@
 // earlier caller are emptied first, so nothing of another caller's order or service order shows.
 // Going back (or closing the window) reloads the order grid of the caller that opened it.
 
+#include "PainelPesquisaEstoque.h"
 #include "TelaAcessoPecas.h"
 
 #include <QPointer>
@@ -106,8 +107,7 @@ protected:
     bool podeConfirmar() const override;
 
 private:
-    dialogs::Casamento casamento() const;
-    bool pesquisaPendente() const;
+    PainelPesquisaEstoque painel_;
     // The titled box of the checks and the search.
     static void avisar(const QString& texto);
 

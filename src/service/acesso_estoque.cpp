@@ -11,6 +11,7 @@
 #include "services/numeracao.h"
 
 #include <array>
+#include <vector>
 
 namespace service {
 
@@ -78,6 +79,27 @@ const ModoPesquisa MODOS_DESCARTE[] = {
      -1, 0},
     {"DIRETO GRID", E::NOME, "", "NOME DO PRODUTO", 0, C::PRODUTOS, nullptr, V::NENHUM, R::NUNCA, -1, 0},
 };
+
+// The supervisor parts control's modes, from the stock access window's: no serial mode and one name
+// for the part number; a register mode without a chosen entry lists nothing; the code modes keep the
+// screen's own captions; "CODPROD" does not list again on a balance option.
+std::vector<ModoPesquisa> modosControlePecas()
+{
+    std::vector<ModoPesquisa> modos;
+    for (ModoPesquisa m : MODOS_ESTOQUE) {
+        const QString nome = QString::fromUtf8(m.nome);
+        if (nome == QLatin1String("SERIE") || nome == QLatin1String("PART NUMBER")) continue;
+        if (m.entrada == E::REGISTRO && m.valor == V::CHAVE) m.valor = V::CHAVE_SEMPRE;
+        if (m.entrada == E::CODIGO) {
+            m.titulo = "INFORME O CODIGO DA PEÇA";
+            m.rotulo = "INFORME O CODIGO E TECLE ENTER";
+            m.largura = 0;
+        }
+        if (nome == QLatin1String("CODPROD")) m.recarga = R::NUNCA;
+        modos.push_back(m);
+    }
+    return modos;
+}
 
 template <size_t N> const ModoPesquisa* procurar(const ModoPesquisa (&modos)[N], const QString& nome)
 {
@@ -152,6 +174,26 @@ const ModoPesquisa* MODO_PESQUISA_DESCARTE(const QString& nome)
     return procurar(MODOS_DESCARTE, nome);
 }
 
+const ModoPesquisa* MODO_PESQUISA_CONTROLE_PECAS(const QString& nome)
+{
+    static const std::vector<ModoPesquisa> modos = modosControlePecas();
+    for (const ModoPesquisa& m : modos)
+        if (nome == QString::fromUtf8(m.nome)) return &m;
+    return nullptr;
+}
+
+bool PESQUISA_PENDENTE(const ModoPesquisa* modo, const QString& chave, const QString& codigo, const QString& nome)
+{
+    if (!modo) return false;
+    switch (modo->recarga) {
+    case RecargaPesquisa::COM_CHAVE: return !chave.isEmpty();
+    case RecargaPesquisa::COM_CODIGO: return !codigo.isEmpty();
+    case RecargaPesquisa::COM_NOME: return !nome.isEmpty();
+    case RecargaPesquisa::NUNCA: break;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The product list and the option lists
 
@@ -185,7 +227,7 @@ long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque
     }
     if (f.atual && !tipo.saldo.isEmpty()) G_SQL += QStringLiteral(" AND C.%1 > 0").arg(tipo.saldo);
 
-    if (const ModoPesquisa* m = MODO_PESQUISA_ESTOQUE(f.modo); m && m->coluna) {
+    if (const ModoPesquisa* m = f.modos(f.modo); m && m->coluna) {
         const QString comparacao = QStringLiteral(" AND %1 = ?").arg(QLatin1String(m->coluna));
         switch (m->valor) {
         case V::NENHUM: break;

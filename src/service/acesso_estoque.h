@@ -72,6 +72,13 @@ struct ModoPesquisa {
 const ModoPesquisa* MODO_PESQUISA_ESTOQUE(const QString& nome);
 // The write-off window's reduced modes: code modes and "DIRETO GRID".
 const ModoPesquisa* MODO_PESQUISA_DESCARTE(const QString& nome);
+// The supervisor parts control's modes: those of the stock access window, but a register mode
+// without a chosen entry lists nothing, the code modes keep their fixed captions, "CODPROD" does
+// not list again on a balance option, and there is no serial mode.
+const ModoPesquisa* MODO_PESQUISA_CONTROLE_PECAS(const QString& nome);
+// Whether a balance option lists the products again at once: the mode's criterion is given (the
+// chosen key, the code typed or the name typed, as the mode says).
+bool PESQUISA_PENDENTE(const ModoPesquisa* modo, const QString& chave, const QString& codigo, const QString& nome);
 
 // The mark in column 0 of an option row.
 inline const QString MARCA_OPCAO = QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS");
@@ -89,6 +96,8 @@ struct FiltroEstoque {
     QString nome;                // the name typed
     dialogs::Casamento casamento = dialogs::Casamento::QualquerParte;
     QString ordem;               // the sort combo's text
+    // the window's modes (the condition of `modo`)
+    const ModoPesquisa* (*modos)(const QString&) = MODO_PESQUISA_ESTOQUE;
 };
 // The product layout: "CÓDIGO", "DESCRIÇÃO DA PEÇA", "DISPONIVEL", "PEDIDO", "ESTOQUE", "CODPROD".
 void AJUSTAR_GRADE_ESTOQUE_SERVICO(plataforma::ui::ModeloGrade& GRADE);

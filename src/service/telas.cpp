@@ -15,12 +15,14 @@
 #include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
+#include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 #include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
 #include "KORVANTE_FRMSTECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
 #include "KORVANTE_FRMTECNICO.h"
 #include "bancada_telas_pendentes.h"
-#include "controle_pecas_pendente.h"
+
+#include "core/TelaPendente.h"
 
 using plataforma::ui::Registro;
 
@@ -55,9 +57,19 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_OUTRASSAIDAS"),
                                [] { return new KORVANTE_FRMESTOQUE_OUTRASSAIDAS; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTECNICO"), [] { return new KORVANTE_FRMSTECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_PECA_SUPERVISOR"),
+                               [] { return new KORVANTE_FRMCTRLE_PECA_SUPERVISOR; });
+    // the supervisor-technician's parts screen, opened by the parts control's "&Devolver", is
+    // pending until it is built
+    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC")))
+        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC"), [] {
+            core::DescricaoTelaPendente d;
+            d.nome = QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC");
+            d.formulario = QStringLiteral("CTRL TECNICO");
+            d.guardaContexto = true;
+            return new core::TelaPendente(d);
+        });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
-    // the parts control's pending screen carries its buttons: registered before the desk's neighbours
-    REGISTRAR_TELAS_PENDENTES_CONTROLE_PECAS();
     REGISTRAR_TELAS_PENDENTES_MESA();
 }
 

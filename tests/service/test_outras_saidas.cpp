@@ -7,10 +7,11 @@
 
 #include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
+#include "service/KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 #include "service/KORVANTE_FRMSTECNICO.h"
-#include "service/controle_pecas_pendente.h"
 #include "service/documentos_pecas.h"
 #include "service/outras_saidas.h"
+#include "support/oficina_controlepecas.h"
 #include "support/oficina_outrassaidas.h"
 
 #include "core/passo_guardado.h"
@@ -42,12 +43,13 @@ protected:
     {
         bancada::Teste::SetUp();
         oficina::carregarOutrasSaidas();
+        oficina::carregarControlePecas();  // the parts control the exits are opened from
     }
 
     // The screen as the supervisor's parts control opens it.
     Tela& abrirTela()
     {
-        clicar(tela<service::KORVANTE_FRMCTRLE_PECA_SUPERVISOR_PENDENTE>(), "BTOUTRASSAIDAS");
+        clicar(tela<service::KORVANTE_FRMCTRLE_PECA_SUPERVISOR>(), "BTOUTRASSAIDAS");
         return tela<Tela>();
     }
 

@@ -1,0 +1,578 @@
+// The supervisor parts control: its controls, frame and states, the part's detail and the links to
+// the neighbouring screens. The search, the authorised quantities and the service product are in
+// KORVANTE_FRMCTRLE_PECA_SUPERVISOR_pecas.cpp.
+
+#include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
+
+#include "KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "acesso_estoque.h"
+#include "controle_pecas.h"
+
+#include "core/consultas.h"
+#include "platform/globais.h"
+#include "services/combos.h"
+#include "services/interno.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace service {
+
+namespace {
+
+const QString ESTOQUE_REPARO = QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO");
+const QString AJUDA_PECA = QStringLiteral("SELECIONE A PEÇA QUE DESEJA CONTROLAR A QTDE-PN CLIENTE");
+const QString AJUDA_QTDE = QStringLiteral("INFORME A QTDE QUE DESEJA AUTORIZAR E TECLE SALVAR");
+constexpr long long PROCESSO_CONTROLE_QTDE = 2874;
+
+long long numeroDe(const QLabel* rotulo)
+{
+    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+}
+
+QString mostrado(const Valor& v, const char* nulo = "")
+{
+    return v.ehNulo() ? QString::fromLatin1(nulo) : v.texto();
+}
+
+}  // namespace
+
+KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
+    : TelaDeProcessos(QStringLiteral("KORVANTE_FRMCTRLE_PECA_SUPERVISOR"))
+{
+    setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    const auto botoes = criarBotoes({{"BtSair", "&Sair"},
+                                     {"BTOUTRASSAIDAS", "Estoque Outra Saida"},
+                                     {"BTREPAROPEDIDO", "Manutenção Pedido"},
+                                     {"BtDevolver", "&Devolver"},
+                                     {"BTCSTESTOQUE", "Consulta Estoque"},
+                                     {"BTURGENCIA", "Selecionar Urgencia"},
+                                     {"BTPESQUISAR", "&Pesquisar"},
+                                     {"BtSalvar", "&Salvar"},
+                                     {"BtAlterar", "ALTERAR"},
+                                     {"BtExcluir", "EXCLUIR"},
+                                     {"BTCANCELAR", "Cancelar"}});
+    BtSair = botoes[0];
+    BTOUTRASSAIDAS = botoes[1];
+    BTREPAROPEDIDO = botoes[2];
+    BtDevolver = botoes[3];
+    BTCSTESTOQUE = botoes[4];
+    BTURGENCIA = botoes[5];
+    BTPESQUISAR = botoes[6];
+    BtSalvar = botoes[7];
+    BtAlterar = botoes[8];
+    BtExcluir = botoes[9];
+    BTCANCELAR = botoes[10];
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+
+    criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE A OPÇÃO"), 120, 1140);
+    BTAJUDA = criar<Botao>("BTAJUDA", 10080, 240, 1400, 420, FRAOPCAO);
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    for (auto [membro, nome] :
+         {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCODPROD, "LBLCODPROD"}, {&LBLcCSTE, "LBLcCSTE"},
+          {&LBLCODPROCURA, "LBLCODPROCURA"}, {&LBLcPARTN, "LBLcPARTN"}})
+        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
+    LBLTE = criar<Rotulo>("LBLTE", 120, 2280, 400, 285);
+    LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 600, 2280, 6000, 285);
+
+    // the guidance panel
+    FRADADOS = criar<Moldura>("FRADADOS", 120, 2640, 11760, 5655);
+    criarLinhasInformacao(FRADADOS, LBLMDADOS, QStringLiteral("CONTROLE DE PEÇA-SUPERVISOR TECNICO"),
+                          {QStringLiteral("1-PERMITE CONSULTAR PEÇAS QUE ESTAO SENDO AGUARDADAS PARA REPARO"),
+                           QStringLiteral("2-CTRLE OS AGUARDANDO PECA - PERMITE CONSULTAR A SITUAÇÃO DAS OS QUE ESTÃO "
+                                          "AGUARDANDO PEÇAS"),
+                           QStringLiteral("3-CONSULTA DETALHADA POR DE PEÇAS")});
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11760, 6240);
+    QWidget* pesquisa = TABGERAL->acrescentarAba(QStringLiteral("Pesquisar Produto do Estoque"));
+    QWidget* controle = TABGERAL->acrescentarAba(QStringLiteral("Ctrle de Qtde Estoque PN Cliente"));
+    QWidget* produtos = TABGERAL->acrescentarAba(QStringLiteral("Produto(s)"));
+    auto legenda = [this](QWidget* pai, const char* nome, const char* texto, int esquerda, int topo, int largura) {
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 285, pai);
+        r->setText(QString::fromUtf8(texto));
+        return r;
+    };
+    auto campo = [this](QWidget* pai, const char* nome, int esquerda, int topo, int largura) {
+        return criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 285, pai);
+    };
+
+    // tab 0: the search
+    FRAPESQUISAR = criar<Moldura>("FRAPESQUISAR", 60, 60, 11520, 5700, pesquisa);
+    FRAPESQUISAR->setTitle(QStringLiteral("CONSULTA"));
+    CMBCSTESTOQUE = criar<Combo>("CMBCSTESTOQUE", 120, 300, 2760, 315, FRAPESQUISAR);
+    FRAESTOQUE = criar<Moldura>("FRAESTOQUE", 3000, 60, 2400, 600, FRAPESQUISAR);
+    FRAESTOQUE->setTitle(QStringLiteral("ESTOQUE"));
+    OPTATUAL = criar<Opcao>("OPTATUAL", 120, 260, 1000, 285, FRAESTOQUE);
+    OPTATUAL->setText(QStringLiteral("Atual"));
+    OPTGERAL = criar<Opcao>("OPTGERAL", 1200, 260, 1000, 285, FRAESTOQUE);
+    OPTGERAL->setText(QStringLiteral("Geral"));
+    legenda(FRAPESQUISAR, "LBLMPRODUCAO", "PRODUÇÃO", 5520, 60, 1400);
+    CmbProducao = criar<Combo>("CmbProducao", 5520, 300, 2880, 315, FRAPESQUISAR);
+    legenda(FRAPESQUISAR, "LBLMORDEM", "ORDERNAR", 8520, 60, 1400);
+    CMBORDEM = criar<Combo>("CMBORDEM", 8520, 300, 2880, 315, FRAPESQUISAR);
+    LBLCPE = criar<Rotulo>("LBLCPE", 10560, 60, 840, 255, FRAPESQUISAR);
+    FRAPROCURA = criar<Moldura>("FRAPROCURA", 120, 720, 11280, 900, FRAPESQUISAR);
+    FRAPROCURA->setTitle(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"));
+    CMBPROCURAR = criar<Combo>("CMBPROCURAR", 120, 360, 6000, 315, FRAPROCURA);
+    FRACODIGOPECA = criar<Moldura>("FRACODIGOPECA", 120, 720, 11280, 900, FRAPESQUISAR);
+    FRACODIGOPECA->setTitle(QStringLiteral("INFORME O CODIGO DA PEÇA"));
+    TXTCODIGOESTOQUE = criar<CaixaTexto>("TXTCODIGOESTOQUE", 120, 360, 3000, 315, FRACODIGOPECA);
+    LBLMCODIGO = legenda(FRACODIGOPECA, "LBLMCODIGO", "INFORME O CODIGO E TECLE ENTER", 3240, 360, 4000);
+    FRAPNCLIENTE = criar<Moldura>("FRAPNCLIENTE", 120, 720, 11280, 900, FRAPESQUISAR);
+    FRAPNCLIENTE->setTitle(QStringLiteral("PARTNUMBER DO CLIENTE"));
+    CMBPARTN = criar<Combo>("CMBPARTN", 120, 360, 3000, 315, FRAPNCLIENTE);
+    TXTPNCLIENTE = criar<CaixaTexto>("TXTPNCLIENTE", 3240, 360, 3000, 315, FRAPNCLIENTE);
+    FRAGRID = criar<Moldura>("FRAGRID", 120, 720, 11280, 900, FRAPESQUISAR);
+    FRAGRID->setTitle(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+    LBLMNOME = legenda(FRAGRID, "LBLMNOME", "NOME DO PRODUTO", 120, 360, 2000);
+    TXTPESQUISA = criar<CaixaTexto>("TXTPESQUISA", 2160, 360, 4800, 315, FRAGRID);
+    OPTQQPARTE = criar<Opcao>("OPTQQPARTE", 7080, 360, 1200, 285, FRAGRID);
+    OPTQQPARTE->setText(QStringLiteral("Q.Q PARTE"));
+    OPTCOMECA = criar<Opcao>("OPTCOMECA", 8340, 360, 1100, 285, FRAGRID);
+    OPTCOMECA->setText(QStringLiteral("COMEÇO"));
+    OPTFIM = criar<Opcao>("OPTFIM", 9500, 360, 700, 285, FRAGRID);
+    OPTFIM->setText(QStringLiteral("FIM"));
+    LBLLIMPARPESQUISA = legenda(FRAGRID, "LBLLIMPARPESQUISA", "LIMPAR PESQUISA", 10260, 360, 1000);
+    OPTQQPARTE->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAPROCURA, FRACODIGOPECA, FRAPNCLIENTE, FRAGRID}) w->hide();
+    GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 1680, 11280, 3900, FRAPESQUISAR);
+
+    // the part's detail, where the grid stands
+    FRADADOS_PRODUTO = criar<Moldura>("FRADADOS_PRODUTO", 120, 1680, 11280, 3900, FRAPESQUISAR);
+    FRADADOS_PRODUTO->setTitle(QStringLiteral("DADOS DO ITEM SELECIONADO"));
+    legenda(FRADADOS_PRODUTO, "LBLMCODPROD", "CODPROD:", 120, 300, 1000);
+    LBLCODIGO = campo(FRADADOS_PRODUTO, "LBLCODIGO", 1200, 300, 1500);
+    LBLDESCRPECA = campo(FRADADOS_PRODUTO, "LBLDESCRPECA", 2800, 240, 8300);
+    legenda(FRADADOS_PRODUTO, "LBLMUNIDADE", "UNIDADE", 120, 840, 1000);
+    LBLuCOM = campo(FRADADOS_PRODUTO, "LBLuCOM", 1200, 840, 800);
+    legenda(FRADADOS_PRODUTO, "LBLMUTRIB", "UN TRIB", 2100, 840, 900);
+    LBLuTRIB = campo(FRADADOS_PRODUTO, "LBLuTRIB", 3060, 840, 800);
+    legenda(FRADADOS_PRODUTO, "LBLMNCM", "MCM .:", 4000, 840, 800);
+    LBLCLASSEFISCAL = campo(FRADADOS_PRODUTO, "LBLCLASSEFISCAL", 4860, 840, 1500);
+    LBLORIG = campo(FRADADOS_PRODUTO, "LBLORIG", 6420, 840, 400);
+    legenda(FRADADOS_PRODUTO, "LBLMPARTNUMBER", "PARTNUMBER:", 6900, 840, 1300);
+    LBLPARTNUMBER = campo(FRADADOS_PRODUTO, "LBLPARTNUMBER", 8260, 840, 2800);
+    legenda(FRADADOS_PRODUTO, "LBLMESTOQUETOTAL", "ESTOQUE TOTAL", 120, 1320, 1500);
+    LblEstoqueTOTAL = campo(FRADADOS_PRODUTO, "LblEstoqueTOTAL", 1680, 1320, 800);
+    legenda(FRADADOS_PRODUTO, "LBLMREPARO", "REPARO", 2600, 1320, 900);
+    LBLQTDESTOQSERV = campo(FRADADOS_PRODUTO, "LBLQTDESTOQSERV", 3560, 1320, 800);
+    legenda(FRADADOS_PRODUTO, "LBLMPEDIDO", "PEDIDO", 4500, 1320, 900);
+    LBLPEDIDOTOTAL = campo(FRADADOS_PRODUTO, "LBLPEDIDOTOTAL", 5460, 1320, 800);
+    LBLQTDSTP = campo(FRADADOS_PRODUTO, "LBLQTDSTP", 6400, 1320, 800);
+    legenda(FRADADOS_PRODUTO, "LBLMSALDO", "SALDO:", 7300, 1320, 900);
+    LblSaldoTOTAL = campo(FRADADOS_PRODUTO, "LblSaldoTOTAL", 8260, 1320, 800);
+    LBLMRESERVADO = campo(FRADADOS_PRODUTO, "LBLMRESERVADO", 9200, 1320, 800);
+    legenda(FRADADOS_PRODUTO, "LBLMMOEDA", "MOEDA .:", 120, 1800, 1000);
+    LBLMOEDA = campo(FRADADOS_PRODUTO, "LBLMOEDA", 1200, 1800, 1500);
+    LBLCOTMOEDA = campo(FRADADOS_PRODUTO, "LBLCOTMOEDA", 2800, 1800, 800);
+    FRADADOS_PRODUTO->hide();
+
+    // tab 1: the authorised quantities
+    FRACONTROLE_PNQTDE = criar<Moldura>("FRACONTROLE_PNQTDE", 60, 60, 11520, 5700, controle);
+    FRACONTROLE_PNQTDE->setTitle(QStringLiteral("CONTROLE DE QTDE PEÇAS -SERVIÇO"));
+    BTNOVOQMS = criar<Botao>("BTNOVOQMS", 120, 300, 600, 480, FRACONTROLE_PNQTDE);
+    BTNOVOQMS->setText(QStringLiteral("Novo"));
+    BTCANCELARQMS = criar<Botao>("BTCANCELARQMS", 780, 300, 600, 480, FRACONTROLE_PNQTDE);
+    BTCANCELARQMS->setText(QStringLiteral("Voltar"));
+    FRAQTDEQMS = criar<Moldura>("FRAQTDEQMS", 1500, 240, 2000, 600, FRACONTROLE_PNQTDE);
+    legenda(FRAQTDEQMS, "LBLMQMS", "QTDE QMS", 120, 60, 1000);
+    TXTQMS = criar<CaixaTexto>("TXTQMS", 120, 300, 1200, 285, FRAQTDEQMS);
+    TXTQMS->setAlignment(Qt::AlignCenter);
+    GRIDCTRLQMS = criar<Grade>("GRIDCTRLQMS", 120, 960, 11280, 4600, FRACONTROLE_PNQTDE);
+
+    // the service product: the search frame and the chosen product, at the same place
+    FRAPRODUTO = criar<Moldura>("FRAPRODUTO", 120, 960, 11280, 4600, FRACONTROLE_PNQTDE);
+    FRASELPRODUTO = criar<Moldura>("FRASELPRODUTO", 60, 120, 11160, 1800, FRAPRODUTO);
+    FRASELPRODUTO->setTitle(QStringLiteral("ESTOQUE"));
+    FRATIPODEESTOQUE = criar<Moldura>("FRATIPODEESTOQUE", 60, 240, 1500, 600, FRASELPRODUTO);
+    OPTTIPO_SERVICO = criar<Opcao>("OPTTIPO_SERVICO", 60, 240, 1300, 285, FRATIPODEESTOQUE);
+    OPTTIPO_SERVICO->setText(QStringLiteral("SERVIÇO"));
+    OPTTIPO_SERVICO->setChecked(true);
+    BTCSTPRODUTO = criar<Botao>("BTCSTPRODUTO", 1620, 300, 480, 480, FRASELPRODUTO);
+    BTCSTPRODUTO->setText(QStringLiteral("..."));
+    OPTBUSCA_CODIGO = criar<Opcao>("OPTBUSCA_CODIGO", 2160, 300, 1100, 285, FRASELPRODUTO);
+    OPTBUSCA_CODIGO->setText(QStringLiteral("CODIGO"));
+    OPTBUSCA_PNCLIENTE = criar<Opcao>("OPTBUSCA_PNCLIENTE", 3300, 300, 1400, 285, FRASELPRODUTO);
+    OPTBUSCA_PNCLIENTE->setText(QStringLiteral("PN CLIENTE"));
+    OPTBUSCA_NOME = criar<Opcao>("OPTBUSCA_NOME", 4740, 300, 1000, 285, FRASELPRODUTO);
+    OPTBUSCA_NOME->setText(QStringLiteral("NOME "));
+    OPTBUSCA_NOME->setChecked(true);
+    LBLMCSTCODIGO = legenda(FRASELPRODUTO, "LBLMCSTCODIGO",
+                            "TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER",
+                            60, 900, 6000);
+    LBLMCSTPNPRODUTO = legenda(FRASELPRODUTO, "LBLMCSTPNPRODUTO", "PRODUTO", 60, 900, 2000);
+    TXTCODPECA = criar<CaixaTexto>("TXTCODPECA", 60, 1260, 1500, 315, FRASELPRODUTO);
+    TXTCODPECA->setMaxLength(6);
+    TXTCODPECA->setAlignment(Qt::AlignCenter);
+    TXTPN_CLIENTE = criar<CaixaTexto>("TXTPN_CLIENTE", 1620, 1260, 3000, 315, FRASELPRODUTO);
+    TXTPN_CLIENTE->setMaxLength(25);
+    TXTPN_CLIENTE->setAlignment(Qt::AlignCenter);
+    FRAGRID_PRODUTO = criar<Moldura>("FRAGRID_PRODUTO", 5800, 120, 5300, 1600, FRASELPRODUTO);
+    FRAGRID_PRODUTO->setTitle(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+    OPTFIM_PROD = criar<Opcao>("OPTFIM_PROD", 60, 240, 800, 285, FRAGRID_PRODUTO);
+    OPTFIM_PROD->setText(QStringLiteral("FIM"));
+    OPTCOMECA_PROD = criar<Opcao>("OPTCOMECA_PROD", 900, 240, 1100, 285, FRAGRID_PRODUTO);
+    OPTCOMECA_PROD->setText(QStringLiteral("COMEÇO"));
+    OPTQQPARTE_PROD = criar<Opcao>("OPTQQPARTE_PROD", 2060, 240, 1300, 285, FRAGRID_PRODUTO);
+    OPTQQPARTE_PROD->setText(QStringLiteral("Q.Q PARTE"));
+    OPTQQPARTE_PROD->setChecked(true);
+    LBLMNOME_PRODUTO = legenda(FRAGRID_PRODUTO, "LBLMNOME_PRODUTO", "PRODUTO", 60, 660, 1000);
+    TXTPESQUISA_PROD = criar<CaixaTexto>("TXTPESQUISA_PROD", 1100, 660, 4000, 315, FRAGRID_PRODUTO);
+    LBLLIMPARPESQUISA_PROD = legenda(FRAGRID_PRODUTO, "LBLLIMPARPESQUISA_PROD", "LIMPAR PESQUISA", 60, 1080, 2000);
+    GRIDPRODUTO = criar<Grade>("GRIDPRODUTO", 60, 1980, 11160, 2500, FRAPRODUTO);
+    FRAAJUDAPNCODIGO = criar<Moldura>("FRAAJUDAPNCODIGO", 60, 1980, 11160, 1200, FRAPRODUTO);
+    LBLAJUDAPRODUTO = campo(FRAAJUDAPNCODIGO, "LBLAJUDAPRODUTO", 60, 240, 11000);
+    LBLAJUDAPRODUTO->setWordWrap(true);
+
+    FRAPRODUTO_SELECIONADO = criar<Moldura>("FRAPRODUTO_SELECIONADO", 120, 960, 11280, 4600, FRACONTROLE_PNQTDE);
+    BTFOTO = criar<Botao>("BTFOTO", 60, 240, 900, 480, FRAPRODUTO_SELECIONADO);
+    BTFOTO->setText(QStringLiteral("FOTO"));
+    BTFOTO->setToolTip(QStringLiteral("TECLE ESTE BOTAO PARA VISUALIZAR A FOTO DO PRODUTO"));
+    BTAPAGADOR = criar<Botao>("BTAPAGADOR", 1020, 240, 600, 480, FRAPRODUTO_SELECIONADO);
+    BTAPAGADOR->setText(QStringLiteral("Apagar"));
+    BTAPAGADOR->setToolTip(
+        QStringLiteral("TECLE SOBRE O BOTAO APAGADOR PARA SELECIONAR UMA NOVA PESQUISA DO PRODUTO"));
+    legenda(FRAPRODUTO_SELECIONADO, "LBLMCODIGO_PRODSERV", "CODIGO", 60, 900, 1200);
+    LBLCODIGO_PRODSERV = campo(FRAPRODUTO_SELECIONADO, "LBLCODIGO_PRODSERV", 1320, 900, 1500);
+    legenda(FRAPRODUTO_SELECIONADO, "LBLMPRODUTO", "NOME DO PRODUTO", 2900, 900, 1800);
+    LBLPRODUTO = campo(FRAPRODUTO_SELECIONADO, "LBLPRODUTO", 4760, 900, 6300);
+    legenda(FRAPRODUTO_SELECIONADO, "LBLMPNCLIENTE", "PN CLIENTE", 60, 1260, 1200);
+    LBLPNCLIENTE = campo(FRAPRODUTO_SELECIONADO, "LBLPNCLIENTE", 1320, 1260, 3000);
+    legenda(FRAPRODUTO_SELECIONADO, "LBLMC_PROD", "C_PROD(CODPROD)", 4400, 1260, 1800);
+    LBLC_PROD = campo(FRAPRODUTO_SELECIONADO, "LBLC_PROD", 6260, 1260, 1200);
+    LBLIDuCOM = campo(FRAPRODUTO_SELECIONADO, "LBLIDuCOM", 60, 1620, 600);
+    LBLIDuTRIB = campo(FRAPRODUTO_SELECIONADO, "LBLIDuTRIB", 720, 1620, 600);
+    LBLORIG_PRODSERV = campo(FRAPRODUTO_SELECIONADO, "LBLORIG_PRODSERV", 1380, 1620, 400);
+    LBLNCM = campo(FRAPRODUTO_SELECIONADO, "LBLNCM", 1860, 1620, 1500);
+    FRAFOTO = criar<Moldura>("FRAFOTO", 60, 2040, 5000, 2400, FRAPRODUTO_SELECIONADO);
+    FRAFOTO->setTitle(QStringLiteral("FOTO DO PRODUTO"));
+    PCTPRODUTO = criar<Figura>("PCTPRODUTO", 60, 240, 2400, 2000, FRAFOTO);
+    PCTPRODUTOA = criar<Figura>("PCTPRODUTOA", 2520, 240, 2400, 2000, FRAFOTO);
+    PCTPRODUTOB = criar<Figura>("PCTPRODUTOB", 60, 240, 2400, 2000, FRAFOTO);
+    PCTPRODUTOB->hide();
+    FRAFOTO->hide();
+
+    // tab 2: never shown
+    FRAPRODUTOS = criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 5700, produtos);
+
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BtSair->Click = [this] { BtSair_Click(); };
+    CMBORDEM->Click = [this] { CMBORDEM_Click(); };
+    TXTPESQUISA->Change = [this] { TXTPESQUISA_Change(); };
+    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
+    LBLLIMPARPESQUISA->Click = [this] { LBLLIMPARPESQUISA_Click(); };
+    LBLMNOME->Click = [this] { LBLMNOME_Click(); };
+    LBLMCODIGO->Click = [this] { LBLMCODIGO_Click(); };
+    OPTQQPARTE->Click = [this] { OPTQQPARTE_Click(); };
+    OPTCOMECA->Click = [this] { OPTCOMECA_Click(); };
+    OPTFIM->Click = [this] { OPTFIM_Click(); };
+    BTNOVOQMS->Click = [this] { BTNOVOQMS_Click(); };
+    BtAlterar->Click = [this] { BtAlterar_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BtExcluir->Click = [this] { BtExcluir_Click(); };
+    BTCANCELARQMS->Click = [this] { BTCANCELARQMS_Click(); };
+    GRIDCTRLQMS->Click = [this] { GRIDCTRLQMS_Click(); };
+    TXTQMS->KeyPress = [this](int& k) { TXTQMS_KeyPress(k); };
+    OPTBUSCA_CODIGO->Click = [this] { OPTBUSCA_CODIGO_Click(); };
+    OPTBUSCA_PNCLIENTE->Click = [this] { OPTBUSCA_PNCLIENTE_Click(); };
+    OPTBUSCA_NOME->Click = [this] { OPTBUSCA_NOME_Click(); };
+    OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
+    TXTCODPECA->KeyPress = [this](int& k) { TXTCODPECA_KeyPress(k); };
+    TXTPN_CLIENTE->KeyPress = [this](int& k) { TXTPN_CLIENTE_KeyPress(k); };
+    TXTPESQUISA_PROD->KeyPress = [this](int& k) { TXTPESQUISA_PROD_KeyPress(k); };
+    LBLMCSTCODIGO->Click = [this] { LBLMCSTCODIGO_Click(); };
+    LBLLIMPARPESQUISA_PROD->Click = [this] { LBLLIMPARPESQUISA_PROD_Click(); };
+    GRIDPRODUTO->Click = [this] { GRIDPRODUTO_Click(); };
+    BTAPAGADOR->Click = [this] { BTAPAGADOR_Click(); };
+    BTCSTPRODUTO->Click = [this] { BTCSTPRODUTO_Click(); };
+    BTFOTO->Click = [this] { BTFOTO_Click(); };
+    BTOUTRASSAIDAS->Click = [this] { BTOUTRASSAIDAS_Click(); };
+    BtDevolver->Click = [this] { BtDevolver_Click(); };
+    BTREPAROPEDIDO->Click = [this] { BTREPAROPEDIDO_Click(); };
+    BTCSTESTOQUE->Click = [this] { BTCSTESTOQUE_Click(); };
+
+    painel_.ligar(*this, MODO_PESQUISA_CONTROLE_PECAS);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::Form_Load()
+{
+    trap("K-0305-00000", "Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        G_FORM_ATUAL = QStringLiteral("CTRLE PECA SUPERVISOR");
+        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        LBLTE->setText(QStringLiteral("3"));
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::Form_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
+    else if (KeyAscii >= 0xE0 && KeyAscii <= 0xFE && KeyAscii != 0xF7) KeyAscii -= 32;
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::INICIAR_TELA()
+{
+    trap("K-0305-00002", "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::LIMPAR_CAMPOS()
+{
+    trap("K-0305-00003", "LIMPAR_CAMPOS", [] {});
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::IDENTIFICAR_FORMULARIO()
+{
+    trap("K-0305-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(305); });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_COMBO()
+{
+    trap("K-0305-00004", "CARREGAR_COMBO", [this] {
+        if (!em("CTRLQTDE")) return;
+        services::CARREGAR_COMBO_TODOS(*CmbProducao, QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                       QStringLiteral("NOME_PRODUCAO"));
+        CmbProducao->setTextValue(QStringLiteral("NORMAL"));
+        CmbProducao_Click();
+        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
+                                              QStringLiteral("NOME_CONSULTA"), QStringLiteral("P_SERV"),
+                                              QStringLiteral("S"));
+        // this screen has no serial search
+        if (const int serie = CMBCSTESTOQUE->findText(QStringLiteral("SERIE")); serie >= 0)
+            CMBCSTESTOQUE->removeItem(serie);
+        CMBCSTESTOQUE->setTextValue(QStringLiteral("DIRETO GRID"));
+        OPTGERAL->setChecked(true);
+        CMBCSTESTOQUE_Click();
+        CMBORDEM->Clear();
+        for (const char* o : {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
+            CMBORDEM->AddItem(QString::fromUtf8(o));
+        CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::MOSTRAR_BOTOES()
+{
+    trap("K-0305-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCANCELAR, BTPESQUISAR, BTURGENCIA, BTOUTRASSAIDAS, BTREPAROPEDIDO, BTCSTESTOQUE, BtDevolver,
+                         BTNOVOQMS, BtSalvar, BTCANCELARQMS, BtAlterar, BtExcluir})
+            b->hide();
+        BtSair->show();
+        if (em("INICIAR")) {
+            for (Botao* b : {BTOUTRASSAIDAS, BTREPAROPEDIDO, BtDevolver, BTCSTESTOQUE}) b->show();
+        } else if (em("CTRLQTDE") || em("SEL")) {
+            BTCANCELAR->show();
+            BTNOVOQMS->show();
+        } else if (em("INCLUIR") || em("ALTERAR")) {
+            BtSalvar->show();
+            BTCANCELAR->show();
+        }
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::MOSTRAR_OBJETOS()
+{
+    trap("K-0305-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADADOS, TABGERAL,
+                                                          FRAPESQUISAR, GRIDESTOQUE, FRADADOS_PRODUTO,
+                                                          FRACONTROLE_PNQTDE, FRAPRODUTO, FRAAJUDAPNCODIGO, GRIDPRODUTO,
+                                                          FRAPRODUTO_SELECIONADO, FRAFOTO, FRAQTDEQMS, GRIDCTRLQMS})
+            w->hide();
+        for (int aba : {ABA_PESQUISA, ABA_CONTROLE, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
+        auto ajuda = [this](const QString& texto) {
+            LBLAJUDA->setText(texto);
+            LBLAJUDA->show();
+        };
+        auto pesquisa = [this] {
+            FRAOPCAO->show();
+            TABGERAL->show();
+            TABGERAL->setTabVisible(ABA_PESQUISA, true);
+            FRAPESQUISAR->show();
+        };
+        auto controle = [this] {
+            FRADADOS_PRODUTO->show();
+            TABGERAL->setTabVisible(ABA_CONTROLE, true);
+            FRACONTROLE_PNQTDE->show();
+            FRACONTROLE_PNQTDE->setEnabled(true);
+        };
+        if (em("INICIAR")) {
+            FRAOPCAO->show();
+            ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+            FRADADOS->show();
+            LBLTE->setText(QStringLiteral("3"));
+            LBLESTOQUE->setText(ESTOQUE_REPARO);
+        } else if (em("CTRLQTDE")) {
+            ajuda(AJUDA_PECA);
+            pesquisa();
+            GRIDESTOQUE->show();
+            AJUSTAR_GRIDESTOQUE();
+            TABGERAL->setTab(ABA_PESQUISA);
+        } else if (em("SEL")) {
+            ajuda(AJUDA_PECA);
+            pesquisa();
+            controle();
+            CARREGAR_GRIDCTRLQMS();
+            GRIDCTRLQMS->show();
+            TABGERAL->setTab(ABA_PESQUISA);
+        } else if (em("INCLUIR") || em("ALTERAR")) {
+            ajuda(AJUDA_QTDE);
+            pesquisa();
+            controle();
+            if (em("INCLUIR")) {
+                FRAPRODUTO->show();
+                FRAPRODUTO->setEnabled(true);
+                FRASELPRODUTO->show();
+                // a new pair starts from the name search
+                OPTBUSCA_NOME_Click();
+            } else {
+                FRAPRODUTO_SELECIONADO->show();
+            }
+            FRAQTDEQMS->show();
+            FRAQTDEQMS->setEnabled(true);
+            TABGERAL->setTab(ABA_CONTROLE);
+            SetFocus(TXTQMS);
+        }
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CONSISTE()
+{
+    trap("K-0305-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (!em("INCLUIR") && !em("ALTERAR")) return;
+        if (LBLC_PROD->text().isEmpty()) {
+            mensagem(QStringLiteral("POR FAVOR INFORME O CODIGO DO PRODUTO"));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        // the quantity is a whole number of units
+        const QString qtde = TXTQMS->text();
+        const bool numero =
+            !qtde.isEmpty() && std::all_of(qtde.begin(), qtde.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+        if (!numero) {
+            mensagem(QStringLiteral("POR FAVOR INFORME A QTDE QUE DESEJA LIBERAR PARA RETIRADA DE SERVIÇO"));
+            SetFocus(TXTQMS);
+            G_VER = QStringLiteral("VER");
+        }
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBSEL_Click()
+{
+    trap("K-0305-00009", "CMBSEL_Click", [this] {
+        if (!guardarProcessoEscolhido()) return;
+        LBLPROCESSO->setText(numeroDe(LBLPSE) == PROCESSO_CONTROLE_QTDE ? QStringLiteral("CTRLQTDE")
+                                                                        : QStringLiteral("CONSULTAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTAJUDA_Click()
+{
+    trap("K-0305-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTCANCELAR_Click()
+{
+    trap("K-0305-00101", "BtCancelar_Click", [this] {
+        if (em("ALTERAR_ITEN")) return;
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BtSair_Click()
+{
+    trap("K-0305-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBORDEM_Click()
+{
+    // the order chosen applies at the next load of the stock grid
+    trap("K-0305-00007", "CMBORDEM_Click", [] {});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The part's detail
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::MOSTRAR_DADOS()
+{
+    trap("K-0305-00012", "MOSTRAR_DADOS", [this] {
+        const long long codprod = numeroDe(LBLCODPROD);
+        const db::Recordset p = codprod == 0 ? db::Recordset() : DETALHE_PECA(codprod);
+        if (!p.eof()) {
+            LBLCODIGO->setText(mostrado(p["CODIGO"]));
+            const QString nome = mostrado(p["NOME_PRODUTO"]);
+            LBLDESCRPECA->setText(nome);
+            LBLDESCRPECA->setFontSize(
+                dialogs::TAMANHO_FONTE_NOME(static_cast<int>(nome.size()), LBLDESCRPECA->FontSize()));
+            const std::pair<Rotulo*, const char*> textos[] = {{LBLCPE, "cPE"},          {LBLuCOM, "uCOM"},
+                                                              {LBLuTRIB, "uTRIB"},      {LBLCLASSEFISCAL, "NCM"},
+                                                              {LBLORIG, "ORIG"},        {LBLPARTNUMBER, "PARTNUMBER"}};
+            for (auto [rotulo, coluna] : textos) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna))));
+            const std::pair<Rotulo*, const char*> contadores[] = {{LBLQTDESTOQSERV, "QTD_ER"},
+                                                                  {LBLQTDSTP, "QTD_STP"},
+                                                                  {LblEstoqueTOTAL, "QTD_ATUAL"},
+                                                                  {LBLPEDIDOTOTAL, "QTD_PEDIDO"},
+                                                                  {LblSaldoTOTAL, "QTD_SALDO"}};
+            for (auto [rotulo, coluna] : contadores) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna)), "0"));
+            // the production combo shows the line the next searches keep to
+            if (!LBLCPE->text().isEmpty()) {
+                const QString linha = core::BUSCAR_TEXTO_POR_CODIGO(LBLCPE->text(),
+                                                                    QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                                                    QStringLiteral("CPE"), QStringLiteral("NOME_PRODUCAO"));
+                if (CmbProducao->findText(linha) >= 0) CmbProducao->setTextValue(linha);
+            }
+        }
+        LBLTE->setText(QStringLiteral("3"));
+        LBLESTOQUE->setText(ESTOQUE_REPARO);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Links
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTOUTRASSAIDAS_Click()
+{
+    trap("K-0305-00058", "BTOUTRASSAIDAS_Click",
+         [] { Registro::telaPorNome(QStringLiteral("KORVANTE_FRMESTOQUE_OUTRASSAIDAS")).Show(true); });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BtDevolver_Click()
+{
+    trap("K-0305-00059", "BtDevolver_Click", [] {
+        G_CONTEXTO = QStringLiteral("CTRL TECNICO");
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC")).Show(true);
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTREPAROPEDIDO_Click()
+{
+    trap("K-0305-00060", "BTREPAROPEDIDO_Click", [] {
+        G_CONTEXTO = QStringLiteral("SUPERVISOR TECNICO");
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_SUPERVISORTECNICO")).Show(true);
+    });
+}
+
+void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTCSTESTOQUE_Click()
+{
+    trap("K-0305-00056", "BTCSTESTOQUE_Click", [] {
+        // a consultation: no order, no document kind, nothing to confirm
+        G_CONTEXTO = QStringLiteral("SERVIÇO");
+        EntregaAcessoEstoque entrega;
+        entrega.ENTRFORM = G_CONTEXTO;
+        Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>().prepararAbertura(entrega);
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE")).Show(true);
+    });
+}
+
+}  // namespace service

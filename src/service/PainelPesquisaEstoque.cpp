@@ -1,0 +1,103 @@
+#include "PainelPesquisaEstoque.h"
+
+#include "core/consultas.h"
+
+namespace service {
+
+dialogs::Casamento PainelPesquisaEstoque::casamento() const
+{
+    if (OPTCOMECA->isChecked()) return dialogs::Casamento::Comeco;
+    if (OPTFIM->isChecked()) return dialogs::Casamento::Fim;
+    return dialogs::Casamento::QualquerParte;
+}
+
+FiltroEstoque PainelPesquisaEstoque::filtro() const
+{
+    FiltroEstoque f;
+    f.modos = modos;
+    f.TE = LBLTE->text();
+    f.CPE = LBLCPE->text();
+    f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS") || CmbProducao->Text() == QLatin1String("TODAS");
+    f.atual = OPTATUAL->isChecked();
+    f.modo = CMBCSTESTOQUE->Text();
+    f.chave = LBLCODPROCURA->text();
+    f.codigo = TXTCODIGOESTOQUE->text();
+    f.nome = TXTPESQUISA->text();
+    f.casamento = casamento();
+    f.ordem = CMBORDEM->Text();
+    return f;
+}
+
+bool PainelPesquisaEstoque::pendente() const
+{
+    return PESQUISA_PENDENTE(modo(), LBLCODPROCURA->text(), TXTCODIGOESTOQUE->text(), TXTPESQUISA->text());
+}
+
+bool PainelPesquisaEstoque::escolherValor()
+{
+    if (CMBPROCURAR->Text().isEmpty()) return false;
+    if (auto codigo = dialogs::BUSCAR_CODIGO_CLASSIFICACAO(CMBCSTESTOQUE->Text(), CMBPROCURAR->Text()))
+        LBLCODPROCURA->setText(*codigo);
+    return true;
+}
+
+bool PainelPesquisaEstoque::escolherProducao()
+{
+    if (CmbProducao->Text().isEmpty()) return false;
+    LBLCPE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CmbProducao,
+                                                                   QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                                                   QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE"))));
+    return !CMBPROCURAR->Text().isEmpty();
+}
+
+bool PainelPesquisaEstoque::escolherRegra()
+{
+    if (CMBPARTN->Text().isEmpty()) return false;
+    const ModoPesquisa* m = modo();
+    const int idtrs = m && m->entrada == EntradaPesquisa::PART_NUMBER ? m->idtrs : 1;
+    LBLcPARTN->setText(dialogs::BUSCAR_CODIGO_PARTN(CMBPARTN->Text(), idtrs).value_or(QString()));
+    TXTPNCLIENTE->clear();
+    return true;
+}
+
+PainelPesquisaEstoque::Clique PainelPesquisaEstoque::cliqueGrade()
+{
+    // a click on the header row leaves the current row where it was: it chooses nothing
+    const int linha = GRIDESTOQUE->Row();
+    if (linha < 1 || GRIDESTOQUE->MouseRow() == 0) return Clique::NADA;
+    if (GRIDESTOQUE->TextMatrix(linha, 0) == MARCA_OPCAO) {
+        LBLCODPROCURA->setText(GRIDESTOQUE->TextMatrix(linha, 2));
+        return Clique::OPCAO;
+    }
+    LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 5));
+    return Clique::PECA;
+}
+
+PainelPesquisaEstoque::Busca PainelPesquisaEstoque::buscarCodigo()
+{
+    if (CMBCSTESTOQUE->Text() != QLatin1String("CODIGO")) return Busca::CARREGAR;
+    const std::optional<long long> produto = dialogs::BUSCAR_CODPROD_POR_CODIGO(TXTCODIGOESTOQUE->text());
+    if (!produto) return Busca::NADA;
+    LBLCODPROD->setText(QString::number(*produto));
+    return Busca::CARREGAR;
+}
+
+PainelPesquisaEstoque::Busca PainelPesquisaEstoque::buscarPartNumber()
+{
+    if (TXTPNCLIENTE->text().isEmpty()) return Busca::PEDIR_PN;
+    if (CMBPARTN->Text().isEmpty()) return Busca::PEDIR_REGRA;
+    const std::optional<long long> produto =
+        BUSCAR_PRODUTO_PN_ESTOQUE(CMBCSTESTOQUE->Text(), TXTPNCLIENTE->text(), LBLcPARTN->text());
+    if (!produto) return Busca::NADA;
+    LBLCODPROCURA->setText(QString::number(*produto));
+    return Busca::CARREGAR;
+}
+
+QString PEDIDO_BUSCA_PN(PainelPesquisaEstoque::Busca busca)
+{
+    return busca == PainelPesquisaEstoque::Busca::PEDIR_PN
+               ? QStringLiteral("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR")
+               : QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR");
+}
+
+}  // namespace service

@@ -1,0 +1,63 @@
+#pragma once
+// What the supervisor parts control reads and writes besides the stock search it shares with the
+// stock access window (acesso_estoque.h):
+// - the authorised quantities of a part per service product (sis_produto_estoque_qes): the list
+//   of a part's pairs, the service product of a pair, the save and the deletion of a pair;
+// - the service product chosen for a new pair: found by its code, its customer part number or its
+//   key, or listed by name.
+//
+// Every procedure opens the "MERIDANO" connection and releases it before it returns; typed values
+// are bound (a key that is no whole number matches nothing).
+
+#include "dialogs/consulta_produto.h"
+
+#include "platform/db.h"
+
+#include <QString>
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace service {
+
+// --- authorised quantities
+
+// The pairs' layout: "QTDE", "COD.PROD", "PN CLIENTE", "DESCRIÇÃO PRODUTO SERVIÇO".
+void AJUSTAR_GRADE_QES(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the live pairs of the part whose service product is a live service
+// product (one row per customer part number of it); answers how many rows.
+long long CARREGAR_GRADE_QES(plataforma::ui::ModeloGrade& GRADE, long long CODPROD);
+
+// The service product of a live pair (one row; empty when none): CODIGO, NOME_PRODUTO, NCM,
+// PN_CLIENTE.
+plataforma::db::Recordset PRODUTO_DO_PAR_QES(long long C_PROD);
+
+// How a save treats the pair.
+enum class GravacaoQes {
+    INCLUIR,  // the pair's live rows take the quantity; without one a row is created
+    ALTERAR,  // the pair's live rows take the quantity
+};
+// Writes the authorised quantity of the pair, all or nothing. A new row records the session's
+// user, today and the time.
+void GRAVAR_QES(GravacaoQes gravacao, long long CODPROD, long long C_PROD, long long QMS);
+// Deletes every live row of the pair.
+void EXCLUIR_QES(long long CODPROD, long long C_PROD);
+
+// --- the service product of a new pair
+
+enum class BuscaProdutoServico { CODIGO, NOME, PN_CLIENTE };
+// The live service product (TC 'S') by its code, its key (NOME: the key chosen in the name list)
+// or a customer part number; one row, the lowest key and part number first (empty when none):
+// CODPROD, CODIGO, NOME_PRODUTO, IduCOM, IduTRIB, NCM, ORIG, DM, FD, PN_CLIENTE.
+plataforma::db::Recordset BUSCAR_PRODUTO_SERVICO(BuscaProdutoServico busca, const QString& valor);
+
+// The name list's layout: "CODPROD", "CODIGO", "PN CLIENTE", "DESCRIÇÃO DO PRODUTO", "CATEGORIA",
+// "FABRICANTE", "MARCA".
+void AJUSTAR_GRADE_PRODUTOS_SERVICO(plataforma::ui::ModeloGrade& GRADE);
+// Lays the grid out and lists the live service products whose name matches, by name (one row per
+// customer part number); answers how many rows.
+long long CARREGAR_GRADE_PRODUTOS_SERVICO(plataforma::ui::ModeloGrade& GRADE, const QString& nome,
+                                          dialogs::Casamento casamento);
+
+}  // namespace service
