@@ -18,6 +18,7 @@ void carregarBancada();  // oficina_bancada.cpp
 void carregarTransferencias();  // oficina_transferencia.cpp
 void carregarMaterialTransferencias();  // oficina_material_rme.cpp
 void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
+void carregarConsultaOs();  // oficina_consultaos.cpp
 
 void carregar()
 {
@@ -131,6 +132,7 @@ void carregar()
     carregarTransferencias();
     carregarMaterialTransferencias();
     carregarPartn();
+    carregarConsultaOs();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");
