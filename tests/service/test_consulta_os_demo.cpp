@@ -5,9 +5,6 @@
 
 #include "service/KORVANTE_FRMORDEMSERVICO.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -15,19 +12,12 @@ using service::KORVANTE_FRMORDEMSERVICO;
 
 namespace {
 
-class ConsultaDemo : public bancada::Teste {
+class ConsultaDemo : public suporte::Teste {
 protected:
     void SetUp() override
     {
-        bancada::Teste::SetUp();
-        for (const char* arquivo : {"01_demo.sql", "05_bancada.sql", "10_consulta_os.sql"}) {
-            QFile f(QStringLiteral(TALVEXO_SOURCE_DIR "/db/demo/") + QString::fromLatin1(arquivo));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
-            QString texto = QString::fromUtf8(f.readAll());
-            texto.remove(QRegularExpression(QStringLiteral("^--[^\n]*\n"), QRegularExpression::MultilineOption));
-            for (const QString& comando : texto.split(QStringLiteral(";\n")))
-                if (!comando.trimmed().isEmpty()) executar(comando);
-        }
+        suporte::Teste::SetUp();
+        carregarDemo();
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
 };
