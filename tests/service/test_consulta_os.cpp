@@ -170,7 +170,8 @@ TEST_F(Consulta, EachOrderOffersTheTabsOfWhatItHas)
     };
     // a status-200 order after a closed one: nothing of the closed one decides a tab
     const Caso casos[] = {
-        {oficina::OS_CONSULTA, "33001", {0, 1, 2, 3, 6, 7, 8}, {0, 1}, {0}},
+        // no inspection: the packing tab waits for quality control
+        {oficina::OS_CONSULTA, "33001", {0, 1, 2, 3, 7, 8}, {0, 1}, {0}},
         {oficina::OS_CONSULTA_FECHADA, "33001", {0, 2, 4, 6, 7, 8}, {}, {0, 2, 3, 5}},
         {oficina::OS_CONSULTA_200, "33004", {0}, {}, {}},
     };
@@ -194,6 +195,10 @@ TEST_F(Consulta, EachOrderOffersTheTabsOfWhatItHas)
 
 TEST_F(Consulta, TheOrderShowsItsRecordStripAndSections)
 {
+    executar("INSERT INTO ctrlqp_arquivo_ctrlq (NR_ICQ, TIPO_ICQ) VALUES (33001, 'FINAL')");
+    executar("INSERT INTO ctrlqp_arquivo_ctrlq_detalhe (NR_ICQ, ITEM, NR_OS, PICQ, CF_CQ, DT_CQ, HR_CQ, OBS, SIT_REG) "
+             "VALUES (33001, 1, 3301, 'A', 3301, '2026-12-15', '16:00:00', 'SEM RISCOS', 'E'), "
+             "(33001, 2, 3301, 'a', NULL, NULL, NULL, NULL, 'E'), (33001, 3, 3301, 'A', 3301, NULL, NULL, NULL, 'X')");
     abrirConsulta();
     KORVANTE_FRMORDEMSERVICO& t = mostrar(QStringLiteral("33001"), oficina::OS_CONSULTA);
     const std::pair<QLabel*, const char*> rotulos[] = {

@@ -49,15 +49,12 @@ void carregarConsultaOs()
     executar("INSERT INTO OSVDA_ARQPEDIDO (IDpOSVDA, OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
              "(33001, 33001, 1, 3301, 1, 211, 'E'), (33002, 33001, 2, 3301, 4, 211, 'X')");
 
-    // restriction, external repair, inspections
+    // restriction and external repair (the inspections are the record test's own: a live
+    // inspection item is listed by the transfer screens of every test)
     executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG) VALUES "
              "(1, 3301, 8, '2026-12-09', '10:00:00', 'E')");
     executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
              "(33001, 3301, 7, '2026-12-10', '15:30:00', 211, 'E')");
-    executar("INSERT INTO ctrlqp_arquivo_ctrlq (NR_ICQ, TIPO_ICQ) VALUES (33001, 'FINAL')");
-    executar("INSERT INTO ctrlqp_arquivo_ctrlq_detalhe (NR_ICQ, ITEM, NR_OS, PICQ, CF_CQ, DT_CQ, HR_CQ, OBS, SIT_REG) "
-             "VALUES (33001, 1, 3301, 'A', 3301, '2026-12-15', '16:00:00', 'SEM RISCOS', 'E'), "
-             "(33001, 2, 3301, 'a', NULL, NULL, NULL, NULL, 'E'), (33001, 3, 3301, 'A', 3301, NULL, NULL, NULL, 'X')");
 
     // the exit of 3302
     executar("INSERT INTO os_disponivel (NR_OS, DT_DISPO, HR_DISPO, SIT_ITEM, DM, SIT_REG) VALUES "
