@@ -160,6 +160,39 @@ TEST_F(Consulta, TheListShowsEveryOrderOfTheControlNumberThatTheFilterLets)
     EXPECT_EQ(ordens(t), QStringList({"3301", "3302"}));
 }
 
+TEST_F(Consulta, TheCustomerSerialAndThe52SEntryLabelFindTheirOrders)
+{
+    executar("INSERT INTO os_fichaentrada (NRFE, NR_OS, SIT_REG) VALUES (33001, 3301, 'E'), (33002, 3302, 'X')");
+    executar("INSERT INTO os_fichaentrada_ibm (NRFE, IBM_52S) VALUES (33001, 'ENT-3301'), (33002, 'ENT-3302')");
+    KORVANTE_FRMORDEMSERVICO& t = abrirConsulta();
+    struct Caso {
+        const char* chave;
+        const char* digitado;  // Enter in the label entry
+        QStringList ordens;
+        const char* titulo;    // the search frame's instruction
+    };
+    const Caso casos[] = {
+        {"SERIAL DO CLIENTE", "", {}, "INFORME O SERIAL DO CLIENTE E TECLE ENTER"},  // nothing at all
+        {"SERIAL DO CLIENTE", "SC-3301", {"3301"}, "INFORME O SERIAL DO CLIENTE E TECLE ENTER"},
+        {"IBM 52S ENTRADA", "ENT-3301", {"3301"}, "INFORME A IBM 52S E TECLE ENTER"},
+        {"IBM 52S ENTRADA", "ENT-3302", {}, "INFORME A IBM 52S E TECLE ENTER"},  // a cancelled ticket's label
+    };
+    for (const Caso& c : casos) {
+        escolherTexto(t, QStringLiteral("CMBOPCAO"), QString::fromLatin1(c.chave));
+        EXPECT_EQ(t.FRAOPCAO->title(), QString::fromLatin1(c.titulo));
+        digitar(t, QStringLiteral("TXT52S"), QString::fromLatin1(c.digitado));
+        teclar(t, QStringLiteral("TXT52S"), 13);
+        EXPECT_EQ(ordens(t), c.ordens) << c.chave << " " << c.digitado;
+    }
+    // the number keys keep the last label key's instruction
+    escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("OS"));
+    EXPECT_EQ(t.FRAOPCAO->title(), "INFORME A IBM 52S E TECLE ENTER");
+    EXPECT_EQ(t.LBLMOSTRARNR->text(), "ORDEM DE SERVIÇO");
+    pesquisar(t, QStringLiteral("3301"));
+    EXPECT_EQ(ordens(t), QStringList({"3301"}));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST_F(Consulta, EachOrderOffersTheTabsOfWhatItHas)
 {
     abrirConsulta();
