@@ -81,18 +81,22 @@ std::vector<DescricaoTelaPendente> pendentes()
     }
     {
         D& d = nova("DEREC_FRMPSS_RMR", "RMR RECBTO");
+        d.defineFormAtual = true;
         d.guardaContexto = true;
         d.codigoFormulario = "144";
+        // the order inquiry opens it for consultation
+        d.identidades = {{"DETALHAR", "97901", ""}};
     }
     {
         D& d = nova("DEREC_FRMPSS_RME", "DEREC-RME");
+        d.defineFormAtual = true;
         d.ociosoAoCarregar = "NAO";
         d.guardaContexto = true;
         d.rotuloContexto = "LBLENTRFORM";
         d.codigoFormulario = "141";
         d.identidades = {{"CTRLE PRODUCAO", "97601", ""}, {"EMBALAGEM", "97602", ""},      {"EXPEDICAO", "97603", ""},
                          {"ESTOQUE", "97604", ""},        {"CTRL QUALIDADE", "97605", ""}, {"LABORATORIO", "97606", ""},
-                         {"FERRAMENTARIA", "97607", ""},  {"DETALHAR", "97699", ""}};
+                         {"FERRAMENTARIA", "97607", ""},  {"DETALHAR", "97902", ""}};
     }
     nova("DEREC_FRMETIQUETA_DEREC", "ETIQUETA DEREC");
     {

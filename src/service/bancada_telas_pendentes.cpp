@@ -107,15 +107,6 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
                     QStringLiteral("KORVANTE_FRMCADASTRO_FICHADEREPARO"), QStringLiteral("K-0326-00070")}};
         core::REGISTRAR_TELA_PENDENTE(d);
     }
-    {
-        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMORDEMSERVIÇO", "DETALHE SERVIÇO");
-        d.defineFormAtual = true;
-        d.ociosoAoCarregar = QStringLiteral("NAO");
-        d.codigoFormulario = QStringLiteral("23");
-        // the number of the order it shows, which the goods-in ticket reads
-        d.rotulos = {QStringLiteral("LBLOS")};
-        core::REGISTRAR_TELA_PENDENTE(d);
-    }
     if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO")))
         Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
                                    [] { return new KORVANTE_FRMCTRLE_TECNICO_PENDENTE; });

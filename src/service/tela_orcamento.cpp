@@ -378,7 +378,7 @@ void TelaOrcamento::gravarPasso(const std::function<void(bool notas)>& escritore
 void TelaOrcamento::mostrarFaixa()
 {
     if (LBLSPS->text().isEmpty()) return;
-    services::MOSTRAR_FAIXA_STATUS(LBLMS, *LBLSTATUSPARADO, *LBLSTATUSMERIDANO, numero(LBLSPS));
+    services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO, numero(LBLSPS));
 }
 
 }  // namespace service

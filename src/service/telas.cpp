@@ -1,5 +1,7 @@
 #include "telas.h"
 
+#include "core/TelaPendente.h"
+
 #include "side/KORVANTE_FRMCHAMADO.h"
 #include "side/KORVANTE_FRMCOMISSAO.h"
 #include "side/KORVANTE_FRMCONTRATO.h"
@@ -10,6 +12,7 @@
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "DEREC_FRMFICHA_ENTRADA.h"
 #include "KORVANTE_FRMCADASTRO_DEFEITO.h"
+#include "KORVANTE_FRMORDEMSERVICO.h"
 #include "KORVANTE_FRMDOCTECNICO.h"
 #include "KORVANTE_FRMORCA_SUPERVISORTEC.h"
 #include "KORVANTE_FRMORCA_TECNICO.h"
@@ -27,6 +30,32 @@
 using plataforma::ui::Registro;
 
 namespace service {
+
+namespace {
+
+// The inquiry screens the order inquiry opens that this version does not have yet: each stores
+// its logical name at its start (the ticket inquiry only shows it) and starts empty.
+void REGISTRAR_TELAS_PENDENTES_CONSULTA_OS()
+{
+    struct P {
+        const char* nome;
+        const char* formulario;
+        bool defineFormAtual;
+    };
+    for (const P& p : {P{"KORVANTE_FRMCSTA_FICHAENTRADA", "CSTA FICHA ENTRADA OS", false},
+                       P{"DEREC_FRMPSS_RMX_DETALHE", "CSTAR RMX", true},
+                       P{"CTRLEPROD_FRMCTRLEPF_DETALHE", "CTRL EPF-DETALHE", true}}) {
+        core::DescricaoTelaPendente d;
+        d.nome = QString::fromUtf8(p.nome);
+        d.formulario = QString::fromUtf8(p.formulario);
+        d.defineFormAtual = p.defineFormAtual;
+        // the ticket inquiry keeps the context it was opened with
+        d.guardaContexto = !p.defineFormAtual;
+        core::REGISTRAR_TELA_PENDENTE(d);
+    }
+}
+
+}  // namespace
 
 void REGISTRAR_TELAS()
 {
@@ -69,6 +98,8 @@ void REGISTRAR_TELAS()
             d.guardaContexto = true;
             return new core::TelaPendente(d);
         });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORDEMSERVIÇO"), [] { return new KORVANTE_FRMORDEMSERVICO; });
+    REGISTRAR_TELAS_PENDENTES_CONSULTA_OS();
     REGISTRAR_TELAS_PENDENTES_BANCADA();
     REGISTRAR_TELAS_PENDENTES_MESA();
 }

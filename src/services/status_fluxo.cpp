@@ -1,9 +1,11 @@
 #include "status_fluxo.h"
 
 #include "interno.h"
+#include "portoes.h"
 
 #include "platform/controles.h"
 #include "platform/db.h"
+#include "platform/erro.h"
 #include "platform/globais.h"
 
 namespace services {
@@ -94,7 +96,7 @@ QString DESCREVER_STATUS_FLUXO(long long SPS)
     return QString(ETAPAS_FLUXO, 'E');
 }
 
-void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo& PARADO,
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
                           plataforma::ui::Rotulo& STATUS, long long SPS)
 {
     constexpr long long VERMELHO = 255, VERDE = 49152, LARANJA = 33023;
@@ -105,9 +107,20 @@ void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, pla
         else if (letra == QLatin1Char('A')) ESTAGIOS[n]->setBackColor(VERDE);
         else if (letra == QLatin1Char('L')) ESTAGIOS[n]->setBackColor(LARANJA);
     }
-    PARADO.setText(t.mid(ETAPAS_FLUXO, 40));
+    if (PARADO) PARADO->setText(t.mid(ETAPAS_FLUXO, 40));
     STATUS.setFontSize(STATUS.text().size() < 55 ? 10 : 8);
-    if (PARADO.text().size() > 20) PARADO.setFontSize(8);
+    if (PARADO && PARADO->text().size() > 20) PARADO->setFontSize(8);
+}
+
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
+                          plataforma::ui::Rotulo& STATUS, const QString& SPS, const QString& COD_ERRO)
+{
+    const auto codigo = portoes::inteiroExato(SPS);
+    if (!codigo || *codigo < -32768 || *codigo > 32767) {
+        if (!COD_ERRO.isEmpty()) G_COD_ERRO = COD_ERRO;
+        throw plataforma::ErroExecucao(13, QStringLiteral("Type mismatch"));
+    }
+    MOSTRAR_FAIXA_STATUS(ESTAGIOS, PARADO, STATUS, *codigo);
 }
 
 QString DESCREVER_STATUS_CADASTRO(long long SPS)

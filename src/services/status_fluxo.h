@@ -32,12 +32,19 @@ inline constexpr const char* ESTAGIOS_FAIXA_STATUS[18] = {
 
 // The status strip of a screen shown for status SPS: each of the 18 stage cells takes the back
 // colour of its letter ("A" green 49152, "L" orange 33023, "E" red 255; another letter leaves the
-// cell as it was), PARADO the caption that follows the letters (40 characters at the most) and 8
-// points when it is longer than 20 characters (else its size stays), STATUS 10 points when its
-// text is shorter than 55 characters, else 8. The screens that show a service order's stages
-// (the benches, the budget screens, the reports) colour their strips with it.
-void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo& PARADO,
+// cell as it was), the waiting label PARADO (on the screens that have one; nullptr otherwise) the
+// caption that follows the letters (40 characters at the most) and 8 points when it is longer than
+// 20 characters (else its size stays), STATUS 10 points when its text is shorter than 55
+// characters, else 8. The screens that show a service order's stages (the benches, the budget
+// screens, the goods-in ticket, the order inquiry) colour their strips with it.
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
                           plataforma::ui::Rotulo& STATUS, long long SPS);
+// The same for the status code a screen shows as text (its LBLSPS): a text that is not a 16-bit
+// whole number is runtime error 13, reported with the caller's error code COD_ERRO when it gives
+// one (the screens whose strip has no code of its own pass an empty one: the code their running
+// procedure left stands).
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
+                          plataforma::ui::Rotulo& STATUS, const QString& SPS, const QString& COD_ERRO);
 
 // 8 letters of the registration stages of a party (statuses 820 to 832), then the caption; any
 // other code "EEEEEEEE" and no caption.

@@ -643,7 +643,7 @@ TEST_F(Registros, TheServiceRecordKeepsWhatAFollowingSaveDoesNotGive)
     EXPECT_EQ(u["TOTHORA"].inteiro(), 0);
     EXPECT_TRUE(u["OBS_SUPORTE"].ehNulo());
     EXPECT_TRUE(u["vHTECNICA"].ehNulo());
-    EXPECT_EQ(contar("os_arquivo_servico"), 1);
+    EXPECT_EQ(contar("os_arquivo_servico", "NR_OS = 1003"), 1);
 }
 
 TEST_F(Registros, TheBackupPositionFollowsTheStatusAndTheQualitySwitch)

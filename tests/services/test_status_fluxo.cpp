@@ -6,6 +6,13 @@
 #include "services/guardas_exclusao.h"
 #include "services/status_fluxo.h"
 
+#include "platform/controles.h"
+#include "platform/erro.h"
+#include "platform/globais.h"
+
+#include <array>
+#include <memory>
+
 using namespace services;
 
 namespace {
@@ -45,6 +52,49 @@ TEST(StatusFluxo, RepairFlowLettersAndCaption)
         SCOPED_TRACE(c.sps);
         EXPECT_EQ(DESCREVER_STATUS_FLUXO(c.sps), c.esperado);
     }
+}
+
+// The strip of the screens with a waiting label and of those without (the order inquiry), shown
+// for one status after another on the same labels.
+TEST(StatusFluxo, TheStripColoursEachStageAndSizesTheCaptions)
+{
+    std::array<std::unique_ptr<plataforma::ui::Rotulo>, 18> donos;
+    std::array<plataforma::ui::Rotulo*, 18> estagios{};
+    for (size_t k = 0; k < 18; ++k) estagios[k] = (donos[k] = std::make_unique<plataforma::ui::Rotulo>()).get();
+    plataforma::ui::Rotulo parado, status;
+    struct Caso {
+        long long sps;
+        int status;      // characters of the status caption
+        bool comParado;
+        int verdes, laranja;   // green stages from the first, then the orange one (-1: none)
+        const char* paradoTexto;
+        double pontosStatus, pontosParado;
+    };
+    const Caso casos[] = {
+        {211, 54, true, 4, 4, "TEC REPARANDO OS", 10, 9},
+        {211, 55, true, 4, 4, "TEC REPARANDO OS", 8, 9},
+        {1, 10, true, 0, -1, "", 10, 9},          // a code outside the flow: all red, nothing waits
+        {999, 10, false, 18, -1, "", 10, 9},      // no waiting label: it keeps what it showed
+    };
+    parado.setFontSize(9);
+    for (const Caso& c : casos) {
+        status.setText(QString(c.status, QLatin1Char('X')));
+        if (!c.comParado) parado.setText(QStringLiteral("ANTES"));
+        MOSTRAR_FAIXA_STATUS(estagios, c.comParado ? &parado : nullptr, status, c.sps);
+        for (int k = 0; k < 18; ++k)
+            EXPECT_EQ(estagios[static_cast<size_t>(k)]->BackColor(),
+                      k < c.verdes ? 49152 : k == c.laranja ? 33023 : 255) << c.sps << " " << k;
+        EXPECT_EQ(parado.text(), c.comParado ? QString::fromLatin1(c.paradoTexto) : QStringLiteral("ANTES"));
+        EXPECT_EQ(status.FontSize(), c.pontosStatus) << c.sps;
+        EXPECT_EQ(parado.FontSize(), c.pontosParado) << c.sps;
+    }
+    // a caption that is not a status code is runtime error 13, reported with the caller's code
+    G_COD_ERRO.clear();
+    EXPECT_THROW(MOSTRAR_FAIXA_STATUS(estagios, nullptr, status, QStringLiteral("2A"), QStringLiteral("K-0088-00034")),
+                 plataforma::ErroExecucao);
+    EXPECT_EQ(G_COD_ERRO, "K-0088-00034");
+    MOSTRAR_FAIXA_STATUS(estagios, nullptr, status, QStringLiteral("211"), QString());
+    EXPECT_EQ(estagios[4]->BackColor(), 33023);
 }
 
 TEST(StatusFluxo, RegistrationLettersAndCaption)

@@ -20,6 +20,7 @@ void carregarTransferencias();  // oficina_transferencia.cpp
 void carregarMaterialTransferencias();  // oficina_material_rme.cpp
 void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
 void carregarFolhasRmr();  // oficina_folhasrmr.cpp
+void carregarConsultaOs();  // oficina_consultaos.cpp
 
 void carregar()
 {
@@ -134,6 +135,7 @@ void carregar()
     carregarTransferencias();
     carregarMaterialTransferencias();
     carregarPartn();
+    carregarConsultaOs();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");
