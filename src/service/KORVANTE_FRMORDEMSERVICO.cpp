@@ -120,12 +120,49 @@ void KORVANTE_FRMORDEMSERVICO::criarBusca()
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
 }
 
+namespace {
+
+// What a record label shows, written in front of it (labels without one take the whole place).
+const char* legendaDoRotulo(const char* nome)
+{
+    static const std::pair<const char*, const char*> LEGENDAS[] = {
+        {"LBLRMR", "RMR .:"}, {"LBLNR_NFE", "NF-e"}, {"LBLDT_NFE", "DATA NF-e"}, {"LBLCODPROD", "CODPROD"},
+        {"LBLCODIGO", "CODIGO"}, {"LBLPARTN", "PARTN"}, {"LBLTIPOEQUIPA", "EQUIPAMENTO"},
+        {"LBLNOMEPRODUTO", "PRODUTO"}, {"LBLPN_CLIENTE", "PN CLIENTE"}, {"LBLcSetor", "COD SETOR"},
+        {"LBLSETOR", "SETOR"}, {"LBLCTRLINTERNO", "CTRL INTERNO"}, {"LBLSERIE", "SERIE"},
+        {"LBLSERIAL_CLIENTE", "SERIAL CLIENTE"}, {"LBLCCSP", "CCSP .:"}, {"LBLNOMECCSP", "CONTA"},
+        {"LBLCS", "SERVIÇO"}, {"LBLCONTASERVICO", "CONTA SERVIÇO"}, {"LBLDM", "DM"},
+        {"LBLSITITEM", "SITUAÇÃO ITEM"}, {"LBLTIPORAZAO", "TIPO"}, {"LBLCRS", "COD CLIENTE"}, {"LBLCMZ", "MATRIZ"},
+        {"LBLCOBRA", "COBRA"}, {"LBLCLIENTE", "RAZÃO SOCIAL"}, {"LBLIBM", "52S"},
+        {"LBLDATAENTRADA", "DATA ENTRADA"}, {"LBLHORAENTRADA", "HORA ENTRADA"},
+        {"LBLFUNCIONARIO_RCBTO", "RECEBIDO POR"}, {"LBLSPROD", "Sprod .:"}, {"LBLSTATUS_PRODUTO", "SIT. PRODUTO"},
+        {"LBLSITOS", "SITOS .:"}, {"LBLSTATUSOS", "SITUAÇÃO OS"}, {"LBLSPS", "SPS"},
+        {"LBLSTATUSMERIDANO", "STATUS"}, {"LBLNRFENTRADA", "FICHA ENTRADA"}, {"LBLDIAS", "DIAS"},
+        {"LBLTDA", "DEFEITO"}, {"LBLDEFEITOENCONTRADO", "DEF. ENCONTRADO"}, {"LBLOBS_CONCLUIR", "OBSERVAÇÃO"},
+        {"LBLSTS", "STS"}, {"LBLNOME_STS", "SITUAÇÃO TEC."}, {"LBLCTR", "CTR"}, {"LBLSOLUCAO", "SOLUÇÃO"},
+        {"LBLNOMETECNICO", "TECNICO"}, {"LBLNRPEDIDO", "PEDIDO"},
+    };
+    for (const auto& [n, l] : LEGENDAS)
+        if (qstrcmp(n, nome) == 0) return l;
+    return nullptr;
+}
+
+}  // namespace
+
 Rotulo* KORVANTE_FRMORDEMSERVICO::rotulo(const char* nome, QWidget* pai)
 {
-    // the labels of a frame or page, three to a line
+    // the labels of a frame or page, three to a line, each behind its caption
     const int n = pai->property("rotulos").toInt();
     pai->setProperty("rotulos", n + 1);
-    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), 120 + (n % 3) * 3840, 300 + (n / 3) * 330, 3720, 300, pai);
+    const int x = 120 + (n % 3) * 3840, y = 300 + (n / 3) * 330;
+    int largura = 3720, recuo = 0;
+    if (const char* legenda = legendaDoRotulo(nome)) {
+        recuo = 1500;
+        largura -= recuo;
+        legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), x, y, recuo - 60, 300, pai),
+                  legenda);
+    }
+    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), x + recuo, y, largura, 300, pai);
     registro_.push_back(r);
     return r;
 }
