@@ -85,6 +85,11 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.codigoFormulario = "144";
     }
     {
+        D& d = nova("DEREC_FRMPSS_RMR_CMER", "CMER RMR RECEBIMENTO");
+        d.guardaContexto = true;
+        d.codigoFormulario = "479";
+    }
+    {
         D& d = nova("DEREC_FRMPSS_RME", "DEREC-RME");
         d.ociosoAoCarregar = "NAO";
         d.guardaContexto = true;

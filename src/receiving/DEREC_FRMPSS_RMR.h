@@ -239,11 +239,6 @@ private:
     // shows a tab of TABGERAL with the frames named
     void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // lays a grid out: header row, columns' headers, widths (twips) and alignments
-    struct ColunaGrade {
-        const char* titulo;
-        int largura;
-        int alinhamento;
-    };
     void ajustarGrade(Grade& grade, std::initializer_list<ColunaGrade> colunas);
     void preencherLista(const ListaRmr& lista);
     void criarRotulosDados();

@@ -26,20 +26,7 @@ void DEREC_FRMPSS_RMR::ajustarGrade(Grade& grade, std::initializer_list<ColunaGr
 {
     QTDE_REGISTROS = 0;
     QTDE_TOTAL = 0;
-    grade.hide();
-    grade.Clear();
-    grade.show();
-    grade.setCols(static_cast<int>(colunas.size()));
-    grade.setRows(1);
-    grade.setRow(0);
-    grade.setCol(0);
-    int c = 0;
-    for (const ColunaGrade& coluna : colunas) {
-        grade.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
-        grade.setColWidth(c, coluna.largura);
-        grade.setColAlignment(c, coluna.alinhamento);
-        ++c;
-    }
+    ajustarColunas(grade, colunas);
 }
 
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRMR()

@@ -2,11 +2,14 @@
 
 #include "services/combos.h"
 #include "services/interno.h"
+#include "services/portoes.h"
 
 #include "core/consultas.h"
 #include "core/sessao.h"
 
 #include "platform/sistema.h"
+
+#include <limits>
 
 namespace receiving {
 
@@ -28,6 +31,31 @@ void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, pl
     cDepto.setText(QString::number(
         core::BUSCAR_CODIGO_POR_TEXTO(&departamento, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto")));
     services::CARREGAR_COMBO_FILTRO_NUMERO(setor, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cDepto", cDepto);
+}
+
+void TelaProtocolo::ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)
+{
+    grade.hide();
+    grade.Clear();
+    grade.show();
+    grade.setCols(static_cast<int>(colunas.size()));
+    grade.setRows(1);
+    grade.setRow(0);
+    grade.setCol(0);
+    int c = 0;
+    for (const ColunaGrade& coluna : colunas) {
+        grade.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
+        grade.setColWidth(c, coluna.largura);
+        grade.setColAlignment(c, coluna.alinhamento);
+        ++c;
+    }
+}
+
+std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
+{
+    const auto n = services::portoes::inteiroExato(texto);
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return n;
 }
 
 void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,

@@ -3,10 +3,12 @@
 // member, name, geometry (twips) and caption; hidden state labels by name; and the stamp of a
 // step done now.
 
+#include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace receiving {
@@ -41,6 +43,15 @@ protected:
     // department has that name) and its active sectors listed in `setor`, enabled.
     static void escolherDepartamento(plataforma::ui::Combo& departamento, plataforma::ui::Combo& setor,
                                      plataforma::ui::Rotulo& cDepto);
+    // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
+    struct ColunaGrade {
+        const char* titulo;
+        int largura;
+        int alinhamento;
+    };
+    static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
+    // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
+    static std::optional<long long> numeroDigitado(const QString& texto);
     // A list of fixed entries (texts in UTF-8), emptied first, with one of them chosen.
     static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas, const char* escolhida);
 

@@ -19,6 +19,7 @@ void carregarTransferencias();  // oficina_transferencia.cpp
 void carregarMaterialTransferencias();  // oficina_material_rme.cpp
 void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
 void carregarFolhasRmr();  // oficina_folhasrmr.cpp
+void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
 
 void carregar()
 {
@@ -127,6 +128,7 @@ void carregar()
     carregarProdutos();
     carregarRecepcao();
     carregarFolhasRmr();
+    carregarManutencaoEnvio();
     carregarCadastroProdutos();
     carregarTelasServico();
     carregarCadastros();

@@ -1,0 +1,210 @@
+// The dispatch maintenance opened from the main window on the workshop's sendings: the process
+// choice by context, the list of live sendings, the display of a sending and its reversal.
+
+#include "support/oficina.h"
+#include "support/suporte.h"
+
+#include "telas_teste.h"
+
+#include "receiving/DEREC_FRMPSS_RMR_CMER.h"
+#include "receiving/telas.h"
+
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "core/telas.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using receiving::DEREC_FRMPSS_RMR_CMER;
+using suporte::clicar;
+using suporte::consultar;
+using suporte::contar;
+using suporte::digitar;
+using suporte::executar;
+using suporte::teclar;
+using telas_teste::abasVisiveis;
+using telas_teste::escolherTexto;
+using telas_teste::itens;
+
+namespace {
+
+const QString SEM_ITENS = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+
+class TelaRmrCmer : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        receiving::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        oficina::carregar();
+        executar("UPDATE confmrd_derec SET DIAS_RMR = '9000'");
+        suporte::janelaPrincipal("1");
+        core::Sessao s = core::SESSAO();
+        s.USUARIO = "DEMO";
+        s.EMPRESA = "OFICINA MODELO LTDA";
+        core::DEFINIR_SESSAO(s);
+    }
+
+    // The screen as the main window's "RMR - MANUTENÇÃO ENVIO" entry opens it.
+    DEREC_FRMPSS_RMR_CMER& abrir(const char* entrada)
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMR_CMER_") + QLatin1String(entrada));
+        return static_cast<DEREC_FRMPSS_RMR_CMER&>(Registro::telaPorNome("DEREC_FRMPSS_RMR_CMER"));
+    }
+    static void opcao(DEREC_FRMPSS_RMR_CMER& t, const QString& legenda)
+    {
+        if (t.LBLPROCESSO->text() != QLatin1String("INICIAR")) clicar(t, "BTCANCELAR");
+        const int i = t.CMBSEL->findText(legenda);
+        ASSERT_GE(i, 0) << legenda.toStdString();
+        suporte::escolher(t, "CMBSEL", i);
+    }
+    static void numero(DEREC_FRMPSS_RMR_CMER& t, const QString& n)
+    {
+        digitar(t, "TXTNUMERO", n);
+        teclar(t, "TXTNUMERO", 13);
+    }
+    static QString valor(const QString& sql) { return consultar(sql).campo(0).texto(); }
+};
+
+TEST_F(TelaRmrCmer, TheReversalEntryOffersOnlyTheReversalsAndListsTheLiveSendings)
+{
+    executar("UPDATE derec_rmr_posicao SET SPS = 999 WHERE nENVIO = 1");
+    DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("CMER-CENTRAL DE MANUTENÇÃO ESTORNO REIMPRESSÃO -RMR"));
+    EXPECT_EQ(t.LBLPRC->text(), "97599");
+    EXPECT_TRUE(t.visivel("FRADADOS"));
+    EXPECT_EQ(t.legenda("LBL(0)"), "CMER-PROTOCOLO RMR");
+    EXPECT_EQ(t.legenda("LBL(7)"), QStringLiteral("7-FERRAMENTARIA -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO"));
+    EXPECT_EQ(itens(*t.CMBSEL), (QStringList{"ES01-ESTORNAR ENVIO RMR", "ES02-ESTORNAR LIBERACAO LABORATORIO"}));
+    EXPECT_TRUE(t.visivel("BtSair"));
+    EXPECT_FALSE(t.visivel("BTCANCELAR"));
+
+    opcao(t, "ES02-ESTORNAR LIBERACAO LABORATORIO");
+    EXPECT_EQ(t.LBLPSE->text(), "9407");
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{6, 7}));
+    EXPECT_EQ(t.controleComFoco(), t.TXTNUMERO);
+    const Grade& g = *t.GRIDDADOS;
+    ASSERT_EQ(g.Cols(), 10);
+    EXPECT_EQ(g.TextMatrix(0, 9), "STATUS MERIDANO");
+    QStringList envios;
+    for (int l = 1; l < g.Rows(); ++l) envios << g.TextMatrix(l, 0);
+    // the finished sending 1 and the cancelled 7 are not listed
+    EXPECT_EQ(envios, (QStringList{"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(g.TextMatrix(1, 9), valor("SELECT STATUS FROM ztr_status WHERE SPS = 300"));
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "5");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 5 Items");
+}
+
+TEST_F(TelaRmrCmer, TheListStopsAtNineHundredSendingsAndSumsTheirQuantities)
+{
+    for (int i = 0; i < 901; ++i)
+        executar("INSERT INTO DEREC_RMR_POSICAO (RMR, dPSS, cSetor, QTDE, SPS, SIT_REG) VALUES (5002, 10, 21, 2, 200, 'E')");
+    DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 901);
+    // the six live sendings of one piece come first, then 894 of two
+    EXPECT_EQ(t.LBLQTDE_REG->text(), QString::number(6 + 894 * 2));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 900 Items");
+}
+
+TEST_F(TelaRmrCmer, ASendingIsShownWithItsProtocolAndNothingOfTheOneBefore)
+{
+    executar("UPDATE derec_rmr_posicao SET SIT_LDP = '2', sRNCP = '1' WHERE nENVIO = 3");
+    DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    numero(t, "1");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{0, 1, 2, 3, 4, 10}));
+    struct Caso {
+        const char* controle;
+        QString legenda;
+    };
+    const Caso casos[] = {{"LBLRMR", "5001"},
+                          {"LBLnENVIO", "1"},
+                          {"LBLNOME_PRENOTA", QStringLiteral("PRENOTA DE SERVIÇO")},
+                          {"LBLTRANSPORTADORA", "TRANSPORTES RAPIDOS"},
+                          {"LBLVNRXML", "77"},
+                          {"LBLNR_NFE", "000001234"},
+                          {"CMBDESTINO_PSS", "10-LABORATORIO"},
+                          {"CMBNOME_SETOR", "LAB NOTEBOOK"},
+                          {"LBLFC_DT_HR_ENVIO", "DEMO - 11/03/2024 - 09:30:00"},
+                          {"LBLEMITENTE", "CLIENTE TESTE LTDA"}};
+    for (const Caso& c : casos) EXPECT_EQ(t.legenda(c.controle), c.legenda) << c.controle;
+    // the protocol's items
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 5);
+    EXPECT_EQ(t.LBLQTDEITENS->text(), "4");
+
+    // a refused sending of another protocol: its refusal page, none of the first one's data
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    numero(t, "3");
+    EXPECT_EQ(t.LBLRMR->text(), "5005");
+    EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(5));
+    EXPECT_EQ(t.legenda("CMBRECUSA"), "MATERIAL DIVERGENTE");
+    for (const char* c : {"LBLNOME_PRENOTA", "LBLTRANSPORTADORA", "LBLVNRXML", "LBLNR_NFE", "LBLEMITENTE", "CMBNOME_SETOR"})
+        EXPECT_EQ(t.legenda(c), "") << c;
+
+    // an entry invoice protocol lists its invoice's items and shows its stock relation page
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    numero(t, "2");
+    EXPECT_EQ(t.LBLIDtRMR->text(), "8");
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(0, 5), "PN CLIENTE");
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 11);
+    EXPECT_EQ(t.LBLQTDEITENS->text(), "10");
+    EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(8));
+}
+
+TEST_F(TelaRmrCmer, ANumberNoSendingCarriesIsNotFound)
+{
+    DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
+    for (const char* n : {"99999999999", "999"}) {
+        SCOPED_TRACE(n);
+        opcao(t, "ES01-ESTORNAR ENVIO RMR");
+        mensagens.esperar(QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO"), INFORMACAO,
+                          QStringLiteral("MERIDANO 18 - AUSENCIA DE INFORMAÇÃO"));
+        numero(t, n);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+        EXPECT_FALSE(t.TABGERAL->TabVisible(0));
+    }
+}
+
+TEST_F(TelaRmrCmer, TheLaboratorysReleaseIsReversedInOneStepWithoutDetailRows)
+{
+    executar("UPDATE derec_rmr_posicao SET SPS = 999 WHERE nENVIO = 1");
+    executar("UPDATE derec_rmr_reldados SET SPS = 999 WHERE nENVIO = 1");
+    DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
+    opcao(t, "ES02-ESTORNAR LIBERACAO LABORATORIO");
+    numero(t, "1");
+    t.TABGERAL->setTab(10);
+    EXPECT_FALSE(t.visivel("BTESTORNAR"));
+    clicar(t, "CHKESTORNO");
+    ASSERT_TRUE(t.visivel("BTESTORNAR"));
+    mensagens.esperar("POR FAVOR INFORMAR O MOTIVO DO ESTORNO");
+    clicar(t, "BTESTORNAR");
+    escolherTexto(t, "CMBJUSTIFICATIVA", "LIBERACAO INDEVIDA");
+    mensagens.esperar("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO");
+    clicar(t, "BTESTORNAR");
+    EXPECT_EQ(t.controleComFoco(), t.TXTJUSTIFICATIVA);
+    digitar(t, "TXTJUSTIFICATIVA", "devolvido por engano");
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
+                      SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    clicar(t, "BTESTORNAR");
+    const auto log = consultar("SELECT * FROM sis_reg_estorno");
+    ASSERT_EQ(log.recordCount(), 1);
+    EXPECT_EQ(log["PSE"].texto(), "9407");
+    EXPECT_EQ(log["CTRL"].texto(), "RMR");
+    EXPECT_EQ(log["NR_CTRL"].texto(), "5001");
+    EXPECT_EQ(log["CES"].texto(), "3");
+    EXPECT_EQ(t.LBLREGESTORNO->text(), log["NR_REGEST"].texto());
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe"), 0);
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 1"), "200");
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(SPS) FROM derec_rmr_reldados WHERE nENVIO = 1"), "200");
+    EXPECT_EQ(t.LBLSPS_NEW->text(), "200");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+
+    // leaving closes the screen
+    clicar(t, "BtSair");
+    EXPECT_FALSE(Registro::carregada<DEREC_FRMPSS_RMR_CMER>());
+}
+
+}  // namespace
