@@ -219,6 +219,8 @@ void DEREC_FRMPSS_RMR_CMER::ligarEventos()
     CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
     CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
     BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
     BTAJUDA->Click = [] {};
     GRIDDADOS->Click = [] {};
 }
@@ -542,6 +544,69 @@ void DEREC_FRMPSS_RMR_CMER::BtSalvar_Click()
         CONSISTE();
         if (G_VER != QLatin1String("VER")) BTCANCELAR_Click();
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reprints
+
+void DEREC_FRMPSS_RMR_CMER::BTREIMPRIMIR_Click()
+{
+    trap("D-0479-00026", "BTREIMPRIMIR_Click", [this] {
+        BTREIMPRIMIR->hide();
+        impressoraDeRelatorio();
+        // the message only when a sheet went to the printer
+        if (IMPRESSAO()) mensagem(QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!"));
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::BTIMPRIMIR_Click()
+{
+    trap("D-0479-00032", "BTIMPRIMIR_Click", [this] { IMPRESSAO(); });
+}
+
+bool DEREC_FRMPSS_RMR_CMER::IMPRESSAO()
+{
+    bool impressa = false;
+    trap("D-0144-00032", "IMPRESSAO", [&] {
+        const QString tipo = LBLIDtRMR->text();
+        // types 1 to 3 print the sending protocol sheet of the search panels' screen part, not
+        // built yet; 4, 9, 11 and the others print nothing
+        if (um(tipo, {"5", "6", "8", "12"})) RELATORIO_REL_RMR_ENVIO_COM();
+        else if (tipo == QLatin1String("7")) RELATORIO_REL_RMR_ENVIO_SERV();
+        else if (tipo == QLatin1String("10")) RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
+        else return;
+        impressa = true;
+    });
+    return impressa;
+}
+
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_SERV()
+{
+    trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_SERV(), folha(*GRIDRELDADOS)); });
+}
+
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_RMT()
+{
+    trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_RMT(), folha(*GRIDRELDADOS)); });
+}
+
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_COM()
+{
+    trap("D-0144-00089", "RELATORIO_REL_RMR_ENVIO_COM", [this] {
+        // the protocol's invoice items whatever the page's grid holds
+        FolhaRmr f = folha(*GRIDRELDADOS);
+        f.itens = LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text()));
+        f.QTDEITENS = QString::number(f.itens.size());
+        IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_COM(), f);
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO()
+{
+    trap("D-0144-00090", "RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_HOMOLOGACAO(), folha(*GRIDRELDADOS)); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,6 +39,15 @@ public:
     void CMBJUSTIFICATIVA_Click();
     void BtSalvar_Click();
 
+    // reprints
+    void BTREIMPRIMIR_Click();
+    void BTIMPRIMIR_Click();
+    bool IMPRESSAO();
+    void RELATORIO_REL_RMR_ENVIO_SERV();
+    void RELATORIO_REL_RMR_ENVIO_RMT();
+    void RELATORIO_REL_RMR_ENVIO_COM();
+    void RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
+
     // display
     void MOSTRAR_DADOS();
     void MOSTRAR_DADOS_EMITDEST();

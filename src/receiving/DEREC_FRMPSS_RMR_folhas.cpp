@@ -23,40 +23,6 @@ constexpr int CENTRO = 4;
 
 }  // namespace
 
-FolhaRmr DEREC_FRMPSS_RMR::folha(const Grade& grade) const
-{
-    FolhaRmr f;
-    f.EMPRESA = core::SESSAO().EMPRESA;
-    f.USUARIO = core::SESSAO().USUARIO;
-    f.DESTINO = CMBDESTINO_PSS->Text();
-    f.nENVIO = LBLnENVIO->text();
-    f.NR_FISCAL = LBLNR_FISCAL->text();
-    f.RMR = LBLRMR->text();
-    f.SETOR = CMBNOME_SETOR->Text();
-    f.QTDEITENS_SEL = LBLQTDEITENS_SEL->text();
-    f.QTDEITENS = LBLQTDEITENS->text();
-    f.EMITENTE = legenda("LBLEMITENTE");
-    f.NR_NFE = legenda("LBLNR_NFE");
-    f.DT_NFE = legenda("LBLDT_NFE");
-    f.TIPO_RMR = legenda("LBLTIPO_RMR");
-    f.TIPO_RMERC = legenda("LBLTIPO_RMERC");
-    f.EMITIDO = legenda("LBLFC_DT_HR_EM_RMR");
-    f.PSE = LBLPSE->text();
-    f.ITENSELECIONADOS = LBLITENSELECIONADOS->text();
-    for (int r = 1; r < grade.Rows(); ++r) {
-        QStringList linha;
-        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(r, c);
-        f.itens.push_back(linha);
-    }
-    return f;
-}
-
-void DEREC_FRMPSS_RMR::impressoraDeRelatorio()
-{
-    const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd());
-    if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
-}
-
 // The sheets of the item grid share their trap.
 #define FOLHA_DO_ENVIO(PROCEDIMENTO, MODELO)                                                                \
     void DEREC_FRMPSS_RMR::PROCEDIMENTO()                                                                   \

@@ -3,6 +3,7 @@
 #include "services/combos.h"
 #include "services/interno.h"
 #include "services/portoes.h"
+#include "services/relatorio.h"
 
 #include "core/consultas.h"
 #include "core/sessao.h"
@@ -56,6 +57,45 @@ std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
     const auto n = services::portoes::inteiroExato(texto);
     if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
     return n;
+}
+
+FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const
+{
+    const auto texto = [this](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        return findChild<QObject*>(n) ? legenda(n) : QString();
+    };
+    FolhaRmr f;
+    f.EMPRESA = core::SESSAO().EMPRESA;
+    f.USUARIO = core::SESSAO().USUARIO;
+    f.DESTINO = texto("CMBDESTINO_PSS");
+    f.nENVIO = texto("LBLnENVIO");
+    f.NR_FISCAL = texto("LBLNR_FISCAL");
+    f.RMR = texto("LBLRMR");
+    f.SETOR = texto("CMBNOME_SETOR");
+    f.QTDEITENS_SEL = texto("LBLQTDEITENS_SEL");
+    f.QTDEITENS = texto("LBLQTDEITENS");
+    f.EMITENTE = texto("LBLEMITENTE");
+    f.NR_NFE = texto("LBLNR_NFE");
+    f.DT_NFE = texto("LBLDT_NFE");
+    f.TIPO_RMR = texto("LBLTIPO_RMR");
+    f.TIPO_RMERC = texto("LBLTIPO_RMERC");
+    f.EMITIDO = texto("LBLFC_DT_HR_EM_RMR");
+    f.ENVIADO = texto("LBLFC_DT_HR_ENVIO");
+    f.PSE = texto("LBLPSE");
+    f.ITENSELECIONADOS = texto("LBLITENSELECIONADOS");
+    for (int r = 1; r < grade.Rows(); ++r) {
+        QStringList linha;
+        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(r, c);
+        f.itens.push_back(linha);
+    }
+    return f;
+}
+
+void TelaProtocolo::impressoraDeRelatorio()
+{
+    const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd());
+    if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
 }
 
 void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,

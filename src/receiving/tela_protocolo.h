@@ -3,6 +3,8 @@
 // member, name, geometry (twips) and caption; hidden state labels by name; and the stamp of a
 // step done now.
 
+#include "folhas_rmr.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -52,6 +54,10 @@ protected:
     static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
+    // What a sheet prints of the screen as it stands, with the rows of the grid given.
+    FolhaRmr folha(const plataforma::ui::Grade& grade) const;
+    // The workstation's report printer made current (when it has one).
+    static void impressoraDeRelatorio();
     // A list of fixed entries (texts in UTF-8), emptied first, with one of them chosen.
     static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas, const char* escolhida);
 

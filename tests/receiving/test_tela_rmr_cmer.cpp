@@ -6,6 +6,8 @@
 
 #include "telas_teste.h"
 
+#include <QRegularExpression>
+
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
 #include "receiving/telas.h"
 
@@ -25,6 +27,7 @@ using suporte::teclar;
 using telas_teste::abasVisiveis;
 using telas_teste::escolherTexto;
 using telas_teste::itens;
+using suporte::ImpressorasTeste;
 
 namespace {
 
@@ -205,6 +208,96 @@ TEST_F(TelaRmrCmer, TheLaboratorysReleaseIsReversedInOneStepWithoutDetailRows)
     // leaving closes the screen
     clicar(t, "BtSair");
     EXPECT_FALSE(Registro::carregada<DEREC_FRMPSS_RMR_CMER>());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reprints
+
+QStringList linhas(const ImpressorasTeste::Pagina& p)
+{
+    QStringList r;
+    for (int n = 0; n < p.linhas(); ++n) r << p.texto(n);
+    return r;
+}
+
+int contar(const QStringList& l, const QString& texto)
+{
+    return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const QString& x) { return x.contains(texto); }));
+}
+
+class TelaRmrCmerReimpressao : public TelaRmrCmer {
+protected:
+    void SetUp() override
+    {
+        TelaRmrCmer::SetUp();
+        executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', 'RELATORIOS')");
+        impressoras.instalar({"OUTRA", "RELATORIOS"});
+        // seventy more items: every sheet takes two pages
+        for (int i = 10; i < 80; ++i) {
+            executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, QTDE, SPS, SIT_REG) VALUES (5001, ?, '0', 5101, 1, 49, 'E')",
+                     {i});
+            executar("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, Item, CODPROD, qCom, SIT_REG) VALUES (9008, ?, '5502', 2, 'E')",
+                     {QString::number(i)});
+        }
+    }
+};
+
+TEST_F(TelaRmrCmerReimpressao, TheReprintPrintsTheSheetOfTheProtocolsTypeWithTheStoredSender)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;   // the protocol's type, by its sending
+        const char* envio;
+        const char* titulo;    // nullptr: nothing printed and nothing said
+        int itens;
+        bool marcaEmTodas;     // the reprint mark on every footer, or on the last only
+    };
+    const Caso casos[] = {
+        {"service", "UPDATE derec_rmr SET IDtRMR = 7 WHERE RMR = 5001", "1", "0:           RMR     Destino -> 10-LABORATORIO", 74, false},
+        {"stock products of an entry invoice", nullptr, "2", "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5008", 80, true},
+        {"stock products of a purchase", "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (5007, 9008, 'E')",
+         "4", "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5007", 80, true},
+        {"homologation", "UPDATE derec_rmr SET IDtRMR = 10 WHERE RMR = 5001", "1",
+         "0:       RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> 5001", 74, false},
+        {"none for type 4", nullptr, "5", nullptr, 0, false},
+    };
+    DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR");
+    EXPECT_EQ(itens(*t.CMBSEL), (QStringList{"RI01-REIMPRIMIR ENVIO RMR", "RI02-REIMPRIMIR ENVIO RMR COMPLETO",
+                                             "RI03-REIMPRIMIR PROTOCOLO DE ENVIO"}));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.preparo) executar(c.preparo);
+        opcao(t, "RI03-REIMPRIMIR PROTOCOLO DE ENVIO");
+        numero(t, c.envio);
+        ASSERT_TRUE(t.visivel("BTREIMPRIMIR"));
+        const size_t antes = impressoras.documentos().size();
+        if (c.titulo) mensagens.esperar("Relatorio Reimpresso Com Sucesso!!!!");
+        clicar(t, "BTREIMPRIMIR");
+        EXPECT_FALSE(t.visivel("BTREIMPRIMIR"));
+        if (!c.titulo) {
+            EXPECT_EQ(impressoras.documentos().size(), antes);
+            continue;
+        }
+        ASSERT_EQ(impressoras.documentos().size(), antes + 1);
+        const auto& d = impressoras.ultimo();
+        EXPECT_EQ(d.impressora, "RELATORIOS");
+        ASSERT_GE(d.paginas.size(), 2u);
+        QStringList tudo;
+        for (const auto& p : d.paginas) tudo << linhas(p);
+        EXPECT_EQ(contar(tudo, c.titulo), 1);
+        // every row with an item, numbered from 1
+        static const QRegularExpression VISTO(QStringLiteral("\\| 1(37|40):------$"));
+        EXPECT_EQ(tudo.filter(VISTO).size(), c.itens);
+        const bool homologacao = QString::fromUtf8(c.titulo).contains(QStringLiteral("HOMOLOGAÇÃO"));
+        EXPECT_EQ(contar(tudo, QStringLiteral("Enviado Por .:") +
+                                   (homologacao ? QStringLiteral("DEMO-17/12/2026-10:00:00") : QStringLiteral("DEMO - "))),
+                  1);
+        // the mark on the footers: of every page, or of the last one only; none on the homologation sheet
+        const int rodapes = contar(tudo, QStringLiteral("Pág .:"));
+        EXPECT_GE(rodapes, 2);
+        EXPECT_EQ(contar(tudo, QStringLiteral("REIMPRESSÃO")), homologacao ? 0 : c.marcaEmTodas ? rodapes : 1);
+        EXPECT_EQ(contar(linhas(d.paginas.back()), QStringLiteral("REIMPRESSÃO")), homologacao ? 0 : 1);
+    }
 }
 
 }  // namespace
