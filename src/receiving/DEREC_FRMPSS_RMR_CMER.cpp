@@ -782,4 +782,33 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR()
     });
 }
 
+void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR_LIBERACAO()
+{
+    trap("D-0479-00034", "AJUSTAR_GRIDRELRMR", [this] {
+        QTDE_REGISTROS = 0;
+        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
+                                       {"SUBITEM", 800, ESQUERDA},
+                                       {"POSICAO", 1500, ESQUERDA},
+                                       {"OS", 1000, ESQUERDA},
+                                       {"CTRLI", 1000, ESQUERDA},
+                                       {"SERIE", 1500, ESQUERDA},
+                                       {"SETOR", 1000, ESQUERDA},
+                                       {"SIT ITEM", 1500, ESQUERDA},
+                                       {"PARTNUMBER", 1500, ESQUERDA},
+                                       {"CODIGO", 900, ESQUERDA},
+                                       {"DESCRICAO PRODUTO", 4000, ESQUERDA},
+                                       {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA}});
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR_LIBERACAO()
+{
+    trap("D-0479-00035", "CARREGAR_GRIDRELRMR", [this] {
+        AJUSTAR_GRIDRELRMR_LIBERACAO();
+        if (LBLRMR->text().isEmpty()) return;
+        preencherItens(LISTAR_ITENS_LIBERACAO_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()),
+                                                  LBLMSELECAO->text() == QLatin1String("ENVIO")));
+    });
+}
+
 }  // namespace receiving

@@ -60,6 +60,9 @@ public:
     void CARREGAR_GRIDLFPEDIDO();
     void AJUSTAR_GRIDRELRMR();
     void CARREGAR_GRIDRELRMR();
+    // the release view of the items, offered by no control
+    void AJUSTAR_GRIDRELRMR_LIBERACAO();
+    void CARREGAR_GRIDRELRMR_LIBERACAO();
 
     // the screen's row counter, shared by its grids
     long long QTDE_REGISTROS = 0;

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
+#include "receiving/itens_rmr.h"
 #include "receiving/telas.h"
 
 #include "core/ABERTURA.h"
@@ -208,6 +209,33 @@ TEST_F(TelaRmrCmer, TheLaboratorysReleaseIsReversedInOneStepWithoutDetailRows)
     // leaving closes the screen
     clicar(t, "BtSair");
     EXPECT_FALSE(Registro::carregada<DEREC_FRMPSS_RMR_CMER>());
+}
+
+TEST_F(TelaRmrCmer, TheReleaseViewTellsEachItemsPosition)
+{
+    executar("UPDATE derec_rmr_reldados SET SPS = 999 WHERE RMR = 5001 AND ITEM = 2");
+    executar("UPDATE derec_rmr_reldados SET SPS = NULL WHERE RMR = 5001 AND ITEM = 3");
+    executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, nENVIO, SPS, OBSERVACAO, SIT_REG) "
+             "VALUES (5001, 5, '0', NULL, 1, 999, 'SEM ORDEM', 'E')");
+    const auto protocolo = receiving::LISTAR_ITENS_LIBERACAO_RMR(5001, 0, false);
+    QStringList posicoes;
+    for (const QStringList& l : protocolo) posicoes << l[0] + ":" + l[2] + ":" + l[3];
+    EXPECT_EQ(posicoes, (QStringList{"1:AG.LIBERAR:5101", "2:LIBERADO:5102", "3:AG.LIBERAR:5103", "4:AG.LIBERAR:5104",
+                                     "5:LIBERADO:"}));
+    EXPECT_EQ(protocolo[0].mid(4), (QStringList{"P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100", "NB-100",
+                                                "NOTEBOOK X", ""}));
+    EXPECT_EQ(protocolo[4][11], "SEM ORDEM");
+
+    // on the screen, by the sending shown
+    DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    numero(t, "1");
+    t.CARREGAR_GRIDRELRMR_LIBERACAO();
+    ASSERT_EQ(t.GRIDRELDADOS->Cols(), 12);
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(0, 2), "POSICAO");
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 2), "LIBERADO");
+    EXPECT_EQ(t.LBLQTDEITENS->text(), "2");
 }
 
 // ---------------------------------------------------------------------------------------------
