@@ -621,8 +621,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         // nothing of the sending shown before stays
         for (const QString& controle : CONTROLES_ENVIO()) definirLegenda(controle, {});
         LBLIDF_EM->clear();
-        for (const auto& [controle, legenda] : LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio))
-            definirLegenda(controle, legenda);
+        mostrarLegendas(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
         MOSTRAR_DADOS_EMITDEST();
         if (LBLIDtRMR->text() == QLatin1String("8"))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
@@ -633,23 +632,12 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
 
 void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS_EMITDEST()
 {
-    trap("D-0479-00015", "MOSTRAR_DADOS_EMITDEST", [this] {
-        bool encontrado = true;
-        const Legendas legendas = LER_EMITENTE_DESTINATARIO(LBLIDtRS->text(), LBLCRS->text(), LBLIDF_EM->text(),
-                                                            core::SESSAO().EMPRESA, encontrado, TIPO_CADASTRO_RS);
-        if (!encontrado) {
-            mensagem(QStringLiteral("NAO HA DADOS NA TABELA !"));
-            return;
-        }
-        for (const auto& [controle, legenda] : legendas) definirLegenda(controle, legenda);
-    });
+    trap("D-0479-00015", "MOSTRAR_DADOS_EMITDEST", [this] { mostrarEmitenteDestinatario(TIPO_CADASTRO_RS); });
 }
 
 void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DEVMERC()
 {
-    trap("D-0479-00016", "MOSTRAR_DEVMERC", [this] {
-        for (const auto& [controle, legenda] : LER_DEVMERC(numero(LBLRMR->text()))) definirLegenda(controle, legenda);
-    });
+    trap("D-0479-00016", "MOSTRAR_DEVMERC", [this] { mostrarDevMerc(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -692,12 +680,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDENVIO_RMR()
             LBLITENSELECIONADOS->hide();
             return;
         }
-        GRIDDADOS->setRows(1 + static_cast<int>(lista.linhas.size()));
-        for (const QStringList& celulas : lista.linhas) {
-            const int linha = static_cast<int>(++QTDE_REGISTROS);
-            for (int c = 0; c < celulas.size() && c < GRIDDADOS->Cols(); ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
-        }
-        GRIDDADOS->setRow(1);
+        preencherLinhas(*GRIDDADOS, lista.linhas, QTDE_REGISTROS);
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(QTDE_REGISTROS) +
                                      QStringLiteral(" Items"));
         LBLITENSELECIONADOS->show();
@@ -712,13 +695,7 @@ void DEREC_FRMPSS_RMR_CMER::preencherItens(const std::vector<QStringList>& linha
         LBLQTDEITENS->setText("0");
         return;
     }
-    GRIDRELDADOS->setRows(1 + static_cast<int>(linhas.size()));
-    for (const QStringList& celulas : linhas) {
-        const int linha = static_cast<int>(++QTDE_REGISTROS);
-        for (int c = 0; c < celulas.size() && c < GRIDRELDADOS->Cols(); ++c)
-            GRIDRELDADOS->setTextMatrix(linha, c, celulas[c]);
-    }
-    GRIDRELDADOS->setRow(1);
+    preencherLinhas(*GRIDRELDADOS, linhas, QTDE_REGISTROS);
     LBLQTDEITENS->setText(QString::number(QTDE_REGISTROS));
 }
 

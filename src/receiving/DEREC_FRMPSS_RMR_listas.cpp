@@ -91,13 +91,7 @@ void DEREC_FRMPSS_RMR::preencherLista(const ListaRmr& lista)
         LBLITENSELECIONADOS->hide();
         return;
     }
-    GRIDDADOS->setRows(1 + static_cast<int>(lista.linhas.size()));
-    for (const QStringList& celulas : lista.linhas) {
-        ++QTDE_REGISTROS;
-        const int linha = static_cast<int>(QTDE_REGISTROS);
-        for (int c = 0; c < celulas.size() && c < GRIDDADOS->Cols(); ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
-    }
-    GRIDDADOS->setRow(1);
+    preencherLinhas(*GRIDDADOS, lista.linhas, QTDE_REGISTROS);
     LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(QTDE_REGISTROS) +
                                  QStringLiteral(" Items"));
     LBLITENSELECIONADOS->show();

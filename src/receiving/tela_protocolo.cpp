@@ -59,6 +59,39 @@ std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
     return n;
 }
 
+void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,
+                                    long long& contador)
+{
+    grade.setRows(1 + static_cast<int>(linhas.size()));
+    for (const QStringList& celulas : linhas) {
+        const int linha = static_cast<int>(++contador);
+        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
+    }
+    grade.setRow(1);
+}
+
+void TelaProtocolo::mostrarLegendas(const Legendas& legendas)
+{
+    for (const auto& [controle, legenda] : legendas) definirLegenda(controle, legenda);
+}
+
+void TelaProtocolo::mostrarEmitenteDestinatario(long long& tipoCadastro)
+{
+    bool encontrado = true;
+    const Legendas legendas = LER_EMITENTE_DESTINATARIO(legenda("LBLIDtRS"), legenda("LBLCRS"), legenda("LBLIDF_EM"),
+                                                        core::SESSAO().EMPRESA, encontrado, tipoCadastro);
+    if (!encontrado) {
+        plataforma::ui::mensagem(QStringLiteral("NAO HA DADOS NA TABELA !"));
+        return;
+    }
+    mostrarLegendas(legendas);
+}
+
+void TelaProtocolo::mostrarDevMerc()
+{
+    mostrarLegendas(LER_DEVMERC(services::interno::codigoDoTexto(legenda("LBLRMR")).value_or(0)));
+}
+
 FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const
 {
     const auto texto = [this](const char* nome) {

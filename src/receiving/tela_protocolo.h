@@ -3,6 +3,7 @@
 // member, name, geometry (twips) and caption; hidden state labels by name; and the stamp of a
 // step done now.
 
+#include "exibicao_rmr.h"
 #include "folhas_rmr.h"
 
 #include "platform/controle_grade.h"
@@ -19,6 +20,8 @@ class TelaProtocolo : public plataforma::ui::Form {
     Q_OBJECT
 public:
     explicit TelaProtocolo(const QString& nomeTela) : Form(nomeTela) {}
+    // Rows written into a grid laid out with its title row, each counted; the first one current.
+    static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas, long long& contador);
 
 protected:
     // One control of a frame's table: its member (or none), name, geometry in twips, caption.
@@ -54,6 +57,13 @@ protected:
     static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
+    // Captions written into the controls of the same names.
+    void mostrarLegendas(const Legendas& legendas);
+    // The issuer and recipient of the entry document of the protocol shown (its labels LBLIDtRS,
+    // LBLCRS, LBLIDF_EM); "NAO HA DADOS NA TABELA !" when the party is not registered.
+    void mostrarEmitenteDestinatario(long long& tipoCadastro);
+    // The goods return of the protocol shown (LBLRMR).
+    void mostrarDevMerc();
     // What a sheet prints of the screen as it stands, with the rows of the grid given.
     FolhaRmr folha(const plataforma::ui::Grade& grade) const;
     // The workstation's report printer made current (when it has one).
