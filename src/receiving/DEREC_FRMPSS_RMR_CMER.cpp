@@ -1,5 +1,6 @@
 #include "DEREC_FRMPSS_RMR_CMER.h"
 
+#include "comum.h"
 #include "exibicao_rmr.h"
 #include "itens_rmr.h"
 #include "listas_rmr.h"
@@ -32,12 +33,7 @@ long long numero(const QString& texto)
     return services::interno::codigoDoTexto(texto).value_or(0);
 }
 
-bool um(const QString& texto, std::initializer_list<const char*> valores)
-{
-    for (const char* v : valores)
-        if (texto == QLatin1String(v)) return true;
-    return false;
-}
+using comum::um;
 
 // Every control the display fills: the protocol's, its blocks' and the sending's. A display
 // empties them all first, so nothing of the sending shown before stays.
@@ -725,21 +721,7 @@ void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR()
 {
     trap("D-0479-00030", "AJUSTAR_GRIDRELRMR", [this] {
         QTDE_REGISTROS = 0;
-        const bool estoque = um(LBLIDtRMR->text(), {"5", "8", "12"});
-        ajustarColunas(*GRIDRELDADOS, {{"ENVIO", 1000, CENTRO},
-                                       {"ITEM", 1000, ESQUERDA},
-                                       {"SUBITEM", 1000, ESQUERDA},
-                                       {estoque ? "IDPROD" : "OS", 1000, ESQUERDA},
-                                       {"CTRLI", 1000, ESQUERDA},
-                                       {"SERIE", 1500, ESQUERDA},
-                                       {"SETOR", 1000, ESQUERDA},
-                                       {"SIT ITEM", 1500, ESQUERDA},
-                                       {"PN CLIENTE", 1500, ESQUERDA},
-                                       {"CODIGO", 900, ESQUERDA},
-                                       {"DESCRICAO PRODUTO", 4000, ESQUERDA},
-                                       {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
-                                       {"SERIAL CLIENTE", 2000, ESQUERDA},
-                                       {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+        ajustarItensRmr(*GRIDRELDADOS, LBLIDtRMR->text());
     });
 }
 

@@ -76,22 +76,9 @@ void DEREC_FRMPSS_RMR::MOSTRAR_DEVMERC()
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRELRMR()
 {
     trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
-        const QString tipo = LBLIDtRMR->text();
-        const bool estoque = tipo == QLatin1String("5") || tipo == QLatin1String("8") || tipo == QLatin1String("12");
-        ajustarGrade(*GRIDRELDADOS, {{"ENVIO", 1000, CENTRO},
-                                     {"ITEM", 1000, ESQUERDA},
-                                     {"SUBITEM", 1000, ESQUERDA},
-                                     {estoque ? "IDPROD" : "OS", 1000, ESQUERDA},
-                                     {"CTRLI", 1000, ESQUERDA},
-                                     {"SERIE", 1500, ESQUERDA},
-                                     {"SETOR", 1000, ESQUERDA},
-                                     {"SIT ITEM", 1500, ESQUERDA},
-                                     {"PN CLIENTE", 1500, ESQUERDA},
-                                     {"CODIGO", 900, ESQUERDA},
-                                     {"DESCRICAO PRODUTO", 4000, ESQUERDA},
-                                     {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
-                                     {"SERIAL CLIENTE", 2000, ESQUERDA},
-                                     {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+        QTDE_REGISTROS = 0;
+        QTDE_TOTAL = 0;
+        ajustarItensRmr(*GRIDRELDADOS, LBLIDtRMR->text());
     });
 }
 

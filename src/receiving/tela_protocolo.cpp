@@ -52,6 +52,27 @@ void TelaProtocolo::ajustarColunas(plataforma::ui::Grade& grade, std::initialize
     }
 }
 
+void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR)
+{
+    constexpr int ESQUERDA = 1;
+    constexpr int CENTRO = 4;
+    const bool estoque = IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") || IDtRMR == QLatin1String("12");
+    ajustarColunas(grade, {{"ENVIO", 1000, CENTRO},
+                           {"ITEM", 1000, ESQUERDA},
+                           {"SUBITEM", 1000, ESQUERDA},
+                           {estoque ? "IDPROD" : "OS", 1000, ESQUERDA},
+                           {"CTRLI", 1000, ESQUERDA},
+                           {"SERIE", 1500, ESQUERDA},
+                           {"SETOR", 1000, ESQUERDA},
+                           {"SIT ITEM", 1500, ESQUERDA},
+                           {"PN CLIENTE", 1500, ESQUERDA},
+                           {"CODIGO", 900, ESQUERDA},
+                           {"DESCRICAO PRODUTO", 4000, ESQUERDA},
+                           {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
+                           {"SERIAL CLIENTE", 2000, ESQUERDA},
+                           {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+}
+
 std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
 {
     const auto n = services::portoes::inteiroExato(texto);

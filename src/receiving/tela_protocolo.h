@@ -55,6 +55,9 @@ protected:
         int alinhamento;
     };
     static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
+    // The item grid of a protocol or sending: its fourteen columns, the stock item's key for the
+    // stock types (5, 8, 12), else the service order.
+    static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR);
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
     // Captions written into the controls of the same names.
