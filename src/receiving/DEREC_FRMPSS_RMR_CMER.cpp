@@ -218,6 +218,8 @@ void DEREC_FRMPSS_RMR_CMER::ligarEventos()
     BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
     BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
     BTAJUDA->Click = [] {};
+    BTIMPRELEST->Click = [this] { BTIMPRELEST_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     GRIDDADOS->Click = [] {};
 }
 
@@ -384,7 +386,10 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
                 FRARECUSA->setEnabled(true);
             }
             // the stock relation page belongs to both stock types
-            if (um(LBLIDtRMR->text(), {"5", "8"})) mostrarAba(8, {FRARELESTOQUE});
+            if (um(LBLIDtRMR->text(), {"5", "8"})) {
+                mostrarAba(8, {FRARELESTOQUE});
+                CARREGAR_GRIDRELESTOQUE();
+            }
             if (LBLIDtRMR->text() == QLatin1String("12")) mostrarAba(9, {FRADevMerc});
             if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(10, {FRAESTORNAR});
             TABGERAL->setTab(0);
@@ -619,7 +624,8 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         LBLIDF_EM->clear();
         mostrarLegendas(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
         MOSTRAR_DADOS_EMITDEST();
-        if (LBLIDtRMR->text() == QLatin1String("8"))
+        // the stock relation page belongs to both stock types: both know their purchase type
+        if (um(LBLIDtRMR->text(), {"5", "8"}))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
         else if (LBLIDtRMR->text() == QLatin1String("12"))
             MOSTRAR_DEVMERC();
@@ -767,6 +773,40 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR_LIBERACAO()
         if (LBLRMR->text().isEmpty()) return;
         preencherItens(LISTAR_ITENS_LIBERACAO_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()),
                                                   LBLMSELECAO->text() == QLatin1String("ENVIO")));
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELESTOQUE()
+{
+    trap("D-0479-00036", "AJUSTAR_GRIDRELESTOQUE", [this] {
+        QTDE_REGISTROS = 0;
+        ajustarRelacaoEstoque(*GRIDRELESTOQUE);
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELESTOQUE()
+{
+    // no trap of its own: the caller's reports a failure
+    AJUSTAR_GRIDRELESTOQUE();
+    carregarRelacaoEstoque(*GRIDRELESTOQUE, QTDE_REGISTROS);
+}
+
+void DEREC_FRMPSS_RMR_CMER::BTIMPRELEST_Click()
+{
+    trap("D-0479-00037", "BTIMPRELEST_Click", [this] {
+        impressoraDeRelatorio();
+        IMPRIMIR_FOLHA_RMR(FOLHA_RELESTOQUE(), folha(*GRIDRELESTOQUE));
+        BTIMPRELEST->hide();
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::BTPESQUISAR_Click()
+{
+    trap("D-0479-00038", "BTPESQUISAR_Click", [this] {
+        // the screen searches sendings only
+        CARREGAR_GRIDENVIO_RMR();
+        TABGERAL->setTab(6);
+        BTPESQUISAR->hide();
     });
 }
 

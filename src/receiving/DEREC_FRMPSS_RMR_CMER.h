@@ -60,6 +60,10 @@ public:
     void CARREGAR_GRIDLFPEDIDO();
     void AJUSTAR_GRIDRELRMR();
     void CARREGAR_GRIDRELRMR();
+    void AJUSTAR_GRIDRELESTOQUE();
+    void CARREGAR_GRIDRELESTOQUE();
+    void BTIMPRELEST_Click();
+    void BTPESQUISAR_Click();
     // the release view of the items, offered by no control
     void AJUSTAR_GRIDRELRMR_LIBERACAO();
     void CARREGAR_GRIDRELRMR_LIBERACAO();

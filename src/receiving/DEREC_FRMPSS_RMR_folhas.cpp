@@ -45,11 +45,9 @@ void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_RELESTOQUE()
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRELESTOQUE()
 {
     trap("D-0144-00091", "AJUSTAR_GRIDRELESTOQUE", [this] {
-        ajustarGrade(*GRIDRELESTOQUE, {{"IDPROD", 1000, CENTRO},
-                                       {"CODIGO", 900, ESQUERDA},
-                                       {"DESCRICAO PRODUTO", 6000, ESQUERDA},
-                                       {"CTRLI", 1000, ESQUERDA},
-                                       {"SERIE", 2500, ESQUERDA}});
+        QTDE_REGISTROS = 0;
+        QTDE_TOTAL = 0;
+        ajustarRelacaoEstoque(*GRIDRELESTOQUE);
     });
 }
 
@@ -57,29 +55,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELESTOQUE()
 {
     // no trap of its own: the caller's reports a failure
     AJUSTAR_GRIDRELESTOQUE();
-    const QString te = LBLTE->text();
-    if (LBLRMR->text().isEmpty() || te.isEmpty() || te == QLatin1String("0")) return;
-    QTDE_REGISTROS = 0;
-    const auto linhas = LISTAR_RELACAO_ESTOQUE(LBLRMR->text(), te);
-    // a purchase type without a stock book: the grid laid out, nothing else touched
-    if (!linhas) return;
-    if (linhas->empty()) {
-        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-        LBLITENSELECIONADOS->hide();
-        BTIMPRELEST->hide();
-        return;
-    }
-    Grade& g = *GRIDRELESTOQUE;
-    for (const QStringList& celulas : *linhas) {
-        const int linha = static_cast<int>(++QTDE_REGISTROS);
-        g.setRows(linha + 1);
-        g.setRow(linha);
-        for (int c = 0; c < celulas.size() && c < g.Cols(); ++c) g.setTextMatrix(linha, c, celulas[c]);
-    }
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(QTDE_REGISTROS) +
-                                 QStringLiteral(" Items"));
-    LBLITENSELECIONADOS->show();
-    BTIMPRELEST->show();
+    carregarRelacaoEstoque(*GRIDRELESTOQUE, QTDE_REGISTROS);
 }
 
 void DEREC_FRMPSS_RMR::GRIDRELESTOQUE_Click()

@@ -58,6 +58,11 @@ protected:
     // The item grid of a protocol or sending: its fourteen columns, the stock item's key for the
     // stock types (5, 8, 12), else the service order.
     static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR);
+    // The stock relation grid: its layout, and the rows of the stock book of the protocol shown
+    // (LBLRMR) by its purchase type (LBLTE); the count in LBLITENSELECIONADOS and the print
+    // button BTIMPRELEST offered when there are rows.
+    static void ajustarRelacaoEstoque(plataforma::ui::Grade& grade);
+    void carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador);
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
     // Captions written into the controls of the same names.

@@ -156,6 +156,16 @@ TEST_F(TelaRmrCmer, ASendingIsShownWithItsProtocolAndNothingOfTheOneBefore)
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 11);
     EXPECT_EQ(t.LBLQTDEITENS->text(), "10");
     EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(8));
+
+    // a purchase knows its purchase type as an entry invoice does: its stock relation loads
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    numero(t, "4");
+    EXPECT_EQ(t.LBLIDtRMR->text(), "5");
+    EXPECT_EQ(t.LBLTE->text(), "1");
+    ASSERT_TRUE(abasVisiveis(*t.TABGERAL).contains(8));
+    EXPECT_EQ(t.GRIDRELESTOQUE->Rows(), 4);
+    EXPECT_EQ(t.GRIDRELESTOQUE->TextMatrix(1, 0), "7002");
+    EXPECT_TRUE(t.visivel("BTIMPRELEST"));
 }
 
 TEST_F(TelaRmrCmer, ANumberNoSendingCarriesIsNotFound)
