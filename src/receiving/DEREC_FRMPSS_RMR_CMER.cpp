@@ -645,6 +645,29 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DEVMERC()
 // ---------------------------------------------------------------------------------------------
 // Grids
 
+void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRMR()
+{
+    trap("D-0144-00027", "AJUSTAR_GRIDRMR", [this] {
+        QTDE_REGISTROS = 0;
+        ajustarListaProtocolos(*GRIDDADOS);
+    });
+}
+
+// The receipt list: the protocols waiting to be sent, by the party chosen (never shown here: the
+// screen searches sendings only).
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRMR()
+{
+    trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
+        AJUSTAR_GRIDRMR();
+        FiltroListaRmr f;
+        f.PSE = LBLPSE->text();
+        f.IDtRS = LBLIDtRS->text();
+        f.CRS = LBLCRS->text();
+        f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
+        preencherListaRmr(*GRIDDADOS, LISTAR_PROTOCOLOS_RMR(f), QTDE_REGISTROS);
+    });
+}
+
 void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDENVIO_RMR()
 {
     trap("Y-200-00023", "AJUSTAR_GRIDENVIO_RMR", [this] {
@@ -677,16 +700,8 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDENVIO_RMR()
         f.IDtRMR = LBLIDtRMR->text();
         f.cSetor = LBLcSetor->text();
         const ListaRmr lista = LISTAR_ENVIOS_RMR(f);
-        if (lista.linhas.empty()) {
-            mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-            LBLITENSELECIONADOS->hide();
-            return;
-        }
-        preencherLinhas(*GRIDDADOS, lista.linhas, QTDE_REGISTROS);
-        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(QTDE_REGISTROS) +
-                                     QStringLiteral(" Items"));
-        LBLITENSELECIONADOS->show();
-        LBLQTDE_REG->setText(QString::number(lista.total));
+        preencherListaRmr(*GRIDDADOS, lista, QTDE_REGISTROS);
+        if (!lista.linhas.empty()) LBLQTDE_REG->setText(QString::number(lista.total));
     });
 }
 
@@ -803,8 +818,8 @@ void DEREC_FRMPSS_RMR_CMER::BTIMPRELEST_Click()
 void DEREC_FRMPSS_RMR_CMER::BTPESQUISAR_Click()
 {
     trap("D-0479-00038", "BTPESQUISAR_Click", [this] {
-        // the screen searches sendings only
-        CARREGAR_GRIDENVIO_RMR();
+        if (LBLMSELECAO->text() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
+        else CARREGAR_GRIDRMR();
         TABGERAL->setTab(6);
         BTPESQUISAR->hide();
     });

@@ -54,6 +54,8 @@ public:
     void MOSTRAR_DEVMERC();
 
     // grids
+    void AJUSTAR_GRIDRMR();
+    void CARREGAR_GRIDRMR();
     void AJUSTAR_GRIDENVIO_RMR();
     void CARREGAR_GRIDENVIO_RMR();
     void AJUSTAR_GRIDLFPEDIDO();

@@ -32,17 +32,9 @@ void DEREC_FRMPSS_RMR::ajustarGrade(Grade& grade, std::initializer_list<ColunaGr
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRMR()
 {
     trap("D-0144-00027", "AJUSTAR_GRIDRMR", [this] {
-        ajustarGrade(*GRIDDADOS, {{"RMR", 1000, CENTRO},
-                                  {"DATA RCTO", 1000, ESQUERDA},
-                                  {"HR RCTO", 1000, ESQUERDA},
-                                  {"RAZAO SOCIAL", 4000, ESQUERDA},
-                                  {"NOTA FISCAL", 1200, ESQUERDA},
-                                  {"TIPO RMR", 4000, ESQUERDA},
-                                  {"ITENS", 800, ESQUERDA},
-                                  {"QTDE", 800, ESQUERDA},
-                                  {"TIPO RMERC", 4000, ESQUERDA},
-                                  {"FUNCIONARIO-DATA-HORA-EMISSAO", 3500, ESQUERDA},
-                                  {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+        QTDE_REGISTROS = 0;
+        QTDE_TOTAL = 0;
+        ajustarListaProtocolos(*GRIDDADOS);
     });
 }
 
@@ -86,15 +78,7 @@ FiltroListaRmr DEREC_FRMPSS_RMR::filtroLista() const
 
 void DEREC_FRMPSS_RMR::preencherLista(const ListaRmr& lista)
 {
-    if (lista.linhas.empty()) {
-        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-        LBLITENSELECIONADOS->hide();
-        return;
-    }
-    preencherLinhas(*GRIDDADOS, lista.linhas, QTDE_REGISTROS);
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(QTDE_REGISTROS) +
-                                 QStringLiteral(" Items"));
-    LBLITENSELECIONADOS->show();
+    preencherListaRmr(*GRIDDADOS, lista, QTDE_REGISTROS);
 }
 
 void DEREC_FRMPSS_RMR::CARREGAR_GRIDRMR()

@@ -73,6 +73,36 @@ void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString&
                            {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
 }
 
+void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador)
+{
+    if (lista.linhas.empty()) {
+        plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        definirVisivel("LBLITENSELECIONADOS", false);
+        return;
+    }
+    preencherLinhas(grade, lista.linhas, contador);
+    definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
+                                              QStringLiteral(" Items"));
+    definirVisivel("LBLITENSELECIONADOS", true);
+}
+
+void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
+{
+    constexpr int ESQUERDA = 1;
+    constexpr int CENTRO = 4;
+    ajustarColunas(grade, {{"RMR", 1000, CENTRO},
+                           {"DATA RCTO", 1000, ESQUERDA},
+                           {"HR RCTO", 1000, ESQUERDA},
+                           {"RAZAO SOCIAL", 4000, ESQUERDA},
+                           {"NOTA FISCAL", 1200, ESQUERDA},
+                           {"TIPO RMR", 4000, ESQUERDA},
+                           {"ITENS", 800, ESQUERDA},
+                           {"QTDE", 800, ESQUERDA},
+                           {"TIPO RMERC", 4000, ESQUERDA},
+                           {"FUNCIONARIO-DATA-HORA-EMISSAO", 3500, ESQUERDA},
+                           {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+}
+
 void TelaProtocolo::ajustarRelacaoEstoque(plataforma::ui::Grade& grade)
 {
     constexpr int ESQUERDA = 1;

@@ -5,6 +5,7 @@
 
 #include "exibicao_rmr.h"
 #include "folhas_rmr.h"
+#include "listas_rmr.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -58,6 +59,11 @@ protected:
     // The item grid of a protocol or sending: its fourteen columns, the stock item's key for the
     // stock types (5, 8, 12), else the service order.
     static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR);
+    // A protocol or sending list in GRIDDADOS's layout: its rows counted and the count in
+    // LBLITENSELECIONADOS; "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" and the count hidden
+    // when it is empty. The receipt list's layout.
+    void preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador);
+    static void ajustarListaProtocolos(plataforma::ui::Grade& grade);
     // The stock relation grid: its layout, and the rows of the stock book of the protocol shown
     // (LBLRMR) by its purchase type (LBLTE); the count in LBLITENSELECIONADOS and the print
     // button BTIMPRELEST offered when there are rows.

@@ -98,6 +98,15 @@ TEST_F(TelaRmrCmer, TheReversalEntryOffersOnlyTheReversalsAndListsTheLiveSending
     EXPECT_EQ(g.TextMatrix(1, 9), valor("SELECT STATUS FROM ztr_status WHERE SPS = 300"));
     EXPECT_EQ(t.LBLQTDE_REG->text(), "5");
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 5 Items");
+
+    // the receipt list no control shows: the protocols waiting to be sent
+    t.CARREGAR_GRIDRMR();
+    ASSERT_EQ(g.Cols(), 11);
+    EXPECT_EQ(g.TextMatrix(0, 10), "STATUS DO PROCESSO MERIDANO");
+    QStringList protocolos;
+    for (int l = 1; l < g.Rows(); ++l) protocolos << g.TextMatrix(l, 0);
+    EXPECT_TRUE(protocolos.contains("5001") && protocolos.contains("5002") && !protocolos.contains("5005"));
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "5");
 }
 
 TEST_F(TelaRmrCmer, TheListStopsAtNineHundredSendingsAndSumsTheirQuantities)
