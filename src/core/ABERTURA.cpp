@@ -99,6 +99,13 @@ void ABERTURA::criarMenus()
     item("MNU_BTEC_BITTEC", "BIT TECNICA", nullptr, biblioteca);
     item("MNU_BTEC_ESQUEMAS", "ESQUEMA ELETRICO", nullptr, biblioteca);
     item("MNU_RMR", "RMR", &ABERTURA::MNU_RMR_Click);
+    // the dispatch maintenance, in the mode of each entry
+    ItemMenu* manutencao = item("MNU_RMR_CMER", "RMR - MANUTENÇÃO ENVIO", nullptr);
+    for (const auto& [nome, contexto] : {std::pair{"MNU_RMR_CMER_ESTORNAR", "ESTORNAR"},
+                                         std::pair{"MNU_RMR_CMER_REIMPRIMIR", "REIMPRIMIR"}})
+        menu(QLatin1String(nome), QLatin1String(contexto), manutencao)->Click = [this, contexto] {
+            abrirPeloMenu("K-0011-00717", "MNU_RMR_CMER_Click", nullptr, contexto, "DEREC_FRMPSS_RMR_CMER");
+        };
     item("MNU_RME", "RME", &ABERTURA::MNU_RME_Click);
     // the internal transfer screen in the mode of each department
     ItemMenu* departamentos = item("MNU_RME_DEPTO", "RME DEPTO", nullptr);

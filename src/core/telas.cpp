@@ -88,6 +88,11 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.identidades = {{"DETALHAR", "97901", ""}};
     }
     {
+        D& d = nova("DEREC_FRMPSS_RMR_CMER", "CMER RMR RECEBIMENTO");
+        d.guardaContexto = true;
+        d.codigoFormulario = "479";
+    }
+    {
         D& d = nova("DEREC_FRMPSS_RME", "DEREC-RME");
         d.defineFormAtual = true;
         d.ociosoAoCarregar = "NAO";

@@ -9,12 +9,10 @@
 #include "services/combos.h"
 #include "services/grades_itens.h"
 #include "services/interno.h"
-#include "services/portoes.h"
 #include "services/transferencia_rme.h"
 
 #include "platform/globais.h"
 
-#include <limits>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -24,14 +22,6 @@ namespace receiving {
 namespace {
 
 using comum::um;
-
-// A typed transfer number: a whole number that fits a transfer number (32 bits).
-std::optional<long long> numeroDigitado(const QString& texto)
-{
-    const auto n = services::portoes::inteiroExato(texto);
-    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
-    return n;
-}
 
 }  // namespace
 

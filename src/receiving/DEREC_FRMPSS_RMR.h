@@ -239,11 +239,6 @@ private:
     // shows a tab of TABGERAL with the frames named
     void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // lays a grid out: header row, columns' headers, widths (twips) and alignments
-    struct ColunaGrade {
-        const char* titulo;
-        int largura;
-        int alinhamento;
-    };
     void ajustarGrade(Grade& grade, std::initializer_list<ColunaGrade> colunas);
     void preencherLista(const ListaRmr& lista);
     void criarRotulosDados();
@@ -266,9 +261,7 @@ private:
     // the search tab's filters as the lists read them
     FiltroListaRmr filtroLista() const;
     // what the sheets print of the screen, with the rows of that grid
-    FolhaRmr folha(const Grade& grade) const;
     // the workstation's report printer made current (unchanged when it has none)
-    void impressoraDeRelatorio();
     // the check of a date box left by the user: the mode's validator, then the message; a period
     // box is emptied after it
     void conferirData(Mascara& caixa, const QString& modo, bool vazia);

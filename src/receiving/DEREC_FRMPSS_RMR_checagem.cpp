@@ -3,31 +3,16 @@
 #include "DEREC_FRMPSS_RMR.h"
 
 #include "services/combos.h"
-#include "services/portoes.h"
 #include "services/protocolo_rmr.h"
 
 #include "core/consultas.h"
 
 #include "platform/globais.h"
 
-#include <limits>
-
 using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace receiving {
-
-namespace {
-
-// A typed protocol or sending number: a whole number that fits a protocol number.
-std::optional<long long> numeroDigitado(const QString& texto)
-{
-    const auto n = services::portoes::inteiroExato(texto);
-    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
-    return n;
-}
-
-}  // namespace
 
 void DEREC_FRMPSS_RMR::CONSISTE()
 {

@@ -50,7 +50,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_DADOS()
         const bool envio = LBLMSELECAO->text() == QLatin1String("ENVIO");
         const Legendas legendas = LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio,
                                                 envio && LBLPSE->text() == QLatin1String("182"));
-        for (const auto& [controle, legenda] : legendas) definirLegenda(controle, legenda);
+        mostrarLegendas(legendas);
         MOSTRAR_DADOS_EMITDEST();
         const QString tipo = LBLIDtRMR->text();
         if (tipo == QLatin1String("5") || tipo == QLatin1String("8"))
@@ -62,23 +62,12 @@ void DEREC_FRMPSS_RMR::MOSTRAR_DADOS()
 
 void DEREC_FRMPSS_RMR::MOSTRAR_DADOS_EMITDEST()
 {
-    trap("D-0157-00014", "MOSTRAR_DADOS_EMITDEST", [this] {
-        bool encontrado = true;
-        const Legendas legendas = LER_EMITENTE_DESTINATARIO(LBLIDtRS->text(), LBLCRS->text(), LBLIDF_EM->text(),
-                                                            core::SESSAO().EMPRESA, encontrado, TIPO_CADASTRO_RS);
-        if (!encontrado) {
-            mensagem(QStringLiteral("NAO HA DADOS NA TABELA !"));
-            return;
-        }
-        for (const auto& [controle, legenda] : legendas) definirLegenda(controle, legenda);
-    });
+    trap("D-0157-00014", "MOSTRAR_DADOS_EMITDEST", [this] { mostrarEmitenteDestinatario(TIPO_CADASTRO_RS); });
 }
 
 void DEREC_FRMPSS_RMR::MOSTRAR_DEVMERC()
 {
-    trap("E020050", "MOSTRAR_DEVMERC", [this] {
-        for (const auto& [controle, legenda] : LER_DEVMERC(numero(LBLRMR->text()))) definirLegenda(controle, legenda);
-    });
+    trap("E020050", "MOSTRAR_DEVMERC", [this] { mostrarDevMerc(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -87,22 +76,9 @@ void DEREC_FRMPSS_RMR::MOSTRAR_DEVMERC()
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRELRMR()
 {
     trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
-        const QString tipo = LBLIDtRMR->text();
-        const bool estoque = tipo == QLatin1String("5") || tipo == QLatin1String("8") || tipo == QLatin1String("12");
-        ajustarGrade(*GRIDRELDADOS, {{"ENVIO", 1000, CENTRO},
-                                     {"ITEM", 1000, ESQUERDA},
-                                     {"SUBITEM", 1000, ESQUERDA},
-                                     {estoque ? "IDPROD" : "OS", 1000, ESQUERDA},
-                                     {"CTRLI", 1000, ESQUERDA},
-                                     {"SERIE", 1500, ESQUERDA},
-                                     {"SETOR", 1000, ESQUERDA},
-                                     {"SIT ITEM", 1500, ESQUERDA},
-                                     {"PN CLIENTE", 1500, ESQUERDA},
-                                     {"CODIGO", 900, ESQUERDA},
-                                     {"DESCRICAO PRODUTO", 4000, ESQUERDA},
-                                     {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
-                                     {"SERIAL CLIENTE", 2000, ESQUERDA},
-                                     {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+        QTDE_REGISTROS = 0;
+        QTDE_TOTAL = 0;
+        ajustarItensRmr(*GRIDRELDADOS, LBLIDtRMR->text());
     });
 }
 
@@ -113,12 +89,7 @@ static void preencherItens(Grade& grade, const std::vector<QStringList>& linhas,
         mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
         return;
     }
-    grade.setRows(1 + static_cast<int>(linhas.size()));
-    for (const QStringList& celulas : linhas) {
-        const int linha = static_cast<int>(++contador);
-        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
-    }
-    grade.setRow(1);
+    DEREC_FRMPSS_RMR::preencherLinhas(grade, linhas, contador);
 }
 
 void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELRMR()

@@ -23,40 +23,6 @@ constexpr int CENTRO = 4;
 
 }  // namespace
 
-FolhaRmr DEREC_FRMPSS_RMR::folha(const Grade& grade) const
-{
-    FolhaRmr f;
-    f.EMPRESA = core::SESSAO().EMPRESA;
-    f.USUARIO = core::SESSAO().USUARIO;
-    f.DESTINO = CMBDESTINO_PSS->Text();
-    f.nENVIO = LBLnENVIO->text();
-    f.NR_FISCAL = LBLNR_FISCAL->text();
-    f.RMR = LBLRMR->text();
-    f.SETOR = CMBNOME_SETOR->Text();
-    f.QTDEITENS_SEL = LBLQTDEITENS_SEL->text();
-    f.QTDEITENS = LBLQTDEITENS->text();
-    f.EMITENTE = legenda("LBLEMITENTE");
-    f.NR_NFE = legenda("LBLNR_NFE");
-    f.DT_NFE = legenda("LBLDT_NFE");
-    f.TIPO_RMR = legenda("LBLTIPO_RMR");
-    f.TIPO_RMERC = legenda("LBLTIPO_RMERC");
-    f.EMITIDO = legenda("LBLFC_DT_HR_EM_RMR");
-    f.PSE = LBLPSE->text();
-    f.ITENSELECIONADOS = LBLITENSELECIONADOS->text();
-    for (int r = 1; r < grade.Rows(); ++r) {
-        QStringList linha;
-        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(r, c);
-        f.itens.push_back(linha);
-    }
-    return f;
-}
-
-void DEREC_FRMPSS_RMR::impressoraDeRelatorio()
-{
-    const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd());
-    if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
-}
-
 // The sheets of the item grid share their trap.
 #define FOLHA_DO_ENVIO(PROCEDIMENTO, MODELO)                                                                \
     void DEREC_FRMPSS_RMR::PROCEDIMENTO()                                                                   \
@@ -79,11 +45,9 @@ void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_RELESTOQUE()
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRELESTOQUE()
 {
     trap("D-0144-00091", "AJUSTAR_GRIDRELESTOQUE", [this] {
-        ajustarGrade(*GRIDRELESTOQUE, {{"IDPROD", 1000, CENTRO},
-                                       {"CODIGO", 900, ESQUERDA},
-                                       {"DESCRICAO PRODUTO", 6000, ESQUERDA},
-                                       {"CTRLI", 1000, ESQUERDA},
-                                       {"SERIE", 2500, ESQUERDA}});
+        QTDE_REGISTROS = 0;
+        QTDE_TOTAL = 0;
+        ajustarRelacaoEstoque(*GRIDRELESTOQUE);
     });
 }
 
@@ -91,29 +55,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELESTOQUE()
 {
     // no trap of its own: the caller's reports a failure
     AJUSTAR_GRIDRELESTOQUE();
-    const QString te = LBLTE->text();
-    if (LBLRMR->text().isEmpty() || te.isEmpty() || te == QLatin1String("0")) return;
-    QTDE_REGISTROS = 0;
-    const auto linhas = LISTAR_RELACAO_ESTOQUE(LBLRMR->text(), te);
-    // a purchase type without a stock book: the grid laid out, nothing else touched
-    if (!linhas) return;
-    if (linhas->empty()) {
-        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-        LBLITENSELECIONADOS->hide();
-        BTIMPRELEST->hide();
-        return;
-    }
-    Grade& g = *GRIDRELESTOQUE;
-    for (const QStringList& celulas : *linhas) {
-        const int linha = static_cast<int>(++QTDE_REGISTROS);
-        g.setRows(linha + 1);
-        g.setRow(linha);
-        for (int c = 0; c < celulas.size() && c < g.Cols(); ++c) g.setTextMatrix(linha, c, celulas[c]);
-    }
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(QTDE_REGISTROS) +
-                                 QStringLiteral(" Items"));
-    LBLITENSELECIONADOS->show();
-    BTIMPRELEST->show();
+    carregarRelacaoEstoque(*GRIDRELESTOQUE, QTDE_REGISTROS);
 }
 
 void DEREC_FRMPSS_RMR::GRIDRELESTOQUE_Click()

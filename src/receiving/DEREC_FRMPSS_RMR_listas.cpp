@@ -26,36 +26,15 @@ void DEREC_FRMPSS_RMR::ajustarGrade(Grade& grade, std::initializer_list<ColunaGr
 {
     QTDE_REGISTROS = 0;
     QTDE_TOTAL = 0;
-    grade.hide();
-    grade.Clear();
-    grade.show();
-    grade.setCols(static_cast<int>(colunas.size()));
-    grade.setRows(1);
-    grade.setRow(0);
-    grade.setCol(0);
-    int c = 0;
-    for (const ColunaGrade& coluna : colunas) {
-        grade.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
-        grade.setColWidth(c, coluna.largura);
-        grade.setColAlignment(c, coluna.alinhamento);
-        ++c;
-    }
+    ajustarColunas(grade, colunas);
 }
 
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRMR()
 {
     trap("D-0144-00027", "AJUSTAR_GRIDRMR", [this] {
-        ajustarGrade(*GRIDDADOS, {{"RMR", 1000, CENTRO},
-                                  {"DATA RCTO", 1000, ESQUERDA},
-                                  {"HR RCTO", 1000, ESQUERDA},
-                                  {"RAZAO SOCIAL", 4000, ESQUERDA},
-                                  {"NOTA FISCAL", 1200, ESQUERDA},
-                                  {"TIPO RMR", 4000, ESQUERDA},
-                                  {"ITENS", 800, ESQUERDA},
-                                  {"QTDE", 800, ESQUERDA},
-                                  {"TIPO RMERC", 4000, ESQUERDA},
-                                  {"FUNCIONARIO-DATA-HORA-EMISSAO", 3500, ESQUERDA},
-                                  {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+        QTDE_REGISTROS = 0;
+        QTDE_TOTAL = 0;
+        ajustarListaProtocolos(*GRIDDADOS);
     });
 }
 
@@ -99,21 +78,7 @@ FiltroListaRmr DEREC_FRMPSS_RMR::filtroLista() const
 
 void DEREC_FRMPSS_RMR::preencherLista(const ListaRmr& lista)
 {
-    if (lista.linhas.empty()) {
-        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-        LBLITENSELECIONADOS->hide();
-        return;
-    }
-    GRIDDADOS->setRows(1 + static_cast<int>(lista.linhas.size()));
-    for (const QStringList& celulas : lista.linhas) {
-        ++QTDE_REGISTROS;
-        const int linha = static_cast<int>(QTDE_REGISTROS);
-        for (int c = 0; c < celulas.size() && c < GRIDDADOS->Cols(); ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
-    }
-    GRIDDADOS->setRow(1);
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(QTDE_REGISTROS) +
-                                 QStringLiteral(" Items"));
-    LBLITENSELECIONADOS->show();
+    preencherListaRmr(*GRIDDADOS, lista, QTDE_REGISTROS);
 }
 
 void DEREC_FRMPSS_RMR::CARREGAR_GRIDRMR()

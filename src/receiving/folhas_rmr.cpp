@@ -181,7 +181,7 @@ public:
         fechamentoDaPagina();
         for (PassoFechamento passo : m_.fechamento) fechamento(passo);
         fonte(8);
-        IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeFinal, VERSAO, NORMAL, pagina_);
+        IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeFinal, VERSAO, m_.modoFinal, pagina_);
         p.EndDoc();
     }
 
@@ -244,7 +244,7 @@ private:
             if (linhas_ > ULTIMA_LINHA) {
                 p.Print();
                 ++pagina_;
-                linhas_ = IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeContinuacao, VERSAO, NORMAL, pagina_);
+                linhas_ = IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeContinuacao, VERSAO, m_.modoContinuacao, pagina_);
                 p.NewPage();
                 cabecalhoTabela();
             }
@@ -278,7 +278,8 @@ private:
         ++pagina_;
         if (linhas_ <= ULTIMA_LINHA_COM_FECHAMENTO) return;
         for (long long l = m_.enchimento(linhas_); l > 0; --l) p.Print();
-        IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeContinuacao, VERSAO, NORMAL, pagina_);
+        IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeFechamento.isEmpty() ? m_.rodapeContinuacao : m_.rodapeFechamento, VERSAO,
+                                    m_.modoContinuacao, pagina_);
         p.NewPage();
         ++pagina_;
     }
@@ -294,6 +295,12 @@ private:
             p.Print({Tab(0), QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO")});
             p.Print();
             break;
+        case P::NotasEstoque:
+            fonte(12);
+            p.Print({Tab(0), QStringLiteral("Conferir o CODIGO DO PRODUTO E A QTDE ")});
+            p.Print({Tab(0), QStringLiteral("Certifique se o PN FORNECEDOR Corresponde ao PRODUTO")});
+            p.Print();
+            break;
         case P::PrimeiraNota:
             fonte(12);
             p.Print({Tab(0), NOTA_PN});
@@ -302,8 +309,10 @@ private:
         case P::Remetente:
             fonte(10);
             p.Print({Tab(0), QStringLiteral("Emitido Por .:") + f_.EMITIDO});
-            p.Print({Tab(0), QStringLiteral("Enviado Por .:") + f_.USUARIO + QStringLiteral("-") +
-                                 services::interno::hojeTexto() + QStringLiteral("-") + agoraTexto()});
+            p.Print({Tab(0), QStringLiteral("Enviado Por .:") +
+                                 (m_.enviadoGravado ? f_.ENVIADO
+                                                    : f_.USUARIO + QStringLiteral("-") + services::interno::hojeTexto() +
+                                                          QStringLiteral("-") + agoraTexto())});
             break;
         case P::Recebedor:
             p.Print();
@@ -393,6 +402,138 @@ const ModeloFolhaRmr& FOLHA_RELESTOQUE()
             partesRelacao, COLUNAS_RELESTOQUE, todas, {});
         m.contagem = true;
         m.rodapeContinuacao = m.rodapeFinal = QStringLiteral("REL_RMR_RELESTQ");
+        return m;
+    }();
+    return m;
+}
+
+namespace {
+
+// The invoice items of a stock products sheet: code, name, part number and quantity.
+const std::vector<ColunaFolhaRmr> COLUNAS_ESTOQUE = {
+    {0, "Item", C::Valor::Numero},      {6, "Codigo", C::Valor::Celula, 3},
+    {18, "Nome do Produto", C::Valor::Celula, 4, 60}, {93, "PN CLIENTE", C::Valor::Celula, 5, 25},
+    {117, "Qtde", C::Valor::Celula, 2},  {137, "Visto", C::Valor::Visto}};
+
+std::vector<QString> partesEstoque(const FolhaRmr& f)
+{
+    std::vector<QString> l{QStringLiteral("Cliente >>.:") + f.EMITENTE,
+                           QStringLiteral("Nota Fiscal : ") + f.NR_NFE + QStringLiteral("-") + f.DT_NFE,
+                           QStringLiteral("Nr Fiscal .:") + f.NR_FISCAL + QStringLiteral("     NR ENVIO .: ") + f.nENVIO +
+                               QStringLiteral("                    Qtde Items .: ") + f.QTDEITENS,
+                           QStringLiteral("TIPO DE RMERC : ") + f.TIPO_RMERC,
+                           QStringLiteral("TIPO DE RMR : ") + f.TIPO_RMR};
+    if (!f.DESTINO.isEmpty()) l.push_back(QStringLiteral("Destino .: ") + f.DESTINO);
+    return l;
+}
+
+std::vector<QString> partesHomologacao(const FolhaRmr& f)
+{
+    return {QStringLiteral("Cliente >>.:") + f.EMITENTE,
+            QStringLiteral("Nota Fiscal : ") + f.NR_NFE + QStringLiteral("-") + f.DT_NFE +
+                QStringLiteral("  Tipo de RMR >>.:") + f.TIPO_RMR,
+            QStringLiteral("Nr Fiscal .:") + f.NR_FISCAL + QStringLiteral("     NR ENVIO .: ") + f.nENVIO +
+                QStringLiteral("    Setor .: ") + f.SETOR + QStringLiteral("    Qtde Items .: ") + f.QTDEITENS};
+}
+
+// The party block of the sending sheet with the items loaded.
+std::vector<QString> partesReimpressao(const FolhaRmr& f)
+{
+    FolhaRmr g = f;
+    g.QTDEITENS_SEL = f.QTDEITENS;
+    return partesPadrao(g);
+}
+
+QString tituloEstoque(const FolhaRmr& f)
+{
+    return QStringLiteral("                         RMR - PRODUTOS - ESTOQUE >>>>>>  ") + f.RMR;
+}
+
+QString tituloHomologacao(const FolhaRmr& f)
+{
+    return QStringLiteral("       RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> ") + f.RMR;
+}
+
+const QString REIMPRESSAO = QStringLiteral("REIMPRESSAO");
+
+}  // namespace
+
+const ModeloFolhaRmr& FOLHA_ENVIO_COM()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = modelo(tituloEstoque, partesEstoque, COLUNAS_ESTOQUE, todas,
+                                  {P::NotasEstoque, P::Remetente, P::Recebedor});
+        m.rodapeFechamento = QStringLiteral("RMR_ENVIO_COM");
+        return m;
+    }();
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_ENVIO_HOMOLOGACAO()
+{
+    static const ModeloFolhaRmr m = modelo(tituloHomologacao, partesHomologacao, COLUNAS_ESTREITAS, marcada,
+                                           {P::Notas, P::Remetente, P::Recebedor});
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_SERV()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = modelo(
+            [](const FolhaRmr& f) {
+                return QStringLiteral("           RMR     Destino -> ") + f.DESTINO +
+                       QStringLiteral("            Envio .:  ") + f.nENVIO;
+            },
+            partesReimpressao, COLUNAS_PADRAO, todas, {P::Notas, P::Remetente, P::Recebedor});
+        m.modoFinal = REIMPRESSAO;
+        m.enviadoGravado = true;
+        return m;
+    }();
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_RMT()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = modelo(
+            tituloRetorno,
+            [](const FolhaRmr& f) {
+                return std::vector<QString>{
+                    QStringLiteral("Cliente >>.:") + f.EMITENTE,
+                    QStringLiteral("Nota Fiscal : ") + f.NR_NFE + QStringLiteral("-") + f.DT_NFE +
+                        QStringLiteral("   Tipo de RMR >>.:") + f.TIPO_RMR,
+                    QStringLiteral("Nr Fiscal .:") + f.NR_FISCAL + QStringLiteral("  NR ENVIO .: ") + f.nENVIO +
+                        QStringLiteral("    Setor .: ") + f.SETOR + QStringLiteral("    Qtde Items .: ") + f.QTDEITENS};
+            },
+            COLUNAS_ESTREITAS, todas, {P::Notas, P::Remetente, P::Recebedor});
+        m.rodapeContinuacao = QStringLiteral("RMR_ENVIO_RMT");
+        m.rodapeFinal = QStringLiteral("REL_RMR_ENVIO_RMT");
+        m.modoContinuacao = m.modoFinal = REIMPRESSAO;
+        m.enviadoGravado = true;
+        return m;
+    }();
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_COM()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = FOLHA_ENVIO_COM();
+        m.rodapeContinuacao = m.rodapeFechamento = QStringLiteral("RMR_ENVIO_COM");
+        m.rodapeFinal = QStringLiteral("REL_RMR_ENVIO_COM");
+        m.modoContinuacao = QStringLiteral("REIMPRIMIR");
+        m.modoFinal = REIMPRESSAO;
+        m.enviadoGravado = true;
+        return m;
+    }();
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_HOMOLOGACAO()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = FOLHA_ENVIO_HOMOLOGACAO();
+        m.contada = todas;
         return m;
     }();
     return m;

@@ -27,6 +27,7 @@ struct FolhaRmr {
     QString EMITENTE, NR_NFE, DT_NFE, TIPO_RMR, TIPO_RMERC;
     QString EMITIDO;          // who registered the protocol, and when
     QString PSE;              // the option chosen: "9410" prints every row of the sending sheet
+    QString ENVIADO;          // a reprint's sender line: who sent the sending, and when, as stored
     QString ITENSELECIONADOS; // the count label ("Foram selecionados >> n Items")
     // The item grid's rows 1 … n, every column (the stock relation's grid for its sheet).
     std::vector<QStringList> itens;
@@ -50,8 +51,9 @@ struct ColunaFolhaRmr {
 // The pieces a closing block is made of, in order.
 enum class PassoFechamento {
     Notas,          // Arial 12: the three check notes and an empty line
+    NotasEstoque,   // Arial 12: the two check notes of stock products and an empty line
     PrimeiraNota,   // Arial 12: the first check note and an empty line
-    Remetente,      // Arial 10: the issuer and sender lines
+    Remetente,      // Arial 10: the issuer and sender lines (the stored one of a reprint that keeps it)
     Recebedor,      // an empty line, the receiver's line and three empty lines
     Entrega,        // the delivery note, in the font that stands
     Fonte12,        // Arial 12
@@ -68,6 +70,11 @@ struct ModeloFolhaRmr {
     bool (*contada)(const FolhaRmr&, const QStringList& linha) = nullptr;
     std::vector<PassoFechamento> fechamento;
     QString rodapeContinuacao, rodapeFinal;
+    // The footer of the page the closing block leaves (the continuation's when empty), and the
+    // modes of the footers: "NORMAL", or a reprint's mark ("REIMPRIMIR", "REIMPRESSAO").
+    QString rodapeFechamento;
+    QString modoContinuacao = QStringLiteral("NORMAL"), modoFinal = QStringLiteral("NORMAL");
+    bool enviadoGravado = false;   // the sender line is the sending's stored one (FolhaRmr::ENVIADO)
     // The empty lines before the footer when the closing block moves to a new page (the line
     // count at the end of the list given).
     long long (*enchimento)(long long linhas) = nullptr;
@@ -80,6 +87,13 @@ const ModeloFolhaRmr& FOLHA_ROSTO();               // the cover sheet
 const ModeloFolhaRmr& FOLHA_ENVIO_RMT();           // the return to production control
 const ModeloFolhaRmr& FOLHA_ENVIO_RMT_ENTREGA();   // the same with the delivery note
 const ModeloFolhaRmr& FOLHA_RELESTOQUE();          // "RMR - RELESTQ", the stock relation
+const ModeloFolhaRmr& FOLHA_ENVIO_COM();           // "RMR - PRODUTOS - ESTOQUE", the invoice items sent
+const ModeloFolhaRmr& FOLHA_ENVIO_HOMOLOGACAO();   // "RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP", the marked items
+// The dispatch maintenance's reprints: every row with an item, the stored sender line.
+const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_SERV();         // the mark on the last page
+const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_RMT();          // the mark on every page
+const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_COM();          // the mark on every page
+const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_HOMOLOGACAO();  // no mark, the sender of now
 
 // Prints one sheet of the model and ends the document.
 void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha);

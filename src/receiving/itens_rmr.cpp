@@ -113,6 +113,32 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
     return linhas;
 }
 
+std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT D.ITEM, D.SUBITEM, D.NR_OS, D.SPS, D.OBSERVACAO, O.CTRL_INTERNO, O.SERIE_PECA, "
+                           "O.SIT_ITEM, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR "
+                           "FROM DEREC_RMR_RELDADOS D "
+                           "LEFT JOIN OS O ON O.NR_OS = D.NR_OS "
+                           "LEFT JOIN sis_produto P ON P.CODPROD = O.CODPROD "
+                           "LEFT JOIN sis_produto_pncliente P1 ON P1.CODPROD = O.CODPROD "
+                           "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor WHERE ") +
+            (porEnvio ? QStringLiteral("D.nENVIO = ?") : QStringLiteral("D.RMR = ?")) +
+            QStringLiteral(" ORDER BY D.ITEM, D.SUBITEM, D.NR_OS");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {porEnvio ? nENVIO : RMR});
+    std::vector<QStringList> linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        const Valor& sps = rs["SPS"];
+        const bool liberado = !sps.ehNulo() && sps.inteiro() == 999;
+        linhas.push_back({rs["ITEM"].texto(), rs["SUBITEM"].texto(),
+                          liberado ? QStringLiteral("LIBERADO") : QStringLiteral("AG.LIBERAR"), rs["NR_OS"].texto(),
+                          rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(), rs["NOME_SETOR"].texto(),
+                          rs["SIT_ITEM"].texto(), rs["PN_CLIENTE"].texto(), rs["CODIGO"].texto(),
+                          rs["NOME_PRODUTO"].texto(), rs["OBSERVACAO"].texto()});
+    }
+    return linhas;
+}
+
 std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));

@@ -29,6 +29,11 @@ struct FiltroItensRmr {
 // An item is listed once per part number of its product.
 std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& filtro);
 
+// The release view of the items of the sending nENVIO (`porEnvio`) or of the protocol RMR, by
+// item: item, subitem, "LIBERADO" (status 999) or "AG.LIBERAR", order, CTRLI, serial, sector,
+// item situation, customer part number, code, description, observation. Every item, cancelled
+// ones included; an item is listed once per part number of its product.
+std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio);
 // The sendings of the protocol that are not cancelled: sending, protocol, destination / sector,
 // sender-date - time, quantity ("1" when none), delivery kind, releaser-date - time, status.
 std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR);

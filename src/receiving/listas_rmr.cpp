@@ -145,7 +145,7 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
     G_SQL_VALORES.clear();
     G_SQL = QStringLiteral(
                 "SELECT * FROM (SELECT P.nENVIO, P.RMR, P.DT_EVP, P.HR_EVP, P.QTDE AS QTDE_ENVIO, P.SPS, P.SIT_REG, "
-                "P.cSetor, DS.DESTINO_PSS, S.NOME_SETOR, ") + NOME_PARTE + QStringLiteral(
+                "P.cSetor, DS.DESTINO_PSS, S.NOME_SETOR, ZS.STATUS, ") + NOME_PARTE + QStringLiteral(
                 " AS RAZAO_SOCIAL, N.NR_DF, N.DT_DF, T.TIPO_RMR, D.IDtRMR, D.DT_EM, D.DT_EDF, F.IDtRS, F.CRS, F.CMZ, ") +
             (data == DATAS.end() ? QStringLiteral("NULL") : data->second) + QStringLiteral(
                 " AS DT_RCTO "
@@ -156,9 +156,12 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
                 "LEFT JOIN DEREC_RMR_IDTIPO T ON T.IDtRMR = D.IDtRMR "
                 "LEFT JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = D.RMR "
                 "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL "
-                "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL ") +
+                "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL "
+                "LEFT JOIN ztr_status ZS ON ZS.SPS = P.SPS ") +
             JUNCAO_PARTES + QStringLiteral(") A WHERE A.SIT_REG = 'E'");
-    if (const long long sps = STATUS_ENVIOS_DA_OPCAO(f.PSE)) {
+    if (f.manutencao) {
+        G_SQL += QStringLiteral(" AND (A.SPS IS NULL OR A.SPS <> 999)");
+    } else if (const long long sps = STATUS_ENVIOS_DA_OPCAO(f.PSE)) {
         G_SQL += QStringLiteral(" AND A.SPS = ?");
         G_SQL_VALORES.push_back(sps);
     }
@@ -197,13 +200,15 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
     const auto ordem = ORDENS.find(f.ordem);
     G_SQL += QStringLiteral(" ORDER BY ") + (ordem == ORDENS.end() ? QString() : ordem->second) +
              QStringLiteral("A.nENVIO LIMIT ") + QString::number(LIMITE_LISTA);
-    return ler(G_CONEXAO.consultar(G_SQL, G_SQL_VALORES), [](const Recordset& rs) {
+    return ler(G_CONEXAO.consultar(G_SQL, G_SQL_VALORES), [&f](const Recordset& rs) {
         const QString destino = rs["DESTINO_PSS"].ehNulo()
                                     ? QString()
                                     : rs["DESTINO_PSS"].texto() + QStringLiteral(" / ") + rs["NOME_SETOR"].texto();
-        return QStringList{rs["nENVIO"].texto(),       rs["RMR"].texto(),   rs["DT_EVP"].texto(),
-                           rs["HR_EVP"].texto(),       destino,             rs["RAZAO_SOCIAL"].texto(),
-                           rs["NR_DF"].texto(),        rs["TIPO_RMR"].texto(), rs["QTDE_ENVIO"].texto()};
+        QStringList linha{rs["nENVIO"].texto(),       rs["RMR"].texto(),   rs["DT_EVP"].texto(),
+                          rs["HR_EVP"].texto(),       destino,             rs["RAZAO_SOCIAL"].texto(),
+                          rs["NR_DF"].texto(),        rs["TIPO_RMR"].texto(), rs["QTDE_ENVIO"].texto()};
+        if (f.manutencao) linha << rs["STATUS"].texto();
+        return linha;
     });
 }
 

@@ -33,6 +33,9 @@ struct FiltroListaRmr {
     QString dataInicio;      // the period's boxes
     QString dataFim;
     QString ordem;           // the order chosen (sendings)
+    // The dispatch maintenance's list: every live sending that is not finished (999), whatever
+    // the option, with the sending's status text as a tenth column.
+    bool manutencao = false;
 };
 
 struct ListaRmr {

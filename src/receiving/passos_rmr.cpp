@@ -238,13 +238,14 @@ ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& c)
     });
 }
 
-ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString& JUSTIFICATIVA)
+ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString& JUSTIFICATIVA, bool detalhes)
 {
     // only the reversal of a laboratory release moves a record: its sending
     const bool liberacao = c.PSE == QLatin1String("9407");
     const long long envio = numero(c.nENVIO);
     return guardado(liberacao ? "DEREC_RMR_POSICAO" : nullptr, "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
-        r.NR_REGEST = GRAVAR_SIS_REG_ESTORNO(c, CES, JUSTIFICATIVA);
+        r.NR_REGEST = detalhes ? GRAVAR_SIS_REG_ESTORNO(c, CES, JUSTIFICATIVA)
+                               : GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES, JUSTIFICATIVA);
         Status s(c);
         const auto sps = s.calcular("CONCLUIR");
         if (liberacao) {

@@ -47,8 +47,10 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& comando);
 // "Recusar": the refusal of the sending.
 ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& comando);
 // "Estornar": the reversal log of the protocol with its reason CES and the justification; under
-// 9407 the sending and its items go back to the laboratory (200).
-ResultadoRmr ESTORNAR_RMR(const ComandoRmr& comando, const QString& CES, const QString& JUSTIFICATIVA);
+// 9407 the sending and its items go back to the laboratory (200). `detalhes`: the log gets one
+// detail row per service order of the protocol (the dispatch maintenance writes none).
+ResultadoRmr ESTORNAR_RMR(const ComandoRmr& comando, const QString& CES, const QString& JUSTIFICATIVA,
+                          bool detalhes = true);
 
 // --- the writers the steps share (each opens and closes the shared "MERIDANO" connection)
 

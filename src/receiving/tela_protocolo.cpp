@@ -2,11 +2,15 @@
 
 #include "services/combos.h"
 #include "services/interno.h"
+#include "services/portoes.h"
+#include "services/relatorio.h"
 
 #include "core/consultas.h"
 #include "core/sessao.h"
 
 #include "platform/sistema.h"
+
+#include <limits>
 
 namespace receiving {
 
@@ -28,6 +32,187 @@ void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, pl
     cDepto.setText(QString::number(
         core::BUSCAR_CODIGO_POR_TEXTO(&departamento, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto")));
     services::CARREGAR_COMBO_FILTRO_NUMERO(setor, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cDepto", cDepto);
+}
+
+void TelaProtocolo::ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)
+{
+    grade.hide();
+    grade.Clear();
+    grade.show();
+    grade.setCols(static_cast<int>(colunas.size()));
+    grade.setRows(1);
+    grade.setRow(0);
+    grade.setCol(0);
+    int c = 0;
+    for (const ColunaGrade& coluna : colunas) {
+        grade.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
+        grade.setColWidth(c, coluna.largura);
+        grade.setColAlignment(c, coluna.alinhamento);
+        ++c;
+    }
+}
+
+void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR)
+{
+    constexpr int ESQUERDA = 1;
+    constexpr int CENTRO = 4;
+    const bool estoque = IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") || IDtRMR == QLatin1String("12");
+    ajustarColunas(grade, {{"ENVIO", 1000, CENTRO},
+                           {"ITEM", 1000, ESQUERDA},
+                           {"SUBITEM", 1000, ESQUERDA},
+                           {estoque ? "IDPROD" : "OS", 1000, ESQUERDA},
+                           {"CTRLI", 1000, ESQUERDA},
+                           {"SERIE", 1500, ESQUERDA},
+                           {"SETOR", 1000, ESQUERDA},
+                           {"SIT ITEM", 1500, ESQUERDA},
+                           {"PN CLIENTE", 1500, ESQUERDA},
+                           {"CODIGO", 900, ESQUERDA},
+                           {"DESCRICAO PRODUTO", 4000, ESQUERDA},
+                           {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
+                           {"SERIAL CLIENTE", 2000, ESQUERDA},
+                           {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+}
+
+void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador)
+{
+    if (lista.linhas.empty()) {
+        plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        definirVisivel("LBLITENSELECIONADOS", false);
+        return;
+    }
+    preencherLinhas(grade, lista.linhas, contador);
+    definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
+                                              QStringLiteral(" Items"));
+    definirVisivel("LBLITENSELECIONADOS", true);
+}
+
+void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
+{
+    constexpr int ESQUERDA = 1;
+    constexpr int CENTRO = 4;
+    ajustarColunas(grade, {{"RMR", 1000, CENTRO},
+                           {"DATA RCTO", 1000, ESQUERDA},
+                           {"HR RCTO", 1000, ESQUERDA},
+                           {"RAZAO SOCIAL", 4000, ESQUERDA},
+                           {"NOTA FISCAL", 1200, ESQUERDA},
+                           {"TIPO RMR", 4000, ESQUERDA},
+                           {"ITENS", 800, ESQUERDA},
+                           {"QTDE", 800, ESQUERDA},
+                           {"TIPO RMERC", 4000, ESQUERDA},
+                           {"FUNCIONARIO-DATA-HORA-EMISSAO", 3500, ESQUERDA},
+                           {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
+}
+
+void TelaProtocolo::ajustarRelacaoEstoque(plataforma::ui::Grade& grade)
+{
+    constexpr int ESQUERDA = 1;
+    constexpr int CENTRO = 4;
+    ajustarColunas(grade, {{"IDPROD", 1000, CENTRO},
+                           {"CODIGO", 900, ESQUERDA},
+                           {"DESCRICAO PRODUTO", 6000, ESQUERDA},
+                           {"CTRLI", 1000, ESQUERDA},
+                           {"SERIE", 2500, ESQUERDA}});
+}
+
+void TelaProtocolo::carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador)
+{
+    const QString rmr = legenda("LBLRMR"), te = legenda("LBLTE");
+    if (rmr.isEmpty() || te.isEmpty() || te == QLatin1String("0")) return;
+    contador = 0;
+    const auto linhas = LISTAR_RELACAO_ESTOQUE(rmr, te);
+    // a purchase type without a stock book: the grid laid out, nothing else touched
+    if (!linhas) return;
+    if (linhas->empty()) {
+        plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        definirVisivel("LBLITENSELECIONADOS", false);
+        definirVisivel("BTIMPRELEST", false);
+        return;
+    }
+    preencherLinhas(grade, *linhas, contador);
+    grade.setRow(static_cast<int>(contador));
+    definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
+                                              QStringLiteral(" Items"));
+    definirVisivel("LBLITENSELECIONADOS", true);
+    definirVisivel("BTIMPRELEST", true);
+}
+
+std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
+{
+    const auto n = services::portoes::inteiroExato(texto);
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return n;
+}
+
+void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,
+                                    long long& contador)
+{
+    grade.setRows(1 + static_cast<int>(linhas.size()));
+    for (const QStringList& celulas : linhas) {
+        const int linha = static_cast<int>(++contador);
+        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
+    }
+    grade.setRow(1);
+}
+
+void TelaProtocolo::mostrarLegendas(const Legendas& legendas)
+{
+    for (const auto& [controle, legenda] : legendas) definirLegenda(controle, legenda);
+}
+
+void TelaProtocolo::mostrarEmitenteDestinatario(long long& tipoCadastro)
+{
+    bool encontrado = true;
+    const Legendas legendas = LER_EMITENTE_DESTINATARIO(legenda("LBLIDtRS"), legenda("LBLCRS"), legenda("LBLIDF_EM"),
+                                                        core::SESSAO().EMPRESA, encontrado, tipoCadastro);
+    if (!encontrado) {
+        plataforma::ui::mensagem(QStringLiteral("NAO HA DADOS NA TABELA !"));
+        return;
+    }
+    mostrarLegendas(legendas);
+}
+
+void TelaProtocolo::mostrarDevMerc()
+{
+    mostrarLegendas(LER_DEVMERC(services::interno::codigoDoTexto(legenda("LBLRMR")).value_or(0)));
+}
+
+FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const
+{
+    const auto texto = [this](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        return findChild<QObject*>(n) ? legenda(n) : QString();
+    };
+    FolhaRmr f;
+    f.EMPRESA = core::SESSAO().EMPRESA;
+    f.USUARIO = core::SESSAO().USUARIO;
+    f.DESTINO = texto("CMBDESTINO_PSS");
+    f.nENVIO = texto("LBLnENVIO");
+    f.NR_FISCAL = texto("LBLNR_FISCAL");
+    f.RMR = texto("LBLRMR");
+    f.SETOR = texto("CMBNOME_SETOR");
+    f.QTDEITENS_SEL = texto("LBLQTDEITENS_SEL");
+    f.QTDEITENS = texto("LBLQTDEITENS");
+    f.EMITENTE = texto("LBLEMITENTE");
+    f.NR_NFE = texto("LBLNR_NFE");
+    f.DT_NFE = texto("LBLDT_NFE");
+    f.TIPO_RMR = texto("LBLTIPO_RMR");
+    f.TIPO_RMERC = texto("LBLTIPO_RMERC");
+    f.EMITIDO = texto("LBLFC_DT_HR_EM_RMR");
+    f.ENVIADO = texto("LBLFC_DT_HR_ENVIO");
+    f.PSE = texto("LBLPSE");
+    f.ITENSELECIONADOS = texto("LBLITENSELECIONADOS");
+    for (int r = 1; r < grade.Rows(); ++r) {
+        QStringList linha;
+        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(r, c);
+        f.itens.push_back(linha);
+    }
+    return f;
+}
+
+void TelaProtocolo::impressoraDeRelatorio()
+{
+    const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd());
+    if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
 }
 
 void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,

@@ -3,6 +3,7 @@
 #include "DEREC_FRMETIQUETA_DEREC.h"
 #include "DEREC_FRMPSS_RME.h"
 #include "DEREC_FRMPSS_RMR.h"
+#include "DEREC_FRMPSS_RMR_CMER.h"
 
 using plataforma::ui::Registro;
 
@@ -11,6 +12,7 @@ namespace receiving {
 void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica("DEREC_FRMPSS_RMR", [] { return new DEREC_FRMPSS_RMR; });
+    Registro::registrarFabrica("DEREC_FRMPSS_RMR_CMER", [] { return new DEREC_FRMPSS_RMR_CMER; });
     Registro::registrarFabrica("DEREC_FRMPSS_RME", [] { return new DEREC_FRMPSS_RME; });
     Registro::registrarFabrica("DEREC_FRMETIQUETA_DEREC", [] { return new DEREC_FRMETIQUETA_DEREC; });
 }

@@ -364,6 +364,8 @@ TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
         {"MNU_TECNICO", "KORVANTE_FRMTECNICO", nullptr, "NÃO"},
         {"MNU_BTEC_DOC", "KORVANTE_FRMDOCTECNICO", nullptr, "NAO"},
         {"MNU_RMR", "DEREC_FRMPSS_RMR", "SERVICO", nullptr},
+        {"MNU_RMR_CMER_ESTORNAR", "DEREC_FRMPSS_RMR_CMER", "ESTORNAR", nullptr},
+        {"MNU_RMR_CMER_REIMPRIMIR", "DEREC_FRMPSS_RMR_CMER", "REIMPRIMIR", nullptr},
         {"MNU_RME", "DEREC_FRMPSS_RME", "LABORATORIO", "NAO"},
         {"MNU_RMX", "FATLOG_FRMFATSERV_RMX", "FATSERV-RMX", "NAO"},
         {"MNU_SERV_INTERNO", "KORVANTE_FRMSERVICO_INTERNO", nullptr, "NAO"},

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using namespace tela_rmr;
 using receiving::FolhaRmr;
 using receiving::IMPRIMIR_FOLHA_RMR;
@@ -366,6 +368,73 @@ TEST_F(TelaFolhasRmr, ThePurchaseTypeChoosesTheStockBook)
         for (const QStringList& l : *linhas) ids << l[0];
         EXPECT_EQ(ids, *c.idprod) << c.rmr << " " << c.te;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The sheets of a sending's stock products and homologation, and the return sheet's reprint:
+// their titles, party blocks, the rows they take, the sender line and the reprint mark.
+TEST_F(FolhasRmr, TheStockHomologationAndReturnReprintSheetsTakeTheirRowsAndMarks)
+{
+    struct Caso {
+        const char* nome;
+        const ModeloFolhaRmr& modelo;
+        bool notaFiscal;          // the rows are the invoice's items
+        QStringList linhasEsperadas;
+        int itens;                // rows printed
+        QString enviado;
+        bool marca;               // "REIMPRESSÃO" on every footer
+    };
+    const Caso casos[] = {
+        {"stock products", receiving::FOLHA_ENVIO_COM(), true,
+         {"0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5001",
+          "0:Nr Fiscal .:9001     NR ENVIO .: 1                    Qtde Items .: 4", "0:Destino .: 10-LABORATORIO",
+          "0:Item | 6:Codigo | 18:Nome do Produto | 93:PN CLIENTE | 117:Qtde | 137:Visto",
+          "0: 1  | 6:DT-200 | 18:DESKTOP Y | 93:PN-200 | 117:2 | 137:------",
+          "0:Conferir o CODIGO DO PRODUTO E A QTDE "},
+         4, "DEMO-17/12/2026-10:00:00", false},
+        {"homologation", receiving::FOLHA_ENVIO_HOMOLOGACAO(), false,
+         {QStringLiteral("0:       RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> 5001"),
+          QStringLiteral("0:Nota Fiscal : 000001234-10/03/2024  Tipo de RMR >>.:SERVIÇO"),
+          "0:Nr Fiscal .:9001     NR ENVIO .: 1    Setor .: LAB NOTEBOOK    Qtde Items .: 4",
+          "0: 1  | 6:005101 | 15:NOTEBOOK X | 73:PN-100 | 93:P005101 | 103:SN-5101 | 117:OK | 137:------"},
+         3, "DEMO-17/12/2026-10:00:00", false},
+        {"return reprint", receiving::FOLHA_REIMPRESSAO_ENVIO_RMT(), false,
+         {"0:                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  5001",
+          QStringLiteral("0:Nota Fiscal : 000001234-10/03/2024   Tipo de RMR >>.:SERVIÇO"),
+          "0:Nr Fiscal .:9001  NR ENVIO .: 1    Setor .: LAB NOTEBOOK    Qtde Items .: 4"},
+         4, "DEMO - 11/03/2024 - 09:30:00", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FolhaRmr f = folha5001(3, 1);
+        f.ENVIADO = QStringLiteral("DEMO - 11/03/2024 - 09:30:00");
+        if (c.notaFiscal) {
+            f.itens.clear();
+            for (int i = 1; i <= 4; ++i) f.itens.push_back({QString::number(i), "5502", "2", "DT-200", "DESKTOP Y", "PN-200"});
+        }
+        const auto& d = imprimir(c.modelo, f);
+        const QStringList l = linhas(d.paginas[0]);
+        for (const QString& esperada : c.linhasEsperadas) EXPECT_TRUE(l.contains(esperada)) << esperada.toStdString();
+        static const QRegularExpression VISTO(QStringLiteral("\\| 137:------$"));
+        EXPECT_EQ(l.filter(VISTO).size(), c.itens);
+        EXPECT_TRUE(l.contains("0:Enviado Por .:" + c.enviado));
+        EXPECT_EQ(contem(l, QStringLiteral("REIMPRESSÃO")), c.marca);
+    }
+}
+
+// A stock products sheet whose list ends low on its page closes that page with its own footer.
+TEST_F(FolhasRmr, TheStockProductsSheetClosesAFullPageWithItsOwnFooter)
+{
+    FolhaRmr f = folha5001(0);
+    for (int i = 1; i <= 57; ++i) f.itens.push_back({QString::number(i), "5502", "2", "DT-200", "DESKTOP Y", "PN-200"});
+    const auto& d = imprimir(receiving::FOLHA_ENVIO_COM(), f);
+    QStringList tudo;
+    for (const auto& p : d.paginas) tudo << linhas(p);
+    EXPECT_TRUE(contem(tudo, "0:RMR_ENVIO_COM | 30:Versão.:1.01 | 130:Pág .: 1"));
+    EXPECT_TRUE(contem(tudo, "0:REL_RMR_ENVIO_SERV | 30:Versão.:1.01 | 130:Pág .: 2"));
 }
 
 }  // namespace

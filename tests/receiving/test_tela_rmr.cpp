@@ -65,7 +65,8 @@ TEST_F(TelaRmr, DetailAndMaintenanceModes)
     EXPECT_EQ(t.LBLPRC->text(), "97599");
     EXPECT_EQ(itens(*t.CMBSEL), (QStringList{"ES01-ESTORNAR ENVIO RMR", "ES02-ESTORNAR LIBERACAO LABORATORIO"}));
     clicar(t, "MNU_REIMPRIMIR");
-    EXPECT_EQ(itens(*t.CMBSEL), (QStringList{"RI01-REIMPRIMIR ENVIO RMR", "RI02-REIMPRIMIR ENVIO RMR COMPLETO"}));
+    EXPECT_EQ(itens(*t.CMBSEL), (QStringList{"RI01-REIMPRIMIR ENVIO RMR", "RI02-REIMPRIMIR ENVIO RMR COMPLETO",
+                                             "RI03-REIMPRIMIR PROTOCOLO DE ENVIO"}));
 }
 
 TEST_F(TelaRmr, ChoosingASendingOptionListsTheProtocolsWaitingForIt)

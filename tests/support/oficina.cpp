@@ -21,6 +21,7 @@ void carregarMaterialTransferencias();  // oficina_material_rme.cpp
 void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
 void carregarFolhasRmr();  // oficina_folhasrmr.cpp
 void carregarConsultaOs();  // oficina_consultaos.cpp
+void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
 
 void carregar()
 {
@@ -129,6 +130,7 @@ void carregar()
     carregarProdutos();
     carregarRecepcao();
     carregarFolhasRmr();
+    carregarManutencaoEnvio();
     carregarCadastroProdutos();
     carregarTelasServico();
     carregarCadastros();

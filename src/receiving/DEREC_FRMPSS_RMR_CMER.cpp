@@ -1,0 +1,828 @@
+#include "DEREC_FRMPSS_RMR_CMER.h"
+
+#include "comum.h"
+#include "exibicao_rmr.h"
+#include "itens_rmr.h"
+#include "listas_rmr.h"
+#include "passos_rmr.h"
+
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/interno.h"
+#include "services/protocolo_rmr.h"
+
+#include "core/ABERTURA.h"
+#include "core/consultas.h"
+#include "core/sessao.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+constexpr int ESQUERDA = 1;
+constexpr int CENTRO = 4;
+
+long long numero(const QString& texto)
+{
+    return services::interno::codigoDoTexto(texto).value_or(0);
+}
+
+using comum::um;
+
+// Every control the display fills: the protocol's, its blocks' and the sending's. A display
+// empties them all first, so nothing of the sending shown before stays.
+const QStringList& CONTROLES_ENVIO()
+{
+    static const QStringList controles = [] {
+        QStringList c = CONTROLES_DADOS_RMR();
+        c << "LBLRMR" << "LBLnENVIO" << "LBLFC_DT_HR_ENVIO" << "LBLFC_DT_HR_RNCP" << "LBLIDtENTREGA" << "LBLIDtENVIO"
+          << "LBLdPSS" << "LBLcSetor" << "LBLcDepto" << "LBLSIT_LDP" << "LBLsRNCP" << "LBLDESTINATARIO"
+          << "LBLEMITENTE" << "LBLTIPO_RS_EMIT" << "LBLTIPO_RS_Dest" << "TXTOBS_ENVIO" << "TXTOBS_LDP"
+          << "TXTOBS_RNCP" << "CMBTIPO_ENTREGA" << "CMBTIPO_ENVIO" << "CMBDESTINO_PSS" << "CMBNOME_SETOR"
+          << "CMBNOME_DEPTO" << "CMBPOSICAO_LDP" << "CMBRECUSA";
+        c.removeDuplicates();
+        return c;
+    }();
+    return controles;
+}
+
+}  // namespace
+
+DEREC_FRMPSS_RMR_CMER::DEREC_FRMPSS_RMR_CMER() : TelaProtocolo("DEREC_FRMPSS_RMR_CMER")
+{
+    setWindowTitle(QStringLiteral("CMER-CENTRAL DE MANUTENÇÃO ESTORNO REIMPRESSÃO -RMR"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+    ligarEventos();
+}
+
+void DEREC_FRMPSS_RMR_CMER::rotulos(QWidget* pai, std::initializer_list<const char*> nomes)
+{
+    int i = 0;
+    for (const char* nome : nomes) {
+        const QString n = QString::fromLatin1(nome);
+        const int x = 120 + (i % 2) * 5700, y = 300 + (i / 2) * 330;
+        if (n.startsWith(QLatin1String("TXT"))) criar<CaixaTexto>(n, x, y, 5500, 315, pai)->setReadOnly(true);
+        else criar<Rotulo>(n, x, y, 5500, 285, pai);
+        ++i;
+    }
+}
+
+void DEREC_FRMPSS_RMR_CMER::criarControles()
+{
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8500, 720, "SELECIONE A OPÇÃO"},
+                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8720, 60, 3160, 720,
+                            "SPS-STATUS DO PROCESSO MERIDANO"},
+                           {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 8000, 100, 100, ""},
+                           {&FRAPRODUTO_SELECIONADO, "FRAPRODUTO_SELECIONADO", 240, 8000, 100, 100, ""}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 285}});
+    LBLAJUDA->setWordWrap(true);
+    tabela<Rotulo>(FRASTATUS_MERIDANO,
+                   {{&LBLSPS, "LBLSPS", 120, 320, 600, 285}, {nullptr, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
+    ocultos(this, {{&LBLCFS, "LBLCFS"},
+                   {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLPRC, "LBLPRC"},
+                   {&LBLENTRFORM, "LBLENTRFORM"},
+                   {&LBLPSE, "LBLPSE"},
+                   {&LBLPROCESSO, "LBLPROCESSO"},
+                   {&LBLIDtRMR, "LBLIDtRMR"},
+                   {&LBLIDF_EM, "LBLIDF_EM"},
+                   {&LBLCRS, "LBLCRS"},
+                   {&LBLIDtRS, "LBLIDtRS"},
+                   {&LBLCMZ, "LBLCMZ"},
+                   {&LBLSPS_NEW, "LBLSPS_NEW"},
+                   {&LBLCES, "LBLCES"},
+                   {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
+                   {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
+                   {&LBLREGESTORNO, "LBLREGESTORNO"},
+                   {&LBLTE, "LBLTE"}});
+    for (const char* n : {"LBLIDtPSS", "LBLIDtRMERC", "LBLSitRMERC", "LBLIDtENTREGA", "LBLIDtENVIO", "LBLdPSS",
+                          "LBLcDepto", "LBLsRNCP", "LBLIDtPRNF", "LBLPRNF", "LBLCNOP", "LBLIDtransp", "LBLMODFRETE",
+                          "LBLcFRETE", "LBLcTP", "LBLTpNf", "LBLOFE", "LBLTLDF", "LBLIDtOFE", "LBLIDsitdf", "LBLIDmDF",
+                          "LBLMDF", "LBLnDevMerc", "LBLIDeDevMerc", "LBLIDtDevMerc", "LBLmDevMerc", "LBLTP_DEV",
+                          "LBLsEmbDevMerc", "LBLaDevMerc"})
+        criarOculto<Rotulo>(QString::fromLatin1(n), this);
+
+    // the fixed texts
+    tabela<Moldura>(this, {{&FRADADOS, "FRADADOS", 120, 1200, 11760, 5400, ""}});
+    int n = 0;
+    for (const char* texto : {"CMER-PROTOCOLO RMR",
+                              "1-CENTRAL DE MANUTENÇÃO ESTORNO E REIMPRESSAO -PROTOCOLO DE RECBIMENTO DE MERCADORIA FISCAL",
+                              "2-DEREC -PERMITE REIMPRIMIR O PROTOCOLO DE ENVIO E ESTORNAR O ENVIO",
+                              "3-CTRLE DE PRODUÇÃO -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
+                              "4-LABORATORIO-PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
+                              "5-CTRLE DE QUALIDADE - PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
+                              "6-ESTOQUE -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO",
+                              "7-FERRAMENTARIA -PERMITE ESTORNAR A LIBERAÇÃO DO PROTOCOLO"}) {
+        auto* l = criar<Rotulo>(QStringLiteral("LBL(%1)").arg(n), 240, 300 + n * 600, 11280, 480, FRADADOS);
+        l->setText(QString::fromUtf8(texto));
+        l->setWordWrap(true);
+        ++n;
+    }
+
+    // the pages
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1160, 11760, 6960);
+    TABGERAL->criarAbas({" RMR", "EmitDest", "Produto(s)", "Envio", "Destino", QStringLiteral(" Não Conforme"),
+                         "Resultado", "Pesquisa", "RelEstoque", "DevMerc", "Estornar"});
+    TABRMR = criar<Abas>("TABRMR", 60, 60, 11520, 6300, TABGERAL->pagina(0));
+    TABRMR->criarAbas({"RMR", "RMERC", "Prenota", "Transporte", "Fiscal", "ArqLF", "Nota Entrada"});
+    const int L = 11280, A = 5800;
+    tabela<Moldura>(TABRMR->pagina(0), {{&FRAPRENOTA_RMR, "FRAPRENOTA_RMR", 60, 60, L, A, ""}});
+    rotulos(FRAPRENOTA_RMR, {"LBLRMR", "LBLTIPO_RMR", "LBLTIPO_PROTOCOLO", "LBLFC_DT_HR_EM_RMR", "LBLQTDEITENS"});
+    LBLRMR = findChild<Rotulo*>("LBLRMR");
+    LBLQTDEITENS = findChild<Rotulo*>("LBLQTDEITENS");
+    tabela<Moldura>(TABRMR->pagina(1), {{&FRAPRENOTA_RMERC, "FRAPRENOTA_RMERC", 60, 60, L, A, ""}});
+    rotulos(FRAPRENOTA_RMERC, {"LBLTIPO_RMERC", "LBLSITUACAO_RMERC", "LBLDT_HR_EM_RMERC"});
+    tabela<Moldura>(TABRMR->pagina(2), {{&FRAPRENOTA_PRENOTAFISCAL, "FRAPRENOTA_PRENOTAFISCAL", 60, 60, L, A, ""}});
+    rotulos(FRAPRENOTA_PRENOTAFISCAL, {"LBLNR_FISCAL", "LBLNOME_PRENOTA", "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO"});
+    tabela<Moldura>(TABRMR->pagina(3), {{&FRAPRENOTA_TRANSPORTE, "FRAPRENOTA_TRANSPORTE", 60, 60, L, A, ""}});
+    rotulos(FRAPRENOTA_TRANSPORTE, {"LBLMODALIDADE_FRETE", "LBLNOME_FRETE", "LBLTRANSPORTADORA"});
+    TABFISCAL = criar<Abas>("TABFISCAL", 60, 60, L, A, TABRMR->pagina(4));
+    TABFISCAL->criarAbas({"Entrada do Arquivo XML", "Registro do Documento Fiscal"});
+    tabela<Moldura>(TABFISCAL->pagina(0), {{&FRAFISCAL_XML, "FRAFISCAL_XML", 60, 60, 11000, 5000, ""}});
+    rotulos(FRAFISCAL_XML, {"LBLVNRXML", "LBLFC_DT_HR_XML"});
+    tabela<Moldura>(TABFISCAL->pagina(1), {{&FRAFISCAL_REGNFE, "FRAFISCAL_REGNFE", 60, 60, 11000, 5000, ""}});
+    rotulos(FRAFISCAL_REGNFE, {"LBLDATA_EMISSAO", "LBLHORA_EMISSAO"});
+    tabela<Moldura>(TABRMR->pagina(5), {{&FRAPRENOTA_ESCRITAFISCAL, "FRAPRENOTA_ESCRITAFISCAL", 60, 60, L, A, ""}});
+    rotulos(FRAPRENOTA_ESCRITAFISCAL, {"LBLIDENTIFICAO_EMISSOR", "LBLOPERACAO_ESPECIFICA", "LBLLDF", "LBLTIPO_OFE",
+                                       "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF", "LBLdSaiEnt", "LBLhSaiEnt",
+                                       "LBLMODELO_FISCAL"});
+    tabela<Moldura>(TABRMR->pagina(6), {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, L, A, ""}});
+    rotulos(FRAPRENOTA_NFE, {"LBLNR_NFE", "LBLDT_NFE"});
+
+    tabela<Moldura>(TABGERAL->pagina(1), {{&FRADESTEMIT, "FRADESTEMIT", 60, 60, 11520, 6300, ""}});
+    rotulos(FRADESTEMIT, {"LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO"});
+    tabela<Moldura>(TABGERAL->pagina(2), {{&FRADADOSPRODUTO, "FRADADOSPRODUTO", 60, 60, 11520, 6300, ""}});
+    tabela<Grade>(FRADADOSPRODUTO, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 300, 11280, 5400}});
+    tabela<Moldura>(TABGERAL->pagina(3), {{&FRAENVIO_DETALHE, "FRAENVIO_DETALHE", 60, 60, 11520, 6300, ""}});
+    rotulos(FRAENVIO_DETALHE, {"LBLnENVIO", "LBLFC_DT_HR_ENVIO", "CMBTIPO_ENTREGA", "CMBTIPO_ENVIO", "TXTOBS_ENVIO"});
+    LBLnENVIO = findChild<Rotulo*>("LBLnENVIO");
+    tabela<Moldura>(TABGERAL->pagina(4), {{&FRAPRENOTA_DESTINO, "FRAPRENOTA_DESTINO", 60, 60, 11520, 6300, ""}});
+    rotulos(FRAPRENOTA_DESTINO, {"CMBDESTINO_PSS", "CMBNOME_DEPTO", "CMBNOME_SETOR", "LBLcSetor", "CMBPOSICAO_LDP",
+                                 "LBLSIT_LDP", "TXTOBS_LDP"});
+    LBLcSetor = findChild<Rotulo*>("LBLcSetor");
+    LBLSIT_LDP = findChild<Rotulo*>("LBLSIT_LDP");
+    tabela<Moldura>(TABGERAL->pagina(5), {{&FRARECUSA, "FRARECUSA", 60, 60, 11520, 6300, ""}});
+    rotulos(FRARECUSA, {"CMBRECUSA", "LBLFC_DT_HR_RNCP", "TXTOBS_RNCP"});
+    tabela<Moldura>(TABGERAL->pagina(6), {{&FRARESULTADO, "FRARESULTADO", 60, 60, 11520, 6300, ""}});
+    tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, 11280, 5400}});
+    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5820, 5000, 285},
+                                  {&LBLQTDE_REG, "LBLQTDE_REG", 9600, 5820, 1200, 285}});
+    tabela<Moldura>(TABGERAL->pagina(7), {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, 11520, 6300, ""}});
+    tabela<Moldura>(FRAPESQUISA, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 300, 5600, 900, "RAZÃO SOCIAL"},
+                                  {&FRAPRODUTO, "FRAPRODUTO", 5800, 300, 5600, 900, "PRODUTO"},
+                                  {&FRACONTROLE, "FRACONTROLE", 120, 1300, 5600, 720, ""}});
+    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 120, 300, 5300, 315}});
+    tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 120, 320, 900, 285, "ENVIO"}});
+    tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 280, 1440, 315}});
+    tabela<Moldura>(TABGERAL->pagina(8), {{&FRARELESTOQUE, "FRARELESTOQUE", 60, 60, 11520, 6300, ""}});
+    tabela<Grade>(FRARELESTOQUE, {{&GRIDRELESTOQUE, "GRIDRELESTOQUE", 120, 300, 11280, 5400}});
+    tabela<Moldura>(TABGERAL->pagina(9), {{&FRADevMerc, "FRADevMerc", 60, 60, 11520, 6300, ""}});
+    rotulos(FRADevMerc, {"LBLESPECIE_DEVMERC", "LBLTIPO_DEVMERC", "LBLMOTIVO_DevMerc", "LBLTIPO_DEV",
+                         "LBLSITUACAO_EMBDevMerc", "LBLACAO_DevMerc", "LBLNOME_ESTOQUE"});
+    tabela<Moldura>(TABGERAL->pagina(10), {{&FRAESTORNAR, "FRAESTORNAR", 60, 60, 11520, 6300, ""}});
+    tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 300, 5600, 315}});
+    tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 120, 720, 11000, 2000}});
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 2900, 5600, 315, "CONFIRMAR O ESTORNO"}});
+
+    tabela<Botao>(this, {{&BtSair, "BtSair", 10680, 8280, 1200, 420, "&Sair"},
+                         {&BTCANCELAR, "BTCANCELAR", 9360, 8280, 1200, 420, "&Cancelar"},
+                         {&BTREIMPRIMIR, "BTREIMPRIMIR", 8040, 8280, 1200, 420, "Reimprimir"},
+                         {&BTIMPRIMIR, "BTIMPRIMIR", 6720, 8280, 1200, 420, "&Imprimir"},
+                         {&BTESTORNAR, "BTESTORNAR", 5400, 8280, 1200, 420, "Estornar"},
+                         {&BtSalvar, "BtSalvar", 4080, 8280, 1200, 420, "&Salvar"},
+                         {&BTPESQUISAR, "BTPESQUISAR", 2760, 8280, 1200, 420, "&Pesquisar"},
+                         {&BTIMPRELEST, "BTIMPRELEST", 1440, 8280, 1200, 420, "RELESTQ"},
+                         {&BTAJUDA, "BTAJUDA", 120, 8280, 1200, 420, "&Ajuda"}});
+}
+
+void DEREC_FRMPSS_RMR_CMER::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    CMBSEL->KeyPress = [this](int& k) { CMBSEL_KeyPress(k); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BtSair->Click = [this] { BtSair_Click(); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
+    BTAJUDA->Click = [] {};
+    BTIMPRELEST->Click = [this] { BTIMPRELEST_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    GRIDDADOS->Click = [] {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void DEREC_FRMPSS_RMR_CMER::Form_Load()
+{
+    trap("D-0479-00001", "Form_Load", [this] {
+        LBLCFS->setText("479");
+        move(0, 0);
+        G_FORM_ATUAL = QStringLiteral("CMER RMR RECEBIMENTO");
+        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        LBLPROCESSO->setText("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::INICIAR_TELA()
+{
+    trap("D-0479-00003", "INICIAR_TELA", [this] {
+        if (LBLPROCESSO->text() == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (LBLPROCESSO->text() == QLatin1String("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::BTCANCELAR_Click()
+{
+    trap("D-0479-00004", "BTCANCELAR_Click", [this] {
+        LBLPROCESSO->setText("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
+{
+    trap("D-0479-00005", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText("479");
+        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()), core::SESSAO().cms()));
+        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        LBLENTRFORM->setText(G_CONTEXTO_RECEBIDO);
+        services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORM, "PRC", *LBLPRC);
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::LIMPAR_CAMPOS()
+{
+    LBLcSetor->clear();
+}
+
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_COMBO()
+{
+    trap("D-0479-00009", "CARREGAR_COMBO", [this] {
+        if (LBLPROCESSO->text() == QLatin1String("INFORMAR") && G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR"))
+            services::CARREGAR_COMBO_TABELA(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS");
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::MOSTRAR_BOTOES()
+{
+    trap("D-0479-00010", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCANCELAR, BtSair, BTESTORNAR, BTREIMPRIMIR, BtSalvar, BTPESQUISAR, BTIMPRELEST, BTIMPRIMIR})
+            b->hide();
+        const QString processo = LBLPROCESSO->text();
+        if (processo == QLatin1String("INICIAR")) {
+            BtSair->show();
+        } else if (processo == QLatin1String("INFORMAR")) {
+            BtSair->show();
+            BTCANCELAR->show();
+        } else if (processo == QLatin1String("SEL")) {
+            BtSair->show();
+            BTCANCELAR->show();
+            const bool manutencao = LBLPRC->text() == QLatin1String("97599");
+            if (manutencao && LBLPSE->text() == QLatin1String("9421")) BTREIMPRIMIR->show();
+            if (!manutencao && LBLPSE->text() == QLatin1String("9379")) BTIMPRIMIR->show();
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
+{
+    TABGERAL->setTabVisible(aba, true);
+    for (QWidget* m : molduras) m->show();
+}
+
+void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
+{
+    trap("D-0479-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        FRAOPCAO->hide();
+        CMBSEL->show();
+        CMBSEL->setEnabled(true);
+        for (QWidget* w : {static_cast<QWidget*>(FRASTATUS_MERIDANO), static_cast<QWidget*>(LBLAJUDA),
+                           static_cast<QWidget*>(FRADADOS), static_cast<QWidget*>(TABGERAL),
+                           static_cast<QWidget*>(TABRMR), static_cast<QWidget*>(TABFISCAL)})
+            w->hide();
+        for (int i = 0; i <= 10; ++i) TABGERAL->setTabVisible(i, false);
+        for (int i = 0; i <= 5; ++i) TABRMR->setTabVisible(i, false);
+        for (int i = 0; i <= 1; ++i) TABFISCAL->setTabVisible(i, false);
+        for (Moldura* m : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_TRANSPORTE,
+                           FRAFISCAL_XML, FRAFISCAL_REGNFE, FRAPRENOTA_NFE, FRADESTEMIT, FRADADOSPRODUTO,
+                           FRAENVIO_DETALHE, FRAPRENOTA_DESTINO, FRARECUSA, FRARESULTADO, FRAPESQUISA,
+                           FRARAZAOSOCIAL, FRAMOSTRARRS, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRARELESTOQUE,
+                           FRADevMerc, FRAESTORNAR})
+            m->hide();
+        FRACONTROLE->show();
+
+        const QString processo = LBLPROCESSO->text();
+        if (processo == QLatin1String("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+            LBLAJUDA->show();
+            FRADADOS->show();
+        } else if (processo == QLatin1String("INFORMAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral(
+                "INFORME O NUMERO DO ENVIO  E TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
+            LBLAJUDA->show();
+            TABGERAL->show();
+            mostrarAba(6, {FRARESULTADO});
+            LBLMSELECAO->setText("ENVIO");
+            for (QLabel* l : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) l->clear();
+            TXTNUMERO->clear();
+            CMBRAZAOSOCIAL->setTextValue({});
+            CARREGAR_GRIDENVIO_RMR();
+            mostrarAba(7, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
+            FRACONTROLE->show();
+            TXTNUMERO->clear();
+            TABGERAL->setTab(7);
+            SetFocus(TXTNUMERO);
+        } else if (processo == QLatin1String("SEL")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER"));
+            LBLAJUDA->show();
+            TABGERAL->show();
+            mostrarAba(0, {});
+            TABRMR->show();
+            for (int i = 0; i <= 4; ++i) TABRMR->setTabVisible(i, true);
+            for (Moldura* m : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_TRANSPORTE})
+                m->show();
+            TABFISCAL->show();
+            TABFISCAL->setTabVisible(0, true);
+            FRAFISCAL_XML->show();
+            if (LBLIDF_EM->text() == QLatin1String("0")) {
+                TABFISCAL->setTabVisible(1, true);
+                FRAFISCAL_REGNFE->show();
+            }
+            TABFISCAL->setTab(0);
+            TABRMR->setTabVisible(5, true);
+            FRAPRENOTA_NFE->show();
+            mostrarAba(1, {FRADESTEMIT});
+            mostrarAba(2, {FRADADOSPRODUTO});
+            if (LBLIDtRMR->text() == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
+            else CARREGAR_GRIDRELRMR();
+            mostrarAba(3, {FRAENVIO_DETALHE});
+            mostrarAba(4, {FRAPRENOTA_DESTINO});
+            if (LBLSIT_LDP->text() == QLatin1String("2")) {
+                mostrarAba(5, {FRARECUSA});
+                FRARECUSA->setEnabled(true);
+            }
+            // the stock relation page belongs to both stock types
+            if (um(LBLIDtRMR->text(), {"5", "8"})) {
+                mostrarAba(8, {FRARELESTOQUE});
+                CARREGAR_GRIDRELESTOQUE();
+            }
+            if (LBLIDtRMR->text() == QLatin1String("12")) mostrarAba(9, {FRADevMerc});
+            if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(10, {FRAESTORNAR});
+            TABGERAL->setTab(0);
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CMBSEL_Click()
+{
+    trap("D-0479-00011", "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        LBLPROCESSO->setText("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CMBSEL_KeyPress(int& KeyAscii)
+{
+    KeyAscii = 0;
+}
+
+void DEREC_FRMPSS_RMR_CMER::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void DEREC_FRMPSS_RMR_CMER::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("D-0479-00013", "TXTNUMERO_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            if (TXTNUMERO->text().isEmpty()) return;
+            LBLPROCESSO->setText("SEL");
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        }
+        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        KeyAscii = 0;
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::BtSair_Click()
+{
+    trap("D-0479-00014", "BtSair_Click", [this] {
+        tela<core::ABERTURA>().ATUALIZAR_TELAABERTA();
+        Unload();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Check, reversal, save
+
+void DEREC_FRMPSS_RMR_CMER::CONSISTE()
+{
+    trap("D-0479-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        const auto falhar = [] { G_VER = QStringLiteral("VER"); };
+        const QString processo = LBLPROCESSO->text();
+        if (processo == QLatin1String("SEL")) {
+            if (TXTNUMERO->text().isEmpty()) return falhar();
+            if (LBLMSELECAO->text() == QLatin1String("ENVIO")) {
+                LBLnENVIO->setText(TXTNUMERO->text());
+                // a number out of range is a sending that does not exist
+                const auto envio = numeroDigitado(LBLnENVIO->text());
+                const bool passa = envio ? services::VALIDAR_RMR_ENVIO(LBLPSE->text(), *envio)
+                                         : services::AVISAR_RMR_NAO_LOCALIZADO();
+                if (!passa) return falhar();
+                LBLRMR->setText(QString::number(
+                    core::BUSCAR_CODIGO_POR_TEXTO(LBLnENVIO, "DEREC_RMR_POSICAO", "nENVIO", "RMR")));
+            } else if (LBLMSELECAO->text() == QLatin1String("RMR")) {
+                LBLRMR->setText(TXTNUMERO->text());
+                const auto rmr = numeroDigitado(LBLRMR->text());
+                const bool passa = rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr)
+                                       : services::AVISAR_RMR_NAO_LOCALIZADO();
+                if (!passa) return falhar();
+            }
+            return;
+        }
+        if (processo == QLatin1String("CONCLUIR")) {
+            if (CMBJUSTIFICATIVA->Text().isEmpty()) {
+                mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
+                setTabIndex(CMBJUSTIFICATIVA, 0);
+                return falhar();
+            }
+            if (LBLCES->text().isEmpty()) {
+                mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
+                SetFocus(CMBJUSTIFICATIVA);
+                return falhar();
+            }
+            if (TXTJUSTIFICATIVA->text().isEmpty()) {
+                mensagem(QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"));
+                SetFocus(TXTJUSTIFICATIVA);
+                return falhar();
+            }
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("D-0479-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        if (LBLPSE->text() == QLatin1String("9407")) LBLSPS_NEW->setText("200");
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::BTESTORNAR_Click()
+{
+    trap("D-0479-00002", "BTESTORNAR_Click", [this] {
+        LBLPROCESSO->setText("CONCLUIR");
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        const bool liberacao = LBLPSE->text() == QLatin1String("9407");
+        const QString pergunta =
+            liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
+                      : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");
+        if (mensagem(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO")) == RESP_SIM) {
+            // the record and the statuses in one unit of work; the record's number is its key
+            LBLCTRLEESTORNO->setText("RMR");
+            LBLNRCTRLESTORNO->setText(LBLRMR->text());
+            ComandoRmr c;
+            c.PRC = LBLPRC->text();
+            c.PSE = LBLPSE->text();
+            c.IDtRMR = LBLIDtRMR->text();
+            c.RMR = LBLRMR->text();
+            c.nENVIO = LBLnENVIO->text();
+            c.SPS = LBLSPS->text();
+            const ResultadoRmr r = ESTORNAR_RMR(c, LBLCES->text(), TXTJUSTIFICATIVA->text(), false);
+            if (r.gravado) LBLREGESTORNO->setText(QString::number(r.NR_REGEST));
+            ATUALIZAR_STATUS_MERIDANO();
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CHKESTORNO_Click()
+{
+    trap("D-0479-00028", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CMBJUSTIFICATIVA_Click()
+{
+    trap("D-0479-00029", "CMBJUSTIFICATIVA_Click", [this] {
+        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text()));
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::BtSalvar_Click()
+{
+    trap("D-0479-00027", "BtSalvar_Click", [this] {
+        LBLPROCESSO->setText("REPARO");
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) BTCANCELAR_Click();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reprints
+
+void DEREC_FRMPSS_RMR_CMER::BTREIMPRIMIR_Click()
+{
+    trap("D-0479-00026", "BTREIMPRIMIR_Click", [this] {
+        BTREIMPRIMIR->hide();
+        impressoraDeRelatorio();
+        // the message only when a sheet went to the printer
+        if (IMPRESSAO()) mensagem(QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!"));
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::BTIMPRIMIR_Click()
+{
+    trap("D-0479-00032", "BTIMPRIMIR_Click", [this] { IMPRESSAO(); });
+}
+
+bool DEREC_FRMPSS_RMR_CMER::IMPRESSAO()
+{
+    bool impressa = false;
+    trap("D-0144-00032", "IMPRESSAO", [&] {
+        const QString tipo = LBLIDtRMR->text();
+        // types 1 to 3 print the sending protocol sheet of the search panels' screen part, not
+        // built yet; 4, 9, 11 and the others print nothing
+        if (um(tipo, {"5", "6", "8", "12"})) RELATORIO_REL_RMR_ENVIO_COM();
+        else if (tipo == QLatin1String("7")) RELATORIO_REL_RMR_ENVIO_SERV();
+        else if (tipo == QLatin1String("10")) RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
+        else return;
+        impressa = true;
+    });
+    return impressa;
+}
+
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_SERV()
+{
+    trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_SERV(), folha(*GRIDRELDADOS)); });
+}
+
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_RMT()
+{
+    trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_RMT(), folha(*GRIDRELDADOS)); });
+}
+
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_COM()
+{
+    trap("D-0144-00089", "RELATORIO_REL_RMR_ENVIO_COM", [this] {
+        // the protocol's invoice items whatever the page's grid holds
+        FolhaRmr f = folha(*GRIDRELDADOS);
+        f.itens = LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text()));
+        f.QTDEITENS = QString::number(f.itens.size());
+        IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_COM(), f);
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO()
+{
+    trap("D-0144-00090", "RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_HOMOLOGACAO(), folha(*GRIDRELDADOS)); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display
+
+void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
+{
+    trap("D-0479-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLRMR->text().isEmpty()) return;
+        const long long rmr = numero(LBLRMR->text()), envio = numero(LBLnENVIO->text());
+        const bool porEnvio = LBLMSELECAO->text() == QLatin1String("ENVIO");
+        // nothing of the sending shown before stays
+        for (const QString& controle : CONTROLES_ENVIO()) definirLegenda(controle, {});
+        LBLIDF_EM->clear();
+        mostrarLegendas(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
+        MOSTRAR_DADOS_EMITDEST();
+        // the stock relation page belongs to both stock types: both know their purchase type
+        if (um(LBLIDtRMR->text(), {"5", "8"}))
+            LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
+        else if (LBLIDtRMR->text() == QLatin1String("12"))
+            MOSTRAR_DEVMERC();
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS_EMITDEST()
+{
+    trap("D-0479-00015", "MOSTRAR_DADOS_EMITDEST", [this] { mostrarEmitenteDestinatario(TIPO_CADASTRO_RS); });
+}
+
+void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DEVMERC()
+{
+    trap("D-0479-00016", "MOSTRAR_DEVMERC", [this] { mostrarDevMerc(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grids
+
+void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRMR()
+{
+    trap("D-0144-00027", "AJUSTAR_GRIDRMR", [this] {
+        QTDE_REGISTROS = 0;
+        ajustarListaProtocolos(*GRIDDADOS);
+    });
+}
+
+// The receipt list: the protocols waiting to be sent, by the party chosen (never shown here: the
+// screen searches sendings only).
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRMR()
+{
+    trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
+        AJUSTAR_GRIDRMR();
+        FiltroListaRmr f;
+        f.PSE = LBLPSE->text();
+        f.IDtRS = LBLIDtRS->text();
+        f.CRS = LBLCRS->text();
+        f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
+        preencherListaRmr(*GRIDDADOS, LISTAR_PROTOCOLOS_RMR(f), QTDE_REGISTROS);
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDENVIO_RMR()
+{
+    trap("Y-200-00023", "AJUSTAR_GRIDENVIO_RMR", [this] {
+        QTDE_REGISTROS = 0;
+        ajustarColunas(*GRIDDADOS, {{"ENVIO", 1000, CENTRO},
+                                    {"RMR", 1000, ESQUERDA},
+                                    {"DT ENVIO", 1000, ESQUERDA},
+                                    {"HR ENVIO", 1000, ESQUERDA},
+                                    {"DESTINO/SETOR", 3000, ESQUERDA},
+                                    {"RAZAO SOCIAL", 5000, ESQUERDA},
+                                    {"NOTA FISCAL", 1200, ESQUERDA},
+                                    {"TIPO RMR", 3000, ESQUERDA},
+                                    {"ITENS", 900, ESQUERDA},
+                                    {"STATUS MERIDANO", 10000, ESQUERDA}});
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDENVIO_RMR()
+{
+    trap("Y-200-00022", "CARREGAR_GRIDENVIO_RMR", [this] {
+        AJUSTAR_GRIDENVIO_RMR();
+        // the search filters of this screen stay empty: every live sending not finished
+        FiltroListaRmr f;
+        f.manutencao = true;
+        f.PSE = LBLPSE->text();
+        f.IDtRS = LBLIDtRS->text();
+        f.CRS = LBLCRS->text();
+        f.CMZ = LBLCMZ->text();
+        f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
+        f.IDtRMR = LBLIDtRMR->text();
+        f.cSetor = LBLcSetor->text();
+        const ListaRmr lista = LISTAR_ENVIOS_RMR(f);
+        preencherListaRmr(*GRIDDADOS, lista, QTDE_REGISTROS);
+        if (!lista.linhas.empty()) LBLQTDE_REG->setText(QString::number(lista.total));
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::preencherItens(const std::vector<QStringList>& linhas)
+{
+    if (linhas.empty()) {
+        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        LBLQTDEITENS->setText("0");
+        return;
+    }
+    preencherLinhas(*GRIDRELDADOS, linhas, QTDE_REGISTROS);
+    LBLQTDEITENS->setText(QString::number(QTDE_REGISTROS));
+}
+
+void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDLFPEDIDO()
+{
+    trap("D-0479-00029", "AJUSTAR_GRIDLFPEDIDO", [this] {
+        QTDE_REGISTROS = 0;
+        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
+                                       {"CODPROD", 800, ESQUERDA},
+                                       {"QTDE", 1000, ESQUERDA},
+                                       {"CODIGO", 900, ESQUERDA},
+                                       {"DESCRICAO PRODUTO", 6000, ESQUERDA},
+                                       {"PN CLIENTE", 2500, ESQUERDA}});
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDLFPEDIDO()
+{
+    // no trap of its own: the display's reports a failure
+    AJUSTAR_GRIDLFPEDIDO();
+    if (LBLRMR->text().isEmpty()) return;
+    QTDE_REGISTROS = 0;
+    preencherItens(LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text())));
+}
+
+void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR()
+{
+    trap("D-0479-00030", "AJUSTAR_GRIDRELRMR", [this] {
+        QTDE_REGISTROS = 0;
+        ajustarItensRmr(*GRIDRELDADOS, LBLIDtRMR->text());
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR()
+{
+    trap("D-0479-00031", "CARREGAR_GRIDRELRMR", [this] {
+        AJUSTAR_GRIDRELRMR();
+        if (LBLRMR->text().isEmpty()) return;
+        FiltroItensRmr f;
+        f.PSE = LBLPSE->text();
+        f.PRC = LBLPRC->text();
+        f.IDtRMR = LBLIDtRMR->text();
+        f.RMR = LBLRMR->text();
+        f.nENVIO = LBLnENVIO->text();
+        f.cSetor = LBLcSetor->text();
+        preencherItens(LISTAR_ITENS_RMR(f));
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR_LIBERACAO()
+{
+    trap("D-0479-00034", "AJUSTAR_GRIDRELRMR", [this] {
+        QTDE_REGISTROS = 0;
+        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
+                                       {"SUBITEM", 800, ESQUERDA},
+                                       {"POSICAO", 1500, ESQUERDA},
+                                       {"OS", 1000, ESQUERDA},
+                                       {"CTRLI", 1000, ESQUERDA},
+                                       {"SERIE", 1500, ESQUERDA},
+                                       {"SETOR", 1000, ESQUERDA},
+                                       {"SIT ITEM", 1500, ESQUERDA},
+                                       {"PARTNUMBER", 1500, ESQUERDA},
+                                       {"CODIGO", 900, ESQUERDA},
+                                       {"DESCRICAO PRODUTO", 4000, ESQUERDA},
+                                       {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA}});
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR_LIBERACAO()
+{
+    trap("D-0479-00035", "CARREGAR_GRIDRELRMR", [this] {
+        AJUSTAR_GRIDRELRMR_LIBERACAO();
+        if (LBLRMR->text().isEmpty()) return;
+        preencherItens(LISTAR_ITENS_LIBERACAO_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()),
+                                                  LBLMSELECAO->text() == QLatin1String("ENVIO")));
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELESTOQUE()
+{
+    trap("D-0479-00036", "AJUSTAR_GRIDRELESTOQUE", [this] {
+        QTDE_REGISTROS = 0;
+        ajustarRelacaoEstoque(*GRIDRELESTOQUE);
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELESTOQUE()
+{
+    // no trap of its own: the caller's reports a failure
+    AJUSTAR_GRIDRELESTOQUE();
+    carregarRelacaoEstoque(*GRIDRELESTOQUE, QTDE_REGISTROS);
+}
+
+void DEREC_FRMPSS_RMR_CMER::BTIMPRELEST_Click()
+{
+    trap("D-0479-00037", "BTIMPRELEST_Click", [this] {
+        impressoraDeRelatorio();
+        IMPRIMIR_FOLHA_RMR(FOLHA_RELESTOQUE(), folha(*GRIDRELESTOQUE));
+        BTIMPRELEST->hide();
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::BTPESQUISAR_Click()
+{
+    trap("D-0479-00038", "BTPESQUISAR_Click", [this] {
+        if (LBLMSELECAO->text() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
+        else CARREGAR_GRIDRMR();
+        TABGERAL->setTab(6);
+        BTPESQUISAR->hide();
+    });
+}
+
+}  // namespace receiving

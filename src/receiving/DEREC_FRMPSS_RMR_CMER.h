@@ -1,0 +1,112 @@
+#pragma once
+// The dispatch maintenance of receipt protocols: a sending is looked up by its number (or in the
+// list of live sendings), shown on the protocol's pages, its sheet reprinted, and the sending or
+// a sector's release of it reversed with a reason and a justification. The context the main
+// window opens it with ("ESTORNAR" or "REIMPRIMIR") picks the processes it offers.
+
+#include "tela_protocolo.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+namespace receiving {
+
+class DEREC_FRMPSS_RMR_CMER : public TelaProtocolo {
+    Q_OBJECT
+public:
+    DEREC_FRMPSS_RMR_CMER();
+
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void Form_KeyPress(int& KeyAscii) override;
+    void BTCANCELAR_Click();
+    void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void CMBSEL_Click();
+    void CMBSEL_KeyPress(int& KeyAscii);
+    void TXTNUMERO_KeyPress(int& KeyAscii);
+    void BtSair_Click();
+
+    // check, reversal, save
+    void CONSISTE();
+    void ATUALIZAR_STATUS_MERIDANO();
+    void BTESTORNAR_Click();
+    void CHKESTORNO_Click();
+    void CMBJUSTIFICATIVA_Click();
+    void BtSalvar_Click();
+
+    // reprints
+    void BTREIMPRIMIR_Click();
+    void BTIMPRIMIR_Click();
+    bool IMPRESSAO();
+    void RELATORIO_REL_RMR_ENVIO_SERV();
+    void RELATORIO_REL_RMR_ENVIO_RMT();
+    void RELATORIO_REL_RMR_ENVIO_COM();
+    void RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
+
+    // display
+    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS_EMITDEST();
+    void MOSTRAR_DEVMERC();
+
+    // grids
+    void AJUSTAR_GRIDRMR();
+    void CARREGAR_GRIDRMR();
+    void AJUSTAR_GRIDENVIO_RMR();
+    void CARREGAR_GRIDENVIO_RMR();
+    void AJUSTAR_GRIDLFPEDIDO();
+    void CARREGAR_GRIDLFPEDIDO();
+    void AJUSTAR_GRIDRELRMR();
+    void CARREGAR_GRIDRELRMR();
+    void AJUSTAR_GRIDRELESTOQUE();
+    void CARREGAR_GRIDRELESTOQUE();
+    void BTIMPRELEST_Click();
+    void BTPESQUISAR_Click();
+    // the release view of the items, offered by no control
+    void AJUSTAR_GRIDRELRMR_LIBERACAO();
+    void CARREGAR_GRIDRELRMR_LIBERACAO();
+
+    // the screen's row counter, shared by its grids
+    long long QTDE_REGISTROS = 0;
+    long long TIPO_CADASTRO_RS = 0;
+
+    using Rotulo = plataforma::ui::Rotulo;
+    using Combo = plataforma::ui::Combo;
+    using CaixaTexto = plataforma::ui::CaixaTexto;
+    using Botao = plataforma::ui::Botao;
+    using Moldura = plataforma::ui::Moldura;
+    using Grade = plataforma::ui::Grade;
+    using Abas = plataforma::ui::Abas;
+    using Marcador = plataforma::ui::Marcador;
+
+    Rotulo *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLENTRFORM, *LBLPSE, *LBLPROCESSO, *LBLAJUDA, *LBLMSELECAO, *LBLnENVIO,
+        *LBLRMR, *LBLIDtRMR, *LBLIDF_EM, *LBLSIT_LDP, *LBLcSetor, *LBLCRS, *LBLIDtRS, *LBLCMZ, *LBLSPS, *LBLSPS_NEW,
+        *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO, *LBLREGESTORNO, *LBLTE, *LBLQTDEITENS, *LBLITENSELECIONADOS,
+        *LBLQTDE_REG;
+    Combo *CMBSEL, *CMBRAZAOSOCIAL, *CMBJUSTIFICATIVA;
+    CaixaTexto *TXTNUMERO, *TXTJUSTIFICATIVA;
+    Marcador* CHKESTORNO;
+    Botao *BtSair, *BTCANCELAR, *BTREIMPRIMIR, *BTIMPRIMIR, *BTESTORNAR, *BtSalvar, *BTPESQUISAR, *BTIMPRELEST,
+        *BTAJUDA;
+    Abas *TABGERAL, *TABRMR, *TABFISCAL;
+    Grade *GRIDDADOS, *GRIDRELDADOS, *GRIDRELESTOQUE;
+    Moldura *FRAOPCAO, *FRADADOS, *FRACONTROLE, *FRASTATUS_MERIDANO, *FRAMOSTRARRS, *FRAPRODUTO_SELECIONADO,
+        *FRAPRENOTA_RMR, *FRAPRENOTA_RMERC, *FRAPRENOTA_PRENOTAFISCAL, *FRAPRENOTA_TRANSPORTE, *FRAFISCAL_XML,
+        *FRAFISCAL_REGNFE, *FRAPRENOTA_ESCRITAFISCAL, *FRAPRENOTA_NFE, *FRADESTEMIT, *FRADADOSPRODUTO,
+        *FRAENVIO_DETALHE, *FRAPRENOTA_DESTINO, *FRARECUSA, *FRARESULTADO, *FRAPESQUISA, *FRARAZAOSOCIAL,
+        *FRAPRODUTO, *FRARELESTOQUE, *FRADevMerc, *FRAESTORNAR;
+
+private:
+    void criarControles();
+    void ligarEventos();
+    // Display labels laid out two to a line in a frame.
+    void rotulos(QWidget* pai, std::initializer_list<const char*> nomes);
+    void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
+    void preencherItens(const std::vector<QStringList>& linhas);
+};
+
+}  // namespace receiving

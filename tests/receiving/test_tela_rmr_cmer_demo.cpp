@@ -1,0 +1,71 @@
+// The demo installation's dispatch maintenance: from the main window's entry the demo user
+// reprints the sheet of the production-control sending and reverses a laboratory's release.
+
+#include "telas_teste.h"
+
+#include "receiving/DEREC_FRMPSS_RMR_CMER.h"
+#include "receiving/telas.h"
+
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "core/telas.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using receiving::DEREC_FRMPSS_RMR_CMER;
+using telas_teste::escolherTexto;
+
+namespace {
+
+class TelaRmrCmerDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+        receiving::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        suporte::janelaPrincipal("1");
+        core::Sessao s = core::SESSAO();
+        s.USUARIO = "USUARIO DEMO";
+        core::DEFINIR_SESSAO(s);
+        impressoras.instalar({"RELATORIOS"});
+    }
+    DEREC_FRMPSS_RMR_CMER& abrir(const char* entrada, const char* processo, const QString& envio)
+    {
+        suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMR_CMER_") + QLatin1String(entrada));
+        auto& t = static_cast<DEREC_FRMPSS_RMR_CMER&>(Registro::telaPorNome("DEREC_FRMPSS_RMR_CMER"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(processo));
+        EXPECT_GT(t.GRIDDADOS->Rows(), 1);
+        suporte::digitar(t, "TXTNUMERO", envio);
+        suporte::teclar(t, "TXTNUMERO", 13);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+        return t;
+    }
+    static QString envioDe(int rmr)
+    {
+        return suporte::consultar("SELECT MAX(nENVIO) FROM derec_rmr_posicao WHERE RMR = ?", {rmr}).campo(0).texto();
+    }
+};
+
+TEST_F(TelaRmrCmerDemo, TheProductionControlSendingIsReprintedAndALaboratoryReleaseReversed)
+{
+    DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR", "RI03-REIMPRIMIR PROTOCOLO DE ENVIO", envioDe(5010));
+    EXPECT_EQ(t.LBLRMR->text(), "5010");
+    mensagens.esperar("Relatorio Reimpresso Com Sucesso!!!!");
+    suporte::clicar(t, "BTREIMPRIMIR");
+    EXPECT_EQ(impressoras.ultimo().impressora, "RELATORIOS");
+    suporte::clicar(t, "BtSair");
+
+    DEREC_FRMPSS_RMR_CMER& e = abrir("ESTORNAR", "ES02-ESTORNAR LIBERACAO LABORATORIO", envioDe(5009));
+    e.TABGERAL->setTab(10);
+    suporte::clicar(e, "CHKESTORNO");
+    escolherTexto(e, "CMBJUSTIFICATIVA", "LIBERACAO INDEVIDA");
+    suporte::digitar(e, "TXTJUSTIFICATIVA", "LIBERADO POR ENGANO");
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
+                      SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    suporte::clicar(e, "BTESTORNAR");
+    EXPECT_EQ(suporte::contar("sis_reg_estorno"), 1);
+}
+
+}  // namespace
