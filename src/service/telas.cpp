@@ -15,6 +15,7 @@
 #include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
+#include "KORVANTE_FRMCTRLE_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
 #include "KORVANTE_FRMSTECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
@@ -55,6 +56,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_OUTRASSAIDAS"),
                                [] { return new KORVANTE_FRMESTOQUE_OUTRASSAIDAS; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTECNICO"), [] { return new KORVANTE_FRMSTECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"), [] { return new KORVANTE_FRMCTRLE_TECNICO; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
     // the parts control's pending screen carries its buttons: registered before the desk's neighbours
     REGISTRAR_TELAS_PENDENTES_CONTROLE_PECAS();
