@@ -25,6 +25,12 @@ const QString NAO_LOCALIZADO_RAZAO = QStringLiteral(
     "NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - Por Favor Verifique o Numero "
     "Informado ,Se Esta Correto");
 
+const QString NAO_LOCALIZADA_OS = QStringLiteral(
+    "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR "
+    "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR ORDEM DE "
+    "SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS "
+    "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
+
 class MesaPesquisa : public oficina::Teste {
 protected:
     void SetUp() override
@@ -293,6 +299,15 @@ TEST_F(MesaPesquisa, TheNumberAndSerialEntriesLoadTheirOrder)
     // a control number typed without its "P"
     clicar(m, QStringLiteral("BTCANCELAR"));
     garantia();
+    // a pasted number that is no whole number: the gate's message, nothing loaded, the text stays
+    clicar(m, QStringLiteral("OPTOS"));
+    m.TXTNUMERO->setText(QStringLiteral("29,411"));
+    mensagens.esperar(NAO_LOCALIZADA_OS, INFORMACAO);
+    teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(m.TXTNUMERO->text(), "29,411");
+    EXPECT_EQ(m.LBLPROCESSO->text(), "SEL");
+    EXPECT_FALSE(m.visivel(QStringLiteral("BtConcluir")));
     clicar(m, QStringLiteral("OPTCTRLI"));
     digitar(m, QStringLiteral("TXTNUMERO"), QStringLiteral("294110"));
     teclar(m, QStringLiteral("TXTNUMERO"), 13);
