@@ -399,6 +399,13 @@ TEST_F(MesaPesquisa, TheLauncherHandsEachScreenItsContext)
     EXPECT_EQ(p.LBLCFS->text(), "163");
     EXPECT_EQ(p.LBLAJUDA->text(), "SELECIONE O RELATORIO QUE DESEJA PESQUISAR");
     for (const char* oculto : {"BtImp", "BTPESQUISAR", "BTCancel", "CMBOPCAO"}) EXPECT_FALSE(p.visivel(oculto)) << oculto;
+    for (const char* botao : {"BTCONSULTAESTOQUE", "BTRELATORIODOTECNICO", "BTCSTTECNICO", "BTDETPROD", "BTSTP",
+                              "BTCOMISSAO", "BTREPAROPEDIDO", "BTSOLCPRA", "BtDevolver", "BTAJUDA", "BtSair"})
+        EXPECT_TRUE(p.visivel(botao)) << botao;
+    EXPECT_EQ(itensCombo(p, QStringLiteral("CMBSEL")), (QStringList{"CONSULTA DO TECNICO", "RELATORIO DO TECNICO"}));
+    escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("RELATORIO DO TECNICO"));
+    EXPECT_EQ(p.LBLPSE->text(), "16312");
+    EXPECT_EQ(p.LBLPROCESSO->text(), "INICIAR");
     EXPECT_TRUE(p.TABGERAL->TabVisible(8));
     EXPECT_FALSE(p.TABGERAL->TabVisible(7));
     G_CONTEXTO = QStringLiteral("ANTERIOR");
