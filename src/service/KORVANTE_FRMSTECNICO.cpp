@@ -11,6 +11,13 @@ namespace service {
 
 namespace {
 
+// The product filter's error codes, by the panel's sequence numbers.
+QString codigoPainel(int sequencia)
+{
+    if (sequencia == 38) return QStringLiteral("K-0087-000579");
+    return QStringLiteral("K-0087-%1").arg(541 + sequencia, 5, 10, QLatin1Char('0'));
+}
+
 // The toolbar: slot (Left in twips), buttons sharing the slot (the state decides which shows).
 struct BotaoTopo {
     Botao* KORVANTE_FRMSTECNICO::*membro;
@@ -42,7 +49,8 @@ const BotaoTopo BARRA[] = {
 }  // namespace
 
 KORVANTE_FRMSTECNICO::KORVANTE_FRMSTECNICO()
-    : TelaBancada(QStringLiteral("KORVANTE_FRMSTECNICO"))
+    : TelaBancada(QStringLiteral("KORVANTE_FRMSTECNICO")),
+      painel(*this, codigoPainel, {"FRATIPODEESTOQUE", false, registers::LeituraProduto::Produto, true})
 {
     setWindowTitle(QStringLiteral("SUPERVISOR  TECNICO"));
     setFixedSize(px(12000), px(9000));
@@ -65,7 +73,7 @@ void KORVANTE_FRMSTECNICO::criarControles()
     criarOcultos({
         {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},
         {&LBLCFS, "LBLCFS"},               {&LBLSELECAO, "LBLSELECAO"},   {&LBLPRC, "LBLPRC"},
-        {&LBLOS, "LBLOS"},                 {&LBLCODPROD, "LBLCODPROD"},   {&LBLcSetor, "LBLcSetor"},
+        {&LBLOS, "LBLOS"},                 {&LBLcSetor, "LBLcSetor"},
         {&LBLcDepto, "LBLcDepto"},         {&LBLCRS, "LBLCRS"},           {&LBLCMZ, "LBLCMZ"},
         {&LBLIDtRS, "LBLIDtRS"},           {&LBLTIPO_RS, "LBLTIPO_RS"},   {&LBLDM, "LBLDM"},
         {&LBLIBM, "LBLIBM"},               {&LBLCLASSE, "LBLCLASSE"},     {&LBLStDev, "LBLStDev"},
@@ -136,6 +144,25 @@ void KORVANTE_FRMSTECNICO::criarControles()
     MNU_ESTORNAR->Click = [this] { MNU_ESTORNAR_Click(); };
     MNU_REPARO->Click = [this] { MNU_REPARO_Click(); };
     MNU_REIMPRIMIR->Click = [this] { MNU_REIMPRIMIR_Click(); };
+    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
+    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
+    CMBGRID->Click = [this] { CMBGRID_Click(); };
+    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
+    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
+    LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
+    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
+    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
+    TXTLETRAS->KeyPress = [this](int& k) { TXTLETRAS_KeyPress(k); };
+    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
+    LBLMDEPTO->Click = [this] { LBLMDEPTO_Click(); };
+    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
+    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
+    CMBNOME_SETOR->KeyPress = [this](int& k) { CMBNOME_SETOR_KeyPress(k); };
+    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
+    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
+    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
+    MSKDT_NFE->LostFocus = [this] { MSKDT_NFE_LostFocus(); };
+    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
 }
 
 void KORVANTE_FRMSTECNICO::criarBarraSuperior()
@@ -162,7 +189,9 @@ void KORVANTE_FRMSTECNICO::criarAbaOrdem(QWidget* pagina)
     LBLPN_CLIENTE = valor("LBLPN_CLIENTE", "PN CLIENTE", 1740, 840, 2000, f);
     LBLNOMEPRODUTO = valor("LBLNOMEPRODUTO", "PRODUTO", 3860, 840, 4400, f);
     LBLTIPOEQUIPA = valor("LBLTIPOEQUIPA", "EQUIPAMENTO", 8380, 840, 1200, f);
-    LBLSETOR = valor("LBLSETOR", "SETOR", 9700, 840, 1700, f);
+    // the caption's name is the search panel's sector caption: this one goes by another
+    criar<Rotulo>(QStringLiteral("LBLMSETOR_OS"), 9700, 840, 1700, 240, f)->setText(QStringLiteral("SETOR"));
+    LBLSETOR = valor("LBLSETOR", "", 9700, 840, 1700, f);
     LBLCCSP = valor("LBLCCSP", "CCSP .:", 120, 1440, 800, f);
     LBLNOMECCSP = valor("LBLNOMECCSP", "", 1040, 1440, 2800, f);
     LBLCS = valor("LBLCS", "SERVIÇO", 3960, 1440, 800, f);
@@ -319,37 +348,64 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
 {
     FRAPESQUISA = legendado(criar<Moldura>("FRAPESQUISA", 60, 60, 11520, 6360, pagina), "PESQUISA DETALHADA");
     auto* p = FRAPESQUISA;
+    auto rotulo = [this](const char* nome, const char* legenda, int esquerda, int topo, int largura, QWidget* pai) {
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo, largura, 240, pai);
+        r->setText(QString::fromUtf8(legenda));
+        return r;
+    };
     FRARELATORIO = legendado(criar<Moldura>("FRARELATORIO", 120, 240, 5580, 1320, p), "Opçoes de Consulta");
-    CMBGRID = criar<Combo>("CMBGRID", 120, 300, 2000, 330, FRARELATORIO);
-    CMBORDENAR = criar<Combo>("CMBORDENAR", 2240, 300, 2400, 330, FRARELATORIO);
-    BTLIMPA_PESQUISA = criar<Botao>("BTLIMPA_PESQUISA", 120, 780, 2000, 420, FRARELATORIO);
+    LBLGRIDSEL = rotulo("LBLGRIDSEL", "Grid Sel", 120, 240, 2000, FRARELATORIO);
+    CMBGRID = criar<Combo>("CMBGRID", 120, 480, 2000, 330, FRARELATORIO);
+    LBLMORDENAR = rotulo("LBLMORDENAR", "Ordenar Por.:", 2240, 240, 2400, FRARELATORIO);
+    CMBORDENAR = criar<Combo>("CMBORDENAR", 2240, 480, 2400, 330, FRARELATORIO);
+    BTLIMPA_PESQUISA = criar<Botao>("BTLIMPA_PESQUISA", 120, 860, 2000, 380, FRARELATORIO);
     BTLIMPA_PESQUISA->setText(QStringLiteral("Limpar"));
     FRADEPTO_SETOR = legendado(criar<Moldura>("FRADEPTO_SETOR", 5820, 240, 5580, 1320, p), "Depto/Setor");
-    CMBNOME_DEPTO = criar<Combo>("CMBNOME_DEPTO", 120, 300, 5300, 330, FRADEPTO_SETOR);
-    CMBNOME_SETOR = criar<Combo>("CMBNOME_SETOR", 120, 780, 5300, 330, FRADEPTO_SETOR);
-    FRANOTAENTRADA = legendado(criar<Moldura>("FRANOTAENTRADA", 120, 1680, 5580, 900, p), "NOTA DE ENTRADA");
-    TXTNR_NFE = criar<CaixaTexto>("TXTNR_NFE", 120, 360, 2400, 360, FRANOTAENTRADA);
-    MSKDT_NFE = criar<MascaraEdicao>("MSKDT_NFE", 2640, 360, 1600, 360, FRANOTAENTRADA);
+    LBLMDEPTO = rotulo("LBLMDEPTO", "Departamento", 120, 240, 1400, FRADEPTO_SETOR);
+    CMBNOME_DEPTO = criar<Combo>("CMBNOME_DEPTO", 1560, 240, 3900, 330, FRADEPTO_SETOR);
+    LBLMSETOR = rotulo("LBLMSETOR", "Setor", 120, 720, 1400, FRADEPTO_SETOR);
+    CMBNOME_SETOR = criar<Combo>("CMBNOME_SETOR", 1560, 720, 3900, 330, FRADEPTO_SETOR);
+    FRANOTAENTRADA = criar<Moldura>("FRANOTAENTRADA", 120, 1680, 5580, 900, p);
+    LBLMDOCTERCEIRO =
+        rotulo("LBLMDOCTERCEIRO", "NFE-Nota de Entrada- NFe Saida-Terceiros", 120, 120, 5300, FRANOTAENTRADA);
+    TXTNR_NFE = criar<CaixaTexto>("TXTNR_NFE", 120, 420, 2400, 360, FRANOTAENTRADA);
+    TXTNR_NFE->setMaxLength(9);
+    MSKDT_NFE = criar<MascaraEdicao>("MSKDT_NFE", 2640, 420, 1600, 360, FRANOTAENTRADA);
     MSKDT_NFE->setMaskValue(QStringLiteral("##/##/####"));
-    FRARAZAOSOCIAL = legendado(criar<Moldura>("FRARAZAOSOCIAL", 5820, 1680, 5580, 900, p), "RAZÃO SOCIAL");
-    CMBTIPORAZAO = criar<Combo>("CMBTIPORAZAO", 120, 360, 1600, 330, FRARAZAOSOCIAL);
-    CMBRAZAOSOCIAL = criar<Combo>("CMBRAZAOSOCIAL", 1840, 360, 3600, 330, FRARAZAOSOCIAL);
-    FRAMOSTRARRS = criar<Moldura>("FRAMOSTRARRS", 5820, 2640, 5580, 600, p);
-    FRACONTROLE = legendado(criar<Moldura>("FRACONTROLE", 120, 2700, 5580, 1320, p), "NR OS");
+    LBLIDF_EM = criarOculto<Rotulo>("LBLIDF_EM", FRANOTAENTRADA);
+    LBLTpNf = criarOculto<Rotulo>("LBLTpNf", FRANOTAENTRADA);
+    LBLMDF = criarOculto<Rotulo>("LBLMDF", FRANOTAENTRADA);
+    FRARAZAOSOCIAL =
+        legendado(criar<Moldura>("FRARAZAOSOCIAL", 5820, 1680, 5580, 900, p), "SELECIONE A RAZÃO SOCIAL");
+    LBLTIPORS = rotulo("LBLTIPORS", "TIPO RS :", 120, 240, 1600, FRARAZAOSOCIAL);
+    CMBTIPORAZAO = criar<Combo>("CMBTIPORAZAO", 120, 480, 1600, 330, FRARAZAOSOCIAL);
+    CMBRAZAOSOCIAL = criar<Combo>("CMBRAZAOSOCIAL", 1840, 480, 3600, 330, FRARAZAOSOCIAL);
+    FRAMOSTRARRS =
+        legendado(criar<Moldura>("FRAMOSTRARRS", 5820, 1680, 5580, 900, p), "RAZAO SOCIAL SELECIONADA");
+    LBLRAZAOSOCIAL->setParent(FRAMOSTRARRS);
+    LBLRAZAOSOCIAL->setGeometry(px(120), px(240), px(5340), px(600));
+    LBLRAZAOSOCIAL->setWordWrap(true);
+    LBLRAZAOSOCIAL->show();
+    FRACONTROLE = criar<Moldura>("FRACONTROLE", 120, 2700, 5580, 1320, p);
     LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 3000, 330, FRACONTROLE);
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
     auto opcao = [this](const char* nome, const char* legenda, int esquerda) {
-        return legendado(criar<Opcao>(QString::fromLatin1(nome), esquerda, 300, 700, 300, FRACONTROLE), legenda);
+        return legendado(criar<Opcao>(QString::fromLatin1(nome), esquerda, 300, 1400, 300, FRACONTROLE), legenda);
     };
     OPTOS = opcao("OPTOS", "OS", 3240);
-    OPTSERIE = opcao("OPTSERIE", "SERIE", 3980);
-    OPTCTRLI = opcao("OPTCTRLI", "CTRLI", 4720);
+    OPTCTRLI = opcao("OPTCTRLI", "CTRL INTERNO", 3240);
+    OPTCTRLI->move(px(3240), px(620));
+    OPTSERIE = opcao("OPTSERIE", "NR.SERIE", 3240);
+    OPTSERIE->move(px(3240), px(940));
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 760, 3000, 360, FRACONTROLE);
-    FRAPRODUTO = legendado(criar<Moldura>("FRAPRODUTO", 120, 4140, 5580, 900, p), "PRODUTO");
-    FRAPRODUTO_SELECIONADO =
-        legendado(criar<Moldura>("FRAPRODUTO_SELECIONADO", 5820, 4140, 5580, 900, p), "PRODUTO SELECIONADO");
-    LBLCODIGO = criar<Rotulo>("LBLCODIGO", 120, 360, 2400, 330, FRAPRODUTO_SELECIONADO);
-    LBLCODIGO->setFrameShape(QFrame::Panel);
+    TXTLETRAS = criar<CaixaTexto>("TXTLETRAS", 120, 760, 3000, 360, FRACONTROLE);
+    TXTLETRAS->setVisible(false);
+    painel.criar(p, 120, 4140, 11280);
+    painel.aoEscolher = [this] { BTPESQUISAR->setVisible(true); };
+    FRAPRODUTO = painel.FRAPRODUTO;
+    FRAPRODUTO_SELECIONADO = painel.FRAPRODUTO_SELECIONADO;
+    LBLCODPROD = painel.LBLCODPROD;
+    LBLCODIGO = painel.LBLCODIGO;
 }
 
 void KORVANTE_FRMSTECNICO::criarAbaResultado(QWidget* pagina)

@@ -8,6 +8,8 @@
 #include "mesa_registros.h"
 #include "tela_bancada.h"
 
+#include "registers/comum/PainelProduto.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
@@ -63,6 +65,28 @@ public:
     void MNU_ESTORNAR_Click();
     void MNU_REPARO_Click();
     void MNU_REIMPRIMIR_Click();
+
+    // --- the search panel (KORVANTE_FRMSTECNICO_pesquisa.cpp)
+    void ATUALIZAR_PESQUISA();
+    void CMBORDENAR_Click();
+    void LBLMORDENAR_Click();
+    void CMBGRID_Click();
+    void CMBTIPORAZAO_Click();
+    void CMBTIPORAZAO_KeyPress(int& KeyAscii);
+    void LBLTIPORS_Click();
+    void CMBRAZAOSOCIAL_Click();
+    void LBLRAZAOSOCIAL_Click();
+    void TXTLETRAS_KeyPress(int& KeyAscii);
+    void CMBNOME_DEPTO_Click();
+    void LBLMDEPTO_Click();
+    void CMBNOME_SETOR_Click();
+    void LBLMSETOR_Click();
+    void CMBNOME_SETOR_KeyPress(int& KeyAscii);
+    void TXTNR_NFE_KeyPress(int& KeyAscii);
+    void TXTNR_NFE_LostFocus();
+    void MSKDT_NFE_KeyPress(int& KeyAscii);
+    void MSKDT_NFE_LostFocus();
+    void LBLMDOCTERCEIRO_Click();
 
     // --- state and identity
     plataforma::ui::Rotulo *LBLFORMULARIO, *LBLPROCESSO, *LBLPSE, *LBLCFS, *LBLSELECAO, *LBLPRC;
@@ -128,10 +152,14 @@ public:
         *FRACONTROLE, *FRAPRODUTO, *FRAPRODUTO_SELECIONADO, *FRAMOSTRARRS;
     plataforma::ui::Combo *CMBGRID, *CMBORDENAR, *CMBNOME_DEPTO, *CMBNOME_SETOR, *CMBTIPORAZAO, *CMBRAZAOSOCIAL;
     plataforma::ui::Botao* BTLIMPA_PESQUISA;
-    plataforma::ui::CaixaTexto *TXTNR_NFE, *TXTNUMERO;
+    plataforma::ui::CaixaTexto *TXTNR_NFE, *TXTNUMERO, *TXTLETRAS;
     plataforma::ui::MascaraEdicao* MSKDT_NFE;
     plataforma::ui::Opcao *OPTOS, *OPTCTRLI, *OPTSERIE;
-    plataforma::ui::Rotulo *LBLMOSTRAOS, *LBLCODIGO;
+    plataforma::ui::Rotulo *LBLMOSTRAOS, *LBLCODIGO, *LBLMORDENAR, *LBLGRIDSEL, *LBLTIPORS, *LBLMDEPTO, *LBLMSETOR,
+        *LBLMDOCTERCEIRO, *LBLIDF_EM, *LBLTpNf, *LBLMDF;
+    // the product filter: search by code, exact name or customer part number, stock or service
+    // products; the product found is the criterion LBLCODPROD (LBLCODIGO the code shown)
+    registers::PainelProduto painel;
 
     // tab "Resultado"
     plataforma::ui::Moldura* FRARESULTADO;

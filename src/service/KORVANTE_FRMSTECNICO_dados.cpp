@@ -40,7 +40,9 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
         G_VER.clear();
         if (estadoEh("SEL")) {
             LBLOS->clear();
-            QString numero = TXTNUMERO->text();
+            // a serial comes from the letters box
+            QString numero = LBLMOSTRAOS->text() == QStringLiteral("NUMERO DE SERIE") ? TXTLETRAS->text()
+                                                                                  : TXTNUMERO->text();
             const auto pse = services::portoes::inteiroExato(fila()).value_or(0);
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRAOS->text(), numero)));
             if (G_VER == QLatin1String("VER")) return;
@@ -285,25 +287,6 @@ void KORVANTE_FRMSTECNICO::BTPESQUISAR_Click()
     trap("K-0087-00510", "BTPESQUISAR_Click", [this] { CARREGAR_GRIDDADOS(); });
 }
 
-void KORVANTE_FRMSTECNICO::BTLIMPA_PESQUISA_Click()
-{
-    trap("K-0087-00525", "BTLIMPA_PESQUISA_Click", [this] {
-        // the party, the product, the entry invoice, the sector (also when only its code is held)
-        // and the department; the sort order, the queue and the number entry stay
-        FRAMOSTRARRS->setVisible(false);
-        FRARAZAOSOCIAL->setVisible(true);
-        for (Rotulo* r : {LBLCRS, LBLTIPOCST_RS, LBLRAZAOSOCIAL, LBLCODPROD, LBLCODIGO, LBLcSetor, LBLcDepto}) r->clear();
-        FRAPRODUTO_SELECIONADO->setVisible(false);
-        TXTNR_NFE->clear();
-        MSKDT_NFE->setTextValue(QString());
-        CMBNOME_SETOR->setTextValue(QString());
-        CMBNOME_DEPTO->setTextValue(QString());
-        // a changed criterion asks for a new search
-        BTPESQUISAR->setVisible(true);
-        TABGERAL->setTabVisible(ABA_RESULTADO, false);
-    });
-}
-
 // ---------------------------------------------------------------------------------------------
 // The number box
 
@@ -315,8 +298,13 @@ void KORVANTE_FRMSTECNICO::escolherBusca(int modo)
     } MODOS[3] = {{"ORDEM DE SERVIÇO", 0xC0FFFF}, {"CONTROLE INTERNO", 0xC0FFC0}, {"NUMERO DE SERIE", 0xFFFFC0}};
     LBLMOSTRAOS->setText(QString::fromUtf8(MODOS[modo].legenda));
     LBLMOSTRAOS->setBackColor(MODOS[modo].cor);
-    TXTNUMERO->clear();
+    // the serial is typed into the letters box, the other numbers into the number box
+    const bool serie = modo == 2;
+    TXTNUMERO->setVisible(!serie);
+    TXTLETRAS->setVisible(serie);
+    (serie ? TXTLETRAS : TXTNUMERO)->clear();
     if (modo == 0 && !estadoEh("INICIAR") && !estadoEh("ABERTURA")) SetFocus(TXTNUMERO);
+    if (serie && !estadoEh("INICIAR")) SetFocus(TXTLETRAS);
 }
 
 void KORVANTE_FRMSTECNICO::OPTOS_Click()

@@ -298,6 +298,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             mostrarAba(ABA_PESQUISAR, {FRAPESQUISA, FRAPRODUTO, FRARAZAOSOCIAL});
             OPTCTRLI->setValue(true);
             OPTCTRLI_Click();
+            // the product search starts on service products by customer part number
+            painel.OPTTIPO_SERVICO_Click();
+            painel.OPTBUSCA_PNCLIENTE_Click();
             setTabIndex(TXTNUMERO, 0);
             // the list's load hides the result tab when nothing was found
             if (pse == QLatin1String("2072")) TABGERAL->setTab(ABA_PESQUISAR);

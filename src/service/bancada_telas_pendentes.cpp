@@ -7,49 +7,6 @@ using namespace plataforma::ui;
 
 namespace service {
 
-KORVANTE_FRMCTRLE_TECNICO_PENDENTE::KORVANTE_FRMCTRLE_TECNICO_PENDENTE()
-    : core::TelaPendente([] {
-          core::DescricaoTelaPendente d;
-          d.nome = QStringLiteral("KORVANTE_FRMCTRLE_TECNICO");
-          d.formulario = QStringLiteral("CTRLE DO TECNICO");
-          return d;
-      }())
-{
-    BTSTP = criar<Botao>("BTSTP", 1800, 1560, 1560, 480);
-    BTSTP->setText(QStringLiteral("STP"));
-    BTSTP->Click = [this] { BTSTP_Click(); };
-    BtDevolver = criar<Botao>("BtDevolver", 3480, 1560, 1560, 480);
-    BtDevolver->setText(QStringLiteral("&Devolver"));
-    BtDevolver->Click = [this] { BtDevolver_Click(); };
-    BTREPAROPEDIDO = criar<Botao>("BTREPAROPEDIDO", 5160, 1560, 1920, 480);
-    BTREPAROPEDIDO->setText(QStringLiteral("Manutenção Pedido"));
-    BTREPAROPEDIDO->Click = [this] { BTREPAROPEDIDO_Click(); };
-}
-
-void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BTREPAROPEDIDO_Click()
-{
-    trap("K-0163-00007", "BTREPAROPEDIDO_Click", [] {
-        G_CONTEXTO = QStringLiteral("TECNICO");
-        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_TECNICO")).Show(true);
-    });
-}
-
-void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BtDevolver_Click()
-{
-    trap("", "BtDevolver_Click", [] {
-        G_CONTEXTO = QStringLiteral("CTRL TECNICO");
-        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO")).Show(true);
-    });
-}
-
-void KORVANTE_FRMCTRLE_TECNICO_PENDENTE::BTSTP_Click()
-{
-    trap("", "BTSTP_Click", [] {
-        G_CONTEXTO = QStringLiteral("TECNICO");
-        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTPECA")).Show(true);
-    });
-}
-
 TelaPecasPendente::TelaPecasPendente(const core::DescricaoTelaPendente& descricao,
                                      std::initializer_list<const char*> rotulos)
     : core::TelaPendente(descricao)
@@ -107,9 +64,6 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
                     QStringLiteral("KORVANTE_FRMCADASTRO_FICHADEREPARO"), QStringLiteral("K-0326-00070")}};
         core::REGISTRAR_TELA_PENDENTE(d);
     }
-    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO")))
-        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
-                                   [] { return new KORVANTE_FRMCTRLE_TECNICO_PENDENTE; });
 }
 
 void REGISTRAR_TELAS_PENDENTES_MESA()
@@ -125,6 +79,7 @@ void REGISTRAR_TELAS_PENDENTES_MESA()
         {"KORVANTE_FRMCSTA_FICHAENTRADA", "CONSULTA FICHA ENTRADA", nullptr},
         {"CTRLEPROD_FRMCTRLEPF", "CTRLEPF", "LBLOUTROFORM"},
         {"KORVANTE_FRMCMER_SERVICO", "CMER SERVIÇO", "LBLCMER"},
+        {"COMPRA_FRMSOLICITACOMPRA", "SOLICITAÇÃO DE COMPRA", nullptr},
     };
     for (const Pendente& p : PENDENTES) {
         core::DescricaoTelaPendente d;

@@ -18,21 +18,6 @@ public:
     plataforma::ui::Botao* BTVOLTAR;
 };
 
-// The technician's launcher panel: its "STP" button opens the parts request screen, its
-// "&Devolver" the parts return screen.
-class KORVANTE_FRMCTRLE_TECNICO_PENDENTE : public core::TelaPendente {
-    Q_OBJECT
-public:
-    KORVANTE_FRMCTRLE_TECNICO_PENDENTE();
-    void BTSTP_Click();
-    void BtDevolver_Click();
-    void BTREPAROPEDIDO_Click();
-
-    plataforma::ui::Botao* BTSTP;
-    plataforma::ui::Botao* BtDevolver;
-    plataforma::ui::Botao* BTREPAROPEDIDO;
-};
-
 void REGISTRAR_TELAS_PENDENTES_BANCADA();
 
 // The screens the supervisor desk opens that this version does not have yet.

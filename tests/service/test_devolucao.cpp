@@ -5,6 +5,7 @@
 
 #include "bancada_teste.h"
 
+#include "service/KORVANTE_FRMCTRLE_TECNICO.h"
 #include "service/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "service/bancada_telas_pendentes.h"
 #include "service/devolucao_pecas.h"
@@ -111,7 +112,7 @@ TEST_F(Devolucao, TheLauncherOpensTheScreenAtItsStart)
         EXPECT_TRUE(d.visivel("BtSair"));
         EXPECT_TRUE(d.visivel("BTAJUDA"));
     });
-    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO_PENDENTE>(), "BtDevolver");
+    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO>(), "BtDevolver");
     ASSERT_FALSE(telas.aberturas().empty());
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO");
     EXPECT_EQ(G_CONTEXTO, "CTRL TECNICO");
@@ -494,7 +495,7 @@ TEST_F(DevolucaoDemo, TheDemoUserReturnsAPartOfEachKind)
         }
         clicar(d, "BtSair");
     });
-    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO_PENDENTE>(), "BtDevolver");
+    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO>(), "BtDevolver");
     EXPECT_TRUE(mensagens.mostradas().empty());
     EXPECT_EQ(contar("estoque_dev", "CUS = 1 AND IDestq IS NOT NULL"), 2);
     EXPECT_EQ(contar("estoque_central", "CTRL = 'DEV' AND CRS = 1"), 2);

@@ -4,6 +4,7 @@
 
 #include "bancada_teste.h"
 
+#include "service/KORVANTE_FRMCTRLE_TECNICO.h"
 #include "service/KORVANTE_FRMCMER_PECASERVICO.h"
 #include "service/bancada_telas_pendentes.h"
 
@@ -624,7 +625,7 @@ TEST_F(ManutencaoPedido, AFormWithoutItsProcessesCannotLeaveTheStart)
 
 TEST_F(ManutencaoPedido, TheTechniciansPanelOpensTheTechnicianVariant)
 {
-    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO_PENDENTE>(), "BTREPAROPEDIDO");
+    clicar(tela<service::KORVANTE_FRMCTRLE_TECNICO>(), "BTREPAROPEDIDO");
     ASSERT_FALSE(telas.aberturas().empty());
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMCMER_PECASERVICO_TECNICO");
     EXPECT_EQ(telas.aberturas().back().contexto, "TECNICO");

@@ -766,12 +766,13 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
     KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
-    const std::pair<const char*, const char*> casos[] = {
-        {"STEC GARANTIA", "88701"}, {"STEC LIBERAR LAUDO", "88702"}, {"STEC SUPORTE TECNICO", "88704"}};
-    for (const auto& [legenda, os] : casos) {
+    // the warranty queue also holds a unit of a branch (the search panel's demo)
+    const std::tuple<const char*, const char*, int> casos[] = {
+        {"STEC GARANTIA", "88701", 2}, {"STEC LIBERAR LAUDO", "88702", 1}, {"STEC SUPORTE TECNICO", "88704", 1}};
+    for (const auto& [legenda, os, ordens] : casos) {
         SCOPED_TRACE(legenda);
         escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromLatin1(legenda));
-        ASSERT_EQ(m.GRIDDADOS->Rows(), 2);
+        ASSERT_EQ(m.GRIDDADOS->Rows(), ordens + 1);
         clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
         EXPECT_EQ(m.LBLOS->text(), os);
         EXPECT_EQ(m.LBLCLIENTE->text(), "CLIENTE DEMONSTRACAO LTDA");

@@ -4,6 +4,7 @@
 #include "oficina_ficha.h"
 #include "oficina_orcamento.h"
 #include "oficina_mesasupervisor.h"
+#include "oficina_buscamesa.h"
 #include "oficina_orcasupervisor.h"
 #include "oficina_produtos.h"
 #include "suporte.h"
@@ -154,6 +155,7 @@ void carregar()
     carregarManutencaoPedidos();
     carregarOrcaSupervisor();
     carregarMesaSupervisor();
+    carregarLancadorTecnico();
 }
 
 void textosDeStatus()
