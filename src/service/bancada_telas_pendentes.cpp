@@ -92,11 +92,6 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
         return d;
     };
     {
-        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMLAUDO_TECNICO", "LAUDO TÉCNICO");
-        d.codigoFormulario = QStringLiteral("274");
-        core::REGISTRAR_TELA_PENDENTE(d);
-    }
-    {
         core::DescricaoTelaPendente d = pendente("KORVANTE_FRMFPRODUCAO_TECNICA", "FICHA PRODUCAO TECNICA");
         d.guardaContexto = true;
         d.rotuloContexto = QStringLiteral("LBLOUTROFORM");

@@ -20,6 +20,7 @@ void carregarTransferencias();  // oficina_transferencia.cpp
 void carregarMaterialTransferencias();  // oficina_material_rme.cpp
 void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
 void carregarFolhasRmr();  // oficina_folhasrmr.cpp
+void carregarLaudo();  // oficina_laudo.cpp
 
 void carregar()
 {
@@ -150,6 +151,7 @@ void carregar()
     carregarManutencaoPedidos();
     carregarOrcaSupervisor();
     carregarMesaSupervisor();
+    carregarLaudo();
 }
 
 void textosDeStatus()
