@@ -92,17 +92,6 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
         return d;
     };
     {
-        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMFPRODUCAO_TECNICA", "FICHA PRODUCAO TECNICA");
-        d.guardaContexto = true;
-        d.rotuloContexto = QStringLiteral("LBLOUTROFORM");
-        d.identidades = {{QStringLiteral("PRODUCAO TECNICO"), QStringLiteral("17302"),
-                          QStringLiteral("CTRLE DO TECNICO-PRODUÇÃO")}};
-        // its repair-sheet register is real already
-        d.menus = {{QStringLiteral("MNU_CADFICHAREPARO"), QStringLiteral("CADASTRO FICHA DE REPARO"),
-                    QStringLiteral("KORVANTE_FRMCADASTRO_FICHADEREPARO"), QStringLiteral("K-0326-00070")}};
-        core::REGISTRAR_TELA_PENDENTE(d);
-    }
-    {
         core::DescricaoTelaPendente d = pendente("KORVANTE_FRMORDEMSERVIÇO", "DETALHE SERVIÇO");
         d.defineFormAtual = true;
         d.ociosoAoCarregar = QStringLiteral("NAO");

@@ -12,6 +12,7 @@
 #include "KORVANTE_FRMCADASTRO_DEFEITO.h"
 #include "KORVANTE_FRMDOCTECNICO.h"
 #include "KORVANTE_FRMLAUDO_TECNICO.h"
+#include "KORVANTE_FRMFPRODUCAO_TECNICA.h"
 #include "KORVANTE_FRMORCA_SUPERVISORTEC.h"
 #include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
@@ -57,6 +58,8 @@ void REGISTRAR_TELAS()
                                [] { return new KORVANTE_FRMESTOQUE_OUTRASSAIDAS; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTECNICO"), [] { return new KORVANTE_FRMSTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), [] { return new KORVANTE_FRMLAUDO_TECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFPRODUCAO_TECNICA"),
+                               [] { return new KORVANTE_FRMFPRODUCAO_TECNICA; });
     REGISTRAR_TELAS_PENDENTES_BANCADA();
     // the parts control's pending screen carries its buttons: registered before the desk's neighbours
     REGISTRAR_TELAS_PENDENTES_CONTROLE_PECAS();

@@ -13,6 +13,43 @@ void carregarLaudo()
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
              "(1120, 27401, 'CADASTRAR LAUDO', 'E'), (1121, 27401, 'CONSULTAR LAUDO', 'E'), "
              "(1122, 27401, 'IMPRIMIR LAUDO', 'E')");
+    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+             "(17301, 'GESTAO PRODUCAO TECNICA', 79, 11, 'E'), (17302, 'CTRLE TECNICO PRODUCAO', 79, 11, 'E')");
+    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+             "(1730, 17301, 'NOVA', 'E'), (1731, 17301, 'CONSULTAR', 'E'), "
+             "(1732, 17302, 'NOVA', 'E'), (1733, 17302, 'CONSULTAR', 'E')");
+}
+
+void carregarFichasProducao()
+{
+    using suporte::executar;
+    executar("INSERT INTO sis_funcionario (COD_FUNCIONARIO, CF, NOME_FUNCIONARIO, C_TEC, STATUS) VALUES "
+             "('T07', 7, 'TECNICO SETE', 'S', 'A'), ('T09', 9, 'TECNICO NOVE', 'S', 'I')");
+    executar("INSERT INTO os_produto (C_PROD, NOME_PRODUTO) VALUES ('PRD-274', 'NOTEBOOK LAUDO')");
+    struct Candidata {
+        long long nr;
+        const char* codigo;
+        const char* tecnico;  // nullptr: none
+        const char* serie;
+        const char* sprod;
+        const char* sitReg;
+    };
+    const Candidata candidatas[] = {
+        {27411, "PRD-274", "T07", "SN-FP-1", "1", "E"}, {27412, "PRD-999", "T09", "SN-FP-1", "1", "E"},
+        {27413, "PRD-274", nullptr, "SN-FP-3", "2", "E"}, {27414, "PRD-274", "T07", "SN-FP-4", "P", "E"},
+        {27415, "PRD-274", "T07", "SN-FP-5", "1", "F"},
+    };
+    for (const Candidata& c : candidatas)
+        executar("INSERT INTO OS (NR_OS, RAZAO_SOCIAL, CRS, TIPO_RS, CODIGO, CODIGO_TECNICO, SERIE_PECA, DT_EM, CCSP, "
+                 "NR_NFE, S_PROD, SI, SIT_REG) VALUES (?, 'CLIENTE CEM LTDA', 100, 'CLIENTE', ?, ?, ?, '2026-12-07', 19, "
+                 "1234, ?, 'N', ?)",
+                 {c.nr, c.codigo, c.tecnico ? plataforma::Valor(c.tecnico) : plataforma::Valor(), c.serie, c.sprod,
+                  c.sitReg});
+    executar("INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, RAZAO_SOCIAL, NOME_PRODUTO, SERIE_PRODUTO, DT_EM, DIAS, "
+             "CF_TEC, SIT_FICHA, SIT_REG) VALUES "
+             "(1, 27421, 'CLIENTE CEM LTDA', 'NOTEBOOK LAUDO', 'SN-FS-1', '2026-12-01', 3, 8, 'A', 'E'), "
+             "(2, 27422, 'CLIENTE CEM LTDA', 'NOTEBOOK LAUDO', 'SN-FS-2', '2026-12-02', 4, 7, 'F', 'E'), "
+             "(7, 27423, 'CLIENTE CEM LTDA', 'NOTEBOOK LAUDO', 'SN-FS-7', '2026-12-03', 5, 7, 'A', 'E')");
 }
 
 void carregarLaudoOrdens()
