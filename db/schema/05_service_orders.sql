@@ -714,7 +714,8 @@ CREATE TABLE os_fichaproducao (
   SIT_FICHA VARCHAR(255) NULL,
   SIT_REG CHAR(1) NULL,
   CF_TEC INT NULL,
-  SPS INT NULL
+  SPS INT NULL,
+  UNIQUE KEY uq_os_fichaproducao (NR_FICHA, NR_OS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE os_infoservice (

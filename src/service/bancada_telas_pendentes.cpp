@@ -41,29 +41,6 @@ void REGISTRAR_TELAS_PENDENTES_BANCADA()
             return new TelaPecasPendente(d, {"LBLNRPEDIDO", "LBLOS", "LBLCTRLINTERNO", "LBLSERIE", "LBLCODTEC",
                                              "LBLSIT_ITEM", "LBLCODPROD_DIV"});
         });
-
-    auto pendente = [](const char* nome, const char* formulario) {
-        core::DescricaoTelaPendente d;
-        d.nome = QString::fromUtf8(nome);
-        d.formulario = QString::fromUtf8(formulario);
-        return d;
-    };
-    {
-        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMLAUDO_TECNICO", "LAUDO TÉCNICO");
-        d.codigoFormulario = QStringLiteral("274");
-        core::REGISTRAR_TELA_PENDENTE(d);
-    }
-    {
-        core::DescricaoTelaPendente d = pendente("KORVANTE_FRMFPRODUCAO_TECNICA", "FICHA PRODUCAO TECNICA");
-        d.guardaContexto = true;
-        d.rotuloContexto = QStringLiteral("LBLOUTROFORM");
-        d.identidades = {{QStringLiteral("PRODUCAO TECNICO"), QStringLiteral("17302"),
-                          QStringLiteral("CTRLE DO TECNICO-PRODUÇÃO")}};
-        // its repair-sheet register is real already
-        d.menus = {{QStringLiteral("MNU_CADFICHAREPARO"), QStringLiteral("CADASTRO FICHA DE REPARO"),
-                    QStringLiteral("KORVANTE_FRMCADASTRO_FICHADEREPARO"), QStringLiteral("K-0326-00070")}};
-        core::REGISTRAR_TELA_PENDENTE(d);
-    }
 }
 
 void REGISTRAR_TELAS_PENDENTES_MESA()

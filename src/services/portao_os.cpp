@@ -114,8 +114,9 @@ std::optional<Chave> chave(const QString& tipo, QString& numero)
         tipo == QStringLiteral("ORDEN DE SERVIÇO"))
         return inteiro(QStringLiteral("A.NR_OS = ?"));
     if (tipo == QStringLiteral("CTRLI") || tipo == QStringLiteral("CONTROLE INTERNO")) {
-        // a number becomes "P" and six digits; a text that is neither is looked up as typed
-        if (!numero.startsWith('P')) numero = plataforma::texto::formatarTexto(numero, QStringLiteral("P000000"));
+        // a whole number becomes "P" and six digits; anything else (a pasted "274.01") is
+        // looked up as typed, so it finds nothing
+        if (!numero.startsWith('P') && portoes::inteiroExato(numero)) numero = plataforma::texto::formatarTexto(numero, QStringLiteral("P000000"));
         return Chave{QStringLiteral("A.CTRL_INTERNO = ?"), Valor(numero)};
     }
     if (tipo == QStringLiteral("SERIE") || tipo == QStringLiteral("NUMERO DE SERIE"))

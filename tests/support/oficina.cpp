@@ -23,6 +23,7 @@ void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
 void carregarFolhasRmr();  // oficina_folhasrmr.cpp
 void carregarConsultaOs();  // oficina_consultaos.cpp
 void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
+void carregarLaudo();  // oficina_laudo.cpp
 
 void carregar()
 {
@@ -156,6 +157,7 @@ void carregar()
     carregarOrcaSupervisor();
     carregarMesaSupervisor();
     carregarLancadorTecnico();
+    carregarLaudo();
 }
 
 void textosDeStatus()

@@ -1,0 +1,110 @@
+#include "ficha_producao.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::db;
+
+namespace service {
+
+namespace {
+
+const QString MERIDANO = QStringLiteral("MERIDANO");
+const QString TABELA = QStringLiteral("OS_FICHAPRODUCAO");
+
+const QString COLUNAS_FICHA = QStringLiteral(
+    "SELECT NR_FICHA, NR_OS, RAZAO_SOCIAL, NOME_PRODUTO, SERIE_PRODUTO, CODIGO, CRS, ESPECIE_RS, DIAS, CDEF, NR_NFE, "
+    "DT_NFE, vNFE, CCSP FROM OS_FICHAPRODUCAO ");
+
+}  // namespace
+
+long long PROXIMA_FICHA_PRODUCAO()
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("SELECT MAX(NR_FICHA) AS N FROM OS_FICHAPRODUCAO");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL);
+    return rs["N"].ehNulo() ? 1 : rs["N"].inteiro() + 1;
+}
+
+long long GRAVAR_FICHAPRODUCAO(const LinhaFichaProducao& l)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    UnidadeTrabalho unidade;
+    long long ficha = l.NR_FICHA;
+    if (l.primeira) {
+        // the number is taken with the sheet's first row; the lock stays to the commit
+        const long long livre = G_CONEXAO.proximoNumero(TABELA, QStringLiteral("NR_FICHA"));
+        if (livre > ficha) ficha = livre;
+    }
+    G_SQL = QStringLiteral("SELECT NR_OS FROM OS_FICHAPRODUCAO WHERE NR_FICHA = ? AND NR_OS = ? FOR UPDATE");
+    const bool existe = !G_CONEXAO.consultar(G_SQL, {ficha, l.NR_OS}).eof();
+    const Parametros valores = {l.RAZAO_SOCIAL, l.CRS,     l.ESPECIE_RS, G_DATA_HOJE_ISO, l.CODIGO,
+                                l.CDEF,         l.NOME_PRODUTO, l.SERIE_PRODUTO, l.NR_NFE, l.DT_NFE,
+                                l.vNFE,         l.CCSP,    l.CODIGO_TECNICO, l.DIAS,   l.CF_TEC};
+    if (existe) {
+        G_SQL = QStringLiteral(
+            "UPDATE OS_FICHAPRODUCAO SET RAZAO_SOCIAL = ?, CRS = ?, ESPECIE_RS = ?, DT_EM = ?, CODIGO = ?, CDEF = ?, "
+            "NOME_PRODUTO = ?, SERIE_PRODUTO = ?, NR_NFE = COALESCE(?, NR_NFE), DT_NFE = COALESCE(?, DT_NFE), "
+            "vNFE = COALESCE(?, vNFE), CCSP = ?, CODIGO_TECNICO = ?, DIAS = ?, CF_TEC = ?, SIT_FICHA = 'A', "
+            "SIT_REG = 'E' WHERE NR_FICHA = ? AND NR_OS = ?");
+        Parametros p = valores;
+        p.push_back(ficha);
+        p.push_back(l.NR_OS);
+        G_CONEXAO.executar(G_SQL, p);
+    } else {
+        G_SQL = QStringLiteral(
+            "INSERT INTO OS_FICHAPRODUCAO (RAZAO_SOCIAL, CRS, ESPECIE_RS, DT_EM, CODIGO, CDEF, NOME_PRODUTO, "
+            "SERIE_PRODUTO, NR_NFE, DT_NFE, vNFE, CCSP, CODIGO_TECNICO, DIAS, CF_TEC, NR_FICHA, NR_OS, SIT_FICHA, "
+            "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', 'E')");
+        Parametros p = valores;
+        p.push_back(ficha);
+        p.push_back(l.NR_OS);
+        G_CONEXAO.executar(G_SQL, p);
+    }
+    unidade.commit();
+    return ficha;
+}
+
+void EXCLUIR_FICHAPRODUCAO(long long NR_FICHA)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("DELETE FROM OS_FICHAPRODUCAO WHERE NR_FICHA = ?");
+    G_CONEXAO.executar(G_SQL, {NR_FICHA});
+}
+
+Recordset LINHAS_FICHAPRODUCAO(long long NR_FICHA)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = COLUNAS_FICHA + QStringLiteral("WHERE NR_FICHA = ? ORDER BY NR_OS");
+    return G_CONEXAO.consultar(G_SQL, {NR_FICHA});
+}
+
+Recordset LINHAS_ABERTAS_TECNICO(long long CF_TEC)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = COLUNAS_FICHA + QStringLiteral("WHERE CF_TEC = ? AND SIT_FICHA = 'A' ORDER BY NR_FICHA, NR_OS");
+    return G_CONEXAO.consultar(G_SQL, {CF_TEC});
+}
+
+Recordset CANDIDATOS_FICHAPRODUCAO()
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    // the first product row and the first active technician of a code, so a code held twice
+    // never lists the order twice
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_OS, A.RAZAO_SOCIAL, A.SERIE_PECA, A.DT_EM, A.CCSP, A.NR_NFE, A.DT_NFE, A.S_PROD, A.SIT_REG, "
+        "A.CRS, A.TIPO_RS, A.CODIGO, A.CODIGO_TECNICO, P.NOME_PRODUTO, "
+        "CASE WHEN A.CODIGO_TECNICO IS NULL THEN NULL ELSE COALESCE(F.NOME_FUNCIONARIO, 'Descadastrado') END "
+        "  AS TECNICO, "
+        "DATEDIFF(?, A.DT_EM) AS TEMPO "
+        "FROM OS A "
+        "LEFT JOIN (SELECT C_PROD, MIN(NOME_PRODUTO) AS NOME_PRODUTO FROM OS_PRODUTO GROUP BY C_PROD) P "
+        "  ON P.C_PROD = A.CODIGO "
+        "LEFT JOIN (SELECT COD_FUNCIONARIO, MIN(NOME_FUNCIONARIO) AS NOME_FUNCIONARIO FROM SIS_FUNCIONARIO "
+        "  WHERE C_TEC = 'S' AND STATUS = 'A' GROUP BY COD_FUNCIONARIO) F ON F.COD_FUNCIONARIO = A.CODIGO_TECNICO "
+        "WHERE A.S_PROD <> 'P' AND A.SIT_REG <> 'F' ORDER BY A.NR_OS");
+    return G_CONEXAO.consultar(G_SQL, {G_DATA_HOJE_ISO});
+}
+
+}  // namespace service
