@@ -10,6 +10,9 @@ pacotes=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
 )
+# The demo opens what it prints (a PDF when the workstation has no printer) and exports with the
+# desktop's opener: the opener and a small PDF viewer for a machine that has neither.
+[ "${1:-}" = "--demo" ] && pacotes+=(xdg-utils mupdf)
 
 faltam=()
 for p in "${pacotes[@]}"; do

@@ -5,7 +5,7 @@
 # and starts the program.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-"$raiz/scripts/install-deps.sh"
+"$raiz/scripts/install-deps.sh" --demo
 "$raiz/scripts/build.sh"
 
 casa="${TALVEXO_DEMO_DIR:-$HOME/.local/share/talvexo18}"
