@@ -12,7 +12,7 @@ pacotes=(
 )
 # The demo opens what it prints (a PDF when the workstation has no printer) and exports with the
 # desktop's opener: the opener and a small PDF viewer for a machine that has neither.
-[ "${1:-}" = "--demo" ] && pacotes+=(xdg-utils mupdf)
+if [ "${1:-}" = "--demo" ]; then pacotes+=(xdg-utils mupdf); fi
 
 faltam=()
 for p in "${pacotes[@]}"; do
