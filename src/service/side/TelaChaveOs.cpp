@@ -4,27 +4,10 @@ using namespace plataforma::ui;
 
 namespace service {
 
-namespace {
-
-struct Chave {
-    ModoNumero modo;
-    const char* ctrl;
-    const char* legenda;
-    long long cor;
-};
-const Chave CHAVES[] = {
-    {ModoNumero::OS, "OS", "ORDEM DE SERVIÇO", 0xC0FFFF},
-    {ModoNumero::CTRLI, "CTRLI", "CTRL INTERNO", 0xC0FFC0},
-    {ModoNumero::SERIE, "SERIE", "NUMERO DE SERIE", 0xFFFFC0},
-};
-
-}  // namespace
-
 QString TelaChaveOs::textoChave(ModoNumero modo)
 {
-    for (const Chave& c : CHAVES)
-        if (c.modo == modo) return QString::fromLatin1(c.ctrl);
-    return {};
+    const ChaveOs* c = CHAVE_OS(modo);
+    return c ? QString::fromLatin1(c->ctrl) : QString();
 }
 
 void TelaChaveOs::criarQuadroChaveOs(QWidget* pai, int esquerda, int topo)
@@ -49,19 +32,16 @@ void TelaChaveOs::criarQuadroChaveOs(QWidget* pai, int esquerda, int topo)
 
 void TelaChaveOs::escolherChave(ModoNumero modo)
 {
-    for (const Chave& c : CHAVES) {
-        if (c.modo != modo) continue;
-        LBLCTRL->setText(QString::fromLatin1(c.ctrl));
-        LBLMOSTRAOS->setText(QString::fromUtf8(c.legenda));
-        LBLMOSTRAOS->setBackColor(c.cor);
-    }
+    const ChaveOs* c = CHAVE_OS(modo);
+    if (!c) return;
+    LBLCTRL->setText(QString::fromLatin1(c->ctrl));
+    LBLMOSTRAOS->setText(QString::fromUtf8(c->legenda));
+    LBLMOSTRAOS->setBackColor(c->cor);
 }
 
 ModoNumero TelaChaveOs::modoChave() const
 {
-    for (const Chave& c : CHAVES)
-        if (LBLCTRL->text() == QLatin1String(c.ctrl)) return c.modo;
-    return ModoNumero::OUTRO;
+    return MODO_CHAVE_OS(LBLCTRL->text());
 }
 
 bool TelaChaveOs::filtrarTeclaNumero(int& KeyAscii)
