@@ -435,6 +435,50 @@ TEST_F(PecasStec, TheWritersAddABudgetRowOrRaiseItAndNumberASaleItemAfterTheHigh
     EXPECT_EQ(rs["SIT_REG"].texto(), "E");
 }
 
+// --- the demo installation
+
+class PecasStecDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(PecasStecDemo, TheSupervisorTakesTheDemoBatteryForTheOpenDemoOrder)
+{
+    QStringList vendas;
+    QString qes;
+    telas.aoAbrir("KORVANTE_FRMSTECNICO", [](Form& f) { clicar(f, "BtAguarda"); });
+    telas.aoAbrir("KORVANTE_FRMCTRLE_PECA_SUPERVISOR", [](Form& f) {
+        clicar(f, "BtDevolver");
+        clicar(f, "BtSair");
+    });
+    telas.aoAbrir("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC", [&](Form& f) {
+        auto& t = static_cast<Tela&>(f);
+        escolherTexto(t, "CMBSEL", INCLUIR);
+        digitar(t, "TXTNUMERO", "880021");
+        teclar(t, "TXTNUMERO", 13);
+        clicar(t, "BTPESQUISAR");
+        digitar(t, "TXTPESQUISA", "BATERIA");
+        teclar(t, "TXTPESQUISA", 13);
+        ASSERT_GE(t.GRIDESTOQUE->Rows(), 2);
+        clicarGrade(t, "GRIDESTOQUE", 1, 1);
+        qes = t.LBLQTDDISPOQES->text();
+        digitar(t, "TXTQTDE", "1");
+        clicar(t, "BTCONFIRMAR");
+        vendas = coluna(*t.GRIDPEDIDO, 0);
+        clicar(t, "BTCANCELAR");
+        clicar(t, "BtSair");
+    });
+    clicar(tela<core::ABERTURA>(), "MNU_SUPERVISOR_TECNICO");
+    EXPECT_EQ(qes, "2");
+    EXPECT_EQ(vendas, QStringList{"88376"});
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST(QuantidadePecasStec, OnlyAWholeNumberOfAtLeastOnePasses)
 {
     const std::pair<const char*, std::optional<long long>> casos[] = {
