@@ -5,6 +5,7 @@
 
 #include "PainelPesquisaEstoque.h"
 #include "busca_os.h"
+#include "side/TelaChaveOs.h"
 #include "pecas_stec.h"
 
 #include "core/consultas.h"
@@ -92,12 +93,6 @@ long long numeroDe(const QLabel* rotulo)
     return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
 }
 
-// A quantity as the database gives it, "0" for a Null.
-QString contador(const Valor& v)
-{
-    return v.ehNulo() ? QStringLiteral("0") : texto::textoNumero(v.decimal());
-}
-
 // A value with the money mask, "0,00" for a Null; the price factor is 1.
 QString dinheiro(const Valor& v)
 {
@@ -124,17 +119,11 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
     CMBOPCAO = criarOculto<Combo>("CMBOPCAO", FRAOPCAO);
     LBLAJUDA->setGeometry(px(120), px(600), px(3600), px(480));
     LBLAJUDA->setWordWrap(true);
-    FRACONTROLE = criar<Moldura>("FRACONTROLE", 3840, 120, 6600, 900, FRAOPCAO);
-    OPTOS = criar<Opcao>("OPTOS", 120, 240, 900, 285, FRACONTROLE);
-    OPTOS->setText(QStringLiteral("OS"));
-    OPTCTRLI = criar<Opcao>("OPTCTRLI", 1080, 240, 1800, 285, FRACONTROLE);
-    OPTCTRLI->setText(QStringLiteral("CTRL INTERNO"));
-    OPTSERIE = criar<Opcao>("OPTSERIE", 2940, 240, 1500, 285, FRACONTROLE);
-    OPTSERIE->setText(QStringLiteral("NR.SERIE"));
-    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 540, 2400, 285, FRACONTROLE);
-    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 2580, 540, 2700, 315, FRACONTROLE);
-    LBLCTRL = criarOculto<Rotulo>("LBLCTRL", FRACONTROLE);
-    OPTCTRLI->setChecked(true);
+    static_cast<QuadroChaveOs&>(*this) = QuadroChaveOs::montar(
+        [this]<class T>(T*, const char* nome, int esquerda, int topo, int largura, int altura, QWidget* dentro) {
+            return criar<T>(QString::fromLatin1(nome), esquerda, topo, largura, altura, dentro);
+        },
+        FRAOPCAO, 3840, 120);
     LBLMPEDIDO->setGeometry(px(120), px(1140), px(1800), px(285));
     LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
     LBLNRPEDIDO->hide();
@@ -379,14 +368,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::BtSair_Click()
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::escolherChaveOs()
 {
-    const ModoNumero modo = OPTOS->isChecked() ? ModoNumero::OS
-                            : OPTSERIE->isChecked() ? ModoNumero::SERIE
-                                                    : ModoNumero::CTRLI;
-    if (const ChaveOs* c = CHAVE_OS(modo)) {
-        LBLCTRL->setText(QString::fromLatin1(c->ctrl));
-        LBLMOSTRAOS->setText(QString::fromUtf8(c->legenda));
-        LBLMOSTRAOS->setBackColor(c->cor);
-    }
+    escolherChave(OPTOS->isChecked() ? ModoNumero::OS : OPTSERIE->isChecked() ? ModoNumero::SERIE : ModoNumero::CTRLI);
 }
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::OPTOS_Click()
@@ -407,11 +389,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::OPTSERIE_Click()
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     armadilha("TXTNUMERO_KeyPress", [&] {
-        if (!FILTRAR_TECLA_CHAVE_OS(KeyAscii, OPTCTRLI->isChecked() ? ModoNumero::CTRLI : ModoNumero::OS)) return;
-        if (TXTNUMERO->text().isEmpty()) {
-            AVISAR_NUMERO_AUSENTE(MODO_CHAVE_OS(LBLCTRL->text()));
-            return;
-        }
+        if (!filtrarTeclaNumero(KeyAscii)) return;
         QString numero = TXTNUMERO->text();
         const long long nr = services::VALIDAR_OS_PROCESSO(numeroDe(LBLPSE), LBLCTRL->text(), numero);
         TXTNUMERO->setText(numero);
@@ -600,25 +578,10 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_DADOS()
         // a part no longer live leaves what was shown
         const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
         if (!p.eof()) {
-            LBLCODIGO->setText(p["CODIGO"].texto());
-            mostrarNome(p["NOME_PRODUTO"].texto());
-            LBLCPE->setText(p["cPE"].texto());
-            LBLuCOM->setText(p["uCOM"].texto());
-            LBLuTRIB->setText(p["uTRIB"].texto());
-            LBLCLASSEFISCAL->setText(p["NCM"].texto());
-            LBLORIG->setText(p["ORIG"].texto());
-            LBLPARTNUMBER->setText(p["PARTNUMBER"].texto());
-            LBLCG->setText(p["CG"].texto());
-            LBLGARANTIA->setText(p["GARANTIA"].texto());
+            mostrarPeca(p);
             LBLCEM->setText(p["CEM"].texto());
-            LBLCTVAL->setText(p["CT_VAL"].texto());
-            LBLQTDESTOQSERV->setText(contador(p["QTD_ER"]));
-            LBLQTDSTP->setText(contador(p["QTD_STP"]));
-            LblEstoqueTOTAL->setText(contador(p["QTD_ATUAL"]));
-            LBLPEDIDOTOTAL->setText(contador(p["QTD_PEDIDO"]));
-            LblSaldoTOTAL->setText(contador(p["QTD_SALDO"]));
-            LBLQTDMIN->setText(contador(p["QTD_MIN"]));
-            LBLQTDMAX->setText(contador(p["QTD_MAX"]));
+            mostrarContadores(p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
+                                  LBLQTDMAX});
             LBLvPECAMO->setText(dinheiro(p["PRECO_VDA"]));
             LBLvAQCPRA->setText(dinheiro(p["vAQCPRA"]));
             LBLQMS->setText(p["QMS"].ehNulo() ? QString() : texto::textoNumero(p["QMS"].decimal()));

@@ -15,10 +15,11 @@
 // "SEL" (a part picked).
 
 #include "TelaAcessoPecas.h"
+#include "side/TelaChaveOs.h"
 
 namespace service {
 
-class KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC : public TelaAcessoPecas {
+class KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC : public TelaAcessoPecas, public QuadroChaveOs {
     Q_OBJECT
 public:
     KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC();
@@ -74,10 +75,7 @@ public:
 
     // --- process frame
     plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
-    plataforma::ui::Moldura* FRACONTROLE;
-    plataforma::ui::Opcao *OPTOS, *OPTCTRLI, *OPTSERIE;
-    plataforma::ui::CaixaTexto* TXTNUMERO;
-    plataforma::ui::Rotulo *LBLMOSTRAOS, *LBLCTRL, *LBLPEDIDO;
+    plataforma::ui::Rotulo* LBLPEDIDO;
     plataforma::ui::Grade* GRIDDADOS;
     // --- search
     plataforma::ui::Moldura* FRAPNCLIENTE;
