@@ -602,13 +602,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_DADOS()
         LBLCOTMOEDA->setText(texto::formatar(INDICE_MOEDA_PECA, QStringLiteral("##0.00")));
         if (!LBLPEDIDO->text().isEmpty()) {
             const db::Recordset venda = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLPEDIDO));
-            if (!venda.eof()) {
-                LBLEMITENTE->setText(venda["NOME"].texto());
-                LBLDT_EMISSAO->setText(
-                    venda["DT_EM"].ehNulo() ? QString() : venda["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy")));
-                LBLHR_EMISSAO->setText(
-                    venda["HR_EM"].ehNulo() ? QString() : venda["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss")));
-            }
+            if (!venda.eof()) mostrarEmissao(venda, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
         }
         LBLQTDDISPOQES->setText(
             texto::textoNumero(QTDE_PERMITIDA_QES(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV))));

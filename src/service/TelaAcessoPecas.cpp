@@ -404,6 +404,13 @@ void TelaAcessoPecas::mostrarContadores(const db::Recordset& p, const RotulosCon
     }
 }
 
+void TelaAcessoPecas::mostrarEmissao(const db::Recordset& venda, Rotulo* emitente, Rotulo* data, Rotulo* hora)
+{
+    emitente->setText(venda["NOME"].texto());
+    data->setText(venda["DT_EM"].ehNulo() ? QString() : venda["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy")));
+    hora->setText(venda["HR_EM"].ehNulo() ? QString() : venda["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss")));
+}
+
 void TelaAcessoPecas::mostrarNome(const QString& nome)
 {
     LBLDESCRPECA->setText(nome);

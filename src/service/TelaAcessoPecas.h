@@ -125,6 +125,9 @@ protected:
         plataforma::ui::Rotulo *atual, *reparo, *pedido, *stp, *saldo, *minimo, *maximo;
     };
     static void mostrarContadores(const plataforma::db::Recordset& p, const RotulosContadores& r);
+    // A parts sale's issuer, date ("dd/MM/yyyy") and time of a CABECALHO_DOCUMENTO_PECAS row.
+    static void mostrarEmissao(const plataforma::db::Recordset& venda, plataforma::ui::Rotulo* emitente,
+                               plataforma::ui::Rotulo* data, plataforma::ui::Rotulo* hora);
     // The help dialog, modally.
     void mostrarAjuda();
     // The service order of LBLOS in its frame; when it is not found, the message, G_VER "VER" and

@@ -4,6 +4,7 @@
 
 #include "bancada_teste.h"
 
+#include "dialogs/telas.h"
 #include "service/KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 #include "service/KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
 #include "service/pecas_stec.h"
@@ -44,6 +45,7 @@ protected:
     void SetUp() override
     {
         bancada::Teste::SetUp();
+        dialogs::REGISTRAR_TELAS();  // the authorisation dialog
         oficina::carregarControlePecas();
         oficina::carregarPecasStec();
     }
