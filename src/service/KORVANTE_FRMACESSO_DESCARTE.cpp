@@ -324,11 +324,7 @@ void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_DADOS()
             // a sale without a type code is a service order's parts sale
             LBLcVDA->setText(venda["IDtVDA"].ehNulo() ? QStringLiteral("9") : venda["IDtVDA"].texto());
             LBLVENDA->setText(venda["TIPO_VDA"].texto());
-            LBLEMITENTE->setText(venda["NOME"].texto());
-            LBLDT_EMISSAO->setText(venda["DT_EM"].ehNulo() ? QString()
-                                                           : venda["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy")));
-            LBLHR_EMISSAO->setText(venda["HR_EM"].ehNulo() ? QString()
-                                                           : venda["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss")));
+            mostrarEmissao(venda, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
         }
         if (!LBLCODPROD->text().isEmpty() && !LBLCODPRODSERV->text().isEmpty())
             LBLQTDDISPOQES->setText(

@@ -514,22 +514,14 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
             // a part no longer there is no choice: confirming refuses it
             LBLCODPROD->clear();
         } else {
-            LBLCODIGO->setText(p["CODIGO"].texto());
-            mostrarNome(p["NOME_PRODUTO"].texto());
+            mostrarPeca(p);
             const std::pair<Rotulo*, const char*> textos[] = {
-                {LBLuCOM, "uCOM"},       {LBLORIG, "ORIG"},           {LBLuTRIB, "uTRIB"},
-                {LBLCLASSEFISCAL, "NCM"}, {LBLPARTNUMBER, "PARTNUMBER"}, {LBLCPE, "cPE"},
-                {LBLcMAR, "cMAR"},       {LBLcCATEG, "cCATEG"},       {LBLGARANTIA, "GARANTIA"},
-                {LBLQMS, "QMS"},         {LBLBLOQUEIASTP, "BSTP"},    {LBLCPPN, "CPPN"},
-                {LBLCG, "CG"},           {LBLCEM, "CEM"},             {LBLCTVAL, "CT_VAL"},
-                {LBLATP, "ATP"},         {LBLLPO, "LPO"},             {LBLQES, "QES"},
-                {LBLCLSTP, "CLSTP"},     {LBLQTD_LSTP, "QTD_LSTP"}};
+                {LBLcMAR, "cMAR"}, {LBLcCATEG, "cCATEG"}, {LBLQMS, "QMS"}, {LBLBLOQUEIASTP, "BSTP"},
+                {LBLCPPN, "CPPN"}, {LBLCEM, "CEM"},       {LBLATP, "ATP"}, {LBLLPO, "LPO"},
+                {LBLQES, "QES"},   {LBLCLSTP, "CLSTP"},   {LBLQTD_LSTP, "QTD_LSTP"}};
             for (auto [rotulo, coluna] : textos) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna))));
-            const std::pair<Rotulo*, const char*> contadores[] = {
-                {LblEstoqueTOTAL, "QTD_ATUAL"}, {LBLQTDESTOQSERV, "QTD_ER"}, {LBLPEDIDOTOTAL, "QTD_PEDIDO"},
-                {LBLQTDSTP, "QTD_STP"},         {LblSaldoTOTAL, "QTD_SALDO"}, {LBLQTDMIN, "QTD_MIN"},
-                {LBLQTDMAX, "QTD_MAX"}};
-            for (auto [rotulo, coluna] : contadores) rotulo->setText(mostrado(p.campo(QString::fromLatin1(coluna)), "0"));
+            mostrarContadores(p, {LblEstoqueTOTAL, LBLQTDESTOQSERV, LBLPEDIDOTOTAL, LBLQTDSTP, LblSaldoTOTAL, LBLQTDMIN,
+                                  LBLQTDMAX});
             LBLvPECAMO->setText(texto::formatar(p["PRECO_VDA"].decimal(), QStringLiteral("##,###,##0.00")));
         }
         OBTER_INDICE();

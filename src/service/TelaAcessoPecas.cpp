@@ -379,6 +379,38 @@ db::Recordset TelaAcessoPecas::mostrarOrdemServico()
     return os;
 }
 
+void TelaAcessoPecas::mostrarPeca(const db::Recordset& p)
+{
+    LBLCODIGO->setText(p["CODIGO"].texto());
+    mostrarNome(p["NOME_PRODUTO"].texto());
+    const std::pair<Rotulo*, const char*> textos[] = {
+        {LBLuCOM, "uCOM"},       {LBLORIG, "ORIG"},       {LBLuTRIB, "uTRIB"}, {LBLCLASSEFISCAL, "NCM"},
+        {LBLPARTNUMBER, "PARTNUMBER"}, {LBLCPE, "cPE"}, {LBLGARANTIA, "GARANTIA"}, {LBLCG, "CG"},
+        {LBLCTVAL, "CT_VAL"}};
+    for (auto [rotulo, coluna] : textos) {
+        const Valor& v = p.campo(QString::fromLatin1(coluna));
+        rotulo->setText(v.ehNulo() ? QString() : v.texto());
+    }
+}
+
+void TelaAcessoPecas::mostrarContadores(const db::Recordset& p, const RotulosContadores& r)
+{
+    const std::pair<Rotulo*, const char*> contadores[] = {
+        {r.atual, "QTD_ATUAL"}, {r.reparo, "QTD_ER"},   {r.pedido, "QTD_PEDIDO"}, {r.stp, "QTD_STP"},
+        {r.saldo, "QTD_SALDO"}, {r.minimo, "QTD_MIN"}, {r.maximo, "QTD_MAX"}};
+    for (auto [rotulo, coluna] : contadores) {
+        const Valor& v = p.campo(QString::fromLatin1(coluna));
+        rotulo->setText(v.ehNulo() ? QStringLiteral("0") : v.texto());
+    }
+}
+
+void TelaAcessoPecas::mostrarEmissao(const db::Recordset& venda, Rotulo* emitente, Rotulo* data, Rotulo* hora)
+{
+    emitente->setText(venda["NOME"].texto());
+    data->setText(venda["DT_EM"].ehNulo() ? QString() : venda["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy")));
+    hora->setText(venda["HR_EM"].ehNulo() ? QString() : venda["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss")));
+}
+
 void TelaAcessoPecas::mostrarNome(const QString& nome)
 {
     LBLDESCRPECA->setText(nome);

@@ -43,4 +43,28 @@ void AVISAR_NUMERO_AUSENTE(ModoNumero modo)
     }
 }
 
+namespace {
+
+const ChaveOs CHAVES[] = {
+    {ModoNumero::OS, "OS", "ORDEM DE SERVIÇO", 0xC0FFFF},
+    {ModoNumero::CTRLI, "CTRLI", "CTRL INTERNO", 0xC0FFC0},
+    {ModoNumero::SERIE, "SERIE", "NUMERO DE SERIE", 0xFFFFC0},
+};
+
+}  // namespace
+
+const ChaveOs* CHAVE_OS(ModoNumero modo)
+{
+    for (const ChaveOs& c : CHAVES)
+        if (c.modo == modo) return &c;
+    return nullptr;
+}
+
+ModoNumero MODO_CHAVE_OS(const QString& ctrl)
+{
+    for (const ChaveOs& c : CHAVES)
+        if (ctrl == QLatin1String(c.ctrl)) return c.modo;
+    return ModoNumero::OUTRO;
+}
+
 }  // namespace service

@@ -24,4 +24,17 @@ bool FILTRAR_TECLA_CHAVE_OS(int& KeyAscii, ModoNumero modo);
 // any other kind.
 void AVISAR_NUMERO_AUSENTE(ModoNumero modo);
 
+// The key kinds of the option-and-number block: the kind handed to the gate ("OS", "CTRLI",
+// "SERIE"), the caption of the block's label and its colour.
+struct ChaveOs {
+    ModoNumero modo;
+    const char* ctrl;
+    const char* legenda;
+    long long cor;
+};
+// The kind of a mode; nullptr for OUTRO.
+const ChaveOs* CHAVE_OS(ModoNumero modo);
+// The mode of the kind handed to the gate; OUTRO for any other text.
+ModoNumero MODO_CHAVE_OS(const QString& ctrl);
+
 }  // namespace service

@@ -22,6 +22,7 @@
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
 #include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 #include "KORVANTE_FRMCTRLE_TECNICO.h"
+#include "KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
 #include "KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
 #include "KORVANTE_FRMSTECNICO.h"
 #include "KORVANTE_FRMSTPECA.h"
@@ -91,16 +92,8 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTECNICO"), [] { return new KORVANTE_FRMSTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_PECA_SUPERVISOR"),
                                [] { return new KORVANTE_FRMCTRLE_PECA_SUPERVISOR; });
-    // the supervisor-technician's parts screen, opened by the parts control's "&Devolver", is
-    // pending until it is built
-    if (!Registro::temFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC")))
-        Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC"), [] {
-            core::DescricaoTelaPendente d;
-            d.nome = QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC");
-            d.formulario = QStringLiteral("CTRL TECNICO");
-            d.guardaContexto = true;
-            return new core::TelaPendente(d);
-        });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC"),
+                               [] { return new KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORDEMSERVIÇO"), [] { return new KORVANTE_FRMORDEMSERVICO; });
     REGISTRAR_TELAS_PENDENTES_CONSULTA_OS();
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"), [] { return new KORVANTE_FRMCTRLE_TECNICO; });

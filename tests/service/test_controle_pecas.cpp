@@ -11,6 +11,7 @@
 #include "service/controle_pecas.h"
 #include "support/oficina_controlepecas.h"
 #include "support/oficina_outrassaidas.h"
+#include "support/oficina_pecastec.h"
 
 #include "platform/globais.h"
 #include "platform/grade.h"
@@ -495,6 +496,7 @@ TEST_F(ControlePecas, TheLinksOpenTheirScreensAndTheScreenStandsAsBefore)
         {"BTCSTESTOQUE", "KORVANTE_FRMACESSO_ESTOQUE", "SERVIÇO"},
     };
     oficina::carregarOutrasSaidas();
+    oficina::carregarPecasStec();
     Tela& t = abrirTela();
     bool confirmar = true;
     telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& j) {

@@ -4,67 +4,40 @@ using namespace plataforma::ui;
 
 namespace service {
 
-namespace {
-
-struct Chave {
-    ModoNumero modo;
-    const char* ctrl;
-    const char* legenda;
-    long long cor;
-};
-const Chave CHAVES[] = {
-    {ModoNumero::OS, "OS", "ORDEM DE SERVIÇO", 0xC0FFFF},
-    {ModoNumero::CTRLI, "CTRLI", "CTRL INTERNO", 0xC0FFC0},
-    {ModoNumero::SERIE, "SERIE", "NUMERO DE SERIE", 0xFFFFC0},
-};
-
-}  // namespace
-
 QString TelaChaveOs::textoChave(ModoNumero modo)
 {
-    for (const Chave& c : CHAVES)
-        if (c.modo == modo) return QString::fromLatin1(c.ctrl);
-    return {};
+    const ChaveOs* c = CHAVE_OS(modo);
+    return c ? QString::fromLatin1(c->ctrl) : QString();
 }
 
 void TelaChaveOs::criarQuadroChaveOs(QWidget* pai, int esquerda, int topo)
 {
-    FRACONTROLE = criar<Moldura>("FRACONTROLE", esquerda, topo, 6600, 900, pai);
-    OPTOS = criar<Opcao>("OPTOS", 120, 240, 900, 285, FRACONTROLE);
-    OPTOS->setText(QStringLiteral("OS"));
-    OPTCTRLI = criar<Opcao>("OPTCTRLI", 1080, 240, 1800, 285, FRACONTROLE);
-    OPTCTRLI->setText(QStringLiteral("CTRL INTERNO"));
-    OPTSERIE = criar<Opcao>("OPTSERIE", 2940, 240, 1500, 285, FRACONTROLE);
-    OPTSERIE->setText(QStringLiteral("NR.SERIE"));
-    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 540, 2400, 285, FRACONTROLE);
-    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 2580, 540, 2700, 315, FRACONTROLE);
+    static_cast<QuadroChaveOs&>(*this) = QuadroChaveOs::montar(
+        [this]<class T>(T*, const char* nome, int esquerda, int topo, int largura, int altura, QWidget* dentro) {
+            return criar<T>(QString::fromLatin1(nome), esquerda, topo, largura, altura, dentro);
+        },
+        pai, esquerda, topo);
     BTDETALHADO = criar<Botao>("BTDETALHADO", 5400, 480, 1080, 375, FRACONTROLE);
     BTDETALHADO->setText(QStringLiteral("+DET"));
     BTDETALHADO->setToolTip(
         QStringLiteral("PERMITE UMA PESQUISA DETALHADA PARA SELECIONAR O ITEM DESEJADO ."));
-    LBLCTRL = criarOculto<Rotulo>("LBLCTRL", FRACONTROLE);
-    OPTCTRLI->setChecked(true);
-    escolherChave(ModoNumero::CTRLI);
 }
 
-void TelaChaveOs::escolherChave(ModoNumero modo)
+void QuadroChaveOs::escolherChave(ModoNumero modo)
 {
-    for (const Chave& c : CHAVES) {
-        if (c.modo != modo) continue;
-        LBLCTRL->setText(QString::fromLatin1(c.ctrl));
-        LBLMOSTRAOS->setText(QString::fromUtf8(c.legenda));
-        LBLMOSTRAOS->setBackColor(c.cor);
-    }
+    const ChaveOs* c = CHAVE_OS(modo);
+    if (!c) return;
+    LBLCTRL->setText(QString::fromLatin1(c->ctrl));
+    LBLMOSTRAOS->setText(QString::fromUtf8(c->legenda));
+    LBLMOSTRAOS->setBackColor(c->cor);
 }
 
-ModoNumero TelaChaveOs::modoChave() const
+ModoNumero QuadroChaveOs::modoChave() const
 {
-    for (const Chave& c : CHAVES)
-        if (LBLCTRL->text() == QLatin1String(c.ctrl)) return c.modo;
-    return ModoNumero::OUTRO;
+    return MODO_CHAVE_OS(LBLCTRL->text());
 }
 
-bool TelaChaveOs::filtrarTeclaNumero(int& KeyAscii)
+bool QuadroChaveOs::filtrarTeclaNumero(int& KeyAscii)
 {
     // a "P" passes while the internal control number is chosen
     if (!FILTRAR_TECLA_CHAVE_OS(KeyAscii, OPTCTRLI->isChecked() ? ModoNumero::CTRLI : ModoNumero::OS)) return false;
