@@ -21,6 +21,7 @@ void carregarMaterialTransferencias();  // oficina_material_rme.cpp
 void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
 void carregarFolhasRmr();  // oficina_folhasrmr.cpp
 void carregarConsultaOs();  // oficina_consultaos.cpp
+void carregarConsultaProtocolos();  // oficina_consultaprot.cpp
 
 void carregar()
 {
@@ -136,6 +137,7 @@ void carregar()
     carregarMaterialTransferencias();
     carregarPartn();
     carregarConsultaOs();
+    carregarConsultaProtocolos();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");
