@@ -182,4 +182,39 @@ TEST_F(ConsultaRmx, AProtocolWithoutDocumentOrStatusReplacesTheLastOneWithoutErr
     EXPECT_FALSE(Registro::carregada(&t));
 }
 
+class ConsultaRmxDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(ConsultaRmxDemo, TheDemoUserLooksUpADemoProtocolFromTheOrderInquiry)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    clicar(tela<service::KORVANTE_FRMTECNICO>(), QStringLiteral("BTOS"));
+    KORVANTE_FRMORDEMSERVICO& os = tela<KORVANTE_FRMORDEMSERVICO>();
+    digitar(os, QStringLiteral("TXTNUMERO"), QStringLiteral("880003"));
+    teclar(os, QStringLiteral("TXTNUMERO"), 13);
+    clicar(os, QStringLiteral("BTCSTAR_RMX"));
+    DEREC_FRMPSS_RMX_DETALHE& t = tela<DEREC_FRMPSS_RMX_DETALHE>();
+    EXPECT_EQ(t.CMBSEL->Text(), "CST01-CONSULTAR PROTOCOLO RMX");
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88370"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(t.LBLTIPO_RMX->text(), "FATURAMENTO");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "CLIENTE CEM LTDA");
+    EXPECT_EQ(t.LBLNOTAFISCAL->text(), "000004711-17/12/2026");
+    ASSERT_EQ(t.GRIDPEDIDO->Rows(), 3);
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 9), "P880001");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 7), "SEPARADO/CONFERIDO");
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88371"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(t.LBLRMX->text(), "88371");
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ void carregarConsultaProtocolos()
              "(5370, 'PNC5370', 'E'), (5371, 'PNC5371A', 'E'), (5371, 'PNC5371B', 'E')");
     executar("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES "
              "(5370, 5370, 'P053700', 'SN-X1', 'E'), (5371, 5371, 'P053710', 'SN-X2', 'E')");
-    executar("INSERT IGNORE INTO osztr_reserva (RE, NOME_RESERVA) VALUES ('537', 'RESERVA EXPEDICAO')");
+    executar("INSERT IGNORE INTO osztr_reserva (RE, NOME_RESERVA) VALUES (537, 'RESERVA EXPEDICAO')");
     executar("INSERT IGNORE INTO osztr_reserva_tipo (RMD, NOME_RMD) VALUES (5370, 'RESERVA CLIENTE')");
     executar("INSERT IGNORE INTO osztr_tipodevolucao (DEVM, NOME_DEVM) VALUES (5370, ''), (5371, 'DEVOLVER AO CLIENTE')");
 
