@@ -1,7 +1,7 @@
 #include "consulta_rmx.h"
 
-#include "core/conexao.h"
-#include "platform/globais.h"
+#include "consulta_os.h"
+
 #include "services/grades.h"
 
 using namespace plataforma;
@@ -12,13 +12,6 @@ namespace grade = services::grade;
 namespace service::consulta {
 
 namespace {
-
-Recordset ler(const QString& sql, long long RMX)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, {RMX});
-}
 
 // "<code> / <name>", nothing when the code is Null.
 QString codigoNome(const Valor& codigo, const Valor& nome)
@@ -57,7 +50,7 @@ constexpr grade::Coluna COLUNAS_PRODUTO[] = {
 
 Recordset CARREGAR_RMX_CONSULTA(long long RMX)
 {
-    return ler(QStringLiteral(
+    return lerMeridano(QStringLiteral(
                    "SELECT A.RMX, A.IDtRMX, A.OBSERVACAO, A.DT_EM, A.HR_EM, A.CUS, A.SPS, C1.nVDA, U.NOME AS USUARIO, "
                    "F.NR_FISCAL, FL.IDtRS, FL.CRS, FL.cMZ, FN.NR_DF, FN.DT_EM AS DT_DF, T.TIPO_RS, A1.TIPO_RMX, "
                    "S.STATUS "
@@ -72,7 +65,7 @@ Recordset CARREGAR_RMX_CONSULTA(long long RMX)
                    "LEFT JOIN ZTR_STATUS S ON S.SPS = A.SPS "
                    "WHERE A.SIT_REG = 'E' AND A.RMX = ? "
                    "ORDER BY F.NR_FISCAL, FN.NR_DF, C1.nVDA LIMIT 1"),
-               RMX);
+                       {RMX});
 }
 
 QString TEXTO_NOTA_FISCAL_RMX(const Valor& NR_DF, const Valor& DT_DF)
@@ -88,7 +81,7 @@ int CARREGAR_GRIDPRODUTO_RMX(ModeloGrade& GRADE, long long RMX)
     grade::iniciarLayout(GRADE, static_cast<int>(std::size(COLUNAS_PRODUTO)));
     grade::disporColunas(GRADE, COLUNAS_PRODUTO, false);
 
-    Recordset rs = ler(QStringLiteral(
+    Recordset rs = lerMeridano(QStringLiteral(
                            "SELECT A.ITEM, A.SUBITEM, A.NR_NFE, A.DT_NFE, A.OS_ADECLI, A.OS_UTIL, A.OS_SIS, A.CODPROD, "
                            "A.QTDE, A.QTDE_TRIB, A.SIT_ITEM, A.DT_SPRNF, A.HR_SPRNF, A.CF_SPRNF, A.RE, A.RMD, A.DEVM, "
                            "A.SPS, A.NR_LACRE, A.QTD_VOL, A.IDpdRMX, A1.NOME_RMD, P.CODIGO, P.NOME_PRODUTO, "
@@ -108,7 +101,7 @@ int CARREGAR_GRIDPRODUTO_RMX(ModeloGrade& GRADE, long long RMX)
                            "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CF_SPRNF "
                            "WHERE A.RMX = ? AND A.SIT_REG = 'E' "
                            "ORDER BY A.ITEM, A.IDpdRMX, P1.PN_CLIENTE"),
-                       RMX);
+                       {RMX});
     int n = 0;
     for (; !rs.eof(); rs.moveNext()) {
         ++n;
