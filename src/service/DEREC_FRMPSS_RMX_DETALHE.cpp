@@ -265,12 +265,7 @@ void DEREC_FRMPSS_RMX_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
             if (TXTNUMERO->text().isEmpty()) return;
             LBLPROCESSO->setText(QStringLiteral("SEL"));
             CONSISTE();
-            if (G_VER != QLatin1String("VER")) {
-                INICIAR_TELA();
-            } else {
-                TXTNUMERO->clear();
-                SetFocus(TXTNUMERO);
-            }
+            seguirConsistencia(TXTNUMERO);
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
