@@ -1,5 +1,7 @@
 #include "telas.h"
 
+#include <tuple>
+
 #include "ABERTURA.h"
 #include "ABERTURA_SENHA.h"
 #include "KORVANTE_FRMINFO.h"
@@ -35,6 +37,14 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.saida = Saida::RestaurarFormAtual;
     }
     nova("DEREC_FRMFICHA_ENTRADA", "FICHA ENTRADA OS").guardaContexto = true;
+    // the protocol inquiries the forms launcher shows ("Detalhar RMR", "Detalhar RMX"); the
+    // service area registers the real shipment protocol inquiry first
+    for (auto [nome, formulario, cfs] : {std::tuple{"DEREC_FRMPSS_RMR_DETALHE", "DETALHE RMR", "557"},
+                                         std::tuple{"DEREC_FRMPSS_RMX_DETALHE", "CSTAR RMX", "556"}}) {
+        D& d = nova(nome, formulario);
+        d.defineFormAtual = true;
+        d.codigoFormulario = QString::fromLatin1(cfs);
+    }
     {
         D& d = nova("KORVANTE_FRMDOCTECNICO", "DOCTECNICO");
         d.defineFormAtual = true;

@@ -30,6 +30,10 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
     BTDOCTEC = criar<Botao>("BTDOCTEC", 2160, 2160, 1800, 840);
     BTDOCTEC->setText(QString::fromUtf8("Doc. Tecnica"));
     BTDOCTEC->setToolTip(QString::fromUtf8("PERMITE ACESSAR UMA PAGINA COM DOCUMENTAÇÃO TECNICA"));
+    BTCSTAR_RMR = criar<Botao>("BTCSTAR_RMR", 4080, 2160, 1800, 840);
+    BTCSTAR_RMR->setText(QStringLiteral("Detalhar RMR"));
+    BTCSTAR_RMX = criar<Botao>("BTCSTAR_RMX", 6000, 2160, 1650, 840);
+    BTCSTAR_RMX->setText(QStringLiteral("Detalhar RMX"));
     BTSAIR = criar<Botao>("BTSAIR", 5850, 4800, 1800, 600);
     BTSAIR->setText("SAIR");
 
@@ -40,6 +44,8 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
 
     BTATUALIZAR_SHA->Click = [this] { BTATUALIZAR_SHA_Click(); };
     BTDOCTEC->Click = [this] { BTDOCTEC_Click(); };
+    BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
+    BTCSTAR_RMX->Click = [this] { BTCSTAR_RMX_Click(); };
     BTSAIR->Click = [this] { BTSAIR_Click(); };
 }
 
@@ -90,10 +96,25 @@ void KORVANTE_FRMFORMULARIO_SERVICO::BTATUALIZAR_SHA_Click()
 
 void KORVANTE_FRMFORMULARIO_SERVICO::BTDOCTEC_Click()
 {
-    trap("K-0594-00003", "BTDOCTEC_Click ", [this] {
+    mostrarConsulta("K-0594-00003", "BTDOCTEC_Click ", "KORVANTE_FRMDOCTECNICO");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::mostrarConsulta(const char* codigo, const char* procedimento, const char* tela)
+{
+    trap(codigo, procedimento, [this, tela] {
         Hide();
-        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMDOCTECNICO")).Show(true);
+        Registro::telaPorNome(QString::fromLatin1(tela)).Show(true);
     });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTCSTAR_RMR_Click()
+{
+    mostrarConsulta("K-0594-00017", "BTCSTAR_RMR_Click", "DEREC_FRMPSS_RMR_DETALHE");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTCSTAR_RMX_Click()
+{
+    mostrarConsulta("K-0594-00007", "BTARQUIVOENTRADA_Click ", "DEREC_FRMPSS_RMX_DETALHE");
 }
 
 void KORVANTE_FRMFORMULARIO_SERVICO::BTSAIR_Click()

@@ -1,6 +1,7 @@
 #pragma once
 // The service module's forms launcher (screen name "KORVANTE_FRMFORMULARIO_SERVIÇO"). This
-// version has its password button, its technical documentation button and its exit button; the
+// version has its password button, its technical documentation button, the receipt and shipment
+// protocol inquiries and its exit button; the
 // launcher says plainly that its other forms are not available yet.
 
 #include "platform/controles.h"
@@ -19,12 +20,15 @@ public:
     void MOSTRAR_OBJETOS();
     void BTATUALIZAR_SHA_Click();
     void BTDOCTEC_Click();
+    void BTCSTAR_RMR_Click();
+    void BTCSTAR_RMX_Click();
     void BTSAIR_Click();
 
     plataforma::ui::Rotulo* LBLSELECAO;   // title strip: the documented procedure of form 594
     plataforma::ui::Rotulo* LBLAVISO;
     plataforma::ui::Botao* BTATUALIZAR_SHA;
     plataforma::ui::Botao* BTDOCTEC;
+    plataforma::ui::Botao *BTCSTAR_RMR, *BTCSTAR_RMX;
     plataforma::ui::Botao* BTSAIR;
     // identity and state
     plataforma::ui::Rotulo* LBLPROCESSO;
@@ -33,6 +37,8 @@ public:
     plataforma::ui::Rotulo* LBLPSE;   // never filled
 
 private:
+    // Hides the launcher and shows the screen modally (the handler's own code and name).
+    void mostrarConsulta(const char* codigo, const char* procedimento, const char* tela);
 };
 
 }  // namespace desk

@@ -600,6 +600,16 @@ void Form::posicionar(int esquerda, int topo, int largura, int altura)
     resize(px(largura), px(altura));
 }
 
+void Form::seguirConsistencia(QLineEdit* campo)
+{
+    if (G_VER != QLatin1String("VER")) {
+        INICIAR_TELA();
+    } else {
+        campo->clear();
+        SetFocus(campo);
+    }
+}
+
 void Form::SetFocus(QWidget* c)
 {
     if (!c || c->isHidden() || !c->isEnabled()) return;

@@ -25,6 +25,7 @@
 #include <typeindex>
 #include <vector>
 
+class QLineEdit;
 class QMenuBar;
 
 namespace plataforma::ui {
@@ -138,6 +139,10 @@ public:
 
     // Focus as the screen sees it: SetFocus on a hidden or disabled control does nothing.
     void SetFocus(QWidget* controle);
+    // What follows a screen's entry check (CONSISTE) of a typed number: accepted (G_VER is not
+    // "VER") the screen starts again at its action word; refused, the field is emptied and takes
+    // the focus.
+    void seguirConsistencia(QLineEdit* campo);
     QWidget* controleComFoco() const { return foco_; }
     // Moves the focus to `novo`, running the LostFocus of the control that had it.
     void moverFoco(QWidget* novo);

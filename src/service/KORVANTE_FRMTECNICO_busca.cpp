@@ -100,12 +100,7 @@ void KORVANTE_FRMTECNICO::pesquisar()
     LBLPROCESSO->setText(QStringLiteral("SEL"));
     CONTADOR_OCIOSO = 0;
     CONSISTE();
-    if (G_VER != QLatin1String("VER")) {
-        INICIAR_TELA();
-    } else {
-        TXTNUMERO->clear();
-        SetFocus(TXTNUMERO);
-    }
+    seguirConsistencia(TXTNUMERO);
 }
 
 void KORVANTE_FRMTECNICO::GRIDDADOS_Click()

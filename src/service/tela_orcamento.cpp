@@ -292,12 +292,7 @@ void TelaOrcamento::teclaDoNumero(int& KeyAscii)
     }
     LBLPROCESSO->setText(QStringLiteral("SEL"));
     CONSISTE();
-    if (G_VER != QLatin1String("VER")) {
-        INICIAR_TELA();
-    } else {
-        TXTNUMERO->clear();
-        SetFocus(TXTNUMERO);
-    }
+    seguirConsistencia(TXTNUMERO);
 }
 
 void TelaOrcamento::escolherDaLista()

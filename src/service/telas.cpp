@@ -11,6 +11,7 @@
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "DEREC_FRMFICHA_ENTRADA.h"
+#include "DEREC_FRMPSS_RMX_DETALHE.h"
 #include "KORVANTE_FRMCADASTRO_DEFEITO.h"
 #include "KORVANTE_FRMORDEMSERVICO.h"
 #include "KORVANTE_FRMDOCTECNICO.h"
@@ -47,7 +48,6 @@ void REGISTRAR_TELAS_PENDENTES_CONSULTA_OS()
         bool defineFormAtual;
     };
     for (const P& p : {P{"KORVANTE_FRMCSTA_FICHAENTRADA", "CSTA FICHA ENTRADA OS", false},
-                       P{"DEREC_FRMPSS_RMX_DETALHE", "CSTAR RMX", true},
                        P{"CTRLEPROD_FRMCTRLEPF_DETALHE", "CTRL EPF-DETALHE", true}}) {
         core::DescricaoTelaPendente d;
         d.nome = QString::fromUtf8(p.nome);
@@ -75,6 +75,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [] { return new KORVANTE_FRMACESSO_DESCARTE; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCADASTRO_DEFEITO"), [] { return new KORVANTE_FRMCADASTRO_DEFEITO; });
     Registro::registrarFabrica(QStringLiteral("DEREC_FRMFICHA_ENTRADA"), [] { return new DEREC_FRMFICHA_ENTRADA; });
+    Registro::registrarFabrica(QStringLiteral("DEREC_FRMPSS_RMX_DETALHE"), [] { return new DEREC_FRMPSS_RMX_DETALHE; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMDOCTECNICO"), [] { return new KORVANTE_FRMDOCTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORCA_TECNICO"), [] { return new KORVANTE_FRMORCA_TECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO"),

@@ -102,6 +102,7 @@ void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, pla
     constexpr long long VERMELHO = 255, VERDE = 49152, LARANJA = 33023;
     const QString t = DESCREVER_STATUS_FLUXO(SPS);
     for (size_t n = 0; n < ESTAGIOS.size() && n < static_cast<size_t>(t.size()); ++n) {
+        if (!ESTAGIOS[n]) continue;
         const QChar letra = t[static_cast<int>(n)];
         if (letra == QLatin1Char('E')) ESTAGIOS[n]->setBackColor(VERMELHO);
         else if (letra == QLatin1Char('A')) ESTAGIOS[n]->setBackColor(VERDE);

@@ -30,7 +30,8 @@ inline constexpr const char* ESTAGIOS_FAIXA_STATUS[18] = {
     "LBLMS_CTRLSAIDA_COL_ENTREGA", "LBLMS_NF_CTRLSAIDA",
 };
 
-// The status strip of a screen shown for status SPS: each of the 18 stage cells takes the back
+// The status strip of a screen shown for status SPS: each of the 18 stage cells (a strip without
+// a cell for a stage passes nullptr there) takes the back
 // colour of its letter ("A" green 49152, "L" orange 33023, "E" red 255; another letter leaves the
 // cell as it was), the waiting label PARADO (on the screens that have one; nullptr otherwise) the
 // caption that follows the letters (40 characters at the most) and 8 points when it is longer than

@@ -427,6 +427,30 @@ TEST_F(Senha, TheLaunchersDocumentationButtonHidesItAndShowsTheLibrary)
     EXPECT_TRUE(Registro::carregada(&lancador)) << "hidden, not unloaded";
 }
 
+TEST_F(Senha, TheLaunchersProtocolInquiriesHideItAndShowTheirScreens)
+{
+    entrar();
+    struct Caso {
+        const char* botao;
+        const char* legenda;
+        const char* destino;
+    };
+    for (auto [botao, legenda, destino] : {Caso{"BTCSTAR_RMR", "Detalhar RMR", "DEREC_FRMPSS_RMR_DETALHE"},
+                                           Caso{"BTCSTAR_RMX", "Detalhar RMX", "DEREC_FRMPSS_RMX_DETALHE"}}) {
+        clicar(tela<core::ABERTURA>(), "BTFORMULARIOS");
+        Form& lancador = *Registro::porNome(LANCADOR);
+        EXPECT_EQ(lancador.legenda(botao), legenda);
+        bool escondido = false;
+        telas.aoAbrir(destino, [&](Form&) { escondido = lancador.isHidden(); });
+        clicar(lancador, botao);
+        EXPECT_EQ(telas.aberturas().back().tela, destino);
+        EXPECT_TRUE(telas.aberturas().back().modal) << botao;
+        EXPECT_TRUE(escondido) << botao;
+        Registro::porNome(destino)->Unload();
+        lancador.Unload();
+    }
+}
+
 TEST_F(Senha, ASaveThatFailsHalfwayWritesNeitherRow)
 {
     Form& t = telaSenha();

@@ -24,6 +24,7 @@ void carregarFolhasRmr();  // oficina_folhasrmr.cpp
 void carregarConsultaOs();  // oficina_consultaos.cpp
 void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
 void carregarLaudo();  // oficina_laudo.cpp
+void carregarConsultaProtocolos();  // oficina_consultaprot.cpp
 
 void carregar()
 {
@@ -140,6 +141,7 @@ void carregar()
     carregarMaterialTransferencias();
     carregarPartn();
     carregarConsultaOs();
+    carregarConsultaProtocolos();
 
     core::Sessao sessao;
     sessao.CUS = QStringLiteral("7");
