@@ -269,7 +269,7 @@ void KORVANTE_FRMACESSO_DESCARTE::CARREGAR_GRIDESTOQUE()
     armadilha("CARREGAR_GRIDESTOQUE", [this] {
         const QString ordem = CMBORDEM->Text();
         CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
-                                   ordem == QLatin1String("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
+                                   ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
                                    : ordem == QLatin1String("CODIGO")  ? OrdemEstoqueStp::CODIGO
                                                                       : OrdemEstoqueStp::NENHUMA);
         GRIDESTOQUE->setEnabled(true);

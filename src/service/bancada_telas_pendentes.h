@@ -6,18 +6,6 @@
 
 namespace service {
 
-// The parts withdrawal against a parts request: the labels the bench fills, and the return that
-// reloads the bench's temporary order before the screen hides itself.
-class TelaPecasPendente : public core::TelaPendente {
-    Q_OBJECT
-public:
-    TelaPecasPendente(const core::DescricaoTelaPendente& descricao, std::initializer_list<const char*> rotulos);
-    void INICIAR_TELA() override;
-    void BTVOLTAR_Click();
-
-    plataforma::ui::Botao* BTVOLTAR;
-};
-
 // The technician's launcher panel: its "STP" button opens the parts request screen, its
 // "&Devolver" the parts return screen.
 class KORVANTE_FRMCTRLE_TECNICO_PENDENTE : public core::TelaPendente {

@@ -1,0 +1,62 @@
+#pragma once
+// The parts withdrawal window ("ACESSO STP", form 158, process 1641): a technician at the bench
+// takes parts that stock has reserved for his approved parts requests (items at 112) into the
+// bench's temporary parts order of the service order. He lists his request items, clicks one, sees
+// its part, balance and authorised quantity with the service order and the order's header, types
+// a whole quantity and confirms; the window then lists the temporary order's items. One instance,
+// hidden and kept loaded when the technician goes back to the bench (closing the window is going
+// back).
+//
+// The bench's "STP" opens it: "TECNICO" in G_CONTEXTO, INICIAR_TELA run, then the temporary order
+// in LBLNRPEDIDO, the service order in LBLOS, the unit's labels and its situation written.
+
+#include "TelaAcessoPecas.h"
+
+namespace service {
+
+class KORVANTE_FRMACESSO_STP : public TelaAcessoPecas {
+    Q_OBJECT
+public:
+    KORVANTE_FRMACESSO_STP();
+
+    void Form_Load() override;
+    void IDENTIFICAR_OUTROFORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_VALOR() override;
+    void pesquisarNome() override;
+    void CONSISTE();
+
+    void BTCONFIRMAR_Click();
+    void BTVOLTAR_Click() override;
+    void BTPESQUISAR_Click();
+    void CMBCSTESTOQUE_Click();
+    void TXTCODIGOESTOQUE_KeyPress(int& KeyAscii);
+    void GRIDESTOQUE_Click();
+
+    // --- the withdrawal
+    void CALCULO_VALORESVENDA();
+    void ATUALIZAR_STATUS_MERIDANO();
+    void GRAVAR_OSVDA_ARQPEDIDO();
+    // --- grids
+    void AJUSTAR_GRIDESTOQUE_STP();
+    void CARREGAR_GRIDESTOQUE();
+    Q_INVOKABLE void AJUSTAR_GRIDOSVDA_PEDIDO();
+    Q_INVOKABLE void CARREGAR_GRIDOSVDA_PEDIDO();
+
+    plataforma::ui::Rotulo *LBLIDpSTP, *LBLNR_STP, *LBLDISPONIVEL, *LBLvAQCPRA, *LBLQTDESOLICITADA, *LBLSPS_NEW,
+        *LBLSIT_ITEM, *LBLCODPROD_DIV, *LBLEMITENTE, *LBLDT_EMISSAO, *LBLHR_EMISSAO, *LBLCOLORVIEW, *LBLGRIDSEL;
+    plataforma::ui::Moldura* FRACOLOR;
+
+    // The values of the picked part: the sale index, the unit cost and the unit sale value (Null
+    // without a price).
+    plataforma::Decimal INDICE_VENDA;
+    plataforma::Valor VALOR_CUSTO;
+    plataforma::Valor VALOR_UNITARIO_VENDA;
+
+protected:
+    std::span<const ErroProcedimento> erros() const override;
+};
+
+}  // namespace service
