@@ -63,21 +63,9 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
     {"GRAVAR_OSVDA_ARQPEDIDO", "K373021", "GRAVAR_OSVDA_ARQPEDIDO"},
 };
 
-constexpr long long VERMELHO = 255;
 const QString TITULO_MENSAGEM = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 const QString TITULO_SUPERVISOR = QStringLiteral("ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO");
 const QString MASCARA_VALOR = QStringLiteral("##,###,##0.00");
-
-long long numeroDe(const QLabel* rotulo)
-{
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
-}
-
-// A label takes the column's value; a Null leaves it as it was.
-void seHouver(Rotulo* rotulo, const Valor& v)
-{
-    if (!v.ehNulo()) rotulo->setText(v.texto());
-}
 
 QString valor(const Valor& v)
 {
@@ -93,35 +81,15 @@ Decimal quantidadeDe(const QLabel* rotulo)
 }  // namespace
 
 KORVANTE_FRMACESSO_STP::KORVANTE_FRMACESSO_STP()
-    : TelaAcessoPecas(QStringLiteral("KORVANTE_FRMACESSO_STP"),
+    : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_STP"),
                       {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
                        QStringLiteral("Produto(s)")},
                       158, 1641)
 {
     setWindowTitle(QStringLiteral("ACESSO STP"));
-    for (auto [membro, nome] : {std::pair{&LBLIDpSTP, "LBLIDpSTP"}, {&LBLQTDESOLICITADA, "LBLQTDESOLICITADA"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"}, {&LBLSIT_ITEM, "LBLSIT_ITEM"},
-                                {&LBLCODPROD_DIV, "LBLCODPROD_DIV"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
-
-    FRACOLOR = criar<Moldura>("FRACOLOR", 9540, 120, 2100, 720, FRAOPCAO);
-    LBLCOLORVIEW = criar<Rotulo>("LBLCOLORVIEW", 120, 300, 900, 285, FRACOLOR);
-    LBLCOLORVIEW->setText(QStringLiteral("C. View"));
-    LBLGRIDSEL = criar<Rotulo>("LBLGRIDSEL", 1080, 300, 900, 285, FRACOLOR);
-    LBLGRIDSEL->setText(QStringLiteral("Grid Sel"));
-
-    LBLNR_STP = criarCampo(FRAPOSICAOESTOQUE, "LBLNR_STP", "NR STP", 8040, 900, 800);
-    LBLDISPONIVEL = criarCampo(FRAPOSICAOESTOQUE, "LBLDISPONIVEL", "SALDO DO ITEM", 120, 1620, 800);
-    LBLvAQCPRA = criarCampo(FRAPOSICAOESTOQUE, "LBLvAQCPRA", "VALOR AQUISIÇÃO", 3480, 1620, 1500);
-    LBLEMITENTE = criarCampo(FRAPEDIDO, "LBLEMITENTE", "EMITENTE", 5400, 3780, 2400);
-    LBLDT_EMISSAO = criar<Rotulo>("LBLDT_EMISSAO", 9600, 3780, 1000, 285, FRAPEDIDO);
-    LBLHR_EMISSAO = criar<Rotulo>("LBLHR_EMISSAO", 10620, 3780, 800, 285, FRAPEDIDO);
-
+    LBLSIT_ITEM = criarOculto<Rotulo>(QStringLiteral("LBLSIT_ITEM"));
+    LBLCODPROD_DIV = criarOculto<Rotulo>(QStringLiteral("LBLCODPROD_DIV"));
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
-    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
-    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
 }
 
 std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_STP::erros() const
@@ -134,12 +102,7 @@ std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_STP::erros
 
 void KORVANTE_FRMACESSO_STP::Form_Load()
 {
-    armadilha("Form_Load", [this] {
-        FRACOLOR->show();
-        LBLCOLORVIEW->setBackColor(VERMELHO);
-        LBLGRIDSEL->setBackColor(VERMELHO);
-        carregar(QStringLiteral("ACESSO STP"));
-    });
+    armadilha("Form_Load", [this] { carregarItens(QStringLiteral("ACESSO STP")); });
 }
 
 void KORVANTE_FRMACESSO_STP::IDENTIFICAR_OUTROFORMULARIO()
@@ -154,60 +117,6 @@ void KORVANTE_FRMACESSO_STP::IDENTIFICAR_OUTROFORMULARIO()
     });
 }
 
-void KORVANTE_FRMACESSO_STP::CARREGAR_COMBO()
-{
-    armadilha("CARREGAR_COMBO", [this] {
-        if (!em("INICIAR")) return;
-        CMBORDEM->Clear();
-        for (const char* o : {"CODIGO", "DESCRIÇÃO"}) CMBORDEM->AddItem(QString::fromUtf8(o));
-        CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
-        CMBCSTESTOQUE->Clear();
-        for (const char* m : {"DIRETO GRID", "PARTNUMBER", "CODIGO"}) CMBCSTESTOQUE->AddItem(QString::fromUtf8(m));
-        CMBCSTESTOQUE->setTextValue(core::BUSCAR_CONFIGURACAO_TEXTO(
-            QStringLiteral("confmrd_vendas"), QStringLiteral("SELVDAAUTO"), core::SESSAO().crss()));
-        CMBCSTESTOQUE_Click();
-    });
-}
-
-void KORVANTE_FRMACESSO_STP::MOSTRAR_OBJETOS()
-{
-    armadilha("MOSTRAR_OBJETOS", [this] {
-        MOSTRAR_BOTOES();
-        GRIDESTOQUE->setEnabled(false);
-        TABGERAL->hide();
-        for (int aba : {ABA_PESQUISA, ABA_PEDIDO, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
-        FRAPESQUISAR->show();
-        FRAPEDIDO->hide();
-        FRAPRODUTOS->hide();
-        if (em("INICIAR")) {
-            FRAOPCAO->show();
-            LBLAJUDA->show();
-            LBLAJUDA->setText(
-                QStringLiteral("ACESSO AO ESTOQUE -SELECIONE AS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"));
-            TABGERAL->show();
-            TABGERAL->setTabVisible(ABA_PESQUISA, true);
-            GRIDESTOQUE->show();
-            TABGERAL->setTab(ABA_PESQUISA);
-        } else if (em("SEL")) {
-            TABGERAL->show();
-            TABGERAL->setTabVisible(ABA_PEDIDO, true);
-            FRAPEDIDO->show();
-            FRAPEDIDO->setEnabled(true);
-            TABGERAL->setTab(ABA_PEDIDO);
-        } else if (em("ADICIONAR")) {
-            TABGERAL->setTabVisible(ABA_PESQUISA, true);
-            GRIDESTOQUE->show();
-            CMBCSTESTOQUE_Click();
-            GRIDESTOQUE->setEnabled(true);
-            TABGERAL->setTabVisible(ABA_PRODUTOS, true);
-            FRAPRODUTOS->show();
-            CARREGAR_GRIDOSVDA_PEDIDO();
-            TABGERAL->show();
-            TABGERAL->setTab(ABA_PESQUISA);
-        }
-    });
-}
-
 void KORVANTE_FRMACESSO_STP::BTVOLTAR_Click()
 {
     armadilha("BTVOLTAR_Click", [this] {
@@ -217,129 +126,22 @@ void KORVANTE_FRMACESSO_STP::BTVOLTAR_Click()
     });
 }
 
-// ---------------------------------------------------------------------------------------------
-// The reduced search: every search lists the technician's request items
-
-void KORVANTE_FRMACESSO_STP::CMBCSTESTOQUE_Click()
-{
-    armadilha("CMBCSTESTOQUE_Click", [this] {
-        const QString nome = CMBCSTESTOQUE->Text();
-        if (nome.isEmpty()) return;
-        LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
-        AJUSTAR_GRIDESTOQUE_STP();
-        FRACODIGOPECA->hide();
-        FRAGRID->hide();
-        TXTPESQUISA->clear();
-        if (const ModoPesquisa* modo = MODO_PESQUISA_DESCARTE(nome)) mostrarEntrada(*modo, nome);
-    });
-}
-
-void KORVANTE_FRMACESSO_STP::pesquisarNome()
-{
-    if (CMBCSTESTOQUE->Text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
-}
-
-void KORVANTE_FRMACESSO_STP::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
-{
-    armadilha("TXTCODIGOESTOQUE_KeyPress", [&] {
-        if (KeyAscii == 13) CARREGAR_GRIDESTOQUE();
-    });
-}
-
-void KORVANTE_FRMACESSO_STP::BTPESQUISAR_Click()
-{
-    armadilha("BTPESQUISAR_Click", [this] {
-        TABGERAL->setTabVisible(ABA_PESQUISA, true);
-        TABGERAL->setTabVisible(ABA_PEDIDO, false);
-        TABGERAL->setTabVisible(ABA_PRODUTOS, false);
-        for (Botao* b : {BTCONFIRMAR, BTPESQUISAR, BTCANCELAR}) b->hide();
-        GRIDESTOQUE->setEnabled(true);
-        TXTPESQUISA->clear();
-        AJUSTAR_GRIDESTOQUE_STP();
-    });
-}
-
-// ---------------------------------------------------------------------------------------------
-// The request items and the picked one
-
-void KORVANTE_FRMACESSO_STP::AJUSTAR_GRIDESTOQUE_STP()
-{
-    armadilha("AJUSTAR_GRIDESTOQUE_STP", [this] { AJUSTAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, true); });
-}
-
-void KORVANTE_FRMACESSO_STP::CARREGAR_GRIDESTOQUE()
-{
-    armadilha("CARREGAR_GRIDESTOQUE", [this] {
-        const QString ordem = CMBORDEM->Text();
-        CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
-                                   ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
-                                   : ordem == QLatin1String("CODIGO")  ? OrdemEstoqueStp::CODIGO
-                                                                      : OrdemEstoqueStp::NENHUMA);
-        GRIDESTOQUE->setEnabled(true);
-        GRIDESTOQUE->show();
-    });
-}
-
-void KORVANTE_FRMACESSO_STP::GRIDESTOQUE_Click()
-{
-    armadilha("GRIDESTOQUE_Click", [this] {
-        // the caption row, or a grid without items, picks nothing
-        const int linha = GRIDESTOQUE->Row();
-        if (linha == 0 || GRIDESTOQUE->MouseRow() == 0) return;
-        LBLIDpSTP->setText(GRIDESTOQUE->TextMatrix(linha, 9));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
-    });
-}
-
 void KORVANTE_FRMACESSO_STP::MOSTRAR_DADOS()
 {
     armadilha("MOSTRAR_DADOS", [this] {
-        const db::Recordset item = ITEM_STP_DESCARTE(numeroDe(LBLIDpSTP));
-        if (!item.eof()) {
-            LBLNR_STP->setText(item["NR_STP"].texto());
-            seHouver(LBLCODPROD, item["CODPROD"]);
-            LBLDISPONIVEL->setText(item["QTD_SALDO"].ehNulo() ? QStringLiteral("0")
-                                                              : texto::textoNumero(item["QTD_SALDO"].decimal()));
-        }
+        mostrarItem();
         const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
-        if (!item.eof() && !p.eof()) {
-            seHouver(LBLCODIGO, p["CODIGO"]);
-            if (!p["NOME_PRODUTO"].ehNulo()) mostrarNome(p["NOME_PRODUTO"].texto());
-            seHouver(LBLCPE, p["cPE"]);
-            LBLuCOM->setText(p["uCOM"].texto());
-            LBLuTRIB->setText(p["uTRIB"].texto());
-            LBLCLASSEFISCAL->setText(p["NCM"].texto());
-            LBLORIG->setText(p["ORIG"].texto());
-            LBLPARTNUMBER->setText(p["PARTNUMBER"].texto());
-            LBLCG->setText(p["CG"].ehNulo() ? QStringLiteral("0") : p["CG"].texto());
-            LBLGARANTIA->setText(p["GARANTIA"].texto());
-            LBLCTVAL->setText(p["CT_VAL"].texto());
-            LBLvAQCPRA->setText(valor(p["vAQCPRA"]));
-        }
         // the sale index of the installation, by the part's category or brand in modes 2 and 3
         INDICE_VENDA = p.eof() ? Decimal()
                                : INDICE_VENDA_PECA(core::SESSAO().crss(), p["cCATEG"].texto(), p["cMAR"].texto());
         CALCULO_VALORESVENDA();
-        LBLTE->setText(QStringLiteral("3"));
-        LBLESTOQUE->setText(ESTOQUE_REPARO);
         if (LBLOS->text().isEmpty()) return;
 
         if (mostrarOrdemServico().eof()) return;
 
         // the order in hand is the bench's temporary order: its header; the movement code stays
         const db::Recordset pedido = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::PEDIDO_TEMP, numeroDe(LBLNRPEDIDO));
-        if (!pedido.eof()) {
-            LBLVENDA->setText(pedido["TIPO_VDA"].texto());
-            LBLEMITENTE->setText(pedido["NOME"].texto());
-            LBLDT_EMISSAO->setText(pedido["DT_EM"].ehNulo()
-                                       ? QString()
-                                       : pedido["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy")));
-            LBLHR_EMISSAO->setText(pedido["HR_EM"].ehNulo()
-                                       ? QString()
-                                       : pedido["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss")));
-        }
+        mostrarCabecalho(pedido);
         if (!LBLCODPROD->text().isEmpty() && !LBLCODPRODSERV->text().isEmpty()) {
             const bool divergente = LBLSIT_ITEM->text() == QLatin1String("DIVERGENTE");
             LBLQTDDISPOQES->setText(texto::textoNumero(
@@ -474,13 +276,8 @@ void KORVANTE_FRMACESSO_STP::CARREGAR_GRIDOSVDA_PEDIDO()
 {
     armadilha("CARREGAR_GRIDOSVDA_PEDIDO", [this] {
         AJUSTAR_GRIDOSVDA_PEDIDO();
-        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLNRPEDIDO), true);
-        const bool itens = totais.linhas > 0;
-        TABGERAL->setTabVisible(ABA_PRODUTOS, itens);
-        FRAPRODUTOS->setVisible(itens);
-        GRIDPEDIDO->setVisible(true);
-        LBLITEM->setText(itens ? QString::number(totais.linhas) : QString());
-        LBLQTDEITEM->setText(itens ? texto::textoNumero(totais.quantidade) : QString());
+        const TotaisPedidoOs t = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLNRPEDIDO), true);
+        mostrarTotais(t.linhas, t.quantidade);
     });
 }
 

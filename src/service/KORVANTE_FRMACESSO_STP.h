@@ -10,44 +10,33 @@
 // The bench's "STP" opens it: "TECNICO" in G_CONTEXTO, INICIAR_TELA run, then the temporary order
 // in LBLNRPEDIDO, the service order in LBLOS, the unit's labels and its situation written.
 
-#include "TelaAcessoPecas.h"
+#include "TelaItensStp.h"
 
 namespace service {
 
-class KORVANTE_FRMACESSO_STP : public TelaAcessoPecas {
+class KORVANTE_FRMACESSO_STP : public TelaItensStp {
     Q_OBJECT
 public:
     KORVANTE_FRMACESSO_STP();
 
     void Form_Load() override;
     void IDENTIFICAR_OUTROFORMULARIO() override;
-    void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_VALOR() override;
-    void pesquisarNome() override;
     void CONSISTE();
 
     void BTCONFIRMAR_Click();
     void BTVOLTAR_Click() override;
-    void BTPESQUISAR_Click();
-    void CMBCSTESTOQUE_Click();
-    void TXTCODIGOESTOQUE_KeyPress(int& KeyAscii);
-    void GRIDESTOQUE_Click();
 
     // --- the withdrawal
     void CALCULO_VALORESVENDA();
     void ATUALIZAR_STATUS_MERIDANO();
     void GRAVAR_OSVDA_ARQPEDIDO();
     // --- grids
-    void AJUSTAR_GRIDESTOQUE_STP();
-    void CARREGAR_GRIDESTOQUE();
     Q_INVOKABLE void AJUSTAR_GRIDOSVDA_PEDIDO();
-    Q_INVOKABLE void CARREGAR_GRIDOSVDA_PEDIDO();
+    Q_INVOKABLE void CARREGAR_GRIDOSVDA_PEDIDO() override;
 
-    plataforma::ui::Rotulo *LBLIDpSTP, *LBLNR_STP, *LBLDISPONIVEL, *LBLvAQCPRA, *LBLQTDESOLICITADA, *LBLSPS_NEW,
-        *LBLSIT_ITEM, *LBLCODPROD_DIV, *LBLEMITENTE, *LBLDT_EMISSAO, *LBLHR_EMISSAO, *LBLCOLORVIEW, *LBLGRIDSEL;
-    plataforma::ui::Moldura* FRACOLOR;
+    plataforma::ui::Rotulo *LBLSIT_ITEM, *LBLCODPROD_DIV;
 
     // The values of the picked part: the sale index, the unit cost and the unit sale value (Null
     // without a price).

@@ -1,0 +1,48 @@
+#pragma once
+// What the two windows on a technician's own parts-request items share: the parts write-off window
+// (KORVANTE_FRMACESSO_DESCARTE) and the parts withdrawal window (KORVANTE_FRMACESSO_STP). Both list
+// the live items at 112 of the logged-in user's requests on tab 0 (every search kind lists the same
+// items; the kind decides only when the list is emptied and reloaded), show the clicked item with
+// its part and the service order on tab 1, and the document's items on tab 2 after a confirmation.
+// The colour legend, the item's hidden labels and the document header's labels are theirs too.
+
+#include "TelaAcessoPecas.h"
+
+namespace service {
+
+class TelaItensStp : public TelaAcessoPecas {
+    Q_OBJECT
+public:
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
+    void pesquisarNome() override;
+
+    void BTPESQUISAR_Click();
+    void CMBCSTESTOQUE_Click();
+    void TXTCODIGOESTOQUE_KeyPress(int& KeyAscii);
+    void GRIDESTOQUE_Click();
+    void AJUSTAR_GRIDESTOQUE_STP();
+    void CARREGAR_GRIDESTOQUE();
+    // The document's items on tab 2, loaded after a confirmation.
+    virtual void CARREGAR_GRIDOSVDA_PEDIDO() = 0;
+
+    plataforma::ui::Rotulo *LBLIDpSTP, *LBLNR_STP, *LBLDISPONIVEL, *LBLvAQCPRA, *LBLQTDESOLICITADA, *LBLSPS_NEW,
+        *LBLEMITENTE, *LBLDT_EMISSAO, *LBLHR_EMISSAO, *LBLCOLORVIEW, *LBLGRIDSEL;
+    plataforma::ui::Moldura* FRACOLOR;
+
+protected:
+    TelaItensStp(const QString& nomeTela, const QStringList& abas, long long CFS, long long PSE);
+
+    // The load: the colour legend painted, then the shared load under the logical name.
+    void carregarItens(const QString& nomeLogico);
+    // The clicked request item (LBLIDpSTP) with its part in their labels, and the repair stock;
+    // false when the item is no longer live (its labels keep what they held).
+    bool mostrarItem();
+    // The header of the document the window works on: its type, issuer, date and time.
+    void mostrarCabecalho(const plataforma::db::Recordset& cabecalho);
+    // The totals of the document's grid and its tab: shown with the items, hidden and emptied without.
+    void mostrarTotais(long long linhas, const plataforma::Decimal& quantidade);
+    long long numeroDe(const QLabel* rotulo) const;
+};
+
+}  // namespace service
