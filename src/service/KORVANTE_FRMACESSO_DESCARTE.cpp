@@ -74,7 +74,7 @@ QString valor(const Valor& v)
 }  // namespace
 
 KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
-    : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"),
+    : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), QStringLiteral("ACESSO DESCARTE"),
                       {QStringLiteral("Pesquisar"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)"),
                        QStringLiteral("STP"), QStringLiteral("OS"), QStringLiteral("Tab 5"), QStringLiteral("Tab 6"),
                        QStringLiteral("Tab 7"), QStringLiteral("Tab 8")},
@@ -96,31 +96,15 @@ std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_DESCARTE::
 // ---------------------------------------------------------------------------------------------
 // Frame
 
-void KORVANTE_FRMACESSO_DESCARTE::Form_Load()
+// The write-off's own process when it is opened from the bench.
+void KORVANTE_FRMACESSO_DESCARTE::identificarNaBancada()
 {
-    armadilha("Form_Load", [this] { carregarItens(QStringLiteral("ACESSO DESCARTE")); });
+    LBLPSE->setText(QStringLiteral("1640"));
 }
 
-void KORVANTE_FRMACESSO_DESCARTE::IDENTIFICAR_OUTROFORMULARIO()
+void KORVANTE_FRMACESSO_DESCARTE::recarregarBancada()
 {
-    armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
-        if (LBLENTRFORM->text() != QLatin1String("TECNICO")) return;
-        BTVOLTAR->setText(QStringLiteral("TÉCNICO"));
-        LBLcVDA->setText(QStringLiteral("9"));
-        LBLTE->setText(QStringLiteral("3"));
-        LBLESTOQUE->setText(ESTOQUE_REPARO);
-        LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
-        LBLPSE->setText(QStringLiteral("1640"));
-    });
-}
-
-void KORVANTE_FRMACESSO_DESCARTE::BTVOLTAR_Click()
-{
-    armadilha("BTVOLTAR_Click", [this] {
-        BTCANCELAR_Click();
-        Registro::tela<KORVANTE_FRMTECNICO>().CARREGAR_GRIDOSVDA_PEDIDO();
-        Hide();
-    });
+    Registro::tela<KORVANTE_FRMTECNICO>().CARREGAR_GRIDOSVDA_PEDIDO();
 }
 
 void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_DADOS()

@@ -17,14 +17,11 @@ class KORVANTE_FRMACESSO_DESCARTE : public TelaItensStp {
 public:
     KORVANTE_FRMACESSO_DESCARTE();
 
-    void Form_Load() override;
-    void IDENTIFICAR_OUTROFORMULARIO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_VALOR() override;
     void CONSISTE();
 
     void BTCONFIRMAR_Click();
-    void BTVOLTAR_Click();
 
     // --- the write-off
     void CALCULO_VALORESVENDA();
@@ -45,6 +42,8 @@ public:
 
 protected:
     std::span<const ErroProcedimento> erros() const override;
+    void identificarNaBancada() override;
+    void recarregarBancada() override;
 };
 
 }  // namespace service

@@ -81,7 +81,7 @@ Decimal quantidadeDe(const QLabel* rotulo)
 }  // namespace
 
 KORVANTE_FRMACESSO_STP::KORVANTE_FRMACESSO_STP()
-    : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_STP"),
+    : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_STP"), QStringLiteral("ACESSO STP"),
                       {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"),
                        QStringLiteral("Produto(s)")},
                       158, 1641)
@@ -100,30 +100,9 @@ std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_STP::erros
 // ---------------------------------------------------------------------------------------------
 // Frame
 
-void KORVANTE_FRMACESSO_STP::Form_Load()
+void KORVANTE_FRMACESSO_STP::recarregarBancada()
 {
-    armadilha("Form_Load", [this] { carregarItens(QStringLiteral("ACESSO STP")); });
-}
-
-void KORVANTE_FRMACESSO_STP::IDENTIFICAR_OUTROFORMULARIO()
-{
-    armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
-        if (LBLENTRFORM->text() != QLatin1String("TECNICO")) return;
-        BTVOLTAR->setText(QStringLiteral("TÉCNICO"));
-        LBLcVDA->setText(QStringLiteral("9"));
-        LBLTE->setText(QStringLiteral("3"));
-        LBLESTOQUE->setText(ESTOQUE_REPARO);
-        LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
-    });
-}
-
-void KORVANTE_FRMACESSO_STP::BTVOLTAR_Click()
-{
-    armadilha("BTVOLTAR_Click", [this] {
-        BTCANCELAR_Click();
-        Registro::tela<KORVANTE_FRMTECNICO>().CARREGAR_GRIDOPEDIDO_TEMP();
-        Hide();
-    });
+    Registro::tela<KORVANTE_FRMTECNICO>().CARREGAR_GRIDOPEDIDO_TEMP();
 }
 
 void KORVANTE_FRMACESSO_STP::MOSTRAR_DADOS()

@@ -19,14 +19,11 @@ class KORVANTE_FRMACESSO_STP : public TelaItensStp {
 public:
     KORVANTE_FRMACESSO_STP();
 
-    void Form_Load() override;
-    void IDENTIFICAR_OUTROFORMULARIO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_VALOR() override;
     void CONSISTE();
 
     void BTCONFIRMAR_Click();
-    void BTVOLTAR_Click() override;
 
     // --- the withdrawal
     void CALCULO_VALORESVENDA();
@@ -46,6 +43,7 @@ public:
 
 protected:
     std::span<const ErroProcedimento> erros() const override;
+    void recarregarBancada() override;
 };
 
 }  // namespace service

@@ -26,8 +26,9 @@ void seHouver(Rotulo* rotulo, const Valor& v)
 
 }  // namespace
 
-TelaItensStp::TelaItensStp(const QString& nomeTela, const QStringList& abas, long long CFS, long long PSE)
-    : TelaAcessoPecas(nomeTela, abas, CFS, PSE)
+TelaItensStp::TelaItensStp(const QString& nomeTela, const QString& nomeLogico, const QStringList& abas,
+                           long long CFS, long long PSE)
+    : TelaAcessoPecas(nomeTela, abas, CFS, PSE), nomeLogico_(nomeLogico)
 {
     for (auto [membro, nome] : {std::pair{&LBLIDpSTP, "LBLIDpSTP"}, {&LBLQTDESOLICITADA, "LBLQTDESOLICITADA"},
                                 {&LBLSPS_NEW, "LBLSPS_NEW"}})
@@ -60,12 +61,36 @@ long long TelaItensStp::numeroDe(const QLabel* rotulo) const
 // ---------------------------------------------------------------------------------------------
 // Frame
 
-void TelaItensStp::carregarItens(const QString& nomeLogico)
+void TelaItensStp::Form_Load()
 {
-    FRACOLOR->show();
-    LBLCOLORVIEW->setBackColor(VERMELHO);
-    LBLGRIDSEL->setBackColor(VERMELHO);
-    carregar(nomeLogico);
+    armadilha("Form_Load", [this] {
+        FRACOLOR->show();
+        LBLCOLORVIEW->setBackColor(VERMELHO);
+        LBLGRIDSEL->setBackColor(VERMELHO);
+        carregar(nomeLogico_);
+    });
+}
+
+void TelaItensStp::IDENTIFICAR_OUTROFORMULARIO()
+{
+    armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
+        if (LBLENTRFORM->text() != QLatin1String("TECNICO")) return;
+        BTVOLTAR->setText(QStringLiteral("TÉCNICO"));
+        LBLcVDA->setText(QStringLiteral("9"));
+        LBLTE->setText(QStringLiteral("3"));
+        LBLESTOQUE->setText(ESTOQUE_REPARO);
+        LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
+        identificarNaBancada();
+    });
+}
+
+void TelaItensStp::BTVOLTAR_Click()
+{
+    armadilha("BTVOLTAR_Click", [this] {
+        BTCANCELAR_Click();
+        recarregarBancada();
+        Hide();
+    });
 }
 
 void TelaItensStp::CARREGAR_COMBO()

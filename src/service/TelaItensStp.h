@@ -13,6 +13,12 @@ namespace service {
 class TelaItensStp : public TelaAcessoPecas {
     Q_OBJECT
 public:
+    void Form_Load() override;
+    // Opened from the bench ("TECNICO"): the back button's caption, the service-order sale type, the
+    // repair stock and the order's caption.
+    void IDENTIFICAR_OUTROFORMULARIO() override;
+    // Back to the bench, which reloads its grid of what the window wrote, and the window hidden.
+    void BTVOLTAR_Click() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
     void pesquisarNome() override;
@@ -31,10 +37,13 @@ public:
     plataforma::ui::Moldura* FRACOLOR;
 
 protected:
-    TelaItensStp(const QString& nomeTela, const QStringList& abas, long long CFS, long long PSE);
+    TelaItensStp(const QString& nomeTela, const QString& nomeLogico, const QStringList& abas, long long CFS,
+                 long long PSE);
 
-    // The load: the colour legend painted, then the shared load under the logical name.
-    void carregarItens(const QString& nomeLogico);
+    // What the window does more when it is opened from the bench.
+    virtual void identificarNaBancada() {}
+    // The bench's grid that shows what the window wrote, reloaded.
+    virtual void recarregarBancada() = 0;
     // The clicked request item (LBLIDpSTP) with its part in their labels, and the repair stock;
     // false when the item is no longer live (its labels keep what they held).
     bool mostrarItem();
@@ -43,6 +52,9 @@ protected:
     // The totals of the document's grid and its tab: shown with the items, hidden and emptied without.
     void mostrarTotais(long long linhas, const plataforma::Decimal& quantidade);
     long long numeroDe(const QLabel* rotulo) const;
+
+private:
+    QString nomeLogico_;
 };
 
 }  // namespace service
