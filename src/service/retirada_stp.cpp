@@ -1,14 +1,16 @@
 #include "retirada_stp.h"
 
+#include "acesso_estoque.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "services/estoque.h"
 #include "services/estoque_os.h"
-#include "services/numeracao.h"
 
 namespace service {
 
 using plataforma::Decimal;
+using plataforma::Valor;
 using plataforma::db::Recordset;
 
 namespace {
@@ -34,20 +36,16 @@ ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r)
         core::ConexaoDoEscopo conexao(MERIDANO);
         G_SQL = QStringLiteral("SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND IDpSTP = ? "
                                "AND SIT_REG = 'E' ORDER BY ITEM, IDpPedServ LIMIT 1 FOR UPDATE");
-        const Recordset item = G_CONEXAO.consultar(G_SQL, {r.PedServ, r.IDpSTP});
-        if (!item.eof()) {
-            // a quantity column without a value stays without one
-            G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET QTDE = QTDE + ?, QTD_SPE = QTD_SPE + ?, "
-                                   "QTD_SALDO = QTD_SALDO + ? WHERE IDpPedServ = ?");
-            G_CONEXAO.executar(G_SQL, {r.QTDE, r.QTDE, r.QTDE, item["IDpPedServ"]});
-        } else {
-            const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("PedServ"), r.PedServ, 0);
-            G_SQL = QStringLiteral("INSERT INTO ZXTEMP_OSVDA_ARQPEDIDO (PedServ, NR_STP, IDpSTP, ITEM, CODPROD, QTDE, "
-                                   "QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, vCPECA, vUnCom, SPS, SIT_REG) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, 'E')");
-            G_CONEXAO.executar(G_SQL, {r.PedServ, r.NR_STP, r.IDpSTP, numero, r.CODPROD, r.QTDE, r.vCPECA, r.vUnCom,
-                                       r.SPS});
-        }
+        AcrescimoPedidoTemp item;
+        item.PedServ = r.PedServ;
+        item.NR_STP = Valor(r.NR_STP);
+        item.IDpSTP = Valor(r.IDpSTP);
+        item.CODPROD = r.CODPROD;
+        item.QTDE = r.QTDE;
+        item.vCPECA = r.vCPECA;
+        item.vUnCom = r.vUnCom;
+        item.SPS = r.SPS;
+        ACRESCENTAR_ITEM_PEDIDO_TEMP(G_CONEXAO.consultar(G_SQL, {r.PedServ, r.IDpSTP}), item);
     }
     if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("BAIXAR_STP"), r.TE, r.CODPROD, r.QTDE, r.cVDA, r.NR_STP,
                                               QStringLiteral("S/N"), QStringLiteral("S/N"), r.PedServ,
