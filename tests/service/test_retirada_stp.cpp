@@ -122,15 +122,19 @@ TEST_F(Retirada, TheBenchsStpOpensTheWindowOnItsSearchAndItsBackReloadsTheBench)
     for (int l = 1; l < b.GRIDPEDIDO->Rows(); ++l) noPedido |= b.GRIDPEDIDO->TextMatrix(l, 1) == "3961";
     EXPECT_TRUE(noPedido) << "the bench's temporary-order grid shows the part withdrawn";
 
-    // a second opening finds the same window, loaded once
+    // a second opening finds the same window, loaded once; its close box goes back as "TÉCNICO" does
     telas.aoAbrir("KORVANTE_FRMACESSO_STP", [&](Form& f) {
         EXPECT_EQ(&f, aberta);
         EXPECT_EQ(f.legenda("LBLPROCESSO"), "INICIAR");
-        clicar(f, "BTVOLTAR");
+        escolherTexto(f, "CMBCSTESTOQUE", "DIRETO GRID");
+        escolherItem(static_cast<KORVANTE_FRMACESSO_STP&>(f), 39603);
+        f.close();
+        EXPECT_EQ(f.legenda("LBLPROCESSO"), "INICIAR");
     });
     G_FORM_ATUAL = "OUTRA";
     clicar(b, "BTSTP");
     EXPECT_EQ(G_FORM_ATUAL, "OUTRA") << "the window is not loaded again";
+    EXPECT_FALSE(aberta->isVisible());
 }
 
 TEST_F(Retirada, APickShowsThePartTheOrderTheTemporaryOrderAndTheValuesByIndexMode)
