@@ -64,19 +64,7 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
     {"BTVOLTAR_Click", "K-0597-00168", "BTVOLTAR_Click"},
 };
 
-constexpr long long VERMELHO = 255;
 const QString TITULO_SUPERVISOR = QStringLiteral("ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO");
-
-long long numeroDe(const QLabel* rotulo)
-{
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
-}
-
-// A label takes the column's value; a Null leaves it as it was.
-void seHouver(Rotulo* rotulo, const Valor& v)
-{
-    if (!v.ehNulo()) rotulo->setText(v.texto());
-}
 
 QString valor(const Valor& v)
 {
@@ -86,37 +74,18 @@ QString valor(const Valor& v)
 }  // namespace
 
 KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
-    : TelaAcessoPecas(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"),
+    : TelaItensStp(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), QStringLiteral("ACESSO DESCARTE"),
                       {QStringLiteral("Pesquisar"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)"),
                        QStringLiteral("STP"), QStringLiteral("OS"), QStringLiteral("Tab 5"), QStringLiteral("Tab 6"),
                        QStringLiteral("Tab 7"), QStringLiteral("Tab 8")},
                       597, 1642)
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS-DESCARTE"));
-    for (auto [membro, nome] : {std::pair{&LBLIDpSTP, "LBLIDpSTP"}, {&LBLQTDESOLICITADA, "LBLQTDESOLICITADA"},
-                                {&LBLSPS_NEW, "LBLSPS_NEW"}, {&LBLIDpOSVDA, "LBLIDpOSVDA"}})
-        *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
+    LBLIDpOSVDA = criarOculto<Rotulo>(QStringLiteral("LBLIDpOSVDA"));
     // the pages laid out for other uses stay hidden
     for (int aba = 3; aba < ABAS; ++aba) TABGERAL->setTabVisible(aba, false);
 
-    FRACOLOR = criar<Moldura>("FRACOLOR", 9540, 120, 2100, 720, FRAOPCAO);
-    LBLCOLORVIEW = criar<Rotulo>("LBLCOLORVIEW", 120, 300, 900, 285, FRACOLOR);
-    LBLCOLORVIEW->setText(QStringLiteral("C. View"));
-    LBLGRIDSEL = criar<Rotulo>("LBLGRIDSEL", 1080, 300, 900, 285, FRACOLOR);
-    LBLGRIDSEL->setText(QStringLiteral("Grid Sel"));
-
-    LBLNR_STP = criarCampo(FRAPOSICAOESTOQUE, "LBLNR_STP", "NR STP", 8040, 900, 800);
-    LBLDISPONIVEL = criarCampo(FRAPOSICAOESTOQUE, "LBLDISPONIVEL", "SALDO DO ITEM", 120, 1620, 800);
-    LBLvAQCPRA = criarCampo(FRAPOSICAOESTOQUE, "LBLvAQCPRA", "VALOR AQUISIÇÃO", 3480, 1620, 1500);
-    LBLEMITENTE = criarCampo(FRAPEDIDO, "LBLEMITENTE", "EMITENTE", 5400, 3780, 2400);
-    LBLDT_EMISSAO = criar<Rotulo>("LBLDT_EMISSAO", 9600, 3780, 1000, 285, FRAPEDIDO);
-    LBLHR_EMISSAO = criar<Rotulo>("LBLHR_EMISSAO", 10620, 3780, 800, 285, FRAPEDIDO);
-
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
-    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
-    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
 }
 
 std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_DESCARTE::erros() const
@@ -127,205 +96,29 @@ std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_DESCARTE::
 // ---------------------------------------------------------------------------------------------
 // Frame
 
-void KORVANTE_FRMACESSO_DESCARTE::Form_Load()
+// The write-off's own process when it is opened from the bench.
+void KORVANTE_FRMACESSO_DESCARTE::identificarNaBancada()
 {
-    armadilha("Form_Load", [this] {
-        FRACOLOR->show();
-        LBLCOLORVIEW->setBackColor(VERMELHO);
-        LBLGRIDSEL->setBackColor(VERMELHO);
-        carregar(QStringLiteral("ACESSO DESCARTE"));
-    });
+    LBLPSE->setText(QStringLiteral("1640"));
 }
 
-void KORVANTE_FRMACESSO_DESCARTE::IDENTIFICAR_OUTROFORMULARIO()
+void KORVANTE_FRMACESSO_DESCARTE::recarregarBancada()
 {
-    armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
-        if (LBLENTRFORM->text() != QLatin1String("TECNICO")) return;
-        BTVOLTAR->setText(QStringLiteral("TÉCNICO"));
-        LBLcVDA->setText(QStringLiteral("9"));
-        LBLTE->setText(QStringLiteral("3"));
-        LBLESTOQUE->setText(ESTOQUE_REPARO);
-        LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
-        LBLPSE->setText(QStringLiteral("1640"));
-    });
-}
-
-void KORVANTE_FRMACESSO_DESCARTE::CARREGAR_COMBO()
-{
-    armadilha("CARREGAR_COMBO", [this] {
-        if (!em("INICIAR")) return;
-        CMBORDEM->Clear();
-        for (const char* o : {"CODIGO", "DESCRIÇÃO"}) CMBORDEM->AddItem(QString::fromUtf8(o));
-        CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
-        CMBCSTESTOQUE->Clear();
-        for (const char* m : {"DIRETO GRID", "PARTNUMBER", "CODIGO"}) CMBCSTESTOQUE->AddItem(QString::fromUtf8(m));
-        CMBCSTESTOQUE->setTextValue(core::BUSCAR_CONFIGURACAO_TEXTO(
-            QStringLiteral("confmrd_vendas"), QStringLiteral("SELVDAAUTO"), core::SESSAO().crss()));
-        CMBCSTESTOQUE_Click();
-    });
-}
-
-void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_OBJETOS()
-{
-    armadilha("MOSTRAR_OBJETOS", [this] {
-        MOSTRAR_BOTOES();
-        GRIDESTOQUE->setEnabled(false);
-        TABGERAL->hide();
-        for (int aba : {ABA_PESQUISA, ABA_PEDIDO, ABA_PRODUTOS}) TABGERAL->setTabVisible(aba, false);
-        FRAPESQUISAR->show();
-        FRAPEDIDO->hide();
-        FRAPRODUTOS->hide();
-        if (em("INICIAR")) {
-            FRAOPCAO->show();
-            LBLAJUDA->show();
-            LBLAJUDA->setText(
-                QStringLiteral("ACESSO AO ESTOQUE -SELECIONE AS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"));
-            TABGERAL->show();
-            TABGERAL->setTabVisible(ABA_PESQUISA, true);
-            GRIDESTOQUE->show();
-            TABGERAL->setTab(ABA_PESQUISA);
-        } else if (em("SEL")) {
-            TABGERAL->show();
-            TABGERAL->setTabVisible(ABA_PEDIDO, true);
-            FRAPEDIDO->show();
-            FRAPEDIDO->setEnabled(true);
-            TABGERAL->setTab(ABA_PEDIDO);
-        } else if (em("ADICIONAR")) {
-            TABGERAL->setTabVisible(ABA_PESQUISA, true);
-            GRIDESTOQUE->show();
-            CMBCSTESTOQUE_Click();
-            GRIDESTOQUE->setEnabled(true);
-            TABGERAL->setTabVisible(ABA_PRODUTOS, true);
-            FRAPRODUTOS->show();
-            CARREGAR_GRIDOSVDA_PEDIDO();
-            TABGERAL->show();
-            TABGERAL->setTab(ABA_PESQUISA);
-        }
-    });
-}
-
-void KORVANTE_FRMACESSO_DESCARTE::BTVOLTAR_Click()
-{
-    armadilha("BTVOLTAR_Click", [this] {
-        BTCANCELAR_Click();
-        Registro::tela<KORVANTE_FRMTECNICO>().CARREGAR_GRIDOSVDA_PEDIDO();
-        Hide();
-    });
-}
-
-// ---------------------------------------------------------------------------------------------
-// The reduced search: every search lists the technician's open request items
-
-void KORVANTE_FRMACESSO_DESCARTE::CMBCSTESTOQUE_Click()
-{
-    armadilha("CMBCSTESTOQUE_Click", [this] {
-        const QString nome = CMBCSTESTOQUE->Text();
-        if (nome.isEmpty()) return;
-        LBLcCSTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"), QStringLiteral("cCSTE"))));
-        AJUSTAR_GRIDESTOQUE_STP();
-        FRACODIGOPECA->hide();
-        FRAGRID->hide();
-        TXTPESQUISA->clear();
-        if (const ModoPesquisa* modo = MODO_PESQUISA_DESCARTE(nome)) mostrarEntrada(*modo, nome);
-    });
-}
-
-void KORVANTE_FRMACESSO_DESCARTE::pesquisarNome()
-{
-    if (CMBCSTESTOQUE->Text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
-}
-
-void KORVANTE_FRMACESSO_DESCARTE::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
-{
-    armadilha("TXTCODIGOESTOQUE_KeyPress", [&] {
-        if (KeyAscii == 13) CARREGAR_GRIDESTOQUE();
-    });
-}
-
-void KORVANTE_FRMACESSO_DESCARTE::BTPESQUISAR_Click()
-{
-    armadilha("BTPESQUISAR_Click", [this] {
-        TABGERAL->setTabVisible(ABA_PESQUISA, true);
-        TABGERAL->setTabVisible(ABA_PEDIDO, false);
-        TABGERAL->setTabVisible(ABA_PRODUTOS, false);
-        for (Botao* b : {BTCONFIRMAR, BTPESQUISAR, BTCANCELAR}) b->hide();
-        GRIDESTOQUE->setEnabled(true);
-        TXTPESQUISA->clear();
-        AJUSTAR_GRIDESTOQUE_STP();
-    });
-}
-
-// ---------------------------------------------------------------------------------------------
-// The balance grid and the chosen item
-
-void KORVANTE_FRMACESSO_DESCARTE::AJUSTAR_GRIDESTOQUE_STP()
-{
-    armadilha("AJUSTAR_GRIDESTOQUE_STP", [this] { AJUSTAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, true); });
-}
-
-void KORVANTE_FRMACESSO_DESCARTE::CARREGAR_GRIDESTOQUE()
-{
-    armadilha("CARREGAR_GRIDESTOQUE", [this] {
-        const QString ordem = CMBORDEM->Text();
-        CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
-                                   ordem == QLatin1String("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
-                                   : ordem == QLatin1String("CODIGO")  ? OrdemEstoqueStp::CODIGO
-                                                                      : OrdemEstoqueStp::NENHUMA);
-        GRIDESTOQUE->setEnabled(true);
-        GRIDESTOQUE->show();
-    });
-}
-
-void KORVANTE_FRMACESSO_DESCARTE::GRIDESTOQUE_Click()
-{
-    armadilha("GRIDESTOQUE_Click", [this] {
-        // the caption row, or a grid without items, chooses nothing
-        const int linha = GRIDESTOQUE->Row();
-        if (linha == 0 || GRIDESTOQUE->MouseRow() == 0) return;
-        LBLIDpSTP->setText(GRIDESTOQUE->TextMatrix(linha, 9));
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        INICIAR_TELA();
-    });
+    Registro::tela<KORVANTE_FRMTECNICO>().CARREGAR_GRIDOSVDA_PEDIDO();
 }
 
 void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_DADOS()
 {
     armadilha("MOSTRAR_DADOS", [this] {
-        const db::Recordset item = ITEM_STP_DESCARTE(numeroDe(LBLIDpSTP));
-        if (item.eof()) return;
-        LBLNR_STP->setText(item["NR_STP"].texto());
-        seHouver(LBLCODPROD, item["CODPROD"]);
-        LBLDISPONIVEL->setText(item["QTD_SALDO"].ehNulo() ? QStringLiteral("0") : item["QTD_SALDO"].texto());
-        const db::Recordset p = DETALHE_PECA(numeroDe(LBLCODPROD));
-        if (!p.eof()) {
-            seHouver(LBLCODIGO, p["CODIGO"]);
-            if (!p["NOME_PRODUTO"].ehNulo()) mostrarNome(p["NOME_PRODUTO"].texto());
-            seHouver(LBLCPE, p["cPE"]);
-            LBLuCOM->setText(p["uCOM"].texto());
-            LBLuTRIB->setText(p["uTRIB"].texto());
-            LBLCLASSEFISCAL->setText(p["NCM"].texto());
-            LBLORIG->setText(p["ORIG"].texto());
-            LBLPARTNUMBER->setText(p["PARTNUMBER"].texto());
-            LBLCG->setText(p["CG"].ehNulo() ? QStringLiteral("0") : p["CG"].texto());
-            LBLGARANTIA->setText(p["GARANTIA"].texto());
-            LBLCTVAL->setText(p["CT_VAL"].texto());
-            LBLvPECAMO->setText(valor(p["PRECO_VDA"]));
-            LBLvAQCPRA->setText(valor(p["vAQCPRA"]));
-        }
-        LBLTE->setText(QStringLiteral("3"));
-        LBLESTOQUE->setText(ESTOQUE_REPARO);
+        if (!mostrarItem()) return;
         if (LBLOS->text().isEmpty()) return;
 
         if (mostrarOrdemServico().eof()) return;
 
         const db::Recordset venda = CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLNRPEDIDO));
-        if (!venda.eof()) {
-            // a sale without a type code is a service order's parts sale
-            LBLcVDA->setText(venda["IDtVDA"].ehNulo() ? QStringLiteral("9") : venda["IDtVDA"].texto());
-            LBLVENDA->setText(venda["TIPO_VDA"].texto());
-            mostrarEmissao(venda, LBLEMITENTE, LBLDT_EMISSAO, LBLHR_EMISSAO);
-        }
+        // a sale without a type code is a service order's parts sale
+        if (!venda.eof()) LBLcVDA->setText(venda["IDtVDA"].ehNulo() ? QStringLiteral("9") : venda["IDtVDA"].texto());
+        mostrarCabecalho(venda);
         if (!LBLCODPROD->text().isEmpty() && !LBLCODPRODSERV->text().isEmpty())
             LBLQTDDISPOQES->setText(
                 texto::textoNumero(QTDE_PERMITIDA_QES(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV))));
@@ -452,26 +245,12 @@ void KORVANTE_FRMACESSO_DESCARTE::AJUSTAR_GRIDOSVDA_PEDIDO()
     });
 }
 
-namespace {
-
-// The totals of a sale grid and its tab: shown with the items, hidden and emptied without.
-void mostrarVenda(KORVANTE_FRMACESSO_DESCARTE& t, const TotaisPedidoOs& totais)
-{
-    const bool itens = totais.linhas > 0;
-    t.TABGERAL->setTabVisible(KORVANTE_FRMACESSO_DESCARTE::ABA_PRODUTOS, itens);
-    t.FRAPRODUTOS->setVisible(itens);
-    t.GRIDPEDIDO->setVisible(true);
-    t.LBLITEM->setText(itens ? QString::number(totais.linhas) : QString());
-    t.LBLQTDEITEM->setText(itens ? texto::textoNumero(totais.quantidade) : QString());
-}
-
-}  // namespace
-
 void KORVANTE_FRMACESSO_DESCARTE::CARREGAR_GRIDOSVDA_PEDIDO()
 {
     armadilha("CARREGAR_GRIDOSVDA_PEDIDO", [this] {
         AJUSTAR_GRIDOSVDA_PEDIDO();
-        mostrarVenda(*this, CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(*GRIDPEDIDO, LBLNRPEDIDO->text()));
+        const TotaisPedidoOs t = CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(*GRIDPEDIDO, LBLNRPEDIDO->text());
+        mostrarTotais(t.linhas, t.quantidade);
     });
 }
 
@@ -487,7 +266,8 @@ void KORVANTE_FRMACESSO_DESCARTE::CARREGAR_GRIDPEDIDO()
 {
     armadilha("CARREGAR_GRIDPEDIDO", [this] {
         AJUSTAR_GRIDPEDIDO();
-        mostrarVenda(*this, CARREGAR_GRADE_VENDAS_OS(*GRIDPEDIDO, LBLOS->text()));
+        const TotaisPedidoOs t = CARREGAR_GRADE_VENDAS_OS(*GRIDPEDIDO, LBLOS->text());
+        mostrarTotais(t.linhas, t.quantidade);
     });
 }
 

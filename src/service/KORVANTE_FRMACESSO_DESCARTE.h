@@ -8,46 +8,32 @@
 // The bench's "DESCARTE" opens it: "TECNICO" in G_CONTEXTO, the service order in LBLOS and its
 // live parts sale in LBLNRPEDIDO.
 
-#include "TelaAcessoPecas.h"
+#include "TelaItensStp.h"
 
 namespace service {
 
-class KORVANTE_FRMACESSO_DESCARTE : public TelaAcessoPecas {
+class KORVANTE_FRMACESSO_DESCARTE : public TelaItensStp {
     Q_OBJECT
 public:
     KORVANTE_FRMACESSO_DESCARTE();
 
-    void Form_Load() override;
-    void IDENTIFICAR_OUTROFORMULARIO() override;
-    void CARREGAR_COMBO() override;
-    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_VALOR() override;
-    void pesquisarNome() override;
     void CONSISTE();
 
     void BTCONFIRMAR_Click();
-    void BTVOLTAR_Click();
-    void BTPESQUISAR_Click();
-    void CMBCSTESTOQUE_Click();
-    void TXTCODIGOESTOQUE_KeyPress(int& KeyAscii);
-    void GRIDESTOQUE_Click();
 
     // --- the write-off
     void CALCULO_VALORESVENDA();
     void ATUALIZAR_STATUS_MERIDANO();
     void GRAVAR_DESCARTE();
     // --- grids
-    void AJUSTAR_GRIDESTOQUE_STP();
-    void CARREGAR_GRIDESTOQUE();
     void AJUSTAR_GRIDOSVDA_PEDIDO();
-    void CARREGAR_GRIDOSVDA_PEDIDO();
+    void CARREGAR_GRIDOSVDA_PEDIDO() override;
     void AJUSTAR_GRIDPEDIDO();
     void CARREGAR_GRIDPEDIDO();
 
-    plataforma::ui::Rotulo *LBLIDpSTP, *LBLNR_STP, *LBLDISPONIVEL, *LBLvAQCPRA, *LBLQTDESOLICITADA, *LBLSPS_NEW,
-        *LBLIDpOSVDA, *LBLEMITENTE, *LBLDT_EMISSAO, *LBLHR_EMISSAO, *LBLCOLORVIEW, *LBLGRIDSEL;
-    plataforma::ui::Moldura* FRACOLOR;
+    plataforma::ui::Rotulo* LBLIDpOSVDA;
 
     // The unit value of the part being written off (Null without a price).
     plataforma::Valor VALOR_ITEM;
@@ -56,6 +42,8 @@ public:
 
 protected:
     std::span<const ErroProcedimento> erros() const override;
+    void identificarNaBancada() override;
+    void recarregarBancada() override;
 };
 
 }  // namespace service

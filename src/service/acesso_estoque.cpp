@@ -456,6 +456,22 @@ ValoresPeca CALCULAR_VALORES_PECA(long long CODPROD, const Decimal& COTACAO, con
 // ---------------------------------------------------------------------------------------------
 // The pick
 
+void ACRESCENTAR_ITEM_PEDIDO_TEMP(const Recordset& existente, const AcrescimoPedidoTemp& i)
+{
+    if (!existente.eof()) {
+        // a Null quantity stays Null, as the family's merge leaves such a column out
+        G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET QTDE = QTDE + ?, QTD_SPE = QTD_SPE + ?, "
+                               "QTD_SALDO = QTD_SALDO + ? WHERE IDpPedServ = ?");
+        G_CONEXAO.executar(G_SQL, {i.QTDE, i.QTDE, i.QTDE, existente["IDpPedServ"]});
+        return;
+    }
+    const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("PedServ"), i.PedServ, 0);
+    G_SQL = QStringLiteral("INSERT INTO ZXTEMP_OSVDA_ARQPEDIDO (PedServ, NR_STP, IDpSTP, ITEM, CODPROD, QTDE, QTD_DEV, "
+                           "QTD_SPE, QTD_BAIXA, QTD_SALDO, vCPECA, vUnCom, SPS, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, 'E')");
+    G_CONEXAO.executar(G_SQL, {i.PedServ, i.NR_STP, i.IDpSTP, numero, i.CODPROD, i.QTDE, i.vCPECA, i.vUnCom, i.SPS});
+}
+
 ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e)
 {
     plataforma::db::UnidadeTrabalho unidade;
@@ -468,19 +484,14 @@ ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e)
 
         G_SQL = QStringLiteral("SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND CODPROD = ? "
                                "AND SIT_REG = 'E' AND (SPS IS NULL OR SPS <> 999) ORDER BY ITEM, IDpPedServ LIMIT 1");
-        const Recordset item = G_CONEXAO.consultar(G_SQL, {e.PedServ, e.CODPROD});
-        if (!item.eof()) {
-            // a Null quantity stays Null, as the family's merge leaves such a column out
-            G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET QTDE = QTDE + ?, QTD_SPE = QTD_SPE + ?, "
-                                   "QTD_SALDO = QTD_SALDO + ? WHERE IDpPedServ = ?");
-            G_CONEXAO.executar(G_SQL, {e.QTDE, e.QTDE, e.QTDE, item["IDpPedServ"]});
-        } else {
-            const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("PedServ"), e.PedServ, 0);
-            G_SQL = QStringLiteral("INSERT INTO ZXTEMP_OSVDA_ARQPEDIDO (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, "
-                                   "QTD_BAIXA, QTD_SALDO, vCPECA, vUnCom, SPS, SIT_REG) "
-                                   "VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, 'E')");
-            G_CONEXAO.executar(G_SQL, {e.PedServ, numero, e.CODPROD, e.QTDE, e.vCPECA, e.vUnCom, e.SPS});
-        }
+        AcrescimoPedidoTemp novo;
+        novo.PedServ = e.PedServ;
+        novo.CODPROD = e.CODPROD;
+        novo.QTDE = e.QTDE;
+        novo.vCPECA = e.vCPECA;
+        novo.vUnCom = e.vUnCom;
+        novo.SPS = e.SPS;
+        ACRESCENTAR_ITEM_PEDIDO_TEMP(G_CONEXAO.consultar(G_SQL, {e.PedServ, e.CODPROD}), novo);
     }
     if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("INCLUIR"), e.TE, e.CODPROD, e.QTDE, e.cVDA, 99,
                                               QStringLiteral("99"), QStringLiteral("99"), 999999, QStringLiteral("CTRL"),

@@ -183,6 +183,21 @@ enum class ResultadoEscolha {
     PEDIDO_FECHADO,     // the temporary order is not open (129) or not there
     ESTOQUE_RECUSADO,   // the stock counters refused the quantity
 };
+// The quantity added to the temporary order's live item `existente` (a row with its IDpPedServ;
+// its quantities that hold a value are raised, the rest kept) or, when it is empty, a new item
+// numbered under the numbering lock. Runs on the connection the caller holds open.
+struct AcrescimoPedidoTemp {
+    long long PedServ = 0;
+    plataforma::Valor NR_STP;  // the parts request and its item the units come from (Null: none)
+    plataforma::Valor IDpSTP;
+    long long CODPROD = 0;
+    plataforma::Decimal QTDE;
+    plataforma::Valor vCPECA;
+    plataforma::Valor vUnCom;
+    long long SPS = 0;
+};
+void ACRESCENTAR_ITEM_PEDIDO_TEMP(const plataforma::db::Recordset& existente, const AcrescimoPedidoTemp& item);
+
 // One pick, all or nothing: with the order's header locked, the quantity merged into the
 // order's open item of the part (not closed, 999) or a new item numbered under the numbering
 // lock; then the part's counters record it as ordered ("INCLUIR").

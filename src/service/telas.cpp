@@ -9,6 +9,7 @@
 #include "side/KORVANTE_FRMGESTAOCOMERCIAL.h"
 #include "side/KORVANTE_FRMSERVICO_INTERNO.h"
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
+#include "KORVANTE_FRMACESSO_STP.h"
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "DEREC_FRMFICHA_ENTRADA.h"
 #include "DEREC_FRMPSS_RMX_DETALHE.h"
@@ -73,6 +74,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTPECA"), [] { return new KORVANTE_FRMSTPECA; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [] { return new KORVANTE_FRMACESSO_ESTOQUE; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [] { return new KORVANTE_FRMACESSO_DESCARTE; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_STP"), [] { return new KORVANTE_FRMACESSO_STP; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCADASTRO_DEFEITO"), [] { return new KORVANTE_FRMCADASTRO_DEFEITO; });
     Registro::registrarFabrica(QStringLiteral("DEREC_FRMFICHA_ENTRADA"), [] { return new DEREC_FRMFICHA_ENTRADA; });
     Registro::registrarFabrica(QStringLiteral("DEREC_FRMPSS_RMX_DETALHE"), [] { return new DEREC_FRMPSS_RMX_DETALHE; });
@@ -101,7 +103,6 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), [] { return new KORVANTE_FRMLAUDO_TECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFPRODUCAO_TECNICA"),
                                [] { return new KORVANTE_FRMFPRODUCAO_TECNICA; });
-    REGISTRAR_TELAS_PENDENTES_BANCADA();
     REGISTRAR_TELAS_PENDENTES_MESA();
 }
 

@@ -1,0 +1,58 @@
+#include "retirada_stp.h"
+
+#include "acesso_estoque.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "services/estoque.h"
+#include "services/estoque_os.h"
+
+namespace service {
+
+using plataforma::Decimal;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+const QString MERIDANO = QStringLiteral("MERIDANO");
+}  // namespace
+
+Decimal QTDE_PECA_NA_OS(long long NR_OS, long long CODPROD)
+{
+    Decimal total = services::BUSCAR_QTDE_PEDIDO_OS(NR_OS, CODPROD);
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral("SELECT SUM(I.QTDE) AS QTDE FROM ZXTEMP_OSVDA_ARQPEDIDO I "
+                           "JOIN ZXTEMP_OSVDA H ON H.PedServ = I.PedServ "
+                           "WHERE H.NR_OS = ? AND H.SPS = 129 AND H.SIT_REG = 'E' AND I.CODPROD = ? AND I.SIT_REG = 'E'");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS, CODPROD});
+    if (!rs.eof() && !rs["QTDE"].ehNulo()) total = total + rs["QTDE"].decimal();
+    return total;
+}
+
+ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral("SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND IDpSTP = ? "
+                               "AND SIT_REG = 'E' ORDER BY ITEM, IDpPedServ LIMIT 1 FOR UPDATE");
+        AcrescimoPedidoTemp item;
+        item.PedServ = r.PedServ;
+        item.NR_STP = Valor(r.NR_STP);
+        item.IDpSTP = Valor(r.IDpSTP);
+        item.CODPROD = r.CODPROD;
+        item.QTDE = r.QTDE;
+        item.vCPECA = r.vCPECA;
+        item.vUnCom = r.vUnCom;
+        item.SPS = r.SPS;
+        ACRESCENTAR_ITEM_PEDIDO_TEMP(G_CONEXAO.consultar(G_SQL, {r.PedServ, r.IDpSTP}), item);
+    }
+    if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("BAIXAR_STP"), r.TE, r.CODPROD, r.QTDE, r.cVDA, r.NR_STP,
+                                              QStringLiteral("S/N"), QStringLiteral("S/N"), r.PedServ,
+                                              QStringLiteral("STP"), r.NR_STP))
+        return ResultadoRetirada::ESTOQUE_RECUSADO;
+    unidade.commit();
+    return ResultadoRetirada::GRAVADA;
+}
+
+}  // namespace service
