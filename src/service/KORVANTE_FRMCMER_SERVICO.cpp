@@ -381,6 +381,7 @@ void KORVANTE_FRMCMER_SERVICO::CARREGAR_COMBO()
         LBLCES->clear();
         for (const manutencao::MotivoEstorno& m : manutencao::LISTAR_MOTIVOS_ESTORNO(processo()))
             CMBJUSTIFICATIVA->AddItem(m.STATUS, m.CES);
+        services::interno::esvaziarCombo(*CMBJUSTIFICATIVA);
     });
 }
 
