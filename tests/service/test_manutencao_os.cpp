@@ -560,3 +560,62 @@ TEST_F(ManutencaoOs, APositionMovedByAnotherWorkstationIsRefusedByTheGate)
 }
 
 }  // namespace
+
+namespace {
+
+// The demo installation: the demo user opens the maintenance from the desk and finds an order at
+// each step a reversal takes back.
+class ManutencaoOsDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(ManutencaoOsDemo, TheDemoUserReversesAStepFromTheDesk)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    auto& mesa = tela<service::KORVANTE_FRMSTECNICO>();
+    menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+    clicarFundo(mesa, 2);
+    auto& t = static_cast<KORVANTE_FRMCMER_SERVICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
+
+    const std::pair<const char*, long long> casos[] = {
+        {"E01-ESTORNAR LANÇAMENTO TECNICO", 39561}, {"E02-ESTORNAR POSIÇÃO LAUDO TECNICO", 39562},
+        {"E03-ESTORNAR POSIÇÃO GARANTIA", 39563},   {"E04-ESTORNAR ORÇAMENTO TECNICO", 39564},
+        {"E07-ESTORNAR TERCERIZAÇÃO", 39565},       {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", 39566},
+    };
+    for (const auto& [processo, os] : casos) {
+        SCOPED_TRACE(processo);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::number(os));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(t.LBLOS->text(), QString::number(os));
+        EXPECT_EQ(t.LBLCLIENTE->text(), "CLIENTE DEMONSTRACAO LTDA");
+        EXPECT_TRUE(t.TABGERAL->TabVisible(KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR));
+        EXPECT_GT(t.CMBJUSTIFICATIVA->ListCount(), 0);
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+    EXPECT_TRUE(mensagens.mostradas().empty());
+
+    // the outsourcing position of the repaired unit is taken back
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("39566"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    escolherAba(t, QStringLiteral("TABGERAL"), KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("POSIÇÃO DO FORNECEDOR ERRADA"));
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR INFORMOU ERRADO"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> 39566 "
+                                     "ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 39566", {}, {"SPS", "SIT_OS", "S_PROD"}),
+              (QStringList{"SPS=251", "SIT_OS=17", "S_PROD=16"}));
+    EXPECT_EQ(contar("SIS_REG_ESTORNO", "PSE = 9607 AND NR_CTRL = 39566 AND CES = 96071 AND CUS = 1"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+-- The service-order maintenance (the desk's menus "ESTORNAR PROCESSOS", "MANUTENÇÃO DE PROCESSOS"
+-- and "REIMPRIMIR", and the report centre's three maintenance menus): form 395 names its
+-- procedure, whose processes are listed by the context the screen is opened with; the reasons of
+-- each reversal; and an order of the demo customer at each step a reversal takes back:
+--   39561 technician's posting (9600) at 221      39562 technical report (9601), account 519
+--   39563 warranty position (9602), account 716   39564 technician's budget (9603) at 210
+--   39565 outsourced (9606) at 380                 39566 at the supplier (9607) at 302, repaired
+
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (39501, 'CMER SERVIÇO', 395, 11, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
+  (9600, 39501, 'E01-ESTORNAR LANÇAMENTO TECNICO', 'ESTORNAR', 'E'),
+  (9601, 39501, 'E02-ESTORNAR POSIÇÃO LAUDO TECNICO', 'ESTORNAR', 'E'),
+  (9602, 39501, 'E03-ESTORNAR POSIÇÃO GARANTIA', 'ESTORNAR', 'E'),
+  (9603, 39501, 'E04-ESTORNAR ORÇAMENTO TECNICO', 'ESTORNAR', 'E'),
+  (9604, 39501, 'E05-ESTORNAR ORÇAMENTO SUPERVISOR', 'ESTORNAR', 'E'),
+  (9605, 39501, 'E06-CONSULTAR ORDEM DE SERVIÇO', 'ESTORNAR', 'E'),
+  (9606, 39501, 'E07-ESTORNAR TERCERIZAÇÃO', 'ESTORNAR', 'E'),
+  (9607, 39501, 'E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO', 'ESTORNAR', 'E'),
+  (9610, 39501, 'RA-PRENOTA', 'REIMPRIMIR', 'E'),
+  (9611, 39501, 'RB-RMR', 'REIMPRIMIR', 'E'),
+  (9612, 39501, 'RC-RME', 'REIMPRIMIR', 'E'),
+  (9613, 39501, 'RD-RMERC', 'REIMPRIMIR', 'E'),
+  (9610, 39501, 'RA-PRENOTA', 'REIMPRESSÃO', 'E'),
+  (9611, 39501, 'RB-RMR', 'REIMPRESSÃO', 'E'),
+  (9612, 39501, 'RC-RME', 'REIMPRESSÃO', 'E'),
+  (9613, 39501, 'RD-RMERC', 'REIMPRESSÃO', 'E'),
+  (9620, 39501, 'MA-ORDEM DE SERVIÇO', 'REPARO', 'E'),
+  (9621, 39501, 'MB-PRENOTA', 'REPARO', 'E'),
+  (9620, 39501, 'MA-ORDEM DE SERVIÇO', 'MANUTENÇÃO', 'E'),
+  (9621, 39501, 'MB-PRENOTA', 'MANUTENÇÃO', 'E');
+INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES
+  (96001, 'LANÇAMENTO INDEVIDO DO TECNICO', 9600, 'E'),
+  (96002, 'TECNICO ERROU A SOLUÇÃO', 9600, 'E'),
+  (96011, 'LAUDO INDEVIDO', 9601, 'E'),
+  (96012, 'CLIENTE DESISTIU', 9601, 'E'),
+  (96021, 'GARANTIA INDEVIDA', 9602, 'E'),
+  (96031, 'ORÇAMENTO INDEVIDO', 9603, 'E'),
+  (96061, 'TERCERIZAÇÃO INDEVIDA', 9606, 'E'),
+  (96071, 'POSIÇÃO DO FORNECEDOR ERRADA', 9607, 'E');
+
+INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
+  SELECT 13, 'CONTA TECNICA', '1', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 13);
+INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
+  SELECT 519, 'LAUDO GARANTIA', '1', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 519);
+INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
+  SELECT 716, 'GARANTIA FABRICA', '16', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 716);
+INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
+  (221, 'AGUARDANDO PECAS', 'E'),
+  (210, 'AGUARDANDO ORCAMENTO', 'E'),
+  (302, 'TERCERIZADA NO FORNECEDOR', 'E'),
+  (380, 'AGUARDA ENVIO TERCERIZAÇÃO', 'E');
+INSERT IGNORE INTO os_ctrlepf_ztrposreparo (sREP, POSICAO_REPARO, SIT_REG) VALUES
+  (7, 'REPARADO', 'E');
+
+-- the receipt of the orders: entry document of the demo customer
+INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, SIT_REG) VALUES (39561, 1, 88100, 'E');
+INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (39590, 39561, 'E');
+INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (39561, 7701, '2026-12-05', 'E');
+
+INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (39561, 39590, 88010, 'P039561', 'DEMO-9561', 'CLI-9561', 13, 'N', 'OK', 1, '2026-12-07', '09:00:00', 'E'),
+  (39562, 39590, 88010, 'P039562', 'DEMO-9562', 'CLI-9562', 519, 'N', 'OK', 1, '2026-12-07', '09:05:00', 'E'),
+  (39563, 39590, 88010, 'P039563', 'DEMO-9563', 'CLI-9563', 716, 'N', 'OK', 1, '2026-12-07', '09:10:00', 'E'),
+  (39564, 39590, 88010, 'P039564', 'DEMO-9564', 'CLI-9564', 19, 'N', 'OK', 1, '2026-12-07', '09:15:00', 'E'),
+  (39565, 39590, 88010, 'P039565', 'DEMO-9565', 'CLI-9565', 13, 'N', 'OK', 1, '2026-12-07', '09:20:00', 'E'),
+  (39566, 39590, 88010, 'P039566', 'DEMO-9566', 'CLI-9566', 519, 'N', 'OK', 1, '2026-12-07', '09:25:00', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (39561, 39590, 2, 3, 221, 1, '2026-12-07', '09:00:00', 'E'),
+  (39562, 39590, 2, 3, 250, 1, '2026-12-07', '09:05:00', 'E'),
+  (39563, 39590, 2, 3, 262, 1, '2026-12-07', '09:10:00', 'E'),
+  (39564, 39590, 2, 3, 210, 1, '2026-12-07', '09:15:00', 'E'),
+  (39565, 39590, 4, 15, 380, 1, '2026-12-07', '09:20:00', 'E'),
+  (39566, 39590, 4, 15, 302, 1, '2026-12-07', '09:25:00', 'E');
+INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, CCSP, SIT_ITEM, RMR, SIT_REG) VALUES
+  (39561, 0, 88100, 1, 1, 88010, 13, 'OK', 39590, 'E'),
+  (39562, 0, 88100, 1, 1, 88010, 519, 'OK', 39590, 'E'),
+  (39563, 0, 88100, 1, 1, 88010, 716, 'OK', 39590, 'E'),
+  (39564, 0, 88100, 1, 1, 88010, 19, 'OK', 39590, 'E'),
+  (39565, 0, 88100, 1, 1, 88010, 13, 'OK', 39590, 'E'),
+  (39566, 0, 88100, 1, 1, 88010, 519, 'OK', 39590, 'E');
+INSERT INTO os_orca (NR_OS, SPS, CUS, DT_EM, HR_EM, SIT_REG) VALUES (39564, 210, 1, '2026-12-08', '10:00:00', 'E');
+INSERT INTO os_orca_posicao (NR_OS, SIT_ORCA, SIT_REG) VALUES (39564, 1, 'E');
+INSERT INTO os_ctrlepf (IDtCTRLEPF, NR_OS, CUS, DT_EM, HR_EM, SPS, sREP, SIT_REG) VALUES
+  (1, 39565, 1, '2026-12-08', '11:00:00', 380, NULL, 'E'),
+  (1, 39566, 1, '2026-12-08', '11:30:00', 384, 7, 'E');
