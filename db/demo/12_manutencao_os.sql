@@ -2,8 +2,8 @@
 -- and "REIMPRIMIR", and the report centre's three maintenance menus): form 395 names its
 -- procedure, whose processes are listed by the context the screen is opened with; the reasons of
 -- each reversal; and an order of the demo customer at each step a reversal takes back:
---   39561 technician's posting (9600) at 221      39562 technical report (9601), account 519
---   39563 warranty position (9602), account 716   39564 technician's budget (9603) at 210
+--   39561 technician's posting (9600) at 221      39562 technical report (9601), account 519 at 245
+--   39563 warranty position (9602), account 716 at 360   39564 technician's budget (9603) at 210
 --   39565 outsourced (9606) at 380                 39566 at the supplier (9607) at 302, repaired
 
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
@@ -49,7 +49,9 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (221, 'AGUARDANDO PECAS', 'E'),
   (210, 'AGUARDANDO ORCAMENTO', 'E'),
   (302, 'TERCERIZADA NO FORNECEDOR', 'E'),
-  (380, 'AGUARDA ENVIO TERCERIZAÇÃO', 'E');
+  (380, 'AGUARDA ENVIO TERCERIZAÇÃO', 'E'),
+  (245, 'LAUDO TECNICO LANÇADO', 'E'),
+  (360, 'GARANTIA POSICIONADA', 'E');
 INSERT IGNORE INTO os_ctrlepf_ztrposreparo (sREP, POSICAO_REPARO, SIT_REG) VALUES
   (7, 'REPARADO', 'E');
 
@@ -67,8 +69,8 @@ INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, C
   (39566, 39590, 88010, 'P039566', 'DEMO-9566', 'CLI-9566', 519, 'N', 'OK', 1, '2026-12-07', '09:25:00', 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (39561, 39590, 2, 3, 221, 1, '2026-12-07', '09:00:00', 'E'),
-  (39562, 39590, 2, 3, 250, 1, '2026-12-07', '09:05:00', 'E'),
-  (39563, 39590, 2, 3, 262, 1, '2026-12-07', '09:10:00', 'E'),
+  (39562, 39590, 2, 3, 245, 1, '2026-12-07', '09:05:00', 'E'),
+  (39563, 39590, 2, 3, 360, 1, '2026-12-07', '09:10:00', 'E'),
   (39564, 39590, 2, 3, 210, 1, '2026-12-07', '09:15:00', 'E'),
   (39565, 39590, 4, 15, 380, 1, '2026-12-07', '09:20:00', 'E'),
   (39566, 39590, 4, 15, 302, 1, '2026-12-07', '09:25:00', 'E');

@@ -3,6 +3,7 @@
 
 #include "KORVANTE_FRMCMER_SERVICO.h"
 
+#include "busca_os.h"
 #include "legendado.h"
 #include "manutencao_os.h"
 
@@ -474,28 +475,19 @@ void KORVANTE_FRMCMER_SERVICO::CMBSEL_KeyPress(int& KeyAscii)
 void KORVANTE_FRMCMER_SERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
 {
     trap("K-0395-00014", "TXTNUMERO_KeyPress", [&] {
-        switch (KeyAscii) {
-        case 8: QTDE_P = 0; return;
-        case 13:
-            if (TXTNUMERO->text().isEmpty()) {
-                if (eh(LBLMOSTRA, "ORDEM DE SERVIÇO")) mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
-                else if (eh(LBLMOSTRA, "CONTROLE INTERNO"))
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
-                else if (eh(LBLMOSTRA, "NUMERO DE SERIE"))
-                    mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"));
-                return;
-            }
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+        // the kind of number the label names
+        const ModoNumero modo = eh(LBLMOSTRA, "ORDEM DE SERVIÇO")   ? ModoNumero::OS
+                                : eh(LBLMOSTRA, "CONTROLE INTERNO") ? ModoNumero::CTRLI
+                                : eh(LBLMOSTRA, "NUMERO DE SERIE")  ? ModoNumero::SERIE
+                                                                    : ModoNumero::OUTRO;
+        if (!FILTRAR_TECLA_NUMERO(KeyAscii, QTDE_P, modo)) return;
+        if (TXTNUMERO->text().isEmpty()) {
+            AVISAR_NUMERO_AUSENTE(modo);
             return;
-        case 'P':
-            ++QTDE_P;
-            if (!(eh(LBLMOSTRA, "CONTROLE INTERNO") && QTDE_P == 1)) KeyAscii = 0;
-            return;
-        default:
-            if (KeyAscii < '0' || KeyAscii > '9') KeyAscii = 0;
         }
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
     });
 }
 

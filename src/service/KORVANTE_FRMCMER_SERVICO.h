@@ -64,7 +64,7 @@ public:
     void ESTORNAR_ORCA_TECNICO();
 
     // "P" keys typed into the number since the counter was last reset
-    long long QTDE_P = 0;
+    int QTDE_P = 0;
 
     using Rotulo = plataforma::ui::Rotulo;
 

@@ -7,6 +7,7 @@
 #include "manutencao_os.h"
 
 #include "receiving/passos_rmr.h"
+#include "receiving/tela_protocolo.h"
 
 #include "services/interno.h"
 #include "services/portao_os.h"
@@ -205,24 +206,12 @@ void KORVANTE_FRMCMER_SERVICO::CONSISTE()
             }
             return;
         }
-        if (eh(LBLPROCESSO, "CONCLUIR")) {
-            if (CMBJUSTIFICATIVA->Text().isEmpty()) {
-                mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
-                setTabIndex(CMBJUSTIFICATIVA, 0);
-                return falhar();
-            }
-            // a reason without a code of its own is no reason
-            if (LBLCES->text().isEmpty() || LBLCES->text() == QLatin1String("0")) {
-                mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
-                SetFocus(CMBJUSTIFICATIVA);
-                return falhar();
-            }
-            if (TXTJUSTIFICATIVA->text().isEmpty()) {
-                mensagem(QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"));
-                SetFocus(TXTJUSTIFICATIVA);
-                return falhar();
-            }
-        }
+        // a reason without a code of its own is no reason
+        if (eh(LBLPROCESSO, "CONCLUIR") &&
+            !receiving::CONSISTIR_ESTORNO(*this, *CMBJUSTIFICATIVA,
+                                          !LBLCES->text().isEmpty() && LBLCES->text() != QLatin1String("0"),
+                                          *TXTJUSTIFICATIVA))
+            falhar();
     });
 }
 

@@ -243,6 +243,7 @@ TEST_F(ManutencaoOs, TheNumberTakesDigitsOnlyAndIsResolvedAtEveryEnter)
 TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
 {
     oficina::textosDeStatus();
+    oficina::carregarRemessaCtrlepf();
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     carregar(t, TERCERIZACAO_POSICAO, oficina::OS_CMER_POSICAO7);
     EXPECT_EQ(abasVisiveis(t), (QStringList{"OS", "CTRLEPF", "Estornar"}));

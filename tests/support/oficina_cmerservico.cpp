@@ -39,8 +39,8 @@ void carregarManutencaoOs()
                      .arg(QString::fromUtf8(conta), QString::fromUtf8(conta).section(',', 0, 0)));
     executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES "
              "(39520, 'PN-395', 'PLACA MANUTENCAO 395', 21, 'E')");
-    executar("INSERT INTO sis_produto_partn (cPARTN, PARTN, SIT_REG) VALUES (39501, 'PN-RULE-395', 'E')");
-    executar("INSERT INTO sis_produto_pncliente (CODPROD, cPARTN, PN_CLIENTE, SIT_REG) VALUES (39520, 39501, 'PNC-395', 'E')");
+    executar("INSERT INTO sis_produto_partn (cPARTN, PARTN, SIT_REG) VALUES (3951, 'PN-RULE-395', 'E')");
+    executar("INSERT INTO sis_produto_pncliente (CODPROD, cPARTN, PN_CLIENTE, SIT_REG) VALUES (39520, 3951, 'PNC-395', 'E')");
     executar("INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, SIT_REG) VALUES (39501, 1, 100, 'E')");
     executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (39590, 39501, 'E')");
     executar("INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (39501, 77001, '2026-12-05', 'E')");
@@ -48,7 +48,7 @@ void carregarManutencaoOs()
     struct Ordem {
         long long nr, ccsp, sps;
     };
-    for (const Ordem& o : {Ordem{39511, 13, 221}, Ordem{39512, 519, 215}, Ordem{39514, 519, 221}, Ordem{39515, 716, 262},
+    for (const Ordem& o : {Ordem{39511, 13, 221}, Ordem{39512, 519, 215}, Ordem{39514, 519, 221}, Ordem{39515, 716, 360},
                            Ordem{39516, 19, 210}, Ordem{39517, 13, 380}, Ordem{39518, 519, 302}, Ordem{39519, 519, 302}}) {
         executar("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, "
                  "DT_EM, HR_EM, SIT_REG) VALUES (?, 39590, 39520, ?, ?, ?, ?, 'N', 'DIVERGENTE', 7, '2026-12-07', '09:15:00', 'E')",
@@ -89,6 +89,11 @@ void carregarManutencaoOs()
              "RMR, NR_NFR, DT_NFR, SIT_REG) VALUES "
              "(39504, 1, 1, 39518, 7, '2026-12-08', '10:00:00', 384, 7, 39501, 39501, 39591, 99001, NULL, 'E'), "
              "(39505, 1, 1, 39519, 7, '2026-12-08', '10:30:00', 384, 3, NULL, NULL, NULL, NULL, NULL, 'E')");
+}
+
+void carregarRemessaCtrlepf()
+{
+    using suporte::executar;
     executar("INSERT INTO os_ctrlepf_envio (NR_ENVIO, CUS, DT_EM, HR_EM, SIT_REG) VALUES (39501, 8, '2026-12-09', '11:00:00', 'E')");
     executar("INSERT INTO os_ctrlepf_rmt (NR_RMT, RMX, cFOR, CUS, DT_EM, HR_EM, SIT_REG) VALUES "
              "(39501, 39530, 39550, 7, '2026-12-10', '08:00:00', 'E')");

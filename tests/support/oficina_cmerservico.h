@@ -12,11 +12,10 @@
 //   39514  account 519 at 221 with a live and a cancelled restriction, two restriction-timeline
 //          rows, a live and a cancelled support row, an availability row and a live
 //          external-repair record
-//   39515  account 716 at 262                     39516  account 19 at 210 with its three budget rows
+//   39515  account 716 at 360                     39516  account 19 at 210 with its three budget rows
 //   39517  account 13 at 380 with a live and a cancelled external-repair record
-//   39518  account 519 at 302 (return status 5), external repair at repair position 7 with its
-//          dispatch, remittance (supplier 39550, RMX 39530 and its position, NF-e 88001 through
-//          document 39502, exit control 39540 with protocol 39541)
+//   39518  account 519 at 302 (return status 5), external repair 39504 at repair position 7 naming
+//          dispatch 39501 and remittance 39501 (loaded by carregarRemessaCtrlepf only)
 //   39519  account 519 at 302, external repair at repair position 3
 
 namespace oficina {
@@ -33,5 +32,9 @@ inline constexpr long long OS_CMER_POSICAO7 = 39518;
 inline constexpr long long OS_CMER_POSICAO3 = 39519;
 
 void carregarManutencaoOs();
+// The dispatch and remittance of order 39518's external repair, not part of carregar (other tests
+// count those tables whole): dispatch 39501, remittance 39501 to supplier 39550 with RMX 39530 and
+// its position, NF-e 88001 through document 39502, exit control 39540 with protocol 39541.
+void carregarRemessaCtrlepf();
 
 }  // namespace oficina
