@@ -172,9 +172,9 @@ void KORVANTE_FRMCMER_SERVICO::criarPaginaOs()
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 5200, TABGERAL->pagina(ABA_OS)),
                                 "DADOS DA OS");
     QWidget* f = FRAORDEMSERVICO;
-    // four columns of fields, one row every 600 twips
+    // four columns of fields, one row every 540 twips
     const int c1 = 120, c2 = 2400, c3 = 5400, c4 = 8400;
-    const auto linha = [](int n) { return 240 + n * 600; };
+    const auto linha = [](int n) { return 200 + n * 540; };
     LBLOS = campo(f, "LBLOS", "OS", c1, linha(0), 2160);
     LBLRMR = campo(f, "LBLRMR", "RMR", c2, linha(0), 2880);
     LBLNRFENTRADA = campo(f, "LBLNRFENTRADA", "FICHA ENTRADA", c3, linha(0), 2880);
