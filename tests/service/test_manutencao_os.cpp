@@ -154,7 +154,10 @@ TEST_F(ManutencaoOs, TheDeskAndTheReportCentreOpenItWithTheirContexts)
     EXPECT_EQ(t->LBLPRC->text(), "39501");
     EXPECT_EQ(itensCombo(*t, QStringLiteral("CMBSEL")), ESTORNOS);
     EXPECT_EQ(G_FORM_ATUAL, "CMER SERVIÇO");
+    // the exit re-arms the main window's idle count before the screen closes
+    G_OCIOSO = QStringLiteral("NAO");
     clicar(*t, QStringLiteral("BTSAIR"));
+    EXPECT_EQ(G_OCIOSO, "SIM");
     EXPECT_EQ(Registro::porNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")), nullptr);
 
     // the report centre's three menus
