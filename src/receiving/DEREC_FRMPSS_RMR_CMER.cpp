@@ -469,23 +469,9 @@ void DEREC_FRMPSS_RMR_CMER::CONSISTE()
             }
             return;
         }
-        if (processo == QLatin1String("CONCLUIR")) {
-            if (CMBJUSTIFICATIVA->Text().isEmpty()) {
-                mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
-                setTabIndex(CMBJUSTIFICATIVA, 0);
-                return falhar();
-            }
-            if (LBLCES->text().isEmpty()) {
-                mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
-                SetFocus(CMBJUSTIFICATIVA);
-                return falhar();
-            }
-            if (TXTJUSTIFICATIVA->text().isEmpty()) {
-                mensagem(QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"));
-                SetFocus(TXTJUSTIFICATIVA);
-                return falhar();
-            }
-        }
+        if (processo == QLatin1String("CONCLUIR") &&
+            !CONSISTIR_ESTORNO(*this, *CMBJUSTIFICATIVA, !LBLCES->text().isEmpty(), *TXTJUSTIFICATIVA))
+            falhar();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 
+#include "platform/mensagem.h"
 #include "platform/sistema.h"
 
 #include <limits>
@@ -236,6 +237,28 @@ void TelaProtocolo::legendar(QAbstractButton* c, const char* t)
 void TelaProtocolo::legendar(QGroupBox* c, const char* t)
 {
     c->setTitle(QString::fromUtf8(t));
+}
+
+bool CONSISTIR_ESTORNO(plataforma::ui::Form& tela, plataforma::ui::Combo& MOTIVO, bool TEM_CODIGO,
+                       plataforma::ui::CaixaTexto& JUSTIFICATIVA)
+{
+    using plataforma::ui::mensagem;
+    if (MOTIVO.Text().isEmpty()) {
+        mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
+        tela.setTabIndex(&MOTIVO, 0);
+        return false;
+    }
+    if (!TEM_CODIGO) {
+        mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
+        tela.SetFocus(&MOTIVO);
+        return false;
+    }
+    if (JUSTIFICATIVA.text().isEmpty()) {
+        mensagem(QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"));
+        tela.SetFocus(&JUSTIFICATIVA);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace receiving

@@ -92,4 +92,11 @@ private:
     static void legendar(QWidget*, const char*) {}
 };
 
+// The check of a confirmed reversal, on every reversing screen: a reason chosen in the list (none:
+// the list becomes the first control in the tab order), a reason with its code (TEM_CODIGO; else
+// the focus goes to the list) and a justification (else the focus goes to it), each missing one
+// with its message. True when all three are there.
+bool CONSISTIR_ESTORNO(plataforma::ui::Form& tela, plataforma::ui::Combo& MOTIVO, bool TEM_CODIGO,
+                       plataforma::ui::CaixaTexto& JUSTIFICATIVA);
+
 }  // namespace receiving

@@ -22,6 +22,7 @@
 #include "KORVANTE_FRMORCA_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
+#include "KORVANTE_FRMCMER_SERVICO.h"
 #include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 #include "KORVANTE_FRMCTRLE_TECNICO.h"
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
@@ -104,6 +105,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFPRODUCAO_TECNICA"),
                                [] { return new KORVANTE_FRMFPRODUCAO_TECNICA; });
     REGISTRAR_TELAS_PENDENTES_MESA();
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCMER_SERVICO"), [] { return new KORVANTE_FRMCMER_SERVICO; });
 }
 
 }  // namespace service

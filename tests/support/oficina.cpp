@@ -1,6 +1,7 @@
 #include "oficina.h"
 
 #include "oficina_acesso.h"
+#include "oficina_cmerservico.h"
 #include "oficina_ficha.h"
 #include "oficina_orcamento.h"
 #include "oficina_mesasupervisor.h"
@@ -160,6 +161,7 @@ void carregar()
     carregarMesaSupervisor();
     carregarLancadorTecnico();
     carregarLaudo();
+    carregarManutencaoOs();
 }
 
 void textosDeStatus()

@@ -14,6 +14,10 @@ public:
 
     void MNU_CMESERVICO_GESTOR_Click();
     void MNU_CMESERVICO_CONTRATO_Click();
+    // the service-order maintenance in the menu's context
+    void MNU_CMESERVICO_ESTORNAR_Click();
+    void MNU_CMESERVICO_MANUTENCAO_Click();
+    void MNU_CMESERVICO_REIMPRESSAO_Click();
     void BtSair_Click();
 
     plataforma::ui::ItemMenu* MNU_CMESERVICO;

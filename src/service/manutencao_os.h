@@ -1,0 +1,84 @@
+#pragma once
+// The service-order maintenance: the reversal of a recorded step of a service order (the
+// technician's posting, the supervisor's technical-report and warranty positions, the
+// technician's budget, the outsourcing and its position). The reasons of a process, the
+// restriction check, the two loaders of the order and its external-repair record, the next-status
+// rule and the four writers. The screen runs the re-check, the log row and the writer of a
+// reversal in one unit of work (KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click).
+
+#include "platform/db.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace service::manutencao {
+
+// --- the processes
+
+// The six reversals (each with its question and writer) and the two processes that only
+// resolve the typed number through the gate.
+bool EH_ESTORNO(long long PSE);               // 9600-9603, 9606, 9607
+bool RESOLVE_ORDEM(long long PSE);            // the reversals, 9604 and 9605
+bool MOSTRA_CTRLEPF(long long PSE);           // 9600, 9602, 9603, 9606, 9607
+// The reprint processes of the list (their button is offered, it prints nothing).
+bool EH_REIMPRESSAO(const QString& SEL);
+// The first part of the question asked before the reversal of PSE ("" for no reversal).
+QString PERGUNTA_ESTORNO(long long PSE);
+
+// --- the reasons
+
+struct MotivoEstorno {
+    QString STATUS;   // the text the list shows
+    long long CES;    // its code
+};
+// The live reasons of process PSE, in the order of their texts (Null texts left out).
+std::vector<MotivoEstorno> LISTAR_MOTIVOS_ESTORNO(long long PSE);
+
+// --- the restriction check of 9600 and 9603
+
+// The order of the live restriction of order NR_OS; nothing when it has none.
+std::optional<long long> BUSCAR_RESTRICAO_ATIVA(long long NR_OS);
+
+// --- the loaders (one read-only statement each; a join that gives several rows puts the live
+// rows first, then the newest)
+
+// The live order NR_OS (SIT_REG 'E') with its ticket, position and texts, entry document and
+// customer, account and service, product, sector, part numbers, receiving user, external-repair
+// record (whatever its SIT_REG), status text, restriction and return note. Empty when there is
+// no such order.
+plataforma::db::Recordset CARREGAR_OS_POSICAO(long long NR_OS);
+// The external-repair record of order NR_OS that is not cancelled, with its type, supplier
+// account, repair position, status text, dispatch batch, remittance with supplier, shipment
+// protocol and position, fiscal document and own NF-e, exit control with its protocol and type,
+// and the user name of every step (column "NOME_" + the step). Empty when there is none.
+plataforma::db::Recordset CARREGAR_CTRLEPF(long long NR_OS);
+
+// --- the next-status rule
+
+// What the loaders left for the rule to read.
+struct EstadoEstorno {
+    QString CCSP, CS, sREP, SITOS, SPROD;
+};
+// The codes a reversal writes; an empty one is not written.
+struct ProximoEstado {
+    QString SPS_NEW, SITOS, SPROD, SIT_ITEM_NEW, CCSP;
+};
+ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e);
+
+// --- the reversal
+
+// Inside the unit of work the reversal runs in: locks the live position of order NR_OS and asks
+// the gate again with the process and the key kind (it shows its own message on a refusal).
+// True when the gate still admits the step on that same order.
+bool CONFIRMAR_PASSO(long long PSE, const QString& TIPO_CHAVE, long long NR_OS);
+
+// The four writers: every update touches the live rows of the order and keeps them live, and
+// leaves out a column whose value is empty; a removal takes every row of the order.
+void ESTORNAR_POSICAO_OS_STECNICO(long long NR_OS, const ProximoEstado& p);   // 9600, 9601, 9602
+void ESTORNAR_POSICAO_GARANTIA(long long NR_OS, const ProximoEstado& p);      // 9607
+void ESTORNAR_TERCERIZACAO(long long NR_OS, const ProximoEstado& p);          // 9606
+void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p);          // 9603
+
+}  // namespace service::manutencao

@@ -1,0 +1,625 @@
+// The service-order maintenance: the next-status rule, and the screen as the supervisor works it —
+// opened from the desk and from the report centre, a process chosen, a number typed and checked,
+// the order and its external-repair record shown, a reversal confirmed, declined, refused or
+// failing halfway.
+
+#include "bancada_teste.h"
+
+#include "support/oficina_cmerservico.h"
+
+#include "service/KORVANTE_FRMCMER_SERVICO.h"
+#include "service/KORVANTE_FRMSTECNICO.h"
+#include "service/manutencao_os.h"
+#include "service/side/KORVANTE_FRMGERENCIADOR.h"
+
+#include "services/status_fluxo.h"
+
+#include "platform/erro.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using service::KORVANTE_FRMCMER_SERVICO;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The next-status rule
+
+struct CasoStatus {
+    long long pse;
+    const char *ccsp, *cs, *srep;
+    // expected: status, order situation, product situation, item situation, account
+    const char *sps, *sitos, *sprod, *item, *ccspNovo;
+};
+
+TEST(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
+{
+    // the order as loaded: situations "2" and "3"
+    const CasoStatus casos[] = {
+        {9600, "13", "1", "", "200", "3", "5", "OK", "19"},      // status from the account as loaded
+        {9600, "519", "1", "", "201", "3", "5", "OK", "19"},
+        {9600, "26", "10", "", "201", "3", "5", "OK", "16"},
+        {9600, "26", "2", "", "201", "3", "5", "OK", "26"},
+        {9606, "13", "10", "", "200", "3", "5", "OK", "16"},
+        {9601, "519", "1", "", "250", "17", "16", "OK", "19"},
+        {9602, "716", "16", "", "262", "17", "16", "OK", "16"},
+        {9603, "19", "1", "", "200", "2", "3", "", "19"},
+        {9607, "519", "1", "2", "251", "17", "16", "OK", "19"},
+        {9607, "19", "1", "7", "251", "17", "16", "OK", "19"},
+        {9607, "516", "1", "5", "252", "17", "16", "OK", "16"},
+        {9607, "316", "1", "9", "253", "17", "16", "OK", "16"},
+        {9607, "16", "1", "10", "254", "17", "16", "OK", "16"},
+        {9607, "26", "1", "3", "", "17", "16", "OK", "26"},      // an unknown repair position: no status
+        {9607, "716", "1", "", "", "17", "16", "OK", "716"},
+        {9605, "519", "1", "7", "", "2", "3", "", "519"},       // no reversal: nothing to write
+    };
+    for (const CasoStatus& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.pse).arg(c.ccsp, c.cs, c.srep).toStdString());
+        const auto p = service::manutencao::ATUALIZAR_STATUS_MERIDANO(
+            c.pse, {QString::fromLatin1(c.ccsp), QString::fromLatin1(c.cs), QString::fromLatin1(c.srep), "2", "3"});
+        EXPECT_EQ(p.SPS_NEW, c.sps);
+        EXPECT_EQ(p.SITOS, c.sitos);
+        EXPECT_EQ(p.SPROD, c.sprod);
+        EXPECT_EQ(p.SIT_ITEM_NEW, c.item);
+        EXPECT_EQ(p.CCSP, c.ccspNovo);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The screen
+
+QStringList campos(const QString& sql, const Parametros& valores, std::initializer_list<const char*> colunas)
+{
+    const db::Recordset rs = consultar(sql, valores);
+    QStringList r;
+    if (rs.eof()) return r;
+    for (const char* c : colunas) r << QString::fromLatin1(c) + QLatin1Char('=') + rs[QString::fromLatin1(c)].texto();
+    return r;
+}
+
+const QStringList ESTORNOS{"E01-ESTORNAR LANÇAMENTO TECNICO",    "E02-ESTORNAR POSIÇÃO LAUDO TECNICO",
+                           "E03-ESTORNAR POSIÇÃO GARANTIA",      "E04-ESTORNAR ORÇAMENTO TECNICO",
+                           "E05-ESTORNAR ORÇAMENTO SUPERVISOR",  "E06-CONSULTAR ORDEM DE SERVIÇO",
+                           "E07-ESTORNAR TERCERIZAÇÃO",          "E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"};
+const QString TECNICO = QStringLiteral("E01-ESTORNAR LANÇAMENTO TECNICO");
+const QString LAUDO = QStringLiteral("E02-ESTORNAR POSIÇÃO LAUDO TECNICO");
+const QString TERCERIZACAO_POSICAO = QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO");
+const QString NADA_LOCALIZADO = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
+
+class ManutencaoOs : public bancada::Teste {
+protected:
+    // The screen as an opener shows it with its context.
+    KORVANTE_FRMCMER_SERVICO& abrir(const char* contexto = "ESTORNAR")
+    {
+        G_CONTEXTO = QString::fromUtf8(contexto);
+        return static_cast<KORVANTE_FRMCMER_SERVICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
+    }
+
+    // The process chosen, the number typed and Enter.
+    void carregar(KORVANTE_FRMCMER_SERVICO& t, const QString& processo, long long os)
+    {
+        escolherTexto(t, QStringLiteral("CMBSEL"), processo);
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::number(os));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    }
+
+    // On the reversal page: the reason, the justification and the acknowledgement box.
+    void preencher(KORVANTE_FRMCMER_SERVICO& t, const QString& motivo, const QString& justificativa)
+    {
+        escolherAba(t, QStringLiteral("TABGERAL"), KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+        if (!motivo.isEmpty()) escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), motivo);
+        if (!justificativa.isEmpty()) digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), justificativa);
+        clicar(t, QStringLiteral("CHKESTORNO"));
+    }
+
+    // The question of the process for the typed number, answered.
+    void confirmar(const QString& inicio, long long os, int resposta)
+    {
+        mensagens.esperar(inicio + QString::number(os) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
+                          SIM_NAO, QStringLiteral("ATENÇÃO"), resposta);
+    }
+
+    static QStringList abasVisiveis(const KORVANTE_FRMCMER_SERVICO& t)
+    {
+        QStringList r;
+        for (int i = 0; i < t.TABGERAL->Tabs(); ++i)
+            if (t.TABGERAL->TabVisible(i)) r << t.TABGERAL->TabCaption(i);
+        return r;
+    }
+
+    static QStringList botoesVisiveis(const KORVANTE_FRMCMER_SERVICO& t)
+    {
+        QStringList r;
+        for (const char* b : {"BTOS", "BTCANCELAR", "BTSAIR", "BTESTORNAR", "BTREIMPRIMIR", "BtSalvar"})
+            if (t.visivel(QString::fromLatin1(b))) r << QString::fromLatin1(b);
+        return r;
+    }
+};
+
+TEST_F(ManutencaoOs, TheDeskAndTheReportCentreOpenItWithTheirContexts)
+{
+    // the desk's "ESTORNAR PROCESSOS"
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    auto& mesa = tela<service::KORVANTE_FRMSTECNICO>();
+    menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+    clicarFundo(mesa, 2);
+    ASSERT_FALSE(telas.aberturas().empty());
+    EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMCMER_SERVICO");
+    auto* t = static_cast<KORVANTE_FRMCMER_SERVICO*>(Registro::porNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->LBLCMER->text(), "ESTORNAR");
+    EXPECT_EQ(t->LBLPRC->text(), "39501");
+    EXPECT_EQ(itensCombo(*t, QStringLiteral("CMBSEL")), ESTORNOS);
+    EXPECT_EQ(G_FORM_ATUAL, "CMER SERVIÇO");
+    // the exit re-arms the main window's idle count before the screen closes
+    G_OCIOSO = QStringLiteral("NAO");
+    clicar(*t, QStringLiteral("BTSAIR"));
+    EXPECT_EQ(G_OCIOSO, "SIM");
+    EXPECT_EQ(Registro::porNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")), nullptr);
+
+    // the report centre's three menus
+    struct Caso {
+        const char* menu;
+        const char* contexto;
+        QStringList lista;
+    };
+    const Caso casos[] = {
+        {"MNU_CMESERVIÇO_ESTORNAR", "ESTORNAR", ESTORNOS},
+        {"MNU_CMESERVIÇO_MANUTENÇÃO", "MANUTENÇÃO", {"MA-ORDEM DE SERVIÇO", "MB-PRENOTA"}},
+        {"MNU_CMESERVIÇO_REIMPRESSAO", "REIMPRESSÃO", {"RA-PRENOTA", "RB-RMR", "RC-RME", "RD-RMERC"}},
+    };
+    auto& gerenciador = tela<service::KORVANTE_FRMGERENCIADOR>();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.menu);
+        telas.limpar();
+        clicar(gerenciador, QString::fromUtf8(c.menu));
+        ASSERT_FALSE(telas.aberturas().empty());
+        EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMCMER_SERVICO");
+        EXPECT_EQ(telas.aberturas().back().contexto, QString::fromUtf8(c.contexto));
+        auto& s = static_cast<KORVANTE_FRMCMER_SERVICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
+        EXPECT_EQ(itensCombo(s, QStringLiteral("CMBSEL")), c.lista);
+        s.Unload();
+    }
+}
+
+TEST_F(ManutencaoOs, EachContextListsItsOwnProcessesAndAnUnknownOneNone)
+{
+    const std::pair<const char*, QStringList> casos[] = {
+        {"REPARO", {"MA-ORDEM DE SERVIÇO", "MB-PRENOTA"}},
+        {"REIMPRIMIR", {"RA-PRENOTA", "RB-RMR", "RC-RME", "RD-RMERC"}},
+    };
+    for (const auto& [contexto, lista] : casos) {
+        KORVANTE_FRMCMER_SERVICO& t = abrir(contexto);
+        EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), lista) << contexto;
+        t.Unload();
+    }
+
+    mensagens.esperar(NADA_LOCALIZADO);
+    KORVANTE_FRMCMER_SERVICO& t = abrir("OUTRO");
+    EXPECT_TRUE(itensCombo(t, QStringLiteral("CMBSEL")).isEmpty());
+    EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTOS", "BTSAIR"}));
+    // Detail opens the inquiry with nothing handed over
+    G_CONTEXTO = QStringLiteral("NADA");
+    clicar(t, QStringLiteral("BTOS"));
+    ASSERT_FALSE(telas.aberturas().empty());
+    EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMORDEMSERVIÇO");
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(ManutencaoOs, TheNumberTakesDigitsOnlyAndIsResolvedAtEveryEnter)
+{
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    escolherTexto(t, QStringLiteral("CMBSEL"), LAUDO);
+    EXPECT_EQ(t.LBLPSE->text(), "9601");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_FALSE(t.CMBSEL->isEnabled());
+    EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTCANCELAR", "BTSAIR"}));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("1,2a3.p"));
+    EXPECT_EQ(t.TXTNUMERO->text(), "123");
+
+    // an empty field asks for the number and changes nothing
+    t.TXTNUMERO->clear();
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR O NUMERO DA OS"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+
+    // a pasted text that is no number: the gate finds nothing, the entry view stays
+    t.TXTNUMERO->setText(QStringLiteral("39514A"));
+    mensagens.esperar(bancada::NAO_LOCALIZADA, INFORMACAO);
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(t.LBLOS->text(), "0");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_TRUE(t.visivel(QStringLiteral("FRACONTROLE")));
+    EXPECT_FALSE(t.visivel(QStringLiteral("TABGERAL")));
+
+    // corrected, Enter again loads the order
+    t.TXTNUMERO->setText(QString::number(oficina::OS_CMER_RESTRICAO));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(t.LBLOS->text(), "39514");
+    EXPECT_TRUE(t.visivel(QStringLiteral("TABGERAL")));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
+{
+    oficina::textosDeStatus();
+    oficina::carregarRemessaCtrlepf();
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    carregar(t, TERCERIZACAO_POSICAO, oficina::OS_CMER_POSICAO7);
+    EXPECT_EQ(abasVisiveis(t), (QStringList{"OS", "CTRLEPF", "Estornar"}));
+    EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCMER_SERVICO::ABA_OS);
+    EXPECT_TRUE(t.visivel(QStringLiteral("FRAMOSTRA")));
+    EXPECT_FALSE(t.visivel(QStringLiteral("GRIDDADOS")));
+    EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTCANCELAR", "BTSAIR"}));
+
+    const std::pair<const char*, const char*> esperados[] = {
+        {"LBLOS", "39518"},              {"LBLRMR", "39590"},
+        {"LBLNFENTRADA", "77001"},       {"LBLDTNFENTRADA", "05/12/2026"},
+        {"LBLCODIGO", "PN-395"},         {"LBLPARTN", "PN-RULE-395"},
+        {"LBLNOMEPRODUTO", "PLACA MANUTENCAO 395"}, {"LBLSETOR", "LAB NOTEBOOK"},
+        {"LBLCTRLINTERNO", "P039518"},   {"LBLSERIE", "SN-39518"},
+        {"LBLCCSP", "519"},              {"LBLNOMECCSP", "LAUDO GARANTIA"},
+        {"LBLCS", "1"},                  {"LBLCONTASERVICO", "SERVIÇO ORÇADO"},
+        {"LBLSITITEM", "DIVERGENTE"},    {"LBLCLIENTE", "CLIENTE CEM LTDA"},
+        {"LBLDATAENTRADA", "07/12/2026"}, {"LBLHORAENTRADA", "09:15:00"},
+        {"LBLFUNCIONARIO_RCBTO", "TECNICO SETE"}, {"LBLSPROD", "3"},
+        {"LBLSITOS", "2"},               {"LBLSPS", "302"},
+        {"LBLSTATUSMERIDANO", "S302"},   {"LBLDIAS", "10"},
+        {"LBLPARTNUMBER", "PNC-395"},    {"LBLSERIAL_CLIENTE", "SC-39518"},
+        {"LBLCOBRA", "SIM"},             {"LBLNR_CTRLEPF", "39504"},
+        {"LBLIDtCTRLEPF", "1"},          {"LBLTIPO_CTRLEPF", "TERCERIZAÇÃO"},
+        // the external-repair record
+        {"LBLFCDTHR_CTRLEPF", "TECNICO SETE - 08/12/2026-10:00:00"},
+        {"LBLCONTA_SERFOR", "REPARO EXTERNO"},
+        {"LBLNR_ENVIO", "39501"},
+        {"LBLFCDTHR_CTRLEPF_ENVIO", "TECNICO OITO - 09/12/2026-11:00:00"},
+        {"LBLFORNECEDOR", "OFICINA EXTERNA LTDA"},
+        {"LBLNR_RMT", "39501"},
+        {"LBLFCDTHR_CTRLEPF_REMESSA", "TECNICO SETE - 10/12/2026-08:00:00"},
+        {"LBLRMX_RMT", "39530"},
+        {"LBLNR_FISCAL_RMT", "39502"},
+        {"LBLFCDTHR_RMXEMISSAO_REMESSA", "TECNICO OITO-10/12/2026 - 08:30:00"},
+        {"LBLFCDTHR_RMXEMBALAGEM_REMESSA", "TECNICO SETE-10/12/2026 - 09:00:00"},
+        {"LBLFCDTHR_RMXEMBALAEXP_REMESSA", ""},             // a user without a user row
+        {"LBLNOTA_REMESSA", "88001 - 10/12/2026"},
+        {"LBLFCDTHR_NOTAFISCALREMESSA", "TECNICO OITO-10/12/2026 - 10:00:00"},
+        {"LBLFCDTHR_REGISTRONF_REMESSA", "TECNICO SETE- - "}, // the user without date and time
+        {"LBLFCDTHR_LIBERANF_REMESSA", ""},
+        {"LBLNR_CTRLS_RMT", "39540"},
+        {"LBLTIPO_CTRLS_RMT", "EM-ENTREGA MATERIAL"},
+        {"LBLFCDTHR_CTRLS_RMT", "TECNICO OITO-11/12/2026 - 07:00:00"},
+        {"LBLNR_ERM_RMT", "39541"},
+        {"LBLFCDTHR_ERM_RMT", "TECNICO SETE-11/12/2026 - 07:30:00"},
+        {"LBLDTSAIDA_RMT", "11/12/2026 - 16:45:00"},
+        {"LBLsREP", "7"},
+        {"LBLPOSICAO_REPARO", "REPARADO"},
+        {"LBLRMR_NFRMT", "39591"},
+        {"LBLNOTA_RETORNO", "99001"},                        // no return date
+    };
+    for (const auto& [controle, valor] : esperados)
+        EXPECT_EQ(t.legenda(QString::fromLatin1(controle)), QString::fromUtf8(valor)) << controle;
+    EXPECT_EQ(G_DIAS_DECORRIDOS, 10);
+    EXPECT_EQ(t.LBLSITITEM->BackColor(), 255);
+    EXPECT_TRUE(t.visivel(QStringLiteral("LBLMOSTRARPNCORRETO")));
+    // the strip follows the stage letters of the status
+    const QString letras = services::DESCREVER_STATUS_FLUXO(302);
+    const std::map<QChar, long long> cores{{'A', 49152}, {'L', 33023}, {'E', 255}};
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(t.LBLMS[static_cast<size_t>(i)]->BackColor(), cores.at(letras[i])) << i;
+    EXPECT_EQ(t.LBLSTATUSPARADO->text(), letras.mid(18, 40));
+
+    // the next order has no dispatch nor remittance: nothing of the first one stays
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 5), "STATUS");
+    carregar(t, TERCERIZACAO_POSICAO, oficina::OS_CMER_POSICAO3);
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLNR_CTRLEPF")), "39505");
+    for (const char* vazio : {"LBLNR_ENVIO", "LBLFORNECEDOR", "LBLRMX_RMT", "LBLNOTA_REMESSA", "LBLNR_CTRLS_RMT",
+                              "LBLDTSAIDA_RMT", "LBLRMR_NFRMT", "LBLNOTA_RETORNO"})
+        EXPECT_EQ(t.legenda(QString::fromLatin1(vazio)), "") << vazio;
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLPOSICAO_REPARO")), "AGUARDA PEÇA");
+
+    // 9601 never offers the external repair; 9605 offers no reversal; a reprint offers its button
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    carregar(t, LAUDO, oficina::OS_CMER_RESTRICAO);
+    EXPECT_EQ(abasVisiveis(t), (QStringList{"OS", "Estornar"}));
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA")), (QStringList{"CLIENTE DESISTIU", "LAUDO INDEVIDO"}));
+    EXPECT_EQ(t.LBLPNCORRETO->text(), "PN-CERTO");
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    carregar(t, QStringLiteral("E06-CONSULTAR ORDEM DE SERVIÇO"), oficina::OS_CMER_POSICAO7);
+    EXPECT_EQ(abasVisiveis(t), QStringList{"OS"});
+    EXPECT_EQ(t.LBLOS->text(), "39518");
+    t.Unload();
+
+    KORVANTE_FRMCMER_SERVICO& r = abrir("REIMPRIMIR");
+    carregar(r, QStringLiteral("RA-PRENOTA"), 5001);
+    EXPECT_EQ(r.LBLOS->text(), "");
+    EXPECT_EQ(botoesVisiveis(r), (QStringList{"BTCANCELAR", "BTSAIR", "BTREIMPRIMIR"}));
+    clicar(r, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_EQ(r.LBLPROCESSO->text(), "SEL");
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(ManutencaoOs, AnOrderWithALiveRestrictionIsHeldBackFromTheTechnicianReversal)
+{
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    mensagens.esperar(QStringLiteral("EXISTE UMA RESTRIÇÃO ASSOCIADA A ESTA  ORDEM DE SERVIÇO OS>>39514POR FAVOR ESTORNE "
+                                     "PRIMEIRO A RESTRIÇÃO,PARA DEPOIS ESTORNAR O LANÇAMENTO TECNICO ,POR FAVOR VERIFICAR !"),
+                      INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    carregar(t, TECNICO, oficina::OS_CMER_RESTRICAO);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_FALSE(t.visivel(QStringLiteral("TABGERAL")));
+    EXPECT_EQ(t.LBLCODIGO->text(), "");
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(ManutencaoOs, TheTechnicalReportReversalWritesTheOrderItsLogAndClearsItsRows)
+{
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    carregar(t, LAUDO, oficina::OS_CMER_RESTRICAO);
+    EXPECT_FALSE(t.visivel(QStringLiteral("BTESTORNAR")));
+    preencher(t, QStringLiteral("LAUDO INDEVIDO"), QStringLiteral("cliente d'agua"));
+    EXPECT_TRUE(t.visivel(QStringLiteral("BTESTORNAR")));
+    confirmar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DO LAUDO TECNICO  DO SUPERVISOR TECNICO, DA ORDEM DE "
+                             "SERVIÇO NR >>>>> "),
+              oficina::OS_CMER_RESTRICAO, RESP_SIM);
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_TRUE(mensagens.consumido());
+
+    ASSERT_EQ(contar("SIS_REG_ESTORNO"), 1);
+    const db::Recordset log = consultar("SELECT * FROM SIS_REG_ESTORNO");
+    EXPECT_EQ(campos("SELECT * FROM SIS_REG_ESTORNO", {},
+                     {"PSE", "CTRL", "NR_CTRL", "CES", "JUSTIFICATIVA", "CUS", "DT_EM", "HR_EM", "SIT_REG"}),
+              (QStringList{"PSE=9601", "CTRL=OS", "NR_CTRL=39514", "CES=96011", "JUSTIFICATIVA=CLIENTE D'AGUA", "CUS=7",
+                           "DT_EM=17/12/2026", "HR_EM=10:00:00", "SIT_REG=E"}));
+    EXPECT_EQ(t.LBLREGESTORNO->text(), log["NR_REGEST"].texto());
+    EXPECT_EQ(contar("SIS_REG_ESTORNO_DETALHE"), 0);
+
+    const Parametros os{oficina::OS_CMER_RESTRICAO};
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS", "S_PROD", "StDEV", "SIT_REG"}),
+              (QStringList{"SPS=250", "SIT_OS=17", "S_PROD=16", "StDEV=5", "SIT_REG=E"}));
+    for (const char* tabela : {"OS", "fiscal_lfrelretorno"})
+        EXPECT_EQ(campos(QStringLiteral("SELECT * FROM %1 WHERE NR_OS = ?").arg(QLatin1String(tabela)), os,
+                         {"CCSP", "SIT_ITEM", "SIT_REG"}),
+                  (QStringList{"CCSP=19", "SIT_ITEM=OK", "SIT_REG=E"}))
+            << tabela;
+    EXPECT_EQ(contar("os_arquivo_posicao_stec", "NR_OS = ? AND SPS = 900 AND SIT_REG = 'X' AND STEC = '8'", os), 1);
+    EXPECT_EQ(contar("os_arquivo_posicao_stec", "NR_OS = ? AND SPS = 265 AND SIT_REG = 'X'", os), 1)
+        << "a cancelled support row stays as it was";
+    for (const char* tabela : {"os_arquivo_restricao", "os_arquivo_restricao_posicao", "os_disponivel"})
+        EXPECT_EQ(contar(QString::fromLatin1(tabela), "NR_OS = ?", os), 0) << tabela;
+    EXPECT_EQ(contar("os_ctrlepf", "NR_OS = ?", os), 1);
+
+    // back at the start, the process forgotten
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(t.LBLPSE->text(), "");
+    EXPECT_EQ(t.CMBSEL->Text(), "");
+    EXPECT_TRUE(t.CMBSEL->isEnabled());
+}
+
+struct CasoEstorno {
+    const char* processo;
+    long long os;
+    const char* motivo;
+    const char* pergunta;
+    QStringList posicao;   // SPS, SIT_OS, S_PROD, StDEV
+    QStringList ordem;     // CCSP, SIT_ITEM of the order and its return-note item
+    const char* removida;  // a table that loses the order's rows (nullptr: none)
+};
+
+TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
+{
+    const CasoEstorno casos[] = {
+        {"E01-ESTORNAR LANÇAMENTO TECNICO", oficina::OS_CMER_CONTA13, "LANÇAMENTO INDEVIDO DO TECNICO",
+         "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"}, {"CCSP=19", "SIT_ITEM=OK"}, nullptr},
+        {"E01-ESTORNAR LANÇAMENTO TECNICO", oficina::OS_CMER_CONTA519, "LANÇAMENTO INDEVIDO DO TECNICO",
+         "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=201", "SIT_OS=3", "S_PROD=5", "StDEV=5"}, {"CCSP=19", "SIT_ITEM=OK"}, nullptr},
+        {"E03-ESTORNAR POSIÇÃO GARANTIA", oficina::OS_CMER_GARANTIA, "GARANTIA INDEVIDA",
+         "CONFIRMA O ESTORNO DA POSIÇÃO DE GARANTIA DO SUPERVISOR TECNICO, DA ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=262", "SIT_OS=17", "S_PROD=16", "StDEV=5"}, {"CCSP=16", "SIT_ITEM=OK"}, nullptr},
+        {"E04-ESTORNAR ORÇAMENTO TECNICO", oficina::OS_CMER_ORCAMENTO, "ORÇAMENTO INDEVIDO",
+         "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=200", "SIT_OS=2", "S_PROD=3", "StDEV=5"}, {"CCSP=19", "SIT_ITEM=DIVERGENTE"}, "os_orca_foratabela"},
+        // the outsourcing keeps the order's account and the service record's link
+        {"E07-ESTORNAR TERCERIZAÇÃO", oficina::OS_CMER_TERCERIZADA, "TERCERIZAÇÃO INDEVIDA",
+         "CONFIRMA O ESTORNO DA TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"}, {"CCSP=13", "SIT_ITEM=OK"}, "os_ctrlepf"},
+        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", oficina::OS_CMER_POSICAO7, "POSIÇÃO DO FORNECEDOR ERRADA",
+         "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=251", "SIT_OS=17", "S_PROD=16", "StDEV="}, {"CCSP=19", "SIT_ITEM=OK"}, nullptr},
+        // an unknown repair position writes the situations but not the status
+        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", oficina::OS_CMER_POSICAO3, "POSIÇÃO DO FORNECEDOR ERRADA",
+         "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=302", "SIT_OS=17", "S_PROD=16", "StDEV="}, {"CCSP=19", "SIT_ITEM=OK"}, nullptr},
+    };
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    for (const CasoEstorno& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.processo)).arg(c.os).toStdString());
+        carregar(t, QString::fromUtf8(c.processo), c.os);
+        preencher(t, QString::fromUtf8(c.motivo), QStringLiteral("CONFERIDO"));
+        confirmar(QString::fromUtf8(c.pergunta), c.os, RESP_SIM);
+        clicar(t, QStringLiteral("BTESTORNAR"));
+        ASSERT_TRUE(mensagens.consumido());
+        const Parametros os{c.os};
+        EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS", "S_PROD", "StDEV"}),
+                  c.posicao);
+        EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM"}), c.ordem);
+        EXPECT_EQ(campos("SELECT * FROM fiscal_lfrelretorno WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM"}), c.ordem);
+        if (c.removida) {
+            EXPECT_EQ(contar(QString::fromLatin1(c.removida), "NR_OS = ?", os), 0);
+        }
+        EXPECT_EQ(contar("SIS_REG_ESTORNO", "CTRL = 'OS' AND NR_CTRL = ? AND SIT_REG = 'E'", os), 1);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    }
+    EXPECT_EQ(contar("os_orca", "NR_OS = ?", {oficina::OS_CMER_ORCAMENTO}), 0);
+    EXPECT_EQ(contar("os_orca_posicao", "NR_OS = ?", {oficina::OS_CMER_ORCAMENTO}), 0);
+}
+
+TEST_F(ManutencaoOs, TheReversalNeedsAReasonWithACodeAndAJustification)
+{
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    carregar(t, TECNICO, oficina::OS_CMER_CONTA13);
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA")),
+              (QStringList{"LANÇAMENTO INDEVIDO DO TECNICO", "MOTIVO SEM CODIGO"}));
+    preencher(t, {}, QStringLiteral("SEM MOTIVO"));
+    mensagens.esperar(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_EQ(t.TabIndex(QStringLiteral("CMBJUSTIFICATIVA")), 0);
+
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("MOTIVO SEM CODIGO"));
+    EXPECT_EQ(t.LBLCES->text(), "0");
+    mensagens.esperar(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("LANÇAMENTO INDEVIDO DO TECNICO"));
+    EXPECT_EQ(t.LBLCES->text(), "96001");
+    t.TXTJUSTIFICATIVA->clear();
+    mensagens.esperar(QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_EQ(t.controleComFoco(), t.TXTJUSTIFICATIVA);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR");
+
+    // typing in the reason list changes nothing
+    t.CMBJUSTIFICATIVA->setListIndex(-1);
+    digitar(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("X"));
+    EXPECT_EQ(t.CMBJUSTIFICATIVA->Text(), "");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::OS_CMER_CONTA13}, {"SPS"}),
+              QStringList{"SPS=221"});
+}
+
+TEST_F(ManutencaoOs, AnsweringNoWritesNothing)
+{
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    carregar(t, TECNICO, oficina::OS_CMER_CONTA13);
+    preencher(t, QStringLiteral("LANÇAMENTO INDEVIDO DO TECNICO"), QStringLiteral("ENGANO"));
+    confirmar(QStringLiteral("CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> "),
+              oficina::OS_CMER_CONTA13, RESP_NAO);
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::OS_CMER_CONTA13}, {"SPS", "SIT_OS"}),
+              (QStringList{"SPS=221", "SIT_OS=2"}));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+// Removes a trigger a test installed, also when the test fails.
+struct Gatilho {
+    const char* nome;
+    ~Gatilho() { executar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(nome))); }
+};
+
+TEST_F(ManutencaoOs, AFailureInTheWritersLastStatementLeavesNothing)
+{
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    carregar(t, LAUDO, oficina::OS_CMER_RESTRICAO);
+    preencher(t, QStringLiteral("LAUDO INDEVIDO"), QStringLiteral("FALHA"));
+    executar("CREATE TRIGGER linha_presa BEFORE DELETE ON os_arquivo_restricao_posicao FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'linha presa'");
+    Gatilho remover{"linha_presa"};
+    confirmar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DO LAUDO TECNICO  DO SUPERVISOR TECNICO, DA ORDEM DE "
+                             "SERVIÇO NR >>>>> "),
+              oficina::OS_CMER_RESTRICAO, RESP_SIM);
+    mensagens.esperarRelatorioErro(1, "K-0395-00035", "ESTORNAR_POSICAO_OS_STECNICO");
+    EXPECT_THROW(clicar(t, QStringLiteral("BTESTORNAR")), ProgramaEncerrado);
+
+    const Parametros os{oficina::OS_CMER_RESTRICAO};
+    EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS"}),
+              (QStringList{"SPS=221", "SIT_OS=2"}));
+    EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM"}),
+              (QStringList{"CCSP=519", "SIT_ITEM=DIVERGENTE"}));
+    EXPECT_EQ(contar("os_arquivo_posicao_stec", "NR_OS = ? AND SIT_REG = 'E'", os), 1);
+    EXPECT_EQ(contar("os_arquivo_restricao", "NR_OS = ?", os), 2);
+    EXPECT_EQ(contar("os_disponivel", "NR_OS = ?", os), 1);
+}
+
+TEST_F(ManutencaoOs, APositionMovedByAnotherWorkstationIsRefusedByTheGate)
+{
+    oficina::textosDeStatus();
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    carregar(t, TECNICO, oficina::OS_CMER_CONTA13);
+    preencher(t, QStringLiteral("LANÇAMENTO INDEVIDO DO TECNICO"), QStringLiteral("OUTRA ESTACAO"));
+    // the supervisor positions the order meanwhile
+    executar("UPDATE os_arquivo_posicao SET SPS = 402 WHERE NR_OS = ?", {oficina::OS_CMER_CONTA13});
+    confirmar(QStringLiteral("CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> "),
+              oficina::OS_CMER_CONTA13, RESP_SIM);
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO-SE DESEJA ESTORNE "
+                                     "UTILIZE O PROCESSO CORRETO ESTORNE A POSIÇÃO DO SUPERVISOR TECNICO >> ") +
+                          oficina::textoStatus(402),
+                      INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::OS_CMER_CONTA13}, {"SPS", "SIT_OS"}),
+              (QStringList{"SPS=402", "SIT_OS=2"}));
+    EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", {oficina::OS_CMER_CONTA13}, {"CCSP", "SIT_ITEM"}),
+              (QStringList{"CCSP=13", "SIT_ITEM=DIVERGENTE"}));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo installation: the demo user opens the maintenance from the desk and finds an order at
+// each step a reversal takes back.
+class ManutencaoOsDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(ManutencaoOsDemo, TheDemoUserReversesAStepFromTheDesk)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    auto& mesa = tela<service::KORVANTE_FRMSTECNICO>();
+    menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+    clicarFundo(mesa, 2);
+    auto& t = static_cast<KORVANTE_FRMCMER_SERVICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
+
+    const std::pair<const char*, long long> casos[] = {
+        {"E01-ESTORNAR LANÇAMENTO TECNICO", 39561}, {"E02-ESTORNAR POSIÇÃO LAUDO TECNICO", 39562},
+        {"E03-ESTORNAR POSIÇÃO GARANTIA", 39563},   {"E04-ESTORNAR ORÇAMENTO TECNICO", 39564},
+        {"E07-ESTORNAR TERCERIZAÇÃO", 39565},       {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", 39566},
+    };
+    for (const auto& [processo, os] : casos) {
+        SCOPED_TRACE(processo);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::number(os));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(t.LBLOS->text(), QString::number(os));
+        EXPECT_EQ(t.LBLCLIENTE->text(), "CLIENTE DEMONSTRACAO LTDA");
+        EXPECT_TRUE(t.TABGERAL->TabVisible(KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR));
+        EXPECT_GT(t.CMBJUSTIFICATIVA->ListCount(), 0);
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+    EXPECT_TRUE(mensagens.mostradas().empty());
+
+    // the outsourcing position of the repaired unit is taken back
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("39566"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    escolherAba(t, QStringLiteral("TABGERAL"), KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("POSIÇÃO DO FORNECEDOR ERRADA"));
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR INFORMOU ERRADO"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> 39566 "
+                                     "ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 39566", {}, {"SPS", "SIT_OS", "S_PROD"}),
+              (QStringList{"SPS=251", "SIT_OS=17", "S_PROD=16"}));
+    EXPECT_EQ(contar("SIS_REG_ESTORNO", "PSE = 9607 AND NR_CTRL = 39566 AND CES = 96071 AND CUS = 1"), 1);
+}
+
+}  // namespace
