@@ -24,6 +24,7 @@ void carregarFolhasRmr();  // oficina_folhasrmr.cpp
 void carregarConsultaOs();  // oficina_consultaos.cpp
 void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
 void carregarLaudo();  // oficina_laudo.cpp
+void carregarPosicaoOs();  // oficina_posicaoos.cpp
 void carregarConsultaProtocolos();  // oficina_consultaprot.cpp
 
 void carregar()
@@ -160,6 +161,7 @@ void carregar()
     carregarMesaSupervisor();
     carregarLancadorTecnico();
     carregarLaudo();
+    carregarPosicaoOs();
 }
 
 void textosDeStatus()
