@@ -11,7 +11,10 @@ namespace service {
 
 KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
     : TelaLaudoOs(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), QStringLiteral("LAUDO TÉCNICO"),
+                  QStringLiteral("LAUDO TÉCNICO"), 274,
                   {
+                      {"Form_Load", "K-0274-00000", nullptr},
+                      {"IDENTIFICAR_FORMULARIO", "K-0274-00001", nullptr},
                       {"INICIAR_TELA", "K-0274-00002", nullptr},
                       {"LIMPAR_CAMPOS", "K-0274-00003", nullptr},
                       {"CARREGAR_COMBO", "K-0274-00004", nullptr},
@@ -34,22 +37,6 @@ KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
     TABGERAL->setTabCaption(ABA_ORDEM, QStringLiteral("Ordem Serviço"));
     TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Informação"));
     TABGERAL->setTabCaption(ABA_LAUDO, QStringLiteral("Laudo Técnico"));
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::Form_Load()
-{
-    trap("K-0274-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        G_FORM_ATUAL = QStringLiteral("LAUDO TÉCNICO");
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::IDENTIFICAR_FORMULARIO()
-{
-    trap("K-0274-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(274); });
 }
 
 TelaLaudoOs::Paginas KORVANTE_FRMLAUDO_TECNICO::paginasDoProcesso(const QString& pse) const

@@ -15,8 +15,6 @@ class KORVANTE_FRMLAUDO_TECNICO : public TelaLaudoOs {
 public:
     KORVANTE_FRMLAUDO_TECNICO();
 
-    void Form_Load() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void MOSTRAR_DADOS() override;
     void TXTNUMERO_KeyPress(int& KeyAscii) override;
     void GRIDDADOS_Click() override;

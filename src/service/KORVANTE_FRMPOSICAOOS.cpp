@@ -31,7 +31,10 @@ constexpr int COL_OS = 0, COL_CTRLI = 1, COL_ACAO = 2, COL_SERIE = 3, COL_RAZAO 
 
 KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
     : TelaLaudoOs(QStringLiteral("KORVANTE_FRMPOSICAOOS"), QStringLiteral("POSICAO DA ORDEM DE SERVIÇO"),
+                  QStringLiteral("POSICAO OS"), 599,
                   {
+                      {"Form_Load", "K-0599-00000", nullptr},
+                      {"IDENTIFICAR_FORMULARIO", "K-0599-00001", nullptr},
                       {"INICIAR_TELA", "K-0599-00002", nullptr},
                       {"LIMPAR_CAMPOS", "K-0599-00003", nullptr},
                       {"CARREGAR_COMBO", "K-0599-00004", nullptr},
@@ -69,22 +72,6 @@ KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
     legendado(criar<Rotulo>("LBLMRESTRICAO", 120, 2280, 4000, 240, FRAINFORMACAO), "RESTRIÇÃO");
     LSTRESTRICAO = criar<Combo>("LSTRESTRICAO", 120, 2520, 7000, 330, FRAINFORMACAO);
     LSTRESTRICAO->setEditable(false);
-}
-
-void KORVANTE_FRMPOSICAOOS::Form_Load()
-{
-    trap("K-0599-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        G_FORM_ATUAL = QStringLiteral("POSICAO OS");
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
-void KORVANTE_FRMPOSICAOOS::IDENTIFICAR_FORMULARIO()
-{
-    trap("K-0599-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(599); });
 }
 
 TelaLaudoOs::Paginas KORVANTE_FRMPOSICAOOS::paginasDoProcesso(const QString& pse) const

@@ -15,8 +15,6 @@ class KORVANTE_FRMPOSICAOOS : public TelaLaudoOs {
 public:
     KORVANTE_FRMPOSICAOOS();
 
-    void Form_Load() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_DADOS() override;
     void TXTNUMERO_KeyPress(int& KeyAscii) override;

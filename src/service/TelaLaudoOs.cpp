@@ -61,8 +61,9 @@ ModoNumero modoDaLegenda(const QString& legenda)
 
 }  // namespace
 
-TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, std::vector<Procedimento> procedimentos)
-    : TelaDeProcessos(nomeTela), procedimentos_(std::move(procedimentos))
+TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const QString& nomeLogico, long long cfs,
+                         std::vector<Procedimento> procedimentos)
+    : TelaDeProcessos(nomeTela), nomeLogico_(nomeLogico), cfs_(cfs), procedimentos_(std::move(procedimentos))
 {
     setWindowTitle(titulo);
     setFixedSize(px(12000), px(9000));
@@ -225,9 +226,25 @@ void TelaLaudoOs::criarAbas()
     TXTLAUDO->setReadOnly(true);
 }
 
+void TelaLaudoOs::Form_Load()
+{
+    rodar("Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        G_FORM_ATUAL = nomeLogico_;
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
 void TelaLaudoOs::Form_KeyPress(int& KeyAscii)
 {
     KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void TelaLaudoOs::IDENTIFICAR_FORMULARIO()
+{
+    rodar("IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(cfs_); });
 }
 
 void TelaLaudoOs::INICIAR_TELA()

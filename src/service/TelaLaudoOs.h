@@ -28,9 +28,14 @@ public:
         const char* salvo;   // the name stored (nullptr: the procedure's own)
     };
 
-    TelaLaudoOs(const QString& nomeTela, const QString& titulo, std::vector<Procedimento> procedimentos);
+    // The screen by its name, window title, logical name (G_FORM_ATUAL) and form code, with the
+    // error codes of its procedures.
+    TelaLaudoOs(const QString& nomeTela, const QString& titulo, const QString& nomeLogico, long long cfs,
+                std::vector<Procedimento> procedimentos);
 
+    void Form_Load() override;
     void Form_KeyPress(int& KeyAscii) override;
+    void IDENTIFICAR_FORMULARIO() override;
     void INICIAR_TELA() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
@@ -124,6 +129,8 @@ private:
     void criarFaixa();
     Rotulo* campo(const char* nome, const char* legenda, QWidget* pai, int esquerda, int topo, int largura);
     void escolherChave(ModoNumero modo);
+    QString nomeLogico_;
+    long long cfs_;
     std::vector<Procedimento> procedimentos_;
     long long corItem_ = 0;     // the item situation label's own colour
     long long corEstagio_ = 0;  // the stage cells' own colour

@@ -622,6 +622,43 @@ TEST_F(PosicaoOs, TheNextStatusOfTheRestrictionProcessFollowsTheItemSituation)
     EXPECT_EQ(t.LBLSPS_NEW->text(), "201");
 }
 
+TEST_F(PosicaoOs, AFailingReadOfTheRecordDisplayGoesToTheErrorReportWithEachScreensCode)
+{
+    struct Caso {
+        bool posicao;
+        const char* processo;
+        const char* numero;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {true, P1122, "32101", "K-0599-00013"},
+        {false, "IMPRIMIR LAUDO", "27401", "K-0274-00012"},
+    };
+    oficina::carregarLaudoOrdens();
+    refazerSomas();
+    executar("RENAME TABLE sis_rs_empresa_diretoria_depto_setor TO setor_fora");
+    struct Devolver {
+        ~Devolver() { executar("RENAME TABLE setor_fora TO sis_rs_empresa_diretoria_depto_setor"); }
+    } devolver;
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        TelaLaudoOs* t;
+        if (c.posicao) {
+            t = &abrir();
+        } else {
+            clicar(bancada::Teste::abrir(), "BTLAUDOTECNICO");
+            t = &tela<KORVANTE_FRMLAUDO_TECNICO>();
+        }
+        escolherTexto(*t, "CMBSEL", QString::fromUtf8(c.processo));
+        digitar(*t, "TXTNUMERO", QString::fromLatin1(c.numero));
+        sairDoCampo(*t);
+        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), "MOSTRAR_DADOS");
+        EXPECT_THROW(teclar(*t, "TXTNUMERO", 13), ProgramaEncerrado);
+        t->Unload();
+    }
+}
+
 TEST_F(PosicaoOs, TheViewerShowsTheDesksCurrentOrderReport)
 {
     struct Caso {
