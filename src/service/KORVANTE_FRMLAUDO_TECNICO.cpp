@@ -1,6 +1,7 @@
 #include "KORVANTE_FRMLAUDO_TECNICO.h"
 
 #include "laudo_tecnico.h"
+#include "legendado.h"
 
 #include "platform/globais.h"
 
@@ -34,6 +35,8 @@ KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
                       {"BTSAIR_Click", "K-0274-00102", nullptr},
                   })
 {
+    // the spreadsheet export of the workflow list, which no step of this screen loads: always hidden
+    legendado(criar<Botao>("BTEXCEL", 4320, 8340, 1000, 480), "&Exportar")->hide();
     TABGERAL->setTabCaption(ABA_ORDEM, QStringLiteral("Ordem Serviço"));
     TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Informação"));
     TABGERAL->setTabCaption(ABA_LAUDO, QStringLiteral("Laudo Técnico"));

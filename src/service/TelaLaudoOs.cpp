@@ -91,8 +91,8 @@ TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const Q
 
     const std::pair<Botao**, std::pair<const char*, const char*>> botoes[] = {
         {&BTCONFIRMAR, {"BTCONFIRMAR", "&Confirmar"}}, {&BTCANCELAR, {"BTCANCELAR", "Cancelar"}},
-        {&BtImp, {"BtImp", "Imprimir"}},               {&BTEXCEL, {"BTEXCEL", "&Exportar"}},
-        {&BTAJUDA, {"BTAJUDA", "AJUDA"}},              {&BTSAIR, {"BTSAIR", "&Sair"}},
+        {&BtImp, {"BtImp", "Imprimir"}},               {&BTAJUDA, {"BTAJUDA", "AJUDA"}},
+        {&BTSAIR, {"BTSAIR", "&Sair"}},
     };
     int esquerda = 5400;
     for (const auto& [membro, b] : botoes) {
@@ -276,8 +276,10 @@ void TelaLaudoOs::MOSTRAR_BOTOES()
     rodar("MOSTRAR_BOTOES", [this] {
         BTAJUDA->show();
         BTSAIR->show();
-        for (Botao* b : {BTCANCELAR, BTCONFIRMAR, BtImp, BTEXCEL}) b->hide();
-        if (auto* salvar = findChild<Botao*>(QStringLiteral("BtSalvar"))) salvar->hide();
+        for (Botao* b : {BTCANCELAR, BTCONFIRMAR, BtImp}) b->hide();
+        // the buttons one screen has and the other not
+        for (const char* nome : {"BTEXCEL", "BtSalvar"})
+            if (auto* b = findChild<Botao*>(QString::fromLatin1(nome))) b->hide();
         BTCANCELAR->show();
         if (LBLPROCESSO->text() == QLatin1String("SEL") && imprimeNoProcesso(LBLPSE->text())) BtImp->show();
     });

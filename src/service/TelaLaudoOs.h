@@ -92,7 +92,7 @@ public:
     // the restriction code of the order's newest live restriction (the printout's title)
     Rotulo* LBLRSTR;
 
-    Botao *BTAJUDA, *BTSAIR, *BTCANCELAR, *BTCONFIRMAR, *BtImp, *BTEXCEL;
+    Botao *BTAJUDA, *BTSAIR, *BTCANCELAR, *BTCONFIRMAR, *BtImp;
 
     // The count of "P" keys typed into the number box since it was last reset.
     int CONTADOR_P = 0;

@@ -131,6 +131,7 @@ TEST_F(PosicaoOs, FromTheReportCentreProcess1122ShowsTheOrderWithItsReportDaysAn
     ASSERT_EQ(t.GRIDDADOS->Cols(), 10);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 6), "DESCRICAO PRODUTO");
     EXPECT_EQ(t.GRIDDADOS->ColWidth(4), 5000);
+    EXPECT_FALSE(temControle(t, "BTEXCEL"));  // no spreadsheet export here
     // the catalogue of form 599: no process 1120
     EXPECT_EQ(itensCombo(t, "CMBSEL").size(), 9);
 
