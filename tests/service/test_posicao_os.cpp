@@ -79,6 +79,14 @@ protected:
         return tela<KORVANTE_FRMPOSICAOOS>();
     }
 
+    // The position screen, or the report screen as the bench's "LAUDO TECNICO" opens it.
+    TelaLaudoOs& abrirTela(bool posicao)
+    {
+        if (posicao) return abrir();
+        clicar(bancada::Teste::abrir(), "BTLAUDOTECNICO");
+        return tela<KORVANTE_FRMLAUDO_TECNICO>();
+    }
+
     // The process chosen and the number typed, the box left and Enter pressed.
     static void buscar(TelaLaudoOs& t, const char* processo, const QString& numero)
     {
@@ -297,9 +305,8 @@ TEST_F(PosicaoOs, OnBothScreensTheNumberBoxTakesDigitsAndOnePUnderTheControlOpti
         {"OPTSERIE", "A9p", "P0129"},  // the serial option keeps the box; letters never pass
     };
     std::vector<std::pair<TelaLaudoOs*, const char*>> telas_;
-    telas_.push_back({&abrir(), P1122});
-    clicar(bancada::Teste::abrir(), "BTLAUDOTECNICO");
-    telas_.push_back({&tela<KORVANTE_FRMLAUDO_TECNICO>(), "IMPRIMIR LAUDO"});
+    telas_.push_back({&abrirTela(true), P1122});
+    telas_.push_back({&abrirTela(false), "IMPRIMIR LAUDO"});
     for (auto [t, processo] : telas_) {
         SCOPED_TRACE(t->objectName().toStdString());
         escolherTexto(*t, "CMBSEL", QString::fromLatin1(processo));
@@ -358,13 +365,7 @@ TEST_F(PosicaoOs, TheReportPrintsOnePagePerCopyWithTheSerialLineOnlyOnTheReportS
     const QString asteriscos(129, QLatin1Char('*'));
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.numero) + " " + c.tipo);
-        TelaLaudoOs* t;
-        if (c.posicao) {
-            t = &abrir();
-        } else {
-            clicar(bancada::Teste::abrir(), "BTLAUDOTECNICO");
-            t = &tela<KORVANTE_FRMLAUDO_TECNICO>();
-        }
+        TelaLaudoOs* t = &abrirTela(c.posicao);
         escolherTexto(*t, "CMBSEL", QString::fromUtf8(c.processo));
         escolherTexto(*t, "CMBOPCAO", QString::fromLatin1(c.tipo));
         digitar(*t, "TXTNUMERO", QString::fromLatin1(c.numero));
@@ -644,13 +645,7 @@ TEST_F(PosicaoOs, AFailingReadOfTheRecordDisplayGoesToTheErrorReportWithEachScre
     long long nr = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
-        TelaLaudoOs* t;
-        if (c.posicao) {
-            t = &abrir();
-        } else {
-            clicar(bancada::Teste::abrir(), "BTLAUDOTECNICO");
-            t = &tela<KORVANTE_FRMLAUDO_TECNICO>();
-        }
+        TelaLaudoOs* t = &abrirTela(c.posicao);
         escolherTexto(*t, "CMBSEL", QString::fromUtf8(c.processo));
         digitar(*t, "TXTNUMERO", QString::fromLatin1(c.numero));
         sairDoCampo(*t);
