@@ -1,318 +1,57 @@
 #include "KORVANTE_FRMLAUDO_TECNICO.h"
 
-#include "busca_os.h"
-#include "carga_controles.h"
 #include "laudo_tecnico.h"
 #include "legendado.h"
 
-#include "core/sessao.h"
-#include "platform/cp1252.h"
 #include "platform/globais.h"
-#include "platform/impressao.h"
-#include "platform/texto.h"
-#include "services/grades.h"
-#include "services/portao_os.h"
-#include "services/portoes.h"
-#include "services/status_fluxo.h"
-
-#include <array>
 
 using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace service {
 
-namespace {
-
-const QString ORDEM_DE_SERVICO = QStringLiteral("ORDEM DE SERVIÇO");
-const QString CONTROLE_INTERNO = QStringLiteral("CONTROLE INTERNO");
-
-const services::grade::Coluna COLUNAS_GRADE[] = {
-    {"OS", 900, services::grade::CENTRO},
-    {"CTRLI", 1200, services::grade::CENTRO},
-    {"AÇÃO", 1000, services::grade::CENTRO},
-    {"SERIE", 1500, services::grade::CENTRO},
-    {"RAZAO SOCIAL", 5000, services::grade::ESQUERDA},
-    {"PARTNUMBER", 1800, services::grade::ESQUERDA},
-    {"DESCRICAO PRODUTO", 5000, services::grade::ESQUERDA},
-    {"CODIGO", 800, services::grade::ESQUERDA},
-    {"NFE", 1000, services::grade::ESQUERDA},
-    {"RMR", 1200, services::grade::CENTRO},
-};
-
-}  // namespace
-
-KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO() : TelaDeProcessos(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"))
+KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
+    : TelaLaudoOs(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), QStringLiteral("LAUDO TÉCNICO"),
+                  QStringLiteral("LAUDO TÉCNICO"), 274,
+                  {
+                      {"Form_Load", "K-0274-00000", nullptr},
+                      {"IDENTIFICAR_FORMULARIO", "K-0274-00001", nullptr},
+                      {"INICIAR_TELA", "K-0274-00002", nullptr},
+                      {"LIMPAR_CAMPOS", "K-0274-00003", nullptr},
+                      {"CARREGAR_COMBO", "K-0274-00004", nullptr},
+                      {"MOSTRAR_BOTOES", "K-0274-00005", nullptr},
+                      {"MOSTRAR_OBJETOS", "K-0274-00006", nullptr},
+                      {"CMBSEL_Click", "K-0274-00009", nullptr},
+                      {"CMBOPCAO_Click", "K-0274-00005", nullptr},
+                      {"CONSISTE", "K-0274-00017", nullptr},
+                      {"AJUSTAR_GRIDOS", "K-0274-00020", nullptr},
+                      {"TXTNUMERO_LostFocus", "K-0274-00022", nullptr},
+                      {"CMBOPCAO_KeyPress", "K-0274-00023", nullptr},
+                      {"CMBSEL_KeyPress", "K-0274-00024", nullptr},
+                      {"RELATORIO_LD_SEMCONSERTO", "K-0274-00032", nullptr},
+                      {"BtImp_Click", "K-0274-00004", nullptr},
+                      {"BTCANCELAR_Click", "K-0274-00101", nullptr},
+                      {"BTCONFIRMAR_Click", "K-0274-00003", nullptr},
+                      {"BTSAIR_Click", "K-0274-00102", nullptr},
+                  })
 {
-    setWindowTitle(QStringLiteral("LAUDO TÉCNICO"));
-    setFixedSize(px(12000), px(9000));
-    keyPreview = true;
-
-    criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 60, {"LBLFORMULARIO"});
-    FRAOPCAO->setGeometry(px(120), px(60), px(11760), px(2520));
-    LBLFORMULARIO = controleComo<Rotulo>(QStringLiteral("LBLFORMULARIO"));
-    CMBSEL->setEditable(false);
-    CMBOPCAO->setEditable(false);
-
-    FRACONTROLE = criar<Moldura>("FRACONTROLE", 120, 1080, 7200, 1320, FRAOPCAO);
-    OPTOS = legendado(criar<Opcao>("OPTOS", 120, 240, 900, 285, FRACONTROLE), "OS");
-    OPTSERIE = legendado(criar<Opcao>("OPTSERIE", 1080, 240, 1500, 285, FRACONTROLE), "NR.SERIE");
-    OPTCTRLI = legendado(criar<Opcao>("OPTCTRLI", 2640, 240, 1800, 285, FRACONTROLE), "CTRL INTERNO");
-    LBLMOSTRAOS = legendado(criar<Rotulo>("LBLMOSTRAOS", 120, 660, 2700, 315, FRACONTROLE), "ORDEN DE SERVIÇO");
-    LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
-    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 2940, 660, 2700, 315, FRACONTROLE);
-
-    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
-
-    criarFaixa();
-    criarAbas();
-
-    const std::pair<Botao**, std::pair<const char*, const char*>> botoes[] = {
-        {&BTCONFIRMAR, {"BTCONFIRMAR", "&Confirmar"}}, {&BTCANCELAR, {"BTCANCELAR", "Cancelar"}},
-        {&BtImp, {"BtImp", "Imprimir"}},               {&BTEXCEL, {"BTEXCEL", "&Exportar"}},
-        {&BTAJUDA, {"BTAJUDA", "AJUDA"}},              {&BTSAIR, {"BTSAIR", "&Sair"}},
-    };
-    int esquerda = 5400;
-    for (const auto& [membro, b] : botoes) {
-        *membro = legendado(criar<Botao>(b.first, esquerda, 8340, 1000, 480), b.second);
-        esquerda += 1080;
-    }
-
-    CMBSEL->Click = [this] { CMBSEL_Click(); };
-    CMBSEL->KeyPress = [this](int& k) { trap("K-0274-00024", "CMBSEL_KeyPress", [&] { k = 0; }); };
-    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBOPCAO->KeyPress = [this](int& k) { trap("K-0274-00023", "CMBOPCAO_KeyPress", [&] { k = 0; }); };
-    OPTOS->Click = [this] { OPTOS_Click(); };
-    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
-    TXTNUMERO->LostFocus = [this] { TXTNUMERO_LostFocus(); };
-    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
-    BtImp->Click = [this] { BtImp_Click(); };
-    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
-    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
-    BTSAIR->Click = [this] { BTSAIR_Click(); };
-    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    // the spreadsheet export of the workflow list, which no step of this screen loads: always hidden
+    legendado(criar<Botao>("BTEXCEL", 4320, 8340, 1000, 480), "&Exportar")->hide();
+    TABGERAL->setTabCaption(ABA_ORDEM, QStringLiteral("Ordem Serviço"));
+    TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Informação"));
+    TABGERAL->setTabCaption(ABA_LAUDO, QStringLiteral("Laudo Técnico"));
 }
 
-Rotulo* KORVANTE_FRMLAUDO_TECNICO::campo(const char* nome, const char* legenda, QWidget* pai, int esquerda, int topo,
-                                         int largura)
+TelaLaudoOs::Paginas KORVANTE_FRMLAUDO_TECNICO::paginasDoProcesso(const QString& pse) const
 {
-    legendado(criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240, pai),
-              legenda);
-    Rotulo* r = criar<Rotulo>(nome, esquerda, topo + 240, largura, 300, pai);
-    r->setFrameShape(QFrame::Box);
-    return r;
+    if (pse == QLatin1String("1122")) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (pse == QLatin1String("1121")) return {{ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO, true};
+    return {};
 }
 
-void KORVANTE_FRMLAUDO_TECNICO::criarFaixa()
+bool KORVANTE_FRMLAUDO_TECNICO::imprimeNoProcesso(const QString& pse) const
 {
-    FRAMOSTRA = criar<Moldura>("FRAMOSTRA", 120, 2640, 11760, 1020);
-    const int largura = 640;
-    for (int i = 0; i < 18; ++i) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * largura, 180,
-                                  largura - 40, 240, FRAMOSTRA);
-        r->setFrameShape(QFrame::Box);
-        LBLMS.push_back(r);
-    }
-    corEstagio_ = LBLMS.front()->BackColor();
-    LBLSPS = criar<Rotulo>("LBLSPS", 120, 480, 600, 285, FRAMOSTRA);
-    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 780, 480, 4800, 285, FRAMOSTRA);
-    LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 5640, 480, 6000, 285, FRAMOSTRA);
-    LBLOPSELECIONADA = criar<Rotulo>("LBLOPSELECIONADA", 120, 760, 5400, 240, FRAMOSTRA);
-    LBLOPCAO = criar<Rotulo>("LBLOPCAO", 5640, 760, 4000, 240, FRAMOSTRA);
-    LBLOPCAO->hide();
-    FRAMOSTRA->hide();
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::criarAbas()
-{
-    TABGERAL = criar<Abas>("TABGERAL", 120, 3720, 11760, 4560);
-    QWidget* p[3];
-    const char* legendas[3] = {"Ordem Serviço", "Informação", "Laudo Técnico"};
-    for (int i = 0; i < 3; ++i) p[i] = TABGERAL->acrescentarAba(QString::fromUtf8(legendas[i]));
-
-    FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11580, 4020, p[ABA_ORDEM]), "DADOS DA OS");
-    Moldura* o = FRAORDEMSERVICO;
-    LBLOS = campo("LBLOS", "OS", o, 120, 240, 1200);
-    LBLCTRLINTERNO = campo("LBLCTRLINTERNO", "CTRL INTERNO", o, 1380, 240, 1400);
-    LBLSERIE = campo("LBLSERIE", "NR SERIE", o, 2840, 240, 2200);
-    LBLSERIAL_CLIENTE = campo("LBLSERIAL_CLIENTE", "SERIAL CLIENTE", o, 5100, 240, 2200);
-    LBLRMR = campo("LBLRMR", "RMR", o, 7360, 240, 1200);
-    LBLDM = campo("LBLDM", "DM", o, 8620, 240, 600);
-    LBLSITITEM = campo("LBLSITITEM", "SITUAÇÃO ITEM", o, 9280, 240, 2160);
-    corItem_ = LBLSITITEM->BackColor();
-    LBLCLIENTE = campo("LBLCLIENTE", "CLIENTE", o, 120, 900, 6000);
-    LBLCRS = campo("LBLCRS", "CRS", o, 6180, 900, 900);
-    LBLCMZ = campo("LBLCMZ", "CMZ", o, 7140, 900, 600);
-    LBLCOBRA = campo("LBLCOBRA", "COBRA", o, 7800, 900, 900);
-    LBLTIPO_RS = campo("LBLTIPO_RS", "TIPO", o, 8760, 900, 1200);
-    LBLIBM = campo("LBLIBM", "IBM", o, 10020, 900, 1420);
-    LBLCODPROD = campo("LBLCODPROD", "CODPROD", o, 120, 1560, 1000);
-    LBLcPROD = campo("LBLcPROD", "CODIGO", o, 1180, 1560, 1400);
-    LBLNOMEPRODUTO = campo("LBLNOMEPRODUTO", "PRODUTO", o, 2640, 1560, 5000);
-    LBLPN_CLIENTE = campo("LBLPN_CLIENTE", "PN CLIENTE", o, 7700, 1560, 1900);
-    LBLPARTN = campo("LBLPARTN", "PARTNUMBER", o, 9660, 1560, 1780);
-    LBLTIPOEQUIPA = campo("LBLTIPOEQUIPA", "EQUIPAMENTO", o, 120, 2220, 1400);
-    LBLcSetor = campo("LBLcSetor", "SETOR", o, 1580, 2220, 800);
-    LBLSETOR = campo("LBLSETOR", "NOME SETOR", o, 2440, 2220, 3000);
-    LBLNR_NFE = campo("LBLNR_NFE", "NF ENTRADA", o, 5500, 2220, 1400);
-    LBLDT_NFE = campo("LBLDT_NFE", "DATA NF", o, 6960, 2220, 1400);
-    LBLDATAENTRADA = campo("LBLDATAENTRADA", "ENTRADA", o, 8420, 2220, 1200);
-    LBLHORAENTRADA = campo("LBLHORAENTRADA", "HORA", o, 9680, 2220, 1000);
-    LBLDIAS = campo("LBLDIAS", "DIAS", o, 10740, 2220, 700);
-
-    FRAINFORMACAO = legendado(criar<Moldura>("FRAINFORMACAO", 60, 60, 11580, 4020, p[ABA_INFORMACAO]), "INFORMAÇÃO");
-    Moldura* f = FRAINFORMACAO;
-    LBLCCSP = campo("LBLCCSP", "CCSP", f, 120, 240, 800);
-    LBLNOMECCSP = campo("LBLNOMECCSP", "CONTA SERVIÇO", f, 980, 240, 4000);
-    LBLCS = campo("LBLCS", "CS", f, 5040, 240, 800);
-    LBLCONTASERVICO = campo("LBLCONTASERVICO", "SERVIÇO", f, 5900, 240, 5540);
-    LBLSPROD = campo("LBLSPROD", "S PROD", f, 120, 900, 800);
-    LBLSTATUS_PRODUTO = campo("LBLSTATUS_PRODUTO", "SITUAÇÃO PRODUTO", f, 980, 900, 4000);
-    LBLSITOS = campo("LBLSITOS", "SIT OS", f, 5040, 900, 800);
-    LBLSTATUSOS = campo("LBLSTATUSOS", "SITUAÇÃO OS", f, 5900, 900, 5540);
-    LBLFUNCIONARIO_RCBTO = campo("LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", f, 120, 1560, 4000);
-    LBLCODTEC = campo("LBLCODTEC", "TECNICO", f, 4180, 1560, 1000);
-    LBLNRFENTRADA = campo("LBLNRFENTRADA", "FICHA ENTRADA", f, 5240, 1560, 1400);
-    LBLOSSC = campo("LBLOSSC", "OS", f, 6700, 1560, 1200);
-
-    FRALAUDO = legendado(criar<Moldura>("FRALAUDO", 60, 60, 11580, 4020, p[ABA_LAUDO]), "LAUDO TECNICO");
-    LBLTECNICO = campo("LBLTECNICO", "TECNICO", FRALAUDO, 120, 240, 5000);
-    LBLDATALAUDO = campo("LBLDATALAUDO", "DATA", FRALAUDO, 5180, 240, 2600);
-    legendado(criar<Rotulo>("LBLMSEMCONSERTO", 120, 900, 4000, 240, FRALAUDO), "MOTIVO");
-    CMBSEMCONSERTO = criar<Combo>("CMBSEMCONSERTO", 120, 1140, 7660, 330, FRALAUDO);
-    CMBSEMCONSERTO->setEditable(false);
-    CHK1 = legendado(criar<Marcador>("CHK1", 7900, 300, 3500, 285, FRALAUDO), "Peça(s) Ausente(s)");
-    CHK2 = legendado(criar<Marcador>("CHK2", 7900, 600, 3500, 285, FRALAUDO), "Quebrado(s)");
-    CHK3 = legendado(criar<Marcador>("CHK3", 7900, 900, 3500, 285, FRALAUDO), "Carbonizado");
-    CHK4 = legendado(criar<Marcador>("CHK4", 7900, 1200, 3500, 285, FRALAUDO), "Varias avarias");
-    for (Marcador* c : {CHK1, CHK2, CHK3, CHK4}) c->setEnabled(false);
-    legendado(criar<Rotulo>("LBLMLAUDO", 120, 1620, 4000, 240, FRALAUDO), "LAUDO");
-    TXTLAUDO = criar<CaixaTexto>("TXTLAUDO", 120, 1860, 11340, 2040, FRALAUDO);
-    TXTLAUDO->setReadOnly(true);
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::Form_KeyPress(int& KeyAscii)
-{
-    KeyAscii = cp1252::maiuscula(KeyAscii);
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::Form_Load()
-{
-    trap("K-0274-00000", "Form_Load", [this] {
-        posicionar(0, 0, 12000, 9000);
-        G_FORM_ATUAL = QStringLiteral("LAUDO TÉCNICO");
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::INICIAR_TELA()
-{
-    trap("K-0274-00002", "INICIAR_TELA", [this] { prepararTela(); });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::IDENTIFICAR_FORMULARIO()
-{
-    trap("K-0274-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(274); });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::LIMPAR_CAMPOS()
-{
-    trap("K-0274-00003", "LIMPAR_CAMPOS", [this] {
-        for (Rotulo* r : {LBLSITITEM, LBLDM, LBLOS, LBLSERIE, LBLCTRLINTERNO, LBLCRS, LBLCLIENTE}) r->clear();
-        CONTADOR_P = 0;
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::CARREGAR_COMBO()
-{
-    trap("K-0274-00004", "CARREGAR_COMBO", [this] {
-        if (LBLPROCESSO->text() != QLatin1String("INFORMAR")) return;
-        CMBOPCAO->Clear();
-        CMBOPCAO->AddItem(QStringLiteral("LAUDO S/CONSERTO"));
-        CMBOPCAO->AddItem(QStringLiteral("LAUDO INFORMATIVO"));
-        CMBOPCAO->setTextValue(QStringLiteral("LAUDO S/CONSERTO"));
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::MOSTRAR_BOTOES()
-{
-    trap("K-0274-00005", "MOSTRAR_BOTOES", [this] {
-        BTAJUDA->show();
-        BTSAIR->show();
-        for (Botao* b : {BTCANCELAR, BTCONFIRMAR, BtImp, BTEXCEL}) b->hide();
-        BTCANCELAR->show();
-        if (LBLPROCESSO->text() == QLatin1String("SEL") && LBLPSE->text() == QLatin1String("1122")) BtImp->show();
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::MOSTRAR_OBJETOS()
-{
-    trap("K-0274-00006", "MOSTRAR_OBJETOS", [this] {
-        MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRACONTROLE, TABGERAL,
-                                                          FRAORDEMSERVICO, FRAINFORMACAO, FRALAUDO, GRIDDADOS})
-            w->hide();
-        for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
-        GRIDDADOS->setEnabled(true);
-
-        const QString modo = LBLPROCESSO->text();
-        const QString pse = LBLPSE->text();
-        auto grade = [this] {
-            GRIDDADOS->setGeometry(GRIDDADOS->x(), px(2640), GRIDDADOS->width(), px(5655));
-            GRIDDADOS->show();
-            AJUSTAR_GRIDOS();
-        };
-        auto abas = [this](std::initializer_list<int> visiveis, int atual) {
-            FRAMOSTRA->show();
-            TABGERAL->show();
-            QWidget* paineis[3] = {FRAORDEMSERVICO, FRAINFORMACAO, FRALAUDO};
-            for (int i : visiveis) {
-                TABGERAL->setTabVisible(i, true);
-                paineis[i]->show();
-            }
-            if (atual >= 0) TABGERAL->setTab(atual);
-        };
-        if (modo == QLatin1String("INICIAR")) {
-            FRAOPCAO->show();
-            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
-            LBLAJUDA->show();
-            grade();
-            CMBSEL->setEnabled(true);
-        } else if (modo == QLatin1String("INFORMAR")) {
-            FRAOPCAO->show();
-            FRACONTROLE->show();
-            LBLOPSELECIONADA->setText(CMBSEL->Text());
-            CMBSEL->setEnabled(false);
-            CMBOPCAO->show();
-            grade();
-            OPTCTRLI->setChecked(true);
-            OPTCTRLI_Click();
-            setTabIndex(TXTNUMERO, 0);
-        } else if (modo == QLatin1String("SEL")) {
-            if (pse == QLatin1String("1122")) {
-                abas({ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM);
-            } else if (pse == QLatin1String("1121")) {
-                abas({ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO);
-                LBLOPCAO->setText(CMBOPCAO->Text());
-                LBLOPCAO->show();
-            } else {
-                abas({}, -1);
-            }
-        }
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::AJUSTAR_GRIDOS()
-{
-    trap("K-0274-00020", "AJUSTAR_GRIDOS", [this] {
-        services::grade::iniciarLayout(*GRIDDADOS, 10);
-        BtImp->hide();
-        services::grade::disporColunas(*GRIDDADOS, COLUNAS_GRADE, false);
-    });
+    return pse == QLatin1String("1122");
 }
 
 void KORVANTE_FRMLAUDO_TECNICO::GRIDDADOS_Click()
@@ -324,220 +63,19 @@ void KORVANTE_FRMLAUDO_TECNICO::GRIDDADOS_Click()
     });
 }
 
-void KORVANTE_FRMLAUDO_TECNICO::CMBSEL_Click()
-{
-    trap("K-0274-00009", "CMBSEL_Click", [this] {
-        if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::CMBOPCAO_Click()
-{
-    trap("K-0274-00005", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) SetFocus(CMBOPCAO);
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::escolherTipoNumero(const char* legenda, long long cor)
-{
-    LBLMOSTRAOS->setText(QString::fromUtf8(legenda));
-    LBLMOSTRAOS->setBackColor(cor);
-    TXTNUMERO->show();
-    TXTNUMERO->clear();
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::OPTOS_Click()
-{
-    trap("", "OPTOS_Click", [this] { escolherTipoNumero("ORDEM DE SERVIÇO", 0xC0FFFF); });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::OPTCTRLI_Click()
-{
-    trap("", "OPTCTRLI_Click", [this] { escolherTipoNumero("CONTROLE INTERNO", 12648384); });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::OPTSERIE_Click()
-{
-    trap("", "OPTSERIE_Click", [this] { escolherTipoNumero("NUMERO DE SERIE", 0xFFFFC0); });
-}
-
 void KORVANTE_FRMLAUDO_TECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("", "TXTNUMERO_KeyPress", [&] {
-        const bool enter =
-            FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, OPTCTRLI->isChecked() ? ModoNumero::CTRLI : ModoNumero::OS);
-        if (!enter) return;
-        if (TXTNUMERO->text().isEmpty()) {
-            const QString tipo = LBLMOSTRAOS->text();
-            if (tipo == ORDEM_DE_SERVICO) AVISAR_NUMERO_AUSENTE(ModoNumero::OS);
-            else if (tipo == CONTROLE_INTERNO) AVISAR_NUMERO_AUSENTE(ModoNumero::CTRLI);
-            return;
-        }
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::TXTNUMERO_LostFocus()
-{
-    trap("K-0274-00022", "TXTNUMERO_LostFocus", [this] {
-        if (LBLMOSTRAOS->text() != CONTROLE_INTERNO) return;
-        const QString t = TXTNUMERO->text();
-        if (!t.startsWith(QLatin1Char('P'))) {
-            // only a whole number takes the mask; anything else stays for the gate to refuse
-            if (services::portoes::inteiroExato(t))
-                TXTNUMERO->setText(texto::formatarTexto(t, QStringLiteral("P000000")));
-        } else if (t == QLatin1String("P")) {
-            mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO CORRETO"));
-            SetFocus(TXTNUMERO);
-        }
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::CONSISTE()
-{
-    trap("K-0274-00017", "CONSISTE", [this] {
-        G_VER.clear();
-        LBLOS->clear();
-        QString numero = TXTNUMERO->text();
-        const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
-        LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(static_cast<short>(pse), LBLMOSTRAOS->text(), numero)));
-        if (LBLOS->text() == QLatin1String("0")) {
-            G_VER = QStringLiteral("VER");
-            return;
-        }
-        const QString verifique = QStringLiteral(
-            " NO SISTEMA PARA ESTA ORDEM DE SERVIÇO INFORMADA-POR FAVOR VERIFIQUE A INFORMAÇÃO DEIGITADA SE ESTA CORRETA");
-        if (!EXISTE_LAUDO_TECNICO(LBLOS->text().toLongLong())) {
-            mensagem(QStringLiteral("NÃO EXISTE LAUDO") + verifique);
-            G_VER = QStringLiteral("VER");
-        } else if (LBLPSE->text() == QLatin1String("1120")) {
-            mensagem(QStringLiteral("JA EXISTE LAUDO") + verifique);
-            G_VER = QStringLiteral("VER");
-        }
-    });
+    trap("K-0274-00029", "TXTNUMERO_KeyPress", [&] { filtrarNumero(KeyAscii); });
 }
 
 void KORVANTE_FRMLAUDO_TECNICO::MOSTRAR_DADOS()
 {
     trap("K-0274-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLOS->text().isEmpty()) return;
-        const db::Recordset rs = CARREGAR_OS_LAUDO(LBLOS->text().toLongLong());
-        if (rs.eof()) {
-            mensagem(QStringLiteral(
-                "NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
-            return;
-        }
-        using carga::Campo;
-        // every control is written, so nothing of the order shown before stays
-        carga::encher(rs, {Campo{"NR_OS", LBLOS}, Campo{"RMR", LBLRMR}, Campo{"NR_DF", LBLNR_NFE},
-                           Campo{"DT_DF", LBLDT_NFE}, Campo{"CODPROD", LBLCODPROD}, Campo{"CODIGO", LBLcPROD},
-                           Campo{"PARTN", LBLPARTN}, Campo{"EQP", LBLTIPOEQUIPA}, Campo{"NOME_PRODUTO", LBLNOMEPRODUTO},
-                           Campo{"PN_CLIENTE", LBLPN_CLIENTE}});
-        carga::encherCodigoETexto(rs, "cSetor", LBLcSetor, "NOME_SETOR", LBLSETOR);
-        carga::encher(rs, {Campo{"CTRL_INTERNO", LBLCTRLINTERNO}, Campo{"SERIE_PECA", LBLSERIE},
-                           Campo{"SERIAL_CLIENTE", LBLSERIAL_CLIENTE}});
-        carga::encherCodigoETexto(rs, "CCSP", LBLCCSP, "NOME_CCSP", LBLNOMECCSP);
-        carga::encher(rs, {Campo{"CS", LBLCS}, Campo{"NOME_SERVICO", LBLCONTASERVICO}, Campo{"DM", LBLDM},
-                           Campo{"SIT_ITEM", LBLSITITEM}});
-        LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
-        carga::encher(rs, {Campo{"CRS", LBLCRS}, Campo{"CMZ", LBLCMZ}});
-        LBLCOBRA->setText(LBLCMZ->text().isEmpty()          ? QString()
-                          : LBLCMZ->text() == QLatin1String("1") ? QStringLiteral("SIM")
-                                                                 : QStringLiteral("NÃO"));
-        carga::encher(rs, {Campo{"RAZAO_SOCIAL", LBLCLIENTE}, Campo{"IBM", LBLIBM}, Campo{"DT_EM", LBLDATAENTRADA},
-                           Campo{"HR_EM", LBLHORAENTRADA}, Campo{"USUARIO_OS", LBLFUNCIONARIO_RCBTO},
-                           Campo{"CF_TEC", LBLCODTEC}});
-        carga::encherCodigoETexto(rs, "S_PROD", LBLSPROD, "SITPROD", LBLSTATUS_PRODUTO);
-        carga::encherCodigoETexto(rs, "SIT_OS", LBLSITOS, "SITOS", LBLSTATUSOS);
-        carga::encherCodigoETexto(rs, "SPS", LBLSPS, "STATUS_MERIDANO", LBLSTATUSMERIDANO);
-        carga::encher(rs, {Campo{"NRFE", LBLNRFENTRADA}, Campo{"TECNICO_LAUDO", LBLTECNICO}});
-        LBLOSSC->setText(LBLOS->text());
-        carga::encher(TXTLAUDO, rs["OBSERVACAO"]);
-        CMBSEMCONSERTO->setTextValue(rs["DETALHE"].ehNulo() ? QString() : rs["DETALHE"].texto());
-        LBLDATALAUDO->setText(rs["DT_TEC"].ehNulo() ? QString()
-                                                    : rs["DT_TEC"].texto() + QLatin1Char('-') + rs["HR_TEC"].texto());
-        const std::array<std::pair<Marcador*, const char*>, 4> marcas = {
-            std::pair{CHK1, "CHK1"}, {CHK2, "CHK2"}, {CHK3, "CHK3"}, {CHK4, "CHK4"}};
-        for (auto [marcador, coluna] : marcas)
-            marcador->setValue(rs[QString::fromLatin1(coluna)].texto() == QLatin1String("S") ? 1 : 0);
-        carga::marcarSituacaoItem(LBLSITITEM, corItem_);
-
-        const auto dias = DIAS_LAUDO(LBLSPS->text(), LBLDATAENTRADA->text(), LBLDT_NFE->text(), G_DATA_HOJE);
-        LBLDIAS->setText(dias ? QString::number(*dias) : QString());
-        MOSTRAR_STATUS();
+        // days from the entry; a closed order's from its entry invoice, or today without one
+        mostrarOs([](const QString& sps, const QString& entrada, const QString& nfe) {
+            return DIAS_LAUDO(sps, entrada, nfe, G_DATA_HOJE);
+        });
     });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::MOSTRAR_STATUS()
-{
-    trap("", "MOSTRAR_STATUS", [this] {
-        if (LBLSPS->text().isEmpty()) {
-            // no position: the strip shows no stage of the order loaded before
-            for (Rotulo* r : LBLMS) r->setBackColor(corEstagio_);
-            LBLSTATUSPARADO->clear();
-            return;
-        }
-        services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO, LBLSPS->text().toLongLong());
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::BtImp_Click()
-{
-    trap("K-0274-00004", "BtImp_Click", [this] {
-        const auto escolha = impressao::dialogoImpressora();
-        if (!escolha) return;
-        FolhaLaudo f;
-        f.empresa = core::SESSAO().EMPRESA;
-        f.tipo = CMBOPCAO->Text();
-        f.os = LBLOS->text();
-        f.cliente = LBLCLIENTE->text();
-        f.pnCliente = LBLPN_CLIENTE->text();
-        f.codigo = LBLcPROD->text();
-        f.produto = LBLNOMEPRODUTO->text();
-        f.nfe = LBLNR_NFE->text();
-        f.dataNfe = LBLDT_NFE->text();
-        f.ctrlInterno = LBLCTRLINTERNO->text();
-        f.serie = LBLSERIE->text();
-        f.serialCliente = LBLSERIAL_CLIENTE->text();
-        f.tecnico = LBLTECNICO->text();
-        f.dataLaudo = LBLDATALAUDO->text();
-        f.motivo = CMBSEMCONSERTO->Text();
-        f.laudo = TXTLAUDO->text();
-        for (int copia = 0; copia < std::max(1, escolha->copias); ++copia) RELATORIO_LD_SEMCONSERTO(f);
-        mensagem(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
-        BtImp->hide();
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::BTCANCELAR_Click()
-{
-    trap("K-0274-00101", "BTCANCELAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::BTCONFIRMAR_Click()
-{
-    trap("K-0274-00003", "BTCONFIRMAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("LANCAR"));
-        INICIAR_TELA();
-    });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::BTSAIR_Click()
-{
-    trap("K-0274-00102", "BTSAIR_Click", [this] { Unload(); });
-}
-
-void KORVANTE_FRMLAUDO_TECNICO::BTAJUDA_Click()
-{
-    trap("", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
 }
 
 }  // namespace service

@@ -15,7 +15,6 @@ void REGISTRAR_TELAS_PENDENTES_MESA()
         const char* rotuloContexto;  // the label that keeps the received context (nullptr: none)
     };
     static const Pendente PENDENTES[] = {
-        {"KORVANTE_FRMLAUDOTECNICO", "LAUDO TECNICO OS", "LBLENTRFORN"},
         {"KORVANTE_FRMCTRLE_PECA_SUPERVISOR", "CTRL PECA SUPERVISOR", nullptr},
         {"KORVANTE_FRMCSTA_FICHAENTRADA", "CONSULTA FICHA ENTRADA", nullptr},
         {"CTRLEPROD_FRMCTRLEPF", "CTRLEPF", "LBLOUTROFORM"},

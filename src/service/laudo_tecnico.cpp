@@ -48,6 +48,16 @@ bool EXISTE_LAUDO_TECNICO(long long NR_OS)
     return !G_CONEXAO.consultar(G_SQL, {NR_OS}).eof();
 }
 
+Recordset LER_LAUDO_TECNICO(long long NR_OS)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_OS, A.CF_TEC, A.DT_TEC, A.HR_TEC, A.CHK1, A.CHK2, A.CHK3, A.CHK4, A.DETALHE, A.OBSERVACAO, "
+        "A.SIT_REG FROM os_laudotecnico A WHERE A.NR_OS = ? "
+        "ORDER BY A.SIT_REG <=> 'E' DESC, A.DT_TEC DESC, A.HR_TEC DESC LIMIT 1");
+    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+}
+
 Recordset CARREGAR_OS_LAUDO(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
@@ -75,7 +85,9 @@ Recordset CARREGAR_OS_LAUDO(long long NR_OS)
         "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = A.CUS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS USUARIO_OS, "
         "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = L.CF_TEC "
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS TECNICO_LAUDO, "
-        "Z.STATUS AS STATUS_MERIDANO "
+        "Z.STATUS AS STATUS_MERIDANO, G.NDF, "
+        "(SELECT X.RSTR FROM os_arquivo_restricao X WHERE X.NR_OS = A.NR_OS AND X.SIT_REG = 'E' "
+        " ORDER BY X.DT_RSTR DESC, X.HR_RSTR DESC, X.RSTR DESC LIMIT 1) AS RSTR "
         "FROM OS A "
         "LEFT JOIN os_fichaentrada A1 ON A1.NR_OS = A.NR_OS "
         "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS "
@@ -88,8 +100,10 @@ Recordset CARREGAR_OS_LAUDO(long long NR_OS)
         "LEFT JOIN sis_produto_pncliente J ON J.CODPROD = A.CODPROD "
         "LEFT JOIN sis_produto_partn PN ON PN.cPARTN = J.cPARTN "
         "LEFT JOIN ztr_status Z ON Z.SPS = B.SPS "
+        "LEFT JOIN os_arquivo_servico G ON G.NR_OS = A.NR_OS "
         "WHERE A.NR_OS = ? "
-        "ORDER BY A1.NRFE, B.SIT_REG <=> 'E' DESC, L.SIT_REG <=> 'E' DESC, E.SIT_REG <=> 'E' DESC, "
+        "ORDER BY A1.NRFE, B.SIT_REG <=> 'E' DESC, L.SIT_REG <=> 'E' DESC, L.DT_TEC DESC, L.HR_TEC DESC, "
+        "G.SIT_REG <=> 'E' DESC, E.SIT_REG <=> 'E' DESC, "
         "F.SIT_REG <=> 'E' DESC, N.SIT_REG <=> 'E' DESC, D.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, "
         "J.cPNCLIENTE LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
@@ -105,42 +119,89 @@ std::optional<long long> DIAS_LAUDO(const QString& SPS, const QString& DATA_ENTR
     return de.daysTo(ate);
 }
 
+std::optional<long long> DIAS_DESDE_ENTRADA(const QString& SPS, const QString& DATA_ENTRADA, const QString& HOJE)
+{
+    // the report screen's rule with the entry date standing for the invoice's
+    return DIAS_LAUDO(SPS, DATA_ENTRADA, DATA_ENTRADA, HOJE);
+}
+
+QString TITULO_LAUDO(const QString& tipo, const QString& rstr, const QString& os)
+{
+    if (tipo == QLatin1String("LAUDO S/CONSERTO"))
+        return QStringLiteral("              LAUDO TÉCNICO - SEM CONSERTO      > ") + os;
+    if (rstr == QLatin1String("3") || rstr == QLatin1String("4"))
+        return QStringLiteral(" RESTRIÇÃO - S/C REPARO (SCRAP) > ") + os;
+    if (rstr == QLatin1String("7") || rstr == QLatin1String("8"))
+        return QStringLiteral(" RESTRIÇÃO - SEM REPARO (CANCEL) > ") + os;
+    return {};
+}
+
 void RELATORIO_LD_SEMCONSERTO(const FolhaLaudo& f)
 {
     auto& p = impressao::Printer();
-    p.setOrientation(impressao::PAISAGEM);
+    p.setPaperSize(impressao::PAPEL_A4);
+    p.setOrientation(impressao::RETRATO);
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);
     p.setFontBold(false);
-    services::IMPRIMIR_CABECALHO_DATA(f.empresa);
+    const long long pagina = 1;
+    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f.empresa);
     p.Print();
-    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     p.Print();
+
+    const QString asteriscos(129, QLatin1Char('*'));
+    p.setFontSize(18);
+    p.setFontBold(true);
+    p.Print({Tab(0), asteriscos});
+    const QString titulo = TITULO_LAUDO(f.tipo, f.rstr, f.os);
+    if (!titulo.isEmpty()) p.Print({Tab(0), titulo});
+    p.Print({Tab(0), asteriscos});
+
+    auto linha = [&p](const char* legenda, const QString& valor) { p.Print({Tab(0), QString::fromUtf8(legenda) + valor}); };
     p.setFontSize(14);
-    p.setFontBold(true);
-    p.Print({Tab(40), QStringLiteral("LAUDO TÉCNICO - ") + f.tipo});
+    linha("CLIENTE >>.:", f.cliente);
+    p.Print();
+    linha("PN CLIENTE .:", f.pnCliente);
+    linha("PRODUTO .:", f.codigo + QLatin1Char('-') + f.produto);
+    p.Print();
+    p.setFontSize(12);
+    linha("Nota Fiscal : ", f.nfe + QLatin1Char('-') + f.dataNfe);
+    p.Print();
     p.setFontSize(10);
-    p.setFontBold(false);
+    linha("Ctrl Interno : ", f.ctrlInterno);
+    linha("Serie Produto : ", f.serie);
+    if (f.comSerialCliente) linha("Serial Cliente : ", f.serialCliente);
     p.Print();
-    auto linha = [&p](const char* a, const QString& va, const char* b, const QString& vb) {
-        p.Print({Tab(0), QString::fromUtf8(a), Tab(22), va, Tab(80), QString::fromUtf8(b), Tab(102), vb});
+    linha("Técnico(a) : ", f.tecnico);
+    linha("Emissão : ", f.dataLaudo);
+
+    auto regua = [&p](const char* traco) {
+        services::IMPRIMIR_LINHA_SEPARADORA(QString::fromLatin1(traco));
+        p.Print();
     };
-    linha("ORDEM DE SERVIÇO:", f.os, "CTRL INTERNO:", f.ctrlInterno);
-    p.Print({Tab(0), QStringLiteral("CLIENTE:"), Tab(22), f.cliente});
-    linha("CODIGO:", f.codigo, "PN CLIENTE:", f.pnCliente);
-    p.Print({Tab(0), QStringLiteral("PRODUTO:"), Tab(22), f.produto});
-    linha("NR SERIE:", f.serie, "SERIAL CLIENTE:", f.serialCliente);
-    linha("NF ENTRADA:", f.nfe, "DATA NF:", f.dataNfe);
-    linha("TECNICO:", f.tecnico, "DATA LAUDO:", f.dataLaudo);
+    auto texto = [&p](const QString& t) {
+        for (const QString& l : linhas(t, 150)) p.Print({Tab(0), l});
+    };
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
     p.Print();
-    p.Print({Tab(0), QStringLiteral("MOTIVO:"), Tab(22), f.motivo});
+    regua("-");
+    p.Print({Tab(0), QStringLiteral("Detalhe do Técnico")});
     p.Print();
-    p.setFontBold(true);
-    p.Print({Tab(0), QStringLiteral("LAUDO")});
-    p.setFontBold(false);
-    for (const QString& l : linhas(f.laudo, 150)) p.Print({Tab(0), l});
+    texto(f.motivo);
     p.Print();
-    services::IMPRIMIR_RODAPE(QStringLiteral("REL_LDSC"), QStringLiteral("1.01"), QStringLiteral("NORMAL"), 1);
+    regua("-");
+    p.Print({Tab(0), QStringLiteral("Laudo")});
+    p.Print();
+    texto(f.laudo);
+    p.Print();
+    regua("_");
+    p.Print();
+    p.setFontSize(10);
+    p.Print();
+    p.setFontSize(8);
+    services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("REL_LDSC"), QStringLiteral("1.01"), QStringLiteral("NORMAL"),
+                                          pagina);
     p.EndDoc();
 }
 

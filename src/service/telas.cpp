@@ -17,6 +17,8 @@
 #include "KORVANTE_FRMORDEMSERVICO.h"
 #include "KORVANTE_FRMDOCTECNICO.h"
 #include "KORVANTE_FRMLAUDO_TECNICO.h"
+#include "KORVANTE_FRMLAUDOTECNICO.h"
+#include "KORVANTE_FRMPOSICAOOS.h"
 #include "KORVANTE_FRMFPRODUCAO_TECNICA.h"
 #include "KORVANTE_FRMORCA_SUPERVISORTEC.h"
 #include "KORVANTE_FRMORCA_TECNICO.h"
@@ -102,6 +104,8 @@ void REGISTRAR_TELAS()
     REGISTRAR_TELAS_PENDENTES_CONSULTA_OS();
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"), [] { return new KORVANTE_FRMCTRLE_TECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), [] { return new KORVANTE_FRMLAUDO_TECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMLAUDOTECNICO"), [] { return new KORVANTE_FRMLAUDOTECNICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMPOSICAOOS"), [] { return new KORVANTE_FRMPOSICAOOS; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFPRODUCAO_TECNICA"),
                                [] { return new KORVANTE_FRMFPRODUCAO_TECNICA; });
     REGISTRAR_TELAS_PENDENTES_MESA();

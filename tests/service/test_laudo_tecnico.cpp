@@ -142,7 +142,7 @@ TEST_F(LaudoTecnico, PrintingGivesOneDocumentPerCopyAndACancelledDialogNone)
         EXPECT_EQ(d.impressora, "HP_RELATORIO");
         const QString texto = textoDocumento(d);
         EXPECT_TRUE(texto.contains("PLACA PRINCIPAL OXIDADA, COMPONENTES FORA DE LINHA")) << texto.toStdString();
-        EXPECT_TRUE(texto.contains("LAUDO S/CONSERTO"));
+        EXPECT_TRUE(texto.contains(QStringLiteral("LAUDO TÉCNICO - SEM CONSERTO      > 27401")));
         EXPECT_TRUE(texto.contains("SEM PECA DE REPOSICAO"));
         EXPECT_TRUE(texto.contains("CLIENTE CEM LTDA"));
         EXPECT_TRUE(texto.contains("0:REL_LDSC")) << texto.toStdString();
@@ -241,7 +241,8 @@ TEST_F(LaudoTecnico, TheNumberBoxFormatsOnlyAnInternalControlNumber)
         if (!t.controleComo<Opcao>(QString::fromLatin1(c.opcao))->isChecked()) {
             t.TXTNUMERO->setText(QStringLiteral("123"));
             clicar(t, QString::fromLatin1(c.opcao));
-            EXPECT_EQ(t.TXTNUMERO->text(), "");  // a new kind empties the box
+            // a new kind empties the box, but the serial option keeps it
+            EXPECT_EQ(t.TXTNUMERO->text(), qstrcmp(c.opcao, "OPTSERIE") == 0 ? "123" : "");
         }
         t.TXTNUMERO->clear();
         teclar(t, "TXTNUMERO", 8);

@@ -488,6 +488,13 @@ TEST_F(MesaSupervisor, TheDeskOpensItsNeighbourScreensWithTheirContexts)
     ASSERT_FALSE(telas.aberturas().empty());
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMLAUDOTECNICO");
     EXPECT_EQ(telas.aberturas().back().contexto, "SUPERVICOR TECNICO");
+    // the viewer shows the desk order's report, read only
+    Form& laudo = Registro::telaPorNome(QStringLiteral("KORVANTE_FRMLAUDOTECNICO"));
+    EXPECT_EQ(laudo.legenda(QStringLiteral("LBLOS")), m.LBLOS->text());
+    EXPECT_EQ(laudo.legenda(QStringLiteral("TXTLAUDO")), "CARCACA QUEBRADA");
+    EXPECT_EQ(laudo.marcado(QStringLiteral("CHK2")), true);
+    EXPECT_FALSE(laudo.habilitado(QStringLiteral("FRALAUDO")));
+    laudo.Unload();
 
     // the service menu opens the order maintenance in the item's mode
     menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_REIMPRIMIR"));

@@ -25,6 +25,7 @@ void carregarFolhasRmr();  // oficina_folhasrmr.cpp
 void carregarConsultaOs();  // oficina_consultaos.cpp
 void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
 void carregarLaudo();  // oficina_laudo.cpp
+void carregarPosicaoOs();  // oficina_posicaoos.cpp
 void carregarConsultaProtocolos();  // oficina_consultaprot.cpp
 
 void carregar()
@@ -162,6 +163,7 @@ void carregar()
     carregarLancadorTecnico();
     carregarLaudo();
     carregarManutencaoOs();
+    carregarPosicaoOs();
 }
 
 void textosDeStatus()

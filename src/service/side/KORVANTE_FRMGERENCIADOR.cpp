@@ -28,6 +28,14 @@ KORVANTE_FRMGERENCIADOR::KORVANTE_FRMGERENCIADOR() : Form(QStringLiteral("KORVAN
     BtSair = criar<Botao>("BtSair", 10200, 7800, 1560, 600);
     BtSair->setText("&Sair");
     BtSair->Click = [this] { BtSair_Click(); };
+    BTPOSICAOOS = criar<Botao>("BTPOSICAOOS", 120, 600, 1560, 600);
+    BTPOSICAOOS->setText(QStringLiteral("Posição OS"));
+    BTPOSICAOOS->Click = [this] { BTPOSICAOOS_Click(); };
+}
+
+void KORVANTE_FRMGERENCIADOR::BTPOSICAOOS_Click()
+{
+    trap("K-0312-00037", "BTPOSICAOOS_Click", [] { Registro::telaPorNome("KORVANTE_FRMPOSICAOOS").Show(true); });
 }
 
 void KORVANTE_FRMGERENCIADOR::MNU_CMESERVICO_GESTOR_Click()

@@ -1,0 +1,47 @@
+#pragma once
+// What the service-order position screen reads beyond the order and its report: the candidate
+// lists of its processes with the action word each row carries, the customer of an order, the
+// pending return items a no-repair unit may be related to, the restriction names of an item
+// situation, and the next status of the restriction process.
+
+#include "platform/db.h"
+#include "platform/valor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace service {
+
+// The candidate units of a process (324 availability records waiting to return, 322 live orders
+// whose item is "OK", 323 orders whose item is "OK" and not finished, 326 orders whose report is
+// pending), ordered by order number, each with NR_OS, CTRL_INTERNO, SERIE_PECA, RAZAO_SOCIAL (the
+// customer), PARTNUMBER (the customer part number where the list has one), CODIGO and RMR (322
+// only); nothing for any other process. Opens and closes the shared connection.
+std::optional<plataforma::db::Recordset> CANDIDATOS_POSICAO(long long PSE);
+
+// The action word a candidate row carries for the process code and the process caption chosen.
+QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO);
+
+// The order's customer: CRS and TIPO_RS of the order and CMZ of its customer register; no row
+// when the order does not exist.
+plataforma::db::Recordset CLIENTE_DA_OS(long long NR_OS);
+
+// The customer's return items not yet billed of the part number (class 'CLIENTE', DM 'N', item
+// "OK", service 1): of every party under the headquarters code CMZ when the customer's class is
+// "MATRIZ" or "FILIAL", else of the party CRS; an empty code finds nothing. NR_OS, CTRL_INTERNO,
+// SERIE_PECA, NR_NFE, DT_NFE of each, by order number.
+plataforma::db::Recordset PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ,
+                                             const QString& CRS);
+
+// The restriction names of an item situation, as the register holds them.
+QStringList NOMES_RESTRICAO(const QString& SIT_ITEM);
+
+// The restriction process's next status (process 322 only): customers with their own handling
+// "S" 310; "DIVERGENTE" 300, "S/C REPARO" 302, "SEM REPARO" 304, "AUSENTE" 306, "S/CONSERTO" with
+// the code "12" 334; anything else, and any other process, keeps ATUAL.
+QString PROXIMO_STATUS_POSICAO(long long PSE, const QString& IBM, const QString& SITUACAO, const QString& CODIGO,
+                               const QString& ATUAL);
+
+}  // namespace service
