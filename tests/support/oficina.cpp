@@ -25,6 +25,7 @@ void carregarConsultaOs();  // oficina_consultaos.cpp
 void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
 void carregarLaudo();  // oficina_laudo.cpp
 void carregarConsultaProtocolos();  // oficina_consultaprot.cpp
+void carregarFichaConsulta();  // oficina_fichaconsulta.cpp
 
 void carregar()
 {
@@ -154,6 +155,7 @@ void carregar()
     carregarBancada();
     carregarAcesso();
     carregarFicha();
+    carregarFichaConsulta();
     carregarOrcamento();
     carregarManutencaoPedidos();
     carregarOrcaSupervisor();
