@@ -16,14 +16,10 @@ using namespace plataforma::ui;
 
 namespace service {
 
-namespace {
-
-bool eh(const QString& texto, const char* valor)
+bool DEREC_FRMFICHA_ENTRADA::eh(const QString& texto, const char* valor)
 {
     return texto == QLatin1String(valor);
 }
-
-}  // namespace
 
 void DEREC_FRMFICHA_ENTRADA::trapFicha(const char* numero, const char* procedimento,
                                        const std::function<void()>& corpo)

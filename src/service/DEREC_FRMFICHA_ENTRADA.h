@@ -185,6 +185,7 @@ protected:
     QString situacaoRegistroOs;
 
     QString acao() const { return LBLPROCESSO->text(); }
+    static bool eh(const QString& texto, const char* valor);
     // The search after Enter in the number field.
     void pesquisar();
     // The search's key kind, and the controls of the key kind chosen (ajuda nullptr: the help line

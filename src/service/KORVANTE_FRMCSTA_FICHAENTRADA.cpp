@@ -14,15 +14,6 @@ using namespace plataforma::ui;
 
 namespace service {
 
-namespace {
-
-bool eh(const QString& texto, const char* valor)
-{
-    return texto == QLatin1String(valor);
-}
-
-}  // namespace
-
 KORVANTE_FRMCSTA_FICHAENTRADA::KORVANTE_FRMCSTA_FICHAENTRADA()
     : DEREC_FRMFICHA_ENTRADA(QStringLiteral("KORVANTE_FRMCSTA_FICHAENTRADA"), "K-0288-", "CSTA FICHA ENTRADA OS", 288)
 {

@@ -28,6 +28,13 @@ const QString ENCERRADA = QStringLiteral("ESTA ORDEM DE SERVIÇO ENCONTRA SE ENC
 
 class FichaConsulta : public bancada::Teste {
 protected:
+    void SetUp() override
+    {
+        bancada::Teste::SetUp();
+        // the years the shared date check knows
+        executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E'), ('2026', 'E'), ('2027', 'E')");
+    }
+
     // The inquiry as its openers show it: by name, modally, with nothing handed over.
     static KORVANTE_FRMCSTA_FICHAENTRADA& abrir()
     {
@@ -477,6 +484,76 @@ TEST_F(FichaConsulta, AFailureInTheLastWriterLeavesNoneOfTheSavesRows)
     EXPECT_EQ(valor("SELECT SERIE_PECA FROM fiscal_lfrelretorno WHERE NR_OS = 1013"), "SN-IBM13");
     EXPECT_EQ(valor("SELECT OBS_FENTRADA FROM os_fichaentrada WHERE NRFE = 9002"), "<null>");
     EXPECT_EQ(contar("MERIDANO_LOG_DETALHE"), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The demo installation
+
+class FichaConsultaDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(FichaConsultaDemo, TheDemoUserFindsAndCorrectsTheDemoOrdersFromTheDesk)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    clicar(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")), QStringLiteral("BTDETPROD"));
+    KORVANTE_FRMCSTA_FICHAENTRADA& t = tela<KORVANTE_FRMCSTA_FICHAENTRADA>();
+    EXPECT_EQ(t.LBLSELECAO->text(), "CSTA FICHA ENTRADA");
+    auto buscar = [&t](const char* processo, const char* ctrl) {
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromLatin1(processo));
+        escolherAba(t, QStringLiteral("TABGERAL"), T::ABA_PESQUISAR);
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(ctrl));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    };
+    struct Caso {
+        const char* ctrl;
+        const char* cliente;
+        bool etiquetas;  // the customer-specific frames
+        bool filial;     // customer 43's branch and client
+    };
+    const Caso casos[] = {
+        {"593001", "CLIENTE FICHA DEMO LTDA", false, false},
+        {"593002", "CLIENTE ETIQUETA DEMO SA", true, false},
+        {"288002", "CLIENTE QUARENTA E TRES DEMO", false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ctrl);
+        buscar("ALTERAR FICHA", c.ctrl);
+        ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
+        EXPECT_EQ(t.LBLCLIENTE->text(), c.cliente);
+        EXPECT_EQ(t.visivel("FRAIBM"), c.etiquetas);
+        EXPECT_EQ(t.visivel("FRAITAUTEC"), c.filial);
+        clicar(t, "BtAlterar");
+        escolherAba(t, "TABOS", T::ABA_OBSERVACAO);
+        t.TXTOBSERVENTRADA->clear();
+        digitar(t, "TXTOBSERVENTRADA", "conferida na demonstracao");
+        clicar(t, "BtSalvar");
+        EXPECT_TRUE(mensagens.mostradas().empty());
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        EXPECT_EQ(contar("os_fichaentrada", "OBS_FENTRADA = 'CONFERIDA NA DEMONSTRACAO' "
+                                            "AND NR_OS = (SELECT NR_OS FROM OS WHERE CTRL_INTERNO = ?)",
+                         {QStringLiteral("P") + QString::fromLatin1(c.ctrl)}),
+                  1);
+    }
+
+    // the order closed at 601 is refused; the serial mode finds a unit by its serial
+    mensagens.esperar(QStringLiteral("ESTA ORDEM DE SERVIÇO ENCONTRA SE ENCERRADA"));
+    buscar("ALTERAR FICHA", "288001");
+    EXPECT_TRUE(mensagens.consumido());
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", "CONSULTAR FICHA");
+    escolherAba(t, "TABGERAL", T::ABA_PESQUISAR);
+    clicar(t, "OPTSERIE");
+    digitar(t, "TXTLETRAS", "demo-fe-01");
+    teclar(t, "TXTLETRAS", 13);
+    EXPECT_EQ(t.LBLCTRLINTERNO->text(), "P593001");
+    EXPECT_FALSE(t.visivel("BtAlterar"));
 }
 
 }  // namespace

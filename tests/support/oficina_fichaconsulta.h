@@ -3,7 +3,6 @@
 //
 // Catalogue: form 288 is procedure 28801 "CSTA FICHA ENTRADA" with the processes 486 "ALTERAR
 //   FICHA" (the correction) and 28802 "CONSULTAR FICHA" (view only).
-// Years 2024, 2026 and 2027 registered for the shared date check.
 // Order 2881 P028801 of product 10 (customer 100, receipt protocol 900), closed at 601.
 // Customer 43 "CLIENTE QUARENTA E TRES" with receipt protocol 2882 (fiscal document 2882, NF-e 2882
 //   of 16/12/2026) and its order 2882 P028802 of product 10 with the serial SN-2882 at 201, whose
