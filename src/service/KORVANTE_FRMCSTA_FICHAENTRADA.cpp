@@ -27,17 +27,17 @@ KORVANTE_FRMCSTA_FICHAENTRADA::KORVANTE_FRMCSTA_FICHAENTRADA()
 
     // the workflow grid on the "Resultado" page
     QWidget* resultado = TABGERAL->acrescentarAba(QStringLiteral("Resultado"));
-    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11580, 4440, resultado);
+    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11580, 5900, resultado);
     GRIDDADOS->setParent(FRARESULTADO);
-    GRIDDADOS->setGeometry(px(60), px(120), px(11460), px(4200));
+    GRIDDADOS->setGeometry(px(60), px(120), px(11460), px(5660));
     GRIDDADOS->show();
 
     // the search on the "Pesquisar" page
     QWidget* pesquisa = TABGERAL->acrescentarAba(QStringLiteral("Pesquisar"));
-    FRAPESQUISA = legendado(criar<Moldura>("FRAPESQUISA", 60, 60, 11580, 4440, pesquisa), "PESQUISAR");
+    FRAPESQUISA = legendado(criar<Moldura>("FRAPESQUISA", 60, 60, 11580, 5900, pesquisa), "PESQUISAR");
     FRACONTROLE->setParent(FRAPESQUISA);
     FRACONTROLE->setGeometry(px(60), px(300), px(11460), px(780));
-    FRARAZAOSOCIAL = legendado(criar<Moldura>("FRARAZAOSOCIAL", 60, 1200, 11460, 3120, FRAPESQUISA), "RAZÃO SOCIAL");
+    FRARAZAOSOCIAL = legendado(criar<Moldura>("FRARAZAOSOCIAL", 60, 1200, 11460, 4580, FRAPESQUISA), "RAZÃO SOCIAL");
     TXTNUMERO->setMaxLength(9);
     TXTLETRAS = criar<CaixaTexto>("TXTLETRAS", 7080, 285, 3600, 360, FRACONTROLE);
     TXTNUMERO->raise();

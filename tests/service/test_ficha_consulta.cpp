@@ -150,6 +150,9 @@ TEST_F(FichaConsulta, ItStartsEmptyFromEachOpener)
         EXPECT_EQ(t.windowTitle(), QStringLiteral("FICHA DE ENTRADA - ORDEM DE SERVIÇO"));
         esperarInicio(t);
         EXPECT_EQ(t.LBLOS->text(), "");
+        clicar(t, "BTAJUDA");
+        EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
+        Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Unload();
         clicar(t, "BtSair");
         EXPECT_FALSE(Registro::carregada<KORVANTE_FRMCSTA_FICHAENTRADA>());
     }
