@@ -6,8 +6,10 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTabBar>
 #include <QValidator>
 
 namespace plataforma::ui {
@@ -449,6 +451,22 @@ void Abas::setTabEnabled(int aba, bool habilitada)
 {
     exigirAba(aba);
     QTabWidget::setTabEnabled(aba, habilitada);
+}
+
+bool Abas::abaLigada(int aba) const
+{
+    return TabEnabled(aba);
+}
+
+void Abas::ligarAba(int aba, bool ligada)
+{
+    exigirAba(aba);
+    // only the tab itself: its page keeps its controls usable; the tab bar would move off a
+    // disabled current tab, so it is put back before the page follows
+    const int atual = currentIndex();
+    const QSignalBlocker bloqueio(tabBar());
+    tabBar()->setTabEnabled(aba, ligada);
+    tabBar()->setCurrentIndex(atual);
 }
 
 void Abas::clicarAba(int aba)

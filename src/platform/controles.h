@@ -204,6 +204,11 @@ public:
     void setTabCaption(int aba, const QString& legenda);
     bool TabEnabled(int aba) const;
     void setTabEnabled(int aba, bool habilitada);
+    // A tab switched off: disabled, so the user cannot choose it, while the page on display stays
+    // as it is (also when it is that tab's, whose controls stay usable) and code may still bring
+    // it forward with setTab.
+    bool abaLigada(int aba) const;
+    void ligarAba(int aba, bool ligada);
     // What a user's click on a tab does (tests choose a tab with it): a hidden or disabled tab
     // cannot be chosen (std::logic_error).
     void clicarAba(int aba);

@@ -615,8 +615,8 @@ void Form::SetFocus(QWidget* c)
     if (!c || c->isHidden() || !c->isEnabled()) return;
     for (QWidget* p = c->parentWidget(); p && p != this; p = p->parentWidget())
         if (p->isHidden() || !p->isEnabled()) return;
-    moverFoco(c);
     c->setFocus();
+    moverFoco(c);
 }
 
 void Form::moverFoco(QWidget* novo)
@@ -624,7 +624,12 @@ void Form::moverFoco(QWidget* novo)
     QWidget* antigo = foco_;
     if (antigo == novo) return;
     foco_ = novo;
-    if (auto* ev = dynamic_cast<Eventos*>(antigo); ev && ev->LostFocus) fronteira(ev->LostFocus);
+    if (emLostFocus_) return;
+    auto* ev = dynamic_cast<Eventos*>(antigo);
+    if (!ev || !ev->LostFocus) return;
+    emLostFocus_ = true;
+    fronteira(ev->LostFocus);
+    emLostFocus_ = false;
 }
 
 void Form::keyPressEvent(QKeyEvent* e)

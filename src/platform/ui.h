@@ -144,7 +144,9 @@ public:
     // the focus.
     void seguirConsistencia(QLineEdit* campo);
     QWidget* controleComFoco() const { return foco_; }
-    // Moves the focus to `novo`, running the LostFocus of the control that had it.
+    // Moves the focus to `novo`, then runs the LostFocus of the control that had it, so that a
+    // LostFocus that puts the focus elsewhere has the last word. Focus moves made while a
+    // LostFocus runs run no further LostFocus.
     void moverFoco(QWidget* novo);
 
     void registrarControle(QObject* controle);
@@ -205,6 +207,7 @@ private:
     std::vector<QWidget*> ordemTab_;  // the named controls in tab order (creation order at first)
     std::map<QString, QObject*> controles_;
     QPointer<QWidget> foco_;
+    bool emLostFocus_ = false;
     QMenuBar* barra_ = nullptr;
     bool descarregando_ = false;
 };

@@ -16,14 +16,16 @@ using namespace plataforma::ui;
 
 namespace service {
 
-namespace {
-
-bool eh(const QString& texto, const char* valor)
+bool DEREC_FRMFICHA_ENTRADA::eh(const QString& texto, const char* valor)
 {
     return texto == QLatin1String(valor);
 }
 
-}  // namespace
+void DEREC_FRMFICHA_ENTRADA::trapFicha(const char* numero, const char* procedimento,
+                                       const std::function<void()>& corpo)
+{
+    ui::trap(this, prefixoErro_ + QString::fromLatin1(numero), QString::fromUtf8(procedimento), corpo);
+}
 
 void DEREC_FRMFICHA_ENTRADA::Form_KeyPress(int& KeyAscii)
 {
@@ -32,9 +34,9 @@ void DEREC_FRMFICHA_ENTRADA::Form_KeyPress(int& KeyAscii)
 
 void DEREC_FRMFICHA_ENTRADA::Form_Load()
 {
-    trap("D-0593-00000", "Form_Load", [this] {
+    trapFicha("00000", "Form_Load", [this] {
         posicionar(0, 0, 12000, 9000);
-        LBLFORMULARIO->setText(QStringLiteral("FICHA ENTRADA OS"));
+        LBLFORMULARIO->setText(formulario_);
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
         CALEND->setValue(sistema::hoje());
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
@@ -44,7 +46,7 @@ void DEREC_FRMFICHA_ENTRADA::Form_Load()
 
 void DEREC_FRMFICHA_ENTRADA::INICIAR_TELA()
 {
-    trap("D-0593-00002", "INICIAR_TELA", [this] {
+    trapFicha("00002", "INICIAR_TELA", [this] {
         if (eh(acao(), "INICIAR")) {
             LIMPAR_CAMPOS();
             IDENTIFICAR_FORMULARIO();
@@ -58,12 +60,12 @@ void DEREC_FRMFICHA_ENTRADA::INICIAR_TELA()
 
 void DEREC_FRMFICHA_ENTRADA::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0593-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(593); });
+    trapFicha("00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(cfs_); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::LIMPAR_CAMPOS()
 {
-    trap("D-0593-00003", "LIMPAR_CAMPOS", [this] {
+    trapFicha("00003", "LIMPAR_CAMPOS", [this] {
         if (eh(acao(), "INICIAR")) {
             for (Rotulo* r : {LBLRMR, LBLCCSP, LBLPN_CLIENTE}) r->clear();
             for (CaixaTexto* t : {TXTSERIE, TXTREF, TXTFIL, TXTMATRICULAIBM, TXT52S, TXTDEFEITOIBM}) t->clear();
@@ -76,7 +78,7 @@ void DEREC_FRMFICHA_ENTRADA::LIMPAR_CAMPOS()
 
 void DEREC_FRMFICHA_ENTRADA::CARREGAR_COMBO()
 {
-    trap("D-0593-00004", "CARREGAR_COMBO", [this] {
+    trapFicha("00004", "CARREGAR_COMBO", [this] {
         if (!eh(acao(), "SEL") && !eh(acao(), "MOSTRAR")) return;
         services::CARREGAR_COMBO_TABELA(*CMBDEFEITO, QStringLiteral("OS_DEFEITO"), QStringLiteral("NOME_DEFEITO"));
         CMBTIPOSERV->Clear();
@@ -88,7 +90,7 @@ void DEREC_FRMFICHA_ENTRADA::CARREGAR_COMBO()
 
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_BOTOES()
 {
-    trap("D-0593-00005", "MOSTRAR_BOTOES", [this] {
+    trapFicha("00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : {BtAlterar, BtSalvar, BTCANCELAR, BtSair, BTMOSTRAR52S}) b->setVisible(false);
         const QString a = acao();
         if (eh(a, "INICIAR") || eh(a, "INFORMAR")) {
@@ -97,15 +99,20 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_BOTOES()
             for (Botao* b : {BtSalvar, BTCANCELAR, BtSair}) b->setVisible(true);
         } else if (eh(a, "SEL")) {
             for (Botao* b : {BtSair, BTCANCELAR}) b->setVisible(true);
-            // only the process that alters the ticket
-            if (eh(LBLPSE->text(), "486")) BtAlterar->setVisible(true);
+            if (podeAlterar()) BtAlterar->setVisible(true);
         }
     });
 }
 
+bool DEREC_FRMFICHA_ENTRADA::podeAlterar() const
+{
+    // only the process that alters the ticket
+    return eh(LBLPSE->text(), "486");
+}
+
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
 {
-    trap("D-0593-00006", "MOSTRAR_OBJETOS ", [this] {
+    trapFicha("00006", "MOSTRAR_OBJETOS ", [this] {
         MOSTRAR_BOTOES();
         for (QWidget* w : std::initializer_list<QWidget*>{
                  FRAOPCAO, LBLAJUDA, FRACONTROLE, FRAMOSTRA, TABGERAL, FRAETIQUETAIBMIN, FRAIBM52S, FRAPRODUTOSERV,
@@ -219,46 +226,62 @@ void DEREC_FRMFICHA_ENTRADA::recusar(const QString& texto, QWidget* campo, int a
 
 void DEREC_FRMFICHA_ENTRADA::CONSISTE()
 {
-    trap("D-0593-00007", "CONSISTE", [this] {
+    trapFicha("00007", "CONSISTE", [this] {
         G_VER.clear();
         const QString a = acao();
         if (eh(a, "SEL")) {
             LBLOS->clear();
-            QString numero = TXTNUMERO->text();
+            QString numero = numeroDigitado();
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(
                 services::portoes::inteiroExato(LBLPSE->text()).value_or(0), LBLCTRL->text(), numero)));
             return;
         }
-        if (!eh(a, "ENCERRAR")) return;
-
-        // a new serial that an open order already carries
-        const QString serie = TXTSERIE->text();
-        if (!serie.isEmpty() && serie != LBLSERIE->text()) {
-            if (const auto outra = ficha::BUSCAR_OS_MESMA_SERIE(serie)) {
-                recusar(QStringLiteral("JA EXISTE UMA ORDEM DE SERVIÇOS COM ESTE MESMO NUMERO DE SERIE EM ABERTO- POR "
-                                       "FAVOR VERIFIQUE >OS ") +
-                            outra->NR_OS.texto() + QStringLiteral(" CTRLINTERNO ") + outra->CTRL_INTERNO.texto(),
-                        TXTSERIE, ABA_PRODUTO);
-                return;
-            }
-        }
-        // a service date is a whole date
-        if (!CMBTIPOSERV->Text().isEmpty() && !ficha::DATA_SERVICO_VALIDA(MSKDATAENTREGA->Text())) {
-            recusar(QStringLiteral("A DATA DO SERVIÇO INFORMADA NÃO E UMA DATA VALIDA - FAVOR VERIFICAR"),
-                    MSKDATAENTREGA, ABA_AGENDAMENTO);
-            return;
-        }
-        // the customer's labels
-        if (eh(LBLIBM->text(), "S") && !OPTAUSENTE->Value()) {
-            if (TXT52S->text().isEmpty()) {
-                recusar(QStringLiteral("POR FAVOR INFORMAR A ETIQUETA 52S DO EQUIPAMENTO"), TXT52S, ABA_ETIQUETA);
-                return;
-            }
-            CONSISTE_ETIQUETAAMARELA();
-            if (G_VER == QLatin1String("VER")) return;
-        }
-        CONSISTE_ENTRADA();
+        if (eh(a, "ENCERRAR")) consistirGravacao();
     });
+}
+
+QString DEREC_FRMFICHA_ENTRADA::numeroDigitado() const
+{
+    return TXTNUMERO->text();
+}
+
+void DEREC_FRMFICHA_ENTRADA::consistirGravacao()
+{
+    if (recusarSerieDuplicada()) return;
+    // a service date is a whole date
+    if (!CMBTIPOSERV->Text().isEmpty() && !ficha::DATA_SERVICO_VALIDA(MSKDATAENTREGA->Text())) {
+        recusar(QStringLiteral("A DATA DO SERVIÇO INFORMADA NÃO E UMA DATA VALIDA - FAVOR VERIFICAR"), MSKDATAENTREGA,
+                ABA_AGENDAMENTO);
+        return;
+    }
+    if (recusarEtiquetasCliente()) return;
+    CONSISTE_ENTRADA();
+}
+
+bool DEREC_FRMFICHA_ENTRADA::recusarSerieDuplicada()
+{
+    // a new serial that an open order already carries
+    const QString serie = TXTSERIE->text();
+    if (serie.isEmpty() || serie == LBLSERIE->text()) return false;
+    const auto outra = ficha::BUSCAR_OS_MESMA_SERIE(serie);
+    if (!outra) return false;
+    recusar(QStringLiteral("JA EXISTE UMA ORDEM DE SERVIÇOS COM ESTE MESMO NUMERO DE SERIE EM ABERTO- POR "
+                           "FAVOR VERIFIQUE >OS ") +
+                outra->NR_OS.texto() + QStringLiteral(" CTRLINTERNO ") + outra->CTRL_INTERNO.texto(),
+            TXTSERIE, ABA_PRODUTO);
+    return true;
+}
+
+bool DEREC_FRMFICHA_ENTRADA::recusarEtiquetasCliente()
+{
+    // the customer's labels: the 52S label unless it is marked absent, then the yellow label
+    if (!eh(LBLIBM->text(), "S") || OPTAUSENTE->Value()) return false;
+    if (TXT52S->text().isEmpty()) {
+        recusar(QStringLiteral("POR FAVOR INFORMAR A ETIQUETA 52S DO EQUIPAMENTO"), TXT52S, ABA_ETIQUETA);
+        return true;
+    }
+    CONSISTE_ETIQUETAAMARELA();
+    return G_VER == QLatin1String("VER");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,7 +289,7 @@ void DEREC_FRMFICHA_ENTRADA::CONSISTE()
 
 void DEREC_FRMFICHA_ENTRADA::CMBSEL_Click()
 {
-    trap("D-0593-000009", "CMBSEL_Click", [this] {
+    trapFicha("000009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
         LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
         INICIAR_TELA();
@@ -275,12 +298,12 @@ void DEREC_FRMFICHA_ENTRADA::CMBSEL_Click()
 
 void DEREC_FRMFICHA_ENTRADA::BTAJUDA_Click()
 {
-    trap("D-0593-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+    trapFicha("00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::BTCANCELAR_Click()
 {
-    trap("D-0593-00101", "BtCancelar_Click", [this] {
+    trapFicha("00101", "BtCancelar_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         INICIAR_TELA();
     });
@@ -288,12 +311,12 @@ void DEREC_FRMFICHA_ENTRADA::BTCANCELAR_Click()
 
 void DEREC_FRMFICHA_ENTRADA::BtSair_Click()
 {
-    trap("D-0593-00102", "BtSair_Click", [this] { Unload(); });
+    trapFicha("00102", "BtSair_Click", [this] { Unload(); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::BtAlterar_Click()
 {
-    trap("D-0593-00104", "BtAlterar_Click", [this] {
+    trapFicha("00104", "BtAlterar_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
         INICIAR_TELA();
     });
@@ -301,20 +324,25 @@ void DEREC_FRMFICHA_ENTRADA::BtAlterar_Click()
 
 void DEREC_FRMFICHA_ENTRADA::BtSalvar_Click()
 {
-    trap("D-0593-00103", "BTSALVAR_Click", [this] {
+    trapFicha("00103", "BTSALVAR_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("ENCERRAR"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         {
             db::UnidadeTrabalho unidade;
-            GRAVAR_OS();
-            GRAVAR_FISCAL_LFRELRETORNO();
-            GRAVAR_OS_FICHAENTRADA();
-            if (eh(LBLIBM->text(), "S")) GRAVAR_OS_FICHAENTRADA_IBM();
+            gravar();
             unidade.commit();
         }
         BTCANCELAR_Click();
     });
+}
+
+void DEREC_FRMFICHA_ENTRADA::gravar()
+{
+    GRAVAR_OS();
+    GRAVAR_FISCAL_LFRELRETORNO();
+    GRAVAR_OS_FICHAENTRADA();
+    if (eh(LBLIBM->text(), "S")) GRAVAR_OS_FICHAENTRADA_IBM();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -356,17 +384,17 @@ ficha::FichaEntradaIbm DEREC_FRMFICHA_ENTRADA::fichaIbmDaTela() const
 
 void DEREC_FRMFICHA_ENTRADA::GRAVAR_OS()
 {
-    trap("D-0593-00014", "GRAVAR_OS", [this] { ficha::GRAVAR_OS(fichaDaTela()); });
+    trapFicha("00014", "GRAVAR_OS", [this] { ficha::GRAVAR_OS(fichaDaTela()); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::GRAVAR_FISCAL_LFRELRETORNO()
 {
-    trap("D-0593-00018", "GRAVAR_FISCAL_LFRELRETORNO", [this] { ficha::GRAVAR_FISCAL_LFRELRETORNO(fichaDaTela()); });
+    trapFicha("00018", "GRAVAR_FISCAL_LFRELRETORNO", [this] { ficha::GRAVAR_FISCAL_LFRELRETORNO(fichaDaTela()); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::GRAVAR_OS_FICHAENTRADA()
 {
-    trap("D-0593-00019", "GRAVAR_OS_FICHAENTRADA", [this] {
+    trapFicha("00019", "GRAVAR_OS_FICHAENTRADA", [this] {
         LBLNRFENTRADA->setText(QString::number(ficha::GRAVAR_OS_FICHAENTRADA(fichaDaTela())));
     });
 }

@@ -11,6 +11,10 @@
 // The class is divided over files: the frame, states, checks and save (DEREC_FRMFICHA_ENTRADA.cpp),
 // the controls (…_controles.cpp), the load of an order, the search and the strip (…_dados.cpp),
 // the checklist, the customer's labels and the small handlers (…_campos.cpp).
+//
+// The goods-in ticket inquiry (KORVANTE_FRMCSTA_FICHAENTRADA) is this screen under another form
+// code, with its own layout of tabs and search: it derives from this class and overrides the
+// virtual steps below.
 
 #include "side/TelaDeProcessos.h"
 
@@ -40,7 +44,7 @@ public:
     void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS() override;
     void CONSISTE();
-    void CMBSEL_Click();
+    virtual void CMBSEL_Click();
     void BTAJUDA_Click();
     void BTCANCELAR_Click();  // public: the save ends with it
     void BtSair_Click();
@@ -51,8 +55,8 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_STATUS();
     void MOSTRAR_FOTO();  // public
-    void OPTSERIE_Click();
-    void OPTCTRLI_Click();
+    virtual void OPTSERIE_Click();
+    virtual void OPTCTRLI_Click();
     void OPTOS_Click();
     void TXTNUMERO_KeyPress(int& KeyAscii);
     void AJUSTAR_GRIDFLUXO_TRABALHO();
@@ -64,7 +68,7 @@ public:
     void MSKBOD_KeyPress(int& KeyAscii);
     void MSKLCD_KeyPress(int& KeyAscii);
     void TXT52S_KeyPress(int& KeyAscii);
-    void TXT52S_LostFocus();
+    virtual void TXT52S_LostFocus();
     void BTDEF_Click();
     void BTDEF1_Click();
     void BTMOSTRAR52S_Click();
@@ -158,16 +162,34 @@ public:
     // --- buttons
     Botao *BTAJUDA, *BtSair, *BtAlterar, *BtSalvar, *BTCANCELAR;
 
-private:
-    void criarControles();
-    void criarAbaOrdem(QWidget* pagina);
-    void criarAbaFicha(QWidget* pagina);
-    void criarEtiquetaCliente(QWidget* pagina);
-    void criarFaixa();
+protected:
+    // The screen under another name, logical name and form code; its traps' codes begin with
+    // `prefixoErro`.
+    DEREC_FRMFICHA_ENTRADA(const QString& nome, const char* prefixoErro, const char* formulario, long long cfs);
+    // The error trap of one of the ticket's procedures, by the number after the code's prefix.
+    void trapFicha(const char* numero, const char* procedimento, const std::function<void()>& corpo);
+
+    // What the screens differ in: who may alter the shown ticket, the text the search hands to the
+    // gate, the save's checks after the search.
+    virtual bool podeAlterar() const;
+    virtual QString numeroDigitado() const;
+    virtual void consistirGravacao();
+    // The save's writers, run in the save's unit of work.
+    virtual void gravar();
+    // The save's checks both screens share; each answers true when it refused (message shown,
+    // G_VER "VER", the field brought forward).
+    bool recusarSerieDuplicada();
+    bool recusarEtiquetasCliente();
+
+    // The record state of the order shown ("" before any order).
+    QString situacaoRegistroOs;
+
     QString acao() const { return LBLPROCESSO->text(); }
+    static bool eh(const QString& texto, const char* valor);
     // The search after Enter in the number field.
     void pesquisar();
-    // The search's key kind, and the controls of the key kind chosen.
+    // The search's key kind, and the controls of the key kind chosen (ajuda nullptr: the help line
+    // stays).
     ModoNumero modoNumero() const;
     void escolherModo(const char* ctrl, const char* ajuda, const char* legenda, long long cor);
     // The customer frames of the loaded unit, read-only or for editing.
@@ -179,6 +201,16 @@ private:
     ficha::FichaEntradaIbm fichaIbmDaTela() const;
     // A refusal of the save's checks: the message, the flag, the field brought forward and focused.
     void recusar(const QString& texto, QWidget* campo, int abaFicha);
+
+private:
+    QString prefixoErro_;
+    QString formulario_;
+    long long cfs_;
+    void criarControles();
+    void criarAbaOrdem(QWidget* pagina);
+    void criarAbaFicha(QWidget* pagina);
+    void criarEtiquetaCliente(QWidget* pagina);
+    void criarFaixa();
 };
 
 }  // namespace service

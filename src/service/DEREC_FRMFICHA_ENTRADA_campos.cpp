@@ -14,7 +14,7 @@ namespace service {
 
 void DEREC_FRMFICHA_ENTRADA::CARREGAR_CLASSEPRODUTO()
 {
-    trap("D-0593-00025", "CARREGAR_CLASSEPRODUTO", [this] {
+    trapFicha("00025", "CARREGAR_CLASSEPRODUTO", [this] {
         FRAENTRADA->setVisible(true);
         FRAENTRADA->setEnabled(true);
         for (Combo* c : CMBE) {
@@ -38,7 +38,7 @@ void DEREC_FRMFICHA_ENTRADA::CARREGAR_CLASSEPRODUTO()
 
 void DEREC_FRMFICHA_ENTRADA::CONSISTE_ENTRADA()
 {
-    trap("D-0593-00021", "CONSISTE_ENTRADA", [this] {
+    trapFicha("00021", "CONSISTE_ENTRADA", [this] {
         G_VER.clear();
         std::array<QString, ficha::LINHAS_CHECKLIST> respostas;
         for (size_t i = 0; i < respostas.size(); ++i) respostas[i] = CMBE[i]->Text();
@@ -54,7 +54,7 @@ void DEREC_FRMFICHA_ENTRADA::CONSISTE_ENTRADA()
 
 void DEREC_FRMFICHA_ENTRADA::CONSISTE_ETIQUETAAMARELA()
 {
-    trap("D-0593-00038", "CONSISTE_ETIQUETAAMARELA", [this] {
+    trapFicha("00038", "CONSISTE_ETIQUETAAMARELA", [this] {
         G_VER.clear();
         CaixaTexto* campos[4] = {TXTREF, TXTFIL, TXTMATRICULAIBM, TXTDEFEITOIBM};
         const auto falta =
@@ -72,7 +72,7 @@ void DEREC_FRMFICHA_ENTRADA::CONSISTE_ETIQUETAAMARELA()
 
 void DEREC_FRMFICHA_ENTRADA::MSKBOD_KeyPress(int& KeyAscii)
 {
-    trap("D-0593-00029", "MSKBOD_KeyPress", [this, &KeyAscii] {
+    trapFicha("00029", "MSKBOD_KeyPress", [this, &KeyAscii] {
         if (KeyAscii == 13) SetFocus(MSKLCD);
         else if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
     });
@@ -80,7 +80,7 @@ void DEREC_FRMFICHA_ENTRADA::MSKBOD_KeyPress(int& KeyAscii)
 
 void DEREC_FRMFICHA_ENTRADA::MSKLCD_KeyPress(int& KeyAscii)
 {
-    trap("D-0593-00030", "MSKLCD_KeyPress", [this, &KeyAscii] {
+    trapFicha("00030", "MSKLCD_KeyPress", [this, &KeyAscii] {
         if (KeyAscii == 13) BtSalvar->setVisible(true);
         else if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
     });
@@ -88,14 +88,14 @@ void DEREC_FRMFICHA_ENTRADA::MSKLCD_KeyPress(int& KeyAscii)
 
 void DEREC_FRMFICHA_ENTRADA::TXT52S_KeyPress(int& KeyAscii)
 {
-    trap("D-0593-00031", "TXT52S_KeyPress", [&KeyAscii] {
+    trapFicha("00031", "TXT52S_KeyPress", [&KeyAscii] {
         if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
     });
 }
 
 void DEREC_FRMFICHA_ENTRADA::TXT52S_LostFocus()
 {
-    trap("D-0593-00032", "TXT52S_LostFocus", [this] {
+    trapFicha("00032", "TXT52S_LostFocus", [this] {
         CONSISTE_ETIQUETAAMARELA();
         if (G_VER == QLatin1String("VER")) return;
         const ficha::Variante52S variante = OPTPNNF52S->Value()    ? ficha::Variante52S::PARTNUMBER_NOTA
@@ -111,7 +111,7 @@ void DEREC_FRMFICHA_ENTRADA::TXT52S_LostFocus()
 
 void DEREC_FRMFICHA_ENTRADA::BTDEF_Click()
 {
-    trap("D-0593-00008", "BTDEF_Click ", [this] {
+    trapFicha("00008", "BTDEF_Click ", [this] {
         FRADEFEITO->setVisible(true);
         FRADEFEITOMENCIONADO->setVisible(false);
     });
@@ -119,7 +119,7 @@ void DEREC_FRMFICHA_ENTRADA::BTDEF_Click()
 
 void DEREC_FRMFICHA_ENTRADA::BTDEF1_Click()
 {
-    trap("D-0593-00009", "BTDEF1_Click", [this] {
+    trapFicha("00009", "BTDEF1_Click", [this] {
         FRADEFEITOMENCIONADO->setVisible(true);
         FRADEFEITO->setVisible(false);
     });
@@ -127,7 +127,7 @@ void DEREC_FRMFICHA_ENTRADA::BTDEF1_Click()
 
 void DEREC_FRMFICHA_ENTRADA::BTMOSTRAR52S_Click()
 {
-    trap("D-0593-00002", "BTMOSTRAR52S_Click", [this] {
+    trapFicha("00002", "BTMOSTRAR52S_Click", [this] {
         FRAIBM52S->setVisible(true);
         BTMOSTRAR52S->setVisible(false);
         TXT52S->clear();
@@ -136,12 +136,12 @@ void DEREC_FRMFICHA_ENTRADA::BTMOSTRAR52S_Click()
 
 void DEREC_FRMFICHA_ENTRADA::BTAGENDADO_Click()
 {
-    trap("D-0593-00023", "BTAGENDADO_Click", [this] { CALEND->setVisible(true); });
+    trapFicha("00023", "BTAGENDADO_Click", [this] { CALEND->setVisible(true); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::CALEND_DateClick(const QDate& data)
 {
-    trap("D-0593-00003", "CALEND_DateClick", [this, data] {
+    trapFicha("00003", "CALEND_DateClick", [this, data] {
         MSKDATAENTREGA->setTextValue(data.toString(QStringLiteral("dd/MM/yyyy")));
         CALEND->setVisible(false);
         SetFocus(MSKDATAENTREGA);
@@ -150,7 +150,7 @@ void DEREC_FRMFICHA_ENTRADA::CALEND_DateClick(const QDate& data)
 
 void DEREC_FRMFICHA_ENTRADA::CMBDEFEITO_Click()
 {
-    trap("D-0593-00003", "CMBDEFEITO_Click", [this] {
+    trapFicha("00003", "CMBDEFEITO_Click", [this] {
         if (CMBDEFEITO->Text().isEmpty()) return;
         LBLCODIGODEFEITO->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBDEFEITO->Text(), QStringLiteral("os_defeito"), QStringLiteral("NOME_DEFEITO"), QStringLiteral("cDEF"))));
@@ -159,7 +159,7 @@ void DEREC_FRMFICHA_ENTRADA::CMBDEFEITO_Click()
 
 void DEREC_FRMFICHA_ENTRADA::CMBTIPOSERV_Click()
 {
-    trap("D-0593-00004", "CMBTIPOSERV_Click", [this] {
+    trapFicha("00004", "CMBTIPOSERV_Click", [this] {
         if (CMBTIPOSERV->Text().isEmpty()) return;
         BTAGENDADO->setVisible(CMBTIPOSERV->Text() == QLatin1String("AGENDADO"));
         MSKDATAENTREGA->setTextValue(services::interno::hoje().addDays(7).toString(QStringLiteral("dd/MM/yyyy")));

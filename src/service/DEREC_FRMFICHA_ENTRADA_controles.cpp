@@ -23,7 +23,17 @@ const std::pair<const char*, int> GRUPOS_ESTAGIOS[] = {
 
 }  // namespace
 
-DEREC_FRMFICHA_ENTRADA::DEREC_FRMFICHA_ENTRADA() : TelaDeProcessos(QStringLiteral("DEREC_FRMFICHA_ENTRADA"))
+DEREC_FRMFICHA_ENTRADA::DEREC_FRMFICHA_ENTRADA()
+    : DEREC_FRMFICHA_ENTRADA(QStringLiteral("DEREC_FRMFICHA_ENTRADA"), "D-0593-", "FICHA ENTRADA OS", 593)
+{
+}
+
+DEREC_FRMFICHA_ENTRADA::DEREC_FRMFICHA_ENTRADA(const QString& nome, const char* prefixoErro, const char* formulario,
+                                               long long cfs)
+    : TelaDeProcessos(nome),
+      prefixoErro_(QString::fromLatin1(prefixoErro)),
+      formulario_(QString::fromLatin1(formulario)),
+      cfs_(cfs)
 {
     setWindowTitle(QStringLiteral("FICHA DE ENTRADA - ORDEM DE SERVIÇO"));
     setFixedSize(px(12000), px(9000));

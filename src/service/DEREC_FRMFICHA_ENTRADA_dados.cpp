@@ -48,7 +48,7 @@ void escolher(Opcao* marcar, std::initializer_list<Opcao*> grupo)
 
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
 {
-    trap("D-0593-00012", "MOSTRAR_DADOS", [this] {
+    trapFicha("00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
         const db::Recordset rs =
             ficha::CARREGAR_OS_FICHA_ENTRADA(services::portoes::inteiroExato(LBLOS->text()).value_or(0));
@@ -74,6 +74,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
             {LBLCODIGODEFEITO, "CDEF"},
         };
         for (const auto& [rotulo, coluna] : rotulos) rotulo->setText(texto(rs[QString::fromLatin1(coluna)]));
+        situacaoRegistroOs = texto(rs["SIT_REG_OS"]);
         LBLDT_NFE->setText(services::portoes::textoData(rs["DT_DF"]));
         LBLDATAENTRADA->setText(services::portoes::textoData(rs["DT_EM"]));
         codigoComTexto(LBLcSetor, LBLSETOR, rs["cSetor"], rs["NOME_SETOR"]);
@@ -136,7 +137,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_STATUS()
 
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_FOTO()
 {
-    trap("D-0593-00026", "MOSTRAR_FOTO", [this] {
+    trapFicha("00026", "MOSTRAR_FOTO", [this] {
         MOSTRAR_FOTOS_PRODUTO(LBLCODPROD->text(), *PCTPRODUTO, *PCTPRODUTOA);
         TABGERAL->setTabVisible(ABA_FOTO, true);
         FRAFOTO->setVisible(true);
@@ -149,7 +150,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_FOTO()
 void DEREC_FRMFICHA_ENTRADA::escolherModo(const char* ctrl, const char* ajuda, const char* legenda, long long cor)
 {
     LBLCTRL->setText(QString::fromLatin1(ctrl));
-    LBLAJUDA->setText(QString::fromUtf8(ajuda));
+    if (ajuda) LBLAJUDA->setText(QString::fromUtf8(ajuda));
     LBLMOSTRAOS->setText(QString::fromUtf8(legenda));
     LBLMOSTRAOS->setBackColor(cor);
     TXTNUMERO->setVisible(true);
@@ -159,21 +160,21 @@ void DEREC_FRMFICHA_ENTRADA::escolherModo(const char* ctrl, const char* ajuda, c
 
 void DEREC_FRMFICHA_ENTRADA::OPTSERIE_Click()
 {
-    trap("D-0593-00033", "OPTSERIE_Click", [this] {
+    trapFicha("00033", "OPTSERIE_Click", [this] {
         escolherModo("SERIE", "INFORME O NUMERO DE SERIE DO PRODUTO E TECLE ENTER", "NUMERO DE SERIE", 16777152);
     });
 }
 
 void DEREC_FRMFICHA_ENTRADA::OPTCTRLI_Click()
 {
-    trap("D-0593-00034", "OPTCTRLI_Click", [this] {
+    trapFicha("00034", "OPTCTRLI_Click", [this] {
         escolherModo("CTRLI", "INFORME O NUMERO DO CTRL INTERNO PXXXXXX , TECLE ENTER", "CONTROLE INTERNO", 12648384);
     });
 }
 
 void DEREC_FRMFICHA_ENTRADA::OPTOS_Click()
 {
-    trap("D-0593-00035", "OPTOS_Click", [this] {
+    trapFicha("00035", "OPTOS_Click", [this] {
         escolherModo("OS", "INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER", "ORDEM DE SERVIÇO", 12648447);
     });
 }
@@ -189,14 +190,14 @@ ModoNumero DEREC_FRMFICHA_ENTRADA::modoNumero() const
 
 void DEREC_FRMFICHA_ENTRADA::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("D-0593-00036", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
+    trapFicha("00036", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
         if (FILTRAR_TECLA_NUMERO(KeyAscii, CONTADOR_P, modoNumero())) pesquisar();
     });
 }
 
 void DEREC_FRMFICHA_ENTRADA::pesquisar()
 {
-    if (TXTNUMERO->text().isEmpty()) {
+    if (numeroDigitado().isEmpty()) {
         AVISAR_NUMERO_AUSENTE(modoNumero());
         return;
     }
@@ -207,7 +208,7 @@ void DEREC_FRMFICHA_ENTRADA::pesquisar()
 
 void DEREC_FRMFICHA_ENTRADA::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
-    trap("D-0593-00041", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS); });
+    trapFicha("00041", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS); });
 }
 
 }  // namespace service

@@ -19,7 +19,8 @@ namespace service::ficha {
 // --- the order shown
 
 // The order NR_OS (whatever its SIT_REG) in one row: the order (NR_OS, RMR, CODPROD,
-// CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, DT_EM, HR_EM, USUARIO_OS), its
+// CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, DT_EM, HR_EM, SIT_REG_OS,
+// USUARIO_OS), its
 // active ticket (NRFE, OBS_FENTRADA, TP_SERV, DT_PASV, TDM, OBS_DEFMENCIONADO, CDEF with its
 // NOME_DEFEITO, FILIAL_CLI, CLIENTE_CLI) and that ticket's active customer-specific row (BOD, LCD,
 // DEFEITO_IBM, CDI_TIPO, CDI_REF, CDI_FIL, CDI_MATR, CDI_RECPCAO, CDI_DIVID, IBM_52S), the

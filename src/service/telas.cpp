@@ -12,6 +12,7 @@
 #include "KORVANTE_FRMACESSO_STP.h"
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "DEREC_FRMFICHA_ENTRADA.h"
+#include "KORVANTE_FRMCSTA_FICHAENTRADA.h"
 #include "DEREC_FRMPSS_RMX_DETALHE.h"
 #include "KORVANTE_FRMCADASTRO_DEFEITO.h"
 #include "KORVANTE_FRMORDEMSERVICO.h"
@@ -43,7 +44,7 @@ namespace service {
 namespace {
 
 // The inquiry screens the order inquiry opens that this version does not have yet: each stores
-// its logical name at its start (the ticket inquiry only shows it) and starts empty.
+// its logical name at its start and starts empty.
 void REGISTRAR_TELAS_PENDENTES_CONSULTA_OS()
 {
     struct P {
@@ -51,13 +52,11 @@ void REGISTRAR_TELAS_PENDENTES_CONSULTA_OS()
         const char* formulario;
         bool defineFormAtual;
     };
-    for (const P& p : {P{"KORVANTE_FRMCSTA_FICHAENTRADA", "CSTA FICHA ENTRADA OS", false},
-                       P{"CTRLEPROD_FRMCTRLEPF_DETALHE", "CTRL EPF-DETALHE", true}}) {
+    for (const P& p : {P{"CTRLEPROD_FRMCTRLEPF_DETALHE", "CTRL EPF-DETALHE", true}}) {
         core::DescricaoTelaPendente d;
         d.nome = QString::fromUtf8(p.nome);
         d.formulario = QString::fromUtf8(p.formulario);
         d.defineFormAtual = p.defineFormAtual;
-        // the ticket inquiry keeps the context it was opened with
         d.guardaContexto = !p.defineFormAtual;
         core::REGISTRAR_TELA_PENDENTE(d);
     }
@@ -101,6 +100,8 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC"),
                                [] { return new KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMORDEMSERVIÇO"), [] { return new KORVANTE_FRMORDEMSERVICO; });
+    Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCSTA_FICHAENTRADA"),
+                               [] { return new KORVANTE_FRMCSTA_FICHAENTRADA; });
     REGISTRAR_TELAS_PENDENTES_CONSULTA_OS();
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"), [] { return new KORVANTE_FRMCTRLE_TECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), [] { return new KORVANTE_FRMLAUDO_TECNICO; });

@@ -69,6 +69,26 @@ TEST_F(Abas_, OnlyTheTabInFrontShowsItsControlsAndHidingItBringsAnotherForward)
     }
 }
 
+TEST_F(Abas_, ASwitchedOffTabKeepsItsPageInFrontAndOnlyCodeCanChooseIt)
+{
+    TelaAbas& t = tela<TelaAbas>();
+    t.TABGERAL->setTab(1);
+    for (int aba : {0, 1, 2}) t.TABGERAL->ligarAba(aba, false);
+    EXPECT_EQ(t.TABGERAL->Tab(), 1) << "switching the tab in front off leaves it in front";
+    EXPECT_TRUE(t.BtDois->isVisibleTo(&t));
+    EXPECT_TRUE(t.BtDois->isEnabledTo(&t)) << "the page in front stays usable";
+    EXPECT_FALSE(t.TABGERAL->abaLigada(1));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(1)) << "switched off, not hidden";
+    for (int aba : {0, 1, 2}) EXPECT_THROW(t.TABGERAL->clicarAba(aba), std::logic_error) << aba;
+    t.TABGERAL->setTab(0);
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_TRUE(t.BtUm->isVisibleTo(&t));
+    t.TABGERAL->ligarAba(2, true);
+    EXPECT_EQ(t.TABGERAL->Tab(), 0) << "switching a tab on does not bring it forward";
+    t.TABGERAL->clicarAba(2);
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+}
+
 TEST_F(Abas_, ARightClickOnTheScreenShowsItsPopUpMenuNotOnTheMenuBar)
 {
     TelaAbas& t = tela<TelaAbas>();

@@ -280,6 +280,29 @@ TEST_F(Ui, LostFocusRunsBeforeTheClickedButton)
     EXPECT_NE(t.controleComFoco(), t.TXTNOME);
 }
 
+TEST_F(Ui, ALostFocusRunsAfterTheMoveAndWhereItPutsTheFocusStays)
+{
+    TelaTeste& t = tela<TelaTeste>();
+    QStringList vistos;
+    // leaving the name sends the focus to the frame's field; leaving the password would send it back
+    t.TXTNOME->LostFocus = [&] {
+        vistos << "TXTNOME_LostFocus em " + t.controleComFoco()->objectName();
+        t.SetFocus(t.TXTDADO);
+    };
+    t.TXTSENHA->LostFocus = [&] {
+        vistos << QStringLiteral("TXTSENHA_LostFocus");
+        t.SetFocus(t.TXTNOME);
+    };
+    suporte::digitar(t, "TXTNOME", "abc");
+    t.SetFocus(t.TXTSENHA);
+    EXPECT_EQ(vistos, QStringList({"TXTNOME_LostFocus em TXTSENHA"}))
+        << "the password never had the focus as far as its own LostFocus goes";
+    EXPECT_EQ(t.controleComFoco(), t.TXTDADO);
+    vistos.clear();
+    t.SetFocus(t.TXTDADO);
+    EXPECT_TRUE(vistos.isEmpty()) << "the same control again moves nothing";
+}
+
 TEST_F(Ui, ARuntimeErrorInAHandlerGoesToTheErrorReportWhichEndsTheProgram)
 {
     QString codigo, procedimento, tela_;

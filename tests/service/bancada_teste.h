@@ -122,4 +122,19 @@ protected:
     }
 };
 
+// While it lives, every update of the table fails with "etiqueta presa" (a writer's failure
+// forced).
+class FalhaAoAtualizar {
+public:
+    explicit FalhaAoAtualizar(const char* tabela)
+    {
+        suporte::executar(QStringLiteral("CREATE TRIGGER etiqueta_presa BEFORE UPDATE ON %1 FOR EACH ROW "
+                                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'etiqueta presa'")
+                              .arg(QString::fromLatin1(tabela)));
+    }
+    ~FalhaAoAtualizar() { suporte::executar("DROP TRIGGER IF EXISTS etiqueta_presa"); }
+    FalhaAoAtualizar(const FalhaAoAtualizar&) = delete;
+    FalhaAoAtualizar& operator=(const FalhaAoAtualizar&) = delete;
+};
+
 }  // namespace bancada

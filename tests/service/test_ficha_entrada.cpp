@@ -426,11 +426,7 @@ TEST_F(Ficha, AFailureInTheLastWriterLeavesEveryRowAsItWas)
     digitar(t, "TXTSERIE", "SN-TROCA");
     aba(t, DEREC_FRMFICHA_ENTRADA::ABA_OBSERVACAO);
     digitar(t, "TXTOBSERVENTRADA", "RISCO NA TAMPA");
-    executar("CREATE TRIGGER etiqueta_presa BEFORE UPDATE ON os_fichaentrada_ibm FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'etiqueta presa'");
-    struct Remover {
-        ~Remover() { executar("DROP TRIGGER IF EXISTS etiqueta_presa"); }
-    } remover;
+    const bancada::FalhaAoAtualizar falha("os_fichaentrada_ibm");
     mensagens.esperarRelatorioErro(1, "D-0593-00103", "BTSALVAR_Click");
     EXPECT_THROW(clicar(t, "BtSalvar"), ProgramaEncerrado);
     EXPECT_EQ(valor("SELECT SERIE_PECA FROM OS WHERE NR_OS = 1013"), "SN-IBM13");

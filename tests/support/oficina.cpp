@@ -27,6 +27,7 @@ void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
 void carregarLaudo();  // oficina_laudo.cpp
 void carregarPosicaoOs();  // oficina_posicaoos.cpp
 void carregarConsultaProtocolos();  // oficina_consultaprot.cpp
+void carregarFichaConsulta();  // oficina_fichaconsulta.cpp
 
 void carregar()
 {
@@ -156,6 +157,7 @@ void carregar()
     carregarBancada();
     carregarAcesso();
     carregarFicha();
+    carregarFichaConsulta();
     carregarOrcamento();
     carregarManutencaoPedidos();
     carregarOrcaSupervisor();
