@@ -77,13 +77,16 @@ void CTRLEPROD_FRMCTRLEPF::sairDaData(MascaraEdicao* campo, bool segunda, bool l
     if (valida) return;
     if (segunda) ui::mensagem(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     campo->setTextValue(DATA_VAZIA);
+    campo->setCursorPosition(0);
 }
 
 void CTRLEPROD_FRMCTRLEPF::sairDaHora(MascaraEdicao* campo)
 {
     const QString t = campo->Text();
     if (t == HORA_VAZIA) return;
-    if (!services::VALIDAR_HORA(t)) campo->setTextValue(HORA_VAZIA);
+    if (services::VALIDAR_HORA(t)) return;
+    campo->setTextValue(HORA_VAZIA);
+    campo->setCursorPosition(0);
 }
 
 void CTRLEPROD_FRMCTRLEPF::ligarCampos()
