@@ -98,7 +98,13 @@ void CTRLEPROD_FRMCTRLEPF::TXTNUMERO_KeyPress(int& KeyAscii)
                                          : chave == QLatin1String("CONTROLE INTERNO") ? service::ModoNumero::CTRLI
                                          : chave == QLatin1String("NUMERO DE SERIE")  ? service::ModoNumero::SERIE
                                                                                       : service::ModoNumero::OUTRO;
-        if (!service::FILTRAR_TECLA_CHAVE_OS(KeyAscii, modo)) return;
+        // the internal control number takes its "P" only as its first character
+        const bool pForaDoInicio = KeyAscii == 'P' && (TXTNUMERO->cursorPosition() != 0 ||
+                                                       TXTNUMERO->text().contains(QLatin1Char('P')));
+        if (!service::FILTRAR_TECLA_CHAVE_OS(KeyAscii, modo)) {
+            if (pForaDoInicio) KeyAscii = 0;
+            return;
+        }
         if (TXTNUMERO->text().isEmpty()) {
             service::AVISAR_NUMERO_AUSENTE(modo);
             return;

@@ -77,8 +77,8 @@ TEST_F(TelaCtrlepf, MaintenanceAsksForTheInternalControlNumber)
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
 
     // letters other than P, commas and points never reach the box
-    digitar(t, "TXTNUMERO", "p1a2,3.");
-    EXPECT_EQ(t.TXTNUMERO->text(), "P123");
+    digitar(t, "TXTNUMERO", "p1a2,3.p");
+    EXPECT_EQ(t.TXTNUMERO->text(), "P123") << "a P only as the first character";
     clicar(t, "OPTOS");
     digitar(t, "TXTNUMERO", "P62");
     EXPECT_EQ(t.TXTNUMERO->text(), "62");
