@@ -181,6 +181,9 @@ private:
     void mostrarAba(int aba, QWidget* moldura);
     void mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada = true);
     void mostrarUnidade();  // tabs 0 and 1 (a repair) or 6 (an RMA)
+    // The customer's position on the budget prepared with the situation's text: its tab, today,
+    // now and the user's stamp, the save offered instead of approve and refuse.
+    void prepararPosicaoCliente(const QString& situacao);
     // The user, today and now as the entry's stamp shows them.
     QString carimbo() const;
     // The key kind chosen: its caption and colour, the number box shown and emptied or kept.

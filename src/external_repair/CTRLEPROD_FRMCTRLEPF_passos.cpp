@@ -478,42 +478,38 @@ void CTRLEPROD_FRMCTRLEPF::BTPOSICAOFOR_Click()
     });
 }
 
+void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)
+{
+    LBLPROCESSO->setText(QStringLiteral("POSICAO CLIENTE"));
+    CMBSITUACAO_ORCA->setEnabled(true);
+    CMBSITUACAO_ORCA->setTextValue(situacao);
+    CMBSITUACAO_ORCA_Click();
+    mostrarAba(ABA_POSICAO_ORCA, FRAPOSICAOCLIENTE);
+    MSKDT_PCLI->setTextValue(services::interno::hojeTexto());
+    MSKHR_PCLI->setTextValue(agoraTexto());
+    LBLFCDTHR_IPCLI->setText(carimbo());
+    BtSalvar->setVisible(true);
+    BTAPROVAR->setVisible(false);
+    BtReprov->setVisible(false);
+    TABGERAL->setTab(ABA_POSICAO_ORCA);
+}
+
 void CTRLEPROD_FRMCTRLEPF::BTAPROVAR_Click()
 {
     trap("Y-0089-00008", "BTAPROVAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("POSICAO CLIENTE"));
-        CMBSITUACAO_ORCA->setTextValue(QStringLiteral("APROVAR ORÇAMENTO"));
-        CMBSITUACAO_ORCA_Click();
-        mostrarAba(ABA_POSICAO_ORCA, FRAPOSICAOCLIENTE);
+        prepararPosicaoCliente(QStringLiteral("APROVAR ORÇAMENTO"));
+        // an approval is situation 1, whatever code the table gives its text
         LBLSITORCA->setText(QStringLiteral("1"));
         CMBSITUACAO_ORCA->setTextValue(QStringLiteral("ORÇAMENTO APROVADO"));
         CMBSITUACAO_ORCA->setEnabled(false);
-        MSKDT_PCLI->setTextValue(services::interno::hojeTexto());
-        MSKHR_PCLI->setTextValue(agoraTexto());
-        LBLFCDTHR_IPCLI->setText(carimbo());
-        BtSalvar->setVisible(true);
-        BTAPROVAR->setVisible(false);
-        BtReprov->setVisible(false);
-        TABGERAL->setTab(ABA_POSICAO_ORCA);
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BtReprov_Click()
 {
     trap("Y-0089-00016", "BtReprov_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("POSICAO CLIENTE"));
-        CMBSITUACAO_ORCA->setEnabled(true);
-        CMBSITUACAO_ORCA->setTextValue(QStringLiteral("ORÇAMENTO REPROVADO  S/CONSERTO"));
-        CMBSITUACAO_ORCA_Click();
-        mostrarAba(ABA_POSICAO_ORCA, FRAPOSICAOCLIENTE);
+        prepararPosicaoCliente(QStringLiteral("ORÇAMENTO REPROVADO  S/CONSERTO"));
         LBLsREP->setText(QStringLiteral("10"));
-        BtSalvar->setVisible(true);
-        BTAPROVAR->setVisible(false);
-        BtReprov->setVisible(false);
-        MSKDT_PCLI->setTextValue(services::interno::hojeTexto());
-        MSKHR_PCLI->setTextValue(agoraTexto());
-        LBLFCDTHR_IPCLI->setText(carimbo());
-        TABGERAL->setTab(ABA_POSICAO_ORCA);
     });
 }
 

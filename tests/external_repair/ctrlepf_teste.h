@@ -6,6 +6,8 @@
 #include "support/oficina.h"
 #include "support/oficina_ctrlepf.h"
 
+#include "service/bancada_teste.h"
+
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/telas.h"
 #include "service/telas.h"
@@ -23,22 +25,8 @@ protected:
     {
         oficina::Teste::SetUp();
         oficina::carregarCtrlepf();
-        core::INSTALAR_RELATORIO_ERROS();
         external_repair::REGISTRAR_TELAS();
-        service::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        core::Sessao s;
-        s.CUS = QStringLiteral("7");
-        s.USUARIO = QStringLiteral("TECNICO SETE");
-        s.CMS = QStringLiteral("11");
-        s.NASHA = QStringLiteral("1");
-        s.COMPUTADOR = QStringLiteral("ESTACAO01");
-        s.cCUMRD = QStringLiteral("3");
-        s.NR_LOG = QStringLiteral("0");
-        s.cRSS = QStringLiteral("1");
-        plataforma::ui::Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
-        G_DATA_HOJE = QStringLiteral("17/12/2026");
-        G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+        bancada::abrirSessao(QStringLiteral("7"), QStringLiteral("TECNICO SETE"));
     }
 
     // The screen as the supervisor desk's "CTRL EPF" opens it.

@@ -6,6 +6,7 @@
 #include "service/KORVANTE_FRMSTECNICO.h"
 #include "service/telas.h"
 
+#include "service/bancada_teste.h"
 #include "support/suporte.h"
 
 #include "core/ABERTURA.h"
@@ -26,22 +27,8 @@ protected:
     {
         suporte::Teste::SetUp();
         carregarDemo();
-        core::INSTALAR_RELATORIO_ERROS();
         external_repair::REGISTRAR_TELAS();
-        service::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        core::Sessao s;
-        s.CUS = QStringLiteral("1");
-        s.USUARIO = QStringLiteral("USUARIO DEMO");
-        s.CMS = QStringLiteral("11");
-        s.NASHA = QStringLiteral("1");
-        s.COMPUTADOR = QStringLiteral("ESTACAO01");
-        s.cCUMRD = QStringLiteral("3");
-        s.NR_LOG = QStringLiteral("0");
-        s.cRSS = QStringLiteral("1");
-        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
-        G_DATA_HOJE = QStringLiteral("17/12/2026");
-        G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
 
     CTRLEPROD_FRMCTRLEPF& abrir()
