@@ -14,6 +14,8 @@
 
 #include <QFrame>
 
+#include <algorithm>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using service::legendado;
@@ -37,13 +39,13 @@ CTRLEPROD_FRMCTRLEPF::CTRLEPROD_FRMCTRLEPF() : TelaBancada(QStringLiteral("CTRLE
 }
 
 Rotulo* CTRLEPROD_FRMCTRLEPF::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                    int largura)
+                                    int largura, int deslocamento)
 {
-    const int esquerda = 120 + coluna * LARGURA_COLUNA;
+    const int esquerda = 120 + coluna * LARGURA_COLUNA + deslocamento;
     const int topo = 240 + linha * ALTURA_LINHA;
     if (legenda) {
         auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
-        titulo->setGeometry(px(esquerda), px(topo), px(largura), px(240));
+        titulo->setGeometry(px(esquerda), px(topo), px(std::max(largura, 2760 - deslocamento)), px(240));
     }
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
     r->setFrameShape(QFrame::Box);
@@ -157,7 +159,7 @@ void CTRLEPROD_FRMCTRLEPF::criarAbaOrdem(QWidget* pagina)
     campo(f, "LBLSERIE", "SERIE PEÇA", 1, 1);
     campo(f, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE", 2, 1);
     LBLDT_NFE = campo(f, "LBLDT_NFE", "DATA ENTRADA", 3, 1, 1320);
-    campo(f, "LBLHORAENTRADA", nullptr, 3, 1, 1320)->move(px(120 + 3 * LARGURA_COLUNA + 1440), px(240 + 600 + 240));
+    campo(f, "LBLHORAENTRADA", nullptr, 3, 1, 1320, 1440);
     LBLCODPROD = campo(f, "LBLCODPROD", "CODPROD", 0, 2);
     campo(f, "LBLCODIGO", "CODIGO", 1, 2);
     campo(f, "LBLPN_CLIENTE", "PN CLIENTE", 2, 2);
@@ -165,22 +167,22 @@ void CTRLEPROD_FRMCTRLEPF::criarAbaOrdem(QWidget* pagina)
     campo(f, "LBLNOMEPRODUTO", "PRODUTO", 0, 3, 5640);
     campo(f, "LBLTIPOEQUIPA", "EQUIPAMENTO", 2, 3);
     campo(f, "LBLcSetor", "SETOR", 3, 3, 600);
-    campo(f, "LBLSETOR", nullptr, 3, 3, 2100)->move(px(120 + 3 * LARGURA_COLUNA + 660), px(240 + 3 * 600 + 240));
+    campo(f, "LBLSETOR", nullptr, 3, 3, 2100, 660);
     campo(f, "LBLTIPO_RS", "TIPO", 0, 4, 1200);
-    campo(f, "LBLCRS", "CRS", 0, 4, 1200)->move(px(1440), px(240 + 4 * 600 + 240));
+    campo(f, "LBLCRS", "CRS", 0, 4, 1200, 1320);
     campo(f, "LBLCLIENTE", "CLIENTE", 1, 4, 5640);
     campo(f, "LBLCMZ", "CMZ", 3, 4, 1200);
-    campo(f, "LBLCOBRA", "COBRA", 3, 4, 1200)->move(px(120 + 3 * LARGURA_COLUNA + 1440), px(240 + 4 * 600 + 240));
+    campo(f, "LBLCOBRA", "COBRA", 3, 4, 1200, 1440);
     campo(f, "LBLCCSP", "CCSP", 0, 5, 600);
-    campo(f, "LBLNOMECCSP", nullptr, 0, 5, 2100)->move(px(780), px(240 + 5 * 600 + 240));
+    campo(f, "LBLNOMECCSP", nullptr, 0, 5, 2100, 660);
     campo(f, "LBLCS", "SERVIÇO", 1, 5, 600);
-    campo(f, "LBLCONTASERVICO", nullptr, 1, 5, 2100)->move(px(120 + LARGURA_COLUNA + 660), px(240 + 5 * 600 + 240));
+    campo(f, "LBLCONTASERVICO", nullptr, 1, 5, 2100, 660);
     campo(f, "LBLDM", "DM", 2, 5, 600);
     LBLSITITEM = campo(f, "LBLSITITEM", "SIT ITEM", 3, 5);
     campo(f, "LBLSPROD", "SITUAÇÃO PRODUTO", 0, 6, 600);
-    campo(f, "LBLSTATUS_PRODUTO", nullptr, 0, 6, 2100)->move(px(780), px(240 + 6 * 600 + 240));
+    campo(f, "LBLSTATUS_PRODUTO", nullptr, 0, 6, 2100, 660);
     campo(f, "LBLSITOS", "SITUAÇÃO OS", 1, 6, 600);
-    campo(f, "LBLSTATUSOS", nullptr, 1, 6, 2100)->move(px(120 + LARGURA_COLUNA + 660), px(240 + 6 * 600 + 240));
+    campo(f, "LBLSTATUSOS", nullptr, 1, 6, 2100, 660);
     campo(f, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", 2, 6);
     LBLDIAS = campo(f, "LBLDIAS", "DIAS", 3, 6, 900);
     LBLMOSTRARPNCORRETO = criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 240 + 7 * 600, 2760, 300, f);
@@ -194,13 +196,12 @@ void CTRLEPROD_FRMCTRLEPF::criarAbaCtrlepf(QWidget* pagina)
     QWidget* f = FRACTRELPF_TERZ;
     LBLNR_CTRLEPF = campo(f, "LBLNR_CTRLEPF", "CTRLEPF", 0, 0);
     LBLIDtCTRLEPF = campo(f, "LBLIDtCTRLEPF", nullptr, 1, 0, 600);
-    LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", "TIPO DO CTRLEPF", 1, 0, 2100);
-    LBLTIPO_CTRLEPF->move(px(120 + LARGURA_COLUNA + 660), px(480));
+    LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", "TIPO DO CTRLEPF", 1, 0, 2100, 660);
     campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5640);
     LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 600);
-    campo(f, "LBLCONTA_SERFOR", nullptr, 0, 1, 4800)->move(px(780), px(240 + 600 + 240));
+    campo(f, "LBLCONTA_SERFOR", nullptr, 0, 1, 4800, 660);
     campo(f, "LBLSPS_TERZ", "SPS", 2, 1, 600);
-    campo(f, "LBLSTATUS_TERZ", nullptr, 2, 1, 4800)->move(px(120 + 2 * LARGURA_COLUNA + 660), px(240 + 600 + 240));
+    campo(f, "LBLSTATUS_TERZ", nullptr, 2, 1, 4800, 660);
 }
 
 void CTRLEPROD_FRMCTRLEPF::criarAbaEnvio(QWidget* pagina)
@@ -210,7 +211,7 @@ void CTRLEPROD_FRMCTRLEPF::criarAbaEnvio(QWidget* pagina)
     LBLNR_ENVIO = campo(f, "LBLNR_ENVIO", "ENVIO", 0, 0);
     campo(f, "LBLFCDTHR_CTRLEPF_ENVIO", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
     LBLcFor = campo(f, "LBLcFor", "FORNECEDOR", 0, 1, 900);
-    campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 7200)->move(px(1080), px(240 + 600 + 240));
+    campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 7200, 1080 - (120));
     GRIDRELENVIO = criar<Grade>("GRIDRELENVIO", 120, 1560, 11280, 4140, f);
 }
 

@@ -168,9 +168,10 @@ private:
     void ligarEventos();
     void ligarCampos();  // the entry fields' key, leave and change handlers
 
-    // A caption and its value label (a framed label) on a page, at a column and line of its grid.
+    // A caption and its value label (a framed label) on a page, at a column and line of its grid
+    // (moved right by `deslocamento` twips).
     plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                  int largura = 2760);
+                                  int largura = 2760, int deslocamento = 0);
     plataforma::ui::MascaraEdicao* mascara(QWidget* pai, const char* nome, const char* legenda, const char* mascara,
                                            int coluna, int linha);
 
