@@ -61,6 +61,42 @@ TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
+{
+    struct Caso {
+        const char* botao;
+        const char* tela;
+        const char* contexto;
+        const char* prc;  // the opened screen's procedure ("" none)
+    };
+    const Caso casos[] = {
+        {"BTREMESSA", "CTRLEPROD_FRMCTRLEPF_REMESSA", "REMESSA CTRLEPF", ""},
+        {"BTRELATORIO", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "RELATORIO CTRLEPF", ""},
+        {"BTCONSULTAR", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "CSTA CTRLEPF", "88296"},
+        {"BTENVIO", "CTRLEPROD_FRMCTRLEPF_ENVIO", "ENVIO", "30102"},
+        {"BTDETALHE_CTRLEPF", "CTRLEPROD_FRMCTRLEPF_DETALHE", nullptr, nullptr},
+        {"BTAJUDA", "SIS_FRMAJUDA", nullptr, nullptr},
+    };
+    CTRLEPROD_FRMCTRLEPF& t = abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        G_CONTEXTO = QStringLiteral("ANTES");
+        clicar(t, QString::fromLatin1(c.botao));
+        EXPECT_EQ(telas.aberturas().back().tela, c.tela);
+        EXPECT_TRUE(telas.aberturas().back().modal);
+        Form& aberta = Registro::telaPorNome(QString::fromLatin1(c.tela));
+        if (c.contexto) {
+            EXPECT_EQ(G_CONTEXTO, c.contexto);
+            EXPECT_EQ(aberta.legenda("LBLOUTROFORM"), c.contexto);
+            EXPECT_EQ(aberta.legenda("LBLPRC"), c.prc);
+        }
+        aberta.Unload();
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR") << "nothing comes back";
+    }
+    EXPECT_EQ(G_OCIOSO, "NAO");
+    EXPECT_EQ(t.CMBSEL->Text(), "");
+}
+
 TEST_F(TelaCtrlepf, MaintenanceAsksForTheInternalControlNumber)
 {
     CTRLEPROD_FRMCTRLEPF& t = abrir();
