@@ -351,6 +351,51 @@ TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
     EXPECT_EQ(coluna(8102, "SIT_PAG").texto(), "9");
 }
 
+TEST_F(TelaCtrlepf, ADateOrTimeLeftWrongIsToldAndEmptied)
+{
+    const QString dia = QStringLiteral("O DIA INFORMADO NÃO E VALIDO ");
+    const QString correta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("124");
+    clicar(t, "BTAPROVAR");
+    struct Caso {
+        const char* campo;
+        const char* digitado;
+        std::vector<QString> mensagens;
+        const char* vazio;
+    };
+    const Caso casos[] = {
+        {"MSKDT_PCLI", "32122026", {dia, correta}, "__/__/____"},
+        {"MSKHR_PCLI", "251000", {QStringLiteral("A HORA INFORMADO NÃO E VALIDA ")}, "__:__:__"},
+        {"MSKHR_PCLI", "107500", {QStringLiteral("O MINUTO INFORMADO NÃO E VALIDO ")}, "__:__:__"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        redigitar(t, c.campo, QString::fromLatin1(c.digitado));
+        for (const QString& m : c.mensagens) mensagens.esperar(m);
+        sairDoCampo(t);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda(QString::fromLatin1(c.campo)), c.vazio);
+    }
+    // an untouched box says nothing; 24:00:00 is a time
+    sairDoCampo(t);
+    redigitar(t, "MSKHR_PCLI", "240000");
+    sairDoCampo(t);
+    EXPECT_EQ(t.MSKHR_PCLI->Text(), "24:00:00");
+    clicar(t, "BTCANCELAR");
+
+    // the budget's date has the check's message only
+    clicar(t, "BTMANUTENÇÃO");
+    pesquisar(t, "126");
+    clicar(t, "BtOrcamento");
+    escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
+    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_ORCAMENTO);
+    redigitar(t, "MSKDT_ORCA", "32122026");
+    mensagens.esperar(dia);
+    sairDoCampo(t);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.MSKDT_ORCA->Text(), "__/__/____");
+}
+
 TEST_F(TelaCtrlepf, ASupplierForecastIsAddedAsTyped)
 {
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("127");
