@@ -744,7 +744,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBSEL_Click()
 
 void CTRLEPROD_FRMCTRLEPF::BTAJUDA_Click()
 {
-    trap("Y-0089-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+    abrirTela("Y-0089-00100", "BTAJUDA_Click", "SIS_FRMAJUDA", nullptr);
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTCANCELAR_Click()

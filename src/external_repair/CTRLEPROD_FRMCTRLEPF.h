@@ -185,6 +185,8 @@ private:
     // The customer's position on the budget prepared with the situation's text: its tab, today,
     // now and the user's stamp, the save offered instead of approve and refuse.
     void prepararPosicaoCliente(const QString& situacao);
+    // Another screen shown modally (with the context, when one is given) in the handler's trap.
+    void abrirTela(const char* codigo, const char* nome, const char* tela, const char* contexto);
     // The user, today and now as the entry's stamp shows them.
     QString carimbo() const;
     // The key kind chosen: its caption and colour, the number box shown and emptied or kept.

@@ -543,43 +543,40 @@ void CTRLEPROD_FRMCTRLEPF::BtPrevisao_Click()
 // ---------------------------------------------------------------------------------------------
 // Other screens
 
+void CTRLEPROD_FRMCTRLEPF::abrirTela(const char* codigo, const char* nome, const char* tela, const char* contexto)
+{
+    trap(codigo, nome, [tela, contexto] {
+        if (contexto) G_CONTEXTO = QString::fromLatin1(contexto);
+        Registro::telaPorNome(QString::fromLatin1(tela)).Show(true);
+    });
+}
+
 void CTRLEPROD_FRMCTRLEPF::BTREMESSA_Click()
 {
     trap("Y-0089-00005", "BTREMESSA_Click", [this] {
         CMBSEL->setTextValue(QString());
-        G_CONTEXTO = QStringLiteral("REMESSA CTRLEPF");
-        Registro::telaPorNome(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA")).Show(true);
+        abrirTela("Y-0089-00005", "BTREMESSA_Click", "CTRLEPROD_FRMCTRLEPF_REMESSA", "REMESSA CTRLEPF");
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTRELATORIO_Click()
 {
-    trap("Y-0089-00029", "BTRELATORIO_Click", [] {
-        G_CONTEXTO = QStringLiteral("RELATORIO CTRLEPF");
-        Registro::telaPorNome(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTRELEST")).Show(true);
-    });
+    abrirTela("Y-0089-00029", "BTRELATORIO_Click", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "RELATORIO CTRLEPF");
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTCONSULTAR_Click()
 {
-    trap("Y-0089-00100", "BTCONSULTAR_Click", [] {
-        G_CONTEXTO = QStringLiteral("CSTA CTRLEPF");
-        Registro::telaPorNome(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTRELEST")).Show(true);
-    });
+    abrirTela("Y-0089-00100", "BTCONSULTAR_Click", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "CSTA CTRLEPF");
 }
 
 void CTRLEPROD_FRMCTRLEPF::BtEnvio_Click()
 {
-    trap("Y-0089-00101", "BtEnvio_Click", [] {
-        G_CONTEXTO = QStringLiteral("ENVIO");
-        Registro::telaPorNome(QStringLiteral("CTRLEPROD_FRMCTRLEPF_ENVIO")).Show(true);
-    });
+    abrirTela("Y-0089-00101", "BtEnvio_Click", "CTRLEPROD_FRMCTRLEPF_ENVIO", "ENVIO");
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTDETALHE_CTRLEPF_Click()
 {
-    trap("Y-0089-00081", "BTDETALHE_CTRLEPF_Click",
-         [] { Registro::telaPorNome(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE")).Show(true); });
+    abrirTela("Y-0089-00081", "BTDETALHE_CTRLEPF_Click", "CTRLEPROD_FRMCTRLEPF_DETALHE", nullptr);
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTMANUTENCAO_Click()
