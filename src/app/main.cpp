@@ -6,6 +6,7 @@
 #include "service/telas.h"
 #include "receiving/telas.h"
 #include "dialogs/telas.h"
+#include "external_repair/telas.h"
 #include "platform/sistema.h"
 #include "service/telas.h"
 #include "platform/ui.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(plataforma::sistema::versaoTexto());
 
     core::INSTALAR_RELATORIO_ERROS();
+    external_repair::REGISTRAR_TELAS();
     desk::REGISTRAR_TELAS();
     registers::REGISTRAR_TELAS();
     service::REGISTRAR_TELAS();

@@ -83,6 +83,18 @@ CaixaTexto::CaixaTexto(QWidget* pai) : QLineEdit(pai)
     connect(this, &QLineEdit::textChanged, this, [this] { disparar(Change); });
 }
 
+CaixaTextoMultilinha::CaixaTextoMultilinha(QWidget* pai) : QPlainTextEdit(pai)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { disparar(Change); });
+}
+
+bool CaixaTextoMultilinha::limiteAtingido() const
+{
+    return limite_ > 0 && toPlainText().size() >= limite_ && !textCursor().hasSelection();
+}
+
 // Every change of the text, typed, pasted, deleted or set by code, passes here before the
 // box takes it: the validator turns it into the mask's form.
 class MascaraEdicao::Validador : public QValidator {

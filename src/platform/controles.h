@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -60,6 +61,30 @@ public:
     explicit CaixaTexto(QWidget* pai = nullptr);
     QString Text() const { return text(); }
     void setTextValue(const QString& t) { setText(t); }
+    // At most `caracteres` typed characters (0: no limit); text set by code is kept whole.
+    void setLimiteDigitacao(int caracteres) { limite_ = caracteres; }
+    bool limiteAtingido() const override { return limite_ > 0 && text().size() >= limite_ && !hasSelectedText(); }
+
+private:
+    int limite_ = 0;
+};
+
+// A text box of several lines: its text wraps, and Enter starts a new line unless its KeyPress
+// drops the key. Change runs for every change of its text, also by code.
+class CaixaTextoMultilinha : public QPlainTextEdit, public Eventos {
+    Q_OBJECT
+public:
+    explicit CaixaTextoMultilinha(QWidget* pai = nullptr);
+    QString Text() const { return toPlainText(); }
+    QString text() const { return toPlainText(); }
+    void setTextValue(const QString& t) { setPlainText(t); }
+    void setText(const QString& t) { setPlainText(t); }
+    // At most `caracteres` typed characters (0: no limit); text set by code is kept whole.
+    void setLimiteDigitacao(int caracteres) { limite_ = caracteres; }
+    bool limiteAtingido() const override;
+
+private:
+    int limite_ = 0;
 };
 
 // A masked edit box. Its text always holds the mask's literals and, at every position not

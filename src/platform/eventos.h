@@ -11,6 +11,9 @@ struct Eventos {
     std::function<void()> Change;
     std::function<void()> LostFocus;
     std::function<void(int& KeyAscii)> KeyPress;
+    // A box whose typing limit is reached takes no further typed character (code or paste may
+    // still give it a longer text).
+    virtual bool limiteAtingido() const { return false; }
     virtual ~Eventos() = default;
 };
 

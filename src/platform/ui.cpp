@@ -537,6 +537,7 @@ QString Form::legenda(const QString& nome) const
     if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
     if (auto* t = qobject_cast<QLineEdit*>(o)) return t->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(o)) return t->toPlainText();
     if (auto* c = qobject_cast<Combo*>(o)) return c->Text();
     if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentText();
     if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
@@ -550,6 +551,7 @@ void Form::definirLegenda(const QString& nome, const QString& valor)
     if (auto* l = qobject_cast<QLabel*>(o)) l->setText(valor);
     else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(valor);
     else if (auto* t = qobject_cast<QLineEdit*>(o)) t->setText(valor);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(o)) t->setPlainText(valor);
     else if (auto* c = qobject_cast<Combo*>(o)) c->setTextValue(valor);
     else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(valor);
     else o->setProperty("text", valor);
@@ -719,6 +721,8 @@ bool Form::eventFilter(QObject* alvo, QEvent* e)
             if (codigo != 0 && ev && ev->KeyPress) ev->KeyPress(codigo);
         });
         if (!concluido || codigo == 0) return true;
+        // a box at its typing limit takes no further character (editing keys still work)
+        if (codigo >= 32 && ev && ev->limiteAtingido()) return true;
         if (codigo == original) return false;
         QObject* destino = alvo;
         if (auto* le = qobject_cast<QLineEdit*>(alvo); le && qobject_cast<QComboBox*>(le->parent()))

@@ -442,6 +442,12 @@ void OBTER_DETALHE(long long NR_REGEST, long long RMR)
 void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,
                                     const QString& INFORMACAO)
 {
+    GRAVAR_SIS_REG_ESTORNO_DETALHE(NR_REGEST, TABELA, CAMPO, Valor(INFORMACAO));
+}
+
+void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,
+                                    const Valor& INFORMACAO)
+{
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("INSERT INTO SIS_REG_ESTORNO_DETALHE (NR_REGEST, TABELA, CAMPO, INFORMACAO) VALUES (?, ?, ?, ?)");
     G_CONEXAO.executar(G_SQL, {NR_REGEST, TABELA, CAMPO, INFORMACAO});

@@ -94,6 +94,9 @@ long long GRAVAR_SIS_REG_ESTORNO(const ComandoRmr& comando, const QString& CES, 
 void OBTER_DETALHE(long long NR_REGEST, long long RMR);
 void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,
                                     const QString& INFORMACAO);
+// The same with an information that may be Null.
+void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,
+                                    const plataforma::Valor& INFORMACAO);
 
 // The reversal reason of process PSE whose text is STATUS; "" when there is none.
 QString BUSCAR_MOTIVO_ESTORNO(const QString& PSE, const QString& STATUS);

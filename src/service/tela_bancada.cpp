@@ -28,7 +28,7 @@ QList<Botao*> TelaBancada::criarBarra(std::initializer_list<BotaoBarra> botoes)
     fileira->setSpacing(px(60));
     QList<Botao*> daBarra;
     for (const BotaoBarra& b : botoes) {
-        Botao* botao = criar<Botao>(QString::fromLatin1(b.nome), 0, 0, 0, 0, barra);
+        Botao* botao = criar<Botao>(QString::fromUtf8(b.nome), 0, 0, 0, 0, barra);
         botao->setText(QString::fromUtf8(b.legenda));
         if (b.dica) botao->setToolTip(QString::fromUtf8(b.dica));
         fileira->addWidget(botao);

@@ -1,0 +1,773 @@
+// The external-repair screen: its controls, its frame (start, identity, clearing, combos, the
+// buttons and the sections of each action word, the process choice, the pop-up menu), help,
+// cancel and exit.
+
+#include "CTRLEPROD_FRMCTRLEPF.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/interno.h"
+
+#include <QFrame>
+
+#include <algorithm>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using service::legendado;
+
+namespace external_repair {
+
+namespace {
+
+constexpr int LARGURA_COLUNA = 2880;
+constexpr int ALTURA_LINHA = 600;
+
+}  // namespace
+
+CTRLEPROD_FRMCTRLEPF::CTRLEPROD_FRMCTRLEPF() : TelaBancada(QStringLiteral("CTRLEPROD_FRMCTRLEPF"))
+{
+    setWindowTitle(QStringLiteral("CTRLEPF -CONTROLE EXTERNO DE PRODUTO E FORNECEDOR"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+    ligarEventos();
+}
+
+Rotulo* CTRLEPROD_FRMCTRLEPF::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
+                                    int largura, int deslocamento)
+{
+    const int esquerda = 120 + coluna * LARGURA_COLUNA + deslocamento;
+    const int topo = 240 + linha * ALTURA_LINHA;
+    if (legenda) {
+        auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
+        titulo->setGeometry(px(esquerda), px(topo), px(std::max(largura, 2760 - deslocamento)), px(240));
+    }
+    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
+    r->setFrameShape(QFrame::Box);
+    return r;
+}
+
+MascaraEdicao* CTRLEPROD_FRMCTRLEPF::mascara(QWidget* pai, const char* nome, const char* legenda,
+                                             const char* formato, int coluna, int linha)
+{
+    const int esquerda = 120 + coluna * LARGURA_COLUNA;
+    const int topo = 240 + linha * ALTURA_LINHA;
+    auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
+    titulo->setGeometry(px(esquerda), px(topo), px(2760), px(240));
+    auto* m = criar<MascaraEdicao>(QString::fromLatin1(nome), esquerda, topo + 240, 1500, 300, pai);
+    m->setMaskValue(QString::fromLatin1(formato));
+    return m;
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarControles()
+{
+    criarOcultos({
+        {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLOUTROFORM, "LBLOUTROFORM"}, {&LBLCFS, "LBLCFS"},
+        {&LBLPRC, "LBLPRC"},               {&LBLSELECAO, "LBLSELECAO"},     {&LBLPSE, "LBLPSE"},
+        {&LBLPROCESSO, "LBLPROCESSO"},     {&LBLSPS_NEW, "LBLSPS_NEW"},     {&LBLcMinfo, "LBLcMinfo"},
+        {&LBLPrzE, "LBLPrzE"},             {&LBLPRZORCA, "LBLPRZORCA"},
+    });
+    // labels the frame clears that no section shows
+    for (const char* nome : {"LBLCLASSE", "LBLCODCLASSPROD", "LBLDADOSCPRA", "LBLDADOSVENDA", "LBLEQP", "LBLIBM",
+                             "LBLIDcRS", "LBLIDtRS"})
+        criarOculto<Rotulo>(QString::fromLatin1(nome));
+
+    // process choice and search
+    FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 60, 11760, 1380), "OPÇÃO DE SELEÇÃO");
+    CMBSEL = criar<Combo>("CMBSEL", 120, 300, 4200, 330, FRAOPCAO);
+    CMBOPCAO = criar<Combo>("CMBOPCAO", 4440, 300, 3000, 330, FRAOPCAO);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 720, 4200, 300, FRAOPCAO);
+    FRACONTROLE = criar<Moldura>("FRACONTROLE", 4440, 660, 7200, 660, FRAOPCAO);
+    OPTOS = legendado(criar<Opcao>("OPTOS", 120, 240, 900, 300, FRACONTROLE), "OS");
+    OPTSERIE = legendado(criar<Opcao>("OPTSERIE", 1020, 240, 1200, 300, FRACONTROLE), "NR.SERIE");
+    OPTCTRLI = legendado(criar<Opcao>("OPTCTRLI", 2220, 240, 1000, 300, FRACONTROLE), "CTRLI");
+    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 3300, 240, 1900, 300, FRACONTROLE);
+    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 5280, 240, 1800, 300, FRACONTROLE);
+
+    // status strip
+    FRAMOSTRA = criar<Moldura>("FRAMOSTRA", 120, 1440, 11760, 480);
+    auto* spsTitulo = new QLabel(QStringLiteral("STATUS"), FRAMOSTRA);
+    spsTitulo->setGeometry(px(120), px(120), px(900), px(300));
+    LBLSPS = criar<Rotulo>("LBLSPS", 1080, 120, 900, 300, FRAMOSTRA);
+    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 2040, 120, 9600, 300, FRAMOSTRA);
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1980, 11760, 6360);
+    TABGERAL->criarAbas({"OS", "CTRLEPF", "Envio", "Remessa", "Fornecedor", "Posição Orca", "RMA", "Prev For",
+                         "OCF-CTRLEPF"});
+    criarAbaOrdem(TABGERAL->pagina(ABA_OS));
+    criarAbaCtrlepf(TABGERAL->pagina(ABA_CTRLEPF));
+    criarAbaEnvio(TABGERAL->pagina(ABA_ENVIO));
+    criarAbaRemessa(TABGERAL->pagina(ABA_REMESSA));
+    criarAbaFornecedor(TABGERAL->pagina(ABA_FORNECEDOR));
+    criarAbaPosicaoCliente(TABGERAL->pagina(ABA_POSICAO_ORCA));
+    criarAbaRma(TABGERAL->pagina(ABA_RMA));
+    criarAbaPrevisao(TABGERAL->pagina(ABA_PREVISAO));
+    criarAbaInformacao(TABGERAL->pagina(ABA_INFORMACAO));
+
+    criarBarra({
+        {&BTENVIO, "BTENVIO", "&Enviar"},
+        {&BTREMESSA, "BTREMESSA", "Remessa CTRLEPF"},
+        {&BTCONSULTAR, "BTCONSULTAR", "Consultar CTRLEPF"},
+        {&BTMANUTENCAO, "BTMANUTENÇÃO", "&Manutenção CTRLEPF"},
+        {&BTRELATORIO, "BTRELATORIO", "Relatorios CTRLEPF"},
+        {&BTDETALHE_CTRLEPF, "BTDETALHE_CTRLEPF", "Detalhe CTRLEPF"},
+        {&BTDESPESA_CTRLEPF, "BTDESPESA_CTRLEPF", "Despesa CTRLEPF"},
+        {&BTPOSICAOREP, "BTPOSICAOREP", "Posição Reparo"},
+        {&BtOrcamento, "BtOrcamento", "Orçamento"},
+        {&BTPOSICAOFOR, "BTPOSICAOFOR", "Prev For"},
+        {&BTPOSRMA, "BTPOSRMA", "Posição RMA"},
+        {&BTAPROVAR, "BTAPROVAR", "Aprovar"},
+        {&BtReprov, "BtReprov", "Reprovar"},
+        {&BtPrevisao, "BtPrevisao", "Previsão"},
+        {&BTCONFPREV, "BTCONFPREV", "Confirmar"},
+        {&BTESTORNAR, "BTESTORNAR", "Estornar"},
+        {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir"},
+        {&BtConcluir, "BtConcluir", "Conclui&r"},
+        {&BtSalvar, "BtSalvar", "&Salvar"},
+        {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+        {&BtSair, "BtSair", "&Sair"},
+        {&BTAJUDA, "BTAJUDA", "AJUDA"},
+    });
+
+    ItemMenu* suspenso = MNU_CTRLSAIDA =
+        menuSuspenso(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("CENTRAL MANUTENÇÃO CTRLSAIDA"));
+    menu(QStringLiteral("MNU_CTRLSAIDA_ESTORNO"), QStringLiteral("ESTORNO"), suspenso)->Click = [this] {
+        MNU_CTRLSAIDA_Click("ESTORNAR", "Y-0089-00030", "MNU_CTRLSAIDA_ESTORNO");
+    };
+    menu(QStringLiteral("MNU_CTRLSAIDA_MANUTENÇÃO"), QStringLiteral("MANUTENÇÃO"), suspenso)->Click = [this] {
+        MNU_CTRLSAIDA_Click("REPARO", "Y-0089-00031", "MNU_CTRLSAIDA_MANUTENÇÃO_Click");
+    };
+    menu(QStringLiteral("MNU_CTRLSAIDA_REIMPR"), QStringLiteral("REIMPRESSÃO"), suspenso)->Click = [this] {
+        MNU_CTRLSAIDA_Click("REIMPRIMIR", "Y-0089-00032", "MNU_CTRLSAIDA_REIMPR_Click");
+    };
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarAbaOrdem(QWidget* pagina)
+{
+    FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 5820, pagina), "ORDEM DE SERVIÇO");
+    QWidget* f = FRAORDEMSERVICO;
+    LBLOS = campo(f, "LBLOS", "OS", 0, 0);
+    campo(f, "LBLRMR", "RMR", 1, 0);
+    campo(f, "LBLNRFENTRADA", "FICHA ENTRADA", 2, 0);
+    campo(f, "LBLNR_NFE", "NF-E ENTRADA", 3, 0);
+    campo(f, "LBLCTRLINTERNO", "CTRL INTERNO", 0, 1);
+    campo(f, "LBLSERIE", "SERIE PEÇA", 1, 1);
+    campo(f, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE", 2, 1);
+    LBLDT_NFE = campo(f, "LBLDT_NFE", "DATA ENTRADA", 3, 1, 1320);
+    campo(f, "LBLHORAENTRADA", nullptr, 3, 1, 1320, 1440);
+    LBLCODPROD = campo(f, "LBLCODPROD", "CODPROD", 0, 2);
+    campo(f, "LBLCODIGO", "CODIGO", 1, 2);
+    campo(f, "LBLPN_CLIENTE", "PN CLIENTE", 2, 2);
+    campo(f, "LBLPARTN", "PARTN", 3, 2);
+    campo(f, "LBLNOMEPRODUTO", "PRODUTO", 0, 3, 5640);
+    campo(f, "LBLTIPOEQUIPA", "EQUIPAMENTO", 2, 3);
+    campo(f, "LBLcSetor", "SETOR", 3, 3, 600);
+    campo(f, "LBLSETOR", nullptr, 3, 3, 2100, 660);
+    campo(f, "LBLTIPO_RS", "TIPO", 0, 4, 1200);
+    campo(f, "LBLCRS", "CRS", 0, 4, 1200, 1320);
+    campo(f, "LBLCLIENTE", "CLIENTE", 1, 4, 5640);
+    campo(f, "LBLCMZ", "CMZ", 3, 4, 1200);
+    campo(f, "LBLCOBRA", "COBRA", 3, 4, 1200, 1440);
+    campo(f, "LBLCCSP", "CCSP", 0, 5, 600);
+    campo(f, "LBLNOMECCSP", nullptr, 0, 5, 2100, 660);
+    campo(f, "LBLCS", "SERVIÇO", 1, 5, 600);
+    campo(f, "LBLCONTASERVICO", nullptr, 1, 5, 2100, 660);
+    campo(f, "LBLDM", "DM", 2, 5, 600);
+    LBLSITITEM = campo(f, "LBLSITITEM", "SIT ITEM", 3, 5);
+    campo(f, "LBLSPROD", "SITUAÇÃO PRODUTO", 0, 6, 600);
+    campo(f, "LBLSTATUS_PRODUTO", nullptr, 0, 6, 2100, 660);
+    campo(f, "LBLSITOS", "SITUAÇÃO OS", 1, 6, 600);
+    campo(f, "LBLSTATUSOS", nullptr, 1, 6, 2100, 660);
+    campo(f, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", 2, 6);
+    LBLDIAS = campo(f, "LBLDIAS", "DIAS", 3, 6, 900);
+    LBLMOSTRARPNCORRETO = criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 240 + 7 * 600, 2760, 300, f);
+    LBLMOSTRARPNCORRETO->setText(QStringLiteral("PN CORRETO"));
+    LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 3000, 240 + 7 * 600, 2760, 300, f);
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarAbaCtrlepf(QWidget* pagina)
+{
+    FRACTRELPF_TERZ = legendado(criar<Moldura>("FRACTRELPF_TERZ", 60, 60, 11520, 5820, pagina), "CTRLEPF");
+    QWidget* f = FRACTRELPF_TERZ;
+    LBLNR_CTRLEPF = campo(f, "LBLNR_CTRLEPF", "CTRLEPF", 0, 0);
+    LBLIDtCTRLEPF = campo(f, "LBLIDtCTRLEPF", nullptr, 1, 0, 600);
+    LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", "TIPO DO CTRLEPF", 1, 0, 2100, 660);
+    campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5640);
+    LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 600);
+    campo(f, "LBLCONTA_SERFOR", nullptr, 0, 1, 4800, 660);
+    campo(f, "LBLSPS_TERZ", "SPS", 2, 1, 600);
+    campo(f, "LBLSTATUS_TERZ", nullptr, 2, 1, 4800, 660);
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarAbaEnvio(QWidget* pagina)
+{
+    FRAENVIO = legendado(criar<Moldura>("FRAENVIO", 60, 60, 11520, 5820, pagina), "ENVIO");
+    QWidget* f = FRAENVIO;
+    LBLNR_ENVIO = campo(f, "LBLNR_ENVIO", "ENVIO", 0, 0);
+    campo(f, "LBLFCDTHR_CTRLEPF_ENVIO", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
+    LBLcFor = campo(f, "LBLcFor", "FORNECEDOR", 0, 1, 900);
+    campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 7200, 1080 - (120));
+    GRIDRELENVIO = criar<Grade>("GRIDRELENVIO", 120, 1560, 11280, 4140, f);
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarAbaRemessa(QWidget* pagina)
+{
+    TABREMESSA = criar<Abas>("TABREMESSA", 60, 60, 11520, 5820, pagina);
+    TABREMESSA->criarAbas({"Prenota-RMX", "Nota de Remessa", "CTRLS-Remessa", "Protocolo ERM -Remessa"});
+    auto* prenota = criar<Moldura>("FRACTRELPF_REMESSA_PRENOTA", 60, 60, 11280, 5280, TABREMESSA->pagina(0));
+    LBLNR_RMT = campo(prenota, "LBLNR_RMT", "REMESSA", 0, 0);
+    campo(prenota, "LBLFCDTHR_CTRLEPF_REMESSA", "EMITIDO POR  -DATA E HORA - REMESSA", 1, 0, 5640);
+    campo(prenota, "LBLRMX_RMT", "RMX", 0, 1);
+    campo(prenota, "LBLNR_FISCAL_RMT", "NR FISCAL", 1, 1);
+    campo(prenota, "LBLFCDTHR_RMXEMISSAO_REMESSA", "EMITIDO POR  -DATA E HORA -EMISSÃO DO RMX", 0, 2, 8520);
+    campo(prenota, "LBLFCDTHR_RMXEMBALAGEM_REMESSA",
+          "EMBALAGEM-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 3, 8520);
+    campo(prenota, "LBLFCDTHR_RMXEMBALAEXP_REMESSA",
+          "EMBALAGEM-FUNCIONARIO DATA E HORA -ENVIO DO PROTOCOLO P/EXPEDIÇÃO", 0, 4, 8520);
+    campo(prenota, "LBLFCDTHR_RMXEXPEDICAO_REMESSA",
+          "EXPEDIÇÃO-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 5, 8520);
+    auto* nota = criar<Moldura>("FRACTRELPF_REMESSA_NF", 60, 60, 11280, 5280, TABREMESSA->pagina(1));
+    campo(nota, "LBLNOTA_REMESSA", "NOTA FISCAL REMESSA .:", 0, 0, 5640);
+    campo(nota, "LBLFCDTHR_NOTAFISCALREMESSA", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
+    campo(nota, "LBLFCDTHR_REGISTRONF_REMESSA", "REGISTRO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 2, 8520);
+    campo(nota, "LBLFCDTHR_LIBERANF_REMESSA", "LIBERAÇÃO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 3, 8520);
+    auto* ctrls = criar<Moldura>("FRACTRELPF_REMESSA_CTRLS", 60, 60, 11280, 5280, TABREMESSA->pagina(2));
+    campo(ctrls, "LBLNR_CTRLS_RMT", "CTRLS", 0, 0);
+    campo(ctrls, "LBLTIPO_CTRLS_RMT", "TIPO DE CONTROLE DE SAIDA", 1, 0, 5640);
+    campo(ctrls, "LBLFCDTHR_CTRLS_RMT", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
+    auto* erm = criar<Moldura>("FRACTRELPF_REMESSA_ERM", 60, 60, 11280, 5280, TABREMESSA->pagina(3));
+    campo(erm, "LBLNR_ERM_RMT", "ERM", 0, 0);
+    campo(erm, "LBLFCDTHR_ERM_RMT", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
+    campo(erm, "LBLDTSAIDA_RMT", "DATA DE SAIDA", 0, 1, 5640);
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarAbaFornecedor(QWidget* pagina)
+{
+    TABFORNECEDOR = criar<Abas>("TABFORNECEDOR", 60, 60, 11520, 5820, pagina);
+    TABFORNECEDOR->criarAbas({"Posição", "Orçamento", "Descrição do Serviço", "Despesas Tercerização"});
+
+    FRAFORNECEDOR_POSICAO = criar<Moldura>("FRAFORNECEDOR_POSICAO", 60, 60, 11280, 5280, TABFORNECEDOR->pagina(0));
+    QWidget* f = FRAFORNECEDOR_POSICAO;
+    LBLsREP = campo(f, "LBLsREP", "POSIÇÃO DE REPARO .:", 0, 0, 600);
+    CMBPOSICAO_REPARO = criar<Combo>("CMBPOSICAO_REPARO", 780, 480, 4800, 330, f);
+    CMBPOSICAO_REPARO->setEditable(false);
+    auto* informou = new QLabel(QStringLiteral("INFORMADO POR:"), f);
+    informou->setGeometry(px(120), px(840), px(2760), px(240));
+    TXTFORNECEDOR_INFORMOU = criar<CaixaTexto>("TXTFORNECEDOR_INFORMOU", 120, 1080, 5460, 300, f);
+    TXTFORNECEDOR_INFORMOU->setLimiteDigitacao(50);
+    MSKDT_POS = mascara(f, "MSKDT_POS", "DATA POSIÇÃO:", "##/##/####", 0, 2);
+    MSKHR_POS = mascara(f, "MSKHR_POS", "HORA POSIÇÃO:", "##:##:##", 1, 2);
+    auto* prazo = new QLabel(QStringLiteral("PRAZO DE ENTREGA:"), f);
+    prazo->setGeometry(px(120), px(240 + 3 * 600), px(2760), px(240));
+    CMBPRAZO = criar<Combo>("CMBPRAZO", 120, 240 + 3 * 600 + 240, 2000, 330, f);
+    CMBPRAZO->setEditable(false);
+    MSKDTPRAZO = criar<MascaraEdicao>("MSKDTPRAZO", 2280, 240 + 3 * 600 + 240, 1500, 300, f);
+    MSKDTPRAZO->setMaskValue(QStringLiteral("##/##/####"));
+    LBLFCDTHR_IPFOR = campo(f, "LBLFCDTHR_IPFOR", "INFORMADO POR  -DATA E HORA", 0, 4, 5640);
+
+    FRAFORNECEDOR_ORCA = criar<Moldura>("FRAFORNECEDOR_ORCA", 60, 60, 11280, 5280, TABFORNECEDOR->pagina(1));
+    f = FRAFORNECEDOR_ORCA;
+    MSKDT_ORCA = mascara(f, "MSKDT_ORCA", "DATA EMISSÃO:", "##/##/####", 0, 0);
+    MSKHR_ORCA = mascara(f, "MSKHR_ORCA", "HORA :", "##:##:##", 1, 0);
+    auto* validade = new QLabel(QStringLiteral("VALIDADE DO ORÇAMENTO:"), f);
+    validade->setGeometry(px(120), px(840), px(2760), px(240));
+    CMBPRAZOVAL = criar<Combo>("CMBPRAZOVAL", 120, 1080, 2000, 330, f);
+    CMBPRAZOVAL->setEditable(false);
+    MSKDTVALIDA = criar<MascaraEdicao>("MSKDTVALIDA", 2280, 1080, 1500, 300, f);
+    MSKDTVALIDA->setMaskValue(QStringLiteral("##/##/####"));
+    auto* obs = new QLabel(QStringLiteral("OBSERVAÇÃO DO ORÇAMENTO -MAX 255 CARACTERES"), f);
+    obs->setGeometry(px(120), px(1440), px(6000), px(240));
+    TXTOBSORCAMENTO = criar<CaixaTextoMultilinha>("TXTOBSORCAMENTO", 120, 1680, 11000, 1200, f);
+    TXTOBSORCAMENTO->setLimiteDigitacao(255);
+
+    FRAFORNECEDOR_DESCRSERV = criar<Moldura>("FRAFORNECEDOR_DESCRSERV", 60, 60, 11280, 5280, TABFORNECEDOR->pagina(2));
+    auto* descr = new QLabel(QStringLiteral("DESCRIÇÃO SERVIÇO -MAX 255 CARACTERES"), FRAFORNECEDOR_DESCRSERV);
+    descr->setGeometry(px(120), px(240), px(6000), px(240));
+    TXTDESCRICAO_SERVOFICINA =
+        criar<CaixaTextoMultilinha>("TXTDESCRICAO_SERVOFICINA", 120, 480, 11000, 1800, FRAFORNECEDOR_DESCRSERV);
+    TXTDESCRICAO_SERVOFICINA->setLimiteDigitacao(255);
+
+    FRAFORNECEDOR_DESPESASTERZ =
+        criar<Moldura>("FRAFORNECEDOR_DESPESASTERZ", 60, 60, 11280, 5280, TABFORNECEDOR->pagina(3));
+    f = FRAFORNECEDOR_DESPESASTERZ;
+    LBLvSERV = campo(f, "LBLvSERV", "VALOR DE SERVIÇO R$ .:", 0, 0, 1800);
+    TXTvORCA = criar<CaixaTexto>("TXTvORCA", 120, 480, 1800, 300, f);
+    TXTvORCA->setLimiteDigitacao(10);
+    auto caixa = [&](const char* nome, const char* legenda, int linha) {
+        auto* t = new QLabel(QString::fromUtf8(legenda), f);
+        t->setGeometry(px(120), px(240 + linha * 600), px(2760), px(240));
+        auto* c = criar<CaixaTexto>(QString::fromLatin1(nome), 120, 480 + linha * 600, 1800, 300, f);
+        c->setLimiteDigitacao(10);
+        return c;
+    };
+    TXTvDESCONTO = caixa("TXTvDESCONTO", "VALOR DE DESCONTO R$ .:", 1);
+    LBLvTerz = campo(f, "LBLvTerz", "VALOR DE TERCERIZAÇÃO R$ .:", 0, 2, 1800);
+    TXTvFrete = caixa("TXTvFrete", "VALOR DE FRETE R$ .:", 3);
+    TXTvOUTROS = caixa("TXTvOUTROS", "VALOR OUTROS R$ .:", 4);
+    TXTvDESC = caixa("TXTvDESC", "VALOR  DESC R$ .:", 5);
+    LBLvFATURA = campo(f, "LBLvFATURA", "VALOR DA FATURA R$ .:", 0, 6, 1800);
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarAbaPosicaoCliente(QWidget* pagina)
+{
+    FRAPOSICAOCLIENTE = legendado(criar<Moldura>("FRAPOSICAOCLIENTE", 60, 60, 11520, 5820, pagina), "POSIÇÃO DO CLIENTE");
+    QWidget* f = FRAPOSICAOCLIENTE;
+    LBLSITORCA = campo(f, "LBLSITORCA", "SITUAÇÃO DO ORÇAMENTO", 0, 0, 600);
+    CMBSITUACAO_ORCA = criar<Combo>("CMBSITUACAO_ORCA", 780, 480, 4800, 330, f);
+    CMBSITUACAO_ORCA->setEditable(false);
+    auto texto = [&](const char* nome, const char* legenda, int linha) {
+        auto* t = new QLabel(QString::fromUtf8(legenda), f);
+        t->setGeometry(px(120), px(240 + linha * 600), px(5000), px(240));
+        return criar<CaixaTexto>(QString::fromLatin1(nome), 120, 480 + linha * 600, 5460, 300, f);
+    };
+    TXTCLIENTEINFORMOU = texto("TXTCLIENTEINFORMOU", "RESPONSAVEL DO CLIENTE PELA POSIÇÃO .:", 1);
+    MSKDT_PCLI = mascara(f, "MSKDT_PCLI", "DATA POSIÇÃO DO CLIENTE:", "##/##/####", 0, 2);
+    MSKHR_PCLI = mascara(f, "MSKHR_PCLI", "HORA :", "##:##:##", 1, 2);
+    TXTDOCUMENTO = texto("TXTDOCUMENTO", "DOCUMENTO DE APROVAÇÃO.:", 3);
+    LBLFCDTHR_IPCLI = campo(f, "LBLFCDTHR_IPCLI", "POSICIONADO  POR  -DATA E HORA", 0, 4, 5640);
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarAbaRma(QWidget* pagina)
+{
+    TABRMA = criar<Abas>("TABRMA", 60, 60, 11520, 5820, pagina);
+    TABRMA->criarAbas({"Autorização Envio", "Troca Produto", "Restituição Credito"});
+    FRARMA_AUTORIZAR = criar<Moldura>("FRARMA_AUTORIZAR", 60, 60, 11280, 5280, TABRMA->pagina(0));
+    OPTSOLICITA = legendado(criar<Opcao>("OPTSOLICITA", 120, 240, 5000, 300, FRARMA_AUTORIZAR),
+                            "FORNECEDOR SOLICITA AUTORIZAÇÃO");
+    OPTNAOSOLICITA = legendado(criar<Opcao>("OPTNAOSOLICITA", 120, 600, 5000, 300, FRARMA_AUTORIZAR),
+                               "FORNECEDOR NÃO SOLICITA AUTORIZAÇÃO");
+    auto* t = new QLabel(QStringLiteral("AUTORIZAÇÃO"), FRARMA_AUTORIZAR);
+    t->setGeometry(px(120), px(1000), px(3000), px(240));
+    TXTAUTORIZARMA = criar<CaixaTexto>("TXTAUTORIZARMA", 120, 1240, 5460, 300, FRARMA_AUTORIZAR);
+    // the authorisation is shown as recorded; it is not entered here
+    FRARMA_AUTORIZAR->setEnabled(false);
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarAbaPrevisao(QWidget* pagina)
+{
+    FRAPREVISAO = legendado(criar<Moldura>("FRAPREVISAO", 60, 60, 11520, 5820, pagina), "PREVISÃO DO FORNECEDOR");
+    QWidget* f = FRAPREVISAO;
+    MSKDT_INFO = mascara(f, "MSKDT_INFO", "DATA INFO:", "##/##/####", 0, 0);
+    auto* t = new QLabel(QStringLiteral("INFORMADO POR FUNCIONARIO DO FORNECEDOR"), f);
+    t->setGeometry(px(120), px(840), px(5000), px(240));
+    TXTFORINFORMOU_PREVISAO = criar<CaixaTexto>("TXTFORINFORMOU_PREVISAO", 120, 1080, 5460, 300, f);
+    TXTFORINFORMOU_PREVISAO->setLimiteDigitacao(60);
+    auto* meio = new QLabel(QStringLiteral("TIPO DE INFORMAÇÃO:"), f);
+    meio->setGeometry(px(120), px(1440), px(3000), px(240));
+    CMBMEIO_INFO = criar<Combo>("CMBMEIO_INFO", 120, 1680, 3600, 330, f);
+    CMBMEIO_INFO->setEditable(false);
+    MSKDT_PRTF = mascara(f, "MSKDT_PRTF", "DATA PREVISTA:", "##/##/####", 2, 2);
+    auto* obs = new QLabel(QStringLiteral("OBSERVAÇÃO DO FORNECEDOR"), f);
+    obs->setGeometry(px(120), px(2040), px(5000), px(240));
+    TXTOBS_PREVFOR = criar<CaixaTextoMultilinha>("TXTOBS_PREVFOR", 120, 2280, 11000, 1500, f);
+    TXTOBS_PREVFOR->setLimiteDigitacao(255);
+    LBLFCDTHR_PREVFOR = campo(f, "LBLFCDTHR_PREVFOR", "INFORMADO POR  -DATA E HORA", 0, 6, 5640);
+    LBLNR_PRTF = campo(f, "LBLNR_PRTF", "NR PREVISÃO", 2, 6);
+}
+
+void CTRLEPROD_FRMCTRLEPF::criarAbaInformacao(QWidget* pagina)
+{
+    FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 900, pagina);
+    LBLMDADOS = criar<Rotulo>("LBLMDADOS", 120, 300, 11000, 400, FRADADOS);
+    FRAOCF = legendado(criar<Moldura>("FRAOCF", 60, 1020, 5640, 4800, pagina), "OCF");
+    LBLNR_OCF = campo(FRAOCF, "LBLNR_OCF", "NR OCF", 0, 0);
+    criar<Grade>("GRIDPCX", 120, 960, 5400, 3600, FRAOCF);
+    FRAESTORNAR = legendado(criar<Moldura>("FRAESTORNAR", 60, 1020, 11520, 4800, pagina), "JUSTIFICATIVA");
+    QWidget* f = FRAESTORNAR;
+    auto* motivo = new QLabel(QStringLiteral("MOTIVO"), f);
+    motivo->setGeometry(px(120), px(240), px(3000), px(240));
+    CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 480, 6000, 330, f);
+    CMBJUSTIFICATIVA->setEditable(false);
+    TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 960, 11000, 300, f);
+    CHKESTORNO = criar<Marcador>("CHKESTORNO", 120, 1440, 11000, 600, f);
+    CHKESTORNO->setText(QStringLiteral(
+        "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
+}
+
+void CTRLEPROD_FRMCTRLEPF::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    OPTOS->Click = [this] { OPTOS_Click(); };
+    OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
+    OPTSERIE->Click = [this] { OPTSERIE_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BtSair->Click = [this] { BtSair_Click(); };
+    BTPOSICAOREP->Click = [this] { BTPOSICAOREP_Click(); };
+    BtOrcamento->Click = [this] { BtOrcamento_Click(); };
+    BTPOSICAOFOR->Click = [this] { BTPOSICAOFOR_Click(); };
+    BTAPROVAR->Click = [this] { BTAPROVAR_Click(); };
+    BtReprov->Click = [this] { BtReprov_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BtPrevisao->Click = [this] { BtPrevisao_Click(); };
+    BTREMESSA->Click = [this] { BTREMESSA_Click(); };
+    BTRELATORIO->Click = [this] { BTRELATORIO_Click(); };
+    BTCONSULTAR->Click = [this] { BTCONSULTAR_Click(); };
+    BTENVIO->Click = [this] { BtEnvio_Click(); };
+    BTDETALHE_CTRLEPF->Click = [this] { BTDETALHE_CTRLEPF_Click(); };
+    BTMANUTENCAO->Click = [this] { BTMANUTENCAO_Click(); };
+    CMBPOSICAO_REPARO->Click = [this] { CMBPOSICAO_REPARO_Click(); };
+    CMBPRAZO->Click = [this] { CMBPRAZO_Click(); };
+    CMBPRAZOVAL->Click = [this] { CMBPRAZOVAL_Click(); };
+    CMBSITUACAO_ORCA->Click = [this] { CMBSITUACAO_ORCA_Click(); };
+    CMBMEIO_INFO->Click = [this] { CMBMEIO_INFO_Click(); };
+    TXTvORCA->LostFocus = [this] { TXTvORCA_LostFocus(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+    ligarCampos();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void CTRLEPROD_FRMCTRLEPF::Form_Load()
+{
+    trap("Y-0089-00000", "Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        G_OCIOSO = QStringLiteral("NAO");
+        LBLFORMULARIO->setText(QStringLiteral("CTRL EPF"));
+        LBLOUTROFORM->setText(G_CONTEXTO);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+        setTabIndex(TXTNUMERO, 0);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::Form_MouseUp(int Button, int, int, int)
+{
+    if (Button == 2) PopupMenu(MNU_CTRLSAIDA);
+}
+
+void CTRLEPROD_FRMCTRLEPF::IDENTIFICAR_FORMULARIO()
+{
+    trap("Y-0089-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText(QStringLiteral("89"));
+        const bool terz = LBLOUTROFORM->text() == QLatin1String("TERZ");
+        LBLPRC->setText(terz ? QStringLiteral("30101") : QStringLiteral("30199"));
+        LBLMDADOS->setText(terz ? QStringLiteral("CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR")
+                                : QStringLiteral("CMER-TERCERIZACAO"));
+        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));
+        if (terz)
+            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
+                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
+        else
+            services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
+                                                     QStringLiteral("SEL"), *LBLOUTROFORM, QStringLiteral("PRC"),
+                                                     *LBLPRC);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::INICIAR_TELA()
+{
+    trap("Y-0089-00002", "INICIAR_TELA", [this] {
+        if (acaoEh("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (acaoEh("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::LIMPAR_CAMPOS()
+{
+    trap("Y-0089-00003", "LIMPAR_CAMPOS", [this] {
+        for (CaixaTexto* t : {TXTAUTORIZARMA, TXTCLIENTEINFORMOU, TXTDOCUMENTO, TXTFORINFORMOU_PREVISAO,
+                              TXTFORNECEDOR_INFORMOU, TXTNUMERO, TXTvDESC, TXTvDESCONTO, TXTvFrete, TXTvORCA,
+                              TXTvOUTROS, TXTJUSTIFICATIVA})
+            t->clear();
+        for (CaixaTextoMultilinha* t : {TXTDESCRICAO_SERVOFICINA, TXTOBS_PREVFOR, TXTOBSORCAMENTO}) t->clear();
+        static const char* const rotulos[] = {
+            "LBLcCSF", "LBLCCSP", "LBLcFor", "LBLCLASSE", "LBLCLIENTE", "LBLcMinfo", "LBLCMZ", "LBLCOBRA",
+            "LBLCODCLASSPROD", "LBLCODIGO", "LBLCODPROD", "LBLCONTA_SERFOR", "LBLCONTASERVICO", "LBLCRS", "LBLCS",
+            "LBLCTRLINTERNO", "LBLDADOSCPRA", "LBLDADOSVENDA", "LBLDT_NFE", "LBLDIAS", "LBLDM", "LBLDTSAIDA_RMT",
+            "LBLEQP", "LBLFORNECEDOR", "LBLFUNCIONARIO_RCBTO", "LBLIBM", "LBLIDcRS", "LBLIDtCTRLEPF", "LBLIDtRS",
+            "LBLNOMECCSP", "LBLNOMEPRODUTO", "LBLNOTA_REMESSA", "LBLNR_CTRLEPF", "LBLNR_CTRLS_RMT", "LBLNR_ENVIO",
+            "LBLNR_ERM_RMT", "LBLNR_FISCAL_RMT", "LBLNR_PRTF", "LBLNR_RMT", "LBLNRFENTRADA", "LBLOS", "LBLPARTN",
+            "LBLPN_CLIENTE", "LBLPNCORRETO", "LBLPrzE", "LBLPRZORCA", "LBLRMR", "LBLRMX_RMT", "LBLSERIAL_CLIENTE",
+            "LBLSERIE", "LBLSETOR", "LBLcSetor", "LBLSITITEM", "LBLSITORCA", "LBLSITOS", "LBLSPROD", "LBLSPS",
+            "LBLSPS_NEW", "LBLSPS_TERZ", "LBLsREP", "LBLSTATUS_PRODUTO", "LBLSTATUS_TERZ", "LBLTIPO_CTRLEPF",
+            "LBLTIPO_CTRLS_RMT", "LBLTIPOEQUIPA", "LBLTIPO_RS", "LBLvFATURA", "LBLvSERV", "LBLvTerz",
+            // the unit's other labels and the stamps, so that nothing of an earlier unit stays
+            "LBLNR_NFE", "LBLHORAENTRADA", "LBLSTATUSOS", "LBLSTATUSMERIDANO", "LBLFCDTHR_CTRLEPF",
+            "LBLFCDTHR_CTRLEPF_ENVIO", "LBLFCDTHR_IPFOR", "LBLFCDTHR_IPCLI", "LBLFCDTHR_PREVFOR"};
+        for (const char* r : rotulos) definirLegenda(QString::fromLatin1(r), QString());
+        for (Combo* c : {CMBMEIO_INFO, CMBPOSICAO_REPARO, CMBPRAZO, CMBPRAZOVAL, CMBSITUACAO_ORCA})
+            c->setTextValue(QString());
+        for (MascaraEdicao* m : {MSKDT_POS, MSKHR_POS, MSKDTPRAZO, MSKDT_ORCA, MSKHR_ORCA, MSKDTVALIDA, MSKDT_PCLI,
+                                 MSKHR_PCLI, MSKDT_PRTF, MSKDT_INFO})
+            m->setMaskValue(m->Mask());
+        CHKESTORNO->setValue(0);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::CARREGAR_COMBO()
+{
+    trap("Y-0089-00004", "CARREGAR_COMBO", [this] {
+        using namespace services;
+        if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
+            CARREGAR_COMBO_FILTRO_NUMERO(*CMBPOSICAO_REPARO, QStringLiteral("os_ctrlepf_ztrposreparo"),
+                                         QStringLiteral("POSICAO_REPARO"), QStringLiteral("cCSF"), *LBLcCSF);
+            CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"), QStringLiteral("PRAZO_ENTREGA"));
+            CARREGAR_COMBO_TABELA(*CMBPRAZOVAL, QStringLiteral("VENDAZTR_VALPEDIDO"), QStringLiteral("VAL_PEDIDO"));
+        } else if (acaoEh("SEL")) {
+            const long long pse = LBLPSE->text().toLongLong();
+            if (pse >= 9656 && pse <= 9660)
+                CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+                                             QStringLiteral("PSE"), *LBLPSE);
+            else if (pse == 9654)
+                CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"),
+                                      QStringLiteral("PRAZO_ENTREGA"));
+        } else if (acaoEh("RMA")) {
+            CMBOPCAO->Clear();
+            CMBOPCAO->AddItem(QStringLiteral("SOLICITAR AUTORIZAÇÃO"));
+        } else if (acaoEh("POSICAO FORNECEDOR")) {
+            CARREGAR_COMBO_TABELA(*CMBMEIO_INFO, QStringLiteral("ztr_meioinfo"), QStringLiteral("MEIO_INFO"));
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
+{
+    trap("Y-0089-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCONFPREV, BtSalvar, BTCANCELAR, BtConcluir, BtPrevisao, BTAPROVAR, BtReprov, BtOrcamento,
+                         BtSair, BTREMESSA, BTCONSULTAR, BTMANUTENCAO, BTRELATORIO, BTPOSICAOFOR, BTDETALHE_CTRLEPF,
+                         BTDESPESA_CTRLEPF, BTPOSICAOREP, BTPOSRMA, BTENVIO, BTESTORNAR, BTREIMPRIMIR})
+            b->setVisible(false);
+        if (acaoEh("INICIAR")) {
+            // the record's expenses have no screen in this system: their button stays hidden
+            for (Botao* b : {BtSair, BTREMESSA, BTCONSULTAR, BTMANUTENCAO, BTRELATORIO, BTDETALHE_CTRLEPF, BTENVIO})
+                b->setVisible(true);
+            return;
+        }
+        BtSair->setVisible(true);
+        BTCANCELAR->setVisible(true);
+        if (!acaoEh("SEL")) return;
+        const QString tipo = LBLIDtCTRLEPF->text();
+        const long long sps = LBLSPS->text().toLongLong();
+        if (tipo == QLatin1String("1") || tipo == QLatin1String("2")) {
+            if (sps == 384) {
+                const QString conta = LBLcCSF->text();
+                BTPOSICAOREP->setVisible(conta == QLatin1String("1") || conta == QLatin1String("2"));
+                BtOrcamento->setVisible(conta == QLatin1String("3"));
+                BTPOSICAOFOR->setVisible(true);
+            } else if (sps == 385) {
+                BTAPROVAR->setVisible(true);
+                BtReprov->setVisible(true);
+            } else if (sps == 388 || sps == 389 || sps == 390) {
+                BTPOSICAOFOR->setVisible(true);
+            }
+        } else if (tipo == QLatin1String("3")) {
+            if (sps == 385 || sps == 391 || sps == 392) {
+                BTPOSICAOFOR->setVisible(true);
+            } else if (sps == 390) {
+                BTAPROVAR->setVisible(true);
+                BtReprov->setVisible(true);
+            }
+        }
+    });
+}
+
+bool CTRLEPROD_FRMCTRLEPF::tipoReparo() const
+{
+    return LBLIDtCTRLEPF->text() == QLatin1String("1") || LBLIDtCTRLEPF->text() == QLatin1String("2");
+}
+
+bool CTRLEPROD_FRMCTRLEPF::processoDeEstorno() const
+{
+    const QString p = LBLPSE->text();
+    return p == QLatin1String("9658") || p == QLatin1String("9659") || p == QLatin1String("9660");
+}
+
+void CTRLEPROD_FRMCTRLEPF::mostrarAba(int aba, QWidget* moldura)
+{
+    TABGERAL->setTabVisible(aba, true);
+    if (moldura) moldura->setVisible(true);
+}
+
+void CTRLEPROD_FRMCTRLEPF::mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada)
+{
+    TABFORNECEDOR->setTabVisible(aba, true);
+    moldura->setVisible(true);
+    if (habilitada) moldura->setEnabled(true);
+}
+
+void CTRLEPROD_FRMCTRLEPF::mostrarUnidade()
+{
+    if (tipoReparo()) {
+        mostrarAba(ABA_OS, FRAORDEMSERVICO);
+        mostrarAba(ABA_CTRLEPF, FRACTRELPF_TERZ);
+    } else {
+        mostrarAba(ABA_RMA, FRARMA_AUTORIZAR);
+    }
+}
+
+QString CTRLEPROD_FRMCTRLEPF::carimbo() const
+{
+    return core::SESSAO().USUARIO + QStringLiteral("-") + services::interno::hojeTexto() + QStringLiteral("-") +
+           sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
+{
+    trap("Y-0089-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRACONTROLE, FRAMOSTRA}) w->setVisible(false);
+        TABGERAL->setVisible(true);
+        QWidget* molduras[] = {FRAORDEMSERVICO, FRACTRELPF_TERZ, FRAENVIO, TABREMESSA, TABFORNECEDOR,
+                               FRAPOSICAOCLIENTE, nullptr, FRAPREVISAO, FRAESTORNAR};
+        for (int i = 0; i < 9; ++i) {
+            TABGERAL->setTabVisible(i, false);
+            if (molduras[i]) molduras[i]->setVisible(false);
+        }
+        QWidget* fornecedor[] = {FRAFORNECEDOR_POSICAO, FRAFORNECEDOR_ORCA, FRAFORNECEDOR_DESCRSERV,
+                                 FRAFORNECEDOR_DESPESASTERZ};
+        for (int i = 0; i < 4; ++i) {
+            TABFORNECEDOR->setTabVisible(i, false);
+            fornecedor[i]->setVisible(false);
+        }
+        FRADADOS->setVisible(false);
+        FRAOCF->setVisible(false);
+        TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Informação"));
+
+        const QString hoje = services::interno::hojeTexto();
+        const QString agora = sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+        const QString sps = LBLSPS->text();
+        const bool aguardaCliente = sps == QLatin1String("385") || sps == QLatin1String("388") ||
+                                    sps == QLatin1String("389");
+        const auto abasFornecedor = [&](bool despesas) {
+            mostrarAba(ABA_FORNECEDOR, TABFORNECEDOR);
+            mostrarAbaFornecedor(FOR_POSICAO, FRAFORNECEDOR_POSICAO);
+            mostrarAbaFornecedor(FOR_ORCAMENTO, FRAFORNECEDOR_ORCA);
+            mostrarAbaFornecedor(FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV, false);
+            if (despesas) mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ, false);
+        };
+
+        if (acaoEh("INICIAR") || acaoEh("INFORMAR") || acaoEh("RMA")) {
+            FRAOPCAO->setVisible(true);
+            FRAOPCAO->setEnabled(true);
+            if (acaoEh("INICIAR")) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+            if (acaoEh("INFORMAR")) FRACONTROLE->setVisible(true);
+            if (acaoEh("RMA")) {
+                CMBOPCAO->setVisible(true);
+                CMBOPCAO->setTextValue(QStringLiteral("SOLICITAR AUTORIZAÇÃO"));
+                CMBOPCAO->setEnabled(false);
+            }
+            mostrarAba(ABA_INFORMACAO, FRADADOS);
+            if (acaoEh("INFORMAR")) {
+                OPTCTRLI->setValue(true);
+                OPTCTRLI_Click();
+                setTabIndex(TXTNUMERO, 0);
+            }
+            TABGERAL->setTab(ABA_INFORMACAO);
+        } else if (acaoEh("SEL")) {
+            FRAMOSTRA->setVisible(true);
+            mostrarUnidade();
+            if (LBLPSE->text() == QLatin1String("652") && tipoReparo()) {
+                mostrarAba(ABA_ENVIO, FRAENVIO);
+                CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
+                mostrarAba(ABA_REMESSA, TABREMESSA);
+                if (aguardaCliente) abasFornecedor(true);
+            }
+            if (processoDeEstorno()) {
+                // the reversal of a step: its reason, justification and confirmation
+                TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Estornar"));
+                mostrarAba(ABA_INFORMACAO, FRAESTORNAR);
+            }
+            TABGERAL->setTab(ABA_OS);
+            if (CMBSEL->Text() == QLatin1String("TERCERIZAR")) {
+                LBLPROCESSO->setText(QStringLiteral("ENVIO"));
+                FRAENVIO->setVisible(true);
+            } else if (LBLPSE->text() == QLatin1String("652")) {
+                LBLPROCESSO->setText(QStringLiteral("REPARAR"));
+                if (LBLTIPO_CTRLEPF->text() == QStringLiteral("TERCERIZAÇÃO")) TABREMESSA->setVisible(true);
+            }
+        } else if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
+            FRAMOSTRA->setVisible(true);
+            mostrarUnidade();
+            mostrarAba(ABA_ENVIO, FRAENVIO);
+            mostrarAba(ABA_REMESSA, TABREMESSA);
+            mostrarAba(ABA_FORNECEDOR, TABFORNECEDOR);
+            mostrarAbaFornecedor(FOR_POSICAO, FRAFORNECEDOR_POSICAO);
+            MSKDT_ORCA->setTextValue(hoje);
+            CMBPOSICAO_REPARO->setEnabled(true);
+            CMBPRAZO->setTextValue(QStringLiteral("15 DIAS"));
+            CMBPRAZO_Click();
+            MSKDT_POS->setTextValue(hoje);
+            MSKHR_POS->setTextValue(agora);
+            MSKHR_ORCA->setTextValue(agora);
+            CMBPRAZOVAL->setTextValue(QStringLiteral("10 DIAS"));
+            CMBPRAZOVAL_Click();
+            LBLFCDTHR_IPFOR->setText(carimbo());
+            CMBSITUACAO_ORCA_Click();
+            mostrarAbaFornecedor(FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV, false);
+            TABFORNECEDOR->setTab(FOR_POSICAO);
+            TABGERAL->setTab(ABA_FORNECEDOR);
+        } else if (acaoEh("POSICAO FORNECEDOR")) {
+            FRAMOSTRA->setVisible(true);
+            mostrarUnidade();
+            if (tipoReparo()) {
+                mostrarAba(ABA_ENVIO, FRAENVIO);
+                CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
+                mostrarAba(ABA_REMESSA, TABREMESSA);
+                if (aguardaCliente) abasFornecedor(sps != QLatin1String("385"));
+            }
+            mostrarAba(ABA_PREVISAO, FRAPREVISAO);
+            MSKDT_INFO->setTextValue(hoje);
+            LBLFCDTHR_PREVFOR->setText(carimbo());
+            setTabIndex(TXTOBS_PREVFOR, 0);
+            TABGERAL->setTab(ABA_PREVISAO);
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::CMBSEL_Click()
+{
+    trap("Y-0089-00009", "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        const long long pse = services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text());
+        LBLPSE->setText(QString::number(pse));
+        LBLPROCESSO->setText(pse == 651   ? QStringLiteral("OFICINA")
+                             : pse == 650 ? QStringLiteral("RMA")
+                                          : QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTAJUDA_Click()
+{
+    abrirTela("Y-0089-00100", "BTAJUDA_Click", "SIS_FRMAJUDA", nullptr);
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTCANCELAR_Click()
+{
+    trap("Y-0089-00101", "BTCancelar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BtSair_Click()
+{
+    trap("Y-0089-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+void CTRLEPROD_FRMCTRLEPF::MNU_CTRLSAIDA_Click(const char* contexto, const char* codigo, const char* nome)
+{
+    trap(codigo, nome, [this, contexto] {
+        G_CONTEXTO = QString::fromLatin1(contexto);
+        LBLOUTROFORM->setText(G_CONTEXTO);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+}  // namespace external_repair

@@ -1,0 +1,636 @@
+// The external-repair screen: the entry fields, the repair position and the terms, the check,
+// the status rule, the writers, the saves and the step buttons, the screens it opens and the
+// reversal of a step.
+
+#include "CTRLEPROD_FRMCTRLEPF.h"
+#include "ctrlepf.h"
+#include "estornos_ctrlepf.h"
+
+#include "core/consultas.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+#include "platform/texto.h"
+#include "services/combos.h"
+#include "services/contratos.h"
+#include "services/conversoes.h"
+#include "services/datas.h"
+#include "services/interno.h"
+#include "services/portao_os.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace external_repair {
+
+namespace {
+
+bool digito(int k) { return k >= '0' && k <= '9'; }
+
+// Digits and Backspace pass; Enter moves to `proximo` (nothing for none) or is dropped.
+void teclaDigitos(Form& tela, int& k, QWidget* proximo, bool enterPassa = false)
+{
+    if (digito(k) || k == 8) return;
+    if (k == 13) {
+        if (proximo) tela.SetFocus(proximo);
+        if (!enterPassa) k = 0;
+        return;
+    }
+    k = 0;
+}
+
+// Money: digits, Backspace and one decimal comma.
+void teclaDinheiro(int& k, const QString& atual)
+{
+    if (digito(k) || k == 8) return;
+    if (k == ',' && services::VERIFICAR_SEM_VIRGULA(atual)) return;
+    k = 0;
+}
+
+// Free text: comma and full stop dropped; Enter dropped, moves on, or (a new line) passes.
+enum class Enter { Descartar, Avancar, NovaLinha };
+void teclaTexto(Form& tela, int& k, Enter enter, QWidget* proximo = nullptr)
+{
+    if (k == ',' || k == '.') {
+        k = 0;
+        return;
+    }
+    if (k != 13) return;
+    if (enter == Enter::NovaLinha) return;
+    if (enter == Enter::Avancar && proximo) tela.SetFocus(proximo);
+    k = 0;
+}
+
+QString agoraTexto() { return sistema::agora().time().toString(QStringLiteral("HH:mm:ss")); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Entry fields
+
+void CTRLEPROD_FRMCTRLEPF::sairDaData(MascaraEdicao* campo, bool segunda, bool lancamento)
+{
+    const QString t = campo->Text();
+    if (t == DATA_VAZIA) return;
+    const bool valida = lancamento ? services::VALIDAR_DATA_LANCAMENTO(t) : services::VALIDAR_DATA(t);
+    if (valida) return;
+    if (segunda) ui::mensagem(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+    campo->setTextValue(DATA_VAZIA);
+    campo->setCursorPosition(0);
+}
+
+void CTRLEPROD_FRMCTRLEPF::sairDaHora(MascaraEdicao* campo)
+{
+    const QString t = campo->Text();
+    if (t == HORA_VAZIA) return;
+    if (services::VALIDAR_HORA(t)) return;
+    campo->setTextValue(HORA_VAZIA);
+    campo->setCursorPosition(0);
+}
+
+void CTRLEPROD_FRMCTRLEPF::ligarCampos()
+{
+    struct Chave {
+        Eventos* campo;
+        const char* codigo;
+        const char* nome;
+        std::function<void(int&)> regra;
+    };
+    const Chave chaves[] = {
+        {MSKDT_ORCA, "Y-0089-00034", "MSKDT_ORCA_KeyPress", [this](int& k) { teclaDigitos(*this, k, MSKHR_ORCA); }},
+        {MSKHR_ORCA, "Y-0089-00091", "MSKHR_ORCA_KeyPress", [this](int& k) { teclaDigitos(*this, k, nullptr, true); }},
+        {MSKDTVALIDA, "Y-0089-00039", "MSKDTVALIDA_KeyPress",
+         [this](int& k) { teclaDigitos(*this, k, nullptr, true); }},
+        {TXTOBSORCAMENTO, "Y-0089-00056", "TXTOBSORCAMENTO_KeyPress",
+         [this](int& k) { teclaTexto(*this, k, Enter::Descartar); }},
+        {TXTvORCA, "Y-0089-00058", "TXTvORCA_KeyPress", [this](int& k) { teclaDinheiro(k, TXTvORCA->text()); }},
+        {TXTvDESCONTO, "Y-0089-00049", "TXTvDESCONTO_KeyPress",
+         [this](int& k) { teclaDinheiro(k, TXTvDESCONTO->text()); }},
+        {TXTvFrete, "Y-0089-00051", "TXTvFrete_KeyPress", [this](int& k) { teclaDinheiro(k, TXTvFrete->text()); }},
+        {TXTvOUTROS, "Y-0089-00059", "TXTvOUTROS_KeyPress", [this](int& k) { teclaDinheiro(k, TXTvOUTROS->text()); }},
+        {TXTvDESC, "Y-0089-00057", "TXTvDESC_KeyPress", [this](int& k) { teclaDinheiro(k, TXTvDESC->text()); }},
+        {TXTDESCRICAO_SERVOFICINA, "Y-0089-00099", "TXTDESCRICAO_SERVOFICINA_KeyPress",
+         [this](int& k) { teclaTexto(*this, k, Enter::Descartar); }},
+        {TXTFORNECEDOR_INFORMOU, "Y-0089-00054", "TXTFORNECEDOR_INFORMOU_KeyPress",
+         [this](int& k) { teclaTexto(*this, k, Enter::Descartar); }},
+        {MSKDT_POS, "Y-0089-00037", "MSKDT_POS_KeyPress", [this](int& k) { teclaDigitos(*this, k, MSKHR_POS); }},
+        {TXTCLIENTEINFORMOU, "Y-0089-00088", "TXTCLIENTEINFORMOU_KeyPress",
+         [this](int& k) { teclaTexto(*this, k, Enter::Avancar, MSKDT_PCLI); }},
+        {MSKDT_PCLI, "Y-0089-00035", "MSKDT_PCLI_KeyPress", [this](int& k) { teclaDigitos(*this, k, MSKHR_PCLI); }},
+        {MSKHR_PCLI, "Y-0089-00089", "MSKHR_PCLI_KeyPress", [this](int& k) { teclaDigitos(*this, k, TXTDOCUMENTO); }},
+        {MSKDT_INFO, "Y-0089-00095", "MSKDT_INFO_KeyPress",
+         [this](int& k) { teclaDigitos(*this, k, TXTFORINFORMOU_PREVISAO); }},
+        {TXTFORINFORMOU_PREVISAO, "Y-0089-00061", "TXTFORINFORMOU_PREVISAO_KeyPress",
+         [this](int& k) { teclaTexto(*this, k, Enter::Avancar, TXTOBS_PREVFOR); }},
+        {TXTOBS_PREVFOR, "Y-0089-00055", "TXTOBS_PREVFOR_KeyPress",
+         [this](int& k) { teclaTexto(*this, k, Enter::NovaLinha); }},
+        {MSKDT_PRTF, "Y-0089-00053", "MSKDT_PRTF_KeyPress", [this](int& k) { teclaDigitos(*this, k, nullptr, true); }},
+        {MSKDTPRAZO, "Y-0089-00084", "MSKDTPRAZO_KeyPress", [this](int& k) { teclaDigitos(*this, k, nullptr, true); }},
+    };
+    for (const Chave& c : chaves) {
+        const char* codigo = c.codigo;
+        const char* nome = c.nome;
+        auto regra = c.regra;
+        c.campo->KeyPress = [this, codigo, nome, regra](int& k) { trap(codigo, nome, [&] { regra(k); }); };
+    }
+
+    struct Saida {
+        Eventos* campo;
+        const char* codigo;
+        const char* nome;
+        std::function<void()> regra;
+    };
+    const Saida saidas[] = {
+        {MSKDT_ORCA, "Y-0089-00033", "MSKDT_ORCA_LostFocus", [this] { sairDaData(MSKDT_ORCA, false); }},
+        {MSKHR_ORCA, "Y-0089-00098", "MSKHR_ORCA_LostFocus", [this] { sairDaHora(MSKHR_ORCA); }},
+        {MSKDT_POS, "Y-0089-00038", "MSKDT_POS_LostFocus", [this] { sairDaData(MSKDT_POS, true); }},
+        {MSKDT_PCLI, "Y-0089-00036", "MSKDT_PCLI_LostFocus", [this] { sairDaData(MSKDT_PCLI, true); }},
+        {MSKHR_PCLI, "Y-0089-00090", "MSKHR_PCLI_LostFocus", [this] { sairDaHora(MSKHR_PCLI); }},
+        {MSKDT_INFO, "Y-0089-00096", "MSKDT_INFO_LostFocus", [this] { sairDaData(MSKDT_INFO, true); }},
+        {MSKDT_PRTF, "Y-0089-00097", "MSKDT_PRTF_LostFocus", [this] { sairDaData(MSKDT_PRTF, true, true); }},
+        {MSKDTPRAZO, "Y-0089-00020", "MSKDTPRAZO_LostFocus ", [this] { sairDaData(MSKDTPRAZO, true); }},
+        {MSKDTVALIDA, "Y-0089-00040", "MSKDTVALIDA_LostFocus", [this] { sairDaData(MSKDTVALIDA, false); }},
+        {TXTvDESCONTO, "Y-0089-00050", "TXTvDESCONTO_LostFocus", [this] { RECALCULAR_VALORES_ORCAMENTO(); }},
+        {TXTvFrete, "Y-0089-00052", "TXTvFrete_LostFocus", [this] { RECALCULAR_VALORES_ORCAMENTO(); }},
+        {TXTvOUTROS, "Y-0089-00060", "TXTvOUTROS_LostFocus", [this] { RECALCULAR_VALORES_ORCAMENTO(); }},
+        {TXTvDESC, "Y-0089-00048", "TXTvDESC_LostFocus", [this] { RECALCULAR_VALORES_ORCAMENTO(); }},
+    };
+    for (const Saida& s : saidas) {
+        const char* codigo = s.codigo;
+        const char* nome = s.nome;
+        auto regra = s.regra;
+        s.campo->LostFocus = [this, codigo, nome, regra] { trap(codigo, nome, regra); };
+    }
+    TXTOBS_PREVFOR->Change = [this] {
+        trap("Y-0089-00047", "TXTOBS_PREVFOR_Change", [this] { BtPrevisao->setVisible(true); });
+    };
+}
+
+void CTRLEPROD_FRMCTRLEPF::RECALCULAR_VALORES_ORCAMENTO()
+{
+    trap("Y-0089-00087", "RECALCULAR_VALORES_ORCAMENTO", [this] {
+        const ValoresOrcamento v = external_repair::RECALCULAR_VALORES_ORCAMENTO(
+            LBLcCSF->text(), TXTvORCA->text(), LBLvSERV->text(), TXTvDESCONTO->text(), TXTvFrete->text(),
+            TXTvOUTROS->text(), TXTvDESC->text());
+        LBLvSERV->setText(v.vSERV);
+        TXTvDESCONTO->setText(v.vDESCONTO);
+        LBLvTerz->setText(v.vTERZ);
+        TXTvFrete->setText(v.vFRETE);
+        TXTvOUTROS->setText(v.vOUTROS);
+        TXTvDESC->setText(v.vDESC);
+        LBLvFATURA->setText(v.vFATURA);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::TXTvORCA_LostFocus()
+{
+    trap("Y-0089-00074", "TXTvORCA_LostFocus", [this] {
+        if (!TXTvORCA->text().isEmpty()) RECALCULAR_VALORES_ORCAMENTO();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
+{
+    trap("Y-0089-00073", "CMBPOSICAO_REPARO_Click", [this] {
+        if (CMBPOSICAO_REPARO->Text().isEmpty()) return;
+        LBLsREP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBPOSICAO_REPARO->Text(), QStringLiteral("os_ctrlepf_ztrposreparo"), QStringLiteral("POSICAO_REPARO"),
+            QStringLiteral("sREP"))));
+        TABGERAL->setTabVisible(ABA_POSICAO_ORCA, false);
+        FRAPOSICAOCLIENTE->setVisible(false);
+        TABFORNECEDOR->setTabVisible(FOR_ORCAMENTO, false);
+        TABFORNECEDOR->setTabVisible(FOR_DESPESAS, false);
+        const QString posicao = LBLsREP->text();
+        if (posicao == QLatin1String("1")) {
+            const Decimal contrato = services::BUSCAR_VALOR_CONTRATO_CLIENTE(
+                services::interno::codigoDoTexto(LBLcFor->text()).value_or(0),
+                services::interno::codigoDoTexto(LBLCODPROD->text()).value_or(0));
+            LBLvSERV->setText(texto::formatar(contrato, QStringLiteral("###,###,##0.00")));
+            RECALCULAR_VALORES_ORCAMENTO();
+            mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ);
+            TXTvORCA->setVisible(false);
+            LBLvSERV->setVisible(true);
+        } else if (posicao.toLongLong() == 6) {
+            mostrarAba(ABA_POSICAO_ORCA, FRAPOSICAOCLIENTE);
+            services::CARREGAR_COMBO_TABELA(*CMBSITUACAO_ORCA, QStringLiteral("os_ctrlepf_sitorca"),
+                                            QStringLiteral("SITUACAO_ORCA"));
+            CMBSITUACAO_ORCA->setTextValue(QStringLiteral("AGUARDAR POSIÇÃO DO CLIENTE"));
+            LBLSITORCA->setText(QStringLiteral("9"));
+            mostrarAbaFornecedor(FOR_ORCAMENTO, FRAFORNECEDOR_ORCA);
+            mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ);
+            const bool digitado = LBLcCSF->text() == QLatin1String("3");
+            TXTvORCA->setVisible(digitado);
+            LBLvSERV->setVisible(!digitado);
+            TABFORNECEDOR->setTab(FOR_POSICAO);
+        }
+        BtSalvar->setVisible(true);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::CMBPRAZO_Click()
+{
+    trap("Y-0089-00083", "CMBPRAZO_Click", [this] {
+        const QString prazo = CMBPRAZO->Text();
+        if (prazo.isEmpty()) return;
+        const QDate hoje = services::interno::hoje();
+        if (prazo == QLatin1String("IMEDIATO")) {
+            MSKDTPRAZO->setTextValue(hoje.toString(QStringLiteral("dd/MM/yyyy")));
+            LBLPrzE->setText(QStringLiteral("999"));
+        } else {
+            const long long dias = DIAS_DO_PRAZO(prazo);
+            LBLPrzE->setText(QString::number(dias));
+            MSKDTPRAZO->setTextValue(hoje.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+        }
+        MSKDTPRAZO->setEnabled(false);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::CMBPRAZOVAL_Click()
+{
+    trap("Y-0089-00019", "CMBPRAZOVAL_Click", [this] {
+        const QString prazo = CMBPRAZOVAL->Text();
+        if (prazo.isEmpty()) return;
+        const long long dias = DIAS_DO_PRAZO(prazo);
+        LBLPRZORCA->setText(QString::number(dias));
+        MSKDTVALIDA->setTextValue(services::interno::hoje().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+        MSKDTVALIDA->setEnabled(false);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::CMBSITUACAO_ORCA_Click()
+{
+    trap("Y-0089-00028", "CMBSITUACAO_ORCA_Click", [this] {
+        if (CMBSITUACAO_ORCA->Text().isEmpty()) return;
+        LBLSITORCA->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBSITUACAO_ORCA->Text(), QStringLiteral("os_ctrlepf_sitorca"), QStringLiteral("SITUACAO_ORCA"),
+            QStringLiteral("SIT_ORCA"))));
+        setTabIndex(TXTCLIENTEINFORMOU, 0);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::CMBMEIO_INFO_Click()
+{
+    trap("Y-0089-00094", "CMBMEIO_INFO_Click", [this] {
+        if (CMBMEIO_INFO->Text().isEmpty()) return;
+        LBLcMinfo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBMEIO_INFO->Text(), QStringLiteral("ztr_meioinfo"), QStringLiteral("MEIO_INFO"), QStringLiteral("cMinfo"))));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Check
+
+void CTRLEPROD_FRMCTRLEPF::recusar(const QString& texto, QWidget* foco, const QString& titulo)
+{
+    ui::mensagem(texto, OK_SOMENTE | INFORMACAO, titulo);
+    G_VER = QStringLiteral("VER");
+    if (foco) SetFocus(foco);
+}
+
+void CTRLEPROD_FRMCTRLEPF::CONSISTE()
+{
+    trap("Y-0089-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (acaoEh("SEL")) {
+            LBLOS->setText(QString());
+            QString numero = TXTNUMERO->text();
+            const long long os = services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), LBLMOSTRAOS->text(), numero);
+            LBLOS->setText(QString::number(os > 0 ? os : 0));
+            if (os <= 0) G_VER = QStringLiteral("VER");
+            return;
+        }
+        // a budget situation not given counts as waiting for the customer
+        const QString situacao = LBLSITORCA->text().isEmpty() ? QStringLiteral("9") : LBLSITORCA->text();
+        if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
+            if (LBLsREP->text().isEmpty())
+                return recusar(QStringLiteral("FAVOR INFORMAR A POSIÇÃO DO ORÇAMENTO!"), CMBPOSICAO_REPARO);
+            if (TXTFORNECEDOR_INFORMOU->text().isEmpty())
+                return recusar(
+                    QStringLiteral("FAVOR INFORMAR O NOME DO FUNCIONARIO DO FORNECEDOR QUE INFORMOU O VALOR !"),
+                    TXTFORNECEDOR_INFORMOU);
+            if (!DATA_PREENCHIDA(MSKDT_POS->Text()))
+                return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE POSIÇÃO DO FORNECEDOR"), MSKDT_POS);
+            if (!HORA_PREENCHIDA(MSKHR_POS->Text()))
+                return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), MSKHR_POS);
+            if (!DATA_PREENCHIDA(MSKDTPRAZO->Text()))
+                return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE ENTREGA DO FORNECEDOR"), MSKDTPRAZO);
+            const QString posicao = LBLsREP->text();
+            if (posicao == QLatin1String("1")) {
+                const Decimal contrato = services::BUSCAR_VALOR_CONTRATO_CLIENTE(
+                    services::interno::codigoDoTexto(LBLcFor->text()).value_or(0),
+                    services::interno::codigoDoTexto(LBLCODPROD->text()).value_or(0));
+                if (contrato == Decimal(0))
+                    return recusar(
+                        QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO "
+                                       "EM RELAÇÃO A REFERIDA CCSP E FORNECEDOR INFORMADO ,POR FAVOR VERIFIQUE OS PSE "
+                                       ">> CADASTRO VALORES CONTRATO "),
+                        nullptr, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO"));
+            } else if (posicao == QLatin1String("6")) {
+                if (TXTvORCA->text().isEmpty())
+                    return recusar(QStringLiteral("FAVOR INFORMAR O VALOR DO ORÇAMENTO"), TXTvORCA);
+                if (TXTDESCRICAO_SERVOFICINA->Text().isEmpty())
+                    return recusar(QStringLiteral("FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO DA OFICINA"),
+                                   TXTDESCRICAO_SERVOFICINA);
+            } else {
+                LBLvFATURA->setText(QStringLiteral("0,00"));
+            }
+            if (LBLcCSF->text() == QLatin1String("3") && texto::numeroInicial(situacao) != Decimal(9)) {
+                if (TXTCLIENTEINFORMOU->text().isEmpty())
+                    return recusar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
+                                                  "ORÇAMENTO !"),
+                                   TXTCLIENTEINFORMOU);
+                if (!DATA_PREENCHIDA(MSKDT_PCLI->Text()))
+                    return recusar(QStringLiteral("FAVOR INFORMAR A DATA POSIÇÃO DO CLIENTE"), MSKDT_PCLI);
+                if (!HORA_PREENCHIDA(MSKHR_PCLI->Text()))
+                    return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO CLIENTE"), MSKHR_PCLI);
+            }
+        } else if (acaoEh("POSICAO FORNECEDOR")) {
+            if (TXTOBS_PREVFOR->Text().isEmpty())
+                return recusar(QStringLiteral("Por Favor Informe a Previsão Tecnica do Fornecedor !"), TXTOBS_PREVFOR);
+            if (!DATA_PREENCHIDA(MSKDT_PRTF->Text()))
+                return recusar(QStringLiteral("FAVOR INFORMAR A DATA POSIÇÃO TECNICA DO FORNECEDOR"), MSKDT_PRTF);
+            if (TXTFORINFORMOU_PREVISAO->text().isEmpty())
+                return recusar(QStringLiteral("Por Favor Informe o Nome do Funcionario do Fornecedor Que Informou a "
+                                              "Previsão Tecnica do Fornecedor !"),
+                               TXTFORINFORMOU_PREVISAO);
+            if (!DATA_PREENCHIDA(MSKDT_INFO->Text()))
+                return recusar(QStringLiteral("FAVOR INFORMAR A DATA INFORMAÇÃO  TECNICA DO FORNECEDOR"), MSKDT_INFO);
+            if (CMBMEIO_INFO->Text().isEmpty())
+                return recusar(QStringLiteral("Por Favor Informe o Meio de INFORMAÇÃO !"), CMBMEIO_INFO);
+        } else if (acaoEh("POSICAO CLIENTE")) {
+            if (TXTCLIENTEINFORMOU->text().isEmpty())
+                return recusar(LBLSITORCA->text() == QLatin1String("1")
+                                   ? QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
+                                                    "ORÇAMENTO !")
+                                   : QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A REPROVAÇÃO DO "
+                                                    "ORÇAMENTO !"),
+                               TXTCLIENTEINFORMOU);
+            if (!DATA_PREENCHIDA(MSKDT_PCLI->Text()))
+                return recusar(QStringLiteral("FAVOR INFORMAR A DATA POSIÇÃO DO CLIENTE"), MSKDT_PCLI);
+            if (!HORA_PREENCHIDA(MSKHR_PCLI->Text()))
+                return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO CLIENTE"), MSKHR_PCLI);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status rule and writers
+
+void CTRLEPROD_FRMCTRLEPF::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("Y-0089-00077", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        const QString novo = external_repair::ATUALIZAR_STATUS_MERIDANO(acao(), LBLsREP->text(),
+                                                                       CMBSITUACAO_ORCA->Text(), LBLSITORCA->text());
+        if (!novo.isEmpty()) LBLSPS_NEW->setText(novo);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_CTRLEPF()
+{
+    trap("Y-0089-00068", "GRAVAR_OS_CTRLEPF", [this] {
+        PassoCtrlepf p;
+        p.PROCESSO = acao();
+        p.NR_OS = numeroOs();
+        p.sREP = LBLsREP->text();
+        p.FORNECEDOR_INFORMOU = TXTFORNECEDOR_INFORMOU->text();
+        p.DT_POS = MSKDT_POS->Text();
+        p.HR_POS = MSKHR_POS->Text();
+        p.PrzE = LBLPrzE->text();
+        p.DT_PRZ = MSKDTPRAZO->Text();
+        p.SIT_ORCA = LBLSITORCA->text();
+        p.DT_ORCA = MSKDT_ORCA->Text();
+        p.HR_ORCA = MSKHR_ORCA->Text();
+        p.PRZ_ORCA = LBLPRZORCA->text();
+        p.DT_VAL = MSKDTVALIDA->Text();
+        p.OBSORCAMENTO = TXTOBSORCAMENTO->Text();
+        p.vSERV = LBLvSERV->text();
+        p.vDESCONTO = TXTvDESCONTO->text();
+        p.vTERZ = LBLvTerz->text();
+        p.vFRETE = TXTvFrete->text();
+        p.vOUTROS = TXTvOUTROS->text();
+        p.vDESC = TXTvDESC->text();
+        p.vFATURA = LBLvFATURA->text();
+        p.DESCRICAO_SERVOFICINA = TXTDESCRICAO_SERVOFICINA->Text();
+        p.CLIENTE_INFORMOU = TXTCLIENTEINFORMOU->text();
+        p.DT_PCLI = MSKDT_PCLI->Text();
+        p.HR_PCLI = MSKHR_PCLI->Text();
+        p.DOCUMENTO = TXTDOCUMENTO->text();
+        p.SPS_NEW = LBLSPS_NEW->text();
+        external_repair::GRAVAR_OS_CTRLEPF(p);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_ARQUIVO_POSICAO()
+{
+    trap("Y-0089-00011", "GRAVAR_OS_ARQUIVO_POSICAO", [this] {
+        external_repair::GRAVAR_OS_ARQUIVO_POSICAO(numeroOs(), LBLSPS_NEW->text());
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_CTRLEPF_PREVTEC()
+{
+    trap("Y-0089-00093", "GRAVAR_OS_CTRLEPF_PREVTEC", [this] {
+        PrevisaoFornecedor p;
+        p.NR_CTRLEPF = services::interno::codigoDoTexto(LBLNR_CTRLEPF->text()).value_or(0);
+        p.DT_INFO = MSKDT_INFO->Text();
+        p.FORNECEDOR_INFO = TXTFORINFORMOU_PREVISAO->text();
+        p.cMinfo = LBLcMinfo->text();
+        p.DT_PRTF = MSKDT_PRTF->Text();
+        p.OBS_PRTF = TXTOBS_PREVFOR->Text();
+        LBLNR_PRTF->setText(QString::number(external_repair::GRAVAR_OS_CTRLEPF_PREVTEC(p)));
+    });
+}
+
+bool CTRLEPROD_FRMCTRLEPF::gravarPasso(const std::function<void()>& escritores)
+{
+    return core::PASSO_GUARDADO([&] {
+        core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), numeroOs(),
+                            QStringLiteral("SPS"), LBLSPS->text().isEmpty() ? Valor() : Valor(LBLSPS->text()));
+        escritores();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps and saves
+
+void CTRLEPROD_FRMCTRLEPF::BTPOSICAOREP_Click()
+{
+    trap("Y-0089-00013", "BTPOSICAOREP_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("POSICAO REPARO"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BtOrcamento_Click()
+{
+    trap("Y-0089-00014", "BtOrcamento_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ORCAMENTO"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTPOSICAOFOR_Click()
+{
+    trap("Y-0089-00079", "BTPOSICAOFOR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("POSICAO FORNECEDOR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)
+{
+    LBLPROCESSO->setText(QStringLiteral("POSICAO CLIENTE"));
+    CMBSITUACAO_ORCA->setEnabled(true);
+    CMBSITUACAO_ORCA->setTextValue(situacao);
+    CMBSITUACAO_ORCA_Click();
+    mostrarAba(ABA_POSICAO_ORCA, FRAPOSICAOCLIENTE);
+    MSKDT_PCLI->setTextValue(services::interno::hojeTexto());
+    MSKHR_PCLI->setTextValue(agoraTexto());
+    LBLFCDTHR_IPCLI->setText(carimbo());
+    BtSalvar->setVisible(true);
+    BTAPROVAR->setVisible(false);
+    BtReprov->setVisible(false);
+    TABGERAL->setTab(ABA_POSICAO_ORCA);
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTAPROVAR_Click()
+{
+    trap("Y-0089-00008", "BTAPROVAR_Click", [this] {
+        prepararPosicaoCliente(QStringLiteral("APROVAR ORÇAMENTO"));
+        // an approval is situation 1, whatever code the table gives its text
+        LBLSITORCA->setText(QStringLiteral("1"));
+        CMBSITUACAO_ORCA->setTextValue(QStringLiteral("ORÇAMENTO APROVADO"));
+        CMBSITUACAO_ORCA->setEnabled(false);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BtReprov_Click()
+{
+    trap("Y-0089-00016", "BtReprov_Click", [this] {
+        prepararPosicaoCliente(QStringLiteral("ORÇAMENTO REPROVADO  S/CONSERTO"));
+        LBLsREP->setText(QStringLiteral("10"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BtSalvar_Click()
+{
+    trap("Y-0089-00103", "BtSalvar_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        BtSalvar->setVisible(false);
+        BTCANCELAR->setVisible(false);
+        ATUALIZAR_STATUS_MERIDANO();
+        gravarPasso([this] {
+            GRAVAR_OS_CTRLEPF();
+            GRAVAR_OS_ARQUIVO_POSICAO();
+        });
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BtPrevisao_Click()
+{
+    trap("Y-0089-00015", "BtPrevisao_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        GRAVAR_OS_CTRLEPF_PREVTEC();
+        BTCANCELAR_Click();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Other screens
+
+void CTRLEPROD_FRMCTRLEPF::abrirTela(const char* codigo, const char* nome, const char* tela, const char* contexto)
+{
+    trap(codigo, nome, [tela, contexto] {
+        if (contexto) G_CONTEXTO = QString::fromLatin1(contexto);
+        Registro::telaPorNome(QString::fromLatin1(tela)).Show(true);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTREMESSA_Click()
+{
+    trap("Y-0089-00005", "BTREMESSA_Click", [this] {
+        CMBSEL->setTextValue(QString());
+        abrirTela("Y-0089-00005", "BTREMESSA_Click", "CTRLEPROD_FRMCTRLEPF_REMESSA", "REMESSA CTRLEPF");
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTRELATORIO_Click()
+{
+    abrirTela("Y-0089-00029", "BTRELATORIO_Click", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "RELATORIO CTRLEPF");
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTCONSULTAR_Click()
+{
+    abrirTela("Y-0089-00100", "BTCONSULTAR_Click", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "CSTA CTRLEPF");
+}
+
+void CTRLEPROD_FRMCTRLEPF::BtEnvio_Click()
+{
+    abrirTela("Y-0089-00101", "BtEnvio_Click", "CTRLEPROD_FRMCTRLEPF_ENVIO", "ENVIO");
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTDETALHE_CTRLEPF_Click()
+{
+    abrirTela("Y-0089-00081", "BTDETALHE_CTRLEPF_Click", "CTRLEPROD_FRMCTRLEPF_DETALHE", nullptr);
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTMANUTENCAO_Click()
+{
+    trap("Y-0089-00003", "BTMANUTENÇÃO_Click", [this] {
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(652));
+        CMBSEL_Click();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reversal
+
+void CTRLEPROD_FRMCTRLEPF::CMBJUSTIFICATIVA_Click()
+{
+    trap("Y-0304-00019", "CMBJUSTIFICATIVA_Click", [this] {
+        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        CES = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA->Text(), QStringLiteral("ZTR_ESTORNO"),
+                                                QStringLiteral("STATUS"), QStringLiteral("CES"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF::CHKESTORNO_Click()
+{
+    trap("Y-0304-00018", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTESTORNAR_Click()
+{
+    trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        const QString pse = LBLPSE->text();
+        LBLSPS_NEW->setText(STATUS_DO_ESTORNO(pse));
+        const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
+        const QString informacao = INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->Text());
+        const bool estornado = gravarPasso([&] {
+            trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
+                GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
+                                   TXTJUSTIFICATIVA->text(), informacao);
+            });
+            const long long os = numeroOs();
+            const QString sps = LBLSPS_NEW->text();
+            if (pse == QLatin1String("9658"))
+                trap("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(os, sps); });
+            else if (pse == QLatin1String("9659"))
+                trap("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(os, sps); });
+            else if (pse == QLatin1String("9660"))
+                trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(os, sps); });
+        });
+        if (estornado) ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"), OK_SOMENTE);
+        BTCANCELAR_Click();
+    });
+}
+
+}  // namespace external_repair

@@ -1,0 +1,373 @@
+#include "ctrlepf.h"
+
+#include "core/conexao.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/nova_linha.h"
+#include "platform/sistema.h"
+#include "platform/texto.h"
+#include "services/datas.h"
+#include "services/interno.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QTime>
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+namespace {
+
+bool digitos(const QString& t, int inicio, int quantos)
+{
+    for (int i = inicio; i < inicio + quantos; ++i)
+        if (i >= t.size() || !t[i].isDigit()) return false;
+    return true;
+}
+
+QString isoDaData(const QString& data) { return services::CONVERTER_DATA_SQL(data); }
+
+QTime agora()
+{
+    const QTime t = sistema::agora().time();
+    return QTime(t.hour(), t.minute(), t.second());
+}
+
+Valor usuario() { return services::interno::chaveDoTexto(core::SESSAO().CUS); }
+
+// Today as the database takes it.
+Valor hojeIso() { return Valor(services::interno::hoje()); }
+
+// The columns of a step's update with their values.
+class Atribuicoes {
+public:
+    void definir(const char* coluna, const Valor& valor)
+    {
+        colunas_ << QLatin1String(coluna) + QStringLiteral(" = ?");
+        valores_.push_back(valor);
+    }
+    void texto(const char* coluna, const QString& t)
+    {
+        if (!t.isEmpty()) definir(coluna, t);
+    }
+    void numero(const char* coluna, const QString& t)
+    {
+        if (!t.isEmpty()) definir(coluna, services::interno::chaveDoTexto(t));
+    }
+    void data(const char* coluna, const QString& t)
+    {
+        if (DATA_PREENCHIDA(t)) definir(coluna, isoDaData(t));
+    }
+    void hora(const char* coluna, const QString& t)
+    {
+        if (HORA_PREENCHIDA(t)) definir(coluna, t);
+    }
+    void dinheiro(const char* coluna, const QString& t)
+    {
+        if (!t.isEmpty()) definir(coluna, VALOR_MONETARIO(t));
+    }
+    bool vazio() const { return colunas_.isEmpty(); }
+    const QStringList& colunas() const { return colunas_; }
+    Parametros& valores() { return valores_; }
+
+private:
+    QStringList colunas_;
+    Parametros valores_;
+};
+
+void valoresDoPasso(Atribuicoes& a, const PassoCtrlepf& p)
+{
+    a.dinheiro("vSERV", p.vSERV);
+    a.dinheiro("vDESCONTO", p.vDESCONTO);
+    a.dinheiro("vTERZ", p.vTERZ);
+    a.dinheiro("vFRETE", p.vFRETE);
+    a.dinheiro("vOUTROS", p.vOUTROS);
+    a.dinheiro("vDESC", p.vDESC);
+    a.dinheiro("vFATURA", p.vFATURA);
+}
+
+void valoresZerados(Atribuicoes& a)
+{
+    for (const char* c : {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA"}) a.definir(c, 0);
+    a.definir("SIT_PAG", "9");
+}
+
+bool semCobranca(const QString& sREP)
+{
+    for (const char* s : {"2", "3", "4", "5", "7", "8", "9", "10"})
+        if (sREP == QLatin1String(s)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool DATA_PREENCHIDA(const QString& DATA)
+{
+    if (DATA.size() != 10 || !digitos(DATA, 0, 2) || DATA[2] != u'/' || !digitos(DATA, 3, 2) || DATA[5] != u'/' ||
+        !digitos(DATA, 6, 4))
+        return false;
+    return QDate(DATA.mid(6, 4).toInt(), DATA.mid(3, 2).toInt(), DATA.left(2).toInt()).isValid();
+}
+
+bool HORA_PREENCHIDA(const QString& HORA)
+{
+    if (HORA.size() != 8 || !digitos(HORA, 0, 2) || HORA[2] != u':' || !digitos(HORA, 3, 2) || HORA[5] != u':' ||
+        !digitos(HORA, 6, 2))
+        return false;
+    const int h = HORA.left(2).toInt(), m = HORA.mid(3, 2).toInt(), s = HORA.mid(6, 2).toInt();
+    if (m > 59 || s > 59) return false;
+    return h < 24 || (h == 24 && m == 0 && s == 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Readers
+
+Recordset LER_OS_UNIDADE(long long NR_OS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.SERIAL_CLIENTE, A.CCSP, A.DM, A.SIT_ITEM, "
+        "A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B1.SITUACAO AS SITPROD, "
+        "B2.SITUACAO AS SITOS, FL.CRS, FL.CMZ, N.NR_DF, C1.RAZAO_SOCIAL, D.NOME_CCSP, D1.CS, D1.NOME_SERVICO, "
+        "P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, K.EQP, J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS, "
+        "Z.STATUS AS STATUS_MERIDANO "
+        "FROM OS AS A "
+        "LEFT JOIN os_fichaentrada AS A1 ON A1.NR_OS = A.NR_OS "
+        "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS AND B.SIT_REG = 'E' "
+        "LEFT JOIN osztr_sitproduto AS B1 ON B1.S_PROD = B.S_PROD "
+        "LEFT JOIN osztr_sitos AS B2 ON B2.SIT_OS = B.SIT_OS "
+        "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS EF ON EF.RMR = A.RMR "
+        "LEFT JOIN FISCAL_ARQLF AS FL ON FL.NR_FISCAL = EF.NR_FISCAL "
+        "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO AS N ON N.NR_FISCAL = EF.NR_FISCAL "
+        "LEFT JOIN sis_rs_cliente AS C1 ON C1.CRS = FL.CRS "
+        "LEFT JOIN osztr_conta AS D ON D.CCSP = A.CCSP "
+        "LEFT JOIN osztr_servico AS D1 ON D1.CS = D.CS "
+        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS F ON F.cSetor = P.cSetor "
+        "LEFT JOIN SIS_PRODUTO_SERVICO AS K ON K.CODPROD = A.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS J ON J.CODPROD = A.CODPROD "
+        "LEFT JOIN sis_produto_partn AS L ON L.cPARTN = J.cPARTN "
+        "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
+        "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = B.SPS "
+        "WHERE A.NR_OS = ?");
+    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+}
+
+Recordset LER_OS_CTRLEPF(long long NR_OS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.CUS, A.DT_EM, A.HR_EM, A.cCSF, A.SPS, A.NR_ENVIO, A.NR_RMT, A.sREP, "
+        "A.FORNECEDOR_INFORMOU, A.DT_POS, A.HR_POS, A.PrzE, A.DT_PRZ, A.CF_IPFOR, A.DT_IPFOR, A.HR_IPFOR, "
+        "A.DT_ORCA, A.HR_ORCA, A.PRZ_ORCA, A.DT_VAL, A.OBSORCAMENTO, A.DESCRICAO_SERVOFICINA, A.vSERV, "
+        "A.vDESCONTO, A.vTERZ, A.vFRETE, A.vOUTROS, A.vDESC, A.vFATURA, A.SIT_ORCA, A.CLIENTE_INFORMOU, A.DT_PCLI, "
+        "A.HR_PCLI, A.DOCUMENTO, A.CF_IPCLI, A.DT_IPCLI, A.HR_IPCLI, "
+        "A1.TIPO_CTRLEPF, A1B.CONTA_SERFOR, A1C.POSICAO_REPARO, A1D.SITUACAO_ORCA, "
+        "A2.cRS AS cFOR, A2.CUS AS CF_ENVIO, A2.DT_EM AS DT_ENVIO, A2.HR_EM AS HR_ENVIO, "
+        "A4.RMX, A4.CUS AS CF_RMT, A4.DT_EM AS DT_RMT, A4.HR_EM AS HR_RMT, AR4.RAZAO_SOCIAL AS FORNECEDOR, "
+        "D.CUS AS CF_RMX, D.DT_EM AS DT_RMX, D.HR_EM AS HR_RMX, "
+        "D1.CF_EVP, D1.DT_EVP, D1.HR_EVP, D1.CF_EPP, D1.DT_EPP, D1.HR_EPP, D1.CF_LDP, D1.DT_LDP, D1.HR_LDP, "
+        "A6.NR_FISCAL AS NR_PRNFS, A7.NR_DF AS NR_NFRMT, A7.DT_DF AS DT_NFRMT, A7.CF_RNF, A7.DT_RNF, A7.HR_RNF, "
+        "A7.CF_LNF, A7.DT_LNF, A7.HR_LNF, A7.CUS AS CF_ENF, A7.DT_EM AS DT_ENF, A7.HR_EM AS HR_ENF, "
+        "D3.NR_CTRLS, D4.NR_ERM, D4.CUS AS CF_CTRLS, D4.DT_EM AS DT_CTRLS, D4.HR_EM AS HR_CTRLS, "
+        "D5.DT_FIN, D5.HR_FIN, D5.CUS AS CF_ERM, D5.DT_EM AS DT_ERM, D5.HR_EM AS HR_ERM, D6.TIPO_CTRLS, "
+        "U.NOME AS USUARIO_CTRLEPF, U1.NOME AS USUARIO_ENVIO, U2.NOME AS USUARIO_RMT, U3.NOME AS USUARIO_RMX, "
+        "U4.NOME AS USUARIO_EVP, U5.NOME AS USUARIO_EPP, U6.NOME AS USUARIO_LDP, U7.NOME AS USUARIO_RNF, "
+        "U8.NOME AS USUARIO_LNF, U9.NOME AS USUARIO_ENF, U10.NOME AS USUARIO_CTRLS, U11.NOME AS USUARIO_ERM, "
+        "U12.NOME AS USUARIO_IPFOR, U13.NOME AS USUARIO_IPCLI, Z.STATUS "
+        "FROM os_ctrlepf AS A "
+        "LEFT JOIN os_ctrlepf_idtipo AS A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF "
+        "LEFT JOIN os_ctrlepf_ztrccsf AS A1B ON A1B.cCSF = A.cCSF "
+        "LEFT JOIN os_ctrlepf_ztrposreparo AS A1C ON A1C.sREP = A.sREP "
+        "LEFT JOIN os_ctrlepf_sitorca AS A1D ON A1D.SIT_ORCA = A.SIT_ORCA "
+        "LEFT JOIN os_ctrlepf_envio AS A2 ON A2.NR_ENVIO = A.NR_ENVIO "
+        "LEFT JOIN os_ctrlepf_rmt AS A4 ON A4.NR_RMT = A.NR_RMT "
+        "LEFT JOIN sis_rs_fornecedor AS AR4 ON AR4.CRS = A2.cRS "
+        "LEFT JOIN derec_rmx AS D ON D.RMX = A4.RMX "
+        "LEFT JOIN derec_rmx_posicao AS D1 ON D1.RMX = D.RMX "
+        "LEFT JOIN fiscal_arqlf_arqsaida AS A6 ON A6.RMX = A4.RMX "
+        "LEFT JOIN fiscal_arqlf_nfe_proprio AS A7 ON A7.NR_FISCAL = A6.NR_FISCAL "
+        "LEFT JOIN derec_ctrls_arqpedido AS D3 ON D3.NR_FISCAL = A6.NR_FISCAL "
+        "LEFT JOIN derec_ctrls AS D4 ON D4.NR_CTRLS = D3.NR_CTRLS "
+        "LEFT JOIN derec_ctrls_protocolo AS D5 ON D5.NR_ERM = D4.NR_ERM "
+        "LEFT JOIN derec_ctrls_idtipo AS D6 ON D6.IDtCTRLS = D4.IDtCTRLS "
+        "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
+        "LEFT JOIN sis_srs_usuario AS U1 ON U1.CUS = A2.CUS "
+        "LEFT JOIN sis_srs_usuario AS U2 ON U2.CUS = A4.CUS "
+        "LEFT JOIN sis_srs_usuario AS U3 ON U3.CUS = D.CUS "
+        "LEFT JOIN sis_srs_usuario AS U4 ON U4.CUS = D1.CF_EVP "
+        "LEFT JOIN sis_srs_usuario AS U5 ON U5.CUS = D1.CF_EPP "
+        "LEFT JOIN sis_srs_usuario AS U6 ON U6.CUS = D1.CF_LDP "
+        "LEFT JOIN sis_srs_usuario AS U7 ON U7.CUS = A7.CF_RNF "
+        "LEFT JOIN sis_srs_usuario AS U8 ON U8.CUS = A7.CF_LNF "
+        "LEFT JOIN sis_srs_usuario AS U9 ON U9.CUS = A7.CUS "
+        "LEFT JOIN sis_srs_usuario AS U10 ON U10.CUS = D4.CUS "
+        "LEFT JOIN sis_srs_usuario AS U11 ON U11.CUS = D5.CUS "
+        "LEFT JOIN sis_srs_usuario AS U12 ON U12.CUS = A.CF_IPFOR "
+        "LEFT JOIN sis_srs_usuario AS U13 ON U13.CUS = A.CF_IPCLI "
+        "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+        "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? "
+        "ORDER BY A.NR_CTRLEPF DESC");
+    return G_CONEXAO.consultar(G_SQL, {NR_OS});
+}
+
+Recordset LER_ENVIO_DETALHE(long long NR_ENVIO)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.SPS, A.NR_ENVIO, A1.TIPO_CTRLEPF, A1.CTRLEPF, "
+        "B.CTRL_INTERNO, B.SERIE_PECA, B.CCSP, R.RAZAO_SOCIAL, P.NOME_PRODUTO, P.CODIGO, P1.PN_CLIENTE "
+        "FROM os_ctrlepf AS A "
+        "LEFT JOIN os_ctrlepf_idtipo AS A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF "
+        "LEFT JOIN os AS B ON B.NR_OS = A.NR_OS "
+        "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS FA ON FA.RMR = B.RMR "
+        "LEFT JOIN FISCAL_ARQLF AS F ON F.NR_FISCAL = FA.NR_FISCAL "
+        "LEFT JOIN sis_rs_cliente AS R ON R.CRS = F.CRS "
+        "LEFT JOIN sis_produto AS P ON P.CODPROD = B.CODPROD "
+        "LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = B.CODPROD "
+        "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ? "
+        "ORDER BY A.NR_CTRLEPF, P1.PN_CLIENTE");
+    return G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status rule
+
+QString ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
+                                  const QString& SITORCA)
+{
+    if (PROCESSO == QLatin1String("POSICAO REPARO") || PROCESSO == QLatin1String("ORCAMENTO")) {
+        static const std::pair<const char*, const char*> posicoes[] = {
+            {"1", "399"}, {"2", "387"}, {"3", "390"}, {"4", "398"}, {"5", "387"}, {"7", "387"}};
+        for (const auto& [posicao, status] : posicoes)
+            if (sREP == QLatin1String(posicao)) return QString::fromLatin1(status);
+        if (sREP == QLatin1String("6"))
+            return SITUACAO_ORCA == QStringLiteral("APROVAR ORÇAMENTO") ? QStringLiteral("388") : QStringLiteral("385");
+        return {};
+    }
+    if (PROCESSO == QLatin1String("POSICAO CLIENTE")) {
+        if (SITORCA == QLatin1String("1")) return QStringLiteral("388");
+        if (SITORCA == QLatin1String("3")) return QStringLiteral("389");
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Budget values
+
+Decimal VALOR_MONETARIO(const QString& TEXTO)
+{
+    const QString t = TEXTO.trimmed();
+    if (t.isEmpty()) return Decimal(0);
+    const std::optional<Decimal> v = texto::lerNumero(t);
+    return v ? *v : Decimal(0);
+}
+
+ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString& vORCA_DIGITADO,
+                                             const QString& vSERV_MOSTRADO, const QString& vDESCONTO,
+                                             const QString& vFRETE, const QString& vOUTROS, const QString& vDESC)
+{
+    const Decimal servico = VALOR_MONETARIO(cCSF == QLatin1String("3") ? vORCA_DIGITADO : vSERV_MOSTRADO);
+    const Decimal desconto = VALOR_MONETARIO(vDESCONTO);
+    const Decimal terceirizacao = servico - desconto;
+    const Decimal frete = VALOR_MONETARIO(vFRETE);
+    const Decimal outros = VALOR_MONETARIO(vOUTROS);
+    const Decimal descontoFatura = VALOR_MONETARIO(vDESC);
+    const Decimal fatura = terceirizacao + frete + outros - descontoFatura;
+    const QString mascara = QStringLiteral("###,###,##0.00");
+    return {texto::formatar(servico, mascara),  texto::formatar(desconto, mascara),
+            texto::formatar(terceirizacao, mascara), texto::formatar(frete, mascara),
+            texto::formatar(outros, mascara),   texto::formatar(descontoFatura, mascara),
+            texto::formatar(fatura, mascara)};
+}
+
+long long DIAS_DO_PRAZO(const QString& PRAZO)
+{
+    const QString parte = PRAZO.mid(3, 4) == QLatin1String("DIAS") ? PRAZO.left(2) : PRAZO.left(3);
+    return texto::numeroInicial(parte).paraInteiro(Arredondamento::Truncar);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writers
+
+void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
+{
+    Atribuicoes a;
+    const bool reparo = p.PROCESSO == QLatin1String("POSICAO REPARO");
+    const bool orcamento = p.PROCESSO == QLatin1String("ORCAMENTO");
+    if (reparo || orcamento) {
+        a.numero("sREP", p.sREP);
+        a.texto("FORNECEDOR_INFORMOU", p.FORNECEDOR_INFORMOU);
+        a.data("DT_POS", p.DT_POS);
+        a.hora("HR_POS", p.HR_POS);
+        a.definir("CF_IPFOR", usuario());
+        a.definir("DT_IPFOR", hojeIso());
+        a.definir("HR_IPFOR", agora());
+        a.numero("PrzE", p.PrzE);
+        a.data("DT_PRZ", p.DT_PRZ);
+        // the budget group: a budget, or a repair position that is a budget (6)
+        if (orcamento || p.sREP == QLatin1String("6")) {
+            a.numero("SIT_ORCA", p.SIT_ORCA);
+            a.data("DT_ORCA", p.DT_ORCA);
+            a.hora("HR_ORCA", p.HR_ORCA);
+            a.definir("CF_ORCA", usuario());
+            a.numero("PRZ_ORCA", p.PRZ_ORCA);
+            a.data("DT_VAL", p.DT_VAL);
+            a.texto("OBSORCAMENTO", p.OBSORCAMENTO);
+            valoresDoPasso(a, p);
+        } else if (p.sREP == QLatin1String("1")) {
+            valoresDoPasso(a, p);
+            a.definir("SIT_PAG", "1");
+        } else if (semCobranca(p.sREP)) {
+            valoresZerados(a);
+        }
+        a.texto("DESCRICAO_SERVOFICINA", p.DESCRICAO_SERVOFICINA);
+    } else if (p.PROCESSO == QLatin1String("POSICAO CLIENTE")) {
+        a.texto("CLIENTE_INFORMOU", p.CLIENTE_INFORMOU);
+        a.data("DT_PCLI", p.DT_PCLI);
+        a.hora("HR_PCLI", p.HR_PCLI);
+        a.definir("CF_IPCLI", usuario());
+        a.definir("DT_IPCLI", hojeIso());
+        a.definir("HR_IPCLI", agora());
+        a.texto("DOCUMENTO", p.DOCUMENTO);
+        a.numero("SIT_ORCA", p.SIT_ORCA);
+        if (semCobranca(p.sREP)) valoresZerados(a);
+    }
+    a.numero("SPS", p.SPS_NEW);
+    if (a.vazio()) return;
+
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("UPDATE os_ctrlepf SET %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(a.colunas().join(u", "));
+    a.valores().push_back(p.NR_OS);
+    G_CONEXAO.executar(G_SQL, a.valores());
+}
+
+void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, const QString& SPS_NEW)
+{
+    if (SPS_NEW.isEmpty()) return;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {services::interno::chaveDoTexto(SPS_NEW), NR_OS});
+}
+
+long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    db::NovaLinha previsao(QStringLiteral("OS_CTRLEPF_PREVTEC"));
+    const auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? Valor() : Valor(t); };
+    previsao["NR_CTRLEPF"] = p.NR_CTRLEPF;
+    previsao["DT_INFO"] = DATA_PREENCHIDA(p.DT_INFO) ? Valor(isoDaData(p.DT_INFO)) : Valor();
+    previsao["FORNECEDOR_INFO"] = textoOuNulo(p.FORNECEDOR_INFO);
+    previsao["cMinfo"] = services::interno::chaveDoTexto(p.cMinfo);
+    previsao["DT_PRTF"] = DATA_PREENCHIDA(p.DT_PRTF) ? Valor(isoDaData(p.DT_PRTF)) : Valor();
+    previsao["OBS_PRTF"] = textoOuNulo(p.OBS_PRTF);
+    previsao["CUS"] = usuario();
+    previsao["DT_EM"] = hojeIso();
+    previsao["HR_EM"] = agora();
+    previsao["SIT_REG"] = "E";
+    return previsao.gravar(G_CONEXAO);
+}
+
+}  // namespace external_repair

@@ -1,0 +1,98 @@
+#pragma once
+// The external-repair record of a service order sent out for repair (OS_CTRLEPF): the readers of
+// what the record screens show, the status a step gives, the record and position writers of a
+// step, the supplier forecasts and the budget values.
+//
+// The readers answer the rows as read (fully fetched); the screens take the first row. The
+// dispatch screen reads the same rows through the same readers.
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+
+#include <QString>
+
+namespace external_repair {
+
+// The empty masked date and time boxes.
+inline const QString DATA_VAZIA = QStringLiteral("__/__/____");
+inline const QString HORA_VAZIA = QStringLiteral("__:__:__");
+
+// A typed date "dd/mm/yyyy" that is complete and a real day; a typed time "HH:MM:SS" that is
+// complete, hours 00 to 24 (24 only as 24:00:00), minutes and seconds 00 to 59. Anything else
+// (the empty mask, a half-typed text) counts as not filled.
+bool DATA_PREENCHIDA(const QString& DATA);
+bool HORA_PREENCHIDA(const QString& HORA);
+
+// --- readers
+
+// The unit: the service order with its receipt, position, customer, product, account and
+// service record (one row per join match; the first counts). No row: no such order.
+plataforma::db::Recordset LER_OS_UNIDADE(long long NR_OS);
+
+// The order's live external-repair record with what the later steps attached to it (dispatch and
+// supplier, remittance, shipment protocol and its steps, remittance invoice, exit control and its
+// protocol, the users' names). Of several live records the newest comes first.
+plataforma::db::Recordset LER_OS_CTRLEPF(long long NR_OS);
+
+// The live records travelling in dispatch NR_ENVIO, with the customer of their receipt and their
+// product, in record order.
+plataforma::db::Recordset LER_ENVIO_DETALHE(long long NR_ENVIO);
+
+// --- the step's next status
+
+// The status a saved step gives the record and the order's position ("" when the rule gives
+// none): "POSICAO REPARO" and "ORCAMENTO" by the repair position (1 399; 2, 5 and 7 387; 3 390;
+// 4 398; 6 385, or 388 when the budget situation's text is "APROVAR ORÇAMENTO"), "POSICAO
+// CLIENTE" by the budget situation code (1 388, 3 389). Texts are compared exactly.
+QString ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
+                                  const QString& SITORCA);
+
+// --- budget values
+
+// The values of a budget as the screen shows them ("###,###,##0.00").
+struct ValoresOrcamento {
+    QString vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, vFATURA;
+};
+// The amount of a money text as typed (1234,5) or shown (1.234,50); empty or not a number: 0.
+plataforma::Decimal VALOR_MONETARIO(const QString& TEXTO);
+// Service (the typed value for account "3", else the value shown), less the discount, is the
+// outsourcing value; with freight and other costs, less the invoice discount, the invoice value.
+ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString& vORCA_DIGITADO,
+                                             const QString& vSERV_MOSTRADO, const QString& vDESCONTO,
+                                             const QString& vFRETE, const QString& vOUTROS, const QString& vDESC);
+
+// The days of a term text: "15 DIAS" 15, "120 DIAS" 120, "5 DIAS" 5 (the leading number of its
+// first two characters when characters 4 to 7 read "DIAS", else of its first three).
+long long DIAS_DO_PRAZO(const QString& PRAZO);
+
+// --- writers
+
+// What a step of the record screen saves, as the screen's controls hold it.
+struct PassoCtrlepf {
+    QString PROCESSO;  // "POSICAO REPARO", "ORCAMENTO", "POSICAO CLIENTE"
+    long long NR_OS = 0;
+    QString sREP, FORNECEDOR_INFORMOU, DT_POS, HR_POS, PrzE, DT_PRZ;
+    QString SIT_ORCA, DT_ORCA, HR_ORCA, PRZ_ORCA, DT_VAL, OBSORCAMENTO;
+    QString vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, vFATURA;
+    QString DESCRICAO_SERVOFICINA;
+    QString CLIENTE_INFORMOU, DT_PCLI, HR_PCLI, DOCUMENTO;
+    QString SPS_NEW;
+};
+
+// One update of the order's live records (SIT_REG 'E') with the step's columns: a column whose
+// source is empty (an incomplete date or time too) keeps its stored value; the user and today
+// and now stamp the position or the customer's answer; the status when the rule gave one. A
+// step with nothing to set runs no statement.
+void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& passo);
+
+// The live position of the order at the status SPS_NEW; nothing when the rule gave none.
+void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, const QString& SPS_NEW);
+
+// A supplier forecast of a record, as typed; answers its key.
+struct PrevisaoFornecedor {
+    long long NR_CTRLEPF = 0;
+    QString DT_INFO, FORNECEDOR_INFO, cMinfo, DT_PRTF, OBS_PRTF;
+};
+long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& previsao);
+
+}  // namespace external_repair

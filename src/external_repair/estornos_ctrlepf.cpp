@@ -1,0 +1,149 @@
+#include "estornos_ctrlepf.h"
+
+#include "receiving/passos_rmr.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "services/interno.h"
+
+#include <QStringList>
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+namespace {
+
+Valor status(const QString& SPS_NEW) { return services::interno::chaveDoTexto(SPS_NEW); }
+
+// The live position of the order at the status (when there is one); the connection is the
+// caller's.
+void posicao(long long NR_OS, const QString& SPS_NEW)
+{
+    if (SPS_NEW.isEmpty()) return;
+    G_SQL = QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ?, SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {status(SPS_NEW), NR_OS});
+}
+
+// The live records of the order with the columns Null, at the status.
+void registros(long long NR_OS, const QString& SPS_NEW, const QStringList& nulas, const QString& outras = {})
+{
+    QStringList sets;
+    for (const QString& c : nulas) sets << c + QStringLiteral(" = NULL");
+    if (!outras.isEmpty()) sets << outras;
+    Parametros valores;
+    if (!SPS_NEW.isEmpty()) {
+        sets << QStringLiteral("SPS = ?");
+        valores.push_back(status(SPS_NEW));
+    }
+    sets << QStringLiteral("SIT_REG = 'E'");
+    valores.push_back(NR_OS);
+    G_SQL = QStringLiteral("UPDATE os_ctrlepf SET %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(sets.join(u", "));
+    G_CONEXAO.executar(G_SQL, valores);
+}
+
+const QStringList POSICAO_FORNECEDOR = {
+    "sREP",      "FORNECEDOR_INFORMOU", "DT_POS", "HR_POS",  "CF_IPFOR", "DT_IPFOR", "HR_IPFOR", "PrzE",  "DT_PRZ",
+    "SIT_PAG",   "vSERV",               "vDESCONTO", "vTERZ", "vFRETE",  "vOUTROS",  "vDESC",    "vFATURA",
+    "DESCRICAO_SERVOFICINA"};
+const QStringList ORCAMENTO_FORNECEDOR = {"DT_VAL", "PRZ_ORCA", "SIT_ORCA", "OBSORCAMENTO", "DT_ORCA", "HR_ORCA",
+                                          "CF_ORCA"};
+
+}  // namespace
+
+void ESTORNAR_ORCAMENTO(long long NR_OS, const QString& SPS_NEW)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    posicao(NR_OS, SPS_NEW);
+    registros(NR_OS, SPS_NEW, POSICAO_FORNECEDOR + ORCAMENTO_FORNECEDOR);
+}
+
+void ESTORNAR_POSICAO_REPARO(long long NR_OS, const QString& SPS_NEW)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    posicao(NR_OS, SPS_NEW);
+    registros(NR_OS, SPS_NEW, POSICAO_FORNECEDOR);
+}
+
+void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    posicao(NR_OS, SPS_NEW);
+    registros(NR_OS, SPS_NEW,
+              {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "HR_PCLI", "CF_IPCLI", "DT_IPCLI", "HR_IPCLI"},
+              QStringLiteral("SIT_ORCA = '9'"));
+}
+
+int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT NR_CTRLEPF, NR_OS FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' "
+                           "ORDER BY NR_CTRLEPF");
+    const Recordset unidades = G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
+    int desfeitos = 0;
+    for (Recordset rs = unidades; !rs.eof(); rs.moveNext()) {
+        if (!rs["NR_OS"].ehNulo()) posicao(rs["NR_OS"].inteiro(), SPS_NEW);
+        Parametros valores;
+        QString sets = QStringLiteral("NR_ENVIO = NULL, cCSF = 0");
+        if (!SPS_NEW.isEmpty()) {
+            sets += QStringLiteral(", SPS = ?");
+            valores.push_back(status(SPS_NEW));
+        }
+        valores.push_back(rs["NR_CTRLEPF"]);
+        G_SQL = QStringLiteral("UPDATE os_ctrlepf SET %1, SIT_REG = 'E' WHERE NR_CTRLEPF = ? AND SIT_REG = 'E'").arg(sets);
+        desfeitos += static_cast<int>(G_CONEXAO.executar(G_SQL, valores));
+    }
+    G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E'");
+    if (G_CONEXAO.consultar(G_SQL, {NR_ENVIO})["N"].inteiro() == 0) {
+        G_SQL = QStringLiteral("DELETE FROM os_ctrlepf_envio WHERE NR_ENVIO = ?");
+        G_CONEXAO.executar(G_SQL, {NR_ENVIO});
+    }
+    G_SQL = QStringLiteral("SELECT DISTINCT NR_OCF FROM ctrlepf_envio_ocf WHERE NR_ENVIO = ? AND NR_OCF IS NOT NULL");
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext()) {
+        G_SQL = QStringLiteral("DELETE FROM fin_ocf WHERE NR_OCF = ?");
+        G_CONEXAO.executar(G_SQL, {rs["NR_OCF"]});
+        G_SQL = QStringLiteral("DELETE FROM fin_ocf_previsao WHERE NR_OCF = ?");
+        G_CONEXAO.executar(G_SQL, {rs["NR_OCF"]});
+    }
+    return desfeitos;
+}
+
+void ESTORNAR_OS_CTRLEPF_RMT(long long NR_RMT)
+{
+    if (NR_RMT == 0) return;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("UPDATE OS_CTRLEPF_RMT SET SPS = 900, SIT_REG = 'X' WHERE NR_RMT = ? AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {NR_RMT});
+}
+
+long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,
+                             const QString& JUSTIFICATIVA, const QString& INFORMACAO)
+{
+    const long long registro = receiving::GRAVAR_SIS_REG_ESTORNO(PSE, CTRL, NR_CTRL, CES, JUSTIFICATIVA);
+    receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"),
+                                              INFORMACAO.isEmpty() ? Valor() : Valor(INFORMACAO));
+    return registro;
+}
+
+DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVIO, const QString& NR_CTRLEPF)
+{
+    if (PSE == QLatin1String("9657"))
+        return {QStringLiteral("ENVIO"), services::interno::chaveDoTexto(NR_ENVIO)};
+    return {QStringLiteral("CTRLEPF"), services::interno::chaveDoTexto(NR_CTRLEPF)};
+}
+
+QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO)
+{
+    return PSE == QLatin1String("9659") ? QStringLiteral("ESTORNO POSIÇÃO") + POSICAO_REPARO : QString();
+}
+
+QString STATUS_DO_ESTORNO(const QString& PSE)
+{
+    if (PSE == QLatin1String("9657")) return QStringLiteral("380");
+    if (PSE == QLatin1String("9658") || PSE == QLatin1String("9659")) return QStringLiteral("384");
+    if (PSE == QLatin1String("9660")) return QStringLiteral("385");
+    return {};
+}
+
+}  // namespace external_repair

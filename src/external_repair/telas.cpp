@@ -1,0 +1,46 @@
+#include "telas.h"
+
+#include "CTRLEPROD_FRMCTRLEPF.h"
+
+#include "core/TelaPendente.h"
+
+using namespace plataforma::ui;
+
+namespace external_repair {
+
+void REGISTRAR_TELAS()
+{
+    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF"), [] { return new CTRLEPROD_FRMCTRLEPF; });
+
+    // the remittance: keeps its own logical name as its context and is not idle
+    core::DescricaoTelaPendente remessa;
+    remessa.nome = QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA");
+    remessa.formulario = QStringLiteral("REMESSA CTRLEPF");
+    remessa.ociosoAoCarregar = QStringLiteral("NAO");
+    remessa.guardaContexto = true;
+    remessa.rotuloContexto = QStringLiteral("LBLOUTROFORM");
+    core::REGISTRAR_TELA_PENDENTE(remessa);
+
+    // the reports, or the inquiry of the records (procedure 88296, form 302) for "CSTA CTRLEPF"
+    core::DescricaoTelaPendente relatorios;
+    relatorios.nome = QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTRELEST");
+    relatorios.formulario = QStringLiteral("RELATORIO CTRLEPF");
+    relatorios.guardaContexto = true;
+    relatorios.rotuloContexto = QStringLiteral("LBLOUTROFORM");
+    relatorios.identidades = {
+        {QStringLiteral("CSTA CTRLEPF"), QStringLiteral("88296"),
+         QStringLiteral("Consultar Ctrle de produtos em Fornecedor")},
+    };
+    core::REGISTRAR_TELA_PENDENTE(relatorios);
+
+    // the dispatch of units to a supplier (procedure 30102 for "ENVIO")
+    core::DescricaoTelaPendente envio;
+    envio.nome = QStringLiteral("CTRLEPROD_FRMCTRLEPF_ENVIO");
+    envio.formulario = QStringLiteral("CTRL EPF -ENVIO");
+    envio.guardaContexto = true;
+    envio.rotuloContexto = QStringLiteral("LBLOUTROFORM");
+    envio.identidades = {{QStringLiteral("ENVIO"), QStringLiteral("30102"), QString()}};
+    core::REGISTRAR_TELA_PENDENTE(envio);
+}
+
+}  // namespace external_repair

@@ -1,0 +1,94 @@
+// The demo installation: the demo user opens the external-repair screen from the supervisor desk,
+// finds a unit at each status it works on, saves a repair position, and reverses a budget.
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "external_repair/telas.h"
+#include "service/KORVANTE_FRMSTECNICO.h"
+#include "service/telas.h"
+
+#include "service/bancada_teste.h"
+#include "support/suporte.h"
+
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "core/telas.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using external_repair::CTRLEPROD_FRMCTRLEPF;
+
+namespace {
+
+class CtrlepfDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        external_repair::REGISTRAR_TELAS();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+
+    CTRLEPROD_FRMCTRLEPF& abrir()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+        clicar(tela<service::KORVANTE_FRMSTECNICO>(), QStringLiteral("BTCTRLSAIDA"));
+        return tela<CTRLEPROD_FRMCTRLEPF>();
+    }
+
+    static void pesquisar(CTRLEPROD_FRMCTRLEPF& t, const char* numero)
+    {
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(numero));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    }
+
+    static long long sps(long long os)
+    {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ?", {os})["SPS"].inteiro();
+    }
+};
+
+TEST_F(CtrlepfDemo, TheDemoUserWorksAUnitThroughItsSteps)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrir();
+    EXPECT_EQ(t.LBLPRC->text(), "30199");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{"MANUTENÇÃO CTRLEPF"});
+    const std::pair<const char*, const char*> casos[] = {
+        {"889610", "BTPOSICAOREP"}, {"889620", "BtOrcamento"}, {"889630", "BTAPROVAR"}, {"889640", "BTPOSICAOFOR"}};
+    for (const auto& [ctrl, botao] : casos) {
+        SCOPED_TRACE(ctrl);
+        clicar(t, QStringLiteral("BTMANUTENÇÃO"));
+        pesquisar(t, ctrl);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "REPARAR");
+        EXPECT_EQ(t.legenda(QStringLiteral("LBLFORNECEDOR")), "OFICINA PARCEIRA DEMO LTDA");
+        EXPECT_TRUE(t.visivel(QString::fromLatin1(botao)));
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+
+    // a repair under the partner's contract
+    clicar(t, QStringLiteral("BTMANUTENÇÃO"));
+    pesquisar(t, "889610");
+    clicar(t, QStringLiteral("BTPOSICAOREP"));
+    escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("REPARO EM CONTRATO"));
+    EXPECT_EQ(t.LBLvSERV->text(), "150,00");
+    digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("CARLOS"));
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(sps(88961), 399);
+
+    // the budget waiting for the customer reversed
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ESTORNAR ORÇAMENTO CTRLEPF"));
+    pesquisar(t, "889630");
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO);
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("ORÇAMENTO LANÇADO ERRADO"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"), OK_SOMENTE);
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_EQ(sps(88963), 384);
+    EXPECT_EQ(contar("sis_reg_estorno", "PSE = 9658"), 1);
+}
+
+}  // namespace

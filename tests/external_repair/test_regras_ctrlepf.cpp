@@ -1,0 +1,116 @@
+// The rules of the external-repair record that need no rows: the next status of a step, the
+// budget values, the term's days and the completeness of a typed date or time.
+
+#include "external_repair/ctrlepf.h"
+#include "external_repair/estornos_ctrlepf.h"
+
+#include <gtest/gtest.h>
+
+using namespace external_repair;
+
+namespace {
+
+TEST(StatusCtrlepf, TheStepGivesItsStatusByPositionOrDecision)
+{
+    struct Caso {
+        const char* processo;
+        const char* sREP;
+        const char* situacao;
+        const char* sitOrca;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"POSICAO REPARO", "1", "", "", "399"},
+        {"ORCAMENTO", "2", "", "", "387"},
+        {"POSICAO REPARO", "3", "", "", "390"},
+        {"ORCAMENTO", "4", "", "", "398"},
+        {"POSICAO REPARO", "5", "", "", "387"},
+        {"POSICAO REPARO", "7", "", "", "387"},
+        {"ORCAMENTO", "6", "AGUARDAR POSIÇÃO DO CLIENTE", "9", "385"},
+        {"ORCAMENTO", "6", "APROVAR ORÇAMENTO", "1", "388"},
+        {"POSICAO REPARO", "6", "", "", "385"},
+        {"POSICAO REPARO", "8", "", "", ""},
+        {"POSICAO REPARO", "10", "", "", ""},
+        {"POSICAO REPARO", "01", "", "", ""},
+        {"POSICAO REPARO", " 1", "", "", ""},
+        {"POSICAO CLIENTE", "6", "", "1", "388"},
+        {"POSICAO CLIENTE", "10", "", "3", "389"},
+        {"POSICAO CLIENTE", "1", "", "9", ""},
+        {"POSICAO REPARO", "2", "", "1", "387"},
+        {"ESTORNAR", "1", "", "1", ""},
+        {"POSICAO FORNECEDOR", "1", "", "1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.processo) + " " + c.sREP + " " + c.sitOrca);
+        EXPECT_EQ(ATUALIZAR_STATUS_MERIDANO(QString::fromUtf8(c.processo), QString::fromUtf8(c.sREP),
+                                            QString::fromUtf8(c.situacao), QString::fromUtf8(c.sitOrca)),
+                  QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST(ValoresCtrlepf, TheBudgetValuesFollowTheAccountAndTheCosts)
+{
+    struct Caso {
+        const char* conta;
+        const char* digitado;
+        const char* mostrado;
+        const char* desconto;
+        const char* frete;
+        const char* outros;
+        const char* desc;
+        const char* servico;
+        const char* terceirizacao;
+        const char* fatura;
+    };
+    const Caso casos[] = {
+        {"3", "1000,00", "", "100,00", "50,00", "", "25,00", "1.000,00", "900,00", "925,00"},
+        {"3", "1000", "", "100", "50", "0,00", "25", "1.000,00", "900,00", "925,00"},
+        {"1", "999", "150,00", "", "", "", "", "150,00", "150,00", "150,00"},
+        {"3", "", "150,00", "", "", "", "", "0,00", "0,00", "0,00"},
+        {"3", "100", "", "150", "", "", "", "100,00", "-50,00", "-50,00"},
+        {"2", "", "1.234,56", "0,01", "1500", "", "", "1.234,56", "1.234,55", "2.734,55"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + "/" + c.mostrado);
+        const ValoresOrcamento v = RECALCULAR_VALORES_ORCAMENTO(
+            QString::fromUtf8(c.conta), QString::fromUtf8(c.digitado), QString::fromUtf8(c.mostrado),
+            QString::fromUtf8(c.desconto), QString::fromUtf8(c.frete), QString::fromUtf8(c.outros),
+            QString::fromUtf8(c.desc));
+        EXPECT_EQ(v.vSERV, QString::fromUtf8(c.servico));
+        EXPECT_EQ(v.vTERZ, QString::fromUtf8(c.terceirizacao));
+        EXPECT_EQ(v.vFATURA, QString::fromUtf8(c.fatura));
+    }
+}
+
+TEST(PrazosCtrlepf, TheDaysOfATermAndTheCompleteDatesAndTimes)
+{
+    const std::pair<const char*, long long> prazos[] = {
+        {"15 DIAS", 15}, {"10 DIAS", 10}, {"120 DIAS", 120}, {"5 DIAS", 5}, {"30 DIAS", 30}, {"SEM PRAZO", 0}};
+    for (const auto& [texto, dias] : prazos) EXPECT_EQ(DIAS_DO_PRAZO(QString::fromUtf8(texto)), dias) << texto;
+
+    const std::pair<const char*, bool> datas[] = {{"16/12/2026", true},  {"__/__/____", false}, {"16/12/____", false},
+                                                  {"31/02/2024", false}, {"29/02/2024", true},  {"", false}};
+    for (const auto& [texto, completa] : datas) EXPECT_EQ(DATA_PREENCHIDA(QString::fromUtf8(texto)), completa) << texto;
+
+    const std::pair<const char*, bool> horas[] = {{"10:15:00", true},  {"__:__:__", false}, {"10:1_:__", false},
+                                                  {"25:10:00", false}, {"10:75:00", false}, {"24:00:00", true},
+                                                  {"24:10:00", false}};
+    for (const auto& [texto, completa] : horas) EXPECT_EQ(HORA_PREENCHIDA(QString::fromUtf8(texto)), completa) << texto;
+}
+
+TEST(EstornosCtrlepf, EachReversalGivesBackItsStatusAndNamesItsDocument)
+{
+    EXPECT_EQ(STATUS_DO_ESTORNO("9657"), "380");
+    EXPECT_EQ(STATUS_DO_ESTORNO("9658"), "384");
+    EXPECT_EQ(STATUS_DO_ESTORNO("9659"), "384");
+    EXPECT_EQ(STATUS_DO_ESTORNO("9660"), "385");
+    EXPECT_EQ(STATUS_DO_ESTORNO("9656"), "");
+    EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9657", "57", "12").CTRL, "ENVIO");
+    EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9657", "57", "12").NR_CTRL.inteiro(), 57);
+    EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9659", "57", "12").CTRL, "CTRLEPF");
+    EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9659", "57", "12").NR_CTRL.inteiro(), 12);
+    EXPECT_EQ(INFORMACAO_DO_ESTORNO("9659", "REPARO EM CONTRATO"), QStringLiteral("ESTORNO POSIÇÃOREPARO EM CONTRATO"));
+    EXPECT_EQ(INFORMACAO_DO_ESTORNO("9658", "REPARO EM CONTRATO"), "");
+}
+
+}  // namespace

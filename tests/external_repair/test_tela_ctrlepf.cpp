@@ -1,0 +1,486 @@
+// The external-repair screen as the supervisor works it: opened from the desk's "CTRL EPF" in the
+// processes of the context left behind, a unit found by its internal control number with its live
+// record, dispatch and remittance, the supplier's repair position and budget saved all or nothing,
+// the customer's approval and refusal, a supplier forecast and the reversal of a budget.
+
+#include "ctrlepf_teste.h"
+
+#include "platform/erro.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using external_repair::CTRLEPROD_FRMCTRLEPF;
+
+namespace {
+
+const QString TITULO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+
+class TelaCtrlepf : public ctrlepf::Teste {};
+
+TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
+{
+    G_CONTEXTO.clear();
+    CTRLEPROD_FRMCTRLEPF& t = abrir();
+    EXPECT_EQ(telas.aberturas().back().tela, "CTRLEPROD_FRMCTRLEPF");
+    EXPECT_EQ(t.windowTitle(), "CTRLEPF -CONTROLE EXTERNO DE PRODUTO E FORNECEDOR");
+    EXPECT_EQ(t.pos(), QPoint(0, 0));
+    EXPECT_EQ(t.LBLFORMULARIO->text(), "CTRL EPF");
+    EXPECT_EQ(t.LBLCFS->text(), "89");
+    EXPECT_EQ(t.LBLPRC->text(), "30199");
+    EXPECT_EQ(t.LBLMDADOS->text(), "CMER-TERCERIZACAO");
+    EXPECT_EQ(t.LBLSELECAO->text(), "CMER TERCERIZACAO");
+    EXPECT_EQ(itensCombo(t, "CMBSEL"), QStringList{"MANUTENÇÃO CTRLEPF"});
+    EXPECT_EQ(botoes(t), (QStringList{"BTENVIO", "BTREMESSA", "BTCONSULTAR", "BTMANUTENÇÃO", "BTRELATORIO",
+                                      "BTDETALHE_CTRLEPF", "BtSair"}));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO));
+    EXPECT_EQ(t.TABGERAL->TabCaption(CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO), "Informação");
+
+    // the pop-up menu of the background switches to the reversal family
+    menus.escolher("MNU_CTRLSAIDA", "MNU_CTRLSAIDA_ESTORNO");
+    clicarFundo(t, 2);
+    EXPECT_EQ(menus.mostrados(), std::vector<QString>{"MNU_CTRLSAIDA"});
+    EXPECT_EQ(t.legenda("MNU_CTRLSAIDA_MANUTENÇÃO"), "MANUTENÇÃO");
+    EXPECT_EQ(t.LBLOUTROFORM->text(), "ESTORNAR");
+    EXPECT_EQ(G_CONTEXTO, "ESTORNAR");
+    EXPECT_EQ(itensCombo(t, "CMBSEL"), (QStringList{"ESTORNAR ORÇAMENTO CTRLEPF", "ESTORNAR POSIÇÃO CLIENTE",
+                                                     "ESTORNAR POSIÇÃO REPARO"}));
+    clicar(t, "BtSair");
+    EXPECT_FALSE(Registro::carregada<CTRLEPROD_FRMCTRLEPF>());
+
+    G_CONTEXTO = QStringLiteral("TERZ");
+    CTRLEPROD_FRMCTRLEPF& terz = abrir();
+    EXPECT_EQ(terz.LBLPRC->text(), "30101");
+    EXPECT_EQ(terz.LBLMDADOS->text(), "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR");
+    EXPECT_EQ(itensCombo(terz, "CMBSEL"), (QStringList{"MANUTENÇÃO CTRLEPF", "OFICINA CTRLEPF", "RMA CTRLEPF"}));
+    // the workshop process offers only cancel and exit
+    escolherTexto(terz, "CMBSEL", "OFICINA CTRLEPF");
+    EXPECT_EQ(terz.LBLPROCESSO->text(), "OFICINA");
+    EXPECT_EQ(botoes(terz), (QStringList{"BTCANCELAR", "BtSair"}));
+    EXPECT_FALSE(terz.visivel("FRAOPCAO"));
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
+{
+    struct Caso {
+        const char* botao;
+        const char* tela;
+        const char* contexto;
+        const char* prc;  // the opened screen's procedure ("" none)
+    };
+    const Caso casos[] = {
+        {"BTREMESSA", "CTRLEPROD_FRMCTRLEPF_REMESSA", "REMESSA CTRLEPF", ""},
+        {"BTRELATORIO", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "RELATORIO CTRLEPF", ""},
+        {"BTCONSULTAR", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "CSTA CTRLEPF", "88296"},
+        {"BTENVIO", "CTRLEPROD_FRMCTRLEPF_ENVIO", "ENVIO", "30102"},
+        {"BTDETALHE_CTRLEPF", "CTRLEPROD_FRMCTRLEPF_DETALHE", nullptr, nullptr},
+        {"BTAJUDA", "SIS_FRMAJUDA", nullptr, nullptr},
+    };
+    CTRLEPROD_FRMCTRLEPF& t = abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        G_CONTEXTO = QStringLiteral("ANTES");
+        clicar(t, QString::fromLatin1(c.botao));
+        EXPECT_EQ(telas.aberturas().back().tela, c.tela);
+        EXPECT_TRUE(telas.aberturas().back().modal);
+        Form& aberta = Registro::telaPorNome(QString::fromLatin1(c.tela));
+        if (c.contexto) {
+            EXPECT_EQ(G_CONTEXTO, c.contexto);
+            EXPECT_EQ(aberta.legenda("LBLOUTROFORM"), c.contexto);
+            EXPECT_EQ(aberta.legenda("LBLPRC"), c.prc);
+        }
+        aberta.Unload();
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR") << "nothing comes back";
+    }
+    EXPECT_EQ(G_OCIOSO, "NAO");
+    EXPECT_EQ(t.CMBSEL->Text(), "");
+}
+
+TEST_F(TelaCtrlepf, MaintenanceAsksForTheInternalControlNumber)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrir();
+    clicar(t, "BTMANUTENÇÃO");
+    EXPECT_EQ(t.LBLPSE->text(), "652");
+    EXPECT_EQ(t.CMBSEL->Text(), "MANUTENÇÃO CTRLEPF");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_TRUE(t.visivel("FRACONTROLE"));
+    EXPECT_EQ(t.LBLMOSTRAOS->text(), "CONTROLE INTERNO");
+    EXPECT_EQ(botoes(t), (QStringList{"BTCANCELAR", "BtSair"}));
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"));
+    teclar(t, "TXTNUMERO", 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+
+    // letters other than P, commas and points never reach the box
+    digitar(t, "TXTNUMERO", "p1a2,3.p");
+    EXPECT_EQ(t.TXTNUMERO->text(), "P123") << "a P only as the first character";
+    clicar(t, "OPTOS");
+    digitar(t, "TXTNUMERO", "P62");
+    EXPECT_EQ(t.TXTNUMERO->text(), "62");
+}
+
+TEST_F(TelaCtrlepf, TheUnitShowsItsLiveRecordDispatchAndRemittance)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("123");
+    EXPECT_EQ(t.LBLOS->text(), "6201");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "REPARAR");
+    EXPECT_EQ(t.LBLSPS->text(), "384");
+    EXPECT_EQ(t.LBLSTATUSMERIDANO->text(), "AGUARDA POSICAO FORNECEDOR");
+    EXPECT_EQ(t.LBLDIAS->text(), "16");
+    // the live record, not the closed one of an earlier repair
+    EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "8101");
+    EXPECT_EQ(t.LBLTIPO_CTRLEPF->text(), "TERCERIZAÇÃO");
+    EXPECT_EQ(t.legenda("LBLFCDTHR_CTRLEPF"), "TECNICO SETE - 10/12/2026-09:15:00");
+    EXPECT_EQ(t.LBLcCSF->text(), "1");
+    EXPECT_EQ(t.legenda("LBLCONTA_SERFOR"), "CONTRATO");
+    // its dispatch and the units that travel with it
+    EXPECT_EQ(t.LBLNR_ENVIO->text(), "57");
+    EXPECT_EQ(t.LBLcFor->text(), "900");
+    EXPECT_EQ(t.legenda("LBLFORNECEDOR"), "FORNECEDOR REPAROS LTDA");
+    EXPECT_EQ(t.legenda("LBLFCDTHR_CTRLEPF_ENVIO"), "TECNICO OITO - 11/12/2026-11:00:00");
+    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 4);
+    EXPECT_EQ(t.GRIDRELENVIO->TextMatrix(0, 9), "SERIE PEÇA");
+    const QStringList ordens{t.GRIDRELENVIO->TextMatrix(1, 4), t.GRIDRELENVIO->TextMatrix(2, 4),
+                             t.GRIDRELENVIO->TextMatrix(3, 4)};
+    EXPECT_EQ(ordens, (QStringList{"6201", "6206", "6207"}));
+    EXPECT_EQ(t.GRIDRELENVIO->TextMatrix(3, 0), "3");
+    EXPECT_EQ(t.GRIDRELENVIO->TextMatrix(1, 8), "P000123");
+    // the remittance and its shipment protocol's steps
+    EXPECT_EQ(t.LBLNR_RMT->text(), "71");
+    EXPECT_EQ(t.legenda("LBLRMX_RMT"), "3003");
+    EXPECT_EQ(t.legenda("LBLFCDTHR_CTRLEPF_REMESSA"), "TECNICO OITO - 16/12/2026-09:05:00");
+    EXPECT_EQ(t.legenda("LBLFCDTHR_RMXEMISSAO_REMESSA"), "TECNICO OITO-16/12/2026 - 09:00:00");
+    EXPECT_EQ(t.legenda("LBLFCDTHR_RMXEMBALAGEM_REMESSA"), "TECNICO OITO-16/12/2026 - ");
+    EXPECT_EQ(t.legenda("LBLFCDTHR_RMXEXPEDICAO_REMESSA"), "");
+    EXPECT_EQ(t.MSKDT_POS->Text(), "__/__/____");
+    for (int aba : {0, 1, 2, 3}) EXPECT_TRUE(t.TABGERAL->TabVisible(aba)) << aba;
+    EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF::ABA_FORNECEDOR));
+    EXPECT_EQ(botoes(t), (QStringList{"BTPOSICAOREP", "BTPOSICAOFOR", "BTCANCELAR", "BtSair"}));
+
+    // Cancel empties the unit but keeps the process
+    clicar(t, "BTCANCELAR");
+    EXPECT_EQ(t.LBLOS->text(), "");
+    EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "");
+    EXPECT_EQ(t.LBLPSE->text(), "652");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+TEST_F(TelaCtrlepf, ARepairUnderContractIsSavedWithItsValueAndStatus)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("123");
+    clicar(t, "BTPOSICAOREP");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "POSICAO REPARO");
+    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF::ABA_FORNECEDOR);
+    EXPECT_EQ(t.CMBPRAZO->Text(), "15 DIAS");
+    EXPECT_EQ(t.LBLPrzE->text(), "15");
+    EXPECT_EQ(t.MSKDTPRAZO->Text(), "01/01/2027");
+    EXPECT_FALSE(t.MSKDTPRAZO->isEnabled());
+    EXPECT_EQ(t.MSKDT_POS->Text(), "17/12/2026");
+    EXPECT_EQ(t.MSKHR_POS->Text(), "10:00:00");
+    EXPECT_EQ(itensCombo(t, "CMBPOSICAO_REPARO"), (QStringList{"AGUARDANDO PECA", "REPARO EM CONTRATO", "SEM CONSERTO"}));
+    EXPECT_FALSE(t.visivel("BtSalvar"));
+    escolherTexto(t, "CMBPOSICAO_REPARO", "REPARO EM CONTRATO");
+    EXPECT_EQ(t.LBLsREP->text(), "1");
+    EXPECT_EQ(t.LBLvSERV->text(), "150,00");
+    EXPECT_EQ(t.LBLvFATURA->text(), "150,00");
+    EXPECT_TRUE(t.TABFORNECEDOR->TabVisible(CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF::ABA_POSICAO_ORCA));
+    EXPECT_TRUE(t.visivel("BtSalvar"));
+
+    mensagens.esperar(
+        QStringLiteral("FAVOR INFORMAR O NOME DO FUNCIONARIO DO FORNECEDOR QUE INFORMOU O VALOR !"),
+        OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    digitar(t, "TXTFORNECEDOR_INFORMOU", "maria d'ajuda");
+    EXPECT_EQ(t.TXTFORNECEDOR_INFORMOU->text(), "MARIA D'AJUDA");
+    // a half-typed time is no time
+    t.MSKHR_POS->setTextValue(QStringLiteral("10:1_:__"));
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(coluna(8101, "SPS").inteiro(), 384);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "POSICAO REPARO");
+
+    t.MSKHR_POS->setTextValue(QStringLiteral("09:30:00"));
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.mostradas().size() == 2);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(coluna(8101, "SPS").inteiro(), 399);
+    EXPECT_EQ(posicao(6201), 399);
+    EXPECT_EQ(coluna(8101, "sREP").inteiro(), 1);
+    EXPECT_EQ(coluna(8101, "FORNECEDOR_INFORMOU").texto(), "MARIA D'AJUDA");
+    EXPECT_EQ(coluna(8101, "DT_POS").textoBruto(), "2026-12-17");
+    EXPECT_EQ(coluna(8101, "HR_POS").textoBruto(), "09:30:00");
+    EXPECT_EQ(coluna(8101, "CF_IPFOR").inteiro(), 7);
+    EXPECT_EQ(coluna(8101, "DT_IPFOR").textoBruto(), "2026-12-17");
+    EXPECT_EQ(coluna(8101, "HR_IPFOR").textoBruto(), "10:00:00");
+    EXPECT_EQ(coluna(8101, "PrzE").inteiro(), 15);
+    EXPECT_EQ(coluna(8101, "DT_PRZ").textoBruto(), "2027-01-01");
+    for (const char* valor : {"vSERV", "vTERZ", "vFATURA"}) EXPECT_EQ(coluna(8101, valor).decimal(), Decimal(150)) << valor;
+    EXPECT_EQ(coluna(8101, "vFRETE").decimal(), Decimal(0));
+    EXPECT_EQ(coluna(8101, "SIT_PAG").texto(), "1");
+    // the closed record of the earlier repair keeps its history
+    EXPECT_EQ(coluna(8100, "SPS").inteiro(), 952);
+    EXPECT_TRUE(coluna(8100, "sREP").ehNulo());
+}
+
+TEST_F(TelaCtrlepf, ASaveThatFailsAtThePositionLeavesNothing)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("123");
+    clicar(t, "BTPOSICAOREP");
+    escolherTexto(t, "CMBPOSICAO_REPARO", "SEM CONSERTO");
+    digitar(t, "TXTFORNECEDOR_INFORMOU", "MARIA");
+    executar("CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS posicao_presa"); }
+    } remover;
+    mensagens.esperarRelatorioErro(1, "Y-0089-00011", "GRAVAR_OS_ARQUIVO_POSICAO");
+    EXPECT_THROW(clicar(t, "BtSalvar"), ProgramaEncerrado);
+    EXPECT_EQ(coluna(8101, "SPS").inteiro(), 384);
+    EXPECT_TRUE(coluna(8101, "sREP").ehNulo());
+    EXPECT_TRUE(coluna(8101, "vFATURA").ehNulo());
+}
+
+TEST_F(TelaCtrlepf, TheSupplierBudgetOfAnAccountWithoutContractWaitsForTheCustomer)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("126");
+    EXPECT_EQ(botoes(t), (QStringList{"BtOrcamento", "BTPOSICAOFOR", "BTCANCELAR", "BtSair"}));
+    clicar(t, "BtOrcamento");
+    EXPECT_EQ(t.CMBPRAZOVAL->Text(), "10 DIAS");
+    EXPECT_EQ(t.MSKDTVALIDA->Text(), "27/12/2026");
+    escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
+    EXPECT_EQ(t.LBLsREP->text(), "6");
+    EXPECT_EQ(t.CMBSITUACAO_ORCA->Text(), "AGUARDAR POSIÇÃO DO CLIENTE");
+    EXPECT_EQ(t.LBLSITORCA->text(), "9");
+    EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF::ABA_POSICAO_ORCA));
+    digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
+
+    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
+    EXPECT_TRUE(t.visivel("TXTvORCA"));
+    EXPECT_FALSE(t.visivel("LBLvSERV"));
+    digitar(t, "TXTvORCA", "1000,0,0.");
+    EXPECT_EQ(t.TXTvORCA->text(), "1000,00");
+    // leaving the service value writes every cost in the money form
+    sairDoCampo(t);
+    EXPECT_EQ(t.LBLvSERV->text(), "1.000,00");
+    EXPECT_EQ(t.TXTvDESCONTO->text(), "0,00");
+    redigitar(t, "TXTvDESCONTO", "100");
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTvDESCONTO->text(), "100,00");
+    EXPECT_EQ(t.TXTvFrete->text(), "0,00");
+    redigitar(t, "TXTvFrete", "50");
+    redigitar(t, "TXTvDESC", "25,00");
+    sairDoCampo(t);
+    EXPECT_EQ(t.LBLvSERV->text(), "1.000,00");
+    EXPECT_EQ(t.LBLvTerz->text(), "900,00");
+    EXPECT_EQ(t.TXTvOUTROS->text(), "0,00");
+    EXPECT_EQ(t.LBLvFATURA->text(), "925,00");
+
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO DA OFICINA"), OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
+    digitar(t, "TXTDESCRICAO_SERVOFICINA", "troca do modulo.\r");
+    EXPECT_EQ(t.TXTDESCRICAO_SERVOFICINA->Text(), "TROCA DO MODULO");
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(coluna(8104, "SPS").inteiro(), 385);
+    EXPECT_EQ(posicao(6204), 385);
+    EXPECT_EQ(coluna(8104, "SIT_ORCA").texto(), "9");
+    EXPECT_EQ(coluna(8104, "PRZ_ORCA").inteiro(), 10);
+    EXPECT_EQ(coluna(8104, "DT_VAL").textoBruto(), "2026-12-27");
+    EXPECT_EQ(coluna(8104, "CF_ORCA").inteiro(), 7);
+    const std::pair<const char*, int> valores[] = {{"vSERV", 1000}, {"vDESCONTO", 100}, {"vTERZ", 900},
+                                                   {"vFRETE", 50},  {"vOUTROS", 0},     {"vDESC", 25},
+                                                   {"vFATURA", 925}};
+    for (const auto& [nome, valor] : valores) EXPECT_EQ(coluna(8104, nome).decimal(), Decimal(valor)) << nome;
+    EXPECT_TRUE(coluna(8104, "SIT_PAG").ehNulo());
+    EXPECT_EQ(coluna(8104, "DESCRICAO_SERVOFICINA").texto(), "TROCA DO MODULO");
+}
+
+TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("124");
+    EXPECT_EQ(botoes(t), (QStringList{"BTAPROVAR", "BtReprov", "BTCANCELAR", "BtSair"}));
+    clicar(t, "BTAPROVAR");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "POSICAO CLIENTE");
+    EXPECT_EQ(t.CMBSITUACAO_ORCA->Text(), "ORÇAMENTO APROVADO");
+    EXPECT_FALSE(t.CMBSITUACAO_ORCA->isEnabled());
+    EXPECT_EQ(t.LBLSITORCA->text(), "1");
+    EXPECT_EQ(t.MSKDT_PCLI->Text(), "17/12/2026");
+    EXPECT_EQ(t.legenda("LBLFCDTHR_IPCLI"), "TECNICO SETE-17/12/2026-10:00:00");
+    EXPECT_EQ(botoes(t), (QStringList{"BtSalvar", "BTCANCELAR", "BtSair"}));
+    mensagens.esperar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO ORÇAMENTO !"),
+                      OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    digitar(t, "TXTCLIENTEINFORMOU", "ANA");
+    teclar(t, "TXTCLIENTEINFORMOU", 13);
+    EXPECT_EQ(t.controleComFoco(), t.MSKDT_PCLI);
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(coluna(8102, "SPS").inteiro(), 388);
+    EXPECT_EQ(posicao(6202), 388);
+    EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "1");
+    EXPECT_EQ(coluna(8102, "CLIENTE_INFORMOU").texto(), "ANA");
+    EXPECT_EQ(coluna(8102, "CF_IPCLI").inteiro(), 7);
+    EXPECT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(925));
+
+    // the refusal of another budget waiting for the customer
+    executar("UPDATE os_ctrlepf SET SPS = 385, SIT_ORCA = '9', CLIENTE_INFORMOU = NULL, DT_PCLI = NULL, HR_PCLI = NULL "
+             "WHERE NR_CTRLEPF = 8102");
+    executar("UPDATE os_arquivo_posicao SET SPS = 385 WHERE NR_OS = 6202");
+    clicar(t, "BTMANUTENÇÃO");
+    pesquisar(t, "124");
+    clicar(t, "BtReprov");
+    EXPECT_EQ(t.LBLSITORCA->text(), "3");
+    EXPECT_EQ(t.LBLsREP->text(), "10");
+    mensagens.esperar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A REPROVAÇÃO DO ORÇAMENTO !"),
+                      OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    digitar(t, "TXTCLIENTEINFORMOU", "ANA");
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(coluna(8102, "SPS").inteiro(), 389);
+    EXPECT_EQ(posicao(6202), 389);
+    EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "3");
+    EXPECT_EQ(coluna(8102, "sREP").inteiro(), 6) << "the refusal's position is not stored";
+    EXPECT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(0));
+    EXPECT_EQ(coluna(8102, "SIT_PAG").texto(), "9");
+}
+
+TEST_F(TelaCtrlepf, ADateOrTimeLeftWrongIsToldAndEmptied)
+{
+    const QString dia = QStringLiteral("O DIA INFORMADO NÃO E VALIDO ");
+    const QString correta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("124");
+    clicar(t, "BTAPROVAR");
+    struct Caso {
+        const char* campo;
+        const char* digitado;
+        std::vector<QString> mensagens;
+        const char* vazio;
+    };
+    const Caso casos[] = {
+        {"MSKDT_PCLI", "32122026", {dia, correta}, "__/__/____"},
+        {"MSKHR_PCLI", "251000", {QStringLiteral("A HORA INFORMADO NÃO E VALIDA ")}, "__:__:__"},
+        {"MSKHR_PCLI", "107500", {QStringLiteral("O MINUTO INFORMADO NÃO E VALIDO ")}, "__:__:__"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        redigitar(t, c.campo, QString::fromLatin1(c.digitado));
+        for (const QString& m : c.mensagens) mensagens.esperar(m);
+        sairDoCampo(t);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda(QString::fromLatin1(c.campo)), c.vazio);
+    }
+    // an untouched box says nothing; 24:00:00 is a time
+    sairDoCampo(t);
+    redigitar(t, "MSKHR_PCLI", "240000");
+    sairDoCampo(t);
+    EXPECT_EQ(t.MSKHR_PCLI->Text(), "24:00:00");
+    clicar(t, "BTCANCELAR");
+
+    // the budget's date has the check's message only
+    clicar(t, "BTMANUTENÇÃO");
+    pesquisar(t, "126");
+    clicar(t, "BtOrcamento");
+    escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
+    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_ORCAMENTO);
+    redigitar(t, "MSKDT_ORCA", "32122026");
+    mensagens.esperar(dia);
+    sairDoCampo(t);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.MSKDT_ORCA->Text(), "__/__/____");
+}
+
+TEST_F(TelaCtrlepf, ASupplierForecastIsAddedAsTyped)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("127");
+    clicar(t, "BTPOSICAOFOR");
+    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF::ABA_PREVISAO);
+    EXPECT_EQ(t.MSKDT_INFO->Text(), "17/12/2026");
+    // an approved budget shows the supplier's four tabs
+    EXPECT_TRUE(t.TABFORNECEDOR->TabVisible(CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS));
+    EXPECT_FALSE(t.visivel("BtPrevisao"));
+    digitar(t, "TXTOBS_PREVFOR", "chega d'agua, dia 20.");
+    teclar(t, "TXTOBS_PREVFOR", 13);
+    digitar(t, "TXTOBS_PREVFOR", "confirmado");
+    EXPECT_EQ(t.TXTOBS_PREVFOR->Text(), "CHEGA D'AGUA DIA 20\nCONFIRMADO");
+    EXPECT_TRUE(t.visivel("BtPrevisao"));
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A DATA POSIÇÃO TECNICA DO FORNECEDOR"), OK_SOMENTE | INFORMACAO,
+                      TITULO);
+    clicar(t, "BtPrevisao");
+    EXPECT_TRUE(mensagens.consumido());
+    // a past forecast date is refused when the field is left, with a second message
+    digitar(t, "MSKDT_PRTF", "10122026");
+    mensagens.esperar(QStringLiteral("O DATA INFORMADA NÃO E VALIDA E UMA DATA ARQUIVO ,PARA ESTE TIPO DE LANÇAMENTO  "
+                                     "NÃO E PERMITIDA"));
+    mensagens.esperar(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+    sairDoCampo(t);
+    EXPECT_EQ(t.MSKDT_PRTF->Text(), "__/__/____");
+    digitar(t, "MSKDT_PRTF", "20122026");
+    digitar(t, "TXTFORINFORMOU_PREVISAO", "PEDRO");
+    escolherTexto(t, "CMBMEIO_INFO", "TELEFONE");
+    EXPECT_EQ(t.LBLcMinfo->text(), "1");
+    clicar(t, "BtPrevisao");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    const db::Recordset rs = consultar("SELECT * FROM os_ctrlepf_prevtec WHERE NR_CTRLEPF = 8105");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["OBS_PRTF"].texto(), "CHEGA D'AGUA DIA 20\nCONFIRMADO");
+    EXPECT_EQ(rs["DT_PRTF"].textoBruto(), "2026-12-20");
+    EXPECT_EQ(rs["DT_INFO"].textoBruto(), "2026-12-17");
+    EXPECT_EQ(rs["FORNECEDOR_INFO"].texto(), "PEDRO");
+    EXPECT_EQ(rs["cMinfo"].inteiro(), 1);
+    EXPECT_EQ(rs["CUS"].inteiro(), 7);
+    EXPECT_EQ(coluna(8105, "SPS").inteiro(), 388) << "a forecast moves no status";
+}
+
+TEST_F(TelaCtrlepf, TheBudgetReversalUndoesTheBudgetAndLogsTheRecord)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrir();
+    menus.escolher("MNU_CTRLSAIDA", "MNU_CTRLSAIDA_ESTORNO");
+    clicarFundo(t, 2);
+    escolherTexto(t, "CMBSEL", "ESTORNAR ORÇAMENTO CTRLEPF");
+    EXPECT_EQ(t.LBLPSE->text(), "9658");
+    pesquisar(t, "124");
+    EXPECT_EQ(t.LBLOS->text(), "6202");
+    EXPECT_EQ(t.TABGERAL->TabCaption(CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO), "Estornar");
+    escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO);
+    EXPECT_EQ(itensCombo(t, "CMBJUSTIFICATIVA"), QStringList{"ORÇAMENTO LANÇADO ERRADO"});
+    escolherTexto(t, "CMBJUSTIFICATIVA", "ORÇAMENTO LANÇADO ERRADO");
+    digitar(t, "TXTJUSTIFICATIVA", "valor d'outro cliente");
+    EXPECT_FALSE(t.visivel("BTESTORNAR"));
+    clicar(t, "CHKESTORNO");
+    EXPECT_TRUE(t.visivel("BTESTORNAR"));
+    clicar(t, "CHKESTORNO");
+    EXPECT_FALSE(t.visivel("BTESTORNAR"));
+    clicar(t, "CHKESTORNO");
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"), OK_SOMENTE);
+    clicar(t, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+
+    EXPECT_EQ(coluna(8102, "SPS").inteiro(), 384);
+    EXPECT_EQ(posicao(6202), 384);
+    for (const char* c : {"sREP", "FORNECEDOR_INFORMOU", "DT_POS", "CF_IPFOR", "PrzE", "vSERV", "vFATURA", "SIT_ORCA",
+                          "DT_VAL", "PRZ_ORCA", "OBSORCAMENTO", "CF_ORCA", "DESCRICAO_SERVOFICINA"})
+        EXPECT_TRUE(coluna(8102, c).ehNulo()) << c;
+    const db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE PSE = 9658");
+    ASSERT_EQ(log.recordCount(), 1);
+    EXPECT_EQ(log["CTRL"].texto(), "CTRLEPF");
+    EXPECT_EQ(log["NR_CTRL"].inteiro(), 8102);
+    EXPECT_EQ(log["CES"].inteiro(), 1);
+    EXPECT_EQ(log["JUSTIFICATIVA"].texto(), "VALOR D'OUTRO CLIENTE");
+    EXPECT_EQ(log["CUS"].inteiro(), 7);
+    const db::Recordset detalhe =
+        consultar("SELECT * FROM sis_reg_estorno_detalhe WHERE NR_REGEST = ?", {log["NR_REGEST"]});
+    ASSERT_EQ(detalhe.recordCount(), 1);
+    EXPECT_EQ(detalhe["TABELA"].texto(), "OS_CTRLEPF");
+    EXPECT_EQ(detalhe["CAMPO"].texto(), "NR_CTRLEPF");
+    EXPECT_TRUE(detalhe["INFORMACAO"].ehNulo());
+}
+
+}  // namespace

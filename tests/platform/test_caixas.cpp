@@ -1,0 +1,72 @@
+// Text boxes of one and of several lines: the typing limit (code may still set a longer text), the
+// keys their KeyPress changes or drops, Enter starting a new line, Change on every change, and the
+// box read and written by name.
+
+#include "support/suporte.h"
+
+#include "platform/controles.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace {
+
+class TelaCaixas : public Form {
+public:
+    TelaCaixas() : Form("SIS_FRMCAIXAS")
+    {
+        resize(400, 300);
+        keyPreview = true;
+        TXTNOME = criar<CaixaTexto>("TXTNOME", 0, 0, 3000, 300);
+        TXTOBS = criar<CaixaTextoMultilinha>("TXTOBS", 0, 600, 3000, 1200);
+        TXTNOME->setLimiteDigitacao(5);
+        TXTOBS->setLimiteDigitacao(8);
+        TXTOBS->Change = [this] { ++mudancas; };
+        TXTOBS->KeyPress = [](int& k) {
+            if (k == ',') k = 0;
+        };
+    }
+    void Form_KeyPress(int& KeyAscii) override
+    {
+        if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
+    }
+    CaixaTexto* TXTNOME;
+    CaixaTextoMultilinha* TXTOBS;
+    int mudancas = 0;
+};
+
+class Caixas : public suporte::Teste {};
+
+TEST_F(Caixas, TheTypingLimitStopsTypingOnlyAndKeepsEditing)
+{
+    TelaCaixas& t = tela<TelaCaixas>();
+    suporte::digitar(t, "TXTNOME", "abcdefg");
+    EXPECT_EQ(t.TXTNOME->text(), "ABCDE");
+    suporte::teclar(t, "TXTNOME", 8);
+    suporte::digitar(t, "TXTNOME", "xy");
+    EXPECT_EQ(t.TXTNOME->text(), "ABCDX");
+    t.TXTNOME->setText(QStringLiteral("TEXTO LONGO"));
+    EXPECT_EQ(t.TXTNOME->text(), "TEXTO LONGO") << "code sets the whole text";
+    t.TXTNOME->setLimiteDigitacao(0);
+    suporte::digitar(t, "TXTNOME", "!");
+    EXPECT_EQ(t.TXTNOME->text(), "TEXTO LONGO!");
+}
+
+TEST_F(Caixas, ABoxOfSeveralLinesTakesEnterAsANewLineAndRunsItsEvents)
+{
+    TelaCaixas& t = tela<TelaCaixas>();
+    suporte::digitar(t, "TXTOBS", "a,b");
+    suporte::teclar(t, "TXTOBS", 13);
+    suporte::digitar(t, "TXTOBS", "cdefghij");
+    EXPECT_EQ(t.TXTOBS->Text(), "AB\nCDEFG");
+    EXPECT_EQ(t.legenda("TXTOBS"), "AB\nCDEFG");
+    EXPECT_GT(t.mudancas, 0);
+    const int antes = t.mudancas;
+    t.definirLegenda("TXTOBS", QStringLiteral("DEFINIDO POR CODIGO"));
+    EXPECT_EQ(t.TXTOBS->Text(), "DEFINIDO POR CODIGO");
+    EXPECT_EQ(t.mudancas, antes + 1);
+    t.TXTOBS->clear();
+    EXPECT_EQ(t.TXTOBS->Text(), "");
+}
+
+}  // namespace
