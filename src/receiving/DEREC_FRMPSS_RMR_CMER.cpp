@@ -1,6 +1,7 @@
 #include "DEREC_FRMPSS_RMR_CMER.h"
 
 #include "comum.h"
+#include "paineis_pesquisa.h"
 #include "exibicao_rmr.h"
 #include "itens_rmr.h"
 #include "listas_rmr.h"
@@ -795,7 +796,7 @@ void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELESTOQUE()
 {
     trap("D-0479-00036", "AJUSTAR_GRIDRELESTOQUE", [this] {
         QTDE_REGISTROS = 0;
-        ajustarRelacaoEstoque(*GRIDRELESTOQUE);
+        paineis::AJUSTAR_GRIDRELESTOQUE(*GRIDRELESTOQUE);
     });
 }
 
@@ -803,7 +804,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELESTOQUE()
 {
     // no trap of its own: the caller's reports a failure
     AJUSTAR_GRIDRELESTOQUE();
-    carregarRelacaoEstoque(*GRIDRELESTOQUE, QTDE_REGISTROS);
+    paineis::CARREGAR_GRIDRELESTOQUE(*this, *GRIDRELESTOQUE, QTDE_REGISTROS, {.botaoImpressao = true});
 }
 
 void DEREC_FRMPSS_RMR_CMER::BTIMPRELEST_Click()

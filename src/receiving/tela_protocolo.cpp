@@ -103,44 +103,9 @@ void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
                            {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
 }
 
-void TelaProtocolo::ajustarRelacaoEstoque(plataforma::ui::Grade& grade)
-{
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
-    ajustarColunas(grade, {{"IDPROD", 1000, CENTRO},
-                           {"CODIGO", 900, ESQUERDA},
-                           {"DESCRICAO PRODUTO", 6000, ESQUERDA},
-                           {"CTRLI", 1000, ESQUERDA},
-                           {"SERIE", 2500, ESQUERDA}});
-}
-
-void TelaProtocolo::carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador)
-{
-    const QString rmr = legenda("LBLRMR"), te = legenda("LBLTE");
-    if (rmr.isEmpty() || te.isEmpty() || te == QLatin1String("0")) return;
-    contador = 0;
-    const auto linhas = LISTAR_RELACAO_ESTOQUE(rmr, te);
-    // a purchase type without a stock book: the grid laid out, nothing else touched
-    if (!linhas) return;
-    if (linhas->empty()) {
-        plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-        definirVisivel("LBLITENSELECIONADOS", false);
-        definirVisivel("BTIMPRELEST", false);
-        return;
-    }
-    preencherLinhas(grade, *linhas, contador);
-    grade.setRow(static_cast<int>(contador));
-    definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
-                                              QStringLiteral(" Items"));
-    definirVisivel("LBLITENSELECIONADOS", true);
-    definirVisivel("BTIMPRELEST", true);
-}
-
 std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
 {
-    const auto n = services::portoes::inteiroExato(texto);
-    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
-    return n;
+    return services::portoes::inteiro32(texto);
 }
 
 void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,

@@ -23,6 +23,13 @@ public:
     explicit TelaProtocolo(const QString& nomeTela) : Form(nomeTela) {}
     // Rows written into a grid laid out with its title row, each counted; the first one current.
     static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas, long long& contador);
+    // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
+    struct ColunaGrade {
+        const char* titulo;
+        int largura;
+        int alinhamento;
+    };
+    static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
 
 protected:
     // One control of a frame's table: its member (or none), name, geometry in twips, caption.
@@ -49,13 +56,6 @@ protected:
     // department has that name) and its active sectors listed in `setor`, enabled.
     static void escolherDepartamento(plataforma::ui::Combo& departamento, plataforma::ui::Combo& setor,
                                      plataforma::ui::Rotulo& cDepto);
-    // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
-    struct ColunaGrade {
-        const char* titulo;
-        int largura;
-        int alinhamento;
-    };
-    static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
     // The item grid of a protocol or sending: its fourteen columns, the stock item's key for the
     // stock types (5, 8, 12), else the service order.
     static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR);
@@ -64,11 +64,6 @@ protected:
     // when it is empty. The receipt list's layout.
     void preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador);
     static void ajustarListaProtocolos(plataforma::ui::Grade& grade);
-    // The stock relation grid: its layout, and the rows of the stock book of the protocol shown
-    // (LBLRMR) by its purchase type (LBLTE); the count in LBLITENSELECIONADOS and the print
-    // button BTIMPRELEST offered when there are rows.
-    static void ajustarRelacaoEstoque(plataforma::ui::Grade& grade);
-    void carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador);
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
     // Captions written into the controls of the same names.
