@@ -660,12 +660,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRMR()
 {
     trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
         AJUSTAR_GRIDRMR();
-        FiltroListaRmr f;
-        f.PSE = LBLPSE->text();
-        f.IDtRS = LBLIDtRS->text();
-        f.CRS = LBLCRS->text();
-        f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
-        preencherListaRmr(*GRIDDADOS, LISTAR_PROTOCOLOS_RMR(f), QTDE_REGISTROS);
+        carregarListaProtocolos(*GRIDDADOS, QTDE_REGISTROS);
     });
 }
 
@@ -721,12 +716,7 @@ void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDLFPEDIDO()
 {
     trap("D-0479-00029", "AJUSTAR_GRIDLFPEDIDO", [this] {
         QTDE_REGISTROS = 0;
-        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
-                                       {"CODPROD", 800, ESQUERDA},
-                                       {"QTDE", 1000, ESQUERDA},
-                                       {"CODIGO", 900, ESQUERDA},
-                                       {"DESCRICAO PRODUTO", 6000, ESQUERDA},
-                                       {"PN CLIENTE", 2500, ESQUERDA}});
+        ajustarItensNotaEntrada(*GRIDRELDADOS, "PN CLIENTE");
     });
 }
 
@@ -734,9 +724,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDLFPEDIDO()
 {
     // no trap of its own: the display's reports a failure
     AJUSTAR_GRIDLFPEDIDO();
-    if (LBLRMR->text().isEmpty()) return;
-    QTDE_REGISTROS = 0;
-    preencherItens(LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text())));
+    carregarItensNotaEntrada(*GRIDRELDADOS, QTDE_REGISTROS);
 }
 
 void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR()

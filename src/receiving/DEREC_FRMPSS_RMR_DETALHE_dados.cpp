@@ -113,13 +113,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRMR()
 {
     trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
         AJUSTAR_GRIDRMR();
-        FiltroListaRmr f;
-        f.PSE = LBLPSE->text();
-        f.IDtRS = LBLIDtRS->text();
-        f.CRS = LBLCRS->text();
-        f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
-        f.NR_NFE = TXTNR_NFE->text();
-        preencherListaRmr(*GRIDDADOS, LISTAR_PROTOCOLOS_RMR(f), CONTADOR_LINHAS);
+        carregarListaProtocolos(*GRIDDADOS, CONTADOR_LINHAS, TXTNR_NFE->text());
     });
 }
 
@@ -174,12 +168,7 @@ void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDLFPEDIDO()
 {
     trap("D-0144-00081", "AJUSTAR_GRIDLFPEDIDO", [this] {
         CONTADOR_LINHAS = 0;
-        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
-                                       {"CODPROD", 800, ESQUERDA},
-                                       {"QTDE", 1000, ESQUERDA},
-                                       {"CODIGO", 900, ESQUERDA},
-                                       {"DESCRICAO PRODUTO", 6000, ESQUERDA},
-                                       {"PARTNUMBER", 2500, ESQUERDA}});
+        ajustarItensNotaEntrada(*GRIDRELDADOS);
     });
 }
 
@@ -187,9 +176,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDLFPEDIDO()
 {
     // no trap of its own: the caller's reports a failure
     AJUSTAR_GRIDLFPEDIDO();
-    if (LBLRMR->text().isEmpty()) return;
-    CONTADOR_LINHAS = 0;
-    preencherItens(LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text())));
+    carregarItensNotaEntrada(*GRIDRELDADOS, CONTADOR_LINHAS);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -198,14 +185,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDLFPEDIDO()
 void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRMR_POSICAO()
 {
     trap("D479031", "AJUSTAR_GRIDRMR_POSICAO", [this] {
-        ajustarColunas(*GRIDPOSICAO, {{"ENVIO", 800, CENTRO},
-                                      {"RMR", 800, ESQUERDA},
-                                      {"DESTINO/SETOR", 3000, ESQUERDA},
-                                      {"DATA/HORA/FUNCIONARIO DO ENVIO", 5000, ESQUERDA},
-                                      {"QTDE", 800, ESQUERDA},
-                                      {"TIPO ENTREGA", 2000, ESQUERDA},
-                                      {"DATA/HORA/FUNCIONARIO DA LIBERAÇÃO", 5000, ESQUERDA},
-                                      {"STATUS", 7000, ESQUERDA}});
+        ajustarEnviosRmr(*GRIDPOSICAO, true);
         // the sending's number is drawn as a heading
         GRIDPOSICAO->setFixedCols(1);
     });
@@ -215,10 +195,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRMR_POSICAO()
 {
     trap("D479031", "CARREGAR_GRIDRMR_POSICAO", [this] {
         AJUSTAR_GRIDRMR_POSICAO();
-        if (LBLRMR->text().isEmpty()) return;
-        const auto envios = LISTAR_ENVIOS_DO_RMR(numero(LBLRMR->text()), true);
-        long long linhas = 0;
-        if (!envios.empty()) preencherLinhas(*GRIDPOSICAO, envios, linhas);
+        carregarEnviosRmr(*GRIDPOSICAO, LBLRMR->text(), true);
     });
 }
 
