@@ -58,6 +58,14 @@ void Rotulo::setFontSize(double pontos)
     setFont(f);
 }
 
+void Rotulo::setFontSizePorLegenda(std::initializer_list<FaixaFonte> faixas, double acima)
+{
+    const int comprimento = static_cast<int>(text().size());
+    for (const FaixaFonte& f : faixas)
+        if (comprimento <= f.ateCaracteres) return setFontSize(f.pontos);
+    if (acima > 0) setFontSize(acima);
+}
+
 bool Rotulo::FontBold() const
 {
     return font().bold();

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <initializer_list>
 #include <vector>
 
 namespace plataforma::ui {
@@ -43,6 +44,14 @@ public:
     void setForeColor(long long cor);
     double FontSize() const;
     void setFontSize(double pontos);
+    // The font size by the caption's length: the first band whose limit (characters, inclusive)
+    // the length does not pass gives the size; a longer caption takes `acima`, or keeps its size
+    // when `acima` is 0. Bands in ascending limits.
+    struct FaixaFonte {
+        int ateCaracteres;
+        double pontos;
+    };
+    void setFontSizePorLegenda(std::initializer_list<FaixaFonte> faixas, double acima = 0);
     bool FontBold() const;
     void setFontBold(bool negrito);
 

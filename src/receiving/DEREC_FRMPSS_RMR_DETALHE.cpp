@@ -170,6 +170,7 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             TXTNUMERO->clear();
             setTabIndex(TXTNUMERO, 0);
             TABGERAL->setTab(7);
+            SetFocus(TXTNUMERO);
         } else if (eh(LBLPROCESSO, "SEL") || eh(LBLPROCESSO, "FECHAR")) {
             protocolo();
             if (eh(LBLIDF_EM, "0")) {
