@@ -78,7 +78,10 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS_EMITDEST()
     trap("D-0157-00014", "MOSTRAR_EMITDEST", [this] {
         if (LBLCRS->text().isEmpty()) return;
         if (comum::um(LBLIDtRS->text(), {"1", "4", "10", "28"})) {
+            // the recipient party's registration kind, when the company issued the document
+            TIPO_CADASTRO_RS = 0;
             mostrarEmitenteDestinatario(TIPO_CADASTRO_RS);
+            if (TIPO_CADASTRO_RS) definirLegenda("LBLIDcRS", QString::number(TIPO_CADASTRO_RS));
             return;
         }
         // a party type without a party table: the company's own side only

@@ -162,6 +162,7 @@ TEST_F(TelaRmrDetalhe, ATypedProtocolIsShownAndTheNextOneKeepsNothingOfIt)
     EXPECT_EQ(t.TABFISCAL->TabCaption(1), "Documento Fiscal");
     EXPECT_EQ(t.legenda("LBLEMITENTE"), "OFICINA MODELO LTDA");
     EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "CLIENTE TESTE LTDA");
+    EXPECT_EQ(t.legenda("LBLIDcRS"), "1");
     EXPECT_EQ(t.legenda("LBLFC_DT_HR_EM_RMR"), "OPERADOR DOIS - 08/03/2024 - 09:00:00");
 
     // a protocol without an entry document after one with it: nothing of the other stays
