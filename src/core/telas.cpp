@@ -37,13 +37,12 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.saida = Saida::RestaurarFormAtual;
     }
     nova("DEREC_FRMFICHA_ENTRADA", "FICHA ENTRADA OS").guardaContexto = true;
-    // the protocol inquiries the forms launcher shows ("Detalhar RMR", "Detalhar RMX"); the
-    // service area registers the real shipment protocol inquiry first
-    for (auto [nome, formulario, cfs] : {std::tuple{"DEREC_FRMPSS_RMR_DETALHE", "DETALHE RMR", "557"},
-                                         std::tuple{"DEREC_FRMPSS_RMX_DETALHE", "CSTAR RMX", "556"}}) {
-        D& d = nova(nome, formulario);
+    // the shipment protocol inquiry the forms launcher shows ("Detalhar RMX"); the service area
+    // registers the real one first
+    {
+        D& d = nova("DEREC_FRMPSS_RMX_DETALHE", "CSTAR RMX");
         d.defineFormAtual = true;
-        d.codigoFormulario = QString::fromLatin1(cfs);
+        d.codigoFormulario = QStringLiteral("556");
     }
     {
         D& d = nova("KORVANTE_FRMDOCTECNICO", "DOCTECNICO");

@@ -60,6 +60,14 @@ void Rotulo::setFontSize(double pontos)
     setFont(f);
 }
 
+void Rotulo::setFontSizePorLegenda(std::initializer_list<FaixaFonte> faixas, double acima)
+{
+    const int comprimento = static_cast<int>(text().size());
+    for (const FaixaFonte& f : faixas)
+        if (comprimento <= f.ateCaracteres) return setFontSize(f.pontos);
+    if (acima > 0) setFontSize(acima);
+}
+
 bool Rotulo::FontBold() const
 {
     return font().bold();
@@ -393,6 +401,7 @@ void Marcador::nextCheckState()
 Abas::Abas(QWidget* pai) : QTabWidget(pai)
 {
     connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (!escolhendo_) frente_ = currentIndex();
         ajustarPagina();
         if (Click) fronteira(Click);
     });
@@ -424,6 +433,7 @@ void Abas::exigirAba(int aba) const
 void Abas::setTab(int aba)
 {
     exigirAba(aba);
+    frente_ = aba;
     setCurrentIndex(aba);
     ajustarPagina();
 }
@@ -437,7 +447,14 @@ bool Abas::TabVisible(int aba) const
 void Abas::setTabVisible(int aba, bool visivel)
 {
     exigirAba(aba);
-    QTabWidget::setTabVisible(aba, visivel);
+    {
+        // the control, not the user, moves the front here: the chosen page is kept
+        const bool antes = escolhendo_;
+        escolhendo_ = true;
+        QTabWidget::setTabVisible(aba, visivel);
+        if (visivel && aba == frente_ && currentIndex() != aba) setCurrentIndex(aba);
+        escolhendo_ = antes;
+    }
     ajustarPagina();
 }
 
@@ -487,6 +504,7 @@ void Abas::clicarAba(int aba)
     if (!isTabVisible(aba) || !isTabEnabled(aba) || !isEnabled())
         throw std::logic_error("tab " + std::to_string(aba) + " of " + objectName().toStdString() +
                                " cannot be chosen");
+    frente_ = aba;
     setCurrentIndex(aba);
 }
 

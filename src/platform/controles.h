@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <initializer_list>
 #include <vector>
 
 namespace plataforma::ui {
@@ -44,6 +45,14 @@ public:
     void setForeColor(long long cor);
     double FontSize() const;
     void setFontSize(double pontos);
+    // The font size by the caption's length: the first band whose limit (characters, inclusive)
+    // the length does not pass gives the size; a longer caption takes `acima`, or keeps its size
+    // when `acima` is 0. Bands in ascending limits.
+    struct FaixaFonte {
+        int ateCaracteres;
+        double pontos;
+    };
+    void setFontSizePorLegenda(std::initializer_list<FaixaFonte> faixas, double acima = 0);
     bool FontBold() const;
     void setFontBold(bool negrito);
 
@@ -211,6 +220,9 @@ public:
 // that is not in front, are not visible. Controls are created inside the page that
 // `acrescentarAba` returns. A tab index out of range is runtime error 380.
 // The tab control: Click runs when the tab in front changes (the user's click or code).
+// Hiding tabs never renumbers the others, and the strip keeps the page last brought to the front
+// (by setTab or the user): while its tab is hidden another one stands in front, and once it is
+// shown again it comes back to the front. Nested strips each keep their own.
 class Abas : public QTabWidget, public Eventos {
     Q_OBJECT
 public:
@@ -242,6 +254,8 @@ private:
     void exigirAba(int aba) const;
     // The page in front is shown only while its tab is.
     void ajustarPagina();
+    int frente_ = 0;          // the page last chosen for the front
+    bool escolhendo_ = false; // the control itself moves the front while a tab hides or shows
 };
 
 // A picture box: shows the picture of a file, scaled to the box. A file that is missing or that

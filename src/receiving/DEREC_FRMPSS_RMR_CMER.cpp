@@ -1,6 +1,7 @@
 #include "DEREC_FRMPSS_RMR_CMER.h"
 
 #include "comum.h"
+#include "paineis_pesquisa.h"
 #include "exibicao_rmr.h"
 #include "itens_rmr.h"
 #include "listas_rmr.h"
@@ -645,12 +646,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRMR()
 {
     trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
         AJUSTAR_GRIDRMR();
-        FiltroListaRmr f;
-        f.PSE = LBLPSE->text();
-        f.IDtRS = LBLIDtRS->text();
-        f.CRS = LBLCRS->text();
-        f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
-        preencherListaRmr(*GRIDDADOS, LISTAR_PROTOCOLOS_RMR(f), QTDE_REGISTROS);
+        carregarListaProtocolos(*GRIDDADOS, QTDE_REGISTROS);
     });
 }
 
@@ -706,12 +702,7 @@ void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDLFPEDIDO()
 {
     trap("D-0479-00029", "AJUSTAR_GRIDLFPEDIDO", [this] {
         QTDE_REGISTROS = 0;
-        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
-                                       {"CODPROD", 800, ESQUERDA},
-                                       {"QTDE", 1000, ESQUERDA},
-                                       {"CODIGO", 900, ESQUERDA},
-                                       {"DESCRICAO PRODUTO", 6000, ESQUERDA},
-                                       {"PN CLIENTE", 2500, ESQUERDA}});
+        ajustarItensNotaEntrada(*GRIDRELDADOS, "PN CLIENTE");
     });
 }
 
@@ -719,9 +710,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDLFPEDIDO()
 {
     // no trap of its own: the display's reports a failure
     AJUSTAR_GRIDLFPEDIDO();
-    if (LBLRMR->text().isEmpty()) return;
-    QTDE_REGISTROS = 0;
-    preencherItens(LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text())));
+    carregarItensNotaEntrada(*GRIDRELDADOS, QTDE_REGISTROS);
 }
 
 void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR()
@@ -781,7 +770,7 @@ void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELESTOQUE()
 {
     trap("D-0479-00036", "AJUSTAR_GRIDRELESTOQUE", [this] {
         QTDE_REGISTROS = 0;
-        ajustarRelacaoEstoque(*GRIDRELESTOQUE);
+        paineis::AJUSTAR_GRIDRELESTOQUE(*GRIDRELESTOQUE);
     });
 }
 
@@ -789,7 +778,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELESTOQUE()
 {
     // no trap of its own: the caller's reports a failure
     AJUSTAR_GRIDRELESTOQUE();
-    carregarRelacaoEstoque(*GRIDRELESTOQUE, QTDE_REGISTROS);
+    paineis::CARREGAR_GRIDRELESTOQUE(*this, *GRIDRELESTOQUE, QTDE_REGISTROS, {.botaoImpressao = true});
 }
 
 void DEREC_FRMPSS_RMR_CMER::BTIMPRELEST_Click()

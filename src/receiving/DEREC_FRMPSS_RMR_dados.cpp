@@ -179,14 +179,9 @@ void DEREC_FRMPSS_RMR::LBLGRIDSEL_Click()
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRMR_POSICAO()
 {
     trap("D479031", "AJUSTAR_GRIDRMR_POSICAO", [this] {
-        ajustarGrade(*GRIDPOSICAO, {{"ENVIO", 800, CENTRO},
-                                    {"RMR", 800, ESQUERDA},
-                                    {"DESTINO/SETOR", 3000, ESQUERDA},
-                                    {"FUNCIONARIO DO ENVIO-DATA/HORA", 5000, ESQUERDA},
-                                    {"QTDE", 800, ESQUERDA},
-                                    {"TIPO ENTREGA", 2000, ESQUERDA},
-                                    {"FUNCIONARIO DA LIBERAÇÃO-DATA/HORA", 5000, ESQUERDA},
-                                    {"STATUS", 7000, ESQUERDA}});
+        QTDE_REGISTROS = 0;
+        QTDE_TOTAL = 0;
+        ajustarEnviosRmr(*GRIDPOSICAO, false);
     });
 }
 
@@ -194,26 +189,16 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDRMR_POSICAO()
 {
     trap("D479031", "CARREGAR_GRIDRMR_POSICAO ", [this] {
         AJUSTAR_GRIDRMR_POSICAO();
-        if (LBLRMR->text().isEmpty()) return;
-        const auto linhas = LISTAR_ENVIOS_DO_RMR(numero(LBLRMR->text()));
-        GRIDPOSICAO->setRows(1 + static_cast<int>(linhas.size()));
-        int linha = 0;
-        for (const QStringList& celulas : linhas) {
-            ++linha;
-            for (int c = 0; c < celulas.size(); ++c) GRIDPOSICAO->setTextMatrix(linha, c, celulas[c]);
-        }
+        carregarEnviosRmr(*GRIDPOSICAO, LBLRMR->text(), false);
     });
 }
 
 void DEREC_FRMPSS_RMR::AJUSTAR_GRIDLFPEDIDO()
 {
     trap("D-0144-00081", "AJUSTAR_GRIDLFPEDIDO", [this] {
-        ajustarGrade(*GRIDRELDADOS, {{"ITEM", 500, CENTRO},
-                                     {"CODPROD", 800, ESQUERDA},
-                                     {"QTDE", 1000, ESQUERDA},
-                                     {"CODIGO", 900, ESQUERDA},
-                                     {"DESCRICAO PRODUTO", 6000, ESQUERDA},
-                                     {"PARTNUMBER", 2500, ESQUERDA}});
+        QTDE_REGISTROS = 0;
+        QTDE_TOTAL = 0;
+        ajustarItensNotaEntrada(*GRIDRELDADOS);
     });
 }
 
@@ -221,11 +206,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDLFPEDIDO()
 {
     // no trap of its own: its caller's reports a failure
     AJUSTAR_GRIDLFPEDIDO();
-    if (LBLRMR->text().isEmpty()) return;
-    QTDE_REGISTROS = 0;
-    preencherItens(*GRIDRELDADOS, LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text())), QTDE_REGISTROS);
-    LBLQTDEITENS->setText(QString::number(QTDE_REGISTROS));
-    LBLQTDEITENS_SEL->setText(LBLQTDEITENS->text());
+    carregarItensNotaEntrada(*GRIDRELDADOS, QTDE_REGISTROS);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "DEREC_FRMPSS_RMR.h"
 
 #include "comum.h"
+#include "paineis_pesquisa.h"
 #include "folhas_rmr.h"
 
 #include "services/relatorio.h"
@@ -47,7 +48,7 @@ void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRELESTOQUE()
     trap("D-0144-00091", "AJUSTAR_GRIDRELESTOQUE", [this] {
         QTDE_REGISTROS = 0;
         QTDE_TOTAL = 0;
-        ajustarRelacaoEstoque(*GRIDRELESTOQUE);
+        paineis::AJUSTAR_GRIDRELESTOQUE(*GRIDRELESTOQUE);
     });
 }
 
@@ -55,7 +56,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELESTOQUE()
 {
     // no trap of its own: the caller's reports a failure
     AJUSTAR_GRIDRELESTOQUE();
-    carregarRelacaoEstoque(*GRIDRELESTOQUE, QTDE_REGISTROS);
+    paineis::CARREGAR_GRIDRELESTOQUE(*this, *GRIDRELESTOQUE, QTDE_REGISTROS, {.botaoImpressao = true});
 }
 
 void DEREC_FRMPSS_RMR::GRIDRELESTOQUE_Click()

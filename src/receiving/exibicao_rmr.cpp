@@ -32,7 +32,7 @@ void par(Legendas& l, const Recordset& rs, const char* codigo, const char* rotul
 
 const QString CONSULTA_ENVIO = QStringLiteral(
     "A.nENVIO, A.IDtENTREGA, A.IDtENVIO, A.dPSS, A.cSetor, A.CF_EVP, A.DT_EVP, A.HR_EVP, A.OBS_EVP, A.SIT_LDP, "
-    "A.OBS_LDP, A.sRNCP, A.CF_RNCP, A.DT_RNCP, A.HR_RNCP, A.OBS_RNCP, A.SPS, TE.TIPO_ENTREGA, TV.TIPO_ENVIO, "
+    "A.OBS_LDP, A.CF_LDP, A.DT_LDP, A.HR_LDP, UL.NOME AS NOME_LDP, A.sRNCP, A.CF_RNCP, A.DT_RNCP, A.HR_RNCP, A.OBS_RNCP, A.SPS, TE.TIPO_ENTREGA, TV.TIPO_ENVIO, "
     "DS.DESTINO_PSS, S.NOME_SETOR, S.cDepto, DP.NOME_DEPTO, PL.POSICAO_LDP, MR.RECUSA, UE.NOME AS NOME_ERMR, "
     "UR.NOME AS NOME_RNCP, ");
 const QString JUNCOES_ENVIO = QStringLiteral(
@@ -44,6 +44,7 @@ const QString JUNCOES_ENVIO = QStringLiteral(
     "LEFT JOIN ztr_protocolo_destino_posicao PL ON PL.SIT_LDP = A.SIT_LDP "
     "LEFT JOIN ztr_protocolo_motivo_recusa MR ON MR.sRNCP = A.sRNCP "
     "LEFT JOIN sis_srs_usuario UE ON UE.CUS = A.CF_EVP "
+    "LEFT JOIN sis_srs_usuario UL ON UL.CUS = A.CF_LDP "
     "LEFT JOIN sis_srs_usuario UR ON UR.CUS = A.CF_RNCP ");
 
 }  // namespace
@@ -98,7 +99,7 @@ const QStringList& CONTROLES_DADOS_RMR()
     return controles;
 }
 
-Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
+Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa, DetalheEnvio* detalhe)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the issuer code of the protocol's live entry document, the lowest number first
@@ -225,6 +226,12 @@ Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
         l["LBLFC_DT_HR_ENVIO"] = LEGENDA_NOME_DATA_HORA(rs["NOME_ERMR"], rs["DT_EVP"], rs["HR_EVP"], QStringLiteral(" - "));
         l["TXTOBS_ENVIO"] = rs["OBS_EVP"].texto();
         par(l, rs, "SIT_LDP", "LBLSIT_LDP", "POSICAO_LDP", "CMBPOSICAO_LDP");
+        if (detalhe) {
+            detalhe->liberacao =
+                LEGENDA_NOME_DATA_HORA(rs["NOME_LDP"], rs["DT_LDP"], rs["HR_LDP"], QStringLiteral(" - "));
+            detalhe->recusaRegistrada =
+                !rs["NOME_RNCP"].ehNulo() && !rs["DT_RNCP"].ehNulo() && !rs["HR_RNCP"].ehNulo();
+        }
         if (recusa) {
             l["TXTOBS_LDP"] = rs["OBS_LDP"].texto();
             l["LBLFC_DT_HR_RNCP"] = LEGENDA_NOME_DATA_HORA(rs["NOME_RNCP"], rs["DT_RNCP"], rs["HR_RNCP"], QStringLiteral(" - "));

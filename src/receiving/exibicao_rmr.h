@@ -38,10 +38,19 @@ QString TEXTO_HORA(const plataforma::Valor& hora);
 // nothing of the protocol shown before stays.
 const QStringList& CONTROLES_DADOS_RMR();
 
+// What the sending mode tells besides the captions, for a screen that shows more of it: who
+// released it and when (name - date - time, as LEGENDA_NOME_DATA_HORA) and whether its refusal
+// is registered with user, date and time.
+struct DetalheEnvio {
+    QString liberacao;
+    bool recusaRegistrada = false;
+};
+
 // The protocol RMR (or, with `envio`, its sending nENVIO). Its live fiscal entry document
 // decides the issuer code (the lowest live document number); the refusal group is read for
 // option 182 in the sending mode. Nothing when the protocol or sending is not found.
-Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa);
+// `detalhe`, when given, receives the sending's release and refusal stamp (sending mode).
+Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa, DetalheEnvio* detalhe = nullptr);
 
 // The issuer and recipient of the entry document: one side the own company (EMPRESA), the other
 // the party CRS of type IDtRS (1, 4, 10, 28; no query for another type), by IDF_EM ("0" own

@@ -60,7 +60,8 @@ long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR)
 
 std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
 {
-    const bool deEstoque = estoque(f.IDtRMR);
+    const bool deEstoque = f.consulta ? (f.IDtRMR == QLatin1String("5") || f.IDtRMR == QLatin1String("12"))
+                                      : estoque(f.IDtRMR);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
     G_SQL = QStringLiteral("SELECT A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDprod, A.OBSERVACAO, B.CTRL_INTERNO, "
@@ -76,7 +77,14 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
                            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
                            "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                            "WHERE A.SIT_REG = 'E'");
-    if (porEnvio(f.PSE)) {
+    if (f.consulta) {
+        G_SQL += QStringLiteral(" AND A.RMR = ?");
+        valores.push_back(chaveDoTexto(f.RMR));
+        if (!f.nENVIO.isEmpty()) {
+            G_SQL += QStringLiteral(" AND A.nENVIO = ?");
+            valores.push_back(chaveDoTexto(f.nENVIO));
+        }
+    } else if (porEnvio(f.PSE)) {
         G_SQL += QStringLiteral(" AND A.nENVIO = ?");
         valores.push_back(chaveDoTexto(f.nENVIO));
     } else {
@@ -91,17 +99,28 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
         G_SQL += QStringLiteral(" AND PN.PN_CLIENTE = ?");
         valores.push_back(f.partNumber);
     }
-    if (const long long sps = STATUS_ITEM_DO_ENVIO(f.PSE, f.IDtRMR)) {
+    if (const long long sps = f.consulta ? 0 : STATUS_ITEM_DO_ENVIO(f.PSE, f.IDtRMR)) {
         G_SQL += QStringLiteral(" AND A.SPS = ?");
         valores.push_back(sps);
     }
-    G_SQL += QStringLiteral(" ORDER BY A.NR_OS, A.ITEM, A.SUBITEM");
+    G_SQL += f.consulta ? QStringLiteral(" ORDER BY A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS")
+                        : QStringLiteral(" ORDER BY A.NR_OS, A.ITEM, A.SUBITEM");
     Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
 
     const bool marcar = f.PRC == QLatin1String("97501") && f.PSE != QLatin1String("182");
     std::vector<QStringList> linhas;
     for (; !rs.eof(); rs.moveNext()) {
         const Valor& os = rs["NR_OS"];
+        const QString unidade = os.ehNulo() ? rs["IDprod"].texto() : os.texto();
+        if (f.consulta) {
+            linhas.push_back({plataforma::texto::formatarTexto(rs["ITEM"].texto(), QStringLiteral("00")),
+                              plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000")),
+                              rs["nENVIO"].texto(), unidade, rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(),
+                              rs["NOME_SETOR"].texto(), rs["SIT_ITEM"].texto(), rs["PN_CLIENTE"].texto(),
+                              rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(), rs["OBSERVACAO"].texto(),
+                              rs["SERIAL_CLIENTE"].texto()});
+            continue;
+        }
         linhas.push_back({marcar ? QStringLiteral("SIM") : rs["nENVIO"].texto(),
                           plataforma::texto::formatarTexto(rs["ITEM"].texto(), QStringLiteral("000")),
                           plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000")),
@@ -139,11 +158,11 @@ std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nEN
     return linhas;
 }
 
-std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR)
+std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT A.nENVIO, A.RMR, A.QTDE, A.DT_EVP, A.HR_EVP, A.DT_LDP, A.HR_LDP, D.DESTINO_PSS, T.TIPO_ENTREGA, "
+        "SELECT A.nENVIO, A.RMR, A.QTDE, A.DT_EVP, A.HR_EVP, A.CF_EVP, A.DT_LDP, A.HR_LDP, A.CF_LDP, D.DESTINO_PSS, T.TIPO_ENTREGA, "
         "S.NOME_SETOR, UE.NOME AS NOME_ENVIO, UL.NOME AS NOME_LIBERACAO, Z.STATUS FROM DEREC_RMR_POSICAO A "
         "LEFT JOIN ztr_protocolo_destino D ON D.dPSS = A.dPSS "
         "LEFT JOIN ztr_protocolo_envio_tipoentrega T ON T.IDtENTREGA = A.IDtENTREGA "
@@ -158,14 +177,17 @@ std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR)
         const QString destino = rs["DESTINO_PSS"].ehNulo()
                                     ? QString()
                                     : rs["DESTINO_PSS"].texto() + QStringLiteral(" / ") + rs["NOME_SETOR"].texto();
+        const auto passo = [&](const char* dt, const char* hr, const char* nome, const char* codigo) {
+            return dataPrimeiro ? data(rs[dt]) + QStringLiteral("-") + hora(rs[hr]) + QStringLiteral(" - ") +
+                                      rs[codigo].texto()
+                                : rs[nome].texto() + QStringLiteral("-") + data(rs[dt]) + QStringLiteral(" - ") +
+                                      hora(rs[hr]);
+        };
         const QString envio = rs["DT_EVP"].ehNulo() || rs["HR_EVP"].ehNulo()
                                   ? QString()
-                                  : rs["NOME_ENVIO"].texto() + QStringLiteral("-") + data(rs["DT_EVP"]) +
-                                        QStringLiteral(" - ") + hora(rs["HR_EVP"]);
-        const QString liberacao = rs["DT_LDP"].ehNulo() ? QString()
-                                                        : rs["NOME_LIBERACAO"].texto() + QStringLiteral("-") +
-                                                              data(rs["DT_LDP"]) + QStringLiteral(" - ") +
-                                                              hora(rs["HR_LDP"]);
+                                  : passo("DT_EVP", "HR_EVP", "NOME_ENVIO", "CF_EVP");
+        const QString liberacao =
+            rs["DT_LDP"].ehNulo() ? QString() : passo("DT_LDP", "HR_LDP", "NOME_LIBERACAO", "CF_LDP");
         linhas.push_back({rs["nENVIO"].texto(), rs["RMR"].texto(), destino, envio,
                           rs["QTDE"].ehNulo() ? QStringLiteral("1") : rs["QTDE"].texto(), rs["TIPO_ENTREGA"].texto(),
                           liberacao, rs["STATUS"].texto()});

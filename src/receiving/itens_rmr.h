@@ -19,6 +19,12 @@ struct FiltroItensRmr {
     QString PSE, PRC, IDtRMR, RMR, nENVIO;
     QString dPSS, cSetor, nomeSetor;   // the destination and sector of the sending being prepared
     QString partNumber;                // the customer part number filter
+    // The inquiry's view: the stock item for the types "5" and "12" only, the items of the
+    // sending nENVIO when one is given (else of the protocol), no status condition, by sending;
+    // the cells item ("00"), subitem ("000"), sending, order or stock item, CTRLI, serial,
+    // sector, item situation, customer part number, code, description, observation, customer
+    // serial.
+    bool consulta = false;
 };
 
 // The active items of the sending nENVIO (release, refusal, release reversal and reprint
@@ -36,7 +42,9 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& filtro);
 std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio);
 // The sendings of the protocol that are not cancelled: sending, protocol, destination / sector,
 // sender-date - time, quantity ("1" when none), delivery kind, releaser-date - time, status.
-std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR);
+// With `dataPrimeiro` (the inquiry's view) the sending and release cells read date-time - user
+// code: "dd/mm/yyyy-hh:mm:ss - 7" (a missing part as an empty text).
+std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro = false);
 
 // The live items of the protocol's entry invoices by item number: item, product, quantity,
 // code, description, customer part number.

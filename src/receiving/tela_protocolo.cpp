@@ -1,5 +1,7 @@
 #include "tela_protocolo.h"
 
+#include "itens_rmr.h"
+
 #include "services/combos.h"
 #include "services/interno.h"
 #include "services/portoes.h"
@@ -87,6 +89,69 @@ void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaR
     definirVisivel("LBLITENSELECIONADOS", true);
 }
 
+void TelaProtocolo::carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const QString& NR_NFE)
+{
+    FiltroListaRmr f;
+    f.PSE = legenda("LBLPSE");
+    f.IDtRS = legenda("LBLIDtRS");
+    f.CRS = legenda("LBLCRS");
+    f.razaoEscolhida = !legenda("CMBRAZAOSOCIAL").isEmpty();
+    f.NR_NFE = NR_NFE;
+    preencherListaRmr(grade, LISTAR_PROTOCOLOS_RMR(f), contador);
+}
+
+void TelaProtocolo::ajustarItensNotaEntrada(plataforma::ui::Grade& grade, const char* tituloPn)
+{
+    constexpr int ESQUERDA = 1;
+    constexpr int CENTRO = 4;
+    ajustarColunas(grade, {{"ITEM", 500, CENTRO},
+                           {"CODPROD", 800, ESQUERDA},
+                           {"QTDE", 1000, ESQUERDA},
+                           {"CODIGO", 900, ESQUERDA},
+                           {"DESCRICAO PRODUTO", 6000, ESQUERDA},
+                           {tituloPn, 2500, ESQUERDA}});
+}
+
+void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long long& contador)
+{
+    const QString rmr = legenda("LBLRMR");
+    if (rmr.isEmpty()) return;
+    contador = 0;
+    const auto linhas = LISTAR_ITENS_NOTA_ENTRADA(services::interno::codigoDoTexto(rmr).value_or(0));
+    if (linhas.empty()) plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    else preencherLinhas(grade, linhas, contador);
+    definirLegenda("LBLQTDEITENS", QString::number(contador));
+    if (findChild<QObject*>(QStringLiteral("LBLQTDEITENS_SEL"))) definirLegenda("LBLQTDEITENS_SEL", QString::number(contador));
+}
+
+void TelaProtocolo::ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro)
+{
+    constexpr int ESQUERDA = 1;
+    constexpr int CENTRO = 4;
+    ajustarColunas(grade,
+                   {{"ENVIO", 800, CENTRO},
+                    {"RMR", 800, ESQUERDA},
+                    {"DESTINO/SETOR", 3000, ESQUERDA},
+                    {dataPrimeiro ? "DATA/HORA/FUNCIONARIO DO ENVIO" : "FUNCIONARIO DO ENVIO-DATA/HORA", 5000, ESQUERDA},
+                    {"QTDE", 800, ESQUERDA},
+                    {"TIPO ENTREGA", 2000, ESQUERDA},
+                    {dataPrimeiro ? "DATA/HORA/FUNCIONARIO DA LIBERAÇÃO" : "FUNCIONARIO DA LIBERAÇÃO-DATA/HORA", 5000,
+                     ESQUERDA},
+                    {"STATUS", 7000, ESQUERDA}});
+}
+
+void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro)
+{
+    if (RMR.isEmpty()) return;
+    const auto linhas = LISTAR_ENVIOS_DO_RMR(services::interno::codigoDoTexto(RMR).value_or(0), dataPrimeiro);
+    grade.setRows(1 + static_cast<int>(linhas.size()));
+    int linha = 0;
+    for (const QStringList& celulas : linhas) {
+        ++linha;
+        for (int c = 0; c < celulas.size(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
+    }
+}
+
 void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
 {
     constexpr int ESQUERDA = 1;
@@ -104,44 +169,9 @@ void TelaProtocolo::ajustarListaProtocolos(plataforma::ui::Grade& grade)
                            {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA}});
 }
 
-void TelaProtocolo::ajustarRelacaoEstoque(plataforma::ui::Grade& grade)
-{
-    constexpr int ESQUERDA = 1;
-    constexpr int CENTRO = 4;
-    ajustarColunas(grade, {{"IDPROD", 1000, CENTRO},
-                           {"CODIGO", 900, ESQUERDA},
-                           {"DESCRICAO PRODUTO", 6000, ESQUERDA},
-                           {"CTRLI", 1000, ESQUERDA},
-                           {"SERIE", 2500, ESQUERDA}});
-}
-
-void TelaProtocolo::carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador)
-{
-    const QString rmr = legenda("LBLRMR"), te = legenda("LBLTE");
-    if (rmr.isEmpty() || te.isEmpty() || te == QLatin1String("0")) return;
-    contador = 0;
-    const auto linhas = LISTAR_RELACAO_ESTOQUE(rmr, te);
-    // a purchase type without a stock book: the grid laid out, nothing else touched
-    if (!linhas) return;
-    if (linhas->empty()) {
-        plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-        definirVisivel("LBLITENSELECIONADOS", false);
-        definirVisivel("BTIMPRELEST", false);
-        return;
-    }
-    preencherLinhas(grade, *linhas, contador);
-    grade.setRow(static_cast<int>(contador));
-    definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
-                                              QStringLiteral(" Items"));
-    definirVisivel("LBLITENSELECIONADOS", true);
-    definirVisivel("BTIMPRELEST", true);
-}
-
 std::optional<long long> TelaProtocolo::numeroDigitado(const QString& texto)
 {
-    const auto n = services::portoes::inteiroExato(texto);
-    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
-    return n;
+    return services::portoes::inteiro32(texto);
 }
 
 void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,

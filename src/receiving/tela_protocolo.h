@@ -23,6 +23,13 @@ public:
     explicit TelaProtocolo(const QString& nomeTela) : Form(nomeTela) {}
     // Rows written into a grid laid out with its title row, each counted; the first one current.
     static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas, long long& contador);
+    // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
+    struct ColunaGrade {
+        const char* titulo;
+        int largura;
+        int alinhamento;
+    };
+    static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
 
 protected:
     // One control of a frame's table: its member (or none), name, geometry in twips, caption.
@@ -49,13 +56,6 @@ protected:
     // department has that name) and its active sectors listed in `setor`, enabled.
     static void escolherDepartamento(plataforma::ui::Combo& departamento, plataforma::ui::Combo& setor,
                                      plataforma::ui::Rotulo& cDepto);
-    // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
-    struct ColunaGrade {
-        const char* titulo;
-        int largura;
-        int alinhamento;
-    };
-    static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
     // The item grid of a protocol or sending: its fourteen columns, the stock item's key for the
     // stock types (5, 8, 12), else the service order.
     static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR);
@@ -63,12 +63,22 @@ protected:
     // LBLITENSELECIONADOS; "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" and the count hidden
     // when it is empty. The receipt list's layout.
     void preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador);
+    // The entry invoice's item grid laid out: ITEM, CODPROD, QTDE, CODIGO, DESCRICAO PRODUTO and
+    // the customer part number under `tituloPn`.
+    static void ajustarItensNotaEntrada(plataforma::ui::Grade& grade, const char* tituloPn = "PARTNUMBER");
+    // Its rows for the protocol shown (LBLRMR), each counted from 0: nothing without a protocol;
+    // "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" when there are none; the count in
+    // LBLQTDEITENS, and in LBLQTDEITENS_SEL on a screen that has it.
+    void carregarItensNotaEntrada(plataforma::ui::Grade& grade, long long& contador);
+    // The sendings grid of a protocol: its eight columns, with the inquiry's sending and release
+    // cells (`dataPrimeiro`: date-time - user code) or the receipt screen's (user-date - time);
+    // and the protocol's sendings that are not cancelled, by number (none for an empty RMR).
+    static void ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro);
+    static void carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro);
     static void ajustarListaProtocolos(plataforma::ui::Grade& grade);
-    // The stock relation grid: its layout, and the rows of the stock book of the protocol shown
-    // (LBLRMR) by its purchase type (LBLTE); the count in LBLITENSELECIONADOS and the print
-    // button BTIMPRELEST offered when there are rows.
-    static void ajustarRelacaoEstoque(plataforma::ui::Grade& grade);
-    void carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador);
+    // The protocol list by the screen's process (LBLPSE) and party (LBLIDtRS, LBLCRS, when a name
+    // shows in CMBRAZAOSOCIAL) and the NF-e number typed, into the grid just laid out.
+    void carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const QString& NR_NFE = {});
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
     // Captions written into the controls of the same names.

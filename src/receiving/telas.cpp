@@ -4,6 +4,7 @@
 #include "DEREC_FRMPSS_RME.h"
 #include "DEREC_FRMPSS_RMR.h"
 #include "DEREC_FRMPSS_RMR_CMER.h"
+#include "DEREC_FRMPSS_RMR_DETALHE.h"
 
 using plataforma::ui::Registro;
 
@@ -13,6 +14,7 @@ void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica("DEREC_FRMPSS_RMR", [] { return new DEREC_FRMPSS_RMR; });
     Registro::registrarFabrica("DEREC_FRMPSS_RMR_CMER", [] { return new DEREC_FRMPSS_RMR_CMER; });
+    Registro::registrarFabrica("DEREC_FRMPSS_RMR_DETALHE", [] { return new DEREC_FRMPSS_RMR_DETALHE; });
     Registro::registrarFabrica("DEREC_FRMPSS_RME", [] { return new DEREC_FRMPSS_RME; });
     Registro::registrarFabrica("DEREC_FRMETIQUETA_DEREC", [] { return new DEREC_FRMETIQUETA_DEREC; });
 }

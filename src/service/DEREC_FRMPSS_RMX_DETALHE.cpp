@@ -32,9 +32,7 @@ bool eh(const QLabel* r, const char* texto) { return r->text() == QString::fromU
 // A whole number within 32 bits, or nothing.
 std::optional<long long> numero32(const QString& texto)
 {
-    const auto n = services::portoes::inteiroExato(texto);
-    if (!n || *n < -2147483648LL || *n > 2147483647LL) return std::nullopt;
-    return n;
+    return services::portoes::inteiro32(texto);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "portoes.h"
 
+#include <limits>
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -39,6 +41,13 @@ std::optional<long long> inteiroExato(const QString& texto)
     bool ok = false;
     const long long n = t.toLongLong(&ok);
     if (!ok) return std::nullopt;
+    return n;
+}
+
+std::optional<long long> inteiro32(const QString& texto)
+{
+    const auto n = inteiroExato(texto);
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
     return n;
 }
 

@@ -29,6 +29,9 @@ long long diasPrimeiraLinhaDerec(const QString& campo);
 // A key typed as a whole number: digits with an optional sign, blanks around them allowed
 // ("00123" is 123); nothing for any other text.
 std::optional<long long> inteiroExato(const QString& texto);
+// A protocol number typed or pasted: a whole number (as inteiroExato) that fits 32 bits, the
+// stored protocol keys; nothing otherwise.
+std::optional<long long> inteiro32(const QString& texto);
 
 // Whole days from a stored date to another day; nothing when the value holds no date.
 std::optional<long long> diasDesde(const plataforma::Valor& data, const QDate& ate);

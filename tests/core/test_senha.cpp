@@ -429,6 +429,8 @@ TEST_F(Senha, TheLaunchersDocumentationButtonHidesItAndShowsTheLibrary)
 
 TEST_F(Senha, TheLaunchersProtocolInquiriesHideItAndShowTheirScreens)
 {
+    // the receipt protocol inquiry belongs to the receiving area, not linked here: a stand-in
+    Registro::registrarFabrica("DEREC_FRMPSS_RMR_DETALHE", [] { return new Form("DEREC_FRMPSS_RMR_DETALHE"); });
     entrar();
     struct Caso {
         const char* botao;

@@ -26,6 +26,8 @@ public:
         MNU_POPUP = menuSuspenso("MNU_POPUP", "POPUP");
         MNU_ITEM = menu("MNU_ITEM", "ITEM", MNU_POPUP);
         MNU_ITEM->Click = [this] { ++cliques; };
+        INTERNA = criar<Abas>("TABINTERNA", 60, 400, 5000, 3000, TABGERAL->pagina(2));
+        INTERNA->criarAbas({"A", "B", "C"});
     }
     void Form_MouseUp(int Button, int, int X, int Y) override
     {
@@ -33,7 +35,7 @@ public:
         posicao = {X, Y};
         if (Button == 2) PopupMenu(MNU_POPUP);
     }
-    Abas* TABGERAL;
+    Abas *TABGERAL, *INTERNA;
     Botao *BtUm, *BtDois;
     Grade* GRID;
     ItemMenu *MNU_POPUP, *MNU_ITEM;
@@ -86,6 +88,37 @@ TEST_F(Abas_, ASwitchedOffTabKeepsItsPageInFrontAndOnlyCodeCanChooseIt)
     t.TABGERAL->ligarAba(2, true);
     EXPECT_EQ(t.TABGERAL->Tab(), 0) << "switching a tab on does not bring it forward";
     t.TABGERAL->clicarAba(2);
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+}
+
+// A screen hides every tab and shows again the ones its state wants: the indexes stay, and each
+// strip, nested ones included, has the page chosen last in front again once its tab is back.
+TEST_F(Abas_, AStripKeepsItsFrontPageWhileItsTabsHideAndShow)
+{
+    TelaAbas& t = tela<TelaAbas>();
+    Abas* interna = t.INTERNA;
+    interna->setTab(2);
+    t.TABGERAL->clicarAba(1);
+    struct Caso {
+        QList<int> mostradas;   // shown again, in this order
+        int frenteGeral;        // the outer strip's page in front afterwards (-1: one shown)
+    };
+    const Caso casos[] = {{{0, 2, 1}, 1}, {{1}, 1}, {{0, 2}, -1}, {{2, 1}, 1}};
+    for (const Caso& c : casos) {
+        for (Abas* a : {t.TABGERAL, interna})
+            for (int k = 0; k < a->Tabs(); ++k) a->setTabVisible(k, false);
+        for (int k : c.mostradas) t.TABGERAL->setTabVisible(k, true);
+        for (int k = 0; k < interna->Tabs(); ++k) interna->setTabVisible(k, true);
+        if (c.frenteGeral >= 0) EXPECT_EQ(t.TABGERAL->Tab(), c.frenteGeral);
+        else EXPECT_TRUE(t.TABGERAL->TabVisible(t.TABGERAL->Tab()));
+        EXPECT_EQ(t.TABGERAL->TabCaption(1), "Dois");
+        EXPECT_EQ(interna->Tab(), 2);
+    }
+    // a page the user brings forward is the one kept from then on
+    t.TABGERAL->setTabVisible(2, true);
+    t.TABGERAL->clicarAba(2);
+    t.TABGERAL->setTabVisible(2, false);
+    t.TABGERAL->setTabVisible(2, true);
     EXPECT_EQ(t.TABGERAL->Tab(), 2);
 }
 

@@ -168,6 +168,26 @@ TEST_F(Abridor, LabelColoursAreWindowsValuesAndTheFontSizeIsInPoints)
     EXPECT_EQ(r.FontSize(), 12);
 }
 
+// A name or part number written into a label takes the font size of its length band.
+TEST_F(Abridor, ALabelsFontSizeFollowsItsCaptionsLength)
+{
+    struct Caso {
+        int comprimento;
+        double acima;     // the size past the last band (0: unchanged)
+        double esperado;
+    };
+    const Caso casos[] = {{0, 8, 24}, {10, 8, 24}, {11, 8, 20}, {20, 8, 20}, {21, 8, 18},
+                          {30, 8, 18}, {31, 8, 8}, {31, 0, 11}, {200, 0, 11}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comprimento);
+        Rotulo r;
+        r.setFontSize(11);
+        r.setText(QString(c.comprimento, QLatin1Char('X')));
+        r.setFontSizePorLegenda({{10, 24}, {20, 20}, {30, 18}}, c.acima);
+        EXPECT_EQ(r.FontSize(), c.esperado);
+    }
+}
+
 }  // namespace
 
 #include "test_abridor.moc"

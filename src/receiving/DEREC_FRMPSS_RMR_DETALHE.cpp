@@ -1,0 +1,367 @@
+// The receipt protocol inquiry: its life cycle through the action words, the number entry and
+// its check against the process gate, the grid clicks, the search and what each state shows.
+
+#include "DEREC_FRMPSS_RMR_DETALHE.h"
+
+#include "comum.h"
+#include "paineis_pesquisa.h"
+
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/portoes.h"
+#include "services/protocolo_rmr.h"
+
+#include "core/consultas.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+constexpr long long PROCESSO_CONSULTA = 5300;
+
+bool eh(const QLabel* r, const char* texto)
+{
+    return r->text() == QLatin1String(texto);
+}
+
+// The protocol types that have a stock relation.
+bool comRelacaoEstoque(const QString& tipo)
+{
+    return comum::um(tipo, {"4", "5", "6", "8", "11", "12", "14", "15"});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void DEREC_FRMPSS_RMR_DETALHE::Form_Load()
+{
+    trap("D-0557-00000", "Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        G_FORM_ATUAL = QStringLiteral("DETALHE RMR");
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::INICIAR_TELA()
+{
+    trap("D-0144-00002", "INICIAR_TELA", [this] {
+        if (eh(LBLPROCESSO, "INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (eh(LBLPROCESSO, "SEL") || eh(LBLPROCESSO, "SEL_ENVIO")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::IDENTIFICAR_FORMULARIO()
+{
+    trap("D-0557-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText(QStringLiteral("557"));
+        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(557));
+        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        if (!LBLPRC->text().isEmpty())
+            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
+                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::LIMPAR_CAMPOS()
+{
+    trap("D-0144-00003", "LIMPAR_CAMPOS", [this] {
+        for (CaixaTexto* t : {TXTNUMERO, TXTOBS_EVP, TXTOBS_RNCP, TXTNR_NFE}) t->clear();
+        for (Rotulo* r : {LBLcSetor, LBLCRS, LBLCMZ, LBLIDtRS, LBLIDtRMR}) r->clear();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_COMBO()
+{
+    trap("D-0144-00004", "CARREGAR_COMBO", [this] {
+        if (!eh(LBLPROCESSO, "INFORMAR")) return;
+        listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA"}, "CLIENTE");
+        CMBTIPORAZAO_Click();
+        listaFixa(*CMBORDENAR,
+                  {"Rmr", "Data de Emissão", "Data da NF Entrada", "Nr da NF Entrada", "Razão Social", "Nr Protocolo"},
+                  "Nr Protocolo");
+        listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
+        CMBFILTRO_Click();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_BOTOES()
+{
+    trap("D-0144-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCANCELAR, BtSair, BTPESQUISAR}) b->hide();
+        BtSair->show();
+        if (!eh(LBLPROCESSO, "INFORMAR") && !eh(LBLPROCESSO, "INICIAR")) BTCANCELAR->show();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::mostrarAba(int aba, std::initializer_list<QWidget*> molduras)
+{
+    TABGERAL->setTabVisible(aba, true);
+    for (QWidget* m : molduras) m->show();
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
+{
+    trap("D-0144-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        // every state starts from nothing shown
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRASTATUS_MERIDANO, FRADADOS})
+            w->hide();
+        CMBSEL->setEnabled(true);
+        for (Abas* abas : {TABGERAL, TABPRENOTA, TABFISCAL}) {
+            abas->hide();
+            for (int k = 0; k < abas->Tabs(); ++k) abas->setTabVisible(k, false);
+        }
+        for (Moldura* m : {FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE, FRAFISCAL_XML,
+                           FRAFISCAL_REGNFE, FRAPRENOTA_ESCRITAFISCAL, FRAPRENOTA_TRANSPORTE, FRADESTINATARIO,
+                           FRADADOSPRODUTO, FRAENVIO, FRAENVIO_DETALHE, FRALIBERACAO, FRAPRENOTA_DESTINO,
+                           FRADADOS_RMX_RECUSA, FRARECUSA, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL, FRAMOSTRARRS,
+                           FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRARELESTOQUE, FRADevMerc, FRAESTATISTICA})
+            m->hide();
+        FRACONTROLE->show();
+
+        const auto protocolo = [this] {
+            FRASTATUS_MERIDANO->show();
+            TABGERAL->show();
+            mostrarAba(0, {TABPRENOTA, FRAPRENOTA_RMR, FRAPRENOTA_RMERC, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_NFE,
+                           FRAPRENOTA_ESCRITAFISCAL, FRAPRENOTA_TRANSPORTE, TABFISCAL, FRAFISCAL_XML});
+            for (int k = 0; k < TABPRENOTA->Tabs(); ++k) TABPRENOTA->setTabVisible(k, true);
+            TABFISCAL->setTabVisible(0, true);
+            mostrarAba(1, {FRADESTINATARIO});
+            mostrarAba(2, {FRADADOSPRODUTO});
+        };
+
+        if (eh(LBLPROCESSO, "INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+            LBLAJUDA->show();
+            FRADADOS->show();
+            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PROCESSO_CONSULTA));
+            CMBSEL_Click();
+        } else if (eh(LBLPROCESSO, "INFORMAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral(
+                "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA "
+                "PESQUISA ,INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
+            LBLAJUDA->show();
+            LBLMSELECAO->setText(QStringLiteral("RMR"));
+            for (Rotulo* r : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) r->clear();
+            TXTNUMERO->clear();
+            CMBRAZAOSOCIAL->setTextValue({});
+            TABGERAL->show();
+            mostrarAba(6, {FRARESULTADO});
+            mostrarAba(7, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
+            OPTTIPO_SERVICO_Click();
+            OPTBUSCA_PNCLIENTE_Click();
+            FRACONTROLE->show();
+            TXTNUMERO->clear();
+            setTabIndex(TXTNUMERO, 0);
+            TABGERAL->setTab(7);
+            SetFocus(TXTNUMERO);
+        } else if (eh(LBLPROCESSO, "SEL") || eh(LBLPROCESSO, "FECHAR")) {
+            protocolo();
+            if (eh(LBLIDF_EM, "0")) {
+                TABFISCAL->setTabVisible(1, true);
+                FRAFISCAL_REGNFE->show();
+            }
+            TABFISCAL->setTab(0);
+            TABPRENOTA->setTab(0);
+            mostrarAba(3, {FRAENVIO});
+            CARREGAR_GRIDRMR_POSICAO();
+            if (eh(LBLIDtRMR, "8")) CARREGAR_GRIDLFPEDIDO();
+            else CARREGAR_GRIDRELRMR();
+            if (comRelacaoEstoque(LBLIDtRMR->text())) {
+                mostrarAba(8, {FRARELESTOQUE});
+                if (!eh(LBLTE, "2")) CARREGAR_GRIDRELESTOQUE();
+            }
+            if (eh(LBLIDtRMR, "12")) mostrarAba(9, {FRADevMerc});
+            TABGERAL->setTab(eh(LBLPROCESSO, "FECHAR") ? 3 : 0);
+        } else if (eh(LBLPROCESSO, "SEL_ENVIO")) {
+            // the nested strips keep the page they had in front
+            protocolo();
+            TABFISCAL->setTabVisible(1, true);
+            FRAFISCAL_REGNFE->show();
+            mostrarAba(3, {FRAENVIO_DETALHE});
+            mostrarAba(4, {FRALIBERACAO, FRAPRENOTA_DESTINO});
+            if (RECUSA_REGISTRADA == QLatin1String("SIM")) mostrarAba(5, {FRARECUSA});
+            if (comRelacaoEstoque(LBLIDtRMR->text())) mostrarAba(8, {FRARELESTOQUE});
+            if (comum::um(LBLIDtRMR->text(), {"4", "12"})) mostrarAba(9, {FRADevMerc});
+            mostrarAba(10, {FRAESTATISTICA});
+            TABGERAL->setTab(3);
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::CONSISTE()
+{
+    trap("D-0144-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (!eh(LBLPROCESSO, "SEL") || !eh(LBLMSELECAO, "RMR")) return;
+        if (TXTNUMERO->text().isEmpty()) {
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        LBLRMR->setText(TXTNUMERO->text());
+        // a number that cannot be a protocol is one the gate does not find, without asking it
+        const auto rmr = numeroDigitado(LBLRMR->text());
+        const bool passa = rmr ? services::VALIDAR_RMR_PROCESSO(LBLPSE->text(), *rmr)
+                               : services::AVISAR_RMR_NAO_LOCALIZADO();
+        if (!passa) G_VER = QStringLiteral("VER");
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+void DEREC_FRMPSS_RMR_DETALHE::CMBSEL_Click()
+{
+    trap("D-0144-00009", "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("D-0144-00015", "TXTNUMERO_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        }
+        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        KeyAscii = 0;
+    });
+}
+
+std::optional<long long> DEREC_FRMPSS_RMR_DETALHE::numeroDaLinha(const Grade& grade)
+{
+    const int linha = grade.MouseRow();
+    if (linha < 1 || linha >= grade.Rows()) return std::nullopt;
+    return services::portoes::inteiro32(grade.TextMatrix(linha, 0));
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::GRIDDADOS_Click()
+{
+    trap("D-0144-00012", "GRIDDADOS_Click", [this] {
+        // the title row, or a row without a protocol number, opens nothing
+        if (LBLPSE->text().isEmpty()) return;
+        const auto rmr = numeroDaLinha(*GRIDDADOS);
+        if (!rmr) return;
+        TXTNUMERO->setText(QString::number(*rmr));
+        int enter = 13;
+        TXTNUMERO_KeyPress(enter);
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::GRIDPOSICAO_Click()
+{
+    trap("D-0144-00013", "GRIDPOSICAO_Click", [this] {
+        const auto envio = numeroDaLinha(*GRIDPOSICAO);
+        if (!envio) return;
+        LBLMSELECAO->setText(QStringLiteral("ENVIO"));
+        LBLnENVIO->setText(QString::number(*envio));
+        LBLPROCESSO->setText(QStringLiteral("SEL_ENVIO"));
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::BTFECHAR_Click()
+{
+    trap("D-0144-00100", "BTFECHAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("FECHAR"));
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::BTCANCELAR_Click()
+{
+    trap("D-0144-00101", "BTCancelar_Click ", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::BtSair_Click()
+{
+    trap("D-0144-00102", "BtSair_Click ", [this] { Unload(); });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::BTAJUDA_Click()
+{
+    trap("D-0144-00100", "BTAJUDA_Click ", [] {});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search
+
+void DEREC_FRMPSS_RMR_DETALHE::BTPESQUISAR_Click()
+{
+    trap("D-0144-00051", "BTPESQUISAR_Click", [this] {
+        CARREGAR_GRIDRMR();
+        TABGERAL->setTab(6);
+        BTPESQUISAR->hide();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::TXTNR_NFE_KeyPress(int& KeyAscii)
+{
+    trap("D-0144-05060", "TXTNR_NFE_KeyPress", [&] {
+        if (KeyAscii == 8 || KeyAscii == 13 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        KeyAscii = 0;
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::TXTPARTNUMBER_KeyPress(int& KeyAscii)
+{
+    trap("D-0144-00053", "TXTPARTNUMBER_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            CARREGAR_GRIDRELRMR();
+            return;
+        }
+        if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
+    });
+}
+
+// The search panels (party, date, product) hang their work here; the screen itself only runs
+// them where its own states ask for it.
+void DEREC_FRMPSS_RMR_DETALHE::CMBTIPORAZAO_Click() {}
+void DEREC_FRMPSS_RMR_DETALHE::CMBFILTRO_Click() {}
+void DEREC_FRMPSS_RMR_DETALHE::OPTTIPO_SERVICO_Click()
+{
+    OPTTIPO_SERVICO->setValue(true);
+}
+void DEREC_FRMPSS_RMR_DETALHE::OPTBUSCA_PNCLIENTE_Click()
+{
+    OPTBUSCA_PNCLIENTE->setValue(true);
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::ATUALIZAR_PESQUISA()
+{
+    trap("D-0147-00093", "ATUALIZAR_PESQUISA", [this] { paineis::ATUALIZAR_PESQUISA(*this, true); });
+}
+
+}  // namespace receiving

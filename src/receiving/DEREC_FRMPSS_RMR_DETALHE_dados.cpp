@@ -1,0 +1,223 @@
+// The receipt protocol inquiry's display of a protocol or sending, its issuer and recipient and
+// goods return, and its grids: the protocol list, the items (or the entry invoice's items), the
+// sendings and the stock relation.
+
+#include "DEREC_FRMPSS_RMR_DETALHE.h"
+
+#include "comum.h"
+#include "exibicao_rmr.h"
+#include "itens_rmr.h"
+#include "listas_rmr.h"
+#include "paineis_pesquisa.h"
+
+#include "services/interno.h"
+#include "services/protocolo_rmr.h"
+
+#include "core/sessao.h"
+
+#include "platform/mensagem.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+constexpr int ESQUERDA = 1;
+constexpr int CENTRO = 4;
+
+long long numero(const QString& texto)
+{
+    return services::interno::codigoDoTexto(texto).value_or(0);
+}
+
+// The shared reader's names of the sending's stamp and note, under this screen's names.
+void nomesDaTela(Legendas& l)
+{
+    for (auto [lido, daTela] : {std::pair{"LBLFC_DT_HR_ENVIO", "LBLFC_DT_HR_EVP"}, {"TXTOBS_ENVIO", "TXTOBS_EVP"}}) {
+        const auto it = l.find(QString::fromLatin1(lido));
+        if (it == l.end()) continue;
+        l[QString::fromLatin1(daTela)] = it->second;
+        l.erase(it);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Display
+
+void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS()
+{
+    trap("Y-200-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLRMR->text().isEmpty()) return;
+        const bool envio = LBLMSELECAO->text() == QLatin1String("ENVIO");
+        // nothing the protocol shown before filled stays (the sending's controls stay as they
+        // are while a protocol is shown)
+        for (const QString& controle : CONTROLES_DADOS_RMR()) definirLegenda(controle, {});
+        DetalheEnvio detalhe;
+        Legendas legendas = LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio, envio,
+                                          envio ? &detalhe : nullptr);
+        const bool lido = legendas.count(QStringLiteral("LBLRMR")) > 0;
+        nomesDaTela(legendas);
+        mostrarLegendas(legendas);
+        if (envio && lido) {
+            LBLFC_DT_HR_LDP->setText(detalhe.liberacao);
+            RECUSA_REGISTRADA = detalhe.recusaRegistrada ? QStringLiteral("SIM") : QStringLiteral("NAO");
+        }
+        MOSTRAR_DADOS_EMITDEST();
+        // the stock type: the protocol's purchase, for a goods return the return's stock
+        LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
+        if (LBLIDtRMR->text() == QLatin1String("12")) MOSTRAR_DADOS_DEVMERC();
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS_EMITDEST()
+{
+    trap("D-0157-00014", "MOSTRAR_EMITDEST", [this] {
+        if (LBLCRS->text().isEmpty()) return;
+        if (comum::um(LBLIDtRS->text(), {"1", "4", "10", "28"})) {
+            // the recipient party's registration kind, when the company issued the document
+            TIPO_CADASTRO_RS = 0;
+            mostrarEmitenteDestinatario(TIPO_CADASTRO_RS);
+            if (TIPO_CADASTRO_RS) definirLegenda("LBLIDcRS", QString::number(TIPO_CADASTRO_RS));
+            return;
+        }
+        // a party type without a party table: the company's own side only
+        const QString empresa = core::SESSAO().EMPRESA;
+        if (LBLIDF_EM->text() == QLatin1String("0")) {
+            definirLegenda("LBLTIPO_RS_EMIT", QStringLiteral("EMPRESA"));
+            definirLegenda("LBLEMITENTE", empresa);
+        } else if (LBLIDF_EM->text() == QLatin1String("1")) {
+            definirLegenda("LBLTIPO_RS_Dest", QStringLiteral("EMPRESA"));
+            definirLegenda("LBLDESTINATARIO", empresa);
+        }
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS_DEVMERC()
+{
+    trap("E020050", "MOSTRAR_DADOS", [this] { mostrarDevMerc(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The protocol list
+
+void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRMR()
+{
+    trap("D-0144-00027", "AJUSTAR_GRIDRMR", [this] {
+        CONTADOR_LINHAS = 0;
+        ajustarListaProtocolos(*GRIDDADOS);
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRMR()
+{
+    trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
+        AJUSTAR_GRIDRMR();
+        carregarListaProtocolos(*GRIDDADOS, CONTADOR_LINHAS, TXTNR_NFE->text());
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The items
+
+void DEREC_FRMPSS_RMR_DETALHE::preencherItens(const std::vector<QStringList>& linhas)
+{
+    if (linhas.empty()) mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    else preencherLinhas(*GRIDRELDADOS, linhas, CONTADOR_LINHAS);
+    LBLQTDEITENS->setText(QString::number(CONTADOR_LINHAS));
+    LBLQTDEITENS_SEL->setText(LBLQTDEITENS->text());
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRELRMR()
+{
+    trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
+        CONTADOR_LINHAS = 0;
+        ajustarColunas(*GRIDRELDADOS, {{"ITEM", 600, CENTRO},
+                                       {"SUBITEM", 1400, ESQUERDA},
+                                       {"ENVIO", 1000, ESQUERDA},
+                                       {LBLIDtRMR->text() == QLatin1String("12") ? "IDPROD" : "OS", 1000, ESQUERDA},
+                                       {"CTRLI", 1000, ESQUERDA},
+                                       {"SERIE", 1500, ESQUERDA},
+                                       {"SETOR", 1000, ESQUERDA},
+                                       {"SIT ITEM", 1500, ESQUERDA},
+                                       {"PARTNUMBER", 1500, ESQUERDA},
+                                       {"CODIGO", 900, ESQUERDA},
+                                       {"DESCRICAO PRODUTO", 4000, ESQUERDA},
+                                       {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
+                                       {"SERIAL CLIENTE", 2000, ESQUERDA}});
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRELRMR()
+{
+    trap("D-0144-00029", "CARREGAR_GRIDRELRMR", [this] {
+        AJUSTAR_GRIDRELRMR();
+        if (LBLRMR->text().isEmpty()) return;
+        CONTADOR_LINHAS = 0;
+        FiltroItensRmr f;
+        f.consulta = true;
+        f.IDtRMR = LBLIDtRMR->text();
+        f.RMR = LBLRMR->text();
+        f.nENVIO = LBLnENVIO->text();
+        f.partNumber = TXTPARTNUMBER->text();
+        preencherItens(LISTAR_ITENS_RMR(f));
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDLFPEDIDO()
+{
+    trap("D-0144-00081", "AJUSTAR_GRIDLFPEDIDO", [this] {
+        CONTADOR_LINHAS = 0;
+        ajustarItensNotaEntrada(*GRIDRELDADOS);
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDLFPEDIDO()
+{
+    // no trap of its own: the caller's reports a failure
+    AJUSTAR_GRIDLFPEDIDO();
+    carregarItensNotaEntrada(*GRIDRELDADOS, CONTADOR_LINHAS);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sendings
+
+void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRMR_POSICAO()
+{
+    trap("D479031", "AJUSTAR_GRIDRMR_POSICAO", [this] {
+        ajustarEnviosRmr(*GRIDPOSICAO, true);
+        // the sending's number is drawn as a heading
+        GRIDPOSICAO->setFixedCols(1);
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRMR_POSICAO()
+{
+    trap("D479031", "CARREGAR_GRIDRMR_POSICAO", [this] {
+        AJUSTAR_GRIDRMR_POSICAO();
+        carregarEnviosRmr(*GRIDPOSICAO, LBLRMR->text(), true);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stock relation
+
+void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRELESTOQUE()
+{
+    trap("D-0144-00091", "AJUSTAR_GRIDRELESTOQUE", [this] {
+        CONTADOR_LINHAS = 0;
+        paineis::AJUSTAR_GRIDRELESTOQUE(*GRIDRELESTOQUE);
+    });
+}
+
+void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRELESTOQUE()
+{
+    // no trap of its own: the caller's reports a failure
+    AJUSTAR_GRIDRELESTOQUE();
+    paineis::CARREGAR_GRIDRELESTOQUE(*this, *GRIDRELESTOQUE, CONTADOR_LINHAS, {});
+}
+
+}  // namespace receiving

@@ -1,0 +1,63 @@
+// The demo installation's receipt protocol inquiry: the demo user looks up the protocols the
+// demo holds, opens a refused sending and sees a purchase's invoice items and a goods return.
+
+#include "telas_teste.h"
+
+#include "receiving/DEREC_FRMPSS_RMR_DETALHE.h"
+#include "receiving/telas.h"
+
+#include "core/sessao.h"
+#include "core/telas.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using receiving::DEREC_FRMPSS_RMR_DETALHE;
+using telas_teste::abasVisiveis;
+using telas_teste::coluna;
+
+namespace {
+
+class TelaRmrDetalheDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+        receiving::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        suporte::janelaPrincipal("1");
+    }
+    static void numero(DEREC_FRMPSS_RMR_DETALHE& t, const char* n)
+    {
+        if (t.BTCANCELAR->isVisibleTo(&t)) suporte::clicar(t, "BTCANCELAR");
+        suporte::digitar(t, "TXTNUMERO", QString::fromLatin1(n));
+        suporte::teclar(t, "TXTNUMERO", 13);
+    }
+};
+
+TEST_F(TelaRmrDetalheDemo, TheDemoProtocolsCanBeLookedUp)
+{
+    auto& t = static_cast<DEREC_FRMPSS_RMR_DETALHE&>(Registro::telaPorNome("DEREC_FRMPSS_RMR_DETALHE"));
+    EXPECT_EQ(t.CMBSEL->Text(), "CST00-CONSULTAR PROTOCOLO RMR");
+    t.ATUALIZAR_PESQUISA();
+    suporte::clicar(t, "BTPESQUISAR");
+    const QStringList listados = coluna(*t.GRIDDADOS, 0);
+    for (const char* rmr : {"5001", "5002", "5571"}) EXPECT_TRUE(listados.contains(rmr)) << rmr;
+
+    numero(t, "5571");
+    EXPECT_EQ(t.legenda("LBLNR_NFE"), "000004512");
+    EXPECT_EQ(coluna(*t.GRIDPOSICAO, 7), (QStringList{"ENVIADO AO LABORATORIO", "RMR RECUSADO"}));
+    t.TABGERAL->clicarAba(3);
+    suporte::clicarGrade(t, "GRIDPOSICAO", 2, 1);
+    EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(5));
+    EXPECT_EQ(t.legenda("CMBRECUSA"), "MATERIAL DIVERGENTE");
+
+    numero(t, "5008");
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(0, 1), "CODPROD");
+    EXPECT_GT(t.GRIDRELDADOS->Rows(), 1);
+    numero(t, "5012");
+    EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(9));
+    EXPECT_EQ(t.legenda("LBLnDevMerc"), "1");
+}
+
+}  // namespace
