@@ -273,7 +273,7 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
         {"LBLIDtCTRLEPF", "1"},          {"LBLTIPO_CTRLEPF", "TERCERIZAÇÃO"},
         // the external-repair record
         {"LBLFCDTHR_CTRLEPF", "TECNICO SETE - 08/12/2026-10:00:00"},
-        {"LBLCONTA_SERFOR", "REPARO EXTERNO"},
+        {"LBLCONTA_SERFOR", "CONTRATO"},
         {"LBLNR_ENVIO", "39501"},
         {"LBLFCDTHR_CTRLEPF_ENVIO", "TECNICO OITO - 09/12/2026-11:00:00"},
         {"LBLFORNECEDOR", "OFICINA EXTERNA LTDA"},
@@ -320,7 +320,7 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
     for (const char* vazio : {"LBLNR_ENVIO", "LBLFORNECEDOR", "LBLRMX_RMT", "LBLNOTA_REMESSA", "LBLNR_CTRLS_RMT",
                               "LBLDTSAIDA_RMT", "LBLRMR_NFRMT", "LBLNOTA_RETORNO"})
         EXPECT_EQ(t.legenda(QString::fromLatin1(vazio)), "") << vazio;
-    EXPECT_EQ(t.legenda(QStringLiteral("LBLPOSICAO_REPARO")), "AGUARDA PEÇA");
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLPOSICAO_REPARO")), "AGUARDANDO PECA");
 
     // 9601 never offers the external repair; 9605 offers no reversal; a reprint offers its button
     clicar(t, QStringLiteral("BTCANCELAR"));

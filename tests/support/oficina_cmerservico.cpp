@@ -81,9 +81,10 @@ void carregarManutencaoOs()
              "(39502, 1, 39517, 380, 'X'), (39503, 1, 39517, 380, 'E')");
 
     // 39518 and 39519: at the supplier
-    executar("INSERT IGNORE INTO os_ctrlepf_ztrposreparo (sREP, POSICAO_REPARO, SIT_REG) VALUES "
-             "(3, 'AGUARDA PEÇA', 'E'), (7, 'REPARADO', 'E')");
-    executar("INSERT IGNORE INTO os_ctrlepf_ztrccsf (cCSF, CONTA_SERFOR, SIT_REG) VALUES (1, 'REPARO EXTERNO', 'E')");
+    // the same code rows the external-repair fixture inserts (whichever loads first keeps them)
+    executar("INSERT IGNORE INTO os_ctrlepf_ztrposreparo (sREP, POSICAO_REPARO, cCSF, SIT_REG) VALUES "
+             "(3, 'AGUARDANDO PECA', 1, 'E'), (7, 'REPARADO', NULL, 'E')");
+    executar("INSERT IGNORE INTO os_ctrlepf_ztrccsf (cCSF, CONTA_SERFOR, SIT_REG) VALUES (1, 'CONTRATO', 'E')");
     executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (39550, 2, 'OFICINA EXTERNA LTDA', 'E')");
     executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, sREP, NR_ENVIO, NR_RMT, "
              "RMR, NR_NFR, DT_NFR, SIT_REG) VALUES "
