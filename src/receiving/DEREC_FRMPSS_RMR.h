@@ -19,6 +19,7 @@
 #include "filtros_rmr.h"
 #include "folhas_rmr.h"
 #include "listas_rmr.h"
+#include "paineis_rmr.h"
 #include "passos_rmr.h"
 #include "status_rmr.h"
 #include "tela_protocolo.h"
@@ -221,7 +222,8 @@ public:
     Abas *TABGERAL, *TABPRENOTA, *TABFISCAL;
     plataforma::ui::ItemMenu *MNU_RMR, *MNU_ESTORNAR, *MNU_REIMPRIMIR;
 
-    // the product filter: the register screens' product panel
+    // the party and date filters, and the product filter (the register screens' product panel)
+    PaineisPesquisaRmr paineis;
     registers::PainelProduto painel;
 
 private:
@@ -260,13 +262,6 @@ private:
     void concluirComando(const ResultadoRmr& resultado, const char* processo);
     // the search tab's filters as the lists read them
     FiltroListaRmr filtroLista() const;
-    // what the sheets print of the screen, with the rows of that grid
-    // the workstation's report printer made current (unchanged when it has none)
-    // the check of a date box left by the user: the mode's validator, then the message; a period
-    // box is emptied after it
-    void conferirData(Mascara& caixa, const QString& modo, bool vazia);
-    // the keys of the date and document boxes: Backspace, Enter and digits
-    static void somenteDigitos(int& KeyAscii);
 };
 
 }  // namespace receiving
