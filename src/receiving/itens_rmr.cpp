@@ -60,13 +60,17 @@ long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR)
 
 std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
 {
-    const bool deEstoque = estoque(f.IDtRMR);
+    const bool deEstoque = f.manutencao ? (f.IDtRMR == QLatin1String("8") || f.IDtRMR == QLatin1String("12"))
+                                        : estoque(f.IDtRMR);
+    // the unit's own situation and customer serial: none for the stock types
+    const bool semSituacao =
+        f.manutencao ? (f.IDtRMR == QLatin1String("5") || f.IDtRMR == QLatin1String("12")) : deEstoque;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
     G_SQL = QStringLiteral("SELECT A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDprod, A.OBSERVACAO, B.CTRL_INTERNO, "
                            "B.SERIE_PECA, ") +
-            (deEstoque ? QStringLiteral("NULL AS SERIAL_CLIENTE, NULL AS SIT_ITEM, ")
-                       : QStringLiteral("B.SERIAL_CLIENTE, B.SIT_ITEM, ")) +
+            (semSituacao || deEstoque ? QStringLiteral("NULL AS SERIAL_CLIENTE, NULL AS SIT_ITEM, ")
+                                      : QStringLiteral("B.SERIAL_CLIENTE, B.SIT_ITEM, ")) +
             QStringLiteral("P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, S.NOME_SETOR, Z.STATUS "
                            "FROM DEREC_RMR_RELDADOS A ") +
             (deEstoque ? QStringLiteral("LEFT JOIN FISCAL_LFRELESTQVDA B ON B.IDProd = A.IDprod ")
@@ -76,26 +80,29 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
                            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
                            "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                            "WHERE A.SIT_REG = 'E'");
-    if (porEnvio(f.PSE)) {
+    if (f.manutencao || porEnvio(f.PSE)) {
         G_SQL += QStringLiteral(" AND A.nENVIO = ?");
         valores.push_back(chaveDoTexto(f.nENVIO));
     } else {
         G_SQL += QStringLiteral(" AND A.RMR = ?");
         valores.push_back(chaveDoTexto(f.RMR));
     }
-    if (f.dPSS == QLatin1String("10") && f.nomeSetor != QLatin1String("TODOS") && !f.cSetor.isEmpty()) {
-        G_SQL += QStringLiteral(" AND P.cSetor = ?");
-        valores.push_back(chaveDoTexto(f.cSetor));
+    if (!f.manutencao) {
+        if (f.dPSS == QLatin1String("10") && f.nomeSetor != QLatin1String("TODOS") && !f.cSetor.isEmpty()) {
+            G_SQL += QStringLiteral(" AND P.cSetor = ?");
+            valores.push_back(chaveDoTexto(f.cSetor));
+        }
+        if (!f.partNumber.isEmpty()) {
+            G_SQL += QStringLiteral(" AND PN.PN_CLIENTE = ?");
+            valores.push_back(f.partNumber);
+        }
+        if (const long long sps = STATUS_ITEM_DO_ENVIO(f.PSE, f.IDtRMR)) {
+            G_SQL += QStringLiteral(" AND A.SPS = ?");
+            valores.push_back(sps);
+        }
     }
-    if (!f.partNumber.isEmpty()) {
-        G_SQL += QStringLiteral(" AND PN.PN_CLIENTE = ?");
-        valores.push_back(f.partNumber);
-    }
-    if (const long long sps = STATUS_ITEM_DO_ENVIO(f.PSE, f.IDtRMR)) {
-        G_SQL += QStringLiteral(" AND A.SPS = ?");
-        valores.push_back(sps);
-    }
-    G_SQL += QStringLiteral(" ORDER BY A.NR_OS, A.ITEM, A.SUBITEM");
+    G_SQL += f.manutencao ? QStringLiteral(" ORDER BY A.ITEM, A.SUBITEM, PN.PN_CLIENTE")
+                          : QStringLiteral(" ORDER BY A.NR_OS, A.ITEM, A.SUBITEM");
     Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
 
     const bool marcar = f.PRC == QLatin1String("97501") && f.PSE != QLatin1String("182");

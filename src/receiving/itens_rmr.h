@@ -19,6 +19,10 @@ struct FiltroItensRmr {
     QString PSE, PRC, IDtRMR, RMR, nENVIO;
     QString dPSS, cSetor, nomeSetor;   // the destination and sector of the sending being prepared
     QString partNumber;                // the customer part number filter
+    // The dispatch maintenance's view: the live items of the sending nENVIO by item, whatever the
+    // option; the unit read from the stock book for types 8 and 12 only (the service order for
+    // the others, 5 included), item situation and customer serial left empty for 5 and 12.
+    bool manutencao = false;
 };
 
 // The active items of the sending nENVIO (release, refusal, release reversal and reprint

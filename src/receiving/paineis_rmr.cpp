@@ -127,6 +127,7 @@ void PaineisPesquisaRmr::oferecerTipos(std::initializer_list<const char*> tipos,
     for (const char* t : tipos) CMBTIPORAZAO->AddItem(QString::fromUtf8(t));
     CMBTIPORAZAO->setTextValue(escolhido ? QString::fromUtf8(escolhido) : QString());
     if (escolhido) CMBTIPORAZAO_Click();
+    else CMBRAZAOSOCIAL->Clear();
 }
 
 void PaineisPesquisaRmr::oferecerColunas(std::initializer_list<const char*> colunas, const char* escolhida)

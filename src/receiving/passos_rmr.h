@@ -95,7 +95,8 @@ void OBTER_DETALHE(long long NR_REGEST, long long RMR);
 void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,
                                     const QString& INFORMACAO);
 
-// The reversal reason of process PSE whose text is STATUS; "" when there is none.
+// The active reversal reason of process PSE whose text is STATUS, or (PSE empty) any reason of
+// that text, the lowest code first; "" when there is none.
 QString BUSCAR_MOTIVO_ESTORNO(const QString& PSE, const QString& STATUS);
 
 }  // namespace receiving

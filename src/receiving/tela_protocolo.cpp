@@ -52,11 +52,13 @@ void TelaProtocolo::ajustarColunas(plataforma::ui::Grade& grade, std::initialize
     }
 }
 
-void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR)
+void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao)
 {
     constexpr int ESQUERDA = 1;
     constexpr int CENTRO = 4;
-    const bool estoque = IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") || IDtRMR == QLatin1String("12");
+    const bool estoque = manutencao ? IDtRMR == QLatin1String("12")
+                                    : IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") ||
+                                          IDtRMR == QLatin1String("12");
     ajustarColunas(grade, {{"ENVIO", 1000, CENTRO},
                            {"ITEM", 1000, ESQUERDA},
                            {"SUBITEM", 1000, ESQUERDA},
@@ -65,7 +67,7 @@ void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString&
                            {"SERIE", 1500, ESQUERDA},
                            {"SETOR", 1000, ESQUERDA},
                            {"SIT ITEM", 1500, ESQUERDA},
-                           {"PN CLIENTE", 1500, ESQUERDA},
+                           {manutencao ? "PARTNUMBER" : "PN CLIENTE", 1500, ESQUERDA},
                            {"CODIGO", 900, ESQUERDA},
                            {"DESCRICAO PRODUTO", 4000, ESQUERDA},
                            {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
@@ -114,12 +116,12 @@ void TelaProtocolo::ajustarRelacaoEstoque(plataforma::ui::Grade& grade)
                            {"SERIE", 2500, ESQUERDA}});
 }
 
-void TelaProtocolo::carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador)
+void TelaProtocolo::carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador, bool somenteAtivas)
 {
     const QString rmr = legenda("LBLRMR"), te = legenda("LBLTE");
     if (rmr.isEmpty() || te.isEmpty() || te == QLatin1String("0")) return;
     contador = 0;
-    const auto linhas = LISTAR_RELACAO_ESTOQUE(rmr, te);
+    const auto linhas = LISTAR_RELACAO_ESTOQUE(rmr, te, somenteAtivas);
     // a purchase type without a stock book: the grid laid out, nothing else touched
     if (!linhas) return;
     if (linhas->empty()) {

@@ -57,8 +57,9 @@ protected:
     };
     static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
     // The item grid of a protocol or sending: its fourteen columns, the stock item's key for the
-    // stock types (5, 8, 12), else the service order.
-    static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR);
+    // stock types (5, 8, 12), else the service order. The dispatch maintenance's (`manutencao`)
+    // heads the column "IDPROD" for type 12 only and the part numbers "PARTNUMBER".
+    static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao = false);
     // A protocol or sending list in GRIDDADOS's layout: its rows counted and the count in
     // LBLITENSELECIONADOS; "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" and the count hidden
     // when it is empty. The receipt list's layout.
@@ -68,7 +69,7 @@ protected:
     // (LBLRMR) by its purchase type (LBLTE); the count in LBLITENSELECIONADOS and the print
     // button BTIMPRELEST offered when there are rows.
     static void ajustarRelacaoEstoque(plataforma::ui::Grade& grade);
-    void carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador);
+    void carregarRelacaoEstoque(plataforma::ui::Grade& grade, long long& contador, bool somenteAtivas = false);
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
     // Captions written into the controls of the same names.
