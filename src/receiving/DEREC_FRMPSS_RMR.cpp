@@ -22,8 +22,7 @@ namespace {
 
 DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR()
     : TelaProtocolo("DEREC_FRMPSS_RMR"),
-      paineis(*this, {"F-0248-00527", "F-0248-00528", "F-0248-00529", "F-0248-00530", true, false,
-                      [this] { ATUALIZAR_PESQUISA(); }}),
+      paineis(*this, OPCOES_PAINEIS_MANUTENCAO([this] { ATUALIZAR_PESQUISA(); })),
       painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
 {
     setWindowTitle(QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));

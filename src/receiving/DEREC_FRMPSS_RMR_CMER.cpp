@@ -56,8 +56,7 @@ const QStringList& CONTROLES_ENVIO()
 
 DEREC_FRMPSS_RMR_CMER::DEREC_FRMPSS_RMR_CMER()
     : TelaProtocolo("DEREC_FRMPSS_RMR_CMER"),
-      paineis(*this, {"F-0248-00527", "F-0248-00528", "F-0248-00529", "F-0248-00530", true, false,
-                      [this] { ATUALIZAR_PESQUISA(); }}),
+      paineis(*this, OPCOES_PAINEIS_MANUTENCAO([this] { ATUALIZAR_PESQUISA(); })),
       painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
 {
     setWindowTitle(QStringLiteral("CMER-CENTRAL DE MANUTENÇÃO ESTORNO REIMPRESSÃO -RMR"));

@@ -430,6 +430,19 @@ void PaineisPesquisaRmr::CONSISTE_TEMPO()
 }
 
 // ---------------------------------------------------------------------------------------------
+// The screens' options
+
+PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_MANUTENCAO(std::function<void()> ATUALIZAR_PESQUISA)
+{
+    return {"F-0248-00527", "F-0248-00528", "F-0248-00529", "F-0248-00530", true, false, std::move(ATUALIZAR_PESQUISA)};
+}
+
+PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_DETALHE(std::function<void()> ATUALIZAR_PESQUISA)
+{
+    return {"D-0144-00062", "D-0144-00063", "D-0144-00064", "D-0144-00065", false, true, std::move(ATUALIZAR_PESQUISA)};
+}
+
+// ---------------------------------------------------------------------------------------------
 // Product
 
 QString CODIGO_PAINEL_PRODUTO(int sequencia)

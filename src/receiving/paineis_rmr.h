@@ -123,11 +123,19 @@ private:
     Opcoes opcoes_;
 };
 
+// The party panel's options of the dispatch maintenance (and of the receipt screen): the
+// "F-0248-" codes, a kind chosen narrows the search at once, the picker gets no action word.
+PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_MANUTENCAO(std::function<void()> ATUALIZAR_PESQUISA);
+// The protocol inquiry's ("DETALHE RMR"): its "D-0144-" codes, the party type written only when a
+// party is chosen, the action word handed to the branch picker (G_PROCESSO). Its refresh
+// procedure offers the search and the cancel button.
+PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_DETALHE(std::function<void()> ATUALIZAR_PESQUISA);
+
 // The product panel's error codes on the receiving screens, by the panel's sequence numbers.
 QString CODIGO_PAINEL_PRODUTO(int sequencia);
 // Its variant there: kind frame FRACOMSERV, no stock type, the product alone, the full stop in
-// the name box; the part-number option gives its box the focus, or (`pnPrimeiraParada`) makes it
-// the first stop of the Tab order.
+// the name box; the part-number option gives its box the focus (the dispatch maintenance, the
+// receipt screen), or (`pnPrimeiraParada`, the inquiry) makes it the first stop of the Tab order.
 registers::PainelProduto::Variante VARIANTE_PAINEL_PRODUTO(bool pnPrimeiraParada = false);
 
 }  // namespace receiving

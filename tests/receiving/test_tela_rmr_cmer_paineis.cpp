@@ -9,6 +9,7 @@
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
+#include "receiving/paineis_rmr.h"
 #include "receiving/telas.h"
 
 #include "dialogs/SIS_FRMACESSO_CSTPRODUTO.h"
@@ -18,6 +19,8 @@
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
 #include "core/telas.h"
+
+#include "platform/globais.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -333,6 +336,74 @@ TEST_F(TelaCmerPaineis, TheDateFilterChecksWhatIsTypedAndNarrowsTheSearch)
     digitar(t, "MSKDATAFIM", "11062024");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(listados(t), envios({54001, 54002}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The panels with the protocol inquiry's options, on a screen of that logical name
+
+class TelaDetalhe : public Form {
+public:
+    TelaDetalhe()
+        : Form(QStringLiteral("TESTE_PAINEIS_DETALHE")),
+          paineis(*this, receiving::OPCOES_PAINEIS_DETALHE([this] {
+              BTPESQUISAR->show();
+              BTCANCELAR->show();
+          })),
+          painel(*this, receiving::CODIGO_PAINEL_PRODUTO, receiving::VARIANTE_PAINEL_PRODUTO(true))
+    {
+        for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLIDcRS", "LBLCMZ", "LBLMATRIZ", "LBLTIPOCST_RS"})
+            criarOculto<Rotulo>(QString::fromLatin1(n), this);
+        criarOculto<Rotulo>("LBLFORMULARIO", this)->setText("DETALHE RMR");
+        criarOculto<Rotulo>("LBLPROCESSO", this)->setText("INFORMAR");
+        BTPESQUISAR = criar<Botao>("BTPESQUISAR", 0, 8000, 1200, 400);
+        BTCANCELAR = criar<Botao>("BTCANCELAR", 1300, 8000, 1200, 400);
+        BTPESQUISAR->hide();
+        BTCANCELAR->hide();
+        paineis.criarParte(this, 120, 240);
+        painel.criar(this, 5880, 240, 5520);
+        painel.aoEscolher = [this] { BTPESQUISAR->show(); };
+        paineis.criarDatas(this, 120, 3600);
+    }
+    receiving::PaineisPesquisaRmr paineis;
+    registers::PainelProduto painel;
+    Botao *BTPESQUISAR, *BTCANCELAR;
+};
+
+TEST_F(TelaCmerPaineis, TheInquirysPanelsChooseAPartyOnlyByNameAndGetTheBranchAndTheProductBack)
+{
+    Registro::registrarFabrica("TESTE_PAINEIS_DETALHE", [] { return new TelaDetalhe; });
+    auto& t = static_cast<TelaDetalhe&>(Registro::telaPorNome("TESTE_PAINEIS_DETALHE"));
+    t.paineis.oferecerTipos({"CLIENTE", "EMPRESA"}, "CLIENTE");
+    // the kind alone writes no party type there
+    EXPECT_EQ(t.legenda("LBLIDtRS"), "");
+    EXPECT_EQ(itens(*t.paineis.CMBRAZAOSOCIAL).count("REDE CINQUENTA E QUATRO SA"), 1);
+    escolherTexto(t, "CMBRAZAOSOCIAL", "REDE CINQUENTA E QUATRO SA");
+    EXPECT_EQ(t.legenda("LBLIDtRS"), "1");
+    EXPECT_EQ(t.legenda("LBLIDcRS"), "3");
+    EXPECT_EQ(telas.aberturas().back().contexto, "DETALHE RMR");
+    EXPECT_EQ(G_PROCESSO, "INFORMAR");
+    auto& f = static_cast<dialogs::SIS_SUBFRMFILIAL&>(*Registro::porNome("SIS_SUBFRMFILIAL"));
+    escolherTexto(f, "CMBRAZAO", "FILIAL NORTE");
+    clicar(f, "BtConfirma");
+    EXPECT_EQ(t.legenda("LBLCRS"), "5402");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_TRUE(t.visivel("BTCANCELAR"));
+
+    // the part-number search waits as the first Tab stop; the lookup's choice comes back
+    t.painel.OPTTIPO_SERVICO_Click();
+    t.painel.OPTBUSCA_PNCLIENTE_Click();
+    EXPECT_EQ(t.TabIndex("TXTPNCLIENTE"), 0);
+    t.BTPESQUISAR->hide();
+    clicar(t, "BTCSTPRODUTO");
+    auto& d = static_cast<dialogs::SIS_FRMACESSO_CSTPRODUTO&>(*Registro::porNome("SIS_FRMACESSO_CSTPRODUTO"));
+    digitar(d, "TXTPESQUISA", "PLACA DE SERVICO CINQUENTA");
+    teclar(d, "TXTPESQUISA", 13);
+    suporte::clicarGrade(d, "GRIDESTOQUE", 1, 3);
+    clicar(d, "BTCONFIRMAR");
+    EXPECT_EQ(t.legenda("LBLCODPROD"), "54501");
+    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    t.Unload();
 }
 
 // ---------------------------------------------------------------------------------------------
