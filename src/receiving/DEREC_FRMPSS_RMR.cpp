@@ -476,13 +476,11 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             // the reasons of the reversal process chosen
             if (pse == QLatin1String("9236") || modoEstorno())
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
-            listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
-            CMBTIPORAZAO_Click();
+            paineis.oferecerTipos({"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             listaFixa(*CMBORDENAR,
                       {"Rmr", "Data de Emissão", "Data da NF Entrada", "Nr da NF Entrada", "Razão Social", "Nr Protocolo"},
                       "Nr Protocolo");
-            listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
-            CMBFILTRO_Click();
+            paineis.oferecerColunas({"Data Emissão", "Data NFE"}, "Data Emissão");
 
             // the protocol types that may go where the mode sends or releases
             QString flag;

@@ -77,33 +77,10 @@ public:
     void BTPESQUISAR_Click();
     void IMPRESSAO();
 
-    // search tab (DEREC_FRMPSS_RMR_filtros.cpp)
+    // search tab (DEREC_FRMPSS_RMR_filtros.cpp); the party and date panels' procedures are the
+    // search-panel module's (`paineis`)
     void ATUALIZAR_PESQUISA();
-    void CMBTIPORAZAO_Click();
-    void CMBTIPORAZAO_KeyPress(int& KeyAscii);
     Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
-    void LBLRAZAOSOCIAL_Click();
-    void LBLTIPORS_Click();
-    void CMBFILTRO_Click();
-    void CMBFILTRO_KeyPress(int& KeyAscii);
-    void CMBDATA_Click();
-    void CMBDATA_KeyPress(int& KeyAscii);
-    void CMBANO_Click();
-    void CMBANO_KeyPress(int& KeyAscii);
-    void CMBPB_Click();
-    void CMBPB_KeyPress(int& KeyAscii);
-    void LBLMFILTRAR_Click();
-    void LBLMSEL_Click();
-    void LBLMDATA_Click();
-    void LBLINICIO_Click();
-    void LBLFIM_Click();
-    void MSKDATA_KeyPress(int& KeyAscii);
-    void MSKDATA_LostFocus();
-    void MSKDATAINICIO_KeyPress(int& KeyAscii);
-    void MSKDATAINICIO_LostFocus();
-    void MSKDATAFIM_KeyPress(int& KeyAscii);
-    void MSKDATAFIM_LostFocus();
-    void CONSISTE_TEMPO();
     void OPTTIPO_SERVICO_Click();
     void OPTBUSCA_PNCLIENTE_Click();
     void TXTNR_NFE_KeyPress(int& KeyAscii);

@@ -385,6 +385,8 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             for (QLabel* l : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) l->clear();
             TXTNUMERO->clear();
             CMBRAZAOSOCIAL->setTextValue({});
+            // a product left from before would narrow the list out of sight
+            painel.BTAPAGADOR_Click();
             CARREGAR_GRIDENVIO_RMR();
             mostrarAba(7, {FRAPESQUISA, FRAPRODUTO});
             paineis.mostrarEntrada();

@@ -21,10 +21,9 @@ namespace receiving {
 
 namespace {
 
-// A masked box back to its empty text.
 void esvaziar(MascaraEdicao& caixa)
 {
-    caixa.setMaskValue(caixa.Mask());
+    PaineisPesquisaRmr::esvaziar(caixa);
 }
 
 void somenteDigitos(int& KeyAscii)
@@ -46,126 +45,6 @@ void DEREC_FRMPSS_RMR::CMBRAZAOSOCIAL_Click()
 {
     paineis.CMBRAZAOSOCIAL_Click();
     TIPO_CADASTRO_RS = paineis.IDcRS;
-}
-
-void DEREC_FRMPSS_RMR::CMBTIPORAZAO_Click()
-{
-    paineis.CMBTIPORAZAO_Click();
-}
-
-void DEREC_FRMPSS_RMR::CMBTIPORAZAO_KeyPress(int& KeyAscii)
-{
-    paineis.CMBTIPORAZAO_KeyPress(KeyAscii);
-}
-
-void DEREC_FRMPSS_RMR::LBLRAZAOSOCIAL_Click()
-{
-    paineis.LBLRAZAOSOCIAL_Click();
-}
-
-void DEREC_FRMPSS_RMR::LBLTIPORS_Click()
-{
-    paineis.LBLTIPORS_Click();
-}
-
-void DEREC_FRMPSS_RMR::CMBFILTRO_Click()
-{
-    paineis.CMBFILTRO_Click();
-}
-
-void DEREC_FRMPSS_RMR::CMBFILTRO_KeyPress(int& KeyAscii)
-{
-    paineis.CMBFILTRO_KeyPress(KeyAscii);
-}
-
-void DEREC_FRMPSS_RMR::CMBDATA_Click()
-{
-    paineis.CMBDATA_Click();
-}
-
-void DEREC_FRMPSS_RMR::CMBDATA_KeyPress(int& KeyAscii)
-{
-    paineis.CMBDATA_KeyPress(KeyAscii);
-}
-
-void DEREC_FRMPSS_RMR::CMBANO_Click()
-{
-    paineis.CMBANO_Click();
-}
-
-void DEREC_FRMPSS_RMR::CMBANO_KeyPress(int& KeyAscii)
-{
-    paineis.CMBANO_KeyPress(KeyAscii);
-}
-
-void DEREC_FRMPSS_RMR::CMBPB_Click()
-{
-    paineis.CMBPB_Click();
-}
-
-void DEREC_FRMPSS_RMR::CMBPB_KeyPress(int& KeyAscii)
-{
-    paineis.CMBPB_KeyPress(KeyAscii);
-}
-
-void DEREC_FRMPSS_RMR::LBLMFILTRAR_Click()
-{
-    paineis.LBLMFILTRAR_Click();
-}
-
-void DEREC_FRMPSS_RMR::LBLMSEL_Click()
-{
-    paineis.LBLMSEL_Click();
-}
-
-void DEREC_FRMPSS_RMR::LBLMDATA_Click()
-{
-    paineis.LBLMDATA_Click();
-}
-
-void DEREC_FRMPSS_RMR::LBLINICIO_Click()
-{
-    paineis.LBLINICIO_Click();
-}
-
-void DEREC_FRMPSS_RMR::LBLFIM_Click()
-{
-    paineis.LBLFIM_Click();
-}
-
-void DEREC_FRMPSS_RMR::MSKDATA_KeyPress(int& KeyAscii)
-{
-    paineis.MSKDATA_KeyPress(KeyAscii);
-}
-
-void DEREC_FRMPSS_RMR::MSKDATA_LostFocus()
-{
-    paineis.MSKDATA_LostFocus();
-}
-
-void DEREC_FRMPSS_RMR::MSKDATAINICIO_KeyPress(int& KeyAscii)
-{
-    paineis.MSKDATAINICIO_KeyPress(KeyAscii);
-}
-
-void DEREC_FRMPSS_RMR::MSKDATAINICIO_LostFocus()
-{
-    paineis.MSKDATAINICIO_LostFocus();
-}
-
-void DEREC_FRMPSS_RMR::MSKDATAFIM_KeyPress(int& KeyAscii)
-{
-    paineis.MSKDATAFIM_KeyPress(KeyAscii);
-}
-
-void DEREC_FRMPSS_RMR::MSKDATAFIM_LostFocus()
-{
-    paineis.MSKDATAFIM_LostFocus();
-}
-
-void DEREC_FRMPSS_RMR::CONSISTE_TEMPO()
-{
-    paineis.CONSISTE_TEMPO();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -13,15 +13,10 @@ using namespace plataforma::ui;
 
 namespace receiving {
 
-namespace {
-
-// A masked box back to its empty text.
-void esvaziar(MascaraEdicao& caixa)
+void PaineisPesquisaRmr::esvaziar(Mascara& caixa)
 {
     caixa.setMaskValue(caixa.Mask());
 }
-
-}  // namespace
 
 PaineisPesquisaRmr::PaineisPesquisaRmr(Form& tela, Opcoes opcoes) : tela_(tela), opcoes_(std::move(opcoes)) {}
 

@@ -108,6 +108,8 @@ public:
 
     // The keys of the date boxes: digits, Backspace and Enter.
     static void somenteDigitos(int& KeyAscii);
+    // A masked box back to its empty text.
+    static void esvaziar(Mascara& caixa);
 
 private:
     template <class T> T* controle(const char* nome, int esquerda, int topo, int largura, int altura, QWidget* pai);
