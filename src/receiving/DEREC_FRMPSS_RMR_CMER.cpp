@@ -172,6 +172,9 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     tabela<Rotulo>(FRADADOSPRODUTO, {{nullptr, "LBLMQTDEITENS", 120, 5820, 1500, 285, "QTDE ITEMS .:"},
                                      {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 6800, 5820, 1200, 285},
                                      {nullptr, "LBLMQTDEITENS_SEL", 5000, 5820, 1700, 285, "QTDE ITEMS SEL.:"}});
+    // the item count stands beside its caption, under the grid
+    LBLQTDEITENS->setParent(FRADADOSPRODUTO);
+    LBLQTDEITENS->setGeometry(px(1680), px(5820), px(1200), px(285));
     tabela<Moldura>(TABGERAL->pagina(3), {{&FRAENVIO_DETALHE, "FRAENVIO_DETALHE", 60, 60, 11520, 6300, ""}});
     rotulos(FRAENVIO_DETALHE, {"LBLnENVIO", "LBLFC_DT_HR_ENVIO", "CMBTIPO_ENTREGA", "CMBTIPO_ENVIO", "TXTOBS_ENVIO"});
     LBLnENVIO = findChild<Rotulo*>("LBLnENVIO");
