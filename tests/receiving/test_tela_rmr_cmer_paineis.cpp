@@ -9,6 +9,7 @@
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
+#include "receiving/itens_rmr.h"
 #include "receiving/paineis_rmr.h"
 #include "receiving/telas.h"
 
@@ -175,6 +176,48 @@ TEST_F(TelaCmerPaineis, TheSendingsItemsAreListedAndItsProtocolSheetReprintedOnT
     EXPECT_EQ(l.filter("REL_RMR_ENVIO_SERV").size(), 1);
     EXPECT_EQ(l.filter(QStringLiteral("Pág .: 1")).size(), 1);
     EXPECT_EQ(l.filter(QStringLiteral("REIMPRESSÃO")).size(), 0);
+}
+
+TEST_F(TelaCmerPaineis, TheItemsUnitComesFromTheStockBookForTypes8And12Only)
+{
+    executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (54502, 'PN-54-ESTQ-2', 'E')");
+    struct Caso {
+        const char* tipo;
+        int rmr;
+        QStringList celulas;  // columns 3, 4, 7, 12 of the first row
+        size_t linhas;
+    };
+    const Caso casos[] = {
+        {"1", 54001, {"54201", "P054201", "OK", "SC-54201"}, 3},
+        // a purchase's items read the service order, without its situation and customer serial
+        {"5", 54001, {"54201", "P054201", "", ""}, 3},
+        // items with an order show it, the unit's data from the stock book (none here)
+        {"12", 54001, {"54201", "", "", ""}, 3},
+        // stock items: their key, the unit's data; two part numbers give two rows each
+        {"12", 54002, {"54601", "P054601", "", ""}, 4},
+        {"8", 54002, {"54601", "P054601", "", ""}, 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.rmr));
+        receiving::FiltroItensRmr f;
+        f.manutencao = true;
+        f.PSE = "9421";
+        f.PRC = "97599";
+        f.IDtRMR = c.tipo;
+        f.nENVIO = envio(c.rmr);
+        const auto linhas = receiving::LISTAR_ITENS_RMR(f);
+        ASSERT_EQ(linhas.size(), c.linhas);
+        EXPECT_EQ((QStringList{linhas[0][3], linhas[0][4], linhas[0][7], linhas[0][12]}), c.celulas);
+        EXPECT_EQ(linhas[0][0], f.nENVIO);
+    }
+
+    // the layout heads the third column by the type
+    DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR", "RI03-REIMPRIMIR PROTOCOLO DE ENVIO");
+    for (const auto& [tipo, titulo] : {std::pair{"12", "IDPROD"}, {"8", "OS"}, {"5", "OS"}}) {
+        t.LBLIDtRMR->setText(tipo);
+        t.AJUSTAR_GRIDRELRMR();
+        EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(0, 3), titulo) << tipo;
+    }
 }
 
 TEST_F(TelaCmerPaineis, ALongSendingBreaksItsSheetWhereTheLinesRunOut)
