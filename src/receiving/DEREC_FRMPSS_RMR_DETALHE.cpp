@@ -361,7 +361,10 @@ void DEREC_FRMPSS_RMR_DETALHE::OPTBUSCA_PNCLIENTE_Click()
 
 void DEREC_FRMPSS_RMR_DETALHE::ATUALIZAR_PESQUISA()
 {
-    trap("D-0147-00093", "ATUALIZAR_PESQUISA", [this] { paineis::ATUALIZAR_PESQUISA(*this, true); });
+    trap("D-0147-00093", "ATUALIZAR_PESQUISA", [this] {
+        BTPESQUISAR->show();
+        BTCANCELAR->show();
+    });
 }
 
 }  // namespace receiving

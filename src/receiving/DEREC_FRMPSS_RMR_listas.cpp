@@ -185,7 +185,7 @@ void DEREC_FRMPSS_RMR::BTPESQUISAR_Click()
     trap("D-0144-00051", "BTPESQUISAR_Click", [this] {
         if (LBLMSELECAO->text() == QLatin1String("ENVIO")) {
             // the sending list reads the date filter: an incomplete or wrong one stops the search
-            CONSISTE_TEMPO();
+            paineis.CONSISTE_TEMPO();
             if (G_VER == QLatin1String("VER")) return;
             CARREGAR_GRIDENVIO_RMR();
         } else {
