@@ -708,7 +708,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRMR()
 {
     trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
         AJUSTAR_GRIDRMR();
-        carregarListaProtocolos(*GRIDDADOS, QTDE_REGISTROS);
+        carregarListaProtocolos(*GRIDDADOS, QTDE_REGISTROS, paineis);
     });
 }
 
