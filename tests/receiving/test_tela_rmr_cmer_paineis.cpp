@@ -6,6 +6,7 @@
 #include "support/oficina_cmerpaineis.h"
 #include "support/suporte.h"
 
+#include "paineis_teste.h"
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
@@ -281,20 +282,9 @@ TEST_F(TelaCmerPaineis, APurchasesStockUnitsArePrintedOnceAndAProductNarrowsTheS
     // the search tab: a stock product sought under the service products is not found
     clicar(t, "BTCANCELAR");
     escolherTexto(t, "CMBSEL", "ES01-ESTORNAR ENVIO RMR");
-    EXPECT_TRUE(t.painel.OPTTIPO_SERVICO->isChecked());
-    EXPECT_TRUE(t.painel.OPTBUSCA_PNCLIENTE->isChecked());
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
     EXPECT_TRUE(listados(t).contains(envio(54001)));
-    digitar(t, "TXTPNCLIENTE", "PN-54-ESTQ");
-    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"));
-    teclar(t, "TXTPNCLIENTE", 13);
-    EXPECT_EQ(t.LBLCODPROD->text(), "");
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
-    // under the stock products it is found, and the search lists its sendings only
-    clicar(t, "OPTTIPO_COMERCIO");
-    teclar(t, "TXTPNCLIENTE", 13);
-    EXPECT_EQ(t.LBLCODPROD->text(), "54502");
-    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    // a stock product is found among the stock products only; the search lists its sendings only
+    paineis_teste::produtoPorTipo(mensagens, t, t.painel);
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(listados(t), envios({54002}));
     EXPECT_EQ(t.TABGERAL->Tab(), 6);
@@ -360,22 +350,7 @@ TEST_F(TelaCmerPaineis, AHeadquartersChosenOpensTheBranchPickerAndTheBranchComes
 TEST_F(TelaCmerPaineis, TheDateFilterChecksWhatIsTypedAndNarrowsTheSearch)
 {
     DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR", "RI03-REIMPRIMIR PROTOCOLO DE ENVIO");
-    escolherTexto(t, "CMBDATA", "PERIODO");
-    EXPECT_EQ(t.controleComFoco(), t.paineis.MSKDATAINICIO);
-    digitar(t, "MSKDATAINICIO", "31022024");
-    mensagens.esperar(QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"));
-    mensagens.esperar(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
-    teclar(t, "MSKDATAINICIO", 13);
-    EXPECT_EQ(t.paineis.MSKDATAINICIO->Text(), "__/__/____");
-    EXPECT_EQ(t.controleComFoco(), t.paineis.MSKDATAFIM);
-
-    // a period without its end stops the search
-    digitar(t, "MSKDATAINICIO", "10062024");
-    const QStringList antes = listados(t);
-    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), INFORMACAO,
-                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-    clicar(t, "BTPESQUISAR");
-    EXPECT_EQ(listados(t), antes);
+    paineis_teste::periodoErradoOuIncompleto(mensagens, t, t.paineis, "10062024", [&t] { return listados(t); });
     digitar(t, "MSKDATAFIM", "11062024");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(listados(t), envios({54001, 54002}));

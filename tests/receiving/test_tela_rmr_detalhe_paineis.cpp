@@ -7,6 +7,7 @@
 #include "support/oficina_cmerpaineis.h"
 #include "support/suporte.h"
 
+#include "paineis_teste.h"
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMPSS_RMR_DETALHE.h"
@@ -33,8 +34,6 @@ using telas_teste::escolherTexto;
 using telas_teste::itens;
 
 namespace {
-
-const QString SEM_PN = QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS");
 
 class TelaRmrDetalhePaineis : public suporte::Teste {
 protected:
@@ -112,24 +111,9 @@ TEST_F(TelaRmrDetalhePaineis, AHeadquartersOpensTheBranchPickerAndTheSearchLists
 TEST_F(TelaRmrDetalhePaineis, TheDateFilterRefusesAWrongDayAndAnUnfinishedPeriodAndNarrowsTheList)
 {
     DEREC_FRMPSS_RMR_DETALHE& t = abrir();
-    escolherTexto(t, "CMBDATA", "PERIODO");
-    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
-    EXPECT_EQ(t.controleComFoco(), t.paineis.MSKDATAINICIO);
-    digitar(t, "MSKDATAINICIO", "31022024");
-    mensagens.esperar(QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"));
-    mensagens.esperar(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
-    teclar(t, "MSKDATAINICIO", 13);
-    EXPECT_EQ(t.paineis.MSKDATAINICIO->Text(), "__/__/____");
-    EXPECT_EQ(t.controleComFoco(), t.paineis.MSKDATAFIM);
-
-    // a period without its end stops the search: the list as it was, the search page in front
-    digitar(t, "MSKDATAINICIO", "15062024");
-    const QStringList antes = listados(t);
-    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), INFORMACAO,
-                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-    clicar(t, "BTPESQUISAR");
+    paineis_teste::periodoErradoOuIncompleto(mensagens, t, t.paineis, "15062024", [&t] { return listados(t); });
+    // the search page stays in front
     EXPECT_EQ(t.TABGERAL->Tab(), 7);
-    EXPECT_EQ(listados(t), antes);
     digitar(t, "MSKDATAFIM", "15062024");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(listados(t), QStringList{"54004"});
@@ -147,18 +131,8 @@ TEST_F(TelaRmrDetalhePaineis, TheDateFilterRefusesAWrongDayAndAnUnfinishedPeriod
 TEST_F(TelaRmrDetalhePaineis, TheProductIsSoughtByItsKindAndTheLookupsChoiceFillsThePanelWithoutNarrowingTheList)
 {
     DEREC_FRMPSS_RMR_DETALHE& t = abrir();
-    EXPECT_TRUE(t.OPTTIPO_SERVICO->isChecked());
-    EXPECT_TRUE(t.OPTBUSCA_PNCLIENTE->isChecked());
-    // a stock product's part number under the service products is not found
-    digitar(t, "TXTPNCLIENTE", "PN-54-ESTQ");
-    mensagens.esperar(SEM_PN);
-    teclar(t, "TXTPNCLIENTE", 13);
-    EXPECT_EQ(t.LBLCODPROD->text(), "");
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
-    // under the stock products it is
-    clicar(t, "OPTTIPO_COMERCIO");
-    teclar(t, "TXTPNCLIENTE", 13);
-    EXPECT_EQ(t.LBLCODPROD->text(), "54502");
+    // a stock product is found among the stock products only
+    paineis_teste::produtoPorTipo(mensagens, t, t.painel);
     clicar(t, "BTAPAGADOR");
 
     // the lookup dialog, among the service products
