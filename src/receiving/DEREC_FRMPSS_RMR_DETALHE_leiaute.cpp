@@ -250,19 +250,20 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPesquisa()
     tabela<Moldura>(FRAPESQUISA, {{&FRACONTROLE, "FRACONTROLE", 120, 300, 3600, 900, ""},
                                   {&FRANOTAENTRADA, "FRANOTAENTRADA", 3840, 300, 3600, 900, "NOTA FISCAL DE ENTRADA"},
                                   {&FRATIPO, "FRATIPO", 7560, 300, 3840, 900, "Tipo de RMR"},
-                                  {&FRAOPCAO_CSTA, "FRAOPCAO_CSTA", 120, 4440, 4160, 1100, "Opcoes de Consulta"}});
+                                  {&FRAOPCAO_CSTA, "FRAOPCAO_CSTA", 5880, 1320, 5520, 1100, "Opcoes de Consulta"}});
     tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 120, 360, 900, 285, "ENVIO"}});
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 300, 2300, 400}});
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 360, 3300, 315}});
     tabela<Combo>(FRATIPO, {{&CMBTIPO_RMR, "CMBTIPO_RMR", 120, 360, 3600, 315}});
     FRATIPO->hide();   // the type filter is not offered: no list takes it
-    // the party and product panels side by side, the date panel under them
+    // the party panel beside the order, the product panel (its search options and kind need the
+    // page's width) and the date panel under them
     paineis.criarParte(FRAPESQUISA, 120, 1320);
     FRARAZAOSOCIAL = paineis.FRARAZAOSOCIAL;
     FRAMOSTRARRS = paineis.FRAMOSTRARRS;
     CMBTIPORAZAO = paineis.CMBTIPORAZAO;
     CMBRAZAOSOCIAL = paineis.CMBRAZAOSOCIAL;
-    painel.criar(FRAPESQUISA, 5880, 1320, 5520);
+    painel.criar(FRAPESQUISA, 120, 2900, 11280);
     FRAPRODUTO = painel.FRAPRODUTO;
     FRAPRODUTO_SELECIONADO = painel.FRAPRODUTO_SELECIONADO;
     OPTTIPO_SERVICO = painel.OPTTIPO_SERVICO;
@@ -271,7 +272,7 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPesquisa()
     LBLCODPROD = painel.LBLCODPROD;
     // a product found offers the search again
     painel.aoEscolher = [this] { BTPESQUISAR->show(); };
-    paineis.criarDatas(FRAPESQUISA, 120, 3000);
+    paineis.criarDatas(FRAPESQUISA, 120, 4500);
     FRADATAS = paineis.FRADATAS;
     CMBFILTRO = paineis.CMBFILTRO;
     tabela<Rotulo>(FRAOPCAO_CSTA, {{nullptr, "LBLMORDENAR", 120, 300, 1500, 285, "Ordenar Por"}});
