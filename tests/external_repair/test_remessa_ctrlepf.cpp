@@ -1,0 +1,406 @@
+// The remittance screen: the way in from the external-repair screen, the choice of supplier and
+// dispatches with their marking rules, the remittance data shown on "ENVIAR" with the staged note
+// items, the abort; and the rules and the staging as procedures.
+
+#include "ctrlepf_teste.h"
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "external_repair/remessa_ctrlepf.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+
+namespace {
+
+class Remessa : public ctrlepf::Teste {
+protected:
+    // The screen as the external-repair screen's "Remessa CTRLEPF" opens it.
+    CTRLEPROD_FRMCTRLEPF_REMESSA& abrirRemessa()
+    {
+        external_repair::CTRLEPROD_FRMCTRLEPF& controle = abrir();
+        clicar(controle, QStringLiteral("BTREMESSA"));
+        return tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+    }
+
+    // The remittance process chosen and the supplier taken.
+    CTRLEPROD_FRMCTRLEPF_REMESSA& abrirFornecedor(const char* fornecedor)
+    {
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+        escolherFornecedor(t, fornecedor);
+        return t;
+    }
+
+    // The process chosen again (its set-up starts over) and the supplier taken.
+    static void escolherFornecedor(CTRLEPROD_FRMCTRLEPF_REMESSA& t, const char* fornecedor)
+    {
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QString::fromUtf8(fornecedor));
+    }
+
+    static int linhaDoEnvio(const CTRLEPROD_FRMCTRLEPF_REMESSA& t, const char* envio)
+    {
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 1) == QLatin1String(envio)) return r;
+        ADD_FAILURE() << "dispatch not listed: " << envio;
+        return 0;
+    }
+
+    void marcar(CTRLEPROD_FRMCTRLEPF_REMESSA& t, const char* envio)
+    {
+        if (t.TABGERAL->Tab() != CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO)
+            escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDoEnvio(t, envio), 1);
+    }
+
+    static QStringList marcados(const CTRLEPROD_FRMCTRLEPF_REMESSA& t)
+    {
+        QStringList r;
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
+            if (t.GRIDDADOS->TextMatrix(l, 0) == QLatin1String("ENVIAR")) r << t.GRIDDADOS->TextMatrix(l, 1);
+        return r;
+    }
+
+    static QStringList coluna(const Grade& g, int c)
+    {
+        QStringList r;
+        for (int l = 1; l < g.Rows(); ++l) r << g.TextMatrix(l, c);
+        return r;
+    }
+
+    static QStringList listados(const CTRLEPROD_FRMCTRLEPF_REMESSA& t)
+    {
+        QStringList r = coluna(*t.GRIDDADOS, 1);
+        r.removeDuplicates();
+        return r;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The screen
+
+TEST_F(Remessa, OpensFromTheExternalRepairScreenOnTheRemittanceProcedure)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    EXPECT_EQ(t.windowTitle(), "CONTROLE DE REMESSA");
+    EXPECT_EQ(t.legenda("LBLPRC"), "30103");
+    EXPECT_EQ(t.legenda("LBLCFS"), "85");
+    EXPECT_EQ(t.legenda("LBLMDADOS"), "CTRLEPF-REMESSA");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{"653-REMESSA CTRLEPF"});
+    EXPECT_TRUE(t.BTSAIR->isVisibleTo(&t));
+    EXPECT_FALSE(t.BTENVIO->isVisibleTo(&t));
+    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    EXPECT_EQ(t.TABGERAL->TabCaption(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA), "Informação");
+
+    // the process lists the waiting dispatches of every supplier of the first type
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
+    EXPECT_EQ(t.legenda("LBLPSE"), "653");
+    EXPECT_EQ(t.CMBTIPO_CTRLEPF->Text(), "TERCERIZAÇÃO");
+    EXPECT_EQ(t.legenda("LBLOFE"), "37");
+    EXPECT_EQ(t.legenda("LBLCNOP"), "3");
+    EXPECT_EQ(listados(t), (QStringList{"57", "58", "60", "61", "62", "63", "64"}));
+    EXPECT_TRUE(t.BTCANCELAR->isVisibleTo(&t));
+}
+
+TEST_F(Remessa, TheSupplierNarrowsTheListAndShowsItsName)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    EXPECT_EQ(t.legenda("LBLCRS"), "960");
+    EXPECT_EQ(t.legenda("LBLETIQUETA"), "OFICINA BETA - SP");
+    EXPECT_EQ(t.legenda("LBLRAZAOSOCIAL"), "OFICINA BETA");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->FontSize(), 14);
+    EXPECT_TRUE(t.FRAMOSTRARRS->isVisibleTo(t.TABGERAL->pagina(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA)));
+    EXPECT_EQ(listados(t), (QStringList{"60", "61", "62", "64"}));
+    const int l60 = linhaDoEnvio(t, "60");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 3), "OFICINA BETA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 5), "TERCERIZAÇÃO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 9), "POR CONTA DO DESTINATARIO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 13), "01-NORMAL");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 14), "2");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 17), "TRANSPORTES RAPIDOS");
+
+    // the name clicked: the supplier is chosen again
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    clicar(t, QStringLiteral("LBLRAZAOSOCIAL"));
+    EXPECT_EQ(t.legenda("LBLCRS"), "");
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisibleTo(t.TABGERAL->pagina(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA)));
+}
+
+TEST_F(Remessa, MarkingKeepsOneTypeOneTransportAndOnePackingTogether)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> cliques;
+        std::vector<const char*> mensagens;
+        QStringList ficam;
+        const char* volumes;
+    };
+    const Caso casos[] = {
+        {"two of the same transport", {"60", "61"}, {}, {"60", "61"}, "3"},
+        {"unmarked again", {"60", "61", "60"}, {}, {"61"}, "1"},
+        {"another freight mode: the earlier mark goes", {"60", "62"},
+         {"SELECIONE ENVIO COM OS MESMOS TIPO DE DADOS DE TRANSPORTE-MODALIDADE DE TRANSPORTE DIFERENTE"}, {"62"}, "1"},
+        {"another packing: the earlier mark goes", {"60", "64"},
+         {"Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"}, {"64"}, "1"},
+    };
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escolherFornecedor(t, "OFICINA BETA");
+        for (const char* m : c.mensagens) mensagens.esperar(QString::fromUtf8(m));
+        for (const char* e : c.cliques) marcar(t, e);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(marcados(t), c.ficam);
+        EXPECT_EQ(t.legenda("LBLQTD_VOL"), c.volumes);
+        EXPECT_EQ(t.BTENVIO->isVisibleTo(&t), !c.ficam.isEmpty());
+        EXPECT_EQ(t.BTMOSTRARENVIO->isVisibleTo(&t), c.ficam.size() == 1);
+    }
+}
+
+TEST_F(Remessa, TheCodesOfTheMarkedDispatchComeFromItsRow)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "60");
+    EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "60");
+    EXPECT_EQ(t.legenda("LBLIDtEMB"), "1");
+    EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "2");
+    EXPECT_EQ(t.legenda("LBLTTCM"), "1");
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
+    EXPECT_EQ(t.legenda("LBLcTP"), "500");
+}
+
+TEST_F(Remessa, UnmarkingTheLastDispatchTakesEnviarAway)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "61");
+    ASSERT_TRUE(t.BTENVIO->isVisibleTo(&t));
+    marcar(t, "61");
+    EXPECT_FALSE(t.BTENVIO->isVisibleTo(&t));
+    EXPECT_FALSE(t.BTMOSTRARENVIO->isVisibleTo(&t));
+}
+
+TEST_F(Remessa, EnviarWithoutSupplierIsRefused)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    marcar(t, "61");
+    mensagens.esperar(QStringLiteral("POR FAVOR SELECIONE O FORNECEDOR QUE DESEJA ENVIAR ESTA REMESSA DE MATERIAL"));
+    clicar(t, QStringLiteral("BTENVIO"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("zxtemp_rmx_ctrlepf"), 0);
+    EXPECT_EQ(marcados(t), QStringList{"61"});
+}
+
+TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
+{
+    struct Caso {
+        const char* fornecedor;
+        std::vector<const char*> envios;
+        QStringList ordens;
+        const char* cfop;
+        const char* cProd;
+    };
+    const Caso casos[] = {
+        {"OFICINA BETA", {"60", "61"}, {"6260", "6261", "6262"}, "5915", "MB-100"},
+        {"OFICINA RJ", {"63"}, {"6264"}, "6915", "PN-B1"},
+    };
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fornecedor);
+        escolherFornecedor(t, c.fornecedor);
+        for (const char* e : c.envios) marcar(t, e);
+        clicar(t, QStringLiteral("BTENVIO"));
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+        EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PRENOTA);
+        EXPECT_EQ(t.legenda("LBLAJUDA"), "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
+        EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
+        EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
+        // the defaults of the note
+        EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "Novo");
+        EXPECT_EQ(t.legenda("LBLRMX"), "Novo");
+        EXPECT_EQ(t.legenda("LBLNR_RMT"), "NOVA");
+        EXPECT_EQ(t.legenda("LBLPRNF"), "18");
+        EXPECT_EQ(t.legenda("LBLNOME_PRENOTA"), "PRENOTA REMESSA CTRLEPF");
+        EXPECT_EQ(t.legenda("LBLOPERACAO_ESPECIFICA"), "REMESSA PARA CONSERTO");
+        EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "REMESSA CTRLEPF");
+        EXPECT_EQ(t.legenda("LBLDT_LDF"), "2026-12-17");
+        EXPECT_EQ(t.legenda("LBLDT_VDF"), "2031-12-21");  // 1830 days on
+        EXPECT_EQ(t.legenda("LBLcRT"), "3");
+        EXPECT_EQ(t.legenda("LBLUF_Orig"), "SP");
+        EXPECT_EQ(t.legenda("LBLIDtRS"), "4");
+        // every unit once, the cancelled record left out, though the product has two part numbers
+        EXPECT_EQ(coluna(*t.GRIDENVIO, 1), c.ordens);
+        EXPECT_EQ(coluna(*t.GRIDRELDADOS, 5), c.ordens);
+        EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 4), "PN-B1");
+        EXPECT_EQ(coluna(*t.GRIDREMESSA, 1).size(), static_cast<qsizetype>(c.envios.size()));
+        // one staged line of the product with all its units
+        const long long id = t.legenda("LBLIDRMX").toLongLong();
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ?", {id}), 1);
+        db::Recordset linha = consultar("SELECT * FROM zxtemp_rmx_ctrlepf WHERE IDrmx = ?", {id});
+        const QString n = QString::number(c.ordens.size());
+        EXPECT_EQ(linha["Item"].textoBruto(), "1");
+        EXPECT_EQ(linha["qCom"].decimal(), Decimal(c.ordens.size()));
+        EXPECT_EQ(linha["qTrib"].decimal(), Decimal(c.ordens.size()));
+        EXPECT_EQ(linha["vProd"].decimal(), Decimal(100 * c.ordens.size()));
+        EXPECT_EQ(linha["vNF"].decimal(), Decimal(100 * c.ordens.size()));
+        EXPECT_EQ(linha["vUnCom"].decimal(), Decimal(100));
+        EXPECT_EQ(linha["CFOP"].textoBruto(), c.cfop);
+        EXPECT_EQ(linha["cPROD"].textoBruto(), c.cProd);
+        EXPECT_EQ(linha["IDcstICMS"].textoBruto(), "14");
+        EXPECT_EQ(linha["IDcstPIS"].textoBruto(), "8");
+        EXPECT_EQ(linha["IDcstCOFINS"].textoBruto(), "8");
+        EXPECT_EQ(linha["OP_CTRL"].textoBruto(), "REMESSA");
+        EXPECT_EQ(linha["SIT_REG"].textoBruto(), "E");
+        EXPECT_EQ(t.legenda("LBLITEMS"), "1");
+        EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), n);
+        EXPECT_EQ(t.legenda("LBLQTD_VOL"), n);
+        EXPECT_EQ(t.GRIDPEDIDO->Rows(), 2);
+
+        // the delivery kind offers the conclusion
+        escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
+        EXPECT_EQ(t.legenda("LBLIDtENTREGA"), "1");
+        EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+    }
+}
+
+TEST_F(Remessa, AbortCancelsTheStagedLinesAfterItsQuestion)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "61");
+    clicar(t, QStringLiteral("BTENVIO"));
+    const long long id = t.legenda("LBLIDRMX").toLongLong();
+    const QString pergunta =
+        QStringLiteral("ATENÇÃO O SEU PROCESSO DE ENVIO DE MATERIAL PARA EMBALAGEM  SERÁ TOTALMENTE EXCLUÍDO");
+
+    mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_CANCELAR);
+    clicar(t, QStringLiteral("BtAbortar"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ? AND SIT_REG = 'E'", {id}), 1);
+
+    mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    clicar(t, QStringLiteral("BtAbortar"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ? AND SIT_REG = 'X'", {id}), 1);
+}
+
+TEST_F(Remessa, TheDispatchDetailShowsItsUnitsAndCancelBringsTheGridsBack)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "60");
+    clicar(t, QStringLiteral("BTMOSTRARENVIO"));
+    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_FISCAL);
+    EXPECT_EQ(coluna(*t.GRIDENVIO, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(coluna(*t.GRIDENVIO, 1), (QStringList{"6260", "6261"}));
+    EXPECT_EQ(t.legenda("LBLNOMEFORNECEDOR"), "OFICINA BETA");
+    EXPECT_FALSE(t.GRIDDADOS->Visible());
+    EXPECT_TRUE(t.BTANULAR->isVisibleTo(&t));
+
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_TRUE(t.GRIDDADOS->Visible());
+    EXPECT_TRUE(t.GRIDREMESSA->Visible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules and staging
+
+TEST(RegrasRemessa, VolumesAgainstNoteItems)
+{
+    struct Caso {
+        const char *emb, *vol, *itens, *mensagem;
+    };
+    const char* invalido = "Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido";
+    const Caso casos[] = {
+        {"1", "3", "3", ""},       {"1", "2", "3", invalido}, {"2", "2", "3", ""},
+        {"2", "10", "9", invalido}, {"2", "9", "10", ""},      {"", "3", "3", "Por Favor Informe o Tipo de Embalagem "},
+        {"1", "", "3", "Por Favor Informe a Qtde de Volume "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.emb, c.vol, c.itens).toStdString());
+        EXPECT_EQ(external_repair::CONFERIR_VOLUMES(c.emb, c.vol, c.itens), QString::fromUtf8(c.mensagem));
+    }
+}
+
+TEST(RegrasRemessa, StatusTypeFontAndFiscalColumns)
+{
+    using namespace external_repair;
+    EXPECT_EQ(STATUS_REMESSA("CONCLUIR", "653", ""), "470");
+    EXPECT_EQ(STATUS_REMESSA("AT.ESPECIFICO", "653", "470"), "383");
+    EXPECT_EQ(STATUS_REMESSA("AT.ESPECIFICO", "654", "470"), "470");
+    EXPECT_EQ(STATUS_REMESSA("ESTORNAR", "9665", ""), "382");
+    EXPECT_EQ(STATUS_REMESSA("SEL", "653", "470"), "470");
+
+    EXPECT_EQ(OPERACAO_DO_TIPO("2").OFE, "34");
+    EXPECT_EQ(OPERACAO_DO_TIPO("3").CNOP, "53");
+    EXPECT_TRUE(OPERACAO_DO_TIPO("0").OFE.isEmpty());
+
+    const std::pair<int, int> fontes[] = {{19, 14}, {20, 12}, {39, 12}, {40, 10}, {49, 10}, {50, 8}};
+    for (auto [n, pontos] : fontes) EXPECT_EQ(TAMANHO_FONTE_RAZAO(n), pontos) << n;
+
+    struct Caso {
+        const char *tipo, *crt, *orig, *dest, *cfop, *icms, *pis;
+    };
+    const Caso casos[] = {
+        {"1", "3", "SP", "SP", "5915", "14", "8"}, {"2", "1", "SP", "RJ", "6915", "5", "8"},
+        {"1", "2", "SP", "SP", "5915", "5", "8"},  {"1", "4", "SP", "SP", "5915", "", "8"},
+        {"3", "3", "SP", "SP", "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        const FiscalLinha f = FISCAL_DA_LINHA(c.tipo, c.crt, c.orig, c.dest);
+        EXPECT_EQ(f.CFOP, c.cfop) << c.tipo << c.crt;
+        EXPECT_EQ(f.IDcstICMS, c.icms) << c.tipo << c.crt;
+        EXPECT_EQ(f.IDcstPis, c.pis) << c.tipo << c.crt;
+        EXPECT_EQ(f.IDcstCofins, c.pis) << c.tipo << c.crt;
+    }
+}
+
+TEST_F(Remessa, StagingLinesByProductWithTheirContributorData)
+{
+    using namespace external_repair;
+    executar("INSERT INTO ctrlepf_dadosad_contribuinte (PRNF, CODPROD, cFOR, infAdCompl, PN_CLIENTE, SIT_REG) VALUES "
+             "(18, 26900, 960, 'GARANTIA', 'PN-B1', 'E')");
+    const ContextoRemessa contexto{"960", "S", "SP", "SP", "3", "1"};
+    const std::vector<UnidadeRemessa> unidades = {
+        {"MB-100", "PN-B1", "6260", "26900", "OC-1", "1"},
+        {"MS-200", "PN-S1", "6265", "26901", "", ""},
+        {"MB-100", "PN-B2", "999999", "26900", "", ""},  // no such order: left out
+        {"MB-100", "PN-B2", "6261", "26900", "", ""},
+    };
+    const long long id = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
+    db::Recordset rs = consultar("SELECT * FROM zxtemp_rmx_ctrlepf WHERE IDrmx = ? ORDER BY Item", {id});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["CODPROD"].textoBruto(), "26900");
+    EXPECT_EQ(rs["qCom"].decimal(), Decimal(2));
+    EXPECT_EQ(rs["vProd"].decimal(), Decimal(200));
+    EXPECT_EQ(rs["cPROD"].textoBruto(), "PN-B1");
+    EXPECT_EQ(rs["PN_CLIENTE"].textoBruto(), "PN-B1");
+    EXPECT_EQ(rs["XPED"].textoBruto(), "OC-1");
+    EXPECT_EQ(rs["NitemPed"].textoBruto(), "1");
+    EXPECT_EQ(rs["infAdProd"].textoBruto(), "PN CLIENTE.:PN-B1-GARANTIA");
+    rs.moveNext();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["Item"].textoBruto(), "2");
+    EXPECT_EQ(rs["CODPROD"].textoBruto(), "26901");
+    EXPECT_TRUE(rs["vProd"].ehNulo()) << "a product without service value passes with Null values";
+    EXPECT_TRUE(rs["vUnCom"].ehNulo());
+    EXPECT_EQ(rs["infAdProd"].textoBruto(), "") << "no contributor row for this product";
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+
+    // each run its own work id; no unit, no run
+    const long long outro = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
+    EXPECT_EQ(outro, id + 1);
+    EXPECT_EQ(GRAVAR_ZXTEMP_RMX_CTRLEPF({}, contexto), 0);
+
+    EXPECT_EQ(PRODUTO_SEM_VALOR_ENVIO({"26900", "26901"}), "26901");
+    EXPECT_EQ(PRODUTO_SEM_VALOR_ENVIO({"26900", "123456"}), "");
+}
+
+}  // namespace
