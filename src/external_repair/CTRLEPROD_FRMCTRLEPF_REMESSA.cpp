@@ -252,6 +252,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()
     BTANULAR->Click = [this] { BTANULAR_Click(); };
     BTENVIO->Click = [this] { BTENVIO_Click(); };
     CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
     BtAbortar->Click = [this] { BtAbortar_Click(); };
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BTSAIR->Click = [this] { BTSAIR_Click(); };

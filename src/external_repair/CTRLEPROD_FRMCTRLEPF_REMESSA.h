@@ -65,6 +65,7 @@ public:
     void ATUALIZAR_STATUS_MERIDANO();
     void CMBTIPO_ENTREGA_Click();
     void BTENVIO_Click();
+    void BtConcluir_Click();
     void BtAbortar_Click();
     void BTCANCELAR_Click();
     void BTSAIR_Click();

@@ -3,9 +3,11 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 
+#include "conclusao_remessa.h"
 #include "remessa_ctrlepf.h"
 
 #include "core/consultas.h"
+#include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -16,6 +18,8 @@
 #include "services/razao_social.h"
 
 #include <QDate>
+
+#include <algorithm>
 #include <QTime>
 
 using namespace plataforma;
@@ -223,6 +227,67 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTENVIO_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
+{
+    trap("Y-0085-00021", "BtConcluir_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        if (ui::mensagem(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), ui::SIM_NAO,
+                         QStringLiteral("ATENÇÃO")) != ui::RESP_SIM) {
+            BtAbortar_Click();
+            return;
+        }
+        ATUALIZAR_STATUS_MERIDANO();
+        ConclusaoRemessa c;
+        c.PSE = LBLPSE->text();
+        c.IDRMX = LBLIDRMX->text().toLongLong();
+        c.OBSERVACAO = TXTOBS_EM->Text();
+        c.IDtENTREGA = LBLIDtENTREGA->text();
+        c.embalagemNormal = OPTNORMAL->Value();
+        c.PRNF = LBLPRNF->text();
+        c.IDtPRNF = LBLIDtPRNF->text();
+        c.OFE = LBLOFE->text();
+        c.cPART = LBLcPART->text();
+        c.IDtRS = LBLIDtRS->text();
+        c.IDcRS = LBLIDcRS->text();
+        c.CRS = LBLCRS->text();
+        c.CMZ = LBLCMZ->text();
+        c.IDmDF = LBLIDmDF->text();
+        c.SERIE = LBLSERIE->text();
+        c.CNOP = LBLCNOP->text();
+        c.cUF = LBLCUF->text();
+        c.UF_Orig = LBLUF_Orig->text();
+        c.UF_Dest = LBLUF_Dest->text();
+        c.cMunFG = LBLcMunFG->text();
+        c.verProc = LBLverProc->text();
+        c.IDtCTRLEPF = LBLIDtCTRLEPF->text();
+        c.MODFRETE = LBLMODFRETE->text();
+        c.cTP = LBLcTP->text();
+        c.cFRETE = LBLcFRETE->text();
+        c.IDtCTRLS = LBLIDtCTRLS->text();
+        c.TTCM = LBLTTCM->text();
+        c.IDtEMB = LBLIDtEMB->text();
+        c.QTD_VOL = LBLQTD_VOL->text();
+        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
+            c.unidades.push_back({GRIDRELDADOS->TextMatrix(r, 2), GRIDRELDADOS->TextMatrix(r, 4),
+                                  GRIDRELDADOS->TextMatrix(r, 5), GRIDRELDADOS->TextMatrix(r, 8),
+                                  GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 10)});
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+            if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
+            const long long envio = GRIDDADOS->TextMatrix(r, 1).toLongLong();
+            if (std::find(c.envios.begin(), c.envios.end(), envio) == c.envios.end()) c.envios.push_back(envio);
+        }
+        RemessaConcluida feito;
+        if (!core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); })) return;
+        LBLRMX->setText(QString::number(feito.RMX));
+        LBLNR_FISCAL->setText(QString::number(feito.NR_FISCAL));
+        LBLNR_RMT->setText(QString::number(feito.NR_RMT));
+        LBLPROCESSO->setText(QStringLiteral("AT.ESPECIFICO"));
+        LBLSPS_NEW->setText(feito.SPS_ENVIOS);
+        BTCANCELAR_Click();
     });
 }
 

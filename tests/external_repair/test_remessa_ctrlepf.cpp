@@ -5,17 +5,24 @@
 #include "ctrlepf_teste.h"
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "external_repair/conclusao_remessa.h"
 #include "external_repair/remessa_ctrlepf.h"
+
+#include "core/passo_guardado.h"
+#include "platform/erro.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
 using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+using external_repair::RemessaConcluida;
 
 namespace {
 
 class Remessa : public ctrlepf::Teste {
 protected:
+    using ctrlepf::Teste::coluna;
+
     // The screen as the external-repair screen's "Remessa CTRLEPF" opens it.
     CTRLEPROD_FRMCTRLEPF_REMESSA& abrirRemessa()
     {
@@ -401,6 +408,201 @@ TEST_F(Remessa, StagingLinesByProductWithTheirContributorData)
 
     EXPECT_EQ(PRODUTO_SEM_VALOR_ENVIO({"26900", "26901"}), "26901");
     EXPECT_EQ(PRODUTO_SEM_VALOR_ENVIO({"26900", "123456"}), "");
+}
+
+}  // namespace
+
+namespace {
+
+class ConclusaoRemessa : public Remessa {
+protected:
+    // Dispatches 60 and 61 of OFICINA BETA in "SEL", the delivery kind chosen.
+    CTRLEPROD_FRMCTRLEPF_REMESSA& prepararConclusao()
+    {
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+        marcar(t, "60");
+        marcar(t, "61");
+        clicar(t, QStringLiteral("BTENVIO"));
+        escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        return t;
+    }
+
+    static long long status(const char* tabela, const char* chave, long long valor)
+    {
+        return consultar(QStringLiteral("SELECT SPS FROM %1 WHERE %2 = ?").arg(QString::fromLatin1(tabela),
+                                                                                 QString::fromLatin1(chave)),
+                         {valor})["SPS"]
+            .inteiro();
+    }
+
+    const QString confirma = QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?");
+};
+
+TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    const long long id = t.legenda("LBLIDRMX").toLongLong();
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+
+    // the protocol
+    db::Recordset rmx = consultar("SELECT * FROM derec_rmx WHERE IDtRMX = 3 AND SPS = 470");
+    ASSERT_FALSE(rmx.eof());
+    const long long nrRmx = rmx["RMX"].inteiro();
+    EXPECT_EQ(rmx["QTD_I"].inteiro(), 1);
+    EXPECT_EQ(rmx["QTD_TotI"].decimal(), Decimal(3));
+    EXPECT_EQ(rmx["IDtPSS"].inteiro(), 31);
+    EXPECT_EQ(rmx["CUS"].inteiro(), 7);
+    EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ? AND SPS = 470 AND QTDE = 1 AND RE = 2 AND VOL_TOTAL = 3", {nrRmx}), 3);
+    EXPECT_EQ(consultar("SELECT GROUP_CONCAT(OS_ADECLI ORDER BY SUBITEM) AS O FROM derec_rmx_reldados WHERE RMX = ?",
+                        {nrRmx})["O"].textoBruto(),
+              "6260,6261,6262");
+    EXPECT_EQ(contar("derec_rmx_posicao", "RMX = ? AND IDtENTREGA = 1 AND IDtENVIO = 1 AND CF_EVP = 7 AND SPS = 470",
+                     {nrRmx}),
+              1);
+    db::Recordset item = consultar("SELECT * FROM derec_rmx_arqpedido WHERE RMX = ?", {nrRmx});
+    ASSERT_FALSE(item.eof());
+    EXPECT_EQ(item["CFOP"].textoBruto(), "5915");
+    EXPECT_EQ(item["qCom"].decimal(), Decimal(3));
+
+    // the pre-note with its transport
+    db::Recordset nota = consultar("SELECT F.* FROM fiscal_arqlf AS F JOIN fiscal_arqlf_arqsaida AS L "
+                                   "ON L.NR_FISCAL = F.NR_FISCAL WHERE L.RMX = ?",
+                                   {nrRmx});
+    ASSERT_FALSE(nota.eof());
+    const long long nrFiscal = nota["NR_FISCAL"].inteiro();
+    EXPECT_EQ(nota["PRNF"].inteiro(), 18);
+    EXPECT_EQ(nota["OFE"].inteiro(), 37);
+    EXPECT_EQ(nota["id"].textoBruto(), "NFe");
+    EXPECT_EQ(nota["CRS"].inteiro(), 960);
+    EXPECT_EQ(nota["idDest"].inteiro(), 1);
+    EXPECT_EQ(nota["vTotProd"].decimal(), Decimal(300));
+    EXPECT_EQ(nota["SPS"].inteiro(), 470);
+    db::Recordset transp = consultar("SELECT * FROM fiscal_arqlf_transp WHERE NR_FISCAL = ?", {nrFiscal});
+    ASSERT_FALSE(transp.eof());
+    const long long idTransp = transp["IDTransp"].inteiro();
+    EXPECT_EQ(transp["ModFrete"].inteiro(), 1);
+    EXPECT_EQ(transp["cTP"].inteiro(), 500);
+    EXPECT_EQ(contar("fiscal_arqlf_transp_portador", "IDTransp = ? AND TRANSPORTADOR = 'TRANSPORTES RAPIDOS'",
+                     {idTransp}),
+              1);
+    EXPECT_EQ(contar("fiscal_arqlf_transp_ctrls", "IDTransp = ? AND IDtCTRLS = 2 AND TTCM = 1", {idTransp}), 1);
+    EXPECT_EQ(contar("fiscal_arqlf_transp_vol", "IDtransp = ? AND IDtEMB = 1 AND QTD_VOL = 3", {idTransp}), 1);
+    EXPECT_EQ(contar("fiscal_arqlf_transp_vol_lacres"), 0) << "a normal packing numbers no volume";
+
+    // the remittance record and its reference
+    db::Recordset rmt = consultar("SELECT * FROM os_ctrlepf_rmt WHERE RMX = ?", {nrRmx});
+    ASSERT_FALSE(rmt.eof());
+    const long long nrRmt = rmt["NR_RMT"].inteiro();
+    EXPECT_EQ(rmt["SPS"].inteiro(), 470);
+    EXPECT_EQ(rmt["cFOR"].inteiro(), 960);
+    EXPECT_EQ(contar("fiscal_arqlf_ref_prnf", "NR_FISCAL = ? AND CTRL = 'NR RMT' AND NR_CTRL = ?", {nrFiscal, nrRmt}),
+              1);
+
+    // dispatches, live records and positions at 383; the cancelled record and the rest untouched
+    for (long long envio : {60, 61}) EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", envio), 383) << envio;
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 62), 382);
+    for (long long r : {8260, 8261, 8262}) {
+        EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", r), 383) << r;
+        EXPECT_EQ(coluna(r, "NR_RMT").inteiro(), nrRmt) << r;
+    }
+    EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", 8269), 382);
+    EXPECT_TRUE(coluna(8269, "NR_RMT").ehNulo());
+    for (long long os : {6260, 6261, 6262}) EXPECT_EQ(posicao(os), 383) << os;
+    EXPECT_EQ(posicao(6269), 382);
+    EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ? AND SIT_REG = 'E'", {id}), 1) << "the staged lines stay";
+}
+
+TEST_F(ConclusaoRemessa, NoToTheConfirmationLeadsToTheAbortQuestion)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_NAO);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO O SEU PROCESSO DE ENVIO DE MATERIAL PARA EMBALAGEM  SERÁ TOTALMENTE EXCLUÍDO"),
+        OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_CANCELAR);
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+    EXPECT_EQ(contar("derec_rmx", "IDtRMX = 3 AND SPS = 470"), 0);
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+}
+
+TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    executar("CREATE TRIGGER remessa_presa BEFORE INSERT ON os_ctrlepf_rmt FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'remessa presa'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS remessa_presa"); }
+    } remover;
+    const long long rmxAntes = contar("derec_rmx");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperarRelatorioErro(1, "Y-0085-00021", "BtConcluir_Click");
+    EXPECT_THROW(clicar(t, QStringLiteral("BtConcluir")), ProgramaEncerrado);
+    EXPECT_EQ(contar("derec_rmx"), rmxAntes);
+    EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260"), 0);
+    EXPECT_EQ(contar("fiscal_arqlf", "PRNF = 18"), 0);
+    EXPECT_EQ(contar("fiscal_arqlf_transp_vol", "QTD_VOL = 3"), 0);
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+    EXPECT_EQ(posicao(6260), 382);
+}
+
+TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 61");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("derec_rmx", "IDtRMX = 3 AND SPS = 470"), 0);
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+}
+
+TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "64");
+    clicar(t, QStringLiteral("BTENVIO"));
+    escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    mensagens.esperar(QStringLiteral("PRODUTO SEM VALOR DE ENVIO - POR FAVOR ATUALIZE O VALOR DO PRODUTO NA TABELA O "
+                                     "PRODUTO CODPROD >> 26901"));
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 64), 382);
+}
+
+TEST_F(ConclusaoRemessa, AGroupedPackingInOneVolumeListsEveryUnitUnderItsSeal)
+{
+    using namespace external_repair;
+    const ContextoRemessa contexto{"960", "N", "SP", "SP", "3", "1"};
+    std::vector<UnidadeRemessa> unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
+                                            {"MB-100", "PN-B1", "6261", "26900", "", ""},
+                                            {"MB-100", "PN-B1", "6262", "26900", "", ""}};
+    external_repair::ConclusaoRemessa c;
+    c.PSE = QStringLiteral("653");
+    c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
+    c.CRS = QStringLiteral("960");
+    c.IDtEMB = QStringLiteral("2");
+    c.QTD_VOL = QStringLiteral("1");
+    c.unidades = unidades;
+    c.envios = {60, 61};
+    RemessaConcluida feito;
+    ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
+    db::Recordset lacre = consultar("SELECT L.* FROM fiscal_arqlf_transp_vol_lacres AS L "
+                                    "JOIN fiscal_arqlf_transp_vol AS V ON V.IDvolume = L.IDvolume "
+                                    "JOIN fiscal_arqlf_transp AS T ON T.IDTransp = V.IDtransp WHERE T.NR_FISCAL = ?",
+                                    {feito.NR_FISCAL});
+    ASSERT_FALSE(lacre.eof());
+    EXPECT_EQ(lacre["VOL_NF"].textoBruto(), "001");
+    EXPECT_EQ(lacre["VOL_TOTAL"].textoBruto(), "001");
+    EXPECT_EQ(contar("fiscal_arqlf_transp_vol_lacres_detalhe", "IDLACRE = ? AND CTRL = 'OS'", {lacre["IDlacre"]}), 3);
+    lacre.moveNext();
+    EXPECT_TRUE(lacre.eof());
 }
 
 }  // namespace
