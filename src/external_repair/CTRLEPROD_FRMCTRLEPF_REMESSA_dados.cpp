@@ -4,6 +4,7 @@
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 
 #include "conclusao_remessa.h"
+#include "impressao_remessa.h"
 #include "remessa_ctrlepf.h"
 
 #include "core/consultas.h"
@@ -16,6 +17,7 @@
 #include "services/combos.h"
 #include "services/interno.h"
 #include "services/razao_social.h"
+#include "services/relatorio.h"
 
 #include <QDate>
 
@@ -287,6 +289,37 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
         LBLNR_RMT->setText(QString::number(feito.NR_RMT));
         LBLPROCESSO->setText(QStringLiteral("AT.ESPECIFICO"));
         LBLSPS_NEW->setText(feito.SPS_ENVIOS);
+
+        // the labels and the protocol, once the remittance is saved
+        const long long estacao = core::SESSAO().cCUMRD.toLongLong();
+        QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("ETIQUETA"), estacao);
+        services::SELECIONAR_IMPRESSORA(impressora);
+        if (ui::mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
+                             impressora + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                         ui::SIM_NAO,
+                         QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                                        "ETIQUETAS")) == ui::RESP_SIM) {
+            for (int r = 1; r < GRIDENVIO->Rows(); ++r)
+                IMPRIMIR_ETIQUETA_PRODUTO_REMESSA({LBLETIQUETA->text(), LBLRMX->text(), GRIDENVIO->TextMatrix(r, 5),
+                                                   GRIDENVIO->TextMatrix(r, 4), GRIDENVIO->TextMatrix(r, 3)});
+        }
+        impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao);
+        services::SELECIONAR_IMPRESSORA(impressora);
+        if (ui::mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") + impressora +
+                             QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                            "PROTOCOLO RMX"),
+                         ui::SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) ==
+            ui::RESP_SIM) {
+            ProtocoloRemessa protocolo{LBLRMX->text(),      LBLDESTINATARIO->text(), LBLQTD_IPRNF->text(),
+                                       LBLNR_RMT->text(),   LBLTIPO_RMX->text(),     LBLNR_FISCAL->text(),
+                                       LBLIDtEMB->text(),   LBLTIPO_EMB->text(),     LBLQTD_VOL->text(),
+                                       LBLFC_DT_HR_EM_RMX->text()};
+            for (int r = 1; r < GRIDENVIO->Rows(); ++r)
+                protocolo.linhas.push_back({GRIDENVIO->TextMatrix(r, 1), GRIDENVIO->TextMatrix(r, 4),
+                                            GRIDENVIO->TextMatrix(r, 3), GRIDENVIO->TextMatrix(r, 5),
+                                            GRIDENVIO->TextMatrix(r, 6)});
+            DOCIMPR_RMX_RMT(protocolo);
+        }
         BTCANCELAR_Click();
     });
 }

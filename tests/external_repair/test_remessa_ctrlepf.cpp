@@ -437,16 +437,58 @@ protected:
     }
 
     const QString confirma = QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?");
+
+    void esperarImpressao(int etiquetas, int protocolo)
+    {
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA "
+                                         "-> ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                          SIM_NAO,
+                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                                         "ETIQUETAS"),
+                          etiquetas);
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC "
+                                         "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                         "PROTOCOLO RMX"),
+                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
+                          protocolo);
+    }
 };
 
 TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
 {
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
     const long long id = t.legenda("LBLIDRMX").toLongLong();
     mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    esperarImpressao(RESP_SIM, RESP_SIM);
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+
+    // three labels, each a print job of its own, then the protocol
+    ASSERT_EQ(impressoras.documentos().size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        const auto& etiqueta = impressoras.documentos()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(etiqueta.impressora, "ETIQ-EXP");
+        EXPECT_EQ(etiqueta.paginas.size(), 1u);
+    }
+    const auto& primeira = impressoras.documentos()[0].paginas[0];
+    QStringList etiqueta;
+    for (int l = 0; l <= primeira.linhas(); ++l) etiqueta << primeira.texto(l);
+    const QString numero = consultar("SELECT MAX(RMX) AS R FROM derec_rmx")["R"].textoBruto();
+    EXPECT_EQ(etiqueta.join(QLatin1Char('/')),
+              QStringLiteral("/2:OFICINA BETA - SP | 14:*P6260*//2:RMX  | 8:%1 | 17:REMESSA DE MATERIAL PARA "
+                             "FORNECEDOR.: //2:MODULO BETA//2:*P6260* | 18:PN-B1/")
+                  .arg(numero));
+    EXPECT_EQ(primeira.linha(1).at(1).fonte.nome, "C39HrP24DhTt");
+    const auto& protocolo = impressoras.documentos()[3];
+    EXPECT_EQ(protocolo.impressora, "LASER-DEREC");
+    QString folha;
+    for (const auto& pagina : protocolo.paginas)
+        for (int l = 1; l <= pagina.linhas(); ++l) folha += pagina.texto(l) + QLatin1Char('\n');
+    EXPECT_TRUE(folha.contains(QStringLiteral("Fornecedor >>.:OFICINA BETA"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("006260"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("DIP-0010-RMX_RMT"))) << folha.toStdString();
 
     // the protocol
     db::Recordset rmx = consultar("SELECT * FROM derec_rmx WHERE IDtRMX = 3 AND SPS = 470");

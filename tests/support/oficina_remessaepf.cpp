@@ -38,6 +38,9 @@ void carregarRemessaEpf()
     executar("INSERT INTO confmrd_fiscal (cRSS, cRT, UF_Orig, SIT_REG) VALUES (1, 3, 'SP', 'E') "
              "ON DUPLICATE KEY UPDATE cRT = 3, UF_Orig = 'SP', SIT_REG = 'E'");
 
+    executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_ETIQUETA, DEVICE_RELATORIO) VALUES "
+             "(3, 'E', 'ETIQ-EXP', 'LASER-DEREC')");
+
     // the suppliers: postal codes of the workshop in São Paulo and Rio de Janeiro
     executar("INSERT INTO sis_rs_fornecedor (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, ETIQUETA, TF_S, IDcep, SIT_REG) VALUES "
              "(960, 1, 4, 'OFICINA BETA', 'OFICINA BETA - SP', 'S', 2401, 'E'), "

@@ -5,6 +5,7 @@
 // Processes 653 "653-REMESSA CTRLEPF" (procedure 30103), 9663 "9663-REIMPRIMIR RMX" and 9664
 // "9664-REIMPRIMIR ETIQUETAS" (30196, "REIMPRIMIR"), 9665 "9665-ESTORNAR REMESSA" (30196,
 // "ESTORNAR"); reversal reason 4 "REMESSA ERRADA" (9665).
+// Workstation 3 prints labels on "ETIQ-EXP" and reports on "LASER-DEREC".
 // Suppliers 960 "OFICINA BETA" (São Paulo, like the issuer) and 961 "OFICINA RJ" (Rio de Janeiro).
 // Product 26900 "MODULO BETA" (code "MB-100", customer part numbers "PN-B1" and "PN-B2", service
 // value 100,00) and product 26901 "MODULO SEM VALOR" (service row without value).
