@@ -258,6 +258,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()
     BTSAIR->Click = [this] { BTSAIR_Click(); };
     BTAJUDA->Click = [this] { BTAJUDA_Click(); };
     BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -453,6 +458,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 }
                 CARREGAR_GRIDRELDADOS();
                 CARREGAR_GRIDPEDIDO();
+            } else if (LBLPRC->text() == QLatin1String("30196")) {
+                CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
             }
             mostrarPagina(ABA_TRANSPORTE, {FRAEXIBIR_TRANSPORTE_CTRLS, FRATRANSPORTADORA, FRACOLETA, LBLcTP});
             mostrarPagina(ABA_DADOSAD, {FRADADOSAD});

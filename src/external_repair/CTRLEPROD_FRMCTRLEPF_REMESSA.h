@@ -72,6 +72,18 @@ public:
     void BTAJUDA_Click();
     void BTTRANSPORTE_Click();
 
+    // --- maintenance: search, reprint, reversal
+    void TXTNUMERO_KeyPress(int& KeyAscii);
+    void MOSTRAR_DADOS_PROTOCOLO();
+    void CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+    void BTREIMPRIMIR_Click();
+    void CMBJUSTIFICATIVA_Click();
+    void CHKESTORNO_Click();
+    void BTESTORNAR_Click();
+
+    // the reason code of the reversal (the reason chosen last, 0 until one is)
+    long long CES = 0;
+
     // --- state labels
     plataforma::ui::Rotulo *LBLFORMULARIO, *LBLOUTROFORM, *LBLPROCESSO, *LBLCFS, *LBLPRC, *LBLMDADOS, *LBLSELECAO,
         *LBLPSE, *LBLSPS_NEW;

@@ -16,6 +16,7 @@
 #include "platform/texto.h"
 #include "services/combos.h"
 #include "services/interno.h"
+#include "services/protocolo_rmx.h"
 #include "services/razao_social.h"
 #include "services/relatorio.h"
 
@@ -33,6 +34,10 @@ namespace external_repair {
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 {
     trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLPRC->text() == QLatin1String("30196")) {
+            MOSTRAR_DADOS_PROTOCOLO();
+            return;
+        }
         if (!remessa()) return;
         LBLNR_FISCAL->setText(QStringLiteral("Novo"));
         LBLNATUREZA_OPERACAO->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLCNOP, QStringLiteral("fiscalztr_natoperacao"),
@@ -179,10 +184,26 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
                     ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
                     G_VER = QStringLiteral("VER");
                 }
+            } else if (LBLPRC->text() == QLatin1String("30196")) {
+                LBLRMX->setText(TXTNUMERO->Text());
+                if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLRMX, QStringLiteral("Protocolo RMX")))
+                    G_VER = QStringLiteral("VER");
+                else if (!services::VALIDAR_RMX_PROCESSO(LBLPSE->text().toLongLong(), LBLRMX->text().toLongLong()))
+                    G_VER = QStringLiteral("VER");
             }
             return;
         }
-        if (acaoEh("ESTORNAR")) return;
+        if (acaoEh("ESTORNAR")) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Justificativa de Estorno"))) {
+                G_VER = QStringLiteral("VER");
+                SetFocus(CMBJUSTIFICATIVA);
+            } else if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA,
+                                                           QStringLiteral("Observação da Justificativa de Estorno"))) {
+                G_VER = QStringLiteral("VER");
+                SetFocus(TXTJUSTIFICATIVA);
+            }
+            return;
+        }
         // before a remittance is written
         QStringList produtos;
         for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) produtos << GRIDRELDADOS->TextMatrix(r, 8);

@@ -648,3 +648,148 @@ TEST_F(ConclusaoRemessa, AGroupedPackingInOneVolumeListsEveryUnitUnderItsSeal)
 }
 
 }  // namespace
+
+namespace {
+
+class ManutencaoRemessa : public ConclusaoRemessa {
+protected:
+    // Dispatches 60 and 61 concluded into one remittance (its numbers in `feito`).
+    void SetUp() override
+    {
+        ConclusaoRemessa::SetUp();
+        using namespace external_repair;
+        std::vector<UnidadeRemessa> unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
+                                                {"MB-100", "PN-B1", "6261", "26900", "", ""},
+                                                {"MB-100", "PN-B1", "6262", "26900", "", ""}};
+        external_repair::ConclusaoRemessa c;
+        c.PSE = QStringLiteral("653");
+        c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, {"960", "N", "SP", "SP", "3", "1"});
+        c.CRS = QStringLiteral("960");
+        c.PRNF = QStringLiteral("18");
+        c.MODFRETE = QStringLiteral("1");
+        c.IDtEMB = QStringLiteral("1");
+        c.QTD_VOL = QStringLiteral("3");
+        c.unidades = unidades;
+        c.envios = {60, 61};
+        ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
+    }
+
+    // The screen switched by its pop-up menu entry, the process chosen and the protocol typed.
+    CTRLEPROD_FRMCTRLEPF_REMESSA& abrirManutencao(const char* entrada, const char* processo, const QString& numero)
+    {
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+        menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QString::fromLatin1(entrada));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
+
+    RemessaConcluida feito;
+};
+
+TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", QString::number(feito.RMX));
+    EXPECT_EQ(t.legenda("LBLPRC"), "30196");
+    EXPECT_EQ(t.legenda("LBLMDADOS"), "CMER-REMESSA");
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), QString::number(feito.NR_FISCAL));
+    EXPECT_EQ(t.legenda("LBLNR_RMT"), QString::number(feito.NR_RMT));
+    EXPECT_EQ(t.legenda("LBLQTD_VOL"), "3") << "the volumes of the protocol's own pre-note";
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "3");
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 7), (QStringList{"6260", "6261", "6262"}));
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 9), (QStringList{"P6260", "P6261", "P6262"}));
+    EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BTCANCELAR->isVisibleTo(&t));
+}
+
+TEST_F(ManutencaoRemessa, ReprintsTheLabels)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", QString::number(feito.RMX));
+    const QString titulo =
+        QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                                     "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO, titulo, RESP_SIM);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                     "ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO, titulo, RESP_SIM);
+    mensagens.esperar(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(impressoras.documentos().size(), 3u);
+    for (const auto& d : impressoras.documentos()) EXPECT_EQ(d.impressora, "ETIQ-EXP");
+    EXPECT_EQ(impressoras.documentos()[2].paginas[0].texto(7), "2:*P6262* | 18:PN-B1");
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_EQ(t.legenda("LBLPRC"), "30196") << "maintenance stays until the screen closes";
+}
+
+TEST_F(ManutencaoRemessa, ReversesTheRemittance)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA", QString::number(feito.RMX));
+    EXPECT_EQ(t.TABGERAL->TabCaption(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA), "Estornar");
+    EXPECT_FALSE(t.BTESTORNAR->isVisibleTo(&t));
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA"));
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR ERRADO"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    ASSERT_TRUE(t.BTESTORNAR->isVisibleTo(&t));
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_TRUE(mensagens.consumido());
+
+    db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE CTRL = 'RMX' AND NR_CTRL = ?", {feito.RMX});
+    ASSERT_FALSE(log.eof());
+    EXPECT_EQ(log["PSE"].inteiro(), 9665);
+    EXPECT_EQ(log["CES"].inteiro(), 4);
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ? AND TABELA = 'DEREC_RMX_RELDADOS'", {log["NR_REGEST"]}), 3);
+    EXPECT_EQ(contar("fiscal_arqlf", "NR_FISCAL = ? AND SPS = 900 AND SIT_REG = 'X'", {feito.NR_FISCAL}), 1);
+    for (const char* tabela : {"derec_rmx", "derec_rmx_reldados", "derec_rmx_arqpedido"})
+        EXPECT_EQ(contar(QString::fromLatin1(tabela), "RMX = ?", {feito.RMX}), 0) << tabela;
+    EXPECT_EQ(contar("derec_rmx_posicao", "RMX = ?", {feito.RMX}), 1) << "the position stays";
+    EXPECT_EQ(contar("os_ctrlepf_rmt", "NR_RMT = ? AND SPS = 900 AND SIT_REG = 'X'", {feito.NR_RMT}), 1);
+    for (long long r : {8260, 8261, 8262}) {
+        EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", r), 382) << r;
+        EXPECT_EQ(coluna(r, "NR_RMT").inteiro(), feito.NR_RMT) << "the numbers stay on the records";
+    }
+    for (long long os : {6260, 6261, 6262}) EXPECT_EQ(posicao(os), 382) << os;
+    for (long long envio : {60, 61}) EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", envio), 382) << envio;
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+}
+
+TEST_F(ManutencaoRemessa, AReversalWithoutObservationIsRefused)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA", QString::number(feito.RMX));
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Observação da Justificativa de Estorno !! não Foi "
+                                     "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
+}
+
+TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
+{
+    const QString naoLocalizado = QStringLiteral(
+        "RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
+        "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
+    mensagens.esperar(naoLocalizado, INFORMACAO);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirManutencao("MNU_REIMPRIMIR", "9663-REIMPRIMIR RMX", QStringLiteral("999999"));
+    EXPECT_TRUE(mensagens.consumido());
+    // the number stays for correction: twelve pasted digits instead
+    for (int i = 0; i < 6; ++i) teclar(t, QStringLiteral("TXTNUMERO"), 8);
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("123456789012"));
+    mensagens.esperar(naoLocalizado, INFORMACAO);
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
+}
+
+}  // namespace
