@@ -20,7 +20,8 @@ constexpr int LARGURA_COLUNA = 2880;
 constexpr int ALTURA_LINHA = 600;
 }  // namespace
 
-CTRLEPROD_FRMCTRLEPF_REMESSA::CTRLEPROD_FRMCTRLEPF_REMESSA() : TelaBancada(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"))
+CTRLEPROD_FRMCTRLEPF_REMESSA::CTRLEPROD_FRMCTRLEPF_REMESSA()
+    : TelaBancada(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"))
 {
     setWindowTitle(QStringLiteral("CONTROLE DE REMESSA"));
     setFixedSize(px(12000), px(9000));
@@ -45,20 +46,48 @@ Rotulo* CTRLEPROD_FRMCTRLEPF_REMESSA::campo(QWidget* pai, const char* nome, cons
 void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
 {
     criarOcultos({
-        {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLOUTROFORM, "LBLOUTROFORM"}, {&LBLPROCESSO, "LBLPROCESSO"},
-        {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLMDADOS, "LBLMDADOS"}, {&LBLSELECAO, "LBLSELECAO"},
-        {&LBLPSE, "LBLPSE"}, {&LBLSPS_NEW, "LBLSPS_NEW"},
+        {&LBLFORMULARIO, "LBLFORMULARIO"},
+        {&LBLOUTROFORM, "LBLOUTROFORM"},
+        {&LBLPROCESSO, "LBLPROCESSO"},
+        {&LBLCFS, "LBLCFS"},
+        {&LBLPRC, "LBLPRC"},
+        {&LBLMDADOS, "LBLMDADOS"},
+        {&LBLSELECAO, "LBLSELECAO"},
+        {&LBLPSE, "LBLPSE"},
+        {&LBLSPS_NEW, "LBLSPS_NEW"},
         // party and dispatch codes
-        {&LBLCRS, "LBLCRS"}, {&LBLIDtRS, "LBLIDtRS"}, {&LBLIDcRS, "LBLIDcRS"}, {&LBLETIQUETA, "LBLETIQUETA"},
-        {&LBLCMZ, "LBLCMZ"}, {&LBLMATRIZ, "LBLMATRIZ"}, {&LBLIDtCTRLS, "LBLIDtCTRLS"}, {&LBLIDtEMB, "LBLIDtEMB"},
-        {&LBLTTCM, "LBLTTCM"}, {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"}, {&LBLMODFRETE, "LBLMODFRETE"},
+        {&LBLCRS, "LBLCRS"},
+        {&LBLIDtRS, "LBLIDtRS"},
+        {&LBLIDcRS, "LBLIDcRS"},
+        {&LBLETIQUETA, "LBLETIQUETA"},
+        {&LBLCMZ, "LBLCMZ"},
+        {&LBLMATRIZ, "LBLMATRIZ"},
+        {&LBLIDtCTRLS, "LBLIDtCTRLS"},
+        {&LBLIDtEMB, "LBLIDtEMB"},
+        {&LBLTTCM, "LBLTTCM"},
+        {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
+        {&LBLMODFRETE, "LBLMODFRETE"},
         {&LBLcFRETE, "LBLcFRETE"},
         // codes of the document and of the issuer
-        {&LBLIDtOFE, "LBLIDtOFE"}, {&LBLIDtRMX, "LBLIDtRMX"}, {&LBLIDtPSS, "LBLIDtPSS"}, {&LBLIDF_EM, "LBLIDF_EM"},
-        {&LBLIDmDF, "LBLIDmDF"}, {&LBLIDsitdf, "LBLIDsitdf"}, {&LBLIDtPRNF, "LBLIDtPRNF"}, {&LBLTLDF, "LBLTLDF"},
-        {&LBLcMO, "LBLcMO"}, {&LBLcRT, "LBLcRT"}, {&LBLcTF, "LBLcTF"}, {&LBLcMunFG, "LBLcMunFG"},
-        {&LBLverProc, "LBLverProc"}, {&LBLCUF, "LBLCUF"}, {&LBLTFA_SN, "LBLTFA_SN"}, {&LBLPARTCOD, "LBLPARTCOD"},
-        {&LBLCVL4, "LBLCVL4"}, {&LBLIDRMX, "LBLIDRMX"}, {&LBLIDtENTREGA, "LBLIDtENTREGA"},
+        {&LBLIDtOFE, "LBLIDtOFE"},
+        {&LBLIDtRMX, "LBLIDtRMX"},
+        {&LBLIDtPSS, "LBLIDtPSS"},
+        {&LBLIDF_EM, "LBLIDF_EM"},
+        {&LBLIDmDF, "LBLIDmDF"},
+        {&LBLIDsitdf, "LBLIDsitdf"},
+        {&LBLIDtPRNF, "LBLIDtPRNF"},
+        {&LBLTLDF, "LBLTLDF"},
+        {&LBLcMO, "LBLcMO"},
+        {&LBLcRT, "LBLcRT"},
+        {&LBLcTF, "LBLcTF"},
+        {&LBLcMunFG, "LBLcMunFG"},
+        {&LBLverProc, "LBLverProc"},
+        {&LBLCUF, "LBLCUF"},
+        {&LBLTFA_SN, "LBLTFA_SN"},
+        {&LBLPARTCOD, "LBLPARTCOD"},
+        {&LBLCVL4, "LBLCVL4"},
+        {&LBLIDRMX, "LBLIDRMX"},
+        {&LBLIDtENTREGA, "LBLIDtENTREGA"},
         {&LBLNR_ENVIO_DETALHE, "LBLNR_ENVIO_DETALHE"},
     });
 
@@ -125,7 +154,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         LBLMOEDA = campo(f, "LBLMOEDA", "MOEDA", 0, 4);
         LBLCFMO = campo(f, "LBLCFMO", "FATOR", 1, 4);
         LBLNR_RMT = campo(f, "LBLNR_RMT", "REMESSA", 2, 4);
-        FRADIVERGENTE = legendado(criar<Moldura>("FRADIVERGENTE", 120, 3360, 11000, 900, f), "NOME DO PRODUTO DIVERGENTE");
+        FRADIVERGENTE =
+            legendado(criar<Moldura>("FRADIVERGENTE", 120, 3360, 11000, 900, f), "NOME DO PRODUTO DIVERGENTE");
     }
     FRAPRENOTA_PRENOTAFISCAL = criar<Moldura>("FRAPRENOTA_PRENOTAFISCAL", 60, 60, 11280, 5760, TABPRENOTA->pagina(1));
     {
@@ -176,11 +206,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     }
 
     // 3 products, 4 fiscal totals and the unit grid
-    FRAPRODUTOS = legendado(criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_PRODUTOS)),
-                            "PRODUTOS");
+    FRAPRODUTOS =
+        legendado(criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_PRODUTOS)), "PRODUTOS");
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 300, 11280, 3600, FRAPRODUTOS);
-    FRAPRODUTOSEL = legendado(criar<Moldura>("FRAPRODUTOSEL", 120, 4020, 11280, 2100, FRAPRODUTOS),
-                              "DETALHE DO ITEM SELECIONADO");
+    FRAPRODUTOSEL =
+        legendado(criar<Moldura>("FRAPRODUTOSEL", 120, 4020, 11280, 2100, FRAPRODUTOS), "DETALHE DO ITEM SELECIONADO");
     FRAFISCAL = legendado(criar<Moldura>("FRAFISCAL", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_FISCAL)), "TOTAIS");
     FRAENVIO = legendado(criar<Moldura>("FRAENVIO", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_FISCAL)), "ENVIO");
     {
@@ -198,13 +228,12 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     FRAFIN_VALORES = criar<Moldura>("FRAFIN_VALORES", 60, 60, 11280, 5760, TABFIN->pagina(1));
 
     // 6 the remittance
-    FRAREMESSA = legendado(criar<Moldura>("FRAREMESSA", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_REMESSA)),
-                           "REMESSA");
+    FRAREMESSA = legendado(criar<Moldura>("FRAREMESSA", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_REMESSA)), "REMESSA");
     GRIDREMESSA = criar<Grade>("GRIDREMESSA", 120, 300, 11280, 5880, FRAREMESSA);
 
     // 7 transport
-    FRAEXIBIR_TRANSPORTE_CTRLS = criar<Moldura>("FRAEXIBIR_TRANSPORTE_CTRLS", 60, 60, 11520, 6300,
-                                                TABGERAL->pagina(ABA_TRANSPORTE));
+    FRAEXIBIR_TRANSPORTE_CTRLS =
+        criar<Moldura>("FRAEXIBIR_TRANSPORTE_CTRLS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_TRANSPORTE));
     {
         QWidget* f = FRAEXIBIR_TRANSPORTE_CTRLS;
         LBLMODALIDADE_FRETE = campo(f, "LBLMODALIDADE_FRETE", "MODALIDADE DO FRETE", 0, 0);
@@ -221,8 +250,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     }
 
     // 8 additional data
-    FRADADOSAD = legendado(criar<Moldura>("FRADADOSAD", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_DADOSAD)),
-                           "DADOS ADICIONAIS");
+    FRADADOSAD =
+        legendado(criar<Moldura>("FRADADOSAD", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_DADOSAD)), "DADOS ADICIONAIS");
 
     // 9 search, party, information, reversal
     QWidget* pesquisa = TABGERAL->pagina(ABA_PESQUISA);
@@ -346,7 +375,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_COMBO()
             CMBTIPORAZAO->AddItem(QStringLiteral("FORNECEDOR"));
             CMBTIPORAZAO->setTextValue(QStringLiteral("FORNECEDOR"));
             CMBTIPORAZAO_Click();
-            CARREGAR_COMBO_TABELA(*CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"), QStringLiteral("tipo_ctrlepf"));
+            CARREGAR_COMBO_TABELA(*CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"),
+                                  QStringLiteral("tipo_ctrlepf"));
         } else if (acaoEh("SEL")) {
             CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                                   QStringLiteral("TIPO_ENTREGA"));
@@ -362,14 +392,16 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_BOTOES()
     trap("Y-0085-00005", "MOSTRAR_BOTOES", [this] {
         BTSAIR->setVisible(true);
         BTAJUDA->setVisible(true);
-        for (Botao* b : {BTENVIO, BtConcluir, BTCANCELAR, BTMOSTRARENVIO, BTANULAR, BtAbortar, BTESTORNAR, BTREIMPRIMIR})
+        for (Botao* b :
+             {BTENVIO, BtConcluir, BTCANCELAR, BTMOSTRARENVIO, BTANULAR, BtAbortar, BTESTORNAR, BTREIMPRIMIR})
             b->setVisible(false);
         if (acaoEh("INICIAR")) return;
         if (acaoEh("SEL")) {
             if (remessa()) {
                 BtAbortar->setVisible(true);
             } else if (LBLPRC->text() == QLatin1String("30196")) {
-                BTREIMPRIMIR->setVisible(LBLPSE->text() == QLatin1String("9663") || LBLPSE->text() == QLatin1String("9664"));
+                BTREIMPRIMIR->setVisible(LBLPSE->text() == QLatin1String("9663") ||
+                                         LBLPSE->text() == QLatin1String("9664"));
                 BTCANCELAR->setVisible(true);
             }
             return;
@@ -397,18 +429,38 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
         for (int i = 0; i < TABPRENOTA->Tabs(); ++i) TABPRENOTA->setTabVisible(i, false);
         TABFIN->setVisible(false);
         for (int i = 0; i < TABFIN->Tabs(); ++i) TABFIN->setTabVisible(i, false);
-        for (QWidget* f : std::initializer_list<QWidget*>{
-                 FRARESULTADO, FRAPRENOTA_EMISSAO, FRADIVERGENTE, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX,
-                 FRAPRENOTA_ARQLF, FRAEMITDEST, FRAPRODUTOS, FRAPRODUTOSEL, FRAENVIO, FRAFISCAL, FRAFIN_CTRLEPF,
-                 FRAFIN_VALORES, FRAREMESSA, FRAEXIBIR_TRANSPORTE_CTRLS, FRATRANSPORTADORA, FRACOLETA, FRADADOSAD,
-                 FRAPESQUISA, FRARAZAOSOCIAL, FRAMOSTRARRS, FRAESTORNAR, FRADADOS, LBLcTP})
+        for (QWidget* f : std::initializer_list<QWidget*>{FRARESULTADO,
+                                                          FRAPRENOTA_EMISSAO,
+                                                          FRADIVERGENTE,
+                                                          FRAPRENOTA_PRENOTAFISCAL,
+                                                          FRAPRENOTA_RMX,
+                                                          FRAPRENOTA_ARQLF,
+                                                          FRAEMITDEST,
+                                                          FRAPRODUTOS,
+                                                          FRAPRODUTOSEL,
+                                                          FRAENVIO,
+                                                          FRAFISCAL,
+                                                          FRAFIN_CTRLEPF,
+                                                          FRAFIN_VALORES,
+                                                          FRAREMESSA,
+                                                          FRAEXIBIR_TRANSPORTE_CTRLS,
+                                                          FRATRANSPORTADORA,
+                                                          FRACOLETA,
+                                                          FRADADOSAD,
+                                                          FRAPESQUISA,
+                                                          FRARAZAOSOCIAL,
+                                                          FRAMOSTRARRS,
+                                                          FRAESTORNAR,
+                                                          FRADADOS,
+                                                          LBLcTP})
             f->setVisible(false);
 
         if (acaoEh("INICIAR")) {
             FRAOPCAO->setVisible(true);
             LBLAJUDA->setVisible(true);
-            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA OPÇÃO ,SIGLA AS INSTRUÇÕES DA TELA DE AJUDA ,PARA MAIORES "
-                                             "INFORMAÇÕES TECLE AJUDA"));
+            LBLAJUDA->setText(
+                QStringLiteral("SELECIONE UMA OPÇÃO ,SIGLA AS INSTRUÇÕES DA TELA DE AJUDA ,PARA MAIORES "
+                               "INFORMAÇÕES TECLE AJUDA"));
             TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
             mostrarPagina(ABA_PESQUISA, {FRADADOS});
             TABGERAL->setTab(ABA_PESQUISA);
@@ -435,7 +487,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRAOPCAO->setVisible(true);
             LBLAJUDA->setVisible(true);
-            LBLAJUDA->setText(QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
+            LBLAJUDA->setText(
+                QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
             mostrarPagina(ABA_PRENOTA, {TABPRENOTA});
             for (int i = 0; i < 4; ++i) TABPRENOTA->setTabVisible(i, true);
             for (QWidget* f : {FRAPRENOTA_EMISSAO, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_ARQLF})

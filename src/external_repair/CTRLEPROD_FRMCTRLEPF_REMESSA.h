@@ -25,8 +25,18 @@ class CTRLEPROD_FRMCTRLEPF_REMESSA : public service::TelaBancada {
 public:
     CTRLEPROD_FRMCTRLEPF_REMESSA();
 
-    enum Aba { ABA_RESULTADO, ABA_PRENOTA, ABA_EMITDEST, ABA_PRODUTOS, ABA_FISCAL, ABA_FINANCEIRO, ABA_REMESSA,
-               ABA_TRANSPORTE, ABA_DADOSAD, ABA_PESQUISA };
+    enum Aba {
+        ABA_RESULTADO,
+        ABA_PRENOTA,
+        ABA_EMITDEST,
+        ABA_PRODUTOS,
+        ABA_FISCAL,
+        ABA_FINANCEIRO,
+        ABA_REMESSA,
+        ABA_TRANSPORTE,
+        ABA_DADOSAD,
+        ABA_PESQUISA
+    };
 
     // --- frame
     void Form_Load() override;
@@ -90,18 +100,17 @@ public:
     // party and dispatch
     plataforma::ui::Rotulo *LBLCRS, *LBLIDtRS, *LBLIDcRS, *LBLETIQUETA, *LBLCMZ, *LBLMATRIZ, *LBLRAZAOSOCIAL,
         *LBLNR_ENVIO, *LBLMODFRETE, *LBLMODALIDADE_FRETE, *LBLcFRETE, *LBLNOME_FRETE, *LBLTIPO_CTRLS, *LBLIDtCTRLS,
-        *LBLTIPO_EMB, *LBLIDtEMB, *LBLQTD_VOL, *LBLTIPO_COLETA, *LBLTTCM, *LBLcTP, *LBLTRANSPORTADORA,
-        *LBLIDtCTRLEPF, *LBLTIPODEENVIO, *LBLNOMEFORNECEDOR, *LBLOFE, *LBLCNOP;
+        *LBLTIPO_EMB, *LBLIDtEMB, *LBLQTD_VOL, *LBLTIPO_COLETA, *LBLTTCM, *LBLcTP, *LBLTRANSPORTADORA, *LBLIDtCTRLEPF,
+        *LBLTIPODEENVIO, *LBLNOMEFORNECEDOR, *LBLOFE, *LBLCNOP;
     // remittance document
     plataforma::ui::Rotulo *LBLNR_FISCAL, *LBLNATUREZA_OPERACAO, *LBLPRNF, *LBLNOME_PRENOTA, *LBLIDtOFE, *LBLTIPO_OFE,
-        *LBLOPERACAO_ESPECIFICA, *LBLRMX, *LBLFC_DT_HR_EM_RMX, *LBLIDtRMX, *LBLTIPO_RMX, *LBLIDtPSS,
-        *LBLTIPO_PROTOCOLO, *LBLIDF_EM, *LBLIDENTIFICA_EMITENTE, *LBLIDmDF, *LBLModDocFiscal, *LBLIDsitdf,
-        *LBLSITUACAODOCFISCAL, *LBLSERIE, *LBLIDtPRNF, *LBLTLDF, *LBLLDF, *LBLDT_LDF, *LBLDT_VDF, *LBLcPART, *LBLMOEDA,
-        *LBLCFMO, *LBLcMO, *LBLNR_RMT;
+        *LBLOPERACAO_ESPECIFICA, *LBLRMX, *LBLFC_DT_HR_EM_RMX, *LBLIDtRMX, *LBLTIPO_RMX, *LBLIDtPSS, *LBLTIPO_PROTOCOLO,
+        *LBLIDF_EM, *LBLIDENTIFICA_EMITENTE, *LBLIDmDF, *LBLModDocFiscal, *LBLIDsitdf, *LBLSITUACAODOCFISCAL, *LBLSERIE,
+        *LBLIDtPRNF, *LBLTLDF, *LBLLDF, *LBLDT_LDF, *LBLDT_VDF, *LBLcPART, *LBLMOEDA, *LBLCFMO, *LBLcMO, *LBLNR_RMT;
     // issuer and recipient
     plataforma::ui::Rotulo *LBLcRT, *LBLcTF, *LBLUF_Orig, *LBLcMunFG, *LBLverProc, *LBLCUF, *LBLTFA_SN, *LBLpPis,
-        *LBLpCofins, *LBLUF_Dest, *LBLTPRS_EMITENTE, *LBLTPRS_DESTINATARIO, *LBLDESTINATARIO, *LBLEMITENTE,
-        *LBLPARTCOD, *LBLCVL4;
+        *LBLpCofins, *LBLUF_Dest, *LBLTPRS_EMITENTE, *LBLTPRS_DESTINATARIO, *LBLDESTINATARIO, *LBLEMITENTE, *LBLPARTCOD,
+        *LBLCVL4;
     // note items, delivery
     plataforma::ui::Rotulo *LBLIDRMX, *LBLITEMS, *LBLQTD_IPRNF, *LBLIDtENTREGA, *LBLNR_ENVIO_DETALHE;
 
@@ -135,7 +144,7 @@ private:
         QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
     };
     std::vector<CodigosEnvio> codigosEnvio_;  // by row of GRIDDADOS (row 0 the header)
-    int contadorUnidades_ = 0;                 // running number of the unit grid
+    int contadorUnidades_ = 0;                // running number of the unit grid
 
     void criarControles();
     void criarPaginas();

@@ -76,9 +76,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         MOSTRAR_DADOS_FISCAIS();
         MOSTRAR_DADOS_FORNECEDOR();
         if (!LBLIDtRS->text().isEmpty() && !LBLCRS->text().isEmpty())
-            LBLcPART->setText(services::BUSCAR_CODIGO_PARTICIPANTE(LBLIDtRS->text().toLongLong(),
-                                                                   LBLCRS->text().toLongLong())
-                                  .texto());
+            LBLcPART->setText(
+                services::BUSCAR_CODIGO_PARTICIPANTE(LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())
+                    .texto());
         if (LBLcPART->text().isEmpty()) LBLcPART->setText(QStringLiteral("0"));
         LBLMOEDA->setText(QStringLiteral("REAL"));
         LBLCFMO->setText(QStringLiteral("1,00"));
@@ -110,8 +110,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FISCAIS()
             if (t.encontrado) {
                 LBLpPis->setText(t.pPIS.ehNulo() ? QStringLiteral("0")
                                                  : texto::formatar(t.pPIS.decimal(), QStringLiteral("###,##0.00")));
-                LBLpCofins->setText(t.pCofins.ehNulo() ? QString()
-                                                       : texto::formatar(t.pCofins.decimal(), QStringLiteral("###,##0.00")));
+                LBLpCofins->setText(t.pCofins.ehNulo()
+                                        ? QString()
+                                        : texto::formatar(t.pCofins.decimal(), QStringLiteral("###,##0.00")));
             }
         } else {
             LBLTFA_SN->setText(QStringLiteral("0"));
@@ -141,18 +142,20 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
             unidades.push_back({GRIDRELDADOS->TextMatrix(r, 2), GRIDRELDADOS->TextMatrix(r, 4),
                                 GRIDRELDADOS->TextMatrix(r, 5), GRIDRELDADOS->TextMatrix(r, 8),
                                 GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 10)});
-        const long long id = GRAVAR_ZXTEMP_RMX_CTRLEPF(
-            unidades, {LBLCRS->text(), LBLPARTCOD->text(), LBLUF_Orig->text(), LBLUF_Dest->text(), LBLcRT->text(),
-                       LBLIDtCTRLEPF->text()});
+        const long long id =
+            GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, {LBLCRS->text(), LBLPARTCOD->text(), LBLUF_Orig->text(),
+                                                 LBLUF_Dest->text(), LBLcRT->text(), LBLIDtCTRLEPF->text()});
         if (id != 0) LBLIDRMX->setText(QString::number(id));
 
         GRIDPEDIDO->Clear();
         GRIDPEDIDO->setCols(1);
         GRIDPEDIDO->setRows(1);
-        static const char* const colunas[][2] = {
-            {"ITEM", "Item"},     {"CODIGO", "cPROD"}, {"DESCRIÇÃO", "xProd"}, {"NCM", "NCM"},   {"CFOP", "CFOP"},
-            {"UN", "uCOM"},       {"QTDE", "qCom"},    {"VL UNIT", "vUnCom"},  {"VL TOTAL", "vProd"},
-            {"PN CLIENTE", "PN_CLIENTE"}, {"INF AD", "infAdProd"}};
+        static const char* const colunas[][2] = {{"ITEM", "Item"},       {"CODIGO", "cPROD"},
+                                                 {"DESCRIÇÃO", "xProd"}, {"NCM", "NCM"},
+                                                 {"CFOP", "CFOP"},       {"UN", "uCOM"},
+                                                 {"QTDE", "qCom"},       {"VL UNIT", "vUnCom"},
+                                                 {"VL TOTAL", "vProd"},  {"PN CLIENTE", "PN_CLIENTE"},
+                                                 {"INF AD", "infAdProd"}};
         GRIDPEDIDO->setCols(11);
         for (int c = 0; c < 11; ++c) GRIDPEDIDO->setTextMatrix(0, c, QString::fromUtf8(colunas[c][0]));
         int linhas = 0;
@@ -177,8 +180,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
         if (acaoEh("SEL")) {
             if (remessa()) {
                 if (LBLCRS->text().isEmpty()) {
-                    ui::mensagem(QStringLiteral(
-                        "POR FAVOR SELECIONE O FORNECEDOR QUE DESEJA ENVIAR ESTA REMESSA DE MATERIAL"));
+                    ui::mensagem(
+                        QStringLiteral("POR FAVOR SELECIONE O FORNECEDOR QUE DESEJA ENVIAR ESTA REMESSA DE MATERIAL"));
                     G_VER = QStringLiteral("VER");
                 } else if (marcados() == 0) {
                     ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
@@ -209,9 +212,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
         for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) produtos << GRIDRELDADOS->TextMatrix(r, 8);
         const QString semValor = PRODUTO_SEM_VALOR_ENVIO(produtos);
         if (!semValor.isEmpty()) {
-            ui::mensagem(QStringLiteral("PRODUTO SEM VALOR DE ENVIO - POR FAVOR ATUALIZE O VALOR DO PRODUTO NA TABELA O "
-                                        "PRODUTO CODPROD >> ") +
-                         semValor);
+            ui::mensagem(
+                QStringLiteral("PRODUTO SEM VALOR DE ENVIO - POR FAVOR ATUALIZE O VALOR DO PRODUTO NA TABELA O "
+                               "PRODUTO CODPROD >> ") +
+                semValor);
             G_VER = QStringLiteral("VER");
             return;
         }
@@ -225,18 +229,17 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::ATUALIZAR_STATUS_MERIDANO()
 {
-    trap("Y-0085-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        LBLSPS_NEW->setText(STATUS_REMESSA(acao(), LBLPSE->text(), LBLSPS_NEW->text()));
-    });
+    trap("Y-0085-00008", "ATUALIZAR_STATUS_MERIDANO",
+         [this] { LBLSPS_NEW->setText(STATUS_REMESSA(acao(), LBLPSE->text(), LBLSPS_NEW->text())); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
 {
     trap("Y-0085-00043", "CMBTIPO_ENTREGA_Click", [this] {
         if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
-        LBLIDtENTREGA->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"), QStringLiteral("TIPO_ENTREGA"),
-            QStringLiteral("IDtENTREGA"))));
+        LBLIDtENTREGA->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
+                                          QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"))));
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         // only the remittance process concludes a remittance
         BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String("653"));
@@ -315,26 +318,28 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
         const long long estacao = core::SESSAO().cCUMRD.toLongLong();
         QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("ETIQUETA"), estacao);
         services::SELECIONAR_IMPRESSORA(impressora);
-        if (ui::mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
-                             impressora + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                         ui::SIM_NAO,
-                         QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                                        "ETIQUETAS")) == ui::RESP_SIM) {
+        if (ui::mensagem(
+                QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
+                    impressora + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                ui::SIM_NAO,
+                QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                               "ETIQUETAS")) == ui::RESP_SIM) {
             for (int r = 1; r < GRIDENVIO->Rows(); ++r)
                 IMPRIMIR_ETIQUETA_PRODUTO_REMESSA({LBLETIQUETA->text(), LBLRMX->text(), GRIDENVIO->TextMatrix(r, 5),
                                                    GRIDENVIO->TextMatrix(r, 4), GRIDENVIO->TextMatrix(r, 3)});
         }
         impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao);
         services::SELECIONAR_IMPRESSORA(impressora);
-        if (ui::mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") + impressora +
-                             QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                            "PROTOCOLO RMX"),
-                         ui::SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) ==
-            ui::RESP_SIM) {
-            ProtocoloRemessa protocolo{LBLRMX->text(),      LBLDESTINATARIO->text(), LBLQTD_IPRNF->text(),
-                                       LBLNR_RMT->text(),   LBLTIPO_RMX->text(),     LBLNR_FISCAL->text(),
-                                       LBLIDtEMB->text(),   LBLTIPO_EMB->text(),     LBLQTD_VOL->text(),
-                                       LBLFC_DT_HR_EM_RMX->text()};
+        if (ui::mensagem(
+                QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") + impressora +
+                    QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                   "PROTOCOLO RMX"),
+                ui::SIM_NAO,
+                QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) == ui::RESP_SIM) {
+            ProtocoloRemessa protocolo{
+                LBLRMX->text(),      LBLDESTINATARIO->text(),   LBLQTD_IPRNF->text(), LBLNR_RMT->text(),
+                LBLTIPO_RMX->text(), LBLNR_FISCAL->text(),      LBLIDtEMB->text(),    LBLTIPO_EMB->text(),
+                LBLQTD_VOL->text(),  LBLFC_DT_HR_EM_RMX->text()};
             for (int r = 1; r < GRIDENVIO->Rows(); ++r)
                 protocolo.linhas.push_back({GRIDENVIO->TextMatrix(r, 1), GRIDENVIO->TextMatrix(r, 4),
                                             GRIDENVIO->TextMatrix(r, 3), GRIDENVIO->TextMatrix(r, 5),

@@ -107,14 +107,16 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
             QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
         const QString relatorio = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
         if (LBLPSE->text() == QLatin1String("9664") &&
-            ui::mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
-                                        "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                         ui::SIM_NAO, etiqueta) == ui::RESP_SIM) {
+            ui::mensagem(
+                QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                               "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                ui::SIM_NAO, etiqueta) == ui::RESP_SIM) {
             const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("ETIQUETA"), estacao);
             services::SELECIONAR_IMPRESSORA(impressora);
             if (ui::mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE "
                                             "ETIQUETA -> ") +
-                                 impressora + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                                 impressora +
+                                 QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                              ui::SIM_NAO, etiqueta) == ui::RESP_SIM) {
                 for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
                     IMPRIMIR_ETIQUETA_PRODUTO_REMESSA({LBLETIQUETA->text(), LBLRMX->text(),
@@ -123,21 +125,23 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
                 ui::mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
             }
         } else if (LBLPSE->text() == QLatin1String("9663") &&
-                   ui::mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
-                                               "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                               "PROTOCOLO RMX"),
-                                ui::SIM_NAO, relatorio) == ui::RESP_SIM) {
+                   ui::mensagem(
+                       QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
+                                      "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                      "PROTOCOLO RMX"),
+                       ui::SIM_NAO, relatorio) == ui::RESP_SIM) {
             const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao);
             services::SELECIONAR_IMPRESSORA(impressora);
-            if (ui::mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") +
-                                 impressora +
-                                 QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO "
-                                                "DO PROTOCOLO RMX"),
-                             ui::SIM_NAO, relatorio) == ui::RESP_SIM) {
-                ProtocoloRemessa protocolo{LBLRMX->text(),    LBLDESTINATARIO->text(), LBLQTD_IPRNF->text(),
-                                           LBLNR_RMT->text(), LBLTIPO_RMX->text(),     LBLNR_FISCAL->text(),
-                                           LBLIDtEMB->text(), LBLTIPO_EMB->text(),     LBLQTD_VOL->text(),
-                                           LBLFC_DT_HR_EM_RMX->text()};
+            if (ui::mensagem(
+                    QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") +
+                        impressora +
+                        QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO "
+                                       "DO PROTOCOLO RMX"),
+                    ui::SIM_NAO, relatorio) == ui::RESP_SIM) {
+                ProtocoloRemessa protocolo{
+                    LBLRMX->text(),      LBLDESTINATARIO->text(),   LBLQTD_IPRNF->text(), LBLNR_RMT->text(),
+                    LBLTIPO_RMX->text(), LBLNR_FISCAL->text(),      LBLIDtEMB->text(),    LBLTIPO_EMB->text(),
+                    LBLQTD_VOL->text(),  LBLFC_DT_HR_EM_RMX->text()};
                 // the reprint prints the customer serial where the first print prints the part serial
                 for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
                     protocolo.linhas.push_back({GRIDRELDADOS->TextMatrix(r, 7), GRIDRELDADOS->TextMatrix(r, 3),

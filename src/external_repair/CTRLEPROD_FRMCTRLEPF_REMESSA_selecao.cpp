@@ -39,7 +39,10 @@ void leiaute(Grade& grade, std::initializer_list<Coluna> colunas)
     }
 }
 
-QString texto(const Recordset& rs, const char* coluna) { return rs[coluna].texto(); }
+QString texto(const Recordset& rs, const char* coluna)
+{
+    return rs[coluna].texto();
+}
 
 }  // namespace
 
@@ -137,9 +140,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDENVIO()
             return;
         }
         static const char* const colunas[] = {
-            "NR_ENVIO",   "TIPO_RS",  "RAZAO_SOCIAL", "DT_EM",       "TIPO_CTRLEPF", "OCF",
-            "ITEM",       "ModFrete", "MODALIDADE_FRETE", "cFrete",  "NOME_FRETE",   "TIPO_CTRLS",
-            "TIPO_EMB",   "QTD_VOL",  "TIPO_COLETA",  "cTP",         "TRANSPORTADORA", "SIT_ECTRLEPF"};
+            "NR_ENVIO", "TIPO_RS",  "RAZAO_SOCIAL",     "DT_EM",  "TIPO_CTRLEPF",   "OCF",
+            "ITEM",     "ModFrete", "MODALIDADE_FRETE", "cFrete", "NOME_FRETE",     "TIPO_CTRLS",
+            "TIPO_EMB", "QTD_VOL",  "TIPO_COLETA",      "cTP",    "TRANSPORTADORA", "SIT_ECTRLEPF"};
         int linha = 0;
         for (; !rs.eof(); rs.moveNext()) {
             ++linha;
@@ -235,8 +238,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDDADOS_Click()
         const QString embalagem = codigosEnvio_[static_cast<std::size_t>(clicada)].IDtEMB;
         for (int r = 1; r <= ultima; ++r)
             if (marcada(r) && codigosEnvio_[static_cast<std::size_t>(r)].IDtEMB != embalagem)
-                desmarcar(r, QStringLiteral(
-                                 "Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"));
+                desmarcar(r, QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"));
 
         // the volumes are those of the dispatches that stay marked
         Decimal volumes(0);
@@ -264,9 +266,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_CTRLEPF_Click()
 {
     trap("Y-0085-00032", "CMBTIPO_CTRLEPF_Click", [this] {
         if (CMBTIPO_CTRLEPF->Text().isEmpty()) return;
-        LBLIDtCTRLEPF->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"), QStringLiteral("TIPO_CTRLEPF"),
-            QStringLiteral("IDtCTRLEPF"))));
+        LBLIDtCTRLEPF->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"),
+                                          QStringLiteral("TIPO_CTRLEPF"), QStringLiteral("IDtCTRLEPF"))));
         const OperacaoRemessa op = OPERACAO_DO_TIPO(LBLIDtCTRLEPF->text());
         if (!op.TIPO.isEmpty()) LBLTIPODEENVIO->setText(op.TIPO);
         // a type without operation codes leaves none behind from an earlier type
@@ -325,8 +327,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDENVIO_DETALHE()
             ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
             return;
         }
-        static const char* const colunas[] = {"NR_OS",        "RAZAO_SOCIAL", "PN_CLIENTE", "NOME_PRODUTO", "CTRL_INTERNO",
-                                              "SERIE_PECA",   "CODIGO",       "CODPROD",    "OCF",          "ITEM"};
+        static const char* const colunas[] = {"NR_OS",        "RAZAO_SOCIAL", "PN_CLIENTE", "NOME_PRODUTO",
+                                              "CTRL_INTERNO", "SERIE_PECA",   "CODIGO",     "CODPROD",
+                                              "OCF",          "ITEM"};
         for (; !rs.eof(); rs.moveNext()) {
             ++contadorUnidades_;
             const int linha = GRIDENVIO->Rows();

@@ -1,5 +1,8 @@
 #include "conclusao_remessa.h"
 
+#include <QDate>
+#include <QTime>
+
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -10,9 +13,6 @@
 #include "platform/texto.h"
 #include "services/interno.h"
 
-#include <QDate>
-#include <QTime>
-
 using namespace plataforma;
 using plataforma::db::Recordset;
 
@@ -20,26 +20,13 @@ namespace external_repair {
 
 namespace {
 
-Valor textoOuNulo(const QString& t) { return t.isEmpty() ? Valor() : Valor(t); }
-Valor codigo(const QString& t) { return services::interno::chaveDoTexto(t); }
-
-// Each statement on the shared connection of its own (the fiscal writers called in between close
-// it); the unit of work keeps them in one transaction.
-long long ultimoId = 0;
-
-Recordset consultar(const QString& sql, const Parametros& valores)
+Valor textoOuNulo(const QString& t)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, valores);
+    return t.isEmpty() ? Valor() : Valor(t);
 }
-
-void executar(const QString& sql, const Parametros& valores)
+Valor codigo(const QString& t)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, valores);
-    ultimoId = G_CONEXAO.ultimoIdInserido();
+    return services::interno::chaveDoTexto(t);
 }
 
 QString agora()
@@ -50,14 +37,14 @@ QString agora()
 // The shipment protocol: header, NF-e items from the staged lines, item rows, position.
 long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const Valor& hoje, const Valor& usuario)
 {
-    Recordset itens = consultar(QStringLiteral("SELECT COUNT(*) AS N, SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
-                           "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
-             {r.IDRMX});
-    executar(QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
-                           "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-             {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()),
-                               textoOuNulo(r.OBSERVACAO), usuario, hoje, agora(), codigo(sps)});
-    const long long rmx = ultimoId;
+    Recordset itens = CONSULTAR_REMESSA(QStringLiteral("SELECT COUNT(*) AS N, SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
+                                                       "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
+                                        {r.IDRMX});
+    const long long rmx = EXECUTAR_REMESSA(
+        QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
+                       "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()), textoOuNulo(r.OBSERVACAO),
+         usuario, hoje, agora(), codigo(sps)});
     fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 6, r.IDRMX, rmx, sps.toLongLong());
 
     const long long total = static_cast<long long>(r.unidades.size());
@@ -65,17 +52,19 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
     for (const UnidadeRemessa& u : r.unidades) {
         ++linha;
         const Valor os = codigo(u.OSADECLI);
-        executar(QStringLiteral(
-            "INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, IDpRnf, "
-            "OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, RE, RMD, QTD_VOL, SPS, SIT_REG) "
-            "VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, ?, ?, 1, 1, NULL, 2, 2, 1, ?, 'E')"),
-                 {rmx, total, linha, linha, linha, os, os, os, codigo(u.CODPROD),
-                                   textoOuNulo(u.PN_CLIENTE), codigo(sps)});
+        EXECUTAR_REMESSA(
+            QStringLiteral(
+                "INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, "
+                "IDpRnf, OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, RE, RMD, QTD_VOL, "
+                "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, ?, ?, 1, 1, NULL, 2, 2, 1, "
+                "?, 'E')"),
+            {rmx, total, linha, linha, linha, os, os, os, codigo(u.CODPROD), textoOuNulo(u.PN_CLIENTE), codigo(sps)});
     }
-    executar(QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
-                           "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-             {rmx, codigo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agora(), usuario,
-                               textoOuNulo(r.OBSERVACAO), codigo(sps)});
+    EXECUTAR_REMESSA(
+        QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
+                       "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {rmx, codigo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agora(), usuario, textoOuNulo(r.OBSERVACAO),
+         codigo(sps)});
     return rmx;
 }
 
@@ -83,28 +72,51 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
 long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString& sps, const Valor& hoje,
                         const Valor& usuario)
 {
-    Recordset somas = consultar(QStringLiteral("SELECT SUM(qCom) AS Q, SUM(vProd) AS P, SUM(vNF) AS NF FROM zxtemp_rmx_ctrlepf "
-                           "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
-             {r.IDRMX});
+    Recordset somas = CONSULTAR_REMESSA(
+        QStringLiteral("SELECT SUM(qCom) AS Q, SUM(vProd) AS P, SUM(vNF) AS NF FROM zxtemp_rmx_ctrlepf "
+                       "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
+        {r.IDRMX});
     auto totalOuNulo = [&somas](const char* c) {
         return somas[c].ehNulo() || somas[c].decimal() == Decimal(0) ? Valor() : Valor(somas[c].decimal());
     };
     const QDate dia = services::interno::hoje();
     const bool mesmoEstado = !r.UF_Orig.isEmpty() && r.UF_Orig == r.UF_Dest;
-    executar(QStringLiteral(
-        "INSERT INTO FISCAL_ARQLF (PRNF, IDtPRNF, QTD_IPRNF, TLDF, OFE, cPART, CE, IDtRS, IDcRS, CRS, CMZ, tpNF, IDF_EM, "
-        "IDmDF, IDSITDF, Serie, SubSerie, NF_SF, DT_LDF, DT_VDF, CNOP, Versao, id, cUF, indPag, idDest, cMunFG, tpImp, "
-        "tpEmis, tpAmb, FinNFe, indFinal, indPres, procEmi, verProc, vTotProd, vTotNF, PSE, CUS, DT_EM, HR_EM, SPS, "
-        "SIT_REG) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, 1, ?, NULL, 'N', ?, ?, ?, '4.00', 'NFe', ?, '1', ?, "
-        "?, '1', '1', '1', '1', '0', '9', '3', ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                       {codigo(r.PRNF), codigo(r.IDtPRNF),
-                        somas["Q"].ehNulo() ? Valor() : Valor(somas["Q"].decimal()), codigo(r.OFE),
-                        textoOuNulo(r.cPART), G_CRS_EMPRESA, codigo(r.IDtRS), codigo(r.IDcRS), codigo(r.CRS),
-                        codigo(r.CMZ), codigo(r.IDmDF), textoOuNulo(r.SERIE), hoje,
-                        Valor(dia.addDays(1830)), textoOuNulo(r.CNOP), codigo(r.cUF), mesmoEstado ? 1 : 2,
-                        codigo(r.cMunFG), textoOuNulo(r.verProc), totalOuNulo("P"), totalOuNulo("NF"), codigo(r.PSE),
-                        usuario, hoje, agora(), codigo(sps)});
-    const long long nrFiscal = ultimoId;
+    const long long nrFiscal =
+        EXECUTAR_REMESSA(QStringLiteral("INSERT INTO FISCAL_ARQLF (PRNF, IDtPRNF, QTD_IPRNF, TLDF, OFE, cPART, CE, "
+                                        "IDtRS, IDcRS, CRS, CMZ, tpNF, IDF_EM, "
+                                        "IDmDF, IDSITDF, Serie, SubSerie, NF_SF, DT_LDF, DT_VDF, CNOP, Versao, id, "
+                                        "cUF, indPag, idDest, cMunFG, tpImp, "
+                                        "tpEmis, tpAmb, FinNFe, indFinal, indPres, procEmi, verProc, vTotProd, vTotNF, "
+                                        "PSE, CUS, DT_EM, HR_EM, SPS, "
+                                        "SIT_REG) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, 1, ?, NULL, 'N', "
+                                        "?, ?, ?, '4.00', 'NFe', ?, '1', ?, "
+                                        "?, '1', '1', '1', '1', '0', '9', '3', ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                         {codigo(r.PRNF),
+                          codigo(r.IDtPRNF),
+                          somas["Q"].ehNulo() ? Valor() : Valor(somas["Q"].decimal()),
+                          codigo(r.OFE),
+                          textoOuNulo(r.cPART),
+                          G_CRS_EMPRESA,
+                          codigo(r.IDtRS),
+                          codigo(r.IDcRS),
+                          codigo(r.CRS),
+                          codigo(r.CMZ),
+                          codigo(r.IDmDF),
+                          textoOuNulo(r.SERIE),
+                          hoje,
+                          Valor(dia.addDays(1830)),
+                          textoOuNulo(r.CNOP),
+                          codigo(r.cUF),
+                          mesmoEstado ? 1 : 2,
+                          codigo(r.cMunFG),
+                          textoOuNulo(r.verProc),
+                          totalOuNulo("P"),
+                          totalOuNulo("NF"),
+                          codigo(r.PSE),
+                          usuario,
+                          hoje,
+                          agora(),
+                          codigo(sps)});
     fiscal::GRAVAR_RELACAO_PROTOCOLO_FISCAL(QStringLiteral("fiscal_arqlf_arqsaida"), nrFiscal, rmx);
     return nrFiscal;
 }
@@ -112,48 +124,53 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
 // Transport, carrier, exit control, volumes and (grouped packing) numbered volumes.
 void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
 {
-    executar(QStringLiteral("INSERT INTO FISCAL_ARQLF_TRANSP (NR_FISCAL, ModFrete, cTP, cFrete, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, 'E')"),
-             {nrFiscal, codigo(r.MODFRETE), codigo(r.cTP), codigo(r.cFRETE)});
-    const long long transp = ultimoId;
+    const long long transp =
+        EXECUTAR_REMESSA(QStringLiteral("INSERT INTO FISCAL_ARQLF_TRANSP (NR_FISCAL, ModFrete, cTP, cFrete, SIT_REG) "
+                                        "VALUES (?, ?, ?, ?, 'E')"),
+                         {nrFiscal, codigo(r.MODFRETE), codigo(r.cTP), codigo(r.cFRETE)});
 
     if (!r.cTP.isEmpty()) {
-        Recordset t = consultar(QStringLiteral(
-            "SELECT T.CNPJ, T.CPF, T.RAZAO_SOCIAL, T.IE, C.ENDERECO, M.cMun, U.UF FROM sis_rs_transportadora AS T "
-            "LEFT JOIN ztr_cep AS C ON C.IDcep = T.IDcep LEFT JOIN ztr_bairro AS B ON B.cBAIRRO = C.cBAIRRO "
-            "LEFT JOIN ztr_cidade AS M ON M.cMun = B.cMun LEFT JOIN ztr_uf AS U ON U.cUF = M.cUF "
-            "WHERE T.SIT_REG = 'E' AND T.CRS = ?"),
-                 {codigo(r.cTP)});
+        Recordset t = CONSULTAR_REMESSA(
+            QStringLiteral(
+                "SELECT T.CNPJ, T.CPF, T.RAZAO_SOCIAL, T.IE, C.ENDERECO, M.cMun, U.UF FROM sis_rs_transportadora AS T "
+                "LEFT JOIN ztr_cep AS C ON C.IDcep = T.IDcep LEFT JOIN ztr_bairro AS B ON B.cBAIRRO = C.cBAIRRO "
+                "LEFT JOIN ztr_cidade AS M ON M.cMun = B.cMun LEFT JOIN ztr_uf AS U ON U.cUF = M.cUF "
+                "WHERE T.SIT_REG = 'E' AND T.CRS = ?"),
+            {codigo(r.cTP)});
         if (!t.eof()) {
-            executar(QStringLiteral("INSERT INTO fiscal_arqlf_transp_portador (IDTransp, CNPJ, CPF, TRANSPORTADOR, IE, "
-                                   "ENDERECO, cMun, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                     {transp, t["CNPJ"], t["CPF"], t["RAZAO_SOCIAL"], t["IE"], t["ENDERECO"],
-                                       t["cMun"], t["UF"]});
+            EXECUTAR_REMESSA(
+                QStringLiteral("INSERT INTO fiscal_arqlf_transp_portador (IDTransp, CNPJ, CPF, TRANSPORTADOR, IE, "
+                               "ENDERECO, cMun, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                {transp, t["CNPJ"], t["CPF"], t["RAZAO_SOCIAL"], t["IE"], t["ENDERECO"], t["cMun"], t["UF"]});
         }
     }
-    executar(QStringLiteral("INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS, TTCM, SIT_REG) VALUES (?, ?, ?, 'E')"),
-             {transp, codigo(r.IDtCTRLS), codigo(r.TTCM)});
+    EXECUTAR_REMESSA(
+        QStringLiteral(
+            "INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS, TTCM, SIT_REG) VALUES (?, ?, ?, 'E')"),
+        {transp, codigo(r.IDtCTRLS), codigo(r.TTCM)});
 
     const long long volumes = texto::lerInteiro(r.QTD_VOL).value_or(0);
-    executar(QStringLiteral("INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDtransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (?, ?, ?, 'E')"),
-             {transp, codigo(r.IDtEMB), r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes)});
-    const long long volume = ultimoId;
+    const long long volume = EXECUTAR_REMESSA(
+        QStringLiteral(
+            "INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDtransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (?, ?, ?, 'E')"),
+        {transp, codigo(r.IDtEMB), r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes)});
     if (r.IDtEMB != QLatin1String("2")) return;
 
     // a grouped packing: its volumes numbered, and in a single volume every unit it holds
     long long lacre = 0;
     for (long long n = 1; n <= volumes; ++n) {
-        executar(QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, NR_VOL, VOL_NF, VOL_TOTAL, SIT_REG) "
-                               "VALUES (?, ?, ?, ?, 'E')"),
-                 {volume, n, QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')),
-                                   QStringLiteral("%1").arg(volumes, 3, 10, QLatin1Char('0'))});
-        lacre = ultimoId;
+        lacre = EXECUTAR_REMESSA(
+            QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, NR_VOL, VOL_NF, VOL_TOTAL, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, 'E')"),
+            {volume, n, QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')),
+             QStringLiteral("%1").arg(volumes, 3, 10, QLatin1Char('0'))});
     }
     if (volumes != 1) return;
     for (const UnidadeRemessa& u : r.unidades) {
-        executar(QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres_detalhe (IDLACRE, CTRL, NR_CTRL, CODPROD, "
-                               "SIT_REG) VALUES (?, 'OS', ?, ?, 'E')"),
-                 {lacre, codigo(u.OSADECLI), codigo(u.CODPROD)});
+        EXECUTAR_REMESSA(
+            QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres_detalhe (IDLACRE, CTRL, NR_CTRL, CODPROD, "
+                           "SIT_REG) VALUES (?, 'OS', ?, ?, 'E')"),
+            {lacre, codigo(u.OSADECLI), codigo(u.CODPROD)});
     }
 }
 
@@ -165,8 +182,8 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     db::UnidadeTrabalho unidade;
     // every dispatch still waits for a remittance: none lands in two
     for (long long envio : r.envios)
-        core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio, QStringLiteral("SPS"),
-                            382);
+        core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio,
+                            QStringLiteral("SPS"), 382);
 
     const QString sps = STATUS_REMESSA(QStringLiteral("CONCLUIR"), r.PSE, QString());
     const Valor hoje(services::interno::hoje());
@@ -178,25 +195,26 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     gravarTransporte(r, feito.NR_FISCAL);
 
     // the remittance record and its reference on the pre-note
-    executar(QStringLiteral("INSERT INTO OS_CTRLEPF_RMT (RMX, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, OBSERVACAO, CUS, "
-                           "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-             {feito.RMX, codigo(r.IDtCTRLEPF), codigo(r.CRS), codigo(r.MODFRETE), codigo(r.cFRETE),
-                               codigo(r.cTP), textoOuNulo(r.OBSERVACAO), usuario, hoje, agora(), codigo(sps)});
-    feito.NR_RMT = ultimoId;
-    executar(QStringLiteral("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, CTRL, NR_CTRL, DT_CTRL, SIT_REG) "
-                           "VALUES (?, 'NR RMT', ?, ?, 'E')"),
-             {feito.NR_FISCAL, feito.NR_RMT, hoje});
+    feito.NR_RMT = EXECUTAR_REMESSA(
+        QStringLiteral("INSERT INTO OS_CTRLEPF_RMT (RMX, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, OBSERVACAO, CUS, "
+                       "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {feito.RMX, codigo(r.IDtCTRLEPF), codigo(r.CRS), codigo(r.MODFRETE), codigo(r.cFRETE), codigo(r.cTP),
+         textoOuNulo(r.OBSERVACAO), usuario, hoje, agora(), codigo(sps)});
+    EXECUTAR_REMESSA(QStringLiteral("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, CTRL, NR_CTRL, DT_CTRL, SIT_REG) "
+                                    "VALUES (?, 'NR RMT', ?, ?, 'E')"),
+                     {feito.NR_FISCAL, feito.NR_RMT, hoje});
 
     // each dispatch, its live records and their units' positions
     feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE, sps);
     for (long long envio : r.envios) {
-        executar(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
-                               "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
-                 {codigo(feito.SPS_ENVIOS), envio});
-        executar(QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
-                 {feito.NR_RMT, codigo(feito.SPS_ENVIOS), envio});
-        executar(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ?"),
-                 {codigo(feito.SPS_ENVIOS), envio});
+        EXECUTAR_REMESSA(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
+                                        "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
+                         {codigo(feito.SPS_ENVIOS), envio});
+        EXECUTAR_REMESSA(
+            QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
+            {feito.NR_RMT, codigo(feito.SPS_ENVIOS), envio});
+        EXECUTAR_REMESSA(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ?"),
+                         {codigo(feito.SPS_ENVIOS), envio});
     }
     unidade.commit();
     return feito;

@@ -16,11 +16,11 @@ namespace external_repair {
 
 // What the screen holds of the remittance when it is concluded.
 struct ConclusaoRemessa {
-    QString PSE;                      // "653" the remittance
-    long long IDRMX = 0;              // work id of the staged note items
-    QString OBSERVACAO;               // the protocol's remark (empty: none)
-    QString IDtENTREGA;               // delivery kind
-    bool embalagemNormal = true;      // "EMBALAGEM-NORMAL" (else urgent)
+    QString PSE;                  // "653" the remittance
+    long long IDRMX = 0;          // work id of the staged note items
+    QString OBSERVACAO;           // the protocol's remark (empty: none)
+    QString IDtENTREGA;           // delivery kind
+    bool embalagemNormal = true;  // "EMBALAGEM-NORMAL" (else urgent)
     // the pre-note
     QString PRNF, IDtPRNF, OFE, cPART, IDtRS, IDcRS, CRS, CMZ, IDmDF, SERIE, CNOP, cUF, UF_Orig, UF_Dest, cMunFG,
         verProc, IDtCTRLEPF;

@@ -22,7 +22,10 @@ void fonte(const QString& nome, double pontos, bool negrito)
     p.setFontBold(negrito);
 }
 
-QString barras(const QString& numero) { return QStringLiteral("*") + numero + QStringLiteral("*"); }
+QString barras(const QString& numero)
+{
+    return QStringLiteral("*") + numero + QStringLiteral("*");
+}
 
 }  // namespace
 
@@ -59,7 +62,10 @@ void cabecalhoColunas()
                      Tab(103), "NR SERIE", Tab(137), "Visto"});
 }
 
-void tamanho(double pontos) { Printer().setFontSize(pontos); }
+void tamanho(double pontos)
+{
+    Printer().setFontSize(pontos);
+}
 
 }  // namespace
 
@@ -122,7 +128,8 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
         ++pagina;
         for (int i = linhas; i < 78; ++i) p.Print();
         p.Print();
-        services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("DIP-0010-RMX_RMT"), QStringLiteral("1.01"), d.MODO, pagina);
+        services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("DIP-0010-RMX_RMT"), QStringLiteral("1.01"), d.MODO,
+                                              pagina);
         p.NewPage();
     }
     ++pagina;
@@ -146,10 +153,12 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
     p.Print();
     p.Print({"Emitido Por .:" + d.FC_DT_HR_EM_RMX});
     p.Print();
-    p.Print({"Embalagem-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
+    p.Print(
+        {"Embalagem-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
     p.Print();
     p.Print();
-    p.Print({"Expedição-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
+    p.Print(
+        {"Expedição-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
     p.Print();
     p.Print();
     p.Print({"Expedição-NOTA FISCAL SAIDA Nr.:_______________ Data ____/____/____ Hora .:___:___"});

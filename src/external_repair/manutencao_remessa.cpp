@@ -13,28 +13,10 @@ using plataforma::db::Recordset;
 
 namespace external_repair {
 
-namespace {
-
-Recordset consultar(const QString& sql, const Parametros& valores)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, valores);
-}
-
-void executar(const QString& sql, const Parametros& valores)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, valores);
-}
-
-}  // namespace
-
 ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
 {
     ProtocoloMantido p;
-    Recordset rs = consultar(
+    Recordset rs = CONSULTAR_REMESSA(
         QStringLiteral(
             "SELECT A.RMX, A.IDtRMX, A.QTD_TotI, A.CUS, A.DT_EM, A.HR_EM, T.TIPO_RMX, U.NOME AS USUARIO, "
             "(SELECT MAX(L.NR_FISCAL) FROM fiscal_arqlf_arqsaida AS L WHERE L.RMX = A.RMX) AS NR_FISCAL, "
@@ -60,15 +42,14 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     if (p.NR_FISCAL.isEmpty()) return p;
 
     // the pre-note of this protocol, with the packing and volumes of its own transport
-    Recordset nota = consultar(
-        QStringLiteral(
-            "SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
-            "S.RAZAO_SOCIAL, S.ETIQUETA FROM fiscal_arqlf AS F "
-            "LEFT JOIN fiscal_arqlf_transp AS T ON T.NR_FISCAL = F.NR_FISCAL AND T.SIT_REG = 'E' "
-            "LEFT JOIN fiscal_arqlf_transp_vol AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
-            "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = V.IDtEMB "
-            "LEFT JOIN sis_rs_fornecedor AS S ON S.CRS = F.CRS AND (S.IDcRS IS NULL OR S.IDcRS <> 4) "
-            "WHERE F.NR_FISCAL = ? ORDER BY T.IDTransp DESC, V.IDvolume DESC LIMIT 1"),
+    Recordset nota = CONSULTAR_REMESSA(
+        QStringLiteral("SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
+                       "S.RAZAO_SOCIAL, S.ETIQUETA FROM fiscal_arqlf AS F "
+                       "LEFT JOIN fiscal_arqlf_transp AS T ON T.NR_FISCAL = F.NR_FISCAL AND T.SIT_REG = 'E' "
+                       "LEFT JOIN fiscal_arqlf_transp_vol AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
+                       "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = V.IDtEMB "
+                       "LEFT JOIN sis_rs_fornecedor AS S ON S.CRS = F.CRS AND (S.IDcRS IS NULL OR S.IDcRS <> 4) "
+                       "WHERE F.NR_FISCAL = ? ORDER BY T.IDTransp DESC, V.IDvolume DESC LIMIT 1"),
         {p.NR_FISCAL.toLongLong()});
     if (nota.eof()) return p;
     p.IDtRS = nota["IDtRS"].texto();
@@ -86,7 +67,7 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
 
 Recordset LER_ITENS_PROTOCOLO(long long RMX)
 {
-    return consultar(
+    return CONSULTAR_REMESSA(
         QStringLiteral(
             "SELECT I.ITEM, I.NR_NFE, I.PN_CLIENTE, I.QTDE, I.OS_ADECLI, I.QTD_VOL, I.SIT_ITEM, I.CODPROD, I.IDpRnf, "
             "I.NR_OCC, I.LSTR, B.SERIE_PECA, B.CTRL_INTERNO, B.SERIAL_CLIENTE, B.CCSP, B.RMR, P.CODIGO, "
@@ -104,38 +85,40 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
     // the log, with the service orders of the live items, read before they go
     const long long registro =
         receiving::GRAVAR_SIS_REG_ESTORNO(e.PSE, QStringLiteral("RMX"), e.RMX, e.CES, e.JUSTIFICATIVA);
-    for (Recordset rs = consultar(QStringLiteral("SELECT OS_UTIL FROM derec_rmx_reldados WHERE SIT_REG = 'E' AND RMX = ?"),
-                                  {e.RMX});
+    for (Recordset rs = CONSULTAR_REMESSA(
+             QStringLiteral("SELECT OS_UTIL FROM derec_rmx_reldados WHERE SIT_REG = 'E' AND RMX = ?"), {e.RMX});
          !rs.eof(); rs.moveNext())
         if (!rs["OS_UTIL"].ehNulo())
             receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("DEREC_RMX_RELDADOS"),
                                                       QStringLiteral("NR_OS"), rs["OS_UTIL"].texto());
 
     if (e.NR_FISCAL != 0) {
-        executar(QStringLiteral("UPDATE fiscal_arqlf SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
-                 {e.NR_FISCAL});
-        executar(QStringLiteral(
-                     "UPDATE fiscal_arqlf_relnota SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
-                 {e.NR_FISCAL});
+        EXECUTAR_REMESSA(
+            QStringLiteral("UPDATE fiscal_arqlf SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
+            {e.NR_FISCAL});
+        EXECUTAR_REMESSA(
+            QStringLiteral(
+                "UPDATE fiscal_arqlf_relnota SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
+            {e.NR_FISCAL});
     }
     for (const char* tabela : {"derec_rmx", "derec_rmx_reldados", "derec_rmx_arqpedido"})
-        executar(QStringLiteral("DELETE FROM %1 WHERE RMX = ?").arg(QString::fromLatin1(tabela)), {e.RMX});
+        EXECUTAR_REMESSA(QStringLiteral("DELETE FROM %1 WHERE RMX = ?").arg(QString::fromLatin1(tabela)), {e.RMX});
 
     if (e.PSE != QLatin1String("9665") || e.IDtRMX != QLatin1String("3")) {
         unidade.commit();
         return;
     }
     for (long long os : e.ordens) {
-        executar(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                 {sps.toLongLong(), os});
-        executar(QStringLiteral("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                 {sps.toLongLong(), os});
+        EXECUTAR_REMESSA(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                         {sps.toLongLong(), os});
+        EXECUTAR_REMESSA(QStringLiteral("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                         {sps.toLongLong(), os});
     }
     if (e.NR_RMT != 0) {
         // the dispatches of the remittance wait for a remittance again
-        executar(QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO IN "
-                                "(SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_RMT = ?)"),
-                 {sps.toLongLong(), e.NR_RMT});
+        EXECUTAR_REMESSA(QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO IN "
+                                        "(SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_RMT = ?)"),
+                         {sps.toLongLong(), e.NR_RMT});
         ESTORNAR_OS_CTRLEPF_RMT(e.NR_RMT);
     }
     unidade.commit();

@@ -16,14 +16,38 @@ namespace external_repair {
 namespace {
 
 // A grid or label text as a bound value: Null when empty.
-Valor textoOuNulo(const QString& t) { return t.isEmpty() ? Valor() : Valor(t); }
+Valor textoOuNulo(const QString& t)
+{
+    return t.isEmpty() ? Valor() : Valor(t);
+}
 
 // A code typed or shown as text as a bound value: Null when it is no whole number.
-Valor codigoOuNulo(const QString& t) { return services::interno::chaveDoTexto(t); }
+Valor codigoOuNulo(const QString& t)
+{
+    return services::interno::chaveDoTexto(t);
+}
 
-long long numero(const QString& t) { return services::interno::codigoDoTexto(t).value_or(0); }
+long long numero(const QString& t)
+{
+    return services::interno::codigoDoTexto(t).value_or(0);
+}
 
 }  // namespace
+
+Recordset CONSULTAR_REMESSA(const QString& SQL, const Parametros& VALORES)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = SQL;
+    return G_CONEXAO.consultar(G_SQL, VALORES);
+}
+
+long long EXECUTAR_REMESSA(const QString& SQL, const Parametros& VALORES)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = SQL;
+    G_CONEXAO.executar(G_SQL, VALORES);
+    return G_CONEXAO.ultimoIdInserido();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Readers
@@ -38,7 +62,8 @@ Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
         "T.TIPO_CTRLEPF, C.NR_OCF, C.ITEM, O.OCF, M.MODALIDADE_FRETE, FR.NOME_FRETE, "
         "(SELECT MIN(TP.RAZAO_SOCIAL) FROM sis_rs_transportadora AS TP WHERE TP.CRS = A.cTP) AS TRANSPORTADORA, "
         "CT.TIPO_CTRLS, E.TIPO_EMB, CM.TIPO_COLETA, "
-        "(SELECT MIN(F.RAZAO_SOCIAL) FROM sis_rs_fornecedor AS F WHERE F.CRS = A.cRS AND F.IDcRS <> 4) AS RAZAO_SOCIAL, "
+        "(SELECT MIN(F.RAZAO_SOCIAL) FROM sis_rs_fornecedor AS F WHERE F.CRS = A.cRS AND F.IDcRS <> 4) AS "
+        "RAZAO_SOCIAL, "
         "Z.STATUS "
         "FROM os_ctrlepf_envio AS A "
         "LEFT JOIN os_ctrlepf_idtipo AS T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
@@ -103,11 +128,15 @@ Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     QString tabela;
-    if (TIPO == QLatin1String("CLIENTE")) tabela = QStringLiteral("sis_rs_cliente");
-    else if (TIPO == QLatin1String("FORNECEDOR")) tabela = QStringLiteral("sis_rs_fornecedor");
-    else tabela = QStringLiteral("sis_rs_fornecedor");
-    G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM %1 "
-                           "WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4)%2 ORDER BY CRS")
+    if (TIPO == QLatin1String("CLIENTE"))
+        tabela = QStringLiteral("sis_rs_cliente");
+    else if (TIPO == QLatin1String("FORNECEDOR"))
+        tabela = QStringLiteral("sis_rs_fornecedor");
+    else
+        tabela = QStringLiteral("sis_rs_fornecedor");
+    G_SQL = QStringLiteral(
+                "SELECT RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM %1 "
+                "WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4)%2 ORDER BY CRS")
                 .arg(tabela, TIPO == QLatin1String("CLIENTE") || TIPO == QLatin1String("FORNECEDOR")
                                  ? QString()
                                  : QStringLiteral(" AND 1 = 0"));
@@ -141,8 +170,9 @@ TributosSimples LER_TRIBUTOS_SIMPLES(long long TFA_SN)
 {
     TributosSimples r;
     core::ConexaoDoEscopo conexao(QStringLiteral("CONFMRD"));
-    G_SQL = QStringLiteral("SELECT pSN, pICMS, pPIS, pCofins FROM confmrd_fiscal_sn_tributos "
-                           "WHERE SIT_REG = 'E' AND TFA_SN = ?");
+    G_SQL = QStringLiteral(
+        "SELECT pSN, pICMS, pPIS, pCofins FROM confmrd_fiscal_sn_tributos "
+        "WHERE SIT_REG = 'E' AND TFA_SN = ?");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {QString::number(TFA_SN)});
     if (rs.eof()) return r;
     r.encontrado = true;
@@ -175,8 +205,10 @@ std::optional<FornecedorRemessa> LER_FORNECEDOR_REMESSA(long long CRS)
 
 OperacaoRemessa OPERACAO_DO_TIPO(const QString& IDtCTRLEPF)
 {
-    if (IDtCTRLEPF == QLatin1String("1")) return {QStringLiteral("TERCERIZAÇÃO"), QStringLiteral("37"), QStringLiteral("3")};
-    if (IDtCTRLEPF == QLatin1String("2")) return {QStringLiteral("GAR.TERCZ"), QStringLiteral("34"), QStringLiteral("3")};
+    if (IDtCTRLEPF == QLatin1String("1"))
+        return {QStringLiteral("TERCERIZAÇÃO"), QStringLiteral("37"), QStringLiteral("3")};
+    if (IDtCTRLEPF == QLatin1String("2"))
+        return {QStringLiteral("GAR.TERCZ"), QStringLiteral("34"), QStringLiteral("3")};
     if (IDtCTRLEPF == QLatin1String("3")) return {QStringLiteral("RMA"), QStringLiteral("41"), QStringLiteral("53")};
     return {};
 }
@@ -227,8 +259,10 @@ FiscalLinha FISCAL_DA_LINHA(const QString& IDtCTRLEPF, const QString& cRT, const
     if (IDtCTRLEPF != QLatin1String("1") && IDtCTRLEPF != QLatin1String("2")) return r;
     r.CFOP = UF_Orig == UF_Dest ? QStringLiteral("5915") : QStringLiteral("6915");
     const long long regime = numero(cRT);
-    if (regime == 1 || regime == 2) r.IDcstICMS = QStringLiteral("5");
-    else if (regime == 3) r.IDcstICMS = QStringLiteral("14");
+    if (regime == 1 || regime == 2)
+        r.IDcstICMS = QStringLiteral("5");
+    else if (regime == 3)
+        r.IDcstICMS = QStringLiteral("14");
     r.IDcstPis = QStringLiteral("8");
     r.IDcstCofins = QStringLiteral("8");
     return r;
@@ -243,20 +277,22 @@ struct LinhaNota {
     long long item = 0;
     Valor CODPROD, NCM, uCOM, uTRIB, xProd, orig, PN_CLIENTE, xped, NitemPed;
     QString cProd, infAdProd;
-    Valor vUnitario;       // Null when the product has no service value
+    Valor vUnitario;  // Null when the product has no service value
     Decimal quantidade;
     std::optional<Decimal> total;  // Null while no unit brought a value
 };
 
-Valor limpo(const Valor& v) { return v.ehNulo() || v.textoBruto().isEmpty() ? Valor() : v; }
+Valor limpo(const Valor& v)
+{
+    return v.ehNulo() || v.textoBruto().isEmpty() ? Valor() : v;
+}
 
 }  // namespace
 
 long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES, const ContextoRemessa& CONTEXTO)
 {
     if (UNIDADES.empty()) return 0;
-    const FiscalLinha fiscal =
-        FISCAL_DA_LINHA(CONTEXTO.IDtCTRLEPF, CONTEXTO.cRT, CONTEXTO.UF_Orig, CONTEXTO.UF_Dest);
+    const FiscalLinha fiscal = FISCAL_DA_LINHA(CONTEXTO.IDtCTRLEPF, CONTEXTO.cRT, CONTEXTO.UF_Orig, CONTEXTO.UF_Dest);
     const long long fornecedor = numero(CONTEXTO.CRS);
 
     // the lines, in order of the product's first unit
@@ -336,10 +372,28 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
             "SIT_REG) VALUES (?, ?, 'REMESSA', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL, NULL, ?, "
             "'1', ?, ?, ?, ?, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ?, NULL, NULL, NULL, ?, "
             "NULL, NULL, NULL, 'E')");
-        G_CONEXAO.executar(G_SQL, {id, l.item, l.infAdProd, l.NCM, l.uCOM, l.uTRIB, l.quantidade, l.quantidade,
-                                   l.CODPROD, l.PN_CLIENTE, l.cProd, l.xProd, textoOuNulo(fiscal.CFOP), l.vUnitario,
-                                   l.vUnitario, total, total, l.xped, l.NitemPed, l.orig,
-                                   textoOuNulo(fiscal.IDcstICMS), textoOuNulo(fiscal.IDcstPis),
+        G_CONEXAO.executar(G_SQL, {id,
+                                   l.item,
+                                   l.infAdProd,
+                                   l.NCM,
+                                   l.uCOM,
+                                   l.uTRIB,
+                                   l.quantidade,
+                                   l.quantidade,
+                                   l.CODPROD,
+                                   l.PN_CLIENTE,
+                                   l.cProd,
+                                   l.xProd,
+                                   textoOuNulo(fiscal.CFOP),
+                                   l.vUnitario,
+                                   l.vUnitario,
+                                   total,
+                                   total,
+                                   l.xped,
+                                   l.NitemPed,
+                                   l.orig,
+                                   textoOuNulo(fiscal.IDcstICMS),
+                                   textoOuNulo(fiscal.IDcstPis),
                                    textoOuNulo(fiscal.IDcstCofins)});
     }
     unidade.commit();

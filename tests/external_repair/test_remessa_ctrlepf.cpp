@@ -148,10 +148,16 @@ TEST_F(Remessa, MarkingKeepsOneTypeOneTransportAndOnePackingTogether)
     const Caso casos[] = {
         {"two of the same transport", {"60", "61"}, {}, {"60", "61"}, "3"},
         {"unmarked again", {"60", "61", "60"}, {}, {"61"}, "1"},
-        {"another freight mode: the earlier mark goes", {"60", "62"},
-         {"SELECIONE ENVIO COM OS MESMOS TIPO DE DADOS DE TRANSPORTE-MODALIDADE DE TRANSPORTE DIFERENTE"}, {"62"}, "1"},
-        {"another packing: the earlier mark goes", {"60", "64"},
-         {"Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"}, {"64"}, "1"},
+        {"another freight mode: the earlier mark goes",
+         {"60", "62"},
+         {"SELECIONE ENVIO COM OS MESMOS TIPO DE DADOS DE TRANSPORTE-MODALIDADE DE TRANSPORTE DIFERENTE"},
+         {"62"},
+         "1"},
+        {"another packing: the earlier mark goes",
+         {"60", "64"},
+         {"Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"},
+         {"64"},
+         "1"},
     };
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
     for (const Caso& c : casos) {
@@ -325,8 +331,12 @@ TEST(RegrasRemessa, VolumesAgainstNoteItems)
     };
     const char* invalido = "Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido";
     const Caso casos[] = {
-        {"1", "3", "3", ""},       {"1", "2", "3", invalido}, {"2", "2", "3", ""},
-        {"2", "10", "9", invalido}, {"2", "9", "10", ""},      {"", "3", "3", "Por Favor Informe o Tipo de Embalagem "},
+        {"1", "3", "3", ""},
+        {"1", "2", "3", invalido},
+        {"2", "2", "3", ""},
+        {"2", "10", "9", invalido},
+        {"2", "9", "10", ""},
+        {"", "3", "3", "Por Favor Informe o Tipo de Embalagem "},
         {"1", "", "3", "Por Favor Informe a Qtde de Volume "},
     };
     for (const Caso& c : casos) {
@@ -371,8 +381,9 @@ TEST(RegrasRemessa, StatusTypeFontAndFiscalColumns)
 TEST_F(Remessa, StagingLinesByProductWithTheirContributorData)
 {
     using namespace external_repair;
-    executar("INSERT INTO ctrlepf_dadosad_contribuinte (PRNF, CODPROD, cFOR, infAdCompl, PN_CLIENTE, SIT_REG) VALUES "
-             "(18, 26900, 960, 'GARANTIA', 'PN-B1', 'E')");
+    executar(
+        "INSERT INTO ctrlepf_dadosad_contribuinte (PRNF, CODPROD, cFOR, infAdCompl, PN_CLIENTE, SIT_REG) VALUES "
+        "(18, 26900, 960, 'GARANTIA', 'PN-B1', 'E')");
     const ContextoRemessa contexto{"960", "S", "SP", "SP", "3", "1"};
     const std::vector<UnidadeRemessa> unidades = {
         {"MB-100", "PN-B1", "6260", "26900", "OC-1", "1"},
@@ -430,8 +441,8 @@ protected:
 
     static long long status(const char* tabela, const char* chave, long long valor)
     {
-        return consultar(QStringLiteral("SELECT SPS FROM %1 WHERE %2 = ?").arg(QString::fromLatin1(tabela),
-                                                                                 QString::fromLatin1(chave)),
+        return consultar(QStringLiteral("SELECT SPS FROM %1 WHERE %2 = ?")
+                             .arg(QString::fromLatin1(tabela), QString::fromLatin1(chave)),
                          {valor})["SPS"]
             .inteiro();
     }
@@ -440,17 +451,18 @@ protected:
 
     void esperarImpressao(int etiquetas, int protocolo)
     {
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA "
-                                         "-> ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                          SIM_NAO,
-                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                                         "ETIQUETAS"),
-                          etiquetas);
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC "
-                                         "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                         "PROTOCOLO RMX"),
-                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
-                          protocolo);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA "
+                           "-> ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO,
+            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                           "ETIQUETAS"),
+            etiquetas);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC "
+                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                           "PROTOCOLO RMX"),
+            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), protocolo);
     }
 };
 
@@ -498,9 +510,11 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
     EXPECT_EQ(rmx["QTD_TotI"].decimal(), Decimal(3));
     EXPECT_EQ(rmx["IDtPSS"].inteiro(), 31);
     EXPECT_EQ(rmx["CUS"].inteiro(), 7);
-    EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ? AND SPS = 470 AND QTDE = 1 AND RE = 2 AND VOL_TOTAL = 3", {nrRmx}), 3);
+    EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ? AND SPS = 470 AND QTDE = 1 AND RE = 2 AND VOL_TOTAL = 3", {nrRmx}),
+              3);
     EXPECT_EQ(consultar("SELECT GROUP_CONCAT(OS_ADECLI ORDER BY SUBITEM) AS O FROM derec_rmx_reldados WHERE RMX = ?",
-                        {nrRmx})["O"].textoBruto(),
+                        {nrRmx})["O"]
+                  .textoBruto(),
               "6260,6261,6262");
     EXPECT_EQ(contar("derec_rmx_posicao", "RMX = ? AND IDtENTREGA = 1 AND IDtENVIO = 1 AND CF_EVP = 7 AND SPS = 470",
                      {nrRmx}),
@@ -511,9 +525,10 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
     EXPECT_EQ(item["qCom"].decimal(), Decimal(3));
 
     // the pre-note with its transport
-    db::Recordset nota = consultar("SELECT F.* FROM fiscal_arqlf AS F JOIN fiscal_arqlf_arqsaida AS L "
-                                   "ON L.NR_FISCAL = F.NR_FISCAL WHERE L.RMX = ?",
-                                   {nrRmx});
+    db::Recordset nota = consultar(
+        "SELECT F.* FROM fiscal_arqlf AS F JOIN fiscal_arqlf_arqsaida AS L "
+        "ON L.NR_FISCAL = F.NR_FISCAL WHERE L.RMX = ?",
+        {nrRmx});
     ASSERT_FALSE(nota.eof());
     const long long nrFiscal = nota["NR_FISCAL"].inteiro();
     EXPECT_EQ(nota["PRNF"].inteiro(), 18);
@@ -528,9 +543,9 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
     const long long idTransp = transp["IDTransp"].inteiro();
     EXPECT_EQ(transp["ModFrete"].inteiro(), 1);
     EXPECT_EQ(transp["cTP"].inteiro(), 500);
-    EXPECT_EQ(contar("fiscal_arqlf_transp_portador", "IDTransp = ? AND TRANSPORTADOR = 'TRANSPORTES RAPIDOS'",
-                     {idTransp}),
-              1);
+    EXPECT_EQ(
+        contar("fiscal_arqlf_transp_portador", "IDTransp = ? AND TRANSPORTADOR = 'TRANSPORTES RAPIDOS'", {idTransp}),
+        1);
     EXPECT_EQ(contar("fiscal_arqlf_transp_ctrls", "IDTransp = ? AND IDtCTRLS = 2 AND TTCM = 1", {idTransp}), 1);
     EXPECT_EQ(contar("fiscal_arqlf_transp_vol", "IDtransp = ? AND IDtEMB = 1 AND QTD_VOL = 3", {idTransp}), 1);
     EXPECT_EQ(contar("fiscal_arqlf_transp_vol_lacres"), 0) << "a normal packing numbers no volume";
@@ -575,8 +590,9 @@ TEST_F(ConclusaoRemessa, NoToTheConfirmationLeadsToTheAbortQuestion)
 TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
 {
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
-    executar("CREATE TRIGGER remessa_presa BEFORE INSERT ON os_ctrlepf_rmt FOR EACH ROW "
-             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'remessa presa'");
+    executar(
+        "CREATE TRIGGER remessa_presa BEFORE INSERT ON os_ctrlepf_rmt FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'remessa presa'");
     struct Remover {
         ~Remover() { executar("DROP TRIGGER IF EXISTS remessa_presa"); }
     } remover;
@@ -611,8 +627,9 @@ TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)
     clicar(t, QStringLiteral("BTENVIO"));
     escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
     escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-    mensagens.esperar(QStringLiteral("PRODUTO SEM VALOR DE ENVIO - POR FAVOR ATUALIZE O VALOR DO PRODUTO NA TABELA O "
-                                     "PRODUTO CODPROD >> 26901"));
+    mensagens.esperar(
+        QStringLiteral("PRODUTO SEM VALOR DE ENVIO - POR FAVOR ATUALIZE O VALOR DO PRODUTO NA TABELA O "
+                       "PRODUTO CODPROD >> 26901"));
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 64), 382);
@@ -635,10 +652,11 @@ TEST_F(ConclusaoRemessa, AGroupedPackingInOneVolumeListsEveryUnitUnderItsSeal)
     c.envios = {60, 61};
     RemessaConcluida feito;
     ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
-    db::Recordset lacre = consultar("SELECT L.* FROM fiscal_arqlf_transp_vol_lacres AS L "
-                                    "JOIN fiscal_arqlf_transp_vol AS V ON V.IDvolume = L.IDvolume "
-                                    "JOIN fiscal_arqlf_transp AS T ON T.IDTransp = V.IDtransp WHERE T.NR_FISCAL = ?",
-                                    {feito.NR_FISCAL});
+    db::Recordset lacre = consultar(
+        "SELECT L.* FROM fiscal_arqlf_transp_vol_lacres AS L "
+        "JOIN fiscal_arqlf_transp_vol AS V ON V.IDvolume = L.IDvolume "
+        "JOIN fiscal_arqlf_transp AS T ON T.IDTransp = V.IDtransp WHERE T.NR_FISCAL = ?",
+        {feito.NR_FISCAL});
     ASSERT_FALSE(lacre.eof());
     EXPECT_EQ(lacre["VOL_NF"].textoBruto(), "001");
     EXPECT_EQ(lacre["VOL_TOTAL"].textoBruto(), "001");
@@ -713,12 +731,14 @@ TEST_F(ManutencaoRemessa, ReprintsTheLabels)
         abrirManutencao("MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", QString::number(feito.RMX));
     const QString titulo =
         QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
-                                     "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                      SIM_NAO, titulo, RESP_SIM);
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                     "ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                      SIM_NAO, titulo, RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                       "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+        SIM_NAO, titulo, RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                       "ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+        SIM_NAO, titulo, RESP_SIM);
     mensagens.esperar(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
     clicar(t, QStringLiteral("BTREIMPRIMIR"));
     EXPECT_TRUE(mensagens.consumido());
@@ -747,7 +767,8 @@ TEST_F(ManutencaoRemessa, ReversesTheRemittance)
     ASSERT_FALSE(log.eof());
     EXPECT_EQ(log["PSE"].inteiro(), 9665);
     EXPECT_EQ(log["CES"].inteiro(), 4);
-    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ? AND TABELA = 'DEREC_RMX_RELDADOS'", {log["NR_REGEST"]}), 3);
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ? AND TABELA = 'DEREC_RMX_RELDADOS'", {log["NR_REGEST"]}),
+              3);
     EXPECT_EQ(contar("fiscal_arqlf", "NR_FISCAL = ? AND SPS = 900 AND SIT_REG = 'X'", {feito.NR_FISCAL}), 1);
     for (const char* tabela : {"derec_rmx", "derec_rmx_reldados", "derec_rmx_arqpedido"})
         EXPECT_EQ(contar(QString::fromLatin1(tabela), "RMX = ?", {feito.RMX}), 0) << tabela;
@@ -768,9 +789,10 @@ TEST_F(ManutencaoRemessa, AReversalWithoutObservationIsRefused)
         abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA", QString::number(feito.RMX));
     escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA"));
     clicar(t, QStringLiteral("CHKESTORNO"));
-    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Observação da Justificativa de Estorno !! não Foi "
-                                     "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
-                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    mensagens.esperar(
+        QStringLiteral("Informação Obrigatoria Ausente !! Observação da Justificativa de Estorno !! não Foi "
+                       "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+        OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
     clicar(t, QStringLiteral("BTESTORNAR"));
     EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
 }
@@ -781,7 +803,8 @@ TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
         "RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
         "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
     mensagens.esperar(naoLocalizado, INFORMACAO);
-    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirManutencao("MNU_REIMPRIMIR", "9663-REIMPRIMIR RMX", QStringLiteral("999999"));
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9663-REIMPRIMIR RMX", QStringLiteral("999999"));
     EXPECT_TRUE(mensagens.consumido());
     // the number stays for correction: twelve pasted digits instead
     for (int i = 0; i < 6; ++i) teclar(t, QStringLiteral("TXTNUMERO"), 8);
