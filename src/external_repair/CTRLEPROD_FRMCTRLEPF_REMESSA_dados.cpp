@@ -387,7 +387,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTAJUDA_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::BTTRANSPORTE_Click()
 {
     trap("Y-0085-00044", "BTTRANSPORTE_Click", [this] {
+        // the sub-form starts from the remittance's freight data
         G_CONTEXTO = LBLFORMULARIO->text();
+        Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+        for (Rotulo* r : {LBLMODFRETE, LBLcFRETE, LBLTRANSPORTADORA, LBLcTP})
+            if (frete.temControle(r->objectName())) frete.definirLegenda(r->objectName(), r->text());
         abrirDialogo(*this, QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
     });
 }

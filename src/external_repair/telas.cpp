@@ -16,6 +16,21 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"),
                                [] { return new CTRLEPROD_FRMCTRLEPF_REMESSA; });
 
+    // the freight sub-form: for the remittance it starts from the remittance's freight data and its
+    // confirmation writes the carrier's name and code back
+    core::DescricaoTelaPendente frete;
+    frete.nome = QStringLiteral("FINANCEIRO_SUBFRMFRETE");
+    frete.formulario = QStringLiteral("FRETE");
+    frete.guardaContexto = true;
+    frete.rotulos = {QStringLiteral("LBLMODFRETE"), QStringLiteral("LBLcFRETE"), QStringLiteral("LBLTRANSPORTADORA"),
+                     QStringLiteral("LBLcTP")};
+    const QString tituloFrete = QStringLiteral("FRETE - TRANSPORTADORA DA REMESSA CTRLEPF");
+    frete.identidades = {{QStringLiteral("REMESSA CTRLEPF"), QString(), tituloFrete}};
+    frete.tituloDevolucao = tituloFrete;
+    frete.devolucao = {{QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("LBLTRANSPORTADORA")},
+                       {QStringLiteral("LBLcTP"), QStringLiteral("LBLcTP")}};
+    core::REGISTRAR_TELA_PENDENTE(frete);
+
     // the reports, or the inquiry of the records (procedure 88296, form 302) for "CSTA CTRLEPF"
     core::DescricaoTelaPendente relatorios;
     relatorios.nome = QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTRELEST");

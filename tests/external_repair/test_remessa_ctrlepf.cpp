@@ -816,3 +816,25 @@ TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Remessa, TheFreightSubFormStartsFromTheRemittanceAndWritesTheCarrierBack)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "61");
+    clicar(t, QStringLiteral("BTENVIO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+    clicar(t, QStringLiteral("BTTRANSPORTE"));
+    EXPECT_EQ(telas.aberturas().back().tela, "FINANCEIRO_SUBFRMFRETE");
+    Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    EXPECT_EQ(frete.legenda(QStringLiteral("LBLMODFRETE")), "1");
+    EXPECT_EQ(frete.legenda(QStringLiteral("LBLcTP")), "500");
+    frete.definirLegenda(QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("TRANSPORTADORA NOVA"));
+    frete.definirLegenda(QStringLiteral("LBLcTP"), QStringLiteral("26801"));
+    clicar(frete, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSPORTADORA NOVA");
+    EXPECT_EQ(t.legenda("LBLcTP"), "26801");
+}
+
+}  // namespace
