@@ -20,14 +20,6 @@ namespace external_repair {
 
 namespace {
 
-Valor textoOuNulo(const QString& t)
-{
-    return t.isEmpty() ? Valor() : Valor(t);
-}
-Valor codigo(const QString& t)
-{
-    return services::interno::chaveDoTexto(t);
-}
 
 QString agora()
 {
@@ -43,28 +35,28 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
     const long long rmx = EXECUTAR_REMESSA(
         QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
                        "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()), textoOuNulo(r.OBSERVACAO),
-         usuario, hoje, agora(), codigo(sps)});
+        {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()), TEXTO_OU_NULO(r.OBSERVACAO),
+         usuario, hoje, agora(), CODIGO_OU_NULO(sps)});
     fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 6, r.IDRMX, rmx, sps.toLongLong());
 
     const long long total = static_cast<long long>(r.unidades.size());
     long long linha = 0;
     for (const UnidadeRemessa& u : r.unidades) {
         ++linha;
-        const Valor os = codigo(u.OSADECLI);
+        const Valor os = CODIGO_OU_NULO(u.OSADECLI);
         EXECUTAR_REMESSA(
             QStringLiteral(
                 "INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, "
                 "IDpRnf, OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, RE, RMD, QTD_VOL, "
                 "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, ?, ?, 1, 1, NULL, 2, 2, 1, "
                 "?, 'E')"),
-            {rmx, total, linha, linha, linha, os, os, os, codigo(u.CODPROD), textoOuNulo(u.PN_CLIENTE), codigo(sps)});
+            {rmx, total, linha, linha, linha, os, os, os, CODIGO_OU_NULO(u.CODPROD), TEXTO_OU_NULO(u.PN_CLIENTE), CODIGO_OU_NULO(sps)});
     }
     EXECUTAR_REMESSA(
         QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
                        "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {rmx, codigo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agora(), usuario, textoOuNulo(r.OBSERVACAO),
-         codigo(sps)});
+        {rmx, CODIGO_OU_NULO(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agora(), usuario, TEXTO_OU_NULO(r.OBSERVACAO),
+         CODIGO_OU_NULO(sps)});
     return rmx;
 }
 
@@ -91,32 +83,32 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
                                         "SIT_REG) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, 1, ?, NULL, 'N', "
                                         "?, ?, ?, '4.00', 'NFe', ?, '1', ?, "
                                         "?, '1', '1', '1', '1', '0', '9', '3', ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                         {codigo(r.PRNF),
-                          codigo(r.IDtPRNF),
+                         {CODIGO_OU_NULO(r.PRNF),
+                          CODIGO_OU_NULO(r.IDtPRNF),
                           somas["Q"].ehNulo() ? Valor() : Valor(somas["Q"].decimal()),
-                          codigo(r.OFE),
-                          textoOuNulo(r.cPART),
+                          CODIGO_OU_NULO(r.OFE),
+                          TEXTO_OU_NULO(r.cPART),
                           G_CRS_EMPRESA,
-                          codigo(r.IDtRS),
-                          codigo(r.IDcRS),
-                          codigo(r.CRS),
-                          codigo(r.CMZ),
-                          codigo(r.IDmDF),
-                          textoOuNulo(r.SERIE),
+                          CODIGO_OU_NULO(r.IDtRS),
+                          CODIGO_OU_NULO(r.IDcRS),
+                          CODIGO_OU_NULO(r.CRS),
+                          CODIGO_OU_NULO(r.CMZ),
+                          CODIGO_OU_NULO(r.IDmDF),
+                          TEXTO_OU_NULO(r.SERIE),
                           hoje,
                           Valor(dia.addDays(1830)),
-                          textoOuNulo(r.CNOP),
-                          codigo(r.cUF),
+                          TEXTO_OU_NULO(r.CNOP),
+                          CODIGO_OU_NULO(r.cUF),
                           mesmoEstado ? 1 : 2,
-                          codigo(r.cMunFG),
-                          textoOuNulo(r.verProc),
+                          CODIGO_OU_NULO(r.cMunFG),
+                          TEXTO_OU_NULO(r.verProc),
                           totalOuNulo("P"),
                           totalOuNulo("NF"),
-                          codigo(r.PSE),
+                          CODIGO_OU_NULO(r.PSE),
                           usuario,
                           hoje,
                           agora(),
-                          codigo(sps)});
+                          CODIGO_OU_NULO(sps)});
     fiscal::GRAVAR_RELACAO_PROTOCOLO_FISCAL(QStringLiteral("fiscal_arqlf_arqsaida"), nrFiscal, rmx);
     return nrFiscal;
 }
@@ -127,7 +119,7 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
     const long long transp =
         EXECUTAR_REMESSA(QStringLiteral("INSERT INTO FISCAL_ARQLF_TRANSP (NR_FISCAL, ModFrete, cTP, cFrete, SIT_REG) "
                                         "VALUES (?, ?, ?, ?, 'E')"),
-                         {nrFiscal, codigo(r.MODFRETE), codigo(r.cTP), codigo(r.cFRETE)});
+                         {nrFiscal, CODIGO_OU_NULO(r.MODFRETE), CODIGO_OU_NULO(r.cTP), CODIGO_OU_NULO(r.cFRETE)});
 
     if (!r.cTP.isEmpty()) {
         Recordset t = CONSULTAR_REMESSA(
@@ -136,7 +128,7 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
                 "LEFT JOIN ztr_cep AS C ON C.IDcep = T.IDcep LEFT JOIN ztr_bairro AS B ON B.cBAIRRO = C.cBAIRRO "
                 "LEFT JOIN ztr_cidade AS M ON M.cMun = B.cMun LEFT JOIN ztr_uf AS U ON U.cUF = M.cUF "
                 "WHERE T.SIT_REG = 'E' AND T.CRS = ?"),
-            {codigo(r.cTP)});
+            {CODIGO_OU_NULO(r.cTP)});
         if (!t.eof()) {
             EXECUTAR_REMESSA(
                 QStringLiteral("INSERT INTO fiscal_arqlf_transp_portador (IDTransp, CNPJ, CPF, TRANSPORTADOR, IE, "
@@ -147,13 +139,13 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
     EXECUTAR_REMESSA(
         QStringLiteral(
             "INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS, TTCM, SIT_REG) VALUES (?, ?, ?, 'E')"),
-        {transp, codigo(r.IDtCTRLS), codigo(r.TTCM)});
+        {transp, CODIGO_OU_NULO(r.IDtCTRLS), CODIGO_OU_NULO(r.TTCM)});
 
     const long long volumes = texto::lerInteiro(r.QTD_VOL).value_or(0);
     const long long volume = EXECUTAR_REMESSA(
         QStringLiteral(
             "INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDtransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (?, ?, ?, 'E')"),
-        {transp, codigo(r.IDtEMB), r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes)});
+        {transp, CODIGO_OU_NULO(r.IDtEMB), r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes)});
     if (r.IDtEMB != QLatin1String("2")) return;
 
     // a grouped packing: its volumes numbered, and in a single volume every unit it holds
@@ -170,7 +162,7 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
         EXECUTAR_REMESSA(
             QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres_detalhe (IDLACRE, CTRL, NR_CTRL, CODPROD, "
                            "SIT_REG) VALUES (?, 'OS', ?, ?, 'E')"),
-            {lacre, codigo(u.OSADECLI), codigo(u.CODPROD)});
+            {lacre, CODIGO_OU_NULO(u.OSADECLI), CODIGO_OU_NULO(u.CODPROD)});
     }
 }
 
@@ -198,8 +190,8 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     feito.NR_RMT = EXECUTAR_REMESSA(
         QStringLiteral("INSERT INTO OS_CTRLEPF_RMT (RMX, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, OBSERVACAO, CUS, "
                        "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {feito.RMX, codigo(r.IDtCTRLEPF), codigo(r.CRS), codigo(r.MODFRETE), codigo(r.cFRETE), codigo(r.cTP),
-         textoOuNulo(r.OBSERVACAO), usuario, hoje, agora(), codigo(sps)});
+        {feito.RMX, CODIGO_OU_NULO(r.IDtCTRLEPF), CODIGO_OU_NULO(r.CRS), CODIGO_OU_NULO(r.MODFRETE), CODIGO_OU_NULO(r.cFRETE), CODIGO_OU_NULO(r.cTP),
+         TEXTO_OU_NULO(r.OBSERVACAO), usuario, hoje, agora(), CODIGO_OU_NULO(sps)});
     EXECUTAR_REMESSA(QStringLiteral("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, CTRL, NR_CTRL, DT_CTRL, SIT_REG) "
                                     "VALUES (?, 'NR RMT', ?, ?, 'E')"),
                      {feito.NR_FISCAL, feito.NR_RMT, hoje});
@@ -209,12 +201,12 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     for (long long envio : r.envios) {
         EXECUTAR_REMESSA(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
                                         "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
-                         {codigo(feito.SPS_ENVIOS), envio});
+                         {CODIGO_OU_NULO(feito.SPS_ENVIOS), envio});
         EXECUTAR_REMESSA(
             QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
-            {feito.NR_RMT, codigo(feito.SPS_ENVIOS), envio});
+            {feito.NR_RMT, CODIGO_OU_NULO(feito.SPS_ENVIOS), envio});
         EXECUTAR_REMESSA(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ?"),
-                         {codigo(feito.SPS_ENVIOS), envio});
+                         {CODIGO_OU_NULO(feito.SPS_ENVIOS), envio});
     }
     unidade.commit();
     return feito;

@@ -15,6 +15,11 @@
 
 namespace external_repair {
 
+// A screen text as a bound value, Null when empty; a code shown as text as a bound value, Null
+// when it is no whole number.
+plataforma::Valor TEXTO_OU_NULO(const QString& TEXTO);
+plataforma::Valor CODIGO_OU_NULO(const QString& TEXTO);
+
 // Statements of the remittance's writers, each on the shared "MERIDANO" connection of its own
 // (the fiscal writers called in between close it); the caller's unit of work keeps them in one
 // transaction. EXECUTAR_REMESSA answers the key its insert got (0 for another statement).
