@@ -754,10 +754,10 @@ CREATE TABLE zxtemp_rmx (
 -- remittance note items being built, one work id per rebuild.
 CREATE TABLE zxtemp_rmx_ctrlepf (
   IDrmx INT NOT NULL,
-  Item VARCHAR(255) NOT NULL,
+  Item INT NOT NULL,
   OP_CTRL VARCHAR(255) NULL,
   infAdProd TEXT NULL,
-  CODPROD VARCHAR(255) NULL,
+  CODPROD INT NULL,
   PN_CLIENTE VARCHAR(255) NULL,
   cPROD VARCHAR(255) NULL,
   xProd VARCHAR(255) NULL,

@@ -1,6 +1,7 @@
 #include "telas.h"
 
 #include "CTRLEPROD_FRMCTRLEPF.h"
+#include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 
 #include "core/TelaPendente.h"
 
@@ -12,14 +13,23 @@ void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF"), [] { return new CTRLEPROD_FRMCTRLEPF; });
 
-    // the remittance: keeps its own logical name as its context and is not idle
-    core::DescricaoTelaPendente remessa;
-    remessa.nome = QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA");
-    remessa.formulario = QStringLiteral("REMESSA CTRLEPF");
-    remessa.ociosoAoCarregar = QStringLiteral("NAO");
-    remessa.guardaContexto = true;
-    remessa.rotuloContexto = QStringLiteral("LBLOUTROFORM");
-    core::REGISTRAR_TELA_PENDENTE(remessa);
+    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"),
+                               [] { return new CTRLEPROD_FRMCTRLEPF_REMESSA; });
+
+    // the freight sub-form: for the remittance it starts from the remittance's freight data and its
+    // confirmation writes the carrier's name and code back
+    core::DescricaoTelaPendente frete;
+    frete.nome = QStringLiteral("FINANCEIRO_SUBFRMFRETE");
+    frete.formulario = QStringLiteral("FRETE");
+    frete.guardaContexto = true;
+    frete.rotulos = {QStringLiteral("LBLMODFRETE"), QStringLiteral("LBLcFRETE"), QStringLiteral("LBLTRANSPORTADORA"),
+                     QStringLiteral("LBLcTP")};
+    const QString tituloFrete = QStringLiteral("FRETE - TRANSPORTADORA DA REMESSA CTRLEPF");
+    frete.identidades = {{QStringLiteral("REMESSA CTRLEPF"), QString(), tituloFrete}};
+    frete.tituloDevolucao = tituloFrete;
+    frete.devolucao = {{QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("LBLTRANSPORTADORA")},
+                       {QStringLiteral("LBLcTP"), QStringLiteral("LBLcTP")}};
+    core::REGISTRAR_TELA_PENDENTE(frete);
 
     // the reports, or the inquiry of the records (procedure 88296, form 302) for "CSTA CTRLEPF"
     core::DescricaoTelaPendente relatorios;

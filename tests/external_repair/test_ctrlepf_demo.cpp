@@ -92,3 +92,43 @@ TEST_F(CtrlepfDemo, TheDemoUserWorksAUnitThroughItsSteps)
 }
 
 }  // namespace
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+
+namespace {
+
+TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    CTRLEPROD_FRMCTRLEPF& controle = abrir();
+    clicar(controle, QStringLiteral("BTREMESSA"));
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 2, 1);
+    clicar(t, QStringLiteral("BTENVIO"));
+    EXPECT_EQ(t.GRIDENVIO->Rows(), 4);
+    escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                     "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO,
+                      QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
+                      RESP_NAO);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
+                                     "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                     "PROTOCOLO RMX"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    // this workstation has no printer for either role: the question names none, and the current printer prints
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    for (long long os : {88971, 88972, 88973}) EXPECT_EQ(sps(os), 383) << os;
+    EXPECT_EQ(sps(88974), 382);
+}
+
+}  // namespace

@@ -70,7 +70,7 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
         const char* prc;  // the opened screen's procedure ("" none)
     };
     const Caso casos[] = {
-        {"BTREMESSA", "CTRLEPROD_FRMCTRLEPF_REMESSA", "REMESSA CTRLEPF", ""},
+        {"BTREMESSA", "CTRLEPROD_FRMCTRLEPF_REMESSA", "REMESSA CTRLEPF", "30103"},
         {"BTRELATORIO", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "RELATORIO CTRLEPF", ""},
         {"BTCONSULTAR", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "CSTA CTRLEPF", "88296"},
         {"BTENVIO", "CTRLEPROD_FRMCTRLEPF_ENVIO", "ENVIO", "30102"},

@@ -1,0 +1,540 @@
+// The remittance screen: its controls and its frame (start, identity, clearing, combos, the
+// buttons and the pages of each action word, the process choice, the pop-up menu).
+
+#include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+
+#include "platform/globais.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+
+#include <QFrame>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using service::legendado;
+
+namespace external_repair {
+
+namespace {
+constexpr int LARGURA_COLUNA = 2880;
+constexpr int ALTURA_LINHA = 600;
+}  // namespace
+
+CTRLEPROD_FRMCTRLEPF_REMESSA::CTRLEPROD_FRMCTRLEPF_REMESSA()
+    : TelaBancada(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"))
+{
+    setWindowTitle(QStringLiteral("CONTROLE DE REMESSA"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+    ligarEventos();
+}
+
+Rotulo* CTRLEPROD_FRMCTRLEPF_REMESSA::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha)
+{
+    const int esquerda = 120 + coluna * LARGURA_COLUNA;
+    const int topo = 240 + linha * ALTURA_LINHA;
+    if (legenda) {
+        auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
+        titulo->setGeometry(px(esquerda), px(topo), px(2760), px(240));
+    }
+    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, 2760, 300, pai);
+    r->setFrameShape(QFrame::Box);
+    return r;
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
+{
+    criarOcultos({
+        {&LBLFORMULARIO, "LBLFORMULARIO"},
+        {&LBLOUTROFORM, "LBLOUTROFORM"},
+        {&LBLPROCESSO, "LBLPROCESSO"},
+        {&LBLCFS, "LBLCFS"},
+        {&LBLPRC, "LBLPRC"},
+        {&LBLMDADOS, "LBLMDADOS"},
+        {&LBLSELECAO, "LBLSELECAO"},
+        {&LBLPSE, "LBLPSE"},
+        {&LBLSPS_NEW, "LBLSPS_NEW"},
+        // party and dispatch codes
+        {&LBLCRS, "LBLCRS"},
+        {&LBLIDtRS, "LBLIDtRS"},
+        {&LBLIDcRS, "LBLIDcRS"},
+        {&LBLETIQUETA, "LBLETIQUETA"},
+        {&LBLCMZ, "LBLCMZ"},
+        {&LBLMATRIZ, "LBLMATRIZ"},
+        {&LBLIDtCTRLS, "LBLIDtCTRLS"},
+        {&LBLIDtEMB, "LBLIDtEMB"},
+        {&LBLTTCM, "LBLTTCM"},
+        {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
+        {&LBLMODFRETE, "LBLMODFRETE"},
+        {&LBLcFRETE, "LBLcFRETE"},
+        // codes of the document and of the issuer
+        {&LBLIDtOFE, "LBLIDtOFE"},
+        {&LBLIDtRMX, "LBLIDtRMX"},
+        {&LBLIDtPSS, "LBLIDtPSS"},
+        {&LBLIDF_EM, "LBLIDF_EM"},
+        {&LBLIDmDF, "LBLIDmDF"},
+        {&LBLIDsitdf, "LBLIDsitdf"},
+        {&LBLIDtPRNF, "LBLIDtPRNF"},
+        {&LBLTLDF, "LBLTLDF"},
+        {&LBLcMO, "LBLcMO"},
+        {&LBLcRT, "LBLcRT"},
+        {&LBLcTF, "LBLcTF"},
+        {&LBLcMunFG, "LBLcMunFG"},
+        {&LBLverProc, "LBLverProc"},
+        {&LBLCUF, "LBLCUF"},
+        {&LBLTFA_SN, "LBLTFA_SN"},
+        {&LBLPARTCOD, "LBLPARTCOD"},
+        {&LBLCVL4, "LBLCVL4"},
+        {&LBLIDRMX, "LBLIDRMX"},
+        {&LBLIDtENTREGA, "LBLIDtENTREGA"},
+        {&LBLNR_ENVIO_DETALHE, "LBLNR_ENVIO_DETALHE"},
+    });
+
+    // process choice
+    FRAOPCAO = legendado(criar<Moldura>("FRAOPCAO", 120, 60, 11760, 1380), "SELECIONE A OPÇÃO");
+    CMBSEL = criar<Combo>("CMBSEL", 120, 300, 4200, 330, FRAOPCAO);
+    CMBTIPO_CTRLEPF = criar<Combo>("CMBTIPO_CTRLEPF", 4440, 300, 3000, 330, FRAOPCAO);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 720, 7320, 540, FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
+    FRACONTROLE = legendado(criar<Moldura>("FRACONTROLE", 7560, 240, 4080, 660, FRAOPCAO), "RMX");
+    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 240, 3800, 300, FRACONTROLE);
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1500, 11760, 6840);
+    TABGERAL->criarAbas({"Resultado", "PreNota", "Emit/Dest", "Produto(s)", "Total Fiscal", "Financeiro", "Remessa",
+                         "Transporte", "Dados AD", "Pesquisa"});
+    criarPaginas();
+
+    criarBarra({
+        {&BTENVIO, "BTENVIO", "ENVIAR"},
+        {&BTMOSTRARENVIO, "BTMOSTRARENVIO", "Mostrar Envio"},
+        {&BTANULAR, "BTANULAR", "ANULAR"},
+        {&BtConcluir, "BtConcluir", "Concluir", "SALVA OS DADOS DA REMESSA P/EMITIR A NOTA DE REMESSA"},
+        {&BtAbortar, "BtAbortar", "ABORTAR"},
+        {&BTESTORNAR, "BTESTORNAR", "Estornar"},
+        {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir"},
+        {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
+        {&BTSAIR, "BTSAIR", "&Sair"},
+        {&BTAJUDA, "BTAJUDA", "AJUDA"},
+    });
+
+    ItemMenu* suspenso = MNU_CTRLSAIDA = menuSuspenso(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MENU"));
+    menu(QStringLiteral("MNU_REIMPRIMIR"), QStringLiteral("REIMPRIMIR"), suspenso)->Click = [this] {
+        MNU_Click("REIMPRIMIR", "Y-0085-00120", "MNU_REIMPRIMIR_Click");
+    };
+    menu(QStringLiteral("MNU_ESTORNAR"), QStringLiteral("ESTORNAR "), suspenso)->Click = [this] {
+        MNU_Click("ESTORNAR", "Y-0085-00121", "MNU_ESTORNAR_Click");
+    };
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
+{
+    // 0 the dispatches
+    FRARESULTADO = legendado(criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_RESULTADO)),
+                             "ENVIOS AGUARDANDO REMESSA");
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 300, 11280, 5880, FRARESULTADO);
+
+    // 1 the pre-note
+    TABPRENOTA = criar<Abas>("TABPRENOTA", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_PRENOTA));
+    TABPRENOTA->criarAbas({"Emissao ", "Prenota Fiscal", "RMX", "ArqLF"});
+    FRAPRENOTA_EMISSAO = criar<Moldura>("FRAPRENOTA_EMISSAO", 60, 60, 11280, 5760, TABPRENOTA->pagina(0));
+    {
+        QWidget* f = FRAPRENOTA_EMISSAO;
+        LBLNR_FISCAL = campo(f, "LBLNR_FISCAL", "NR FISCAL", 0, 0);
+        LBLPRNF = campo(f, "LBLPRNF", "PRENOTA", 1, 0);
+        LBLNOME_PRENOTA = campo(f, "LBLNOME_PRENOTA", "TIPO DE PRENOTA", 2, 0);
+        LBLCNOP = campo(f, "LBLCNOP", "CNOP", 0, 1);
+        LBLNATUREZA_OPERACAO = campo(f, "LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO", 1, 1);
+        LBLOFE = campo(f, "LBLOFE", "OFE", 0, 2);
+        LBLOPERACAO_ESPECIFICA = campo(f, "LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA", 1, 2);
+        LBLTIPO_OFE = campo(f, "LBLTIPO_OFE", "TIPO DE OPERAÇÃO", 2, 2);
+        LBLDT_LDF = campo(f, "LBLDT_LDF", "DATA LANÇAMENTO", 0, 3);
+        LBLDT_VDF = campo(f, "LBLDT_VDF", "DATA VALIDADE", 1, 3);
+        LBLLDF = campo(f, "LBLLDF", "LANÇAMENTO", 2, 3);
+        LBLMOEDA = campo(f, "LBLMOEDA", "MOEDA", 0, 4);
+        LBLCFMO = campo(f, "LBLCFMO", "FATOR", 1, 4);
+        LBLNR_RMT = campo(f, "LBLNR_RMT", "REMESSA", 2, 4);
+        FRADIVERGENTE =
+            legendado(criar<Moldura>("FRADIVERGENTE", 120, 3360, 11000, 900, f), "NOME DO PRODUTO DIVERGENTE");
+    }
+    FRAPRENOTA_PRENOTAFISCAL = criar<Moldura>("FRAPRENOTA_PRENOTAFISCAL", 60, 60, 11280, 5760, TABPRENOTA->pagina(1));
+    {
+        QWidget* f = FRAPRENOTA_PRENOTAFISCAL;
+        LBLModDocFiscal = campo(f, "LBLModDocFiscal", "MODELO", 0, 0);
+        LBLSERIE = campo(f, "LBLSERIE", "SERIE", 1, 0);
+        LBLSITUACAODOCFISCAL = campo(f, "LBLSITUACAODOCFISCAL", "SITUAÇÃO", 2, 0);
+        LBLIDENTIFICA_EMITENTE = campo(f, "LBLIDENTIFICA_EMITENTE", "EMITENTE", 0, 1);
+        LBLcPART = campo(f, "LBLcPART", "PARTICIPANTE", 1, 1);
+        auto* itens = new QLabel(QStringLiteral("ITENS DA NOTA"), f);
+        itens->setGeometry(px(120), px(1500), px(2760), px(240));
+        GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1740, 11000, 3300, f);
+        LBLITEMS = campo(f, "LBLITEMS", "ITENS", 0, 8);
+        LBLQTD_IPRNF = campo(f, "LBLQTD_IPRNF", "QTDE", 1, 8);
+    }
+    FRAPRENOTA_RMX = criar<Moldura>("FRAPRENOTA_RMX", 60, 60, 11280, 5760, TABPRENOTA->pagina(2));
+    {
+        QWidget* f = FRAPRENOTA_RMX;
+        LBLRMX = campo(f, "LBLRMX", "RMX", 0, 0);
+        LBLTIPO_RMX = campo(f, "LBLTIPO_RMX", "TIPO RMX", 1, 0);
+        LBLTIPO_PROTOCOLO = campo(f, "LBLTIPO_PROTOCOLO", "PROTOCOLO", 2, 0);
+        LBLFC_DT_HR_EM_RMX = campo(f, "LBLFC_DT_HR_EM_RMX", "EMITIDO POR  -DATA E HORA", 0, 1);
+        OPTNORMAL = legendado(criar<Opcao>("OPTNORMAL", 120, 1560, 3000, 300, f), "EMBALAGEM-NORMAL");
+        OPTURGENTE = legendado(criar<Opcao>("OPTURGENTE", 3240, 1560, 3000, 300, f), "EMBALAGEM - URGENTE");
+        OPTNORMAL->setValue(true);
+        auto* entrega = new QLabel(QStringLiteral("TIPO DE ENTREGA"), f);
+        entrega->setGeometry(px(120), px(1980), px(2760), px(240));
+        CMBTIPO_ENTREGA = criar<Combo>("CMBTIPO_ENTREGA", 120, 2220, 4200, 330, f);
+        auto* obs = new QLabel(QStringLiteral("OBSERVAÇÃO- maximo 255 caracteres"), f);
+        obs->setGeometry(px(120), px(2640), px(4000), px(240));
+        TXTOBS_EM = criar<CaixaTextoMultilinha>("TXTOBS_EM", 120, 2880, 11000, 900, f);
+    }
+    FRAPRENOTA_ARQLF = criar<Moldura>("FRAPRENOTA_ARQLF", 60, 60, 11280, 5760, TABPRENOTA->pagina(3));
+
+    // 2 issuer and recipient
+    FRAEMITDEST = legendado(criar<Moldura>("FRAEMITDEST", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_EMITDEST)),
+                            "EMITENTE / DESTINATARIO");
+    {
+        QWidget* f = FRAEMITDEST;
+        LBLTPRS_EMITENTE = campo(f, "LBLTPRS_EMITENTE", "TIPO", 0, 0);
+        LBLEMITENTE = campo(f, "LBLEMITENTE", "EMITENTE", 1, 0);
+        LBLUF_Orig = campo(f, "LBLUF_Orig", "UF", 2, 0);
+        LBLTPRS_DESTINATARIO = campo(f, "LBLTPRS_DESTINATARIO", "TIPO", 0, 1);
+        LBLDESTINATARIO = campo(f, "LBLDESTINATARIO", "DESTINATARIO", 1, 1);
+        LBLUF_Dest = campo(f, "LBLUF_Dest", "UF", 2, 1);
+        LBLpPis = campo(f, "LBLpPis", "% PIS", 0, 2);
+        LBLpCofins = campo(f, "LBLpCofins", "% COFINS", 1, 2);
+    }
+
+    // 3 products, 4 fiscal totals and the unit grid
+    FRAPRODUTOS =
+        legendado(criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_PRODUTOS)), "PRODUTOS");
+    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 300, 11280, 3600, FRAPRODUTOS);
+    FRAPRODUTOSEL =
+        legendado(criar<Moldura>("FRAPRODUTOSEL", 120, 4020, 11280, 2100, FRAPRODUTOS), "DETALHE DO ITEM SELECIONADO");
+    FRAFISCAL = legendado(criar<Moldura>("FRAFISCAL", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_FISCAL)), "TOTAIS");
+    FRAENVIO = legendado(criar<Moldura>("FRAENVIO", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_FISCAL)), "ENVIO");
+    {
+        QWidget* f = FRAENVIO;
+        LBLNR_ENVIO = campo(f, "LBLNR_ENVIO", "ENVIO:", 0, 0);
+        LBLNOMEFORNECEDOR = campo(f, "LBLNOMEFORNECEDOR", "FORNECEDOR:", 1, 0);
+        LBLTIPODEENVIO = campo(f, "LBLTIPODEENVIO", "TIPO DE ENVIO:", 2, 0);
+        GRIDENVIO = criar<Grade>("GRIDENVIO", 120, 900, 11280, 5200, f);
+    }
+
+    // 5 finance
+    TABFIN = criar<Abas>("TABFIN", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_FINANCEIRO));
+    TABFIN->criarAbas({"CTRLEPF", "Valores"});
+    FRAFIN_CTRLEPF = criar<Moldura>("FRAFIN_CTRLEPF", 60, 60, 11280, 5760, TABFIN->pagina(0));
+    FRAFIN_VALORES = criar<Moldura>("FRAFIN_VALORES", 60, 60, 11280, 5760, TABFIN->pagina(1));
+
+    // 6 the remittance
+    FRAREMESSA = legendado(criar<Moldura>("FRAREMESSA", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_REMESSA)), "REMESSA");
+    GRIDREMESSA = criar<Grade>("GRIDREMESSA", 120, 300, 11280, 5880, FRAREMESSA);
+
+    // 7 transport
+    FRAEXIBIR_TRANSPORTE_CTRLS =
+        criar<Moldura>("FRAEXIBIR_TRANSPORTE_CTRLS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_TRANSPORTE));
+    {
+        QWidget* f = FRAEXIBIR_TRANSPORTE_CTRLS;
+        LBLMODALIDADE_FRETE = campo(f, "LBLMODALIDADE_FRETE", "MODALIDADE DO FRETE", 0, 0);
+        LBLNOME_FRETE = campo(f, "LBLNOME_FRETE", "CONTA DO FRETE", 1, 0);
+        LBLTIPO_CTRLS = campo(f, "LBLTIPO_CTRLS", "TIPO DE CTRLS", 2, 0);
+        LBLTIPO_EMB = campo(f, "LBLTIPO_EMB", "EMBALAGEM", 0, 1);
+        LBLQTD_VOL = campo(f, "LBLQTD_VOL", "QTD VOL", 1, 1);
+        FRATRANSPORTADORA = legendado(criar<Moldura>("FRATRANSPORTADORA", 120, 1500, 11000, 900, f), "TRANSPORTADORA");
+        LBLTRANSPORTADORA = criar<Rotulo>("LBLTRANSPORTADORA", 120, 300, 7000, 300, FRATRANSPORTADORA);
+        BTTRANSPORTE = legendado(criar<Botao>("BTTRANSPORTE", 7320, 240, 2000, 420, FRATRANSPORTADORA), "Transporte");
+        LBLcTP = criar<Rotulo>("LBLcTP", 120, 2460, 1200, 300, f);
+        FRACOLETA = legendado(criar<Moldura>("FRACOLETA", 120, 2820, 11000, 900, f), "COLETA");
+        LBLTIPO_COLETA = criar<Rotulo>("LBLTIPO_COLETA", 120, 300, 10000, 300, FRACOLETA);
+    }
+
+    // 8 additional data
+    FRADADOSAD =
+        legendado(criar<Moldura>("FRADADOSAD", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_DADOSAD)), "DADOS ADICIONAIS");
+
+    // 9 search, party, information, reversal
+    QWidget* pesquisa = TABGERAL->pagina(ABA_PESQUISA);
+    FRAPESQUISA = legendado(criar<Moldura>("FRAPESQUISA", 60, 60, 11520, 1200, pesquisa), "PESQUISA");
+    FRARAZAOSOCIAL = legendado(criar<Moldura>("FRARAZAOSOCIAL", 60, 1320, 11520, 1200, pesquisa), "RAZÃO SOCIAL");
+    CMBTIPORAZAO = criar<Combo>("CMBTIPORAZAO", 120, 360, 2400, 330, FRARAZAOSOCIAL);
+    CMBRAZAOSOCIAL = criar<Combo>("CMBRAZAOSOCIAL", 2640, 360, 8000, 330, FRARAZAOSOCIAL);
+    FRAMOSTRARRS = legendado(criar<Moldura>("FRAMOSTRARRS", 60, 1320, 11520, 1200, pesquisa), "FORNECEDOR");
+    LBLRAZAOSOCIAL = criar<Rotulo>("LBLRAZAOSOCIAL", 120, 300, 11000, 600, FRAMOSTRARRS);
+    FRADADOS = legendado(criar<Moldura>("FRADADOS", 60, 60, 11520, 6300, pesquisa), "INFORMAÇÃO");
+    FRAESTORNAR = legendado(criar<Moldura>("FRAESTORNAR", 60, 60, 11520, 6300, pesquisa), "ESTORNAR");
+    CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 360, 8000, 330, FRAESTORNAR);
+    TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 900, 11000, 300, FRAESTORNAR);
+    CHKESTORNO = legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, FRAESTORNAR),
+                           "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO");
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
+    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
+    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    CMBTIPO_CTRLEPF->Click = [this] { CMBTIPO_CTRLEPF_Click(); };
+    BTMOSTRARENVIO->Click = [this] { BTMOSTRARENVIO_Click(); };
+    BTANULAR->Click = [this] { BTANULAR_Click(); };
+    BTENVIO->Click = [this] { BTENVIO_Click(); };
+    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::Form_Load()
+{
+    trap("Y-0085-00000", "Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        LBLFORMULARIO->setText(QStringLiteral("REMESSA CTRLEPF"));
+        LBLOUTROFORM->setText(G_CONTEXTO);
+        G_OCIOSO = QStringLiteral("NAO");
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::Form_MouseUp(int Button, int, int, int)
+{
+    if (Button == 2) PopupMenu(MNU_CTRLSAIDA);
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MNU_Click(const char* contexto, const char* codigo, const char* nome)
+{
+    trap(codigo, nome, [this, contexto] {
+        G_CONTEXTO = QString::fromLatin1(contexto);
+        LBLOUTROFORM->setText(G_CONTEXTO);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::IDENTIFICAR_FORMULARIO()
+{
+    trap("Y-0085-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText(QStringLiteral("85"));
+        const bool nova = LBLOUTROFORM->text() == QLatin1String("REMESSA CTRLEPF");
+        LBLPRC->setText(nova ? QStringLiteral("30103") : QStringLiteral("30196"));
+        LBLMDADOS->setText(nova ? QStringLiteral("CTRLEPF-REMESSA") : QStringLiteral("CMER-REMESSA"));
+        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));
+        if (nova)
+            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
+                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
+        else
+            services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
+                                                     QStringLiteral("SEL"), *LBLOUTROFORM, QStringLiteral("PRC"),
+                                                     *LBLPRC);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::INICIAR_TELA()
+{
+    trap("Y-0085-00002", "INICIAR_TELA", [this] {
+        if (acaoEh("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (acaoEh("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::LIMPAR_CAMPOS()
+{
+    trap("Y-0085-00003", "LIMPAR_CAMPOS", [this] {
+        CMBSEL->setTextValue(QString());
+        LBLCRS->clear();
+        CMBRAZAOSOCIAL->setTextValue(QString());
+        TXTNUMERO->clear();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_COMBO()
+{
+    trap("Y-0085-00004", "CARREGAR_COMBO", [this] {
+        using namespace services;
+        if (acaoEh("INFORMAR")) {
+            if (!remessa()) return;
+            CMBTIPORAZAO->Clear();
+            CMBTIPORAZAO->AddItem(QStringLiteral("FORNECEDOR"));
+            CMBTIPORAZAO->setTextValue(QStringLiteral("FORNECEDOR"));
+            CMBTIPORAZAO_Click();
+            CARREGAR_COMBO_TABELA(*CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"),
+                                  QStringLiteral("tipo_ctrlepf"));
+        } else if (acaoEh("SEL")) {
+            CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
+                                  QStringLiteral("TIPO_ENTREGA"));
+            if (LBLPSE->text() == QLatin1String("9665"))
+                CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+                                             QStringLiteral("PSE"), *LBLPSE);
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_BOTOES()
+{
+    trap("Y-0085-00005", "MOSTRAR_BOTOES", [this] {
+        BTSAIR->setVisible(true);
+        BTAJUDA->setVisible(true);
+        for (Botao* b :
+             {BTENVIO, BtConcluir, BTCANCELAR, BTMOSTRARENVIO, BTANULAR, BtAbortar, BTESTORNAR, BTREIMPRIMIR})
+            b->setVisible(false);
+        if (acaoEh("INICIAR")) return;
+        if (acaoEh("SEL")) {
+            if (remessa()) {
+                BtAbortar->setVisible(true);
+            } else if (LBLPRC->text() == QLatin1String("30196")) {
+                BTREIMPRIMIR->setVisible(LBLPSE->text() == QLatin1String("9663") ||
+                                         LBLPSE->text() == QLatin1String("9664"));
+                BTCANCELAR->setVisible(true);
+            }
+            return;
+        }
+        BTCANCELAR->setVisible(true);
+        BTSAIR->setVisible(true);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::mostrarPagina(int aba, std::initializer_list<QWidget*> molduras)
+{
+    TABGERAL->setTabVisible(aba, true);
+    for (QWidget* m : molduras) m->setVisible(true);
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
+{
+    trap("Y-0085-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBTIPO_CTRLEPF, LBLAJUDA, FRACONTROLE})
+            w->setVisible(false);
+        TABGERAL->setVisible(true);
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+        TABPRENOTA->setVisible(false);
+        for (int i = 0; i < TABPRENOTA->Tabs(); ++i) TABPRENOTA->setTabVisible(i, false);
+        TABFIN->setVisible(false);
+        for (int i = 0; i < TABFIN->Tabs(); ++i) TABFIN->setTabVisible(i, false);
+        for (QWidget* f : std::initializer_list<QWidget*>{FRARESULTADO,
+                                                          FRAPRENOTA_EMISSAO,
+                                                          FRADIVERGENTE,
+                                                          FRAPRENOTA_PRENOTAFISCAL,
+                                                          FRAPRENOTA_RMX,
+                                                          FRAPRENOTA_ARQLF,
+                                                          FRAEMITDEST,
+                                                          FRAPRODUTOS,
+                                                          FRAPRODUTOSEL,
+                                                          FRAENVIO,
+                                                          FRAFISCAL,
+                                                          FRAFIN_CTRLEPF,
+                                                          FRAFIN_VALORES,
+                                                          FRAREMESSA,
+                                                          FRAEXIBIR_TRANSPORTE_CTRLS,
+                                                          FRATRANSPORTADORA,
+                                                          FRACOLETA,
+                                                          FRADADOSAD,
+                                                          FRAPESQUISA,
+                                                          FRARAZAOSOCIAL,
+                                                          FRAMOSTRARRS,
+                                                          FRAESTORNAR,
+                                                          FRADADOS,
+                                                          LBLcTP})
+            f->setVisible(false);
+
+        if (acaoEh("INICIAR")) {
+            FRAOPCAO->setVisible(true);
+            LBLAJUDA->setVisible(true);
+            LBLAJUDA->setText(
+                QStringLiteral("SELECIONE UMA OPÇÃO ,SIGLA AS INSTRUÇÕES DA TELA DE AJUDA ,PARA MAIORES "
+                               "INFORMAÇÕES TECLE AJUDA"));
+            TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
+            mostrarPagina(ABA_PESQUISA, {FRADADOS});
+            TABGERAL->setTab(ABA_PESQUISA);
+        } else if (acaoEh("INFORMAR")) {
+            if (remessa()) {
+                FRAOPCAO->setVisible(true);
+                LBLAJUDA->setVisible(true);
+                LBLAJUDA->setText(QStringLiteral(
+                    "Selecione os Envio ,Se desejar Utilize a ABA-PESQUISA ,Para Selecionar os Itens Desejado"));
+                CMBTIPO_CTRLEPF->setVisible(true);
+                AJUSTAR_GRIDENVIO();
+                CMBTIPO_CTRLEPF->setTextValue(QStringLiteral("TERCERIZAÇÃO"));
+                CMBTIPO_CTRLEPF_Click();
+                mostrarPagina(ABA_RESULTADO, {FRARESULTADO});
+                mostrarPagina(ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
+                TABGERAL->setTab(ABA_RESULTADO);
+            } else if (LBLPRC->text() == QLatin1String("30196")) {
+                FRAOPCAO->setVisible(true);
+                FRACONTROLE->setVisible(true);
+                TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
+                mostrarPagina(ABA_PESQUISA, {FRADADOS});
+                TABGERAL->setTab(ABA_PESQUISA);
+            }
+        } else if (acaoEh("SEL")) {
+            FRAOPCAO->setVisible(true);
+            LBLAJUDA->setVisible(true);
+            LBLAJUDA->setText(
+                QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
+            mostrarPagina(ABA_PRENOTA, {TABPRENOTA});
+            for (int i = 0; i < 4; ++i) TABPRENOTA->setTabVisible(i, true);
+            for (QWidget* f : {FRAPRENOTA_EMISSAO, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_ARQLF})
+                f->setVisible(true);
+            TABPRENOTA->setTab(0);
+            mostrarPagina(ABA_EMITDEST, {FRAEMITDEST});
+            mostrarPagina(ABA_PRODUTOS, {FRAPRODUTOS});
+            mostrarPagina(ABA_FISCAL, {FRAFISCAL});
+            mostrarPagina(ABA_FINANCEIRO, {TABFIN, FRAFIN_CTRLEPF, FRAFIN_VALORES});
+            TABFIN->setTabVisible(0, true);
+            TABFIN->setTabVisible(1, true);
+            mostrarPagina(ABA_REMESSA, {FRAREMESSA});
+            if (remessa()) {
+                CARREGAR_GRIDREMESSA();
+                AJUSTAR_GRIENVIO_DETALHE();
+                for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+                    if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
+                    LBLNR_ENVIO->setText(GRIDDADOS->TextMatrix(r, 1));
+                    CARREGAR_GRIDENVIO_DETALHE();
+                }
+                CARREGAR_GRIDRELDADOS();
+                CARREGAR_GRIDPEDIDO();
+            } else if (LBLPRC->text() == QLatin1String("30196")) {
+                CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+            }
+            mostrarPagina(ABA_TRANSPORTE, {FRAEXIBIR_TRANSPORTE_CTRLS, FRATRANSPORTADORA, FRACOLETA, LBLcTP});
+            mostrarPagina(ABA_DADOSAD, {FRADADOSAD});
+            if (LBLPSE->text() == QLatin1String("9665")) {
+                TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
+                mostrarPagina(ABA_PESQUISA, {FRAESTORNAR});
+                TABGERAL->setTab(ABA_PESQUISA);
+            } else {
+                TABGERAL->setTab(ABA_PRENOTA);
+            }
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBSEL_Click()
+{
+    trap("Y-0085-00009", "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
+}
+
+}  // namespace external_repair

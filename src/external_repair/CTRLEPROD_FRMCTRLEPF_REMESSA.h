@@ -1,0 +1,166 @@
+#pragma once
+// The remittance screen: the dispatches of external-repair units that wait for a remittance are
+// listed by supplier and type, the user marks those that travel together (one type, the same
+// transport data, one packing kind), sees the remittance note's defaults and its staged items,
+// and concludes or aborts the remittance. Opened modally by the external-repair screen's
+// "Remessa CTRLEPF" (procedure 30103); its pop-up menu switches it to the maintenance of
+// concluded remittances (procedure 30196).
+//
+// The class is divided over files: the controls and the frame (CTRLEPROD_FRMCTRLEPF_REMESSA.cpp),
+// the choice of the party and the dispatches and the grids (…_selecao.cpp), the defaults, the
+// staging, the checks and the buttons that close the work (…_dados.cpp).
+
+#include "service/tela_bancada.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <vector>
+
+namespace external_repair {
+
+class CTRLEPROD_FRMCTRLEPF_REMESSA : public service::TelaBancada {
+    Q_OBJECT
+public:
+    CTRLEPROD_FRMCTRLEPF_REMESSA();
+
+    enum Aba {
+        ABA_RESULTADO,
+        ABA_PRENOTA,
+        ABA_EMITDEST,
+        ABA_PRODUTOS,
+        ABA_FISCAL,
+        ABA_FINANCEIRO,
+        ABA_REMESSA,
+        ABA_TRANSPORTE,
+        ABA_DADOSAD,
+        ABA_PESQUISA
+    };
+
+    // --- frame
+    void Form_Load() override;
+    void Form_MouseUp(int Button, int Shift, int X, int Y) override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void CMBSEL_Click();
+    void MNU_Click(const char* contexto, const char* codigo, const char* nome);
+
+    // --- party and dispatch choice, grids
+    void CMBTIPORAZAO_Click();
+    Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
+    void LBLRAZAOSOCIAL_Click();
+    void AJUSTAR_GRIDENVIO();
+    void CARREGAR_GRIDENVIO();
+    void GRIDDADOS_Click();
+    void CMBTIPO_CTRLEPF_Click();
+    void CARREGAR_GRIDREMESSA();
+    void AJUSTAR_GRIENVIO_DETALHE();
+    void CARREGAR_GRIDENVIO_DETALHE();
+    void BTMOSTRARENVIO_Click();
+    void MOSTRAR_OS_CTRLEPF_ENVIO();
+    void BTANULAR_Click();
+    void CARREGAR_GRIDRELDADOS();
+
+    // --- defaults, staging, checks, closing buttons
+    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS_FISCAIS();
+    void MOSTRAR_DADOS_FORNECEDOR();
+    void CARREGAR_GRIDPEDIDO();
+    void CONSISTE();
+    void ATUALIZAR_STATUS_MERIDANO();
+    void CMBTIPO_ENTREGA_Click();
+    void BTENVIO_Click();
+    void BtConcluir_Click();
+    void BtAbortar_Click();
+    void BTCANCELAR_Click();
+    void BTSAIR_Click();
+    void BTAJUDA_Click();
+    void BTTRANSPORTE_Click();
+
+    // --- maintenance: search, reprint, reversal
+    void TXTNUMERO_KeyPress(int& KeyAscii);
+    void MOSTRAR_DADOS_PROTOCOLO();
+    void CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+    void BTREIMPRIMIR_Click();
+    void CMBJUSTIFICATIVA_Click();
+    void CHKESTORNO_Click();
+    void BTESTORNAR_Click();
+
+    // the reason code of the reversal (the reason chosen last, 0 until one is)
+    long long CES = 0;
+
+    // --- state labels
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLOUTROFORM, *LBLPROCESSO, *LBLCFS, *LBLPRC, *LBLMDADOS, *LBLSELECAO,
+        *LBLPSE, *LBLSPS_NEW;
+    // party and dispatch
+    plataforma::ui::Rotulo *LBLCRS, *LBLIDtRS, *LBLIDcRS, *LBLETIQUETA, *LBLCMZ, *LBLMATRIZ, *LBLRAZAOSOCIAL,
+        *LBLNR_ENVIO, *LBLMODFRETE, *LBLMODALIDADE_FRETE, *LBLcFRETE, *LBLNOME_FRETE, *LBLTIPO_CTRLS, *LBLIDtCTRLS,
+        *LBLTIPO_EMB, *LBLIDtEMB, *LBLQTD_VOL, *LBLTIPO_COLETA, *LBLTTCM, *LBLcTP, *LBLTRANSPORTADORA, *LBLIDtCTRLEPF,
+        *LBLTIPODEENVIO, *LBLNOMEFORNECEDOR, *LBLOFE, *LBLCNOP;
+    // remittance document
+    plataforma::ui::Rotulo *LBLNR_FISCAL, *LBLNATUREZA_OPERACAO, *LBLPRNF, *LBLNOME_PRENOTA, *LBLIDtOFE, *LBLTIPO_OFE,
+        *LBLOPERACAO_ESPECIFICA, *LBLRMX, *LBLFC_DT_HR_EM_RMX, *LBLIDtRMX, *LBLTIPO_RMX, *LBLIDtPSS, *LBLTIPO_PROTOCOLO,
+        *LBLIDF_EM, *LBLIDENTIFICA_EMITENTE, *LBLIDmDF, *LBLModDocFiscal, *LBLIDsitdf, *LBLSITUACAODOCFISCAL, *LBLSERIE,
+        *LBLIDtPRNF, *LBLTLDF, *LBLLDF, *LBLDT_LDF, *LBLDT_VDF, *LBLcPART, *LBLMOEDA, *LBLCFMO, *LBLcMO, *LBLNR_RMT;
+    // issuer and recipient
+    plataforma::ui::Rotulo *LBLcRT, *LBLcTF, *LBLUF_Orig, *LBLcMunFG, *LBLverProc, *LBLCUF, *LBLTFA_SN, *LBLpPis,
+        *LBLpCofins, *LBLUF_Dest, *LBLTPRS_EMITENTE, *LBLTPRS_DESTINATARIO, *LBLDESTINATARIO, *LBLEMITENTE, *LBLPARTCOD,
+        *LBLCVL4;
+    // note items, delivery
+    plataforma::ui::Rotulo *LBLIDRMX, *LBLITEMS, *LBLQTD_IPRNF, *LBLIDtENTREGA, *LBLNR_ENVIO_DETALHE;
+
+    // --- process choice
+    plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE;
+    plataforma::ui::Combo *CMBSEL, *CMBTIPO_CTRLEPF;
+    plataforma::ui::Rotulo* LBLAJUDA;
+    plataforma::ui::CaixaTexto* TXTNUMERO;
+
+    // --- tabs and frames
+    plataforma::ui::Abas *TABGERAL, *TABPRENOTA, *TABFIN;
+    plataforma::ui::Moldura *FRARESULTADO, *FRAPRENOTA_EMISSAO, *FRADIVERGENTE, *FRAPRENOTA_PRENOTAFISCAL,
+        *FRAPRENOTA_RMX, *FRAPRENOTA_ARQLF, *FRAEMITDEST, *FRAPRODUTOS, *FRAPRODUTOSEL, *FRAENVIO, *FRAFISCAL,
+        *FRAFIN_CTRLEPF, *FRAFIN_VALORES, *FRAREMESSA, *FRAEXIBIR_TRANSPORTE_CTRLS, *FRATRANSPORTADORA, *FRACOLETA,
+        *FRADADOSAD, *FRAPESQUISA, *FRARAZAOSOCIAL, *FRAMOSTRARRS, *FRAESTORNAR, *FRADADOS;
+    plataforma::ui::Grade *GRIDDADOS, *GRIDREMESSA, *GRIDENVIO, *GRIDRELDADOS, *GRIDPEDIDO;
+    plataforma::ui::Combo *CMBTIPORAZAO, *CMBRAZAOSOCIAL, *CMBTIPO_ENTREGA, *CMBJUSTIFICATIVA;
+    plataforma::ui::Opcao *OPTNORMAL, *OPTURGENTE;
+    plataforma::ui::CaixaTextoMultilinha* TXTOBS_EM;
+    plataforma::ui::CaixaTexto* TXTJUSTIFICATIVA;
+    plataforma::ui::Marcador* CHKESTORNO;
+
+    // --- buttons
+    plataforma::ui::Botao *BTENVIO, *BtConcluir, *BTCANCELAR, *BTMOSTRARENVIO, *BTANULAR, *BtAbortar, *BTESTORNAR,
+        *BTREIMPRIMIR, *BTSAIR, *BTAJUDA, *BTTRANSPORTE;
+    plataforma::ui::ItemMenu* MNU_CTRLSAIDA;
+
+private:
+    // The codes of a dispatch row as the database holds them (not read back from its texts).
+    struct CodigosEnvio {
+        QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
+    };
+    std::vector<CodigosEnvio> codigosEnvio_;  // by row of GRIDDADOS (row 0 the header)
+    int contadorUnidades_ = 0;                // running number of the unit grid
+
+    void criarControles();
+    void criarPaginas();
+    void ligarEventos();
+    plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha);
+
+    QString acao() const { return LBLPROCESSO->text(); }
+    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    bool remessa() const { return LBLPRC->text() == QLatin1String("30103"); }
+    void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);
+    // Rows of GRIDDADOS marked "ENVIAR".
+    int marcados() const;
+    // The dispatch row's transport data into the dispatch labels, its codes from the row.
+    void copiarTransporte(int linha);
+    // Unmarks a row with a message.
+    void desmarcar(int linha, const QString& mensagem);
+};
+
+}  // namespace external_repair

@@ -1,0 +1,399 @@
+// The remittance screen: the remittance note's defaults, the issuer and the supplier, the staged
+// note items, the checks, the status rule and the buttons that move or close the work.
+
+#include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+
+#include "conclusao_remessa.h"
+#include "impressao_remessa.h"
+#include "remessa_ctrlepf.h"
+
+#include "core/consultas.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/sistema.h"
+#include "platform/texto.h"
+#include "services/combos.h"
+#include "services/interno.h"
+#include "services/protocolo_rmx.h"
+#include "services/razao_social.h"
+#include "services/relatorio.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <QTime>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
+{
+    trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLPRC->text() == QLatin1String("30196")) {
+            MOSTRAR_DADOS_PROTOCOLO();
+            return;
+        }
+        if (!remessa()) return;
+        LBLNR_FISCAL->setText(QStringLiteral("Novo"));
+        LBLNATUREZA_OPERACAO->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLCNOP, QStringLiteral("fiscalztr_natoperacao"),
+                                                                    QStringLiteral("cnop"),
+                                                                    QStringLiteral("NATUREZA_OPERACAO")));
+        LBLPRNF->setText(QStringLiteral("18"));
+        LBLNOME_PRENOTA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLPRNF, QStringLiteral("ztr_prenota"),
+                                                               QStringLiteral("PRNF"), QStringLiteral("NOME_PRENOTA")));
+        LBLIDtOFE->setText(QStringLiteral("2"));
+        LBLRMX->setText(QStringLiteral("Novo"));
+        const QTime agora = sistema::agora().time();
+        LBLFC_DT_HR_EM_RMX->setText(core::SESSAO().USUARIO + QStringLiteral("-") + services::interno::hojeTexto() +
+                                    QStringLiteral("-") + agora.toString(QStringLiteral("HH:mm:ss")));
+        LBLIDtRMX->setText(QStringLiteral("3"));
+        LBLTIPO_RMX->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtRMX, QStringLiteral("derec_rmx_idtipo"),
+                                                           QStringLiteral("IDtRMX"), QStringLiteral("TIPO_RMX")));
+        LBLIDtPSS->setText(QStringLiteral("31"));
+        LBLTIPO_PROTOCOLO->setText(QStringLiteral("31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"));
+        LBLIDF_EM->setText(QStringLiteral("0"));
+        LBLIDENTIFICA_EMITENTE->setText(QStringLiteral("0- Emissão própria"));
+        LBLIDmDF->setText(QStringLiteral("55"));
+        LBLModDocFiscal->setText(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
+        LBLIDsitdf->setText(QStringLiteral("1"));
+        LBLSITUACAODOCFISCAL->setText(QStringLiteral("00-DOCUMENTO REGULAR"));
+        LBLTIPO_OFE->setText(QStringLiteral("2-REMESSA DE  MERCADORIA P/CONSERTO"));
+        LBLOPERACAO_ESPECIFICA->setText(core::BUSCAR_TEXTO_POR_CODIGO(
+            LBLOFE, QStringLiteral("fiscalztr_ofe"), QStringLiteral("ofe"), QStringLiteral("OPERACAO_ESPECIFICA")));
+        LBLSERIE->setText(QStringLiteral("1"));
+        LBLIDtPRNF->setText(QStringLiteral("2"));
+        LBLTLDF->setText(QStringLiteral("1"));
+        LBLLDF->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLTLDF, QStringLiteral("fiscalztr_tldf"), QStringLiteral("TLDF"),
+                                                      QStringLiteral("LDF")));
+        const QDate hoje = services::interno::hoje();
+        LBLDT_LDF->setText(hoje.toString(Qt::ISODate));
+        LBLDT_VDF->setText(hoje.addDays(1830).toString(Qt::ISODate));
+        MOSTRAR_DADOS_FISCAIS();
+        MOSTRAR_DADOS_FORNECEDOR();
+        if (!LBLIDtRS->text().isEmpty() && !LBLCRS->text().isEmpty())
+            LBLcPART->setText(
+                services::BUSCAR_CODIGO_PARTICIPANTE(LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())
+                    .texto());
+        if (LBLcPART->text().isEmpty()) LBLcPART->setText(QStringLiteral("0"));
+        LBLMOEDA->setText(QStringLiteral("REAL"));
+        LBLCFMO->setText(QStringLiteral("1,00"));
+        LBLcMO->setText(QStringLiteral("1"));
+        LBLNR_RMT->setText(QStringLiteral("NOVA"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FISCAIS()
+{
+    trap("Y-0085-00010", "MOSTRAR_DADOS_FISCAIS", [this] {
+        const long long cRSS = core::SESSAO().cRSS.toLongLong();
+        const FiscalEmitente f = LER_FISCAL_EMITENTE(cRSS);
+        LBLcRT->setText(f.cRT);  // no configuration row: the normal regime
+        if (f.encontrado) {
+            LBLcTF->setText(f.cTF);
+            LBLUF_Orig->setText(f.UF_Orig);
+            LBLcMunFG->setText(f.cMunFG);
+            LBLIDmDF->setText(f.IDmDF);
+            LBLSERIE->setText(f.serie);
+            LBLverProc->setText(f.verProc);
+            LBLCUF->setText(f.cUF);
+        }
+        if (f.cRT.toLongLong() != 3) {
+            const long long tfa =
+                core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("CONFMRD_FISCAL_SN"), QStringLiteral("TFA_SN"), cRSS);
+            LBLTFA_SN->setText(QString::number(tfa));
+            const TributosSimples t = LER_TRIBUTOS_SIMPLES(tfa);
+            if (t.encontrado) {
+                LBLpPis->setText(t.pPIS.ehNulo() ? QStringLiteral("0")
+                                                 : texto::formatar(t.pPIS.decimal(), QStringLiteral("###,##0.00")));
+                LBLpCofins->setText(t.pCofins.ehNulo()
+                                        ? QString()
+                                        : texto::formatar(t.pCofins.decimal(), QStringLiteral("###,##0.00")));
+            }
+        } else {
+            LBLTFA_SN->setText(QStringLiteral("0"));
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FORNECEDOR()
+{
+    const std::optional<FornecedorRemessa> f = LER_FORNECEDOR_REMESSA(LBLCRS->text().toLongLong());
+    if (!f) return;
+    LBLUF_Dest->setText(f->UF_Dest);
+    LBLTPRS_EMITENTE->setText(QStringLiteral("EMPRESA"));
+    LBLTPRS_DESTINATARIO->setText(QStringLiteral("FORNECEDOR"));
+    LBLIDtRS->setText(QStringLiteral("4"));
+    LBLDESTINATARIO->setText(f->RAZAO_SOCIAL);
+    LBLEMITENTE->setText(core::SESSAO().EMPRESA);
+    LBLPARTCOD->setText(f->PARTCOD);
+    LBLCVL4->setText(f->CVL4);
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
+{
+    trap("Y-0085-00042", "CARREGAR_GRIDPEDIDO", [this] {
+        std::vector<UnidadeRemessa> unidades;
+        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
+            unidades.push_back({GRIDRELDADOS->TextMatrix(r, 2), GRIDRELDADOS->TextMatrix(r, 4),
+                                GRIDRELDADOS->TextMatrix(r, 5), GRIDRELDADOS->TextMatrix(r, 8),
+                                GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 10)});
+        const long long id =
+            GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, {LBLCRS->text(), LBLPARTCOD->text(), LBLUF_Orig->text(),
+                                                 LBLUF_Dest->text(), LBLcRT->text(), LBLIDtCTRLEPF->text()});
+        if (id != 0) LBLIDRMX->setText(QString::number(id));
+
+        GRIDPEDIDO->Clear();
+        GRIDPEDIDO->setCols(1);
+        GRIDPEDIDO->setRows(1);
+        static const char* const colunas[][2] = {{"ITEM", "Item"},       {"CODIGO", "cPROD"},
+                                                 {"DESCRIÇÃO", "xProd"}, {"NCM", "NCM"},
+                                                 {"CFOP", "CFOP"},       {"UN", "uCOM"},
+                                                 {"QTDE", "qCom"},       {"VL UNIT", "vUnCom"},
+                                                 {"VL TOTAL", "vProd"},  {"PN CLIENTE", "PN_CLIENTE"},
+                                                 {"INF AD", "infAdProd"}};
+        GRIDPEDIDO->setCols(11);
+        for (int c = 0; c < 11; ++c) GRIDPEDIDO->setTextMatrix(0, c, QString::fromUtf8(colunas[c][0]));
+        int linhas = 0;
+        Decimal quantidade(0);
+        if (!LBLIDRMX->text().isEmpty()) {
+            for (Recordset rs = LER_ZXTEMP_RMX_CTRLEPF(LBLIDRMX->text().toLongLong()); !rs.eof(); rs.moveNext()) {
+                ++linhas;
+                GRIDPEDIDO->setRows(linhas + 1);
+                for (int c = 0; c < 11; ++c) GRIDPEDIDO->setTextMatrix(linhas, c, rs[colunas[c][1]].texto());
+                quantidade += rs["qCom"].decimal();
+            }
+        }
+        LBLITEMS->setText(QString::number(linhas));
+        LBLQTD_IPRNF->setText(quantidade.textoPonto(0));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
+{
+    trap("Y-0085-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (acaoEh("SEL")) {
+            if (remessa()) {
+                if (LBLCRS->text().isEmpty()) {
+                    ui::mensagem(
+                        QStringLiteral("POR FAVOR SELECIONE O FORNECEDOR QUE DESEJA ENVIAR ESTA REMESSA DE MATERIAL"));
+                    G_VER = QStringLiteral("VER");
+                } else if (marcados() == 0) {
+                    ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
+                    G_VER = QStringLiteral("VER");
+                }
+            } else if (LBLPRC->text() == QLatin1String("30196")) {
+                LBLRMX->setText(TXTNUMERO->Text());
+                if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLRMX, QStringLiteral("Protocolo RMX")))
+                    G_VER = QStringLiteral("VER");
+                else if (!services::VALIDAR_RMX_PROCESSO(LBLPSE->text().toLongLong(), LBLRMX->text().toLongLong()))
+                    G_VER = QStringLiteral("VER");
+            }
+            return;
+        }
+        if (acaoEh("ESTORNAR")) {
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Justificativa de Estorno"))) {
+                G_VER = QStringLiteral("VER");
+                SetFocus(CMBJUSTIFICATIVA);
+            } else if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA,
+                                                           QStringLiteral("Observação da Justificativa de Estorno"))) {
+                G_VER = QStringLiteral("VER");
+                SetFocus(TXTJUSTIFICATIVA);
+            }
+            return;
+        }
+        // before a remittance is written
+        QStringList produtos;
+        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) produtos << GRIDRELDADOS->TextMatrix(r, 8);
+        const QString semValor = PRODUTO_SEM_VALOR_ENVIO(produtos);
+        if (!semValor.isEmpty()) {
+            ui::mensagem(
+                QStringLiteral("PRODUTO SEM VALOR DE ENVIO - POR FAVOR ATUALIZE O VALOR DO PRODUTO NA TABELA O "
+                               "PRODUTO CODPROD >> ") +
+                semValor);
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        const QString volumes = CONFERIR_VOLUMES(LBLIDtEMB->text(), LBLQTD_VOL->text(), LBLQTD_IPRNF->text());
+        if (!volumes.isEmpty()) {
+            ui::mensagem(volumes);
+            G_VER = QStringLiteral("VER");
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("Y-0085-00008", "ATUALIZAR_STATUS_MERIDANO",
+         [this] { LBLSPS_NEW->setText(STATUS_REMESSA(acao(), LBLPSE->text(), LBLSPS_NEW->text())); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
+{
+    trap("Y-0085-00043", "CMBTIPO_ENTREGA_Click", [this] {
+        if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
+        LBLIDtENTREGA->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
+                                          QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"))));
+        LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
+        // only the remittance process concludes a remittance
+        BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String("653"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BTENVIO_Click()
+{
+    trap("Y-0085-00031", "BtEnvio_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
+{
+    trap("Y-0085-00021", "BtConcluir_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        if (ui::mensagem(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), ui::SIM_NAO,
+                         QStringLiteral("ATENÇÃO")) != ui::RESP_SIM) {
+            BtAbortar_Click();
+            return;
+        }
+        ATUALIZAR_STATUS_MERIDANO();
+        ConclusaoRemessa c;
+        c.PSE = LBLPSE->text();
+        c.IDRMX = LBLIDRMX->text().toLongLong();
+        c.OBSERVACAO = TXTOBS_EM->Text();
+        c.IDtENTREGA = LBLIDtENTREGA->text();
+        c.embalagemNormal = OPTNORMAL->Value();
+        c.PRNF = LBLPRNF->text();
+        c.IDtPRNF = LBLIDtPRNF->text();
+        c.OFE = LBLOFE->text();
+        c.cPART = LBLcPART->text();
+        c.IDtRS = LBLIDtRS->text();
+        c.IDcRS = LBLIDcRS->text();
+        c.CRS = LBLCRS->text();
+        c.CMZ = LBLCMZ->text();
+        c.IDmDF = LBLIDmDF->text();
+        c.SERIE = LBLSERIE->text();
+        c.CNOP = LBLCNOP->text();
+        c.cUF = LBLCUF->text();
+        c.UF_Orig = LBLUF_Orig->text();
+        c.UF_Dest = LBLUF_Dest->text();
+        c.cMunFG = LBLcMunFG->text();
+        c.verProc = LBLverProc->text();
+        c.IDtCTRLEPF = LBLIDtCTRLEPF->text();
+        c.MODFRETE = LBLMODFRETE->text();
+        c.cTP = LBLcTP->text();
+        c.cFRETE = LBLcFRETE->text();
+        c.IDtCTRLS = LBLIDtCTRLS->text();
+        c.TTCM = LBLTTCM->text();
+        c.IDtEMB = LBLIDtEMB->text();
+        c.QTD_VOL = LBLQTD_VOL->text();
+        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
+            c.unidades.push_back({GRIDRELDADOS->TextMatrix(r, 2), GRIDRELDADOS->TextMatrix(r, 4),
+                                  GRIDRELDADOS->TextMatrix(r, 5), GRIDRELDADOS->TextMatrix(r, 8),
+                                  GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 10)});
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+            if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
+            const long long envio = GRIDDADOS->TextMatrix(r, 1).toLongLong();
+            if (std::find(c.envios.begin(), c.envios.end(), envio) == c.envios.end()) c.envios.push_back(envio);
+        }
+        RemessaConcluida feito;
+        if (!core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); })) return;
+        LBLRMX->setText(QString::number(feito.RMX));
+        LBLNR_FISCAL->setText(QString::number(feito.NR_FISCAL));
+        LBLNR_RMT->setText(QString::number(feito.NR_RMT));
+        LBLPROCESSO->setText(QStringLiteral("AT.ESPECIFICO"));
+        LBLSPS_NEW->setText(feito.SPS_ENVIOS);
+
+        // the labels and the protocol, once the remittance is saved
+        const long long estacao = core::SESSAO().cCUMRD.toLongLong();
+        QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("ETIQUETA"), estacao);
+        services::SELECIONAR_IMPRESSORA(impressora);
+        if (ui::mensagem(
+                QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
+                    impressora + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                ui::SIM_NAO,
+                QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                               "ETIQUETAS")) == ui::RESP_SIM) {
+            for (int r = 1; r < GRIDENVIO->Rows(); ++r)
+                IMPRIMIR_ETIQUETA_PRODUTO_REMESSA({LBLETIQUETA->text(), LBLRMX->text(), GRIDENVIO->TextMatrix(r, 5),
+                                                   GRIDENVIO->TextMatrix(r, 4), GRIDENVIO->TextMatrix(r, 3)});
+        }
+        impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao);
+        services::SELECIONAR_IMPRESSORA(impressora);
+        if (ui::mensagem(
+                QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") + impressora +
+                    QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                   "PROTOCOLO RMX"),
+                ui::SIM_NAO,
+                QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) == ui::RESP_SIM) {
+            ProtocoloRemessa protocolo{
+                LBLRMX->text(),      LBLDESTINATARIO->text(),   LBLQTD_IPRNF->text(), LBLNR_RMT->text(),
+                LBLTIPO_RMX->text(), LBLNR_FISCAL->text(),      LBLIDtEMB->text(),    LBLTIPO_EMB->text(),
+                LBLQTD_VOL->text(),  LBLFC_DT_HR_EM_RMX->text()};
+            for (int r = 1; r < GRIDENVIO->Rows(); ++r)
+                protocolo.linhas.push_back({GRIDENVIO->TextMatrix(r, 1), GRIDENVIO->TextMatrix(r, 4),
+                                            GRIDENVIO->TextMatrix(r, 3), GRIDENVIO->TextMatrix(r, 5),
+                                            GRIDENVIO->TextMatrix(r, 6)});
+            DOCIMPR_RMX_RMT(protocolo);
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BtAbortar_Click()
+{
+    trap("Y-0085-00025", "BtAbortar_Click", [this] {
+        const int resposta = ui::mensagem(
+            QStringLiteral("ATENÇÃO O SEU PROCESSO DE ENVIO DE MATERIAL PARA EMBALAGEM  SERÁ TOTALMENTE EXCLUÍDO"),
+            ui::OK_CANCELAR, QStringLiteral("ATENÇÃO"));
+        if (resposta != ui::RESP_OK) return;
+        CANCELAR_ZXTEMP_RMX_CTRLEPF(LBLIDRMX->text().toLongLong());
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BTCANCELAR_Click()
+{
+    trap("Y-0085-00101", "BtCancelar_Click", [this] {
+        // the grids the dispatch detail view hid come back
+        GRIDDADOS->setVisible(true);
+        GRIDREMESSA->setVisible(true);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BTSAIR_Click()
+{
+    trap("Y-0085-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BTAJUDA_Click()
+{
+    trap("Y-0085-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BTTRANSPORTE_Click()
+{
+    trap("Y-0085-00044", "BTTRANSPORTE_Click", [this] {
+        // the sub-form starts from the remittance's freight data
+        G_CONTEXTO = LBLFORMULARIO->text();
+        Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+        for (Rotulo* r : {LBLMODFRETE, LBLcFRETE, LBLTRANSPORTADORA, LBLcTP})
+            if (frete.temControle(r->objectName())) frete.definirLegenda(r->objectName(), r->text());
+        abrirDialogo(*this, QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    });
+}
+
+}  // namespace external_repair

@@ -1,0 +1,195 @@
+// The remittance screen in maintenance: the protocol number typed, the protocol shown with its
+// items, the reprint of its labels or sheet, and its reversal.
+
+#include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+
+#include "impressao_remessa.h"
+#include "manutencao_remessa.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/texto.h"
+#include "services/grades_itens.h"
+#include "services/relatorio.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("Y-0454-00045", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        const bool enter = KeyAscii == 13;
+        KeyAscii = 0;
+        if (!enter || TXTNUMERO->Text().isEmpty()) return;
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
+{
+    const ProtocoloMantido p = LER_PROTOCOLO_REMESSA(LBLRMX->text().toLongLong());
+    if (!p.encontrado) return;
+    LBLRMX->setText(p.RMX);
+    LBLIDtRMX->setText(p.IDtRMX);
+    LBLTIPO_RMX->setText(p.TIPO_RMX);
+    LBLNR_FISCAL->setText(p.NR_FISCAL);
+    LBLIDtRS->setText(p.IDtRS);
+    LBLCRS->setText(p.CRS);
+    LBLCNOP->setText(p.CNOP);
+    LBLPRNF->setText(p.PRNF);
+    LBLOFE->setText(p.OFE);
+    LBLFC_DT_HR_EM_RMX->setText(p.FC_DT_HR_EM_RMX);
+    // what the reprints print: the protocol's quantity, the packing and volumes of its own pre-note
+    LBLQTD_IPRNF->setText(p.QTD_IPRNF);
+    LBLIDtEMB->setText(p.IDtEMB);
+    LBLTIPO_EMB->setText(p.TIPO_EMB);
+    LBLQTD_VOL->setText(p.QTD_VOL);
+    LBLNR_RMT->setText(p.NR_RMT);
+    LBLDESTINATARIO->setText(p.DESTINATARIO);
+    LBLETIQUETA->setText(p.ETIQUETA);
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
+{
+    trap("Y-0454-00046", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [this] {
+        services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RELRMX"));
+        Recordset rs = LER_ITENS_PROTOCOLO(LBLRMX->text().toLongLong());
+        if (rs.eof()) {
+            ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+            return;
+        }
+        int linha = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            ++linha;
+            GRIDRELDADOS->setRows(linha + 1);
+            auto por = [&](int c, const QString& v) { GRIDRELDADOS->setTextMatrix(linha, c, v); };
+            por(0, rs["ITEM"].texto());
+            por(1, rs["NR_NFE"].texto());
+            por(2, rs["CODIGO"].texto());
+            por(3, rs["NOME_PRODUTO"].texto());
+            por(4, rs["PN_CLIENTE"].texto());
+            por(5, rs["QTDE"].texto());
+            por(6, QStringLiteral("OS"));
+            por(7, rs["OS_ADECLI"].texto());
+            por(8, rs["SERIE_PECA"].texto());
+            por(9, rs["CTRL_INTERNO"].texto());
+            por(10, rs["SERIAL_CLIENTE"].texto());
+            por(11, rs["QTD_VOL"].texto());
+            por(13, rs["SIT_ITEM"].texto());
+            por(14, rs["CODPROD"].texto());
+            por(17, rs["CCSP"].texto());
+            por(18, rs["RMR"].texto());
+            por(19, rs["NCM"].texto());
+            por(20, rs["ORIG"].texto());
+            por(21, rs["IDpRnf"].texto());
+            por(26, rs["NR_OCC"].texto());
+            por(27, rs["LSTR"].texto());
+            por(34, QStringLiteral("SIM"));
+            por(36, rs["STATUS"].texto());
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
+{
+    trap("Y-0454-00048", "BTREIMPRIMIR_Click", [this] {
+        BTREIMPRIMIR->setVisible(false);
+        const long long estacao = core::SESSAO().cCUMRD.toLongLong();
+        const QString etiqueta =
+            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
+        const QString relatorio = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
+        if (LBLPSE->text() == QLatin1String("9664") &&
+            ui::mensagem(
+                QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                               "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                ui::SIM_NAO, etiqueta) == ui::RESP_SIM) {
+            const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("ETIQUETA"), estacao);
+            services::SELECIONAR_IMPRESSORA(impressora);
+            if (ui::mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE "
+                                            "ETIQUETA -> ") +
+                                 impressora +
+                                 QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                             ui::SIM_NAO, etiqueta) == ui::RESP_SIM) {
+                for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
+                    IMPRIMIR_ETIQUETA_PRODUTO_REMESSA({LBLETIQUETA->text(), LBLRMX->text(),
+                                                       GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 3),
+                                                       GRIDRELDADOS->TextMatrix(r, 4)});
+                ui::mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+            }
+        } else if (LBLPSE->text() == QLatin1String("9663") &&
+                   ui::mensagem(
+                       QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
+                                      "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                      "PROTOCOLO RMX"),
+                       ui::SIM_NAO, relatorio) == ui::RESP_SIM) {
+            const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao);
+            services::SELECIONAR_IMPRESSORA(impressora);
+            if (ui::mensagem(
+                    QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") +
+                        impressora +
+                        QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO "
+                                       "DO PROTOCOLO RMX"),
+                    ui::SIM_NAO, relatorio) == ui::RESP_SIM) {
+                ProtocoloRemessa protocolo{
+                    LBLRMX->text(),      LBLDESTINATARIO->text(),   LBLQTD_IPRNF->text(), LBLNR_RMT->text(),
+                    LBLTIPO_RMX->text(), LBLNR_FISCAL->text(),      LBLIDtEMB->text(),    LBLTIPO_EMB->text(),
+                    LBLQTD_VOL->text(),  LBLFC_DT_HR_EM_RMX->text()};
+                // the reprint prints the customer serial where the first print prints the part serial
+                for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
+                    protocolo.linhas.push_back({GRIDRELDADOS->TextMatrix(r, 7), GRIDRELDADOS->TextMatrix(r, 3),
+                                                GRIDRELDADOS->TextMatrix(r, 4), GRIDRELDADOS->TextMatrix(r, 9),
+                                                GRIDRELDADOS->TextMatrix(r, 10)});
+                DOCIMPR_RMX_RMT(protocolo);
+                ui::mensagem(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
+            }
+        }
+        BTCANCELAR_Click();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBJUSTIFICATIVA_Click()
+{
+    trap("Y-0454-00040", "CMBJUSTIFICATIVA_Click", [this] {
+        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        CES = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+                                            QStringLiteral("CES"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CHKESTORNO_Click()
+{
+    trap("Y-0454-00041", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value()); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::BTESTORNAR_Click()
+{
+    trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        ATUALIZAR_STATUS_MERIDANO();
+        EstornoRemessa e;
+        e.PSE = LBLPSE->text();
+        e.IDtRMX = LBLIDtRMX->text();
+        e.CES = QString::number(CES);
+        e.JUSTIFICATIVA = TXTJUSTIFICATIVA->Text();
+        e.RMX = LBLRMX->text().toLongLong();
+        e.NR_FISCAL = LBLNR_FISCAL->text().toLongLong();
+        e.NR_RMT = LBLNR_RMT->text().toLongLong();
+        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
+            if (const long long os = GRIDRELDADOS->TextMatrix(r, 7).toLongLong(); os != 0) e.ordens.push_back(os);
+        ESTORNAR_REMESSA(e);
+        ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+        BTCANCELAR_Click();
+    });
+}
+
+}  // namespace external_repair

@@ -1,0 +1,44 @@
+#pragma once
+// The conclusion of a remittance: the shipment protocol (header, NF-e items copied from the staged
+// note items, one item row per unit, position), the pre-note of the remittance invoice (header
+// linked to the protocol, transport, carrier, exit control, volumes and, for a grouped packing,
+// the numbered volumes and their contents), the remittance record and its reference on the
+// pre-note, and the new status of every dispatch, its live external-repair records and their
+// units' positions.
+
+#include "remessa_ctrlepf.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace external_repair {
+
+// What the screen holds of the remittance when it is concluded.
+struct ConclusaoRemessa {
+    QString PSE;                  // "653" the remittance
+    long long IDRMX = 0;          // work id of the staged note items
+    QString OBSERVACAO;           // the protocol's remark (empty: none)
+    QString IDtENTREGA;           // delivery kind
+    bool embalagemNormal = true;  // "EMBALAGEM-NORMAL" (else urgent)
+    // the pre-note
+    QString PRNF, IDtPRNF, OFE, cPART, IDtRS, IDcRS, CRS, CMZ, IDmDF, SERIE, CNOP, cUF, UF_Orig, UF_Dest, cMunFG,
+        verProc, IDtCTRLEPF;
+    // the transport of the dispatches
+    QString MODFRETE, cTP, cFRETE, IDtCTRLS, TTCM, IDtEMB, QTD_VOL;
+    // the units, one per row of the item grid, and the dispatches, as loaded at 382
+    std::vector<UnidadeRemessa> unidades;
+    std::vector<long long> envios;
+};
+
+struct RemessaConcluida {
+    long long RMX = 0, NR_FISCAL = 0, NR_RMT = 0;
+    QString SPS_PROTOCOLO, SPS_ENVIOS;  // 470, and the dispatches' status (383 under process 653)
+};
+
+// Writes the whole remittance in one unit of work and answers its numbers. Every dispatch must
+// still stand at 382 (core::EXIGIR_STATUS): one taken by another remittance meanwhile rolls the
+// whole conclusion back (core::StatusAlterado). Runs inside core::PASSO_GUARDADO.
+RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& remessa);
+
+}  // namespace external_repair

@@ -1,0 +1,127 @@
+#include "manutencao_remessa.h"
+
+#include "estornos_ctrlepf.h"
+#include "remessa_ctrlepf.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "receiving/passos_rmr.h"
+#include "services/interno.h"
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
+{
+    ProtocoloMantido p;
+    Recordset rs = CONSULTAR_REMESSA(
+        QStringLiteral(
+            "SELECT A.RMX, A.IDtRMX, A.QTD_TotI, A.CUS, A.DT_EM, A.HR_EM, T.TIPO_RMX, U.NOME AS USUARIO, "
+            "(SELECT MAX(L.NR_FISCAL) FROM fiscal_arqlf_arqsaida AS L WHERE L.RMX = A.RMX) AS NR_FISCAL, "
+            "(SELECT MAX(R.NR_RMT) FROM os_ctrlepf_rmt AS R WHERE R.RMX = A.RMX AND R.SIT_REG = 'E') AS NR_RMT "
+            "FROM derec_rmx AS A LEFT JOIN derec_rmx_idtipo AS T ON T.IDtRMX = A.IDtRMX "
+            "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS WHERE A.SIT_REG = 'E' AND A.RMX = ?"),
+        {RMX});
+    if (rs.eof()) return p;
+    p.encontrado = true;
+    p.RMX = rs["RMX"].texto();
+    p.IDtRMX = rs["IDtRMX"].texto();
+    p.TIPO_RMX = rs["TIPO_RMX"].texto();
+    p.NR_FISCAL = rs["NR_FISCAL"].texto();
+    p.NR_RMT = rs["NR_RMT"].texto();
+    p.QTD_IPRNF = rs["QTD_TotI"].ehNulo() ? QString() : rs["QTD_TotI"].decimal().textoPonto(0);
+    if (!rs["CUS"].ehNulo()) {
+        p.FC_DT_HR_EM_RMX = rs["USUARIO"].texto();
+        if (!rs["DT_EM"].ehNulo()) {
+            p.FC_DT_HR_EM_RMX += QStringLiteral(" - ") + rs["DT_EM"].texto();
+            if (!rs["HR_EM"].ehNulo()) p.FC_DT_HR_EM_RMX += QStringLiteral(" - ") + rs["HR_EM"].texto();
+        }
+    }
+    if (p.NR_FISCAL.isEmpty()) return p;
+
+    // the pre-note of this protocol, with the packing and volumes of its own transport
+    Recordset nota = CONSULTAR_REMESSA(
+        QStringLiteral("SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
+                       "S.RAZAO_SOCIAL, S.ETIQUETA FROM fiscal_arqlf AS F "
+                       "LEFT JOIN fiscal_arqlf_transp AS T ON T.NR_FISCAL = F.NR_FISCAL AND T.SIT_REG = 'E' "
+                       "LEFT JOIN fiscal_arqlf_transp_vol AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
+                       "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = V.IDtEMB "
+                       "LEFT JOIN sis_rs_fornecedor AS S ON S.CRS = F.CRS AND (S.IDcRS IS NULL OR S.IDcRS <> 4) "
+                       "WHERE F.NR_FISCAL = ? ORDER BY T.IDTransp DESC, V.IDvolume DESC LIMIT 1"),
+        {p.NR_FISCAL.toLongLong()});
+    if (nota.eof()) return p;
+    p.IDtRS = nota["IDtRS"].texto();
+    p.CRS = nota["CRS"].texto();
+    p.CNOP = nota["CNOP"].texto();
+    p.PRNF = nota["PRNF"].texto();
+    p.OFE = nota["OFE"].texto();
+    p.IDtEMB = nota["IDtEMB"].texto();
+    p.TIPO_EMB = nota["TIPO_EMB"].texto();
+    p.QTD_VOL = nota["QTD_VOL"].ehNulo() ? QString() : nota["QTD_VOL"].decimal().textoPonto(0);
+    p.DESTINATARIO = nota["RAZAO_SOCIAL"].texto();
+    p.ETIQUETA = nota["ETIQUETA"].texto();
+    return p;
+}
+
+Recordset LER_ITENS_PROTOCOLO(long long RMX)
+{
+    return CONSULTAR_REMESSA(
+        QStringLiteral(
+            "SELECT I.ITEM, I.NR_NFE, I.PN_CLIENTE, I.QTDE, I.OS_ADECLI, I.QTD_VOL, I.SIT_ITEM, I.CODPROD, I.IDpRnf, "
+            "I.NR_OCC, I.LSTR, B.SERIE_PECA, B.CTRL_INTERNO, B.SERIAL_CLIENTE, B.CCSP, B.RMR, P.CODIGO, "
+            "P.NOME_PRODUTO, P.NCM, P.ORIG, Z.STATUS FROM derec_rmx_reldados AS I "
+            "LEFT JOIN os AS B ON B.NR_OS = I.OS_ADECLI LEFT JOIN sis_produto AS P ON P.CODPROD = I.CODPROD "
+            "LEFT JOIN ztr_status AS Z ON Z.SPS = I.SPS WHERE I.RMX = ? ORDER BY I.ITEM, I.IDpdRMX"),
+        {RMX});
+}
+
+void ESTORNAR_REMESSA(const EstornoRemessa& e)
+{
+    db::UnidadeTrabalho unidade;
+    const QString sps = STATUS_REMESSA(QStringLiteral("ESTORNAR"), e.PSE, QString());
+
+    // the log, with the service orders of the live items, read before they go
+    const long long registro =
+        receiving::GRAVAR_SIS_REG_ESTORNO(e.PSE, QStringLiteral("RMX"), e.RMX, e.CES, e.JUSTIFICATIVA);
+    for (Recordset rs = CONSULTAR_REMESSA(
+             QStringLiteral("SELECT OS_UTIL FROM derec_rmx_reldados WHERE SIT_REG = 'E' AND RMX = ?"), {e.RMX});
+         !rs.eof(); rs.moveNext())
+        if (!rs["OS_UTIL"].ehNulo())
+            receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("DEREC_RMX_RELDADOS"),
+                                                      QStringLiteral("NR_OS"), rs["OS_UTIL"].texto());
+
+    if (e.NR_FISCAL != 0) {
+        EXECUTAR_REMESSA(
+            QStringLiteral("UPDATE fiscal_arqlf SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
+            {e.NR_FISCAL});
+        EXECUTAR_REMESSA(
+            QStringLiteral(
+                "UPDATE fiscal_arqlf_relnota SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
+            {e.NR_FISCAL});
+    }
+    for (const char* tabela : {"derec_rmx", "derec_rmx_reldados", "derec_rmx_arqpedido"})
+        EXECUTAR_REMESSA(QStringLiteral("DELETE FROM %1 WHERE RMX = ?").arg(QString::fromLatin1(tabela)), {e.RMX});
+
+    if (e.PSE != QLatin1String("9665") || e.IDtRMX != QLatin1String("3")) {
+        unidade.commit();
+        return;
+    }
+    for (long long os : e.ordens) {
+        EXECUTAR_REMESSA(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                         {sps.toLongLong(), os});
+        EXECUTAR_REMESSA(QStringLiteral("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                         {sps.toLongLong(), os});
+    }
+    if (e.NR_RMT != 0) {
+        // the dispatches of the remittance wait for a remittance again
+        EXECUTAR_REMESSA(QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO IN "
+                                        "(SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_RMT = ?)"),
+                         {sps.toLongLong(), e.NR_RMT});
+        ESTORNAR_OS_CTRLEPF_RMT(e.NR_RMT);
+    }
+    unidade.commit();
+}
+
+}  // namespace external_repair

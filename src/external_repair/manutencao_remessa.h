@@ -1,0 +1,41 @@
+#pragma once
+// The maintenance of a concluded remittance: the protocol with its pre-note and remittance
+// record as the screen shows them, its items for the reprints, and its reversal.
+
+#include "platform/db.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace external_repair {
+
+// The live shipment protocol RMX with what its reprints and reversal need: its kind, its
+// pre-note (number, supplier, the packing and volumes of the pre-note's own transport),
+// its live remittance record, the supplier's label text and the protocol's own quantity. encontrado false: no live
+// protocol.
+struct ProtocoloMantido {
+    bool encontrado = false;
+    QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL, NR_RMT,
+        DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX;
+};
+ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX);
+
+// The protocol's items in item order, with their service order (SERIE_PECA, CTRL_INTERNO,
+// SERIAL_CLIENTE, CCSP, RMR), product (CODIGO, NOME_PRODUTO, NCM, ORIG) and status text.
+plataforma::db::Recordset LER_ITENS_PROTOCOLO(long long RMX);
+
+// The reversal of a remittance, in one unit of work: the log row ("RMX", the protocol) with one
+// detail row per live item naming a service order; the pre-note and its items cancelled (900,
+// 'X'); the protocol's header, items and NF-e items deleted; for an external-repair protocol
+// (kind 3 under 9665) the positions and live records of the items' service orders, and the
+// dispatches of the remittance, back at 382, and the remittance record cancelled (900, 'X').
+// Steps whose key is missing (no pre-note, no remittance record) are skipped.
+struct EstornoRemessa {
+    QString PSE, IDtRMX, CES, JUSTIFICATIVA;
+    long long RMX = 0, NR_FISCAL = 0, NR_RMT = 0;
+    std::vector<long long> ordens;  // the service orders of the items, as loaded
+};
+void ESTORNAR_REMESSA(const EstornoRemessa& estorno);
+
+}  // namespace external_repair

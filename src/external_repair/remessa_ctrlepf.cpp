@@ -1,0 +1,416 @@
+#include "remessa_ctrlepf.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+#include "platform/texto.h"
+#include "services/interno.h"
+#include "services/numeracao.h"
+
+#include <map>
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+namespace {
+
+long long numero(const QString& t)
+{
+    return services::interno::codigoDoTexto(t).value_or(0);
+}
+
+}  // namespace
+
+Valor TEXTO_OU_NULO(const QString& TEXTO)
+{
+    return TEXTO.isEmpty() ? Valor() : Valor(TEXTO);
+}
+
+Valor CODIGO_OU_NULO(const QString& TEXTO)
+{
+    return services::interno::chaveDoTexto(TEXTO);
+}
+
+Recordset CONSULTAR_REMESSA(const QString& SQL, const Parametros& VALORES)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = SQL;
+    return G_CONEXAO.consultar(G_SQL, VALORES);
+}
+
+long long EXECUTAR_REMESSA(const QString& SQL, const Parametros& VALORES)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = SQL;
+    G_CONEXAO.executar(G_SQL, VALORES);
+    return G_CONEXAO.ultimoIdInserido();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Readers
+
+Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    QString sql = QStringLiteral(
+        "SELECT A.NR_ENVIO, A.IDtCTRLEPF, A.IDtRS, A.cRS, A.cMZ, A.ModFrete, A.cFrete, A.cTP, A.IDtCTRLS, A.IDtEMB, "
+        "A.QTD_VOL, A.TTCM, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.SIT_ECTRLEPF, "
+        "(SELECT MIN(I.TIPO_RS) FROM sis_rs_idtipo AS I WHERE I.IDtRS = A.IDtRS) AS TIPO_RS, "
+        "T.TIPO_CTRLEPF, C.NR_OCF, C.ITEM, O.OCF, M.MODALIDADE_FRETE, FR.NOME_FRETE, "
+        "(SELECT MIN(TP.RAZAO_SOCIAL) FROM sis_rs_transportadora AS TP WHERE TP.CRS = A.cTP) AS TRANSPORTADORA, "
+        "CT.TIPO_CTRLS, E.TIPO_EMB, CM.TIPO_COLETA, "
+        "(SELECT MIN(F.RAZAO_SOCIAL) FROM sis_rs_fornecedor AS F WHERE F.CRS = A.cRS AND F.IDcRS <> 4) AS "
+        "RAZAO_SOCIAL, "
+        "Z.STATUS "
+        "FROM os_ctrlepf_envio AS A "
+        "LEFT JOIN os_ctrlepf_idtipo AS T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
+        "LEFT JOIN ctrlepf_envio_ocf AS C ON C.NR_ENVIO = A.NR_ENVIO "
+        "LEFT JOIN fin_ocf AS O ON O.NR_OCF = C.NR_OCF "
+        "LEFT JOIN sis_transporte_modfrete AS M ON M.ModFrete = A.ModFrete "
+        "LEFT JOIN sis_transporte_frete AS FR ON FR.cFRETE = A.cFrete "
+        "LEFT JOIN derec_ctrls_idtipo AS CT ON CT.IDtCTRLS = A.IDtCTRLS "
+        "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = A.IDtEMB "
+        "LEFT JOIN derec_ctrls_ttcm AS CM ON CM.TTCM = A.TTCM "
+        "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+        "WHERE A.SIT_REG = 'E' AND A.SPS = 382");
+    Parametros valores;
+    if (CRS != 0) {
+        sql += QStringLiteral(" AND A.cRS = ?");
+        valores.push_back(CRS);
+    }
+    if (!IDtCTRLEPF.isEmpty()) {
+        sql += QStringLiteral(" AND A.IDtCTRLEPF = ?");
+        valores.push_back(CODIGO_OU_NULO(IDtCTRLEPF));
+    }
+    sql += QStringLiteral(" ORDER BY A.NR_ENVIO, C.ITEM");
+    G_SQL = sql;
+    return G_CONEXAO.consultar(G_SQL, valores);
+}
+
+Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.NR_ENVIO, A.NR_OS, B.CTRL_INTERNO, B.SERIE_PECA, "
+        "B.SERIAL_CLIENTE, B.CCSP, P.CODIGO, P.CODPROD, P.NOME_PRODUTO, "
+        "(SELECT PN.PN_CLIENTE FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = B.CODPROD "
+        " ORDER BY PN.cPNCLIENTE LIMIT 1) AS PN_CLIENTE, "
+        "(SELECT R.RAZAO_SOCIAL FROM fiscal_arqlf_arqentrada AS FA "
+        " JOIN fiscal_arqlf AS F ON F.NR_FISCAL = FA.NR_FISCAL "
+        " JOIN sis_rs_cliente AS R ON R.CRS = F.CRS "
+        " WHERE FA.RMR = B.RMR ORDER BY FA.NR_FISCAL LIMIT 1) AS RAZAO_SOCIAL, "
+        "(SELECT O.OCF FROM ctrlepf_envio_ocf AS C JOIN fin_ocf AS O ON O.NR_OCF = C.NR_OCF "
+        " WHERE C.NR_ENVIO = A.NR_ENVIO ORDER BY C.ITEM LIMIT 1) AS OCF, "
+        "(SELECT C.ITEM FROM ctrlepf_envio_ocf AS C WHERE C.NR_ENVIO = A.NR_ENVIO ORDER BY C.ITEM LIMIT 1) AS ITEM "
+        "FROM os_ctrlepf AS A "
+        "LEFT JOIN os AS B ON B.NR_OS = A.NR_OS "
+        "LEFT JOIN sis_produto AS P ON P.CODPROD = B.CODPROD "
+        "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ? "
+        "ORDER BY A.NR_CTRLEPF");
+    return G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
+}
+
+Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_ENVIO, A.IDtCTRLEPF, A.IDtRS, A.cRS, A.cMZ, A.CUS, A.DT_EM, A.HR_EM, A.SPS, T.TIPO_CTRLEPF, "
+        "(SELECT MIN(F.RAZAO_SOCIAL) FROM sis_rs_fornecedor AS F WHERE F.CRS = A.cRS AND F.IDcRS <> 4) AS RAZAO_SOCIAL "
+        "FROM os_ctrlepf_envio AS A LEFT JOIN os_ctrlepf_idtipo AS T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
+        "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ?");
+    return G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
+}
+
+Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    QString tabela;
+    if (TIPO == QLatin1String("CLIENTE"))
+        tabela = QStringLiteral("sis_rs_cliente");
+    else if (TIPO == QLatin1String("FORNECEDOR"))
+        tabela = QStringLiteral("sis_rs_fornecedor");
+    else
+        tabela = QStringLiteral("sis_rs_fornecedor");
+    G_SQL = QStringLiteral(
+                "SELECT RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM %1 "
+                "WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4)%2 ORDER BY CRS")
+                .arg(tabela, TIPO == QLatin1String("CLIENTE") || TIPO == QLatin1String("FORNECEDOR")
+                                 ? QString()
+                                 : QStringLiteral(" AND 1 = 0"));
+    return G_CONEXAO.consultar(G_SQL, {RAZAO_SOCIAL});
+}
+
+FiscalEmitente LER_FISCAL_EMITENTE(long long cRSS)
+{
+    FiscalEmitente r;
+    core::ConexaoDoEscopo conexao(QStringLiteral("CONFMRD"));
+    G_SQL = QStringLiteral(
+        "SELECT F.cRT, F.cTF, F.UF_Orig, F.cMunFG, N.IDmDF, N.cUF, N.serie, N.verProc "
+        "FROM confmrd_fiscal AS F LEFT JOIN confmrd_fiscal_nfe AS N ON N.idFISCAL = F.idFISCAL "
+        "WHERE F.SIT_REG = 'E' AND F.cRSS = ?");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {cRSS});
+    if (rs.eof()) return r;
+    auto zero = [&rs](const char* c) { return rs[c].ehNulo() ? QStringLiteral("0") : rs[c].textoBruto(); };
+    r.encontrado = true;
+    r.cRT = zero("cRT");
+    r.cTF = zero("cTF");
+    r.UF_Orig = rs["UF_Orig"].textoBruto();
+    r.cMunFG = zero("cMunFG");
+    r.IDmDF = zero("IDmDF");
+    r.serie = zero("serie");
+    r.verProc = zero("verProc");
+    r.cUF = zero("cUF");
+    return r;
+}
+
+TributosSimples LER_TRIBUTOS_SIMPLES(long long TFA_SN)
+{
+    TributosSimples r;
+    core::ConexaoDoEscopo conexao(QStringLiteral("CONFMRD"));
+    G_SQL = QStringLiteral(
+        "SELECT pSN, pICMS, pPIS, pCofins FROM confmrd_fiscal_sn_tributos "
+        "WHERE SIT_REG = 'E' AND TFA_SN = ?");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {QString::number(TFA_SN)});
+    if (rs.eof()) return r;
+    r.encontrado = true;
+    r.pSN = rs["pSN"];
+    r.pICMS = rs["pICMS"];
+    r.pPIS = rs["pPIS"];
+    r.pCofins = rs["pCofins"];
+    return r;
+}
+
+std::optional<FornecedorRemessa> LER_FORNECEDOR_REMESSA(long long CRS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT F.RAZAO_SOCIAL, U.UF, FF.PARTCOD, FF.CVL4 FROM sis_rs_fornecedor AS F "
+        "LEFT JOIN ztr_cep AS C ON C.IDcep = F.IDcep "
+        "LEFT JOIN ztr_bairro AS B ON B.cBAIRRO = C.cBAIRRO "
+        "LEFT JOIN ztr_cidade AS M ON M.cMun = B.cMun "
+        "LEFT JOIN ztr_uf AS U ON U.cUF = M.cUF "
+        "LEFT JOIN sis_rs_fornecedor_fiscal AS FF ON FF.CRS = F.CRS "
+        "WHERE F.CRS = ? ORDER BY F.IDcRS");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {CRS});
+    if (rs.eof()) return std::nullopt;
+    return FornecedorRemessa{rs["UF"].textoBruto(), rs["RAZAO_SOCIAL"].textoBruto(), rs["PARTCOD"].textoBruto(),
+                             rs["CVL4"].textoBruto()};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules
+
+OperacaoRemessa OPERACAO_DO_TIPO(const QString& IDtCTRLEPF)
+{
+    if (IDtCTRLEPF == QLatin1String("1"))
+        return {QStringLiteral("TERCERIZAÇÃO"), QStringLiteral("37"), QStringLiteral("3")};
+    if (IDtCTRLEPF == QLatin1String("2"))
+        return {QStringLiteral("GAR.TERCZ"), QStringLiteral("34"), QStringLiteral("3")};
+    if (IDtCTRLEPF == QLatin1String("3")) return {QStringLiteral("RMA"), QStringLiteral("41"), QStringLiteral("53")};
+    return {};
+}
+
+int TAMANHO_FONTE_RAZAO(int tamanho)
+{
+    if (tamanho < 20) return 14;
+    if (tamanho < 40) return 12;
+    if (tamanho < 50) return 10;
+    return 8;
+}
+
+QString CONFERIR_VOLUMES(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF)
+{
+    if (IDtEMB.isEmpty()) return QStringLiteral("Por Favor Informe o Tipo de Embalagem ");
+    if (QTD_VOL.isEmpty()) return QStringLiteral("Por Favor Informe a Qtde de Volume ");
+    const long long volumes = texto::lerInteiro(QTD_VOL).value_or(0);
+    const long long itens = texto::lerInteiro(QTD_IPRNF).value_or(0);
+    const bool valido = IDtEMB == QLatin1String("1") ? volumes == itens : volumes <= itens;
+    return valido ? QString()
+                  : QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido");
+}
+
+QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)
+{
+    if (CODPRODS.isEmpty()) return {};
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    for (const QString& codprod : CODPRODS) {
+        G_SQL = QStringLiteral("SELECT vPRODUTO FROM sis_produto_servico WHERE SIT_REG = 'E' AND CODPROD = ?");
+        Recordset rs = G_CONEXAO.consultar(G_SQL, {CODIGO_OU_NULO(codprod)});
+        if (!rs.eof() && rs["vPRODUTO"].ehNulo()) return codprod;
+    }
+    return {};
+}
+
+QString STATUS_REMESSA(const QString& PROCESSO, const QString& PSE, const QString& ATUAL)
+{
+    if (PROCESSO == QLatin1String("CONCLUIR")) return QStringLiteral("470");
+    if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return PSE == QLatin1String("653") ? QStringLiteral("383") : ATUAL;
+    if (PROCESSO == QLatin1String("ESTORNAR")) return QStringLiteral("382");
+    return ATUAL;
+}
+
+FiscalLinha FISCAL_DA_LINHA(const QString& IDtCTRLEPF, const QString& cRT, const QString& UF_Orig,
+                            const QString& UF_Dest)
+{
+    FiscalLinha r;
+    if (IDtCTRLEPF != QLatin1String("1") && IDtCTRLEPF != QLatin1String("2")) return r;
+    r.CFOP = UF_Orig == UF_Dest ? QStringLiteral("5915") : QStringLiteral("6915");
+    const long long regime = numero(cRT);
+    if (regime == 1 || regime == 2)
+        r.IDcstICMS = QStringLiteral("5");
+    else if (regime == 3)
+        r.IDcstICMS = QStringLiteral("14");
+    r.IDcstPis = QStringLiteral("8");
+    r.IDcstCofins = QStringLiteral("8");
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Staging
+
+namespace {
+
+struct LinhaNota {
+    long long item = 0;
+    Valor CODPROD, NCM, uCOM, uTRIB, xProd, orig, PN_CLIENTE, xped, NitemPed;
+    QString cProd, infAdProd;
+    Valor vUnitario;  // Null when the product has no service value
+    Decimal quantidade;
+    std::optional<Decimal> total;  // Null while no unit brought a value
+};
+
+Valor limpo(const Valor& v)
+{
+    return v.ehNulo() || v.textoBruto().isEmpty() ? Valor() : v;
+}
+
+}  // namespace
+
+long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES, const ContextoRemessa& CONTEXTO)
+{
+    if (UNIDADES.empty()) return 0;
+    const FiscalLinha fiscal = FISCAL_DA_LINHA(CONTEXTO.IDtCTRLEPF, CONTEXTO.cRT, CONTEXTO.UF_Orig, CONTEXTO.UF_Dest);
+    const long long fornecedor = numero(CONTEXTO.CRS);
+
+    // the lines, in order of the product's first unit
+    std::vector<LinhaNota> linhas;
+    std::map<QString, std::size_t> porProduto;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        for (const UnidadeRemessa& u : UNIDADES) {
+            G_SQL = QStringLiteral(
+                "SELECT B.CODPROD, P.NOME_PRODUTO, P.NCM, P.ORIG, S.vPRODUTO, UC.uCOM, UT.uTRIB FROM os AS B "
+                "LEFT JOIN sis_produto AS P ON P.CODPROD = B.CODPROD "
+                "LEFT JOIN sis_produto_servico AS S ON S.CODPROD = B.CODPROD AND S.SIT_REG = 'E' "
+                "LEFT JOIN fiscalztr_unidade_comercial AS UC ON UC.IduCOM = P.IduCOM "
+                "LEFT JOIN fiscalztr_unidade_tributaria AS UT ON UT.IduTRIB = P.IduTRIB "
+                "WHERE B.NR_OS = ?");
+            Recordset rs = G_CONEXAO.consultar(G_SQL, {CODIGO_OU_NULO(u.OSADECLI)});
+            if (rs.eof()) continue;  // no such service order: the unit is left out
+            const QString chave = rs["CODPROD"].ehNulo() ? QStringLiteral("-") : rs["CODPROD"].textoBruto();
+            const Valor valor = rs["vPRODUTO"];
+            auto existente = porProduto.find(chave);
+            if (existente != porProduto.end()) {
+                LinhaNota& l = linhas[existente->second];
+                l.quantidade = l.quantidade + Decimal(1);
+                if (!valor.ehNulo()) l.total = l.total.value_or(Decimal(0)) + valor.decimal();
+                continue;
+            }
+            LinhaNota l;
+            l.item = static_cast<long long>(linhas.size()) + 1;
+            l.CODPROD = limpo(rs["CODPROD"]);
+            l.NCM = limpo(rs["NCM"]);
+            l.uCOM = limpo(rs["uCOM"]);
+            l.uTRIB = limpo(rs["uTRIB"]);
+            l.xProd = limpo(rs["NOME_PRODUTO"]);
+            l.orig = limpo(rs["ORIG"]);
+            l.PN_CLIENTE = TEXTO_OU_NULO(u.PN_CLIENTE);
+            l.cProd = CONTEXTO.PARTCOD == QLatin1String("S") ? u.PN_CLIENTE : u.CODIGO;
+            l.xped = TEXTO_OU_NULO(u.OCF);
+            l.NitemPed = TEXTO_OU_NULO(u.ITEM_OCF);
+            l.vUnitario = valor.ehNulo() ? Valor() : Valor(valor.decimal());
+            l.quantidade = Decimal(1);
+            if (!valor.ehNulo()) l.total = valor.decimal();
+
+            // the contributor's additional data of the product (and of the supplier, when chosen)
+            QString sql = QStringLiteral(
+                "SELECT PN_CLIENTE, infAdCompl FROM ctrlepf_dadosad_contribuinte WHERE SIT_REG = 'E' AND PRNF = 18");
+            Parametros valores;
+            if (!l.CODPROD.ehNulo()) {
+                sql += QStringLiteral(" AND CODPROD = ?");
+                valores.push_back(l.CODPROD);
+            }
+            if (fornecedor != 0) {
+                sql += QStringLiteral(" AND cFOR = ?");
+                valores.push_back(fornecedor);
+            }
+            G_SQL = sql;
+            Recordset ad = G_CONEXAO.consultar(G_SQL, valores);
+            if (!ad.eof() && !ad["infAdCompl"].ehNulo())
+                l.infAdProd = QStringLiteral("PN CLIENTE.:") + ad["PN_CLIENTE"].textoBruto() + QStringLiteral("-") +
+                              ad["infAdCompl"].textoBruto();
+            porProduto.emplace(chave, linhas.size());
+            linhas.push_back(l);
+        }
+    }
+    if (linhas.empty()) return 0;
+
+    // the work id under the numbering lock, and the lines, in one unit of work
+    db::UnidadeTrabalho unidade;
+    const long long id = services::BUSCAR_ULTIMO_NUMERO(QStringLiteral("TEMPRMX_CTRLEPF"));
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    for (const LinhaNota& l : linhas) {
+        const Valor total = l.total ? Valor(*l.total) : Valor();
+        G_SQL = QStringLiteral(
+            "INSERT INTO zxtemp_rmx_ctrlepf (IDrmx, Item, OP_CTRL, infAdProd, NCM, uCOM, uTRIB, qCom, qTrib, CODPROD, "
+            "PN_CLIENTE, cPROD, xProd, CFOP, vUnCom, vUnTrib, vProd, vFrete, vSeguro, vDesc, vOutros, vNF, INDTOT, "
+            "XPED, NitemPed, orig, IDcstICMS, vBC_ICMS, vICMS, pICMS, pRedBC_ICMS, vDesonICMS, vBC_IST, vIST, "
+            "IDcstIPI, vBC_IPI, pIPI, IDcstPIS, vBC_PIS, vPIS, vPISST, IDcstCOFINS, vBC_COFINS, vCOFINS, vCOFINSST, "
+            "SIT_REG) VALUES (?, ?, 'REMESSA', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL, NULL, ?, "
+            "'1', ?, ?, ?, ?, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ?, NULL, NULL, NULL, ?, "
+            "NULL, NULL, NULL, 'E')");
+        G_CONEXAO.executar(G_SQL, {id,
+                                   l.item,
+                                   l.infAdProd,
+                                   l.NCM,
+                                   l.uCOM,
+                                   l.uTRIB,
+                                   l.quantidade,
+                                   l.quantidade,
+                                   l.CODPROD,
+                                   l.PN_CLIENTE,
+                                   l.cProd,
+                                   l.xProd,
+                                   TEXTO_OU_NULO(fiscal.CFOP),
+                                   l.vUnitario,
+                                   l.vUnitario,
+                                   total,
+                                   total,
+                                   l.xped,
+                                   l.NitemPed,
+                                   l.orig,
+                                   TEXTO_OU_NULO(fiscal.IDcstICMS),
+                                   TEXTO_OU_NULO(fiscal.IDcstPis),
+                                   TEXTO_OU_NULO(fiscal.IDcstCofins)});
+    }
+    unidade.commit();
+    return id;
+}
+
+Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT * FROM zxtemp_rmx_ctrlepf WHERE IDrmx = ? ORDER BY Item");
+    return G_CONEXAO.consultar(G_SQL, {IDRMX});
+}
+
+void CANCELAR_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
+{
+    if (IDRMX == 0) return;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("UPDATE zxtemp_rmx_ctrlepf SET SIT_REG = 'X' WHERE IDrmx = ?");
+    G_CONEXAO.executar(G_SQL, {IDRMX});
+}
+
+}  // namespace external_repair

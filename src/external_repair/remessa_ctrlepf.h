@@ -1,0 +1,129 @@
+#pragma once
+// The remittance of external-repair dispatches to a supplier: the readers of the remittance
+// screen (dispatches waiting for a remittance, their units, the party, the issuer's fiscal
+// configuration and the supplier's address), its rules (dispatch type, volume check, status,
+// the fiscal columns of a note line) and the staging of the remittance note's items.
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace external_repair {
+
+// A screen text as a bound value, Null when empty; a code shown as text as a bound value, Null
+// when it is no whole number.
+plataforma::Valor TEXTO_OU_NULO(const QString& TEXTO);
+plataforma::Valor CODIGO_OU_NULO(const QString& TEXTO);
+
+// Statements of the remittance's writers, each on the shared "MERIDANO" connection of its own
+// (the fiscal writers called in between close it); the caller's unit of work keeps them in one
+// transaction. EXECUTAR_REMESSA answers the key its insert got (0 for another statement).
+plataforma::db::Recordset CONSULTAR_REMESSA(const QString& SQL, const plataforma::Parametros& VALORES);
+long long EXECUTAR_REMESSA(const QString& SQL, const plataforma::Parametros& VALORES);
+
+// --- readers
+
+// The live dispatches at status 382 (waiting for a remittance) of supplier CRS (0: every
+// supplier) and of external-repair type IDtCTRLEPF (empty: every type), with the texts the
+// dispatch grid shows and their codes (IDtCTRLS, IDtEMB, TTCM, QTD_VOL); one row per purchase
+// order link, in dispatch order.
+plataforma::db::Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF);
+
+// The live external-repair records of dispatch NR_ENVIO, one row per record (the product's first
+// customer part number, the first inbound document of the unit's receipt), in record order: the
+// columns of the unit grid (NR_OS, RAZAO_SOCIAL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO,
+// SERIE_PECA, CODIGO, CODPROD, OCF, ITEM) and SERIAL_CLIENTE.
+plataforma::db::Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO);
+
+// The live dispatch NR_ENVIO with its supplier's name and its type's text.
+plataforma::db::Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO);
+
+// The party named RAZAO_SOCIAL of kind TIPO ("CLIENTE" or "FORNECEDOR"), never a branch row:
+// RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS. Another kind: no row.
+plataforma::db::Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL);
+
+// The issuer's fiscal configuration of installation cRSS. Without a configuration row the
+// regime is 3 (normal) and the model and series stay unknown.
+struct FiscalEmitente {
+    bool encontrado = false;
+    QString cRT = QStringLiteral("3"), cTF, UF_Orig, cMunFG, IDmDF, serie, verProc, cUF;
+};
+FiscalEmitente LER_FISCAL_EMITENTE(long long cRSS);
+
+// The simple-national rates of table TFA_SN (its live row), as read.
+struct TributosSimples {
+    bool encontrado = false;
+    plataforma::Valor pSN, pICMS, pPIS, pCofins;
+};
+TributosSimples LER_TRIBUTOS_SIMPLES(long long TFA_SN);
+
+// The supplier CRS as the remittance note addresses it: its state (through its postal code,
+// district and city), its name and the flags of its fiscal record. Nothing for an unknown one.
+struct FornecedorRemessa {
+    QString UF_Dest, RAZAO_SOCIAL, PARTCOD, CVL4;
+};
+std::optional<FornecedorRemessa> LER_FORNECEDOR_REMESSA(long long CRS);
+
+// --- rules
+
+// The remittance note's operation codes of an external-repair type: 1 "TERCERIZAÇÃO" 37/3,
+// 2 "GAR.TERCZ" 34/3, 3 "RMA" 41/53. Any other type has none (empty texts).
+struct OperacaoRemessa {
+    QString TIPO, OFE, CNOP;
+};
+OperacaoRemessa OPERACAO_DO_TIPO(const QString& IDtCTRLEPF);
+
+// The font size of the chosen party's name by its length: under 20 characters 14, under 40 12,
+// under 50 10, else 8.
+int TAMANHO_FONTE_RAZAO(int tamanho);
+
+// The volume check before a remittance is written: "" when it passes, else the message.
+// Packing "1" (normal) needs one volume per note item, any other packing at most one per item.
+QString CONFERIR_VOLUMES(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF);
+
+// The first of the products CODPRODS whose live service row has no value for sending (a
+// product without such a row, or with 0, passes); empty when every one passes.
+QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS);
+
+// The status of the remittance's next step: "CONCLUIR" 470; "AT.ESPECIFICO" under process 653
+// 383; "ESTORNAR" 382; anything else keeps ATUAL.
+QString STATUS_REMESSA(const QString& PROCESSO, const QString& PSE, const QString& ATUAL);
+
+// The fiscal columns of a remittance note line: for types 1 and 2 CFOP 5915 (6915 when the
+// supplier's state differs from the issuer's), ICMS situation id 5 (regime 1 or 2) or 14
+// (regime 3), PIS and COFINS 8. RMA and regimes outside 1–3 give no CFOP and no ids (empty).
+struct FiscalLinha {
+    QString CFOP, IDcstICMS, IDcstPis, IDcstCofins;
+};
+FiscalLinha FISCAL_DA_LINHA(const QString& IDtCTRLEPF, const QString& cRT, const QString& UF_Orig,
+                            const QString& UF_Dest);
+
+// --- staging of the note's items
+
+// One unit of the remittance as the item grid holds it.
+struct UnidadeRemessa {
+    QString CODIGO, PN_CLIENTE, OSADECLI, CODPROD, OCF, ITEM_OCF;
+};
+// What the staging reads of the screen besides the units.
+struct ContextoRemessa {
+    QString CRS, PARTCOD, UF_Orig, UF_Dest, cRT, IDtCTRLEPF;
+};
+
+// Stages the note items of the units in zxtemp_rmx_ctrlepf under a new work id (taken under the
+// numbering lock) and answers it: one line per product in order of first appearance, with the
+// quantity and value of all its units; a unit whose service order does not exist is skipped.
+// Lines are computed first, then inserted in one unit of work. No unit: nothing, answers 0.
+long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES, const ContextoRemessa& CONTEXTO);
+
+// The staged lines of work id IDRMX by item (every column of the table).
+plataforma::db::Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX);
+
+// The abort: every staged line of work id IDRMX cancelled ('X'). Nothing for 0.
+void CANCELAR_ZXTEMP_RMX_CTRLEPF(long long IDRMX);
+
+}  // namespace external_repair

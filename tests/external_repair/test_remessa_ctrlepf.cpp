@@ -1,0 +1,840 @@
+// The remittance screen: the way in from the external-repair screen, the choice of supplier and
+// dispatches with their marking rules, the remittance data shown on "ENVIAR" with the staged note
+// items, the abort; and the rules and the staging as procedures.
+
+#include "ctrlepf_teste.h"
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "external_repair/conclusao_remessa.h"
+#include "external_repair/remessa_ctrlepf.h"
+
+#include "core/passo_guardado.h"
+#include "platform/erro.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+using external_repair::RemessaConcluida;
+
+namespace {
+
+class Remessa : public ctrlepf::Teste {
+protected:
+    using ctrlepf::Teste::coluna;
+
+    // The screen as the external-repair screen's "Remessa CTRLEPF" opens it.
+    CTRLEPROD_FRMCTRLEPF_REMESSA& abrirRemessa()
+    {
+        external_repair::CTRLEPROD_FRMCTRLEPF& controle = abrir();
+        clicar(controle, QStringLiteral("BTREMESSA"));
+        return tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+    }
+
+    // The remittance process chosen and the supplier taken.
+    CTRLEPROD_FRMCTRLEPF_REMESSA& abrirFornecedor(const char* fornecedor)
+    {
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+        escolherFornecedor(t, fornecedor);
+        return t;
+    }
+
+    // The process chosen again (its set-up starts over) and the supplier taken.
+    static void escolherFornecedor(CTRLEPROD_FRMCTRLEPF_REMESSA& t, const char* fornecedor)
+    {
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QString::fromUtf8(fornecedor));
+    }
+
+    static int linhaDoEnvio(const CTRLEPROD_FRMCTRLEPF_REMESSA& t, const char* envio)
+    {
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 1) == QLatin1String(envio)) return r;
+        ADD_FAILURE() << "dispatch not listed: " << envio;
+        return 0;
+    }
+
+    void marcar(CTRLEPROD_FRMCTRLEPF_REMESSA& t, const char* envio)
+    {
+        if (t.TABGERAL->Tab() != CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO)
+            escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDoEnvio(t, envio), 1);
+    }
+
+    static QStringList marcados(const CTRLEPROD_FRMCTRLEPF_REMESSA& t)
+    {
+        QStringList r;
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
+            if (t.GRIDDADOS->TextMatrix(l, 0) == QLatin1String("ENVIAR")) r << t.GRIDDADOS->TextMatrix(l, 1);
+        return r;
+    }
+
+    static QStringList coluna(const Grade& g, int c)
+    {
+        QStringList r;
+        for (int l = 1; l < g.Rows(); ++l) r << g.TextMatrix(l, c);
+        return r;
+    }
+
+    static QStringList listados(const CTRLEPROD_FRMCTRLEPF_REMESSA& t)
+    {
+        QStringList r = coluna(*t.GRIDDADOS, 1);
+        r.removeDuplicates();
+        return r;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The screen
+
+TEST_F(Remessa, OpensFromTheExternalRepairScreenOnTheRemittanceProcedure)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    EXPECT_EQ(t.windowTitle(), "CONTROLE DE REMESSA");
+    EXPECT_EQ(t.legenda("LBLPRC"), "30103");
+    EXPECT_EQ(t.legenda("LBLCFS"), "85");
+    EXPECT_EQ(t.legenda("LBLMDADOS"), "CTRLEPF-REMESSA");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{"653-REMESSA CTRLEPF"});
+    EXPECT_TRUE(t.BTSAIR->isVisibleTo(&t));
+    EXPECT_FALSE(t.BTENVIO->isVisibleTo(&t));
+    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    EXPECT_EQ(t.TABGERAL->TabCaption(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA), "Informação");
+
+    // the process lists the waiting dispatches of every supplier of the first type
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
+    EXPECT_EQ(t.legenda("LBLPSE"), "653");
+    EXPECT_EQ(t.CMBTIPO_CTRLEPF->Text(), "TERCERIZAÇÃO");
+    EXPECT_EQ(t.legenda("LBLOFE"), "37");
+    EXPECT_EQ(t.legenda("LBLCNOP"), "3");
+    EXPECT_EQ(listados(t), (QStringList{"57", "58", "60", "61", "62", "63", "64"}));
+    EXPECT_TRUE(t.BTCANCELAR->isVisibleTo(&t));
+}
+
+TEST_F(Remessa, TheSupplierNarrowsTheListAndShowsItsName)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    EXPECT_EQ(t.legenda("LBLCRS"), "960");
+    EXPECT_EQ(t.legenda("LBLETIQUETA"), "OFICINA BETA - SP");
+    EXPECT_EQ(t.legenda("LBLRAZAOSOCIAL"), "OFICINA BETA");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->FontSize(), 14);
+    EXPECT_TRUE(t.FRAMOSTRARRS->isVisibleTo(t.TABGERAL->pagina(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA)));
+    EXPECT_EQ(listados(t), (QStringList{"60", "61", "62", "64"}));
+    const int l60 = linhaDoEnvio(t, "60");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 3), "OFICINA BETA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 5), "TERCERIZAÇÃO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 9), "POR CONTA DO DESTINATARIO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 13), "01-NORMAL");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 14), "2");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(l60, 17), "TRANSPORTES RAPIDOS");
+
+    // the name clicked: the supplier is chosen again
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    clicar(t, QStringLiteral("LBLRAZAOSOCIAL"));
+    EXPECT_EQ(t.legenda("LBLCRS"), "");
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisibleTo(t.TABGERAL->pagina(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA)));
+}
+
+TEST_F(Remessa, MarkingKeepsOneTypeOneTransportAndOnePackingTogether)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> cliques;
+        std::vector<const char*> mensagens;
+        QStringList ficam;
+        const char* volumes;
+    };
+    const Caso casos[] = {
+        {"two of the same transport", {"60", "61"}, {}, {"60", "61"}, "3"},
+        {"unmarked again", {"60", "61", "60"}, {}, {"61"}, "1"},
+        {"another freight mode: the earlier mark goes",
+         {"60", "62"},
+         {"SELECIONE ENVIO COM OS MESMOS TIPO DE DADOS DE TRANSPORTE-MODALIDADE DE TRANSPORTE DIFERENTE"},
+         {"62"},
+         "1"},
+        {"another packing: the earlier mark goes",
+         {"60", "64"},
+         {"Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"},
+         {"64"},
+         "1"},
+    };
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escolherFornecedor(t, "OFICINA BETA");
+        for (const char* m : c.mensagens) mensagens.esperar(QString::fromUtf8(m));
+        for (const char* e : c.cliques) marcar(t, e);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(marcados(t), c.ficam);
+        EXPECT_EQ(t.legenda("LBLQTD_VOL"), c.volumes);
+        EXPECT_EQ(t.BTENVIO->isVisibleTo(&t), !c.ficam.isEmpty());
+        EXPECT_EQ(t.BTMOSTRARENVIO->isVisibleTo(&t), c.ficam.size() == 1);
+    }
+}
+
+TEST_F(Remessa, TheCodesOfTheMarkedDispatchComeFromItsRow)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "60");
+    EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "60");
+    EXPECT_EQ(t.legenda("LBLIDtEMB"), "1");
+    EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "2");
+    EXPECT_EQ(t.legenda("LBLTTCM"), "1");
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
+    EXPECT_EQ(t.legenda("LBLcTP"), "500");
+}
+
+TEST_F(Remessa, UnmarkingTheLastDispatchTakesEnviarAway)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "61");
+    ASSERT_TRUE(t.BTENVIO->isVisibleTo(&t));
+    marcar(t, "61");
+    EXPECT_FALSE(t.BTENVIO->isVisibleTo(&t));
+    EXPECT_FALSE(t.BTMOSTRARENVIO->isVisibleTo(&t));
+}
+
+TEST_F(Remessa, EnviarWithoutSupplierIsRefused)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    marcar(t, "61");
+    mensagens.esperar(QStringLiteral("POR FAVOR SELECIONE O FORNECEDOR QUE DESEJA ENVIAR ESTA REMESSA DE MATERIAL"));
+    clicar(t, QStringLiteral("BTENVIO"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("zxtemp_rmx_ctrlepf"), 0);
+    EXPECT_EQ(marcados(t), QStringList{"61"});
+}
+
+TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
+{
+    struct Caso {
+        const char* fornecedor;
+        std::vector<const char*> envios;
+        QStringList ordens;
+        const char* cfop;
+        const char* cProd;
+    };
+    const Caso casos[] = {
+        {"OFICINA BETA", {"60", "61"}, {"6260", "6261", "6262"}, "5915", "MB-100"},
+        {"OFICINA RJ", {"63"}, {"6264"}, "6915", "PN-B1"},
+    };
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fornecedor);
+        escolherFornecedor(t, c.fornecedor);
+        for (const char* e : c.envios) marcar(t, e);
+        clicar(t, QStringLiteral("BTENVIO"));
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+        EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PRENOTA);
+        EXPECT_EQ(t.legenda("LBLAJUDA"), "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
+        EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
+        EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
+        // the defaults of the note
+        EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "Novo");
+        EXPECT_EQ(t.legenda("LBLRMX"), "Novo");
+        EXPECT_EQ(t.legenda("LBLNR_RMT"), "NOVA");
+        EXPECT_EQ(t.legenda("LBLPRNF"), "18");
+        EXPECT_EQ(t.legenda("LBLNOME_PRENOTA"), "PRENOTA REMESSA CTRLEPF");
+        EXPECT_EQ(t.legenda("LBLOPERACAO_ESPECIFICA"), "REMESSA PARA CONSERTO");
+        EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "REMESSA CTRLEPF");
+        EXPECT_EQ(t.legenda("LBLDT_LDF"), "2026-12-17");
+        EXPECT_EQ(t.legenda("LBLDT_VDF"), "2031-12-21");  // 1830 days on
+        EXPECT_EQ(t.legenda("LBLcRT"), "3");
+        EXPECT_EQ(t.legenda("LBLUF_Orig"), "SP");
+        EXPECT_EQ(t.legenda("LBLIDtRS"), "4");
+        // every unit once, the cancelled record left out, though the product has two part numbers
+        EXPECT_EQ(coluna(*t.GRIDENVIO, 1), c.ordens);
+        EXPECT_EQ(coluna(*t.GRIDRELDADOS, 5), c.ordens);
+        EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 4), "PN-B1");
+        EXPECT_EQ(coluna(*t.GRIDREMESSA, 1).size(), static_cast<qsizetype>(c.envios.size()));
+        // one staged line of the product with all its units
+        const long long id = t.legenda("LBLIDRMX").toLongLong();
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ?", {id}), 1);
+        db::Recordset linha = consultar("SELECT * FROM zxtemp_rmx_ctrlepf WHERE IDrmx = ?", {id});
+        const QString n = QString::number(c.ordens.size());
+        EXPECT_EQ(linha["Item"].textoBruto(), "1");
+        EXPECT_EQ(linha["qCom"].decimal(), Decimal(c.ordens.size()));
+        EXPECT_EQ(linha["qTrib"].decimal(), Decimal(c.ordens.size()));
+        EXPECT_EQ(linha["vProd"].decimal(), Decimal(100 * c.ordens.size()));
+        EXPECT_EQ(linha["vNF"].decimal(), Decimal(100 * c.ordens.size()));
+        EXPECT_EQ(linha["vUnCom"].decimal(), Decimal(100));
+        EXPECT_EQ(linha["CFOP"].textoBruto(), c.cfop);
+        EXPECT_EQ(linha["cPROD"].textoBruto(), c.cProd);
+        EXPECT_EQ(linha["IDcstICMS"].textoBruto(), "14");
+        EXPECT_EQ(linha["IDcstPIS"].textoBruto(), "8");
+        EXPECT_EQ(linha["IDcstCOFINS"].textoBruto(), "8");
+        EXPECT_EQ(linha["OP_CTRL"].textoBruto(), "REMESSA");
+        EXPECT_EQ(linha["SIT_REG"].textoBruto(), "E");
+        EXPECT_EQ(t.legenda("LBLITEMS"), "1");
+        EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), n);
+        EXPECT_EQ(t.legenda("LBLQTD_VOL"), n);
+        EXPECT_EQ(t.GRIDPEDIDO->Rows(), 2);
+
+        // the delivery kind offers the conclusion
+        escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
+        EXPECT_EQ(t.legenda("LBLIDtENTREGA"), "1");
+        EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+    }
+}
+
+TEST_F(Remessa, AbortCancelsTheStagedLinesAfterItsQuestion)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "61");
+    clicar(t, QStringLiteral("BTENVIO"));
+    const long long id = t.legenda("LBLIDRMX").toLongLong();
+    const QString pergunta =
+        QStringLiteral("ATENÇÃO O SEU PROCESSO DE ENVIO DE MATERIAL PARA EMBALAGEM  SERÁ TOTALMENTE EXCLUÍDO");
+
+    mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_CANCELAR);
+    clicar(t, QStringLiteral("BtAbortar"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ? AND SIT_REG = 'E'", {id}), 1);
+
+    mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    clicar(t, QStringLiteral("BtAbortar"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ? AND SIT_REG = 'X'", {id}), 1);
+}
+
+TEST_F(Remessa, TheDispatchDetailShowsItsUnitsAndCancelBringsTheGridsBack)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "60");
+    clicar(t, QStringLiteral("BTMOSTRARENVIO"));
+    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_FISCAL);
+    EXPECT_EQ(coluna(*t.GRIDENVIO, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(coluna(*t.GRIDENVIO, 1), (QStringList{"6260", "6261"}));
+    EXPECT_EQ(t.legenda("LBLNOMEFORNECEDOR"), "OFICINA BETA");
+    EXPECT_FALSE(t.GRIDDADOS->Visible());
+    EXPECT_TRUE(t.BTANULAR->isVisibleTo(&t));
+
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_TRUE(t.GRIDDADOS->Visible());
+    EXPECT_TRUE(t.GRIDREMESSA->Visible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules and staging
+
+TEST(RegrasRemessa, VolumesAgainstNoteItems)
+{
+    struct Caso {
+        const char *emb, *vol, *itens, *mensagem;
+    };
+    const char* invalido = "Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido";
+    const Caso casos[] = {
+        {"1", "3", "3", ""},
+        {"1", "2", "3", invalido},
+        {"2", "2", "3", ""},
+        {"2", "10", "9", invalido},
+        {"2", "9", "10", ""},
+        {"", "3", "3", "Por Favor Informe o Tipo de Embalagem "},
+        {"1", "", "3", "Por Favor Informe a Qtde de Volume "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.emb, c.vol, c.itens).toStdString());
+        EXPECT_EQ(external_repair::CONFERIR_VOLUMES(c.emb, c.vol, c.itens), QString::fromUtf8(c.mensagem));
+    }
+}
+
+TEST(RegrasRemessa, StatusTypeFontAndFiscalColumns)
+{
+    using namespace external_repair;
+    EXPECT_EQ(STATUS_REMESSA("CONCLUIR", "653", ""), "470");
+    EXPECT_EQ(STATUS_REMESSA("AT.ESPECIFICO", "653", "470"), "383");
+    EXPECT_EQ(STATUS_REMESSA("AT.ESPECIFICO", "654", "470"), "470");
+    EXPECT_EQ(STATUS_REMESSA("ESTORNAR", "9665", ""), "382");
+    EXPECT_EQ(STATUS_REMESSA("SEL", "653", "470"), "470");
+
+    EXPECT_EQ(OPERACAO_DO_TIPO("2").OFE, "34");
+    EXPECT_EQ(OPERACAO_DO_TIPO("3").CNOP, "53");
+    EXPECT_TRUE(OPERACAO_DO_TIPO("0").OFE.isEmpty());
+
+    const std::pair<int, int> fontes[] = {{19, 14}, {20, 12}, {39, 12}, {40, 10}, {49, 10}, {50, 8}};
+    for (auto [n, pontos] : fontes) EXPECT_EQ(TAMANHO_FONTE_RAZAO(n), pontos) << n;
+
+    struct Caso {
+        const char *tipo, *crt, *orig, *dest, *cfop, *icms, *pis;
+    };
+    const Caso casos[] = {
+        {"1", "3", "SP", "SP", "5915", "14", "8"}, {"2", "1", "SP", "RJ", "6915", "5", "8"},
+        {"1", "2", "SP", "SP", "5915", "5", "8"},  {"1", "4", "SP", "SP", "5915", "", "8"},
+        {"3", "3", "SP", "SP", "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        const FiscalLinha f = FISCAL_DA_LINHA(c.tipo, c.crt, c.orig, c.dest);
+        EXPECT_EQ(f.CFOP, c.cfop) << c.tipo << c.crt;
+        EXPECT_EQ(f.IDcstICMS, c.icms) << c.tipo << c.crt;
+        EXPECT_EQ(f.IDcstPis, c.pis) << c.tipo << c.crt;
+        EXPECT_EQ(f.IDcstCofins, c.pis) << c.tipo << c.crt;
+    }
+}
+
+TEST_F(Remessa, StagingLinesByProductWithTheirContributorData)
+{
+    using namespace external_repair;
+    executar(
+        "INSERT INTO ctrlepf_dadosad_contribuinte (PRNF, CODPROD, cFOR, infAdCompl, PN_CLIENTE, SIT_REG) VALUES "
+        "(18, 26900, 960, 'GARANTIA', 'PN-B1', 'E')");
+    const ContextoRemessa contexto{"960", "S", "SP", "SP", "3", "1"};
+    const std::vector<UnidadeRemessa> unidades = {
+        {"MB-100", "PN-B1", "6260", "26900", "OC-1", "1"},
+        {"MS-200", "PN-S1", "6265", "26901", "", ""},
+        {"MB-100", "PN-B2", "999999", "26900", "", ""},  // no such order: left out
+        {"MB-100", "PN-B2", "6261", "26900", "", ""},
+    };
+    const long long id = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
+    db::Recordset rs = consultar("SELECT * FROM zxtemp_rmx_ctrlepf WHERE IDrmx = ? ORDER BY Item", {id});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["CODPROD"].textoBruto(), "26900");
+    EXPECT_EQ(rs["qCom"].decimal(), Decimal(2));
+    EXPECT_EQ(rs["vProd"].decimal(), Decimal(200));
+    EXPECT_EQ(rs["cPROD"].textoBruto(), "PN-B1");
+    EXPECT_EQ(rs["PN_CLIENTE"].textoBruto(), "PN-B1");
+    EXPECT_EQ(rs["XPED"].textoBruto(), "OC-1");
+    EXPECT_EQ(rs["NitemPed"].textoBruto(), "1");
+    EXPECT_EQ(rs["infAdProd"].textoBruto(), "PN CLIENTE.:PN-B1-GARANTIA");
+    rs.moveNext();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["Item"].textoBruto(), "2");
+    EXPECT_EQ(rs["CODPROD"].textoBruto(), "26901");
+    EXPECT_TRUE(rs["vProd"].ehNulo()) << "a product without service value passes with Null values";
+    EXPECT_TRUE(rs["vUnCom"].ehNulo());
+    EXPECT_EQ(rs["infAdProd"].textoBruto(), "") << "no contributor row for this product";
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+
+    // each run its own work id; no unit, no run
+    const long long outro = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
+    EXPECT_EQ(outro, id + 1);
+    EXPECT_EQ(GRAVAR_ZXTEMP_RMX_CTRLEPF({}, contexto), 0);
+
+    EXPECT_EQ(PRODUTO_SEM_VALOR_ENVIO({"26900", "26901"}), "26901");
+    EXPECT_EQ(PRODUTO_SEM_VALOR_ENVIO({"26900", "123456"}), "");
+}
+
+}  // namespace
+
+namespace {
+
+class ConclusaoRemessa : public Remessa {
+protected:
+    // Dispatches 60 and 61 of OFICINA BETA in "SEL", the delivery kind chosen.
+    CTRLEPROD_FRMCTRLEPF_REMESSA& prepararConclusao()
+    {
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+        marcar(t, "60");
+        marcar(t, "61");
+        clicar(t, QStringLiteral("BTENVIO"));
+        escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        return t;
+    }
+
+    static long long status(const char* tabela, const char* chave, long long valor)
+    {
+        return consultar(QStringLiteral("SELECT SPS FROM %1 WHERE %2 = ?")
+                             .arg(QString::fromLatin1(tabela), QString::fromLatin1(chave)),
+                         {valor})["SPS"]
+            .inteiro();
+    }
+
+    const QString confirma = QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?");
+
+    void esperarImpressao(int etiquetas, int protocolo)
+    {
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA "
+                           "-> ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO,
+            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                           "ETIQUETAS"),
+            etiquetas);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC "
+                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                           "PROTOCOLO RMX"),
+            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), protocolo);
+    }
+};
+
+TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    const long long id = t.legenda("LBLIDRMX").toLongLong();
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    esperarImpressao(RESP_SIM, RESP_SIM);
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+
+    // three labels, each a print job of its own, then the protocol
+    ASSERT_EQ(impressoras.documentos().size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        const auto& etiqueta = impressoras.documentos()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(etiqueta.impressora, "ETIQ-EXP");
+        EXPECT_EQ(etiqueta.paginas.size(), 1u);
+    }
+    const auto& primeira = impressoras.documentos()[0].paginas[0];
+    QStringList etiqueta;
+    for (int l = 0; l <= primeira.linhas(); ++l) etiqueta << primeira.texto(l);
+    const QString numero = consultar("SELECT MAX(RMX) AS R FROM derec_rmx")["R"].textoBruto();
+    EXPECT_EQ(etiqueta.join(QLatin1Char('/')),
+              QStringLiteral("/2:OFICINA BETA - SP | 14:*P6260*//2:RMX  | 8:%1 | 17:REMESSA DE MATERIAL PARA "
+                             "FORNECEDOR.: //2:MODULO BETA//2:*P6260* | 18:PN-B1/")
+                  .arg(numero));
+    EXPECT_EQ(primeira.linha(1).at(1).fonte.nome, "C39HrP24DhTt");
+    const auto& protocolo = impressoras.documentos()[3];
+    EXPECT_EQ(protocolo.impressora, "LASER-DEREC");
+    QString folha;
+    for (const auto& pagina : protocolo.paginas)
+        for (int l = 1; l <= pagina.linhas(); ++l) folha += pagina.texto(l) + QLatin1Char('\n');
+    EXPECT_TRUE(folha.contains(QStringLiteral("Fornecedor >>.:OFICINA BETA"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("006260"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("DIP-0010-RMX_RMT"))) << folha.toStdString();
+
+    // the protocol
+    db::Recordset rmx = consultar("SELECT * FROM derec_rmx WHERE IDtRMX = 3 AND SPS = 470");
+    ASSERT_FALSE(rmx.eof());
+    const long long nrRmx = rmx["RMX"].inteiro();
+    EXPECT_EQ(rmx["QTD_I"].inteiro(), 1);
+    EXPECT_EQ(rmx["QTD_TotI"].decimal(), Decimal(3));
+    EXPECT_EQ(rmx["IDtPSS"].inteiro(), 31);
+    EXPECT_EQ(rmx["CUS"].inteiro(), 7);
+    EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ? AND SPS = 470 AND QTDE = 1 AND RE = 2 AND VOL_TOTAL = 3", {nrRmx}),
+              3);
+    EXPECT_EQ(consultar("SELECT GROUP_CONCAT(OS_ADECLI ORDER BY SUBITEM) AS O FROM derec_rmx_reldados WHERE RMX = ?",
+                        {nrRmx})["O"]
+                  .textoBruto(),
+              "6260,6261,6262");
+    EXPECT_EQ(contar("derec_rmx_posicao", "RMX = ? AND IDtENTREGA = 1 AND IDtENVIO = 1 AND CF_EVP = 7 AND SPS = 470",
+                     {nrRmx}),
+              1);
+    db::Recordset item = consultar("SELECT * FROM derec_rmx_arqpedido WHERE RMX = ?", {nrRmx});
+    ASSERT_FALSE(item.eof());
+    EXPECT_EQ(item["CFOP"].textoBruto(), "5915");
+    EXPECT_EQ(item["qCom"].decimal(), Decimal(3));
+
+    // the pre-note with its transport
+    db::Recordset nota = consultar(
+        "SELECT F.* FROM fiscal_arqlf AS F JOIN fiscal_arqlf_arqsaida AS L "
+        "ON L.NR_FISCAL = F.NR_FISCAL WHERE L.RMX = ?",
+        {nrRmx});
+    ASSERT_FALSE(nota.eof());
+    const long long nrFiscal = nota["NR_FISCAL"].inteiro();
+    EXPECT_EQ(nota["PRNF"].inteiro(), 18);
+    EXPECT_EQ(nota["OFE"].inteiro(), 37);
+    EXPECT_EQ(nota["id"].textoBruto(), "NFe");
+    EXPECT_EQ(nota["CRS"].inteiro(), 960);
+    EXPECT_EQ(nota["idDest"].inteiro(), 1);
+    EXPECT_EQ(nota["vTotProd"].decimal(), Decimal(300));
+    EXPECT_EQ(nota["SPS"].inteiro(), 470);
+    db::Recordset transp = consultar("SELECT * FROM fiscal_arqlf_transp WHERE NR_FISCAL = ?", {nrFiscal});
+    ASSERT_FALSE(transp.eof());
+    const long long idTransp = transp["IDTransp"].inteiro();
+    EXPECT_EQ(transp["ModFrete"].inteiro(), 1);
+    EXPECT_EQ(transp["cTP"].inteiro(), 500);
+    EXPECT_EQ(
+        contar("fiscal_arqlf_transp_portador", "IDTransp = ? AND TRANSPORTADOR = 'TRANSPORTES RAPIDOS'", {idTransp}),
+        1);
+    EXPECT_EQ(contar("fiscal_arqlf_transp_ctrls", "IDTransp = ? AND IDtCTRLS = 2 AND TTCM = 1", {idTransp}), 1);
+    EXPECT_EQ(contar("fiscal_arqlf_transp_vol", "IDtransp = ? AND IDtEMB = 1 AND QTD_VOL = 3", {idTransp}), 1);
+    EXPECT_EQ(contar("fiscal_arqlf_transp_vol_lacres"), 0) << "a normal packing numbers no volume";
+
+    // the remittance record and its reference
+    db::Recordset rmt = consultar("SELECT * FROM os_ctrlepf_rmt WHERE RMX = ?", {nrRmx});
+    ASSERT_FALSE(rmt.eof());
+    const long long nrRmt = rmt["NR_RMT"].inteiro();
+    EXPECT_EQ(rmt["SPS"].inteiro(), 470);
+    EXPECT_EQ(rmt["cFOR"].inteiro(), 960);
+    EXPECT_EQ(contar("fiscal_arqlf_ref_prnf", "NR_FISCAL = ? AND CTRL = 'NR RMT' AND NR_CTRL = ?", {nrFiscal, nrRmt}),
+              1);
+
+    // dispatches, live records and positions at 383; the cancelled record and the rest untouched
+    for (long long envio : {60, 61}) EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", envio), 383) << envio;
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 62), 382);
+    for (long long r : {8260, 8261, 8262}) {
+        EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", r), 383) << r;
+        EXPECT_EQ(coluna(r, "NR_RMT").inteiro(), nrRmt) << r;
+    }
+    EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", 8269), 382);
+    EXPECT_TRUE(coluna(8269, "NR_RMT").ehNulo());
+    for (long long os : {6260, 6261, 6262}) EXPECT_EQ(posicao(os), 383) << os;
+    EXPECT_EQ(posicao(6269), 382);
+    EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ? AND SIT_REG = 'E'", {id}), 1) << "the staged lines stay";
+}
+
+TEST_F(ConclusaoRemessa, NoToTheConfirmationLeadsToTheAbortQuestion)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_NAO);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO O SEU PROCESSO DE ENVIO DE MATERIAL PARA EMBALAGEM  SERÁ TOTALMENTE EXCLUÍDO"),
+        OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_CANCELAR);
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+    EXPECT_EQ(contar("derec_rmx", "IDtRMX = 3 AND SPS = 470"), 0);
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+}
+
+TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    executar(
+        "CREATE TRIGGER remessa_presa BEFORE INSERT ON os_ctrlepf_rmt FOR EACH ROW "
+        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'remessa presa'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS remessa_presa"); }
+    } remover;
+    const long long rmxAntes = contar("derec_rmx");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperarRelatorioErro(1, "Y-0085-00021", "BtConcluir_Click");
+    EXPECT_THROW(clicar(t, QStringLiteral("BtConcluir")), ProgramaEncerrado);
+    EXPECT_EQ(contar("derec_rmx"), rmxAntes);
+    EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260"), 0);
+    EXPECT_EQ(contar("fiscal_arqlf", "PRNF = 18"), 0);
+    EXPECT_EQ(contar("fiscal_arqlf_transp_vol", "QTD_VOL = 3"), 0);
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+    EXPECT_EQ(posicao(6260), 382);
+}
+
+TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 61");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("derec_rmx", "IDtRMX = 3 AND SPS = 470"), 0);
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+}
+
+TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "64");
+    clicar(t, QStringLiteral("BTENVIO"));
+    escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    mensagens.esperar(
+        QStringLiteral("PRODUTO SEM VALOR DE ENVIO - POR FAVOR ATUALIZE O VALOR DO PRODUTO NA TABELA O "
+                       "PRODUTO CODPROD >> 26901"));
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 64), 382);
+}
+
+TEST_F(ConclusaoRemessa, AGroupedPackingInOneVolumeListsEveryUnitUnderItsSeal)
+{
+    using namespace external_repair;
+    const ContextoRemessa contexto{"960", "N", "SP", "SP", "3", "1"};
+    std::vector<UnidadeRemessa> unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
+                                            {"MB-100", "PN-B1", "6261", "26900", "", ""},
+                                            {"MB-100", "PN-B1", "6262", "26900", "", ""}};
+    external_repair::ConclusaoRemessa c;
+    c.PSE = QStringLiteral("653");
+    c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, contexto);
+    c.CRS = QStringLiteral("960");
+    c.IDtEMB = QStringLiteral("2");
+    c.QTD_VOL = QStringLiteral("1");
+    c.unidades = unidades;
+    c.envios = {60, 61};
+    RemessaConcluida feito;
+    ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
+    db::Recordset lacre = consultar(
+        "SELECT L.* FROM fiscal_arqlf_transp_vol_lacres AS L "
+        "JOIN fiscal_arqlf_transp_vol AS V ON V.IDvolume = L.IDvolume "
+        "JOIN fiscal_arqlf_transp AS T ON T.IDTransp = V.IDtransp WHERE T.NR_FISCAL = ?",
+        {feito.NR_FISCAL});
+    ASSERT_FALSE(lacre.eof());
+    EXPECT_EQ(lacre["VOL_NF"].textoBruto(), "001");
+    EXPECT_EQ(lacre["VOL_TOTAL"].textoBruto(), "001");
+    EXPECT_EQ(contar("fiscal_arqlf_transp_vol_lacres_detalhe", "IDLACRE = ? AND CTRL = 'OS'", {lacre["IDlacre"]}), 3);
+    lacre.moveNext();
+    EXPECT_TRUE(lacre.eof());
+}
+
+}  // namespace
+
+namespace {
+
+class ManutencaoRemessa : public ConclusaoRemessa {
+protected:
+    // Dispatches 60 and 61 concluded into one remittance (its numbers in `feito`).
+    void SetUp() override
+    {
+        ConclusaoRemessa::SetUp();
+        using namespace external_repair;
+        std::vector<UnidadeRemessa> unidades = {{"MB-100", "PN-B1", "6260", "26900", "", ""},
+                                                {"MB-100", "PN-B1", "6261", "26900", "", ""},
+                                                {"MB-100", "PN-B1", "6262", "26900", "", ""}};
+        external_repair::ConclusaoRemessa c;
+        c.PSE = QStringLiteral("653");
+        c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, {"960", "N", "SP", "SP", "3", "1"});
+        c.CRS = QStringLiteral("960");
+        c.PRNF = QStringLiteral("18");
+        c.MODFRETE = QStringLiteral("1");
+        c.IDtEMB = QStringLiteral("1");
+        c.QTD_VOL = QStringLiteral("3");
+        c.unidades = unidades;
+        c.envios = {60, 61};
+        ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
+    }
+
+    // The screen switched by its pop-up menu entry, the process chosen and the protocol typed.
+    CTRLEPROD_FRMCTRLEPF_REMESSA& abrirManutencao(const char* entrada, const char* processo, const QString& numero)
+    {
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+        menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QString::fromLatin1(entrada));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
+
+    RemessaConcluida feito;
+};
+
+TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", QString::number(feito.RMX));
+    EXPECT_EQ(t.legenda("LBLPRC"), "30196");
+    EXPECT_EQ(t.legenda("LBLMDADOS"), "CMER-REMESSA");
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), QString::number(feito.NR_FISCAL));
+    EXPECT_EQ(t.legenda("LBLNR_RMT"), QString::number(feito.NR_RMT));
+    EXPECT_EQ(t.legenda("LBLQTD_VOL"), "3") << "the volumes of the protocol's own pre-note";
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "3");
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 7), (QStringList{"6260", "6261", "6262"}));
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 9), (QStringList{"P6260", "P6261", "P6262"}));
+    EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BTCANCELAR->isVisibleTo(&t));
+}
+
+TEST_F(ManutencaoRemessa, ReprintsTheLabels)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", QString::number(feito.RMX));
+    const QString titulo =
+        QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                       "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+        SIM_NAO, titulo, RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                       "ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+        SIM_NAO, titulo, RESP_SIM);
+    mensagens.esperar(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(impressoras.documentos().size(), 3u);
+    for (const auto& d : impressoras.documentos()) EXPECT_EQ(d.impressora, "ETIQ-EXP");
+    EXPECT_EQ(impressoras.documentos()[2].paginas[0].texto(7), "2:*P6262* | 18:PN-B1");
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_EQ(t.legenda("LBLPRC"), "30196") << "maintenance stays until the screen closes";
+}
+
+TEST_F(ManutencaoRemessa, ReversesTheRemittance)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA", QString::number(feito.RMX));
+    EXPECT_EQ(t.TABGERAL->TabCaption(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA), "Estornar");
+    EXPECT_FALSE(t.BTESTORNAR->isVisibleTo(&t));
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA"));
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR ERRADO"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    ASSERT_TRUE(t.BTESTORNAR->isVisibleTo(&t));
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_TRUE(mensagens.consumido());
+
+    db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE CTRL = 'RMX' AND NR_CTRL = ?", {feito.RMX});
+    ASSERT_FALSE(log.eof());
+    EXPECT_EQ(log["PSE"].inteiro(), 9665);
+    EXPECT_EQ(log["CES"].inteiro(), 4);
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ? AND TABELA = 'DEREC_RMX_RELDADOS'", {log["NR_REGEST"]}),
+              3);
+    EXPECT_EQ(contar("fiscal_arqlf", "NR_FISCAL = ? AND SPS = 900 AND SIT_REG = 'X'", {feito.NR_FISCAL}), 1);
+    for (const char* tabela : {"derec_rmx", "derec_rmx_reldados", "derec_rmx_arqpedido"})
+        EXPECT_EQ(contar(QString::fromLatin1(tabela), "RMX = ?", {feito.RMX}), 0) << tabela;
+    EXPECT_EQ(contar("derec_rmx_posicao", "RMX = ?", {feito.RMX}), 1) << "the position stays";
+    EXPECT_EQ(contar("os_ctrlepf_rmt", "NR_RMT = ? AND SPS = 900 AND SIT_REG = 'X'", {feito.NR_RMT}), 1);
+    for (long long r : {8260, 8261, 8262}) {
+        EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", r), 382) << r;
+        EXPECT_EQ(coluna(r, "NR_RMT").inteiro(), feito.NR_RMT) << "the numbers stay on the records";
+    }
+    for (long long os : {6260, 6261, 6262}) EXPECT_EQ(posicao(os), 382) << os;
+    for (long long envio : {60, 61}) EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", envio), 382) << envio;
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+}
+
+TEST_F(ManutencaoRemessa, AReversalWithoutObservationIsRefused)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA", QString::number(feito.RMX));
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    mensagens.esperar(
+        QStringLiteral("Informação Obrigatoria Ausente !! Observação da Justificativa de Estorno !! não Foi "
+                       "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+        OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
+}
+
+TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
+{
+    const QString naoLocalizado = QStringLiteral(
+        "RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
+        "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
+    mensagens.esperar(naoLocalizado, INFORMACAO);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9663-REIMPRIMIR RMX", QStringLiteral("999999"));
+    EXPECT_TRUE(mensagens.consumido());
+    // the number stays for correction: twelve pasted digits instead
+    for (int i = 0; i < 6; ++i) teclar(t, QStringLiteral("TXTNUMERO"), 8);
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("123456789012"));
+    mensagens.esperar(naoLocalizado, INFORMACAO);
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Remessa, TheFreightSubFormStartsFromTheRemittanceAndWritesTheCarrierBack)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "61");
+    clicar(t, QStringLiteral("BTENVIO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+    clicar(t, QStringLiteral("BTTRANSPORTE"));
+    EXPECT_EQ(telas.aberturas().back().tela, "FINANCEIRO_SUBFRMFRETE");
+    Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    EXPECT_EQ(frete.legenda(QStringLiteral("LBLMODFRETE")), "1");
+    EXPECT_EQ(frete.legenda(QStringLiteral("LBLcTP")), "500");
+    frete.definirLegenda(QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("TRANSPORTADORA NOVA"));
+    frete.definirLegenda(QStringLiteral("LBLcTP"), QStringLiteral("26801"));
+    clicar(frete, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSPORTADORA NOVA");
+    EXPECT_EQ(t.legenda("LBLcTP"), "26801");
+}
+
+}  // namespace
