@@ -54,7 +54,7 @@ void DEREC_FRMPSS_RME::criarControles()
                    {&LBLIDtRS, "LBLIDtRS"},           {&LBLCRS, "LBLCRS"},           {&LBLIDcRS, "LBLIDcRS"},
                    {&LBLCMZ, "LBLCMZ"},               {&LBLMATRIZ, "LBLMATRIZ"},     {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
                    {&LBLcDepto_csta, "LBLcDepto_csta"}, {&LBLcSetor_csta, "LBLcSetor_csta"},
-                   {&LBLCODPROD, "LBLCODPROD"}});
+                   {&LBLCODPROD, "LBLCODPROD"},       {&LBLCES, "LBLCES"}});
     CMBTIPO_RME->hide();
 
     criarAbas();
@@ -199,6 +199,8 @@ void DEREC_FRMPSS_RME::criarAbas()
     tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5760, 6000, 285}});
     tabela<Botao>(FRARESULTADO, {{&BTMARCAR, "BTMARCAR", 9480, 5700, 1800, 400, "MARCAR TODOS"}});
     tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 360, 5000, 315}});
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1320, 5000, 285,
+                                    "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"}});
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 5280, 360, 6000, 900}});
 
     // 8: the search
@@ -282,6 +284,27 @@ void DEREC_FRMPSS_RME::ligarEventos()
     CMBPOSICAO_PSS_LNCP->Click = [this] { CMBPOSICAO_PSS_LNCP_Click(); };
     CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
     CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
+    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
+    CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
+    CMBTIPO_RME->Click = [this] { CMBTIPO_RME_Click(); };
+    CMBPOSICAO_RPP->Click = [this] { CMBPOSICAO_RPP_Click(); };
+    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
+    CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    BTMARCAR->Click = [this] { BTMARCAR_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    BTEXPEDICAO->Click = [this] { BTEXPEDICAO_Click(); };
+    BTESTOQUE->Click = [this] { BTESTOQUE_Click(); };
+    BTLABORATORIO->Click = [this] { BTLABORATORIO_Click(); };
+    BTCTRLQ->Click = [this] { BTCTRLQ_Click(); };
+    BTFERRAMENTARIA->Click = [this] { BTFERRAMENTARIA_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
+    BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------
