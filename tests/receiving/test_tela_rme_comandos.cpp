@@ -396,6 +396,47 @@ TEST_F(TelaRmeComandos, TheToolingShopTakesBackANonConformingTransferWithTheRemi
     EXPECT_EQ(valor("SELECT GROUP_CONCAT(NR_RMT ORDER BY NR_RMT) FROM OS_CTRLEPF_RMT WHERE NR_RMT > 4900"), "4902,4903");
 }
 
+TEST_F(TelaRmeComandos, TheListsOfChoicesFollowTheActionWordTheModeAndTheProcess)
+{
+    DEREC_FRMPSS_RME& t = abrir();
+    const QStringList antes{"ANTES"};
+    const struct {
+        const char *processo, *prc, *pse;
+        Combo* DEREC_FRMPSS_RME::*lista;
+        QStringList itens;
+        bool semTipo = false;  // no type for the send: the type list says so
+    } casos[] = {
+        // a send lists the types its department may send to its destination
+        {"INFORMAR", "97601", "207", &DEREC_FRMPSS_RME::CMBTIPO_RME, {QStringLiteral("1-ORDEM DE SERVIÇO-FATURAMENTO")}},
+        {"INFORMAR", "97605", "5951", &DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA, {"LAB DESKTOP", "LAB NOTEBOOK"}, true},
+        {"INFORMAR", "97605", "5952", &DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA, {"CTRL PRODUCAO"}},
+        {"INFORMAR", "97602", "216", &DEREC_FRMPSS_RME::CMBTIPO_RME, antes},
+        {"SEL", "97699", "9440", &DEREC_FRMPSS_RME::CMBJUSTIFICATIVA,
+         {"RME ENVIADO EM DUPLICIDADE", "RME LIBERADO INDEVIDAMENTE"}},
+        {"SEL", "97699", "9415", &DEREC_FRMPSS_RME::CMBJUSTIFICATIVA, {}},
+        {"SEL", "97602", "213", &DEREC_FRMPSS_RME::CMBPOSICAO_RPP, {QStringLiteral("NÃO CONFORME"), "OK-LIBERAR"}},
+        {"SEL", "97602", "213", &DEREC_FRMPSS_RME::CMBPOSICAO_LDP, antes},
+        {"CONCLUIR", "97699", "9440", &DEREC_FRMPSS_RME::CMBJUSTIFICATIVA, antes},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.processo) + " " + c.prc + "/" + c.pse);
+        Combo& lista = *(t.*c.lista);
+        lista.Clear();
+        lista.AddItem("ANTES");
+        t.LBLPROCESSO->setText(c.processo);
+        t.LBLPRC->setText(c.prc);
+        t.LBLPSE->setText(c.pse);
+        if (c.semTipo) mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        t.CARREGAR_COMBO();
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(itens(lista), c.itens);
+        if (QLatin1String(c.pse) == QLatin1String("5952")) {
+            EXPECT_EQ(t.LBLcDepto->text(), "15");
+            EXPECT_EQ(t.LBLcDepto_csta->text(), "4");
+        }
+    }
+}
+
 // The procedures of the reversal and of the tooling shop's undo.
 TEST_F(TelaRmeComandos, TheRemittanceOfATransferIsItsOrdersOneLiveRemittance)
 {
