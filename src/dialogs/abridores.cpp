@@ -38,6 +38,8 @@ const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
         {"CTRL EPF -ENVIO", "ENVIO-CTRLEPF", E::Manter, {}, true, true},
         {"RELATORIO CADSERVICO", "RELATORIO CADSERVICO", E::Manter, {}, true, false},
         {"RMR RECBTO", "RMR RECBTO", E::Manter, {}, true, false},
+        {"CMER RMR RECEBIMENTO", "CMER RMR RECEBIMENTO", E::Manter, {}, true, false},
+        {"DETALHE RMR", "DETALHE RMR", E::Manter, {}, true, false},
         {"CTRLE PECA SUPERVISOR", "CTRLE PECA SUPERVISOR", E::Manter, {}, true, true},
     };
     return tabela;
@@ -58,6 +60,9 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
         {"RELATORIO CADSERVICO", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         {"RMR RECBTO", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        {"CMER RMR RECEBIMENTO", PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        {"DETALHE RMR", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         // the supervisor parts control keeps its own product labels: it reads the choice itself
         {"CTRLE PECA SUPERVISOR", {}, {}, "RECEBER_PRODUTO_CONSULTA"},
     };
@@ -85,6 +90,8 @@ const std::vector<PreparoFilial>& PREPAROS_FILIAL()
         {"RELATORIO DEREC", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"DEREC-RME", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"RMR RECBTO", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"CMER RMR RECEBIMENTO", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"DETALHE RMR", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"RELATORIO SERVIÇO", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"SUPERVISOR TECNICO", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"CADASTRO PARTN", C, "LBLCRS", "LBLRAZAOSOCIAL", "LBLIDtRS", O::Manter},
@@ -101,6 +108,8 @@ const std::vector<ConfirmacaoFilial>& CONFIRMACOES_FILIAL()
         {"RELATORIO DEREC", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
         {"DETALHE DOC FISCAL", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
         {"RMR RECBTO", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        {"CMER RMR RECEBIMENTO", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        {"DETALHE RMR", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
         {"CTRL EPF -ENVIO", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
         {"DEREC-RME", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
         {"FATLOG-RMX-SERV", C, "LBLCRS", {}, "LBLRAZAOSOCIAL"},
@@ -116,6 +125,7 @@ const std::vector<CancelamentoFilial>& CANCELAMENTOS_FILIAL()
         {"FATLOG-RMX-SERV", C, PARTE},    {"RELATORIO DEREC", C, PARTE},   {"DEREC-RME", C, PARTE},
         {"RMR RECBTO", C, PARTE},         {"RELATORIO SERVIÇO", C, PARTE}, {"SUPERVISOR TECNICO", C, PARTE},
         {"DETALHE DOC FISCAL", C, PARTE}, {"CADASTRO PARTN", C, {}},
+        {"CMER RMR RECEBIMENTO", C, PARTE}, {"DETALHE RMR", C, PARTE},
     };
     return tabela;
 }

@@ -18,18 +18,12 @@ namespace receiving {
 
 namespace {
 
-// The product filter's error codes, by the panel's sequence numbers.
-QString codigoPainel(int sequencia)
-{
-    if (sequencia == 38) return QStringLiteral("D-0147-000579");
-    return QStringLiteral("D-0147-%1").arg(541 + sequencia, 5, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR()
     : TelaProtocolo("DEREC_FRMPSS_RMR"),
-      painel(*this, codigoPainel, {"FRACOMSERV", false, registers::LeituraProduto::Produto, true})
+      paineis(*this, OPCOES_PAINEIS_MANUTENCAO([this] { ATUALIZAR_PESQUISA(); })),
+      painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
 {
     setWindowTitle(QStringLiteral("RMR - PROTOCOLO RECEBIMENTO MATERIAL PARA  REPARO"));
     setFixedSize(px(12000), px(9000));
@@ -87,7 +81,6 @@ void DEREC_FRMPSS_RMR::criarControles()
                    {&LBLNRCTRL, "LBLNRCTRL"},
                    {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
                    {&LBLMATRIZ, "LBLMATRIZ"},
-                   {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"},
                    {&LBLCES, "LBLCES"}});
 
     // --- the tabs
@@ -246,18 +239,16 @@ void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
         texto->setMaxLength(255);
 
     QWidget* p = FRAPESQUISA;
-    tabela<Moldura>(p, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 240, 5640, 1200, "SELECIONE A RAZÃO SOCIAL"},
-                        {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 240, 5640, 1200, "RAZAO SOCIAL SELECIONADA"},
-                        {&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 800, ""},
-                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 800, "NOTA FISCAL"},
-                        {&FRADATAS, "FRADATAS", 120, 3600, 11280, 1300, "TEMPO"}});
-    tabela<Rotulo>(p, {{&LBLTIPORS, "LBLTIPORS", 120, 1480, 900, 285, "TIPO RS :"}});
-    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 300, 1800, 315},
-                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 120, 720, 5400, 315}});
-    LBLRAZAOSOCIAL->setParent(FRAMOSTRARRS);
-    LBLRAZAOSOCIAL->setGeometry(px(120), px(300), px(5400), px(800));
-    LBLRAZAOSOCIAL->setWordWrap(true);
-    LBLRAZAOSOCIAL->show();
+    // the party, product and date panels
+    paineis.criarParte(p, 120, 240);
+    FRARAZAOSOCIAL = paineis.FRARAZAOSOCIAL;
+    FRAMOSTRARRS = paineis.FRAMOSTRARRS;
+    CMBTIPORAZAO = paineis.CMBTIPORAZAO;
+    CMBRAZAOSOCIAL = paineis.CMBRAZAOSOCIAL;
+    LBLRAZAOSOCIAL = paineis.LBLRAZAOSOCIAL;
+    LBLTIPORS = paineis.LBLTIPORS;
+    tabela<Moldura>(p, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 800, ""},
+                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 800, "NOTA FISCAL"}});
     painel.criar(p, 5880, 240, 5520);
     FRAPRODUTO = painel.FRAPRODUTO;
     FRAPRODUTO_SELECIONADO = painel.FRAPRODUTO_SELECIONADO;
@@ -292,20 +283,21 @@ void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
     tabela<Combo>(p, {{&CMBTIPO_RMR, "CMBTIPO_RMR", 1500, 2620, 4140, 315},
                       {&CMBNOME_SETOR_CSTA, "CMBNOME_SETOR_CSTA", 7260, 2620, 4140, 315},
                       {&CMBORDENAR, "CMBORDENAR", 1500, 3100, 3000, 315}});
-    tabela<Rotulo>(FRADATAS, {{&LBLMFILTRAR, "LBLMFILTRAR", 120, 300, 1600, 285, "Filtrar Por Data"},
-                              {&LBLMSEL, "LBLMSEL", 3720, 300, 1600, 285, "Opcoes de Filtro "},
-                              {&LBLMDATA, "LBLMDATA", 120, 780, 1300, 285, "Data .:"},
-                              {&LBLINICIO, "LBLINICIO", 3120, 780, 900, 285, "INICIO:"},
-                              {&LBLFIM, "LBLFIM", 5700, 780, 700, 285, "FIM.:"}});
-    tabela<Combo>(FRADATAS, {{&CMBFILTRO, "CMBFILTRO", 1740, 260, 1900, 315},
-                             {&CMBDATA, "CMBDATA", 5340, 260, 1900, 315},
-                             {&CMBANO, "CMBANO", 7340, 260, 1100, 315},
-                             {&CMBPB, "CMBPB", 8540, 260, 1100, 315}});
-    tabela<Mascara>(FRADATAS, {{&MSKDATA, "MSKDATA", 1500, 740, 1500, 315},
-                               {&MSKDATAINICIO, "MSKDATAINICIO", 4080, 740, 1500, 315},
-                               {&MSKDATAFIM, "MSKDATAFIM", 6480, 740, 1500, 315}});
-    for (Mascara* data : {MSKDT_NFE, MSKDATAINICIO, MSKDATAFIM}) data->setMaskValue("##/##/####");
-    for (QWidget* w : std::initializer_list<QWidget*>{CMBANO, CMBPB}) w->hide();
+    MSKDT_NFE->setMaskValue("##/##/####");
+    paineis.criarDatas(p, 120, 3600);
+    FRADATAS = paineis.FRADATAS;
+    LBLMFILTRAR = paineis.LBLMFILTRAR;
+    LBLMSEL = paineis.LBLMSEL;
+    LBLMDATA = paineis.LBLMDATA;
+    LBLINICIO = paineis.LBLINICIO;
+    LBLFIM = paineis.LBLFIM;
+    CMBFILTRO = paineis.CMBFILTRO;
+    CMBDATA = paineis.CMBDATA;
+    CMBANO = paineis.CMBANO;
+    CMBPB = paineis.CMBPB;
+    MSKDATA = paineis.MSKDATA;
+    MSKDATAINICIO = paineis.MSKDATAINICIO;
+    MSKDATAFIM = paineis.MSKDATAFIM;
 }
 
 void DEREC_FRMPSS_RMR::ligarEventos()
@@ -334,30 +326,6 @@ void DEREC_FRMPSS_RMR::ligarEventos()
     LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
     CMBORDENAR->KeyPress = [this](int& k) { CMBORDENAR_KeyPress(k); };
     CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
-    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
-    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
-    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
-    LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
-    CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
-    CMBFILTRO->KeyPress = [this](int& k) { CMBFILTRO_KeyPress(k); };
-    CMBDATA->Click = [this] { CMBDATA_Click(); };
-    CMBDATA->KeyPress = [this](int& k) { CMBDATA_KeyPress(k); };
-    CMBANO->Click = [this] { CMBANO_Click(); };
-    CMBANO->KeyPress = [this](int& k) { CMBANO_KeyPress(k); };
-    CMBPB->Click = [this] { CMBPB_Click(); };
-    CMBPB->KeyPress = [this](int& k) { CMBPB_KeyPress(k); };
-    LBLMFILTRAR->Click = [this] { LBLMFILTRAR_Click(); };
-    LBLMSEL->Click = [this] { LBLMSEL_Click(); };
-    LBLMDATA->Click = [this] { LBLMDATA_Click(); };
-    LBLINICIO->Click = [this] { LBLINICIO_Click(); };
-    LBLFIM->Click = [this] { LBLFIM_Click(); };
-    MSKDATA->KeyPress = [this](int& k) { MSKDATA_KeyPress(k); };
-    MSKDATA->LostFocus = [this] { MSKDATA_LostFocus(); };
-    MSKDATAINICIO->KeyPress = [this](int& k) { MSKDATAINICIO_KeyPress(k); };
-    MSKDATAINICIO->LostFocus = [this] { MSKDATAINICIO_LostFocus(); };
-    MSKDATAFIM->KeyPress = [this](int& k) { MSKDATAFIM_KeyPress(k); };
-    MSKDATAFIM->LostFocus = [this] { MSKDATAFIM_LostFocus(); };
     TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
     TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
     MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
@@ -508,13 +476,11 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             // the reasons of the reversal process chosen
             if (pse == QLatin1String("9236") || modoEstorno())
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
-            listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
-            CMBTIPORAZAO_Click();
+            paineis.oferecerTipos({"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             listaFixa(*CMBORDENAR,
                       {"Rmr", "Data de Emissão", "Data da NF Entrada", "Nr da NF Entrada", "Razão Social", "Nr Protocolo"},
                       "Nr Protocolo");
-            listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
-            CMBFILTRO_Click();
+            paineis.oferecerColunas({"Data Emissão", "Data NFE"}, "Data Emissão");
 
             // the protocol types that may go where the mode sends or releases
             QString flag;

@@ -19,6 +19,7 @@
 #include "filtros_rmr.h"
 #include "folhas_rmr.h"
 #include "listas_rmr.h"
+#include "paineis_pesquisa.h"
 #include "passos_rmr.h"
 #include "status_rmr.h"
 #include "tela_protocolo.h"
@@ -76,33 +77,10 @@ public:
     void BTPESQUISAR_Click();
     void IMPRESSAO();
 
-    // search tab (DEREC_FRMPSS_RMR_filtros.cpp)
+    // search tab (DEREC_FRMPSS_RMR_filtros.cpp); the party and date panels' procedures are the
+    // search-panel module's (`paineis`)
     void ATUALIZAR_PESQUISA();
-    void CMBTIPORAZAO_Click();
-    void CMBTIPORAZAO_KeyPress(int& KeyAscii);
     Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
-    void LBLRAZAOSOCIAL_Click();
-    void LBLTIPORS_Click();
-    void CMBFILTRO_Click();
-    void CMBFILTRO_KeyPress(int& KeyAscii);
-    void CMBDATA_Click();
-    void CMBDATA_KeyPress(int& KeyAscii);
-    void CMBANO_Click();
-    void CMBANO_KeyPress(int& KeyAscii);
-    void CMBPB_Click();
-    void CMBPB_KeyPress(int& KeyAscii);
-    void LBLMFILTRAR_Click();
-    void LBLMSEL_Click();
-    void LBLMDATA_Click();
-    void LBLINICIO_Click();
-    void LBLFIM_Click();
-    void MSKDATA_KeyPress(int& KeyAscii);
-    void MSKDATA_LostFocus();
-    void MSKDATAINICIO_KeyPress(int& KeyAscii);
-    void MSKDATAINICIO_LostFocus();
-    void MSKDATAFIM_KeyPress(int& KeyAscii);
-    void MSKDATAFIM_LostFocus();
-    void CONSISTE_TEMPO();
     void OPTTIPO_SERVICO_Click();
     void OPTBUSCA_PNCLIENTE_Click();
     void TXTNR_NFE_KeyPress(int& KeyAscii);
@@ -221,7 +199,8 @@ public:
     Abas *TABGERAL, *TABPRENOTA, *TABFISCAL;
     plataforma::ui::ItemMenu *MNU_RMR, *MNU_ESTORNAR, *MNU_REIMPRIMIR;
 
-    // the product filter: the register screens' product panel
+    // the party and date filters, and the product filter (the register screens' product panel)
+    PaineisPesquisaRmr paineis;
     registers::PainelProduto painel;
 
 private:
@@ -260,13 +239,6 @@ private:
     void concluirComando(const ResultadoRmr& resultado, const char* processo);
     // the search tab's filters as the lists read them
     FiltroListaRmr filtroLista() const;
-    // what the sheets print of the screen, with the rows of that grid
-    // the workstation's report printer made current (unchanged when it has none)
-    // the check of a date box left by the user: the mode's validator, then the message; a period
-    // box is emptied after it
-    void conferirData(Mascara& caixa, const QString& modo, bool vazia);
-    // the keys of the date and document boxes: Backspace, Enter and digits
-    static void somenteDigitos(int& KeyAscii);
 };
 
 }  // namespace receiving

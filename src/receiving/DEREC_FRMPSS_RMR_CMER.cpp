@@ -55,7 +55,10 @@ const QStringList& CONTROLES_ENVIO()
 
 }  // namespace
 
-DEREC_FRMPSS_RMR_CMER::DEREC_FRMPSS_RMR_CMER() : TelaProtocolo("DEREC_FRMPSS_RMR_CMER")
+DEREC_FRMPSS_RMR_CMER::DEREC_FRMPSS_RMR_CMER()
+    : TelaProtocolo("DEREC_FRMPSS_RMR_CMER"),
+      paineis(*this, OPCOES_PAINEIS_MANUTENCAO([this] { ATUALIZAR_PESQUISA(); })),
+      painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
 {
     setWindowTitle(QStringLiteral("CMER-CENTRAL DE MANUTENÇÃO ESTORNO REIMPRESSÃO -RMR"));
     setFixedSize(px(12000), px(9000));
@@ -80,9 +83,7 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
 {
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8500, 720, "SELECIONE A OPÇÃO"},
                            {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8720, 60, 3160, 720,
-                            "SPS-STATUS DO PROCESSO MERIDANO"},
-                           {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 8000, 100, 100, ""},
-                           {&FRAPRODUTO_SELECIONADO, "FRAPRODUTO_SELECIONADO", 240, 8000, 100, 100, ""}});
+                            "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 285}});
     LBLAJUDA->setWordWrap(true);
@@ -104,7 +105,13 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
                    {&LBLCTRLEESTORNO, "LBLCTRLEESTORNO"},
                    {&LBLNRCTRLESTORNO, "LBLNRCTRLESTORNO"},
                    {&LBLREGESTORNO, "LBLREGESTORNO"},
-                   {&LBLTE, "LBLTE"}});
+                   {&LBLTE, "LBLTE"},
+                   {&LBLIDcRS, "LBLIDcRS"},
+                   {&LBLMATRIZ, "LBLMATRIZ"},
+                   {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                   {&LBLFORMULARIO, "LBLFORMULARIO"}});
+    // the logical name the branch picker and the product lookup know this screen by
+    LBLFORMULARIO->setText(QStringLiteral("CMER RMR RECEBIMENTO"));
     for (const char* n : {"LBLIDtPSS", "LBLIDtRMERC", "LBLSitRMERC", "LBLIDtENTREGA", "LBLIDtENVIO", "LBLdPSS",
                           "LBLcDepto", "LBLsRNCP", "LBLIDtPRNF", "LBLPRNF", "LBLCNOP", "LBLIDtransp", "LBLMODFRETE",
                           "LBLcFRETE", "LBLcTP", "LBLTpNf", "LBLOFE", "LBLTLDF", "LBLIDtOFE", "LBLIDsitdf", "LBLIDmDF",
@@ -163,6 +170,12 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     rotulos(FRADESTEMIT, {"LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO"});
     tabela<Moldura>(TABGERAL->pagina(2), {{&FRADADOSPRODUTO, "FRADADOSPRODUTO", 60, 60, 11520, 6300, ""}});
     tabela<Grade>(FRADADOSPRODUTO, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 300, 11280, 5400}});
+    tabela<Rotulo>(FRADADOSPRODUTO, {{nullptr, "LBLMQTDEITENS", 120, 5820, 1500, 285, "QTDE ITEMS .:"},
+                                     {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 6800, 5820, 1200, 285},
+                                     {nullptr, "LBLMQTDEITENS_SEL", 5000, 5820, 1700, 285, "QTDE ITEMS SEL.:"}});
+    // the item count stands beside its caption, under the grid
+    LBLQTDEITENS->setParent(FRADADOSPRODUTO);
+    LBLQTDEITENS->setGeometry(px(1680), px(5820), px(1200), px(285));
     tabela<Moldura>(TABGERAL->pagina(3), {{&FRAENVIO_DETALHE, "FRAENVIO_DETALHE", 60, 60, 11520, 6300, ""}});
     rotulos(FRAENVIO_DETALHE, {"LBLnENVIO", "LBLFC_DT_HR_ENVIO", "CMBTIPO_ENTREGA", "CMBTIPO_ENVIO", "TXTOBS_ENVIO"});
     LBLnENVIO = findChild<Rotulo*>("LBLnENVIO");
@@ -177,13 +190,7 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, 11280, 5400}});
     tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5820, 5000, 285},
                                   {&LBLQTDE_REG, "LBLQTDE_REG", 9600, 5820, 1200, 285}});
-    tabela<Moldura>(TABGERAL->pagina(7), {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, 11520, 6300, ""}});
-    tabela<Moldura>(FRAPESQUISA, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 300, 5600, 900, "RAZÃO SOCIAL"},
-                                  {&FRAPRODUTO, "FRAPRODUTO", 5800, 300, 5600, 900, "PRODUTO"},
-                                  {&FRACONTROLE, "FRACONTROLE", 120, 1300, 5600, 720, ""}});
-    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 120, 300, 5300, 315}});
-    tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 120, 320, 900, 285, "ENVIO"}});
-    tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 280, 1440, 315}});
+    criarAbaPesquisa(TABGERAL->pagina(7));
     tabela<Moldura>(TABGERAL->pagina(8), {{&FRARELESTOQUE, "FRARELESTOQUE", 60, 60, 11520, 6300, ""}});
     tabela<Grade>(FRARELESTOQUE, {{&GRIDRELESTOQUE, "GRIDRELESTOQUE", 120, 300, 11280, 5400}});
     tabela<Moldura>(TABGERAL->pagina(9), {{&FRADevMerc, "FRADevMerc", 60, 60, 11520, 6300, ""}});
@@ -205,6 +212,31 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
                          {&BTAJUDA, "BTAJUDA", 120, 8280, 1200, 420, "&Ajuda"}});
 }
 
+void DEREC_FRMPSS_RMR_CMER::criarAbaPesquisa(QWidget* pagina)
+{
+    tabela<Moldura>(pagina, {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, 11520, 6300, "PESQUISA DETALHADA"}});
+    QWidget* p = FRAPESQUISA;
+    paineis.criarParte(p, 120, 240);
+    FRARAZAOSOCIAL = paineis.FRARAZAOSOCIAL;
+    FRAMOSTRARRS = paineis.FRAMOSTRARRS;
+    CMBRAZAOSOCIAL = paineis.CMBRAZAOSOCIAL;
+    // the product panel's search options and kind need the page's width
+    painel.criar(p, 120, 2640, 11280);
+    FRAPRODUTO = painel.FRAPRODUTO;
+    FRAPRODUTO_SELECIONADO = painel.FRAPRODUTO_SELECIONADO;
+    LBLCODPROD = painel.LBLCODPROD;
+    // a product found offers the search again
+    painel.aoEscolher = [this] { BTPESQUISAR->show(); };
+    tabela<Moldura>(p, {{&FRACONTROLE, "FRACONTROLE", 120, 1800, 5640, 720, ""}});
+    tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 120, 320, 900, 285, "ENVIO"}});
+    tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 280, 1440, 315}});
+    tabela<Rotulo>(p, {{nullptr, "LBLMORDENAR", 5880, 1880, 1300, 285, "Ordenar .:"}});
+    tabela<Combo>(p, {{&CMBORDENAR, "CMBORDENAR", 7260, 1840, 3000, 315}});
+    CMBORDENAR->KeyPress = [](int& k) { k = 0; };
+    paineis.criarDatas(p, 120, 4260);
+    FRADATAS = paineis.FRADATAS;
+}
+
 void DEREC_FRMPSS_RMR_CMER::ligarEventos()
 {
     CMBSEL->Click = [this] { CMBSEL_Click(); };
@@ -215,6 +247,7 @@ void DEREC_FRMPSS_RMR_CMER::ligarEventos()
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
     CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
     BtSalvar->Click = [this] { BtSalvar_Click(); };
     BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
     BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
@@ -279,8 +312,14 @@ void DEREC_FRMPSS_RMR_CMER::LIMPAR_CAMPOS()
 void DEREC_FRMPSS_RMR_CMER::CARREGAR_COMBO()
 {
     trap("D-0479-00009", "CARREGAR_COMBO", [this] {
-        if (LBLPROCESSO->text() == QLatin1String("INFORMAR") && G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR"))
+        if (LBLPROCESSO->text() != QLatin1String("INFORMAR")) return;
+        if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR"))
             services::CARREGAR_COMBO_TABELA(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS");
+        // the search tab's lists: no party kind chosen, the issue date, by protocol number
+        paineis.oferecerTipos({"CLIENTE", "EMPRESA", "FORNECEDOR"}, nullptr);
+        paineis.oferecerColunas({"Data Emissão", "Data Recbto", "Data NFE"}, "Data Emissão");
+        listaFixa(*CMBORDENAR, {"Data de Emissão", "Data do Recebimento", "Nr Protocolo", "Razão Social"},
+                  "Nr Protocolo");
     });
 }
 
@@ -329,8 +368,9 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
                            FRAFISCAL_XML, FRAFISCAL_REGNFE, FRAPRENOTA_NFE, FRADESTEMIT, FRADADOSPRODUTO,
                            FRAENVIO_DETALHE, FRAPRENOTA_DESTINO, FRARECUSA, FRARESULTADO, FRAPESQUISA,
                            FRARAZAOSOCIAL, FRAMOSTRARRS, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRARELESTOQUE,
-                           FRADevMerc, FRAESTORNAR})
+                           FRADevMerc, FRAESTORNAR, FRADATAS})
             m->hide();
+        paineis.LBLTIPORS->hide();
         FRACONTROLE->show();
 
         const QString processo = LBLPROCESSO->text();
@@ -350,8 +390,13 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             for (QLabel* l : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) l->clear();
             TXTNUMERO->clear();
             CMBRAZAOSOCIAL->setTextValue({});
+            // a product left from before would narrow the list out of sight
+            painel.BTAPAGADOR_Click();
             CARREGAR_GRIDENVIO_RMR();
-            mostrarAba(7, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
+            mostrarAba(7, {FRAPESQUISA, FRAPRODUTO});
+            paineis.mostrarEntrada();
+            OPTTIPO_SERVICO_Click();
+            OPTBUSCA_PNCLIENTE_Click();
             FRACONTROLE->show();
             TXTNUMERO->clear();
             TABGERAL->setTab(7);
@@ -470,8 +515,10 @@ void DEREC_FRMPSS_RMR_CMER::CONSISTE()
             }
             return;
         }
+        // each missing part moves the focus to its control
         if (processo == QLatin1String("CONCLUIR") &&
-            !CONSISTIR_ESTORNO(*this, *CMBJUSTIFICATIVA, !LBLCES->text().isEmpty(), *TXTJUSTIFICATIVA))
+            !CONSISTIR_ESTORNO(*this, *CMBJUSTIFICATIVA, !LBLCES->text().isEmpty(), *TXTJUSTIFICATIVA,
+                               FocoMotivo::FOCO))
             falhar();
     });
 }
@@ -514,15 +561,21 @@ void DEREC_FRMPSS_RMR_CMER::BTESTORNAR_Click()
 
 void DEREC_FRMPSS_RMR_CMER::CHKESTORNO_Click()
 {
-    trap("D-0479-00028", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+    trap("D-0479-00003", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
 }
 
 void DEREC_FRMPSS_RMR_CMER::CMBJUSTIFICATIVA_Click()
 {
-    trap("D-0479-00029", "CMBJUSTIFICATIVA_Click", [this] {
+    trap("D-0479-00004", "CMBJUSTIFICATIVA_Click", [this] {
         if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
-        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text()));
+        // any reason of that text, whatever its process; a text no longer a reason empties the code
+        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO({}, CMBJUSTIFICATIVA->Text()));
     });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CMBJUSTIFICATIVA_KeyPress(int& KeyAscii)
+{
+    trap("D-0479-00005", "CMBJUSTIFICATIVA_KeyPress", [&] { KeyAscii = 0; });
 }
 
 void DEREC_FRMPSS_RMR_CMER::BtSalvar_Click()
@@ -541,7 +594,6 @@ void DEREC_FRMPSS_RMR_CMER::BTREIMPRIMIR_Click()
 {
     trap("D-0479-00026", "BTREIMPRIMIR_Click", [this] {
         BTREIMPRIMIR->hide();
-        impressoraDeRelatorio();
         // the message only when a sheet went to the printer
         if (IMPRESSAO()) mensagem(QStringLiteral("Relatorio Reimpresso Com Sucesso!!!!"));
     });
@@ -549,7 +601,7 @@ void DEREC_FRMPSS_RMR_CMER::BTREIMPRIMIR_Click()
 
 void DEREC_FRMPSS_RMR_CMER::BTIMPRIMIR_Click()
 {
-    trap("D-0479-00032", "BTIMPRIMIR_Click", [this] { IMPRESSAO(); });
+    trap("D-0144-00092", "BTIMPRIMIR_Click", [this] { IMPRESSAO(); });
 }
 
 bool DEREC_FRMPSS_RMR_CMER::IMPRESSAO()
@@ -557,9 +609,12 @@ bool DEREC_FRMPSS_RMR_CMER::IMPRESSAO()
     bool impressa = false;
     trap("D-0144-00032", "IMPRESSAO", [&] {
         const QString tipo = LBLIDtRMR->text();
-        // types 1 to 3 print the sending protocol sheet of the search panels' screen part, not
-        // built yet; 4, 9, 11 and the others print nothing
-        if (um(tipo, {"5", "6", "8", "12"})) RELATORIO_REL_RMR_ENVIO_COM();
+        // 4, 9, 11 and the others print nothing
+        if (!um(tipo, {"1", "2", "3", "5", "6", "7", "8", "10", "12"})) return;
+        // another screen may have left the label printer current
+        impressoraDeRelatorio();
+        if (um(tipo, {"1", "2", "3"})) RELATORIO_REL_RMR_ENVIO_CMER();
+        else if (um(tipo, {"5", "6", "8", "12"})) RELATORIO_REL_RMR_ENVIO_COM();
         else if (tipo == QLatin1String("7")) RELATORIO_REL_RMR_ENVIO_SERV();
         else if (tipo == QLatin1String("10")) RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
         else return;
@@ -572,6 +627,14 @@ void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_SERV()
 {
     trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV",
          [this] { IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_SERV(), folha(*GRIDRELDADOS)); });
+}
+
+// The sending protocol sheet, reprinted as it was printed ("NORMAL" footers); its error report
+// names the service sheet.
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_CMER()
+{
+    trap("D-0144-00088", "RELATORIO_REL_RMR_ENVIO_SERV",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_ENVIO_CMER(), folha(*GRIDRELDADOS)); });
 }
 
 void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_RMT()
@@ -646,7 +709,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRMR()
 {
     trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
         AJUSTAR_GRIDRMR();
-        carregarListaProtocolos(*GRIDDADOS, QTDE_REGISTROS);
+        carregarListaProtocolos(*GRIDDADOS, QTDE_REGISTROS, paineis);
     });
 }
 
@@ -671,14 +734,13 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDENVIO_RMR()
 {
     trap("Y-200-00022", "CARREGAR_GRIDENVIO_RMR", [this] {
         AJUSTAR_GRIDENVIO_RMR();
-        // the search filters of this screen stay empty: every live sending not finished
+        // every live sending not finished, by the search tab's party, date and product
         FiltroListaRmr f;
         f.manutencao = true;
         f.PSE = LBLPSE->text();
-        f.IDtRS = LBLIDtRS->text();
-        f.CRS = LBLCRS->text();
-        f.CMZ = LBLCMZ->text();
-        f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
+        paineis.preencher(f);
+        f.CODPROD = LBLCODPROD->text();
+        f.ordem = CMBORDENAR->Text();
         f.IDtRMR = LBLIDtRMR->text();
         f.cSetor = LBLcSetor->text();
         const ListaRmr lista = LISTAR_ENVIOS_RMR(f);
@@ -689,13 +751,10 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDENVIO_RMR()
 
 void DEREC_FRMPSS_RMR_CMER::preencherItens(const std::vector<QStringList>& linhas)
 {
-    if (linhas.empty()) {
-        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-        LBLQTDEITENS->setText("0");
-        return;
-    }
-    preencherLinhas(*GRIDRELDADOS, linhas, QTDE_REGISTROS);
+    if (linhas.empty()) mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    else preencherLinhas(*GRIDRELDADOS, linhas, QTDE_REGISTROS);
     LBLQTDEITENS->setText(QString::number(QTDE_REGISTROS));
+    LBLQTDEITENS_SEL->setText(LBLQTDEITENS->text());
 }
 
 void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDLFPEDIDO()
@@ -715,24 +774,25 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDLFPEDIDO()
 
 void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR()
 {
-    trap("D-0479-00030", "AJUSTAR_GRIDRELRMR", [this] {
+    trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
         QTDE_REGISTROS = 0;
-        ajustarItensRmr(*GRIDRELDADOS, LBLIDtRMR->text());
+        ajustarItensRmr(*GRIDRELDADOS, LBLIDtRMR->text(), true);
     });
 }
 
 void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR()
 {
-    trap("D-0479-00031", "CARREGAR_GRIDRELRMR", [this] {
+    trap("D-0144-00029", "CARREGAR_GRIDRELRMR", [this] {
         AJUSTAR_GRIDRELRMR();
         if (LBLRMR->text().isEmpty()) return;
+        // the sending's items, whatever the process chosen
         FiltroItensRmr f;
+        f.visao = FiltroItensRmr::Visao::MANUTENCAO;
         f.PSE = LBLPSE->text();
         f.PRC = LBLPRC->text();
         f.IDtRMR = LBLIDtRMR->text();
         f.RMR = LBLRMR->text();
         f.nENVIO = LBLnENVIO->text();
-        f.cSetor = LBLcSetor->text();
         preencherItens(LISTAR_ITENS_RMR(f));
     });
 }
@@ -768,7 +828,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR_LIBERACAO()
 
 void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELESTOQUE()
 {
-    trap("D-0479-00036", "AJUSTAR_GRIDRELESTOQUE", [this] {
+    trap("D-0144-00091", "AJUSTAR_GRIDRELESTOQUE", [this] {
         QTDE_REGISTROS = 0;
         paineis::AJUSTAR_GRIDRELESTOQUE(*GRIDRELESTOQUE);
     });
@@ -778,26 +838,61 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELESTOQUE()
 {
     // no trap of its own: the caller's reports a failure
     AJUSTAR_GRIDRELESTOQUE();
-    paineis::CARREGAR_GRIDRELESTOQUE(*this, *GRIDRELESTOQUE, QTDE_REGISTROS, {.botaoImpressao = true});
+    // the units marked active only
+    paineis::CARREGAR_GRIDRELESTOQUE(*this, *GRIDRELESTOQUE, QTDE_REGISTROS,
+                                     {.botaoImpressao = true, .somenteAtivas = true});
 }
 
 void DEREC_FRMPSS_RMR_CMER::BTIMPRELEST_Click()
 {
-    trap("D-0479-00037", "BTIMPRELEST_Click", [this] {
+    trap("D-0144-00092", "BTIMPRELEST_Click", [this] {
+        RELATORIO_REL_RMR_RELESTOQUE();
+        BTIMPRELEST->hide();
+    });
+}
+
+void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_RELESTOQUE()
+{
+    trap("D-0144-00089", "RELATORIO_REL_RMR_RELESTOQUE", [this] {
         impressoraDeRelatorio();
         IMPRIMIR_FOLHA_RMR(FOLHA_RELESTOQUE(), folha(*GRIDRELESTOQUE));
-        BTIMPRELEST->hide();
     });
 }
 
 void DEREC_FRMPSS_RMR_CMER::BTPESQUISAR_Click()
 {
-    trap("D-0479-00038", "BTPESQUISAR_Click", [this] {
+    trap("D-0144-00051", "BTPESQUISAR_Click", [this] {
+        // the sending list reads the date filter: an incomplete or wrong one stops the search
+        paineis.CONSISTE_TEMPO();
+        if (G_VER == QLatin1String("VER")) return;
         if (LBLMSELECAO->text() == QLatin1String("ENVIO")) CARREGAR_GRIDENVIO_RMR();
         else CARREGAR_GRIDRMR();
         TABGERAL->setTab(6);
         BTPESQUISAR->hide();
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search tab's panels
+
+void DEREC_FRMPSS_RMR_CMER::ATUALIZAR_PESQUISA()
+{
+    trap("D-0147-00093", "ATUALIZAR_PESQUISA", [this] { BTPESQUISAR->show(); });
+}
+
+void DEREC_FRMPSS_RMR_CMER::CMBRAZAOSOCIAL_Click()
+{
+    paineis.CMBRAZAOSOCIAL_Click();
+}
+
+void DEREC_FRMPSS_RMR_CMER::OPTTIPO_SERVICO_Click()
+{
+    painel.OPTTIPO_SERVICO_Click();
+}
+
+void DEREC_FRMPSS_RMR_CMER::OPTBUSCA_PNCLIENTE_Click()
+{
+    painel.OPTBUSCA_PNCLIENTE_Click();
 }
 
 }  // namespace receiving

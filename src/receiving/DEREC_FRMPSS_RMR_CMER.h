@@ -4,6 +4,7 @@
 // a sector's release of it reversed with a reason and a justification. The context the main
 // window opens it with ("ESTORNAR" or "REIMPRIMIR") picks the processes it offers.
 
+#include "paineis_pesquisa.h"
 #include "tela_protocolo.h"
 
 #include "platform/controle_grade.h"
@@ -37,6 +38,7 @@ public:
     void BTESTORNAR_Click();
     void CHKESTORNO_Click();
     void CMBJUSTIFICATIVA_Click();
+    void CMBJUSTIFICATIVA_KeyPress(int& KeyAscii);
     void BtSalvar_Click();
 
     // reprints
@@ -47,6 +49,8 @@ public:
     void RELATORIO_REL_RMR_ENVIO_RMT();
     void RELATORIO_REL_RMR_ENVIO_COM();
     void RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
+    void RELATORIO_REL_RMR_ENVIO_CMER();
+    void RELATORIO_REL_RMR_RELESTOQUE();
 
     // display
     void MOSTRAR_DADOS();
@@ -66,6 +70,14 @@ public:
     void CARREGAR_GRIDRELESTOQUE();
     void BTIMPRELEST_Click();
     void BTPESQUISAR_Click();
+
+    // the search tab's panels: party, date and product (the receiving screens' search panels)
+    void ATUALIZAR_PESQUISA();
+    Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
+    void OPTTIPO_SERVICO_Click();
+    void OPTBUSCA_PNCLIENTE_Click();
+    PaineisPesquisaRmr paineis;
+    registers::PainelProduto painel;
     // the release view of the items, offered by no control
     void AJUSTAR_GRIDRELRMR_LIBERACAO();
     void CARREGAR_GRIDRELRMR_LIBERACAO();
@@ -86,8 +98,8 @@ public:
     Rotulo *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLENTRFORM, *LBLPSE, *LBLPROCESSO, *LBLAJUDA, *LBLMSELECAO, *LBLnENVIO,
         *LBLRMR, *LBLIDtRMR, *LBLIDF_EM, *LBLSIT_LDP, *LBLcSetor, *LBLCRS, *LBLIDtRS, *LBLCMZ, *LBLSPS, *LBLSPS_NEW,
         *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO, *LBLREGESTORNO, *LBLTE, *LBLQTDEITENS, *LBLITENSELECIONADOS,
-        *LBLQTDE_REG;
-    Combo *CMBSEL, *CMBRAZAOSOCIAL, *CMBJUSTIFICATIVA;
+        *LBLQTDE_REG, *LBLQTDEITENS_SEL, *LBLFORMULARIO, *LBLIDcRS, *LBLMATRIZ, *LBLTIPOCST_RS, *LBLCODPROD;
+    Combo *CMBSEL, *CMBRAZAOSOCIAL, *CMBJUSTIFICATIVA, *CMBORDENAR;
     CaixaTexto *TXTNUMERO, *TXTJUSTIFICATIVA;
     Marcador* CHKESTORNO;
     Botao *BtSair, *BTCANCELAR, *BTREIMPRIMIR, *BTIMPRIMIR, *BTESTORNAR, *BtSalvar, *BTPESQUISAR, *BTIMPRELEST,
@@ -98,7 +110,7 @@ public:
         *FRAPRENOTA_RMR, *FRAPRENOTA_RMERC, *FRAPRENOTA_PRENOTAFISCAL, *FRAPRENOTA_TRANSPORTE, *FRAFISCAL_XML,
         *FRAFISCAL_REGNFE, *FRAPRENOTA_ESCRITAFISCAL, *FRAPRENOTA_NFE, *FRADESTEMIT, *FRADADOSPRODUTO,
         *FRAENVIO_DETALHE, *FRAPRENOTA_DESTINO, *FRARECUSA, *FRARESULTADO, *FRAPESQUISA, *FRARAZAOSOCIAL,
-        *FRAPRODUTO, *FRARELESTOQUE, *FRADevMerc, *FRAESTORNAR;
+        *FRAPRODUTO, *FRARELESTOQUE, *FRADevMerc, *FRAESTORNAR, *FRADATAS;
 
 private:
     void criarControles();
@@ -107,6 +119,7 @@ private:
     void rotulos(QWidget* pai, std::initializer_list<const char*> nomes);
     void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     void preencherItens(const std::vector<QStringList>& linhas);
+    void criarAbaPesquisa(QWidget* pagina);
 };
 
 }  // namespace receiving

@@ -116,7 +116,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRMR()
 {
     trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
         AJUSTAR_GRIDRMR();
-        carregarListaProtocolos(*GRIDDADOS, CONTADOR_LINHAS, TXTNR_NFE->text());
+        carregarListaProtocolos(*GRIDDADOS, CONTADOR_LINHAS, paineis, TXTNR_NFE->text());
     });
 }
 
@@ -158,7 +158,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRELRMR()
         if (LBLRMR->text().isEmpty()) return;
         CONTADOR_LINHAS = 0;
         FiltroItensRmr f;
-        f.consulta = true;
+        f.visao = FiltroItensRmr::Visao::CONSULTA;
         f.IDtRMR = LBLIDtRMR->text();
         f.RMR = LBLRMR->text();
         f.nENVIO = LBLnENVIO->text();

@@ -59,19 +59,10 @@ FiltroListaRmr DEREC_FRMPSS_RMR::filtroLista() const
     f.PSE = LBLPSE->text();
     f.IDtRMR = LBLIDtRMR->text();
     f.cSetor = LBLcSetor->text();
-    f.IDtRS = LBLIDtRS->text();
-    f.CRS = LBLCRS->text();
-    f.CMZ = LBLCMZ->text();
-    f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
-    f.matrizFilial = LBLTIPOCST_RS->text() == QLatin1String("MATRIZ + FILIAL");
+    paineis.preencher(f);
     f.NR_NFE = TXTNR_NFE->text();
     f.DT_NFE = MSKDT_NFE->Text();
     f.CODPROD = LBLCODPROD->text();
-    f.filtroData = CMBFILTRO->Text();
-    f.tipoData = CMBDATA->Text();
-    f.data = MSKDATA->Text();
-    f.dataInicio = MSKDATAINICIO->Text();
-    f.dataFim = MSKDATAFIM->Text();
     f.ordem = CMBORDENAR->Text();
     return f;
 }
@@ -185,7 +176,7 @@ void DEREC_FRMPSS_RMR::BTPESQUISAR_Click()
     trap("D-0144-00051", "BTPESQUISAR_Click", [this] {
         if (LBLMSELECAO->text() == QLatin1String("ENVIO")) {
             // the sending list reads the date filter: an incomplete or wrong one stops the search
-            CONSISTE_TEMPO();
+            paineis.CONSISTE_TEMPO();
             if (G_VER == QLatin1String("VER")) return;
             CARREGAR_GRIDENVIO_RMR();
         } else {

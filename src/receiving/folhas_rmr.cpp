@@ -162,7 +162,8 @@ public:
     {
         plataforma::impressao::TrabalhoImpressao trabalho;
         auto& p = Printer();
-        if (m_.canhoto) canhoto();
+        if (m_.canhotoEmpresa) canhotoEmpresa();
+        else if (m_.canhoto) canhoto();
         else abertura();
 
         p.setFontSize(18);
@@ -206,6 +207,18 @@ private:
         IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
         if (!f_.DESTINO.isEmpty()) p.Print({Tab(0), QStringLiteral("Destino .: ") + f_.DESTINO});
         p.Print();
+        linhasCanhoto();
+        p.Print();
+        p.Print();
+        fonte(10);
+        p.Print();
+        pagina_ = 0;
+    }
+
+    // The receiver's line, the stub line, the rule after them (left open).
+    void linhasCanhoto()
+    {
+        auto& p = Printer();
         p.Print({Tab(0), RECEBIDO_POR});
         p.Print();
         p.Print({Tab(0), QStringLiteral("ENVIO .:") + f_.nENVIO + QStringLiteral(" Nr Fiscal .:") + f_.NR_FISCAL +
@@ -214,11 +227,28 @@ private:
                              services::interno::hojeTexto() + QStringLiteral(" Hora .: ") + agoraTexto()});
         p.Print();
         IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
+    }
+
+    // The dispatch maintenance's stub: the header in the printer's font at 10 points, the stub,
+    // then the company line above the title block.
+    void canhotoEmpresa()
+    {
+        auto& p = Printer();
+        services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f_.EMPRESA);
+        p.setFontSize(10);
+        p.Print();
+        IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
+        p.Print();
+        p.Print();
+        linhasCanhoto();
         p.Print();
         p.Print();
         fonte(10);
-        p.Print();
         pagina_ = 0;
+        p.Print({Tab(0), f_.EMPRESA + QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
+                             QStringLiteral("Data .: ") + services::interno::hojeTexto() + QStringLiteral(" Hora .: ") +
+                             agoraTexto()});
+        p.Print();
     }
 
     // The rule, the column titles and the rule again (left open: the next line ends it).
@@ -344,6 +374,21 @@ const ModeloFolhaRmr& FOLHA_ENVIO_SERV()
             },
             partesEnvio, COLUNAS_PADRAO, marcadaOuReimpressao, {P::Notas, P::Remetente, P::DezessetLinhas});
         m.canhoto = true;
+        return m;
+    }();
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_ENVIO_CMER()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = modelo(
+            [](const FolhaRmr& f) {
+                return QStringLiteral("        RMR     Destino -> ") + f.DESTINO + QStringLiteral("    Envio .:  ") +
+                       f.nENVIO;
+            },
+            partesEnvio, COLUNAS_PADRAO, todas, {P::Notas, P::Remetente, P::DezessetLinhas});
+        m.canhotoEmpresa = true;
         return m;
     }();
     return m;
@@ -544,7 +589,7 @@ void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha)
     Impressao(modelo, folha).imprimir();
 }
 
-std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE)
+std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE, bool somenteAtivas)
 {
     const char* livro = TE == QLatin1String("1")   ? "FISCAL_LFRELESTQVDA"
                         : TE == QLatin1String("3") ? "FISCAL_LFRELESTQSERV"
@@ -554,7 +599,9 @@ std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RM
     G_SQL = QStringLiteral("SELECT L.IDPROD, P.CODIGO, P.NOME_PRODUTO, L.CTRL_INTERNO, L.SERIE_PECA FROM ") +
             QLatin1String(livro) +
             QStringLiteral(" L LEFT JOIN SIS_PRODUTO P ON P.CODPROD = L.CODPROD "
-                           "WHERE COALESCE(L.SIT_REG, '') <> 'X' AND L.RMR = ? ORDER BY L.ITEM, L.IDPROD");
+                           "WHERE ") +
+            (somenteAtivas ? QStringLiteral("L.SIT_REG = 'E'") : QStringLiteral("COALESCE(L.SIT_REG, '') <> 'X'")) +
+            QStringLiteral(" AND L.RMR = ? ORDER BY L.ITEM, L.IDPROD");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {services::interno::chaveDoTexto(RMR)});
     std::vector<QStringList> linhas;
     for (; !rs.eof(); rs.moveNext()) {

@@ -62,6 +62,8 @@ enum class PassoFechamento {
 
 struct ModeloFolhaRmr {
     bool canhoto = false;                       // the receipt stub instead of the opening
+    bool canhotoEmpresa = false;                // the dispatch maintenance's stub: no destination
+                                                // line, then the company, protocol, sector and now
     QString (*titulo)(const FolhaRmr&) = nullptr;
     std::vector<QString> (*partes)(const FolhaRmr&) = nullptr;  // the party block, at 14 points
     bool contagem = false;                      // the count label above the table's head
@@ -94,6 +96,9 @@ const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_SERV();         // the mark on the
 const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_RMT();          // the mark on every page
 const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_COM();          // the mark on every page
 const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_HOMOLOGACAO();  // no mark, the sender of now
+// The dispatch maintenance's sending protocol (types 1 to 3): its own stub, every row with an
+// item, "NORMAL" footers, the sender of now.
+const ModeloFolhaRmr& FOLHA_ENVIO_CMER();
 
 // Prints one sheet of the model and ends the document.
 void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha);
@@ -101,7 +106,9 @@ void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha);
 // The stock relation of a protocol: the live rows of the sales-stock book (purchase type "1")
 // or of the service-stock book ("3") whose protocol is RMR, by item, with their product's code
 // and name: IDPROD, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA (a Null as an empty text).
-// Nothing for another purchase type: it has no stock book.
-std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE);
+// Nothing for another purchase type: it has no stock book. `somenteAtivas`: the rows marked
+// active ('E') only (the dispatch maintenance's relation).
+std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE,
+                                                               bool somenteAtivas = false);
 
 }  // namespace receiving

@@ -60,14 +60,21 @@ long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR)
 
 std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
 {
-    const bool deEstoque = f.consulta ? (f.IDtRMR == QLatin1String("5") || f.IDtRMR == QLatin1String("12"))
-                                      : estoque(f.IDtRMR);
+    using V = FiltroItensRmr::Visao;
+    const QString& t = f.IDtRMR;
+    // where the unit is read from: the stock book or the service order
+    const bool deEstoque = f.visao == V::CONSULTA     ? (t == QLatin1String("5") || t == QLatin1String("12"))
+                           : f.visao == V::MANUTENCAO ? (t == QLatin1String("8") || t == QLatin1String("12"))
+                                                      : estoque(t);
+    // the unit's own situation and customer serial: none for the stock types
+    const bool semSituacao =
+        deEstoque || (f.visao == V::MANUTENCAO && t == QLatin1String("5"));
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
     G_SQL = QStringLiteral("SELECT A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDprod, A.OBSERVACAO, B.CTRL_INTERNO, "
                            "B.SERIE_PECA, ") +
-            (deEstoque ? QStringLiteral("NULL AS SERIAL_CLIENTE, NULL AS SIT_ITEM, ")
-                       : QStringLiteral("B.SERIAL_CLIENTE, B.SIT_ITEM, ")) +
+            (semSituacao ? QStringLiteral("NULL AS SERIAL_CLIENTE, NULL AS SIT_ITEM, ")
+                         : QStringLiteral("B.SERIAL_CLIENTE, B.SIT_ITEM, ")) +
             QStringLiteral("P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, S.NOME_SETOR, Z.STATUS "
                            "FROM DEREC_RMR_RELDADOS A ") +
             (deEstoque ? QStringLiteral("LEFT JOIN FISCAL_LFRELESTQVDA B ON B.IDProd = A.IDprod ")
@@ -77,21 +84,22 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
                            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
                            "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                            "WHERE A.SIT_REG = 'E'");
-    if (f.consulta) {
+    if (f.visao == V::CONSULTA) {
         G_SQL += QStringLiteral(" AND A.RMR = ?");
         valores.push_back(chaveDoTexto(f.RMR));
         if (!f.nENVIO.isEmpty()) {
             G_SQL += QStringLiteral(" AND A.nENVIO = ?");
             valores.push_back(chaveDoTexto(f.nENVIO));
         }
-    } else if (porEnvio(f.PSE)) {
+    } else if (f.visao == V::MANUTENCAO || porEnvio(f.PSE)) {
         G_SQL += QStringLiteral(" AND A.nENVIO = ?");
         valores.push_back(chaveDoTexto(f.nENVIO));
     } else {
         G_SQL += QStringLiteral(" AND A.RMR = ?");
         valores.push_back(chaveDoTexto(f.RMR));
     }
-    if (f.dPSS == QLatin1String("10") && f.nomeSetor != QLatin1String("TODOS") && !f.cSetor.isEmpty()) {
+    if (f.visao == V::ENVIO && f.dPSS == QLatin1String("10") && f.nomeSetor != QLatin1String("TODOS") &&
+        !f.cSetor.isEmpty()) {
         G_SQL += QStringLiteral(" AND P.cSetor = ?");
         valores.push_back(chaveDoTexto(f.cSetor));
     }
@@ -99,12 +107,13 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
         G_SQL += QStringLiteral(" AND PN.PN_CLIENTE = ?");
         valores.push_back(f.partNumber);
     }
-    if (const long long sps = f.consulta ? 0 : STATUS_ITEM_DO_ENVIO(f.PSE, f.IDtRMR)) {
+    if (const long long sps = f.visao == V::ENVIO ? STATUS_ITEM_DO_ENVIO(f.PSE, f.IDtRMR) : 0) {
         G_SQL += QStringLiteral(" AND A.SPS = ?");
         valores.push_back(sps);
     }
-    G_SQL += f.consulta ? QStringLiteral(" ORDER BY A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS")
-                        : QStringLiteral(" ORDER BY A.NR_OS, A.ITEM, A.SUBITEM");
+    G_SQL += f.visao == V::CONSULTA     ? QStringLiteral(" ORDER BY A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS")
+             : f.visao == V::MANUTENCAO ? QStringLiteral(" ORDER BY A.ITEM, A.SUBITEM, PN.PN_CLIENTE")
+                                        : QStringLiteral(" ORDER BY A.NR_OS, A.ITEM, A.SUBITEM");
     Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
 
     const bool marcar = f.PRC == QLatin1String("97501") && f.PSE != QLatin1String("182");
@@ -112,7 +121,7 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
     for (; !rs.eof(); rs.moveNext()) {
         const Valor& os = rs["NR_OS"];
         const QString unidade = os.ehNulo() ? rs["IDprod"].texto() : os.texto();
-        if (f.consulta) {
+        if (f.visao == V::CONSULTA) {
             linhas.push_back({plataforma::texto::formatarTexto(rs["ITEM"].texto(), QStringLiteral("00")),
                               plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000")),
                               rs["nENVIO"].texto(), unidade, rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(),

@@ -19,12 +19,20 @@ struct FiltroItensRmr {
     QString PSE, PRC, IDtRMR, RMR, nENVIO;
     QString dPSS, cSetor, nomeSetor;   // the destination and sector of the sending being prepared
     QString partNumber;                // the customer part number filter
-    // The inquiry's view: the stock item for the types "5" and "12" only, the items of the
-    // sending nENVIO when one is given (else of the protocol), no status condition, by sending;
-    // the cells item ("00"), subitem ("000"), sending, order or stock item, CTRLI, serial,
-    // sector, item situation, customer part number, code, description, observation, customer
-    // serial.
-    bool consulta = false;
+    // Whose view of the items:
+    // ENVIO, the sending steps': by option PSE (of the sending or of the protocol), the sector of
+    //   the sending being prepared, the item status the option sends from, by service order;
+    // CONSULTA, the inquiry's: the stock item for the types "5" and "12" only, the items of the
+    //   sending nENVIO when one is given (else of the protocol), no status condition, by sending;
+    //   the cells item ("00"), subitem ("000"), sending, order or stock item, CTRLI, serial,
+    //   sector, item situation, customer part number, code, description, observation, customer
+    //   serial;
+    // MANUTENCAO, the dispatch maintenance's: the live items of the sending nENVIO by item,
+    //   whatever the option; the unit read from the stock book for types 8 and 12 only (the
+    //   service order for the others, 5 included), item situation and customer serial left empty
+    //   for 5 and 12.
+    enum class Visao { ENVIO, CONSULTA, MANUTENCAO };
+    Visao visao = Visao::ENVIO;
 };
 
 // The active items of the sending nENVIO (release, refusal, release reversal and reprint

@@ -456,9 +456,14 @@ void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, 
 QString BUSCAR_MOTIVO_ESTORNO(const QString& PSE, const QString& STATUS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ? AND PSE = ? AND SIT_REG = 'E' "
-                           "ORDER BY CES LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {STATUS, chaveDoTexto(PSE)});
+    Parametros valores{STATUS};
+    G_SQL = QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ?");
+    if (!PSE.isEmpty()) {
+        G_SQL += QStringLiteral(" AND PSE = ? AND SIT_REG = 'E'");
+        valores.push_back(chaveDoTexto(PSE));
+    }
+    G_SQL += QStringLiteral(" ORDER BY CES LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
     return rs.eof() ? QString() : rs["CES"].texto();
 }
 

@@ -98,7 +98,8 @@ void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, 
 void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,
                                     const plataforma::Valor& INFORMACAO);
 
-// The reversal reason of process PSE whose text is STATUS; "" when there is none.
+// The active reversal reason of process PSE whose text is STATUS, or (PSE empty) any reason of
+// that text, the lowest code first; "" when there is none.
 QString BUSCAR_MOTIVO_ESTORNO(const QString& PSE, const QString& STATUS);
 
 }  // namespace receiving

@@ -1,6 +1,7 @@
 #include "tela_protocolo.h"
 
 #include "itens_rmr.h"
+#include "paineis_pesquisa.h"
 
 #include "services/combos.h"
 #include "services/interno.h"
@@ -55,11 +56,13 @@ void TelaProtocolo::ajustarColunas(plataforma::ui::Grade& grade, std::initialize
     }
 }
 
-void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR)
+void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao)
 {
     constexpr int ESQUERDA = 1;
     constexpr int CENTRO = 4;
-    const bool estoque = IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") || IDtRMR == QLatin1String("12");
+    const bool estoque = manutencao ? IDtRMR == QLatin1String("12")
+                                    : IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") ||
+                                          IDtRMR == QLatin1String("12");
     ajustarColunas(grade, {{"ENVIO", 1000, CENTRO},
                            {"ITEM", 1000, ESQUERDA},
                            {"SUBITEM", 1000, ESQUERDA},
@@ -68,7 +71,7 @@ void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString&
                            {"SERIE", 1500, ESQUERDA},
                            {"SETOR", 1000, ESQUERDA},
                            {"SIT ITEM", 1500, ESQUERDA},
-                           {"PN CLIENTE", 1500, ESQUERDA},
+                           {manutencao ? "PARTNUMBER" : "PN CLIENTE", 1500, ESQUERDA},
                            {"CODIGO", 900, ESQUERDA},
                            {"DESCRICAO PRODUTO", 4000, ESQUERDA},
                            {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
@@ -89,13 +92,13 @@ void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaR
     definirVisivel("LBLITENSELECIONADOS", true);
 }
 
-void TelaProtocolo::carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const QString& NR_NFE)
+void TelaProtocolo::carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador,
+                                            const PaineisPesquisaRmr& paineis, const QString& NR_NFE)
 {
     FiltroListaRmr f;
     f.PSE = legenda("LBLPSE");
-    f.IDtRS = legenda("LBLIDtRS");
-    f.CRS = legenda("LBLCRS");
-    f.razaoEscolhida = !legenda("CMBRAZAOSOCIAL").isEmpty();
+    paineis.preencher(f);
+    f.datasNosProtocolos = true;
     f.NR_NFE = NR_NFE;
     preencherListaRmr(grade, LISTAR_PROTOCOLOS_RMR(f), contador);
 }
@@ -270,12 +273,13 @@ void TelaProtocolo::legendar(QGroupBox* c, const char* t)
 }
 
 bool CONSISTIR_ESTORNO(plataforma::ui::Form& tela, plataforma::ui::Combo& MOTIVO, bool TEM_CODIGO,
-                       plataforma::ui::CaixaTexto& JUSTIFICATIVA)
+                       plataforma::ui::CaixaTexto& JUSTIFICATIVA, FocoMotivo semMotivo)
 {
     using plataforma::ui::mensagem;
     if (MOTIVO.Text().isEmpty()) {
         mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
-        tela.setTabIndex(&MOTIVO, 0);
+        if (semMotivo == FocoMotivo::ORDEM) tela.setTabIndex(&MOTIVO, 0);
+        else tela.SetFocus(&MOTIVO);
         return false;
     }
     if (!TEM_CODIGO) {

@@ -17,6 +17,8 @@
 
 namespace receiving {
 
+class PaineisPesquisaRmr;
+
 class TelaProtocolo : public plataforma::ui::Form {
     Q_OBJECT
 public:
@@ -57,8 +59,9 @@ protected:
     static void escolherDepartamento(plataforma::ui::Combo& departamento, plataforma::ui::Combo& setor,
                                      plataforma::ui::Rotulo& cDepto);
     // The item grid of a protocol or sending: its fourteen columns, the stock item's key for the
-    // stock types (5, 8, 12), else the service order.
-    static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR);
+    // stock types (5, 8, 12), else the service order. The dispatch maintenance's (`manutencao`)
+    // heads the column "IDPROD" for type 12 only and the part numbers "PARTNUMBER".
+    static void ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao = false);
     // A protocol or sending list in GRIDDADOS's layout: its rows counted and the count in
     // LBLITENSELECIONADOS; "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" and the count hidden
     // when it is empty. The receipt list's layout.
@@ -76,9 +79,10 @@ protected:
     static void ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro);
     static void carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro);
     static void ajustarListaProtocolos(plataforma::ui::Grade& grade);
-    // The protocol list by the screen's process (LBLPSE) and party (LBLIDtRS, LBLCRS, when a name
-    // shows in CMBRAZAOSOCIAL) and the NF-e number typed, into the grid just laid out.
-    void carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const QString& NR_NFE = {});
+    // The protocol list by the screen's process (LBLPSE), the party and date criteria of its search
+    // panels and the NF-e number typed, into the grid just laid out.
+    void carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const PaineisPesquisaRmr& paineis,
+                                 const QString& NR_NFE = {});
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
     // Captions written into the controls of the same names.
@@ -103,10 +107,11 @@ private:
 };
 
 // The check of a confirmed reversal, on every reversing screen: a reason chosen in the list (none:
-// the list becomes the first control in the tab order), a reason with its code (TEM_CODIGO; else
-// the focus goes to the list) and a justification (else the focus goes to it), each missing one
-// with its message. True when all three are there.
+// the list becomes the first control in the tab order, or with FOCO takes the focus), a reason with
+// its code (TEM_CODIGO; else the focus goes to the list) and a justification (else the focus goes
+// to it), each missing one with its message. True when all three are there.
+enum class FocoMotivo { ORDEM, FOCO };
 bool CONSISTIR_ESTORNO(plataforma::ui::Form& tela, plataforma::ui::Combo& MOTIVO, bool TEM_CODIGO,
-                       plataforma::ui::CaixaTexto& JUSTIFICATIVA);
+                       plataforma::ui::CaixaTexto& JUSTIFICATIVA, FocoMotivo semMotivo = FocoMotivo::ORDEM);
 
 }  // namespace receiving

@@ -93,9 +93,9 @@ TEST_F(TelaRmrCmer, TheReversalEntryOffersOnlyTheReversalsAndListsTheLiveSending
     EXPECT_EQ(g.TextMatrix(0, 9), "STATUS MERIDANO");
     QStringList envios;
     for (int l = 1; l < g.Rows(); ++l) envios << g.TextMatrix(l, 0);
-    // the finished sending 1 and the cancelled 7 are not listed
-    EXPECT_EQ(envios, (QStringList{"2", "3", "4", "5", "6"}));
-    EXPECT_EQ(g.TextMatrix(1, 9), valor("SELECT STATUS FROM ztr_status WHERE SPS = 300"));
+    // the finished sending 1 and the cancelled 7 are not listed; by protocol number
+    EXPECT_EQ(envios, (QStringList{"3", "5", "4", "2", "6"}));
+    EXPECT_EQ(g.TextMatrix(1, 9), valor("SELECT STATUS FROM ztr_status WHERE SPS = 299"));
     EXPECT_EQ(t.LBLQTDE_REG->text(), "5");
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 5 Items");
 
@@ -116,8 +116,8 @@ TEST_F(TelaRmrCmer, TheListStopsAtNineHundredSendingsAndSumsTheirQuantities)
     DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
     opcao(t, "ES01-ESTORNAR ENVIO RMR");
     EXPECT_EQ(t.GRIDDADOS->Rows(), 901);
-    // the six live sendings of one piece come first, then 894 of two
-    EXPECT_EQ(t.LBLQTDE_REG->text(), QString::number(6 + 894 * 2));
+    // by protocol number: the sending of 5001 (one piece), then 899 of 5002 (two)
+    EXPECT_EQ(t.LBLQTDE_REG->text(), QString::number(1 + 899 * 2));
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 900 Items");
 }
 
@@ -144,9 +144,10 @@ TEST_F(TelaRmrCmer, ASendingIsShownWithItsProtocolAndNothingOfTheOneBefore)
                           {"LBLFC_DT_HR_ENVIO", "DEMO - 11/03/2024 - 09:30:00"},
                           {"LBLEMITENTE", "CLIENTE TESTE LTDA"}};
     for (const Caso& c : casos) EXPECT_EQ(t.legenda(c.controle), c.legenda) << c.controle;
-    // the protocol's items
-    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 5);
-    EXPECT_EQ(t.LBLQTDEITENS->text(), "4");
+    // the sending's items
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 1), "004");
+    EXPECT_EQ(t.LBLQTDEITENS->text(), "1");
 
     // a refused sending of another protocol: its refusal page, none of the first one's data
     opcao(t, "ES01-ESTORNAR ENVIO RMR");
@@ -172,8 +173,9 @@ TEST_F(TelaRmrCmer, ASendingIsShownWithItsProtocolAndNothingOfTheOneBefore)
     EXPECT_EQ(t.LBLIDtRMR->text(), "5");
     EXPECT_EQ(t.LBLTE->text(), "1");
     ASSERT_TRUE(abasVisiveis(*t.TABGERAL).contains(8));
-    EXPECT_EQ(t.GRIDRELESTOQUE->Rows(), 4);
-    EXPECT_EQ(t.GRIDRELESTOQUE->TextMatrix(1, 0), "7002");
+    // the units marked active only: 7002 (no mark) and the cancelled 57003 are left out
+    EXPECT_EQ(t.GRIDRELESTOQUE->Rows(), 3);
+    EXPECT_EQ(t.GRIDRELESTOQUE->TextMatrix(1, 0), "57001");
     EXPECT_TRUE(t.visivel("BTIMPRELEST"));
 }
 
@@ -281,7 +283,8 @@ protected:
         impressoras.instalar({"OUTRA", "RELATORIOS"});
         // seventy more items: every sheet takes two pages
         for (int i = 10; i < 80; ++i) {
-            executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, QTDE, SPS, SIT_REG) VALUES (5001, ?, '0', 5101, 1, 49, 'E')",
+            executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, ITEM, SUBITEM, NR_OS, nENVIO, QTDE, SPS, SIT_REG) "
+                     "VALUES (5001, ?, '0', 5101, 1, 1, 49, 'E')",
                      {i});
             executar("INSERT INTO FISCAL_ARQLF_RELNOTA (NR_FISCAL, Item, CODPROD, qCom, SIT_REG) VALUES (9008, ?, '5502', 2, 'E')",
                      {QString::number(i)});
@@ -300,12 +303,12 @@ TEST_F(TelaRmrCmerReimpressao, TheReprintPrintsTheSheetOfTheProtocolsTypeWithThe
         bool marcaEmTodas;     // the reprint mark on every footer, or on the last only
     };
     const Caso casos[] = {
-        {"service", "UPDATE derec_rmr SET IDtRMR = 7 WHERE RMR = 5001", "1", "0:           RMR     Destino -> 10-LABORATORIO", 74, false},
+        {"service", "UPDATE derec_rmr SET IDtRMR = 7 WHERE RMR = 5001", "1", "0:           RMR     Destino -> 10-LABORATORIO", 71, false},
         {"stock products of an entry invoice", nullptr, "2", "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5008", 80, true},
         {"stock products of a purchase", "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (5007, 9008, 'E')",
          "4", "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5007", 80, true},
         {"homologation", "UPDATE derec_rmr SET IDtRMR = 10 WHERE RMR = 5001", "1",
-         "0:       RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> 5001", 74, false},
+         "0:       RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> 5001", 71, false},
         {"none for type 4", nullptr, "5", nullptr, 0, false},
     };
     DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR");

@@ -68,4 +68,37 @@ TEST_F(TelaRmrCmerDemo, TheProductionControlSendingIsReprintedAndALaboratoryRele
     EXPECT_EQ(suporte::contar("sis_reg_estorno"), 1);
 }
 
+TEST_F(TelaRmrCmerDemo, TheServiceSheetIsReprintedThePurchasesUnitsPrintedAndItsReleaseReversed)
+{
+    // the sending protocol sheet of a service protocol
+    DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR", "RI03-REIMPRIMIR PROTOCOLO DE ENVIO", envioDe(54001));
+    EXPECT_EQ(t.LBLQTDEITENS_SEL->text(), "3");
+    mensagens.esperar("Relatorio Reimpresso Com Sucesso!!!!");
+    suporte::clicar(t, "BTREIMPRIMIR");
+    EXPECT_EQ(impressoras.ultimo().impressora, "RELATORIOS");
+
+    // a purchase's stock units and their report
+    suporte::clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", "RI03-REIMPRIMIR PROTOCOLO DE ENVIO");
+    suporte::digitar(t, "TXTNUMERO", envioDe(54002));
+    suporte::teclar(t, "TXTNUMERO", 13);
+    ASSERT_TRUE(t.TABGERAL->TabVisible(8));
+    EXPECT_EQ(t.GRIDRELESTOQUE->Rows(), 3);
+    const size_t antes = impressoras.documentos().size();
+    suporte::clicar(t, "BTIMPRELEST");
+    EXPECT_EQ(impressoras.documentos().size(), antes + 1);
+    suporte::clicar(t, "BtSair");
+
+    // the laboratory's release of the third protocol reversed
+    DEREC_FRMPSS_RMR_CMER& e = abrir("ESTORNAR", "ES02-ESTORNAR LIBERACAO LABORATORIO", envioDe(54003));
+    e.TABGERAL->setTab(10);
+    suporte::clicar(e, "CHKESTORNO");
+    escolherTexto(e, "CMBJUSTIFICATIVA", "LIBERACAO INDEVIDA");
+    suporte::digitar(e, "TXTJUSTIFICATIVA", "LIBERADO POR ENGANO");
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
+                      SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    suporte::clicar(e, "BTESTORNAR");
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM derec_rmr_posicao WHERE RMR = 54003").campo(0).texto(), "200");
+}
+
 }  // namespace

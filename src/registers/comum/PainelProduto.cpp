@@ -130,7 +130,7 @@ void PainelProduto::OPTBUSCA_CODIGO_Click()
     });
 }
 
-void PainelProduto::buscaPorTexto(Opcao* opcao, const char* legenda)
+void PainelProduto::buscaPorTexto(Opcao* opcao, const char* legenda, bool foco)
 {
     opcao->setChecked(true);
     FRATIPO->show();
@@ -141,7 +141,8 @@ void PainelProduto::buscaPorTexto(Opcao* opcao, const char* legenda)
     TXTPNCLIENTE->show();
     TXTPNCLIENTE->clear();
     TXTCODPECA->clear();
-    tela_.SetFocus(TXTPNCLIENTE);
+    if (foco) tela_.SetFocus(TXTPNCLIENTE);
+    else tela_.setTabIndex(TXTPNCLIENTE, 0);
 }
 
 void PainelProduto::OPTBUSCA_NOME_Click()
@@ -151,7 +152,7 @@ void PainelProduto::OPTBUSCA_NOME_Click()
 
 void PainelProduto::OPTBUSCA_PNCLIENTE_Click()
 {
-    trap(36, "OPTBUSCA_PNCLIENTE_Click", [this] { buscaPorTexto(OPTBUSCA_PNCLIENTE, "PN CLIENTE"); });
+    trap(36, "OPTBUSCA_PNCLIENTE_Click", [this] { buscaPorTexto(OPTBUSCA_PNCLIENTE, "PN CLIENTE", !variante_.pnPrimeiraParada); });
 }
 
 void PainelProduto::OPTTIPO_COMERCIO_Click()
