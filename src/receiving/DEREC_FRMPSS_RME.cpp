@@ -211,17 +211,32 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
 {
     tabela<Moldura>(pagina, {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, 11520, 6240, "PESQUISA DETALHADA"}});
     QWidget* p = FRAPESQUISA;
-    tabela<Moldura>(p, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 240, 5640, 900, "RAZÃO SOCIAL"},
-                        {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 240, 5640, 900},
-                        {&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1260, 5640, 780},
-                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1260, 5640, 780, "NOTA FISCAL"},
-                        {&FRAIDPROD, "FRAIDPROD", 120, 2160, 5640, 780, "IDPROD"},
+    // the party and date panels the receiving screens share
+    paineis = std::make_unique<PaineisPesquisaRmr>(*this, OPCOES_PAINEIS_RME([this] { HABILITAR_PESQUISA(); }));
+    paineis->criarParte(p, 120, 240);
+    paineis->criarDatas(p, 120, 3420);
+    FRARAZAOSOCIAL = paineis->FRARAZAOSOCIAL;
+    FRAMOSTRARRS = paineis->FRAMOSTRARRS;
+    FRADATAS = paineis->FRADATAS;
+    CMBTIPORAZAO = paineis->CMBTIPORAZAO;
+    CMBRAZAOSOCIAL = paineis->CMBRAZAOSOCIAL;
+    LBLRAZAOSOCIAL = paineis->LBLRAZAOSOCIAL;
+    CMBFILTRO = paineis->CMBFILTRO;
+    CMBDATA = paineis->CMBDATA;
+    CMBANO = paineis->CMBANO;
+    CMBPB = paineis->CMBPB;
+    LBLMDATA = paineis->LBLMDATA;
+    LBLINICIO = paineis->LBLINICIO;
+    LBLFIM = paineis->LBLFIM;
+    MSKDATA = paineis->MSKDATA;
+    MSKDATAINICIO = paineis->MSKDATAINICIO;
+    MSKDATAFIM = paineis->MSKDATAFIM;
+
+    tabela<Moldura>(p, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 780},
+                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 780, "NOTA FISCAL"},
+                        {&FRAIDPROD, "FRAIDPROD", 120, 2640, 5640, 700, "IDPROD"},
                         {&FRAPRODUTO, "FRAPRODUTO", 5880, 240, 5520, 1800, "ESTOQUE"},
-                        {&FRAPRODUTO_SELECIONADO, "FRAPRODUTO_SELECIONADO", 5880, 240, 5520, 1800},
-                        {&FRADATAS, "FRADATAS", 120, 3060, 11280, 1500, "Filtrar Por Data"}});
-    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 360, 1800, 315},
-                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2040, 360, 3480, 315}});
-    tabela<Rotulo>(FRAMOSTRARRS, {{&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL", 120, 300, 5400, 400}});
+                        {&FRAPRODUTO_SELECIONADO, "FRAPRODUTO_SELECIONADO", 5880, 240, 5520, 1800}});
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 1980, 300, 1800, 315}});
     tabela<Rotulo>(FRANOTAENTRADA, {{nullptr, "LBLMNR_NFE", 120, 340, 1800, 285, "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
     tabela<Opcao>(FRAPRODUTO, {{&OPTTIPO_COMERCIO, "OPTTIPO_COMERCIO", 120, 300, 1300, 285, "COMERCIO"},
@@ -247,17 +262,6 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
                        {nullptr, "LBLMORDENAR", 6000, 2620, 1300, 285, "Ordenar .:"}});
     tabela<Combo>(p, {{&CMBNOME_SETOR_CSTA, "CMBNOME_SETOR_CSTA", 7380, 2160, 4020, 315},
                       {&CMBORDENAR, "CMBORDENAR", 7380, 2580, 4020, 315}});
-    tabela<Combo>(FRADATAS, {{&CMBFILTRO, "CMBFILTRO", 120, 360, 2000, 315},
-                             {&CMBDATA, "CMBDATA", 2220, 360, 1900, 315},
-                             {&CMBANO, "CMBANO", 4220, 360, 1100, 315},
-                             {&CMBPB, "CMBPB", 5420, 360, 1100, 315}});
-    tabela<Rotulo>(FRADATAS, {{&LBLMDATA, "LBLMDATA", 120, 820, 1300, 285},
-                              {&LBLINICIO, "LBLINICIO", 3120, 820, 900, 285, "INICIO:"},
-                              {&LBLFIM, "LBLFIM", 5700, 820, 700, 285, "FIM.:"}});
-    tabela<Mascara>(FRADATAS, {{&MSKDATA, "MSKDATA", 1500, 780, 1500, 315},
-                               {&MSKDATAINICIO, "MSKDATAINICIO", 4080, 780, 1500, 315},
-                               {&MSKDATAFIM, "MSKDATAFIM", 6480, 780, 1500, 315}});
-    for (Mascara* data : {MSKDATAINICIO, MSKDATAFIM}) data->setMaskValue("##/##/####");
     OPTTIPO_COMERCIO->setValue(true);
     OPTBUSCA_CODIGO->setValue(true);
 }
@@ -274,8 +278,9 @@ void DEREC_FRMPSS_RME::ligarEventos()
     MNU_ESTORNAR->Click = [this] { MNU_ESTORNAR_Click(); };
     MNU_REPARO->Click = [this] { MNU_REPARO_Click(); };
     MNU_REIMPRIMIR->Click = [this] { MNU_REIMPRIMIR_Click(); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
-    CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
+    CMBNOME_SETOR_CSTA->Click = [this] { CMBNOME_SETOR_CSTA_Click(); };
+    findChild<Rotulo*>("LBLMSETOR")->Click = [this] { LBLMSETOR_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
     OPTBUSCA_PNCLIENTE->Click = [this] { OPTBUSCA_PNCLIENTE_Click(); };
     CHKOK->Click = [this] { CHKOK_Click(); };

@@ -24,6 +24,7 @@
 #include "efeitos_rme.h"
 #include "impressao_rme.h"
 #include "material_rme.h"
+#include "paineis_pesquisa.h"
 #include "registros_rme.h"
 #include "tela_protocolo.h"
 
@@ -31,6 +32,7 @@
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <memory>
 #include <optional>
 
 namespace receiving {
@@ -67,6 +69,12 @@ public:
     void OPTTIPO_SERVICO_Click();
     void OPTBUSCA_PNCLIENTE_Click();
     void HABILITAR_PESQUISA();
+    // the search panel (DEREC_FRMPSS_RME_pesquisa.cpp): the party and date panels of the receiving
+    // search-panel module, the sector filter and the search
+    Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
+    void CMBNOME_SETOR_CSTA_Click();
+    void LBLMSETOR_Click();
+    void BTPESQUISAR_Click();
 
     // choice handlers of the send and step lists (DEREC_FRMPSS_RME_escolhas.cpp)
     void CMBTIPO_ENTREGA_Click();
@@ -203,6 +211,9 @@ public:
         *BTETIQUETA, *BTPESQUISAR, *BTESTOQUE, *BTLABORATORIO, *BTFERRAMENTARIA, *BTEXPEDICAO, *BTCTRLQ, *BTCTRLP,
         *BTREIMPRIMIR, *BTESTORNAR, *BTMARCAR, *BTCSTPRODUTO, *BTAPAGADOR;
     plataforma::ui::ItemMenu *MNU_RME_EB, *MNU_ESTORNAR, *MNU_REPARO, *MNU_REIMPRIMIR;
+
+    // the party and date panels of the search page
+    std::unique_ptr<PaineisPesquisaRmr> paineis;
 
 private:
     void criarControles();

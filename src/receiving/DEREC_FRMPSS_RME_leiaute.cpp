@@ -7,7 +7,6 @@
 
 #include "services/combos.h"
 #include "services/interno.h"
-#include "services/razao_social.h"
 
 #include "core/consultas.h"
 
@@ -57,11 +56,9 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
         const QString prc = LBLPRC->text();
         const QString pse = LBLPSE->text();
         if (processo == QLatin1String("INFORMAR")) {
-            listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
-            CMBTIPORAZAO_Click();
+            paineis->oferecerTipos({"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             listaFixa(*CMBORDENAR, {"Rmr", "Data de Emissão", "Razão Social", "Nr Protocolo"}, "Nr Protocolo");
-            listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
-            CMBFILTRO_Click();
+            paineis->oferecerColunas({"Data Emissão", "Data NFE"}, "Data Emissão");
             const auto setores = [this](Rotulo* departamento) {
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor",
                                                        "NOME_SETOR", "cDepto", *departamento);
@@ -358,23 +355,12 @@ void DEREC_FRMPSS_RME::mostrarCaminho()
 
 void DEREC_FRMPSS_RME::CMBTIPORAZAO_Click()
 {
-    // no trap of its own: the operation that runs it reports a failure
-    if (CMBTIPORAZAO->Text().isEmpty()) return;
-    LBLIDtRS->setText(
-        QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
-    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+    paineis->CMBTIPORAZAO_Click();
 }
 
 void DEREC_FRMPSS_RME::CMBFILTRO_Click()
 {
-    trap("D-0141-00047", "CMBFILTRO_Click", [this] {
-        if (CMBFILTRO->Text().isEmpty()) return;
-        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA,
-                                                          CMBPB, CMBANO})
-            w->hide();
-        CMBDATA->Clear();
-        for (const char* t : {"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}) CMBDATA->AddItem(t);
-    });
+    paineis->CMBFILTRO_Click();
 }
 
 void DEREC_FRMPSS_RME::HABILITAR_PESQUISA()
