@@ -212,8 +212,9 @@ public:
         *BTREIMPRIMIR, *BTESTORNAR, *BTMARCAR, *BTCSTPRODUTO, *BTAPAGADOR;
     plataforma::ui::ItemMenu *MNU_RME_EB, *MNU_ESTORNAR, *MNU_REPARO, *MNU_REIMPRIMIR;
 
-    // the party and date panels of the search page
+    // the party and date panels and the product panel of the search page
     std::unique_ptr<PaineisPesquisaRmr> paineis;
+    std::unique_ptr<registers::PainelProduto> produto;
 
 private:
     void criarControles();

@@ -370,25 +370,12 @@ void DEREC_FRMPSS_RME::HABILITAR_PESQUISA()
 
 void DEREC_FRMPSS_RME::OPTTIPO_SERVICO_Click()
 {
-    trap("D-0141-00049", "OPTTIPO_SERVICO_Click", [this] {
-        OPTTIPO_SERVICO->setValue(true);
-        FRAPRODUTO->setTitle("PRODUTO");
-    });
+    produto->OPTTIPO_SERVICO_Click();
 }
 
 void DEREC_FRMPSS_RME::OPTBUSCA_PNCLIENTE_Click()
 {
-    trap("D-0141-00050", "OPTBUSCA_PNCLIENTE_Click", [this] {
-        OPTBUSCA_PNCLIENTE->setValue(true);
-        LBLMCSTCODIGO->hide();
-        LBLMCSTPNPRODUTO->setText("PN CLIENTE");
-        LBLMCSTPNPRODUTO->show();
-        TXTCODPECA->hide();
-        TXTPNCLIENTE->show();
-        TXTCODPECA->clear();
-        TXTPNCLIENTE->clear();
-        setTabIndex(TXTPNCLIENTE, 0);
-    });
+    produto->OPTBUSCA_PNCLIENTE_Click();
 }
 
 }  // namespace receiving

@@ -7,6 +7,7 @@
 
 #include "receiving/listas_rme.h"
 
+#include "dialogs/SIS_FRMACESSO_CSTPRODUTO.h"
 #include "dialogs/SIS_SUBFRMFILIAL.h"
 #include "dialogs/telas.h"
 
@@ -58,6 +59,49 @@ TEST_F(TelaRmePesquisa, TheChosenPartyNarrowsTheMaterialAndAHeadquartersHandsOve
     mensagens.esperar(receiving::SEM_ITENS_RME);
     clicar(t, "BTPESQUISAR");
     EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(TelaRmePesquisa, TheProductFoundNarrowsTheMaterialAndTheLookupHandsItsChoiceBack)
+{
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_CTRLP");
+    clicar(t, "BTLABORATORIO");
+    suporte::escolherAba(t, "TABGERAL", 8);
+    // the send searches service products by name or part number
+    EXPECT_TRUE(t.OPTTIPO_SERVICO->isChecked());
+    clicar(t, "OPTBUSCA_NOME");
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS"));
+    digitar(t, "TXTPNCLIENTE", "FONTE DE ALIMENTACAO 77");
+    teclar(t, "TXTPNCLIENTE", 13);
+    EXPECT_TRUE(mensagens.consumido()) << "a stock product is not a service product";
+    EXPECT_TRUE(t.visivel("FRAPRODUTO"));
+    t.TXTPNCLIENTE->clear();
+    digitar(t, "TXTPNCLIENTE", "NOTEBOOK SETE");
+    teclar(t, "TXTPNCLIENTE", 13);
+    EXPECT_EQ(t.LBLCODPROD->text(), "7702");
+    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    ASSERT_TRUE(t.visivel("BTPESQUISAR"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 7), QStringList{"7301"});
+
+    // the eraser drops the product; the lookup's choice comes back into the panel
+    suporte::escolherAba(t, "TABGERAL", 8);
+    clicar(t, "BTAPAGADOR");
+    EXPECT_TRUE(t.LBLCODPROD->text().isEmpty());
+    EXPECT_TRUE(t.visivel("FRAPRODUTO"));
+    clicar(t, "BTCSTPRODUTO");
+    EXPECT_EQ(telas.aberturas().back().contexto, "DEREC-RME");
+    auto& d = static_cast<dialogs::SIS_FRMACESSO_CSTPRODUTO&>(*Registro::porNome("SIS_FRMACESSO_CSTPRODUTO"));
+    digitar(d, "TXTPESQUISA", "DESKTOP SETE");
+    teclar(d, "TXTPESQUISA", 13);
+    ASSERT_EQ(d.GRIDESTOQUE->Rows(), 2);
+    suporte::clicarGrade(d, "GRIDESTOQUE", 1, 3);
+    clicar(d, "BTCONFIRMAR");
+    EXPECT_EQ(t.LBLCODPROD->text(), "7703");
+    EXPECT_EQ(t.LBLCODIGO->text(), "SV-7703");
+    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    ASSERT_TRUE(t.visivel("BTPESQUISAR"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 7), QStringList{"7302"});
 }
 
 TEST_F(TelaRmePesquisa, TheSectorFilterIsTheSearchsOwn)
