@@ -306,12 +306,7 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     LBLMSG_ENVIO->show();
     CMBDESTINO_PSS->setTextValue(textoDoCodigo(LBLdPSS, "ztr_protocolo_destino", "dPSS", "DESTINO_PSS"));
     CMBDESTINO_PSS_Click();
-    LBLIDtENTREGA->setText("2");
-    CMBTIPO_ENTREGA->setTextValue("2-ELEVADOR");
-    LBLIDtENVIO->setText("1");
-    CMBTIPO_ENVIO->setTextValue("1-NORMAL");
-    LBLnENVIO->setText("NOVO");
-    LBLFC_DT_HR_ENVIO->setText(carimbo());
+    presetarEnvioNovo();
     LBLPROCESSO->setText("ENVIAR");
     mostrarAba(2, {FRADEPTO_SETOR});
     mostrarAba(3, {FRAPRODUTOS});
