@@ -437,6 +437,25 @@ TEST_F(TelaRmeComandos, TheListsOfChoicesFollowTheActionWordTheModeAndTheProcess
     }
 }
 
+TEST_F(TelaRmeComandos, AReleaseDecidesItsOwnNextStatusAndKeepsNoneFromBefore)
+{
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_EMBALAGEM");
+    // packaging's receipt of a refusal has no status rule: a status left from an earlier step
+    // must not be written
+    t.LBLPSE->setText("216");
+    t.LBLRME->setText("4152");
+    t.LBLSPS->setText("360");
+    t.LBLSPS_NEW->setText("999");
+    t.CMBPOSICAO_PSS_LNCP->setTextValue("OK-LIBERADO");
+    t.LBLSIT_LNCP->setText("1");
+    t.TXTOBS_LNCP->setText("RECEBIDO");
+    t.BTLIBERAR->show();
+    clicar(t, "BTLIBERAR");
+    EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "360");
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rme_posicao WHERE RME = 4152"), "349");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
 // The procedures of the reversal and of the tooling shop's undo.
 TEST_F(TelaRmeComandos, TheRemittanceOfATransferIsItsOrdersOneLiveRemittance)
 {
