@@ -40,6 +40,7 @@ const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
         {"RMR RECBTO", "RMR RECBTO", E::Manter, {}, true, false},
         {"CMER RMR RECEBIMENTO", "CMER RMR RECEBIMENTO", E::Manter, {}, true, false},
         {"DETALHE RMR", "DETALHE RMR", E::Manter, {}, true, false},
+        {"DEREC-RME", "DEREC-RME", E::Manter, {}, true, false},
         {"CTRLE PECA SUPERVISOR", "CTRLE PECA SUPERVISOR", E::Manter, {}, true, true},
     };
     return tabela;
@@ -63,6 +64,7 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
         {"CMER RMR RECEBIMENTO", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         {"DETALHE RMR", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        {"DEREC-RME", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         // the supervisor parts control keeps its own product labels: it reads the choice itself
         {"CTRLE PECA SUPERVISOR", {}, {}, "RECEBER_PRODUTO_CONSULTA"},
     };

@@ -54,7 +54,7 @@ void DEREC_FRMPSS_RME::criarControles()
                    {&LBLIDtRS, "LBLIDtRS"},           {&LBLCRS, "LBLCRS"},           {&LBLIDcRS, "LBLIDcRS"},
                    {&LBLCMZ, "LBLCMZ"},               {&LBLMATRIZ, "LBLMATRIZ"},     {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
                    {&LBLcDepto_csta, "LBLcDepto_csta"}, {&LBLcSetor_csta, "LBLcSetor_csta"},
-                   {&LBLCODPROD, "LBLCODPROD"}});
+                   {&LBLCES, "LBLCES"}});
     CMBTIPO_RME->hide();
 
     criarAbas();
@@ -199,6 +199,8 @@ void DEREC_FRMPSS_RME::criarAbas()
     tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5760, 6000, 285}});
     tabela<Botao>(FRARESULTADO, {{&BTMARCAR, "BTMARCAR", 9480, 5700, 1800, 400, "MARCAR TODOS"}});
     tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 360, 5000, 315}});
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1320, 5000, 285,
+                                    "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"}});
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 5280, 360, 6000, 900}});
 
     // 8: the search
@@ -209,55 +211,62 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
 {
     tabela<Moldura>(pagina, {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, 11520, 6240, "PESQUISA DETALHADA"}});
     QWidget* p = FRAPESQUISA;
-    tabela<Moldura>(p, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 240, 5640, 900, "RAZÃO SOCIAL"},
-                        {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 240, 5640, 900},
-                        {&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1260, 5640, 780},
-                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1260, 5640, 780, "NOTA FISCAL"},
-                        {&FRAIDPROD, "FRAIDPROD", 120, 2160, 5640, 780, "IDPROD"},
-                        {&FRAPRODUTO, "FRAPRODUTO", 5880, 240, 5520, 1800, "ESTOQUE"},
-                        {&FRAPRODUTO_SELECIONADO, "FRAPRODUTO_SELECIONADO", 5880, 240, 5520, 1800},
-                        {&FRADATAS, "FRADATAS", 120, 3060, 11280, 1500, "Filtrar Por Data"}});
-    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 360, 1800, 315},
-                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2040, 360, 3480, 315}});
-    tabela<Rotulo>(FRAMOSTRARRS, {{&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL", 120, 300, 5400, 400}});
+    // the party and date panels the receiving screens share
+    paineis = std::make_unique<PaineisPesquisaRmr>(*this, OPCOES_PAINEIS_RME([this] { HABILITAR_PESQUISA(); }));
+    paineis->criarParte(p, 120, 240);
+    FRARAZAOSOCIAL = paineis->FRARAZAOSOCIAL;
+    FRAMOSTRARRS = paineis->FRAMOSTRARRS;
+    CMBTIPORAZAO = paineis->CMBTIPORAZAO;
+    CMBRAZAOSOCIAL = paineis->CMBRAZAOSOCIAL;
+    LBLRAZAOSOCIAL = paineis->LBLRAZAOSOCIAL;
+
+    tabela<Moldura>(p, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 780},
+                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 780, "NOTA FISCAL"},
+                        {&FRAIDPROD, "FRAIDPROD", 120, 2640, 5640, 700, "IDPROD"}});
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 1980, 300, 1800, 315}});
     tabela<Rotulo>(FRANOTAENTRADA, {{nullptr, "LBLMNR_NFE", 120, 340, 1800, 285, "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
-    tabela<Opcao>(FRAPRODUTO, {{&OPTTIPO_COMERCIO, "OPTTIPO_COMERCIO", 120, 300, 1300, 285, "COMERCIO"},
-                               {&OPTTIPO_SERVICO, "OPTTIPO_SERVICO", 1500, 300, 1300, 285, "SERVIÇO"},
-                               {&OPTBUSCA_CODIGO, "OPTBUSCA_CODIGO", 120, 660, 1500, 285, "CODIGO"},
-                               {&OPTBUSCA_NOME, "OPTBUSCA_NOME", 1680, 660, 1900, 285, "NOME DO PRODUTO"},
-                               {&OPTBUSCA_PNCLIENTE, "OPTBUSCA_PNCLIENTE", 3640, 660, 1700, 285, "PN CLIENTE"}});
-    tabela<Rotulo>(FRAPRODUTO,
-                   {{&LBLMCSTCODIGO, "LBLMCSTCODIGO", 120, 1380, 5300, 400,
-                     "TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"},
-                    {&LBLMCSTPNPRODUTO, "LBLMCSTPNPRODUTO", 120, 1060, 1300, 285}});
-    LBLMCSTCODIGO->setWordWrap(true);
-    tabela<CaixaTexto>(FRAPRODUTO, {{&TXTCODPECA, "TXTCODPECA", 1500, 1020, 3000, 315},
-                                    {&TXTPNCLIENTE, "TXTPNCLIENTE", 1500, 1020, 3000, 315}});
-    TXTCODPECA->setMaxLength(6);
-    TXTPNCLIENTE->setMaxLength(25);
-    tabela<Botao>(FRAPRODUTO, {{&BTCSTPRODUTO, "BTCSTPRODUTO", 4620, 1000, 360, 360}});
-    tabela<Rotulo>(FRAPRODUTO_SELECIONADO, {{&LBLCODIGO, "LBLCODIGO", 120, 360, 2000, 285},
-                                            {&LBLPNCLIENTE, "LBLPNCLIENTE", 120, 720, 3000, 285},
-                                            {&LBLPRODUTO, "LBLPRODUTO", 120, 1080, 5200, 285}});
-    tabela<Botao>(FRAPRODUTO_SELECIONADO, {{&BTAPAGADOR, "BTAPAGADOR", 4800, 1300, 480, 400}});
-    tabela<Rotulo>(p, {{nullptr, "LBLMSETOR", 6000, 2200, 1300, 285, "Setor .:"},
-                       {nullptr, "LBLMORDENAR", 6000, 2620, 1300, 285, "Ordenar .:"}});
-    tabela<Combo>(p, {{&CMBNOME_SETOR_CSTA, "CMBNOME_SETOR_CSTA", 7380, 2160, 4020, 315},
-                      {&CMBORDENAR, "CMBORDENAR", 7380, 2580, 4020, 315}});
-    tabela<Combo>(FRADATAS, {{&CMBFILTRO, "CMBFILTRO", 120, 360, 2000, 315},
-                             {&CMBDATA, "CMBDATA", 2220, 360, 1900, 315},
-                             {&CMBANO, "CMBANO", 4220, 360, 1100, 315},
-                             {&CMBPB, "CMBPB", 5420, 360, 1100, 315}});
-    tabela<Rotulo>(FRADATAS, {{&LBLMDATA, "LBLMDATA", 120, 820, 1300, 285},
-                              {&LBLINICIO, "LBLINICIO", 3120, 820, 900, 285, "INICIO:"},
-                              {&LBLFIM, "LBLFIM", 5700, 820, 700, 285, "FIM.:"}});
-    tabela<Mascara>(FRADATAS, {{&MSKDATA, "MSKDATA", 1500, 780, 1500, 315},
-                               {&MSKDATAINICIO, "MSKDATAINICIO", 4080, 780, 1500, 315},
-                               {&MSKDATAFIM, "MSKDATAFIM", 6480, 780, 1500, 315}});
-    for (Mascara* data : {MSKDATAINICIO, MSKDATAFIM}) data->setMaskValue("##/##/####");
-    OPTTIPO_COMERCIO->setValue(true);
-    OPTBUSCA_CODIGO->setValue(true);
+    tabela<Rotulo>(p, {{nullptr, "LBLMSETOR", 6000, 1840, 1300, 285, "Setor .:"},
+                       {nullptr, "LBLMORDENAR", 6000, 2260, 1300, 285, "Ordenar .:"}});
+    tabela<Combo>(p, {{&CMBNOME_SETOR_CSTA, "CMBNOME_SETOR_CSTA", 7380, 1800, 4020, 315},
+                      {&CMBORDENAR, "CMBORDENAR", 7380, 2220, 4020, 315}});
+
+    // the product panel the registers and the receiving screens share, across the page
+    produto = std::make_unique<registers::PainelProduto>(
+        *this, [](int sequencia) { return QStringLiteral("D-0141-%1").arg(600 + sequencia, 5, 10, QLatin1Char('0')); },
+        VARIANTE_PAINEL_PRODUTO());
+    produto->criar(p, 120, 3400, 11280);
+    // a product found offers the search again
+    produto->aoEscolher = [this] { HABILITAR_PESQUISA(); };
+    FRAPRODUTO = produto->FRAPRODUTO;
+    FRAPRODUTO_SELECIONADO = produto->FRAPRODUTO_SELECIONADO;
+    OPTTIPO_COMERCIO = produto->OPTTIPO_COMERCIO;
+    OPTTIPO_SERVICO = produto->OPTTIPO_SERVICO;
+    OPTBUSCA_CODIGO = produto->OPTBUSCA_CODIGO;
+    OPTBUSCA_NOME = produto->OPTBUSCA_NOME;
+    OPTBUSCA_PNCLIENTE = produto->OPTBUSCA_PNCLIENTE;
+    TXTCODPECA = produto->TXTCODPECA;
+    TXTPNCLIENTE = produto->TXTPNCLIENTE;
+    LBLMCSTCODIGO = produto->LBLMCSTCODIGO;
+    LBLMCSTPNPRODUTO = produto->LBLMCSTPNPRODUTO;
+    BTCSTPRODUTO = produto->BTCSTPRODUTO;
+    BTAPAGADOR = produto->BTAPAGADOR;
+    LBLCODPROD = produto->LBLCODPROD;
+    LBLCODIGO = produto->LBLCODIGO;
+    LBLPRODUTO = produto->LBLPRODUTO;
+    LBLPNCLIENTE = produto->LBLPNCLIENTE;
+
+    paineis->criarDatas(p, 120, 4920);
+    FRADATAS = paineis->FRADATAS;
+    CMBFILTRO = paineis->CMBFILTRO;
+    CMBDATA = paineis->CMBDATA;
+    CMBANO = paineis->CMBANO;
+    CMBPB = paineis->CMBPB;
+    LBLMDATA = paineis->LBLMDATA;
+    LBLINICIO = paineis->LBLINICIO;
+    LBLFIM = paineis->LBLFIM;
+    MSKDATA = paineis->MSKDATA;
+    MSKDATAINICIO = paineis->MSKDATAINICIO;
+    MSKDATAFIM = paineis->MSKDATAFIM;
 }
 
 void DEREC_FRMPSS_RME::ligarEventos()
@@ -272,16 +281,36 @@ void DEREC_FRMPSS_RME::ligarEventos()
     MNU_ESTORNAR->Click = [this] { MNU_ESTORNAR_Click(); };
     MNU_REPARO->Click = [this] { MNU_REPARO_Click(); };
     MNU_REIMPRIMIR->Click = [this] { MNU_REIMPRIMIR_Click(); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
-    CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
-    OPTTIPO_SERVICO->Click = [this] { OPTTIPO_SERVICO_Click(); };
-    OPTBUSCA_PNCLIENTE->Click = [this] { OPTBUSCA_PNCLIENTE_Click(); };
+    CMBNOME_SETOR_CSTA->Click = [this] { CMBNOME_SETOR_CSTA_Click(); };
+    findChild<Rotulo*>("LBLMSETOR")->Click = [this] { LBLMSETOR_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     CHKOK->Click = [this] { CHKOK_Click(); };
     CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
     CMBRECUSA->KeyPress = [this](int& k) { CMBRECUSA_KeyPress(k); };
     CMBPOSICAO_PSS_LNCP->Click = [this] { CMBPOSICAO_PSS_LNCP_Click(); };
     CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
     CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
+    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
+    CMBTIPO_ENVIO->Click = [this] { CMBTIPO_ENVIO_Click(); };
+    CMBTIPO_RME->Click = [this] { CMBTIPO_RME_Click(); };
+    CMBPOSICAO_RPP->Click = [this] { CMBPOSICAO_RPP_Click(); };
+    CMBPOSICAO_LDP->Click = [this] { CMBPOSICAO_LDP_Click(); };
+    CMBDESTINO_PSS->Click = [this] { CMBDESTINO_PSS_Click(); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    BTMARCAR->Click = [this] { BTMARCAR_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    BTEXPEDICAO->Click = [this] { BTEXPEDICAO_Click(); };
+    BTESTOQUE->Click = [this] { BTESTOQUE_Click(); };
+    BTLABORATORIO->Click = [this] { BTLABORATORIO_Click(); };
+    BTCTRLQ->Click = [this] { BTCTRLQ_Click(); };
+    BTFERRAMENTARIA->Click = [this] { BTFERRAMENTARIA_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BTRECUSAR->Click = [this] { BTRECUSAR_Click(); };
+    BTLIBERAR->Click = [this] { BTLIBERAR_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------

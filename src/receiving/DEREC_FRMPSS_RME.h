@@ -24,12 +24,16 @@
 #include "efeitos_rme.h"
 #include "impressao_rme.h"
 #include "material_rme.h"
+#include "paineis_pesquisa.h"
 #include "registros_rme.h"
 #include "tela_protocolo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+
+#include <memory>
+#include <optional>
 
 namespace receiving {
 
@@ -64,6 +68,41 @@ public:
     void CMBFILTRO_Click();
     void OPTTIPO_SERVICO_Click();
     void OPTBUSCA_PNCLIENTE_Click();
+    void HABILITAR_PESQUISA();
+    // the search panel (DEREC_FRMPSS_RME_pesquisa.cpp): the party and date panels of the receiving
+    // search-panel module, the sector filter and the search
+    Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
+    void CMBNOME_SETOR_CSTA_Click();
+    void LBLMSETOR_Click();
+    void BTPESQUISAR_Click();
+
+    // choice handlers of the send and step lists (DEREC_FRMPSS_RME_escolhas.cpp)
+    void CMBTIPO_ENTREGA_Click();
+    void CMBTIPO_ENVIO_Click();
+    void CMBTIPO_RME_Click();
+    void CMBPOSICAO_RPP_Click();
+    void CMBPOSICAO_LDP_Click();
+    void CMBDESTINO_PSS_Click();
+    // list clicks, marks, the department shortcuts and the reprint
+    void GRIDDADOS_Click();
+    void BTMARCAR_Click();
+    void BTREIMPRIMIR_Click();
+    void BTEXPEDICAO_Click();
+    void BTESTOQUE_Click();
+    void BTLABORATORIO_Click();
+    void BTCTRLQ_Click();
+    void BTFERRAMENTARIA_Click();
+
+    // confirm, refuse, release and reversal (DEREC_FRMPSS_RME_passos.cpp)
+    void BTCONFIRMAR_Click();
+    void BTRECUSAR_Click();
+    void BTLIBERAR_Click();
+    void GRAVAR_FLUXO_TRABALHO();
+    void CHKESTORNO_Click();
+    void CMBJUSTIFICATIVA_Click();
+    void CMBJUSTIFICATIVA_KeyPress(int& KeyAscii);
+    void BTESTORNAR_Click();
+    void ESTORNAR_RME();
 
     // checks and next status (DEREC_FRMPSS_RME_consiste.cpp)
     void CONSISTE();
@@ -143,7 +182,7 @@ public:
     // the transfer in hand and its codes
     Rotulo *LBLRME, *LBLIDtRME, *LBLTIPO_RME, *LBLIDtPSS, *LBLTIPO_PROTOCOLO, *LBLoPSS, *LBLdPSS, *LBLcDepto, *LBLcSetor,
         *LBLIDtENTREGA, *LBLIDtENVIO, *LBLnENVIO, *LBLSIT_RPP, *LBLSIT_LDP, *LBLSIT_LNCP, *LBLsRNCP, *LBLRSTR_RI,
-        *LBLRSTR_VEN, *LBLGAR, *LBLSIT_ITEM, *LBLOS, *LBLIDPROD;
+        *LBLRSTR_VEN, *LBLGAR, *LBLSIT_ITEM, *LBLOS, *LBLIDPROD, *LBLCES;
     // step stamps and department path
     Rotulo *LBLFC_DT_HR_EM_RME, *LBLFC_DT_HR_ENVIO, *LBLFC_DT_HR_EM_RPP, *LBLFC_DT_HR_EM_EPP, *LBLFC_DT_HR_EM_LDP,
         *LBLFC_DT_HR_RNCP, *LBLEMISSOR_DEPTO_SETOR, *LBLPASSAGEM_DEPTO_SETOR, *LBLDESTINO_DEPTO_SETOR, *LBLMSG_ENVIO;
@@ -166,12 +205,16 @@ public:
         *TXTJUSTIFICATIVA, *TXTNR_NFE, *TXTCODPECA, *TXTPNCLIENTE;
     Mascara *MSKDATA, *MSKDATAINICIO, *MSKDATAFIM;
     Opcao *OPTTIPO_COMERCIO, *OPTTIPO_SERVICO, *OPTBUSCA_CODIGO, *OPTBUSCA_NOME, *OPTBUSCA_PNCLIENTE;
-    Marcador* CHKOK;
+    Marcador *CHKOK, *CHKESTORNO;
     Grade *GRIDDADOS, *GRIDRELDADOS;
     Botao *BtSair, *BTCANCELAR, *BTAJUDA, *BTCONFIRMAR, *BTLIBERAR, *BtAbortar, *BTABORTAR2, *BTRECUSAR, *BTCSTAR_RME,
         *BTETIQUETA, *BTPESQUISAR, *BTESTOQUE, *BTLABORATORIO, *BTFERRAMENTARIA, *BTEXPEDICAO, *BTCTRLQ, *BTCTRLP,
         *BTREIMPRIMIR, *BTESTORNAR, *BTMARCAR, *BTCSTPRODUTO, *BTAPAGADOR;
     plataforma::ui::ItemMenu *MNU_RME_EB, *MNU_ESTORNAR, *MNU_REPARO, *MNU_REIMPRIMIR;
+
+    // the party and date panels and the product panel of the search page
+    std::unique_ptr<PaineisPesquisaRmr> paineis;
+    std::unique_ptr<registers::PainelProduto> produto;
 
 private:
     void criarControles();
@@ -196,6 +239,19 @@ private:
     FolhaRme folhaImpressa() const;
     // the workstation's printer of a role, made current and named in LBLPRINTER
     void tomarImpressora(const char* papel);
+    // the text of a code-table row for the code a label holds; empty without a code
+    static QString textoDoCodigo(Rotulo* codigo, const char* tabela, const char* campoCodigo, const char* campoTexto);
+    // the release button and the refusal page after a position was given ("1" releases, "2" refuses)
+    void oferecerPosicao(const QString& situacao);
+    // department N preset on the send, its sectors listed; and the department and sector emptied
+    void presetarDepto(const char* depto);
+    void limparDeptoSetor();
+    // the layout of a new transfer made of the marked material
+    void mostrarConfirmacao();
+    // a department shortcut: its process chosen
+    void escolherProcesso(long long pse);
+    // the effects of a release in the mode, inside its unit of work; answers whether it prints
+    bool efeitosDaLiberacao(std::optional<long long> remessa);
 };
 
 }  // namespace receiving

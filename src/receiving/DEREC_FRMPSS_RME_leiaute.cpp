@@ -7,7 +7,6 @@
 
 #include "services/combos.h"
 #include "services/interno.h"
-#include "services/razao_social.h"
 
 #include "core/consultas.h"
 
@@ -57,11 +56,9 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
         const QString prc = LBLPRC->text();
         const QString pse = LBLPSE->text();
         if (processo == QLatin1String("INFORMAR")) {
-            listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
-            CMBTIPORAZAO_Click();
+            paineis->oferecerTipos({"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             listaFixa(*CMBORDENAR, {"Rmr", "Data de Emissão", "Razão Social", "Nr Protocolo"}, "Nr Protocolo");
-            listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
-            CMBFILTRO_Click();
+            paineis->oferecerColunas({"Data Emissão", "Data NFE"}, "Data Emissão");
             const auto setores = [this](Rotulo* departamento) {
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor",
                                                        "NOME_SETOR", "cDepto", *departamento);
@@ -160,8 +157,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 // the type preset of a send, with the type's caption from the type table
                 const auto tipo = [this](const char* codigo) {
                     if (codigo) LBLIDtRME->setText(QLatin1String(codigo));
-                    CMBTIPO_RME->setTextValue(
-                        core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtRME, "derec_rme_idtipo", "IDtRME", "TIPO_RME"));
+                    CMBTIPO_RME->setTextValue(textoDoCodigo(LBLIDtRME, "derec_rme_idtipo", "IDtRME", "TIPO_RME"));
                 };
                 static const std::map<QString, const char*> TIPOS_CTRLP{
                     {"207", "1"}, {"208", "11"}, {"209", "5"}, {"210", "13"}, {"211", "20"}};
@@ -252,11 +248,81 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             } else if (prc == QLatin1String("97699")) {
                 TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
                 mostrarAba(7, {FRAESTORNAR});
+                // the acknowledgement is given afresh for each transfer, as its button is hidden
+                CHKESTORNO->setValue(0);
             }
             LBLPROCESSO->setText("CONCLUIR");
             TABGERAL->setTab(0);
+            return;
         }
+
+        if (processo == QLatin1String("CONFIRMAR")) mostrarConfirmacao();
     });
+}
+
+void DEREC_FRMPSS_RME::mostrarConfirmacao()
+{
+    const QString prc = LBLPRC->text();
+    const QString pse = LBLPSE->text();
+    FRAOPCAO->show();
+    mostrarAba(0, {FRAPRENOTA_RME});
+    LBLRME->setText("Novo");
+    LBLFC_DT_HR_EM_RME->setText(carimbo());
+
+    // the type and the protocol type of the new transfer
+    struct Preset {
+        const char *prc, *pse, *tipo, *legendaTipo, *protocolo, *legendaProtocolo;
+    };
+    static const Preset PRESETS[] = {
+        {"97601", "209", "5", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", "28",
+         "28-RME-CTRLE DE PRODUÇÃO-LABORATORIO"},
+        {"97605", "5952", "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "21", "21-RME-CTRLE DE QUALIDADE-EMBALAGEM-ESTOQUE"},
+        {"97605", "5954", "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "55", "55-RME-CTRLE QUALIDADE-ESTOQUE"},
+        {"97605", "5956", "27", "27-ORDEM DE SERVIÇO GAR P/REPARO ", "51", "51-RME-CTRLE QUALIDADE-LABORATORIO"},
+        {"97606", "227", "10", "10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO", "26", "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"},
+        {"97606", nullptr, nullptr, nullptr, "26", "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"}};
+    for (const Preset& p : PRESETS) {
+        if (prc != QLatin1String(p.prc) || (p.pse && pse != QLatin1String(p.pse))) continue;
+        if (p.tipo) {
+            LBLIDtRME->setText(QLatin1String(p.tipo));
+            CMBTIPO_RME->setTextValue(QString::fromUtf8(p.legendaTipo));
+        }
+        LBLTIPO_RME->setText(CMBTIPO_RME->Text());
+        LBLIDtPSS->setText(QLatin1String(p.protocolo));
+        LBLTIPO_PROTOCOLO->setText(QString::fromUtf8(p.legendaProtocolo));
+        break;
+    }
+    BTMARCAR->setText("MARCAR TODOS");
+
+    // the send: where it goes, and how
+    mostrarAba(1, {FRAENVIO_DETALHE});
+    static const std::map<std::pair<QString, QString>, const char*> DESTINOS{
+        {{"97601", "209"}, "10"},  {{"97605", "5951"}, "2"}, {{"97605", "5952"}, "3"}, {{"97605", "5954"}, "3"},
+        {{"97605", "5953"}, "6"},  {{"97605", "5955"}, "6"}, {{"97605", "5956"}, "10"}, {{"97606", "226"}, "2"},
+        {{"97606", "227"}, "2"},   {{"97606", "228"}, "2"},  {{"97606", "229"}, "2"}};
+    if (const auto d = DESTINOS.find({prc, pse}); d != DESTINOS.end()) LBLdPSS->setText(QLatin1String(d->second));
+    // a transfer shown before locked the send: a new one is chosen freely
+    for (Moldura* m : {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}) m->setEnabled(true);
+    LBLMSG_ENVIO->show();
+    CMBDESTINO_PSS->setTextValue(textoDoCodigo(LBLdPSS, "ztr_protocolo_destino", "dPSS", "DESTINO_PSS"));
+    CMBDESTINO_PSS_Click();
+    presetarEnvioNovo();
+    LBLPROCESSO->setText("ENVIAR");
+    mostrarAba(2, {FRADEPTO_SETOR});
+    mostrarAba(3, {FRAPRODUTOS});
+
+    // the items: the marked material copied into the item grid (every quality-control send)
+    if (prc == QLatin1String("97601")) {
+        if (pse == QLatin1String("209")) CARREGAR_GRIDSERVICO_SELECIONADO();
+    } else if (prc == QLatin1String("97605")) {
+        if (pse == QLatin1String("5956")) CARREGAR_GRIDSERVICO_SELECIONADO();
+        else CARREGAR_GRIDRELDADOS();
+    } else if (prc == QLatin1String("97606")) {
+        if (um(pse, {"226", "227", "228", "229"})) CARREGAR_GRIDSERVICO_SELECIONADO();
+    } else {
+        CARREGAR_GRIDRELDADOS();
+    }
+    TABGERAL->setTab(0);
 }
 
 void DEREC_FRMPSS_RME::aplicarRota(const RotaRme& rota)
@@ -284,46 +350,27 @@ void DEREC_FRMPSS_RME::mostrarCaminho()
 
 void DEREC_FRMPSS_RME::CMBTIPORAZAO_Click()
 {
-    // no trap of its own: the operation that runs it reports a failure
-    if (CMBTIPORAZAO->Text().isEmpty()) return;
-    LBLIDtRS->setText(
-        QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
-    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+    paineis->CMBTIPORAZAO_Click();
 }
 
 void DEREC_FRMPSS_RME::CMBFILTRO_Click()
 {
-    trap("D-0141-00047", "CMBFILTRO_Click", [this] {
-        if (CMBFILTRO->Text().isEmpty()) return;
-        for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA,
-                                                          CMBPB, CMBANO})
-            w->hide();
-        CMBDATA->Clear();
-        for (const char* t : {"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}) CMBDATA->AddItem(t);
-    });
+    paineis->CMBFILTRO_Click();
+}
+
+void DEREC_FRMPSS_RME::HABILITAR_PESQUISA()
+{
+    trap("D-0141-00051", "HABILITAR_PESQUISA", [this] { BTPESQUISAR->show(); });
 }
 
 void DEREC_FRMPSS_RME::OPTTIPO_SERVICO_Click()
 {
-    trap("D-0141-00049", "OPTTIPO_SERVICO_Click", [this] {
-        OPTTIPO_SERVICO->setValue(true);
-        FRAPRODUTO->setTitle("PRODUTO");
-    });
+    produto->OPTTIPO_SERVICO_Click();
 }
 
 void DEREC_FRMPSS_RME::OPTBUSCA_PNCLIENTE_Click()
 {
-    trap("D-0141-00050", "OPTBUSCA_PNCLIENTE_Click", [this] {
-        OPTBUSCA_PNCLIENTE->setValue(true);
-        LBLMCSTCODIGO->hide();
-        LBLMCSTPNPRODUTO->setText("PN CLIENTE");
-        LBLMCSTPNPRODUTO->show();
-        TXTCODPECA->hide();
-        TXTPNCLIENTE->show();
-        TXTCODPECA->clear();
-        TXTPNCLIENTE->clear();
-        setTabIndex(TXTPNCLIENTE, 0);
-    });
+    produto->OPTBUSCA_PNCLIENTE_Click();
 }
 
 }  // namespace receiving

@@ -178,12 +178,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
                 CMBDESTINO_PSS->setTextValue(
                     core::BUSCAR_TEXTO_POR_CODIGO(LBLdPSS, "ztr_protocolo_destino", "dPSS", "DESTINO_PSS"));
                 CMBDESTINO_PSS_Click();
-                LBLIDtENTREGA->setText("2");
-                CMBTIPO_ENTREGA->setTextValue("2-ELEVADOR");
-                LBLIDtENVIO->setText("1");
-                CMBTIPO_ENVIO->setTextValue("1-NORMAL");
-                LBLnENVIO->setText("NOVO");
-                LBLFC_DT_HR_ENVIO->setText(carimbo());
+                presetarEnvioNovo();
                 LBLPROCESSO->setText("ENVIAR");
             }
 

@@ -440,6 +440,11 @@ PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_DETALHE(std::function<void()> ATUALIZA
     return {"D-0144-00062", "D-0144-00063", "D-0144-00064", "D-0144-00065", false, true, std::move(ATUALIZAR_PESQUISA)};
 }
 
+PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_RME(std::function<void()> ATUALIZAR_PESQUISA)
+{
+    return {"D-0141-00040", "D-0141-00041", "D-0141-00042", "D-0141-00043", true, false, std::move(ATUALIZAR_PESQUISA)};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Product
 

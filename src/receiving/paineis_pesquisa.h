@@ -140,6 +140,10 @@ PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_MANUTENCAO(std::function<void()> ATUAL
 // procedure offers the search and the cancel button.
 PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_DETALHE(std::function<void()> ATUALIZAR_PESQUISA);
 
+// The internal transfer screen's ("DEREC-RME"): its "D-0141-" codes, a kind chosen narrows the
+// search at once, the picker gets no action word. Its refresh procedure offers the search.
+PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_RME(std::function<void()> ATUALIZAR_PESQUISA);
+
 // The product panel's error codes on the receiving screens, by the panel's sequence numbers.
 QString CODIGO_PAINEL_PRODUTO(int sequencia);
 // Its variant there: kind frame FRACOMSERV, no stock type, the product alone, the full stop in

@@ -29,6 +29,18 @@ QString TelaProtocolo::carimbo()
            plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
+void TelaProtocolo::presetarEnvioNovo()
+{
+    using plataforma::ui::Combo;
+    using plataforma::ui::Rotulo;
+    controleComo<Rotulo>("LBLIDtENTREGA")->setText("2");
+    controleComo<Combo>("CMBTIPO_ENTREGA")->setTextValue("2-ELEVADOR");
+    controleComo<Rotulo>("LBLIDtENVIO")->setText("1");
+    controleComo<Combo>("CMBTIPO_ENVIO")->setTextValue("1-NORMAL");
+    controleComo<Rotulo>("LBLnENVIO")->setText("NOVO");
+    controleComo<Rotulo>("LBLFC_DT_HR_ENVIO")->setText(carimbo());
+}
+
 void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, plataforma::ui::Combo& setor,
                                          plataforma::ui::Rotulo& cDepto)
 {

@@ -54,6 +54,10 @@ protected:
 
     // The stamp of a step done now: the user's name, " - ", today "dd/mm/yyyy", " - ", the time.
     static QString carimbo();
+    // The defaults of a new send: delivery "2-ELEVADOR", send kind "1-NORMAL", send number "NOVO",
+    // the send stamped now (the screen's LBLIDtENTREGA, CMBTIPO_ENTREGA, LBLIDtENVIO, CMBTIPO_ENVIO,
+    // LBLnENVIO, LBLFC_DT_HR_ENVIO).
+    void presetarEnvioNovo();
     // The department chosen in `departamento` (not empty): its code in `cDepto` ("0" when no
     // department has that name) and its active sectors listed in `setor`, enabled.
     static void escolherDepartamento(plataforma::ui::Combo& departamento, plataforma::ui::Combo& setor,

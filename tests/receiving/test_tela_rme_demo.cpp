@@ -79,4 +79,66 @@ TEST_F(TelaRmeDemo, TheSendingDepartmentsFindTheirMaterial)
     }
 }
 
+TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
+{
+    const auto abrir = [](const char* menu) -> DEREC_FRMPSS_RME& {
+        suporte::clicar(tela<core::ABERTURA>(), menu);
+        return static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+    };
+    const auto valor = [](const QString& sql) { return suporte::consultar(sql).campo(0).texto(); };
+    // at the demo's own workstation, with its printers
+    suporte::janelaPrincipal("1", "0", "1", "DEMO01");
+
+    // production control sends its two units to the laboratory
+    DEREC_FRMPSS_RME& p = abrir("MNU_RME_CTRLP");
+    suporte::clicar(p, "BTLABORATORIO");
+    suporte::clicar(p, "BTMARCAR");
+    suporte::clicar(p, "BTCONFIRMAR");
+    suporte::escolherAba(p, "TABGERAL", 1);
+    escolherTexto(p, "CMBNOME_SETOR", "LAB NOTEBOOK");
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") +
+                          valor("SELECT DEVICE_RELATORIO FROM meridano_computador_printer WHERE cCUMRD = 1") +
+                          QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                         "PROTOCOLO RME"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    suporte::clicar(p, "BTLIBERAR");
+    const QString enviada = valor("SELECT MAX(RME) FROM derec_rme");
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rme WHERE RME = " + enviada), "289");
+    suporte::clicar(p, "BtSair");
+
+    // the laboratory releases it and refuses the one waiting before it
+    DEREC_FRMPSS_RME& l = abrir("MNU_RME_LABORATORIO");
+    escolherTexto(l, "CMBSEL", "LB01-RECEBER RME NO LABORATORIO");
+    EXPECT_EQ(coluna(*l.GRIDDADOS, 0), (QStringList{"9701", enviada}));
+    const auto receber = [&](int linha, const char* posicao) {
+        suporte::clicarGrade(l, "GRIDDADOS", linha, 0);
+        suporte::escolherAba(l, "TABGERAL", 6);
+        escolherTexto(l, "CMBPOSICAO_LDP", QString::fromUtf8(posicao));
+    };
+    receber(2, "LIBERADO");
+    suporte::clicar(l, "BTLIBERAR");
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rme WHERE RME = " + enviada), "999");
+    escolherTexto(l, "CMBSEL", "LB01-RECEBER RME NO LABORATORIO");
+    receber(1, "NÃO CONFORME");
+    escolherTexto(l, "CMBRECUSA", l.CMBRECUSA->itemText(0));
+    suporte::digitar(l, "TXTOBS_RNCP", "FALTA O CABO");
+    suporte::clicar(l, "BTRECUSAR");
+    EXPECT_EQ(valor("SELECT OBS_RNCP FROM derec_rme_posicao WHERE RME = 9701"), "FALTA O CABO");
+
+    // the released transfer is reversed
+    suporte::clicar(l, "MNU_ESTORNAR");
+    escolherTexto(l, "CMBSEL", "ES01-ESTORNAR RME");
+    suporte::digitar(l, "TXTNUMERO", enviada);
+    suporte::teclar(l, "TXTNUMERO", 13);
+    suporte::escolherAba(l, "TABGERAL", 7);
+    suporte::clicar(l, "CHKESTORNO");
+    escolherTexto(l, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
+    suporte::digitar(l, "TXTJUSTIFICATIVA", "ENVIO REPETIDO");
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + enviada, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+    suporte::clicar(l, "BTESTORNAR");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, SPS) FROM derec_rme WHERE RME = " + enviada), "X900");
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 }  // namespace

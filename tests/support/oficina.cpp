@@ -20,6 +20,7 @@ void carregarGrades();  // oficina_grades.cpp
 void carregarBancada();  // oficina_bancada.cpp
 void carregarTransferencias();  // oficina_transferencia.cpp
 void carregarMaterialTransferencias();  // oficina_material_rme.cpp
+void carregarPassosTransferencias();  // oficina_rme_passos.cpp
 void carregarManutencaoPedidos();  // oficina_manutpedido.cpp
 void carregarFolhasRmr();  // oficina_folhasrmr.cpp
 void carregarConsultaOs();  // oficina_consultaos.cpp
@@ -142,6 +143,7 @@ void carregar()
     carregarCadastros();
     carregarTransferencias();
     carregarMaterialTransferencias();
+    carregarPassosTransferencias();
     carregarPartn();
     carregarConsultaOs();
     carregarConsultaProtocolos();

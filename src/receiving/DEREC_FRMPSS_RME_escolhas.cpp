@@ -1,0 +1,283 @@
+// The choices of the internal transfer screen: the code lists of the send and of the steps (each
+// turns the chosen text into its code), the clicks on the list (open a transfer or mark
+// material), the mark-all button, production control's department shortcuts and the reprint.
+
+#include "DEREC_FRMPSS_RME.h"
+
+#include "comum.h"
+
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/grades_itens.h"
+
+#include "core/consultas.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+using comum::um;
+
+const QString SIM = QStringLiteral("SIM");
+const QString MARCAR_TODOS = QStringLiteral("MARCAR TODOS");
+const QString DESMARCAR_TODOS = QStringLiteral("DESMARCAR TODOS");
+
+// Takes the code of a code list's text into its label; false (nothing done) for an empty text.
+bool tomarCodigo(Combo* lista, const char* tabela, const char* campoTexto, const char* campoCodigo, Rotulo* codigo)
+{
+    if (lista->Text().isEmpty()) return false;
+    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(lista, QString::fromLatin1(tabela),
+                                                                  QString::fromLatin1(campoTexto),
+                                                                  QString::fromLatin1(campoCodigo))));
+    return true;
+}
+
+}  // namespace
+
+QString DEREC_FRMPSS_RME::textoDoCodigo(Rotulo* codigo, const char* tabela, const char* campoCodigo,
+                                        const char* campoTexto)
+{
+    if (codigo->text().trimmed().isEmpty()) return {};
+    return core::BUSCAR_TEXTO_POR_CODIGO(codigo, QString::fromLatin1(tabela), QString::fromLatin1(campoCodigo),
+                                         QString::fromLatin1(campoTexto));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The code lists
+
+void DEREC_FRMPSS_RME::CMBTIPO_ENTREGA_Click()
+{
+    trap("D-0144-00084", "CMBTIPO_ENTREGA_Click", [this] {
+        tomarCodigo(CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA", "IDtENTREGA", LBLIDtENTREGA);
+    });
+}
+
+void DEREC_FRMPSS_RME::CMBTIPO_ENVIO_Click()
+{
+    trap("D-0144-00084", "CMBTIPO_ENVIO_Click",
+         [this] { tomarCodigo(CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO", "IDtENVIO", LBLIDtENVIO); });
+}
+
+void DEREC_FRMPSS_RME::CMBTIPO_RME_Click()
+{
+    trap("D-0144-00023", "CMBTIPO_RME_Click", [this] {
+        if (!tomarCodigo(CMBTIPO_RME, "DEREC_RME_IDTIPO", "TIPO_RME", "IDtRME", LBLIDtRME)) return;
+        LBLTIPO_RME->setText(CMBTIPO_RME->Text());
+        HABILITAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMPSS_RME::oferecerPosicao(const QString& situacao)
+{
+    TABGERAL->setTabVisible(4, false);
+    FRARECUSA->hide();
+    BTLIBERAR->hide();
+    if (situacao == QLatin1String("1")) {
+        BTLIBERAR->show();
+    } else if (situacao == QLatin1String("2")) {
+        TABGERAL->setTabVisible(4, true);
+        FRARECUSA->show();
+        LBLFC_DT_HR_RNCP->setText(carimbo());
+        services::CARREGAR_COMBO_TABELA(*CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA");
+        TABGERAL->setTab(4);
+    }
+}
+
+void DEREC_FRMPSS_RME::CMBPOSICAO_RPP_Click()
+{
+    trap("D-0144-00023", "CMBPOSICAO_RPP_Click", [this] {
+        if (!tomarCodigo(CMBPOSICAO_RPP, "ztr_protocolo_passagem_posicao", "POSICAO_RPP", "SIT_RPP", LBLSIT_RPP))
+            return;
+        oferecerPosicao(LBLSIT_RPP->text());
+    });
+}
+
+void DEREC_FRMPSS_RME::CMBPOSICAO_LDP_Click()
+{
+    trap("Y-200-00207", "CMBPOSICAO_LDP_Click", [this] {
+        if (!tomarCodigo(CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP", "SIT_LDP", LBLSIT_LDP))
+            return;
+        oferecerPosicao(LBLSIT_LDP->text());
+    });
+}
+
+void DEREC_FRMPSS_RME::limparDeptoSetor()
+{
+    CMBNOME_DEPTO->setTextValue(QString());
+    CMBNOME_SETOR->setTextValue(QString());
+    LBLcDepto->clear();
+    LBLcSetor->clear();
+}
+
+void DEREC_FRMPSS_RME::presetarDepto(const char* depto)
+{
+    LBLcDepto->setText(QLatin1String(depto));
+    CMBNOME_DEPTO->setTextValue(
+        core::BUSCAR_TEXTO_POR_CODIGO(LBLcDepto, "sis_rs_empresa_diretoria_depto", "cDepto", "NOME_DEPTO"));
+    CMBNOME_DEPTO_Click();
+}
+
+void DEREC_FRMPSS_RME::CMBDESTINO_PSS_Click()
+{
+    trap("D-0144-00040", "CMBDESTINO_PSS_Click", [this] {
+        if (CMBDESTINO_PSS->Text().isEmpty()) return;
+        CMBNOME_DEPTO->setEnabled(true);
+        CMBNOME_SETOR->setEnabled(true);
+        limparDeptoSetor();
+        tomarCodigo(CMBDESTINO_PSS, "ztr_protocolo_destino", "DESTINO_PSS", "dPSS", LBLdPSS);
+        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "dPSS",
+                                               *LBLdPSS);
+        const QString prc = LBLPRC->text();
+        const QString pse = LBLPSE->text();
+        const QString destino = LBLdPSS->text();
+        // the laboratory's department is the only one of its destination
+        const auto laboratorio = [this] {
+            LBLcDepto->setText("4");
+            CMBNOME_DEPTO->setEnabled(false);
+            presetarDepto("4");
+        };
+        if (prc == QLatin1String("97601")) {
+            if (destino == QLatin1String("3")) presetarDepto("12");
+            else if (destino == QLatin1String("10")) laboratorio();
+            else limparDeptoSetor();
+        } else if (prc == QLatin1String("97605")) {
+            if (um(pse, {"5951", "5952", "5955"})) {
+                if (destino == QLatin1String("3")) presetarDepto("12");
+                else limparDeptoSetor();
+                CMBNOME_SETOR->setEnabled(true);
+            } else if (pse == QLatin1String("5956")) {
+                laboratorio();
+            }
+        }
+        BTLIBERAR->show();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list: open a transfer, mark material
+
+void DEREC_FRMPSS_RME::GRIDDADOS_Click()
+{
+    trap("D-0141-00080", "GRIDDADOS_Click", [this] {
+        Grade& g = *GRIDDADOS;
+        const int linha = g.MouseRow();
+        const QString pse = LBLPSE->text();
+        if (linha < 1 || linha >= g.Rows() || pse.isEmpty()) return;
+        g.setRow(linha);
+        enum class Acao { nenhuma, abrir, marcar, numero };
+        const QString prc = LBLPRC->text();
+        Acao acao = Acao::nenhuma;
+        if (prc == QLatin1String("97601"))
+            acao = pse == QLatin1String("209") ? Acao::marcar : Acao::abrir;
+        else if (prc == QLatin1String("97602"))
+            acao = um(pse, {"213", "214"}) ? Acao::abrir : Acao::nenhuma;
+        else if (prc == QLatin1String("97603") || prc == QLatin1String("97607"))
+            acao = Acao::nenhuma;
+        else if (prc == QLatin1String("97604"))
+            acao = pse == QLatin1String("221") ? Acao::abrir : Acao::nenhuma;
+        else if (prc == QLatin1String("97605"))
+            acao = um(pse, {"5950", "5959"}) ? Acao::abrir : Acao::marcar;
+        else if (prc == QLatin1String("97606"))
+            acao = pse == QLatin1String("225") ? Acao::abrir : Acao::marcar;
+        else if (um(pse, {"212", "221"}))
+            acao = Acao::abrir;
+        else if (pse == QLatin1String("5950"))
+            acao = Acao::marcar;
+        else if (CMBSEL->Text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO"))
+            acao = Acao::numero;
+
+        const QString celula = g.TextMatrix(linha, 0);
+        switch (acao) {
+        case Acao::nenhuma: return;
+        case Acao::abrir:
+            TXTNUMERO->setText(celula);
+            LBLRME->setText(celula);
+            LBLPROCESSO->setText("SEL");
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        case Acao::numero:
+            TXTNUMERO->setText(celula);
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        case Acao::marcar: {
+            g.setTextMatrix(linha, services::coluna_material::MARCA, celula.isEmpty() ? SIM : QString());
+            BTCONFIRMAR->hide();
+            for (int l = 1; l < g.Rows(); ++l)
+                if (g.TextMatrix(l, services::coluna_material::MARCA) == SIM) {
+                    BTCONFIRMAR->show();
+                    break;
+                }
+            return;
+        }
+        }
+    });
+}
+
+void DEREC_FRMPSS_RME::BTMARCAR_Click()
+{
+    trap("D-0141-00081", "BTMARCAR_Click", [this] {
+        Grade& g = *GRIDDADOS;
+        BTCONFIRMAR->hide();
+        const bool marcar = BTMARCAR->text() == MARCAR_TODOS;
+        const int marca = services::coluna_material::MARCA;
+        for (int l = 1; l < g.Rows(); ++l) {
+            if (marcar && g.TextMatrix(l, marca).isEmpty()) {
+                g.setTextMatrix(l, marca, SIM);
+                BTCONFIRMAR->show();
+            } else if (!marcar && g.TextMatrix(l, marca) == SIM) {
+                g.setTextMatrix(l, marca, QString());
+                BTCONFIRMAR->hide();
+            }
+        }
+        if (marcar) BTMARCAR->setText(DESMARCAR_TODOS);
+        else if (BTMARCAR->text() == DESMARCAR_TODOS) BTMARCAR->setText(MARCAR_TODOS);
+    });
+}
+
+void DEREC_FRMPSS_RME::BTREIMPRIMIR_Click()
+{
+    trap("D-0141-00082", "BTREIMPRIMIR_Click", [this] { IMPRESSAO(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Production control's department shortcuts
+
+void DEREC_FRMPSS_RME::escolherProcesso(long long pse)
+{
+    CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(pse));
+    CMBSEL_Click();
+}
+
+void DEREC_FRMPSS_RME::BTEXPEDICAO_Click()
+{
+    trap("D-0141-00150", "BTEXPEDICAO_Click", [this] { escolherProcesso(207); });
+}
+
+void DEREC_FRMPSS_RME::BTESTOQUE_Click()
+{
+    trap("D-0141-00151", "BTESTOQUE_Click", [this] { escolherProcesso(208); });
+}
+
+void DEREC_FRMPSS_RME::BTLABORATORIO_Click()
+{
+    trap("D-0141-00152", "BTLABORATORIO_Click", [this] { escolherProcesso(209); });
+}
+
+void DEREC_FRMPSS_RME::BTCTRLQ_Click()
+{
+    trap("D-0141-00153", "BTCTRLQ_Click", [this] { escolherProcesso(210); });
+}
+
+void DEREC_FRMPSS_RME::BTFERRAMENTARIA_Click()
+{
+    trap("D-0141-00155", "BTFERRAMENTARIA_Click", [this] { escolherProcesso(211); });
+}
+
+}  // namespace receiving

@@ -1,0 +1,206 @@
+// The writing commands of the internal transfer screen: "Confirmar" (a new transfer of the marked
+// material), "Recusar", "Liberar " and "Estornar". Each asks its questions first, then writes its
+// step in one guarded unit of work (all of it or nothing; nothing when another workstation moved
+// the transfer meanwhile), prints and tells its success only after the commit, and restarts the
+// screen.
+
+#include "DEREC_FRMPSS_RME.h"
+
+#include "comum.h"
+#include "estorno_rme.h"
+#include "passos_rmr.h"
+
+#include "services/interno.h"
+#include "services/reparo_externo.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+using comum::um;
+
+const QString RECEBER_NAO_CONFORME = QStringLiteral("RECEBER NÃO CONFORME");
+
+}  // namespace
+
+void DEREC_FRMPSS_RME::BTCONFIRMAR_Click()
+{
+    trap("D-0141-00088", "BTCONFIRMAR_Click", [this] {
+        LBLPROCESSO->setText("CONFIRMAR");
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMPSS_RME::GRAVAR_FLUXO_TRABALHO()
+{
+    // the transfer's steps keep no workflow row of their own
+}
+
+void DEREC_FRMPSS_RME::BTRECUSAR_Click()
+{
+    trap("D-0141-00089", "BTRECUSAR_Click", [this] {
+        LBLSPS_NEW->clear();
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        ATUALIZAR_STATUS_MERIDANO();
+        PASSO_GUARDADO([this] {
+            GRAVAR_DEREC_RME();
+            GRAVAR_DEREC_RME_RELDADOS();
+            GRAVAR_DEREC_RME_POSICAO();
+            GRAVAR_FLUXO_TRABALHO();
+        });
+        BTCANCELAR_Click();
+    });
+}
+
+bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
+{
+    const QString prc = LBLPRC->text();
+    const QString pse = LBLPSE->text();
+    const QString tipo = LBLIDtRME->text();
+    const auto numero = services::interno::codigoDoTexto(tipo);
+    const auto decidir = [this](const char* processo) {
+        LBLPROCESSO->setText(QLatin1String(processo));
+        ATUALIZAR_STATUS_MERIDANO();
+    };
+    if (prc == QLatin1String("97601")) {
+        GRAVAR_OS_ARQUIVO_POSICAO();
+        return um(pse, {"207", "208", "209", "210", "211"});
+    }
+    if (prc == QLatin1String("97604")) {
+        if (pse != QLatin1String("221")) return false;
+        GRAVAR_ESTOQUE_CENTRAL();
+        GRAVAR_ESTOQUE_CENTRAL_SAIDA();
+        if (tipo == QLatin1String("7")) GRAVAR_OS_ARQUIVO_POSICAO();
+        if (um(tipo, {"7", "6"})) GRAVAR_FISCAL_LFRELESTQVDA();
+        return false;
+    }
+    if (prc == QLatin1String("97605")) {
+        if (um(pse, {"5952", "5954"})) {
+            decidir("ENCERRAR");
+            GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE();
+        } else if (um(pse, {"5951", "5955"})) {
+            ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
+        } else if (pse == QLatin1String("5956")) {
+            GRAVAR_OS_ARQUIVO_POSICAO();
+        }
+        if (tipo == QLatin1String("6")) {
+            decidir("AT.ESTOQUE");
+            GRAVAR_FISCAL_LFRELESTQVDA();
+        }
+        return true;
+    }
+    if (prc == QLatin1String("97606")) {
+        GRAVAR_OS_ARQUIVO_POSICAO();
+        return um(pse, {"226", "227", "228", "229"});
+    }
+    if (prc == QLatin1String("97607")) {
+        if (!um(pse, {"217", "218"})) {
+            if (tipo == QLatin1String("1") || numero == 7) {
+                GRAVAR_OS_ARQUIVO_POSICAO();
+                GRAVAR_OS_DISPONIVEL();
+            }
+            if (numero == 6 || numero == 7) GRAVAR_FISCAL_LFRELESTQVDA();
+            if (numero == 6) ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
+        } else if (CMBRECUSA->Text() == QLatin1String("REENVIAR - ESTA OK")) {
+            if (numero == 1) ABORTAR_RME();
+        } else if (CMBRECUSA->Text() == RECEBER_NAO_CONFORME && numero == 4 && remessa) {
+            services::ESTORNAR_RMT_CTRLEPF(*remessa, services::interno::codigoDoTexto(LBLRME->text()).value_or(0));
+        }
+    }
+    return false;
+}
+
+void DEREC_FRMPSS_RME::BTLIBERAR_Click()
+{
+    trap("D-0141-00090", "BTLIBERAR_Click", [this] {
+        LBLSPS_NEW->clear();
+        LBLPROCESSO->setText("CONCLUIR");
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        ATUALIZAR_STATUS_MERIDANO();
+        if (LBLPSE->text() == QLatin1String("212") && LBLSIT_RPP->text() == QLatin1String("2") &&
+            mensagem(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção")) != RESP_SIM)
+            return;
+        // the tooling shop takes a non-conforming transfer back with the remittance it came with
+        std::optional<long long> remessa;
+        if (LBLPRC->text() == QLatin1String("97607") && um(LBLPSE->text(), {"217", "218"}) &&
+            CMBRECUSA->Text() == RECEBER_NAO_CONFORME && services::interno::codigoDoTexto(LBLIDtRME->text()) == 4) {
+            if (const auto rme = services::interno::codigoDoTexto(LBLRME->text())) remessa = REMESSA_CTRLEPF_DA_RME(*rme);
+            if (!remessa) {
+                mensagem(QStringLiteral("NÃO FOI POSSIVEL IDENTIFICAR A REMESSA CTRLEPF DESTE RME"));
+                return;
+            }
+        }
+        bool imprimir = false;
+        const bool gravado = PASSO_GUARDADO([&] {
+            GRAVAR_DEREC_RME();
+            GRAVAR_DEREC_RME_RELDADOS();
+            GRAVAR_DEREC_RME_POSICAO();
+            LBLPROCESSO->setText("AT.ESPECIFICO");
+            ATUALIZAR_STATUS_MERIDANO();
+            imprimir = efeitosDaLiberacao(remessa);
+            GRAVAR_FLUXO_TRABALHO();
+        });
+        if (gravado && imprimir) IMPRESSAO();
+        BTCANCELAR_Click();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reversal
+
+void DEREC_FRMPSS_RME::CHKESTORNO_Click()
+{
+    trap("D-0141-00091", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+}
+
+void DEREC_FRMPSS_RME::CMBJUSTIFICATIVA_Click()
+{
+    trap("D-0141-00092", "CMBJUSTIFICATIVA_Click", [this] {
+        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        LBLCES->setText(BUSCAR_MOTIVO_ESTORNO(LBLPSE->text(), CMBJUSTIFICATIVA->Text()));
+    });
+}
+
+void DEREC_FRMPSS_RME::CMBJUSTIFICATIVA_KeyPress(int& KeyAscii)
+{
+    trap("D-0141-00093", "CMBJUSTIFICATIVA_KeyPress", [&] { KeyAscii = 0; });
+}
+
+void DEREC_FRMPSS_RME::ESTORNAR_RME()
+{
+    trap("D-0141-00094", "ESTORNAR_RME",
+         [this] { receiving::ESTORNAR_RME(LBLRME->text(), LBLSPS_NEW->text(), itensDaGrade()); });
+}
+
+void DEREC_FRMPSS_RME::BTESTORNAR_Click()
+{
+    trap("D-0141-00095", "BTESTORNAR_Click", [this] {
+        LBLSPS_NEW->clear();
+        LBLPROCESSO->setText("ESTORNAR");
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        if (mensagem(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + LBLRME->text(), SIM_NAO,
+                     QStringLiteral("ATENÇÃO")) != RESP_SIM) {
+            BTCANCELAR_Click();
+            return;
+        }
+        ATUALIZAR_STATUS_MERIDANO();
+        const bool gravado = PASSO_GUARDADO([this] {
+            ESTORNAR_RME();
+            GRAVAR_REG_ESTORNO();
+        });
+        if (gravado) mensagem(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+        BTCANCELAR_Click();
+    });
+}
+
+}  // namespace receiving

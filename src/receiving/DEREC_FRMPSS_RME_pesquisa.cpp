@@ -1,0 +1,61 @@
+// The search page of the internal transfer screen: the party and date panels of the receiving
+// search-panel module, the sector filter, and the search, which runs the list loader of the
+// department and the process.
+
+#include "DEREC_FRMPSS_RME.h"
+
+#include "destino_rme.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+void DEREC_FRMPSS_RME::CMBRAZAOSOCIAL_Click()
+{
+    paineis->CMBRAZAOSOCIAL_Click();
+}
+
+void DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click()
+{
+    trap("D-0141-00044", "CMBNOME_SETOR_CSTA_Click", [this] {
+        if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
+        // the sector of that name among the department the list offers (quality control's send to
+        // the stock lists production control's)
+        const bool producao = LBLPRC->text() == QLatin1String("97605") && LBLPSE->text() == QLatin1String("5952");
+        const QString depto = producao ? LBLcDepto->text() : LBLcDepto_csta->text();
+        LBLcSetor_csta->setText(QString::number(BUSCAR_SETOR_DO_DEPARTAMENTO(CMBNOME_SETOR_CSTA->Text(), depto)));
+        HABILITAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMPSS_RME::LBLMSETOR_Click()
+{
+    trap("D-0141-00046", "LBLMSETOR_Click", [this] {
+        CMBNOME_SETOR_CSTA->setTextValue(QString());
+        LBLcSetor_csta->clear();
+    });
+}
+
+void DEREC_FRMPSS_RME::BTPESQUISAR_Click()
+{
+    trap("D-0141-00045", "BTPESQUISAR_Click", [this] {
+        const QString prc = LBLPRC->text();
+        const QString pse = LBLPSE->text();
+        if (prc == QLatin1String("97601")) {
+            CARREGAR_GRIDMATERIAL();
+        } else if (prc == QLatin1String("97605")) {
+            if (pse == QLatin1String("5950")) CARREGAR_GRIDMATERIAL_CTRLQ();
+            else if (pse == QLatin1String("5956"))
+                LBLIDtRME->text() == QLatin1String("2") ? CARREGAR_GRIDMATERIAL_CTRLQ() : CARREGAR_GRIDMATERIAL();
+        } else if (prc == QLatin1String("97606")) {
+            if (pse == QLatin1String("225")) CARREGAR_GRIDRME();
+            else CARREGAR_GRIDMATERIAL();
+        } else {
+            CARREGAR_GRIDRME();
+        }
+        BTPESQUISAR->hide();
+    });
+}
+
+}  // namespace receiving

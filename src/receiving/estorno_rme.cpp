@@ -1,0 +1,50 @@
+#include "estorno_rme.h"
+
+#include "services/interno.h"
+#include "services/status_fluxo.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+
+namespace receiving {
+
+void ESTORNAR_RME(const QString& RME, const QString& SPS_NEW, const std::vector<ItemRme>& itens)
+{
+    const auto rme = services::interno::codigoDoTexto(RME);
+    if (!rme) return;
+    db::UnidadeTrabalho unidade;
+    if (const auto sps = services::interno::codigoDoTexto(SPS_NEW)) {
+        for (const ItemRme& item : itens) {
+            if (item.CTRL != QLatin1String("OS")) continue;
+            if (const auto os = services::interno::codigoDoTexto(item.NR_CTRL))
+                services::ATUALIZAR_STATUS_REGISTRO(QStringLiteral("os_arquivo_posicao"), QStringLiteral("NR_OS"), *os,
+                                                    *sps);
+        }
+    }
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    for (const char* tabela : {"DEREC_RME", "DEREC_RME_RELDADOS"}) {
+        G_SQL = QStringLiteral("UPDATE %1 SET SIT_REG = 'X', SPS = 900 WHERE RME = ?").arg(QLatin1String(tabela));
+        G_CONEXAO.executar(G_SQL, {*rme});
+    }
+    unidade.commit();
+}
+
+std::optional<long long> REMESSA_CTRLEPF_DA_RME(long long RME)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT DISTINCT c.NR_RMT FROM OS_CTRLEPF c JOIN DEREC_RME_RELDADOS i ON i.CTRL = 'OS' AND i.NR_CTRL = c.NR_OS "
+        "WHERE i.RME = ? AND c.SIT_REG = 'E' AND c.NR_RMT > 0");
+    db::Recordset rs = G_CONEXAO.consultar(G_SQL, {RME});
+    if (rs.eof()) return std::nullopt;
+    const long long remessa = rs["NR_RMT"].inteiro();
+    rs.moveNext();
+    if (!rs.eof()) return std::nullopt;
+    return remessa;
+}
+
+}  // namespace receiving

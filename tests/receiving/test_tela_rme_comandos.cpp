@@ -1,0 +1,474 @@
+// The internal transfer screen worked as a user works it: production control marks units and
+// sends them to the laboratory, the laboratory releases or refuses what it receives, production
+// control takes back a refusal, a transfer is reversed and reprinted; the code lists of the send
+// and of the steps; a failure halfway leaves nothing written and nothing printed.
+
+#include "tela_rme.h"
+
+#include "receiving/estorno_rme.h"
+
+using namespace tela_rme;
+using suporte::clicarGrade;
+using suporte::consultar;
+using suporte::contar;
+using suporte::executar;
+
+namespace {
+
+const QString PROTOCOLO = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
+const QString PERGUNTA_PROTOCOLO =
+    QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA HP_RELATORIO PARA IMPRESSÃO DO "
+                   "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RME");
+
+QString valor(const QString& sql, const plataforma::Parametros& valores = {})
+{
+    const auto rs = consultar(sql, valores);
+    return rs.eof() ? QStringLiteral("(none)") : (rs.campo(0).ehNulo() ? QStringLiteral("-") : rs.campo(0).texto());
+}
+
+QString posicoes(const QString& ordens)
+{
+    return valor("SELECT GROUP_CONCAT(CONCAT(NR_OS, ':', SPS) ORDER BY NR_OS) FROM os_arquivo_posicao WHERE NR_OS IN (" +
+                 ordens + ")");
+}
+
+class TelaRmeComandos : public TelaRme {
+protected:
+    void SetUp() override
+    {
+        TelaRme::SetUp();
+        executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_ETIQUETA, DEVICE_RELATORIO) "
+                 "VALUES (3, 'E', 'ZEBRA_ETIQUETA', 'HP_RELATORIO')");
+        impressoras.limpar();
+        impressoras.instalar({"HP_RELATORIO", "ZEBRA_ETIQUETA"}, "HP_RELATORIO");
+    }
+
+    // Production control's send to the laboratory of its two units waiting for it, confirmed, the
+    // sector chosen: the screen stands ready for "Liberar".
+    DEREC_FRMPSS_RME& envioConfirmado()
+    {
+        DEREC_FRMPSS_RME& t = abrir("MNU_RME_CTRLP");
+        clicar(t, "BTLABORATORIO");
+        clicarGrade(t, "GRIDDADOS", 1, 3);
+        clicarGrade(t, "GRIDDADOS", 2, 3);
+        clicar(t, "BTCONFIRMAR");
+        suporte::escolherAba(t, "TABGERAL", 1);
+        escolherTexto(t, "CMBNOME_SETOR", "LAB NOTEBOOK");
+        return t;
+    }
+};
+
+TEST_F(TelaRmeComandos, ProductionControlMarksItsUnitsAndSendsThemToTheLaboratory)
+{
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_CTRLP");
+    // a transfer shown first locks the send's frames
+    processo(t, "CP01-RECEBER RME NO CTRLP");
+    numero(t, "4104");
+    EXPECT_FALSE(t.FRAENVIO_DETALHE->isEnabled());
+    clicar(t, "BTCANCELAR");
+
+    clicar(t, "BTLABORATORIO");
+    EXPECT_EQ(t.LBLPSE->text(), "209");
+    EXPECT_EQ(t.CMBSEL->Text(), "CP04-ENVIAR MATERIAL P/LABORATORIO");
+    QStringList ordens = coluna(*t.GRIDDADOS, 7);
+    ordens.sort();
+    ASSERT_EQ(ordens, (QStringList{"7301", "7302"}));
+
+    // the heading marks nothing; two clicks mark and unmark; the button marks and unmarks all
+    clicarGrade(t, "GRIDDADOS", 0, 3);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"", ""}));
+    clicarGrade(t, "GRIDDADOS", 1, 3);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"SIM", ""}));
+    EXPECT_TRUE(t.visivel("BTCONFIRMAR"));
+    clicarGrade(t, "GRIDDADOS", 1, 3);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"", ""}));
+    EXPECT_FALSE(t.visivel("BTCONFIRMAR"));
+    clicar(t, "BTMARCAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"SIM", "SIM"}));
+    EXPECT_EQ(t.BTMARCAR->text(), "DESMARCAR TODOS");
+    EXPECT_TRUE(t.visivel("BTCONFIRMAR"));
+    clicar(t, "BTMARCAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"", ""}));
+    EXPECT_EQ(t.BTMARCAR->text(), "MARCAR TODOS");
+    EXPECT_FALSE(t.visivel("BTCONFIRMAR"));
+    clicarGrade(t, "GRIDDADOS", 2, 3);
+    clicarGrade(t, "GRIDDADOS", 1, 3);
+
+    clicar(t, "BTCONFIRMAR");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(t.LBLRME->text(), "Novo");
+    EXPECT_EQ(t.LBLFC_DT_HR_EM_RME->text(), AGORA);
+    EXPECT_EQ(t.LBLIDtRME->text(), "5");
+    EXPECT_EQ(t.CMBTIPO_RME->Text(), "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO");
+    EXPECT_EQ(t.LBLTIPO_PROTOCOLO->text(), QStringLiteral("28-RME-CTRLE DE PRODUÇÃO-LABORATORIO"));
+    EXPECT_EQ(t.CMBDESTINO_PSS->Text(), "10-LABORATORIO");
+    EXPECT_EQ(t.LBLcDepto->text(), "4");
+    EXPECT_EQ(t.CMBNOME_DEPTO->Text(), "LABORATORIO");
+    EXPECT_FALSE(t.CMBNOME_DEPTO->isEnabled());
+    EXPECT_EQ(itens(*t.CMBNOME_SETOR), (QStringList{"LAB DESKTOP", "LAB NOTEBOOK"}));
+    EXPECT_EQ(t.CMBTIPO_ENTREGA->Text(), "2-ELEVADOR");
+    EXPECT_EQ(t.CMBTIPO_ENVIO->Text(), "1-NORMAL");
+    EXPECT_EQ(t.LBLnENVIO->text(), "NOVO");
+    EXPECT_EQ(t.LBLFC_DT_HR_ENVIO->text(), AGORA);
+    for (auto* m : {t.FRAPRENOTA_RME, t.FRAENVIO_DETALHE, t.FRADEPTO_SETOR}) EXPECT_TRUE(m->isEnabled());
+    QStringList copiadas = coluna(*t.GRIDRELDADOS, 7);
+    copiadas.sort();
+    EXPECT_EQ(copiadas, (QStringList{"7301", "7302"}));
+
+    suporte::escolherAba(t, "TABGERAL", 1);
+    escolherTexto(t, "CMBNOME_SETOR", "LAB NOTEBOOK");
+    EXPECT_EQ(t.LBLcSetor->text(), "21");
+    EXPECT_TRUE(t.visivel("BTLIBERAR"));
+    mensagens.esperar(PERGUNTA_PROTOCOLO, SIM_NAO, PROTOCOLO, RESP_SIM);
+    clicar(t, "BTLIBERAR");
+    EXPECT_TRUE(mensagens.consumido());
+
+    const QString rme = valor("SELECT MAX(RME) FROM DEREC_RME");
+    EXPECT_GT(rme.toLongLong(), 4154);
+    EXPECT_EQ(valor("SELECT CONCAT(IDtRME, '|', IDtPSS, '|', SPS, '|', SIT_REG) FROM DEREC_RME WHERE RME = ?", {rme}),
+              "5|28|289|E");
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONCAT(NR_CTRL, ':', SPS) ORDER BY NR_CTRL) FROM DEREC_RME_RELDADOS WHERE RME = ?",
+                    {rme}),
+              "7301:289,7302:289");
+    EXPECT_EQ(valor("SELECT CONCAT(dPSS, '|', cDepto, '|', cSetor, '|', CF_EVP, '|', DT_EVP, '|', HR_EVP) "
+                    "FROM derec_rme_posicao WHERE RME = ?",
+                    {rme}),
+              "10|4|21|7|2026-12-17|10:00:00");
+    EXPECT_EQ(posicoes("7301, 7302"), "7301:289,7302:289");
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    EXPECT_EQ(impressoras.documentos().front().impressora, "HP_RELATORIO");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{7}));
+}
+
+TEST_F(TelaRmeComandos, AFailureInTheReleasesEffectsLeavesNothingWrittenAndPrintsNothing)
+{
+    core::INSTALAR_RELATORIO_ERROS();
+    DEREC_FRMPSS_RME& t = envioConfirmado();
+    executar("CREATE TRIGGER posicao_presa BEFORE UPDATE ON os_arquivo_posicao FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'posicao presa'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS posicao_presa"); }
+    } remover;
+    const long long cabecalhos = contar("DEREC_RME"), itens = contar("DEREC_RME_RELDADOS"),
+                    posicoesRme = contar("derec_rme_posicao");
+    mensagens.esperarRelatorioErro(1, "D-0141-00073", "GRAVAR_OS_ARQUIVO_POSICAO");
+    EXPECT_THROW(clicar(t, "BTLIBERAR"), plataforma::ProgramaEncerrado);
+    EXPECT_EQ(contar("DEREC_RME"), cabecalhos);
+    EXPECT_EQ(contar("DEREC_RME_RELDADOS"), itens);
+    EXPECT_EQ(contar("derec_rme_posicao"), posicoesRme);
+    EXPECT_EQ(posicoes("7301, 7302"), "7301:330,7302:330");
+    EXPECT_TRUE(impressoras.documentos().empty());
+}
+
+TEST_F(TelaRmeComandos, TheLaboratoryReleasesWhatItReceives)
+{
+    DEREC_FRMPSS_RME& t = abrir();
+    processo(t, "LB01-RECEBER RME NO LABORATORIO");
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "4101");
+    clicarGrade(t, "GRIDDADOS", 1, 2);
+    EXPECT_EQ(t.LBLRME->text(), "4101");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR");
+    suporte::escolherAba(t, "TABGERAL", 6);
+    EXPECT_FALSE(t.visivel("BTLIBERAR"));
+    escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
+    EXPECT_EQ(t.LBLSIT_LDP->text(), "1");
+    clicar(t, "BTLIBERAR");
+    EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4101"), "999");
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(SPS ORDER BY ITEM) FROM DEREC_RME_RELDADOS WHERE RME = 4101"), "999,999");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_LDP, '|', CF_LDP, '|', DT_LDP, '|', HR_LDP) FROM derec_rme_posicao WHERE RME = 4101"),
+              "1|7|2026-12-17|10:00:00");
+    EXPECT_EQ(posicoes("4301, 4302"), "4301:201,4302:201");
+    EXPECT_TRUE(impressoras.documentos().empty());
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(TelaRmeComandos, TheLaboratoryRefusesWhatItReceivesWithAReason)
+{
+    DEREC_FRMPSS_RME& t = abrir();
+    processo(t, "LB01-RECEBER RME NO LABORATORIO");
+    numero(t, "4101");
+    suporte::escolherAba(t, "TABGERAL", 6);
+    escolherTexto(t, "CMBPOSICAO_LDP", QStringLiteral("NÃO CONFORME"));
+    EXPECT_EQ(t.LBLSIT_LDP->text(), "2");
+    EXPECT_EQ(t.TABGERAL->Tab(), 4);
+    EXPECT_TRUE(t.visivel("FRARECUSA"));
+    EXPECT_FALSE(t.visivel("BTLIBERAR"));
+    EXPECT_EQ(t.LBLFC_DT_HR_RNCP->text(), AGORA);
+    EXPECT_EQ(itens(*t.CMBRECUSA), (QStringList{"MATERIAL AVARIADO", "MATERIAL DIVERGENTE"}));
+    escolherTexto(t, "CMBRECUSA", "MATERIAL AVARIADO");
+    digitar(t, "TXTOBS_RNCP", "CAIXA AMASSADA");
+    clicar(t, "BTRECUSAR");
+    EXPECT_EQ(valor("SELECT CONCAT(sRNCP, '|', OBS_RNCP, '|', CF_RNCP, '|', SPS) FROM derec_rme_posicao WHERE RME = 4101"),
+              "2|CAIXA AMASSADA|7|349");
+    EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4101"), "349");
+    EXPECT_EQ(posicoes("4301, 4302"), "4301:289,4302:289") << "a refusal moves no order";
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(TelaRmeComandos, TakingBackAPackagingRefusalAsksFirst)
+{
+    executar("UPDATE DEREC_RME SET SPS = 349 WHERE RME = 4152");
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_CTRLP");
+    const auto preparar = [&] {
+        processo(t, "CP07-RECEBER RME RECUSADO");
+        numero(t, "4152");
+        EXPECT_EQ(t.LBLSIT_RPP->text(), "2");
+        suporte::escolherAba(t, "TABGERAL", 4);
+        escolherTexto(t, "CMBPOSICAO_PSS_LNCP", QStringLiteral("NÃO CONFORME"));
+        digitar(t, "TXTOBS_LNCP", "DEVOLVIDO");
+    };
+    const QString pergunta = QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?");
+    preparar();
+    mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("Atenção"), RESP_NAO);
+    clicar(t, "BTLIBERAR");
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, '|', IFNULL(SIT_LNCP, '-')) FROM derec_rme_posicao WHERE RME = 4152"), "349|-");
+    EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "349");
+    EXPECT_EQ(posicoes("4353"), "4353:289");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR") << "the screen stays as it was";
+
+    mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
+    clicar(t, "BTLIBERAR");
+    EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "301");
+    EXPECT_EQ(posicoes("4353"), "4353:330");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(TelaRmeComandos, AReversalAsksThenCancelsTheTransferAndLogsItsReason)
+{
+    DEREC_FRMPSS_RME& t = abrir();
+    clicar(t, "MNU_ESTORNAR");
+    const auto preparar = [&] {
+        processo(t, "ES01-ESTORNAR RME");
+        numero(t, "4151");
+        suporte::escolherAba(t, "TABGERAL", 7);
+        EXPECT_FALSE(t.visivel("BTESTORNAR"));
+        clicar(t, "CHKESTORNO");
+        EXPECT_TRUE(t.visivel("BTESTORNAR"));
+        clicar(t, "CHKESTORNO");
+        EXPECT_FALSE(t.visivel("BTESTORNAR"));
+        clicar(t, "CHKESTORNO");
+        // the process's own reasons, picked and never typed; a text another process shares
+        // takes this process's code
+        EXPECT_EQ(itens(*t.CMBJUSTIFICATIVA), (QStringList{"RME ENVIADO EM DUPLICIDADE", "RME LIBERADO INDEVIDAMENTE"}));
+        escolherTexto(t, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
+        EXPECT_EQ(t.LBLCES->text(), "4151");
+        digitar(t, "CMBJUSTIFICATIVA", "x");
+        EXPECT_EQ(t.CMBJUSTIFICATIVA->Text(), "RME ENVIADO EM DUPLICIDADE");
+        t.TXTJUSTIFICATIVA->clear();
+        digitar(t, "TXTJUSTIFICATIVA", "ENVIADO DUAS VEZES");
+    };
+    const QString pergunta = QStringLiteral("CONFIRMA O ESTORNO DO RME  4151");
+    preparar();
+    mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_NAO);
+    clicar(t, "BTESTORNAR");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, '|', SPS) FROM DEREC_RME WHERE RME = 4151"), "E|999");
+    EXPECT_EQ(contar("sis_reg_estorno"), 0);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+
+    preparar();
+    mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+    clicar(t, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(posicoes("4351, 4352, 4353"), "4351:330,4352:330,4353:289") << "the stock item's key is no order";
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, '|', SPS) FROM DEREC_RME WHERE RME = 4151"), "X|900");
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONCAT(SIT_REG, SPS) ORDER BY ITEM) FROM DEREC_RME_RELDADOS WHERE RME = 4151"),
+              "X900,X900,X900");
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, '|', SIT_REG) FROM derec_rme_posicao WHERE RME = 4151"), "289|E");
+    EXPECT_EQ(valor("SELECT CONCAT(PSE, '|', CTRL, '|', NR_CTRL, '|', CES, '|', JUSTIFICATIVA) FROM sis_reg_estorno"),
+              "9440|RME|4151|4151|ENVIADO DUAS VEZES");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(TelaRmeComandos, TheReprintPrintsTheSheetOfTheTransferShown)
+{
+    DEREC_FRMPSS_RME& t = abrir();
+    clicar(t, "MNU_REIMPRIMIR");
+    processo(t, "RI01-REIMPRIMIR RME");
+    numero(t, "4101");
+    mensagens.esperar(QStringLiteral("Documento Reimpresso Com Sucesso !!!"));
+    clicar(t, "BTREIMPRIMIR");
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    EXPECT_EQ(impressoras.documentos().front().impressora, "HP_RELATORIO");
+}
+
+TEST_F(TelaRmeComandos, TheCodeListsGiveTheirCodesAndTheDestinationItsDepartment)
+{
+    DEREC_FRMPSS_RME& t = envioConfirmado();
+    suporte::escolherAba(t, "TABGERAL", 1);
+    escolherTexto(t, "CMBTIPO_ENTREGA", "1-EM MAOS");
+    EXPECT_EQ(t.LBLIDtENTREGA->text(), "1");
+    escolherTexto(t, "CMBTIPO_ENVIO", "2-URGENTE");
+    EXPECT_EQ(t.LBLIDtENVIO->text(), "2");
+
+    // the destinations production control may choose: stock presets its department, the
+    // laboratory fixes its own, any other leaves the choice open
+    for (const char* d : {"2-CONTROLE PRODUÇÃO", "3-ESTOQUE", "10-LABORATORIO"}) t.CMBDESTINO_PSS->AddItem(QString::fromUtf8(d));
+    const struct {
+        const char *destino, *codigo, *depto, *nomeDepto;
+        bool fixo;
+        QStringList deptos;
+    } casos[] = {{"3-ESTOQUE", "3", "12", "ESTOQUE", false, {"ESTOQUE"}},
+                 {"2-CONTROLE PRODUÇÃO", "2", "", "", false, {QStringLiteral("CTRL PRODUÇÃO")}},
+                 {"10-LABORATORIO", "10", "4", "LABORATORIO", true, {"LABORATORIO"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.destino);
+        t.BTLIBERAR->hide();
+        escolherTexto(t, "CMBDESTINO_PSS", QString::fromUtf8(c.destino));
+        EXPECT_EQ(t.LBLdPSS->text(), c.codigo);
+        EXPECT_EQ(t.LBLcDepto->text(), c.depto);
+        EXPECT_EQ(t.CMBNOME_DEPTO->Text(), QString::fromUtf8(c.nomeDepto));
+        EXPECT_EQ(t.CMBNOME_DEPTO->isEnabled(), !c.fixo);
+        EXPECT_EQ(itens(*t.CMBNOME_DEPTO), c.deptos);
+        EXPECT_TRUE(t.LBLcSetor->text().isEmpty());
+        EXPECT_TRUE(t.visivel("BTLIBERAR"));
+    }
+}
+
+TEST_F(TelaRmeComandos, PackagingsPositionOffersTheReleaseOrTheRefusal)
+{
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_EMBALAGEM");
+    processo(t, "EB01-RECEBER RME NA EMBALAGEM");
+    numero(t, "4102");
+    suporte::escolherAba(t, "TABGERAL", 5);
+    t.CMBPOSICAO_RPP->AddItem("OUTRA");
+    const struct {
+        const char *posicao, *codigo;
+        bool liberar, recusa;
+    } casos[] = {{"NÃO CONFORME", "2", false, true}, {"OK-LIBERAR", "1", true, false}, {"OUTRA", "0", false, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.posicao);
+        suporte::escolherAba(t, "TABGERAL", 5);
+        escolherTexto(t, "CMBPOSICAO_RPP", QString::fromUtf8(c.posicao));
+        EXPECT_EQ(t.LBLSIT_RPP->text(), c.codigo);
+        EXPECT_EQ(t.visivel("BTLIBERAR"), c.liberar);
+        EXPECT_EQ(abasVisiveis(*t.TABGERAL).contains(4), c.recusa);
+        EXPECT_EQ(t.visivel("FRARECUSA"), c.recusa);
+    }
+    EXPECT_EQ(itens(*t.CMBRECUSA), (QStringList{"MATERIAL AVARIADO", "MATERIAL DIVERGENTE"})) << "kept once loaded";
+}
+
+TEST_F(TelaRmeComandos, TheTypeChosenIsASearchFilterAndAShortcutWithoutItsProcessFindsNone)
+{
+    DEREC_FRMPSS_RME& t = abrir();
+    processo(t, "LB01-RECEBER RME NO LABORATORIO");
+    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    escolherTexto(t, "CMBTIPO_RME", "14-IDPROD-MATERIAL DO ESTOQUE");
+    EXPECT_EQ(t.LBLIDtRME->text(), "14");
+    EXPECT_EQ(t.LBLTIPO_RME->text(), "14-IDPROD-MATERIAL DO ESTOQUE");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    clicar(t, "BtSair");
+
+    DEREC_FRMPSS_RME& c = abrir("MNU_RME_CTRLP");
+    clicar(c, "BTEXPEDICAO");
+    EXPECT_EQ(c.CMBSEL->Text(), "SEM PSE");
+    EXPECT_EQ(c.LBLPSE->text(), "0");
+}
+
+TEST_F(TelaRmeComandos, TheToolingShopTakesBackANonConformingTransferWithTheRemittanceItCameWith)
+{
+    const struct {
+        const char* rme;
+        bool desfeita;
+    } casos[] = {{"4153", true}, {"4154", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rme);
+        DEREC_FRMPSS_RME& t = abrir("MNU_RME_FERRAMENTARIA");
+        // the screen as the receipt of a refused transfer of type 4 leaves it
+        t.LBLPSE->setText("217");
+        t.LBLRME->setText(c.rme);
+        t.LBLSPS->setText("500");
+        t.LBLIDtRME->setText("4");
+        t.CMBRECUSA->setTextValue(QStringLiteral("RECEBER NÃO CONFORME"));
+        t.TXTOBS_RNCP->setText("DEVOLVER AO FORNECEDOR");
+        t.BTLIBERAR->show();
+        if (!c.desfeita)
+            mensagens.esperar(QStringLiteral("NÃO FOI POSSIVEL IDENTIFICAR A REMESSA CTRLEPF DESTE RME"));
+        clicar(t, "BTLIBERAR");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("DEREC_RME", "RME = ?", {c.rme}), c.desfeita ? 0 : 1);
+        EXPECT_EQ(contar("DEREC_RME_RELDADOS", "RME = ?", {c.rme}), c.desfeita ? 0 : 2);
+        clicar(t, "BtSair");
+    }
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(NR_RMT ORDER BY NR_RMT) FROM OS_CTRLEPF_RMT WHERE NR_RMT > 4900"), "4902,4903");
+}
+
+TEST_F(TelaRmeComandos, TheListsOfChoicesFollowTheActionWordTheModeAndTheProcess)
+{
+    DEREC_FRMPSS_RME& t = abrir();
+    const QStringList antes{"ANTES"};
+    const struct {
+        const char *processo, *prc, *pse;
+        Combo* DEREC_FRMPSS_RME::*lista;
+        QStringList itens;
+        bool semTipo = false;  // no type for the send: the type list says so
+    } casos[] = {
+        // a send lists the types its department may send to its destination
+        {"INFORMAR", "97601", "207", &DEREC_FRMPSS_RME::CMBTIPO_RME, {QStringLiteral("1-ORDEM DE SERVIÇO-FATURAMENTO")}},
+        {"INFORMAR", "97605", "5951", &DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA, {"LAB DESKTOP", "LAB NOTEBOOK"}, true},
+        {"INFORMAR", "97605", "5952", &DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA, {"CTRL PRODUCAO"}},
+        {"INFORMAR", "97602", "216", &DEREC_FRMPSS_RME::CMBTIPO_RME, antes},
+        {"SEL", "97699", "9440", &DEREC_FRMPSS_RME::CMBJUSTIFICATIVA,
+         {"RME ENVIADO EM DUPLICIDADE", "RME LIBERADO INDEVIDAMENTE"}},
+        {"SEL", "97699", "9415", &DEREC_FRMPSS_RME::CMBJUSTIFICATIVA, {}},
+        {"SEL", "97602", "213", &DEREC_FRMPSS_RME::CMBPOSICAO_RPP, {QStringLiteral("NÃO CONFORME"), "OK-LIBERAR"}},
+        {"SEL", "97602", "213", &DEREC_FRMPSS_RME::CMBPOSICAO_LDP, antes},
+        {"CONCLUIR", "97699", "9440", &DEREC_FRMPSS_RME::CMBJUSTIFICATIVA, antes},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.processo) + " " + c.prc + "/" + c.pse);
+        Combo& lista = *(t.*c.lista);
+        lista.Clear();
+        lista.AddItem("ANTES");
+        t.LBLPROCESSO->setText(c.processo);
+        t.LBLPRC->setText(c.prc);
+        t.LBLPSE->setText(c.pse);
+        if (c.semTipo) mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        t.CARREGAR_COMBO();
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(itens(lista), c.itens);
+        if (QLatin1String(c.pse) == QLatin1String("5952")) {
+            EXPECT_EQ(t.LBLcDepto->text(), "15");
+            EXPECT_EQ(t.LBLcDepto_csta->text(), "4");
+        }
+    }
+}
+
+TEST_F(TelaRmeComandos, AReleaseDecidesItsOwnNextStatusAndKeepsNoneFromBefore)
+{
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_EMBALAGEM");
+    // packaging's receipt of a refusal has no status rule: a status left from an earlier step
+    // must not be written
+    t.LBLPSE->setText("216");
+    t.LBLRME->setText("4152");
+    t.LBLSPS->setText("360");
+    t.LBLSPS_NEW->setText("999");
+    t.CMBPOSICAO_PSS_LNCP->setTextValue("OK-LIBERADO");
+    t.LBLSIT_LNCP->setText("1");
+    t.TXTOBS_LNCP->setText("RECEBIDO");
+    t.BTLIBERAR->show();
+    clicar(t, "BTLIBERAR");
+    EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "360");
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rme_posicao WHERE RME = 4152"), "349");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+// The procedures of the reversal and of the tooling shop's undo.
+TEST_F(TelaRmeComandos, TheRemittanceOfATransferIsItsOrdersOneLiveRemittance)
+{
+    EXPECT_EQ(receiving::REMESSA_CTRLEPF_DA_RME(4153), std::optional<long long>(4901));
+    EXPECT_EQ(receiving::REMESSA_CTRLEPF_DA_RME(4154), std::nullopt) << "two remittances";
+    EXPECT_EQ(receiving::REMESSA_CTRLEPF_DA_RME(4152), std::nullopt) << "none";
+}
+
+TEST_F(TelaRmeComandos, AReversalWithoutANextStatusCancelsTheTransferAndMovesNoOrder)
+{
+    receiving::ESTORNAR_RME("4151", "", {{"", "", "1", "OS", "4351", "", "", ""}});
+    EXPECT_EQ(posicoes("4351"), "4351:289");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, '|', SPS) FROM DEREC_RME WHERE RME = 4151"), "X|900");
+}
+
+}  // namespace
