@@ -65,5 +65,10 @@ CampoTempo CONSISTE_TEMPO(const FiltroTempo& filtro);
 // LOCALIZADO NO LIVRO FISCAL" too; a number that is no whole number of the book's range is
 // never found (that message alone). An empty number passes.
 bool CONFERIR_DOCUMENTO_FISCAL(const QString& numero, bool parteEscolhida, const QString& IDtRS, const QString& CRS);
+// The same check for a document of the emission, model and direction given (the own fiscal
+// document filter of the pending reports: "DOCUMENTO FISCAL - PROPRIO", the model chosen, "1"
+// outgoing).
+bool CONFERIR_DOCUMENTO_FISCAL(const QString& numero, bool parteEscolhida, const QString& IDtRS, const QString& CRS,
+                               const QString& EMISSAO, long long IDmDF, const QString& DIRECAO);
 
 }  // namespace receiving

@@ -1,0 +1,591 @@
+// The pending reports screen's filters: department and sector, the NF-e of another party, cost
+// account and service, status and purchase order, the situations and unit numbers, the own fiscal
+// document and the equipment classification. Party, date and product are the search panels'.
+
+#include "DEREC_FRMRELATORIOS.h"
+
+#include "filtros_rmr.h"
+
+#include "services/combos.h"
+#include "services/datas.h"
+#include "services/ordem_compra_cliente.h"
+
+#include "core/conexao.h"
+#include "core/consultas.h"
+
+#include "platform/globais.h"
+
+#include <functional>
+#include <limits>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+
+// A typed number that fits the stored 32-bit keys, else nothing.
+bool numeroGuardavel(const QString& texto)
+{
+    bool ok = false;
+    const long long n = texto.toLongLong(&ok);
+    return ok && n >= 0 && n <= std::numeric_limits<int>::max();
+}
+
+bool digito(int k)
+{
+    return k >= '0' && k <= '9';
+}
+
+}  // namespace
+
+void DEREC_FRMRELATORIOS::ocultarAgrupamento(Marcador* caixa, bool ocultar)
+{
+    if (ocultar) caixa->setValue(0);
+    caixa->setVisible(!ocultar);
+}
+
+void DEREC_FRMRELATORIOS::codigoDaLista(Combo* lista, const char* tabela, const char* coluna, const char* codigo,
+                                        Rotulo* rotulo)
+{
+    rotulo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(lista, QString::fromLatin1(tabela),
+                                                                  QString::fromLatin1(coluna),
+                                                                  QString::fromLatin1(codigo))));
+}
+
+void DEREC_FRMRELATORIOS::ligarFiltros()
+{
+    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
+    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
+    CMBNOME_SETOR->KeyPress = [](int& k) { k = 0; };
+    LBLMDEPTO->Click = [this] { LBLMDEPTO_Click(); };
+    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
+    CMBNOME_CCSP->Click = [this] { CMBNOME_CCSP_Click(); };
+    LBLMCCSP->Click = [this] { LBLMCCSP_Click(); };
+    CMBSERVICO->Click = [this] { CMBSERVICO_Click(); };
+    LBLMSERVICO->Click = [this] { LBLMSERVICO_Click(); };
+    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
+    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
+    MSKDT_NFE->LostFocus = [this] {
+        trap("D-0144-00603", "MSKDT_NFE_LostFocus", [this] {
+            if (MSKDT_NFE->Text() == DATA_VAZIA) return;
+            if (services::VALIDAR_DATA(MSKDT_NFE->Text())) ATUALIZAR_PESQUISA();
+            else MSKDT_NFE->setTextValue(DATA_VAZIA);
+        });
+    };
+    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
+    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
+    LBLMSPS->Click = [this] { LBLMSPS_Click(); };
+    CMBTIPO_OCC->Click = [this] { CMBTIPO_OCC_Click(); };
+    LBLMTIPO_OCC->Click = [this] { LBLMTIPO_OCC_Click(); };
+    OPTOCC->Click = [this] { OPTOCC_Click(); };
+    OPTNR_OCC->Click = [this] { OPTNR_OCC_Click(); };
+    TXTOCC->KeyPress = [this](int& k) { TXTOCC_KeyPress(k); };
+    TXTOCC->LostFocus = [this] { TXTOCC_LostFocus(); };
+    LBLMPESQUISA_OCC->Click = [this] { LBLMPESQUISA_OCC_Click(); };
+    TXTItemOCC->KeyPress = [this](int& k) { TXTItemOCC_KeyPress(k); };
+    TXTItemOCC->LostFocus = [this] { TXTItemOCC_LostFocus(); };
+    LBLmItemOCC->Click = [this] { LBLmItemOCC_Click(); };
+    CMBSIT_ITEM->Click = [this] { CMBSIT_ITEM_Click(); };
+    LBLMSIT_ITEM->Click = [this] { LBLMSIT_ITEM_Click(); };
+    CMBST_DEV->Click = [this] { CMBST_DEV_Click(); };
+    CMBDM->Click = [this] { CMBDM_Click(); };
+    CMBSITUACAO_OS->Click = [this] { CMBSITUACAO_OS_Click(); };
+    CMBSITUACAO_PRODUTO->Click = [this] { CMBSITUACAO_PRODUTO_Click(); };
+    TXTNR_OS->KeyPress = [this](int& k) { TXTNUMERO_OS_KeyPress(k, true, false); };
+    TXTNR_OS->LostFocus = [this] { TXTNR_OS_LostFocus(); };
+    TXTCTRL_INTERNO->KeyPress = [this](int& k) { TXTNUMERO_OS_KeyPress(k, true, true); };
+    TXTCTRL_INTERNO->LostFocus = [this] { TXTCTRL_INTERNO_LostFocus(); };
+    for (CaixaTexto* serial : {TXTSERIAL_CLIENTE, TXTSERIE_PECA})
+        serial->KeyPress = [this](int& k) {
+            if (k == ',') k = 0;
+            else if (k == 13) ATUALIZAR_PESQUISA();
+        };
+    TXTDOCFISCAL->KeyPress = [this](int& k) { TXTDOCFISCAL_KeyPress(k); };
+    TXTDOCFISCAL->LostFocus = [this] { TXTDOCFISCAL_LostFocus(); };
+    findChild<Rotulo*>("LBLMDOCUMENTO")->Click = [this] { LBLMDOCFISCAL_Click(); };
+    CMBMODELOFISCAL->Click = [this] { CMBMODELOFISCAL_Click(); };
+    OPTNF_SAIDA->Click = [this] { OPTNF_SAIDA_Click(); };
+    OPTNF_ENTRADA->Click = [this] { OPTNF_ENTRADA_Click(); };
+    CMBFABRICANTE->Click = [this] { CMBFABRICANTE_Click(); };
+    CMBMARCA->Click = [this] { CMBMARCA_Click(); };
+    CMBEQUIPAMENTO->Click = [this] { CMBEQUIPAMENTO_Click(); };
+    CMBCLASSE->Click = [this] { CMBCLASSE_Click(); };
+    // a product found or cleared: its grouping box, and the search offered again
+    painel.aoEscolher = [this] {
+        ocultarAgrupamento(CHKAGRP_PRODUTO, true);
+        BTPESQUISAR->show();
+    };
+}
+
+// ----- department, sector, cost account, service
+
+void DEREC_FRMRELATORIOS::CMBNOME_DEPTO_Click()
+{
+    trap("D-0144-00596", "CMBNOME_DEPTO_Click", [this] {
+        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        escolherDepartamento(*CMBNOME_DEPTO, *CMBNOME_SETOR, *LBLcDepto);
+        // a sector of another department never stays chosen
+        CMBNOME_SETOR->setTextValue({});
+        LBLcSetor->clear();
+        ocultarAgrupamento(CHKAGRP_SETOR, false);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBNOME_SETOR_Click()
+{
+    trap("D-0144-00598", "CMBNOME_SETOR_Click", [this] {
+        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        codigoDaLista(CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor", LBLcSetor);
+        ocultarAgrupamento(CHKAGRP_SETOR, true);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMDEPTO_Click()
+{
+    trap("D-0144-00597", "LBLMDEPTO_Click", [this] {
+        CMBNOME_DEPTO->setTextValue({});
+        LBLcDepto->clear();
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMSETOR_Click()
+{
+    trap("D-0144-00599", "LBLMSETOR_Click", [this] {
+        CMBNOME_SETOR->setTextValue({});
+        LBLcSetor->clear();
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBNOME_CCSP_Click()
+{
+    trap("K0151-05150", "CMBNOME_CCSP_Click", [this] {
+        if (CMBNOME_CCSP->Text().isEmpty()) return;
+        codigoDaLista(CMBNOME_CCSP, "osztr_conta", "NOME_CCSP", "CCSP", LBLCCSP);
+        ocultarAgrupamento(CHKAGRP_CCSP, true);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMCCSP_Click()
+{
+    trap("K0151-05151", "LBLMCCSP_Click", [this] {
+        CMBNOME_CCSP->setTextValue({});
+        LBLCCSP->clear();
+        ocultarAgrupamento(CHKAGRP_CCSP, false);
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBSERVICO_Click()
+{
+    trap("K-0151-05152", "CMBSERVICO_Click", [this] {
+        if (CMBSERVICO->Text().isEmpty()) return;
+        codigoDaLista(CMBSERVICO, "osztr_servico", "NOME_SERVICO", "CS", LBLCS);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMSERVICO_Click()
+{
+    trap("K-0151-05153", "LBLMSERVIÇO_Click", [this] {
+        CMBSERVICO->setTextValue({});
+        LBLCS->clear();
+    });
+}
+
+// ----- NF-e of another party
+
+void DEREC_FRMRELATORIOS::TXTNR_NFE_KeyPress(int& KeyAscii)
+{
+    trap("D-0144-00600", "TXTNR_NFE_KeyPress", [&] {
+        if (KeyAscii == 13) ATUALIZAR_PESQUISA();
+        else if (KeyAscii != 8 && !digito(KeyAscii)) KeyAscii = 0;
+    });
+}
+
+void DEREC_FRMRELATORIOS::TXTNR_NFE_LostFocus()
+{
+    trap("D-0144-00601", "TXTNR_NFE_LostFocus", [this] {
+        const bool parte = !paineis.CMBTIPORAZAO->Text().isEmpty() && !LBLCRS->text().isEmpty();
+        if (!CONFERIR_DOCUMENTO_FISCAL(TXTNR_NFE->text(), parte, LBLIDtRS->text(), LBLCRS->text()))
+            TXTNR_NFE->clear();
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMDOCTERCEIRO_Click()
+{
+    trap("D-0144-00602", "LBLMDOCTERCEIRO_Click", [this] {
+        TXTNR_NFE->clear();
+        MSKDT_NFE->setTextValue(DATA_VAZIA);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+// ----- status and purchase order
+
+void DEREC_FRMRELATORIOS::CMBSTATUS_Click()
+{
+    trap("K-0151-00581", "CMBSTATUS_Click ", [this] {
+        if (CMBSTATUS->Text().isEmpty()) return;
+        codigoDaLista(CMBSTATUS, "ztr_status_relderec", "STATUS", "SPS", LBLSPS);
+        ocultarAgrupamento(CHKAGRP_STATUS, true);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMSPS_Click()
+{
+    trap("K-0151-00582", "LBLMSPS_Click", [this] {
+        CMBSTATUS->setTextValue({});
+        LBLSPS->clear();
+        ocultarAgrupamento(CHKAGRP_STATUS, false);
+        SetFocus(CMBSTATUS);
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBTIPO_OCC_Click()
+{
+    trap("F-0248-00583", "CMBTIPOOCC_Click ", [this] {
+        if (CMBTIPO_OCC->Text().isEmpty()) return;
+        codigoDaLista(CMBTIPO_OCC, "FIN_OCC_IDTIPO", "TIPO_OC", "IDtOCC", LBLIDtOCC);
+        ATUALIZAR_PESQUISA();
+        TXTOCC->clear();
+        SetFocus(TXTOCC);
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMTIPO_OCC_Click()
+{
+    trap("F-0248-00088", "LBLMTIPO_OCC_Click", [this] {
+        CMBTIPO_OCC->setTextValue({});
+        LBLIDtOCC->clear();
+        SetFocus(CMBTIPO_OCC);
+    });
+}
+
+void DEREC_FRMRELATORIOS::OPTOCC_Click()
+{
+    trap("F-0248-00586", "OPT0CC_Click ", [this] {
+        LBLMPESQUISA_OCC->setText(QStringLiteral("OCC .:"));
+        ATUALIZAR_PESQUISA();
+        TXTOCC->clear();
+        SetFocus(TXTOCC);
+    });
+}
+
+void DEREC_FRMRELATORIOS::OPTNR_OCC_Click()
+{
+    trap("F-0248-00587", "OPTNR_OCC_Click", [this] {
+        LBLMPESQUISA_OCC->setText(QStringLiteral("NR OCC .:"));
+        ATUALIZAR_PESQUISA();
+        TXTOCC->clear();
+        SetFocus(TXTOCC);
+    });
+}
+
+namespace {
+
+// The keys of the order and its item: digits and Backspace, Enter offers the search; letters
+// only for the order's text.
+void teclaOcc(int& KeyAscii, bool somenteNumero, const std::function<void()>& atualizar)
+{
+    if (KeyAscii == 8 || digito(KeyAscii)) return;
+    if (KeyAscii == 13) {
+        atualizar();
+        return;
+    }
+    if (KeyAscii == ',' || KeyAscii == '.' || somenteNumero) KeyAscii = 0;
+}
+
+}  // namespace
+
+void DEREC_FRMRELATORIOS::TXTOCC_KeyPress(int& KeyAscii)
+{
+    trap("F-0248-00584", "TXTOCC_KeyPress", [&] { teclaOcc(KeyAscii, OPTNR_OCC->Value(), [this] { ATUALIZAR_PESQUISA(); }); });
+}
+
+void DEREC_FRMRELATORIOS::TXTItemOCC_KeyPress(int& KeyAscii)
+{
+    trap("F-0248-00590", "TXTItemOCC_KeyPress",
+         [&] { teclaOcc(KeyAscii, OPTNR_OCC->Value(), [this] { ATUALIZAR_PESQUISA(); }); });
+}
+
+void DEREC_FRMRELATORIOS::TXTOCC_LostFocus()
+{
+    trap("F-0248-00585", "TXTOCC_LostFocus", [this] {
+        if (TXTOCC->text().isEmpty()) return;
+        const long long numero = services::BUSCAR_NUMERO_OCC(TXTOCC->text());
+        LBLNR_OCC->setText(QString::number(numero));
+        if (numero != 0) {
+            LBLDT_VAL->setText(services::DESCREVER_PRAZO_OCC(numero));
+            ocultarAgrupamento(CHKAGRP_OCC, true);
+            // the order narrows the search: it is offered again
+            ATUALIZAR_PESQUISA();
+        } else {
+            TXTOCC->clear();
+            SetFocus(TXTOCC);
+        }
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMPESQUISA_OCC_Click()
+{
+    trap("F-0248-00589", "LBLMPESQUISA_OCC_Click", [this] {
+        TXTOCC->clear();
+        LBLNR_OCC->clear();
+        ocultarAgrupamento(CHKAGRP_OCC, false);
+    });
+}
+
+void DEREC_FRMRELATORIOS::TXTItemOCC_LostFocus()
+{
+    trap("F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); });
+}
+
+void DEREC_FRMRELATORIOS::LBLmItemOCC_Click()
+{
+    trap("F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOCC->clear(); });
+}
+
+// ----- situations and unit numbers
+
+void DEREC_FRMRELATORIOS::CMBSIT_ITEM_Click()
+{
+    trap("K-0151-00593", "CMBSIT_ITEM_Click", [this] {
+        if (CMBSIT_ITEM->Text().isEmpty()) return;
+        ocultarAgrupamento(CHKAGRP_SITITEM, true);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMSIT_ITEM_Click()
+{
+    trap("K-0151-00594", "LBLMSIT_ITEM_Click", [this] {
+        CMBSIT_ITEM->setTextValue({});
+        ocultarAgrupamento(CHKAGRP_SITITEM, false);
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBST_DEV_Click()
+{
+    trap("K-0151-00595", "CMBST_DEV_Click", [this] {
+        if (CMBST_DEV->Text().isEmpty()) return;
+        codigoDaLista(CMBST_DEV, "osztr_stdev", "ST_DEV", "StDEV", LBLStDEV);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBDM_Click()
+{
+    trap("K-0151-00604", "CMBDM_Click", [this] {
+        if (!CMBDM->Text().isEmpty()) ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBSITUACAO_OS_Click()
+{
+    trap("K-0151-00605", "CMBSITUACAO_OS_Click", [this] {
+        if (CMBSITUACAO_OS->Text().isEmpty()) return;
+        codigoDaLista(CMBSITUACAO_OS, "osztr_sitos", "SITUACAO", "SIT_OS", LBLSIT_OS);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBSITUACAO_PRODUTO_Click()
+{
+    trap("K-0151-00606", "CMBSITUACAO_PRODUTO_Click", [this] {
+        if (CMBSITUACAO_PRODUTO->Text().isEmpty()) return;
+        codigoDaLista(CMBSITUACAO_PRODUTO, "osztr_sitproduto", "SITUACAO", "S_PROD", LBLS_PROD);
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool letraP)
+{
+    trap("K-0151-00607", "TXTNR_OS_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            ATUALIZAR_PESQUISA();
+            return;
+        }
+        if (KeyAscii == 8 || digito(KeyAscii) || (ponto && KeyAscii == '.') || (letraP && (KeyAscii == 'P' || KeyAscii == 'p')))
+            return;
+        KeyAscii = 0;
+    });
+}
+
+void DEREC_FRMRELATORIOS::TXTNR_OS_LostFocus()
+{
+    trap("K-0151-00608", "TXTNR_OS_LostFocus", [this] {
+        // "." separates thousands only; a number out of the stored range is never found
+        const QString numero = QString(TXTNR_OS->text()).remove(QLatin1Char('.'));
+        if (numero.isEmpty()) return;
+        if (!numeroGuardavel(numero)) {
+            TXTNR_OS->clear();
+            mensagem(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA"));
+            return;
+        }
+        TXTNR_OS->setText(numero);
+    });
+}
+
+void DEREC_FRMRELATORIOS::TXTCTRL_INTERNO_LostFocus()
+{
+    trap("K-0151-00609", "TXTCTRL_INTERNO_LostFocus", [this] {
+        const QString numero = QString(TXTCTRL_INTERNO->text()).remove(QLatin1Char('.'));
+        if (numero.isEmpty()) return;
+        TXTCTRL_INTERNO->setText(CONTROLE_INTERNO_COMPLETO(numero));
+    });
+}
+
+// ----- own fiscal document
+
+void DEREC_FRMRELATORIOS::TXTDOCFISCAL_KeyPress(int& KeyAscii)
+{
+    trap("K-0151-00551", "TXTDOCFISCAL_KeyPress", [&] {
+        if (KeyAscii == 13) ATUALIZAR_PESQUISA();
+        else if (KeyAscii != 8 && !digito(KeyAscii)) KeyAscii = 0;
+    });
+}
+
+void DEREC_FRMRELATORIOS::TXTDOCFISCAL_LostFocus()
+{
+    trap("K-0151-00552", "TXTDOCFISCAL_LostFocus", [this] {
+        if (!TXTDOCFISCAL->text().isEmpty()) {
+            const bool parte = !paineis.CMBTIPORAZAO->Text().isEmpty() && !LBLCRS->text().isEmpty();
+            if (LBLMDF->text().isEmpty()) {
+                if (parte) {
+                    mensagem(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
+                    SetFocus(CMBMODELOFISCAL);
+                }
+            } else if (!CONFERIR_DOCUMENTO_FISCAL(TXTDOCFISCAL->text(), parte, LBLIDtRS->text(), LBLCRS->text(),
+                                                  QStringLiteral("DOCUMENTO FISCAL - PROPRIO"),
+                                                  LBLIDmDF->text().toLongLong(), LBLTpNf->text())) {
+                TXTDOCFISCAL->clear();
+                return;
+            }
+        }
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMDOCFISCAL_Click()
+{
+    trap("K-0151-00556", "LBLMDOCUMENTO_Click", [this] {
+        TXTDOCFISCAL->clear();
+        MSKDTDOCFISCAL->setTextValue(DATA_VAZIA);
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBMODELOFISCAL_Click()
+{
+    trap("K-0151-00553", "CMBMODELOFISCAL_Click", [this] {
+        if (CMBMODELOFISCAL->Text().isEmpty()) return;
+        codigoDaLista(CMBMODELOFISCAL, "fiscalztr_modelodocfiscal", "MODELO_FISCAL", "mDF", LBLMDF);
+        codigoDaLista(CMBMODELOFISCAL, "fiscalztr_modelodocfiscal", "MODELO_FISCAL", "IDmDF", LBLIDmDF);
+    });
+}
+
+void DEREC_FRMRELATORIOS::OPTNF_SAIDA_Click()
+{
+    trap("K-0151-00555", "OPTNF_SAIDA_Click", [this] {
+        OPTNF_SAIDA->setValue(true);
+        LBLIDF_EM->setText(QStringLiteral("0"));
+        LBLTpNf->setText(QStringLiteral("1"));
+    });
+}
+
+void DEREC_FRMRELATORIOS::OPTNF_ENTRADA_Click()
+{
+    trap("K-0151-00554", "OPTNF_ENTRADA_Click", [this] {
+        OPTNF_ENTRADA->setValue(true);
+        LBLIDF_EM->setText(QStringLiteral("0"));
+        LBLTpNf->setText(QStringLiteral("0"));
+    });
+}
+
+// ----- equipment classification
+
+void DEREC_FRMRELATORIOS::CMBFABRICANTE_Click()
+{
+    trap("K-0075-00043", "CMBFABRICANTE_Click", [this] {
+        if (CMBFABRICANTE->Text().isEmpty()) return;
+        for (auto [legenda, lista, codigo] : {std::tuple{LBLMMARCA, CMBMARCA, LBLcMAR}, {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
+                                              {LBLMCLASSE, CMBCLASSE, LBLCLPROD}}) {
+            legenda->hide();
+            lista->hide();
+            lista->setTextValue({});
+            codigo->hide();
+            codigo->clear();
+        }
+        codigoDaLista(CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE", "CFABR", LBLcFABR);
+        if (LBLcFABR->text() == QLatin1String("0")) {
+            LBLcFABR->clear();
+            return;
+        }
+        LBLcFABR->show();
+        LBLMMARCA->show();
+        CMBMARCA->show();
+        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBMARCA, QStringLiteral("SIS_PRODUTO_FABR_MARCA"),
+                                               QStringLiteral("MARCA"), QStringLiteral("CFABR"), *LBLcFABR);
+        if (CMBMARCA->count() == 0) {
+            LBLMMARCA->hide();
+            CMBMARCA->hide();
+            mensagem(QStringLiteral(
+                "POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"));
+        }
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBMARCA_Click()
+{
+    trap("K-0075-00057", "CMBMARCA_Click", [this] {
+        if (CMBMARCA->Text().isEmpty()) return;
+        codigoDaLista(CMBMARCA, "SIS_PRODUTO_FABR_MARCA", "MARCA", "cMAR", LBLcMAR);
+        for (auto [legenda, lista, codigo] : {std::tuple{LBLMCLASSE, CMBCLASSE, LBLCLPROD}}) {
+            legenda->hide();
+            lista->hide();
+            lista->setTextValue({});
+            codigo->clear();
+        }
+        LBLEQP->clear();
+        LBLMEQP->show();
+        CMBEQUIPAMENTO->show();
+        LBLEQP->show();
+        services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, QStringLiteral("SIS_PRODUTO_SERVICO_EQP"),
+                                        QStringLiteral("NOME_EQP"));
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBEQUIPAMENTO_Click()
+{
+    trap("K-0075-00042", "CMBEQUIPAMENTO_Click", [this] {
+        if (CMBEQUIPAMENTO->Text().isEmpty()) return;
+        codigoDaLista(CMBEQUIPAMENTO, "sis_produto_servico_eqp", "NOME_EQP", "EQP", LBLEQP);
+        LBLCLPROD->clear();
+        LBLMCLASSE->show();
+        CMBCLASSE->show();
+        LBLCLPROD->show();
+        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBCLASSE, QStringLiteral("sis_produto_servico_eqp_classeprod"),
+                                               QStringLiteral("CLASSE_PRODUTO"), QStringLiteral("EQP"), *LBLEQP);
+        if (CMBCLASSE->count() == 0) {
+            LBLMCLASSE->hide();
+            CMBCLASSE->hide();
+            mensagem(QStringLiteral(
+                "POR FAVOR CADASTRE CLASSE DE EQUIPAMENTO-SUBCOMODITE , RELACIONADAS A ESTE EQUIPAMENTO"));
+        }
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBCLASSE_Click()
+{
+    trap("K-0075-00038", "CmbClasse_Click", [this] {
+        if (CMBCLASSE->Text().isEmpty()) return;
+        codigoDaLista(CMBCLASSE, "sis_produto_servico_eqp_classeprod", "CLASSE_PRODUTO", "CLPROD", LBLCLPROD);
+    });
+}
+
+}  // namespace receiving
