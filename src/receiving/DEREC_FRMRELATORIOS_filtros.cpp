@@ -138,7 +138,7 @@ void DEREC_FRMRELATORIOS::CMBNOME_SETOR_Click()
 {
     trap("D-0144-00598", "CMBNOME_SETOR_Click", [this] {
         if (CMBNOME_SETOR->Text().isEmpty()) return;
-        codigoDaLista(CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor", LBLcSetor);
+        LBLcSetor->setText(SETOR_DO_DEPARTAMENTO(LBLcDepto->text(), CMBNOME_SETOR->Text()));
         ocultarAgrupamento(CHKAGRP_SETOR, true);
         ATUALIZAR_PESQUISA();
     });

@@ -199,6 +199,15 @@ std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matr
 // ---------------------------------------------------------------------------------------------
 // Item-by-item search
 
+QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND cDepto = ? "
+                           "AND NOME_SETOR = ? ORDER BY cSetor LIMIT 1");
+    const Recordset r = G_CONEXAO.consultar(G_SQL, {chaveDoTexto(cDepto), NOME_SETOR});
+    return r.eof() || r["cSetor"].ehNulo() ? QStringLiteral("0") : r["cSetor"].texto();
+}
+
 QString CONTROLE_INTERNO_COMPLETO(const QString& texto)
 {
     bool numero = !texto.isEmpty();

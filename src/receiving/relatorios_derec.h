@@ -82,6 +82,10 @@ struct FiltroPendencia {
 // columns; DIAS counted to `hoje`.
 std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje);
 
+// The code of the active sector of that name in the department (two departments may each have a
+// sector "GERAL"); "0" when it has none.
+QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR);
+
 // An internal control number as searched: digits alone become "P" and six digits.
 QString CONTROLE_INTERNO_COMPLETO(const QString& texto);
 
