@@ -77,10 +77,17 @@ const std::vector<ModoData>& MODOS_DATA()
     return modos;
 }
 
+const ModoData& MODO_DIA()
+{
+    static const ModoData dia{"DIA", "##", "__", "DIA"};
+    return dia;
+}
+
 const ModoData* MODO_DATA(const QString& modo)
 {
     for (const ModoData& m : MODOS_DATA())
         if (modo == QLatin1String(m.modo)) return &m;
+    if (modo == QLatin1String(MODO_DIA().modo)) return &MODO_DIA();
     return nullptr;
 }
 

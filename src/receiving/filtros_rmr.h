@@ -38,6 +38,9 @@ struct ModoData {
 };
 // "ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO", in the list's order.
 const std::vector<ModoData>& MODOS_DATA();
+// The day of the month alone ("DIA", box "##"), offered by the pending reports only; its box is
+// not checked (a day that is no day of a month matches nothing).
+const ModoData& MODO_DIA();
 const ModoData* MODO_DATA(const QString& modo);
 
 inline const QString DATA_VAZIA = QStringLiteral("__/__/____");

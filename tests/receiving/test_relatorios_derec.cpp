@@ -256,6 +256,13 @@ TEST_F(PendenciasAnaliticas, EachFilterNarrowsTheListUnderTheStatusCeilingOfItsR
              f.dataFim = "05/03/2024";
          },
          {"7182", "7182", "7186", "7187"}},
+        {"day of the month of the order date",
+         [](FiltroPendencia& f) {
+             f.filtroData = QString::fromUtf8("EMISSÃO");
+             f.modoData = "DIA";
+             f.data = "04";
+         },
+         {"7186", "7187"}},
         {"a date mode without a date column",
          [](FiltroPendencia& f) {
              f.filtroData = "";

@@ -205,6 +205,7 @@ TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
 
+    EXPECT_EQ(itens(*t.paineis.CMBDATA).last(), "DIA");
     // a day that the month does not have: the date check refuses, no search
     escolherTexto(t, "CMBDATA", "DIA/MES");
     t.paineis.MSKDATA->setTextValue("31/04");
