@@ -428,7 +428,7 @@ FiltroPendencia DEREC_FRMRELATORIOS::filtroPendencia() const
     f.S_PROD = LBLS_PROD->text();
     f.SIT_OS = LBLSIT_OS->text();
     f.StDEV = LBLStDEV->text();
-    f.NR_OS = TXTNR_OS->text();
+    f.NR_OS = LBLOS->text();
     f.CTRL_INTERNO = TXTCTRL_INTERNO->text();
     f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
     f.SERIE_PECA = TXTSERIE_PECA->text();

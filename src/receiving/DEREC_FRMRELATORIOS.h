@@ -93,6 +93,8 @@ public:
     void CMBSITUACAO_PRODUTO_Click();
     void TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool letraP);
     void TXTNR_OS_LostFocus();
+    void TXTSERIE_PECA_LostFocus();
+    void TXTSERIAL_CLIENTE_LostFocus();
     void TXTCTRL_INTERNO_LostFocus();
     void TXTDOCFISCAL_KeyPress(int& KeyAscii);
     void TXTDOCFISCAL_LostFocus();
@@ -136,6 +138,8 @@ public:
     plataforma::ui::CaixaTexto *TXTNR_OS, *TXTCTRL_INTERNO, *TXTSERIAL_CLIENTE, *TXTSERIE_PECA;
     plataforma::ui::Combo *CMBSERVICO, *CMBPRAZO, *CMBSITUACAO_OS, *CMBSITUACAO_PRODUTO, *CMBDM;
     plataforma::ui::Rotulo *LBLMSERVICO, *LBLCS, *LBLSIT_OS, *LBLS_PROD;
+    // the service order the gate found for each typed unit number ("0": none)
+    plataforma::ui::Rotulo *LBLOS, *LBLCTRLI, *LBLSERIE, *LBLSERIAL;
     // page 2
     plataforma::ui::Moldura *FRAPESQUISA_FILTRO_PRODUTO, *Frame2;
     plataforma::ui::Combo *CMBFABRICANTE, *CMBMARCA, *CMBEQUIPAMENTO, *CMBCLASSE;
@@ -182,6 +186,10 @@ private:
     // A grouping box hidden and unticked while its filter is set, or shown again.
     static void ocultarAgrupamento(plataforma::ui::Marcador* caixa, bool ocultar);
     // A list's chosen text turned into its code (through the table's key column).
+    // A typed unit number looked up by the service-order gate of the screen's process: its order
+    // into `rotulo`; a number beyond the stored range is cleared (the gate's message).
+    void procurarUnidade(plataforma::ui::CaixaTexto* caixa, const char* tipo, plataforma::ui::Rotulo* rotulo,
+                         bool numerica);
     void codigoDaLista(plataforma::ui::Combo* lista, const char* tabela, const char* coluna, const char* codigo,
                        plataforma::ui::Rotulo* rotulo);
 };

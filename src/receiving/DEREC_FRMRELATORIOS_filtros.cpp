@@ -9,6 +9,7 @@
 #include "services/combos.h"
 #include "services/datas.h"
 #include "services/ordem_compra_cliente.h"
+#include "services/portao_os.h"
 
 #include "core/conexao.h"
 #include "core/consultas.h"
@@ -102,6 +103,21 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
             if (k == ',') k = 0;
             else if (k == 13) ATUALIZAR_PESQUISA();
         };
+    TXTSERIE_PECA->LostFocus = [this] { TXTSERIE_PECA_LostFocus(); };
+    // the clear labels of the unit numbers
+    for (auto [legenda, codigo, nome, caixa, rotulo] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*, CaixaTexto*, Rotulo*>>{
+             {"LBLMOS", "D-0147-05168", "LBLMOS_Click", TXTNR_OS, LBLOS},
+             {"LBLMCTRLI", "D-0147-05171", "LBLMCTRLI_Click", TXTCTRL_INTERNO, LBLCTRLI},
+             {"LBLMSERIE", "D-0147-05174", "LBLMSERIE_Click", TXTSERIE_PECA, LBLSERIE},
+             {"LBLMSERIALCLI", "D-0147-05177", "LBLMSERIALCLI_Click", TXTSERIAL_CLIENTE, LBLSERIAL}})
+        findChild<Rotulo*>(QString::fromLatin1(legenda))->Click = [this, codigo, nome, caixa, rotulo] {
+            trap(codigo, nome, [caixa, rotulo] {
+                caixa->clear();
+                rotulo->clear();
+            });
+        };
+    TXTSERIAL_CLIENTE->LostFocus = [this] { TXTSERIAL_CLIENTE_LostFocus(); };
     TXTDOCFISCAL->KeyPress = [this](int& k) { TXTDOCFISCAL_KeyPress(k); };
     TXTDOCFISCAL->LostFocus = [this] { TXTDOCFISCAL_LostFocus(); };
     findChild<Rotulo*>("LBLMDOCUMENTO")->Click = [this] { LBLMDOCFISCAL_Click(); };
@@ -355,7 +371,7 @@ void DEREC_FRMRELATORIOS::LBLmItemOCC_Click()
 
 void DEREC_FRMRELATORIOS::CMBSIT_ITEM_Click()
 {
-    trap("K-0151-00593", "CMBSIT_ITEM_Click", [this] {
+    trap("K0151-05156", "CMBSIT_ITEM_Click", [this] {
         if (CMBSIT_ITEM->Text().isEmpty()) return;
         ocultarAgrupamento(CHKAGRP_SITITEM, true);
         ATUALIZAR_PESQUISA();
@@ -364,7 +380,7 @@ void DEREC_FRMRELATORIOS::CMBSIT_ITEM_Click()
 
 void DEREC_FRMRELATORIOS::LBLMSIT_ITEM_Click()
 {
-    trap("K-0151-00594", "LBLMSIT_ITEM_Click", [this] {
+    trap("K0151-05157", "LBLMSITITEM_Click", [this] {
         CMBSIT_ITEM->setTextValue({});
         ocultarAgrupamento(CHKAGRP_SITITEM, false);
     });
@@ -372,7 +388,7 @@ void DEREC_FRMRELATORIOS::LBLMSIT_ITEM_Click()
 
 void DEREC_FRMRELATORIOS::CMBST_DEV_Click()
 {
-    trap("K-0151-00595", "CMBST_DEV_Click", [this] {
+    trap("K-0151-05158", "CMBST_DEV_Click", [this] {
         if (CMBST_DEV->Text().isEmpty()) return;
         codigoDaLista(CMBST_DEV, "osztr_stdev", "ST_DEV", "StDEV", LBLStDEV);
         ATUALIZAR_PESQUISA();
@@ -381,14 +397,14 @@ void DEREC_FRMRELATORIOS::CMBST_DEV_Click()
 
 void DEREC_FRMRELATORIOS::CMBDM_Click()
 {
-    trap("K-0151-00604", "CMBDM_Click", [this] {
+    trap("K-0151-05162", "CMBDM_Click", [this] {
         if (!CMBDM->Text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 
 void DEREC_FRMRELATORIOS::CMBSITUACAO_OS_Click()
 {
-    trap("K-0151-00605", "CMBSITUACAO_OS_Click", [this] {
+    trap("K-0151-05164", "CMBSITUACAO_OS_Click", [this] {
         if (CMBSITUACAO_OS->Text().isEmpty()) return;
         codigoDaLista(CMBSITUACAO_OS, "osztr_sitos", "SITUACAO", "SIT_OS", LBLSIT_OS);
         ATUALIZAR_PESQUISA();
@@ -397,7 +413,7 @@ void DEREC_FRMRELATORIOS::CMBSITUACAO_OS_Click()
 
 void DEREC_FRMRELATORIOS::CMBSITUACAO_PRODUTO_Click()
 {
-    trap("K-0151-00606", "CMBSITUACAO_PRODUTO_Click", [this] {
+    trap("K-0151-05160", "CMBSITUACAO_PRODUTO_Click", [this] {
         if (CMBSITUACAO_PRODUTO->Text().isEmpty()) return;
         codigoDaLista(CMBSITUACAO_PRODUTO, "osztr_sitproduto", "SITUACAO", "S_PROD", LBLS_PROD);
         ATUALIZAR_PESQUISA();
@@ -406,7 +422,7 @@ void DEREC_FRMRELATORIOS::CMBSITUACAO_PRODUTO_Click()
 
 void DEREC_FRMRELATORIOS::TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool letraP)
 {
-    trap("K-0151-00607", "TXTNR_OS_KeyPress", [&] {
+    trap("D-0147-05166", "TXTNR_OS_KeyPress", [&] {
         if (KeyAscii == 13) {
             ATUALIZAR_PESQUISA();
             return;
@@ -417,28 +433,40 @@ void DEREC_FRMRELATORIOS::TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool 
     });
 }
 
+void DEREC_FRMRELATORIOS::procurarUnidade(CaixaTexto* caixa, const char* tipo, Rotulo* rotulo, bool numerica)
+{
+    // "." separates thousands only
+    QString numero = numerica ? QString(caixa->text()).remove(QLatin1Char('.')) : caixa->text();
+    if (numero.isEmpty()) return;
+    rotulo->clear();
+    const bool guardavel = !numerica || numero.startsWith(QLatin1Char('P')) || numeroGuardavel(numero);
+    const long long os =
+        services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), QString::fromLatin1(tipo), numero);
+    rotulo->setText(QString::number(os));
+    if (!guardavel) caixa->clear();
+    else if (numerica) caixa->setText(numero);
+}
+
 void DEREC_FRMRELATORIOS::TXTNR_OS_LostFocus()
 {
-    trap("K-0151-00608", "TXTNR_OS_LostFocus", [this] {
-        // "." separates thousands only; a number out of the stored range is never found
-        const QString numero = QString(TXTNR_OS->text()).remove(QLatin1Char('.'));
-        if (numero.isEmpty()) return;
-        if (!numeroGuardavel(numero)) {
-            TXTNR_OS->clear();
-            mensagem(QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADA"));
-            return;
-        }
-        TXTNR_OS->setText(numero);
-    });
+    trap("D-0147-05167", "TXTNR_OS_LostFocus", [this] { procurarUnidade(TXTNR_OS, "OS", LBLOS, true); });
 }
 
 void DEREC_FRMRELATORIOS::TXTCTRL_INTERNO_LostFocus()
 {
-    trap("K-0151-00609", "TXTCTRL_INTERNO_LostFocus", [this] {
-        const QString numero = QString(TXTCTRL_INTERNO->text()).remove(QLatin1Char('.'));
-        if (numero.isEmpty()) return;
-        TXTCTRL_INTERNO->setText(CONTROLE_INTERNO_COMPLETO(numero));
-    });
+    trap("D-0147-05170", "TXTCTRL_INTERNO_LostFocus",
+         [this] { procurarUnidade(TXTCTRL_INTERNO, "CTRLI", LBLCTRLI, true); });
+}
+
+void DEREC_FRMRELATORIOS::TXTSERIE_PECA_LostFocus()
+{
+    trap("D-0147-05173", "TXTSERIE_PECA_LostFocus", [this] { procurarUnidade(TXTSERIE_PECA, "SERIE", LBLSERIE, false); });
+}
+
+void DEREC_FRMRELATORIOS::TXTSERIAL_CLIENTE_LostFocus()
+{
+    trap("D-0147-05176", "TXTSERIAL_CLIENTE_LostFocus",
+         [this] { procurarUnidade(TXTSERIAL_CLIENTE, "SERIAL", LBLSERIAL, false); });
 }
 
 // ----- own fiscal document

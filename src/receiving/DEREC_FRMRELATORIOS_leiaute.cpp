@@ -59,7 +59,11 @@ void DEREC_FRMRELATORIOS::criarControles()
                    {&LBLSPS, "LBLSPS"},
                    {&LBLPRNFE, "LBLPRNFE"},
                    {&LBLRMR, "LBLRMR"},
-                   {&LBLDT_NFE, "LBLDT_NFE"}});
+                   {&LBLDT_NFE, "LBLDT_NFE"},
+                   {&LBLOS, "LBLOS"},
+                   {&LBLCTRLI, "LBLCTRLI"},
+                   {&LBLSERIE, "LBLSERIE"},
+                   {&LBLSERIAL, "LBLSERIAL"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1200, 11760, 6960);
     TABGERAL->criarAbas({"Pesquisar", "Ordem Serv", "Produto", "Saida", "Faturamento", "+Detalhes", "Informação",
@@ -128,10 +132,10 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
     // --- page 1: the service order
     tabela<Moldura>(TABGERAL->pagina(1), {{&FRAPESQUISA_FILTRO_OS, "FRAPESQUISA_FILTRO_OS", 60, 60, L, A, ""}});
     QWidget* p = FRAPESQUISA_FILTRO_OS;
-    tabela<Rotulo>(p, {{nullptr, "LBLMNR_OS", 120, 240, 2400, 285, "ORDEM DE SERVIÇO"},
-                       {nullptr, "LBLMCTRL_INTERNO", 2700, 240, 2400, 285, "CTRL INTERNO"},
-                       {nullptr, "LBLMSERIAL_CLIENTE", 5280, 240, 2800, 285, "SERIAL CLIENTE"},
-                       {nullptr, "LBLMSERIE_PECA", 8280, 240, 2800, 285, "SERIE PEÇA"},
+    tabela<Rotulo>(p, {{nullptr, "LBLMOS", 120, 240, 2400, 285, "ORDEM DE SERVIÇO"},
+                       {nullptr, "LBLMCTRLI", 2700, 240, 2400, 285, "CTRL INTERNO"},
+                       {nullptr, "LBLMSERIALCLI", 5280, 240, 2800, 285, "SERIAL DO CLIENTE"},
+                       {nullptr, "LBLMSERIE", 8280, 240, 2800, 285, "NUMERO DE SERIE"},
                        {&LBLMSERVICO, "LBLMSERVIÇO", 120, 1000, 2400, 285, "SERVIÇO"},
                        {nullptr, "LBLMSITUACAO_OS", 120, 1800, 2400, 285, "SITUAÇÃO DA OS"},
                        {nullptr, "LBLMSITUACAO_PRODUTO", 5880, 1800, 2400, 285, "SITUAÇÃO DO PRODUTO"},

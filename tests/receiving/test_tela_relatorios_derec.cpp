@@ -42,6 +42,11 @@ const QString PROCESSO = QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO");
 const QString REPARO = QStringLiteral("PENDENCIA DE REPARO");
 const QString ENTRADA = QStringLiteral("PENDENCIA FISCAL ENTRADA");
 const QString GERAL = QStringLiteral("PENDENCIA GERAL");
+const QString NAO_LOCALIZADA = QStringLiteral(
+    "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR "
+    "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR ORDEM DE "
+    "SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS "
+    "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
 const QString NAO_LOCALIZADO_LIVRO = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
 
 class TelaRelatoriosDerec : public suporte::Teste {
@@ -129,7 +134,9 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
     digitar(t, "TXTSERIAL_CLIENTE", "sc-1");
     EXPECT_EQ(t.TXTSERIAL_CLIENTE->text(), "SC-1");
 
-    // another report waits for a filter before it offers the search
+    // another report waits for a filter before it offers the search (leaving the serial asks the
+    // gate for its unit, which is none)
+    mensagens.esperar(NAO_LOCALIZADA, INFORMACAO);
     escolherTexto(t, "CMBOPCAO", ENTRADA);
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
     EXPECT_EQ(itens(*t.CMBRELATORIO), (QStringList{QStringLiteral("PADRÃO"), "SAIDA", "EQUIPAMENTO"}));
@@ -261,7 +268,27 @@ TEST_F(TelaRelatoriosDerec, TheFiltersOfTheInboundList)
     t.ATUALIZAR_PESQUISA();
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7182", "7182"}));
-    t.TXTCTRL_INTERNO->clear();
+    escolherAba(t, "TABGERAL", 1);
+    clicar(t, "LBLMCTRLI");
+    EXPECT_EQ(t.TXTCTRL_INTERNO->text(), "");
+
+    // the order number found by the gate, its thousands point dropped; one beyond the stored
+    // range is cleared after the gate's message
+    digitar(t, "TXTNR_OS", "7.183");
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTNR_OS->text(), "7183");
+    EXPECT_EQ(t.LBLOS->text(), "7183");
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"7183"});
+    escolherAba(t, "TABGERAL", 1);
+    clicar(t, "LBLMOS");
+    digitar(t, "TXTNR_OS", "99999999999");
+    mensagens.esperar(NAO_LOCALIZADA, INFORMACAO);
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTNR_OS->text(), "");
+    EXPECT_EQ(t.LBLOS->text(), "0");
+    clicar(t, "LBLMOS");
 
     // the product found by its customer part number
     escolherAba(t, "TABGERAL", 2);
