@@ -112,7 +112,11 @@ void DEREC_FRMRELATORIOS::CARREGAR_COMBO()
                  {CMBTIPO_OCC, LBLIDtOCC, "FIN_OCC_IDTIPO", "TIPO_OC", "IDtOCC"},
                  {CMBNOME_CCSP, LBLCCSP, "OSZTR_CONTA", "NOME_CCSP", "CCSP"},
                  {CMBSERVICO, LBLCS, "osztr_servico", "NOME_SERVICO", "CS"},
-                 {CMBEQUIPAMENTO, LBLEQP, "SIS_PRODUTO_SERVICO_EQP", "NOME_EQP", "EQP"}}) {
+                 {CMBEQUIPAMENTO, LBLEQP, "SIS_PRODUTO_SERVICO_EQP", "NOME_EQP", "EQP"},
+                 {CMBST_DEV, LBLStDEV, "osztr_stdev", "ST_DEV", "StDEV"},
+                 {CMBSITUACAO_OS, LBLSIT_OS, "osztr_sitos", "SITUACAO", "SIT_OS"},
+                 {CMBSITUACAO_PRODUTO, LBLS_PROD, "osztr_sitproduto", "SITUACAO", "S_PROD"},
+                 {CMBNOME_DEPTO, LBLcDepto, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto"}}) {
             if (rotulo->text().isEmpty()) continue;
             const QString nome = core::BUSCAR_TEXTO_POR_CODIGO(rotulo->text(), QString::fromLatin1(tabela),
                                                                 QString::fromLatin1(codigo), QString::fromLatin1(coluna));

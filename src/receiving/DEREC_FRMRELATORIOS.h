@@ -12,6 +12,7 @@
 #include "relatorios_derec.h"
 #include "tela_protocolo.h"
 
+#include "registers/comum/CascataProduto.h"
 #include "registers/comum/PainelProduto.h"
 
 #include "platform/controle_grade.h"
@@ -113,6 +114,8 @@ public:
 
     PaineisPesquisaRmr paineis;
     registers::PainelProduto painel;
+    // the equipment classification of page 2 (its model level stays hidden: nothing reads it)
+    registers::CascataProduto cascata;
 
     // outside the pages
     plataforma::ui::Moldura* FRAOPCAO;
@@ -142,8 +145,9 @@ public:
     plataforma::ui::Rotulo *LBLOS, *LBLCTRLI, *LBLSERIE, *LBLSERIAL;
     // page 2
     plataforma::ui::Moldura *FRAPESQUISA_FILTRO_PRODUTO, *Frame2;
-    plataforma::ui::Combo *CMBFABRICANTE, *CMBMARCA, *CMBEQUIPAMENTO, *CMBCLASSE;
-    plataforma::ui::Rotulo *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLcFABR, *LBLIDF, *LBLcMAR, *LBLEQP, *LBLCLPROD;
+    plataforma::ui::Combo *CMBFABRICANTE, *CMBMARCA, *CMBEQUIPAMENTO, *CMBCLASSE, *CMBMODELO;
+    plataforma::ui::Rotulo *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLMMODELO, *LBLcFABR, *LBLIDF, *LBLcMAR, *LBLEQP,
+        *LBLCLPROD, *LBLcMODE;
     // page 3
     plataforma::ui::Moldura *FRAPESQUISA_FILTRO_SAIDA, *FRADOC_PROPRIO;
     plataforma::ui::Combo *CMBSIT_ITEM, *CMBST_DEV;

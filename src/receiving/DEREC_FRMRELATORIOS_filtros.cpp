@@ -540,79 +540,28 @@ void DEREC_FRMRELATORIOS::OPTNF_ENTRADA_Click()
 void DEREC_FRMRELATORIOS::CMBFABRICANTE_Click()
 {
     trap("K-0075-00043", "CMBFABRICANTE_Click", [this] {
-        if (CMBFABRICANTE->Text().isEmpty()) return;
-        for (auto [legenda, lista, codigo] : {std::tuple{LBLMMARCA, CMBMARCA, LBLcMAR}, {LBLMEQP, CMBEQUIPAMENTO, LBLEQP},
-                                              {LBLMCLASSE, CMBCLASSE, LBLCLPROD}}) {
-            legenda->hide();
-            lista->hide();
-            lista->setTextValue({});
-            codigo->hide();
-            codigo->clear();
-        }
-        codigoDaLista(CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE", "CFABR", LBLcFABR);
-        if (LBLcFABR->text() == QLatin1String("0")) {
-            LBLcFABR->clear();
-            return;
-        }
-        LBLcFABR->show();
-        LBLMMARCA->show();
-        CMBMARCA->show();
-        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBMARCA, QStringLiteral("SIS_PRODUTO_FABR_MARCA"),
-                                               QStringLiteral("MARCA"), QStringLiteral("CFABR"), *LBLcFABR);
-        if (CMBMARCA->count() == 0) {
-            LBLMMARCA->hide();
-            CMBMARCA->hide();
-            mensagem(QStringLiteral(
-                "POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"));
-        }
+        if (!CMBFABRICANTE->Text().isEmpty()) cascata.escolherFabricante();
     });
 }
 
 void DEREC_FRMRELATORIOS::CMBMARCA_Click()
 {
     trap("K-0075-00057", "CMBMARCA_Click", [this] {
-        if (CMBMARCA->Text().isEmpty()) return;
-        codigoDaLista(CMBMARCA, "SIS_PRODUTO_FABR_MARCA", "MARCA", "cMAR", LBLcMAR);
-        for (auto [legenda, lista, codigo] : {std::tuple{LBLMCLASSE, CMBCLASSE, LBLCLPROD}}) {
-            legenda->hide();
-            lista->hide();
-            lista->setTextValue({});
-            codigo->clear();
-        }
-        LBLEQP->clear();
-        LBLMEQP->show();
-        CMBEQUIPAMENTO->show();
-        LBLEQP->show();
-        services::CARREGAR_COMBO_TABELA(*CMBEQUIPAMENTO, QStringLiteral("SIS_PRODUTO_SERVICO_EQP"),
-                                        QStringLiteral("NOME_EQP"));
+        if (!CMBMARCA->Text().isEmpty()) cascata.escolherMarca();
     });
 }
 
 void DEREC_FRMRELATORIOS::CMBEQUIPAMENTO_Click()
 {
     trap("K-0075-00042", "CMBEQUIPAMENTO_Click", [this] {
-        if (CMBEQUIPAMENTO->Text().isEmpty()) return;
-        codigoDaLista(CMBEQUIPAMENTO, "sis_produto_servico_eqp", "NOME_EQP", "EQP", LBLEQP);
-        LBLCLPROD->clear();
-        LBLMCLASSE->show();
-        CMBCLASSE->show();
-        LBLCLPROD->show();
-        services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBCLASSE, QStringLiteral("sis_produto_servico_eqp_classeprod"),
-                                               QStringLiteral("CLASSE_PRODUTO"), QStringLiteral("EQP"), *LBLEQP);
-        if (CMBCLASSE->count() == 0) {
-            LBLMCLASSE->hide();
-            CMBCLASSE->hide();
-            mensagem(QStringLiteral(
-                "POR FAVOR CADASTRE CLASSE DE EQUIPAMENTO-SUBCOMODITE , RELACIONADAS A ESTE EQUIPAMENTO"));
-        }
+        if (!CMBEQUIPAMENTO->Text().isEmpty()) cascata.escolherEquipamento();
     });
 }
 
 void DEREC_FRMRELATORIOS::CMBCLASSE_Click()
 {
     trap("K-0075-00038", "CmbClasse_Click", [this] {
-        if (CMBCLASSE->Text().isEmpty()) return;
-        codigoDaLista(CMBCLASSE, "sis_produto_servico_eqp_classeprod", "CLASSE_PRODUTO", "CLPROD", LBLCLPROD);
+        if (!CMBCLASSE->Text().isEmpty()) cascata.escolherClasse();
     });
 }
 

@@ -168,7 +168,18 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
                            {&CMBMARCA, "CMBMARCA", 120, 1160, 4200, 315},
                            {&CMBEQUIPAMENTO, "CMBEQUIPAMENTO", 120, 1780, 4200, 315},
                            {&CMBCLASSE, "CMBCLASSE", 120, 2400, 4200, 315}});
+    tabela<Rotulo>(Frame2, {{&LBLMMODELO, "LBLMMODELO", 120, 2720, 2600, 285, "MODELO"},
+                            {&LBLcMODE, "LBLcMODE", 4400, 3020, 900, 285}});
+    tabela<Combo>(Frame2, {{&CMBMODELO, "CMBMODELO", 120, 3020, 4200, 315}});
     LBLIDF = criarOculto<Rotulo>("LBLIDF", Frame2);
+    cascata.CMBFABRICANTE = CMBFABRICANTE;
+    cascata.LBLcFABR = LBLcFABR;
+    cascata.LBLIDF = LBLIDF;
+    cascata.marca = {LBLMMARCA, CMBMARCA, LBLcMAR};
+    cascata.equipamento = {LBLMEQP, CMBEQUIPAMENTO, LBLEQP};
+    cascata.classe = {LBLMCLASSE, CMBCLASSE, LBLCLPROD};
+    cascata.modelo = {LBLMMODELO, CMBMODELO, LBLcMODE};
+    cascata.ocultar(registers::CascataProduto::Nivel::Modelo);
     LBLcMAR->hide();
 
     // --- page 3: the item's exit
