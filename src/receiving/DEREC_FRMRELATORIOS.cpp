@@ -295,6 +295,15 @@ void DEREC_FRMRELATORIOS::IDENTIFICAR_RELATORIO()
     });
 }
 
+void DEREC_FRMRELATORIOS::oferecerOrdens()
+{
+    // the inbound and general lists sort as offered; the others by time, with nothing to choose
+    if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))
+        listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
+    else
+        listaFixa(*CMBORDENAR, {}, "TEMPO");
+}
+
 void DEREC_FRMRELATORIOS::OPTANALITICO_Click()
 {
     trap("D-0147-00088", "OPTANALITICO_Click", [this] {
@@ -308,10 +317,7 @@ void DEREC_FRMRELATORIOS::OPTANALITICO_Click()
         const bool fiscal = eh(LBLcREL, "46") || eh(LBLcREL, "48");
         if (fiscal) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA", "EQUIPAMENTO"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        if (fiscal)
-            listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
-        else
-            listaFixa(*CMBORDENAR, {}, "TEMPO");
+        oferecerOrdens();
     });
 }
 
@@ -328,10 +334,7 @@ void DEREC_FRMRELATORIOS::OPTSINTETICO_Click()
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
         if (eh(LBLcREL, "48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))
-            listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
-        else
-            listaFixa(*CMBORDENAR, {}, "TEMPO");
+        oferecerOrdens();
         CHKAGRP_NFFAT->hide();
         CHKAGRP_NFS->hide();
         TABGERAL->setTab(8);
@@ -388,17 +391,7 @@ void DEREC_FRMRELATORIOS::AJUSTAR_GRIDPENDENCIA_FISCAL()
         const std::vector<ColunaPendencia> colunas =
             OPTANALITICO->Value() ? COLUNAS_ANALITICAS(CMBGRID->Text() == QLatin1String("DETALHADA"))
                                   : COLUNAS_SINTETICAS(agrupamentos(), eh(LBLTIPOCST_RS, "MATRIZ + FILIAL"));
-        GRIDDADOS->hide();
-        GRIDDADOS->Clear();
-        GRIDDADOS->show();
-        GRIDDADOS->setCols(static_cast<int>(colunas.size()));
-        GRIDDADOS->setRows(1);
-        GRIDDADOS->setRow(0);
-        for (int c = 0; c < static_cast<int>(colunas.size()); ++c) {
-            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
-            GRIDDADOS->setColWidth(c, colunas[c].largura);
-            GRIDDADOS->setColAlignment(c, colunas[c].alinhamento);
-        }
+        ajustarColunas(*GRIDDADOS, colunas);
         GRIDDADOS->setCol(static_cast<int>(colunas.size()) - 1);
         BTIMPRIMIR->hide();
     });

@@ -186,6 +186,7 @@ private:
     plataforma::ui::Rotulo* LBLCODPROD() const { return painel.LBLCODPROD; }
     bool eh(const QLabel* r, const char* texto) const { return r->text() == QString::fromUtf8(texto); }
     Agrupamentos agrupamentos() const;
+    void oferecerOrdens();
     FiltroPendencia filtroPendencia() const;
     // A grouping box hidden and unticked while its filter is set, or shown again.
     static void ocultarAgrupamento(plataforma::ui::Marcador* caixa, bool ocultar);
