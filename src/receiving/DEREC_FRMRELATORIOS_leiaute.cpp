@@ -86,7 +86,7 @@ void DEREC_FRMRELATORIOS::criarPagina0()
     tabela<Moldura>(TABGERAL->pagina(0), {{&FRAPESQUISA_FISCAL, "FRAPESQUISA_FISCAL", 60, 60, L, A, ""}});
     QWidget* p = FRAPESQUISA_FISCAL;
     paineis.criarParte(p, 120, 240);
-    paineis.criarDatas(p, 120, 3000);
+    paineis.criarDatas(p, 120, 5000);
 
     tabela<Moldura>(p, {{&FRADEPTO_SETOR, "FRADEPTO_SETOR", 5880, 240, 5520, 900, "Depto/Setor"},
                         {&FRANOTAENTRADA, "FRANOTAENTRADA", 5880, 1200, 5520, 800, "Documento Fiscal Terceiro"},
@@ -228,7 +228,7 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
           "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
           "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
           "PROCESSO"}) {
-        auto* l = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(++n), 240, 300 + n * 660, 11000, 560, FRADADOS);
+        auto* l = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(++n), 240, 200 + n * 660, 11000, 560, FRADADOS);
         l->setWordWrap(true);
         l->setText(QString::fromUtf8(linha));
     }
