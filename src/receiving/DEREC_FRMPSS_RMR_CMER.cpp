@@ -220,7 +220,8 @@ void DEREC_FRMPSS_RMR_CMER::criarAbaPesquisa(QWidget* pagina)
     FRARAZAOSOCIAL = paineis.FRARAZAOSOCIAL;
     FRAMOSTRARRS = paineis.FRAMOSTRARRS;
     CMBRAZAOSOCIAL = paineis.CMBRAZAOSOCIAL;
-    painel.criar(p, 5880, 240, 5520);
+    // the product panel's search options and kind need the page's width
+    painel.criar(p, 120, 2640, 11280);
     FRAPRODUTO = painel.FRAPRODUTO;
     FRAPRODUTO_SELECIONADO = painel.FRAPRODUTO_SELECIONADO;
     LBLCODPROD = painel.LBLCODPROD;
@@ -232,7 +233,7 @@ void DEREC_FRMPSS_RMR_CMER::criarAbaPesquisa(QWidget* pagina)
     tabela<Rotulo>(p, {{nullptr, "LBLMORDENAR", 5880, 1880, 1300, 285, "Ordenar .:"}});
     tabela<Combo>(p, {{&CMBORDENAR, "CMBORDENAR", 7260, 1840, 3000, 315}});
     CMBORDENAR->KeyPress = [](int& k) { k = 0; };
-    paineis.criarDatas(p, 120, 3600);
+    paineis.criarDatas(p, 120, 4260);
     FRADATAS = paineis.FRADATAS;
 }
 
@@ -708,7 +709,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRMR()
 {
     trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
         AJUSTAR_GRIDRMR();
-        carregarListaProtocolos(*GRIDDADOS, QTDE_REGISTROS);
+        carregarListaProtocolos(*GRIDDADOS, QTDE_REGISTROS, paineis);
     });
 }
 

@@ -88,13 +88,11 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_COMBO()
 {
     trap("D-0144-00004", "CARREGAR_COMBO", [this] {
         if (!eh(LBLPROCESSO, "INFORMAR")) return;
-        listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA"}, "CLIENTE");
-        CMBTIPORAZAO_Click();
+        paineis.oferecerTipos({"CLIENTE", "EMPRESA"}, "CLIENTE");
         listaFixa(*CMBORDENAR,
                   {"Rmr", "Data de Emissão", "Data da NF Entrada", "Nr da NF Entrada", "Razão Social", "Nr Protocolo"},
                   "Nr Protocolo");
-        listaFixa(*CMBFILTRO, {"Data Emissão", "Data NFE"}, "Data Emissão");
-        CMBFILTRO_Click();
+        paineis.oferecerColunas({"Data Emissão", "Data NFE"}, "Data Emissão");
     });
 }
 
@@ -129,8 +127,9 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
                            FRAFISCAL_REGNFE, FRAPRENOTA_ESCRITAFISCAL, FRAPRENOTA_TRANSPORTE, FRADESTINATARIO,
                            FRADADOSPRODUTO, FRAENVIO, FRAENVIO_DETALHE, FRALIBERACAO, FRAPRENOTA_DESTINO,
                            FRADADOS_RMX_RECUSA, FRARECUSA, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL, FRAMOSTRARRS,
-                           FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRARELESTOQUE, FRADevMerc, FRAESTATISTICA})
+                           FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRARELESTOQUE, FRADevMerc, FRAESTATISTICA, FRADATAS})
             m->hide();
+        paineis.LBLTIPORS->hide();
         FRACONTROLE->show();
 
         const auto protocolo = [this] {
@@ -163,9 +162,10 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             CMBRAZAOSOCIAL->setTextValue({});
             TABGERAL->show();
             mostrarAba(6, {FRARESULTADO});
-            mostrarAba(7, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
-            OPTTIPO_SERVICO_Click();
-            OPTBUSCA_PNCLIENTE_Click();
+            mostrarAba(7, {FRAPESQUISA, FRAPRODUTO});
+            paineis.mostrarEntrada();
+            painel.OPTTIPO_SERVICO_Click();
+            painel.OPTBUSCA_PNCLIENTE_Click();
             FRACONTROLE->show();
             TXTNUMERO->clear();
             setTabIndex(TXTNUMERO, 0);
@@ -320,6 +320,9 @@ void DEREC_FRMPSS_RMR_DETALHE::BTAJUDA_Click()
 void DEREC_FRMPSS_RMR_DETALHE::BTPESQUISAR_Click()
 {
     trap("D-0144-00051", "BTPESQUISAR_Click", [this] {
+        // the protocol list reads the date filter: an incomplete or wrong one stops the search
+        paineis.CONSISTE_TEMPO();
+        if (G_VER == QLatin1String("VER")) return;
         CARREGAR_GRIDRMR();
         TABGERAL->setTab(6);
         BTPESQUISAR->hide();
@@ -344,19 +347,6 @@ void DEREC_FRMPSS_RMR_DETALHE::TXTPARTNUMBER_KeyPress(int& KeyAscii)
         }
         if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
     });
-}
-
-// The search panels (party, date, product) hang their work here; the screen itself only runs
-// them where its own states ask for it.
-void DEREC_FRMPSS_RMR_DETALHE::CMBTIPORAZAO_Click() {}
-void DEREC_FRMPSS_RMR_DETALHE::CMBFILTRO_Click() {}
-void DEREC_FRMPSS_RMR_DETALHE::OPTTIPO_SERVICO_Click()
-{
-    OPTTIPO_SERVICO->setValue(true);
-}
-void DEREC_FRMPSS_RMR_DETALHE::OPTBUSCA_PNCLIENTE_Click()
-{
-    OPTBUSCA_PNCLIENTE->setValue(true);
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::ATUALIZAR_PESQUISA()

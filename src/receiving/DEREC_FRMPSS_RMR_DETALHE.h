@@ -6,15 +6,14 @@
 // LBLPROCESSO: "INICIAR", "INFORMAR" (the search page), "SEL" (a protocol), "SEL_ENVIO" (one
 // of its sendings), "FECHAR" (back from the sending to the protocol's sendings).
 //
-// The search page keeps places for the party, date and product panels of the receiving search
-// panels: FRARAZAOSOCIAL (CMBTIPORAZAO, CMBRAZAOSOCIAL) with FRAMOSTRARRS (LBLRAZAOSOCIAL,
-// LBLMATRIZ, LBLTIPOCST_RS) and the hidden LBLIDtRS / LBLCRS / LBLCMZ; FRADATAS (CMBFILTRO);
-// FRAPRODUTO (OPTTIPO_SERVICO, OPTTIPO_COMERCIO, OPTBUSCA_PNCLIENTE) with FRAPRODUTO_SELECIONADO
-// (LBLCODIGO, LBLCODPROD, LBLPRODUTO, LBLPNCLIENTE). The panel events the screen runs itself
-// (CMBTIPORAZAO_Click, CMBFILTRO_Click, OPTTIPO_SERVICO_Click, OPTBUSCA_PNCLIENTE_Click) are
-// the panels' entry points; a panel that changes a condition offers the search again through
-// paineis::ATUALIZAR_PESQUISA(tela, true).
+// The search page carries the receiving search panels (paineis_pesquisa.h) with the inquiry's
+// options: the party (kinds "CLIENTE" and "EMPRESA"), the date filter (columns "Data Emissão"
+// and "Data NFE") and the product search (service products by customer part number, its box the
+// first Tab stop). The party and the date narrow the protocol list; the product does not. A panel
+// that changes a condition offers the search again (ATUALIZAR_PESQUISA: the search and the cancel
+// button). The branch picker and the product lookup know the screen as "DETALHE RMR".
 
+#include "paineis_pesquisa.h"
 #include "tela_protocolo.h"
 
 #include "platform/controle_grade.h"
@@ -52,12 +51,10 @@ public:
     void TXTNR_NFE_KeyPress(int& KeyAscii);
     void TXTPARTNUMBER_KeyPress(int& KeyAscii);
 
-    // the search panels' entry points (party, date, product)
-    void CMBTIPORAZAO_Click();
-    void CMBFILTRO_Click();
-    void OPTTIPO_SERVICO_Click();
-    void OPTBUSCA_PNCLIENTE_Click();
+    // the search panels: party, date and product (the receiving search panels)
     void ATUALIZAR_PESQUISA();
+    PaineisPesquisaRmr paineis;
+    registers::PainelProduto painel;
 
     // display
     void MOSTRAR_DADOS();
@@ -94,7 +91,7 @@ public:
     Rotulo *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLPROCESSO, *LBLFORMULARIO, *LBLAJUDA, *LBLMSELECAO, *LBLRMR,
         *LBLnENVIO, *LBLIDtRMR, *LBLTE, *LBLIDF_EM, *LBLcSetor, *LBLCRS, *LBLCMZ, *LBLIDtRS, *LBLSPS,
         *LBLSTATUS_MERIDANO, *LBLSPS_NEW, *LBLQTDEITENS, *LBLQTDEITENS_SEL, *LBLITENSELECIONADOS, *LBLQTDE_REG,
-        *LBLFC_DT_HR_LDP;
+        *LBLFC_DT_HR_LDP, *LBLIDcRS, *LBLMATRIZ, *LBLTIPOCST_RS, *LBLCODPROD;
     Combo *CMBSEL, *CMBTIPORAZAO, *CMBRAZAOSOCIAL, *CMBORDENAR, *CMBFILTRO, *CMBTIPO_RMR;
     CaixaTexto *TXTNUMERO, *TXTNR_NFE, *TXTPARTNUMBER, *TXTOBS_EVP, *TXTOBS_LDP, *TXTOBS_RNCP;
     Botao *BTPESQUISAR, *BTCANCELAR, *BTAJUDA, *BtSair, *BTFECHAR, *BTMARCAR, *BTDESMARCAR;

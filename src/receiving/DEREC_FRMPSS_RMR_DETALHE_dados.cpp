@@ -116,7 +116,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRMR()
 {
     trap("D-0144-00026", "CARREGAR_GRIDRMR", [this] {
         AJUSTAR_GRIDRMR();
-        carregarListaProtocolos(*GRIDDADOS, CONTADOR_LINHAS, TXTNR_NFE->text());
+        carregarListaProtocolos(*GRIDDADOS, CONTADOR_LINHAS, paineis, TXTNR_NFE->text());
     });
 }
 

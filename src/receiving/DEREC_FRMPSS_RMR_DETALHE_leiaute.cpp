@@ -15,7 +15,10 @@ constexpr int LI = 11280, AI = 5800; // a frame on a nested strip's page
 
 }  // namespace
 
-DEREC_FRMPSS_RMR_DETALHE::DEREC_FRMPSS_RMR_DETALHE() : TelaProtocolo("DEREC_FRMPSS_RMR_DETALHE")
+DEREC_FRMPSS_RMR_DETALHE::DEREC_FRMPSS_RMR_DETALHE()
+    : TelaProtocolo("DEREC_FRMPSS_RMR_DETALHE"),
+      paineis(*this, OPCOES_PAINEIS_DETALHE([this] { ATUALIZAR_PESQUISA(); })),
+      painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO(true))
 {
     setWindowTitle(QStringLiteral("CONSULTAR PROTOCOLO - RMR"));
     setFixedSize(px(12000), px(9000));
@@ -60,13 +63,19 @@ void DEREC_FRMPSS_RMR_DETALHE::criarControles()
                    {&LBLTE, "LBLTE"},
                    {&LBLcSetor, "LBLcSetor"},
                    {&LBLCMZ, "LBLCMZ"},
-                   {&LBLIDtRS, "LBLIDtRS"}});
+                   {&LBLIDtRS, "LBLIDtRS"},
+                   {&LBLCRS, "LBLCRS"},
+                   {&LBLIDcRS, "LBLIDcRS"},
+                   {&LBLMATRIZ, "LBLMATRIZ"},
+                   {&LBLTIPOCST_RS, "LBLTIPOCST_RS"}});
+    // the logical name the branch picker and the product lookup know this screen by
+    LBLFORMULARIO->setText(QStringLiteral("DETALHE RMR"));
     // the codes beside the texts the display shows
     for (const char* n : {"LBLIDtPSS", "LBLIDtRMERC", "LBLSitRMERC", "LBLIDtENTREGA", "LBLIDtENVIO", "LBLdPSS",
                           "LBLcDepto", "LBLsRNCP", "LBLSIT_LDP", "LBLIDtPRNF", "LBLPRNF", "LBLCNOP", "LBLIDtransp",
                           "LBLMODFRETE", "LBLcFRETE", "LBLcTP", "LBLOFE", "LBLTLDF", "LBLIDtOFE", "LBLIDsitdf",
                           "LBLIDmDF", "LBLMDF", "LBLIDeDevMerc", "LBLIDtDevMerc", "LBLmDevMerc", "LBLTP_DEV",
-                          "LBLsEmbDevMerc", "LBLaDevMerc", "LBLIDcRS"})
+                          "LBLsEmbDevMerc", "LBLaDevMerc"})
         criarOculto<Rotulo>(QString::fromLatin1(n), this);
 
     tabela<Moldura>(this, {{&FRADADOS, "FRADADOS", 120, 1200, 11760, 5400, ""}});
@@ -227,8 +236,8 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPaginasEnvio()
                         {"LBLNOME_ESTOQUE", "ESTOQUE"}});
     tabela<Grade>(FRADevMerc, {{&GRIDRELESTQ, "GRIDRELESTQ", 120, 2800, 11280, 3200}});
     tabela<Moldura>(TABGERAL->pagina(10), {{&FRAESTATISTICA, "FRAESTATISTICA", 60, 60, L, A, "EXPEDIÇÃO"}});
-    tabela<Rotulo>(FRAESTATISTICA, {{nullptr, "LBLMDATA", 4200, 300, 1500, 285, "DATA"},
-                                    {nullptr, "LBLMHORA", 6000, 300, 1500, 285, "HORA"},
+    tabela<Rotulo>(FRAESTATISTICA, {{nullptr, "LBLMDATA_ESTATISTICA", 4200, 300, 1500, 285, "DATA"},
+                                    {nullptr, "LBLMHORA_ESTATISTICA", 6000, 300, 1500, 285, "HORA"},
                                     {nullptr, "LBLMEMISSAO", 120, 700, 4000, 285, "EMISSÃO-INICIO DO PROCESSO >>"},
                                     {nullptr, "LBLMFIM", 120, 1100, 4000, 285, "FIM- DO PROCESSO >>"},
                                     {nullptr, "LBLMTEMPO", 120, 1500, 4000, 285, "TEMPO DO PROCESSO .:"}});
@@ -241,35 +250,31 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPesquisa()
     tabela<Moldura>(FRAPESQUISA, {{&FRACONTROLE, "FRACONTROLE", 120, 300, 3600, 900, ""},
                                   {&FRANOTAENTRADA, "FRANOTAENTRADA", 3840, 300, 3600, 900, "NOTA FISCAL DE ENTRADA"},
                                   {&FRATIPO, "FRATIPO", 7560, 300, 3840, 900, "Tipo de RMR"},
-                                  {&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 1320, 11280, 1000, "RAZÃO SOCIAL"},
-                                  {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 1320, 11280, 1000, "RAZÃO SOCIAL"},
-                                  {&FRAPRODUTO, "FRAPRODUTO", 120, 2440, 11280, 1300, "PRODUTO"},
-                                  {&FRAPRODUTO_SELECIONADO, "FRAPRODUTO_SELECIONADO", 120, 2440, 11280, 1300, "PRODUTO"},
-                                  {&FRADATAS, "FRADATAS", 120, 3860, 7000, 1500, "TEMPO"},
-                                  {&FRAOPCAO_CSTA, "FRAOPCAO_CSTA", 7240, 3860, 4160, 1500, "Opcoes de Consulta"}});
+                                  {&FRAOPCAO_CSTA, "FRAOPCAO_CSTA", 5880, 1320, 5520, 1100, "Opcoes de Consulta"}});
     tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 120, 360, 900, 285, "ENVIO"}});
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 300, 2300, 400}});
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 360, 3300, 315}});
     tabela<Combo>(FRATIPO, {{&CMBTIPO_RMR, "CMBTIPO_RMR", 120, 360, 3600, 315}});
     FRATIPO->hide();   // the type filter is not offered: no list takes it
-    // the party panel's place
-    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 360, 2400, 315},
-                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2640, 360, 8400, 315}});
-    ocultos(FRAMOSTRARRS, {{&LBLCRS, "LBLCRS"}});
-    tabela<Rotulo>(FRAMOSTRARRS, {{nullptr, "LBLTIPOCST_RS", 120, 360, 2400, 285},
-                                  {nullptr, "LBLRAZAOSOCIAL", 2640, 360, 7000, 285},
-                                  {nullptr, "LBLMATRIZ", 120, 660, 9000, 285}});
-    // the product panel's place
-    tabela<Opcao>(FRAPRODUTO, {{&OPTTIPO_SERVICO, "OPTTIPO_SERVICO", 120, 360, 2400, 315, "SERVIÇO"},
-                               {&OPTTIPO_COMERCIO, "OPTTIPO_COMERCIO", 2640, 360, 2400, 315, "COMERCIO"}});
-    auto* busca = criar<Moldura>(QStringLiteral("FRABUSCA_PRODUTO"), 5160, 200, 6000, 900, FRAPRODUTO);
-    tabela<Opcao>(busca, {{&OPTBUSCA_PNCLIENTE, "OPTBUSCA_PNCLIENTE", 120, 300, 2400, 315, "PN CLIENTE"}});
-    tabela<Rotulo>(FRAPRODUTO_SELECIONADO, {{nullptr, "LBLCODIGO", 120, 360, 1500, 285},
-                                            {nullptr, "LBLCODPROD", 1740, 360, 1200, 285},
-                                            {nullptr, "LBLPRODUTO", 3060, 360, 5000, 285},
-                                            {nullptr, "LBLPNCLIENTE", 8160, 360, 3000, 285}});
-    // the date panel's place
-    tabela<Combo>(FRADATAS, {{&CMBFILTRO, "CMBFILTRO", 120, 360, 3000, 315}});
+    // the party panel beside the order, the product panel (its search options and kind need the
+    // page's width) and the date panel under them
+    paineis.criarParte(FRAPESQUISA, 120, 1320);
+    FRARAZAOSOCIAL = paineis.FRARAZAOSOCIAL;
+    FRAMOSTRARRS = paineis.FRAMOSTRARRS;
+    CMBTIPORAZAO = paineis.CMBTIPORAZAO;
+    CMBRAZAOSOCIAL = paineis.CMBRAZAOSOCIAL;
+    painel.criar(FRAPESQUISA, 120, 2900, 11280);
+    FRAPRODUTO = painel.FRAPRODUTO;
+    FRAPRODUTO_SELECIONADO = painel.FRAPRODUTO_SELECIONADO;
+    OPTTIPO_SERVICO = painel.OPTTIPO_SERVICO;
+    OPTTIPO_COMERCIO = painel.OPTTIPO_COMERCIO;
+    OPTBUSCA_PNCLIENTE = painel.OPTBUSCA_PNCLIENTE;
+    LBLCODPROD = painel.LBLCODPROD;
+    // a product found offers the search again
+    painel.aoEscolher = [this] { BTPESQUISAR->show(); };
+    paineis.criarDatas(FRAPESQUISA, 120, 4500);
+    FRADATAS = paineis.FRADATAS;
+    CMBFILTRO = paineis.CMBFILTRO;
     tabela<Rotulo>(FRAOPCAO_CSTA, {{nullptr, "LBLMORDENAR", 120, 300, 1500, 285, "Ordenar Por"}});
     tabela<Combo>(FRAOPCAO_CSTA, {{&CMBORDENAR, "CMBORDENAR", 120, 600, 3800, 315}});
 }
@@ -294,8 +299,6 @@ void DEREC_FRMPSS_RMR_DETALHE::ligarEventos()
     BtSair->Click = [this] { BtSair_Click(); };
     BTAJUDA->Click = [this] { BTAJUDA_Click(); };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
-    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
-    CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
 }
 
 }  // namespace receiving

@@ -59,19 +59,10 @@ FiltroListaRmr DEREC_FRMPSS_RMR::filtroLista() const
     f.PSE = LBLPSE->text();
     f.IDtRMR = LBLIDtRMR->text();
     f.cSetor = LBLcSetor->text();
-    f.IDtRS = LBLIDtRS->text();
-    f.CRS = LBLCRS->text();
-    f.CMZ = LBLCMZ->text();
-    f.razaoEscolhida = !CMBRAZAOSOCIAL->Text().isEmpty();
-    f.matrizFilial = LBLTIPOCST_RS->text() == QLatin1String("MATRIZ + FILIAL");
+    paineis.preencher(f);
     f.NR_NFE = TXTNR_NFE->text();
     f.DT_NFE = MSKDT_NFE->Text();
     f.CODPROD = LBLCODPROD->text();
-    f.filtroData = CMBFILTRO->Text();
-    f.tipoData = CMBDATA->Text();
-    f.data = MSKDATA->Text();
-    f.dataInicio = MSKDATAINICIO->Text();
-    f.dataFim = MSKDATAFIM->Text();
     f.ordem = CMBORDENAR->Text();
     return f;
 }

@@ -117,6 +117,11 @@ ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& f)
     }
     if (!f.NR_NFE.isEmpty()) codigo(G_SQL, G_SQL_VALORES, QStringLiteral("N.NR_DF"), f.NR_NFE);
     if (!f.IDtRMR.isEmpty()) codigo(G_SQL, G_SQL_VALORES, QStringLiteral("D.IDtRMR"), f.IDtRMR);
+    // the date filter's column and mode, when the screen has one
+    static const std::map<QString, QString> DATAS{
+        {QStringLiteral("Data Emissão"), "D.DT_EM"}, {"Data Recbto", "D.DT_EDF"}, {"Data NFE", "N.DT_DF"}};
+    if (const auto data = DATAS.find(f.filtroData); f.datasNosProtocolos && data != DATAS.end())
+        services::MONTAR_FILTRO_DATA_COLUNA(data->second, f.tipoData, f.data, f.dataInicio, f.dataFim);
     G_SQL += QStringLiteral(" ORDER BY D.RMR LIMIT ") + QString::number(LIMITE_LISTA);
     return ler(G_CONEXAO.consultar(G_SQL, G_SQL_VALORES), [](const Recordset& rs) {
         return QStringList{rs["RMR"].texto(),         rs["DT_EM"].texto(),    rs["HR_EM"].texto(),

@@ -27,12 +27,15 @@ struct FiltroListaRmr {
     QString NR_NFE;          // NF-e number typed
     QString DT_NFE;          // NF-e date typed ("__/__/____" when not)
     QString CODPROD;         // product chosen in the search (sendings)
-    QString filtroData;      // "Data Emissão", "Data Recbto", "Data NFE" (sendings)
+    QString filtroData;      // "Data Emissão", "Data Recbto", "Data NFE"
     QString tipoData;        // "DIA/MES/ANO", "MES/ANO", "ANO", "DIA", "DIA/ANO", "DIA/MES", "PERIODO"
     QString data;            // the masked box of the date kind
     QString dataInicio;      // the period's boxes
     QString dataFim;
     QString ordem;           // the order chosen (sendings)
+    // The protocol list also applies the date filter (the inquiry's and the dispatch
+    // maintenance's; the receipt screen's protocol list takes no date).
+    bool datasNosProtocolos = false;
     // The dispatch maintenance's list: every live sending that is not finished (999), whatever
     // the option, with the sending's status text as a tenth column.
     bool manutencao = false;
@@ -44,8 +47,11 @@ struct ListaRmr {
 };
 
 // Active protocols in statuses 36 to 49 whose type may go to the option's destination (options
-// 176 to 180), by protocol number: RMR, date, time, party, NF-e, type, items, quantity, goods
-// receipt type, user, status.
+// 176 to 180), narrowed by the party chosen, the NF-e number, the type and, with
+// `datasNosProtocolos`, the date filter (its column "Data Emissão", "Data Recbto" or "Data NFE"
+// in its mode; a box left untouched adds nothing, a date that is none matches nothing), by
+// protocol number: RMR, date, time, party,
+// NF-e, type, items, quantity, goods receipt type, user, status.
 ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& filtro);
 
 // The status of the sendings an option lists: the one its release takes up (182 the refused

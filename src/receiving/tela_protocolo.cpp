@@ -1,6 +1,7 @@
 #include "tela_protocolo.h"
 
 #include "itens_rmr.h"
+#include "paineis_pesquisa.h"
 
 #include "services/combos.h"
 #include "services/interno.h"
@@ -73,13 +74,13 @@ void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaR
     definirVisivel("LBLITENSELECIONADOS", true);
 }
 
-void TelaProtocolo::carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const QString& NR_NFE)
+void TelaProtocolo::carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador,
+                                            const PaineisPesquisaRmr& paineis, const QString& NR_NFE)
 {
     FiltroListaRmr f;
     f.PSE = legenda("LBLPSE");
-    f.IDtRS = legenda("LBLIDtRS");
-    f.CRS = legenda("LBLCRS");
-    f.razaoEscolhida = !legenda("CMBRAZAOSOCIAL").isEmpty();
+    paineis.preencher(f);
+    f.datasNosProtocolos = true;
     f.NR_NFE = NR_NFE;
     preencherListaRmr(grade, LISTAR_PROTOCOLOS_RMR(f), contador);
 }

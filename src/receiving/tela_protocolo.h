@@ -18,6 +18,8 @@
 
 namespace receiving {
 
+class PaineisPesquisaRmr;
+
 class TelaProtocolo : public plataforma::ui::Form {
     Q_OBJECT
 public:
@@ -99,9 +101,10 @@ protected:
     static void ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro);
     static void carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro);
     static void ajustarListaProtocolos(plataforma::ui::Grade& grade);
-    // The protocol list by the screen's process (LBLPSE) and party (LBLIDtRS, LBLCRS, when a name
-    // shows in CMBRAZAOSOCIAL) and the NF-e number typed, into the grid just laid out.
-    void carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const QString& NR_NFE = {});
+    // The protocol list by the screen's process (LBLPSE), the party and date criteria of its search
+    // panels and the NF-e number typed, into the grid just laid out.
+    void carregarListaProtocolos(plataforma::ui::Grade& grade, long long& contador, const PaineisPesquisaRmr& paineis,
+                                 const QString& NR_NFE = {});
     // A protocol or sending number typed: a whole number that fits the stored keys, else nothing.
     static std::optional<long long> numeroDigitado(const QString& texto);
     // Captions written into the controls of the same names.

@@ -6,6 +6,7 @@
 #include "support/oficina_cmerpaineis.h"
 #include "support/suporte.h"
 
+#include "paineis_teste.h"
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
@@ -281,20 +282,9 @@ TEST_F(TelaCmerPaineis, APurchasesStockUnitsArePrintedOnceAndAProductNarrowsTheS
     // the search tab: a stock product sought under the service products is not found
     clicar(t, "BTCANCELAR");
     escolherTexto(t, "CMBSEL", "ES01-ESTORNAR ENVIO RMR");
-    EXPECT_TRUE(t.painel.OPTTIPO_SERVICO->isChecked());
-    EXPECT_TRUE(t.painel.OPTBUSCA_PNCLIENTE->isChecked());
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
     EXPECT_TRUE(listados(t).contains(envio(54001)));
-    digitar(t, "TXTPNCLIENTE", "PN-54-ESTQ");
-    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"));
-    teclar(t, "TXTPNCLIENTE", 13);
-    EXPECT_EQ(t.LBLCODPROD->text(), "");
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
-    // under the stock products it is found, and the search lists its sendings only
-    clicar(t, "OPTTIPO_COMERCIO");
-    teclar(t, "TXTPNCLIENTE", 13);
-    EXPECT_EQ(t.LBLCODPROD->text(), "54502");
-    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    // a stock product is found among the stock products only; the search lists its sendings only
+    paineis_teste::produtoPorTipo(mensagens, t, t.painel);
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(listados(t), envios({54002}));
     EXPECT_EQ(t.TABGERAL->Tab(), 6);
@@ -360,93 +350,10 @@ TEST_F(TelaCmerPaineis, AHeadquartersChosenOpensTheBranchPickerAndTheBranchComes
 TEST_F(TelaCmerPaineis, TheDateFilterChecksWhatIsTypedAndNarrowsTheSearch)
 {
     DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR", "RI03-REIMPRIMIR PROTOCOLO DE ENVIO");
-    escolherTexto(t, "CMBDATA", "PERIODO");
-    EXPECT_EQ(t.controleComFoco(), t.paineis.MSKDATAINICIO);
-    digitar(t, "MSKDATAINICIO", "31022024");
-    mensagens.esperar(QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"));
-    mensagens.esperar(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
-    teclar(t, "MSKDATAINICIO", 13);
-    EXPECT_EQ(t.paineis.MSKDATAINICIO->Text(), "__/__/____");
-    EXPECT_EQ(t.controleComFoco(), t.paineis.MSKDATAFIM);
-
-    // a period without its end stops the search
-    digitar(t, "MSKDATAINICIO", "10062024");
-    const QStringList antes = listados(t);
-    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), INFORMACAO,
-                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-    clicar(t, "BTPESQUISAR");
-    EXPECT_EQ(listados(t), antes);
+    paineis_teste::periodoErradoOuIncompleto(mensagens, t, t.paineis, "10062024", [&t] { return listados(t); });
     digitar(t, "MSKDATAFIM", "11062024");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(listados(t), envios({54001, 54002}));
-}
-
-// ---------------------------------------------------------------------------------------------
-// The panels with the protocol inquiry's options, on a screen of that logical name
-
-class TelaDetalhe : public Form {
-public:
-    TelaDetalhe()
-        : Form(QStringLiteral("TESTE_PAINEIS_DETALHE")),
-          paineis(*this, receiving::OPCOES_PAINEIS_DETALHE([this] {
-              BTPESQUISAR->show();
-              BTCANCELAR->show();
-          })),
-          painel(*this, receiving::CODIGO_PAINEL_PRODUTO, receiving::VARIANTE_PAINEL_PRODUTO(true))
-    {
-        for (const char* n : {"LBLCRS", "LBLIDtRS", "LBLIDcRS", "LBLCMZ", "LBLMATRIZ", "LBLTIPOCST_RS"})
-            criarOculto<Rotulo>(QString::fromLatin1(n), this);
-        criarOculto<Rotulo>("LBLFORMULARIO", this)->setText("DETALHE RMR");
-        criarOculto<Rotulo>("LBLPROCESSO", this)->setText("INFORMAR");
-        BTPESQUISAR = criar<Botao>("BTPESQUISAR", 0, 8000, 1200, 400);
-        BTCANCELAR = criar<Botao>("BTCANCELAR", 1300, 8000, 1200, 400);
-        BTPESQUISAR->hide();
-        BTCANCELAR->hide();
-        paineis.criarParte(this, 120, 240);
-        painel.criar(this, 5880, 240, 5520);
-        painel.aoEscolher = [this] { BTPESQUISAR->show(); };
-        paineis.criarDatas(this, 120, 3600);
-    }
-    receiving::PaineisPesquisaRmr paineis;
-    registers::PainelProduto painel;
-    Botao *BTPESQUISAR, *BTCANCELAR;
-};
-
-TEST_F(TelaCmerPaineis, TheInquirysPanelsChooseAPartyOnlyByNameAndGetTheBranchAndTheProductBack)
-{
-    Registro::registrarFabrica("TESTE_PAINEIS_DETALHE", [] { return new TelaDetalhe; });
-    auto& t = static_cast<TelaDetalhe&>(Registro::telaPorNome("TESTE_PAINEIS_DETALHE"));
-    t.paineis.oferecerTipos({"CLIENTE", "EMPRESA"}, "CLIENTE");
-    // the kind alone writes no party type there
-    EXPECT_EQ(t.legenda("LBLIDtRS"), "");
-    EXPECT_EQ(itens(*t.paineis.CMBRAZAOSOCIAL).count("REDE CINQUENTA E QUATRO SA"), 1);
-    escolherTexto(t, "CMBRAZAOSOCIAL", "REDE CINQUENTA E QUATRO SA");
-    EXPECT_EQ(t.legenda("LBLIDtRS"), "1");
-    EXPECT_EQ(t.legenda("LBLIDcRS"), "3");
-    EXPECT_EQ(telas.aberturas().back().contexto, "DETALHE RMR");
-    EXPECT_EQ(G_PROCESSO, "INFORMAR");
-    auto& f = static_cast<dialogs::SIS_SUBFRMFILIAL&>(*Registro::porNome("SIS_SUBFRMFILIAL"));
-    escolherTexto(f, "CMBRAZAO", "FILIAL NORTE");
-    clicar(f, "BtConfirma");
-    EXPECT_EQ(t.legenda("LBLCRS"), "5402");
-    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
-    EXPECT_TRUE(t.visivel("BTCANCELAR"));
-
-    // the part-number search waits as the first Tab stop; the lookup's choice comes back
-    t.painel.OPTTIPO_SERVICO_Click();
-    t.painel.OPTBUSCA_PNCLIENTE_Click();
-    EXPECT_EQ(t.TabIndex("TXTPNCLIENTE"), 0);
-    t.BTPESQUISAR->hide();
-    clicar(t, "BTCSTPRODUTO");
-    auto& d = static_cast<dialogs::SIS_FRMACESSO_CSTPRODUTO&>(*Registro::porNome("SIS_FRMACESSO_CSTPRODUTO"));
-    digitar(d, "TXTPESQUISA", "PLACA DE SERVICO CINQUENTA");
-    teclar(d, "TXTPESQUISA", 13);
-    suporte::clicarGrade(d, "GRIDESTOQUE", 1, 3);
-    clicar(d, "BTCONFIRMAR");
-    EXPECT_EQ(t.legenda("LBLCODPROD"), "54501");
-    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
-    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
-    t.Unload();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -48,6 +48,7 @@ protected:
         core::REGISTRAR_TELAS();
         oficina::carregar();
         oficina::carregarDetalheRmr();
+        executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E')");
         // the laboratory's sending process offered by the inquiry too
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (176, 5570, ?, 'E')",
                  {LABORATORIO});
@@ -74,11 +75,12 @@ protected:
         numero(t, n);
         return t;
     }
-    // A condition of the search panels changed, then the search.
-    static void pesquisar(DEREC_FRMPSS_RMR_DETALHE& t)
+    // The period of the workshop's inquiry protocols (March 2024) on the date panel.
+    static void periodo(DEREC_FRMPSS_RMR_DETALHE& t, const char* inicio, const char* fim)
     {
-        t.ATUALIZAR_PESQUISA();
-        clicar(t, "BTPESQUISAR");
+        escolherTexto(t, "CMBDATA", "PERIODO");
+        digitar(t, "MSKDATAINICIO", QString::fromLatin1(inicio));
+        digitar(t, "MSKDATAFIM", QString::fromLatin1(fim));
     }
     static QString envio(int ordem)
     {
@@ -205,30 +207,48 @@ TEST_F(TelaRmrDetalhe, TheSearchListsTheProcesssProtocolsAndARowOpensOne)
     DEREC_FRMPSS_RMR_DETALHE& t = abrir();
     escolherTexto(t, "CMBSEL", LABORATORIO);
     EXPECT_EQ(t.LBLPSE->text(), "176");
-    pesquisar(t);
+    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    // a date mode chosen offers the search; the month of the inquiry's protocols
+    periodo(t, "01032024", "31032024");
+    ASSERT_TRUE(t.visivel("BTPESQUISAR"));
+    clicar(t, "BTPESQUISAR");
     EXPECT_EQ(t.TABGERAL->Tab(), 6);
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
-    const QStringList listados = coluna(*t.GRIDDADOS, 0);
-    // of the inquiry's protocols: the laboratory's types in statuses 36 to 49, live
-    for (const char* rmr : {"5571", "5572"}) EXPECT_TRUE(listados.contains(rmr)) << rmr;
-    for (const char* rmr : {"5573", "5574", "5575", "5576", "5577"}) EXPECT_FALSE(listados.contains(rmr)) << rmr;
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(),
-              QStringLiteral("Foram selecionados >> %1 Items").arg(listados.size()));
-    const int linha = static_cast<int>(listados.indexOf("5571")) + 1;
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 3), "CLIENTE TESTE LTDA");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 4), "4512");
-
-    // the NF-e number narrows the list; one that no document has lists nothing
+    // the laboratory's types in statuses 36 to 49, live: not 5573 (cancelled), 5574 (status 38),
+    // 5575 (41), 5576 (a type no laboratory takes), 5577 (50)
+    const QStringList marco = coluna(*t.GRIDDADOS, 0);
+    for (const char* rmr : {"5571", "5572"}) EXPECT_TRUE(marco.contains(rmr)) << rmr;
+    for (const char* rmr : {"5573", "5574", "5575", "5576", "5577"}) EXPECT_FALSE(marco.contains(rmr)) << rmr;
+    // the days of 5571 and 5572 only
     t.TABGERAL->clicarAba(7);
+    periodo(t, "05032024", "09032024");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"5571", "5572"}));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "CLIENTE TESTE LTDA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "4512");
+    // a period that holds none of them lists nothing
+    t.TABGERAL->clicarAba(7);
+    periodo(t, "01042024", "30042024");
+    mensagens.esperar(SEM_ITENS);
+    clicar(t, "BTPESQUISAR");
+    EXPECT_TRUE(coluna(*t.GRIDDADOS, 0).isEmpty());
+
+    // the NF-e number narrows the list of the party chosen; one that no document has lists nothing
+    t.TABGERAL->clicarAba(7);
+    clicar(t, "LBLMFILTRAR");
     digitar(t, "TXTNR_NFE", "45x12");
-    pesquisar(t);
+    escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE TESTE LTDA");
+    EXPECT_TRUE(t.visivel("FRAMOSTRARRS"));
+    clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{"5571"});
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 1 Items");
     t.TABGERAL->clicarAba(7);
     digitar(t, "TXTNR_NFE", "9");
     EXPECT_EQ(t.TXTNR_NFE->text(), "45129");
+    clicar(t, "LBLMFILTRAR");
     mensagens.esperar(SEM_ITENS);
-    pesquisar(t);
+    clicar(t, "BTPESQUISAR");
     EXPECT_TRUE(coluna(*t.GRIDDADOS, 0).isEmpty());
     EXPECT_FALSE(t.LBLITENSELECIONADOS->isVisibleTo(&t));
 
@@ -237,7 +257,8 @@ TEST_F(TelaRmrDetalhe, TheSearchListsTheProcesssProtocolsAndARowOpensOne)
     t.TXTNR_NFE->clear();
     t.TABGERAL->clicarAba(7);
     digitar(t, "TXTNR_NFE", "4512");
-    pesquisar(t);
+    clicar(t, "LBLMFILTRAR");
+    clicar(t, "BTPESQUISAR");
     ASSERT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{"5571"});
     suporte::clicarGrade(t, "GRIDDADOS", 0, 1);
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");

@@ -1,10 +1,12 @@
 // The demo installation's receipt protocol inquiry: the demo user looks up the protocols the
-// demo holds, opens a refused sending and sees a purchase's invoice items and a goods return.
+// demo holds by a customer and by a branch, opens a refused sending and sees a purchase's invoice items and a goods return.
 
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMPSS_RMR_DETALHE.h"
 #include "receiving/telas.h"
+
+#include "dialogs/telas.h"
 
 #include "core/sessao.h"
 #include "core/telas.h"
@@ -14,6 +16,7 @@ using namespace plataforma::ui;
 using receiving::DEREC_FRMPSS_RMR_DETALHE;
 using telas_teste::abasVisiveis;
 using telas_teste::coluna;
+using telas_teste::escolherTexto;
 
 namespace {
 
@@ -25,6 +28,7 @@ protected:
         suporte::carregarDemo();
         receiving::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
+        dialogs::REGISTRAR_TELAS();
         suporte::janelaPrincipal("1");
     }
     static void numero(DEREC_FRMPSS_RMR_DETALHE& t, const char* n)
@@ -39,10 +43,21 @@ TEST_F(TelaRmrDetalheDemo, TheDemoProtocolsCanBeLookedUp)
 {
     auto& t = static_cast<DEREC_FRMPSS_RMR_DETALHE&>(Registro::telaPorNome("DEREC_FRMPSS_RMR_DETALHE"));
     EXPECT_EQ(t.CMBSEL->Text(), "CST00-CONSULTAR PROTOCOLO RMR");
-    t.ATUALIZAR_PESQUISA();
+    // a customer chosen lists its protocols
+    escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE TESTE LTDA");
     suporte::clicar(t, "BTPESQUISAR");
-    const QStringList listados = coluna(*t.GRIDDADOS, 0);
-    for (const char* rmr : {"5001", "5002", "5571"}) EXPECT_TRUE(listados.contains(rmr)) << rmr;
+    QStringList listados = coluna(*t.GRIDDADOS, 0);
+    for (const char* rmr : {"5001", "5571"}) EXPECT_TRUE(listados.contains(rmr)) << rmr;
+    EXPECT_FALSE(listados.contains("5002"));
+    // a headquarters hands over to the branch picker; the branch's protocol is listed
+    t.TABGERAL->clicarAba(7);
+    suporte::clicar(t, "LBLTIPORS");
+    escolherTexto(t, "CMBRAZAOSOCIAL", "REDE CINQUENTA E QUATRO SA");
+    auto& f = *Registro::porNome("SIS_SUBFRMFILIAL");
+    escolherTexto(f, "CMBRAZAO", "FILIAL NORTE");
+    suporte::clicar(f, "BtConfirma");
+    suporte::clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{"54004"});
 
     numero(t, "5571");
     EXPECT_EQ(t.legenda("LBLNR_NFE"), "000004512");
