@@ -195,6 +195,9 @@ private:
     // into `rotulo`; a number beyond the stored range is cleared (the gate's message).
     void procurarUnidade(plataforma::ui::CaixaTexto* caixa, const char* tipo, plataforma::ui::Rotulo* rotulo,
                          bool numerica);
+    // A typed full date left: a valid one offers the search again, a bad one (its message shown
+    // by the check) goes back to "__/__/____" and keeps the focus.
+    void dataDigitada(plataforma::ui::MascaraEdicao* caixa);
     void codigoDaLista(plataforma::ui::Combo* lista, const char* tabela, const char* coluna, const char* codigo,
                        plataforma::ui::Rotulo* rotulo);
 };

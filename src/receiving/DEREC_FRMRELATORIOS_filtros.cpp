@@ -47,6 +47,17 @@ void DEREC_FRMRELATORIOS::ocultarAgrupamento(Marcador* caixa, bool ocultar)
     caixa->setVisible(!ocultar);
 }
 
+void DEREC_FRMRELATORIOS::dataDigitada(MascaraEdicao* caixa)
+{
+    if (caixa->Text() == DATA_VAZIA) return;
+    if (services::VALIDAR_DATA(caixa->Text())) {
+        ATUALIZAR_PESQUISA();
+        return;
+    }
+    caixa->setTextValue(DATA_VAZIA);
+    SetFocus(caixa);
+}
+
 void DEREC_FRMRELATORIOS::codigoDaLista(Combo* lista, const char* tabela, const char* coluna, const char* codigo,
                                         Rotulo* rotulo)
 {
@@ -69,11 +80,7 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
     TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
     TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
     MSKDT_NFE->LostFocus = [this] {
-        trap("D-0144-00603", "MSKDT_NFE_LostFocus", [this] {
-            if (MSKDT_NFE->Text() == DATA_VAZIA) return;
-            if (services::VALIDAR_DATA(MSKDT_NFE->Text())) ATUALIZAR_PESQUISA();
-            else MSKDT_NFE->setTextValue(DATA_VAZIA);
-        });
+        trap("D-0144-00603", "MSKDT_NFE_LostFocus", [this] { dataDigitada(MSKDT_NFE); });
     };
     LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
@@ -104,6 +111,33 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
             else if (k == 13) ATUALIZAR_PESQUISA();
         };
     TXTSERIE_PECA->LostFocus = [this] { TXTSERIE_PECA_LostFocus(); };
+    // the clear labels of the situations kept by their code or text
+    for (auto [legenda, codigo, nome, lista, rotulo] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*, Combo*, Rotulo*>>{
+             {"LBLMStDEV", "K-0151-05159", "LBLMStDEV_Click", CMBST_DEV, LBLStDEV},
+             {"LBLMSITPROD", "K-0151-05161", "LBLMSITPROD_Click", CMBSITUACAO_PRODUTO, LBLS_PROD},
+             {"LBLMDM", "K-0151-05163", "LBLMDM_Click", CMBDM, nullptr},
+             {"LBLMSIT_OS", "K-0151-05165", "LBLMSIT_OS_Click", CMBSITUACAO_OS, LBLSIT_OS}})
+        findChild<Rotulo*>(QString::fromLatin1(legenda))->Click = [this, codigo, nome, lista, rotulo] {
+            trap(codigo, nome, [lista, rotulo] {
+                lista->setTextValue({});
+                if (rotulo) rotulo->clear();
+            });
+        };
+    // the own document's date: digits only, Enter offers the search; a bad date is emptied
+    MSKDTDOCFISCAL->KeyPress = [this](int& k) {
+        trap("K-0151-00557", "MSKDTDOCFISCAL_KeyPress", [&] {
+            if (k == 13) {
+                k = 0;
+                ATUALIZAR_PESQUISA();
+            } else if (k != 8 && !digito(k)) {
+                k = 0;
+            }
+        });
+    };
+    MSKDTDOCFISCAL->LostFocus = [this] {
+        trap("K-0151-00558", "MSKDTDOCFISCAL_LostFocus", [this] { dataDigitada(MSKDTDOCFISCAL); });
+    };
     // the clear labels of the unit numbers
     for (auto [legenda, codigo, nome, caixa, rotulo] :
          std::initializer_list<std::tuple<const char*, const char*, const char*, CaixaTexto*, Rotulo*>>{

@@ -137,8 +137,8 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
                        {nullptr, "LBLMSERIALCLI", 5280, 240, 2800, 285, "SERIAL DO CLIENTE"},
                        {nullptr, "LBLMSERIE", 8280, 240, 2800, 285, "NUMERO DE SERIE"},
                        {&LBLMSERVICO, "LBLMSERVIÇO", 120, 1000, 2400, 285, "SERVIÇO"},
-                       {nullptr, "LBLMSITUACAO_OS", 120, 1800, 2400, 285, "SITUAÇÃO DA OS"},
-                       {nullptr, "LBLMSITUACAO_PRODUTO", 5880, 1800, 2400, 285, "SITUAÇÃO DO PRODUTO"},
+                       {nullptr, "LBLMSIT_OS", 120, 1800, 2400, 285, "SITUAÇÃO DA OS"},
+                       {nullptr, "LBLMSITPROD", 5880, 1800, 2400, 285, "SITUAÇÃO DO PRODUTO"},
                        {nullptr, "LBLMDM", 5880, 1000, 2400, 285, "DM"}});
     tabela<CaixaTexto>(p, {{&TXTNR_OS, "TXTNR_OS", 120, 540, 2400, 315},
                            {&TXTCTRL_INTERNO, "TXTCTRL_INTERNO", 2700, 540, 2400, 315},
@@ -185,8 +185,8 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
     // --- page 3: the item's exit
     tabela<Moldura>(TABGERAL->pagina(3), {{&FRAPESQUISA_FILTRO_SAIDA, "FRAPESQUISA_FILTRO_SAIDA", 60, 60, L, A, ""}});
     p = FRAPESQUISA_FILTRO_SAIDA;
-    tabela<Rotulo>(p, {{&LBLMSIT_ITEM, "LBLMSIT_ITEM", 120, 240, 2400, 285, "SITUAÇÃO DO ITEM"},
-                       {nullptr, "LBLMST_DEV", 5880, 240, 2400, 285, "ESTADO DE RETORNO"},
+    tabela<Rotulo>(p, {{&LBLMSIT_ITEM, "LBLMSITITEM", 120, 240, 2400, 285, "SITUAÇÃO DO ITEM"},
+                       {nullptr, "LBLMStDEV", 5880, 240, 2400, 285, "STDEV"},
                        {nullptr, "LBLMNR_ERM", 120, 3400, 2400, 285, "NR ERM"}});
     tabela<Combo>(p, {{&CMBSIT_ITEM, "CMBSIT_ITEM", 120, 540, 5000, 315},
                       {&CMBST_DEV, "CMBST_DEV", 5880, 540, 5000, 315}});

@@ -224,7 +224,7 @@ TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
     EXPECT_EQ(G_VER, "VER");
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
 
-    // the party's items under the general ceiling, none of them of this purchase order text
+    // the party's items under the repair ceiling, none of them of this purchase order text
     DEREC_FRMRELATORIOS& r = relatorio(REPARO);
     escolherAba(r, "TABGERAL", 3);
     escolherTexto(r, "CMBSIT_ITEM", "DEVOLVIDO");
