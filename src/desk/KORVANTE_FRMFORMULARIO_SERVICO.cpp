@@ -34,6 +34,8 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
     BTCSTAR_RMR->setText(QStringLiteral("Detalhar RMR"));
     BTCSTAR_RMX = criar<Botao>("BTCSTAR_RMX", 6000, 2160, 1650, 840);
     BTCSTAR_RMX->setText(QStringLiteral("Detalhar RMX"));
+    BTRELATORIOSERV = criar<Botao>("BTRELATORIOSERV", 240, 3120, 1800, 840);
+    BTRELATORIOSERV->setText(QStringLiteral("Re&latorios Derec"));
     BTSAIR = criar<Botao>("BTSAIR", 5850, 4800, 1800, 600);
     BTSAIR->setText("SAIR");
 
@@ -46,6 +48,7 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
     BTDOCTEC->Click = [this] { BTDOCTEC_Click(); };
     BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
     BTCSTAR_RMX->Click = [this] { BTCSTAR_RMX_Click(); };
+    BTRELATORIOSERV->Click = [this] { BTRELATORIOSERV_Click(); };
     BTSAIR->Click = [this] { BTSAIR_Click(); };
 }
 
@@ -115,6 +118,11 @@ void KORVANTE_FRMFORMULARIO_SERVICO::BTCSTAR_RMR_Click()
 void KORVANTE_FRMFORMULARIO_SERVICO::BTCSTAR_RMX_Click()
 {
     mostrarConsulta("K-0594-00007", "BTARQUIVOENTRADA_Click ", "DEREC_FRMPSS_RMX_DETALHE");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTRELATORIOSERV_Click()
+{
+    mostrarConsulta("K-0594-00019", "BTRELATORIOSERV_Click", "DEREC_FRMRELATORIOS");
 }
 
 void KORVANTE_FRMFORMULARIO_SERVICO::BTSAIR_Click()

@@ -22,6 +22,7 @@ public:
     void BTDOCTEC_Click();
     void BTCSTAR_RMR_Click();
     void BTCSTAR_RMX_Click();
+    void BTRELATORIOSERV_Click();
     void BTSAIR_Click();
 
     plataforma::ui::Rotulo* LBLSELECAO;   // title strip: the documented procedure of form 594
@@ -29,6 +30,7 @@ public:
     plataforma::ui::Botao* BTATUALIZAR_SHA;
     plataforma::ui::Botao* BTDOCTEC;
     plataforma::ui::Botao *BTCSTAR_RMR, *BTCSTAR_RMX;
+    plataforma::ui::Botao* BTRELATORIOSERV;  // the receiving pending reports
     plataforma::ui::Botao* BTSAIR;
     // identity and state
     plataforma::ui::Rotulo* LBLPROCESSO;

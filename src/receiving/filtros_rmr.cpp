@@ -77,10 +77,17 @@ const std::vector<ModoData>& MODOS_DATA()
     return modos;
 }
 
+const ModoData& MODO_DIA()
+{
+    static const ModoData dia{"DIA", "##", "__", "DIA"};
+    return dia;
+}
+
 const ModoData* MODO_DATA(const QString& modo)
 {
     for (const ModoData& m : MODOS_DATA())
         if (modo == QLatin1String(m.modo)) return &m;
+    if (modo == QLatin1String(MODO_DIA().modo)) return &MODO_DIA();
     return nullptr;
 }
 
@@ -136,6 +143,12 @@ CampoTempo CONSISTE_TEMPO(const FiltroTempo& f)
 
 bool CONFERIR_DOCUMENTO_FISCAL(const QString& numero, bool parteEscolhida, const QString& IDtRS, const QString& CRS)
 {
+    return CONFERIR_DOCUMENTO_FISCAL(numero, parteEscolhida, IDtRS, CRS, QStringLiteral("1"), 55, QStringLiteral("1"));
+}
+
+bool CONFERIR_DOCUMENTO_FISCAL(const QString& numero, bool parteEscolhida, const QString& IDtRS, const QString& CRS,
+                               const QString& EMISSAO, long long IDmDF, const QString& DIRECAO)
+{
     if (numero.isEmpty()) return true;
     const QString NAO_LOCALIZADO = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
     bool ok = false;
@@ -145,8 +158,9 @@ bool CONFERIR_DOCUMENTO_FISCAL(const QString& numero, bool parteEscolhida, const
         mensagem(NAO_LOCALIZADO);
         return false;
     }
-    if (parteEscolhida) return fiscal::LOCALIZAR_DOCUMENTO_FISCAL("1", 55, "1", n, IDtRS.toLongLong(), CRS.toLongLong());
-    if (fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE("1", 55, "1", n)) return true;
+    if (parteEscolhida)
+        return fiscal::LOCALIZAR_DOCUMENTO_FISCAL(EMISSAO, IDmDF, DIRECAO, n, IDtRS.toLongLong(), CRS.toLongLong());
+    if (fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(EMISSAO, IDmDF, DIRECAO, n)) return true;
     mensagem(NAO_LOCALIZADO);
     return false;
 }

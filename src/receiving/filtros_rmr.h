@@ -38,6 +38,9 @@ struct ModoData {
 };
 // "ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO", in the list's order.
 const std::vector<ModoData>& MODOS_DATA();
+// The day of the month alone ("DIA", box "##"), offered by the pending reports only; its box is
+// not checked (a day that is no day of a month matches nothing).
+const ModoData& MODO_DIA();
 const ModoData* MODO_DATA(const QString& modo);
 
 inline const QString DATA_VAZIA = QStringLiteral("__/__/____");
@@ -65,5 +68,10 @@ CampoTempo CONSISTE_TEMPO(const FiltroTempo& filtro);
 // LOCALIZADO NO LIVRO FISCAL" too; a number that is no whole number of the book's range is
 // never found (that message alone). An empty number passes.
 bool CONFERIR_DOCUMENTO_FISCAL(const QString& numero, bool parteEscolhida, const QString& IDtRS, const QString& CRS);
+// The same check for a document of the emission, model and direction given (the own fiscal
+// document filter of the pending reports: "DOCUMENTO FISCAL - PROPRIO", the model chosen, "1"
+// outgoing).
+bool CONFERIR_DOCUMENTO_FISCAL(const QString& numero, bool parteEscolhida, const QString& IDtRS, const QString& CRS,
+                               const QString& EMISSAO, long long IDmDF, const QString& DIRECAO);
 
 }  // namespace receiving

@@ -250,6 +250,7 @@ void PaineisPesquisaRmr::CMBFILTRO_Click()
         ocultarEntradasData();
         CMBDATA->Clear();
         for (const ModoData& m : MODOS_DATA()) CMBDATA->AddItem(QLatin1String(m.modo));
+        if (opcoes_.modoDia) CMBDATA->AddItem(QLatin1String(MODO_DIA().modo));
         // no mode chosen: no date condition
         CMBDATA->setTextValue({});
     });

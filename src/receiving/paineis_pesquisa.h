@@ -52,6 +52,8 @@ public:
         bool processoAoSeletor = false;
         // The screen's ATUALIZAR_PESQUISA: the search offered again.
         std::function<void()> ATUALIZAR_PESQUISA;
+        // The date modes end with the day of the month alone ("DIA").
+        bool modoDia = false;
     };
 
     PaineisPesquisaRmr(plataforma::ui::Form& tela, Opcoes opcoes);

@@ -50,24 +50,6 @@ void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, pl
     services::CARREGAR_COMBO_FILTRO_NUMERO(setor, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cDepto", cDepto);
 }
 
-void TelaProtocolo::ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)
-{
-    grade.hide();
-    grade.Clear();
-    grade.show();
-    grade.setCols(static_cast<int>(colunas.size()));
-    grade.setRows(1);
-    grade.setRow(0);
-    grade.setCol(0);
-    int c = 0;
-    for (const ColunaGrade& coluna : colunas) {
-        grade.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
-        grade.setColWidth(c, coluna.largura);
-        grade.setColAlignment(c, coluna.alinhamento);
-        ++c;
-    }
-}
-
 void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao)
 {
     constexpr int ESQUERDA = 1;

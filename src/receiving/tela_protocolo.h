@@ -12,6 +12,7 @@
 #include "platform/ui.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -31,7 +32,28 @@ public:
         int largura;
         int alinhamento;
     };
-    static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas);
+    static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)
+    {
+        ajustarColunas<std::initializer_list<ColunaGrade>>(grade, colunas);
+    }
+    // The same from any list of columns with those three members.
+    template <class Colunas> static void ajustarColunas(plataforma::ui::Grade& grade, const Colunas& colunas)
+    {
+        grade.hide();
+        grade.Clear();
+        grade.show();
+        grade.setCols(static_cast<int>(std::size(colunas)));
+        grade.setRows(1);
+        grade.setRow(0);
+        grade.setCol(0);
+        int c = 0;
+        for (const auto& coluna : colunas) {
+            grade.setTextMatrix(0, c, QString::fromUtf8(coluna.titulo));
+            grade.setColWidth(c, coluna.largura);
+            grade.setColAlignment(c, coluna.alinhamento);
+            ++c;
+        }
+    }
 
 protected:
     // One control of a frame's table: its member (or none), name, geometry in twips, caption.

@@ -5,6 +5,7 @@
 #include "DEREC_FRMPSS_RMR.h"
 #include "DEREC_FRMPSS_RMR_CMER.h"
 #include "DEREC_FRMPSS_RMR_DETALHE.h"
+#include "DEREC_FRMRELATORIOS.h"
 
 using plataforma::ui::Registro;
 
@@ -16,6 +17,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("DEREC_FRMPSS_RMR_CMER", [] { return new DEREC_FRMPSS_RMR_CMER; });
     Registro::registrarFabrica("DEREC_FRMPSS_RMR_DETALHE", [] { return new DEREC_FRMPSS_RMR_DETALHE; });
     Registro::registrarFabrica("DEREC_FRMPSS_RME", [] { return new DEREC_FRMPSS_RME; });
+    Registro::registrarFabrica("DEREC_FRMRELATORIOS", [] { return new DEREC_FRMRELATORIOS; });
     Registro::registrarFabrica("DEREC_FRMETIQUETA_DEREC", [] { return new DEREC_FRMETIQUETA_DEREC; });
 }
 

@@ -1,0 +1,56 @@
+-- The receiving pending reports (forms launcher "Re&latorios Derec"): the identity of form 147,
+-- its process 7804 with the reports 45 to 48 (45 is the report code the registry inquiry lists
+-- too), the lists of its filters, and the pending items of the orders 7181 to 7187 of customer
+-- 7181 and of the headquarters 7182 with its branch 7183: one in repair (report 45), the others
+-- waiting for their invoice (report 46), one of them under the own NF-e 123 and the purchase
+-- order "OC-7181".
+
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (71470, 'RELATORIO DEREC', 147, 11, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
+  (7804, 71470, 'PDC01-PENDENCIA FISCAL DE SERVIÇO', 'PENDENCIAS DO RECEBIMENTO', 'E');
+INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG)
+  SELECT 45, 'PENDENCIA DE REPARO', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_relatorio WHERE cREL = 45);
+INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
+  (46, 'PENDENCIA FISCAL ENTRADA', 'E'), (47, 'PENDENCIA FISCAL SAIDA', 'E'), (48, 'PENDENCIA GERAL', 'E');
+INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
+  (7804, 45, 'E'), (7804, 46, 'E'), (7804, 47, 'E'), (7804, 48, 'E');
+
+INSERT INTO fiscalztr_modelodocfiscal (IDmDF, mDF, MODELO_FISCAL, SIT_REG) VALUES
+  (7181, '55', 'Nota Fiscal Eletrônica-Nfe', 'E');
+INSERT INTO ztr_status_relderec (STATUS, SPS, SIT_REG) VALUES ('EM REPARO', 200, 'E'), ('AGUARDANDO NF', 400, 'E');
+INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG) VALUES ('PENDENTE', 'E'), ('DEVOLVIDO', 'E');
+INSERT INTO fin_occ_idtipo (IDtOCC, TIPO_OC, SIT_REG) VALUES (7181, 'OCC SERVIÇO', 'E');
+INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG) VALUES (7181, 'OC-7181', '2027-01-31', 'E');
+INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, DOE, SIT_REG) VALUES (7181, 'DEREC', '7', 'E');
+INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, cDepto, SIT_REG) VALUES
+  (7181, 'GERAL', 7181, 'E'), (7182, 'TRIAGEM', 7181, 'E');
+
+INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES
+  (7181, 1, 1, NULL, 'CLIENTE PENDENTE LTDA', 'E'), (7182, 1, 3, 7182, 'MATRIZ PENDENTE SA', 'E'),
+  (7183, 1, 4, 7182, 'FILIAL PENDENTE SA', 'E');
+INSERT INTO sis_produto (CODPROD, TC, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES
+  (7181, 'S', '7181', 'PLACA PENDENTE', 7181, 'E'), (7182, 'S', '7182', 'FONTE PENDENTE', 7182, 'E'),
+  (7183, 'S', '7183', 'MODULO PENDENTE', 7182, 'E');
+INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES
+  (7181, 'PN-501', 'E'), (7182, 'PN-502', 'E'), (7183, 'PN-503', 'E');
+INSERT INTO fiscal_arqlf (NR_FISCAL, IDF_EM, tpNF, IDmDF, IDtRS, CRS, SIT_REG) VALUES (7181, 0, 1, 7181, 1, 7181, 'E');
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES (7181, 123, '2026-12-10', 'E');
+
+INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, DT_EM, SIT_REG) VALUES
+  (7181, 7181, 'P007181', '2026-12-01', 'E'), (7182, 7183, 'P000123', '2026-12-05', 'E'),
+  (7183, 7182, 'P007183', '2026-11-10', 'E'), (7186, 7182, 'P007186', '2026-12-04', 'E'),
+  (7187, 7182, 'P007187', '2026-12-04', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, SPS) VALUES (7181, 200), (7182, 400), (7183, 400), (7186, 400), (7187, 400);
+INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, IDtRS, CRS, CMZ, CODPROD, NR_NFE, DT_NFE, CTRL_INTERNO, SERIE_PECA,
+  SIT_ITEM, NR_OCC, NR_FISCAL, SPS, DT_EM, SIT_REG) VALUES
+  (7181, 7181, 5181, 1, 7181, NULL, 7181, 4711, '2026-12-01', 'P007181', 'SN-7181', 'PENDENTE', NULL, NULL, 200,
+   '2026-12-01', 'E'),
+  (7182, 7182, 5182, 1, 7181, NULL, 7183, 4712, '2026-12-05', 'P000123', 'SN-7182', 'DEVOLVIDO', 7181, 7181, 400,
+   '2026-12-05', 'E'),
+  (7183, 7183, 5183, 1, 7181, NULL, 7182, 4713, '2026-11-10', 'P007183', 'SN-7183', 'PENDENTE', NULL, NULL, 400,
+   '2026-11-10', 'E'),
+  (7186, 7186, 5186, 1, 7182, 7182, 7182, 4716, '2026-12-04', 'P007186', 'SN-7186', 'PENDENTE', NULL, NULL, 400,
+   '2026-12-04', 'E'),
+  (7187, 7187, 5187, 1, 7183, 7182, 7182, 4717, '2026-12-04', 'P007187', 'SN-7187', 'PENDENTE', NULL, NULL, 400,
+   '2026-12-04', 'E');

@@ -1,0 +1,508 @@
+// The pending reports screen: its life cycle through the states "INICIAR", "INFORMAR" and
+// "RELATORIO", the keys, the report modes, and the search, print and export.
+
+#include "DEREC_FRMRELATORIOS.h"
+
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/exportacao.h"
+#include "services/relatorio.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/impressao.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void DEREC_FRMRELATORIOS::Form_Load()
+{
+    trap("D-0147-00000", "Form_Load", [this] {
+        posicionar(0, 0, 12000, 9000);
+        G_FORM_ATUAL = QStringLiteral("RELATORIO DEREC");
+        G_OCIOSO = QStringLiteral("NAO");
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        // "Saida" is the direction shown chosen: its codes stand from the start
+        OPTNF_SAIDA_Click();
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void DEREC_FRMRELATORIOS::INICIAR_TELA()
+{
+    trap("D-0147-00002", "INICIAR_TELA", [this] {
+        if (eh(LBLPROCESSO, "INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void DEREC_FRMRELATORIOS::IDENTIFICAR_FORMULARIO()
+{
+    trap("D-0147-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText(QStringLiteral("147"));
+        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(147));
+        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        if (!LBLPRC->text().isEmpty())
+            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
+                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
+    });
+}
+
+void DEREC_FRMRELATORIOS::LIMPAR_CAMPOS()
+{
+    trap("D-0147-00003", "LIMPAR_CAMPOS", [this] {
+        for (Combo* c : {paineis.CMBRAZAOSOCIAL, paineis.CMBTIPORAZAO}) c->setTextValue({});
+        painel.TXTCODPECA->clear();
+        painel.TXTPNCLIENTE->clear();
+        for (Rotulo* r : {LBLCMZ, LBLCRS, LBLTIPOCST_RS}) r->clear();
+    });
+}
+
+void DEREC_FRMRELATORIOS::CARREGAR_COMBO()
+{
+    trap("D-0147-00004", "CMBOPCAO_Click", [this] {
+        if (eh(LBLPROCESSO, "INFORMAR")) {
+            services::CARREGAR_COMBO_RELATORIOS_PSE(*CMBOPCAO, *LBLPSE);
+            return;
+        }
+        if (!eh(LBLPROCESSO, "RELATORIO")) return;
+        paineis.oferecerTipos({"CLIENTE", "EMPRESA"}, "CLIENTE");
+        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                              QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"), QStringLiteral("7"));
+        services::CARREGAR_COMBO_TABELA(*CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"),
+                                        QStringLiteral("MODELO_FISCAL"));
+        CMBMODELOFISCAL->setTextValue(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
+        CMBMODELOFISCAL_Click();
+        services::CARREGAR_COMBO_TABELA(*CMBSERVICO, QStringLiteral("osztr_servico"), QStringLiteral("NOME_SERVICO"));
+        listaFixa(*CMBPRAZO, {"TODOS", "DENTRO PRAZO", "FORA PRAZO"}, "");
+        for (auto [combo, tabela, coluna] : std::initializer_list<std::tuple<Combo*, const char*, const char*>>{
+                 {CMBSIT_ITEM, "OSZTR_SITITEM", "SIT_ITEM"},
+                 {CMBST_DEV, "osztr_stdev", "ST_DEV"},
+                 {CMBNOME_CCSP, "OSZTR_CONTA", "NOME_CCSP"},
+                 {CMBDM, "osztr_dm", "NOME_DM"},
+                 {CMBSITUACAO_OS, "osztr_sitos", "SITUACAO"},
+                 {CMBSITUACAO_PRODUTO, "osztr_sitproduto", "SITUACAO"},
+                 {CMBTIPO_OCC, "FIN_OCC_IDTIPO", "TIPO_OC"},
+                 {CMBSTATUS, "ztr_status_relderec", "STATUS"},
+                 {CMBFABRICANTE, "SIS_PRODUTO_FABR", "FABRICANTE"},
+                 {CMBEQUIPAMENTO, "SIS_PRODUTO_SERVICO_EQP", "NOME_EQP"}})
+            services::CARREGAR_COMBO_TABELA(*combo, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
+        // a list reloaded shows its kept code's name again
+        for (auto [combo, rotulo, tabela, coluna, codigo] :
+             std::initializer_list<std::tuple<Combo*, Rotulo*, const char*, const char*, const char*>>{
+                 {CMBSTATUS, LBLSPS, "ztr_status_relderec", "STATUS", "SPS"},
+                 {CMBTIPO_OCC, LBLIDtOCC, "FIN_OCC_IDTIPO", "TIPO_OC", "IDtOCC"},
+                 {CMBNOME_CCSP, LBLCCSP, "OSZTR_CONTA", "NOME_CCSP", "CCSP"},
+                 {CMBSERVICO, LBLCS, "osztr_servico", "NOME_SERVICO", "CS"},
+                 {CMBEQUIPAMENTO, LBLEQP, "SIS_PRODUTO_SERVICO_EQP", "NOME_EQP", "EQP"},
+                 {CMBST_DEV, LBLStDEV, "osztr_stdev", "ST_DEV", "StDEV"},
+                 {CMBSITUACAO_OS, LBLSIT_OS, "osztr_sitos", "SITUACAO", "SIT_OS"},
+                 {CMBSITUACAO_PRODUTO, LBLS_PROD, "osztr_sitproduto", "SITUACAO", "S_PROD"},
+                 {CMBNOME_DEPTO, LBLcDepto, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO", "cDepto"}}) {
+            if (rotulo->text().isEmpty()) continue;
+            const QString nome = core::BUSCAR_TEXTO_POR_CODIGO(rotulo->text(), QString::fromLatin1(tabela),
+                                                                QString::fromLatin1(codigo), QString::fromLatin1(coluna));
+            if (!nome.startsWith(QString::fromUtf8("NÃO OBTIDO")) && nome != QLatin1String("VERIFICAR CAMPO NULO"))
+                combo->setTextValue(nome);
+        }
+    });
+}
+
+void DEREC_FRMRELATORIOS::MOSTRAR_BOTOES()
+{
+    trap("D-0147-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BtSair, BTIMPRIMIR, BTCANCELAR, BTPESQUISAR, BTEXCEL, BTESTATISTICA}) b->hide();
+        BTAJUDA->show();
+        BtSair->show();
+        if (eh(LBLPROCESSO, "INICIAR")) {
+            BTESTATISTICA->show();
+        } else {
+            BTCANCELAR->show();
+            if (eh(LBLPROCESSO, "RELATORIO") && (eh(LBLcREL, "45") || eh(LBLcREL, "37"))) BTPESQUISAR->show();
+        }
+    });
+}
+
+void DEREC_FRMRELATORIOS::MOSTRAR_OBJETOS()
+{
+    trap("D-0147-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, CMBOPCAO}) w->hide();
+        TABGERAL->show();
+        for (int k = 0; k < TABGERAL->Tabs(); ++k) TABGERAL->setTabVisible(k, false);
+        for (QWidget* m : std::initializer_list<QWidget*>{
+                 FRAPESQUISA_FISCAL, paineis.FRARAZAOSOCIAL, paineis.FRAMOSTRARRS, painel.FRAPRODUTO,
+                 painel.FRAPRODUTO_SELECIONADO, FRANOTAENTRADA, FRANOTAENTRADA_SELECIONADA, paineis.FRADATAS,
+                 FRARELATORIO, FRAAGRUPAMENTO, FRAPESQUISA_FILTRO_OS, FRAPESQUISA_FILTRO_PRODUTO,
+                 FRAPESQUISA_FILTRO_SAIDA, FRAPESQUISA_FILTRO_FATURAMENTO, FRAPESQUISA_FILTRO_DETALHE, FRADADOS,
+                 FRARESULTADO, GRIDDADOS})
+            m->hide();
+        FRAOPCAO->setEnabled(true);
+        if (eh(LBLPROCESSO, "INICIAR") || eh(LBLPROCESSO, "INFORMAR")) {
+            const bool inicio = eh(LBLPROCESSO, "INICIAR");
+            LBLAJUDA->setText(inicio ? QStringLiteral("PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES")
+                                     : QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"));
+            LBLAJUDA->show();
+            FRAOPCAO->show();
+            CMBSEL->show();
+            CMBOPCAO->setVisible(!inicio);
+            CMBOPCAO->setEnabled(true);
+            TABGERAL->setTabVisible(6, true);
+            FRADADOS->show();
+            TABGERAL->setTab(6);
+        } else if (eh(LBLPROCESSO, "RELATORIO")) {
+            FRAOPCAO->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
+            LBLAJUDA->show();
+            CMBOPCAO->show();
+            TABGERAL->setTabVisible(0, true);
+            FRAPESQUISA_FISCAL->show();
+            FRAPESQUISA_FISCAL->setEnabled(true);
+            // a chosen party stays shown as chosen
+            (LBLCRS->text().isEmpty() ? paineis.FRARAZAOSOCIAL : paineis.FRAMOSTRARRS)->show();
+            for (QWidget* m : {static_cast<QWidget*>(FRANOTAENTRADA), static_cast<QWidget*>(paineis.FRADATAS),
+                               static_cast<QWidget*>(FRARELATORIO)})
+                m->show();
+            OPTANALITICO_Click();
+            TABGERAL->setTabVisible(1, true);
+            FRAPESQUISA_FILTRO_OS->show();
+            TABGERAL->setTabVisible(2, true);
+            FRAPESQUISA_FILTRO_PRODUTO->show();
+            painel.OPTTIPO_SERVICO_Click();
+            painel.OPTBUSCA_PNCLIENTE_Click();
+            // the chosen product stays shown while it is set
+            painel.mostrarBusca(LBLCODPROD()->text().isEmpty());
+            for (int k : {3, 4, 5}) TABGERAL->setTabVisible(k, true);
+            for (QWidget* m : std::initializer_list<QWidget*>{FRAPESQUISA_FILTRO_SAIDA, FRAPESQUISA_FILTRO_FATURAMENTO,
+                                                              FRAPESQUISA_FILTRO_DETALHE})
+                m->show();
+            TABGERAL->setTab(0);
+        }
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBSEL_Click()
+{
+    trap("D-0147-00009", "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBOPCAO_Click()
+{
+    trap("D-0147-00010", "CMBOPCAO_Click", [this] {
+        if (CMBOPCAO->Text().isEmpty()) return;
+        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
+        LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::CMBOPCAO_KeyPress(int& KeyAscii)
+{
+    trap("D-0147-00024", "CMBOPCAO_KeyPress", [&] { KeyAscii = 0; });
+}
+
+void DEREC_FRMRELATORIOS::CMBGRID_KeyPress(int& KeyAscii)
+{
+    trap("K-0151-00502", "CMBGRID_KeyPress ", [&] { KeyAscii = 0; });
+}
+
+void DEREC_FRMRELATORIOS::BTCANCELAR_Click()
+{
+    trap("D-0147-00101", "BTCancelar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::BtSair_Click()
+{
+    trap("D-0147-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+void DEREC_FRMRELATORIOS::CMBORDENAR_Click()
+{
+    trap("K-0151-00500", "CMBORDENAR_Click", [this] {
+        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+    });
+}
+
+void DEREC_FRMRELATORIOS::LBLMORDENAR_Click()
+{
+    trap("K-0151-00501", "LBLMORDENAR_Click", [this] {
+        CMBORDENAR->setTextValue({});
+        SetFocus(CMBORDENAR);
+    });
+}
+
+void DEREC_FRMRELATORIOS::ATUALIZAR_PESQUISA()
+{
+    trap("D-0147-00503", "ATUALIZAR_PESQUISA", [this] {
+        BTPESQUISAR->show();
+        BTIMPRIMIR->hide();
+        BTEXCEL->hide();
+        TABGERAL->setTabVisible(7, false);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report keys and modes
+
+Agrupamentos DEREC_FRMRELATORIOS::agrupamentos() const
+{
+    const auto v = [](const Marcador* c) { return c->Value() == 1; };
+    return {v(CHKAGRP_DATA),  v(CHKAGRP_RAZAO),   v(CHKAGRP_PRODUTO), v(CHKAGRP_PRODUTO_EQP), v(CHKAGRP_NOTAENTRADA),
+            v(CHKAGRP_RMR),   v(CHKAGRP_SETOR),   v(CHKAGRP_SITITEM), v(CHKAGRP_CCSP),        v(CHKAGRP_NFFAT),
+            v(CHKAGRP_NFS),   v(CHKAGRP_OCC),     v(CHKAGRP_STATUS)};
+}
+
+void DEREC_FRMRELATORIOS::IDENTIFICAR_RELATORIO()
+{
+    trap("D-0147-00087", "IDENTIFICAR_RELATORIO", [this] {
+        FiltrosChave f;
+        f.CCSP = !LBLCCSP->text().isEmpty();
+        f.OCC = !LBLNR_OCC->text().isEmpty();
+        f.RAZAO = !LBLCRS->text().isEmpty();
+        f.PRODUTO = !LBLCODPROD()->text().isEmpty();
+        f.NOTA = !TXTDOCFISCAL->text().isEmpty();
+        f.SETOR = !LBLcSetor->text().isEmpty();
+        f.SIT_ITEM = CMBSIT_ITEM->Text();
+        f.STATUS = !LBLSPS->text().isEmpty();
+        CHAVE_RELATORIO = MONTAR_CHAVE_RELATORIO(f);
+        if (OPTSINTETICO->Value()) CHAVE_AGRUPAMENTO = MONTAR_CHAVE_AGRUPAMENTO(agrupamentos());
+    });
+}
+
+void DEREC_FRMRELATORIOS::oferecerOrdens()
+{
+    // the inbound and general lists sort as offered; the others by time, with nothing to choose
+    if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))
+        listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
+    else
+        listaFixa(*CMBORDENAR, {}, "TEMPO");
+}
+
+void DEREC_FRMRELATORIOS::OPTANALITICO_Click()
+{
+    trap("D-0147-00088", "OPTANALITICO_Click", [this] {
+        OPTSINTETICO->setValue(false);
+        OPTANALITICO->setValue(true);
+        TABGERAL->setTabVisible(8, false);
+        FRAAGRUPAMENTO->hide();
+        if (!eh(LBLPSE, "7804")) return;
+        paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
+        listaFixa(*CMBGRID, {"NORMAL", "DETALHADA"}, "NORMAL");
+        const bool fiscal = eh(LBLcREL, "46") || eh(LBLcREL, "48");
+        if (fiscal) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA", "EQUIPAMENTO"}, "PADRÃO");
+        else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
+        oferecerOrdens();
+    });
+}
+
+void DEREC_FRMRELATORIOS::OPTSINTETICO_Click()
+{
+    trap("D-0147-00089", "OPTSINTETICO_Click", [this] {
+        OPTSINTETICO->setValue(true);
+        OPTANALITICO->setValue(false);
+        TABGERAL->setTabVisible(8, true);
+        FRAAGRUPAMENTO->show();
+        paineis.LBLRAZAOSOCIAL_Click();
+        if (!eh(LBLPSE, "7804")) return;
+        paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
+        listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
+        if (eh(LBLcREL, "48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
+        oferecerOrdens();
+        CHKAGRP_NFFAT->hide();
+        CHKAGRP_NFS->hide();
+        TABGERAL->setTab(8);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search, print, export
+
+void DEREC_FRMRELATORIOS::CONSISTE()
+{
+    trap("D-0147-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (paineis.CMBFILTRO->Text() != QString::fromUtf8("NÃO FILTRAR") && !paineis.CMBDATA->Text().isEmpty()) {
+            paineis.CONSISTE_TEMPO();
+            if (G_VER == QLatin1String("VER")) return;
+        }
+        PedidoPesquisa p;
+        p.PSE = LBLPSE->text();
+        p.cREL = LBLcREL->text();
+        p.variante = CMBRELATORIO->Text();
+        p.parte = !LBLCRS->text().isEmpty();
+        p.documento = !TXTDOCFISCAL->text().isEmpty();
+        p.produto = !LBLCODPROD()->text().isEmpty();
+        p.modoData = !paineis.CMBDATA->Text().isEmpty();
+        p.ordemCompra = !LBLNR_OCC->text().isEmpty();
+        p.sintetico = OPTSINTETICO->Value();
+        const Agrupamentos a = agrupamentos();
+        p.agrupamentoContado = a.DATA || a.CCSP || a.NFFAT || a.NFS || a.NOTA || a.PRODUTO || a.EQP || a.RAZAO ||
+                               a.SETOR || a.STATUS;
+        const QString recusa = RECUSA_PESQUISA(p);
+        if (recusa.isEmpty()) return;
+        mensagem(recusa);
+        G_VER = QStringLiteral("VER");
+    });
+}
+
+void DEREC_FRMRELATORIOS::BTPESQUISAR_Click()
+{
+    trap("D-0147-00510", "BTPESQUISAR_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        if (eh(LBLPSE, "7804") && OPTANALITICO->Value() &&
+            (CMBGRID->Text() == QLatin1String("NORMAL") || CMBGRID->Text() == QLatin1String("DETALHADA")))
+            CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
+        BTPESQUISAR->hide();
+    });
+}
+
+void DEREC_FRMRELATORIOS::AJUSTAR_GRIDPENDENCIA_FISCAL()
+{
+    trap("D-0147-00060", "AJUSTAR_GRIDPENDENCIA_FISCAL", [this] {
+        LBLITENSELECIONADOS->hide();
+        const std::vector<ColunaPendencia> colunas =
+            OPTANALITICO->Value() ? COLUNAS_ANALITICAS(CMBGRID->Text() == QLatin1String("DETALHADA"))
+                                  : COLUNAS_SINTETICAS(agrupamentos(), eh(LBLTIPOCST_RS, "MATRIZ + FILIAL"));
+        ajustarColunas(*GRIDDADOS, colunas);
+        GRIDDADOS->setCol(static_cast<int>(colunas.size()) - 1);
+        BTIMPRIMIR->hide();
+    });
+}
+
+FiltroPendencia DEREC_FRMRELATORIOS::filtroPendencia() const
+{
+    FiltroPendencia f;
+    f.cREL = LBLcREL->text();
+    const FiltroTempo t = paineis.tempo();
+    f.filtroData = t.filtro;
+    f.modoData = t.modo;
+    f.data = t.data;
+    f.dataInicio = t.inicio;
+    f.dataFim = t.fim;
+    f.IDtRS = LBLIDtRS->text();
+    f.CRS = LBLCRS->text();
+    f.CMZ = LBLCMZ->text();
+    f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
+    f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
+    f.NR_NFE = TXTNR_NFE->text();
+    f.DT_NFE = MSKDT_NFE->Text();
+    f.CODPROD = LBLCODPROD()->text();
+    f.cSetor = LBLcSetor->text();
+    f.CCSP = LBLCCSP->text();
+    f.CS = LBLCS->text();
+    f.NR_OCC = LBLNR_OCC->text();
+    f.SIT_ITEM = CMBSIT_ITEM->Text();
+    f.SPS = LBLSPS->text();
+    f.DM = CMBDM->Text();
+    f.S_PROD = LBLS_PROD->text();
+    f.SIT_OS = LBLSIT_OS->text();
+    f.StDEV = LBLStDEV->text();
+    f.NR_OS = LBLOS->text();
+    f.CTRL_INTERNO = TXTCTRL_INTERNO->text();
+    f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
+    f.SERIE_PECA = TXTSERIE_PECA->text();
+    f.ordem = CMBORDENAR->Text();
+    f.detalhada = CMBGRID->Text() == QLatin1String("DETALHADA");
+    return f;
+}
+
+void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
+{
+    trap("D-0147-00059", "'CARREGAR_GRIDPDCIA_FISCAL_DETALHADA ", [this] {
+        AJUSTAR_GRIDPENDENCIA_FISCAL();
+        CONTADOR_ITENS = 0;
+        const std::vector<QStringList> linhas = CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), G_DATA_HOJE.isEmpty()
+            ? QDate::currentDate() : QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy")));
+        if (linhas.empty()) {
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+                     QStringLiteral("ATENÇÃO"));
+            for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
+            AJUSTAR_GRIDPENDENCIA_FISCAL();
+            TABGERAL->setTabVisible(7, false);
+            FRARESULTADO->hide();
+            GRIDDADOS->hide();
+            return;
+        }
+        preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
+        // the entry documents of the last row that had them
+        for (const QStringList& c : linhas) {
+            if (!c[7].isEmpty()) LBLPRNFE->setText(c[7]);
+            if (!c[8].isEmpty()) LBLRMR->setText(c[8]);
+            if (!c[9].isEmpty()) LBLDT_NFE->setText(c[9].right(10));
+        }
+        BTIMPRIMIR->show();
+        BTEXCEL->show();
+        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
+        LBLITENSELECIONADOS->show();
+        TABGERAL->setTabVisible(7, true);
+        FRARESULTADO->show();
+        GRIDDADOS->show();
+        TABGERAL->setTab(7);
+    });
+}
+
+void DEREC_FRMRELATORIOS::BTIMPRIMIR_Click()
+{
+    trap("D-0147-00504", "BTIMPRIMIR_Click", [this] {
+        LBLPRINT->setText(services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd()));
+        impressoraDeRelatorio();
+        IDENTIFICAR_RELATORIO();
+        // a cancelled dialog prints nothing and keeps the print offered
+        const auto escolha = impressao::dialogoImpressora();
+        if (!escolha) return;
+        impressoes = 0;
+        for (long long copia = 1; copia <= escolha->copias; ++copia) IMPRESSAO();
+        if (ultimaImpressao.isEmpty())
+            mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+        else
+            mensagem(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+        BTIMPRIMIR->hide();
+    });
+}
+
+void DEREC_FRMRELATORIOS::IMPRESSAO()
+{
+    trap("D-0147-00507", "IMPRESSAO", [this] {
+        ultimaImpressao = RELATORIO_IMPRESSO(LBLPSE->text(), OPTANALITICO->Value(), LBLcREL->text(),
+                                             CMBRELATORIO->Text(), CHAVE_RELATORIO);
+        if (!ultimaImpressao.isEmpty()) ++impressoes;
+    });
+}
+
+void DEREC_FRMRELATORIOS::BTEXCEL_Click()
+{
+    trap("D-0147-00506", "BTEXCEL_Click", [this] {
+        services::EXPORTAR_GRADE_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO DEREC"), QString());
+        BTEXCEL->hide();
+    });
+}
+
+}  // namespace receiving

@@ -1,0 +1,297 @@
+// The pending reports screen's controls: the process and report choice, the nine pages of
+// TABGERAL with their filters, the result grid, the grouping boxes and the buttons.
+
+#include "DEREC_FRMRELATORIOS.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+namespace {
+constexpr int L = 11520, A = 6300;  // a page's frame
+}  // namespace
+
+DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
+    : TelaProtocolo("DEREC_FRMRELATORIOS"),
+      paineis(*this, {"K-0151-00527", "K-0151-00528", "K-0151-00529", "K-0151-00530", true, false,
+                      [this] { ATUALIZAR_PESQUISA(); }, true}),
+      painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
+{
+    setWindowTitle(QStringLiteral("RELATORIOS DEREC"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+    ligarEventos();
+}
+
+void DEREC_FRMRELATORIOS::criarControles()
+{
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 11760, 720, "SELECIONE"}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}, {&CMBOPCAO, "CMBOPCAO", 5800, 280, 5800, 315}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 330}});
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLcREL, "LBLcREL"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLPRINT, "LBLPRINT"}});
+    ocultos(this, {{&LBLIDtRS, "LBLIDtRS"},
+                   {&LBLIDcRS, "LBLIDcRS"},
+                   {&LBLCRS, "LBLCRS"},
+                   {&LBLCMZ, "LBLCMZ"},
+                   {&LBLMATRIZ, "LBLMATRIZ"},
+                   {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                   {&LBLESPECIE, "LBLESPECIE"},
+                   {&LBLcDepto, "LBLcDepto"},
+                   {&LBLcSetor, "LBLcSetor"},
+                   {&LBLIDtOCC, "LBLIDtOCC"},
+                   {&LBLNR_OCC, "LBLNR_OCC"},
+                   {&LBLCS, "LBLCS"},
+                   {&LBLSIT_OS, "LBLSIT_OS"},
+                   {&LBLS_PROD, "LBLS_PROD"},
+                   {&LBLStDEV, "LBLStDEV"},
+                   {&LBLTpNf, "LBLTpNf"},
+                   {&LBLIDF_EM, "LBLIDF_EM"},
+                   {&LBLCCSP, "LBLCCSP"},
+                   {&LBLSPS, "LBLSPS"},
+                   {&LBLPRNFE, "LBLPRNFE"},
+                   {&LBLRMR, "LBLRMR"},
+                   {&LBLDT_NFE, "LBLDT_NFE"},
+                   {&LBLOS, "LBLOS"},
+                   {&LBLCTRLI, "LBLCTRLI"},
+                   {&LBLSERIE, "LBLSERIE"},
+                   {&LBLSERIAL, "LBLSERIAL"}});
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1200, 11760, 6960);
+    TABGERAL->criarAbas({"Pesquisar", "Ordem Serv", "Produto", "Saida", "Faturamento", "+Detalhes", "Informação",
+                         "Resultado", "Sintético"});
+    criarPagina0();
+    criarPaginasFiltro();
+
+    tabela<Botao>(this, {{&BtSair, "BtSair", 10680, 8280, 1200, 420, "&Sair"},
+                         {&BTCANCELAR, "BTCANCELAR", 9360, 8280, 1200, 420, "&Cancelar"},
+                         {&BTAJUDA, "BTAJUDA", 8040, 8280, 1200, 420, "&Ajuda"},
+                         {&BTEXCEL, "BTEXCEL", 6720, 8280, 1200, 420, "&Exportar"},
+                         {&BTIMPRIMIR, "BTIMPRIMIR", 5400, 8280, 1200, 420, "&Imprimir"},
+                         {&BTPESQUISAR, "BTPESQUISAR", 4080, 8280, 1200, 420, "&Pesquisar"},
+                         {&BTESTATISTICA, "BTESTATISTICA", 120, 8280, 1800, 420, "Estatistica Derec"}});
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+}
+
+void DEREC_FRMRELATORIOS::criarPagina0()
+{
+    tabela<Moldura>(TABGERAL->pagina(0), {{&FRAPESQUISA_FISCAL, "FRAPESQUISA_FISCAL", 60, 60, L, A, ""}});
+    QWidget* p = FRAPESQUISA_FISCAL;
+    paineis.criarParte(p, 120, 240);
+    paineis.criarDatas(p, 120, 5000);
+
+    tabela<Moldura>(p, {{&FRADEPTO_SETOR, "FRADEPTO_SETOR", 5880, 240, 5520, 900, "Depto/Setor"},
+                        {&FRANOTAENTRADA, "FRANOTAENTRADA", 5880, 1200, 5520, 800, "Documento Fiscal Terceiro"},
+                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 5880, 1200, 5520, 800, ""},
+                        {&FRAOCC, "FRAOCC", 5880, 2060, 5520, 1300, "Ordem de Compra"},
+                        {&FRARELATORIO, "FRARELATORIO", 5880, 3420, 5520, 1500, "Opçoes de Relatorio"}});
+    tabela<Rotulo>(FRADEPTO_SETOR, {{&LBLMDEPTO, "LBLMDEPTO", 120, 240, 1300, 285, "Departamento"},
+                                    {&LBLMSETOR, "LBLMSETOR", 120, 560, 1300, 285, "Setor"}});
+    tabela<Combo>(FRADEPTO_SETOR, {{&CMBNOME_DEPTO, "CMBNOME_DEPTO", 1500, 200, 3900, 315},
+                                   {&CMBNOME_SETOR, "CMBNOME_SETOR", 1500, 520, 3900, 315}});
+    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 200, 5300, 285,
+                                     "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
+    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 440, 2000, 315}});
+    tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 2300, 440, 1500, 315}});
+    MSKDT_NFE->setMaskValue("##/##/####");
+
+    tabela<Rotulo>(FRAOCC, {{&LBLMTIPO_OCC, "LBLMTIPO_OCC", 120, 240, 1300, 285, "TIPO DE OCC .:"},
+                            {&LBLMPESQUISA_OCC, "LBLMPESQUISA_OCC", 120, 600, 1000, 285, "OCC:"},
+                            {&LBLDT_VAL, "LBLDT_VAL", 120, 940, 3000, 285},
+                            {&LBLmItemOCC, "LBLmItemOCC", 3300, 600, 600, 285, "Item:"}});
+    tabela<Combo>(FRAOCC, {{&CMBTIPO_OCC, "CMBTIPO_OCC", 1500, 200, 3900, 315}});
+    tabela<Opcao>(FRAOCC, {{&OPTOCC, "OPTOCC", 1200, 940, 900, 285, "OCC"},
+                           {&OPTNR_OCC, "OPTNR_OCC", 2200, 940, 1000, 285, "NR OCC"}});
+    tabela<CaixaTexto>(FRAOCC, {{&TXTOCC, "TXTOCC", 1200, 560, 2000, 315},
+                                {&TXTItemOCC, "TXTItemOCC", 3960, 560, 900, 315}});
+    // the offered entry mode shows apart from the validity line
+    OPTOCC->move(px(3300), px(940));
+    OPTNR_OCC->move(px(4250), px(940));
+    OPTOCC->setValue(true);
+
+    tabela<Opcao>(FRARELATORIO, {{&OPTANALITICO, "OPTANALITICO", 120, 240, 1400, 285, "Analitico"},
+                                 {&OPTSINTETICO, "OPTSINTETICO", 1600, 240, 1400, 285, "Sintetico"}});
+    tabela<Rotulo>(FRARELATORIO, {{&LBLMRELATORIO, "LBLMRELATORIO", 120, 600, 1300, 285, "Relatorio"},
+                                  {&LBLGRIDSEL, "LBLGRIDSEL", 2900, 600, 900, 285, "Grid Sel"},
+                                  {&LBLMORDENAR, "LBLMORDENAR", 120, 1000, 1300, 285, "Ordenar Por.:"}});
+    tabela<Combo>(FRARELATORIO, {{&CMBRELATORIO, "CMBRELATORIO", 1200, 560, 1600, 315},
+                                 {&CMBGRID, "CMBGRID", 3800, 560, 1600, 315},
+                                 {&CMBORDENAR, "CMBORDENAR", 1500, 960, 2400, 315}});
+}
+
+void DEREC_FRMRELATORIOS::criarPaginasFiltro()
+{
+    // --- page 1: the service order
+    tabela<Moldura>(TABGERAL->pagina(1), {{&FRAPESQUISA_FILTRO_OS, "FRAPESQUISA_FILTRO_OS", 60, 60, L, A, ""}});
+    QWidget* p = FRAPESQUISA_FILTRO_OS;
+    tabela<Rotulo>(p, {{nullptr, "LBLMOS", 120, 240, 2400, 285, "ORDEM DE SERVIÇO"},
+                       {nullptr, "LBLMCTRLI", 2700, 240, 2400, 285, "CTRL INTERNO"},
+                       {nullptr, "LBLMSERIALCLI", 5280, 240, 2800, 285, "SERIAL DO CLIENTE"},
+                       {nullptr, "LBLMSERIE", 8280, 240, 2800, 285, "NUMERO DE SERIE"},
+                       {&LBLMSERVICO, "LBLMSERVIÇO", 120, 1000, 2400, 285, "SERVIÇO"},
+                       {nullptr, "LBLMSIT_OS", 120, 1800, 2400, 285, "SITUAÇÃO DA OS"},
+                       {nullptr, "LBLMSITPROD", 5880, 1800, 2400, 285, "SITUAÇÃO DO PRODUTO"},
+                       {nullptr, "LBLMDM", 5880, 1000, 2400, 285, "DM"}});
+    tabela<CaixaTexto>(p, {{&TXTNR_OS, "TXTNR_OS", 120, 540, 2400, 315},
+                           {&TXTCTRL_INTERNO, "TXTCTRL_INTERNO", 2700, 540, 2400, 315},
+                           {&TXTSERIAL_CLIENTE, "TXTSERIAL_CLIENTE", 5280, 540, 2800, 315},
+                           {&TXTSERIE_PECA, "TXTSERIE_PECA", 8280, 540, 2800, 315}});
+    tabela<Combo>(p, {{&CMBSERVICO, "CMBSERVICO", 120, 1300, 5000, 315},
+                      {&CMBDM, "CMBDM", 5880, 1300, 3000, 315},
+                      {&CMBSITUACAO_OS, "CMBSITUACAO_OS", 120, 2100, 5000, 315},
+                      {&CMBSITUACAO_PRODUTO, "CMBSITUACAO_PRODUTO", 5880, 2100, 5000, 315},
+                      {&CMBPRAZO, "CMBPRAZO", 120, 2900, 3000, 315}});
+    CMBPRAZO->hide();  // the deadline has nothing to search by
+
+    // --- page 2: the product and the equipment classification
+    tabela<Moldura>(TABGERAL->pagina(2),
+                    {{&FRAPESQUISA_FILTRO_PRODUTO, "FRAPESQUISA_FILTRO_PRODUTO", 60, 60, L, A, ""}});
+    painel.criar(FRAPESQUISA_FILTRO_PRODUTO, 120, 240, 5520);
+    tabela<Moldura>(FRAPESQUISA_FILTRO_PRODUTO, {{&Frame2, "Frame2", 5880, 240, 5520, 3200, "FORMAÇÃO DO PRODUTO"}});
+    tabela<Rotulo>(Frame2, {{nullptr, "LBLMFABRICANTE", 120, 240, 2600, 285, "FABRICANTE"},
+                            {&LBLMMARCA, "LBLMMARCA", 120, 860, 2600, 285, "MARCA .:"},
+                            {&LBLMEQP, "LBLMEQP", 120, 1480, 2600, 285, "EQUIPAMENTO-COMODITE"},
+                            {&LBLMCLASSE, "LBLMCLASSE", 120, 2100, 3000, 285, "CLASSE PRODUTO-SUBCOMMODITY"},
+                            {&LBLcFABR, "LBLcFABR", 4400, 540, 900, 285},
+                            {&LBLcMAR, "LBLcMAR", 4400, 1160, 900, 285},
+                            {&LBLEQP, "LBLEQP", 4400, 1780, 900, 285},
+                            {&LBLCLPROD, "LBLCLPROD", 4400, 2400, 900, 285}});
+    tabela<Combo>(Frame2, {{&CMBFABRICANTE, "CMBFABRICANTE", 120, 540, 4200, 315},
+                           {&CMBMARCA, "CMBMARCA", 120, 1160, 4200, 315},
+                           {&CMBEQUIPAMENTO, "CMBEQUIPAMENTO", 120, 1780, 4200, 315},
+                           {&CMBCLASSE, "CMBCLASSE", 120, 2400, 4200, 315}});
+    tabela<Rotulo>(Frame2, {{&LBLMMODELO, "LBLMMODELO", 120, 2720, 2600, 285, "MODELO"},
+                            {&LBLcMODE, "LBLcMODE", 4400, 3020, 900, 285}});
+    tabela<Combo>(Frame2, {{&CMBMODELO, "CMBMODELO", 120, 3020, 4200, 315}});
+    LBLIDF = criarOculto<Rotulo>("LBLIDF", Frame2);
+    cascata.CMBFABRICANTE = CMBFABRICANTE;
+    cascata.LBLcFABR = LBLcFABR;
+    cascata.LBLIDF = LBLIDF;
+    cascata.marca = {LBLMMARCA, CMBMARCA, LBLcMAR};
+    cascata.equipamento = {LBLMEQP, CMBEQUIPAMENTO, LBLEQP};
+    cascata.classe = {LBLMCLASSE, CMBCLASSE, LBLCLPROD};
+    cascata.modelo = {LBLMMODELO, CMBMODELO, LBLcMODE};
+    cascata.ocultar(registers::CascataProduto::Nivel::Modelo);
+    LBLcMAR->hide();
+
+    // --- page 3: the item's exit
+    tabela<Moldura>(TABGERAL->pagina(3), {{&FRAPESQUISA_FILTRO_SAIDA, "FRAPESQUISA_FILTRO_SAIDA", 60, 60, L, A, ""}});
+    p = FRAPESQUISA_FILTRO_SAIDA;
+    tabela<Rotulo>(p, {{&LBLMSIT_ITEM, "LBLMSITITEM", 120, 240, 2400, 285, "SITUAÇÃO DO ITEM"},
+                       {nullptr, "LBLMStDEV", 5880, 240, 2400, 285, "STDEV"},
+                       {nullptr, "LBLMNR_ERM", 120, 3400, 2400, 285, "NR ERM"}});
+    tabela<Combo>(p, {{&CMBSIT_ITEM, "CMBSIT_ITEM", 120, 540, 5000, 315},
+                      {&CMBST_DEV, "CMBST_DEV", 5880, 540, 5000, 315}});
+    tabela<CaixaTexto>(p, {{&TXTNR_ERM, "TXTNR_ERM", 120, 3700, 2000, 315}});
+    tabela<Moldura>(p, {{&FRADOC_PROPRIO, "FRADOC_PROPRIO", 120, 1000, 11000, 1400, "DOCUMENTO FISCAL - PROPRIO"}});
+    tabela<Rotulo>(FRADOC_PROPRIO, {{&LBLMDOCFISCAL, "LBLMDOCUMENTO", 120, 240, 4000, 285, "DOCUMENTO FISCAL - PROPRIO"}});
+    tabela<Opcao>(FRADOC_PROPRIO, {{&OPTNF_SAIDA, "OPTNF_SAIDA", 4400, 240, 1400, 285, "Saida"},
+                                   {&OPTNF_ENTRADA, "OPTNF_ENTRADA", 5900, 240, 1400, 285, "Entrada"}});
+    tabela<Combo>(FRADOC_PROPRIO, {{&CMBMODELOFISCAL, "CMBMODELOFISCAL", 4400, 600, 5000, 315}});
+    ocultos(FRADOC_PROPRIO, {{&LBLMDF, "LBLMDF"}, {&LBLIDmDF, "LBLIDmDF"}});
+    tabela<CaixaTexto>(FRADOC_PROPRIO, {{&TXTDOCFISCAL, "TXTDOCFISCAL", 120, 600, 2400, 315}});
+    tabela<MascaraEdicao>(FRADOC_PROPRIO, {{&MSKDTDOCFISCAL, "MSKDTDOCFISCAL", 2700, 600, 1500, 315}});
+    MSKDTDOCFISCAL->setMaskValue("##/##/####");
+
+    // --- page 4: the cost account
+    tabela<Moldura>(TABGERAL->pagina(4),
+                    {{&FRAPESQUISA_FILTRO_FATURAMENTO, "FRAPESQUISA_FILTRO_FATURAMENTO", 60, 60, L, A, ""}});
+    tabela<Rotulo>(FRAPESQUISA_FILTRO_FATURAMENTO,
+                   {{&LBLMCCSP, "LBLMCCSP", 120, 240, 5000, 285, "CCSP-CODIGO CONTA SERVIÇO PRODUTO"}});
+    tabela<Combo>(FRAPESQUISA_FILTRO_FATURAMENTO, {{&CMBNOME_CCSP, "CMBNOME_CCSP", 120, 540, 5000, 315}});
+
+    // --- page 5: the status
+    tabela<Moldura>(TABGERAL->pagina(5),
+                    {{&FRAPESQUISA_FILTRO_DETALHE, "FRAPESQUISA_FILTRO_DETALHE", 60, 60, L, A, ""}});
+    tabela<Rotulo>(FRAPESQUISA_FILTRO_DETALHE,
+                   {{&LBLMSPS, "LBLMSPS", 120, 240, 5000, 285, "Status do  Sistema Meridano-Status Serviço"}});
+    tabela<Combo>(FRAPESQUISA_FILTRO_DETALHE, {{&CMBSTATUS, "CMBSTATUS", 120, 540, 5000, 315}});
+
+    // --- page 6: the information
+    tabela<Moldura>(TABGERAL->pagina(6), {{&FRADADOS, "FRADADOS", 60, 60, L, A, ""}});
+    auto* titulo = criar<Rotulo>("LBLTITULO", 240, 240, 11000, 400, FRADADOS);
+    titulo->setText(QStringLiteral("RELATORIOS DEREC"));
+    int n = 0;
+    for (const char* linha :
+         {"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
+          "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS "
+          "ITEMS PENDENTE",
+          "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
+          "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
+          "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
+          "PROCESSO"}) {
+        auto* l = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(++n), 240, 200 + n * 660, 11000, 560, FRADADOS);
+        l->setWordWrap(true);
+        l->setText(QString::fromUtf8(linha));
+    }
+
+    // --- page 7: the result
+    tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, ""}});
+    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5800, 5000, 285,
+                                   "FORAM SELECIONADOS ITEMS"},
+                                  {&LBLQTDE_REG, "LBLQTDE_REG", 5880, 5800, 5000, 285, "QTDE  TOTAL"}});
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 240, 11280, 5400, FRARESULTADO);
+
+    // --- page 8: the groupings of the summed report
+    tabela<Moldura>(TABGERAL->pagina(8), {{&FRAAGRUPAMENTO, "FRAAGRUPAMENTO", 60, 60, L, A, "OPÇOES DE AGRUPAMENTO"}});
+    int k = 0;
+    for (auto [membro, nome, legenda] :
+         std::initializer_list<std::tuple<Marcador**, const char*, const char*>>{
+             {&CHKAGRP_DATA, "CHKAGRP_DATA", "DATA"},
+             {&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", "RAZÃO SOCIAL"},
+             {&CHKAGRP_PRODUTO, "CHKAGRP_PRODUTO", "PRODUTO"},
+             {&CHKAGRP_PRODUTO_EQP, "CHKAGRP_PRODUTO_EQP", "EQUIPAMENTO-COMODITE"},
+             {&CHKAGRP_NOTAENTRADA, "CHKAGRP_NOTAENTRADA", "NOTA DE ENTRADA"},
+             {&CHKAGRP_RMR, "CHKAGRP_RMR", "PROTOCOLO - RMR"},
+             {&CHKAGRP_SETOR, "CHKAGRP_SETOR", "SETOR DE SERVIÇO"},
+             {&CHKAGRP_SITITEM, "CHKAGRP_SITITEM", "SITUAÇÃO DO ITEM"},
+             {&CHKAGRP_CCSP, "CHKAGRP_CCSP", "CCSP-CODIGO CONTA SERVIÇO"},
+             {&CHKAGRP_NFFAT, "CHKAGRP_NFFAT", "NOTA FISCAL DE FATURA"},
+             {&CHKAGRP_NFS, "CHKAGRP_NFS", "NOTA FISCAL DE SAIDA"},
+             {&CHKAGRP_OCC, "CHKAGRP_OCC", "ORDEM DE COMPRA"},
+             {&CHKAGRP_STATUS, "CHKAGRP_STATUS", "STATUS DO PROCESSO MERIDANO"}}) {
+        *membro = criar<Marcador>(QString::fromLatin1(nome), 240 + (k % 2) * 5600, 300 + (k / 2) * 400, 5200, 285,
+                                  FRAAGRUPAMENTO);
+        (*membro)->setText(QString::fromUtf8(legenda));
+        ++k;
+    }
+    auto* ajuda = criar<Rotulo>("LBLAJUDASINTETICO", 240, 3300, 11000, 1800, FRAAGRUPAMENTO);
+    ajuda->setWordWrap(true);
+    ajuda->setText(QString::fromUtf8(
+        "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E EXCLUISIVAMENTE,A "
+        "INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE SELECIONA UMA DAS OPÇOES DE "
+        "PESQUISA ,ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E "
+        "VALIDA,OU SEJA SE VOCE SELECIONA O CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE "
+        "CASO VAI RESULTAR EM UM UNICO REGISTRO"));
+}
+
+void DEREC_FRMRELATORIOS::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    CMBOPCAO->KeyPress = [this](int& k) { CMBOPCAO_KeyPress(k); };
+    CMBGRID->KeyPress = [this](int& k) { CMBGRID_KeyPress(k); };
+    CMBRELATORIO->KeyPress = [](int& k) { k = 0; };
+    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
+    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BtSair->Click = [this] { BtSair_Click(); };
+    BTAJUDA->Click = [] {};
+    BTESTATISTICA->Click = [] {};
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
+    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
+    OPTANALITICO->Click = [this] { OPTANALITICO_Click(); };
+    OPTSINTETICO->Click = [this] { OPTSINTETICO_Click(); };
+    ligarFiltros();
+}
+
+}  // namespace receiving

@@ -1,0 +1,367 @@
+#include "relatorios_derec.h"
+
+#include "comum.h"
+
+#include "services/filtro_data.h"
+#include "services/interno.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+
+#include <map>
+
+namespace receiving {
+
+using plataforma::Valor;
+using plataforma::db::Recordset;
+using services::interno::chaveDoTexto;
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+QString MONTAR_CHAVE_RELATORIO(const FiltrosChave& f)
+{
+    QString chave;
+    if (f.CCSP) chave += "+CCSP";
+    if (f.OCC) chave += "+OCC";
+    if (f.RAZAO) chave += "+RAZAO";
+    if (f.PRODUTO) chave += "+PRODUTO";
+    if (f.NOTA) chave += "+NOTA";
+    if (f.SETOR) chave += "+SETOR";
+    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) chave += "+SITITEM";
+    if (f.STATUS) chave += "+STATUS";
+    return chave.isEmpty() ? QStringLiteral("GERAL") : chave;
+}
+
+QString MONTAR_CHAVE_AGRUPAMENTO(const Agrupamentos& a)
+{
+    QString chave;
+    const std::pair<bool, const char*> partes[] = {
+        {a.DATA, "+DATA"}, {a.RAZAO, "+RAZAO"}, {a.PRODUTO, "+PRODUTO"}, {a.EQP, "+EQP"},   {a.NOTA, "+NOTA"},
+        {a.RMR, "+RMR"},   {a.SETOR, "+SETOR"}, {a.SITITEM, "+SITITEM"}, {a.CCSP, "+CCSP"}, {a.NFFAT, "+NFFAT"},
+        {a.NFS, "+NFS"},   {a.OCC, "+OCC"},     {a.STATUS, "+STATUS"}};
+    for (auto [marcada, parte] : partes)
+        if (marcada) chave += QLatin1String(parte);
+    return chave;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search check
+
+QString RECUSA_PESQUISA(const PedidoPesquisa& p)
+{
+    const QString SEM_FILTRO = QStringLiteral("SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
+    if (p.PSE == QLatin1String("7804") && p.cREL == QLatin1String("48")) {
+        if (!p.parte && !p.documento && !p.produto) return SEM_FILTRO;
+        if (p.variante == QLatin1String("SAIDA")) {
+            if (p.parte && !p.documento)
+                return QStringLiteral("NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA "
+                                      "FISCAL , PARA REALIZAR A PESQUISA");
+        } else if (p.parte && !p.documento && !p.produto && !p.modoData && !p.ordemCompra) {
+            return QStringLiteral("Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A "
+                                  "PESQUISA");
+        }
+    }
+    if (p.sintetico && !p.agrupamentoContado)
+        return QStringLiteral("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA "
+                              ",PRODUTO OU NOTA FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA");
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Print
+
+namespace {
+
+using Tabela = std::map<QString, const char*>;
+
+QString procurar(const Tabela& t, const QString& chave, const char* padrao = nullptr)
+{
+    const auto i = t.find(chave);
+    if (i != t.end()) return QString::fromLatin1(i->second);
+    return padrao ? QString::fromLatin1(padrao) : QString();
+}
+
+}  // namespace
+
+QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cREL, const QString& variante,
+                           const QString& chave)
+{
+    if (PSE != QLatin1String("7804")) return {};
+    const bool padrao = variante == QString::fromUtf8("PADRÃO");
+    if (!analitico) {
+        if (cREL == QLatin1String("46") && padrao) {
+            if (comum::um(chave, {"+RAZAO+PRODUTO", "+RAZAO+PRODUTO+NOTA", "+NOTA", "+PRODUTO+NOTA", "+PRODUTO"}))
+                return {};
+            return QStringLiteral("RELATORIO_PDCIAFISCAL_SINTETICO");
+        }
+        if (cREL == QLatin1String("48") && padrao) return QStringLiteral("RELATORIO_PDCIAFISCALGERAL");
+        return {};
+    }
+    if (cREL == QLatin1String("45")) {
+        static const Tabela t{{"GERAL", "RELATORIO_PDCIAREPARO"},
+                              {"+RAZAO", "RELATORIO_PDCIAREPARO_RS"},
+                              {"+RAZAO+SETOR", "RELATORIO_PDCIAREPARO_RSSETOR"},
+                              {"+RAZAO+PRODUTO", "RELATORIO_PDCIAREPARO_RSPROD"},
+                              {"+RAZAO+NOTA", "RELATORIO_PDCIAREPARO_RSNF"},
+                              {"+NOTA", "RELATORIO_PDCIAREPARO_NF"},
+                              {"+RAZAO+PRODUTO+NOTA", "RELATORIO_PDCIAREPARO_RSNFPROD"},
+                              {"+PRODUTO+NOTA", "RELATORIO_PDCIAREPARO_NFPROD"},
+                              {"+PRODUTO", "RELATORIO_PDCIAREPARO_PROD"}};
+        return procurar(t, chave);
+    }
+    if (cREL == QLatin1String("46")) {
+        if (!padrao && variante != QLatin1String("EQUIPAMENTO")) return {};
+        static const Tabela t{{"+RAZAO", "RELATORIO_PDCIAFISCAL_RS"},
+                              {"+RAZAO+NOTA", "RELATORIO_PDCIAFISCAL_RSNF"},
+                              {"+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCAL_RSPROD"},
+                              {"+RAZAO+PRODUTO+NOTA", "RELATORIO_PDCIAFISCAL_RSNFPROD"},
+                              {"+NOTA", "RELATORIO_PDCIAFISCAL_NF"},
+                              {"+PRODUTO+NOTA", "RELATORIO_PDCIAFISCAL_NFPROD"},
+                              {"+PRODUTO", "RELATORIO_PDCIAFISCAL_PROD"},
+                              {"+PRODUTO+STATUS", "RELATORIO_PDCIAFISCAL_PRODSPS"}};
+        return procurar(t, chave, "RELATORIO_PDCIAFISCAL_NFOCC");
+    }
+    if (cREL == QLatin1String("47")) {
+        static const Tabela t{{"+RAZAO", "RELATORIO_PDCIAFISCALSAIDA_RS"},
+                              {"+RAZAO+NOTA", "RELATORIO_PDCIAFISCALSAIDA_RSNF"},
+                              {"+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALSAIDA_RSPROD"},
+                              {"+RAZAO+PRODUTO+NOTA", "RELATORIO_PDCIAFISCALSAIDA_RSNFPROD"},
+                              {"+NOTA", "RELATORIO_PDCIAFISCALSAIDA_NF"},
+                              {"+PRODUTO+NOTA", "RELATORIO_PDCIAFISCALSAIDA_NFPROD"},
+                              {"+PRODUTO", "RELATORIO_PDCIAFISCALSAIDA_PROD"},
+                              {"+RAZAO+STATUS", "RELATORIO_PDCIAFISCALSAIDA_RSSTATUS"}};
+        return procurar(t, chave);
+    }
+    if (cREL == QLatin1String("48")) {
+        if (variante == QLatin1String("SAIDA"))
+            return chave == QLatin1String("+RAZAO+NOTA") ? QStringLiteral("RELATORIO_PDCIAFISCAL_RSNF_SAIDA") : QString();
+        if (!padrao) return {};
+        if (comum::um(chave, {"+NOTA", "+PRODUTO+NOTA", "+OCC+PRODUTO"})) return {};
+        static const Tabela t{{"+RAZAO", "RELATORIO_PDCIAFISCALGERAL_RS"},
+                              {"+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
+                              {"+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_RSNFPROD"},
+                              {"+RAZAO+PRODUTO+NOTA", "RELATORIO_PDCIAFISCALGERAL_RSNFPROD"},
+                              {"+OCC+RAZAO", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
+                              {"+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_RSOCC"}};
+        return procurar(t, chave, "RELATORIO_PDCIAFISCALGERAL");
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid layouts
+
+std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada)
+{
+    std::vector<ColunaPendencia> c = {
+        {"ID", 900, 4},           {"OS", 1000, 4},           {"CODIGO", 1000, 1},
+        {"DESCRICAO PRODUTO", 5000, 1}, {"PN CLIENTE", 1500, 1}, {"SERIE", 2500, 2},
+        {"CTRLI", 1000, 4},       {"PRNFE", 1000, 4},        {"RMR", 1000, 4},
+        {"NOTA ENTRADA", 2000, 4}, {"RAZÃO SOCIAL", 5000, 1}, {"CCSP", 700, 4},
+        {"DM", 600, 4},           {"SITUAÇÃO DO ITEM", 1800, 4}, {"ORDEM COMPRA", 1800, 4},
+        {"SETOR", 900, 4},        {"SServ", 700, 4},         {"DIAS", 700, 4},
+        {"RMX", 1200, 4},         {"NR FISCAL", 900, 4},     {"NF.SAIDA", 2000, 4},
+        {"TIPO CTRLS", 2000, 4},  {"NR_CTRLS", 1200, 4},     {"NR_ERM", 1000, 4},
+        {"DT_ERM", 1200, 4},      {"DT EM", 1200, 1},        {"SLA", 1200, 1},
+        {"STATUS DO PROCESSO", 10000, 1}, {"SERIAL CLIENTE", 2500, 1}, {"EQUIPAMENTO", 2500, 1}};
+    if (detalhada) {
+        c.push_back({"VEM", 1200, 1});
+        c.push_back({"PROTOCOLO VEM", 2000, 1});
+    }
+    return c;
+}
+
+std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matrizFilial)
+{
+    std::vector<ColunaPendencia> c = {{"ITEM", 1500, 4}, {"QTDE", 1200, 4}};
+    if (a.DATA) c.push_back({"DATA", 1500, 4});
+    if (a.RAZAO) {
+        c.push_back({"UF", 800, 4});
+        c.push_back({matrizFilial ? "FILIAL" : "RAZÃO SOCIAL", 3000, 4});
+    }
+    if (a.PRODUTO) {
+        c.push_back({"CODIGO", 1000, 1});
+        c.push_back({"DESCRICAO PRODUTO", 8000, 1});
+        c.push_back({"PN CLIENTE", 1500, 1});
+    }
+    if (a.EQP) c.push_back({"EQUIPAMENTO-COMODITY", 3000, 1});
+    if (a.NOTA) c.push_back({"NOTA ENTRADA", 2000, 4});
+    if (a.CCSP) c.push_back({"CCSP", 700, 4});
+    if (a.SETOR) c.push_back({"SETOR", 900, 4});
+    if (a.SITITEM) c.push_back({"SITUAÇÃO DO ITEM", 1800, 4});
+    if (a.STATUS) c.push_back({"STATUS DO PROCESSO", 10000, 1});
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Item-by-item search
+
+QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND cDepto = ? "
+                           "AND NOME_SETOR = ? ORDER BY cSetor LIMIT 1");
+    const Recordset r = G_CONEXAO.consultar(G_SQL, {chaveDoTexto(cDepto), NOME_SETOR});
+    return r.eof() || r["cSetor"].ehNulo() ? QStringLiteral("0") : r["cSetor"].texto();
+}
+
+QString CONTROLE_INTERNO_COMPLETO(const QString& texto)
+{
+    bool numero = !texto.isEmpty();
+    for (QChar c : texto) numero = numero && c.isDigit();
+    if (!numero || texto.size() > 6) return texto;
+    return QStringLiteral("P") + texto.rightJustified(6, QLatin1Char('0'));
+}
+
+namespace {
+
+const char* const SELECAO =
+    "select A.IDRNF,A.RMR,A.IDpRNF,A.ITEM,A.SUBITEM,A.NR_OS,A.IDtRS,A.CRS,A.CMZ,"
+    "A.NR_NFE,A.DT_NFE,A.vNFE,A.CFOP,A.CCSP,A.CODPROD,A.CTRL_INTERNO,A.SERIE_PECA,"
+    "A.DM,A.SIT_ITEM,A.NR_OCC,A.SPS,A.NR_FISCAL,"
+    "B.DT_EM,"
+    "BR.VEM_IBM,BR.NR_LACRE,"
+    "P.CODIGO,P.NOME_PRODUTO,P.cSetor,"
+    "P1.PN_CLIENTE,"
+    "S.NOME_SETOR,"
+    "R.RAZAO_SOCIAL,R.IDcRS,R.NOME_FILIAL,"
+    "K.NOME_CCSP,"
+    "M.OCC,"
+    "B1.SPS AS SSERV ,B1.SIT_OS,B1.StDEV,B1.S_PROD,"
+    "B4.NR_CTRLS,"
+    "B5.IDtCTRLS,"
+    "B6.TIPO_CTRLS,"
+    "B7.NR_ERM,B7.DT_FIN,B7.HR_FIN,"
+    "F1.NR_FISCAL AS PRNFE,"
+    "F2.RMX,"
+    "F3.NR_DF,F3.DT_EM AS DT_DF,"
+    "Z.STATUS "
+    " from fiscal_lfrelretorno AS A"
+    " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+    " LEFT JOIN os_arquivo_restricao_posicao AS BR ON BR.NR_OS=A.NR_OS"
+    " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+    " LEFT JOIN sis_produto_pncliente  AS P1 ON P1.CODPROD=A.CODPROD"
+    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor  AS S ON S.cSetor=P.cSetor"
+    " LEFT JOIN sis_rs_cliente  AS R ON R.cRS=A.cRS"
+    " LEFT JOIN OSZTR_CONTA  AS K ON K.cCSP=A.cCSP"
+    " LEFT JOIN FIN_OCC  AS M ON M.NR_OCC=A.NR_OCC "
+    " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS "
+    " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL "
+    " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS "
+    " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS "
+    " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM=B5.NR_ERM "
+    " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR "
+    " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL "
+    " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL "
+    " LEFT JOIN ZTR_STATUS  AS Z ON Z.SPS=A.SPS"
+    " WHERE A.SIT_REG ='E'";
+
+// One more condition with its bound value; a code that is no number matches nothing.
+void condicao(const char* texto, const Valor& valor)
+{
+    G_SQL += QLatin1String(texto);
+    G_SQL_VALORES.push_back(valor);
+}
+
+QString data(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString numero9(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.texto().rightJustified(9, QLatin1Char('0'));
+}
+
+}  // namespace
+
+std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QString::fromLatin1(SELECAO);
+    G_SQL_VALORES.clear();
+    static const std::map<QString, const char*> TETO{
+        {"45", " AND B1.SPS <=250"}, {"46", " AND B1.SPS <=600"}, {"47", " AND B1.SPS <=590"}, {"48", " AND B1.SPS <=999"}};
+    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+
+    // the date: the order's date, or the entry note's; the year alone of the order's date is the
+    // item's own
+    const bool emissao = f.filtroData == QString::fromUtf8("EMISSÃO");
+    if (emissao || f.filtroData == QLatin1String("NF ENTRADA")) {
+        const QString coluna = !emissao ? QStringLiteral("A.DT_NFE")
+                               : f.modoData == QLatin1String("ANO") ? QStringLiteral("A.DT_EM")
+                                                                     : QStringLiteral("B.DT_EM");
+        services::MONTAR_FILTRO_DATA_COLUNA(coluna, f.modoData, f.data, f.dataInicio, f.dataFim);
+    }
+
+    if (!f.IDtRS.isEmpty()) {
+        condicao(" AND A.IDtRS = ?", chaveDoTexto(f.IDtRS));
+        if (f.razaoEscolhida) {
+            if (f.matrizFilial) {
+                if (!f.CMZ.isEmpty()) {
+                    // the headquarters and its branches
+                    condicao(" AND (A.CMZ = ?", chaveDoTexto(f.CMZ));
+                    condicao(" OR A.CRS = ?)", chaveDoTexto(f.CMZ));
+                }
+            } else if (!f.CRS.isEmpty()) {
+                condicao(" AND A.CRS = ?", chaveDoTexto(f.CRS));
+            }
+        }
+    }
+    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", chaveDoTexto(f.NR_NFE));
+    if (!f.DT_NFE.isEmpty() && f.DT_NFE != QLatin1String("__/__/____")) {
+        const QDate d = QDate::fromString(f.DT_NFE, QStringLiteral("dd/MM/yyyy"));
+        condicao(" AND A.DT_NFE = ?", d.isValid() ? Valor(d) : Valor());
+    }
+    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", chaveDoTexto(f.CODPROD));
+    if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", chaveDoTexto(f.cSetor));
+    if (!f.CCSP.isEmpty()) condicao(" AND A.CCSP = ?", chaveDoTexto(f.CCSP));
+    if (!f.CS.isEmpty()) condicao(" AND K.CS = ?", Valor(f.CS));
+    if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
+    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
+    if (!f.SPS.isEmpty()) condicao(" AND B1.SPS = ?", chaveDoTexto(f.SPS));
+    if (!f.DM.isEmpty()) condicao(" AND A.DM = ?", Valor(f.DM));
+    if (!f.S_PROD.isEmpty()) condicao(" AND B1.S_PROD = ?", chaveDoTexto(f.S_PROD));
+    if (!f.SIT_OS.isEmpty()) condicao(" AND B1.SIT_OS = ?", chaveDoTexto(f.SIT_OS));
+    if (!f.StDEV.isEmpty()) condicao(" AND B1.StDEV = ?", chaveDoTexto(f.StDEV));
+    if (!f.NR_OS.isEmpty()) condicao(" AND A.NR_OS = ?", chaveDoTexto(f.NR_OS));
+    if (!f.CTRL_INTERNO.isEmpty())
+        condicao(" AND A.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
+    if (!f.SERIAL_CLIENTE.isEmpty()) condicao(" AND A.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
+    if (!f.SERIE_PECA.isEmpty()) condicao(" AND A.SERIE_PECA = ?", Valor(f.SERIE_PECA));
+
+    static const std::map<QString, const char*> ORDEM{{"TEMPO", " Order by A.NR_OS"},
+                                                      {"NOME", " Order by A.CRS"},
+                                                      {"RAZÃO SOCIAL", " Order by R.RAZAO_SOCIAL, A.NR_OS"},
+                                                      {"EMISSÃO", " Order by A.DT_EM"},
+                                                      {"DT EMISSÃO", " Order by B.DT_EM, A.NR_OS"},
+                                                      {"DT ENTRADA", " Order by A.DT_NFE, A.NR_OS"},
+                                                      {"STATUS", " Order by B1.SPS, A.NR_OS"},
+                                                      {"PRODUTO", " Order by P.NOME_PRODUTO"}};
+    if (const auto o = ORDEM.find(f.ordem); o != ORDEM.end()) G_SQL += QString::fromUtf8(o->second);
+
+    Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+    std::vector<QStringList> linhas;
+    for (; !r.eof(); r.moveNext()) {
+        QStringList c;
+        const auto t = [&](const char* campo) { return r[QLatin1String(campo)].texto(); };
+        const Valor dtEm = r["DT_EM"], dtNfe = r["DT_NFE"], dtFin = r["DT_FIN"];
+        c << t("IDRNF") << t("NR_OS") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << t("SERIE_PECA")
+          << t("CTRL_INTERNO") << t("PRNFE") << t("RMR")
+          << (dtNfe.ehNulo() ? QString() : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(dtNfe))
+          << t("RAZAO_SOCIAL") << t("CCSP") << t("DM") << t("SIT_ITEM") << t("OCC") << t("NOME_SETOR") << t("SSERV")
+          << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t("RMX") << t("NR_FISCAL")
+          << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + data(r["DT_DF"]))
+          << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << data(dtFin) << data(dtEm)
+          << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
+          << t("STATUS") << QString() << QString();
+        if (f.detalhada) c << t("VEM_IBM") << t("NR_LACRE");
+        linhas.push_back(c);
+    }
+    return linhas;
+}
+
+}  // namespace receiving

@@ -1,0 +1,92 @@
+#pragma once
+// The rules of the receiving department's pending reports: the report and grouping keys, the
+// check before a search, the printout chosen for a report, the grid layouts of the pending list
+// and the item-by-item search of the pending return-note items.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace receiving {
+
+// ----- keys
+
+// What the report key reads of the filters: which of them hold a value.
+struct FiltrosChave {
+    bool CCSP = false, OCC = false, RAZAO = false, PRODUTO = false, NOTA = false, SETOR = false;
+    QString SIT_ITEM;  // the item situation's text ("TODOS" and "" add nothing)
+    bool STATUS = false;
+};
+// "+CCSP+OCC+RAZAO+PRODUTO+NOTA+SETOR+SITITEM+STATUS", each part when its filter is set; "GERAL"
+// when none is.
+QString MONTAR_CHAVE_RELATORIO(const FiltrosChave& f);
+
+// The grouping boxes of the synthetic report, in the key's order.
+struct Agrupamentos {
+    bool DATA = false, RAZAO = false, PRODUTO = false, EQP = false, NOTA = false, RMR = false, SETOR = false,
+         SITITEM = false, CCSP = false, NFFAT = false, NFS = false, OCC = false, STATUS = false;
+};
+QString MONTAR_CHAVE_AGRUPAMENTO(const Agrupamentos& a);
+
+// ----- search check
+
+// What the check before a search reads.
+struct PedidoPesquisa {
+    QString PSE, cREL, variante;
+    bool parte = false, documento = false, produto = false, modoData = false, ordemCompra = false;
+    bool sintetico = false;
+    bool agrupamentoContado = false;  // a grouping box that counts (all but SITITEM, OCC, RMR) ticked
+};
+// The refusal's message, empty when the search may run (the date filter is checked apart).
+QString RECUSA_PESQUISA(const PedidoPesquisa& p);
+
+// ----- print
+
+// The printout of a report: by process, mode, report type, variant and report key; empty when
+// nothing is printed for that choice.
+QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cREL, const QString& variante,
+                           const QString& chave);
+
+// ----- grid layouts
+
+struct ColunaPendencia {
+    const char* titulo;  // UTF-8
+    int largura;
+    int alinhamento;
+};
+// The item-by-item list: 30 columns, 32 with the detailed layout.
+std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada);
+// The summed list: ITEM, QTDE and the columns of each grouping ticked; the party's second column
+// reads "FILIAL" for a headquarters taken with its branches.
+std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matrizFilial);
+
+// ----- item-by-item search
+
+struct FiltroPendencia {
+    QString cREL;
+    // date: column kind ("EMISSÃO", "NF ENTRADA"), mode and boxes
+    QString filtroData, modoData, data, dataInicio, dataFim;
+    // party
+    QString IDtRS, CRS, CMZ;
+    bool razaoEscolhida = false, matrizFilial = false;
+    QString NR_NFE, DT_NFE;  // DT_NFE "__/__/____" when not typed
+    QString CODPROD, cSetor, CCSP, CS, NR_OCC, SIT_ITEM, SPS;
+    // filters with a plain column
+    QString DM, S_PROD, SIT_OS, NR_OS, CTRL_INTERNO, SERIAL_CLIENTE, SERIE_PECA, StDEV;
+    QString ordem;
+    bool detalhada = false;
+};
+// The pending items that match, one row of cells per joined combination, in the grid's
+// columns; DIAS counted to `hoje`.
+std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje);
+
+// The code of the active sector of that name in the department (two departments may each have a
+// sector "GERAL"); "0" when it has none.
+QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR);
+
+// An internal control number as searched: digits alone become "P" and six digits.
+QString CONTROLE_INTERNO_COMPLETO(const QString& texto);
+
+}  // namespace receiving

@@ -1,0 +1,310 @@
+// The rules of the receiving pending reports: the report and grouping keys, the check before a
+// search, the printout chosen, the grid layouts and the item-by-item search on the orders 7181
+// to 7187 of the workshop (support/oficina_relderec.cpp).
+
+#include "support/oficina.h"
+#include "support/suporte.h"
+
+#include "receiving/relatorios_derec.h"
+
+#include "platform/globais.h"
+
+#include <QDate>
+
+#include <functional>
+
+namespace oficina {
+void carregarRelatoriosDerec();  // support/oficina_relderec.cpp
+}
+
+using namespace receiving;
+
+namespace {
+
+QStringList ordens(const std::vector<QStringList>& linhas)
+{
+    QStringList r;
+    for (const QStringList& l : linhas) r << l[1];
+    return r;
+}
+
+const QDate HOJE(2024, 3, 15);
+
+}  // namespace
+
+TEST(ChaveRelatorio, PartsInTheirFixedOrderOrGeral)
+{
+    struct Caso {
+        FiltrosChave f;
+        const char* chave;
+    };
+    FiltrosChave nada, rsProd, rsProdNota, prodNota, ccspOccRs, todos, sitTodos, sitOutra;
+    rsProd.RAZAO = rsProd.PRODUTO = true;
+    rsProdNota = rsProd;
+    rsProdNota.NOTA = true;
+    prodNota.PRODUTO = prodNota.NOTA = true;
+    ccspOccRs.RAZAO = ccspOccRs.OCC = ccspOccRs.CCSP = true;
+    todos.CCSP = todos.OCC = todos.RAZAO = todos.PRODUTO = todos.NOTA = todos.SETOR = todos.STATUS = true;
+    todos.SIT_ITEM = "PENDENTE";
+    sitTodos.SIT_ITEM = "TODOS";
+    sitOutra.SIT_ITEM = "PENDENTE";
+    for (const Caso& c : {Caso{nada, "GERAL"}, Caso{rsProd, "+RAZAO+PRODUTO"}, Caso{rsProdNota, "+RAZAO+PRODUTO+NOTA"},
+                          Caso{prodNota, "+PRODUTO+NOTA"}, Caso{ccspOccRs, "+CCSP+OCC+RAZAO"},
+                          Caso{todos, "+CCSP+OCC+RAZAO+PRODUTO+NOTA+SETOR+SITITEM+STATUS"}, Caso{sitTodos, "GERAL"},
+                          Caso{sitOutra, "+SITITEM"}})
+        EXPECT_EQ(MONTAR_CHAVE_RELATORIO(c.f), QString::fromLatin1(c.chave)) << c.chave;
+}
+
+TEST(ChaveAgrupamento, TicksInTheGroupingOrderAndNoDefault)
+{
+    Agrupamentos a;
+    EXPECT_EQ(MONTAR_CHAVE_AGRUPAMENTO(a), "");
+    a.STATUS = a.PRODUTO = a.DATA = true;
+    EXPECT_EQ(MONTAR_CHAVE_AGRUPAMENTO(a), "+DATA+PRODUTO+STATUS");
+    a.EQP = a.RMR = a.OCC = true;
+    EXPECT_EQ(MONTAR_CHAVE_AGRUPAMENTO(a), "+DATA+PRODUTO+EQP+RMR+OCC+STATUS");
+}
+
+TEST(RelatorioImpresso, ByProcessModeTypeVariantAndKey)
+{
+    struct Caso {
+        const char* pse;
+        bool analitico;
+        const char* tipo;
+        const char* variante;
+        const char* chave;
+        const char* impresso;  // "" none
+    };
+    for (const Caso& c : {
+             Caso{"7804", true, "45", "PADRÃO", "GERAL", "RELATORIO_PDCIAREPARO"},
+             Caso{"7804", true, "45", "PADRÃO", "+RAZAO+SETOR", "RELATORIO_PDCIAREPARO_RSSETOR"},
+             Caso{"7804", true, "45", "PADRÃO", "+STATUS", ""},
+             Caso{"7804", true, "46", "PADRÃO", "+PRODUTO+NOTA", "RELATORIO_PDCIAFISCAL_NFPROD"},
+             Caso{"7804", true, "46", "EQUIPAMENTO", "+RAZAO", "RELATORIO_PDCIAFISCAL_RS"},
+             Caso{"7804", true, "46", "PADRÃO", "GERAL", "RELATORIO_PDCIAFISCAL_NFOCC"},
+             Caso{"7804", true, "46", "PADRÃO", "+CCSP+SITITEM", "RELATORIO_PDCIAFISCAL_NFOCC"},
+             Caso{"7804", true, "46", "SAIDA", "+RAZAO", ""},
+             Caso{"7804", true, "47", "PADRÃO", "+RAZAO+STATUS", "RELATORIO_PDCIAFISCALSAIDA_RSSTATUS"},
+             Caso{"7804", true, "47", "PADRÃO", "GERAL", ""},
+             Caso{"7804", true, "48", "PADRÃO", "+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
+             Caso{"7804", true, "48", "PADRÃO", "+PRODUTO+NOTA", ""},
+             Caso{"7804", true, "48", "PADRÃO", "+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
+             Caso{"7804", true, "48", "PADRÃO", "+PRODUTO", "RELATORIO_PDCIAFISCALGERAL"},
+             Caso{"7804", true, "48", "PADRÃO", "+SETOR", "RELATORIO_PDCIAFISCALGERAL"},
+             Caso{"7804", true, "48", "SAIDA", "+RAZAO+NOTA", "RELATORIO_PDCIAFISCAL_RSNF_SAIDA"},
+             Caso{"7804", true, "48", "SAIDA", "+RAZAO", ""},
+             Caso{"7804", true, "48", "EQUIPAMENTO", "+PRODUTO", ""},
+             Caso{"7804", true, "37", "PADRÃO", "GERAL", ""},
+             Caso{"7804", false, "46", "PADRÃO", "+PRODUTO", ""},
+             Caso{"7804", false, "46", "PADRÃO", "+RAZAO", "RELATORIO_PDCIAFISCAL_SINTETICO"},
+             Caso{"7804", false, "46", "PADRÃO", "+CCSP+RAZAO+SITITEM", "RELATORIO_PDCIAFISCAL_SINTETICO"},
+             Caso{"7804", false, "48", "PADRÃO", "+PRODUTO", "RELATORIO_PDCIAFISCALGERAL"},
+             Caso{"7804", false, "48", "SAIDA", "+PRODUTO", ""},
+             Caso{"7804", false, "45", "PADRÃO", "GERAL", ""},
+             Caso{"7801", true, "45", "PADRÃO", "GERAL", ""}}) {
+        EXPECT_EQ(RELATORIO_IMPRESSO(c.pse, c.analitico, c.tipo, QString::fromUtf8(c.variante), c.chave),
+                  QString::fromLatin1(c.impresso))
+            << c.pse << " " << c.analitico << " " << c.tipo << " " << c.variante << " " << c.chave;
+    }
+}
+
+TEST(RecusaPesquisa, TheGeneralListNeedsAPartyProductOrDocumentAndTheSummedOneAGrouping)
+{
+    const QString NADA = "SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA";
+    const QString SAIDA = "NESTE TIPO DE RELATORIO DE SAIDA E OBRIGATORIO INFORMAR A RAZAO SOCIAL E A NOTA FISCAL , "
+                          "PARA REALIZAR A PESQUISA";
+    const QString PERIODO =
+        "Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA";
+    const QString GRUPO = "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO "
+                          "OU NOTA FISCAL OU STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA";
+    struct Caso {
+        const char* tipo;
+        const char* variante;
+        bool parte, documento, produto, modoData, ordem, sintetico, grupo;
+        QString recusa;
+    };
+    for (const Caso& c : {Caso{"48", "SAIDA", false, false, false, false, false, false, false, NADA},
+                          Caso{"48", "SAIDA", true, false, false, false, false, false, false, SAIDA},
+                          Caso{"48", "SAIDA", false, false, true, false, false, false, false, ""},
+                          Caso{"48", "PADRÃO", true, false, false, false, false, false, false, PERIODO},
+                          Caso{"48", "PADRÃO", true, false, false, true, false, false, false, ""},
+                          Caso{"48", "PADRÃO", true, false, false, false, true, false, false, ""},
+                          Caso{"48", "PADRÃO", false, false, false, false, false, false, false, NADA},
+                          Caso{"45", "PADRÃO", false, false, false, false, false, false, false, ""},
+                          Caso{"46", "PADRÃO", false, false, false, false, false, true, false, GRUPO},
+                          Caso{"46", "PADRÃO", false, false, false, false, false, true, true, ""}}) {
+        PedidoPesquisa p;
+        p.PSE = "7804";
+        p.cREL = c.tipo;
+        p.variante = QString::fromUtf8(c.variante);
+        p.parte = c.parte;
+        p.documento = c.documento;
+        p.produto = c.produto;
+        p.modoData = c.modoData;
+        p.ordemCompra = c.ordem;
+        p.sintetico = c.sintetico;
+        p.agrupamentoContado = c.grupo;
+        EXPECT_EQ(RECUSA_PESQUISA(p), c.recusa) << c.tipo << c.variante << c.parte << c.produto << c.sintetico;
+    }
+}
+
+TEST(GradePendencia, TheAnalyticAndSummedLayouts)
+{
+    const auto titulos = [](const std::vector<ColunaPendencia>& c) {
+        QStringList r;
+        for (const ColunaPendencia& x : c) r << QString::fromUtf8(x.titulo);
+        return r;
+    };
+    const auto normal = COLUNAS_ANALITICAS(false);
+    ASSERT_EQ(normal.size(), 30u);
+    EXPECT_EQ(titulos(normal).first(), "ID");
+    EXPECT_EQ(titulos(normal).last(), "EQUIPAMENTO");
+    EXPECT_EQ(normal[5].alinhamento, 2);
+    const auto detalhada = COLUNAS_ANALITICAS(true);
+    ASSERT_EQ(detalhada.size(), 32u);
+    EXPECT_EQ(titulos(detalhada).mid(30), (QStringList{"VEM", "PROTOCOLO VEM"}));
+    EXPECT_EQ(detalhada[31].largura, 2000);
+
+    Agrupamentos a;
+    a.DATA = true;
+    EXPECT_EQ(titulos(COLUNAS_SINTETICAS(a, false)), (QStringList{"ITEM", "QTDE", "DATA"}));
+    Agrupamentos b;
+    b.RAZAO = b.PRODUTO = b.NOTA = true;
+    EXPECT_EQ(titulos(COLUNAS_SINTETICAS(b, true)), (QStringList{"ITEM", "QTDE", "UF", "FILIAL", "CODIGO",
+                                                                 "DESCRICAO PRODUTO", "PN CLIENTE", "NOTA ENTRADA"}));
+    EXPECT_EQ(titulos(COLUNAS_SINTETICAS(b, false))[3], QString::fromUtf8("RAZÃO SOCIAL"));
+    Agrupamentos todos{true, true, true, true, true, true, true, true, true, true, true, true, true};
+    EXPECT_EQ(COLUNAS_SINTETICAS(todos, false).size(), 14u);
+}
+
+class PendenciasAnaliticas : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        oficina::carregar();
+        oficina::carregarRelatoriosDerec();
+    }
+    static FiltroPendencia base(const char* tipo)
+    {
+        FiltroPendencia f;
+        f.cREL = tipo;
+        f.IDtRS = "1";
+        f.DT_NFE = "__/__/____";
+        f.ordem = "TEMPO";
+        return f;
+    }
+};
+
+TEST_F(PendenciasAnaliticas, EachFilterNarrowsTheListUnderTheStatusCeilingOfItsReport)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltroPendencia&)> filtro;
+        QStringList ordens;
+    };
+    const QStringList TODAS46{"7181", "7182", "7182", "7183", "7186", "7187"};
+    const std::vector<Caso> casos = {
+        {"no filter, type 46", [](FiltroPendencia&) {}, TODAS46},
+        {"no ceiling for another type", [](FiltroPendencia& f) { f.cREL = "99"; },
+         {"7181", "7182", "7182", "7183", "7184", "7186", "7187"}},
+        {"a supplier's party type", [](FiltroPendencia& f) { f.IDtRS = "4"; }, {}},
+        {"one party", [](FiltroPendencia& f) { f.CRS = "7182"; f.razaoEscolhida = true; }, {"7186"}},
+        {"a party code without a name shown", [](FiltroPendencia& f) { f.CRS = "7182"; }, TODAS46},
+        {"headquarters and branches",
+         [](FiltroPendencia& f) {
+             f.CRS = "7182";
+             f.CMZ = "7182";
+             f.razaoEscolhida = f.matrizFilial = true;
+         },
+         {"7186", "7187"}},
+        {"product", [](FiltroPendencia& f) { f.CODPROD = "7181"; }, {"7181"}},
+        {"status", [](FiltroPendencia& f) { f.SPS = "200"; }, {"7181"}},
+        {"purchase order", [](FiltroPendencia& f) { f.NR_OCC = "7181"; }, {"7182", "7182"}},
+        {"sector", [](FiltroPendencia& f) { f.cSetor = "7181"; }, {"7181"}},
+        {"internal control typed as digits", [](FiltroPendencia& f) { f.CTRL_INTERNO = "123"; }, {"7182", "7182"}},
+        {"item situation", [](FiltroPendencia& f) { f.SIT_ITEM = "DEVOLVIDO"; }, {"7182", "7182"}},
+        {"item situation TODOS", [](FiltroPendencia& f) { f.SIT_ITEM = "TODOS"; }, TODAS46},
+        {"entry note number", [](FiltroPendencia& f) { f.NR_NFE = "4713"; }, {"7183"}},
+        {"entry note date", [](FiltroPendencia& f) { f.DT_NFE = "05/03/2024"; }, {"7182", "7182"}},
+        {"order date",
+         [](FiltroPendencia& f) {
+             f.filtroData = QString::fromUtf8("EMISSÃO");
+             f.modoData = "DIA/MES/ANO";
+             f.data = "01/03/2024";
+         },
+         {"7181"}},
+        {"year of the item's own date",
+         [](FiltroPendencia& f) {
+             f.filtroData = QString::fromUtf8("EMISSÃO");
+             f.modoData = "ANO";
+             f.data = "2023";
+         },
+         {"7183"}},
+        {"month of the entry note",
+         [](FiltroPendencia& f) {
+             f.filtroData = "NF ENTRADA";
+             f.modoData = "MES/ANO";
+             f.data = "02/2024";
+         },
+         {"7183"}},
+        {"period of the order date",
+         [](FiltroPendencia& f) {
+             f.filtroData = QString::fromUtf8("EMISSÃO");
+             f.modoData = "PERIODO";
+             f.dataInicio = "04/03/2024";
+             f.dataFim = "05/03/2024";
+         },
+         {"7182", "7182", "7186", "7187"}},
+        {"day of the month of the order date",
+         [](FiltroPendencia& f) {
+             f.filtroData = QString::fromUtf8("EMISSÃO");
+             f.modoData = "DIA";
+             f.data = "04";
+         },
+         {"7186", "7187"}},
+        {"a date mode without a date column",
+         [](FiltroPendencia& f) {
+             f.filtroData = "";
+             f.modoData = "DIA/MES/ANO";
+             f.data = "01/03/2024";
+         },
+         TODAS46},
+        {"a unit number beyond the stored range", [](FiltroPendencia& f) { f.NR_OS = "99999999999"; }, {}},
+    };
+    for (const Caso& c : casos) {
+        FiltroPendencia f = base("46");
+        c.filtro(f);
+        EXPECT_EQ(ordens(CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE)), c.ordens) << c.nome;
+    }
+}
+
+TEST_F(PendenciasAnaliticas, TheCellsOfARow)
+{
+    FiltroPendencia f = base("45");
+    f.detalhada = true;
+    const auto linhas = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE);
+    ASSERT_EQ(linhas.size(), 1u);
+    const QStringList& c = linhas[0];
+    ASSERT_EQ(c.size(), 32);
+    EXPECT_EQ(c[0], "7181");
+    EXPECT_EQ(c[2], "7181");
+    EXPECT_EQ(c[3], "PLACA PENDENTE");
+    EXPECT_EQ(c[4], "PN-501");
+    EXPECT_EQ(c[9], "000004711 - 01/03/2024");
+    EXPECT_EQ(c[10], "CLIENTE PENDENTE LTDA");
+    EXPECT_EQ(c[15], "GERAL");
+    EXPECT_EQ(c[16], "200");
+    EXPECT_EQ(c[17], "14");   // days to the login date
+    EXPECT_EQ(c[20], "");
+    EXPECT_EQ(c[25], "01/03/2024");
+    EXPECT_EQ(c[26], "");
+    EXPECT_EQ(CARREGAR_PENDENCIAS_ANALITICAS(base("45"), HOJE)[0].size(), 30);
+}
+
+TEST(ControleInterno, DigitsBecomeTheLetterAndSixDigits)
+{
+    for (auto [digitado, procurado] : {std::pair{"123", "P000123"}, {"P000123", "P000123"}, {"1234567", "1234567"},
+                                       {"", ""}})
+        EXPECT_EQ(CONTROLE_INTERNO_COMPLETO(digitado), procurado) << digitado;
+}

@@ -1,0 +1,329 @@
+// The receiving pending reports screen as the user drives it: opened from the forms launcher, a
+// process and report chosen, the filters set, the item-by-item search, its print and export, on
+// the orders 7181 to 7187 of the workshop (support/oficina_relderec.cpp), today 15/03/2024.
+
+#include "support/leitor_xlsx.h"
+#include "support/oficina.h"
+#include "support/suporte.h"
+
+#include "telas_teste.h"
+
+#include "receiving/DEREC_FRMRELATORIOS.h"
+#include "receiving/telas.h"
+
+#include "desk/telas.h"
+
+#include "core/sessao.h"
+#include "core/telas.h"
+
+#include "platform/globais.h"
+
+#include <QFile>
+
+namespace oficina {
+void carregarRelatoriosDerec();  // support/oficina_relderec.cpp
+}
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using receiving::DEREC_FRMRELATORIOS;
+using suporte::clicar;
+using suporte::digitar;
+using suporte::escolherAba;
+using suporte::sairDoCampo;
+using telas_teste::abasVisiveis;
+using telas_teste::coluna;
+using telas_teste::escolherTexto;
+using telas_teste::itens;
+
+namespace {
+
+const QString PROCESSO = QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO");
+const QString REPARO = QStringLiteral("PENDENCIA DE REPARO");
+const QString ENTRADA = QStringLiteral("PENDENCIA FISCAL ENTRADA");
+const QString GERAL = QStringLiteral("PENDENCIA GERAL");
+const QString NAO_LOCALIZADA = QStringLiteral(
+    "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR "
+    "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR ORDEM DE "
+    "SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS "
+    "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
+const QString NAO_LOCALIZADO_LIVRO = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
+
+class TelaRelatoriosDerec : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        receiving::REGISTRAR_TELAS();
+        desk::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        oficina::carregar();
+        oficina::carregarRelatoriosDerec();
+        suporte::janelaPrincipal("1");
+        G_DATA_HOJE = QStringLiteral("15/03/2024");
+    }
+    void TearDown() override
+    {
+        G_DATA_HOJE.clear();
+        suporte::Teste::TearDown();
+    }
+    static DEREC_FRMRELATORIOS& abrir()
+    {
+        return static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
+    }
+    static DEREC_FRMRELATORIOS& relatorio(const QString& nome)
+    {
+        DEREC_FRMRELATORIOS& t = abrir();
+        escolherTexto(t, "CMBSEL", PROCESSO);
+        escolherTexto(t, "CMBOPCAO", nome);
+        return t;
+    }
+};
+
+}  // namespace
+
+TEST_F(TelaRelatoriosDerec, TheLauncherOpensItOnTheInformationPage)
+{
+    Form& lancador = Registro::telaPorNome(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"));
+    clicar(lancador, "BTRELATORIOSERV");
+    EXPECT_FALSE(lancador.isVisible());
+    ASSERT_FALSE(telas.aberturas().empty());
+    EXPECT_EQ(telas.aberturas().back().tela, "DEREC_FRMRELATORIOS");
+    EXPECT_TRUE(telas.aberturas().back().modal);
+
+    DEREC_FRMRELATORIOS& t = abrir();
+    EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES"));
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{6});
+    EXPECT_EQ(t.TABGERAL->TabCaption(6), QStringLiteral("Informação"));
+    for (const char* b : {"BtSair", "BTAJUDA", "BTESTATISTICA"}) EXPECT_TRUE(t.visivel(b)) << b;
+    for (const char* b : {"BTCANCELAR", "BTPESQUISAR", "BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+    EXPECT_EQ(t.BTESTATISTICA->text(), "Estatistica Derec");
+    EXPECT_EQ(t.LBLCFS->text(), "147");
+    EXPECT_EQ(t.LBLPRC->text(), "71470");
+    // "Saida" is shown chosen, and its codes stand with it
+    EXPECT_TRUE(t.OPTNF_SAIDA->Value());
+    EXPECT_EQ(t.LBLTpNf->text(), "1");
+    EXPECT_EQ(t.LBLIDF_EM->text(), "0");
+}
+
+TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
+{
+    DEREC_FRMRELATORIOS& t = abrir();
+    escolherTexto(t, "CMBSEL", PROCESSO);
+    EXPECT_EQ(t.LBLPSE->text(), "7804");
+    QStringList relatorios = itens(*t.CMBOPCAO);
+    relatorios.sort();
+    EXPECT_EQ(relatorios, (QStringList{REPARO, ENTRADA, "PENDENCIA FISCAL SAIDA", GERAL}));
+    EXPECT_TRUE(t.visivel("BTCANCELAR"));
+    // the report list is chosen from only
+    digitar(t, "CMBOPCAO", "x");
+    EXPECT_EQ(t.LBLcREL->text(), "");
+
+    escolherTexto(t, "CMBOPCAO", REPARO);
+    EXPECT_EQ(t.LBLcREL->text(), "45");
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_TRUE(t.OPTANALITICO->Value());
+    EXPECT_EQ(itens(*t.CMBGRID), (QStringList{"NORMAL", "DETALHADA"}));
+    EXPECT_EQ(t.CMBORDENAR->Text(), "TEMPO");
+    EXPECT_EQ(t.LBLIDtRS->text(), "1");   // customers, as the kind chosen says
+
+    // typed text turns upper case
+    escolherAba(t, "TABGERAL", 1);
+    digitar(t, "TXTSERIAL_CLIENTE", "sc-1");
+    EXPECT_EQ(t.TXTSERIAL_CLIENTE->text(), "SC-1");
+
+    // another report waits for a filter before it offers the search (leaving the serial asks the
+    // gate for its unit, which is none)
+    mensagens.esperar(NAO_LOCALIZADA, INFORMACAO);
+    escolherTexto(t, "CMBOPCAO", ENTRADA);
+    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    EXPECT_EQ(itens(*t.CMBRELATORIO), (QStringList{QStringLiteral("PADRÃO"), "SAIDA", "EQUIPAMENTO"}));
+    EXPECT_EQ(t.TXTSERIAL_CLIENTE->text(), "SC-1");
+    escolherAba(t, "TABGERAL", 5);
+    escolherTexto(t, "CMBSTATUS", "AGUARDANDO NF");
+    EXPECT_EQ(t.LBLSPS->text(), "400");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_FALSE(t.CHKAGRP_STATUS->isVisibleTo(&t));
+
+    // a reloaded list shows its kept code's name again; cancel goes back to the start
+    escolherTexto(t, "CMBOPCAO", GERAL);
+    EXPECT_EQ(t.CMBSTATUS->Text(), "AGUARDANDO NF");
+    clicar(t, "BTCANCELAR");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{6});
+}
+
+TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(REPARO);
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.TABGERAL->Tab(), 7);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"7181"});
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 9), "NOTA ENTRADA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 9), "000004711 - 01/03/2024");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 17), "14");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 1 Items");
+    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
+    EXPECT_TRUE(t.visivel("BTEXCEL"));
+
+    // a cancelled printer dialog prints nothing and keeps the print offered
+    impressoras.instalar({"LASER"});
+    impressoras.cancelarDialogo();
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_EQ(t.impressoes, 0);
+    EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
+    // two copies run the printout twice
+    impressoras.responderDialogo("LASER", 2);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_EQ(t.CHAVE_RELATORIO, "GERAL");
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAREPARO");
+    EXPECT_EQ(t.impressoes, 2);
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+
+    clicar(t, "BTEXCEL");
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const suporte::FolhaXlsx f = suporte::lerXlsx(documentosAbertos[0]);
+    EXPECT_EQ(f.texto("B1"), "RELATORIO DEREC");
+    EXPECT_EQ(f.texto("A3"), "ID");
+    EXPECT_EQ(f.texto("B4"), "7181");
+    QFile::remove(documentosAbertos[0]);
+
+    // a filter change offers the search again and withdraws the result
+    escolherAba(t, "TABGERAL", 3);
+    escolherTexto(t, "CMBSIT_ITEM", "PENDENTE");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+}
+
+TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(GERAL);
+    escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE PENDENTE LTDA");
+    EXPECT_EQ(t.LBLCRS->text(), "7181");
+    ASSERT_TRUE(t.visivel("BTPESQUISAR"));
+    mensagens.esperar(QStringLiteral(
+        "Selecione o Periodo Que Deseja Pesquisar ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+
+    EXPECT_EQ(itens(*t.paineis.CMBDATA).last(), "DIA");
+    // a day that the month does not have: the date check refuses, no search
+    escolherTexto(t, "CMBDATA", "DIA/MES");
+    t.paineis.MSKDATA->setTextValue("31/04");
+    // leaving the box says so first, the search's check again
+    mensagens.esperar(QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"));
+    mensagens.esperar(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+    mensagens.esperar(QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+
+    // the party's items under the repair ceiling, none of them of this purchase order text
+    DEREC_FRMRELATORIOS& r = relatorio(REPARO);
+    escolherAba(r, "TABGERAL", 3);
+    escolherTexto(r, "CMBSIT_ITEM", "DEVOLVIDO");
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    clicar(r, "BTPESQUISAR");
+    EXPECT_FALSE(r.TABGERAL->TabVisible(7));
+    EXPECT_FALSE(r.visivel("BTIMPRIMIR"));
+}
+
+TEST_F(TelaRelatoriosDerec, TheFiltersOfTheInboundList)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    // the sector of the chosen department (another department has a sector "GERAL" too)
+    escolherTexto(t, "CMBNOME_DEPTO", "DEREC");
+    EXPECT_EQ(itens(*t.CMBNOME_SETOR), (QStringList{"GERAL", "TRIAGEM"}));
+    escolherTexto(t, "CMBNOME_SETOR", "GERAL");
+    EXPECT_EQ(t.LBLcSetor->text(), "7181");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"7181"});
+    // a department change empties the sector
+    escolherAba(t, "TABGERAL", 0);
+    escolherTexto(t, "CMBNOME_DEPTO", "DEREC");
+    EXPECT_EQ(t.LBLcSetor->text(), "");
+
+    // the purchase order, found by its text, with its validity
+    digitar(t, "TXTOCC", "oc-7181");
+    sairDoCampo(t);
+    EXPECT_EQ(t.LBLNR_OCC->text(), "7181");
+    EXPECT_EQ(t.LBLDT_VAL->text(), "20/03/2024 Prazo  5 Dias");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7182", "7182"}));
+    escolherAba(t, "TABGERAL", 0);
+    clicar(t, "LBLMPESQUISA_OCC");
+
+    // the internal control typed as digits
+    escolherAba(t, "TABGERAL", 1);
+    digitar(t, "TXTCTRL_INTERNO", "123");
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTCTRL_INTERNO->text(), "P000123");
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7182", "7182"}));
+    escolherAba(t, "TABGERAL", 1);
+    clicar(t, "LBLMCTRLI");
+    EXPECT_EQ(t.TXTCTRL_INTERNO->text(), "");
+
+    // the order number found by the gate, its thousands point dropped; one beyond the stored
+    // range is cleared after the gate's message
+    digitar(t, "TXTNR_OS", "7.183");
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTNR_OS->text(), "7183");
+    EXPECT_EQ(t.LBLOS->text(), "7183");
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"7183"});
+    escolherAba(t, "TABGERAL", 1);
+    clicar(t, "LBLMOS");
+    digitar(t, "TXTNR_OS", "99999999999");
+    mensagens.esperar(NAO_LOCALIZADA, INFORMACAO);
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTNR_OS->text(), "");
+    EXPECT_EQ(t.LBLOS->text(), "0");
+    clicar(t, "LBLMOS");
+
+    // the product found by its customer part number
+    escolherAba(t, "TABGERAL", 2);
+    digitar(t, "TXTPNCLIENTE", "pn-501");
+    suporte::teclar(t, "TXTPNCLIENTE", 13);
+    EXPECT_EQ(t.painel.LBLCODPROD->text(), "7181");
+    EXPECT_FALSE(t.CHKAGRP_PRODUTO->isVisibleTo(&t));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"7181"});
+}
+
+TEST_F(TelaRelatoriosDerec, TheOwnDocumentTheNfeAndTheManufacturerChecks)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    escolherAba(t, "TABGERAL", 3);
+    digitar(t, "TXTDOCFISCAL", "123");
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTDOCFISCAL->text(), "123");
+    t.TXTDOCFISCAL->clear();
+    digitar(t, "TXTDOCFISCAL", "99999999999");
+    mensagens.esperar(NAO_LOCALIZADO_LIVRO);
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTDOCFISCAL->text(), "");
+
+    // the NF-e of another party out of range: the filter's own message, the field cleared
+    escolherAba(t, "TABGERAL", 0);
+    digitar(t, "TXTNR_NFE", "99999999999");
+    mensagens.esperar(NAO_LOCALIZADO_LIVRO);
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTNR_NFE->text(), "");
+    EXPECT_EQ(t.LBLTpNf->text(), "1");
+
+    escolherAba(t, "TABGERAL", 2);
+    mensagens.esperar(QStringLiteral(
+        "POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"));
+    escolherTexto(t, "CMBFABRICANTE", "SEM MARCAS");
+    EXPECT_FALSE(t.CMBMARCA->isVisibleTo(&t));
+}
