@@ -403,8 +403,7 @@ TEST_F(Senha, TheLaunchersExitUnloadsItAndSaysWhatIsMissing)
     clicar(tela<core::ABERTURA>(), "BTFORMULARIOS");
     Form& lancador = *Registro::porNome(LANCADOR);
     EXPECT_EQ(lancador.legenda("LBLAVISO"), QString("OS DEMAIS FORMULARIOS DESTA TELA AINDA NÃO ESTÃO DISPONÍVEIS "
-                                                    "NESTA VERSÃO DO SISTEMA. NESTA TELA VOCE PODE ATUALIZAR A SUA "
-                                                    "SENHA."));
+                                                    "NESTA VERSÃO DO SISTEMA."));
     EXPECT_EQ(lancador.legenda("BTATUALIZAR_SHA"), "&ATUALIZAR SENHA");
     clicar(lancador, "BTSAIR");
     EXPECT_FALSE(Registro::porNome(LANCADOR));
