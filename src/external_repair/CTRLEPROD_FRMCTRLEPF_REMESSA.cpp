@@ -165,11 +165,6 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         LBLSITUACAODOCFISCAL = campo(f, "LBLSITUACAODOCFISCAL", "SITUAÇÃO", 2, 0);
         LBLIDENTIFICA_EMITENTE = campo(f, "LBLIDENTIFICA_EMITENTE", "EMITENTE", 0, 1);
         LBLcPART = campo(f, "LBLcPART", "PARTICIPANTE", 1, 1);
-        auto* itens = new QLabel(QStringLiteral("ITENS DA NOTA"), f);
-        itens->setGeometry(px(120), px(1500), px(2760), px(240));
-        GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1740, 11000, 3300, f);
-        LBLITEMS = campo(f, "LBLITEMS", "ITENS", 0, 8);
-        LBLQTD_IPRNF = campo(f, "LBLQTD_IPRNF", "QTDE", 1, 8);
     }
     FRAPRENOTA_RMX = criar<Moldura>("FRAPRENOTA_RMX", 60, 60, 11280, 5760, TABPRENOTA->pagina(2));
     {
@@ -208,7 +203,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     // 3 products, 4 fiscal totals and the unit grid
     FRAPRODUTOS =
         legendado(criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_PRODUTOS)), "PRODUTOS");
-    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 300, 11280, 3600, FRAPRODUTOS);
+    LBLITEMS = campo(FRAPRODUTOS, "LBLITEMS", "TOTAL DE ITEMS", 0, 0);
+    LBLQTD_IPRNF = campo(FRAPRODUTOS, "LBLQTD_IPRNF", "QTDE ITEMS", 1, 0);
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 900, 11280, 2100, FRAPRODUTOS);
+    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3120, 11280, 3000, FRAPRODUTOS);
     FRAPRODUTOSEL =
         legendado(criar<Moldura>("FRAPRODUTOSEL", 120, 4020, 11280, 2100, FRAPRODUTOS), "DETALHE DO ITEM SELECIONADO");
     FRAFISCAL = legendado(criar<Moldura>("FRAFISCAL", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_FISCAL)), "TOTAIS");
@@ -226,6 +224,37 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     TABFIN->criarAbas({"CTRLEPF", "Valores"});
     FRAFIN_CTRLEPF = criar<Moldura>("FRAFIN_CTRLEPF", 60, 60, 11280, 5760, TABFIN->pagina(0));
     FRAFIN_VALORES = criar<Moldura>("FRAFIN_VALORES", 60, 60, 11280, 5760, TABFIN->pagina(1));
+
+    // the pre-note totals: most on "Total Fiscal", freight, insurance, other costs, discount,
+    // ICMS-ST and IPI on "Valores"
+    {
+        struct Total {
+            const char* nome;
+            const char* legenda;
+            bool financeiro;
+        };
+        static const Total totais[] = {
+            {"LBLvTotPROD", "TOTAL PRODUTOS", false},     {"LBLvTotBCICMS", "BASE ICMS", false},
+            {"LBLvTotICMS", "VALOR ICMS", false},         {"LBLvTotBCIST", "BASE ICMS ST", false},
+            {"LBLvTotICMSDESON", "ICMS DESONERADO", false}, {"LBLvTotBCPIS", "BASE PIS", false},
+            {"LBLvTotPIS", "VALOR PIS", false},           {"LBLvTotPISST", "PIS ST", false},
+            {"LBLvTotBCCOFINS", "BASE COFINS", false},    {"LBLvTotCOFINS", "VALOR COFINS", false},
+            {"LBLvTotCOFINSST", "COFINS ST", false},      {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO", false},
+            {"LBLvTotABTTRIB", "ABATIMENTO TRIBUTOS", false}, {"LBLvTotTRIB", "TOTAL TRIBUTOS", false},
+            {"LBLvTotNF", "TOTAL DA NOTA", false},        {"LBLvTotFRETE", "VALOR FRETE", true},
+            {"LBLvTotSEGURO", "VALOR SEGURO", true},      {"LBLvTotOUTROS", "OUTRAS DESPESAS", true},
+            {"LBLvTotDESC", "DESCONTO", true},            {"LBLvTotIST", "VALOR ICMS ST", true},
+            {"LBLvTotIPI", "VALOR IPI", true},
+        };
+        int fiscal = 0, financeiro = 0;
+        for (const Total& t : totais) {
+            int& n = t.financeiro ? financeiro : fiscal;
+            campo(t.financeiro ? FRAFIN_VALORES : FRAFISCAL, t.nome, t.legenda, n % 3, n / 3);
+            ++n;
+        }
+        for (const CampoTotal& c : CAMPOS_TOTAIS_PRENOTA())
+            rotulosTotais_.push_back(findChild<Rotulo*>(QString::fromLatin1(c.rotulo)));
+    }
 
     // 6 the remittance
     FRAREMESSA = legendado(criar<Moldura>("FRAREMESSA", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_REMESSA)), "REMESSA");

@@ -12,6 +12,8 @@
 
 #include "service/tela_bancada.h"
 
+#include "prenota_remessa.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -71,6 +73,9 @@ public:
     void MOSTRAR_DADOS_FISCAIS();
     void MOSTRAR_DADOS_FORNECEDOR();
     void CARREGAR_GRIDPEDIDO();
+    void AJUSTAR_GRIDPEDIDO();
+    // The pre-note totals into their labels ("###,###,##0.00").
+    void MOSTRAR_TOTAIS(const TotaisPrenota& totais);
     void CONSISTE();
     void ATUALIZAR_STATUS_MERIDANO();
     void CMBTIPO_ENTREGA_Click();
@@ -143,6 +148,7 @@ private:
     struct CodigosEnvio {
         QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
     };
+    std::vector<plataforma::ui::Rotulo*> rotulosTotais_;  // in the order of CAMPOS_TOTAIS_PRENOTA
     std::vector<CodigosEnvio> codigosEnvio_;  // by row of GRIDDADOS (row 0 the header)
     int contadorUnidades_ = 0;                // running number of the unit grid
 
