@@ -87,6 +87,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
         {&LBLPARTCOD, "LBLPARTCOD"},
         {&LBLCVL4, "LBLCVL4"},
         {&LBLIDRMX, "LBLIDRMX"},
+        {&LBLIDtransp, "LBLIDtransp"},
         {&LBLIDtENTREGA, "LBLIDtENTREGA"},
         {&LBLNR_ENVIO_DETALHE, "LBLNR_ENVIO_DETALHE"},
     });
@@ -266,7 +267,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     {
         QWidget* f = FRAEXIBIR_TRANSPORTE_CTRLS;
         LBLMODALIDADE_FRETE = campo(f, "LBLMODALIDADE_FRETE", "MODALIDADE DO FRETE", 0, 0);
-        LBLNOME_FRETE = campo(f, "LBLNOME_FRETE", "CONTA DO FRETE", 1, 0);
+        LBLNOME_FRETE = campo(f, "LBLNOME_FRETE", nullptr, 1, 0);
+        LBLMFRETE = criar<Rotulo>("LBLMFRETE", 120 + LARGURA_COLUNA, 240, 2760, 240, f);
+        LBLMFRETE->setText(QStringLiteral("CONTA FRETE .:"));
         LBLTIPO_CTRLS = campo(f, "LBLTIPO_CTRLS", "TIPO DE CTRLS", 2, 0);
         LBLTIPO_EMB = campo(f, "LBLTIPO_EMB", "EMBALAGEM", 0, 1);
         LBLQTD_VOL = campo(f, "LBLQTD_VOL", "QTD VOL", 1, 1);
@@ -276,6 +279,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         LBLcTP = criar<Rotulo>("LBLcTP", 120, 2460, 1200, 300, f);
         FRACOLETA = legendado(criar<Moldura>("FRACOLETA", 120, 2820, 11000, 900, f), "COLETA");
         LBLTIPO_COLETA = criar<Rotulo>("LBLTIPO_COLETA", 120, 300, 10000, 300, FRACOLETA);
+        GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3840, 11000, 2280, f);
     }
 
     // 8 additional data
@@ -334,6 +338,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::Form_Load()
         LBLOUTROFORM->setText(G_CONTEXTO);
         G_OCIOSO = QStringLiteral("NAO");
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        AJUSTAR_GRIDESPECIEVOL();
         INICIAR_TELA();
     });
 }
@@ -543,7 +548,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
             } else if (LBLPRC->text() == QLatin1String("30196")) {
                 CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
             }
-            mostrarPagina(ABA_TRANSPORTE, {FRAEXIBIR_TRANSPORTE_CTRLS, FRATRANSPORTADORA, FRACOLETA, LBLcTP});
+            TABGERAL->setTabVisible(ABA_TRANSPORTE, true);
+            MOSTRAR_OBJETOS_TRANSPORTE();
             mostrarPagina(ABA_DADOSAD, {FRADADOSAD});
             if (LBLPSE->text() == QLatin1String("9665")) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));

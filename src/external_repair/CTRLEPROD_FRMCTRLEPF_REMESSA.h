@@ -86,6 +86,9 @@ public:
     void BTSAIR_Click();
     void BTAJUDA_Click();
     void BTTRANSPORTE_Click();
+    void MOSTRAR_OBJETOS_TRANSPORTE();
+    void AJUSTAR_GRIDESPECIEVOL();
+    void CARREGAR_GRIDESPECIEVOL();
 
     // --- maintenance: search, reprint, reversal
     void TXTNUMERO_KeyPress(int& KeyAscii);
@@ -117,6 +120,7 @@ public:
         *LBLpCofins, *LBLUF_Dest, *LBLTPRS_EMITENTE, *LBLTPRS_DESTINATARIO, *LBLDESTINATARIO, *LBLEMITENTE, *LBLPARTCOD,
         *LBLCVL4;
     // note items, delivery
+    plataforma::ui::Rotulo *LBLMFRETE, *LBLIDtransp;
     plataforma::ui::Rotulo *LBLIDRMX, *LBLITEMS, *LBLQTD_IPRNF, *LBLIDtENTREGA, *LBLNR_ENVIO_DETALHE;
 
     // --- process choice
@@ -131,7 +135,7 @@ public:
         *FRAPRENOTA_RMX, *FRAPRENOTA_ARQLF, *FRAEMITDEST, *FRAPRODUTOS, *FRAPRODUTOSEL, *FRAENVIO, *FRAFISCAL,
         *FRAFIN_CTRLEPF, *FRAFIN_VALORES, *FRAREMESSA, *FRAEXIBIR_TRANSPORTE_CTRLS, *FRATRANSPORTADORA, *FRACOLETA,
         *FRADADOSAD, *FRAPESQUISA, *FRARAZAOSOCIAL, *FRAMOSTRARRS, *FRAESTORNAR, *FRADADOS;
-    plataforma::ui::Grade *GRIDDADOS, *GRIDREMESSA, *GRIDENVIO, *GRIDRELDADOS, *GRIDPEDIDO;
+    plataforma::ui::Grade *GRIDDADOS, *GRIDREMESSA, *GRIDENVIO, *GRIDRELDADOS, *GRIDPEDIDO, *GRIDESPECIEVOL;
     plataforma::ui::Combo *CMBTIPORAZAO, *CMBRAZAOSOCIAL, *CMBTIPO_ENTREGA, *CMBJUSTIFICATIVA;
     plataforma::ui::Opcao *OPTNORMAL, *OPTURGENTE;
     plataforma::ui::CaixaTextoMultilinha* TXTOBS_EM;

@@ -150,6 +150,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         LBLCFMO->setText(QStringLiteral("1,00"));
         LBLcMO->setText(QStringLiteral("1"));
         LBLNR_RMT->setText(QStringLiteral("NOVA"));
+        LBLIDtransp->clear();  // no transport row yet: no volume groups to show
     });
 }
 
@@ -481,6 +482,63 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTTRANSPORTE_Click()
         for (Rotulo* r : {LBLMODFRETE, LBLcFRETE, LBLTRANSPORTADORA, LBLcTP})
             if (frete.temControle(r->objectName())) frete.definirLegenda(r->objectName(), r->text());
         abrirDialogo(*this, QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    });
+}
+
+// The transport page: the carrier block for a freight with transport (the collection frame for
+// a collected exit, the volumes of the shown pre-note), "RETIRA NO LOCAL" for freight mode 9.
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS_TRANSPORTE()
+{
+    trap("Y-0085-00065", "MOSTRAR_OBJETOS_TRANSPORTE", [this] {
+        FRAEXIBIR_TRANSPORTE_CTRLS->setVisible(true);
+        if (LBLMODFRETE->text().isEmpty()) return;
+        if (LBLMODFRETE->text().toLongLong() != 9) {
+            for (QWidget* w : std::initializer_list<QWidget*>{FRATRANSPORTADORA, LBLNOME_FRETE, LBLMFRETE,
+                                                              LBLTRANSPORTADORA, LBLcTP})
+                w->setVisible(true);
+            if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->setVisible(true);
+            CARREGAR_GRIDESPECIEVOL();
+            return;
+        }
+        LBLNOME_FRETE->setVisible(false);
+        LBLMFRETE->setVisible(false);
+        LBLTRANSPORTADORA->setVisible(true);
+        LBLTRANSPORTADORA->setText(QStringLiteral("RETIRA NO LOCAL"));
+        LBLcTP->setVisible(false);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDESPECIEVOL()
+{
+    trap("Y-0085-00066", "AJUSTAR_GRIDESPECIEVOL", [this] {
+        static const char* const titulos[] = {"ID-VOL", "ID Transp", "QTDE",        "ESPECIE",
+                                              "MARCA",  "NUMERO",    "PESO LIQUIDO", "PESO BRUTO"};
+        GRIDESPECIEVOL->Clear();
+        GRIDESPECIEVOL->setCols(1);
+        GRIDESPECIEVOL->setRows(1);
+        GRIDESPECIEVOL->setCols(static_cast<int>(std::size(titulos)));
+        for (int c = 0; c < GRIDESPECIEVOL->Cols(); ++c) {
+            GRIDESPECIEVOL->setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
+            GRIDESPECIEVOL->setColWidth(c, 1300);
+            GRIDESPECIEVOL->setColAlignment(c, 4);
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDESPECIEVOL()
+{
+    trap("Y-0085-00067", "CARREGAR_GRIDESPECIEVOL", [this] {
+        if (LBLIDtransp->text().isEmpty()) return;
+        AJUSTAR_GRIDESPECIEVOL();
+        static const char* const colunas[] = {"IDvolume", "IDtransp", "QTD_VOL",      "ESPECIE_VOL",
+                                              "MARCA",    "nVOL",     "PESO_LIQUIDO", "PESO_BRUTO"};
+        int linha = 0;
+        for (Recordset rs = LER_VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong()); !rs.eof(); rs.moveNext()) {
+            GRIDESPECIEVOL->setRows(++linha + 1);
+            for (int c = 0; c < static_cast<int>(std::size(colunas)); ++c)
+                GRIDESPECIEVOL->setTextMatrix(linha, c, rs[colunas[c]].texto());
+            if (rs["QTD_VOL"].ehNulo()) GRIDESPECIEVOL->setTextMatrix(linha, 2, QStringLiteral("0,00"));
+        }
     });
 }
 

@@ -52,6 +52,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
     LBLIDtEMB->setText(p.IDtEMB);
     LBLTIPO_EMB->setText(p.TIPO_EMB);
     LBLQTD_VOL->setText(p.QTD_VOL);
+    LBLIDtransp->setText(p.IDtransp);
+    LBLMODFRETE->setText(p.MODFRETE);
     LBLNR_RMT->setText(p.NR_RMT);
     LBLDESTINATARIO->setText(p.DESTINATARIO);
     LBLETIQUETA->setText(p.ETIQUETA);

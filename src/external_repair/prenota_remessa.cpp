@@ -78,4 +78,11 @@ TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL)
     return t;
 }
 
+Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT * FROM FISCAL_ARQLF_TRANSP_VOL WHERE IDtransp = ? ORDER BY IDvolume");
+    return G_CONEXAO.consultar(G_SQL, {IDTRANSP});
+}
+
 }  // namespace external_repair

@@ -34,4 +34,7 @@ TotaisPrenota SOMAR_TOTAIS_PRENOTA(long long IDRMX);
 // The totals stored on the pre-note header NR_FISCAL (a Null column reads 0).
 TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL);
 
+// The volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), live or not, by key.
+plataforma::db::Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP);
+
 }  // namespace external_repair

@@ -300,6 +300,40 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
     }
 }
 
+TEST_F(Remessa, TheTransportPageFollowsTheFreightModeAndTheExitControl)
+{
+    struct Caso {
+        const char* modalidade;
+        const char* saida;
+        bool transportadora, coleta, contaFrete, codigo;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"1", "2", true, false, true, true, "TRANSPORTES RAPIDOS"},
+        {"1", "3", true, true, true, true, "TRANSPORTES RAPIDOS"},
+        {"9", "1", false, false, false, false, "RETIRA NO LOCAL"},
+    };
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "60");
+    clicar(t, QStringLiteral("BTENVIO"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modalidade + std::string("/") + c.saida);
+        t.LBLMODFRETE->setText(QString::fromLatin1(c.modalidade));
+        t.LBLIDtCTRLS->setText(QString::fromLatin1(c.saida));
+        t.LBLTRANSPORTADORA->setText(QStringLiteral("TRANSPORTES RAPIDOS"));
+        t.MOSTRAR_OBJETOS();
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+        EXPECT_TRUE(t.FRAEXIBIR_TRANSPORTE_CTRLS->isVisibleTo(&t));
+        EXPECT_EQ(t.FRATRANSPORTADORA->isVisibleTo(&t), c.transportadora);
+        EXPECT_EQ(t.FRACOLETA->isVisibleTo(&t), c.coleta);
+        EXPECT_EQ(t.LBLMFRETE->isVisibleTo(&t), c.contaFrete);
+        EXPECT_EQ(t.LBLcTP->isVisibleTo(&t), c.codigo);
+        EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), c.nome);
+        EXPECT_EQ(t.legenda("LBLMFRETE"), "CONTA FRETE .:");
+    }
+    EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 1) << "no transport row before the conclusion";
+}
+
 TEST_F(Remessa, AbortCancelsTheStagedLinesAfterItsQuestion)
 {
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
@@ -776,6 +810,12 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
     EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "3");
     EXPECT_EQ(t.legenda("LBLvTotPROD"), "300,00") << "the totals of the protocol's pre-note";
     EXPECT_EQ(t.legenda("LBLvTotICMS"), "0,00");
+    // the transport page: the volume group of the protocol's own pre-note
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+    EXPECT_TRUE(t.FRATRANSPORTADORA->isVisibleTo(&t));
+    ASSERT_EQ(t.GRIDESPECIEVOL->Rows(), 2);
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 2), "QTDE");
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
     EXPECT_EQ(coluna(*t.GRIDRELDADOS, 7), (QStringList{"6260", "6261", "6262"}));
     EXPECT_EQ(coluna(*t.GRIDRELDADOS, 9), (QStringList{"P6260", "P6261", "P6262"}));
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
