@@ -87,6 +87,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
         {&LBLPARTCOD, "LBLPARTCOD"},
         {&LBLCVL4, "LBLCVL4"},
         {&LBLIDRMX, "LBLIDRMX"},
+        {&LBLIDtransp, "LBLIDtransp"},
         {&LBLIDtENTREGA, "LBLIDtENTREGA"},
         {&LBLNR_ENVIO_DETALHE, "LBLNR_ENVIO_DETALHE"},
     });
@@ -165,11 +166,6 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         LBLSITUACAODOCFISCAL = campo(f, "LBLSITUACAODOCFISCAL", "SITUAÇÃO", 2, 0);
         LBLIDENTIFICA_EMITENTE = campo(f, "LBLIDENTIFICA_EMITENTE", "EMITENTE", 0, 1);
         LBLcPART = campo(f, "LBLcPART", "PARTICIPANTE", 1, 1);
-        auto* itens = new QLabel(QStringLiteral("ITENS DA NOTA"), f);
-        itens->setGeometry(px(120), px(1500), px(2760), px(240));
-        GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1740, 11000, 3300, f);
-        LBLITEMS = campo(f, "LBLITEMS", "ITENS", 0, 8);
-        LBLQTD_IPRNF = campo(f, "LBLQTD_IPRNF", "QTDE", 1, 8);
     }
     FRAPRENOTA_RMX = criar<Moldura>("FRAPRENOTA_RMX", 60, 60, 11280, 5760, TABPRENOTA->pagina(2));
     {
@@ -208,7 +204,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     // 3 products, 4 fiscal totals and the unit grid
     FRAPRODUTOS =
         legendado(criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_PRODUTOS)), "PRODUTOS");
-    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 300, 11280, 3600, FRAPRODUTOS);
+    LBLITEMS = campo(FRAPRODUTOS, "LBLITEMS", "TOTAL DE ITEMS", 0, 0);
+    LBLQTD_IPRNF = campo(FRAPRODUTOS, "LBLQTD_IPRNF", "QTDE ITEMS", 1, 0);
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 900, 11280, 2100, FRAPRODUTOS);
+    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3120, 11280, 3000, FRAPRODUTOS);
     FRAPRODUTOSEL =
         legendado(criar<Moldura>("FRAPRODUTOSEL", 120, 4020, 11280, 2100, FRAPRODUTOS), "DETALHE DO ITEM SELECIONADO");
     FRAFISCAL = legendado(criar<Moldura>("FRAFISCAL", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_FISCAL)), "TOTAIS");
@@ -227,6 +226,37 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     FRAFIN_CTRLEPF = criar<Moldura>("FRAFIN_CTRLEPF", 60, 60, 11280, 5760, TABFIN->pagina(0));
     FRAFIN_VALORES = criar<Moldura>("FRAFIN_VALORES", 60, 60, 11280, 5760, TABFIN->pagina(1));
 
+    // the pre-note totals: most on "Total Fiscal", freight, insurance, other costs, discount,
+    // ICMS-ST and IPI on "Valores"
+    {
+        struct Total {
+            const char* nome;
+            const char* legenda;
+            bool financeiro;
+        };
+        static const Total totais[] = {
+            {"LBLvTotPROD", "TOTAL PRODUTOS", false},     {"LBLvTotBCICMS", "BASE ICMS", false},
+            {"LBLvTotICMS", "VALOR ICMS", false},         {"LBLvTotBCIST", "BASE ICMS ST", false},
+            {"LBLvTotICMSDESON", "ICMS DESONERADO", false}, {"LBLvTotBCPIS", "BASE PIS", false},
+            {"LBLvTotPIS", "VALOR PIS", false},           {"LBLvTotPISST", "PIS ST", false},
+            {"LBLvTotBCCOFINS", "BASE COFINS", false},    {"LBLvTotCOFINS", "VALOR COFINS", false},
+            {"LBLvTotCOFINSST", "COFINS ST", false},      {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO", false},
+            {"LBLvTotABTTRIB", "ABATIMENTO TRIBUTOS", false}, {"LBLvTotTRIB", "TOTAL TRIBUTOS", false},
+            {"LBLvTotNF", "TOTAL DA NOTA", false},        {"LBLvTotFRETE", "VALOR FRETE", true},
+            {"LBLvTotSEGURO", "VALOR SEGURO", true},      {"LBLvTotOUTROS", "OUTRAS DESPESAS", true},
+            {"LBLvTotDESC", "DESCONTO", true},            {"LBLvTotIST", "VALOR ICMS ST", true},
+            {"LBLvTotIPI", "VALOR IPI", true},
+        };
+        int fiscal = 0, financeiro = 0;
+        for (const Total& t : totais) {
+            int& n = t.financeiro ? financeiro : fiscal;
+            campo(t.financeiro ? FRAFIN_VALORES : FRAFISCAL, t.nome, t.legenda, n % 3, n / 3);
+            ++n;
+        }
+        for (const CampoTotal& c : CAMPOS_TOTAIS_PRENOTA())
+            rotulosTotais_.push_back(findChild<Rotulo*>(QString::fromLatin1(c.rotulo)));
+    }
+
     // 6 the remittance
     FRAREMESSA = legendado(criar<Moldura>("FRAREMESSA", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_REMESSA)), "REMESSA");
     GRIDREMESSA = criar<Grade>("GRIDREMESSA", 120, 300, 11280, 5880, FRAREMESSA);
@@ -237,7 +267,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     {
         QWidget* f = FRAEXIBIR_TRANSPORTE_CTRLS;
         LBLMODALIDADE_FRETE = campo(f, "LBLMODALIDADE_FRETE", "MODALIDADE DO FRETE", 0, 0);
-        LBLNOME_FRETE = campo(f, "LBLNOME_FRETE", "CONTA DO FRETE", 1, 0);
+        LBLNOME_FRETE = campo(f, "LBLNOME_FRETE", nullptr, 1, 0);
+        LBLMFRETE = criar<Rotulo>("LBLMFRETE", 120 + LARGURA_COLUNA, 240, 2760, 240, f);
+        LBLMFRETE->setText(QStringLiteral("CONTA FRETE .:"));
         LBLTIPO_CTRLS = campo(f, "LBLTIPO_CTRLS", "TIPO DE CTRLS", 2, 0);
         LBLTIPO_EMB = campo(f, "LBLTIPO_EMB", "EMBALAGEM", 0, 1);
         LBLQTD_VOL = campo(f, "LBLQTD_VOL", "QTD VOL", 1, 1);
@@ -247,6 +279,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         LBLcTP = criar<Rotulo>("LBLcTP", 120, 2460, 1200, 300, f);
         FRACOLETA = legendado(criar<Moldura>("FRACOLETA", 120, 2820, 11000, 900, f), "COLETA");
         LBLTIPO_COLETA = criar<Rotulo>("LBLTIPO_COLETA", 120, 300, 10000, 300, FRACOLETA);
+        GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3840, 11000, 2280, f);
     }
 
     // 8 additional data
@@ -305,6 +338,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::Form_Load()
         LBLOUTROFORM->setText(G_CONTEXTO);
         G_OCIOSO = QStringLiteral("NAO");
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        AJUSTAR_GRIDESPECIEVOL();
         INICIAR_TELA();
     });
 }
@@ -514,7 +548,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
             } else if (LBLPRC->text() == QLatin1String("30196")) {
                 CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
             }
-            mostrarPagina(ABA_TRANSPORTE, {FRAEXIBIR_TRANSPORTE_CTRLS, FRATRANSPORTADORA, FRACOLETA, LBLcTP});
+            TABGERAL->setTabVisible(ABA_TRANSPORTE, true);
+            MOSTRAR_OBJETOS_TRANSPORTE();
             mostrarPagina(ABA_DADOSAD, {FRADADOSAD});
             if (LBLPSE->text() == QLatin1String("9665")) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));

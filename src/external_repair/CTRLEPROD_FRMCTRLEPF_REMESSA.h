@@ -12,6 +12,8 @@
 
 #include "service/tela_bancada.h"
 
+#include "prenota_remessa.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -71,6 +73,9 @@ public:
     void MOSTRAR_DADOS_FISCAIS();
     void MOSTRAR_DADOS_FORNECEDOR();
     void CARREGAR_GRIDPEDIDO();
+    void AJUSTAR_GRIDPEDIDO();
+    // The pre-note totals into their labels ("###,###,##0.00").
+    void MOSTRAR_TOTAIS(const TotaisPrenota& totais);
     void CONSISTE();
     void ATUALIZAR_STATUS_MERIDANO();
     void CMBTIPO_ENTREGA_Click();
@@ -81,6 +86,9 @@ public:
     void BTSAIR_Click();
     void BTAJUDA_Click();
     void BTTRANSPORTE_Click();
+    void MOSTRAR_OBJETOS_TRANSPORTE();
+    void AJUSTAR_GRIDESPECIEVOL();
+    void CARREGAR_GRIDESPECIEVOL();
 
     // --- maintenance: search, reprint, reversal
     void TXTNUMERO_KeyPress(int& KeyAscii);
@@ -112,6 +120,7 @@ public:
         *LBLpCofins, *LBLUF_Dest, *LBLTPRS_EMITENTE, *LBLTPRS_DESTINATARIO, *LBLDESTINATARIO, *LBLEMITENTE, *LBLPARTCOD,
         *LBLCVL4;
     // note items, delivery
+    plataforma::ui::Rotulo *LBLMFRETE, *LBLIDtransp;
     plataforma::ui::Rotulo *LBLIDRMX, *LBLITEMS, *LBLQTD_IPRNF, *LBLIDtENTREGA, *LBLNR_ENVIO_DETALHE;
 
     // --- process choice
@@ -126,7 +135,7 @@ public:
         *FRAPRENOTA_RMX, *FRAPRENOTA_ARQLF, *FRAEMITDEST, *FRAPRODUTOS, *FRAPRODUTOSEL, *FRAENVIO, *FRAFISCAL,
         *FRAFIN_CTRLEPF, *FRAFIN_VALORES, *FRAREMESSA, *FRAEXIBIR_TRANSPORTE_CTRLS, *FRATRANSPORTADORA, *FRACOLETA,
         *FRADADOSAD, *FRAPESQUISA, *FRARAZAOSOCIAL, *FRAMOSTRARRS, *FRAESTORNAR, *FRADADOS;
-    plataforma::ui::Grade *GRIDDADOS, *GRIDREMESSA, *GRIDENVIO, *GRIDRELDADOS, *GRIDPEDIDO;
+    plataforma::ui::Grade *GRIDDADOS, *GRIDREMESSA, *GRIDENVIO, *GRIDRELDADOS, *GRIDPEDIDO, *GRIDESPECIEVOL;
     plataforma::ui::Combo *CMBTIPORAZAO, *CMBRAZAOSOCIAL, *CMBTIPO_ENTREGA, *CMBJUSTIFICATIVA;
     plataforma::ui::Opcao *OPTNORMAL, *OPTURGENTE;
     plataforma::ui::CaixaTextoMultilinha* TXTOBS_EM;
@@ -143,6 +152,7 @@ private:
     struct CodigosEnvio {
         QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
     };
+    std::vector<plataforma::ui::Rotulo*> rotulosTotais_;  // in the order of CAMPOS_TOTAIS_PRENOTA
     std::vector<CodigosEnvio> codigosEnvio_;  // by row of GRIDDADOS (row 0 the header)
     int contadorUnidades_ = 0;                // running number of the unit grid
 

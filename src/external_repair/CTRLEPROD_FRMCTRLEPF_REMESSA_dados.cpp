@@ -5,6 +5,7 @@
 
 #include "conclusao_remessa.h"
 #include "impressao_remessa.h"
+#include "prenota_remessa.h"
 #include "remessa_ctrlepf.h"
 
 #include "core/consultas.h"
@@ -30,6 +31,71 @@ using namespace plataforma::ui;
 using plataforma::db::Recordset;
 
 namespace external_repair {
+
+namespace {
+
+// The note item grid: caption, source column, mask (none: the value's text), width, alignment
+// (4 centre, 1 left).
+struct ColunaPedido {
+    const char* titulo;
+    const char* origem;
+    const char* mascara;
+    int largura;
+    int alinhamento;
+};
+constexpr const char* UNITARIO = "##,###,##0.0000";
+constexpr const char* VALOR = "##,###,##0.00";
+constexpr const char* IMPOSTO = "###,###,##0.00";
+constexpr const char* TAXA = "##0.00";
+const ColunaPedido COLUNAS_PEDIDO[] = {
+    {"ITEM", "Item", nullptr, 900, 4},
+    {"CODIGO", "CODIGO", nullptr, 900, 1},
+    {"NOME DO PRODUTO", "NOME_PRODUTO", nullptr, 3500, 1},
+    {"PN CLIENTE", "PN_PRODUTO", nullptr, 1400, 1},
+    {"QTDE", "qCom", nullptr, 900, 4},
+    {"uCOM", "uCOM", nullptr, 900, 4},
+    {"QTDE_TRIB", "qTrib", nullptr, 1400, 4},
+    {"uTRIB", "uTRIB", nullptr, 900, 4},
+    {"NCM", "NCM", nullptr, 1800, 4},
+    {"VL.UNITARIO", "vUnCom", UNITARIO, 1800, 4},
+    {"VL.UNITRIB", "vUnTrib", UNITARIO, 1800, 4},
+    {"VL.TOTAL", "vProd", VALOR, 1800, 4},
+    {"INFO ADICIONAL", "infAdProd", nullptr, 6000, 4},
+    {"CODPROD", "CODPROD", nullptr, 1000, 4},
+    {"VL.FRETE", "vFrete", VALOR, 1800, 4},
+    {"VL.SEGURO", "vSeguro", VALOR, 1800, 4},
+    {"VL.DESC", "vDesc", VALOR, 1800, 4},
+    {"VL.OUTROS", "vOutros", VALOR, 1800, 4},
+    {"EXTIPI", "EXTIPI", nullptr, 800, 4},
+    {"CEST", "CEST", nullptr, 1000, 4},
+    {"GENERO", "GENERO", nullptr, 1000, 4},
+    {"Titem", "TITEN", nullptr, 700, 4},
+    {"Origem", "ORIG_PRODUTO", nullptr, 700, 4},
+    {"ICMS", "IDcstICMS", nullptr, 800, 4},
+    {"BC.ICMS", "vBC_ICMS", IMPOSTO, 1800, 4},
+    {"ICMS", "vICMS", IMPOSTO, 1800, 4},
+    {"BC.ICMS ST", "vBC_IST", IMPOSTO, 1800, 4},
+    {"ICMS ST", "vIST", IMPOSTO, 1800, 4},
+    {"ICMS DESON", "vDesonICMS", IMPOSTO, 1800, 4},
+    {"BC PIS", "vBC_PIS", IMPOSTO, 1800, 4},
+    {"PIS", "vPIS", IMPOSTO, 1800, 4},
+    {"PIS ST", "vPISST", IMPOSTO, 1800, 4},
+    {"BC COFINS", "vBC_COFINS", IMPOSTO, 1800, 4},
+    {"COFINS", "vCOFINS", IMPOSTO, 1800, 4},
+    {"COFINS ST", "vCOFINSST", IMPOSTO, 1800, 4},
+    {"IPI", "vIPI", IMPOSTO, 1800, 4},
+    {"CFOPS", "CFOP", nullptr, 800, 4},
+    {"pICMS", "pICMS", TAXA, 800, 4},
+    {"pRedICMS", "pRedBC_ICMS", TAXA, 1000, 4},
+    {"pIPI", "pIPI", TAXA, 800, 4},
+    {"cEan", "cEan", nullptr, 1000, 4},
+    {"cEanTrib", "cEanTrib", nullptr, 1000, 4},
+    {"vServ", "vServ", VALOR, 1500, 4},
+    {"vVda", "vVda", VALOR, 1500, 4},
+    {"vFAT", "vFat", VALOR, 1500, 4},
+};
+
+}  // namespace
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 {
@@ -84,6 +150,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         LBLCFMO->setText(QStringLiteral("1,00"));
         LBLcMO->setText(QStringLiteral("1"));
         LBLNR_RMT->setText(QStringLiteral("NOVA"));
+        LBLIDtransp->clear();  // no transport row yet: no volume groups to show
     });
 }
 
@@ -136,7 +203,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FORNECEDOR()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
 {
-    trap("Y-0085-00042", "CARREGAR_GRIDPEDIDO", [this] {
+    trap("Y-0085-00063", "CARREGAR_GRIDPEDIDO ", [this] {
         std::vector<UnidadeRemessa> unidades;
         for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
             unidades.push_back({GRIDRELDADOS->TextMatrix(r, 2), GRIDRELDADOS->TextMatrix(r, 4),
@@ -147,30 +214,52 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
                                                  LBLUF_Dest->text(), LBLcRT->text(), LBLIDtCTRLEPF->text()});
         if (id != 0) LBLIDRMX->setText(QString::number(id));
 
+        AJUSTAR_GRIDPEDIDO();
+        if (LBLIDRMX->text().isEmpty()) return;
+        int linhas = 0;
+        Decimal quantidade(0);
+        for (Recordset rs = LER_ZXTEMP_RMX_CTRLEPF(LBLIDRMX->text().toLongLong()); !rs.eof(); rs.moveNext()) {
+            ++linhas;
+            GRIDPEDIDO->setRows(linhas + 1);
+            int c = 0;
+            for (const ColunaPedido& col : COLUNAS_PEDIDO) {
+                const Valor& v = rs[col.origem];
+                GRIDPEDIDO->setTextMatrix(linhas, c++, v.ehNulo() || !col.mascara
+                                                           ? v.texto()
+                                                           : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
+            }
+            quantidade += rs["qCom"].decimal();
+        }
+        if (linhas > 0) {
+            LBLITEMS->setText(QString::number(linhas));
+            LBLQTD_IPRNF->setText(quantidade.textoPonto(0));
+        }
+        MOSTRAR_TOTAIS(SOMAR_TOTAIS_PRENOTA(LBLIDRMX->text().toLongLong()));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDPEDIDO()
+{
+    trap("Y-0085-00064", "AJUSTAR_GRIDPEDIDO", [this] {
         GRIDPEDIDO->Clear();
         GRIDPEDIDO->setCols(1);
         GRIDPEDIDO->setRows(1);
-        static const char* const colunas[][2] = {{"ITEM", "Item"},       {"CODIGO", "cPROD"},
-                                                 {"DESCRIÇÃO", "xProd"}, {"NCM", "NCM"},
-                                                 {"CFOP", "CFOP"},       {"UN", "uCOM"},
-                                                 {"QTDE", "qCom"},       {"VL UNIT", "vUnCom"},
-                                                 {"VL TOTAL", "vProd"},  {"PN CLIENTE", "PN_CLIENTE"},
-                                                 {"INF AD", "infAdProd"}};
-        GRIDPEDIDO->setCols(11);
-        for (int c = 0; c < 11; ++c) GRIDPEDIDO->setTextMatrix(0, c, QString::fromUtf8(colunas[c][0]));
-        int linhas = 0;
-        Decimal quantidade(0);
-        if (!LBLIDRMX->text().isEmpty()) {
-            for (Recordset rs = LER_ZXTEMP_RMX_CTRLEPF(LBLIDRMX->text().toLongLong()); !rs.eof(); rs.moveNext()) {
-                ++linhas;
-                GRIDPEDIDO->setRows(linhas + 1);
-                for (int c = 0; c < 11; ++c) GRIDPEDIDO->setTextMatrix(linhas, c, rs[colunas[c][1]].texto());
-                quantidade += rs["qCom"].decimal();
-            }
+        GRIDPEDIDO->setCols(static_cast<int>(std::size(COLUNAS_PEDIDO)));
+        int c = 0;
+        for (const ColunaPedido& col : COLUNAS_PEDIDO) {
+            GRIDPEDIDO->setTextMatrix(0, c, QString::fromUtf8(col.titulo));
+            GRIDPEDIDO->setColWidth(c, col.largura);
+            GRIDPEDIDO->setColAlignment(c, col.alinhamento);
+            ++c;
         }
-        LBLITEMS->setText(QString::number(linhas));
-        LBLQTD_IPRNF->setText(quantidade.textoPonto(0));
     });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_TOTAIS(const TotaisPrenota& totais)
+{
+    const std::vector<CampoTotal>& campos = CAMPOS_TOTAIS_PRENOTA();
+    for (std::size_t i = 0; i < campos.size(); ++i)
+        rotulosTotais_[i]->setText(texto::formatar(totais.*campos[i].valor, QStringLiteral("###,###,##0.00")));
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
@@ -393,6 +482,63 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTTRANSPORTE_Click()
         for (Rotulo* r : {LBLMODFRETE, LBLcFRETE, LBLTRANSPORTADORA, LBLcTP})
             if (frete.temControle(r->objectName())) frete.definirLegenda(r->objectName(), r->text());
         abrirDialogo(*this, QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    });
+}
+
+// The transport page: the carrier block for a freight with transport (the collection frame for
+// a collected exit, the volumes of the shown pre-note), "RETIRA NO LOCAL" for freight mode 9.
+void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS_TRANSPORTE()
+{
+    trap("Y-0085-00065", "MOSTRAR_OBJETOS_TRANSPORTE", [this] {
+        FRAEXIBIR_TRANSPORTE_CTRLS->setVisible(true);
+        if (LBLMODFRETE->text().isEmpty()) return;
+        if (LBLMODFRETE->text().toLongLong() != 9) {
+            for (QWidget* w : std::initializer_list<QWidget*>{FRATRANSPORTADORA, LBLNOME_FRETE, LBLMFRETE,
+                                                              LBLTRANSPORTADORA, LBLcTP})
+                w->setVisible(true);
+            if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->setVisible(true);
+            CARREGAR_GRIDESPECIEVOL();
+            return;
+        }
+        LBLNOME_FRETE->setVisible(false);
+        LBLMFRETE->setVisible(false);
+        LBLTRANSPORTADORA->setVisible(true);
+        LBLTRANSPORTADORA->setText(QStringLiteral("RETIRA NO LOCAL"));
+        LBLcTP->setVisible(false);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDESPECIEVOL()
+{
+    trap("Y-0085-00066", "AJUSTAR_GRIDESPECIEVOL", [this] {
+        static const char* const titulos[] = {"ID-VOL", "ID Transp", "QTDE",        "ESPECIE",
+                                              "MARCA",  "NUMERO",    "PESO LIQUIDO", "PESO BRUTO"};
+        GRIDESPECIEVOL->Clear();
+        GRIDESPECIEVOL->setCols(1);
+        GRIDESPECIEVOL->setRows(1);
+        GRIDESPECIEVOL->setCols(static_cast<int>(std::size(titulos)));
+        for (int c = 0; c < GRIDESPECIEVOL->Cols(); ++c) {
+            GRIDESPECIEVOL->setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
+            GRIDESPECIEVOL->setColWidth(c, 1300);
+            GRIDESPECIEVOL->setColAlignment(c, 4);
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDESPECIEVOL()
+{
+    trap("Y-0085-00067", "CARREGAR_GRIDESPECIEVOL", [this] {
+        if (LBLIDtransp->text().isEmpty()) return;
+        AJUSTAR_GRIDESPECIEVOL();
+        static const char* const colunas[] = {"IDvolume", "IDtransp", "QTD_VOL",      "ESPECIE_VOL",
+                                              "MARCA",    "nVOL",     "PESO_LIQUIDO", "PESO_BRUTO"};
+        int linha = 0;
+        for (Recordset rs = LER_VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong()); !rs.eof(); rs.moveNext()) {
+            GRIDESPECIEVOL->setRows(++linha + 1);
+            for (int c = 0; c < static_cast<int>(std::size(colunas)); ++c)
+                GRIDESPECIEVOL->setTextMatrix(linha, c, rs[colunas[c]].texto());
+            if (rs["QTD_VOL"].ehNulo()) GRIDESPECIEVOL->setTextMatrix(linha, 2, QStringLiteral("0,00"));
+        }
     });
 }
 

@@ -52,9 +52,13 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
     LBLIDtEMB->setText(p.IDtEMB);
     LBLTIPO_EMB->setText(p.TIPO_EMB);
     LBLQTD_VOL->setText(p.QTD_VOL);
+    LBLIDtransp->setText(p.IDtransp);
+    LBLMODFRETE->setText(p.MODFRETE);
     LBLNR_RMT->setText(p.NR_RMT);
     LBLDESTINATARIO->setText(p.DESTINATARIO);
     LBLETIQUETA->setText(p.ETIQUETA);
+    // the totals of its pre-note ("0,00" without one)
+    MOSTRAR_TOTAIS(LER_TOTAIS_PRENOTA(p.NR_FISCAL.toLongLong()));
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()

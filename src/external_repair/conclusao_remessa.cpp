@@ -1,4 +1,5 @@
 #include "conclusao_remessa.h"
+#include "prenota_remessa.h"
 
 #include <QDate>
 #include <QTime>
@@ -64,26 +65,32 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
 long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString& sps, const Valor& hoje,
                         const Valor& usuario)
 {
-    Recordset somas = CONSULTAR_REMESSA(
-        QStringLiteral("SELECT SUM(qCom) AS Q, SUM(vProd) AS P, SUM(vNF) AS NF FROM zxtemp_rmx_ctrlepf "
-                       "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
-        {r.IDRMX});
-    auto totalOuNulo = [&somas](const char* c) {
-        return somas[c].ehNulo() || somas[c].decimal() == Decimal(0) ? Valor() : Valor(somas[c].decimal());
-    };
+    Recordset somas = CONSULTAR_REMESSA(QStringLiteral("SELECT SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
+                                                       "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
+                                        {r.IDRMX});
+    const TotaisPrenota totais = SOMAR_TOTAIS_PRENOTA(r.IDRMX);
+    QString colunasTotais, marcasTotais;
+    Parametros valoresTotais;
+    for (const CampoTotal& c : CAMPOS_TOTAIS_PRENOTA()) {
+        if (!*c.coluna) continue;
+        colunasTotais += QStringLiteral(", ") + QString::fromLatin1(c.coluna);
+        marcasTotais += QStringLiteral(", ?");
+        const Decimal& v = totais.*c.valor;
+        valoresTotais.push_back(v == Decimal(0) ? Valor() : Valor(v));
+    }
     const QDate dia = services::interno::hoje();
     const bool mesmoEstado = !r.UF_Orig.isEmpty() && r.UF_Orig == r.UF_Dest;
-    const long long nrFiscal =
-        EXECUTAR_REMESSA(QStringLiteral("INSERT INTO FISCAL_ARQLF (PRNF, IDtPRNF, QTD_IPRNF, TLDF, OFE, cPART, CE, "
+    const QString sql = QStringLiteral("INSERT INTO FISCAL_ARQLF (PRNF, IDtPRNF, QTD_IPRNF, TLDF, OFE, cPART, CE, "
                                         "IDtRS, IDcRS, CRS, CMZ, tpNF, IDF_EM, "
                                         "IDmDF, IDSITDF, Serie, SubSerie, NF_SF, DT_LDF, DT_VDF, CNOP, Versao, id, "
                                         "cUF, indPag, idDest, cMunFG, tpImp, "
-                                        "tpEmis, tpAmb, FinNFe, indFinal, indPres, procEmi, verProc, vTotProd, vTotNF, "
-                                        "PSE, CUS, DT_EM, HR_EM, SPS, "
-                                        "SIT_REG) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, 1, ?, NULL, 'N', "
+                                        "tpEmis, tpAmb, FinNFe, indFinal, indPres, procEmi, verProc, "
+                                        "PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG") +
+                        colunasTotais + QStringLiteral(") VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, 1, ?, NULL, 'N', "
                                         "?, ?, ?, '4.00', 'NFe', ?, '1', ?, "
-                                        "?, '1', '1', '1', '1', '0', '9', '3', ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                         {CODIGO_OU_NULO(r.PRNF),
+                                        "?, '1', '1', '1', '1', '0', '9', '3', ?, ?, ?, ?, ?, ?, 'E'") +
+                        marcasTotais + QStringLiteral(")");
+    Parametros valores = {CODIGO_OU_NULO(r.PRNF),
                           CODIGO_OU_NULO(r.IDtPRNF),
                           somas["Q"].ehNulo() ? Valor() : Valor(somas["Q"].decimal()),
                           CODIGO_OU_NULO(r.OFE),
@@ -102,13 +109,13 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
                           mesmoEstado ? 1 : 2,
                           CODIGO_OU_NULO(r.cMunFG),
                           TEXTO_OU_NULO(r.verProc),
-                          totalOuNulo("P"),
-                          totalOuNulo("NF"),
                           CODIGO_OU_NULO(r.PSE),
                           usuario,
                           hoje,
                           agora(),
-                          CODIGO_OU_NULO(sps)});
+                          CODIGO_OU_NULO(sps)};
+    valores.insert(valores.end(), valoresTotais.begin(), valoresTotais.end());
+    const long long nrFiscal = EXECUTAR_REMESSA(sql, valores);
     fiscal::GRAVAR_RELACAO_PROTOCOLO_FISCAL(QStringLiteral("fiscal_arqlf_arqsaida"), nrFiscal, rmx);
     return nrFiscal;
 }

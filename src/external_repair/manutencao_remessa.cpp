@@ -43,7 +43,7 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
 
     // the pre-note of this protocol, with the packing and volumes of its own transport
     Recordset nota = CONSULTAR_REMESSA(
-        QStringLiteral("SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
+        QStringLiteral("SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, T.IDTransp, T.ModFrete, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
                        "S.RAZAO_SOCIAL, S.ETIQUETA FROM fiscal_arqlf AS F "
                        "LEFT JOIN fiscal_arqlf_transp AS T ON T.NR_FISCAL = F.NR_FISCAL AND T.SIT_REG = 'E' "
                        "LEFT JOIN fiscal_arqlf_transp_vol AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
@@ -58,6 +58,8 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     p.PRNF = nota["PRNF"].texto();
     p.OFE = nota["OFE"].texto();
     p.IDtEMB = nota["IDtEMB"].texto();
+    p.IDtransp = nota["IDTransp"].texto();
+    p.MODFRETE = nota["ModFrete"].texto();
     p.TIPO_EMB = nota["TIPO_EMB"].texto();
     p.QTD_VOL = nota["QTD_VOL"].ehNulo() ? QString() : nota["QTD_VOL"].decimal().textoPonto(0);
     p.DESTINATARIO = nota["RAZAO_SOCIAL"].texto();

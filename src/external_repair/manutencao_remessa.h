@@ -11,12 +11,12 @@
 namespace external_repair {
 
 // The live shipment protocol RMX with what its reprints and reversal need: its kind, its
-// pre-note (number, supplier, the packing and volumes of the pre-note's own transport),
+// pre-note (number, supplier, its own transport row with its freight mode, packing and volumes),
 // its live remittance record, the supplier's label text and the protocol's own quantity. encontrado false: no live
 // protocol.
 struct ProtocoloMantido {
     bool encontrado = false;
-    QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL, NR_RMT,
+    QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL, IDtransp, MODFRETE, NR_RMT,
         DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX;
 };
 ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX);

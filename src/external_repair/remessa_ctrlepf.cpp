@@ -401,7 +401,12 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
 Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT * FROM zxtemp_rmx_ctrlepf WHERE IDrmx = ? ORDER BY Item");
+    G_SQL = QStringLiteral(
+        "SELECT A.*, P.CODIGO, P.NOME_PRODUTO, P.EXTIPI, P.CEST, P.GENERO, P.orig AS ORIG_PRODUTO, P2.TITEN, "
+        "(SELECT P1.PN_CLIENTE FROM sis_produto_pncliente AS P1 WHERE P1.CODPROD = A.CODPROD "
+        "ORDER BY P1.cPNCLIENTE LIMIT 1) AS PN_PRODUTO FROM zxtemp_rmx_ctrlepf AS A "
+        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN WHERE A.IDrmx = ? ORDER BY A.Item");
     return G_CONEXAO.consultar(G_SQL, {IDRMX});
 }
 

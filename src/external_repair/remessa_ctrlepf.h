@@ -120,7 +120,9 @@ struct ContextoRemessa {
 // Lines are computed first, then inserted in one unit of work. No unit: nothing, answers 0.
 long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES, const ContextoRemessa& CONTEXTO);
 
-// The staged lines of work id IDRMX by item (every column of the table).
+// The staged lines of work id IDRMX by item (every column of the table), with their product's
+// CODIGO, NOME_PRODUTO, EXTIPI, CEST, GENERO, ORIG_PRODUTO, item type TITEN and first customer part
+// number PN_PRODUTO (one row per line, however many part numbers the product has).
 plataforma::db::Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX);
 
 // The abort: every staged line of work id IDRMX cancelled ('X'). Nothing for 0.

@@ -6,6 +6,7 @@
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "external_repair/conclusao_remessa.h"
+#include "external_repair/prenota_remessa.h"
 #include "external_repair/remessa_ctrlepf.h"
 
 #include "core/passo_guardado.h"
@@ -272,6 +273,23 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), n);
         EXPECT_EQ(t.legenda("LBLQTD_VOL"), n);
         EXPECT_EQ(t.GRIDPEDIDO->Rows(), 2);
+        // the note item grid in its whole layout, and the totals of the note
+        const QString total = n + QStringLiteral("00,00");
+        EXPECT_EQ(t.GRIDPEDIDO->Cols(), 45);
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(0, 23), "ICMS");
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(0, 25), "ICMS");
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(0, 44), "vFAT");
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 2), "MODULO BETA");
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 3), "PN-B1") << "the product's first part number, once";
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 4), n);
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 9), "100,0000");
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 11), total);
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 14), "") << "no freight on the line";
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 36), c.cfop);
+        EXPECT_EQ(t.legenda("LBLvTotPROD"), total);
+        EXPECT_EQ(t.legenda("LBLvTotNF"), total);
+        for (const char* zero : {"LBLvTotICMS", "LBLvTotFRETE", "LBLvTotTRIB", "LBLvTotIIMPORT", "LBLvTotDESC"})
+            EXPECT_EQ(t.legenda(QString::fromLatin1(zero)), "0,00") << zero;
 
         // the delivery kind offers the conclusion
         escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
@@ -280,6 +298,40 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         EXPECT_EQ(t.legenda("LBLIDtENTREGA"), "1");
         EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
     }
+}
+
+TEST_F(Remessa, TheTransportPageFollowsTheFreightModeAndTheExitControl)
+{
+    struct Caso {
+        const char* modalidade;
+        const char* saida;
+        bool transportadora, coleta, contaFrete, codigo;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"1", "2", true, false, true, true, "TRANSPORTES RAPIDOS"},
+        {"1", "3", true, true, true, true, "TRANSPORTES RAPIDOS"},
+        {"9", "1", false, false, false, false, "RETIRA NO LOCAL"},
+    };
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "60");
+    clicar(t, QStringLiteral("BTENVIO"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modalidade + std::string("/") + c.saida);
+        t.LBLMODFRETE->setText(QString::fromLatin1(c.modalidade));
+        t.LBLIDtCTRLS->setText(QString::fromLatin1(c.saida));
+        t.LBLTRANSPORTADORA->setText(QStringLiteral("TRANSPORTES RAPIDOS"));
+        t.MOSTRAR_OBJETOS();
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+        EXPECT_TRUE(t.FRAEXIBIR_TRANSPORTE_CTRLS->isVisibleTo(&t));
+        EXPECT_EQ(t.FRATRANSPORTADORA->isVisibleTo(&t), c.transportadora);
+        EXPECT_EQ(t.FRACOLETA->isVisibleTo(&t), c.coleta);
+        EXPECT_EQ(t.LBLMFRETE->isVisibleTo(&t), c.contaFrete);
+        EXPECT_EQ(t.LBLcTP->isVisibleTo(&t), c.codigo);
+        EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), c.nome);
+        EXPECT_EQ(t.legenda("LBLMFRETE"), "CONTA FRETE .:");
+    }
+    EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 1) << "no transport row before the conclusion";
 }
 
 TEST_F(Remessa, AbortCancelsTheStagedLinesAfterItsQuestion)
@@ -421,6 +473,41 @@ TEST_F(Remessa, StagingLinesByProductWithTheirContributorData)
     EXPECT_EQ(PRODUTO_SEM_VALOR_ENVIO({"26900", "123456"}), "");
 }
 
+TEST_F(Remessa, PreNoteTotalsSumTheLiveStagedLines)
+{
+    using namespace external_repair;
+    // work id 990001: two live lines and one discarded by an abort
+    executar(
+        "INSERT INTO zxtemp_rmx_ctrlepf (IDrmx, Item, vProd, vFrete, vSeguro, vDesc, vOutros, vBC_ICMS, vICMS, "
+        "vBC_IST, vIST, vDesonICMS, vBC_PIS, vPIS, vPISST, vBC_COFINS, vCOFINS, vCOFINSST, vIPI, SIT_REG) VALUES "
+        "(990001, 1, 100.00, 7.50, 2.00, 10.00, 5.00, 100.00, 18.00, 20.00, 3.60, 1.25, 100.00, 1.65, NULL, "
+        "100.00, 7.60, NULL, 4.00, 'E'), "
+        "(990001, 2, 50.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0.10, NULL, NULL, "
+        "0.20, NULL, 'E'), "
+        "(990001, 3, 1000.00, 1000.00, NULL, NULL, NULL, NULL, 1000.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+        "NULL, NULL, NULL, 'X')");
+    const TotaisPrenota t = SOMAR_TOTAIS_PRENOTA(990001);
+    struct Caso {
+        const char* nome;
+        Decimal TotaisPrenota::*valor;
+        Decimal esperado;
+    };
+    const Caso casos[] = {
+        {"products", &TotaisPrenota::vProd, Decimal(150)},
+        {"freight", &TotaisPrenota::vFrete, Decimal::dePonto("7.5")},
+        {"ICMS", &TotaisPrenota::vICMS, Decimal(18)},
+        {"PIS ST", &TotaisPrenota::vPisST, Decimal::dePonto("0.1")},
+        // products + ICMS-ST + freight + insurance + other costs - discount
+        {"note", &TotaisPrenota::vNF, Decimal::dePonto("158.1")},
+        // IPI + ICMS-ST + COFINS + ICMS + PIS
+        {"taxes", &TotaisPrenota::vTrib, Decimal::dePonto("34.85")},
+        {"relieved", &TotaisPrenota::vAbtTrib, Decimal::dePonto("1.25")},
+        {"import", &TotaisPrenota::vIImport, Decimal(0)},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(t.*c.valor, c.esperado) << c.nome;
+    EXPECT_EQ(SOMAR_TOTAIS_PRENOTA(990002).vNF, Decimal(0)) << "no line, no total";
+}
+
 }  // namespace
 
 namespace {
@@ -537,6 +624,9 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
     EXPECT_EQ(nota["CRS"].inteiro(), 960);
     EXPECT_EQ(nota["idDest"].inteiro(), 1);
     EXPECT_EQ(nota["vTotProd"].decimal(), Decimal(300));
+    EXPECT_EQ(nota["vTotNF"].decimal(), Decimal(300));
+    for (const char* nulo : {"vTotFRETE", "vTotICMS", "vTotTRIB", "vTotABTTRIB", "vTotCofins", "vTotIIMPORT"})
+        EXPECT_TRUE(nota[nulo].ehNulo()) << nulo << ": a zero total is written as Null";
     EXPECT_EQ(nota["SPS"].inteiro(), 470);
     db::Recordset transp = consultar("SELECT * FROM fiscal_arqlf_transp WHERE NR_FISCAL = ?", {nrFiscal});
     ASSERT_FALSE(transp.eof());
@@ -718,6 +808,14 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
     EXPECT_EQ(t.legenda("LBLNR_RMT"), QString::number(feito.NR_RMT));
     EXPECT_EQ(t.legenda("LBLQTD_VOL"), "3") << "the volumes of the protocol's own pre-note";
     EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "3");
+    EXPECT_EQ(t.legenda("LBLvTotPROD"), "300,00") << "the totals of the protocol's pre-note";
+    EXPECT_EQ(t.legenda("LBLvTotICMS"), "0,00");
+    // the transport page: the volume group of the protocol's own pre-note
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+    EXPECT_TRUE(t.FRATRANSPORTADORA->isVisibleTo(&t));
+    ASSERT_EQ(t.GRIDESPECIEVOL->Rows(), 2);
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 2), "QTDE");
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
     EXPECT_EQ(coluna(*t.GRIDRELDADOS, 7), (QStringList{"6260", "6261", "6262"}));
     EXPECT_EQ(coluna(*t.GRIDRELDADOS, 9), (QStringList{"P6260", "P6261", "P6262"}));
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));

@@ -1,0 +1,88 @@
+#include "prenota_remessa.h"
+
+#include "core/conexao.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+const std::vector<CampoTotal>& CAMPOS_TOTAIS_PRENOTA()
+{
+    static const std::vector<CampoTotal> campos = {
+        {"LBLvTotPROD", "vTotProd", &TotaisPrenota::vProd},
+        {"LBLvTotNF", "vTotNF", &TotaisPrenota::vNF},
+        {"LBLvTotFRETE", "vTotFRETE", &TotaisPrenota::vFrete},
+        {"LBLvTotSEGURO", "vTotSEGURO", &TotaisPrenota::vSeguro},
+        {"LBLvTotOUTROS", "vTotOUTROS", &TotaisPrenota::vOutros},
+        {"LBLvTotDESC", "vTotDESC", &TotaisPrenota::vDesc},
+        {"LBLvTotBCICMS", "vTotBCICMS", &TotaisPrenota::vBCICMS},
+        {"LBLvTotICMS", "vTotICMS", &TotaisPrenota::vICMS},
+        {"LBLvTotBCIST", "vTotBCIST", &TotaisPrenota::vBCIST},
+        {"LBLvTotIST", "vTotIST", &TotaisPrenota::vIST},
+        {"LBLvTotICMSDESON", "vTotICMSDESON", &TotaisPrenota::vICMSDeson},
+        {"LBLvTotIPI", "vTotIPI", &TotaisPrenota::vIPI},
+        {"LBLvTotBCPIS", "vTotBCPis", &TotaisPrenota::vBCPis},
+        {"LBLvTotPIS", "vTotPis", &TotaisPrenota::vPis},
+        {"LBLvTotPISST", "vTotPisST", &TotaisPrenota::vPisST},
+        {"LBLvTotBCCOFINS", "vTotBCCofins", &TotaisPrenota::vBCCofins},
+        {"LBLvTotCOFINS", "vTotCofins", &TotaisPrenota::vCofins},
+        {"LBLvTotCOFINSST", "vTotCofinsST", &TotaisPrenota::vCofinsST},
+        {"LBLvTotABTTRIB", "vTotABTTRIB", &TotaisPrenota::vAbtTrib},
+        {"LBLvTotTRIB", "vTotTRIB", &TotaisPrenota::vTrib},
+        {"LBLvTotIIMPORT", "", &TotaisPrenota::vIImport},
+    };
+    return campos;
+}
+
+TotaisPrenota SOMAR_TOTAIS_PRENOTA(long long IDRMX)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT SUM(vProd) AS vProd, SUM(vFrete) AS vFrete, SUM(vSeguro) AS vSeguro, SUM(vDesc) AS vDesc, "
+        "SUM(vOutros) AS vOutros, SUM(vBC_ICMS) AS vBCICMS, SUM(vICMS) AS vICMS, SUM(vBC_IST) AS vBCIST, "
+        "SUM(vIST) AS vIST, SUM(vDesonICMS) AS vICMSDeson, SUM(vBC_PIS) AS vBCPis, SUM(vPIS) AS vPis, "
+        "SUM(vPISST) AS vPisST, SUM(vBC_COFINS) AS vBCCofins, SUM(vCOFINS) AS vCofins, "
+        "SUM(vCOFINSST) AS vCofinsST, SUM(vIPI) AS vIPI FROM zxtemp_rmx_ctrlepf "
+        "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {IDRMX});
+    TotaisPrenota t;
+    Decimal TotaisPrenota::*const somados[] = {
+        &TotaisPrenota::vProd,  &TotaisPrenota::vFrete,    &TotaisPrenota::vSeguro,    &TotaisPrenota::vDesc,
+        &TotaisPrenota::vOutros, &TotaisPrenota::vBCICMS,  &TotaisPrenota::vICMS,      &TotaisPrenota::vBCIST,
+        &TotaisPrenota::vIST,   &TotaisPrenota::vICMSDeson, &TotaisPrenota::vBCPis,    &TotaisPrenota::vPis,
+        &TotaisPrenota::vPisST, &TotaisPrenota::vBCCofins, &TotaisPrenota::vCofins,    &TotaisPrenota::vCofinsST,
+        &TotaisPrenota::vIPI};
+    const char* const colunas[] = {"vProd",   "vFrete",     "vSeguro", "vDesc", "vOutros",   "vBCICMS",
+                                   "vICMS",   "vBCIST",     "vIST",    "vICMSDeson", "vBCPis", "vPis",
+                                   "vPisST",  "vBCCofins",  "vCofins", "vCofinsST",  "vIPI"};
+    for (std::size_t i = 0; i < std::size(somados); ++i)
+        if (!rs.eof()) t.*somados[i] = rs[colunas[i]].decimal();
+    t.vIImport = Decimal(0);
+    t.vTrib = t.vIPI + t.vIST + t.vCofins + t.vICMS + t.vPis;
+    t.vAbtTrib = t.vICMSDeson;
+    t.vNF = t.vProd + t.vIST + t.vFrete + t.vSeguro + t.vOutros - t.vDesc;
+    return t;
+}
+
+TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT * FROM FISCAL_ARQLF WHERE NR_FISCAL = ?");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_FISCAL});
+    TotaisPrenota t;
+    if (rs.eof()) return t;
+    for (const CampoTotal& c : CAMPOS_TOTAIS_PRENOTA())
+        if (*c.coluna) t.*c.valor = rs[c.coluna].decimal();
+    return t;
+}
+
+Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT * FROM FISCAL_ARQLF_TRANSP_VOL WHERE IDtransp = ? ORDER BY IDvolume");
+    return G_CONEXAO.consultar(G_SQL, {IDTRANSP});
+}
+
+}  // namespace external_repair

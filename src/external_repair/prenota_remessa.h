@@ -1,0 +1,40 @@
+#pragma once
+// The totals of a remittance's pre-note: summed from its staged note lines while the remittance
+// is assembled (the screen shows them and the conclusion writes them on the pre-note header),
+// read back from the header when a concluded remittance is shown.
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace external_repair {
+
+struct TotaisPrenota {
+    plataforma::Decimal vProd, vFrete, vSeguro, vDesc, vOutros, vBCICMS, vICMS, vBCIST, vIST, vICMSDeson, vBCPis, vPis,
+        vPisST, vBCCofins, vCofins, vCofinsST, vIPI, vIImport, vTrib, vAbtTrib, vNF;
+};
+
+// One total: the screen's label and the pre-note header's column (empty: not written; a zero
+// total is written as Null).
+struct CampoTotal {
+    const char* rotulo;
+    const char* coluna;
+    plataforma::Decimal TotaisPrenota::*valor;
+};
+const std::vector<CampoTotal>& CAMPOS_TOTAIS_PRENOTA();
+
+// The sums over the live staged lines of work id IDRMX (a Null amount adds nothing): the
+// taxes paid are IPI + ICMS-ST + COFINS + ICMS + PIS, the relieved amount is the relieved ICMS,
+// the note is products + ICMS-ST + freight + insurance + other costs - discount; no import tax.
+TotaisPrenota SOMAR_TOTAIS_PRENOTA(long long IDRMX);
+
+// The totals stored on the pre-note header NR_FISCAL (a Null column reads 0).
+TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL);
+
+// The volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), live or not, by key.
+plataforma::db::Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP);
+
+}  // namespace external_repair
