@@ -380,6 +380,8 @@ void DEREC_FRMRELATORIOS::BTPESQUISAR_Click()
         if (eh(LBLPSE, "7804") && OPTANALITICO->Value() &&
             (CMBGRID->Text() == QLatin1String("NORMAL") || CMBGRID->Text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
+        else if (eh(LBLPSE, "7804") && OPTSINTETICO->Value())
+            CARREGAR_GRIDPDCIA_FISCAL();
         BTPESQUISAR->hide();
     });
 }
@@ -442,13 +444,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
         const std::vector<QStringList> linhas = CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), G_DATA_HOJE.isEmpty()
             ? QDate::currentDate() : QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy")));
         if (linhas.empty()) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
-                     QStringLiteral("ATENÇÃO"));
-            for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
-            AJUSTAR_GRIDPENDENCIA_FISCAL();
-            TABGERAL->setTabVisible(7, false);
-            FRARESULTADO->hide();
-            GRIDDADOS->hide();
+            nadaEncontrado();
             return;
         }
         preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
@@ -458,14 +454,48 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
             if (!c[8].isEmpty()) LBLRMR->setText(c[8]);
             if (!c[9].isEmpty()) LBLDT_NFE->setText(c[9].right(10));
         }
-        BTIMPRIMIR->show();
-        BTEXCEL->show();
-        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
-        LBLITENSELECIONADOS->show();
-        TABGERAL->setTabVisible(7, true);
-        FRARESULTADO->show();
-        GRIDDADOS->show();
-        TABGERAL->setTab(7);
+        mostrarResultado();
+    });
+}
+
+void DEREC_FRMRELATORIOS::nadaEncontrado()
+{
+    mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+             QStringLiteral("ATENÇÃO"));
+    for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS, LBLQTDE_REG}) w->hide();
+    AJUSTAR_GRIDPENDENCIA_FISCAL();
+    TABGERAL->setTabVisible(7, false);
+    FRARESULTADO->hide();
+    GRIDDADOS->hide();
+}
+
+void DEREC_FRMRELATORIOS::mostrarResultado()
+{
+    BTIMPRIMIR->show();
+    BTEXCEL->show();
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
+    LBLITENSELECIONADOS->show();
+    TABGERAL->setTabVisible(7, true);
+    FRARESULTADO->show();
+    GRIDDADOS->show();
+    TABGERAL->setTab(7);
+}
+
+void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()
+{
+    trap("D-0147-00109", "'CARREGAR_GRIDPDCIA_FISCAL", [this] {
+        IDENTIFICAR_RELATORIO();
+        AJUSTAR_GRIDPENDENCIA_FISCAL();
+        CONTADOR_ITENS = 0;
+        const PendenciasSinteticas p = CARREGAR_PENDENCIAS_SINTETICAS(filtroPendencia(), agrupamentos());
+        if (p.linhas.empty()) {
+            nadaEncontrado();
+            return;
+        }
+        preencherLinhas(*GRIDDADOS, p.linhas, CONTADOR_ITENS);
+        LBLQTDE_REG->setText(QStringLiteral("Quantiade Total >> %1 Registros").arg(p.total));
+        LBLQTDE_REG->show();
+        mostrarResultado();
     });
 }
 

@@ -276,17 +276,11 @@ QString numero9(const Valor& v)
     return v.ehNulo() ? QString() : v.texto().rightJustified(9, QLatin1Char('0'));
 }
 
-}  // namespace
-
-std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje)
+// The date and the screen's filters of both pending loads, appended to G_SQL with their values
+// bound in G_SQL_VALORES; the statement joins the pending item (A), its order (B), its position
+// (B1), its product (P) and its cost account (K).
+void FILTRAR_PENDENCIAS(const FiltroPendencia& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QString::fromLatin1(SELECAO);
-    G_SQL_VALORES.clear();
-    static const std::map<QString, const char*> TETO{
-        {"45", " AND B1.SPS <=250"}, {"46", " AND B1.SPS <=600"}, {"47", " AND B1.SPS <=590"}, {"48", " AND B1.SPS <=999"}};
-    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
-
     // the date: the order's date, or the entry note's; the year alone of the order's date is the
     // item's own
     const bool emissao = f.filtroData == QString::fromUtf8("EMISSÃO");
@@ -333,6 +327,21 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
     if (!f.SERIAL_CLIENTE.isEmpty()) condicao(" AND A.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
     if (!f.SERIE_PECA.isEmpty()) condicao(" AND A.SERIE_PECA = ?", Valor(f.SERIE_PECA));
 
+}
+
+}  // namespace
+
+std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QString::fromLatin1(SELECAO);
+    G_SQL_VALORES.clear();
+    static const std::map<QString, const char*> TETO{
+        {"45", " AND B1.SPS <=250"}, {"46", " AND B1.SPS <=600"}, {"47", " AND B1.SPS <=590"}, {"48", " AND B1.SPS <=999"}};
+    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+
+    FILTRAR_PENDENCIAS(f);
+
     static const std::map<QString, const char*> ORDEM{{"TEMPO", " Order by A.NR_OS"},
                                                       {"NOME", " Order by A.CRS"},
                                                       {"RAZÃO SOCIAL", " Order by R.RAZAO_SOCIAL, A.NR_OS"},
@@ -362,6 +371,101 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
         linhas.push_back(c);
     }
     return linhas;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Summed search
+
+namespace {
+
+// One grouping box with a column: the item's key it groups by and the values it shows, in the
+// grid's order, with the joins it needs beyond those the filters use.
+struct GrupoSintetico {
+    bool Agrupamentos::*caixa;
+    const char* chave;    // grouped expression, under the alias K<n>
+    const char* valores;  // shown expressions, comma separated, under the aliases V<n>_<m>
+    const char* juncao;
+};
+
+const GrupoSintetico GRUPOS[] = {
+    {&Agrupamentos::DATA, "B.DT_EM", "B.DT_EM", ""},
+    {&Agrupamentos::RAZAO, "A.CRS", "NULL,R.RAZAO_SOCIAL",
+     " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"},
+    {&Agrupamentos::PRODUTO, "A.CODPROD", "P.CODIGO,P.NOME_PRODUTO,P1.PN_CLIENTE",
+     " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
+     " ON P1.CODPROD=A.CODPROD"},
+    {&Agrupamentos::EQP, "P2.EQP", "P3.NOME_EQP",
+     " LEFT JOIN (SELECT CODPROD, MIN(EQP) AS EQP FROM sis_produto_servico GROUP BY CODPROD) AS P2"
+     " ON P2.CODPROD=A.CODPROD LEFT JOIN sis_produto_servico_eqp AS P3 ON P3.EQP=P2.EQP"},
+    {&Agrupamentos::NOTA, "A.NR_NFE", "A.NR_NFE", ""},
+    {&Agrupamentos::CCSP, "A.CCSP", "K.NOME_CCSP", ""},
+    {&Agrupamentos::SETOR, "P.cSetor", "S.NOME_SETOR",
+     " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"},
+    {&Agrupamentos::SITITEM, "A.SIT_ITEM", "A.SIT_ITEM", ""},
+    {&Agrupamentos::STATUS, "A.SPS", "Z.STATUS", " LEFT JOIN ztr_status AS Z ON Z.SPS=A.SPS"},
+};
+
+}  // namespace
+
+PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // each pending item once (its key, quantity and group values), then summed by group
+    QString interno = QStringLiteral("SELECT DISTINCT A.IDRNF, A.QTDE");
+    QString juncoes, externo = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp"), grupos;
+    QStringList valores;
+    int n = 0;
+    for (const GrupoSintetico& g : GRUPOS) {
+        if (!(a.*g.caixa)) continue;
+        const QString k = QStringLiteral("K%1").arg(n);
+        interno += QStringLiteral(", %1 AS %2").arg(QLatin1String(g.chave), k);
+        grupos += (grupos.isEmpty() ? QString() : QStringLiteral(",")) + QStringLiteral("T.") + k;
+        int m = 0;
+        for (const QString& v : QString::fromLatin1(g.valores).split(QLatin1Char(','))) {
+            const QString alias = QStringLiteral("V%1_%2").arg(n).arg(m++);
+            interno += QStringLiteral(", %1 AS %2").arg(v, alias);
+            // one value per group: the group's key decides it
+            externo += QStringLiteral(", MIN(T.%1) AS %1").arg(alias);
+            valores << alias;
+        }
+        juncoes += QLatin1String(g.juncao);
+        ++n;
+    }
+    G_SQL = interno +
+            QStringLiteral(" FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+                           " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+                           " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+                           " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP") +
+            juncoes + QStringLiteral(" WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    static const std::map<QString, const char*> TETO{
+        {"45", " AND B1.SIT_OS =3"}, {"46", " AND A.SPS <=569"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
+    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+    FILTRAR_PENDENCIAS(f);
+    G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS T");
+    if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + grupos + QStringLiteral(" ORDER BY ") + grupos;
+
+    Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+    PendenciasSinteticas p;
+    for (; !r.eof(); r.moveNext()) {
+        if (r["ITENS"].decimal().zero()) continue;  // nothing matched a statement without groups
+        QStringList c;
+        c << QString::number(static_cast<long long>(p.linhas.size()) + 1);
+        const Valor q = r["QTDp"];
+        if (q.ehNulo()) {
+            c << QString();
+        } else {
+            const long long inteiro = q.decimal().paraInteiro();
+            p.total += inteiro;
+            c << QString::number(inteiro);
+        }
+        for (const QString& v : valores) {
+            const Valor x = r[v];
+            c << (x.tipo() == Valor::Tipo::Data ? data(x) : x.texto());
+        }
+        p.linhas.push_back(c);
+    }
+    return p;
 }
 
 }  // namespace receiving

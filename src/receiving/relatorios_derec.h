@@ -82,6 +82,15 @@ struct FiltroPendencia {
 // columns; DIAS counted to `hoje`.
 std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje);
 
+// The summed list: one row per group of the ticked boxes that have a column (a Null value is a
+// group of its own), each pending item counted once; the cells in the summed grid's columns
+// ("ITEM" numbered from 1, "QTDE" whole, "UF" empty), and the total of the quantities.
+struct PendenciasSinteticas {
+    std::vector<QStringList> linhas;
+    long long total = 0;
+};
+PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a);
+
 // The code of the active sector of that name in the department (two departments may each have a
 // sector "GERAL"); "0" when it has none.
 QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR);

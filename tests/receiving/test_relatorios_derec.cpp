@@ -308,3 +308,125 @@ TEST(ControleInterno, DigitsBecomeTheLetterAndSixDigits)
                                        {"", ""}})
         EXPECT_EQ(CONTROLE_INTERNO_COMPLETO(digitado), procurado) << digitado;
 }
+
+// The summed list: the items' quantities (7181 and 7182 hold 2, the others 1) summed by the
+// ticked groups, each item once although its product has two customer part numbers.
+class CargaSintetica : public PendenciasAnaliticas {
+protected:
+    void SetUp() override
+    {
+        PendenciasAnaliticas::SetUp();
+        suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF IN (7181, 7182), 2, 1)");
+    }
+};
+
+TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemList)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltroPendencia&, Agrupamentos&)> escolha;
+        std::vector<QStringList> linhas;
+        long long total;
+    };
+    const auto produto = [](FiltroPendencia&, Agrupamentos& a) { a.PRODUTO = true; };
+    const std::vector<Caso> casos = {
+        {"product",
+         produto,
+         {{"1", "2", "7181", "PLACA PENDENTE", "PN-501"},
+          {"2", "4", "7182", "FONTE PENDENTE", "PN-502"},
+          {"3", "2", "7183", "MODULO PENDENTE", "PN-503"}},
+         8},
+        {"product and status",
+         [](FiltroPendencia&, Agrupamentos& a) { a.PRODUTO = a.STATUS = true; },
+         {{"1", "2", "7181", "PLACA PENDENTE", "PN-501", "ENVIADO AO LABORATORIO"},
+          {"2", "4", "7182", "FONTE PENDENTE", "PN-502", "AGUARDA CTRLQ"},
+          {"3", "2", "7183", "MODULO PENDENTE", "PN-503", "AGUARDA CTRLQ"}},
+         8},
+        {"status", [](FiltroPendencia&, Agrupamentos& a) { a.STATUS = true; },
+         {{"1", "2", "ENVIADO AO LABORATORIO"}, {"2", "6", "AGUARDA CTRLQ"}}, 8},
+        {"party: its name under the second column, the state empty",
+         [](FiltroPendencia&, Agrupamentos& a) { a.RAZAO = true; },
+         {{"1", "6", "", "CLIENTE PENDENTE LTDA"}, {"2", "1", "", "MATRIZ PENDENTE SA"}, {"3", "1", "", "FILIAL PENDENTE SA"}},
+         8},
+        {"date and item situation",
+         [](FiltroPendencia&, Agrupamentos& a) { a.DATA = a.SITITEM = true; },
+         {{"1", "1", "10/02/2024", "PENDENTE"},
+          {"2", "2", "01/03/2024", "PENDENTE"},
+          {"3", "1", "02/03/2024", "PENDENTE"},
+          {"4", "2", "04/03/2024", "PENDENTE"},
+          {"5", "2", "05/03/2024", "DEVOLVIDO"}},
+         8},
+        {"note and sector",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.NOTA = a.SETOR = true;
+             f.CODPROD = "7182";
+         },
+         {{"1", "1", "4713", "TRIAGEM"}, {"2", "1", "4714", "TRIAGEM"}, {"3", "1", "4716", "TRIAGEM"},
+          {"4", "1", "4717", "TRIAGEM"}},
+         4},
+        {"the filters of the item list: headquarters and branches",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.CRS = f.CMZ = "7182";
+             f.razaoEscolhida = f.matrizFilial = true;
+         },
+         {{"1", "2", "7182", "FONTE PENDENTE", "PN-502"}},
+         2},
+        {"the filters of the item list: internal control typed as digits",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.CTRL_INTERNO = "123";
+         },
+         {{"1", "2", "7183", "MODULO PENDENTE", "PN-503"}},
+         2},
+        {"the ceiling of type 47 on the item's own status",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.cREL = "47";
+             f.SPS = "200";
+         },
+         {{"1", "2", "7181", "PLACA PENDENTE", "PN-501"}},
+         2},
+        {"type 45 takes the orders in repair alone", [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.cREL = "45";
+         }, {}, 0},
+        {"nothing found", [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.NR_NFE = "999";
+         }, {}, 0},
+        {"boxes without a column: one total", [](FiltroPendencia&, Agrupamentos& a) { a.OCC = a.RMR = true; },
+         {{"1", "8"}}, 8},
+        {"boxes without a column and nothing found",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.OCC = true;
+             f.NR_NFE = "999";
+         },
+         {}, 0},
+    };
+    for (const Caso& c : casos) {
+        FiltroPendencia f = base("46");
+        Agrupamentos a;
+        c.escolha(f, a);
+        const auto r = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
+        EXPECT_EQ(r.linhas, c.linhas) << c.nome;
+        EXPECT_EQ(r.total, c.total) << c.nome;
+        if (!r.linhas.empty()) {
+            EXPECT_EQ(r.linhas[0].size(), static_cast<int>(COLUNAS_SINTETICAS(a, false).size())) << c.nome;
+        }
+    }
+}
+
+TEST_F(CargaSintetica, ANullValueIsAGroupOfItsOwnAndANullQuantityCountsNothing)
+{
+    suporte::executar("UPDATE fiscal_lfrelretorno SET CODPROD = NULL WHERE IDRNF = 7184");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = NULL WHERE IDRNF = 7181");
+    Agrupamentos a;
+    a.PRODUTO = true;
+    const auto r = CARREGAR_PENDENCIAS_SINTETICAS(base("46"), a);
+    EXPECT_EQ(r.linhas, (std::vector<QStringList>{{"1", "1", "", "", ""},
+                                                  {"2", "", "7181", "PLACA PENDENTE", "PN-501"},
+                                                  {"3", "3", "7182", "FONTE PENDENTE", "PN-502"},
+                                                  {"4", "2", "7183", "MODULO PENDENTE", "PN-503"}}));
+    EXPECT_EQ(r.total, 6);
+}
