@@ -468,4 +468,85 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     return p;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Pending statistics
+
+int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, const QString& computador)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    plataforma::db::UnidadeTrabalho unidade;
+    G_SQL = QStringLiteral("DELETE FROM zxtemp_relderec WHERE COMPUTADOR = ?");
+    G_CONEXAO.executar(G_SQL, {computador});
+
+    // each pending item once, with one customer part number of its product
+    G_SQL = QStringLiteral(
+        "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
+        " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, B1.SPS AS SSERV"
+        " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+        " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
+        " ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA FROM sis_rs_cliente"
+        " GROUP BY CRS) AS R ON R.CRS=A.CRS"
+        " WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    static const std::map<QString, const char*> TETO{
+        {"45", " AND B1.SPS <=250"}, {"46", " AND A.SPS <=515"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
+    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+    FILTRAR_PENDENCIAS(f);
+    static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
+                                                      {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
+                                                      {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
+                                                      {"STATUS", " ORDER BY SSERV, A.IDRNF"}};
+    const auto o = ORDEM.find(f.ordem);
+    G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
+    Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+
+    // the groups in memory, in order of first appearance; a Null key part stands apart from any value
+    const std::pair<bool, const char*> CHAVES[] = {{a.PRODUTO, "CODPROD"}, {a.NOTA, "NR_NFE"}, {a.RAZAO, "CRS"},
+                                                   {a.CCSP, "CCSP"},       {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"},
+                                                   {a.STATUS, "SSERV"}};
+    struct Grupo {
+        std::vector<Valor> valores;
+        int quantidade = 0;
+    };
+    std::vector<Grupo> grupos;
+    std::map<QStringList, std::size_t> indice;
+    const char* const CAMPOS[] = {"CODPROD", "RAZAO_SOCIAL", "CRS", "PN_CLIENTE", "NOME_PRODUTO", "NR_NFE",
+                                  "DT_NFE", "CCSP", "SIT_ITEM", "cSetor", "SSERV"};
+    for (; !r.eof(); r.moveNext()) {
+        QStringList chave;
+        for (auto [marcada, campo] : CHAVES) {
+            if (!marcada) continue;
+            const Valor v = r[QLatin1String(campo)];
+            chave << (v.ehNulo() ? QStringLiteral("N") : QStringLiteral("V") + v.texto());
+        }
+        const auto [i, nova] = indice.emplace(chave, grupos.size());
+        if (nova) {
+            Grupo g;
+            for (const char* c : CAMPOS) g.valores.push_back(r[QLatin1String(c)]);
+            // a headquarters taken with its branches shows the trade names
+            if (f.matrizFilial) g.valores[1] = r["FANTASIA"];
+            grupos.push_back(g);
+        }
+        ++grupos[i->second].quantidade;
+    }
+
+    G_SQL = QStringLiteral("INSERT INTO zxtemp_relderec (ITEM, CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, "
+                           "NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, SPS, QTDE, SIT_REG, COMPUTADOR) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?)");
+    int item = 0;
+    for (const Grupo& g : grupos) {
+        std::vector<Valor> v{Valor(++item)};
+        v.insert(v.end(), g.valores.begin(), g.valores.end());
+        v.push_back(Valor(g.quantidade));
+        v.push_back(Valor(computador));
+        G_CONEXAO.executar(G_SQL, v);
+    }
+    unidade.commit();
+    return item;
+}
+
 }  // namespace receiving

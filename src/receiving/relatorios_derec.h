@@ -91,6 +91,12 @@ struct PendenciasSinteticas {
 };
 PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a);
 
+// The pending statistics of this workstation in the work table zxtemp_relderec: its own rows
+// emptied, then one row per group of the ticked product, note, party, cost account, item situation,
+// sector and status boxes (a Null value a group of its own), numbered in order of first appearance,
+// QTDE the items counted once each; all in one unit of work. Returns the groups written.
+int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, const QString& computador);
+
 // The code of the active sector of that name in the department (two departments may each have a
 // sector "GERAL"); "0" when it has none.
 QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR);

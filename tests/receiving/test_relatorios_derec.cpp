@@ -430,3 +430,49 @@ TEST_F(CargaSintetica, ANullValueIsAGroupOfItsOwnAndANullQuantityCountsNothing)
                                                   {"4", "2", "7183", "MODULO PENDENTE", "PN-503"}}));
     EXPECT_EQ(r.total, 6);
 }
+
+// The statistics work table: this workstation's groups only, counted item by item.
+TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrderOfFirstAppearance)
+{
+    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+                      "(1, 9, 5, 'E', 'ESTACAO02'), (1, 9, 5, 'E', 'ESTACAO01')");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET CODPROD = NULL WHERE IDRNF = 7184");
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltroPendencia&, Agrupamentos&)> escolha;
+        QStringList linhas;  // ITEM:CODPROD:PN_CLIENTE:SPS:QTDE (the values of the group's first item)
+    };
+    const std::vector<Caso> casos = {
+        {"product (a Null product a group of its own; two part numbers count the item once)",
+         [](FiltroPendencia&, Agrupamentos& a) { a.PRODUTO = true; },
+         {"1:7181:PN-501:200:1", "2:7183:PN-503:400:1", "3:7182:PN-502:400:3", "4::::1"}},
+        {"status of the order's position",
+         [](FiltroPendencia&, Agrupamentos& a) { a.STATUS = true; },
+         {"1:7181:PN-501:200:1", "2:7183:PN-503:400:4", "3::::1"}},
+        {"no box: one group of every item", [](FiltroPendencia&, Agrupamentos&) {}, {"1:7181:PN-501:200:6"}},
+        {"the filters of the item list", [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.CRS = f.CMZ = "7182";
+             f.razaoEscolhida = f.matrizFilial = true;
+         }, {"1:7182:PN-502:400:2"}},
+        {"the repair ceiling on the order's position", [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.cREL = "45";
+         }, {"1:7181:PN-501:200:1"}},
+        {"nothing found", [](FiltroPendencia& f, Agrupamentos&) { f.NR_NFE = "999"; }, {}},
+    };
+    for (const Caso& c : casos) {
+        FiltroPendencia f = base("48");
+        Agrupamentos a;
+        c.escolha(f, a);
+        EXPECT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), c.linhas.size()) << c.nome;
+        QStringList linhas;
+        for (auto r = suporte::consultar(
+                 "SELECT CONCAT_WS(':', ITEM, IFNULL(CODPROD, ''), IFNULL(PN_CLIENTE, ''), IFNULL(SPS, ''), QTDE) AS L "
+                 "FROM zxtemp_relderec WHERE COMPUTADOR = 'ESTACAO01' ORDER BY ITEM");
+             !r.eof(); r.moveNext())
+            linhas << r["L"].texto();
+        EXPECT_EQ(linhas, c.linhas) << c.nome;
+    }
+    EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
+}
