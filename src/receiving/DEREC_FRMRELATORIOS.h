@@ -59,6 +59,9 @@ public:
     void AJUSTAR_GRIDPENDENCIA_FISCAL();
     void CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
     void CARREGAR_GRIDPDCIA_FISCAL();
+    void AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
+    void CARREGAR_GRIDPDCIA_FISCAL_SINTETICA();
+    void BTESTATISTICA_Click();
     // The printout the last IMPRESSAO chose (empty: none); the printouts themselves come later.
     QString ultimaImpressao;
     int impressoes = 0;

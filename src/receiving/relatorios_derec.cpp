@@ -549,4 +549,118 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
     return item;
 }
 
+namespace {
+
+bool comProduto(const QString& chave)
+{
+    return chave.left(8) == QLatin1String("+PRODUTO") || chave == QLatin1String("+NOTA+CCSP");
+}
+
+// The key's columns from the sixth on.
+std::vector<const char*> colunasDaChave(const QString& chave, bool matrizFilial)
+{
+    static const std::map<QString, std::vector<const char*>> T{
+        {"+PRODUTO", {}},
+        {"+PRODUTO+STATUS", {"STATUS DO PROCESSO"}},
+        {"+PRODUTO+NOTA+STATUS", {"STATUS DO PROCESSO", "NOTA ENTRADA"}},
+        {"+PRODUTO+NOTA+CCSP+STATUS", {"STATUS DO PROCESSO", "NOTA ENTRADA", "CCSP"}},
+        {"+PRODUTO+SITITEM", {"SITUAÇÃO DO ITEM"}},
+        {"+PRODUTO+SETOR+SITITEM", {"SETOR", "SITUAÇÃO DO ITEM"}},
+        {"+PRODUTO+SETOR+SITITEM+CCSP", {"SETOR", "SITUAÇÃO DO ITEM", "CCSP"}},
+        {"+PRODUTO+SETOR+SITITEM+CCSP+STATUS", {"SETOR", "SITUAÇÃO DO ITEM", "CCSP", "STATUS DO PROCESSO"}},
+        {"+PRODUTO+NOTA+SETOR+CCSP+STATUS", {"NOTA ENTRADA", "SETOR", "CCSP", "STATUS DO PROCESSO"}},
+        {"+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS",
+         {"NOTA ENTRADA", "SETOR", "SITUAÇÃO DO ITEM", "CCSP", "STATUS DO PROCESSO"}},
+        {"+NOTA+CCSP", {"NOTA ENTRADA", "SETOR", ""}}};
+    if (chave == QLatin1String("+PRODUTO+NOTA"))
+        return matrizFilial ? std::vector<const char*>{"NOTA ENTRADA", "UF", "FILIAL"}
+                            : std::vector<const char*>{"NOTA ENTRADA"};
+    const auto i = T.find(chave);
+    if (i != T.end()) return i->second;
+    return {"", "", "", "", ""};  // ten columns, the others without heading
+}
+
+}  // namespace
+
+std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial)
+{
+    static const std::map<QString, ColunaPendencia> ATRIBUTOS{
+        {"STATUS DO PROCESSO", {"STATUS DO PROCESSO", 10000, 1}}, {"NOTA ENTRADA", {"NOTA ENTRADA", 2000, 4}},
+        {"CCSP", {"CCSP", 700, 4}}, {"UF", {"UF", 800, 4}}, {"FILIAL", {"FILIAL", 3000, 4}},
+        {"SETOR", {"SETOR", 900, 4}}, {"SITUAÇÃO DO ITEM", {"SITUAÇÃO DO ITEM", 1800, 4}}};
+    std::vector<ColunaPendencia> c = {{"ITEM", 900, 4}, {"QTDE", 1000, 4}};
+    if (!comProduto(chave)) {
+        c.insert(c.end(), 8, ColunaPendencia{"", 1000, 4});
+        return c;
+    }
+    c.push_back({"CODIGO", 1000, 1});
+    c.push_back({"DESCRICAO PRODUTO", 8000, 1});
+    c.push_back({"PN CLIENTE", 1500, 1});
+    for (const char* t : colunasDaChave(chave, matrizFilial)) {
+        const auto a = ATRIBUTOS.find(QString::fromUtf8(t));
+        c.push_back(a != ATRIBUTOS.end() ? a->second : ColunaPendencia{"", 1000, 4});
+    }
+    return c;
+}
+
+Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem, const QString& chave,
+                                bool matrizFilial)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.QTDE,A.ITEM,A.CRS,A.NR_NFE,A.DT_NFE,A.CCSP,A.RAZAO_SOCIAL,A.SIT_ITEM,A.UF,A.SPS,"
+        "P.CODIGO,P.NOME_PRODUTO,P1.PN_CLIENTE,S.NOME_SETOR,Z.STATUS"
+        " FROM zxtemp_relderec AS A LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
+        " ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=A.cSetor"
+        " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SPS"
+        " WHERE A.SIT_REG ='E' AND A.COMPUTADOR = ?");
+    static const std::map<QString, const char*> ORDEM{{"TEMPO", " ORDER BY A.ITEM"},
+                                                      {"NOME", " ORDER BY A.CRS, A.ITEM"},
+                                                      {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.ITEM"},
+                                                      {"STATUS", " ORDER BY A.SPS, A.ITEM"}};
+    const auto o = ORDEM.find(ordem);
+    G_SQL += o != ORDEM.end() ? QString::fromLatin1(o->second) : QStringLiteral(" ORDER BY A.ITEM");
+    Recordset r = G_CONEXAO.consultar(G_SQL, {computador});
+
+    const std::vector<ColunaPendencia> colunas = COLUNAS_ESTATISTICA(chave, matrizFilial);
+    const bool soNumero = chave == QLatin1String("+PRODUTO+NOTA") && matrizFilial;
+    Estatistica e;
+    for (; !r.eof(); r.moveNext()) {
+        QStringList c;
+        const auto t = [&](const char* campo) { return r[QLatin1String(campo)].texto(); };
+        c << t("ITEM");
+        if (r["QTDE"].ehNulo()) {
+            c << QString();
+        } else {
+            const long long q = r["QTDE"].decimal().paraInteiro();
+            e.total += q;
+            c << QString::number(q);
+        }
+        if (!comProduto(chave)) {
+            while (c.size() < static_cast<int>(colunas.size())) c << QString();
+            c[6] = t("RAZAO_SOCIAL");
+        } else {
+            c << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE");
+            for (std::size_t i = 5; i < colunas.size(); ++i) {
+                const QString titulo = QString::fromUtf8(colunas[i].titulo);
+                if (titulo == QLatin1String("STATUS DO PROCESSO")) c << t("STATUS");
+                else if (titulo == QLatin1String("NOTA ENTRADA"))
+                    c << (r["DT_NFE"].ehNulo() ? QString()
+                          : soNumero       ? numero9(r["NR_NFE"])
+                                           : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(r["DT_NFE"]));
+                else if (titulo == QLatin1String("CCSP")) c << t("CCSP");
+                else if (titulo == QLatin1String("UF")) c << t("UF");
+                else if (titulo == QLatin1String("FILIAL")) c << t("RAZAO_SOCIAL");
+                else if (titulo == QLatin1String("SETOR")) c << t("NOME_SETOR");
+                else if (titulo == QString::fromUtf8("SITUAÇÃO DO ITEM")) c << t("SIT_ITEM");
+                else c << QString();
+            }
+        }
+        e.linhas.push_back(c);
+    }
+    return e;
+}
+
 }  // namespace receiving

@@ -476,3 +476,56 @@ TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrde
     }
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
 }
+
+TEST(GradeEstatistica, TheColumnsByGroupingKey)
+{
+    struct Caso {
+        const char* chave;
+        bool matrizFilial;
+        QStringList titulos;
+    };
+    const QStringList PRODUTO{"ITEM", "QTDE", "CODIGO", "DESCRICAO PRODUTO", "PN CLIENTE"};
+    const std::vector<Caso> casos = {
+        {"+PRODUTO", false, PRODUTO},
+        {"+PRODUTO+NOTA", false, PRODUTO + QStringList{"NOTA ENTRADA"}},
+        {"+PRODUTO+NOTA", true, PRODUTO + QStringList{"NOTA ENTRADA", "UF", "FILIAL"}},
+        {"+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", false,
+         PRODUTO + QStringList{"NOTA ENTRADA", "SETOR", QString::fromUtf8("SITUAÇÃO DO ITEM"), "CCSP",
+                               "STATUS DO PROCESSO"}},
+        {"+NOTA+CCSP", false, PRODUTO + QStringList{"NOTA ENTRADA", "SETOR", ""}},
+        {"+PRODUTO+EQP", false, PRODUTO + QStringList{"", "", "", "", ""}},
+        {"+RAZAO+NOTA", false, QStringList{"ITEM", "QTDE", "", "", "", "", "", "", "", ""}},
+    };
+    for (const Caso& c : casos) {
+        QStringList t;
+        for (const ColunaPendencia& k : COLUNAS_ESTATISTICA(c.chave, c.matrizFilial)) t << QString::fromUtf8(k.titulo);
+        EXPECT_EQ(t, c.titulos) << c.chave << c.matrizFilial;
+    }
+}
+
+TEST_F(PendenciasAnaliticas, TheStatisticsReadBackShowsOneRowPerGroupOfThisWorkstation)
+{
+    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+                      "(1, 7183, 9, 'E', 'ESTACAO02')");
+    FiltroPendencia f = base("48");
+    f.CODPROD = "7183";  // two customer part numbers: one row still
+    Agrupamentos a;
+    a.PRODUTO = a.NOTA = true;
+    ASSERT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), 1);
+    Estatistica e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", false);
+    EXPECT_EQ(e.linhas, (std::vector<QStringList>{{"1", "1", "7183", "MODULO PENDENTE", "PN-503", "000004712 - 05/03/2024"}}));
+    EXPECT_EQ(e.total, 1);
+    e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", true);
+    EXPECT_EQ(e.linhas[0].mid(5), (QStringList{"000004712", "", "CLIENTE PENDENTE LTDA"}));
+
+    // a key without the product columns: the party's name in the seventh column
+    f.CODPROD.clear();
+    a = {};
+    a.RAZAO = a.NOTA = true;
+    ASSERT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), 6);
+    e = LER_ZXTEMP_RELDEREC("ESTACAO01", "NOME", "+RAZAO+NOTA", false);
+    ASSERT_EQ(e.linhas.size(), 6u);
+    EXPECT_EQ(e.linhas[0], (QStringList{"1", "1", "", "", "", "", "CLIENTE PENDENTE LTDA", "", "", ""}));
+    EXPECT_EQ(e.linhas[5][6], "FILIAL PENDENTE SA");
+    EXPECT_EQ(e.total, 6);
+}

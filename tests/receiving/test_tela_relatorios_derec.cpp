@@ -357,6 +357,21 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_TRUE(t.visivel("LBLQTDE_REG"));
     EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
 
+    // the statistics of the same choice: this workstation's groups, in order of first appearance,
+    // another workstation's rows kept and not shown
+    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+                      "(1, 7181, 9, 'E', 'ESTACAO02')");
+    ASSERT_TRUE(t.visivel("BTESTATISTICA"));
+    clicar(t, "BTESTATISTICA");
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 5);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"1", "3"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), (QStringList{"MODULO PENDENTE", "FONTE PENDENTE"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 4), (QStringList{"PN-503", "PN-502"}));
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Registros >> 4");
+    EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO01'"), 2);
+    EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
+
     // nothing found (the items settled meanwhile): the result page goes
     suporte::executar("UPDATE fiscal_lfrelretorno SET SIT_REG = 'X'");
     t.ATUALIZAR_PESQUISA();
