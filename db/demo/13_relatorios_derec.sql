@@ -54,3 +54,5 @@ INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, IDtRS, CRS, CMZ, CODPROD, NR
    '2026-12-04', 'E'),
   (7187, 7187, 5187, 1, 7183, 7182, 7182, 4717, '2026-12-04', 'P007187', 'SN-7187', 'PENDENTE', NULL, NULL, 400,
    '2026-12-04', 'E');
+-- quantities of the pending items, summed by the summed search
+UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF = 7182, 2, 1) WHERE IDRNF BETWEEN 7181 AND 7189;

@@ -434,7 +434,9 @@ CREATE TABLE zxtemp_relderec (
   UF VARCHAR(255) NULL,
   SPS INT NULL,
   SIT_REG CHAR(1) NULL,
-  PRIMARY KEY (idTerd)
+  COMPUTADOR VARCHAR(255) NULL,  -- the workstation whose fill wrote the row
+  PRIMARY KEY (idTerd),
+  KEY ix_relderec_computador (COMPUTADOR)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- work table of the production list. Emptied at the start of a run.

@@ -137,6 +137,8 @@ void DEREC_FRMRELATORIOS::MOSTRAR_BOTOES()
         } else {
             BTCANCELAR->show();
             if (eh(LBLPROCESSO, "RELATORIO") && (eh(LBLcREL, "45") || eh(LBLcREL, "37"))) BTPESQUISAR->show();
+            // the statistics of the summed choice
+            if (eh(LBLPROCESSO, "RELATORIO") && OPTSINTETICO->Value()) BTESTATISTICA->show();
         }
     });
 }
@@ -311,6 +313,7 @@ void DEREC_FRMRELATORIOS::OPTANALITICO_Click()
         OPTANALITICO->setValue(true);
         TABGERAL->setTabVisible(8, false);
         FRAAGRUPAMENTO->hide();
+        if (!eh(LBLPROCESSO, "INICIAR")) BTESTATISTICA->hide();
         if (!eh(LBLPSE, "7804")) return;
         paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
         listaFixa(*CMBGRID, {"NORMAL", "DETALHADA"}, "NORMAL");
@@ -328,6 +331,7 @@ void DEREC_FRMRELATORIOS::OPTSINTETICO_Click()
         OPTANALITICO->setValue(false);
         TABGERAL->setTabVisible(8, true);
         FRAAGRUPAMENTO->show();
+        if (eh(LBLPROCESSO, "RELATORIO")) BTESTATISTICA->show();
         paineis.LBLRAZAOSOCIAL_Click();
         if (!eh(LBLPSE, "7804")) return;
         paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
@@ -380,6 +384,8 @@ void DEREC_FRMRELATORIOS::BTPESQUISAR_Click()
         if (eh(LBLPSE, "7804") && OPTANALITICO->Value() &&
             (CMBGRID->Text() == QLatin1String("NORMAL") || CMBGRID->Text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
+        else if (eh(LBLPSE, "7804") && OPTSINTETICO->Value())
+            CARREGAR_GRIDPDCIA_FISCAL();
         BTPESQUISAR->hide();
     });
 }
@@ -442,13 +448,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
         const std::vector<QStringList> linhas = CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), G_DATA_HOJE.isEmpty()
             ? QDate::currentDate() : QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy")));
         if (linhas.empty()) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
-                     QStringLiteral("ATENÇÃO"));
-            for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
-            AJUSTAR_GRIDPENDENCIA_FISCAL();
-            TABGERAL->setTabVisible(7, false);
-            FRARESULTADO->hide();
-            GRIDDADOS->hide();
+            nadaEncontrado();
             return;
         }
         preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
@@ -458,14 +458,90 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
             if (!c[8].isEmpty()) LBLRMR->setText(c[8]);
             if (!c[9].isEmpty()) LBLDT_NFE->setText(c[9].right(10));
         }
-        BTIMPRIMIR->show();
-        BTEXCEL->show();
-        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
-        LBLITENSELECIONADOS->show();
-        TABGERAL->setTabVisible(7, true);
-        FRARESULTADO->show();
-        GRIDDADOS->show();
-        TABGERAL->setTab(7);
+        mostrarResultado();
+    });
+}
+
+void DEREC_FRMRELATORIOS::nadaEncontrado()
+{
+    mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+             QStringLiteral("ATENÇÃO"));
+    for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS, LBLQTDE_REG}) w->hide();
+    AJUSTAR_GRIDPENDENCIA_FISCAL();
+    TABGERAL->setTabVisible(7, false);
+    FRARESULTADO->hide();
+    GRIDDADOS->hide();
+}
+
+void DEREC_FRMRELATORIOS::mostrarResultado()
+{
+    BTIMPRIMIR->show();
+    BTEXCEL->show();
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
+    LBLITENSELECIONADOS->show();
+    TABGERAL->setTabVisible(7, true);
+    FRARESULTADO->show();
+    GRIDDADOS->show();
+    TABGERAL->setTab(7);
+}
+
+void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()
+{
+    trap("D-0147-00109", "'CARREGAR_GRIDPDCIA_FISCAL", [this] {
+        IDENTIFICAR_RELATORIO();
+        AJUSTAR_GRIDPENDENCIA_FISCAL();
+        CONTADOR_ITENS = 0;
+        const PendenciasSinteticas p = CARREGAR_PENDENCIAS_SINTETICAS(filtroPendencia(), agrupamentos());
+        if (p.linhas.empty()) {
+            nadaEncontrado();
+            return;
+        }
+        preencherLinhas(*GRIDDADOS, p.linhas, CONTADOR_ITENS);
+        LBLQTDE_REG->setText(QStringLiteral("Quantiade Total >> %1 Registros").arg(p.total));
+        LBLQTDE_REG->show();
+        mostrarResultado();
+    });
+}
+
+void DEREC_FRMRELATORIOS::AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA()
+{
+    trap("D-0147-00128", "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA", [this] {
+        CONTADOR_ITENS = 0;
+        IDENTIFICAR_RELATORIO();
+        LBLITENSELECIONADOS->hide();
+        ajustarColunas(*GRIDDADOS, COLUNAS_ESTATISTICA(CHAVE_AGRUPAMENTO, eh(LBLTIPOCST_RS, "MATRIZ + FILIAL")));
+        BTIMPRIMIR->hide();
+    });
+}
+
+void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
+{
+    trap("D-0147-00126", "'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ", [this] {
+        const QString computador = core::SESSAO().COMPUTADOR;
+        GRAVAR_ZXTEMP_RELDEREC(filtroPendencia(), agrupamentos(), computador);
+        AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
+        const Estatistica e = LER_ZXTEMP_RELDEREC(computador, CMBORDENAR->Text(), CHAVE_AGRUPAMENTO,
+                                                  eh(LBLTIPOCST_RS, "MATRIZ + FILIAL"));
+        if (e.linhas.empty()) {
+            nadaEncontrado();
+            return;
+        }
+        preencherLinhas(*GRIDDADOS, e.linhas, CONTADOR_ITENS);
+        if (OPTSINTETICO->Value()) {
+            LBLQTDE_REG->show();
+            LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(e.total));
+        }
+        mostrarResultado();
+    });
+}
+
+void DEREC_FRMRELATORIOS::BTESTATISTICA_Click()
+{
+    trap("D-0147-00511", "BTESTATISTICA_Click", [this] {
+        if (!eh(LBLPROCESSO, "RELATORIO") || !OPTSINTETICO->Value()) return;
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        CARREGAR_GRIDPDCIA_FISCAL_SINTETICA();
     });
 }
 

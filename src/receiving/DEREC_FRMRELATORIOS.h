@@ -58,6 +58,10 @@ public:
     void BTEXCEL_Click();
     void AJUSTAR_GRIDPENDENCIA_FISCAL();
     void CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
+    void CARREGAR_GRIDPDCIA_FISCAL();
+    void AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
+    void CARREGAR_GRIDPDCIA_FISCAL_SINTETICA();
+    void BTESTATISTICA_Click();
     // The printout the last IMPRESSAO chose (empty: none); the printouts themselves come later.
     QString ultimaImpressao;
     int impressoes = 0;
@@ -188,6 +192,9 @@ private:
     Agrupamentos agrupamentos() const;
     void oferecerOrdens();
     FiltroPendencia filtroPendencia() const;
+    // the empty and the filled result page of both searches
+    void nadaEncontrado();
+    void mostrarResultado();
     // A grouping box hidden and unticked while its filter is set, or shown again.
     static void ocultarAgrupamento(plataforma::ui::Marcador* caixa, bool ocultar);
     // A list's chosen text turned into its code (through the table's key column).

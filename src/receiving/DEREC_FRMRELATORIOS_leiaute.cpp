@@ -285,7 +285,7 @@ void DEREC_FRMRELATORIOS::ligarEventos()
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BtSair->Click = [this] { BtSair_Click(); };
     BTAJUDA->Click = [] {};
-    BTESTATISTICA->Click = [] {};
+    BTESTATISTICA->Click = [this] { BTESTATISTICA_Click(); };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
     BTEXCEL->Click = [this] { BTEXCEL_Click(); };

@@ -276,17 +276,11 @@ QString numero9(const Valor& v)
     return v.ehNulo() ? QString() : v.texto().rightJustified(9, QLatin1Char('0'));
 }
 
-}  // namespace
-
-std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje)
+// The date and the screen's filters of both pending loads, appended to G_SQL with their values
+// bound in G_SQL_VALORES; the statement joins the pending item (A), its order (B), its position
+// (B1), its product (P) and its cost account (K).
+void FILTRAR_PENDENCIAS(const FiltroPendencia& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QString::fromLatin1(SELECAO);
-    G_SQL_VALORES.clear();
-    static const std::map<QString, const char*> TETO{
-        {"45", " AND B1.SPS <=250"}, {"46", " AND B1.SPS <=600"}, {"47", " AND B1.SPS <=590"}, {"48", " AND B1.SPS <=999"}};
-    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
-
     // the date: the order's date, or the entry note's; the year alone of the order's date is the
     // item's own
     const bool emissao = f.filtroData == QString::fromUtf8("EMISSÃO");
@@ -333,6 +327,21 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
     if (!f.SERIAL_CLIENTE.isEmpty()) condicao(" AND A.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
     if (!f.SERIE_PECA.isEmpty()) condicao(" AND A.SERIE_PECA = ?", Valor(f.SERIE_PECA));
 
+}
+
+}  // namespace
+
+std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QString::fromLatin1(SELECAO);
+    G_SQL_VALORES.clear();
+    static const std::map<QString, const char*> TETO{
+        {"45", " AND B1.SPS <=250"}, {"46", " AND B1.SPS <=600"}, {"47", " AND B1.SPS <=590"}, {"48", " AND B1.SPS <=999"}};
+    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+
+    FILTRAR_PENDENCIAS(f);
+
     static const std::map<QString, const char*> ORDEM{{"TEMPO", " Order by A.NR_OS"},
                                                       {"NOME", " Order by A.CRS"},
                                                       {"RAZÃO SOCIAL", " Order by R.RAZAO_SOCIAL, A.NR_OS"},
@@ -362,6 +371,296 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
         linhas.push_back(c);
     }
     return linhas;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Summed search
+
+namespace {
+
+// One grouping box with a column: the item's key it groups by and the values it shows, in the
+// grid's order, with the joins it needs beyond those the filters use.
+struct GrupoSintetico {
+    bool Agrupamentos::*caixa;
+    const char* chave;    // grouped expression, under the alias K<n>
+    const char* valores;  // shown expressions, comma separated, under the aliases V<n>_<m>
+    const char* juncao;
+};
+
+const GrupoSintetico GRUPOS[] = {
+    {&Agrupamentos::DATA, "B.DT_EM", "B.DT_EM", ""},
+    {&Agrupamentos::RAZAO, "A.CRS", "NULL,R.RAZAO_SOCIAL",
+     " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"},
+    {&Agrupamentos::PRODUTO, "A.CODPROD", "P.CODIGO,P.NOME_PRODUTO,P1.PN_CLIENTE",
+     " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
+     " ON P1.CODPROD=A.CODPROD"},
+    {&Agrupamentos::EQP, "P2.EQP", "P3.NOME_EQP",
+     " LEFT JOIN (SELECT CODPROD, MIN(EQP) AS EQP FROM sis_produto_servico GROUP BY CODPROD) AS P2"
+     " ON P2.CODPROD=A.CODPROD LEFT JOIN sis_produto_servico_eqp AS P3 ON P3.EQP=P2.EQP"},
+    {&Agrupamentos::NOTA, "A.NR_NFE", "A.NR_NFE", ""},
+    {&Agrupamentos::CCSP, "A.CCSP", "K.NOME_CCSP", ""},
+    {&Agrupamentos::SETOR, "P.cSetor", "S.NOME_SETOR",
+     " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"},
+    {&Agrupamentos::SITITEM, "A.SIT_ITEM", "A.SIT_ITEM", ""},
+    {&Agrupamentos::STATUS, "A.SPS", "Z.STATUS", " LEFT JOIN ztr_status AS Z ON Z.SPS=A.SPS"},
+};
+
+}  // namespace
+
+PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // each pending item once (its key, quantity and group values), then summed by group
+    QString interno = QStringLiteral("SELECT DISTINCT A.IDRNF, A.QTDE");
+    QString juncoes, externo = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp"), grupos;
+    QStringList valores;
+    int n = 0;
+    for (const GrupoSintetico& g : GRUPOS) {
+        if (!(a.*g.caixa)) continue;
+        const QString k = QStringLiteral("K%1").arg(n);
+        interno += QStringLiteral(", %1 AS %2").arg(QLatin1String(g.chave), k);
+        grupos += (grupos.isEmpty() ? QString() : QStringLiteral(",")) + QStringLiteral("T.") + k;
+        int m = 0;
+        for (const QString& v : QString::fromLatin1(g.valores).split(QLatin1Char(','))) {
+            const QString alias = QStringLiteral("V%1_%2").arg(n).arg(m++);
+            interno += QStringLiteral(", %1 AS %2").arg(v, alias);
+            // one value per group: the group's key decides it
+            externo += QStringLiteral(", MIN(T.%1) AS %1").arg(alias);
+            valores << alias;
+        }
+        juncoes += QLatin1String(g.juncao);
+        ++n;
+    }
+    G_SQL = interno +
+            QStringLiteral(" FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+                           " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+                           " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+                           " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP") +
+            juncoes + QStringLiteral(" WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    static const std::map<QString, const char*> TETO{
+        {"45", " AND B1.SIT_OS =3"}, {"46", " AND A.SPS <=569"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
+    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+    FILTRAR_PENDENCIAS(f);
+    G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS T");
+    if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + grupos + QStringLiteral(" ORDER BY ") + grupos;
+
+    Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+    PendenciasSinteticas p;
+    for (; !r.eof(); r.moveNext()) {
+        if (r["ITENS"].decimal().zero()) continue;  // nothing matched a statement without groups
+        QStringList c;
+        c << QString::number(static_cast<long long>(p.linhas.size()) + 1);
+        const Valor q = r["QTDp"];
+        if (q.ehNulo()) {
+            c << QString();
+        } else {
+            const long long inteiro = q.decimal().paraInteiro();
+            p.total += inteiro;
+            c << QString::number(inteiro);
+        }
+        for (const QString& v : valores) {
+            const Valor x = r[v];
+            c << (x.tipo() == Valor::Tipo::Data ? data(x) : x.texto());
+        }
+        p.linhas.push_back(c);
+    }
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pending statistics
+
+int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, const QString& computador)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    plataforma::db::UnidadeTrabalho unidade;
+    G_SQL = QStringLiteral("DELETE FROM zxtemp_relderec WHERE COMPUTADOR = ?");
+    G_CONEXAO.executar(G_SQL, {computador});
+
+    // each pending item once, with one customer part number of its product
+    G_SQL = QStringLiteral(
+        "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
+        " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, B1.SPS AS SSERV"
+        " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+        " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
+        " ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA FROM sis_rs_cliente"
+        " GROUP BY CRS) AS R ON R.CRS=A.CRS"
+        " WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    static const std::map<QString, const char*> TETO{
+        {"45", " AND B1.SPS <=250"}, {"46", " AND A.SPS <=515"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
+    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+    FILTRAR_PENDENCIAS(f);
+    static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
+                                                      {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
+                                                      {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
+                                                      {"STATUS", " ORDER BY SSERV, A.IDRNF"}};
+    const auto o = ORDEM.find(f.ordem);
+    G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
+    Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+
+    // the groups in memory, in order of first appearance; a Null key part stands apart from any value
+    const std::pair<bool, const char*> CHAVES[] = {{a.PRODUTO, "CODPROD"}, {a.NOTA, "NR_NFE"}, {a.RAZAO, "CRS"},
+                                                   {a.CCSP, "CCSP"},       {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"},
+                                                   {a.STATUS, "SSERV"}};
+    struct Grupo {
+        std::vector<Valor> valores;
+        int quantidade = 0;
+    };
+    std::vector<Grupo> grupos;
+    std::map<QStringList, std::size_t> indice;
+    const char* const CAMPOS[] = {"CODPROD", "RAZAO_SOCIAL", "CRS", "PN_CLIENTE", "NOME_PRODUTO", "NR_NFE",
+                                  "DT_NFE", "CCSP", "SIT_ITEM", "cSetor", "SSERV"};
+    for (; !r.eof(); r.moveNext()) {
+        QStringList chave;
+        for (auto [marcada, campo] : CHAVES) {
+            if (!marcada) continue;
+            const Valor v = r[QLatin1String(campo)];
+            chave << (v.ehNulo() ? QStringLiteral("N") : QStringLiteral("V") + v.texto());
+        }
+        const auto [i, nova] = indice.emplace(chave, grupos.size());
+        if (nova) {
+            Grupo g;
+            for (const char* c : CAMPOS) g.valores.push_back(r[QLatin1String(c)]);
+            // a headquarters taken with its branches shows the trade names
+            if (f.matrizFilial) g.valores[1] = r["FANTASIA"];
+            grupos.push_back(g);
+        }
+        ++grupos[i->second].quantidade;
+    }
+
+    G_SQL = QStringLiteral("INSERT INTO zxtemp_relderec (ITEM, CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, "
+                           "NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, SPS, QTDE, SIT_REG, COMPUTADOR) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?)");
+    int item = 0;
+    for (const Grupo& g : grupos) {
+        std::vector<Valor> v{Valor(++item)};
+        v.insert(v.end(), g.valores.begin(), g.valores.end());
+        v.push_back(Valor(g.quantidade));
+        v.push_back(Valor(computador));
+        G_CONEXAO.executar(G_SQL, v);
+    }
+    unidade.commit();
+    return item;
+}
+
+namespace {
+
+bool comProduto(const QString& chave)
+{
+    return chave.left(8) == QLatin1String("+PRODUTO") || chave == QLatin1String("+NOTA+CCSP");
+}
+
+// The key's columns from the sixth on.
+std::vector<const char*> colunasDaChave(const QString& chave, bool matrizFilial)
+{
+    static const std::map<QString, std::vector<const char*>> T{
+        {"+PRODUTO", {}},
+        {"+PRODUTO+STATUS", {"STATUS DO PROCESSO"}},
+        {"+PRODUTO+NOTA+STATUS", {"STATUS DO PROCESSO", "NOTA ENTRADA"}},
+        {"+PRODUTO+NOTA+CCSP+STATUS", {"STATUS DO PROCESSO", "NOTA ENTRADA", "CCSP"}},
+        {"+PRODUTO+SITITEM", {"SITUAÇÃO DO ITEM"}},
+        {"+PRODUTO+SETOR+SITITEM", {"SETOR", "SITUAÇÃO DO ITEM"}},
+        {"+PRODUTO+SETOR+SITITEM+CCSP", {"SETOR", "SITUAÇÃO DO ITEM", "CCSP"}},
+        {"+PRODUTO+SETOR+SITITEM+CCSP+STATUS", {"SETOR", "SITUAÇÃO DO ITEM", "CCSP", "STATUS DO PROCESSO"}},
+        {"+PRODUTO+NOTA+SETOR+CCSP+STATUS", {"NOTA ENTRADA", "SETOR", "CCSP", "STATUS DO PROCESSO"}},
+        {"+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS",
+         {"NOTA ENTRADA", "SETOR", "SITUAÇÃO DO ITEM", "CCSP", "STATUS DO PROCESSO"}},
+        {"+NOTA+CCSP", {"NOTA ENTRADA", "SETOR", ""}}};
+    if (chave == QLatin1String("+PRODUTO+NOTA"))
+        return matrizFilial ? std::vector<const char*>{"NOTA ENTRADA", "UF", "FILIAL"}
+                            : std::vector<const char*>{"NOTA ENTRADA"};
+    const auto i = T.find(chave);
+    if (i != T.end()) return i->second;
+    return {"", "", "", "", ""};  // ten columns, the others without heading
+}
+
+}  // namespace
+
+std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial)
+{
+    static const std::map<QString, ColunaPendencia> ATRIBUTOS{
+        {"STATUS DO PROCESSO", {"STATUS DO PROCESSO", 10000, 1}}, {"NOTA ENTRADA", {"NOTA ENTRADA", 2000, 4}},
+        {"CCSP", {"CCSP", 700, 4}}, {"UF", {"UF", 800, 4}}, {"FILIAL", {"FILIAL", 3000, 4}},
+        {"SETOR", {"SETOR", 900, 4}}, {"SITUAÇÃO DO ITEM", {"SITUAÇÃO DO ITEM", 1800, 4}}};
+    std::vector<ColunaPendencia> c = {{"ITEM", 900, 4}, {"QTDE", 1000, 4}};
+    if (!comProduto(chave)) {
+        c.insert(c.end(), 8, ColunaPendencia{"", 1000, 4});
+        return c;
+    }
+    c.push_back({"CODIGO", 1000, 1});
+    c.push_back({"DESCRICAO PRODUTO", 8000, 1});
+    c.push_back({"PN CLIENTE", 1500, 1});
+    for (const char* t : colunasDaChave(chave, matrizFilial)) {
+        const auto a = ATRIBUTOS.find(QString::fromUtf8(t));
+        c.push_back(a != ATRIBUTOS.end() ? a->second : ColunaPendencia{"", 1000, 4});
+    }
+    return c;
+}
+
+Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem, const QString& chave,
+                                bool matrizFilial)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.QTDE,A.ITEM,A.CRS,A.NR_NFE,A.DT_NFE,A.CCSP,A.RAZAO_SOCIAL,A.SIT_ITEM,A.UF,A.SPS,"
+        "P.CODIGO,P.NOME_PRODUTO,P1.PN_CLIENTE,S.NOME_SETOR,Z.STATUS"
+        " FROM zxtemp_relderec AS A LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
+        " ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=A.cSetor"
+        " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SPS"
+        " WHERE A.SIT_REG ='E' AND A.COMPUTADOR = ?");
+    static const std::map<QString, const char*> ORDEM{{"TEMPO", " ORDER BY A.ITEM"},
+                                                      {"NOME", " ORDER BY A.CRS, A.ITEM"},
+                                                      {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.ITEM"},
+                                                      {"STATUS", " ORDER BY A.SPS, A.ITEM"}};
+    const auto o = ORDEM.find(ordem);
+    G_SQL += o != ORDEM.end() ? QString::fromLatin1(o->second) : QStringLiteral(" ORDER BY A.ITEM");
+    Recordset r = G_CONEXAO.consultar(G_SQL, {computador});
+
+    const std::vector<ColunaPendencia> colunas = COLUNAS_ESTATISTICA(chave, matrizFilial);
+    const bool soNumero = chave == QLatin1String("+PRODUTO+NOTA") && matrizFilial;
+    Estatistica e;
+    for (; !r.eof(); r.moveNext()) {
+        QStringList c;
+        const auto t = [&](const char* campo) { return r[QLatin1String(campo)].texto(); };
+        c << t("ITEM");
+        if (r["QTDE"].ehNulo()) {
+            c << QString();
+        } else {
+            const long long q = r["QTDE"].decimal().paraInteiro();
+            e.total += q;
+            c << QString::number(q);
+        }
+        if (!comProduto(chave)) {
+            while (c.size() < static_cast<int>(colunas.size())) c << QString();
+            c[6] = t("RAZAO_SOCIAL");
+        } else {
+            c << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE");
+            for (std::size_t i = 5; i < colunas.size(); ++i) {
+                const QString titulo = QString::fromUtf8(colunas[i].titulo);
+                if (titulo == QLatin1String("STATUS DO PROCESSO")) c << t("STATUS");
+                else if (titulo == QLatin1String("NOTA ENTRADA"))
+                    c << (r["DT_NFE"].ehNulo() ? QString()
+                          : soNumero       ? numero9(r["NR_NFE"])
+                                           : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(r["DT_NFE"]));
+                else if (titulo == QLatin1String("CCSP")) c << t("CCSP");
+                else if (titulo == QLatin1String("UF")) c << t("UF");
+                else if (titulo == QLatin1String("FILIAL")) c << t("RAZAO_SOCIAL");
+                else if (titulo == QLatin1String("SETOR")) c << t("NOME_SETOR");
+                else if (titulo == QString::fromUtf8("SITUAÇÃO DO ITEM")) c << t("SIT_ITEM");
+                else c << QString();
+            }
+        }
+        e.linhas.push_back(c);
+    }
+    return e;
 }
 
 }  // namespace receiving

@@ -82,6 +82,33 @@ struct FiltroPendencia {
 // columns; DIAS counted to `hoje`.
 std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje);
 
+// The summed list: one row per group of the ticked boxes that have a column (a Null value is a
+// group of its own), each pending item counted once; the cells in the summed grid's columns
+// ("ITEM" numbered from 1, "QTDE" whole, "UF" empty), and the total of the quantities.
+struct PendenciasSinteticas {
+    std::vector<QStringList> linhas;
+    long long total = 0;
+};
+PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a);
+
+// The pending statistics of this workstation in the work table zxtemp_relderec: its own rows
+// emptied, then one row per group of the ticked product, note, party, cost account, item situation,
+// sector and status boxes (a Null value a group of its own), numbered in order of first appearance,
+// QTDE the items counted once each; all in one unit of work. Returns the groups written.
+int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, const QString& computador);
+
+// The statistics grid by grouping key: "ITEM", "QTDE", the product columns and the key's own
+// columns; columns the key does not name have no heading.
+std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial);
+// This workstation's statistics rows read back, one per group, in the layout's columns; the party's
+// name in the seventh column for a key without product columns.
+struct Estatistica {
+    std::vector<QStringList> linhas;
+    long long total = 0;
+};
+Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem, const QString& chave,
+                                bool matrizFilial);
+
 // The code of the active sector of that name in the department (two departments may each have a
 // sector "GERAL"); "0" when it has none.
 QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR);

@@ -308,3 +308,224 @@ TEST(ControleInterno, DigitsBecomeTheLetterAndSixDigits)
                                        {"", ""}})
         EXPECT_EQ(CONTROLE_INTERNO_COMPLETO(digitado), procurado) << digitado;
 }
+
+// The summed list: the items' quantities (7181 and 7182 hold 2, the others 1) summed by the
+// ticked groups, each item once although its product has two customer part numbers.
+class CargaSintetica : public PendenciasAnaliticas {
+protected:
+    void SetUp() override
+    {
+        PendenciasAnaliticas::SetUp();
+        suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF IN (7181, 7182), 2, 1)");
+    }
+};
+
+TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemList)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltroPendencia&, Agrupamentos&)> escolha;
+        std::vector<QStringList> linhas;
+        long long total;
+    };
+    const auto produto = [](FiltroPendencia&, Agrupamentos& a) { a.PRODUTO = true; };
+    const std::vector<Caso> casos = {
+        {"product",
+         produto,
+         {{"1", "2", "7181", "PLACA PENDENTE", "PN-501"},
+          {"2", "4", "7182", "FONTE PENDENTE", "PN-502"},
+          {"3", "2", "7183", "MODULO PENDENTE", "PN-503"}},
+         8},
+        {"product and status",
+         [](FiltroPendencia&, Agrupamentos& a) { a.PRODUTO = a.STATUS = true; },
+         {{"1", "2", "7181", "PLACA PENDENTE", "PN-501", "ENVIADO AO LABORATORIO"},
+          {"2", "4", "7182", "FONTE PENDENTE", "PN-502", "AGUARDA CTRLQ"},
+          {"3", "2", "7183", "MODULO PENDENTE", "PN-503", "AGUARDA CTRLQ"}},
+         8},
+        {"status", [](FiltroPendencia&, Agrupamentos& a) { a.STATUS = true; },
+         {{"1", "2", "ENVIADO AO LABORATORIO"}, {"2", "6", "AGUARDA CTRLQ"}}, 8},
+        {"party: its name under the second column, the state empty",
+         [](FiltroPendencia&, Agrupamentos& a) { a.RAZAO = true; },
+         {{"1", "6", "", "CLIENTE PENDENTE LTDA"}, {"2", "1", "", "MATRIZ PENDENTE SA"}, {"3", "1", "", "FILIAL PENDENTE SA"}},
+         8},
+        {"date and item situation",
+         [](FiltroPendencia&, Agrupamentos& a) { a.DATA = a.SITITEM = true; },
+         {{"1", "1", "10/02/2024", "PENDENTE"},
+          {"2", "2", "01/03/2024", "PENDENTE"},
+          {"3", "1", "02/03/2024", "PENDENTE"},
+          {"4", "2", "04/03/2024", "PENDENTE"},
+          {"5", "2", "05/03/2024", "DEVOLVIDO"}},
+         8},
+        {"note and sector",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.NOTA = a.SETOR = true;
+             f.CODPROD = "7182";
+         },
+         {{"1", "1", "4713", "TRIAGEM"}, {"2", "1", "4714", "TRIAGEM"}, {"3", "1", "4716", "TRIAGEM"},
+          {"4", "1", "4717", "TRIAGEM"}},
+         4},
+        {"the filters of the item list: headquarters and branches",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.CRS = f.CMZ = "7182";
+             f.razaoEscolhida = f.matrizFilial = true;
+         },
+         {{"1", "2", "7182", "FONTE PENDENTE", "PN-502"}},
+         2},
+        {"the filters of the item list: internal control typed as digits",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.CTRL_INTERNO = "123";
+         },
+         {{"1", "2", "7183", "MODULO PENDENTE", "PN-503"}},
+         2},
+        {"the ceiling of type 47 on the item's own status",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.cREL = "47";
+             f.SPS = "200";
+         },
+         {{"1", "2", "7181", "PLACA PENDENTE", "PN-501"}},
+         2},
+        {"type 45 takes the orders in repair alone", [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.cREL = "45";
+         }, {}, 0},
+        {"nothing found", [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.NR_NFE = "999";
+         }, {}, 0},
+        {"boxes without a column: one total", [](FiltroPendencia&, Agrupamentos& a) { a.OCC = a.RMR = true; },
+         {{"1", "8"}}, 8},
+        {"boxes without a column and nothing found",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.OCC = true;
+             f.NR_NFE = "999";
+         },
+         {}, 0},
+    };
+    for (const Caso& c : casos) {
+        FiltroPendencia f = base("46");
+        Agrupamentos a;
+        c.escolha(f, a);
+        const auto r = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
+        EXPECT_EQ(r.linhas, c.linhas) << c.nome;
+        EXPECT_EQ(r.total, c.total) << c.nome;
+        if (!r.linhas.empty()) {
+            EXPECT_EQ(r.linhas[0].size(), static_cast<int>(COLUNAS_SINTETICAS(a, false).size())) << c.nome;
+        }
+    }
+}
+
+TEST_F(CargaSintetica, ANullValueIsAGroupOfItsOwnAndANullQuantityCountsNothing)
+{
+    suporte::executar("UPDATE fiscal_lfrelretorno SET CODPROD = NULL WHERE IDRNF = 7184");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = NULL WHERE IDRNF = 7181");
+    Agrupamentos a;
+    a.PRODUTO = true;
+    const auto r = CARREGAR_PENDENCIAS_SINTETICAS(base("46"), a);
+    EXPECT_EQ(r.linhas, (std::vector<QStringList>{{"1", "1", "", "", ""},
+                                                  {"2", "", "7181", "PLACA PENDENTE", "PN-501"},
+                                                  {"3", "3", "7182", "FONTE PENDENTE", "PN-502"},
+                                                  {"4", "2", "7183", "MODULO PENDENTE", "PN-503"}}));
+    EXPECT_EQ(r.total, 6);
+}
+
+// The statistics work table: this workstation's groups only, counted item by item.
+TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrderOfFirstAppearance)
+{
+    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+                      "(1, 9, 5, 'E', 'ESTACAO02'), (1, 9, 5, 'E', 'ESTACAO01')");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET CODPROD = NULL WHERE IDRNF = 7184");
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltroPendencia&, Agrupamentos&)> escolha;
+        QStringList linhas;  // ITEM:CODPROD:PN_CLIENTE:SPS:QTDE (the values of the group's first item)
+    };
+    const std::vector<Caso> casos = {
+        {"product (a Null product a group of its own; two part numbers count the item once)",
+         [](FiltroPendencia&, Agrupamentos& a) { a.PRODUTO = true; },
+         {"1:7181:PN-501:200:1", "2:7183:PN-503:400:1", "3:7182:PN-502:400:3", "4::::1"}},
+        {"status of the order's position",
+         [](FiltroPendencia&, Agrupamentos& a) { a.STATUS = true; },
+         {"1:7181:PN-501:200:1", "2:7183:PN-503:400:4", "3::::1"}},
+        {"no box: one group of every item", [](FiltroPendencia&, Agrupamentos&) {}, {"1:7181:PN-501:200:6"}},
+        {"the filters of the item list", [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.CRS = f.CMZ = "7182";
+             f.razaoEscolhida = f.matrizFilial = true;
+         }, {"1:7182:PN-502:400:2"}},
+        {"the repair ceiling on the order's position", [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.cREL = "45";
+         }, {"1:7181:PN-501:200:1"}},
+        {"nothing found", [](FiltroPendencia& f, Agrupamentos&) { f.NR_NFE = "999"; }, {}},
+    };
+    for (const Caso& c : casos) {
+        FiltroPendencia f = base("48");
+        Agrupamentos a;
+        c.escolha(f, a);
+        EXPECT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), c.linhas.size()) << c.nome;
+        QStringList linhas;
+        for (auto r = suporte::consultar(
+                 "SELECT CONCAT_WS(':', ITEM, IFNULL(CODPROD, ''), IFNULL(PN_CLIENTE, ''), IFNULL(SPS, ''), QTDE) AS L "
+                 "FROM zxtemp_relderec WHERE COMPUTADOR = 'ESTACAO01' ORDER BY ITEM");
+             !r.eof(); r.moveNext())
+            linhas << r["L"].texto();
+        EXPECT_EQ(linhas, c.linhas) << c.nome;
+    }
+    EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
+}
+
+TEST(GradeEstatistica, TheColumnsByGroupingKey)
+{
+    struct Caso {
+        const char* chave;
+        bool matrizFilial;
+        QStringList titulos;
+    };
+    const QStringList PRODUTO{"ITEM", "QTDE", "CODIGO", "DESCRICAO PRODUTO", "PN CLIENTE"};
+    const std::vector<Caso> casos = {
+        {"+PRODUTO", false, PRODUTO},
+        {"+PRODUTO+NOTA", false, PRODUTO + QStringList{"NOTA ENTRADA"}},
+        {"+PRODUTO+NOTA", true, PRODUTO + QStringList{"NOTA ENTRADA", "UF", "FILIAL"}},
+        {"+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", false,
+         PRODUTO + QStringList{"NOTA ENTRADA", "SETOR", QString::fromUtf8("SITUAÇÃO DO ITEM"), "CCSP",
+                               "STATUS DO PROCESSO"}},
+        {"+NOTA+CCSP", false, PRODUTO + QStringList{"NOTA ENTRADA", "SETOR", ""}},
+        {"+PRODUTO+EQP", false, PRODUTO + QStringList{"", "", "", "", ""}},
+        {"+RAZAO+NOTA", false, QStringList{"ITEM", "QTDE", "", "", "", "", "", "", "", ""}},
+    };
+    for (const Caso& c : casos) {
+        QStringList t;
+        for (const ColunaPendencia& k : COLUNAS_ESTATISTICA(c.chave, c.matrizFilial)) t << QString::fromUtf8(k.titulo);
+        EXPECT_EQ(t, c.titulos) << c.chave << c.matrizFilial;
+    }
+}
+
+TEST_F(PendenciasAnaliticas, TheStatisticsReadBackShowsOneRowPerGroupOfThisWorkstation)
+{
+    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+                      "(1, 7183, 9, 'E', 'ESTACAO02')");
+    FiltroPendencia f = base("48");
+    f.CODPROD = "7183";  // two customer part numbers: one row still
+    Agrupamentos a;
+    a.PRODUTO = a.NOTA = true;
+    ASSERT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), 1);
+    Estatistica e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", false);
+    EXPECT_EQ(e.linhas, (std::vector<QStringList>{{"1", "1", "7183", "MODULO PENDENTE", "PN-503", "000004712 - 05/03/2024"}}));
+    EXPECT_EQ(e.total, 1);
+    e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", true);
+    EXPECT_EQ(e.linhas[0].mid(5), (QStringList{"000004712", "", "CLIENTE PENDENTE LTDA"}));
+
+    // a key without the product columns: the party's name in the seventh column
+    f.CODPROD.clear();
+    a = {};
+    a.RAZAO = a.NOTA = true;
+    ASSERT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), 6);
+    e = LER_ZXTEMP_RELDEREC("ESTACAO01", "NOME", "+RAZAO+NOTA", false);
+    ASSERT_EQ(e.linhas.size(), 6u);
+    EXPECT_EQ(e.linhas[0], (QStringList{"1", "1", "", "", "", "", "CLIENTE PENDENTE LTDA", "", "", ""}));
+    EXPECT_EQ(e.linhas[5][6], "FILIAL PENDENTE SA");
+    EXPECT_EQ(e.total, 6);
+}

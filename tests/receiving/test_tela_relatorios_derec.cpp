@@ -327,3 +327,57 @@ TEST_F(TelaRelatoriosDerec, TheOwnDocumentTheNfeAndTheManufacturerChecks)
     escolherTexto(t, "CMBFABRICANTE", "SEM MARCAS");
     EXPECT_FALSE(t.CMBMARCA->isVisibleTo(&t));
 }
+
+TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
+{
+    suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF = 7182, 2, 1)");
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    escolherAba(t, "TABGERAL", 5);
+    escolherTexto(t, "CMBSTATUS", "AGUARDANDO NF");
+    escolherAba(t, "TABGERAL", 0);
+    clicar(t, "OPTSINTETICO");
+    EXPECT_EQ(t.TABGERAL->Tab(), 8);
+    // no box ticked: the grouping is asked for
+    mensagens.esperar(QStringLiteral(
+        "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL OU "
+        "STATUS DO PROCESSO MERIDANO (SPS), PARA REALIZAR A PESQUISA"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+
+    // the awaiting items of product 7182 (three) and 7183 (one of quantity 2, with two customer part
+    // numbers)
+    clicar(t, "CHKAGRP_PRODUTO");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.TABGERAL->Tab(), 7);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"3", "2"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), (QStringList{"FONTE PENDENTE", "MODULO PENDENTE"}));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "Quantiade Total >> 5 Registros");
+    EXPECT_TRUE(t.visivel("LBLQTDE_REG"));
+    EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
+
+    // the statistics of the same choice: this workstation's groups, in order of first appearance,
+    // another workstation's rows kept and not shown
+    suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
+                      "(1, 7181, 9, 'E', 'ESTACAO02')");
+    ASSERT_TRUE(t.visivel("BTESTATISTICA"));
+    clicar(t, "BTESTATISTICA");
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 5);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"1", "3"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), (QStringList{"MODULO PENDENTE", "FONTE PENDENTE"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 4), (QStringList{"PN-503", "PN-502"}));
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Registros >> 4");
+    EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO01'"), 2);
+    EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
+
+    // nothing found (the items settled meanwhile): the result page goes
+    suporte::executar("UPDATE fiscal_lfrelretorno SET SIT_REG = 'X'");
+    t.ATUALIZAR_PESQUISA();
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_FALSE(t.visivel("LBLQTDE_REG"));
+}
