@@ -555,8 +555,9 @@ void DEREC_FRMRELATORIOS::BTIMPRIMIR_Click()
         const auto escolha = impressao::dialogoImpressora();
         if (!escolha) return;
         impressoes = 0;
+        paginasImpressas = 0;
         for (long long copia = 1; copia <= escolha->copias; ++copia) IMPRESSAO();
-        if (ultimaImpressao.isEmpty())
+        if (paginasImpressas == 0)
             mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
         else
             mensagem(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
@@ -569,7 +570,9 @@ void DEREC_FRMRELATORIOS::IMPRESSAO()
     trap("D-0147-00507", "IMPRESSAO", [this] {
         ultimaImpressao = RELATORIO_IMPRESSO(LBLPSE->text(), OPTANALITICO->Value(), LBLcREL->text(),
                                              CMBRELATORIO->Text(), CHAVE_RELATORIO);
-        if (!ultimaImpressao.isEmpty()) ++impressoes;
+        if (ultimaImpressao.isEmpty()) return;
+        ++impressoes;
+        if (IMPRIMIR_RELATORIO_DEREC(ultimaImpressao)) ++paginasImpressas;
     });
 }
 

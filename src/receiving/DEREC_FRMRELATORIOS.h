@@ -62,9 +62,11 @@ public:
     void AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
     void CARREGAR_GRIDPDCIA_FISCAL_SINTETICA();
     void BTESTATISTICA_Click();
-    // The printout the last IMPRESSAO chose (empty: none); the printouts themselves come later.
+    // The printout the last IMPRESSAO chose (empty: none), how many copies chose one, and how many
+    // of those were printed (a name without a layout prints nothing and is not reported as printed).
     QString ultimaImpressao;
     int impressoes = 0;
+    int paginasImpressas = 0;
 
     // filters (DEREC_FRMRELATORIOS_filtros.cpp)
     void CMBNOME_DEPTO_Click();

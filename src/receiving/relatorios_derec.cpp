@@ -86,6 +86,13 @@ QString procurar(const Tabela& t, const QString& chave, const char* padrao = nul
 
 }  // namespace
 
+bool IMPRIMIR_RELATORIO_DEREC(const QString& nome)
+{
+    // the pending reports' layouts are not part of this version: nothing is printed for any name
+    Q_UNUSED(nome);
+    return false;
+}
+
 QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cREL, const QString& variante,
                            const QString& chave)
 {

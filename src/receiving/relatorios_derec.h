@@ -48,6 +48,9 @@ QString RECUSA_PESQUISA(const PedidoPesquisa& p);
 // nothing is printed for that choice.
 QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cREL, const QString& variante,
                            const QString& chave);
+// Prints one copy of the named printout on the current printer; false when this version has no
+// layout for that name yet, so the screen never reports a printout it did not make.
+bool IMPRIMIR_RELATORIO_DEREC(const QString& nome);
 
 // ----- grid layouts
 

@@ -175,13 +175,15 @@ TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
     clicar(t, "BTIMPRIMIR");
     EXPECT_EQ(t.impressoes, 0);
     EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
-    // two copies run the printout twice
+    // two copies run the dispatch twice; a printout this version has no layout for prints
+    // nothing and is not reported as printed
     impressoras.responderDialogo("LASER", 2);
-    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
     clicar(t, "BTIMPRIMIR");
     EXPECT_EQ(t.CHAVE_RELATORIO, "GERAL");
     EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAREPARO");
     EXPECT_EQ(t.impressoes, 2);
+    EXPECT_EQ(t.paginasImpressas, 0);
     EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
 
     clicar(t, "BTEXCEL");
