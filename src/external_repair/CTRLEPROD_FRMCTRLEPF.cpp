@@ -6,6 +6,7 @@
 
 #include "core/consultas.h"
 #include "core/sessao.h"
+#include "ctrlepf.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
 #include "services/combos.h"
@@ -450,17 +451,9 @@ void CTRLEPROD_FRMCTRLEPF::IDENTIFICAR_FORMULARIO()
     trap("Y-0089-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(QStringLiteral("89"));
         const bool terz = LBLOUTROFORM->text() == QLatin1String("TERZ");
-        LBLPRC->setText(terz ? QStringLiteral("30101") : QStringLiteral("30199"));
         LBLMDADOS->setText(terz ? QStringLiteral("CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR")
                                 : QStringLiteral("CMER-TERCERIZACAO"));
-        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));
-        if (terz)
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
-                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
-        else
-            services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
-                                                     QStringLiteral("SEL"), *LBLOUTROFORM, QStringLiteral("PRC"),
-                                                     *LBLPRC);
+        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, terz, 30101, 30199);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 
+#include "ctrlepf.h"
 #include "platform/globais.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -363,16 +364,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::IDENTIFICAR_FORMULARIO()
     trap("Y-0085-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(QStringLiteral("85"));
         const bool nova = LBLOUTROFORM->text() == QLatin1String("REMESSA CTRLEPF");
-        LBLPRC->setText(nova ? QStringLiteral("30103") : QStringLiteral("30196"));
         LBLMDADOS->setText(nova ? QStringLiteral("CTRLEPF-REMESSA") : QStringLiteral("CMER-REMESSA"));
-        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));
-        if (nova)
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
-                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
-        else
-            services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
-                                                     QStringLiteral("SEL"), *LBLOUTROFORM, QStringLiteral("PRC"),
-                                                     *LBLPRC);
+        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, nova, 30103, 30196);
     });
 }
 

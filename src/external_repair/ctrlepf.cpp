@@ -2,10 +2,13 @@
 
 #include "core/conexao.h"
 #include "core/sessao.h"
+#include "platform/controles.h"
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
 #include "services/datas.h"
 #include "services/interno.h"
 
@@ -368,6 +371,21 @@ long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)
     previsao["HR_EM"] = agora();
     previsao["SIT_REG"] = "E";
     return previsao.gravar(G_CONEXAO);
+}
+
+void CARREGAR_PROCESSOS_CTRLEPF(plataforma::ui::Combo& CMBSEL, plataforma::ui::Rotulo& LBLPRC,
+                                plataforma::ui::Rotulo& LBLSELECAO, const plataforma::ui::Rotulo& LBLOUTROFORM,
+                                bool proprio, long long PRC_PROPRIO, long long PRC_CMER)
+{
+    const long long prc = proprio ? PRC_PROPRIO : PRC_CMER;
+    LBLPRC.setText(QString::number(prc));
+    LBLSELECAO.setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(prc));
+    const QString tabela = QStringLiteral("meridano_doc_pse_processo");
+    if (proprio)
+        services::CARREGAR_COMBO_DOC_FILTRO(CMBSEL, tabela, QStringLiteral("SEL"), QStringLiteral("PRC"), LBLPRC);
+    else
+        services::CARREGAR_COMBO_DOC_FILTRO_CMER(CMBSEL, tabela, QStringLiteral("SEL"), LBLOUTROFORM,
+                                                 QStringLiteral("PRC"), LBLPRC);
 }
 
 }  // namespace external_repair

@@ -11,7 +11,20 @@
 
 #include <QString>
 
+namespace plataforma::ui {
+class Combo;
+class Rotulo;
+}  // namespace plataforma::ui
+
 namespace external_repair {
+
+// The form's procedure and its processes. Under the screen's own context (`proprio`) it is
+// PRC_PROPRIO with every process of that procedure; opened under another screen's context (the
+// CMER caption in LBLOUTROFORM) it is PRC_CMER with that context's processes only. LBLPRC and
+// LBLSELECAO take the procedure's code and name.
+void CARREGAR_PROCESSOS_CTRLEPF(plataforma::ui::Combo& CMBSEL, plataforma::ui::Rotulo& LBLPRC,
+                                plataforma::ui::Rotulo& LBLSELECAO, const plataforma::ui::Rotulo& LBLOUTROFORM,
+                                bool proprio, long long PRC_PROPRIO, long long PRC_CMER);
 
 // The empty masked date and time boxes.
 inline const QString DATA_VAZIA = QStringLiteral("__/__/____");
