@@ -24,8 +24,6 @@ namespace external_repair {
 
 namespace {
 
-constexpr int LARGURA_COLUNA = 2880;
-constexpr int ALTURA_LINHA = 600;
 constexpr long long PROCESSO_INICIAL = 6415;
 
 QLabel* titulo(QWidget* pai, const char* texto, int esquerda, int topo, int largura)
@@ -38,24 +36,13 @@ QLabel* titulo(QWidget* pai, const char* texto, int esquerda, int topo, int larg
 }  // namespace
 
 CTRLEPROD_FRMCTRLEPF_DETALHE::CTRLEPROD_FRMCTRLEPF_DETALHE()
-    : TelaBancada(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"))
+    : TelaCtrlepf(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"))
 {
     setWindowTitle(QStringLiteral("CTRL EPF -CSTA DETALHE"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
     criarControles();
     ligarEventos();
-}
-
-Rotulo* CTRLEPROD_FRMCTRLEPF_DETALHE::campo(QWidget* pai, const char* nome, const char* legenda, int coluna,
-                                            int linha, int largura, int deslocamento)
-{
-    const int esquerda = 120 + coluna * LARGURA_COLUNA + deslocamento;
-    const int topo = 240 + linha * ALTURA_LINHA;
-    if (legenda) titulo(pai, legenda, esquerda, topo, std::max(largura, 2760 - deslocamento));
-    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
-    r->setFrameShape(QFrame::Box);
-    return r;
 }
 
 template <class T>
@@ -119,7 +106,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarControles()
     criarAbaOrdem(TABGERAL->pagina(ABA_OS));
     criarAbaCtrlepf(TABGERAL->pagina(ABA_CTRLEPF));
     criarAbaEnvio(TABGERAL->pagina(ABA_ENVIO));
-    criarAbaRemessa(TABGERAL->pagina(ABA_REMESSA));
+    TABREMESSA = criarAbasRemessa(TABGERAL->pagina(ABA_REMESSA),
+                                  {"PRENOTA-RMX", "NOTA REMESSA", "CTRLS-REMESSA", "PROTOCOLO ERM -REMESSA"}, 6720);
     criarAbaFornecedor(TABGERAL->pagina(ABA_FORNECEDOR));
     criarAbaRetorno(TABGERAL->pagina(ABA_RETORNO));
     TABRMA = criar<Abas>("TABRMA", 60, 60, 11520, 6720, TABGERAL->pagina(ABA_RMA));
@@ -202,37 +190,6 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaEnvio(QWidget* pagina)
     campo(f, "LBLOCF", nullptr, 3, 1, 1700, 1020);
     GRIDRELENVIO = criar<Grade>("GRIDRELENVIO", 120, 1560, 11175, 2895, f);
     GRIDRELENVIO->setFixedCols(1);
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaRemessa(QWidget* pagina)
-{
-    TABREMESSA = criar<Abas>("TABREMESSA", 60, 60, 11520, 6720, pagina);
-    TABREMESSA->criarAbas({"PRENOTA-RMX", "NOTA REMESSA", "CTRLS-REMESSA", "PROTOCOLO ERM -REMESSA"});
-    auto* prenota = criar<Moldura>("FRACTRELPF_REMESSA", 60, 60, 11280, 6180, TABREMESSA->pagina(0));
-    campo(prenota, "LBLNR_RMT", "NR REMESSA", 0, 0);
-    campo(prenota, "LBLFCDTHR_CTRLEPF_REMESSA", "EMITIDO POR  -DATA E HORA - REMESSA", 1, 0, 5640);
-    campo(prenota, "LBLRMX_RMT", "RMX", 0, 1);
-    campo(prenota, "LBLNR_FISCAL_RMT", "NR FISCAL", 1, 1);
-    campo(prenota, "LBLFCDTHR_RMXEMISSAO_REMESSA", "EMITIDO POR  -DATA E HORA -EMISSÃO DO RMX", 0, 2, 8520);
-    campo(prenota, "LBLFCDTHR_RMXEMBALAGEM_REMESSA",
-          "EMBALAGEM-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 3, 8520);
-    campo(prenota, "LBLFCDTHR_RMXEMBALAEXP_REMESSA",
-          "EMBALAGEM-FUNCIONARIO DATA E HORA -ENVIO DO PROTOCOLO P/EXPEDIÇÃO", 0, 4, 8520);
-    campo(prenota, "LBLFCDTHR_RMXEXPEDICAO_REMESSA",
-          "EXPEDIÇÃO-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 5, 8520);
-    auto* nota = criar<Moldura>("Frame6", 60, 60, 11280, 6180, TABREMESSA->pagina(1));
-    campo(nota, "LBLNOTA_REMESSA", "NOTA FISCAL REMESSA .:", 0, 0, 5640);
-    campo(nota, "LBLFCDTHR_NOTAFISCALREMESSA", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
-    campo(nota, "LBLFCDTHR_REGISTRONF_REMESSA", "REGISTRO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 2, 8520);
-    campo(nota, "LBLFCDTHR_LIBERANF_REMESSA", "LIBERAÇÃO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 3, 8520);
-    auto* ctrls = criar<Moldura>("Frame7", 60, 60, 11280, 6180, TABREMESSA->pagina(2));
-    campo(ctrls, "LBLNR_CTRLS_RMT", "CTRLS", 0, 0);
-    campo(ctrls, "LBLTIPO_CTRLS_RMT", "TIPO DE CONTROLE DE SAIDA", 1, 0, 5640);
-    campo(ctrls, "LBLFCDTHR_CTRLS_RMT", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
-    auto* erm = criar<Moldura>("Frame8", 60, 60, 11280, 6180, TABREMESSA->pagina(3));
-    campo(erm, "LBLNR_ERM_RMT", "ERM", 0, 0);
-    campo(erm, "LBLFCDTHR_ERM_RMT", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
-    campo(erm, "LBLDTSAIDA_RMT", "DATA DE SAIDA", 0, 1, 5640);
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaFornecedor(QWidget* pagina)

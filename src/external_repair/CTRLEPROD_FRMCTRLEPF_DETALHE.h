@@ -10,7 +10,7 @@
 // The class is divided over files: the controls and the frame (CTRLEPROD_FRMCTRLEPF_DETALHE.cpp),
 // the record list, the displays and the forecasts tab (…_dados.cpp).
 
-#include "service/tela_bancada.h"
+#include "tela_ctrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -19,7 +19,7 @@
 
 namespace external_repair {
 
-class CTRLEPROD_FRMCTRLEPF_DETALHE : public service::TelaBancada {
+class CTRLEPROD_FRMCTRLEPF_DETALHE : public TelaCtrlepf {
     Q_OBJECT
 public:
     CTRLEPROD_FRMCTRLEPF_DETALHE();
@@ -123,16 +123,11 @@ private:
     void criarAbaOrdem(QWidget* pagina);
     void criarAbaCtrlepf(QWidget* pagina);
     void criarAbaEnvio(QWidget* pagina);
-    void criarAbaRemessa(QWidget* pagina);
     void criarAbaFornecedor(QWidget* pagina);
     void criarAbaRetorno(QWidget* pagina);
     void criarAbaPrevisao(QWidget* pagina);
     void ligarEventos();
 
-    // A caption and its framed value label on a frame, at a column and line of its grid (moved
-    // right by `deslocamento` twips); no caption when `legenda` is nullptr.
-    plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                  int largura = 2760, int deslocamento = 0);
     // A read-only box under its caption.
     template <class T>
     T* caixa(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha, int largura = 1500);
