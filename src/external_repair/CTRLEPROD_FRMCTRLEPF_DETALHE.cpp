@@ -134,13 +134,13 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaOrdem(QWidget* pagina)
     campo(f, "LBLNOMEPRODUTO", "PRODUTO", 0, 1, 5640);
     campo(f, "LBLcPROD", "CODIGO", 2, 1);
     campo(f, "LBLPARTN", "PARTN", 3, 1);
-    campo(f, "LBLPN_CLIENTE", "PN CLIENTE", 0, 2);
-    titulo(f, "   CTRL INTERNO      SERIE PECA  FABRICANTE         SERIAL CLIENTE            SETOR/DEPTO", 2400,
+    campo(f, "LBLPN_CLIENTE", "PN CLIENTE", 0, 2, 2040);
+    titulo(f, "   CTRL INTERNO      SERIE PECA  FABRICANTE         SERIAL CLIENTE            SETOR/DEPTO", 2280,
            240 + 2 * ALTURA_LINHA, 9000);
-    campo(f, "LBLCTRLINTERNO", nullptr, 1, 2, 1400, -480);
-    campo(f, "LBLSERIE", nullptr, 1, 2, 1800, 1020);
-    campo(f, "LBLSERIAL_CLIENTE", nullptr, 2, 2, 2400, 1020);
-    campo(f, "LBLSETOR", nullptr, 3, 2, 2100, 660);
+    campo(f, "LBLCTRLINTERNO", nullptr, 0, 2, 1320, 2160);
+    campo(f, "LBLSERIE", nullptr, 1, 2, 1800, 720);
+    campo(f, "LBLSERIAL_CLIENTE", nullptr, 2, 2, 2400, 900);
+    campo(f, "LBLSETOR", nullptr, 3, 2, 2640, 780);
     campo(f, "LBLCONTASERVICO", "CODIGO DO SERVIÇO", 0, 3, 5640);
     LBLSITITEM = campo(f, "LBLSITITEM", "SITUAÇÃO DO ITEM .:", 2, 3);
     campo(f, "LBLNOMECCSP", "CCSP .:", 3, 3);
@@ -186,8 +186,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaEnvio(QWidget* pagina)
     campo(f, "LBLFCDTHR_CTRLEPF_ENVIO", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
     campo(f, "LBLcFor", "FORNECEDOR", 0, 1, 900);
     campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 6300, 1020);
-    campo(f, "LBLNR_OCF", "OCF", 3, 1, 900);
-    campo(f, "LBLOCF", nullptr, 3, 1, 1700, 1020);
+    campo(f, "LBLNR_OCF", "OCF", 2, 1, 900, 1560);
+    campo(f, "LBLOCF", nullptr, 3, 1, 1920, 660);
     GRIDRELENVIO = criar<Grade>("GRIDRELENVIO", 120, 1560, 11175, 2895, f);
     GRIDRELENVIO->setFixedCols(1);
 }

@@ -432,12 +432,14 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDPREVFOR()
 void CTRLEPROD_FRMCTRLEPF_DETALHE::GRIDPREVFOR_Click()
 {
     trap("Y-0303-00032", "GRIDPREVFOR_Click ", [this] {
-        FRAINFOSEL->setVisible(true);
+        // a click that leaves no forecast row current (the captions, the empty area) picks nothing
         const int linha = GRIDPREVFOR->Row();
+        if (linha < 1) return;
+        FRAINFOSEL->setVisible(true);
         LBLITEMSEL->setText(GRIDPREVFOR->TextMatrix(linha, 0));
         LBLDATA_INFO->setText(GRIDPREVFOR->TextMatrix(linha, 1));
         LBLFORNECEDOR_INFO->setText(GRIDPREVFOR->TextMatrix(linha, 2));
-        LBLNR_PRTF->setText(linha > 0 ? GRIDPREVFOR->TextMatrix(linha, 3) : QString());
+        LBLNR_PRTF->setText(GRIDPREVFOR->TextMatrix(linha, 3));
     });
 }
 

@@ -348,6 +348,9 @@ TEST_F(TelaDetalheCtrlepf, TheLiveRecordShowsItsDispatchOnceAUnitAndItsForecasts
         const char* codigoMeio;
         const char* entrada;
     };
+    // a click on the captions picks no forecast
+    clicarGrade(t, QStringLiteral("GRIDPREVFOR"), 0, 2);
+    EXPECT_FALSE(t.visivel(QStringLiteral("FRAINFOSEL")));
     const Detalhe_ detalhes[] = {
         {2, "2", "__/__/____", "E-MAIL", "2", "TECNICO OITO - 14/12/2026-11:00:00"},
         {3, "3", "22/12/2026", "", "9", " - 15/12/2026-09:30:00"},
