@@ -140,7 +140,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaOrdem(QWidget* pagina)
     campo(f, "LBLCTRLINTERNO", nullptr, 0, 2, 1320, 2160);
     campo(f, "LBLSERIE", nullptr, 1, 2, 1800, 720);
     campo(f, "LBLSERIAL_CLIENTE", nullptr, 2, 2, 2400, 900);
-    campo(f, "LBLSETOR", nullptr, 3, 2, 2640, 780);
+    campo(f, "LBLSETOR", nullptr, 3, 2, 1800, 780);
     campo(f, "LBLCONTASERVICO", "CODIGO DO SERVIÇO", 0, 3, 5640);
     LBLSITITEM = campo(f, "LBLSITITEM", "SITUAÇÃO DO ITEM .:", 2, 3);
     campo(f, "LBLNOMECCSP", "CCSP .:", 3, 3);
@@ -187,7 +187,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaEnvio(QWidget* pagina)
     campo(f, "LBLcFor", "FORNECEDOR", 0, 1, 900);
     campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 6300, 1020);
     campo(f, "LBLNR_OCF", "OCF", 2, 1, 900, 1560);
-    campo(f, "LBLOCF", nullptr, 3, 1, 1920, 660);
+    campo(f, "LBLOCF", nullptr, 2, 1, 1920, 2520);
     GRIDRELENVIO = criar<Grade>("GRIDRELENVIO", 120, 1560, 11175, 2895, f);
     GRIDRELENVIO->setFixedCols(1);
 }
