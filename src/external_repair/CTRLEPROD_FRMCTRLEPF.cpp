@@ -23,34 +23,13 @@ using service::legendado;
 
 namespace external_repair {
 
-namespace {
-
-constexpr int LARGURA_COLUNA = 2880;
-constexpr int ALTURA_LINHA = 600;
-
-}  // namespace
-
-CTRLEPROD_FRMCTRLEPF::CTRLEPROD_FRMCTRLEPF() : TelaBancada(QStringLiteral("CTRLEPROD_FRMCTRLEPF"))
+CTRLEPROD_FRMCTRLEPF::CTRLEPROD_FRMCTRLEPF() : TelaCtrlepf(QStringLiteral("CTRLEPROD_FRMCTRLEPF"))
 {
     setWindowTitle(QStringLiteral("CTRLEPF -CONTROLE EXTERNO DE PRODUTO E FORNECEDOR"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
     criarControles();
     ligarEventos();
-}
-
-Rotulo* CTRLEPROD_FRMCTRLEPF::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                    int largura, int deslocamento)
-{
-    const int esquerda = 120 + coluna * LARGURA_COLUNA + deslocamento;
-    const int topo = 240 + linha * ALTURA_LINHA;
-    if (legenda) {
-        auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
-        titulo->setGeometry(px(esquerda), px(topo), px(std::max(largura, 2760 - deslocamento)), px(240));
-    }
-    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
-    r->setFrameShape(QFrame::Box);
-    return r;
 }
 
 MascaraEdicao* CTRLEPROD_FRMCTRLEPF::mascara(QWidget* pai, const char* nome, const char* legenda,
@@ -218,33 +197,9 @@ void CTRLEPROD_FRMCTRLEPF::criarAbaEnvio(QWidget* pagina)
 
 void CTRLEPROD_FRMCTRLEPF::criarAbaRemessa(QWidget* pagina)
 {
-    TABREMESSA = criar<Abas>("TABREMESSA", 60, 60, 11520, 5820, pagina);
-    TABREMESSA->criarAbas({"Prenota-RMX", "Nota de Remessa", "CTRLS-Remessa", "Protocolo ERM -Remessa"});
-    auto* prenota = criar<Moldura>("FRACTRELPF_REMESSA_PRENOTA", 60, 60, 11280, 5280, TABREMESSA->pagina(0));
-    LBLNR_RMT = campo(prenota, "LBLNR_RMT", "REMESSA", 0, 0);
-    campo(prenota, "LBLFCDTHR_CTRLEPF_REMESSA", "EMITIDO POR  -DATA E HORA - REMESSA", 1, 0, 5640);
-    campo(prenota, "LBLRMX_RMT", "RMX", 0, 1);
-    campo(prenota, "LBLNR_FISCAL_RMT", "NR FISCAL", 1, 1);
-    campo(prenota, "LBLFCDTHR_RMXEMISSAO_REMESSA", "EMITIDO POR  -DATA E HORA -EMISSÃO DO RMX", 0, 2, 8520);
-    campo(prenota, "LBLFCDTHR_RMXEMBALAGEM_REMESSA",
-          "EMBALAGEM-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 3, 8520);
-    campo(prenota, "LBLFCDTHR_RMXEMBALAEXP_REMESSA",
-          "EMBALAGEM-FUNCIONARIO DATA E HORA -ENVIO DO PROTOCOLO P/EXPEDIÇÃO", 0, 4, 8520);
-    campo(prenota, "LBLFCDTHR_RMXEXPEDICAO_REMESSA",
-          "EXPEDIÇÃO-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 5, 8520);
-    auto* nota = criar<Moldura>("FRACTRELPF_REMESSA_NF", 60, 60, 11280, 5280, TABREMESSA->pagina(1));
-    campo(nota, "LBLNOTA_REMESSA", "NOTA FISCAL REMESSA .:", 0, 0, 5640);
-    campo(nota, "LBLFCDTHR_NOTAFISCALREMESSA", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
-    campo(nota, "LBLFCDTHR_REGISTRONF_REMESSA", "REGISTRO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 2, 8520);
-    campo(nota, "LBLFCDTHR_LIBERANF_REMESSA", "LIBERAÇÃO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 3, 8520);
-    auto* ctrls = criar<Moldura>("FRACTRELPF_REMESSA_CTRLS", 60, 60, 11280, 5280, TABREMESSA->pagina(2));
-    campo(ctrls, "LBLNR_CTRLS_RMT", "CTRLS", 0, 0);
-    campo(ctrls, "LBLTIPO_CTRLS_RMT", "TIPO DE CONTROLE DE SAIDA", 1, 0, 5640);
-    campo(ctrls, "LBLFCDTHR_CTRLS_RMT", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
-    auto* erm = criar<Moldura>("FRACTRELPF_REMESSA_ERM", 60, 60, 11280, 5280, TABREMESSA->pagina(3));
-    campo(erm, "LBLNR_ERM_RMT", "ERM", 0, 0);
-    campo(erm, "LBLFCDTHR_ERM_RMT", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
-    campo(erm, "LBLDTSAIDA_RMT", "DATA DE SAIDA", 0, 1, 5640);
+    TABREMESSA = criarAbasRemessa(pagina, {"Prenota-RMX", "Nota de Remessa", "CTRLS-Remessa", "Protocolo ERM -Remessa"},
+                                  5820);
+    LBLNR_RMT = controleComo<Rotulo>(QStringLiteral("LBLNR_RMT"));
 }
 
 void CTRLEPROD_FRMCTRLEPF::criarAbaFornecedor(QWidget* pagina)

@@ -11,7 +11,7 @@
 // lookup and the display of the unit (…_dados.cpp), the entry fields, the check, the saves and
 // the reversal (…_passos.cpp).
 
-#include "service/tela_bancada.h"
+#include "tela_ctrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -19,7 +19,7 @@
 
 namespace external_repair {
 
-class CTRLEPROD_FRMCTRLEPF : public service::TelaBancada {
+class CTRLEPROD_FRMCTRLEPF : public TelaCtrlepf {
     Q_OBJECT
 public:
     CTRLEPROD_FRMCTRLEPF();
@@ -168,10 +168,6 @@ private:
     void ligarEventos();
     void ligarCampos();  // the entry fields' key, leave and change handlers
 
-    // A caption and its value label (a framed label) on a page, at a column and line of its grid
-    // (moved right by `deslocamento` twips).
-    plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                  int largura = 2760, int deslocamento = 0);
     plataforma::ui::MascaraEdicao* mascara(QWidget* pai, const char* nome, const char* legenda, const char* mascara,
                                            int coluna, int linha);
 

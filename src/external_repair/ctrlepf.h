@@ -38,18 +38,46 @@ bool HORA_PREENCHIDA(const QString& HORA);
 
 // --- readers
 
-// The unit: the service order with its receipt, position, customer, product, account and
-// service record (one row per join match; the first counts). No row: no such order.
+// The unit: the service order with its receipt and inbound invoice, position, restriction (the
+// right part number of a divergent item), customer, product, account and service record (one row
+// per join match; the first counts). No row: no such order.
 plataforma::db::Recordset LER_OS_UNIDADE(long long NR_OS);
 
-// The order's live external-repair record with what the later steps attached to it (dispatch and
-// supplier, remittance, shipment protocol and its steps, remittance invoice, exit control and its
-// protocol, the users' names). Of several live records the newest comes first.
-plataforma::db::Recordset LER_OS_CTRLEPF(long long NR_OS);
+// Which of an order's external-repair records the record reader reads: the live one (SIT_REG
+// 'E') or any that is not cancelled (live or closed 'F').
+enum class RegistrosCtrlepf { VIVOS, NAO_CANCELADOS };
 
-// The live records travelling in dispatch NR_ENVIO, with the customer of their receipt and their
-// product, in record order.
+// The order's external-repair record with what the later steps attached to it (dispatch and
+// supplier with its purchase order, remittance, shipment protocol and its steps, remittance
+// invoice, exit control and its protocol, the return's receipt protocol with its steps and XML,
+// the users' names). The newest record of the kind comes first; a chosen record (NR_CTRLEPF, when
+// it is one of the kind) comes before it. One row per join match; the first counts.
+// Column names that two steps share are told apart: the shipment protocol's steps are EVP, RPP,
+// EPP and LDP; the return protocol's CF_RETORNO (its issue), the sending step EVP_RMR, the
+// release step LDP_RMR and the XML registration CF_XML, DT_XML, HR_XML.
+plataforma::db::Recordset LER_OS_CTRLEPF(long long NR_OS, RegistrosCtrlepf quais = RegistrosCtrlepf::VIVOS,
+                                         long long NR_CTRLEPF = 0);
+
+// The live records travelling in dispatch NR_ENVIO, one row each in record order, with the
+// customer of their receipt (of several invoices the first) and their product (of several
+// customer part numbers the first in text order).
 plataforma::db::Recordset LER_ENVIO_DETALHE(long long NR_ENVIO);
+
+// The live supplier forecasts of record NR_CTRLEPF in forecast order, with the channel's name and
+// the name of who entered each; with NR_PRTF (not 0) only that live forecast.
+plataforma::db::Recordset LER_PREVISOES_CTRLEPF(long long NR_CTRLEPF, long long NR_PRTF = 0);
+
+// The external-repair records (cancelled ones too) of the orders a key finds, in record order,
+// one row per join match: by the internal control number ("CONTROLE INTERNO": a whole number is
+// written "P" and six digits, any other text is used as typed), by the serial number ("NUMERO DE
+// SERIE") or else by the order NR_OS. Pending: only orders still open (SIT_REG 'E').
+struct ChaveRegistrosCtrlepf {
+    QString TIPO;    // the search kind's caption
+    QString NUMERO;  // as typed
+    long long NR_OS = 0;
+    bool PENDENTES = false;
+};
+plataforma::db::Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& chave);
 
 // --- the step's next status
 

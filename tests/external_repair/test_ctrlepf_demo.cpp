@@ -38,7 +38,7 @@ protected:
         return tela<CTRLEPROD_FRMCTRLEPF>();
     }
 
-    static void pesquisar(CTRLEPROD_FRMCTRLEPF& t, const char* numero)
+    static void pesquisar(Form& t, const char* numero)
     {
         digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(numero));
         teclar(t, QStringLiteral("TXTNUMERO"), 13);
@@ -129,6 +129,41 @@ TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
     EXPECT_TRUE(mensagens.consumido());
     for (long long os : {88971, 88972, 88973}) EXPECT_EQ(sps(os), 383) << os;
     EXPECT_EQ(sps(88974), 382);
+}
+
+}  // namespace
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+
+namespace {
+
+using external_repair::CTRLEPROD_FRMCTRLEPF_DETALHE;
+
+// The viewer: a unit's closed record with its return, then its live record with its dispatch and
+// the supplier's forecasts.
+TEST_F(CtrlepfDemo, TheDemoUserLooksAtBothRecordsOfAUnit)
+{
+    clicar(abrir(), QStringLiteral("BTDETALHE_CTRLEPF"));
+    CTRLEPROD_FRMCTRLEPF_DETALHE& t = tela<CTRLEPROD_FRMCTRLEPF_DETALHE>();
+    EXPECT_EQ(t.LBLPSE->text(), "6415");
+    for (int linha : {1, 2}) {
+        if (linha == 2) clicar(t, QStringLiteral("BTCancelar"));
+        pesquisar(t, "889810");
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 1);
+    }
+    EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "88982");
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLFORNECEDOR")), "OFICINA PARCEIRA DEMO LTDA");
+    EXPECT_EQ(t.GRIDRELENVIO->Rows(), 3);
+    EXPECT_EQ(t.LBLITEM->text(), "3");
+
+    clicar(t, QStringLiteral("BTCancelar"));
+    pesquisar(t, "889810");
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_DETALHE::ABA_RETORNO));
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLNOTA_RETORNO")), "000004567 - 10/12/2026");
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLFCDTHR_CTRLEPF_RETORNO_RECENVIO")), "USUARIO DEMO - 11/12/2026-09:00:00");
+    EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
 }  // namespace

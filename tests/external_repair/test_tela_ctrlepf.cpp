@@ -6,6 +6,7 @@
 #include "ctrlepf_teste.h"
 
 #include "platform/erro.h"
+#include "support/oficina_detalheepf.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -77,6 +78,7 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
         {"BTDETALHE_CTRLEPF", "CTRLEPROD_FRMCTRLEPF_DETALHE", nullptr, nullptr},
         {"BTAJUDA", "SIS_FRMAJUDA", nullptr, nullptr},
     };
+    oficina::carregarDetalheEpf();  // the viewer's own procedure and process
     CTRLEPROD_FRMCTRLEPF& t = abrir();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);

@@ -1,0 +1,146 @@
+#pragma once
+// The external-repair viewer: a unit is found by its internal control number, serial number or
+// service order, the external-repair records of the orders found are listed, and the record a
+// row names is shown on tabs with its service order, its dispatch and the other units of that
+// dispatch, its remittance documents, the supplier's position and budget, the customer's
+// position, its return and the supplier's forecasts. It writes nothing. Opened modally by the
+// external-repair screen's "Detalhe CTRLEPF" and by the service-order inquiry, with nothing
+// handed over.
+//
+// The class is divided over files: the controls and the frame (CTRLEPROD_FRMCTRLEPF_DETALHE.cpp),
+// the record list, the displays and the forecasts tab (…_dados.cpp).
+
+#include "tela_ctrlepf.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/db.h"
+#include "platform/ui.h"
+
+namespace external_repair {
+
+class CTRLEPROD_FRMCTRLEPF_DETALHE : public TelaCtrlepf {
+    Q_OBJECT
+public:
+    CTRLEPROD_FRMCTRLEPF_DETALHE();
+
+    enum Aba { ABA_OS, ABA_CTRLEPF, ABA_ENVIO, ABA_REMESSA, ABA_FORNECEDOR, ABA_RETORNO, ABA_RMA, ABA_PREVISAO,
+               ABA_DESPESA };
+    enum AbaFornecedor { FOR_POSICAO, FOR_ORCAMENTO, FOR_DESCRICAO, FOR_DESPESAS, FOR_POSICAO_CLIENTE };
+
+    // --- frame
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO();
+    Q_INVOKABLE void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void CONSISTE();
+    void CMBSEL_Click();
+    void CMBOPCAO_Click();
+    void OPTOS_Click();
+    void OPTSERIE_Click();
+    void OPTCTRLI_Click();
+    void OPTPENDENTE_Click();
+    void OPTTODOS_Click();
+    void TXTNUMERO_KeyPress(int& KeyAscii);
+    void BTAJUDA_Click();
+    void BTCancelar_Click();
+    void BtSair_Click();
+
+    // --- record list and displays
+    void AJUSTAR_GRIDFLUXOTRABALHO();
+    Q_INVOKABLE void CARREGAR_GRIDCONSULTA();
+    void GRIDDADOS_Click();
+    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS_CTRLEPF();
+    // The return of the record row the record display read.
+    void MOSTRAR_DADOS_CTRLEPF_RETORNO(const plataforma::db::Recordset& rs);
+    void AJUSTAR_GRIDENVIO();
+    void CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
+
+    // --- forecasts
+    void AJUSTAR_GRIDPREVFOR();
+    Q_INVOKABLE void CARREGAR_GRIDPREVFOR();
+    void GRIDPREVFOR_Click();
+    void BTDETALHAR_Click();
+    void BTANULARSEL_Click();
+    void BTANULA_INFO_Click();
+    void MOSTRAR_DADOS_CTRLEPF_PREVFOR();
+
+    // --- the screen's flags, "S" or "N"
+    QString FLAG_RETORNO = QStringLiteral("N");
+    QString FLAG_RMA = QStringLiteral("N");
+    QString FLAG_PREVFOR = QStringLiteral("N");
+    QString FLAG_DESPESA = QStringLiteral("N");
+
+    // the record of the row chosen in the list (0: none)
+    long long NR_CTRLEPF_ESCOLHIDO = 0;
+
+    // --- state labels and search
+    plataforma::ui::Rotulo *LBLPROCESSO, *LBLCFS, *LBLPRC, *LBLPSE, *LBLSELECAO, *LBLMOSTRARNR, *LBLAJUDA;
+    plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE, *FRASITREG, *FRAIBM52S;
+    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
+    plataforma::ui::CaixaTexto *TXTNUMERO, *TXT52S;
+    plataforma::ui::Opcao *OPTOS, *OPTSERIE, *OPTCTRLI, *OPTPENDENTE, *OPTTODOS;
+    plataforma::ui::Grade* GRIDDADOS;
+
+    // --- status frame
+    plataforma::ui::Moldura* FRAMOSTRA;
+    plataforma::ui::Rotulo *LBLSPS_TERZ, *LBLSTATUS_TERZ, *LBLSPS, *LBLSTATUSMERIDANO, *LBLSTATUSPARADO;
+
+    // --- tabs
+    plataforma::ui::Abas *TABGERAL, *TABREMESSA, *TABFORNECEDOR, *TABRMA, *TABFIN_DESPESA;
+    plataforma::ui::Moldura *FRAORDEMSERVICO, *FRACTRELPF_TERZ, *FRAENVIO, *FRAFORNECEDOR_POSICAO,
+        *FRAFORNECEDOR_ORCA, *FRAFORNECEDOR_DESCRSERV, *FRAFORNECEDOR_DESPESASTERZ, *FRAPOSICAOCLIENTE,
+        *FRACTRELPF_RETORNO, *FRAPREVISAO_SEL, *FRAINFOSEL, *FRAPREVISAO;
+
+    // the service order
+    plataforma::ui::Rotulo *LBLOS, *LBLSITITEM, *LBLMOSTRARPNCORRETO, *LBLPNCORRETO, *LBLDATAENTRADA, *LBLDIAS;
+    // the record and its documents
+    plataforma::ui::Rotulo *LBLNR_CTRLEPF, *LBLIDtCTRLEPF, *LBLTIPO_CTRLEPF, *LBLcCSF, *LBLNR_ENVIO, *LBLsREP,
+        *LBLvSERV, *LBLvTerz, *LBLvFATURA, *LBLSITORCA, *LBLRMR_NFRMT, *LBLNR_DESPESA;
+    plataforma::ui::Grade* GRIDRELENVIO;
+    plataforma::ui::Combo *CMBPOSICAO_REPARO, *CMBPRAZO, *CMBPRAZOVAL, *CMBSITUACAO_ORCA;
+    plataforma::ui::CaixaTexto *TXTFORNECEDOR_INFORMOU, *TXTvDESCONTO, *TXTvFrete, *TXTvOUTROS, *TXTvDESC,
+        *TXTCLIENTEINFORMOU, *TXTDOCUMENTO;
+    plataforma::ui::CaixaTextoMultilinha *TXTOBSORCAMENTO, *TXTDESCRICAO_SERVOFICINA;
+    plataforma::ui::MascaraEdicao *MSKDT_POS, *MSKHR_POS, *MSKDTPRAZO, *MSKDT_ORCA, *MSKHR_ORCA, *MSKDTVALIDA,
+        *MSKDT_PCLI, *MSKHR_PCLI;
+
+    // forecasts
+    plataforma::ui::Grade* GRIDPREVFOR;
+    plataforma::ui::Rotulo *LBLITEM, *LBLITEMSEL, *LBLDATA_INFO, *LBLFORNECEDOR_INFO, *LBLNR_PRTF, *LBLDT_INFO,
+        *LBLFORINFORMOU_PREVISAO, *LBLOBS_PRTF, *LBLDT_PRTF, *LBLMEIO_INFO, *LBLcMinfo, *LBLFCDTHR_PREVFOR;
+    plataforma::ui::Botao *BTANULARSEL, *BTDETALHAR, *BTANULA_INFO;
+
+    // --- buttons
+    plataforma::ui::Botao *BTAJUDA, *BTCancelar, *BtSair;
+
+private:
+    void criarControles();
+    void criarAbaOrdem(QWidget* pagina);
+    void criarAbaCtrlepf(QWidget* pagina);
+    void criarAbaEnvio(QWidget* pagina);
+    void criarAbaFornecedor(QWidget* pagina);
+    void criarAbaRetorno(QWidget* pagina);
+    void criarAbaPrevisao(QWidget* pagina);
+    void ligarEventos();
+
+    // A read-only box under its caption.
+    template <class T>
+    T* caixa(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha, int largura = 1500);
+
+    QString acao() const { return LBLPROCESSO->text(); }
+    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    // The search kind chosen with an option: its caption and colour, the number box shown.
+    void escolherChave(const char* legenda, long long cor, bool esvaziar, bool focar);
+    void mostrarAba(int aba, QWidget* conteudo);
+    // Empties every control the record displays write (tabs CTRLEPF to Despesa and the record's
+    // status), so that nothing of a record shown before stays.
+    void limparRegistro();
+    long long numeroOs() const;
+};
+
+}  // namespace external_repair

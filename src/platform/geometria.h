@@ -1,0 +1,18 @@
+#pragma once
+// A control's place in its container, in twips, read and changed while a screen runs (a layout
+// that moves a grid down and makes it taller). Twips are whole pixels of 15.
+
+#include "ui.h"
+
+#include <QWidget>
+
+namespace plataforma::ui {
+
+inline int Left(const QWidget& controle) { return controle.x() * TWIPS_POR_PIXEL; }
+inline int Top(const QWidget& controle) { return controle.y() * TWIPS_POR_PIXEL; }
+inline int Width(const QWidget& controle) { return controle.width() * TWIPS_POR_PIXEL; }
+inline int Height(const QWidget& controle) { return controle.height() * TWIPS_POR_PIXEL; }
+inline void setTop(QWidget& controle, int twips) { controle.move(controle.x(), px(twips)); }
+inline void setHeight(QWidget& controle, int twips) { controle.resize(controle.width(), px(twips)); }
+
+}  // namespace plataforma::ui
