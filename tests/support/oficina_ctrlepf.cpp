@@ -72,7 +72,7 @@ void carregarCtrlepf()
              "(57, 1, 900, 8, '2026-12-11', '11:00:00', 382, 'E'), (58, 1, 900, 8, '2026-12-10', '11:00:00', 382, 'E')");
     executar("INSERT INTO os_ctrlepf_rmt (NR_RMT, RMX, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
              "(71, 3003, 8, '2026-12-16', '09:05:00', 475, 'E')");
-    executar("INSERT INTO ctrlepf_envio_ocf (ITEM, NR_ENVIO, NR_OCF, vOCF, SIT_REG) VALUES (1, 57, 4401, 450, 'E')");
+    executar("INSERT INTO ctrlepf_envio_ocf (NR_ENVIO, NR_OCF, vOCF, SIT_REG) VALUES (57, 4401, 450, 'E')");
     executar("INSERT INTO fin_ocf (NR_OCF, SIT_REG) VALUES (4401, 'E')");
     executar("INSERT INTO fin_ocf_previsao (NR_OCF) VALUES (4401)");
 }

@@ -54,7 +54,7 @@ void carregarDetalheEpf()
 
     executar("INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, cRS, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
              "(73, 1, 900, 8, '2026-12-11', '11:00:00', 382, 'E')");
-    executar("INSERT INTO ctrlepf_envio_ocf (ITEM, NR_ENVIO, NR_OCF, vOCF, SIT_REG) VALUES (1, 73, 4402, 300, 'E')");
+    executar("INSERT INTO ctrlepf_envio_ocf (NR_ENVIO, NR_OCF, vOCF, SIT_REG) VALUES (73, 4402, 300, 'E')");
     executar("INSERT INTO fin_ocf (NR_OCF, OCF, SIT_REG) VALUES (4402, 'OCF-4402', 'E')");
 
     executar("INSERT INTO OS_CTRLEPF_PREVTEC (NR_PRTF, NR_CTRLEPF, DT_INFO, FORNECEDOR_INFO, cMinfo, DT_PRTF, OBS_PRTF, "
