@@ -152,7 +152,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarPesquisa(QWidget* pagina)
     FRAORDENAR = criar<Moldura>("FRAORDENAR", 120, 2940, 3600, 900, FRAPESQUISA);
     FRAORDENAR->setTitle("ORDENAR");
     CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 360, 3360, 330, FRAORDENAR);
-    CMBORDENAR->setEditable(false);
+    // the date kind, its form and the order are picked, never typed
+    for (Combo* c : {CMBFILTRO, CMBDATA, CMBORDENAR}) c->setEditable(false);
 
     // the supplier: its combo, or the name chosen (a click undoes it)
     const QString dica = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO "

@@ -25,6 +25,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBFILTRO_Click()
             w->hide();
         CMBDATA->Clear();
         for (const char* forma : {"DIA/MES/ANO", "MES/ANO", "PERIODO"}) CMBDATA->AddItem(QString::fromLatin1(forma));
+        CMBDATA->setTextValue(QString());  // no form picked: no date condition
     });
 }
 
@@ -41,8 +42,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBDATA_Click()
                 w->show();
                 w->setEnabled(true);
             }
-            MSKDATAINICIO->setTextValue(QString::fromLatin1(modo->vazio));
-            MSKDATAFIM->setTextValue(QString::fromLatin1(modo->vazio));
+            for (MascaraEdicao* m : {MSKDATAINICIO, MSKDATAFIM}) m->setMaskValue(QStringLiteral("##/##/####"));
             SetFocus(MSKDATAINICIO);
             return;
         }

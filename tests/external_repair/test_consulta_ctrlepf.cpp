@@ -89,8 +89,15 @@ protected:
         return r;
     }
 
+    // The search tab brought to the front (a search leaves the result in front).
+    static void aba(CTRLEPROD_FRMCTRLEPF_CSTA& t, int aba = CTRLEPROD_FRMCTRLEPF_CSTA::ABA_PESQUISA)
+    {
+        if (t.TABGERAL->Tab() != aba) escolherAba(t, "TABGERAL", aba);
+    }
+
     static void escolherData(CTRLEPROD_FRMCTRLEPF_CSTA& t, const char* tipo, const char* forma)
     {
+        aba(t);
         escolherTexto(t, "CMBFILTRO", QString::fromUtf8(tipo));
         escolherTexto(t, "CMBDATA", QString::fromUtf8(forma));
     }
@@ -189,7 +196,7 @@ TEST_F(ConsultaCtrlepf, ARowShowsItsDocumentsAndDaysAndEmptyCellsForWhatIsMissin
     const QStringList esperado = {"6641",
                                   "8641",
                                   "PLACA CONSULTA ALFA",
-                                  "PN-6641",
+                                  "PN-6661",
                                   "SN-6641",
                                   "P006641",
                                   "SC-6641",
@@ -283,7 +290,9 @@ TEST_F(ConsultaCtrlepf, FromTheMainWindowToTheListAndItsWorkbook)
     EXPECT_FALSE(t.visivel("BTEXCEL"));
 
     // a second search numbers from 1 again
+    aba(t);
     escolherTexto(t, "CMBORDENAR", "CTRLEPF");
+    aba(t, CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
     escolherTexto(t, "CMBSTATUS", "AGUARDA ENVIO");
     EXPECT_EQ(t.legenda("LBLSPS"), "380");
     EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO));
@@ -328,6 +337,7 @@ TEST_F(ConsultaCtrlepf, TheDateFilterChecksItsBoxesAndNarrowsTheList)
     EXPECT_EQ(registros(t), (QStringList{"8643", "8643"}));
 
     // another kind empties the form: no date condition until one is picked
+    aba(t);
     escolherTexto(t, "CMBFILTRO", "Data NFe Renessa");
     EXPECT_EQ(t.legenda("CMBDATA"), "");
     EXPECT_FALSE(t.visivel("MSKDATAINICIO"));
@@ -350,6 +360,7 @@ TEST_F(ConsultaCtrlepf, ThePickersNarrowTheListAndAreUndoneByAClickOrByANewRepor
     clicar(t, "BTPESQUISAR");
     ASSERT_TRUE(t.visivel("BTEXCEL"));
 
+    aba(t);
     escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA");
     EXPECT_EQ(t.legenda("LBLcFor"), "6671");
     EXPECT_EQ(t.legenda("LBLFORNECEDOR"), "OFICINA BETA");
@@ -360,6 +371,7 @@ TEST_F(ConsultaCtrlepf, ThePickersNarrowTheListAndAreUndoneByAClickOrByANewRepor
     EXPECT_TRUE(telas.aberturas().back().tela != "SIS_SUBFRMFILIAL");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(registros(t), QStringList{"8641"});
+    aba(t);
     clicar(t, "LBLFORNECEDOR");
     EXPECT_EQ(t.legenda("LBLcFor"), "");
     EXPECT_TRUE(t.visivel("FRARAZAOSOCIAL"));
@@ -371,13 +383,13 @@ TEST_F(ConsultaCtrlepf, ThePickersNarrowTheListAndAreUndoneByAClickOrByANewRepor
     EXPECT_TRUE(t.visivel("BTEXCEL"));
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(registros(t), QStringList{"8641"});
+    aba(t);
     clicar(t, "LBLCLIENTE");
     EXPECT_EQ(t.legenda("LBLCRS"), "");
 
     // the product confirmed in the lookup
     telas.aoAbrir("SIS_FRMACESSO_CSTPRODUTO", [](Form& f) {
         auto& d = static_cast<dialogs::SIS_FRMACESSO_CSTPRODUTO&>(f);
-        clicar(d, "OPTTIPO_SERVICO");
         digitar(d, "TXTPESQUISA", "placa consulta beta");
         teclar(d, "TXTPESQUISA", 13);
         clicarGrade(d, "GRIDESTOQUE", 1, 3);
@@ -394,6 +406,7 @@ TEST_F(ConsultaCtrlepf, ThePickersNarrowTheListAndAreUndoneByAClickOrByANewRepor
     EXPECT_EQ(registros(t), QStringList{"8642"});
 
     // the type and the supplier chosen again, then Cancelar and a new report: no earlier filter
+    aba(t);
     escolherTexto(t, "CMBFORNECEDOR", "FORNECEDOR D'AGUA LTDA");
     EXPECT_EQ(t.legenda("LBLcFor"), "6672");
     escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
@@ -411,6 +424,7 @@ TEST_F(ConsultaCtrlepf, ThePickersNarrowTheListAndAreUndoneByAClickOrByANewRepor
     EXPECT_EQ(registros(t), (QStringList{"8641", "8642", "8643", "8643"}));
 
     // another report drops the filters too
+    aba(t);
     escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA");
     escolherTexto(t, "CMBOPCAO", FORNECEDOR);
     EXPECT_EQ(t.legenda("LBLcFor"), "");
@@ -470,10 +484,9 @@ TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultAndTheOtherReportsLoadNothingY
     // report 133 offers its search once a date form is picked; its list comes later
     escolherTexto(t, "CMBOPCAO", "CONSULTA GERAL CTRLEPF");
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
-    escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+    aba(t, CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
     EXPECT_TRUE(t.visivel("FRANOTA_RETORNO"));
     EXPECT_TRUE(t.visivel("FRANOTAFISCAL_FATURA"));
-    escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_PESQUISA);
     escolherData(t, "Data NFe Fatura", "DIA/MES/ANO");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     digitar(t, "MSKDATA", "01122026");
@@ -562,9 +575,12 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserListsThePendingRecordsOfBothKinds)
         EXPECT_FALSE(itensCombo(t, "CMBSTATUS").isEmpty());
         EXPECT_FALSE(itensCombo(t, "CMBFORNECEDOR").isEmpty());
         clicar(t, "BTPESQUISAR");
-        ASSERT_GT(t.GRIDDADOS->Rows(), 1);
-        const QString sps = t.legenda("LBLcREL") == QLatin1String("130") ? "381" : "385";
-        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) EXPECT_EQ(t.GRIDDADOS->TextMatrix(l, 15), sps);
+        // the demo's units of the kind (column CTRLI), among the others of the range
+        QStringList unidades;
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) unidades << t.GRIDDADOS->TextMatrix(l, 6);
+        const bool fiscal = t.legenda("LBLcREL") == QLatin1String("130");
+        for (const char* u : {"P889810", "P889820", "P889830", "P889840"})
+            EXPECT_EQ(unidades.contains(QString::fromLatin1(u)), fiscal == (u[5] <= '2')) << u;
     }
 }
 

@@ -37,7 +37,10 @@ void carregarCstaepf()
              "(6681, 1, 1, 'CLIENTE CONSULTA CTRLEPF', 'E')");
     executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, cSetor, SIT_REG) VALUES "
              "(6661, 'PL-6661', 'PLACA CONSULTA ALFA', 'S', 66, 'E'), "
-             "(6662, 'PL-6662', 'PLACA CONSULTA BETA', 'S', NULL, 'E')");
+             "(6662, 'PL-6662', 'PLACA CONSULTA BETA', 'E', NULL, 'E')");
+    // the second is a part of the repair stock, as the product lookup lists it here
+    executar("INSERT INTO sis_produto_estoque (CODPROD, ER, SIT_REG) VALUES (6662, 'S', 'E')");
+    executar("INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER) VALUES (6662, 1)");
     executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (6661, 'PN-6661', 'E')");
 
     struct Ordem {

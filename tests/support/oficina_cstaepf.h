@@ -7,8 +7,8 @@
 // CTRLEPF", 133 "CONSULTA GERAL CTRLEPF"); statuses 380, 381, 383 pending, 384, 385, 390 not.
 // Suppliers 6671 "OFICINA BETA", 6672 "FORNECEDOR D'AGUA LTDA", headquarters 6673 "REDE OFICINAS"
 // with its branch 6674 "REDE OFICINAS FILIAL SUL"; customer 6681 "CLIENTE CONSULTA CTRLEPF";
-// products 6661 "PLACA CONSULTA ALFA" (sector 66 "SETOR CTRLEPF", part number PN-6661) and 6662
-// "PLACA CONSULTA BETA".
+// products 6661 "PLACA CONSULTA ALFA" (service; sector 66 "SETOR CTRLEPF", part number PN-6661)
+// and 6662 "PLACA CONSULTA BETA" (stock, in the repair stock).
 // Records (order = record - 2000):
 //   8641  381, 01/12/2026, product 6661, dispatch 6651 (6671), entry note 1234 of 10/03/2021 with
 //         purchase order OC-6601, customer 6681 through its receipt, remittance 6652 with NF-e 555
