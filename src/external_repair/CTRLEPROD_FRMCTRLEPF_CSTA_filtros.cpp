@@ -83,7 +83,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE_TEMPO()
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::MSKDATAINICIO_KeyPress(int& KeyAscii)
 {
-    trap("Y-0301-00042", "MSKDATAINICIO_KeyPress", [&] {
+    trap("Y-0301-00064", "MSKDATAINICIO_KeyPress", [&] {
         if (KeyAscii == 13) {
             ATUALIZAR_PESQUISA();
             SetFocus(MSKDATAFIM);
@@ -188,7 +188,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::LBLMIDtCTRLEPF_Click()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Code filters
+// Code filters (the type, the supplier account, the service account and the repair position store
+// no error code of their own)
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::codigoDoCombo(Combo* combo, Rotulo* codigo, const char* tabela, const char* texto,
                                               const char* coluna)
@@ -200,7 +201,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::codigoDoCombo(Combo* combo, Rotulo* codigo, cons
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBTIPO_CTRLEPF_Click()
 {
-    trap("Y-0301-00011", "CMBTIPO_CTRLEPF_Click", [this] {
+    trap({}, {}, [this] {
         if (CMBTIPO_CTRLEPF->Text().isEmpty()) return;
         codigoDoCombo(CMBTIPO_CTRLEPF, LBLIDtCTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF", "IDtCTRLEPF");
         ATUALIZAR_PESQUISA();
@@ -209,7 +210,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBTIPO_CTRLEPF_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBCONTA_SERFOR_Click()
 {
-    trap("Y-0301-00012", "CMBCONTA_SERFOR_Click", [this] {
+    trap({}, {}, [this] {
         if (CMBCONTA_SERFOR->Text().isEmpty()) return;
         codigoDoCombo(CMBCONTA_SERFOR, LBLcCSF, "os_ctrlepf_ztrccsf", "CONTA_SERFOR", "cCSF");
     });
@@ -217,7 +218,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBCONTA_SERFOR_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBPOSICAO_REPARO_Click()
 {
-    trap("Y-0301-00013", "CMBPOSICAO_REPARO_Click", [this] {
+    trap({}, {}, [this] {
         if (CMBPOSICAO_REPARO->Text().isEmpty()) return;
         codigoDoCombo(CMBPOSICAO_REPARO, LBLsREP, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO", "sRep");
         ATUALIZAR_PESQUISA();
@@ -226,7 +227,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBPOSICAO_REPARO_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBNOME_CCSP_Click()
 {
-    trap("Y-0301-00014", "CMBNOME_CCSP_Click", [this] {
+    trap({}, {}, [this] {
         if (CMBNOME_CCSP->Text().isEmpty()) return;
         codigoDoCombo(CMBNOME_CCSP, LBLCCSP, "OSZTR_CONTA", "NOME_CCSP", "CCSP");
         ATUALIZAR_PESQUISA();
@@ -235,7 +236,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBNOME_CCSP_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSTATUS_Click()
 {
-    trap("Y-0301-00015", "CMBSTATUS_Click", [this] {
+    trap("Y-0301-00045", "CMBSTATUS_Click", [this] {
         if (CMBSTATUS->Text().isEmpty()) return;
         codigoDoCombo(CMBSTATUS, LBLSPS, "ztr_status_ctrlepf", "STATUS", "SPS");
         ATUALIZAR_PESQUISA();
@@ -245,7 +246,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSTATUS_Click()
 // The sector is kept as a code of the screen; "TODOS" is no sector.
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSETOR_Click()
 {
-    trap("Y-0301-00016", "CMBSETOR_Click", [this] {
+    trap("Y-0301-00073", "CMBSETOR_Click", [this] {
         if (CMBSETOR->Text().isEmpty()) return;
         if (CMBSETOR->Text() == QLatin1String("TODOS")) cSetor.reset();
         else
