@@ -114,13 +114,12 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
 
 template <class T>
 T* CTRLEPROD_FRMCTRLEPF_CSTA::campo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
-                                    int largura)
+                                    int largura, Rotulo** rotulo, const char* nomeRotulo)
 {
-    if (legenda) {
-        Rotulo* r = criar<Rotulo>((QByteArray("LBLM") + QByteArray(nome).mid(3)).constData(), esquerda, topo,
-                                  largura, 285, pai);
-        r->setText(QString::fromUtf8(legenda));
-    }
+    const QByteArray nomeDoRotulo = nomeRotulo ? QByteArray(nomeRotulo) : QByteArray("LBLM") + QByteArray(nome).mid(3);
+    Rotulo* r = criar<Rotulo>(nomeDoRotulo.constData(), esquerda, topo, largura, 285, pai);
+    r->setText(QString::fromUtf8(legenda));
+    if (rotulo) *rotulo = r;
     return criar<T>(nome, esquerda, topo + 285, largura, 330, pai);
 }
 
@@ -130,21 +129,11 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarPesquisa(QWidget* pagina)
 
     FRADATAS = criar<Moldura>("FRADATAS", 120, 120, 3600, 2700, FRAPESQUISA);
     FRADATAS->setTitle("TEMPO");
-    LBLMFILTRAR = criar<Rotulo>("LBLMFILTRAR", 120, 240, 1600, 285, FRADATAS);
-    LBLMFILTRAR->setText("Filtrar Por Data");
-    CMBFILTRO = criar<Combo>("CMBFILTRO", 120, 525, 1600, 330, FRADATAS);
-    LBLMSEL = criar<Rotulo>("LBLMSEL", 1840, 240, 1640, 285, FRADATAS);
-    LBLMSEL->setText("Opcoes de Filtro ");
-    CMBDATA = criar<Combo>("CMBDATA", 1840, 525, 1640, 330, FRADATAS);
-    LBLMDATA = criar<Rotulo>("LBLMDATA", 120, 1000, 1600, 285, FRADATAS);
-    LBLMDATA->setText("DATA");
-    MSKDATA = criar<MascaraEdicao>("MSKDATA", 120, 1285, 1600, 330, FRADATAS);
-    LBLINICIO = criar<Rotulo>("LBLINICIO", 120, 1700, 1600, 285, FRADATAS);
-    LBLINICIO->setText("INICIO:");
-    MSKDATAINICIO = criar<MascaraEdicao>("MSKDATAINICIO", 120, 1985, 1600, 330, FRADATAS);
-    LBLFIM = criar<Rotulo>("LBLFIM", 1840, 1700, 1600, 285, FRADATAS);
-    LBLFIM->setText("FIM.:");
-    MSKDATAFIM = criar<MascaraEdicao>("MSKDATAFIM", 1840, 1985, 1600, 330, FRADATAS);
+    CMBFILTRO = campo<Combo>(FRADATAS, "CMBFILTRO", "Filtrar Por Data", 120, 240, 1600, &LBLMFILTRAR, "LBLMFILTRAR");
+    CMBDATA = campo<Combo>(FRADATAS, "CMBDATA", "Opcoes de Filtro ", 1840, 240, 1640, &LBLMSEL, "LBLMSEL");
+    MSKDATA = campo<MascaraEdicao>(FRADATAS, "MSKDATA", "DATA", 120, 1000, 1600, &LBLMDATA, "LBLMDATA");
+    MSKDATAINICIO = campo<MascaraEdicao>(FRADATAS, "MSKDATAINICIO", "INICIO:", 120, 1700, 1600, &LBLINICIO, "LBLINICIO");
+    MSKDATAFIM = campo<MascaraEdicao>(FRADATAS, "MSKDATAFIM", "FIM.:", 1840, 1700, 1600, &LBLFIM, "LBLFIM");
     for (MascaraEdicao* m : {MSKDATA, MSKDATAINICIO, MSKDATAFIM}) m->setMaskValue("##/##/####");
     for (QWidget* w : std::initializer_list<QWidget*>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM})
         w->hide();
@@ -189,10 +178,10 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarDetalhes(QWidget* pagina)
     LBLMIDtCTRLEPF->setText("TIPO DE CTRLEPF");
     LBLMIDtCTRLEPF->setToolTip(QStringLiteral("TIPO DE CTRLEPF-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
     CMBTIPO_CTRLEPF = criar<Combo>("CMBTIPO_CTRLEPF", 120, 465, 3600, 330, d);
-    CMBCONTA_SERFOR = campo<Combo>(d, "CMBCONTA_SERFOR", "CONTA SERVIÇO FORNECEDOR", 120, 900, 3600);
-    CMBPOSICAO_REPARO = campo<Combo>(d, "CMBPOSICAO_REPARO", "POSIÇÃO DO REPARO", 120, 1620, 3600);
-    CMBSTATUS = campo<Combo>(d, "CMBSTATUS", "STATUS", 120, 2340, 3600);
-    CMBNOME_CCSP = campo<Combo>(d, "CMBNOME_CCSP", "CONTA DE SERVIÇO (CCSP)", 120, 3060, 3600);
+    CMBCONTA_SERFOR = campo<Combo>(d, "CMBCONTA_SERFOR", "CONTA SERVIÇO FORNECEDOR", 120, 900, 3600, nullptr, "LBLMcCSF");
+    CMBPOSICAO_REPARO = campo<Combo>(d, "CMBPOSICAO_REPARO", "POSIÇÃO DO REPARO", 120, 1620, 3600, nullptr, "LBLMsREP");
+    CMBSTATUS = campo<Combo>(d, "CMBSTATUS", "STATUS", 120, 2340, 3600, nullptr, "LBLMSPS");
+    CMBNOME_CCSP = campo<Combo>(d, "CMBNOME_CCSP", "CONTA DE SERVIÇO (CCSP)", 120, 3060, 3600, nullptr, "LBLMCCSP");
     CMBSETOR = campo<Combo>(d, "CMBSETOR", "SETOR", 120, 3780, 3600);
     CMBSIT_ITEM = campo<Combo>(d, "CMBSIT_ITEM", "SITUAÇÃO DO ITEM", 120, 4500, 3600);
     for (Combo* c : {CMBTIPO_CTRLEPF, CMBCONTA_SERFOR, CMBPOSICAO_REPARO, CMBSTATUS, CMBNOME_CCSP, CMBSETOR,

@@ -145,8 +145,11 @@ private:
     void criarDetalhes(QWidget* pagina);
     void criarResultado(QWidget* pagina);
     void ligarEventos();
+    // A control with its caption above it (named LBLM + the control's name after its prefix, or
+    // `nomeRotulo`), the caption handed back in `rotulo`.
     template <class T> T* campo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
-                                int largura);
+                                int largura, plataforma::ui::Rotulo** rotulo = nullptr,
+                                const char* nomeRotulo = nullptr);
 
     bool emEstado(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
     // The filters as the controls hold them.
