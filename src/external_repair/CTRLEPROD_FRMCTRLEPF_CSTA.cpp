@@ -165,7 +165,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarPesquisa(QWidget* pagina)
     LBLCLIENTE->setToolTip(dica);
     FRACLIENTE_SEL->hide();
 
-    painel.criar(FRAPESQUISA, 3840, 2040, 7560);
+    painel.criar(FRAPESQUISA, 120, 4020, 11280);
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::criarDetalhes(QWidget* pagina)

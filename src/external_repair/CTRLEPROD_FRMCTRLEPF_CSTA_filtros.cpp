@@ -346,6 +346,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_GRIDPDCIA_CTRLEPF()
             GRIDDADOS->setRow(linha + 1);
         }
         GRIDDADOS->setRows(GRIDDADOS->Rows() - 1);
+        GRIDDADOS->setCol(0);  // the list is seen from its first column
         // a kind without its printed list offers no print
         BTIMPRESSAO->setVisible(listasImpressas.count(LBLcREL->text()) > 0);
         BTEXCEL->show();
