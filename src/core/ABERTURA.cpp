@@ -130,6 +130,11 @@ void ABERTURA::criarMenus()
     item("MNU_CADEQUIP", "CADASTRO PRODUTOS SERVIÇO", &ABERTURA::MNU_CADEQUIP_Click, cadastro);
     item("MNUCSTACAD", "CONSULTA DE CADASTRO", &ABERTURA::MNUCSTACAD_Click, cadastro);
     item("MNURELCAD", "RELATORIO DE CADASTRO", &ABERTURA::MNURELCAD_Click, cadastro);
+    // the external-repair screens
+    ItemMenu* ctrlepf = item("MNU_SERV_CTRLEPF", "CTRLEPF", nullptr, servico);
+    menu("MNU_CTRLEPF_CONSULTA", QStringLiteral("CONSULTA CTRLEPF"), ctrlepf)->Click = [this] {
+        abrirPeloMenu("K-0011-00090", "MNU_CTRLEPF_CONSULTA_Click", nullptr, "CSTA CTRLEPF", "CTRLEPROD_FRMCTRLEPF_CSTA");
+    };
     item("MNU_AJUDA", "AJUDA", &ABERTURA::MNU_AJUDA_Click);
     MNU_SAIR = item("MNU_SAIR", "SAIR", &ABERTURA::MNU_SAIR_Click);
 }

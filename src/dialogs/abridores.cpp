@@ -58,6 +58,8 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         {"ENVIO-CTRLEPF", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        // the query offers its search again (the print and the export go until then)
+        {"CSTA CTRLEPF", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, "ATUALIZAR_PESQUISA"},
         {"RELATORIO CADSERVICO", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         {"RMR RECBTO", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
@@ -97,6 +99,8 @@ const std::vector<PreparoFilial>& PREPAROS_FILIAL()
         {"RELATORIO SERVIÇO", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"SUPERVISOR TECNICO", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"CADASTRO PARTN", C, "LBLCRS", "LBLRAZAOSOCIAL", "LBLIDtRS", O::Manter},
+        {"CSTA CTRLEPF", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"CSTA CTRLEPF", LadoParte::Fornecedor, "LBLCMZFOR", "LBLMATRIZ_FOR", "LBLIDtRSFOR", O::Mostrar},
     };
     return tabela;
 }
@@ -116,6 +120,9 @@ const std::vector<ConfirmacaoFilial>& CONFIRMACOES_FILIAL()
         {"DEREC-RME", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
         {"FATLOG-RMX-SERV", C, "LBLCRS", {}, "LBLRAZAOSOCIAL"},
         {"CADASTRO PARTN", C, {}, {}, {}},
+        // the query takes a branch itself (LBLFILIAL_TIPO "FILIAL"); "MATRIZ …" keeps the headquarters
+        {"CSTA CTRLEPF", C, "LBLFILIAL_CRS", "LBLFILIAL_TIPO", "LBLFILIAL_NOME"},
+        {"CSTA CTRLEPF", LadoParte::Fornecedor, "LBLFILIAL_CRS", "LBLFILIAL_TIPO", "LBLFILIAL_NOME"},
     };
     return tabela;
 }

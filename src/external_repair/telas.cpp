@@ -3,6 +3,7 @@
 #include "CTRLEPROD_FRMCTRLEPF.h"
 #include "CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
 
 #include "core/TelaPendente.h"
 
@@ -19,6 +20,8 @@ void REGISTRAR_TELAS()
 
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"),
                                [] { return new CTRLEPROD_FRMCTRLEPF_REMESSA; });
+
+    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTA"), [] { return new CTRLEPROD_FRMCTRLEPF_CSTA; });
 
     // the freight sub-form: for the remittance it starts from the remittance's freight data and its
     // confirmation writes the carrier's name and code back

@@ -434,7 +434,6 @@ TEST_F(ConsultaProduto, EachOpenerGetsWhatItsKeySaysAndLeavingWritesNothing)
         {"DEREC_FRMRELATORIOS", "BTCONFIRMAR", true, false},  // its search button untouched
         {"CTRLEPROD_FRMCTRLEPF_CSTRELEST", "BTCONFIRMAR", true, true},
         {"DEREC_FRMPSS_RMR", "BTCONFIRMAR", true, true},  // the receipt protocol's product filter
-        {"CTRLEPROD_FRMCTRLEPF_CSTA", "BTCONFIRMAR", false, false},  // a key without a row
         {"KORVANTE_FRMSTECNICO", "BTCONFIRMAR", false, false},       // no key at all
         {"DEREC_FRMRELATORIOS", "BtSair", false, false},
         {"DEREC_FRMRELATORIOS", "BTVOLTAR", false, false},

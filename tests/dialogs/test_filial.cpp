@@ -245,7 +245,7 @@ TEST_F(Filial, CancellingClearsThePartyOfTheScreensThatExpectIt)
 
 TEST_F(Filial, ConfirmingFromAScreenWithoutARowWritesNothing)
 {
-    for (const char* abridora_ : {"ESTOQUE_FRMCADASTRO_PARTN", "CTRLEPROD_FRMCTRLEPF_CSTA", "DEREC_FRMPSS_RMR_DETALHE"}) {
+    for (const char* abridora_ : {"ESTOQUE_FRMCADASTRO_PARTN", "DEREC_FRMPSS_RMR_DETALHE"}) {
         SCOPED_TRACE(abridora_);
         TelaAbridora& a = abridora(abridora_);
         a.LBLIDtRS->setText("1");

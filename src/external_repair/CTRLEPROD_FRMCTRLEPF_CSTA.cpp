@@ -1,0 +1,532 @@
+// The external-repair query: its controls and its frame (start, identity, the combos of each
+// state, buttons and frames, the check before a search, search, print, export, help, cancel,
+// exit).
+
+#include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
+
+#include "receiving/filtros_rmr.h"
+
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+#include "services/exportacao.h"
+#include "services/razao_social.h"
+
+#include "core/consultas.h"
+
+#include "platform/globais.h"
+#include "platform/impressao.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace external_repair {
+
+namespace {
+
+const QString TITULO_ATENCAO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+
+// The product panel's procedures under this screen's error codes.
+QString codigoDoPainel(int numero)
+{
+    static const std::map<int, const char*> codigos = {
+        {29, "Y-0301-00018"}, {30, "Y-0301-00023"}, {31, "Y-0301-00024"}, {32, "Y-0301-00025"},
+        {33, "Y-0301-00026"}, {34, "Y-0301-00027"}, {35, "Y-0301-00028"}, {36, "Y-0301-00029"},
+        {37, "Y-0301-00030"}, {38, "Y-0301-00031"}, {39, "Y-0301-00032"}};
+    const auto c = codigos.find(numero);
+    return c == codigos.end() ? QString() : QString::fromLatin1(c->second);
+}
+
+}  // namespace
+
+CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
+    : Form(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTA")),
+      painel(*this, codigoDoPainel, {"FRATIPODEESTOQUE", false, registers::LeituraProduto::Produto})
+{
+    setWindowTitle(QStringLiteral("CTRLEPF -CONSULTA DE PROCESSOS"));
+    setFixedSize(px(12000), px(9000));
+
+    for (auto [membro, nome] :
+         {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
+          {&LBLPSE, "LBLPSE"}, {&LBLcREL, "LBLcREL"}, {&LBLcFor, "LBLcFor"}, {&LBLIDcRSFOR, "LBLIDcRSFOR"},
+          {&LBLCMZFOR, "LBLCMZFOR"}, {&LBLMATRIZ_FOR, "LBLMATRIZ_FOR"}, {&LBLIDtRSFOR, "LBLIDtRSFOR"},
+          {&LBLCRS, "LBLCRS"}, {&LBLIDcRS, "LBLIDcRS"}, {&LBLCMZ, "LBLCMZ"}, {&LBLMATRIZ, "LBLMATRIZ"},
+          {&LBLIDtRS, "LBLIDtRS"}, {&LBLFILIAL_CRS, "LBLFILIAL_CRS"}, {&LBLFILIAL_TIPO, "LBLFILIAL_TIPO"},
+          {&LBLFILIAL_NOME, "LBLFILIAL_NOME"}, {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"}, {&LBLcCSF, "LBLcCSF"},
+          {&LBLsREP, "LBLsREP"}, {&LBLCCSP, "LBLCCSP"}, {&LBLSPS, "LBLSPS"}})
+        *membro = criarOculto<Rotulo>(nome);
+    // the party types the branch picker lists: suppliers and customers
+    LBLIDtRSFOR->setText("4");
+    LBLIDtRS->setText("1");
+
+    LBLFORMULARIO = criar<Rotulo>("LBLFORMULARIO", 9600, 60, 2280, 285);
+
+    FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 9360, 1000);
+    FRAOPCAO->setTitle("SELECIONE");
+    CMBSEL = criar<Combo>("CMBSEL", 120, 300, 4400, 330, FRAOPCAO);
+    CMBOPCAO = criar<Combo>("CMBOPCAO", 4640, 300, 4560, 330, FRAOPCAO);
+    CMBSEL->setEditable(false);
+    CMBOPCAO->setEditable(false);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 680, 9000, 285, FRAOPCAO);
+
+    FRADADOS = criar<Moldura>("FRADADOS", 120, 1140, 11760, 6300);
+    Rotulo* titulo = criar<Rotulo>("LBLMDADOS", 240, 360, 11280, 500, FRADADOS);
+    titulo->setText("CONSULTA CTRLEPF");
+    titulo->setFontSize(14);
+    titulo->setFontBold(true);
+    static const char* const LINHAS[] = {
+        "1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
+        "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS "
+        "ITEMS PENDENTE",
+        "3-CONSULTA DETALHADA POR PERIODO DE TEMPO",
+        "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
+        "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
+        "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
+        "PROCESSO",
+    };
+    for (int i = 0; i < 6; ++i) {
+        Rotulo* linha = criar<Rotulo>(nomeDaMatriz("LBLMINFO", i), 240, 1100 + i * 700, 11280, 600, FRADADOS);
+        linha->setWordWrap(true);
+        linha->setText(QString::fromUtf8(LINHAS[i]));
+    }
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1140, 11760, 6780);
+    criarPesquisa(TABGERAL->acrescentarAba("Pesquisa"));
+    criarDetalhes(TABGERAL->acrescentarAba(" Filtrar Detalhes"));
+    criarResultado(TABGERAL->acrescentarAba("Resultado"));
+
+    int esquerda = 120;
+    auto botao = [&](const char* nome, const QString& legenda) {
+        Botao* b = criar<Botao>(nome, esquerda, 8040, 1800, 500);
+        b->setText(legenda);
+        esquerda += 1960;
+        return b;
+    };
+    BTPESQUISAR = botao("BTPESQUISAR", "&Pesquisar");
+    BTIMPRESSAO = botao("BTIMPRESSAO", "Im&primir");
+    BTEXCEL = botao("BTEXCEL", "&Exportar");
+    BTCANCELAR = botao("BTCANCELAR", "Cancelar");
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    BTAJUDA = botao("BTAJUDA", "AJUDA");
+    BTAJUDA->setToolTip("PERMITI ACESSO A AJUDA DO SISTEMA ");
+    BtSair = botao("BtSair", "&Sair");
+    ligarEventos();
+}
+
+template <class T>
+T* CTRLEPROD_FRMCTRLEPF_CSTA::campo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
+                                    int largura, Rotulo** rotulo, const char* nomeRotulo)
+{
+    const QByteArray nomeDoRotulo = nomeRotulo ? QByteArray(nomeRotulo) : QByteArray("LBLM") + QByteArray(nome).mid(3);
+    Rotulo* r = criar<Rotulo>(nomeDoRotulo.constData(), esquerda, topo, largura, 285, pai);
+    r->setText(QString::fromUtf8(legenda));
+    if (rotulo) *rotulo = r;
+    return criar<T>(nome, esquerda, topo + 285, largura, 330, pai);
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::criarPesquisa(QWidget* pagina)
+{
+    FRAPESQUISA = criar<Moldura>("FRAPESQUISA", 60, 60, 11520, 6300, pagina);
+
+    FRADATAS = criar<Moldura>("FRADATAS", 120, 120, 3600, 2700, FRAPESQUISA);
+    FRADATAS->setTitle("TEMPO");
+    CMBFILTRO = campo<Combo>(FRADATAS, "CMBFILTRO", "Filtrar Por Data", 120, 240, 1600, &LBLMFILTRAR, "LBLMFILTRAR");
+    CMBDATA = campo<Combo>(FRADATAS, "CMBDATA", "Opcoes de Filtro ", 1840, 240, 1640, &LBLMSEL, "LBLMSEL");
+    MSKDATA = campo<MascaraEdicao>(FRADATAS, "MSKDATA", "DATA", 120, 1000, 1600, &LBLMDATA, "LBLMDATA");
+    MSKDATAINICIO = campo<MascaraEdicao>(FRADATAS, "MSKDATAINICIO", "INICIO:", 120, 1700, 1600, &LBLINICIO, "LBLINICIO");
+    MSKDATAFIM = campo<MascaraEdicao>(FRADATAS, "MSKDATAFIM", "FIM.:", 1840, 1700, 1600, &LBLFIM, "LBLFIM");
+    for (MascaraEdicao* m : {MSKDATA, MSKDATAINICIO, MSKDATAFIM}) m->setMaskValue("##/##/####");
+    for (QWidget* w : std::initializer_list<QWidget*>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM})
+        w->hide();
+
+    FRAORDENAR = criar<Moldura>("FRAORDENAR", 120, 2940, 3600, 900, FRAPESQUISA);
+    FRAORDENAR->setTitle("ORDENAR");
+    CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 360, 3360, 330, FRAORDENAR);
+    // the date kind, its form and the order are picked, never typed
+    for (Combo* c : {CMBFILTRO, CMBDATA, CMBORDENAR}) c->setEditable(false);
+
+    // the supplier: its combo, or the name chosen (a click undoes it)
+    const QString dica = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO "
+                                        "CLICK NO LABEL");
+    FRARAZAOSOCIAL = criar<Moldura>("FRARAZAOSOCIAL", 3840, 120, 7560, 900, FRAPESQUISA);
+    FRARAZAOSOCIAL->setTitle("FORNECEDOR");
+    CMBFORNECEDOR = criar<Combo>("CMBFORNECEDOR", 120, 360, 7320, 330, FRARAZAOSOCIAL);
+    FRAMOSTRARRS = criar<Moldura>("FRAMOSTRARRS", 3840, 120, 7560, 900, FRAPESQUISA);
+    FRAMOSTRARRS->setTitle("RAZAO SOCIAL SELECIONADA");
+    LBLFORNECEDOR = criar<Rotulo>("LBLFORNECEDOR", 120, 300, 7320, 500, FRAMOSTRARRS);
+    LBLFORNECEDOR->setToolTip(dica);
+    FRAMOSTRARRS->hide();
+
+    FRACLIENTE = criar<Moldura>("FRACLIENTE", 3840, 1080, 7560, 900, FRAPESQUISA);
+    FRACLIENTE->setTitle("CLIENTE");
+    CMBCLIENTE = criar<Combo>("CMBCLIENTE", 120, 360, 7320, 330, FRACLIENTE);
+    FRACLIENTE_SEL = criar<Moldura>("FRACLIENTE_SEL", 3840, 1080, 7560, 900, FRAPESQUISA);
+    FRACLIENTE_SEL->setTitle("RAZAO SOCIAL SELECIONADA");
+    LBLCLIENTE = criar<Rotulo>("LBLCLIENTE", 120, 300, 7320, 500, FRACLIENTE_SEL);
+    LBLCLIENTE->setToolTip(dica);
+    FRACLIENTE_SEL->hide();
+
+    painel.criar(FRAPESQUISA, 120, 4020, 11280);
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::criarDetalhes(QWidget* pagina)
+{
+    FRAFILTRAR_DETALHES = criar<Moldura>("FRAFILTRAR_DETALHES", 60, 60, 11520, 6300, pagina);
+    QWidget* d = FRAFILTRAR_DETALHES;
+
+    // the code filters
+    LBLMIDtCTRLEPF = criar<Rotulo>("LBLMIDtCTRLEPF", 120, 180, 3600, 285, d);
+    LBLMIDtCTRLEPF->setText("TIPO DE CTRLEPF");
+    LBLMIDtCTRLEPF->setToolTip(QStringLiteral("TIPO DE CTRLEPF-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
+    CMBTIPO_CTRLEPF = criar<Combo>("CMBTIPO_CTRLEPF", 120, 465, 3600, 330, d);
+    CMBCONTA_SERFOR = campo<Combo>(d, "CMBCONTA_SERFOR", "CONTA SERVIÇO FORNECEDOR", 120, 900, 3600, nullptr, "LBLMcCSF");
+    CMBPOSICAO_REPARO = campo<Combo>(d, "CMBPOSICAO_REPARO", "POSIÇÃO DO REPARO", 120, 1620, 3600, nullptr, "LBLMsREP");
+    CMBSTATUS = campo<Combo>(d, "CMBSTATUS", "STATUS", 120, 2340, 3600, nullptr, "LBLMSPS");
+    CMBNOME_CCSP = campo<Combo>(d, "CMBNOME_CCSP", "CONTA DE SERVIÇO (CCSP)", 120, 3060, 3600, nullptr, "LBLMCCSP");
+    CMBSETOR = campo<Combo>(d, "CMBSETOR", "SETOR", 120, 3780, 3600);
+    CMBSIT_ITEM = campo<Combo>(d, "CMBSIT_ITEM", "SITUAÇÃO DO ITEM", 120, 4500, 3600);
+    for (Combo* c : {CMBTIPO_CTRLEPF, CMBCONTA_SERFOR, CMBPOSICAO_REPARO, CMBSTATUS, CMBNOME_CCSP, CMBSETOR,
+                     CMBSIT_ITEM})
+        c->setEditable(false);
+
+    // the numbers and texts of the record, its order and its documents
+    TXTNR_OS = campo<CaixaTexto>(d, "TXTNR_OS", "ORDEM DE SERVIÇO", 3840, 180, 1800);
+    TXTNR_CTRLEPF = campo<CaixaTexto>(d, "TXTNR_CTRLEPF", "NR CTRLEPF", 5760, 180, 1800);
+    TXTNR_ENVIO = campo<CaixaTexto>(d, "TXTNR_ENVIO", "NR ENVIO", 7680, 180, 1800);
+    TXTRMR = campo<CaixaTexto>(d, "TXTRMR", "RMR", 9600, 180, 1800);
+    TXTCTRL_INTERNO = campo<CaixaTexto>(d, "TXTCTRL_INTERNO", "CONTROLE INTERNO", 3840, 900, 1800);
+    TXTSERIE_PECA = campo<CaixaTexto>(d, "TXTSERIE_PECA", "SERIE", 5760, 900, 2760);
+    TXTSERIAL_CLIENTE = campo<CaixaTexto>(d, "TXTSERIAL_CLIENTE", "SERIAL CLIENTE", 8640, 900, 2760);
+
+    auto nota = [&](Moldura*& moldura, const char* nomeMoldura, const char* legenda, int esquerda, int topo) {
+        moldura = criar<Moldura>(nomeMoldura, esquerda, topo, 3700, 1200, d);
+        moldura->setTitle(QString::fromUtf8(legenda));
+    };
+    nota(FRANOTAENTRADA, "FRANOTAENTRADA", "NFE-NOTA FISCAL DE ENTRADA", 3840, 1680);
+    TXTNFE = campo<CaixaTexto>(FRANOTAENTRADA, "TXTNFE", "NUMERO", 120, 240, 1600);
+    MSKDT_NFE = campo<MascaraEdicao>(FRANOTAENTRADA, "MSKDT_NFE", "DATA", 1840, 240, 1600);
+    nota(FRADOCUMENTOFISCAL, "FRADOCUMENTOFISCAL", "DOCUMENTO FISCAL -REMESSA", 7680, 1680);
+    TXTDOCFISCAL = campo<CaixaTexto>(FRADOCUMENTOFISCAL, "TXTDOCFISCAL", "DOCUMENTO FISCAL - PROPRIO", 120, 240, 1600);
+    MSKDTDOCFISCAL = campo<MascaraEdicao>(FRADOCUMENTOFISCAL, "MSKDTDOCFISCAL", "DATA", 1840, 240, 1600);
+    nota(FRANOTA_RETORNO, "FRANOTA_RETORNO", "NFR-NOTA FISCAL DE RETORNO", 3840, 3000);
+    TXTNR_NFR = campo<CaixaTexto>(FRANOTA_RETORNO, "TXTNR_NFR", "NUMERO", 120, 240, 1600);
+    MSKDT_NFR = campo<MascaraEdicao>(FRANOTA_RETORNO, "MSKDT_NFR", "DATA", 1840, 240, 1600);
+    nota(FRANOTAFISCAL_FATURA, "FRANOTAFISCAL_FATURA", "NFE-NOTA FISCAL DE FATURA", 7680, 3000);
+    TXTNR_NFFAT = campo<CaixaTexto>(FRANOTAFISCAL_FATURA, "TXTNR_NFFAT", "NUMERO", 120, 240, 1600);
+    MSKDT_NFFAT = campo<MascaraEdicao>(FRANOTAFISCAL_FATURA, "MSKDT_NFFAT", "DATA", 1840, 240, 1600);
+    for (MascaraEdicao* m : {MSKDT_NFE, MSKDTDOCFISCAL, MSKDT_NFR, MSKDT_NFFAT}) m->setMaskValue("##/##/####");
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::criarResultado(QWidget* pagina)
+{
+    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6300, pagina);
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 240, 11400, 5600, FRARESULTADO);
+    LBLITENSELECIONADOS = criar<Rotulo>("LBLITENSELECIONADOS", 120, 5900, 6000, 285, FRARESULTADO);
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    BTIMPRESSAO->Click = [this] { BTIMPRESSAO_Click(); };
+    BTEXCEL->Click = [this] { BTEXCEL_Click(); };
+    BTCANCELAR->Click = [this] { BTCancelar_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BtSair->Click = [this] { BtSair_Click(); };
+    CMBFILTRO->Click = [this] { CMBFILTRO_Click(); };
+    CMBDATA->Click = [this] { CMBDATA_Click(); };
+    CMBFILTRO->KeyPress = [this](int& k) { CMBFILTRO_KeyPress(k); };
+    CMBDATA->KeyPress = [this](int& k) { CMBDATA_KeyPress(k); };
+    MSKDATAINICIO->KeyPress = [this](int& k) { MSKDATAINICIO_KeyPress(k); };
+    CMBFORNECEDOR->Click = [this] { CMBFORNECEDOR_Click(); };
+    CMBCLIENTE->Click = [this] { CMBCLIENTE_Click(); };
+    LBLFORNECEDOR->Click = [this] { LBLFORNECEDOR_Click(); };
+    LBLCLIENTE->Click = [this] { LBLCLIENTE_Click(); };
+    LBLMIDtCTRLEPF->Click = [this] { LBLMIDtCTRLEPF_Click(); };
+    CMBTIPO_CTRLEPF->Click = [this] { CMBTIPO_CTRLEPF_Click(); };
+    CMBCONTA_SERFOR->Click = [this] { CMBCONTA_SERFOR_Click(); };
+    CMBPOSICAO_REPARO->Click = [this] { CMBPOSICAO_REPARO_Click(); };
+    CMBNOME_CCSP->Click = [this] { CMBNOME_CCSP_Click(); };
+    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
+    CMBSETOR->Click = [this] { CMBSETOR_Click(); };
+    // a product found (or confirmed in the lookup) changes the filter
+    painel.aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::Form_Load()
+{
+    move(0, 0);
+    LBLFORMULARIO->setText("CSTA CTRLEPF");
+    LBLPROCESSO->setText("INICIAR");
+    INICIAR_TELA();
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::INICIAR_TELA()
+{
+    trap("Y-0301-00002", "INICIAR_TELA", [this] {
+        if (emEstado("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::IDENTIFICAR_FORMULARIO()
+{
+    trap("Y-0301-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText("301");
+        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(301));
+        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        if (!LBLPRC->text().isEmpty())
+            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
+    });
+}
+
+// The filter keys of the earlier choices go with them: a return to the start and another report
+// start from no filter.
+void CTRLEPROD_FRMCTRLEPF_CSTA::LIMPAR_CAMPOS()
+{
+    trap("Y-0301-00003", "LIMPAR_CAMPOS", [this] { limparFiltros(); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::limparFiltros()
+{
+    for (Rotulo* r : {LBLcFor, LBLIDcRSFOR, LBLCMZFOR, LBLMATRIZ_FOR, LBLFORNECEDOR, LBLCRS, LBLIDcRS, LBLCMZ,
+                      LBLMATRIZ, LBLCLIENTE, LBLIDtCTRLEPF, LBLcCSF, LBLsREP, LBLCCSP, LBLSPS})
+        r->clear();
+    cSetor.reset();
+    CMBFORNECEDOR->setTextValue(QString());
+    CMBCLIENTE->setTextValue(QString());
+    FRAMOSTRARRS->hide();
+    FRARAZAOSOCIAL->show();
+    FRACLIENTE_SEL->hide();
+    FRACLIENTE->show();
+    for (Rotulo* r : {painel.LBLCODPROD, painel.LBLCODIGO, painel.LBLPNCLIENTE, painel.LBLPRODUTO}) r->clear();
+    painel.TXTCODPECA->clear();
+    painel.TXTPNCLIENTE->clear();
+    painel.mostrarBusca(true);
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_COMBO()
+{
+    trap("Y-0301-00004", "CARREGAR_COMBO", [this] {
+        if (emEstado("INFORMAR")) {
+            services::CARREGAR_COMBO_RELATORIOS_PSE(*CMBOPCAO, *LBLPSE);
+            return;
+        }
+        if (!emEstado("RELATORIO")) return;
+        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBFORNECEDOR, "sis_rs_fornecedor", "RAZAO_SOCIAL", "TF_S", "S");
+        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBCLIENTE, "CLIENTE");
+        services::CARREGAR_COMBO_TODOS(*CMBSETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR");
+        services::CARREGAR_COMBO_TODOS(*CMBSIT_ITEM, "OSZTR_SITITEM", "SIT_ITEM");
+        services::CARREGAR_COMBO_TODAS(*CMBNOME_CCSP, "OSZTR_CONTA", "NOME_CCSP");
+        services::CARREGAR_COMBO_TABELA(*CMBTIPO_CTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF");
+        services::CARREGAR_COMBO_TABELA(*CMBCONTA_SERFOR, "os_ctrlepf_ztrccsf", "CONTA_SERFOR");
+        services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_REPARO, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO");
+        const RelatorioCtrlepf& relatorio = RELATORIO_CTRLEPF(LBLcREL->text());
+        CMBFILTRO->Clear();
+        for (const QString& d : relatorio.datas) CMBFILTRO->AddItem(d);
+        CMBFILTRO->setTextValue(QStringLiteral("Data Emissão"));
+        CMBFILTRO_Click();
+        CMBORDENAR->Clear();
+        for (const QString& o : relatorio.ordens) CMBORDENAR->AddItem(o);
+        CMBORDENAR->setTextValue(QStringLiteral("Ordem Serviço"));
+        if (LBLPSE->text() == QLatin1String("6420")) {
+            CMBSTATUS->setEnabled(true);
+            if (relatorio.statusPendentes)
+                services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "PDCIA", "S");
+            else
+                services::CARREGAR_COMBO_TABELA(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS");
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::MOSTRAR_BOTAO()
+{
+    trap("Y-0301-00005", "MOSTRAR_BOTAO", [this] {
+        BTAJUDA->show();
+        for (Botao* b : {BTIMPRESSAO, BTPESQUISAR, BtSair, BTCANCELAR, BTEXCEL}) b->hide();
+        BtSair->show();
+        if (emEstado("INICIAR")) return;
+        BTCANCELAR->show();
+        if (emEstado("RELATORIO")) BTPESQUISAR->setVisible(RELATORIO_CTRLEPF(LBLcREL->text()).pesquisaNaEntrada);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::MOSTRAR_OBJETOS()
+{
+    trap("Y-0301-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTAO();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 FRAOPCAO, CMBOPCAO, LBLAJUDA, FRADATAS, FRADADOS, GRIDDADOS, TABGERAL, FRAPESQUISA,
+                 painel.FRAPRODUTO, painel.FRAPRODUTO_SELECIONADO, FRARAZAOSOCIAL, FRAMOSTRARRS, FRAFILTRAR_DETALHES,
+                 FRANOTA_RETORNO, FRANOTAENTRADA, FRANOTAFISCAL_FATURA, FRARESULTADO})
+            w->hide();
+        for (int aba : {ABA_PESQUISA, ABA_DETALHES, ABA_RESULTADO}) TABGERAL->setTabVisible(aba, false);
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        if (emEstado("INICIAR")) {
+            FRADADOS->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONSULTA E SIGA A TELA DE AJUDA"));
+            return;
+        }
+        CMBOPCAO->show();
+        if (emEstado("INFORMAR")) {
+            FRADADOS->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE A CONSULTA DESEJADA"));
+            return;
+        }
+        if (!emEstado("RELATORIO")) return;
+        LBLAJUDA->setText(QStringLiteral("INFORME OS PARAMETROS DE PESQUISA - TECLE PESQUISAR "));
+        TABGERAL->show();
+        TABGERAL->setTabVisible(ABA_PESQUISA, true);
+        FRAPESQUISA->show();
+        FRARAZAOSOCIAL->show();
+        painel.FRAPRODUTO->show();
+        FRADATAS->show();
+        painel.OPTTIPO_SERVICO_Click();
+        painel.OPTBUSCA_CODIGO_Click();
+        TABGERAL->setTabVisible(ABA_DETALHES, true);
+        FRAFILTRAR_DETALHES->show();
+        FRANOTAENTRADA->show();
+        if (LBLcREL->text() == QLatin1String("133")) {
+            FRANOTAFISCAL_FATURA->show();
+            FRANOTA_RETORNO->show();
+        }
+        TABGERAL->setTab(ABA_PESQUISA);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE()
+{
+    trap("Y-0301-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (CMBSEL->Text().isEmpty()) {
+            mensagem(QStringLiteral("POR FAVOR INFORME O TIPO DE RELATORIO "));
+            G_VER = "VER";
+            SetFocus(CMBSEL);
+            return;
+        }
+        if (CMBSEL->Text() == QLatin1String("01-ENVIO FORNECEDOR")) {
+            if (CMBFORNECEDOR->Text().isEmpty()) {
+                mensagem(QStringLiteral("POR FAVOR INFORME O FORNECEDOR"));
+                G_VER = "VER";
+                return;
+            }
+            if (TXTDOCFISCAL->text().trimmed().isEmpty()) {
+                mensagem(QStringLiteral("POR FAVOR INFORME O NUMERO DA NOTA FISCAL DE SAIDA"));
+                G_VER = "VER";
+                return;
+            }
+        }
+        if (visivel("FRADATAS") && !CMBDATA->Text().isEmpty()) CONSISTE_TEMPO();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSEL_Click()
+{
+    trap("Y-0301-00009", "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        LBLPROCESSO->setText("INFORMAR");
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::CMBOPCAO_Click()
+{
+    trap("Y-0301-00010", "CMBOPCAO_Click", [this] {
+        if (CMBOPCAO->Text().isEmpty()) return;
+        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
+        LBLPROCESSO->setText("RELATORIO");
+        LIMPAR_CAMPOS();
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::BTPESQUISAR_Click()
+{
+    trap({}, {}, [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        switch (RELATORIO_CTRLEPF(LBLcREL->text()).lista) {
+        case ListaCtrlepf::Pendencia: CARREGAR_GRIDPDCIA_CTRLEPF(); break;
+        case ListaCtrlepf::Geral: CARREGAR_GRIDPGERAL_CTRLEPF(); break;
+        case ListaCtrlepf::Nenhuma: break;
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::ATUALIZAR_PESQUISA()
+{
+    trap("Y-0301-00036", "ATUALIZAR_PESQUISA", [this] {
+        BTPESQUISAR->show();
+        BTIMPRESSAO->hide();
+        BTEXCEL->hide();
+        TABGERAL->setTabVisible(ABA_RESULTADO, false);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::IDENTIFICAR_RELATORIO()
+{
+    trap("Y-0301-00040", "IDENTIFICAR_RELATORIO", [this] {
+        ORDEM_RELATORIO = ORDEM_RELATORIO_CTRLEPF(!LBLcFor->text().isEmpty(), !TXTDOCFISCAL->text().isEmpty(),
+                                                    !painel.LBLCODPROD->text().isEmpty());
+    });
+}
+
+// Once per copy chosen in the printer dialog; the success message only after a printed copy.
+void CTRLEPROD_FRMCTRLEPF_CSTA::BTIMPRESSAO_Click()
+{
+    trap("Y-0301-00003", "BTIMPRESSAO_Click", [this] {
+        IDENTIFICAR_RELATORIO();
+        const auto escolha = impressao::dialogoImpressora();
+        if (!escolha) return;
+        bool impresso = false;
+        for (int copia = 0; copia < escolha->copias; ++copia) impresso = IMPRESSAO() || impresso;
+        if (impresso) mensagem(QStringLiteral("Relatorios de Consulta Impressos Com Sucesso !!!!"));
+        BTIMPRESSAO->hide();
+    });
+}
+
+bool CTRLEPROD_FRMCTRLEPF_CSTA::IMPRESSAO()
+{
+    bool impresso = false;
+    trap("Y-0301-00041", "IMPRESSAO", [this, &impresso] {
+        const auto lista = listasImpressas.find(LBLcREL->text());
+        if (lista == listasImpressas.end() || !lista->second) return;
+        lista->second();
+        impresso = true;
+    });
+    return impresso;
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::BTEXCEL_Click()
+{
+    trap("Y-0301-00039", "BTEXCEL_Click", [this] {
+        services::EXPORTAR_GRADE_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO CTRLEPF"), QString());
+        BTEXCEL->hide();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::BTCancelar_Click()
+{
+    trap("Y-0301-00101", "BTCancelar_Click", [this] {
+        LBLPROCESSO->setText("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::BTAJUDA_Click()
+{
+    trap("Y-0301-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::BtSair_Click()
+{
+    trap({}, {}, [this] { Unload(); });
+}
+
+}  // namespace external_repair

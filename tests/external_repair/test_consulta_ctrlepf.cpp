@@ -1,0 +1,587 @@
+// The external-repair query: the pending list of the report kinds 130 and 131 with its joins,
+// status ranges, date kinds and filters (on its procedure), and the screen as the user works it
+// from the main window: process and report, search, export, the date filter's checks, the
+// supplier, client and product pickers, the branch picker, the print loop and the demo's rows.
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_CSTA.h"
+#include "external_repair/consulta_ctrlepf.h"
+#include "external_repair/telas.h"
+
+#include "dialogs/SIS_FRMACESSO_CSTPRODUTO.h"
+#include "dialogs/SIS_SUBFRMFILIAL.h"
+#include "dialogs/telas.h"
+
+#include "service/bancada_teste.h"
+#include "support/leitor_xlsx.h"
+#include "support/oficina.h"
+#include "support/oficina_cstaepf.h"
+
+#include "core/ABERTURA.h"
+#include "platform/globais.h"
+
+#include <QFile>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using external_repair::CTRLEPROD_FRMCTRLEPF_CSTA;
+using external_repair::FiltroConsultaCtrlepf;
+
+namespace {
+
+const QString PROCESSO = QStringLiteral("02-PENDENCIAS CTRLEPF");
+const QString FISCAL = QStringLiteral("PENDENCIA FISCAL CTRLEPF");        // 130
+const QString FORNECEDOR = QStringLiteral("PENDENCIA FORNECEDOR CTRLEPF");  // 131
+const QString NADA = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
+const QString TITULO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+
+class ConsultaCtrlepf : public oficina::Teste {
+protected:
+    void SetUp() override
+    {
+        oficina::Teste::SetUp();
+        oficina::carregarCstaepf();
+        // only the query's records: the lists are compared whole
+        executar("DELETE FROM os_ctrlepf WHERE NR_CTRLEPF NOT BETWEEN 8641 AND 8647");
+        dialogs::REGISTRAR_TELAS();
+        external_repair::REGISTRAR_TELAS();
+        bancada::abrirSessao(QStringLiteral("7"), QStringLiteral("TECNICO SETE"));
+        // the main window started the day before
+        G_DATA_HOJE = QStringLiteral("16/12/2026");
+    }
+
+    static CTRLEPROD_FRMCTRLEPF_CSTA& abrir()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_CTRLEPF_CONSULTA"));
+        return tela<CTRLEPROD_FRMCTRLEPF_CSTA>();
+    }
+
+    // The screen at the filters of a report of process 6420.
+    static CTRLEPROD_FRMCTRLEPF_CSTA& relatorio(const QString& rel = FISCAL)
+    {
+        auto& t = abrir();
+        escolherTexto(t, "CMBSEL", PROCESSO);
+        escolherTexto(t, "CMBOPCAO", rel);
+        return t;
+    }
+
+    // The records of the list, column 2 of each row.
+    static QStringList registros(const CTRLEPROD_FRMCTRLEPF_CSTA& t)
+    {
+        QStringList r;
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) r << t.GRIDDADOS->TextMatrix(l, 2);
+        return r;
+    }
+
+    static QStringList listar(const FiltroConsultaCtrlepf& f)
+    {
+        QStringList r;
+        for (db::Recordset rs = external_repair::LISTAR_PDCIA_CTRLEPF(f); !rs.eof(); rs.moveNext())
+            r << rs["NR_CTRLEPF"].texto();
+        return r;
+    }
+
+    static QStringList botoes(const Form& t)
+    {
+        QStringList r;
+        for (const char* n : {"BTPESQUISAR", "BTIMPRESSAO", "BTEXCEL", "BTCANCELAR", "BTAJUDA", "BtSair"})
+            if (t.visivel(QString::fromLatin1(n))) r << QString::fromLatin1(n);
+        return r;
+    }
+
+    // The search tab brought to the front (a search leaves the result in front).
+    static void aba(CTRLEPROD_FRMCTRLEPF_CSTA& t, int aba = CTRLEPROD_FRMCTRLEPF_CSTA::ABA_PESQUISA)
+    {
+        if (t.TABGERAL->Tab() != aba) escolherAba(t, "TABGERAL", aba);
+    }
+
+    static void escolherData(CTRLEPROD_FRMCTRLEPF_CSTA& t, const char* tipo, const char* forma)
+    {
+        aba(t);
+        escolherTexto(t, "CMBFILTRO", QString::fromUtf8(tipo));
+        escolherTexto(t, "CMBDATA", QString::fromUtf8(forma));
+    }
+};
+
+TEST_F(ConsultaCtrlepf, ThePendingListSelectsByStatusRangeDateKindFilterAndOrder)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltroConsultaCtrlepf&)> filtro;
+        QStringList esperados;
+    };
+    auto f130 = [](FiltroConsultaCtrlepf& f) { f.cREL = "130"; };
+    const Caso casos[] = {
+        // a record is listed once per entry note of its order; cancelled 8644 never
+        {"130", f130, {"8641", "8642", "8643", "8643"}},
+        {"131", [](auto& f) { f.cREL = "131"; }, {"8645", "8646", "8647"}},
+        {"another code has no range", [](auto& f) { f.cREL = "133"; },
+         {"8641", "8642", "8643", "8643", "8645", "8646", "8647"}},
+        {"entry note in March 2021: the second note of 8643 only",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data NFe Entrada", .FORMA = "MES/ANO", .DATA = "03/2021"}; },
+         {"8641", "8643"}},
+        {"issue date by day: the record's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "DIA/MES/ANO", .DATA = "10/12/2026"}; },
+         {"8642"}},
+        {"issue date by month: the record's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "MES/ANO", .DATA = "03/2021"}; },
+         {"8643", "8643"}},
+        {"issue date by period: the service order's",
+         [](auto& f) {
+             f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "PERIODO", .INICIO = "01/11/2026", .FIM = "30/11/2026"};
+         },
+         {"8643", "8643"}},
+        {"remittance NF-e of the day",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data NFe Renessa", .FORMA = "DIA/MES/ANO", .DATA = "05/12/2026"}; },
+         {"8641"}},
+        {"return note by period",
+         [](auto& f) {
+             f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "PERIODO", .INICIO = "01/11/2026", .FIM = "30/11/2026"};
+         },
+         {"8645"}},
+        {"return note by month", [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "10/2026"}; },
+         {"8646"}},
+        {"a kind without a form adds nothing", [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno"}; },
+         {"8645", "8646", "8647"}},
+        {"supplier with an apostrophe",
+         [](auto& f) { f = {.cREL = "130", .FORNECEDOR = "FORNECEDOR D'AGUA LTDA", .cFor = "6672"}; }, {"8643", "8643"}},
+        {"a supplier code without its name applies no filter",
+         [](auto& f) { f = {.cREL = "131", .cFor = "6671"}; }, {"8645", "8646", "8647"}},
+        {"client of the receipt",
+         [](auto& f) { f = {.cREL = "130", .CLIENTE = "CLIENTE CONSULTA CTRLEPF", .CRS = "6681"}; }, {"8641"}},
+        {"product", [](auto& f) { f = {.cREL = "130", .CODPROD = "6662"}; }, {"8642"}},
+        {"status in the range", [](auto& f) { f = {.cREL = "130", .SPS = "380"}; }, {"8642"}},
+        {"status outside the range", [](auto& f) { f = {.cREL = "130", .SPS = "385"}; }, {}},
+        {"sector of the product", [](auto& f) { f = {.cREL = "130", .SETOR = "SETOR CTRLEPF", .cSetor = 66}; },
+         {"8641", "8643", "8643"}},
+        {"all sectors", [](auto& f) { f = {.cREL = "130", .SETOR = "TODOS", .cSetor = 66}; },
+         {"8641", "8642", "8643", "8643"}},
+        {"serial and internal control both", [](auto& f) { f = {.cREL = "130", .SERIE_PECA = "SN-6641", .CTRL_INTERNO = "P006641"}; },
+         {"8641"}},
+        {"serial of another order", [](auto& f) { f = {.cREL = "130", .SERIE_PECA = "SN-6641", .CTRL_INTERNO = "P006642"}; }, {}},
+        {"item situation with an apostrophe", [](auto& f) { f = {.cREL = "130", .SIT_ITEM = "O'K"}; }, {}},
+        {"remittance document number", [](auto& f) { f = {.cREL = "130", .DOCFISCAL = "555"}; }, {"8641"}},
+        {"entry note number", [](auto& f) { f = {.cREL = "130", .NFE = "1300"}; }, {"8643"}},
+        {"a typed order that is no number", [](auto& f) { f = {.cREL = "130", .NR_OS = "12A"}; }, {}},
+        {"a typed date that is no date", [](auto& f) { f = {.cREL = "131", .DT_NFR = "31/02/2026"}; }, {}},
+        {"return note date", [](auto& f) { f = {.cREL = "131", .DT_NFR = "05/10/2026"}; }, {"8646"}},
+        {"ordered by record", [](auto& f) { f = {.cREL = "131", .ORDENAR = "CTRLEPF"}; }, {"8645", "8646", "8647"}},
+        {"ordered by product", [](auto& f) { f = {.cREL = "130", .ORDENAR = "Produto"}; },
+         {"8641", "8643", "8643", "8642"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FiltroConsultaCtrlepf f;
+        f.ORDENAR = QStringLiteral("Ordem Serviço");
+        c.filtro(f);
+        if (f.ORDENAR.isEmpty()) f.ORDENAR = QStringLiteral("Ordem Serviço");
+        QStringList lidos = listar(f);
+        if (f.ORDENAR != QLatin1String("Produto")) EXPECT_EQ(lidos, c.esperados);
+        else {
+            ASSERT_EQ(lidos.size(), c.esperados.size());
+            EXPECT_EQ(lidos.back(), c.esperados.back());  // BETA after ALFA
+        }
+    }
+}
+
+TEST_F(ConsultaCtrlepf, ARowShowsItsDocumentsAndDaysAndEmptyCellsForWhatIsMissing)
+{
+    FiltroConsultaCtrlepf f;
+    f.cREL = QStringLiteral("130");
+    f.ORDENAR = QStringLiteral("Ordem Serviço");
+    db::Recordset rs = external_repair::LISTAR_PDCIA_CTRLEPF(f);
+    const QDate hoje(2026, 12, 16);
+    ASSERT_EQ(external_repair::COLUNAS_PDCIA_CTRLEPF().size(), 29u);
+    const QStringList completo = external_repair::CELULAS_PDCIA_CTRLEPF(rs, hoje);
+    const QStringList esperado = {"6641",
+                                  "8641",
+                                  "PLACA CONSULTA ALFA",
+                                  "PN-6661",
+                                  "SN-6641",
+                                  "P006641",
+                                  "SC-6641",
+                                  "6641",
+                                  "000001234 - 10/03/2021",
+                                  "CLIENTE CONSULTA CTRLEPF",
+                                  "19",
+                                  "OK",
+                                  "OC-6601",
+                                  "SETOR CTRLEPF",
+                                  "381",
+                                  "15",
+                                  "6651",
+                                  "OFICINA BETA",
+                                  "6653",
+                                  "66401",
+                                  "6652",
+                                  "000000555-05/12/2026",
+                                  "6654",
+                                  "6655",
+                                  "06/12/2026",
+                                  "01/12/2026",
+                                  "10",
+                                  "AGUARDA NOTA REMESSA CTRLEPF"};
+    EXPECT_EQ(completo, esperado);
+    rs.moveNext();
+    const QStringList vazio = external_repair::CELULAS_PDCIA_CTRLEPF(rs, hoje);
+    EXPECT_EQ(vazio[1], "8642");
+    EXPECT_EQ(vazio[15], "6");  // 10/12 to 16/12
+    for (int c : {7, 8, 9, 12, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26}) EXPECT_EQ(vazio[c], "") << c + 1;
+}
+
+TEST_F(ConsultaCtrlepf, FromTheMainWindowToTheListAndItsWorkbook)
+{
+    auto& t = abrir();
+    EXPECT_EQ(telas.aberturas().back().tela, "CTRLEPROD_FRMCTRLEPF_CSTA");
+    EXPECT_EQ(G_CONTEXTO, "CSTA CTRLEPF");
+    EXPECT_EQ(t.windowTitle(), "CTRLEPF -CONSULTA DE PROCESSOS");
+    EXPECT_EQ(t.pos(), QPoint(0, 0));
+    EXPECT_EQ(t.legenda("LBLFORMULARIO"), "CSTA CTRLEPF");
+    EXPECT_EQ(t.legenda("LBLPRC"), "30130");
+    EXPECT_TRUE(t.visivel("FRADADOS"));
+    EXPECT_EQ(t.legenda("LBLMDADOS"), "CONSULTA CTRLEPF");
+    EXPECT_FALSE(t.visivel("TABGERAL"));
+    EXPECT_EQ(botoes(t), (QStringList{"BTAJUDA", "BtSair"}));
+    EXPECT_EQ(itensCombo(t, "CMBSEL"), (QStringList{"01-ENVIO FORNECEDOR", PROCESSO}));
+
+    escolherTexto(t, "CMBSEL", PROCESSO);
+    EXPECT_EQ(t.legenda("LBLPSE"), "6420");
+    EXPECT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{"CONSULTA GERAL CTRLEPF", FISCAL, FORNECEDOR}));
+    EXPECT_EQ(botoes(t), (QStringList{"BTCANCELAR", "BTAJUDA", "BtSair"}));
+    EXPECT_EQ(t.legenda("LBLAJUDA"), "SELECIONE A CONSULTA DESEJADA");
+
+    escolherTexto(t, "CMBOPCAO", FISCAL);
+    EXPECT_EQ(t.legenda("LBLcREL"), "130");
+    EXPECT_FALSE(t.visivel("FRADADOS"));
+    EXPECT_TRUE(t.visivel("FRADATAS"));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO));
+    EXPECT_EQ(itensCombo(t, "CMBFILTRO"), (QStringList{"Data Emissão", "Data NFe Entrada", "Data NFe Renessa"}));
+    EXPECT_EQ(t.legenda("CMBFILTRO"), "Data Emissão");
+    EXPECT_EQ(t.legenda("CMBDATA"), "");
+    EXPECT_EQ(itensCombo(t, "CMBORDENAR"), (QStringList{"CTRLEPF", "Produto", "Ordem Serviço"}));
+    EXPECT_EQ(t.legenda("CMBORDENAR"), "Ordem Serviço");
+    EXPECT_EQ(itensCombo(t, "CMBSTATUS"), (QStringList{"AGUARDA ENVIO", "AGUARDA NOTA REMESSA", "AGUARDA RETORNO"}));
+    EXPECT_TRUE(t.painel.OPTTIPO_SERVICO->isChecked());
+    // printing waits for the printed lists
+    EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 29);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 16), "DIAS");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 28), "STATUS DO PROCESSO");
+    EXPECT_EQ(registros(t), (QStringList{"8641", "8642", "8643", "8643"}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "1");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 0), "4");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 16), "15");  // 01/12 to the main window's day, 16/12
+    EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"), "Foram selecionados >> 4 Items");
+    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO);
+    EXPECT_TRUE(t.visivel("GRIDDADOS"));
+    EXPECT_EQ(botoes(t), (QStringList{"BTEXCEL", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const FolhaXlsx folha = lerXlsx(documentosAbertos[0]);
+    EXPECT_EQ(folha.texto("B1"), "RELATORIO CTRLEPF");
+    EXPECT_EQ(folha.texto("A3"), "ITEM");
+    EXPECT_EQ(folha.texto("C4"), "8641");
+    EXPECT_EQ(folha.texto("C7"), "8643");
+    QFile::remove(documentosAbertos[0]);
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
+
+    // a second search numbers from 1 again
+    aba(t);
+    escolherTexto(t, "CMBORDENAR", "CTRLEPF");
+    aba(t, CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+    escolherTexto(t, "CMBSTATUS", "AGUARDA ENVIO");
+    EXPECT_EQ(t.legenda("LBLSPS"), "380");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), QStringList{"8642"});
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "1");
+    EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"), "Foram selecionados >> 1 Items");
+}
+
+TEST_F(ConsultaCtrlepf, TheDateFilterChecksItsBoxesAndNarrowsTheList)
+{
+    auto& t = relatorio();
+    escolherData(t, "Data NFe Entrada", "MES/ANO");
+    EXPECT_EQ(t.legenda("LBLMDATA"), "MES/ANO");
+    EXPECT_EQ(t.legenda("MSKDATA"), "__/____");
+    mensagens.esperar("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", INFORMACAO, TITULO);
+    clicar(t, "BTPESQUISAR");
+    digitar(t, "MSKDATA", "032021");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), (QStringList{"8641", "8643"}));
+
+    // month 13: the validator's message, nothing listed again
+    escolherData(t, "Data NFe Entrada", "MES/ANO");
+    digitar(t, "MSKDATA", "132021");
+    mensagens.esperar("O MES INFORMADO NÃO E VALIDO ");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), (QStringList{"8641", "8643"}));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+
+    // a period needs its end
+    escolherData(t, "Data Emissão", "PERIODO");
+    EXPECT_TRUE(t.visivel("MSKDATAINICIO"));
+    EXPECT_FALSE(t.visivel("MSKDATA"));
+    digitar(t, "MSKDATAINICIO", "01112026");
+    teclar(t, "MSKDATAINICIO", 'A');  // letters go nowhere
+    EXPECT_EQ(t.legenda("MSKDATAINICIO"), "01/11/2026");
+    mensagens.esperar("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", INFORMACAO, TITULO);
+    clicar(t, "BTPESQUISAR");
+    digitar(t, "MSKDATAFIM", "30112026");
+    clicar(t, "BTPESQUISAR");
+    // the issue date of a period is the service order's
+    EXPECT_EQ(registros(t), (QStringList{"8643", "8643"}));
+
+    // another kind empties the form: no date condition until one is picked
+    aba(t);
+    escolherTexto(t, "CMBFILTRO", "Data NFe Renessa");
+    EXPECT_EQ(t.legenda("CMBDATA"), "");
+    EXPECT_FALSE(t.visivel("MSKDATAINICIO"));
+
+    // report 131: the return note's date
+    escolherTexto(t, "CMBOPCAO", FORNECEDOR);
+    EXPECT_EQ(itensCombo(t, "CMBFILTRO"), (QStringList{"Data Emissão", "Data NFe Renessa", "Data NFe Retorno"}));
+    EXPECT_EQ(itensCombo(t, "CMBORDENAR"), (QStringList{"CTRLEPF", "Ordem Serviço"}));
+    EXPECT_EQ(itensCombo(t, "CMBSTATUS").size(), 6);
+    escolherData(t, "Data NFe Retorno", "DIA/MES/ANO");
+    EXPECT_EQ(t.legenda("LBLMDATA"), "DATA(DIA)");
+    digitar(t, "MSKDATA", "20112026");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), QStringList{"8645"});
+}
+
+TEST_F(ConsultaCtrlepf, ThePickersNarrowTheListAndAreUndoneByAClickOrByANewReport)
+{
+    auto& t = relatorio();
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTEXCEL"));
+
+    aba(t);
+    escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA");
+    EXPECT_EQ(t.legenda("LBLcFor"), "6671");
+    EXPECT_EQ(t.legenda("LBLFORNECEDOR"), "OFICINA BETA");
+    EXPECT_EQ(t.LBLFORNECEDOR->FontSize(), 14);
+    EXPECT_TRUE(t.visivel("FRAMOSTRARRS"));
+    EXPECT_FALSE(t.visivel("FRARAZAOSOCIAL"));
+    EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+    EXPECT_TRUE(telas.aberturas().back().tela != "SIS_SUBFRMFILIAL");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), QStringList{"8641"});
+    aba(t);
+    clicar(t, "LBLFORNECEDOR");
+    EXPECT_EQ(t.legenda("LBLcFor"), "");
+    EXPECT_TRUE(t.visivel("FRARAZAOSOCIAL"));
+
+    // the client's choice offers the search and leaves the export as it was
+    escolherTexto(t, "CMBCLIENTE", "CLIENTE CONSULTA CTRLEPF");
+    EXPECT_EQ(t.legenda("LBLCRS"), "6681");
+    EXPECT_EQ(t.LBLCLIENTE->FontSize(), 12);
+    EXPECT_TRUE(t.visivel("BTEXCEL"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), QStringList{"8641"});
+    aba(t);
+    clicar(t, "LBLCLIENTE");
+    EXPECT_EQ(t.legenda("LBLCRS"), "");
+
+    // the product confirmed in the lookup
+    telas.aoAbrir("SIS_FRMACESSO_CSTPRODUTO", [](Form& f) {
+        auto& d = static_cast<dialogs::SIS_FRMACESSO_CSTPRODUTO&>(f);
+        digitar(d, "TXTPESQUISA", "placa consulta beta");
+        teclar(d, "TXTPESQUISA", 13);
+        clicarGrade(d, "GRIDESTOQUE", 1, 3);
+        clicar(d, "BTCONFIRMAR");
+    });
+    clicar(t, "BTCSTPRODUTO");
+    EXPECT_EQ(G_CONTEXTO, "CSTA CTRLEPF");
+    EXPECT_EQ(t.legenda("LBLCODPROD"), "6662");
+    EXPECT_EQ(t.legenda("LBLCODIGO"), "PL-6662");
+    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    EXPECT_FALSE(t.visivel("FRAPRODUTO"));
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), QStringList{"8642"});
+
+    // the type and the supplier chosen again, then Cancelar and a new report: no earlier filter
+    aba(t);
+    escolherTexto(t, "CMBFORNECEDOR", "FORNECEDOR D'AGUA LTDA");
+    EXPECT_EQ(t.legenda("LBLcFor"), "6672");
+    escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+    escolherTexto(t, "CMBSTATUS", "AGUARDA ENVIO");
+    escolherTexto(t, "CMBSETOR", "SETOR CTRLEPF");
+    clicar(t, "BTCANCELAR");
+    EXPECT_TRUE(t.visivel("FRADADOS"));
+    escolherTexto(t, "CMBSEL", PROCESSO);
+    escolherTexto(t, "CMBOPCAO", FISCAL);
+    for (const char* rotulo : {"LBLcFor", "LBLFORNECEDOR", "LBLCRS", "LBLCODPROD", "LBLSPS", "LBLIDtCTRLEPF"})
+        EXPECT_EQ(t.legenda(rotulo), "") << rotulo;
+    EXPECT_TRUE(t.visivel("FRAPRODUTO"));
+    EXPECT_FALSE(t.cSetor.has_value());
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), (QStringList{"8641", "8642", "8643", "8643"}));
+
+    // another report drops the filters too
+    aba(t);
+    escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA");
+    escolherTexto(t, "CMBOPCAO", FORNECEDOR);
+    EXPECT_EQ(t.legenda("LBLcFor"), "");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), (QStringList{"8645", "8646", "8647"}));
+}
+
+TEST_F(ConsultaCtrlepf, AHeadquartersOpensTheBranchPickerWhereABranchReplacesItAndMatrizKeepsIt)
+{
+    struct Caso {
+        const char* opcao;
+        const char* escolha;  // nullptr: the picker's own list stays unused
+        const char* cFor;
+        const char* nome;
+        QStringList lista;
+    };
+    const Caso casos[] = {
+        {"OPTFILIAL", "REDE OFICINAS FILIAL SUL", "6674", "REDE OFICINAS FILIAL SUL", {"8647"}},
+        {"OPTMATRIZ", nullptr, "6673", "REDE OFICINAS", {"8646"}},
+        {nullptr, nullptr, "6673", "REDE OFICINAS", {"8646"}},  // cancelled
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcao ? c.opcao : "BTCANCELA");
+        auto& t = relatorio(FORNECEDOR);
+        QStringList listadas;
+        telas.aoAbrir("SIS_SUBFRMFILIAL", [&](Form& f) {
+            auto& p = static_cast<dialogs::SIS_SUBFRMFILIAL&>(f);
+            listadas = itensCombo(p, "CMBRAZAO");
+            if (!c.opcao) return clicar(p, "BTCANCELA");
+            clicar(p, c.opcao);
+            if (c.escolha) escolherTexto(p, "CMBRAZAO", c.escolha);
+            clicar(p, "BtConfirma");
+        });
+        escolherTexto(t, "CMBFORNECEDOR", "REDE OFICINAS");
+        EXPECT_EQ(listadas, QStringList{"REDE OFICINAS FILIAL SUL"});
+        EXPECT_EQ(t.legenda("LBLcFor"), c.cFor);
+        EXPECT_EQ(t.legenda("LBLFORNECEDOR"), c.nome);
+        EXPECT_EQ(t.legenda("LBLMATRIZ_FOR"), "REDE OFICINAS");
+        EXPECT_TRUE(t.visivel("FRAMOSTRARRS"));
+        clicar(t, "BTPESQUISAR");
+        EXPECT_EQ(registros(t), c.lista);
+        clicar(t, "BtSair");
+    }
+}
+
+TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultAndTheOtherReportsLoadNothingYet)
+{
+    auto& t = relatorio(FORNECEDOR);
+    escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+    digitar(t, "TXTNR_OS", "6641");
+    mensagens.esperar(NADA, EXCLAMACAO, "ATENÇÃO");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+
+    // report 133 offers its search once a date form is picked; its list comes later
+    escolherTexto(t, "CMBOPCAO", "CONSULTA GERAL CTRLEPF");
+    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    aba(t, CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+    EXPECT_TRUE(t.visivel("FRANOTA_RETORNO"));
+    EXPECT_TRUE(t.visivel("FRANOTAFISCAL_FATURA"));
+    escolherData(t, "Data NFe Fatura", "DIA/MES/ANO");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    digitar(t, "MSKDATA", "01122026");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(ConsultaCtrlepf, TheSearchChecksTheProcessAndTheSupplierProcessNeedsItsDocument)
+{
+    auto& t = abrir();
+    escolherTexto(t, "CMBSEL", "01-ENVIO FORNECEDOR");
+    escolherTexto(t, "CMBOPCAO", FISCAL);
+    mensagens.esperar("POR FAVOR INFORME O FORNECEDOR");
+    clicar(t, "BTPESQUISAR");
+    escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA");
+    mensagens.esperar("POR FAVOR INFORME O NUMERO DA NOTA FISCAL DE SAIDA");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO));
+    escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+    digitar(t, "TXTDOCFISCAL", "555");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), QStringList{"8641"});
+    // the status list is the pending process's only
+    EXPECT_EQ(itensCombo(t, "CMBSTATUS"), QStringList{});
+}
+
+TEST_F(ConsultaCtrlepf, PrintingRunsTheKindsListOncePerCopyAndSaysSoOnlyWhenItPrinted)
+{
+    auto& t = relatorio();
+    escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_FALSE(t.visivel("BTIMPRESSAO"));  // no printed list of this kind yet
+    impressoras.instalar({"LASER"});
+
+    // without a printed list: nothing printed, no success message
+    impressoras.responderDialogo("LASER", 2);
+    t.BTIMPRESSAO_Click();
+    EXPECT_EQ(t.ORDEM_RELATORIO, "RAZAO");
+
+    int impressas = 0;
+    t.listasImpressas[QStringLiteral("130")] = [&] { ++impressas; };
+    impressoras.cancelarDialogo();
+    t.BTIMPRESSAO_Click();
+    EXPECT_EQ(impressas, 0);
+
+    escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+    digitar(t, "TXTDOCFISCAL", "555");
+    impressoras.responderDialogo("LASER", 2);
+    mensagens.esperar("Relatorios de Consulta Impressos Com Sucesso !!!!");
+    t.BTIMPRESSAO_Click();
+    EXPECT_EQ(impressas, 2);
+    EXPECT_EQ(t.ORDEM_RELATORIO, "RAZAO+NOTA");
+    EXPECT_FALSE(t.visivel("BTIMPRESSAO"));
+
+    // once the kind has its printed list, a search offers it
+    escolherTexto(t, "CMBSTATUS", "AGUARDA NOTA REMESSA");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(registros(t), QStringList{"8641"});
+    EXPECT_TRUE(t.visivel("BTIMPRESSAO"));
+}
+
+class ConsultaCtrlepfDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        dialogs::REGISTRAR_TELAS();
+        external_repair::REGISTRAR_TELAS();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(ConsultaCtrlepfDemo, TheDemoUserListsThePendingRecordsOfBothKinds)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_CTRLEPF_CONSULTA"));
+    auto& t = tela<CTRLEPROD_FRMCTRLEPF_CSTA>();
+    ASSERT_EQ(itensCombo(t, "CMBSEL").size(), 1);
+    escolher(t, "CMBSEL", 0);
+    EXPECT_EQ(t.legenda("LBLPSE"), "6420");
+    ASSERT_EQ(itensCombo(t, "CMBOPCAO").size(), 2);
+    for (const QString& rel : itensCombo(t, "CMBOPCAO")) {
+        SCOPED_TRACE(rel.toStdString());
+        escolherTexto(t, "CMBOPCAO", rel);
+        EXPECT_FALSE(itensCombo(t, "CMBSTATUS").isEmpty());
+        EXPECT_FALSE(itensCombo(t, "CMBFORNECEDOR").isEmpty());
+        clicar(t, "BTPESQUISAR");
+        // the demo's units of the kind (column CTRLI), among the others of the range
+        QStringList unidades;
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) unidades << t.GRIDDADOS->TextMatrix(l, 6);
+        const bool fiscal = t.legenda("LBLcREL") == QLatin1String("130");
+        for (const char* u : {"P889810", "P889820", "P889830", "P889840"})
+            EXPECT_EQ(unidades.contains(QString::fromLatin1(u)), fiscal == (u[5] <= '2')) << u;
+    }
+}
+
+}  // namespace
