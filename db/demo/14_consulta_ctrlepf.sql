@@ -2,7 +2,7 @@
 -- procedure 30130); process "02-PENDENCIAS CTRLEPF" (6420) offers the reports 130 "PENDENCIA
 -- FISCAL CTRLEPF" (records at 380 to 383) and 131 "PENDENCIA FORNECEDOR CTRLEPF" (384 to 399).
 -- Units of the partner workshop "OFICINA BETA DEMO" (dispatch 8890, already with the workshop):
--- P889810 and P889820 at 381, P889830 and P889840 at 385 (the second with its return note of
+-- P889910 and P889920 at 381, P889930 and P889940 at 385 (the second with its return note of
 -- 15/12/2026).
 
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
@@ -24,17 +24,17 @@ INSERT INTO ztr_status_ctrlepf (SPS, STATUS, PDCIA, SIT_REG) VALUES
 INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8890, 1, 4, 88970, 1, '2026-12-09', '11:00:00', 384, 'E');
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
-  (88981, 88950, 88970, 'P889810', 'DEMO-E981', 'CLI-E981', 16, 'N', 'OK', 1, '2026-12-08', '09:00:00', 'E'),
-  (88982, 88950, 88970, 'P889820', 'DEMO-E982', 'CLI-E982', 16, 'N', 'OK', 1, '2026-12-08', '09:05:00', 'E'),
-  (88983, 88950, 88970, 'P889830', 'DEMO-E983', 'CLI-E983', 16, 'N', 'OK', 1, '2026-12-08', '09:10:00', 'E'),
-  (88984, 88950, 88970, 'P889840', 'DEMO-E984', 'CLI-E984', 16, 'N', 'OK', 1, '2026-12-08', '09:15:00', 'E');
+  (88991, 88950, 88970, 'P889910', 'DEMO-E991', 'CLI-E991', 16, 'N', 'OK', 1, '2026-12-08', '09:00:00', 'E'),
+  (88992, 88950, 88970, 'P889920', 'DEMO-E992', 'CLI-E992', 16, 'N', 'OK', 1, '2026-12-08', '09:05:00', 'E'),
+  (88993, 88950, 88970, 'P889930', 'DEMO-E993', 'CLI-E993', 16, 'N', 'OK', 1, '2026-12-08', '09:10:00', 'E'),
+  (88994, 88950, 88970, 'P889940', 'DEMO-E994', 'CLI-E994', 16, 'N', 'OK', 1, '2026-12-08', '09:15:00', 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, CUS, DT_EM, HR_EM, SIT_REG) VALUES
-  (88981, 88950, 2, 3, 381, 1, '2026-12-08', '09:00:00', 'E'),
-  (88982, 88950, 2, 3, 381, 1, '2026-12-08', '09:05:00', 'E'),
-  (88983, 88950, 2, 3, 385, 1, '2026-12-08', '09:10:00', 'E'),
-  (88984, 88950, 2, 3, 385, 1, '2026-12-08', '09:15:00', 'E');
+  (88991, 88950, 2, 3, 381, 1, '2026-12-08', '09:00:00', 'E'),
+  (88992, 88950, 2, 3, 381, 1, '2026-12-08', '09:05:00', 'E'),
+  (88993, 88950, 2, 3, 385, 1, '2026-12-08', '09:10:00', 'E'),
+  (88994, 88950, 2, 3, 385, 1, '2026-12-08', '09:15:00', 'E');
 INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, DT_NFR) VALUES
-  (1, 1, 88981, 1, '2026-12-09', '10:00:00', 381, 'E', 8890, NULL),
-  (1, 1, 88982, 1, '2026-12-09', '10:05:00', 381, 'E', 8890, NULL),
-  (1, 3, 88983, 1, '2026-12-09', '10:10:00', 385, 'E', 8890, NULL),
-  (1, 3, 88984, 1, '2026-12-09', '10:15:00', 385, 'E', 8890, '2026-12-15');
+  (1, 1, 88991, 1, '2026-12-09', '10:00:00', 381, 'E', 8890, NULL),
+  (1, 1, 88992, 1, '2026-12-09', '10:05:00', 381, 'E', 8890, NULL),
+  (1, 3, 88993, 1, '2026-12-09', '10:10:00', 385, 'E', 8890, NULL),
+  (1, 3, 88994, 1, '2026-12-09', '10:15:00', 385, 'E', 8890, '2026-12-15');

@@ -579,7 +579,7 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserListsThePendingRecordsOfBothKinds)
         QStringList unidades;
         for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) unidades << t.GRIDDADOS->TextMatrix(l, 6);
         const bool fiscal = t.legenda("LBLcREL") == QLatin1String("130");
-        for (const char* u : {"P889810", "P889820", "P889830", "P889840"})
+        for (const char* u : {"P889910", "P889920", "P889930", "P889940"})
             EXPECT_EQ(unidades.contains(QString::fromLatin1(u)), fiscal == (u[5] <= '2')) << u;
     }
 }
