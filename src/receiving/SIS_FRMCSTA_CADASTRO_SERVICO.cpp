@@ -38,6 +38,8 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::Form_Load()
         G_FORM_ATUAL = QStringLiteral("CONSULTA CADSERVICO");
         G_OCIOSO = QStringLiteral("NAO");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
+        // the product is searched by its code at first
+        painel.OPTBUSCA_CODIGO_Click();
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         INICIAR_TELA();
     });

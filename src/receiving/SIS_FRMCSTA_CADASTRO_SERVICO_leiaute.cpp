@@ -92,11 +92,11 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
     // page 0: sector, product, dates, report options
     tabela<Moldura>(TABGERAL->pagina(ABA_PESQUISA), {{&FRAPESQUISA_FISCAL, "FRAPESQUISA_FISCAL", 60, 60, L, A, ""}});
     QWidget* p = FRAPESQUISA_FISCAL;
-    tabela<Moldura>(p, {{&FRASETOR, "FRASETOR", 120, 240, 4000, 700, "DEPARTAMENTO "},
-                        {&FRARELATORIO, "FRARELATORIO", 5880, 3420, 5520, 1500, "OPÇOES RELATORIO"}});
-    tabela<Combo>(FRASETOR, {{&CMBSETOR, "CMBSETOR", 120, 260, 3700, 315}});
-    painel.criar(p, 120, 1000, L - 240);
-    paineis.criarDatas(p, 120, 5000);
+    tabela<Moldura>(p, {{&FRASETOR, "FRASETOR", 120, 240, 5520, 700, "DEPARTAMENTO "},
+                        {&FRARELATORIO, "FRARELATORIO", 5880, 240, 5520, 1500, "OPÇOES RELATORIO"}});
+    tabela<Combo>(FRASETOR, {{&CMBSETOR, "CMBSETOR", 120, 260, 5200, 315}});
+    painel.criar(p, 120, 1860, L - 240);
+    paineis.criarDatas(p, 120, 3480);
     tabela<Opcao>(FRARELATORIO, {{&OPTANALITICO, "OPTANALITICO", 120, 240, 1400, 285, "ANALITICO"},
                                  {&OPTSINTETICO, "OPTSINTETICO", 1600, 240, 1400, 285, "SINTETICO"}});
     tabela<Rotulo>(FRARELATORIO, {{nullptr, "LBLMRELATORIO", 120, 600, 1000, 285, "Relatorio"},
@@ -105,8 +105,6 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
     tabela<Combo>(FRARELATORIO, {{&CMBRELATORIO, "CMBRELATORIO", 1200, 560, 1600, 315},
                                  {&CMBGRID, "CMBGRID", 3800, 560, 1600, 315},
                                  {&CMBORDENAR, "CMBORDENAR", 1500, 960, 2400, 315}});
-    FRARELATORIO->move(px(5880), px(240));
-    painel.FRAPRODUTO->move(px(120), px(1000));
 
     // page 1: the service's details (nothing fills or reads them)
     tabela<Moldura>(TABGERAL->pagina(ABA_DETALHES),
@@ -160,8 +158,15 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::ligarEventos()
     CMBORDENAR->KeyPress = [this](int& k) { CMBORDENAR_KeyPress(k); };
     CMBSETOR->KeyPress = [this](int& k) { CMBSETOR_KeyPress(k); };
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
-    OPTANALITICO->Click = [this] { OPTANALITICO_Click(); };
-    OPTSINTETICO->Click = [this] { OPTSINTETICO_Click(); };
+    // the user's change of mode withdraws the last result and offers the search
+    OPTANALITICO->Click = [this] {
+        OPTANALITICO_Click();
+        ATUALIZAR_PESQUISA();
+    };
+    OPTSINTETICO->Click = [this] {
+        OPTSINTETICO_Click();
+        ATUALIZAR_PESQUISA();
+    };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BtSair->Click = [this] { BtSair_Click(); };
