@@ -4,6 +4,8 @@
 
 #include "SIS_FRMCSTA_CADASTRO_SERVICO.h"
 
+#include "impressos_inquerito.h"
+
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/exportacao.h"
@@ -108,6 +110,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::blocoDataEmissao()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 {
+    dispondo_ = true;
     trap("S-0726-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
         for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRADADOS, TABGERAL,
@@ -158,6 +161,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
         }
         if (opcao == QString::fromUtf8("A04-DEVOLUÇÃO PRODUTOS/COLETA")) paineis.FRADATAS->show();
     });
+    dispondo_ = false;
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::CMBSEL_Click()
@@ -499,7 +503,17 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::IMPRESSAO()
     trap("S-0726-00041", "IMPRESSAO", [this] {
         const bool saida = eh(LBLcREL, "47") || (eh(LBLcREL, "48") && CMBRELATORIO->Text() == QLatin1String("SAIDA"));
         ultimaImpressao = saida ? QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF") : QStringLiteral("RELATORIO_PDCIAREPARO");
-        if (IMPRIMIR_RELATORIO_DEREC(ultimaImpressao)) ++copiasImpressas;
+        const services::MembroQuadro* membro = IMPRESSO_INQUERITO(ultimaImpressao);
+        if (!membro) return;
+        const services::LeitorTela tela = [this](const QString& nome) {
+            if (nome == QLatin1String("CHAVE_RELATORIO")) return CHAVE_RELATORIO;
+            if (nome == QLatin1String("CHAVE_AGRUPAMENTO")) return CHAVE_AGRUPAMENTO;
+            return temControle(nome) ? legenda(nome) : QString();
+        };
+        ui::trap(this, membro->erro, membro->nomeGuardado, [&] {
+            services::IMPRIMIR_QUADRO(*membro, tela, *GRIDDADOS);
+            ++copiasImpressas;
+        });
     });
 }
 

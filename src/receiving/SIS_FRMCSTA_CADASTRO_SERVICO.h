@@ -107,6 +107,7 @@ public:
                          ABA_AGRUPAMENTO = 4, ABA_RESULTADO = 5;
 
 private:
+    bool dispondo_ = false;  // MOSTRAR_OBJETOS lays the screen out
     void criarControles();
     void ligarEventos();
     bool eh(const QLabel* r, const char* texto) const { return r->text() == QString::fromUtf8(texto); }

@@ -158,14 +158,15 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::ligarEventos()
     CMBORDENAR->KeyPress = [this](int& k) { CMBORDENAR_KeyPress(k); };
     CMBSETOR->KeyPress = [this](int& k) { CMBSETOR_KeyPress(k); };
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
-    // the user's change of mode withdraws the last result and offers the search
+    // the user's change of mode withdraws the last result and offers the search (the report
+    // layout's own choice of the analytic mode does not)
     OPTANALITICO->Click = [this] {
         OPTANALITICO_Click();
-        ATUALIZAR_PESQUISA();
+        if (!dispondo_) ATUALIZAR_PESQUISA();
     };
     OPTSINTETICO->Click = [this] {
         OPTSINTETICO_Click();
-        ATUALIZAR_PESQUISA();
+        if (!dispondo_) ATUALIZAR_PESQUISA();
     };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };

@@ -86,13 +86,6 @@ QString procurar(const Tabela& t, const QString& chave, const char* padrao = nul
 
 }  // namespace
 
-bool IMPRIMIR_RELATORIO_DEREC(const QString& nome)
-{
-    // the pending reports' layouts are not part of this version: nothing is printed for any name
-    Q_UNUSED(nome);
-    return false;
-}
-
 QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cREL, const QString& variante,
                            const QString& chave)
 {
@@ -102,7 +95,7 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
         if (cREL == QLatin1String("46") && padrao) {
             if (comum::um(chave, {"+RAZAO+PRODUTO", "+RAZAO+PRODUTO+NOTA", "+NOTA", "+PRODUTO+NOTA", "+PRODUTO"}))
                 return {};
-            return QStringLiteral("RELATORIO_PDCIAFISCAL_SINTETICO");
+            return QStringLiteral("RELATORIO_PDCIAFISCAL_RS_SINTETICO");
         }
         if (cREL == QLatin1String("48") && padrao) return QStringLiteral("RELATORIO_PDCIAFISCALGERAL");
         return {};
@@ -128,7 +121,7 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
                               {"+NOTA", "RELATORIO_PDCIAFISCAL_NF"},
                               {"+PRODUTO+NOTA", "RELATORIO_PDCIAFISCAL_NFPROD"},
                               {"+PRODUTO", "RELATORIO_PDCIAFISCAL_PROD"},
-                              {"+PRODUTO+STATUS", "RELATORIO_PDCIAFISCAL_PRODSPS"}};
+                              {"+PRODUTO+STATUS", "RELATORIO_PDCIAFISCAL_PRODSTATUS"}};
         return procurar(t, chave, "RELATORIO_PDCIAFISCAL_NFOCC");
     }
     if (cREL == QLatin1String("47")) {
@@ -148,11 +141,11 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
         if (!padrao) return {};
         if (comum::um(chave, {"+NOTA", "+PRODUTO+NOTA", "+OCC+PRODUTO"})) return {};
         static const Tabela t{{"+RAZAO", "RELATORIO_PDCIAFISCALGERAL_RS"},
-                              {"+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
+                              {"+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_OCC"},
                               {"+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_RSNFPROD"},
                               {"+RAZAO+PRODUTO+NOTA", "RELATORIO_PDCIAFISCALGERAL_RSNFPROD"},
-                              {"+OCC+RAZAO", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
-                              {"+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_RSOCC"}};
+                              {"+OCC+RAZAO", "RELATORIO_PDCIAFISCALGERAL_OCC"},
+                              {"+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_OCC"}};
         return procurar(t, chave, "RELATORIO_PDCIAFISCALGERAL");
     }
     return {};
@@ -304,10 +297,12 @@ QString numero9(const Valor& v)
     return v.ehNulo() ? QString() : v.texto().rightJustified(9, QLatin1Char('0'));
 }
 
-// The date and the screen's filters of both pending loads, appended to G_SQL with their values
+// The date and the screen's filters of the pending loads, appended to G_SQL with their values
 // bound in G_SQL_VALORES; the statement joins the pending item (A), its order (B), its position
-// (B1), its product (P) and its cost account (K).
-void FILTRAR_PENDENCIAS(const FiltroPendencia& f)
+// (B1), its product (P) and its cost account (K). The statistics fill takes the party under the
+// chosen party's name only, a party registered on its own (kinds "1" and "2") by its code even
+// with its branches, and the service code of the item itself.
+void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
 {
     // the date: the order's date, or the entry note's; the year alone of the order's date is the
     // item's own
@@ -319,10 +314,12 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f)
         services::MONTAR_FILTRO_DATA_COLUNA(coluna, f.modoData, f.data, f.dataInicio, f.dataFim);
     }
 
-    if (!f.IDtRS.isEmpty()) {
-        condicao(" AND A.IDtRS = ?", chaveDoTexto(f.IDtRS));
+    // a party registered on its own (kinds "1" and "2") is taken by its code in the statistics
+    const bool propria = estatistica && (f.IDcRS == QLatin1String("1") || f.IDcRS == QLatin1String("2"));
+    if (estatistica ? f.razaoEscolhida : !f.IDtRS.isEmpty()) {
+        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", chaveDoTexto(f.IDtRS));
         if (f.razaoEscolhida) {
-            if (f.matrizFilial) {
+            if (f.matrizFilial && !propria) {
                 if (!f.CMZ.isEmpty()) {
                     // the headquarters and its branches
                     condicao(" AND (A.CMZ = ?", chaveDoTexto(f.CMZ));
@@ -341,7 +338,7 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f)
     if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", chaveDoTexto(f.CODPROD));
     if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", chaveDoTexto(f.cSetor));
     if (!f.CCSP.isEmpty()) condicao(" AND A.CCSP = ?", chaveDoTexto(f.CCSP));
-    if (!f.CS.isEmpty()) condicao(" AND K.CS = ?", Valor(f.CS));
+    if (!f.CS.isEmpty()) condicao(estatistica ? " AND A.CS = ?" : " AND K.CS = ?", Valor(f.CS));
     if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
     if (!f.SPS.isEmpty()) condicao(" AND B1.SPS = ?", chaveDoTexto(f.SPS));
@@ -527,7 +524,7 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
     // each pending item once, with one customer part number of its product
     G_SQL = QStringLiteral(
         "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
-        " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, B1.SPS AS SSERV, F.UF"
+        " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, F.UF, B1.SPS AS SSERV"
         " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
         " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
         " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
@@ -536,13 +533,13 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
         " ON P1.CODPROD=A.CODPROD"
         " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA, MIN(IDcep) AS IDcep"
         " FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"
-        // the state of the party's address
+        // the state of the party's address: postcode, district, city, state
         " LEFT JOIN ZTR_CEP AS C ON C.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS Br ON Br.cBAIRRO=C.cBAIRRO"
         " LEFT JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun LEFT JOIN ZTR_UF AS F ON F.cUF=SC.cUF"
         " WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
     G_SQL += QLatin1String(tetoDoItem(f.cREL));
-    FILTRAR_PENDENCIAS(f);
+    FILTRAR_PENDENCIAS(f, true);
     static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
                                                       {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
                                                       {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
@@ -562,7 +559,7 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
     std::vector<Grupo> grupos;
     std::map<QStringList, std::size_t> indice;
     const char* const CAMPOS[] = {"CODPROD", "RAZAO_SOCIAL", "CRS", "PN_CLIENTE", "NOME_PRODUTO", "NR_NFE",
-                                  "DT_NFE", "CCSP", "SIT_ITEM", "cSetor", "UF", "SSERV"};
+                                  "DT_NFE", "CCSP", "SIT_ITEM", "cSetor", "SSERV", "UF"};
     for (; !r.eof(); r.moveNext()) {
         QStringList chave;
         for (auto [marcada, campo] : CHAVES) {
@@ -582,7 +579,7 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
     }
 
     G_SQL = QStringLiteral("INSERT INTO zxtemp_relderec (ITEM, CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, "
-                           "NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, UF, SPS, QTDE, SIT_REG, COMPUTADOR) "
+                           "NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, SPS, UF, QTDE, SIT_REG, COMPUTADOR) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?)");
     int item = 0;
     for (const Grupo& g : grupos) {

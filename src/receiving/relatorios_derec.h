@@ -50,9 +50,6 @@ QString RECUSA_PESQUISA(const PedidoPesquisa& p);
 // nothing is printed for that choice.
 QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cREL, const QString& variante,
                            const QString& chave);
-// Prints one copy of the named printout on the current printer; false when this version has no
-// layout for that name yet, so the screen never reports a printout it did not make.
-bool IMPRIMIR_RELATORIO_DEREC(const QString& nome);
 
 // ----- grid layouts
 
@@ -82,7 +79,7 @@ struct FiltroPendencia {
     // date: column kind ("EMISSÃO", "NF ENTRADA"), mode and boxes
     QString filtroData, modoData, data, dataInicio, dataFim;
     // party
-    QString IDtRS, CRS, CMZ;
+    QString IDtRS, IDcRS, CRS, CMZ;  // IDcRS: the chosen party's registration kind
     bool razaoEscolhida = false, matrizFilial = false;
     QString NR_NFE, DT_NFE;  // DT_NFE "__/__/____" when not typed
     QString CODPROD, cSetor, CCSP, CS, NR_OCC, SIT_ITEM, SPS;

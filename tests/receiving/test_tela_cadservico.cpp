@@ -400,9 +400,12 @@ TEST_F(TelaCadServico, AStatusChosenNarrowsTheGroupsAndAStatusGroupingHasItsColu
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
     EXPECT_EQ(linha(*t.GRIDDADOS, 1), (QStringList{"1", "1", "", "CLIENTE PENDENTE LTDA"}));
 
-    // back to the item list: the status filter is taken away
+    // back to the item list: the grouped result withdrawn, the status filter taken away
     escolherAba(t, "TABGERAL", 0);
     clicar(t, "OPTANALITICO");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(SIS_FRMCSTA_CADASTRO_SERVICO::ABA_RESULTADO));
     EXPECT_EQ(t.LBLSPS->text(), "");
     EXPECT_FALSE(t.TABGERAL->TabVisible(SIS_FRMCSTA_CADASTRO_SERVICO::ABA_INFORMACOES));
     EXPECT_FALSE(t.TABGERAL->TabVisible(SIS_FRMCSTA_CADASTRO_SERVICO::ABA_AGRUPAMENTO));
@@ -432,14 +435,55 @@ TEST_F(TelaCadServico, TwoWorkstationsCollectingAtOnceEachReadBackTheirOwnGroups
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
 }
 
-TEST_F(TelaCadServico, PrintAskedForAndTheExportOncePerSearch)
+// The lines of a printed page that hold a text.
+static QStringList linhasCom(const suporte::ImpressorasTeste::Pagina& p, const QString& texto)
 {
+    QStringList r;
+    for (int n = 0; n < p.linhas(); ++n)
+        if (p.texto(n).contains(texto)) r << p.texto(n);
+    return r;
+}
+
+TEST_F(TelaCadServico, ThePrintOnTheReportPrinterInCopiesAndTheExportOncePerSearch)
+{
+    // thirty more pending items: 39 lines, one more than the first page takes
+    QStringList itens;
+    for (int i = 7301; i <= 7330; ++i)
+        itens << QStringLiteral("(%1, %1, 1, 7181, 7182, 400, 'E')").arg(i);
+    suporte::executar("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, SPS, SIT_REG) VALUES " +
+                      itens.join(','));
+    suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) VALUES (3, 'E', 'HP_REL')");
+    impressoras.instalar({"LASER", "HP_REL"});
     SIS_FRMCSTA_CADASTRO_SERVICO& t = entradaPesquisada();
-    impressoras.instalar({"LASER"});
+    ASSERT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 39 Items");
+
+    // a cancelled dialog prints nothing and keeps the print offered
     impressoras.cancelarDialogo();
     clicar(t, "BtImp");
     EXPECT_TRUE(impressoras.documentos().empty());
     EXPECT_TRUE(t.visivel("BtImp"));
+
+    impressoras.responderDialogo("HP_REL", 2);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, "BtImp");
+    EXPECT_EQ(t.LBLPRINT->text(), "HP_REL");
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAREPARO");
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    for (const auto& d : impressoras.documentos()) {
+        EXPECT_EQ(d.impressora, "HP_REL");
+        EXPECT_TRUE(d.encerrado);
+        ASSERT_EQ(d.paginas.size(), 2u);
+        const auto& p1 = d.paginas[0];
+        EXPECT_EQ(p1.formato.orientacao, impressao::PAISAGEM);
+        EXPECT_EQ(linhasCom(p1, "Relatorio .:"),
+                  QStringList{QStringLiteral("0:D-PENDENCIA DE CLIENTE    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: "
+                                             "TEMPO | 175:Foram selecionados >> 39 Items")});
+        EXPECT_EQ(linhasCom(p1, "0057-RDPDREPARO").size(), 1u);
+        EXPECT_EQ(linhasCom(p1, "0: 38 ").size(), 1u);   // the 38th row on page 1
+        EXPECT_EQ(linhasCom(d.paginas[1], "0: 39 ").size(), 1u);
+        EXPECT_EQ(linhasCom(d.paginas[1], QStringLiteral("Pág .: 2")).size(), 1u);
+    }
+    EXPECT_FALSE(t.visivel("BtImp"));
 
     clicar(t, "BTEXCEL");
     EXPECT_FALSE(t.visivel("BTEXCEL"));
@@ -449,4 +493,29 @@ TEST_F(TelaCadServico, PrintAskedForAndTheExportOncePerSearch)
     EXPECT_EQ(f.texto("A3"), "ID");
     EXPECT_EQ(f.texto("A4"), "7181");
     QFile::remove(documentosAbertos[0]);
+}
+
+TEST_F(TelaCadServico, TheOutboundReportPrintsTheListByPartyAndInvoice)
+{
+    impressoras.instalar({"LASER"});
+    SIS_FRMCSTA_CADASTRO_SERVICO& t = relatorio(SAIDA);
+    // the outbound list has no ordering to choose: a product found offers the search
+    clicar(t, "OPTTIPO_SERVICO");
+    digitar(t, "TXTCODPECA", "7181");
+    suporte::teclar(t, "TXTCODPECA", 13);
+    clicar(t, "BTPESQUISAR");
+    ASSERT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"7181", "7261"}));
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, "BtImp");
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFISCALSAIDA_RSNF");
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& p = impressoras.ultimo().paginas.at(0);
+    EXPECT_EQ(linhasCom(p, "0051-RDPDFISCALRSNF").size(), 1u);
+    // no party or invoice entry on this screen: the two lines with their labels
+    EXPECT_EQ(linhasCom(p, "RAZAO SOCIAL .:").size(), 1u);
+    EXPECT_EQ(linhasCom(p, "NOTA FISCAL .:").size(), 1u);
+    EXPECT_EQ(linhasCom(p, "Relatorio .:"),
+              QStringList{QStringLiteral("0:D-PENDENCIA DE CLIENTE    Relatorio .: PADRÃO-+PRODUTO - Ordenadas Por .: "
+                                         "TEMPO | 175:Foram selecionados >> 2 Items")});
 }
