@@ -580,15 +580,7 @@ void DEREC_FRMRELATORIOS::IMPRESSAO()
         ++impressoes;
         const services::MembroQuadro* membro = IMPRESSO_DEREC(ultimaImpressao);
         if (!membro) return;
-        const services::LeitorTela tela = [this](const QString& nome) {
-            if (nome == QLatin1String("CHAVE_RELATORIO")) return CHAVE_RELATORIO;
-            if (nome == QLatin1String("CHAVE_AGRUPAMENTO")) return CHAVE_AGRUPAMENTO;
-            return temControle(nome) ? legenda(nome) : QString();
-        };
-        ui::trap(this, membro->erro, membro->nomeGuardado, [&] {
-            services::IMPRIMIR_QUADRO(*membro, tela, *GRIDDADOS);
-            ++paginasImpressas;
-        });
+        if (imprimirQuadro(*membro, CHAVE_RELATORIO, CHAVE_AGRUPAMENTO, *GRIDDADOS)) ++paginasImpressas;
     });
 }
 

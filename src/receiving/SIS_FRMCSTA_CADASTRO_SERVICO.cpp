@@ -505,15 +505,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::IMPRESSAO()
         ultimaImpressao = saida ? QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF") : QStringLiteral("RELATORIO_PDCIAREPARO");
         const services::MembroQuadro* membro = IMPRESSO_INQUERITO(ultimaImpressao);
         if (!membro) return;
-        const services::LeitorTela tela = [this](const QString& nome) {
-            if (nome == QLatin1String("CHAVE_RELATORIO")) return CHAVE_RELATORIO;
-            if (nome == QLatin1String("CHAVE_AGRUPAMENTO")) return CHAVE_AGRUPAMENTO;
-            return temControle(nome) ? legenda(nome) : QString();
-        };
-        ui::trap(this, membro->erro, membro->nomeGuardado, [&] {
-            services::IMPRIMIR_QUADRO(*membro, tela, *GRIDDADOS);
-            ++copiasImpressas;
-        });
+        if (imprimirQuadro(*membro, CHAVE_RELATORIO, CHAVE_AGRUPAMENTO, *GRIDDADOS)) ++copiasImpressas;
     });
 }
 
