@@ -38,12 +38,18 @@ registers::PainelProduto::Variante varianteProduto()
     return v;
 }
 
+// The date part of the receiving search panels (its party part is not built here: its codes are
+// never used).
 PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> ATUALIZAR_PESQUISA)
 {
     PaineisPesquisaRmr::Opcoes o{"S-0726-00105", "S-0726-00105", "S-0726-00105", "S-0726-00105", true, false,
                                  std::move(ATUALIZAR_PESQUISA)};
     o.modos = {"DIA/MES/ANO", "MES/ANO", "PERIODO"};
     o.conferirAoSair = false;
+    o.codigos = {{"CMBFILTRO_Click", "S-0726-00014"},   {"CMBDATA_Click", "S-0726-00104"},
+                 {"CMBDATA_KeyPress", "S-0726-00103"},  {"MSKDATAINICIO_KeyPress", "S-0726-00004"},
+                 {"CONSISTE_TEMPO", "S-0726-00125"},    {"LBLMFILTRAR_Click", "S-0726-00011"},
+                 {"LBLMSEL_Click", "S-0726-00011"}};
     return o;
 }
 

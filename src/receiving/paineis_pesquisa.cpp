@@ -35,6 +35,8 @@ T* PaineisPesquisaRmr::controle(const char* nome, int esquerda, int topo, int la
 
 void PaineisPesquisaRmr::trap(const char* codigo, const char* procedimento, const std::function<void()>& corpo)
 {
+    for (const auto& [nome, proprio] : opcoes_.codigos)
+        if (qstrcmp(nome, procedimento) == 0) codigo = proprio;
     ui::trap(&tela_, QString::fromUtf8(codigo), QString::fromUtf8(procedimento), corpo);
 }
 

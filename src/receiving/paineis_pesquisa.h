@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace receiving {
@@ -59,6 +60,9 @@ public:
         std::vector<const char*> modos = {};
         // A date box left with a wrong date says so at once (else the search's check alone).
         bool conferirAoSair = true;
+        // The screen's own error codes of some of the panel's procedures, by procedure name
+        // (the others keep the panel's).
+        std::vector<std::pair<const char*, const char*>> codigos = {};
     };
 
     PaineisPesquisaRmr(plataforma::ui::Form& tela, Opcoes opcoes);
