@@ -124,6 +124,10 @@ void ABERTURA::criarMenus()
     ItemMenu* servico = item("MNU_SERV", "SERVIÇO", nullptr);
     item("MNUETIQUETA", "ETIQUETA", &ABERTURA::MNUETIQUETA_Click, servico);
     item("MNUFICHAENTRADA", "FICHA DE ENTRADA", &ABERTURA::MNUFICHAENTRADA_Click, servico);
+    // the pending-items inquiry, with no context
+    menu(QStringLiteral("MNU_RELCADSERV"), QStringLiteral("RELATORIOS CADASTRO SERVICO"), servico)->Click = [this] {
+        abrirPeloMenu("K-0011-07152", "MNU_RELCADSERV_Click", nullptr, nullptr, "SIS_FRMCSTA_CADASTRO_SERVICO");
+    };
     ItemMenu* cadastro = item("MNU_CADASTRO", "CADASTRO", nullptr, servico);
     item("MNUCADDEFE", "CADASTRO DEFEITO", &ABERTURA::MNUCADDEFE_Click, cadastro);
     item("MNU_CADCLISERV", "CADASTRO CLIENTE CTRLSERV", &ABERTURA::MNU_CADCLISERV_Click, cadastro);

@@ -113,6 +113,7 @@ std::vector<DescricaoTelaPendente> pendentes()
                          {"FERRAMENTARIA", "97607", ""},  {"DETALHAR", "97902", ""}};
     }
     nova("DEREC_FRMETIQUETA_DEREC", "ETIQUETA DEREC");
+    nova("SIS_FRMCSTA_CADASTRO_SERVICO", "CONSULTA CADSERVICO");
     {
         D& d = nova("FATLOG_FRMFATSERV_RMX", "FATLOG-RMX-SERV");
         d.ociosoAoCarregar = "NAO";

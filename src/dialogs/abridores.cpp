@@ -42,6 +42,7 @@ const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
         {"DETALHE RMR", "DETALHE RMR", E::Manter, {}, true, false},
         {"DEREC-RME", "DEREC-RME", E::Manter, {}, true, false},
         {"CTRLE PECA SUPERVISOR", "CTRLE PECA SUPERVISOR", E::Manter, {}, true, true},
+        {"CONSULTA CADSERVICO", "CONSULTA CADSERVICO", E::Manter, {}, true, false},
     };
     return tabela;
 }
@@ -69,6 +70,8 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
         {"DEREC-RME", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         // the supervisor parts control keeps its own product labels: it reads the choice itself
         {"CTRLE PECA SUPERVISOR", {}, {}, "RECEBER_PRODUTO_CONSULTA"},
+        {"CONSULTA CADSERVICO", PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
     };
     return tabela;
 }

@@ -117,6 +117,20 @@ QString ModeloGrade::TextMatrix(int linha, int coluna) const
     return celula(linha, coluna).texto;
 }
 
+int ModeloGrade::ColunaDoTitulo(const QString& titulo) const
+{
+    if (linhas_ < 1) return -1;
+    for (int c = 0; c < colunas_; ++c)
+        if (celula(0, c).texto == titulo) return c;
+    return -1;
+}
+
+QString ModeloGrade::TextMatrixDoTitulo(int linha, const QString& titulo) const
+{
+    const int coluna = ColunaDoTitulo(titulo);
+    return coluna < 0 ? QString() : TextMatrix(linha, coluna);
+}
+
 void ModeloGrade::setTextMatrix(int linha, int coluna, const QString& texto)
 {
     exigirLinha(linha);

@@ -54,6 +54,11 @@ public:
 
     QString TextMatrix(int linha, int coluna) const;
     void setTextMatrix(int linha, int coluna, const QString& texto);
+    // The first column whose heading (row 0) is `titulo`; -1 when the grid has none.
+    int ColunaDoTitulo(const QString& titulo) const;
+    // The cell of that row under the heading `titulo`; "" when the grid has no such column (a
+    // printout reading a grid of another layout prints the cell empty).
+    QString TextMatrixDoTitulo(int linha, const QString& titulo) const;
     QString Text() const { return TextMatrix(linha_, coluna_); }
     void setText(const QString& texto) { setTextMatrix(linha_, coluna_, texto); }
 

@@ -243,8 +243,12 @@ private:
     void escreverTexto(const Fonte& fonte, double x, double base, const QString& texto)
     {
         const double k = twipsPorPixel();
-        folha_->pintor.setFont(fonteQt(fonte));
-        folha_->pintor.drawText(QPointF(x / k, base / k), texto);
+        QPainter& p = folha_->pintor;
+        // text is never wrapped: what passes the right edge of the printable area is cut there
+        p.setClipRect(QRectF(0, 0, largura() / k, altura() / k));
+        p.setFont(fonteQt(fonte));
+        p.drawText(QPointF(x / k, base / k), texto);
+        p.setClipping(false);
     }
 
     // A Code 39 symbol in the place of the text: its bars across the width the text takes in

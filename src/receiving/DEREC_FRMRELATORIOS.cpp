@@ -3,6 +3,8 @@
 
 #include "DEREC_FRMRELATORIOS.h"
 
+#include "impressos_derec.h"
+
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/exportacao.h"
@@ -414,6 +416,7 @@ FiltroPendencia DEREC_FRMRELATORIOS::filtroPendencia() const
     f.dataInicio = t.inicio;
     f.dataFim = t.fim;
     f.IDtRS = LBLIDtRS->text();
+    f.IDcRS = LBLIDcRS->text();
     f.CRS = LBLCRS->text();
     f.CMZ = LBLCMZ->text();
     f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
@@ -444,6 +447,9 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
 {
     trap("D-0147-00059", "'CARREGAR_GRIDPDCIA_FISCAL_DETALHADA ", [this] {
         AJUSTAR_GRIDPENDENCIA_FISCAL();
+        // an item list has no quantity total: a summed search's stays no longer
+        LBLQTDE_REG->hide();
+        LBLQTDE_REG->clear();
         CONTADOR_ITENS = 0;
         const std::vector<QStringList> linhas = CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), G_DATA_HOJE.isEmpty()
             ? QDate::currentDate() : QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy")));
@@ -572,7 +578,9 @@ void DEREC_FRMRELATORIOS::IMPRESSAO()
                                              CMBRELATORIO->Text(), CHAVE_RELATORIO);
         if (ultimaImpressao.isEmpty()) return;
         ++impressoes;
-        if (IMPRIMIR_RELATORIO_DEREC(ultimaImpressao)) ++paginasImpressas;
+        const services::MembroQuadro* membro = IMPRESSO_DEREC(ultimaImpressao);
+        if (!membro) return;
+        if (imprimirQuadro(*membro, CHAVE_RELATORIO, CHAVE_AGRUPAMENTO, *GRIDDADOS)) ++paginasImpressas;
     });
 }
 

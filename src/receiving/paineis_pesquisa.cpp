@@ -35,6 +35,8 @@ T* PaineisPesquisaRmr::controle(const char* nome, int esquerda, int topo, int la
 
 void PaineisPesquisaRmr::trap(const char* codigo, const char* procedimento, const std::function<void()>& corpo)
 {
+    for (const auto& [nome, proprio] : opcoes_.codigos)
+        if (qstrcmp(nome, procedimento) == 0) codigo = proprio;
     ui::trap(&tela_, QString::fromUtf8(codigo), QString::fromUtf8(procedimento), corpo);
 }
 
@@ -249,8 +251,12 @@ void PaineisPesquisaRmr::CMBFILTRO_Click()
         if (CMBFILTRO->Text().isEmpty()) return;
         ocultarEntradasData();
         CMBDATA->Clear();
-        for (const ModoData& m : MODOS_DATA()) CMBDATA->AddItem(QLatin1String(m.modo));
-        if (opcoes_.modoDia) CMBDATA->AddItem(QLatin1String(MODO_DIA().modo));
+        if (!opcoes_.modos.empty()) {
+            for (const char* m : opcoes_.modos) CMBDATA->AddItem(QLatin1String(m));
+        } else {
+            for (const ModoData& m : MODOS_DATA()) CMBDATA->AddItem(QLatin1String(m.modo));
+            if (opcoes_.modoDia) CMBDATA->AddItem(QLatin1String(MODO_DIA().modo));
+        }
         // no mode chosen: no date condition
         CMBDATA->setTextValue({});
     });
@@ -393,7 +399,7 @@ void PaineisPesquisaRmr::MSKDATAINICIO_KeyPress(int& KeyAscii)
 
 void PaineisPesquisaRmr::conferirData(Mascara& caixa, const QString& modo, bool vazia)
 {
-    if (caixa.Text() == caixa.textoVazio()) return;
+    if (!opcoes_.conferirAoSair || caixa.Text() == caixa.textoVazio()) return;
     if (VALIDAR_DATA_DO_MODO(modo, caixa.Text())) return;
     mensagem(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     if (vazia) esvaziar(caixa);

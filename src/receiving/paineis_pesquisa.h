@@ -29,6 +29,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace receiving {
 
@@ -54,6 +56,13 @@ public:
         std::function<void()> ATUALIZAR_PESQUISA;
         // The date modes end with the day of the month alone ("DIA").
         bool modoDia = false;
+        // The date modes offered, in order, when the screen offers only some (empty: all).
+        std::vector<const char*> modos = {};
+        // A date box left with a wrong date says so at once (else the search's check alone).
+        bool conferirAoSair = true;
+        // The screen's own error codes of some of the panel's procedures, by procedure name
+        // (the others keep the panel's).
+        std::vector<std::pair<const char*, const char*>> codigos = {};
     };
 
     PaineisPesquisaRmr(plataforma::ui::Form& tela, Opcoes opcoes);

@@ -53,7 +53,7 @@ QString MONTAR_CHAVE_AGRUPAMENTO(const Agrupamentos& a)
 QString RECUSA_PESQUISA(const PedidoPesquisa& p)
 {
     const QString SEM_FILTRO = QStringLiteral("SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
-    if (p.PSE == QLatin1String("7804") && p.cREL == QLatin1String("48")) {
+    if (p.PSE == QLatin1String(p.processoGeral) && p.cREL == QLatin1String("48")) {
         if (!p.parte && !p.documento && !p.produto) return SEM_FILTRO;
         if (p.variante == QLatin1String("SAIDA")) {
             if (p.parte && !p.documento)
@@ -86,13 +86,6 @@ QString procurar(const Tabela& t, const QString& chave, const char* padrao = nul
 
 }  // namespace
 
-bool IMPRIMIR_RELATORIO_DEREC(const QString& nome)
-{
-    // the pending reports' layouts are not part of this version: nothing is printed for any name
-    Q_UNUSED(nome);
-    return false;
-}
-
 QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cREL, const QString& variante,
                            const QString& chave)
 {
@@ -102,7 +95,7 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
         if (cREL == QLatin1String("46") && padrao) {
             if (comum::um(chave, {"+RAZAO+PRODUTO", "+RAZAO+PRODUTO+NOTA", "+NOTA", "+PRODUTO+NOTA", "+PRODUTO"}))
                 return {};
-            return QStringLiteral("RELATORIO_PDCIAFISCAL_SINTETICO");
+            return QStringLiteral("RELATORIO_PDCIAFISCAL_RS_SINTETICO");
         }
         if (cREL == QLatin1String("48") && padrao) return QStringLiteral("RELATORIO_PDCIAFISCALGERAL");
         return {};
@@ -128,7 +121,7 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
                               {"+NOTA", "RELATORIO_PDCIAFISCAL_NF"},
                               {"+PRODUTO+NOTA", "RELATORIO_PDCIAFISCAL_NFPROD"},
                               {"+PRODUTO", "RELATORIO_PDCIAFISCAL_PROD"},
-                              {"+PRODUTO+STATUS", "RELATORIO_PDCIAFISCAL_PRODSPS"}};
+                              {"+PRODUTO+STATUS", "RELATORIO_PDCIAFISCAL_PRODSTATUS"}};
         return procurar(t, chave, "RELATORIO_PDCIAFISCAL_NFOCC");
     }
     if (cREL == QLatin1String("47")) {
@@ -148,11 +141,11 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
         if (!padrao) return {};
         if (comum::um(chave, {"+NOTA", "+PRODUTO+NOTA", "+OCC+PRODUTO"})) return {};
         static const Tabela t{{"+RAZAO", "RELATORIO_PDCIAFISCALGERAL_RS"},
-                              {"+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
+                              {"+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_OCC"},
                               {"+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_RSNFPROD"},
                               {"+RAZAO+PRODUTO+NOTA", "RELATORIO_PDCIAFISCALGERAL_RSNFPROD"},
-                              {"+OCC+RAZAO", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
-                              {"+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_RSOCC"}};
+                              {"+OCC+RAZAO", "RELATORIO_PDCIAFISCALGERAL_OCC"},
+                              {"+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_OCC"}};
         return procurar(t, chave, "RELATORIO_PDCIAFISCALGERAL");
     }
     return {};
@@ -161,7 +154,7 @@ QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cR
 // ---------------------------------------------------------------------------------------------
 // Grid layouts
 
-std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada)
+std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada, ListaPendencias lista)
 {
     std::vector<ColunaPendencia> c = {
         {"ID", 900, 4},           {"OS", 1000, 4},           {"CODIGO", 1000, 1},
@@ -174,6 +167,11 @@ std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada)
         {"TIPO CTRLS", 2000, 4},  {"NR_CTRLS", 1200, 4},     {"NR_ERM", 1000, 4},
         {"DT_ERM", 1200, 4},      {"DT EM", 1200, 1},        {"SLA", 1200, 1},
         {"STATUS DO PROCESSO", 10000, 1}, {"SERIAL CLIENTE", 2500, 1}, {"EQUIPAMENTO", 2500, 1}};
+    if (lista == ListaPendencias::Inquerito) {
+        c[18] = {"RMX/RME", 1200, 4};
+        c.resize(28);
+        return c;
+    }
     if (detalhada) {
         c.push_back({"VEM", 1200, 1});
         c.push_back({"PROTOCOLO VEM", 2000, 1});
@@ -245,7 +243,9 @@ const char* const SELECAO =
     "F1.NR_FISCAL AS PRNFE,"
     "F2.RMX,"
     "F3.NR_DF,F3.DT_EM AS DT_DF,"
-    "Z.STATUS "
+    "Z.STATUS ";
+
+const char* const SELECAO_TABELAS =
     " from fiscal_lfrelretorno AS A"
     " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
     " LEFT JOIN os_arquivo_restricao_posicao AS BR ON BR.NR_OS=A.NR_OS"
@@ -263,8 +263,22 @@ const char* const SELECAO =
     " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR "
     " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL "
     " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL "
-    " LEFT JOIN ZTR_STATUS  AS Z ON Z.SPS=A.SPS"
-    " WHERE A.SIT_REG ='E'";
+    " LEFT JOIN ZTR_STATUS  AS Z ON Z.SPS=A.SPS";
+
+// The inquiry's shipment or internal transfer of the item's order.
+const char* const SELECAO_REMESSAS = ",B2.RMX AS RMX_OS,B3.RME AS RME_OS";
+const char* const TABELAS_REMESSAS =
+    " LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL=A.NR_OS"
+    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL=A.NR_OS";
+
+// The status ceiling of a report on the item's own status (45: on the order's position).
+const char* tetoDoItem(const QString& cREL)
+{
+    static const std::map<QString, const char*> TETO{
+        {"45", " AND B1.SPS <=250"}, {"46", " AND A.SPS <=515"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
+    const auto t = TETO.find(cREL);
+    return t != TETO.end() ? t->second : "";
+}
 
 // One more condition with its bound value; a code that is no number matches nothing.
 void condicao(const char* texto, const Valor& valor)
@@ -283,10 +297,12 @@ QString numero9(const Valor& v)
     return v.ehNulo() ? QString() : v.texto().rightJustified(9, QLatin1Char('0'));
 }
 
-// The date and the screen's filters of both pending loads, appended to G_SQL with their values
+// The date and the screen's filters of the pending loads, appended to G_SQL with their values
 // bound in G_SQL_VALORES; the statement joins the pending item (A), its order (B), its position
-// (B1), its product (P) and its cost account (K).
-void FILTRAR_PENDENCIAS(const FiltroPendencia& f)
+// (B1), its product (P) and its cost account (K). The statistics fill takes the party under the
+// chosen party's name only, a party registered on its own (kinds "1" and "2") by its code even
+// with its branches, and the service code of the item itself.
+void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
 {
     // the date: the order's date, or the entry note's; the year alone of the order's date is the
     // item's own
@@ -298,10 +314,12 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f)
         services::MONTAR_FILTRO_DATA_COLUNA(coluna, f.modoData, f.data, f.dataInicio, f.dataFim);
     }
 
-    if (!f.IDtRS.isEmpty()) {
-        condicao(" AND A.IDtRS = ?", chaveDoTexto(f.IDtRS));
+    // a party registered on its own (kinds "1" and "2") is taken by its code in the statistics
+    const bool propria = estatistica && (f.IDcRS == QLatin1String("1") || f.IDcRS == QLatin1String("2"));
+    if (estatistica ? f.razaoEscolhida : !f.IDtRS.isEmpty()) {
+        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", chaveDoTexto(f.IDtRS));
         if (f.razaoEscolhida) {
-            if (f.matrizFilial) {
+            if (f.matrizFilial && !propria) {
                 if (!f.CMZ.isEmpty()) {
                     // the headquarters and its branches
                     condicao(" AND (A.CMZ = ?", chaveDoTexto(f.CMZ));
@@ -320,7 +338,7 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f)
     if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", chaveDoTexto(f.CODPROD));
     if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", chaveDoTexto(f.cSetor));
     if (!f.CCSP.isEmpty()) condicao(" AND A.CCSP = ?", chaveDoTexto(f.CCSP));
-    if (!f.CS.isEmpty()) condicao(" AND K.CS = ?", Valor(f.CS));
+    if (!f.CS.isEmpty()) condicao(estatistica ? " AND A.CS = ?" : " AND K.CS = ?", Valor(f.CS));
     if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
     if (!f.SPS.isEmpty()) condicao(" AND B1.SPS = ?", chaveDoTexto(f.SPS));
@@ -338,14 +356,24 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f)
 
 }  // namespace
 
-std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje)
+std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                        ListaPendencias lista)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QString::fromLatin1(SELECAO);
+    const bool inquerito = lista == ListaPendencias::Inquerito;
+    G_SQL = QString::fromLatin1(SELECAO) + QLatin1String(inquerito ? SELECAO_REMESSAS : "") +
+            QLatin1String(SELECAO_TABELAS) + QLatin1String(inquerito ? TABELAS_REMESSAS : "") +
+            QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
-    static const std::map<QString, const char*> TETO{
-        {"45", " AND B1.SPS <=250"}, {"46", " AND B1.SPS <=600"}, {"47", " AND B1.SPS <=590"}, {"48", " AND B1.SPS <=999"}};
-    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+    if (inquerito) {
+        G_SQL += QLatin1String(tetoDoItem(f.cREL));
+    } else {
+        static const std::map<QString, const char*> TETO{{"45", " AND B1.SPS <=250"},
+                                                         {"46", " AND B1.SPS <=600"},
+                                                         {"47", " AND B1.SPS <=590"},
+                                                         {"48", " AND B1.SPS <=999"}};
+        if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+    }
 
     FILTRAR_PENDENCIAS(f);
 
@@ -373,7 +401,15 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
           << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + data(r["DT_DF"]))
           << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << data(dtFin) << data(dtEm)
           << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
-          << t("STATUS") << QString() << QString();
+          << t("STATUS");
+        if (inquerito) {
+            c[18] = !r["RMX_OS"].ehNulo()   ? QStringLiteral("RMX -> ") + t("RMX_OS")
+                    : !r["RME_OS"].ehNulo() ? QStringLiteral("RME -> ") + t("RME_OS")
+                                            : QString();
+            linhas.push_back(c);
+            continue;
+        }
+        c << QString() << QString();
         if (f.detalhada) c << t("VEM_IBM") << t("NR_LACRE");
         linhas.push_back(c);
     }
@@ -488,21 +524,22 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
     // each pending item once, with one customer part number of its product
     G_SQL = QStringLiteral(
         "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
-        " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, B1.SPS AS SSERV"
+        " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, F.UF, B1.SPS AS SSERV"
         " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
         " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
         " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
         " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
         " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
         " ON P1.CODPROD=A.CODPROD"
-        " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA FROM sis_rs_cliente"
-        " GROUP BY CRS) AS R ON R.CRS=A.CRS"
+        " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA, MIN(IDcep) AS IDcep"
+        " FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"
+        // the state of the party's address: postcode, district, city, state
+        " LEFT JOIN ZTR_CEP AS C ON C.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS Br ON Br.cBAIRRO=C.cBAIRRO"
+        " LEFT JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun LEFT JOIN ZTR_UF AS F ON F.cUF=SC.cUF"
         " WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
-    static const std::map<QString, const char*> TETO{
-        {"45", " AND B1.SPS <=250"}, {"46", " AND A.SPS <=515"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
-    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
-    FILTRAR_PENDENCIAS(f);
+    G_SQL += QLatin1String(tetoDoItem(f.cREL));
+    FILTRAR_PENDENCIAS(f, true);
     static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
                                                       {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
                                                       {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
@@ -522,7 +559,7 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
     std::vector<Grupo> grupos;
     std::map<QStringList, std::size_t> indice;
     const char* const CAMPOS[] = {"CODPROD", "RAZAO_SOCIAL", "CRS", "PN_CLIENTE", "NOME_PRODUTO", "NR_NFE",
-                                  "DT_NFE", "CCSP", "SIT_ITEM", "cSetor", "SSERV"};
+                                  "DT_NFE", "CCSP", "SIT_ITEM", "cSetor", "SSERV", "UF"};
     for (; !r.eof(); r.moveNext()) {
         QStringList chave;
         for (auto [marcada, campo] : CHAVES) {
@@ -542,8 +579,8 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
     }
 
     G_SQL = QStringLiteral("INSERT INTO zxtemp_relderec (ITEM, CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, "
-                           "NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, SPS, QTDE, SIT_REG, COMPUTADOR) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?)");
+                           "NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, SPS, UF, QTDE, SIT_REG, COMPUTADOR) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?)");
     int item = 0;
     for (const Grupo& g : grupos) {
         std::vector<Valor> v{Valor(++item)};
@@ -589,7 +626,7 @@ std::vector<const char*> colunasDaChave(const QString& chave, bool matrizFilial)
 
 }  // namespace
 
-std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial)
+std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial, ListaPendencias lista)
 {
     static const std::map<QString, ColunaPendencia> ATRIBUTOS{
         {"STATUS DO PROCESSO", {"STATUS DO PROCESSO", 10000, 1}}, {"NOTA ENTRADA", {"NOTA ENTRADA", 2000, 4}},
@@ -597,6 +634,15 @@ std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matr
         {"SETOR", {"SETOR", 900, 4}}, {"SITUAÇÃO DO ITEM", {"SITUAÇÃO DO ITEM", 1800, 4}}};
     std::vector<ColunaPendencia> c = {{"ITEM", 900, 4}, {"QTDE", 1000, 4}};
     if (!comProduto(chave)) {
+        if (lista == ListaPendencias::Inquerito) {
+            // the party's and the status's own columns
+            if (chave.contains(QLatin1String("+RAZAO"))) {
+                c.push_back({"UF", 800, 4});
+                c.push_back({"RAZÃO SOCIAL", 3000, 4});
+            }
+            if (chave.contains(QLatin1String("+STATUS"))) c.push_back({"STATUS DO PROCESSO", 10000, 1});
+            return c;
+        }
         c.insert(c.end(), 8, ColunaPendencia{"", 1000, 4});
         return c;
     }
@@ -611,7 +657,7 @@ std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matr
 }
 
 Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem, const QString& chave,
-                                bool matrizFilial)
+                                bool matrizFilial, ListaPendencias lista)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
@@ -631,7 +677,8 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
     G_SQL += o != ORDEM.end() ? QString::fromLatin1(o->second) : QStringLiteral(" ORDER BY A.ITEM");
     Recordset r = G_CONEXAO.consultar(G_SQL, {computador});
 
-    const std::vector<ColunaPendencia> colunas = COLUNAS_ESTATISTICA(chave, matrizFilial);
+    const std::vector<ColunaPendencia> colunas = COLUNAS_ESTATISTICA(chave, matrizFilial, lista);
+    const bool proprias = lista == ListaPendencias::Inquerito && !comProduto(chave);
     const bool soNumero = chave == QLatin1String("+PRODUTO+NOTA") && matrizFilial;
     Estatistica e;
     for (; !r.eof(); r.moveNext()) {
@@ -645,12 +692,12 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
             e.total += q;
             c << QString::number(q);
         }
-        if (!comProduto(chave)) {
+        if (!comProduto(chave) && !proprias) {
             while (c.size() < static_cast<int>(colunas.size())) c << QString();
             c[6] = t("RAZAO_SOCIAL");
         } else {
-            c << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE");
-            for (std::size_t i = 5; i < colunas.size(); ++i) {
+            if (!proprias) c << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE");
+            for (std::size_t i = c.size(); i < colunas.size(); ++i) {
                 const QString titulo = QString::fromUtf8(colunas[i].titulo);
                 if (titulo == QLatin1String("STATUS DO PROCESSO")) c << t("STATUS");
                 else if (titulo == QLatin1String("NOTA ENTRADA"))
@@ -659,7 +706,8 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
                                            : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + data(r["DT_NFE"]));
                 else if (titulo == QLatin1String("CCSP")) c << t("CCSP");
                 else if (titulo == QLatin1String("UF")) c << t("UF");
-                else if (titulo == QLatin1String("FILIAL")) c << t("RAZAO_SOCIAL");
+                else if (titulo == QLatin1String("FILIAL") || titulo == QString::fromUtf8("RAZÃO SOCIAL"))
+                    c << t("RAZAO_SOCIAL");
                 else if (titulo == QLatin1String("SETOR")) c << t("NOME_SETOR");
                 else if (titulo == QString::fromUtf8("SITUAÇÃO DO ITEM")) c << t("SIT_ITEM");
                 else c << QString();

@@ -35,6 +35,8 @@ QString MONTAR_CHAVE_AGRUPAMENTO(const Agrupamentos& a);
 // What the check before a search reads.
 struct PedidoPesquisa {
     QString PSE, cREL, variante;
+    // the process whose general report 48 asks for a party, a product or a document
+    const char* processoGeral = "7804";
     bool parte = false, documento = false, produto = false, modoData = false, ordemCompra = false;
     bool sintetico = false;
     bool agrupamentoContado = false;  // a grouping box that counts (all but SITITEM, OCC, RMR) ticked
@@ -48,19 +50,24 @@ QString RECUSA_PESQUISA(const PedidoPesquisa& p);
 // nothing is printed for that choice.
 QString RELATORIO_IMPRESSO(const QString& PSE, bool analitico, const QString& cREL, const QString& variante,
                            const QString& chave);
-// Prints one copy of the named printout on the current printer; false when this version has no
-// layout for that name yet, so the screen never reports a printout it did not make.
-bool IMPRIMIR_RELATORIO_DEREC(const QString& nome);
 
 // ----- grid layouts
+
+// The shape of the pending lists on each screen that shows them: the pending reports' (the
+// item-by-item list of 30 columns, 32 detailed, its ceilings on the order's position; the
+// statistics of a key without product in ten columns, the party's name in the seventh) or the
+// pending-items inquiry's (28 columns with the order's shipment or internal transfer "RMX/RME",
+// the ceilings of 46 to 48 on the item's own status; a key without product shows its own columns:
+// "UF" and "RAZÃO SOCIAL" for the party, "STATUS DO PROCESSO" for the status).
+enum class ListaPendencias { Relatorios, Inquerito };
 
 struct ColunaPendencia {
     const char* titulo;  // UTF-8
     int largura;
     int alinhamento;
 };
-// The item-by-item list: 30 columns, 32 with the detailed layout.
-std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada);
+// The item-by-item list: 30 columns, 32 with the detailed layout; the inquiry's 28.
+std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada, ListaPendencias lista = ListaPendencias::Relatorios);
 // The summed list: ITEM, QTDE and the columns of each grouping ticked; the party's second column
 // reads "FILIAL" for a headquarters taken with its branches.
 std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matrizFilial);
@@ -72,7 +79,7 @@ struct FiltroPendencia {
     // date: column kind ("EMISSÃO", "NF ENTRADA"), mode and boxes
     QString filtroData, modoData, data, dataInicio, dataFim;
     // party
-    QString IDtRS, CRS, CMZ;
+    QString IDtRS, IDcRS, CRS, CMZ;  // IDcRS: the chosen party's registration kind
     bool razaoEscolhida = false, matrizFilial = false;
     QString NR_NFE, DT_NFE;  // DT_NFE "__/__/____" when not typed
     QString CODPROD, cSetor, CCSP, CS, NR_OCC, SIT_ITEM, SPS;
@@ -83,7 +90,8 @@ struct FiltroPendencia {
 };
 // The pending items that match, one row of cells per joined combination, in the grid's
 // columns; DIAS counted to `hoje`.
-std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje);
+std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                        ListaPendencias lista = ListaPendencias::Relatorios);
 
 // The summed list: one row per group of the ticked boxes that have a column (a Null value is a
 // group of its own), each pending item counted once; the cells in the summed grid's columns
@@ -97,20 +105,22 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
 // The pending statistics of this workstation in the work table zxtemp_relderec: its own rows
 // emptied, then one row per group of the ticked product, note, party, cost account, item situation,
 // sector and status boxes (a Null value a group of its own), numbered in order of first appearance,
-// QTDE the items counted once each; all in one unit of work. Returns the groups written.
+// QTDE the items counted once each, UF the state of the party's address; all in one unit of work.
+// Returns the groups written.
 int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, const QString& computador);
 
 // The statistics grid by grouping key: "ITEM", "QTDE", the product columns and the key's own
-// columns; columns the key does not name have no heading.
-std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial);
-// This workstation's statistics rows read back, one per group, in the layout's columns; the party's
-// name in the seventh column for a key without product columns.
+// columns; columns the key does not name have no heading (a key without product: by `lista`).
+std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial,
+                                                ListaPendencias lista = ListaPendencias::Relatorios);
+// This workstation's statistics rows read back, one per group, in the layout's columns (a key
+// without product columns: by `lista`).
 struct Estatistica {
     std::vector<QStringList> linhas;
     long long total = 0;
 };
 Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem, const QString& chave,
-                                bool matrizFilial);
+                                bool matrizFilial, ListaPendencias lista = ListaPendencias::Relatorios);
 
 // The code of the active sector of that name in the department (two departments may each have a
 // sector "GERAL"); "0" when it has none.

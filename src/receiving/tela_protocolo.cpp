@@ -243,6 +243,22 @@ void TelaProtocolo::impressoraDeRelatorio()
     if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
 }
 
+bool TelaProtocolo::imprimirQuadro(const services::MembroQuadro& membro, const QString& chaveRelatorio,
+                                   const QString& chaveAgrupamento, const plataforma::ui::Grade& grade)
+{
+    const services::LeitorTela tela = [&](const QString& nome) {
+        if (nome == QLatin1String("CHAVE_RELATORIO")) return chaveRelatorio;
+        if (nome == QLatin1String("CHAVE_AGRUPAMENTO")) return chaveAgrupamento;
+        return temControle(nome) ? legenda(nome) : QString();
+    };
+    bool impresso = false;
+    plataforma::ui::trap(this, membro.erro, membro.nomeGuardado, [&] {
+        services::IMPRIMIR_QUADRO(membro, tela, grade);
+        impresso = true;
+    });
+    return impresso;
+}
+
 void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,
                               const char* escolhida)
 {

@@ -7,6 +7,8 @@
 #include "folhas_rmr.h"
 #include "listas_rmr.h"
 
+#include "services/quadro_impressao.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -122,6 +124,11 @@ protected:
     FolhaRmr folha(const plataforma::ui::Grade& grade) const;
     // The workstation's report printer made current (when it has one).
     static void impressoraDeRelatorio();
+    // One document of a pending-list printout from this screen and its grid, in the member's own
+    // trap; the screen's report and grouping keys are read as "CHAVE_RELATORIO" and
+    // "CHAVE_AGRUPAMENTO". Answers whether it printed.
+    bool imprimirQuadro(const services::MembroQuadro& membro, const QString& chaveRelatorio,
+                        const QString& chaveAgrupamento, const plataforma::ui::Grade& grade);
     // A list of fixed entries (texts in UTF-8), emptied first, with one of them chosen.
     static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas, const char* escolhida);
 

@@ -6,6 +6,7 @@
 #include "DEREC_FRMPSS_RMR_CMER.h"
 #include "DEREC_FRMPSS_RMR_DETALHE.h"
 #include "DEREC_FRMRELATORIOS.h"
+#include "SIS_FRMCSTA_CADASTRO_SERVICO.h"
 
 using plataforma::ui::Registro;
 
@@ -19,6 +20,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("DEREC_FRMPSS_RME", [] { return new DEREC_FRMPSS_RME; });
     Registro::registrarFabrica("DEREC_FRMRELATORIOS", [] { return new DEREC_FRMRELATORIOS; });
     Registro::registrarFabrica("DEREC_FRMETIQUETA_DEREC", [] { return new DEREC_FRMETIQUETA_DEREC; });
+    Registro::registrarFabrica("SIS_FRMCSTA_CADASTRO_SERVICO", [] { return new SIS_FRMCSTA_CADASTRO_SERVICO; });
 }
 
 }  // namespace receiving

@@ -372,6 +372,7 @@ TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
         {"MNUGESTOR", "KORVANTE_FRMGESTAOCOMERCIAL", nullptr, nullptr},
         {"MNUETIQUETA", "DEREC_FRMETIQUETA_DEREC", nullptr, nullptr},
         {"MNUFICHAENTRADA", "DEREC_FRMFICHA_ENTRADA", "FICHA ENTRADA OS", nullptr},
+        {"MNU_RELCADSERV", "SIS_FRMCSTA_CADASTRO_SERVICO", nullptr, nullptr},
         {"MNUCADDEFE", "KORVANTE_FRMCADASTRO_DEFEITO", nullptr, nullptr},
         {"MNU_CADCLISERV", "KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV", nullptr, "NÃO"},
         {"MNU_CADEQUIP", "KORVANTE_FRMCADASTRO_PRODUTO", nullptr, "NÃO"},

@@ -86,9 +86,9 @@ TEST(RelatorioImpresso, ByProcessModeTypeVariantAndKey)
              Caso{"7804", true, "46", "SAIDA", "+RAZAO", ""},
              Caso{"7804", true, "47", "PADRÃO", "+RAZAO+STATUS", "RELATORIO_PDCIAFISCALSAIDA_RSSTATUS"},
              Caso{"7804", true, "47", "PADRÃO", "GERAL", ""},
-             Caso{"7804", true, "48", "PADRÃO", "+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
+             Caso{"7804", true, "48", "PADRÃO", "+RAZAO+NOTA", "RELATORIO_PDCIAFISCALGERAL_OCC"},
              Caso{"7804", true, "48", "PADRÃO", "+PRODUTO+NOTA", ""},
-             Caso{"7804", true, "48", "PADRÃO", "+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_RSOCC"},
+             Caso{"7804", true, "48", "PADRÃO", "+OCC+RAZAO+PRODUTO", "RELATORIO_PDCIAFISCALGERAL_OCC"},
              Caso{"7804", true, "48", "PADRÃO", "+PRODUTO", "RELATORIO_PDCIAFISCALGERAL"},
              Caso{"7804", true, "48", "PADRÃO", "+SETOR", "RELATORIO_PDCIAFISCALGERAL"},
              Caso{"7804", true, "48", "SAIDA", "+RAZAO+NOTA", "RELATORIO_PDCIAFISCAL_RSNF_SAIDA"},
@@ -96,8 +96,8 @@ TEST(RelatorioImpresso, ByProcessModeTypeVariantAndKey)
              Caso{"7804", true, "48", "EQUIPAMENTO", "+PRODUTO", ""},
              Caso{"7804", true, "37", "PADRÃO", "GERAL", ""},
              Caso{"7804", false, "46", "PADRÃO", "+PRODUTO", ""},
-             Caso{"7804", false, "46", "PADRÃO", "+RAZAO", "RELATORIO_PDCIAFISCAL_SINTETICO"},
-             Caso{"7804", false, "46", "PADRÃO", "+CCSP+RAZAO+SITITEM", "RELATORIO_PDCIAFISCAL_SINTETICO"},
+             Caso{"7804", false, "46", "PADRÃO", "+RAZAO", "RELATORIO_PDCIAFISCAL_RS_SINTETICO"},
+             Caso{"7804", false, "46", "PADRÃO", "+CCSP+RAZAO+SITITEM", "RELATORIO_PDCIAFISCAL_RS_SINTETICO"},
              Caso{"7804", false, "48", "PADRÃO", "+PRODUTO", "RELATORIO_PDCIAFISCALGERAL"},
              Caso{"7804", false, "48", "SAIDA", "+PRODUTO", ""},
              Caso{"7804", false, "45", "PADRÃO", "GERAL", ""},
@@ -437,6 +437,7 @@ TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrde
     suporte::executar("INSERT INTO zxtemp_relderec (ITEM, CODPROD, QTDE, SIT_REG, COMPUTADOR) VALUES "
                       "(1, 9, 5, 'E', 'ESTACAO02'), (1, 9, 5, 'E', 'ESTACAO01')");
     suporte::executar("UPDATE fiscal_lfrelretorno SET CODPROD = NULL WHERE IDRNF = 7184");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET CS = 'X1' WHERE IDRNF = 7181");
     struct Caso {
         const char* nome;
         std::function<void(FiltroPendencia&, Agrupamentos&)> escolha;
@@ -455,6 +456,18 @@ TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrde
              f.CRS = f.CMZ = "7182";
              f.razaoEscolhida = f.matrizFilial = true;
          }, {"1:7182:PN-502:400:2"}},
+        {"a party registered on its own is taken by its code, also with its branches",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.CRS = "7183";
+             f.CMZ = "7182";
+             f.IDcRS = "1";
+             f.razaoEscolhida = f.matrizFilial = true;
+         }, {"1:7182:PN-502:400:1"}},
+        {"the item's own service code", [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.CS = "X1";
+         }, {"1:7181:PN-501:200:1"}},
         {"the repair ceiling on the order's position", [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
              f.cREL = "45";
@@ -475,6 +488,17 @@ TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrde
         EXPECT_EQ(linhas, c.linhas) << c.nome;
     }
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
+
+    // the party's state, through its postcode's district and city
+    suporte::executar("UPDATE sis_rs_cliente SET IDcep = 2401 WHERE CRS = 7181");
+    FiltroPendencia f = base("48");
+    Agrupamentos a;
+    a.RAZAO = true;
+    GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01");
+    EXPECT_EQ(suporte::consultar("SELECT UF FROM zxtemp_relderec WHERE COMPUTADOR = 'ESTACAO01' AND cRS = 7181")["UF"]
+                  .texto(),
+              "SP");
+    EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO01' AND cRS = 7182 AND UF IS NULL"), 1);
 }
 
 TEST(GradeEstatistica, TheColumnsByGroupingKey)

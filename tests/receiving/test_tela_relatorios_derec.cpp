@@ -175,16 +175,27 @@ TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
     clicar(t, "BTIMPRIMIR");
     EXPECT_EQ(t.impressoes, 0);
     EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
-    // two copies run the dispatch twice; a printout this version has no layout for prints
-    // nothing and is not reported as printed
+    // two copies run the dispatch twice: two documents, each from page 1
     impressoras.responderDialogo("LASER", 2);
-    mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
     clicar(t, "BTIMPRIMIR");
     EXPECT_EQ(t.CHAVE_RELATORIO, "GERAL");
     EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAREPARO");
     EXPECT_EQ(t.impressoes, 2);
-    EXPECT_EQ(t.paginasImpressas, 0);
+    EXPECT_EQ(t.paginasImpressas, 2);
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    for (const auto& d : impressoras.documentos()) EXPECT_EQ(d.paginas.size(), 1u);
     EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+    // a printout this version has no layout for prints nothing and is not reported as printed
+    escolherAba(t, "TABGERAL", 5);
+    escolherTexto(t, "CMBSTATUS", "EM REPARO");
+    clicar(t, "BTPESQUISAR");
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_EQ(t.ultimaImpressao, "");
+    EXPECT_EQ(impressoras.documentos().size(), 2u);
+    escolherAba(t, "TABGERAL", 0);
 
     clicar(t, "BTEXCEL");
     EXPECT_FALSE(t.visivel("BTEXCEL"));
@@ -373,6 +384,16 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Registros >> 4");
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO01'"), 2);
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
+
+    // an item-by-item search leaves no quantity total behind
+    escolherAba(t, "TABGERAL", 0);
+    clicar(t, "OPTANALITICO");
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    EXPECT_TRUE(t.TABGERAL->TabVisible(7));
+    EXPECT_FALSE(t.visivel("LBLQTDE_REG"));
+    escolherAba(t, "TABGERAL", 0);
+    clicar(t, "OPTSINTETICO");
 
     // nothing found (the items settled meanwhile): the result page goes
     suporte::executar("UPDATE fiscal_lfrelretorno SET SIT_REG = 'X'");

@@ -1,0 +1,253 @@
+#include "quadro_impressao.h"
+
+#include "relatorio.h"
+
+#include "core/sessao.h"
+
+#include "platform/impressao.h"
+#include "platform/texto.h"
+
+namespace services {
+
+using plataforma::impressao::Fim;
+using plataforma::impressao::Item;
+using plataforma::impressao::Printer;
+using plataforma::impressao::Tab;
+
+namespace {
+
+const QString ARIAL = QStringLiteral("Arial");
+const QString VERSAO = QStringLiteral("1.01");
+const QString NORMAL = QStringLiteral("NORMAL");
+const QString DATA_VAZIA = QStringLiteral("__/__/____");
+const QString REGRA = QStringLiteral("-.-");
+
+QString u(const char* texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// The grid's cell under the first of the headings ("A|B") that the grid has; "" when none.
+QString celula(const plataforma::ui::ModeloGrade& grade, long long linha, const char* titulos)
+{
+    for (const QString& t : u(titulos).split(QLatin1Char('|'))) {
+        const int coluna = grade.ColunaDoTitulo(t);
+        if (coluna >= 0) return grade.TextMatrix(static_cast<int>(linha), coluna);
+    }
+    return {};
+}
+
+class Impressao {
+public:
+    Impressao(const MembroQuadro& m, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade)
+        : m_(m), tela_(tela), grade_(grade), p_(Printer())
+    {
+    }
+
+    void imprimir()
+    {
+        preparar();
+        services::IMPRIMIR_CABECALHO_DATA(core::SESSAO().EMPRESA);
+        p_.Print();
+        titulo();
+        p_.setFontName(ARIAL);
+        p_.setFontSize(8);
+        if (m_.filtro) filtro();
+        if (m_.linhaSps && !tela_("LBLSPS").isEmpty()) p_.Print({u("SPS .:") + tela_("CMBSTATUS")});
+        selecao();
+        if (m_.tamanhoGrade > 0) p_.setFontSize(m_.tamanhoGrade);
+        IMPRIMIR_LINHA_SEPARADORA(REGRA);
+        std::optional<LeiauteQuadro> leiaute =
+            m_.leiaute ? m_.leiaute(tela_) : LeiauteQuadro{m_.documento, m_.colunas};
+        if (!leiaute) {
+            p_.EndDoc();
+            return;
+        }
+        l_ = std::move(*leiaute);
+        cabecalhos(false);
+        linhas();
+        p_.Print();
+        ++pagina_;
+        IMPRIMIR_RODAPE(l_.documento, VERSAO, NORMAL, pagina_);
+        p_.EndDoc();
+    }
+
+private:
+    void preparar()
+    {
+        if (m_.a4) p_.setPaperSize(plataforma::impressao::PAPEL_A4);
+        p_.setOrientation(plataforma::impressao::PAISAGEM);
+        if (m_.negritoNoCabecalho) p_.setFontBold(true);
+        p_.setFontName(ARIAL);
+        p_.setFontSize(10);
+        pagina_ = 0;
+    }
+
+    void titulo()
+    {
+        const QString estrelas(129, QLatin1Char('*'));
+        p_.setFontSize(18);
+        p_.setFontBold(true);
+        p_.Print({estrelas});
+        if (m_.tituloFixo.isEmpty()) p_.Print({Tab(15), tela_("CMBOPCAO")});
+        else p_.Print({m_.tituloFixo});
+        p_.Print({estrelas});
+        if (!m_.tituloFixo.isEmpty()) p_.Print();
+        p_.setFontSize(14);
+        for (const LinhaTituloQuadro& l : m_.linhasTitulo) {
+            if (l.tamanho > 0) p_.setFontSize(l.tamanho);
+            if (const std::optional<QString> texto = l.texto(tela_)) p_.Print({*texto});
+        }
+    }
+
+    void filtro()
+    {
+        const QString modo = tela_("CMBDATA");
+        const QString base = u("Filtro.: ") + tela_("CMBFILTRO");
+        QString texto;
+        if (modo == QLatin1String("PERIODO"))
+            texto = base + u(" Periodo-Inicio ") + tela_("MSKDATAINICIO") + u(" Fin ") + tela_("MSKDATAFIM");
+        else if (modo == QLatin1String("DIA/MES/ANO") || modo == QLatin1String("MES/ANO"))
+            texto = base + u(" ") + modo + u(" ") + tela_("MSKDATA");
+        if (!texto.isEmpty()) p_.Print({texto}, Fim::Aberta);
+    }
+
+    void selecao()
+    {
+        const QString itens = tela_("LBLITENSELECIONADOS");
+        switch (m_.selecao) {
+        case MembroQuadro::Selecao::Quadro:
+            p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio .: ") + tela_("CMBRELATORIO") + u("-") +
+                                  tela_("CHAVE_RELATORIO") + u(" - Ordenadas Por .: ") + tela_("CMBORDENAR")},
+                     Fim::Aberta);
+            p_.Print({Tab(175), itens}, Fim::Aberta);
+            break;
+        case MembroQuadro::Selecao::Contagem:
+            p_.Print({QString(290, QLatin1Char(' ')), itens}, Fim::Aberta);
+            break;
+        case MembroQuadro::Selecao::Sintetica:
+            p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio Sintético .: ") + tela_("CMBRELATORIO") + u("-") +
+                                  tela_("CHAVE_RELATORIO") + u("      Agrupado por .:") + tela_("CHAVE_AGRUPAMENTO") +
+                                  u(" - Ordenadas Por .: ") + tela_("CMBORDENAR") + u("   ")});
+            p_.Print({Tab(0), tela_("LBLQTDE_REG") + QString(207, QLatin1Char(' ')) + itens}, Fim::Aberta);
+            break;
+        }
+        p_.Print();
+    }
+
+    // The heading row between its rules; the first rule stands already on the first page.
+    void cabecalhos(bool continuacao)
+    {
+        if (continuacao) IMPRIMIR_LINHA_SEPARADORA(REGRA);
+        for (const ColunaQuadro& c : l_.colunas) {
+            const int tab = continuacao && c.tabContinuacao >= 0 ? c.tabContinuacao : c.tab;
+            p_.Print({Tab(tab), u(c.titulo)}, Fim::Aberta);
+        }
+        p_.Print();
+        IMPRIMIR_LINHA_SEPARADORA(REGRA);
+    }
+
+    void linhas()
+    {
+        long long item = 0;
+        long long contagem = m_.inicio;
+        const long long ultima = grade_.Rows() - 1;
+        for (long long linha = 1; linha <= ultima; ++linha) {
+            ++item;
+            ++contagem;
+            if (contagem > m_.limite) {
+                ++pagina_;
+                p_.Print();
+                contagem = IMPRIMIR_RODAPE(l_.documento, VERSAO, NORMAL, pagina_);
+                p_.NewPage();
+                cabecalhos(true);
+            }
+            if (celula(grade_, linha, m_.pular).isEmpty()) continue;
+            for (const ColunaQuadro& c : l_.colunas) {
+                const int tab = c.tabCelula >= 0 ? c.tabCelula : c.tab;
+                if (!c.grade) {
+                    p_.Print({Tab(tab), Item(item)}, Fim::Aberta);
+                    continue;
+                }
+                QString texto = celula(grade_, linha, c.grade);
+                if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
+                if (c.corte > 0) texto = texto.left(c.corte);
+                p_.Print({Tab(tab), texto}, Fim::Aberta);
+            }
+        }
+    }
+
+    const MembroQuadro& m_;
+    const LeitorTela& tela_;
+    const plataforma::ui::ModeloGrade& grade_;
+    plataforma::impressao::Impressora& p_;
+    LeiauteQuadro l_;
+    long long pagina_ = 0;
+};
+
+QString nota(const LeitorTela& tela)
+{
+    QString texto = u("NOTA FISCAL .:") + tela("TXTDOCFISCAL");
+    const QString data = tela("MSKDTDOCFISCAL");
+    if (data != DATA_VAZIA) texto += u("-") + data;
+    return texto;
+}
+
+QString produto(const LeitorTela& tela)
+{
+    return u("PRODUTO .:") + tela("LBLCODIGO") + u("-") + tela("LBLPRODUTO");
+}
+
+}  // namespace
+
+namespace linhas_titulo {
+
+std::optional<QString> RAZAO(const LeitorTela& tela)
+{
+    return u("RAZAO SOCIAL .:") + tela("LBLRAZAOSOCIAL");
+}
+
+std::optional<QString> RAZAO_ESCOLHIDA(const LeitorTela& tela)
+{
+    if (tela("LBLRAZAOSOCIAL").isEmpty()) return std::nullopt;
+    return RAZAO(tela);
+}
+
+std::optional<QString> PRODUTO(const LeitorTela& tela)
+{
+    return produto(tela);
+}
+
+std::optional<QString> PRODUTO_ESCOLHIDO(const LeitorTela& tela)
+{
+    if (tela("LBLPRODUTO").isEmpty()) return std::nullopt;
+    return produto(tela);
+}
+
+std::optional<QString> PN_CLIENTE(const LeitorTela& tela)
+{
+    const QString pn = tela("TXTPNCLIENTE");
+    if (pn.isEmpty()) return std::nullopt;
+    return u("PN CLIENTE .:") + pn;
+}
+
+std::optional<QString> NOTA(const LeitorTela& tela)
+{
+    return nota(tela);
+}
+
+std::optional<QString> NOTA_DIGITADA(const LeitorTela& tela)
+{
+    if (tela("TXTDOCFISCAL").isEmpty()) return std::nullopt;
+    return nota(tela);
+}
+
+}  // namespace linhas_titulo
+
+void IMPRIMIR_QUADRO(const MembroQuadro& membro, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade)
+{
+    plataforma::impressao::TrabalhoImpressao trabalho;
+    Impressao(membro, tela, grade).imprimir();
+}
+
+}  // namespace services

@@ -1,0 +1,121 @@
+#pragma once
+// The print frame of the pending-items lists: one engine that prints what a screen's result grid
+// holds as one landscape document on the program's current printer, and the member data that
+// tell one printed layout from another.
+//
+// The frame, in order: printer set-up (landscape, Arial 10; A4 and bold where the member says);
+// the page header with the company name; the title block at 18 points bold (a rule of 129 stars,
+// the report option's text at column 15, the rule again); the member's title lines at 14 points;
+// the body font Arial 8 (bold stays on to the end); the date-filter line (left open); the status
+// line where the member has one; the selection line with the count of listed items at column 175
+// (or the member's own selection); the heading block between two "-.-" rules; the rows, one per
+// grid row, with page breaks (footer, new page, heading block again) once the line count passes
+// the member's limit; the closing footer; the end of the document.
+//
+// A printout reads only the screen (through a reader of its controls by name) and the grid; it
+// writes nothing. Cells are read by the grid's headings, so a grid of another layout prints its
+// missing columns empty. Page, row and item counters are wide numbers: a long list never
+// overflows them.
+
+#include "platform/grade.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace services {
+
+// The text of a control of the printing screen by its name ("CMBOPCAO", "LBLRAZAOSOCIAL",
+// "MSKDTDOCFISCAL" …), or of a value of the screen the printouts read: "CHAVE_RELATORIO" (the
+// report key), "CHAVE_AGRUPAMENTO" (the grouping key of the summed list). "" for a name the
+// screen does not have.
+using LeitorTela = std::function<QString(const QString& nome)>;
+
+// One column of a printed table: the heading at its column (on the first page, and after a page
+// break) and the cell printed at its column: the item counter, or the grid's cell under the
+// heading `grade` ("OS", "DESCRICAO PRODUTO" …; alternatives separated by "|": the first heading
+// the grid has), cut to its first `corte` characters (0: whole), or as a service-order number
+// with six digits at least.
+struct ColunaQuadro {
+    const char* titulo;        // the printed heading (UTF-8)
+    int tab;                   // the heading's column on the first page
+    const char* grade;         // the grid heading read; nullptr: the item counter
+    int corte = 0;
+    bool mascaraOS = false;    // "000000"
+    int tabCelula = -1;        // the cell's column (-1: the heading's)
+    int tabContinuacao = -1;   // the heading's column after a page break (-1: the first page's)
+};
+
+// The columns and the footer's document code of one layout.
+struct LeiauteQuadro {
+    QString documento;
+    std::vector<ColunaQuadro> colunas;
+};
+
+// A title line: its text, or nothing when it is not printed; the font size set before it, printed
+// or not (0: the title lines' 14 points).
+struct LinhaTituloQuadro {
+    std::optional<QString> (*texto)(const LeitorTela&);
+    double tamanho = 0;
+};
+
+struct MembroQuadro {
+    QString nome;           // the printout's name
+    QString erro;           // error code of its error trap
+    QString nomeGuardado;   // the name its error trap stores (not always its own)
+    QString documento;      // the footer's document code
+    std::vector<ColunaQuadro> colunas;
+    // The layout chosen once, after the selection line, by what the screen shows (it replaces
+    // `documento` and `colunas`); nothing: the document ends after the first rule of the heading
+    // block, with no headings, rows or footer.
+    std::function<std::optional<LeiauteQuadro>(const LeitorTela&)> leiaute;
+
+    // printer set-up
+    bool a4 = false;                // paper A4
+    bool negritoNoCabecalho = false;  // bold from the set-up on: the page header prints bold
+    // The fixed title in place of the report option's, printed from the left margin, and an
+    // empty line after the title block.
+    QString tituloFixo;
+    // title lines at 14 points, in order
+    std::vector<LinhaTituloQuadro> linhasTitulo;
+
+    bool filtro = true;       // the date-filter line
+    bool linhaSps = false;    // "SPS .:" and the status chosen, when a status filter is set
+    enum class Selecao {
+        Quadro,     // the process, "    Relatorio .: ", variant, key, order; count at column 175
+        Contagem,   // 290 blanks and the count of listed items, nothing else
+        Sintetica,  // the summed list's selection line and its count line
+    };
+    Selecao selecao = Selecao::Quadro;
+    double tamanhoGrade = 0;  // the size of the heading blocks, rows and footers (0: Arial 8)
+
+    const char* pular = "OS";  // the grid heading whose empty cell keeps a row from print
+    long long inicio = 15;     // the line count before the first row
+    long long limite = 53;     // the line count past which a page breaks
+};
+
+// The frame's title lines.
+namespace linhas_titulo {
+// "RAZAO SOCIAL .:" and the chosen party's name, always.
+std::optional<QString> RAZAO(const LeitorTela& tela);
+// "PRODUTO .:", the product's code, "-" and its name, always.
+std::optional<QString> PRODUTO(const LeitorTela& tela);
+// "PRODUTO .:" as above, only when a product name is shown.
+std::optional<QString> PRODUTO_ESCOLHIDO(const LeitorTela& tela);
+// "RAZAO SOCIAL .:" as above, only when a party name is shown.
+std::optional<QString> RAZAO_ESCOLHIDA(const LeitorTela& tela);
+// "PN CLIENTE .:" and the customer part number typed, only when one is.
+std::optional<QString> PN_CLIENTE(const LeitorTela& tela);
+// "NOTA FISCAL .:" and the own document typed, "-" and its date when one is typed; always.
+std::optional<QString> NOTA(const LeitorTela& tela);
+// The same, only when a document number is typed.
+std::optional<QString> NOTA_DIGITADA(const LeitorTela& tela);
+}  // namespace linhas_titulo
+
+// Prints one document of the member from the screen and its grid, and ends it (an error on the
+// way ends what was printed and goes on to the caller's trap).
+void IMPRIMIR_QUADRO(const MembroQuadro& membro, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade);
+
+}  // namespace services

@@ -1,0 +1,435 @@
+// The printed layouts of the pending reports on the recording printer: the frame (page header,
+// title block, selection, filter and report lines, headings, page breaks, skipped rows, footers)
+// on the general layout, every layout by its own data from one table, and the screen's print of
+// the workshop's pending items (support/oficina_relderec.cpp).
+
+#include "support/oficina.h"
+#include "support/suporte.h"
+
+#include "telas_teste.h"
+
+#include "receiving/DEREC_FRMRELATORIOS.h"
+#include "receiving/impressos_derec.h"
+#include "receiving/relatorios_derec.h"
+#include "receiving/telas.h"
+
+#include "desk/telas.h"
+
+#include "core/sessao.h"
+#include "core/telas.h"
+
+#include "platform/globais.h"
+#include "platform/grade.h"
+#include "platform/impressao.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace oficina {
+void carregarRelatoriosDerec();  // support/oficina_relderec.cpp
+}
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using receiving::DEREC_FRMRELATORIOS;
+using suporte::clicar;
+using suporte::digitar;
+using suporte::escolherAba;
+using suporte::ImpressorasTeste;
+using suporte::sairDoCampo;
+using telas_teste::escolherTexto;
+
+namespace {
+
+const QString SUCESSO = QStringLiteral("Relatorios Impressos Com Sucesso !!!!");
+
+QStringList linhas(const ImpressorasTeste::Pagina& p)
+{
+    QStringList r;
+    for (int n = 0; n < p.linhas(); ++n) r << p.texto(n);
+    return r;
+}
+
+// The first line of the page that starts so (-1: none).
+int linhaQueComeca(const ImpressorasTeste::Pagina& p, const QString& inicio, int desde = 0)
+{
+    for (int n = desde; n < p.linhas(); ++n)
+        if (p.texto(n).startsWith(inicio)) return n;
+    return -1;
+}
+
+// The line of a printed row by its item number.
+QString linhaDoItem(const ImpressorasTeste::Pagina& p, int item)
+{
+    const int n = linhaQueComeca(p, QStringLiteral("0: %1 ").arg(item));
+    return n < 0 ? QString() : p.texto(n);
+}
+
+QString rodape(const ImpressorasTeste::Pagina& p)
+{
+    for (int n = p.linhas() - 1; n >= 0; --n)
+        if (p.texto(n).contains(QStringLiteral("Pág .:"))) return p.texto(n);
+    return {};
+}
+
+// The texts printed at 14 points (the title lines), in order.
+QStringList titulos(const ImpressorasTeste::Pagina& p)
+{
+    QStringList r;
+    for (const auto& t : p.trechos)
+        if (t.fonte.tamanho == 14) r << t.texto;
+    return r;
+}
+
+// An item-by-item grid of `n` rows with every column the printouts read.
+void preencherAnalitica(ModeloGrade& g, int n)
+{
+    const auto colunas = receiving::COLUNAS_ANALITICAS(false);
+    g.setCols(static_cast<int>(colunas.size()));
+    g.setRows(n + 1);
+    for (size_t c = 0; c < colunas.size(); ++c) g.setTextMatrix(0, static_cast<int>(c), QString::fromUtf8(colunas[c].titulo));
+    for (int l = 1; l <= n; ++l) {
+        const auto d = [&](const char* titulo, const QString& v) { g.setTextMatrix(l, g.ColunaDoTitulo(QString::fromUtf8(titulo)), v); };
+        d("OS", QString::number(7000 + l));
+        d("DESCRICAO PRODUTO", QStringLiteral("PRODUTO %1").arg(l));
+        d("PN CLIENTE", QStringLiteral("PN-%1").arg(l));
+        d("SERIE", QStringLiteral("SN-%1").arg(l));
+        d("CTRLI", QStringLiteral("P00%1").arg(7000 + l));
+        d("PRNFE", QStringLiteral("81%1").arg(l));
+        d("RMR", QStringLiteral("51%1").arg(l));
+        d("NOTA ENTRADA", QStringLiteral("000004711 - 01/03/2024"));
+        d("RAZÃO SOCIAL", QStringLiteral("CLIENTE %1").arg(l));
+        d("CCSP", QStringLiteral("CC%1").arg(l));
+        d("DM", QStringLiteral("D"));
+        d("SITUAÇÃO DO ITEM", QStringLiteral("PENDENTE"));
+        d("ORDEM COMPRA", QStringLiteral("OC-%1").arg(l));
+        d("SETOR", QStringLiteral("TRIAGEM GERAL"));
+        d("SServ", QStringLiteral("400"));
+        d("DIAS", QStringLiteral("14"));
+        d("RMX", QStringLiteral("RX%1").arg(l));
+        d("NF.SAIDA", QStringLiteral("NFS-%1").arg(l));
+        d("DT EM", QStringLiteral("01/03/2024"));
+        d("EQUIPAMENTO", QStringLiteral("EQP-%1").arg(l));
+    }
+}
+
+using Controles = std::map<QString, QString>;
+
+services::LeitorTela leitor(const Controles& extras)
+{
+    Controles c{{"CMBOPCAO", "PENDENCIA GERAL"},
+                {"CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO")},
+                {"CMBRELATORIO", QStringLiteral("PADRÃO")},
+                {"CMBORDENAR", "TEMPO"},
+                {"LBLITENSELECIONADOS", "Foram selecionados >> 3 Items"},
+                {"CHAVE_RELATORIO", "GERAL"},
+                {"MSKDTDOCFISCAL", "__/__/____"},
+                {"MSKDATA", "__/__/____"}};
+    for (const auto& [k, v] : extras) c[k] = v;
+    return [c](const QString& nome) {
+        const auto i = c.find(nome);
+        return i == c.end() ? QString() : i->second;
+    };
+}
+
+class ImpressosDerec : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        impressoras.instalar({"LASER"});
+    }
+    const ImpressorasTeste::Documento& imprimir(const QString& nome, const Controles& controles, const ModeloGrade& g)
+    {
+        const services::MembroQuadro* m = receiving::IMPRESSO_DEREC(nome);
+        if (!m) throw std::logic_error("no layout " + nome.toStdString());
+        const size_t antes = impressoras.documentos().size();
+        services::IMPRIMIR_QUADRO(*m, leitor(controles), g);
+        if (impressoras.documentos().size() != antes + 1) throw std::logic_error("no document");
+        return impressoras.ultimo();
+    }
+};
+
+}  // namespace
+
+TEST_F(ImpressosDerec, TheFrameOnTheGeneralLayout)
+{
+    ModeloGrade g;
+    preencherAnalitica(g, 41);
+    g.setTextMatrix(3, 1, QString());  // a row without an order number
+    const auto& d = imprimir("RELATORIO_PDCIAFISCALGERAL",
+                             {{"CHAVE_RELATORIO", "+PRODUTO"},
+                              {"LBLCODIGO", "EQ-501"},
+                              {"LBLPRODUTO", "NOTEBOOK X"},
+                              {"CMBDATA", "PERIODO"},
+                              {"CMBFILTRO", QStringLiteral("EMISSÃO")},
+                              {"MSKDATAINICIO", "01/03/2024"},
+                              {"MSKDATAFIM", "31/03/2024"},
+                              {"LBLSPS", "400"},
+                              {"CMBSTATUS", "AGUARDANDO NF"}},
+                             g);
+    ASSERT_EQ(d.paginas.size(), 2u);
+    EXPECT_TRUE(d.encerrado);
+    EXPECT_EQ(d.impressora, "LASER");
+    const auto& p1 = d.paginas[0];
+    EXPECT_EQ(p1.formato.orientacao, impressao::PAISAGEM);
+    EXPECT_EQ(p1.formato.papel, impressao::PAPEL_A4);
+    const QStringList l = linhas(p1);
+    EXPECT_TRUE(l[0].endsWith("135:MERIDANO18 | 150:17/12/2026  10:00:00")) << l[0].toStdString();
+    EXPECT_FALSE(p1.linha(0).front().fonte.negrito);
+    const int titulo = linhaQueComeca(p1, "15:PENDENCIA GERAL");
+    ASSERT_GT(titulo, 0);
+    EXPECT_EQ(l[titulo - 1], "1:" + QString(129, '*'));
+    EXPECT_EQ(p1.linha(titulo).front().fonte, (impressao::Fonte{"Arial", 18, true}));
+    EXPECT_EQ(titulos(p1), QStringList{"PRODUTO .:EQ-501-NOTEBOOK X"});
+    // the filter and the status on one line, the report line under it with the count at 175
+    EXPECT_EQ(l[titulo + 3],
+              QStringLiteral("1:Filtro.: EMISSÃO Periodo-Inicio 01/03/2024 Fin 31/03/2024SPS .:AGUARDANDO NF"));
+    EXPECT_EQ(l[titulo + 4], QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio .: PADRÃO-+PRODUTO - "
+                                            "Ordenadas Por .: TEMPO | 175:Foram selecionados >> 3 Items"));
+    EXPECT_EQ(p1.linha(titulo + 4).front().fonte, (impressao::Fonte{"Arial", 8, true}));
+    EXPECT_TRUE(l[titulo + 5].startsWith("1:-.--.-"));
+    const int cabecalho = titulo + 6;
+    EXPECT_TRUE(l[cabecalho].startsWith("0:Item | 6:OS | 15:Razão Social | 66:PN CLIENTE")) << l[cabecalho].toStdString();
+    EXPECT_TRUE(l[cabecalho].endsWith("190:Sit Item | 200:SPS | 208:DIAS")) << l[cabecalho].toStdString();
+    // the party under the product's key; the cells at their columns
+    EXPECT_EQ(linhaDoItem(p1, 1), QStringLiteral("0: 1  | 6:007001 | 15:CLIENTE 1 | 66:PN-1 | 81:D | 86:511 | 94:P007001 | "
+                                                 "104:SN-1 | 123:000004711 | 135:CC1 | 140:TRIAGEM | 152:RX1 | "
+                                                 "166:NFS-1 | 190:PENDENTE | 204:400 | 210:14"));
+    // the row without an order number uses its item number and its line
+    EXPECT_EQ(linhaDoItem(p1, 3), QString());
+    EXPECT_NE(linhaDoItem(p1, 4), QString());
+    EXPECT_NE(linhaDoItem(p1, 40), QString());
+    EXPECT_EQ(linhaDoItem(p1, 41), QString());
+    EXPECT_TRUE(rodape(p1).startsWith("0:PDCIAFISCALRS | 30:Versão.:1.01 | 195:Pág .:")) << rodape(p1).toStdString();
+    EXPECT_TRUE(rodape(p1).endsWith(" 1 "));
+    // page 2: the heading block alone, "SPS" and "DIAS" over their cells, row 41, the last footer
+    const auto& p2 = d.paginas[1];
+    EXPECT_TRUE(p2.texto(0).startsWith("1:-.--.-"));
+    EXPECT_TRUE(p2.texto(1).endsWith("190:Sit Item | 204:SPS | 210:DIAS")) << p2.texto(1).toStdString();
+    EXPECT_TRUE(linhaDoItem(p2, 41).startsWith("0: 41  | 6:007041 | 15:CLIENTE 41"));
+    EXPECT_TRUE(rodape(p2).endsWith(" 2 "));
+
+    // any other key: the product's name in the third column
+    const auto& e = imprimir("RELATORIO_PDCIAFISCALGERAL", {}, g);
+    EXPECT_TRUE(linhaDoItem(e.paginas[0], 1).contains("15:PRODUTO 1 |"));
+    EXPECT_EQ(titulos(e.paginas[0]), QStringList{});
+    // a grid with its heading row only: the frame and the footer of page 1
+    ModeloGrade vazia;
+    preencherAnalitica(vazia, 0);
+    const auto& v = imprimir("RELATORIO_PDCIAFISCALGERAL", {}, vazia);
+    ASSERT_EQ(v.paginas.size(), 1u);
+    EXPECT_EQ(linhaDoItem(v.paginas[0], 1), QString());
+    EXPECT_TRUE(rodape(v.paginas[0]).endsWith(" 1 "));
+}
+
+TEST_F(ImpressosDerec, EachLayoutByItsData)
+{
+    struct Caso {
+        const char* nome;
+        Controles controles;
+        QStringList titulos;     // printed at 14 points, in order
+        QStringList cabecalhos;  // "column:heading" on the first page
+        QStringList celulas;     // "column:cell" of row 1
+        int primeiraPagina;      // rows on page 1
+        QString documento;
+        bool a4 = false, negritoNoCabecalho = false;
+    };
+    const Controles PARTE{{"LBLRAZAOSOCIAL", "CLIENTE X"}};
+    const Controles PRODUTO{{"LBLCODIGO", "EQ-501"}, {"LBLPRODUTO", "NOTEBOOK X"}, {"TXTPNCLIENTE", "PN-501"}};
+    const Controles NOTA{{"TXTDOCFISCAL", "123"}, {"MSKDTDOCFISCAL", "05/03/2024"}};
+    const auto junto = [](std::initializer_list<Controles> partes) {
+        Controles r;
+        for (const auto& p : partes) r.insert(p.begin(), p.end());
+        return r;
+    };
+    const QString RS = QStringLiteral("RAZAO SOCIAL .:CLIENTE X");
+    const QString PROD = QStringLiteral("PRODUTO .:EQ-501-NOTEBOOK X");
+    const QString PN = QStringLiteral("PN CLIENTE .:PN-501");
+    const QString NF = QStringLiteral("NOTA FISCAL .:123-05/03/2024");
+    const std::vector<Caso> casos{
+        {"RELATORIO_PDCIAFISCALGERAL_RSPROD", {}, {"RAZAO SOCIAL .:", "PRODUTO .:-"},
+         {"15:PN CLIENTE", "105:NFE", "200:SPS", "208:DIAS"}, {"15:PN-1", "105:000004711", "166:NFS-1", "204:400"}, 40,
+         "0052-RDPDFGERALRSPR", true},
+        {"RELATORIO_PDCIAREPARO", PARTE, {}, {"9:OS", "18:Nome do Produto", "79:CLIENTE", "151:NR SERIE", "209:DIAS"},
+         {"9:007001", "79:CLIENTE 1", "151:SN-1", "177:TRIAGEM"}, 38, "0057-RDPDREPARO"},
+        {"RELATORIO_PDCIAFISCALSAIDA", PARTE, {RS}, {"146:CCSP", "163:OCC", "173:RME/RMX", "200:SPS"},
+         {"133:000004711", "148:CC1", "163:OC-1", "204:400"}, 40, "PDCIAFISCALRS", true},
+        {"RELATORIO_PDCIAFISCAL_RS", PARTE, {RS}, {"7:OS", "136:CCSP", "153:OCC", "209:DIAS"},
+         {"7:007001", "138:CC1", "153:OC-1"}, 38, "0050-RDPDFISCAL"},
+        {"RELATORIO_PDCIAFISCAL_RS", junto({PARTE, {{"CMBRELATORIO", "EQUIPAMENTO"}}}), {RS}, {"153:EQUIPAMENTO"},
+         {"153:EQP-1"}, 38, "0050-RDPDFISCAL"},
+        {"RELATORIO_PDCIAFISCAL_NF", NOTA, {NF}, {"55:PN CLIENTE", "70:CLIENTE", "157:CCSP"},
+         {"70:CLIENTE 1", "157:CC1"}, 38, "0054-RDPDFISCALNF"},
+        {"RELATORIO_PDCIAFISCAL_PROD", PRODUTO, {PROD, PN}, {"80:NOTA DE ENTRADA", "124:CLIENTE", "208:DIAS"},
+         {"80:000004711 - 01/03/2024", "124:CLIENTE 1"}, 38, "0056-RDPDFISCALPROD"},
+        {"RELATORIO_PDCIAFISCAL_RSNFPROD", junto({PARTE, PRODUTO, {{"TXTDOCFISCAL", "123"}}}),
+         {RS, PROD, PN, "NOTA FISCAL .:123"}, {"42:DT EM", "103:NOTA DE ENTRADA", "202:SPS"},
+         {"42:01/03/2024", "145:OC-1"}, 38, "0053-RDPDFISCALRSNFPR", false, true},
+        {"RELATORIO_PDCIAFISCAL_RSNF", junto({PARTE, NOTA}), {RS, NF}, {"15:Nome do Produto", "136:CCSP", "203:SPS"},
+         {"123:000004711", "138:CC1"}, 38, "0051-RDPDFISCALRSNF", false, true},
+        {"RELATORIO_PDCIAFISCAL_RSPROD", junto({PARTE, {{"LBLCODIGO", "EQ-501"}, {"LBLPRODUTO", "NOTEBOOK X"}}}),
+         {RS, PROD}, {"90:NOTA DE ENTRADA", "188:Sit Item", "203:SPS"}, {"140:OC-1"}, 38, "0052-RDPDFISCALRSPROD"},
+        {"RELATORIO_PDCIAFISCAL_NFPROD", junto({PRODUTO, NOTA}), {PROD, PN, NF}, {"90:NOTA DE ENTRADA"},
+         {"90:000004711 - 01/03/2024"}, 38, "0055-RDPDFISCALNFPRD"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        impressao::Printer().reiniciar();  // the paper of the document before stays on the printer
+        ModeloGrade g;
+        preencherAnalitica(g, c.primeiraPagina + 1);
+        const auto& d = imprimir(QString::fromLatin1(c.nome), c.controles, g);
+        ASSERT_EQ(d.paginas.size(), 2u);
+        const auto& p = d.paginas[0];
+        EXPECT_EQ(p.formato.orientacao, impressao::PAISAGEM);
+        EXPECT_EQ(p.formato.papel, c.a4 ? impressao::PAPEL_A4 : 0);
+        EXPECT_EQ(p.linha(0).front().fonte.negrito, c.negritoNoCabecalho);
+        EXPECT_EQ(titulos(p), c.titulos);
+        const QString cabecalho = p.texto(linhaQueComeca(p, "0:Item |"));
+        for (const QString& h : c.cabecalhos) EXPECT_TRUE(cabecalho.contains(h + " |") || cabecalho.endsWith(h)) << h.toStdString();
+        const QString linha = linhaDoItem(p, 1);
+        for (const QString& x : c.celulas) EXPECT_TRUE(linha.contains(x + " |") || linha.endsWith(x)) << x.toStdString() << " in " << linha.toStdString();
+        EXPECT_NE(linhaDoItem(p, c.primeiraPagina), QString());
+        EXPECT_NE(linhaDoItem(d.paginas[1], c.primeiraPagina + 1), QString());
+        EXPECT_TRUE(rodape(p).startsWith("0:" + c.documento + " |")) << rodape(p).toStdString();
+        EXPECT_TRUE(rodape(d.paginas[1]).startsWith("0:" + c.documento + " |"));
+        // the same headings on every page
+        EXPECT_EQ(d.paginas[1].texto(1), cabecalho);
+    }
+}
+
+namespace {
+
+const QString PROCESSO = QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO");
+
+class ImpressaoTelaDerec : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        receiving::REGISTRAR_TELAS();
+        desk::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        oficina::carregar();
+        oficina::carregarRelatoriosDerec();
+        suporte::janelaPrincipal("1");
+        G_DATA_HOJE = QStringLiteral("15/03/2024");
+        impressoras.instalar({"LASER"});
+    }
+    void TearDown() override
+    {
+        G_DATA_HOJE.clear();
+        suporte::Teste::TearDown();
+    }
+    static DEREC_FRMRELATORIOS& relatorio(const QString& nome)
+    {
+        auto& t = static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
+        escolherTexto(t, "CMBSEL", PROCESSO);
+        escolherTexto(t, "CMBOPCAO", nome);
+        return t;
+    }
+    static void produto(DEREC_FRMRELATORIOS& t, const char* pn)
+    {
+        escolherAba(t, "TABGERAL", 2);
+        digitar(t, "TXTPNCLIENTE", pn);
+        suporte::teclar(t, "TXTPNCLIENTE", 13);
+    }
+    // One copy printed through the screen: its document.
+    const ImpressorasTeste::Documento& imprimir(DEREC_FRMRELATORIOS& t)
+    {
+        const size_t antes = impressoras.documentos().size();
+        impressoras.responderDialogo("LASER", 1);
+        mensagens.esperar(SUCESSO);
+        clicar(t, "BTIMPRIMIR");
+        if (impressoras.documentos().size() != antes + 1) throw std::logic_error("no document");
+        return impressoras.ultimo();
+    }
+};
+
+}  // namespace
+
+TEST_F(ImpressaoTelaDerec, TheGeneralListOfAProduct)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(QStringLiteral("PENDENCIA GERAL"));
+    produto(t, "pn-501");
+    clicar(t, "BTPESQUISAR");
+    const auto& d = imprimir(t);
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFISCALGERAL");
+    ASSERT_EQ(d.paginas.size(), 1u);
+    const auto& p = d.paginas[0];
+    EXPECT_EQ(p.formato.orientacao, impressao::PAISAGEM);
+    EXPECT_EQ(p.formato.papel, impressao::PAPEL_A4);
+    const QStringList l = linhas(p);
+    EXPECT_TRUE(l.contains("1:PRODUTO .:7181-PLACA PENDENTE")) << l.join("\n").toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio .: PADRÃO-+PRODUTO - "
+                                          "Ordenadas Por .: TEMPO | 175:Foram selecionados >> 1 Items")));
+    EXPECT_NE(linhaQueComeca(p, "0:Item | 6:OS | 15:Razão Social |"), -1);
+    EXPECT_TRUE(linhaDoItem(p, 1).startsWith("0: 1  | 6:007181 | 15:CLIENTE PENDENTE LTDA | 66:PN-501"));
+    EXPECT_TRUE(rodape(p).startsWith("0:PDCIAFISCALRS |"));
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+}
+
+TEST_F(ImpressaoTelaDerec, TheRepairAndInboundListsByTheFiltersInUse)
+{
+    // the repair list without a filter
+    DEREC_FRMRELATORIOS& r = relatorio(QStringLiteral("PENDENCIA DE REPARO"));
+    clicar(r, "BTPESQUISAR");
+    const auto& reparo = imprimir(r);
+    EXPECT_EQ(r.ultimaImpressao, "RELATORIO_PDCIAREPARO");
+    EXPECT_TRUE(rodape(reparo.paginas[0]).startsWith("0:0057-RDPDREPARO |"));
+    EXPECT_TRUE(linhaDoItem(reparo.paginas[0], 1).startsWith("0: 1  | 9:007181 | 18:PLACA PENDENTE"));
+
+    // the inbound list of a headquarters with its branches: by party
+    suporte::executar("UPDATE fiscal_lfrelretorno SET CCSP = 5 WHERE IDRNF IN (7186, 7187)");
+    DEREC_FRMRELATORIOS& t = relatorio(QStringLiteral("PENDENCIA FISCAL ENTRADA"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", "MATRIZ PENDENTE SA");
+    t.LBLTIPOCST_RS->setText("MATRIZ + FILIAL");  // as the branch picker writes it back
+    clicar(t, "BTPESQUISAR");
+    const auto& rs = imprimir(t);
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFISCAL_RS");
+    const auto& p = rs.paginas[0];
+    EXPECT_TRUE(titulos(p).value(0).startsWith("RAZAO SOCIAL .:"));
+    const QString cabecalho = p.texto(linhaQueComeca(p, "0:Item |"));
+    EXPECT_TRUE(cabecalho.contains("| 136:CCSP | 143:SETOR | 153:OCC |")) << cabecalho.toStdString();
+    EXPECT_TRUE(linhaDoItem(p, 1).contains("| 138:5 |")) << linhaDoItem(p, 1).toStdString();
+    escolherAba(t, "TABGERAL", 0);
+    escolherTexto(t, "CMBRELATORIO", "EQUIPAMENTO");
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    const auto& eqp = imprimir(t);
+    EXPECT_TRUE(eqp.paginas[0].texto(linhaQueComeca(eqp.paginas[0], "0:Item |")).contains("| 153:EQUIPAMENTO |"));
+
+    // party and own document 123 with its date
+    clicar(t, "BTCANCELAR");
+    DEREC_FRMRELATORIOS& n = relatorio(QStringLiteral("PENDENCIA FISCAL ENTRADA"));
+    escolherTexto(n, "CMBRAZAOSOCIAL", "CLIENTE PENDENTE LTDA");
+    escolherAba(n, "TABGERAL", 3);
+    digitar(n, "TXTDOCFISCAL", "123");
+    sairDoCampo(n);
+    n.MSKDTDOCFISCAL->setTextValue("05/03/2024");
+    escolherAba(n, "TABGERAL", 0);
+    escolherTexto(n, "CMBRELATORIO", QStringLiteral("PADRÃO"));
+    n.ATUALIZAR_PESQUISA();
+    clicar(n, "BTPESQUISAR");
+    const auto& rsnf = imprimir(n);
+    EXPECT_EQ(n.ultimaImpressao, "RELATORIO_PDCIAFISCAL_RSNF");
+    EXPECT_EQ(titulos(rsnf.paginas[0]).value(1), "NOTA FISCAL .:123-05/03/2024");
+}
+
+TEST_F(ImpressaoTelaDerec, TheSummedGeneralListPrintsItsGroups)
+{
+    suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = 1");
+    DEREC_FRMRELATORIOS& t = relatorio(QStringLiteral("PENDENCIA GERAL"));
+    produto(t, "pn-502");
+    escolherAba(t, "TABGERAL", 0);
+    clicar(t, "OPTSINTETICO");
+    clicar(t, "CHKAGRP_STATUS");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+    const auto& d = imprimir(t);
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFISCALGERAL");
+    // the group prints by its quantity; the columns the summed grid lacks print empty
+    EXPECT_EQ(linhaDoItem(d.paginas[0], 1), "0: 1 ");
+    EXPECT_TRUE(rodape(d.paginas[0]).endsWith(" 1 "));
+}

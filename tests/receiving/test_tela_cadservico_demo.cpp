@@ -1,0 +1,58 @@
+// The demo installation's pending-items inquiry: the demo user opens it from the service menu,
+// lists the inbound pending items and groups them by customer.
+
+#include "telas_teste.h"
+
+#include "receiving/SIS_FRMCSTA_CADASTRO_SERVICO.h"
+#include "receiving/telas.h"
+
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "core/telas.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using receiving::SIS_FRMCSTA_CADASTRO_SERVICO;
+using telas_teste::coluna;
+using telas_teste::escolherTexto;
+
+namespace {
+
+class TelaCadServicoDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+        receiving::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        suporte::janelaPrincipal("1");
+    }
+};
+
+}  // namespace
+
+TEST_F(TelaCadServicoDemo, TheDemoPendingItemsCanBeListedAndGroupedByCustomer)
+{
+    suporte::clicar(tela<core::ABERTURA>(), "MNU_RELCADSERV");
+    auto& t = static_cast<SIS_FRMCSTA_CADASTRO_SERVICO&>(Registro::telaPorNome("SIS_FRMCSTA_CADASTRO_SERVICO"));
+    escolherTexto(t, "CMBSEL", QStringLiteral("D-PENDENCIA DE CLIENTE"));
+    EXPECT_EQ(t.CMBOPCAO->count(), 4);
+    escolherTexto(t, "CMBOPCAO", QStringLiteral("PENDENCIA FISCAL ENTRADA"));
+    escolherTexto(t, "CMBORDENAR", QStringLiteral("TEMPO"));
+    suporte::clicar(t, "BTPESQUISAR");
+    const QStringList ordens = coluna(*t.GRIDDADOS, 1);
+    for (const char* os : {"7181", "7182", "7183", "7186", "7187", "7261", "7262"}) EXPECT_TRUE(ordens.contains(os)) << os;
+    EXPECT_TRUE(coluna(*t.GRIDDADOS, 18).contains("RMX -> 7261"));
+
+    suporte::escolherAba(t, "TABGERAL", SIS_FRMCSTA_CADASTRO_SERVICO::ABA_PESQUISA);
+    suporte::clicar(t, "OPTSINTETICO");
+    suporte::clicar(t, "CHKAGRP_RAZAO");
+    suporte::escolherAba(t, "TABGERAL", SIS_FRMCSTA_CADASTRO_SERVICO::ABA_PESQUISA);
+    escolherTexto(t, "CMBORDENAR", QStringLiteral("TEMPO"));
+    suporte::clicar(t, "BTPESQUISAR");
+    const int ultima = t.GRIDDADOS->Rows() - 1;
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(ultima, 2), "SP");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(ultima, 3), "D'ORO SERVIÇOS LTDA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(ultima, 1), "2");
+}
