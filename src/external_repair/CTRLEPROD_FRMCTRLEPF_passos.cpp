@@ -4,6 +4,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF.h"
 #include "ctrlepf.h"
+#include "exibicao_ctrlepf.h"
 #include "estornos_ctrlepf.h"
 
 #include "core/consultas.h"
@@ -230,20 +231,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
 
 void CTRLEPROD_FRMCTRLEPF::CMBPRAZO_Click()
 {
-    trap("Y-0089-00083", "CMBPRAZO_Click", [this] {
-        const QString prazo = CMBPRAZO->Text();
-        if (prazo.isEmpty()) return;
-        const QDate hoje = services::interno::hoje();
-        if (prazo == QLatin1String("IMEDIATO")) {
-            MSKDTPRAZO->setTextValue(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-            LBLPrzE->setText(QStringLiteral("999"));
-        } else {
-            const long long dias = DIAS_DO_PRAZO(prazo);
-            LBLPrzE->setText(QString::number(dias));
-            MSKDTPRAZO->setTextValue(hoje.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
-        }
-        MSKDTPRAZO->setEnabled(false);
-    });
+    trap("Y-0089-00083", "CMBPRAZO_Click", [this] { ESCOLHER_PRAZO_CTRLEPF(*this); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::CMBPRAZOVAL_Click()

@@ -1,6 +1,7 @@
 #include "telas.h"
 
 #include "CTRLEPROD_FRMCTRLEPF.h"
+#include "CTRLEPROD_FRMCTRLEPF_CMER.h"
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 
 #include "core/TelaPendente.h"
@@ -12,6 +13,8 @@ namespace external_repair {
 void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF"), [] { return new CTRLEPROD_FRMCTRLEPF; });
+
+    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CMER"), [] { return new CTRLEPROD_FRMCTRLEPF_CMER; });
 
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"),
                                [] { return new CTRLEPROD_FRMCTRLEPF_REMESSA; });
