@@ -353,6 +353,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::ligarEventos()
     CMBPRAZO->Click = [this] { CMBPRAZO_Click(); };
     CMBPOSICAO_REPARO->Click = [this] {
         trap("Y-0304-00009", "CMBPOSICAO_REPARO_Click", [this] {
+            if (CMBPOSICAO_REPARO->Text().isEmpty()) return;
             LBLsREP->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
                 CMBPOSICAO_REPARO->Text(), QStringLiteral("os_ctrlepf_ztrposreparo"), QStringLiteral("POSICAO_REPARO"),
                 QStringLiteral("sREP"))));
@@ -554,9 +555,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
                 mostrarEnvio();
                 mostrarAba(ABA_REMESSA, TABREMESSA);
                 mostrarAba(ABA_FORNECEDOR, TABFORNECEDOR);
-                for (auto [aba, moldura] : {std::pair<int, Moldura*>{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
-                                            {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},
-                                            {FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ}}) {
+                const std::pair<int, Moldura*> abas[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
+                                                         {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},
+                                                         {FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ}};
+                for (const auto& [aba, moldura] : abas) {
                     TABFORNECEDOR->setTabVisible(aba, true);
                     moldura->setVisible(true);
                     moldura->setEnabled(true);

@@ -13,6 +13,7 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/mensagem.h"
 #include "platform/texto.h"
 #include "services/contratos.h"
 #include "services/conversoes.h"

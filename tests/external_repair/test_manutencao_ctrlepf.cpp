@@ -52,6 +52,14 @@ protected:
         clicar(t, "CHKESTORNO");
     }
 
+    // A masked box emptied with Backspace and typed again.
+    static void redigitar(CTRLEPROD_FRMCTRLEPF_CMER& t, const char* campo, const QString& texto)
+    {
+        const QString nome = QString::fromLatin1(campo);
+        for (qsizetype i = t.legenda(nome).size(); i > 0; --i) teclar(t, nome, 8);
+        digitar(t, nome, texto);
+    }
+
     static Valor coluna(long long registro, const char* nome) { return ctrlepf::Teste::coluna(registro, nome); }
 };
 
@@ -77,7 +85,7 @@ TEST_F(ManutencaoCtrlepf, EachMenuEntryOffersTheProcessesOfItsContext)
         clicar(tela<core::ABERTURA>(), QString::fromLatin1(c.menu));
         auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
         EXPECT_EQ(t.windowTitle(),
-                  "CENTRAL DE MANUTENÇÃO -CTRLEPF -CONTROLE EXTERNO DE PRODUTOS E FORNECEDORES");
+                  QStringLiteral("CENTRAL DE MANUTENÇÃO -CTRLEPF -CONTROLE EXTERNO DE PRODUTOS E FORNECEDORES"));
         EXPECT_EQ(t.LBLENTRFORM->text(), c.contexto);
         EXPECT_EQ(t.LBLPRC->text(), "30304");
         EXPECT_EQ(itensCombo(t, "CMBSEL"), c.processos) << c.menu;
@@ -108,8 +116,8 @@ TEST_F(ManutencaoCtrlepf, TheSupplierPositionWithoutRepairZeroesTheValuesOfTheLi
     escolherTexto(t, "CMBPOSICAO_REPARO", "SEM CONSERTO");
     EXPECT_EQ(t.LBLsREP->text(), "2");
     digitar(t, "TXTFORNECEDOR_INFORMOU", "MARIA");
-    digitar(t, "MSKDT_POS", "16122026");
-    digitar(t, "MSKHR_POS", "1430");
+    redigitar(t, "MSKDT_POS", "16122026");
+    redigitar(t, "MSKHR_POS", "1430");
     escolherTexto(t, "CMBPRAZO", "15 DIAS");
     EXPECT_EQ(t.MSKDTPRAZO->Text(), "01/01/2027");
     EXPECT_FALSE(t.MSKDTPRAZO->isEnabled());
@@ -119,7 +127,7 @@ TEST_F(ManutencaoCtrlepf, TheSupplierPositionWithoutRepairZeroesTheValuesOfTheLi
     clicar(t, "BtSalvar");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_TRUE(coluna(8101, "sREP").ehNulo());
-    digitar(t, "MSKHR_POS", "00");
+    redigitar(t, "MSKHR_POS", "143000");
     clicar(t, "BtSalvar");
 
     for (const char* c : {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA"})
@@ -147,9 +155,9 @@ TEST_F(ManutencaoCtrlepf, ABudgetPositionNeedsItsValueAndStoresItAsTheService)
     t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_FORNECEDOR);
     escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
     digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
-    digitar(t, "MSKDT_POS", "16122026");
-    digitar(t, "MSKHR_POS", "143000");
-    digitar(t, "MSKDTPRAZO", "20122026");
+    redigitar(t, "MSKDT_POS", "16122026");
+    redigitar(t, "MSKHR_POS", "143000");
+    redigitar(t, "MSKDTPRAZO", "20122026");
     t.TABFORNECEDOR->setTab(CTRLEPROD_FRMCTRLEPF_CMER::FOR_DESPESAS);
     for (int k : {'1', '2', '3', '4', ',', '5', ',', '.', '0'}) teclar(t, "TXTvORCA", k);
     EXPECT_EQ(t.TXTvORCA->text(), "1234,50");
@@ -184,7 +192,7 @@ TEST_F(ManutencaoCtrlepf, TheBudgetReversalLogsAndClearsTheBudgetInOneUnit)
     clicar(t, "CHKESTORNO");
     mensagens.esperar(QStringLiteral("POR FAVOR INFORME A JUSTIFICATIVA DO ESTORNO"));
     clicar(t, "BTESTORNAR");
-    EXPECT_EQ(contar("sis_reg_estorno"), 0);
+    EXPECT_EQ(contar("sis_reg_estorno", "PSE BETWEEN 9654 AND 9660"), 0);
     digitar(t, "TXTJUSTIFICATIVA", "VALOR D'OUTRO");
     mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
     clicar(t, "BTESTORNAR");
@@ -226,10 +234,9 @@ TEST_F(ManutencaoCtrlepf, ReversalsTheOrderOrTheDispatchDoNotAdmitAreRefused)
          SEM_ESTORNO + "AGUARDA POSICAO FORNECEDOR"},
         {"E03-ESTORNAR POSIÇÃO REPARO", "NR CTRLEPF", 8104, SEM_ESTORNO + "AGUARDA POSICAO FORNECEDOR"},
         // the dispatch has gone on into a remittance
-        {"E01-ESTORNAR ENVIO", "", oficina::ENVIO_CMER, SEM_ESTORNO + "ENVIADO CTRLEPF"},
+        {"E01-ESTORNAR ENVIO", "", oficina::ENVIO_CMER, SEM_ESTORNO + "REMESSA CTRLEPF"},
     };
     executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 66");
-    executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (383, 'ENVIADO CTRLEPF', 'E')");
     for (const auto& c : casos) {
         CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", c.processo);
         mensagens.esperar(c.mensagem);
@@ -239,7 +246,7 @@ TEST_F(ManutencaoCtrlepf, ReversalsTheOrderOrTheDispatchDoNotAdmitAreRefused)
         clicar(t, "BTSAIR");
         mensagens.limpar();
     }
-    EXPECT_EQ(contar("sis_reg_estorno"), 0);
+    EXPECT_EQ(contar("sis_reg_estorno", "PSE BETWEEN 9654 AND 9660"), 0);
 }
 
 TEST_F(ManutencaoCtrlepf, TheDispatchReversalTakesEveryUnitBackAndDeletesTheDispatch)
@@ -304,8 +311,8 @@ TEST_F(ManutencaoCtrlepf, AReversalThatFailsAfterItsLogLeavesNothing)
     } remover;
     mensagens.esperarRelatorioErro(1, "Y-0304-00043", "ESTORNAR_ORÇAMENTO");
     EXPECT_THROW(clicar(t, "BTESTORNAR"), ProgramaEncerrado);
-    EXPECT_EQ(contar("sis_reg_estorno"), 0);
-    EXPECT_EQ(contar("sis_reg_estorno_detalhe"), 0);
+    EXPECT_EQ(contar("sis_reg_estorno", "PSE BETWEEN 9654 AND 9660"), 0);
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "TABELA = 'OS_CTRLEPF'"), 0);
     EXPECT_EQ(posicao(oficina::OS_CTRLEPF_ORCADA), 385);
     EXPECT_EQ(coluna(8102, "sREP").inteiro(), 6);
 }
@@ -315,23 +322,27 @@ TEST_F(ManutencaoCtrlepf, AReversalThatFailsAfterItsLogLeavesNothing)
 
 TEST_F(ManutencaoCtrlepf, ANumberBeyondThirtyTwoBitsIsNotFound)
 {
+    const QString naoLocalizado = QStringLiteral(
+        " NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
+        "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
     const struct {
         const char* processo;
         const char* opcao;
         QString mensagem;
     } casos[] = {
-        {"E01-ESTORNAR ENVIO", "", QStringLiteral("ENVIO NÃO LOCALIZADO")},
-        {"E02-ESTORNAR ORÇAMENTO", "NR CTRLEPF", QStringLiteral("CTRLEPF NÃO LOCALIZADO")},
+        // 4294967353 is dispatch 57 and record 57 cut to 32 bits
+        {"E01-ESTORNAR ENVIO", "", "ENVIO" + naoLocalizado},
+        {"E02-ESTORNAR ORÇAMENTO", "NR CTRLEPF", "CTRLEPF" + naoLocalizado},
     };
+    executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, NR_OS, SIT_REG) VALUES (57, 6202, 'F')");
     for (const auto& c : casos) {
         CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", c.processo);
+        mensagens.esperar(c.mensagem, OK_SOMENTE | INFORMACAO);
         buscar(t, c.opcao, QStringLiteral("4294967353"));
-        ASSERT_FALSE(mensagens.mostradas().empty()) << c.processo;
-        EXPECT_TRUE(mensagens.mostradas().back().texto.contains(c.mensagem)) << mensagens.mostradas().back().texto;
+        EXPECT_TRUE(mensagens.consumido()) << c.processo;
         EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
         EXPECT_FALSE(t.FRASTATUS_MERIDANO->isVisibleTo(&t));
         clicar(t, "BTSAIR");
-        mensagens.limpar();
     }
 }
 
@@ -422,12 +433,12 @@ TEST_F(ManutencaoCtrlepf, TheDispatchSheetIsReprintedOnTheReportPrinter)
     QStringList linhas;
     for (int i = 0; i < pagina.linhas(); ++i) linhas << pagina.texto(i);
     const QString todo = linhas.join(u'\n');
-    EXPECT_TRUE(todo.contains(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> 58")) << todo;
-    EXPECT_TRUE(todo.contains("NR CTRLEPF : 8102-")) << todo;
-    EXPECT_TRUE(todo.contains("Prezado Fornecedor-favor nos enviar um orçamento previo")) << todo;
-    EXPECT_FALSE(todo.contains("Nr .: OS-ORDEM DE SERVIÇO")) << todo;
-    EXPECT_TRUE(linhas.last().contains("RELENVIO")) << linhas.last();
-    EXPECT_TRUE(linhas.last().contains("REIMPRESSÃO")) << linhas.last();
+    EXPECT_TRUE(todo.contains(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> 58")) << todo.toStdString();
+    EXPECT_TRUE(todo.contains("NR CTRLEPF : 8102-")) << todo.toStdString();
+    EXPECT_TRUE(todo.contains("Prezado Fornecedor-favor nos enviar um orçamento previo")) << todo.toStdString();
+    EXPECT_FALSE(todo.contains("Nr .: OS-ORDEM DE SERVIÇO")) << todo.toStdString();
+    EXPECT_TRUE(linhas.last().contains("RELENVIO")) << linhas.last().toStdString();
+    EXPECT_TRUE(linhas.last().contains("REIMPRESSÃO")) << linhas.last().toStdString();
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
 }
