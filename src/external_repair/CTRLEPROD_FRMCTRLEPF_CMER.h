@@ -10,7 +10,7 @@
 // The class is divided over files: the controls and the frame (CTRLEPROD_FRMCTRLEPF_CMER.cpp),
 // the search, the load, the checks, the saves, the reversals and the reprint (…_passos.cpp).
 
-#include "service/tela_bancada.h"
+#include "tela_ctrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -18,7 +18,7 @@
 
 namespace external_repair {
 
-class CTRLEPROD_FRMCTRLEPF_CMER : public service::TelaBancada {
+class CTRLEPROD_FRMCTRLEPF_CMER : public TelaCtrlepf {
     Q_OBJECT
 public:
     CTRLEPROD_FRMCTRLEPF_CMER();
@@ -26,7 +26,6 @@ public:
     enum Aba { ABA_OS, ABA_CTRLEPF, ABA_ENVIO, ABA_REMESSA, ABA_FORNECEDOR, ABA_POSICAO_ORCA, ABA_RMA, ABA_PREVISAO,
                ABA_ESTORNAR, ABA_RESULTADO };
     enum AbaEnvio { ENV_ENVIO, ENV_MERCADORIA, ENV_OCF };
-    enum AbaFornecedor { FOR_POSICAO, FOR_ORCAMENTO, FOR_DESCRICAO, FOR_DESPESAS };
 
     // --- frame
     void Form_Load() override;
@@ -78,35 +77,15 @@ public:
     plataforma::ui::Rotulo *LBLAJUDA, *LBLSTATUS_MERIDANO;
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
-    // --- tabs and frames
-    plataforma::ui::Abas *TABGERAL, *TABENVIO, *TABREMESSA, *TABFORNECEDOR;
-    plataforma::ui::Moldura *FRAORDEMSERVICO, *FRACTRELPF_TERZ, *FRAENVIO, *FRAENVIAR_FORNECEDOR, *FRAFIN_OCF_SEL,
-        *FRACTRELPF_REMESSA_RMX, *FRACTRELPF_REMESSA_NF, *FRACTRELPF_REMESSA_RMT, *FRACTRELPF_REMESSA_ERM,
-        *FRAFORNECEDOR_POSICAO, *FRAFORNECEDOR_ORCA, *FRAFORNECEDOR_DESCRSERV, *FRAFORNECEDOR_DESPESASTERZ,
-        *FRAPOSICAOCLIENTE, *FRARMA_AUTORIZAR, *FRAPOSICAORMA, *FRAPREVISAO, *FRAESTORNAR, *FRARESULTADO;
-
-    // the unit, the record, the dispatch
-    plataforma::ui::Rotulo *LBLOS, *LBLCODPROD, *LBLSITITEM, *LBLNR_CTRLEPF, *LBLIDtCTRLEPF, *LBLTIPO_CTRLEPF, *LBLcCSF,
-        *LBLNR_ENVIO, *LBLcFor, *LBLNR_RMT, *LBLNR_OCF, *LBLOCF;
-    plataforma::ui::Grade *GRIDRELENVIO, *GRIDDADOS;
+    // --- tabs and frames (the record's pages are TelaCtrlepf's)
+    plataforma::ui::Abas *TABGERAL, *TABENVIO;
+    plataforma::ui::Moldura *FRAENVIAR_FORNECEDOR, *FRAFIN_OCF_SEL, *FRACTRELPF_REMESSA_RMX, *FRACTRELPF_REMESSA_NF,
+        *FRACTRELPF_REMESSA_RMT, *FRACTRELPF_REMESSA_ERM, *FRARMA_AUTORIZAR, *FRAPOSICAORMA, *FRAPREVISAO,
+        *FRARESULTADO;
+    plataforma::ui::Rotulo *LBLNR_OCF, *LBLOCF;
+    plataforma::ui::Grade* GRIDDADOS;
     // the dispatch item chosen in the grid, shown where the dispatch frame stands
     plataforma::ui::Rotulo* LBLITEM_ESCOLHIDO;
-
-    // supplier position
-    plataforma::ui::Rotulo* LBLsREP;
-    plataforma::ui::Combo *CMBPOSICAO_REPARO, *CMBPRAZO, *CMBPRAZOVAL;
-    plataforma::ui::CaixaTexto* TXTFORNECEDOR_INFORMOU;
-    plataforma::ui::MascaraEdicao *MSKDT_POS, *MSKHR_POS, *MSKDTPRAZO, *MSKDT_ORCA, *MSKHR_ORCA, *MSKDTVALIDA;
-    plataforma::ui::CaixaTextoMultilinha *TXTOBSORCAMENTO, *TXTDESCRICAO_SERVOFICINA;
-    // values
-    plataforma::ui::Rotulo *LBLvSERV, *LBLvTerz, *LBLvFATURA;
-    plataforma::ui::CaixaTexto *TXTvORCA, *TXTvDESCONTO, *TXTvFrete, *TXTvOUTROS, *TXTvDESC;
-    // customer position
-    plataforma::ui::Combo* CMBSITUACAO_ORCA;
-    // reversal
-    plataforma::ui::Combo* CMBJUSTIFICATIVA;
-    plataforma::ui::CaixaTexto* TXTJUSTIFICATIVA;
-    plataforma::ui::Marcador* CHKESTORNO;
 
     // --- buttons
     plataforma::ui::Botao *BtAlterar, *BtSalvar, *BTESTORNAR, *BTREIMPRIMIR, *BTEXLUIRITEM, *BTANULAR, *BTCANCELAR,
@@ -120,28 +99,13 @@ public:
 
 private:
     void criarControles();
-    void criarAbaOrdem(QWidget* pagina);
-    void criarAbaCtrlepf(QWidget* pagina);
     void criarAbaEnvio(QWidget* pagina);
-    void criarAbaRemessa(QWidget* pagina);
-    void criarAbaFornecedor(QWidget* pagina);
-    void criarAbaPosicaoCliente(QWidget* pagina);
-    void criarAbaEstornar(QWidget* pagina);
     void ligarEventos();
-
-    // A caption and its framed value label on a page, at a column and line of the page's grid.
-    plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                  int largura = 2760, int deslocamento = 0);
-    plataforma::ui::MascaraEdicao* mascara(QWidget* pai, const char* nome, const char* legenda, const char* formato,
-                                           int coluna, int linha);
 
     bool acaoEh(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
     bool processoEh(std::initializer_list<const char*> codigos) const;
     void mostrarAba(int aba, QWidget* moldura);
     void mostrarEnvio();
-    // A failed alteration check: the information box, G_VER "VER" and the focus on the field.
-    void recusar(const QString& texto, QWidget* foco,
-                 const QString& titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
     // A failed reversal check: the plain box, G_VER "VER" and the focus on the field.
     void recusarSimples(const QString& texto, QWidget* foco);
     // Empties what a load fills, so that nothing of an earlier search stays.

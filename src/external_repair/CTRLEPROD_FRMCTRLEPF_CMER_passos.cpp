@@ -76,13 +76,6 @@ void CTRLEPROD_FRMCTRLEPF_CMER::TXTNUMERO_KeyPress(int& KeyAscii)
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_CMER::recusar(const QString& texto, QWidget* foco, const QString& titulo)
-{
-    ui::mensagem(texto, OK_SOMENTE | INFORMACAO, titulo);
-    G_VER = QStringLiteral("VER");
-    if (foco) SetFocus(foco);
-}
-
 void CTRLEPROD_FRMCTRLEPF_CMER::recusarSimples(const QString& texto, QWidget* foco)
 {
     ui::mensagem(texto);
@@ -153,36 +146,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
                 !services::VERIFICAR_EXCLUSAO_ITEM_REMESSA(opcao, LBLNR_RMT->text().toLongLong()))
                 G_VER = QStringLiteral("VER");
         } else if (acaoEh("ALTERAR")) {
-            if (LBLsREP->text().isEmpty())
-                return recusar(QStringLiteral("FAVOR INFORMAR A POSIÇÃO DO ORÇAMENTO!"), CMBPOSICAO_REPARO);
-            if (TXTFORNECEDOR_INFORMOU->text().isEmpty())
-                return recusar(
-                    QStringLiteral("FAVOR INFORMAR O NOME DO FUNCIONARIO DO FORNECEDOR QUE INFORMOU O VALOR !"),
-                    TXTFORNECEDOR_INFORMOU);
-            if (!DATA_PREENCHIDA(MSKDT_POS->Text()))
-                return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE POSIÇÃO DO FORNECEDOR"), MSKDT_POS);
-            if (!HORA_PREENCHIDA(MSKHR_POS->Text()))
-                return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), MSKHR_POS);
-            if (!DATA_PREENCHIDA(MSKDTPRAZO->Text()))
-                return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE ENTREGA DO FORNECEDOR"), MSKDTPRAZO);
-            const QString posicao = LBLsREP->text();
-            if (posicao == QLatin1String("1")) {
-                if (services::BUSCAR_VALOR_CONTRATO_CLIENTE(numero32(LBLcFor->text()), numero32(LBLCODPROD->text())) ==
-                    Decimal(0))
-                    return recusar(
-                        QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO "
-                                       "EM RELAÇÃO A REFERIDA CCSP E FORNECEDOR INFORMADO ,POR FAVOR VERIFIQUE OS PSE "
-                                       ">> CADASTRO VALORES CONTRATO "),
-                        nullptr, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO"));
-            } else if (posicao == QLatin1String("6")) {
-                if (TXTvORCA->text().isEmpty() || TXTvORCA->text() == QLatin1String("0,00"))
-                    return recusar(QStringLiteral("FAVOR INFORMAR O VALOR DO ORÇAMENTO"), TXTvORCA);
-                if (TXTDESCRICAO_SERVOFICINA->Text().isEmpty())
-                    return recusar(QStringLiteral("FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO DA OFICINA"),
-                                   TXTDESCRICAO_SERVOFICINA);
-            } else {
-                TXTvORCA->setText(QStringLiteral("0,00"));
-            }
+            consistirPosicaoFornecedor(true, "TXTvORCA");
         }
     });
 }

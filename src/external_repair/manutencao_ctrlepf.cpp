@@ -129,7 +129,23 @@ void fonte(double pontos)
     Printer().setFontSize(pontos);
 }
 
-void asteriscos() { Printer().Print({QString(129, QLatin1Char('*'))}); }
+// The narrow page header with the company, then in 18 points bold (to the end of the sheet) the
+// title between rules of "*"; the next lines in 14 points.
+void cabecalho(const QString& empresa, const QString& titulo)
+{
+    Impressora& p = Printer();
+    p.setOrientation(RETRATO);
+    fonte(10);
+    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
+    p.Print();
+    p.setFontSize(18);
+    p.setFontBold(true);
+    const QString asteriscos(129, QLatin1Char('*'));
+    p.Print({asteriscos});
+    p.Print({titulo});
+    p.Print({asteriscos});
+    p.setFontSize(14);
+}
 
 void regua(const char* texto)
 {
@@ -176,16 +192,7 @@ void RELATORIO_ENVIO(const FolhaCtrlepf& f)
     TrabalhoImpressao trabalho;
     Impressora& p = Printer();
     p.setPaperSize(PAPEL_A4);
-    p.setOrientation(RETRATO);
-    fonte(10);
-    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f.EMPRESA);
-    p.Print();
-    p.setFontSize(18);
-    p.setFontBold(true);
-    asteriscos();
-    p.Print({" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> " + f.NR_ENVIO});
-    asteriscos();
-    p.setFontSize(14);
+    cabecalho(f.EMPRESA, " CONTROLE ENVIO UNIDADES A TERCEIROS >>>> " + f.NR_ENVIO);
     p.Print({"Fornecedor >>.:" + f.FORNECEDOR});
     p.Print({"NR CTRLEPF : " + f.NR_CTRLEPF + "-" + f.TIPO_CTRLEPF});
     p.Print({"NR ENVIO : " + f.NR_ENVIO});
@@ -227,16 +234,7 @@ void RELATORIO_PROTOCOLO_CTRLEPF(const FolhaCtrlepf& f)
 {
     TrabalhoImpressao trabalho;
     Impressora& p = Printer();
-    p.setOrientation(RETRATO);
-    fonte(10);
-    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f.EMPRESA);
-    p.Print();
-    p.setFontSize(18);
-    p.setFontBold(true);
-    asteriscos();
-    p.Print({"                         PROTOCOLO CTRLEPF -  >>>>>>  " + f.NR_CTRLEPF});
-    asteriscos();
-    p.setFontSize(14);
+    cabecalho(f.EMPRESA, "                         PROTOCOLO CTRLEPF -  >>>>>>  " + f.NR_CTRLEPF);
     p.Print({"Tipo de CTRLEPF >>.:" + f.IDtCTRLEPF + "-" + f.TIPO_CTRLEPF});
     fonte(10);
     p.Print();
