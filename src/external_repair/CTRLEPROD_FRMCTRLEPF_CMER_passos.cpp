@@ -204,15 +204,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
             MOSTRAR_ENVIO();
             return;
         }
-        const Recordset rs = LER_OS_UNIDADE(chave.toLongLong());
-        if (rs.eof()) {
-            ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
-                                        "SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
-            return;
-        }
-        EXIBIR_OS_CTRLEPF(*this, rs);
-        LBLSTATUS_MERIDANO->setText(rs["STATUS_MERIDANO"].ehNulo() ? QString() : rs["STATUS_MERIDANO"].texto());
+        if (!EXIBIR_OS_CTRLEPF(*this, chave.toLongLong())) return;
         MOSTRAR_DADOS_CTRLEPF();
     });
 }

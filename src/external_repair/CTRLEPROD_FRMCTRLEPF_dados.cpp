@@ -72,14 +72,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS()
 {
     trap("Y-0089-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const Recordset rs = LER_OS_UNIDADE(numeroOs());
-        if (rs.eof()) {
-            ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
-                                        "SUPERVISOR"));
-            G_VER = QStringLiteral("VER");
-            return;
-        }
-        EXIBIR_OS_CTRLEPF(*this, rs);
+        if (!EXIBIR_OS_CTRLEPF(*this, numeroOs())) return;
         MOSTRAR_DADOS_CTRLEPF();
     });
 }

@@ -4,6 +4,8 @@
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
 #include "platform/texto.h"
 #include "services/interno.h"
 
@@ -81,8 +83,15 @@ QString CARIMBO_ENTRADA(const Recordset& rs, const char* usuario, const char* dt
     return texto(rs, usuario) + QStringLiteral(" - ") + DATA_TEXTO(rs[dt]) + QStringLiteral("-") + HORA_TEXTO(rs[hr]);
 }
 
-void EXIBIR_OS_CTRLEPF(Form& tela, const Recordset& rs)
+bool EXIBIR_OS_CTRLEPF(Form& tela, long long NR_OS)
 {
+    const Recordset rs = LER_OS_UNIDADE(NR_OS);
+    if (rs.eof()) {
+        ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
+                                    "SUPERVISOR"));
+        G_VER = QStringLiteral("VER");
+        return false;
+    }
     const Escrita escrever(tela);
     static const std::pair<const char*, const char*> textos[] = {
         {"LBLOS", "NR_OS"},           {"LBLRMR", "RMR"},
@@ -101,6 +110,7 @@ void EXIBIR_OS_CTRLEPF(Form& tela, const Recordset& rs)
     escrever.par(rs, "LBLSPROD", "S_PROD", "LBLSTATUS_PRODUTO", "SITPROD");
     escrever.par(rs, "LBLSITOS", "SIT_OS", "LBLSTATUSOS", "SITOS");
     escrever.par(rs, "LBLSPS", "SPS", "LBLSTATUSMERIDANO", "STATUS_MERIDANO");
+    escrever("LBLSTATUS_MERIDANO", rs["SPS"].ehNulo() ? QString() : texto(rs, "STATUS_MERIDANO"));
     escrever("LBLTIPO_RS", QStringLiteral("CLIENTE"));
     if (!rs["CMZ"].ehNulo()) {
         escrever("LBLCMZ", texto(rs, "CMZ"));
@@ -124,6 +134,7 @@ void EXIBIR_OS_CTRLEPF(Form& tela, const Recordset& rs)
     const QDate hoje = services::interno::hoje();
     const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
     escrever("LBLDIAS", QString::number(entrada.daysTo(hoje)));
+    return true;
 }
 
 void EXIBIR_REGISTRO_CTRLEPF(Form& tela, const Recordset& rs, const QString& DIAS)

@@ -10,10 +10,12 @@
 
 namespace external_repair {
 
-// The unit from the first row of LER_OS_UNIDADE: order, receipt, product, customer, account,
-// situations; the item situation's colour and the correct part number shown for "DIVERGENTE";
-// LBLDIAS the days since the entry date (0 without one).
-void EXIBIR_OS_CTRLEPF(plataforma::ui::Form& tela, const plataforma::db::Recordset& rs);
+// The unit of service order NR_OS (LER_OS_UNIDADE's first row): order, receipt, product, customer,
+// account, situations (the order's status text also in LBLSTATUS_MERIDANO); the item situation's
+// colour and the correct part number shown for "DIVERGENTE"; LBLDIAS the days since the entry
+// date (0 without one). An order not found: "NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS -
+// FAVOR INFORMAR AO SUPERVISOR", G_VER "VER" and false; nothing is changed.
+bool EXIBIR_OS_CTRLEPF(plataforma::ui::Form& tela, long long NR_OS);
 
 // The record from the first row of LER_OS_CTRLEPF: its tabs CTRLEPF, Envio, Remessa, Fornecedor,
 // Posição Orca; `DIAS` follows a stored term's number in CMBPRAZO (" DIAS", "DIAS").

@@ -458,3 +458,56 @@ TEST_F(ManutencaoCtrlepf, AnsweringNoPrintsNothing)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The demo installation
+
+namespace {
+
+class ManutencaoCtrlepfDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        external_repair::REGISTRAR_TELAS();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(ManutencaoCtrlepfDemo, TheDemoUserReachesEveryProcessWithARecordToWorkOn)
+{
+    const struct {
+        const char* menu;
+        const char* processo;
+        const char* opcao;
+        const char* numero;
+        const char* botao;  // what the loaded record offers
+        int aba;
+    } casos[] = {
+        {"MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR", "ORDEM DE SERVIÇO", "88961", "BtAlterar",
+         CTRLEPROD_FRMCTRLEPF_CMER::ABA_OS},
+        {"MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO", "", "8896", nullptr, CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR},
+        {"MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO", "ORDEM DE SERVIÇO", "88963", nullptr,
+         CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR},
+        {"MNU_CTRLEPF_ESTORNO", "E03-ESTORNAR POSIÇÃO REPARO", "ORDEM DE SERVIÇO", "88966", nullptr,
+         CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR},
+        {"MNU_CTRLEPF_REIMPRESSAO", "R02-REIMPRIMIR CONTROLE DE ENVIO", "ORDEM DE SERVIÇO", "88963", "BTREIMPRIMIR",
+         CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO},
+    };
+    for (const auto& c : casos) {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(c.menu));
+        auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
+        if (*c.opcao) escolherTexto(t, "CMBOPCAO", QString::fromUtf8(c.opcao));
+        digitar(t, "TXTNUMERO", QString::fromLatin1(c.numero));
+        teclar(t, "TXTNUMERO", 13);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SEL") << c.processo;
+        EXPECT_TRUE(t.FRASTATUS_MERIDANO->isVisibleTo(&t)) << c.processo;
+        EXPECT_TRUE(t.TABGERAL->TabVisible(c.aba)) << c.processo;
+        if (c.botao) EXPECT_TRUE(t.visivel(QString::fromLatin1(c.botao))) << c.processo;
+        clicar(t, "BTSAIR");
+    }
+}
+
+}  // namespace
