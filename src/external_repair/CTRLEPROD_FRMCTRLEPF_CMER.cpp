@@ -224,6 +224,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_COMBO()
             if (processoEh({"9657"})) CMBOPCAO->AddItem(QStringLiteral("NR ENVIO"));
             CMBOPCAO->AddItem(QStringLiteral("ORDEM DE SERVIÇO"));
             CMBOPCAO->AddItem(QStringLiteral("NR CTRLEPF"));
+            // no search kind is chosen until the user (or the dispatch reversal's preset) picks one
+            CMBOPCAO->setTextValue(QString());
         } else if (acaoEh("ALTERAR")) {
             const QString posicao = CMBPOSICAO_REPARO->Text();
             if (!LBLcCSF->text().isEmpty())

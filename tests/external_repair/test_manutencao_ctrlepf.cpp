@@ -107,6 +107,8 @@ TEST_F(ManutencaoCtrlepf, TheSupplierPositionWithoutRepairZeroesTheValuesOfTheLi
 {
     CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR");
     EXPECT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{"ORDEM DE SERVIÇO", "NR CTRLEPF"}));
+    EXPECT_EQ(t.CMBOPCAO->Text(), "") << "the search kind waits for the user";
+    EXPECT_EQ(t.LBLMOSTRAR->text(), "");
     buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_REPARO));
     EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "8101");
     EXPECT_EQ(t.LBLNR_ENVIO->text(), "57");
@@ -411,36 +413,61 @@ TEST_F(ManutencaoCtrlepf, ASingleItemDispatchRefusesTheRemovalAndAnEmptyGridChoo
 // ---------------------------------------------------------------------------------------------
 // Reprint
 
-TEST_F(ManutencaoCtrlepf, TheDispatchSheetIsReprintedOnTheReportPrinter)
+TEST_F(ManutencaoCtrlepf, EachSheetIsReprintedOnTheReportPrinter)
 {
-    impressoras.instalar({"ETIQ-EXP", "LASER-DEREC"});
-    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_REIMPRESSAO", "R02-REIMPRIMIR CONTROLE DE ENVIO");
-    buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_ORCADA));
-    ASSERT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
-    EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO));
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
-                                     "IMPRESSÃO DO CONTROLE DE ENVIO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                                     "CONTROLE DE ENVIO"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!-Evite Reimpressão - Salve a Natureza!!!!!!"));
-    clicar(t, "BTREIMPRIMIR");
-    EXPECT_TRUE(mensagens.consumido());
-    ASSERT_EQ(impressoras.documentos().size(), 1u);
-    const auto& folha = impressoras.documentos()[0];
-    EXPECT_EQ(folha.impressora, "LASER-DEREC");
-    ASSERT_EQ(folha.paginas.size(), 1u);
-    const auto& pagina = folha.paginas[0];
-    QStringList linhas;
-    for (int i = 0; i < pagina.linhas(); ++i) linhas << pagina.texto(i);
-    const QString todo = linhas.join(u'\n');
-    EXPECT_TRUE(todo.contains(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> 58")) << todo.toStdString();
-    EXPECT_TRUE(todo.contains("NR CTRLEPF : 8102-")) << todo.toStdString();
-    EXPECT_TRUE(todo.contains("Prezado Fornecedor-favor nos enviar um orçamento previo")) << todo.toStdString();
-    EXPECT_FALSE(todo.contains("Nr .: OS-ORDEM DE SERVIÇO")) << todo.toStdString();
-    EXPECT_TRUE(linhas.last().contains("RELENVIO")) << linhas.last().toStdString();
-    EXPECT_TRUE(linhas.last().contains("REIMPRESSÃO")) << linhas.last().toStdString();
-    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
-    EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    const struct {
+        const char* processo;
+        long long os;
+        QString pergunta;
+        QStringList presentes, ausentes;
+        const char* rodape;
+    } casos[] = {
+        {"R02-REIMPRIMIR CONTROLE DE ENVIO", oficina::OS_CTRLEPF_ORCADA,
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                        "CONTROLE DE ENVIO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO CONTROLE DE ENVIO"),
+         // account 3: a prior budget is asked for
+         {" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> 58", "NR CTRLEPF : 8102-",
+          "Prezado Fornecedor-favor nos enviar um orçamento previo"},
+         {"Nr .: OS-ORDEM DE SERVIÇO"}, "RELENVIO"},
+        {"R02-REIMPRIMIR CONTROLE DE ENVIO", oficina::OS_CTRLEPF_REPARO,
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                        "CONTROLE DE ENVIO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO CONTROLE DE ENVIO"),
+         {"Fornecedor >>.:FORNECEDOR REPAROS LTDA", "Nr .: OS-ORDEM DE SERVIÇO :6201"},
+         {"orçamento previo"}, "RELENVIO"},
+        {"R01-REIMPRIMIR PROTOCOLO CTRLEPF", oficina::OS_CTRLEPF_REPARO,
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                        "PROTOCOLO CTRLEPF- APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO "),
+         {"PROTOCOLO CTRLEPF -  >>>>>>  8101", "OS >> 6201", " >>>><<<<- LANÇAMENTO DA DESPESA >>>><<<< "},
+         {"CONTROLE ENVIO"}, "PRC_CTRLEPF"},
+    };
+    for (const auto& c : casos) {
+        impressoras.limpar();
+        impressoras.instalar({"ETIQ-EXP", "LASER-DEREC"});
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_REIMPRESSAO", c.processo);
+        buscar(t, "ORDEM DE SERVIÇO", QString::number(c.os));
+        ASSERT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t)) << c.processo;
+        mensagens.esperar(c.pergunta, SIM_NAO,
+                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
+        mensagens.esperar(
+            QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!-Evite Reimpressão - Salve a Natureza!!!!!!"));
+        clicar(t, "BTREIMPRIMIR");
+        EXPECT_TRUE(mensagens.consumido()) << c.processo;
+        ASSERT_EQ(impressoras.documentos().size(), 1u) << c.processo;
+        const auto& folha = impressoras.documentos()[0];
+        EXPECT_EQ(folha.impressora, "LASER-DEREC");
+        ASSERT_EQ(folha.paginas.size(), 1u) << c.processo;
+        const auto& pagina = folha.paginas[0];
+        QStringList linhas;
+        for (int i = 0; i < pagina.linhas(); ++i) linhas << pagina.texto(i);
+        const QString todo = linhas.join(u'\n');
+        for (const QString& texto : c.presentes) EXPECT_TRUE(todo.contains(texto)) << texto.toStdString();
+        for (const QString& texto : c.ausentes) EXPECT_FALSE(todo.contains(texto)) << texto.toStdString();
+        EXPECT_TRUE(linhas.last().contains(QLatin1String(c.rodape))) << linhas.last().toStdString();
+        EXPECT_TRUE(linhas.last().contains(QStringLiteral("REIMPRESSÃO"))) << linhas.last().toStdString();
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
+        clicar(t, "BTSAIR");
+    }
 }
 
 TEST_F(ManutencaoCtrlepf, AnsweringNoPrintsNothing)
