@@ -426,16 +426,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
                                                                           LBLCES->text(), TXTJUSTIFICATIVA->text(),
                                                                           LBLINFORMACAO->text())));
             });
-            const long long os = numeroOs();
-            const QString sps = LBLSPS_NEW->text();
-            if (envio)
-                trap("Y-0304-00037", "ESTORNAR_ENVIO", [&] { ESTORNAR_ENVIO(numeroEnvio(), sps); });
-            else if (pse == QLatin1String("9658"))
-                trap("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(os, sps); });
-            else if (pse == QLatin1String("9659"))
-                trap("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(os, sps); });
-            else if (pse == QLatin1String("9660"))
-                trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(os, sps); });
+            estornarProcesso(pse, numeroOs(), numeroEnvio(), LBLSPS_NEW->text());
         });
         if (estornado) ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
         BTCANCELAR_Click();

@@ -569,14 +569,7 @@ void CTRLEPROD_FRMCTRLEPF::BTESTORNAR_Click()
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
                                    TXTJUSTIFICATIVA->text(), informacao);
             });
-            const long long os = numeroOs();
-            const QString sps = LBLSPS_NEW->text();
-            if (pse == QLatin1String("9658"))
-                trap("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(os, sps); });
-            else if (pse == QLatin1String("9659"))
-                trap("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(os, sps); });
-            else if (pse == QLatin1String("9660"))
-                trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(os, sps); });
+            estornarProcesso(pse, numeroOs(), 0, LBLSPS_NEW->text());
         });
         if (estornado) ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"), OK_SOMENTE);
         BTCANCELAR_Click();

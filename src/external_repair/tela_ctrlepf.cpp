@@ -1,6 +1,7 @@
 #include "tela_ctrlepf.h"
 
 #include "ctrlepf.h"
+#include "estornos_ctrlepf.h"
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -299,6 +300,18 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
         definirLegenda(QString::fromLatin1(zerado), QStringLiteral("0,00"));
     }
     return true;
+}
+
+void TelaCtrlepf::estornarProcesso(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW)
+{
+    if (PSE == QLatin1String("9657"))
+        trap("Y-0304-00037", "ESTORNAR_ENVIO", [&] { ESTORNAR_ENVIO(NR_ENVIO, SPS_NEW); });
+    else if (PSE == QLatin1String("9658"))
+        trap("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(NR_OS, SPS_NEW); });
+    else if (PSE == QLatin1String("9659"))
+        trap("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(NR_OS, SPS_NEW); });
+    else if (PSE == QLatin1String("9660"))
+        trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(NR_OS, SPS_NEW); });
 }
 
 }  // namespace external_repair

@@ -81,6 +81,10 @@ protected:
     // `zeroEhVazio` "0,00") and the workshop's description for 6; any other position writes "0,00"
     // into the control named `zerado`. False after a refusal (recusar).
     bool consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerado);
+    // The writer of reversal PSE at status SPS_NEW, in its own trap: 9657 the dispatch NR_ENVIO,
+    // 9658 the supplier's budget, 9659 the repair position, 9660 the customer's decision of order
+    // NR_OS; any other process writes nothing.
+    void estornarProcesso(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW);
 };
 
 }  // namespace external_repair
