@@ -532,7 +532,9 @@ TEST_F(ManutencaoCtrlepfDemo, TheDemoUserReachesEveryProcessWithARecordToWorkOn)
         EXPECT_EQ(t.LBLPROCESSO->text(), "SEL") << c.processo;
         EXPECT_TRUE(t.FRASTATUS_MERIDANO->isVisibleTo(&t)) << c.processo;
         EXPECT_TRUE(t.TABGERAL->TabVisible(c.aba)) << c.processo;
-        if (c.botao) EXPECT_TRUE(t.visivel(QString::fromLatin1(c.botao))) << c.processo;
+        if (c.botao) {
+            EXPECT_TRUE(t.visivel(QString::fromLatin1(c.botao))) << c.processo;
+        }
         clicar(t, "BTSAIR");
     }
 }
