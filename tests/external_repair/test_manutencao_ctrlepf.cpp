@@ -96,6 +96,8 @@ TEST_F(ManutencaoCtrlepf, EachMenuEntryOffersTheProcessesOfItsContext)
         ASSERT_EQ(t.GRIDDADOS->Rows(), 3) << c.menu;
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "1002");
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 0), "1003");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "P004712");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 8), "000001234-05/03/2024") << "the entry invoice, nine digits";
         clicar(t, "BTSAIR");
     }
 }
