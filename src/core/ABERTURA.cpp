@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <tuple>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -134,8 +136,16 @@ void ABERTURA::criarMenus()
     item("MNU_CADEQUIP", "CADASTRO PRODUTOS SERVIÇO", &ABERTURA::MNU_CADEQUIP_Click, cadastro);
     item("MNUCSTACAD", "CONSULTA DE CADASTRO", &ABERTURA::MNUCSTACAD_Click, cadastro);
     item("MNURELCAD", "RELATORIO DE CADASTRO", &ABERTURA::MNURELCAD_Click, cadastro);
-    // the external-repair screens
-    ItemMenu* ctrlepf = item("MNU_SERV_CTRLEPF", "CTRLEPF", nullptr, servico);
+    // the external-repair screens: the maintenance in the mode of each entry, then the query
+    ItemMenu* ctrlepf = item("MNU_CTRLEPF", "CTRLEPF", nullptr, servico);
+    static const std::tuple<const char*, const char*, const char*, const char*> MANUTENCAO_CTRLEPF[] = {
+        {"MNU_CTRLEPF_MANUTENCAO", "MANUTENÇÃO", "REPARO", "K-0011-07152"},
+        {"MNU_CTRLEPF_ESTORNO", "ESTORNO", "ESTORNAR", "K-0011-07153"},
+        {"MNU_CTRLEPF_REIMPRESSAO", "REIMPRESSÃO", "REIMPRIMIR", "K-0011-07154"}};
+    for (const auto& [nome, legenda, contexto, codigo] : MANUTENCAO_CTRLEPF)
+        menu(QLatin1String(nome), QString::fromUtf8(legenda), ctrlepf)->Click = [this, nome, contexto, codigo] {
+            abrirPeloMenu(codigo, nome, nullptr, contexto, "CTRLEPROD_FRMCTRLEPF_CMER");
+        };
     menu("MNU_CTRLEPF_CONSULTA", QStringLiteral("CONSULTA CTRLEPF"), ctrlepf)->Click = [this] {
         abrirPeloMenu("K-0011-00090", "MNU_CTRLEPF_CONSULTA_Click", nullptr, "CSTA CTRLEPF", "CTRLEPROD_FRMCTRLEPF_CSTA");
     };

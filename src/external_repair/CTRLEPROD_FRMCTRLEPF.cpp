@@ -32,18 +32,6 @@ CTRLEPROD_FRMCTRLEPF::CTRLEPROD_FRMCTRLEPF() : TelaCtrlepf(QStringLiteral("CTRLE
     ligarEventos();
 }
 
-MascaraEdicao* CTRLEPROD_FRMCTRLEPF::mascara(QWidget* pai, const char* nome, const char* legenda,
-                                             const char* formato, int coluna, int linha)
-{
-    const int esquerda = 120 + coluna * LARGURA_COLUNA;
-    const int topo = 240 + linha * ALTURA_LINHA;
-    auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
-    titulo->setGeometry(px(esquerda), px(topo), px(2760), px(240));
-    auto* m = criar<MascaraEdicao>(QString::fromLatin1(nome), esquerda, topo + 240, 1500, 300, pai);
-    m->setMaskValue(QString::fromLatin1(formato));
-    return m;
-}
-
 void CTRLEPROD_FRMCTRLEPF::criarControles()
 {
     criarOcultos({
@@ -79,10 +67,11 @@ void CTRLEPROD_FRMCTRLEPF::criarControles()
     TABGERAL = criar<Abas>("TABGERAL", 120, 1980, 11760, 6360);
     TABGERAL->criarAbas({"OS", "CTRLEPF", "Envio", "Remessa", "Fornecedor", "Posição Orca", "RMA", "Prev For",
                          "OCF-CTRLEPF"});
-    criarAbaOrdem(TABGERAL->pagina(ABA_OS));
-    criarAbaCtrlepf(TABGERAL->pagina(ABA_CTRLEPF));
+    criarAbaOrdem(TABGERAL->pagina(ABA_OS), true);
+    criarAbaCtrlepf(TABGERAL->pagina(ABA_CTRLEPF), true);
     criarAbaEnvio(TABGERAL->pagina(ABA_ENVIO));
-    criarAbaRemessa(TABGERAL->pagina(ABA_REMESSA));
+    criarAbaRemessa(TABGERAL->pagina(ABA_REMESSA), {"FRACTRELPF_REMESSA_PRENOTA", "FRACTRELPF_REMESSA_NF",
+                                                    "FRACTRELPF_REMESSA_CTRLS", "FRACTRELPF_REMESSA_ERM"});
     criarAbaFornecedor(TABGERAL->pagina(ABA_FORNECEDOR));
     criarAbaPosicaoCliente(TABGERAL->pagina(ABA_POSICAO_ORCA));
     criarAbaRma(TABGERAL->pagina(ABA_RMA));
@@ -127,166 +116,7 @@ void CTRLEPROD_FRMCTRLEPF::criarControles()
     };
 }
 
-void CTRLEPROD_FRMCTRLEPF::criarAbaOrdem(QWidget* pagina)
-{
-    FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 5820, pagina), "ORDEM DE SERVIÇO");
-    QWidget* f = FRAORDEMSERVICO;
-    LBLOS = campo(f, "LBLOS", "OS", 0, 0);
-    campo(f, "LBLRMR", "RMR", 1, 0);
-    campo(f, "LBLNRFENTRADA", "FICHA ENTRADA", 2, 0);
-    campo(f, "LBLNR_NFE", "NF-E ENTRADA", 3, 0);
-    campo(f, "LBLCTRLINTERNO", "CTRL INTERNO", 0, 1);
-    campo(f, "LBLSERIE", "SERIE PEÇA", 1, 1);
-    campo(f, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE", 2, 1);
-    LBLDT_NFE = campo(f, "LBLDT_NFE", "DATA ENTRADA", 3, 1, 1320);
-    campo(f, "LBLHORAENTRADA", nullptr, 3, 1, 1320, 1440);
-    LBLCODPROD = campo(f, "LBLCODPROD", "CODPROD", 0, 2);
-    campo(f, "LBLCODIGO", "CODIGO", 1, 2);
-    campo(f, "LBLPN_CLIENTE", "PN CLIENTE", 2, 2);
-    campo(f, "LBLPARTN", "PARTN", 3, 2);
-    campo(f, "LBLNOMEPRODUTO", "PRODUTO", 0, 3, 5640);
-    campo(f, "LBLTIPOEQUIPA", "EQUIPAMENTO", 2, 3);
-    campo(f, "LBLcSetor", "SETOR", 3, 3, 600);
-    campo(f, "LBLSETOR", nullptr, 3, 3, 2100, 660);
-    campo(f, "LBLTIPO_RS", "TIPO", 0, 4, 1200);
-    campo(f, "LBLCRS", "CRS", 0, 4, 1200, 1320);
-    campo(f, "LBLCLIENTE", "CLIENTE", 1, 4, 5640);
-    campo(f, "LBLCMZ", "CMZ", 3, 4, 1200);
-    campo(f, "LBLCOBRA", "COBRA", 3, 4, 1200, 1440);
-    campo(f, "LBLCCSP", "CCSP", 0, 5, 600);
-    campo(f, "LBLNOMECCSP", nullptr, 0, 5, 2100, 660);
-    campo(f, "LBLCS", "SERVIÇO", 1, 5, 600);
-    campo(f, "LBLCONTASERVICO", nullptr, 1, 5, 2100, 660);
-    campo(f, "LBLDM", "DM", 2, 5, 600);
-    LBLSITITEM = campo(f, "LBLSITITEM", "SIT ITEM", 3, 5);
-    campo(f, "LBLSPROD", "SITUAÇÃO PRODUTO", 0, 6, 600);
-    campo(f, "LBLSTATUS_PRODUTO", nullptr, 0, 6, 2100, 660);
-    campo(f, "LBLSITOS", "SITUAÇÃO OS", 1, 6, 600);
-    campo(f, "LBLSTATUSOS", nullptr, 1, 6, 2100, 660);
-    campo(f, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", 2, 6);
-    LBLDIAS = campo(f, "LBLDIAS", "DIAS", 3, 6, 900);
-    LBLMOSTRARPNCORRETO = criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 240 + 7 * 600, 2760, 300, f);
-    LBLMOSTRARPNCORRETO->setText(QStringLiteral("PN CORRETO"));
-    LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 3000, 240 + 7 * 600, 2760, 300, f);
-}
-
-void CTRLEPROD_FRMCTRLEPF::criarAbaCtrlepf(QWidget* pagina)
-{
-    FRACTRELPF_TERZ = legendado(criar<Moldura>("FRACTRELPF_TERZ", 60, 60, 11520, 5820, pagina), "CTRLEPF");
-    QWidget* f = FRACTRELPF_TERZ;
-    LBLNR_CTRLEPF = campo(f, "LBLNR_CTRLEPF", "CTRLEPF", 0, 0);
-    LBLIDtCTRLEPF = campo(f, "LBLIDtCTRLEPF", nullptr, 1, 0, 600);
-    LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", "TIPO DO CTRLEPF", 1, 0, 2100, 660);
-    campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5640);
-    LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 600);
-    campo(f, "LBLCONTA_SERFOR", nullptr, 0, 1, 4800, 660);
-    campo(f, "LBLSPS_TERZ", "SPS", 2, 1, 600);
-    campo(f, "LBLSTATUS_TERZ", nullptr, 2, 1, 4800, 660);
-}
-
-void CTRLEPROD_FRMCTRLEPF::criarAbaEnvio(QWidget* pagina)
-{
-    FRAENVIO = legendado(criar<Moldura>("FRAENVIO", 60, 60, 11520, 5820, pagina), "ENVIO");
-    QWidget* f = FRAENVIO;
-    LBLNR_ENVIO = campo(f, "LBLNR_ENVIO", "ENVIO", 0, 0);
-    campo(f, "LBLFCDTHR_CTRLEPF_ENVIO", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
-    LBLcFor = campo(f, "LBLcFor", "FORNECEDOR", 0, 1, 900);
-    campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 7200, 1080 - (120));
-    GRIDRELENVIO = criar<Grade>("GRIDRELENVIO", 120, 1560, 11280, 4140, f);
-}
-
-void CTRLEPROD_FRMCTRLEPF::criarAbaRemessa(QWidget* pagina)
-{
-    TABREMESSA = criarAbasRemessa(pagina, {"Prenota-RMX", "Nota de Remessa", "CTRLS-Remessa", "Protocolo ERM -Remessa"},
-                                  5820);
-    LBLNR_RMT = controleComo<Rotulo>(QStringLiteral("LBLNR_RMT"));
-}
-
-void CTRLEPROD_FRMCTRLEPF::criarAbaFornecedor(QWidget* pagina)
-{
-    TABFORNECEDOR = criar<Abas>("TABFORNECEDOR", 60, 60, 11520, 5820, pagina);
-    TABFORNECEDOR->criarAbas({"Posição", "Orçamento", "Descrição do Serviço", "Despesas Tercerização"});
-
-    FRAFORNECEDOR_POSICAO = criar<Moldura>("FRAFORNECEDOR_POSICAO", 60, 60, 11280, 5280, TABFORNECEDOR->pagina(0));
-    QWidget* f = FRAFORNECEDOR_POSICAO;
-    LBLsREP = campo(f, "LBLsREP", "POSIÇÃO DE REPARO .:", 0, 0, 600);
-    CMBPOSICAO_REPARO = criar<Combo>("CMBPOSICAO_REPARO", 780, 480, 4800, 330, f);
-    CMBPOSICAO_REPARO->setEditable(false);
-    auto* informou = new QLabel(QStringLiteral("INFORMADO POR:"), f);
-    informou->setGeometry(px(120), px(840), px(2760), px(240));
-    TXTFORNECEDOR_INFORMOU = criar<CaixaTexto>("TXTFORNECEDOR_INFORMOU", 120, 1080, 5460, 300, f);
-    TXTFORNECEDOR_INFORMOU->setLimiteDigitacao(50);
-    MSKDT_POS = mascara(f, "MSKDT_POS", "DATA POSIÇÃO:", "##/##/####", 0, 2);
-    MSKHR_POS = mascara(f, "MSKHR_POS", "HORA POSIÇÃO:", "##:##:##", 1, 2);
-    auto* prazo = new QLabel(QStringLiteral("PRAZO DE ENTREGA:"), f);
-    prazo->setGeometry(px(120), px(240 + 3 * 600), px(2760), px(240));
-    CMBPRAZO = criar<Combo>("CMBPRAZO", 120, 240 + 3 * 600 + 240, 2000, 330, f);
-    CMBPRAZO->setEditable(false);
-    MSKDTPRAZO = criar<MascaraEdicao>("MSKDTPRAZO", 2280, 240 + 3 * 600 + 240, 1500, 300, f);
-    MSKDTPRAZO->setMaskValue(QStringLiteral("##/##/####"));
-    LBLFCDTHR_IPFOR = campo(f, "LBLFCDTHR_IPFOR", "INFORMADO POR  -DATA E HORA", 0, 4, 5640);
-
-    FRAFORNECEDOR_ORCA = criar<Moldura>("FRAFORNECEDOR_ORCA", 60, 60, 11280, 5280, TABFORNECEDOR->pagina(1));
-    f = FRAFORNECEDOR_ORCA;
-    MSKDT_ORCA = mascara(f, "MSKDT_ORCA", "DATA EMISSÃO:", "##/##/####", 0, 0);
-    MSKHR_ORCA = mascara(f, "MSKHR_ORCA", "HORA :", "##:##:##", 1, 0);
-    auto* validade = new QLabel(QStringLiteral("VALIDADE DO ORÇAMENTO:"), f);
-    validade->setGeometry(px(120), px(840), px(2760), px(240));
-    CMBPRAZOVAL = criar<Combo>("CMBPRAZOVAL", 120, 1080, 2000, 330, f);
-    CMBPRAZOVAL->setEditable(false);
-    MSKDTVALIDA = criar<MascaraEdicao>("MSKDTVALIDA", 2280, 1080, 1500, 300, f);
-    MSKDTVALIDA->setMaskValue(QStringLiteral("##/##/####"));
-    auto* obs = new QLabel(QStringLiteral("OBSERVAÇÃO DO ORÇAMENTO -MAX 255 CARACTERES"), f);
-    obs->setGeometry(px(120), px(1440), px(6000), px(240));
-    TXTOBSORCAMENTO = criar<CaixaTextoMultilinha>("TXTOBSORCAMENTO", 120, 1680, 11000, 1200, f);
-    TXTOBSORCAMENTO->setLimiteDigitacao(255);
-
-    FRAFORNECEDOR_DESCRSERV = criar<Moldura>("FRAFORNECEDOR_DESCRSERV", 60, 60, 11280, 5280, TABFORNECEDOR->pagina(2));
-    auto* descr = new QLabel(QStringLiteral("DESCRIÇÃO SERVIÇO -MAX 255 CARACTERES"), FRAFORNECEDOR_DESCRSERV);
-    descr->setGeometry(px(120), px(240), px(6000), px(240));
-    TXTDESCRICAO_SERVOFICINA =
-        criar<CaixaTextoMultilinha>("TXTDESCRICAO_SERVOFICINA", 120, 480, 11000, 1800, FRAFORNECEDOR_DESCRSERV);
-    TXTDESCRICAO_SERVOFICINA->setLimiteDigitacao(255);
-
-    FRAFORNECEDOR_DESPESASTERZ =
-        criar<Moldura>("FRAFORNECEDOR_DESPESASTERZ", 60, 60, 11280, 5280, TABFORNECEDOR->pagina(3));
-    f = FRAFORNECEDOR_DESPESASTERZ;
-    LBLvSERV = campo(f, "LBLvSERV", "VALOR DE SERVIÇO R$ .:", 0, 0, 1800);
-    TXTvORCA = criar<CaixaTexto>("TXTvORCA", 120, 480, 1800, 300, f);
-    TXTvORCA->setLimiteDigitacao(10);
-    auto caixa = [&](const char* nome, const char* legenda, int linha) {
-        auto* t = new QLabel(QString::fromUtf8(legenda), f);
-        t->setGeometry(px(120), px(240 + linha * 600), px(2760), px(240));
-        auto* c = criar<CaixaTexto>(QString::fromLatin1(nome), 120, 480 + linha * 600, 1800, 300, f);
-        c->setLimiteDigitacao(10);
-        return c;
-    };
-    TXTvDESCONTO = caixa("TXTvDESCONTO", "VALOR DE DESCONTO R$ .:", 1);
-    LBLvTerz = campo(f, "LBLvTerz", "VALOR DE TERCERIZAÇÃO R$ .:", 0, 2, 1800);
-    TXTvFrete = caixa("TXTvFrete", "VALOR DE FRETE R$ .:", 3);
-    TXTvOUTROS = caixa("TXTvOUTROS", "VALOR OUTROS R$ .:", 4);
-    TXTvDESC = caixa("TXTvDESC", "VALOR  DESC R$ .:", 5);
-    LBLvFATURA = campo(f, "LBLvFATURA", "VALOR DA FATURA R$ .:", 0, 6, 1800);
-}
-
-void CTRLEPROD_FRMCTRLEPF::criarAbaPosicaoCliente(QWidget* pagina)
-{
-    FRAPOSICAOCLIENTE = legendado(criar<Moldura>("FRAPOSICAOCLIENTE", 60, 60, 11520, 5820, pagina), "POSIÇÃO DO CLIENTE");
-    QWidget* f = FRAPOSICAOCLIENTE;
-    LBLSITORCA = campo(f, "LBLSITORCA", "SITUAÇÃO DO ORÇAMENTO", 0, 0, 600);
-    CMBSITUACAO_ORCA = criar<Combo>("CMBSITUACAO_ORCA", 780, 480, 4800, 330, f);
-    CMBSITUACAO_ORCA->setEditable(false);
-    auto texto = [&](const char* nome, const char* legenda, int linha) {
-        auto* t = new QLabel(QString::fromUtf8(legenda), f);
-        t->setGeometry(px(120), px(240 + linha * 600), px(5000), px(240));
-        return criar<CaixaTexto>(QString::fromLatin1(nome), 120, 480 + linha * 600, 5460, 300, f);
-    };
-    TXTCLIENTEINFORMOU = texto("TXTCLIENTEINFORMOU", "RESPONSAVEL DO CLIENTE PELA POSIÇÃO .:", 1);
-    MSKDT_PCLI = mascara(f, "MSKDT_PCLI", "DATA POSIÇÃO DO CLIENTE:", "##/##/####", 0, 2);
-    MSKHR_PCLI = mascara(f, "MSKHR_PCLI", "HORA :", "##:##:##", 1, 2);
-    TXTDOCUMENTO = texto("TXTDOCUMENTO", "DOCUMENTO DE APROVAÇÃO.:", 3);
-    LBLFCDTHR_IPCLI = campo(f, "LBLFCDTHR_IPCLI", "POSICIONADO  POR  -DATA E HORA", 0, 4, 5640);
-}
+void CTRLEPROD_FRMCTRLEPF::criarAbaEnvio(QWidget* pagina) { criarMolduraEnvio(pagina, 60, 60, 11520, 5820); }
 
 void CTRLEPROD_FRMCTRLEPF::criarAbaRma(QWidget* pagina)
 {
@@ -333,16 +163,7 @@ void CTRLEPROD_FRMCTRLEPF::criarAbaInformacao(QWidget* pagina)
     FRAOCF = legendado(criar<Moldura>("FRAOCF", 60, 1020, 5640, 4800, pagina), "OCF");
     LBLNR_OCF = campo(FRAOCF, "LBLNR_OCF", "NR OCF", 0, 0);
     criar<Grade>("GRIDPCX", 120, 960, 5400, 3600, FRAOCF);
-    FRAESTORNAR = legendado(criar<Moldura>("FRAESTORNAR", 60, 1020, 11520, 4800, pagina), "JUSTIFICATIVA");
-    QWidget* f = FRAESTORNAR;
-    auto* motivo = new QLabel(QStringLiteral("MOTIVO"), f);
-    motivo->setGeometry(px(120), px(240), px(3000), px(240));
-    CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 480, 6000, 330, f);
-    CMBJUSTIFICATIVA->setEditable(false);
-    TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 960, 11000, 300, f);
-    CHKESTORNO = criar<Marcador>("CHKESTORNO", 120, 1440, 11000, 600, f);
-    CHKESTORNO->setText(QStringLiteral(
-        "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
+    criarMolduraEstorno(pagina, 1020, 4800);
 }
 
 void CTRLEPROD_FRMCTRLEPF::ligarEventos()

@@ -26,7 +26,6 @@ public:
 
     enum Aba { ABA_OS, ABA_CTRLEPF, ABA_ENVIO, ABA_REMESSA, ABA_FORNECEDOR, ABA_POSICAO_ORCA, ABA_RMA, ABA_PREVISAO,
                ABA_INFORMACAO };
-    enum AbaFornecedor { FOR_POSICAO, FOR_ORCAMENTO, FOR_DESCRICAO, FOR_DESPESAS };
 
     // --- frame
     void Form_Load() override;
@@ -102,34 +101,10 @@ public:
     plataforma::ui::Moldura* FRAMOSTRA;
     plataforma::ui::Rotulo *LBLSPS, *LBLSTATUSMERIDANO;
 
-    // --- tabs
-    plataforma::ui::Abas *TABGERAL, *TABREMESSA, *TABFORNECEDOR, *TABRMA;
-    plataforma::ui::Moldura *FRAORDEMSERVICO, *FRACTRELPF_TERZ, *FRAENVIO, *FRAFORNECEDOR_POSICAO, *FRAFORNECEDOR_ORCA,
-        *FRAFORNECEDOR_DESCRSERV, *FRAFORNECEDOR_DESPESASTERZ, *FRAPOSICAOCLIENTE, *FRARMA_AUTORIZAR, *FRAPREVISAO,
-        *FRADADOS, *FRAOCF, *FRAESTORNAR;
+    // --- tabs (the record's pages are TelaCtrlepf's)
+    plataforma::ui::Abas *TABGERAL, *TABRMA;
+    plataforma::ui::Moldura *FRARMA_AUTORIZAR, *FRAPREVISAO, *FRADADOS, *FRAOCF;
 
-    // the unit and its record
-    plataforma::ui::Rotulo *LBLOS, *LBLCODPROD, *LBLSITITEM, *LBLMOSTRARPNCORRETO, *LBLPNCORRETO, *LBLDT_NFE,
-        *LBLDIAS, *LBLNR_CTRLEPF, *LBLIDtCTRLEPF, *LBLTIPO_CTRLEPF, *LBLcCSF, *LBLNR_ENVIO, *LBLcFor, *LBLNR_RMT;
-    plataforma::ui::Grade* GRIDRELENVIO;
-
-    // supplier position
-    plataforma::ui::Rotulo *LBLsREP, *LBLFCDTHR_IPFOR;
-    plataforma::ui::Combo *CMBPOSICAO_REPARO, *CMBPRAZO;
-    plataforma::ui::CaixaTexto* TXTFORNECEDOR_INFORMOU;
-    plataforma::ui::MascaraEdicao *MSKDT_POS, *MSKHR_POS, *MSKDTPRAZO;
-    // supplier budget
-    plataforma::ui::MascaraEdicao *MSKDT_ORCA, *MSKHR_ORCA, *MSKDTVALIDA;
-    plataforma::ui::Combo* CMBPRAZOVAL;
-    plataforma::ui::CaixaTextoMultilinha *TXTOBSORCAMENTO, *TXTDESCRICAO_SERVOFICINA;
-    // budget values
-    plataforma::ui::Rotulo *LBLvSERV, *LBLvTerz, *LBLvFATURA;
-    plataforma::ui::CaixaTexto *TXTvORCA, *TXTvDESCONTO, *TXTvFrete, *TXTvOUTROS, *TXTvDESC;
-    // customer position
-    plataforma::ui::Rotulo *LBLSITORCA, *LBLFCDTHR_IPCLI;
-    plataforma::ui::Combo* CMBSITUACAO_ORCA;
-    plataforma::ui::CaixaTexto *TXTCLIENTEINFORMOU, *TXTDOCUMENTO;
-    plataforma::ui::MascaraEdicao *MSKDT_PCLI, *MSKHR_PCLI;
     // RMA authorisation (display only)
     plataforma::ui::Opcao *OPTSOLICITA, *OPTNAOSOLICITA;
     plataforma::ui::CaixaTexto* TXTAUTORIZARMA;
@@ -139,11 +114,6 @@ public:
     plataforma::ui::CaixaTextoMultilinha* TXTOBS_PREVFOR;
     plataforma::ui::MascaraEdicao *MSKDT_PRTF, *MSKDT_INFO;
     plataforma::ui::Rotulo* LBLFCDTHR_PREVFOR;
-    // reversal
-    plataforma::ui::Combo* CMBJUSTIFICATIVA;
-    plataforma::ui::CaixaTexto* TXTJUSTIFICATIVA;
-    plataforma::ui::Marcador* CHKESTORNO;
-
     // --- buttons
     plataforma::ui::Botao *BTENVIO, *BTREMESSA, *BTCONSULTAR, *BTMANUTENCAO, *BTRELATORIO, *BTDETALHE_CTRLEPF,
         *BTDESPESA_CTRLEPF, *BtSalvar, *BTCANCELAR, *BtSair, *BTAJUDA, *BtConcluir, *BTPOSICAOREP, *BtOrcamento,
@@ -156,20 +126,12 @@ public:
 
 private:
     void criarControles();
-    void criarAbaOrdem(QWidget* pagina);
-    void criarAbaCtrlepf(QWidget* pagina);
     void criarAbaEnvio(QWidget* pagina);
-    void criarAbaRemessa(QWidget* pagina);
-    void criarAbaFornecedor(QWidget* pagina);
-    void criarAbaPosicaoCliente(QWidget* pagina);
     void criarAbaRma(QWidget* pagina);
     void criarAbaPrevisao(QWidget* pagina);
     void criarAbaInformacao(QWidget* pagina);
     void ligarEventos();
     void ligarCampos();  // the entry fields' key, leave and change handlers
-
-    plataforma::ui::MascaraEdicao* mascara(QWidget* pai, const char* nome, const char* legenda, const char* mascara,
-                                           int coluna, int linha);
 
     QString acao() const { return LBLPROCESSO->text(); }
     bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
@@ -191,9 +153,6 @@ private:
     // `segunda` "POR FAVOR INFORME A DATA CORRETA" too, and the box is emptied.
     void sairDaData(plataforma::ui::MascaraEdicao* campo, bool segunda, bool lancamento = false);
     void sairDaHora(plataforma::ui::MascaraEdicao* campo);
-    // A failed check: the message, G_VER "VER" and the focus on the field.
-    void recusar(const QString& texto, QWidget* foco,
-                 const QString& titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
     long long numeroOs() const;
     // Runs a reversal's or a save's writers as a guarded step of the loaded order.
     bool gravarPasso(const std::function<void()>& escritores);

@@ -106,8 +106,8 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarControles()
     criarAbaOrdem(TABGERAL->pagina(ABA_OS));
     criarAbaCtrlepf(TABGERAL->pagina(ABA_CTRLEPF));
     criarAbaEnvio(TABGERAL->pagina(ABA_ENVIO));
-    TABREMESSA = criarAbasRemessa(TABGERAL->pagina(ABA_REMESSA),
-                                  {"PRENOTA-RMX", "NOTA REMESSA", "CTRLS-REMESSA", "PROTOCOLO ERM -REMESSA"}, 6720);
+    TABREMESSA = criarAbaRemessa(TABGERAL->pagina(ABA_REMESSA), {"FRACTRELPF_REMESSA", "Frame6", "Frame7", "Frame8"},
+                                 {"PRENOTA-RMX", "NOTA REMESSA", "CTRLS-REMESSA", "PROTOCOLO ERM -REMESSA"}, 6720);
     criarAbaFornecedor(TABGERAL->pagina(ABA_FORNECEDOR));
     criarAbaRetorno(TABGERAL->pagina(ABA_RETORNO));
     TABRMA = criar<Abas>("TABRMA", 60, 60, 11520, 6720, TABGERAL->pagina(ABA_RMA));

@@ -4,6 +4,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF.h"
 #include "ctrlepf.h"
+#include "exibicao_ctrlepf.h"
 #include "estornos_ctrlepf.h"
 
 #include "core/consultas.h"
@@ -230,20 +231,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
 
 void CTRLEPROD_FRMCTRLEPF::CMBPRAZO_Click()
 {
-    trap("Y-0089-00083", "CMBPRAZO_Click", [this] {
-        const QString prazo = CMBPRAZO->Text();
-        if (prazo.isEmpty()) return;
-        const QDate hoje = services::interno::hoje();
-        if (prazo == QLatin1String("IMEDIATO")) {
-            MSKDTPRAZO->setTextValue(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-            LBLPrzE->setText(QStringLiteral("999"));
-        } else {
-            const long long dias = DIAS_DO_PRAZO(prazo);
-            LBLPrzE->setText(QString::number(dias));
-            MSKDTPRAZO->setTextValue(hoje.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
-        }
-        MSKDTPRAZO->setEnabled(false);
-    });
+    trap("Y-0089-00083", "CMBPRAZO_Click", [this] { ESCOLHER_PRAZO_CTRLEPF(*this); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::CMBPRAZOVAL_Click()
@@ -281,13 +269,6 @@ void CTRLEPROD_FRMCTRLEPF::CMBMEIO_INFO_Click()
 // ---------------------------------------------------------------------------------------------
 // Check
 
-void CTRLEPROD_FRMCTRLEPF::recusar(const QString& texto, QWidget* foco, const QString& titulo)
-{
-    ui::mensagem(texto, OK_SOMENTE | INFORMACAO, titulo);
-    G_VER = QStringLiteral("VER");
-    if (foco) SetFocus(foco);
-}
-
 void CTRLEPROD_FRMCTRLEPF::CONSISTE()
 {
     trap("Y-0089-00007", "CONSISTE", [this] {
@@ -303,38 +284,7 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
         // a budget situation not given counts as waiting for the customer
         const QString situacao = LBLSITORCA->text().isEmpty() ? QStringLiteral("9") : LBLSITORCA->text();
         if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
-            if (LBLsREP->text().isEmpty())
-                return recusar(QStringLiteral("FAVOR INFORMAR A POSIÇÃO DO ORÇAMENTO!"), CMBPOSICAO_REPARO);
-            if (TXTFORNECEDOR_INFORMOU->text().isEmpty())
-                return recusar(
-                    QStringLiteral("FAVOR INFORMAR O NOME DO FUNCIONARIO DO FORNECEDOR QUE INFORMOU O VALOR !"),
-                    TXTFORNECEDOR_INFORMOU);
-            if (!DATA_PREENCHIDA(MSKDT_POS->Text()))
-                return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE POSIÇÃO DO FORNECEDOR"), MSKDT_POS);
-            if (!HORA_PREENCHIDA(MSKHR_POS->Text()))
-                return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), MSKHR_POS);
-            if (!DATA_PREENCHIDA(MSKDTPRAZO->Text()))
-                return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE ENTREGA DO FORNECEDOR"), MSKDTPRAZO);
-            const QString posicao = LBLsREP->text();
-            if (posicao == QLatin1String("1")) {
-                const Decimal contrato = services::BUSCAR_VALOR_CONTRATO_CLIENTE(
-                    services::interno::codigoDoTexto(LBLcFor->text()).value_or(0),
-                    services::interno::codigoDoTexto(LBLCODPROD->text()).value_or(0));
-                if (contrato == Decimal(0))
-                    return recusar(
-                        QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O PRODUTO "
-                                       "EM RELAÇÃO A REFERIDA CCSP E FORNECEDOR INFORMADO ,POR FAVOR VERIFIQUE OS PSE "
-                                       ">> CADASTRO VALORES CONTRATO "),
-                        nullptr, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO"));
-            } else if (posicao == QLatin1String("6")) {
-                if (TXTvORCA->text().isEmpty())
-                    return recusar(QStringLiteral("FAVOR INFORMAR O VALOR DO ORÇAMENTO"), TXTvORCA);
-                if (TXTDESCRICAO_SERVOFICINA->Text().isEmpty())
-                    return recusar(QStringLiteral("FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO DA OFICINA"),
-                                   TXTDESCRICAO_SERVOFICINA);
-            } else {
-                LBLvFATURA->setText(QStringLiteral("0,00"));
-            }
+            if (!consistirPosicaoFornecedor(false, "LBLvFATURA")) return;
             if (LBLcCSF->text() == QLatin1String("3") && texto::numeroInicial(situacao) != Decimal(9)) {
                 if (TXTCLIENTEINFORMOU->text().isEmpty())
                     return recusar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
@@ -619,14 +569,7 @@ void CTRLEPROD_FRMCTRLEPF::BTESTORNAR_Click()
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
                                    TXTJUSTIFICATIVA->text(), informacao);
             });
-            const long long os = numeroOs();
-            const QString sps = LBLSPS_NEW->text();
-            if (pse == QLatin1String("9658"))
-                trap("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(os, sps); });
-            else if (pse == QLatin1String("9659"))
-                trap("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(os, sps); });
-            else if (pse == QLatin1String("9660"))
-                trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(os, sps); });
+            estornarProcesso(pse, numeroOs(), 0, LBLSPS_NEW->text());
         });
         if (estornado) ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"), OK_SOMENTE);
         BTCANCELAR_Click();

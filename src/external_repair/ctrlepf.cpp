@@ -407,6 +407,28 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
             valoresZerados(a);
         }
         a.texto("DESCRICAO_SERVOFICINA", p.DESCRICAO_SERVOFICINA);
+    } else if (p.PROCESSO == QLatin1String("ALTERAR")) {
+        // the maintenance's alteration: the position with what it carries, no budget group
+        a.numero("sREP", p.sREP);
+        if (p.sREP == QLatin1String("1")) {
+            valoresDoPasso(a, p);
+            a.definir("SIT_PAG", "1");
+        } else if (semCobranca(p.sREP)) {
+            valoresZerados(a);
+        } else if (p.sREP == QLatin1String("6")) {
+            valoresDoPasso(a, p);
+            a.texto("OBSORCAMENTO", p.OBSORCAMENTO);
+        }
+        a.texto("FORNECEDOR_INFORMOU", p.FORNECEDOR_INFORMOU);
+        a.data("DT_POS", p.DT_POS);
+        a.hora("HR_POS", p.HR_POS);
+        a.numero("PrzE", p.PrzE);
+        a.data("DT_PRZ", p.DT_PRZ);
+        a.definir("CF_IPFOR", usuario());
+        a.definir("DT_IPFOR", hojeIso());
+        a.definir("HR_IPFOR", agora());
+        a.definir("DESCRICAO_SERVOFICINA",
+                  p.DESCRICAO_SERVOFICINA.isEmpty() ? Valor() : Valor(p.DESCRICAO_SERVOFICINA));
     } else if (p.PROCESSO == QLatin1String("POSICAO CLIENTE")) {
         a.texto("CLIENTE_INFORMOU", p.CLIENTE_INFORMOU);
         a.data("DT_PCLI", p.DT_PCLI);

@@ -110,7 +110,7 @@ long long DIAS_DO_PRAZO(const QString& PRAZO);
 
 // What a step of the record screen saves, as the screen's controls hold it.
 struct PassoCtrlepf {
-    QString PROCESSO;  // "POSICAO REPARO", "ORCAMENTO", "POSICAO CLIENTE"
+    QString PROCESSO;  // "POSICAO REPARO", "ORCAMENTO", "POSICAO CLIENTE", "ALTERAR" (maintenance)
     long long NR_OS = 0;
     QString sREP, FORNECEDOR_INFORMOU, DT_POS, HR_POS, PrzE, DT_PRZ;
     QString SIT_ORCA, DT_ORCA, HR_ORCA, PRZ_ORCA, DT_VAL, OBSORCAMENTO;
@@ -123,7 +123,10 @@ struct PassoCtrlepf {
 // One update of the order's live records (SIT_REG 'E') with the step's columns: a column whose
 // source is empty (an incomplete date or time too) keeps its stored value; the user and today
 // and now stamp the position or the customer's answer; the status when the rule gave one. A
-// step with nothing to set runs no statement.
+// step with nothing to set runs no statement. The maintenance's "ALTERAR" sets the position
+// and what it carries (1: the values shown and SIT_PAG 1; 2 to 5 and 7 to 10: every value 0 and
+// SIT_PAG 9; 6: the values typed with the budget remark), the informant, position date and time,
+// term, due date, the entry stamp and the workshop's description (Null when empty).
 void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& passo);
 
 // The live position of the order at the status SPS_NEW; nothing when the rule gave none.

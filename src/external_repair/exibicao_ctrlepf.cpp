@@ -4,6 +4,16 @@
 
 #include "platform/texto.h"
 
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "services/interno.h"
+
+#include <QDate>
+
+using namespace plataforma;
+using namespace plataforma::ui;
 using plataforma::db::Recordset;
 
 namespace external_repair {
@@ -60,6 +70,221 @@ QString QUEM_QUANDO_NOMEADO(const Recordset& rs, const char* usuario, const char
     if (rs[data].ehNulo() || rs[hora].ehNulo() || rs[usuario].ehNulo()) return {};
     return TEXTO_COLUNA(rs, usuario) + QStringLiteral("-") + DATA_COLUNA(rs, data) + QStringLiteral(" - ") +
            HORA_COLUNA(rs, hora);
+}
+
+namespace {
+
+QString texto(const Recordset& rs, const char* coluna) { return TEXTO_COLUNA(rs, coluna); }
+QString caixaData(const Recordset& rs, const char* coluna) { return CAIXA_DATA_COLUNA(rs, coluna); }
+QString caixaHora(const Recordset& rs, const char* coluna) { return CAIXA_HORA_COLUNA(rs, coluna); }
+QString dinheiro(const Recordset& rs, const char* coluna) { return DINHEIRO_COLUNA(rs, coluna); }
+
+// Who did a step and when: with the user's name, missing date and time leaving their places.
+QString carimboPasso(const Recordset& rs, const char* usuario, const char* dt, const char* hr)
+{
+    if (rs[usuario].ehNulo()) return {};
+    return texto(rs, usuario) + QStringLiteral("-") + DATA_TEXTO(rs[dt]) + QStringLiteral(" - ") + HORA_TEXTO(rs[hr]);
+}
+
+// Writes a control of the screen by name; a control the screen lacks is left out.
+class Escrita {
+public:
+    explicit Escrita(Form& tela) : tela_(tela) {}
+    void operator()(const char* nome, const QString& valor) const
+    {
+        const QString n = QString::fromLatin1(nome);
+        if (tela_.temControle(n)) tela_.definirLegenda(n, valor);
+    }
+    // A code and its text: both empty when the code is Null.
+    void par(const Recordset& rs, const char* codigo, const char* colunaCodigo, const char* nome,
+             const char* colunaNome) const
+    {
+        const bool nulo = rs[colunaCodigo].ehNulo();
+        (*this)(codigo, nulo ? QString() : texto(rs, colunaCodigo));
+        (*this)(nome, nulo ? QString() : texto(rs, colunaNome));
+    }
+
+private:
+    Form& tela_;
+};
+
+}  // namespace
+
+QString DATA_TEXTO(const Valor& v) { return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy")); }
+QString HORA_TEXTO(const Valor& v) { return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss")); }
+
+
+bool EXIBIR_OS_CTRLEPF(Form& tela, long long NR_OS)
+{
+    const Recordset rs = LER_OS_UNIDADE(NR_OS);
+    if (rs.eof()) {
+        ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
+                                    "SUPERVISOR"));
+        G_VER = QStringLiteral("VER");
+        return false;
+    }
+    const Escrita escrever(tela);
+    static const std::pair<const char*, const char*> textos[] = {
+        {"LBLOS", "NR_OS"},           {"LBLRMR", "RMR"},
+        {"LBLNR_NFE", "NR_DF"},       {"LBLCODPROD", "CODPROD"},
+        {"LBLCODIGO", "CODIGO"},      {"LBLPARTN", "PARTN"},
+        {"LBLTIPOEQUIPA", "EQP"},     {"LBLNOMEPRODUTO", "NOME_PRODUTO"},
+        {"LBLPN_CLIENTE", "PN_CLIENTE"}, {"LBLCTRLINTERNO", "CTRL_INTERNO"},
+        {"LBLSERIE", "SERIE_PECA"},   {"LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"},
+        {"LBLDM", "DM"},              {"LBLSITITEM", "SIT_ITEM"},
+        {"LBLCRS", "CRS"},            {"LBLCLIENTE", "RAZAO_SOCIAL"},
+        {"LBLFUNCIONARIO_RCBTO", "USUARIO_OS"}, {"LBLNRFENTRADA", "NRFE"},
+    };
+    for (const auto& [rotulo, coluna] : textos) escrever(rotulo, texto(rs, coluna));
+    escrever.par(rs, "LBLCCSP", "CCSP", "LBLNOMECCSP", "NOME_CCSP");
+    escrever.par(rs, "LBLCS", "CS", "LBLCONTASERVICO", "NOME_SERVICO");
+    escrever.par(rs, "LBLSPROD", "S_PROD", "LBLSTATUS_PRODUTO", "SITPROD");
+    escrever.par(rs, "LBLSITOS", "SIT_OS", "LBLSTATUSOS", "SITOS");
+    escrever.par(rs, "LBLSPS", "SPS", "LBLSTATUSMERIDANO", "STATUS_MERIDANO");
+    escrever("LBLSTATUS_MERIDANO", rs["SPS"].ehNulo() ? QString() : texto(rs, "STATUS_MERIDANO"));
+    escrever("LBLTIPO_RS", QStringLiteral("CLIENTE"));
+    if (!rs["CMZ"].ehNulo()) {
+        escrever("LBLCMZ", texto(rs, "CMZ"));
+        escrever("LBLCOBRA", rs["CMZ"].inteiro() == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+    } else {
+        escrever("LBLCMZ", QString());
+    }
+    escrever("LBLDT_NFE", DATA_TEXTO(rs["DT_EM"]));
+    escrever("LBLHORAENTRADA", HORA_TEXTO(rs["HR_EM"]));
+    const bool semSetor = rs["cSetor"].ehNulo() || rs["NOME_SETOR"].ehNulo();
+    escrever("LBLcSetor", semSetor ? QString() : texto(rs, "cSetor"));
+    escrever("LBLSETOR", semSetor ? QString() : texto(rs, "NOME_SETOR"));
+
+    auto* situacao = tela.controleComo<Rotulo>(QStringLiteral("LBLSITITEM"));
+    const bool divergente = situacao->text() == QLatin1String("DIVERGENTE");
+    if (divergente) situacao->setBackColor(0xFF);
+    else if (situacao->text() == QLatin1String("OK")) situacao->setBackColor(0xC0FFC0);
+    tela.definirVisivel(QStringLiteral("LBLMOSTRARPNCORRETO"), divergente);
+    tela.definirVisivel(QStringLiteral("LBLPNCORRETO"), divergente);
+
+    const QDate hoje = services::interno::hoje();
+    const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
+    escrever("LBLDIAS", QString::number(entrada.daysTo(hoje)));
+    return true;
+}
+
+void EXIBIR_REGISTRO_CTRLEPF(Form& tela, const Recordset& rs, const QString& DIAS)
+{
+    const Escrita escrever(tela);
+    // tab CTRLEPF
+    escrever("LBLNR_CTRLEPF", rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : texto(rs, "NR_CTRLEPF"));
+    if (!rs["IDtCTRLEPF"].ehNulo()) {
+        escrever("LBLIDtCTRLEPF", texto(rs, "IDtCTRLEPF"));
+        if (!rs["TIPO_CTRLEPF"].ehNulo()) escrever("LBLTIPO_CTRLEPF", texto(rs, "TIPO_CTRLEPF"));
+    }
+    escrever("LBLFCDTHR_CTRLEPF", QUEM_QUANDO(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
+    escrever.par(rs, "LBLcCSF", "cCSF", "LBLCONTA_SERFOR", "CONTA_SERFOR");
+    escrever.par(rs, "LBLSPS_TERZ", "SPS", "LBLSTATUS_TERZ", "STATUS");
+    // tab Envio
+    escrever("LBLNR_ENVIO", texto(rs, "NR_ENVIO"));
+    escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
+    escrever.par(rs, "LBLcFor", "cFOR", "LBLFORNECEDOR", "FORNECEDOR");
+    // tab Remessa
+    escrever("LBLNR_RMT", texto(rs, "NR_RMT"));
+    escrever("LBLFCDTHR_CTRLEPF_REMESSA", QUEM_QUANDO(rs, "USUARIO_RMT", "DT_RMT", "HR_RMT", "CF_RMT"));
+    escrever("LBLRMX_RMT", texto(rs, "RMX"));
+    escrever("LBLNR_FISCAL_RMT", texto(rs, "NR_PRNFS"));
+    escrever("LBLFCDTHR_RMXEMISSAO_REMESSA", carimboPasso(rs, "USUARIO_RMX", "DT_RMX", "HR_RMX"));
+    escrever("LBLFCDTHR_RMXEMBALAGEM_REMESSA", carimboPasso(rs, "USUARIO_EVP", "DT_EVP", "HR_EVP"));
+    escrever("LBLFCDTHR_RMXEMBALAEXP_REMESSA", carimboPasso(rs, "USUARIO_EPP", "DT_EPP", "HR_EPP"));
+    escrever("LBLFCDTHR_RMXEXPEDICAO_REMESSA", carimboPasso(rs, "USUARIO_LDP", "DT_LDP", "HR_LDP"));
+    escrever("LBLNOTA_REMESSA", rs["NR_NFRMT"].ehNulo()   ? QString()
+                                : rs["DT_NFRMT"].ehNulo() ? texto(rs, "NR_NFRMT")
+                                                          : texto(rs, "NR_NFRMT") + QStringLiteral(" - ") +
+                                                                DATA_TEXTO(rs["DT_NFRMT"]));
+    escrever("LBLFCDTHR_NOTAFISCALREMESSA", carimboPasso(rs, "USUARIO_ENF", "DT_ENF", "HR_ENF"));
+    escrever("LBLFCDTHR_REGISTRONF_REMESSA", carimboPasso(rs, "USUARIO_RNF", "DT_RNF", "HR_RNF"));
+    escrever("LBLFCDTHR_LIBERANF_REMESSA", carimboPasso(rs, "USUARIO_LNF", "DT_LNF", "HR_LNF"));
+    escrever("LBLNR_CTRLS_RMT", texto(rs, "NR_CTRLS"));
+    escrever("LBLTIPO_CTRLS_RMT", texto(rs, "TIPO_CTRLS"));
+    escrever("LBLFCDTHR_CTRLS_RMT", carimboPasso(rs, "USUARIO_CTRLS", "DT_CTRLS", "HR_CTRLS"));
+    escrever("LBLNR_ERM_RMT", texto(rs, "NR_ERM"));
+    escrever("LBLFCDTHR_ERM_RMT", carimboPasso(rs, "USUARIO_ERM", "DT_ERM", "HR_ERM"));
+    escrever("LBLDTSAIDA_RMT", rs["DT_FIN"].ehNulo()
+                                   ? QString()
+                                   : DATA_TEXTO(rs["DT_FIN"]) + QStringLiteral(" - ") + HORA_TEXTO(rs["HR_FIN"]));
+    // tab Fornecedor
+    escrever.par(rs, "LBLsREP", "sREP", "CMBPOSICAO_REPARO", "POSICAO_REPARO");
+    escrever("TXTFORNECEDOR_INFORMOU", texto(rs, "FORNECEDOR_INFORMOU"));
+    escrever("MSKDT_POS", caixaData(rs, "DT_POS"));
+    escrever("MSKHR_POS", caixaHora(rs, "HR_POS"));
+    escrever("CMBPRAZO", rs["PrzE"].ehNulo() ? QString() : texto(rs, "PrzE") + DIAS);
+    escrever("MSKDTPRAZO", caixaData(rs, "DT_PRZ"));
+    escrever("LBLFCDTHR_IPFOR", QUEM_QUANDO(rs, "USUARIO_IPFOR", "DT_IPFOR", "HR_IPFOR", "CF_IPFOR"));
+    escrever("MSKDT_ORCA", caixaData(rs, "DT_ORCA"));
+    escrever("MSKHR_ORCA", caixaHora(rs, "HR_ORCA"));
+    escrever("CMBPRAZOVAL", rs["PRZ_ORCA"].ehNulo() ? QString() : texto(rs, "PRZ_ORCA") + DIAS);
+    escrever("MSKDTVALIDA", caixaData(rs, "DT_VAL"));
+    escrever("TXTOBSORCAMENTO", texto(rs, "OBSORCAMENTO"));
+    escrever("TXTDESCRICAO_SERVOFICINA", texto(rs, "DESCRICAO_SERVOFICINA"));
+    escrever("LBLvSERV", dinheiro(rs, "vSERV"));
+    escrever("TXTvDESCONTO", dinheiro(rs, "vDESCONTO"));
+    escrever("LBLvTerz", dinheiro(rs, "vTERZ"));
+    escrever("TXTvFrete", dinheiro(rs, "vFRETE"));
+    escrever("TXTvOUTROS", dinheiro(rs, "vOUTROS"));
+    escrever("TXTvDESC", dinheiro(rs, "vDESC"));
+    escrever("LBLvFATURA", dinheiro(rs, "vFATURA"));
+    // tab Posição Orca
+    escrever.par(rs, "LBLSITORCA", "SIT_ORCA", "CMBSITUACAO_ORCA", "SITUACAO_ORCA");
+    escrever("TXTCLIENTEINFORMOU", texto(rs, "CLIENTE_INFORMOU"));
+    escrever("MSKDT_PCLI", caixaData(rs, "DT_PCLI"));
+    escrever("MSKHR_PCLI", caixaHora(rs, "HR_PCLI"));
+    escrever("TXTDOCUMENTO", texto(rs, "DOCUMENTO"));
+    escrever("LBLFCDTHR_IPCLI", QUEM_QUANDO(rs, "USUARIO_IPCLI", "DT_IPCLI", "HR_IPCLI", "CF_IPCLI"));
+}
+
+void ESCOLHER_PRAZO_CTRLEPF(Form& tela)
+{
+    const QString prazo = tela.legenda(QStringLiteral("CMBPRAZO"));
+    if (prazo.isEmpty()) return;
+    auto* vencimento = tela.controleComo<MascaraEdicao>(QStringLiteral("MSKDTPRAZO"));
+    const QDate hoje = services::interno::hoje();
+    const long long dias = prazo == QLatin1String("IMEDIATO") ? 0 : DIAS_DO_PRAZO(prazo);
+    tela.definirLegenda(QStringLiteral("LBLPrzE"), dias == 0 && prazo == QLatin1String("IMEDIATO")
+                                                       ? QStringLiteral("999")
+                                                       : QString::number(dias));
+    vencimento->setTextValue(hoje.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+    vencimento->setEnabled(false);
+}
+
+int CARREGAR_GRID_ENVIO_DETALHE(Form& tela, long long NR_ENVIO)
+{
+    auto* grade = tela.controleComo<Grade>(QStringLiteral("GRIDRELENVIO"));
+    struct Coluna {
+        const char* titulo;
+        int largura;
+        int alinhamento;
+    };
+    static const Coluna colunas[] = {
+        {"ITEM", 900, 4},          {"CTRLEPF", 1000, 4},    {"NR CTRLEPF", 1200, 4}, {"RAZAO SOCIAL", 5000, 1},
+        {"OS", 900, 4},            {"PN CLIENTE", 2000, 4}, {"CODIGO", 800, 4},      {"PRODUTO", 5000, 1},
+        {"CTRL INTERNO", 1500, 4}, {"SERIE PEÇA", 1500, 4},
+    };
+    grade->Clear();
+    grade->setCols(1);
+    grade->setRows(1);
+    grade->setCols(10);
+    for (int c = 0; c < 10; ++c) {
+        grade->setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
+        grade->setColWidth(c, colunas[c].largura);
+        grade->setColAlignment(c, colunas[c].alinhamento);
+    }
+    if (NR_ENVIO == 0) return 0;
+    int linha = 0;
+    for (Recordset rs = LER_ENVIO_DETALHE(NR_ENVIO); !rs.eof(); rs.moveNext()) {
+        ++linha;
+        grade->setRows(linha + 1);
+        grade->setTextMatrix(linha, 0, QString::number(linha));
+        const char* nomes[] = {"CTRLEPF", "NR_CTRLEPF", "RAZAO_SOCIAL", "NR_OS", "PN_CLIENTE",
+                               "CODIGO",  "NOME_PRODUTO", "CTRL_INTERNO", "SERIE_PECA"};
+        for (int c = 0; c < 9; ++c) grade->setTextMatrix(linha, c + 1, texto(rs, nomes[c]));
+    }
+    return linha;
 }
 
 }  // namespace external_repair

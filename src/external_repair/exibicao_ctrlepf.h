@@ -3,7 +3,13 @@
 // times, the masked boxes' empty prompts, money, terms in days and the lines that tell who did a
 // step and when.
 
+//
+// Also what the external-repair screens show of a unit and of its live record, written into the
+// screen's controls by their names (the workflow screen and the maintenance screen name them
+// alike). A control the screen does not have is left out.
+
 #include "platform/db.h"
+#include "platform/ui.h"
 
 #include <QString>
 
@@ -30,5 +36,28 @@ QString QUEM_QUANDO(const plataforma::db::Recordset& rs, const char* usuario, co
 // step's date, time and the name are all there.
 QString QUEM_QUANDO_NOMEADO(const plataforma::db::Recordset& rs, const char* usuario, const char* data,
                             const char* hora);
+
+// The unit of service order NR_OS (LER_OS_UNIDADE's first row): order, receipt, product, customer,
+// account, situations (the order's status text also in LBLSTATUS_MERIDANO); the item situation's
+// colour and the correct part number shown for "DIVERGENTE"; LBLDIAS the days since the entry
+// date (0 without one). An order not found: "NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS -
+// FAVOR INFORMAR AO SUPERVISOR", G_VER "VER" and false; nothing is changed.
+bool EXIBIR_OS_CTRLEPF(plataforma::ui::Form& tela, long long NR_OS);
+
+// The record from the first row of LER_OS_CTRLEPF: its tabs CTRLEPF, Envio, Remessa, Fornecedor,
+// Posição Orca; `DIAS` follows a stored term's number in CMBPRAZO (" DIAS", "DIAS").
+void EXIBIR_REGISTRO_CTRLEPF(plataforma::ui::Form& tela, const plataforma::db::Recordset& rs, const QString& DIAS);
+
+// The dispatch contents grid GRIDRELENVIO: laid out with its ten columns, then one row per live
+// record of dispatch NR_ENVIO (none for 0). Answers the item rows.
+int CARREGAR_GRID_ENVIO_DETALHE(plataforma::ui::Form& tela, long long NR_ENVIO);
+
+// The supplier's delivery term picked in CMBPRAZO: LBLPrzE its days ("999" for "IMEDIATO"),
+// MSKDTPRAZO today plus those days, then disabled. An empty term changes nothing.
+void ESCOLHER_PRAZO_CTRLEPF(plataforma::ui::Form& tela);
+
+// "dd/mm/yyyy" and "HH:MM:SS" of a database value; empty for Null.
+QString DATA_TEXTO(const plataforma::Valor& v);
+QString HORA_TEXTO(const plataforma::Valor& v);
 
 }  // namespace external_repair

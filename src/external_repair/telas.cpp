@@ -2,6 +2,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF.h"
 #include "CTRLEPROD_FRMCTRLEPF_DETALHE.h"
+#include "CTRLEPROD_FRMCTRLEPF_CMER.h"
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
 
@@ -17,6 +18,7 @@ void REGISTRAR_TELAS()
 
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_DETALHE"),
                                [] { return new CTRLEPROD_FRMCTRLEPF_DETALHE; });
+    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CMER"), [] { return new CTRLEPROD_FRMCTRLEPF_CMER; });
 
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"),
                                [] { return new CTRLEPROD_FRMCTRLEPF_REMESSA; });

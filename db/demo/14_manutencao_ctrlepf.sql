@@ -1,0 +1,36 @@
+-- The maintenance of external-repair records in the demo: the main window's "SERVIÇO › CTRLEPF"
+-- opens "CENTRAL DE MANUTENÇÃO -CTRLEPF" in the mode of its entry, over the units of the demo's
+-- partner workshop (12_ctrlepf.sql):
+--   "MANUTENÇÃO"  "M03-ALTERAR POSIÇÃO FORNECEDOR", order 88961 (P889610, account 1): "Alterar",
+--                 a position, the informant, date, time and "15 DIAS", then "Salvar"
+--   "ESTORNO"     "E01-ESTORNAR ENVIO" with dispatch 8896; "E02-ESTORNAR ORÇAMENTO" with order 88963
+--                 (a budget waiting for the customer); "E03-ESTORNAR POSIÇÃO REPARO" with order
+--                 88966 (a repair position "AGUARDANDO PECA")
+--   "REIMPRESSÃO" "R01-REIMPRIMIR PROTOCOLO CTRLEPF" or "R02-REIMPRIMIR CONTROLE DE ENVIO" with any
+--                 of those orders
+
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (30304, 'CMER CTRLEPF', 304, 11, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
+  (9654, 30304, 'M01-ALTERAR ENVIO', 'REPARO', 'E'),
+  (9654, 30304, 'M02-ALTERAR REMESSA', 'REPARO', 'E'),
+  (9654, 30304, 'M03-ALTERAR POSIÇÃO FORNECEDOR', 'REPARO', 'E'),
+  (9657, 30304, 'E01-ESTORNAR ENVIO', 'ESTORNAR', 'E'),
+  (9658, 30304, 'E02-ESTORNAR ORÇAMENTO', 'ESTORNAR', 'E'),
+  (9659, 30304, 'E03-ESTORNAR POSIÇÃO REPARO', 'ESTORNAR', 'E'),
+  (9660, 30304, 'E04-ESTORNAR POSIÇÃO CLIENTE', 'ESTORNAR', 'E'),
+  (9655, 30304, 'R01-REIMPRIMIR PROTOCOLO CTRLEPF', 'REIMPRIMIR', 'E'),
+  (9656, 30304, 'R02-REIMPRIMIR CONTROLE DE ENVIO', 'REIMPRIMIR', 'E');
+INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES
+  (15, 'ENVIO LANÇADO ERRADO', 9657, 'E'),
+  (16, 'FOLHA EXTRAVIADA', 9656, 'E');
+
+INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (88966, 88950, 88010, 'P889660', 'DEMO-E966', 'CLI-E966', 16, 'N', 'OK', 1, '2026-12-02', '09:25:00', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (88966, 88950, 2, 3, 390, 1, '2026-12-02', '09:25:00', 'E');
+INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, sREP, FORNECEDOR_INFORMOU,
+  DT_POS, HR_POS, CF_IPFOR, DT_IPFOR, HR_IPFOR, PrzE, DT_PRZ, SIT_PAG, vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC,
+  vFATURA) VALUES
+  (1, 1, 88966, 1, '2026-12-04', '10:25:00', 390, 'E', NULL, 3, 'PAULO', '2026-12-09', '11:00:00', 1, '2026-12-09',
+   '11:02:00', 15, '2026-12-24', 9, 0, 0, 0, 0, 0, 0, 0);

@@ -1,0 +1,52 @@
+#pragma once
+// The maintenance of external-repair records (form 304): the dispatch header and the dispatch a
+// record travels in, the refusals of the reversals the order's status gate does not cover, the
+// user's workflow list, and the two sheets reprinted from the record on screen (the dispatch
+// control sheet and the external-repair protocol).
+
+#include "platform/db.h"
+
+#include <QString>
+
+namespace external_repair {
+
+// The live dispatch NR_ENVIO with its supplier, user, purchase order and status text: NR_ENVIO,
+// cFOR, CF_ENVIO, DT_ENVIO, HR_ENVIO, SPS, FORNECEDOR, USUARIO_ENVIO, NR_OCF, OCF, STATUS. No row:
+// no such live dispatch.
+plataforma::db::Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO);
+
+// The dispatch of external-repair record NR_CTRLEPF, and its service order; 0 when it has none.
+long long ENVIO_DO_CTRLEPF(long long NR_CTRLEPF);
+long long OS_DO_CTRLEPF(long long NR_CTRLEPF);
+// The control kind and number of external-repair record NR_CTRLEPF (CTRLEPF, NR_CTRLE).
+plataforma::db::Recordset LER_CTRLE_DO_CTRLEPF(long long NR_CTRLEPF);
+// The dispatch of the order's live record (the newest of several); 0 when it has none.
+long long ENVIO_DA_OS(long long NR_OS);
+
+// Whether reversal PSE may run on what is loaded: 9657 only while the dispatch NR_ENVIO stands at
+// 382 or 770, 9659 only when the order's live record has a supplier position; other processes
+// pass (their gate is the order's). A refusal shows "ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA
+// ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > " with the status text (of the dispatch; of
+// the order's position for 9659) and answers false.
+bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO);
+
+// The user's live workflow entries of process 175 with their unit, customer, entry invoice and
+// status text: NR_CTRL, COMENTARIO, CTRL_INTERNO, SERIE_PECA, NOME_PRODUTO, PN_CLIENTE, NR_DF,
+// DT_DF, RAZAO_SOCIAL, TECNICO, STATUS (one row per joined row).
+plataforma::db::Recordset LER_FLUXO_TRABALHO_CTRLEPF(long long CUS);
+
+// What the reprinted sheets print, as the screen shows it.
+struct FolhaCtrlepf {
+    QString EMPRESA;
+    QString NR_ENVIO, FORNECEDOR, NR_CTRLEPF, IDtCTRLEPF, TIPO_CTRLEPF, cCSF, CONTA_SERFOR, FCDTHR_CTRLEPF;
+    QString OS, CLIENTE, CODIGO, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE, SERIAL_CLIENTE, CCSP, NOME_CCSP,
+        SIT_ITEM;
+};
+
+// The dispatch control sheet ("RELENVIO"), A4 portrait, marked as a reprint; the request to the
+// supplier asks for a prior budget for account "3", for the repair position otherwise.
+void RELATORIO_ENVIO(const FolhaCtrlepf& folha);
+// The external-repair protocol ("PRC_CTRLEPF"), portrait, marked as a reprint.
+void RELATORIO_PROTOCOLO_CTRLEPF(const FolhaCtrlepf& folha);
+
+}  // namespace external_repair

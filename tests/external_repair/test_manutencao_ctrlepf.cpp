@@ -1,0 +1,544 @@
+// The maintenance screen of external repair, opened from the main window's "SERVIÇO › CTRLEPF":
+// the alteration of the supplier's position, the reversals with their log, the item removal and
+// the reprint.
+
+#include "ctrlepf_teste.h"
+
+#include "support/oficina_cmerepf.h"
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using external_repair::CTRLEPROD_FRMCTRLEPF_CMER;
+
+namespace {
+
+const QString SEM_ESTORNO =
+    QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > ");
+
+class ManutencaoCtrlepf : public ctrlepf::Teste {
+protected:
+    void SetUp() override
+    {
+        ctrlepf::Teste::SetUp();
+        oficina::carregarCmerCtrlepf();
+        core::REGISTRAR_TELAS();
+    }
+
+    // The screen as a "SERVIÇO › CTRLEPF" entry opens it, with the process chosen.
+    CTRLEPROD_FRMCTRLEPF_CMER& abrir(const char* menu, const char* processo)
+    {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(menu));
+        auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(processo));
+        return t;
+    }
+
+    // The number searched by a search kind ("" keeps the preset one).
+    static void buscar(CTRLEPROD_FRMCTRLEPF_CMER& t, const char* opcao, const QString& numero)
+    {
+        if (*opcao) escolherTexto(t, "CMBOPCAO", QString::fromUtf8(opcao));
+        digitar(t, "TXTNUMERO", numero);
+        teclar(t, "TXTNUMERO", 13);
+    }
+
+    static void justificar(CTRLEPROD_FRMCTRLEPF_CMER& t, const char* motivo, const char* justificativa)
+    {
+        t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR);
+        escolherTexto(t, "CMBJUSTIFICATIVA", QString::fromUtf8(motivo));
+        digitar(t, "TXTJUSTIFICATIVA", QString::fromUtf8(justificativa));
+        clicar(t, "CHKESTORNO");
+    }
+
+    // A masked box emptied with Backspace and typed again.
+    static void redigitar(CTRLEPROD_FRMCTRLEPF_CMER& t, const char* campo, const QString& texto)
+    {
+        const QString nome = QString::fromLatin1(campo);
+        for (qsizetype i = t.legenda(nome).size(); i > 0; --i) teclar(t, nome, 8);
+        digitar(t, nome, texto);
+    }
+
+    static Valor coluna(long long registro, const char* nome) { return ctrlepf::Teste::coluna(registro, nome); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+TEST_F(ManutencaoCtrlepf, EachMenuEntryOffersTheProcessesOfItsContext)
+{
+    const struct {
+        const char* menu;
+        const char* contexto;
+        QStringList processos;
+    } casos[] = {
+        {"MNU_CTRLEPF_MANUTENCAO", "REPARO",
+         {"M01-ALTERAR ENVIO", "M02-ALTERAR REMESSA", "M03-ALTERAR POSIÇÃO FORNECEDOR"}},
+        {"MNU_CTRLEPF_ESTORNO", "ESTORNAR",
+         {"E01-ESTORNAR ENVIO", "E02-ESTORNAR ORÇAMENTO", "E03-ESTORNAR POSIÇÃO REPARO",
+          "E04-ESTORNAR POSIÇÃO CLIENTE"}},
+        {"MNU_CTRLEPF_REIMPRESSAO", "REIMPRIMIR",
+         {"R01-REIMPRIMIR PROTOCOLO CTRLEPF", "R02-REIMPRIMIR CONTROLE DE ENVIO"}},
+    };
+    for (const auto& c : casos) {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(c.menu));
+        auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
+        EXPECT_EQ(t.windowTitle(),
+                  QStringLiteral("CENTRAL DE MANUTENÇÃO -CTRLEPF -CONTROLE EXTERNO DE PRODUTOS E FORNECEDORES"));
+        EXPECT_EQ(t.LBLENTRFORM->text(), c.contexto);
+        EXPECT_EQ(t.LBLPRC->text(), "30304");
+        EXPECT_EQ(itensCombo(t, "CMBSEL"), c.processos) << c.menu;
+        EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_CMER::ABA_RESULTADO);
+        // the user's own workflow entries of process 175
+        EXPECT_EQ(t.GRIDDADOS->Cols(), 10);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 9), "STATUS DO PROCESSO MERIDANO");
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 3) << c.menu;
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "1002");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 0), "1003");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "P004712");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 8), "000001234-05/03/2024") << "the entry invoice, nine digits";
+        clicar(t, "BTSAIR");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Alteration
+
+TEST_F(ManutencaoCtrlepf, TheSupplierPositionWithoutRepairZeroesTheValuesOfTheLiveRecordOnly)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR");
+    EXPECT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{"ORDEM DE SERVIÇO", "NR CTRLEPF"}));
+    EXPECT_EQ(t.CMBOPCAO->Text(), "") << "the search kind waits for the user";
+    EXPECT_EQ(t.LBLMOSTRAR->text(), "");
+    buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_REPARO));
+    EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "8101");
+    EXPECT_EQ(t.LBLNR_ENVIO->text(), "57");
+    EXPECT_TRUE(t.BtAlterar->isVisibleTo(&t));
+    clicar(t, "BtAlterar");
+    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_FORNECEDOR);
+    escolherTexto(t, "CMBPOSICAO_REPARO", "SEM CONSERTO");
+    EXPECT_EQ(t.LBLsREP->text(), "2");
+    digitar(t, "TXTFORNECEDOR_INFORMOU", "MARIA");
+    redigitar(t, "MSKDT_POS", "16122026");
+    redigitar(t, "MSKHR_POS", "1430");
+    escolherTexto(t, "CMBPRAZO", "15 DIAS");
+    EXPECT_EQ(t.MSKDTPRAZO->Text(), "01/01/2027");
+    EXPECT_FALSE(t.MSKDTPRAZO->isEnabled());
+    // a half-typed time is no time
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO FORNECEDOR"), OK_SOMENTE | INFORMACAO,
+                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_TRUE(coluna(8101, "sREP").ehNulo());
+    redigitar(t, "MSKHR_POS", "143000");
+    clicar(t, "BtSalvar");
+
+    for (const char* c : {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA"})
+        EXPECT_EQ(coluna(8101, c).decimal(), Decimal(0)) << c;
+    EXPECT_EQ(coluna(8101, "SIT_PAG").texto(), "9");
+    EXPECT_EQ(coluna(8101, "sREP").inteiro(), 2);
+    EXPECT_EQ(coluna(8101, "PrzE").inteiro(), 15);
+    EXPECT_EQ(coluna(8101, "DT_PRZ").data(), QDate(2027, 1, 1));
+    EXPECT_EQ(coluna(8101, "HR_POS").hora(), QTime(14, 30));
+    EXPECT_EQ(coluna(8101, "FORNECEDOR_INFORMOU").texto(), "MARIA");
+    EXPECT_EQ(coluna(8101, "CF_IPFOR").inteiro(), 7);
+    EXPECT_TRUE(coluna(8101, "DESCRICAO_SERVOFICINA").ehNulo());
+    EXPECT_EQ(coluna(8101, "SPS").inteiro(), 384) << "the alteration writes no status";
+    EXPECT_TRUE(coluna(8100, "sREP").ehNulo()) << "the closed record stays";
+    EXPECT_TRUE(coluna(8100, "SIT_PAG").ehNulo());
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(ManutencaoCtrlepf, ABudgetPositionNeedsItsValueAndStoresItAsTheService)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR");
+    buscar(t, "NR CTRLEPF", QStringLiteral("8104"));
+    EXPECT_EQ(t.LBLOS->text(), "6204") << "a record number loads the record's order";
+    clicar(t, "BtAlterar");
+    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_FORNECEDOR);
+    escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
+    digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
+    redigitar(t, "MSKDT_POS", "16122026");
+    redigitar(t, "MSKHR_POS", "143000");
+    redigitar(t, "MSKDTPRAZO", "20122026");
+    t.TABFORNECEDOR->setTab(CTRLEPROD_FRMCTRLEPF_CMER::FOR_DESPESAS);
+    for (int k : {'1', '2', '3', '4', ',', '5', ',', '.', '0'}) teclar(t, "TXTvORCA", k);
+    EXPECT_EQ(t.TXTvORCA->text(), "1234,50");
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTvORCA->text(), "1.234,50");
+    mensagens.esperar(QStringLiteral("FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO DA OFICINA"), OK_SOMENTE | INFORMACAO,
+                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    t.TABFORNECEDOR->setTab(CTRLEPROD_FRMCTRLEPF_CMER::FOR_DESCRICAO);
+    digitar(t, "TXTDESCRICAO_SERVOFICINA", "TROCA DO 'MODULO'");
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(coluna(8104, "vSERV").decimal(), Decimal::dePonto("1234.5"));
+    EXPECT_TRUE(coluna(8104, "SIT_PAG").ehNulo());
+    EXPECT_EQ(coluna(8104, "DESCRICAO_SERVOFICINA").texto(), "TROCA DO 'MODULO'");
+    EXPECT_EQ(coluna(8104, "DT_PRZ").data(), QDate(2026, 12, 20));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reversals
+
+TEST_F(ManutencaoCtrlepf, TheBudgetReversalLogsAndClearsTheBudgetInOneUnit)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO");
+    buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_ORCADA));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CMER::ABA_REMESSA));
+    EXPECT_FALSE(t.BTESTORNAR->isVisibleTo(&t));
+    // without a justification nothing is written
+    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR);
+    escolherTexto(t, "CMBJUSTIFICATIVA", "ORÇAMENTO LANÇADO ERRADO");
+    clicar(t, "CHKESTORNO");
+    mensagens.esperar(QStringLiteral("POR FAVOR INFORME A JUSTIFICATIVA DO ESTORNO"));
+    clicar(t, "BTESTORNAR");
+    EXPECT_EQ(contar("sis_reg_estorno", "PSE BETWEEN 9654 AND 9660"), 0);
+    digitar(t, "TXTJUSTIFICATIVA", "VALOR D'OUTRO");
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+
+    db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE PSE = 9658");
+    ASSERT_FALSE(log.eof());
+    EXPECT_EQ(log["CTRL"].texto(), "CTRLEPF");
+    EXPECT_EQ(log["NR_CTRL"].inteiro(), 8102);
+    EXPECT_EQ(log["CES"].inteiro(), 1);
+    EXPECT_EQ(log["JUSTIFICATIVA"].texto(), "VALOR D'OUTRO");
+    EXPECT_EQ(t.LBLREGESTORNO->text(), log["NR_REGEST"].texto()) << "the log's key is its own insert's";
+    db::Recordset detalhe = consultar("SELECT * FROM sis_reg_estorno_detalhe WHERE NR_REGEST = ?", {log["NR_REGEST"]});
+    ASSERT_FALSE(detalhe.eof());
+    EXPECT_EQ(detalhe["TABELA"].texto(), "OS_CTRLEPF");
+    EXPECT_EQ(detalhe["CAMPO"].texto(), "NR_CTRLEPF");
+    EXPECT_TRUE(detalhe["INFORMACAO"].ehNulo());
+    for (const char* c : {"sREP", "vSERV", "vFATURA", "SIT_ORCA", "OBSORCAMENTO", "DT_VAL", "FORNECEDOR_INFORMOU"})
+        EXPECT_TRUE(coluna(8102, c).ehNulo()) << c;
+    EXPECT_EQ(coluna(8102, "SPS").inteiro(), 384);
+    EXPECT_EQ(posicao(oficina::OS_CTRLEPF_ORCADA), 384);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(ManutencaoCtrlepf, ReversalsTheOrderOrTheDispatchDoNotAdmitAreRefused)
+{
+    const struct {
+        const char* processo;
+        const char* opcao;
+        long long numero;
+        QString mensagem;
+    } casos[] = {
+        // the customer has not answered the budget yet: the order's gate
+        {"E04-ESTORNAR POSIÇÃO CLIENTE", "ORDEM DE SERVIÇO", oficina::OS_CTRLEPF_ORCADA,
+         QStringLiteral("ESTE PROCESSO NÃO POSSUI A POSIÇÃO DO CLIENTE ,SE DESEJA ESTORNAR O ORÇAMENTO UTILIZE O "
+                        "PROCESSO CORRETO")},
+        // no supplier position to undo
+        {"E03-ESTORNAR POSIÇÃO REPARO", "ORDEM DE SERVIÇO", oficina::OS_CTRLEPF_SEM_CONTRATO,
+         SEM_ESTORNO + "AGUARDA POSICAO FORNECEDOR"},
+        {"E03-ESTORNAR POSIÇÃO REPARO", "NR CTRLEPF", 8104, SEM_ESTORNO + "AGUARDA POSICAO FORNECEDOR"},
+        // the dispatch has gone on into a remittance
+        {"E01-ESTORNAR ENVIO", "", oficina::ENVIO_CMER, SEM_ESTORNO + "REMESSA CTRLEPF"},
+    };
+    executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 66");
+    for (const auto& c : casos) {
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", c.processo);
+        mensagens.esperar(c.mensagem);
+        buscar(t, c.opcao, QString::number(c.numero));
+        EXPECT_TRUE(mensagens.consumido()) << c.processo << " " << c.opcao;
+        EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR)) << c.processo;
+        clicar(t, "BTSAIR");
+        mensagens.limpar();
+    }
+    EXPECT_EQ(contar("sis_reg_estorno", "PSE BETWEEN 9654 AND 9660"), 0);
+}
+
+TEST_F(ManutencaoCtrlepf, TheDispatchReversalTakesEveryUnitBackAndDeletesTheDispatch)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO");
+    EXPECT_EQ(t.CMBOPCAO->Text(), "NR ENVIO");
+    EXPECT_TRUE(t.TXTNUMERO->isVisibleTo(&t));
+    buscar(t, "", QString::number(oficina::ENVIO_CTRLEPF));
+    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
+    EXPECT_EQ(t.LBLNR_OCF->text(), "4401");
+    EXPECT_EQ(t.LBLSTATUS_MERIDANO->text(), "ENVIADO CTRLEPF");
+    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 4);
+    EXPECT_EQ(t.GRIDRELENVIO->TextMatrix(1, 2), "8101");
+    justificar(t, "ENVIO ERRADO", "FORNECEDOR ERRADO");
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+
+    for (long long registro : {8101, 8106, 8107}) {
+        EXPECT_TRUE(coluna(registro, "NR_ENVIO").ehNulo()) << registro;
+        EXPECT_EQ(coluna(registro, "SPS").inteiro(), 380) << registro;
+        EXPECT_EQ(coluna(registro, "cCSF").inteiro(), 0) << registro;
+    }
+    for (long long os : {6201, 6206, 6207}) EXPECT_EQ(posicao(os), 380) << os;
+    EXPECT_EQ(contar("os_ctrlepf_envio", "NR_ENVIO = 57"), 0);
+    EXPECT_EQ(contar("fin_ocf", "NR_OCF = 4401"), 0);
+    EXPECT_EQ(contar("fin_ocf_previsao", "NR_OCF = 4401"), 0);
+    EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = 57"), 1) << "the link to the order stays";
+    db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE PSE = 9657");
+    ASSERT_FALSE(log.eof());
+    EXPECT_EQ(log["CTRL"].texto(), "ENVIO");
+    EXPECT_EQ(log["NR_CTRL"].inteiro(), 57);
+    EXPECT_EQ(log["CES"].inteiro(), 65);
+}
+
+TEST_F(ManutencaoCtrlepf, ADispatchReversalFoundByOrderOrRecordTakesThatRecordsDispatch)
+{
+    const struct {
+        const char* opcao;
+        long long numero;
+    } casos[] = {{"ORDEM DE SERVIÇO", 6601}, {"NR CTRLEPF", 8602}};
+    for (const auto& c : casos) {
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO");
+        // an earlier search of the screen left another dispatch
+        t.LBLNR_ENVIO->setText(QString::number(oficina::ENVIO_CTRLEPF));
+        buscar(t, c.opcao, QString::number(c.numero));
+        EXPECT_EQ(t.LBLNR_ENVIO->text(), "66") << c.opcao;
+        EXPECT_EQ(t.GRIDRELENVIO->Rows(), 3) << c.opcao;
+        clicar(t, "BTSAIR");
+    }
+}
+
+TEST_F(ManutencaoCtrlepf, AReversalThatFailsAfterItsLogLeavesNothing)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO");
+    buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_ORCADA));
+    justificar(t, "ORÇAMENTO LANÇADO ERRADO", "ERRO");
+    executar("CREATE TRIGGER registro_preso BEFORE UPDATE ON os_ctrlepf FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'registro preso'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS registro_preso"); }
+    } remover;
+    mensagens.esperarRelatorioErro(1, "Y-0304-00043", "ESTORNAR_ORÇAMENTO");
+    EXPECT_THROW(clicar(t, "BTESTORNAR"), ProgramaEncerrado);
+    EXPECT_EQ(contar("sis_reg_estorno", "PSE BETWEEN 9654 AND 9660"), 0);
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "TABELA = 'OS_CTRLEPF'"), 0);
+    EXPECT_EQ(posicao(oficina::OS_CTRLEPF_ORCADA), 385);
+    EXPECT_EQ(coluna(8102, "sREP").inteiro(), 6);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search
+
+TEST_F(ManutencaoCtrlepf, ANumberBeyondThirtyTwoBitsIsNotFound)
+{
+    const QString naoLocalizado = QStringLiteral(
+        " NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO DIGITADO ESTA "
+        "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
+    const struct {
+        const char* processo;
+        const char* opcao;
+        QString mensagem;
+    } casos[] = {
+        // 4294967353 is dispatch 57 and record 57 cut to 32 bits
+        {"E01-ESTORNAR ENVIO", "", "ENVIO" + naoLocalizado},
+        {"E02-ESTORNAR ORÇAMENTO", "NR CTRLEPF", "CTRLEPF" + naoLocalizado},
+    };
+    executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, NR_OS, SIT_REG) VALUES (57, 6202, 'F')");
+    for (const auto& c : casos) {
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", c.processo);
+        mensagens.esperar(c.mensagem, OK_SOMENTE | INFORMACAO);
+        buscar(t, c.opcao, QStringLiteral("4294967353"));
+        EXPECT_TRUE(mensagens.consumido()) << c.processo;
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+        EXPECT_FALSE(t.FRASTATUS_MERIDANO->isVisibleTo(&t));
+        clicar(t, "BTSAIR");
+    }
+}
+
+TEST_F(ManutencaoCtrlepf, EveryLoadStartsFromEmptyRecordSections)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR");
+    buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_REPARO));
+    clicar(t, "BtAlterar");
+    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_FORNECEDOR);
+    escolherTexto(t, "CMBPRAZO", "15 DIAS");
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", "M03-ALTERAR POSIÇÃO FORNECEDOR");
+    // an order without a live record
+    buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("1002"));
+    EXPECT_EQ(t.LBLOS->text(), "1002");
+    EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "");
+    EXPECT_EQ(t.LBLNR_ENVIO->text(), "");
+    EXPECT_EQ(t.LBLPrzE->text(), "");
+    EXPECT_EQ(t.legenda("LBLFORNECEDOR"), "");
+    EXPECT_EQ(t.MSKDTPRAZO->Text(), "__/__/____");
+    EXPECT_TRUE(t.MSKDTPRAZO->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Item removal
+
+TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsRows)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M02-ALTERAR REMESSA");
+    buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
+    clicar(t, "BtAlterar");
+    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
+    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 3);
+    clicarGrade(t, "GRIDRELENVIO", 2, 2);
+    EXPECT_EQ(t.itemEscolhido.NR_CTRLEPF, 8602);
+    EXPECT_EQ(t.itemEscolhido.NR_CTRLE, 6602);
+    EXPECT_FALSE(t.FRAENVIO->isVisibleTo(&t));
+    EXPECT_TRUE(t.LBLITEM_ESCOLHIDO->isVisibleTo(&t));
+    EXPECT_FALSE(t.BtAlterar->isVisibleTo(&t));
+    clicar(t, "BTEXLUIRITEM");
+    EXPECT_EQ(contar("os_ctrlepf_rmt_pedido_reldados", "NR_RMT = 76"), 1);
+    EXPECT_EQ(contar("os_ctrlepf_rmt_pedido_reldados", "NR_CTRLEPF = 8601"), 1);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");
+    EXPECT_FALSE(t.BTEXLUIRITEM->isVisibleTo(&t));
+    EXPECT_FALSE(t.BTANULAR->isVisibleTo(&t));
+}
+
+TEST_F(ManutencaoCtrlepf, ASingleItemDispatchRefusesTheRemovalAndAnEmptyGridChoosesNothing)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M01-ALTERAR ENVIO");
+    buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
+    executar("UPDATE os_ctrlepf SET NR_ENVIO = NULL WHERE NR_CTRLEPF = 8602");
+    clicar(t, "BtAlterar");
+    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
+    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 2);
+    mensagens.esperar(QStringLiteral("ESTE ITEM DO PEDIDO NÃO PODE SER EXCLUIDO , A SUA EXCLUSAO ,IMPLICA NA EXCLUSAO "
+                                     "DO PEDIDO , SE DESEJA EXCLUIR O PEDIDO ,UTLIZE O PROCESSO DE ESTORNO"));
+    clicarGrade(t, "GRIDRELENVIO", 1, 2);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_FALSE(t.BTEXLUIRITEM->isVisibleTo(&t));
+    t.GRIDRELENVIO->setRows(1);
+    clicarGrade(t, "GRIDRELENVIO", 0, 2);
+    EXPECT_EQ(t.itemEscolhido.NR_CTRLEPF, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reprint
+
+TEST_F(ManutencaoCtrlepf, EachSheetIsReprintedOnTheReportPrinter)
+{
+    const struct {
+        const char* processo;
+        long long os;
+        QString pergunta;
+        QStringList presentes, ausentes;
+        const char* rodape;
+    } casos[] = {
+        {"R02-REIMPRIMIR CONTROLE DE ENVIO", oficina::OS_CTRLEPF_ORCADA,
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                        "CONTROLE DE ENVIO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO CONTROLE DE ENVIO"),
+         // account 3: a prior budget is asked for
+         {" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> 58", "NR CTRLEPF : 8102-",
+          "Prezado Fornecedor-favor nos enviar um orçamento previo"},
+         {"Nr .: OS-ORDEM DE SERVIÇO"}, "RELENVIO"},
+        {"R02-REIMPRIMIR CONTROLE DE ENVIO", oficina::OS_CTRLEPF_REPARO,
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                        "CONTROLE DE ENVIO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO CONTROLE DE ENVIO"),
+         {"Fornecedor >>.:FORNECEDOR REPAROS LTDA", "Nr .: OS-ORDEM DE SERVIÇO :6201"},
+         {"orçamento previo"}, "RELENVIO"},
+        {"R01-REIMPRIMIR PROTOCOLO CTRLEPF", oficina::OS_CTRLEPF_REPARO,
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                        "PROTOCOLO CTRLEPF- APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO "),
+         {"PROTOCOLO CTRLEPF -  >>>>>>  8101", "OS >> 6201", " >>>><<<<- LANÇAMENTO DA DESPESA >>>><<<< "},
+         {"CONTROLE ENVIO"}, "PRC_CTRLEPF"},
+    };
+    for (const auto& c : casos) {
+        impressoras.limpar();
+        impressoras.instalar({"ETIQ-EXP", "LASER-DEREC"});
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_REIMPRESSAO", c.processo);
+        buscar(t, "ORDEM DE SERVIÇO", QString::number(c.os));
+        ASSERT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t)) << c.processo;
+        mensagens.esperar(c.pergunta, SIM_NAO,
+                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
+        mensagens.esperar(
+            QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!-Evite Reimpressão - Salve a Natureza!!!!!!"));
+        clicar(t, "BTREIMPRIMIR");
+        EXPECT_TRUE(mensagens.consumido()) << c.processo;
+        ASSERT_EQ(impressoras.documentos().size(), 1u) << c.processo;
+        const auto& folha = impressoras.documentos()[0];
+        EXPECT_EQ(folha.impressora, "LASER-DEREC");
+        ASSERT_EQ(folha.paginas.size(), 1u) << c.processo;
+        const auto& pagina = folha.paginas[0];
+        QStringList linhas;
+        for (int i = 0; i < pagina.linhas(); ++i) linhas << pagina.texto(i);
+        const QString todo = linhas.join(u'\n');
+        for (const QString& texto : c.presentes) EXPECT_TRUE(todo.contains(texto)) << texto.toStdString();
+        for (const QString& texto : c.ausentes) EXPECT_FALSE(todo.contains(texto)) << texto.toStdString();
+        EXPECT_TRUE(linhas.last().contains(QLatin1String(c.rodape))) << linhas.last().toStdString();
+        EXPECT_TRUE(linhas.last().contains(QStringLiteral("REIMPRESSÃO"))) << linhas.last().toStdString();
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
+        clicar(t, "BTSAIR");
+    }
+}
+
+TEST_F(ManutencaoCtrlepf, AnsweringNoPrintsNothing)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_REIMPRESSAO", "R01-REIMPRIMIR PROTOCOLO CTRLEPF");
+    buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_REPARO));
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
+                                     "IMPRESSÃO DO PROTOCOLO CTRLEPF- APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                     "PROTOCOLO "),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    clicar(t, "BTREIMPRIMIR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_TRUE(impressoras.documentos().empty());
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The demo installation
+
+namespace {
+
+class ManutencaoCtrlepfDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        external_repair::REGISTRAR_TELAS();
+        bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
+    }
+};
+
+TEST_F(ManutencaoCtrlepfDemo, TheDemoUserReachesEveryProcessWithARecordToWorkOn)
+{
+    const struct {
+        const char* menu;
+        const char* processo;
+        const char* opcao;
+        const char* numero;
+        const char* botao;  // what the loaded record offers
+        int aba;
+    } casos[] = {
+        {"MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR", "ORDEM DE SERVIÇO", "88961", "BtAlterar",
+         CTRLEPROD_FRMCTRLEPF_CMER::ABA_OS},
+        {"MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO", "", "8896", nullptr, CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR},
+        {"MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO", "ORDEM DE SERVIÇO", "88963", nullptr,
+         CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR},
+        {"MNU_CTRLEPF_ESTORNO", "E03-ESTORNAR POSIÇÃO REPARO", "ORDEM DE SERVIÇO", "88966", nullptr,
+         CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR},
+        {"MNU_CTRLEPF_REIMPRESSAO", "R02-REIMPRIMIR CONTROLE DE ENVIO", "ORDEM DE SERVIÇO", "88963", "BTREIMPRIMIR",
+         CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO},
+    };
+    for (const auto& c : casos) {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(c.menu));
+        auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
+        if (*c.opcao) escolherTexto(t, "CMBOPCAO", QString::fromUtf8(c.opcao));
+        digitar(t, "TXTNUMERO", QString::fromLatin1(c.numero));
+        teclar(t, "TXTNUMERO", 13);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SEL") << c.processo;
+        EXPECT_TRUE(t.FRASTATUS_MERIDANO->isVisibleTo(&t)) << c.processo;
+        EXPECT_TRUE(t.TABGERAL->TabVisible(c.aba)) << c.processo;
+        if (c.botao) {
+            EXPECT_TRUE(t.visivel(QString::fromLatin1(c.botao))) << c.processo;
+        }
+        clicar(t, "BTSAIR");
+    }
+}
+
+}  // namespace
