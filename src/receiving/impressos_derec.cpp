@@ -98,6 +98,48 @@ std::vector<ColunaQuadro> colunasGeral(const ColunaQuadro& terceira)
             continuaEm(celulaEm(C("DIAS", 208, DIAS), 210), 210)};
 }
 
+// The lists of one party (by note, too): product, part number and the cut note.
+std::vector<ColunaQuadro> colunasParte()
+{
+    return {ITEM(),
+            NR_OS(6),
+            C("Nome do Produto", 15, DESCRICAO, 35),
+            C("PN CLIENTE", 63, PN, 25),
+            C("DM", 84, DM),
+            C("RMR", 90, RMR),
+            C("CTRLI", 100, CTRLI),
+            C("NR SERIE", 110, SERIE, 10),
+            C("NFE", 123, NOTA_ENTRADA, 9),
+            celulaEm(C("CCSP", 136, CCSP), 138),
+            C("SETOR", 143, SETOR, 7),
+            C("OCC", 153, OCC),
+            C("RME/RMX", 170, RMX),
+            C("Sit Item", 187, SIT_ITEM, 10),
+            C("SPS", 203, SPS),
+            C("DIAS", 209, DIAS)};
+}
+
+std::vector<ColunaQuadro> colunasSaidaRsNf()
+{
+    return {ITEM(),
+            NR_OS(6),
+            C("Nome do Produto", 15, DESCRICAO, 35),
+            C("PN CLIENTE", 55, PN, 25),
+            C("DM", 76, DM),
+            C("PRNFE", 80, PRNFE),
+            C("RMR", 90, RMR),
+            C("CTRLI", 100, CTRLI),
+            C("NR SERIE", 110, SERIE, 10),
+            C("NFE", 123, NOTA_ENTRADA, 9),
+            celulaEm(C("CCSP", 136, CCSP), 138),
+            C("SETOR", 143, SETOR, 7),
+            C("OCC", 153, OCC),
+            C("RME/RMX", 170, RMX),
+            C("Sit Item", 186, SIT_ITEM, 10),
+            C("SPS", 203, SPS),
+            C("DIAS", 208, DIAS)};
+}
+
 MembroQuadro geral()
 {
     MembroQuadro m = membro("RELATORIO_PDCIAFISCALGERAL", "D-0147-00086", "RELATORIO_PDCIAFISCALGERAL",
@@ -164,14 +206,10 @@ MembroQuadro fiscalRs()
     MembroQuadro m = membro("RELATORIO_PDCIAFISCAL_RS", "D-0147-00084", "RELATORIO_PDCIAFISCAL_RS", "0050-RDPDFISCAL",
                             {{lt::RAZAO}}, {});
     m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
-        const bool equipamento = tela(QStringLiteral("CMBRELATORIO")) == QLatin1String("EQUIPAMENTO");
-        return LeiauteQuadro{
-            QStringLiteral("0050-RDPDFISCAL"),
-            {ITEM(), NR_OS(7), C("Nome do Produto", 15, DESCRICAO, 35), C("PN CLIENTE", 63, PN, 25), C("DM", 84, DM),
-             C("RMR", 90, RMR), C("CTRLI", 100, CTRLI), C("NR SERIE", 110, SERIE, 10), C("NFE", 123, NOTA_ENTRADA, 9),
-             celulaEm(C("CCSP", 136, CCSP), 138), C("SETOR", 143, SETOR, 7),
-             equipamento ? C("EQUIPAMENTO", 153, EQUIPAMENTO) : C("OCC", 153, OCC), C("RME/RMX", 170, RMX),
-             C("Sit Item", 187, SIT_ITEM, 10), C("SPS", 203, SPS), C("DIAS", 209, DIAS)}};
+        std::vector<ColunaQuadro> c = colunasParte();
+        c[1] = NR_OS(7);
+        if (tela(QStringLiteral("CMBRELATORIO")) == QLatin1String("EQUIPAMENTO")) c[11] = C("EQUIPAMENTO", 153, EQUIPAMENTO);
+        return LeiauteQuadro{QStringLiteral("0050-RDPDFISCAL"), c};
     };
     return m;
 }
@@ -212,14 +250,10 @@ MembroQuadro fiscalRsNfProd()
 
 MembroQuadro fiscalRsNf()
 {
-    MembroQuadro m = membro(
-        "RELATORIO_PDCIAFISCAL_RSNF", "D-0147-00099", "RELATORIO_PDCIAFISCAL_RSNF", "0051-RDPDFISCALRSNF",
-        {{lt::RAZAO}, {lt::NOTA}},
-        {ITEM(), NR_OS(6), C("Nome do Produto", 15, DESCRICAO, 30), C("PN CLIENTE", 55, PN, 25), C("DM", 76, DM),
-         C("PRNFE", 80, PRNFE), C("RMR", 90, RMR), C("CTRLI", 100, CTRLI), C("NR SERIE", 110, SERIE, 10),
-         C("NFE", 123, NOTA_ENTRADA, 9), celulaEm(C("CCSP", 136, CCSP), 138), C("SETOR", 143, SETOR, 7),
-         C("OCC", 153, OCC), C("RME/RMX", 170, RMX), C("Sit Item", 186, SIT_ITEM, 10), C("SPS", 203, SPS),
-         C("DIAS", 208, DIAS)});
+    std::vector<ColunaQuadro> colunas = colunasSaidaRsNf();
+    colunas[2].corte = 30;  // the product's name
+    MembroQuadro m = membro("RELATORIO_PDCIAFISCAL_RSNF", "D-0147-00099", "RELATORIO_PDCIAFISCAL_RSNF",
+                            "0051-RDPDFISCALRSNF", {{lt::RAZAO}, {lt::NOTA}}, colunas);
     m.negritoNoCabecalho = true;
     return m;
 }
@@ -404,25 +438,6 @@ MembroQuadro saidaRsNfProd()
                   fiscalRsNfProd().colunas);
 }
 
-std::vector<ColunaQuadro> colunasParte()
-{
-    return {ITEM(),
-            NR_OS(6),
-            C("Nome do Produto", 15, DESCRICAO, 35),
-            C("PN CLIENTE", 63, PN, 25),
-            C("DM", 84, DM),
-            C("RMR", 90, RMR),
-            C("CTRLI", 100, CTRLI),
-            C("NR SERIE", 110, SERIE, 10),
-            C("NFE", 123, NOTA_ENTRADA, 9),
-            celulaEm(C("CCSP", 136, CCSP), 138),
-            C("SETOR", 143, SETOR, 7),
-            C("OCC", 153, OCC),
-            C("RME/RMX", 170, RMX),
-            C("Sit Item", 187, SIT_ITEM, 10),
-            C("SPS", 203, SPS),
-            C("DIAS", 209, DIAS)};
-}
 
 MembroQuadro saidaRs()
 {
@@ -436,26 +451,6 @@ MembroQuadro saidaRsStatus()
                   "0050-RDPDFISCAL", {{lt::RAZAO}, {STATUS}}, colunasParte());
 }
 
-std::vector<ColunaQuadro> colunasSaidaRsNf()
-{
-    return {ITEM(),
-            NR_OS(6),
-            C("Nome do Produto", 15, DESCRICAO, 35),
-            C("PN CLIENTE", 55, PN, 25),
-            C("DM", 76, DM),
-            C("PRNFE", 80, PRNFE),
-            C("RMR", 90, RMR),
-            C("CTRLI", 100, CTRLI),
-            C("NR SERIE", 110, SERIE, 10),
-            C("NFE", 123, NOTA_ENTRADA, 9),
-            celulaEm(C("CCSP", 136, CCSP), 138),
-            C("SETOR", 143, SETOR, 7),
-            C("OCC", 153, OCC),
-            C("RME/RMX", 170, RMX),
-            C("Sit Item", 186, SIT_ITEM, 10),
-            C("SPS", 203, SPS),
-            C("DIAS", 208, DIAS)};
-}
 
 MembroQuadro saidaRsNf()
 {

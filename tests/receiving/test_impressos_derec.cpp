@@ -6,6 +6,7 @@
 #include "support/oficina.h"
 #include "support/suporte.h"
 
+#include "tela_relatorios_derec.h"
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMRELATORIOS.h"
@@ -25,10 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
-namespace oficina {
-void carregarRelatoriosDerec();  // support/oficina_relderec.cpp
-}
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -469,33 +466,12 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
 
 namespace {
 
-const QString PROCESSO = QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO");
-
-class ImpressaoTelaDerec : public suporte::Teste {
+class ImpressaoTelaDerec : public tela_relatorios_derec::Fixture {
 protected:
     void SetUp() override
     {
-        suporte::Teste::SetUp();
-        receiving::REGISTRAR_TELAS();
-        desk::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        oficina::carregar();
-        oficina::carregarRelatoriosDerec();
-        suporte::janelaPrincipal("1");
-        G_DATA_HOJE = QStringLiteral("15/03/2024");
+        tela_relatorios_derec::Fixture::SetUp();
         impressoras.instalar({"LASER"});
-    }
-    void TearDown() override
-    {
-        G_DATA_HOJE.clear();
-        suporte::Teste::TearDown();
-    }
-    static DEREC_FRMRELATORIOS& relatorio(const QString& nome)
-    {
-        auto& t = static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
-        escolherTexto(t, "CMBSEL", PROCESSO);
-        escolherTexto(t, "CMBOPCAO", nome);
-        return t;
     }
     static void produto(DEREC_FRMRELATORIOS& t, const char* pn)
     {
