@@ -680,3 +680,23 @@ TEST_F(ImpressaoTelaDerec, TheSummedInboundListAfterTheSearchAndAfterTheStatisti
     EXPECT_EQ(linhaQueComeca(data.paginas[0], "0:Item"), -1);
     EXPECT_TRUE(linhas(data.paginas[0]).last().startsWith("1:-.--.-"));
 }
+
+TEST_F(ImpressaoTelaDerec, APrinterFailureGoesToTheErrorReportUnderThePrintoutsCodeAndName)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(QStringLiteral("PENDENCIA DE REPARO"));
+    clicar(t, "BTPESQUISAR");
+    // more rows than one page holds: the page break meets the failing printer
+    for (int r = 0; r < 40; ++r) {
+        t.GRIDDADOS->setRows(t.GRIDDADOS->Rows() + 1);
+        t.GRIDDADOS->setTextMatrix(t.GRIDDADOS->Rows() - 1, 1, QString::number(9000 + r));
+    }
+    core::INSTALAR_RELATORIO_ERROS();
+    impressoras.falharNovaPagina();
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperarRelatorioErro(1, "D-0147-00083", "RELATORIO_PDCIAREPARO");
+    EXPECT_THROW(clicar(t, "BTIMPRIMIR"), plataforma::ProgramaEncerrado);
+    // what was printed is handed over
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    EXPECT_EQ(impressoras.ultimo().paginas.size(), 1u);
+    EXPECT_TRUE(rodape(impressoras.ultimo().paginas[0]).startsWith("0:0057-RDPDREPARO |"));
+}
