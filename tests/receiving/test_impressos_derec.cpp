@@ -6,6 +6,7 @@
 #include "support/oficina.h"
 #include "support/suporte.h"
 
+#include "tela_relatorios_derec.h"
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMRELATORIOS.h"
@@ -25,10 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
-namespace oficina {
-void carregarRelatoriosDerec();  // support/oficina_relderec.cpp
-}
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -110,6 +107,9 @@ void preencherAnalitica(ModeloGrade& g, int n)
         d("RMX", QStringLiteral("RX%1").arg(l));
         d("NF.SAIDA", QStringLiteral("NFS-%1").arg(l));
         d("DT EM", QStringLiteral("01/03/2024"));
+        d("DT_ERM", QStringLiteral("10/03/2024"));
+        d("SLA", QStringLiteral("9"));
+        d("NR FISCAL", QStringLiteral("91%1").arg(l));
         d("EQUIPAMENTO", QStringLiteral("EQP-%1").arg(l));
     }
 }
@@ -235,6 +235,9 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
         int primeiraPagina;      // rows on page 1
         QString documento;
         bool a4 = false, negritoNoCabecalho = false;
+        QStringList continuacao = {};  // "column:heading" after a page break (empty: the same headings)
+        double corpo = 8;              // the rows' size
+        QStringList linhasPagina = {};  // further lines of page 1
     };
     const Controles PARTE{{"LBLRAZAOSOCIAL", "CLIENTE X"}};
     const Controles PRODUTO{{"LBLCODIGO", "EQ-501"}, {"LBLPRODUTO", "NOTEBOOK X"}, {"TXTPNCLIENTE", "PN-501"}};
@@ -273,6 +276,63 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          {RS, PROD}, {"90:NOTA DE ENTRADA", "188:Sit Item", "203:SPS"}, {"140:OC-1"}, 38, "0052-RDPDFISCALRSPROD"},
         {"RELATORIO_PDCIAFISCAL_NFPROD", junto({PRODUTO, NOTA}), {PROD, PN, NF}, {"90:NOTA DE ENTRADA"},
          {"90:000004711 - 01/03/2024"}, 38, "0055-RDPDFISCALNFPRD"},
+        // repair lists by party, note and product
+        {"RELATORIO_PDCIAREPARO_RS", PARTE, {RS}, {"9:OS", "18:Nome do Produto", "88:PN CLIENTE", "141:NR SERIE"},
+         {"9:007001", "18:PRODUTO 1", "88:PN-1", "141:SN-1"}, 38, "0058-RDPDREPARORS"},
+        {"RELATORIO_PDCIAREPARO_RSPROD", junto({PARTE, PRODUTO, {{"LBLTIPOCST_RS", "MATRIZ + FILIAL"}}}),
+         {RS, PROD, PN}, {"40:CTRLI", "70:FILIAL", "120:NOTA DE ENTRADA"}, {"50:SN-1", "70:CLIENTE 1"}, 38,
+         "0059-RDPDREPARORSPRD"},
+        {"RELATORIO_PDCIAREPARO_RSPROD", junto({PARTE, PRODUTO, {{"LBLTIPOCST_RS", "MATRIZ"}}}), {RS, PROD, PN},
+         {"52:CTRLI", "90:NOTA DE ENTRADA", "140:OCC"}, {"140:OC-1"}, 38, "0059-RDPDREPARORSPRD"},
+        {"RELATORIO_PDCIAREPARO_RSNF", junto({PARTE, NOTA}), {RS, NF}, {"88:PN CLIENTE"}, {"88:PN-1"}, 38,
+         "0060-RDPDREPARORSNF"},
+        {"RELATORIO_PDCIAREPARO_NF", NOTA, {NF}, {"79:CLIENTE"}, {"79:CLIENTE 1"}, 38, "0061-RDPDREPARONF"},
+        {"RELATORIO_PDCIAREPARO_RSNFPROD", junto({PARTE, PRODUTO, {{"TXTDOCFISCAL", "123"}}}),
+         {RS, PROD, PN, "NOTA FISCAL .:123"}, {"42:DT EM", "186:Sit Item"}, {"42:01/03/2024"}, 38,
+         "0062-RDPDREPARONFPR"},
+        {"RELATORIO_PDCIAREPARO_NFPROD", junto({PRODUTO, {{"TXTDOCFISCAL", "123"}}}), {PROD, PN, "NOTA FISCAL .:123"},
+         {"52:CTRLI", "188:Sit Item"}, {"6:007001"}, 38, "0063-RDPDREPARONFP"},
+        {"RELATORIO_PDCIAREPARO_PROD", PRODUTO, {PROD, PN}, {"140:CLIENTE"}, {"140:CLIENTE 1"}, 38,
+         "0064-RDPDREPAROPROD"},
+        // outbound lists
+        {"RELATORIO_PDCIAFISCALSAIDA_PROD", PRODUTO, {PROD, PN}, {"124:CLIENTE"}, {"124:CLIENTE 1"}, 38,
+         "0056-RDPDFISCALPROD"},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSPROD", junto({PARTE, PRODUTO}), {RS, PROD, PN}, {"140:OCC"}, {"140:OC-1"}, 38,
+         "0052-RDPDFISCALRSPROD"},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNFPROD", junto({PARTE, PRODUTO, NOTA}), {RS, PROD, PN, NF}, {"42:DT EM"},
+         {"42:01/03/2024"}, 38, "0053-RDPDFISCALRSNFPR"},
+        {"RELATORIO_PDCIAFISCALSAIDA_RS", PARTE, {RS}, {"6:OS", "123:NFE", "136:CCSP"}, {"123:000004711", "138:CC1"},
+         38, "0050-RDPDFISCAL"},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNF", junto({PARTE, NOTA}), {RS, NF}, {"55:PN CLIENTE", "136:CCSP"},
+         {"15:PRODUTO 1", "138:CC1"}, 38, "0051-RDPDFISCALRSNF"},
+        {"RELATORIO_PDCIAFISCALSAIDA_NFPROD", junto({PRODUTO, NOTA}), {PROD, PN, NF}, {"90:NOTA DE ENTRADA"}, {}, 38,
+         "0055-RDPDFISCALNFPRD"},
+        {"RELATORIO_PDCIAFISCALSAIDA_NF", NOTA, {NF}, {"70:CLIENTE"}, {"70:CLIENTE 1"}, 38, "0054-RDPDFISCALNF"},
+        {"RELATORIO_PDCIAFISCAL_RSNF_SAIDA",
+         junto({PARTE, {{"TXTDOCFISCAL", "123"}, {"LBLDT_NFE", "05/03/2021"}, {"LBLPRNFE", "4567"}, {"LBLRMR", "89"}}}),
+         {RS, "NOTA FISCAL .:123-05/03/2021 - PRNFE->4567 RMR -> 89"},
+         {"160:NOTA FISCAL", "182:ENTRADA", "194:SAIDA", "208:SLA"},
+         {"128:RX1", "160:NFS-1", "182:01/03/2024", "194:10/03/2024", "208:9"}, 38, "0051-RDPDFISCALRSNF"},
+        // by note, product and purchase order
+        {"RELATORIO_PDCIAFISCAL_NFOCC",
+         {{"TXTOCC", "PO-123"}, {"LBLDT_VAL", "20/03/2024 Prazo  5 Dias"}, {"MSKDTDOCFISCAL", "05/03/2024"}},
+         {"ORDEM DE COMPRA .:PO-123 - Data de Validade da OCC >> 20/03/2024 Prazo  5 Dias"}, {"70:CLIENTE"}, {}, 38,
+         "0054-RDPDFISCALNF"},
+        {"RELATORIO_PDCIAFISCAL_PRODSTATUS", junto({PRODUTO, {{"CMBSTATUS", "AGUARDANDO NF"}}}), {PROD, PN},
+         {"80:NOTA DE ENTRADA", "208:DIAS"}, {"124:CLIENTE 1"}, 38, "0111-RDPDFISCALPSPS", false, true, {}, 8,
+         {"1:STATUS MERIDANO .:AGUARDANDO NF"}},
+        {"RELATORIO_PDCIAFISCALGERAL_RSNFPROD", junto({PARTE, PRODUTO}), {RS, PROD, PN, "NOTA FISCAL .:"},
+         {"150:NR FISCAL", "162:NOTA DE SAIDA"}, {"150:911", "162:NFS-1"}, 38, "0112-RDPDGERRZPDNF", false, true},
+        {"RELATORIO_PDCIAFISCALGERAL_OCC", junto({PARTE, {{"LBLSPS", "400"}, {"CMBSTATUS", "AGUARDANDO NF"}}}), {RS},
+         {"15:Nome do Produto", "119:NFE", "200:SPS", "208:DIAS"}, {"123:000004711", "204:400", "210:14"}, 40,
+         "0113-RDPDGERRZOCC", true, true, {"204:SPS", "210:DIAS"}, 8, {"1:SPS .:AGUARDANDO NF"}},
+        // by status, sector and outgoing note
+        {"RELATORIO_PDCIAFISCALSAIDA_RSSTATUS", junto({PARTE, {{"CMBSTATUS", "AGUARDANDO NF"}}}),
+         {RS, "STATUS .:AGUARDANDO NF"}, {"136:CCSP"}, {"138:CC1"}, 38, "0050-RDPDFISCAL"},
+        {"RELATORIO_PDCIAREPARO_RSSETOR", junto({PARTE, {{"CMBNOME_SETOR", "GERAL"}}}), {RS, "SETOR .:GERAL"},
+         {"98:PN CLIENTE", "181:CCSP"}, {"181:CC1"}, 38, "0114-RDPDRPRZSETOR", false, true},
+        {"RELATORIO_PDCIAFISCALGERAL_RS", PARTE, {RS}, {"196:PRTS", "212:PRNFS", "222:NOTA DE SAIDA", "275:DIAS"},
+         {"137:000004711", "196:RX1", "212:911", "222:NFS-1", "275:14"}, 58, "0079-RDPGRAZAO", false, false, {}, 6},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -294,40 +354,124 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
         EXPECT_NE(linhaDoItem(d.paginas[1], c.primeiraPagina + 1), QString());
         EXPECT_TRUE(rodape(p).startsWith("0:" + c.documento + " |")) << rodape(p).toStdString();
         EXPECT_TRUE(rodape(d.paginas[1]).startsWith("0:" + c.documento + " |"));
-        // the same headings on every page
-        EXPECT_EQ(d.paginas[1].texto(1), cabecalho);
+        if (c.continuacao.isEmpty()) {
+            // the same headings on every page
+            EXPECT_EQ(d.paginas[1].texto(1), cabecalho);
+        } else {
+            for (const QString& h : c.continuacao) EXPECT_TRUE(d.paginas[1].texto(1).contains(h)) << h.toStdString();
+        }
+        const int primeira = linhaQueComeca(p, "0: 1 ");
+        EXPECT_EQ(p.linha(primeira).front().fonte.tamanho, c.corpo);
+        const QStringList todas = linhas(p);
+        for (const QString& l : c.linhasPagina) EXPECT_TRUE(todas.contains(l)) << l.toStdString();
+    }
+}
+
+// A grouped grid of those headings with one group of those cells (by heading) and a second
+// group without quantity.
+void preencherAgrupada(ModeloGrade& g, const std::vector<receiving::ColunaPendencia>& colunas,
+                       const std::map<QString, QString>& celulas)
+{
+    g.setCols(static_cast<int>(colunas.size()));
+    g.setRows(3);
+    for (size_t c = 0; c < colunas.size(); ++c) {
+        const QString titulo = QString::fromUtf8(colunas[c].titulo);
+        g.setTextMatrix(0, static_cast<int>(c), titulo);
+        const auto v = celulas.find(titulo);
+        if (v != celulas.end()) g.setTextMatrix(1, static_cast<int>(c), v->second);
+    }
+    g.setTextMatrix(1, 0, "1");
+    g.setTextMatrix(1, 1, "2");
+    g.setTextMatrix(2, 0, "2");
+}
+
+TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
+{
+    using receiving::Agrupamentos;
+    const std::map<QString, QString> GRUPO{{"DESCRICAO PRODUTO", "FONTE X"},
+                                           {"PN CLIENTE", "PN-502"},
+                                           {"STATUS DO PROCESSO", "AGUARDANDO NF"},
+                                           {"NOTA ENTRADA", "000004711 - 01/03/2024"},
+                                           {"SETOR", "TRIAGEM"},
+                                           {QStringLiteral("SITUAÇÃO DO ITEM"), "PENDENTE"},
+                                           {"CCSP", "5"},
+                                           {"UF", "SP"},
+                                           {"FILIAL", "FILIAL PENDENTE SA"},
+                                           {"EQUIPAMENTO-COMODITY", "NOTEBOOK"},
+                                           {"DATA", "01/03/2024"}};
+    Agrupamentos produtoStatus;
+    produtoStatus.PRODUTO = produtoStatus.STATUS = true;
+    Agrupamentos produtoNotaStatus = produtoStatus;
+    produtoNotaStatus.NOTA = true;
+    Agrupamentos dataEqp;
+    dataEqp.DATA = dataEqp.EQP = true;
+    struct Caso {
+        const char* chave;
+        std::vector<receiving::ColunaPendencia> grade;  // the search's or the statistics' layout
+        Controles controles;
+        QString documento;  // empty: the document ends after the first rule
+        QString linha;      // the group's printed line
+        QString nota = QStringLiteral("000004711 - 01/03/2024");  // the note cell
+    };
+    const std::vector<Caso> casos{
+        {"+PRODUTO+STATUS", receiving::COLUNAS_SINTETICAS(produtoStatus, false), {}, "0098-RDPDFISCALRSA1",
+         "0:1 | 6:FONTE X | 60:PN-502 | 80:2 | 88:AGUARDANDO NF"},
+        {"+PRODUTO+NOTA+STATUS", receiving::COLUNAS_SINTETICAS(produtoNotaStatus, false), {}, "0100-RDPDFISCALRSA3",
+         "0:1 | 6:FONTE X | 55:PN-502 | 75:2 | 83:000004711 | 95:AGUARDANDO NF"},
+        {"+PRODUTO+NOTA+STATUS", receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA+STATUS", false), {},
+         "0100-RDPDFISCALRSA3", "0:1 | 6:FONTE X | 55:PN-502 | 75:2 | 83:000004711 | 95:AGUARDANDO NF"},
+        {"+PRODUTO+NOTA", receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", true),
+         {{"LBLTIPOCST_RS", "MATRIZ + FILIAL"}}, "0109-RDPDFISCALRSAB",
+         "0:1 | 10:FONTE X | 110:PN-502 | 145:2 | 155:000004711 | 170:SP | 180:FILIAL PENDENTE SA", "000004711"},
+        {"+PRODUTO+NOTA", receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", false), {}, "0101-RDPDFISCALRSA4",
+         "0:1 | 10:FONTE X | 140:PN-502 | 180:2 | 190:000004711 - 01/03/2024"},
+        {"+PRODUTO+SETOR+SITITEM+CCSP+STATUS",
+         receiving::COLUNAS_ESTATISTICA("+PRODUTO+SETOR+SITITEM+CCSP+STATUS", false), {}, "0107-RDPDFISCALRSAA",
+         "0:1 | 10:FONTE X | 130:PN-502 | 160:2 | 170:TRIAGEM | 180:PENDENTE | 198:5 | 205:AGU"},
+        {"+DATA+EQP", receiving::COLUNAS_SINTETICAS(dataEqp, false), {}, "0104-RDPDFISCALRSA7",
+         "0:01/03/2024 | 15:NOTEBOOK | 100:2"},
+        {"+DATA", receiving::COLUNAS_SINTETICAS(Agrupamentos{true}, false), {}, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        ModeloGrade g;
+        std::map<QString, QString> celulas = GRUPO;
+        celulas["NOTA ENTRADA"] = c.nota;
+        preencherAgrupada(g, c.grade, celulas);
+        Controles controles = c.controles;
+        controles["CHAVE_AGRUPAMENTO"] = c.chave;
+        controles["LBLQTDE_REG"] = "Qtde Total de Registros >> 2";
+        const auto& d = imprimir("RELATORIO_PDCIAFISCAL_RS_SINTETICO", controles, g);
+        ASSERT_EQ(d.paginas.size(), 1u);
+        const auto& p = d.paginas[0];
+        const QStringList l = linhas(p);
+        const int selecao = linhaQueComeca(p, "0:PDC01");
+        ASSERT_GT(selecao, 0);
+        EXPECT_EQ(l[selecao], QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio Sintético .: PADRÃO-GERAL"
+                                             "      Agrupado por .:%1 - Ordenadas Por .: TEMPO   ")
+                                  .arg(c.chave));
+        EXPECT_EQ(l[selecao + 1], "0:Qtde Total de Registros >> 2" + QString(207, ' ') + "Foram selecionados >> 3 Items");
+        EXPECT_TRUE(l[selecao + 2].startsWith("1:-.--.-"));
+        if (c.documento.isEmpty()) {
+            // no layout: nothing after the first rule
+            EXPECT_EQ(p.linhas(), selecao + 3);
+            continue;
+        }
+        EXPECT_EQ(l[selecao + 5], c.linha);
+        // the group without quantity is not printed
+        EXPECT_TRUE(l[selecao + 6].isEmpty() || !l[selecao + 6].startsWith("0:2")) << l[selecao + 6].toStdString();
+        EXPECT_TRUE(rodape(p).startsWith("0:" + c.documento + " |")) << rodape(p).toStdString();
     }
 }
 
 namespace {
 
-const QString PROCESSO = QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO");
-
-class ImpressaoTelaDerec : public suporte::Teste {
+class ImpressaoTelaDerec : public tela_relatorios_derec::Fixture {
 protected:
     void SetUp() override
     {
-        suporte::Teste::SetUp();
-        receiving::REGISTRAR_TELAS();
-        desk::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        oficina::carregar();
-        oficina::carregarRelatoriosDerec();
-        suporte::janelaPrincipal("1");
-        G_DATA_HOJE = QStringLiteral("15/03/2024");
+        tela_relatorios_derec::Fixture::SetUp();
         impressoras.instalar({"LASER"});
-    }
-    void TearDown() override
-    {
-        G_DATA_HOJE.clear();
-        suporte::Teste::TearDown();
-    }
-    static DEREC_FRMRELATORIOS& relatorio(const QString& nome)
-    {
-        auto& t = static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
-        escolherTexto(t, "CMBSEL", PROCESSO);
-        escolherTexto(t, "CMBOPCAO", nome);
-        return t;
     }
     static void produto(DEREC_FRMRELATORIOS& t, const char* pn)
     {
@@ -432,4 +576,127 @@ TEST_F(ImpressaoTelaDerec, TheSummedGeneralListPrintsItsGroups)
     // the group prints by its quantity; the columns the summed grid lacks print empty
     EXPECT_EQ(linhaDoItem(d.paginas[0], 1), "0: 1 ");
     EXPECT_TRUE(rodape(d.paginas[0]).endsWith(" 1 "));
+}
+
+TEST_F(ImpressaoTelaDerec, TheFurtherListsThroughTheDispatch)
+{
+    const auto parte = [](DEREC_FRMRELATORIOS& t) { escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE PENDENTE LTDA"); };
+
+    // the general outbound list of a party's own document: the entry data the search left
+    DEREC_FRMRELATORIOS& t = relatorio(QStringLiteral("PENDENCIA GERAL"));
+    parte(t);
+    escolherTexto(t, "CMBRELATORIO", "SAIDA");
+    escolherAba(t, "TABGERAL", 3);
+    digitar(t, "TXTDOCFISCAL", "123");
+    sairDoCampo(t);
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    ASSERT_FALSE(t.LBLDT_NFE->text().isEmpty());
+    const auto& d = imprimir(t);
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFISCAL_RSNF_SAIDA");
+    const auto& p = d.paginas[0];
+    EXPECT_EQ(titulos(p).value(1), "NOTA FISCAL .:123-" + t.LBLDT_NFE->text() + " - PRNFE->" + t.LBLPRNFE->text() +
+                                        " RMR -> " + t.LBLRMR->text());
+    EXPECT_TRUE(p.texto(linhaQueComeca(p, "0:Item |")).endsWith("160:NOTA FISCAL | 182:ENTRADA | 194:SAIDA | 208:SLA"));
+    EXPECT_TRUE(rodape(p).startsWith("0:0051-RDPDFISCALRSNF |"));
+    escolherAba(t, "TABGERAL", 3);
+    t.TXTDOCFISCAL->clear();
+    clicar(t, "BTCANCELAR");
+
+    struct Caso {
+        const char* relatorio;
+        std::function<void(DEREC_FRMRELATORIOS&)> filtros;
+        const char* impresso;
+        const char* documento;
+        const char* celula;  // a cell of the first printed row ("column:text")
+    };
+    const std::vector<Caso> casos{
+        {"PENDENCIA FISCAL ENTRADA", [](DEREC_FRMRELATORIOS&) {}, "RELATORIO_PDCIAFISCAL_NFOCC", "0054-RDPDFISCALNF",
+         "70:CLIENTE PENDENTE LTDA"},
+        {"PENDENCIA DE REPARO", parte, "RELATORIO_PDCIAREPARO_RS", "0058-RDPDREPARORS", "9:007181"},
+        {"PENDENCIA FISCAL SAIDA", parte, "RELATORIO_PDCIAFISCALSAIDA_RS", "0050-RDPDFISCAL", "123:000004711"},
+        {"PENDENCIA FISCAL SAIDA", [](DEREC_FRMRELATORIOS& t) { produto(t, "pn-502"); },
+         "RELATORIO_PDCIAFISCALSAIDA_PROD", "0056-RDPDFISCALPROD", "124:CLIENTE PENDENTE LTDA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.impresso);
+        DEREC_FRMRELATORIOS& r = relatorio(QString::fromUtf8(c.relatorio));
+        c.filtros(r);
+        r.ATUALIZAR_PESQUISA();
+        clicar(r, "BTPESQUISAR");
+        const auto& d = imprimir(r);
+        EXPECT_EQ(r.ultimaImpressao, c.impresso);
+        const auto& p = d.paginas[0];
+        EXPECT_TRUE(rodape(p).startsWith(QStringLiteral("0:%1 |").arg(c.documento))) << rodape(p).toStdString();
+        EXPECT_TRUE(p.texto(linhaQueComeca(p, "0: 1 ")).contains(QString::fromUtf8(c.celula) + " |"))
+            << p.texto(linhaQueComeca(p, "0: 1 ")).toStdString();
+        clicar(r, "BTCANCELAR");
+    }
+}
+
+TEST_F(ImpressaoTelaDerec, TheSummedInboundListAfterTheSearchAndAfterTheStatistics)
+{
+    suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = 1");
+    DEREC_FRMRELATORIOS& t = relatorio(QStringLiteral("PENDENCIA FISCAL ENTRADA"));
+    clicar(t, "OPTSINTETICO");
+    clicar(t, "CHKAGRP_PRODUTO");
+    clicar(t, "CHKAGRP_STATUS");
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    // one line per group, its status found by the grid's heading in both grids
+    const auto grupos = [&](const ImpressorasTeste::Pagina& p) {
+        const int status = t.GRIDDADOS->ColunaDoTitulo("STATUS DO PROCESSO");
+        const int nome = t.GRIDDADOS->ColunaDoTitulo("DESCRICAO PRODUTO");
+        EXPECT_GE(status, 0);
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) {
+            const QString linha = p.texto(linhaQueComeca(p, "0:" + t.GRIDDADOS->TextMatrix(r, 0) + " |"));
+            EXPECT_TRUE(linha.contains("6:" + t.GRIDDADOS->TextMatrix(r, nome).left(35))) << linha.toStdString();
+            const QString sps = t.GRIDDADOS->TextMatrix(r, status);
+            if (!sps.isEmpty()) EXPECT_TRUE(linha.endsWith("88:" + sps)) << linha.toStdString();
+        }
+    };
+    const auto& busca = imprimir(t);
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFISCAL_RS_SINTETICO");
+    const auto& p = busca.paginas[0];
+    EXPECT_TRUE(linhas(p).contains(QStringLiteral("0:PDC01-PENDENCIA FISCAL DE SERVIÇO    Relatorio Sintético .: PADRÃO-GERAL"
+                                                  "      Agrupado por .:+PRODUTO+STATUS - Ordenadas Por .: TEMPO   ")));
+    EXPECT_TRUE(rodape(p).startsWith("0:0098-RDPDFISCALRSA1 |"));
+    grupos(p);
+
+    clicar(t, "BTESTATISTICA");
+    const auto& estatistica = imprimir(t);
+    EXPECT_TRUE(rodape(estatistica.paginas[0]).startsWith("0:0098-RDPDFISCALRSA1 |"));
+    grupos(estatistica.paginas[0]);
+
+    // the date alone has no layout: the document stops after its first rule
+    escolherAba(t, "TABGERAL", 8);
+    clicar(t, "CHKAGRP_PRODUTO");
+    clicar(t, "CHKAGRP_STATUS");
+    clicar(t, "CHKAGRP_DATA");
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    const auto& data = imprimir(t);
+    EXPECT_EQ(rodape(data.paginas[0]), QString());
+    EXPECT_EQ(linhaQueComeca(data.paginas[0], "0:Item"), -1);
+    EXPECT_TRUE(linhas(data.paginas[0]).last().startsWith("1:-.--.-"));
+}
+
+TEST_F(ImpressaoTelaDerec, APrinterFailureGoesToTheErrorReportUnderThePrintoutsCodeAndName)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(QStringLiteral("PENDENCIA DE REPARO"));
+    clicar(t, "BTPESQUISAR");
+    // more rows than one page holds: the page break meets the failing printer
+    for (int r = 0; r < 40; ++r) {
+        t.GRIDDADOS->setRows(t.GRIDDADOS->Rows() + 1);
+        t.GRIDDADOS->setTextMatrix(t.GRIDDADOS->Rows() - 1, 1, QString::number(9000 + r));
+    }
+    core::INSTALAR_RELATORIO_ERROS();
+    impressoras.falharNovaPagina();
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperarRelatorioErro(1, "D-0147-00083", "RELATORIO_PDCIAREPARO");
+    EXPECT_THROW(clicar(t, "BTIMPRIMIR"), plataforma::ProgramaEncerrado);
+    // what was printed is handed over
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    EXPECT_EQ(impressoras.ultimo().paginas.size(), 1u);
+    EXPECT_TRUE(rodape(impressoras.ultimo().paginas[0]).startsWith("0:0057-RDPDREPARO |"));
 }

@@ -6,6 +6,7 @@
 #include "support/oficina.h"
 #include "support/suporte.h"
 
+#include "tela_relatorios_derec.h"
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMRELATORIOS.h"
@@ -19,10 +20,6 @@
 #include "platform/globais.h"
 
 #include <QFile>
-
-namespace oficina {
-void carregarRelatoriosDerec();  // support/oficina_relderec.cpp
-}
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -38,7 +35,7 @@ using telas_teste::itens;
 
 namespace {
 
-const QString PROCESSO = QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO");
+using tela_relatorios_derec::PROCESSO;
 const QString REPARO = QStringLiteral("PENDENCIA DE REPARO");
 const QString ENTRADA = QStringLiteral("PENDENCIA FISCAL ENTRADA");
 const QString GERAL = QStringLiteral("PENDENCIA GERAL");
@@ -49,36 +46,7 @@ const QString NAO_LOCALIZADA = QStringLiteral(
     "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
 const QString NAO_LOCALIZADO_LIVRO = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
 
-class TelaRelatoriosDerec : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        receiving::REGISTRAR_TELAS();
-        desk::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        oficina::carregar();
-        oficina::carregarRelatoriosDerec();
-        suporte::janelaPrincipal("1");
-        G_DATA_HOJE = QStringLiteral("15/03/2024");
-    }
-    void TearDown() override
-    {
-        G_DATA_HOJE.clear();
-        suporte::Teste::TearDown();
-    }
-    static DEREC_FRMRELATORIOS& abrir()
-    {
-        return static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
-    }
-    static DEREC_FRMRELATORIOS& relatorio(const QString& nome)
-    {
-        DEREC_FRMRELATORIOS& t = abrir();
-        escolherTexto(t, "CMBSEL", PROCESSO);
-        escolherTexto(t, "CMBOPCAO", nome);
-        return t;
-    }
-};
+class TelaRelatoriosDerec : public tela_relatorios_derec::Fixture {};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "impressao_teste.h"
 
+#include "platform/erro.h"
+
 #include "suporte.h"
 
 #include <QFile>
@@ -45,6 +47,7 @@ public:
 
     void novaPagina() override
     {
+        if (dono_.falharNovaPagina_) throw plataforma::ErroExecucao(482, QStringLiteral("Printer error"));
         iniciar();
         documento_->paginas.push_back({formato_, {}, false});
     }
@@ -148,6 +151,7 @@ void ImpressorasTeste::limpar()
     instaladas_.clear();
     padrao_.clear();
     largura_ = altura_ = 0;
+    falharNovaPagina_ = false;
     respostas_.clear();
     dialogos_ = 0;
     documentos_.clear();

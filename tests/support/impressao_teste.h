@@ -50,6 +50,8 @@ public:
     void responderDialogo(const QString& impressora, int copias = 1);
     void cancelarDialogo();
     int dialogosMostrados() const { return dialogos_; }
+    // A new page asked for by the printout (NewPage) fails as a printer does: runtime error 482.
+    void falharNovaPagina(bool falhar = true) { falharNovaPagina_ = falhar; }
 
     const std::deque<Documento>& documentos() const { return documentos_; }
     const Documento& ultimo() const;
@@ -72,6 +74,7 @@ private:
     double altura_ = 0;
     std::deque<std::optional<plataforma::impressao::EscolhaImpressora>> respostas_;
     int dialogos_ = 0;
+    bool falharNovaPagina_ = false;
     // a device keeps a reference to its document while later ones are added
     std::deque<Documento> documentos_;
     friend class Gravador;
