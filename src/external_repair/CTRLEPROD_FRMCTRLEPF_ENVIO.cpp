@@ -500,7 +500,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
 {
     trap("Y-0301-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAMOSTRA, FRACONTROLE})
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAMOSTRA, FRACONTROLE, TXTNUMERO})
             w->setVisible(false);
         CMBSEL->setEnabled(true);
         TABGERAL->setVisible(true);
