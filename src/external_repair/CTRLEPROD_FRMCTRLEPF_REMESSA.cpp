@@ -200,6 +200,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         LBLUF_Dest = campo(f, "LBLUF_Dest", "UF", 2, 1);
         LBLpPis = campo(f, "LBLpPis", "% PIS", 0, 2);
         LBLpCofins = campo(f, "LBLpCofins", "% COFINS", 1, 2);
+        LBLIBM = campo(f, "LBLIBM", "CLIENTE ESPECIFICO", 2, 2);
     }
 
     // 3 products, 4 fiscal totals and the unit grid
@@ -254,6 +255,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
             campo(t.financeiro ? FRAFIN_VALORES : FRAFISCAL, t.nome, t.legenda, n % 3, n / 3);
             ++n;
         }
+        LBLvRECEITA = campo(FRAFIN_VALORES, "LBLvRECEITA", "VALOR RECEITA", financeiro % 3, financeiro / 3);
         for (const CampoTotal& c : CAMPOS_TOTAIS_PRENOTA())
             rotulosTotais_.push_back(findChild<Rotulo*>(QString::fromLatin1(c.rotulo)));
     }

@@ -44,6 +44,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
     LBLIDtRS->setText(p.IDtRS);
     LBLCRS->setText(p.CRS);
     LBLCNOP->setText(p.CNOP);
+    if (p.temNatureza) LBLNATUREZA_OPERACAO->setText(p.NATUREZA_OPERACAO);
+    LBLIBM->setText(p.IBM);
     LBLPRNF->setText(p.PRNF);
     LBLOFE->setText(p.OFE);
     LBLFC_DT_HR_EM_RMX->setText(p.FC_DT_HR_EM_RMX);
@@ -59,6 +61,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
     LBLETIQUETA->setText(p.ETIQUETA);
     // the totals of its pre-note ("0,00" without one)
     MOSTRAR_TOTAIS(LER_TOTAIS_PRENOTA(p.NR_FISCAL.toLongLong()));
+    LBLvRECEITA->setText(texto::formatar(p.vRECEITA.decimal(), QStringLiteral("###,###,##0.00")));
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()

@@ -44,7 +44,15 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     // the pre-note of this protocol, with the packing and volumes of its own transport
     Recordset nota = CONSULTAR_REMESSA(
         QStringLiteral("SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, T.IDTransp, T.ModFrete, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
-                       "S.RAZAO_SOCIAL, S.ETIQUETA FROM fiscal_arqlf AS F "
+                       "S.RAZAO_SOCIAL, S.ETIQUETA, "
+                       "(SELECT I.IBM FROM sis_rs_cliente_especifico_ibm AS I WHERE I.CRS = F.CRS LIMIT 1) AS IBM, "
+                       "(SELECT N.NATUREZA_OPERACAO FROM fiscalztr_natoperacao AS N WHERE N.cnop = F.CNOP LIMIT 1) "
+                       "AS NATUREZA_OPERACAO, "
+                       "(SELECT R.vRECEITA FROM fatlog_fatfiscal AS FF "
+                       " JOIN fatlog_faturamento_relfat AS RF ON RF.NR_FAT = FF.NR_FAT "
+                       " JOIN fin_receita AS R ON R.nFAT = RF.nFat "
+                       " WHERE FF.NR_FISCAL = F.NR_FISCAL ORDER BY FF.NR_FAT, RF.nFat, R.NR_RECEITA LIMIT 1) AS vRECEITA "
+                       "FROM fiscal_arqlf AS F "
                        "LEFT JOIN fiscal_arqlf_transp AS T ON T.NR_FISCAL = F.NR_FISCAL AND T.SIT_REG = 'E' "
                        "LEFT JOIN fiscal_arqlf_transp_vol AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
                        "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = V.IDtEMB "
@@ -64,6 +72,10 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     p.QTD_VOL = nota["QTD_VOL"].ehNulo() ? QString() : nota["QTD_VOL"].decimal().textoPonto(0);
     p.DESTINATARIO = nota["RAZAO_SOCIAL"].texto();
     p.ETIQUETA = nota["ETIQUETA"].texto();
+    p.IBM = nota["IBM"].texto();
+    p.temNatureza = !nota["CNOP"].ehNulo();
+    p.NATUREZA_OPERACAO = nota["NATUREZA_OPERACAO"].texto();
+    p.vRECEITA = nota["vRECEITA"];
     return p;
 }
 

@@ -13,11 +13,14 @@ namespace external_repair {
 // The live shipment protocol RMX with what its reprints and reversal need: its kind, its
 // pre-note (number, supplier, its own transport row with its freight mode, packing and volumes),
 // its live remittance record, the supplier's label text and the protocol's own quantity. encontrado false: no live
-// protocol.
+// protocol. With the pre-note: the party's customer-specific flag (IBM), the nature of its operation code (Null CNOP:
+// temNatureza false) and the value of the first receivable billing it (vRECEITA, Null without one).
 struct ProtocoloMantido {
     bool encontrado = false;
     QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL, IDtransp, MODFRETE, NR_RMT,
-        DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX;
+        DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX, IBM, NATUREZA_OPERACAO;
+    bool temNatureza = false;
+    plataforma::Valor vRECEITA;
 };
 ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX);
 

@@ -93,7 +93,8 @@ Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO)
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
         "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.SPS, A.NR_ENVIO, A.NR_OS, B.CTRL_INTERNO, B.SERIE_PECA, "
-        "B.SERIAL_CLIENTE, B.CCSP, P.CODIGO, P.CODPROD, P.NOME_PRODUTO, "
+        "B.SERIAL_CLIENTE, B.CCSP, P.CODIGO, P.CODPROD, P.NOME_PRODUTO, A.PrzE AS PRZe, A.vSERV, T.CTRLEPF, "
+        "T.TIPO_CTRLEPF, "
         "(SELECT PN.PN_CLIENTE FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = B.CODPROD "
         " ORDER BY PN.cPNCLIENTE LIMIT 1) AS PN_CLIENTE, "
         "(SELECT R.RAZAO_SOCIAL FROM fiscal_arqlf_arqentrada AS FA "
@@ -106,6 +107,7 @@ Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO)
         "FROM os_ctrlepf AS A "
         "LEFT JOIN os AS B ON B.NR_OS = A.NR_OS "
         "LEFT JOIN sis_produto AS P ON P.CODPROD = B.CODPROD "
+        "LEFT JOIN os_ctrlepf_idtipo AS T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
         "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ? "
         "ORDER BY A.NR_CTRLEPF");
     return G_CONEXAO.consultar(G_SQL, {NR_ENVIO});

@@ -37,7 +37,8 @@ plataforma::db::Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCT
 // The live external-repair records of dispatch NR_ENVIO, one row per record (the product's first
 // customer part number, the first inbound document of the unit's receipt), in record order: the
 // columns of the unit grid (NR_OS, RAZAO_SOCIAL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO,
-// SERIE_PECA, CODIGO, CODPROD, OCF, ITEM) and SERIAL_CLIENTE.
+// SERIE_PECA, CODIGO, CODPROD, OCF, ITEM), SERIAL_CLIENTE, and for the dispatch's detail grid the
+// record's type (CTRLEPF, TIPO_CTRLEPF), contract price vSERV and delivery term PRZe.
 plataforma::db::Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO);
 
 // The live dispatch NR_ENVIO with its supplier's name and its type's text.

@@ -290,6 +290,17 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         EXPECT_EQ(t.legenda("LBLvTotNF"), total);
         for (const char* zero : {"LBLvTotICMS", "LBLvTotFRETE", "LBLvTotTRIB", "LBLvTotIIMPORT", "LBLvTotDESC"})
             EXPECT_EQ(t.legenda(QString::fromLatin1(zero)), "0,00") << zero;
+        // the pages without contents of their own: the finance page's two tabs and the additional
+        // data are offered, the divergent-name frame stays hidden
+        EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_FINANCEIRO));
+        EXPECT_TRUE(t.TABFIN->TabVisible(0) && t.TABFIN->TabVisible(1));
+        EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_DADOSAD));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_DADOSAD);
+        EXPECT_TRUE(t.FRADADOSAD->isVisibleTo(&t));
+        EXPECT_FALSE(t.FRADIVERGENTE->isVisibleTo(&t));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_FINANCEIRO);
+        EXPECT_TRUE(t.FRAFIN_CTRLEPF->isVisibleTo(&t));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PRENOTA);
 
         // the delivery kind offers the conclusion
         escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
@@ -810,6 +821,8 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
     EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "3");
     EXPECT_EQ(t.legenda("LBLvTotPROD"), "300,00") << "the totals of the protocol's pre-note";
     EXPECT_EQ(t.legenda("LBLvTotICMS"), "0,00");
+    EXPECT_EQ(t.legenda("LBLIBM"), "");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "0,00") << "no receivable bills the pre-note";
     // the transport page: the volume group of the protocol's own pre-note
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
     EXPECT_TRUE(t.FRATRANSPORTADORA->isVisibleTo(&t));
@@ -820,6 +833,22 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
     EXPECT_EQ(coluna(*t.GRIDRELDADOS, 9), (QStringList{"P6260", "P6261", "P6262"}));
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
     EXPECT_TRUE(t.BTCANCELAR->isVisibleTo(&t));
+}
+
+// The protocol's party flag, the nature of its operation and the first receivable billing its
+// pre-note (without them: an empty flag and "0,00", see above).
+TEST_F(ManutencaoRemessa, ShowsThePartyFlagTheOperationAndTheReceivableOfThePreNote)
+{
+    executar("UPDATE fiscal_arqlf SET CNOP = '3' WHERE NR_FISCAL = ?", {feito.NR_FISCAL});
+    executar("INSERT INTO sis_rs_cliente_especifico_ibm (IBM, CRS) VALUES ('N', 960)");
+    executar("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL) VALUES (7850, ?)", {feito.NR_FISCAL});
+    executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat) VALUES (7850, 7852), (7850, 7851)");
+    executar("INSERT INTO fin_receita (NR_RECEITA, nFAT, vRECEITA) VALUES (7861, 7852, 99), (7862, 7851, 1234.5)");
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", QString::number(feito.RMX));
+    EXPECT_EQ(t.legenda("LBLIBM"), "N");
+    EXPECT_EQ(t.legenda("LBLNATUREZA_OPERACAO"), "REMESSA PARA CONSERTO");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "1.234,50") << "the first receivable";
 }
 
 TEST_F(ManutencaoRemessa, ReprintsTheLabels)
