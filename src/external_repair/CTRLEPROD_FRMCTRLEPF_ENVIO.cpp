@@ -238,6 +238,15 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         LBLOCF = campo(f, "LBLOCF", "OCF", 1, 0);
         LBLvOCF = campo(f, "LBLvOCF", "VALOR OCF", 2, 0);
         LBLCFMO = campo(f, "LBLCFMO", "FATOR", 0, 1);
+        campo(f, "LBLDTVALOC", "VALIDADE", 2, 1);
+        campo(f, "LBLTIPO_OPFI", "TIPO DE PAGAMENTO", 0, 2);
+        campo(f, "LBLFORMA_OPFI", "FORMA DE PAGAMENTO", 1, 2);
+        campo(f, "LBLOPERACAO_FINANCEIRA", "OPERAÇÃO FINANCEIRA", 2, 2);
+        campo(f, "LBLPRAZO_OPFI", "PRAZO", 0, 3);
+        campo(f, "LBLTPAR", "PARCELAS", 1, 3);
+        campo(f, "LBLvPARCELA", "VALOR DA PARCELA", 2, 3);
+        campo(f, "LBLDT_VCTO", "VENCIMENTO", 0, 4);
+        for (const char* codigo : {"LBLTOpfi", "LBLfOpfi", "LBLOpfi", "LBLpOPFI"}) criarOculto<Rotulo>(codigo);
     }
 
     // 5 the units of the dispatch

@@ -10,6 +10,8 @@
 // the search, the marking and the grids (…_selecao.cpp), the supplier, the transport, the check,
 // the save, the unit lookup and the reversal (…_envio.cpp).
 
+#include "ocf_ctrlepf.h"
+
 #include "service/tela_bancada.h"
 
 #include "platform/controle_grade.h"
@@ -164,10 +166,14 @@ private:
     bool marcada(int linha) const;
     int marcadas() const;
     void reprovar(QWidget* foco = nullptr);
-    // The purchase-order side of a save: the order's preparation, its writers inside the save's
-    // unit of work, its sheet after the commit.
-    void prepararOrdemCompra();
-    void gravarOrdemCompra(long long NR_ENVIO);
+    // The purchase-order side: the labels handed to the order's procedures and taken back, the
+    // order's preparation (a save first clears what an earlier one left), its writers inside the
+    // save's unit of work, its sheet after the commit.
+    TelaOcf telaOcf() const;
+    void copiarOcf(const TelaOcf& ocf);
+    static std::vector<QStringList> linhas(const plataforma::ui::Grade& grade);
+    void prepararOrdemCompra(bool salvando);
+    void gravarOrdemCompra();
     void imprimirOrdemCompra();
 };
 

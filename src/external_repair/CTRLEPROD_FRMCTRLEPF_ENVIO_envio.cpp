@@ -424,7 +424,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("Y-0301-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
         // 770 only when the purchase order is written: a contract supplier under the switch
-        const bool ordem = OCF_CONFIGURADO == QLatin1String("S") && LBLNR_CTRATO->text().toLongLong() != 0;
+        const bool ordem = GERAR_OCF(telaOcf());
         LBLSPS_NEW->setText(STATUS_ENVIO(acao(), LBLcCSF->text(), ordem ? QStringLiteral("S") : QStringLiteral("N"),
                                          LBLSPS_NEW->text()));
     });
@@ -448,7 +448,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
         LBLPROCESSO->setText(oficina ? QStringLiteral("ENVIAR OFICINA") : QStringLiteral("AUTORIZAR RMA"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        prepararOrdemCompra();
+        prepararOrdemCompra(true);
         ATUALIZAR_STATUS_MERIDANO();
 
         EnvioCtrlepf envio;
@@ -462,16 +462,14 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
             envio.unidades.push_back({GRIDDADOS->TextMatrix(r, 2).toLongLong(), GRIDDADOS->TextMatrix(r, 4).toLongLong(),
                                       GRIDDADOS->TextMatrix(r, 6).toLongLong()});
         }
-        const bool ordem = oficina && LBLcCSF->text() == QLatin1String("1") &&
-                           OCF_CONFIGURADO == QLatin1String("S") && LBLNR_CTRATO->text().toLongLong() != 0;
+        const bool ordem = GERAR_OCF(telaOcf());
         EnvioGravado feito;
         const bool gravado = core::PASSO_GUARDADO([&] {
             trap("Y-0301-00002", "GRAVAR_OS_CTRLEPF_ENVIO", [&] { feito = GRAVAR_ENVIO_CTRLEPF(envio); });
             LBLNR_ENVIO->setText(QString::number(feito.NR_ENVIO));
-            if (ordem) gravarOrdemCompra(feito.NR_ENVIO);
+            if (ordem) gravarOrdemCompra();
         });
         if (!gravado) return;
-        LBLNR_ENVIO->setText(QString::number(feito.NR_ENVIO));
         if (!feito.cCSF.isEmpty()) LBLcCSF->setText(feito.cCSF);
 
         // the sheets, on the workstation's report printer, once everything is saved
@@ -492,20 +490,113 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_ENVIO::prepararOrdemCompra()
+namespace {
+
+// The screen's labels behind the purchase order, by name.
+const std::pair<const char*, QString TelaOcf::*> CAMPOS_OCF[] = {
+    {"LBLPSE", &TelaOcf::LBLPSE},
+    {"LBLcCSF", &TelaOcf::LBLcCSF},
+    {"LBLcFor", &TelaOcf::LBLcFor},
+    {"LBLcMZForn", &TelaOcf::LBLcMZForn},
+    {"LBLIDtRSForn", &TelaOcf::LBLIDtRSForn},
+    {"LBLMODFRETE", &TelaOcf::LBLMODFRETE},
+    {"LBLcFRETE", &TelaOcf::LBLcFRETE},
+    {"LBLcTP", &TelaOcf::LBLcTP},
+    {"LBLSPS_NEW", &TelaOcf::LBLSPS_NEW},
+    {"LBLNR_ENVIO", &TelaOcf::LBLNR_ENVIO},
+    {"LBLDTVALOC", &TelaOcf::LBLDTVALOC},
+    {"LBLcMO", &TelaOcf::LBLcMO},
+    {"LBLCFMO", &TelaOcf::LBLCFMO},
+    {"LBLOS", &TelaOcf::LBLOS},
+    {"LBLCODPROD", &TelaOcf::LBLCODPROD},
+    {"LBLvOCF", &TelaOcf::LBLvOCF},
+    {"LBLNR_CTRATO", &TelaOcf::LBLNR_CTRATO},
+    {"LBLTOpfi", &TelaOcf::LBLTOpfi},
+    {"LBLTIPO_OPFI", &TelaOcf::LBLTIPO_OPFI},
+    {"LBLfOpfi", &TelaOcf::LBLfOpfi},
+    {"LBLFORMA_OPFI", &TelaOcf::LBLFORMA_OPFI},
+    {"LBLOpfi", &TelaOcf::LBLOpfi},
+    {"LBLOPERACAO_FINANCEIRA", &TelaOcf::LBLOPERACAO_FINANCEIRA},
+    {"LBLTPAR", &TelaOcf::LBLTPAR},
+    {"LBLpOPFI", &TelaOcf::LBLpOPFI},
+    {"LBLPRAZO_OPFI", &TelaOcf::LBLPRAZO_OPFI},
+    {"LBLNR_OCF", &TelaOcf::LBLNR_OCF},
+    {"LBLOCF", &TelaOcf::LBLOCF},
+    {"LBLvPARCELA", &TelaOcf::LBLvPARCELA},
+    {"LBLDT_VCTO", &TelaOcf::LBLDT_VCTO},
+};
+
+// What a save works out anew: the contract, its terms, the order and its instalment.
+const char* const CAMPOS_OCF_DA_GRAVACAO[] = {"LBLNR_CTRATO", "LBLTOpfi",   "LBLTIPO_OPFI", "LBLfOpfi",
+                                              "LBLFORMA_OPFI", "LBLOpfi",  "LBLOPERACAO_FINANCEIRA",
+                                              "LBLTPAR",      "LBLpOPFI",   "LBLPRAZO_OPFI", "LBLNR_OCF",
+                                              "LBLOCF",       "LBLvOCF",    "LBLvPARCELA",  "LBLDT_VCTO"};
+
+}  // namespace
+
+TelaOcf CTRLEPROD_FRMCTRLEPF_ENVIO::telaOcf() const
 {
-    // each save works out its own contract, terms and order
-    for (Rotulo* r : {LBLNR_CTRATO, LBLNR_OCF, LBLOCF, LBLvOCF}) r->clear();
-    LBLcMO->setText(QStringLiteral("1"));
-    LBLCFMO->setText(QStringLiteral("1,00"));
+    TelaOcf t;
+    t.OCF_CONFIGURADO = OCF_CONFIGURADO;
+    for (const auto& [nome, membro] : CAMPOS_OCF) t.*membro = legenda(QString::fromLatin1(nome));
+    return t;
 }
 
-void CTRLEPROD_FRMCTRLEPF_ENVIO::gravarOrdemCompra(long long)
+void CTRLEPROD_FRMCTRLEPF_ENVIO::copiarOcf(const TelaOcf& ocf)
 {
+    for (const auto& [nome, membro] : CAMPOS_OCF) definirLegenda(QString::fromLatin1(nome), ocf.*membro);
+}
+
+std::vector<QStringList> CTRLEPROD_FRMCTRLEPF_ENVIO::linhas(const Grade& grade)
+{
+    std::vector<QStringList> r;
+    for (int l = 1; l < grade.Rows(); ++l) {
+        QStringList linha;
+        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(l, c);
+        r.push_back(linha);
+    }
+    return r;
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::prepararOrdemCompra(bool salvando)
+{
+    trap("Y243063", "CARREGAR_GRIDRELDADOS", [&] {
+        if (salvando)
+            for (const char* nome : CAMPOS_OCF_DA_GRAVACAO) definirLegenda(QString::fromLatin1(nome), QString());
+        TelaOcf t = telaOcf();
+        PREPARAR_OCF(t, linhas(*GRIDDADOS));
+        copiarOcf(t);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::gravarOrdemCompra()
+{
+    trap("Y-0301-00061", "GRAVAR_FIN_OCF", [&] {
+        TelaOcf t = telaOcf();
+        GRAVAR_OCF(t);
+        copiarOcf(t);
+    });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
 {
+    trap("Y-0301-00064", "RELATORIO_ROCFD", [&] {
+        FolhaOcf folha;
+        folha.LBLOCF = legenda(QStringLiteral("LBLOCF"));
+        folha.FORNECEDOR = CMBFORNECEDOR->Text();
+        folha.GRIDRELDADOS = linhas(*GRIDRELDADOS);
+        folha.LBLvOCF = LBLvOCF->text();
+        folha.LBLITEMS = LBLITEMS->text();
+        folha.LBLQTD_IPRNF = LBLQTD_IPRNF->text();
+        folha.LBLTIPO_OPFI = legenda(QStringLiteral("LBLTIPO_OPFI"));
+        folha.LBLFORMA_OPFI = legenda(QStringLiteral("LBLFORMA_OPFI"));
+        folha.LBLOPERACAO_FINANCEIRA = legenda(QStringLiteral("LBLOPERACAO_FINANCEIRA"));
+        folha.LBLPRAZO_OPFI = legenda(QStringLiteral("LBLPRAZO_OPFI"));
+        folha.MODALIDADE_FRETE = CMBMODALIDADE_FRETE->Text();
+        folha.NOME_FRETE = CMBNOME_FRETE->Text();
+        folha.LBLTRANSPORTADORA = LBLTRANSPORTADORA->text();
+        RELATORIO_ROCFD(folha);
+    });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
@@ -586,7 +677,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
         const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
         LBLDIAS->setText(QString::number(entrada.daysTo(hoje)));
         MOSTRAR_DADOS_CTRLEPF();
-        prepararOrdemCompra();
+        prepararOrdemCompra(false);
     });
 }
 

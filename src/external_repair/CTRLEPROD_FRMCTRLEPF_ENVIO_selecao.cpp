@@ -3,8 +3,8 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 
-#include "ctrlepf.h"
 #include "envio_ctrlepf.h"
+#include "ocf_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
 #include "core/consultas.h"
@@ -54,6 +54,15 @@ const Coluna COLUNAS_DETALHE[] = {
 };
 
 QString texto(const Recordset& rs, const char* coluna) { return rs[coluna].texto(); }
+
+// Rows of cell texts from row 1 on.
+void preencher(Grade& grade, const std::vector<QStringList>& linhas)
+{
+    grade.setRows(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t l = 0; l < linhas.size(); ++l)
+        for (int c = 0; c < linhas[l].size() && c < grade.Cols(); ++c)
+            grade.setTextMatrix(static_cast<int>(l) + 1, c, linhas[l][c]);
+}
 
 }  // namespace
 
@@ -168,16 +177,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDRELDADOS()
 {
     trap("Y243063", "CARREGAR_GRIDRELDADOS", [this] {
         leiaute(*GRIDRELDADOS, COLUNAS_DETALHE, 11);
-        int n = 0;
-        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            if (!marcada(r)) continue;
-            ++n;
-            GRIDRELDADOS->setRows(n + 1);
-            GRIDRELDADOS->setTextMatrix(n, 0, QString::number(n));
-            for (int c = 1; c <= 10; ++c) GRIDRELDADOS->setTextMatrix(n, c, GRIDDADOS->TextMatrix(r, c));
-        }
-        LBLITEMS->setText(QString::number(n));
-        LBLQTD_IPRNF->setText(QString::number(n));
+        const std::vector<QStringList> unidades = LINHAS_SELECAO_ENVIO(linhas(*GRIDDADOS));
+        preencher(*GRIDRELDADOS, unidades);
+        LBLITEMS->setText(QString::number(unidades.size()));
+        LBLQTD_IPRNF->setText(QString::number(unidades.size()));
     });
 }
 
@@ -186,22 +189,11 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE()
     trap("Y-0301-00076", "CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] {
         if (LBLNR_ENVIO->text().isEmpty()) return;
         leiaute(*GRIDRELDADOS, COLUNAS_DETALHE, static_cast<int>(std::size(COLUNAS_DETALHE)));
-        int n = 0;
-        static const char* const colunas[] = {"CTRLEPF",    "NR_CTRLEPF",   "RAZAO_SOCIAL", "NR_OS",      "PN_CLIENTE",
-                                              "CODIGO",     "NOME_PRODUTO", "CTRL_INTERNO", "SERIE_PECA", "SERIAL_CLIENTE"};
-        for (Recordset rs = LER_ENVIO_DETALHE(LBLNR_ENVIO->text().toLongLong()); !rs.eof(); rs.moveNext()) {
-            ++n;
-            GRIDRELDADOS->setRows(n + 1);
-            GRIDRELDADOS->setTextMatrix(n, 0, QString::number(n));
-            for (int c = 0; c < 10; ++c) GRIDRELDADOS->setTextMatrix(n, c + 1, texto(rs, colunas[c]));
-            GRIDRELDADOS->setTextMatrix(
-                n, 11, rs["vSERV"].ehNulo() ? QString() : texto::formatar(rs["vSERV"].decimal(), "##,###,##0.00"));
-            GRIDRELDADOS->setTextMatrix(n, 12, rs["PRZe"].ehNulo() ? QStringLiteral("Não Informado")
-                                                                   : texto(rs, "PRZe") + QStringLiteral(" - DIAS"));
-        }
-        if (n == 0) return;
-        LBLITEMS->setText(QString::number(n));
-        LBLQTD_IPRNF->setText(QString::number(n));
+        const std::vector<QStringList> unidades = LINHAS_DETALHE_ENVIO(LBLNR_ENVIO->text().toLongLong());
+        preencher(*GRIDRELDADOS, unidades);
+        if (unidades.empty()) return;
+        LBLITEMS->setText(QString::number(unidades.size()));
+        LBLQTD_IPRNF->setText(QString::number(unidades.size()));
     });
 }
 

@@ -47,9 +47,8 @@ plataforma::db::Recordset LER_OS_UNIDADE(long long NR_OS);
 // protocol, the users' names). Of several live records the newest comes first.
 plataforma::db::Recordset LER_OS_CTRLEPF(long long NR_OS);
 
-// The live records travelling in dispatch NR_ENVIO, each once, with the customer of their receipt
-// (its first incoming document), their product (its first customer part number), the contract
-// price and term, in record order.
+// The live records travelling in dispatch NR_ENVIO, each once, as the remittance lists them
+// (LER_UNIDADES_REMESSA): the customer of their receipt, their product, type, price and term.
 plataforma::db::Recordset LER_ENVIO_DETALHE(long long NR_ENVIO);
 
 // --- the step's next status

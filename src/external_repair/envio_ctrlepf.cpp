@@ -1,6 +1,7 @@
 #include "envio_ctrlepf.h"
 
 #include "ctrlepf.h"
+#include "ocf_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
 #include "core/conexao.h"
@@ -10,7 +11,6 @@
 #include "platform/impressao.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
-#include "services/contratos.h"
 #include "services/interno.h"
 #include "services/relatorio.h"
 
@@ -131,7 +131,8 @@ QString CONTA_DA_UNIDADE(const QString& IDtCTRLEPF, long long CODPROD, long long
 {
     if (IDtCTRLEPF == QLatin1String("1")) {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        return QString::number(services::VERIFICAR_CONTRATO_PRODUTO(CODPROD, CRS, CMZ));
+        const ContratoFornecedor contrato = BUSCAR_CONTRATO_FORNECEDOR(QString::number(CRS), QString::number(CMZ));
+        return QString::number(BUSCAR_CONTRATO_PRODUTO(contrato, CODPROD).cCSF);
     }
     if (IDtCTRLEPF == QLatin1String("3")) return QStringLiteral("4");
     if (IDtCTRLEPF == QLatin1String("4")) return QStringLiteral("6");
@@ -186,21 +187,21 @@ long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
 QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    const long long fornecedor = services::interno::codigoDoTexto(envio.lote.CRS).value_or(0);
-    const long long matriz = services::interno::codigoDoTexto(envio.lote.CMZ).value_or(0);
-    const auto contrato = services::interno::codigoDoTexto(envio.NR_CTRATO);
+    // one contract for the whole dispatch: the head office's, or the supplier's own
+    const ContratoFornecedor contrato = BUSCAR_CONTRATO_FORNECEDOR(envio.lote.CRS, envio.lote.CMZ);
     QString conta;
     for (const UnidadeEnvio& u : envio.unidades) {
-        conta = QString::number(services::VERIFICAR_CONTRATO_PRODUTO(u.CODPROD, fornecedor, matriz));
+        const ContratoProduto produto = BUSCAR_CONTRATO_PRODUTO(contrato, u.CODPROD);
+        conta = QString::number(produto.cCSF);
         QStringList sets{QStringLiteral("NR_ENVIO = ?"), QStringLiteral("cCSF = ?")};
-        Parametros valores{NR_ENVIO, conta.toLongLong()};
+        Parametros valores{NR_ENVIO, produto.cCSF};
         if (!envio.NR_CTRATO.isEmpty()) {
             sets << QStringLiteral("PRZe = ?");
-            valores.push_back(contrato ? services::BUSCAR_PRAZO_CONTRATO(*contrato, u.CODPROD) : 0);
+            valores.push_back(produto.PRZe);
         }
         if (!envio.lote.CRS.isEmpty()) {
             sets << QStringLiteral("vSERV = ?");
-            valores.push_back(services::BUSCAR_VALOR_CONTRATO_CLIENTE_CONEXAO(fornecedor, u.CODPROD));
+            valores.push_back(produto.vSERV);
         }
         if (!envio.lote.SPS.isEmpty()) {
             sets << QStringLiteral("SPS = ?");

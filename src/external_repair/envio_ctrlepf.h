@@ -57,8 +57,8 @@ QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO);
 
 // --- rules
 
-// The supplier account of a unit by the record type: type "1" the contract check of the product
-// for the supplier (head office CMZ when it is not 0), "3" 4, "4" 6, any other `atual`.
+// The supplier account of a unit by the record type: type "1" the account the supplier's contract
+// (of the head office CMZ when it is not 0) gives the product, "3" 4, "4" 6, any other `atual`.
 QString CONTA_DA_UNIDADE(const QString& IDtCTRLEPF, long long CODPROD, long long CRS, long long CMZ,
                          const QString& atual);
 
@@ -102,9 +102,9 @@ struct EnvioGravado {
     QString cCSF;  // the account of the last unit written
 };
 
-// The live record of each unit, in order: the dispatch, the account of its product for the
-// supplier, the price of the supplier's own contract, the contract's term (with a contract) and
-// the status. Answers the account of the last unit. Caller's unit of work.
+// The live record of each unit, in order: the dispatch, and from the one contract of the save
+// (the head office's when CMZ is not 0, else the supplier's) the account, the price and, with a
+// contract number on the screen, the delivery term; the status. Answers the account of the last unit. Caller's unit of work.
 QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO);
 
 // The whole save in one unit of work: each unit must still wait for dispatch (its live record at

@@ -232,7 +232,7 @@ TEST_F(Envio, MarkAllTurnsEveryMarkOverWithoutTheSituationRule)
 TEST_F(Envio, TheSupplierBringsItsFreightDefaultsAndABranchBecomesTheSupplier)
 {
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301"});
-    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA GAMA"));
+    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA TETA"));
     EXPECT_EQ(t.legenda("LBLcFor"), "26340");
     EXPECT_EQ(t.legenda("LBLcMZForn"), "0");
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
@@ -270,7 +270,7 @@ TEST_F(Envio, TheSupplierBringsItsFreightDefaultsAndABranchBecomesTheSupplier)
 TEST_F(Envio, TheFreightKindOpensTheFreightSubFormWhoseCarrierComesBack)
 {
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301"});
-    fornecedor(t, "OFICINA GAMA");
+    fornecedor(t, "OFICINA TETA");
     escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("POR CONTA DO DESTINATARIO"));
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBTIPO_CTRLS")),
               (QStringList{"EM-ENTREGA MATERIAL", "CM-COLETA MATERIAL"}));
@@ -312,7 +312,7 @@ TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
     const Caso casos[] = {
         {"the supplier's name erased",
          [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
-             fornecedor(t, "OFICINA GAMA");
+             fornecedor(t, "OFICINA TETA");
              escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
              for (int i = 0; i < 12; ++i) teclar(t, QStringLiteral("CMBFORNECEDOR"), 8);
              clicar(t, QStringLiteral("BtSalvar"));
@@ -320,7 +320,7 @@ TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
          ausenteFornecedor, EXCLAMACAO, tituloFornecedor},
         {"a typed name that is no supplier",
          [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
-             fornecedor(t, "OFICINA GAMA");
+             fornecedor(t, "OFICINA TETA");
              escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
              digitar(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral(" X"));
              clicar(t, QStringLiteral("BtSalvar"));
@@ -328,13 +328,13 @@ TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
          ausenteFornecedor, EXCLAMACAO, tituloFornecedor},
         {"a unit without contract price",
          [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
-             fornecedor(t, "OFICINA SEM CONTRATO");
+             fornecedor(t, "OFICINA SEM CONTRATO ENVIO");
              clicar(t, QStringLiteral("BtSalvar"));
          },
          QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "), OK_SOMENTE, QString()},
         {"packing 1 with fewer volumes than units",
          [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
-             fornecedor(t, "OFICINA GAMA");
+             fornecedor(t, "OFICINA TETA");
              for (int i = 0; i < 3; ++i) teclar(t, QStringLiteral("TXTQTD_VOL"), 8);
              digitar(t, QStringLiteral("TXTQTD_VOL"), QStringLiteral("2"));
              clicar(t, QStringLiteral("BtSalvar"));
@@ -343,7 +343,7 @@ TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
          QString()},
         {"no carrier",
          [this](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
-             fornecedor(t, "OFICINA GAMA");
+             fornecedor(t, "OFICINA TETA");
              escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("POR CONTA DO DESTINATARIO"));
              escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
              telas.aoAbrir(QStringLiteral("FINANCEIRO_SUBFRMFRETE"),
@@ -376,7 +376,7 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
 {
     impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
-    fornecedor(t, "OFICINA GAMA");
+    fornecedor(t, "OFICINA TETA");
     EXPECT_EQ(t.TXTQTD_VOL->Text(), "2");
     escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
     clicar(t, QStringLiteral("CHKIMPRCTRLEXTERNO"));
@@ -417,7 +417,7 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
     for (int l = 0; l <= folha.paginas[0].linhas(); ++l) texto += folha.paginas[0].texto(l) + QLatin1Char('\n');
     EXPECT_TRUE(texto.contains(QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> %1").arg(numero)))
         << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Fornecedor >>.:OFICINA GAMA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Fornecedor >>.:OFICINA TETA"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("NR CTRLEPF : 8301, 8303"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("REL_RPCFOR"))) << texto.toStdString();
 }
@@ -425,7 +425,7 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
 TEST_F(Envio, CustomerPickupNeedsNoCarrierNorFreightKind)
 {
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6302"});
-    fornecedor(t, "OFICINA GAMA");
+    fornecedor(t, "OFICINA TETA");
     escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("SEM FRETE"));
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
     EXPECT_EQ(t.CMBTIPO_CTRLS->Text(), "CR-CLIENTE RETIRA");
@@ -447,7 +447,7 @@ TEST_F(Envio, AFailureInTheRecordUpdateLeavesNothingWrittenAndPrintsNothing)
     impressoras.instalar({"LASER-DEREC"});
     core::INSTALAR_RELATORIO_ERROS();
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
-    fornecedor(t, "OFICINA GAMA");
+    fornecedor(t, "OFICINA TETA");
     escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
     clicar(t, QStringLiteral("CHKIMPRCTRLEXTERNO"));
     executar("CREATE TRIGGER registro_preso BEFORE UPDATE ON os_ctrlepf FOR EACH ROW "
@@ -468,7 +468,7 @@ TEST_F(Envio, AFailureInTheRecordUpdateLeavesNothingWrittenAndPrintsNothing)
 TEST_F(Envio, AUnitDispatchedMeanwhileByAnotherWorkstationStopsTheSave)
 {
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
-    fornecedor(t, "OFICINA GAMA");
+    fornecedor(t, "OFICINA TETA");
     executar("UPDATE os_ctrlepf SET SPS = 382, NR_ENVIO = 2651 WHERE NR_CTRLEPF = 8303");
     const long long antes = envios();
     mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
@@ -477,6 +477,79 @@ TEST_F(Envio, AUnitDispatchedMeanwhileByAnotherWorkstationStopsTheSave)
     EXPECT_EQ(envios(), antes);
     EXPECT_EQ(posicao(6301), 380);
     EXPECT_TRUE(coluna(8301, "NR_ENVIO").ehNulo());
+}
+
+TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+    const long long proxima = consultar("SELECT MAX(NR_OCF) + 1 AS N FROM fin_ocf")["N"].inteiro();
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
+    fornecedor(t, "OFICINA TETA");
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+
+    const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26340");
+    ASSERT_FALSE(envio.eof());
+    const long long numero = envio["NR_ENVIO"].inteiro();
+    EXPECT_EQ(envio["SPS"].inteiro(), 770);
+    for (long long os : {6301, 6302}) EXPECT_EQ(posicao(os), 770);
+    EXPECT_EQ(coluna(8301, "SPS").inteiro(), 770);
+    EXPECT_EQ(coluna(8301, "PRZe").inteiro(), 15);
+    EXPECT_EQ(coluna(8302, "vSERV").decimal(), Decimal::dePonto(QStringLiteral("79.5")));
+
+    const db::Recordset ordem = consultar("SELECT * FROM fin_ocf WHERE NR_OCF = ?", {proxima});
+    ASSERT_FALSE(ordem.eof());
+    EXPECT_EQ(ordem["OCF"].texto(), QStringLiteral("D261217%1").arg(proxima, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(ordem["vOCF"].decimal(), Decimal(200));
+    EXPECT_EQ(ordem["CRS"].inteiro(), 26340);
+    EXPECT_EQ(ordem["SPS"].inteiro(), 770);
+    EXPECT_EQ(t.legenda("LBLOCF"), ordem["OCF"].texto());
+    QStringList parcelas;
+    for (db::Recordset rs = consultar("SELECT PARCELA, DT_PCX, vPCX FROM fin_ocf_previsao WHERE NR_OCF = ? "
+                                      "ORDER BY PARCELA",
+                                      {proxima});
+         !rs.eof(); rs.moveNext())
+        parcelas << rs["PARCELA"].texto() + QLatin1Char(' ') + rs["DT_PCX"].data().toString("dd/MM/yyyy") +
+                        QLatin1Char(' ') + rs["vPCX"].decimal().textoPonto(4);
+    EXPECT_EQ(parcelas, (QStringList{"001/003 16/01/2027 66.6667", "002/003 15/02/2027 66.6667",
+                                     "003/003 17/03/2027 66.6667"}));
+    EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = ? AND NR_OCF = ?", {numero, proxima}), 1);
+
+    // the detail grid shows the saved dispatch; the order sheet prints after the commit
+    EXPECT_EQ(t.GRIDRELDADOS->Cols(), 13);
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 11), (QStringList{"120,50", "79,50"}));
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& folha = impressoras.documentos()[0];
+    EXPECT_EQ(folha.impressora, "LASER-DEREC");
+    QString texto;
+    for (const auto& pagina : folha.paginas)
+        for (int l = 0; l <= pagina.linhas(); ++l) texto += pagina.texto(l) + QLatin1Char('\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL .:  | 95:200,00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("0:ROCFD"))) << texto.toStdString();
+}
+
+TEST_F(Envio, ABranchSupplierTakesItsHeadOfficesContract)
+{
+    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301"});
+    telas.aoAbrir(QStringLiteral("SIS_SUBFRMFILIAL"), [](Form& f) {
+        escolherTexto(f, QStringLiteral("CMBRAZAO"), QStringLiteral("OFICINA REDE FILIAL SUL"));
+        clicar(f, QStringLiteral("BtConfirma"));
+    });
+    fornecedor(t, "OFICINA REDE");
+    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("SEM FRETE"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("01-NORMAL"));
+    clicar(t, QStringLiteral("BtSalvar"));
+    const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26361");
+    ASSERT_FALSE(envio.eof());
+    EXPECT_EQ(envio["cMZ"].inteiro(), 26360);
+    EXPECT_EQ(envio["SPS"].inteiro(), 770);
+    EXPECT_EQ(coluna(8301, "vSERV").decimal(), Decimal(100));
+    EXPECT_EQ(coluna(8301, "PRZe").inteiro(), 20);
+    const db::Recordset ordem = consultar("SELECT * FROM fin_ocf WHERE CRS = 26361");
+    ASSERT_FALSE(ordem.eof());
+    EXPECT_EQ(ordem["vOCF"].decimal(), Decimal(100));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -503,12 +576,12 @@ protected:
 TEST_F(EstornoEnvio, ReversesTheDispatchOfTheOrderFoundWithItsLogAndPurchaseOrder)
 {
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEstorno();
-    buscar(t, "6311");
+    buscar(t, "6321");
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
-    EXPECT_EQ(t.legenda("LBLOS"), "6311");
-    EXPECT_EQ(t.legenda("LBLNR_CTRLEPF"), "8311");
+    EXPECT_EQ(t.legenda("LBLOS"), "6321");
+    EXPECT_EQ(t.legenda("LBLNR_CTRLEPF"), "8321");
     EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "2651");
-    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 2), (QStringList{"8311", "8312"}));
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 2), (QStringList{"8321", "8322"}));
     EXPECT_EQ(t.TABGERAL->TabCaption(Aba::ABA_INFORMACAO), "Estornar");
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA")), QStringList{"CLIENTE D'ORIGEM"});
     EXPECT_FALSE(t.visivel(QStringLiteral("BTESTORNAR")));
@@ -532,16 +605,16 @@ TEST_F(EstornoEnvio, ReversesTheDispatchOfTheOrderFoundWithItsLogAndPurchaseOrde
     ASSERT_FALSE(detalhe.eof());
     EXPECT_EQ(detalhe["TABELA"].texto(), "OS_CTRLEPF");
     EXPECT_EQ(detalhe["CAMPO"].texto(), "NR_CTRLEPF");
-    EXPECT_EQ(detalhe["INFORMACAO"].texto(), "8311");
+    EXPECT_EQ(detalhe["INFORMACAO"].texto(), "8321");
     EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ?", {log["NR_REGEST"]}), 1);
 
-    for (long long registro : {8311, 8312}) {
+    for (long long registro : {8321, 8322}) {
         EXPECT_EQ(coluna(registro, "SPS").inteiro(), 380);
         EXPECT_TRUE(coluna(registro, "NR_ENVIO").ehNulo());
         EXPECT_EQ(coluna(registro, "cCSF").inteiro(), 0);
     }
-    EXPECT_EQ(posicao(6311), 380);
-    EXPECT_EQ(posicao(6312), 380);
+    EXPECT_EQ(posicao(6321), 380);
+    EXPECT_EQ(posicao(6322), 380);
     EXPECT_EQ(contar("os_ctrlepf_envio", "NR_ENVIO = 2651"), 0);
     EXPECT_EQ(contar("fin_ocf", "NR_OCF = 26390"), 0);
     EXPECT_EQ(contar("fin_ocf_previsao", "NR_OCF = 26390"), 0);
@@ -555,7 +628,7 @@ TEST_F(EstornoEnvio, OnlyADispatchWaitingForItsRemittanceCanBeReversed)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"6313", QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE "
+        {"6323", QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE "
                                 "O STATUS > REMESSA CTRLEPF")},
         {"6301", services::portoes::naoLocalizado(QStringLiteral("ENVIO"))},
     };
@@ -621,10 +694,10 @@ TEST_F(Envio, TheSupplierAccountOfAUnitByTypeAndContract)
     };
     const Caso casos[] = {
         {"1", 26310, 26340, 0, "1"},      // priced by the supplier's contract
-        {"1", 26312, 26340, 0, "3"},      // not priced
+        {"1", 26322, 26340, 0, "3"},      // not priced
         {"1", 26310, 26370, 0, "3"},      // no contract
         {"1", 26310, 26361, 26360, "1"},  // a branch by its head office's contract
-        {"1", 26311, 26361, 26360, "3"},  // the head office's contract does not price it
+        {"1", 26321, 26361, 26360, "3"},  // the head office's contract does not price it
         {"3", 26310, 26340, 0, "4"},      {"4", 26310, 26340, 0, "6"},
         {"2", 26310, 26340, 0, "ANTES"},
     };

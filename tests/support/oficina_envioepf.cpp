@@ -33,14 +33,23 @@ void carregarEnvioEpf()
     executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES "
              "(26310, 'PN-EA1', 'E'), (26310, 'PN-EA2', 'E'), (26311, 'PN-EB1', 'E'), (26312, 'PN-EC1', 'E')");
     executar("INSERT INTO sis_rs_fornecedor (CRS, IDcRS, IDtRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, TF_S, SIT_REG) VALUES "
-             "(26340, 1, 4, NULL, 'OFICINA GAMA', NULL, 'S', 'E'), "
+             "(26340, 1, 4, NULL, 'OFICINA TETA', NULL, 'S', 'E'), "
              "(26360, 3, 4, 26360, 'OFICINA REDE', NULL, 'S', 'E'), "
              "(26361, 4, 4, 26360, 'OFICINA REDE', 'OFICINA REDE FILIAL SUL', 'S', 'E'), "
-             "(26370, 1, 4, NULL, 'OFICINA SEM CONTRATO', NULL, 'S', 'E')");
+             "(26370, 1, 4, NULL, 'OFICINA SEM CONTRATO ENVIO', NULL, 'S', 'E')");
     executar("INSERT INTO adm_contrato (NR_CTRATO, CRS, IDtRS, CMZ, cCSF, SIT_REG) VALUES "
              "(2640, 26340, 4, NULL, 1, 'E'), (2660, 26360, 4, 26360, 1, 'E')");
     executar("INSERT INTO fin_tabvalcontrato (NR_CTRATO, CODPROD, vSERV, PRZe, SIT_REG) VALUES "
              "(2640, 26310, 120.50, '15', 'E'), (2640, 26311, 79.50, '15', 'E'), (2660, 26310, 100, '20', 'E')");
+    // the contract's terms: three instalments at 30, 60 and 90 days
+    executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI, SIT_REG) VALUES ('2643', 'PARCELADO', 'E')");
+    executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES "
+             "('2642', 'BOLETO 30/60/90 ENVIO', '2643', 'E')");
+    executar("INSERT INTO finztr_opfi (Opfi, OPERACAO_FINANCEIRA, SPS) VALUES ('2641', 'BOLETO FORNECEDOR ENVIO', 770)");
+    executar("INSERT INTO finztr_opfi_prazo_fatura (PRAZO_OPFI, pOpfi, tPAR, SIT_REG, PRAZO_1, PRAZO_2, PRAZO_3) "
+             "VALUES ('30/60/90 ENVIO', 2644, '3', 'E', 30, 60, 90)");
+    executar("INSERT INTO adm_contrato_financeiro (NR_CTRATO, OPFI, fOPFI, Tpar, pOPFI, SIT_REG) VALUES "
+             "(2640, 2641, 2642, 3, 2644, 'E')");
     executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL) VALUES (26350, 'TRANSPORTES ENVIO LTDA')");
     executar("INSERT IGNORE INTO sis_transporte_frete (cFrete, NOME_FRETE, SIT_REG) VALUES "
              "(2630, '01-TRANSPORTE PROPRIO', 'E'), (2631, '02-TRANSPORTE TERCEIRO', 'E'), "
@@ -79,7 +88,7 @@ void carregarEnvioEpf()
     executar("INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, CUS, DT_EM, HR_EM, SPS, "
              "SIT_REG) VALUES (2651, 1, 4, 26370, 1, 8, '2026-12-15', '10:00:00', 770, 'E'), "
              "(2652, 1, 4, 26370, 1, 8, '2026-12-15', '11:00:00', 383, 'E')");
-    const long long enviados[][4] = {{6311, 8311, 2651, 770}, {6312, 8312, 2651, 770}, {6313, 8313, 2652, 383}};
+    const long long enviados[][4] = {{6321, 8321, 2651, 770}, {6322, 8322, 2651, 770}, {6323, 8323, 2652, 383}};
     for (const auto& e : enviados) {
         executar("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SIT_ITEM, SIT_REG, CRS, DT_EM) VALUES "
                  "(?, 26300, 26310, ?, 'OK', 'E', 26302, '2026-12-01')",
