@@ -6,6 +6,7 @@
 #include "ctrlepf.h"
 #include "envio_ctrlepf.h"
 #include "estornos_ctrlepf.h"
+#include "grade_ctrlepf.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -280,18 +281,14 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS_TRANSPORTE()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::AJUSTAR_GRIDESPECIEVOL()
 {
     trap("Y-0301-00609", "AJUSTAR_GRIDESPECIEVOL", [this] {
-        static const std::pair<const char*, int> colunas[] = {
-            {"ID-VOL", 750},    {"ID Transp", 1200}, {"QTDE", 900},          {"ESPECIE", 2500},
-            {"MARCA", 1500},    {"NUMERO", 1500},    {"PESO LIQUIDO", 1500}, {"PESO BRUTO", 1500}};
-        GRIDESPECIEVOL->Clear();
-        GRIDESPECIEVOL->setCols(1);
-        GRIDESPECIEVOL->setRows(1);
-        GRIDESPECIEVOL->setCols(8);
-        for (int c = 0; c < 8; ++c) {
-            GRIDESPECIEVOL->setTextMatrix(0, c, QString::fromLatin1(colunas[c].first));
-            GRIDESPECIEVOL->setColWidth(c, colunas[c].second);
-            GRIDESPECIEVOL->setColAlignment(c, 4);
-        }
+        LEIAUTE_GRADE(*GRIDESPECIEVOL, {{"ID-VOL", 750, 4},
+                                        {"ID Transp", 1200, 4},
+                                        {"QTDE", 900, 4},
+                                        {"ESPECIE", 2500, 4},
+                                        {"MARCA", 1500, 4},
+                                        {"NUMERO", 1500, 4},
+                                        {"PESO LIQUIDO", 1500, 4},
+                                        {"PESO BRUTO", 1500, 4}});
     });
 }
 

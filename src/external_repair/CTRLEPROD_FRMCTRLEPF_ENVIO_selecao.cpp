@@ -4,6 +4,7 @@
 #include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 
 #include "envio_ctrlepf.h"
+#include "grade_ctrlepf.h"
 #include "ocf_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
@@ -21,32 +22,13 @@ namespace external_repair {
 
 namespace {
 
-struct Coluna {
-    const char* titulo;
-    int largura;
-    int alinhamento;  // 4 centre, 1 left
-};
-
-void leiaute(Grade& grade, const Coluna* colunas, int quantas)
-{
-    grade.Clear();
-    grade.setCols(1);
-    grade.setRows(1);
-    grade.setCols(quantas);
-    for (int c = 0; c < quantas; ++c) {
-        grade.setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
-        grade.setColWidth(c, colunas[c].largura);
-        grade.setColAlignment(c, colunas[c].alinhamento);
-    }
-}
-
 // The columns the to-send grid and both layouts of the detail grid share after their first.
-const Coluna COLUNAS_UNIDADE[] = {
+const ColunaGrade COLUNAS_UNIDADE[] = {
     {"ENVIAR", 900, 4},       {"TIPO CTRLEPF", 1500, 4}, {"NR CTRLEPF", 1200, 4}, {"RAZAO SOCIAL", 5000, 1},
     {"OS", 900, 4},           {"PN CLIENTE", 2000, 1},   {"CODIGO", 800, 4},      {"PRODUTO", 5000, 1},
     {"CTRL INTERNO", 1500, 1}, {"SERIE PEÇA", 1500, 1},  {"SERIAL CLIENTE", 2500, 1}, {"SIT ITEM", 2500, 1},
 };
-const Coluna COLUNAS_DETALHE[] = {
+const ColunaGrade COLUNAS_DETALHE[] = {
     {"ITEM", 900, 4},         {"TIPO CTRLEPF", 1500, 4}, {"NR CTRLEPF", 1200, 4},     {"RAZAO SOCIAL", 5000, 1},
     {"OS", 900, 4},           {"PN CLIENTE", 2000, 1},   {"CODIGO", 800, 4},          {"PRODUTO", 5000, 1},
     {"CTRL INTERNO", 1500, 1}, {"SERIE PEÇA", 1500, 1},  {"SERIAL CLIENTE", 2500, 1}, {"VALOR REPARO", 1800, 4},
@@ -84,7 +66,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::AJUSTAR_GRIDCTRLEPF_ENVIAR()
 {
     trap("Y-0301-00075", "AJUSTAR_GRIDCTRLEPF_ENVIAR",
-         [this] { leiaute(*GRIDDADOS, COLUNAS_UNIDADE, static_cast<int>(std::size(COLUNAS_UNIDADE))); });
+         [this] { LEIAUTE_GRADE(*GRIDDADOS, COLUNAS_UNIDADE, static_cast<int>(std::size(COLUNAS_UNIDADE))); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
@@ -176,7 +158,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDRELDADOS()
 {
     trap("Y243063", "CARREGAR_GRIDRELDADOS", [this] {
-        leiaute(*GRIDRELDADOS, COLUNAS_DETALHE, 11);
+        LEIAUTE_GRADE(*GRIDRELDADOS, COLUNAS_DETALHE, 11);
         const std::vector<QStringList> unidades = LINHAS_SELECAO_ENVIO(linhas(*GRIDDADOS));
         preencher(*GRIDRELDADOS, unidades);
         LBLITEMS->setText(QString::number(unidades.size()));
@@ -188,7 +170,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE()
 {
     trap("Y-0301-00076", "CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] {
         if (LBLNR_ENVIO->text().isEmpty()) return;
-        leiaute(*GRIDRELDADOS, COLUNAS_DETALHE, static_cast<int>(std::size(COLUNAS_DETALHE)));
+        LEIAUTE_GRADE(*GRIDRELDADOS, COLUNAS_DETALHE, static_cast<int>(std::size(COLUNAS_DETALHE)));
         const std::vector<QStringList> unidades = LINHAS_DETALHE_ENVIO(LBLNR_ENVIO->text().toLongLong());
         preencher(*GRIDRELDADOS, unidades);
         if (unidades.empty()) return;
