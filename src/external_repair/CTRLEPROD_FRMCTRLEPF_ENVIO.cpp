@@ -480,6 +480,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_COMBO()
         } else if (acaoEh("RMA")) {
             CMBOPCAO->Clear();
             CMBOPCAO->AddItem(QStringLiteral("SOLICITAR AUTORIZAÇÃO"));
+        } else if (acaoEh("AUTORIZAR RMA")) {
+            CMBTIPORAZAO->Clear();
+            CMBTIPORAZAO->AddItem(QStringLiteral("FORNECEDOR"));
+            CMBTIPORAZAO->AddItem(QStringLiteral("FABRICANTE"));
         }
     });
 }

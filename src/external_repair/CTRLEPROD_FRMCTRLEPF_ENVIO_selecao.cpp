@@ -361,6 +361,11 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPORAZAO_Click()
     if (CMBTIPORAZAO->Text().isEmpty()) return;
     LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"),
                                                                     QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
+    // only customers and suppliers have a party table here: a manufacturer lists nothing
+    if (CMBTIPORAZAO->Text() != QLatin1String("CLIENTE") && CMBTIPORAZAO->Text() != QLatin1String("FORNECEDOR")) {
+        CMBRAZAOSOCIAL->Clear();
+        return;
+    }
     services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
 }
 

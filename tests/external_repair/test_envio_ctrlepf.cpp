@@ -291,6 +291,11 @@ TEST_F(Envio, TheFreightKindOpensTheFreightSubFormWhoseCarrierComesBack)
     EXPECT_EQ(t.legenda("LBLcTP"), "26350");
     EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSPORTES ENVIO LTDA");
     EXPECT_TRUE(t.LBLcTP->isVisibleTo(&t));
+
+    // the transport button opens the same sub-form
+    clicar(t, QStringLiteral("BTTRANSPORTE"));
+    EXPECT_EQ(telas.aberturas().back().tela, "FINANCEIRO_SUBFRMFRETE");
+    EXPECT_EQ(frete.legenda(QStringLiteral("LBLcFRETE")), "2630");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -527,6 +532,29 @@ TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)
         for (int l = 0; l <= pagina.linhas(); ++l) texto += pagina.texto(l) + QLatin1Char('\n');
     EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL .:  | 95:200,00"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("0:ROCFD"))) << texto.toStdString();
+}
+
+TEST_F(Envio, AFailureInTheInstalmentWriterLeavesNothingOfTheSave)
+{
+    impressoras.instalar({"LASER-DEREC"});
+    core::INSTALAR_RELATORIO_ERROS();
+    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
+    fornecedor(t, "OFICINA TETA");
+    executar("CREATE TRIGGER parcela_presa BEFORE INSERT ON fin_ocf_previsao FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'parcela presa'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS parcela_presa"); }
+    } remover;
+    const long long antes = envios(), ordens = contar("fin_ocf"), ligacoes = contar("ctrlepf_envio_ocf");
+    mensagens.esperarRelatorioErro(1, "Y-0301-00061", "GRAVAR_FIN_OCF");
+    EXPECT_THROW(clicar(t, QStringLiteral("BtSalvar")), plataforma::ProgramaEncerrado);
+    EXPECT_EQ(envios(), antes);
+    EXPECT_EQ(contar("fin_ocf"), ordens);
+    EXPECT_EQ(contar("ctrlepf_envio_ocf"), ligacoes);
+    EXPECT_EQ(posicao(6301), 380);
+    EXPECT_TRUE(coluna(8301, "NR_ENVIO").ehNulo());
+    EXPECT_TRUE(impressoras.documentos().empty());
 }
 
 TEST_F(Envio, ABranchSupplierTakesItsHeadOfficesContract)
