@@ -93,9 +93,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
     FRACONTROLE = criar<Moldura>("FRACONTROLE", 7560, 180, 4080, 900, FRAOPCAO);
     LBLMSELECAO = legendado(criar<Rotulo>("LBLMSELECAO", 120, 120, 3800, 240, FRACONTROLE), "ENVIO");
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 420, 3800, 300, FRACONTROLE);
-    FRAMOSTRA = legendado(criar<Moldura>("FRAMOSTRA", 120, 8400, 5000, 480), "SITUAÇÃO");
-    LBLSPS = criar<Rotulo>("LBLSPS", 120, 200, 1000, 240, FRAMOSTRA);
-    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 1200, 200, 3600, 240, FRAMOSTRA);
+    // the unit's status, where the number box stands while a unit is looked up
+    FRAMOSTRA = legendado(criar<Moldura>("FRAMOSTRA", 7560, 180, 4080, 900, FRAOPCAO), "SITUAÇÃO");
+    LBLSPS = criar<Rotulo>("LBLSPS", 120, 420, 800, 300, FRAMOSTRA);
+    LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 1000, 420, 2960, 300, FRAMOSTRA);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1500, 11760, 6840);
     TABGERAL->criarAbas({"Pesquisar", "Itens Sel", "Envio", "CTRLEPF", "OCF", "Produtos", "Os", "Transporte",
@@ -253,8 +254,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
     FRAPRODUTOS = legendado(criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_PRODUTOS)),
                             "PRODUTOS");
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 300, 11280, 5300, FRAPRODUTOS);
-    LBLITEMS = campo(FRAPRODUTOS, "LBLITEMS", nullptr, 0, 9);
-    LBLQTD_IPRNF = campo(FRAPRODUTOS, "LBLQTD_IPRNF", nullptr, 1, 9);
+    LBLITEMS = campo(FRAPRODUTOS, "LBLITEMS", "Total de Items", 0, 9);
+    LBLQTD_IPRNF = campo(FRAPRODUTOS, "LBLQTD_IPRNF", "Qtde Total de Produtos", 1, 9);
 
     // 6 the unit's service order
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 6300, TABGERAL->pagina(ABA_OS)),

@@ -331,6 +331,15 @@ TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
              clicar(t, QStringLiteral("BtSalvar"));
          },
          ausenteFornecedor, EXCLAMACAO, tituloFornecedor},
+        {"no unit left marked (the marks cleared behind the dispatch page)",
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
+             fornecedor(t, "OFICINA TETA");
+             for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) t.GRIDDADOS->setTextMatrix(r, 0, QString());
+             clicar(t, QStringLiteral("BtSalvar"));
+         },
+         QStringLiteral("Informação Obrigatoria Ausente !! Itens do Envio !! não Foi Informado * Informação "
+                        "Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+         OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario")},
         {"a unit without contract price",
          [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
              fornecedor(t, "OFICINA SEM CONTRATO ENVIO");
