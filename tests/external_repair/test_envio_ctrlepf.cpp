@@ -658,6 +658,26 @@ TEST_F(EstornoEnvio, ReversesTheDispatchOfTheOrderFoundWithItsLogAndPurchaseOrde
     EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = 2651"), 1) << "the link outlives the order";
 }
 
+TEST_F(EstornoEnvio, AnOrderLookedUpInTheMaintenanceShowsItsUnitAndRecord)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEnvio();
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_REIMPR"));
+    clicarFundo(t, 2);
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{"9656-REIMPRIMIR ENVIO"});
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9656-REIMPRIMIR ENVIO"));
+    buscar(t, "6301");
+    EXPECT_EQ(t.legenda("LBLOS"), "6301");
+    EXPECT_EQ(t.legenda("LBLNR_CTRLEPF"), "8301") << "the live record, not the closed 8300";
+    EXPECT_EQ(t.legenda("LBLSPS_TERZ"), "380");
+    EXPECT_EQ(t.legenda("LBLSTATUS_TERZ"), "AGUARDA ENVIO CTRLEPF");
+    EXPECT_EQ(t.legenda("LBLCTRLINTERNO"), "P6301");
+    EXPECT_EQ(t.legenda("LBLSPS"), "380");
+    EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "");
+    EXPECT_EQ(t.TABGERAL->Tab(), Aba::ABA_CTRLEPF);
+    EXPECT_FALSE(t.visivel(QStringLiteral("FRAESTORNAR")));
+    EXPECT_FALSE(t.visivel(QStringLiteral("BTREIMPRIMIR")));
+}
+
 TEST_F(EstornoEnvio, OnlyADispatchWaitingForItsRemittanceCanBeReversed)
 {
     struct Caso {
