@@ -554,7 +554,8 @@ CREATE TABLE sis_rs_fornecedor_fiscal_frete_saida (
   cFrete INT NULL,
   cTP INT NULL,
   IDtCTRLS INT NULL,
-  TTCM INT NULL
+  TTCM INT NULL,
+  KEY idx_frete_saida_crs (cRS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_rs_fornecedorsemid (

@@ -82,11 +82,13 @@ void TelaPendente::BtSair_Click()
 void TelaPendente::BTCONFIRMAR_Click()
 {
     trap("", "BTCONFIRMAR_Click", [this] {
-        if (windowTitle() != d_.tituloDevolucao) return;
+        const bool mostrar = !d_.tituloDevolucaoVisivel.isEmpty() && windowTitle() == d_.tituloDevolucaoVisivel;
+        if (windowTitle() != d_.tituloDevolucao && !mostrar) return;
         if (Form* destino = entrega().abridor; destino && destino->carregada()) {
             for (const auto& e : d_.devolucao) {
                 const QString valor = legenda(e.origem);
                 destino->definirLegenda(e.destino, e.caracteres < 0 ? valor : valor.left(e.caracteres));
+                if (mostrar) destino->definirVisivel(e.destino, true);
             }
         }
         Unload();

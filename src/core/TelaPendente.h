@@ -46,6 +46,9 @@ struct DescricaoTelaPendente {
     };
     QString tituloDevolucao;
     std::vector<Escrita> devolucao;
+    // Another context's title under which the confirmation writes the same labels and also
+    // makes them visible on the opener.
+    QString tituloDevolucaoVisivel;
     // Menu entries of the pending screen that already open a real screen modally (nothing set
     // before, nothing read after), each in its trap.
     struct Entrada {

@@ -203,6 +203,7 @@ void SIS_SUBFRMFILIAL::BtConfirma_Click()
             }
             if (!confirmacao->destinoRazao.isEmpty())
                 abridor->definirLegenda(confirmacao->destinoRazao, CMBRAZAO->Text());
+            if (!confirmacao->metodo.isEmpty()) abridor->chamar(confirmacao->metodo);
         }
         Unload();
     });

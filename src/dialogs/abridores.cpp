@@ -94,6 +94,7 @@ const std::vector<PreparoFilial>& PREPAROS_FILIAL()
         {"DETALHE DOC FISCAL", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"FATLOG-RMX-SERV", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Ocultar},
         {"CTRL EPF -ENVIO", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
+        {"CTRL EPF -ENVIO", LadoParte::Fornecedor, "LBLcFor", "LBLMATRIZ", "LBLIDtRSForn", O::Mostrar},
         {"RELATORIO DEREC", C, "LBLCRS", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"DEREC-RME", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"RMR RECBTO", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
@@ -120,6 +121,9 @@ const std::vector<ConfirmacaoFilial>& CONFIRMACOES_FILIAL()
         {"CMER RMR RECEBIMENTO", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
         {"DETALHE RMR", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
         {"CTRL EPF -ENVIO", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
+        // the dispatch's supplier: a branch confirmed becomes the supplier
+        {"CTRL EPF -ENVIO", LadoParte::Fornecedor, "LBLcForFilial", "LBLTIPOCST_FORN", "LBLFORNECEDOR_FILIAL",
+         "RECEBER_FILIAL_FORNECEDOR"},
         {"DEREC-RME", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
         {"FATLOG-RMX-SERV", C, "LBLCRS", {}, "LBLRAZAOSOCIAL"},
         {"CADASTRO PARTN", C, {}, {}, {}},

@@ -3,6 +3,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 
+#include "grade_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
 #include "core/consultas.h"
@@ -17,27 +18,6 @@ using plataforma::db::Recordset;
 namespace external_repair {
 
 namespace {
-
-struct Coluna {
-    const char* titulo;
-    int largura;
-    int alinhamento;  // 4 centre, 1 left
-};
-
-void leiaute(Grade& grade, std::initializer_list<Coluna> colunas)
-{
-    grade.Clear();
-    grade.setCols(1);
-    grade.setRows(1);
-    grade.setCols(static_cast<int>(colunas.size()));
-    int c = 0;
-    for (const Coluna& col : colunas) {
-        grade.setTextMatrix(0, c, QString::fromUtf8(col.titulo));
-        grade.setColWidth(c, col.largura);
-        grade.setColAlignment(c, col.alinhamento);
-        ++c;
-    }
-}
 
 QString texto(const Recordset& rs, const char* coluna)
 {
@@ -105,7 +85,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::LBLRAZAOSOCIAL_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDENVIO()
 {
     trap("Y-0085-00013", "AJUSTAR_GRIDENVIO", [this] {
-        leiaute(*GRIDDADOS, {{"SEL", 900, 4},
+        LEIAUTE_GRADE(*GRIDDADOS, {{"SEL", 900, 4},
                              {"NR ENVIO", 1200, 4},
                              {"TIPO RAZAO", 1600, 4},
                              {"RAZAO SOCIAL", 5000, 1},
@@ -281,7 +261,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_CTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDREMESSA()
 {
     trap("Y-0085-00024", "CARREGAR_GRIDREMESSA", [this] {
-        leiaute(*GRIDREMESSA, {{"ITEM", 900, 4},
+        LEIAUTE_GRADE(*GRIDREMESSA, {{"ITEM", 900, 4},
                                {"NR ENVIO", 1500, 4},
                                {"TIPO RAZAO", 1600, 4},
                                {"RAZAO SOCIAL", 5000, 4},
@@ -303,7 +283,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDREMESSA()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIENVIO_DETALHE()
 {
     trap("Y-0085-00025", "AJUSTAR_GRIENVIO_DETALHE", [this] {
-        leiaute(*GRIDENVIO, {{"ITEM", 900, 4},
+        LEIAUTE_GRADE(*GRIDENVIO, {{"ITEM", 900, 4},
                              {"NR OS", 1500, 4},
                              {"RAZAO SOCIAL", 5000, 4},
                              {"PN CLIENTE", 2000, 4},
@@ -387,7 +367,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTANULAR_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDRELDADOS()
 {
     trap("Y-0085-00041", "CARREGAR_GRIDRELDADOS", [this] {
-        leiaute(*GRIDRELDADOS, {{"ITEM", 900, 4},
+        LEIAUTE_GRADE(*GRIDRELDADOS, {{"ITEM", 900, 4},
                                 {"SUBITEM", 900, 4},
                                 {"CODIGO", 1000, 4},
                                 {"NOME DO PRODUTO", 5000, 4},

@@ -1,4 +1,5 @@
 #include "ctrlepf.h"
+#include "remessa_ctrlepf.h"
 
 #include "core/conexao.h"
 #include "core/sessao.h"
@@ -239,21 +240,7 @@ Recordset LER_OS_CTRLEPF(long long NR_OS, RegistrosCtrlepf quais, long long NR_C
 
 Recordset LER_ENVIO_DETALHE(long long NR_ENVIO)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.SPS, A.NR_ENVIO, A1.TIPO_CTRLEPF, A1.CTRLEPF, "
-        "B.CTRL_INTERNO, B.SERIE_PECA, B.CCSP, P.NOME_PRODUTO, P.CODIGO, "
-        "(SELECT R.RAZAO_SOCIAL FROM FISCAL_ARQLF_ARQENTRADA AS FA "
-        " JOIN FISCAL_ARQLF AS F ON F.NR_FISCAL = FA.NR_FISCAL JOIN sis_rs_cliente AS R ON R.CRS = F.CRS "
-        " WHERE FA.RMR = B.RMR ORDER BY FA.NR_FISCAL LIMIT 1) AS RAZAO_SOCIAL, "
-        "(SELECT MIN(P1.PN_CLIENTE) FROM sis_produto_pncliente AS P1 WHERE P1.CODPROD = B.CODPROD) AS PN_CLIENTE "
-        "FROM os_ctrlepf AS A "
-        "LEFT JOIN os_ctrlepf_idtipo AS A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF "
-        "LEFT JOIN os AS B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN sis_produto AS P ON P.CODPROD = B.CODPROD "
-        "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ? "
-        "ORDER BY A.NR_CTRLEPF");
-    return G_CONEXAO.consultar(G_SQL, {NR_ENVIO});
+    return LER_UNIDADES_REMESSA(NR_ENVIO);
 }
 
 Recordset LER_PREVISOES_CTRLEPF(long long NR_CTRLEPF, long long NR_PRTF)

@@ -58,9 +58,8 @@ enum class RegistrosCtrlepf { VIVOS, NAO_CANCELADOS };
 plataforma::db::Recordset LER_OS_CTRLEPF(long long NR_OS, RegistrosCtrlepf quais = RegistrosCtrlepf::VIVOS,
                                          long long NR_CTRLEPF = 0);
 
-// The live records travelling in dispatch NR_ENVIO, one row each in record order, with the
-// customer of their receipt (of several invoices the first) and their product (of several
-// customer part numbers the first in text order).
+// The live records travelling in dispatch NR_ENVIO, each once, as the remittance lists them
+// (LER_UNIDADES_REMESSA): the customer of their receipt, their product, type, price and term.
 plataforma::db::Recordset LER_ENVIO_DETALHE(long long NR_ENVIO);
 
 // The live supplier forecasts of record NR_CTRLEPF in forecast order, with the channel's name and

@@ -3,6 +3,7 @@
 #include "CTRLEPROD_FRMCTRLEPF.h"
 #include "CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "CTRLEPROD_FRMCTRLEPF_CMER.h"
+#include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
 
@@ -25,17 +26,23 @@ void REGISTRAR_TELAS()
 
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTA"), [] { return new CTRLEPROD_FRMCTRLEPF_CSTA; });
 
-    // the freight sub-form: for the remittance it starts from the remittance's freight data and its
-    // confirmation writes the carrier's name and code back
+    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_ENVIO"),
+                               [] { return new CTRLEPROD_FRMCTRLEPF_ENVIO; });
+
+    // the freight sub-form: for the remittance and the dispatch it starts from the opener's freight
+    // data and its confirmation writes the carrier's name and code back (shown on the dispatch)
     core::DescricaoTelaPendente frete;
     frete.nome = QStringLiteral("FINANCEIRO_SUBFRMFRETE");
     frete.formulario = QStringLiteral("FRETE");
     frete.guardaContexto = true;
     frete.rotulos = {QStringLiteral("LBLMODFRETE"), QStringLiteral("LBLcFRETE"), QStringLiteral("LBLTRANSPORTADORA"),
-                     QStringLiteral("LBLcTP")};
+                     QStringLiteral("LBLcTP"), QStringLiteral("LBLMODALIDADE_FRETE"), QStringLiteral("LBLNOME_FRETE")};
     const QString tituloFrete = QStringLiteral("FRETE - TRANSPORTADORA DA REMESSA CTRLEPF");
-    frete.identidades = {{QStringLiteral("REMESSA CTRLEPF"), QString(), tituloFrete}};
+    const QString tituloFreteEnvio = QStringLiteral("FRETE - TRANSPORTADORA DO ENVIO CTRLEPF");
+    frete.identidades = {{QStringLiteral("REMESSA CTRLEPF"), QString(), tituloFrete},
+                         {QStringLiteral("CTRL EPF -ENVIO"), QString(), tituloFreteEnvio}};
     frete.tituloDevolucao = tituloFrete;
+    frete.tituloDevolucaoVisivel = tituloFreteEnvio;
     frete.devolucao = {{QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("LBLTRANSPORTADORA")},
                        {QStringLiteral("LBLcTP"), QStringLiteral("LBLcTP")}};
     core::REGISTRAR_TELA_PENDENTE(frete);
@@ -51,15 +58,6 @@ void REGISTRAR_TELAS()
          QStringLiteral("Consultar Ctrle de produtos em Fornecedor")},
     };
     core::REGISTRAR_TELA_PENDENTE(relatorios);
-
-    // the dispatch of units to a supplier (procedure 30102 for "ENVIO")
-    core::DescricaoTelaPendente envio;
-    envio.nome = QStringLiteral("CTRLEPROD_FRMCTRLEPF_ENVIO");
-    envio.formulario = QStringLiteral("CTRL EPF -ENVIO");
-    envio.guardaContexto = true;
-    envio.rotuloContexto = QStringLiteral("LBLOUTROFORM");
-    envio.identidades = {{QStringLiteral("ENVIO"), QStringLiteral("30102"), QString()}};
-    core::REGISTRAR_TELA_PENDENTE(envio);
 }
 
 }  // namespace external_repair

@@ -86,7 +86,8 @@ const QString CONSULTA_OS = QStringLiteral(
 // Processes that also find closed, cancelled and finished orders.
 bool veEncerradas(long long pse)
 {
-    static const std::vector<long long> lista{0, 192, 486, 487, 488, 1456, 4495, 6415, 6955, 8400, 8471, 8472};
+    static const std::vector<long long> lista{0, 192, 486, 487, 488, 1456, 4495, 6415, 6955, 8400, 8471, 8472,
+                                                 9657};
     return std::find(lista.begin(), lista.end(), pse) != lista.end();
 }
 

@@ -177,7 +177,6 @@ TEST_F(Filial, WithoutAUsableHeadquartersNothingIsListedAndNothingCanBeConfirmed
         {"DEREC_FRMPSS_RMR", "", "500", LadoParte::Cliente},
         {"DEREC_FRMPSS_RMR", "1", "5X", LadoParte::Cliente},
         {"SIS_FRMRCFI", "1", "500", LadoParte::Cliente},        // no preparation for this screen
-        {"CTRLEPROD_FRMCTRLEPF_ENVIO", "4", "600", LadoParte::Fornecedor},  // no supplier-side row yet
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.abridora) + " " + c.idtrs + "/" + c.cmz);

@@ -5,6 +5,7 @@
 
 #include "support/oficina.h"
 #include "support/oficina_ctrlepf.h"
+#include "support/oficina_envioepf.h"
 #include "support/oficina_remessaepf.h"
 
 #include "service/bancada_teste.h"
@@ -27,6 +28,7 @@ protected:
         oficina::Teste::SetUp();
         oficina::carregarCtrlepf();
         oficina::carregarRemessaEpf();
+        oficina::carregarEnvioEpf();
         external_repair::REGISTRAR_TELAS();
         bancada::abrirSessao(QStringLiteral("7"), QStringLiteral("TECNICO SETE"));
     }

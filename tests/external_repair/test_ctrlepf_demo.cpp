@@ -2,6 +2,7 @@
 // finds a unit at each status it works on, saves a repair position, and reverses a budget.
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/telas.h"
 #include "service/KORVANTE_FRMSTECNICO.h"
 #include "service/telas.h"
@@ -129,6 +130,47 @@ TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
     EXPECT_TRUE(mensagens.consumido());
     for (long long os : {88971, 88972, 88973}) EXPECT_EQ(sps(os), 383) << os;
     EXPECT_EQ(sps(88974), 382);
+}
+
+TEST_F(CtrlepfDemo, TheDemoUserDispatchesUnitsAndReversesADispatch)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
+    using Aba = CTRLEPROD_FRMCTRLEPF_ENVIO::Aba;
+    CTRLEPROD_FRMCTRLEPF& controle = abrir();
+    clicar(controle, QStringLiteral("BTENVIO"));
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
+    clicar(t, QStringLiteral("BTTERCZ"));
+    escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_PESQUISAR);
+    escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    QList<int> linhas;
+    for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+        if (t.GRIDDADOS->TextMatrix(r, 4) == QLatin1String("88931") || t.GRIDDADOS->TextMatrix(r, 4) == QLatin1String("88933"))
+            linhas << r;
+    ASSERT_EQ(linhas.size(), 2);
+    for (int r : linhas) clicarGrade(t, QStringLiteral("GRIDDADOS"), r, 4);
+    clicar(t, QStringLiteral("BTENVIAR"));
+    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_TRANSPORTE);
+    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    for (long long os : {88931, 88933}) EXPECT_EQ(sps(os), 382) << os;
+    EXPECT_EQ(sps(88932), 380);
+
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9657-ESTORNO ENVIO"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88936"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "8990");
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("CLIENTE D'ORIGEM"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(sps(88936), 380);
+    EXPECT_EQ(contar("os_ctrlepf_envio", "NR_ENVIO = 8990"), 0);
 }
 
 }  // namespace

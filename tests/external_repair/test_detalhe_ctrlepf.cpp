@@ -320,7 +320,7 @@ TEST_F(TelaDetalheCtrlepf, TheLiveRecordShowsItsDispatchOnceAUnitAndItsForecasts
     EXPECT_EQ(coluna(g, 0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(coluna(g, 2), (QStringList{"8372", "8373", "8374"}));
     EXPECT_EQ(coluna(g, 5), (QStringList{"PN-T1", "PN-B1", "PN-B1"}));
-    EXPECT_EQ(linha(g, 1), (QStringList{"1", "", "8372", "CLIENTE CEM LTDA", "6371", "PN-T1", "PN-T1",
+    EXPECT_EQ(linha(g, 1), (QStringList{"1", "TERZ", "8372", "CLIENTE CEM LTDA", "6371", "PN-T1", "PN-T1",
                                         "PLACA DE SERVICO T1", "P000371", "SN-D6371"}));
     EXPECT_EQ(g.ColAlignment(3), 1);
     EXPECT_EQ(g.ColAlignment(4), 4);

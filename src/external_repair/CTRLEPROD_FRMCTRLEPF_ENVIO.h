@@ -1,0 +1,180 @@
+#pragma once
+// The dispatch screen: external-repair records that wait for dispatch are listed, the user marks
+// the units that travel together, chooses the supplier and the transport, and saves them as one
+// dispatch (with the supplier's purchase order for a contract supplier). Opened modally by the
+// external-repair screen's "Enviar" (procedure 30102); its pop-up menu switches it to the
+// maintenance of dispatches (procedure 30195), where a dispatch found by a service order of it
+// can be reversed.
+//
+// The class is divided over files: the controls and the frame (CTRLEPROD_FRMCTRLEPF_ENVIO.cpp),
+// the search, the marking and the grids (…_selecao.cpp), the supplier, the transport, the check,
+// the save, the unit lookup and the reversal (…_envio.cpp).
+
+#include "ocf_ctrlepf.h"
+
+#include "service/tela_bancada.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+namespace external_repair {
+
+class CTRLEPROD_FRMCTRLEPF_ENVIO : public service::TelaBancada {
+    Q_OBJECT
+public:
+    CTRLEPROD_FRMCTRLEPF_ENVIO();
+
+    enum Aba { ABA_PESQUISAR, ABA_ITENS, ABA_ENVIO, ABA_CTRLEPF, ABA_OCF, ABA_PRODUTOS, ABA_OS, ABA_TRANSPORTE,
+               ABA_INFORMACAO };
+
+    // --- frame
+    void Form_Load() override;
+    void Form_MouseUp(int Button, int Shift, int X, int Y) override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void CMBSEL_Click();
+    void MNU_Click(const char* contexto, const char* codigo, const char* nome);
+
+    // --- search, marking, grids
+    void CMBTIPO_CTRLEPF_Click();
+    void AJUSTAR_GRIDCTRLEPF_ENVIAR();
+    void CARREGAR_GRIDCTRLEPF_ENVIAR();
+    void GRIDDADOS_Click();
+    void BTMARCAR_Click();
+    void CARREGAR_GRIDRELDADOS();
+    void CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE();
+    void OPTBUSCA_CODIGO_Click();
+    void OPTBUSCA_NOME_Click();
+    void OPTBUSCA_PNCLIENTE_Click();
+    void OPTTIPO_COMERCIO_Click();
+    void OPTTIPO_SERVICO_Click();
+    void TXTCODPECA_KeyPress(int& KeyAscii);
+    void TXTPNCLIENTE_KeyPress(int& KeyAscii);
+    void EXIBIR_TELA_PRODUTO();
+    void BTCSTPRODUTO_Click();
+    void BTAPAGADOR_Click();
+    void LBLMCSTCODIGO_Click();
+    void CMBORDENAR_Click();
+    void LBLMORDENAR_Click();
+    void ATUALIZAR_PESQUISA();
+    void BTPESQUISAR_Click();
+    void CMBTIPORAZAO_Click();
+    Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
+    void LBLRAZAOSOCIAL_Click();
+    void CMBSIT_ITEM_Click();
+
+    // --- supplier, transport, check, save
+    Q_INVOKABLE void CMBFORNECEDOR_Click();
+    // What the branch picker confirmed on the supplier side: a branch becomes the supplier.
+    Q_INVOKABLE void RECEBER_FILIAL_FORNECEDOR();
+    void CMBMODALIDADE_FRETE_Click();
+    void CMBNOME_FRETE_Click();
+    void CMBTIPO_CTRLS_Click();
+    void CMBTIPO_COLETA_Click();
+    void CMBTIPO_EMB_Click();
+    void MOSTRAR_OBJETOS_TRANSPORTE();
+    void AJUSTAR_GRIDESPECIEVOL();
+    void BTTRANSPORTE_Click();
+    void CONSISTE();
+    void ATUALIZAR_STATUS_MERIDANO();
+    void BTENVIAR_Click();
+    void BtSalvar_Click();
+    void BTRMA_Click();
+    void BTTERCZ_Click();
+    void BTCANCELAR_Click();
+    void BtSair_Click();
+    void BTAJUDA_Click();
+
+    // --- unit lookup and reversal
+    void TXTNUMERO_KeyPress(int& KeyAscii);
+    Q_INVOKABLE void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS_CTRLEPF();
+    void CMBJUSTIFICATIVA_Click();
+    void CHKESTORNO_Click();
+    void BTESTORNAR_Click();
+    void BTREIMPRIMIR_Click();
+
+    // the installation's purchase-order switch as the last check read it (empty before)
+    QString OCF_CONFIGURADO;
+    // the reason code of the reversal (the reason chosen last, 0 until one is)
+    long long CES = 0;
+
+    // --- state labels
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLOUTROFORM, *LBLPROCESSO, *LBLCFS, *LBLPRC, *LBLMDADOS, *LBLSELECAO,
+        *LBLPSE, *LBLSPS_NEW, *LBLIDtCTRLEPF, *LBLcCSF, *LBLSIT_ECTRLEPF, *LBLOS, *LBLCODPROD;
+    // supplier and its branch
+    plataforma::ui::Rotulo *LBLcFor, *LBLcMZForn, *LBLIDtRSForn, *LBLIDcRSForn, *LBLMATRIZ, *LBLcForFilial,
+        *LBLTIPOCST_FORN, *LBLFORNECEDOR_FILIAL, *LBLTIPO_RS, *LBLNR_ENVIO, *LBLFCDTHR_CTRLEPF_ENVIO;
+    // customer filter
+    plataforma::ui::Rotulo *LBLCRS, *LBLIDtRS, *LBLIDcRS, *LBLCMZ, *LBLTIPOCST_RS, *LBLRAZAOSOCIAL, *LBLTIPORS;
+    // product filter
+    plataforma::ui::Rotulo *LBLCODIGO, *LBLPNCLIENTE, *LBLPRODUTO, *LBLMCSTCODIGO, *LBLMCSTPNPRODUTO, *LBLMORDENAR;
+    // transport
+    plataforma::ui::Rotulo *LBLMODFRETE, *LBLcFRETE, *LBLMFRETE, *LBLIDtCTRLS, *LBLTTCM, *LBLIDtEMB, *LBLcTP,
+        *LBLTRANSPORTADORA, *LBLIDtransp, *LBLITEMS, *LBLQTD_IPRNF, *LBLITENSELECIONADOS;
+    // record and purchase order
+    plataforma::ui::Rotulo *LBLNR_CTRLEPF, *LBLTIPO_CTRLEPF, *LBLFCDTHR_CTRLEPF, *LBLCONTA_SERFOR, *LBLSPS_TERZ,
+        *LBLSTATUS_TERZ, *LBLvSERV, *LBLvDESCONTO, *LBLvTerz, *LBLvFrete, *LBLvOUTROS, *LBLvDesc, *LBLvOCF, *LBLcMO,
+        *LBLCFMO, *LBLNR_CTRATO, *LBLNR_OCF, *LBLOCF;
+    // the unit's service order
+    plataforma::ui::Rotulo *LBLRMR, *LBLNOMEPRODUTO, *LBLPN_CLIENTE, *LBLCTRLINTERNO, *LBLSERIE, *LBLSERIAL_CLIENTE,
+        *LBLSITITEM, *LBLCLIENTE, *LBLSPS, *LBLSTATUSMERIDANO, *LBLDIAS;
+
+    // --- process choice
+    plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE, *FRAMOSTRA;
+    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
+    plataforma::ui::Rotulo *LBLAJUDA, *LBLMSELECAO;
+    plataforma::ui::CaixaTexto* TXTNUMERO;
+
+    // --- tabs and frames
+    plataforma::ui::Abas* TABGERAL;
+    plataforma::ui::Moldura *FRAPESQUISAR, *FRATIPOTERZ, *FRAPRODUTO, *FRATIPODEESTOQUE, *FRAPRODUTO_SELECIONADO,
+        *FRARAZAOSOCIAL, *FRAMOSTRARRS, *FRAITENSEL, *FRAENVIO, *FRACTRELPF_TERZ, *FRAOCF, *FRAPRODUTOS,
+        *FRAORDEMSERVICO, *FRATRANSPORTE, *FRATRANSPORTADORA, *FRACOLETA, *FRADADOS, *FRAESTORNAR;
+    plataforma::ui::Combo *CMBSIT_ITEM, *CMBORDENAR, *CMBTIPO_CTRLEPF, *CMBTIPORAZAO, *CMBRAZAOSOCIAL, *CMBFORNECEDOR,
+        *CMBMODALIDADE_FRETE, *CMBNOME_FRETE, *CMBTIPO_CTRLS, *CMBTIPO_COLETA, *CMBTIPO_EMB, *CMBJUSTIFICATIVA;
+    plataforma::ui::CaixaTexto *TXTNR_OS, *TXTCTRL_INTERNO, *TXTSERIE_PECA, *TXTSERIAL_CLIENTE, *TXTCODPECA,
+        *TXTPNCLIENTE, *TXTQTD_VOL, *TXTJUSTIFICATIVA;
+    plataforma::ui::CaixaTextoMultilinha* TXTOBS_EM;
+    plataforma::ui::Opcao *OPTTIPO_COMERCIO, *OPTTIPO_SERVICO, *OPTBUSCA_CODIGO, *OPTBUSCA_NOME, *OPTBUSCA_PNCLIENTE;
+    plataforma::ui::Marcador *CHKIMPRCTRLEXTERNO, *CHKESTORNO;
+    plataforma::ui::Grade *GRIDDADOS, *GRIDRELDADOS, *GRIDESPECIEVOL;
+
+    // --- buttons
+    plataforma::ui::Botao *BTENVIAR, *BtSalvar, *BTCANCELAR, *BtConcluir, *BtSair, *BTAJUDA, *BTPESQUISAR, *BTRMA,
+        *BTTERCZ, *BTREIMPRIMIR, *BTESTORNAR, *BTMARCAR, *BTCSTPRODUTO, *BTAPAGADOR, *BTTRANSPORTE;
+    plataforma::ui::ItemMenu* MNU_CTRLSAIDA;
+
+private:
+    int contadorEnvio_ = 0;          // units of the to-send grid
+    QString fornecedorEscolhido_;    // the supplier name the supplier labels belong to
+
+    void criarControles();
+    void criarPaginas();
+    void ligarEventos();
+    plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha);
+
+    QString acao() const { return LBLPROCESSO->text(); }
+    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    bool manutencao() const { return LBLPRC->text() == QLatin1String("30195"); }
+    void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);
+    bool marcada(int linha) const;
+    int marcadas() const;
+    void reprovar(QWidget* foco = nullptr);
+    // The purchase-order side: the labels handed to the order's procedures and taken back, the
+    // order's preparation (a save first clears what an earlier one left), its writers inside the
+    // save's unit of work, its sheet after the commit.
+    TelaOcf telaOcf() const;
+    void copiarOcf(const TelaOcf& ocf);
+    static std::vector<QStringList> linhas(const plataforma::ui::Grade& grade);
+    void prepararOrdemCompra(bool salvando);
+    void gravarOrdemCompra();
+    void imprimirOrdemCompra();
+};
+
+}  // namespace external_repair

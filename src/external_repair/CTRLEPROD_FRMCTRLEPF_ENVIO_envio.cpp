@@ -1,0 +1,760 @@
+// The dispatch screen: the supplier with its freight defaults, the transport, the check, the
+// save and its sheets, the unit lookup of the maintenance and the reversal of a dispatch.
+
+#include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+
+#include "ctrlepf.h"
+#include "envio_ctrlepf.h"
+#include "estornos_ctrlepf.h"
+#include "grade_ctrlepf.h"
+
+#include "core/consultas.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/texto.h"
+#include "services/combos.h"
+#include "services/interno.h"
+#include "services/portao_os.h"
+#include "services/protocolo_rmx.h"
+#include "services/relatorio.h"
+
+#include <QDate>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+namespace {
+
+QString texto(const Recordset& rs, const char* coluna) { return rs[coluna].texto(); }
+
+QString dinheiro(const Recordset& rs, const char* coluna)
+{
+    const Valor v = rs[coluna];
+    return v.ehNulo() ? QString() : texto::formatar(v.decimal(), QStringLiteral("###,###,##0.00"));
+}
+
+QString dataTexto(const Valor& v) { return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy")); }
+QString horaTexto(const Valor& v) { return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss")); }
+
+// Who entered a step and when: only with its date, time and user code.
+QString carimbo(const Recordset& rs, const char* usuario, const char* dt, const char* hr, const char* cus)
+{
+    if (rs[dt].ehNulo() || rs[hr].ehNulo() || rs[cus].ehNulo()) return {};
+    return texto(rs, usuario) + QStringLiteral(" - ") + dataTexto(rs[dt]) + QStringLiteral("-") + horaTexto(rs[hr]);
+}
+
+const QString TITULO_VALIDACAO = QStringLiteral("Erro de Validação - Anote o Erro .: 005");
+
+QString ausente(const char* campo)
+{
+    return QStringLiteral("Informação Obrigatoria Ausente !! ") + QString::fromUtf8(campo) +
+           QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Supplier
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
+{
+    trap("Y-0301-00022", "CMBRAZAOSOCIAL_Click", [this] {
+        if (CMBFORNECEDOR->Text().isEmpty()) {
+            SetFocus(CMBFORNECEDOR);
+            return;
+        }
+        Recordset rs = LER_FORNECEDOR_ENVIO(CMBFORNECEDOR->Text());
+        for (Rotulo* r : {LBLcForFilial, LBLTIPOCST_FORN, LBLFORNECEDOR_FILIAL}) r->clear();
+        if (rs.eof()) {
+            // a name that is no supplier leaves no earlier supplier behind
+            for (Rotulo* r : {LBLcFor, LBLIDtRSForn, LBLIDcRSForn, LBLcMZForn, LBLMATRIZ}) r->clear();
+            fornecedorEscolhido_.clear();
+        } else {
+            fornecedorEscolhido_ = CMBFORNECEDOR->Text();
+            LBLcFor->setText(texto(rs, "CRS"));
+            LBLIDtRSForn->setText(texto(rs, "IDtRS"));
+            LBLIDcRSForn->setText(texto(rs, "IDcRS"));
+            LBLMATRIZ->setText(texto(rs, "RAZAO_SOCIAL"));
+            LBLcMZForn->setText(rs["CMZ"].ehNulo() ? QStringLiteral("0") : texto(rs, "CMZ"));
+            const auto par = [&](Rotulo* codigo, const char* colunaCodigo, auto escreverTexto, const char* colunaTexto) {
+                const bool semCodigo = rs[colunaCodigo].ehNulo();
+                codigo->setText(semCodigo ? QString() : texto(rs, colunaCodigo));
+                escreverTexto(semCodigo ? QString() : texto(rs, colunaTexto));
+            };
+            par(LBLMODFRETE, "ModFrete", [this](const QString& t) { CMBMODALIDADE_FRETE->setTextValue(t); },
+                "MODALIDADE_FRETE");
+            par(LBLcFRETE, "cFrete", [this](const QString& t) { CMBNOME_FRETE->setTextValue(t); }, "NOME_FRETE");
+            par(LBLIDtCTRLS, "IDtCTRLS", [this](const QString& t) { CMBTIPO_CTRLS->setTextValue(t); }, "TIPO_CTRLS");
+            par(LBLcTP, "cTP", [this](const QString& t) { LBLTRANSPORTADORA->setText(t); }, "TRANSPORTADORA");
+            par(LBLTTCM, "TTCM", [this](const QString& t) { CMBTIPO_COLETA->setTextValue(t); }, "TIPO_COLETA");
+            if (rs["TTCM"].ehNulo()) LBLTTCM->setText(QStringLiteral("0"));
+        }
+        if (LBLIDcRSForn->text().toLongLong() == 3) {
+            G_CONTEXTO = LBLFORMULARIO->text();
+            G_PROCESSO = LBLPROCESSO->text();
+            abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"), LadoParte::Fornecedor);
+        }
+        BtSalvar->setVisible(true);
+        TABGERAL->setTabVisible(ABA_TRANSPORTE, true);
+        FRATRANSPORTE->setVisible(true);
+        FRATRANSPORTADORA->setVisible(true);
+        MOSTRAR_OBJETOS_TRANSPORTE();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::RECEBER_FILIAL_FORNECEDOR()
+{
+    trap("Y-0301-00022", "CMBRAZAOSOCIAL_Click", [this] {
+        // only a branch replaces the head office; the head office alone or with its branches keeps it
+        if (LBLTIPOCST_FORN->text() != QLatin1String("FILIAL") || LBLcForFilial->text().isEmpty()) return;
+        const Recordset rs = LER_FORNECEDOR_CODIGO(LBLcForFilial->text().toLongLong());
+        if (rs.eof()) return;
+        const QString matriz = LBLcFor->text();
+        LBLcFor->setText(texto(rs, "CRS"));
+        LBLIDtRSForn->setText(texto(rs, "IDtRS"));
+        LBLIDcRSForn->setText(texto(rs, "IDcRS"));
+        LBLcMZForn->setText(rs["CMZ"].ehNulo() ? matriz : texto(rs, "CMZ"));
+        const QString nome = LBLFORNECEDOR_FILIAL->text().isEmpty()
+                                 ? (rs["NOME_FILIAL"].ehNulo() ? texto(rs, "RAZAO_SOCIAL") : texto(rs, "NOME_FILIAL"))
+                                 : LBLFORNECEDOR_FILIAL->text();
+        LBLMATRIZ->setText(nome);
+        CMBFORNECEDOR->setTextValue(nome);
+        fornecedorEscolhido_ = nome;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transport
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBMODALIDADE_FRETE_Click()
+{
+    trap("Y-0301-00601", "CMBMODALIDADE_FRETE_Click", [this] {
+        if (CMBMODALIDADE_FRETE->Text().isEmpty()) return;
+        FRATRANSPORTADORA->setVisible(false);
+        FRACOLETA->setVisible(false);
+        LBLcFRETE->clear();
+        LBLIDtCTRLS->clear();
+        LBLTRANSPORTADORA->setVisible(false);
+        LBLcTP->setVisible(false);
+        LBLcTP->clear();
+        LBLMFRETE->setVisible(false);
+        CMBNOME_FRETE->setVisible(false);
+        LBLMODFRETE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBMODALIDADE_FRETE, QStringLiteral("SIS_TRANSPORTE_MODFRETE"), QStringLiteral("MODALIDADE_FRETE"),
+            QStringLiteral("ModFrete"))));
+        FRATRANSPORTADORA->setVisible(true);
+        if (LBLMODFRETE->text().toLongLong() == 9) {
+            // the customer collects: no freight kind nor exit choice; packing and volumes stay open
+            CMBNOME_FRETE->setTextValue(QString());
+            CMBTIPO_CTRLS->setTextValue(QStringLiteral("CR-CLIENTE RETIRA"));
+            CMBTIPO_CTRLS->setEnabled(false);
+            LBLIDtCTRLS->setText(QStringLiteral("1"));
+            LBLTRANSPORTADORA->setVisible(true);
+            LBLTRANSPORTADORA->setText(QStringLiteral("CLIENTE RETIRA"));
+            FRATRANSPORTADORA->setTitle(QStringLiteral("CLIENTE RETIRA"));
+            return;
+        }
+        CMBTIPO_CTRLS->setEnabled(true);
+        FRATRANSPORTADORA->setTitle(QStringLiteral("TRANSPORTADORA"));
+        CMBTIPO_CTRLS->Clear();
+        CMBTIPO_CTRLS->AddItem(QStringLiteral("EM-ENTREGA MATERIAL"));
+        CMBTIPO_CTRLS->AddItem(QStringLiteral("CM-COLETA MATERIAL"));
+        services::CARREGAR_COMBO_TABELA(*CMBNOME_FRETE, QStringLiteral("sis_transporte_frete"),
+                                        QStringLiteral("NOME_FRETE"));
+        LBLMFRETE->setVisible(true);
+        CMBNOME_FRETE->setVisible(true);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBNOME_FRETE_Click()
+{
+    trap("Y-0301-00602", "CMBNOME_FRETE_Click", [this] {
+        if (CMBNOME_FRETE->Text().isEmpty()) return;
+        LBLcFRETE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBNOME_FRETE, QStringLiteral("SIS_TRANSPORTE_FRETE"), QStringLiteral("NOME_FRETE"),
+            QStringLiteral("cFRETE"))));
+        BTTRANSPORTE_Click();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTRANSPORTE_Click()
+{
+    trap("Y-0301-00600", "BTTRANSPORTE_Click", [this] {
+        // the freight sub-form starts from the dispatch's freight mode and kind
+        G_CONTEXTO = LBLFORMULARIO->text();
+        Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+        const std::pair<const char*, QString> inicio[] = {
+            {"LBLMODALIDADE_FRETE", CMBMODALIDADE_FRETE->Text()},
+            {"LBLMODFRETE", LBLMODFRETE->text()},
+            {"LBLNOME_FRETE", CMBNOME_FRETE->Text()},
+            {"LBLcFRETE", LBLcFRETE->text()},
+        };
+        for (const auto& [nome, valor] : inicio)
+            if (frete.temControle(QString::fromLatin1(nome))) frete.definirLegenda(QString::fromLatin1(nome), valor);
+        abrirDialogo(*this, QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLS_Click()
+{
+    trap("Y-0301-00603", "CMBTIPO_CTRLS_Click", [this] {
+        if (CMBTIPO_CTRLS->Text().isEmpty()) return;
+        LBLcTP->setVisible(false);
+        LBLcTP->clear();
+        FRACOLETA->setVisible(false);
+        LBLTTCM->clear();
+        LBLIDtCTRLS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"),
+            QStringLiteral("IDtCTRLS"))));
+        CMBNOME_FRETE->Clear();
+        const long long tipo = LBLIDtCTRLS->text().toLongLong();
+        if (tipo == 2) {
+            CMBNOME_FRETE->AddItem(QStringLiteral("01-TRANSPORTE PROPRIO"));
+            CMBNOME_FRETE->AddItem(QStringLiteral("02-TRANSPORTE TERCEIRO"));
+        } else if (tipo == 3) {
+            FRACOLETA->setVisible(true);
+            services::CARREGAR_COMBO_TABELA(*CMBTIPO_COLETA, QStringLiteral("derec_ctrls_ttcm"),
+                                            QStringLiteral("TIPO_COLETA"));
+            CMBNOME_FRETE->AddItem(QStringLiteral("02-TRANSPORTE TERCEIRO"));
+            CMBNOME_FRETE->AddItem(QStringLiteral("05-TRANSPORTADORA"));
+        }
+        LBLIDtCTRLS->setVisible(true);
+        LBLcFRETE->clear();
+        CMBNOME_FRETE->setVisible(true);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_COLETA_Click()
+{
+    trap("Y-0301-00604", "CMBTIPO_COLETA_Click ", [this] {
+        if (CMBTIPO_COLETA->Text().isEmpty()) return;
+        LBLTTCM->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBTIPO_COLETA, QStringLiteral("DEREC_CTRLS_TTCM"), QStringLiteral("TIPO_COLETA"), QStringLiteral("TTCM"))));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_EMB_Click()
+{
+    trap("Y-0301-00605", "CMBTIPO_EMB_Click ", [this] {
+        if (CMBTIPO_EMB->Text().isEmpty()) return;
+        LBLIDtEMB->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"), QStringLiteral("TIPO_EMB"),
+            QStringLiteral("IDtEMB"))));
+        if (LBLIDtEMB->text() == QLatin1String("1")) {
+            TXTQTD_VOL->setText(LBLQTD_IPRNF->text());
+            return;
+        }
+        TXTQTD_VOL->setEnabled(true);
+        TXTQTD_VOL->clear();
+        SetFocus(TXTQTD_VOL);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS_TRANSPORTE()
+{
+    trap("Y-0301-00608", "MOSTRAR_OBJETOS_TRANSPORTE", [this] {
+        FRATRANSPORTE->setVisible(true);
+        FRACOLETA->setVisible(false);
+        if (LBLMODFRETE->text().isEmpty()) return;
+        if (LBLMODFRETE->text().toLongLong() == 9) {
+            CMBNOME_FRETE->setVisible(false);
+            LBLMFRETE->setVisible(false);
+            LBLTRANSPORTADORA->setVisible(true);
+            LBLTRANSPORTADORA->setText(QStringLiteral("RETIRA NO LOCAL"));
+            LBLcTP->setVisible(false);
+            return;
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{FRATRANSPORTADORA, CMBNOME_FRETE, LBLMFRETE,
+                                                          LBLTRANSPORTADORA, LBLcTP})
+            w->setVisible(true);
+        if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->setVisible(true);
+        // no transport group is named for a dispatch: the volume grid shows its header
+        AJUSTAR_GRIDESPECIEVOL();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::AJUSTAR_GRIDESPECIEVOL()
+{
+    trap("Y-0301-00609", "AJUSTAR_GRIDESPECIEVOL", [this] {
+        LEIAUTE_GRADE(*GRIDESPECIEVOL, {{"ID-VOL", 750, 4},
+                                        {"ID Transp", 1200, 4},
+                                        {"QTDE", 900, 4},
+                                        {"ESPECIE", 2500, 4},
+                                        {"MARCA", 1500, 4},
+                                        {"NUMERO", 1500, 4},
+                                        {"PESO LIQUIDO", 1500, 4},
+                                        {"PESO BRUTO", 1500, 4}});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Check and status
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::reprovar(QWidget* foco)
+{
+    G_VER = QStringLiteral("VER");
+    if (foco) SetFocus(foco);
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
+{
+    trap("Y-0301-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (acaoEh("ENVIAR OFICINA")) {
+            LBLcCSF->clear();
+            OCF_CONFIGURADO.clear();
+            // a supplier typed over the chosen one is no supplier
+            if (CMBFORNECEDOR->Text() != fornecedorEscolhido_) {
+                for (Rotulo* r : {LBLcFor, LBLIDtRSForn, LBLIDcRSForn, LBLcMZForn}) r->clear();
+            }
+            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBFORNECEDOR, *LBLcFor,
+                                                          QStringLiteral("Nome do Fornecedor de Serviço"))) {
+                reprovar(CMBFORNECEDOR);
+                return;
+            }
+            if (marcadas() == 0) {
+                const QLabel nenhum;
+                services::AVISAR_CAMPO_OBRIGATORIO(nenhum, QStringLiteral("Itens do Envio"));
+                reprovar();
+                return;
+            }
+            if (LBLIDtCTRLEPF->text() != QLatin1String("2")) {
+                OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
+                                                                  QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
+                for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+                    if (!marcada(r)) continue;
+                    LBLOS->setText(GRIDDADOS->TextMatrix(r, 4));
+                    LBLCODPROD->setText(GRIDDADOS->TextMatrix(r, 6));
+                    LBLcCSF->setText(CONTA_DA_UNIDADE(LBLIDtCTRLEPF->text(), LBLCODPROD->text().toLongLong(),
+                                                      LBLcFor->text().toLongLong(), LBLcMZForn->text().toLongLong(),
+                                                      LBLcCSF->text()));
+                    if (LBLcCSF->text() != QLatin1String("1")) {
+                        ui::mensagem(QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "));
+                        reprovar();
+                        return;
+                    }
+                }
+            }
+            const bool retira = LBLMODFRETE->text() == QLatin1String("9");
+            const auto falta = [this](const char* campo, Combo* combo) {
+                ui::mensagem(ausente(campo), OK_SOMENTE | EXCLAMACAO, TITULO_VALIDACAO);
+                if (combo) {
+                    combo->setEnabled(true);
+                    setTabIndex(combo, 0);
+                }
+                reprovar();
+            };
+            if (CMBMODALIDADE_FRETE->Text().isEmpty() || LBLMODFRETE->text().isEmpty()) {
+                falta("Modalidade de Frete", CMBMODALIDADE_FRETE);
+                TABGERAL->setTab(ABA_TRANSPORTE);
+                return;
+            }
+            if (!retira && (CMBNOME_FRETE->Text().isEmpty() || LBLcFRETE->text().isEmpty())) {
+                falta("Nome do Frete", CMBNOME_FRETE);
+                return;
+            }
+            if (CMBTIPO_CTRLS->Text().isEmpty() || LBLIDtCTRLS->text().isEmpty()) {
+                falta("Tipo de Ctrle de Saida", CMBTIPO_CTRLS);
+                return;
+            }
+            if (LBLIDtEMB->text().isEmpty()) {
+                falta("Tipo de Embalagem", nullptr);
+                return;
+            }
+            if (TXTQTD_VOL->Text().isEmpty()) {
+                falta("Qtde de Volume", nullptr);
+                return;
+            }
+            if (!VOLUMES_VALIDOS(LBLIDtEMB->text(), TXTQTD_VOL->Text(), LBLQTD_IPRNF->text())) {
+                ui::mensagem(QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"));
+                reprovar();
+                return;
+            }
+            if (!retira && LBLcTP->text().isEmpty()) {
+                ui::mensagem(QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR"));
+                reprovar();
+            }
+            return;
+        }
+        if (acaoEh("AUTORIZAR RMA")) {
+            // the screen has no field for the supplier's authorisation: an RMA is not dispatched here
+            ui::mensagem(QStringLiteral("POR FAVOR INFORME A AUTORIZAÇÃO DO RMA ,FORNECIDA PELO FORNECEDOR ATRAVES DO "
+                                        "SEU PROCESSO DE RMA"));
+            reprovar();
+            return;
+        }
+        if (acaoEh("SEL")) {
+            LBLOS->clear();
+            QString numero = TXTNUMERO->Text();
+            const long long os =
+                services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), QStringLiteral("ORDEM DE SERVIÇO"), numero);
+            if (os <= 0) {
+                reprovar();
+                return;
+            }
+            LBLOS->setText(QString::number(os));
+            if (LBLPSE->text() != QLatin1String("9657")) return;
+            // a dispatch is reversed while it waits for its remittance
+            const Recordset rs = LER_OS_CTRLEPF(os);
+            const long long envio = rs.eof() || rs["NR_ENVIO"].ehNulo() ? 0 : rs["NR_ENVIO"].inteiro();
+            if (!services::VERIFICAR_EXISTENCIA_ENVIO(envio)) {
+                reprovar();
+                return;
+            }
+            const long long sps = rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro();
+            if (sps != 382 && sps != 770) {
+                ui::mensagem(QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR "
+                                            "FAVOR VERIFIQUE O STATUS > ") +
+                             texto(rs, "STATUS"));
+                reprovar();
+            }
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("Y-0301-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        // 770 only when the purchase order is written: a contract supplier under the switch
+        const bool ordem = GERAR_OCF(telaOcf());
+        LBLSPS_NEW->setText(STATUS_ENVIO(acao(), LBLcCSF->text(), ordem ? QStringLiteral("S") : QStringLiteral("N"),
+                                         LBLSPS_NEW->text()));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and the save
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTENVIAR_Click()
+{
+    trap("Y-0301-00010", "BTENVIAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
+{
+    trap("Y-0301-00103", "BtSalvar_Click", [this] {
+        const bool oficina = LBLPSE->text() == QLatin1String("651");
+        LBLPROCESSO->setText(oficina ? QStringLiteral("ENVIAR OFICINA") : QStringLiteral("AUTORIZAR RMA"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        prepararOrdemCompra(true);
+        ATUALIZAR_STATUS_MERIDANO();
+
+        EnvioCtrlepf envio;
+        envio.lote = {LBLIDtCTRLEPF->text(), LBLSIT_ECTRLEPF->text(), LBLIDtRSForn->text(), LBLcFor->text(),
+                      LBLcMZForn->text(),    LBLMODFRETE->text(),     LBLcFRETE->text(),    LBLcTP->text(),
+                      LBLIDtCTRLS->text(),   LBLIDtEMB->text(),       TXTQTD_VOL->Text(),   LBLTTCM->text(),
+                      LBLSPS_NEW->text()};
+        envio.NR_CTRATO = LBLNR_CTRATO->text();
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+            if (!marcada(r)) continue;
+            envio.unidades.push_back({GRIDDADOS->TextMatrix(r, 2).toLongLong(), GRIDDADOS->TextMatrix(r, 4).toLongLong(),
+                                      GRIDDADOS->TextMatrix(r, 6).toLongLong()});
+        }
+        const bool ordem = GERAR_OCF(telaOcf());
+        EnvioGravado feito;
+        const bool gravado = core::PASSO_GUARDADO([&] {
+            trap("Y-0301-00002", "GRAVAR_OS_CTRLEPF_ENVIO", [&] { feito = GRAVAR_ENVIO_CTRLEPF(envio); });
+            LBLNR_ENVIO->setText(QString::number(feito.NR_ENVIO));
+            if (ordem) gravarOrdemCompra();
+        });
+        if (!gravado) return;
+        if (!feito.cCSF.isEmpty()) LBLcCSF->setText(feito.cCSF);
+
+        // the sheets, on the workstation's report printer, once everything is saved
+        if (oficina) {
+            if (ordem) CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE();
+            const bool folha = CHKIMPRCTRLEXTERNO->Value() == 1;
+            if (folha || ordem)
+                services::SELECIONAR_IMPRESSORA(services::BUSCAR_IMPRESSORA_COMPUTADOR(
+                    QStringLiteral("RELATORIO"), core::SESSAO().cCUMRD.toLongLong()));
+            if (folha)
+                trap("Y-0301-00012", "IMPRIMIR_ENVIO", [&] {
+                    IMPRIMIR_ENVIO({LBLNR_ENVIO->text(), CMBFORNECEDOR->Text(), REGISTROS_DO_ENVIO(feito.NR_ENVIO)});
+                });
+            if (ordem) imprimirOrdemCompra();
+        }
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+namespace {
+
+// The screen's labels behind the purchase order, by name.
+const std::pair<const char*, QString TelaOcf::*> CAMPOS_OCF[] = {
+    {"LBLPSE", &TelaOcf::LBLPSE},
+    {"LBLcCSF", &TelaOcf::LBLcCSF},
+    {"LBLcFor", &TelaOcf::LBLcFor},
+    {"LBLcMZForn", &TelaOcf::LBLcMZForn},
+    {"LBLIDtRSForn", &TelaOcf::LBLIDtRSForn},
+    {"LBLMODFRETE", &TelaOcf::LBLMODFRETE},
+    {"LBLcFRETE", &TelaOcf::LBLcFRETE},
+    {"LBLcTP", &TelaOcf::LBLcTP},
+    {"LBLSPS_NEW", &TelaOcf::LBLSPS_NEW},
+    {"LBLNR_ENVIO", &TelaOcf::LBLNR_ENVIO},
+    {"LBLDTVALOC", &TelaOcf::LBLDTVALOC},
+    {"LBLcMO", &TelaOcf::LBLcMO},
+    {"LBLCFMO", &TelaOcf::LBLCFMO},
+    {"LBLOS", &TelaOcf::LBLOS},
+    {"LBLCODPROD", &TelaOcf::LBLCODPROD},
+    {"LBLvOCF", &TelaOcf::LBLvOCF},
+    {"LBLNR_CTRATO", &TelaOcf::LBLNR_CTRATO},
+    {"LBLTOpfi", &TelaOcf::LBLTOpfi},
+    {"LBLTIPO_OPFI", &TelaOcf::LBLTIPO_OPFI},
+    {"LBLfOpfi", &TelaOcf::LBLfOpfi},
+    {"LBLFORMA_OPFI", &TelaOcf::LBLFORMA_OPFI},
+    {"LBLOpfi", &TelaOcf::LBLOpfi},
+    {"LBLOPERACAO_FINANCEIRA", &TelaOcf::LBLOPERACAO_FINANCEIRA},
+    {"LBLTPAR", &TelaOcf::LBLTPAR},
+    {"LBLpOPFI", &TelaOcf::LBLpOPFI},
+    {"LBLPRAZO_OPFI", &TelaOcf::LBLPRAZO_OPFI},
+    {"LBLNR_OCF", &TelaOcf::LBLNR_OCF},
+    {"LBLOCF", &TelaOcf::LBLOCF},
+    {"LBLvPARCELA", &TelaOcf::LBLvPARCELA},
+    {"LBLDT_VCTO", &TelaOcf::LBLDT_VCTO},
+};
+
+// What a save works out anew: the contract, its terms, the order and its instalment.
+const char* const CAMPOS_OCF_DA_GRAVACAO[] = {"LBLNR_CTRATO", "LBLTOpfi",   "LBLTIPO_OPFI", "LBLfOpfi",
+                                              "LBLFORMA_OPFI", "LBLOpfi",  "LBLOPERACAO_FINANCEIRA",
+                                              "LBLTPAR",      "LBLpOPFI",   "LBLPRAZO_OPFI", "LBLNR_OCF",
+                                              "LBLOCF",       "LBLvOCF",    "LBLvPARCELA",  "LBLDT_VCTO"};
+
+}  // namespace
+
+TelaOcf CTRLEPROD_FRMCTRLEPF_ENVIO::telaOcf() const
+{
+    TelaOcf t;
+    t.OCF_CONFIGURADO = OCF_CONFIGURADO;
+    for (const auto& [nome, membro] : CAMPOS_OCF) t.*membro = legenda(QString::fromLatin1(nome));
+    return t;
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::copiarOcf(const TelaOcf& ocf)
+{
+    for (const auto& [nome, membro] : CAMPOS_OCF) definirLegenda(QString::fromLatin1(nome), ocf.*membro);
+}
+
+std::vector<QStringList> CTRLEPROD_FRMCTRLEPF_ENVIO::linhas(const Grade& grade)
+{
+    std::vector<QStringList> r;
+    for (int l = 1; l < grade.Rows(); ++l) {
+        QStringList linha;
+        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(l, c);
+        r.push_back(linha);
+    }
+    return r;
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::prepararOrdemCompra(bool salvando)
+{
+    trap("Y243063", "CARREGAR_GRIDRELDADOS", [&] {
+        if (salvando)
+            for (const char* nome : CAMPOS_OCF_DA_GRAVACAO) definirLegenda(QString::fromLatin1(nome), QString());
+        TelaOcf t = telaOcf();
+        PREPARAR_OCF(t, linhas(*GRIDDADOS));
+        copiarOcf(t);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::gravarOrdemCompra()
+{
+    trap("Y-0301-00061", "GRAVAR_FIN_OCF", [&] {
+        TelaOcf t = telaOcf();
+        GRAVAR_OCF(t);
+        copiarOcf(t);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
+{
+    trap("Y-0301-00064", "RELATORIO_ROCFD", [&] {
+        FolhaOcf folha;
+        folha.LBLOCF = legenda(QStringLiteral("LBLOCF"));
+        folha.FORNECEDOR = CMBFORNECEDOR->Text();
+        folha.GRIDRELDADOS = linhas(*GRIDRELDADOS);
+        folha.LBLvOCF = LBLvOCF->text();
+        folha.LBLITEMS = LBLITEMS->text();
+        folha.LBLQTD_IPRNF = LBLQTD_IPRNF->text();
+        folha.LBLTIPO_OPFI = legenda(QStringLiteral("LBLTIPO_OPFI"));
+        folha.LBLFORMA_OPFI = legenda(QStringLiteral("LBLFORMA_OPFI"));
+        folha.LBLOPERACAO_FINANCEIRA = legenda(QStringLiteral("LBLOPERACAO_FINANCEIRA"));
+        folha.LBLPRAZO_OPFI = legenda(QStringLiteral("LBLPRAZO_OPFI"));
+        folha.MODALIDADE_FRETE = CMBMODALIDADE_FRETE->Text();
+        folha.NOME_FRETE = CMBNOME_FRETE->Text();
+        folha.LBLTRANSPORTADORA = LBLTRANSPORTADORA->text();
+        RELATORIO_ROCFD(folha);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
+{
+    trap("D-0157-00100", "BTRMA_Click ", [this] {
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(650));
+        CMBSEL_Click();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTERCZ_Click()
+{
+    trap("D-0157-00100", "BTTERCZ_Click ", [this] {
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(651));
+        CMBSEL_Click();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTCANCELAR_Click()
+{
+    trap("Y-0301-00101", "BTCancelar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSair_Click()
+{
+    trap("Y-0301-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTAJUDA_Click()
+{
+    trap("Y-0301-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unit lookup
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("Y-0416-00066", "TXTNUMERO_KeyPress", [&] {
+        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        const bool enter = KeyAscii == 13;
+        KeyAscii = 0;
+        if (!enter || TXTNUMERO->Text().isEmpty()) return;
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
+{
+    trap("Y-0301-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLOS->text().isEmpty()) return;
+        const Recordset rs = LER_OS_UNIDADE(LBLOS->text().toLongLong());
+        if (rs.eof()) {
+            ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO "
+                                        "SUPERVISOR"));
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        static const std::pair<Rotulo* CTRLEPROD_FRMCTRLEPF_ENVIO::*, const char*> textos[] = {
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLRMR, "RMR"},
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLCLIENTE, "RAZAO_SOCIAL"},
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLNOMEPRODUTO, "NOME_PRODUTO"},
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLPN_CLIENTE, "PN_CLIENTE"},
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLCTRLINTERNO, "CTRL_INTERNO"},
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSERIE, "SERIE_PECA"},
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSERIAL_CLIENTE, "SERIAL_CLIENTE"},
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSITITEM, "SIT_ITEM"},
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSPS, "SPS"},
+            {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSTATUSMERIDANO, "STATUS_MERIDANO"},
+        };
+        for (const auto& [rotulo, coluna] : textos) (this->*rotulo)->setText(texto(rs, coluna));
+        const QDate hoje = services::interno::hoje();
+        const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
+        LBLDIAS->setText(QString::number(entrada.daysTo(hoje)));
+        MOSTRAR_DADOS_CTRLEPF();
+        prepararOrdemCompra(false);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS_CTRLEPF()
+{
+    trap("Y-0301-00085", "MOSTRAR_DADOS_CTRLEPF", [this] {
+        const Recordset rs = LER_OS_CTRLEPF(LBLOS->text().toLongLong());
+        if (rs.eof()) return;
+        LBLNR_CTRLEPF->setText(rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : texto(rs, "NR_CTRLEPF"));
+        if (!rs["IDtCTRLEPF"].ehNulo()) {
+            LBLIDtCTRLEPF->setText(texto(rs, "IDtCTRLEPF"));
+            if (!rs["TIPO_CTRLEPF"].ehNulo()) LBLTIPO_CTRLEPF->setText(texto(rs, "TIPO_CTRLEPF"));
+        }
+        LBLFCDTHR_CTRLEPF->setText(carimbo(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
+        const bool semConta = rs["cCSF"].ehNulo();
+        LBLcCSF->setText(semConta ? QString() : texto(rs, "cCSF"));
+        LBLCONTA_SERFOR->setText(semConta ? QString() : texto(rs, "CONTA_SERFOR"));
+        const bool semStatus = rs["SPS"].ehNulo();
+        LBLSPS_TERZ->setText(semStatus ? QString() : texto(rs, "SPS"));
+        LBLSTATUS_TERZ->setText(semStatus ? QString() : texto(rs, "STATUS"));
+        LBLNR_ENVIO->setText(texto(rs, "NR_ENVIO"));
+        LBLFCDTHR_CTRLEPF_ENVIO->setText(carimbo(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
+        LBLcFor->setText(texto(rs, "cFOR"));
+        LBLvSERV->setText(dinheiro(rs, "vSERV"));
+        LBLvDESCONTO->setText(dinheiro(rs, "vDESCONTO"));
+        LBLvTerz->setText(dinheiro(rs, "vTERZ"));
+        LBLvFrete->setText(dinheiro(rs, "vFRETE"));
+        LBLvOUTROS->setText(dinheiro(rs, "vOUTROS"));
+        LBLvDesc->setText(dinheiro(rs, "vDESC"));
+        LBLvOCF->setText(dinheiro(rs, "vFATURA"));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reversal
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBJUSTIFICATIVA_Click()
+{
+    trap("Y-0454-00046", "CMBJUSTIFICATIVA_Click", [this] {
+        if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
+        CES = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+                                            QStringLiteral("CES"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CHKESTORNO_Click()
+{
+    trap("Y-0454-00045", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value() == 1); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
+{
+    trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        const QString pse = LBLPSE->text();
+        LBLSPS_NEW->setText(STATUS_DO_ESTORNO(pse));
+        const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
+        const bool estornado = core::PASSO_GUARDADO([&] {
+            // the record still stands where the lookup found it
+            core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"),
+                                services::interno::chaveDoTexto(LBLNR_CTRLEPF->text()), QStringLiteral("SPS"),
+                                services::interno::chaveDoTexto(LBLSPS_TERZ->text()));
+            trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
+                GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
+                                   TXTJUSTIFICATIVA->text(), LBLNR_CTRLEPF->text());
+            });
+            if (pse == QLatin1String("9657"))
+                trap("Y-0304-00037", "ESTORNAR_ENVIO",
+                     [&] { ESTORNAR_ENVIO(LBLNR_ENVIO->text().toLongLong(), LBLSPS_NEW->text()); });
+        });
+        if (estornado) ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+        BTCANCELAR_Click();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTREIMPRIMIR_Click()
+{
+    trap("Y-0454-00048", "BTREIMPRIMIR_Click", [this] { BTCANCELAR_Click(); });
+}
+
+}  // namespace external_repair

@@ -1,0 +1,424 @@
+// The dispatch screen: the search of the records to dispatch (type, customer, product, item
+// situation, order), the marking of the units and the grids of the units.
+
+#include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+
+#include "envio_ctrlepf.h"
+#include "grade_ctrlepf.h"
+#include "ocf_ctrlepf.h"
+#include "remessa_ctrlepf.h"
+
+#include "core/consultas.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/texto.h"
+#include "services/razao_social.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+namespace {
+
+// The columns the to-send grid and both layouts of the detail grid share after their first.
+const ColunaGrade COLUNAS_UNIDADE[] = {
+    {"ENVIAR", 900, 4},       {"TIPO CTRLEPF", 1500, 4}, {"NR CTRLEPF", 1200, 4}, {"RAZAO SOCIAL", 5000, 1},
+    {"OS", 900, 4},           {"PN CLIENTE", 2000, 1},   {"CODIGO", 800, 4},      {"PRODUTO", 5000, 1},
+    {"CTRL INTERNO", 1500, 1}, {"SERIE PEÇA", 1500, 1},  {"SERIAL CLIENTE", 2500, 1}, {"SIT ITEM", 2500, 1},
+};
+const ColunaGrade COLUNAS_DETALHE[] = {
+    {"ITEM", 900, 4},         {"TIPO CTRLEPF", 1500, 4}, {"NR CTRLEPF", 1200, 4},     {"RAZAO SOCIAL", 5000, 1},
+    {"OS", 900, 4},           {"PN CLIENTE", 2000, 1},   {"CODIGO", 800, 4},          {"PRODUTO", 5000, 1},
+    {"CTRL INTERNO", 1500, 1}, {"SERIE PEÇA", 1500, 1},  {"SERIAL CLIENTE", 2500, 1}, {"VALOR REPARO", 1800, 4},
+    {"PRAZO ENTREGA", 1500, 4},
+};
+
+QString texto(const Recordset& rs, const char* coluna) { return rs[coluna].texto(); }
+
+// Rows of cell texts from row 1 on.
+void preencher(Grade& grade, const std::vector<QStringList>& linhas)
+{
+    grade.setRows(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t l = 0; l < linhas.size(); ++l)
+        for (int c = 0; c < linhas[l].size() && c < grade.Cols(); ++c)
+            grade.setTextMatrix(static_cast<int>(l) + 1, c, linhas[l][c]);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The to-send grid
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLEPF_Click()
+{
+    trap("Y-0301-00078", "CMBTIPO_CTRLEPF_Click", [this] {
+        if (CMBTIPO_CTRLEPF->Text().isEmpty()) return;
+        LBLIDtCTRLEPF->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"), QStringLiteral("TIPO_CTRLEPF"),
+            QStringLiteral("IDtCTRLEPF"))));
+        CARREGAR_GRIDCTRLEPF_ENVIAR();
+        if (TABGERAL->TabVisible(ABA_ITENS)) TABGERAL->setTab(ABA_ITENS);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::AJUSTAR_GRIDCTRLEPF_ENVIAR()
+{
+    trap("Y-0301-00075", "AJUSTAR_GRIDCTRLEPF_ENVIAR",
+         [this] { LEIAUTE_GRADE(*GRIDDADOS, COLUNAS_UNIDADE, static_cast<int>(std::size(COLUNAS_UNIDADE))); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
+{
+    trap("Y-0301-00069", "CARREGAR_GRIDCTRLEPF_ENVIAR", [this] {
+        AJUSTAR_GRIDCTRLEPF_ENVIAR();
+        contadorEnvio_ = 0;
+        FiltroEnvio f;
+        f.PSE = LBLPSE->text();
+        f.IDtCTRLEPF = LBLIDtCTRLEPF->text();
+        f.comCliente = !CMBRAZAOSOCIAL->Text().isEmpty();
+        f.TIPOCST_RS = LBLTIPOCST_RS->text();
+        f.CRS = LBLCRS->text();
+        f.CMZ = LBLCMZ->text();
+        f.CODPROD = LBLCODPROD->text();
+        f.SIT_ITEM = CMBSIT_ITEM->Text();
+        f.ORDEM = CMBORDENAR->Text();
+        Recordset rs = LER_UNIDADES_A_ENVIAR(f);
+        if (rs.eof()) {
+            ui::mensagem(QStringLiteral("NAO FOI ENCONTRADO NENHUM REGISTRO"));
+            LBLITENSELECIONADOS->setVisible(false);
+            BTMARCAR->setVisible(false);
+            return;
+        }
+        static const char* const colunas[] = {"CTRLEPF",      "NR_CTRLEPF", "RAZAO_SOCIAL",   "NR_OS",
+                                              "PN_CLIENTE",   "CODPROD",    "NOME_PRODUTO",   "CTRL_INTERNO",
+                                              "SERIE_PECA",   "SERIAL_CLIENTE", "SIT_ITEM"};
+        for (; !rs.eof(); rs.moveNext()) {
+            ++contadorEnvio_;
+            GRIDDADOS->setRows(contadorEnvio_ + 1);
+            for (int c = 0; c < 11; ++c) GRIDDADOS->setTextMatrix(contadorEnvio_, c + 1, texto(rs, colunas[c]));
+        }
+        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contadorEnvio_));
+        LBLITENSELECIONADOS->setVisible(true);
+        BTMARCAR->setVisible(true);
+    });
+}
+
+bool CTRLEPROD_FRMCTRLEPF_ENVIO::marcada(int linha) const
+{
+    return GRIDDADOS->TextMatrix(linha, 0) == QLatin1String("SIM");
+}
+
+int CTRLEPROD_FRMCTRLEPF_ENVIO::marcadas() const
+{
+    int n = 0;
+    for (int r = 1; r < GRIDDADOS->Rows(); ++r)
+        if (marcada(r)) ++n;
+    return n;
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::GRIDDADOS_Click()
+{
+    trap("Y-0301-00027", "GRIDDADOS_Click", [this] {
+        const int linha = GRIDDADOS->Row();
+        if (linha < 1 || linha >= GRIDDADOS->Rows()) return;
+        if (CMBSIT_ITEM->Text() == QLatin1String("TODOS")) {
+            ui::mensagem(QStringLiteral("Por Favor Defina a Situação do Item"));
+            return;
+        }
+        GRIDDADOS->setTextMatrix(linha, 0, GRIDDADOS->TextMatrix(linha, 0).isEmpty() ? QStringLiteral("SIM") : QString());
+        GRIDDADOS->setRow(1);
+        const int escolhidas = marcadas();
+        BTENVIAR->setVisible(escolhidas > 0);
+        if (escolhidas > 1 && CMBSIT_ITEM->Text() != QLatin1String("OK")) {
+            ui::mensagem(QStringLiteral("Unidades Com Restrição <>OK ,so Podem ser Enviados Uma Por Vez,Por Favor "
+                                        "Selecione Somente ITEMS OK ,ou Para Items <> OK Faça Uma Por Uma"));
+            BTENVIAR->setVisible(false);
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
+{
+    trap("Y-0301-00004", "BTMARCAR_Click", [this] {
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+            const bool marcar = GRIDDADOS->TextMatrix(r, 0).isEmpty();
+            GRIDDADOS->setTextMatrix(r, 0, marcar ? QStringLiteral("SIM") : QString());
+            BTENVIAR->setVisible(marcar);
+        }
+        if (BTMARCAR->text() == QLatin1String("MARCAR TODOS")) BTMARCAR->setText(QStringLiteral("DESMARCAR TODOS"));
+        else if (BTMARCAR->text() == QLatin1String("DESMARCAR TODOS")) BTMARCAR->setText(QStringLiteral("MARCAR TODOS"));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The detail grid: the units marked, or the units of a dispatch
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDRELDADOS()
+{
+    trap("Y243063", "CARREGAR_GRIDRELDADOS", [this] {
+        LEIAUTE_GRADE(*GRIDRELDADOS, COLUNAS_DETALHE, 11);
+        const std::vector<QStringList> unidades = LINHAS_SELECAO_ENVIO(linhas(*GRIDDADOS));
+        preencher(*GRIDRELDADOS, unidades);
+        LBLITEMS->setText(QString::number(unidades.size()));
+        LBLQTD_IPRNF->setText(QString::number(unidades.size()));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE()
+{
+    trap("Y-0301-00076", "CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] {
+        if (LBLNR_ENVIO->text().isEmpty()) return;
+        LEIAUTE_GRADE(*GRIDRELDADOS, COLUNAS_DETALHE, static_cast<int>(std::size(COLUNAS_DETALHE)));
+        const std::vector<QStringList> unidades = LINHAS_DETALHE_ENVIO(LBLNR_ENVIO->text().toLongLong());
+        preencher(*GRIDRELDADOS, unidades);
+        if (unidades.empty()) return;
+        LBLITEMS->setText(QString::number(unidades.size()));
+        LBLQTD_IPRNF->setText(QString::number(unidades.size()));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Product filter
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::OPTBUSCA_CODIGO_Click()
+{
+    trap("Y-0301-00075", "OPTBUSCA_CODIGO_Click", [this] {
+        OPTBUSCA_CODIGO->setValue(true);
+        FRATIPODEESTOQUE->setVisible(true);
+        LBLMCSTCODIGO->setVisible(true);
+        LBLMCSTPNPRODUTO->setVisible(false);
+        TXTCODPECA->setVisible(true);
+        TXTPNCLIENTE->setVisible(false);
+        TXTCODPECA->clear();
+        TXTPNCLIENTE->clear();
+        SetFocus(TXTCODPECA);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::OPTBUSCA_NOME_Click()
+{
+    trap("Y-0301-00076", "OPTBUSCA_NOME_Click", [this] {
+        OPTBUSCA_NOME->setValue(true);
+        FRATIPODEESTOQUE->setVisible(true);
+        LBLMCSTCODIGO->setVisible(false);
+        LBLMCSTPNPRODUTO->setVisible(true);
+        LBLMCSTPNPRODUTO->setText(QStringLiteral("PRODUTO"));
+        TXTCODPECA->setVisible(false);
+        TXTPNCLIENTE->setVisible(true);
+        TXTCODPECA->clear();
+        TXTPNCLIENTE->clear();
+        SetFocus(TXTPNCLIENTE);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::OPTBUSCA_PNCLIENTE_Click()
+{
+    trap("Y-0301-00077", "OPTBUSCA_PNCLIENTE_Click", [this] {
+        OPTBUSCA_PNCLIENTE->setValue(true);
+        FRATIPODEESTOQUE->setVisible(true);
+        LBLMCSTCODIGO->setVisible(false);
+        LBLMCSTPNPRODUTO->setVisible(true);
+        LBLMCSTPNPRODUTO->setText(QStringLiteral("PN CLIENTE"));
+        TXTCODPECA->setVisible(false);
+        TXTPNCLIENTE->setVisible(true);
+        TXTCODPECA->clear();
+        TXTPNCLIENTE->clear();
+        SetFocus(TXTPNCLIENTE);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::OPTTIPO_COMERCIO_Click()
+{
+    trap("Y-0301-00078", "OPTTIPO_COMERCIO_Click", [this] {
+        OPTTIPO_COMERCIO->setValue(true);
+        FRAPRODUTO->setTitle(QStringLiteral("ESTOQUE"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::OPTTIPO_SERVICO_Click()
+{
+    trap("Y-0301-000079", "OPTTIPO_SERVICO_Click", [this] {
+        OPTTIPO_SERVICO->setValue(true);
+        FRAPRODUTO->setTitle(QStringLiteral("PRODUTO"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::TXTCODPECA_KeyPress(int& KeyAscii)
+{
+    trap("Y-0301-00072", "TXTCODPECA_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            EXIBIR_TELA_PRODUTO();
+        } else if (KeyAscii == ',' || KeyAscii == '.') {
+            KeyAscii = 0;
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::TXTPNCLIENTE_KeyPress(int& KeyAscii)
+{
+    trap("Y-0301-00073", "TXTPNCLIENTE_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            EXIBIR_TELA_PRODUTO();
+        } else if (KeyAscii == ',') {
+            KeyAscii = 0;
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::EXIBIR_TELA_PRODUTO()
+{
+    trap("Y-0301-00074", "EXIBIR_TELA_PRODUTO", [this] {
+        const BuscaProduto busca = OPTBUSCA_CODIGO->Value() ? BuscaProduto::Codigo
+                                   : OPTBUSCA_NOME->Value() ? BuscaProduto::Nome
+                                                            : BuscaProduto::PnCliente;
+        const QString digitado = busca == BuscaProduto::Codigo ? TXTCODPECA->Text() : TXTPNCLIENTE->Text();
+        const Recordset rs = LER_PRODUTO_ENVIO(busca, digitado, OPTTIPO_COMERCIO->Value());
+        if (rs.eof()) {
+            FRAPRODUTO->setVisible(true);
+            FRAPRODUTO_SELECIONADO->setVisible(false);
+            // a product that is not found filters no more
+            LBLCODPROD->clear();
+            ui::mensagem(busca == BuscaProduto::Codigo
+                             ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")
+                         : busca == BuscaProduto::Nome
+                             ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
+                             : QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"));
+            return;
+        }
+        FRAPRODUTO->setVisible(false);
+        FRAPRODUTO_SELECIONADO->setVisible(true);
+        LBLCODPROD->setText(texto(rs, "CODPROD"));
+        LBLCODIGO->setText(texto(rs, "CODIGO"));
+        LBLPRODUTO->setText(texto(rs, "NOME_PRODUTO"));
+        LBLPNCLIENTE->setText(texto(rs, "PN_CLIENTE"));
+        if (!rs["NOME_PRODUTO"].ehNulo()) LBLPRODUTO->setFontSizePorLegenda({{10, 24}, {20, 20}, {30, 18}}, 8);
+        if (!rs["PN_CLIENTE"].ehNulo()) LBLPNCLIENTE->setFontSizePorLegenda({{8, 24}, {12, 18}, {30, 10}});
+        BTPESQUISAR->setVisible(true);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTCSTPRODUTO_Click()
+{
+    trap("Y-0301-00070", "BTCSTPRODUTO_Click", [this] {
+        G_CONTEXTO = LBLFORMULARIO->text();
+        abrirDialogo(*this, QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"));
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTAPAGADOR_Click()
+{
+    trap("Y-0301-00080", "BTAPAGADOR_Click", [this] {
+        for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) r->clear();
+        TXTCODPECA->clear();
+        TXTPNCLIENTE->clear();
+        FRAPRODUTO->setVisible(true);
+        FRAPRODUTO_SELECIONADO->setVisible(false);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::LBLMCSTCODIGO_Click()
+{
+    trap("Y-0301-00071", "LBLMCSTCODIGO_Click ", [this] { TXTCODPECA->clear(); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBORDENAR_Click()
+{
+    trap("F-0247-00500", "CMBORDENAR_Click", [this] {
+        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::LBLMORDENAR_Click()
+{
+    trap("F-0247-00501", "LBLMORDENAR_Click", [this] {
+        CMBORDENAR->setTextValue(QString());
+        SetFocus(CMBORDENAR);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::ATUALIZAR_PESQUISA()
+{
+    trap("Y-0301-00093", "ATUALIZAR_PESQUISA", [this] { BTPESQUISAR->setVisible(true); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::BTPESQUISAR_Click()
+{
+    trap("Y-0301-00093", "BTPESQUISAR_Click ", [this] {
+        CARREGAR_GRIDCTRLEPF_ENVIAR();
+        TABGERAL->setTab(ABA_ITENS);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Customer filter
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPORAZAO_Click()
+{
+    if (CMBTIPORAZAO->Text().isEmpty()) return;
+    LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"),
+                                                                    QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
+    // only customers and suppliers have a party table here: a manufacturer lists nothing
+    if (CMBTIPORAZAO->Text() != QLatin1String("CLIENTE") && CMBTIPORAZAO->Text() != QLatin1String("FORNECEDOR")) {
+        CMBRAZAOSOCIAL->Clear();
+        return;
+    }
+    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
+{
+    trap("F248029", "CMBRAZAOSOCIAL_Click", [this] {
+        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+            SetFocus(CMBRAZAOSOCIAL);
+            return;
+        }
+        const Recordset rs = LER_PARTE_REMESSA(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
+        if (!rs.eof()) {
+            LBLCRS->setText(texto(rs, "CRS"));
+            LBLIDtRS->setText(texto(rs, "IDtRS"));
+            LBLIDcRS->setText(texto(rs, "IDcRS"));
+            // a party without a head office leaves none behind from an earlier choice
+            LBLCMZ->setText(rs["CMZ"].ehNulo() ? QString() : texto(rs, "CMZ"));
+            LBLMATRIZ->setText(texto(rs, "RAZAO_SOCIAL"));
+            LBLRAZAOSOCIAL->setText(texto(rs, "RAZAO_SOCIAL"));
+        }
+        if (LBLIDcRS->text().toLongLong() == 3) {
+            G_CONTEXTO = LBLFORMULARIO->text();
+            abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
+        }
+        if (!LBLRAZAOSOCIAL->text().isEmpty()) {
+            FRARAZAOSOCIAL->setVisible(false);
+            FRAMOSTRARRS->setVisible(true);
+            BTCANCELAR->setVisible(true);
+            LBLRAZAOSOCIAL->setFontSize(TAMANHO_FONTE_RAZAO(static_cast<int>(LBLRAZAOSOCIAL->text().size())));
+            ATUALIZAR_PESQUISA();
+        }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::LBLRAZAOSOCIAL_Click()
+{
+    trap("F248030", "LBLRAZAOSOCIAL_Click", [this] {
+        FRAMOSTRARRS->setVisible(false);
+        FRARAZAOSOCIAL->setVisible(true);
+        LBLCRS->clear();
+        LBLRAZAOSOCIAL->clear();
+        LBLTIPOCST_RS->clear();
+        CMBTIPORAZAO_Click();
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBSIT_ITEM_Click()
+{
+    trap("K0151-05156", "CMBSIT_ITEM_Click ", [this] {
+        if (CMBSIT_ITEM->Text().isEmpty()) return;
+        LBLSIT_ECTRLEPF->setText(SITUACAO_DO_ENVIO(CMBSIT_ITEM->Text()));
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+}  // namespace external_repair

@@ -1,0 +1,276 @@
+#include "envio_ctrlepf.h"
+
+#include "ctrlepf.h"
+#include "ocf_ctrlepf.h"
+#include "remessa_ctrlepf.h"
+
+#include "core/conexao.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+#include "platform/globais.h"
+#include "platform/impressao.h"
+#include "platform/sistema.h"
+#include "platform/texto.h"
+#include "services/interno.h"
+#include "services/relatorio.h"
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace external_repair {
+
+// ---------------------------------------------------------------------------------------------
+// Readers
+
+Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // the first return-note item of each order, so that a record is listed once
+    QString sql = QStringLiteral(
+        "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.SPS, A1.TIPO_CTRLEPF, A1.CTRLEPF, B.CTRL_INTERNO, "
+        "B.SERIE_PECA, B.CCSP, B.CODPROD, B.CMZ AS CMZ_ITEM, B.NR_NFE, B.DT_NFE, C.SIT_ITEM, C.SERIAL_CLIENTE, "
+        "R.CRS, R.RAZAO_SOCIAL, P.NOME_PRODUTO, P.CODIGO, Z.STATUS, "
+        "(SELECT PN.PN_CLIENTE FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = C.CODPROD "
+        " ORDER BY PN.cPNCLIENTE LIMIT 1) AS PN_CLIENTE "
+        "FROM os_ctrlepf AS A "
+        "LEFT JOIN os_ctrlepf_idtipo AS A1 ON A1.IDtCTRLEPF = A.IDtCTRLEPF "
+        "LEFT JOIN (SELECT I.*, ROW_NUMBER() OVER (PARTITION BY I.NR_OS ORDER BY I.NR_FISCAL, I.ITEM, I.IDRNF) "
+        "           AS ORDEM_ITEM FROM fiscal_lfrelretorno AS I) AS B ON B.NR_OS = A.NR_OS AND B.ORDEM_ITEM = 1 "
+        "LEFT JOIN os AS C ON C.NR_OS = A.NR_OS "
+        "LEFT JOIN sis_rs_cliente AS R ON R.CRS = B.CRS "
+        "LEFT JOIN sis_produto AS P ON P.CODPROD = C.CODPROD "
+        "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+        "WHERE A.SIT_REG = 'E' AND A.SPS = ?");
+    Parametros valores{f.PSE == QLatin1String("651") ? 380 : 381};
+    if (f.comCliente) {
+        if (f.TIPOCST_RS == QLatin1String("MATRIZ + FILIAL")) {
+            if (!f.CMZ.isEmpty()) {
+                sql += QStringLiteral(" AND B.CMZ = ?");
+                valores.push_back(services::interno::chaveDoTexto(f.CMZ));
+            }
+        } else if (!f.CRS.isEmpty()) {
+            sql += QStringLiteral(" AND B.CRS = ?");
+            valores.push_back(services::interno::chaveDoTexto(f.CRS));
+        }
+    }
+    if (!f.CODPROD.isEmpty() && f.CODPROD != QLatin1String("0")) {
+        sql += QStringLiteral(" AND B.CODPROD = ?");
+        valores.push_back(services::interno::chaveDoTexto(f.CODPROD));
+    }
+    if (!f.IDtCTRLEPF.isEmpty()) {
+        sql += QStringLiteral(" AND A.IDtCTRLEPF = ?");
+        valores.push_back(services::interno::chaveDoTexto(f.IDtCTRLEPF));
+    }
+    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) {
+        sql += QStringLiteral(" AND C.SIT_ITEM = ?");
+        valores.push_back(f.SIT_ITEM);
+    }
+    if (f.ORDEM == QStringLiteral("Data de Emissão"))
+        sql += QStringLiteral(" ORDER BY A.DT_EM, A.NR_CTRLEPF");
+    else if (f.ORDEM == QStringLiteral("Ordem de Serviço"))
+        sql += QStringLiteral(" ORDER BY A.NR_OS, A.NR_CTRLEPF");
+    else if (f.ORDEM == QStringLiteral("Codigo do Produto"))
+        sql += QStringLiteral(" ORDER BY C.CODPROD, A.NR_CTRLEPF");
+    G_SQL = sql;
+    return G_CONEXAO.consultar(G_SQL, valores);
+}
+
+Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT F.CRS, F.IDtRS, F.IDcRS, F.CMZ, F.RAZAO_SOCIAL, D.ModFrete, M.MODALIDADE_FRETE, D.cFrete, "
+        "T.NOME_FRETE, D.IDtCTRLS, S.TIPO_CTRLS, D.cTP, TP.RAZAO_SOCIAL AS TRANSPORTADORA, D.TTCM, K.TIPO_COLETA "
+        "FROM sis_rs_fornecedor AS F "
+        "LEFT JOIN sis_rs_fornecedor_fiscal_frete_saida AS D ON D.cRS = F.CRS "
+        "LEFT JOIN sis_transporte_modfrete AS M ON M.ModFrete = D.ModFrete "
+        "LEFT JOIN sis_transporte_frete AS T ON T.cFRETE = D.cFrete "
+        "LEFT JOIN sis_rs_transportadora AS TP ON TP.CRS = D.cTP "
+        "LEFT JOIN derec_ctrls_idtipo AS S ON S.IDtCTRLS = D.IDtCTRLS "
+        "LEFT JOIN derec_ctrls_ttcm AS K ON K.TTCM = D.TTCM "
+        "WHERE F.RAZAO_SOCIAL = ? AND (F.IDcRS IS NULL OR F.IDcRS <> 4) ORDER BY F.CRS");
+    return G_CONEXAO.consultar(G_SQL, {RAZAO_SOCIAL});
+}
+
+Recordset LER_FORNECEDOR_CODIGO(long long CRS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS FROM sis_rs_fornecedor "
+                           "WHERE CRS = ? ORDER BY IDcRS");
+    return G_CONEXAO.consultar(G_SQL, {CRS});
+}
+
+Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    const QString condicao = busca == BuscaProduto::Codigo ? QStringLiteral("P.CODIGO = ?")
+                             : busca == BuscaProduto::Nome ? QStringLiteral("P.NOME_PRODUTO = ?")
+                                                           : QStringLiteral("PN.PN_CLIENTE = ?");
+    G_SQL = QStringLiteral("SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE FROM sis_produto AS P "
+                           "LEFT JOIN sis_produto_pncliente AS PN ON PN.CODPROD = P.CODPROD "
+                           "WHERE P.SIT_REG = 'E' AND %1 AND P.TC = ? ORDER BY P.CODPROD, PN.cPNCLIENTE")
+                .arg(condicao);
+    return G_CONEXAO.consultar(G_SQL, {TEXTO, comercio ? QStringLiteral("E") : QStringLiteral("S")});
+}
+
+QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF");
+    QStringList registros;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext())
+        registros << rs["NR_CTRLEPF"].texto();
+    return registros;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules
+
+QString CONTA_DA_UNIDADE(const QString& IDtCTRLEPF, long long CODPROD, long long CRS, long long CMZ,
+                         const QString& atual)
+{
+    if (IDtCTRLEPF == QLatin1String("1")) {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        const ContratoFornecedor contrato = BUSCAR_CONTRATO_FORNECEDOR(QString::number(CRS), QString::number(CMZ));
+        return QString::number(BUSCAR_CONTRATO_PRODUTO(contrato, CODPROD).cCSF);
+    }
+    if (IDtCTRLEPF == QLatin1String("3")) return QStringLiteral("4");
+    if (IDtCTRLEPF == QLatin1String("4")) return QStringLiteral("6");
+    return atual;
+}
+
+QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF, const QString& atual)
+{
+    if (PROCESSO != QLatin1String("ENVIAR OFICINA")) return atual;
+    return cCSF == QLatin1String("1") && OCF == QLatin1String("S") ? QStringLiteral("770") : QStringLiteral("382");
+}
+
+bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF)
+{
+    const long long volumes = texto::lerInteiro(QTD_VOL).value_or(0);
+    const long long unidades = texto::lerInteiro(QTD_IPRNF).value_or(0);
+    return IDtEMB == QLatin1String("1") ? volumes == unidades : volumes < unidades;
+}
+
+QString SITUACAO_DO_ENVIO(const QString& SIT_ITEM)
+{
+    return SIT_ITEM == QLatin1String("OK") ? QStringLiteral("NORMAL") : QStringLiteral("DIVERGE");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writers
+
+namespace {
+
+QString agora() { return sistema::agora().time().toString(QStringLiteral("HH:mm:ss")); }
+
+}  // namespace
+
+long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "INSERT INTO OS_CTRLEPF_ENVIO (IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, "
+        "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "'E')");
+    G_CONEXAO.executar(G_SQL, {CODIGO_OU_NULO(l.IDtCTRLEPF), TEXTO_OU_NULO(l.SIT_ECTRLEPF), CODIGO_OU_NULO(l.IDtRS),
+                               CODIGO_OU_NULO(l.CRS), CODIGO_OU_NULO(l.CMZ), CODIGO_OU_NULO(l.ModFrete),
+                               CODIGO_OU_NULO(l.cFrete), CODIGO_OU_NULO(l.cTP), CODIGO_OU_NULO(l.IDtCTRLS),
+                               CODIGO_OU_NULO(l.IDtEMB), CODIGO_OU_NULO(l.QTD_VOL), CODIGO_OU_NULO(l.TTCM),
+                               services::interno::chaveDoTexto(core::SESSAO().CUS), Valor(services::interno::hoje()),
+                               agora(), CODIGO_OU_NULO(l.SPS)});
+    const long long numero = G_CONEXAO.ultimoIdInserido();
+    if (numero <= 0) throw ErroExecucao(3021, "the dispatch row got no number");
+    return numero;
+}
+
+QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // one contract for the whole dispatch: the head office's, or the supplier's own
+    const ContratoFornecedor contrato = BUSCAR_CONTRATO_FORNECEDOR(envio.lote.CRS, envio.lote.CMZ);
+    QString conta;
+    for (const UnidadeEnvio& u : envio.unidades) {
+        const ContratoProduto produto = BUSCAR_CONTRATO_PRODUTO(contrato, u.CODPROD);
+        conta = QString::number(produto.cCSF);
+        QStringList sets{QStringLiteral("NR_ENVIO = ?"), QStringLiteral("cCSF = ?")};
+        Parametros valores{NR_ENVIO, produto.cCSF};
+        if (!envio.NR_CTRATO.isEmpty()) {
+            sets << QStringLiteral("PRZe = ?");
+            valores.push_back(produto.PRZe);
+        }
+        if (!envio.lote.CRS.isEmpty()) {
+            sets << QStringLiteral("vSERV = ?");
+            valores.push_back(produto.vSERV);
+        }
+        if (!envio.lote.SPS.isEmpty()) {
+            sets << QStringLiteral("SPS = ?");
+            valores.push_back(CODIGO_OU_NULO(envio.lote.SPS));
+        }
+        valores.push_back(u.NR_OS);
+        G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(sets.join(u", "));
+        G_CONEXAO.executar(G_SQL, valores);
+    }
+    return conta;
+}
+
+EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio)
+{
+    db::UnidadeTrabalho unidade;
+    for (const UnidadeEnvio& u : envio.unidades)
+        core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"), u.NR_CTRLEPF,
+                            QStringLiteral("SPS"), 380);
+    for (const UnidadeEnvio& u : envio.unidades) GRAVAR_OS_ARQUIVO_POSICAO(u.NR_OS, envio.lote.SPS);
+    EnvioGravado feito;
+    feito.NR_ENVIO = GRAVAR_OS_CTRLEPF_ENVIO(envio.lote);
+    feito.cCSF = GRAVAR_OS_CTRLEPF_ENVIADOS(envio, feito.NR_ENVIO);
+    unidade.commit();
+    return feito;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dispatch sheet
+
+void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
+{
+    using namespace plataforma::impressao;
+    Impressora& p = Printer();
+    p.setPaperSize(9);
+    p.setOrientation(1);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(core::SESSAO().EMPRESA);
+    p.Print();
+    p.Print();
+    const QString asteriscos(129, QLatin1Char('*'));
+    p.setFontSize(18);
+    p.setFontBold(true);
+    p.Print({asteriscos});
+    p.Print({QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> ") + folha.NR_ENVIO});
+    p.Print({asteriscos});
+    p.setFontSize(14);
+    p.Print({QStringLiteral("Fornecedor >>.:") + folha.FORNECEDOR});
+    p.Print({QStringLiteral("NR CTRLEPF : ") + folha.REGISTROS.join(QStringLiteral(", "))});
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
+    p.Print();
+    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+    p.Print();
+    p.Print();
+    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("_"));
+    p.Print();
+    p.Print();
+    p.Print({QStringLiteral("Prezado Fornecedor -favor nos enviar um orçamento previo,antes de reparar esta "
+                            "unidade,no seu orçamento por favor mencione o nr de envio da unidade")});
+    p.Print();
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    p.Print();
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
+    services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("REL_RPCFOR"), QStringLiteral("1.01"), QStringLiteral("NORMAL"),
+                                          1);
+    p.EndDoc();
+}
+
+}  // namespace external_repair

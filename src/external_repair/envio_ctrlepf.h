@@ -1,0 +1,126 @@
+#pragma once
+// The dispatch of external-repair units to a supplier (OS_CTRLEPF_ENVIO): the list of the records
+// that wait for dispatch, the supplier with its outgoing-freight defaults, the product search of
+// the list, the supplier account of a unit, the dispatch's status rule and checks, the writers of
+// a save (the units' positions, the dispatch, the records) and the dispatch sheet.
+//
+// The readers open and close the "MERIDANO" connection themselves. The writers belong to the
+// caller's unit of work; GRAVAR_ENVIO_CTRLEPF opens one of its own (re-entrant) so that a save
+// writes everything or nothing.
+
+#include "platform/db.h"
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace external_repair {
+
+// --- readers
+
+// The filters of the list of records to dispatch, as the search tab holds them.
+struct FiltroEnvio {
+    QString PSE;          // process 651 lists the records waiting for dispatch (380), any other 381
+    QString IDtCTRLEPF;   // the record type; empty: every type
+    bool comCliente = false;  // a customer chosen on the search tab
+    QString TIPOCST_RS;   // "MATRIZ + FILIAL": every party of the head office CMZ, else the party CRS
+    QString CRS, CMZ;
+    QString CODPROD;      // empty or "0": every product
+    QString SIT_ITEM;     // empty or "TODOS": every item situation
+    QString ORDEM;        // "Data de Emissão", "Ordem de Serviço", "Codigo do Produto"; other: none
+};
+
+// The live records of the filters, each once: its type's short code, its customer, product and
+// serials from the first return-note item of its order (CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS,
+// PN_CLIENTE (the product's first), CODPROD, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,
+// SERIAL_CLIENTE, SIT_ITEM).
+plataforma::db::Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
+
+// The supplier named RAZAO_SOCIAL (never a branch row) with its outgoing-freight defaults and
+// their texts: CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ModFrete, MODALIDADE_FRETE, cFrete,
+// NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM, TIPO_COLETA. No row: no supplier.
+plataforma::db::Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL);
+
+// A supplier by code (a branch included): CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS.
+plataforma::db::Recordset LER_FORNECEDOR_CODIGO(long long CRS);
+
+// The product search of the list: the live product whose code (`porCodigo`), or else whose name
+// or customer part number (`porNome`), is the typed text, of the trade ('E') or service ('S')
+// kind: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, first row first.
+enum class BuscaProduto { Codigo, Nome, PnCliente };
+plataforma::db::Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio);
+
+// The live records of dispatch NR_ENVIO, by record number (the sheet's "NR CTRLEPF").
+QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO);
+
+// --- rules
+
+// The supplier account of a unit by the record type: type "1" the account the supplier's contract
+// (of the head office CMZ when it is not 0) gives the product, "3" 4, "4" 6, any other `atual`.
+QString CONTA_DA_UNIDADE(const QString& IDtCTRLEPF, long long CODPROD, long long CRS, long long CMZ,
+                         const QString& atual);
+
+// The dispatch's next status: "ENVIAR OFICINA" 770 for account "1" with the purchase-order switch
+// "S", else 382; any other action word keeps `atual`.
+QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF, const QString& atual);
+
+// The volumes of a dispatch fit its packing: packing "1" one volume per unit, any other fewer
+// volumes than units (both read as whole numbers).
+bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF);
+
+// The situation a dispatch takes from the item-situation filter: "NORMAL" for "OK", else "DIVERGE".
+QString SITUACAO_DO_ENVIO(const QString& SIT_ITEM);
+
+// --- writers
+
+// The dispatch row as the screen's labels hold it (an empty text is stored as Null).
+struct LoteEnvio {
+    QString IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL, TTCM, SPS;
+};
+// The batch writer of the external-repair screens: inserts the dispatch by the user, today and
+// now; answers its number (the key the insert got).
+long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& lote);
+
+// A unit marked for the dispatch.
+struct UnidadeEnvio {
+    long long NR_CTRLEPF = 0;
+    long long NR_OS = 0;
+    long long CODPROD = 0;
+};
+
+// What a save writes: the units, the dispatch, the supplier (code and head office) and the
+// contract whose terms give the delivery term (empty: the term stays as stored).
+struct EnvioCtrlepf {
+    LoteEnvio lote;
+    std::vector<UnidadeEnvio> unidades;
+    QString NR_CTRATO;
+};
+struct EnvioGravado {
+    long long NR_ENVIO = 0;
+    QString cCSF;  // the account of the last unit written
+};
+
+// The live record of each unit, in order: the dispatch, and from the one contract of the save
+// (the head office's when CMZ is not 0, else the supplier's) the account, the price and, with a
+// contract number on the screen, the delivery term; the status. Answers the account of the last unit. Caller's unit of work.
+QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO);
+
+// The whole save in one unit of work: each unit must still wait for dispatch (its live record at
+// 380; another workstation's dispatch is refused through the guarded step), then the units'
+// positions at the status, the dispatch and the records. The unit of work is the caller's when
+// one is open (the purchase order then joins it), else its own, committed here.
+EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio);
+
+// --- the dispatch sheet
+
+struct FolhaEnvio {
+    QString NR_ENVIO;
+    QString FORNECEDOR;
+    QStringList REGISTROS;  // the dispatch's live records, ascending
+};
+// The one-page control sheet that travels with the units, on the current printer.
+void IMPRIMIR_ENVIO(const FolhaEnvio& folha);
+
+}  // namespace external_repair

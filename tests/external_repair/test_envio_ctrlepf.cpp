@@ -1,0 +1,767 @@
+// The dispatch screen: the way in from the external-repair screen and its maintenance, the list of
+// the records to dispatch with its filters and marking, the supplier and the transport, the check,
+// the save with its sheet, the reversal of a dispatch; and the dispatch's rules as procedures.
+
+#include "ctrlepf_teste.h"
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "external_repair/envio_ctrlepf.h"
+
+#include "dialogs/telas.h"
+
+#include "core/passo_guardado.h"
+#include "platform/erro.h"
+#include "services/portoes.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
+
+namespace {
+
+using Aba = CTRLEPROD_FRMCTRLEPF_ENVIO::Aba;
+
+class Envio : public ctrlepf::Teste {
+protected:
+    using ctrlepf::Teste::coluna;
+
+    void SetUp() override
+    {
+        ctrlepf::Teste::SetUp();
+        dialogs::REGISTRAR_TELAS();
+    }
+
+    // The screen as the external-repair screen's "Enviar" opens it.
+    CTRLEPROD_FRMCTRLEPF_ENVIO& abrirEnvio()
+    {
+        external_repair::CTRLEPROD_FRMCTRLEPF& controle = abrir();
+        clicar(controle, QStringLiteral("BTENVIO"));
+        return tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
+    }
+
+    // "Terceriza": the records waiting for dispatch.
+    CTRLEPROD_FRMCTRLEPF_ENVIO& abrirTerceriza()
+    {
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEnvio();
+        clicar(t, QStringLiteral("BTTERCZ"));
+        return t;
+    }
+
+    static int linhaDaOs(const CTRLEPROD_FRMCTRLEPF_ENVIO& t, const char* os)
+    {
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 4) == QLatin1String(os)) return r;
+        ADD_FAILURE() << "order not listed: " << os;
+        return 0;
+    }
+
+    static QStringList coluna(const Grade& g, int c)
+    {
+        QStringList r;
+        for (int l = 1; l < g.Rows(); ++l) r << g.TextMatrix(l, c);
+        return r;
+    }
+
+    // The units of the orders marked under the situation "OK" and the dispatch step entered.
+    CTRLEPROD_FRMCTRLEPF_ENVIO& enviar(std::initializer_list<const char*> ordens)
+    {
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirTerceriza();
+        escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_PESQUISAR);
+        escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+        clicar(t, QStringLiteral("BTPESQUISAR"));
+        for (const char* os : ordens) clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, os), 4);
+        clicar(t, QStringLiteral("BTENVIAR"));
+        return t;
+    }
+
+    // The supplier chosen; the packing of one volume per unit.
+    static void fornecedor(CTRLEPROD_FRMCTRLEPF_ENVIO& t, const char* nome)
+    {
+        escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QString::fromUtf8(nome));
+        escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("01-NORMAL"));
+    }
+
+    static long long posicao(long long os)
+    {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ?", {os})["SPS"].inteiro();
+    }
+
+    static long long envios() { return contar("os_ctrlepf_envio"); }
+
+    // The orders and records of this workshop's dispatch (63xx, 83xx) among those listed.
+    static QStringList deste(const QStringList& valores)
+    {
+        QStringList r;
+        for (const QString& v : valores)
+            if (v.startsWith(QLatin1String("63")) || v.startsWith(QLatin1String("83"))) r << v;
+        return r;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The way in
+
+TEST_F(Envio, OpensOnTheDispatchProcedureAndItsMenuTurnsItIntoTheMaintenance)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEnvio();
+    EXPECT_EQ(t.windowTitle(), "CTRLEPF -CONTROLE EXTERNO DE PRODUTO E FORNECEDOR");
+    EXPECT_EQ(t.legenda("LBLFORMULARIO"), "CTRL EPF -ENVIO");
+    EXPECT_EQ(t.legenda("LBLPRC"), "30102");
+    EXPECT_EQ(t.legenda("LBLCFS"), "301");
+    EXPECT_EQ(t.legenda("LBLMDADOS"), "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")),
+              (QStringList{"650-RMA CTRLEPF", "651-TERCERIZAR CTRLEPF"}));
+    EXPECT_TRUE(t.visivel(QStringLiteral("BTTERCZ")));
+    EXPECT_TRUE(t.visivel(QStringLiteral("BTRMA")));
+    EXPECT_FALSE(t.visivel(QStringLiteral("TXTNUMERO")));
+    EXPECT_FALSE(t.visivel(QStringLiteral("BTREIMPRIMIR")));
+    EXPECT_EQ(t.TABGERAL->Tab(), Aba::ABA_INFORMACAO);
+
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
+    clicarFundo(t, 2);
+    EXPECT_EQ(G_CONTEXTO, "ESTORNAR");
+    EXPECT_EQ(t.legenda("LBLPRC"), "30195");
+    EXPECT_EQ(t.legenda("LBLMDADOS"), "CMER-ENVIO");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{"9657-ESTORNO ENVIO"});
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9657-ESTORNO ENVIO"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
+    EXPECT_TRUE(t.visivel(QStringLiteral("TXTNUMERO")));
+}
+
+TEST_F(Envio, RmaOffersOnlyItsRequestAndAnRmaSaveIsRefused)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEnvio();
+    clicar(t, QStringLiteral("BTRMA"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "RMA");
+    EXPECT_EQ(t.CMBOPCAO->Text(), "SOLICITAR AUTORIZAÇÃO");
+    EXPECT_FALSE(t.CMBOPCAO->isEnabled());
+    EXPECT_FALSE(t.visivel(QStringLiteral("BtSalvar")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list and its marking
+
+TEST_F(Envio, TercerizaListsEachWaitingRecordOnceWithItsFirstItemAndPartNumber)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirTerceriza();
+    EXPECT_EQ(t.legenda("LBLPSE"), "651");
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
+    EXPECT_EQ(t.CMBTIPO_CTRLEPF->Text(), "TERCERIZAÇÃO");
+    EXPECT_EQ(t.TABGERAL->Tab(), Aba::ABA_ITENS);
+    // the workshop's own records waiting for dispatch, each once (other records of the workshop too)
+    EXPECT_EQ(deste(coluna(*t.GRIDDADOS, 4)), (QStringList{"6301", "6302", "6303", "6304"}));
+    EXPECT_EQ(deste(coluna(*t.GRIDDADOS, 2)), (QStringList{"8301", "8302", "8303", "8304"}));
+    const int r = linhaDaOs(t, "6301");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 1), "TERZ");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 3), "CLIENTE ENVIO AVULSO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 5), "PN-EA1");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 6), "26310");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 8), "P6301");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 11), "OK");
+    EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"),
+              QStringLiteral("Foram selecionados >> %1 Items").arg(t.GRIDDADOS->Rows() - 1));
+
+    // under "TODOS" a unit cannot be marked
+    mensagens.esperar(QStringLiteral("Por Favor Defina a Situação do Item"));
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), r, 4);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, 0), "");
+    EXPECT_FALSE(t.visivel(QStringLiteral("BTENVIAR")));
+}
+
+TEST_F(Envio, TheCustomerFilterNarrowsTheListToTheBranchOrTheWholeNetwork)
+{
+    struct Caso {
+        const char* opcao;
+        const char* filial;  // the branch confirmed, or none
+        QStringList ordens;
+    };
+    const Caso casos[] = {
+        {"OPTFILIAL", "ENVIO FILIAL NORTE", {"6304"}},
+        {"OPTMATRIZFILIAL", nullptr, {"6303", "6304"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcao);
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirTerceriza();
+        telas.aoAbrir(QStringLiteral("SIS_SUBFRMFILIAL"), [&c](Form& f) {
+            clicar(f, QString::fromLatin1(c.opcao));
+            if (c.filial) escolherTexto(f, QStringLiteral("CMBRAZAO"), QString::fromUtf8(c.filial));
+            clicar(f, QStringLiteral("BtConfirma"));
+        });
+        escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_PESQUISAR);
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("REDE ENVIO MATRIZ"));
+        EXPECT_TRUE(t.visivel(QStringLiteral("FRAMOSTRARRS")));
+        clicar(t, QStringLiteral("BTPESQUISAR"));
+        EXPECT_EQ(coluna(*t.GRIDDADOS, 4), c.ordens);
+        t.Unload();
+    }
+}
+
+TEST_F(Envio, MarkAllTurnsEveryMarkOverWithoutTheSituationRule)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirTerceriza();
+    escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_PESQUISAR);
+    escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+    EXPECT_EQ(t.legenda("LBLSIT_ECTRLEPF"), "NORMAL");
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 4);
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 3, 4);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"SIM", "", "SIM", ""}));
+    EXPECT_TRUE(t.visivel(QStringLiteral("BTENVIAR")));
+    clicar(t, QStringLiteral("BTMARCAR"));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"", "SIM", "", "SIM"}));
+    EXPECT_EQ(t.BTMARCAR->text(), "DESMARCAR TODOS");
+    EXPECT_TRUE(t.visivel(QStringLiteral("BTENVIAR")));
+
+    // "Enviar" lists the marked units, numbered, and counts them
+    clicar(t, QStringLiteral("BTENVIAR"));
+    EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "NOVO");
+    EXPECT_EQ(t.legenda("LBLTIPO_RS"), "FORNECEDOR");
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 4), (QStringList{"6302", "6304"}));
+    EXPECT_EQ(t.legenda("LBLITEMS"), "2");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
+    EXPECT_EQ(t.TABGERAL->Tab(), Aba::ABA_ENVIO);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Supplier and transport
+
+TEST_F(Envio, TheSupplierBringsItsFreightDefaultsAndABranchBecomesTheSupplier)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301"});
+    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA TETA"));
+    EXPECT_EQ(t.legenda("LBLcFor"), "26340");
+    EXPECT_EQ(t.legenda("LBLcMZForn"), "0");
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
+    EXPECT_EQ(t.CMBMODALIDADE_FRETE->Text(), "POR CONTA DO DESTINATARIO");
+    EXPECT_EQ(t.legenda("LBLcFRETE"), "2631");
+    EXPECT_EQ(t.CMBNOME_FRETE->Text(), "02-TRANSPORTE TERCEIRO");
+    EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "2");
+    EXPECT_EQ(t.legenda("LBLcTP"), "26350");
+    EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSPORTES ENVIO LTDA");
+    EXPECT_EQ(t.legenda("LBLTTCM"), "0");
+    EXPECT_TRUE(t.visivel(QStringLiteral("BtSalvar")));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(Aba::ABA_TRANSPORTE));
+    EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 1);
+
+    // a head office with branches: a branch confirmed becomes the supplier, its head office kept
+    telas.aoAbrir(QStringLiteral("SIS_SUBFRMFILIAL"), [](Form& f) {
+        escolherTexto(f, QStringLiteral("CMBRAZAO"), QStringLiteral("OFICINA REDE FILIAL SUL"));
+        clicar(f, QStringLiteral("BtConfirma"));
+    });
+    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA REDE"));
+    EXPECT_EQ(t.legenda("LBLcFor"), "26361");
+    EXPECT_EQ(t.legenda("LBLcMZForn"), "26360");
+    EXPECT_EQ(t.CMBFORNECEDOR->Text(), "OFICINA REDE FILIAL SUL");
+    // the supplier without defaults leaves none of the earlier ones
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "");
+    EXPECT_EQ(t.legenda("LBLcTP"), "");
+
+    // cancelled: the head office stays the supplier
+    telas.aoAbrir(QStringLiteral("SIS_SUBFRMFILIAL"), [](Form& f) { clicar(f, QStringLiteral("BTCANCELA")); });
+    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA REDE"));
+    EXPECT_EQ(t.legenda("LBLcFor"), "26360");
+    EXPECT_EQ(t.CMBFORNECEDOR->Text(), "OFICINA REDE");
+}
+
+TEST_F(Envio, TheFreightKindOpensTheFreightSubFormWhoseCarrierComesBack)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301"});
+    fornecedor(t, "OFICINA TETA");
+    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("POR CONTA DO DESTINATARIO"));
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBTIPO_CTRLS")),
+              (QStringList{"EM-ENTREGA MATERIAL", "CM-COLETA MATERIAL"}));
+    escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBNOME_FRETE")),
+              (QStringList{"01-TRANSPORTE PROPRIO", "02-TRANSPORTE TERCEIRO"}));
+    EXPECT_EQ(t.legenda("LBLcTP"), "");
+    escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("01-TRANSPORTE PROPRIO"));
+    EXPECT_EQ(t.legenda("LBLcFRETE"), "2630");
+    EXPECT_EQ(telas.aberturas().back().tela, "FINANCEIRO_SUBFRMFRETE");
+    EXPECT_EQ(telas.aberturas().back().contexto, "CTRL EPF -ENVIO");
+    Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    EXPECT_EQ(frete.legenda(QStringLiteral("LBLMODFRETE")), "1");
+    EXPECT_EQ(frete.legenda(QStringLiteral("LBLNOME_FRETE")), "01-TRANSPORTE PROPRIO");
+    frete.definirLegenda(QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("TRANSPORTES ENVIO LTDA"));
+    frete.definirLegenda(QStringLiteral("LBLcTP"), QStringLiteral("26350"));
+    clicar(frete, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_EQ(t.legenda("LBLcTP"), "26350");
+    EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSPORTES ENVIO LTDA");
+    EXPECT_TRUE(t.LBLcTP->isVisibleTo(&t));
+
+    // the transport button opens the same sub-form
+    clicar(t, QStringLiteral("BTTRANSPORTE"));
+    EXPECT_EQ(telas.aberturas().back().tela, "FINANCEIRO_SUBFRMFRETE");
+    EXPECT_EQ(frete.legenda(QStringLiteral("LBLcFRETE")), "2630");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The check
+
+TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
+{
+    const QString ausenteFornecedor = QStringLiteral(
+        "Informação Obrigatoria Ausente !! Nome do Fornecedor de Serviço !! não Foi Informado * Informação "
+        "Obrigatorio!,Por Favor Informe a Informação Solicitada");
+    const QString tituloFornecedor = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
+    struct Caso {
+        const char* nome;
+        std::function<void(CTRLEPROD_FRMCTRLEPF_ENVIO&)> preparar;
+        QString mensagem;
+        int estilo;
+        QString titulo;
+    };
+    const Caso casos[] = {
+        {"the supplier's name erased",
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
+             fornecedor(t, "OFICINA TETA");
+             escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
+             for (int i = 0; i < 12; ++i) teclar(t, QStringLiteral("CMBFORNECEDOR"), 8);
+             clicar(t, QStringLiteral("BtSalvar"));
+         },
+         ausenteFornecedor, EXCLAMACAO, tituloFornecedor},
+        {"a typed name that is no supplier",
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
+             fornecedor(t, "OFICINA TETA");
+             escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
+             digitar(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral(" X"));
+             clicar(t, QStringLiteral("BtSalvar"));
+         },
+         ausenteFornecedor, EXCLAMACAO, tituloFornecedor},
+        {"no unit left marked (the marks cleared behind the dispatch page)",
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
+             fornecedor(t, "OFICINA TETA");
+             for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) t.GRIDDADOS->setTextMatrix(r, 0, QString());
+             clicar(t, QStringLiteral("BtSalvar"));
+         },
+         QStringLiteral("Informação Obrigatoria Ausente !! Itens do Envio !! não Foi Informado * Informação "
+                        "Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+         OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario")},
+        {"a unit without contract price",
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
+             fornecedor(t, "OFICINA SEM CONTRATO ENVIO");
+             clicar(t, QStringLiteral("BtSalvar"));
+         },
+         QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "), OK_SOMENTE, QString()},
+        {"packing 1 with fewer volumes than units",
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
+             fornecedor(t, "OFICINA TETA");
+             for (int i = 0; i < 3; ++i) teclar(t, QStringLiteral("TXTQTD_VOL"), 8);
+             digitar(t, QStringLiteral("TXTQTD_VOL"), QStringLiteral("2"));
+             clicar(t, QStringLiteral("BtSalvar"));
+         },
+         QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"), OK_SOMENTE,
+         QString()},
+        {"no carrier",
+         [this](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
+             fornecedor(t, "OFICINA TETA");
+             escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("POR CONTA DO DESTINATARIO"));
+             escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
+             telas.aoAbrir(QStringLiteral("FINANCEIRO_SUBFRMFRETE"),
+                           [](Form& f) { clicar(f, QStringLiteral("BtSair")); });
+             escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("02-TRANSPORTE TERCEIRO"));
+             clicar(t, QStringLiteral("BtSalvar"));
+         },
+         QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR"), OK_SOMENTE, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302", "6303"});
+        const long long antes = envios();
+        mensagens.esperar(c.mensagem, c.estilo, c.titulo);
+        c.preparar(t);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(G_VER, "VER");
+        EXPECT_EQ(envios(), antes);
+        EXPECT_EQ(posicao(6301), 380);
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "ENVIAR OFICINA");
+        t.Unload();
+        mensagens.limpar();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The save
+
+TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
+    fornecedor(t, "OFICINA TETA");
+    EXPECT_EQ(t.TXTQTD_VOL->Text(), "2");
+    escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
+    clicar(t, QStringLiteral("CHKIMPRCTRLEXTERNO"));
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+
+    const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26340");
+    ASSERT_FALSE(envio.eof());
+    const long long numero = envio["NR_ENVIO"].inteiro();
+    EXPECT_EQ(envio["SPS"].inteiro(), 382);
+    EXPECT_EQ(envio["SIT_ECTRLEPF"].texto(), "NORMAL");
+    EXPECT_EQ(envio["IDtCTRLEPF"].inteiro(), 1);
+    EXPECT_EQ(envio["ModFrete"].inteiro(), 1);
+    EXPECT_EQ(envio["cFrete"].inteiro(), 2631);
+    EXPECT_EQ(envio["cTP"].inteiro(), 26350);
+    EXPECT_EQ(envio["IDtCTRLS"].inteiro(), 2);
+    EXPECT_EQ(envio["IDtEMB"].inteiro(), 1);
+    EXPECT_EQ(envio["QTD_VOL"].decimal(), Decimal(2));
+    EXPECT_EQ(envio["CUS"].inteiro(), 7);
+    EXPECT_EQ(envio["DT_EM"].data(), QDate(2026, 12, 17));
+    for (long long os : {6301, 6303}) EXPECT_EQ(posicao(os), 382);
+    EXPECT_EQ(posicao(6302), 380);
+    for (long long registro : {8301, 8303}) {
+        EXPECT_EQ(coluna(registro, "NR_ENVIO").inteiro(), numero);
+        EXPECT_EQ(coluna(registro, "SPS").inteiro(), 382);
+        EXPECT_EQ(coluna(registro, "cCSF").inteiro(), 1);
+        EXPECT_EQ(coluna(registro, "vSERV").decimal(), Decimal::dePonto(QStringLiteral("120.5")));
+    }
+    EXPECT_EQ(coluna(8300, "SPS").inteiro(), 952) << "the closed record stays as it was";
+    EXPECT_TRUE(coluna(8300, "NR_ENVIO").ehNulo());
+    EXPECT_EQ(contar("fin_ocf", "NR_OCF <> 26390 AND NR_OCF <> 4401"), 0);
+
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& folha = impressoras.documentos()[0];
+    EXPECT_EQ(folha.impressora, "LASER-DEREC");
+    ASSERT_EQ(folha.paginas.size(), 1u);
+    QString texto;
+    for (int l = 0; l <= folha.paginas[0].linhas(); ++l) texto += folha.paginas[0].texto(l) + QLatin1Char('\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> %1").arg(numero)))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Fornecedor >>.:OFICINA TETA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("NR CTRLEPF : 8301, 8303"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("REL_RPCFOR"))) << texto.toStdString();
+}
+
+TEST_F(Envio, CustomerPickupNeedsNoCarrierNorFreightKind)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6302"});
+    fornecedor(t, "OFICINA TETA");
+    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("SEM FRETE"));
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
+    EXPECT_EQ(t.CMBTIPO_CTRLS->Text(), "CR-CLIENTE RETIRA");
+    EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "1");
+    EXPECT_EQ(t.legenda("LBLcTP"), "");
+    EXPECT_TRUE(t.CMBTIPO_EMB->isEnabled());
+    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("01-NORMAL"));
+    clicar(t, QStringLiteral("BtSalvar"));
+    const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26340");
+    ASSERT_FALSE(envio.eof());
+    EXPECT_EQ(envio["ModFrete"].inteiro(), 9);
+    EXPECT_TRUE(envio["cTP"].ehNulo());
+    EXPECT_TRUE(envio["cFrete"].ehNulo());
+    EXPECT_EQ(posicao(6302), 382);
+}
+
+TEST_F(Envio, AFailureInTheRecordUpdateLeavesNothingWrittenAndPrintsNothing)
+{
+    impressoras.instalar({"LASER-DEREC"});
+    core::INSTALAR_RELATORIO_ERROS();
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
+    fornecedor(t, "OFICINA TETA");
+    escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
+    clicar(t, QStringLiteral("CHKIMPRCTRLEXTERNO"));
+    executar("CREATE TRIGGER registro_preso BEFORE UPDATE ON os_ctrlepf FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'registro preso'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS registro_preso"); }
+    } remover;
+    const long long antes = envios();
+    mensagens.esperarRelatorioErro(1, "Y-0301-00002", "GRAVAR_OS_CTRLEPF_ENVIO");
+    EXPECT_THROW(clicar(t, QStringLiteral("BtSalvar")), plataforma::ProgramaEncerrado);
+    EXPECT_EQ(envios(), antes);
+    EXPECT_EQ(posicao(6301), 380);
+    EXPECT_EQ(posicao(6303), 380);
+    EXPECT_TRUE(coluna(8301, "NR_ENVIO").ehNulo());
+    EXPECT_TRUE(impressoras.documentos().empty());
+}
+
+TEST_F(Envio, AUnitDispatchedMeanwhileByAnotherWorkstationStopsTheSave)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
+    fornecedor(t, "OFICINA TETA");
+    executar("UPDATE os_ctrlepf SET SPS = 382, NR_ENVIO = 2651 WHERE NR_CTRLEPF = 8303");
+    const long long antes = envios();
+    mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(envios(), antes);
+    EXPECT_EQ(posicao(6301), 380);
+    EXPECT_TRUE(coluna(8301, "NR_ENVIO").ehNulo());
+}
+
+TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+    const long long proxima = consultar("SELECT MAX(NR_OCF) + 1 AS N FROM fin_ocf")["N"].inteiro();
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
+    fornecedor(t, "OFICINA TETA");
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+
+    const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26340");
+    ASSERT_FALSE(envio.eof());
+    const long long numero = envio["NR_ENVIO"].inteiro();
+    EXPECT_EQ(envio["SPS"].inteiro(), 770);
+    for (long long os : {6301, 6302}) EXPECT_EQ(posicao(os), 770);
+    EXPECT_EQ(coluna(8301, "SPS").inteiro(), 770);
+    EXPECT_EQ(coluna(8301, "PRZe").inteiro(), 15);
+    EXPECT_EQ(coluna(8302, "vSERV").decimal(), Decimal::dePonto(QStringLiteral("79.5")));
+
+    const db::Recordset ordem = consultar("SELECT * FROM fin_ocf WHERE NR_OCF = ?", {proxima});
+    ASSERT_FALSE(ordem.eof());
+    EXPECT_EQ(ordem["OCF"].texto(), QStringLiteral("D261217%1").arg(proxima, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(ordem["vOCF"].decimal(), Decimal(200));
+    EXPECT_EQ(ordem["CRS"].inteiro(), 26340);
+    EXPECT_EQ(ordem["SPS"].inteiro(), 770);
+    EXPECT_EQ(t.legenda("LBLOCF"), ordem["OCF"].texto());
+    QStringList parcelas;
+    for (db::Recordset rs = consultar("SELECT PARCELA, DT_PCX, vPCX FROM fin_ocf_previsao WHERE NR_OCF = ? "
+                                      "ORDER BY PARCELA",
+                                      {proxima});
+         !rs.eof(); rs.moveNext())
+        parcelas << rs["PARCELA"].texto() + QLatin1Char(' ') + rs["DT_PCX"].data().toString("dd/MM/yyyy") +
+                        QLatin1Char(' ') + rs["vPCX"].decimal().textoPonto(4);
+    EXPECT_EQ(parcelas, (QStringList{"001/003 16/01/2027 66.6667", "002/003 15/02/2027 66.6667",
+                                     "003/003 17/03/2027 66.6667"}));
+    EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = ? AND NR_OCF = ?", {numero, proxima}), 1);
+
+    // the detail grid shows the saved dispatch; the order sheet prints after the commit
+    EXPECT_EQ(t.GRIDRELDADOS->Cols(), 13);
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 11), (QStringList{"120,50", "79,50"}));
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& folha = impressoras.documentos()[0];
+    EXPECT_EQ(folha.impressora, "LASER-DEREC");
+    QString texto;
+    for (const auto& pagina : folha.paginas)
+        for (int l = 0; l <= pagina.linhas(); ++l) texto += pagina.texto(l) + QLatin1Char('\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL .:  | 95:200,00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("0:ROCFD"))) << texto.toStdString();
+}
+
+TEST_F(Envio, AFailureInTheInstalmentWriterLeavesNothingOfTheSave)
+{
+    impressoras.instalar({"LASER-DEREC"});
+    core::INSTALAR_RELATORIO_ERROS();
+    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
+    fornecedor(t, "OFICINA TETA");
+    executar("CREATE TRIGGER parcela_presa BEFORE INSERT ON fin_ocf_previsao FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'parcela presa'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS parcela_presa"); }
+    } remover;
+    const long long antes = envios(), ordens = contar("fin_ocf"), ligacoes = contar("ctrlepf_envio_ocf");
+    mensagens.esperarRelatorioErro(1, "Y-0301-00061", "GRAVAR_FIN_OCF");
+    EXPECT_THROW(clicar(t, QStringLiteral("BtSalvar")), plataforma::ProgramaEncerrado);
+    EXPECT_EQ(envios(), antes);
+    EXPECT_EQ(contar("fin_ocf"), ordens);
+    EXPECT_EQ(contar("ctrlepf_envio_ocf"), ligacoes);
+    EXPECT_EQ(posicao(6301), 380);
+    EXPECT_TRUE(coluna(8301, "NR_ENVIO").ehNulo());
+    EXPECT_TRUE(impressoras.documentos().empty());
+}
+
+TEST_F(Envio, ABranchSupplierTakesItsHeadOfficesContract)
+{
+    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301"});
+    telas.aoAbrir(QStringLiteral("SIS_SUBFRMFILIAL"), [](Form& f) {
+        escolherTexto(f, QStringLiteral("CMBRAZAO"), QStringLiteral("OFICINA REDE FILIAL SUL"));
+        clicar(f, QStringLiteral("BtConfirma"));
+    });
+    fornecedor(t, "OFICINA REDE");
+    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("SEM FRETE"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("01-NORMAL"));
+    clicar(t, QStringLiteral("BtSalvar"));
+    const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26361");
+    ASSERT_FALSE(envio.eof());
+    EXPECT_EQ(envio["cMZ"].inteiro(), 26360);
+    EXPECT_EQ(envio["SPS"].inteiro(), 770);
+    EXPECT_EQ(coluna(8301, "vSERV").decimal(), Decimal(100));
+    EXPECT_EQ(coluna(8301, "PRZe").inteiro(), 20);
+    const db::Recordset ordem = consultar("SELECT * FROM fin_ocf WHERE CRS = 26361");
+    ASSERT_FALSE(ordem.eof());
+    EXPECT_EQ(ordem["vOCF"].decimal(), Decimal(100));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reversal
+
+class EstornoEnvio : public Envio {
+protected:
+    CTRLEPROD_FRMCTRLEPF_ENVIO& abrirEstorno()
+    {
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEnvio();
+        menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9657-ESTORNO ENVIO"));
+        return t;
+    }
+
+    static void buscar(CTRLEPROD_FRMCTRLEPF_ENVIO& t, const char* os)
+    {
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(os));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    }
+};
+
+TEST_F(EstornoEnvio, ReversesTheDispatchOfTheOrderFoundWithItsLogAndPurchaseOrder)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEstorno();
+    buscar(t, "6321");
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_EQ(t.legenda("LBLOS"), "6321");
+    EXPECT_EQ(t.legenda("LBLNR_CTRLEPF"), "8321");
+    EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "2651");
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 2), (QStringList{"8321", "8322"}));
+    EXPECT_EQ(t.TABGERAL->TabCaption(Aba::ABA_INFORMACAO), "Estornar");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA")), QStringList{"CLIENTE D'ORIGEM"});
+    EXPECT_FALSE(t.visivel(QStringLiteral("BTESTORNAR")));
+
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("CLIENTE D'ORIGEM"));
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("ENVIADO AO FORNECEDOR ERRADO"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+
+    const db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE PSE = 9657");
+    ASSERT_FALSE(log.eof());
+    EXPECT_EQ(log["CTRL"].texto(), "ENVIO");
+    EXPECT_EQ(log["NR_CTRL"].inteiro(), 2651);
+    EXPECT_EQ(log["CES"].inteiro(), 2631);
+    EXPECT_EQ(log["JUSTIFICATIVA"].texto(), "ENVIADO AO FORNECEDOR ERRADO");
+    const db::Recordset detalhe =
+        consultar("SELECT * FROM sis_reg_estorno_detalhe WHERE NR_REGEST = ?", {log["NR_REGEST"]});
+    ASSERT_FALSE(detalhe.eof());
+    EXPECT_EQ(detalhe["TABELA"].texto(), "OS_CTRLEPF");
+    EXPECT_EQ(detalhe["CAMPO"].texto(), "NR_CTRLEPF");
+    EXPECT_EQ(detalhe["INFORMACAO"].texto(), "8321");
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ?", {log["NR_REGEST"]}), 1);
+
+    for (long long registro : {8321, 8322}) {
+        EXPECT_EQ(coluna(registro, "SPS").inteiro(), 380);
+        EXPECT_TRUE(coluna(registro, "NR_ENVIO").ehNulo());
+        EXPECT_EQ(coluna(registro, "cCSF").inteiro(), 0);
+    }
+    EXPECT_EQ(posicao(6321), 380);
+    EXPECT_EQ(posicao(6322), 380);
+    EXPECT_EQ(contar("os_ctrlepf_envio", "NR_ENVIO = 2651"), 0);
+    EXPECT_EQ(contar("fin_ocf", "NR_OCF = 26390"), 0);
+    EXPECT_EQ(contar("fin_ocf_previsao", "NR_OCF = 26390"), 0);
+    EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = 2651"), 1) << "the link outlives the order";
+}
+
+TEST_F(EstornoEnvio, AnOrderLookedUpInTheMaintenanceShowsItsUnitAndRecord)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEnvio();
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_REIMPR"));
+    clicarFundo(t, 2);
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{"9656-REIMPRIMIR ENVIO"});
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9656-REIMPRIMIR ENVIO"));
+    buscar(t, "6301");
+    EXPECT_EQ(t.legenda("LBLOS"), "6301");
+    EXPECT_EQ(t.legenda("LBLNR_CTRLEPF"), "8301") << "the live record, not the closed 8300";
+    EXPECT_EQ(t.legenda("LBLSPS_TERZ"), "380");
+    EXPECT_EQ(t.legenda("LBLSTATUS_TERZ"), "AGUARDA ENVIO CTRLEPF");
+    EXPECT_EQ(t.legenda("LBLCTRLINTERNO"), "P6301");
+    EXPECT_EQ(t.legenda("LBLSPS"), "380");
+    EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "");
+    EXPECT_EQ(t.TABGERAL->Tab(), Aba::ABA_CTRLEPF);
+    EXPECT_FALSE(t.visivel(QStringLiteral("FRAESTORNAR")));
+    EXPECT_FALSE(t.visivel(QStringLiteral("BTREIMPRIMIR")));
+}
+
+TEST_F(EstornoEnvio, OnlyADispatchWaitingForItsRemittanceCanBeReversed)
+{
+    struct Caso {
+        const char* os;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"6323", QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE "
+                                "O STATUS > REMESSA CTRLEPF")},
+        {"6301", services::portoes::naoLocalizado(QStringLiteral("ENVIO"))},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.os);
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEstorno();
+        mensagens.esperar(c.mensagem, c.os == QLatin1String("6301") ? INFORMACAO : OK_SOMENTE);
+        buscar(t, c.os);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(G_VER, "VER");
+        EXPECT_NE(t.legenda("LBLPROCESSO"), "INICIAR");
+        EXPECT_FALSE(t.visivel(QStringLiteral("FRAESTORNAR")));
+        t.Unload();
+        mensagens.limpar();
+    }
+    EXPECT_EQ(contar("os_ctrlepf_envio", "NR_ENVIO = 2652"), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules
+
+TEST(RegrasEnvio, TheStatusOfTheDispatch)
+{
+    struct Caso {
+        const char* processo;
+        const char* cCSF;
+        const char* ocf;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"ENVIAR OFICINA", "1", "S", "770"}, {"ENVIAR OFICINA", "1", "N", "382"},
+        {"ENVIAR OFICINA", "3", "S", "382"}, {"ENVIAR OFICINA", "", "", "382"},
+        {"AUTORIZAR RMA", "1", "S", "ANTES"}, {"ESTORNAR", "1", "S", "ANTES"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(external_repair::STATUS_ENVIO(c.processo, c.cCSF, c.ocf, QStringLiteral("ANTES")), c.esperado)
+            << c.processo << " " << c.cCSF << " " << c.ocf;
+}
+
+TEST(RegrasEnvio, TheVolumesFitThePacking)
+{
+    struct Caso {
+        const char* embalagem;
+        const char* volumes;
+        const char* unidades;
+        bool valido;
+    };
+    const Caso casos[] = {
+        {"1", "3", "3", true},  {"1", "2", "3", false}, {"1", "4", "3", false}, {"2", "2", "10", true},
+        {"2", "10", "10", false}, {"2", "12", "10", false}, {"0", "1", "2", true}, {"1", "X", "3", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(external_repair::VOLUMES_VALIDOS(c.embalagem, c.volumes, c.unidades), c.valido)
+            << c.embalagem << " " << c.volumes << " " << c.unidades;
+}
+
+TEST_F(Envio, TheSupplierAccountOfAUnitByTypeAndContract)
+{
+    struct Caso {
+        const char* tipo;
+        long long produto, fornecedor, matriz;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"1", 26310, 26340, 0, "1"},      // priced by the supplier's contract
+        {"1", 26322, 26340, 0, "3"},      // not priced
+        {"1", 26310, 26370, 0, "3"},      // no contract
+        {"1", 26310, 26361, 26360, "1"},  // a branch by its head office's contract
+        {"1", 26321, 26361, 26360, "3"},  // the head office's contract does not price it
+        {"3", 26310, 26340, 0, "4"},      {"4", 26310, 26340, 0, "6"},
+        {"2", 26310, 26340, 0, "ANTES"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(external_repair::CONTA_DA_UNIDADE(c.tipo, c.produto, c.fornecedor, c.matriz, QStringLiteral("ANTES")),
+                  c.esperado)
+            << c.tipo << " " << c.produto << " " << c.fornecedor;
+}
+
+}  // namespace
