@@ -191,22 +191,12 @@ void DEREC_FRMRELATORIOS::MOSTRAR_OBJETOS()
 
 void DEREC_FRMRELATORIOS::CMBSEL_Click()
 {
-    trap("D-0147-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
-    });
+    escolherProcesso("D-0147-00009");
 }
 
 void DEREC_FRMRELATORIOS::CMBOPCAO_Click()
 {
-    trap("D-0147-00010", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
-        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
-        LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
-        INICIAR_TELA();
-    });
+    escolherRelatorio("D-0147-00010");
 }
 
 void DEREC_FRMRELATORIOS::CMBOPCAO_KeyPress(int& KeyAscii)

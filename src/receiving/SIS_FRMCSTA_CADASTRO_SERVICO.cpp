@@ -152,22 +152,12 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::CMBSEL_Click()
 {
-    trap("S-0726-00124", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
-    });
+    escolherProcesso("S-0726-00124");
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::CMBOPCAO_Click()
 {
-    trap("S-0726-00044", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
-        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
-        LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
-        INICIAR_TELA();
-    });
+    escolherRelatorio("S-0726-00044");
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::CMBOPCAO_KeyPress(int& KeyAscii)

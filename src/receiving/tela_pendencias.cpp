@@ -1,5 +1,6 @@
 #include "tela_pendencias.h"
 
+#include "services/consultas_gerais.h"
 #include "services/relatorio.h"
 
 #include "core/sessao.h"
@@ -43,6 +44,26 @@ void TelaPendencias::iniciarTela(const char* codigo)
         }
         CARREGAR_COMBO();
         MOSTRAR_OBJETOS();
+    });
+}
+
+void TelaPendencias::escolherProcesso(const char* codigo)
+{
+    trap(codigo, "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
+}
+
+void TelaPendencias::escolherRelatorio(const char* codigo)
+{
+    trap(codigo, "CMBOPCAO_Click", [this] {
+        if (CMBOPCAO->Text().isEmpty()) return;
+        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
+        LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
+        INICIAR_TELA();
     });
 }
 

@@ -55,6 +55,12 @@ protected:
     // The start by the action word (in the trap `codigo`, "INICIAR_TELA"): "INICIAR" clears and
     // identifies the screen, then the combos are loaded and the screen is laid out.
     void iniciarTela(const char* codigo);
+    // A process chosen in CMBSEL (in the trap `codigo`, "CMBSEL_Click"): its PSE, the word
+    // "INFORMAR" and the start; a report chosen in CMBOPCAO (in the trap `codigo`,
+    // "CMBOPCAO_Click"): its code in LBLcREL, the word "RELATORIO" and the start. An empty choice
+    // changes nothing.
+    void escolherProcesso(const char* codigo);
+    void escolherRelatorio(const char* codigo);
 
     // The orderings of the report: the inbound and general lists (46, 48) sort as offered, the
     // others by time with nothing to choose.
