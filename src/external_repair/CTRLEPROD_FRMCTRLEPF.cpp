@@ -235,15 +235,7 @@ void CTRLEPROD_FRMCTRLEPF::IDENTIFICAR_FORMULARIO()
 
 void CTRLEPROD_FRMCTRLEPF::INICIAR_TELA()
 {
-    trap("Y-0089-00002", "INICIAR_TELA", [this] {
-        if (acaoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (acaoEh("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    iniciarTela("Y-0089-00002");
 }
 
 void CTRLEPROD_FRMCTRLEPF::LIMPAR_CAMPOS()
@@ -356,12 +348,6 @@ bool CTRLEPROD_FRMCTRLEPF::processoDeEstorno() const
     return p == QLatin1String("9658") || p == QLatin1String("9659") || p == QLatin1String("9660");
 }
 
-void CTRLEPROD_FRMCTRLEPF::mostrarAba(int aba, QWidget* moldura)
-{
-    TABGERAL->setTabVisible(aba, true);
-    if (moldura) moldura->setVisible(true);
-}
-
 void CTRLEPROD_FRMCTRLEPF::mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada)
 {
     TABFORNECEDOR->setTabVisible(aba, true);
@@ -372,10 +358,10 @@ void CTRLEPROD_FRMCTRLEPF::mostrarAbaFornecedor(int aba, QWidget* moldura, bool 
 void CTRLEPROD_FRMCTRLEPF::mostrarUnidade()
 {
     if (tipoReparo()) {
-        mostrarAba(ABA_OS, FRAORDEMSERVICO);
-        mostrarAba(ABA_CTRLEPF, FRACTRELPF_TERZ);
+        mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
+        mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
     } else {
-        mostrarAba(ABA_RMA, FRARMA_AUTORIZAR);
+        mostrarPagina(ABA_RMA, {FRARMA_AUTORIZAR});
     }
 }
 
@@ -413,7 +399,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         const bool aguardaCliente = sps == QLatin1String("385") || sps == QLatin1String("388") ||
                                     sps == QLatin1String("389");
         const auto abasFornecedor = [&](bool despesas) {
-            mostrarAba(ABA_FORNECEDOR, TABFORNECEDOR);
+            mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
             mostrarAbaFornecedor(FOR_POSICAO, FRAFORNECEDOR_POSICAO);
             mostrarAbaFornecedor(FOR_ORCAMENTO, FRAFORNECEDOR_ORCA);
             mostrarAbaFornecedor(FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV, false);
@@ -430,7 +416,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
                 CMBOPCAO->setTextValue(QStringLiteral("SOLICITAR AUTORIZAÇÃO"));
                 CMBOPCAO->setEnabled(false);
             }
-            mostrarAba(ABA_INFORMACAO, FRADADOS);
+            mostrarPagina(ABA_INFORMACAO, {FRADADOS});
             if (acaoEh("INFORMAR")) {
                 OPTCTRLI->setValue(true);
                 OPTCTRLI_Click();
@@ -441,15 +427,15 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
             if (LBLPSE->text() == QLatin1String("652") && tipoReparo()) {
-                mostrarAba(ABA_ENVIO, FRAENVIO);
+                mostrarPagina(ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
-                mostrarAba(ABA_REMESSA, TABREMESSA);
+                mostrarPagina(ABA_REMESSA, {TABREMESSA});
                 if (aguardaCliente) abasFornecedor(true);
             }
             if (processoDeEstorno()) {
                 // the reversal of a step: its reason, justification and confirmation
                 TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Estornar"));
-                mostrarAba(ABA_INFORMACAO, FRAESTORNAR);
+                mostrarPagina(ABA_INFORMACAO, {FRAESTORNAR});
             }
             TABGERAL->setTab(ABA_OS);
             if (CMBSEL->Text() == QLatin1String("TERCERIZAR")) {
@@ -462,9 +448,9 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         } else if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
-            mostrarAba(ABA_ENVIO, FRAENVIO);
-            mostrarAba(ABA_REMESSA, TABREMESSA);
-            mostrarAba(ABA_FORNECEDOR, TABFORNECEDOR);
+            mostrarPagina(ABA_ENVIO, {FRAENVIO});
+            mostrarPagina(ABA_REMESSA, {TABREMESSA});
+            mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
             mostrarAbaFornecedor(FOR_POSICAO, FRAFORNECEDOR_POSICAO);
             MSKDT_ORCA->setTextValue(hoje);
             CMBPOSICAO_REPARO->setEnabled(true);
@@ -484,12 +470,12 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
             if (tipoReparo()) {
-                mostrarAba(ABA_ENVIO, FRAENVIO);
+                mostrarPagina(ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
-                mostrarAba(ABA_REMESSA, TABREMESSA);
+                mostrarPagina(ABA_REMESSA, {TABREMESSA});
                 if (aguardaCliente) abasFornecedor(sps != QLatin1String("385"));
             }
-            mostrarAba(ABA_PREVISAO, FRAPREVISAO);
+            mostrarPagina(ABA_PREVISAO, {FRAPREVISAO});
             MSKDT_INFO->setTextValue(hoje);
             LBLFCDTHR_PREVFOR->setText(carimbo());
             setTabIndex(TXTOBS_PREVFOR, 0);

@@ -31,11 +31,11 @@ public:
     void Form_Load() override;
     void Form_MouseUp(int Button, int Shift, int X, int Y) override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
     void BTAJUDA_Click();
     void BTCANCELAR_Click();
@@ -46,13 +46,13 @@ public:
     void OPTCTRLI_Click();
     void OPTSERIE_Click();
     void TXTNUMERO_KeyPress(int& KeyAscii);
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_DADOS_CTRLEPF();
     void AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE();
     void CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
 
     // --- check, status rule, writers
-    void CONSISTE();
+    void CONSISTE() override;
     void ATUALIZAR_STATUS_MERIDANO();
     void GRAVAR_OS_CTRLEPF();
     void GRAVAR_OS_ARQUIVO_POSICAO();
@@ -87,8 +87,8 @@ public:
     void BTESTORNAR_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLOUTROFORM, *LBLCFS, *LBLPRC, *LBLSELECAO, *LBLPSE, *LBLPROCESSO,
-        *LBLSPS_NEW, *LBLMDADOS, *LBLcMinfo, *LBLPrzE, *LBLPRZORCA, *LBLNR_PRTF, *LBLNR_OCF;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLCFS, *LBLPRC, *LBLSELECAO, *LBLPSE, *LBLSPS_NEW, *LBLMDADOS, *LBLcMinfo,
+        *LBLPrzE, *LBLPRZORCA, *LBLNR_PRTF, *LBLNR_OCF;
 
     // --- process choice and search
     plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE;
@@ -102,7 +102,7 @@ public:
     plataforma::ui::Rotulo *LBLSPS, *LBLSTATUSMERIDANO;
 
     // --- tabs (the record's pages are TelaCtrlepf's)
-    plataforma::ui::Abas *TABGERAL, *TABRMA;
+    plataforma::ui::Abas* TABRMA;
     plataforma::ui::Moldura *FRARMA_AUTORIZAR, *FRAPREVISAO, *FRADADOS, *FRAOCF;
 
     // RMA authorisation (display only)
@@ -133,11 +133,8 @@ private:
     void ligarEventos();
     void ligarCampos();  // the entry fields' key, leave and change handlers
 
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
     bool tipoReparo() const;  // record type "1" or "2"
     bool processoDeEstorno() const;  // 9658, 9659 or 9660
-    void mostrarAba(int aba, QWidget* moldura);
     void mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada = true);
     void mostrarUnidade();  // tabs 0 and 1 (a repair) or 6 (an RMA)
     // The customer's position on the budget prepared with the situation's text: its tab, today,

@@ -181,15 +181,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::IDENTIFICAR_FORMULARIO()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::INICIAR_TELA()
 {
-    trap("Y-0304-00002", "INICIAR_TELA", [this] {
-        if (acaoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (acaoEh("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    iniciarTela("Y-0304-00002");
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::LIMPAR_CAMPOS()
@@ -253,15 +245,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_BOTOES()
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_CMER::mostrarAba(int aba, QWidget* moldura)
-{
-    TABGERAL->setTabVisible(aba, true);
-    if (moldura) moldura->setVisible(true);
-}
-
 void CTRLEPROD_FRMCTRLEPF_CMER::mostrarEnvio()
 {
-    mostrarAba(ABA_ENVIO, TABENVIO);
+    mostrarPagina(ABA_ENVIO, {TABENVIO});
     TABENVIO->setTabVisible(ENV_ENVIO, true);
     FRAENVIO->setVisible(true);
     LBLITEM_ESCOLHIDO->setVisible(false);
@@ -296,7 +282,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
                 FRACONTROLE->setVisible(true);
             }
             TABGERAL->setVisible(true);
-            mostrarAba(ABA_RESULTADO, FRARESULTADO);
+            mostrarPagina(ABA_RESULTADO, {FRARESULTADO});
             CARREGAR_GRIDFLUXO_TRABALHO();
             if (acaoEh("INICIAR")) {
                 TABGERAL->setTab(ABA_RESULTADO);
@@ -309,30 +295,30 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
             FRASTATUS_MERIDANO->setVisible(true);
             TABGERAL->setVisible(true);
             if (processoEh({"9654", "9655", "9656"})) {
-                mostrarAba(ABA_OS, FRAORDEMSERVICO);
-                mostrarAba(ABA_CTRLEPF, FRACTRELPF_TERZ);
+                mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
+                mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
             }
             if (processoEh({"9656", "9657"})) {
                 mostrarEnvio();
                 TABENVIO->setTabVisible(ENV_OCF, true);
                 FRAFIN_OCF_SEL->setVisible(true);
             }
-            if (processoEh({"9654", "9658", "9659", "9660"})) mostrarAba(ABA_REMESSA, TABREMESSA);
+            if (processoEh({"9654", "9658", "9659", "9660"})) mostrarPagina(ABA_REMESSA, {TABREMESSA});
             if (processoEh({"9660"})) {
-                mostrarAba(ABA_POSICAO_ORCA, FRAPOSICAOCLIENTE);
+                mostrarPagina(ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
                 FRAPOSICAOCLIENTE->setEnabled(false);
             }
-            if (processoEh({"9657", "9658", "9659", "9660"})) mostrarAba(ABA_ESTORNAR, FRAESTORNAR);
+            if (processoEh({"9657", "9658", "9659", "9660"})) mostrarPagina(ABA_ESTORNAR, {FRAESTORNAR});
             if (processoEh({"9657"})) TABGERAL->setTab(ABA_ENVIO);
         } else if (acaoEh("ALTERAR")) {
             FRASTATUS_MERIDANO->setVisible(true);
             TABGERAL->setVisible(true);
-            mostrarAba(ABA_OS, FRAORDEMSERVICO);
-            mostrarAba(ABA_CTRLEPF, FRACTRELPF_TERZ);
+            mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
+            mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
             if (processoEh({"9654"})) {
                 mostrarEnvio();
-                mostrarAba(ABA_REMESSA, TABREMESSA);
-                mostrarAba(ABA_FORNECEDOR, TABFORNECEDOR);
+                mostrarPagina(ABA_REMESSA, {TABREMESSA});
+                mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
                 const std::pair<int, Moldura*> abas[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
                                                          {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},
                                                          {FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ}};

@@ -30,11 +30,11 @@ public:
     // --- frame
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
     void AJUSTAR_GRIDFLUXO_TRABALHO();
     void CARREGAR_GRIDFLUXO_TRABALHO();
@@ -42,9 +42,9 @@ public:
     // --- search and load
     void CMBOPCAO_Click();
     void TXTNUMERO_KeyPress(int& KeyAscii);
-    void CONSISTE();
+    void CONSISTE() override;
     void ATUALIZAR_STATUS_MERIDANO();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_DADOS_CTRLEPF();
     void MOSTRAR_ENVIO();
     void CARREGAR_GRIDENVIO_DETALHE();
@@ -67,7 +67,7 @@ public:
     void BtSair_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLENTRFORM, *LBLPSE, *LBLPROCESSO,
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLENTRFORM, *LBLPSE,
         *LBLMOSTRAR, *LBLSPS_NEW, *LBLPrzE, *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO, *LBLREGESTORNO, *LBLTABELA,
         *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS, *LBLSPS_ENVIO, *LBLCODIGO;
 
@@ -78,7 +78,7 @@ public:
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
     // --- tabs and frames (the record's pages are TelaCtrlepf's)
-    plataforma::ui::Abas *TABGERAL, *TABENVIO;
+    plataforma::ui::Abas* TABENVIO;
     plataforma::ui::Moldura *FRAENVIAR_FORNECEDOR, *FRAFIN_OCF_SEL, *FRACTRELPF_REMESSA_RMX, *FRACTRELPF_REMESSA_NF,
         *FRACTRELPF_REMESSA_RMT, *FRACTRELPF_REMESSA_ERM, *FRARMA_AUTORIZAR, *FRAPOSICAORMA, *FRAPREVISAO,
         *FRARESULTADO;
@@ -102,9 +102,7 @@ private:
     void criarAbaEnvio(QWidget* pagina);
     void ligarEventos();
 
-    bool acaoEh(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
     bool processoEh(std::initializer_list<const char*> codigos) const;
-    void mostrarAba(int aba, QWidget* moldura);
     void mostrarEnvio();
     // A failed reversal check: the plain box, G_VER "VER" and the focus on the field.
     void recusarSimples(const QString& texto, QWidget* foco);

@@ -63,17 +63,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CMBOPCAO_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("Y-0304-00031", "TXTNUMERO_KeyPress", [&] {
-        if (KeyAscii == 13) {
-            KeyAscii = 0;
-            if (TXTNUMERO->text().isEmpty()) return;
-            LBLPROCESSO->setText(QStringLiteral("SEL"));
-            CONSISTE();
-            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
-            return;
-        }
-        if (!digito(KeyAscii) && KeyAscii != 8) KeyAscii = 0;
-    });
+    teclaNumero("Y-0304-00031", KeyAscii, *TXTNUMERO);
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::recusarSimples(const QString& texto, QWidget* foco)

@@ -354,16 +354,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::IDENTIFICAR_FORMULARIO()
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::INICIAR_TELA()
 {
-    trap("Y-0303-00002", "INICIAR_TELA", [this] {
-        if (acaoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (acaoEh("SEL") || acaoEh("SELOFICINA") || acaoEh("TERCERIZAR") || acaoEh("AUTORIZAR RMA"))
-            MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    iniciarTela("Y-0303-00002", {"SEL", "SELOFICINA", "TERCERIZAR", "AUTORIZAR RMA"});
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::LIMPAR_CAMPOS()
@@ -389,12 +380,6 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_BOTOES()
         BTCancelar->setVisible(!acaoEh("INICIAR"));
         BTAJUDA->setVisible(true);
     });
-}
-
-void CTRLEPROD_FRMCTRLEPF_DETALHE::mostrarAba(int aba, QWidget* conteudo)
-{
-    TABGERAL->setTabVisible(aba, true);
-    conteudo->setVisible(true);
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
@@ -433,12 +418,12 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRAMOSTRA->setVisible(true);
             TABGERAL->setVisible(true);
-            mostrarAba(ABA_OS, FRAORDEMSERVICO);
-            mostrarAba(ABA_CTRLEPF, FRACTRELPF_TERZ);
-            mostrarAba(ABA_ENVIO, FRAENVIO);
+            mostrarPagina(ABA_OS, {FRAORDEMSERVICO});
+            mostrarPagina(ABA_CTRLEPF, {FRACTRELPF_TERZ});
+            mostrarPagina(ABA_ENVIO, {FRAENVIO});
             CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
-            mostrarAba(ABA_REMESSA, TABREMESSA);
-            mostrarAba(ABA_FORNECEDOR, TABFORNECEDOR);
+            mostrarPagina(ABA_REMESSA, {TABREMESSA});
+            mostrarPagina(ABA_FORNECEDOR, {TABFORNECEDOR});
             const bool semContrato = LBLcCSF->text() == QLatin1String("3");
             const std::pair<int, QWidget*> fornecedor[] = {
                 {FOR_POSICAO, FRAFORNECEDOR_POSICAO},           {FOR_ORCAMENTO, FRAFORNECEDOR_ORCA},
@@ -451,9 +436,9 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
                 moldura->setVisible(true);
             }
             TABFORNECEDOR->setTab(FOR_POSICAO);
-            if (FLAG_RETORNO == QLatin1String("S")) mostrarAba(ABA_RETORNO, FRACTRELPF_RETORNO);
+            if (FLAG_RETORNO == QLatin1String("S")) mostrarPagina(ABA_RETORNO, {FRACTRELPF_RETORNO});
             if (FLAG_PREVFOR == QLatin1String("S")) {
-                mostrarAba(ABA_PREVISAO, FRAPREVISAO_SEL);
+                mostrarPagina(ABA_PREVISAO, {FRAPREVISAO_SEL});
                 CARREGAR_GRIDPREVFOR();
             }
             // the RMA and expense tabs have no screen of their own here: they stay hidden

@@ -31,12 +31,12 @@ public:
     // --- frame
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    Q_INVOKABLE void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    Q_INVOKABLE void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
-    void CONSISTE();
+    void MOSTRAR_OBJETOS() override;
+    void CONSISTE() override;
     void CMBSEL_Click();
     void CMBOPCAO_Click();
     void OPTOS_Click();
@@ -53,7 +53,7 @@ public:
     void AJUSTAR_GRIDFLUXOTRABALHO();
     Q_INVOKABLE void CARREGAR_GRIDCONSULTA();
     void GRIDDADOS_Click();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_DADOS_CTRLEPF();
     // The return of the record row the record display read.
     void MOSTRAR_DADOS_CTRLEPF_RETORNO(const plataforma::db::Recordset& rs);
@@ -79,7 +79,7 @@ public:
     long long NR_CTRLEPF_ESCOLHIDO = 0;
 
     // --- state labels and search
-    plataforma::ui::Rotulo *LBLPROCESSO, *LBLCFS, *LBLPRC, *LBLPSE, *LBLSELECAO, *LBLMOSTRARNR, *LBLAJUDA;
+    plataforma::ui::Rotulo *LBLCFS, *LBLPRC, *LBLPSE, *LBLSELECAO, *LBLMOSTRARNR, *LBLAJUDA;
     plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE, *FRASITREG, *FRAIBM52S;
     plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
     plataforma::ui::CaixaTexto *TXTNUMERO, *TXT52S;
@@ -91,7 +91,7 @@ public:
     plataforma::ui::Rotulo *LBLSPS_TERZ, *LBLSTATUS_TERZ, *LBLSPS, *LBLSTATUSMERIDANO, *LBLSTATUSPARADO;
 
     // --- tabs
-    plataforma::ui::Abas *TABGERAL, *TABREMESSA, *TABFORNECEDOR, *TABRMA, *TABFIN_DESPESA;
+    plataforma::ui::Abas *TABREMESSA, *TABFORNECEDOR, *TABRMA, *TABFIN_DESPESA;
     plataforma::ui::Moldura *FRAORDEMSERVICO, *FRACTRELPF_TERZ, *FRAENVIO, *FRAFORNECEDOR_POSICAO,
         *FRAFORNECEDOR_ORCA, *FRAFORNECEDOR_DESCRSERV, *FRAFORNECEDOR_DESPESASTERZ, *FRAPOSICAOCLIENTE,
         *FRACTRELPF_RETORNO, *FRAPREVISAO_SEL, *FRAINFOSEL, *FRAPREVISAO;
@@ -132,11 +132,8 @@ private:
     template <class T>
     T* caixa(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha, int largura = 1500);
 
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
     // The search kind chosen with an option: its caption and colour, the number box shown.
     void escolherChave(const char* legenda, long long cor, bool esvaziar, bool focar);
-    void mostrarAba(int aba, QWidget* conteudo);
     // Empties every control the record displays write (tabs CTRLEPF to Despesa and the record's
     // status), so that nothing of a record shown before stays.
     void limparRegistro();

@@ -14,7 +14,6 @@
 #include "services/interno.h"
 #include "services/razao_social.h"
 
-#include <QFrame>
 #include <QTime>
 
 using namespace plataforma;
@@ -23,31 +22,14 @@ using service::legendado;
 
 namespace external_repair {
 
-namespace {
-constexpr int LARGURA_COLUNA = 2880;
-constexpr int ALTURA_LINHA = 600;
-}  // namespace
-
-CTRLEPROD_FRMCTRLEPF_ENVIO::CTRLEPROD_FRMCTRLEPF_ENVIO() : TelaBancada(QStringLiteral("CTRLEPROD_FRMCTRLEPF_ENVIO"))
+CTRLEPROD_FRMCTRLEPF_ENVIO::CTRLEPROD_FRMCTRLEPF_ENVIO()
+    : TelaProcessoCtrlepf(QStringLiteral("CTRLEPROD_FRMCTRLEPF_ENVIO"))
 {
     setWindowTitle(QStringLiteral("CTRLEPF -CONTROLE EXTERNO DE PRODUTO E FORNECEDOR"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
     criarControles();
     ligarEventos();
-}
-
-Rotulo* CTRLEPROD_FRMCTRLEPF_ENVIO::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha)
-{
-    const int esquerda = 120 + coluna * LARGURA_COLUNA;
-    const int topo = 240 + linha * ALTURA_LINHA;
-    if (legenda) {
-        auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
-        titulo->setGeometry(px(esquerda), px(topo), px(2760), px(240));
-    }
-    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, 2760, 300, pai);
-    r->setFrameShape(QFrame::Box);
-    return r;
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
@@ -400,16 +382,6 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::Form_MouseUp(int Button, int, int, int)
     if (Button == 2) PopupMenu(MNU_CTRLSAIDA);
 }
 
-void CTRLEPROD_FRMCTRLEPF_ENVIO::MNU_Click(const char* contexto, const char* codigo, const char* nome)
-{
-    trap(codigo, nome, [this, contexto] {
-        G_CONTEXTO = QString::fromLatin1(contexto);
-        LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
 void CTRLEPROD_FRMCTRLEPF_ENVIO::IDENTIFICAR_FORMULARIO()
 {
     trap("Y-0301-00001", "IDENTIFICAR_FORMULARIO", [this] {
@@ -423,15 +395,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::IDENTIFICAR_FORMULARIO()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::INICIAR_TELA()
 {
-    trap("Y-0301-00002", "INICIAR_TELA", [this] {
-        if (acaoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (acaoEh("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    iniciarTela("Y-0301-00002");
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::LIMPAR_CAMPOS()
@@ -502,12 +466,6 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_BOTOES()
             BTTERCZ->setVisible(true);
         }
     });
-}
-
-void CTRLEPROD_FRMCTRLEPF_ENVIO::mostrarPagina(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->setVisible(true);
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()

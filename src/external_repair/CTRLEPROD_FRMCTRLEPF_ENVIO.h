@@ -12,7 +12,7 @@
 
 #include "ocf_ctrlepf.h"
 
-#include "service/tela_bancada.h"
+#include "tela_processo_ctrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -20,7 +20,7 @@
 
 namespace external_repair {
 
-class CTRLEPROD_FRMCTRLEPF_ENVIO : public service::TelaBancada {
+class CTRLEPROD_FRMCTRLEPF_ENVIO : public TelaProcessoCtrlepf {
     Q_OBJECT
 public:
     CTRLEPROD_FRMCTRLEPF_ENVIO();
@@ -32,13 +32,12 @@ public:
     void Form_Load() override;
     void Form_MouseUp(int Button, int Shift, int X, int Y) override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
-    void MNU_Click(const char* contexto, const char* codigo, const char* nome);
 
     // --- search, marking, grids
     void CMBTIPO_CTRLEPF_Click();
@@ -80,7 +79,7 @@ public:
     void MOSTRAR_OBJETOS_TRANSPORTE();
     void AJUSTAR_GRIDESPECIEVOL();
     void BTTRANSPORTE_Click();
-    void CONSISTE();
+    void CONSISTE() override;
     void ATUALIZAR_STATUS_MERIDANO();
     void BTENVIAR_Click();
     void BtSalvar_Click();
@@ -92,7 +91,7 @@ public:
 
     // --- unit lookup and reversal
     void TXTNUMERO_KeyPress(int& KeyAscii);
-    Q_INVOKABLE void MOSTRAR_DADOS();
+    Q_INVOKABLE void MOSTRAR_DADOS() override;
     void MOSTRAR_DADOS_CTRLEPF();
     void CMBJUSTIFICATIVA_Click();
     void CHKESTORNO_Click();
@@ -105,7 +104,7 @@ public:
     long long CES = 0;
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLOUTROFORM, *LBLPROCESSO, *LBLCFS, *LBLPRC, *LBLMDADOS, *LBLSELECAO,
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLCFS, *LBLPRC, *LBLMDADOS, *LBLSELECAO,
         *LBLPSE, *LBLSPS_NEW, *LBLIDtCTRLEPF, *LBLcCSF, *LBLSIT_ECTRLEPF, *LBLOS, *LBLCODPROD;
     // supplier and its branch
     plataforma::ui::Rotulo *LBLcFor, *LBLcMZForn, *LBLIDtRSForn, *LBLIDcRSForn, *LBLMATRIZ, *LBLcForFilial,
@@ -132,7 +131,6 @@ public:
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
     // --- tabs and frames
-    plataforma::ui::Abas* TABGERAL;
     plataforma::ui::Moldura *FRAPESQUISAR, *FRATIPOTERZ, *FRAPRODUTO, *FRATIPODEESTOQUE, *FRAPRODUTO_SELECIONADO,
         *FRARAZAOSOCIAL, *FRAMOSTRARRS, *FRAITENSEL, *FRAENVIO, *FRACTRELPF_TERZ, *FRAOCF, *FRAPRODUTOS,
         *FRAORDEMSERVICO, *FRATRANSPORTE, *FRATRANSPORTADORA, *FRACOLETA, *FRADADOS, *FRAESTORNAR;
@@ -157,12 +155,8 @@ private:
     void criarControles();
     void criarPaginas();
     void ligarEventos();
-    plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha);
 
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
     bool manutencao() const { return LBLPRC->text() == QLatin1String("30195"); }
-    void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);
     bool marcada(int linha) const;
     int marcadas() const;
     void reprovar(QWidget* foco = nullptr);

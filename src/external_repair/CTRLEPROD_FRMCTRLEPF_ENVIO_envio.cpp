@@ -635,15 +635,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTAJUDA_Click()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("Y-0416-00066", "TXTNUMERO_KeyPress", [&] {
-        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
-        const bool enter = KeyAscii == 13;
-        KeyAscii = 0;
-        if (!enter || TXTNUMERO->Text().isEmpty()) return;
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
-    });
+    teclaNumero("Y-0416-00066", KeyAscii, *TXTNUMERO);
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()

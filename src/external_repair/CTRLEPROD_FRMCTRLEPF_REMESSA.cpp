@@ -8,40 +8,20 @@
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 
-#include <QFrame>
-
 using namespace plataforma;
 using namespace plataforma::ui;
 using service::legendado;
 
 namespace external_repair {
 
-namespace {
-constexpr int LARGURA_COLUNA = 2880;
-constexpr int ALTURA_LINHA = 600;
-}  // namespace
-
 CTRLEPROD_FRMCTRLEPF_REMESSA::CTRLEPROD_FRMCTRLEPF_REMESSA()
-    : TelaBancada(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"))
+    : TelaProcessoCtrlepf(QStringLiteral("CTRLEPROD_FRMCTRLEPF_REMESSA"))
 {
     setWindowTitle(QStringLiteral("CONTROLE DE REMESSA"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
     criarControles();
     ligarEventos();
-}
-
-Rotulo* CTRLEPROD_FRMCTRLEPF_REMESSA::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha)
-{
-    const int esquerda = 120 + coluna * LARGURA_COLUNA;
-    const int topo = 240 + linha * ALTURA_LINHA;
-    if (legenda) {
-        auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
-        titulo->setGeometry(px(esquerda), px(topo), px(2760), px(240));
-    }
-    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, 2760, 300, pai);
-    r->setFrameShape(QFrame::Box);
-    return r;
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
@@ -351,16 +331,6 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::Form_MouseUp(int Button, int, int, int)
     if (Button == 2) PopupMenu(MNU_CTRLSAIDA);
 }
 
-void CTRLEPROD_FRMCTRLEPF_REMESSA::MNU_Click(const char* contexto, const char* codigo, const char* nome)
-{
-    trap(codigo, nome, [this, contexto] {
-        G_CONTEXTO = QString::fromLatin1(contexto);
-        LBLOUTROFORM->setText(G_CONTEXTO);
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
-}
-
 void CTRLEPROD_FRMCTRLEPF_REMESSA::IDENTIFICAR_FORMULARIO()
 {
     trap("Y-0085-00001", "IDENTIFICAR_FORMULARIO", [this] {
@@ -373,15 +343,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::IDENTIFICAR_FORMULARIO()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::INICIAR_TELA()
 {
-    trap("Y-0085-00002", "INICIAR_TELA", [this] {
-        if (acaoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (acaoEh("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    iniciarTela("Y-0085-00002");
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::LIMPAR_CAMPOS()
@@ -438,12 +400,6 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_BOTOES()
         BTCANCELAR->setVisible(true);
         BTSAIR->setVisible(true);
     });
-}
-
-void CTRLEPROD_FRMCTRLEPF_REMESSA::mostrarPagina(int aba, std::initializer_list<QWidget*> molduras)
-{
-    TABGERAL->setTabVisible(aba, true);
-    for (QWidget* m : molduras) m->setVisible(true);
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()

@@ -10,7 +10,7 @@
 // the choice of the party and the dispatches and the grids (…_selecao.cpp), the defaults, the
 // staging, the checks and the buttons that close the work (…_dados.cpp).
 
-#include "service/tela_bancada.h"
+#include "tela_processo_ctrlepf.h"
 
 #include "prenota_remessa.h"
 
@@ -22,7 +22,7 @@
 
 namespace external_repair {
 
-class CTRLEPROD_FRMCTRLEPF_REMESSA : public service::TelaBancada {
+class CTRLEPROD_FRMCTRLEPF_REMESSA : public TelaProcessoCtrlepf {
     Q_OBJECT
 public:
     CTRLEPROD_FRMCTRLEPF_REMESSA();
@@ -44,13 +44,12 @@ public:
     void Form_Load() override;
     void Form_MouseUp(int Button, int Shift, int X, int Y) override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
-    void MNU_Click(const char* contexto, const char* codigo, const char* nome);
 
     // --- party and dispatch choice, grids
     void CMBTIPORAZAO_Click();
@@ -69,14 +68,14 @@ public:
     void CARREGAR_GRIDRELDADOS();
 
     // --- defaults, staging, checks, closing buttons
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_DADOS_FISCAIS();
     void MOSTRAR_DADOS_FORNECEDOR();
     void CARREGAR_GRIDPEDIDO();
     void AJUSTAR_GRIDPEDIDO();
     // The pre-note totals into their labels ("###,###,##0.00").
     void MOSTRAR_TOTAIS(const TotaisPrenota& totais);
-    void CONSISTE();
+    void CONSISTE() override;
     void ATUALIZAR_STATUS_MERIDANO();
     void CMBTIPO_ENTREGA_Click();
     void BTENVIO_Click();
@@ -103,7 +102,7 @@ public:
     long long CES = 0;
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLOUTROFORM, *LBLPROCESSO, *LBLCFS, *LBLPRC, *LBLMDADOS, *LBLSELECAO,
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLCFS, *LBLPRC, *LBLMDADOS, *LBLSELECAO,
         *LBLPSE, *LBLSPS_NEW;
     // party and dispatch
     plataforma::ui::Rotulo *LBLCRS, *LBLIDtRS, *LBLIDcRS, *LBLETIQUETA, *LBLCMZ, *LBLMATRIZ, *LBLRAZAOSOCIAL,
@@ -131,7 +130,7 @@ public:
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
     // --- tabs and frames
-    plataforma::ui::Abas *TABGERAL, *TABPRENOTA, *TABFIN;
+    plataforma::ui::Abas *TABPRENOTA, *TABFIN;
     plataforma::ui::Moldura *FRARESULTADO, *FRAPRENOTA_EMISSAO, *FRADIVERGENTE, *FRAPRENOTA_PRENOTAFISCAL,
         *FRAPRENOTA_RMX, *FRAPRENOTA_ARQLF, *FRAEMITDEST, *FRAPRODUTOS, *FRAPRODUTOSEL, *FRAENVIO, *FRAFISCAL,
         *FRAFIN_CTRLEPF, *FRAFIN_VALORES, *FRAREMESSA, *FRAEXIBIR_TRANSPORTE_CTRLS, *FRATRANSPORTADORA, *FRACOLETA,
@@ -160,12 +159,8 @@ private:
     void criarControles();
     void criarPaginas();
     void ligarEventos();
-    plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha);
 
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
     bool remessa() const { return LBLPRC->text() == QLatin1String("30103"); }
-    void mostrarPagina(int aba, std::initializer_list<QWidget*> molduras);
     // Rows of GRIDDADOS marked "ENVIAR".
     int marcados() const;
     // The dispatch row's transport data into the dispatch labels, its codes from the row.

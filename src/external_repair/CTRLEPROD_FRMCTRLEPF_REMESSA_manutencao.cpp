@@ -22,15 +22,7 @@ namespace external_repair {
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("Y-0454-00045", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
-        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
-        const bool enter = KeyAscii == 13;
-        KeyAscii = 0;
-        if (!enter || TXTNUMERO->Text().isEmpty()) return;
-        LBLPROCESSO->setText(QStringLiteral("SEL"));
-        CONSISTE();
-        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
-    });
+    teclaNumero("Y-0454-00045", KeyAscii, *TXTNUMERO);
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()

@@ -213,7 +213,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
             TXTvORCA->setVisible(false);
             LBLvSERV->setVisible(true);
         } else if (posicao.toLongLong() == 6) {
-            mostrarAba(ABA_POSICAO_ORCA, FRAPOSICAOCLIENTE);
+            mostrarPagina(ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
             services::CARREGAR_COMBO_TABELA(*CMBSITUACAO_ORCA, QStringLiteral("os_ctrlepf_sitorca"),
                                             QStringLiteral("SITUACAO_ORCA"));
             CMBSITUACAO_ORCA->setTextValue(QStringLiteral("AGUARDAR POSIÇÃO DO CLIENTE"));
@@ -434,7 +434,7 @@ void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)
     CMBSITUACAO_ORCA->setEnabled(true);
     CMBSITUACAO_ORCA->setTextValue(situacao);
     CMBSITUACAO_ORCA_Click();
-    mostrarAba(ABA_POSICAO_ORCA, FRAPOSICAOCLIENTE);
+    mostrarPagina(ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
     MSKDT_PCLI->setTextValue(services::interno::hojeTexto());
     MSKHR_PCLI->setTextValue(agoraTexto());
     LBLFCDTHR_IPCLI->setText(carimbo());

@@ -8,31 +8,13 @@
 #include "services/contratos.h"
 #include "services/interno.h"
 
-#include <QFrame>
 #include <QLabel>
-
-#include <algorithm>
 
 using namespace plataforma;
 using namespace plataforma::ui;
 using service::legendado;
 
 namespace external_repair {
-
-
-Rotulo* TelaCtrlepf::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha, int largura,
-                           int deslocamento)
-{
-    const int esquerda = 120 + coluna * LARGURA_COLUNA + deslocamento;
-    const int topo = 240 + linha * ALTURA_LINHA;
-    if (legenda) {
-        auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
-        titulo->setGeometry(px(esquerda), px(topo), px(std::max(largura, 2760 - deslocamento)), px(240));
-    }
-    Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
-    r->setFrameShape(QFrame::Box);
-    return r;
-}
 
 MascaraEdicao* TelaCtrlepf::mascara(QWidget* pai, const char* nome, const char* legenda, const char* formato,
                                     int coluna, int linha)

@@ -4,7 +4,7 @@
 // values and the customer's position, the reversal's reason and confirmation, and the check of a
 // supplier's position before it is saved. Each screen places the pages on its own tabs.
 
-#include "service/tela_bancada.h"
+#include "tela_processo_ctrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -16,10 +16,10 @@
 
 namespace external_repair {
 
-class TelaCtrlepf : public service::TelaBancada {
+class TelaCtrlepf : public TelaProcessoCtrlepf {
     Q_OBJECT
 public:
-    using TelaBancada::TelaBancada;
+    using TelaProcessoCtrlepf::TelaProcessoCtrlepf;
 
     enum AbaFornecedor { FOR_POSICAO, FOR_ORCAMENTO, FOR_DESCRICAO, FOR_DESPESAS };
 
@@ -56,14 +56,7 @@ public:
     plataforma::ui::Marcador* CHKESTORNO;
 
 protected:
-    // the grid of columns and lines the captioned fields are laid on
-    static constexpr int LARGURA_COLUNA = 2880;
-    static constexpr int ALTURA_LINHA = 600;
-
-    // A caption and its framed value label on a page, at a column and line of the page's grid
-    // (moved right by `deslocamento` twips).
-    plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                  int largura = 2760, int deslocamento = 0);
+    // A caption and its masked box on a page, at a column and line of the page's grid.
     plataforma::ui::MascaraEdicao* mascara(QWidget* pai, const char* nome, const char* legenda, const char* formato,
                                            int coluna, int linha);
 

@@ -13,9 +13,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 
-#include "platform/cp1252.h"
 #include "platform/globais.h"
-#include "platform/impressao.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -39,21 +37,9 @@ void DEREC_FRMRELATORIOS::Form_Load()
     });
 }
 
-void DEREC_FRMRELATORIOS::Form_KeyPress(int& KeyAscii)
-{
-    KeyAscii = cp1252::maiuscula(KeyAscii);
-}
-
 void DEREC_FRMRELATORIOS::INICIAR_TELA()
 {
-    trap("D-0147-00002", "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
+    iniciarTela("D-0147-00002");
 }
 
 void DEREC_FRMRELATORIOS::IDENTIFICAR_FORMULARIO()
@@ -205,22 +191,12 @@ void DEREC_FRMRELATORIOS::MOSTRAR_OBJETOS()
 
 void DEREC_FRMRELATORIOS::CMBSEL_Click()
 {
-    trap("D-0147-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
-    });
+    escolherProcesso("D-0147-00009");
 }
 
 void DEREC_FRMRELATORIOS::CMBOPCAO_Click()
 {
-    trap("D-0147-00010", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
-        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
-        LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
-        INICIAR_TELA();
-    });
+    escolherRelatorio("D-0147-00010");
 }
 
 void DEREC_FRMRELATORIOS::CMBOPCAO_KeyPress(int& KeyAscii)
@@ -299,15 +275,6 @@ void DEREC_FRMRELATORIOS::IDENTIFICAR_RELATORIO()
     });
 }
 
-void DEREC_FRMRELATORIOS::oferecerOrdens()
-{
-    // the inbound and general lists sort as offered; the others by time, with nothing to choose
-    if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))
-        listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
-    else
-        listaFixa(*CMBORDENAR, {}, "TEMPO");
-}
-
 void DEREC_FRMRELATORIOS::OPTANALITICO_Click()
 {
     trap("D-0147-00088", "OPTANALITICO_Click", [this] {
@@ -336,11 +303,7 @@ void DEREC_FRMRELATORIOS::OPTSINTETICO_Click()
         if (eh(LBLPROCESSO, "RELATORIO")) BTESTATISTICA->show();
         paineis.LBLRAZAOSOCIAL_Click();
         if (!eh(LBLPSE, "7804")) return;
-        paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
-        listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (eh(LBLcREL, "48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
-        else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        oferecerOrdens();
+        oferecerListasPendencias(paineis);
         CHKAGRP_NFFAT->hide();
         CHKAGRP_NFS->hide();
         TABGERAL->setTab(8);
@@ -353,11 +316,6 @@ void DEREC_FRMRELATORIOS::OPTSINTETICO_Click()
 void DEREC_FRMRELATORIOS::CONSISTE()
 {
     trap("D-0147-00007", "CONSISTE", [this] {
-        G_VER.clear();
-        if (paineis.CMBFILTRO->Text() != QString::fromUtf8("NÃO FILTRAR") && !paineis.CMBDATA->Text().isEmpty()) {
-            paineis.CONSISTE_TEMPO();
-            if (G_VER == QLatin1String("VER")) return;
-        }
         PedidoPesquisa p;
         p.PSE = LBLPSE->text();
         p.cREL = LBLcREL->text();
@@ -365,16 +323,12 @@ void DEREC_FRMRELATORIOS::CONSISTE()
         p.parte = !LBLCRS->text().isEmpty();
         p.documento = !TXTDOCFISCAL->text().isEmpty();
         p.produto = !LBLCODPROD()->text().isEmpty();
-        p.modoData = !paineis.CMBDATA->Text().isEmpty();
         p.ordemCompra = !LBLNR_OCC->text().isEmpty();
         p.sintetico = OPTSINTETICO->Value();
         const Agrupamentos a = agrupamentos();
         p.agrupamentoContado = a.DATA || a.CCSP || a.NFFAT || a.NFS || a.NOTA || a.PRODUTO || a.EQP || a.RAZAO ||
                                a.SETOR || a.STATUS;
-        const QString recusa = RECUSA_PESQUISA(p);
-        if (recusa.isEmpty()) return;
-        mensagem(recusa);
-        G_VER = QStringLiteral("VER");
+        consistirPesquisa(paineis, p);
     });
 }
 
@@ -554,20 +508,13 @@ void DEREC_FRMRELATORIOS::BTESTATISTICA_Click()
 void DEREC_FRMRELATORIOS::BTIMPRIMIR_Click()
 {
     trap("D-0147-00504", "BTIMPRIMIR_Click", [this] {
-        LBLPRINT->setText(services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd()));
-        impressoraDeRelatorio();
-        IDENTIFICAR_RELATORIO();
-        // a cancelled dialog prints nothing and keeps the print offered
-        const auto escolha = impressao::dialogoImpressora();
-        if (!escolha) return;
-        impressoes = 0;
-        paginasImpressas = 0;
-        for (long long copia = 1; copia <= escolha->copias; ++copia) IMPRESSAO();
-        if (paginasImpressas == 0)
-            mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
-        else
-            mensagem(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
-        BTIMPRIMIR->hide();
+        imprimirCopias(
+            *BTIMPRIMIR,
+            [this] {
+                impressoes = 0;
+                paginasImpressas = 0;
+            },
+            [this] { return static_cast<long long>(paginasImpressas); });
     });
 }
 

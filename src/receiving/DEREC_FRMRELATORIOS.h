@@ -8,9 +8,7 @@
 //   DEREC_FRMRELATORIOS_leiaute.cpp  the controls and their events
 //   DEREC_FRMRELATORIOS_filtros.cpp  the filters of the pages
 
-#include "paineis_pesquisa.h"
-#include "relatorios_derec.h"
-#include "tela_protocolo.h"
+#include "tela_pendencias.h"
 
 #include "registers/comum/CascataProduto.h"
 #include "registers/comum/PainelProduto.h"
@@ -21,20 +19,19 @@
 
 namespace receiving {
 
-class DEREC_FRMRELATORIOS : public TelaProtocolo {
+class DEREC_FRMRELATORIOS : public TelaPendencias {
     Q_OBJECT
 public:
     DEREC_FRMRELATORIOS();
 
     // frame
     void Form_Load() override;
-    void Form_KeyPress(int& KeyAscii) override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
     void CMBOPCAO_Click();
     void CMBOPCAO_KeyPress(int& KeyAscii);
@@ -46,7 +43,7 @@ public:
     void ATUALIZAR_PESQUISA();
 
     // report keys and modes
-    void IDENTIFICAR_RELATORIO();
+    void IDENTIFICAR_RELATORIO() override;
     void OPTANALITICO_Click();
     void OPTSINTETICO_Click();
 
@@ -54,7 +51,7 @@ public:
     void CONSISTE();
     void BTPESQUISAR_Click();
     void BTIMPRIMIR_Click();
-    void IMPRESSAO();
+    void IMPRESSAO() override;
     void BTEXCEL_Click();
     void AJUSTAR_GRIDPENDENCIA_FISCAL();
     void CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
@@ -62,9 +59,8 @@ public:
     void AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
     void CARREGAR_GRIDPDCIA_FISCAL_SINTETICA();
     void BTESTATISTICA_Click();
-    // The printout the last IMPRESSAO chose (empty: none), how many copies chose one, and how many
-    // of those were printed (a name without a layout prints nothing and is not reported as printed).
-    QString ultimaImpressao;
+    // How many copies chose a printout (ultimaImpressao, empty: none), and how many of those were
+    // printed (a name without a layout prints nothing and is not reported as printed).
     int impressoes = 0;
     int paginasImpressas = 0;
 
@@ -114,26 +110,18 @@ public:
     void CMBEQUIPAMENTO_Click();
     void CMBCLASSE_Click();
 
-    // The report key and the grouping key of the last identification.
-    QString CHAVE_RELATORIO, CHAVE_AGRUPAMENTO;
-    long long CONTADOR_ITENS = 0;
-
     PaineisPesquisaRmr paineis;
     registers::PainelProduto painel;
     // the equipment classification of page 2 (its model level stays hidden: nothing reads it)
     registers::CascataProduto cascata;
 
     // outside the pages
-    plataforma::ui::Moldura* FRAOPCAO;
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
-    plataforma::ui::Rotulo *LBLAJUDA, *LBLPROCESSO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLcREL, *LBLFORMULARIO,
-        *LBLPRINT;
     plataforma::ui::Botao *BTPESQUISAR, *BTIMPRIMIR, *BTEXCEL, *BTCANCELAR, *BTAJUDA, *BtSair, *BTESTATISTICA;
     plataforma::ui::Abas* TABGERAL;
     // page 0
     plataforma::ui::Moldura *FRAPESQUISA_FISCAL, *FRADEPTO_SETOR, *FRANOTAENTRADA, *FRANOTAENTRADA_SELECIONADA,
         *FRAOCC, *FRARELATORIO;
-    plataforma::ui::Combo *CMBNOME_DEPTO, *CMBNOME_SETOR, *CMBTIPO_OCC, *CMBRELATORIO, *CMBGRID, *CMBORDENAR;
+    plataforma::ui::Combo *CMBNOME_DEPTO, *CMBNOME_SETOR, *CMBTIPO_OCC;
     plataforma::ui::Rotulo *LBLMDEPTO, *LBLMSETOR, *LBLcDepto, *LBLcSetor, *LBLMDOCTERCEIRO, *LBLMTIPO_OCC,
         *LBLIDtOCC, *LBLMPESQUISA_OCC, *LBLNR_OCC, *LBLDT_VAL, *LBLmItemOCC, *LBLMORDENAR, *LBLMRELATORIO,
         *LBLGRIDSEL;
@@ -190,9 +178,7 @@ private:
     void ligarEventos();
     void ligarFiltros();
     plataforma::ui::Rotulo* LBLCODPROD() const { return painel.LBLCODPROD; }
-    bool eh(const QLabel* r, const char* texto) const { return r->text() == QString::fromUtf8(texto); }
     Agrupamentos agrupamentos() const;
-    void oferecerOrdens();
     FiltroPendencia filtroPendencia() const;
     // the empty and the filled result page of both searches
     void nadaEncontrado();

@@ -13,7 +13,7 @@ constexpr int L = 11520, A = 6300;  // a page's frame
 }  // namespace
 
 DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
-    : TelaProtocolo("DEREC_FRMRELATORIOS"),
+    : TelaPendencias("DEREC_FRMRELATORIOS"),
       paineis(*this, {"K-0151-00527", "K-0151-00528", "K-0151-00529", "K-0151-00530", true, false,
                       [this] { ATUALIZAR_PESQUISA(); }, true}),
       painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
@@ -27,17 +27,7 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
 
 void DEREC_FRMRELATORIOS::criarControles()
 {
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 11760, 720, "SELECIONE"}});
-    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}, {&CMBOPCAO, "CMBOPCAO", 5800, 280, 5800, 315}});
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 330}});
-    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
-                       {&LBLCFS, "LBLCFS"},
-                       {&LBLSELECAO, "LBLSELECAO"},
-                       {&LBLPRC, "LBLPRC"},
-                       {&LBLPSE, "LBLPSE"},
-                       {&LBLcREL, "LBLcREL"},
-                       {&LBLFORMULARIO, "LBLFORMULARIO"},
-                       {&LBLPRINT, "LBLPRINT"}});
+    criarEscolha();
     ocultos(this, {{&LBLIDtRS, "LBLIDtRS"},
                    {&LBLIDcRS, "LBLIDcRS"},
                    {&LBLCRS, "LBLCRS"},

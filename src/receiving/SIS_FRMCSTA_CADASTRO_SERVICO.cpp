@@ -14,9 +14,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 
-#include "platform/cp1252.h"
 #include "platform/globais.h"
-#include "platform/impressao.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -47,21 +45,9 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::Form_Load()
     });
 }
 
-void SIS_FRMCSTA_CADASTRO_SERVICO::Form_KeyPress(int& KeyAscii)
-{
-    KeyAscii = cp1252::maiuscula(KeyAscii);
-}
-
 void SIS_FRMCSTA_CADASTRO_SERVICO::INICIAR_TELA()
 {
-    trap("S-0726-00002", "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
+    iniciarTela("S-0726-00002");
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
@@ -166,22 +152,12 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::CMBSEL_Click()
 {
-    trap("S-0726-00124", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
-    });
+    escolherProcesso("S-0726-00124");
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::CMBOPCAO_Click()
 {
-    trap("S-0726-00044", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->Text().isEmpty()) return;
-        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
-        LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
-        INICIAR_TELA();
-    });
+    escolherRelatorio("S-0726-00044");
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::CMBOPCAO_KeyPress(int& KeyAscii)
@@ -223,11 +199,6 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::BTAJUDA_Click()
 void SIS_FRMCSTA_CADASTRO_SERVICO::CONSISTE()
 {
     trap("S-0726-00007", "CONSISTE", [this] {
-        G_VER.clear();
-        if (paineis.CMBFILTRO->Text() != QString::fromUtf8("NÃO FILTRAR") && !paineis.CMBDATA->Text().isEmpty()) {
-            paineis.CONSISTE_TEMPO();
-            if (G_VER == QLatin1String("VER")) return;
-        }
         // no party or document entry here: the general report asks for a product
         PedidoPesquisa p;
         p.processoGeral = PROCESSO_PENDENCIAS;
@@ -235,13 +206,9 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CONSISTE()
         p.cREL = LBLcREL->text();
         p.variante = CMBRELATORIO->Text();
         p.produto = !painel.LBLCODPROD->text().isEmpty();
-        p.modoData = !paineis.CMBDATA->Text().isEmpty();
         p.sintetico = OPTSINTETICO->Value();
         p.agrupamentoContado = CHKAGRP_RAZAO->Value() == 1 || CHKAGRP_STATUS->Value() == 1;
-        const QString recusa = RECUSA_PESQUISA(p);
-        if (recusa.isEmpty()) return;
-        mensagem(recusa);
-        G_VER = QStringLiteral("VER");
+        consistirPesquisa(paineis, p);
     });
 }
 
@@ -275,14 +242,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CMBORDENAR_Click()
 void SIS_FRMCSTA_CADASTRO_SERVICO::prepararListas()
 {
     if (!eh(LBLPSE, PROCESSO_PENDENCIAS)) return;
-    paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
-    listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-    if (eh(LBLcREL, "48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
-    else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-    if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))
-        listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
-    else
-        listaFixa(*CMBORDENAR, {}, "TEMPO");
+    oferecerListasPendencias(paineis);
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::limparStatus()
@@ -483,18 +443,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CMBSTATUS_Click()
 void SIS_FRMCSTA_CADASTRO_SERVICO::BtImp_Click()
 {
     trap("S-0726-00040", "BtImp_Click", [this] {
-        LBLPRINT->setText(services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd()));
-        impressoraDeRelatorio();
-        IDENTIFICAR_RELATORIO();
-        // a cancelled dialog prints nothing and keeps the print offered
-        const auto escolha = impressao::dialogoImpressora();
-        if (!escolha) return;
-        copiasImpressas = 0;
-        for (long long copia = 1; copia <= escolha->copias; ++copia) IMPRESSAO();
-        // never a success without a printed copy
-        if (copiasImpressas == 0) mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
-        else mensagem(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
-        BtImp->hide();
+        imprimirCopias(*BtImp, [this] { copiasImpressas = 0; }, [this] { return copiasImpressas; });
     });
 }
 

@@ -8,9 +8,7 @@
 //   SIS_FRMCSTA_CADASTRO_SERVICO.cpp          start, identity, modes, keys, search, lists, print, export
 //   SIS_FRMCSTA_CADASTRO_SERVICO_leiaute.cpp  the controls and their events
 
-#include "paineis_pesquisa.h"
-#include "relatorios_derec.h"
-#include "tela_protocolo.h"
+#include "tela_pendencias.h"
 
 #include "registers/comum/PainelProduto.h"
 
@@ -20,20 +18,19 @@
 
 namespace receiving {
 
-class SIS_FRMCSTA_CADASTRO_SERVICO : public TelaProtocolo {
+class SIS_FRMCSTA_CADASTRO_SERVICO : public TelaPendencias {
     Q_OBJECT
 public:
     SIS_FRMCSTA_CADASTRO_SERVICO();
 
     // frame
     void Form_Load() override;
-    void Form_KeyPress(int& KeyAscii) override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
     void CMBOPCAO_Click();
     void CMBOPCAO_KeyPress(int& KeyAscii);
@@ -51,7 +48,7 @@ public:
     // modes, report identity, export
     void OPTANALITICO_Click();
     void OPTSINTETICO_Click();
-    void IDENTIFICAR_RELATORIO();
+    void IDENTIFICAR_RELATORIO() override;
     void ATUALIZAR_PESQUISA();
     void BTEXCEL_Click();
 
@@ -65,27 +62,18 @@ public:
 
     // print
     void BtImp_Click();
-    void IMPRESSAO();
-    // The layout the last IMPRESSAO chose, and the copies the last print request printed.
-    QString ultimaImpressao;
+    void IMPRESSAO() override;
+    // The copies the last print request printed.
     long long copiasImpressas = 0;
-
-    // The report identity and the grouping text of the last identification; the rows counted by
-    // the last list (64 bits); the total quantity of the last grouped list.
-    QString CHAVE_RELATORIO, CHAVE_AGRUPAMENTO;
-    long long CONTADOR_ITENS = 0;
 
     PaineisPesquisaRmr paineis;
     registers::PainelProduto painel;
 
-    plataforma::ui::Moldura *FRAOPCAO, *FRADADOS;
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
-    plataforma::ui::Rotulo *LBLAJUDA, *LBLPROCESSO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLcREL, *LBLFORMULARIO,
-        *LBLPRINT;
+    plataforma::ui::Moldura* FRADADOS;
     plataforma::ui::Abas* TABGERAL;
     // page 0
     plataforma::ui::Moldura *FRAPESQUISA_FISCAL, *FRASETOR, *FRARELATORIO;
-    plataforma::ui::Combo *CMBSETOR, *CMBRELATORIO, *CMBGRID, *CMBORDENAR;
+    plataforma::ui::Combo* CMBSETOR;
     plataforma::ui::Opcao *OPTANALITICO, *OPTSINTETICO;
     // pages 1 to 3
     plataforma::ui::Moldura *FRAFILTRAR_DETALHES, *FRAFISCAL, *FRADETALHE;
@@ -110,7 +98,6 @@ private:
     bool dispondo_ = false;  // MOSTRAR_OBJETOS lays the screen out
     void criarControles();
     void ligarEventos();
-    bool eh(const QLabel* r, const char* texto) const { return r->text() == QString::fromUtf8(texto); }
     Agrupamentos agrupamentos() const;
     FiltroPendencia filtroPendencia() const;
     // Both modes' lists of process 2804.

@@ -56,7 +56,7 @@ PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> ATUALIZAR_PESQUIS
 }  // namespace
 
 SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO()
-    : TelaProtocolo("SIS_FRMCSTA_CADASTRO_SERVICO"),
+    : TelaPendencias("SIS_FRMCSTA_CADASTRO_SERVICO"),
       paineis(*this, opcoesPaineis([this] { ATUALIZAR_PESQUISA(); })),
       painel(*this, codigoProduto, varianteProduto())
 {
@@ -69,17 +69,7 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
 {
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 11760, 720, "SELECIONE"}});
-    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}, {&CMBOPCAO, "CMBOPCAO", 5800, 280, 5800, 315}});
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 330}});
-    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
-                       {&LBLCFS, "LBLCFS"},
-                       {&LBLSELECAO, "LBLSELECAO"},
-                       {&LBLPRC, "LBLPRC"},
-                       {&LBLPSE, "LBLPSE"},
-                       {&LBLcREL, "LBLcREL"},
-                       {&LBLFORMULARIO, "LBLFORMULARIO"},
-                       {&LBLPRINT, "LBLPRINT"}});
+    criarEscolha();
 
     tabela<Moldura>(this, {{&FRADADOS, "FRADADOS", 120, 1200, 11760, 3000, "CONSULTA DO CADASTRO DE SERVIÇO"}});
     tabela<Rotulo>(FRADADOS,

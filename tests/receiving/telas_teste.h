@@ -3,6 +3,10 @@
 
 #include "support/suporte.h"
 
+#include "receiving/telas.h"
+
+#include "core/telas.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
@@ -43,5 +47,19 @@ inline void escolherTexto(plataforma::ui::Form& t, const QString& combo, const Q
     ASSERT_GE(i, 0) << texto.toStdString();
     suporte::escolher(t, combo, i);
 }
+
+// The demo installation with the receiving and core screens registered, its main window open
+// for module 1.
+class TesteDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+        receiving::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        suporte::janelaPrincipal("1");
+    }
+};
 
 }  // namespace telas_teste

@@ -18,17 +18,7 @@ using telas_teste::escolherTexto;
 
 namespace {
 
-class TelaCadServicoDemo : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        suporte::carregarDemo();
-        receiving::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        suporte::janelaPrincipal("1");
-    }
-};
+class TelaCadServicoDemo : public telas_teste::TesteDemo {};
 
 }  // namespace
 

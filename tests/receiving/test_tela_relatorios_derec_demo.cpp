@@ -17,17 +17,7 @@ using telas_teste::escolherTexto;
 
 namespace {
 
-class TelaRelatoriosDerecDemo : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        suporte::carregarDemo();
-        receiving::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        suporte::janelaPrincipal("1");
-    }
-};
+class TelaRelatoriosDerecDemo : public telas_teste::TesteDemo {};
 
 }  // namespace
 

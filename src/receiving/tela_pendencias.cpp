@@ -1,0 +1,118 @@
+#include "tela_pendencias.h"
+
+#include "services/consultas_gerais.h"
+#include "services/relatorio.h"
+
+#include "core/sessao.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/impressao.h"
+#include "platform/mensagem.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace receiving {
+
+void TelaPendencias::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void TelaPendencias::criarEscolha()
+{
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 11760, 720, "SELECIONE"}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}, {&CMBOPCAO, "CMBOPCAO", 5800, 280, 5800, 315}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 330}});
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
+                       {&LBLCFS, "LBLCFS"},
+                       {&LBLSELECAO, "LBLSELECAO"},
+                       {&LBLPRC, "LBLPRC"},
+                       {&LBLPSE, "LBLPSE"},
+                       {&LBLcREL, "LBLcREL"},
+                       {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLPRINT, "LBLPRINT"}});
+}
+
+void TelaPendencias::iniciarTela(const char* codigo)
+{
+    trap(codigo, "INICIAR_TELA", [this] {
+        if (eh(LBLPROCESSO, "INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void TelaPendencias::escolherProcesso(const char* codigo)
+{
+    trap(codigo, "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
+}
+
+void TelaPendencias::escolherRelatorio(const char* codigo)
+{
+    trap(codigo, "CMBOPCAO_Click", [this] {
+        if (CMBOPCAO->Text().isEmpty()) return;
+        LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
+        LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
+        INICIAR_TELA();
+    });
+}
+
+void TelaPendencias::oferecerOrdens()
+{
+    if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))
+        listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
+    else
+        listaFixa(*CMBORDENAR, {}, "TEMPO");
+}
+
+void TelaPendencias::oferecerListasPendencias(PaineisPesquisaRmr& paineis)
+{
+    paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
+    listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
+    if (eh(LBLcREL, "48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+    else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
+    oferecerOrdens();
+}
+
+void TelaPendencias::consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesquisa pedido)
+{
+    G_VER.clear();
+    if (paineis.CMBFILTRO->Text() != QString::fromUtf8("NÃO FILTRAR") && !paineis.CMBDATA->Text().isEmpty()) {
+        paineis.CONSISTE_TEMPO();
+        if (G_VER == QLatin1String("VER")) return;
+    }
+    pedido.modoData = !paineis.CMBDATA->Text().isEmpty();
+    const QString recusa = RECUSA_PESQUISA(pedido);
+    if (recusa.isEmpty()) return;
+    mensagem(recusa);
+    G_VER = QStringLiteral("VER");
+}
+
+void TelaPendencias::imprimirCopias(Botao& imprimir, const std::function<void()>& zerar,
+                                    const std::function<long long()>& impressas)
+{
+    LBLPRINT->setText(services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd()));
+    impressoraDeRelatorio();
+    IDENTIFICAR_RELATORIO();
+    // a cancelled dialog prints nothing and keeps the print offered
+    const auto escolha = impressao::dialogoImpressora();
+    if (!escolha) return;
+    zerar();
+    for (long long copia = 1; copia <= escolha->copias; ++copia) IMPRESSAO();
+    // never a success without a printed copy
+    if (impressas() == 0) mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+    else mensagem(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    imprimir.hide();
+}
+
+}  // namespace receiving

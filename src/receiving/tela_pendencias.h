@@ -1,0 +1,85 @@
+#pragma once
+// What the two screens of the pending lists (the receiving department's pending reports and the
+// pending-items inquiry) share: the process and report choice along the top with the hidden
+// state labels, the start by the action word, the upper-case keys, the report's list and
+// ordering choices, the check of the search criteria and the print of the listed report. Each
+// screen keeps its own steps, pages and filters under its own error codes.
+
+#include "paineis_pesquisa.h"
+#include "relatorios_derec.h"
+#include "tela_protocolo.h"
+
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <functional>
+
+namespace receiving {
+
+class TelaPendencias : public TelaProtocolo {
+    Q_OBJECT
+public:
+    using TelaProtocolo::TelaProtocolo;
+
+    // Every typed character reaches the fields in upper case.
+    void Form_KeyPress(int& KeyAscii) override;
+
+    // the screen's own steps, each in its own trap
+    virtual void LIMPAR_CAMPOS() = 0;
+    virtual void IDENTIFICAR_FORMULARIO() = 0;
+    virtual void CARREGAR_COMBO() = 0;
+    virtual void MOSTRAR_OBJETOS() = 0;
+    virtual void IDENTIFICAR_RELATORIO() = 0;
+    virtual void IMPRESSAO() = 0;
+
+    // The report key and the grouping key of the last identification; the rows counted by the
+    // last list (64 bits); the printout the last IMPRESSAO chose.
+    QString CHAVE_RELATORIO, CHAVE_AGRUPAMENTO;
+    long long CONTADOR_ITENS = 0;
+    QString ultimaImpressao;
+
+    // the process and report choice, the help line and the hidden state labels
+    plataforma::ui::Moldura* FRAOPCAO;
+    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
+    plataforma::ui::Rotulo *LBLAJUDA, *LBLPROCESSO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLcREL, *LBLFORMULARIO,
+        *LBLPRINT;
+    // the report's variant, grid and ordering (each screen places them on its criteria page)
+    plataforma::ui::Combo *CMBRELATORIO, *CMBGRID, *CMBORDENAR;
+
+protected:
+    bool eh(const QLabel* r, const char* texto) const { return r->text() == QString::fromUtf8(texto); }
+
+    // FRAOPCAO with CMBSEL and CMBOPCAO, LBLAJUDA under it and the hidden state labels.
+    void criarEscolha();
+
+    // The start by the action word (in the trap `codigo`, "INICIAR_TELA"): "INICIAR" clears and
+    // identifies the screen, then the combos are loaded and the screen is laid out.
+    void iniciarTela(const char* codigo);
+    // A process chosen in CMBSEL (in the trap `codigo`, "CMBSEL_Click"): its PSE, the word
+    // "INFORMAR" and the start; a report chosen in CMBOPCAO (in the trap `codigo`,
+    // "CMBOPCAO_Click"): its code in LBLcREL, the word "RELATORIO" and the start. An empty choice
+    // changes nothing.
+    void escolherProcesso(const char* codigo);
+    void escolherRelatorio(const char* codigo);
+
+    // The orderings of the report: the inbound and general lists (46, 48) sort as offered, the
+    // others by time with nothing to choose.
+    void oferecerOrdens();
+    // The lists of the pending items' process: the date columns, the normal grid, the variants of
+    // the report (48 also "SAIDA") and its orderings.
+    void oferecerListasPendencias(PaineisPesquisaRmr& paineis);
+
+    // The search criteria checked: the date filter first (when one is chosen with a date mode),
+    // then the report's refusal of `pedido` (its date mode read from the panels); the refusal's
+    // message and G_VER "VER", else G_VER empty.
+    void consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesquisa pedido);
+
+    // The print of the listed report: the computer's report printer, the report identified, the
+    // printer dialog (cancelled: nothing printed and the print stays offered), `zerar` and then
+    // IMPRESSAO for each copy; "NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO" when `impressas`
+    // answers none, else "Relatorios Impressos Com Sucesso !!!!"; `imprimir` hidden.
+    void imprimirCopias(plataforma::ui::Botao& imprimir, const std::function<void()>& zerar,
+                        const std::function<long long()>& impressas);
+};
+
+}  // namespace receiving
