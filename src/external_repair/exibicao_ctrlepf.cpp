@@ -74,16 +74,12 @@ QString QUEM_QUANDO_NOMEADO(const Recordset& rs, const char* usuario, const char
 
 namespace {
 
-QString texto(const Recordset& rs, const char* coluna) { return TEXTO_COLUNA(rs, coluna); }
-QString caixaData(const Recordset& rs, const char* coluna) { return CAIXA_DATA_COLUNA(rs, coluna); }
-QString caixaHora(const Recordset& rs, const char* coluna) { return CAIXA_HORA_COLUNA(rs, coluna); }
-QString dinheiro(const Recordset& rs, const char* coluna) { return DINHEIRO_COLUNA(rs, coluna); }
-
 // Who did a step and when: with the user's name, missing date and time leaving their places.
 QString carimboPasso(const Recordset& rs, const char* usuario, const char* dt, const char* hr)
 {
     if (rs[usuario].ehNulo()) return {};
-    return texto(rs, usuario) + QStringLiteral("-") + DATA_TEXTO(rs[dt]) + QStringLiteral(" - ") + HORA_TEXTO(rs[hr]);
+    return TEXTO_COLUNA(rs, usuario) + QStringLiteral("-") + DATA_COLUNA(rs, dt) + QStringLiteral(" - ") +
+           HORA_COLUNA(rs, hr);
 }
 
 // Writes a control of the screen by name; a control the screen lacks is left out.
@@ -100,8 +96,8 @@ public:
              const char* colunaNome) const
     {
         const bool nulo = rs[colunaCodigo].ehNulo();
-        (*this)(codigo, nulo ? QString() : texto(rs, colunaCodigo));
-        (*this)(nome, nulo ? QString() : texto(rs, colunaNome));
+        (*this)(codigo, nulo ? QString() : TEXTO_COLUNA(rs, colunaCodigo));
+        (*this)(nome, nulo ? QString() : TEXTO_COLUNA(rs, colunaNome));
     }
 
 private:
@@ -110,8 +106,6 @@ private:
 
 }  // namespace
 
-QString DATA_TEXTO(const Valor& v) { return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy")); }
-QString HORA_TEXTO(const Valor& v) { return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss")); }
 
 
 bool EXIBIR_OS_CTRLEPF(Form& tela, long long NR_OS)
@@ -135,25 +129,25 @@ bool EXIBIR_OS_CTRLEPF(Form& tela, long long NR_OS)
         {"LBLCRS", "CRS"},            {"LBLCLIENTE", "RAZAO_SOCIAL"},
         {"LBLFUNCIONARIO_RCBTO", "USUARIO_OS"}, {"LBLNRFENTRADA", "NRFE"},
     };
-    for (const auto& [rotulo, coluna] : textos) escrever(rotulo, texto(rs, coluna));
+    for (const auto& [rotulo, coluna] : textos) escrever(rotulo, TEXTO_COLUNA(rs, coluna));
     escrever.par(rs, "LBLCCSP", "CCSP", "LBLNOMECCSP", "NOME_CCSP");
     escrever.par(rs, "LBLCS", "CS", "LBLCONTASERVICO", "NOME_SERVICO");
     escrever.par(rs, "LBLSPROD", "S_PROD", "LBLSTATUS_PRODUTO", "SITPROD");
     escrever.par(rs, "LBLSITOS", "SIT_OS", "LBLSTATUSOS", "SITOS");
     escrever.par(rs, "LBLSPS", "SPS", "LBLSTATUSMERIDANO", "STATUS_MERIDANO");
-    escrever("LBLSTATUS_MERIDANO", rs["SPS"].ehNulo() ? QString() : texto(rs, "STATUS_MERIDANO"));
+    escrever("LBLSTATUS_MERIDANO", rs["SPS"].ehNulo() ? QString() : TEXTO_COLUNA(rs, "STATUS_MERIDANO"));
     escrever("LBLTIPO_RS", QStringLiteral("CLIENTE"));
     if (!rs["CMZ"].ehNulo()) {
-        escrever("LBLCMZ", texto(rs, "CMZ"));
+        escrever("LBLCMZ", TEXTO_COLUNA(rs, "CMZ"));
         escrever("LBLCOBRA", rs["CMZ"].inteiro() == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
     } else {
         escrever("LBLCMZ", QString());
     }
-    escrever("LBLDT_NFE", DATA_TEXTO(rs["DT_EM"]));
-    escrever("LBLHORAENTRADA", HORA_TEXTO(rs["HR_EM"]));
+    escrever("LBLDT_NFE", DATA_COLUNA(rs, "DT_EM"));
+    escrever("LBLHORAENTRADA", HORA_COLUNA(rs, "HR_EM"));
     const bool semSetor = rs["cSetor"].ehNulo() || rs["NOME_SETOR"].ehNulo();
-    escrever("LBLcSetor", semSetor ? QString() : texto(rs, "cSetor"));
-    escrever("LBLSETOR", semSetor ? QString() : texto(rs, "NOME_SETOR"));
+    escrever("LBLcSetor", semSetor ? QString() : TEXTO_COLUNA(rs, "cSetor"));
+    escrever("LBLSETOR", semSetor ? QString() : TEXTO_COLUNA(rs, "NOME_SETOR"));
 
     auto* situacao = tela.controleComo<Rotulo>(QStringLiteral("LBLSITITEM"));
     const bool divergente = situacao->text() == QLatin1String("DIVERGENTE");
@@ -172,69 +166,69 @@ void EXIBIR_REGISTRO_CTRLEPF(Form& tela, const Recordset& rs, const QString& DIA
 {
     const Escrita escrever(tela);
     // tab CTRLEPF
-    escrever("LBLNR_CTRLEPF", rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : texto(rs, "NR_CTRLEPF"));
+    escrever("LBLNR_CTRLEPF", rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : TEXTO_COLUNA(rs, "NR_CTRLEPF"));
     if (!rs["IDtCTRLEPF"].ehNulo()) {
-        escrever("LBLIDtCTRLEPF", texto(rs, "IDtCTRLEPF"));
-        if (!rs["TIPO_CTRLEPF"].ehNulo()) escrever("LBLTIPO_CTRLEPF", texto(rs, "TIPO_CTRLEPF"));
+        escrever("LBLIDtCTRLEPF", TEXTO_COLUNA(rs, "IDtCTRLEPF"));
+        if (!rs["TIPO_CTRLEPF"].ehNulo()) escrever("LBLTIPO_CTRLEPF", TEXTO_COLUNA(rs, "TIPO_CTRLEPF"));
     }
     escrever("LBLFCDTHR_CTRLEPF", QUEM_QUANDO(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
     escrever.par(rs, "LBLcCSF", "cCSF", "LBLCONTA_SERFOR", "CONTA_SERFOR");
     escrever.par(rs, "LBLSPS_TERZ", "SPS", "LBLSTATUS_TERZ", "STATUS");
     // tab Envio
-    escrever("LBLNR_ENVIO", texto(rs, "NR_ENVIO"));
+    escrever("LBLNR_ENVIO", TEXTO_COLUNA(rs, "NR_ENVIO"));
     escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
     escrever.par(rs, "LBLcFor", "cFOR", "LBLFORNECEDOR", "FORNECEDOR");
     // tab Remessa
-    escrever("LBLNR_RMT", texto(rs, "NR_RMT"));
+    escrever("LBLNR_RMT", TEXTO_COLUNA(rs, "NR_RMT"));
     escrever("LBLFCDTHR_CTRLEPF_REMESSA", QUEM_QUANDO(rs, "USUARIO_RMT", "DT_RMT", "HR_RMT", "CF_RMT"));
-    escrever("LBLRMX_RMT", texto(rs, "RMX"));
-    escrever("LBLNR_FISCAL_RMT", texto(rs, "NR_PRNFS"));
+    escrever("LBLRMX_RMT", TEXTO_COLUNA(rs, "RMX"));
+    escrever("LBLNR_FISCAL_RMT", TEXTO_COLUNA(rs, "NR_PRNFS"));
     escrever("LBLFCDTHR_RMXEMISSAO_REMESSA", carimboPasso(rs, "USUARIO_RMX", "DT_RMX", "HR_RMX"));
     escrever("LBLFCDTHR_RMXEMBALAGEM_REMESSA", carimboPasso(rs, "USUARIO_EVP", "DT_EVP", "HR_EVP"));
     escrever("LBLFCDTHR_RMXEMBALAEXP_REMESSA", carimboPasso(rs, "USUARIO_EPP", "DT_EPP", "HR_EPP"));
     escrever("LBLFCDTHR_RMXEXPEDICAO_REMESSA", carimboPasso(rs, "USUARIO_LDP", "DT_LDP", "HR_LDP"));
     escrever("LBLNOTA_REMESSA", rs["NR_NFRMT"].ehNulo()   ? QString()
-                                : rs["DT_NFRMT"].ehNulo() ? texto(rs, "NR_NFRMT")
-                                                          : texto(rs, "NR_NFRMT") + QStringLiteral(" - ") +
-                                                                DATA_TEXTO(rs["DT_NFRMT"]));
+                                : rs["DT_NFRMT"].ehNulo() ? TEXTO_COLUNA(rs, "NR_NFRMT")
+                                                          : TEXTO_COLUNA(rs, "NR_NFRMT") + QStringLiteral(" - ") +
+                                                                DATA_COLUNA(rs, "DT_NFRMT"));
     escrever("LBLFCDTHR_NOTAFISCALREMESSA", carimboPasso(rs, "USUARIO_ENF", "DT_ENF", "HR_ENF"));
     escrever("LBLFCDTHR_REGISTRONF_REMESSA", carimboPasso(rs, "USUARIO_RNF", "DT_RNF", "HR_RNF"));
     escrever("LBLFCDTHR_LIBERANF_REMESSA", carimboPasso(rs, "USUARIO_LNF", "DT_LNF", "HR_LNF"));
-    escrever("LBLNR_CTRLS_RMT", texto(rs, "NR_CTRLS"));
-    escrever("LBLTIPO_CTRLS_RMT", texto(rs, "TIPO_CTRLS"));
+    escrever("LBLNR_CTRLS_RMT", TEXTO_COLUNA(rs, "NR_CTRLS"));
+    escrever("LBLTIPO_CTRLS_RMT", TEXTO_COLUNA(rs, "TIPO_CTRLS"));
     escrever("LBLFCDTHR_CTRLS_RMT", carimboPasso(rs, "USUARIO_CTRLS", "DT_CTRLS", "HR_CTRLS"));
-    escrever("LBLNR_ERM_RMT", texto(rs, "NR_ERM"));
+    escrever("LBLNR_ERM_RMT", TEXTO_COLUNA(rs, "NR_ERM"));
     escrever("LBLFCDTHR_ERM_RMT", carimboPasso(rs, "USUARIO_ERM", "DT_ERM", "HR_ERM"));
     escrever("LBLDTSAIDA_RMT", rs["DT_FIN"].ehNulo()
                                    ? QString()
-                                   : DATA_TEXTO(rs["DT_FIN"]) + QStringLiteral(" - ") + HORA_TEXTO(rs["HR_FIN"]));
+                                   : DATA_COLUNA(rs, "DT_FIN") + QStringLiteral(" - ") + HORA_COLUNA(rs, "HR_FIN"));
     // tab Fornecedor
     escrever.par(rs, "LBLsREP", "sREP", "CMBPOSICAO_REPARO", "POSICAO_REPARO");
-    escrever("TXTFORNECEDOR_INFORMOU", texto(rs, "FORNECEDOR_INFORMOU"));
-    escrever("MSKDT_POS", caixaData(rs, "DT_POS"));
-    escrever("MSKHR_POS", caixaHora(rs, "HR_POS"));
-    escrever("CMBPRAZO", rs["PrzE"].ehNulo() ? QString() : texto(rs, "PrzE") + DIAS);
-    escrever("MSKDTPRAZO", caixaData(rs, "DT_PRZ"));
+    escrever("TXTFORNECEDOR_INFORMOU", TEXTO_COLUNA(rs, "FORNECEDOR_INFORMOU"));
+    escrever("MSKDT_POS", CAIXA_DATA_COLUNA(rs, "DT_POS"));
+    escrever("MSKHR_POS", CAIXA_HORA_COLUNA(rs, "HR_POS"));
+    escrever("CMBPRAZO", rs["PrzE"].ehNulo() ? QString() : TEXTO_COLUNA(rs, "PrzE") + DIAS);
+    escrever("MSKDTPRAZO", CAIXA_DATA_COLUNA(rs, "DT_PRZ"));
     escrever("LBLFCDTHR_IPFOR", QUEM_QUANDO(rs, "USUARIO_IPFOR", "DT_IPFOR", "HR_IPFOR", "CF_IPFOR"));
-    escrever("MSKDT_ORCA", caixaData(rs, "DT_ORCA"));
-    escrever("MSKHR_ORCA", caixaHora(rs, "HR_ORCA"));
-    escrever("CMBPRAZOVAL", rs["PRZ_ORCA"].ehNulo() ? QString() : texto(rs, "PRZ_ORCA") + DIAS);
-    escrever("MSKDTVALIDA", caixaData(rs, "DT_VAL"));
-    escrever("TXTOBSORCAMENTO", texto(rs, "OBSORCAMENTO"));
-    escrever("TXTDESCRICAO_SERVOFICINA", texto(rs, "DESCRICAO_SERVOFICINA"));
-    escrever("LBLvSERV", dinheiro(rs, "vSERV"));
-    escrever("TXTvDESCONTO", dinheiro(rs, "vDESCONTO"));
-    escrever("LBLvTerz", dinheiro(rs, "vTERZ"));
-    escrever("TXTvFrete", dinheiro(rs, "vFRETE"));
-    escrever("TXTvOUTROS", dinheiro(rs, "vOUTROS"));
-    escrever("TXTvDESC", dinheiro(rs, "vDESC"));
-    escrever("LBLvFATURA", dinheiro(rs, "vFATURA"));
+    escrever("MSKDT_ORCA", CAIXA_DATA_COLUNA(rs, "DT_ORCA"));
+    escrever("MSKHR_ORCA", CAIXA_HORA_COLUNA(rs, "HR_ORCA"));
+    escrever("CMBPRAZOVAL", rs["PRZ_ORCA"].ehNulo() ? QString() : TEXTO_COLUNA(rs, "PRZ_ORCA") + DIAS);
+    escrever("MSKDTVALIDA", CAIXA_DATA_COLUNA(rs, "DT_VAL"));
+    escrever("TXTOBSORCAMENTO", TEXTO_COLUNA(rs, "OBSORCAMENTO"));
+    escrever("TXTDESCRICAO_SERVOFICINA", TEXTO_COLUNA(rs, "DESCRICAO_SERVOFICINA"));
+    escrever("LBLvSERV", DINHEIRO_COLUNA(rs, "vSERV"));
+    escrever("TXTvDESCONTO", DINHEIRO_COLUNA(rs, "vDESCONTO"));
+    escrever("LBLvTerz", DINHEIRO_COLUNA(rs, "vTERZ"));
+    escrever("TXTvFrete", DINHEIRO_COLUNA(rs, "vFRETE"));
+    escrever("TXTvOUTROS", DINHEIRO_COLUNA(rs, "vOUTROS"));
+    escrever("TXTvDESC", DINHEIRO_COLUNA(rs, "vDESC"));
+    escrever("LBLvFATURA", DINHEIRO_COLUNA(rs, "vFATURA"));
     // tab Posição Orca
     escrever.par(rs, "LBLSITORCA", "SIT_ORCA", "CMBSITUACAO_ORCA", "SITUACAO_ORCA");
-    escrever("TXTCLIENTEINFORMOU", texto(rs, "CLIENTE_INFORMOU"));
-    escrever("MSKDT_PCLI", caixaData(rs, "DT_PCLI"));
-    escrever("MSKHR_PCLI", caixaHora(rs, "HR_PCLI"));
-    escrever("TXTDOCUMENTO", texto(rs, "DOCUMENTO"));
+    escrever("TXTCLIENTEINFORMOU", TEXTO_COLUNA(rs, "CLIENTE_INFORMOU"));
+    escrever("MSKDT_PCLI", CAIXA_DATA_COLUNA(rs, "DT_PCLI"));
+    escrever("MSKHR_PCLI", CAIXA_HORA_COLUNA(rs, "HR_PCLI"));
+    escrever("TXTDOCUMENTO", TEXTO_COLUNA(rs, "DOCUMENTO"));
     escrever("LBLFCDTHR_IPCLI", QUEM_QUANDO(rs, "USUARIO_IPCLI", "DT_IPCLI", "HR_IPCLI", "CF_IPCLI"));
 }
 
@@ -282,7 +276,7 @@ int CARREGAR_GRID_ENVIO_DETALHE(Form& tela, long long NR_ENVIO)
         grade->setTextMatrix(linha, 0, QString::number(linha));
         const char* nomes[] = {"CTRLEPF", "NR_CTRLEPF", "RAZAO_SOCIAL", "NR_OS", "PN_CLIENTE",
                                "CODIGO",  "NOME_PRODUTO", "CTRL_INTERNO", "SERIE_PECA"};
-        for (int c = 0; c < 9; ++c) grade->setTextMatrix(linha, c + 1, texto(rs, nomes[c]));
+        for (int c = 0; c < 9; ++c) grade->setTextMatrix(linha, c + 1, TEXTO_COLUNA(rs, nomes[c]));
     }
     return linha;
 }

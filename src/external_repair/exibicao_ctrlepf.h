@@ -56,8 +56,5 @@ int CARREGAR_GRID_ENVIO_DETALHE(plataforma::ui::Form& tela, long long NR_ENVIO);
 // MSKDTPRAZO today plus those days, then disabled. An empty term changes nothing.
 void ESCOLHER_PRAZO_CTRLEPF(plataforma::ui::Form& tela);
 
-// "dd/mm/yyyy" and "HH:MM:SS" of a database value; empty for Null.
-QString DATA_TEXTO(const plataforma::Valor& v);
-QString HORA_TEXTO(const plataforma::Valor& v);
 
 }  // namespace external_repair
