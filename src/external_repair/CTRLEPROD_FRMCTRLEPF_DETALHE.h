@@ -91,23 +91,14 @@ public:
     plataforma::ui::Rotulo *LBLSPS_TERZ, *LBLSTATUS_TERZ, *LBLSPS, *LBLSTATUSMERIDANO, *LBLSTATUSPARADO;
 
     // --- tabs
-    plataforma::ui::Abas *TABREMESSA, *TABFORNECEDOR, *TABRMA, *TABFIN_DESPESA;
-    plataforma::ui::Moldura *FRAORDEMSERVICO, *FRACTRELPF_TERZ, *FRAENVIO, *FRAFORNECEDOR_POSICAO,
-        *FRAFORNECEDOR_ORCA, *FRAFORNECEDOR_DESCRSERV, *FRAFORNECEDOR_DESPESASTERZ, *FRAPOSICAOCLIENTE,
-        *FRACTRELPF_RETORNO, *FRAPREVISAO_SEL, *FRAINFOSEL, *FRAPREVISAO;
+    plataforma::ui::Abas *TABRMA, *TABFIN_DESPESA;
+    plataforma::ui::Moldura *FRACTRELPF_RETORNO, *FRAPREVISAO_SEL, *FRAINFOSEL, *FRAPREVISAO;
 
     // the service order
-    plataforma::ui::Rotulo *LBLOS, *LBLSITITEM, *LBLMOSTRARPNCORRETO, *LBLPNCORRETO, *LBLDATAENTRADA, *LBLDIAS;
-    // the record and its documents
-    plataforma::ui::Rotulo *LBLNR_CTRLEPF, *LBLIDtCTRLEPF, *LBLTIPO_CTRLEPF, *LBLcCSF, *LBLNR_ENVIO, *LBLsREP,
-        *LBLvSERV, *LBLvTerz, *LBLvFATURA, *LBLSITORCA, *LBLRMR_NFRMT, *LBLNR_DESPESA;
-    plataforma::ui::Grade* GRIDRELENVIO;
-    plataforma::ui::Combo *CMBPOSICAO_REPARO, *CMBPRAZO, *CMBPRAZOVAL, *CMBSITUACAO_ORCA;
-    plataforma::ui::CaixaTexto *TXTFORNECEDOR_INFORMOU, *TXTvDESCONTO, *TXTvFrete, *TXTvOUTROS, *TXTvDESC,
-        *TXTCLIENTEINFORMOU, *TXTDOCUMENTO;
-    plataforma::ui::CaixaTextoMultilinha *TXTOBSORCAMENTO, *TXTDESCRICAO_SERVOFICINA;
-    plataforma::ui::MascaraEdicao *MSKDT_POS, *MSKHR_POS, *MSKDTPRAZO, *MSKDT_ORCA, *MSKHR_ORCA, *MSKDTVALIDA,
-        *MSKDT_PCLI, *MSKHR_PCLI;
+    plataforma::ui::Rotulo* LBLDATAENTRADA;
+    // the record and its documents (the record's pages, shared with the other record screens, are
+    // members of TelaCtrlepf)
+    plataforma::ui::Rotulo *LBLRMR_NFRMT, *LBLNR_DESPESA;
 
     // forecasts
     plataforma::ui::Grade* GRIDPREVFOR;
