@@ -1,6 +1,7 @@
 #include "impressao.h"
 
 #include "erro.h"
+#include "fontes.h"
 #include "sistema.h"
 #include "texto.h"
 
@@ -37,17 +38,6 @@ constexpr double FOLGA = 1e-6;
 [[noreturn]] void valorInvalido()
 {
     throw ErroExecucao(380, QStringLiteral("Invalid property value"));
-}
-
-// The family's layouts name Windows fonts; these are the metric-compatible fonts the install
-// script brings, so print columns and rules keep their widths.
-QString familiaReal(const QString& nome)
-{
-    const QString n = nome.trimmed().toUpper();
-    if (n == QLatin1String("ARIAL")) return QStringLiteral("Liberation Sans");
-    if (n == QLatin1String("TIMES NEW ROMAN")) return QStringLiteral("Liberation Serif");
-    if (n == QLatin1String("COURIER NEW")) return QStringLiteral("Liberation Mono");
-    return nome;
 }
 
 // The average character width of a font as the family's layouts count columns in it: the
@@ -284,10 +274,7 @@ private:
 
     QFont fonteQt(const Fonte& f) const
     {
-        QFont q(familiaReal(f.nome));
-        q.setPointSizeF(f.tamanho);
-        q.setBold(f.negrito);
-        return QFont(q, &printer());
+        return QFont(fontes::fonte(f.nome, f.tamanho, f.negrito), &printer());
     }
     QFontMetricsF metricas(const Fonte& f) const { return QFontMetricsF(fonteQt(f), &printer()); }
 

@@ -289,6 +289,13 @@ bool Registro::temFabrica(const QString& nomeTela)
     return fabricas().count(nomeTela) > 0;
 }
 
+QStringList Registro::nomesFabricas()
+{
+    QStringList r;
+    for (const auto& [nome, fabrica] : fabricas()) r << nome;
+    return r;
+}
+
 Form& Registro::telaPorNome(const QString& nomeTela)
 {
     if (Form* f = porNome(nomeTela)) return *f;

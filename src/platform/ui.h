@@ -240,6 +240,8 @@ public:
     using Fabrica = std::function<Form*()>;
     static void registrarFabrica(const QString& nomeTela, Fabrica fabrica);
     static bool temFabrica(const QString& nomeTela);
+    // The names of every screen the registry can create, in order of name.
+    static QStringList nomesFabricas();
     // The single instance of the screen of that name, loaded when it is not.
     static Form& telaPorNome(const QString& nomeTela);
     static bool carregada(const Form* f);
