@@ -536,6 +536,7 @@ double Impressora::descarregarLinha()
     // A line that does not fit goes on at the top of a new page.
     if (y_ > 0 && y_ + altura > d.altura() + FOLGA) {
         d.continuarEmNovaPagina();
+        ++pagina_;
         y_ = 0;
         linha_ = 0;
     }
@@ -545,9 +546,47 @@ double Impressora::descarregarLinha()
         t.base = y_ + subida;
         t.y = t.base - d.ascendente(t.fonte);
         t.linha = linha_;
+        verificarArea(t, altura);
         d.escrever(t);
     }
     return altura;
+}
+
+namespace {
+RelatorForaDaArea g_relatorForaDaArea;
+}
+
+void definirRelatorForaDaArea(RelatorForaDaArea relator)
+{
+    g_relatorForaDaArea = std::move(relator);
+}
+
+void Impressora::verificarArea(const Trecho& t, double alturaLinha)
+{
+    Dispositivo& d = dispositivo();
+    QString visivel = t.texto;
+    while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+    if (visivel.isEmpty()) return;
+    TextoForaDaArea f;
+    f.texto = t.texto;
+    f.fonte = t.fonte;
+    f.pagina = pagina_;
+    f.linha = t.linha;
+    f.x = t.x;
+    f.y = y_;
+    f.largura = d.larguraTexto(t.fonte, visivel);
+    f.altura = alturaLinha;
+    f.larguraArea = d.largura();
+    f.alturaArea = d.altura();
+    const bool fora = f.x < -FOLGA || f.y < -FOLGA || f.x + f.largura > f.larguraArea + FOLGA ||
+                      f.y + f.altura > f.alturaArea + FOLGA;
+    if (!fora) return;
+    if (g_relatorForaDaArea) {
+        g_relatorForaDaArea(f);
+        return;
+    }
+    std::fprintf(stderr, "TALVEXO18: text printed outside the printable area (page %d, line %d, %.0f..%.0f of %.0f twips): %s\n",
+                 f.pagina + 1, f.linha + 1, f.x, f.x + f.largura, f.larguraArea, t.texto.left(60).toUtf8().constData());
 }
 
 void Impressora::novaLinha()
@@ -575,6 +614,7 @@ void Impressora::NewPage()
 {
     descarregarLinha();
     dispositivo().novaPagina();
+    ++pagina_;
     impresso_ = true;
     x_ = 0;
     y_ = 0;
@@ -601,6 +641,7 @@ void Impressora::EndDoc()
     x_ = 0;
     y_ = 0;
     linha_ = 0;
+    pagina_ = 0;
     tabPedido_ = -1;
     if (falha) std::rethrow_exception(falha);
     if (d && impresso) d->encerrar();
@@ -615,6 +656,7 @@ void Impressora::reiniciar()
     formato_ = Formato();
     x_ = y_ = 0;
     linha_ = 0;
+    pagina_ = 0;
     tabPedido_ = -1;
 }
 
