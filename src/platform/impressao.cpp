@@ -5,6 +5,7 @@
 #include "sistema.h"
 #include "texto.h"
 
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -120,7 +121,7 @@ struct ImpressorasDoSistema::Folha {
         if (!pintor.end()) erroImpressora(QStringLiteral("the document could not be sent"));
         if (!pdf.isEmpty()) {
             entregue = true;
-            if (!sistema::abrirDocumento(pdf)) erroImpressora(QStringLiteral("cannot open ") + pdf);
+            sistema::entregarDocumento(pdf);
         }
     }
 };
@@ -337,6 +338,8 @@ void ImpressorasDoSistema::fecharLote()
 
 std::optional<EscolhaImpressora> ImpressorasDoSistema::dialogo(const QString& atual)
 {
+    // with no printer installed the document becomes a PDF opened for the user: nothing to choose
+    if (instaladas().isEmpty()) return EscolhaImpressora{QString(), 1};
     QPrinter p;
     if (!atual.isEmpty()) p.setPrinterName(atual);
     QPrintDialog d(&p);
@@ -344,6 +347,11 @@ std::optional<EscolhaImpressora> ImpressorasDoSistema::dialogo(const QString& at
     d.setOption(QAbstractPrintDialog::PrintSelection, false);
     d.setOption(QAbstractPrintDialog::PrintPageRange, false);
     d.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // the current printer (the workstation's printer of the report's role) comes chosen
+    if (auto* lista = d.findChild<QComboBox*>(QStringLiteral("printers")); lista && !atual.isEmpty()) {
+        const int i = lista->findText(atual);
+        if (i >= 0) lista->setCurrentIndex(i);
+    }
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return EscolhaImpressora{p.printerName(), std::max(1, p.copyCount())};
 }

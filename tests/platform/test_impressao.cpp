@@ -252,20 +252,31 @@ TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
     QFile::remove(documentosAbertos[0]);
 }
 
-TEST_F(Impressao, APdfThatCannotBeOpenedIsAPrinterError)
+TEST_F(Impressao, APdfThatCannotBeOpenedIsKeptAndTheUserToldWhereItIs)
 {
     suporte::SistemaSemImpressoras sistema;
     definirProvedor(&sistema);
     abrirDocumentos = false;
+    // the box names the file, so its text is known only once the file is written
+    struct Caixas : ui::ProvedorMensagens {
+        std::vector<ui::CaixaMensagem> vistas;
+        int mostrar(const ui::CaixaMensagem& c) override
+        {
+            vistas.push_back(c);
+            return ui::RESP_OK;
+        }
+    } caixas;
+    ui::definirProvedorMensagens(&caixas);
     Printer().Print({"A"});
-    try {
-        Printer().EndDoc();
-        ADD_FAILURE() << "no error";
-    } catch (const ErroExecucao& e) {
-        EXPECT_EQ(e.numero(), 482);
-    }
+    Printer().EndDoc();
+    ui::definirProvedorMensagens(&mensagens);
     definirProvedor(&impressoras);
     ASSERT_EQ(documentosAbertos.size(), 1u);
+    ASSERT_EQ(caixas.vistas.size(), 1u);
+    EXPECT_EQ(caixas.vistas[0].texto, "O ARQUIVO FOI GRAVADO EM " + documentosAbertos[0] +
+                                          " , MAS NENHUM PROGRAMA DESTA ESTAÇÃO PÔDE ABRI-LO. ABRA O ARQUIVO POR OUTRO PROGRAMA.");
+    EXPECT_EQ(caixas.vistas[0].estilo, ui::OK_SOMENTE + ui::EXCLAMACAO);
+    EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 1) << "the file is kept";
     QFile::remove(documentosAbertos[0]);
     Printer().Print({"B"});  // the next document starts afresh
     Printer().EndDoc();

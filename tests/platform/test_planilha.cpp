@@ -64,17 +64,37 @@ TEST_F(Planilhas, FailuresAreRuntimeErrorsAndLeaveNoFile)
         EXPECT_EQ(e.numero(), 75);
     }
     qputenv("TMPDIR", pasta.path().toLocal8Bit());
-    abrirDocumentos = false;
-    try {
-        p.abrirParaUsuario();
-        ADD_FAILURE() << "opened";
-    } catch (const ErroExecucao& e) {
-        EXPECT_EQ(e.numero(), 75);
-    }
     if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
     else qputenv("TMPDIR", tmpAntes);
-    EXPECT_EQ(documentosAbertos.size(), 1u);
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+}
+
+TEST_F(Planilhas, AWorkbookNoProgramOpensIsKeptAndTheUserToldWhereItIs)
+{
+    QTemporaryDir pasta;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    abrirDocumentos = false;
+    struct Caixas : ui::ProvedorMensagens {
+        std::vector<ui::CaixaMensagem> vistas;
+        int mostrar(const ui::CaixaMensagem& c) override
+        {
+            vistas.push_back(c);
+            return ui::RESP_OK;
+        }
+    } caixas;
+    ui::definirProvedorMensagens(&caixas);
+    Planilha p;
+    p.escrever(1, 1, "A");
+    const QString caminho = p.abrirParaUsuario();
+    ui::definirProvedorMensagens(&mensagens);
+    if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpAntes);
+    ASSERT_EQ(documentosAbertos, std::vector<QString>{caminho});
+    ASSERT_EQ(caixas.vistas.size(), 1u);
+    EXPECT_EQ(caixas.vistas[0].texto, "O ARQUIVO FOI GRAVADO EM " + caminho +
+                                          " , MAS NENHUM PROGRAMA DESTA ESTAÇÃO PÔDE ABRI-LO. ABRA O ARQUIVO POR OUTRO PROGRAMA.");
+    EXPECT_EQ(suporte::lerXlsx(caminho).texto("A1"), "A") << "the workbook is kept";
 }
 
 TEST_F(Planilhas, CellsOutsideTheSheetAreRuntimeErrors)
