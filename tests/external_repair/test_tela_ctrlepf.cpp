@@ -5,6 +5,7 @@
 
 #include "ctrlepf_teste.h"
 
+#include "external_repair/ctrlepf.h"
 #include "platform/erro.h"
 #include "support/oficina_detalheepf.h"
 
@@ -301,6 +302,56 @@ TEST_F(TelaCtrlepf, TheSupplierBudgetOfAnAccountWithoutContractWaitsForTheCustom
     for (const auto& [nome, valor] : valores) EXPECT_EQ(coluna(8104, nome).decimal(), Decimal(valor)) << nome;
     EXPECT_TRUE(coluna(8104, "SIT_PAG").ehNulo());
     EXPECT_EQ(coluna(8104, "DESCRICAO_SERVOFICINA").texto(), "TROCA DO MODULO");
+}
+
+// A supplier's budget whose discount is above what it discounts would store a negative
+// outsourcing value or invoice: the save is refused at the discount and writes nothing.
+TEST_F(TelaCtrlepf, ADiscountAboveWhatItDiscountsIsRefused)
+{
+    // cCSF, typed value, shown value, discount, freight, other, invoice discount → the discount refused
+    for (const auto& [ccsf, orca, serv, desconto, frete, outros, descFatura, excedente] :
+         {std::tuple{"3", "100", "", "100,01", "", "", "", "vDESCONTO"}, {"3", "100", "", "100", "", "", "", ""},
+          {"1", "999", "100,00", "150", "", "", "", "vDESCONTO"}, {"3", "100", "", "20", "5", "5", "90,01", "vDESC"},
+          {"3", "100", "", "20", "5", "5", "90", ""}, {"3", "100", "", "120", "", "", "0", "vDESCONTO"}}) {
+        EXPECT_EQ(external_repair::DESCONTO_EXCEDENTE(ccsf, orca, serv, desconto, frete, outros, descFatura), excedente)
+            << desconto << " " << descFatura;
+    }
+
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("126");
+    clicar(t, "BtOrcamento");
+    escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
+    digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
+    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
+    digitar(t, "TXTDESCRICAO_SERVOFICINA", "TROCA DO MODULO");
+    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
+    digitar(t, "TXTvORCA", "100");
+    sairDoCampo(t);
+    redigitar(t, "TXTvDESCONTO", "120");
+    sairDoCampo(t);
+    ASSERT_EQ(t.LBLvTerz->text(), "-20,00");
+    mensagens.esperar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DO SERVIÇO"),
+                      OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.controleComFoco(), t.TXTvDESCONTO);
+
+    redigitar(t, "TXTvDESCONTO", "20");
+    redigitar(t, "TXTvDESC", "90,01");
+    sairDoCampo(t);
+    mensagens.esperar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DA FATURA"),
+                      OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.controleComFoco(), t.TXTvDESC);
+    EXPECT_TRUE(coluna(8104, "vFATURA").ehNulo());
+    EXPECT_EQ(coluna(8104, "SPS").inteiro(), 384);
+
+    redigitar(t, "TXTvDESC", "80");
+    sairDoCampo(t);
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(coluna(8104, "vTERZ").decimal(), Decimal(80));
+    EXPECT_EQ(coluna(8104, "vFATURA").decimal(), Decimal(0));
 }
 
 TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
