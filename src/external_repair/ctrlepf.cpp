@@ -457,6 +457,16 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
     if (a.vazio()) return;
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    if (p.PROCESSO == QLatin1String("POSICAO CLIENTE") && semCobranca(p.sREP)) {
+        // the refusal's own log: the supplier's values it replaces with zeros, so that its
+        // reversal brings them back
+        G_SQL = QStringLiteral(
+            "INSERT INTO os_ctrlepf_recusa (NR_CTRLEPF, NR_OS, vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, "
+            "vFATURA, SIT_PAG, CUS, DT_EM, HR_EM, SIT_REG) "
+            "SELECT NR_CTRLEPF, NR_OS, vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, vFATURA, SIT_PAG, ?, ?, ?, 'E' "
+            "FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'");
+        G_CONEXAO.executar(G_SQL, {usuario(), hojeIso(), agora(), p.NR_OS});
+    }
     G_SQL = QStringLiteral("UPDATE os_ctrlepf SET %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(a.colunas().join(u", "));
     a.valores().push_back(p.NR_OS);
     G_CONEXAO.executar(G_SQL, a.valores());

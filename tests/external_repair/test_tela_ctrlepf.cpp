@@ -404,6 +404,61 @@ TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
     EXPECT_EQ(coluna(8102, "SIT_PAG").texto(), "9");
 }
 
+// The reversal of a customer's refusal brings back the supplier's values the refusal replaced
+// with zeros; a record whose values were entered again since keeps them.
+TEST_F(TelaCtrlepf, TheRefusalsReversalBringsTheSuppliersValuesBack)
+{
+    const char* const VALORES[] = {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA", "SIT_PAG"};
+    const auto valores = [&] {
+        QStringList r;
+        for (const char* c : VALORES) r << coluna(8102, c).texto();
+        return r;
+    };
+    executar("UPDATE os_ctrlepf SET SIT_PAG = '1' WHERE NR_CTRLEPF = 8102");
+    const QStringList antes = valores();
+    ASSERT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(925));
+
+    const auto recusar = [&] {
+        CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("124");
+        clicar(t, "BtReprov");
+        digitar(t, "TXTCLIENTEINFORMOU", "ANA");
+        clicar(t, "BtSalvar");
+        ASSERT_EQ(coluna(8102, "SPS").inteiro(), 389);
+        ASSERT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(0));
+        ASSERT_EQ(coluna(8102, "SIT_PAG").texto(), "9");
+        clicar(t, "BtSair");
+    };
+    const auto estornar = [&] {
+        CTRLEPROD_FRMCTRLEPF& t = abrir();
+        menus.escolher("MNU_CTRLSAIDA", "MNU_CTRLSAIDA_ESTORNO");
+        clicarFundo(t, 2);
+        escolherTexto(t, "CMBSEL", QStringLiteral("ESTORNAR POSIÇÃO CLIENTE"));
+        ASSERT_EQ(t.LBLPSE->text(), "9660");
+        pesquisar(t, "124");
+        escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO);
+        clicar(t, "CHKESTORNO");
+        mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"), OK_SOMENTE);
+        clicar(t, "BTESTORNAR");
+        EXPECT_TRUE(mensagens.consumido());
+        clicar(t, "BtSair");
+    };
+
+    recusar();
+    estornar();
+    EXPECT_EQ(coluna(8102, "SPS").inteiro(), 385);
+    EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "9");
+    EXPECT_TRUE(coluna(8102, "CLIENTE_INFORMOU").ehNulo());
+    EXPECT_EQ(valores(), antes);
+    EXPECT_EQ(contar("os_ctrlepf_recusa", "NR_CTRLEPF = 8102 AND SIT_REG = 'E'"), 0);
+
+    // refused again, then the supplier's values entered again by hand before the reversal
+    recusar();
+    executar("UPDATE os_ctrlepf SET vSERV = 500, vTERZ = 500, vFATURA = 500, SIT_PAG = '1' WHERE NR_CTRLEPF = 8102");
+    estornar();
+    EXPECT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(500));
+    EXPECT_EQ(coluna(8102, "SPS").inteiro(), 385);
+}
+
 TEST_F(TelaCtrlepf, ADateOrTimeLeftWrongIsToldAndEmptied)
 {
     const QString dia = QStringLiteral("O DIA INFORMADO NÃO E VALIDO ");
