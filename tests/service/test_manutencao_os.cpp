@@ -122,6 +122,16 @@ protected:
                           SIM_NAO, QStringLiteral("ATENÇÃO"), resposta);
     }
 
+    // A reversal of order OS by the process, for the reason, confirmed with the process's question.
+    void estornar(KORVANTE_FRMCMER_SERVICO& t, const char* processo, long long os, const char* motivo,
+                  const char* pergunta)
+    {
+        carregar(t, QString::fromUtf8(processo), os);
+        preencher(t, QString::fromUtf8(motivo), QStringLiteral("CONFERIDO"));
+        confirmar(QString::fromUtf8(pergunta), os, RESP_SIM);
+        clicar(t, QStringLiteral("BTESTORNAR"));
+    }
+
     static QStringList abasVisiveis(const KORVANTE_FRMCMER_SERVICO& t)
     {
         QStringList r;
@@ -440,10 +450,7 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     for (const CasoEstorno& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.processo)).arg(c.os).toStdString());
-        carregar(t, QString::fromUtf8(c.processo), c.os);
-        preencher(t, QString::fromUtf8(c.motivo), QStringLiteral("CONFERIDO"));
-        confirmar(QString::fromUtf8(c.pergunta), c.os, RESP_SIM);
-        clicar(t, QStringLiteral("BTESTORNAR"));
+        estornar(t, c.processo, c.os, c.motivo, c.pergunta);
         ASSERT_TRUE(mensagens.consumido());
         const Parametros os{c.os};
         EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS", "S_PROD", "StDEV"}),
@@ -499,10 +506,7 @@ TEST_F(ManutencaoOs, AReversalPutsTheUnitBackInTheQueueOfItsStatus)
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.processo)).arg(c.os).toStdString());
-        carregar(t, QString::fromUtf8(c.processo), c.os);
-        preencher(t, QString::fromUtf8(c.motivo), QStringLiteral("CONFERIDO"));
-        confirmar(QString::fromUtf8(c.pergunta), c.os, RESP_SIM);
-        clicar(t, QStringLiteral("BTESTORNAR"));
+        estornar(t, c.processo, c.os, c.motivo, c.pergunta);
         ASSERT_TRUE(mensagens.consumido());
         EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'OS' AND NR_CTRL = ?", {c.os}), 1);
         EXPECT_EQ(campos("SELECT * FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = ?", {c.os},
