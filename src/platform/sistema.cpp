@@ -171,10 +171,14 @@ bool abrirDocumento(const QString& caminho)
 bool entregarDocumento(const QString& caminho)
 {
     if (abrirDocumento(caminho)) return true;
-    ui::mensagem(QStringLiteral("O ARQUIVO FOI GRAVADO EM ") + QDir::toNativeSeparators(caminho) +
-                     QStringLiteral(" , MAS NENHUM PROGRAMA DESTA ESTAÇÃO PÔDE ABRI-LO. ABRA O ARQUIVO POR OUTRO PROGRAMA."),
-                 ui::OK_SOMENTE + ui::EXCLAMACAO);
+    ui::mensagem(avisoDocumentoNaoAberto(caminho), ui::OK_SOMENTE + ui::EXCLAMACAO);
     return false;
+}
+
+QString avisoDocumentoNaoAberto(const QString& caminho)
+{
+    return QStringLiteral("O ARQUIVO FOI GRAVADO EM ") + QDir::toNativeSeparators(caminho) +
+           QStringLiteral(" , MAS NENHUM PROGRAMA DESTA ESTAÇÃO PÔDE ABRI-LO. ABRA O ARQUIVO POR OUTRO PROGRAMA.");
 }
 
 void definirAbridorDocumentos(std::function<bool(const QString&)> abridor)

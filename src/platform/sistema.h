@@ -61,6 +61,8 @@ void definirAbridorDocumentos(std::function<bool(const QString&)> abridor);
 // as abrirDocumento does; when it cannot be opened the file is kept and the user is told where
 // it was written (a message box naming it), never left to believe it opened. False then.
 bool entregarDocumento(const QString& caminho);
+// The text of that message for a file.
+QString avisoDocumentoNaoAberto(const QString& caminho);
 
 // The program's version (from the build).
 int versaoMajor();

@@ -1,6 +1,9 @@
 // The workbook: a real .xlsx read back, and the failures that leave nothing behind.
 
+#include "support/caixas_gravadas.h"
 #include "support/suporte.h"
+
+#include "platform/sistema.h"
 
 #include "platform/planilha.h"
 
@@ -75,14 +78,8 @@ TEST_F(Planilhas, AWorkbookNoProgramOpensIsKeptAndTheUserToldWhereItIs)
     const QByteArray tmpAntes = qgetenv("TMPDIR");
     qputenv("TMPDIR", pasta.path().toLocal8Bit());
     abrirDocumentos = false;
-    struct Caixas : ui::ProvedorMensagens {
-        std::vector<ui::CaixaMensagem> vistas;
-        int mostrar(const ui::CaixaMensagem& c) override
-        {
-            vistas.push_back(c);
-            return ui::RESP_OK;
-        }
-    } caixas;
+    // the box names the file, so its text is known only once the file is written
+    suporte::CaixasGravadas caixas;
     ui::definirProvedorMensagens(&caixas);
     Planilha p;
     p.escrever(1, 1, "A");
@@ -92,8 +89,7 @@ TEST_F(Planilhas, AWorkbookNoProgramOpensIsKeptAndTheUserToldWhereItIs)
     else qputenv("TMPDIR", tmpAntes);
     ASSERT_EQ(documentosAbertos, std::vector<QString>{caminho});
     ASSERT_EQ(caixas.vistas.size(), 1u);
-    EXPECT_EQ(caixas.vistas[0].texto, "O ARQUIVO FOI GRAVADO EM " + caminho +
-                                          " , MAS NENHUM PROGRAMA DESTA ESTAÇÃO PÔDE ABRI-LO. ABRA O ARQUIVO POR OUTRO PROGRAMA.");
+    EXPECT_EQ(caixas.vistas[0].texto, sistema::avisoDocumentoNaoAberto(caminho));
     EXPECT_EQ(suporte::lerXlsx(caminho).texto("A1"), "A") << "the workbook is kept";
 }
 

@@ -1,6 +1,9 @@
 // A grid exported into a workbook that opens for the user, read back from the written file.
 
+#include "support/caixas_gravadas.h"
 #include "support/suporte.h"
+
+#include "platform/sistema.h"
 
 #include "platform/grade.h"
 #include "services/exportacao.h"
@@ -104,14 +107,7 @@ TEST_F(Exportacao, AWorkbookNoProgramOpensIsKeptAndTheUserToldWhereItIs)
     qputenv("TMPDIR", pasta.path().toLocal8Bit());
     abrirDocumentos = false;
     // the box names the file, so its text is known only once the file is written
-    struct Caixas : plataforma::ui::ProvedorMensagens {
-        std::vector<plataforma::ui::CaixaMensagem> vistas;
-        int mostrar(const plataforma::ui::CaixaMensagem& c) override
-        {
-            vistas.push_back(c);
-            return plataforma::ui::RESP_OK;
-        }
-    } caixas;
+    suporte::CaixasGravadas caixas;
     plataforma::ui::definirProvedorMensagens(&caixas);
     ModeloGrade g;
     preencher(g);
@@ -121,8 +117,7 @@ TEST_F(Exportacao, AWorkbookNoProgramOpensIsKeptAndTheUserToldWhereItIs)
     else qputenv("TMPDIR", tmpAntes);
     ASSERT_EQ(documentosAbertos.size(), 1u);
     ASSERT_EQ(caixas.vistas.size(), 1u) << "one box, never the export's failure";
-    EXPECT_EQ(caixas.vistas[0].texto, "O ARQUIVO FOI GRAVADO EM " + documentosAbertos[0] +
-                                          " , MAS NENHUM PROGRAMA DESTA ESTAÇÃO PÔDE ABRI-LO. ABRA O ARQUIVO POR OUTRO PROGRAMA.");
+    EXPECT_EQ(caixas.vistas[0].texto, plataforma::sistema::avisoDocumentoNaoAberto(documentosAbertos[0]));
     EXPECT_TRUE(QFile::exists(documentosAbertos[0])) << "the workbook is kept";
 }
 
