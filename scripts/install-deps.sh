@@ -9,10 +9,13 @@ pacotes=(
     libxlsxwriter-dev libzint-dev zlib1g-dev libssl-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    qt6-translations-l10n
 )
-# The demo opens what it prints (a PDF when the workstation has no printer) and exports with the
-# desktop's opener: the opener and a small PDF viewer for a machine that has neither.
-if [ "${1:-}" = "--demo" ]; then pacotes+=(xdg-utils mupdf); fi
+# The demo opens what it prints (a PDF when the workstation has no printer) and what it exports
+# (an .xlsx workbook) with the desktop's opener: the opener, what it needs to tell a file's kind
+# and find the program for it, a small PDF viewer and a spreadsheet program for a machine that
+# has none.
+if [ "${1:-}" = "--demo" ]; then pacotes+=(xdg-utils file desktop-file-utils shared-mime-info mupdf gnumeric); fi
 
 faltam=()
 for p in "${pacotes[@]}"; do

@@ -7,8 +7,8 @@
 #include "receiving/telas.h"
 #include "dialogs/telas.h"
 #include "external_repair/telas.h"
+#include "platform/aparencia.h"
 #include "platform/sistema.h"
-#include "service/telas.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
+    plataforma::ui::prepararAparencia();
     QApplication::setApplicationName("TALVEXO18");
     QApplication::setApplicationVersion(plataforma::sistema::versaoTexto());
 

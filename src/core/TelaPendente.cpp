@@ -26,7 +26,7 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
     if (!d_.rotuloContexto.isEmpty()) criarOculto<Rotulo>(d_.rotuloContexto);
     for (const QString& r : d_.rotulos) criarOculto<Rotulo>(r);
     if (!d_.devolucao.empty()) {
-        int topo = 1080;
+        int topo = 1380;  // under the notice
         for (const auto& e : d_.devolucao) {
             if (temControle(e.origem)) continue;
             criar<Rotulo>(e.origem, 240, topo, 3000, 285);

@@ -34,9 +34,9 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
     FRASOLICITA->setTitle("SOLICITAÇÃO");
     auto* titulo = criar<Rotulo>("LBLTITULO", 240, 300, 6000, 285, FRASOLICITA);
     titulo->setText("LIBERAÇÃO DE LOG DO SISTEMA MERIDANO");
-    auto* assunto = criar<Rotulo>("LBLMAST", 240, 660, 3000, 285, FRASOLICITA);
+    auto* assunto = criar<Rotulo>("LBLMAST", 240, 660, 3300, 285, FRASOLICITA);  // widened: the caption at the forms' font
     assunto->setText("AST-ASSUNTOS DO SISTEMA MERIDANO");
-    CMBDOC_AST = criar<Combo>("CMBDOC_AST", 3360, 620, 6000, 330, FRASOLICITA);
+    CMBDOC_AST = criar<Combo>("CMBDOC_AST", 3600, 620, 6000, 330, FRASOLICITA);
     auto* detalhe = criar<Rotulo>("LBLMDETALHE", 240, 1080, 6000, 285, FRASOLICITA);
     detalhe->setText("DETALHES DO ASSUNTO 256caracters");
     TXTDETALHE_ASSUNTO = criar<CaixaTexto>("TXTDETALHE_ASSUNTO", 240, 1400, 8000, 900, FRASOLICITA);

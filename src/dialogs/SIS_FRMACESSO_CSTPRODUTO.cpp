@@ -132,10 +132,13 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : Form("SIS_FRMACESSO_CSTPR
     setWindowTitle("CONSULTA DE PRODUTOS");
     keyPreview = true;
 
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 60, 11760, 285);
-    auto* mEstoque = criar<Rotulo>("LBLMESTOQUE", 120, 400, 1200, 285);
+    // the guidance runs over two lines: one line of the window's width cannot hold it
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 30, 11760, 405);
+    LBLAJUDA->setWordWrap(true);
+    LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* mEstoque = criar<Rotulo>("LBLMESTOQUE", 120, 465, 1200, 285);
     mEstoque->setText("ESTOQUE .:");
-    LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 1320, 400, 6000, 285);
+    LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 1320, 465, 6000, 285);
 
     FRAPESQUISA = criar<Moldura>("FRAPESQUISA", 7440, 300, 4440, 400);
     FRAPESQUISA->setTitle("ACESSO AO ESTOQUE DE PRODUTOS");
@@ -178,9 +181,9 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : Form("SIS_FRMACESSO_CSTPR
     OPTQQPARTE->setChecked(true);
     OPTCOMECA = criar<Opcao>("OPTCOMECA", 7700, 600, 1200, 285, FRAGRID);
     OPTCOMECA->setText("COMEÇO");
-    OPTFIM = criar<Opcao>("OPTFIM", 9000, 600, 900, 285, FRAGRID);
+    OPTFIM = criar<Opcao>("OPTFIM", 9000, 600, 720, 285, FRAGRID);
     OPTFIM->setText("FIM");
-    LBLLIMPARPESQUISA = criar<Rotulo>("LBLLIMPARPESQUISA", 9960, 600, 1200, 285, FRAGRID);
+    LBLLIMPARPESQUISA = criar<Rotulo>("LBLLIMPARPESQUISA", 9780, 600, 1485, 285, FRAGRID);  // widened for its caption
     LBLLIMPARPESQUISA->setText("LIMPAR PESQUISA");
 
     FRAPROCURA = criar<Moldura>("FRAPROCURA", 120, 1020, 11280, 1200, FRAPESQUISAR);

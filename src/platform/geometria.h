@@ -8,11 +8,18 @@
 
 namespace plataforma::ui {
 
+// The top of a screen's inside: under its menu bar.
+inline int origemY(const QWidget& controle)
+{
+    const auto* tela = qobject_cast<const Form*>(controle.parentWidget());
+    return tela ? tela->alturaBarraMenus() : 0;
+}
+
 inline int Left(const QWidget& controle) { return controle.x() * TWIPS_POR_PIXEL; }
-inline int Top(const QWidget& controle) { return controle.y() * TWIPS_POR_PIXEL; }
+inline int Top(const QWidget& controle) { return (controle.y() - origemY(controle)) * TWIPS_POR_PIXEL; }
 inline int Width(const QWidget& controle) { return controle.width() * TWIPS_POR_PIXEL; }
 inline int Height(const QWidget& controle) { return controle.height() * TWIPS_POR_PIXEL; }
-inline void setTop(QWidget& controle, int twips) { controle.move(controle.x(), px(twips)); }
+inline void setTop(QWidget& controle, int twips) { controle.move(controle.x(), px(twips) + origemY(controle)); }
 inline void setHeight(QWidget& controle, int twips) { controle.resize(controle.width(), px(twips)); }
 
 }  // namespace plataforma::ui

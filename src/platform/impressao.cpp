@@ -1,9 +1,11 @@
 #include "impressao.h"
 
 #include "erro.h"
+#include "fontes.h"
 #include "sistema.h"
 #include "texto.h"
 
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -37,17 +39,6 @@ constexpr double FOLGA = 1e-6;
 [[noreturn]] void valorInvalido()
 {
     throw ErroExecucao(380, QStringLiteral("Invalid property value"));
-}
-
-// The family's layouts name Windows fonts; these are the metric-compatible fonts the install
-// script brings, so print columns and rules keep their widths.
-QString familiaReal(const QString& nome)
-{
-    const QString n = nome.trimmed().toUpper();
-    if (n == QLatin1String("ARIAL")) return QStringLiteral("Liberation Sans");
-    if (n == QLatin1String("TIMES NEW ROMAN")) return QStringLiteral("Liberation Serif");
-    if (n == QLatin1String("COURIER NEW")) return QStringLiteral("Liberation Mono");
-    return nome;
 }
 
 // The average character width of a font as the family's layouts count columns in it: the
@@ -130,7 +121,7 @@ struct ImpressorasDoSistema::Folha {
         if (!pintor.end()) erroImpressora(QStringLiteral("the document could not be sent"));
         if (!pdf.isEmpty()) {
             entregue = true;
-            if (!sistema::abrirDocumento(pdf)) erroImpressora(QStringLiteral("cannot open ") + pdf);
+            sistema::entregarDocumento(pdf);
         }
     }
 };
@@ -284,10 +275,7 @@ private:
 
     QFont fonteQt(const Fonte& f) const
     {
-        QFont q(familiaReal(f.nome));
-        q.setPointSizeF(f.tamanho);
-        q.setBold(f.negrito);
-        return QFont(q, &printer());
+        return QFont(fontes::fonte(f.nome, f.tamanho, f.negrito), &printer());
     }
     QFontMetricsF metricas(const Fonte& f) const { return QFontMetricsF(fonteQt(f), &printer()); }
 
@@ -350,6 +338,8 @@ void ImpressorasDoSistema::fecharLote()
 
 std::optional<EscolhaImpressora> ImpressorasDoSistema::dialogo(const QString& atual)
 {
+    // with no printer installed the document becomes a PDF opened for the user: nothing to choose
+    if (instaladas().isEmpty()) return EscolhaImpressora{QString(), 1};
     QPrinter p;
     if (!atual.isEmpty()) p.setPrinterName(atual);
     QPrintDialog d(&p);
@@ -357,6 +347,11 @@ std::optional<EscolhaImpressora> ImpressorasDoSistema::dialogo(const QString& at
     d.setOption(QAbstractPrintDialog::PrintSelection, false);
     d.setOption(QAbstractPrintDialog::PrintPageRange, false);
     d.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // the current printer (the workstation's printer of the report's role) comes chosen
+    if (auto* lista = d.findChild<QComboBox*>(QStringLiteral("printers")); lista && !atual.isEmpty()) {
+        const int i = lista->findText(atual);
+        if (i >= 0) lista->setCurrentIndex(i);
+    }
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return EscolhaImpressora{p.printerName(), std::max(1, p.copyCount())};
 }
@@ -549,6 +544,7 @@ double Impressora::descarregarLinha()
     // A line that does not fit goes on at the top of a new page.
     if (y_ > 0 && y_ + altura > d.altura() + FOLGA) {
         d.continuarEmNovaPagina();
+        ++pagina_;
         y_ = 0;
         linha_ = 0;
     }
@@ -558,9 +554,47 @@ double Impressora::descarregarLinha()
         t.base = y_ + subida;
         t.y = t.base - d.ascendente(t.fonte);
         t.linha = linha_;
+        verificarArea(t, altura);
         d.escrever(t);
     }
     return altura;
+}
+
+namespace {
+RelatorForaDaArea g_relatorForaDaArea;
+}
+
+void definirRelatorForaDaArea(RelatorForaDaArea relator)
+{
+    g_relatorForaDaArea = std::move(relator);
+}
+
+void Impressora::verificarArea(const Trecho& t, double alturaLinha)
+{
+    Dispositivo& d = dispositivo();
+    QString visivel = t.texto;
+    while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+    if (visivel.isEmpty()) return;
+    TextoForaDaArea f;
+    f.texto = t.texto;
+    f.fonte = t.fonte;
+    f.pagina = pagina_;
+    f.linha = t.linha;
+    f.x = t.x;
+    f.y = y_;
+    f.largura = d.larguraTexto(t.fonte, visivel);
+    f.altura = alturaLinha;
+    f.larguraArea = d.largura();
+    f.alturaArea = d.altura();
+    const bool fora = f.x < -FOLGA || f.y < -FOLGA || f.x + f.largura > f.larguraArea + FOLGA ||
+                      f.y + f.altura > f.alturaArea + FOLGA;
+    if (!fora) return;
+    if (g_relatorForaDaArea) {
+        g_relatorForaDaArea(f);
+        return;
+    }
+    std::fprintf(stderr, "TALVEXO18: text printed outside the printable area (page %d, line %d, %.0f..%.0f of %.0f twips): %s\n",
+                 f.pagina + 1, f.linha + 1, f.x, f.x + f.largura, f.larguraArea, t.texto.left(60).toUtf8().constData());
 }
 
 void Impressora::novaLinha()
@@ -588,6 +622,7 @@ void Impressora::NewPage()
 {
     descarregarLinha();
     dispositivo().novaPagina();
+    ++pagina_;
     impresso_ = true;
     x_ = 0;
     y_ = 0;
@@ -614,6 +649,7 @@ void Impressora::EndDoc()
     x_ = 0;
     y_ = 0;
     linha_ = 0;
+    pagina_ = 0;
     tabPedido_ = -1;
     if (falha) std::rethrow_exception(falha);
     if (d && impresso) d->encerrar();
@@ -628,6 +664,7 @@ void Impressora::reiniciar()
     formato_ = Formato();
     x_ = y_ = 0;
     linha_ = 0;
+    pagina_ = 0;
     tabPedido_ = -1;
 }
 

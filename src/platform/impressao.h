@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -250,6 +251,8 @@ private:
     void novaLinha();
     // Places the runs of the line in hand on the device; answers the line's height (0: none).
     double descarregarLinha();
+    // Reports a run placed past the printable area.
+    void verificarArea(const Trecho& t, double alturaLinha);
     void proximaZona();
     double larguraColuna();
 
@@ -261,12 +264,32 @@ private:
     double x_ = 0;
     double y_ = 0;
     int linha_ = 0;
+    int pagina_ = 0;
     int tabPedido_ = -1;  // the Tab column the next text starts at (-1: none)
     std::vector<Trecho> linhaAtual_;  // the runs of the line in hand, not placed yet
 };
 
 // The program's printer.
 Impressora& Printer();
+
+// A text that a document drew past the printable area of its page (beyond its right or bottom
+// edge, or before its left or top one): on paper it is cut there. The printer reports every
+// such run when its line is placed; by default as a warning on standard error, tests gather them.
+struct TextoForaDaArea {
+    QString texto;
+    Fonte fonte;
+    int pagina = 0;     // the page of the document, 0 the first
+    int linha = 0;      // the line of the page, 0 the first
+    double x = 0;       // twips from the left edge of the printable area
+    double y = 0;       // twips from its top
+    double largura = 0;  // the text's width (blanks at its end left out)
+    double altura = 0;   // its line's height
+    double larguraArea = 0;  // the printable area
+    double alturaArea = 0;
+};
+using RelatorForaDaArea = std::function<void(const TextoForaDaArea&)>;
+// nullptr: the warning on standard error.
+void definirRelatorForaDaArea(RelatorForaDaArea relator);
 
 // A print batch, for the documents of one action (the labels of a transfer): on a workstation
 // without printers they become one PDF, opened for the user once, when the batch closes (at the

@@ -132,10 +132,7 @@ QString Planilha::salvar() const
 QString Planilha::abrirParaUsuario() const
 {
     const QString caminho = salvar();
-    if (!sistema::abrirDocumento(caminho)) {
-        QFile::remove(caminho);
-        erroArquivo(QStringLiteral("cannot open ") + caminho);
-    }
+    sistema::entregarDocumento(caminho);
     return caminho;
 }
 

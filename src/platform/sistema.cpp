@@ -1,6 +1,7 @@
 #include "sistema.h"
 #include "db.h"
 #include "erro.h"
+#include "mensagem.h"
 #include "versao.h"
 
 #include <QDesktopServices>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -132,11 +134,51 @@ QString novoArquivoTemporario(const QString& extensao)
                                qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp")));
 }
 
+namespace {
+
+// The desktop's opener, started without a shell. It answers at once when it has handed the file
+// to a program, or when it found none (its failure); one still running after a few seconds runs
+// the program itself, so the document is open. It is left to end on its own.
+bool abrirComAbridor(const QString& abridor, const QString& arquivo)
+{
+    auto* processo = new QProcess;
+    processo->setProgram(abridor);
+    processo->setArguments({arquivo});
+    processo->setStandardOutputFile(QProcess::nullDevice());
+    processo->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(processo, &QProcess::finished, processo, &QObject::deleteLater);
+    processo->start();
+    if (!processo->waitForStarted(5000)) {
+        delete processo;
+        return false;
+    }
+    if (!processo->waitForFinished(4000)) return true;
+    return processo->exitStatus() == QProcess::NormalExit && processo->exitCode() == 0;
+}
+
+}  // namespace
+
 bool abrirDocumento(const QString& caminho)
 {
     if (g_abridor) return g_abridor(caminho);
     if (!QFileInfo(caminho).isFile()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath()));
+    const QString arquivo = QFileInfo(caminho).absoluteFilePath();
+    const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!abridor.isEmpty()) return abrirComAbridor(abridor, arquivo);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+}
+
+bool entregarDocumento(const QString& caminho)
+{
+    if (abrirDocumento(caminho)) return true;
+    ui::mensagem(avisoDocumentoNaoAberto(caminho), ui::OK_SOMENTE + ui::EXCLAMACAO);
+    return false;
+}
+
+QString avisoDocumentoNaoAberto(const QString& caminho)
+{
+    return QStringLiteral("O ARQUIVO FOI GRAVADO EM ") + QDir::toNativeSeparators(caminho) +
+           QStringLiteral(" , MAS NENHUM PROGRAMA DESTA ESTAÇÃO PÔDE ABRI-LO. ABRA O ARQUIVO POR OUTRO PROGRAMA.");
 }
 
 void definirAbridorDocumentos(std::function<bool(const QString&)> abridor)

@@ -289,6 +289,13 @@ bool Registro::temFabrica(const QString& nomeTela)
     return fabricas().count(nomeTela) > 0;
 }
 
+QStringList Registro::nomesFabricas()
+{
+    QStringList r;
+    for (const auto& [nome, fabrica] : fabricas()) r << nome;
+    return r;
+}
+
 Form& Registro::telaPorNome(const QString& nomeTela)
 {
     if (Form* f = porNome(nomeTela)) return *f;
@@ -424,19 +431,83 @@ bool Form::carregada() const
 
 ItemMenu* Form::menu(const QString& nome, const QString& legenda, ItemMenu* pai)
 {
-    if (!barra_) {
-        barra_ = new QMenuBar(this);
-        barra_->setObjectName("BarraMenus");
-        barra_->setNativeMenuBar(false);
-    }
     auto* item = new ItemMenu(this);
     item->setObjectName(nome);
     item->setText(legenda);
-    if (pai) pai->submenu()->addAction(item);
-    else barra_->addAction(item);
-    barra_->setGeometry(0, 0, width(), barra_->sizeHint().height());
+    if (pai) {
+        pai->submenu()->addAction(item);
+    } else {
+        if (!barra_) {
+            barra_ = new QWidget(this);
+            barra_->setObjectName("BarraMenus");
+        }
+        itensBarra_.push_back(item);
+        // an item shown or hidden, or its caption changed, lays the rows out again
+        connect(item, &QAction::changed, this, [this] { ajustarBarraMenus(); });
+        ajustarBarraMenus();
+    }
     registrarControle(item);
     return item;
+}
+
+void Form::ajustarBarraMenus()
+{
+    if (!barra_ || ajustandoBarra_) return;
+    ajustandoBarra_ = true;
+    // the items in order, each row taking as many as the window's width holds
+    std::vector<QMenuBar*> linhas;
+    for (QObject* o : barra_->children())
+        if (auto* m = qobject_cast<QMenuBar*>(o)) linhas.push_back(m);
+    for (QMenuBar* m : linhas) m->clear();
+    auto linha = [&](size_t i) {
+        while (linhas.size() <= i) {
+            auto* m = new QMenuBar(barra_);
+            m->setObjectName(QStringLiteral("BarraMenus%1").arg(linhas.size() + 1));
+            m->setNativeMenuBar(false);
+            linhas.push_back(m);
+        }
+        return linhas[i];
+    };
+    size_t atual = 0;
+    for (ItemMenu* item : itensBarra_) {
+        QMenuBar* m = linha(atual);
+        m->addAction(item);
+        if (m->actions().size() > 1 && m->sizeHint().width() > width()) {
+            m->removeAction(item);
+            linha(++atual)->addAction(item);
+        }
+    }
+    int altura = 0;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        QMenuBar* m = linhas[i];
+        const bool usada = i <= atual;
+        m->setVisible(usada);
+        if (!usada) continue;
+        const int h = m->sizeHint().height();
+        m->setGeometry(0, altura, width(), h);
+        altura += h;
+    }
+    barra_->setGeometry(0, 0, width(), altura);
+    barra_->raise();
+    // the controls stand under the bar, and the window grows by it
+    const int delta = altura - alturaBarra_;
+    if (delta != 0) {
+        alturaBarra_ = altura;
+        for (QObject* o : children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w == barra_ || w->isWindow()) continue;
+            w->move(w->x(), w->y() + delta);
+        }
+        if (minimumSize() == maximumSize() && maximumHeight() < QWIDGETSIZE_MAX) setFixedSize(width(), height() + delta);
+        else resize(width(), height() + delta);
+    }
+    ajustandoBarra_ = false;
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (barra_ && barra_->width() != width()) ajustarBarraMenus();
 }
 
 ItemMenu* Form::menuSuspenso(const QString& nome, const QString& legenda)
@@ -599,7 +670,8 @@ QStringList Form::nomesControles() const
 void Form::posicionar(int esquerda, int topo, int largura, int altura)
 {
     move(px(esquerda), px(topo));
-    resize(px(largura), px(altura));
+    // the inside of the window under its menu bar keeps the size given
+    resize(px(largura), px(altura) + alturaBarra_);
 }
 
 void Form::seguirConsistencia(QLineEdit* campo)

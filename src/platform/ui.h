@@ -151,8 +151,13 @@ public:
 
     void registrarControle(QObject* controle);
 
-    // A menu item with its caption: on the menu bar, or under `pai`.
+    // A menu item with its caption: on the menu bar, or under `pai`. The menu bar stands at the
+    // top of the window, above its controls (whose places count from under it, as the window's
+    // inside does), and lays its items out in as many rows as the window's width needs, so that
+    // every one of them is in sight: the window grows by the bar's height.
     ItemMenu* menu(const QString& nome, const QString& legenda, ItemMenu* pai = nullptr);
+    // The height of the menu bar in pixels (0: the screen has none).
+    int alturaBarraMenus() const { return alturaBarra_; }
     // A menu of its own that only PopupMenu shows (not on the menu bar); its items go under it
     // with menu(nome, legenda, suspenso).
     ItemMenu* menuSuspenso(const QString& nome, const QString& legenda);
@@ -174,7 +179,8 @@ protected:
         T* c = new T(pai ? pai : this);
         c->setObjectName(nome);
         if constexpr (std::is_base_of_v<QWidget, T>) {
-            if (largura > 0 || altura > 0) c->setGeometry(px(esquerda), px(topo), px(largura), px(altura));
+            if (largura > 0 || altura > 0)
+                c->setGeometry(px(esquerda), px(topo) + (pai ? 0 : alturaBarra_), px(largura), px(altura));
         }
         registrarControle(c);
         return c;
@@ -197,6 +203,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
@@ -208,7 +215,12 @@ private:
     std::map<QString, QObject*> controles_;
     QPointer<QWidget> foco_;
     bool emLostFocus_ = false;
-    QMenuBar* barra_ = nullptr;
+    // The menu bar: its rows, each a QMenuBar, in a strip at the top of the window.
+    void ajustarBarraMenus();
+    QWidget* barra_ = nullptr;
+    std::vector<ItemMenu*> itensBarra_;
+    int alturaBarra_ = 0;
+    bool ajustandoBarra_ = false;
     bool descarregando_ = false;
 };
 
@@ -240,6 +252,8 @@ public:
     using Fabrica = std::function<Form*()>;
     static void registrarFabrica(const QString& nomeTela, Fabrica fabrica);
     static bool temFabrica(const QString& nomeTela);
+    // The names of every screen the registry can create, in order of name.
+    static QStringList nomesFabricas();
     // The single instance of the screen of that name, loaded when it is not.
     static Form& telaPorNome(const QString& nomeTela);
     static bool carregada(const Form* f);

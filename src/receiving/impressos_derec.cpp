@@ -678,6 +678,13 @@ const std::map<QString, MembroQuadro>& membros()
 
 }  // namespace
 
+QStringList NOMES_IMPRESSOS_DEREC()
+{
+    QStringList r;
+    for (const auto& [nome, membro] : membros()) r << nome;
+    return r;
+}
+
 const MembroQuadro* IMPRESSO_DEREC(const QString& nome)
 {
     const auto& t = membros();

@@ -5,10 +5,13 @@
 #include "services/quadro_impressao.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace receiving {
 
 // The layout of that name; nullptr when there is none.
 const services::MembroQuadro* IMPRESSO_DEREC(const QString& nome);
+// The names of every layout.
+QStringList NOMES_IMPRESSOS_DEREC();
 
 }  // namespace receiving

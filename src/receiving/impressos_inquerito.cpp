@@ -38,9 +38,24 @@ std::map<QString, MembroQuadro> membros()
 
 }  // namespace
 
-const MembroQuadro* IMPRESSO_INQUERITO(const QString& nome)
+namespace {
+const std::map<QString, MembroQuadro>& todos()
 {
     static const std::map<QString, MembroQuadro> t = membros();
+    return t;
+}
+}  // namespace
+
+QStringList NOMES_IMPRESSOS_INQUERITO()
+{
+    QStringList r;
+    for (const auto& [nome, membro] : todos()) r << nome;
+    return r;
+}
+
+const MembroQuadro* IMPRESSO_INQUERITO(const QString& nome)
+{
+    const auto& t = todos();
     const auto i = t.find(nome);
     return i == t.end() ? nullptr : &i->second;
 }

@@ -6,11 +6,14 @@
 #include "services/quadro_impressao.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace receiving {
 
 // The layout of that name ("RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"); nullptr
 // when there is none.
 const services::MembroQuadro* IMPRESSO_INQUERITO(const QString& nome);
+// The names of both layouts.
+QStringList NOMES_IMPRESSOS_INQUERITO();
 
 }  // namespace receiving

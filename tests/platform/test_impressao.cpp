@@ -3,7 +3,10 @@
 // dialog, the PDF that stands in for a printer on a workstation without one (one PDF for the
 // documents of a batch), and text in the barcode font drawn as a Code 39 symbol.
 
+#include "support/caixas_gravadas.h"
 #include "support/suporte.h"
+
+#include "platform/sistema.h"
 
 #include "platform/impressao.h"
 
@@ -252,20 +255,26 @@ TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
     QFile::remove(documentosAbertos[0]);
 }
 
-TEST_F(Impressao, APdfThatCannotBeOpenedIsAPrinterError)
+TEST_F(Impressao, APdfThatCannotBeOpenedIsKeptAndTheUserToldWhereItIs)
 {
     suporte::SistemaSemImpressoras sistema;
     definirProvedor(&sistema);
     abrirDocumentos = false;
+    // the box names the file, so its text is known only once the file is written
+    suporte::CaixasGravadas caixas;
+    ui::definirProvedorMensagens(&caixas);
     Printer().Print({"A"});
-    try {
-        Printer().EndDoc();
-        ADD_FAILURE() << "no error";
-    } catch (const ErroExecucao& e) {
-        EXPECT_EQ(e.numero(), 482);
-    }
+    Printer().EndDoc();
+    ui::definirProvedorMensagens(&mensagens);
     definirProvedor(&impressoras);
     ASSERT_EQ(documentosAbertos.size(), 1u);
+    ASSERT_EQ(caixas.vistas.size(), 1u);
+    EXPECT_EQ(caixas.vistas[0].texto, sistema::avisoDocumentoNaoAberto(documentosAbertos[0]));
+    EXPECT_EQ(sistema::avisoDocumentoNaoAberto(QStringLiteral("/tmp/TALVEXO18-AB12CD.pdf")),
+              QStringLiteral("O ARQUIVO FOI GRAVADO EM /tmp/TALVEXO18-AB12CD.pdf , MAS NENHUM PROGRAMA DESTA ESTAÇÃO "
+                             "PÔDE ABRI-LO. ABRA O ARQUIVO POR OUTRO PROGRAMA."));
+    EXPECT_EQ(caixas.vistas[0].estilo, ui::OK_SOMENTE + ui::EXCLAMACAO);
+    EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 1) << "the file is kept";
     QFile::remove(documentosAbertos[0]);
     Printer().Print({"B"});  // the next document starts afresh
     Printer().EndDoc();

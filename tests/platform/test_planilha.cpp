@@ -1,6 +1,9 @@
 // The workbook: a real .xlsx read back, and the failures that leave nothing behind.
 
+#include "support/caixas_gravadas.h"
 #include "support/suporte.h"
+
+#include "platform/sistema.h"
 
 #include "platform/planilha.h"
 
@@ -64,17 +67,30 @@ TEST_F(Planilhas, FailuresAreRuntimeErrorsAndLeaveNoFile)
         EXPECT_EQ(e.numero(), 75);
     }
     qputenv("TMPDIR", pasta.path().toLocal8Bit());
-    abrirDocumentos = false;
-    try {
-        p.abrirParaUsuario();
-        ADD_FAILURE() << "opened";
-    } catch (const ErroExecucao& e) {
-        EXPECT_EQ(e.numero(), 75);
-    }
     if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
     else qputenv("TMPDIR", tmpAntes);
-    EXPECT_EQ(documentosAbertos.size(), 1u);
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+}
+
+TEST_F(Planilhas, AWorkbookNoProgramOpensIsKeptAndTheUserToldWhereItIs)
+{
+    QTemporaryDir pasta;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    abrirDocumentos = false;
+    // the box names the file, so its text is known only once the file is written
+    suporte::CaixasGravadas caixas;
+    ui::definirProvedorMensagens(&caixas);
+    Planilha p;
+    p.escrever(1, 1, "A");
+    const QString caminho = p.abrirParaUsuario();
+    ui::definirProvedorMensagens(&mensagens);
+    if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpAntes);
+    ASSERT_EQ(documentosAbertos, std::vector<QString>{caminho});
+    ASSERT_EQ(caixas.vistas.size(), 1u);
+    EXPECT_EQ(caixas.vistas[0].texto, sistema::avisoDocumentoNaoAberto(caminho));
+    EXPECT_EQ(suporte::lerXlsx(caminho).texto("A1"), "A") << "the workbook is kept";
 }
 
 TEST_F(Planilhas, CellsOutsideTheSheetAreRuntimeErrors)

@@ -1,6 +1,9 @@
 // A grid exported into a workbook that opens for the user, read back from the written file.
 
+#include "support/caixas_gravadas.h"
 #include "support/suporte.h"
+
+#include "platform/sistema.h"
 
 #include "platform/grade.h"
 #include "services/exportacao.h"
@@ -86,27 +89,36 @@ TEST_F(Exportacao, AFailedExportWarnsOnceAndLeavesNoFile)
 {
     QTemporaryDir pasta;
     const QByteArray tmpAntes = qgetenv("TMPDIR");
-    struct Caso {
-        const char* nome;
-        QString tmpdir;
-        bool abre;
-    };
-    const std::vector<Caso> casos = {{"not written", pasta.filePath("inexistente"), true},
-                                     {"not opened", pasta.path(), false}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        qputenv("TMPDIR", c.tmpdir.toLocal8Bit());
-        abrirDocumentos = c.abre;
-        mensagens.esperar(AVISO, plataforma::ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-        ModeloGrade g;
-        preencher(g);
-        EXPORTAR_GRADE_EXCEL(g, "RELATORIO DE SERVIÇO", "");
-        EXPECT_TRUE(mensagens.consumido());
-    }
+    qputenv("TMPDIR", pasta.filePath("inexistente").toLocal8Bit());
+    mensagens.esperar(AVISO, plataforma::ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    ModeloGrade g;
+    preencher(g);
+    EXPORTAR_GRADE_EXCEL(g, "RELATORIO DE SERVIÇO", "");
     if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
     else qputenv("TMPDIR", tmpAntes);
-    EXPECT_EQ(mensagens.mostradas().size(), 2u);
+    EXPECT_EQ(mensagens.mostradas().size(), 1u);
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+}
+
+TEST_F(Exportacao, AWorkbookNoProgramOpensIsKeptAndTheUserToldWhereItIs)
+{
+    QTemporaryDir pasta;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    abrirDocumentos = false;
+    // the box names the file, so its text is known only once the file is written
+    suporte::CaixasGravadas caixas;
+    plataforma::ui::definirProvedorMensagens(&caixas);
+    ModeloGrade g;
+    preencher(g);
+    EXPORTAR_GRADE_EXCEL(g, "RELATORIO DE SERVIÇO", "");
+    plataforma::ui::definirProvedorMensagens(&mensagens);
+    if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpAntes);
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    ASSERT_EQ(caixas.vistas.size(), 1u) << "one box, never the export's failure";
+    EXPECT_EQ(caixas.vistas[0].texto, plataforma::sistema::avisoDocumentoNaoAberto(documentosAbertos[0]));
+    EXPECT_TRUE(QFile::exists(documentosAbertos[0])) << "the workbook is kept";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/controles.h"
 #include "platform/controle_grade.h"
 #include "platform/cp1252.h"
+#include "platform/aparencia.h"
 #include "platform/impressao.h"
 
 #include <QAction>
@@ -593,7 +594,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
+    plataforma::ui::prepararAparencia();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new suporte::Ambiente);
     return RUN_ALL_TESTS();

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV.h"
 
+#include "platform/geometria.h"
+
 #include "cliente.h"
 
 #include "platform/cp1252.h"
@@ -180,7 +182,8 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
             AJUSTAR_GRIDDADOS();
             GRIDDADOS->show();
-            GRIDDADOS->setGeometry(GRIDDADOS->x(), px(2640), GRIDDADOS->width(), px(5655));
+            setTop(*GRIDDADOS, 2640);
+            setHeight(*GRIDDADOS, 5655);
         } else if (emAcao("INCLUIR") || emAcao("CONSULTAR") || emAcao("ALTERAR")) {
             FRAOPCAO->show();
             CMBOPCAO->show();

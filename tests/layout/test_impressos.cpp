@@ -1,0 +1,201 @@
+// The layout check of the printouts: each printed layout, drawn by the real printer layer (the
+// metric-compatible fonts, an A4 page's printable area, as a PDF on a workstation without a
+// printer) with demo-like rows whose cells hold the longest values a column prints, and every
+// text drawn outside the page's printable area reported by area (tests/layout/README.md).
+
+#include "achados.h"
+#include "areas.h"
+
+#include "support/suporte.h"
+
+#include "platform/grade.h"
+#include "platform/impressao.h"
+#include "receiving/etiquetas.h"
+#include "receiving/impressos_derec.h"
+#include "receiving/impressos_inquerito.h"
+#include "receiving/relatorios_derec.h"
+#include "services/quadro_impressao.h"
+#include "services/relatorio.h"
+
+#include <QFile>
+
+#include <functional>
+#include <map>
+
+using namespace plataforma;
+using namespace plataforma::impressao;
+
+namespace {
+
+// A text as long as `n` characters of capitals and digits, the widest a column commonly holds.
+QString longo(int n)
+{
+    static const QString MODELO = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString r;
+    while (r.size() < n) r += MODELO;
+    return r.left(n);
+}
+
+// The longest cell a printed column reads: what it cuts the cell to, else a long text.
+constexpr int CELULA_LONGA = 30;
+
+// The screen values the pending-list printouts read, each at its longest.
+services::LeitorTela leitorLongo()
+{
+    static const std::map<QString, QString> c{
+        {"CMBOPCAO", QStringLiteral("PENDENCIA GERAL")},
+        {"CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO")},
+        {"CMBRELATORIO", QStringLiteral("PADRÃO")},
+        {"CMBORDENAR", QStringLiteral("TEMPO")},
+        {"LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> 99999 Items")},
+        {"CHAVE_RELATORIO", QStringLiteral("+PRODUTO")},
+        {"CHAVE_AGRUPAMENTO", QStringLiteral("RAZAO SOCIAL")},
+        {"LBLRAZAOSOCIAL", longo(60)},
+        {"LBLCODIGO", longo(20)},
+        {"LBLPRODUTO", longo(60)},
+        {"TXTPNCLIENTE", longo(25)},
+        {"TXTNOTAFISCAL", QStringLiteral("999999999")},
+        {"MSKDTDOCFISCAL", QStringLiteral("31/12/2026")},
+        {"CMBDATA", QStringLiteral("PERIODO")},
+        {"CMBFILTRO", QStringLiteral("EMISSÃO")},
+        {"MSKDATAINICIO", QStringLiteral("01/01/2026")},
+        {"MSKDATAFIM", QStringLiteral("31/12/2026")},
+        {"MSKDATA", QStringLiteral("31/12/2026")},
+        {"LBLSPS", QStringLiteral("400")},
+        {"CMBSTATUS", longo(40)},
+    };
+    return [](const QString& nome) {
+        const auto i = c.find(nome);
+        return i == c.end() ? QString() : i->second;
+    };
+}
+
+// A grid with the headings of every column the pending lists show and `n` rows, each cell at
+// the longest a printed column takes (order numbers as numbers).
+void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
+{
+    QStringList titulos;
+    for (const auto& lista : {receiving::COLUNAS_ANALITICAS(true), receiving::COLUNAS_ANALITICAS(false, receiving::ListaPendencias::Inquerito)})
+        for (const auto& c : lista) titulos << QString::fromUtf8(c.titulo);
+    std::map<QString, int> corte;
+    std::vector<services::ColunaQuadro> colunas = m.colunas;
+    if (m.leiaute)
+        if (const auto l = m.leiaute(leitorLongo())) colunas = l->colunas;
+    for (const auto& c : colunas) {
+        if (!c.grade) continue;
+        for (const QString& t : QString::fromUtf8(c.grade).split(QLatin1Char('|'))) {
+            titulos << t;
+            corte[t] = c.mascaraOS ? -1 : c.corte;
+        }
+    }
+    titulos.removeDuplicates();
+    g.setCols(static_cast<int>(titulos.size()));
+    g.setRows(n + 1);
+    for (int c = 0; c < titulos.size(); ++c) {
+        g.setTextMatrix(0, c, titulos[c]);
+        const auto k = corte.find(titulos[c]);
+        const int tamanho = k == corte.end() ? CELULA_LONGA : k->second;
+        for (int l = 1; l <= n; ++l)
+            g.setTextMatrix(l, c, tamanho < 0 ? QString::number(999990 + l) : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
+    }
+}
+
+struct Impresso {
+    QString area;
+    QString nome;
+    std::function<void()> imprimir;
+};
+
+std::vector<Impresso> impressos()
+{
+    std::vector<Impresso> r;
+    const auto quadro = [&r](const QString& nome, const services::MembroQuadro* m) {
+        r.push_back({QStringLiteral("receiving"), nome, [m] {
+                         ui::ModeloGrade g;
+                         gradeLonga(g, *m, 60);
+                         services::IMPRIMIR_QUADRO(*m, leitorLongo(), g);
+                     }});
+    };
+    for (const QString& nome : receiving::NOMES_IMPRESSOS_DEREC()) quadro(nome, receiving::IMPRESSO_DEREC(nome));
+    for (const QString& nome : receiving::NOMES_IMPRESSOS_INQUERITO()) quadro(nome, receiving::IMPRESSO_INQUERITO(nome));
+    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_INTERNA"), [] {
+                     receiving::IMPRIMIR_ETIQUETA_INTERNA(receiving::NUMERO_ETIQUETA_INTERNA(9999999),
+                                                          receiving::NUMERO_ETIQUETA_INTERNA(9999999));
+                 }});
+    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_IBM_52S"),
+                 [] { receiving::IMPRIMIR_ETIQUETA_IBM_52S(QStringLiteral("52S") + longo(12) + QStringLiteral("BRCE26521A0001")); }});
+    r.push_back({QStringLiteral("services"), QStringLiteral("CABECALHO_RODAPE"), [] {
+                     // the wide header and footer of the landscape reports
+                     Printer().setOrientation(PAISAGEM);
+                     Printer().setPaperSize(PAPEL_A4);
+                     services::IMPRIMIR_CABECALHO_DATA(longo(80));
+                     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
+                     services::IMPRIMIR_RODAPE(QStringLiteral("0079-RDPGRAZAO"), QStringLiteral("1.01"),
+                                               QStringLiteral("REIMPRIMIR"), 99999);
+                     Printer().EndDoc();
+                 }});
+    r.push_back({QStringLiteral("services"), QStringLiteral("CABECALHO_RODAPE_ESTREITO"), [] {
+                     Printer().setOrientation(RETRATO);
+                     Printer().setPaperSize(PAPEL_A4);
+                     services::IMPRIMIR_CABECALHO_DATA_ESTREITO(longo(60));
+                     services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("0079-RDPGRAZAO"), QStringLiteral("1.01"),
+                                                           QStringLiteral("REIMPRESSAO"), 99999);
+                     Printer().EndDoc();
+                 }});
+    return r;
+}
+
+class Impressos : public suporte::Teste, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        layout::telasDaArea(QStringLiteral("core"));  // every screen registered, the main window among them
+        suporte::janelaPrincipal(QStringLiteral("1"));
+        definirProvedor(&sistema_);
+    }
+    void TearDown() override
+    {
+        definirRelatorForaDaArea(nullptr);
+        for (const QString& f : documentosAbertos) QFile::remove(f);
+        suporte::Teste::TearDown();
+    }
+    suporte::SistemaSemImpressoras sistema_;
+};
+
+TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
+{
+    const QString area = QString::fromLatin1(GetParam());
+    std::vector<layout::Achado> achados;
+    QString atual;
+    definirRelatorForaDaArea([&](const TextoForaDaArea& t) {
+        const QString inicio = t.texto.trimmed().left(24);
+        achados.push_back({layout::IMPRESSO, atual, QStringLiteral("\"%1\"").arg(inicio),
+                           QStringLiteral("%1 pt, twips %2..%3 de %4 (altura %5..%6 de %7)")
+                               .arg(t.fonte.tamanho)
+                               .arg(t.x, 0, 'f', 0).arg(t.x + t.largura, 0, 'f', 0).arg(t.larguraArea, 0, 'f', 0)
+                               .arg(t.y, 0, 'f', 0).arg(t.y + t.altura, 0, 'f', 0).arg(t.alturaArea, 0, 'f', 0),
+                           QStringLiteral("página %1, linha %2").arg(t.pagina + 1).arg(t.linha + 1)});
+    });
+    int n = 0;
+    for (const Impresso& i : impressos()) {
+        if (i.area != area) continue;
+        ++n;
+        atual = i.nome;
+        SCOPED_TRACE(i.nome.toStdString());
+        Printer().reiniciar();
+        i.imprimir();
+        for (const QString& f : documentosAbertos) QFile::remove(f);
+        documentosAbertos.clear();
+    }
+    ASSERT_GT(n, 0);
+    const auto novos = layout::relatar(QStringLiteral("impressos"), area, achados);
+    EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
+}
+
+const char* const AREAS_IMPRESSOS[] = {"services", "receiving"};
+
+INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The layout check of the screens: every screen the forms registry can open, on the demo
+// installation, in its initial state and in the state of each action word its process list
+// (CMBSEL) offers, each tab page shown in turn; and every screen the main window's menus open,
+// with the context the menu hands it. Findings are reported by area (tests/layout/README.md).
+
+#include "achados.h"
+#include "areas.h"
+#include "verificacao.h"
+
+#include "support/suporte.h"
+
+#include "core/ABERTURA.h"
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/globais.h"
+
+#include <QApplication>
+
+#include <map>
+#include <set>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace {
+
+// Every message box of the walk is answered as a careful user does: No, Cancel, OK.
+class RespostasCautelosas : public ProvedorMensagens {
+public:
+    int mostrar(const CaixaMensagem& c) override
+    {
+        ++mostradas;
+        switch (c.botoes()) {
+        case SIM_NAO: return RESP_NAO;
+        case OK_CANCELAR: return RESP_CANCELAR;
+        default: return RESP_OK;
+        }
+    }
+    int mostradas = 0;
+};
+
+class Telas : public suporte::Teste, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+        ui::definirProvedorMensagens(&respostas_);
+    }
+
+    // The screen as a user finds it: the main window standing with the demo user's session,
+    // the screen loaded with the context given and shown.
+    Form* abrir(const QString& nome, const QString& contexto)
+    {
+        Registro::descarregarTudo();
+        resetarGlobais();
+        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+        G_CONTEXTO = contexto;
+        Form* t = &Registro::telaPorNome(nome);
+        ui::relancarPendente();
+        if (!t->carregada()) return nullptr;
+        t->show();
+        QApplication::processEvents();
+        return t;
+    }
+
+    void coletar(Form& t, const QString& nome, const QString& estado)
+    {
+        for (layout::Achado& a : layout::verificarJanela(t, nome, estado)) achados_.push_back(std::move(a));
+    }
+
+    // The state as it stands, then each tab page of every tab strip shown in turn (nested
+    // strips within the page brought forward too).
+    void estados(Form& t, const QString& nome, const QString& estado)
+    {
+        coletar(t, nome, estado);
+        std::set<QObject*> vistas;
+        abas(t, nome, estado, vistas);
+    }
+
+    // The state a user reaches by picking the first record a grid lists (the unit the bench
+    // lists at its start, the order a search found): the first data row of the screen's
+    // GRIDDADOS, when it shows one.
+    void registro(Form& t, const QString& nome, const QString& estado)
+    {
+        if (!t.temControle(QStringLiteral("GRIDDADOS"))) return;
+        auto* g = qobject_cast<Grade*>(t.objeto(QStringLiteral("GRIDDADOS")));
+        if (!g || !g->isVisibleTo(&t) || !g->isEnabled() || g->Rows() <= g->FixedRows()) return;
+        const QString aqui = estado + QStringLiteral(", GRIDDADOS linha ") + g->TextMatrix(g->FixedRows(), 0);
+        try {
+            suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), g->FixedRows(), 0);
+            if (!t.carregada()) return;
+            QApplication::processEvents();
+            estados(t, nome, aqui);
+        } catch (const std::exception& e) {
+            naoPercorridas_ << nome + QStringLiteral(" (") + aqui + QStringLiteral("): ") + QString::fromUtf8(e.what());
+            descartarPendente();
+        }
+    }
+
+    void abas(Form& t, const QString& nome, const QString& estado, std::set<QObject*>& vistas)
+    {
+        for (Abas* a : t.findChildren<Abas*>()) {
+            if (vistas.count(a) || !a->isVisibleTo(&t)) continue;
+            vistas.insert(a);
+            const int original = a->Tab();
+            for (int i = 0; i < a->Tabs(); ++i) {
+                if (i == original || !a->TabVisible(i) || !a->isTabEnabled(i)) continue;
+                const QString aqui = estado + QStringLiteral(", aba %1[%2]").arg(a->objectName()).arg(i);
+                if (!fronteira([&] { a->setTab(i); }) || ui::temPendente()) {
+                    descartarPendente();
+                    continue;
+                }
+                QApplication::processEvents();
+                coletar(t, nome, aqui);
+                abas(t, nome, aqui, vistas);
+            }
+            fronteira([&] { a->setTab(original); });
+            descartarPendente();
+        }
+    }
+
+    void descartarPendente()
+    {
+        try {
+            ui::relancarPendente();
+        } catch (...) {
+        }
+    }
+
+    // One screen with one context: its initial state and each action word of its process list.
+    void percorrer(const QString& nome, const QString& contexto)
+    {
+        const QString base = contexto.isEmpty() ? QStringLiteral("inicial") : QStringLiteral("contexto ") + contexto;
+        int processos = 0;
+        try {
+            Form* t = abrir(nome, contexto);
+            if (!t) {
+                naoPercorridas_ << nome + QStringLiteral(" (") + base + QStringLiteral("): unloaded at its start");
+                return;
+            }
+            estados(*t, nome, base);
+            registro(*t, nome, base);
+            if (t->temControle(QStringLiteral("CMBSEL")))
+                if (auto* sel = qobject_cast<Combo*>(t->objeto(QStringLiteral("CMBSEL")))) processos = sel->count();
+        } catch (const std::exception& e) {
+            naoPercorridas_ << nome + QStringLiteral(" (") + base + QStringLiteral("): ") + QString::fromUtf8(e.what());
+            descartarPendente();
+            return;
+        }
+        for (int i = 0; i < processos; ++i) {
+            QString estado = base;
+            try {
+                Form* t = abrir(nome, contexto);
+                if (!t) continue;
+                auto* sel = t->controleComo<Combo>(QStringLiteral("CMBSEL"));
+                if (i >= sel->count() || sel->isHidden() || !sel->isEnabled()) continue;
+                estado += QStringLiteral(", CMBSEL ") + sel->itemText(i);
+                suporte::escolher(*t, QStringLiteral("CMBSEL"), i);
+                if (!t->carregada()) continue;
+                QApplication::processEvents();
+                estados(*t, nome, estado);
+                registro(*t, nome, estado);
+            } catch (const std::exception& e) {
+                naoPercorridas_ << nome + QStringLiteral(" (") + estado + QStringLiteral("): ") + QString::fromUtf8(e.what());
+                descartarPendente();
+            }
+        }
+    }
+
+    // The screens the main window's menus open, with the context each hands over.
+    std::map<QString, std::set<QString>> contextosDosMenus()
+    {
+        std::map<QString, std::set<QString>> r;
+        Registro::descarregarTudo();
+        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+        auto& principal = tela<core::ABERTURA>();
+        for (ItemMenu* item : principal.findChildren<ItemMenu*>()) {
+            if (!item->Click) continue;
+            telas.limpar();
+            resetarGlobais();
+            fronteira([&] { item->Click(); });
+            descartarPendente();
+            for (const auto& a : telas.aberturas())
+                if (!a.contexto.isEmpty()) r[a.tela].insert(a.contexto);
+        }
+        Registro::descarregarTudo();
+        return r;
+    }
+
+    RespostasCautelosas respostas_;
+    std::vector<layout::Achado> achados_;
+    QStringList naoPercorridas_;
+};
+
+TEST_P(Telas, EveryScreenOfTheAreaFits)
+{
+    const QString area = QString::fromLatin1(GetParam());
+    const QStringList nomes = layout::telasDaArea(area);
+    ASSERT_FALSE(nomes.isEmpty());
+    const auto contextos = contextosDosMenus();
+    for (const QString& nome : nomes) {
+        SCOPED_TRACE(nome.toStdString());
+        percorrer(nome, {});
+        const auto c = contextos.find(nome);
+        if (c != contextos.end())
+            for (const QString& contexto : c->second) percorrer(nome, contexto);
+    }
+    Registro::descarregarTudo();
+    for (const QString& n : naoPercorridas_) std::printf("not walked: %s\n", n.toUtf8().constData());
+    const auto novos = layout::relatar(QStringLiteral("telas"), area, achados_);
+    EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("telas"), area, novos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, Telas, ::testing::ValuesIn(layout::AREAS),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

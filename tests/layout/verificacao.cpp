@@ -1,0 +1,275 @@
+#include "verificacao.h"
+
+#include "platform/controle_grade.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+
+namespace layout {
+
+namespace {
+
+// Twips become whole pixels, so controls that the layout puts side by side may share a pixel.
+constexpr int FOLGA = 1;
+
+// A caption as it is drawn: "&&" is an ampersand, a single "&" marks the access key.
+QString semMnemonico(const QString& t)
+{
+    QString r;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&') && i + 1 < t.size()) ++i;
+        r += t[i];
+    }
+    return r;
+}
+
+int larguraTexto(const QFontMetrics& m, const QString& texto)
+{
+    int maior = 0;
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) maior = std::max(maior, m.horizontalAdvance(linha));
+    return maior;
+}
+
+int linhasTexto(const QString& texto)
+{
+    return static_cast<int>(texto.count(QLatin1Char('\n'))) + 1;
+}
+
+QString medida(int precisa, int tem)
+{
+    return QStringLiteral("precisa %1 px, tem %2 px").arg(precisa).arg(tem);
+}
+
+// A control whose inside is its own (a text box, a grid, a combo) rather than other controls.
+bool folha(const QWidget& w)
+{
+    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w) ||
+           qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractScrollArea*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QCalendarWidget*>(&w) ||
+           qobject_cast<const QMenuBar*>(&w) || qobject_cast<const QTabBar*>(&w) ||
+           qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
+           qobject_cast<const QProgressBar*>(&w);
+}
+
+class Verificador {
+public:
+    Verificador(QWidget& janela, const QString& tela, const QString& estado)
+        : janela_(janela), tela_(tela), estado_(estado)
+    {
+    }
+
+    std::vector<Achado> executar()
+    {
+        percorrer(janela_);
+        return std::move(achados_);
+    }
+
+private:
+    void achar(const QString& tipo, const QString& controle, const QString& detalhe)
+    {
+        achados_.push_back({tipo, tela_, controle, detalhe, estado_});
+    }
+
+    bool visivel(const QWidget& w) const { return !w.isWindow() && w.isVisibleTo(&janela_); }
+
+    std::vector<QWidget*> filhos(QWidget& c) const
+    {
+        std::vector<QWidget*> r;
+        for (QObject* o : c.children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && visivel(*w)) r.push_back(w);
+        return r;
+    }
+
+    // One container: its visible children are checked, compared with each other, and entered.
+    void percorrer(QWidget& c)
+    {
+        const std::vector<QWidget*> ws = filhos(c);
+        for (QWidget* w : ws) {
+            legenda(*w);
+            if (!qobject_cast<QMenuBar*>(w) && !c.rect().adjusted(-FOLGA, -FOLGA, FOLGA, FOLGA).contains(w->geometry()))
+                achar(FORA, nomeControle(*w),
+                      QStringLiteral("(%1,%2 %3x%4) fora de %5 (%6x%7)")
+                          .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                          .arg(&c == &janela_ ? QStringLiteral("janela") : nomeControle(c))
+                          .arg(c.width()).arg(c.height()));
+        }
+        for (size_t i = 0; i < ws.size(); ++i)
+            for (size_t j = i + 1; j < ws.size(); ++j) {
+                const QRect r = ws[i]->geometry().intersected(ws[j]->geometry());
+                if (r.width() <= FOLGA || r.height() <= FOLGA) continue;
+                QString a = nomeControle(*ws[i]), b = nomeControle(*ws[j]);
+                if (b < a) std::swap(a, b);
+                achar(SOBREPOSTO, a + QStringLiteral(" | ") + b,
+                      QStringLiteral("%1x%2 px em comum").arg(r.width()).arg(r.height()));
+            }
+        for (QWidget* w : ws) {
+            if (auto* abas = qobject_cast<QTabWidget*>(w)) {
+                if (QWidget* pagina = abas->currentWidget(); pagina && visivel(*pagina)) percorrer(*pagina);
+            } else if (auto* pilha = qobject_cast<QStackedWidget*>(w)) {
+                if (QWidget* pagina = pilha->currentWidget(); pagina && visivel(*pagina)) percorrer(*pagina);
+            } else if (!folha(*w)) {
+                percorrer(*w);
+            }
+        }
+    }
+
+    void legenda(QWidget& w)
+    {
+        if (auto* g = qobject_cast<plataforma::ui::Grade*>(&w)) return cabecalhos(*g);
+        if (auto* l = qobject_cast<QLabel*>(&w)) return rotulo(*l);
+        if (auto* b = qobject_cast<QPushButton*>(&w)) return botao(*b, QStyle::SE_PushButtonContents);
+        if (auto* b = qobject_cast<QCheckBox*>(&w)) return botao(*b, QStyle::SE_CheckBoxContents);
+        if (auto* b = qobject_cast<QRadioButton*>(&w)) return botao(*b, QStyle::SE_RadioButtonContents);
+        if (auto* g = qobject_cast<QGroupBox*>(&w)) return moldura(*g);
+        if (auto* a = qobject_cast<QTabWidget*>(&w)) return abas(*a);
+        if (auto* m = qobject_cast<QMenuBar*>(&w)) return barraMenus(*m);
+    }
+
+    void rotulo(QLabel& l)
+    {
+        const QString t = l.text();
+        if (t.isEmpty() || l.textFormat() == Qt::RichText ||
+            (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+            return;
+        const QRect area = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+        const QFontMetrics m = l.fontMetrics();
+        if (l.wordWrap()) {
+            const int precisa = l.heightForWidth(l.width());
+            if (precisa > l.height() + FOLGA) achar(CORTADO, nomeControle(l), QStringLiteral("altura: ") + medida(precisa, l.height()));
+            return;
+        }
+        const int largura = larguraTexto(m, t);
+        if (largura > area.width() + FOLGA) {
+            achar(CORTADO, nomeControle(l), QStringLiteral("\"%1\": ").arg(t.left(40)) + medida(largura, area.width()));
+            return;
+        }
+        const int altura = linhasTexto(t) * m.height();
+        if (altura > area.height() + 2 * FOLGA + m.descent())
+            achar(CORTADO, nomeControle(l), QStringLiteral("\"%1\" altura: ").arg(t.left(40)) + medida(altura, area.height()));
+    }
+
+    void botao(QAbstractButton& b, QStyle::SubElement elemento)
+    {
+        const QString t = semMnemonico(b.text());
+        if (t.isEmpty()) return;
+        QStyleOptionButton opcao;
+        opcao.initFrom(&b);
+        opcao.text = b.text();
+        if (auto* p = qobject_cast<QPushButton*>(&b); p && p->autoDefault())
+            opcao.features |= QStyleOptionButton::AutoDefaultButton;
+        const QRect area = b.style()->subElementRect(elemento, &opcao, &b);
+        const QFontMetrics m = b.fontMetrics();
+        const int largura = larguraTexto(m, t);
+        if (largura > area.width() + FOLGA)
+            achar(CORTADO, nomeControle(b), QStringLiteral("\"%1\": ").arg(t.left(40)) + medida(largura, area.width()));
+        else if (linhasTexto(t) * m.height() > area.height() + 2 * FOLGA + m.descent())
+            achar(CORTADO, nomeControle(b),
+                  QStringLiteral("\"%1\" altura: ").arg(t.left(40)) + medida(linhasTexto(t) * m.height(), area.height()));
+    }
+
+    void moldura(QGroupBox& g)
+    {
+        if (g.title().isEmpty()) return;
+        QStyleOptionGroupBox opcao;
+        opcao.initFrom(&g);
+        opcao.text = g.title();
+        opcao.lineWidth = 1;
+        opcao.midLineWidth = 0;
+        opcao.textAlignment = g.alignment();
+        opcao.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g.isCheckable()) opcao.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (g.isFlat()) opcao.features |= QStyleOptionFrame::Flat;
+        const QRect r = g.style()->subControlRect(QStyle::CC_GroupBox, &opcao, QStyle::SC_GroupBoxLabel, &g);
+        if (r.right() > g.rect().right() - FOLGA || r.left() < 0)
+            achar(CORTADO, nomeControle(g),
+                  QStringLiteral("título \"%1\": ").arg(g.title().left(40)) + medida(r.right() + 1, g.width()));
+    }
+
+    void abas(QTabWidget& a)
+    {
+        QTabBar* barra = a.tabBar();
+        for (int i = 0; i < barra->count(); ++i) {
+            if (!barra->isTabVisible(i)) continue;
+            const QRect r = barra->tabRect(i);
+            const int precisa = barra->fontMetrics().horizontalAdvance(semMnemonico(barra->tabText(i)));
+            if (r.left() < 0 || r.right() > barra->width() - FOLGA || r.width() < precisa)
+                achar(CORTADO, nomeControle(a) + QStringLiteral("[aba %1]").arg(i),
+                      QStringLiteral("aba \"%1\" fora da faixa de %2 px (%3..%4)")
+                          .arg(barra->tabText(i)).arg(barra->width()).arg(r.left()).arg(r.right()));
+        }
+    }
+
+    void cabecalhos(plataforma::ui::Grade& g)
+    {
+        const QFontMetrics m = g.fontMetrics();
+        const int margem = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+        for (int c = 0; c < g.Cols(); ++c) {
+            if (g.isColumnHidden(c) || g.columnWidth(c) <= 0 || g.ColWidth(c) == 0) continue;
+            for (int l = 0; l < g.FixedRows() && l < g.Rows(); ++l) {
+                const QString t = g.TextMatrix(l, c);
+                if (t.isEmpty()) continue;
+                const int precisa = m.horizontalAdvance(t) + margem;
+                if (precisa > g.columnWidth(c) + FOLGA)
+                    achar(CORTADO, nomeControle(g) + QStringLiteral("[col %1]").arg(c),
+                          QStringLiteral("título \"%1\": ").arg(t.left(40)) + medida(precisa, g.columnWidth(c)));
+            }
+        }
+    }
+
+    void barraMenus(QMenuBar& barra)
+    {
+        for (QAction* a : barra.actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            const QRect r = barra.actionGeometry(a);
+            if (r.isEmpty() || r.right() > barra.width() - FOLGA)
+                achar(CORTADO, nomeControle(barra) + QStringLiteral("[%1]").arg(a->objectName()),
+                      QStringLiteral("menu \"%1\" escondido atrás da seta da barra").arg(a->text()));
+        }
+    }
+
+    QWidget& janela_;
+    QString tela_;
+    QString estado_;
+    std::vector<Achado> achados_;
+};
+
+}  // namespace
+
+QString nomeControle(const QWidget& w)
+{
+    if (!w.objectName().isEmpty() && !w.objectName().startsWith(QLatin1String("qt_"))) return w.objectName();
+    const QWidget* pai = w.parentWidget();
+    int n = 0;
+    if (pai)
+        for (QObject* o : pai->children()) {
+            if (o == &w) break;
+            if (o->metaObject() == w.metaObject()) ++n;
+        }
+    QString nome = QString::fromLatin1(w.metaObject()->className()) + QLatin1Char('#') + QString::number(n);
+    if (pai && !pai->isWindow()) nome = nomeControle(*pai) + QLatin1Char('/') + nome;
+    return nome;
+}
+
+std::vector<Achado> verificarJanela(QWidget& janela, const QString& tela, const QString& estado)
+{
+    return Verificador(janela, tela, estado).executar();
+}
+
+}  // namespace layout

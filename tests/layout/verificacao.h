@@ -1,0 +1,38 @@
+#pragma once
+// The layout check of one window as it stands: every visible caption that does not fit its
+// control at the program's font (label, button, check box, option, frame title, tab, grid column
+// heading, menu-bar item behind the chevron), two visible sibling controls that overlap (a
+// container and its children excepted), and a visible control that stands outside its window
+// or its container.
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace layout {
+
+// Kinds of finding.
+inline const QString CORTADO = QStringLiteral("cortado");        // a caption that does not fit
+inline const QString SOBREPOSTO = QStringLiteral("sobreposto");  // two controls over each other
+inline const QString FORA = QStringLiteral("fora");              // outside its window or container
+inline const QString IMPRESSO = QStringLiteral("impresso");      // printed outside the printable area
+
+struct Achado {
+    QString tipo;
+    QString tela;      // the screen (or the printed layout)
+    QString controle;  // the control (two for an overlap, "A | B"), or the printed text's place
+    QString detalhe;   // what was measured
+    QString estado;    // the state it was seen in
+    // What identifies the finding in the allow-lists: kind, screen and control.
+    QString chave() const { return tipo + QLatin1Char(' ') + tela + QLatin1Char(' ') + controle; }
+};
+
+// The findings on `janela` in its present state (named `estado` in them).
+std::vector<Achado> verificarJanela(QWidget& janela, const QString& tela, const QString& estado);
+
+// A control's name in the findings: its objectName, or its kind and place under the nearest
+// named container ("FRAOPCAO/QLabel#2").
+QString nomeControle(const QWidget& w);
+
+}  // namespace layout
