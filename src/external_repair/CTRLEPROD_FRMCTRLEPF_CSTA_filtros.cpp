@@ -306,7 +306,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::AJUSTAR_GRIDPDCIA_CTRLEPF()
         itens = 0;
         LBLITENSELECIONADOS->hide();
         BTIMPRESSAO->hide();
-        const auto colunas = COLUNAS_PDCIA_CTRLEPF();
+        const auto colunas = LEIAUTE_CTRLEPF(ListaCtrlepf::Pendencia);
         services::grade::iniciarLayout(*GRIDDADOS, static_cast<int>(colunas.size()));
         services::grade::disporColunas(*GRIDDADOS, colunas, false);
     });
@@ -327,25 +327,20 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_GRIDPDCIA_CTRLEPF()
 {
     trap("Y-0301-00034", "'CARREGAR_GRIDPDCIA_CTRLEPF", [this] {
         AJUSTAR_GRIDPDCIA_CTRLEPF();
-        db::Recordset rs = LISTAR_PDCIA_CTRLEPF(filtro());
+        const ResultadoListaCtrlepf lista = LISTAR_CTRLEPF(ListaCtrlepf::Pendencia, filtro(), HOJE_CONSULTA_CTRLEPF());
         GRIDDADOS->setRows(1);
-        if (rs.eof()) {
+        if (lista.linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
                      EXCLAMACAO | OK_SOMENTE, QStringLiteral("ATENÇÃO"));
             semResultado();
             return;
         }
-        const QDate hoje = HOJE_CONSULTA_CTRLEPF();
-        for (; !rs.eof(); rs.moveNext()) {
-            services::grade::prepararPrimeiraLinha(*GRIDDADOS);
-            const int linha = GRIDDADOS->Row();
-            GRIDDADOS->setTextMatrix(linha, 0, QString::number(++itens));
-            const QStringList celulas = CELULAS_PDCIA_CTRLEPF(rs, hoje);
-            for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, c + 1, celulas[c]);
-            GRIDDADOS->setRows(GRIDDADOS->Rows() + 1);
-            GRIDDADOS->setRow(linha + 1);
+        GRIDDADOS->setRows(1 + static_cast<int>(lista.linhas.size()));
+        for (const QStringList& celulas : lista.linhas) {
+            const int linha = static_cast<int>(++itens);
+            for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
         }
-        GRIDDADOS->setRows(GRIDDADOS->Rows() - 1);
+        GRIDDADOS->setRow(1);
         GRIDDADOS->setCol(0);  // the list is seen from its first column
         // a kind without its printed list offers no print
         BTIMPRESSAO->setVisible(listasImpressas.count(LBLcREL->text()) > 0);
