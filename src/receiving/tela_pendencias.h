@@ -58,9 +58,9 @@ protected:
     // A process chosen in CMBSEL (in the trap `codigo`, "CMBSEL_Click"): its PSE, the word
     // "INFORMAR" and the start; a report chosen in CMBOPCAO (in the trap `codigo`,
     // "CMBOPCAO_Click"): its code in LBLcREL, the word "RELATORIO" and the start. An empty choice
-    // changes nothing.
-    void escolherProcesso(const char* codigo);
-    void escolherRelatorio(const char* codigo);
+    // changes nothing. What the screen does besides (`tambem`) runs right before the start.
+    void escolherProcesso(const char* codigo, const std::function<void()>& tambem = {});
+    void escolherRelatorio(const char* codigo, const std::function<void()>& tambem = {});
 
     // The orderings of the report: the inbound and general lists (46, 48) sort as offered, the
     // others by time with nothing to choose.
@@ -77,9 +77,11 @@ protected:
     // The print of the listed report: the computer's report printer, the report identified, the
     // printer dialog (cancelled: nothing printed and the print stays offered), `zerar` and then
     // IMPRESSAO for each copy; "NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO" when `impressas`
-    // answers none, else "Relatorios Impressos Com Sucesso !!!!"; `imprimir` hidden.
+    // answers none, else "Relatorios Impressos Com Sucesso !!!!"; `imprimir` hidden. A screen
+    // that knows beforehand whether the selection has a printed report (`existe`) says so at once
+    // when it has none: no dialog, no copies, and the print stays offered.
     void imprimirCopias(plataforma::ui::Botao& imprimir, const std::function<void()>& zerar,
-                        const std::function<long long()>& impressas);
+                        const std::function<long long()>& impressas, const std::function<bool()>& existe = {});
 };
 
 }  // namespace receiving
