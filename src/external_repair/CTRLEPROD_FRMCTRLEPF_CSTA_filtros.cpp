@@ -2,6 +2,7 @@
 // filters and the lists.
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
+#include "filtro_tela_ctrlepf.h"
 
 #include "receiving/filtros_rmr.h"
 
@@ -261,42 +262,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSETOR_Click()
 
 FiltroConsultaCtrlepf CTRLEPROD_FRMCTRLEPF_CSTA::filtro() const
 {
-    FiltroConsultaCtrlepf f;
-    f.cREL = LBLcREL->text();
-    f.FILTRO = CMBFILTRO->Text();
-    f.FORMA = CMBDATA->Text();
-    f.DATA = MSKDATA->Text();
-    f.INICIO = MSKDATAINICIO->Text();
-    f.FIM = MSKDATAFIM->Text();
-    f.FORNECEDOR = CMBFORNECEDOR->Text();
-    f.cFor = LBLcFor->text();
-    f.CLIENTE = LBLCLIENTE->text();
-    f.CRS = LBLCRS->text();
-    f.RMR = TXTRMR->text();
-    f.NR_CTRLEPF = TXTNR_CTRLEPF->text();
-    f.NR_ENVIO = TXTNR_ENVIO->text();
-    f.NR_OS = TXTNR_OS->text();
-    f.SERIE_PECA = TXTSERIE_PECA->text();
-    f.CTRL_INTERNO = TXTCTRL_INTERNO->text();
-    f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
-    f.IDtCTRLEPF = LBLIDtCTRLEPF->text();
-    f.cCSF = LBLcCSF->text();
-    f.sREP = LBLsREP->text();
-    f.CCSP = LBLCCSP->text();
-    f.SPS = LBLSPS->text();
-    f.CODPROD = painel.LBLCODPROD->text();
-    f.DOCFISCAL = TXTDOCFISCAL->text();
-    f.DT_DOCFISCAL = MSKDTDOCFISCAL->Text();
-    f.NR_NFR = TXTNR_NFR->text();
-    f.DT_NFR = MSKDT_NFR->Text();
-    f.NR_NFFAT = TXTNR_NFFAT->text();
-    f.DT_NFFAT = MSKDT_NFFAT->Text();
-    f.NFE = TXTNFE->text();
-    f.DT_NFE = MSKDT_NFE->Text();
-    f.SETOR = CMBSETOR->Text();
+    FiltroConsultaCtrlepf f = FILTRO_DA_TELA_CTRLEPF(*this);
     f.cSetor = cSetor;
-    f.SIT_ITEM = CMBSIT_ITEM->Text();
-    f.ORDENAR = CMBORDENAR->Text();
     return f;
 }
 

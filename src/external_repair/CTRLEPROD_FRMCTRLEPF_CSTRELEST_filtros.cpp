@@ -4,6 +4,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 
+#include "filtro_tela_ctrlepf.h"
 #include "relatorios_ctrlepf.h"
 
 #include "receiving/filtros_rmr.h"
@@ -487,46 +488,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IDENTIFICAR_RELATORIO()
 
 FiltroConsultaCtrlepf CTRLEPROD_FRMCTRLEPF_CSTRELEST::filtro() const
 {
-    FiltroConsultaCtrlepf f;
-    f.cREL = LBLcREL->text();
-    const receiving::FiltroTempo tempo = paineis.tempo();
-    f.FILTRO = tempo.filtro;
-    f.FORMA = tempo.modo;
-    f.DATA = tempo.data;
-    f.INICIO = tempo.inicio;
-    f.FIM = tempo.fim;
-    f.FORNECEDOR = CMBFORNECEDOR->Text();
-    f.cFor = LBLcFor->text();
-    f.CLIENTE = LBLCLIENTE->text();
-    f.CRS = LBLCRS->text();
-    f.RMR = TXTRMR->text();
-    f.NR_CTRLEPF = TXTNR_CTRLEPF->text();
-    f.NR_ENVIO = TXTNR_ENVIO->text();
-    f.NR_OS = TXTNR_OS->text();
-    f.SERIE_PECA = TXTSERIE_PECA->text();
-    f.CTRL_INTERNO = TXTCTRL_INTERNO->text();
-    f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
-    f.IDtCTRLEPF = LBLIDtCTRLEPF->text();
-    f.cCSF = LBLcCSF->text();
-    f.sREP = LBLsREP->text();
-    f.CCSP = LBLCCSP->text();
-    f.SPS = LBLSPS->text();
-    f.CODPROD = painel.LBLCODPROD->text();
-    f.DOCFISCAL = TXTDOCFISCAL->text();
-    f.DT_DOCFISCAL = MSKDTDOCFISCAL->Text();
-    f.NR_NFR = TXTNR_NFR->text();
-    f.DT_NFR = MSKDT_NFR->Text();
-    f.NR_NFFAT = TXTNR_NFFAT->text();
-    f.DT_NFFAT = MSKDT_NFFAT->Text();
-    f.NFE = TXTNFE->text();
-    f.DT_NFE = MSKDT_NFE->Text();
-    f.SIT_ITEM = CMBSIT_ITEM->Text();
-    f.ORDENAR = CMBORDENAR->Text();
-    f.RMX = TXTRMX->text();
-    f.NR_RMT = TXTNR_RMT->text();
-    f.NR_FISCAL = TXTNR_FISCAL->text();
-    f.RMR_RET = TXTRMR_RET->text();
-    return f;
+    return FILTRO_DA_TELA_CTRLEPF(*this);
 }
 
 }  // namespace external_repair

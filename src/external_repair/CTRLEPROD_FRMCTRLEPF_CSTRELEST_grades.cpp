@@ -43,12 +43,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::mostrarResultado()
     BTIMPRESSAO->show();
     BTEXCEL->show();
     BTPESQUISAR->hide();
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
-    LBLITENSELECIONADOS->show();
-    TABGERAL->setTabVisible(ABA_RESULTADO, true);
-    FRARESULTADO->show();
-    GRIDDADOS->show();
-    TABGERAL->setTab(ABA_RESULTADO);
+    mostrarLista(*TABGERAL, ABA_RESULTADO, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS);
 }
 
 // Nothing found: the message, the result and its buttons hidden, the grid emptied under the
@@ -172,12 +167,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDDADOS_CTRLS()
         }
         preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
         GRIDDADOS->setCol(0);
-        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
-        LBLITENSELECIONADOS->show();
-        TABGERAL->setTabVisible(ABA_RESULTADO, true);
-        FRARESULTADO->show();
-        GRIDDADOS->show();
-        TABGERAL->setTab(ABA_RESULTADO);
+        mostrarLista(*TABGERAL, ABA_RESULTADO, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS);
     });
 }
 
@@ -207,12 +197,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPDCIA_FISCAL()
     trap("D147168", "CARREGAR_GRIDPDCIA_FISCAL", [this] {
         receiving::FiltroPendencia f;
         f.cREL = LBLcREL->text();
-        const receiving::FiltroTempo tempo = paineis.tempo();
-        f.filtroData = tempo.filtro;
-        f.modoData = tempo.modo;
-        f.data = tempo.data;
-        f.dataInicio = tempo.inicio;
-        f.dataFim = tempo.fim;
+        f.tempo(paineis.tempo());
         f.razaoEscolhida = !LBLCLIENTE->text().isEmpty() && !LBLCRS->text().isEmpty();
         f.IDtRS = LBLIDtRS->text();
         f.IDcRS = LBLIDcRS->text();

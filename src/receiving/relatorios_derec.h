@@ -3,6 +3,8 @@
 // check before a search, the printout chosen for a report, the grid layouts of the pending list
 // and the item-by-item search of the pending return-note items.
 
+#include "filtros_rmr.h"
+
 #include "platform/valor.h"
 
 #include <QDate>
@@ -77,6 +79,15 @@ std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matr
 // ----- item-by-item search
 
 struct FiltroPendencia {
+    // the date criteria as the date panel holds them
+    void tempo(const FiltroTempo& t)
+    {
+        filtroData = t.filtro;
+        modoData = t.modo;
+        data = t.data;
+        dataInicio = t.inicio;
+        dataFim = t.fim;
+    }
     QString cREL;
     // date: column kind ("EMISSÃO", "NF ENTRADA"), mode and boxes
     QString filtroData, modoData, data, dataInicio, dataFim;

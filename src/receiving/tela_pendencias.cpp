@@ -100,6 +100,16 @@ void TelaPendencias::consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesqui
     G_VER = QStringLiteral("VER");
 }
 
+void TelaPendencias::mostrarLista(Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem)
+{
+    contagem.setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
+    contagem.show();
+    abas.setTabVisible(aba, true);
+    moldura.show();
+    grade.show();
+    abas.setTab(aba);
+}
+
 void TelaPendencias::imprimirCopias(Botao& imprimir, const std::function<void()>& zerar,
                                     const std::function<long long()>& impressas, const std::function<bool()>& existe)
 {

@@ -74,6 +74,10 @@ protected:
     // message and G_VER "VER", else G_VER empty.
     void consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesquisa pedido);
 
+    // A list shown: its row count (CONTADOR_ITENS) in `contagem` ("Foram selecionados >> n
+    // Items"), the page `aba` with its frame and grid shown and brought to the front.
+    void mostrarLista(plataforma::ui::Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem);
+
     // The print of the listed report: the computer's report printer, the report identified, the
     // printer dialog (cancelled: nothing printed and the print stays offered), `zerar` and then
     // IMPRESSAO for each copy; "NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO" when `impressas`
