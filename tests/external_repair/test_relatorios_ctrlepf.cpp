@@ -641,6 +641,17 @@ TEST_F(RelatoriosCtrlepf, AHeadquartersSupplierOpensTheBranchPickerAndTheBranchC
     EXPECT_EQ(t.legenda("LBLCMZFOR"), "6673");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(t), QStringList{"8647"});
+
+    // a party of no headquarters code, then a name that finds no party: nothing of the earlier one stays
+    aba(t);
+    clicar(t, "LBLFORNECEDOR");
+    escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA");
+    EXPECT_EQ(t.legenda("LBLCMZFOR"), "");
+    clicar(t, "LBLFORNECEDOR");
+    escolherTexto(t, "CMBFORNECEDOR", "FILIAL AVULSA");
+    for (const char* r : {"LBLcFor", "LBLIDcRSFOR", "LBLCMZFOR", "LBLMATRIZ_FOR", "LBLFORNECEDOR"})
+        EXPECT_EQ(t.legenda(r), "") << r;
+    EXPECT_TRUE(t.visivel("FRARAZAOSOCIAL"));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ void carregarRelatoriosEpf()
     executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (6661, 'PN-6661B', 'E')");
     executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
              "(6682, 1, 1, 'CLIENTE SEGUNDO LTDA', 'E')");
+    executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, TF_S, SIT_REG) VALUES "
+             "(6675, 4, 4, NULL, 'FILIAL AVULSA', 'S', 'E')");
     executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
              "(6663, '6663', 'PLACA CONSULTA GAMA', 'S', 'E')");
     executar("INSERT IGNORE INTO os_ctrlepf_ztrccsf (cCSF, CONTA_SERFOR, SIT_REG) VALUES "

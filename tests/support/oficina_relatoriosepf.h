@@ -9,7 +9,9 @@
 // FATURAMENTO", 121 "FATURA E RETORNO", 135 "FATURADOS" of 7665. Statuses 385 and 390 are the
 // return statuses (RETF). Exit-control type 1 "ROD"; product 6661's repair remark "TROCAR
 // CAPACITOR" and its second customer part number "PN-6661B".
-// Supplier accounts 1 "CONTRATO" and 3 "SEM CONTRATO"; service product 6663 "PLACA CONSULTA GAMA"
+// A branch supplier 6675 "FILIAL AVULSA" of its own name (the supplier list offers it, the choice
+// finds no party of that name). Supplier accounts 1 "CONTRATO" and 3 "SEM CONTRATO"; service
+// product 6663 "PLACA CONSULTA GAMA"
 // (code "6663", no customer part number).
 // Records beside the query's: 8648 at 385 of order 6648 (product 6663) in dispatch 6651 (OFICINA
 // BETA). Supplier
