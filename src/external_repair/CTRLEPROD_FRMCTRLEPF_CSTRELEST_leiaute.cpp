@@ -123,14 +123,14 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarPesquisa(QWidget* pagina)
                                         "NO LABEL");
 
     // the supplier and the customer: the choice, or the name chosen (a click undoes it)
-    tabela<Moldura>(p, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 120, 5415, 1215, "FORNECEDOR"},
-                        {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 120, 5415, 1215, "RAZAO SOCIAL SELECIONADA"},
-                        {&FRACLIENTE, "FRACLIENTE", 5760, 120, 5535, 1215, "CLIENTE"},
-                        {&FRACLIENTE_SEL, "FRACLIENTE_SEL", 5760, 120, 5535, 1215, "RAZAO SOCIAL SELECIONADA"}});
-    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBFORNECEDOR, "CMBFORNECEDOR", 120, 480, 5175, 315}});
-    tabela<Rotulo>(FRAMOSTRARRS, {{&LBLFORNECEDOR, "LBLFORNECEDOR", 120, 360, 5175, 675}});
-    tabela<Combo>(FRACLIENTE, {{&CMBCLIENTE, "CMBCLIENTE", 120, 480, 5295, 315}});
-    tabela<Rotulo>(FRACLIENTE_SEL, {{&LBLCLIENTE, "LBLCLIENTE", 120, 360, 5295, 675}});
+    tabela<Moldura>(p, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 100, 5415, 1000, "FORNECEDOR"},
+                        {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 100, 5415, 1000, "RAZAO SOCIAL SELECIONADA"},
+                        {&FRACLIENTE, "FRACLIENTE", 5760, 100, 5535, 1000, "CLIENTE"},
+                        {&FRACLIENTE_SEL, "FRACLIENTE_SEL", 5760, 100, 5535, 1000, "RAZAO SOCIAL SELECIONADA"}});
+    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBFORNECEDOR, "CMBFORNECEDOR", 120, 420, 5175, 315}});
+    tabela<Rotulo>(FRAMOSTRARRS, {{&LBLFORNECEDOR, "LBLFORNECEDOR", 120, 300, 5175, 640}});
+    tabela<Combo>(FRACLIENTE, {{&CMBCLIENTE, "CMBCLIENTE", 120, 420, 5295, 315}});
+    tabela<Rotulo>(FRACLIENTE_SEL, {{&LBLCLIENTE, "LBLCLIENTE", 120, 300, 5295, 640}});
     for (Rotulo* nome : {LBLFORNECEDOR, LBLCLIENTE}) {
         nome->setToolTip(dica);
         nome->setWordWrap(true);
@@ -138,37 +138,38 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarPesquisa(QWidget* pagina)
     FRAMOSTRARRS->hide();
     FRACLIENTE_SEL->hide();
 
-    // the date, the product and the own fiscal document
-    paineis.criarDatas(p, 120, 1440);
-    painel.criar(p, 120, 2860, 6600);
-    tabela<Moldura>(p, {{&FRADOCUMENTOFISCAL, "FRADOCUMENTOFISCAL", 6840, 2860, 4560, 1500,
+    // the date (its boxes end before the own fiscal document), the product
+    paineis.criarDatas(p, 120, 1160);
+    paineis.FRADATAS->resize(px(8040), px(1150));
+    tabela<Moldura>(p, {{&FRADOCUMENTOFISCAL, "FRADOCUMENTOFISCAL", 8220, 1160, 3180, 1150,
                          "DOCUMENTO FISCAL -REMESSA"}});
     tabela<Rotulo>(FRADOCUMENTOFISCAL,
-                   {{&LBLMDOCUMENTO, "LBLMDOCUMENTO", 120, 300, 4320, 285, "DOCUMENTO FISCAL - PROPRIO"}});
-    tabela<CaixaTexto>(FRADOCUMENTOFISCAL, {{&TXTDOCFISCAL, "TXTDOCFISCAL", 120, 660, 2000, 315}});
-    tabela<MascaraEdicao>(FRADOCUMENTOFISCAL, {{&MSKDTDOCFISCAL, "MSKDTDOCFISCAL", 2280, 660, 1500, 315}});
+                   {{&LBLMDOCUMENTO, "LBLMDOCUMENTO", 90, 300, 3030, 255, "DOCUMENTO FISCAL - PROPRIO"}});
+    tabela<CaixaTexto>(FRADOCUMENTOFISCAL, {{&TXTDOCFISCAL, "TXTDOCFISCAL", 120, 640, 1600, 315}});
+    tabela<MascaraEdicao>(FRADOCUMENTOFISCAL, {{&MSKDTDOCFISCAL, "MSKDTDOCFISCAL", 1800, 640, 1260, 315}});
+    painel.criar(p, 120, 2370, 11280);
 
     // the report's options
-    tabela<Moldura>(p, {{&FRARELATORIO, "FRARELATORIO", 120, 4440, 7800, 780, "OPÇOES RELATORIO"}});
-    tabela<Opcao>(FRARELATORIO, {{&OPTSINTETICO, "OPTSINTETICO", 120, 230, 2200, 255, "RELATORIO SINTETICO"},
-                                 {&OPTANALITICO, "OPTANALITICO", 120, 490, 2200, 255, "RELATORIO ANALITICO"}});
+    tabela<Moldura>(p, {{&FRARELATORIO, "FRARELATORIO", 120, 3930, 11280, 800, "OPÇOES RELATORIO"}});
+    tabela<Opcao>(FRARELATORIO, {{&OPTSINTETICO, "OPTSINTETICO", 120, 250, 2600, 255, "RELATORIO SINTETICO"},
+                                 {&OPTANALITICO, "OPTANALITICO", 120, 515, 2600, 255, "RELATORIO ANALITICO"}});
     OPTANALITICO->setValue(true);
-    tabela<Moldura>(FRARELATORIO, {{&FRAAGRUPAR, "FRAAGRUPAR", 2400, 120, 1500, 600, "AGRUPAR"}});
-    tabela<Combo>(FRAAGRUPAR, {{&CMBAGRUPAR, "CMBAGRUPAR", 60, 240, 1380, 315}});
-    tabela<Rotulo>(FRARELATORIO, {{nullptr, "LBLMORDENAR", 4000, 170, 1600, 255, "ORDENAR POR"},
-                                  {nullptr, "LBLMRELATORIO", 5700, 170, 1000, 255, "Relatorio"},
-                                  {nullptr, "LBLMGRID", 6800, 170, 900, 255, "Grid"}});
-    tabela<Combo>(FRARELATORIO, {{&CMBORDENAR, "CMBORDENAR", 4000, 420, 1600, 315},
-                                 {&CMBRELATORIO, "CMBRELATORIO", 5700, 420, 1000, 315},
-                                 {&CMBGRID, "CMBGRID", 6800, 420, 900, 315}});
+    tabela<Moldura>(FRARELATORIO, {{&FRAAGRUPAR, "FRAAGRUPAR", 2800, 100, 1600, 640, "AGRUPAR"}});
+    tabela<Combo>(FRAAGRUPAR, {{&CMBAGRUPAR, "CMBAGRUPAR", 60, 260, 1480, 315}});
+    tabela<Rotulo>(FRARELATORIO, {{nullptr, "LBLMORDENAR", 4600, 160, 2000, 255, "ORDENAR POR"},
+                                  {nullptr, "LBLMRELATORIO", 6800, 160, 1500, 255, "Relatorio"},
+                                  {nullptr, "LBLMGRID", 8500, 160, 1800, 255, "Grid"}});
+    tabela<Combo>(FRARELATORIO, {{&CMBORDENAR, "CMBORDENAR", 4600, 410, 2000, 315},
+                                 {&CMBRELATORIO, "CMBRELATORIO", 6800, 410, 1500, 315},
+                                 {&CMBGRID, "CMBGRID", 8500, 410, 1800, 315}});
 
     // the accounts
-    tabela<Rotulo>(p, {{&LBLMcCSF, "LBLMcCSF", 8040, 4440, 1620, 255, "cCSF-CODIGO DE SERVIÇO FORNECEDOR"},
-                       {nullptr, "LBLMCCSP", 9780, 4440, 1620, 255, "CCSP-CODIGO DE SERVIÇO PRODUTO"}});
+    tabela<Rotulo>(p, {{&LBLMcCSF, "LBLMcCSF", 120, 4840, 3560, 255, "cCSF-CODIGO DE SERVIÇO FORNECEDOR"},
+                       {nullptr, "LBLMCCSP", 5760, 4840, 3420, 255, "CCSP-CODIGO DE SERVIÇO PRODUTO"}});
     LBLMcCSF->setToolTip(
         QStringLiteral("cCSF-CODIGO DE SERVIÇO DO FORNECEDOR -TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUAL"));
-    tabela<Combo>(p, {{&CMBCONTA_SERFOR, "CMBCONTA_SERFOR", 8040, 4720, 1620, 315},
-                      {&CMBNOME_CCSP, "CMBNOME_CCSP", 9780, 4720, 1620, 315}});
+    tabela<Combo>(p, {{&CMBCONTA_SERFOR, "CMBCONTA_SERFOR", 3720, 4800, 1920, 315},
+                      {&CMBNOME_CCSP, "CMBNOME_CCSP", 9240, 4800, 2040, 315}});
 
     // picked from their lists, never typed
     for (Combo* c : {CMBORDENAR, CMBRELATORIO, CMBGRID, CMBAGRUPAR, CMBCONTA_SERFOR, CMBNOME_CCSP,
@@ -182,62 +183,63 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarDetalhes(QWidget* pagina)
     QWidget* d = FRAFILTRAR_DETALHES;
 
     // the code combos, each under its caption
-    tabela<Rotulo>(d, {{&LBLMIDtCTRLEPF, "LBLMIDtCTRLEPF", 120, 120, 3600, 255, "TIPO DE CTRLEPF"},
-                       {&LBLMsREP, "LBLMsREP", 120, 800, 3600, 255, "POSIÇÃO DE REPARO"},
-                       {&LBLMSPS, "LBLMSPS", 120, 1480, 3600, 255, "STATUS PROCESSO MERIDANO-STATUS CTRLEPF"},
-                       {nullptr, "LBLMSIT_ITEM", 120, 2160, 3600, 255, "SITUAÇÃO DO ITEM"}});
+    tabela<Rotulo>(d, {{&LBLMIDtCTRLEPF, "LBLMIDtCTRLEPF", 120, 120, 4200, 255, "TIPO DE CTRLEPF"},
+                       {&LBLMsREP, "LBLMsREP", 120, 800, 4200, 255, "POSIÇÃO DE REPARO"},
+                       {&LBLMSPS, "LBLMSPS", 120, 1480, 4310, 255, "STATUS PROCESSO MERIDANO-STATUS CTRLEPF"},
+                       {nullptr, "LBLMSIT_ITEM", 120, 2160, 4200, 255, "SITUAÇÃO DO ITEM"}});
     LBLMIDtCTRLEPF->setToolTip(QStringLiteral("TIPO DE CTRLEPF-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
     LBLMsREP->setToolTip(QStringLiteral("POSIÇÃO DE REPARO-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
     LBLMSPS->setToolTip(QStringLiteral("STATUS DO SISTEMA MERIDANO-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
-    tabela<Combo>(d, {{&CMBTIPO_CTRLEPF, "CMBTIPO_CTRLEPF", 120, 400, 3600, 315},
-                      {&CMBPOSICAO_REPARO, "CMBPOSICAO_REPARO", 120, 1080, 3600, 315},
-                      {&CMBSTATUS, "CMBSTATUS", 120, 1760, 3600, 315},
-                      {&CMBSIT_ITEM, "CMBSIT_ITEM", 120, 2440, 3600, 315}});
+    tabela<Combo>(d, {{&CMBTIPO_CTRLEPF, "CMBTIPO_CTRLEPF", 120, 400, 4200, 315},
+                      {&CMBPOSICAO_REPARO, "CMBPOSICAO_REPARO", 120, 1080, 4200, 315},
+                      {&CMBSTATUS, "CMBSTATUS", 120, 1760, 4200, 315},
+                      {&CMBSIT_ITEM, "CMBSIT_ITEM", 120, 2440, 4200, 315}});
     for (Combo* c : {CMBTIPO_CTRLEPF, CMBPOSICAO_REPARO, CMBSTATUS, CMBSIT_ITEM}) c->setEditable(false);
     ocultos(d, {{&LBLSPS, "LBLSPS"}});
 
-    // the numbers, each under its caption
+    // the numbers and serials, each under its caption
     struct Campo {
         CaixaTexto** membro;
         const char* nome;
         const char* legenda;
-        int x, y;
+        int x, y, largura;
     };
     const Campo campos[] = {
-        {&TXTNR_OS, "TXTNR_OS", "ORDEM DE SERVIÇO", 3840, 120},
-        {&TXTCTRL_INTERNO, "TXTCTRL_INTERNO", "CONTROLE INTERNO", 5760, 120},
-        {&TXTSERIE_PECA, "TXTSERIE_PECA", "SERIE FABRICANTE (NR_SERIE)", 7680, 120},
-        {&TXTSERIAL_CLIENTE, "TXTSERIAL_CLIENTE", "SERIAL CLIENTE", 9600, 120},
-        {&TXTRMR, "TXTRMR", "RMR", 3840, 800},
-        {&TXTNR_CTRLEPF, "TXTNR_CTRLEPF", "CTRLEPF", 5760, 800},
-        {&TXTNR_ENVIO, "TXTNR_ENVIO", "ENVIO", 7680, 800},
-        {&TXTRMX, "TXTRMX", "RMX", 9600, 800},
-        {&TXTNR_RMT, "TXTNR_RMT", "RMT", 3840, 1480},
-        {&TXTNR_FISCAL, "TXTNR_FISCAL", "NR FISCAL", 5760, 1480},
+        {&TXTNR_OS, "TXTNR_OS", "ORDEM DE SERVIÇO", 4440, 120, 2200},
+        {&TXTCTRL_INTERNO, "TXTCTRL_INTERNO", "CONTROLE INTERNO", 6760, 120, 2200},
+        {&TXTRMR, "TXTRMR", "RMR", 9080, 120, 2200},
+        {&TXTSERIE_PECA, "TXTSERIE_PECA", "SERIE FABRICANTE (NR_SERIE)", 4440, 800, 3400},
+        {&TXTSERIAL_CLIENTE, "TXTSERIAL_CLIENTE", "SERIAL CLIENTE", 7960, 800, 3320},
+        {&TXTNR_CTRLEPF, "TXTNR_CTRLEPF", "CTRLEPF", 4440, 1480, 2200},
+        {&TXTNR_ENVIO, "TXTNR_ENVIO", "ENVIO", 6760, 1480, 2200},
+        {&TXTRMX, "TXTRMX", "RMX", 9080, 1480, 2200},
+        {&TXTNR_RMT, "TXTNR_RMT", "RMT", 4440, 2160, 2200},
+        {&TXTNR_FISCAL, "TXTNR_FISCAL", "NR FISCAL", 6760, 2160, 2200},
     };
     for (const Campo& c : campos) {
-        Rotulo* r = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(c.nome).mid(3), c.x, c.y, 1800, 255, d);
+        Rotulo* r =
+            criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(c.nome).mid(3), c.x, c.y, c.largura, 255, d);
         r->setText(QString::fromUtf8(c.legenda));
-        *c.membro = criar<CaixaTexto>(QString::fromLatin1(c.nome), c.x, c.y + 280, 1800, 315, d);
+        *c.membro = criar<CaixaTexto>(QString::fromLatin1(c.nome), c.x, c.y + 280, c.largura, 315, d);
     }
 
     // the entry note, the return note and the billing note, each under its caption label
-    tabela<Moldura>(d, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 3840, 2160, 3720, 1200, ""},
-                        {&FRANOTA_RETORNO, "FRANOTA_RETORNO", 7680, 2160, 3720, 1200, ""}});
-    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 200, 3480, 255,
+    tabela<Moldura>(d, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 4440, 2840, 3420, 1200, ""},
+                        {&FRANOTA_RETORNO, "FRANOTA_RETORNO", 7980, 2840, 3420, 1200, ""}});
+    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 200, 3180, 255,
                                      "NFE-NOTA FISCAL DE ENTRADA"}});
-    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNFE, "TXTNFE", 120, 600, 1800, 315}});
-    tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 2040, 600, 1500, 315}});
+    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNFE, "TXTNFE", 120, 600, 1700, 315}});
+    tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 1940, 600, 1300, 315}});
     TXTNFE->setLimiteDigitacao(9);
-    tabela<Rotulo>(FRANOTA_RETORNO, {{&LBLMNFRETORNO, "LBLMNFRETORNO", 120, 200, 3480, 255,
+    tabela<Rotulo>(FRANOTA_RETORNO, {{&LBLMNFRETORNO, "LBLMNFRETORNO", 120, 200, 3180, 255,
                                       "NFR-NOTA FISCAL DE RETORNO"}});
-    tabela<CaixaTexto>(FRANOTA_RETORNO, {{&TXTRMR_RET, "TXTRMR_RET", 120, 600, 1000, 315},
-                                         {&TXTNR_NFR, "TXTNR_NFR", 1200, 600, 1200, 315}});
-    tabela<MascaraEdicao>(FRANOTA_RETORNO, {{&MSKDT_NFR, "MSKDT_NFR", 2480, 600, 1120, 315}});
+    tabela<CaixaTexto>(FRANOTA_RETORNO, {{&TXTRMR_RET, "TXTRMR_RET", 120, 600, 900, 315},
+                                         {&TXTNR_NFR, "TXTNR_NFR", 1080, 600, 1100, 315}});
+    tabela<MascaraEdicao>(FRANOTA_RETORNO, {{&MSKDT_NFR, "MSKDT_NFR", 2240, 600, 1060, 315}});
     TXTRMR_RET->setToolTip(QStringLiteral("RMR-RETORNO"));
-    tabela<Rotulo>(d, {{&LBLMNFFAT, "LBLMNFFAT", 3840, 3480, 3720, 255, "NFE-NOTA FISCAL DE FATURA"}});
-    tabela<CaixaTexto>(d, {{&TXTNR_NFFAT, "TXTNR_NFFAT", 3840, 3760, 1800, 315}});
-    tabela<MascaraEdicao>(d, {{&MSKDT_NFFAT, "MSKDT_NFFAT", 5760, 3760, 1500, 315}});
+    tabela<Rotulo>(d, {{&LBLMNFFAT, "LBLMNFFAT", 4440, 4160, 3420, 255, "NFE-NOTA FISCAL DE FATURA"}});
+    tabela<CaixaTexto>(d, {{&TXTNR_NFFAT, "TXTNR_NFFAT", 4440, 4440, 1700, 315}});
+    tabela<MascaraEdicao>(d, {{&MSKDT_NFFAT, "MSKDT_NFFAT", 6240, 4440, 1300, 315}});
 
     for (MascaraEdicao* m : {MSKDT_NFE, MSKDT_NFR, MSKDT_NFFAT, MSKDTDOCFISCAL}) m->setMaskValue("##/##/####");
 }
@@ -257,19 +259,19 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarAgrupamento(QWidget* pagina)
 {
     tabela<Moldura>(pagina, {{&FRAAGRUPAMENTO, "FRAAGRUPAMENTO", 60, 60, L, A, "OPÇOES DE AGRUPAMENTO"}});
     tabela<Marcador>(FRAAGRUPAMENTO,
-                     {{&CHKAGRP_NFFAT, "CHKAGRP_NFFAT", 240, 360, 5400, 285, "NOTA FISCAL DE FATURA"},
-                      {&CHKAGRP_NFS, "CHKAGRP_NFS", 240, 720, 5400, 285, "NOTA FISCAL DE SAIDA"},
-                      {&CHKAGRP_CCSF, "CHKAGRP_CCSF", 240, 1080, 5400, 285, "cCSF-CODIGO CONTA SERVIÇO FORNECEDOR"},
-                      {&CHKAGRP_STATUS, "CHKAGRP_STATUS", 240, 1440, 5400, 285, "STATUS DO PROCESSO MERIDANO"},
-                      {&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", 240, 1800, 5400, 285, "RAZÃO SOCIAL"},
-                      {&CHKAGRP_PRODUTO, "CHKAGRP_PRODUTO", 5880, 360, 5400, 285, "PRODUTO"},
-                      {&CHKAGRP_ENVIO, "CHKAGRP_ENVIO", 5880, 720, 5400, 285, "ENVIO"},
-                      {&CHKAGRP_REMESSA, "CHKAGRP_REMESSA", 5880, 1080, 5400, 285, "REMESSA"},
-                      {&CHKAGRP_NFR, "CHKAGRP_NFR", 5880, 1440, 5400, 285, "NOTA FISCAL DE RETORNO"}});
+                     {{&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", 240, 360, 5400, 285, "RAZÃO SOCIAL"},
+                      {&CHKAGRP_PRODUTO, "CHKAGRP_PRODUTO", 240, 720, 5400, 285, "PRODUTO"},
+                      {&CHKAGRP_STATUS, "CHKAGRP_STATUS", 240, 1080, 5400, 285, "STATUS DO PROCESSO MERIDANO"},
+                      {&CHKAGRP_NFFAT, "CHKAGRP_NFFAT", 5880, 360, 5400, 285, "NOTA FISCAL DE FATURA"},
+                      {&CHKAGRP_NFS, "CHKAGRP_NFS", 5880, 720, 5400, 285, "NOTA FISCAL DE SAIDA"},
+                      {&CHKAGRP_CCSF, "CHKAGRP_CCSF", 5880, 1080, 5400, 285, "cCSF-CODIGO CONTA SERVIÇO FORNECEDOR"},
+                      {&CHKAGRP_ENVIO, "CHKAGRP_ENVIO", 5880, 1440, 5400, 285, "ENVIO"},
+                      {&CHKAGRP_REMESSA, "CHKAGRP_REMESSA", 5880, 1800, 5400, 285, "REMESSA"},
+                      {&CHKAGRP_NFR, "CHKAGRP_NFR", 5880, 2160, 5400, 285, "NOTA FISCAL DE RETORNO"}});
     // the groupings the work table has no column for are not offered
     for (Marcador* m : {CHKAGRP_NFFAT, CHKAGRP_NFS, CHKAGRP_CCSF, CHKAGRP_ENVIO, CHKAGRP_REMESSA, CHKAGRP_NFR})
         m->hide();
-    tabela<Rotulo>(FRAAGRUPAMENTO, {{&LBLAJUDASINTETICO, "LBLAJUDASINTETICO", 240, 2400, 11040, 2400, ""}});
+    tabela<Rotulo>(FRAAGRUPAMENTO, {{&LBLAJUDASINTETICO, "LBLAJUDASINTETICO", 240, 2640, 11040, 2000, ""}});
     LBLAJUDASINTETICO->setWordWrap(true);
     LBLAJUDASINTETICO->setText(QStringLiteral(
         "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E EXCLUISIVAMENTE,A "
