@@ -203,7 +203,8 @@ CREATE TABLE meridano_doc_relatorio (
   cREL INT NULL,
   RELATORIO VARCHAR(255) NULL,
   SIT_REG CHAR(1) NULL,
-  PSE INT NULL
+  PSE INT NULL,
+  AJUDA TEXT NULL  -- the report's help text, shown when it is chosen
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE meridano_doc_relatorio_pse (

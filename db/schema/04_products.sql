@@ -313,7 +313,8 @@ CREATE TABLE sis_produto_servico (
   QTD_ETQPROD DECIMAL(19,4) NULL,
   SIT_REG CHAR(1) NULL,
   cMODE INT NULL,
-  PRZ_CARGA VARCHAR(255) NULL
+  PRZ_CARGA VARCHAR(255) NULL,
+  OBS_TECREPARO TEXT NULL  -- the technicians' repair remark on the product
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_servico_eqp (

@@ -26,7 +26,8 @@ CREATE TABLE fatlog_arqrelfat (
   DT_EM DATE NULL,
   SPS INT NULL,
   SIT_REG CHAR(1) NULL,
-  IDpRnf INT NULL
+  IDpRnf INT NULL,
+  KEY ix_fatlog_arqrelfat_idfat (IDFat)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fatlog_fatfiscal (
@@ -58,7 +59,9 @@ CREATE TABLE fatlog_fatfiscal (
 CREATE TABLE fatlog_fatfiscal_relfat (
   NR_FAT INT NULL,
   IDFat INT NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  KEY ix_fatlog_fatfiscal_relfat_idfat (IDFat),
+  KEY ix_fatlog_fatfiscal_relfat_nr_fat (NR_FAT)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fatlog_faturamento (
@@ -84,5 +87,6 @@ CREATE TABLE fatlog_faturamento (
   vTotIPI DECIMAL(19,4) NULL,
   mDFat VARCHAR(255) NULL,
   NR_CTRLS INT NULL,
-  NR_ERM INT NULL
+  NR_ERM INT NULL,
+  KEY ix_fatlog_faturamento_nfat (nFat)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

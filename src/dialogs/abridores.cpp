@@ -55,8 +55,9 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BtSalvar", true}, {"FRAFAMILIA", true}},
          "CARREGAR_FAMILIA"},
         {"CADASTRO PN_CLIENTE", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, {}},
+        // the report screen offers its search again (the print and the export go until then)
         {"RELATORIO CTRLEPF", PRODUTO,
-         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, "ATUALIZAR_PESQUISA"},
         {"ENVIO-CTRLEPF", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         // the query offers its search again (the print and the export go until then)
@@ -105,6 +106,9 @@ const std::vector<PreparoFilial>& PREPAROS_FILIAL()
         {"CADASTRO PARTN", C, "LBLCRS", "LBLRAZAOSOCIAL", "LBLIDtRS", O::Manter},
         {"CSTA CTRLEPF", C, "LBLCMZ", "LBLMATRIZ", "LBLIDtRS", O::Mostrar},
         {"CSTA CTRLEPF", LadoParte::Fornecedor, "LBLCMZFOR", "LBLMATRIZ_FOR", "LBLIDtRSFOR", O::Mostrar},
+        // the report screen: the branches of the headquarters chosen on either side
+        {"RELATORIO CTRLEPF", C, "LBLCRS", "LBLCLIENTE", "LBLIDtRS", O::Mostrar},
+        {"RELATORIO CTRLEPF", LadoParte::Fornecedor, "LBLcFor", "LBLFORNECEDOR", "LBLIDtRSFOR", O::Mostrar},
     };
     return tabela;
 }
@@ -130,6 +134,9 @@ const std::vector<ConfirmacaoFilial>& CONFIRMACOES_FILIAL()
         // the query takes a branch itself (LBLFILIAL_TIPO "FILIAL"); "MATRIZ …" keeps the headquarters
         {"CSTA CTRLEPF", C, "LBLFILIAL_CRS", "LBLFILIAL_TIPO", "LBLFILIAL_NOME"},
         {"CSTA CTRLEPF", LadoParte::Fornecedor, "LBLFILIAL_CRS", "LBLFILIAL_TIPO", "LBLFILIAL_NOME"},
+        // the report screen: the branch chosen becomes that side's party (code and name)
+        {"RELATORIO CTRLEPF", C, "LBLCRS", {}, "LBLCLIENTE", {}},
+        {"RELATORIO CTRLEPF", LadoParte::Fornecedor, "LBLcFor", {}, "LBLFORNECEDOR", {}},
     };
     return tabela;
 }

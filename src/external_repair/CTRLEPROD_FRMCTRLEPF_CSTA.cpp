@@ -454,7 +454,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::BTPESQUISAR_Click()
         switch (RELATORIO_CTRLEPF(LBLcREL->text()).lista) {
         case ListaCtrlepf::Pendencia: CARREGAR_GRIDPDCIA_CTRLEPF(); break;
         case ListaCtrlepf::Geral: CARREGAR_GRIDPGERAL_CTRLEPF(); break;
-        case ListaCtrlepf::Nenhuma: break;
+        case ListaCtrlepf::Nenhuma:
+        case ListaCtrlepf::EnvioRemessa:
+        case ListaCtrlepf::Gerencia: break;
         }
     });
 }

@@ -2,6 +2,7 @@
 // filters and the lists.
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
+#include "filtro_tela_ctrlepf.h"
 
 #include "receiving/filtros_rmr.h"
 
@@ -261,42 +262,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSETOR_Click()
 
 FiltroConsultaCtrlepf CTRLEPROD_FRMCTRLEPF_CSTA::filtro() const
 {
-    FiltroConsultaCtrlepf f;
-    f.cREL = LBLcREL->text();
-    f.FILTRO = CMBFILTRO->Text();
-    f.FORMA = CMBDATA->Text();
-    f.DATA = MSKDATA->Text();
-    f.INICIO = MSKDATAINICIO->Text();
-    f.FIM = MSKDATAFIM->Text();
-    f.FORNECEDOR = CMBFORNECEDOR->Text();
-    f.cFor = LBLcFor->text();
-    f.CLIENTE = LBLCLIENTE->text();
-    f.CRS = LBLCRS->text();
-    f.RMR = TXTRMR->text();
-    f.NR_CTRLEPF = TXTNR_CTRLEPF->text();
-    f.NR_ENVIO = TXTNR_ENVIO->text();
-    f.NR_OS = TXTNR_OS->text();
-    f.SERIE_PECA = TXTSERIE_PECA->text();
-    f.CTRL_INTERNO = TXTCTRL_INTERNO->text();
-    f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
-    f.IDtCTRLEPF = LBLIDtCTRLEPF->text();
-    f.cCSF = LBLcCSF->text();
-    f.sREP = LBLsREP->text();
-    f.CCSP = LBLCCSP->text();
-    f.SPS = LBLSPS->text();
-    f.CODPROD = painel.LBLCODPROD->text();
-    f.DOCFISCAL = TXTDOCFISCAL->text();
-    f.DT_DOCFISCAL = MSKDTDOCFISCAL->Text();
-    f.NR_NFR = TXTNR_NFR->text();
-    f.DT_NFR = MSKDT_NFR->Text();
-    f.NR_NFFAT = TXTNR_NFFAT->text();
-    f.DT_NFFAT = MSKDT_NFFAT->Text();
-    f.NFE = TXTNFE->text();
-    f.DT_NFE = MSKDT_NFE->Text();
-    f.SETOR = CMBSETOR->Text();
+    FiltroConsultaCtrlepf f = FILTRO_DA_TELA_CTRLEPF(*this);
     f.cSetor = cSetor;
-    f.SIT_ITEM = CMBSIT_ITEM->Text();
-    f.ORDENAR = CMBORDENAR->Text();
     return f;
 }
 
@@ -306,7 +273,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::AJUSTAR_GRIDPDCIA_CTRLEPF()
         itens = 0;
         LBLITENSELECIONADOS->hide();
         BTIMPRESSAO->hide();
-        const auto colunas = COLUNAS_PDCIA_CTRLEPF();
+        const auto colunas = LEIAUTE_CTRLEPF(ListaCtrlepf::Pendencia);
         services::grade::iniciarLayout(*GRIDDADOS, static_cast<int>(colunas.size()));
         services::grade::disporColunas(*GRIDDADOS, colunas, false);
     });
@@ -327,25 +294,20 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_GRIDPDCIA_CTRLEPF()
 {
     trap("Y-0301-00034", "'CARREGAR_GRIDPDCIA_CTRLEPF", [this] {
         AJUSTAR_GRIDPDCIA_CTRLEPF();
-        db::Recordset rs = LISTAR_PDCIA_CTRLEPF(filtro());
+        const ResultadoListaCtrlepf lista = LISTAR_CTRLEPF(ListaCtrlepf::Pendencia, filtro(), HOJE_CONSULTA_CTRLEPF());
         GRIDDADOS->setRows(1);
-        if (rs.eof()) {
+        if (lista.linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
                      EXCLAMACAO | OK_SOMENTE, QStringLiteral("ATENÇÃO"));
             semResultado();
             return;
         }
-        const QDate hoje = HOJE_CONSULTA_CTRLEPF();
-        for (; !rs.eof(); rs.moveNext()) {
-            services::grade::prepararPrimeiraLinha(*GRIDDADOS);
-            const int linha = GRIDDADOS->Row();
-            GRIDDADOS->setTextMatrix(linha, 0, QString::number(++itens));
-            const QStringList celulas = CELULAS_PDCIA_CTRLEPF(rs, hoje);
-            for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, c + 1, celulas[c]);
-            GRIDDADOS->setRows(GRIDDADOS->Rows() + 1);
-            GRIDDADOS->setRow(linha + 1);
+        GRIDDADOS->setRows(1 + static_cast<int>(lista.linhas.size()));
+        for (const QStringList& celulas : lista.linhas) {
+            const int linha = static_cast<int>(++itens);
+            for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
         }
-        GRIDDADOS->setRows(GRIDDADOS->Rows() - 1);
+        GRIDDADOS->setRow(1);
         GRIDDADOS->setCol(0);  // the list is seen from its first column
         // a kind without its printed list offers no print
         BTIMPRESSAO->setVisible(listasImpressas.count(LBLcREL->text()) > 0);

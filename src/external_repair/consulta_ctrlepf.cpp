@@ -8,17 +8,21 @@
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
+#include <map>
+#include <set>
+
 namespace external_repair {
 
+using plataforma::Decimal;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using services::grade::CENTRO;
-using services::grade::Coluna;
 using services::grade::ESQUERDA;
 
 namespace {
 
 const QString DATA_VAZIA = QStringLiteral("__/__/____");
+constexpr int ESQ_BAIXO = 2;  // left, bottom
 
 // A condition and its value appended to the statement being built.
 void condicao(const QString& texto, const Valor& valor)
@@ -48,6 +52,163 @@ void data(const QString& coluna, const QString& texto)
     condicao(coluna, d);
 }
 
+bool dataDigitada(const QString& texto)
+{
+    return !texto.isEmpty() && texto != DATA_VAZIA;
+}
+
+// ----- the statements of the lists
+
+// The joins, each on the aliases joined before it.
+const char* const J_A1B = " LEFT JOIN os_ctrlepf_ztrccsf A1B ON A1B.cCSF = A.cCSF";
+const char* const J_A1C = " LEFT JOIN os_ctrlepf_ztrposreparo A1C ON A1C.sREP = A.sREP";
+const char* const J_B = " LEFT JOIN OS B ON B.NR_OS = A.NR_OS";
+const char* const J_BF = " LEFT JOIN fiscal_lfrelretorno BF ON BF.NR_OS = A.NR_OS";
+const char* const J_BF1 = " LEFT JOIN fin_occ BF1 ON BF1.NR_OCC = BF.NR_OCC";
+const char* const J_FL = " LEFT JOIN fiscal_arqlf_arqentrada FL ON FL.RMR = B.RMR";
+const char* const J_F = " LEFT JOIN fiscal_arqlf F ON F.NR_FISCAL = FL.NR_FISCAL";
+const char* const J_F3 = " LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = FL.NR_FISCAL";
+const char* const J_P = " LEFT JOIN sis_produto P ON P.CODPROD = B.CODPROD";
+const char* const J_P1 = " LEFT JOIN sis_produto_pncliente P1 ON P1.CODPROD = B.CODPROD";
+const char* const J_P2 = " LEFT JOIN sis_produto_servico P2 ON P2.CODPROD = B.CODPROD";
+const char* const J_S = " LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor";
+// the customer: the entry document's party, or (the dispatch list) the entry item's
+const char* const J_R = " LEFT JOIN sis_rs_cliente R ON R.cRS = F.cRS";
+const char* const J_R_ITEM = " LEFT JOIN sis_rs_cliente R ON R.cRS = BF.cRS";
+const char* const J_K = " LEFT JOIN OSZTR_CONTA K ON K.cCSP = B.cCSP";
+const char* const J_B1 = " LEFT JOIN os_arquivo_posicao B1 ON B1.NR_OS = A.NR_OS";
+const char* const J_E1 = " LEFT JOIN os_ctrlepf_envio E1 ON E1.NR_ENVIO = A.NR_ENVIO";
+const char* const J_EF = " LEFT JOIN sis_rs_fornecedor EF ON EF.cRS = E1.cRS";
+const char* const J_E2 = " LEFT JOIN os_ctrlepf_rmt E2 ON E2.NR_RMT = A.NR_RMT";
+const char* const J_FR = " LEFT JOIN fiscal_arqlf_arqsaida FR ON FR.RMX = E2.RMX";
+const char* const J_NR = " LEFT JOIN fiscal_arqlf_nfe_proprio NR ON NR.NR_FISCAL = FR.NR_FISCAL";
+const char* const J_B4 = " LEFT JOIN derec_ctrls_arqpedido B4 ON B4.NR_FISCAL = FR.NR_FISCAL";
+const char* const J_B5 = " LEFT JOIN derec_ctrls B5 ON B5.NR_CTRLS = B4.NR_CTRLS";
+const char* const J_B6 = " LEFT JOIN derec_ctrls_idtipo B6 ON B6.IDtCTRLS = B5.IDtCTRLS";
+const char* const J_B7 = " LEFT JOIN derec_ctrls_protocolo B7 ON B7.NR_ERM = B5.NR_ERM";
+// the supplier's payable and the customer's billing: billed record, invoice, billing document,
+// receivable
+const char* const J_FD = " LEFT JOIN fin_despesa FD ON FD.NR_DESPESA = A.NR_DESPESA";
+const char* const J_FC1 = " LEFT JOIN fatlog_arqrelfat_serv FC1 ON FC1.NR_OS = A.NR_OS";
+const char* const J_FC2 = " LEFT JOIN fatlog_arqrelfat FC2 ON FC2.IDFat = FC1.IDFat";
+const char* const J_FC3 = " LEFT JOIN fatlog_fatfiscal_relfat FC3 ON FC3.IDFat = FC1.IDFat";
+const char* const J_FC4 = " LEFT JOIN fatlog_faturamento_relfat FC4 ON FC4.NR_FAT = FC3.NR_FAT";
+const char* const J_FC5 = " LEFT JOIN fatlog_faturamento FC5 ON FC5.nFat = FC4.nFat";
+const char* const J_FC6 = " LEFT JOIN fin_receita FC6 ON FC6.nFAT = FC5.nFat";
+const char* const J_Z = " LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS";
+
+// The columns the lists share after the record's own ones.
+#define COLUNAS_SERVICO "B.CCSP, B.CODPROD, B.CTRL_INTERNO, B.SERIE_PECA, B.SERIAL_CLIENTE, B.DM, B.SIT_ITEM, "
+#define COLUNAS_PRODUTO "P.CODIGO, P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, "
+#define COLUNAS_SAIDA                                                                                             \
+    "E1.NR_ENVIO AS NR_ENVIO_E1, E1.IDtRS AS IDtFOR, E1.cRS AS cFOR, E1.CMZ AS CMZFOR, "                          \
+    "EF.RAZAO_SOCIAL AS FORNECEDOR, "
+#define COLUNAS_CONTROLE "B4.NR_CTRLS, B5.IDtCTRLS, B6.TIPO_CTRLS, B7.NR_ERM, B7.DT_FIN, B7.HR_FIN, "
+
+struct Variante {
+    const char* colunas;
+    std::vector<const char*> juncoes;
+    const char* fixa;
+    std::map<QString, const char*> relatorios;  // report code → its condition
+    const char* cliente;                        // the customer's code
+    const char* fiscalEntrada;                  // the entry fiscal document's number, one value
+};
+
+const Variante& variante(ListaCtrlepf lista)
+{
+    static const char* const ATIVOS = " WHERE A.SIT_REG = 'E'";
+    static const char* const NAO_CANCELADOS = " WHERE A.SIT_REG <> 'X'";
+    static const char* const FISCAL_ENTRADA = "FL.NR_FISCAL = ?";
+    static const Variante pendencia{
+        "A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.PROTOCOLO, A.sREP, A.cCSF, A.FORNECEDOR_INFORMOU, A.DT_EM, A.HR_EM, "
+        "A.NR_ENVIO, A.SPS, A1B.CONTA_SERFOR, A1C.POSICAO_REPARO, " COLUNAS_SERVICO
+        "BF.RMR, BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, FL.NR_FISCAL, F.IDtRS, F.cRS, F.CMZ, F3.NR_DF, "
+        "F3.DT_EM AS DT_DF, " COLUNAS_PRODUTO "S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, B1.SPS AS SSERV, " COLUNAS_SAIDA
+        "E2.NR_RMT, E2.RMX, FR.NR_FISCAL AS NR_FISCAL_SAIDA, NR.NR_DF AS NR_NFRMT, NR.DT_DF AS DT_NFRMT, "
+        COLUNAS_CONTROLE "Z.STATUS",
+        {J_A1B, J_A1C, J_B, J_BF, J_BF1, J_FL, J_F, J_F3, J_P, J_P1, J_S, J_R, J_K, J_B1, J_E1, J_EF, J_E2, J_FR, J_NR,
+         J_B4, J_B5, J_B6, J_B7, J_Z},
+        ATIVOS,
+        {{"130", " AND A.SPS BETWEEN 380 AND 383"},
+         {"131", " AND A.SPS BETWEEN 384 AND 399"},
+         {"112", " AND A.SPS BETWEEN 384 AND 399"},
+         {"113", " AND A.SPS = 384"},
+         {"114", " AND A.SPS BETWEEN 385 AND 386"},
+         {"115", " AND A.SPS BETWEEN 387 AND 398"},
+         {"116", " AND A.SPS BETWEEN 387 AND 390"},
+         {"117", " AND A.SPS BETWEEN 390 AND 399"},
+         {"118", " AND A.SPS = 398"}},
+        "F.cRS",
+        FISCAL_ENTRADA};
+    static const Variante envio{
+        "A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.PROTOCOLO, A.sREP, A.cCSF, A.FORNECEDOR_INFORMOU, A.DT_EM, A.HR_EM, "
+        "A.NR_ENVIO, A.SPS, A1B.CONTA_SERFOR, A1C.POSICAO_REPARO, " COLUNAS_SERVICO
+        "BF.IDtRS, BF.cRS, BF.CMZ, BF.RMR, BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, " COLUNAS_PRODUTO
+        "P2.OBS_TECREPARO, P2.vPRODUTO, S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, B1.SPS AS SSERV, " COLUNAS_SAIDA
+        "E2.NR_RMT, E2.RMX, FR.NR_FISCAL, NR.NR_DF AS NR_NFRMT, NR.DT_DF AS DT_NFRMT, " COLUNAS_CONTROLE "Z.STATUS",
+        {J_B, J_A1B, J_A1C, J_BF, J_BF1, J_P, J_P1, J_P2, J_S, J_R_ITEM, J_K, J_B1, J_E1, J_EF, J_E2, J_FR, J_NR, J_B4,
+         J_B5, J_B6, J_B7, J_Z},
+        ATIVOS,
+        {{"111", " AND A.SPS BETWEEN 380 AND 383"},
+         {"150", " AND A.SPS BETWEEN 380 AND 383"},
+         {"112", " AND A.SPS BETWEEN 384 AND 398"},
+         {"113", " AND A.SPS = 384"},
+         {"114", " AND A.SPS BETWEEN 385 AND 386"},
+         {"115", " AND A.SPS BETWEEN 387 AND 398"},
+         {"116", " AND A.SPS BETWEEN 387 AND 390"},
+         {"117", " AND A.SPS BETWEEN 390 AND 398"},
+         {"118", " AND A.SPS = 398"}},
+        "BF.cRS",
+        // the dispatch list does not join the entry fiscal document
+        "EXISTS (SELECT 1 FROM fiscal_arqlf_arqentrada FL WHERE FL.RMR = B.RMR AND FL.NR_FISCAL = ?)"};
+    static const Variante geral{
+        "A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.PROTOCOLO, A.sREP, A.cCSF, A.FORNECEDOR_INFORMOU, A.DT_EM, A.HR_EM, "
+        "A.NR_ENVIO, A.SPS, A.RMR, A.NR_NFR, A.DT_NFR, A.NR_DESPESA, A.NR_NFFAT, A.DT_NFFAT, A.SIT_PAG, A.vFATURA, "
+        "A1B.CONTA_SERFOR, A1C.POSICAO_REPARO, " COLUNAS_SERVICO
+        "BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, FL.NR_FISCAL, F.IDtRS, F.cRS, F.CMZ, F3.NR_FISCAL AS PRENFE, "
+        COLUNAS_PRODUTO "S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, B1.SPS AS SSERV, " COLUNAS_SAIDA
+        "E2.NR_RMT, E2.RMX, FR.NR_FISCAL AS NR_FISCAL_SAIDA, NR.NR_DF AS NR_NFRMT, NR.DT_DF AS DT_NFRMT, "
+        COLUNAS_CONTROLE "Z.STATUS",
+        pendencia.juncoes,
+        NAO_CANCELADOS,
+        {{"121", " AND A.SIT_PAG = '2'"}, {"135", " AND A.SIT_PAG = '1'"}},
+        "F.cRS",
+        FISCAL_ENTRADA};
+    static const Variante gerencia{
+        "A.NR_CTRLEPF, A.IDtCTRLEPF, A.cCSF, A.NR_OS, A.NR_ENVIO, A.NR_RMT, A.sREP, A.vSERV, A.vDESCONTO, A.vTERZ, "
+        "A.vFRETE, A.vDESC, A.vOUTROS, A.vFATURA, A.RMR, A.NR_NFR, A.DT_NFR, A.SIT_PAG, A.NR_NFFAT, A.DT_NFFAT, "
+        COLUNAS_SERVICO "BF.RMR AS RMR_ENTRADA, BF.NR_NFE, BF.DT_NFE, BF.NR_OCC, BF1.OCC, FL.NR_FISCAL, F.IDtRS, F.cRS, "
+        "F.CMZ, F3.NR_DF, F3.DT_EM AS DT_DF, " COLUNAS_PRODUTO "S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, "
+        "B1.SPS AS SSERV, " COLUNAS_SAIDA
+        "E2.NR_RMT AS NR_RMT_E2, E2.RMX, FR.NR_FISCAL AS NR_FISCAL_SAIDA, NR.NR_DF AS NR_NFRMT, "
+        "NR.DT_DF AS DT_NFRMT, " COLUNAS_CONTROLE
+        "FD.DT_VCTO AS DT_DESPESA, FC1.IDFat, FC2.vFat AS VreceitaCLI, FC3.NR_FAT, FC4.nFat, "
+        "FC5.NR_NFFat AS NR_NFFat_CLI, FC5.DT_NFFat AS DT_NFFat_CLI, FC6.DT_VCTO AS DTPG_CLI, Z.STATUS",
+        {J_B, J_BF, J_BF1, J_FL, J_F, J_F3, J_P, J_P1, J_S, J_R, J_K, J_B1, J_E1, J_EF, J_E2, J_FR, J_NR, J_B4, J_B5,
+         J_B6, J_B7, J_FD, J_FC1, J_FC2, J_FC3, J_FC4, J_FC5, J_FC6, J_Z},
+        NAO_CANCELADOS,
+        {},
+        "F.cRS",
+        FISCAL_ENTRADA};
+    switch (lista) {
+    case ListaCtrlepf::EnvioRemessa: return envio;
+    case ListaCtrlepf::Geral: return geral;
+    case ListaCtrlepf::Gerencia: return gerencia;
+    case ListaCtrlepf::Pendencia:
+    case ListaCtrlepf::Nenhuma: break;
+    }
+    return pendencia;
+}
+
+#undef COLUNAS_SERVICO
+#undef COLUNAS_PRODUTO
+#undef COLUNAS_SAIDA
+#undef COLUNAS_CONTROLE
+
+// ----- the cells
+
+using T = CelulaCtrlepf::Tipo;
+
 QString textoDe(const Valor& v)
 {
     return v.ehNulo() ? QString() : v.texto();
@@ -58,19 +219,187 @@ QString dataDe(const Valor& v)
     return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString diasAte(const Valor& v, const QDate& hoje)
+QString nove(const Valor& v)
 {
-    if (v.ehNulo()) return {};
-    return QString::number(v.data().daysTo(hoje));
+    return v.ehNulo() ? QString() : plataforma::texto::formatarTexto(v.texto(), "000000000");
 }
 
-QString nota(const Valor& numero_, const QString& separador, const Valor& dia)
+QString valor(const Valor& v)
 {
-    const QString n = numero_.ehNulo() ? QString() : plataforma::texto::formatarTexto(numero_.texto(), "000000000");
-    return n + separador + dataDe(dia);
+    return v.ehNulo() ? QString() : services::grade::texto(v, services::grade::Forma::VALOR);
 }
+
+QString celula(const Recordset& rs, const CelulaCtrlepf& c, long long numeroLinha, const QDate& hoje)
+{
+    const auto campo = [&](const char* nome) { return rs[QLatin1String(nome)]; };
+    switch (c.tipo) {
+    case T::Item: return QString::number(numeroLinha);
+    case T::Campo: return textoDe(campo(c.campo));
+    case T::Data: return dataDe(campo(c.campo));
+    case T::Dias: {
+        const Valor d = campo(c.campo);
+        return d.ehNulo() ? QString() : QString::number(d.data().daysTo(hoje));
+    }
+    case T::NotaComData:
+        if (campo(c.outro).ehNulo()) return {};
+        return nove(campo(c.campo)) + QStringLiteral(" - ") + dataDe(campo(c.outro));
+    case T::NotaComNumero:
+        if (campo(c.campo).ehNulo()) return {};
+        return nove(campo(c.campo)) + QStringLiteral("-") + dataDe(campo(c.outro));
+    case T::TipoNumero: {
+        const Valor tipo = campo(c.campo), nr = campo(c.outro);
+        if (tipo.ehNulo()) return {};
+        return nr.ehNulo() ? tipo.texto() : tipo.texto() + QStringLiteral("-") + nr.texto();
+    }
+    case T::Valor: return valor(campo(c.campo));
+    case T::Lucro: {
+        // each row its own amounts: a missing one counts as zero
+        const Decimal lucro = campo(c.campo).decimal() - campo(c.outro).decimal();
+        return plataforma::texto::formatar(lucro, QStringLiteral("##,###,##0.00"));
+    }
+    }
+    return {};
+}
+
+CelulaCtrlepf item()
+{
+    return {T::Item};
+}
+CelulaCtrlepf campo(const char* nome)
+{
+    return {T::Campo, nome};
+}
+CelulaCtrlepf data(const char* nome)
+{
+    return {T::Data, nome};
+}
+CelulaCtrlepf dias(const char* nome)
+{
+    return {T::Dias, nome};
+}
+CelulaCtrlepf notaComData(const char* numero_, const char* dia)
+{
+    return {T::NotaComData, numero_, dia};
+}
+CelulaCtrlepf notaComNumero(const char* numero_, const char* dia)
+{
+    return {T::NotaComNumero, numero_, dia};
+}
+CelulaCtrlepf dinheiro(const char* nome)
+{
+    return {T::Valor, nome};
+}
+
+// The first 27 columns the pending list and the general list share (the unit, its entry note,
+// its dispatch, remittance and exit).
+#define COLUNAS_PENDENCIA                                                                                          \
+    {"ITEM", 900, CENTRO, item()}, {"OS", 1000, CENTRO, campo("NR_OS")},                                            \
+        {"CTRLEPF", 1000, ESQUERDA, campo("NR_CTRLEPF")},                                                           \
+        {"DESCRICAO PRODUTO", 5000, ESQUERDA, campo("NOME_PRODUTO")},                                               \
+        {"PN CLIENTE", 1500, ESQUERDA, campo("PN_CLIENTE")}, {"SERIE", 2500, ESQ_BAIXO, campo("SERIE_PECA")},       \
+        {"CTRLI", 1000, CENTRO, campo("CTRL_INTERNO")}, {"SERIAL CLIENTE", 1500, CENTRO, campo("SERIAL_CLIENTE")},  \
+        {"RMR/PRNFE", 1200, CENTRO, campo("RMR")}, {"NOTA ENTRADA", 2000, CENTRO, notaComData("NR_NFE", "DT_NFE")}, \
+        {"RAZÃO SOCIAL", 5000, ESQUERDA, campo("RAZAO_SOCIAL")}, {"CCSP", 700, CENTRO, campo("CCSP")},             \
+        {"SITUAÇÃO DO ITEM", 1800, CENTRO, campo("SIT_ITEM")}, {"ORDEM COMPRA", 1800, CENTRO, campo("OCC")},       \
+        {"SETOR", 900, CENTRO, campo("NOME_SETOR")}, {"SServ", 700, CENTRO, campo("SSERV")},                       \
+        {"DIAS", 700, CENTRO, dias("DT_EM")}, {"ENVIO", 1000, CENTRO, campo("NR_ENVIO")},                          \
+        {"FORNECEDOR", 5000, ESQUERDA, campo("FORNECEDOR")}, {"RMX", 1200, CENTRO, campo("RMX")},                  \
+        {"NR FISCAL", 900, CENTRO, campo("NR_FISCAL")}, {"RMT", 900, CENTRO, campo("NR_RMT")},                     \
+        {"NOTA REMESSA", 2000, CENTRO, notaComNumero("NR_NFRMT", "DT_NFRMT")},                                     \
+        {"NR_CTRLS", 1200, CENTRO, campo("NR_CTRLS")}, {"NR_ERM", 1000, CENTRO, campo("NR_ERM")},                  \
+        {"DT_ERM", 1200, CENTRO, data("DT_FIN")}, {"DT EM", 1200, ESQUERDA, data("DT_EM")}
+
+const ColunaCtrlepf PENDENCIA[] = {
+    COLUNAS_PENDENCIA,
+    {"DIAS FOR", 1200, ESQUERDA, dias("DT_FIN")},
+    {"STATUS DO PROCESSO", 10000, ESQUERDA, campo("STATUS")},
+};
+
+const ColunaCtrlepf GERAL[] = {
+    COLUNAS_PENDENCIA,
+    {"RMR-Rnf", 900, CENTRO, campo("RMR")},
+    {"NOTA RETORNO", 2000, CENTRO, notaComNumero("NR_NFR", "DT_NFR")},
+    {"NR DESPESA", 1200, CENTRO, campo("NR_DESPESA")},
+    {"NOTA FATURA", 2000, CENTRO, notaComNumero("NR_NFFAT", "DT_NFFAT")},
+    {"VL. FATURA", 1800, CENTRO, dinheiro("vFATURA")},
+    {"DIAS FOR", 1200, ESQUERDA, dias("DT_FIN")},
+    {"STATUS DO PROCESSO", 10000, ESQUERDA, campo("STATUS")},
+};
+
+#undef COLUNAS_PENDENCIA
+
+// The dispatch list shows the maker's serial under "SERIAL CLIENTE" and the customer's under
+// "SERIE", as it always has.
+const ColunaCtrlepf ENVIO[] = {
+    {"ITEM", 900, CENTRO, item()},
+    {"OS", 1000, CENTRO, campo("NR_OS")},
+    {"CTRLEPF", 1000, ESQUERDA, campo("NR_CTRLEPF")},
+    {"DESCRICAO PRODUTO", 5000, ESQUERDA, campo("NOME_PRODUTO")},
+    {"PN CLIENTE", 1500, ESQUERDA, campo("PN_CLIENTE")},
+    {"SERIAL CLIENTE", 2500, ESQ_BAIXO, campo("SERIE_PECA")},
+    {"CTRLI", 1000, CENTRO, campo("CTRL_INTERNO")},
+    {"SERIE", 2500, CENTRO, campo("SERIAL_CLIENTE")},
+    {"RMR/PRNFE", 1200, CENTRO, campo("RMR")},
+    {"NOTA ENTRADA", 2000, CENTRO, notaComData("NR_NFE", "DT_NFE")},
+    {"RAZÃO SOCIAL", 5000, ESQUERDA, campo("RAZAO_SOCIAL")},
+    {"CCSP", 700, CENTRO, campo("CCSP")},
+    {"SITUAÇÃO DO ITEM", 1800, CENTRO, campo("SIT_ITEM")},
+    {"ORDEM COMPRA", 1800, CENTRO, campo("OCC")},
+    {"SETOR", 900, CENTRO, campo("NOME_SETOR")},
+    {"SServ", 700, CENTRO, campo("SSERV")},
+    {"DIAS", 700, CENTRO, dias("DT_EM")},
+    {"ENVIO", 1200, CENTRO, campo("NR_ENVIO")},
+    {"FORNECEDOR", 5000, ESQUERDA, campo("FORNECEDOR")},
+    {"RMX", 1200, CENTRO, campo("RMX")},
+    {"NR FISCAL", 900, CENTRO, campo("NR_FISCAL")},
+    {"RMT", 1200, CENTRO, campo("NR_RMT")},
+    {"NOTA REMESSA", 2000, CENTRO, notaComNumero("NR_NFRMT", "DT_NFRMT")},
+    {"NR_CTRLS", 1800, CENTRO, {T::TipoNumero, "TIPO_CTRLS", "NR_CTRLS"}},
+    {"NR_ERM", 1000, CENTRO, campo("NR_ERM")},
+    {"DT_ERM", 1200, CENTRO, data("DT_FIN")},
+    {"EMISSÃO", 1200, CENTRO, data("DT_EM")},
+    {"OBSERVAÇÃO DE REPARO", 10000, ESQUERDA, campo("OBS_TECREPARO")},
+    {"STATUS DO PROCESSO", 10000, ESQUERDA, campo("STATUS")},
+};
+
+const ColunaCtrlepf GERENCIA[] = {
+    {"NR OS", 1000, CENTRO, campo("NR_OS")},
+    {"NR CTRLEPF", 1200, CENTRO, campo("NR_CTRLEPF")},
+    {"NR ENVIO", 1200, CENTRO, campo("NR_ENVIO")},
+    {"CLIENTE", 5000, ESQUERDA, campo("RAZAO_SOCIAL")},
+    {"PN CLIENTE", 1500, ESQUERDA, campo("PN_CLIENTE")},
+    {"SERIE", 2500, ESQ_BAIXO, campo("SERIE_PECA")},
+    {"CTRLI", 1000, CENTRO, campo("CTRL_INTERNO")},
+    {"SERIAL CLIENTE", 2500, CENTRO, campo("SERIAL_CLIENTE")},
+    {"NOTA ENTRADA", 2000, CENTRO, notaComData("NR_NFE", "DT_NFE")},
+    {"PRODUTO", 5000, CENTRO, campo("NOME_PRODUTO")},
+    {"CCSP", 700, CENTRO, campo("CCSP")},
+    {"ORDEM COMPRA", 1800, CENTRO, campo("OCC")},
+    {"NR RMT", 1200, CENTRO, campo("NR_RMT")},
+    {"FORNECEDOR", 5000, ESQUERDA, campo("FORNECEDOR")},
+    {"NOTA FISCAL-REMESSA", 2000, ESQUERDA, notaComNumero("NR_NFRMT", "DT_NFRMT")},
+    {"cCSF", 700, ESQUERDA, campo("cCSF")},
+    {"RMR", 1000, ESQUERDA, campo("RMR")},
+    {"NOTA FISCAL-RETORNO", 2000, ESQUERDA, notaComNumero("NR_NFR", "DT_NFR")},
+    {"Valor Serviço", 1500, ESQUERDA, dinheiro("vSERV")},
+    {"Valor Desconto", 1500, ESQUERDA, dinheiro("vDESCONTO")},
+    {"Valor Terz", 1500, ESQUERDA, dinheiro("vTERZ")},
+    {"Valor Frete", 1500, ESQUERDA, dinheiro("vFRETE")},
+    {"Valor Outros", 1500, ESQUERDA, dinheiro("vOUTROS")},
+    {"Valor Desc", 1500, ESQUERDA, dinheiro("vDESC")},
+    {"Valor fatura", 1500, ESQUERDA, dinheiro("vFATURA")},
+    {"NF FAT FORNECEDOR", 2500, ESQUERDA, notaComNumero("NR_NFFAT", "DT_NFFAT")},
+    {"VENCTO", 1500, ESQUERDA, data("DT_DESPESA")},
+    {"NF FAT CLIENTE", 2500, ESQUERDA, notaComNumero("NR_NFFat_CLI", "DT_NFFat_CLI")},
+    {"VL RECEITA", 1500, ESQUERDA, dinheiro("VreceitaCLI")},
+    {"DT PGTO", 1500, ESQUERDA, data("DTPG_CLI")},
+    {"LUCRO", 1500, ESQUERDA, {T::Lucro, "VreceitaCLI", "vFATURA"}},
+};
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Report kinds of the query
 
 const RelatorioCtrlepf& RELATORIO_CTRLEPF(const QString& cREL)
 {
@@ -101,6 +430,9 @@ QString ORDEM_RELATORIO_CTRLEPF(bool fornecedor, bool documento, bool produto)
     return partes.isEmpty() ? QStringLiteral("GERAL") : partes.join('+');
 }
 
+// ---------------------------------------------------------------------------------------------
+// Filters
+
 QString COLUNA_DATA_CTRLEPF(const QString& FILTRO, const QString& FORMA)
 {
     if (FILTRO == QStringLiteral("Data Emissão"))
@@ -109,7 +441,7 @@ QString COLUNA_DATA_CTRLEPF(const QString& FILTRO, const QString& FORMA)
     if (FILTRO == QLatin1String("Data NFe Renessa") || FILTRO == QLatin1String("Data NFe Saida"))
         return QStringLiteral("NR.DT_DF");
     if (FILTRO == QLatin1String("Data NFe Retorno")) return QStringLiteral("A.DT_NFR");
-    if (FILTRO == QLatin1String("Data NFe Fatura")) return QStringLiteral("A.DT_NFFat");
+    if (FILTRO == QLatin1String("Data NFe Fatura")) return QStringLiteral("A.DT_NFFAT");
     return {};
 }
 
@@ -123,34 +455,47 @@ void MONTAR_CONDICAO_DATA_CTRLEPF(const FiltroConsultaCtrlepf& f)
     services::MONTAR_FILTRO_DATA_COLUNA(coluna, f.FORMA, f.DATA, f.INICIO, f.FIM);
 }
 
-void MONTAR_CONDICOES_FILTROS_CTRLEPF(const FiltroConsultaCtrlepf& f)
+void MONTAR_CONDICOES_FILTROS_CTRLEPF(const FiltroConsultaCtrlepf& f, ListaCtrlepf lista)
 {
+    const Variante& v = variante(lista);
     if (!f.FORNECEDOR.isEmpty() && !f.cFor.isEmpty()) numero(QStringLiteral("E1.cRS"), f.cFor);
-    if (!f.CLIENTE.isEmpty() && !f.CRS.isEmpty()) numero(QStringLiteral("F.cRS"), f.CRS);
+    if (!f.CLIENTE.isEmpty() && !f.CRS.isEmpty()) numero(QLatin1String(v.cliente), f.CRS);
     if (!f.RMR.trimmed().isEmpty()) numero(QStringLiteral("A.RMR"), f.RMR);
     if (!f.NR_CTRLEPF.trimmed().isEmpty()) numero(QStringLiteral("A.NR_CTRLEPF"), f.NR_CTRLEPF);
     if (!f.IDtCTRLEPF.isEmpty()) numero(QStringLiteral("A.IDtCTRLEPF"), f.IDtCTRLEPF);
     if (!f.cCSF.isEmpty()) numero(QStringLiteral("A.cCSF"), f.cCSF);
     if (!f.NR_ENVIO.trimmed().isEmpty()) numero(QStringLiteral("A.NR_ENVIO"), f.NR_ENVIO);
-    if (!f.sREP.isEmpty()) numero(QStringLiteral("A.sRep"), f.sREP);
+    if (!f.sREP.isEmpty()) numero(QStringLiteral("A.sREP"), f.sREP);
     if (!f.NR_OS.trimmed().isEmpty()) numero(QStringLiteral("A.NR_OS"), f.NR_OS);
     if (!f.SERIE_PECA.trimmed().isEmpty()) condicao(QStringLiteral("B.SERIE_PECA"), f.SERIE_PECA);
     if (!f.CTRL_INTERNO.trimmed().isEmpty()) condicao(QStringLiteral("B.CTRL_INTERNO"), f.CTRL_INTERNO);
     if (!f.SERIAL_CLIENTE.trimmed().isEmpty()) condicao(QStringLiteral("B.SERIAL_CLIENTE"), f.SERIAL_CLIENTE);
     if (!f.CCSP.isEmpty()) numero(QStringLiteral("B.CCSP"), f.CCSP);
     if (!f.DOCFISCAL.isEmpty()) numero(QStringLiteral("NR.NR_DF"), f.DOCFISCAL);
-    // the remittance document's date is looked for in the entry note's date, as the list always did
-    if (!f.DT_DOCFISCAL.isEmpty() && f.DT_DOCFISCAL != DATA_VAZIA) data(QStringLiteral("BF.DT_NFE"), f.DT_DOCFISCAL);
+    // the own remittance document's date is that document's own
+    if (dataDigitada(f.DT_DOCFISCAL)) data(QStringLiteral("NR.DT_DF"), f.DT_DOCFISCAL);
     if (!f.NR_NFR.isEmpty()) numero(QStringLiteral("A.NR_NFR"), f.NR_NFR);
-    if (!f.DT_NFR.isEmpty() && f.DT_NFR != DATA_VAZIA) data(QStringLiteral("A.DT_NFR"), f.DT_NFR);
-    if (!f.NR_NFFAT.isEmpty()) numero(QStringLiteral("A.NR_NFFat"), f.NR_NFFAT);
-    if (!f.DT_NFFAT.isEmpty() && f.DT_NFFAT != DATA_VAZIA) data(QStringLiteral("A.DT_NFFat"), f.DT_NFFAT);
+    if (dataDigitada(f.DT_NFR)) data(QStringLiteral("A.DT_NFR"), f.DT_NFR);
+    if (!f.NR_NFFAT.isEmpty()) numero(QStringLiteral("A.NR_NFFAT"), f.NR_NFFAT);
+    if (dataDigitada(f.DT_NFFAT)) data(QStringLiteral("A.DT_NFFAT"), f.DT_NFFAT);
     if (!f.NFE.isEmpty()) numero(QStringLiteral("BF.NR_NFE"), f.NFE);
-    if (!f.DT_NFE.isEmpty() && f.DT_NFE != DATA_VAZIA) data(QStringLiteral("BF.DT_NFE"), f.DT_NFE);
+    if (dataDigitada(f.DT_NFE)) data(QStringLiteral("BF.DT_NFE"), f.DT_NFE);
     if (!f.CODPROD.isEmpty()) numero(QStringLiteral("B.CODPROD"), f.CODPROD);
     if (f.SETOR != QLatin1String("TODOS") && f.cSetor) condicao(QStringLiteral("P.cSetor"), *f.cSetor);
     if (!f.SPS.isEmpty()) numero(QStringLiteral("A.SPS"), f.SPS);
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(QStringLiteral("B.SIT_ITEM"), f.SIT_ITEM);
+    if (!f.RMX.trimmed().isEmpty()) numero(QStringLiteral("E2.RMX"), f.RMX);
+    if (!f.NR_RMT.trimmed().isEmpty()) numero(QStringLiteral("A.NR_RMT"), f.NR_RMT);
+    if (!f.NR_FISCAL.trimmed().isEmpty()) {
+        if (const auto n = plataforma::texto::lerInteiro(f.NR_FISCAL)) {
+            G_SQL += QStringLiteral(" AND ") + QLatin1String(v.fiscalEntrada);
+            G_SQL_VALORES.push_back(*n);
+        } else {
+            nada();
+        }
+    }
+    if (!f.RMR_RET.trimmed().isEmpty()) numero(QStringLiteral("A.RMR"), f.RMR_RET);
+    if (!f.ORDEMCOMPRA.trimmed().isEmpty()) condicao(QStringLiteral("BF1.OCC"), f.ORDEMCOMPRA);
 }
 
 QString ORDEM_CONSULTA_CTRLEPF(const QString& ORDENAR)
@@ -161,113 +506,78 @@ QString ORDEM_CONSULTA_CTRLEPF(const QString& ORDENAR)
     return {};
 }
 
-QString JUNCOES_CONSULTA_CTRLEPF()
+QString JUNCOES_CONSULTA_CTRLEPF(ListaCtrlepf lista)
 {
-    return QStringLiteral(
-        " FROM os_ctrlepf A"
-        " LEFT JOIN os_ctrlepf_ztrccsf A1B ON A1B.cCSF = A.cCSF"
-        " LEFT JOIN os_ctrlepf_ztrposreparo A1C ON A1C.sREP = A.sREP"
-        " LEFT JOIN OS B ON B.NR_OS = A.NR_OS"
-        " LEFT JOIN fiscal_lfrelretorno BF ON BF.NR_OS = A.NR_OS"
-        " LEFT JOIN fin_occ BF1 ON BF1.NR_OCC = BF.NR_OCC"
-        " LEFT JOIN fiscal_arqlf_arqentrada FL ON FL.RMR = B.RMR"
-        " LEFT JOIN fiscal_arqlf F ON F.NR_FISCAL = FL.NR_FISCAL"
-        " LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = FL.NR_FISCAL"
-        " LEFT JOIN sis_produto P ON P.CODPROD = B.CODPROD"
-        " LEFT JOIN sis_produto_pncliente P1 ON P1.CODPROD = B.CODPROD"
-        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor"
-        " LEFT JOIN sis_rs_cliente R ON R.cRS = F.cRS"
-        " LEFT JOIN OSZTR_CONTA K ON K.cCSP = B.cCSP"
-        " LEFT JOIN os_arquivo_posicao B1 ON B1.NR_OS = A.NR_OS"
-        " LEFT JOIN os_ctrlepf_envio E1 ON E1.NR_ENVIO = A.NR_ENVIO"
-        " LEFT JOIN sis_rs_fornecedor EF ON EF.cRS = E1.cRS"
-        " LEFT JOIN os_ctrlepf_rmt E2 ON E2.NR_RMT = A.NR_RMT"
-        " LEFT JOIN fiscal_arqlf_arqsaida FR ON FR.RMX = E2.RMX"
-        " LEFT JOIN fiscal_arqlf_nfe_proprio NR ON NR.NR_FISCAL = FR.NR_FISCAL"
-        " LEFT JOIN derec_ctrls_arqpedido B4 ON B4.NR_FISCAL = FR.NR_FISCAL"
-        " LEFT JOIN derec_ctrls B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
-        " LEFT JOIN derec_ctrls_idtipo B6 ON B6.IDtCTRLS = B5.IDtCTRLS"
-        " LEFT JOIN derec_ctrls_protocolo B7 ON B7.NR_ERM = B5.NR_ERM"
-        " LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS");
+    QString juncoes = QStringLiteral(" FROM os_ctrlepf A");
+    for (const char* j : variante(lista).juncoes) juncoes += QLatin1String(j);
+    return juncoes;
 }
 
-Recordset LISTAR_PDCIA_CTRLEPF(const FiltroConsultaCtrlepf& f)
+void MONTAR_CONSULTA_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtrlepf& f)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    const Variante& v = variante(lista);
     G_SQL_VALORES.clear();
-    G_SQL = QStringLiteral(
-                "SELECT A.NR_CTRLEPF, A.IDtCTRLEPF, A.NR_OS, A.PROTOCOLO, A.sRep, A.cCSF, A.FORNECEDOR_INFORMOU, "
-                "A.DT_EM, A.HR_EM, A.NR_ENVIO, A.SPS, A1B.CONTA_SERFOR, A1C.POSICAO_REPARO, B.CCSP, B.CODPROD, "
-                "B.CTRL_INTERNO, B.SERIE_PECA, B.SERIAL_CLIENTE, B.DM, B.SIT_ITEM, BF.RMR, BF.NR_NFE, BF.DT_NFE, "
-                "BF.NR_OCC, BF1.OCC, FL.NR_FISCAL, F.IDtRS, F.cRS, F.CMZ, F3.NR_FISCAL AS PRENFE, P.CODIGO, "
-                "P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, S.NOME_SETOR, R.RAZAO_SOCIAL, K.NOME_CCSP, B1.SPS AS SSERV, "
-                "E1.NR_ENVIO, E1.IDtRS AS IDtFOR, E1.cRS AS cFOR, E1.CMZ AS CMZFOR, EF.RAZAO_SOCIAL AS FORNECEDOR, "
-                "E2.NR_RMT, E2.RMX, FR.NR_FISCAL, NR.NR_DF AS NR_NFRMT, NR.DT_DF AS DT_NFRMT, B4.NR_CTRLS, "
-                "B5.IDtCTRLS, B6.TIPO_CTRLS, B7.NR_ERM, B7.DT_FIN, B7.HR_FIN, Z.STATUS") +
-            JUNCOES_CONSULTA_CTRLEPF() + QStringLiteral(" WHERE A.SIT_REG = 'E'");
-    if (f.cREL == QLatin1String("130")) G_SQL += QStringLiteral(" AND A.SPS BETWEEN 380 AND 383");
-    else if (f.cREL == QLatin1String("131")) G_SQL += QStringLiteral(" AND A.SPS BETWEEN 384 AND 399");
+    G_SQL = QStringLiteral("SELECT ") + QLatin1String(v.colunas) + JUNCOES_CONSULTA_CTRLEPF(lista) +
+            QLatin1String(v.fixa);
+    if (const auto r = v.relatorios.find(f.cREL); r != v.relatorios.end()) G_SQL += QLatin1String(r->second);
     MONTAR_CONDICAO_DATA_CTRLEPF(f);
-    MONTAR_CONDICOES_FILTROS_CTRLEPF(f);
+    MONTAR_CONDICOES_FILTROS_CTRLEPF(f, lista);
     G_SQL += ORDEM_CONSULTA_CTRLEPF(f.ORDENAR);
-    return G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
 }
 
-std::span<const Coluna> COLUNAS_PDCIA_CTRLEPF()
+// ---------------------------------------------------------------------------------------------
+// The grids
+
+std::span<const ColunaCtrlepf> COLUNAS_CTRLEPF(ListaCtrlepf lista)
 {
-    constexpr int ESQ_BAIXO = 2;  // left, bottom
-    static const Coluna colunas[] = {
-        {"ITEM", 900, CENTRO},          {"OS", 1000, CENTRO},
-        {"CTRLEPF", 1000, ESQUERDA},    {"DESCRICAO PRODUTO", 5000, ESQUERDA},
-        {"PN CLIENTE", 1500, ESQUERDA}, {"SERIE", 2500, ESQ_BAIXO},
-        {"CTRLI", 1000, CENTRO},        {"SERIAL CLIENTE", 1500, CENTRO},
-        {"RMR/PRNFE", 1200, CENTRO},    {"NOTA ENTRADA", 2000, CENTRO},
-        {"RAZÃO SOCIAL", 5000, ESQUERDA}, {"CCSP", 700, CENTRO},
-        {"SITUAÇÃO DO ITEM", 1800, CENTRO}, {"ORDEM COMPRA", 1800, CENTRO},
-        {"SETOR", 900, CENTRO},         {"SServ", 700, CENTRO},
-        {"DIAS", 700, CENTRO},          {"ENVIO", 1000, CENTRO},
-        {"FORNECEDOR", 5000, ESQUERDA}, {"RMX", 1200, CENTRO},
-        {"NR FISCAL", 900, CENTRO},     {"RMT", 900, CENTRO},
-        {"NOTA REMESSA", 2000, CENTRO}, {"NR_CTRLS", 1200, CENTRO},
-        {"NR_ERM", 1000, CENTRO},       {"DT_ERM", 1200, CENTRO},
-        {"DT EM", 1200, ESQUERDA},      {"DIAS FOR", 1200, ESQUERDA},
-        {"STATUS DO PROCESSO", 10000, ESQUERDA},
-    };
-    return colunas;
+    switch (lista) {
+    case ListaCtrlepf::Pendencia: return PENDENCIA;
+    case ListaCtrlepf::Geral: return GERAL;
+    case ListaCtrlepf::EnvioRemessa: return ENVIO;
+    case ListaCtrlepf::Gerencia: return GERENCIA;
+    case ListaCtrlepf::Nenhuma: break;
+    }
+    return {};
 }
 
-QStringList CELULAS_PDCIA_CTRLEPF(const Recordset& rs, const QDate& hoje)
+std::vector<services::grade::Coluna> LEIAUTE_CTRLEPF(ListaCtrlepf lista)
 {
-    return {
-        textoDe(rs["NR_OS"]),
-        textoDe(rs["NR_CTRLEPF"]),
-        textoDe(rs["NOME_PRODUTO"]),
-        textoDe(rs["PN_CLIENTE"]),
-        textoDe(rs["SERIE_PECA"]),
-        textoDe(rs["CTRL_INTERNO"]),
-        textoDe(rs["SERIAL_CLIENTE"]),
-        textoDe(rs["RMR"]),
-        rs["DT_NFE"].ehNulo() ? QString() : nota(rs["NR_NFE"], QStringLiteral(" - "), rs["DT_NFE"]),
-        textoDe(rs["RAZAO_SOCIAL"]),
-        textoDe(rs["CCSP"]),
-        textoDe(rs["SIT_ITEM"]),
-        textoDe(rs["OCC"]),
-        textoDe(rs["NOME_SETOR"]),
-        textoDe(rs["SSERV"]),
-        diasAte(rs["DT_EM"], hoje),
-        textoDe(rs["NR_ENVIO"]),
-        textoDe(rs["FORNECEDOR"]),
-        textoDe(rs["RMX"]),
-        textoDe(rs["NR_FISCAL"]),
-        textoDe(rs["NR_RMT"]),
-        rs["NR_NFRMT"].ehNulo() ? QString() : nota(rs["NR_NFRMT"], QStringLiteral("-"), rs["DT_NFRMT"]),
-        textoDe(rs["NR_CTRLS"]),
-        textoDe(rs["NR_ERM"]),
-        dataDe(rs["DT_FIN"]),
-        dataDe(rs["DT_EM"]),
-        diasAte(rs["DT_FIN"], hoje),
-        textoDe(rs["STATUS"]),
-    };
+    std::vector<services::grade::Coluna> leiaute;
+    for (const ColunaCtrlepf& c : COLUNAS_CTRLEPF(lista)) leiaute.push_back({c.titulo, c.largura, c.alinhamento});
+    return leiaute;
+}
+
+ResultadoListaCtrlepf LISTAR_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtrlepf& f, const QDate& hoje)
+{
+    ResultadoListaCtrlepf r;
+    const std::span<const ColunaCtrlepf> colunas = COLUNAS_CTRLEPF(lista);
+    if (colunas.empty()) return r;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    MONTAR_CONSULTA_CTRLEPF(lista, f);
+    std::set<QString> faturados;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+        QStringList linha;
+        const long long numeroLinha = static_cast<long long>(r.linhas.size()) + 1;
+        for (const ColunaCtrlepf& c : colunas) linha << celula(rs, c.celula, numeroLinha, hoje);
+        r.linhas.push_back(linha);
+        switch (lista) {
+        case ListaCtrlepf::Geral:
+            // a record repeated by its joined rows enters the total once
+            if (!rs["vFATURA"].ehNulo() && faturados.insert(rs["NR_CTRLEPF"].texto()).second)
+                r.totalFatura += rs["vFATURA"].decimal();
+            break;
+        case ListaCtrlepf::Gerencia:
+            if (!rs["NR_NFFAT"].ehNulo() && !rs["DT_NFFAT"].ehNulo() && f.cREL == QLatin1String("120"))
+                r.dataFatura = rs["DT_NFFAT"].data();
+            break;
+        case ListaCtrlepf::EnvioRemessa:
+            if (!rs["RMR"].ehNulo()) r.rmr = rs["RMR"].texto();
+            break;
+        case ListaCtrlepf::Pendencia:
+        case ListaCtrlepf::Nenhuma: break;
+        }
+    }
+    return r;
 }
 
 QDate HOJE_CONSULTA_CTRLEPF()

@@ -1,13 +1,20 @@
 #pragma once
-// The external-repair query: what each report kind offers (date kinds, orderings, status list,
-// list), the grouping text of the printed lists, the date condition and the screen filters that
-// both lists of the query add to their statement, and the pending list of the report kinds 130
-// and 131 (statement, grid layout and the cells of a row).
+// The lists of external-repair records: one engine for the query screen and the report screen.
+// A list is a variant of one statement on the record (alias A) with left joins: its joins, its
+// columns (the second of two same-named columns under an alias of its own), its fixed condition,
+// the conditions of the report chosen, the screen's filters (the same table for every list, a
+// few columns told by the list), the date condition (date kind × date form) and the ordering;
+// and the grid it fills, whose columns and cells are data too. A record is listed once per
+// combination of its joined rows, each row counted.
+//
+// What each report kind of the query offers (date kinds, orderings, status list, list) and the
+// grouping text of its printed lists are here as well.
 //
 // Every value the user typed or picked is bound; a typed number or date that is no number or no
 // date matches nothing. Column and table names come from this file only.
 
 #include "platform/db.h"
+#include "platform/decimal.h"
 
 #include "services/grades.h"
 
@@ -17,13 +24,18 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace external_repair {
 
-// ----- report kinds
+// ----- the lists
 
-// Which list a report kind loads.
-enum class ListaCtrlepf { Pendencia, Geral, Nenhuma };
+// Which list a search loads: the units pending at suppliers, the general list (return, payable
+// and supplier bill), nothing, the dispatches and remittances to suppliers, the management list
+// (the supplier's values beside the customer's billing and the profit).
+enum class ListaCtrlepf { Pendencia, Geral, Nenhuma, EnvioRemessa, Gerencia };
+
+// ----- report kinds of the query
 
 struct RelatorioCtrlepf {
     QStringList datas;     // the date kinds, the first preset
@@ -37,14 +49,14 @@ struct RelatorioCtrlepf {
 // without a search and without a list.
 const RelatorioCtrlepf& RELATORIO_CTRLEPF(const QString& cREL);
 
-// The grouping text of the printed lists by what is chosen: "RAZAO", "RAZAO+NOTA",
+// The grouping text of the query's printed lists by what is chosen: "RAZAO", "RAZAO+NOTA",
 // "RAZAO+NOTA+PRODUTO", "RAZAO+PRODUTO", "NOTA", "NOTA+PRODUTO", "PRODUTO", "GERAL".
 QString ORDEM_RELATORIO_CTRLEPF(bool fornecedor, bool documento, bool produto);
 
 // ----- filters
 
-// The query's filters as the screen holds them (texts of its boxes, combos and code labels; an
-// empty text is no filter).
+// The filters as a screen holds them (texts of its boxes, combos and code labels; an empty text
+// is no filter).
 struct FiltroConsultaCtrlepf {
     QString cREL;
     // date: kind (CMBFILTRO), form (CMBDATA) and the boxes
@@ -62,6 +74,9 @@ struct FiltroConsultaCtrlepf {
     std::optional<long long> cSetor;
     QString SIT_ITEM;
     QString ORDENAR;
+    // the shipment protocol, the remittance, the entry fiscal document, the return protocol and
+    // the customer's purchase order
+    QString RMX, NR_RMT, NR_FISCAL, RMR_RET, ORDEMCOMPRA;
 };
 
 // The date column a date kind compares under a date form (aliases of the lists' statement):
@@ -76,31 +91,73 @@ QString COLUNA_DATA_CTRLEPF(const QString& FILTRO, const QString& FORMA);
 void MONTAR_CONDICAO_DATA_CTRLEPF(const FiltroConsultaCtrlepf& f);
 
 // Appends to G_SQL (values to G_SQL_VALORES) the conditions of the screen's other filters, in the
-// lists' order: supplier, client, receipt protocol, record, type, supplier account, dispatch,
-// repair position, service order, serial, internal control, customer serial, service account,
-// remittance document number and date, return note, billing note, entry note, product, sector,
-// status, item situation.
-void MONTAR_CONDICOES_FILTROS_CTRLEPF(const FiltroConsultaCtrlepf& f);
+// lists' order: supplier, client (the entry document's party; the entry item's in the dispatch
+// list), receipt protocol, record, type, supplier account, dispatch, repair position, service
+// order, serial, internal control, customer serial, service account, remittance document number
+// and date, return note, billing note, entry note, product, sector, status, item situation; then
+// the shipment protocol, the remittance, the entry fiscal document, the return protocol and the
+// purchase order.
+void MONTAR_CONDICOES_FILTROS_CTRLEPF(const FiltroConsultaCtrlepf& f, ListaCtrlepf lista = ListaCtrlepf::Pendencia);
 
 // " ORDER BY …" of an ordering choice ("Ordem Serviço", "CTRLEPF", "Produto"); empty for another.
 QString ORDEM_CONSULTA_CTRLEPF(const QString& ORDENAR);
 
-// The tables of the pending list joined to the record (alias A), as "FROM … LEFT JOIN …".
-QString JUNCOES_CONSULTA_CTRLEPF();
+// The tables of a list joined to the record (alias A), as "FROM … LEFT JOIN …".
+QString JUNCOES_CONSULTA_CTRLEPF(ListaCtrlepf lista = ListaCtrlepf::Pendencia);
 
-// ----- the pending list (report kinds 130 and 131)
+// The whole statement of a list into G_SQL, its values into G_SQL_VALORES: the list's columns
+// and joins, its fixed condition (the pending and dispatch lists the live records, the others
+// every record not cancelled), the conditions of the report in f.cREL (the pending list's and the
+// dispatch list's status bands, the general list's payment situation), the date condition, the
+// filters and the ordering.
+void MONTAR_CONSULTA_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtrlepf& f);
 
-// The live records in the report kind's status range (130: 380 to 383, 131: 384 to 399) with
-// every joined row (a record repeats once per combination), the date condition and the filters,
-// in the ordering chosen.
-plataforma::db::Recordset LISTAR_PDCIA_CTRLEPF(const FiltroConsultaCtrlepf& f);
+// ----- the grids of the lists
 
-// The 29 columns of the pending list: header, width (twips) and alignment.
-std::span<const services::grade::Coluna> COLUNAS_PDCIA_CTRLEPF();
+// What a cell of a list's grid shows of the row.
+struct CelulaCtrlepf {
+    enum class Tipo {
+        Item,           // the row's number, 1, 2, 3 …
+        Campo,          // the field as read
+        Data,           // the date "dd/mm/yyyy"
+        Dias,           // the days from the date to today
+        NotaComData,    // when the date is set: the number in nine digits, " - ", the date
+        NotaComNumero,  // when the number is set: the number in nine digits, "-", the date
+        TipoNumero,     // when the kind is set: the kind, "-", the number (the kind alone without it)
+        Valor,          // the money value "1.234,50"
+        Lucro,          // the value billed to the customer less the supplier's invoice value
+    };
+    Tipo tipo;
+    const char* campo = nullptr;  // the field (the number, the kind)
+    const char* outro = nullptr;  // the second field (the date, the number)
+};
 
-// The cells 1 to 28 of a row of the pending list (column 0 is the item counter): the days are
-// counted from the record's date and from the exit protocol's finish date to `hoje`.
-QStringList CELULAS_PDCIA_CTRLEPF(const plataforma::db::Recordset& rs, const QDate& hoje);
+struct ColunaCtrlepf {
+    const char* titulo;  // UTF-8
+    int largura;         // twips
+    int alinhamento;     // 1 left, 2 left and bottom, 4 centred
+    CelulaCtrlepf celula;
+};
+
+// The grid of a list: the dispatch list's and the pending list's 29 columns, the general list's
+// 34, the management list's 31; none for Nenhuma.
+std::span<const ColunaCtrlepf> COLUNAS_CTRLEPF(ListaCtrlepf lista);
+// The same columns as a grid layout takes them.
+std::vector<services::grade::Coluna> LEIAUTE_CTRLEPF(ListaCtrlepf lista);
+
+// What a list loaded: its rows in its grid's columns; the general list's total of the supplier's
+// invoice values (each record once); the management list's supplier-bill date of the last row
+// that has a dated bill (for report 120); the dispatch list's entry receipt protocol of the last
+// row that has one.
+struct ResultadoListaCtrlepf {
+    std::vector<QStringList> linhas;
+    plataforma::Decimal totalFatura;
+    QDate dataFatura;
+    QString rmr;
+};
+
+// The list's rows by the filters, the days counted to `hoje`.
+ResultadoListaCtrlepf LISTAR_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtrlepf& f, const QDate& hoje);
 
 // The day the main window started (G_DATA_HOJE), or the clock's date before it did.
 QDate HOJE_CONSULTA_CTRLEPF();

@@ -6,6 +6,7 @@
 #include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
+#include "CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 
 #include "core/TelaPendente.h"
 
@@ -25,6 +26,8 @@ void REGISTRAR_TELAS()
                                [] { return new CTRLEPROD_FRMCTRLEPF_REMESSA; });
 
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTA"), [] { return new CTRLEPROD_FRMCTRLEPF_CSTA; });
+    Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTRELEST"),
+                               [] { return new CTRLEPROD_FRMCTRLEPF_CSTRELEST; });
 
     Registro::registrarFabrica(QStringLiteral("CTRLEPROD_FRMCTRLEPF_ENVIO"),
                                [] { return new CTRLEPROD_FRMCTRLEPF_ENVIO; });
@@ -46,18 +49,6 @@ void REGISTRAR_TELAS()
     frete.devolucao = {{QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("LBLTRANSPORTADORA")},
                        {QStringLiteral("LBLcTP"), QStringLiteral("LBLcTP")}};
     core::REGISTRAR_TELA_PENDENTE(frete);
-
-    // the reports, or the inquiry of the records (procedure 88296, form 302) for "CSTA CTRLEPF"
-    core::DescricaoTelaPendente relatorios;
-    relatorios.nome = QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTRELEST");
-    relatorios.formulario = QStringLiteral("RELATORIO CTRLEPF");
-    relatorios.guardaContexto = true;
-    relatorios.rotuloContexto = QStringLiteral("LBLOUTROFORM");
-    relatorios.identidades = {
-        {QStringLiteral("CSTA CTRLEPF"), QStringLiteral("88296"),
-         QStringLiteral("Consultar Ctrle de produtos em Fornecedor")},
-    };
-    core::REGISTRAR_TELA_PENDENTE(relatorios);
 }
 
 }  // namespace external_repair

@@ -3,8 +3,8 @@
 
 namespace external_repair {
 
-// Registers the external-repair screen and the pending screens it opens that no area has yet
-// (remittance, reports, dispatch); called before the other areas' pending screens.
+// Registers the external-repair screens and the pending screen they open that no area has yet
+// (the freight sub-form); called before the other areas' pending screens.
 void REGISTRAR_TELAS();
 
 }  // namespace external_repair

@@ -363,12 +363,7 @@ FiltroPendencia DEREC_FRMRELATORIOS::filtroPendencia() const
 {
     FiltroPendencia f;
     f.cREL = LBLcREL->text();
-    const FiltroTempo t = paineis.tempo();
-    f.filtroData = t.filtro;
-    f.modoData = t.modo;
-    f.data = t.data;
-    f.dataInicio = t.inicio;
-    f.dataFim = t.fim;
+    f.tempo(paineis.tempo());
     f.IDtRS = LBLIDtRS->text();
     f.IDcRS = LBLIDcRS->text();
     f.CRS = LBLCRS->text();
@@ -441,12 +436,7 @@ void DEREC_FRMRELATORIOS::mostrarResultado()
 {
     BTIMPRIMIR->show();
     BTEXCEL->show();
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
-    LBLITENSELECIONADOS->show();
-    TABGERAL->setTabVisible(7, true);
-    FRARESULTADO->show();
-    GRIDDADOS->show();
-    TABGERAL->setTab(7);
+    mostrarLista(*TABGERAL, 7, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS);
 }
 
 void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()

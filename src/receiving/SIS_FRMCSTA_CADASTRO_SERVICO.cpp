@@ -323,12 +323,7 @@ FiltroPendencia SIS_FRMCSTA_CADASTRO_SERVICO::filtroPendencia() const
 {
     FiltroPendencia f;
     f.cREL = LBLcREL->text();
-    const FiltroTempo t = paineis.tempo();
-    f.filtroData = t.filtro;
-    f.modoData = t.modo;
-    f.data = t.data;
-    f.dataInicio = t.inicio;
-    f.dataFim = t.fim;
+    f.tempo(paineis.tempo());
     f.CODPROD = painel.LBLCODPROD->text();
     f.SPS = LBLSPS->text();
     f.ordem = CMBORDENAR->Text();
@@ -349,12 +344,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::nadaEncontrado(bool sintetica)
 void SIS_FRMCSTA_CADASTRO_SERVICO::mostrarResultado()
 {
     BTEXCEL->show();
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
-    LBLITENSELECIONADOS->show();
-    TABGERAL->setTabVisible(ABA_RESULTADO, true);
-    FRARESULTADO->show();
-    GRIDDADOS->show();
-    TABGERAL->setTab(ABA_RESULTADO);
+    mostrarLista(*TABGERAL, ABA_RESULTADO, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS);
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA()

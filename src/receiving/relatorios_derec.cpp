@@ -351,6 +351,7 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
         condicao(" AND B.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
     if (!f.SERIAL_CLIENTE.isEmpty()) condicao(" AND B.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
     if (!f.SERIE_PECA.isEmpty()) condicao(" AND B.SERIE_PECA = ?", Valor(f.SERIE_PECA));
+    if (!f.RMR.trimmed().isEmpty()) condicao(" AND A.RMR = ?", chaveDoTexto(f.RMR));
 }
 
 // The filters the summed search alone reads, after the item list's: each pending item is still
@@ -536,78 +537,82 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
 
 int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, const QString& computador)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    plataforma::db::UnidadeTrabalho unidade;
-    G_SQL = QStringLiteral("DELETE FROM zxtemp_relderec WHERE COMPUTADOR = ?");
-    G_CONEXAO.executar(G_SQL, {computador});
+    std::vector<ItemEstatistica> itens;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        // each pending item once, with one customer part number of its product
+        G_SQL = QStringLiteral(
+            "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
+            " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, F.UF, B1.SPS AS SSERV"
+            " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+            " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+            " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+            " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+            " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
+            " ON P1.CODPROD=A.CODPROD"
+            " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA, MIN(IDcep) AS IDcep"
+            " FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"
+            // the state of the party's address: postcode, district, city, state
+            " LEFT JOIN ZTR_CEP AS C ON C.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS Br ON Br.cBAIRRO=C.cBAIRRO"
+            " LEFT JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun LEFT JOIN ZTR_UF AS F ON F.cUF=SC.cUF"
+            " WHERE A.SIT_REG ='E'");
+        G_SQL_VALORES.clear();
+        G_SQL += QLatin1String(tetoDoItem(f.cREL));
+        FILTRAR_PENDENCIAS(f, true);
+        static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
+                                                          {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
+                                                          {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
+                                                          {"STATUS", " ORDER BY A.SPS, A.IDRNF"}};
+        const auto o = ORDEM.find(f.ordem);
+        G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
 
-    // each pending item once, with one customer part number of its product
-    G_SQL = QStringLiteral(
-        "SELECT DISTINCT A.IDRNF, A.CODPROD, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.SIT_ITEM, A.DT_EM AS DT_ITEM,"
-        " P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, R.RAZAO_SOCIAL, R.FANTASIA, F.UF, B1.SPS AS SSERV"
-        " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
-        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
-        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
-        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
-        " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
-        " ON P1.CODPROD=A.CODPROD"
-        " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL, MIN(FANTASIA) AS FANTASIA, MIN(IDcep) AS IDcep"
-        " FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"
-        // the state of the party's address: postcode, district, city, state
-        " LEFT JOIN ZTR_CEP AS C ON C.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS Br ON Br.cBAIRRO=C.cBAIRRO"
-        " LEFT JOIN ZTR_CIDADE AS SC ON SC.cMun=Br.cMun LEFT JOIN ZTR_UF AS F ON F.cUF=SC.cUF"
-        " WHERE A.SIT_REG ='E'");
-    G_SQL_VALORES.clear();
-    G_SQL += QLatin1String(tetoDoItem(f.cREL));
-    FILTRAR_PENDENCIAS(f, true);
-    static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
-                                                      {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
-                                                      {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
-                                                      {"STATUS", " ORDER BY A.SPS, A.IDRNF"}};
-    const auto o = ORDEM.find(f.ordem);
-    G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
-    Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+        const std::pair<bool, const char*> CHAVES[] = {{a.PRODUTO, "CODPROD"}, {a.NOTA, "NR_NFE"}, {a.RAZAO, "CRS"},
+                                                       {a.CCSP, "CCSP"},       {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"},
+                                                       {a.STATUS, "SSERV"}};
+        for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
+            ItemEstatistica item;
+            for (auto [marcada, campo] : CHAVES)
+                if (marcada) item.chave.push_back(r[QLatin1String(campo)]);
+            // a headquarters taken with its branches shows the trade names
+            item.linha = {r["CODPROD"], f.matrizFilial ? r["FANTASIA"] : r["RAZAO_SOCIAL"], r["CRS"], r["PN_CLIENTE"],
+                          r["NOME_PRODUTO"], r["NR_NFE"], r["DT_NFE"], r["CCSP"], r["SIT_ITEM"], r["cSetor"],
+                          r["SSERV"], r["UF"]};
+            itens.push_back(std::move(item));
+        }
+    }
+    return GRAVAR_GRUPOS_ZXTEMP_RELDEREC(itens, computador);
+}
 
+int GRAVAR_GRUPOS_ZXTEMP_RELDEREC(const std::vector<ItemEstatistica>& itens, const QString& computador)
+{
     // the groups in memory, in order of first appearance; a Null key part stands apart from any value
-    const std::pair<bool, const char*> CHAVES[] = {{a.PRODUTO, "CODPROD"}, {a.NOTA, "NR_NFE"}, {a.RAZAO, "CRS"},
-                                                   {a.CCSP, "CCSP"},       {a.SITITEM, "SIT_ITEM"}, {a.SETOR, "cSetor"},
-                                                   {a.STATUS, "SSERV"}};
     struct Grupo {
-        std::vector<Valor> valores;
+        const LinhaZxtemp* linha;
         int quantidade = 0;
     };
     std::vector<Grupo> grupos;
     std::map<QStringList, std::size_t> indice;
-    const char* const CAMPOS[] = {"CODPROD", "RAZAO_SOCIAL", "CRS", "PN_CLIENTE", "NOME_PRODUTO", "NR_NFE",
-                                  "DT_NFE", "CCSP", "SIT_ITEM", "cSetor", "SSERV", "UF"};
-    for (; !r.eof(); r.moveNext()) {
+    for (const ItemEstatistica& item : itens) {
         QStringList chave;
-        for (auto [marcada, campo] : CHAVES) {
-            if (!marcada) continue;
-            const Valor v = r[QLatin1String(campo)];
-            chave << (v.ehNulo() ? QStringLiteral("N") : QStringLiteral("V") + v.texto());
-        }
+        for (const Valor& v : item.chave) chave << (v.ehNulo() ? QStringLiteral("N") : QStringLiteral("V") + v.texto());
         const auto [i, nova] = indice.emplace(chave, grupos.size());
-        if (nova) {
-            Grupo g;
-            for (const char* c : CAMPOS) g.valores.push_back(r[QLatin1String(c)]);
-            // a headquarters taken with its branches shows the trade names
-            if (f.matrizFilial) g.valores[1] = r["FANTASIA"];
-            grupos.push_back(g);
-        }
+        if (nova) grupos.push_back({&item.linha});
         ++grupos[i->second].quantidade;
     }
 
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    plataforma::db::UnidadeTrabalho unidade;
+    G_SQL = QStringLiteral("DELETE FROM zxtemp_relderec WHERE COMPUTADOR = ?");
+    G_CONEXAO.executar(G_SQL, {computador});
     G_SQL = QStringLiteral("INSERT INTO zxtemp_relderec (ITEM, CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, "
                            "NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor, SPS, UF, QTDE, SIT_REG, COMPUTADOR) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?)");
     int item = 0;
     for (const Grupo& g : grupos) {
-        std::vector<Valor> v{Valor(++item)};
-        v.insert(v.end(), g.valores.begin(), g.valores.end());
-        v.push_back(Valor(g.quantidade));
-        v.push_back(Valor(computador));
-        G_CONEXAO.executar(G_SQL, v);
+        const LinhaZxtemp& l = *g.linha;
+        G_CONEXAO.executar(G_SQL, {Valor(++item), l.CODPROD, l.RAZAO_SOCIAL, l.cRS, l.PN_CLIENTE, l.NOME_PRODUTO,
+                                   l.NR_NFE, l.DT_NFE, l.CCSP, l.SIT_ITEM, l.cSetor, l.SPS, l.UF, Valor(g.quantidade),
+                                   Valor(computador)});
     }
     unidade.commit();
     return item;

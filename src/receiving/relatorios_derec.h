@@ -3,6 +3,10 @@
 // check before a search, the printout chosen for a report, the grid layouts of the pending list
 // and the item-by-item search of the pending return-note items.
 
+#include "filtros_rmr.h"
+
+#include "platform/valor.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -75,6 +79,15 @@ std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matr
 // ----- item-by-item search
 
 struct FiltroPendencia {
+    // the date criteria as the date panel holds them
+    void tempo(const FiltroTempo& t)
+    {
+        filtroData = t.filtro;
+        modoData = t.modo;
+        data = t.data;
+        dataInicio = t.inicio;
+        dataFim = t.fim;
+    }
     QString cREL;
     // date: column kind ("EMISSÃO", "NF ENTRADA"), mode and boxes
     QString filtroData, modoData, data, dataInicio, dataFim;
@@ -85,6 +98,7 @@ struct FiltroPendencia {
     QString CODPROD, cSetor, CCSP, CS, NR_OCC, SIT_ITEM, SPS;
     // filters with a plain column (the unit numbers compare the service order's own columns)
     QString DM, S_PROD, SIT_OS, NR_OS, CTRL_INTERNO, SERIAL_CLIENTE, SERIE_PECA, StDEV;
+    QString RMR;  // the item's receipt protocol (blanks alone: no filter)
     // read by the summed search alone: the own fiscal document (the pending item's note number),
     // the equipment type and product class of the product's service register, the exit-control
     // protocol of the item's fiscal document
@@ -109,9 +123,25 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
 // The pending statistics of this workstation in the work table zxtemp_relderec: its own rows
 // emptied, then one row per group of the ticked product, note, party, cost account, item situation,
 // sector and status boxes (a Null value a group of its own), numbered in order of first appearance,
-// QTDE the items counted once each, UF the state of the party's address; all in one unit of work.
-// Returns the groups written.
+// QTDE the items counted once each, UF the state of the party's address; all in one unit of work
+// (GRAVAR_GRUPOS_ZXTEMP_RELDEREC). Returns the groups written.
 int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, const QString& computador);
+
+// A row of the work table as a group takes it from the first item that opens the group.
+struct LinhaZxtemp {
+    plataforma::Valor CODPROD, RAZAO_SOCIAL, cRS, PN_CLIENTE, NOME_PRODUTO, NR_NFE, DT_NFE, CCSP, SIT_ITEM, cSetor,
+        SPS, UF;
+};
+// One item counted: the values of its grouping keys (in the fill's order) and its row.
+struct ItemEstatistica {
+    std::vector<plataforma::Valor> chave;
+    LinhaZxtemp linha;
+};
+// The owner-scoped write every statistics fill shares, in one unit of work: this workstation's
+// rows emptied, the items folded in memory into groups in order of first appearance (a Null key
+// value a group of its own), one row per group inserted with ITEM numbered from 1 and QTDE the
+// items of the group. Returns the groups written.
+int GRAVAR_GRUPOS_ZXTEMP_RELDEREC(const std::vector<ItemEstatistica>& itens, const QString& computador);
 
 // The statistics grid by grouping key: "ITEM", "QTDE", the product columns and the key's own
 // columns; columns the key does not name have no heading (a key without product: by `lista`).

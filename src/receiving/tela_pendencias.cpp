@@ -47,22 +47,24 @@ void TelaPendencias::iniciarTela(const char* codigo)
     });
 }
 
-void TelaPendencias::escolherProcesso(const char* codigo)
+void TelaPendencias::escolherProcesso(const char* codigo, const std::function<void()>& tambem)
 {
-    trap(codigo, "CMBSEL_Click", [this] {
+    trap(codigo, "CMBSEL_Click", [&] {
         if (CMBSEL->Text().isEmpty()) return;
         LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
         LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        if (tambem) tambem();
         INICIAR_TELA();
     });
 }
 
-void TelaPendencias::escolherRelatorio(const char* codigo)
+void TelaPendencias::escolherRelatorio(const char* codigo, const std::function<void()>& tambem)
 {
-    trap(codigo, "CMBOPCAO_Click", [this] {
+    trap(codigo, "CMBOPCAO_Click", [&] {
         if (CMBOPCAO->Text().isEmpty()) return;
         LBLcREL->setText(QString::number(services::BUSCAR_CODIGO_RELATORIO(CMBOPCAO->Text())));
         LBLPROCESSO->setText(QStringLiteral("RELATORIO"));
+        if (tambem) tambem();
         INICIAR_TELA();
     });
 }
@@ -98,12 +100,26 @@ void TelaPendencias::consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesqui
     G_VER = QStringLiteral("VER");
 }
 
+void TelaPendencias::mostrarLista(Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem)
+{
+    contagem.setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
+    contagem.show();
+    abas.setTabVisible(aba, true);
+    moldura.show();
+    grade.show();
+    abas.setTab(aba);
+}
+
 void TelaPendencias::imprimirCopias(Botao& imprimir, const std::function<void()>& zerar,
-                                    const std::function<long long()>& impressas)
+                                    const std::function<long long()>& impressas, const std::function<bool()>& existe)
 {
     LBLPRINT->setText(services::BUSCAR_IMPRESSORA_COMPUTADOR("RELATORIO", core::SESSAO().ccumrd()));
     impressoraDeRelatorio();
     IDENTIFICAR_RELATORIO();
+    if (existe && !existe()) {
+        mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+        return;
+    }
     // a cancelled dialog prints nothing and keeps the print offered
     const auto escolha = impressao::dialogoImpressora();
     if (!escolha) return;

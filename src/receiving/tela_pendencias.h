@@ -58,9 +58,9 @@ protected:
     // A process chosen in CMBSEL (in the trap `codigo`, "CMBSEL_Click"): its PSE, the word
     // "INFORMAR" and the start; a report chosen in CMBOPCAO (in the trap `codigo`,
     // "CMBOPCAO_Click"): its code in LBLcREL, the word "RELATORIO" and the start. An empty choice
-    // changes nothing.
-    void escolherProcesso(const char* codigo);
-    void escolherRelatorio(const char* codigo);
+    // changes nothing. What the screen does besides (`tambem`) runs right before the start.
+    void escolherProcesso(const char* codigo, const std::function<void()>& tambem = {});
+    void escolherRelatorio(const char* codigo, const std::function<void()>& tambem = {});
 
     // The orderings of the report: the inbound and general lists (46, 48) sort as offered, the
     // others by time with nothing to choose.
@@ -74,12 +74,18 @@ protected:
     // message and G_VER "VER", else G_VER empty.
     void consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesquisa pedido);
 
+    // A list shown: its row count (CONTADOR_ITENS) in `contagem` ("Foram selecionados >> n
+    // Items"), the page `aba` with its frame and grid shown and brought to the front.
+    void mostrarLista(plataforma::ui::Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem);
+
     // The print of the listed report: the computer's report printer, the report identified, the
     // printer dialog (cancelled: nothing printed and the print stays offered), `zerar` and then
     // IMPRESSAO for each copy; "NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO" when `impressas`
-    // answers none, else "Relatorios Impressos Com Sucesso !!!!"; `imprimir` hidden.
+    // answers none, else "Relatorios Impressos Com Sucesso !!!!"; `imprimir` hidden. A screen
+    // that knows beforehand whether the selection has a printed report (`existe`) says so at once
+    // when it has none: no dialog, no copies, and the print stays offered.
     void imprimirCopias(plataforma::ui::Botao& imprimir, const std::function<void()>& zerar,
-                        const std::function<long long()>& impressas);
+                        const std::function<long long()>& impressas, const std::function<bool()>& existe = {});
 };
 
 }  // namespace receiving

@@ -26,6 +26,8 @@ public:
 
     // The family choices of the family registers; records what the screen held when it ran.
     Q_INVOKABLE void CARREGAR_FAMILIA();
+    // as the report screens do: the search offered again
+    Q_INVOKABLE void ATUALIZAR_PESQUISA() { BTPESQUISAR->show(); }
     QStringList familiasCarregadas;
 
     plataforma::ui::Rotulo* LBLFORMULARIO;

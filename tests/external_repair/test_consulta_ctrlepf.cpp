@@ -26,6 +26,7 @@ using namespace plataforma::ui;
 using namespace suporte;
 using external_repair::CTRLEPROD_FRMCTRLEPF_CSTA;
 using external_repair::FiltroConsultaCtrlepf;
+constexpr auto Pendencia = external_repair::ListaCtrlepf::Pendencia;
 
 namespace {
 
@@ -76,8 +77,8 @@ protected:
     static QStringList listar(const FiltroConsultaCtrlepf& f)
     {
         QStringList r;
-        for (db::Recordset rs = external_repair::LISTAR_PDCIA_CTRLEPF(f); !rs.eof(); rs.moveNext())
-            r << rs["NR_CTRLEPF"].texto();
+        for (const QStringList& linha : external_repair::LISTAR_CTRLEPF(Pendencia, f, QDate(2026, 12, 16)).linhas)
+            r << linha[2];
         return r;
     }
 
@@ -189,10 +190,12 @@ TEST_F(ConsultaCtrlepf, ARowShowsItsDocumentsAndDaysAndEmptyCellsForWhatIsMissin
     FiltroConsultaCtrlepf f;
     f.cREL = QStringLiteral("130");
     f.ORDENAR = QStringLiteral("Ordem Serviço");
-    db::Recordset rs = external_repair::LISTAR_PDCIA_CTRLEPF(f);
-    const QDate hoje(2026, 12, 16);
-    ASSERT_EQ(external_repair::COLUNAS_PDCIA_CTRLEPF().size(), 29u);
-    const QStringList completo = external_repair::CELULAS_PDCIA_CTRLEPF(rs, hoje);
+    const auto linhas = external_repair::LISTAR_CTRLEPF(Pendencia, f, QDate(2026, 12, 16)).linhas;
+    ASSERT_EQ(external_repair::COLUNAS_CTRLEPF(Pendencia).size(), 29u);
+    ASSERT_GE(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0][0], "1");
+    EXPECT_EQ(linhas[1][0], "2");
+    const QStringList completo = linhas[0].mid(1);
     const QStringList esperado = {"6641",
                                   "8641",
                                   "PLACA CONSULTA ALFA",
@@ -222,8 +225,7 @@ TEST_F(ConsultaCtrlepf, ARowShowsItsDocumentsAndDaysAndEmptyCellsForWhatIsMissin
                                   "10",
                                   "AGUARDA NOTA REMESSA CTRLEPF"};
     EXPECT_EQ(completo, esperado);
-    rs.moveNext();
-    const QStringList vazio = external_repair::CELULAS_PDCIA_CTRLEPF(rs, hoje);
+    const QStringList vazio = linhas[1].mid(1);
     EXPECT_EQ(vazio[1], "8642");
     EXPECT_EQ(vazio[15], "6");  // 10/12 to 16/12
     for (int c : {7, 8, 9, 12, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26}) EXPECT_EQ(vazio[c], "") << c + 1;

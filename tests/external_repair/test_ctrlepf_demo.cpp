@@ -2,6 +2,7 @@
 // finds a unit at each status it works on, saves a repair position, and reverses a budget.
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/telas.h"
 #include "service/KORVANTE_FRMSTECNICO.h"
@@ -205,6 +206,34 @@ TEST_F(CtrlepfDemo, TheDemoUserLooksAtBothRecordsOfAUnit)
     EXPECT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_DETALHE::ABA_RETORNO));
     EXPECT_EQ(t.legenda(QStringLiteral("LBLNOTA_RETORNO")), "000004567 - 10/12/2026");
     EXPECT_EQ(t.legenda(QStringLiteral("LBLFCDTHR_CTRLEPF_RETORNO_RECENVIO")), "USUARIO DEMO - 11/12/2026-09:00:00");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+// The report screen: the units pending at the suppliers, and the general list by the statistics'
+// process with its grouping by product.
+TEST_F(CtrlepfDemo, TheDemoUserListsThePendingUnitsAndCountsTheReceivedItems)
+{
+    clicar(abrir(), QStringLiteral("BTRELATORIO"));
+    auto& t = tela<external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST>();
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLPRC")), "88398");
+    ASSERT_EQ(itensCombo(t, QStringLiteral("CMBSEL")).size(), 4);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("02-PENDENCIA NO FORNECEDOR"));
+    escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("PENDENCIAS NO FORNECEDOR"));
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLAJUDA")), "UNIDADES QUE AGUARDAM O FORNECEDOR");
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    QStringList unidades;
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) unidades << t.GRIDDADOS->TextMatrix(l, 6);
+    for (const char* u : {"P889620", "P889630", "P889930", "P889940"})
+        EXPECT_TRUE(unidades.contains(QString::fromLatin1(u))) << u;
+    EXPECT_TRUE(t.visivel(QStringLiteral("BTIMPRESSAO")));
+
+    escolherAba(t, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST::ABA_PESQUISA);
+    clicar(t, QStringLiteral("OPTSINTETICO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST::ABA_SINTETICO);
+    clicar(t, QStringLiteral("CHKAGRP_PRODUTO"));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    EXPECT_GT(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 2), "CODIGO");
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 

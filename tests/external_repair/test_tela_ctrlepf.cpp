@@ -70,11 +70,12 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
         const char* tela;
         const char* contexto;
         const char* prc;  // the opened screen's procedure ("" none)
+        bool semProcessos = false;  // the procedure has no processes here: the list says so
     };
     const Caso casos[] = {
         {"BTREMESSA", "CTRLEPROD_FRMCTRLEPF_REMESSA", "REMESSA CTRLEPF", "30103"},
-        {"BTRELATORIO", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "RELATORIO CTRLEPF", ""},
-        {"BTCONSULTAR", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "CSTA CTRLEPF", "88296"},
+        {"BTRELATORIO", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "RELATORIO CTRLEPF", "88398", true},
+        {"BTCONSULTAR", "CTRLEPROD_FRMCTRLEPF_CSTRELEST", "CSTA CTRLEPF", "88296", true},
         {"BTENVIO", "CTRLEPROD_FRMCTRLEPF_ENVIO", "ENVIO", "30102"},
         {"BTDETALHE_CTRLEPF", "CTRLEPROD_FRMCTRLEPF_DETALHE", nullptr, nullptr},
         {"BTAJUDA", "SIS_FRMAJUDA", nullptr, nullptr},
@@ -84,6 +85,7 @@ TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
         G_CONTEXTO = QStringLiteral("ANTES");
+        if (c.semProcessos) mensagens.esperar("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
         clicar(t, QString::fromLatin1(c.botao));
         EXPECT_EQ(telas.aberturas().back().tela, c.tela);
         EXPECT_TRUE(telas.aberturas().back().modal);

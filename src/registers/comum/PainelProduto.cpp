@@ -218,6 +218,10 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
                                                    variante_.leitura);
         if (rs.eof()) {
             mostrarBusca(true);
+            if (variante_.limparSemProduto) {
+                for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) r->clear();
+                if (aoLimpar) aoLimpar();
+            }
             mensagem(busca == BuscaProduto::Codigo ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")
                      : busca == BuscaProduto::Nome
                          ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
@@ -246,6 +250,7 @@ void PainelProduto::BTAPAGADOR_Click()
         TXTCODPECA->clear();
         TXTPNCLIENTE->clear();
         mostrarBusca(true);
+        if (aoLimpar) aoLimpar();
     });
 }
 

@@ -28,6 +28,7 @@ public:
         LeituraProduto leitura;   // what the search reads beside the product
         bool pontoNoTexto = false; // the name / part-number box takes the full stop (the code box never)
         bool pnPrimeiraParada = false; // the part-number option makes its box the first Tab stop (no focus)
+        bool limparSemProduto = false; // a search that finds nothing empties the chosen product too
     };
 
     // `codigoErro` gives the screen's error code of a sequence number.
@@ -40,8 +41,10 @@ public:
     // product was found there.
     Rotulo *LBLcPARTN = nullptr, *LBLPARTN = nullptr, *LBLcFamProd = nullptr;
     std::function<void()> CARREGAR_FAMILIA;
-    // What else the screen does once a product was found (the inquiry offers its search again).
+    // What else the screen does once a product was found (the inquiry offers its search again),
+    // and once the chosen product was emptied (the eraser, a search that found nothing).
     std::function<void()> aoEscolher;
+    std::function<void()> aoLimpar;
 
     void OPTBUSCA_CODIGO_Click();
     void OPTBUSCA_NOME_Click();

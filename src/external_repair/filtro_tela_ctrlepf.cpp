@@ -1,0 +1,54 @@
+#include "filtro_tela_ctrlepf.h"
+
+namespace external_repair {
+
+FiltroConsultaCtrlepf FILTRO_DA_TELA_CTRLEPF(const plataforma::ui::Form& tela)
+{
+    const auto v = [&](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        return tela.temControle(n) ? tela.legenda(n) : QString();
+    };
+    FiltroConsultaCtrlepf f;
+    f.cREL = v("LBLcREL");
+    f.FILTRO = v("CMBFILTRO");
+    f.FORMA = v("CMBDATA");
+    f.DATA = v("MSKDATA");
+    f.INICIO = v("MSKDATAINICIO");
+    f.FIM = v("MSKDATAFIM");
+    f.FORNECEDOR = v("CMBFORNECEDOR");
+    f.cFor = v("LBLcFor");
+    f.CLIENTE = v("LBLCLIENTE");
+    f.CRS = v("LBLCRS");
+    f.RMR = v("TXTRMR");
+    f.NR_CTRLEPF = v("TXTNR_CTRLEPF");
+    f.NR_ENVIO = v("TXTNR_ENVIO");
+    f.NR_OS = v("TXTNR_OS");
+    f.SERIE_PECA = v("TXTSERIE_PECA");
+    f.CTRL_INTERNO = v("TXTCTRL_INTERNO");
+    f.SERIAL_CLIENTE = v("TXTSERIAL_CLIENTE");
+    f.IDtCTRLEPF = v("LBLIDtCTRLEPF");
+    f.cCSF = v("LBLcCSF");
+    f.sREP = v("LBLsREP");
+    f.CCSP = v("LBLCCSP");
+    f.SPS = v("LBLSPS");
+    f.CODPROD = v("LBLCODPROD");
+    f.DOCFISCAL = v("TXTDOCFISCAL");
+    f.DT_DOCFISCAL = v("MSKDTDOCFISCAL");
+    f.NR_NFR = v("TXTNR_NFR");
+    f.DT_NFR = v("MSKDT_NFR");
+    f.NR_NFFAT = v("TXTNR_NFFAT");
+    f.DT_NFFAT = v("MSKDT_NFFAT");
+    f.NFE = v("TXTNFE");
+    f.DT_NFE = v("MSKDT_NFE");
+    f.SETOR = v("CMBSETOR");
+    f.SIT_ITEM = v("CMBSIT_ITEM");
+    f.ORDENAR = v("CMBORDENAR");
+    f.RMX = v("TXTRMX");
+    f.NR_RMT = v("TXTNR_RMT");
+    f.NR_FISCAL = v("TXTNR_FISCAL");
+    f.RMR_RET = v("TXTRMR_RET");
+    f.ORDEMCOMPRA = v("TXTORDEMCOMPRA");
+    return f;
+}
+
+}  // namespace external_repair
