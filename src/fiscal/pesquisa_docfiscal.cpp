@@ -105,6 +105,10 @@ std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais
         " LEFT JOIN sis_rs_fornecedor AS R4 ON R4.CRS = A.CRS"
         " WHERE A.SIT_REG = 'E'");
     Parametros valores;
+    // the documents of the model and issuer chosen only, as a row picked is searched: another
+    // issuer's would show without their NF-e numbers, and either would then be refused
+    condicao(sql, valores, "A.IDmDF", f.IDmDF);
+    if (comNfe) condicao(sql, valores, "A.IDF_EM", f.IDF_EM);
     condicao(sql, valores, "A.tpNF", f.tpNF);
     const QString coluna = COLUNA_DATA_DOCUMENTO_FISCAL(f.filtroData);
     if (!coluna.isEmpty() && !f.modoData.isEmpty()) {

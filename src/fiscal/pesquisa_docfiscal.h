@@ -44,7 +44,8 @@ struct FiltroDocumentosFiscais {
 // date, "Data NFE" its NF-e date, "Data Vencto" its due date; empty for any other kind.
 QString COLUNA_DATA_DOCUMENTO_FISCAL(const QString& filtroData);
 
-// The live documents (SIT_REG 'E') that match the filter, in the order chosen ("Nr Fiscal",
+// The live documents (SIT_REG 'E') of the model and of the issuer (when it is "0" or "1") that
+// match the filter, in the order chosen ("Nr Fiscal",
 // "Razão Social" by party code, "Nr Nota Fiscal", "Data Nota Fiscal"; ties and any other order
 // by fiscal number), each as the 15 cells of the result grid: fiscal number, issue date, party
 // type, party name (customers of type 1 and suppliers of type 4; "NÃO LOCALIZADO NO CADASTRO DE

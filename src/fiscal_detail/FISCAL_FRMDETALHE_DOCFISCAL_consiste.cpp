@@ -199,8 +199,10 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::decidirDetalhe(const QString& tipo)
         palavra = nfe ? QStringLiteral("DETALHAR NFe PROPRIA") : QStringLiteral("DETALHAR NFSe PROPRIA");
         numero = nfse ? LBLNR_PRNFSe : LBLTpNf->text() == QLatin1String("0") ? LBLNR_DF : LBLNR_FISCAL;
     } else if (LBLIDF_EM->text() == QLatin1String("1") && (nfe || nfse)) {
+        // every kind of the NF-e number runs the uniqueness test (a number several received
+        // documents share lists them)
         const QString resposta =
-            tipo == QLatin1String("NR DF")
+            um(tipo, {"NR NFA", "NR NFS", "NR NFE", "NR DF"})
                 ? fiscal::VERIFICAR_DF_TERCEIRO_DUPLICADO(codigo(LBLPSE), nfe ? QStringLiteral("NR NFE")
                                                                                 : QStringLiteral("NR NFSE"),
                                                           numeroDigitado(LBLNR_DF->text()))

@@ -212,6 +212,15 @@ TEST_F(DocFiscal, AReceivedNumberSharedByTwoSuppliersListsThemToPickFrom)
     EXPECT_EQ(abertos[0].rotulos["LBLIDF_EM"], "1");
     EXPECT_EQ(t.CMBTIPODOC->Text(), "NR FISCAL");
 
+    // the NF-e kind lists them too
+    FISCAL_FRMDETALHE_DOCFISCAL& n = abrir();
+    escolherTexto(n, "CMBIDENTIFICAO_EMISSOR", QStringLiteral("1-Emissão de Terceiros"));
+    escolherTexto(n, "CMBTIPODOC", "NR NFE");
+    numero(n, "4321");
+    EXPECT_EQ(n.LBLPROCESSO->text(), "DETALHADO+1");
+    EXPECT_EQ(coluna(*n.GRIDDADOS, 0), (QStringList{"590", "591"}));
+    EXPECT_EQ(abertos.size(), 1u);
+
     // a number of one received document opens it at once
     FISCAL_FRMDETALHE_DOCFISCAL& u = abrir();
     escolherTexto(u, "CMBIDENTIFICAO_EMISSOR", QStringLiteral("1-Emissão de Terceiros"));

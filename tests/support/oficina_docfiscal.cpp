@@ -134,8 +134,8 @@ void documentos()
 void ncm()
 {
     executar("INSERT INTO fiscalztr_ncm (NCM, NOME_CLASSEFISCAL, EX) VALUES "
-             "('84713012', 'MAQUINAS PORTATEIS', NULL), ('84713012', 'MAQUINAS PORTATEIS EX 01', '01'), "
-             "('01012100', 'CAVALOS REPRODUTORES', NULL), ('85171231', 'TELEFONES 100% DIGITAIS', NULL)");
+             "('84713012', 'MAQUINAS PORTATEIS', '01'), ('01012100', 'CAVALOS REPRODUTORES', NULL), "
+             "('85171231', 'TELEFONES 100% DIGITAIS', '02'), ('85171231', 'TELEFONES 100% DIGITAIS', NULL)");
 }
 
 }  // namespace

@@ -25,8 +25,8 @@
 //   own inbound: 580 (NF-e 2001, key CHAVE_580), received under RMR 6801
 //   received: 590 (NF-e 4321 of supplier 400), 591 (4321 of supplier 401), 592 (5555 of 400)
 //   own service invoice: record 700 (NFS-e 7001)
-// NCM: 84713012 "MAQUINAS PORTATEIS" (and its EX-TIPI "01" row), 01012100 "CAVALOS
-// REPRODUTORES", 85171231 "TELEFONES 100% DIGITAIS".
+// NCM: 84713012 "MAQUINAS PORTATEIS" (EX-TIPI "01"), 01012100 "CAVALOS REPRODUTORES",
+// 85171231 "TELEFONES 100% DIGITAIS" (a row without EX-TIPI and one with "02").
 // The session: user 7 of company 1 (G_CRS_EMPRESA "1").
 
 #include <QString>
