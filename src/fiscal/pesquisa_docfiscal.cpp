@@ -1,7 +1,7 @@
 #include "pesquisa_docfiscal.h"
 
 #include "services/filtro_data.h"
-#include "services/portoes.h"
+#include "services/interno.h"
 
 #include "core/conexao.h"
 
@@ -17,19 +17,13 @@ using plataforma::db::Recordset;
 
 namespace {
 
-// A code of a hidden label bound as a whole number; a text that is none matches nothing.
-Valor codigo(const QString& texto)
-{
-    const auto n = services::portoes::inteiroExato(texto);
-    return n ? Valor(*n) : Valor();
-}
-
 // " AND <coluna> = ?" with the label's code, when the label holds one.
 void condicao(QString& sql, Parametros& valores, const char* coluna, const QString& rotulo)
 {
     if (rotulo.isEmpty()) return;
     sql += QStringLiteral(" AND ") + QLatin1String(coluna) + QStringLiteral(" = ?");
-    valores.push_back(codigo(rotulo));
+    // a code that is no whole number matches nothing
+    valores.push_back(services::interno::chaveDoTexto(rotulo));
 }
 
 QString data(const Valor& v)
@@ -57,7 +51,7 @@ std::optional<DocumentoDaChave> BUSCAR_NR_FISCAL_POR_CHAVE(const QString& IDF_EM
                                       "JOIN fiscal_arqlf_nfe_proprio AS B ON B.NR_FISCAL = A.NR_FISCAL "
                                       "JOIN fiscal_arqlf_nfe_proprio_chave AS B2 ON B2.NR_DF = B.NR_DF ");
     G_SQL += QStringLiteral("WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND B2.CHAVE = ? ORDER BY A.NR_FISCAL LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {codigo(IDmDF), CHAVE});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {services::interno::chaveDoTexto(IDmDF), CHAVE});
     if (rs.eof()) return std::nullopt;
     return DocumentoDaChave{rs["NR_FISCAL"].inteiro(), rs["tpNF"].texto()};
 }

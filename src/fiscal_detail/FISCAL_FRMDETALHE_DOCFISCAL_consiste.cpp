@@ -151,26 +151,33 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolverNumero(const QString& tipo, long long 
         if (!documento->tpNF.isEmpty()) LBLTpNf->setText(documento->tpNF);
         return true;
     }
-    // the service invoices, by the issuer: a kind of the other issuer resolves nothing
-    if (LBLIDF_EM->text() == QLatin1String("0") && um(tipo, {"NR NFSe", "NR RECEITA", "NR PRNFSe"})) {
-        if (tipo == QLatin1String("NR PRNFSe")) LBLNR_PRNFSe->setText(TXTNUMERO->text());
-        else
-            LBLNR_PRNFSe->setText(QString::number(fiscal::BUSCAR_PR_NFSE_PROPRIA(
-                tipo == QLatin1String("NR NFSe") ? QStringLiteral("NFSe") : QStringLiteral("RECEITA"), numero)));
-        const long long pr = tipo == QLatin1String("NR PRNFSe") ? numero : LBLNR_PRNFSe->text().toLongLong();
-        if (!fiscal::VERIFICAR_STATUS_NFSE_PROPRIA(PSE, pr)) {
-            esvaziarNumero();
-            return false;
-        }
-        return true;
-    }
-    if (LBLIDF_EM->text() == QLatin1String("1") && um(tipo, {"NR NFSe", "NR DESPESA", "NR LCDF"})) {
-        if (tipo == QLatin1String("NR LCDF")) LBLNR_LCDF->setText(TXTNUMERO->text());
-        else
-            LBLNR_LCDF->setText(QString::number(fiscal::BUSCAR_NR_LCDF_NFSE_TERCEIRO(
-                tipo == QLatin1String("NR NFSe") ? QStringLiteral("NFSe") : QStringLiteral("DESPESA"), numero)));
-        const long long lcdf = tipo == QLatin1String("NR LCDF") ? numero : LBLNR_LCDF->text().toLongLong();
-        if (!fiscal::VERIFICAR_STATUS_NFSE_TERCEIRO(PSE, lcdf)) {
+    // the service invoices of the issuer: the record number typed, or found by the invoice's
+    // number or by its receivable (own) or expense (received); a kind of the other issuer
+    // resolves nothing
+    struct Servico {
+        const char* emissor;
+        const char* registro;   // the kind whose number is the record's own
+        const char* conta;      // the kind of the receivable or expense number
+        const char* tipoConta;  // the lookup's kind for it
+        QLabel* rotulo;
+        long long (*buscar)(const QString&, long long);
+        bool (*verificar)(long long, long long);
+    };
+    const Servico servicos[] = {
+        {"0", "NR PRNFSe", "NR RECEITA", "RECEITA", LBLNR_PRNFSe, fiscal::BUSCAR_PR_NFSE_PROPRIA,
+         fiscal::VERIFICAR_STATUS_NFSE_PROPRIA},
+        {"1", "NR LCDF", "NR DESPESA", "DESPESA", LBLNR_LCDF, fiscal::BUSCAR_NR_LCDF_NFSE_TERCEIRO,
+         fiscal::VERIFICAR_STATUS_NFSE_TERCEIRO},
+    };
+    for (const Servico& s : servicos) {
+        if (LBLIDF_EM->text() != QLatin1String(s.emissor) || !um(tipo, {"NR NFSe", s.registro, s.conta})) continue;
+        const bool proprio = tipo == QLatin1String(s.registro);
+        const long long registro =
+            proprio ? numero
+                    : s.buscar(tipo == QLatin1String("NR NFSe") ? QStringLiteral("NFSe") : QString::fromLatin1(s.tipoConta),
+                               numero);
+        s.rotulo->setText(proprio ? TXTNUMERO->text() : QString::number(registro));
+        if (!s.verificar(PSE, registro)) {
             esvaziarNumero();
             return false;
         }
