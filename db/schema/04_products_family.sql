@@ -120,6 +120,7 @@ CREATE TABLE sis_produto_estoque_oferta (
   SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- One counter row per product (a second one would be read by some readers and not by others).
 CREATE TABLE sis_produto_estoque_qtde (
   CODPROD INT NULL,
   QTD_EV DECIMAL(19,4) NULL,
@@ -143,7 +144,8 @@ CREATE TABLE sis_produto_estoque_qtde (
   QTD_BKP DECIMAL(19,4) NULL,
   QTD_BKPD DECIMAL(19,4) NULL,
   QTD_BKPR DECIMAL(19,4) NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  UNIQUE KEY uk_sis_produto_estoque_qtde_codprod (CODPROD)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_estoque_tabela (

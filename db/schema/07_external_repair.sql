@@ -127,6 +127,29 @@ CREATE TABLE os_ctrlepf_prevtec (
   PRIMARY KEY (NR_PRTF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The log of a customer's refusal of a supplier's budget: the record's values and payment
+-- situation as they stood before the refusal replaced them with zeros, so that the refusal's
+-- reversal brings them back (SIT_REG 'X' once reversed). Written and read by this program only.
+CREATE TABLE os_ctrlepf_recusa (
+  IDrec INT NOT NULL AUTO_INCREMENT,
+  NR_CTRLEPF INT NULL,
+  NR_OS INT NULL,
+  vSERV DECIMAL(19,4) NULL,
+  vDESCONTO DECIMAL(19,4) NULL,
+  vTERZ DECIMAL(19,4) NULL,
+  vFRETE DECIMAL(19,4) NULL,
+  vOUTROS DECIMAL(19,4) NULL,
+  vDESC DECIMAL(19,4) NULL,
+  vFATURA DECIMAL(19,4) NULL,
+  SIT_PAG VARCHAR(255) NULL,
+  CUS INT NULL,
+  DT_EM DATE NULL,
+  HR_EM TIME NULL,
+  SIT_REG CHAR(1) NULL,
+  PRIMARY KEY (IDrec),
+  KEY ix_os_ctrlepf_recusa_nr_ctrlepf (NR_CTRLEPF, SIT_REG)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 CREATE TABLE os_ctrlepf_rmt (
   NR_RMT INT NOT NULL AUTO_INCREMENT,
   RMX INT NULL,

@@ -335,22 +335,48 @@ Decimal VALOR_MONETARIO(const QString& TEXTO)
     return v ? *v : Decimal(0);
 }
 
+namespace {
+
+struct Valores {
+    Decimal servico, desconto, terceirizacao, frete, outros, descontoFatura, fatura;
+};
+
+Valores valoresOrcamento(const QString& cCSF, const QString& vORCA_DIGITADO, const QString& vSERV_MOSTRADO,
+                         const QString& vDESCONTO, const QString& vFRETE, const QString& vOUTROS, const QString& vDESC)
+{
+    Valores v;
+    v.servico = VALOR_MONETARIO(cCSF == QLatin1String("3") ? vORCA_DIGITADO : vSERV_MOSTRADO);
+    v.desconto = VALOR_MONETARIO(vDESCONTO);
+    v.terceirizacao = v.servico - v.desconto;
+    v.frete = VALOR_MONETARIO(vFRETE);
+    v.outros = VALOR_MONETARIO(vOUTROS);
+    v.descontoFatura = VALOR_MONETARIO(vDESC);
+    v.fatura = v.terceirizacao + v.frete + v.outros - v.descontoFatura;
+    return v;
+}
+
+}  // namespace
+
 ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString& vORCA_DIGITADO,
                                              const QString& vSERV_MOSTRADO, const QString& vDESCONTO,
                                              const QString& vFRETE, const QString& vOUTROS, const QString& vDESC)
 {
-    const Decimal servico = VALOR_MONETARIO(cCSF == QLatin1String("3") ? vORCA_DIGITADO : vSERV_MOSTRADO);
-    const Decimal desconto = VALOR_MONETARIO(vDESCONTO);
-    const Decimal terceirizacao = servico - desconto;
-    const Decimal frete = VALOR_MONETARIO(vFRETE);
-    const Decimal outros = VALOR_MONETARIO(vOUTROS);
-    const Decimal descontoFatura = VALOR_MONETARIO(vDESC);
-    const Decimal fatura = terceirizacao + frete + outros - descontoFatura;
+    const Valores v = valoresOrcamento(cCSF, vORCA_DIGITADO, vSERV_MOSTRADO, vDESCONTO, vFRETE, vOUTROS, vDESC);
     const QString mascara = QStringLiteral("###,###,##0.00");
-    return {texto::formatar(servico, mascara),  texto::formatar(desconto, mascara),
-            texto::formatar(terceirizacao, mascara), texto::formatar(frete, mascara),
-            texto::formatar(outros, mascara),   texto::formatar(descontoFatura, mascara),
-            texto::formatar(fatura, mascara)};
+    return {texto::formatar(v.servico, mascara),  texto::formatar(v.desconto, mascara),
+            texto::formatar(v.terceirizacao, mascara), texto::formatar(v.frete, mascara),
+            texto::formatar(v.outros, mascara),   texto::formatar(v.descontoFatura, mascara),
+            texto::formatar(v.fatura, mascara)};
+}
+
+QString DESCONTO_EXCEDENTE(const QString& cCSF, const QString& vORCA_DIGITADO, const QString& vSERV_MOSTRADO,
+                           const QString& vDESCONTO, const QString& vFRETE, const QString& vOUTROS,
+                           const QString& vDESC)
+{
+    const Valores v = valoresOrcamento(cCSF, vORCA_DIGITADO, vSERV_MOSTRADO, vDESCONTO, vFRETE, vOUTROS, vDESC);
+    if (v.terceirizacao < Decimal()) return QStringLiteral("vDESCONTO");
+    if (v.fatura < Decimal()) return QStringLiteral("vDESC");
+    return {};
 }
 
 long long DIAS_DO_PRAZO(const QString& PRAZO)
@@ -431,6 +457,16 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
     if (a.vazio()) return;
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    if (p.PROCESSO == QLatin1String("POSICAO CLIENTE") && semCobranca(p.sREP)) {
+        // the refusal's own log: the supplier's values it replaces with zeros, so that its
+        // reversal brings them back
+        G_SQL = QStringLiteral(
+            "INSERT INTO os_ctrlepf_recusa (NR_CTRLEPF, NR_OS, vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, "
+            "vFATURA, SIT_PAG, CUS, DT_EM, HR_EM, SIT_REG) "
+            "SELECT NR_CTRLEPF, NR_OS, vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, vFATURA, SIT_PAG, ?, ?, ?, 'E' "
+            "FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'");
+        G_CONEXAO.executar(G_SQL, {usuario(), hojeIso(), agora(), p.NR_OS});
+    }
     G_SQL = QStringLiteral("UPDATE os_ctrlepf SET %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(a.colunas().join(u", "));
     a.valores().push_back(p.NR_OS);
     G_CONEXAO.executar(G_SQL, a.valores());

@@ -100,6 +100,12 @@ plataforma::Decimal VALOR_MONETARIO(const QString& TEXTO);
 ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString& vORCA_DIGITADO,
                                              const QString& vSERV_MOSTRADO, const QString& vDESCONTO,
                                              const QString& vFRETE, const QString& vOUTROS, const QString& vDESC);
+// Which discount of the same entries is above what it discounts: "vDESCONTO" above the service
+// (the outsourcing value would be negative), else "vDESC" above the outsourcing value with
+// freight and other costs (the invoice would be negative); empty when neither is.
+QString DESCONTO_EXCEDENTE(const QString& cCSF, const QString& vORCA_DIGITADO, const QString& vSERV_MOSTRADO,
+                           const QString& vDESCONTO, const QString& vFRETE, const QString& vOUTROS,
+                           const QString& vDESC);
 
 // The days of a term text: "15 DIAS" 15, "120 DIAS" 120, "5 DIAS" 5 (the leading number of its
 // first two characters when characters 4 to 7 read "DIAS", else of its first three).

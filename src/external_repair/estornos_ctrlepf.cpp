@@ -66,9 +66,38 @@ void ESTORNAR_POSICAO_REPARO(long long NR_OS, const QString& SPS_NEW)
     registros(NR_OS, SPS_NEW, POSICAO_FORNECEDOR);
 }
 
+namespace {
+
+// The supplier's values a customer's refusal replaced with zeros, back on each live record of
+// the order that still holds those zeros (the newest live row of the refusal's log); the log rows
+// of the order's records are closed either way. A record whose values were entered again since
+// keeps them.
+void restaurarValoresRecusados(long long NR_OS)
+{
+    static const char* const VALORES[] = {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA"};
+    QStringList sets, zeros;
+    for (const char* c : VALORES) {
+        sets << QStringLiteral("C.%1 = R.%1").arg(QLatin1String(c));
+        zeros << QStringLiteral("C.%1 = 0").arg(QLatin1String(c));
+    }
+    G_SQL = QStringLiteral("UPDATE os_ctrlepf AS C JOIN os_ctrlepf_recusa AS R ON R.IDrec = "
+                           "(SELECT MAX(L.IDrec) FROM os_ctrlepf_recusa AS L WHERE L.NR_CTRLEPF = C.NR_CTRLEPF "
+                           "AND L.SIT_REG = 'E') "
+                           "SET %1, C.SIT_PAG = R.SIT_PAG "
+                           "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' AND C.SIT_PAG = '9' AND %2")
+                .arg(sets.join(u", "), zeros.join(QStringLiteral(" AND ")));
+    G_CONEXAO.executar(G_SQL, {NR_OS});
+    G_SQL = QStringLiteral("UPDATE os_ctrlepf_recusa SET SIT_REG = 'X' WHERE SIT_REG = 'E' AND NR_CTRLEPF IN "
+                           "(SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E')");
+    G_CONEXAO.executar(G_SQL, {NR_OS});
+}
+
+}  // namespace
+
 void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    restaurarValoresRecusados(NR_OS);
     posicao(NR_OS, SPS_NEW);
     registros(NR_OS, SPS_NEW,
               {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "HR_PCLI", "CF_IPCLI", "DT_IPCLI", "HR_IPCLI"},

@@ -276,7 +276,18 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
                    false;
     } else {
         definirLegenda(QString::fromLatin1(zerado), QStringLiteral("0,00"));
+        return true;
     }
+    // positions 1 and 6 store the values: no discount above what it discounts
+    const QString excedente = DESCONTO_EXCEDENTE(LBLcCSF->text(), TXTvORCA->text(), LBLvSERV->text(),
+                                                 TXTvDESCONTO->text(), TXTvFrete->text(), TXTvOUTROS->text(),
+                                                 TXTvDESC->text());
+    if (excedente == QLatin1String("vDESCONTO"))
+        return recusar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DO SERVIÇO"), TXTvDESCONTO),
+               false;
+    if (excedente == QLatin1String("vDESC"))
+        return recusar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DA FATURA"), TXTvDESC),
+               false;
     return true;
 }
 

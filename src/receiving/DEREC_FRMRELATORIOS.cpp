@@ -392,6 +392,10 @@ FiltroPendencia DEREC_FRMRELATORIOS::filtroPendencia() const
     f.CTRL_INTERNO = TXTCTRL_INTERNO->text();
     f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
     f.SERIE_PECA = TXTSERIE_PECA->text();
+    f.DOC_FISCAL = TXTDOCFISCAL->text();
+    f.EQP = LBLEQP->text();
+    f.CLPROD = LBLCLPROD->text();
+    f.NR_ERM = TXTNR_ERM->text();
     f.ordem = CMBORDENAR->Text();
     f.detalhada = CMBGRID->Text() == QLatin1String("DETALHADA");
     return f;

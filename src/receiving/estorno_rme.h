@@ -16,9 +16,9 @@ namespace receiving {
 // header and every item are cancelled ('X', status 900). The position row stays as it is.
 void ESTORNAR_RME(const QString& RME, const QString& SPS_NEW, const std::vector<ItemRme>& itens);
 
-// The production-control remittance the material of transfer RME came with: the one remittance
-// number (> 0) of the live external-repair records of the transfer's service orders. Nothing when
-// they have none, or more than one.
+// The production-control remittance the material of transfer RME came with: the one live
+// remittance (its OS_CTRLEPF_RMT row live) that the live external-repair records of the transfer's
+// service orders name. Nothing when they name none, or more than one.
 std::optional<long long> REMESSA_CTRLEPF_DA_RME(long long RME);
 
 }  // namespace receiving

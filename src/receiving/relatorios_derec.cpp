@@ -348,10 +348,29 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
     if (!f.StDEV.isEmpty()) condicao(" AND B1.StDEV = ?", chaveDoTexto(f.StDEV));
     if (!f.NR_OS.isEmpty()) condicao(" AND A.NR_OS = ?", chaveDoTexto(f.NR_OS));
     if (!f.CTRL_INTERNO.isEmpty())
-        condicao(" AND A.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
-    if (!f.SERIAL_CLIENTE.isEmpty()) condicao(" AND A.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
-    if (!f.SERIE_PECA.isEmpty()) condicao(" AND A.SERIE_PECA = ?", Valor(f.SERIE_PECA));
+        condicao(" AND B.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
+    if (!f.SERIAL_CLIENTE.isEmpty()) condicao(" AND B.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
+    if (!f.SERIE_PECA.isEmpty()) condicao(" AND B.SERIE_PECA = ?", Valor(f.SERIE_PECA));
+}
 
+// The filters the summed search alone reads, after the item list's: each pending item is still
+// taken once, whatever number of service registers its product or exit-control items its
+// fiscal document has.
+void FILTRAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f)
+{
+    if (!f.DOC_FISCAL.isEmpty()) condicao(" AND A.NR_NFE = ?", chaveDoTexto(f.DOC_FISCAL));
+    if (!f.EQP.isEmpty() || !f.CLPROD.isEmpty()) {
+        // equipment type and product class of one and the same service register
+        G_SQL += QLatin1String(" AND A.CODPROD IN (SELECT P2.CODPROD FROM sis_produto_servico AS P2 WHERE 1 = 1");
+        if (!f.EQP.isEmpty()) condicao(" AND P2.EQP = ?", chaveDoTexto(f.EQP));
+        if (!f.CLPROD.isEmpty()) condicao(" AND P2.CLPROD = ?", chaveDoTexto(f.CLPROD));
+        G_SQL += QLatin1Char(')');
+    }
+    if (!f.NR_ERM.isEmpty())
+        condicao(" AND A.NR_FISCAL IN (SELECT B4.NR_FISCAL FROM derec_ctrls_arqpedido AS B4"
+                 " JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
+                 " JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM WHERE B7.NR_ERM = ?)",
+                 chaveDoTexto(f.NR_ERM));
 }
 
 }  // namespace
@@ -485,6 +504,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
         {"45", " AND B1.SIT_OS =3"}, {"46", " AND A.SPS <=569"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
     if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
     FILTRAR_PENDENCIAS(f);
+    FILTRAR_PENDENCIAS_SINTETICAS(f);
     G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS T");
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + grupos + QStringLiteral(" ORDER BY ") + grupos;
 
@@ -543,7 +563,7 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
     static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
                                                       {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
                                                       {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},
-                                                      {"STATUS", " ORDER BY SSERV, A.IDRNF"}};
+                                                      {"STATUS", " ORDER BY A.SPS, A.IDRNF"}};
     const auto o = ORDEM.find(f.ordem);
     G_SQL += o != ORDEM.end() ? QString::fromUtf8(o->second) : QStringLiteral(" ORDER BY A.IDRNF");
     Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);

@@ -83,8 +83,12 @@ struct FiltroPendencia {
     bool razaoEscolhida = false, matrizFilial = false;
     QString NR_NFE, DT_NFE;  // DT_NFE "__/__/____" when not typed
     QString CODPROD, cSetor, CCSP, CS, NR_OCC, SIT_ITEM, SPS;
-    // filters with a plain column
+    // filters with a plain column (the unit numbers compare the service order's own columns)
     QString DM, S_PROD, SIT_OS, NR_OS, CTRL_INTERNO, SERIAL_CLIENTE, SERIE_PECA, StDEV;
+    // read by the summed search alone: the own fiscal document (the pending item's note number),
+    // the equipment type and product class of the product's service register, the exit-control
+    // protocol of the item's fiscal document
+    QString DOC_FISCAL, EQP, CLPROD, NR_ERM;
     QString ordem;
     bool detalhada = false;
 };

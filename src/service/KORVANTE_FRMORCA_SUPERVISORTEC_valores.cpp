@@ -57,6 +57,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
             QWidget* foco;
         };
         const char* ATENCAO = "ATENÇÃO !";
+        const bool descontoAcima = DESCONTO_ACIMA_DO_ORCAMENTO(CALCULAR_VALORES_ORCAMENTO(
+            TXTVLMAOOBRA->text(), LBLVLTERCERIZACAO->text(), LBLvPECA->text(), TXTDESCONTO->text(), LBLVLOC->text()));
         const Verificacao verificacoes[] = {
             {TXTDEFEITO->text().isEmpty(), "FAVOR INFORMAR O DEFEITO DETECTADO PELO TECNICO", OK_SOMENTE, "", TXTDEFEITO},
             {TXTDESCRSERVICO->text().isEmpty(), "FAVOR INFORMAR A DESCRIÇÃO DO SERVIÇO", OK_SOMENTE, "",
@@ -65,6 +67,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
             {CMBPRAZO->Text().isEmpty(), "FAVOR INFORMAR O PRAZO DE ENTREGA", OK_SOMENTE, "", CMBPRAZO},
             {LBLPrzE->text().isEmpty(), "FAVOR INFORMAR O PRAZO DE ENTREGA", OK_SOMENTE, "", CMBPRAZO},
             {TXTDESCONTO->text().isEmpty(), "FAVOR INFORMAR O VALOR DE DESCONTO", OK_SOMENTE, "", TXTDESCONTO},
+            {descontoAcima, "O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DO ORÇAMENTO", OK_SOMENTE, "",
+             TXTDESCONTO},
             {CMBTIPO_OPFI->Text().isEmpty(), "FAVOR INFORMAR O TIPO DE PAGAMENTO !", INFORMACAO, ATENCAO, CMBTIPO_OPFI},
             {CMBFORMA_OPFI->Text().isEmpty(), "FAVOR INFORMAR A FORMA DE PAGAMENTO !", INFORMACAO, ATENCAO,
              CMBFORMA_OPFI},

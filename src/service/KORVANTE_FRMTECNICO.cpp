@@ -430,8 +430,8 @@ void KORVANTE_FRMTECNICO::LIMPAR_CAMPOS()
             definirFundo(COR_FACE_BOTAO);
             LBLCODTEC->clear();
         }
-        for (Rotulo* r : {LBLCRS, LBLCODIGO, LBLCODPROD, LBLCODPRODOIP, LBLCCSP, LBLPN_CLIENTE, LBLSERIE, LBLDIAS,
-                          LBLSTS, LBLCTR})
+        for (Rotulo* r : {LBLIDtRS, LBLCRS, LBLCMZ, LBLCODIGO, LBLCODPROD, LBLCODPRODOIP, LBLCCSP, LBLPN_CLIENTE,
+                          LBLSERIE, LBLDIAS, LBLSTS, LBLCTR})
             r->clear();
         for (CaixaTexto* t : {TXTNUMERO, TXTOBS_CONCLUIR, TXTDEFEITOENCONTRADO, TXTLAUDO}) t->clear();
         CONTADOR_P = 0;

@@ -47,6 +47,7 @@ public:
     void CONSISTE();
     void ATUALIZAR_STATUS_MERIDANO();
     void MOSTRAR_DADOS();
+    void LIMPAR_ORDEM_ANTERIOR();
 
     // --- status strip, idle timer, help, cancel, exit
     void MOSTRAR_STATUS();

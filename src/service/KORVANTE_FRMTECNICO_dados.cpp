@@ -8,6 +8,7 @@
 #include "carga_controles.h"
 
 #include "core/log_sessao.h"
+#include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
 #include "services/estoque_os.h"
@@ -34,10 +35,33 @@ void escolherOpcao(const Valor& v, std::initializer_list<std::pair<const char*, 
 
 }  // namespace
 
+// Showing an order starts from nothing of the order shown before: every value the load may leave
+// as it is (a Null column, a stock product without a customer, a choice the order's call sheet
+// does not name) and every entry of the finishing page goes back to the start page's value, so no
+// step of this order writes a code, a text or a choice of the previous one.
+void KORVANTE_FRMTECNICO::LIMPAR_ORDEM_ANTERIOR()
+{
+    for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPARTN, LBLTIPOEQUIPA, LBLcSetor, LBLSETOR, LBLCCSP, LBLNOMECCSP,
+                      LBLCONTASERVICO, LBLTIPORAZAO, LBLIDtRS, LBLCRS, LBLCMZ, LBLFUNCIONARIO_RCBTO, LBLCTR,
+                      LBLCODPROD_DIV})
+        r->clear();
+    LBLCODTEC->setText(core::SESSAO().CUS);
+    LBLOSMASTER->setText(QStringLiteral("0"));
+    LBLSPS_MASTER->setText(QStringLiteral("0"));
+    CMBSOLUCAO->setTextValue(QString());
+    MSKCOBRADATA->setMaskValue(MSKCOBRADATA->Mask());
+    for (Opcao* o : {OPTTPPROD_ATM, OPTTPPROD_IMPRESSORA, OPTTPPROD_MICRO, OPTCOBRASIM, OPTCOBRANAO, OPTCOBRAREPARADO,
+                     OPTCOBRASREPARO, OPTCOBRASDEFEITO, OPTCOBRACONDICIONAL, OPTCOBRAOUTROS})
+        o->setValue(false);
+    TXTLAUDO->clear();
+    for (Marcador* m : {CHK1, CHK2, CHK3, CHK4, CHKCOBRAAUSENTE}) m->setValue(0);
+}
+
 void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
 {
     trap("K-0088-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
+        LIMPAR_ORDEM_ANTERIOR();
         const long long nrOs = services::portoes::inteiroExato(LBLOS->text()).value_or(0);
         const db::Recordset rs = CARREGAR_OS_BANCADA(nrOs);
         if (rs.eof()) {
@@ -48,12 +72,12 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
 
         encher(LBLOS, rs["NR_OS"]);
         encher(LBLRMR, rs["RMR"]);
-        encher(LBLCODPROD, rs["CODPROD"], SeNulo::Mantem);
-        encher(LBLCODIGO, rs["CODIGO"], SeNulo::Mantem);
+        encher(LBLCODPROD, rs["CODPROD"]);
+        encher(LBLCODIGO, rs["CODIGO"]);
         encher(LBLNOMEPRODUTO, rs["NOME_PRODUTO"]);
         encher(LBLPN_CLIENTE, rs["PN_CLIENTE"]);
-        encher(LBLPARTN, rs["PARTN"], SeNulo::Mantem);
-        encher(LBLTIPOEQUIPA, rs["EQP"], SeNulo::Mantem);
+        encher(LBLPARTN, rs["PARTN"]);
+        encher(LBLTIPOEQUIPA, rs["EQP"]);
         encher(LBLPM, rs["PM"], "NÃO");
         if (!rs["cSetor"].ehNulo()) {
             encher(LBLcSetor, rs["cSetor"]);
@@ -75,6 +99,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         encher(LBLDM, rs["DM"]);
         encher(LBLSITITEM, rs["SIT_ITEM"]);
         if (!rs["CCSP"].ehNulo() && rs["CCSP"].inteiro() == 45) {
+            // a stock product has no customer: the party labels stay as the reset left them
             LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
         } else {
             LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
@@ -88,8 +113,9 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         encher(LBLIDtOpFiscal, rs["IDtOpFiscal"], "0");
         encher(LBLDATAENTRADA, rs["DT_EM"]);
         encher(LBLHORAENTRADA, rs["HR_EM"]);
-        encher(LBLFUNCIONARIO_RCBTO, rs["FUNCIONARIO_RCBTO"], SeNulo::Mantem);
+        encher(LBLFUNCIONARIO_RCBTO, rs["FUNCIONARIO_RCBTO"]);
         encher(LBLNRFENTRADA, rs["NRFE"]);
+        // a position without a technician is the logged-in user's, as on the start page
         encher(LBLCODTEC, rs["CF_TEC"], SeNulo::Mantem);
         carga::encherCodigoETexto(rs, "S_PROD", LBLSPROD, "STATUS_PRODUTO", LBLSTATUS_PRODUTO);
         carga::encherCodigoETexto(rs, "SIT_OS", LBLSITOS, "STATUS_OS", LBLSTATUSOS);

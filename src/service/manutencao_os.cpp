@@ -1,9 +1,12 @@
 #include "manutencao_os.h"
 
+#include "bancada_registros.h"
+
 #include "services/interno.h"
 #include "services/portao_os.h"
 
 #include "core/conexao.h"
+#include "core/consultas.h"
 
 #include "platform/globais.h"
 
@@ -319,6 +322,31 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e)
 // ---------------------------------------------------------------------------------------------
 // The reversal
 
+namespace {
+
+// The unit back in the queue of the status the reversal returns it to, as the step forward to
+// that status leaves it: every "OS" workflow row of the order takes the status, the process that
+// follows it and the status's text as its comment (a row is made when the order has none). The
+// reversal's log row keeps what was undone. No status: the workflow stays as it is.
+void voltarAoFluxo(long long NR_OS, const QString& SPS_NEW)
+{
+    if (SPS_NEW.isEmpty()) return;
+    PassoFluxoOs p;
+    p.NR_OS = QString::number(NR_OS);
+    p.SPS = SPS_NEW;
+    p.SPS_NEW = SPS_NEW;
+    p.CFS = QStringLiteral("395");
+    const QString texto =
+        core::BUSCAR_TEXTO_POR_CODIGO(SPS_NEW, QStringLiteral("ZTR_STATUS"), QStringLiteral("SPS"), QStringLiteral("STATUS"));
+    if (texto != core::NAO_OBTIDO_STR && texto != core::VERIFICAR_CAMPO_NULO) {
+        p.COMENTARIO_NOVO = texto;
+        p.COMENTARIO = ComentarioFluxo{texto};
+    }
+    GRAVAR_PASSO_FLUXO_TRABALHO(p);
+}
+
+}  // namespace
+
 bool CONFIRMAR_PASSO(long long PSE, const QString& TIPO_CHAVE, long long NR_OS)
 {
     {
@@ -336,6 +364,7 @@ void ESTORNAR_POSICAO_OS_STECNICO(long long NR_OS, const ProximoEstado& p)
     gravarPosicao(NR_OS, p, false);
     cancelarSuporte(NR_OS);
     remover({"OS_DISPONIVEL", "OS_ARQUIVO_RESTRICAO", "OS_ARQUIVO_RESTRICAO_POSICAO"}, NR_OS);
+    voltarAoFluxo(NR_OS, p.SPS_NEW);
 }
 
 void ESTORNAR_POSICAO_GARANTIA(long long NR_OS, const ProximoEstado& p)
@@ -344,6 +373,7 @@ void ESTORNAR_POSICAO_GARANTIA(long long NR_OS, const ProximoEstado& p)
     cancelarSuporte(NR_OS);
     gravarOsERetorno(NR_OS, p);
     remover({"OS_DISPONIVEL", "OS_ARQUIVO_RESTRICAO", "OS_ARQUIVO_RESTRICAO_POSICAO"}, NR_OS);
+    voltarAoFluxo(NR_OS, p.SPS_NEW);
 }
 
 void ESTORNAR_TERCERIZACAO(long long NR_OS, const ProximoEstado& p)
@@ -354,6 +384,7 @@ void ESTORNAR_TERCERIZACAO(long long NR_OS, const ProximoEstado& p)
     item.SIT_ITEM_NEW = QStringLiteral("OK");
     gravarOsERetorno(NR_OS, item);
     remover({"OS_CTRLEPF"}, NR_OS);
+    voltarAoFluxo(NR_OS, p.SPS_NEW);
 }
 
 void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p)
@@ -362,6 +393,7 @@ void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p)
     status.SPS_NEW = p.SPS_NEW;
     gravarPosicao(NR_OS, status, false);
     remover({"OS_ORCA", "OS_ORCA_FORATABELA", "OS_ORCA_POSICAO"}, NR_OS);
+    voltarAoFluxo(NR_OS, p.SPS_NEW);
 }
 
 }  // namespace service::manutencao

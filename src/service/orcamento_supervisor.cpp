@@ -54,6 +54,11 @@ ValoresOrcamento CALCULAR_VALORES_ORCAMENTO(const QString& MAO_OBRA, const QStri
     return v;
 }
 
+bool DESCONTO_ACIMA_DO_ORCAMENTO(const ValoresOrcamento& v)
+{
+    return v.DESCONTO > v.SERVICO + v.PECAS;
+}
+
 bool FILTRAR_TECLA_VALOR(int& KeyAscii, const QString& TEXTO)
 {
     if (KeyAscii == 13) return true;

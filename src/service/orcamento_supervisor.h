@@ -29,6 +29,8 @@ struct ValoresOrcamento {
 // order = service + parts − its value.
 ValoresOrcamento CALCULAR_VALORES_ORCAMENTO(const QString& MAO_OBRA, const QString& TERCEIRIZACAO,
                                             const QString& PECAS, const QString& DESCONTO, const QString& VALOR_OC);
+// A discount above what it discounts (the service and the parts): the total would be negative.
+bool DESCONTO_ACIMA_DO_ORCAMENTO(const ValoresOrcamento& v);
 
 // The key filter of the labour and discount boxes: digits, Backspace and one comma (a second comma
 // is dropped, as are "." and every other key; Enter passes). True for Enter.

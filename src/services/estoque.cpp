@@ -79,6 +79,15 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
         return atributos.campo(QLatin1String(ESTOQUE_DO_TIPO(tipo)->flag)).textoBruto() == QLatin1String("S");
     };
 
+    // The counter row is taken first, created when the product has none, and held until the
+    // rebuild commits: a movement of another workstation waits for it, and the books are counted
+    // with every movement committed before. The unique key on CODPROD keeps one row per product
+    // when two workstations create it at once (the second waits, then finds it).
+    plataforma::db::UnidadeTrabalho unidade;
+    G_SQL = QStringLiteral("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, SIT_REG) VALUES (?, 'E') "
+                           "ON DUPLICATE KEY UPDATE CODPROD = CODPROD");
+    G_CONEXAO.executar(G_SQL, {*codprod});
+
     Decimal prateleira[6], pedido[6], reservado;
     if (estocado(ESTOQUE_VENDA)) {
         prateleira[ESTOQUE_VENDA] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_VENDA), *codprod, "105");
@@ -102,25 +111,15 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
     const Decimal atual = prateleira[1] + prateleira[2] + prateleira[3] + prateleira[4] + prateleira[5];
     const Decimal pedidos = pedido[ESTOQUE_VENDA] + pedido[ESTOQUE_SERVICO];
     const Decimal zero;
-    const Parametros valores{prateleira[1], prateleira[2], prateleira[3], prateleira[4], prateleira[5], atual,
-                             pedido[1],     zero,          pedido[3],     pedido[4],     pedido[5],     pedidos,
-                             reservado,     zero,          atual - (reservado + pedidos), zero, zero, zero, zero, zero};
-
-    plataforma::db::UnidadeTrabalho unidade;
-    G_SQL = QStringLiteral("SELECT 1 FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1 FOR UPDATE");
-    const bool temContador = interno::existe({*codprod});
+    Parametros valores{prateleira[1], prateleira[2], prateleira[3], prateleira[4], prateleira[5], atual,
+                       pedido[1],     zero,          pedido[3],     pedido[4],     pedido[5],     pedidos,
+                       reservado,     zero,          atual - (reservado + pedidos), zero, zero, zero, zero, zero};
+    valores.emplace_back(*codprod);
     QStringList colunas;
     for (const char* c : COLUNAS_CONTADOR) colunas << QLatin1String(c);
-    Parametros comProduto = valores;
-    comProduto.emplace_back(*codprod);
-    if (temContador) {
-        G_SQL = QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET %1 = ?, SIT_REG = 'E' WHERE CODPROD = ? AND SIT_REG = 'E'")
-                    .arg(colunas.join(QStringLiteral(" = ?, ")));
-    } else {
-        G_SQL = QStringLiteral("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (%1, CODPROD, SIT_REG) VALUES (%2?, 'E')")
-                    .arg(colunas.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(colunas.size()));
-    }
-    G_CONEXAO.executar(G_SQL, comProduto);
+    G_SQL = QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET %1 = ?, SIT_REG = 'E' WHERE CODPROD = ?")
+                .arg(colunas.join(QStringLiteral(" = ?, ")));
+    G_CONEXAO.executar(G_SQL, valores);
 
     if (estocado(ESTOQUE_VENDA)) {
         // each pending reservation item is judged alone against the whole free stock

@@ -5,6 +5,7 @@
 
 #include "ctrlepf_teste.h"
 
+#include "external_repair/ctrlepf.h"
 #include "platform/erro.h"
 #include "support/oficina_detalheepf.h"
 
@@ -303,6 +304,56 @@ TEST_F(TelaCtrlepf, TheSupplierBudgetOfAnAccountWithoutContractWaitsForTheCustom
     EXPECT_EQ(coluna(8104, "DESCRICAO_SERVOFICINA").texto(), "TROCA DO MODULO");
 }
 
+// A supplier's budget whose discount is above what it discounts would store a negative
+// outsourcing value or invoice: the save is refused at the discount and writes nothing.
+TEST_F(TelaCtrlepf, ADiscountAboveWhatItDiscountsIsRefused)
+{
+    // cCSF, typed value, shown value, discount, freight, other, invoice discount → the discount refused
+    for (const auto& [ccsf, orca, serv, desconto, frete, outros, descFatura, excedente] :
+         {std::tuple{"3", "100", "", "100,01", "", "", "", "vDESCONTO"}, {"3", "100", "", "100", "", "", "", ""},
+          {"1", "999", "100,00", "150", "", "", "", "vDESCONTO"}, {"3", "100", "", "20", "5", "5", "90,01", "vDESC"},
+          {"3", "100", "", "20", "5", "5", "90", ""}, {"3", "100", "", "120", "", "", "0", "vDESCONTO"}}) {
+        EXPECT_EQ(external_repair::DESCONTO_EXCEDENTE(ccsf, orca, serv, desconto, frete, outros, descFatura), excedente)
+            << desconto << " " << descFatura;
+    }
+
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("126");
+    clicar(t, "BtOrcamento");
+    escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
+    digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
+    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
+    digitar(t, "TXTDESCRICAO_SERVOFICINA", "TROCA DO MODULO");
+    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
+    digitar(t, "TXTvORCA", "100");
+    sairDoCampo(t);
+    redigitar(t, "TXTvDESCONTO", "120");
+    sairDoCampo(t);
+    ASSERT_EQ(t.LBLvTerz->text(), "-20,00");
+    mensagens.esperar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DO SERVIÇO"),
+                      OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.controleComFoco(), t.TXTvDESCONTO);
+
+    redigitar(t, "TXTvDESCONTO", "20");
+    redigitar(t, "TXTvDESC", "90,01");
+    sairDoCampo(t);
+    mensagens.esperar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DA FATURA"),
+                      OK_SOMENTE | INFORMACAO, TITULO);
+    clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.controleComFoco(), t.TXTvDESC);
+    EXPECT_TRUE(coluna(8104, "vFATURA").ehNulo());
+    EXPECT_EQ(coluna(8104, "SPS").inteiro(), 384);
+
+    redigitar(t, "TXTvDESC", "80");
+    sairDoCampo(t);
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(coluna(8104, "vTERZ").decimal(), Decimal(80));
+    EXPECT_EQ(coluna(8104, "vFATURA").decimal(), Decimal(0));
+}
+
 TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
 {
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("124");
@@ -351,6 +402,61 @@ TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
     EXPECT_EQ(coluna(8102, "sREP").inteiro(), 6) << "the refusal's position is not stored";
     EXPECT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(0));
     EXPECT_EQ(coluna(8102, "SIT_PAG").texto(), "9");
+}
+
+// The reversal of a customer's refusal brings back the supplier's values the refusal replaced
+// with zeros; a record whose values were entered again since keeps them.
+TEST_F(TelaCtrlepf, TheRefusalsReversalBringsTheSuppliersValuesBack)
+{
+    const char* const VALORES[] = {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA", "SIT_PAG"};
+    const auto valores = [&] {
+        QStringList r;
+        for (const char* c : VALORES) r << coluna(8102, c).texto();
+        return r;
+    };
+    executar("UPDATE os_ctrlepf SET SIT_PAG = '1' WHERE NR_CTRLEPF = 8102");
+    const QStringList antes = valores();
+    ASSERT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(925));
+
+    const auto recusar = [&] {
+        CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("124");
+        clicar(t, "BtReprov");
+        digitar(t, "TXTCLIENTEINFORMOU", "ANA");
+        clicar(t, "BtSalvar");
+        ASSERT_EQ(coluna(8102, "SPS").inteiro(), 389);
+        ASSERT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(0));
+        ASSERT_EQ(coluna(8102, "SIT_PAG").texto(), "9");
+        clicar(t, "BtSair");
+    };
+    const auto estornar = [&] {
+        CTRLEPROD_FRMCTRLEPF& t = abrir();
+        menus.escolher("MNU_CTRLSAIDA", "MNU_CTRLSAIDA_ESTORNO");
+        clicarFundo(t, 2);
+        escolherTexto(t, "CMBSEL", QStringLiteral("ESTORNAR POSIÇÃO CLIENTE"));
+        ASSERT_EQ(t.LBLPSE->text(), "9660");
+        pesquisar(t, "124");
+        escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO);
+        clicar(t, "CHKESTORNO");
+        mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"), OK_SOMENTE);
+        clicar(t, "BTESTORNAR");
+        EXPECT_TRUE(mensagens.consumido());
+        clicar(t, "BtSair");
+    };
+
+    recusar();
+    estornar();
+    EXPECT_EQ(coluna(8102, "SPS").inteiro(), 385);
+    EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "9");
+    EXPECT_TRUE(coluna(8102, "CLIENTE_INFORMOU").ehNulo());
+    EXPECT_EQ(valores(), antes);
+    EXPECT_EQ(contar("os_ctrlepf_recusa", "NR_CTRLEPF = 8102 AND SIT_REG = 'E'"), 0);
+
+    // refused again, then the supplier's values entered again by hand before the reversal
+    recusar();
+    executar("UPDATE os_ctrlepf SET vSERV = 500, vTERZ = 500, vFATURA = 500, SIT_PAG = '1' WHERE NR_CTRLEPF = 8102");
+    estornar();
+    EXPECT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(500));
+    EXPECT_EQ(coluna(8102, "SPS").inteiro(), 385);
 }
 
 TEST_F(TelaCtrlepf, ADateOrTimeLeftWrongIsToldAndEmptied)

@@ -417,6 +417,68 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
     }
 }
 
+// The filters only the summed search reads: the own fiscal document (the item's note number),
+// the equipment type and product class of one service register of the product, the exit-control
+// protocol of the item's fiscal document; and the unit numbers compare the order's own columns.
+// A value no item has leaves nothing; each item is still counted once.
+TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
+{
+    suporte::executar("INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, SIT_REG) VALUES "
+                      "(7181, 71, 711, 'E'), (7182, 72, 721, 'E'), (7183, 72, 722, 'E'), (7183, 73, 731, 'E')");
+    suporte::executar("INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL) VALUES (81, 7181), (82, 7181)");
+    suporte::executar("INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM) VALUES (81, 91), (82, 91)");
+    suporte::executar("INSERT INTO derec_ctrls_protocolo (NR_ERM) VALUES (91), (92)");
+    suporte::executar("UPDATE OS SET SERIE_PECA = 'OS-SN-7183', SERIAL_CLIENTE = 'OS-SC-7183' WHERE NR_OS = 7183");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET SERIAL_CLIENTE = 'SC-7183' WHERE IDRNF = 7183");
+    const QStringList FONTE{"7182", "FONTE PENDENTE", "PN-502"}, MODULO{"7183", "MODULO PENDENTE", "PN-503"};
+    const auto linha = [](const char* item, const char* qtde, const QStringList& produto) {
+        return QStringList{item, qtde} + produto;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltroPendencia&)> filtro;
+        std::vector<QStringList> linhas;
+    };
+    const std::vector<Caso> casos = {
+        {"own fiscal document", [](FiltroPendencia& f) { f.DOC_FISCAL = "4713"; }, {linha("1", "1", FONTE)}},
+        {"own fiscal document no item has", [](FiltroPendencia& f) { f.DOC_FISCAL = "999"; }, {}},
+        {"own fiscal document and entry note apart", [](FiltroPendencia& f) {
+             f.DOC_FISCAL = "4713";
+             f.NR_NFE = "4714";
+         }, {}},
+        {"equipment type", [](FiltroPendencia& f) { f.EQP = "72"; }, {linha("1", "4", FONTE), linha("2", "2", MODULO)}},
+        {"equipment type and class of one register", [](FiltroPendencia& f) {
+             f.EQP = "72";
+             f.CLPROD = "722";
+         }, {linha("1", "2", MODULO)}},
+        {"equipment type and class of two registers", [](FiltroPendencia& f) {
+             f.EQP = "72";
+             f.CLPROD = "731";
+         }, {}},
+        {"product class alone", [](FiltroPendencia& f) { f.CLPROD = "721"; }, {linha("1", "4", FONTE)}},
+        {"equipment type no product has", [](FiltroPendencia& f) { f.EQP = "99"; }, {}},
+        {"exit-control protocol (two exit items, the item once)", [](FiltroPendencia& f) { f.NR_ERM = "91"; },
+         {linha("1", "2", MODULO)}},
+        {"exit-control protocol no item has", [](FiltroPendencia& f) { f.NR_ERM = "92"; }, {}},
+        {"part serial of the order", [](FiltroPendencia& f) { f.SERIE_PECA = "OS-SN-7183"; }, {linha("1", "1", FONTE)}},
+        {"part serial of the pending item only", [](FiltroPendencia& f) { f.SERIE_PECA = "SN-7183"; }, {}},
+        {"customer serial of the order", [](FiltroPendencia& f) { f.SERIAL_CLIENTE = "OS-SC-7183"; },
+         {linha("1", "1", FONTE)}},
+        {"customer serial of the pending item only", [](FiltroPendencia& f) { f.SERIAL_CLIENTE = "SC-7183"; }, {}},
+    };
+    for (const Caso& c : casos) {
+        FiltroPendencia f = base("46");
+        Agrupamentos a;
+        a.PRODUTO = true;
+        c.filtro(f);
+        EXPECT_EQ(CARREGAR_PENDENCIAS_SINTETICAS(f, a).linhas, c.linhas) << c.nome;
+        // the item list does not read the summed search's own filters
+        FiltroPendencia semProprios = f;
+        semProprios.DOC_FISCAL = semProprios.EQP = semProprios.CLPROD = semProprios.NR_ERM = QString();
+        EXPECT_EQ(CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE), CARREGAR_PENDENCIAS_ANALITICAS(semProprios, HOJE)) << c.nome;
+    }
+}
+
 TEST_F(CargaSintetica, ANullValueIsAGroupOfItsOwnAndANullQuantityCountsNothing)
 {
     suporte::executar("UPDATE fiscal_lfrelretorno SET CODPROD = NULL WHERE IDRNF = 7184");
@@ -488,6 +550,22 @@ TEST_F(PendenciasAnaliticas, TheStatisticsFillWritesThisWorkstationsGroupsInOrde
         EXPECT_EQ(linhas, c.linhas) << c.nome;
     }
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
+
+    // the "STATUS" order numbers the groups by the item's own status, not its order's position
+    suporte::executar("UPDATE fiscal_lfrelretorno SET SPS = 450 WHERE IDRNF = 7181");
+    {
+        FiltroPendencia f = base("48");
+        f.ordem = "STATUS";
+        Agrupamentos a;
+        a.PRODUTO = true;
+        GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01");
+        QStringList linhas;
+        for (auto r = suporte::consultar("SELECT CONCAT_WS(':', ITEM, IFNULL(CODPROD, '')) AS L FROM zxtemp_relderec "
+                                         "WHERE COMPUTADOR = 'ESTACAO01' ORDER BY ITEM");
+             !r.eof(); r.moveNext())
+            linhas << r["L"].texto();
+        EXPECT_EQ(linhas, (QStringList{"1:7183", "2:7182", "3:", "4:7181"}));
+    }
 
     // the party's state, through its postcode's district and city
     suporte::executar("UPDATE sis_rs_cliente SET IDcep = 2401 WHERE CRS = 7181");

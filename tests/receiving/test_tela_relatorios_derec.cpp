@@ -363,6 +363,29 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     escolherAba(t, "TABGERAL", 0);
     clicar(t, "OPTSINTETICO");
 
+    // the own fiscal document and the exit-control protocol narrow the summed search: the own
+    // NF-e 123 is no pending item's note; protocol 91 holds the fiscal document of item 7182
+    escolherAba(t, "TABGERAL", 3);
+    digitar(t, "TXTDOCFISCAL", "123");
+    sairDoCampo(t);
+    ASSERT_EQ(t.TXTDOCFISCAL->text(), "123");
+    t.ATUALIZAR_PESQUISA();
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    escolherAba(t, "TABGERAL", 3);
+    t.TXTDOCFISCAL->clear();
+    suporte::executar("INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL) VALUES (81, 7181)");
+    suporte::executar("INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM) VALUES (81, 91)");
+    suporte::executar("INSERT INTO derec_ctrls_protocolo (NR_ERM) VALUES (91)");
+    digitar(t, "TXTNR_ERM", "91");
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), (QStringList{"MODULO PENDENTE"}));
+    escolherAba(t, "TABGERAL", 3);
+    t.TXTNR_ERM->clear();
+
     // nothing found (the items settled meanwhile): the result page goes
     suporte::executar("UPDATE fiscal_lfrelretorno SET SIT_REG = 'X'");
     t.ATUALIZAR_PESQUISA();

@@ -462,6 +462,12 @@ TEST_F(TelaRmeComandos, TheRemittanceOfATransferIsItsOrdersOneLiveRemittance)
     EXPECT_EQ(receiving::REMESSA_CTRLEPF_DA_RME(4153), std::optional<long long>(4901));
     EXPECT_EQ(receiving::REMESSA_CTRLEPF_DA_RME(4154), std::nullopt) << "two remittances";
     EXPECT_EQ(receiving::REMESSA_CTRLEPF_DA_RME(4152), std::nullopt) << "none";
+
+    // a reversed remittance keeps its number on the records, and counts no longer
+    suporte::executar("UPDATE OS_CTRLEPF_RMT SET SPS = 900, SIT_REG = 'X' WHERE NR_RMT = 4902");
+    EXPECT_EQ(receiving::REMESSA_CTRLEPF_DA_RME(4154), std::optional<long long>(4903));
+    suporte::executar("UPDATE OS_CTRLEPF_RMT SET SPS = 900, SIT_REG = 'X' WHERE NR_RMT = 4901");
+    EXPECT_EQ(receiving::REMESSA_CTRLEPF_DA_RME(4153), std::nullopt);
 }
 
 TEST_F(TelaRmeComandos, AReversalWithoutANextStatusCancelsTheTransferAndMovesNoOrder)

@@ -184,6 +184,47 @@ TEST_F(Passos, TheFinishPresetsTheRepairAndStoresWhatQualityControlAsksFor)
     }
 }
 
+// A stock product has no customer: its finish writes no party into the quality-control file,
+// none of the order shown before either (a stop of another customer's unit, then the finish).
+TEST_F(Passos, AStockProductsFinishWritesNoPartyOfTheOrderShownBefore)
+{
+    executar("UPDATE fiscal_lfrelretorno SET CMZ = 77 WHERE NR_OS = 1002");
+    executar("UPDATE os_arquivo_posicao SET CF_TEC = 8 WHERE NR_OS = 1002");
+    executar("INSERT INTO osztr_sts (STS, NOME_STS, CCSP, SPR, SIT_REG) VALUES "
+             "(13, 'CONTRATO REPARADO', 45, 1, 'E')");
+    executar("INSERT INTO OS_FICHACLIENTE (NR_OS, TPPROD, USO_REP, DATA) VALUES (1002, 'ATM', 'REPARADO', '2026-12-10')");
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    ASSERT_EQ(b.LBLCMZ->text(), "77");
+    ASSERT_EQ(b.LBLIDtRS->text(), "1");
+    ASSERT_TRUE(b.OPTTPPROD_ATM->Value());
+    clicar(b, "BTPARAR");
+    ASSERT_EQ(sps(1002), 225);
+
+    pesquisar(b, "P004722");
+    ASSERT_EQ(b.LBLOS->text(), "1012");
+    // nothing of 1002 stays: party, technician, call-sheet choices and date
+    EXPECT_EQ(b.LBLIDtRS->text(), "");
+    EXPECT_EQ(b.LBLCRS->text(), "");
+    EXPECT_EQ(b.LBLCMZ->text(), "");
+    EXPECT_EQ(b.LBLCODTEC->text(), "7") << "no technician on the position: the user";
+    EXPECT_FALSE(b.OPTTPPROD_ATM->Value());
+    EXPECT_FALSE(b.OPTCOBRAREPARADO->Value());
+    EXPECT_EQ(b.MSKCOBRADATA->Text(), "__/__/____");
+
+    clicar(b, "BTREPARO");
+    escolherTexto(b, "CMBSITUACAO", "CONTRATO REPARADO");
+    escolherTexto(b, "CMBSOLUCAO", "TROCA DE CAPACITOR");
+    digitar(b, "TXTDEFEITOENCONTRADO", "CAPACITOR ESTUFADO");
+    digitar(b, "TXTOBS_CONCLUIR", "CAPACITOR C12 SUBSTITUIDO");
+    clicar(b, "BtSalvar");
+    ASSERT_EQ(sps(1012), 403);
+    auto q = linha("SELECT IDtRS, cRS, cMZ FROM ctrlq_arquivo WHERE NR_OS = 1012");
+    EXPECT_TRUE(q["IDtRS"].ehNulo()) << q["IDtRS"].texto().toStdString();
+    EXPECT_TRUE(q["cRS"].ehNulo());
+    EXPECT_TRUE(q["cMZ"].ehNulo()) << q["cMZ"].texto().toStdString();
+}
+
 TEST_F(Passos, TheMasterAdjustmentMovesTheMasterAndKeepsTheOrdersOwnWorkflowStatus)
 {
     // 1007 is the OIP order of 1008 (at 225); its account's service is 11

@@ -122,6 +122,16 @@ protected:
                           SIM_NAO, QStringLiteral("ATENÇÃO"), resposta);
     }
 
+    // A reversal of order OS by the process, for the reason, confirmed with the process's question.
+    void estornar(KORVANTE_FRMCMER_SERVICO& t, const char* processo, long long os, const char* motivo,
+                  const char* pergunta)
+    {
+        carregar(t, QString::fromUtf8(processo), os);
+        preencher(t, QString::fromUtf8(motivo), QStringLiteral("CONFERIDO"));
+        confirmar(QString::fromUtf8(pergunta), os, RESP_SIM);
+        clicar(t, QStringLiteral("BTESTORNAR"));
+    }
+
     static QStringList abasVisiveis(const KORVANTE_FRMCMER_SERVICO& t)
     {
         QStringList r;
@@ -440,10 +450,7 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     for (const CasoEstorno& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.processo)).arg(c.os).toStdString());
-        carregar(t, QString::fromUtf8(c.processo), c.os);
-        preencher(t, QString::fromUtf8(c.motivo), QStringLiteral("CONFERIDO"));
-        confirmar(QString::fromUtf8(c.pergunta), c.os, RESP_SIM);
-        clicar(t, QStringLiteral("BTESTORNAR"));
+        estornar(t, c.processo, c.os, c.motivo, c.pergunta);
         ASSERT_TRUE(mensagens.consumido());
         const Parametros os{c.os};
         EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS", "S_PROD", "StDEV"}),
@@ -458,6 +465,54 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
     }
     EXPECT_EQ(contar("os_orca", "NR_OS = ?", {oficina::OS_CMER_ORCAMENTO}), 0);
     EXPECT_EQ(contar("os_orca_posicao", "NR_OS = ?", {oficina::OS_CMER_ORCAMENTO}), 0);
+}
+
+// A reversal puts the unit back in the queue of the status it returns to, as the step forward to
+// that status leaves the workflow: the status, the process that follows it and its text; a unit
+// without a workflow row gets one; a reversal that gives no status leaves the workflow alone.
+TEST_F(ManutencaoOs, AReversalPutsTheUnitBackInTheQueueOfItsStatus)
+{
+    executar("UPDATE ztr_status SET OUT_PSE = 637 WHERE SPS = 200");
+    executar("UPDATE ztr_status SET OUT_PSE = 175 WHERE SPS = 201");
+    executar("INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, "
+             "SPS, SIT_REG) VALUES "
+             "('OS', 39516, 4, 544, 'ORÇAMENTO-TECNICO PRONTO -AG.SUPERVISOR', 'NORMAL', 638, 8, '2026-12-10', "
+             "'10:00:00', 260, 'E'), "
+             "('OS', 39512, 4, 88, 'OS-AGUARDA SUPORTE TECNICO', 'NORMAL', 1009, 8, '2026-12-10', '11:00:00', 265, 'E'), "
+             "('OS', 39519, 4, 89, 'TERCERIZADA', 'NORMAL', 652, 8, '2026-12-10', '12:00:00', 302, 'E')");
+    struct Caso {
+        const char* processo;
+        long long os;
+        const char* motivo;
+        const char* pergunta;
+        QStringList fluxo;  // SPS, PSE, COMENTARIO, CUS, CFS
+    };
+    const Caso casos[] = {
+        {"E04-ESTORNAR ORÇAMENTO TECNICO", oficina::OS_CMER_ORCAMENTO, "ORÇAMENTO INDEVIDO",
+         "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=544"}},
+        {"E01-ESTORNAR LANÇAMENTO TECNICO", oficina::OS_CMER_CONTA519, "LANÇAMENTO INDEVIDO DO TECNICO",
+         "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=201", "PSE=175", "COMENTARIO=AGUARDANDO TECNICO", "CUS=7", "CFS=88"}},
+        // no workflow row yet: one is made at the status
+        {"E01-ESTORNAR LANÇAMENTO TECNICO", oficina::OS_CMER_CONTA13, "LANÇAMENTO INDEVIDO DO TECNICO",
+         "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=395"}},
+        // an unknown repair position gives no status: the row stays as it was
+        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", oficina::OS_CMER_POSICAO3, "POSIÇÃO DO FORNECEDOR ERRADA",
+         "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
+         {"SPS=302", "PSE=652", "COMENTARIO=TERCERIZADA", "CUS=8", "CFS=89"}},
+    };
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.processo)).arg(c.os).toStdString());
+        estornar(t, c.processo, c.os, c.motivo, c.pergunta);
+        ASSERT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'OS' AND NR_CTRL = ?", {c.os}), 1);
+        EXPECT_EQ(campos("SELECT * FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = ?", {c.os},
+                         {"SPS", "PSE", "COMENTARIO", "CUS", "CFS"}),
+                  c.fluxo);
+    }
 }
 
 TEST_F(ManutencaoOs, TheReversalNeedsAReasonWithACodeAndAJustification)

@@ -493,6 +493,31 @@ TEST_F(OrcaSupervisor, AnIncompleteConclusionIsRefusedAtItsFirstGapAndWritesNoth
     EXPECT_EQ(orca["DESCRICAO_SERVICO"].texto(), "TROCA DO Q3");
 }
 
+// A discount above the service and the parts would store a negative total: the conclusion is
+// refused and nothing is written; a discount of the whole value is taken.
+TEST_F(OrcaSupervisor, ADiscountAboveWhatItDiscountsIsRefused)
+{
+    for (const auto& [maoObra, pecas, desconto, acima] :
+         {std::tuple{"12", "", "20", true}, {"12", "", "12", false}, {"12", "50,00", "62,01", true},
+          {"12", "50,00", "62", false}, {"", "", "0,01", true}}) {
+        const service::ValoresOrcamento v = service::CALCULAR_VALORES_ORCAMENTO(maoObra, "", pecas, desconto, "");
+        EXPECT_EQ(service::DESCONTO_ACIMA_DO_ORCAMENTO(v), acima) << maoObra << " " << pecas << " " << desconto;
+    }
+
+    KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008419", "12", "20", "IMEDIATO");
+    escolherTexto(o, "CMBTIPO_OPFI", "BOLETO 30");
+    mensagens.esperar(QStringLiteral("O VALOR DO DESCONTO NÃO PODE SER MAIOR QUE O VALOR DO ORÇAMENTO"));
+    clicar(o, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_TRUE(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 8419")["vFAT"].ehNulo());
+    EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'OS' AND NR_CTRL = 8419"), 0);
+
+    o.TXTDESCONTO->setText("12,00");
+    clicar(o, "BtSalvar");
+    EXPECT_EQ(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 8419")["vFAT"].decimal(), Decimal(0));
+}
+
 TEST_F(OrcaSupervisor, AConclusionIsAllOrNothingAndOnlyWhileTheOrderStandsAt260)
 {
     KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008407", "100", "10", "30 DIAS");

@@ -399,4 +399,46 @@ TEST_F(Estoque, TwoWorkstationsMovingOneProductLoseNothing)
     EXPECT_EQ(unidades("SPS = 639 AND NR_CTRLS = 900"), 2);
 }
 
+// A rebuild beside a movement of another workstation: the rebuild takes the counter row first
+// and counts the books once the movement has committed, so the movement is neither lost nor
+// counted twice.
+TEST_F(Estoque, ARebuildBesideAReturnOnAnotherWorkstationKeepsTheReturn)
+{
+    suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, ER, SIT_REG) VALUES (10, 'S', 'E')");
+    contadorCom("QTD_ATUAL = 4, QTD_ER = 4, QTD_STP = 2");
+    unidadesServico(4, 105);
+    unidadesServico(2, 112, 7);
+    {
+        suporte::OutraEstacao outra([&] { EXPECT_TRUE(mover("DEVOLVER", "3", 2, 10, 55, 7)); });
+        core::ConexaoDoEscopo conexao("MERIDANO");
+        RECALCULAR_SALDO_ESTOQUE("10");
+    }
+    EXPECT_EQ(unidades("SPS = 105"), 6);
+    EXPECT_EQ(contador("QTD_ER"), "6");
+    EXPECT_EQ(contador("QTD_ATUAL"), "6");
+}
+
+// Two workstations rebuilding a product that has no counter row yet make one row between them
+// (the second waits for the first's new row and rebuilds it); a second row for one product is
+// refused by the table itself, whoever writes it.
+TEST_F(Estoque, TwoWorkstationsRebuildingANewProductMakeOneCounterRow)
+{
+    suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, ER, SIT_REG) VALUES (12, 'S', 'E')");
+    unidadesServico(3, 105, 0, 12);
+    {
+        suporte::OutraEstacao outra([&] {
+            core::ConexaoDoEscopo conexao("MERIDANO");
+            RECALCULAR_SALDO_ESTOQUE("12");
+        });
+        core::ConexaoDoEscopo conexao("MERIDANO");
+        RECALCULAR_SALDO_ESTOQUE("12");
+    }
+    EXPECT_EQ(suporte::contar("SIS_PRODUTO_ESTOQUE_QTDE", "CODPROD = 12"), 1);
+    EXPECT_EQ(contador("QTD_ER", 12), "3");
+    EXPECT_EQ(contador("SIT_REG", 12), "E");
+    EXPECT_THROW(suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ER, SIT_REG) VALUES (12, 1, 'E')"),
+                 plataforma::ErroBanco);
+    EXPECT_EQ(suporte::contar("SIS_PRODUTO_ESTOQUE_QTDE", "CODPROD = 12"), 1);
+}
+
 }  // namespace
