@@ -83,6 +83,9 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_GRIDDF_DETALHE()
                 GRIDDADOS->setRow(GRIDDADOS->Row() + 1);
             }
             GRIDDADOS->setRows(GRIDDADOS->Rows() - 1);
+            // the list shows from its first column
+            GRIDDADOS->setRow(1);
+            GRIDDADOS->setCol(0);
             G_QTDE_LINHAS = contador;
             GRIDDADOS->setEnabled(true);
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram Selecionados ") + QString::number(contador) +

@@ -104,19 +104,20 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarPesquisa(QWidget* pagina)
     };
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6300, pagina);
     rotulo("LBLMDETALHE", "DETALHE DE DOCUMENTO FISCAL", 120, 180, 11280, FRADADOS)->setFontBold(true);
-    rotulo("LBLMMODELO", "Modelo de Documento Fiscal -Habilitado no Sistema Meridano", 120, 540, 5520, FRADADOS);
-    CMBMODELOFISCAL = criar<Combo>("CMBMODELOFISCAL", 120, 840, 5520, 315, FRADADOS);
-    rotulo("LBLMEMISSOR", "TIPO DE EMISSÃO DO DOCUMENTO", 5760, 540, 3000, FRADADOS);
-    CMBIDENTIFICAO_EMISSOR = criar<Combo>("CMBIDENTIFICAO_EMISSOR", 5760, 840, 3000, 315, FRADADOS);
-    LBLMTIPO_NF = rotulo("LBLMTIPO_NF", "TIPO DE DOCUMENTO .:", 8880, 540, 2520, FRADADOS);
-    CMBTIPO_NF = criar<Combo>("CMBTIPO_NF", 8880, 840, 2520, 315, FRADADOS);
+    // model, issuer and direction, one to a line with its caption
+    rotulo("LBLMMODELO", "Modelo de Documento Fiscal -Habilitado no Sistema Meridano", 120, 540, 6000, FRADADOS);
+    CMBMODELOFISCAL = criar<Combo>("CMBMODELOFISCAL", 6240, 510, 5160, 315, FRADADOS);
+    rotulo("LBLMEMISSOR", "TIPO DE EMISSÃO DO DOCUMENTO", 120, 930, 6000, FRADADOS);
+    CMBIDENTIFICAO_EMISSOR = criar<Combo>("CMBIDENTIFICAO_EMISSOR", 6240, 900, 5160, 315, FRADADOS);
+    LBLMTIPO_NF = rotulo("LBLMTIPO_NF", "TIPO DE DOCUMENTO .:", 120, 1320, 6000, FRADADOS);
+    CMBTIPO_NF = criar<Combo>("CMBTIPO_NF", 6240, 1290, 5160, 315, FRADADOS);
 
-    FRAPESQUISA = criar<Moldura>("FRAPESQUISA", 120, 1320, 11280, 900, FRADADOS);
-    rotulo("LBLMNUMERO", "INFORME O NUMERO DO DOCUMENTO E TECLE ENTER .:", 120, 390, 4800, FRAPESQUISA);
-    CMBTIPODOC = criar<Combo>("CMBTIPODOC", 5040, 360, 2040, 315, FRAPESQUISA);
-    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 7200, 360, 3960, 315, FRAPESQUISA);
+    FRAPESQUISA = criar<Moldura>("FRAPESQUISA", 120, 1740, 11280, 900, FRADADOS);
+    rotulo("LBLMNUMERO", "INFORME O NUMERO DO DOCUMENTO E TECLE ENTER .:", 120, 390, 5400, FRAPESQUISA);
+    CMBTIPODOC = criar<Combo>("CMBTIPODOC", 5640, 360, 2040, 315, FRAPESQUISA);
+    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 7800, 360, 3360, 315, FRAPESQUISA);
 
-    FRACHAVE_ACESSO = criar<Moldura>("FRACHAVE_ACESSO", 120, 2340, 11280, 900, FRADADOS);
+    FRACHAVE_ACESSO = criar<Moldura>("FRACHAVE_ACESSO", 120, 2760, 11280, 900, FRADADOS);
     FRACHAVE_ACESSO->setTitle(QStringLiteral("Chave de Acesso"));
     TXTCHAVE_PESQUISA = criar<CaixaTexto>("TXTCHAVE_PESQUISA", 120, 360, 7200, 315, FRACHAVE_ACESSO);
 
@@ -124,17 +125,17 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarPesquisa(QWidget* pagina)
            "INFORME O NUMERO DO DOCUMENTO , O SISTEMA IRA PESQUISAR OS DADOS E TECLE ENTER -SE DESEJA UMA PEQUISA MAIS "
            "ESPECIFICA  ,SELECIONE OUTRAS OPÇOES NA ABA FILTRAR DETALHES ,APOS FEITO ISTO TECLE PESQUISAR E "
            "SELECIONE O DOCUMENTO PARA DETALHAR",
-           120, 3360, 11280, FRADADOS, 840);
+           120, 3780, 11280, FRADADOS, 760);
     rotulo("LBLMINSTRUCAO2",
            "1-PASSO-SELECIONE O MODELO DO DOCUMENTO FISCAL QUE DESEJA DETALHAR  2-PASSO-SELECIONE O TIPO DE EMISSOR  "
            "3- PASSO O TIPO DE NOTA 4- PARAMETRO DE PESQUISA - SE NECESSITAR DE UMA PESQUISA  COM MAIS DETALHES "
            "UTILIZE A ABA FILTRAR DETALHES ",
-           120, 4260, 11280, FRADADOS, 840);
+           120, 4620, 11280, FRADADOS, 760);
     rotulo("LBLMINSTRUCAO3",
            "PERMITE ACESSAR TODOS OS DOUMENTOS DO ARQUIVO FISCAL DA EMPRESA - SELECIONE O TIPO DE EMISSÃO DO "
            "DOCUMENTO SE E PROPRIO OU TERCEIRO E O TIPO DE DOCUMENTO - 0-ENTRADA 1- SAIDA  E SIGA AS ORIENTAÇOES DA "
            "TELA DE AJUDA",
-           120, 5160, 11280, FRADADOS, 840);
+           120, 5460, 11280, FRADADOS, 760);
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::criarFiltros(QWidget* pagina)
@@ -162,18 +163,21 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarFiltros(QWidget* pagina)
     };
     int i = 0;
     for (const auto& f : filtros) {
-        const int x = 120 + (i % 3) * 3780, y = 180 + (i / 3) * 720;
-        *f.rotulo = criar<Rotulo>(QString::fromLatin1(f.nomeRotulo), x, y, 3660, 285, FRAFILTRAR_DETALHES);
+        // the captions are long: two lines each
+        const int x = 120 + (i % 3) * 3780, y = 180 + (i / 3) * 840;
+        *f.rotulo = criar<Rotulo>(QString::fromLatin1(f.nomeRotulo), x, y, 3660, 450, FRAFILTRAR_DETALHES);
         (*f.rotulo)->setText(QString::fromUtf8(f.legenda));
-        *f.combo = criar<Combo>(QString::fromLatin1(f.nomeCombo), x, y + 300, 3660, 315, FRAFILTRAR_DETALHES);
+        (*f.rotulo)->setWordWrap(true);
+        (*f.rotulo)->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        *f.combo = criar<Combo>(QString::fromLatin1(f.nomeCombo), x, y + 470, 3660, 315, FRAFILTRAR_DETALHES);
         ++i;
     }
-    paineis.criarDatas(FRAFILTRAR_DETALHES, 120, 2400);
-    paineis.criarParte(FRAFILTRAR_DETALHES, 120, 3780);
+    paineis.criarDatas(FRAFILTRAR_DETALHES, 120, 2640);
+    paineis.criarParte(FRAFILTRAR_DETALHES, 120, 4020);
     paineis.LBLRAZAOSOCIAL->setToolTip(
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
 
-    FRAOPCAO_CSTA = criar<Moldura>("FRAOPCAO_CSTA", 5880, 3780, 5520, 1200, FRAFILTRAR_DETALHES);
+    FRAOPCAO_CSTA = criar<Moldura>("FRAOPCAO_CSTA", 5880, 4020, 5520, 1200, FRAFILTRAR_DETALHES);
     FRAOPCAO_CSTA->setTitle(QStringLiteral("Opcoes de Consulta"));
     LBLMORDENAR = criar<Rotulo>("LBLMORDENAR", 120, 330, 1200, 285, FRAOPCAO_CSTA);
     LBLMORDENAR->setText(QStringLiteral("Ordenar Por"));
