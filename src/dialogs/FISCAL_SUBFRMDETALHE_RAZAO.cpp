@@ -85,11 +85,13 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
         }
         return w;
     };
-    // Value controls laid out three to a line from the top of a page.
-    auto campos = [&](QWidget* pai, int y0, std::initializer_list<std::pair<const char*, const char*>> lista) {
+    // Value controls laid out three (or four) to a line from the top of a page.
+    auto campos = [&](QWidget* pai, int y0, std::initializer_list<std::pair<const char*, const char*>> lista,
+                      int porLinha = 3) {
+        const int largura = 10440 / porLinha;
         int i = 0;
         for (auto [nome, legenda] : lista) {
-            campo(pai, nome, legenda, 120 + (i % 3) * 3480, y0 + (i / 3) * 600, 3360);
+            campo(pai, nome, legenda, 120 + (i % porLinha) * largura, y0 + (i / porLinha) * 600, largura - 120);
             ++i;
         }
     };
@@ -156,11 +158,11 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
     CMBCLASSE = findChild<Combo*>("CMBCLASSE");
 
     QWidget* enderecos = TABGERAL->pagina(1);
-    CHKEND_ENTREGAIGUAL = criar<Marcador>("CHKEND_ENTREGAIGUAL", 120, 120, 5280, 285, enderecos);
+    CHKEND_ENTREGAIGUAL = criar<Marcador>("CHKEND_ENTREGAIGUAL", 120, 60, 10560, 285, enderecos);
     CHKEND_ENTREGAIGUAL->setText(QStringLiteral("ENDEREÇO DE ENTREGA IGUAL AO ENDEREÇO PRINCIPAL"));
-    CHKEND_FATIGUAL = criar<Marcador>("CHKEND_FATIGUAL", 5520, 120, 5280, 285, enderecos);
+    CHKEND_FATIGUAL = criar<Marcador>("CHKEND_FATIGUAL", 120, 360, 10560, 285, enderecos);
     CHKEND_FATIGUAL->setText(QStringLiteral("ENDEREÇO DE FATURAMENTO  IGUAL AO ENDEREÇO PRINCIPAL"));
-    TABCADENDERECO = criar<Abas>("TABCADENDERECO", 120, 480, 10680, 5160, enderecos);
+    TABCADENDERECO = criar<Abas>("TABCADENDERECO", 120, 720, 10680, 4920, enderecos);
     TABCADENDERECO->criarAbas(
         {QStringLiteral("Principal"), QStringLiteral("Entrega e Retira"), QStringLiteral("Faturamento e Cobrança")});
     campos(TABCADENDERECO->pagina(0), 120,
@@ -169,8 +171,9 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
             {"LBLREGIAOCIDADE", "REGIÃO"}, {"LBLCMUN", "CODIGO MUNICIPIO"}, {"LBLCIDADE", "CIDADE"},
             {"LBLCUF", "CODIGO UF"}, {"LBLUF", "UF"}, {"LBLESTADO", "ESTADO"},
             {"LBLCPAIS", "CODIGO PAIS"}, {"LBLPAIS", "PAIS"}, {"TXTNUMERO", "NUMERO"},
-            {"CMBCOMPLEMENTO", "COMPLEMENTO"}, {"TXTCOMPLEMENTO", "DESCRIÇÃO DO COMPLEMENTO"}});
-    campo(TABCADENDERECO->pagina(0), "LBLENDERECO", "ENDEREÇO", 120, 3720, 10320);
+            {"CMBCOMPLEMENTO", "COMPLEMENTO"}, {"TXTCOMPLEMENTO", "DESCR. COMPLEMENTO"}},
+           4);
+    campo(TABCADENDERECO->pagina(0), "LBLENDERECO", "ENDEREÇO", 120, 3120, 10320);
     campos(TABCADENDERECO->pagina(1), 120,
            {{"LBLCEP_ENTREGARETIRA", "CEP"}, {"LBLIDcep_EE", "CODIGO CEP"}, {"LBLCLG_EE", "CODIGO LOGRADOURO"},
             {"LBLCCE_EE", "CODIGO COMPLEMENTO"}, {"LBLcBAIRRO_EE", "CODIGO BAIRRO"}, {"LBLBAIRRO_EE", "BAIRRO"},
@@ -178,11 +181,12 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
             {"LBLCIDADE_EE", "CIDADE"}, {"LBLCUF_EE", "CODIGO UF"}, {"LBLUF_EE", "UF"},
             {"LBLESTADO_EE", "ESTADO"}, {"LBLCPAIS_EE", "CODIGO PAIS"}, {"LBLPAIS_EE", "PAIS"},
             {"TXTNUMERO_EE", "NUMERO"}, {"CMBCOMPLEMENTO_EE", "COMPLEMENTO"},
-            {"TXTCOMPLEMENTO_EE", "DESCRIÇÃO DO COMPLEMENTO"}, {"MSKCNPJ_EE", "CNPJ"}, {"TXTIE_EE", "I.ESTADUAL"}});
-    campo(TABCADENDERECO->pagina(1), "LBLENDERECO_EE", "ENDEREÇO", 120, 4320, 6840);
-    OPTISENTO_EE = criar<Opcao>("OPTISENTO_EE", 7080, 4500, 1600, 285, TABCADENDERECO->pagina(1));
+            {"TXTCOMPLEMENTO_EE", "DESCR. COMPLEMENTO"}, {"MSKCNPJ_EE", "CNPJ"}, {"TXTIE_EE", "I.ESTADUAL"}},
+           4);
+    campo(TABCADENDERECO->pagina(1), "LBLENDERECO_EE", "ENDEREÇO", 120, 3120, 6840);
+    OPTISENTO_EE = criar<Opcao>("OPTISENTO_EE", 7080, 3390, 1600, 285, TABCADENDERECO->pagina(1));
     OPTISENTO_EE->setText(QStringLiteral("ISENTO"));
-    OPTIE_EE = criar<Opcao>("OPTIE_EE", 8760, 4500, 1600, 285, TABCADENDERECO->pagina(1));
+    OPTIE_EE = criar<Opcao>("OPTIE_EE", 8760, 3390, 1600, 285, TABCADENDERECO->pagina(1));
     OPTIE_EE->setText(QStringLiteral("I.E."));
     campos(TABCADENDERECO->pagina(2), 120,
            {{"LBLCEP_EF", "CEP"}, {"LBLBAIRRO_EF", "BAIRRO"}, {"LBLCIDADE_EF", "CIDADE"}, {"LBLUF_EF", "UF"},
@@ -193,8 +197,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
            {{"LblDtCadastro", "DATA DO CADASTRO"}, {"LblDtAtualizacao", "DATA DA ATUALIZAÇÃO"},
             {"LBLIDeRS", "CODIGO ESPECIE"}, {"LBLESPECIE", "ESPECIE"}, {"MSKNIVER", "ANIVERSARIO"},
             {"LBLCODCONDOMINIO", "CODIGO CONDOMINIO"}, {"LBLCLISUB", "SUBCLIENTE"},
-            {"LBLCADASTROENTREGA", "ENTREGA NO ENDEREÇO PRINCIPAL"},
-            {"LBLCADASTROFATURA", "FATURAMENTO NO ENDEREÇO PRINCIPAL"}});
+            {"LBLCADASTROENTREGA", "ENTREGA NO PRINCIPAL"}, {"LBLCADASTROFATURA", "FATURAMENTO NO PRINCIPAL"}});
     auto* principal = criar<Moldura>("FRACLIENTEPRINCIPAL", 120, 2040, 10440, 900, outras);
     principal->setTitle(QStringLiteral("CLIENTE PRINCIPAL"));
     rotulo("LBLCRS_PRI", {}, 120, 360, 1500, principal);
