@@ -238,6 +238,13 @@ TEST_F(DocFiscal, ServiceInvoicesAndReceiptProtocolsResolveTheirOwnNumbers)
     EXPECT_FALSE(t.visivel("CMBTIPO_NF"));
     EXPECT_EQ(itensCombo(t, "CMBTIPODOC"), (QStringList{"NR NFSe", "NR PRNFSe", "NR RECEITA"}));
     EXPECT_EQ(itensCombo(t, "CMBTIPORAZAO"), (QStringList{"CLIENTE", "FUNCIONARIO"}));
+    // an employee is looked up in the employees' table
+    escolherAba(t, "TABGERAL", 1);
+    escolherTexto(t, "CMBTIPORAZAO", "FUNCIONARIO");
+    escolherTexto(t, "CMBRAZAOSOCIAL", "JOAO FUNCIONARIO");
+    EXPECT_EQ(t.LBLCRS->text(), "500");
+    EXPECT_EQ(t.LBLIDtRS->text(), "3");
+    escolherAba(t, "TABGERAL", 0);
     numero(t, "7001");
     ASSERT_EQ(abertos.size(), 1u);
     EXPECT_EQ(abertos[0].tela, "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE");
@@ -323,6 +330,35 @@ TEST_F(DocFiscal, ThePartyAndDateFiltersListACustomersDocumentsOfAMonth)
     digitar(t, "MSKDATA", "122026");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"567", "568", "572"}));
+}
+
+TEST_F(DocFiscal, AHeadquartersWithItsBranchesListsTheBranchesDocuments)
+{
+    FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+    escolherAba(t, "TABGERAL", 1);
+    clicar(t, "LBLMFORMADEEMI");  // any emission type
+    EXPECT_EQ(t.LBLtpEmis->text(), "");
+    // a headquarters hands over to the branch picker
+    telas.aoAbrir("SIS_SUBFRMFILIAL", [](Form& f) {
+        clicar(f, "OPTMATRIZFILIAL");
+        clicar(f, "BtConfirma");
+    });
+    escolherTexto(t, "CMBRAZAOSOCIAL", "REDE MATRIZ SA");
+    EXPECT_EQ(telas.aberturas().back().tela, "SIS_SUBFRMFILIAL");
+    EXPECT_EQ(telas.aberturas().back().contexto, "DETALHE DOC FISCAL");
+    EXPECT_EQ(t.LBLTIPOCST_RS->text(), "MATRIZ + FILIAL");
+    EXPECT_EQ(t.LBLCMZ->text(), "302");
+    EXPECT_EQ(t.paineis.LBLRAZAOSOCIAL->text(), "REDE MATRIZ SA - MATRIZ E FILIAIS");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{"574"});
+
+    // another party chosen afterwards starts from no headquarters scope
+    escolherAba(t, "TABGERAL", 1);
+    clicar(t, "LBLRAZAOSOCIAL");
+    escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE BETA LTDA");
+    EXPECT_EQ(t.LBLTIPOCST_RS->text(), "");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{"572"});
 }
 
 TEST_F(DocFiscal, TheDateEntriesAreCheckedBeforeASearch)

@@ -82,6 +82,9 @@ void partes()
              "'E'), "
              "(301, 1, 1, 1, 301, 'CLIENTE BETA LTDA', 'BETA', 'J', NULL, 'ISENTO', NULL, NULL, NULL, NULL, NULL, NULL, "
              "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E')");
+    executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, SIT_REG) VALUES "
+             "(302, 1, 3, 302, 'REDE MATRIZ SA', NULL, 'J', 'E'), (303, 1, 4, 302, 'REDE MATRIZ SA', 'FILIAL NORTE', "
+             "'J', 'E')");
     executar("INSERT INTO sis_rs_cliente_entrega (CRS, IDcep, NUMERO, CCE, COMPLEMENTO, CNPJ, IE) VALUES "
              "(300, 9002, '900', 2, 'ANDAR 3', '12.345.678/0002-76', 'ISENTO')");
     executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, SPS, SIT_REG) VALUES "
@@ -112,7 +115,9 @@ void documentos()
              "(591, 1, 1, 55, 4, 401, 401, '2026-12-03', '2026-12-03', NULL, '1', 1, '1', '1915', NULL, NULL, 1, "
              "20, 20, 540, 'E'), "
              "(592, 1, 1, 55, 4, 400, 400, '2026-12-04', '2026-12-04', NULL, '1', 1, '1', '1915', NULL, NULL, 1, "
-             "30, 30, 540, 'E')");
+             "30, 30, 540, 'E'), "
+             "(574, 1, 0, 55, 1, 303, 302, '2026-12-08', '2026-12-08', NULL, '2', 1, '1', '5915', 16, 20, 1, "
+             "70, 70, 540, 'E')");
     executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
              "(567, 1234, '2026-12-10', 9567, 'E'), (568, 1235, '2026-12-05', 9568, 'E'), "
              "(570, 1236, '2026-11-20', 9570, 'E'), (571, 1237, '2026-12-12', 9571, 'X'), "

@@ -15,13 +15,15 @@
 // Parties: the own company 1 "OFICINA MODELO LTDA" (type 10, "J", its delivery and billing at
 // the main address); customer 300 "CLIENTE ALFA S/A" ("J", indicator 1, status 825, CEP 9001 of
 // SAO PAULO, condominium 0, its own delivery address at CEP 9002 RIO DE JANEIRO, billing at the
-// main address) and customer 301 "CLIENTE BETA LTDA"; suppliers 400 "FORNECEDOR UM LTDA" and
+// main address) and customer 301 "CLIENTE BETA LTDA", the headquarters 302 "REDE MATRIZ SA" with
+// its branch 303 "FILIAL NORTE"; suppliers 400 "FORNECEDOR UM LTDA" and
 // 401 "FORNECEDOR DOIS LTDA"; employee 500 "JOAO FUNCIONARIO" ("F").
 //
 // Documents (model 55 unless said, emission type "1", live):
 //   own outgoing: 567 (NF-e 1234, key CHAVE_567) of 10/12/2026, 568 (1235) of 05/12/2026 and
 //     570 (1236) of 20/11/2026, all of customer 300; 571 (1237) of 12/12/2026 of customer 300,
-//     cancelled ('X'); 572 (1238) of 11/12/2026 of customer 301
+//     cancelled ('X'); 572 (1238) of 11/12/2026 of customer 301; 574 of 08/12/2026 of the branch
+//     303 (headquarters 302), emission type "2"
 //   own inbound: 580 (NF-e 2001, key CHAVE_580), received under RMR 6801
 //   received: 590 (NF-e 4321 of supplier 400), 591 (4321 of supplier 401), 592 (5555 of 400)
 //   own service invoice: record 700 (NFS-e 7001)
