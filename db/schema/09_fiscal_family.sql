@@ -46,15 +46,22 @@ CREATE TABLE fiscal_arqlf_nfe_proprio (
   CF_NFe INT NULL,
   DT_NFe DATE NULL,
   HR_NFe TIME NULL,
-  PROTOCOLO VARCHAR(255) NULL
+  PROTOCOLO VARCHAR(255) NULL,
+  KEY ix_nfe_proprio_nr_fiscal (NR_FISCAL),
+  KEY ix_nfe_proprio_nr_df (NR_DF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The access key of each own NF-e (by its number NR_DF and its document identifier IDdDFe),
+-- with the key's numeric code and check digit.
 CREATE TABLE fiscal_arqlf_nfe_proprio_chave (
   NR_DF INT NULL,
   IDdDFe INT NULL,
   CHAVE VARCHAR(255) NULL,
   cNF INT NULL,
-  cDV INT NULL
+  cDV INT NULL,
+  KEY ix_nfe_proprio_chave_chave (CHAVE),
+  KEY ix_nfe_proprio_chave_nr_df (NR_DF),
+  KEY ix_nfe_proprio_chave_iddfe (IDdDFe)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_arqlf_nfe_terceiro (
@@ -63,14 +70,19 @@ CREATE TABLE fiscal_arqlf_nfe_terceiro (
   NR_DF INT NULL,
   DT_DF DATE NULL,
   DT_NFE DATE NULL,
-  IDdDFe INT NULL
+  IDdDFe INT NULL,
+  KEY ix_nfe_terceiro_nr_fiscal (NR_FISCAL),
+  KEY ix_nfe_terceiro_nr_df (NR_DF),
+  KEY ix_nfe_terceiro_iddfe (IDdDFe)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_arqlf_nfe_terceiro_chave (
   IDdDFe INT NULL,
   CHAVE VARCHAR(255) NULL,
   cDV INT NULL,
-  cNF INT NULL
+  cNF INT NULL,
+  KEY ix_nfe_terceiro_chave_chave (CHAVE),
+  KEY ix_nfe_terceiro_chave_iddfe (IDdDFe)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_arqlf_nfse (

@@ -119,6 +119,7 @@ CREATE TABLE fiscalztr_cst_pis (
 CREATE TABLE fiscalztr_idf_em (
   IDF_EM INT NOT NULL,
   IDENTIFICAO_EMISSOR VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
   PRIMARY KEY (IDF_EM)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -127,6 +128,7 @@ CREATE TABLE fiscalztr_modelodocfiscal (
   mDF VARCHAR(255) NULL,
   MODELO_FISCAL VARCHAR(255) NULL,
   SIT_REG CHAR(1) NULL,
+  SEL CHAR(1) NULL,
   PRIMARY KEY (IDmDF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -164,10 +166,14 @@ CREATE TABLE fiscalztr_naturezaopserv (
   PRIMARY KEY (cNopServ)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The NCM classifications (eight-digit code, one row per EX-TIPI exception of a code), looked
+-- up by the NCM picker by code and by description.
 CREATE TABLE fiscalztr_ncm (
   NCM VARCHAR(255) NULL,
   NOME_CLASSEFISCAL VARCHAR(255) NULL,
-  EX VARCHAR(255) NULL
+  EX VARCHAR(255) NULL,
+  KEY ix_fiscalztr_ncm_ncm (NCM),
+  KEY ix_fiscalztr_ncm_nome (NOME_CLASSEFISCAL)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscalztr_nfe_danfe (
@@ -176,13 +182,17 @@ CREATE TABLE fiscalztr_nfe_danfe (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscalztr_nfe_finalidade (
-  finNFe VARCHAR(255) NULL,
-  NOME_FINNFe VARCHAR(255) NULL
+  finNFe INT NOT NULL,
+  NOME_FINNFe VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
+  PRIMARY KEY (finNFe)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscalztr_nfe_iddest (
-  idDest INT NULL,
-  DESTINO_OPERACAO VARCHAR(255) NULL
+  idDest INT NOT NULL,
+  DESTINO_OPERACAO VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
+  PRIMARY KEY (idDest)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscalztr_nfe_indpres (
@@ -190,9 +200,14 @@ CREATE TABLE fiscalztr_nfe_indpres (
   INDICADOR_PRESENCA VARCHAR(255) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The NF-e's emission types, destinations and purposes and the fiscal status texts: their codes
+-- are those of the NF-e layout fields of the same names (the document header keeps tpEmis and
+-- FinNFe as the texts of those numbers); the fiscal document search lists the active rows.
 CREATE TABLE fiscalztr_nfe_tpemis (
-  tpEmis VARCHAR(255) NULL,
-  TIPODE_EMISSAONFe VARCHAR(255) NULL
+  tpEmis INT NOT NULL,
+  TIPODE_EMISSAONFe VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
+  PRIMARY KEY (tpEmis)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscalztr_nfse_coddenatop (
@@ -223,12 +238,14 @@ CREATE TABLE fiscalztr_ofe (
   OFE INT NOT NULL,
   OPERACAO_ESPECIFICA VARCHAR(255) NULL,
   IDtOFE INT NULL,
+  SIT_REG CHAR(1) NULL,
   PRIMARY KEY (OFE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscalztr_ofe_idtipo (
   IDtOFE INT NOT NULL,
   TIPO_OFE VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
   PRIMARY KEY (IDtOFE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -246,6 +263,7 @@ CREATE TABLE fiscalztr_sitdf (
   IDsitDF INT NOT NULL,
   SITUACAO VARCHAR(255) NULL,
   SIT_DOC VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
   PRIMARY KEY (IDsitDF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -278,6 +296,7 @@ CREATE TABLE fiscalztr_tlf_idtipo (
 CREATE TABLE fiscalztr_tpnf (
   tpNF INT NOT NULL,
   TIPO_NF VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
   PRIMARY KEY (tpNF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -501,6 +520,7 @@ CREATE TABLE ztr_prazodias (
 CREATE TABLE ztr_prenota (
   PRNF INT NOT NULL,
   NOME_PRENOTA VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
   PRIMARY KEY (PRNF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -611,8 +631,10 @@ CREATE TABLE ztr_status_ctrlepf (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE ztr_status_fiscal (
-  sps INT NULL,
-  STATUS VARCHAR(255) NULL
+  sps INT NOT NULL,
+  STATUS VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
+  PRIMARY KEY (sps)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE ztr_status_idtipo (

@@ -8,6 +8,7 @@
 #include "dialogs/telas.h"
 #include "external_repair/telas.h"
 #include "platform/aparencia.h"
+#include "fiscal_detail/telas.h"
 #include "platform/sistema.h"
 #include "platform/ui.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(plataforma::sistema::versaoTexto());
 
     core::INSTALAR_RELATORIO_ERROS();
+    fiscal_detail::REGISTRAR_TELAS();
     external_repair::REGISTRAR_TELAS();
     desk::REGISTRAR_TELAS();
     registers::REGISTRAR_TELAS();

@@ -23,8 +23,11 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
                                 {&LBLnLOG, "LBLnLOG"}}) {
         *membro = criarOculto<Rotulo>(nome);
     }
-    if (!d_.rotuloContexto.isEmpty()) criarOculto<Rotulo>(d_.rotuloContexto);
-    for (const QString& r : d_.rotulos) criarOculto<Rotulo>(r);
+    if (!d_.rotuloContexto.isEmpty()) rotuloOculto(d_.rotuloContexto);
+    for (const QString& r : d_.rotulos) rotuloOculto(r);
+    for (const auto& c : d_.copias)
+        for (const auto& [proprio, origem] : c.rotulos) rotuloOculto(proprio);
+    for (const auto& [rotulo, valor] : d_.fixos) rotuloOculto(rotulo);
     if (!d_.devolucao.empty()) {
         int topo = 1380;  // under the notice
         for (const auto& e : d_.devolucao) {
@@ -36,6 +39,18 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
         BTCONFIRMAR->setText("Confirmar");
         BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     }
+    int esquerda = 240;
+    for (const auto& b : d_.botoes) {
+        Botao* botao = criar<Botao>(b.nome, esquerda, 1560, 1560, 480);
+        botao->setText(b.legenda);
+        esquerda += 1680;
+        botao->Click = [this, b] {
+            trap(b.codigo.toUtf8().constData(), b.procedimento.toUtf8().constData(), [&b] {
+                G_CONTEXTO = b.contexto;
+                Registro::telaPorNome(b.tela).Show(true);
+            });
+        };
+    }
     BtSair->Click = [this] { BtSair_Click(); };
     for (const auto& e : d_.menus) {
         ItemMenu* item = menu(e.nome, e.legenda);
@@ -44,6 +59,11 @@ TelaPendente::TelaPendente(DescricaoTelaPendente descricao) : Form(descricao.nom
                  [&e] { Registro::telaPorNome(e.tela).Show(true); });
         };
     }
+}
+
+void TelaPendente::rotuloOculto(const QString& nome)
+{
+    if (!temControle(nome)) criarOculto<Rotulo>(nome);
 }
 
 void TelaPendente::Form_Load()
@@ -68,6 +88,12 @@ void TelaPendente::carregar()
             if (!id.legenda.isEmpty()) setWindowTitle(id.legenda);
             break;
         }
+    }
+    for (const auto& [rotulo, valor] : d_.fixos) definirLegenda(rotulo, valor);
+    for (const auto& c : d_.copias) {
+        if (!c.contexto.isEmpty() && c.contexto != G_CONTEXTO) continue;
+        Form& abridor = Registro::telaPorNome(c.tela);
+        for (const auto& [proprio, origem] : c.rotulos) definirLegenda(proprio, abridor.legenda(origem));
     }
     if (d_.abreLogFormulario) {
         LBLnLOG->setText(QString::number(ABRIR_LOG_FORMULARIO(0, 0, 0, Valor(LBLPRC->text()).inteiro(), 0)));

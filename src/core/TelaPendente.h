@@ -8,6 +8,7 @@
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -49,6 +50,17 @@ struct DescricaoTelaPendente {
     // Another context's title under which the confirmation writes the same labels and also
     // makes them visible on the opener.
     QString tituloDevolucaoVisivel;
+    // Hand-over labels copied at load from the screen that opened it: when `contexto` is empty
+    // or is the context received, each own label (created hidden, as those of `rotulos`) takes
+    // the caption of the label of the opener `tela` named beside it.
+    struct Copia {
+        QString contexto;
+        QString tela;
+        std::vector<std::pair<QString, QString>> rotulos;  // own label, the opener's label
+    };
+    std::vector<Copia> copias;
+    // Labels set at load to a fixed caption (created hidden when they are not otherwise there).
+    std::vector<std::pair<QString, QString>> fixos;
     // Menu entries of the pending screen that already open a real screen modally (nothing set
     // before, nothing read after), each in its trap.
     struct Entrada {
@@ -58,6 +70,17 @@ struct DescricaoTelaPendente {
         QString codigo;    // its error code
     };
     std::vector<Entrada> menus;
+    // Buttons of the pending screen that already open a real screen modally, each after storing
+    // its context text in G_CONTEXTO, in its trap (error code, procedure name).
+    struct Botao {
+        QString nome;
+        QString legenda;
+        QString contexto;
+        QString tela;
+        QString codigo;
+        QString procedimento;
+    };
+    std::vector<Botao> botoes;
 };
 
 class TelaPendente : public plataforma::ui::Form {
@@ -79,6 +102,8 @@ public:
 
 private:
     void carregar();
+    // A hidden label of that name, unless the screen has it already.
+    void rotuloOculto(const QString& nome);
     void sair();
     DescricaoTelaPendente d_;
 };

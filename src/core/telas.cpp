@@ -146,16 +146,6 @@ std::vector<DescricaoTelaPendente> pendentes()
                              "ESTOQUE_FRMCADASTRO_PARTN", "ESTOQUE_FRMCADASTRO_FAMILIA",
                              "ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA"})
         nova(nome, nome);
-    {
-        // the NCM picker: for the product register it writes the chosen code back
-        D& d = nova("FISCAL_SUBFRMCLASSEFISCAL", "CLASSE FISCAL");
-        d.guardaContexto = true;
-        d.defineFormAtual = true;
-        const QString titulo = QStringLiteral("CADASTRO EQUIPAMENTO - CLASSIFICAÇÃO FISCAL NCM ");
-        d.identidades = {{"CADASTRO EQUIPAMENTO", "", titulo}};
-        d.tituloDevolucao = titulo;
-        d.devolucao = {{"LBLCLASSEFISCAL", "LBLCODIGO"}, {"LBLGENERO", "LBLCODIGO", 2}, {"LBLEXTIPI", "LBLEXTIPI"}};
-    }
     // the branch picker and the product lookup the receipt protocol search opens
     nova("SIS_SUBFRMFILIAL", "FILIAL").guardaContexto = true;
     nova("SIS_FRMACESSO_CSTPRODUTO", "CSTPRODUTO").guardaContexto = true;

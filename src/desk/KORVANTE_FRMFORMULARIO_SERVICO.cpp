@@ -36,6 +36,8 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
     BTCSTAR_RMX->setText(QStringLiteral("Detalhar RMX"));
     BTRELATORIOSERV = criar<Botao>("BTRELATORIOSERV", 240, 3120, 1800, 840);
     BTRELATORIOSERV->setText(QStringLiteral("Re&latorios Derec"));
+    BTNOTAFISCAL = criar<Botao>("BTNOTAFISCAL", 2160, 3120, 1800, 840);
+    BTNOTAFISCAL->setText(QStringLiteral("&Detalhe Documento Fiscal"));
     BTSAIR = criar<Botao>("BTSAIR", 5850, 4800, 1800, 600);
     BTSAIR->setText("SAIR");
 
@@ -49,6 +51,7 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
     BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
     BTCSTAR_RMX->Click = [this] { BTCSTAR_RMX_Click(); };
     BTRELATORIOSERV->Click = [this] { BTRELATORIOSERV_Click(); };
+    BTNOTAFISCAL->Click = [this] { BTNOTAFISCAL_Click(); };
     BTSAIR->Click = [this] { BTSAIR_Click(); };
 }
 
@@ -122,6 +125,18 @@ void KORVANTE_FRMFORMULARIO_SERVICO::BTCSTAR_RMX_Click()
 void KORVANTE_FRMFORMULARIO_SERVICO::BTRELATORIOSERV_Click()
 {
     mostrarConsulta("K-0594-00019", "BTRELATORIOSERV_Click", "DEREC_FRMRELATORIOS");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTNOTAFISCAL_Click()
+{
+    trap("K-0594-00015", "BTNOTAFISCAL_Click", [this] {
+        Hide();
+        // the search always opens at its start, also when it stayed loaded from an earlier use
+        Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+        busca.definirLegenda(QStringLiteral("LBLPROCESSO"), QStringLiteral("INICIAR"));
+        busca.INICIAR_TELA();
+        busca.Show(true);
+    });
 }
 
 void KORVANTE_FRMFORMULARIO_SERVICO::BTSAIR_Click()

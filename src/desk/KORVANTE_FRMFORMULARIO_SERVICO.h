@@ -1,7 +1,7 @@
 #pragma once
 // The service module's forms launcher (screen name "KORVANTE_FRMFORMULARIO_SERVIÇO"). This
 // version has its password button, its technical documentation button, the receipt and shipment
-// protocol inquiries and its exit button; the
+// protocol inquiries, the fiscal document search and its exit button; the
 // launcher says plainly that its other forms are not available yet.
 
 #include "platform/controles.h"
@@ -23,6 +23,7 @@ public:
     void BTCSTAR_RMR_Click();
     void BTCSTAR_RMX_Click();
     void BTRELATORIOSERV_Click();
+    void BTNOTAFISCAL_Click();
     void BTSAIR_Click();
 
     plataforma::ui::Rotulo* LBLSELECAO;   // title strip: the documented procedure of form 594
@@ -31,6 +32,7 @@ public:
     plataforma::ui::Botao* BTDOCTEC;
     plataforma::ui::Botao *BTCSTAR_RMR, *BTCSTAR_RMX;
     plataforma::ui::Botao* BTRELATORIOSERV;  // the receiving pending reports
+    plataforma::ui::Botao* BTNOTAFISCAL;     // the fiscal document search
     plataforma::ui::Botao* BTSAIR;
     // identity and state
     plataforma::ui::Rotulo* LBLPROCESSO;

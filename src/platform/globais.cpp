@@ -45,6 +45,7 @@ void resetarGlobais()
     G_CODIGO_FORM.clear();
     G_CTRLQ.clear();
     G_CONTADOR = 0;
+    G_CEP.clear();
     G_DIAS_DECORRIDOS = 0;
     G_CLASSE_RS.clear();
 }

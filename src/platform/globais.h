@@ -63,6 +63,7 @@ inline QString G_MES_EXTENSO;        // the month's name
 inline long long G_AUX_INTEIRO = 0;
 inline long long G_QTDE_LINHAS = 0;  // rows a grid loader wrote (the payment grid counts its payments)
 inline QString G_CLASSE_RS;          // class of the party shown last: "F", "J" or "0" (none)
+inline QString G_CEP;                // the postal code of the delivery address shown last
 
 // The technician bench
 inline QString G_MODULO_FORM;            // module number of the screen last loaded ("11")

@@ -3,6 +3,7 @@
 #include "fiscal/documentos_fiscais.h"
 
 #include "services/datas.h"
+#include "services/razao_social.h"
 
 #include "core/conexao.h"
 
@@ -33,6 +34,17 @@ ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME, 
     static const Tabela TABELAS[] = {{"CLIENTE", "SIS_RS_CLIENTE", "RAZAO_SOCIAL"},
                                      {"FORNECEDOR", "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL"},
                                      {"EMPRESA", "SIS_RS_EMPRESA", "FANTASIA"}};
+    auto parte = [](const Recordset& rs) {
+        ParteEscolhida p;
+        p.encontrada = true;
+        p.CRS = rs["CRS"].texto();
+        p.IDtRS = rs["IDtRS"].texto();
+        p.IDcRS = rs["IDcRS"].texto();
+        p.CMZ_nulo = !rs.temCampo(QStringLiteral("CMZ")) || rs["CMZ"].ehNulo();
+        p.CMZ = p.CMZ_nulo ? QString() : rs["CMZ"].texto();
+        p.RAZAO_SOCIAL = rs["RAZAO_SOCIAL"].texto();
+        return p;
+    };
     for (const Tabela& t : TABELAS) {
         if (TIPO != QLatin1String(t.tipo)) continue;
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -43,17 +55,20 @@ ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME, 
                 QStringLiteral(" ORDER BY CRS LIMIT 1");
         const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
         if (rs.eof()) return {};
-        ParteEscolhida p;
-        p.encontrada = true;
-        p.CRS = rs["CRS"].texto();
-        p.IDtRS = rs["IDtRS"].texto();
-        p.IDcRS = rs["IDcRS"].texto();
-        p.CMZ_nulo = rs["CMZ"].ehNulo();
-        p.CMZ = p.CMZ_nulo ? QString() : rs["CMZ"].texto();
-        p.RAZAO_SOCIAL = rs["RAZAO_SOCIAL"].texto();
-        return p;
+        return parte(rs);
     }
-    return {};
+    // another kind: the table its party list reads
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ? ORDER BY IDtRS LIMIT 1");
+    const Recordset tipo = G_CONEXAO.consultar(G_SQL, {TIPO});
+    if (tipo.eof()) return {};
+    const QString tabela = services::TABELA_RAZAO_COMBO(tipo["IDtRS"].inteiro());
+    if (tabela.isEmpty()) return {};
+    G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ") + plataforma::db::identificador(tabela) +
+            QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4 ORDER BY CRS LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
+    if (rs.eof()) return {};
+    return parte(rs);
 }
 
 double TAMANHO_FONTE_RAZAO_SOCIAL(qsizetype caracteres)
@@ -101,7 +116,7 @@ bool VALIDAR_DATA_DO_MODO(const QString& modo, const QString& texto)
     return true;
 }
 
-CampoTempo CONSISTE_TEMPO(const FiltroTempo& f)
+CampoTempo CONSISTE_TEMPO(const FiltroTempo& f, const char* diaAnoVazio)
 {
     G_VER.clear();
     auto falta = [](const char* texto, CampoTempo campo) {
@@ -134,6 +149,7 @@ CampoTempo CONSISTE_TEMPO(const FiltroTempo& f)
             {"DIA/MES", "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"},
             {"DIA/ANO", "FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO"},
             {"MES/ANO", "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"}};
+        if (diaAnoVazio && f.modo == QLatin1String("DIA/ANO")) return falta(diaAnoVazio, CampoTempo::Data);
         for (const auto& [modo, texto] : VAZIOS)
             if (f.modo == QLatin1String(modo)) return falta(texto, CampoTempo::Data);
     }

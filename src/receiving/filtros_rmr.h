@@ -14,7 +14,9 @@ namespace receiving {
 // The party of a kind ("CLIENTE", "FORNECEDOR", "EMPRESA") whose name is NOME (the trade name
 // for "EMPRESA", the legal name for the others), branch rows (registration kind 4) left out —
 // an own company's branches too unless `filiaisDaEmpresa` (the label screen's list shows them);
-// the first by party code. `encontrada` false when none (or the kind is another one).
+// the first by party code. Another kind registered in SIS_RS_IDTIPO is looked up by its legal
+// name in the table its party list comes from (services::TABELA_RAZAO_COMBO), with no
+// headquarters code. `encontrada` false when none (or the kind has no table).
 struct ParteEscolhida {
     bool encontrada = false;
     QString CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL;
@@ -58,7 +60,8 @@ struct FiltroTempo {
 enum class CampoTempo { Nenhum, Filtro, Data, Inicio, Fim };
 // Whether the filter is complete and valid: G_VER "" when it is, else "VER" after the message
 // of the first gap or refusal. Answers the box whose gap was found (Nenhum when a check refused).
-CampoTempo CONSISTE_TEMPO(const FiltroTempo& filtro);
+// `diaAnoVazio`: the message of an empty "DIA/ANO" box, when the screen has its own.
+CampoTempo CONSISTE_TEMPO(const FiltroTempo& filtro, const char* diaAnoVazio = nullptr);
 
 // ----- fiscal document
 

@@ -173,6 +173,13 @@ void PaineisPesquisaRmr::CMBTIPORAZAO_Click()
     // its callers' traps report an error; the user's own choice runs it under this one
     trap("999999", "CMBTIPORAZAO_Click", [this] {
         if (CMBTIPORAZAO->Text().isEmpty()) return;
+        if (opcoes_.tipoLimpaParte) {
+            FRAMOSTRARRS->hide();
+            FRARAZAOSOCIAL->show();
+            for (const char* r : {"LBLCRS", "LBLIDcRS", "LBLCMZ", "LBLMATRIZ", "LBLESPECIE", "LBLTIPOCST_RS"})
+                escrever(r, {});
+            LBLRAZAOSOCIAL->clear();
+        }
         if (opcoes_.tipoAoEscolherTipo)
             escrever("LBLIDtRS", QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS",
                                                                               "IDtRS")));
@@ -400,6 +407,8 @@ void PaineisPesquisaRmr::MSKDATAINICIO_KeyPress(int& KeyAscii)
 void PaineisPesquisaRmr::conferirData(Mascara& caixa, const QString& modo, bool vazia)
 {
     if (!opcoes_.conferirAoSair || caixa.Text() == caixa.textoVazio()) return;
+    if (opcoes_.conferirSoDataCompleta && modo != QLatin1String("DIA/MES/ANO") && modo != QLatin1String("PERIODO"))
+        return;
     if (VALIDAR_DATA_DO_MODO(modo, caixa.Text())) return;
     mensagem(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
     if (vazia) esvaziar(caixa);
@@ -424,7 +433,7 @@ void PaineisPesquisaRmr::MSKDATAFIM_LostFocus()
 void PaineisPesquisaRmr::CONSISTE_TEMPO()
 {
     trap("F-0248-00550", "CONSISTE_TEMPO", [this] {
-        switch (receiving::CONSISTE_TEMPO(tempo())) {
+        switch (receiving::CONSISTE_TEMPO(tempo(), opcoes_.diaAnoVazio)) {
         case CampoTempo::Filtro: tela_.SetFocus(CMBFILTRO); break;
         case CampoTempo::Data: tela_.SetFocus(MSKDATA); break;
         case CampoTempo::Inicio: tela_.SetFocus(MSKDATAINICIO); break;

@@ -63,6 +63,14 @@ public:
         // The screen's own error codes of some of the panel's procedures, by procedure name
         // (the others keep the panel's).
         std::vector<std::pair<const char*, const char*>> codigos = {};
+        // A kind chosen also drops the party chosen before: its labels emptied and the chosen
+        // name's frame hidden, so no earlier party narrows the search.
+        bool tipoLimpaParte = false;
+        // Leaving the single date box checks only a full date ("DIA/MES/ANO"); the other modes
+        // are checked by the search's CONSISTE_TEMPO alone.
+        bool conferirSoDataCompleta = false;
+        // The message of an empty "DIA/ANO" box, when the screen has its own.
+        const char* diaAnoVazio = nullptr;
     };
 
     PaineisPesquisaRmr(plataforma::ui::Form& tela, Opcoes opcoes);

@@ -176,12 +176,19 @@ void CARREGAR_COMBO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& COLUNA_1, c
               {}, Vazio::Calado);
 }
 
-void CARREGAR_COMBO_NATUREZA_OPERACAO(Combo& COMBO, long long tpNF, long long finNFe)
+void CARREGAR_COMBO_NATUREZA_OPERACAO(Combo& COMBO, long long tpNF, std::optional<long long> finNFe)
 {
+    if (!finNFe) {
+        preencherCombo(COMBO, QStringLiteral("MERIDANO"),
+                       QStringLiteral("SELECT NATUREZA_OPERACAO FROM fiscalztr_natoperacao "
+                                      "WHERE SIT_REG = 'E' AND tpNF = ? ORDER BY NATUREZA_OPERACAO"),
+                       {tpNF}, Vazio::Calado);
+        return;
+    }
     preencherCombo(COMBO, QStringLiteral("MERIDANO"),
               QStringLiteral("SELECT NATUREZA_OPERACAO FROM fiscalztr_natoperacao "
                              "WHERE SIT_REG = 'E' AND tpNF = ? AND finNFe = ? ORDER BY NATUREZA_OPERACAO"),
-              {tpNF, finNFe}, Vazio::Calado);
+              {tpNF, *finNFe}, Vazio::Calado);
 }
 
 void CARREGAR_COMBO_EMPRESAS(Combo& COMBO)

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace plataforma::ui {
@@ -47,7 +49,9 @@ void CARREGAR_COMBO_RELATORIOS_PSE(Combo& COMBO, const QWidget& CONTROLE_PSE);
 void CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& OPSEL);
 // Operations whose columns COLUNA_1 and COLUNA_2 (flag columns such as "P_AP", "SELD") hold 'S'.
 void CARREGAR_COMBO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& COLUNA_1, const QString& COLUNA_2);
-void CARREGAR_COMBO_NATUREZA_OPERACAO(Combo& COMBO, long long tpNF, long long finNFe);
+// The natures of operation of the direction tpNF and the purpose finNFe; without a purpose
+// (nothing), those of the direction for every purpose.
+void CARREGAR_COMBO_NATUREZA_OPERACAO(Combo& COMBO, long long tpNF, std::optional<long long> finNFe);
 // The trade names of the own companies' branches, in the order of the branch names.
 void CARREGAR_COMBO_EMPRESAS(Combo& COMBO);
 

@@ -96,18 +96,22 @@ QString DESCREVER_STATUS_FLUXO(long long SPS)
     return QString(ETAPAS_FLUXO, 'E');
 }
 
+void COLORIR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, const QString& LETRAS)
+{
+    for (size_t n = 0; n < ESTAGIOS.size() && n < static_cast<size_t>(LETRAS.size()); ++n) {
+        if (!ESTAGIOS[n]) continue;
+        const QChar letra = LETRAS[static_cast<int>(n)];
+        if (letra == QLatin1Char('E')) ESTAGIOS[n]->setBackColor(COR_ESTAGIO_E);
+        else if (letra == QLatin1Char('A')) ESTAGIOS[n]->setBackColor(COR_ESTAGIO_A);
+        else if (letra == QLatin1Char('L')) ESTAGIOS[n]->setBackColor(COR_ESTAGIO_L);
+    }
+}
+
 void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
                           plataforma::ui::Rotulo& STATUS, long long SPS)
 {
-    constexpr long long VERMELHO = 255, VERDE = 49152, LARANJA = 33023;
     const QString t = DESCREVER_STATUS_FLUXO(SPS);
-    for (size_t n = 0; n < ESTAGIOS.size() && n < static_cast<size_t>(t.size()); ++n) {
-        if (!ESTAGIOS[n]) continue;
-        const QChar letra = t[static_cast<int>(n)];
-        if (letra == QLatin1Char('E')) ESTAGIOS[n]->setBackColor(VERMELHO);
-        else if (letra == QLatin1Char('A')) ESTAGIOS[n]->setBackColor(VERDE);
-        else if (letra == QLatin1Char('L')) ESTAGIOS[n]->setBackColor(LARANJA);
-    }
+    COLORIR_FAIXA_STATUS(ESTAGIOS, t);
     if (PARADO) PARADO->setText(t.mid(ETAPAS_FLUXO, 40));
     STATUS.setFontSize(STATUS.text().size() < 55 ? 10 : 8);
     if (PARADO && PARADO->text().size() > 20) PARADO->setFontSize(8);

@@ -30,6 +30,15 @@ inline constexpr const char* ESTAGIOS_FAIXA_STATUS[18] = {
     "LBLMS_CTRLSAIDA_COL_ENTREGA", "LBLMS_NF_CTRLSAIDA",
 };
 
+// The back colours of a stage cell by its letter: "A" green, "L" orange, "E" red.
+inline constexpr long long COR_ESTAGIO_A = 49152;
+inline constexpr long long COR_ESTAGIO_L = 33023;
+inline constexpr long long COR_ESTAGIO_E = 255;
+
+// Each stage cell (nullptr: a strip without that cell) takes the back colour of its letter in
+// LETRAS, in order; another letter, or a cell past the letters, keeps its colour.
+void COLORIR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, const QString& LETRAS);
+
 // The status strip of a screen shown for status SPS: each of the 18 stage cells (a strip without
 // a cell for a stage passes nullptr there) takes the back
 // colour of its letter ("A" green 49152, "L" orange 33023, "E" red 255; another letter leaves the

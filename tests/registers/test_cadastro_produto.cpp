@@ -461,11 +461,14 @@ TEST_F(CadastroProduto, TheNcmPickerFillsTheClassificationThatTheNextSaveStores)
     preencher(t, "PN-321");
     escolherAba(t, "TABGERAL", 1);
     escolherAba(t, "TABFISCAL", 2);
+    executar("INSERT INTO fiscalztr_ncm (NCM, NOME_CLASSEFISCAL, EX) VALUES ('84713012', 'MAQUINAS PORTATEIS', '01')");
     QString tituloDoSeletor;
     telas.aoAbrir("FISCAL_SUBFRMCLASSEFISCAL", [&](Form& seletor) {
         tituloDoSeletor = seletor.windowTitle();
-        seletor.definirLegenda("LBLCODIGO", "84713012");  // the classification the user picked
-        seletor.definirLegenda("LBLEXTIPI", "01");
+        // the user looks the code up and confirms the classification found
+        digitar(seletor, "TXTCODIGO", "84713012");
+        teclar(seletor, "TXTCODIGO", 13);
+        EXPECT_EQ(seletor.legenda("TXTNOME"), "MAQUINAS PORTATEIS");
         clicar(seletor, "BTCONFIRMAR");
     });
     clicar(t, "BTCLASSEFISCAL");

@@ -249,6 +249,9 @@ TEST_F(Combos, FinancialOperationsAndNaturesOfOperation)
     conferir({"REMESSA", "VENDA"});
     CARREGAR_COMBO_NATUREZA_OPERACAO(combo(), 1, 4);
     conferir({"DEVOLUCAO"});
+    // without a purpose: every purpose of the direction
+    CARREGAR_COMBO_NATUREZA_OPERACAO(combo(), 1, std::nullopt);
+    conferir({"DEVOLUCAO", "REMESSA", "VENDA"});
 }
 
 TEST_F(Combos, OwnCompaniesShowTradeNamesInBranchOrder)
