@@ -138,10 +138,10 @@ void FISCAL_SUBFRMDETALHE_RAZAO::criarControles()
             {"CMBCLASSE", "CLASSE"}, {"LBLemail", "E-MAIL"}, {"LBLCONTATOPRINCIPAL", "CONTATO PRINCIPAL"},
             {"LBLTELEFONE", "TELEFONE"}, {"LBLFAX", "FAX"}, {"LBLCODIDIE", "CODIGO INDICADOR IE"}});
     // the documents: the company's or the person's in one place
-    LBLMCPFCNPJ = rotulo("LBLMCPFCNPJ", QStringLiteral("CNPJ:"), 120, 2640, 3360, dados);
+    LBLMCPFCNPJ = rotulo("LBLMCPFCNPJ", QStringLiteral("CNPJ:"), 120, 2600, 3360, dados);
     MSKCNPJ = criar<MascaraEdicao>("MSKCNPJ", 120, 2890, 3360, 315, dados);
     MSKCPF = criar<MascaraEdicao>("MSKCPF", 120, 2890, 3360, 315, dados);
-    LBLMRGIE = rotulo("LBLMRGIE", QStringLiteral("I.ESTADUAL:"), 3600, 2640, 3360, dados);
+    LBLMRGIE = rotulo("LBLMRGIE", QStringLiteral("I.ESTADUAL:"), 3600, 2600, 3360, dados);
     TXTIE = criar<CaixaTexto>("TXTIE", 3600, 2890, 3360, 315, dados);
     TXTRG = criar<CaixaTexto>("TXTRG", 3600, 2890, 3360, 315, dados);
     MSKCNPJ->setMaskValue(QStringLiteral("##.###.###/####-##"));

@@ -4,6 +4,7 @@
 #include "desk/telas.h"
 #include "dialogs/telas.h"
 #include "external_repair/telas.h"
+#include "fiscal_detail/telas.h"
 #include "receiving/telas.h"
 #include "registers/telas.h"
 #include "service/telas.h"
@@ -25,7 +26,7 @@ const std::map<QString, QStringList>& telasPorArea()
             {"external_repair", external_repair::REGISTRAR_TELAS}, {"desk", desk::REGISTRAR_TELAS},
             {"registers", registers::REGISTRAR_TELAS},             {"service", service::REGISTRAR_TELAS},
             {"receiving", receiving::REGISTRAR_TELAS},             {"dialogs", dialogs::REGISTRAR_TELAS},
-            {"core", core::REGISTRAR_TELAS}};
+            {"fiscal_detail", fiscal_detail::REGISTRAR_TELAS}, {"core", core::REGISTRAR_TELAS}};
         for (const auto& [area, registrar] : registros) {
             const QStringList antes = Registro::nomesFabricas();
             const std::set<QString> ja(antes.begin(), antes.end());
