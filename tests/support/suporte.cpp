@@ -85,6 +85,7 @@ bool g_gravarSujas = false;
 std::set<QString> g_sujas;             // tables written since the tables last held a tier
 std::set<QString> g_inseridas;         // tables whose AUTO_INCREMENT may have moved since
 std::set<QString> g_comContador;       // tables with an AUTO_INCREMENT column
+std::set<QString> g_doEsquema;         // the schema's tables (a test may create more)
 EstatisticaRestauro g_estatistica;
 
 void materializar();
@@ -252,7 +253,8 @@ void materializar()
                 if (f >= 0)
                     rodar(c, "INSERT INTO " + nomeTabela(t) + " SELECT * FROM `" + g_niveis[f].snapshot + "`." +
                                  nomeTabela(t));
-                if (g_comContador.count(t) && contadorMudou.count(t)) {
+                // (a table a test created may have a counter too)
+                if (contadorMudou.count(t) && (g_comContador.count(t) || !g_doEsquema.count(t))) {
                     // the next key is the one a fresh load gives
                     long long proximo = 1;
                     if (f >= 0) {
@@ -321,6 +323,11 @@ public:
         g_inseridas.clear();
         g_niveis.clear();
         g_comContador.clear();
+        g_doEsquema.clear();
+        for (db::Recordset rs = c.consultar("SELECT LOWER(TABLE_NAME) AS T FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?",
+                                            {g_schema});
+             !rs.eof(); rs.moveNext())
+            g_doEsquema.insert(rs["T"].texto());
         for (db::Recordset rs = c.consultar("SELECT DISTINCT LOWER(TABLE_NAME) AS T FROM information_schema.COLUMNS "
                                             "WHERE TABLE_SCHEMA = ? AND EXTRA LIKE '%auto_increment%'",
                                             {g_schema});
