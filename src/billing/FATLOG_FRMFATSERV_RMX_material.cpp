@@ -154,13 +154,13 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
             const QString naoLocalizado = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
             if (!tipo.isEmpty() && !LBLCRS->text().isEmpty()) {
                 if (!numero) mensagem(naoLocalizado);
-                if (!numero || !LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("1"), 55, QStringLiteral("1"), *numero,
+                if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("1"), 55, QStringLiteral("1"), *numero,
                                                            LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
                     TXTNR_NFE->clear();
                     return;
                 }
             } else if (!numero ||
-                       !LOCALIZAR_DOCUMENTO_FISCAL_NFSE(QStringLiteral("1"), 55, QStringLiteral("1"), *numero)) {
+                       !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(QStringLiteral("1"), 55, QStringLiteral("1"), *numero)) {
                 mensagem(naoLocalizado);
                 TXTNR_NFE->clear();
                 return;
