@@ -542,8 +542,7 @@ void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
             else if (LBLPSE->text() == QLatin1String("1221")) LBLPROCESSO->setText(QStringLiteral("RECUSAR"));
             if (LBLPSE->text() == QLatin1String("1220")) {
                 if (const auto recusado = BUSCAR_RMX_RECUSADO(cus)) {
-                    QDate hoje = QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy"));
-                    if (!hoje.isValid()) hoje = sistema::hoje();
+                    const QDate hoje = sistema::hoje();
                     const QString numero = QString::number(recusado->RMX);
                     if (recusado->DT_RRNC != hoje) {
                         // a refusal of an earlier day blocks every new send until it is dealt with
