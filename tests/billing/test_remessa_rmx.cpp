@@ -74,6 +74,8 @@ TEST_F(RemessaRmx, TheOldestRefusalOfTheUserDecides)
         {"refused today listed first, yesterday's decides",
          {{811, 7, 473, hoje}, {810, 7, 473, hoje.addDays(-1)}}, 810, hoje.addDays(-1)},
         {"only today's", {{811, 7, 473, hoje}}, 811, hoje},
+        {"an older refusal under a higher number", {{820, 7, 473, hoje}, {821, 7, 473, hoje.addDays(-3)}}, 821,
+         hoje.addDays(-3)},
         {"same day: the lower number", {{813, 7, 473, hoje}, {812, 7, 473, hoje}}, 812, hoje},
         {"another user's or another status", {{814, 8, 473, hoje}, {815, 7, 470, hoje}}, 0, {}},
     };
