@@ -184,6 +184,9 @@ private:
     void pagina(plataforma::ui::Abas& abas, int aba, std::initializer_list<QWidget*> molduras, bool mostrar = true);
     QString acao() const { return LBLPROCESSO->text(); }
     bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    // The units of a recorded protocol written into GRIDRELDADOS as laid out, each counted; the
+    // message when there are none.
+    void mostrarUnidades(const std::vector<QStringList>& linhas);
     // The settings of the destination party read again from nothing (a new party is chosen).
     void esquecerRazao();
     // The material list, its marks and counts emptied (a new party or invoice).

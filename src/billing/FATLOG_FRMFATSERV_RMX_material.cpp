@@ -544,23 +544,50 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS_SELECIONADOS()
 
 void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
 {
-    // a shown protocol's units come with the display of a concluded protocol
     trap("L-0243-00091", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RELRMX"));
         V.CONTADOR_ITENS = 0;
+        // a protocol that is not a number has no items to show
+        const auto rmx = numeroDigitado(LBLRMX->text());
+        if (!rmx) return;
+        mostrarUnidades(LISTAR_UNIDADES_RMX_SERVICO(*rmx));
     });
 }
 
 void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL()
 {
-    trap("L-0243-00093", "CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL", [this] { AJUSTAR_GRIDRELDADOS_SERVICO(); });
+    trap("L-0243-00093", "CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL", [this] {
+        AJUSTAR_GRIDRELDADOS_SERVICO();
+        const auto rmx = numeroDigitado(LBLRMX->text());
+        const auto tipo = numeroDigitado(LBLIDtRMX->text());
+        if (!rmx || !tipo) return;
+        mostrarUnidades(LISTAR_UNIDADES_RMX_NORMAL(*rmx, *tipo));
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarUnidades(const std::vector<QStringList>& linhas)
+{
+    if (linhas.empty()) {
+        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        return;
+    }
+    preencherLinhas(*GRIDRELDADOS, linhas, V.CONTADOR_ITENS);
+    GRIDRELDADOS->setRow(1);
 }
 
 void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()
 {
     trap("L-0243-00062", "AJUSTAR_GRIDRELDADOS_SERVICO", [this] {
         V.CONTADOR_ITENS = 0;
-        services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RELRMX"));
+        ajustarColunas(*GRIDRELDADOS,
+                       {{"ITEM", 900, CENTRO},           {"SUBITEM", 900, ESQUERDA},     {"CODIGO", 900, ESQUERDA},
+                        {"NOME DO PRODUTO", 3500, ESQUERDA}, {"PN CLIENTE", 1400, ESQUERDA}, {"OSADECLI", 1200, CENTRO},
+                        {"CTRLI ADECLI", 1400, CENTRO},   {"SERIE ADECLI", 1500, CENTRO}, {"OS-UTIL", 1200, CENTRO},
+                        {"CTRLI UTIL", 1800, CENTRO},     {"SERIE UTIL", 1800, CENTRO},   {"NR NFE", 800, CENTRO},
+                        {"DATA NFE", 1500, ESQUERDA},     {"VALOR NFE", 1500, ESQUERDA},  {"IDpRNF", 800, CENTRO},
+                        {"RMR", 800, CENTRO},             {"SITUACAO ITEM", 1800, CENTRO}, {"CODPROD", 1800, CENTRO},
+                        {"PN DIVERGE", 1800, CENTRO},     {"ETQ PROD", 1000, CENTRO},     {"PRINT", 900, CENTRO},
+                        {"NCM", 1000, CENTRO},            {"Orig", 900, CENTRO},          {"Serial Cliente", 3000, CENTRO}});
     });
 }
 

@@ -218,6 +218,87 @@ std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& f)
     return linhas;
 }
 
+namespace {
+
+// The parts of both unit loaders: the protocol's items with their pre-invoice, party, product
+// and sector.
+const char* const UNIDADES_JUNCOES =
+    "LEFT JOIN FISCAL_ARQLF_ARQSAIDA F ON F.RMX = C.RMX "
+    "LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = F.NR_FISCAL ";
+const char* const UNIDADES_PARTES =
+    "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD "
+    "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
+    "LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = FL.IDtRS "
+    "LEFT JOIN sis_rs_cliente R ON R.CRS = FL.CRS ";
+
+QString razaoDaLinha(const Recordset& r)
+{
+    const Valor& IDcRS = r["IDcRS"];
+    if (IDcRS.ehNulo()) return {};
+    return IDcRS.inteiro() == 4 ? r["NOME_FILIAL"].texto() : r["RAZAO_SOCIAL"].texto();
+}
+
+QString valorNota(const Valor& v)
+{
+    return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
+}
+
+}  // namespace
+
+std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.LSTR, "
+                           "C.NR_OCC, C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.QTD_VOL, C.CODPROD, C.PN_CLIENTE, C.QTDE, "
+                           "C.SIT_ITEM, F.NR_FISCAL, FL.IDtRS, FL.CRS, A.RMR, A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, "
+                           "A.SERIAL_CLIENTE, A.CCSP, A1.PN_DIVERGE, P.CODIGO, P.cSetor, P.NOME_PRODUTO, P.NCM, P.ORIG, "
+                           "S.NOME_SETOR, Z.STATUS, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, R.RAZAO_SOCIAL "
+                           "FROM DEREC_RMX_RELDADOS C ") +
+            QString::fromLatin1(UNIDADES_JUNCOES) +
+            QStringLiteral("LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI "
+                           "LEFT JOIN os_arquivo_restricao A1 ON A1.NR_OS = C.OS_ADECLI ") +
+            QString::fromLatin1(UNIDADES_PARTES) +
+            QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = C.SPS WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX");
+    Recordset r = G_CONEXAO.consultar(G_SQL, {RMX});
+    std::vector<QStringList> linhas;
+    for (r.moveFirst(); !r.eof(); r.moveNext()) {
+        const auto t = [&r](const char* c) { return r[QString::fromLatin1(c)].texto(); };
+        QStringList c;
+        c << t("ITEM") << t("NR_NFE") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << t("QTDE")
+          << QStringLiteral("OS") << t("OS_ADECLI") << t("SERIE_PECA") << t("CTRL_INTERNO") << t("SERIAL_CLIENTE")
+          << t("QTD_VOL") << t("NOME_SETOR") << t("SIT_ITEM") << t("CODPROD") << palavraTipoRazao(r["IDtRS"])
+          << razaoDaLinha(r) << t("CCSP") << t("RMR") << t("NCM") << t("ORIG") << t("IDpRNF") << QString()
+          << services::portoes::textoData(r["DT_NFE"]) << valorNota(r["vNFE"]) << QString() << t("NR_OCC")
+          << t("LSTR") << QString() << QString() << QString() << t("PN_DIVERGE") << QString() << QString()
+          << QStringLiteral("SIM") << QString() << t("STATUS");
+        linhas.push_back(c);
+    }
+    return linhas;
+}
+
+std::vector<QStringList> LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX)
+{
+    const bool comOs = IDtRMX == 1 || IDtRMX == 6;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, "
+                           "C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, "
+                           "FL.IDtRS, FL.CRS, ") +
+            (comOs ? QStringLiteral("A.NR_OS, A.CODPROD AS CODPROD_OS, A.CTRL_INTERNO, A.SERIE_PECA, ") : QString()) +
+            QStringLiteral("P.CODIGO, P.cSetor, P.NOME_PRODUTO, S.NOME_SETOR, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, "
+                           "R.RAZAO_SOCIAL FROM DEREC_RMX_RELDADOS C ") +
+            QString::fromLatin1(UNIDADES_JUNCOES) +
+            (comOs ? QStringLiteral("LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI ") : QString()) +
+            QString::fromLatin1(UNIDADES_PARTES) + QStringLiteral("WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX");
+    Recordset r = G_CONEXAO.consultar(G_SQL, {RMX});
+    std::vector<QStringList> linhas;
+    for (r.moveFirst(); !r.eof(); r.moveNext()) {
+        const auto t = [&r](const char* c) { return r[QString::fromLatin1(c)].texto(); };
+        linhas.push_back({t("ITEM"), t("SUBITEM"), t("CODPROD"), t("NOME_PRODUTO"), t("PN_CLIENTE"), t("OS_ADECLI"),
+                          comOs ? t("CTRL_INTERNO") : QString(), comOs ? t("SERIE_PECA") : QString()});
+    }
+    return linhas;
+}
+
 QString FORMATAR_CTRL_INTERNO(const QString& texto)
 {
     bool digitos = !texto.isEmpty();

@@ -87,6 +87,13 @@ std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& filtro);
 // text stays as typed.
 QString FORMATAR_CTRL_INTERNO(const QString& texto);
 
+// --- units of a recorded protocol
+// The items of protocol RMX by item number, each item listed whatever its state: the 37 cells of
+// the service layout (protocols of kinds 1 and 2) or the 8 filled cells of the normal layout (any
+// other kind; the unit's control and serial numbers only for kinds 1 and 6).
+std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX);
+std::vector<QStringList> LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX);
+
 // --- workflow list
 // The status of each active workflow row of process 211, in database order (Null: no status).
 std::vector<std::optional<long long>> LISTAR_STATUS_FLUXO_TRABALHO();

@@ -199,6 +199,43 @@ TEST_F(RemessaRmx, TheCustomerSettingsAndTheIncomingInvoice)
     }
 }
 
+TEST_F(RemessaRmx, TheUnitsOfARecordedProtocolInTheServiceAndNormalLayouts)
+{
+    executar("INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, RMR) VALUES "
+             "(6001, 'P000001', 'SN-6001', 'SC-1', 19, 77)");
+    executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS) VALUES (950, 1, 302)");
+    executar("INSERT INTO FISCAL_ARQLF_ARQSAIDA (RMX, NR_FISCAL) VALUES (3100, 950)");
+    executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, NR_NFE, DT_NFE, vNFE, CODPROD, PN_CLIENTE, QTDE, OS_ADECLI, "
+             "SIT_ITEM) VALUES (3100, 2, 1234, NULL, NULL, 11, 'PN-X9', 1, 6002, 'OK'), "
+             "(3100, 1, 1234, '2026-12-01', 1234.5, 10, 'PN-T1', 1, 6001, 'OK')");
+    const auto servico = LISTAR_UNIDADES_RMX_SERVICO(3100);
+    ASSERT_EQ(servico.size(), 2u);
+    EXPECT_EQ(coluna(servico, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(coluna(servico, 7), (QStringList{"6001", "6002"}));
+    const QStringList& primeiro = servico[0];
+    EXPECT_EQ(primeiro.size(), 37);
+    EXPECT_EQ(primeiro[3], "NOTEBOOK");
+    EXPECT_EQ(primeiro[9], "P000001");
+    EXPECT_EQ(primeiro[15], "CLIENTE");
+    EXPECT_EQ(primeiro[16], "FILIAL NORTE");  // a branch shows its branch name
+    EXPECT_EQ(primeiro[23], "01/12/2026");
+    EXPECT_EQ(primeiro[24], "1.234,50");
+    EXPECT_EQ(primeiro[34], "SIM");
+    EXPECT_TRUE(servico[1][23].isEmpty());
+    EXPECT_TRUE(servico[1][24].isEmpty());
+    EXPECT_TRUE(servico[1][9].isEmpty());  // no service order 6002 in OS: its cells stay empty
+
+    struct Caso { long long tipo; QString ctrli; };
+    for (const Caso& c : {Caso{6, "P000001"}, Caso{1, "P000001"}, Caso{3, ""}}) {
+        SCOPED_TRACE(c.tipo);
+        const auto normal = LISTAR_UNIDADES_RMX_NORMAL(3100, c.tipo);
+        ASSERT_EQ(normal.size(), 2u);
+        EXPECT_EQ(normal[0].mid(0, 6), (QStringList{"1", "", "10", "NOTEBOOK", "PN-T1", "6001"}));
+        EXPECT_EQ(normal[0][6], c.ctrli);
+    }
+    EXPECT_TRUE(LISTAR_UNIDADES_RMX_SERVICO(3199).empty());
+}
+
 TEST(RemessaRmxTexto, InternalControlNumbersAndNameSizes)
 {
     for (const auto& [digitado, formatado] : std::vector<std::pair<QString, QString>>{
