@@ -196,6 +196,17 @@ TEST_F(TelaRmx, AnotherPartyForgetsTheSettingsAndTheListOfTheFormer)
     EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "0");
 }
 
+TEST_F(TelaRmx, ASectorFiltersUntilItsDepartmentIsChosenAgain)
+{
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("EXPEDIÇÃO B"));
+    EXPECT_EQ(t.legenda("LBLcSetor"), "42");
+    EXPECT_TRUE(t.BTPESQUISAR->isVisibleTo(&t));
+    escolherTexto(t, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("EXPEDIÇÃO"));
+    EXPECT_TRUE(t.legenda("LBLcSetor").isEmpty());
+    EXPECT_EQ(t.legenda("LBLcDepto"), "4");
+}
+
 TEST_F(TelaRmx, TheRefusedProtocolListIgnoresAClickOnItsHeading)
 {
     FATLOG_FRMFATSERV_RMX& t = abrir();
