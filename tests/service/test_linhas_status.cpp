@@ -17,8 +17,9 @@ namespace {
 // The bench's decision swept over every value its rules compare with (and one they do not).
 std::set<long long> statusDaBancada()
 {
-    const QStringList acoes = {"INICIO", "PARAR", "AG.PECA", "INCLUIR_OIP", "ATUAOSOIP", "AJUSTARMASTER",
-                               "FINALIZAR", "ENCERRAR PEDIDO", "SUPORTE"};
+    // ("ENCERRAR PEDIDO" writes the parts request's status, not the order's)
+    const QStringList acoes = {"INICIO",        "PARAR",     "AG.PECA", "INCLUIR_OIP", "ATUAOSOIP",
+                               "AJUSTARMASTER", "FINALIZAR", "SUPORTE"};
     const QStringList contas = {"1", "8", "10", "11", "16", "19", "20", "23", "25", "26", "37", "45", "99"};
     const QStringList status = {"201", "209", "211", "213", "214", "215", "216", "217",
                                 "218", "219", "221", "229", "231", "234", "999"};
@@ -54,12 +55,13 @@ std::set<long long> statusDaBancada()
     return r;
 }
 
-// The statuses of `todos` that have no active status row with a queue.
+// The statuses of `todos` that have no active status row with a queue (the closing statuses,
+// 985 to 999, end the order's flow and need none).
 std::vector<long long> semLinha(const std::set<long long>& todos)
 {
     std::vector<long long> r;
     for (long long sps : todos)
-        if (contar("ztr_status", "SPS = ? AND SIT_REG = 'E' AND COALESCE(OUT_PSE, 0) <> 0", {sps}) == 0)
+        if (contar("ztr_status", "SPS = ? AND SIT_REG = 'E' AND (COALESCE(OUT_PSE, 0) <> 0 OR SPS BETWEEN 985 AND 999)", {sps}) == 0)
             r.push_back(sps);
     return r;
 }
