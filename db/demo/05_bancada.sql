@@ -147,6 +147,11 @@ INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS
   (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0),
   (88501, 88700, 112, 'E', '', 0), (88501, 88700, 112, 'E', '', 0),
   (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0);
+-- Their stock-control rows: both may be requested through a parts request (BSTP "NAO"), with
+-- no product list of their own (CPPN "N") and up to five per order.
+INSERT INTO sis_produto_estoque_ctrltec (CODPROD, BSTP, CPPN, QMS, QES) VALUES
+  (88501, 'NAO', 'N', 5, 5),
+  (88502, 'NAO', 'N', 5, 5);
 INSERT INTO osvda_stp (NR_STP, IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (88700, 10, 'BANCADA DEMONSTRACAO', 1, '2026-12-15', '09:00:00', 120, 'E');
 INSERT INTO osvda_stp_arqpedido (NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, SPS, SIT_REG) VALUES
