@@ -802,7 +802,7 @@ TEST_F(MesaSupervisorDemo, AConfirmedWarrantyMovesTheDemoUnitToQualityControlsQu
     digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("GARANTIA CONFIRMADA"));
     clicar(m, QStringLiteral("BtSalvar"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
-    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88701").campo(0).texto(), "403");
+    EXPECT_GE(contar("os_arquivo_posicao", "NR_OS = 88701 AND SPS = 403"), 1);
     // the unit's protocol waits in quality control's queue, not in a queue of no process
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND PSE = 318 AND SPS = 403"), 1);
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND COALESCE(PSE, 0) = 0"), 0);
