@@ -69,6 +69,20 @@ QString texto(const QWidget& w, Texto qual)
     return QStringLiteral("<no text on this kind of control>");
 }
 
+// The boxes a screen shows while it loads on the demo rows ("nothing found" and the like) are
+// answered with OK, No or Cancel: the texts read here do not depend on them.
+class Respostas : public ProvedorMensagens {
+public:
+    int mostrar(const CaixaMensagem& c) override
+    {
+        switch (c.botoes()) {
+        case SIM_NAO: return RESP_NAO;
+        case OK_CANCELAR: return RESP_CANCELAR;
+        default: return RESP_OK;
+        }
+    }
+};
+
 class Legendas : public suporte::Teste {
 protected:
     void SetUp() override
@@ -76,7 +90,9 @@ protected:
         suporte::Teste::SetUp();
         suporte::carregarDemo();
         layout::telasDaArea(QStringLiteral("core"));  // registers every area's screens
+        ui::definirProvedorMensagens(&respostas_);
     }
+    Respostas respostas_;
 };
 
 TEST_F(Legendas, EveryReversalFrameReadsAsItsScreenDescribesIt)
@@ -87,6 +103,7 @@ TEST_F(Legendas, EveryReversalFrameReadsAsItsScreenDescribesIt)
         resetarGlobais();
         suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
         Form& t = Registro::telaPorNome(QString::fromLatin1(c.tela));
+        ui::relancarPendente();
         const auto* w = t.findChild<QWidget*>(QString::fromLatin1(c.controle));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(texto(*w, c.qual), QString::fromUtf8(c.esperado));
