@@ -1,6 +1,7 @@
 #include "nfe_proprio_saida.h"
 
 #include "services/portoes.h"
+#include "services/grades.h"
 #include "services/razao_social.h"
 
 #include "core/conexao.h"
@@ -679,6 +680,93 @@ void MOSTRAR_PARTE_NFE(const ParteNFe& p, RotulosNFe& l)
     if (p.RAZAO_SOCIAL.ehNulo()) l["LBLDESTINATARIO"] = QString();
     else if (p.CADASTRO.texto() == QLatin1String("FILIAL")) l["LBLDESTINATARIO"] = p.NOME_FILIAL.texto();
     else l["LBLDESTINATARIO"] = p.RAZAO_SOCIAL.texto();
+}
+
+}  // namespace fiscal
+
+// ---------------------------------------------------------------------------------------------
+// The instalment grid
+
+namespace fiscal {
+
+namespace {
+
+namespace grade = services::grade;
+
+// clang-format off
+const grade::Coluna COLUNAS_PARCELAS[] = {
+    {"nPar", 900, grade::CENTRO},          {"PARCELA", 1200, grade::CENTRO},
+    {"DUPLICATA", 2000, grade::CENTRO},    {"VENCIMENTO", 1200, grade::CENTRO},
+    {"VL.FATURA", 1500, grade::CENTRO},    {"COBRANÇA", 2000, grade::CENTRO},
+    {"NR FATURA", 1500, grade::CENTRO},    {"indPag", 1500, grade::CENTRO},
+    {"tPag", 2000, grade::CENTRO},         {"tpIntegra", 2000, grade::CENTRO},
+    {"CNPJ", 2000, grade::CENTRO},         {"tBand", 2000, grade::CENTRO},
+    {"cAut", 2000, grade::CENTRO},         {"NF.FATURA", 3000, grade::CENTRO},
+    {"STATUS MERIDANO", 10000, grade::ESQUERDA},
+};
+// clang-format on
+
+}  // namespace
+
+void AJUSTAR_GRADE_PARCELAS_NFE(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, static_cast<int>(std::size(COLUNAS_PARCELAS)), false);
+    grade::disporColunas(g, COLUNAS_PARCELAS, false);
+}
+
+long long CARREGAR_GRADE_PARCELAS_NFE(plataforma::ui::ModeloGrade& g, const QString& NR_RECEITA)
+{
+    AJUSTAR_GRADE_PARCELAS_NFE(g);
+    const auto nr = texto::lerInteiro(NR_RECEITA.trimmed());
+    if (!nr || *nr == 0) return 0;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_QTDE_LINHAS = 0;
+    G_SQL = QStringLiteral(
+        "SELECT A.NR_FATURA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.vFATURA, D.cAut, E.tBand, E.CNPJ, E.tpIntegra, "
+        "RF.OPERACAO_FINANCEIRA, RF.tPag, RF1.indPag, B1.NR_NFFat, B1.DT_NFFat, Z.STATUS"
+        " FROM fin_receita_fatura A"
+        " LEFT JOIN fin_receita B ON B.NR_RECEITA = A.NR_RECEITA"
+        " LEFT JOIN fatlog_faturamento B1 ON B1.nFAT = B.nFAT"
+        " LEFT JOIN fin_opfi_receita_crpc D ON D.NR_FATURA = A.NR_FATURA"
+        " LEFT JOIN fin_opfi_receita_crpc_cadastro_cartao E ON E.NR_RCCD = D.NR_RCCD"
+        " LEFT JOIN FINZTR_OPFI RF ON RF.OPFI = A.OPFI"
+        " LEFT JOIN FINZTR_OPFI_FORMA RF1 ON RF1.fOPFI = A.fOPFI"
+        " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
+        " WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA, D.NR_RCCD, E.tBand");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    long long n = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
+        const int linha = g.Rows();
+        g.setRows(linha + 1);
+        ++n;
+        ++G_QTDE_LINHAS;
+        const Valor& nf = c("NR_NFFat");
+        QString notaFatura;
+        if (!nf.ehNulo()) {
+            notaFatura = texto::formatar(numeroDe(nf), QStringLiteral("000000000")) + QStringLiteral("-");
+            if (!c("DT_NFFat").ehNulo()) notaFatura += c("DT_NFFat").data().toString(QStringLiteral("yyyy-MM-dd"));
+        }
+        const QStringList celulas = {
+            texto::formatar(Decimal(n), QStringLiteral("000")),
+            c("NR_PAR").texto(),
+            c("DUPLICATA").texto(),
+            c("DT_VCTO").ehNulo() ? QString() : c("DT_VCTO").data().toString(QStringLiteral("yyyy-MM-dd")),
+            c("vFATURA").ehNulo() ? QStringLiteral("0,00") : texto::formatar(numeroDe(c("vFATURA")), MONEY),
+            c("OPERACAO_FINANCEIRA").texto(),
+            c("NR_FATURA").texto(),
+            c("indPag").texto(),
+            c("tPag").texto(),
+            c("tpIntegra").texto(),
+            c("CNPJ").texto(),
+            c("tBand").texto(),
+            c("cAut").texto(),
+            notaFatura,
+            c("STATUS").texto(),
+        };
+        for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(linha, k, celulas[k]);
+    }
+    return n;
 }
 
 }  // namespace fiscal

@@ -12,6 +12,10 @@
 
 #include <optional>
 
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
 namespace fiscal {
 
 // The first row of the record, its fields by name without regard to case.
@@ -59,5 +63,13 @@ struct ParteNFe {
 std::optional<ParteNFe> LER_PARTE_NFE(const QString& IDtRS, const QString& CRS);
 // Writes the addressee labels (LBLTIPO_RS_Dest, LBLDESTINATARIO) from the party found.
 void MOSTRAR_PARTE_NFE(const ParteNFe& p, RotulosNFe& rotulos);
+
+// The instalment grid of the document's receivable (GRIDPAGAMENTO): the 15-column layout
+// ("nPar" … "STATUS MERIDANO"), then, for a receivable number other than empty or 0, one row per
+// live instalment and joined card-receipt row in instalment-number order, numbered "001" on.
+// Columns 1 to 6 and 13 are read back by the fiscal document sheet, so their order is fixed.
+// Returns the rows written.
+void AJUSTAR_GRADE_PARCELAS_NFE(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_PARCELAS_NFE(plataforma::ui::ModeloGrade& GRADE, const QString& NR_RECEITA);
 
 }  // namespace fiscal

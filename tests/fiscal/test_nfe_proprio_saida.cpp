@@ -1,0 +1,324 @@
+// The own outgoing NF-e as its detail shows it: the record statement on the rows of
+// support/oficina_docfiscal (with the billing chain, order reference and receivable added here),
+// the label steps on records built field by field, the addressee by party type, and the
+// instalment grid.
+
+#include "support/oficina_docfiscal.h"
+#include "support/suporte.h"
+
+#include "fiscal/nfe_proprio_saida.h"
+
+#include "platform/grade.h"
+#include "platform/globais.h"
+
+#include <QDate>
+#include <QTime>
+
+using namespace fiscal;
+using plataforma::Decimal;
+using plataforma::Valor;
+
+namespace {
+
+// A record of the given fields (name, value); every other field reads as Null.
+RegistroNFe registro(std::initializer_list<std::pair<const char*, Valor>> campos)
+{
+    QStringList nomes;
+    std::vector<Valor> valores;
+    for (const auto& [n, v] : campos) {
+        nomes << QString::fromLatin1(n);
+        valores.push_back(v);
+    }
+    return RegistroNFe(nomes, valores);
+}
+
+RotulosNFe mostrar(const RegistroNFe& r, RotulosNFe antes = {})
+{
+    EstadoNFe e;
+    MOSTRAR_REGISTRO_NFE(r, antes, e);
+    return antes;
+}
+
+class NfeProprioSaida : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        oficina::carregarDocFiscal();
+        using suporte::executar;
+        executar("UPDATE fiscal_arqlf SET tpAmb = '1', procEmi = '0', nAEF = 31, Serie = '1' WHERE NR_FISCAL = 567");
+        executar("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (567, 'PO-77', 7, 'E')");
+        executar("INSERT INTO fiscal_arqsf (NR_FISCAL, IDtTLF) VALUES (567, 2), (567, 1)");
+        executar("INSERT INTO fiscalztr_tlf_idtipo (IDtTLF, TIPO_TLF) VALUES (1, 'SAIDAS'), (2, 'ENTRADAS')");
+        executar("INSERT INTO fatlog_fatfiscal (NR_FAT, IDtFat, NR_FISCAL, SIT_REG) VALUES (81, 1, 567, 'E')");
+        executar("INSERT INTO fatlog_fatfiscal_idtipo (IDtFAT, TIPO_FATURAMENTO) VALUES (1, 'SERVIÇO')");
+        executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat) VALUES (81, 91)");
+        executar("INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, NR_RECEITA, IDbxOCC, vTotServ, vTotFat) "
+                 "VALUES (91, 123, '2024-01-02', 501, 0, 1234.5, 1600)");
+        executar("INSERT INTO fin_receita (NR_RECEITA, nFAT, vRECEITA, vDesc, vTroco, fOPFI, OPFI, Tpar, SIT_REG) "
+                 "VALUES (501, 91, 1600, NULL, NULL, 'F1', 'OP1', 2, 'E')");
+        executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, indPag, SIT_REG) VALUES "
+                 "('F1', 'BOLETO', 'T1', '1', 'E')");
+        executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI, SIT_REG) VALUES ('T1', 'PARCELADO', 'E')");
+        executar("INSERT INTO finztr_opfi (Opfi, OPERACAO_FINANCEIRA, tPag) VALUES ('OP1', 'COBRANCA BANCARIA', '15')");
+        executar("INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, "
+                 "fOpfi, Opfi, SPS, SIT_REG) VALUES "
+                 "(7002, 501, 2, '123/2', '2024-05-31', NULL, 'F1', 'OP1', 540, 'E'), "
+                 "(7001, 501, 1, '123/1', NULL, 1234.5, 'F1', 'OP1', 999, 'E'), "
+                 "(7000, 501, 0, '123/0', '2024-04-30', 10, 'F1', 'OP1', 540, 'X')");
+    }
+};
+
+TEST_F(NfeProprioSaida, TheRecordIsTheLiveHeaderWithEverythingJoinedToIt)
+{
+    const auto r = LER_NFE_PROPRIO_SAIDA("567");
+    ASSERT_TRUE(r);
+    RotulosNFe l;
+    EstadoNFe e;
+    MOSTRAR_REGISTRO_NFE(*r, l, e);
+    EXPECT_EQ(l["LBLNR_DF"], "001234");
+    EXPECT_EQ(l["LBLAMBIENTE"], " 1-PRODUÇÃO");
+    EXPECT_EQ(l["LBLPROCESSOEMISSNFE"], "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE");
+    EXPECT_EQ(l["LBLTIPO_NF"], "1-Saida");
+    EXPECT_EQ(l["LBLNATUREZA_OPERACAO"], "REMESSA PARA CONSERTO");
+    EXPECT_EQ(l["LBLCHAVE"], oficina::CHAVE_567);
+    EXPECT_EQ(l["LBLvTotNF"], "1.600,00");
+    EXPECT_EQ(l["LBLvTotPROD"], "1.500,50");
+    EXPECT_EQ(l["LBLORDEMCOMPRA"], "PO-77 - ITEM 007");
+    // the billing chain down to the receivable
+    EXPECT_EQ(l["LBLNR_FAT"], "81");
+    EXPECT_EQ(l["LBLnFat"], "91");
+    EXPECT_EQ(l["LBLNR_RECEITA"], "501");
+    EXPECT_EQ(l["LBLTIPO_FATURAMENTO"], "SERVIÇO");
+    EXPECT_EQ(l["LBLvTotServ"], "1.234,50");
+    EXPECT_EQ(l["LBLvDesc"], "0.00");
+    EXPECT_EQ(l["LBLvTroco"], "0.00");
+    EXPECT_EQ(l["LBLvPag"], "");
+    EXPECT_EQ(l["LBLTIPO_OPFI"], "PARCELADO");
+    EXPECT_EQ(l["LBLOPERACAO_FINANCEIRA"], "COBRANCA BANCARIA");
+    EXPECT_EQ(l["LBLSTATUS_MERIDANO"], "NF-e AUTORIZADA");
+    EXPECT_EQ(l["LBLSPS"], "540");
+    // of two fiscal-book entries the first by type, whatever order they were stored in
+    EXPECT_EQ(l["LBLIDtTLF"], "1");
+    EXPECT_EQ(l["LBLTIPO_TLDF"], "SAIDAS");
+    EXPECT_EQ(e.refnfe, "N");
+}
+
+TEST_F(NfeProprioSaida, NoRecordWithoutALiveHeaderOrAWholeNumber)
+{
+    for (const char* nr : {"", "571", "999", "abc", "567 OR 1=1", "5.67"}) {
+        SCOPED_TRACE(nr);
+        EXPECT_FALSE(LER_NFE_PROPRIO_SAIDA(QString::fromLatin1(nr)));
+    }
+    // a document without issue record or billing still reads, with those columns Null
+    const auto r = LER_NFE_PROPRIO_SAIDA("574");
+    ASSERT_TRUE(r);
+    const RotulosNFe l = mostrar(*r);
+    EXPECT_EQ(l["LBLNR_DF"], "");
+    EXPECT_EQ(l["LBLCHAVE"], "");
+    EXPECT_EQ(l["LBLvTotServ"], "0,00");
+    EXPECT_EQ(l["LBLvLiq"], "");
+    EXPECT_EQ(l["LBLNR_RECEITA"], "");
+}
+
+TEST(NfeProprioSaidaRotulos, CodesWithFixedTexts)
+{
+    struct Caso {
+        const char* coluna;
+        Valor valor;
+        const char* rotulo;
+        const char* codigo;
+        const char* rotuloTexto;
+        const char* texto;  // nullptr: the text label keeps "ANTES"
+    };
+    const Caso casos[] = {
+        {"tpNF", 0, "LBLTpNf", "0", "LBLTIPO_NF", "0-Entrada"},
+        {"tpNF", 1, "LBLTpNf", "1", "LBLTIPO_NF", "1-Saida"},
+        {"tpNF", 2, "LBLTpNf", "2", "LBLTIPO_NF", nullptr},
+        {"tpNF", Valor(), "LBLTpNf", "", "LBLTIPO_NF", ""},
+        {"tpAmb", "1", "LBLtpAmb", "1", "LBLAMBIENTE", " 1-PRODUÇÃO"},
+        {"tpAmb", "2", "LBLtpAmb", "2", "LBLAMBIENTE", " 2-HOMOLOGAÇÃO"},
+        {"tpAmb", "7", "LBLtpAmb", "7", "LBLAMBIENTE", " 2-HOMOLOGAÇÃO"},
+        {"tpAmb", "X", "LBLtpAmb", "X", "LBLAMBIENTE", nullptr},
+        {"tpAmb", Valor(), "LBLtpAmb", "", "LBLAMBIENTE", ""},
+        {"procEmi", "0", "LBLprocEmi", "0", "LBLPROCESSOEMISSNFE", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
+        {"procEmi", "1", "LBLprocEmi", "1", "LBLPROCESSOEMISSNFE", "ENISSAO DA NFE AVULSA PELO FISCO"},
+        {"procEmi", "3", "LBLprocEmi", "3", "LBLPROCESSOEMISSNFE",
+         "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"},
+        {"procEmi", "4", "LBLprocEmi", "4", "LBLPROCESSOEMISSNFE", nullptr},
+        {"procEmi", "Z", "LBLprocEmi", "Z", "LBLPROCESSOEMISSNFE", nullptr},
+        {"procEmi", Valor(), "LBLprocEmi", "", "LBLPROCESSOEMISSNFE", nullptr},
+        {"indFinal", "1", "LBLindFinal", "1", "LBLINDICA_FINAL", "1-CONSUMIDOR FINAL"},
+        {"IDF_EM", 0, "LBLIDF_EM", "0", "LBLIDENTIFICA_EMITENTE", "0- Emissão própria"},
+        {"IDF_EM", 1, "LBLIDF_EM", "1", "LBLIDENTIFICA_EMITENTE", "1- Terceiros"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.coluna) + " " + c.valor.texto().toStdString());
+        const RotulosNFe l = mostrar(registro({{c.coluna, c.valor}}), {{c.rotuloTexto, "ANTES"}});
+        EXPECT_EQ(l.value(c.rotulo), c.codigo);
+        EXPECT_EQ(l.value(c.rotuloTexto), c.texto ? QString::fromUtf8(c.texto) : QStringLiteral("ANTES"));
+    }
+}
+
+TEST(NfeProprioSaidaRotulos, MasksAndNullTexts)
+{
+    struct Caso {
+        const char* coluna;
+        Valor valor;
+        const char* rotulo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"NR_DF", 123, "LBLNR_DF", "000123"},
+        {"NR_DF", 1234567, "LBLNR_DF", "1234567"},
+        {"NR_DF", Valor(), "LBLNR_DF", ""},
+        {"vTotNF", Decimal::dePonto("1234.5"), "LBLvTotNF", "1.234,50"},
+        {"vTotNF", Decimal::dePonto("-3"), "LBLvTotNF", "-3,00"},
+        {"vTotNF", Decimal::dePonto("0"), "LBLvTotNF", "0,00"},
+        {"vTotNF", Valor(), "LBLvTotNF", "0,00"},
+        {"Vdesc_Receita", Valor(), "LBLvDesc", "0.00"},
+        {"vTroco", Valor(), "LBLvTroco", "0.00"},
+        {"vReceita", Valor(), "LBLvLiq", ""},
+        {"vReceita", Decimal::dePonto("10"), "LBLvTotValor", "10,00"},
+        {"CFMO", "1", "LBLCFMO", "1,0000"},
+        {"vTotICMSUF_Rem", Valor(), "LBLvTotICMSUF_Rem", "0,00"},
+        {"vTotICMSUF_Remet", Decimal::dePonto("23.76"), "LBLvTotICMSUF_Rem", "23,76"},
+        {"DT_DF", QDate(2024, 3, 5), "LBLDT_DF", "05/03/2024"},
+        {"HR_NFe", QTime(14, 22, 10), "LBLHORA_EMISSAO", "14:22:10"},
+        {"SPS", Valor(), "LBLSPS", "0"},
+        {"ModFrete", Valor(), "LBLMODFRETE", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.coluna) + " -> " + c.rotulo);
+        EXPECT_EQ(mostrar(registro({{c.coluna, c.valor}})).value(c.rotulo), QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST(NfeProprioSaidaRotulos, WhoIssuedReleasedRegisteredAndShipped)
+{
+    const QDate d(2024, 3, 5);
+    const QTime h(14, 22, 10);
+    struct Caso {
+        std::initializer_list<std::pair<const char*, Valor>> campos;
+        const char* rotulo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {{{"NOME_NFe", "USUARIO"}, {"DT_NFe", d}, {"HR_NFe", h}}, "LBLNFe_EMITIDAPOR", "USUARIO-05/03/2024-14:22:10"},
+        {{{"NOME_LNF", "ANA"}, {"DT_LNF", d}}, "LBLNFe_LIBERADAPOR", "ANA-05/03/2024"},
+        {{{"NOME_RNF", "RUI"}, {"HR_RNF", h}}, "LBLNFe_REGISTRADAPOR", "RUI"},
+        {{{"DT_NFe", d}, {"HR_NFe", h}}, "LBLNFe_EMITIDAPOR", ""},
+        // the header's user decides; the protocol user's name is shown, with " - "
+        {{{"CUS", 7}, {"NOME_RMX", "EXPEDIDOR"}, {"DT_EM", d}, {"HR_EM", h}}, "LBLFC_DT_HR_EM_RMX",
+         "EXPEDIDOR - 05/03/2024 - 14:22:10"},
+        {{{"CUS", 7}}, "LBLFC_DT_HR_EM_RMX", "ANTES"},
+        {{{"NOME_RMX", "EXPEDIDOR"}}, "LBLFC_DT_HR_EM_RMX", ""},
+        {{{"NOME_ERM", "CONF"}, {"DT_ERM", d}}, "LBLFC_DT_HR_EM_CTRLS", "CONF-05/03/2024"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotulo);
+        EXPECT_EQ(mostrar(registro(c.campos), {{c.rotulo, "ANTES"}}).value(c.rotulo), QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST(NfeProprioSaidaRotulos, OrderReferenceTransportAndExitControl)
+{
+    // a write-off of kind 3 keeps the order reference as it was
+    EXPECT_EQ(mostrar(registro({{"IDbxOCC", 3}, {"ORDEM_COMPRA", "451"}, {"ITEM", 10}}), {{"LBLORDEMCOMPRA", "X"}})
+                  .value("LBLORDEMCOMPRA"),
+              "X");
+    EXPECT_EQ(mostrar(registro({{"ORDEM_COMPRA", "451"}, {"ITEM", 10}})).value("LBLORDEMCOMPRA"), "451 - ITEM 010");
+    EXPECT_EQ(mostrar(registro({{"ORDEM_COMPRA", "451"}})).value("LBLORDEMCOMPRA"), "451");
+
+    // the exit date follows the kind the label holds after the outgoing kind step
+    const QDate d(2026, 12, 10);
+    const QTime h(8, 5, 0);
+    struct Caso {
+        Valor tpNF;
+        Valor IDtCTRLS;
+        const char* antes;
+        const char* dataSaida;
+        const char* cabecalho;
+    };
+    const Caso casos[] = {
+        {1, 2, "", "10/12/2026 - 08:05:00", "TIPO SAIDA.:"},
+        {1, 3, "", "10/12/2026 - 08:05:00", "TIPO SAIDA.:"},
+        {1, 1, "", "ANTES", "TIPO SAIDA.:"},
+        {0, 2, "1", "ANTES", "TIPO ENTRADA.:"},  // an inbound document reads the label as it stood
+        {0, 2, "3", "10/12/2026 - 08:05:00", "TIPO ENTRADA.:"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tpNF.texto().toStdString() + "/" + c.IDtCTRLS.texto().toStdString() + "/" + c.antes);
+        const RotulosNFe l = mostrar(
+            registro({{"tpNF", c.tpNF}, {"IDtCTRLS", c.IDtCTRLS}, {"TIPO_CTRLS", "COLETA"}, {"DT_FIN", d}, {"HR_FIN", h}}),
+            {{"LBLDATASAIDA", "ANTES"}, {"LBLIDtCTRLS", c.antes}});
+        EXPECT_EQ(l.value("LBLDATASAIDA"), c.dataSaida);
+        EXPECT_EQ(l.value("LBLMTIPOCTRL"), c.cabecalho);
+        EXPECT_EQ(l.value("LBLIDtCTRLS"), c.IDtCTRLS.texto());
+        EXPECT_EQ(l.value("LBLNOME_CTRLS"), "COLETA");
+    }
+
+    EstadoNFe e;
+    RotulosNFe l;
+    MOSTRAR_REGISTRO_NFE(registro({{"IDTransp", 44}, {"IDtEMB", 2}, {"TIPO_EMB", "CAIXA"}, {"refnfe", "S"}}), l, e);
+    EXPECT_EQ(e.IDTransp, 44);
+    EXPECT_EQ(e.IDtEMB, 2);
+    EXPECT_EQ(e.refnfe, "S");
+    EXPECT_EQ(l.value("LBLTIPO_EMB"), "CAIXA");
+}
+
+TEST_F(NfeProprioSaida, TheAddresseeByPartyType)
+{
+    struct Caso {
+        const char* IDtRS;
+        const char* CRS;
+        bool achado;
+        const char* tipo;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"1", "300", true, "CLIENTE", "CLIENTE ALFA S/A"},
+        {"1", "303", true, "CLIENTE", "FILIAL NORTE"},  // a branch row shows its branch name
+        {"4", "400", true, "FORNECEDOR", "FORNECEDOR UM LTDA"},
+        {"10", "1", true, "EMPRESA", "OFICINA MODELO LTDA"},
+        {"3", "500", true, "FUNCIONARIO", "JOAO FUNCIONARIO"},  // a type outside the four: the party-type map
+        {"1", "999", false, "", ""},
+        {"", "300", false, "", ""},
+        {"1", "300 OR 1=1", false, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.IDtRS) + "/" + c.CRS);
+        const auto p = LER_PARTE_NFE(QString::fromLatin1(c.IDtRS), QString::fromLatin1(c.CRS));
+        ASSERT_EQ(bool(p), c.achado);
+        if (!p) continue;
+        RotulosNFe l;
+        MOSTRAR_PARTE_NFE(*p, l);
+        EXPECT_EQ(l.value("LBLTIPO_RS_Dest"), c.tipo);
+        EXPECT_EQ(l.value("LBLDESTINATARIO"), c.nome);
+    }
+}
+
+TEST_F(NfeProprioSaida, TheInstalmentGridListsTheLiveInstalmentsNumberedFromOne)
+{
+    plataforma::ui::ModeloGrade g;
+    EXPECT_EQ(CARREGAR_GRADE_PARCELAS_NFE(g, "501"), 2);
+    ASSERT_EQ(g.Rows(), 3);
+    ASSERT_EQ(g.Cols(), 15);
+    EXPECT_EQ(g.TextMatrix(0, 0), "nPar");
+    EXPECT_EQ(g.TextMatrix(0, 14), "STATUS MERIDANO");
+    const QStringList primeira = {"001", "1", "123/1", "", "1.234,50", "COBRANCA BANCARIA", "7001", "1", "15",
+                                  "", "", "", "", "000000123-2024-01-02", ""};
+    const QStringList segunda = {"002", "2", "123/2", "2024-05-31", "0,00", "COBRANCA BANCARIA", "7002", "1", "15",
+                                 "", "", "", "", "000000123-2024-01-02", "NF-e AUTORIZADA"};
+    for (int c = 0; c < 15; ++c) {
+        EXPECT_EQ(g.TextMatrix(1, c), primeira[c]) << c;
+        EXPECT_EQ(g.TextMatrix(2, c), segunda[c]) << c;
+    }
+    // no receivable: the header alone
+    for (const char* nr : {"", "0", "x"}) {
+        EXPECT_EQ(CARREGAR_GRADE_PARCELAS_NFE(g, QString::fromLatin1(nr)), 0);
+        EXPECT_EQ(g.Rows(), 1);
+    }
+}
+
+}  // namespace
