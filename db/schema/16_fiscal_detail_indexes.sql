@@ -17,3 +17,6 @@ CREATE INDEX ix_fatlog_fatfiscal_nr_fiscal ON fatlog_fatfiscal (NR_FISCAL);
 CREATE INDEX ix_derec_expedicao_nr_fiscal ON derec_expedicao (NR_FISCAL);
 CREATE INDEX ix_fin_opfi_receita_crpc_nr_fatura ON fin_opfi_receita_crpc (NR_FATURA);
 CREATE INDEX ix_fin_opfi_receita_crpc_cad_nr_rccd ON fin_opfi_receita_crpc_cadastro_cartao (NR_RCCD);
+-- the commerce shipment grid: the protocol's items and the stock units of their sales
+CREATE INDEX ix_derec_rmx_reldados_rmx ON DEREC_RMX_RELDADOS (RMX);
+CREATE INDEX ix_fiscal_lfrelestqvda_nvda ON fiscal_lfrelestqvda (nVDA);

@@ -1,6 +1,7 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 
 #include "fiscal/nfe_proprio_saida.h"
+#include "fiscal/relatorio_produtos.h"
 
 #include "services/grades_nota.h"
 #include "services/grades_pagamento.h"
@@ -8,6 +9,8 @@
 #include "core/sessao.h"
 
 #include "platform/globais.h"
+#include "platform/impressao.h"
+#include "platform/mensagem.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -40,6 +43,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : Form(QStringL
     BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
     BTANULAR->Click = [this] { BTANULAR_Click(); };
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    BTRPROD->Click = [this] { BTRPROD_Click(); };
     // no action on this screen: the NF-e is issued, printed and filed by another program
     for (Botao* b : {BTDANFE, BTXML, BTPDF, BTCTRLES}) b->Click = [] {};
 }
@@ -112,10 +116,11 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_COMBO() {}
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
 {
     trap("T-0462-000005", "MOSTRAR_BOTOES", [this] {
-        // DANFE, XML and PDF belong to the program that issues the NF-e; the sheets and the
-        // product report are printed by BTFFD, BTFEF and BTRPROD once this version has them.
+        // DANFE, XML and PDF belong to the program that issues the NF-e: they stay hidden. The
+        // fiscal document and fiscal-book sheets (BTFFD, BTFEF) are not in this version yet.
         for (Botao* b : {BtSair, BTDANFE, BTXML, BTPDF, BTRPROD, BTFFD, BTFEF}) b->hide();
         BtSair->show();
+        if (eh(LBLPROCESSO, "SEL") && eh(LBLPSE, "879")) BTRPROD->show();
     });
 }
 
@@ -227,6 +232,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         const QString tipoRmx = texto("LBLIDtRMX");
         if (tipoRmx == QLatin1String("1") || tipoRmx == QLatin1String("2") || tipoRmx == QLatin1String("3"))
             G_AUX_INTEIRO = services::CARREGAR_GRADE_ITENS_RMX(*GRIDRELDADOS, valor(texto("LBLRMX")));
+        else if (tipoRmx == QLatin1String("5"))
+            CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
         TABPRODUTO->setTabVisible(1, true);
         mostrar("FRAPRODUTOS_RELNOTA");
         G_QTDE_LINHAS = services::CARREGAR_GRADE_ITENS_NOTA(*GRIDRELNOTA, nrFiscal);
@@ -302,6 +309,38 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPAGAMENTO()
 {
     trap("T-0462-0018", "CARREGAR_GRIDPAGAMENTO",
          [this] { fiscal::CARREGAR_GRADE_PARCELAS_NFE(*GRIDPAGAMENTO, texto("LBLNR_RECEITA")); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO()
+{
+    trap("T-0462-000024", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
+         [this] { fiscal::CARREGAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS, texto("LBLRMX")); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTRPROD_Click()
+{
+    trap("T-0462-000027", "BTRPROD_Click", [this] {
+        const auto escolha = impressao::dialogoImpressora();
+        if (!escolha) return;  // cancelled: nothing printed, nothing said
+        for (int copia = 1; copia <= escolha->copias; ++copia) RELATORIO_RELPROD();
+        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
+{
+    trap("T-0462-000028", "RELATORIO_RELPROD", [this] {
+        fiscal::RelatorioProdutos r;
+        r.empresa = core::SESSAO().EMPRESA;
+        r.emitente = texto("LBLEMITENTE");
+        r.NR_DF = texto("LBLNR_DF");
+        r.dhEmi = texto("LBLdhEmi");
+        r.NR_FISCAL = LBLNR_FISCAL->text();
+        r.tpNF = LBLTpNf->text();
+        r.protocolo = texto("LBLRMX");
+        r.comercio = texto("LBLIDtRMX") == QLatin1String("5");
+        fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
+    });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click()

@@ -42,6 +42,9 @@ public:
     void BTDETALHAR_Click();
     void BTTRANSPORTE_Click();
     void GRIDPEDIDO_Click();
+    void CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
+    void BTRPROD_Click();
+    void RELATORIO_RELPROD();
     void BTANULAR_Click();
 
     // A label of the screen by name.
