@@ -7,6 +7,7 @@
 #include "support/suporte.h"
 
 #include "fiscal/nfe_proprio_saida.h"
+#include "fiscal/relatorio_produtos.h"
 
 #include "platform/grade.h"
 #include "platform/globais.h"
@@ -322,3 +323,144 @@ TEST_F(NfeProprioSaida, TheInstalmentGridListsTheLiveInstalmentsNumberedFromOne)
 }
 
 }  // namespace
+
+namespace {
+
+// Every line of every page of the document, as "column:text" runs.
+std::vector<QStringList> paginas(const suporte::ImpressorasTeste::Documento& d)
+{
+    std::vector<QStringList> r;
+    for (const auto& p : d.paginas) {
+        QStringList l;
+        for (int i = 0; i < p.linhas(); ++i) l << p.texto(i);
+        r.push_back(l);
+    }
+    return r;
+}
+
+QStringList comTexto(const std::vector<QStringList>& ps, const QString& t)
+{
+    QStringList r;
+    for (const QStringList& p : ps)
+        for (const QString& l : p)
+            if (l.contains(t)) r << l;
+    return r;
+}
+
+// A shipment grid of `n` items (19 columns), or the commerce grid (8 columns).
+void gradeItens(plataforma::ui::ModeloGrade& g, int n, bool comercio)
+{
+    g.setCols(comercio ? 8 : 19);
+    g.setRows(n + 1);
+    for (int l = 1; l <= n; ++l) {
+        g.setTextMatrix(l, 1, "1");
+        g.setTextMatrix(l, 3, QStringLiteral("PLACA MAE MODELO COM NOME MUITO LONGO PARA A COLUNA %1").arg(l));
+        g.setTextMatrix(l, 4, "PN-CLIENTE-0000000000000000001");
+        if (comercio) {
+            g.setTextMatrix(l, 6, "SERIE-PECA-0001");
+            g.setTextMatrix(l, 7, "CI-77");
+        } else {
+            g.setTextMatrix(l, 7, "451");
+            g.setTextMatrix(l, 8, "SN-0000000000099");
+            g.setTextMatrix(l, 9, "CTRLI-9");
+            g.setTextMatrix(l, 13, "LIBERADO PARA ENVIO");
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(NfeProprioSaida, TheCommerceGridListsTheStockUnitsOfTheProtocolsSales)
+{
+    using suporte::executar;
+    executar("INSERT INTO DEREC_RMX_RELDADOS (IDpdRMX, RMX, ITEM, SUBITEM, nVDA, CODPROD, PN_CLIENTE) VALUES "
+             "(1, 700, 2, 0, 55, NULL, 'PN-B'), (2, 700, 1, 0, 55, NULL, 'PN-A'), (3, 701, 1, 0, 56, NULL, 'PN-C')");
+    executar("INSERT INTO fiscal_lfrelestqvda (IDPROD, nVDA, SERIE_PECA, CTRL_INTERNO) VALUES "
+             "(9001, 55, 'S1', 'C1'), (9002, 55, 'S2', 'C2')");
+    plataforma::ui::ModeloGrade g;
+    EXPECT_EQ(CARREGAR_GRADE_ITENS_COMERCIO(g, "700"), 4);  // a row per stock unit of each item's sale
+    EXPECT_EQ(g.TextMatrix(0, 1), "IDpVDA");
+    QStringList itens, unidades;
+    for (int l = 1; l < g.Rows(); ++l) {
+        itens << g.TextMatrix(l, 0);
+        unidades << g.TextMatrix(l, 1) + "/" + g.TextMatrix(l, 6) + "/" + g.TextMatrix(l, 7);
+    }
+    EXPECT_EQ(itens, QStringList({"1", "1", "2", "2"}));
+    EXPECT_EQ(unidades, QStringList({"9001/S1/C1", "9002/S2/C2", "9001/S1/C1", "9002/S2/C2"}));
+    for (const char* rmx : {"701", "", "x"}) {
+        mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        EXPECT_EQ(CARREGAR_GRADE_ITENS_COMERCIO(g, QString::fromLatin1(rmx)), 0);
+        EXPECT_EQ(g.Rows(), 1);
+    }
+}
+
+TEST_F(NfeProprioSaida, TheProductReportPagesItsLinesAndClosesWithItsFooter)
+{
+    RelatorioProdutos r;
+    r.empresa = "OFICINA MODELO LTDA";
+    r.emitente = "OFICINA MODELO LTDA";
+    r.NR_DF = "001234";
+    r.dhEmi = "10/12/2026";
+    r.NR_FISCAL = "567";
+    r.tpNF = "1";
+    r.protocolo = "700";
+    struct Caso {
+        int itens;
+        int paginas;
+        QStringList rodapes;  // the footer texts in page order
+    };
+    const Caso casos[] = {
+        {0, 1, {"RELPROD"}},
+        {2, 1, {"RELPROD"}},
+        {56, 1, {"RELPROD"}},                       // line count 68: the footer right below
+        {57, 2, {"RMX_ENVIO_SERV", "RELPROD"}},     // 69: the page padded and closed
+        {66, 2, {"RMX_ENVIO_SERV", "RELPROD"}},
+        {67, 2, {"RPROD", "RELPROD"}},              // the 67th row starts the second page
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        impressoras.limpar();
+        plataforma::ui::ModeloGrade g;
+        gradeItens(g, c.itens, false);
+        IMPRIMIR_RELATORIO_PRODUTOS(r, g);
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        const auto& d = impressoras.ultimo();
+        EXPECT_EQ(d.paginas.front().formato.orientacao, plataforma::impressao::RETRATO);
+        const auto ps = paginas(d);
+        ASSERT_EQ(int(ps.size()), c.paginas);
+        QStringList rodapes;
+        for (const QStringList& p : ps)
+            for (const QString& l : p)
+                for (const char* t : {"RELPROD", "RMX_ENVIO_SERV", "RPROD"})
+                    if (l.startsWith(QStringLiteral("0:%1 ").arg(t)) || l == QStringLiteral("0:%1").arg(t) ||
+                        l.startsWith(QStringLiteral("0:%1 |").arg(t)))
+                        rodapes << t;
+        EXPECT_EQ(rodapes, c.rodapes);
+        EXPECT_EQ(comTexto(ps, "PLACA MAE").size(), c.itens);
+        EXPECT_EQ(comTexto(ps, "RMX .: 700").size(), 1);
+        EXPECT_EQ(comTexto(ps, "Nota Fiscal : 000001234-10/12/2026").size(), 1);
+    }
+}
+
+TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
+{
+    RelatorioProdutos r;
+    r.protocolo = "700";
+    plataforma::ui::ModeloGrade g;
+    gradeItens(g, 1, false);
+    IMPRIMIR_RELATORIO_PRODUTOS(r, g);
+    QStringList linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
+    ASSERT_EQ(linha.size(), 1);
+    EXPECT_EQ(linha[0], "0: 1  | 6:000451 | 15:PLACA MAE MODELO COM NOME MUITO LONGO PAR | 73:PN-CLIENTE-0000000000000 | "
+                        "93:CTRLI-9 | 103:SN-0000000 | 130:LIBERADO P");
+
+    // the commerce grid has no service order nor item situation: CTRLI is its internal
+    // control, the serial its part's serial
+    r.comercio = true;
+    gradeItens(g, 1, true);
+    IMPRIMIR_RELATORIO_PRODUTOS(r, g);
+    linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
+    ASSERT_EQ(linha.size(), 1);
+    EXPECT_EQ(linha[0], "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PAR | 73:PN-CLIENTE-0000000000000 | "
+                        "93:CI-77 | 103:SERIE-PECA");
+}
