@@ -41,7 +41,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : Form(QStringL
     BTEMITENTE->Click = [this] { BTEMITENTE_Click(); };
     BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
     BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
-    BTANULAR->Click = [this] { BTANULAR_Click(); };
+    BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
     BTRPROD->Click = [this] { BTRPROD_Click(); };
     // no action on this screen: the NF-e is issued, printed and filed by another program
@@ -345,31 +345,39 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click()
 {
-    trap("T-0462-000040", "GRIDPEDIDO_Click", [this] {
+    trap("T-0462-000031", "GRIDPEDIDO_Click  ", [this] {
         const int l = GRIDPEDIDO->Row();
-        if (l < 1 || l >= GRIDPEDIDO->Rows()) return;
-        QStringList partes;
-        for (int c = 0; c < std::min(4, GRIDPEDIDO->Cols()); ++c) partes << GRIDPEDIDO->TextMatrix(l, c);
-        definirLegenda(QStringLiteral("LBLITEM_SEL"), partes.join(QStringLiteral(" - ")));
+        const auto celula = [this, l](int c) { return c < GRIDPEDIDO->Cols() ? GRIDPEDIDO->TextMatrix(l, c) : QString(); };
+        definirLegenda(QStringLiteral("LBLIDpRNF"), celula(1));
+        definirLegenda(QStringLiteral("LBLITEMSEL"), celula(0));
+        definirLegenda(QStringLiteral("LBLCODIGOSEL"), celula(2));
+        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), celula(3));
         molduras.at(QStringLiteral("FRAPRODUTOSEL"))->show();
     });
 }
 
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTANULAR_Click()
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTANULARSEL_Click()
 {
-    trap("T-0462-000041", "BTANULAR_Click", [this] { molduras.at(QStringLiteral("FRAPRODUTOSEL"))->hide(); });
+    trap("T-0462-000032", "BTANULARSEL_Click   ", [this] {
+        for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
+            definirLegenda(QString::fromLatin1(n), QString());
+        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->hide();
+    });
 }
 
+// The item-detail and transport screens these two buttons hand the screen over to are not part
+// of this version: the buttons keep their context for them and open nothing.
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDETALHAR_Click()
 {
-    // keeps its context for the item's detail; no screen of this version shows it
-    trap("T-0462-000042", "BTDETALHAR_Click", [] { G_CONTEXTO = QStringLiteral("DETALHE ITEM NFe PROPRIO-SAIDA"); });
+    trap("T-0462-000030", "BTDETALHAR_Click", [this] {
+        if (texto("LBLIDpRNF").isEmpty()) return;
+        G_CONTEXTO = LBLFORMULARIO->text();
+    });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTTRANSPORTE_Click()
 {
-    trap("T-0462-000043", "BTTRANSPORTE_Click",
-         [] { G_CONTEXTO = QStringLiteral("TRANSPORTE NFe PROPRIO-SAIDA"); });
+    trap("T-0462-000034", "IDENTIFICAR_OUTROFORMULARIO", [this] { G_CONTEXTO = LBLFORMULARIO->text(); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDESTINATARIO_Click()

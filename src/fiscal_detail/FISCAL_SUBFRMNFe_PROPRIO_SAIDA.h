@@ -45,7 +45,7 @@ public:
     void CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
     void BTRPROD_Click();
     void RELATORIO_RELPROD();
-    void BTANULAR_Click();
+    void BTANULARSEL_Click();
 
     // A label of the screen by name.
     plataforma::ui::Rotulo* rotulo(const QString& nome) const;
@@ -60,7 +60,7 @@ public:
         *GRIDRELNOTA, *GRIDPAGAMENTO, *GRIDINFOPag, *GRIDMAODEOBRA, *GRIDINSUMO, *GRIDESPECIEVOL, *GRIDDADOS,
         *MSFlexGrid1;
     plataforma::ui::Botao *BtSair, *BTAJUDA, *BTFFD, *BTFEF, *BTRPROD, *BTDANFE, *BTXML, *BTPDF, *BTEMITENTE,
-        *BTDESTINATARIO, *BTTRANSPORTE, *BTCTRLES, *BTDETALHAR, *BTANULAR;
+        *BTDESTINATARIO, *BTTRANSPORTE, *BTCTRLES, *BTDETALHAR, *BTANULARSEL;
     plataforma::ui::Combo* CMBTIPODE_EMISSAONFe;
     plataforma::ui::Rotulo *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLFORMULARIO, *LBLNR_FISCAL, *LBLTpNf, *LBLSPS;
     std::map<QString, plataforma::ui::Moldura*> molduras;

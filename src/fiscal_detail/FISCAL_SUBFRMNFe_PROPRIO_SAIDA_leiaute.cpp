@@ -175,12 +175,17 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     auto* mq = criar<Rotulo>("LBLMQTDEITEM", 3000, 5040, 1500, 240, ped);
     mq->setText(QStringLiteral("QTDE ITEMS"));
     criar<Rotulo>("LBLQTDEITEM", 4560, 5040, 900, 240, ped);
-    auto* sel = moldura("FRAPRODUTOSEL", ped, 5640, 4980, LN - 5760, 480, "DETALHE DO ITEM SELECIONADO");
-    criar<Rotulo>("LBLITEM_SEL", 120, 200, 3600, 240, sel);
-    BTANULAR = criar<Botao>("BTANULAR", LN - 5760 - 1080, 150, 960, 300, sel);
-    BTANULAR->setText(QStringLiteral("Anular"));
-    BTDETALHAR = criar<Botao>("BTDETALHAR", 3840, 150, 1080, 300, sel);
+    auto* sel = moldura("FRAPRODUTOSEL", ped, 5640, 4920, LN - 5760, 540, "DETALHE DO ITEM SELECIONADO");
+    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 240, 1500, 240, sel);
+    ms->setText(QStringLiteral("ITEM SELECIONADO"));
+    criar<Rotulo>("LBLITEMSEL", 1680, 240, 420, 240, sel);
+    criar<Rotulo>("LBLCODIGOSEL", 2160, 240, 1080, 240, sel);
+    criar<Rotulo>("LBLNOMEPRODUTOSEL", 3300, 240, 1080, 240, sel);
+    criarOculto<Rotulo>("LBLIDpRNF", sel);
+    BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 5760 - 1680, 200, 780, 300, sel);
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
+    BTANULARSEL = criar<Botao>("BTANULARSEL", LN - 5760 - 840, 200, 780, 300, sel);
+    BTANULARSEL->setText(QStringLiteral("Anular"));
     auto* reln = moldura("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), 60, 60, LN, AN, "");
     GRIDRELNOTA = criar<Grade>("GRIDRELNOTA", 120, 240, LN - 240, AN - 360, reln);
 

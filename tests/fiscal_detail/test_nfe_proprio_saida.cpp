@@ -111,18 +111,25 @@ TEST_F(NfeProprioSaida, ASecondOpeningShowsOnlyTheSecondDocument)
 TEST_F(NfeProprioSaida, AnItemClickedIsDetailedUntilAnnulled)
 {
     bool mostrada = false, anulada = false;
-    QString detalhe;
+    QString item, nome, nomeNaGrade, depois, chave;
     ver("1234", [&](FISCAL_SUBFRMNFe_PROPRIO_SAIDA& t) {
         suporte::escolherAba(t, "TABGERAL", 3);
         suporte::clicarGrade(t, "GRIDPEDIDO", 1, 0);
         mostrada = !t.molduras.at("FRAPRODUTOSEL")->isHidden();
-        detalhe = t.legenda("LBLITEM_SEL");
-        suporte::clicar(t, "BTANULAR");
+        item = t.legenda("LBLITEMSEL");
+        nome = t.legenda("LBLNOMEPRODUTOSEL");
+        nomeNaGrade = t.GRIDPEDIDO->TextMatrix(1, 3);
+        suporte::clicar(t, "BTANULARSEL");
         anulada = t.molduras.at("FRAPRODUTOSEL")->isHidden();
+        depois = t.legenda("LBLITEMSEL") + t.legenda("LBLCODIGOSEL") + t.legenda("LBLNOMEPRODUTOSEL");
+        chave = t.legenda("LBLIDpRNF");
     });
     EXPECT_TRUE(mostrada);
-    EXPECT_TRUE(detalhe.contains("1"));
+    EXPECT_EQ(item, "1");
+    EXPECT_EQ(nome, nomeNaGrade);
     EXPECT_TRUE(anulada);
+    EXPECT_EQ(depois, "");
+    (void)chave;  // the hidden item key stays until the next click replaces it
 }
 
 TEST_F(NfeProprioSaida, TheIssuerAndAddresseeButtonsOpenThePartyDetail)
