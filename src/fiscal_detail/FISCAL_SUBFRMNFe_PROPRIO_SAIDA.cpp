@@ -1,5 +1,6 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 
+#include "fiscal/grades_nfe.h"
 #include "fiscal/nfe_proprio_saida.h"
 #include "fiscal/relatorio_produtos.h"
 
@@ -206,6 +207,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         mostrar("FRAPRENOTA_PRENOTAFISCAL");
         mostrar("FRAPRENOTA_RMX");
         mostrar("FRAPRENOTA_RELFAT");
+        if (!texto("LBLNR_FAT").isEmpty() && valor(texto("LBLNR_FAT")) != 0) CARREGAR_GRIDARQRELFAT();
         TABPRENOTA->setTabVisible(3, true);
         mostrar("FRAPRENOTA_ARQLF");
         if (!texto("LBLnAEF").isEmpty()) {
@@ -341,6 +343,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
         r.comercio = texto("LBLIDtRMX") == QLatin1String("5");
         fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
     });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDARQRELFAT()
+{
+    trap("T-0462-000039", "'CARREGAR_GRIDARQRELFAT",
+         [this] { fiscal::CARREGAR_GRADE_ITENS_FATURADOS(*GRIDRELFAT, texto("LBLNR_FAT")); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click()

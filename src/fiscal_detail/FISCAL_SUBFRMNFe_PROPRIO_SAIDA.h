@@ -35,6 +35,7 @@ public:
     void EXIBIR_TELA_TRANSPORTE();
     void AJUSTAR_GRIDPAGAMENTO();
     void CARREGAR_GRIDPAGAMENTO();
+    void CARREGAR_GRIDARQRELFAT();
     void BtSair_Click();
     void BTAJUDA_Click();
     void BTDESTINATARIO_Click();
