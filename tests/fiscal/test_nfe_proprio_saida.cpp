@@ -6,6 +6,7 @@
 #include "support/oficina_docfiscal.h"
 #include "support/suporte.h"
 
+#include "fiscal/grades_nfe.h"
 #include "fiscal/nfe_proprio_saida.h"
 #include "fiscal/relatorio_produtos.h"
 
@@ -463,4 +464,51 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     ASSERT_EQ(linha.size(), 1);
     EXPECT_EQ(linha[0], "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PAR | 73:PN-CLIENTE-0000000000000 | "
                         "93:CI-77 | 103:SERIE-PECA");
+}
+
+TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords)
+{
+    using suporte::executar;
+    executar("INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat, SIT_REG) VALUES (81, 9001, 'E'), (81, 9002, 'E')");
+    executar("INSERT INTO fatlog_arqrelfat (IDFat, vRECEITA, DT_EM, SPS, SIT_REG) VALUES "
+             "(9001, 1234.5, '2026-12-10', 540, 'E'), (9002, 10, '2026-12-10', 540, 'X')");
+    executar("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (9001, 11, 'E'), (9001, 12, 'E'), "
+             "(9001, 13, 'E'), (9002, 14, 'E')");
+    executar("INSERT INTO fiscal_lfrelretorno (NR_OS, CRS, NR_NFE, DT_NFE, NR_FISCAL, SERIE_PECA) VALUES "
+             "(11, 300, 4321, '2026-11-30', 567, 'SN1'), (12, 300, 4321, NULL, 567, 'SN2'), "
+             "(13, 300, NULL, '2026-11-30', NULL, 'SN3'), (14, 300, 4321, '2026-11-30', 567, 'SN4')");
+    executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (700, 567, 'E')");
+    plataforma::ui::ModeloGrade g;
+    EXPECT_EQ(CARREGAR_GRADE_ITENS_FATURADOS(g, "81"), 3);
+    ASSERT_EQ(g.Cols(), 27);
+    EXPECT_EQ(g.TextMatrix(0, 26), "STATUS DO PROCESSO");
+    struct Linha {
+        const char* idfat;
+        const char* os;
+        const char* valor;
+        const char* notaEntrada;
+        const char* rmx;
+        const char* notaSaida;
+    };
+    const Linha esperadas[] = {
+        {"9001", "11", "1.234,50", "000004321 - 30/11/2026", "RMX -> 700", "000001234-10/12/2026"},
+        {"9001", "12", "1.234,50", "", "RMX -> 700", "000001234-10/12/2026"},  // no note date: empty
+        {"9001", "13", "1.234,50", " - 30/11/2026", "", ""},
+    };
+    for (int l = 1; l <= 3; ++l) {
+        const Linha& e = esperadas[l - 1];
+        SCOPED_TRACE(l);
+        EXPECT_EQ(g.TextMatrix(l, 0), e.idfat);
+        EXPECT_EQ(g.TextMatrix(l, 1), e.os);
+        EXPECT_EQ(g.TextMatrix(l, 5), e.valor);
+        EXPECT_EQ(g.TextMatrix(l, 9), e.notaEntrada);
+        EXPECT_EQ(g.TextMatrix(l, 18), e.rmx);
+        EXPECT_EQ(g.TextMatrix(l, 20), e.notaSaida);
+        EXPECT_EQ(g.TextMatrix(l, 10), "CLIENTE ALFA S/A");
+        EXPECT_EQ(g.TextMatrix(l, 26), "NF-e AUTORIZADA");
+    }
+    for (const char* nr : {"", "0", "x"}) {
+        EXPECT_EQ(CARREGAR_GRADE_ITENS_FATURADOS(g, QString::fromLatin1(nr)), 0);
+        EXPECT_EQ(g.Rows(), 1);
+    }
 }
