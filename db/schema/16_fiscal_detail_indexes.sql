@@ -23,3 +23,6 @@ CREATE INDEX ix_fiscal_lfrelestqvda_nvda ON fiscal_lfrelestqvda (nVDA);
 -- the billed-items grid: the return-note item of each billed service order, its part numbers
 CREATE INDEX ix_fiscal_lfrelretorno_nr_os ON fiscal_lfrelretorno (NR_OS);
 CREATE INDEX ix_sis_produto_pncliente_codprod ON sis_produto_pncliente (CODPROD);
+-- the referenced documents and the fiscal-book item entries of a document
+CREATE INDEX ix_fiscal_arqlf_referencia_nr_fiscal ON fiscal_arqlf_referencia (NR_FISCAL);
+CREATE INDEX ix_fiscal_arqsf_relnota_nr_fiscal ON fiscal_arqsf_relnota (NR_FISCAL);

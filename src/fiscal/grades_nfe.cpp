@@ -128,3 +128,149 @@ long long CARREGAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& g, const Q
 }
 
 }  // namespace fiscal
+
+namespace fiscal {
+
+namespace {
+
+// clang-format off
+const grade::Coluna COLUNAS_REFERENCIAS[] = {
+    {"ITEM", 900, grade::CENTRO},    {"TIPO", 1000, grade::ESQUERDA}, {"CHAVE DE ACESSO", 4500, grade::ESQUERDA},
+    {"cUF", 500, grade::ESQUERDA},   {"EMISSÃO", 1500, grade::CENTRO}, {"CNPJ", 1500, grade::CENTRO},
+    {"Modelo", 1000, grade::CENTRO}, {"Serie", 500, grade::CENTRO},    {"NUMERO", 1800, grade::CENTRO},
+    {"nCOO", 1500, grade::CENTRO},   {"IE", 2500, grade::CENTRO},      {"CPF", 2500, grade::CENTRO},
+    {"nECF", 1500, grade::CENTRO},
+};
+
+const grade::Coluna COLUNAS_LIVRO[] = {
+    {"Item", 1000, grade::CENTRO},           {"IDpRNF", 1000, grade::ESQUERDA},
+    {"CFOP", 1000, grade::ESQUERDA},         {"COD ITEM", 1800, grade::ESQUERDA},
+    {"NOME DO PRODUTO", 5000, grade::ESQUERDA}, {"VL CONTABIL", 1500, grade::CENTRO},
+    {"VL BC ICMS", 1500, grade::CENTRO},     {"ALIQ ICMS", 1000, grade::ESQUERDA},
+    {"VL ICMS", 1500, grade::ESQUERDA},      {"BC IPI", 1500, grade::ESQUERDA},
+    {"ALIQ IPI", 1000, grade::CENTRO},       {"VL IPI", 1500, grade::CENTRO},
+    {"cINFitem", 2000, grade::CENTRO},       {"BC PIS", 1500, grade::ESQUERDA},
+    {"ALIQ PIS", 1000, grade::ESQUERDA},     {"VL PIS", 1500, grade::ESQUERDA},
+    {"BC COFINS", 1500, grade::ESQUERDA},    {"ALIQ COFINS", 1500, grade::ESQUERDA},
+    {"VL COFINS", 3000, grade::ESQUERDA},
+};
+// clang-format on
+
+QString valorLivro(const Valor& v)
+{
+    return v.ehNulo() ? QString() : texto::formatar(v.decimal(), QStringLiteral("###,##0.00"));
+}
+
+}  // namespace
+
+void AJUSTAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, static_cast<int>(std::size(COLUNAS_REFERENCIAS)), false);
+    grade::disporColunas(g, COLUNAS_REFERENCIAS, false);
+}
+
+long long CARREGAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
+{
+    AJUSTAR_GRADE_REFERENCIAS(g);
+    const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
+    if (!nr) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("SELECT A.ITEM, A.Tipo_RefDF, A.CHAVE, A.cDV, A.cUF, A.UF, A.AAMM, A.CNPJ, A.mDF, "
+                               "A.SERIE, A.nNF, A.NUM_DOC, A.DT_DOC, A.IE, A.CPF, A.nECF, A.nCOO"
+                               " FROM fiscal_arqlf_referencia A WHERE A.NR_FISCAL = ? ORDER BY A.ITEM");
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    long long n = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
+        const int l = g.Rows();
+        g.setRows(l + 1);
+        ++n;
+        const QString tipo = c("Tipo_RefDF").texto();
+        QString numero, coo;
+        if (!c("Tipo_RefDF").ehNulo()) {
+            if (tipo == QLatin1String("refECF")) {
+                numero = c("nECF").texto();
+                coo = c("nCOO").texto();
+            } else if (tipo == QLatin1String("NFe")) {
+                numero = c("NUM_DOC").texto();
+            } else {
+                numero = c("nNF").texto();
+            }
+        }
+        const QStringList celulas = {c("ITEM").texto(), tipo, c("CHAVE").texto(),
+                                     c("cUF").ehNulo() ? c("UF").texto() : c("cUF").texto(),
+                                     c("AAMM").texto(), c("CNPJ").texto(), c("mDF").texto(), c("SERIE").texto(),
+                                     numero, coo, c("IE").texto(), c("CPF").texto(), c("nECF").texto()};
+        for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(l, k, celulas[k]);
+    }
+    return n;
+}
+
+void AJUSTAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& g)
+{
+    G_QTDE_LINHAS = 0;
+    grade::iniciarLayout(g, static_cast<int>(std::size(COLUNAS_LIVRO)));
+    grade::disporColunas(g, COLUNAS_LIVRO, false);
+}
+
+long long CARREGAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL, const QString& tpNF)
+{
+    AJUSTAR_GRADE_LIVRO_FISCAL(g);
+    const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
+    if (!nr) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral(
+            "SELECT C.IDpRnf, C.COD_INF_ITEM, C.CFOP_E, C.vCONTABIL, C.vBC_CRED_ICMS, C.vBC_DEB_ICMS, C.vCRED_ICMS, "
+            "C.vDEB_ICMS, C.pICMS, C.vBC_DEB_IPI, C.pIPI, C.vDEB_IPI, C.vBC_CRED_PIS, C.vBC_DEB_PIS, C.pPIS, "
+            "C.vCRED_PIS, C.vDEB_PIS, C.vBC_CRED_COFINS, C.vBC_DEB_COFINS, C.pCOFINS, C.vCRED_COFINS, C.vDEB_COFINS, "
+            "B.CODPROD, P.CODIGO, P.NOME_PRODUTO, P.COD_ITEM, Z.STATUS"
+            " FROM fiscal_arqsf_relnota C"
+            " LEFT JOIN fiscal_arqlf_relnota B ON B.IDpRNF = C.IDpRNF"
+            " LEFT JOIN sis_produto P ON P.CODPROD = B.CODPROD"
+            " LEFT JOIN ztr_status Z ON Z.SPS = B.SPS"
+            " WHERE C.SIT_REG = 'E' AND C.NR_FISCAL = ? ORDER BY C.IDpRnf");
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    // the debit side for an outgoing document, the credit side otherwise (IPI: always debit)
+    const QString lado = tpNF == QLatin1String("1") ? QStringLiteral("DEB") : QStringLiteral("CRED");
+    long long n = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto c = [&rs](const QString& nome) -> const Valor& { return rs.campo(nome); };
+        const auto v = [&c](const char* nome) { return valorLivro(c(QString::fromLatin1(nome))); };
+        const auto ladoDe = [&c, &lado](const char* modelo) { return valorLivro(c(QString::fromLatin1(modelo).arg(lado))); };
+        const int l = g.Rows();
+        g.setRows(l + 1);
+        ++n;
+        const Valor& nome = c(QStringLiteral("NOME_PRODUTO"));
+        const QStringList celulas = {
+            QString::number(n),
+            c(QStringLiteral("IDpRnf")).texto(),
+            c(QStringLiteral("CFOP_E")).texto(),
+            c(QStringLiteral("COD_ITEM")).texto(),
+            nome.ehNulo() ? QStringLiteral("NÃO LOCALIZADO ") : nome.texto(),
+            v("vCONTABIL"),
+            ladoDe("vBC_%1_ICMS"),
+            v("pICMS"),
+            ladoDe("v%1_ICMS"),
+            v("vBC_DEB_IPI"),
+            v("pIPI"),
+            v("vDEB_IPI"),
+            c(QStringLiteral("COD_INF_ITEM")).texto(),
+            ladoDe("vBC_%1_PIS"),
+            v("pPIS"),
+            ladoDe("v%1_PIS"),
+            ladoDe("vBC_%1_COFINS"),
+            v("pCOFINS"),
+            ladoDe("v%1_COFINS"),
+        };
+        for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(l, k, celulas[k]);
+    }
+    return n;
+}
+
+}  // namespace fiscal

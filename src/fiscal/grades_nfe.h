@@ -20,4 +20,20 @@ namespace fiscal {
 void AJUSTAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& GRADE);
 long long CARREGAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FAT);
 
+// The 13-column layout of the documents an NF-e references ("ITEM" … "nECF") and one row per
+// reference in item-number order: "NUMERO" is the ECF number of a "refECF" (its coupon counter
+// under "nCOO"), the document number of an "NFe", the note number of any other kind; the state
+// is cUF, else UF. Returns the rows written.
+void AJUSTAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
+
+// The 19-column layout of the fiscal-book item entries ("Item" … "VL COFINS") and one row per
+// live entry of the document, numbered 1, 2 …, with the booked item's product ("NÃO LOCALIZADO "
+// when there is none). An outgoing document (tpNF "1") shows the debit side of every tax, any
+// other (or no) direction the credit side of ICMS, PIS and COFINS; IPI is always the debit
+// side. An empty or non-number fiscal number lists nothing. Returns the rows written.
+void AJUSTAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL,
+                                      const QString& tpNF);
+
 }  // namespace fiscal

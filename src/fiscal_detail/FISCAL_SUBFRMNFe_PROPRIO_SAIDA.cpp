@@ -195,6 +195,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         if (estado_.refnfe == QLatin1String("S")) {
             TABDADOS->setTabVisible(1, true);
             mostrar("FRADADOSNFe_REF");
+            CARREGAR_GRIDRefDF();
         }
         TABDADOS->setTabVisible(2, true);
         mostrar("FRADADOSNFe_DETALHES");
@@ -213,6 +214,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         if (!texto("LBLnAEF").isEmpty()) {
             TABPRENOTA->setTabVisible(4, true);
             mostrar("FRAPRENOTA_ARQSF");
+            CARREGAR_GRIDFISCAL_ARQSF();
         }
         TABPRENOTA->setTab(0);
 
@@ -349,6 +351,21 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDARQRELFAT()
 {
     trap("T-0462-000039", "'CARREGAR_GRIDARQRELFAT",
          [this] { fiscal::CARREGAR_GRADE_ITENS_FATURADOS(*GRIDRELFAT, texto("LBLNR_FAT")); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDRefDF()
+{
+    trap("T-0068-00827", "CARREGAR_GRIDRefDF ",
+         [this] { fiscal::CARREGAR_GRADE_REFERENCIAS(*GRIDRefDF, LBLNR_FISCAL->text()); });
+}
+
+// Called only where the document has a fiscal-book period record (LBLnAEF): a document without
+// one lists nothing, and never the entries of every document.
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDFISCAL_ARQSF()
+{
+    trap("T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", [this] {
+        fiscal::CARREGAR_GRADE_LIVRO_FISCAL(*GRIDRELNOTA_ARQSF, LBLNR_FISCAL->text(), LBLTpNf->text());
+    });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click()

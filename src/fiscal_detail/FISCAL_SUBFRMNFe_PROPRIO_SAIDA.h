@@ -36,6 +36,8 @@ public:
     void AJUSTAR_GRIDPAGAMENTO();
     void CARREGAR_GRIDPAGAMENTO();
     void CARREGAR_GRIDARQRELFAT();
+    void CARREGAR_GRIDRefDF();
+    void CARREGAR_GRIDFISCAL_ARQSF();
     void BtSair_Click();
     void BTAJUDA_Click();
     void BTDESTINATARIO_Click();
