@@ -512,3 +512,82 @@ TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords
         EXPECT_EQ(g.Rows(), 1);
     }
 }
+
+TEST_F(NfeProprioSaida, TheReferencesInItemOrderWithTheirNumberByKind)
+{
+    using suporte::executar;
+    executar("INSERT INTO fiscal_arqlf_referencia (NR_FISCAL, ITEM, Tipo_RefDF, CHAVE, cUF, UF, nNF, NUM_DOC, nECF, "
+             "nCOO) VALUES "
+             "(567, 10, 'nfp', NULL, 35, NULL, 77, NULL, NULL, NULL), "
+             "(567, 2, 'NFe', '3526', NULL, 'SP', 5, 4321, NULL, NULL), "
+             "(567, 1, 'refECF', NULL, 35, 'SP', NULL, NULL, 9, 123), "
+             "(567, 3, NULL, NULL, NULL, NULL, 5, 6, 7, 8), "
+             "(568, 1, 'NFe', 'X', 33, 'RJ', NULL, 1, NULL, NULL)");
+    plataforma::ui::ModeloGrade g;
+    EXPECT_EQ(CARREGAR_GRADE_REFERENCIAS(g, "567"), 4);
+    struct Linha {
+        const char* item;
+        const char* tipo;
+        const char* uf;
+        const char* numero;
+        const char* coo;
+    };
+    const Linha esperadas[] = {
+        {"1", "refECF", "35", "9", "123"},
+        {"2", "NFe", "SP", "4321", ""},
+        {"3", "", "", "", ""},
+        {"10", "nfp", "35", "77", ""},
+    };
+    for (int l = 1; l <= 4; ++l) {
+        const Linha& e = esperadas[l - 1];
+        SCOPED_TRACE(l);
+        EXPECT_EQ(g.TextMatrix(l, 0), e.item);
+        EXPECT_EQ(g.TextMatrix(l, 1), e.tipo);
+        EXPECT_EQ(g.TextMatrix(l, 3), e.uf);
+        EXPECT_EQ(g.TextMatrix(l, 8), e.numero);
+        EXPECT_EQ(g.TextMatrix(l, 9), e.coo);
+    }
+}
+
+TEST_F(NfeProprioSaida, TheFiscalBookEntriesShowTheDebitSideOfAnOutgoingDocument)
+{
+    using suporte::executar;
+    executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, COD_ITEM) VALUES (8801, 'P-1', 'PLACA MAE', 'CI-1')");
+    executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD) VALUES (567, 1, 8801)");
+    const long long idItem = suporte::consultar("SELECT MAX(IDpRNF) FROM fiscal_arqlf_relnota").campo(0).inteiro();
+    executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, vBC_CRED_ICMS, vBC_DEB_ICMS, "
+             "vCRED_ICMS, vDEB_ICMS, pICMS, vBC_DEB_IPI, vDEB_IPI, vBC_CRED_PIS, vBC_DEB_PIS, vCRED_PIS, vDEB_PIS, "
+             "SIT_REG) VALUES "
+             "(?, 567, '5915', 1234.5, 1, 2, 3, 4, 18, 5, 6, 7, 8, 9, 10, 'E'), "
+             "(99999, 567, '5949', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E'), "
+             "(99998, 567, '5949', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'X'), "
+             "(99997, 568, '5949', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'E')",
+             {idItem});
+    struct Caso {
+        const char* tpNF;
+        QStringList icmsPis;  // BC ICMS, VL ICMS, BC PIS, VL PIS of the first entry
+    };
+    const Caso casos[] = {
+        {"1", {"2,00", "4,00", "8,00", "10,00"}},
+        {"0", {"1,00", "3,00", "7,00", "9,00"}},
+        {"", {"1,00", "3,00", "7,00", "9,00"}},  // no direction: the credit side, never a failure
+    };
+    plataforma::ui::ModeloGrade g;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tpNF);
+        ASSERT_EQ(CARREGAR_GRADE_LIVRO_FISCAL(g, "567", QString::fromLatin1(c.tpNF)), 2);
+        EXPECT_EQ(QStringList({g.TextMatrix(1, 6), g.TextMatrix(1, 8), g.TextMatrix(1, 13), g.TextMatrix(1, 15)}),
+                  c.icmsPis);
+        EXPECT_EQ(g.TextMatrix(1, 0), "1");
+        EXPECT_EQ(g.TextMatrix(1, 4), "PLACA MAE");
+        EXPECT_EQ(g.TextMatrix(1, 5), "1.234,50");
+        EXPECT_EQ(g.TextMatrix(1, 9), "5,00");   // IPI: always the debit side
+        EXPECT_EQ(g.TextMatrix(1, 11), "6,00");
+        EXPECT_EQ(g.TextMatrix(2, 0), "2");
+        EXPECT_EQ(g.TextMatrix(2, 4), "NÃO LOCALIZADO ");
+        EXPECT_EQ(g.TextMatrix(2, 6), "");
+    }
+    // an empty number lists nothing, never the entries of every document
+    EXPECT_EQ(CARREGAR_GRADE_LIVRO_FISCAL(g, "", "1"), 0);
+    EXPECT_EQ(g.Rows(), 1);
+}
