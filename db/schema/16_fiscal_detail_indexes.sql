@@ -26,3 +26,5 @@ CREATE INDEX ix_sis_produto_pncliente_codprod ON sis_produto_pncliente (CODPROD)
 -- the referenced documents and the fiscal-book item entries of a document
 CREATE INDEX ix_fiscal_arqlf_referencia_nr_fiscal ON fiscal_arqlf_referencia (NR_FISCAL);
 CREATE INDEX ix_fiscal_arqsf_relnota_nr_fiscal ON fiscal_arqsf_relnota (NR_FISCAL);
+-- the seals of a transport volume
+CREATE INDEX ix_fiscal_arqlf_transp_vol_lacres_idvolume ON FISCAL_ARQLF_TRANSP_VOL_LACRES (IDvolume);

@@ -274,3 +274,77 @@ long long CARREGAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& g, const QStr
 }
 
 }  // namespace fiscal
+
+namespace fiscal {
+
+namespace {
+
+constexpr long long AZUL = 0xFF0000;  // blue in the grid's colour value (&H00FF0000)
+
+}  // namespace
+
+void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, long long IDtEMB)
+{
+    const grade::Coluna colunas[] = {
+        {IDtEMB == 2 ? "ITEM" : "OS UTIL", 1000, grade::CENTRO},
+        {"QTD VOL", 900, grade::SEM_ALINHAMENTO},
+        {"MARCA VOL", 2000, grade::SEM_ALINHAMENTO},
+        {"DIMENSAO VOL", 2000, grade::SEM_ALINHAMENTO},
+        {"PESO LIQUIDO", 2000, grade::ESQUERDA},
+        {"PESO BRUTO", 2000, grade::CENTRO},
+        {"VOL TOTAL", 1000, grade::CENTRO},
+        {"VOL NF", 1000, grade::CENTRO},
+        {"NR LACRE", 2000, grade::CENTRO},
+        {"COMPROVANTE", 2500, grade::CENTRO},
+        {"ESPECIE VOL", 2500, grade::CENTRO},
+    };
+    grade::iniciarLayout(g, static_cast<int>(std::size(colunas)));
+    G_QTDE_LINHAS = 0;
+    grade::disporColunas(g, colunas, false);
+}
+
+long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNFe& v)
+{
+    AJUSTAR_GRADE_VOLUMES(g, v.IDtEMB);
+    const bool lacres = v.IDtEMB == 2;
+    const auto rmx = texto::lerInteiro(v.RMX.trimmed());
+    if (!lacres && !rmx) return 0;
+    const QString campos = QStringLiteral("A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL, A.PESO_LIQUIDO, A.PESO_BRUTO, "
+                                          "A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE");
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        if (lacres) {
+            G_SQL = QStringLiteral("SELECT B.IDTransp, B.IDvolume, ") + campos +
+                    QStringLiteral(" FROM FISCAL_ARQLF_TRANSP_VOL B"
+                                   " JOIN FISCAL_ARQLF_TRANSP_VOL_LACRES A ON A.IDvolume = B.IDvolume"
+                                   " WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre");
+            rs = G_CONEXAO.consultar(G_SQL, {v.IDTransp});
+        } else {
+            G_SQL = QStringLiteral("SELECT A.OS_UTIL, A.nVDA, ") + campos +
+                    QStringLiteral(" FROM DEREC_RMX_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMX = ?"
+                                   " ORDER BY A.ITEM, A.SUBITEM, A.IDpdRMX");
+            rs = G_CONEXAO.consultar(G_SQL, {*rmx});
+        }
+    }
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
+        const auto tres = [&c](const char* nome) {
+            return c(nome).ehNulo() ? QString() : texto::formatarTexto(c(nome).texto(), QStringLiteral("000"));
+        };
+        const int l = g.Rows();
+        g.setRows(l + 1);
+        g.setForeColor(AZUL);
+        ++G_QTDE_LINHAS;
+        const QString primeira = lacres ? QString::number(G_QTDE_LINHAS)
+                                        : (v.IDtRMX == QLatin1String("5") ? c("nVDA").texto() : c("OS_UTIL").texto());
+        const QStringList celulas = {primeira,          c("QTD_VOL").texto(),      c("MARCA").texto(),
+                                     c("nVOL").texto(), c("PESO_LIQUIDO").texto(), c("PESO_BRUTO").texto(),
+                                     tres("VOL_TOTAL"), tres("VOL_NF"),            c("NR_LACRE").texto(),
+                                     c("COMPROVANTE").texto(), c("ESPECIE_VOL").texto()};
+        for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(l, k, celulas[k]);
+    }
+    return G_QTDE_LINHAS;
+}
+
+}  // namespace fiscal

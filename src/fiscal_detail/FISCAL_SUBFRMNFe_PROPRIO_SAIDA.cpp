@@ -279,6 +279,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         mostrar("FRAEXIBIR_TRANSPORTE_CTRLS");
         GRIDESPECIEVOL->show();
         EXIBIR_TELA_TRANSPORTE();
+        CARREGAR_GRIDESPECIEVOL();
 
         // page 8: additional data
         TABGERAL->setTabVisible(8, true);
@@ -365,6 +366,18 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDFISCAL_ARQSF()
 {
     trap("T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", [this] {
         fiscal::CARREGAR_GRADE_LIVRO_FISCAL(*GRIDRELNOTA_ARQSF, LBLNR_FISCAL->text(), LBLTpNf->text());
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDESPECIEVOL()
+{
+    trap("D149102", "CARREGAR_GRIDESPECIEVOL", [this] {
+        fiscal::VolumesNFe v;
+        v.IDtEMB = estado_.IDtEMB;
+        v.IDTransp = estado_.IDTransp;
+        v.RMX = texto("LBLRMX");
+        v.IDtRMX = texto("LBLIDtRMX");
+        fiscal::CARREGAR_GRADE_VOLUMES(*GRIDESPECIEVOL, v);
     });
 }
 

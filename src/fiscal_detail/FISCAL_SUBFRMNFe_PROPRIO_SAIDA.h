@@ -38,6 +38,7 @@ public:
     void CARREGAR_GRIDARQRELFAT();
     void CARREGAR_GRIDRefDF();
     void CARREGAR_GRIDFISCAL_ARQSF();
+    void CARREGAR_GRIDESPECIEVOL();
     void BtSair_Click();
     void BTAJUDA_Click();
     void BTDESTINATARIO_Click();
