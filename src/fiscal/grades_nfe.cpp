@@ -348,3 +348,148 @@ long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNF
 }
 
 }  // namespace fiscal
+
+namespace fiscal {
+
+namespace {
+
+// clang-format off
+const grade::Coluna COLUNAS_PRODUCAO[] = {
+    {"", 900, grade::CENTRO},                {"CODIGO", 900, grade::ESQUERDA},
+    {"NOME DO PRODUTO", 3500, grade::ESQUERDA}, {"PN CLIENTE", 2500, grade::ESQUERDA},
+    {"QTDE", 900, grade::CENTRO},            {"uCOM", 900, grade::CENTRO},
+    {"QTDE_TRIB", 1400, grade::CENTRO},      {"uTRIB", 900, grade::CENTRO},
+    {"NCM", 1800, grade::CENTRO},            {"VL.UNITARIO", 1800, grade::CENTRO},
+    {"VL.UNITRIB", 1800, grade::CENTRO},     {"VL.TOTAL", 1800, grade::CENTRO},
+    {"INFO ADICIONAL", 6000, grade::CENTRO}, {"CODPROD", 1000, grade::CENTRO},
+    {"VL.FRETE", 1800, grade::CENTRO},       {"VL.SEGURO", 1800, grade::CENTRO},
+    {"VL.DESC", 1800, grade::CENTRO},        {"VL.OUTROS", 1800, grade::CENTRO},
+    {"EXTIPI", 800, grade::CENTRO},          {"CEST", 1000, grade::CENTRO},
+    {"GENERO", 1000, grade::CENTRO},         {"Titem", 700, grade::CENTRO},
+    {"Origem", 700, grade::CENTRO},          {"ICMS", 800, grade::CENTRO},
+    {"VL.BC.ICMS", 1800, grade::CENTRO},     {"pICMS", 1800, grade::CENTRO},
+    {"VL.ICMS", 1800, grade::CENTRO},        {"IPI", 1800, grade::CENTRO},
+    {"VL.BC.IPI", 1800, grade::CENTRO},      {"pIPI", 1800, grade::CENTRO},
+    {"VL.IPI", 1800, grade::CENTRO},         {"PIS", 1800, grade::CENTRO},
+    {"VL.BC.PIS", 1800, grade::CENTRO},      {"pPIS", 1800, grade::CENTRO},
+    {"VL.PIS", 1800, grade::CENTRO},         {"COFINS", 1800, grade::CENTRO},
+    {"VL.BC.COFINS", 1800, grade::CENTRO},   {"pCOFINS", 1800, grade::CENTRO},
+    {"VL.COFINS", 1800, grade::CENTRO},      {"CFOP", 800, grade::CENTRO},
+    {"cEan", 1000, grade::CENTRO},           {"cEanTrib", 1000, grade::CENTRO},
+    {"VL.Tot NF", 1800, grade::CENTRO},
+};
+// clang-format on
+
+// One cell of a production row: a field with its form, or a constant text.
+struct CelulaProducao {
+    const char* campo;  // nullptr: the constant
+    const char* forma;  // "T" text, "4" ##,###,##0.0000, "2" ##,###,##0.00, "3" ###,###,##0.00
+    const char* constante = nullptr;
+};
+
+QString celula(const Recordset& rs, const CelulaProducao& c)
+{
+    if (!c.campo) return QString::fromLatin1(c.constante);
+    const Valor& v = rs.campo(QString::fromLatin1(c.campo));
+    if (v.ehNulo()) return QString();
+    switch (c.forma[0]) {
+    case '4': return texto::formatar(v.decimal(), QStringLiteral("##,###,##0.0000"));
+    case '2': return texto::formatar(v.decimal(), QStringLiteral("##,###,##0.00"));
+    case '3': return texto::formatar(v.decimal(), QStringLiteral("###,###,##0.00"));
+    default: return v.texto();
+    }
+}
+
+// clang-format off
+const CelulaProducao CELULAS_INSUMO[] = {
+    {"NR_INS", "T"}, {"CODIGO", "T"}, {"xProd", "T"}, {"PN_CLIENTE", "T"}, {"qCom", "T"}, {"uCOM", "T"},
+    {"qTrib", "T"}, {"uTRIB", "T"}, {"NCM", "T"}, {"vUnCom", "4"}, {"vUnTrib", "4"}, {"vProd", "2"},
+    {"infAdProd", "T"}, {"CODPROD", "T"}, {"vFrete", "2"}, {"vSeguro", "2"}, {"vDesc", "2"}, {"vOutros", "2"},
+    {"EXTIPI", "T"}, {"CEST", "T"}, {"GENERO", "T"}, {"TITEN", "T"}, {"orig", "T"}, {"IDcstICMS", "T"},
+    {"vBC_ICMS", "3"}, {"pICMS", "3"}, {"vICMS", "3"}, {"IDcstIPI", "T"}, {"vBC_IPI", "3"}, {"pIPI", "3"},
+    {"vIPI", "3"}, {"IDcstPIS", "T"}, {"vBC_PIS", "3"}, {"pPIS", "3"}, {"vPis", "3"}, {"IDcstCofins", "T"},
+    {"vBC_COFINS", "3"}, {"pCOFINS", "3"}, {"vCOFINS", "3"}, {"CFOP", "T"}, {"cEan", "T"}, {"cEanTrib", "T"},
+    {"vNF", "3"},
+};
+const CelulaProducao CELULAS_MAO_DE_OBRA[] = {
+    {"NR_IMO", "T"}, {"CODIGO", "T"}, {"NOME_PRODUTO", "T"}, {"PN_CLIENTE", "T"}, {"qCom", "T"}, {"uCOM", "T"},
+    {"qCom", "T"}, {"uCOM", "T"}, {"NCM", "T"}, {"vUnCom", "4"}, {"vUnCom", "4"}, {"vTotProd", "2"},
+    {"infAdProd", "T"}, {"CODPROD", "T"}, {nullptr, "", "0,00"}, {nullptr, "", "0,00"}, {"vTotDesc", "2"},
+    {nullptr, "", "0,00"}, {"EXTIPI", "T"}, {"CEST", "T"}, {"GENERO", "T"}, {"TITEN", "T"}, {nullptr, "", "0"},
+    {nullptr, "", "1"}, {"vTotBC_ICMS", "3"}, {"pICMS", "3"}, {"vTotICMS", "3"}, {"IDcstIPI", "T"},
+    {"vTotBC_IPI", "3"}, {"pIPI", "3"}, {"vTotIPI", "3"}, {"IDcstPIS", "T"}, {"vTotBC_PIS", "3"}, {"pPIS", "3"},
+    {"vTotPIS", "3"}, {"IDcstCofins", "T"}, {"vTotBC_COFINS", "3"}, {"pCOFINS", "3"}, {"vTotCOFINS", "3"},
+    {nullptr, "", "5.124"}, {"cEan", "T"}, {"cEanTrib", "T"}, {"vTotNF", "3"},
+};
+// clang-format on
+
+template <size_t N>
+long long carregarProducao(plataforma::ui::ModeloGrade& g, const char* primeira, const QString& NR_FISCAL,
+                           const QString& sql, const CelulaProducao (&celulas)[N])
+{
+    AJUSTAR_GRADE_PRODUCAO(g, primeira);
+    const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
+    if (!nr) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = sql;
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    for (; !rs.eof(); rs.moveNext()) {
+        const int l = g.Rows();
+        g.setRows(l + 1);
+        ++G_QTDE_LINHAS;
+        for (size_t k = 0; k < N; ++k) g.setTextMatrix(l, static_cast<int>(k), celula(rs, celulas[k]));
+    }
+    return G_QTDE_LINHAS;
+}
+
+}  // namespace
+
+void AJUSTAR_GRADE_PRODUCAO(plataforma::ui::ModeloGrade& g, const char* primeiraColuna)
+{
+    G_QTDE_LINHAS = 0;
+    grade::Coluna colunas[std::size(COLUNAS_PRODUCAO)];
+    std::copy(std::begin(COLUNAS_PRODUCAO), std::end(COLUNAS_PRODUCAO), colunas);
+    colunas[0].titulo = primeiraColuna;
+    grade::iniciarLayout(g, static_cast<int>(std::size(colunas)), false);
+    grade::disporColunas(g, colunas, false);
+}
+
+long long CARREGAR_GRADE_INSUMOS(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
+{
+    return carregarProducao(
+        g, "NR_INS", NR_FISCAL,
+        QStringLiteral("SELECT A.NR_INS, B.Item, B.xProd, B.PN_CLIENTE, B.qCom, B.uCOM, B.qTrib, B.uTRIB, B.NCM, "
+                       "B.vUnCom, B.vUnTrib, B.vProd, B.infAdProd, B.CODPROD, B.vFrete, B.vSeguro, B.vDesc, B.vOutros, "
+                       "B.EXTIPI, B.CEST, B.GENERO, B.orig, B.IDcstICMS, B.vBC_ICMS, B.pICMS, B.vICMS, B.IDcstIPI, "
+                       "B.vBC_IPI, B.pIPI, B.vIPI, B.IDcstPIS, B.vBC_PIS, B.pPIS, B.vPis, B.IDcstCofins, B.vBC_COFINS, "
+                       "B.pCOFINS, B.vCOFINS, B.CFOP, B.cEan, B.cEanTrib, B.vNF, P.CODIGO, P2.TITEN"
+                       " FROM ind_insumos A"
+                       " LEFT JOIN ind_insumos_arqpedido B ON B.NR_INS = A.NR_INS"
+                       " LEFT JOIN sis_produto P ON P.CODPROD = B.CODPROD"
+                       " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = B.IdTITEN"
+                       " WHERE A.NR_FISCAL = ?"
+                       " ORDER BY CAST(B.Item AS DECIMAL(20, 4)), B.Item, A.NR_INS"),
+        CELULAS_INSUMO);
+}
+
+long long CARREGAR_GRADE_MAO_DE_OBRA(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
+{
+    return carregarProducao(
+        g, "NR_IMO", NR_FISCAL,
+        QStringLiteral("SELECT A.NR_IMO, A.qCom, A.uCom, A.vUnCom, A.vTotProd, A.infAdProd, A.vTotDesc, "
+                       "A.vTotBC_ICMS, A.pICMS, A.vTotICMS, A.IDcstIPI, A.vTotBC_IPI, A.pIPI, A.vTotIPI, A.IDcstPIS, "
+                       "A.vTotBC_PIS, A.pPis, A.vTotPIS, A.IDcstCofins, A.vTotBC_Cofins, A.pCofins, A.vTotCofins, "
+                       "A.vTotNF, B.CODPROD, B.PN_CLIENTE, P.CODIGO, P.NOME_PRODUTO, P.NCM, P.EXTIPI, P.CEST, "
+                       "P.GENERO, P.cEan, P.cEanTrib, P2.TITEN"
+                       " FROM ind_maodeobra A"
+                       " LEFT JOIN ind_op B ON B.NR_OP = A.NR_OP"
+                       " LEFT JOIN sis_produto P ON P.CODPROD = B.CODPROD"
+                       " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
+                       " WHERE A.NR_FISCAL = ? ORDER BY A.NR_IMO"),
+        CELULAS_MAO_DE_OBRA);
+}
+
+}  // namespace fiscal

@@ -50,4 +50,14 @@ struct VolumesNFe {
 void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, long long IDtEMB);
 long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, const VolumesNFe& volumes);
 
+// The production item grids of an industrial NF-e (43 columns in the NF-e item layout): the
+// inputs of its production orders (ind_insumos with their items, "NR_INS" in column 0, in the
+// order of the item number taken as a number: 1, 2, 10) and its labour records (ind_maodeobra
+// with the order's product, "NR_IMO" in column 0; freight, insurance and other values "0,00",
+// origin "0", ICMS "1" and CFOP "5.124" as the billing writes them). Cancelled records are
+// listed too. Returns the rows written.
+void AJUSTAR_GRADE_PRODUCAO(plataforma::ui::ModeloGrade& GRADE, const char* primeiraColuna);
+long long CARREGAR_GRADE_INSUMOS(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
+long long CARREGAR_GRADE_MAO_DE_OBRA(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
+
 }  // namespace fiscal

@@ -272,6 +272,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         if (texto("LBLPRNF") == QLatin1String("7")) {
             TABGERAL->setTabVisible(6, true);
             mostrar("FRAINDUSTRIA");
+            CARREGAR_GRIDPEDIDO_MAODEOBRA();
+            CARREGAR_GRIDPEDIDO_INSUMO();
         }
 
         // page 7: transport
@@ -379,6 +381,19 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDESPECIEVOL()
         v.IDtRMX = texto("LBLIDtRMX");
         fiscal::CARREGAR_GRADE_VOLUMES(*GRIDESPECIEVOL, v);
     });
+}
+
+// Both loaders report under the inputs loader's code and name, as the error log knows them.
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPEDIDO_MAODEOBRA()
+{
+    trap("Y243065", "CARREGAR_GRIDPEDIDO_INSUMO ",
+         [this] { fiscal::CARREGAR_GRADE_MAO_DE_OBRA(*GRIDMAODEOBRA, LBLNR_FISCAL->text()); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPEDIDO_INSUMO()
+{
+    trap("Y243065", "CARREGAR_GRIDPEDIDO_INSUMO ",
+         [this] { fiscal::CARREGAR_GRADE_INSUMOS(*GRIDINSUMO, LBLNR_FISCAL->text()); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click()

@@ -39,6 +39,8 @@ public:
     void CARREGAR_GRIDRefDF();
     void CARREGAR_GRIDFISCAL_ARQSF();
     void CARREGAR_GRIDESPECIEVOL();
+    void CARREGAR_GRIDPEDIDO_MAODEOBRA();
+    void CARREGAR_GRIDPEDIDO_INSUMO();
     void BtSair_Click();
     void BTAJUDA_Click();
     void BTDESTINATARIO_Click();
