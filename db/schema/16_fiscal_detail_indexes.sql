@@ -30,5 +30,5 @@ CREATE INDEX ix_fiscal_arqsf_relnota_nr_fiscal ON fiscal_arqsf_relnota (NR_FISCA
 CREATE INDEX ix_fiscal_arqlf_transp_vol_lacres_idvolume ON FISCAL_ARQLF_TRANSP_VOL_LACRES (IDvolume);
 -- the production inputs and labour billed on a document
 CREATE INDEX ix_ind_insumos_nr_fiscal ON ind_insumos (NR_FISCAL);
-CREATE INDEX ix_ind_insumos_arqpedido_nr_ins ON ind_insumos_arqpedido (NR_INS);
+CREATE INDEX ix_ind_op_nr_op ON ind_op (NR_OP);
 CREATE INDEX ix_ind_maodeobra_nr_fiscal ON ind_maodeobra (NR_FISCAL);
