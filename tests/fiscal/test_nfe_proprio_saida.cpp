@@ -591,3 +591,71 @@ TEST_F(NfeProprioSaida, TheFiscalBookEntriesShowTheDebitSideOfAnOutgoingDocument
     EXPECT_EQ(CARREGAR_GRADE_LIVRO_FISCAL(g, "", "1"), 0);
     EXPECT_EQ(g.Rows(), 1);
 }
+
+TEST_F(NfeProprioSaida, TheVolumesByPackingType)
+{
+    using suporte::executar;
+    executar("INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete) VALUES (41, 567, 0)");
+    executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDvolume, IDtransp, IDtEMB) VALUES (51, 41, 2), (52, 41, 2)");
+    executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL_LACRES (IDlacre, IDvolume, VOL_TOTAL, VOL_NF, NR_LACRE, SIT_REG) "
+             "VALUES (1, 51, 3, 1, 'L1', 'E'), (2, 51, 3, 2, 'L2', 'E'), (3, 52, 3, 3, 'L3', 'E'), "
+             "(4, 52, 3, NULL, 'X', 'X')");
+    executar("INSERT INTO DEREC_RMX_RELDADOS (IDpdRMX, RMX, ITEM, SUBITEM, OS_UTIL, nVDA, VOL_TOTAL, SIT_REG) VALUES "
+             "(1, 700, 1, 0, 8101, 55, 1234, 'E'), (2, 700, 2, 0, 8102, 56, 12, 'E'), (3, 700, 3, 0, 8103, 57, 1, 'X')");
+    struct Caso {
+        fiscal::VolumesNFe v;
+        const char* titulo;
+        QStringList primeira;  // column 0 of the rows
+        QStringList total;     // "VOL TOTAL"
+    };
+    const Caso casos[] = {
+        {{2, 41, "", ""}, "ITEM", {"1", "2", "3"}, {"003", "003", "003"}},
+        {{2, 0, "700", ""}, "ITEM", {}, {}},
+        {{0, 41, "700", "1"}, "OS UTIL", {"8101", "8102"}, {"1234", "012"}},
+        {{1, 41, "700", "5"}, "OS UTIL", {"55", "56"}, {"1234", "012"}},
+        {{0, 41, "", "1"}, "OS UTIL", {}, {}},
+    };
+    plataforma::ui::ModeloGrade g;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo + std::string(" ") + c.v.RMX.toStdString() + " " + std::to_string(c.v.IDTransp));
+        EXPECT_EQ(CARREGAR_GRADE_VOLUMES(g, c.v), c.primeira.size());
+        EXPECT_EQ(g.TextMatrix(0, 0), c.titulo);
+        QStringList primeira, total;
+        for (int l = 1; l < g.Rows(); ++l) {
+            primeira << g.TextMatrix(l, 0);
+            total << g.TextMatrix(l, 6);
+        }
+        EXPECT_EQ(primeira, c.primeira);
+        EXPECT_EQ(total, c.total);
+        if (!c.primeira.isEmpty()) EXPECT_EQ(g.ForeColor(), 0xFF0000);  // blue
+    }
+}
+
+TEST_F(NfeProprioSaida, TheProductionInputsByItemNumberAndTheLabourWithItsFixedTexts)
+{
+    using suporte::executar;
+    executar("INSERT INTO ind_insumos (NR_INS, NR_FISCAL, SIT_REG) VALUES (61, 569, 'E'), (62, 569, 'X'), (63, 567, 'E')");
+    executar("INSERT INTO ind_insumos_arqpedido (NR_INS, Item, xProd, vUnCom, vProd) VALUES "
+             "(61, '10', 'DEZ', 12.5, 1234.5), (61, '2', 'DOIS', NULL, NULL), (62, '1', 'UM', 1, 1)");
+    plataforma::ui::ModeloGrade g;
+    EXPECT_EQ(CARREGAR_GRADE_INSUMOS(g, "569"), 3);
+    ASSERT_EQ(g.Cols(), 43);
+    EXPECT_EQ(g.TextMatrix(0, 0), "NR_INS");
+    EXPECT_EQ(QStringList({g.TextMatrix(1, 2), g.TextMatrix(2, 2), g.TextMatrix(3, 2)}),
+              QStringList({"UM", "DOIS", "DEZ"}));  // the cancelled record's item too
+    EXPECT_EQ(g.TextMatrix(3, 9), "12,5000");
+    EXPECT_EQ(g.TextMatrix(3, 11), "1.234,50");
+    EXPECT_EQ(g.TextMatrix(2, 11), "");
+
+    executar("INSERT INTO ind_maodeobra (NR_IMO, NR_OP, NR_FISCAL, qCom, vUnCom, pICMS, SIT_REG) VALUES "
+             "(71, 99, 569, 2, 12.5, 18, 'X')");
+    EXPECT_EQ(CARREGAR_GRADE_MAO_DE_OBRA(g, "569"), 1);
+    EXPECT_EQ(g.TextMatrix(0, 0), "NR_IMO");
+    const std::pair<int, const char*> celulas[] = {{0, "71"},   {1, ""},     {9, "12,5000"}, {10, "12,5000"},
+                                                   {14, "0,00"}, {15, "0,00"}, {17, "0,00"},    {22, "0"},
+                                                   {23, "1"},    {25, "18,00"}, {39, "5.124"}, {11, ""}};
+    for (auto [c, t] : celulas) EXPECT_EQ(g.TextMatrix(1, c), t) << c;
+    EXPECT_EQ(g.TextMatrix(1, 4), g.TextMatrix(1, 6));
+    EXPECT_EQ(CARREGAR_GRADE_MAO_DE_OBRA(g, "567"), 0);
+    EXPECT_EQ(g.Rows(), 1);
+}
