@@ -12,6 +12,8 @@
 #include "platform/mensagem.h"
 #include "platform/texto.h"
 
+#include <functional>
+
 namespace fiscal {
 
 using plataforma::Valor;
@@ -88,6 +90,43 @@ void cabecalhoColunas(Impressora& p)
 
 }  // namespace
 
+// The item table of the sheets: a line count that starts at 12 under the first page's headings;
+// past 78 the page closes with the footer and the next one starts with the rule, the headings
+// and the rule. Every grid row counts, printed or not. Returns the line count at the end.
+static long long imprimirTabela(Impressora& p, const plataforma::ui::ModeloGrade& g, const std::function<void()>& cabecalho,
+                         const QString& rodape, long long& pagina, const std::function<void(int)>& linha)
+{
+    long long linhas = 12;
+    for (G_CONTADOR = 1; G_CONTADOR < g.Rows(); ++G_CONTADOR) {
+        ++linhas;
+        if (linhas > 78) {
+            ++pagina;
+            p.Print();
+            linhas = services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"),
+                                                           pagina);
+            p.NewPage();
+            services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+            cabecalho();
+            services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+        }
+        linha(static_cast<int>(G_CONTADOR));
+    }
+    return linhas;
+}
+
+// The closing of the sheets: a table that ended past line 68 fills its page down to line 78,
+// closes it with the footer and leaves the final footer to a page of its own.
+static void fecharPagina(Impressora& p, long long linhas, const QString& rodape, long long& pagina)
+{
+    ++pagina;
+    if (linhas <= 68) return;
+    for (long long i = linhas; i < 78; ++i) p.Print();
+    p.Print();
+    services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
+    p.NewPage();
+    ++pagina;
+}
+
 void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::ui::ModeloGrade& g)
 {
     Impressora& p = Printer();
@@ -116,46 +155,148 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
     cabecalhoColunas(p);
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
-    long long item = 0, linhas = 12;
-    for (G_CONTADOR = 1; G_CONTADOR < g.Rows(); ++G_CONTADOR) {
-        const int l = static_cast<int>(G_CONTADOR);
-        ++item;
-        ++linhas;
-        if (linhas > 78) {
-            ++pagina;
-            p.Print();
-            linhas = services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("RPROD"), QStringLiteral("1.01"),
-                                                           QStringLiteral("NORMAL"), pagina);
-            p.NewPage();
-            services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
-            cabecalhoColunas(p);
-            services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
-        }
-        if (g.TextMatrix(l, 1).isEmpty()) continue;
-        const auto celula = [&g, l](int c) { return c < g.Cols() ? g.TextMatrix(l, c) : QString(); };
-        const QString os = r.comercio ? QString() : texto::formatarTexto(celula(7), QStringLiteral("000000"));
-        const QString ctrli = r.comercio ? celula(7) : celula(9);
-        const QString serie = r.comercio ? celula(6) : celula(8);
-        const QString situacao = r.comercio ? QString() : celula(13);
-        p.Print({Tab(0), Item(item), Tab(6), os, Tab(15), celula(3).left(40), Tab(73), celula(4).left(25),
-                 Tab(93), ctrli, Tab(103), serie.left(10), Tab(130), situacao.left(10)},
-                Fim::Aberta);
-    }
+    long long item = 0;
+    const long long linhas = imprimirTabela(
+        p, g, [&p] { cabecalhoColunas(p); }, QStringLiteral("RPROD"), pagina, [&](int l) {
+            ++item;
+            if (g.TextMatrix(l, 1).isEmpty()) return;
+            const auto celula = [&g, l](int c) { return c < g.Cols() ? g.TextMatrix(l, c) : QString(); };
+            const QString os = r.comercio ? QString() : texto::formatarTexto(celula(7), QStringLiteral("000000"));
+            const QString ctrli = r.comercio ? celula(7) : celula(9);
+            const QString serie = r.comercio ? celula(6) : celula(8);
+            const QString situacao = r.comercio ? QString() : celula(13);
+            p.Print({Tab(0), Item(item), Tab(6), os, Tab(15), celula(3).left(40), Tab(73), celula(4).left(25),
+                     Tab(93), ctrli, Tab(103), serie.left(10), Tab(130), situacao.left(10)},
+                    Fim::Aberta);
+        });
     p.Print();
-    if (linhas > 68) {
-        ++pagina;
-        for (long long i = linhas; i < 78; ++i) p.Print();
-        p.Print();
-        services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("RMX_ENVIO_SERV"), QStringLiteral("1.01"),
-                                              QStringLiteral("NORMAL"), pagina);
-        p.NewPage();
-        ++pagina;
-    } else {
-        ++pagina;
-    }
+    fecharPagina(p, linhas, QStringLiteral("RMX_ENVIO_SERV"), pagina);
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(12);
     services::IMPRIMIR_RODAPE_REIMPRESSAO(r.rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
+    p.EndDoc();
+}
+
+namespace {
+
+void regraAsteriscos(Impressora& p) { p.Print({Tab(0), QString(129, QLatin1Char('*'))}); }
+void regraHifens(Impressora& p) { p.Print({Tab(0), QString(130, QLatin1Char('-'))}); }
+void titulo(Impressora& p, const QString& t)
+{
+    regraHifens(p);
+    p.Print({Tab(0), t});
+    regraHifens(p);
+}
+
+void cabecalhoItensFfd(Impressora& p)
+{
+    p.Print({Tab(0), "Item", Tab(6), "Codigo", Tab(15), "Nome do Produto", Tab(90), "QTDE", Tab(100), "NCM", Tab(112),
+             "vUnCom", Tab(127), "vPROD", Tab(142), "IDpRnf"},
+            Fim::Aberta);
+    p.Print();
+}
+
+}  // namespace
+
+void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const plataforma::ui::ModeloGrade& pagamento,
+                          const plataforma::ui::ModeloGrade& itens)
+{
+    const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
+    const bool saida = r("LBLTpNf") == QLatin1String("1");
+    const QString rodape = QStringLiteral("DPS-011-FFD-PROPRIO");
+    Impressora& p = Printer();
+    p.setOrientation(RETRATO);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    long long pagina = 0;
+    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
+    p.Print();
+    p.setFontSize(12);
+    p.setFontBold(true);
+    regraAsteriscos(p);
+    p.Print({Tab(0), QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> ") + r("LBLNR_DF") +
+                         QStringLiteral("  -  ") + r("LBLdhEmi")});
+    regraAsteriscos(p);
+    p.setFontSize(14);
+    p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
+    p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});
+    p.setFontSize(12);
+    // the goods-receipt variant (tpNF "0") belongs to the inbound document's own sheet
+    if (saida)
+        titulo(p, QStringLiteral("PRENOTA FISCAL                      Nr Fiscal .:") + r("LBLNR_FISCAL") +
+                      QStringLiteral("        RMX .: ") + r("LBLRMX") + QStringLiteral("        NR FAT.: ") +
+                      r("LBLNR_FAT"));
+    p.setFontSize(10);
+    if (!r("LBLORDEMCOMPRA").isEmpty()) p.Print({Tab(0), QStringLiteral("ORDEM DE COMPRA .: ") + r("LBLORDEMCOMPRA")});
+    p.setFontSize(8);
+    p.Print({Tab(0), QStringLiteral("PRENOTA >>.:") + r("LBLTIPO_PRENOTA")});
+    p.Print({Tab(0), QStringLiteral("Emito Por  >>.:") + r("LBLFC_DT_HR_EM_RMX")});
+    p.setFontSize(12);
+    titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
+                  texto::formatarTexto(r("LBLAAMM"), QStringLiteral("##/##")));
+    p.setFontSize(10);
+    p.Print({Tab(0), QStringLiteral("IDtOFE >>.:") + r("LBLTIPO_OFE")});
+    p.Print({Tab(0), QStringLiteral("OFE .:") + r("LBLOPERACAO_ESPECIFICA")});
+    p.Print({Tab(0), QStringLiteral("TLDF.:") + r("LBLLDF") + QStringLiteral("            IDtLF.:") + r("LBLTIPO_TLDF")});
+    p.Print({Tab(0), QStringLiteral("MODELO DOCUMENTO FISCAL >>.:") + r("LBLMODELO_FISCAL")});
+    p.Print({Tab(0), QStringLiteral("SITUAÇÃO DO DOCUMENTO FISCAL >>.:") + r("LBLSITUACAODOCFISCAL")});
+    p.Print({Tab(0), QStringLiteral("DATA LDF >>.:") + r("LBLDT_LDF") + QStringLiteral("      DATA VDF .:") +
+                         r("LBLDT_VDF") + QStringLiteral("         tpNf .:") + r("LBLTIPO_NF") +
+                         QStringLiteral("          IDF_EM .:") + r("LBLIDENTIFICA_EMITENTE")});
+    p.Print({Tab(0), QStringLiteral("NATUREZA OPERAÇÃO >>.:") + r("LBLNATUREZA_OPERACAO")});
+    titulo(p, QStringLiteral("  FATURAMENTO - FISCAL - NR FAT .:") + r("LBLNR_FAT"));
+    p.Print();
+    if (saida) {
+        const auto nFat = texto::lerInteiro(r("LBLnFat").trimmed());
+        if (!r("LBLnFat").isEmpty() && nFat.value_or(0) != 0) {
+            p.setFontSize(12);
+            titulo(p, QStringLiteral("  FATURAMENTO - COBRANÇA - nFat .:") + r("LBLnFat") +
+                          QStringLiteral("                     Nr Receita .:") + r("LBLNR_RECEITA"));
+            p.setFontSize(8);
+            p.Print({Tab(0), "PARCELA", Tab(12), "DUPLICATA", Tab(35), "VENCTO", Tab(50), "VL FATURA", Tab(65),
+                     "COBRANÇA", Tab(100), "NR FATURA", Tab(115), "NF.FATURA"},
+                    Fim::Aberta);
+            for (G_CONTADOR = 1; G_CONTADOR < pagamento.Rows(); ++G_CONTADOR) {
+                const int k = static_cast<int>(G_CONTADOR);
+                const auto c = [&pagamento, k](int col) {
+                    return col < pagamento.Cols() ? pagamento.TextMatrix(k, col) : QString();
+                };
+                if (c(1).isEmpty()) continue;
+                p.Print({Tab(0), c(1), Tab(12), c(2), Tab(35), c(3), Tab(50), c(4), Tab(65), c(5), Tab(100), c(6),
+                         Tab(115), c(13)},
+                        Fim::Aberta);
+            }
+            p.Print();
+        }
+        if (!r("LBLNR_CTRLS").isEmpty()) {
+            p.setFontSize(12);
+            titulo(p, QStringLiteral("  CTRLE DE SAIDA - ERM .:") + r("LBLNR_ERM"));
+            p.setFontSize(8);
+        }
+    }
+    p.setFontSize(10);
+    titulo(p, QStringLiteral("  STATUS PSE .:") + r("LBLSTATUS_MERIDANO"));
+    p.setFontSize(12);
+    titulo(p, QStringLiteral("  PRODUTOS"));
+    p.setFontSize(8);
+    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+    cabecalhoItensFfd(p);
+    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+    const long long linhas = imprimirTabela(
+        p, itens, [&p] { cabecalhoItensFfd(p); }, rodape, pagina, [&](int k) {
+            const auto c = [&itens, k](int col) { return col < itens.Cols() ? itens.TextMatrix(k, col) : QString(); };
+            if (c(1).isEmpty()) return;
+            p.Print({Tab(0), c(0), Tab(6), c(2), Tab(15), c(3).left(50), Tab(90), c(5), Tab(100), c(9), Tab(112), c(10),
+                     Tab(127), c(11), Tab(142), c(1)},
+                    Fim::Aberta);
+        });
+    p.Print();
+    fecharPagina(p, linhas, rodape, pagina);
+    p.setFontSize(12);
+    p.Print();
+    p.Print();
+    p.setFontSize(8);
+    services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
     p.EndDoc();
 }
 

@@ -3,6 +3,8 @@
 // commerce shipment grid (the stock units sold under the sales the protocol's items carry) and
 // the product report of the items shown in the shipment grid.
 
+#include "fiscal/nfe_proprio_saida.h"
+
 #include <QString>
 
 namespace plataforma::ui {
@@ -40,5 +42,13 @@ struct RelatorioProdutos {
 // control (col. 7), the serial the part's serial (col. 6), and nothing stands under "OS" and
 // "Sit Item".
 void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::ui::ModeloGrade& GRADE);
+
+// The fiscal document sheet (FFD) of an own NF-e, one print document on the current printer,
+// from the labels of its detail screen (by name), the company name, the instalment grid
+// (columns 1 to 6 and 13) and the item grid (columns 0, 1, 2, 3, 5, 9, 10, 11): portrait, the
+// identification blocks, the collection and exit-control blocks of an outgoing document, and
+// the items, paged as the product report, under the footer "DPS-011-FFD-PROPRIO".
+void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& rotulos, const QString& empresa,
+                          const plataforma::ui::ModeloGrade& pagamento, const plataforma::ui::ModeloGrade& itens);
 
 }  // namespace fiscal

@@ -45,6 +45,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : Form(QStringL
     BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
     BTRPROD->Click = [this] { BTRPROD_Click(); };
+    BTFFD->Click = [this] { BTFFD_Click(); };
     // no action on this screen: the NF-e is issued, printed and filed by another program
     for (Botao* b : {BTDANFE, BTXML, BTPDF, BTCTRLES}) b->Click = [] {};
 }
@@ -118,10 +119,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
 {
     trap("T-0462-000005", "MOSTRAR_BOTOES", [this] {
         // DANFE, XML and PDF belong to the program that issues the NF-e: they stay hidden. The
-        // fiscal document and fiscal-book sheets (BTFFD, BTFEF) are not in this version yet.
+        // fiscal-book sheet (BTFEF) is not in this version yet.
         for (Botao* b : {BtSair, BTDANFE, BTXML, BTPDF, BTRPROD, BTFFD, BTFEF}) b->hide();
         BtSair->show();
-        if (eh(LBLPROCESSO, "SEL") && eh(LBLPSE, "879")) BTRPROD->show();
+        if (!eh(LBLPROCESSO, "SEL")) return;
+        BTFFD->show();
+        if (eh(LBLPSE, "879")) BTRPROD->show();
     });
 }
 
@@ -331,6 +334,26 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTRPROD_Click()
         if (!escolha) return;  // cancelled: nothing printed, nothing said
         for (int copia = 1; copia <= escolha->copias; ++copia) RELATORIO_RELPROD();
         mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTFFD_Click()
+{
+    trap("T-0462-000041", "BTRPROD_Click", [this] {
+        const auto escolha = impressao::dialogoImpressora();
+        if (!escolha) return;  // cancelled: nothing printed, nothing said
+        for (int copia = 1; copia <= escolha->copias; ++copia) DOCIMPR_FFD_PROPRIO();
+        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_FFD_PROPRIO()
+{
+    trap("T-0462-000040", "DOCIMPR_FFD_PROPRIO", [this] {
+        fiscal::RotulosNFe rotulos;
+        for (const QString& n : nomesControles())
+            if (n.startsWith(QLatin1String("LBL"))) rotulos[n] = legenda(n);
+        fiscal::IMPRIMIR_FFD_PROPRIO(rotulos, core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO);
     });
 }
 

@@ -51,6 +51,8 @@ public:
     void CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
     void BTRPROD_Click();
     void RELATORIO_RELPROD();
+    void BTFFD_Click();
+    void DOCIMPR_FFD_PROPRIO();
     void BTANULARSEL_Click();
 
     // A label of the screen by name.
