@@ -51,4 +51,12 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
 void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& rotulos, const QString& empresa,
                           const plataforma::ui::ModeloGrade& pagamento, const plataforma::ui::ModeloGrade& itens);
 
+// The fiscal-book sheet (FAEF) of an own NF-e, one landscape A4 print document on the current
+// printer: the labels of its detail screen (by name), the document's totals ("Frete.:0,00" for
+// an empty one), its items and its fiscal-book entries read by its fiscal number, and the
+// settlement of the entries' ICMS, IPI, PIS and COFINS as "DEBITO" for an outgoing document,
+// "CREDITO" otherwise, under the footer "FarlfDet01". Without a fiscal number it closes the
+// job after the posting lines.
+void IMPRIMIR_FAEF(const RotulosNFe& rotulos, const QString& empresa);
+
 }  // namespace fiscal

@@ -5,6 +5,7 @@
 #include "fiscal/relatorio_produtos.h"
 
 #include "services/grades_nota.h"
+#include "services/relatorio.h"
 #include "services/grades_pagamento.h"
 
 #include "core/sessao.h"
@@ -46,6 +47,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : Form(QStringL
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
     BTRPROD->Click = [this] { BTRPROD_Click(); };
     BTFFD->Click = [this] { BTFFD_Click(); };
+    BTFEF->Click = [this] { BTFEF_Click(); };
     // no action on this screen: the NF-e is issued, printed and filed by another program
     for (Botao* b : {BTDANFE, BTXML, BTPDF, BTCTRLES}) b->Click = [] {};
 }
@@ -118,13 +120,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_COMBO() {}
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
 {
     trap("T-0462-000005", "MOSTRAR_BOTOES", [this] {
-        // DANFE, XML and PDF belong to the program that issues the NF-e: they stay hidden. The
-        // fiscal-book sheet (BTFEF) is not in this version yet.
+        // DANFE, XML and PDF belong to the program that issues the NF-e: they stay hidden.
         for (Botao* b : {BtSair, BTDANFE, BTXML, BTPDF, BTRPROD, BTFFD, BTFEF}) b->hide();
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
-        if (eh(LBLPSE, "879")) BTRPROD->show();
+        if (!eh(LBLPSE, "879")) return;
+        BTRPROD->show();
+        BTFEF->show();
     });
 }
 
@@ -354,6 +357,29 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_FFD_PROPRIO()
         for (const QString& n : nomesControles())
             if (n.startsWith(QLatin1String("LBL"))) rotulos[n] = legenda(n);
         fiscal::IMPRIMIR_FFD_PROPRIO(rotulos, core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO);
+    });
+}
+
+// The fiscal-book sheet goes to the workstation's report printer (the current printer when the
+// workstation has none).
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTFEF_Click()
+{
+    trap("T-0462-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] {
+        const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"),
+                                                                           core::SESSAO().ccumrd());
+        if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
+        DOCIMPR_AEF_DETALHADO();
+        mensagem(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_AEF_DETALHADO()
+{
+    trap("T-0462-000045", "DOCIMPR_AEF_DETALHADO", [this] {
+        fiscal::RotulosNFe rotulos;
+        for (const QString& n : nomesControles())
+            if (n.startsWith(QLatin1String("LBL"))) rotulos[n] = legenda(n);
+        fiscal::IMPRIMIR_FAEF(rotulos, core::SESSAO().EMPRESA);
     });
 }
 

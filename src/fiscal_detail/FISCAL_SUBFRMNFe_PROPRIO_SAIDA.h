@@ -53,6 +53,8 @@ public:
     void RELATORIO_RELPROD();
     void BTFFD_Click();
     void DOCIMPR_FFD_PROPRIO();
+    void BTFEF_Click();
+    void DOCIMPR_AEF_DETALHADO();
     void BTANULARSEL_Click();
 
     // A label of the screen by name.
