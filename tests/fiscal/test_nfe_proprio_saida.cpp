@@ -659,3 +659,68 @@ TEST_F(NfeProprioSaida, TheProductionInputsByItemNumberAndTheLabourWithItsFixedT
     EXPECT_EQ(CARREGAR_GRADE_MAO_DE_OBRA(g, "567"), 0);
     EXPECT_EQ(g.Rows(), 1);
 }
+
+TEST_F(NfeProprioSaida, TheFfdSheetPrintsTheDocumentBlocksAndPagesItsItems)
+{
+    RotulosNFe l = {{"LBLNR_DF", "001234"},      {"LBLdhEmi", "10/12/2026"}, {"LBLTpNf", "1"},
+                    {"LBLNR_FISCAL", "567"},     {"LBLRMX", "700"},          {"LBLNR_FAT", "81"},
+                    {"LBLnFat", "91"},           {"LBLNR_RECEITA", "501"},   {"LBLAAMM", "2612"},
+                    {"LBLORDEMCOMPRA", ""},      {"LBLNR_CTRLS", ""},        {"LBLEMITENTE", "OFICINA MODELO LTDA"}};
+    plataforma::ui::ModeloGrade pagamento, itens;
+    CARREGAR_GRADE_PARCELAS_NFE(pagamento, "501");
+    struct Caso {
+        int itens;
+        int paginas;
+    };
+    for (const Caso& c : {Caso{0, 1}, Caso{56, 1}, Caso{57, 2}, Caso{67, 2}}) {
+        SCOPED_TRACE(c.itens);
+        impressoras.limpar();
+        gradeItens(itens, c.itens, false);
+        IMPRIMIR_FFD_PROPRIO(l, "OFICINA MODELO LTDA", pagamento, itens);
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        const auto ps = paginas(impressoras.ultimo());
+        EXPECT_EQ(int(ps.size()), c.paginas);
+        EXPECT_EQ(comTexto(ps, "   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> 001234  -  10/12/2026").size(), 1);
+        EXPECT_EQ(comTexto(ps, "ANO/MES 26/12").size(), 1);
+        EXPECT_EQ(comTexto(ps, "0:DPS-011-FFD-PROPRIO").size(), c.paginas);
+        EXPECT_EQ(comTexto(ps, "PLACA MAE").size(), c.itens);
+        EXPECT_EQ(comTexto(ps, "ORDEM DE COMPRA").size(), 0);
+        // the collection block with the two live instalments
+        EXPECT_EQ(comTexto(ps, "000000123-2024-01-02").size(), 2);
+    }
+}
+
+TEST_F(NfeProprioSaida, TheFaefSheetSettlesTheEntriesAsDebitOfAnOutgoingDocument)
+{
+    using suporte::executar;
+    executar("UPDATE fiscal_arqlf SET vTotFrete = NULL, vTotBCICMS = NULL, vTotICMS = 0 WHERE NR_FISCAL = 567");
+    executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
+             "(1, 567, 200, 10, 20.5, 100, 'E'), (2, 567, 16, NULL, 3.26, 9.44, 'E'), (3, 567, 99, 99, 99, 99, 'X')");
+    RotulosNFe l = {{"LBLNR_DF", "001234"}, {"LBLTpNf", "1"}, {"LBLNR_FISCAL", "567"}, {"LBLRMX", "700"},
+                    {"LBLnAEF", "31"},      {"LBLAAMM", "2612"}};
+    IMPRIMIR_FAEF(l, "OFICINA MODELO LTDA");
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& d = impressoras.ultimo();
+    EXPECT_TRUE(d.encerrado);
+    EXPECT_EQ(d.paginas.front().formato.orientacao, plataforma::impressao::PAISAGEM);
+    const auto ps = paginas(d);
+    EXPECT_EQ(comTexto(ps, "Nr Fiscal .:567        RMX .: 700").size(), 1);
+    EXPECT_EQ(comTexto(ps, "0:Frete.:0,00").size(), 1);
+    EXPECT_EQ(comTexto(ps, "BC ICM.:0,00").size(), 1);
+    EXPECT_EQ(comTexto(ps, "ICMS.:0").size(), 1);
+    EXPECT_EQ(comTexto(ps, "40:DEBITO").size(), 1);
+    const QStringList somas = comTexto(ps, "ICMS .: ");
+    ASSERT_EQ(somas.size(), 1);
+    EXPECT_EQ(somas[0], "0:ICMS .:  | 10:216,00 | 35:IPI .:  | 42:10,00 | 70:PIS .:  | 77:23,76 | 105:COFINS .:  | "
+                        "117:109,44");
+    EXPECT_EQ(comTexto(ps, "0:FarlfDet01").size(), 1);
+
+    // no direction reads as a credit; no fiscal number closes the job with its footer
+    impressoras.limpar();
+    l["LBLTpNf"] = "";
+    l["LBLNR_FISCAL"] = "";
+    IMPRIMIR_FAEF(l, "OFICINA MODELO LTDA");
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    EXPECT_TRUE(impressoras.ultimo().encerrado);
+    EXPECT_EQ(comTexto(paginas(impressoras.ultimo()), "0:FarlfDet01").size(), 1);
+}
