@@ -82,6 +82,19 @@ long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QS
 
 namespace {
 
+// The sheets' rules of asterisks and hyphens: the text repeated across the page, then the line
+// ends.
+void regraAsteriscos(Impressora& p)
+{
+    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("*"));
+    p.Print();
+}
+void regraHifens(Impressora& p)
+{
+    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+    p.Print();
+}
+
 void cabecalhoColunas(Impressora& p)
 {
     p.Print({Tab(0), "Item", Tab(6), "OS", Tab(15), "Nome do Produto", Tab(73), "PN CLIENTE", Tab(93), "CTRLI",
@@ -138,10 +151,9 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
     p.Print();
     p.setFontSize(18);
     p.setFontBold(true);
-    const QString estrelas(129, QLatin1Char('*'));
-    p.Print({Tab(0), estrelas});
+    regraAsteriscos(p);
     p.Print({Tab(0), QStringLiteral("                 RELATORIO DE PRODUTOS NOTA FISCAL ")});
-    p.Print({Tab(0), estrelas});
+    regraAsteriscos(p);
     p.setFontSize(14);
     p.Print({Tab(0), QStringLiteral("Cliente >>.:") + r.emitente});
     p.Print({Tab(0), QStringLiteral("Nota Fiscal : ") + texto::formatarTexto(r.NR_DF, QStringLiteral("000000000")) +
@@ -171,16 +183,15 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
         });
     p.Print();
     fecharPagina(p, linhas, QStringLiteral("RMX_ENVIO_SERV"), pagina);
+    // the closing footer in the table's size: its page number stands at column 130
     p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(12);
+    p.setFontSize(8);
     services::IMPRIMIR_RODAPE_REIMPRESSAO(r.rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
     p.EndDoc();
 }
 
 namespace {
 
-void regraAsteriscos(Impressora& p) { p.Print({Tab(0), QString(129, QLatin1Char('*'))}); }
-void regraHifens(Impressora& p) { p.Print({Tab(0), QString(130, QLatin1Char('-'))}); }
 void titulo(Impressora& p, const QString& t)
 {
     regraHifens(p);
@@ -428,11 +439,10 @@ void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa)
     p.Print();
     p.setFontSize(12);
     p.setFontBold(true);
-    const QString estrelas(177, QLatin1Char('*'));
-    p.Print({Tab(0), estrelas});
+    regraAsteriscos(p);
     p.Print({Tab(0), QStringLiteral("   FAEF-FICHA ESCRITURAÇÃO DOCUMENTO NFe PROPRIO  >>> ") + r("LBLNR_DF") +
                          QStringLiteral("  -  ") + r("LBLdhEmi")});
-    p.Print({Tab(0), estrelas});
+    regraAsteriscos(p);
     p.setFontSize(14);
     p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
     p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});

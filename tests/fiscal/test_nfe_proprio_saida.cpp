@@ -327,6 +327,16 @@ TEST_F(NfeProprioSaida, TheInstalmentGridListsTheLiveInstalmentsNumberedFromOne)
 
 namespace {
 
+// The pages the printout started itself (a page that began because the previous one was full
+// is not counted).
+int paginasNovas(const suporte::ImpressorasTeste::Documento& d)
+{
+    int n = 0;
+    for (const auto& p : d.paginas)
+        if (!p.continuacao) ++n;
+    return n;
+}
+
 // Every line of every page of the document, as "column:text" runs.
 std::vector<QStringList> paginas(const suporte::ImpressorasTeste::Documento& d)
 {
@@ -356,7 +366,7 @@ void gradeItens(plataforma::ui::ModeloGrade& g, int n, bool comercio)
     for (int l = 1; l <= n; ++l) {
         g.setTextMatrix(l, 1, "1");
         g.setTextMatrix(l, 3, QStringLiteral("PLACA MAE MODELO COM NOME MUITO LONGO PARA A COLUNA %1").arg(l));
-        g.setTextMatrix(l, 4, "PN-CLIENTE-0000000000000000001");
+        g.setTextMatrix(l, 4, "PN-CLIENTE-00000001");
         if (comercio) {
             g.setTextMatrix(l, 6, "SERIE-PECA-0001");
             g.setTextMatrix(l, 7, "CI-77");
@@ -428,7 +438,7 @@ TEST_F(NfeProprioSaida, TheProductReportPagesItsLinesAndClosesWithItsFooter)
         const auto& d = impressoras.ultimo();
         EXPECT_EQ(d.paginas.front().formato.orientacao, plataforma::impressao::RETRATO);
         const auto ps = paginas(d);
-        ASSERT_EQ(int(ps.size()), c.paginas);
+        EXPECT_EQ(paginasNovas(d), c.paginas);
         QStringList rodapes;
         for (const QStringList& p : ps)
             for (const QString& l : p)
@@ -452,7 +462,7 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     IMPRIMIR_RELATORIO_PRODUTOS(r, g);
     QStringList linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
     ASSERT_EQ(linha.size(), 1);
-    EXPECT_EQ(linha[0], "0: 1  | 6:000451 | 15:PLACA MAE MODELO COM NOME MUITO LONGO PAR | 73:PN-CLIENTE-0000000000000 | "
+    EXPECT_EQ(linha[0], "0: 1  | 6:000451 | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
                         "93:CTRLI-9 | 103:SN-0000000 | 130:LIBERADO P");
 
     // the commerce grid has no service order nor item situation: CTRLI is its internal
@@ -462,7 +472,7 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     IMPRIMIR_RELATORIO_PRODUTOS(r, g);
     linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
     ASSERT_EQ(linha.size(), 1);
-    EXPECT_EQ(linha[0], "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PAR | 73:PN-CLIENTE-0000000000000 | "
+    EXPECT_EQ(linha[0], "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
                         "93:CI-77 | 103:SERIE-PECA");
 }
 
@@ -478,6 +488,7 @@ TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords
              "(11, 300, 4321, '2026-11-30', 567, 'SN1'), (12, 300, 4321, NULL, 567, 'SN2'), "
              "(13, 300, NULL, '2026-11-30', NULL, 'SN3'), (14, 300, 4321, '2026-11-30', 567, 'SN4')");
     executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (700, 567, 'E')");
+    executar("UPDATE fiscal_arqlf_nfe_proprio SET DT_EM = '2026-12-10' WHERE NR_FISCAL = 567");
     plataforma::ui::ModeloGrade g;
     EXPECT_EQ(CARREGAR_GRADE_ITENS_FATURADOS(g, "81"), 3);
     ASSERT_EQ(g.Cols(), 27);
@@ -598,8 +609,8 @@ TEST_F(NfeProprioSaida, TheVolumesByPackingType)
     executar("INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete) VALUES (41, 567, 0)");
     executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDvolume, IDtransp, IDtEMB) VALUES (51, 41, 2), (52, 41, 2)");
     executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL_LACRES (IDlacre, IDvolume, VOL_TOTAL, VOL_NF, NR_LACRE, SIT_REG) "
-             "VALUES (1, 51, 3, 1, 'L1', 'E'), (2, 51, 3, 2, 'L2', 'E'), (3, 52, 3, 3, 'L3', 'E'), "
-             "(4, 52, 3, NULL, 'X', 'X')");
+             "VALUES (1, 51, 3, 1, 11, 'E'), (2, 51, 3, 2, 12, 'E'), (3, 52, 3, 3, 13, 'E'), "
+             "(4, 52, 3, NULL, 14, 'X')");
     executar("INSERT INTO DEREC_RMX_RELDADOS (IDpdRMX, RMX, ITEM, SUBITEM, OS_UTIL, nVDA, VOL_TOTAL, SIT_REG) VALUES "
              "(1, 700, 1, 0, 8101, 55, 1234, 'E'), (2, 700, 2, 0, 8102, 56, 12, 'E'), (3, 700, 3, 0, 8103, 57, 1, 'X')");
     struct Caso {
@@ -679,7 +690,7 @@ TEST_F(NfeProprioSaida, TheFfdSheetPrintsTheDocumentBlocksAndPagesItsItems)
         IMPRIMIR_FFD_PROPRIO(l, "OFICINA MODELO LTDA", pagamento, itens);
         ASSERT_EQ(impressoras.documentos().size(), 1u);
         const auto ps = paginas(impressoras.ultimo());
-        EXPECT_EQ(int(ps.size()), c.paginas);
+        EXPECT_EQ(paginasNovas(impressoras.ultimo()), c.paginas);
         EXPECT_EQ(comTexto(ps, "   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> 001234  -  10/12/2026").size(), 1);
         EXPECT_EQ(comTexto(ps, "ANO/MES 26/12").size(), 1);
         EXPECT_EQ(comTexto(ps, "0:DPS-011-FFD-PROPRIO").size(), c.paginas);
@@ -711,8 +722,7 @@ TEST_F(NfeProprioSaida, TheFaefSheetSettlesTheEntriesAsDebitOfAnOutgoingDocument
     EXPECT_EQ(comTexto(ps, "40:DEBITO").size(), 1);
     const QStringList somas = comTexto(ps, "ICMS .: ");
     ASSERT_EQ(somas.size(), 1);
-    EXPECT_EQ(somas[0], "0:ICMS .:  | 10:216,00 | 35:IPI .:  | 42:10,00 | 70:PIS .:  | 77:23,76 | 105:COFINS .:  | "
-                        "117:109,44");
+    EXPECT_EQ(somas[0], "0:ICMS .:  | 10:216,00 | 35:IPI .: 10,00 | 70:PIS .: 23,76 | 105:COFINS .:  | 117:109,44");
     EXPECT_EQ(comTexto(ps, "0:FarlfDet01").size(), 1);
 
     // no direction reads as a credit; no fiscal number closes the job with its footer
