@@ -333,8 +333,8 @@ struct ColunaFaef {
 
 // clang-format off
 const TotalFaef TOTAIS_FAEF[] = {
-    {162, "vTotPROD", "Total Produto.:", nullptr, Fim::Aberta, Fim::Aberta},
-    {195, "vTotNF", "Total NF.:", nullptr, Fim::Zona, Fim::Zona},
+    {160, "vTotPROD", "Total Produto.:", nullptr, Fim::Aberta, Fim::Aberta},
+    {190, "vTotNF", "Total NF.:", nullptr, Fim::Zona, Fim::Zona},
     {0, "vTotFrete", "Frete.:", "Frete.:0,00", Fim::Aberta, Fim::Aberta},
     {18, "vTotSeguro", "Seguro.:", "Seguro.:0,00", Fim::Aberta, Fim::Aberta},
     {36, "vTotOUTROS", "Outras.:", "Outras.:0,00", Fim::Aberta, Fim::Aberta},
@@ -346,7 +346,7 @@ const TotalFaef TOTAIS_FAEF[] = {
     {144, "vTotBCIST", "BCIST.:", "BCIST.:0,00", Fim::Aberta, Fim::Aberta},
     {162, "vTotIST", "IST.:", "IST.:0,00", Fim::Aberta, Fim::Aberta},
     {180, "vTotAbtTrib", "Abat Trib.:", "Abat Trib.:0,00", Fim::Aberta, Fim::Aberta},
-    {198, "vTotTrib", "Total Trib.:", "Total Trib.:0,00", Fim::Zona, Fim::Linha},
+    {193, "vTotTrib", "Total Trib.:", "Total Trib.:0,00", Fim::Zona, Fim::Linha},
     {0, "vTotBCPIS", "BC PIS.:", "BC PIS.:0,00", Fim::Aberta, Fim::Aberta},
     {18, "vTotPis", "Pis.:", "Pis.:0,00", Fim::Aberta, Fim::Aberta},
     {36, "vTotPisST", "PisST.:", "PisST.:0,00", Fim::Aberta, Fim::Aberta},
@@ -358,7 +358,7 @@ const TotalFaef TOTAIS_FAEF[] = {
     {144, "vTotFCPSTRet", "FCPSTRet.:", "FCPSTRet.:0,00", Fim::Aberta, Fim::Aberta},
     {162, "vTotICMSUF_Dest", "Idest.:", "Idest.:0,00", Fim::Aberta, Fim::Aberta},
     {180, nullptr, "IRemet.:", "IRemet.:0,00", Fim::Aberta, Fim::Aberta},  // the sender's share
-    {198, "vTotFCPUF_Dest", "FCPDest.:", "FCPDest.:0,00", Fim::Zona, Fim::Zona},
+    {193, "vTotFCPUF_Dest", "FCPDest.:", "FCPDest.:0,00", Fim::Zona, Fim::Zona},
 };
 
 const ColunaFaef ITENS_FAEF[] = {
