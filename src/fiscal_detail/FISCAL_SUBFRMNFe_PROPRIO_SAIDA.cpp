@@ -83,6 +83,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::INICIAR_TELA()
             IDENTIFICAR_FORMULARIO();
         }
         CARREGAR_COMBO();
+        // without a document number there is nothing to show: the screen stays at its start
+        if (eh(LBLPROCESSO, "SEL") && LBLNR_FISCAL->text().isEmpty()) LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         if (eh(LBLPROCESSO, "SEL")) MOSTRAR_DADOS();
         MOSTRAR_OBJETOS();
     });

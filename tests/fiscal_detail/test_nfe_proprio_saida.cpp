@@ -147,4 +147,52 @@ TEST_F(NfeProprioSaida, TheIssuerAndAddresseeButtonsOpenThePartyDetail)
     }
 }
 
+TEST_F(NfeProprioSaida, ThePrintButtonsPrintTheirCopiesAndACancelPrintsNothing)
+{
+    impressoras.instalar({"LASER"});
+    ver("1234", [this](FISCAL_SUBFRMNFe_PROPRIO_SAIDA& t) {
+        EXPECT_FALSE(t.visivel("BTDANFE"));
+        EXPECT_FALSE(t.visivel("BTXML"));
+        EXPECT_FALSE(t.visivel("BTPDF"));
+        // cancelled dialogs: nothing printed, nothing said
+        impressoras.cancelarDialogo();
+        suporte::clicar(t, "BTFFD");
+        impressoras.cancelarDialogo();
+        suporte::clicar(t, "BTRPROD");
+        EXPECT_TRUE(impressoras.documentos().empty());
+
+        impressoras.responderDialogo("LASER", 2);
+        mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+        suporte::clicar(t, "BTFFD");
+        ASSERT_EQ(impressoras.documentos().size(), 2u);
+        for (const auto& d : impressoras.documentos()) {
+            EXPECT_EQ(d.impressora, "LASER");
+            EXPECT_EQ(d.paginas.front().formato.orientacao, impressao::RETRATO);
+            EXPECT_TRUE(d.encerrado);
+        }
+        EXPECT_EQ(impressoras.ultimo().paginas.front().texto(1).left(80),
+                  QStringLiteral("0:   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> 001234  -  ").left(80));
+
+        impressoras.limpar();
+        mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
+        suporte::clicar(t, "BTFEF");
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        EXPECT_EQ(impressoras.ultimo().paginas.front().formato.orientacao, impressao::PAISAGEM);
+    });
+}
+
+TEST_F(NfeProprioSaida, WithoutADocumentNumberTheScreenStaysAtItsStart)
+{
+    // a context other than the search's: "SEL" without a number copied
+    G_CONTEXTO = QStringLiteral("OUTRA TELA");
+    Form& t = Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"));
+    auto& n = static_cast<FISCAL_SUBFRMNFe_PROPRIO_SAIDA&>(t);
+    EXPECT_EQ(n.LBLPROCESSO->text(), "INICIAR");
+    for (int i = 0; i < n.TABGERAL->Tabs(); ++i) EXPECT_FALSE(n.TABGERAL->TabVisible(i)) << i;
+    EXPECT_TRUE(n.visivel("BtSair"));
+    EXPECT_TRUE(n.visivel("BTAJUDA"));
+    EXPECT_FALSE(n.visivel("BTFFD"));
+    t.Unload();
+}
+
 }  // namespace
