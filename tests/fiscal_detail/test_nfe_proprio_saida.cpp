@@ -170,8 +170,9 @@ TEST_F(NfeProprioSaida, ThePrintButtonsPrintTheirCopiesAndACancelPrintsNothing)
             EXPECT_EQ(d.paginas.front().formato.orientacao, impressao::RETRATO);
             EXPECT_TRUE(d.encerrado);
         }
-        EXPECT_EQ(impressoras.ultimo().paginas.front().texto(1).left(80),
-                  QStringLiteral("0:   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> 001234  -  ").left(80));
+        // under the page header and the rule of asterisks, the title with the NF-e number
+        EXPECT_TRUE(impressoras.ultimo().paginas.front().texto(2).startsWith(
+            QStringLiteral("0:   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> 001234  -  ")));
 
         impressoras.limpar();
         mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
