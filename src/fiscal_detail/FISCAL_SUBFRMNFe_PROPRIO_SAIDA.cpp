@@ -249,6 +249,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         TABPRODUTO->setTabVisible(1, true);
         mostrar("FRAPRODUTOS_RELNOTA");
         G_QTDE_LINHAS = services::CARREGAR_GRADE_ITENS_NOTA(*GRIDRELNOTA, nrFiscal);
+        // three headings of the shared item layout need a little more room at this screen's font
+        for (auto [coluna, largura] : {std::pair{37, 900}, {118, 1000}, {119, 1000}})
+            if (coluna < GRIDRELNOTA->Cols() && GRIDRELNOTA->ColWidth(coluna) < largura)
+                GRIDRELNOTA->setColWidth(coluna, largura);
         TABPRODUTO->setTab(0);
 
         // page 4: tax totals

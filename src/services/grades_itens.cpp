@@ -141,7 +141,7 @@ std::array<Coluna, 18> colunasRemessa(const QString& tipo)
 // Columns 37–138 of the extent "ABCD": the taxes of a note item, the same for every kind.
 constexpr std::array<Coluna, 102> COLUNAS_TRIBUTOS{{
     // ICMS of the operation
-    {"OP_ICMS", 900, CENTRO}, {"CST_ICMS", 1000, CENTRO}, {"IDcstICMS", 1200, CENTRO},
+    {"OP_ICMS", 800, CENTRO}, {"CST_ICMS", 1000, CENTRO}, {"IDcstICMS", 1200, CENTRO},
     {"modBC_ICMS", 1200, CENTRO}, {"pRedBC_ICMS", 1200, CENTRO}, {"vBC_ICMS", 1800, CENTRO},
     {"pICMS", 800, CENTRO}, {"vICMS", 1800, CENTRO},
     // FCP
@@ -180,7 +180,7 @@ constexpr std::array<Coluna, 102> COLUNAS_TRIBUTOS{{
     {"vBC_PisST", 1800, CENTRO}, {"pPisST", 1800, CENTRO}, {"vPisST", 1800, CENTRO},
     {"qBCProd_PisST", 1800, CENTRO}, {"vAliqProd_PisST", 1800, CENTRO},
     // COFINS
-    {"OP_Cofins", 900, CENTRO}, {"CST_Cofins", 1000, CENTRO}, {"IDcstCofins", 1000, CENTRO},
+    {"OP_Cofins", 900, CENTRO}, {"CST_Cofins", 900, CENTRO}, {"IDcstCofins", 900, CENTRO},
     {"vBC_Cofins", 1800, CENTRO}, {"pCofins", 1800, CENTRO}, {"vCofins", 1800, CENTRO},
     {"qBCProd_Cofins", 1900, CENTRO}, {"vAliqProd_Cofins", 1900, CENTRO}, {"CALC_Cofins", 1800, CENTRO},
     // COFINS ST
