@@ -18,9 +18,25 @@ namespace plataforma::db {
 // ---------------------------------------------------------------------------------------------
 // Recordset
 
+size_t Recordset::SemCaixa::operator()(const QString& s) const
+{
+    size_t h = 1469598103934665603ull;
+    for (const QChar c : s) h = (h ^ c.toCaseFolded().unicode()) * 1099511628211ull;
+    return h;
+}
+
+bool Recordset::SemCaixa::operator()(const QString& a, const QString& b) const
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 Recordset::Recordset(QStringList colunas, std::vector<std::vector<Valor>> linhas)
     : colunas_(std::move(colunas)), linhas_(std::move(linhas))
 {
+    auto indice = std::make_shared<Indice>();
+    indice->reserve(static_cast<size_t>(colunas_.size()));
+    for (int i = 0; i < colunas_.size(); ++i) indice->emplace(colunas_[i], i);  // the first of two names stays
+    indice_ = std::move(indice);
 }
 
 void Recordset::moveNext()
@@ -31,9 +47,9 @@ void Recordset::moveNext()
 
 int Recordset::indice(const QString& nome) const
 {
-    for (int i = 0; i < colunas_.size(); ++i)
-        if (colunas_[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    if (!indice_) return -1;
+    const auto it = indice_->find(nome);
+    return it == indice_->end() ? -1 : it->second;
 }
 
 const Valor& Recordset::campo(const QString& nome) const

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace plataforma::db {
@@ -46,9 +47,17 @@ public:
     bool temCampo(const QString& nome) const { return indice(nome) >= 0; }
     const QStringList& colunas() const { return colunas_; }
 
+    // The names of the columns without regard to case, resolved once per statement.
+    struct SemCaixa {
+        size_t operator()(const QString& s) const;
+        bool operator()(const QString& a, const QString& b) const;
+    };
+    using Indice = std::unordered_map<QString, int, SemCaixa, SemCaixa>;
+
 private:
     int indice(const QString& nome) const;
     QStringList colunas_;
+    std::shared_ptr<const Indice> indice_;  // shared by the copies of one recordset
     std::vector<std::vector<Valor>> linhas_;
     long pos_ = 0;
 };

@@ -63,6 +63,37 @@ TEST_F(Db, RecordsetKeepsEveryRowAfterItsConnectionIsClosedAndReplaced)
     EXPECT_EQ(vazio.recordCount(), 0);
 }
 
+TEST_F(Db, FieldsAreFoundByNameWithoutRegardToCaseInEveryCopyOfARecordset)
+{
+    const db::Recordset rs(QStringList{"NR_OS", "Situação", "nr_os", "NOME_A", "NOME_AB", ""},
+                           {{Valor(1LL), Valor(QStringLiteral("s")), Valor(2LL), Valor(QStringLiteral("a")),
+                             Valor(QStringLiteral("ab")), Valor(QStringLiteral("vazio"))}});
+    const db::Recordset copia = rs;
+    struct Caso {
+        const char* nome;
+        int coluna;  // -1: not a field of the recordset
+    };
+    for (const Caso& k : std::vector<Caso>{{"NR_OS", 0}, {"Nr_Os", 0},  // the first of two same names
+                                           {"SITUAÇÃO", 1}, {"situação", 1}, {"SITUACAO", -1},
+                                           {"NOME_A", 3}, {"nome_ab", 4}, {"NOME_ABC", -1}, {"NOME", -1}}) {
+        const QString nome = QString::fromUtf8(k.nome);
+        for (const db::Recordset* r : {&rs, &copia}) {
+            EXPECT_EQ(r->temCampo(nome), k.coluna >= 0) << k.nome;
+            if (k.coluna >= 0) {
+                EXPECT_EQ(r->campo(nome).texto(), r->campo(k.coluna).texto()) << k.nome;
+            } else {
+                try {
+                    r->campo(nome);
+                    ADD_FAILURE() << k.nome << " found";
+                } catch (const ErroExecucao& e) {
+                    EXPECT_EQ(e.numero(), 3265) << k.nome;
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(db::Recordset().temCampo("NR_OS"));
+}
+
 TEST_F(Db, DecimalsDatesAndTimesTravelExactly)
 {
     suporte::executar("INSERT INTO tst_item (VALOR, DT_EM, HR_EM, CRIADO) VALUES (?, ?, ?, ?)",
