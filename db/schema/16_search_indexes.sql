@@ -16,6 +16,7 @@ CREATE INDEX ix_lfrelretorno_nr_nfe ON fiscal_lfrelretorno (NR_NFE);
 
 -- what a service order carries, by its order
 CREATE INDEX ix_os_arquivo_posicao_nr_os ON os_arquivo_posicao (NR_OS);
+CREATE INDEX ix_os_arquivo_posicao_sps ON os_arquivo_posicao (SPS);
 CREATE INDEX ix_os_arquivo_restricao_posicao_nr_os ON os_arquivo_restricao_posicao (NR_OS);
 CREATE INDEX ix_os_arquivo_restricao_nr_os ON os_arquivo_restricao (NR_OS);
 CREATE INDEX ix_os_arquivo_servico_nr_os ON os_arquivo_servico (NR_OS);

@@ -81,6 +81,28 @@ namespace {
 
 std::atomic<int> g_contador{0};
 std::function<void(const QString&)> g_observador;
+std::function<void(bool)> g_avisoEspera;
+thread_local int t_leituras = 0;  // reads running on this thread (nested ones included)
+
+// The busy notice of one reading statement, from before it is sent until its rows are in.
+class Espera {
+public:
+    Espera() : aviso_(g_avisoEspera && t_leituras == 0 ? g_avisoEspera : nullptr)
+    {
+        ++t_leituras;
+        if (aviso_) aviso_(true);
+    }
+    ~Espera()
+    {
+        --t_leituras;
+        if (aviso_) aviso_(false);
+    }
+    Espera(const Espera&) = delete;
+    Espera& operator=(const Espera&) = delete;
+
+private:
+    std::function<void(bool)> aviso_;
+};
 
 struct Unidade {
     int profundidade = 0;
@@ -374,6 +396,7 @@ Recordset Conexao::consultar(const QString& sql, const Parametros& valores) cons
 {
     Fisica& f = fisica();
     participar(estado_->fisica);
+    const Espera espera;
     QSqlQuery q = preparar(f, sql, valores);
     QSqlRecord reg = q.record();
     QStringList colunas;
@@ -541,9 +564,15 @@ void liberarTudo()
     t_pool.fisicas.clear();
 }
 
-void definirObservador(std::function<void(const QString&)> observador)
+std::function<void(const QString&)> definirObservador(std::function<void(const QString&)> observador)
 {
-    g_observador = std::move(observador);
+    std::swap(g_observador, observador);
+    return observador;
+}
+
+void definirAvisoEspera(std::function<void(bool)> aviso)
+{
+    g_avisoEspera = std::move(aviso);
 }
 
 }  // namespace plataforma::db

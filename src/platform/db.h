@@ -143,7 +143,13 @@ QStringList dividirScript(const QString& script);
 // Closes every physical connection of this thread (end of the program, tests).
 void liberarTudo();
 
-// Every statement text run is passed here first (tests record the tables they touch).
-void definirObservador(std::function<void(const QString& sql)> observador);
+// Every statement text run is passed here first (tests record the tables they touch). Answers
+// the observer it replaces.
+std::function<void(const QString& sql)> definirObservador(std::function<void(const QString& sql)> observador);
+
+// Told when a reading statement (a search, a report's or an export's rows, a lookup) starts
+// (true) and when its rows have all arrived or it failed (false); nested reads tell only the
+// outermost. The screens' layer shows the busy cursor with it (ui::mostrarEsperaNasLeituras).
+void definirAvisoEspera(std::function<void(bool ocupado)> aviso);
 
 }  // namespace plataforma::db

@@ -3,6 +3,12 @@
 
 #include "support/suporte.h"
 
+#include "platform/mensagem.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScopeGuard>
+
 #include <atomic>
 #include <set>
 #include <thread>
@@ -92,6 +98,31 @@ TEST_F(Db, FieldsAreFoundByNameWithoutRegardToCaseInEveryCopyOfARecordset)
         }
     }
     EXPECT_FALSE(db::Recordset().temCampo("NR_OS"));
+}
+
+TEST_F(Db, AReadShowsTheBusyCursorWhileItRunsAndNeverLeavesItBehind)
+{
+    ui::mostrarEsperaNasLeituras();
+    std::vector<int> formas;  // the override cursor as each statement is sent (-1: none)
+    auto anterior = db::definirObservador(nullptr);
+    db::definirObservador([&](const QString& sql) {
+        if (anterior) anterior(sql);
+        const QCursor* c = QGuiApplication::overrideCursor();
+        formas.push_back(c ? static_cast<int>(c->shape()) : -1);
+    });
+    const auto restaurar = qScopeGuard([&] {
+        db::definirObservador(anterior);
+        ui::mostrarEsperaNasLeituras(false);
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    });
+    Conexao c = suporte::conexao();
+    c.consultar("SELECT NOME FROM tst_item");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "after a read";
+    EXPECT_THROW(c.consultar("SELECT NAO_EXISTE FROM tst_item"), ErroBanco);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "after a failed read";
+    c.executar("DELETE FROM tst_item WHERE ID = ?", {0});
+    c.fechar();
+    EXPECT_EQ(formas, (std::vector<int>{Qt::WaitCursor, Qt::WaitCursor, -1})) << "a write shows no busy cursor";
 }
 
 TEST_F(Db, DecimalsDatesAndTimesTravelExactly)
