@@ -42,8 +42,11 @@ INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, C
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E', 1000000 + N % 500 + 1, 500000 + N,
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY)
   FROM volume_n;
+-- the position spreads the orders over the bench's, the desk queues' and the invoicing statuses
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CF_TEC, SERIE_PECA, CUS, DT_EM, SIT_REG)
-  SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, ELT(N % 4 + 1, 200, 250, 400, 515), 1, 1, 0, 1,
+  SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1,
+         ELT(N % 20 + 1, 200, 238, 240, 241, 244, 250, 251, 252, 253, 254, 262, 265, 400, 400, 400, 515, 515, 515,
+             590, 600), 1, 1, 0, 1,
          CONCAT('SNV-', N), 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E'
   FROM volume_n;
 INSERT INTO os_fichaentrada (NRFE, RMR, NR_OS, SIT_REG)
