@@ -94,7 +94,7 @@ int main(int argc, char** argv)
                      }});
     casos.push_back({"service-order inquiry (list by internal control, then the order's record)", false, [&] {
                          ui::ModeloGrade grade;
-                         service::consulta::FiltroLista f{service::consulta::ChaveLista::CONTROLE_INTERNO, QStringLiteral("V0012345")};
+                         service::consulta::FiltroLista f{service::consulta::ChaveLista::CONTROLE_INTERNO, QStringLiteral("P012345")};
                          service::consulta::CARREGAR_LISTA_OS(grade, f, hoje);
                          const long long os = 1012345;
                          service::consulta::CARREGAR_OS_CONSULTA(os);

@@ -37,7 +37,7 @@ INSERT INTO derec_rmr_reldados (RMR, SPS, SIT_REG, NR_OS, IDprod, ITEM, QTDE)
 -- service orders and what each one carries
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, SPS, CUS, DT_EM,
                 SIT_REG, CRS, NR_NFE, DT_NFE)
-  SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, 1000000 + N % 1000 + 1, CONCAT('V', LPAD(N, 7, '0')),
+  SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, 1000000 + N % 1000 + 1, CONCAT('P', LPAD(N, 6, '0')),
          CONCAT('SNV-', N), CONCAT('SCV-', N), NULL, 'N', 'PENDENTE', ELT(N % 4 + 1, 200, 250, 400, 515), 1,
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E', 1000000 + N % 500 + 1, 500000 + N,
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY)
@@ -76,7 +76,7 @@ INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, ITEM, IDtRS, IDcRS, CRS, CMZ
                                  CTRL_INTERNO, SERIE_PECA, DM, SIT_ITEM, NR_OCC, NR_FISCAL, SPS, DT_EM, SIT_REG)
   SELECT 1000000 + N, 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1, IF(N % 500 % 10 = 0, 3, 4),
          1000000 + N % 500 + 1, 1000000 + N % 500 + 1 - N % 500 % 10, 1000000 + N % 1000 + 1, 1, 500000 + N,
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 100, CONCAT('V', LPAD(N, 7, '0')), CONCAT('SNV-', N), 'N',
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 100, CONCAT('P', LPAD(N, 6, '0')), CONCAT('SNV-', N), 'N',
          'PENDENTE', NULL, IF(N % 10 = 0, 1000000 + N, NULL), ELT(N % 4 + 1, 200, 250, 400, 515),
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E'
   FROM volume_n;
