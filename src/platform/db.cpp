@@ -33,6 +33,8 @@ bool Recordset::SemCaixa::operator()(const QString& a, const QString& b) const
 Recordset::Recordset(QStringList colunas, std::vector<std::vector<Valor>> linhas)
     : colunas_(std::move(colunas)), linhas_(std::move(linhas))
 {
+    // A few columns are found faster by looking along them than through a table.
+    if (colunas_.size() <= COLUNAS_SEM_INDICE) return;
     auto indice = std::make_shared<Indice>();
     indice->reserve(static_cast<size_t>(colunas_.size()));
     for (int i = 0; i < colunas_.size(); ++i) indice->emplace(colunas_[i], i);  // the first of two names stays
@@ -47,7 +49,11 @@ void Recordset::moveNext()
 
 int Recordset::indice(const QString& nome) const
 {
-    if (!indice_) return -1;
+    if (!indice_) {
+        for (int i = 0; i < colunas_.size(); ++i)
+            if (colunas_[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
     const auto it = indice_->find(nome);
     return it == indice_->end() ? -1 : it->second;
 }

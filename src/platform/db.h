@@ -53,11 +53,13 @@ public:
         bool operator()(const QString& a, const QString& b) const;
     };
     using Indice = std::unordered_map<QString, int, SemCaixa, SemCaixa>;
+    // Up to this many columns a name is looked up along them; more get the table.
+    static constexpr int COLUNAS_SEM_INDICE = 8;
 
 private:
     int indice(const QString& nome) const;
     QStringList colunas_;
-    std::shared_ptr<const Indice> indice_;  // shared by the copies of one recordset
+    std::shared_ptr<const Indice> indice_;  // shared by the copies of one recordset; none for a few columns
     std::vector<std::vector<Valor>> linhas_;
     long pos_ = 0;
 };
