@@ -76,7 +76,8 @@ TEST_F(Planilhas, CellsWrittenInAnyOrderLandWhereTheyWereWritten)
     const suporte::FolhaXlsx folha = suporte::lerXlsx(caminho);
     QFile::remove(caminho);
     for (const Caso& c : casos) {
-        if (QString::fromUtf8(c.texto) != "PRIMEIRO") EXPECT_EQ(folha.texto(c.endereco), QString::fromUtf8(c.texto));
+        if (QString::fromUtf8(c.texto) == "PRIMEIRO") continue;  // written over
+        EXPECT_EQ(folha.texto(c.endereco), QString::fromUtf8(c.texto));
     }
     EXPECT_EQ(folha.celulas.size(), 6u) << "no cell is written that was never written";
     EXPECT_NEAR(folha.larguras.at(4), 12, 0.75);
