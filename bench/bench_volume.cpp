@@ -6,7 +6,8 @@
 //    every row of it;
 //  - the path as the program runs it is timed against the same statements through a bare
 //    QSqlQuery loop; the ratio's goal is 1.3.
-// Exits 1 when a plan scans a large table or a ratio misses its goal.
+// Exits 1 when a plan scans a large table or a ratio misses its goal. "--plans-only" checks the
+// plans and times nothing.
 
 #include "comum.h"
 
@@ -69,6 +70,7 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const bool soPlanos = QCoreApplication::arguments().contains(QStringLiteral("--plans-only"));
     const db::ParametrosConexao p = bench::parametros(bench::bancoVolume());
     QTemporaryDir pasta;
     bench::prepararInstalacao(p, pasta.path());
@@ -125,6 +127,7 @@ int main(int argc, char** argv)
             ok = false;
             std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
         }
+        if (soPlanos) continue;
         long long linhas = 0;
         const bench::Medida m = bench::medir(c.caminho, [&] { linhas = piso.rodar(statements); }, 5);
         std::printf("%s: %lld rows in %lld statements\n", c.nome, linhas, static_cast<long long>(statements.size()));
