@@ -1,7 +1,7 @@
 #include "KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
 
 #include "equipamento.h"
-#include "registers/product/classificacao.h"
+#include "registers/comum/classificacao.h"
 
 #include "services/combos.h"
 #include "services/guardas_exclusao.h"

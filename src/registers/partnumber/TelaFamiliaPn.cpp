@@ -1,6 +1,6 @@
 #include "TelaFamiliaPn.h"
 
-#include "pncliente.h"
+#include "registers/comum/pncliente.h"
 
 #include "services/combos.h"
 #include "platform/globais.h"
