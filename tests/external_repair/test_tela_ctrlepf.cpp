@@ -9,6 +9,8 @@
 #include "platform/erro.h"
 #include "support/oficina_detalheepf.h"
 
+#include <functional>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -18,7 +20,23 @@ namespace {
 
 const QString TITULO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 
-class TelaCtrlepf : public ctrlepf::Teste {};
+class TelaCtrlepf : public ctrlepf::Teste {
+protected:
+    // Unit 126's budget sent by the supplier (position 6, informant and workshop description),
+    // its typed value 100 left; `antes` runs before the position is chosen.
+    static void orcamentoEnviadoDeCem(CTRLEPROD_FRMCTRLEPF& t, const std::function<void()>& antes = {})
+    {
+        clicar(t, "BtOrcamento");
+        if (antes) antes();
+        escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
+        digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
+        escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
+        digitar(t, "TXTDESCRICAO_SERVOFICINA", "TROCA DO MODULO");
+        escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
+        digitar(t, "TXTvORCA", "100");
+        sairDoCampo(t);
+    }
+};
 
 TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
 {
@@ -320,14 +338,7 @@ TEST_F(TelaCtrlepf, ADiscountAboveWhatItDiscountsIsRefused)
     }
 
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("126");
-    clicar(t, "BtOrcamento");
-    escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
-    digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
-    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
-    digitar(t, "TXTDESCRICAO_SERVOFICINA", "TROCA DO MODULO");
-    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
-    digitar(t, "TXTvORCA", "100");
-    sairDoCampo(t);
+    orcamentoEnviadoDeCem(t);
     redigitar(t, "TXTvDESCONTO", "120");
     sairDoCampo(t);
     ASSERT_EQ(t.LBLvTerz->text(), "-20,00");
@@ -366,16 +377,10 @@ TEST_F(TelaCtrlepf, AnAmountThatIsNoNumberIsRefusedAndNeverStoredAsZero)
     EXPECT_EQ(external_repair::VALOR_MONETARIO("1.234,50"), Decimal::dePonto("1234.5"));
 
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("126");
-    clicar(t, "BtOrcamento");
-    EXPECT_FALSE(t.TXTvORCA->isEnabled()) << "no position yet: the value would not be stored";
-    escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
+    orcamentoEnviadoDeCem(t, [&t] {
+        EXPECT_FALSE(t.TXTvORCA->isEnabled()) << "no position yet: the value would not be stored";
+    });
     EXPECT_TRUE(t.TXTvORCA->isEnabled());
-    digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
-    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
-    digitar(t, "TXTDESCRICAO_SERVOFICINA", "TROCA DO MODULO");
-    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
-    digitar(t, "TXTvORCA", "100");
-    sairDoCampo(t);
     for (const char* caixa : {"TXTvDESC", "TXTvDESCONTO", "TXTvFrete", "TXTvOUTROS"}) {
         SCOPED_TRACE(caixa);
         const QString nome = QString::fromLatin1(caixa);
