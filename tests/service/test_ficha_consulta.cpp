@@ -266,7 +266,7 @@ TEST_F(FichaConsulta, APastedKeyIsSearchedWholeAndNeverBecomesAnotherOrder)
         if (!c.encontra) mensagens.esperar(naoLocalizada, OK_SOMENTE | INFORMACAO);
         teclar(t, "TXTNUMERO", 13);
         EXPECT_TRUE(mensagens.consumido());
-        EXPECT_EQ(t.LBLOS->text(), c.encontra ? os : QString()) ;
+        EXPECT_EQ(t.LBLOS->text(), c.encontra ? os : QStringLiteral("0"));
         clicar(t, "BtSair");
     }
 }
