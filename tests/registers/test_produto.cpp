@@ -255,13 +255,13 @@ TEST_F(Produto, TheDisplayModelHoldsEachValueInItsShownForm)
     struct Caso {
         const char* coluna;
         const char* valor;  // nullptr: Null
-        QString Produto::*campo;
+        QString registers::Produto::*campo;
         const char* mostrado;
     };
     const Caso casos[] = {
-        {"ROHS", "S", &Produto::ROHS, "SIM"},           {"ROHS", "N", &Produto::ROHS, "NÃO"},
-        {"ROHS", nullptr, &Produto::ROHS, ""},          {"SFRP", "E", &Produto::REGISTRO_FISCAL, "SEM REGISTRO FISCAL"},
-        {"SFRP", "R", &Produto::REGISTRO_FISCAL, "COM REGISTRO FISCAL"}, {"SFRP", nullptr, &Produto::REGISTRO_FISCAL, ""},
+        {"ROHS", "S", &registers::Produto::ROHS, "SIM"},           {"ROHS", "N", &registers::Produto::ROHS, "NÃO"},
+        {"ROHS", nullptr, &registers::Produto::ROHS, ""},          {"SFRP", "E", &registers::Produto::REGISTRO_FISCAL, "SEM REGISTRO FISCAL"},
+        {"SFRP", "R", &registers::Produto::REGISTRO_FISCAL, "COM REGISTRO FISCAL"}, {"SFRP", nullptr, &registers::Produto::REGISTRO_FISCAL, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.coluna) + "=" + (c.valor ? c.valor : "Null"));
