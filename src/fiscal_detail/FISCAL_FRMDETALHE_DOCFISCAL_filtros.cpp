@@ -67,7 +67,7 @@ bool um(const QString& texto, std::initializer_list<const char*> lista)
 }
 
 // The code of a text in its code table, as the label holds it ("0" when the text is not there).
-QString plataforma::regras::inteiro(const Combo& combo, const char* tabela, const char* texto, const char* codigo)
+QString codigoDoTexto(const Combo& combo, const char* tabela, const char* texto, const char* codigo)
 {
     return QString::number(core::BUSCAR_CODIGO_POR_TEXTO(&combo, QString::fromLatin1(tabela),
                                                          QString::fromLatin1(texto), QString::fromLatin1(codigo)));
@@ -106,7 +106,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBMODELOFISCAL_Click()
         if (CMBMODELOFISCAL->Text().isEmpty()) return;
         LBLMTIPO_NF->hide();
         CMBTIPO_NF->hide();
-        LBLIDmDF->setText(plataforma::regras::inteiro(*CMBMODELOFISCAL, "fiscalztr_modelodocfiscal", "MODELO_FISCAL", "IDmDF"));
+        LBLIDmDF->setText(codigoDoTexto(*CMBMODELOFISCAL, "fiscalztr_modelodocfiscal", "MODELO_FISCAL", "IDmDF"));
         LBLMDF->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDmDF, QStringLiteral("fiscalztr_modelodocfiscal"),
                                                       QStringLiteral("IDmDF"), QStringLiteral("mDF")));
         if (um(LBLIDmDF->text(), {"55", "3"})) {
@@ -122,7 +122,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
 {
     trap("T-0166-05164", "CMBIDENTIFICAO_EMISSOR_Click", [this] {
         LBLIDF_EM->setText(
-            plataforma::regras::inteiro(*CMBIDENTIFICAO_EMISSOR, "fiscalztr_idf_em", "IDENTIFICAO_EMISSOR", "IDF_EM"));
+            codigoDoTexto(*CMBIDENTIFICAO_EMISSOR, "fiscalztr_idf_em", "IDENTIFICAO_EMISSOR", "IDF_EM"));
         const bool nfe = um(LBLIDmDF->text(), {"55", "3"}), nfse = LBLIDmDF->text() == QLatin1String("99");
         const bool proprio = LBLIDF_EM->text() == QLatin1String("0"), terceiro = LBLIDF_EM->text() == QLatin1String("1");
         if (!(nfe || nfse) || !(proprio || terceiro)) return;
@@ -184,7 +184,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CODIGO_Click(const FiltroCodigo& f)
     const QString nome = combo->objectName() + QStringLiteral("_Click");
     trap(f.erroEscolha, nome.toLatin1().constData(), [this, &f, combo] {
         if (combo->Text().isEmpty()) return;
-        (this->*f.codigo)->setText(plataforma::regras::inteiro(*combo, f.tabela, f.colunaTexto, f.colunaCodigo));
+        (this->*f.codigo)->setText(codigoDoTexto(*combo, f.tabela, f.colunaTexto, f.colunaCodigo));
         if (f.extra == FiltroCodigo::Extra::Finalidade) {
             services::CARREGAR_COMBO_NATUREZA_OPERACAO(*CMBNATUREZA_OPERACAO, LBLTpNf->text().toLongLong(),
                                                        plataforma::regras::inteiro(LBLfinNFe->text()));
@@ -210,7 +210,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_OPFE_Click()
     trap("T-0166-05175", "CMBTIPO_OPFE_Click", [this] {
         const QString tipo = CMBTIPO_OPFE->Text();
         if (tipo.isEmpty() || tipo == QLatin1String("TODOS")) return;
-        LBLIDtOFE->setText(plataforma::regras::inteiro(*CMBTIPO_OPFE, "fiscalztr_ofe_idtipo", "TIPO_OFE", "IDtOFE"));
+        LBLIDtOFE->setText(codigoDoTexto(*CMBTIPO_OPFE, "fiscalztr_ofe_idtipo", "TIPO_OFE", "IDtOFE"));
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"),
                                                QStringLiteral("OPERACAO_ESPECIFICA"), QStringLiteral("IDtOFE"),
                                                *LBLIDtOFE);
