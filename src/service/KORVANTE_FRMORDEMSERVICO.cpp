@@ -494,7 +494,7 @@ void KORVANTE_FRMORDEMSERVICO::escolherChave(Opcao* opcao, const char* nome, lon
     LBLMOSTRARNR->setBackColor(cor);
     TXTNUMERO->show();
     // order and control numbers take 9 characters, a serial number 30
-    TXTNUMERO->setMaxLength(opcao == OPTSERIE ? 30 : 9);
+    TXTNUMERO->setLimiteDigitacao(opcao == OPTSERIE ? 30 : 9);
     if (limpar) TXTNUMERO->clear();
 }
 
