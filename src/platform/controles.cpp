@@ -340,6 +340,74 @@ Botao::Botao(QWidget* pai) : QPushButton(pai)
     connect(this, &QPushButton::clicked, this, [this] { disparar(Click); });
 }
 
+namespace {
+// A caption's width as drawn: "&&" is an ampersand, a single "&" marks the access key.
+int larguraDesenhada(const QFontMetrics& m, const QString& t)
+{
+    QString r;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&') && i + 1 < t.size()) ++i;
+        r += t[i];
+    }
+    return m.horizontalAdvance(r);
+}
+}  // namespace
+
+QStringList Botao::quebrarLegenda(const QString& legenda, const QFontMetrics& m, int largura)
+{
+    QStringList linhas;
+    for (const QString& paragrafo : legenda.split(QLatin1Char('\n'))) {
+        QString linha;
+        for (const QString& palavra : paragrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString junto = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+            if (!linha.isEmpty() && larguraDesenhada(m, junto) > largura) {
+                linhas << linha;
+                linha = palavra;
+            } else {
+                linha = junto;
+            }
+        }
+        linhas << linha;
+    }
+    return linhas;
+}
+
+QRect Botao::areaLegenda() const
+{
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &o, this);
+}
+
+QStringList Botao::linhasLegenda() const
+{
+    return quebrarLegenda(text(), fontMetrics(), areaLegenda().width());
+}
+
+void Botao::paintEvent(QPaintEvent* e)
+{
+    if (text().isEmpty() || !icon().isNull()) return QPushButton::paintEvent(e);
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    p.drawControl(QStyle::CE_PushButton, o);
+    QRect area = areaLegenda();
+    if (isDown() || isChecked())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &o, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &o, this));
+    const QStringList linhas = quebrarLegenda(text(), fontMetrics(), area.width());
+    const int alturaLinha = fontMetrics().height();
+    int y = area.top() + (area.height() - alturaLinha * static_cast<int>(linhas.size())) / 2;
+    int marcas = Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &o, this)) marcas = Qt::TextHideMnemonic;
+    for (const QString& linha : linhas) {
+        style()->drawItemText(&p, QRect(area.left(), y, area.width(), alturaLinha), Qt::AlignHCenter | Qt::AlignTop | marcas,
+                              palette(), isEnabled(), linha, QPalette::ButtonText);
+        y += alturaLinha;
+    }
+}
+
 Opcao::Opcao(QWidget* pai) : QRadioButton(pai)
 {
     // Qt's own exclusivity counts the options of nested frames as siblings: a choice could clear
