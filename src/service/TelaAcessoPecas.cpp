@@ -31,9 +31,11 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
     // the header
     FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 11760, 900);
     FRAOPCAO->setTitle(QStringLiteral("SELECIONE A OPÇÃO"));
-    LBLMPEDIDO = criar<Rotulo>("LBLMPEDIDO", 120, 240, 1800, 285, FRAOPCAO);
+    // the order caption is wider than its place at the forms' font: the number beside it moves
+    // right by 240 twips and gives them up
+    LBLMPEDIDO = criar<Rotulo>("LBLMPEDIDO", 120, 240, 2100, 285, FRAOPCAO);
     LBLMPEDIDO->setText(QStringLiteral("PEDIDO DE VENDA NR>>"));
-    LBLNRPEDIDO = criar<Rotulo>("LBLNRPEDIDO", 1980, 240, 1200, 285, FRAOPCAO);
+    LBLNRPEDIDO = criar<Rotulo>("LBLNRPEDIDO", 2220, 240, 1080, 285, FRAOPCAO);
     criar<Rotulo>("LBLMESTOQUE", 3360, 240, 1000, 285, FRAOPCAO)->setText(QStringLiteral("ESTOQUE .:"));
     LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 4380, 240, 5000, 285, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 540, 11400, 285, FRAOPCAO);
