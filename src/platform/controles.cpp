@@ -1,4 +1,5 @@
 #include "controles.h"
+#include "cobertura.h"
 
 #include "cores.h"
 #include "erro.h"
@@ -406,6 +407,31 @@ void Botao::paintEvent(QPaintEvent* e)
                               palette(), isEnabled(), linha, QPalette::ButtonText);
         y += alturaLinha;
     }
+}
+
+namespace {
+class Cobertura : public QObject {
+public:
+    Cobertura(QWidget* cobertura, QWidget* coberto) : QObject(cobertura), coberto_(coberto)
+    {
+        cobertura->installEventFilter(this);
+        coberto_->setVisible(cobertura->isHidden());
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShowToParent) coberto_->hide();
+        else if (e->type() == QEvent::HideToParent) coberto_->show();
+        return false;
+    }
+
+private:
+    QWidget* coberto_;
+};
+}  // namespace
+
+void esconderSob(QWidget* coberto, QWidget* cobertura)
+{
+    new Cobertura(cobertura, coberto);
 }
 
 Opcao::Opcao(QWidget* pai) : QRadioButton(pai)

@@ -274,31 +274,6 @@ void TelaCadastro::criarBotoesRegistro(std::array<Botao**, 6> membros, int topo,
     for (std::size_t i = 0; i < membros.size(); ++i) *membros[i] = botoes[i];
 }
 
-namespace {
-// Hides a control while another one, standing over it, is shown.
-class Cobertura : public QObject {
-public:
-    Cobertura(QWidget* cobertura, QWidget* coberto) : QObject(cobertura), coberto_(coberto)
-    {
-        cobertura->installEventFilter(this);
-        coberto_->setVisible(!cobertura->isVisibleTo(cobertura->parentWidget()));
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::ShowToParent) coberto_->hide();
-        else if (e->type() == QEvent::HideToParent) coberto_->show();
-        return false;
-    }
-
-private:
-    QWidget* coberto_;
-};
-}  // namespace
-
-void TelaCadastro::esconderSob(QWidget* coberto, QWidget* cobertura)
-{
-    new Cobertura(cobertura, coberto);
-}
 
 QWidget* TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)
 {

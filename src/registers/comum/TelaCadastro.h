@@ -155,9 +155,6 @@ protected:
     // LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE, LBLUFDESTINO, LBLCEP, LBLTELEFONE, LBLddd, LBLIERG,
     // LBLemail, LBLCLASSE; they stand in one box, which is returned.
     QWidget* criarDetalheRazao(QWidget* pai, int esquerda, int topo);
-    // `coberto` lies under `cobertura` (a search over a detail): while `cobertura` is shown,
-    // `coberto` is hidden, and it comes back when `cobertura` hides.
-    static void esconderSob(QWidget* coberto, QWidget* cobertura);
     // Shows a party in those labels; G_CLASSE_RS takes its class ("0" without one). Without a
     // class the document labels hide; class F shows RG and CPF, class J IE and CNPJ; any other
     // class leaves them as they were.

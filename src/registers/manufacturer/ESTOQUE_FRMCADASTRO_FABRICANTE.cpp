@@ -2,6 +2,7 @@
 
 #include "fabricante.h"
 
+#include "platform/cobertura.h"
 #include "platform/globais.h"
 
 using namespace plataforma;
