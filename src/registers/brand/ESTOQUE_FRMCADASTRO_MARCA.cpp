@@ -34,6 +34,9 @@ ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
 {
     setWindowTitle("MARCA");
     criarQuadroProcessos(120, 60, 9675, 1200, 4200);
+    // nothing stands beside the help in this frame: it takes the frame's width, so that the longer
+    // help texts fit at the forms' font
+    LBLAJUDA->resize(px(9675 - 240), LBLAJUDA->height());
     TABGERAL = criar<Abas>("TABGERAL", 120, 1320, 9675, 5280);
 
     FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 9480, 4800, TABGERAL->acrescentarAba("Dados do Cadastro Marca"));

@@ -117,6 +117,11 @@ TelaCadastro::QuadroPesquisa TelaCadastro::criarQuadroPesquisa(QWidget* pai, std
     if (n[5]) {
         q.nome = criar<Rotulo>(n[5], 120, 300, 1900, 285, q.moldura);
         q.nome->setText(legendaNome);
+        // a caption longer than its place before the box runs over two lines there
+        if (q.nome->fontMetrics().horizontalAdvance(legendaNome) > q.nome->width()) {
+            q.nome->setWordWrap(true);
+            q.nome->setGeometry(px(120), px(220), px(1900), px(480));
+        }
     }
     q.texto = criar<CaixaTexto>(n[1], 2100, 260, largura - 4300, 330, q.moldura);
     q.limpar = criar<Rotulo>(n[6], largura - 2100, 300, 1900, 285, q.moldura);
