@@ -15,21 +15,23 @@ namespace {
 
 class Botoes : public suporte::Teste {};
 
-// How many pixel rows of the caption's area hold ink darker than the button face.
-int linhasComTinta(Botao& b)
+// The height of the ink darker than the button face inside the caption's area: from its first
+// pixel row to its last.
+int alturaDaTinta(Botao& b)
 {
     b.show();
     const QImage imagem = b.grab().toImage();
     const QRect area = b.areaLegenda();
     const int face = qGray(b.palette().button().color().rgb());
-    int linhas = 0;
+    int primeira = -1, ultima = -1;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (qGray(imagem.pixel(x, y)) < face - 80) {
-                ++linhas;
+                if (primeira < 0) primeira = y;
+                ultima = y;
                 break;
             }
-    return linhas;
+    return primeira < 0 ? 0 : ultima - primeira + 1;
 }
 
 TEST_F(Botoes, ACaptionThatDoesNotFitWrapsAtItsBlanks)
@@ -76,10 +78,10 @@ TEST_F(Botoes, ANarrowButtonDrawsItsCaptionOnSeveralLinesAndKeepsItsText)
 
     // drawn: one line of ink on the wide button, two lines (more than one line's height) on the
     // narrow one
-    const int umaLinha = linhasComTinta(largo);
+    const int umaLinha = alturaDaTinta(largo);
     ASSERT_GT(umaLinha, 0);
     EXPECT_LE(umaLinha, m.height());
-    EXPECT_GT(linhasComTinta(estreito), m.height() + m.height() / 2);
+    EXPECT_GT(alturaDaTinta(estreito), m.height() + m.height() / 2);
 }
 
 }  // namespace
