@@ -90,8 +90,8 @@ void KORVANTE_FRMGESTAOCOMERCIAL::MOSTRAR_OBJETOS()
         FRAOPCAO->show();
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGA A TELA DE AJUDA"));
-        // the list keeps its place on its page of the tabs
         GRIDDADOS->show();
+        GRIDDADOS->setGeometry(GRIDDADOS->x(), px(2640), GRIDDADOS->width(), px(5655));
     });
 }
 
