@@ -179,7 +179,8 @@ CREATE TABLE fin_occ_arqpedido_detalhe (
   NR_FISCAL INT NULL,
   NR_FAT INT NULL,
   CODPROD INT NULL,
-  LSTR VARCHAR(255) NULL
+  LSTR VARCHAR(255) NULL,
+  KEY ix_fin_occ_arqpedido_detalhe_nr_os (NR_OS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fin_ocf (
