@@ -83,11 +83,14 @@ void DEREC_FRMPSS_RMR_CMER::rotulos(QWidget* pai, std::initializer_list<const ch
 
 void DEREC_FRMPSS_RMR_CMER::criarControles()
 {
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8500, 720, "SELECIONE A OPÇÃO"},
-                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8720, 60, 3160, 720,
+    // The status frame is wider than the design gives it, so that its title fits at the forms'
+    // font; the frames beside it give up the room. The help line runs over two lines where the
+    // window's width cannot hold it, the tabs a little lower to make room.
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8260, 720, "SELECIONE A OPÇÃO"},
+                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720,
                             "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 285}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
     tabela<Rotulo>(FRASTATUS_MERIDANO,
                    {{&LBLSPS, "LBLSPS", 120, 320, 600, 285}, {nullptr, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
@@ -139,7 +142,7 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     }
 
     // the pages
-    TABGERAL = criar<Abas>("TABGERAL", 120, 1160, 11760, 6960);
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1185, 11760, 6960);
     TABGERAL->criarAbas({" RMR", "EmitDest", "Produto(s)", "Envio", "Destino", QStringLiteral(" Não Conforme"),
                          "Resultado", "Pesquisa", "RelEstoque", "DevMerc", "Estornar"});
     TABRMR = criar<Abas>("TABRMR", 60, 60, 11520, 6300, TABGERAL->pagina(0));
