@@ -242,12 +242,11 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
     services::IMPRIMIR_CABECALHO_DATA_ESTREITO(core::SESSAO().EMPRESA);
     p.Print();
     p.Print();
-    const QString asteriscos(129, QLatin1Char('*'));
     p.setFontSize(18);
     p.setFontBold(true);
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.Print({QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> ") + folha.NR_ENVIO});
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontSize(14);
     p.Print({QStringLiteral("Fornecedor >>.:") + folha.FORNECEDOR});
     p.Print({QStringLiteral("NR CTRLEPF : ") + folha.REGISTROS.join(QStringLiteral(", "))});

@@ -72,7 +72,6 @@ void tamanho(double pontos)
 void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
 {
     Impressora& p = Printer();
-    const QString asteriscos(129, QLatin1Char('*'));
     long long pagina = 0;
     fonte(ARIAL, 10, false);
     services::IMPRIMIR_CABECALHO_DATA_ESTREITO(core::SESSAO().EMPRESA);
@@ -90,9 +89,9 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
     p.Print();
     p.setFontSize(18);
     p.setFontBold(true);
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.Print({QStringLiteral("                         RMX - REMESSA P/FORNECEDOR -  >>>>>>  ") + d.RMX});
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     tamanho(14);
     p.Print({"Fornecedor >>.:" + d.DESTINATARIO});
     p.Print({"Nr Remessa .:" + d.NR_RMT});

@@ -140,10 +140,9 @@ void cabecalho(const QString& empresa, const QString& titulo)
     p.Print();
     p.setFontSize(18);
     p.setFontBold(true);
-    const QString asteriscos(129, QLatin1Char('*'));
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.Print({titulo});
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontSize(14);
 }
 

@@ -481,6 +481,11 @@ double Impressora::larguraColuna()
     return dispositivo().larguraMedia(fonte_);
 }
 
+double Impressora::PosicaoColuna(int coluna)
+{
+    return std::max(coluna - 1, 0) * larguraColuna();
+}
+
 void Impressora::Print(std::initializer_list<Item> itens, Fim fim)
 {
     imprimir(itens.begin(), itens.end(), fim);
@@ -497,7 +502,7 @@ void Impressora::imprimir(const Item* inicio, const Item* fim, Fim final)
         switch (i->tipo()) {
         case Item::Tipo::Tab: {
             const int coluna = std::max(i->coluna(), 0);
-            const double alvo = std::max(coluna - 1, 0) * larguraColuna();
+            const double alvo = PosicaoColuna(coluna);
             if (x_ > alvo + FOLGA) novaLinha();
             x_ = alvo;
             tabPedido_ = coluna;

@@ -168,9 +168,9 @@ public:
 
         p.setFontSize(18);
         p.setFontBold(true);
-        p.Print({Tab(0), ESTRELAS});
+        p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
         p.Print({Tab(0), m_.titulo(f_)});
-        p.Print({Tab(0), ESTRELAS});
+        p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
         p.setFontSize(14);
         for (const QString& linha : m_.partes(f_)) p.Print({Tab(0), linha});
 

@@ -29,9 +29,9 @@ void titulo(const QString& texto, const QString& rme)
     auto& p = Printer();
     p.setFontSize(18);
     p.setFontBold(true);
-    p.Print({Tab(0), ESTRELAS});
+    p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
     p.Print({Tab(0), QStringLiteral("                         ") + texto + QStringLiteral(" -  >>>>>>  ") + rme});
-    p.Print({Tab(0), ESTRELAS});
+    p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
 }
 
 // The list of the items: its heading, one line per row with its page breaks, and what follows

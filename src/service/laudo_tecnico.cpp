@@ -149,13 +149,12 @@ void RELATORIO_LD_SEMCONSERTO(const FolhaLaudo& f)
     p.Print();
     p.Print();
 
-    const QString asteriscos(129, QLatin1Char('*'));
     p.setFontSize(18);
     p.setFontBold(true);
-    p.Print({Tab(0), asteriscos});
+    p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
     const QString titulo = TITULO_LAUDO(f.tipo, f.rstr, f.os);
     if (!titulo.isEmpty()) p.Print({Tab(0), titulo});
-    p.Print({Tab(0), asteriscos});
+    p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
 
     auto linha = [&p](const char* legenda, const QString& valor) { p.Print({Tab(0), QString::fromUtf8(legenda) + valor}); };
     p.setFontSize(14);

@@ -38,10 +38,9 @@ void DOCIMPR_PROTOCOLO_CTRLEPF(const ProtocoloCtrlepf& p)
     impressora.Print();
     impressora.setFontSize(18);
     impressora.setFontBold(true);
-    const QString asteriscos(129, QLatin1Char('*'));
-    impressora.Print({asteriscos});
+    impressora.Print({services::ESTRELAS_NA_PAGINA()});
     impressora.Print({QStringLiteral("                         PROTOCOLO CTRLEPF -  >>>>>>  ") + p.NR_CTRLEPF});
-    impressora.Print({asteriscos});
+    impressora.Print({services::ESTRELAS_NA_PAGINA()});
     impressora.setFontSize(14);
     impressora.Print({"Tipo de CTRLEPF >>.:", p.IDtCTRLEPF, "-", tipo});
     impressora.setFontName(QStringLiteral("Arial"));

@@ -85,9 +85,9 @@ private:
 
     void titulo()
     {
-        const QString estrelas(129, QLatin1Char('*'));
         p_.setFontSize(18);
         p_.setFontBold(true);
+        const QString estrelas = ESTRELAS_NA_PAGINA();
         p_.Print({estrelas});
         if (m_.tituloFixo.isEmpty()) p_.Print({Tab(15), tela_("CMBOPCAO")});
         else p_.Print({m_.tituloFixo});

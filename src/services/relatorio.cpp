@@ -8,6 +8,8 @@
 #include "platform/nova_linha.h"
 #include "platform/sistema.h"
 
+#include <algorithm>
+
 namespace services {
 
 using plataforma::impressao::Fim;
@@ -63,6 +65,55 @@ void IMPRIMIR_LINHA_SEPARADORA(const QString& TEXTO)
     const double largura = p.TextWidth(TEXTO);
     const double pagina = p.ScaleWidth();
     while (p.CurrentX() + largura <= pagina) p.Print({TEXTO}, Fim::Aberta);
+}
+
+QString REGUA_NA_PAGINA(QChar CARACTERE, int N)
+{
+    auto& p = Printer();
+    const double largura = p.TextWidth(QString(CARACTERE));
+    if (largura <= 0) return QString(N, CARACTERE);
+    const int cabem = static_cast<int>(p.ScaleWidth() / largura);
+    return QString(std::clamp(cabem, 0, N), CARACTERE);
+}
+
+QString ESTRELAS_NA_PAGINA()
+{
+    return REGUA_NA_PAGINA(QLatin1Char('*'), 129);
+}
+
+QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA)
+{
+    auto& p = Printer();
+    QString t = TEXTO;
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    if (p.TextWidth(t) <= LARGURA) return TEXTO;
+    // the longest start that fits, found by halving
+    int cabe = 0, naoCabe = static_cast<int>(t.size());
+    while (naoCabe - cabe > 1) {
+        const int meio = (cabe + naoCabe) / 2;
+        if (p.TextWidth(t.left(meio)) <= LARGURA) cabe = meio;
+        else naoCabe = meio;
+    }
+    return t.left(cabe);
+}
+
+void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO)
+{
+    constexpr double MENOR = 6;
+    auto& p = Printer();
+    const double tamanho = p.FontSize();
+    QString visivel = TEXTO;
+    while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+    double t = tamanho;
+    while (t > MENOR && p.PosicaoColuna(COLUNA) + p.TextWidth(visivel) > p.ScaleWidth()) {
+        t = std::max(MENOR, t - 0.5);
+        p.setFontSize(t);
+    }
+    QString texto = TEXTO;
+    const double sala = p.ScaleWidth() - p.PosicaoColuna(COLUNA);
+    if (p.TextWidth(visivel) > sala) texto = CORTAR_NA_LARGURA(TEXTO, sala);
+    p.Print({Tab(COLUNA), texto});
+    p.setFontSize(tamanho);
 }
 
 int IMPRIMIR_RODAPE(const QString& TEXTO, const QString& VERSAO, const QString& MODO, long long PAGINA)

@@ -22,6 +22,22 @@ void IMPRIMIR_CABECALHO_DATA_ESTREITO(const QString& TITULO);
 // within the page width. The line stays open.
 void IMPRIMIR_LINHA_SEPARADORA(const QString& TEXTO);
 
+// A rule of `N` copies of `CARACTERE` in the current font, shortened to as many as the page's
+// width holds from the left margin (a title block's rule of stars on a narrow page).
+QString REGUA_NA_PAGINA(QChar CARACTERE, int N);
+
+// The title blocks' rule of 129 stars, shortened to the page (REGUA_NA_PAGINA).
+QString ESTRELAS_NA_PAGINA();
+
+// `TEXTO` cut to what the current font prints within `LARGURA` twips (blanks at its end left
+// out); the whole text when it fits.
+QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA);
+
+// Prints `TEXTO` at print column `COLUNA` and ends the line. A text wider than the room left to
+// the page's right edge prints at the largest smaller font size that holds it (not below 6
+// points; past that it is cut there); the font size stands again after it.
+void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO);
+
 // Page footer: a rule of "-", the end of its line, one empty line, then `TEXTO` at column 0,
 // "Versão.:" + `VERSAO` at column 30, "REIMPRESSÃO" at column 65 when `MODO` is exactly
 // "REIMPRIMIR", "Pág .:" and the page number at column 195; the line ends. Returns 0 (the

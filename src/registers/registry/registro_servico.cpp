@@ -128,10 +128,9 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
     p.Print();
     p.setFontSize(18);
     p.setFontBold(true);
-    const QString asteriscos(129, '*');
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.Print({Tab(15), f.relatorio});
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(6);
 
