@@ -96,7 +96,7 @@ private:
         p_.setFontSize(14);
         for (const LinhaTituloQuadro& l : m_.linhasTitulo) {
             if (l.tamanho > 0) p_.setFontSize(l.tamanho);
-            if (const std::optional<QString> texto = l.texto(tela_)) p_.Print({*texto});
+            if (const std::optional<QString> texto = l.texto(tela_)) IMPRIMIR_LINHA_NA_PAGINA(0, *texto);
         }
     }
 
@@ -139,11 +139,12 @@ private:
     void cabecalhos(bool continuacao)
     {
         if (continuacao) IMPRIMIR_LINHA_SEPARADORA(REGRA);
+        std::vector<Item> itens;
         for (const ColunaQuadro& c : l_.colunas) {
             const int tab = continuacao && c.tabContinuacao >= 0 ? c.tabContinuacao : c.tab;
-            p_.Print({Tab(tab), u(c.titulo)}, Fim::Aberta);
+            itens.insert(itens.end(), {Tab(tab), u(c.titulo)});
         }
-        p_.Print();
+        p_.Print(CELULAS_NA_PAGINA(std::move(itens)));
         IMPRIMIR_LINHA_SEPARADORA(REGRA);
     }
 
@@ -163,17 +164,20 @@ private:
                 cabecalhos(true);
             }
             if (celula(grade_, linha, m_.pular).isEmpty()) continue;
+            std::vector<Item> itens;
             for (const ColunaQuadro& c : l_.colunas) {
                 const int tab = c.tabCelula >= 0 ? c.tabCelula : c.tab;
                 if (!c.grade) {
-                    p_.Print({Tab(tab), Item(item)}, Fim::Aberta);
+                    itens.insert(itens.end(), {Tab(tab), Item(item)});
                     continue;
                 }
                 QString texto = celula(grade_, linha, c.grade);
                 if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
                 if (c.corte > 0) texto = texto.left(c.corte);
-                p_.Print({Tab(tab), texto}, Fim::Aberta);
+                itens.insert(itens.end(), {Tab(tab), texto});
             }
+            // the row stays open: the next row's first column, or the end, starts a new line
+            p_.Print(CELULAS_NA_PAGINA(std::move(itens)), Fim::Aberta);
         }
     }
 

@@ -9,6 +9,7 @@
 #include "platform/sistema.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace services {
 
@@ -95,6 +96,53 @@ QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA)
         else naoCabe = meio;
     }
     return t.left(cabe);
+}
+
+std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS)
+{
+    using plataforma::impressao::Item;
+    using T = Item::Tipo;
+    auto& p = Printer();
+    const double pagina = p.ScaleWidth();
+    const double branco = p.TextWidth(QStringLiteral(" "));
+    const double zona = plataforma::impressao::COLUNAS_POR_ZONA * (p.PosicaoColuna(2) - p.PosicaoColuna(1));
+    std::vector<Item> r;
+    double x = p.CurrentX();
+    std::size_t i = 0;
+    while (i < ITENS.size()) {
+        const Item& item = ITENS[i];
+        if (item.tipo() == T::Tab || item.tipo() == T::Zona) {
+            x = item.tipo() == T::Tab ? p.PosicaoColuna(item.coluna()) : (std::floor(x / zona) + 1) * zona;
+            r.push_back(item);
+            ++i;
+            continue;
+        }
+        // the cell's texts up to the next move, and where the next cell starts: its column, or
+        // with a zone move between, the last zone start before that column
+        std::size_t fim = i;
+        while (fim < ITENS.size() && ITENS[fim].tipo() != T::Tab && ITENS[fim].tipo() != T::Zona) ++fim;
+        std::size_t seguinte = fim;
+        while (seguinte < ITENS.size() && ITENS[seguinte].tipo() == T::Zona) ++seguinte;
+        double limite = pagina;
+        if (seguinte < ITENS.size() && ITENS[seguinte].tipo() == T::Tab) {
+            double proxima = p.PosicaoColuna(ITENS[seguinte].coluna());
+            if (seguinte > fim && zona > 0 && std::floor(proxima / zona) * zona > x) proxima = std::floor(proxima / zona) * zona;
+            if (proxima > x) limite = std::min(limite, proxima);
+        }
+        QString celula;
+        for (std::size_t k = i; k < fim; ++k) celula += ITENS[k].texto();
+        QString visivel = celula;
+        while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+        if (x + p.TextWidth(visivel) < limite) {
+            r.insert(r.end(), ITENS.begin() + static_cast<std::ptrdiff_t>(i), ITENS.begin() + static_cast<std::ptrdiff_t>(fim));
+        } else {
+            celula = CORTAR_NA_LARGURA(celula, std::max(0.0, limite - x - branco));
+            r.emplace_back(celula);
+        }
+        x += p.TextWidth(celula);
+        i = fim;
+    }
+    return r;
 }
 
 void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO)

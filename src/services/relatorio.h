@@ -3,7 +3,11 @@
 // program's current printer, the printer of each printing role of a workstation, the choice
 // of the current printer by device name, and the company written into print staging rows.
 
+#include "platform/impressao.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace plataforma::db {
 class NovaLinha;
@@ -32,6 +36,13 @@ QString ESTRELAS_NA_PAGINA();
 // `TEXTO` cut to what the current font prints within `LARGURA` twips (blanks at its end left
 // out); the whole text when it fits.
 QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA);
+
+// The items of one printed table row with each cell (a Tab and the texts after it) cut where it
+// would reach the next cell's column, or the page's right edge for the last cell: a long value
+// neither runs into its neighbour, pushes the rest of the row onto a new line, nor leaves the
+// page. A cut cell keeps a blank's width before the next column. Items after a print-zone move
+// are left as they are.
+std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS);
 
 // Prints `TEXTO` at print column `COLUNA` and ends the line. A text wider than the room left to
 // the page's right edge prints at the largest smaller font size that holds it (not below 6
