@@ -26,10 +26,10 @@ void cabecalho(const QString& titulo, int colunaPrograma, int colunaData)
     auto& p = Printer();
     const QDateTime agora = plataforma::sistema::agora();
     p.setCurrentY(0);
-    p.Print({Tab(0), titulo}, Fim::Aberta);
-    p.Print({Tab(colunaPrograma), "MERIDANO18"}, Fim::Aberta);
-    p.Print({Tab(colunaData), agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
-                                  agora.toString(QStringLiteral("HH:mm:ss"))},
+    // a long company name is cut before the program's name, which stays on the header's line
+    p.Print(CELULAS_NA_PAGINA({Tab(0), titulo, Tab(colunaPrograma), "MERIDANO18", Tab(colunaData),
+                               agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+                                   agora.toString(QStringLiteral("HH:mm:ss"))}),
             Fim::Aberta);
 }
 
@@ -145,7 +145,7 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
     return r;
 }
 
-void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO)
+void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO, Fim FIM)
 {
     constexpr double MENOR = 6;
     auto& p = Printer();
@@ -160,8 +160,26 @@ void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO)
     QString texto = TEXTO;
     const double sala = p.ScaleWidth() - p.PosicaoColuna(COLUNA);
     if (p.TextWidth(visivel) > sala) texto = CORTAR_NA_LARGURA(TEXTO, sala);
-    p.Print({Tab(COLUNA), texto});
+    p.Print({Tab(COLUNA), texto}, FIM);
     p.setFontSize(tamanho);
+}
+
+void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO)
+{
+    auto& p = Printer();
+    const double sala = p.ScaleWidth() - p.PosicaoColuna(COLUNA);
+    QString resto = TEXTO;
+    do {
+        QString linha = CORTAR_NA_LARGURA(resto, sala);
+        if (linha.size() < resto.size()) {
+            // break after the last blank of the piece that fits, when there is one
+            const qsizetype branco = linha.lastIndexOf(QLatin1Char(' '));
+            if (branco > 0) linha = linha.left(branco + 1);
+            if (linha.isEmpty()) linha = resto.left(1);
+        }
+        p.Print({Tab(COLUNA), linha});
+        resto = resto.mid(linha.size());
+    } while (!resto.trimmed().isEmpty());
 }
 
 int IMPRIMIR_RODAPE(const QString& TEXTO, const QString& VERSAO, const QString& MODO, long long PAGINA)

@@ -44,10 +44,17 @@ QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA);
 // are left as they are.
 std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS);
 
-// Prints `TEXTO` at print column `COLUNA` and ends the line. A text wider than the room left to
-// the page's right edge prints at the largest smaller font size that holds it (not below 6
-// points; past that it is cut there); the font size stands again after it.
-void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO);
+// Prints `TEXTO` at print column `COLUNA` and ends the statement as `FIM` says (the line by
+// default). A text wider than the room left to the page's right edge prints at the largest
+// smaller font size that holds it (not below 6 points; past that it is cut there); the font size
+// stands again after it.
+void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO,
+                              plataforma::impressao::Fim FIM = plataforma::impressao::Fim::Linha);
+
+// Prints `TEXTO` from print column `COLUNA` on as many lines as the room to the page's right
+// edge needs, each line broken after a blank (a word wider than the room is cut into pieces);
+// every line starts at that column and ends.
+void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO);
 
 // Page footer: a rule of "-", the end of its line, one empty line, then `TEXTO` at column 0,
 // "Versão.:" + `VERSAO` at column 30, "REIMPRESSÃO" at column 65 when `MODO` is exactly
