@@ -200,10 +200,10 @@ void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item)
     fonte(6);
     p.Print();
     p.setFontSize(8);
-    p.Print({Tab(4), informacao});
+    services::IMPRIMIR_LINHA_NA_PAGINA(4, informacao);
     fonte(8);
     p.Print();
-    p.Print({Tab(4), celula(item, 3)});
+    services::IMPRIMIR_LINHA_NA_PAGINA(4, celula(item, 3));
     p.setFontSize(30);
     p.Print({Tab(2), codigo}, Fim::Aberta);
     codigoDeBarras();
@@ -211,7 +211,7 @@ void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item)
     fonte(6);
     p.Print();
     p.setFontSize(8);
-    p.Print({Tab(4), informacao});
+    services::IMPRIMIR_LINHA_NA_PAGINA(4, informacao);
     p.EndDoc();
 }
 

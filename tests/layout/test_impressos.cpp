@@ -228,8 +228,16 @@ std::vector<Impresso> impressos()
                  [] { receiving::RELATORIO_REL_RME_ENVIO(folhaRmeLonga()); }});
     r.push_back({QStringLiteral("receiving"), QStringLiteral("REL_RME_ESTOQUE"),
                  [] { receiving::RELATORIO_REL_RME_ENVIO_ESTOQUE(folhaRmeLonga()); }});
-    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_ESTOQUE"),
-                 [] { receiving::IMPRIMIR_ETIQUETA_ESTOQUE(folhaRmeLonga().itens.front()); }});
+    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_ESTOQUE"), [] {
+                     // the row's product code (a generated number), name, stock key, serial and control number
+                     QStringList item = folhaRmeLonga().itens.front();
+                     item[2] = QStringLiteral("9999999");
+                     item[3] = longo(120);
+                     item[7] = QStringLiteral("9999999");
+                     item[8] = longo(20);
+                     item[9] = QStringLiteral("P9999999");
+                     receiving::IMPRIMIR_ETIQUETA_ESTOQUE(item);
+                 }});
     r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_NF_AVULSA"), [] {
                      receiving::IMPRIMIR_ETIQUETA_NF_AVULSA(
                          {longo(60), longo(60), QStringLiteral("999999999"), QStringLiteral("999/999"), longo(25)});
@@ -326,6 +334,7 @@ std::vector<Impresso> impressos()
                      Printer().setPaperSize(PAPEL_A4);
                      services::IMPRIMIR_CABECALHO_DATA(longo(80));
                      services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
+                     Printer().setFontSize(8);  // the reports' body font, which their footers print in
                      services::IMPRIMIR_RODAPE(QStringLiteral("0079-RDPGRAZAO"), QStringLiteral("1.01"),
                                                QStringLiteral("REIMPRIMIR"), 99999);
                      Printer().EndDoc();
@@ -334,6 +343,7 @@ std::vector<Impresso> impressos()
                      Printer().setOrientation(RETRATO);
                      Printer().setPaperSize(PAPEL_A4);
                      services::IMPRIMIR_CABECALHO_DATA_ESTREITO(longo(60));
+                     Printer().setFontSize(8);
                      services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("0079-RDPGRAZAO"), QStringLiteral("1.01"),
                                                            QStringLiteral("REIMPRESSAO"), 99999);
                      Printer().EndDoc();
