@@ -26,10 +26,10 @@ void cabecalho(const QString& titulo, int colunaPrograma, int colunaData)
     auto& p = Printer();
     const QDateTime agora = plataforma::sistema::agora();
     p.setCurrentY(0);
-    // a long company name is cut before the program's name, which stays on the header's line
-    p.Print(CELULAS_NA_PAGINA({Tab(0), titulo, Tab(colunaPrograma), "MERIDANO18", Tab(colunaData),
-                               agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
-                                   agora.toString(QStringLiteral("HH:mm:ss"))}),
+    p.Print({Tab(0), titulo}, Fim::Aberta);
+    p.Print({Tab(colunaPrograma), "MERIDANO18"}, Fim::Aberta);
+    p.Print({Tab(colunaData), agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+                                  agora.toString(QStringLiteral("HH:mm:ss"))},
             Fim::Aberta);
 }
 
