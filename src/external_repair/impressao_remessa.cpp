@@ -108,7 +108,7 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
     long long item = 0;
     for (const LinhaProtocolo& l : d.linhas) {
         ++item;
-        if (++linhas > 78) {
+        if (++linhas > 78 || services::PAGINA_CHEIA()) {
             ++pagina;
             p.Print();
             linhas = services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("DIP-0010-RMX_RMT"), QStringLiteral("1.01"),
@@ -124,9 +124,11 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
                                              l.CTRL_INTERNO, Tab(103), l.SERIE.left(10), Tab(137), "------"}));
     }
     p.Print();
-    if (linhas > 68) {
+    // the closing block: the check notes at 12 points, the packing block at 14, the signatures
+    constexpr int LINHAS_DO_FECHAMENTO = 24;
+    if (linhas > 68 || services::PAGINA_CHEIA(LINHAS_DO_FECHAMENTO)) {
         ++pagina;
-        for (int i = linhas; i < 78; ++i) p.Print();
+        for (int i = linhas; i < 78 && !services::PAGINA_CHEIA(1); ++i) p.Print();
         p.Print();
         services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("DIP-0010-RMX_RMT"), QStringLiteral("1.01"), d.MODO,
                                               pagina);

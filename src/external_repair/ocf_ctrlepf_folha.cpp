@@ -88,7 +88,7 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     pagina = 1;
     int linhas = LINHAS_CABECALHO;
     for (const QStringList& l : f.GRIDRELDADOS) {
-        if (++linhas > LINHAS_PAGINA) {
+        if (++linhas > LINHAS_PAGINA || services::PAGINA_CHEIA()) {
             p.Print();
             linhas = services::IMPRIMIR_RODAPE(RODAPE, VERSAO, MODO, pagina);
             p.NewPage();

@@ -156,7 +156,7 @@ private:
         for (long long linha = 1; linha <= ultima; ++linha) {
             ++item;
             ++contagem;
-            if (contagem > m_.limite) {
+            if (contagem > m_.limite || PAGINA_CHEIA()) {
                 ++pagina_;
                 p_.Print();
                 contagem = IMPRIMIR_RODAPE(l_.documento, VERSAO, NORMAL, pagina_);

@@ -182,6 +182,14 @@ void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO)
     } while (!resto.trimmed().isEmpty());
 }
 
+bool PAGINA_CHEIA(int LINHAS)
+{
+    // the footer: the line in hand ended, its rule, an empty line and its text
+    constexpr int RODAPE = 4;
+    auto& p = Printer();
+    return p.CurrentY() + (LINHAS + RODAPE) * p.TextHeight() > p.ScaleHeight();
+}
+
 int IMPRIMIR_RODAPE(const QString& TEXTO, const QString& VERSAO, const QString& MODO, long long PAGINA)
 {
     rodape(TEXTO, VERSAO, MODO == QLatin1String("REIMPRIMIR"), 195, PAGINA, Fim::Linha);

@@ -56,6 +56,11 @@ void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO,
 // every line starts at that column and ends.
 void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO);
 
+// Whether the page is full for a list: it cannot hold `LINHAS` more lines of the current font
+// and the page footer under them. A list breaks its page there even when its own line count
+// would go on (its rows may be taller than the count assumes: the title block's fonts).
+bool PAGINA_CHEIA(int LINHAS = 1);
+
 // Page footer: a rule of "-", the end of its line, one empty line, then `TEXTO` at column 0,
 // "Versão.:" + `VERSAO` at column 30, "REIMPRESSÃO" at column 65 when `MODO` is exactly
 // "REIMPRIMIR", "Pág .:" and the page number at column 195; the line ends. Returns 0 (the

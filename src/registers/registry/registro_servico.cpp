@@ -151,7 +151,7 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
     for (const QStringList& r : f.linhas) {
         ++item;
         ++linha;
-        if (linha > ULTIMA_LINHA) {
+        if (linha > ULTIMA_LINHA || services::PAGINA_CHEIA()) {
             rodape(pagina);
             linha = 0;
             p.NewPage();
