@@ -123,17 +123,20 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
         while (fim < ITENS.size() && ITENS[fim].tipo() != T::Tab && ITENS[fim].tipo() != T::Zona) ++fim;
         std::size_t seguinte = fim;
         while (seguinte < ITENS.size() && ITENS[seguinte].tipo() == T::Zona) ++seguinte;
-        double limite = pagina;
+        // (the position after the whole cell, blanks too, must not pass the next column, or the
+        // row goes on on a new line; its visible text must not pass the page's edge)
+        double proxima = -1;
         if (seguinte < ITENS.size() && ITENS[seguinte].tipo() == T::Tab) {
-            double proxima = p.PosicaoColuna(ITENS[seguinte].coluna());
+            proxima = p.PosicaoColuna(ITENS[seguinte].coluna());
             if (seguinte > fim && zona > 0 && std::floor(proxima / zona) * zona > x) proxima = std::floor(proxima / zona) * zona;
-            if (proxima > x) limite = std::min(limite, proxima);
+            if (proxima <= x) proxima = -1;
         }
         QString celula;
         for (std::size_t k = i; k < fim; ++k) celula += ITENS[k].texto();
         QString visivel = celula;
         while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
-        if (x + p.TextWidth(visivel) < limite) {
+        const double limite = proxima > 0 ? std::min(pagina, proxima) : pagina;
+        if (x + p.TextWidth(visivel) <= pagina && (proxima < 0 || x + p.TextWidth(celula) <= proxima)) {
             r.insert(r.end(), ITENS.begin() + static_cast<std::ptrdiff_t>(i), ITENS.begin() + static_cast<std::ptrdiff_t>(fim));
         } else {
             celula = CORTAR_NA_LARGURA(celula, std::max(0.0, limite - x - branco));
