@@ -391,7 +391,14 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
         SCOPED_TRACE(i.nome.toStdString());
         Printer().reiniciar();
         i.imprimir();
-        for (const QString& f : documentosAbertos) QFile::remove(f);
+        // TALVEXO_LAYOUT_PDF=<folder> keeps each layout's PDF there, to be looked at
+        const QString pasta = qEnvironmentVariable("TALVEXO_LAYOUT_PDF");
+        int k = 0;
+        for (const QString& f : documentosAbertos) {
+            if (!pasta.isEmpty())
+                QFile::copy(f, QStringLiteral("%1/%2-%3%4.pdf").arg(pasta, area, i.nome).arg(k++ ? QString::number(k) : QString()));
+            QFile::remove(f);
+        }
         documentosAbertos.clear();
     }
     ASSERT_GT(n, 0);
