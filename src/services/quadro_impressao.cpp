@@ -120,16 +120,16 @@ private:
             p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio .: ") + tela_("CMBRELATORIO") + u("-") +
                                   tela_("CHAVE_RELATORIO") + u(" - Ordenadas Por .: ") + tela_("CMBORDENAR")},
                      Fim::Aberta);
-            p_.Print({Tab(175), itens}, Fim::Aberta);
+            IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
             break;
         case MembroQuadro::Selecao::Contagem:
-            p_.Print({QString(290, QLatin1Char(' ')), itens}, Fim::Aberta);
+            IMPRIMIR_LINHA_NA_PAGINA(0, QString(290, QLatin1Char(' ')) + itens, Fim::Aberta);
             break;
         case MembroQuadro::Selecao::Sintetica:
             p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio Sintético .: ") + tela_("CMBRELATORIO") + u("-") +
                                   tela_("CHAVE_RELATORIO") + u("      Agrupado por .:") + tela_("CHAVE_AGRUPAMENTO") +
                                   u(" - Ordenadas Por .: ") + tela_("CMBORDENAR") + u("   ")});
-            p_.Print({Tab(0), tela_("LBLQTDE_REG") + QString(207, QLatin1Char(' ')) + itens}, Fim::Aberta);
+            IMPRIMIR_LINHA_NA_PAGINA(0, tela_("LBLQTDE_REG") + QString(207, QLatin1Char(' ')) + itens, Fim::Aberta);
             break;
         }
         p_.Print();
