@@ -215,8 +215,8 @@ void RELATORIO_ENVIO(const FolhaCtrlepf& f)
     linhas(4);
     regua("_");
     if (f.cCSF == QLatin1String("3")) {
-        p.Print({Tab(1), "Prezado Fornecedor-favor nos enviar um orçamento previo,antes de reparar esta unidade,no seu "
-                         "orçamento por favor mencione o nr de envio da unidade"});
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, "Prezado Fornecedor-favor nos enviar um orçamento previo,antes de reparar "
+                                              "esta unidade,no seu orçamento por favor mencione o nr de envio da unidade");
     } else {
         p.Print({Tab(1), "Prezado Fornecedor-favor nos Informe o mais rapido possivel a posição de reparo "});
         p.Print({Tab(1), "Nr .: OS-ORDEM DE SERVIÇO :" + f.OS});

@@ -100,6 +100,14 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
         if (!celula(l, 1).isEmpty()) linhaUnidade(l);
     }
     p.Print();
+    // the closing blocks (total, payment, transport, the purchase policy) go on a new page when
+    // the list left no room for them
+    constexpr int LINHAS_DO_FECHAMENTO = 30;
+    if (services::PAGINA_CHEIA(LINHAS_DO_FECHAMENTO)) {
+        services::IMPRIMIR_RODAPE(RODAPE, VERSAO, MODO, pagina);
+        p.NewPage();
+        ++pagina;
+    }
 
     p.setFontSize(14);
     p.setFontBold(true);
@@ -116,9 +124,9 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     titulo("PAGAMENTO");
     p.Print();
     p.setFontBold(false);
-    p.Print({Tab(0), "TIPO DE PAGAMENTO .: ", Tab(28), f.LBLTIPO_OPFI, Tab(50), "FORMA DE PAGAMENTO .: ", Tab(80),
-             f.LBLFORMA_OPFI, Tab(110), "PAGAMENTO .: ", Tab(127),
-             f.LBLOPERACAO_FINANCEIRA + QStringLiteral("   ") + f.LBLPRAZO_OPFI});
+    p.Print(services::CELULAS_NA_PAGINA({Tab(0), "TIPO DE PAGAMENTO .: ", Tab(28), f.LBLTIPO_OPFI, Tab(50),
+                                         "FORMA DE PAGAMENTO .: ", Tab(80), f.LBLFORMA_OPFI, Tab(110), "PAGAMENTO .: ",
+                                         Tab(127), f.LBLOPERACAO_FINANCEIRA + QStringLiteral("   ") + f.LBLPRAZO_OPFI}));
     regua();
     titulo("TRANSPORTE");
     p.Print();
@@ -140,7 +148,9 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
              "Item 3.1- Por Favor mencionar o numero desta OCF ,nos dados adicionais da nota fiscal,no campo xPed "
              ",#407 ID ZB03 - Manual Orientação NFe -v6.0."});
 
-    p.setFontSize(10);
+    // the last footer in the list's font, as the others: at 10 points its page number stood past
+    // the landscape page's edge
+    p.setFontSize(8);
     p.setFontBold(false);
     services::IMPRIMIR_RODAPE(RODAPE, VERSAO, MODO, pagina);
     p.EndDoc();
