@@ -20,9 +20,6 @@ inline const QString RECEBIDO_POR = QStringLiteral(
 constexpr long long LINHAS_ANTES_DA_LISTA = 12;
 constexpr long long ULTIMA_LINHA = 78;
 constexpr long long ULTIMA_LINHA_COM_FECHAMENTO = 68;
-// The closing block's height in lines of the list's font (its notes at 12 points, the sender and
-// receiver lines at 10): the page must also have room for it, whatever the line count says.
-constexpr int LINHAS_DO_FECHAMENTO = 16;
 
 // A cell of a grid row (empty past its last column).
 inline QString celula(const QStringList& linha, int coluna)

@@ -271,7 +271,7 @@ private:
             if (!m_.contada(f_, linha)) continue;
             ++item;
             ++linhas_;
-            if (linhas_ > ULTIMA_LINHA || services::PAGINA_CHEIA()) {
+            if (linhas_ > ULTIMA_LINHA) {
                 p.Print();
                 ++pagina_;
                 linhas_ = IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeContinuacao, VERSAO, m_.modoContinuacao, pagina_);
@@ -306,8 +306,8 @@ private:
         auto& p = Printer();
         p.Print();
         ++pagina_;
-        if (linhas_ <= ULTIMA_LINHA_COM_FECHAMENTO && !services::PAGINA_CHEIA(LINHAS_DO_FECHAMENTO)) return;
-        for (long long l = m_.enchimento(linhas_); l > 0 && !services::PAGINA_CHEIA(0); --l) p.Print();
+        if (linhas_ <= ULTIMA_LINHA_COM_FECHAMENTO) return;
+        for (long long l = m_.enchimento(linhas_); l > 0; --l) p.Print();
         IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeFechamento.isEmpty() ? m_.rodapeContinuacao : m_.rodapeFechamento, VERSAO,
                                     m_.modoContinuacao, pagina_);
         p.NewPage();
@@ -352,7 +352,7 @@ private:
         case P::Entrega: p.Print({Tab(0), ENTREGA}); break;
         case P::Fonte12: fonte(12); break;
         case P::DezessetLinhas:
-            for (int i = 0; i < 17 && !services::PAGINA_CHEIA(0); ++i) p.Print();
+            for (int i = 0; i < 17; ++i) p.Print();
             break;
         }
     }

@@ -51,7 +51,7 @@ public:
         for (const QStringList& linha : folha_.itens) {
             ++item;
             ++linhas;
-            if (linhas > ULTIMA_LINHA || services::PAGINA_CHEIA()) {
+            if (linhas > ULTIMA_LINHA) {
                 ++pagina_;
                 p.Print();
                 linhas = IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("RMX_ENVIO"), VERSAO, NORMAL, pagina_);
@@ -70,8 +70,8 @@ public:
         }
         p.Print();
         ++pagina_;
-        if (linhas > ULTIMA_LINHA_COM_FECHAMENTO || services::PAGINA_CHEIA(LINHAS_DO_FECHAMENTO)) {
-            for (long long l = linhas; l < ULTIMA_LINHA && !services::PAGINA_CHEIA(1); ++l) p.Print();
+        if (linhas > ULTIMA_LINHA_COM_FECHAMENTO) {
+            for (long long l = linhas; l < ULTIMA_LINHA; ++l) p.Print();
             p.Print();
             IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("RMX_RME_ESTOQUE"), VERSAO, NORMAL, pagina_);
             p.NewPage();

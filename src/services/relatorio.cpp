@@ -103,7 +103,6 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
     using plataforma::impressao::Item;
     using T = Item::Tipo;
     auto& p = Printer();
-    const double pagina = p.ScaleWidth();
     const double branco = p.TextWidth(QStringLiteral(" "));
     const double zona = plataforma::impressao::COLUNAS_POR_ZONA * (p.PosicaoColuna(2) - p.PosicaoColuna(1));
     std::vector<Item> r;
@@ -124,7 +123,7 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
         std::size_t seguinte = fim;
         while (seguinte < ITENS.size() && ITENS[seguinte].tipo() == T::Zona) ++seguinte;
         // (the position after the whole cell, blanks too, must not pass the next column, or the
-        // row goes on on a new line; its visible text must not pass the page's edge)
+        // row goes on on a new line)
         double proxima = -1;
         if (seguinte < ITENS.size() && ITENS[seguinte].tipo() == T::Tab) {
             proxima = p.PosicaoColuna(ITENS[seguinte].coluna());
@@ -133,13 +132,10 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
         }
         QString celula;
         for (std::size_t k = i; k < fim; ++k) celula += ITENS[k].texto();
-        QString visivel = celula;
-        while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
-        const double limite = proxima > 0 ? std::min(pagina, proxima) : pagina;
-        if (x + p.TextWidth(visivel) <= pagina && (proxima < 0 || x + p.TextWidth(celula) <= proxima)) {
+        if (proxima < 0 || x + p.TextWidth(celula) <= proxima) {
             r.insert(r.end(), ITENS.begin() + static_cast<std::ptrdiff_t>(i), ITENS.begin() + static_cast<std::ptrdiff_t>(fim));
         } else {
-            celula = CORTAR_NA_LARGURA(celula, std::max(0.0, limite - x - branco));
+            celula = CORTAR_NA_LARGURA(celula, std::max(0.0, proxima - x - branco));
             r.emplace_back(celula);
         }
         x += p.TextWidth(celula);

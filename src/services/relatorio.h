@@ -38,10 +38,9 @@ QString ESTRELAS_NA_PAGINA();
 QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA);
 
 // The items of one printed table row with each cell (a Tab and the texts after it) cut where it
-// would reach the next cell's column, or the page's right edge for the last cell: a long value
-// neither runs into its neighbour, pushes the rest of the row onto a new line, nor leaves the
-// page. A cut cell keeps a blank's width before the next column. Items after a print-zone move
-// are left as they are.
+// would pass the next cell's column: a long value neither runs into its neighbour nor pushes the
+// rest of the row onto a new line. A cut cell keeps a blank's width before the next column. The
+// last cell is the layout's to keep within the page (its column and the values it holds).
 std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS);
 
 // Prints `TEXTO` at print column `COLUNA` and ends the statement as `FIM` says (the line by

@@ -118,7 +118,7 @@ TEST_F(Relatorio, RuleHoldsTheCopiesThatFitTheWidth)
 }
 
 // Arial 10 on the recording printer: a column and a character are 100 twips, a line 240.
-TEST_F(Relatorio, TableCellsStopBeforeTheNextColumnAndThePageEdgeOnOneLine)
+TEST_F(Relatorio, TableCellsStopBeforeTheNextColumnSoTheRowStaysOnOneLine)
 {
     const QString a15 = QString("A").repeated(15), c15 = QString("C").repeated(15);
     struct Caso {
@@ -128,9 +128,9 @@ TEST_F(Relatorio, TableCellsStopBeforeTheNextColumnAndThePageEdgeOnOneLine)
     };
     const std::vector<Caso> casos = {
         {"cells that fit stay whole", {Tab(1), "AAAA", Tab(11), "BB", Tab(21), "CCCC"}, "1:AAAA | 11:BB | 21:CCCC"},
-        {"a long cell stops a blank before the next column; the last at the page's edge",
+        {"a long cell stops a blank before the next column; the last is left whole",
          {Tab(1), a15, Tab(11), "BB", Tab(21), c15},
-         "1:AAAAAAAAA | 11:BB | 21:CCCCCCCCC"},
+         "1:AAAAAAAAA | 11:BB | 21:" + c15},
         {"the texts of one cell are cut as one", {Tab(1), "AAAAAA", "BBBBBB", Tab(11), "C"}, "1:AAAAAABBB | 11:C"},
         {"a number keeps its blanks", {Tab(0), Item(7), Tab(5), "X"}, "0: 7  | 5:X"},
         {"a zone move stops the cell before the last zone start ahead of the next column",
