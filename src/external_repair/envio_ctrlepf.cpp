@@ -245,12 +245,12 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
     p.setFontSize(18);
     p.setFontBold(true);
     p.Print({services::ESTRELAS_NA_PAGINA()});
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> ") + folha.NR_ENVIO);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> ") + folha.NR_ENVIO);
     p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontSize(14);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Fornecedor >>.:") + folha.FORNECEDOR);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Fornecedor >>.:") + folha.FORNECEDOR);
     // a dispatch of many units lists its records over several lines
-    services::IMPRIMIR_QUEBRANDO_LINHAS(0, QStringLiteral("NR CTRLEPF : ") + folha.REGISTROS.join(QStringLiteral(", ")));
+    services::IMPRIMIR_QUEBRANDO_LINHAS(1, QStringLiteral("NR CTRLEPF : ") + folha.REGISTROS.join(QStringLiteral(", ")));
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     p.Print();
@@ -260,7 +260,7 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("_"));
     p.Print();
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Prezado Fornecedor -favor nos enviar um orçamento previo,antes de reparar esta "
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Prezado Fornecedor -favor nos enviar um orçamento previo,antes de reparar esta "
                             "unidade,no seu orçamento por favor mencione o nr de envio da unidade"));
     p.Print();
     p.setFontName(QStringLiteral("Arial"));

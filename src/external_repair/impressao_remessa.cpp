@@ -78,11 +78,11 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Destino .:Embalagem/Expedição ");
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Destino .:Embalagem/Expedição ");
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___");
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___");
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "RMX .:" + d.RMX + "  Cliente .:" + d.DESTINATARIO.left(60) + "    Qtde Items .: " + d.QTD_IPRNF);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "RMX .:" + d.RMX + "  Cliente .:" + d.DESTINATARIO.left(60) + "    Qtde Items .: " + d.QTD_IPRNF);
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();
@@ -90,13 +90,13 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
     p.setFontSize(18);
     p.setFontBold(true);
     p.Print({services::ESTRELAS_NA_PAGINA()});
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("                         RMX - REMESSA P/FORNECEDOR -  >>>>>>  ") + d.RMX);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("                         RMX - REMESSA P/FORNECEDOR -  >>>>>>  ") + d.RMX);
     p.Print({services::ESTRELAS_NA_PAGINA()});
     tamanho(14);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Fornecedor >>.:" + d.DESTINATARIO);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Nr Remessa .:" + d.NR_RMT);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Tipo de RMX >>.:" + d.TIPO_RMX);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Nr Fiscal .:" + d.NR_FISCAL + "    Nr RMT .:" + d.NR_RMT);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Fornecedor >>.:" + d.DESTINATARIO);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Nr Remessa .:" + d.NR_RMT);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Tipo de RMX >>.:" + d.TIPO_RMX);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Nr Fiscal .:" + d.NR_FISCAL + "    Nr RMT .:" + d.NR_RMT);
     tamanho(8);
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
@@ -136,24 +136,24 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
     }
     ++pagina;
     tamanho(12);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Certifique se o PN CLIENTE Corresponde ao PRODUTO");
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Certifique se o Produto esta Correto, o Ctrl Intermo ,confere com a Relação Dos Produtos");
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Certifique se o PN CLIENTE Corresponde ao PRODUTO");
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Certifique se o Produto esta Correto, o Ctrl Intermo ,confere com a Relação Dos Produtos");
     p.Print();
     if (d.IDtEMB == QLatin1String("2")) {
         services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
         tamanho(14);
         p.Print();
-        services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Embalagem-ATENÇÃO ") + QString(34, QLatin1Char('!')));
-        services::IMPRIMIR_LINHA_NA_PAGINA(0, "Tipo de Embalagem >>.:" + d.TIPO_EMB);
-        services::IMPRIMIR_LINHA_NA_PAGINA(0, "Qtde de Volume Total >> " + d.QTD_IPRNF);
-        services::IMPRIMIR_LINHA_NA_PAGINA(0, "Qtde de Volume Agrupado>> " + d.QTD_VOL);
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Embalagem-ATENÇÃO ") + QString(34, QLatin1Char('!')));
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, "Tipo de Embalagem >>.:" + d.TIPO_EMB);
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, "Qtde de Volume Total >> " + d.QTD_IPRNF);
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, "Qtde de Volume Agrupado>> " + d.QTD_VOL);
         tamanho(10);
         services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     }
     tamanho(10);
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Emitido Por .:" + d.FC_DT_HR_EM_RMX);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Emitido Por .:" + d.FC_DT_HR_EM_RMX);
     p.Print();
     p.Print(
         {"Embalagem-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
@@ -163,7 +163,7 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
         {"Expedição-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
     p.Print();
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Expedição-NOTA FISCAL SAIDA Nr.:_______________ Data ____/____/____ Hora .:___:___");
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Expedição-NOTA FISCAL SAIDA Nr.:_______________ Data ____/____/____ Hora .:___:___");
     p.Print();
     p.Print();
     tamanho(8);

@@ -141,7 +141,7 @@ void cabecalho(const QString& empresa, const QString& titulo)
     p.setFontSize(18);
     p.setFontBold(true);
     p.Print({services::ESTRELAS_NA_PAGINA()});
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, titulo);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, titulo);
     p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontSize(14);
 }
@@ -192,8 +192,8 @@ void RELATORIO_ENVIO(const FolhaCtrlepf& f)
     Impressora& p = Printer();
     p.setPaperSize(PAPEL_A4);
     cabecalho(f.EMPRESA, " CONTROLE ENVIO UNIDADES A TERCEIROS >>>> " + f.NR_ENVIO);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Fornecedor >>.:" + f.FORNECEDOR);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "NR CTRLEPF : " + f.NR_CTRLEPF + "-" + f.TIPO_CTRLEPF);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Fornecedor >>.:" + f.FORNECEDOR);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "NR CTRLEPF : " + f.NR_CTRLEPF + "-" + f.TIPO_CTRLEPF);
     p.Print({"NR ENVIO : " + f.NR_ENVIO});
     p.setFontSize(8);
     p.Print();
@@ -235,7 +235,7 @@ void RELATORIO_PROTOCOLO_CTRLEPF(const FolhaCtrlepf& f)
     TrabalhoImpressao trabalho;
     Impressora& p = Printer();
     cabecalho(f.EMPRESA, "                         PROTOCOLO CTRLEPF -  >>>>>>  " + f.NR_CTRLEPF);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Tipo de CTRLEPF >>.:" + f.IDtCTRLEPF + "-" + f.TIPO_CTRLEPF);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Tipo de CTRLEPF >>.:" + f.IDtCTRLEPF + "-" + f.TIPO_CTRLEPF);
     fonte(10);
     p.Print();
     regua("-");

@@ -77,7 +77,7 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     regua();
     p.Print();
     p.setFontSize(14);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "Fornecedor .:" + f.FORNECEDOR);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Fornecedor .:" + f.FORNECEDOR);
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     p.Print();
@@ -124,14 +124,17 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     titulo("PAGAMENTO");
     p.Print();
     p.setFontBold(false);
+    // the values stop before the next caption; the last shrinks to the page
     p.Print(services::CELULAS_NA_PAGINA({Tab(0), "TIPO DE PAGAMENTO .: ", Tab(28), f.LBLTIPO_OPFI, Tab(50),
                                          "FORMA DE PAGAMENTO .: ", Tab(80), f.LBLFORMA_OPFI, Tab(110), "PAGAMENTO .: ",
-                                         Tab(127), f.LBLOPERACAO_FINANCEIRA + QStringLiteral("   ") + f.LBLPRAZO_OPFI}));
+                                         Tab(127)}),
+            Fim::Aberta);
+    services::IMPRIMIR_LINHA_NA_PAGINA(127, f.LBLOPERACAO_FINANCEIRA + QStringLiteral("   ") + f.LBLPRAZO_OPFI);
     regua();
     titulo("TRANSPORTE");
     p.Print();
     p.setFontBold(false);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, "ModFrete.: " + f.MODALIDADE_FRETE + "    Frete .: " + f.NOME_FRETE, Fim::Aberta);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "ModFrete.: " + f.MODALIDADE_FRETE + "    Frete .: " + f.NOME_FRETE, Fim::Aberta);
     if (!f.LBLTRANSPORTADORA.isEmpty())
         p.Print({Tab(0), " Transportadora.:  " + f.LBLTRANSPORTADORA}, Fim::Aberta);
     p.Print({Tab(20)});

@@ -104,14 +104,14 @@ void fechamento(const FolhaRme& folha, std::initializer_list<QString> recebedore
 {
     auto& p = Printer();
     fonte(12);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta"));
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO"));
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO"));
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta"));
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO"));
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO"));
     services::IMPRIMIR_LINHA_NA_PAGINA(20, QStringLiteral("Total De Items >> ") + folha.QTDE_ITEMS);
     fonte(10);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Emitido Por .:") + folha.EMITIDO);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Emitido Por .:") + folha.EMITIDO);
     p.Print();
-    for (const QString& linha : recebedores) services::IMPRIMIR_LINHA_NA_PAGINA(0, linha);
+    for (const QString& linha : recebedores) services::IMPRIMIR_LINHA_NA_PAGINA(1, linha);
     fonte(8);
     IMPRIMIR_RODAPE_REIMPRESSAO(rodape, VERSAO, NORMAL, pagina);
     p.EndDoc();
@@ -136,11 +136,11 @@ void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
     p.Print();
     IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();
-    if (!f.DESTINO.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Destino .: ") + f.DESTINO);
+    if (!f.DESTINO.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Destino .: ") + f.DESTINO);
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, RECEBIDO_POR);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, RECEBIDO_POR);
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("RME .:") + f.RME + QStringLiteral("    Setor .: ") + f.SETOR +
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("RME .:") + f.RME + QStringLiteral("    Setor .: ") + f.SETOR +
              QStringLiteral("    Qtde Items .: ") + QString::number(f.CONTADOR_ITENS) + QStringLiteral(" Data .: ") +
              services::interno::hojeTexto() + QStringLiteral(" Hora .: ") +
              plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss")));

@@ -39,10 +39,10 @@ void DOCIMPR_PROTOCOLO_CTRLEPF(const ProtocoloCtrlepf& p)
     impressora.setFontSize(18);
     impressora.setFontBold(true);
     impressora.Print({services::ESTRELAS_NA_PAGINA()});
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("                         PROTOCOLO CTRLEPF -  >>>>>>  ") + p.NR_CTRLEPF);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("                         PROTOCOLO CTRLEPF -  >>>>>>  ") + p.NR_CTRLEPF);
     impressora.Print({services::ESTRELAS_NA_PAGINA()});
     impressora.setFontSize(14);
-    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Tipo de CTRLEPF >>.:") + p.IDtCTRLEPF + QStringLiteral("-") + tipo);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Tipo de CTRLEPF >>.:") + p.IDtCTRLEPF + QStringLiteral("-") + tipo);
     impressora.setFontName(QStringLiteral("Arial"));
     impressora.setFontSize(10);
     impressora.Print();

@@ -96,7 +96,7 @@ private:
         p_.setFontSize(14);
         for (const LinhaTituloQuadro& l : m_.linhasTitulo) {
             if (l.tamanho > 0) p_.setFontSize(l.tamanho);
-            if (const std::optional<QString> texto = l.texto(tela_)) IMPRIMIR_LINHA_NA_PAGINA(0, *texto);
+            if (const std::optional<QString> texto = l.texto(tela_)) IMPRIMIR_LINHA_NA_PAGINA(1, *texto);
         }
     }
 
@@ -123,7 +123,7 @@ private:
             IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
             break;
         case MembroQuadro::Selecao::Contagem:
-            IMPRIMIR_LINHA_NA_PAGINA(0, QString(290, QLatin1Char(' ')) + itens, Fim::Aberta);
+            IMPRIMIR_LINHA_NA_PAGINA(1, QString(290, QLatin1Char(' ')) + itens, Fim::Aberta);
             break;
         case MembroQuadro::Selecao::Sintetica:
             p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio Sintético .: ") + tela_("CMBRELATORIO") + u("-") +

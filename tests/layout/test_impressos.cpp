@@ -105,7 +105,9 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         const auto k = corte.find(titulos[c]);
         const int tamanho = k == corte.end() ? CELULA_LONGA : k->second;
         for (int l = 1; l <= n; ++l)
-            g.setTextMatrix(l, c, tamanho < 0 ? QString::number(999990 + l) : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
+            g.setTextMatrix(l, c, titulos[c] == QLatin1String("DIAS") ? QStringLiteral("99999")  // days in the sector
+                                  : tamanho < 0                        ? QString::number(999990 + l)
+                                                                       : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
     }
 }
 
@@ -265,6 +267,7 @@ std::vector<Impresso> impressos()
                      f.ordenadoPor = QStringLiteral("Data de Atualização");
                      f.contagem = QStringLiteral("Foram selecionados >> 99999 Items");
                      f.linhas = linhasLongas(150, 12, CELULA_LONGA, 1);
+                     for (QStringList& l : f.linhas) l[11] = QStringLiteral("99999999");  // the NCM code
                      registers::RELATORIO_PDCIAFISCALSAIDA_RSNF(f);
                  }});
     r.push_back({QStringLiteral("service"), QStringLiteral("REL_LDSC"), [] {
@@ -321,6 +324,7 @@ std::vector<Impresso> impressos()
                      f.LBLOCF = QStringLiteral("OCF9999999");
                      f.FORNECEDOR = longo(60);
                      f.GRIDRELDADOS = linhasLongas(150, 13, CELULA_LONGA, 2);
+                     for (QStringList& l : f.GRIDRELDADOS) l[12] = QStringLiteral("31/12/2026");  // the delivery term
                      f.LBLvOCF = QStringLiteral("99.999.999,99");
                      f.LBLITEMS = f.LBLQTD_IPRNF = QStringLiteral("99999");
                      f.LBLTIPO_OPFI = f.LBLFORMA_OPFI = f.LBLOPERACAO_FINANCEIRA = f.LBLPRAZO_OPFI = longo(30);
