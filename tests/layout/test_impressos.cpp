@@ -105,7 +105,8 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         const auto k = corte.find(titulos[c]);
         const int tamanho = k == corte.end() ? CELULA_LONGA : k->second;
         for (int l = 1; l <= n; ++l)
-            g.setTextMatrix(l, c, titulos[c] == QLatin1String("DIAS") ? QStringLiteral("99999")  // days in the sector
+            g.setTextMatrix(l, c, titulos[c] == QLatin1String("DIAS") || titulos[c] == QLatin1String("SLA")
+                                      ? QStringLiteral("99999")  // days
                                   : tamanho < 0                        ? QString::number(999990 + l)
                                                                        : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
     }
