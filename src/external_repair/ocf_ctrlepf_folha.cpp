@@ -134,7 +134,7 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     titulo("TRANSPORTE");
     p.Print();
     p.setFontBold(false);
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, "ModFrete.: " + f.MODALIDADE_FRETE + "    Frete .: " + f.NOME_FRETE, Fim::Aberta);
+    services::IMPRIMIR_LINHA_NA_PAGINA(0, "ModFrete.: " + f.MODALIDADE_FRETE + "    Frete .: " + f.NOME_FRETE, Fim::Aberta);
     if (!f.LBLTRANSPORTADORA.isEmpty())
         p.Print({Tab(0), " Transportadora.:  " + f.LBLTRANSPORTADORA}, Fim::Aberta);
     p.Print({Tab(20)});
