@@ -425,7 +425,8 @@ CREATE TABLE os_arquivo_posicao (
   DT_EM DATE NULL,
   HR_EM TIME NULL,
   SIT_REG CHAR(1) NULL,
-  CHK VARCHAR(255) NULL
+  CHK VARCHAR(255) NULL,
+  KEY ix_os_arquivo_posicao_nr_os (NR_OS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE os_arquivo_posicao_stec (
@@ -468,7 +469,8 @@ CREATE TABLE os_arquivo_restricao (
   RI VARCHAR(255) NULL,
   SIT_ITEM VARCHAR(255) NULL,
   SPS INT NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  KEY ix_os_arquivo_restricao_nr_os (NR_OS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE os_arquivo_restricao_posicao (
@@ -506,7 +508,8 @@ CREATE TABLE os_arquivo_restricao_posicao (
   DT_IVEM DATE NULL,
   HR_IVEM TIME NULL,
   VEM_IBM VARCHAR(255) NULL,
-  NR_LACRE INT NULL
+  NR_LACRE INT NULL,
+  KEY ix_os_arquivo_restricao_posicao_nr_os (NR_OS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE os_arquivo_servico (
@@ -625,7 +628,9 @@ CREATE TABLE os_disponivel (
   OC VARCHAR(255) NULL,
   NDF VARCHAR(255) NULL,
   RAZAO_SOCIAL VARCHAR(255) NULL,
-  PARTNUMBER VARCHAR(255) NULL
+  PARTNUMBER VARCHAR(255) NULL,
+  KEY ix_os_disponivel_sre (SRE, SIT_REG),
+  KEY ix_os_disponivel_nr_os (NR_OS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE os_fichacliente (

@@ -195,7 +195,8 @@ CREATE TABLE derec_rmx (
   DT_RMX DATE NULL,
   HR_RMX TIME NULL,
   DT_RRNC DATE NULL,
-  PRIMARY KEY (RMX)
+  PRIMARY KEY (RMX),
+  KEY ix_derec_rmx_sps_cus (SPS, CUS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_rmx_arqpedido (
@@ -385,7 +386,8 @@ CREATE TABLE derec_rmx_posicao (
   SPS INT NULL,
   SIT_REG CHAR(1) NULL,
   TIPO_ENVIO VARCHAR(255) NULL,
-  TIPO_ENTREGA VARCHAR(255) NULL
+  TIPO_ENTREGA VARCHAR(255) NULL,
+  KEY ix_derec_rmx_posicao_rmx (RMX)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_rmx_reldados (

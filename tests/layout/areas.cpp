@@ -1,5 +1,6 @@
 #include "areas.h"
 
+#include "billing/telas.h"
 #include "core/telas.h"
 #include "desk/telas.h"
 #include "dialogs/telas.h"
@@ -26,7 +27,8 @@ const std::map<QString, QStringList>& telasPorArea()
             {"external_repair", external_repair::REGISTRAR_TELAS}, {"desk", desk::REGISTRAR_TELAS},
             {"registers", registers::REGISTRAR_TELAS},             {"service", service::REGISTRAR_TELAS},
             {"receiving", receiving::REGISTRAR_TELAS},             {"dialogs", dialogs::REGISTRAR_TELAS},
-            {"fiscal_detail", fiscal_detail::REGISTRAR_TELAS}, {"core", core::REGISTRAR_TELAS}};
+            {"fiscal_detail", fiscal_detail::REGISTRAR_TELAS}, {"billing", billing::REGISTRAR_TELAS},
+            {"core", core::REGISTRAR_TELAS}};
         for (const auto& [area, registrar] : registros) {
             const QStringList antes = Registro::nomesFabricas();
             const std::set<QString> ja(antes.begin(), antes.end());

@@ -1,0 +1,624 @@
+#include "FATLOG_FRMFATSERV_RMX.h"
+
+#include "remessa_rmx.h"
+
+#include "core/consultas.h"
+#include "core/log_sessao.h"
+#include "core/sessao.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/sistema.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace billing {
+
+FATLOG_FRMFATSERV_RMX::FATLOG_FRMFATSERV_RMX() : TelaProtocolo("FATLOG_FRMFATSERV_RMX")
+{
+    setWindowTitle(QStringLiteral("RMX - PROTOCOLO REMESSA MATERIAL PARA EXPEDIÇÃO"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+    ligarEventos();
+}
+
+void FATLOG_FRMFATSERV_RMX::criarControles()
+{
+    // --- top: process choice with the protocol number, the status of a shown protocol, help line
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE A OPÇÃO"},
+                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 6840, 60, 5040, 780,
+                            "SPS-STATUS DO PROCESSO MERIDANO"}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 4200, 315}});
+    tabela<Moldura>(FRAOPCAO, {{&FRACONTROLE, "FRACONTROLE", 4440, 120, 2040, 600}});
+    tabela<Rotulo>(FRACONTROLE, {{nullptr, "LBLMRMX", 60, 260, 500, 285, "RMX"}});
+    tabela<CaixaTexto>(FRACONTROLE, {{&TXTRMX, "TXTRMX", 600, 220, 1380, 315}});
+    tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 120, 340, 4800, 285}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 900, 11760, 480}});
+    LBLAJUDA->setWordWrap(true);
+
+    // --- the party: the choice and the chosen party, one in place of the other
+    tabela<Moldura>(this, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 120, 1440, 11760, 780, "RAZÃO SOCIAL"},
+                           {&FRAMOSTRARRS, "FRAMOSTRARRS", 120, 1440, 11760, 780, "RAZÃO SOCIAL"}});
+    tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 300, 2000, 315},
+                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2240, 300, 9360, 315}});
+    tabela<Rotulo>(FRAMOSTRARRS, {{&LBLTIPORS, "LBLTIPORS", 120, 330, 1200, 285, "DESTINO .:"},
+                                  {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL", 1380, 220, 10260, 500}});
+
+    // --- hidden state
+    ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"},         {&LBLPRC, "LBLPRC"},
+                   {&LBLOUTROFORM, "LBLOUTROFORM"}, {&LBLMDADOS, "LBLMDADOS"}, {&LBLSELECAO, "LBLSELECAO"},
+                   {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLnLOG, "LBLnLOG"},   {&LBLCTRLE, "LBLCTRLE"},
+                   {&LBLIDtRS, "LBLIDtRS"},         {&LBLCRS, "LBLCRS"},       {&LBLCMZ, "LBLCMZ"},
+                   {&LBLMATRIZ, "LBLMATRIZ"},       {&LBLIDtRMX, "LBLIDtRMX"}, {&LBLIBM, "LBLIBM"},
+                   {&LBLNR_NFE, "LBLNR_NFE"},       {&LBLDT_NFE, "LBLDT_NFE"}, {&LBLCNOP, "LBLCNOP"},
+                   {&LBLCCSP, "LBLCCSP"},           {&LBLStDev, "LBLStDev"},   {&LBLCODPROD, "LBLCODPROD"},
+                   {&LBLNR_OCC, "LBLNR_OCC"},       {&LBLORDEMCOMPRA, "LBLORDEMCOMPRA"}, {&LBLLSTR, "LBLLSTR"},
+                   {&LBLRSTR, "LBLRSTR"},           {&LBLIDpRNF, "LBLIDpRNF"}, {&LBLcDepto, "LBLcDepto"},
+                   {&LBLcSetor, "LBLcSetor"},       {&LBLPRNF, "LBLPRNF"},     {&LBLOFE, "LBLOFE"},
+                   {&LBLRMX, "LBLRMX"},             {&LBLNR_FISCAL, "LBLNR_FISCAL"}, {&LBLNR_FAT, "LBLNR_FAT"},
+                   {&LBLTPAR, "LBLTPAR"},           {&LBLCFOPS, "LBLCFOPS"},   {&LBLcFRETE, "LBLcFRETE"},
+                   {&LBLMODFRETE, "LBLMODFRETE"},   {&LBLIDtCTRLS, "LBLIDtCTRLS"}, {&LBLcTP, "LBLcTP"},
+                   {&LBLTTCM, "LBLTTCM"},           {&LBLIDtEMB, "LBLIDtEMB"}, {&LBLQTD_IPRNF, "LBLQTD_IPRNF"},
+                   {&LBLITEMS, "LBLITEMS"}});
+    // the rest of the contract, read and written by name by the steps of the pre-note and the
+    // conclusion
+    for (const char* nome :
+         {"LBLSPS_NEW", "LBLSEMANA", "LBLPSIBM", "LBLUF_Orig", "LBLUF_Dest", "LBLcRT_Emit", "LBLcMunFG",
+          "LBLEMITENTE", "LBLTIPO_RS_Emit", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", "LBLIERG_Dest", "LBLCNPJCPF_Dest",
+          "LBLOpfi", "LBLTIPO_OPFI", "LBLFORMA_OPFI", "LBLOPERACAO_FINANCEIRA", "LBLITEM_OCC", "LBLvVda", "LBLvSERV",
+          "LBLvFat", "LBLCNOPS", "LBLIDtPSS", "LBLIDRMX", "LBLnFat", "LBLNR_RECEITA", "LBLvRECEITA", "LBLvTotFat",
+          "LBLvTotVda", "LBLvTotServ", "LBLFC_DT_HR_EM_RMX", "LBLTIPO_RMX", "LBLNOME_PRENOTA", "LBLIDtPRNF",
+          "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO", "LBLPROTOCOLO", "LBLNOME_RSTR", "LBLSTATUS_DEV", "LBLnLOGRMX",
+          "LBLinfAdCpl", "LBLinfAdFisco"})
+        criarOculto<Rotulo>(QString::fromLatin1(nome), this);
+
+    criarAbas();
+
+    // --- buttons, each in its own place along the bottom
+    tabela<Botao>(this, {{&BTCONFIRMAR, "BTCONFIRMAR", 120, 8220, 1000, 480, "&Confirmar"},
+                         {&BtConcluir, "BtConcluir", 1180, 8220, 1000, 480, "C&oncluir"},
+                         {&BtSalvar, "BtSalvar", 2240, 8220, 1000, 480, "Sal&var"},
+                         {&BTRECUSAR, "BTRECUSAR", 3300, 8220, 1000, 480, "Recusar"},
+                         {&BTESTORNAR, "BTESTORNAR", 4360, 8220, 1000, 480, "Estornar"},
+                         {&BTREIMPRIMIR, "BTREIMPRIMIR", 5420, 8220, 1000, 480, "Reimprimir"},
+                         {&BTPESQUISAR, "BTPESQUISAR", 6480, 8220, 1000, 480, "&Pesquisar"},
+                         {&BTTRANSPORTE, "BTTRANSPORTE", 7540, 8220, 1100, 480, "Transporte"},
+                         {&BtAbortar, "BtAbortar", 8700, 8220, 1000, 480, "ABORTAR"},
+                         {&BTCANCELAR, "BTCANCELAR", 9760, 8220, 1000, 480, "Cancelar"},
+                         {&BTSAIR, "BTSAIR", 10820, 8220, 1000, 480, "&Sair"}});
+    BTTRANSPORTE->hide();
+
+    // --- the right-click menu
+    MNU_RMX = menuSuspenso("MNU_RMX", "MENU");
+    MNU_RMX_ESTORNAR = menu("MNU_RMX_ESTORNAR", "ESTORNAR", MNU_RMX);
+    MNU_RMX_REIMPRIMIR = menu("MNU_RMX_REIMPRIMIR", "REIMPRIMIR", MNU_RMX);
+    MNU_RMX_REPARO = menu("MNU_RMX_REPARO", QStringLiteral("MANUTENÇÃO"), MNU_RMX);
+
+    for (Combo* lista : {CMBSEL, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBORDENAR, CMBSITITEM, CMBNOME_DEPTO, CMBNOME_SETOR,
+                         CMBTIPO_ENTREGA, CMBMODALIDADE_FRETE, CMBTIPO_EMB, CMBNOME_FRETE, CMBRECUSA, CMBJUSTIFICATIVA})
+        lista->setEditable(false);
+    TXTJUSTIFICATIVA->setMaxLength(255);
+}
+
+void FATLOG_FRMFATSERV_RMX::criarAbas()
+{
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2280, 11760, 5820);
+    TABGERAL->criarAbas({"PreNota", "Dest/Emit", "Produto(s)", "Financeiro", "Total Fiscal", "Transporte", "Industria",
+                         "Dados AD", "Resultado", "Pesquisa"});
+    const int L = 11520, A = 5280;
+
+    // 0: the pre-note and its pages
+    TABPRENOTA = criar<Abas>("TABPRENOTA", 60, 60, L, A, TABGERAL->pagina(ABA_PRENOTA));
+    TABPRENOTA->criarAbas({QStringLiteral("Emissão "), "Prenota Fiscal", "RMX", "RMX Recusado", "IBM", "Nota Entrada"});
+    const int l = L - 240, a = A - 600;
+    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_EMISSAO), {{&FRAPRENOTA_EMISSAO, "FRAPRENOTA_EMISSAO", 60, 60, l, a, "EMISSÃO"}});
+    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_FISCAL),
+                    {{&FRAPRENOTA_PRENOTAFISCAL, "FRAPRENOTA_PRENOTAFISCAL", 60, 60, l, a, "PRENOTA FISCAL"}});
+    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_RMX), {{&FRAPRENOTA_RMX, "FRAPRENOTA_RMX", 60, 60, l, a, "RMX"}});
+    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_RMX_RECUSADO),
+                    {{&FRAPRENOTA_RMX_RECUSADO, "FRAPRENOTA_RMX_RECUSADO", 60, 60, l, a, "RMX RECUSADO"}});
+    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_IBM), {{&FRAPRENOTA_IBM, "FRAPRENOTA_IBM", 60, 60, l, a, "IBM"}});
+    tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_NFE), {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, l, a, "NOTA ENTRADA"}});
+    tabela<Rotulo>(FRAPRENOTA_RMX, {{nullptr, "LBLMRMX_PRENOTA", 120, 360, 1800, 285, "RMX Nr .:"}});
+    tabela<Rotulo>(FRAPRENOTA_IBM, {{&LBLVEMIBM, "LBLVEMIBM", 120, 360, 3000, 285}});
+    tabela<Combo>(FRAPRENOTA_RMX_RECUSADO, {{&CMBRECUSA, "CMBRECUSA", 120, 360, 4000, 315}});
+
+    // 1: issuer and recipient
+    tabela<Moldura>(TABGERAL->pagina(ABA_DEST_EMIT),
+                    {{&FRADESTINATARIO, "FRADESTINATARIO", 60, 60, L, A, "DESTINATARIO / EMITENTE"}});
+
+    // 2: the units and the invoice items
+    tabela<Moldura>(TABGERAL->pagina(ABA_PRODUTOS), {{&FRAPRODUTOS, "FRAPRODUTOS", 60, 60, L, A, "PRODUTOS"}});
+    tabela<Grade>(FRAPRODUTOS, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 300, L - 240, 2400},
+                                {&GRIDPEDIDO, "GRIDPEDIDO", 120, 2820, L - 3840, 2340}});
+    tabela<Moldura>(FRAPRODUTOS, {{&FRAPRODUTOSEL, "FRAPRODUTOSEL", L - 3600, 2760, 3480, 2400, "ITEM SELECIONADO"}});
+    tabela<Rotulo>(FRAPRODUTOSEL, {{&LBLITEMSEL, "LBLITEMSEL", 120, 300, 3240, 285},
+                                   {&LBLCODIGOSEL, "LBLCODIGOSEL", 120, 660, 3240, 285},
+                                   {&LBLNOMEPRODUTOSEL, "LBLNOMEPRODUTOSEL", 120, 1020, 3240, 285}});
+    tabela<Botao>(FRAPRODUTOSEL, {{&BTDETALHAR, "BTDETALHAR", 120, 1740, 1500, 480, "Detalhar"},
+                                  {&BTANULARSEL, "BTANULARSEL", 1860, 1740, 1500, 480, "Anular"}});
+    BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+
+    // 3: finance and its pages
+    TABFIN = criar<Abas>("TABFIN", 60, 60, L, A, TABGERAL->pagina(ABA_FINANCEIRO));
+    TABFIN->criarAbas({"Faturamento", "Valores", QStringLiteral("Cobrança")});
+    tabela<Moldura>(TABFIN->pagina(0), {{&FRAFIN_RECEITA, "FRAFIN_RECEITA", 60, 60, l, a, "FATURAMENTO"}});
+    tabela<Moldura>(TABFIN->pagina(1), {{&FRAFIN_VALORES, "FRAFIN_VALORES", 60, 60, l, a, "VALORES"}});
+    tabela<Moldura>(TABFIN->pagina(2), {{&FRAFIN_COBRANCA, "FRAFIN_COBRANCA", 60, 60, l, a, "COBRANÇA"}});
+
+    // 4 to 7: fiscal totals, transport, industrialisation, additional data
+    tabela<Moldura>(TABGERAL->pagina(ABA_TOTAL_FISCAL), {{&FRAFISCAL, "FRAFISCAL", 60, 60, L, A, "TOTAL FISCAL"}});
+    tabela<Moldura>(TABGERAL->pagina(ABA_TRANSPORTE), {{&FRATRANSPORTE, "FRATRANSPORTE", 60, 60, L, A, "TRANSPORTE"}});
+    tabela<Rotulo>(FRATRANSPORTE, {{nullptr, "LBLMTIPO_ENTREGA", 120, 360, 2000, 285, "TIPO ENTREGA"},
+                                   {nullptr, "LBLMMODALIDADE", 120, 780, 2000, 285, "MODALIDADE FRETE"},
+                                   {nullptr, "LBLMTIPO_EMB", 120, 1200, 2000, 285, "EMBALAGEM"},
+                                   {&LBLMFRETE, "LBLMFRETE", 120, 1620, 2000, 285, "FRETE"},
+                                   {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 2220, 2040, 6000, 285}});
+    tabela<Combo>(FRATRANSPORTE, {{&CMBTIPO_ENTREGA, "CMBTIPO_ENTREGA", 2220, 320, 4000, 315},
+                                  {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2220, 740, 4000, 315},
+                                  {&CMBTIPO_EMB, "CMBTIPO_EMB", 2220, 1160, 4000, 315},
+                                  {&CMBNOME_FRETE, "CMBNOME_FRETE", 2220, 1580, 4000, 315}});
+    tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA), {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "INDUSTRIA"}});
+    tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD), {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "DADOS ADICIONAIS"}});
+
+    // 8: the list (material, protocols or workflow)
+    tabela<Moldura>(TABGERAL->pagina(ABA_RESULTADO), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, "RESULTADO"}});
+    tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, L - 240, A - 840}});
+    tabela<Rotulo>(FRARESULTADO, {{nullptr, "LBLMQTDE", 120, A - 420, 2800, 285, "Qtde Items /Selecionados"},
+                                  {&LBLQTDEMBALA, "LBLQTDEMBALA", 3000, A - 420, 900, 285},
+                                  {&LBLQTDE_SEL, "LBLQTDE_SEL", 4000, A - 420, 900, 285}});
+
+    // 9: search, reversal or information, one in place of the other
+    QWidget* p9 = TABGERAL->pagina(ABA_PESQUISA);
+    tabela<Moldura>(p9, {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, L, A, "BUSCA ESPECIFICA"},
+                         {&FRAESTORNAR, "FRAESTORNAR", 60, 60, L, A, "ESTORNAR"},
+                         {&FRADADOS, "FRADADOS", 60, 60, L, A, "INFORMAÇÃO"}});
+    tabela<Rotulo>(FRADADOS, {{nullptr, "LBLMINFORMACAO", 120, 360, L - 240, 285,
+                               "PROTOCOLO RMX - REMESSA DE MATERIAL REPARADO PARA A EMBALAGEM E EXPEDIÇÃO"}});
+    tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 360, 6000, 315}});
+    tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 120, 780, 11000, 315}});
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1200, 4000, 315, "CONFIRMO O ESTORNO"}});
+    criarPesquisa(FRAPESQUISA);
+}
+
+void FATLOG_FRMFATSERV_RMX::criarPesquisa(QWidget* f)
+{
+    // the incoming invoice: its entry and, once found, the invoice chosen
+    tabela<Moldura>(f, {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 300, 5400, 1020, ""},
+                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 300, 5400, 1020,
+                         "NOTA FISCAL DE ENTRADA"}});
+    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 240, 5100, 285,
+                                     "NOTA FISCAL DE ENTRADA - NR / DATA"}});
+    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 600, 2400, 315}});
+    tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 2640, 600, 1500, 315}});
+    MSKDT_NFE->setMaskValue(QStringLiteral("##/##/####"));
+    tabela<Rotulo>(FRANOTAENTRADA_SELECIONADA, {{&LBLDF, "LBLDF", 120, 480, 5100, 285}});
+
+    tabela<Rotulo>(f, {{&LBLMORDENAR, "LBLMORDENAR", 5760, 300, 2000, 285, "Ordenar Por"},
+                       {nullptr, "LBLMSITITEM", 8400, 300, 2000, 285, "SIT ITEM "},
+                       {&LBLMSETOR, "LBLMSETOR", 120, 1500, 11000, 285,
+                        "DEPARTAMENTO                                                    SETOR"},
+                       {nullptr, "LBLMCTRLI", 120, 2400, 2400, 285, "CTRLI"},
+                       {nullptr, "LBLMSERIE", 2760, 2400, 3000, 285, "SERIE"},
+                       {nullptr, "LBLMPN_CLIENTE", 6000, 2400, 3000, 285, "PN CLIENTE"}});
+    tabela<Combo>(f, {{&CMBORDENAR, "CMBORDENAR", 5760, 620, 2400, 315},
+                      {&CMBSITITEM, "CMBSITITEM", 8400, 620, 2400, 315},
+                      {&CMBNOME_DEPTO, "CMBNOME_DEPTO", 120, 1860, 5400, 315},
+                      {&CMBNOME_SETOR, "CMBNOME_SETOR", 5760, 1860, 5400, 315}});
+    tabela<CaixaTexto>(f, {{&TXTNUMERO, "TXTNUMERO", 120, 2760, 2400, 315},
+                           {&TXTSERIE, "TXTSERIE", 2760, 2760, 3000, 315},
+                           {&TXTPN_CLIENTE, "TXTPN_CLIENTE", 6000, 2760, 3000, 315}});
+    TXTNUMERO->setToolTip(QStringLiteral("INFORME O CTRLI  DO PRODUTO E TECLE ENTER"));
+    TXTSERIE->setToolTip(QStringLiteral("INFORME O NUMERO DE SERIE   DO PRODUTO E TECLE ENTER"));
+    TXTPN_CLIENTE->setToolTip(QStringLiteral("INFORME O PARTNUMBER DO PRODUTO E TECLE ENTER"));
+}
+
+void FATLOG_FRMFATSERV_RMX::ligarEventos()
+{
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    CMBSEL->KeyPress = [this](int& k) { CMBSEL_KeyPress(k); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTSAIR->Click = [this] { BTSAIR_Click(); };
+    MNU_RMX_ESTORNAR->Click = [this] { MNU_RMX_ESTORNAR_Click(); };
+    MNU_RMX_REIMPRIMIR->Click = [this] { MNU_RMX_REIMPRIMIR_Click(); };
+    MNU_RMX_REPARO->Click = [this] { MNU_RMX_REPARO_Click(); };
+
+    CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
+    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
+    CMBRAZAOSOCIAL->Click = [this] { CMBRAZAOSOCIAL_Click(); };
+    LBLTIPORS->Click = [this] { LBLTIPORS_Click(); };
+    LBLRAZAOSOCIAL->Click = [this] { LBLRAZAOSOCIAL_Click(); };
+
+    TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
+    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
+    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
+    MSKDT_NFE->LostFocus = [this] { MSKDT_NFE_LostFocus(); };
+    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
+    LBLDF->Click = [this] { LBLDF_Click(); };
+
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
+    CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };
+    LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
+    CMBSITITEM->Click = [this] { CMBSITITEM_Click(); };
+    CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
+    CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
+    CMBNOME_SETOR->KeyPress = [this](int& k) { CMBNOME_SETOR_KeyPress(k); };
+    LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    TXTSERIE->KeyPress = [this](int& k) { TXTSERIE_KeyPress(k); };
+    TXTPN_CLIENTE->KeyPress = [this](int& k) { TXTPN_CLIENTE_KeyPress(k); };
+
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    GRIDRELDADOS->Click = [this] { GRIDRELDADOS_Click(); };
+    BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
+    BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
+
+    CMBTIPO_EMB->Click = [this] { CMBTIPO_EMB_Click(); };
+    CMBNOME_FRETE->Click = [this] { CMBNOME_FRETE_Click(); };
+    CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
+    BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
+    BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
+    BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and identity
+
+void FATLOG_FRMFATSERV_RMX::Form_Load()
+{
+    trap("L-0243-00000", "Form_Load", [this] {
+        move(0, 0);
+        G_FORM_ATUAL = QStringLiteral("FATLOG-RMX-SERV");
+        G_OCIOSO = QStringLiteral("NAO");
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        LBLOUTROFORM->setText(G_CONTEXTO);
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::INICIAR_TELA()
+{
+    trap("L-0243-00002", "INICIAR_TELA", [this] {
+        if (acaoEh("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (acaoEh("GERAR") || acaoEh("SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::IDENTIFICAR_FORMULARIO()
+{
+    trap("L-0243-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        V.CODIGO_FORMULARIO = 243;
+        if (LBLOUTROFORM->text() == QLatin1String("FATSERV-RMX")) {
+            LBLPRC->setText(QStringLiteral("97701"));
+            LBLMDADOS->setText(QStringLiteral("FATURAMENTO SERVIÇO-RMX"));
+        } else {
+            LBLPRC->setText(QStringLiteral("97799"));
+            LBLMDADOS->setText(QStringLiteral("CMER-FATSERV-RMX"));
+        }
+        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));
+        const QString tabelaPse = QStringLiteral("meridano_doc_pse_processo");
+        if (LBLMDADOS->text() == QLatin1String("CMER-FATSERV-RMX"))
+            services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, tabelaPse, QStringLiteral("SEL"), *LBLOUTROFORM,
+                                                     QStringLiteral("PRC"), *LBLPRC);
+        else
+            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, tabelaPse, QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
+        const core::Sessao& s = core::SESSAO();
+        LBLnLOG->setText(QString::number(
+            core::ABRIR_LOG_FORMULARIO(s.nrLog(), s.ccumrd(), s.cms(), LBLPRC->text().toLongLong(), s.cus())));
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::LIMPAR_CAMPOS()
+{
+    trap("L-0243-00003", "LIMPAR_CAMPOS", [this] {
+        for (CaixaTexto* t : {TXTNR_NFE, TXTNUMERO, TXTSERIE, TXTRMX, TXTPN_CLIENTE}) t->clear();
+        CMBNOME_SETOR->setTextValue(QString());
+        CMBSITITEM->setTextValue(QString());
+        for (Rotulo* r : {LBLNR_FAT, LBLNR_FISCAL, LBLNR_OCC, LBLCRS, LBLCMZ, LBLIDtRS, LBLcSetor, LBLPRNF, LBLCODPROD,
+                          LBLTPAR, LBLCCSP, LBLCFOPS, LBLcFRETE, LBLORDEMCOMPRA})
+            r->clear();
+        LBLDF_Click();
+        V.limpar();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_COMBO()
+{
+    trap("L-0243-00004", "CARREGAR_COMBO", [this] {
+        if (acaoEh("ENVIAR")) {
+            listaFixa(*CMBTIPORAZAO, {"CLIENTE", "EMPRESA"}, "CLIENTE");
+            CMBTIPORAZAO_Click();
+            services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                                  QStringLiteral("NOME_DEPTO"), QStringLiteral("SEL_SERV"),
+                                                  QStringLiteral("S"));
+            services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
+                                            QStringLiteral("TIPO_ENTREGA"));
+            if (LBLPSE->text() == QLatin1String("1220")) {
+                services::CARREGAR_COMBO_TABELA(*CMBSITITEM, QStringLiteral("OSZTR_SITITEM"), QStringLiteral("SIT_ITEM"));
+                CMBSITITEM->setTextValue(QStringLiteral("OK"));
+            }
+            setTabIndex(TXTNR_NFE, 0);
+            listaFixa(*CMBORDENAR,
+                      {"Ordem de Serviço", "PN Cliente", "Razão Social", "Nr da NF Entrada", "Data Disponivel"},
+                      "Ordem de Serviço");
+            services::CARREGAR_COMBO_TABELA(*CMBMODALIDADE_FRETE, QStringLiteral("SIS_TRANSPORTE_MODFRETE"),
+                                            QStringLiteral("MODALIDADE_FRETE"));
+            services::CARREGAR_COMBO_TABELA(*CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"),
+                                            QStringLiteral("TIPO_EMB"));
+        } else if (acaoEh("SEL") && LBLPRC->text() == QLatin1String("97701")) {
+            listaFixa(*CMBRECUSA, {"RECEBER RMX-NÃO CONFORME", "RENVIAR RMX "}, "");
+        } else if (acaoEh("INFORMAR") && LBLPSE->text() == QLatin1String("9236")) {
+            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
+                                                   QStringLiteral("STATUS"), QStringLiteral("PSE"), *LBLPSE);
+        }
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::MOSTRAR_BOTOES()
+{
+    trap("L-0243-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCANCELAR, BTCONFIRMAR, BTSAIR, BtConcluir, BtAbortar, BTRECUSAR, BtSalvar, BTPESQUISAR,
+                         BTESTORNAR, BTREIMPRIMIR})
+            b->hide();
+        if (acaoEh("INICIAR")) {
+            BTSAIR->show();
+        } else if (acaoEh("GERAR")) {
+            BtAbortar->show();
+            BTCANCELAR->show();
+        } else {
+            if (acaoEh("SEL") && (LBLPSE->text() == QLatin1String("3381") || LBLPSE->text() == QLatin1String("3382")))
+                BTREIMPRIMIR->show();
+            BTCANCELAR->show();
+            BTSAIR->show();
+        }
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::pagina(Abas& abas, int aba, std::initializer_list<QWidget*> molduras, bool mostrar)
+{
+    abas.setTabVisible(aba, mostrar);
+    for (QWidget* m : molduras) m->setVisible(mostrar);
+}
+
+void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
+{
+    trap("L-0243-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : {static_cast<QWidget*>(FRAOPCAO), static_cast<QWidget*>(FRASTATUS_MERIDANO),
+                           static_cast<QWidget*>(FRACONTROLE), static_cast<QWidget*>(LBLAJUDA)})
+            w->hide();
+        CMBSEL->setEnabled(true);
+        TABGERAL->show();
+        for (int a = 0; a < TABGERAL->Tabs(); ++a) TABGERAL->setTabVisible(a, false);
+        TABPRENOTA->hide();
+        TABFIN->hide();
+        for (int a = 0; a < TABPRENOTA->Tabs(); ++a) TABPRENOTA->setTabVisible(a, false);
+        for (int a = 0; a < TABFIN->Tabs(); ++a) TABFIN->setTabVisible(a, false);
+        for (QWidget* m : {FRADESTINATARIO, FRAPRODUTOS, FRAPRODUTOSEL, FRAFISCAL, FRATRANSPORTE, FRAINDUSTRIA, FRADADOSAD,
+                           FRARESULTADO, FRAPESQUISA, FRAESTORNAR, FRADADOS, FRAPRENOTA_EMISSAO, FRAPRENOTA_PRENOTAFISCAL,
+                           FRAPRENOTA_RMX, FRAPRENOTA_RMX_RECUSADO, FRAPRENOTA_IBM, FRAPRENOTA_NFE, FRAFIN_RECEITA,
+                           FRAFIN_VALORES, FRAFIN_COBRANCA, FRARAZAOSOCIAL, FRAMOSTRARRS})
+            m->hide();
+        for (QWidget* w : {static_cast<QWidget*>(LBLMFRETE), static_cast<QWidget*>(CMBNOME_FRETE),
+                           static_cast<QWidget*>(LBLTRANSPORTADORA)})
+            w->hide();
+        // the detail of an incoming-note item opens no screen in this version
+        BTDETALHAR->hide();
+
+        const bool ibm = LBLIBM->text() == QLatin1String("S");
+        const QString prnf = LBLPRNF->text();
+        const bool vemIbm = prnf == QLatin1String("2") || prnf == QLatin1String("3") || prnf == QLatin1String("4") ||
+                            prnf == QLatin1String("11");
+        auto financeiro = [this] {
+            if (V.FATURAR != QLatin1String("SIM")) return;
+            pagina(*TABGERAL, ABA_FINANCEIRO, {TABFIN});
+            pagina(*TABFIN, 0, {FRAFIN_RECEITA});
+            pagina(*TABFIN, 1, {FRAFIN_VALORES});
+            if (V.COBRAR == QLatin1String("SIM")) pagina(*TABFIN, 2, {FRAFIN_COBRANCA});
+        };
+        auto prenota = [&] {
+            pagina(*TABGERAL, ABA_PRENOTA, {TABPRENOTA});
+            pagina(*TABPRENOTA, PRENOTA_EMISSAO, {FRAPRENOTA_EMISSAO});
+            pagina(*TABPRENOTA, PRENOTA_FISCAL, {FRAPRENOTA_PRENOTAFISCAL});
+            pagina(*TABPRENOTA, PRENOTA_RMX, {FRAPRENOTA_RMX});
+            if (ibm) {
+                pagina(*TABPRENOTA, PRENOTA_IBM, {FRAPRENOTA_IBM});
+                LBLVEMIBM->setVisible(vemIbm);
+            }
+            pagina(*TABPRENOTA, PRENOTA_NFE, {FRAPRENOTA_NFE});
+            TABPRENOTA->setTab(PRENOTA_EMISSAO);
+        };
+
+        if (acaoEh("INICIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+            TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
+            pagina(*TABGERAL, ABA_PESQUISA, {FRADADOS});
+            TABGERAL->setTab(ABA_PESQUISA);
+        } else if (acaoEh("ENVIAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("SELECIONE A NOTA FISCAL DE ENTRADA E O CLIENTE ,MARQUE OS PRODUTOS QUE "
+                                             "DESEJA ENVIAR PARA EMBALAGEM COM UM DUPLO CLICK NA GRID"));
+            CMBSEL->setEnabled(false);
+            TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Pesquisar"));
+            pagina(*TABGERAL, ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
+            LBLcDepto->setText(QStringLiteral("4"));
+            CMBNOME_DEPTO->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(LBLcDepto, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                                                      QStringLiteral("cDepto"), QStringLiteral("NOME_DEPTO")));
+            CMBNOME_DEPTO_Click();
+            TABGERAL->setTab(ABA_PESQUISA);
+        } else if (acaoEh("INFORMAR")) {
+            FRAOPCAO->show();
+            FRACONTROLE->show();
+            TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
+            pagina(*TABGERAL, ABA_PESQUISA, {FRADADOS});
+            TABGERAL->setTab(ABA_PESQUISA);
+            TXTRMX->clear();
+            SetFocus(TXTRMX);
+        } else if (acaoEh("RECUSAR")) {
+            FRAOPCAO->show();
+            pagina(*TABGERAL, ABA_RESULTADO, {FRARESULTADO});
+            CARREGAR_GRIDRME();
+            TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Pesquisar"));
+            pagina(*TABGERAL, ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
+            FRACONTROLE->show();
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            TABGERAL->setTab(ABA_RESULTADO);
+        } else if (acaoEh("GERAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
+            prenota();
+            pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
+            pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
+            CARREGAR_GRIDRELDADOS_SELECIONADOS();
+            CARREGAR_GRIDPEDIDO();
+            financeiro();
+            pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
+            pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
+            MOSTRAR_OBJETOS_TRANSPORTE();
+            if (LBLOFE->text() != QLatin1String("30") && prnf == QLatin1String("7"))
+                pagina(*TABGERAL, ABA_INDUSTRIA, {FRAINDUSTRIA});
+            pagina(*TABGERAL, ABA_DADOS_AD, {FRADADOSAD});
+            TABPRENOTA->setTab(PRENOTA_EMISSAO);
+            TABGERAL->setTab(ABA_PRENOTA);
+        } else if (acaoEh("SEL")) {
+            FRASTATUS_MERIDANO->show();
+            V.CODIGO_TIPO_ENTREGA = 1;
+            CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
+            prenota();
+            pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
+            pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
+            CARREGAR_GRIDRELDADOS();
+            if (LBLIDtRMX->text() == QLatin1String("1") || LBLIDtRMX->text() == QLatin1String("2"))
+                CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+            else
+                CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
+            financeiro();
+            pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
+            pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
+            if (LBLPSE->text() == QLatin1String("9236")) {
+                TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
+                pagina(*TABGERAL, ABA_PESQUISA, {FRAESTORNAR});
+            }
+            TABPRENOTA->setTab(PRENOTA_EMISSAO);
+            TABGERAL->setTab(ABA_PRENOTA);
+        }
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
+{
+    // the pre-note of a send and the display of a concluded protocol come with the later steps
+}
+
+// ---------------------------------------------------------------------------------------------
+// Process choice, cancel, exit, menu, keys
+
+void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
+{
+    trap("L-0243-00009", "CMBSEL_Click", [this] {
+        if (CMBSEL->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        if (LBLPRC->text() == QLatin1String("97701")) {
+            const long long cus = core::SESSAO().cus();
+            LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE"), cus)));
+            V.NR_LOG_PROCESSO = core::ABRIR_LOG_PROCESSO(LBLnLOG->text().toLongLong(), LBLPSE->text().toLongLong(), cus);
+            if (LBLPSE->text() == QLatin1String("1220")) LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
+            else if (LBLPSE->text() == QLatin1String("1221")) LBLPROCESSO->setText(QStringLiteral("RECUSAR"));
+            if (LBLPSE->text() == QLatin1String("1220")) {
+                if (const auto recusado = BUSCAR_RMX_RECUSADO(cus)) {
+                    const QDate hoje = sistema::hoje();
+                    const QString numero = QString::number(recusado->RMX);
+                    if (recusado->DT_RRNC != hoje) {
+                        // a refusal of an earlier day blocks every new send until it is dealt with
+                        mensagem(QStringLiteral("POR FAVOR RECEBA O RMX RECUSADO ,PARA DEPOIS EFETUAR NOVA REMESSA , "
+                                                "RMX RECUSADO >") +
+                                 numero);
+                        return;
+                    }
+                    mensagem(QStringLiteral("EXISTE RMX RECUSADO NO SISTEMA ,POR FAVOR RECEBA O RMX PARA O SISTEMA NÃO "
+                                            "BLOQUEAR ,APOS 1 DIA O SISTEMA BLOQUEIA A EMISSÃO E SO LIBERA APOS A "
+                                            "DEFINIÇÃO DO RMX RECUSADO,POR FAVOR VERIFIQUE , RMX RECUSADO >") +
+                             numero);
+                }
+            }
+            INICIAR_TELA();
+        } else {
+            LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+            INICIAR_TELA();
+        }
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBSEL_KeyPress(int& KeyAscii)
+{
+    trap("L-0243-00014", "CMBSEL_KeyPress", [&KeyAscii] { KeyAscii = 0; });
+}
+
+void FATLOG_FRMFATSERV_RMX::BTCANCELAR_Click()
+{
+    trap("L-0243-00101", "BTCANCELAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::BTSAIR_Click()
+{
+    trap("L-0243-00102", "BTSAIR_Click", [this] {
+        const long long cus = core::SESSAO().cus();
+        LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE"), cus)));
+        LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO"), cus)));
+        Unload();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::trocarContexto(const char* contexto)
+{
+    G_CONTEXTO = QString::fromUtf8(contexto);
+    LBLOUTROFORM->setText(G_CONTEXTO);
+    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    INICIAR_TELA();
+}
+
+void FATLOG_FRMFATSERV_RMX::MNU_RMX_ESTORNAR_Click()
+{
+    trap("L-0243-00071", "MNU_RMX_ESTORNAR_Click", [this] { trocarContexto("ESTORNAR"); });
+}
+
+void FATLOG_FRMFATSERV_RMX::MNU_RMX_REIMPRIMIR_Click()
+{
+    trap("L-0243-00079", "MNU_RMX_REIMPRIMIR_Click", [this] { trocarContexto("REIMPRIMIR"); });
+}
+
+void FATLOG_FRMFATSERV_RMX::MNU_RMX_REPARO_Click()
+{
+    trap("L-0243-00072", "MNU_RMX_REPARO_Click", [this] { trocarContexto("REPARO"); });
+}
+
+void FATLOG_FRMFATSERV_RMX::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void FATLOG_FRMFATSERV_RMX::Form_MouseUp(int Button, int, int, int)
+{
+    if (Button == 2) PopupMenu(MNU_RMX);
+}
+
+}  // namespace billing

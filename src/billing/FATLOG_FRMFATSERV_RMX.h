@@ -1,0 +1,196 @@
+#pragma once
+// The shipment billing screen ("RMX - PROTOCOLO REMESSA MATERIAL PARA EXPEDIÇÃO", form 243,
+// "FATLOG-RMX-SERV"): the billing staff send repaired units to packing under a shipment protocol.
+// The main window opens it on the send procedure (97701: send 1220, refused protocol 1221); its
+// right-click menu switches it to the reversal, reprint and maintenance procedure (97799).
+//
+// The screen's state is its hidden labels (by name, below) and the form-level values `V`
+// (estado_rmx.h); every procedure of the screen reads and writes them.
+//
+// The class is split over files:
+//   FATLOG_FRMFATSERV_RMX.cpp           controls, start, identity, combos, buttons, modes,
+//                                       process choice, cancel, exit, menu, keys
+//   FATLOG_FRMFATSERV_RMX_material.cpp  party, incoming invoice, material list, search filters,
+//                                       choice of material, protocol and workflow lists, unit
+//                                       grids, and the steps later sends fill in
+
+#include "estado_rmx.h"
+
+#include "receiving/tela_protocolo.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+namespace billing {
+
+class FATLOG_FRMFATSERV_RMX : public receiving::TelaProtocolo {
+    Q_OBJECT
+public:
+    FATLOG_FRMFATSERV_RMX();
+
+    // pages of TABGERAL, TABPRENOTA and TABFIN
+    enum AbaGeral { ABA_PRENOTA, ABA_DEST_EMIT, ABA_PRODUTOS, ABA_FINANCEIRO, ABA_TOTAL_FISCAL, ABA_TRANSPORTE,
+                    ABA_INDUSTRIA, ABA_DADOS_AD, ABA_RESULTADO, ABA_PESQUISA };
+    enum AbaPrenota { PRENOTA_EMISSAO, PRENOTA_FISCAL, PRENOTA_RMX, PRENOTA_RMX_RECUSADO, PRENOTA_IBM, PRENOTA_NFE };
+
+    // --- frame (FATLOG_FRMFATSERV_RMX.cpp)
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_OBJETOS();
+    void MOSTRAR_DADOS();
+    void CMBSEL_Click();
+    void CMBSEL_KeyPress(int& KeyAscii);
+    Q_INVOKABLE void BTCANCELAR_Click();
+    void BTSAIR_Click();
+    void MNU_RMX_ESTORNAR_Click();
+    void MNU_RMX_REIMPRIMIR_Click();
+    void MNU_RMX_REPARO_Click();
+    void Form_KeyPress(int& KeyAscii) override;
+    void Form_MouseUp(int Button, int Shift, int X, int Y) override;
+
+    // --- party (FATLOG_FRMFATSERV_RMX_material.cpp)
+    void CMBTIPORAZAO_Click();
+    void CMBTIPORAZAO_KeyPress(int& KeyAscii);
+    void LBLTIPORS_Click();
+    Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
+    void LBLRAZAOSOCIAL_Click();
+
+    // --- incoming invoice
+    void TXTNR_NFE_KeyPress(int& KeyAscii);
+    void TXTNR_NFE_LostFocus();
+    void MSKDT_NFE_KeyPress(int& KeyAscii);
+    void MSKDT_NFE_LostFocus();
+    void LBLMDOCTERCEIRO_Click();
+    void LBLDF_Click();
+    void EXIBIR_TELA_NFE();
+
+    // --- material list and search
+    void CARREGAR_GRIDMATERIAL();
+    void ATUALIZAR_PESQUISA();
+    void BTPESQUISAR_Click();
+    void CMBORDENAR_Click();
+    void LBLMORDENAR_Click();
+    void CMBSITITEM_Click();
+    void CMBNOME_DEPTO_Click();
+    void CMBNOME_SETOR_Click();
+    void CMBNOME_SETOR_KeyPress(int& KeyAscii);
+    void LBLMSETOR_Click();
+    void TXTNUMERO_KeyPress(int& KeyAscii);
+    void TXTSERIE_KeyPress(int& KeyAscii);
+    void TXTPN_CLIENTE_KeyPress(int& KeyAscii);
+
+    // --- choice of material
+    void GRIDDADOS_Click();
+    void GRIDPEDIDO_Click();
+    void GRIDRELDADOS_Click();
+    void BTDETALHAR_Click();
+    void BTANULARSEL_Click();
+
+    // --- protocol and workflow lists, unit grids
+    void AJUSTAR_GRIDRMX();
+    void CARREGAR_GRIDRME();
+    void AJUSTAR_GRIDFLUXO_TRABALHO();
+    void CARREGAR_GRIDFLUXO_TRABALHO();
+    void CARREGAR_GRIDRELDADOS_SELECIONADOS();
+    void CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+    void CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
+    void AJUSTAR_GRIDRELDADOS_SERVICO();
+
+    // --- steps the later sends fill in; each does the least its caller reads
+    void CONSISTE();
+    void CARREGAR_GRIDPEDIDO();
+    void CARREGAR_GRIDPEDIDO_IND();
+    void CARREGAR_GRIDRELDADOS();
+    void MOSTRAR_OBJETOS_TRANSPORTE();
+    void CMBTIPO_EMB_Click();
+    void CHKESTORNO_Click();
+    void BTESTORNAR_Click();
+    void BTREIMPRIMIR_Click();
+    void BTTRANSPORTE_Click();
+    void CMBNOME_FRETE_Click();
+    void EXIBIR_TELA_COBRANCA();
+    void OBTER_SERIAL_PRODUTO();
+
+    // form-level values
+    ValoresRmx V;
+
+    // --- controls
+    plataforma::ui::Moldura *FRAOPCAO = nullptr, *FRACONTROLE = nullptr, *FRASTATUS_MERIDANO = nullptr,
+                            *FRARAZAOSOCIAL = nullptr, *FRAMOSTRARRS = nullptr;
+    plataforma::ui::Combo* CMBSEL = nullptr;
+    plataforma::ui::CaixaTexto* TXTRMX = nullptr;
+    plataforma::ui::Rotulo *LBLAJUDA = nullptr, *LBLSTATUS_MERIDANO = nullptr, *LBLTIPORS = nullptr,
+                           *LBLRAZAOSOCIAL = nullptr;
+    plataforma::ui::Combo *CMBTIPORAZAO = nullptr, *CMBRAZAOSOCIAL = nullptr;
+
+    plataforma::ui::Abas *TABGERAL = nullptr, *TABPRENOTA = nullptr, *TABFIN = nullptr;
+    plataforma::ui::Moldura *FRADESTINATARIO = nullptr, *FRAPRODUTOS = nullptr, *FRAPRODUTOSEL = nullptr,
+                            *FRAFISCAL = nullptr, *FRATRANSPORTE = nullptr, *FRAINDUSTRIA = nullptr,
+                            *FRADADOSAD = nullptr, *FRARESULTADO = nullptr, *FRAPESQUISA = nullptr,
+                            *FRAESTORNAR = nullptr, *FRADADOS = nullptr, *FRAPRENOTA_EMISSAO = nullptr,
+                            *FRAPRENOTA_PRENOTAFISCAL = nullptr, *FRAPRENOTA_RMX = nullptr,
+                            *FRAPRENOTA_RMX_RECUSADO = nullptr, *FRAPRENOTA_IBM = nullptr, *FRAPRENOTA_NFE = nullptr,
+                            *FRAFIN_RECEITA = nullptr, *FRAFIN_VALORES = nullptr, *FRAFIN_COBRANCA = nullptr,
+                            *FRANOTAENTRADA = nullptr, *FRANOTAENTRADA_SELECIONADA = nullptr;
+
+    // search and incoming invoice
+    plataforma::ui::CaixaTexto *TXTNR_NFE = nullptr, *TXTNUMERO = nullptr, *TXTSERIE = nullptr,
+                               *TXTPN_CLIENTE = nullptr, *TXTJUSTIFICATIVA = nullptr;
+    plataforma::ui::MascaraEdicao* MSKDT_NFE = nullptr;
+    plataforma::ui::Rotulo *LBLDF = nullptr, *LBLMDOCTERCEIRO = nullptr, *LBLMORDENAR = nullptr, *LBLMSETOR = nullptr,
+                           *LBLQTDEMBALA = nullptr, *LBLQTDE_SEL = nullptr, *LBLVEMIBM = nullptr,
+                           *LBLITEMSEL = nullptr, *LBLCODIGOSEL = nullptr, *LBLNOMEPRODUTOSEL = nullptr,
+                           *LBLMFRETE = nullptr, *LBLTRANSPORTADORA = nullptr;
+    plataforma::ui::Combo *CMBORDENAR = nullptr, *CMBSITITEM = nullptr, *CMBNOME_DEPTO = nullptr,
+                          *CMBNOME_SETOR = nullptr, *CMBTIPO_ENTREGA = nullptr, *CMBMODALIDADE_FRETE = nullptr,
+                          *CMBTIPO_EMB = nullptr, *CMBNOME_FRETE = nullptr, *CMBRECUSA = nullptr,
+                          *CMBJUSTIFICATIVA = nullptr;
+    plataforma::ui::Marcador* CHKESTORNO = nullptr;
+    plataforma::ui::Grade *GRIDDADOS = nullptr, *GRIDRELDADOS = nullptr, *GRIDPEDIDO = nullptr;
+
+    plataforma::ui::Botao *BTCONFIRMAR = nullptr, *BtConcluir = nullptr, *BtSalvar = nullptr, *BTRECUSAR = nullptr,
+                          *BTESTORNAR = nullptr, *BTREIMPRIMIR = nullptr, *BTPESQUISAR = nullptr,
+                          *BTTRANSPORTE = nullptr, *BtAbortar = nullptr, *BTCANCELAR = nullptr, *BTSAIR = nullptr,
+                          *BTDETALHAR = nullptr, *BTANULARSEL = nullptr;
+    plataforma::ui::ItemMenu *MNU_RMX = nullptr, *MNU_RMX_ESTORNAR = nullptr, *MNU_RMX_REIMPRIMIR = nullptr,
+                             *MNU_RMX_REPARO = nullptr;
+
+    // hidden state labels (the screen-state contract)
+    plataforma::ui::Rotulo *LBLPROCESSO = nullptr, *LBLPSE = nullptr, *LBLPRC = nullptr, *LBLOUTROFORM = nullptr,
+                           *LBLMDADOS = nullptr, *LBLSELECAO = nullptr, *LBLFORMULARIO = nullptr, *LBLnLOG = nullptr,
+                           *LBLCTRLE = nullptr, *LBLIDtRS = nullptr, *LBLCRS = nullptr, *LBLCMZ = nullptr,
+                           *LBLMATRIZ = nullptr, *LBLIDtRMX = nullptr, *LBLIBM = nullptr, *LBLNR_NFE = nullptr,
+                           *LBLDT_NFE = nullptr, *LBLCNOP = nullptr, *LBLCCSP = nullptr, *LBLStDev = nullptr,
+                           *LBLCODPROD = nullptr, *LBLNR_OCC = nullptr, *LBLORDEMCOMPRA = nullptr, *LBLLSTR = nullptr,
+                           *LBLRSTR = nullptr, *LBLIDpRNF = nullptr, *LBLcDepto = nullptr, *LBLcSetor = nullptr,
+                           *LBLPRNF = nullptr, *LBLOFE = nullptr, *LBLRMX = nullptr, *LBLNR_FISCAL = nullptr,
+                           *LBLNR_FAT = nullptr, *LBLTPAR = nullptr, *LBLCFOPS = nullptr, *LBLcFRETE = nullptr,
+                           *LBLMODFRETE = nullptr, *LBLIDtCTRLS = nullptr, *LBLcTP = nullptr, *LBLTTCM = nullptr,
+                           *LBLIDtEMB = nullptr, *LBLQTD_IPRNF = nullptr, *LBLITEMS = nullptr;
+
+private:
+    void criarControles();
+    void criarAbas();
+    void criarPesquisa(QWidget* pagina);
+    void ligarEventos();
+    // The screen starts again under the context of a right-click menu entry.
+    void trocarContexto(const char* contexto);
+    // A tab page shown with its frames, or hidden with them.
+    void pagina(plataforma::ui::Abas& abas, int aba, std::initializer_list<QWidget*> molduras, bool mostrar = true);
+    QString acao() const { return LBLPROCESSO->text(); }
+    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    // The units of a recorded protocol written into GRIDRELDADOS as laid out, each counted; the
+    // message when there are none.
+    void mostrarUnidades(const std::vector<QStringList>& linhas);
+    // The settings of the destination party read again from nothing (a new party is chosen).
+    void esquecerRazao();
+    // The material list, its marks and counts emptied (a new party or invoice).
+    void esvaziarMaterial();
+};
+
+}  // namespace billing

@@ -1,0 +1,616 @@
+#include "FATLOG_FRMFATSERV_RMX.h"
+
+#include "escolha_material.h"
+#include "remessa_rmx.h"
+
+#include "core/consultas.h"
+#include "fiscal/documentos_fiscais.h"
+#include "services/datas.h"
+#include "services/documentos.h"
+#include "services/grades_itens.h"
+#include "services/portoes_cadastro.h"
+#include "services/razao_social.h"
+#include "services/consultas_gerais.h"
+
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace billing {
+
+namespace {
+
+const QString DATA_VAZIA = QStringLiteral("__/__/____");
+constexpr int ESQUERDA = 1;
+constexpr int CENTRO = 4;
+
+bool digito(int k) { return k >= '0' && k <= '9'; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The party
+
+void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_Click()
+{
+    // no trap of its own: an error reaches the trap of the procedure that ran it
+    if (CMBTIPORAZAO->Text().isEmpty()) return;
+    LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"),
+                                                                    QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
+    services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->Text());
+    if (LBLIDtRS->text() == QLatin1String("1")) LBLIDtRMX->setText(QStringLiteral("1"));
+    else if (LBLIDtRS->text() == QLatin1String("10")) LBLIDtRMX->setText(QStringLiteral("2"));
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_KeyPress(int& KeyAscii)
+{
+    trap("L-0243-00010", "CMBTIPORAZAO_KeyPress", [&KeyAscii] { KeyAscii = 0; });
+}
+
+void FATLOG_FRMFATSERV_RMX::LBLTIPORS_Click()
+{
+    trap("L-0243-00012", "LBLTIPORS_Click", [this] { LBLRAZAOSOCIAL_Click(); });
+}
+
+void FATLOG_FRMFATSERV_RMX::esquecerRazao()
+{
+    V.esquecerRazao();
+    // the IBM flag and the freight defaults belong to the party they were read from
+    for (Rotulo* r : {LBLIBM, LBLMODFRETE, LBLcFRETE, LBLIDtCTRLS, LBLcTP, LBLTTCM, LBLTRANSPORTADORA, LBLIDtEMB}) r->clear();
+}
+
+void FATLOG_FRMFATSERV_RMX::esvaziarMaterial()
+{
+    V.CONTADOR_ITENS = 0;
+    V.QTDE_SELECIONADA = 0;
+    services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
+    LBLQTDEMBALA->setText(QStringLiteral("0"));
+    LBLQTDE_SEL->setText(QStringLiteral("0"));
+    BTCONFIRMAR->hide();
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
+{
+    trap("L-0243-00013", "CMBRAZAOSOCIAL_Click", [this] {
+        if (CMBRAZAOSOCIAL->Text().isEmpty()) {
+            SetFocus(CMBRAZAOSOCIAL);
+            return;
+        }
+        // nothing of the party chosen before is carried into this one, nor its list
+        esquecerRazao();
+        esvaziarMaterial();
+        const QString tipo = CMBTIPORAZAO->Text();
+        if (const auto r = LER_RAZAO_SOCIAL(tipo, CMBRAZAOSOCIAL->Text())) {
+            LBLCRS->setText(r->CRS);
+            LBLIDtRS->setText(r->IDtRS);
+            V.IDcRS_RAZAO = r->IDcRS;
+            V.ETIQUETA_RAZAO = r->ETIQUETA;
+            if (!r->CMZ.isEmpty()) LBLCMZ->setText(r->CMZ);
+            LBLMATRIZ->setText(r->RAZAO_SOCIAL);
+            LBLRAZAOSOCIAL->setText(r->IDtRS == QLatin1String("10") ? r->FANTASIA : r->RAZAO_SOCIAL);
+        }
+        if (V.IDcRS_RAZAO == 3) {
+            G_CONTEXTO = LBLFORMULARIO->text();
+            G_PROCESSO = LBLPROCESSO->text();
+            abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
+        }
+        if (LBLCRS->text().isEmpty()) return;
+        if (tipo == QLatin1String("CLIENTE")) {
+            const long long crs = LBLCRS->text().toLongLong();
+            if (const auto c = LER_CONFIGURACAO_CLIENTE(crs, V.IDcRS_RAZAO, LBLCMZ->text().toLongLong())) {
+                V.TENF_CLIENTE = c->TENF;
+                V.TFC_CLIENTE = c->TFC;
+                V.OPFISCAL_CLIENTE = c->OPFISCAL;
+            }
+            LBLIBM->setText(services::BUSCAR_FLAG_CLIENTE_ESPECIFICO(crs));
+        }
+        if (LBLIDtRS->text() == QLatin1String("1") &&
+            !services::VERIFICAR_CADASTRO_CLIENTE_FATURAMENTO(LBLCRS->text().toLongLong())) {
+            LBLRAZAOSOCIAL_Click();
+            return;
+        }
+        FRARAZAOSOCIAL->hide();
+        FRAMOSTRARRS->show();
+        BTCANCELAR->show();
+        LBLRAZAOSOCIAL->setFontSize(TAMANHO_FONTE_RAZAO(LBLRAZAOSOCIAL->text()));
+        ATUALIZAR_PESQUISA();
+        if (TXTNR_NFE->text().isEmpty()) setTabIndex(TXTNR_NFE, 0);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::LBLRAZAOSOCIAL_Click()
+{
+    trap("L-0243-00014", "LBLRAZAOSOCIAL_Click", [this] {
+        FRAMOSTRARRS->hide();
+        FRARAZAOSOCIAL->show();
+        LBLCRS->clear();
+        LBLRAZAOSOCIAL->clear();
+        CMBTIPORAZAO_Click();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The incoming invoice
+
+void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_KeyPress(int& KeyAscii)
+{
+    trap("T-0681-05060", "TXTNR_NFE_KeyPress", [&KeyAscii] {
+        if (!digito(KeyAscii) && KeyAscii != 8 && KeyAscii != 13) KeyAscii = 0;
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
+{
+    trap("L-0243-05061", "TXTNR_NFE_LostFocus", [this] {
+        if (TXTNR_NFE->text().isEmpty()) return;
+        // another invoice: the units listed for the earlier one are gone
+        esvaziarMaterial();
+        const QString tipo = CMBTIPORAZAO->Text();
+        // a pasted text that is no number of a stored invoice is an invoice that is not there
+        const auto numero = numeroDigitado(TXTNR_NFE->text());
+        if (tipo != QLatin1String("TODOS")) {
+            const QString naoLocalizado = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
+            if (!tipo.isEmpty() && !LBLCRS->text().isEmpty()) {
+                if (!numero) mensagem(naoLocalizado);
+                if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("1"), 55, QStringLiteral("1"), *numero,
+                                                           LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
+                    TXTNR_NFE->clear();
+                    return;
+                }
+            } else if (!numero ||
+                       !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(QStringLiteral("1"), 55, QStringLiteral("1"), *numero)) {
+                mensagem(naoLocalizado);
+                TXTNR_NFE->clear();
+                return;
+            }
+        }
+        EXIBIR_TELA_NFE();
+        if (LBLIDtRMX->text() == QLatin1String("1")) CARREGAR_GRIDMATERIAL();
+        else BTPESQUISAR->show();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::EXIBIR_TELA_NFE()
+{
+    trap("T-0681-05066", "EXIBIR_TELA_NFE", [this] {
+        if (TXTNR_NFE->text().isEmpty()) return;
+        const auto numero = numeroDigitado(TXTNR_NFE->text());
+        const auto nota = numero ? BUSCAR_NOTA_ENTRADA(*numero, LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())
+                                 : std::nullopt;
+        if (!nota) {
+            mensagem(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL DE ENTRADA"), OK_SOMENTE | INFORMACAO);
+            TXTNR_NFE->clear();
+            LBLNR_NFE->clear();
+            LBLDT_NFE->clear();
+            return;
+        }
+        LBLNR_NFE->setText(nota->NR_DF);
+        LBLDT_NFE->setText(nota->DT_DF);
+        LBLDF->setText(LBLNR_NFE->text() + QStringLiteral("-") + LBLDT_NFE->text());
+        LBLCNOP->setText(nota->CNOP);
+        FRANOTAENTRADA->hide();
+        FRANOTAENTRADA_SELECIONADA->show();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::MSKDT_NFE_KeyPress(int& KeyAscii)
+{
+    trap("T-0681-05063", "MSKDT_NFE_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 13) ATUALIZAR_PESQUISA();
+        else if (!digito(KeyAscii) && KeyAscii != 8) KeyAscii = 0;
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::MSKDT_NFE_LostFocus()
+{
+    trap("T-0681-05064", "MSKDT_NFE_LostFocus", [this] {
+        if (MSKDT_NFE->Text() == DATA_VAZIA) return;
+        if (services::VALIDAR_DATA(MSKDT_NFE->Text())) {
+            ATUALIZAR_PESQUISA();
+            return;
+        }
+        MSKDT_NFE->setTextValue(DATA_VAZIA);
+        SetFocus(MSKDT_NFE);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::LBLMDOCTERCEIRO_Click()
+{
+    trap("T-0681-05062", "LBLMDOCTERCEIRO_Click", [this] {
+        MSKDT_NFE->setTextValue(DATA_VAZIA);
+        TXTNR_NFE->clear();
+        ATUALIZAR_PESQUISA();
+        SetFocus(TXTNR_NFE);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::LBLDF_Click()
+{
+    trap("T-0681-05065", "LBLDF_Click", [this] {
+        FRANOTAENTRADA_SELECIONADA->hide();
+        FRANOTAENTRADA->show();
+        TXTNR_NFE->clear();
+        MSKDT_NFE->setTextValue(DATA_VAZIA);
+        LBLDF->clear();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The material list and its search
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDMATERIAL()
+{
+    trap("L-0243-00046", "CARREGAR_GRIDMATERIAL", [this] {
+        V.CONTADOR_ITENS = 0;
+        services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
+        FiltroMaterial f;
+        f.IDtRMX = LBLIDtRMX->text();
+        f.IDtRS = LBLIDtRS->text();
+        f.CRS = LBLCRS->text();
+        f.CMZ = LBLCMZ->text();
+        f.IDcRS = V.IDcRS_RAZAO;
+        f.cSetor = LBLcSetor->text();
+        f.PN_CLIENTE = TXTPN_CLIENTE->text();
+        f.CTRL_INTERNO = TXTNUMERO->text();
+        f.SERIE_PECA = TXTSERIE->text();
+        f.NR_NFE = TXTNR_NFE->text();
+        f.SIT_ITEM = CMBSITITEM->Text();
+        f.ORDENAR = CMBORDENAR->Text();
+        const std::vector<QStringList> linhas = LISTAR_MATERIAL(f);
+        preencherLinhas(*GRIDDADOS, linhas, V.CONTADOR_ITENS);
+        if (!linhas.empty()) {
+            pagina(*TABGERAL, ABA_RESULTADO, {FRARESULTADO});
+            BTPESQUISAR->show();
+            TABGERAL->setTab(ABA_RESULTADO);
+        } else {
+            mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+            pagina(*TABGERAL, ABA_RESULTADO, {FRARESULTADO}, false);
+        }
+        LBLQTDEMBALA->setText(QString::number(V.CONTADOR_ITENS));
+        LBLQTDE_SEL->setText(QStringLiteral("0"));
+        V.QTDE_SELECIONADA = 0;
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::ATUALIZAR_PESQUISA()
+{
+    trap("D-0147-00503", "ATUALIZAR_PESQUISA", [this] {
+        BTPESQUISAR->show();
+        TABGERAL->setTabVisible(ABA_DADOS_AD, false);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::BTPESQUISAR_Click()
+{
+    trap("L-0243-00510", "BTPESQUISAR_Click", [this] {
+        CARREGAR_GRIDMATERIAL();
+        BTPESQUISAR->hide();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBORDENAR_Click()
+{
+    trap("F-0248-00500", "CMBORDENAR_Click", [this] {
+        if (!CMBORDENAR->Text().isEmpty()) ATUALIZAR_PESQUISA();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::LBLMORDENAR_Click()
+{
+    trap("F-0248-00501", "LBLMORDENAR_Click", [this] {
+        CMBORDENAR->setTextValue(QString());
+        SetFocus(CMBORDENAR);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBSITITEM_Click()
+{
+    trap("L-0243-00008", "CMBSITITEM_Click", [this] {
+        if (!CMBSITITEM->Text().isEmpty()) CARREGAR_GRIDMATERIAL();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBNOME_DEPTO_Click()
+{
+    trap("D-0144-00596", "CMBNOME_DEPTO_Click", [this] {
+        if (CMBNOME_DEPTO->Text().isEmpty()) return;
+        escolherDepartamento(*CMBNOME_DEPTO, *CMBNOME_SETOR, *LBLcDepto);
+        // a sector of the department left behind no longer filters the list
+        LBLcSetor->clear();
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBNOME_SETOR_Click()
+{
+    trap("D-0144-00598", "CMBNOME_SETOR_Click", [this] {
+        if (CMBNOME_SETOR->Text().isEmpty()) return;
+        LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBNOME_SETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"), QStringLiteral("NOME_SETOR"),
+            QStringLiteral("cSetor"))));
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBNOME_SETOR_KeyPress(int& KeyAscii)
+{
+    trap("D-0147-00064", "CMBNOME_SETOR_KeyPress", [&KeyAscii] { KeyAscii = 0; });
+}
+
+void FATLOG_FRMFATSERV_RMX::LBLMSETOR_Click()
+{
+    trap("D-0144-00599", "LBLMSETOR_Click", [this] {
+        CMBNOME_SETOR->setTextValue(QString());
+        LBLcSetor->clear();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("L-0243-00038", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 13) {
+            TXTNUMERO->setText(FORMATAR_CTRL_INTERNO(TXTNUMERO->text()));
+            CARREGAR_GRIDMATERIAL();
+        } else if (KeyAscii == ',' || KeyAscii == '.') {
+            KeyAscii = 0;
+        }
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::TXTSERIE_KeyPress(int& KeyAscii)
+{
+    trap("L-0243-00052", "TXTSERIE_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 13) CARREGAR_GRIDMATERIAL();
+        else if (KeyAscii == ',' || KeyAscii == '.') KeyAscii = 0;
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::TXTPN_CLIENTE_KeyPress(int& KeyAscii)
+{
+    trap("L-0243-00039", "TXTPN_CLIENTE_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 13) {
+            LBLCODPROD->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+                TXTPN_CLIENTE, QStringLiteral("SIS_PRODUTO_PNCLIENTE"), QStringLiteral("PN_CLIENTE"),
+                QStringLiteral("CODPROD"))));
+            CARREGAR_GRIDMATERIAL();
+        } else if (KeyAscii == ',') {
+            KeyAscii = 0;
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The choice of material
+
+void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
+{
+    trap("L-0243-00022", "GRIDDADOS_Click", [this] {
+        // a click on the heading row chooses nothing
+        if (GRIDDADOS->MouseRow() == 0) return;
+        const int linha = GRIDDADOS->Row();
+        if (LBLPSE->text() == QLatin1String("1221")) {
+            TXTRMX->setText(GRIDDADOS->TextMatrix(linha, 0));
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        }
+        std::vector<QStringList> linhas;
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+            QStringList c;
+            for (int k = 0; k < GRIDDADOS->Cols(); ++k) c << GRIDDADOS->TextMatrix(r, k);
+            linhas.push_back(c);
+        }
+        ContextoEscolha contexto{LBLPSE->text(),    LBLPROCESSO->text(), LBLCRS->text(), TXTNR_NFE->text(),
+                                 CMBSITITEM->Text(), LBLIBM->text(),     V.TFC_CLIENTE,  V.OPFISCAL_CLIENTE};
+        EstadoEscolha e{LBLCCSP->text(),   LBLCODPROD->text(), LBLIDpRNF->text(), LBLStDev->text(),
+                        LBLORDEMCOMPRA->text(), LBLNR_OCC->text(), LBLLSTR->text(), LBLRSTR->text(),
+                        LBLVEMIBM->text(), LBLCODIGOSEL->text(), TXTPN_CLIENTE->text(), BTCONFIRMAR->isVisibleTo(this)};
+        const ResultadoEscolha r = ESCOLHER_MATERIAL(linhas, linha - 1, contexto, e);
+        if (linha >= 1 && linha <= static_cast<int>(linhas.size()))
+            GRIDDADOS->setTextMatrix(linha, 0, linhas[static_cast<size_t>(linha - 1)].value(0));
+        LBLCCSP->setText(e.LBLCCSP);
+        LBLCODPROD->setText(e.LBLCODPROD);
+        LBLIDpRNF->setText(e.LBLIDpRNF);
+        LBLStDev->setText(e.LBLStDev);
+        LBLORDEMCOMPRA->setText(e.LBLORDEMCOMPRA);
+        LBLNR_OCC->setText(e.LBLNR_OCC);
+        LBLLSTR->setText(e.LBLLSTR);
+        LBLRSTR->setText(e.LBLRSTR);
+        LBLVEMIBM->setText(e.LBLVEMIBM);
+        LBLCODIGOSEL->setText(e.LBLCODIGOSEL);
+        TXTPN_CLIENTE->setText(e.TXTPN_CLIENTE);
+        BTCONFIRMAR->setVisible(e.BTCONFIRMAR);
+        if (r.contou) {
+            V.QTDE_SELECIONADA = r.marcados;
+            LBLQTDE_SEL->setText(QString::number(r.marcados));
+        }
+        if (!r.mensagem.isEmpty()) mensagem(r.mensagem);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::GRIDPEDIDO_Click()
+{
+    trap("L-0243-00011", "GRIDPEDIDO_Click", [this] {
+        if (GRIDPEDIDO->MouseRow() == 0) return;
+        const int r = GRIDPEDIDO->Row();
+        FRAPRODUTOSEL->show();
+        LBLITEMSEL->setText(GRIDPEDIDO->TextMatrix(r, 0));
+        LBLCODPROD->setText(GRIDPEDIDO->TextMatrix(r, 21));
+        LBLCODIGOSEL->setText(GRIDPEDIDO->TextMatrix(r, 2));
+        LBLNOMEPRODUTOSEL->setText(GRIDPEDIDO->TextMatrix(r, 3));
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::GRIDRELDADOS_Click()
+{
+    trap("L-0243-00032", "GRIDRELDADOS_Click", [this] {
+        if (GRIDRELDADOS->MouseRow() == 0) return;
+        const int r = GRIDRELDADOS->Row();
+        GRIDRELDADOS->setTextMatrix(r, 34, GRIDRELDADOS->TextMatrix(r, 34).isEmpty() ? QStringLiteral("SIM") : QString());
+        BTREIMPRIMIR->hide();
+        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l)
+            if (GRIDRELDADOS->TextMatrix(l, 34) == QLatin1String("SIM")) {
+                BTREIMPRIMIR->show();
+                break;
+            }
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::BTDETALHAR_Click()
+{
+    // the detail of an incoming-note item has no screen in this version: the button stays hidden
+}
+
+void FATLOG_FRMFATSERV_RMX::BTANULARSEL_Click()
+{
+    trap("L-0243-00023", "BTANULARSEL_Click", [this] {
+        LBLITEMSEL->clear();
+        LBLCODIGOSEL->clear();
+        LBLNOMEPRODUTOSEL->clear();
+        FRAPRODUTOSEL->hide();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Protocol and workflow lists, unit grids
+
+void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRMX()
+{
+    trap("L-0243-00044", "AJUSTAR_GRIDRMX", [this] {
+        V.CONTADOR_ITENS = 0;
+        V.QTDE_ITENS_NOTA = 0;
+        ajustarColunas(*GRIDDADOS, {{"RMX", 1000, CENTRO},
+                                    {"EMISSÃO", 4000, ESQUERDA},
+                                    {"TIPO DE RMX", 3500, ESQUERDA},
+                                    {"RECUSA", 4000, ESQUERDA},
+                                    {"QTDE ITENS", 1200, ESQUERDA},
+                                    {"TIPO ENTREGA", 2500, ESQUERDA}});
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRME()
+{
+    trap("L-0243-00043", "CARREGAR_GRIDRME", [this] { AJUSTAR_GRIDRMX(); });
+}
+
+void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDFLUXO_TRABALHO()
+{
+    trap("L-0243-00055", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
+        ajustarColunas(*GRIDDADOS, {{"RME", 900, ESQUERDA},
+                                    {"COMENTARIO", 4000, ESQUERDA},
+                                    {"TEMPO", 700, ESQUERDA},
+                                    {"STATUS DO PROCESSO MERIDANO", 8000, ESQUERDA}});
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDFLUXO_TRABALHO()
+{
+    trap("L-0243-00056", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
+        AJUSTAR_GRIDFLUXO_TRABALHO();
+        const auto status = LISTAR_STATUS_FLUXO_TRABALHO();
+        GRIDDADOS->setRows(1 + static_cast<int>(status.size()));
+        int linha = 1;
+        for (const auto& sps : status) {
+            if (sps)
+                GRIDDADOS->setTextMatrix(linha, 3,
+                                         *sps == 0 ? QString()
+                                                   : services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), *sps));
+            ++linha;
+        }
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS_SELECIONADOS()
+{
+    trap("L-0243-00063", "CARREGAR_GRIDRELDADOS_SELECIONADOS", [this] {
+        services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S-ITEM"));
+        V.CONTADOR_ITENS = 0;
+        std::vector<int> marcadas;
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r)
+            if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("SIM")) marcadas.push_back(r);
+        // one row for each marked unit, none more
+        GRIDRELDADOS->setRows(1 + static_cast<int>(marcadas.size()));
+        for (const int origem : marcadas) {
+            const int destino = static_cast<int>(++V.CONTADOR_ITENS);
+            GRIDRELDADOS->setTextMatrix(destino, 0, QString::number(V.CONTADOR_ITENS));
+            for (int c = 1; c <= 36 && c < GRIDDADOS->Cols() && c < GRIDRELDADOS->Cols(); ++c)
+                GRIDRELDADOS->setTextMatrix(destino, c, c == 34 ? QStringLiteral("SIM") : GRIDDADOS->TextMatrix(origem, c));
+        }
+        if (!marcadas.empty()) GRIDRELDADOS->setRow(1);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
+{
+    trap("L-0243-00091", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [this] {
+        services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RELRMX"));
+        V.CONTADOR_ITENS = 0;
+        // a protocol that is not a number has no items to show
+        const auto rmx = numeroDigitado(LBLRMX->text());
+        if (!rmx) return;
+        mostrarUnidades(LISTAR_UNIDADES_RMX_SERVICO(*rmx));
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL()
+{
+    trap("L-0243-00093", "CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL", [this] {
+        AJUSTAR_GRIDRELDADOS_SERVICO();
+        const auto rmx = numeroDigitado(LBLRMX->text());
+        const auto tipo = numeroDigitado(LBLIDtRMX->text());
+        if (!rmx || !tipo) return;
+        mostrarUnidades(LISTAR_UNIDADES_RMX_NORMAL(*rmx, *tipo));
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarUnidades(const std::vector<QStringList>& linhas)
+{
+    if (linhas.empty()) {
+        mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        return;
+    }
+    preencherLinhas(*GRIDRELDADOS, linhas, V.CONTADOR_ITENS);
+    GRIDRELDADOS->setRow(1);
+}
+
+void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()
+{
+    trap("L-0243-00062", "AJUSTAR_GRIDRELDADOS_SERVICO", [this] {
+        V.CONTADOR_ITENS = 0;
+        ajustarColunas(*GRIDRELDADOS,
+                       {{"ITEM", 900, CENTRO},           {"SUBITEM", 900, ESQUERDA},     {"CODIGO", 900, ESQUERDA},
+                        {"NOME DO PRODUTO", 3500, ESQUERDA}, {"PN CLIENTE", 1400, ESQUERDA}, {"OSADECLI", 1200, CENTRO},
+                        {"CTRLI ADECLI", 1400, CENTRO},   {"SERIE ADECLI", 1500, CENTRO}, {"OS-UTIL", 1200, CENTRO},
+                        {"CTRLI UTIL", 1800, CENTRO},     {"SERIE UTIL", 1800, CENTRO},   {"NR NFE", 800, CENTRO},
+                        {"DATA NFE", 1500, ESQUERDA},     {"VALOR NFE", 1500, ESQUERDA},  {"IDpRNF", 800, CENTRO},
+                        {"RMR", 800, CENTRO},             {"SITUACAO ITEM", 1800, CENTRO}, {"CODPROD", 1800, CENTRO},
+                        {"PN DIVERGE", 1800, CENTRO},     {"ETQ PROD", 1000, CENTRO},     {"PRINT", 900, CENTRO},
+                        {"NCM", 1000, CENTRO},            {"Orig", 900, CENTRO},          {"Serial Cliente", 3000, CENTRO}});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps the later sends fill in
+
+void FATLOG_FRMFATSERV_RMX::CONSISTE()
+{
+    // the checks come with the conclusion: until then nothing passes them
+    G_VER = QStringLiteral("VER");
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO() {}
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO_IND() {}
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS() {}
+void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE() {}
+void FATLOG_FRMFATSERV_RMX::CMBTIPO_EMB_Click() {}
+void FATLOG_FRMFATSERV_RMX::CHKESTORNO_Click() {}
+void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click() {}
+void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click() {}
+void FATLOG_FRMFATSERV_RMX::BTTRANSPORTE_Click() {}
+void FATLOG_FRMFATSERV_RMX::CMBNOME_FRETE_Click() {}
+void FATLOG_FRMFATSERV_RMX::EXIBIR_TELA_COBRANCA() {}
+void FATLOG_FRMFATSERV_RMX::OBTER_SERIAL_PRODUTO() {}
+
+}  // namespace billing

@@ -1,0 +1,242 @@
+#include "escolha_material.h"
+
+#include "services/portoes.h"
+
+namespace billing {
+
+namespace {
+
+const QString SIM = QStringLiteral("SIM");
+const QString VER = QStringLiteral("VER");
+
+// columns of the material list the rules read
+enum Coluna {
+    C_MARCA = 0, C_NFE = 1, C_CODIGO = 2, C_NOME = 3, C_PN = 4, C_CODPROD = 14, C_CCSP = 17, C_IDpRNF = 21,
+    C_ORDEM = 25, C_NR_OCC = 26, C_LSTR = 27, C_STDEV = 29, C_RSTR = 30
+};
+
+// A refusal ends the click: its message is shown and the labels keep what the rules wrote.
+struct Recusa {
+    QString mensagem;
+};
+
+class Regras {
+public:
+    Regras(std::vector<QStringList>& linhas, int clicada, const ContextoEscolha& c, EstadoEscolha& e)
+        : linhas_(linhas), clicada_(clicada), c_(c), e_(e)
+    {
+    }
+
+    void aplicar()
+    {
+        contaServico();
+        relacaoEntrada();
+        statusDevolucao();
+        const bool estritas = c_.TFC_CLIENTE == 2 &&
+                              (c_.SIT_ITEM == QLatin1String("OK") || c_.SIT_ITEM == QLatin1String("DIVERGENTE")) &&
+                              e_.LBLCCSP != QLatin1String("26") && e_.LBLCCSP != QLatin1String("37");
+        if (estritas) regrasEstritas();
+        tipoRestricao();
+    }
+
+private:
+    static QString cel(const QStringList& l, int c) { return c < l.size() ? l[c] : QString(); }
+    std::vector<const QStringList*> marcadas() const
+    {
+        std::vector<const QStringList*> r;
+        for (const QStringList& l : linhas_)
+            if (cel(l, C_MARCA) == SIM) r.push_back(&l);
+        return r;
+    }
+    void desmarcar() { linhas_[static_cast<size_t>(clicada_)][C_MARCA].clear(); }
+    [[noreturn]] static void recusar(const QString& mensagem) { throw Recusa{mensagem}; }
+
+    void contaServico()
+    {
+        bool primeira = true;
+        for (const QStringList* l : marcadas()) {
+            if (primeira) e_.LBLCCSP = cel(*l, C_CCSP);
+            else if (cel(*l, C_CCSP) != e_.LBLCCSP) {
+                desmarcar();
+                e_.BTCONFIRMAR = false;
+                recusar(QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA "));
+            }
+            primeira = false;
+            e_.LBLCODPROD = cel(*l, C_CODPROD);
+        }
+    }
+
+    void relacaoEntrada()
+    {
+        e_.LBLIDpRNF.clear();
+        for (const QStringList* l : marcadas()) {
+            e_.LBLIDpRNF = cel(*l, C_IDpRNF);
+            if (e_.LBLIDpRNF.isEmpty()) {
+                desmarcar();
+                e_.BTCONFIRMAR = false;
+                recusar(QStringLiteral("POR FAVOR INFORME AO SUPERVISOR ,O ITEM DO PEDIDO NAO POSSUI RELAÇÃO DE ENTRADA DA "
+                                       "TABELA RELNOTA ,INFORME AO SUPERVISOR >> O PRODUTO >>") +
+                        cel(*l, C_NOME) + QStringLiteral(" PN CLIENTE ") + cel(*l, C_CODIGO) +
+                        QStringLiteral(" NOTA ENTRADA >> ") + cel(*l, C_NFE));
+            }
+        }
+    }
+
+    void statusDevolucao()
+    {
+        const QString semStdev = QStringLiteral(
+            " INFORME AO SUPERVISOR DO SISTEMA QUE O ITEM SELECIONADO NÃO CAPTUROU O STdev DA ORDEM DE SERVIÇO");
+        e_.LBLStDev = VER;
+        for (const QStringList* l : marcadas()) {
+            const QString stdev = cel(*l, C_STDEV);
+            if (e_.LBLStDev == VER) {
+                e_.LBLStDev = stdev;
+                if (stdev.isEmpty()) {
+                    e_.BTCONFIRMAR = false;
+                    recusar(semStdev);
+                }
+            } else if (stdev.isEmpty()) {
+                e_.BTCONFIRMAR = false;
+                recusar(semStdev);
+            } else if (stdev != e_.LBLStDev) {
+                desmarcar();
+                e_.LBLStDev.clear();
+                e_.BTCONFIRMAR = false;
+                recusar(QStringLiteral("SELECIONE SOMENTE PEÇAS COM O MESMO STATUS DE DEVOLUÇÃO "));
+            }
+        }
+    }
+
+    void mesmoProduto(QString& rotulo, bool limparPn)
+    {
+        rotulo.clear();
+        bool primeira = true;
+        for (const QStringList* l : marcadas()) {
+            if (primeira) rotulo = cel(*l, C_CODPROD);
+            else if (cel(*l, C_CODPROD) != rotulo) {
+                desmarcar();
+                if (limparPn) e_.TXTPN_CLIENTE.clear();
+                recusar(QStringLiteral("POR FAVOR SELECIONE ITEMS SOMENTE COM O MESMO PN CLIENTE"));
+            }
+            primeira = false;
+            if (limparPn) e_.TXTPN_CLIENTE = cel(linhas_[static_cast<size_t>(clicada_)], C_PN);
+        }
+    }
+
+    void regrasEstritas()
+    {
+        const bool conta316 = e_.LBLCCSP == QLatin1String("316") || e_.LBLCCSP == QLatin1String("416");
+        if (c_.OPFISCAL_CLIENTE != 3 && c_.OPFISCAL_CLIENTE != 4) {
+            if (c_.SIT_ITEM != QLatin1String("OK")) return;
+            try {
+                mesmoProduto(e_.LBLCODIGOSEL, false);
+            } catch (const Recusa&) {
+                e_.LBLCODIGOSEL.clear();
+                throw;
+            }
+            e_.LBLCODIGOSEL.clear();
+            if (conta316) return;
+            ordemCompra([](const QStringList&) { return true; }, false);
+            return;
+        }
+        mesmoProduto(e_.LBLCODPROD, true);
+        const bool ibm = c_.LBLIBM == SIM || c_.LBLIBM == QLatin1String("S");
+        const auto stdev = services::portoes::inteiroExato(e_.LBLStDev);
+        ordemCompra([&](const QStringList&) { return !conta316 || ibm; }, !conta316 && stdev && *stdev == 8);
+    }
+
+    // The purchase-order rule on the marked units that take part; `isentaSemOrdem`: a unit without
+    // an order is let through while no order has been seen.
+    template <class Participa> void ordemCompra(Participa participa, bool isentaSemOrdem)
+    {
+        e_.LBLORDEMCOMPRA = VER;
+        for (const QStringList* l : marcadas()) {
+            if (!participa(*l)) continue;
+            const QString ordem = cel(*l, C_ORDEM);
+            if (ordem.isEmpty()) {
+                if (isentaSemOrdem && e_.LBLORDEMCOMPRA == VER) continue;
+                desmarcar();
+                e_.LBLORDEMCOMPRA.clear();
+                e_.BTCONFIRMAR = false;
+                recusar(QStringLiteral("POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA "));
+            }
+            if (e_.LBLORDEMCOMPRA == VER) {
+                e_.LBLORDEMCOMPRA = ordem;
+                e_.LBLNR_OCC = cel(*l, C_NR_OCC);
+                e_.LBLLSTR = cel(*l, C_LSTR);
+            } else if (ordem != e_.LBLORDEMCOMPRA) {
+                desmarcar();
+                e_.LBLORDEMCOMPRA.clear();
+                e_.LBLNR_OCC.clear();
+                e_.LBLVEMIBM.clear();
+                e_.LBLLSTR.clear();
+                e_.BTCONFIRMAR = false;
+                recusar(QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA ORDEM DE COMPRA "));
+            }
+        }
+    }
+
+    void tipoRestricao()
+    {
+        if (c_.SIT_ITEM == QLatin1String("OK") || c_.SIT_ITEM == QLatin1String("SEM GARANTIA")) return;
+        bool primeira = true;
+        for (const QStringList* l : marcadas()) {
+            if (primeira) e_.LBLRSTR = cel(*l, C_RSTR);
+            else if (cel(*l, C_RSTR) != e_.LBLRSTR) {
+                desmarcar();
+                e_.BTCONFIRMAR = false;
+                recusar(QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA RSTR-MESMO TIPO DE DIVERGENCIA "));
+            }
+            primeira = false;
+            e_.LBLORDEMCOMPRA = cel(*l, C_ORDEM);
+            e_.LBLNR_OCC = cel(*l, C_NR_OCC);
+        }
+        if (e_.LBLStDev.isEmpty() || e_.LBLStDev == VER) e_.LBLStDev = QStringLiteral("0");
+    }
+
+    std::vector<QStringList>& linhas_;
+    int clicada_;
+    const ContextoEscolha& c_;
+    EstadoEscolha& e_;
+};
+
+}  // namespace
+
+ResultadoEscolha ESCOLHER_MATERIAL(std::vector<QStringList>& linhas, int clicada, const ContextoEscolha& c,
+                                   EstadoEscolha& e)
+{
+    ResultadoEscolha r;
+    if (c.LBLPSE != QLatin1String("1220") || clicada < 0 || clicada >= static_cast<int>(linhas.size())) return r;
+    if (c.LBLCRS.isEmpty()) {
+        r.mensagem = QStringLiteral("POR FAVOR SELECIONE A RAZAO SOCIAL PARA DAR INICIO AO PROTOCOLO RMX");
+        return r;
+    }
+    if (c.TXTNR_NFE.isEmpty()) {
+        r.mensagem = QStringLiteral("POR FAVOR SELECIONE A NOTA FISCAL DE ENTRADA PARA DAR INICIO AO PROTOCOLO RMX");
+        return r;
+    }
+    QStringList& clicadaLinha = linhas[static_cast<size_t>(clicada)];
+    while (clicadaLinha.size() <= C_MARCA) clicadaLinha << QString();
+    if (!clicadaLinha[C_MARCA].isEmpty()) {
+        clicadaLinha[C_MARCA].clear();
+        e.BTCONFIRMAR = false;
+    } else {
+        clicadaLinha[C_MARCA] = SIM;
+        e.BTCONFIRMAR = true;
+    }
+    try {
+        Regras(linhas, clicada, c, e).aplicar();
+    } catch (const Recusa& recusa) {
+        r.mensagem = recusa.mensagem;
+        return r;
+    }
+    if (c.LBLPROCESSO == QLatin1String("ENVIAR")) {
+        for (const QStringList& l : linhas)
+            if (!l.isEmpty() && l[C_MARCA] == SIM) ++r.marcados;
+        r.contou = true;
+        e.BTCONFIRMAR = r.marcados >= 1;
+    }
+    return r;
+}
+
+}  // namespace billing

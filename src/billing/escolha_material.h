@@ -1,0 +1,56 @@
+#pragma once
+// The choice of material of a send: the user marks units of the available-material list (column
+// 0 "SIM") and the rules keep the marked units fit for one shipment — the same service account,
+// an incoming-note relation, one return status, under the customer's strict billing rules one
+// product and one purchase order, and one restriction type for a result other than "OK" and
+// "SEM GARANTIA". The rules read only the rows and the screen's state; a refusal is told by its
+// message.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace billing {
+
+// What the rules read of the screen (set by the party, invoice and search steps).
+struct ContextoEscolha {
+    QString LBLPSE;
+    QString LBLPROCESSO;
+    QString LBLCRS;
+    QString TXTNR_NFE;
+    QString SIT_ITEM;  // text of the item-situation combo
+    QString LBLIBM;
+    long long TFC_CLIENTE = 0;
+    long long OPFISCAL_CLIENTE = 0;
+};
+
+// The labels the rules write, as the screen holds them between clicks.
+struct EstadoEscolha {
+    QString LBLCCSP;
+    QString LBLCODPROD;
+    QString LBLIDpRNF;
+    QString LBLStDev;
+    QString LBLORDEMCOMPRA;
+    QString LBLNR_OCC;
+    QString LBLLSTR;
+    QString LBLRSTR;
+    QString LBLVEMIBM;
+    QString LBLCODIGOSEL;
+    QString TXTPN_CLIENTE;
+    bool BTCONFIRMAR = false;
+};
+
+struct ResultadoEscolha {
+    QString mensagem;        // the refusal or precondition shown; empty when accepted
+    bool contou = false;     // the marked units were counted (action word "ENVIAR")
+    long long marcados = 0;  // their number, when counted
+};
+
+// One click on data row `clicada` (an index into `linhas`, the grid's data rows in order, each
+// with the 37 cells of the material list). Process 1220 only; any other leaves everything as it
+// was. Writes the mark of the clicked row and the labels of `estado`.
+ResultadoEscolha ESCOLHER_MATERIAL(std::vector<QStringList>& linhas, int clicada, const ContextoEscolha& contexto,
+                                   EstadoEscolha& estado);
+
+}  // namespace billing

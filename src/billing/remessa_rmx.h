@@ -1,0 +1,101 @@
+#pragma once
+// The shipment billing procedures of a send (process 1220): the user's refused shipment protocol
+// that blocks a new send, the party and its billing settings, the incoming invoice in the entry
+// fiscal book, the available material and the workflow status list.
+//
+// Each opens the "MERIDANO" connection for its own scope and binds every value; none shows a
+// message: what is missing is told by the result.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace billing {
+
+// --- refused protocol
+// The user's shipment protocol refused by packing (status 473) that decides whether a new send
+// may start: the oldest refusal (by refusal date, then protocol number). Nothing when the user
+// holds none.
+struct RmxRecusado {
+    long long RMX = 0;
+    QDate DT_RRNC;  // invalid when the protocol has no refusal date
+};
+std::optional<RmxRecusado> BUSCAR_RMX_RECUSADO(long long CUS);
+
+// --- party
+// The party chosen by name: a customer ("CLIENTE", not a branch row) by its corporate name or an
+// own company ("EMPRESA") by its trade name; the first row, whatever its state.
+struct RazaoEscolhida {
+    QString RAZAO_SOCIAL;
+    QString FANTASIA;
+    QString ETIQUETA;
+    QString CRS;
+    QString CMZ;  // empty when the row has none
+    QString IDtRS;
+    long long IDcRS = 0;
+};
+std::optional<RazaoEscolhida> LER_RAZAO_SOCIAL(const QString& TIPO_RS, const QString& NOME);
+
+// The billing settings of an active customer (of the branch with its headquarters for classes 3
+// and 4): invoice-issue rule, service-billing type and fiscal operation type ("" and 0 when the
+// customer lacks the fiscal or billing-rule row). Nothing when the customer is not active.
+struct ConfiguracaoCliente {
+    QString TENF;
+    long long TFC = 0;
+    long long OPFISCAL = 0;
+};
+std::optional<ConfiguracaoCliente> LER_CONFIGURACAO_CLIENTE(long long CRS, long long IDcRS, long long CMZ);
+
+// The font size of a chosen party's name by its length: 14, 12, 10 or 8 points.
+int TAMANHO_FONTE_RAZAO(const QString& NOME);
+
+// --- incoming invoice
+// A model-55 NF-e issued by another party and booked on entry (kind 0), live, with that number,
+// of the party type and party when they are not 0: its number, date "DD/MM/YYYY" and nature of
+// operation. Nothing when the entry book does not hold it.
+struct NotaEntrada {
+    QString NR_DF;
+    QString DT_DF;
+    QString CNOP;
+};
+std::optional<NotaEntrada> BUSCAR_NOTA_ENTRADA(long long NR_DF, long long IDtRS, long long CRS);
+
+// --- available material
+// The search of the material list as the screen holds it (texts as typed; empty: no condition).
+struct FiltroMaterial {
+    QString IDtRMX;        // "1" customers, "2" own companies
+    QString IDtRS;         // party type of the chosen kind
+    QString CRS;           // chosen party
+    QString CMZ;           // its headquarters
+    long long IDcRS = 0;   // its registration class (4: a branch)
+    QString cSetor;        // sector of the product; "0": none
+    QString PN_CLIENTE;
+    QString CTRL_INTERNO;
+    QString SERIE_PECA;
+    QString NR_NFE;        // the availability record's own invoice number
+    QString SIT_ITEM;
+    QString ORDENAR;       // one of the five orderings, else database order
+};
+// The 37 cells of each available unit (released for shipping, active, at position 450), one row
+// per unit: its first return-note item, order item and restriction row.
+std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& filtro);
+
+// The internal control number typed: a number becomes "P" and at least six digits; any other
+// text stays as typed.
+QString FORMATAR_CTRL_INTERNO(const QString& texto);
+
+// --- units of a recorded protocol
+// The items of protocol RMX by item number, each item listed whatever its state: the 37 cells of
+// the service layout (protocols of kinds 1 and 2) or the 8 filled cells of the normal layout (any
+// other kind; the unit's control and serial numbers only for kinds 1 and 6).
+std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX);
+std::vector<QStringList> LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX);
+
+// --- workflow list
+// The status of each active workflow row of process 211, in database order (Null: no status).
+std::vector<std::optional<long long>> LISTAR_STATUS_FLUXO_TRABALHO();
+
+}  // namespace billing

@@ -1,0 +1,222 @@
+// The shipment billing screen as the billing staff reach it: from the main window's "RMX", the
+// send process with its refused-protocol block, the customer and the incoming invoice, the units
+// listed and marked; its right-click menu; and the clicks it ignores.
+
+#include "rmx_teste.h"
+
+#include "billing/FATLOG_FRMFATSERV_RMX.h"
+
+#include "core/ABERTURA.h"
+
+#include "platform/globais.h"
+#include "platform/sistema.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using billing::FATLOG_FRMFATSERV_RMX;
+
+namespace {
+
+class TelaRmx : public rmx::Teste {
+protected:
+    FATLOG_FRMFATSERV_RMX& abrir()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+        return static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    }
+
+    // The send chosen (no refused protocol in the way).
+    FATLOG_FRMFATSERV_RMX& envio()
+    {
+        FATLOG_FRMFATSERV_RMX& t = abrir();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
+        return t;
+    }
+
+    static void nota(FATLOG_FRMFATSERV_RMX& t, const char* numero)
+    {
+        digitar(t, QStringLiteral("TXTNR_NFE"), QString::fromLatin1(numero));
+        sairDoCampo(t);
+    }
+
+    static int linhaDaOs(const FATLOG_FRMFATSERV_RMX& t, const char* os)
+    {
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 7) == QLatin1String(os)) return r;
+        ADD_FAILURE() << "unit not listed: " << os;
+        return 0;
+    }
+
+    static QStringList ordens(const FATLOG_FRMFATSERV_RMX& t)
+    {
+        QStringList r;
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) r << t.GRIDDADOS->TextMatrix(l, 7);
+        return r;
+    }
+
+    static QStringList botoesVisiveis(const FATLOG_FRMFATSERV_RMX& t)
+    {
+        QStringList r;
+        for (Botao* b : {t.BTCONFIRMAR, t.BtConcluir, t.BtSalvar, t.BTRECUSAR, t.BTESTORNAR, t.BTREIMPRIMIR,
+                         t.BTPESQUISAR, t.BtAbortar, t.BTCANCELAR, t.BTSAIR})
+            if (b->isVisibleTo(&t)) r << b->objectName();
+        return r;
+    }
+};
+
+TEST_F(TelaRmx, OpensFromTheMainWindowAndSwitchesByItsRightClickMenu)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("RMX - PROTOCOLO REMESSA MATERIAL PARA EXPEDIÇÃO"));
+    EXPECT_EQ(t.legenda("LBLPRC"), "97701");
+    EXPECT_EQ(t.legenda("LBLMDADOS"), QStringLiteral("FATURAMENTO SERVIÇO-RMX"));
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")),
+              (QStringList{QString::fromUtf8(rmx::ENVIO), QString::fromUtf8(rmx::RECUSADO)}));
+    EXPECT_EQ(botoesVisiveis(t), QStringList{"BTSAIR"});
+    EXPECT_EQ(contar("zxtemp_log", "PRC = 97701 AND SIT_REG = 'E'"), 1);
+
+    menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_ESTORNAR"));
+    clicarFundo(t, 2);
+    EXPECT_EQ(t.legenda("LBLPRC"), "97799");
+    EXPECT_EQ(t.legenda("LBLOUTROFORM"), "ESTORNAR");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{"9236-ESTORNAR RMX"});
+    EXPECT_EQ(contar("zxtemp_log", "SIT_REG = 'E'"), 2);  // a new form-log row at every start
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9236-ESTORNAR RMX"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
+    EXPECT_EQ(contar("zxtemp_log_PSE"), 0);  // no process log under the maintenance procedure
+
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("abç"));
+    EXPECT_EQ(t.legenda("TXTRMX"), QStringLiteral("ABÇ"));
+
+    clicar(t, QStringLiteral("BTSAIR"));
+    EXPECT_EQ(contar("zxtemp_log", "SIT_REG = 'E'"), 0);
+}
+
+TEST_F(TelaRmx, AProtocolRefusedBeforeTodayBlocksTheSendAndOneOfTodayOnlyWarns)
+{
+    const QDate hoje = sistema::hoje();
+    const QString bloqueio =
+        QStringLiteral("POR FAVOR RECEBA O RMX RECUSADO ,PARA DEPOIS EFETUAR NOVA REMESSA , RMX RECUSADO >");
+    const QString aviso = QStringLiteral(
+        "EXISTE RMX RECUSADO NO SISTEMA ,POR FAVOR RECEBA O RMX PARA O SISTEMA NÃO BLOQUEAR ,APOS 1 DIA O SISTEMA "
+        "BLOQUEIA A EMISSÃO E SO LIBERA APOS A DEFINIÇÃO DO RMX RECUSADO,POR FAVOR VERIFIQUE , RMX RECUSADO >");
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, QDate>> recusados;
+        QString mensagem;
+        bool comeca;
+    };
+    const Caso casos[] = {
+        {"today's listed first, yesterday's blocks", {{811, hoje}, {810, hoje.addDays(-1)}}, bloqueio + "810", false},
+        {"only today's", {{811, hoje}}, aviso + "811", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM DEREC_RMX");
+        for (const auto& [numero, data] : c.recusados)
+            executar("INSERT INTO DEREC_RMX (RMX, CUS, SPS, DT_RRNC, SIT_REG) VALUES (?, 7, 473, ?, 'E')", {numero, data});
+        FATLOG_FRMFATSERV_RMX& t = abrir();
+        mensagens.esperar(c.mensagem);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
+        EXPECT_EQ(t.legenda("LBLPSE"), "1220");
+        EXPECT_EQ(t.FRARAZAOSOCIAL->isVisibleTo(&t), c.comeca);
+        if (c.comeca) {
+            EXPECT_EQ(t.CMBNOME_DEPTO->Text(), QStringLiteral("EXPEDIÇÃO"));
+            EXPECT_EQ(itensCombo(t, QStringLiteral("CMBNOME_SETOR")), (QStringList{"EXPEDIÇÃO A", "EXPEDIÇÃO B"}));
+            EXPECT_FALSE(t.CMBSEL->isEnabled());
+        }
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
+}
+
+TEST_F(TelaRmx, TheCustomerAndItsInvoiceListTheUnitsOnceAndTheMarksKeepOneAccount)
+{
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+    EXPECT_EQ(t.legenda("LBLRAZAOSOCIAL"), "CLIENTE ALFA S/A");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->FontSize(), 14);
+    EXPECT_TRUE(t.FRAMOSTRARRS->isVisibleTo(&t));
+
+    nota(t, "1234");
+    EXPECT_EQ(t.legenda("LBLDF"), "1234-01/12/2026");
+    EXPECT_EQ(ordens(t), (QStringList{"6001", "6002", "6003", "6004"}));
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "4");
+    EXPECT_EQ(t.TABGERAL->Tab(), FATLOG_FRMFATSERV_RMX::ABA_RESULTADO);
+
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
+    EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "1");
+    EXPECT_TRUE(t.BTCONFIRMAR->isVisibleTo(&t));
+    mensagens.esperar(QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA "));
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6003"), 0);
+    EXPECT_TRUE(t.GRIDDADOS->TextMatrix(linhaDaOs(t, "6003"), 0).isEmpty());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(linhaDaOs(t, "6001"), 0), "SIM");
+
+    // a click on the heading row marks nothing
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 0, 0);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), "SEL");
+}
+
+TEST_F(TelaRmx, ACustomerWhoseRegistrationForbidsBillingIsNotTaken)
+{
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    mensagens.esperar(QStringLiteral("POR FAVOR PROVIDENCIE O CADASTRO FISCAL E FINANCEIRO DO CLIENTE PARA PROSSEGUIR COM "
+                                     "O FATURAMENTO "),
+                      OK_SOMENTE | INFORMACAO, QStringLiteral("Atenção !"));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE BLOQUEADO LTDA"));
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisibleTo(&t));
+    EXPECT_TRUE(t.legenda("LBLCRS").isEmpty());
+    EXPECT_TRUE(t.legenda("LBLRAZAOSOCIAL").isEmpty());
+}
+
+TEST_F(TelaRmx, AnotherPartyForgetsTheSettingsAndTheListOfTheFormer)
+{
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    executar("INSERT INTO sis_rs_cliente_especifico_ibm (CRS, IBM) VALUES (300, 'S')");
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+    nota(t, "1234");
+    EXPECT_EQ(t.V.TFC_CLIENTE, 2);
+    EXPECT_EQ(t.legenda("LBLIBM"), "S");
+    ASSERT_EQ(ordens(t).size(), 4);
+
+    // under billing type 2 a unit without a purchase order is refused
+    mensagens.esperar(QStringLiteral("POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA "));
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6004"), 0);
+    EXPECT_TRUE(t.GRIDDADOS->TextMatrix(linhaDaOs(t, "6004"), 0).isEmpty());
+
+    clicar(t, QStringLiteral("LBLRAZAOSOCIAL"));
+    escolherTexto(t, QStringLiteral("CMBTIPORAZAO"), QStringLiteral("EMPRESA"));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA MODELO"));
+    EXPECT_EQ(t.legenda("LBLIDtRMX"), "2");
+    EXPECT_EQ(t.V.TFC_CLIENTE, 0);
+    EXPECT_EQ(t.V.OPFISCAL_CLIENTE, 0);
+    EXPECT_TRUE(t.V.TENF_CLIENTE.isEmpty());
+    EXPECT_TRUE(t.legenda("LBLIBM").isEmpty());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);  // the customer's units are gone
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "0");
+}
+
+TEST_F(TelaRmx, ASectorFiltersUntilItsDepartmentIsChosenAgain)
+{
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("EXPEDIÇÃO B"));
+    EXPECT_EQ(t.legenda("LBLcSetor"), "42");
+    EXPECT_TRUE(t.BTPESQUISAR->isVisibleTo(&t));
+    escolherTexto(t, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("EXPEDIÇÃO"));
+    EXPECT_TRUE(t.legenda("LBLcSetor").isEmpty());
+    EXPECT_EQ(t.legenda("LBLcDepto"), "4");
+}
+
+TEST_F(TelaRmx, TheRefusedProtocolListIgnoresAClickOnItsHeading)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::RECUSADO));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), "RMX");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 0, 0);
+    EXPECT_TRUE(t.legenda("TXTRMX").isEmpty());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+}
+
+}  // namespace
