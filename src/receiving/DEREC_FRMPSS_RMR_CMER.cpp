@@ -30,6 +30,8 @@ namespace {
 
 constexpr int ESQUERDA = 1;
 constexpr int CENTRO = 4;
+// The one reprint this screen has a sheet for: the dispatch protocol.
+constexpr long long PSE_REIMPRESSAO = 9421;
 
 long long numero(const QString& texto)
 {
@@ -302,6 +304,11 @@ void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         LBLENTRFORM->setText(G_CONTEXTO_RECEBIDO);
         services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORM, "PRC", *LBLPRC);
+        // The maintenance procedure's reprints include the receipt screen's own (its sending
+        // reprints), which this screen cannot print: it offers only the reprint it has a sheet for.
+        if (LBLENTRFORM->text() == QLatin1String("REIMPRIMIR"))
+            for (int i = CMBSEL->count() - 1; i >= 0; --i)
+                if (services::BUSCAR_PSE_POR_SELECAO(CMBSEL->itemText(i)) != PSE_REIMPRESSAO) CMBSEL->removeItem(i);
     });
 }
 
@@ -339,7 +346,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_BOTOES()
             BtSair->show();
             BTCANCELAR->show();
             const bool manutencao = LBLPRC->text() == QLatin1String("97599");
-            if (manutencao && LBLPSE->text() == QLatin1String("9421")) BTREIMPRIMIR->show();
+            if (manutencao && LBLPSE->text() == QString::number(PSE_REIMPRESSAO)) BTREIMPRIMIR->show();
             if (!manutencao && LBLPSE->text() == QLatin1String("9379")) BTIMPRIMIR->show();
         }
     });

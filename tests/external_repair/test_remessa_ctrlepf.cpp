@@ -924,6 +924,53 @@ TEST_F(ManutencaoRemessa, AReversalWithoutObservationIsRefused)
     EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
 }
 
+// A failure in the maintenance's handlers is reported under each handler's own code and name.
+struct FalhaManutencao {
+    const char* nome;
+    const char* tabela;  // renamed away so the handler's statement fails
+    bool noNumero;       // the failure comes with the protocol typed, else with the reason chosen
+    const char* codigo;
+    const char* procedimento;
+};
+
+void PrintTo(const FalhaManutencao& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class FalhaManutencaoRemessa : public ManutencaoRemessa, public ::testing::WithParamInterface<FalhaManutencao> {};
+
+TEST_P(FalhaManutencaoRemessa, IsReportedUnderTheHandlersOwnCode)
+{
+    const FalhaManutencao& c = GetParam();
+    const QString tabela = QString::fromLatin1(c.tabela);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_ESTORNAR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9665-ESTORNAR REMESSA"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QString::number(feito.RMX));
+    if (!c.noNumero) teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    executar("RENAME TABLE " + tabela + " TO " + tabela + "_fora");
+    struct Restaurar {
+        QString tabela;
+        ~Restaurar() { executar("RENAME TABLE " + tabela + "_fora TO " + tabela); }
+    } restaurar{tabela};
+    mensagens.esperarRelatorioErro(1, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
+    if (c.noNumero)
+        EXPECT_THROW(teclar(t, QStringLiteral("TXTNUMERO"), 13), ProgramaEncerrado);
+    else
+        EXPECT_THROW(escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA")),
+                     ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, FalhaManutencaoRemessa,
+    ::testing::Values(
+        FalhaManutencao{"ItemGrid", "derec_rmx_reldados", true, "Y-0243-00091", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
+        FalhaManutencao{"ReasonCode", "ztr_estorno", false, "Y-0454-00046", "CMBJUSTIFICATIVA_Click"}),
+    [](const ::testing::TestParamInfo<FalhaManutencao>& i) { return std::string(i.param.nome); });
+
 TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
 {
     const QString naoLocalizado = QStringLiteral(
