@@ -280,6 +280,7 @@ void FINANCEIRO_SUBFRMFRETE::CARREGAR_COMBO()
         CMBTIPO_OPFI->Clear();
         for (const char* t : {"INCLUSO N.FISCAL", "A VISTA", "A PRAZO", "PARCELADO", "FATURA", "ACERTO"})
             CMBTIPO_OPFI->AddItem(QString::fromLatin1(t));
+        CMBTIPO_OPFI->setTextValue({});  // listed, none chosen
         services::CARREGAR_COMBO_TABELA(*CMBFORMA_OPFI, QStringLiteral("ztr_prazodias"), QStringLiteral("DIAS"));
     });
 }
