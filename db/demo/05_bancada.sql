@@ -147,6 +147,13 @@ INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS
   (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0),
   (88501, 88700, 112, 'E', '', 0), (88501, 88700, 112, 'E', '', 0),
   (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0);
+-- Their stock-control rows, no product list of their own (CPPN "N"), up to five per order: the
+-- fuse is taken through a new parts request (BSTP "NAO"); the capacitor goes to a unit through its
+-- service order's parts only (BSTP "SIM": a parts request is told the way is blocked), as the demo
+-- user still holds two of them from request 88700.
+INSERT INTO sis_produto_estoque_ctrltec (CODPROD, BSTP, CPPN, QMS, QES) VALUES
+  (88501, 'SIM', 'N', 5, 5),
+  (88502, 'NAO', 'N', 5, 5);
 INSERT INTO osvda_stp (NR_STP, IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (88700, 10, 'BANCADA DEMONSTRACAO', 1, '2026-12-15', '09:00:00', 120, 'E');
 INSERT INTO osvda_stp_arqpedido (NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, SPS, SIT_REG) VALUES

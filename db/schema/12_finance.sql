@@ -269,6 +269,14 @@ CREATE TABLE fin_receita (
   fOPFI VARCHAR(255) NULL,
   OPFI VARCHAR(255) NULL,
   pOPFI INT NULL,
+  Tpar INT NULL,
+  IDtParc INT NULL,
+  vOrig DECIMAL(19,4) NULL,
+  vDesc DECIMAL(19,4) NULL,
+  vPag DECIMAL(19,4) NULL,
+  vTroco DECIMAL(19,4) NULL,
+  CTRLE VARCHAR(255) NULL,
+  NR_CTRLE INT NULL,
   PRIMARY KEY (NR_RECEITA),
   KEY ix_fin_receita_nfat (nFAT)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
@@ -287,7 +295,8 @@ CREATE TABLE fin_receita_fatura (
   vPAG DECIMAL(19,4) NULL,
   vTroco DECIMAL(19,4) NULL,
   SPS INT NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  KEY ix_fin_receita_fatura_receita (NR_RECEITA)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE relcontratofat (

@@ -128,7 +128,7 @@ void ABERTURA::criarMenus()
     item("MNUFICHAENTRADA", "FICHA DE ENTRADA", &ABERTURA::MNUFICHAENTRADA_Click, servico);
     // the pending-items inquiry, with no context
     menu(QStringLiteral("MNU_RELCADSERV"), QStringLiteral("RELATORIOS CADASTRO SERVICO"), servico)->Click = [this] {
-        abrirPeloMenu("K-0011-07152", "MNU_RELCADSERV_Click", nullptr, nullptr, "SIS_FRMCSTA_CADASTRO_SERVICO");
+        abrirPeloMenu("K-0011-07155", "MNU_RELCADSERV_Click", nullptr, nullptr, "SIS_FRMCSTA_CADASTRO_SERVICO");
     };
     ItemMenu* cadastro = item("MNU_CADASTRO", "CADASTRO", nullptr, servico);
     item("MNUCADDEFE", "CADASTRO DEFEITO", &ABERTURA::MNUCADDEFE_Click, cadastro);
@@ -175,7 +175,7 @@ void ABERTURA::MNU_SERV_INTERNO_Click() { abrirPeloMenu("K-0011-07147", "MNU_SER
 void ABERTURA::MNUGESTOR_Click() { abrirPeloMenu("K-0011-07146", "MNUGESTOR_Click", nullptr, nullptr, "KORVANTE_FRMGESTAOCOMERCIAL"); }
 void ABERTURA::MNUETIQUETA_Click() { abrirPeloMenu("K-0011-07145", "MNUETIQUETA_Click", nullptr, nullptr, "DEREC_FRMETIQUETA_DEREC"); }
 // the goods-in ticket opened from the menu starts on its process list, whatever context was left
-void ABERTURA::MNUFICHAENTRADA_Click() { abrirPeloMenu("K-0011-07151", "MNUFICHAENTRADA_Click", nullptr, "FICHA ENTRADA OS", "DEREC_FRMFICHA_ENTRADA"); }
+void ABERTURA::MNUFICHAENTRADA_Click() { abrirPeloMenu("K-0011-07156", "MNUFICHAENTRADA_Click", nullptr, "FICHA ENTRADA OS", "DEREC_FRMFICHA_ENTRADA"); }
 void ABERTURA::MNUCADDEFE_Click() { abrirPeloMenu("K-0011-07143", "MNUCADDEFE_Click", nullptr, nullptr, "KORVANTE_FRMCADASTRO_DEFEITO"); }
 void ABERTURA::MNU_CADCLISERV_Click() { abrirPeloMenu("K-0011-07137", "MNU_CADCLISERV_Click", nullptr, nullptr, "KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV"); }
 void ABERTURA::MNU_CADEQUIP_Click() { abrirPeloMenu("K-0011-07138", "MNU_CADEQUIP_Click", nullptr, nullptr, "KORVANTE_FRMCADASTRO_PRODUTO"); }

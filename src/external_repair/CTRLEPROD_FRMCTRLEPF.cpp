@@ -163,7 +163,7 @@ void CTRLEPROD_FRMCTRLEPF::criarAbaInformacao(QWidget* pagina)
     FRAOCF = legendado(criar<Moldura>("FRAOCF", 60, 1020, 5640, 4800, pagina), "OCF");
     LBLNR_OCF = campo(FRAOCF, "LBLNR_OCF", "NR OCF", 0, 0);
     criar<Grade>("GRIDPCX", 120, 960, 5400, 3600, FRAOCF);
-    criarMolduraEstorno(pagina, 1020, 4800);
+    criarMolduraEstorno(pagina, 1020, 4800, true);
 }
 
 void CTRLEPROD_FRMCTRLEPF::ligarEventos()

@@ -9,6 +9,7 @@
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
+#include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
@@ -93,7 +94,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
         {&BTRMA, "BTRMA", "RMA"},
         {&BTTERCZ, "BTTERCZ", "Terceriza"},
         {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir", "REIMPRIMI O DOCUMENTO SELECIONADO"},
-        {&BTESTORNAR, "BTESTORNAR", "Estornar", "ESTORNA O DOCUMENTO SELECIONADO"},
+        {&BTESTORNAR, "BTESTORNAR", "Estornar", services::DICA_ESTORNAR},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
         {&BtSair, "BtSair", "&Sair"},
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
@@ -294,13 +295,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 360, 8000, 330, f);
         TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 900, 11000, 300, f);
         CHKESTORNO = legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, f),
-                               "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO");
+                               services::CIENCIA_ESTORNO);
         auto* aviso = criar<Rotulo>("LBLMSGESTORNO", 120, 1920, 11000, 1500, f);
         aviso->setWordWrap(true);
-        aviso->setText(QStringLiteral(
-            "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE "
-            ",EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE "
-            "TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
+        aviso->setText(QString::fromUtf8(services::AVISO_ESTORNO));
     }
 }
 

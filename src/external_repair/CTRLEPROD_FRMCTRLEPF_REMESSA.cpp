@@ -5,6 +5,7 @@
 
 #include "ctrlepf.h"
 #include "platform/globais.h"
+#include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 
@@ -93,7 +94,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
         {&BTANULAR, "BTANULAR", "ANULAR"},
         {&BtConcluir, "BtConcluir", "Concluir", "SALVA OS DADOS DA REMESSA P/EMITIR A NOTA DE REMESSA"},
         {&BtAbortar, "BtAbortar", "ABORTAR"},
-        {&BTESTORNAR, "BTESTORNAR", "Estornar"},
+        {&BTESTORNAR, "BTESTORNAR", "Estornar", services::DICA_ESTORNAR},
         {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
         {&BTSAIR, "BTSAIR", "&Sair"},
@@ -278,11 +279,13 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     FRAMOSTRARRS = legendado(criar<Moldura>("FRAMOSTRARRS", 60, 1320, 11520, 1200, pesquisa), "FORNECEDOR");
     LBLRAZAOSOCIAL = criar<Rotulo>("LBLRAZAOSOCIAL", 120, 300, 11000, 600, FRAMOSTRARRS);
     FRADADOS = legendado(criar<Moldura>("FRADADOS", 60, 60, 11520, 6300, pesquisa), "INFORMAÇÃO");
-    FRAESTORNAR = legendado(criar<Moldura>("FRAESTORNAR", 60, 60, 11520, 6300, pesquisa), "ESTORNAR");
+    FRAESTORNAR = legendado(criar<Moldura>("FRAESTORNAR", 60, 60, 11520, 6300, pesquisa), "JUSTIFICATIVA");
     CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 360, 8000, 330, FRAESTORNAR);
     TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 900, 11000, 300, FRAESTORNAR);
-    CHKESTORNO = legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, FRAESTORNAR),
-                           "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO");
+    CHKESTORNO = legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, FRAESTORNAR), services::CIENCIA_ESTORNO);
+    auto* aviso = criar<Rotulo>("LBLMSGESTORNO", 120, 1920, 11000, 1500, FRAESTORNAR);
+    aviso->setWordWrap(true);
+    aviso->setText(QString::fromUtf8(services::AVISO_ESTORNO));
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()

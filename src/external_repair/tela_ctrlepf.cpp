@@ -5,6 +5,7 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "services/aviso_estorno.h"
 #include "services/contratos.h"
 #include "services/interno.h"
 
@@ -221,7 +222,7 @@ void TelaCtrlepf::criarAbaPosicaoCliente(QWidget* pagina)
     LBLFCDTHR_IPCLI = campo(f, "LBLFCDTHR_IPCLI", "POSICIONADO  POR  -DATA E HORA", 0, 4, 5640);
 }
 
-void TelaCtrlepf::criarMolduraEstorno(QWidget* pagina, int topo, int altura)
+void TelaCtrlepf::criarMolduraEstorno(QWidget* pagina, int topo, int altura, bool comAviso)
 {
     FRAESTORNAR = legendado(criar<Moldura>("FRAESTORNAR", 60, topo, 11520, altura, pagina), "JUSTIFICATIVA");
     QWidget* f = FRAESTORNAR;
@@ -231,7 +232,12 @@ void TelaCtrlepf::criarMolduraEstorno(QWidget* pagina, int topo, int altura)
     CMBJUSTIFICATIVA->setEditable(false);
     TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 960, 11000, 300, f);
     CHKESTORNO = criar<Marcador>("CHKESTORNO", 120, 1440, 11000, 600, f);
-    CHKESTORNO->setText(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
+    CHKESTORNO->setText(QString::fromUtf8(services::CIENCIA_ESTORNO));
+    if (!comAviso) return;
+    auto* aviso = criar<Rotulo>("LBLMSGESTORNO", 120, 2160, 11000, 1500, f);
+    aviso->setWordWrap(true);
+    aviso->setForeColor(255);
+    aviso->setText(QString::fromUtf8(services::AVISO_ESTORNO));
 }
 
 void TelaCtrlepf::recusar(const QString& texto, QWidget* foco, const QString& titulo)

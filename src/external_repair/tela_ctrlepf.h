@@ -74,7 +74,8 @@ protected:
                                           int altura = 5700);
     void criarAbaFornecedor(QWidget* pagina);
     void criarAbaPosicaoCliente(QWidget* pagina);
-    void criarMolduraEstorno(QWidget* pagina, int topo, int altura);
+    // the reversal frame; `comAviso` adds the warning above the acknowledgement box
+    void criarMolduraEstorno(QWidget* pagina, int topo, int altura, bool comAviso = false);
 
     // A failed check: the information box, G_VER "VER" and the focus on the field (none for nullptr).
     void recusar(const QString& texto, QWidget* foco,

@@ -1,6 +1,7 @@
 #include "telas.h"
 
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 
 #include "core/TelaPendente.h"
 
@@ -49,13 +50,6 @@ std::vector<DescricaoTelaPendente> pendentes()
                      QStringLiteral("BTEMITENTE_Click ")}};
     };
     {
-        DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", "DETALHE NFe PROPRIO-SAIDA", "462");
-        partes(d, "DESTINATARIO-NFe PROPRIO-SAIDA", "EMITENTE-NFe PROPRIO-SAIDA", "0462");
-        d.copias = {{QStringLiteral("DETALHE NFe-NFe PROPRIA"), BUSCA,
-                     {{QStringLiteral("LBLTpNf"), QStringLiteral("LBLTpNf")},
-                      {QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_FISCAL")}}}};
-    }
-    {
         DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe PROPRIO-ENTRADA", "056");
         partes(d, "DESTINATARIO-NFe PROPRIO-ENTRADA", "EMITENTE-NFe PROPRIO-ENTRADA", "0056");
         d.fixos = {{QStringLiteral("LBLPRC"), QStringLiteral("93010")}};
@@ -90,6 +84,8 @@ std::vector<DescricaoTelaPendente> pendentes()
 void REGISTRAR_TELAS()
 {
     Registro::registrarFabrica(BUSCA, [] { return new FISCAL_FRMDETALHE_DOCFISCAL; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"),
+                               [] { return new FISCAL_SUBFRMNFe_PROPRIO_SAIDA; });
     for (const DescricaoTelaPendente& d : pendentes()) core::REGISTRAR_TELA_PENDENTE(d);
 }
 

@@ -569,7 +569,7 @@ void DEREC_FRMETIQUETA_DEREC::CMBRAZAOSOCIAL_Click()
             SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        const ParteEscolhida parte = BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text(), true);
+        const ParteEscolhida parte = BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
         if (!parte.encontrada) return;
         LBLCRS->setText(parte.CRS);
         LBLIDtRS->setText(parte.IDtRS);

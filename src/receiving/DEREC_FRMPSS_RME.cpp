@@ -1,5 +1,6 @@
 #include "DEREC_FRMPSS_RME.h"
 
+#include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/portoes.h"
@@ -199,8 +200,7 @@ void DEREC_FRMPSS_RME::criarAbas()
     tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5760, 6000, 285}});
     tabela<Botao>(FRARESULTADO, {{&BTMARCAR, "BTMARCAR", 9480, 5700, 1800, 400, "MARCAR TODOS"}});
     tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 360, 5000, 315}});
-    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1320, 5000, 285,
-                                    "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"}});
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1320, 5000, 285, services::CIENCIA_ESTORNO}});
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 5280, 360, 6000, 900}});
 
     // 8: the search

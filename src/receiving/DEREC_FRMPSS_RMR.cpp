@@ -1,5 +1,6 @@
 #include "DEREC_FRMPSS_RMR.h"
 
+#include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
@@ -232,8 +233,7 @@ void DEREC_FRMPSS_RMR::criarAbaPesquisa(QWidget* pagina)
                              {&FRAPESQUISA, "FRAPESQUISA", 60, 60, 11520, 6300, "PESQUISA DETALHADA"}});
     tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 300, 5000, 315}});
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 5280, 300, 6000, 600}});
-    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1020, 8000, 315,
-                                    "LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"}});
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1020, 8000, 315, services::CIENCIA_ESTORNO}});
     // what is typed fits the columns it goes to
     for (CaixaTexto* texto : {TXTOBS_ENVIO, TXTOBS_LDP, TXTOBS_LRCNP, TXTOBS_RNCP, TXTJUSTIFICATIVA})
         texto->setMaxLength(255);

@@ -7,6 +7,7 @@
 #include "listas_rmr.h"
 #include "passos_rmr.h"
 
+#include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
@@ -196,10 +197,13 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     tabela<Moldura>(TABGERAL->pagina(9), {{&FRADevMerc, "FRADevMerc", 60, 60, 11520, 6300, ""}});
     rotulos(FRADevMerc, {"LBLESPECIE_DEVMERC", "LBLTIPO_DEVMERC", "LBLMOTIVO_DevMerc", "LBLTIPO_DEV",
                          "LBLSITUACAO_EMBDevMerc", "LBLACAO_DevMerc", "LBLNOME_ESTOQUE"});
-    tabela<Moldura>(TABGERAL->pagina(10), {{&FRAESTORNAR, "FRAESTORNAR", 60, 60, 11520, 6300, ""}});
+    tabela<Moldura>(TABGERAL->pagina(10), {{&FRAESTORNAR, "FRAESTORNAR", 60, 60, 11520, 6300, "JUSTIFICATIVA"}});
     tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 300, 5600, 315}});
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 120, 720, 11000, 2000}});
-    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 2900, 5600, 315, "CONFIRMAR O ESTORNO"}});
+    tabela<Rotulo>(FRAESTORNAR, {{&LBLMSGESTORNO, "LBLMSGESTORNO", 120, 2880, 11000, 1100, services::AVISO_ESTORNO}});
+    LBLMSGESTORNO->setWordWrap(true);
+    LBLMSGESTORNO->setForeColor(255);
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 4140, 5600, 315, services::CIENCIA_ESTORNO}});
 
     tabela<Botao>(this, {{&BtSair, "BtSair", 10680, 8280, 1200, 420, "&Sair"},
                          {&BTCANCELAR, "BTCANCELAR", 9360, 8280, 1200, 420, "&Cancelar"},
@@ -210,6 +214,7 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
                          {&BTPESQUISAR, "BTPESQUISAR", 2760, 8280, 1200, 420, "&Pesquisar"},
                          {&BTIMPRELEST, "BTIMPRELEST", 1440, 8280, 1200, 420, "RELESTQ"},
                          {&BTAJUDA, "BTAJUDA", 120, 8280, 1200, 420, "&Ajuda"}});
+    BTESTORNAR->setToolTip(QString::fromUtf8(services::DICA_ESTORNAR));
 }
 
 void DEREC_FRMPSS_RMR_CMER::criarAbaPesquisa(QWidget* pagina)

@@ -24,16 +24,18 @@ const QString TITULO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO
 
 }  // namespace
 
-ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME, bool filiaisDaEmpresa)
+ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME)
 {
     struct Tabela {
         const char* tipo;
         const char* tabela;
-        const char* nome;
+        const char* condicao;
     };
-    static const Tabela TABELAS[] = {{"CLIENTE", "SIS_RS_CLIENTE", "RAZAO_SOCIAL"},
-                                     {"FORNECEDOR", "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL"},
-                                     {"EMPRESA", "SIS_RS_EMPRESA", "FANTASIA"}};
+    // customers and suppliers by legal name, never a branch; own companies by trade name among
+    // the active rows
+    static const Tabela TABELAS[] = {{"CLIENTE", "SIS_RS_CLIENTE", "RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
+                                     {"FORNECEDOR", "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
+                                     {"EMPRESA", "SIS_RS_EMPRESA", "SIT_REG = 'E' AND FANTASIA = ?"}};
     auto parte = [](const Recordset& rs) {
         ParteEscolhida p;
         p.encontrada = true;
@@ -48,11 +50,8 @@ ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME, 
     for (const Tabela& t : TABELAS) {
         if (TIPO != QLatin1String(t.tipo)) continue;
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-        const bool filiais = filiaisDaEmpresa && TIPO == QLatin1String("EMPRESA");
         G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + QLatin1String(t.tabela) +
-                QStringLiteral(" WHERE ") + QLatin1String(t.nome) + QStringLiteral(" = ?") +
-                (filiais ? QString() : QStringLiteral(" AND COALESCE(IDcRS, 0) <> 4")) +
-                QStringLiteral(" ORDER BY CRS LIMIT 1");
+                QStringLiteral(" WHERE ") + QLatin1String(t.condicao) + QStringLiteral(" ORDER BY CRS LIMIT 1");
         const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
         if (rs.eof()) return {};
         return parte(rs);

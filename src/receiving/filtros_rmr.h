@@ -12,9 +12,9 @@ namespace receiving {
 // ----- party
 
 // The party of a kind ("CLIENTE", "FORNECEDOR", "EMPRESA") whose name is NOME (the trade name
-// for "EMPRESA", the legal name for the others), branch rows (registration kind 4) left out —
-// an own company's branches too unless `filiaisDaEmpresa` (the label screen's list shows them);
-// the first by party code. Another kind registered in SIS_RS_IDTIPO is looked up by its legal
+// for "EMPRESA", the legal name for the others): a customer's or supplier's branch rows
+// (registration kind 4) left out, an own company found among its active rows, branches
+// included (the label screen's list shows them); the first by party code. Another kind registered in SIS_RS_IDTIPO is looked up by its legal
 // name in the table its party list comes from (services::TABELA_RAZAO_COMBO), with no
 // headquarters code. `encontrada` false when none (or the kind has no table).
 struct ParteEscolhida {
@@ -22,7 +22,7 @@ struct ParteEscolhida {
     QString CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL;
     bool CMZ_nulo = true;
 };
-ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME, bool filiaisDaEmpresa = false);
+ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME);
 
 // The font size of the chosen party's name: 14 up to 19 characters, 12 up to 39, 10 up to 49,
 // 8 from 50.

@@ -199,8 +199,8 @@ void PaineisPesquisaRmr::CMBRAZAOSOCIAL_Click()
             tela_.SetFocus(CMBRAZAOSOCIAL);
             return;
         }
-        // a headquarters code or branch choice of an earlier party never narrows this one
-        escrever("LBLCMZ", {});
+        // a branch choice of an earlier party never narrows this one; the headquarters code is
+        // replaced only by a party that has one
         escrever("LBLTIPOCST_RS", {});
         const ParteEscolhida parte = BUSCAR_PARTE_DO_FILTRO(CMBTIPORAZAO->Text(), CMBRAZAOSOCIAL->Text());
         if (parte.encontrada) {

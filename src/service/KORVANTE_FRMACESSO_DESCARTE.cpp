@@ -227,8 +227,7 @@ void KORVANTE_FRMACESSO_DESCARTE::GRAVAR_DESCARTE()
             mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));
             break;
         case ResultadoDescarte::ESTOQUE_RECUSADO:
-            mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR ,O ITEM VAI "
-                                    "SER EXCLUIDO E O PRODUTO TERA SEU SALDO ATUALIZADO"));
+            mensagem(QString::fromUtf8(FALHA_ESTOQUE_ITEM));
             break;
         }
     });

@@ -231,8 +231,7 @@ void KORVANTE_FRMACESSO_STP::GRAVAR_OSVDA_ARQPEDIDO()
         r.TE = LBLTE->text();
         r.cVDA = numeroDe(LBLcVDA);
         if (GRAVAR_RETIRADA_STP(r) == ResultadoRetirada::ESTOQUE_RECUSADO) {
-            mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR ,O ITEM VAI "
-                                    "SER EXCLUIDO E O PRODUTO TERA SEU SALDO ATUALIZADO"));
+            mensagem(QString::fromUtf8(FALHA_ESTOQUE_ITEM));
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("ADICIONAR"));

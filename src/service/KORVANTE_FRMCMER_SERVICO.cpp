@@ -7,6 +7,7 @@
 #include "legendado.h"
 #include "manutencao_os.h"
 
+#include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/grades.h"
@@ -125,7 +126,7 @@ void KORVANTE_FRMCMER_SERVICO::criarControles()
     const B botoes[] = {
         {&BTOS, "BTOS", "&Detalhe", "PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar", "CANCELA TODA A OPERAÇÃO EM ANDAMENTO"},
-        {&BTESTORNAR, "BTESTORNAR", "Estornar", "ESTORNA O DOCUMENTO SELECIONADO"},
+        {&BTESTORNAR, "BTESTORNAR", "Estornar", services::DICA_ESTORNAR},
         {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir", "REIMPRIMI O DOCUMENTO SELECIONADO"},
         {&BtSalvar, "BtSalvar", "&Salvar", "SALVA AS INFORMAÇOES DA TELA "},
         {&BTAJUDA, "BTAJUDA", "&Ajuda", ""},
@@ -287,12 +288,9 @@ void KORVANTE_FRMCMER_SERVICO::criarPaginaEstornar()
     LBLMSGESTORNO = criar<Rotulo>("LBLMSGESTORNO", 120, 2880, 11160, 1100, FRAESTORNAR);
     LBLMSGESTORNO->setWordWrap(true);
     LBLMSGESTORNO->setForeColor(255);
-    LBLMSGESTORNO->setText(QStringLiteral(
-        "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE "
-        ",EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE "
-        "TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
+    LBLMSGESTORNO->setText(QString::fromUtf8(services::AVISO_ESTORNO));
     CHKESTORNO = criar<Marcador>("CHKESTORNO", 120, 4200, 6000, 315, FRAESTORNAR);
-    CHKESTORNO->setText(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
+    CHKESTORNO->setText(QString::fromUtf8(services::CIENCIA_ESTORNO));
 }
 
 bool KORVANTE_FRMCMER_SERVICO::eh(const QLabel* r, const char* texto)

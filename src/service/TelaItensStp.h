@@ -10,6 +10,11 @@
 
 namespace service {
 
+// A stock move refused while an item is written: nothing of the item stays, and nothing
+// recomputes the product's balance, so the message does not promise it.
+inline constexpr const char* FALHA_ESTOQUE_ITEM =
+    "HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR ,O ITEM VAI SER EXCLUIDO";
+
 class TelaItensStp : public TelaAcessoPecas {
     Q_OBJECT
 public:

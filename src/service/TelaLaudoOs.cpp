@@ -515,13 +515,15 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
 void TelaLaudoOs::MOSTRAR_STATUS()
 {
     trap("", "MOSTRAR_STATUS", [this] {
-        if (LBLSPS->text().isEmpty()) {
-            // no position: the strip shows no stage of the order loaded before
+        const auto sps = services::portoes::inteiroExato(LBLSPS->text());
+        if (!sps) {
+            // no position, or a status that is not a number: the strip shows no stage (neither
+            // status 0's nor one of the order loaded before)
             for (Rotulo* r : LBLMS) r->setBackColor(corEstagio_);
             LBLSTATUSPARADO->clear();
             return;
         }
-        services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO, LBLSPS->text().toLongLong());
+        services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO, *sps);
     });
 }
 

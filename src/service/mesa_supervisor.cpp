@@ -6,6 +6,7 @@
 #include "services/portoes.h"
 
 #include <functional>
+#include <set>
 #include <vector>
 
 using namespace plataforma;
@@ -278,6 +279,15 @@ void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
         aplicar(l.sititem, d.SITITEM);
         return;
     }
+}
+
+std::vector<long long> STATUS_DA_MESA()
+{
+    std::set<long long> todos = {256};
+    for (const Linha& l : tabela())
+        if (l.sps)
+            if (const auto n = numero(l.sps(Decisao{}))) todos.insert(*n);
+    return {todos.begin(), todos.end()};
 }
 
 }  // namespace service

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace service {
 
@@ -64,6 +65,10 @@ struct Decisao {
 // action the table gives no status keeps the order where it is) and an empty return status, then
 // applies the first row of its queue and action.
 void ATUALIZAR_STATUS_MERIDANO(Decisao& d);
+
+// Every status the decision table can write, ascending: each row's own status and the one of
+// "INCLUIR_RMA" (the installation needs a status row, with its queue, for each).
+std::vector<long long> STATUS_DA_MESA();
 
 }  // namespace service
 

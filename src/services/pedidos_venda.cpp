@@ -64,9 +64,14 @@ std::optional<LinhaItem> linhaItem(long long tipo)
     case 9:
         return LinhaItem{QStringLiteral("OSVDA_ARQPEDIDO"), QStringLiteral("OSVDA = ? AND ITEM = ?"), true,
                          QStringLiteral(" ORDER BY IDpOSVDA")};
-    case 10: return LinhaItem{QStringLiteral("OSVDA_STP_PEDIDO"), QStringLiteral("NR_STP = ? AND ITEM = ?"), true, {}};
+    // the request's items in their key order (document, item): of two rows of one product under
+    // one item number the first is always the same
+    case 10:
+        return LinhaItem{QStringLiteral("OSVDA_STP_PEDIDO"), QStringLiteral("NR_STP = ? AND ITEM = ?"), true,
+                         QStringLiteral(" ORDER BY NR_STP, ITEM")};
     case 99:
-        return LinhaItem{QStringLiteral("ESTOQUE_OSPE_PEDIDO"), QStringLiteral("NR_OSPE = ? AND ITEM = ?"), true, {}};
+        return LinhaItem{QStringLiteral("ESTOQUE_OSPE_PEDIDO"), QStringLiteral("NR_OSPE = ? AND ITEM = ?"), true,
+                         QStringLiteral(" ORDER BY NR_OSPE, ITEM")};
     default: return std::nullopt;
     }
 }

@@ -29,6 +29,7 @@ protected:
             nota.definirLegenda("LBLCRS", crs);
             nota.definirLegenda("LBLIDtRS", idtrs);
             nota.definirLegenda("LBLNR_DF", "1234");
+            suporte::escolherAba(nota, "TABGERAL", 2);  // "Dest Emit", where the two buttons are
             suporte::clicar(nota, QString::fromLatin1(botao));
         });
         numero(abrir(), "1234");

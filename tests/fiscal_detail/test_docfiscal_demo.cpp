@@ -46,6 +46,7 @@ TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
     QString nrFiscal, razao;
     telas.aoAbrir("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", [&](Form& nota) {
         nrFiscal = nota.legenda("LBLNR_FISCAL");
+        suporte::escolherAba(nota, "TABGERAL", 2);  // "Dest Emit"
         suporte::clicar(nota, "BTEMITENTE");
         razao = Registro::telaPorNome("FISCAL_SUBFRMDETALHE_RAZAO").legenda("LBLRAZAO_SOCIAL");
         suporte::clicar(Registro::telaPorNome("FISCAL_SUBFRMDETALHE_RAZAO"), "BTSAIR");

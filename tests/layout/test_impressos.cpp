@@ -8,6 +8,7 @@
 
 #include "support/suporte.h"
 
+#include "fiscal/relatorio_produtos.h"
 #include "platform/grade.h"
 #include "platform/impressao.h"
 #include "receiving/etiquetas.h"
@@ -142,6 +143,83 @@ std::vector<Impresso> impressos()
                                                            QStringLiteral("REIMPRESSAO"), 99999);
                      Printer().EndDoc();
                  }});
+    // the own outgoing NF-e's printouts, their grids and labels at their longest
+    const auto gradeNota = [](ui::ModeloGrade& g, int colunas, int n) {
+        g.setCols(colunas);
+        g.setRows(n + 1);
+        for (int l = 1; l <= n; ++l)
+            for (int c = 0; c < colunas; ++c) g.setTextMatrix(l, c, longo(c == 0 ? 4 : CELULA_LONGA));
+    };
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("RELATORIO_RELPROD"), [gradeNota] {
+                     fiscal::RelatorioProdutos rel;
+                     rel.empresa = rel.emitente = longo(45);
+                     rel.NR_DF = QStringLiteral("999999999");
+                     rel.dhEmi = QStringLiteral("31/12/2026");
+                     rel.NR_FISCAL = rel.protocolo = QStringLiteral("9999999");
+                     ui::ModeloGrade g;
+                     gradeNota(g, 19, 70);
+                     fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
+                 }});
+    const auto rotulosNota = [] {
+        fiscal::RotulosNFe l;
+        for (const char* n : {"LBLNR_DF", "LBLNR_FISCAL", "LBLRMX", "LBLNR_FAT", "LBLnFat", "LBLNR_RECEITA", "LBLnAEF",
+                              "LBLNR_CTRLS", "LBLNR_ERM"})
+            l[QString::fromLatin1(n)] = QStringLiteral("9999999");
+        for (const char* n : {"LBLEMITENTE", "LBLDESTINATARIO", "LBLORDEMCOMPRA", "LBLTIPO_PRENOTA",
+                              "LBLFC_DT_HR_EM_RMX", "LBLTIPO_OFE", "LBLOPERACAO_ESPECIFICA", "LBLLDF", "LBLTIPO_TLDF",
+                              "LBLMODELO_FISCAL", "LBLSITUACAODOCFISCAL", "LBLNATUREZA_OPERACAO", "LBLSTATUS_MERIDANO",
+                              "LBLNFe_EMITIDAPOR", "LBLIDENTIFICA_EMITENTE", "LBLTIPO_NF"})
+            l[QString::fromLatin1(n)] = longo(40);
+        // the code tables' texts as the installation holds them
+        l["LBLTIPO_NF"] = QStringLiteral("1-Saida");
+        l["LBLIDENTIFICA_EMITENTE"] = QStringLiteral("0- Emissão própria");
+        l["LBLLDF"] = l["LBLTIPO_TLDF"] = longo(30);
+        l["LBLEMITENTE"] = l["LBLDESTINATARIO"] = longo(45);
+        l["LBLTpNf"] = l["LBLIDF_EM"] = l["LBLTLDF"] = QStringLiteral("1");
+        l["LBLAAMM"] = QStringLiteral("2612");
+        l["LBLdhEmi"] = l["LBLDT_LDF"] = l["LBLDT_VDF"] = QStringLiteral("31/12/2026");
+        return l;
+    };
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_PROPRIO"), [gradeNota, rotulosNota] {
+                     ui::ModeloGrade pagamento, itens;
+                     gradeNota(pagamento, 15, 6);
+                     for (int l = 1; l <= 6; ++l) {
+                         pagamento.setTextMatrix(l, 1, QStringLiteral("999"));
+                         pagamento.setTextMatrix(l, 2, longo(15));
+                         pagamento.setTextMatrix(l, 3, QStringLiteral("2026-12-31"));
+                         pagamento.setTextMatrix(l, 4, QStringLiteral("99.999.999,99"));
+                         pagamento.setTextMatrix(l, 6, QStringLiteral("9999999"));
+                         pagamento.setTextMatrix(l, 13, QStringLiteral("999999999-2026-12-31"));
+                     }
+                     gradeNota(itens, 37, 70);
+                     // the item cells the sheet prints, at the longest each column holds
+                     for (int l = 1; l <= 70; ++l) {
+                         itens.setTextMatrix(l, 1, QStringLiteral("9999999"));
+                         itens.setTextMatrix(l, 2, longo(8));
+                         itens.setTextMatrix(l, 5, QStringLiteral("99999,9999"));
+                         itens.setTextMatrix(l, 9, QStringLiteral("99999999"));
+                         itens.setTextMatrix(l, 10, QStringLiteral("999.999,9999"));
+                         itens.setTextMatrix(l, 11, QStringLiteral("9.999.999,99"));
+                     }
+                     fiscal::IMPRIMIR_FFD_PROPRIO(rotulosNota(), longo(60), pagamento, itens);
+                 }});
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO"), [rotulosNota] {
+                     // a document with its totals, items and entries at their longest
+                     suporte::executar("INSERT INTO fiscal_arqlf (NR_FISCAL, SIT_REG, vTotPROD, vTotNF, vTotFRETE, "
+                                       "vTotICMS, vTotTRIB, vTotFCPUF_Dest) VALUES (9999999, 'E', 9999999.99, "
+                                       "9999999.99, 999999.99, 999999.99, 999999.99, 999999.99)");
+                     for (int i = 0; i < 3; ++i)
+                         suporte::executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, NCM, CFOP, "
+                                           "qCom, vUnCom, vProd, vICMS, vIST, vNF) VALUES (9999999, ?, ?, ?, "
+                                           "'99999999', '5915', 9999.9999, 999999.99, 9999999.99, 999999.99, "
+                                           "999999.99, 9999999.99)",
+                                           {i + 1, longo(20), longo(60)});
+                     suporte::executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, "
+                                       "VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
+                                       "(1, 9999999, '5915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
+                                       "99999.99, 99999.99, 'E')");
+                     fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
+                 }});
     return r;
 }
 
@@ -193,7 +271,7 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
     EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
 }
 
-const char* const AREAS_IMPRESSOS[] = {"services", "receiving"};
+const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "fiscal_detail"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });

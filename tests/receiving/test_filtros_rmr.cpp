@@ -68,9 +68,29 @@ TEST_F(FiltrosRmr, APartyIsChosenByItsKindAndNoEarlierHeadquartersNarrowsTheNext
     EXPECT_EQ(t.LBLCMZ->text(), "");
     EXPECT_EQ(t.LBLTIPOCST_RS->text(), "");
     EXPECT_EQ(t.LBLRAZAOSOCIAL->FontSize(), 14);
+    // a headquarters code already written (by the branch picker or a protocol shown) is replaced
+    // only by a party that has one of its own
+    clicar(t, "LBLTIPORS");
+    t.LBLCMZ->setText("777");
+    escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE SEM MATRIZ");
+    EXPECT_EQ(t.LBLCRS->text(), "303");
+    EXPECT_EQ(t.LBLCMZ->text(), "777");
+    clicar(t, "LBLTIPORS");
+    t.LBLCMZ->setText("777");
+    escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE TESTE LTDA");
+    EXPECT_EQ(t.LBLCMZ->text(), "300");
 
-    // the kind chooses the party table: a company by its trade name
+    // the kind chooses the party table: a company by its trade name, among the active rows only
     EXPECT_EQ(receiving::BUSCAR_PARTE_DO_FILTRO("FORNECEDOR", "CLIENTE TESTE LTDA").encontrada, false);
+    executar("INSERT INTO sis_rs_empresa (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
+             "(771, 10, 1, 'OFICINA ANTIGA LTDA', 'OFICINA FILTRO', 'X'), "
+             "(772, 10, 1, 'OFICINA NOVA LTDA', 'OFICINA FILTRO', 'E'), "
+             "(773, 10, 4, 'OFICINA NOVA FILIAL', 'OFICINA SO FILIAL', 'E')");
+    const receiving::ParteEscolhida empresa = receiving::BUSCAR_PARTE_DO_FILTRO("EMPRESA", "OFICINA FILTRO");
+    EXPECT_EQ(empresa.CRS, "772");
+    EXPECT_EQ(empresa.RAZAO_SOCIAL, "OFICINA NOVA LTDA");
+    EXPECT_EQ(receiving::BUSCAR_PARTE_DO_FILTRO("EMPRESA", "OFICINA SO FILIAL").CRS, "773");  // branches too
+    EXPECT_FALSE(receiving::BUSCAR_PARTE_DO_FILTRO("EMPRESA", "OFICINA NOVA LTDA").encontrada);  // not by legal name
     EXPECT_EQ(receiving::TAMANHO_FONTE_RAZAO_SOCIAL(20), 12);
     EXPECT_EQ(receiving::TAMANHO_FONTE_RAZAO_SOCIAL(49), 10);
     EXPECT_EQ(receiving::TAMANHO_FONTE_RAZAO_SOCIAL(50), 8);

@@ -645,6 +645,27 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserPicksAPartForAUnitInRepair)
     EXPECT_EQ(item["vUnCom"].decimal(), Decimal::dePonto("3.9")) << "the category's 30 %";
 }
 
+TEST_F(AcessoEstoqueDemo, TheDemoUserRequestsAPartThroughANewPartsRequest)
+{
+    KORVANTE_FRMSTPECA& s = tela<KORVANTE_FRMSTPECA>();
+    G_CONTEXTO = "TECNICO";
+    s.Show(true);
+    escolherTexto(s, "CMBSEL", "NOVA");
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& j) {
+        digitar(j, "TXTPESQUISA", "fusivel");
+        teclar(j, "TXTPESQUISA", 13);
+        clicarGrade(j, "GRIDESTOQUE", 1, 2);
+        digitar(j, "TXTQTDE", "1");
+        clicar(j, "BTCONFIRMAR");
+        EXPECT_EQ(j.legenda("LBLPROCESSO"), "ADICIONAR") << "the fuse is taken, not refused";
+        clicar(j, "BTVOLTAR");
+    });
+    clicar(s, "BtSalvar");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+    ASSERT_EQ(s.GRIDPEDIDO->Rows(), 2);
+    EXPECT_EQ(s.GRIDPEDIDO->TextMatrix(1, 1), "88502");
+}
+
 TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOff)
 {
     KORVANTE_FRMTECNICO& b = pegarCapacitor("BTDESCARTE", "KORVANTE_FRMACESSO_DESCARTE");

@@ -789,4 +789,23 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+TEST_F(MesaSupervisorDemo, AConfirmedWarrantyMovesTheDemoUnitToQualityControlsQueue)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC GARANTIA"));
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    ASSERT_EQ(m.LBLOS->text(), "88701");
+    clicar(m, QStringLiteral("BtConcluir"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("03-CONFIRMAR GARANTIA GSA"));
+    digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("GARANTIA CONFIRMADA"));
+    clicar(m, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_GE(contar("os_arquivo_posicao", "NR_OS = 88701 AND SPS = 403"), 1);
+    // the unit's protocol waits in quality control's queue, not in a queue of no process
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND PSE = 318 AND SPS = 403"), 1);
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND COALESCE(PSE, 0) = 0"), 0);
+}
+
 }  // namespace

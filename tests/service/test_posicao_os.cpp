@@ -195,6 +195,16 @@ TEST_F(PosicaoOs, FromTheReportCentreProcess1122ShowsTheOrderWithItsReportDaysAn
     const std::map<QChar, long long> cores{{'A', 49152}, {'L', 33023}, {'E', 255}};
     for (int i = 0; i < 18; ++i) EXPECT_EQ(t.LBLMS[i]->BackColor(), cores.at(letras[i])) << i;
     EXPECT_EQ(t.LBLSTATUSPARADO->text(), letras.mid(18, 40));
+    // a status that is no whole number shows no stage: neither status 0's (every stage ahead,
+    // all red) nor the stages of the status shown before
+    for (const char* sps : {"", "ABC", "2,5", "24O"}) {
+        SCOPED_TRACE(sps);
+        t.LBLSPS->setText(QString::fromLatin1(sps));
+        t.MOSTRAR_STATUS();
+        for (int i = 0; i < 18; ++i) EXPECT_NE(t.LBLMS[i]->BackColor(), cores.at(letras[i])) << i;
+        for (int i = 0; i < 18; ++i) EXPECT_NE(t.LBLMS[i]->BackColor(), 255) << i;
+        EXPECT_EQ(t.LBLSTATUSPARADO->text(), "");
+    }
 
     clicar(t, "BTCANCELAR");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");

@@ -9,6 +9,7 @@
 #include "oficina_orcasupervisor.h"
 #include "oficina_produtos.h"
 #include "suporte.h"
+#include "niveis.h"
 
 #include "core/sessao.h"
 
@@ -30,7 +31,10 @@ void carregarPosicaoOs();  // oficina_posicaoos.cpp
 void carregarConsultaProtocolos();  // oficina_consultaprot.cpp
 void carregarFichaConsulta();  // oficina_fichaconsulta.cpp
 
-void carregar()
+namespace {
+
+// The workshop's rows (the tier "oficina").
+void linhas()
 {
     using suporte::executar;
     carregarGrades();
@@ -147,15 +151,6 @@ void carregar()
     carregarPartn();
     carregarConsultaOs();
     carregarConsultaProtocolos();
-
-    core::Sessao sessao;
-    sessao.CUS = QStringLiteral("7");
-    sessao.USUARIO = QStringLiteral("TECNICO SETE");
-    sessao.CMS = QStringLiteral("11");
-    sessao.COMPUTADOR = QStringLiteral("ESTACAO01");
-    sessao.cCUMRD = QStringLiteral("0");
-    sessao.cRSS = QStringLiteral("1");
-    core::DEFINIR_SESSAO(sessao);
     carregarBancada();
     carregarAcesso();
     carregarFicha();
@@ -168,6 +163,21 @@ void carregar()
     carregarLaudo();
     carregarManutencaoOs();
     carregarPosicaoOs();
+}
+
+}  // namespace
+
+void carregar()
+{
+    suporte::nivel(QStringLiteral("oficina"), linhas);
+    core::Sessao sessao;
+    sessao.CUS = QStringLiteral("7");
+    sessao.USUARIO = QStringLiteral("TECNICO SETE");
+    sessao.CMS = QStringLiteral("11");
+    sessao.COMPUTADOR = QStringLiteral("ESTACAO01");
+    sessao.cCUMRD = QStringLiteral("0");
+    sessao.cRSS = QStringLiteral("1");
+    core::DEFINIR_SESSAO(sessao);
 }
 
 void textosDeStatus()

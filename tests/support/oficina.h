@@ -1,6 +1,7 @@
 #pragma once
 // The workshop: a small named set of rows that the tests of several areas share. One call
-// loads all of it (the tables are emptied again after each test).
+// loads all of it, once per executable; after each test the tables it wrote are restored from
+// the snapshot.
 //
 // Orders of service account 19 with product 10, item "OK" unless said, each with its
 // return-note item of customer 100 (no customer code):

@@ -1,5 +1,6 @@
 #include "oficina_cmerservico.h"
 
+#include "niveis.h"
 #include "suporte.h"
 
 namespace oficina {
@@ -94,22 +95,24 @@ void carregarManutencaoOs()
 
 void carregarRemessaCtrlepf()
 {
-    using suporte::executar;
-    executar("INSERT INTO os_ctrlepf_envio (NR_ENVIO, CUS, DT_EM, HR_EM, SIT_REG) VALUES (39501, 8, '2026-12-09', '11:00:00', 'E')");
-    executar("INSERT INTO os_ctrlepf_rmt (NR_RMT, RMX, cFOR, CUS, DT_EM, HR_EM, SIT_REG) VALUES "
-             "(39501, 39530, 39550, 7, '2026-12-10', '08:00:00', 'E')");
-    executar("INSERT INTO derec_rmx (RMX, IDtRMX, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-             "(39530, 3, 8, '2026-12-10', '08:30:00', 475, 'E')");
-    executar("INSERT INTO derec_rmx_posicao (RMX, CF_RPP, DT_RPP, HR_RPP, CF_EPP, DT_EPP, HR_EPP, SIT_REG) VALUES "
-             "(39530, 7, '2026-12-10', '09:00:00', 99, NULL, NULL, 'E')");
-    executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (39530, 39502, 'E')");
-    executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, CUS, DT_EM, HR_EM, CF_RNF, DT_RNF, HR_RNF, "
-             "SIT_REG) VALUES (39502, 88001, '2026-12-10', 8, '2026-12-10', '10:00:00', 7, NULL, NULL, 'E')");
-    executar("INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL) VALUES (39540, 39502)");
-    executar("INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, CUS, DT_EM, HR_EM) VALUES "
-             "(39540, 39541, 2, 8, '2026-12-11', '07:00:00')");
-    executar("INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_FIN, HR_FIN, CUS, DT_EM, HR_EM) VALUES "
-             "(39541, '2026-12-11', '16:45:00', 7, '2026-12-11', '07:30:00')");
+    suporte::nivel(QStringLiteral("remessaCtrlepf"), [] {
+        using suporte::executar;
+        executar("INSERT INTO os_ctrlepf_envio (NR_ENVIO, CUS, DT_EM, HR_EM, SIT_REG) VALUES (39501, 8, '2026-12-09', '11:00:00', 'E')");
+        executar("INSERT INTO os_ctrlepf_rmt (NR_RMT, RMX, cFOR, CUS, DT_EM, HR_EM, SIT_REG) VALUES "
+                 "(39501, 39530, 39550, 7, '2026-12-10', '08:00:00', 'E')");
+        executar("INSERT INTO derec_rmx (RMX, IDtRMX, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+                 "(39530, 3, 8, '2026-12-10', '08:30:00', 475, 'E')");
+        executar("INSERT INTO derec_rmx_posicao (RMX, CF_RPP, DT_RPP, HR_RPP, CF_EPP, DT_EPP, HR_EPP, SIT_REG) VALUES "
+                 "(39530, 7, '2026-12-10', '09:00:00', 99, NULL, NULL, 'E')");
+        executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (39530, 39502, 'E')");
+        executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, CUS, DT_EM, HR_EM, CF_RNF, DT_RNF, HR_RNF, "
+                 "SIT_REG) VALUES (39502, 88001, '2026-12-10', 8, '2026-12-10', '10:00:00', 7, NULL, NULL, 'E')");
+        executar("INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL) VALUES (39540, 39502)");
+        executar("INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, CUS, DT_EM, HR_EM) VALUES "
+                 "(39540, 39541, 2, 8, '2026-12-11', '07:00:00')");
+        executar("INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_FIN, HR_FIN, CUS, DT_EM, HR_EM) VALUES "
+                 "(39541, '2026-12-11', '16:45:00', 7, '2026-12-11', '07:30:00')");
+    });
 }
 
 }  // namespace oficina

@@ -1,5 +1,6 @@
 #include "oficina_mesasupervisor.h"
 
+#include "niveis.h"
 #include "suporte.h"
 
 namespace oficina {
@@ -58,12 +59,14 @@ void carregarMesaSupervisor()
 // Tests of other areas read these tables whole, so the desk's tests load them themselves.
 void carregarMesaSupervisorRegistros()
 {
-    using suporte::executar;
-    executar("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, CTR, NDF, SIT_REG) VALUES "
-             "(28701, 'I', 'NAO LIGA', 'SEM DEFEITO DE FABRICA', 3, NULL, 'N', 'E'), "
-             "(28704, 'S', 'TELA PISCA', NULL, 5, NULL, 'N', 'E')");
-    executar("INSERT INTO os_laudotecnico (NR_OS, CF_TEC, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4, DETALHE, OBSERVACAO, "
-             "SIT_REG) VALUES (28701, 7, '2026-12-05', '14:30:00', 'N', 'S', 'N', 'N', 'MAU USO', 'CARCACA QUEBRADA', 'E')");
+    suporte::nivel(QStringLiteral("mesaSupervisorRegistros"), [] {
+        using suporte::executar;
+        executar("INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, CTR, NDF, SIT_REG) VALUES "
+                 "(28701, 'I', 'NAO LIGA', 'SEM DEFEITO DE FABRICA', 3, NULL, 'N', 'E'), "
+                 "(28704, 'S', 'TELA PISCA', NULL, 5, NULL, 'N', 'E')");
+        executar("INSERT INTO os_laudotecnico (NR_OS, CF_TEC, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4, DETALHE, OBSERVACAO, "
+                 "SIT_REG) VALUES (28701, 7, '2026-12-05', '14:30:00', 'N', 'S', 'N', 'N', 'MAU USO', 'CARCACA QUEBRADA', 'E')");
+    });
 }
 
 }  // namespace oficina

@@ -1,5 +1,7 @@
 #include "suporte.h"
 
+#include "niveis.h"
+
 #include "core/ABERTURA.h"
 #include "core/conexao.h"
 #include "core/sessao.h"
@@ -26,7 +28,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <condition_variable>
+#include <exception>
 #include <mutex>
+#include <thread>
+#include <set>
 #include <unistd.h>
 
 using namespace plataforma;
@@ -38,9 +44,6 @@ namespace {
 Servidor g_servidor;
 QString g_schema;
 std::unique_ptr<QTemporaryDir> g_pasta;
-std::set<QString> g_sujas;                        // tables written since the last reset
-std::map<QString, QStringList> g_instalacao;      // installation rows by table
-bool g_gravarSujas = true;
 
 QString exigir(const char* nome)
 {
@@ -55,18 +58,54 @@ QString exigir(const char* nome)
     return v;
 }
 
-std::mutex g_mutexSujas;
+// --- Tiers of fixture rows -------------------------------------------------------------------
+//
+// A tier is the installation's rows plus the rows of a chain of loaders. Each tier is loaded once
+// per executable; the tables it wrote are then copied into a snapshot schema of its own. A test
+// starts from the installation tier unless it asks for another; the tables are brought to the
+// tier the test asked for on the first statement the test runs (before that statement), by
+// restoring only the tables that differ: those written since the last restore and those whose
+// rows differ between the tier the tables hold and the one asked for.
+
+struct Nivel {
+    QString chave;                     // "oficina", "oficina+ctrlepf", … ("" the installation)
+    int pai = -1;
+    std::set<QString> proprias;        // tables whose rows this tier set (over its parent's)
+    QString snapshot;                  // the schema holding a copy of those tables
+    std::map<QString, long long> contadores;  // AUTO_INCREMENT of its own tables that have one
+};
+
+std::recursive_mutex g_mutex;
+std::vector<Nivel> g_niveis;           // [0]: the installation
+int g_atual = 0;                       // the tier the tables hold, but for the tables in g_sujas
+int g_pedido = 0;                      // the tier the running test starts from
+bool g_pendente = false;               // the tables are not yet at g_pedido
+int g_carregando = 0;                  // a loader is running (nested loaders are plain rows)
+bool g_gravarSujas = false;
+std::set<QString> g_sujas;             // tables written since the tables last held a tier
+std::set<QString> g_inseridas;         // tables whose AUTO_INCREMENT may have moved since
+std::set<QString> g_comContador;       // tables with an AUTO_INCREMENT column
+std::set<QString> g_doEsquema;         // the schema's tables (a test may create more)
+EstatisticaRestauro g_estatistica;
+
+void materializar();
+thread_local bool t_auxiliar = false;  // the harness's own thread: its statements are not observed
 
 void observar(const QString& sql)
 {
-    if (!g_gravarSujas) return;
     static const QRegularExpression re(
-        R"(^\s*(?:INSERT(?:\s+IGNORE)?\s+INTO|REPLACE\s+INTO|UPDATE(?:\s+IGNORE)?|DELETE\s+FROM|TRUNCATE(?:\s+TABLE)?)\s+`?([A-Za-z0-9_]+)`?)",
+        R"(^\s*(INSERT(?:\s+IGNORE)?\s+INTO|REPLACE\s+INTO|UPDATE(?:\s+IGNORE)?|DELETE\s+FROM|TRUNCATE(?:\s+TABLE)?)\s+`?([A-Za-z0-9_]+)`?)",
         QRegularExpression::CaseInsensitiveOption);
+    if (t_auxiliar) return;
+    std::lock_guard<std::recursive_mutex> trava(g_mutex);
+    if (!g_gravarSujas) return;
+    if (g_pendente) materializar();
     auto m = re.match(sql);
     if (m.hasMatch()) {
-        std::lock_guard<std::mutex> trava(g_mutexSujas);
-        g_sujas.insert(m.captured(1).toLower());
+        const QString tabela = m.captured(2).toLower();
+        g_sujas.insert(tabela);
+        const QChar k = m.captured(1).at(0).toUpper();
+        if (k == 'I' || k == 'R' || k == 'T') g_inseridas.insert(tabela);
     }
 }
 
@@ -90,6 +129,176 @@ db::Conexao conexaoServidor()
     return db::Conexao::abrir({g_servidor.socket, g_servidor.usuario, g_servidor.senha, QString()});
 }
 
+// The harness's own thread for restores and snapshots: its connection stays outside the program's
+// connections and units of work (units belong to the thread that opens them), so a restore never
+// joins a test's transaction, whichever thread ran the test's first statement.
+class Auxiliar {
+public:
+    Auxiliar()
+        : fio_([this] { laco(); })
+    {
+    }
+    ~Auxiliar()
+    {
+        {
+            std::lock_guard<std::mutex> t(m_);
+            fim_ = true;
+        }
+        cv_.notify_all();
+        fio_.join();
+    }
+
+    // Runs F on the harness's connection and waits for it; its failure is rethrown here.
+    void rodar(const std::function<void(const db::Conexao&)>& f)
+    {
+        std::unique_lock<std::mutex> t(m_);
+        tarefa_ = &f;
+        erro_ = nullptr;
+        cv_.notify_all();
+        cv_.wait(t, [this] { return tarefa_ == nullptr; });
+        if (erro_) std::rethrow_exception(erro_);
+    }
+
+private:
+    void laco()
+    {
+        t_auxiliar = true;
+        std::unique_lock<std::mutex> t(m_);
+        for (;;) {
+            cv_.wait(t, [this] { return fim_ || tarefa_; });
+            if (!tarefa_) break;
+            try {
+                db::Conexao c = conexao();
+                if (!preparada_) {
+                    // rows are copied as they are: a key 0 stays 0, no reference is checked
+                    c.executar("SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO,NO_ENGINE_SUBSTITUTION', "
+                               "foreign_key_checks = 0");
+                    preparada_ = true;
+                }
+                (*tarefa_)(c);
+                c.fechar();
+            } catch (...) {
+                erro_ = std::current_exception();
+            }
+            tarefa_ = nullptr;
+            cv_.notify_all();
+        }
+        db::liberarTudo();
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    const std::function<void(const db::Conexao&)>* tarefa_ = nullptr;
+    std::exception_ptr erro_;
+    bool fim_ = false;
+    bool preparada_ = false;
+    std::thread fio_;
+};
+
+std::unique_ptr<Auxiliar> g_auxiliar;
+
+void rodar(const db::Conexao& c, const QString& sql)
+{
+    ++g_estatistica.comandos;
+    c.executar(sql);
+}
+
+QString nomeTabela(const QString& t) { return "`" + t + "`"; }
+
+// The tier whose snapshot holds the rows of table T for tier N (-1: the table is empty).
+int fonte(int n, const QString& t)
+{
+    for (; n >= 0; n = g_niveis[n].pai)
+        if (g_niveis[n].proprias.count(t)) return n;
+    return -1;
+}
+
+std::set<QString> tabelasDaCadeia(int n)
+{
+    std::set<QString> r;
+    for (; n >= 0; n = g_niveis[n].pai) r.insert(g_niveis[n].proprias.begin(), g_niveis[n].proprias.end());
+    return r;
+}
+
+// Brings the tables to the tier asked for.
+void materializar()
+{
+    std::lock_guard<std::recursive_mutex> trava(g_mutex);
+    if (!g_pendente) return;
+    g_pendente = false;
+    const int alvo = g_pedido;
+    std::set<QString> restaurar = g_sujas;
+    std::set<QString> contadorMudou = g_inseridas;
+    if (g_atual != alvo) {
+        std::set<QString> todas = tabelasDaCadeia(g_atual);
+        const std::set<QString> doAlvo = tabelasDaCadeia(alvo);
+        todas.insert(doAlvo.begin(), doAlvo.end());
+        for (const QString& t : todas)
+            if (fonte(g_atual, t) != fonte(alvo, t)) {
+                restaurar.insert(t);
+                contadorMudou.insert(t);
+            }
+    }
+    if (!restaurar.empty()) {
+        g_auxiliar->rodar([&](const db::Conexao& c) {
+            for (const QString& t : restaurar) {
+                ++g_estatistica.tabelas;
+                try {
+                    rodar(c, "DELETE FROM " + nomeTabela(t));
+                } catch (const ErroBanco& e) {
+                    if (e.numero() == 1146) continue;  // a table the test dropped
+                    throw;
+                }
+                const int f = fonte(alvo, t);
+                if (f >= 0)
+                    rodar(c, "INSERT INTO " + nomeTabela(t) + " SELECT * FROM `" + g_niveis[f].snapshot + "`." +
+                                 nomeTabela(t));
+                // (a table a test created may have a counter too)
+                if (contadorMudou.count(t) && (g_comContador.count(t) || !g_doEsquema.count(t))) {
+                    // the next key is the one a fresh load gives
+                    long long proximo = 1;
+                    if (f >= 0) {
+                        auto it = g_niveis[f].contadores.find(t);
+                        if (it != g_niveis[f].contadores.end()) proximo = it->second;
+                    }
+                    rodar(c, "ALTER TABLE " + nomeTabela(t) + " AUTO_INCREMENT = " + QString::number(proximo));
+                }
+            }
+        });
+    }
+    g_atual = alvo;
+    g_sujas.clear();
+    g_inseridas.clear();
+}
+
+// Keeps a copy of the tables tier N wrote.
+void fotografar(Nivel& n)
+{
+    g_auxiliar->rodar([&](const db::Conexao& c) {
+        rodar(c, "DROP DATABASE IF EXISTS `" + n.snapshot + "`");
+        rodar(c, "CREATE DATABASE `" + n.snapshot + "`");
+        QStringList comContador;
+        for (const QString& t : n.proprias) {
+            const QString copia = "`" + n.snapshot + "`." + nomeTabela(t);
+            rodar(c, "CREATE TABLE " + copia + " LIKE " + nomeTabela(t));
+            rodar(c, "INSERT INTO " + copia + " SELECT * FROM " + nomeTabela(t));
+            if (g_comContador.count(t)) comContador << "'" + t + "'";
+        }
+        if (comContador.isEmpty()) return;
+        ++g_estatistica.comandos;
+        for (db::Recordset rs = c.consultar("SELECT LOWER(TABLE_NAME) AS T, AUTO_INCREMENT AS A FROM information_schema.TABLES "
+                                            "WHERE TABLE_SCHEMA = ? AND LOWER(TABLE_NAME) IN (" + comContador.join(',') + ")",
+                                            {g_schema});
+             !rs.eof(); rs.moveNext())
+            n.contadores[rs["T"].texto()] = rs["A"].inteiro();
+    });
+}
+
+void carregarInstalacao(db::Conexao& c)
+{
+    for (const QString& arq : arquivosSql("install")) c.executarScript(lerTexto(arq));
+}
+
 class Ambiente : public ::testing::Environment {
 public:
     void SetUp() override
@@ -103,25 +312,39 @@ public:
         g_schema = QStringLiteral("t_%1_%2").arg(exe).arg(::getpid());
 
         auto inicio = std::chrono::steady_clock::now();
-        g_gravarSujas = false;
         db::Conexao adm = conexaoServidor();
         adm.executar("DROP DATABASE IF EXISTS `" + g_schema + "`");
         adm.executar("CREATE DATABASE `" + g_schema + "` CHARACTER SET utf8mb4");
         adm.fechar();
+        db::definirObservador(observar);
         db::Conexao c = conexao();
         for (const QString& arq : arquivosSql("schema")) c.executarScript(lerTexto(arq));
-        static const QRegularExpression reTabela(R"(^\s*INSERT\s+INTO\s+`?([A-Za-z0-9_]+)`?)",
-                                                 QRegularExpression::CaseInsensitiveOption);
-        for (const QString& arq : arquivosSql("install")) {
-            for (const QString& comando : db::dividirScript(lerTexto(arq))) {
-                c.executar(comando);
-                auto m = reTabela.match(comando);
-                if (m.hasMatch()) g_instalacao[m.captured(1).toLower()] << comando;
-            }
-        }
-        c.fechar();
+        g_sujas.clear();
+        g_inseridas.clear();
+        g_niveis.clear();
+        g_comContador.clear();
+        g_doEsquema.clear();
+        for (db::Recordset rs = c.consultar("SELECT LOWER(TABLE_NAME) AS T FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?",
+                                            {g_schema});
+             !rs.eof(); rs.moveNext())
+            g_doEsquema.insert(rs["T"].texto());
+        for (db::Recordset rs = c.consultar("SELECT DISTINCT LOWER(TABLE_NAME) AS T FROM information_schema.COLUMNS "
+                                            "WHERE TABLE_SCHEMA = ? AND EXTRA LIKE '%auto_increment%'",
+                                            {g_schema});
+             !rs.eof(); rs.moveNext())
+            g_comContador.insert(rs["T"].texto());
+        g_auxiliar = std::make_unique<Auxiliar>();
         g_gravarSujas = true;
-        db::definirObservador(observar);
+        carregarInstalacao(c);
+        c.fechar();
+        Nivel instalacao;
+        instalacao.proprias = std::move(g_sujas);
+        instalacao.snapshot = g_schema + "_n0";
+        g_niveis.push_back(std::move(instalacao));
+        fotografar(g_niveis[0]);
+        g_sujas.clear();
+        g_inseridas.clear();
+        g_atual = g_pedido = 0;
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         std::fprintf(stderr, "schema %s loaded in %.2f s\n", qPrintable(g_schema), s);
 
@@ -137,36 +360,33 @@ public:
     void TearDown() override
     {
         db::definirObservador(nullptr);
+        g_gravarSujas = false;
         ui::Registro::descarregarTudo();
         try {
             db::Conexao adm = conexaoServidor();
             adm.executar("DROP DATABASE IF EXISTS `" + g_schema + "`");
+            for (const Nivel& n : g_niveis) adm.executar("DROP DATABASE IF EXISTS `" + n.snapshot + "`");
             adm.fechar();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "could not drop %s: %s\n", qPrintable(g_schema), e.what());
         }
+        std::fprintf(stderr, "tiers loaded: %d; restores: %lld tables, %lld statements\n",
+                     static_cast<int>(g_niveis.size()), g_estatistica.tabelas, g_estatistica.comandos);
+        g_auxiliar.reset();
+        g_niveis.clear();
+        g_atual = g_pedido = 0;
+        g_pendente = false;
+        g_sujas.clear();
+        g_inseridas.clear();
         db::liberarTudo();
         g_pasta.reset();
     }
 };
 
-// Empties what the test wrote; the installation's rows come back.
-void limparTabelas()
-{
-    if (g_sujas.empty()) return;
-    auto sujas = std::move(g_sujas);
-    g_sujas.clear();
-    g_gravarSujas = false;
-    db::Conexao c = conexao();
-    for (const QString& t : sujas) {
-        c.executar("TRUNCATE TABLE `" + t + "`");
-        auto it = g_instalacao.find(t);
-        if (it != g_instalacao.end())
-            for (const QString& comando : it->second) c.executar(comando);
-    }
-    c.fechar();
-    g_gravarSujas = true;
-}
+// Every test starts from the installation's rows unless it asks for a tier.
+class InicioDeTeste : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { comecarDoNivel(); }
+};
 
 }  // namespace
 
@@ -182,6 +402,68 @@ db::ParametrosConexao parametros()
 db::Conexao conexao()
 {
     return db::Conexao::abrir(parametros());
+}
+
+void comecarDoNivel()
+{
+    std::lock_guard<std::recursive_mutex> trava(g_mutex);
+    if (g_niveis.empty()) return;  // before the schema is loaded
+    g_pedido = 0;
+    g_pendente = true;
+}
+
+void nivel(const QString& nome, const std::function<void()>& carga)
+{
+    std::unique_lock<std::recursive_mutex> trava(g_mutex);
+    // Inside another loader, or after the test wrote rows of its own: plain rows of this test.
+    if (g_carregando > 0 || g_niveis.empty() || (!g_pendente && !g_sujas.empty())) {
+        ++g_carregando;
+        struct Fim {
+            ~Fim() { --g_carregando; }
+        } fim;
+        carga();
+        return;
+    }
+    const int base = g_pendente ? g_pedido : g_atual;
+    const QString chave = g_niveis[base].chave.isEmpty() ? nome : g_niveis[base].chave + "+" + nome;
+    for (size_t i = 0; i < g_niveis.size(); ++i)
+        if (g_niveis[i].pai == base && g_niveis[i].chave == chave) {
+            g_pedido = static_cast<int>(i);
+            g_pendente = true;  // restored at the test's first statement
+            return;
+        }
+    // First use: the tables at the parent tier, the loader's rows, a snapshot of what it wrote.
+    g_pedido = base;
+    materializar();
+    {
+        ++g_carregando;
+        struct Fim {
+            ~Fim() { --g_carregando; }
+        } fim;
+        carga();
+    }
+    Nivel n;
+    n.chave = chave;
+    n.pai = base;
+    n.proprias = g_sujas;
+    n.snapshot = QStringLiteral("%1_n%2").arg(g_schema).arg(g_niveis.size());
+    fotografar(n);
+    g_niveis.push_back(std::move(n));
+    g_atual = g_pedido = static_cast<int>(g_niveis.size()) - 1;
+    g_sujas.clear();
+    g_inseridas.clear();
+}
+
+QString nivelAtual()
+{
+    std::lock_guard<std::recursive_mutex> trava(g_mutex);
+    return g_niveis.empty() ? QString() : g_niveis[g_pendente ? g_pedido : g_atual].chave;
+}
+
+EstatisticaRestauro estatisticaRestauro()
+{
+    std::lock_guard<std::recursive_mutex> trava(g_mutex);
+    return g_estatistica;
 }
 
 void escreverIni(const QString& arquivo, const QString& servidorValor, const QString& usuario,
@@ -382,13 +664,13 @@ void Teste::TearDown()
     impressao::definirProvedor(nullptr);  // the fixture's printers go with it
     sistema::definirAbridorDocumentos([](const QString&) { return false; });
     G_CONEXAO = {};
-    limparTabelas();
 }
 
 // ---------------------------------------------------------------------------------------------
 
 void carregarDemo()
 {
+    nivel(QStringLiteral("demo"), [] {
     for (const QString& arquivo : arquivosSql(QStringLiteral("demo"))) {
         for (const QString& comando : db::dividirScript(lerTexto(arquivo))) {
             try {
@@ -401,6 +683,7 @@ void carregarDemo()
             }
         }
     }
+    });
 }
 
 void janelaPrincipal(const QString& cus, const QString& nrLog, const QString& ccumrd, const QString& computador)
@@ -597,5 +880,6 @@ int main(int argc, char** argv)
     plataforma::ui::prepararAparencia();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new suporte::Ambiente);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new suporte::InicioDeTeste);
     return RUN_ALL_TESTS();
 }

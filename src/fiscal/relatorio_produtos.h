@@ -1,0 +1,62 @@
+#pragma once
+// The shipment items of an NF-e's protocol as the detail screens list and print them: the
+// commerce shipment grid (the stock units sold under the sales the protocol's items carry) and
+// the product report of the items shown in the shipment grid.
+
+#include "fiscal/nfe_proprio_saida.h"
+
+#include <QString>
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace fiscal {
+
+// The 8-column commerce layout ("ITEM", "IDpVDA", "CODPROD", "NOME DO PRODUTO", "PN CLIENTE",
+// "NR VDA", "SERIE PECA", "CTRLE INTERNO") and one row per stock-sale row of every item of the
+// protocol, in item order. A protocol number that is empty or no whole number, or a protocol
+// without such rows, shows "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" and leaves the header
+// alone. Returns the rows written (G_QTDE_LINHAS too).
+void AJUSTAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& GRADE, const QString& RMX);
+
+// What the product report prints above its lines, and which layout its grid holds.
+struct RelatorioProdutos {
+    QString empresa;        // page header
+    QString emitente;       // "Cliente >>.:"
+    QString NR_DF;          // printed with nine digits
+    QString dhEmi;
+    QString NR_FISCAL;
+    QString tpNF;           // "0": the receipt protocol's line; otherwise the shipment's
+    QString protocolo;      // RMX (or RMR for an inbound document)
+    bool comercio = false;  // the grid holds the commerce layout
+    QString rodape = QStringLiteral("RELPROD");
+};
+
+// One print document of the report on the current printer: portrait, the header block, one
+// line per grid row whose second column is not empty (the item number counts every row), 66
+// rows on the first page and 79 on the next ones, and the closing footer. With the shipment
+// layout the lines read the service order (col. 7), name (3), customer part number (4), CTRLI
+// (9), serial (8) and item situation (13); with the commerce layout CTRLI is the internal
+// control (col. 7), the serial the part's serial (col. 6), and nothing stands under "OS" and
+// "Sit Item".
+void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::ui::ModeloGrade& GRADE);
+
+// The fiscal document sheet (FFD) of an own NF-e, one print document on the current printer,
+// from the labels of its detail screen (by name), the company name, the instalment grid
+// (columns 1 to 6 and 13) and the item grid (columns 0, 1, 2, 3, 5, 9, 10, 11): portrait, the
+// identification blocks, the collection and exit-control blocks of an outgoing document, and
+// the items, paged as the product report, under the footer "DPS-011-FFD-PROPRIO".
+void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& rotulos, const QString& empresa,
+                          const plataforma::ui::ModeloGrade& pagamento, const plataforma::ui::ModeloGrade& itens);
+
+// The fiscal-book sheet (FAEF) of an own NF-e, one landscape A4 print document on the current
+// printer: the labels of its detail screen (by name), the document's totals ("Frete.:0,00" for
+// an empty one), its items and its fiscal-book entries read by its fiscal number, and the
+// settlement of the entries' ICMS, IPI, PIS and COFINS as "DEBITO" for an outgoing document,
+// "CREDITO" otherwise, under the footer "FarlfDet01". Without a fiscal number it closes the
+// job after the posting lines.
+void IMPRIMIR_FAEF(const RotulosNFe& rotulos, const QString& empresa);
+
+}  // namespace fiscal

@@ -1,0 +1,276 @@
+// The own outgoing NF-e detail's controls: the ten pages of TABGERAL with their nested strips,
+// frames, labels and grids, the status strip and the buttons.
+
+#include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace fiscal_detail {
+
+namespace {
+
+constexpr int LP = 11640, AP = 6420;   // a page of TABGERAL
+constexpr int LF = 11400, AF = 6060;   // a frame on such a page
+constexpr int LN = 11160, AN = 5520;   // a frame on a nested strip's page
+
+}  // namespace
+
+Moldura* FISCAL_SUBFRMNFe_PROPRIO_SAIDA::moldura(const char* nome, QWidget* pai, int x, int y, int l, int a,
+                                                 const char* legenda)
+{
+    auto* m = criar<Moldura>(QString::fromLatin1(nome), x, y, l, a, pai);
+    m->setTitle(QString::fromUtf8(legenda));
+    molduras[QString::fromLatin1(nome)] = m;
+    return m;
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::campos(QWidget* pai, int topo,
+                                            std::initializer_list<std::pair<const char*, const char*>> lista,
+                                            int colunas)
+{
+    const int largura = (pai->width() * TWIPS_POR_PIXEL - 240) / colunas;
+    int i = 0;
+    for (auto [nome, legenda] : lista) {
+        const QString n = QString::fromLatin1(nome);
+        const int x = 120 + (i % colunas) * largura, y = topo + (i / colunas) * 540;
+        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, largura - 120, 240, pai);
+        m->setText(QString::fromUtf8(legenda));
+        if (n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 240, largura - 120, 285, pai);
+        else criar<Rotulo>(n, x, y + 240, largura - 120, 270, pai);
+        ++i;
+    }
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
+{
+    // --- the status strip and the buttons, outside the tabs
+    auto* status = moldura("FRASTATUS_MERIDANO", this, 120, 60, 6000, 600, "SPS-STATUS DO PROCESSO MERIDANO");
+    LBLSPS = criar<Rotulo>("LBLSPS", 120, 260, 700, 270, status);
+    criar<Rotulo>("LBLSTATUS_MERIDANO", 900, 260, 3300, 270, status);
+    criar<Rotulo>("LBLAAMM", 4300, 260, 1500, 270, status);
+    LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", status);
+    LBLPROCESSO = criarOculto<Rotulo>("LBLPROCESSO", status);
+    LBLPRC = criarOculto<Rotulo>("LBLPRC", status);
+    LBLPSE = criarOculto<Rotulo>("LBLPSE", status);
+    criarOculto<Rotulo>("LBLSPS_NEW", status);
+    LBLTpNf = criarOculto<Rotulo>("LBLTpNf");
+    for (const char* n : {"LBLTIPO_OPFI", "LBLIDtRMX", "LBLCRS", "LBLIDtRS", "LBLCMZ", "LBLMODFRETE", "LBLIDtCTRLS",
+                          "LBLcTP", "LBLcFRETE", "LBLIDF_EM", "LBLtpEmis"})
+        criarOculto<Rotulo>(QString::fromLatin1(n));
+
+    int x = 6240;
+    const auto botao = [this, &x](Botao*& b, const char* nome, const char* legenda, const char* dica) {
+        b = criar<Botao>(QString::fromLatin1(nome), x, 120, 840, 480);
+        b->setText(QString::fromUtf8(legenda));
+        if (*dica) b->setToolTip(QString::fromUtf8(dica));
+        x += 900;
+    };
+    const char* produtos = "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL";
+    botao(BTFFD, "BTFFD", "FFD", produtos);
+    botao(BTFEF, "BTFEF", "Ficha AEF", produtos);
+    botao(BTRPROD, "BTRPROD", "Rprod", produtos);
+    botao(BTDANFE, "BTDANFE", "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
+    botao(BTXML, "BTXML", "&XML", "GERA O ARQUIVO XML DA NOTA FISCAL");
+    botao(BTPDF, "BTPDF", "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    BTFEF->setGeometry(BTFEF->x(), BTFEF->y(), px(840), BTFEF->height());
+    BTAJUDA = criar<Botao>("BTAJUDA", 9840, 8040, 960, 480);
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    BtSair = criar<Botao>("BtSair", 10920, 8040, 960, 480);
+    BtSair->setText(QStringLiteral("&Sair"));
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 8040, 9600, 480);
+    GRIDDADOS->hide();
+
+    // --- TABGERAL
+    TABGERAL = criar<Abas>("TABGERAL", 120, 780, LP, AP + 360);
+    TABGERAL->criarAbas({"Nota Fiscal", "PreNota", "Dest Emit", "Produto(s)", "Total Fiscal", "Financeiro",
+                         "Industria", "Transporte", "Dados AD", "Ctrl E/S"});
+    const auto aninhada = [this](const char* nome, int pagina, const QStringList& abas) {
+        auto* t = criar<Abas>(QString::fromLatin1(nome), 60, 60, LF, AF + 120, TABGERAL->pagina(pagina));
+        t->criarAbas(abas);
+        return t;
+    };
+
+    // page 0 "Nota Fiscal"
+    TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Ref. Documentos Fiscais", "+Detalhes", "CCe"});
+    auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
+    nfe->setAutoFillBackground(true);
+    fundoNFePadrao_ = fundoNFe_ = nfe->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+    campos(nfe, 240,
+           {{"LBLIDmDF", "MODELO"}, {"LBLMDF", "mDF"}, {"LBLMODELO_FISCAL", "MODELO FISCAL"},
+            {"LBLSERIE", "SERIE"}, {"LBLNR_DF", "NUMERO NFe"}, {"LBLDT_DF", "DATA NFe"},
+            {"LBLdhEmi", "EMISSÃO"}, {"LBLVERSAO", "VERSÃO"}, {"LBLverProc", "VERSÃO APLICATIVO"},
+            {"LBLTIPO_NF", "TIPO NF"}, {"LBLAMBIENTE", "AMBIENTE"}, {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
+            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"}, {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
+            {"LBLNOME_FINNFe", "FINALIDADE"}, {"LBLDESTINO_OPERACAO", "DESTINO"},
+            {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}, {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"}});
+    {
+        auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 3540, 1800, 240, nfe);
+        chave->setText(QStringLiteral("CHAVE DE ACESSO"));
+        criar<Rotulo>("LBLCHAVE", 120, 3780, 7400, 270, nfe);
+        criar<Rotulo>("LBLcDV", 7640, 3780, 600, 270, nfe);
+        criar<Rotulo>("LBLcNF", 8360, 3780, 1800, 270, nfe);
+    }
+    campos(nfe, 4140,
+           {{"LBLNFe_EMITIDAPOR", "EMITIDA POR"}, {"LBLNFe_LIBERADAPOR", "LIBERADA POR"},
+            {"LBLNFe_REGISTRADAPOR", "REGISTRADA POR"}, {"LBLDATA_EMISSAO", "DATA EMISSÃO"},
+            {"LBLHORA_EMISSAO", "HORA EMISSÃO"}, {"LBLdSaiEnt", "DATA SAIDA"}});
+    for (const char* n : {"LBLtpAmb", "LBLindPres", "LBLtpImp", "LBLfinNFe", "LBLidDest", "LBLindFinal",
+                          "LBLprocEmi"})
+        criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
+    criarOculto<Rotulo>("LBLhSaiEnt", nfe);
+    auto* ref = moldura("FRADADOSNFe_REF", TABDADOS->pagina(1), 60, 60, LN, AN, "");
+    GRIDRefDF = criar<Grade>("GRIDRefDF", 120, 240, LN - 240, AN - 360, ref);
+    auto* det = moldura("FRADADOSNFe_DETALHES", TABDADOS->pagina(2), 60, 60, LN, AN, "");
+    campos(det, 240,
+           {{"LBLCNOP", "CNOP"}, {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"}, {"LBLOFE", "OFE"}, {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"}, {"LBLTIPO_OFE", "TIPO OFE"},
+            {"LBLTLDF", "TLDF"}, {"LBLLDF", "LIVRO"}, {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"},
+            {"LBLIDENTIFICA_EMITENTE", "EMITENTE"}, {"LBLDT_LDF", "DATA LANÇAMENTO"}, {"LBLDT_VDF", "DATA VALIDADE"}});
+    criarOculto<Rotulo>("LBLIDtOFE", det);
+    criarOculto<Rotulo>("LBLIDsitdf", det);
+    auto* cartas = moldura("FRACCe_CARTAS", TABDADOS->pagina(3), 60, 60, LN, 2400, "");
+    GRIDCCe = criar<Grade>("GRIDCCe", 120, 240, LN - 240, 2040, cartas);
+    auto* cce = moldura("FRACCE", TABDADOS->pagina(3), 60, 2520, LN, AN - 2460, "Carta de Correção");
+    for (const char* n : {"LBLnCCe", "LBLCARTA_CORRECAO", "LBLFC_DT_HR_EM_CARTACORRECAO"}) criarOculto<Rotulo>(n, cce);
+
+    // page 1 "PreNota"
+    TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMX", "RelFat", "ArqLF", "ArqSF"});
+    auto* pren = moldura("FRAPRENOTA_PRENOTAFISCAL", TABPRENOTA->pagina(0), 60, 60, LN, AN, "");
+    campos(pren, 240,
+           {{"LBLPRNF", "PRENOTA"}, {"LBLNOME_PRENOTA", "NOME PRENOTA"}, {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
+            {"LBLNR_FISCAL", "NR FISCAL"}, {"LBLNR_FAT", "NR FATURAMENTO"}, {"LBLTIPO_FATURAMENTO", "TIPO FATURAMENTO"}});
+    criarOculto<Rotulo>("LBLIDtPRNF", pren);
+    auto* rmx = moldura("FRAPRENOTA_RMX", TABPRENOTA->pagina(1), 60, 60, LN, AN, "");
+    campos(rmx, 240,
+           {{"LBLRMX", "RMX"}, {"LBLTIPO_RMX", "TIPO RMX"}, {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
+            {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR"}});
+    auto* relfat = moldura("FRAPRENOTA_RELFAT", TABPRENOTA->pagina(2), 60, 60, LN, AN, "FATURAMENTO FISCAL");
+    GRIDRELFAT = criar<Grade>("GRIDRELFAT", 120, 240, LN - 240, AN - 360, relfat);
+    auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
+    campos(arqlf, 240,
+           {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"}});
+    criarOculto<Rotulo>("LBLIDtTLF", arqlf);
+    auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
+    GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 240, LN - 240, AN - 360, arqsf);
+
+    // page 2 "Dest Emit"
+    auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
+    campos(dest, 240,
+           {{"LBLTIPO_RS_Emit", "TIPO"}, {"LBLEMITENTE", "EMITENTE"}, {"LBLTIPO_RS_Dest", "TIPO"},
+            {"LBLDESTINATARIO", "DESTINATARIO"}},
+           2);
+    BTEMITENTE = criar<Botao>("BTEMITENTE", 120, 1500, 1560, 420, dest);
+    BTEMITENTE->setText(QStringLiteral("Emit"));
+    BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 1800, 1500, 1560, 420, dest);
+    BTDESTINATARIO->setText(QStringLiteral("Dest"));
+
+    // page 3 "Produto(s)"
+    TABPRODUTO = aninhada("TABPRODUTO", 3, {"ArqPedido", "RelNota"});
+    auto* ped = moldura("FRAPRODUTOS_ARQPEDIDO", TABPRODUTO->pagina(0), 60, 60, LN, AN, "");
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 240, LN - 240, 2400, ped);
+    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 2700, LN - 240, 2280, ped);
+    auto* mi = criar<Rotulo>("LBLMITEM", 120, 5040, 1800, 240, ped);
+    mi->setText(QStringLiteral("TOTAL DE ITEMS"));
+    criar<Rotulo>("LBLITEM", 1980, 5040, 900, 240, ped);
+    auto* mq = criar<Rotulo>("LBLMQTDEITEM", 3000, 5040, 1500, 240, ped);
+    mq->setText(QStringLiteral("QTDE ITEMS"));
+    criar<Rotulo>("LBLQTDEITEM", 4560, 5040, 900, 240, ped);
+    auto* sel = moldura("FRAPRODUTOSEL", ped, 5640, 4920, LN - 5760, 540, "DETALHE DO ITEM SELECIONADO");
+    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 240, 1500, 240, sel);
+    ms->setText(QStringLiteral("ITEM SELECIONADO"));
+    criar<Rotulo>("LBLITEMSEL", 1680, 240, 420, 240, sel);
+    criar<Rotulo>("LBLCODIGOSEL", 2160, 240, 1080, 240, sel);
+    criar<Rotulo>("LBLNOMEPRODUTOSEL", 3300, 240, 1080, 240, sel);
+    criarOculto<Rotulo>("LBLIDpRNF", sel);
+    BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 5760 - 1680, 200, 780, 300, sel);
+    BTDETALHAR->setText(QStringLiteral("Detalhar"));
+    BTANULARSEL = criar<Botao>("BTANULARSEL", LN - 5760 - 840, 200, 780, 300, sel);
+    BTANULARSEL->setText(QStringLiteral("Anular"));
+    auto* reln = moldura("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), 60, 60, LN, AN, "");
+    GRIDRELNOTA = criar<Grade>("GRIDRELNOTA", 120, 240, LN - 240, AN - 360, reln);
+
+    // page 4 "Total Fiscal"
+    auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
+    campos(fis, 240,
+           {{"LBLvTotNF", "TOTAL NF"}, {"LBLvTotPROD", "TOTAL PRODUTOS"}, {"LBLvTotBCICMS", "BC ICMS"},
+            {"LBLvTotICMS", "ICMS"}, {"LBLvTotBCIST", "BC ICMS ST"}, {"LBLvTotIST", "ICMS ST"},
+            {"LBLvTotICMSDESON", "ICMS DESONERADO"}, {"LBLvTotBCPIS", "BC PIS"}, {"LBLvTotPIS", "PIS"},
+            {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"}, {"LBLvTotPISST", "PIS ST"},
+            {"LBLvTotCOFINSST", "COFINS ST"}, {"LBLvTotIPI", "IPI"}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"},
+            {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"}, {"LBLvTotFCP", "FCP"}, {"LBLvTotFCPST", "FCP ST"},
+            {"LBLvTotFCPSTRet", "FCP ST RETIDO"}, {"LBLvTotFCPUF_Dest", "FCP UF DESTINO"},
+            {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"}, {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"},
+            {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"}, {"LBLvTotDESC", "DESCONTO"},
+            {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotABTTRIB", "ABATIMENTO"}, {"LBLvTotTRIB", "TRIBUTOS"}},
+           4);
+
+    // page 5 "Financeiro"
+    TABFIN = aninhada("TABFIN", 5, {"Faturamento", "Valores ", "Pagamento", "Detalhe Pagamento", "Ordem  de Compra"});
+    auto* rec = moldura("FRAFIN_RECEITA", TABFIN->pagina(0), 60, 60, LN, AN, "");
+    campos(rec, 240,
+           {{"LBLnFat", "nFat"}, {"LBLNR_RECEITA", "NR RECEITA"}, {"LBLDOCUMENTO", "DOCUMENTO"},
+            {"LBLCTRLE", "CTRLE"}, {"LBLNR_CTRLE", "NR CTRLE"}, {"LBLMOEDA_ORIGINAL", "MOEDA"},
+            {"LBLCFMO", "FATOR"}, {"LBLindPag", "indPag"}, {"LBLtPag", "tPag"}});
+    auto* val = moldura("FRAFIN_VALORES", TABFIN->pagina(1), 60, 60, LN, AN, "");
+    campos(val, 240,
+           {{"LBLSIGLA_SERV", "MOEDA"}, {"LBLvTotServ", "SERVIÇOS"}, {"LBLSIGLA_VDA", "MOEDA"},
+            {"LBLvTotVda", "VENDAS"}, {"LBLvTotFat", "FATURADO"}, {"LBLvTotValor", "VALOR"},
+            {"LBLvOrig", "VALOR ORIGINAL"}, {"LBLvDesc", "DESCONTO"}, {"LBLvLiq", "LIQUIDO"},
+            {"LBLvPag", "PAGO"}, {"LBLvTroco", "TROCO"}});
+    auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
+    auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 240, 5400, 1320, "PAGAMENTO");
+    campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);
+    for (const char* n : {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"}) criarOculto<Rotulo>(n, op);
+    auto* parc = moldura("FRAOPFI_PARCELA", pag, 5640, 240, LN - 5760, 1320, "FORMA DE PARCELAMENTO");
+    campos(parc, 240, {{"LBLTPAR", "PARCELAS"}, {"LBLPRAZO_OPFI", "PRAZO"}}, 2);
+    criarOculto<Rotulo>("LBLpOPFI", parc);
+    auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, 240, LN - 5760, 1320, "");
+    campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
+    GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 1680, LN - 240, AN - 1800, pag);
+    auto* detp = moldura("FRAFIN_DETPAGTO", TABFIN->pagina(3), 60, 60, LN, AN, "COBRANÇA");
+    GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 240, LN - 240, AN - 360, detp);
+    auto* occsel = moldura("FRAFIN_OCC_SEL", TABFIN->pagina(4), 60, 60, LN, 1080, "");
+    campos(occsel, 240, {{"LBLORDEMCOMPRA", "ORDEM DE COMPRA"}}, 2);
+    auto* occ = moldura("FRAFIN_OCC", TABFIN->pagina(4), 60, 1200, LN, AN - 1140, "Relação de Ordem de Compras");
+    MSFlexGrid1 = criar<Grade>("MSFlexGrid1", 120, 240, LN - 240, AN - 1560, occ);
+
+    // page 6 "Industria"
+    auto* ind = moldura("FRAINDUSTRIA", TABGERAL->pagina(6), 60, 60, LF, AF, "MAO DE OBRA / INSUMOS");
+    GRIDMAODEOBRA = criar<Grade>("GRIDMAODEOBRA", 120, 240, LF - 240, 2760, ind);
+    GRIDINSUMO = criar<Grade>("GRIDINSUMO", 120, 3120, LF - 240, 2760, ind);
+
+    // page 7 "Transporte"
+    auto* tr = moldura("FRAEXIBIR_TRANSPORTE_CTRLS", TABGERAL->pagina(7), 60, 60, LF, AF, "");
+    auto* transp = moldura("FRATRANSPORTADORA", tr, 120, 240, LF - 240, 2880, "");
+    campos(transp, 240,
+           {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"}, {"LBLNOME_FRETE", "FRETE"},
+            {"LBLTRANSPORTADORA", "TRANSPORTADORA"}, {"LBLTIPO_EMB", "EMBALAGEM"}, {"LBLQTD_VOL", "VOLUMES"}});
+    auto* col = moldura("FRACOLETA", transp, 120, 1440, LF - 480, 1320,
+                        "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
+    campos(col, 240, {{"LBLTIPO_COLETA", "TIPO DE COLETA"}});
+    BTTRANSPORTE = criar<Botao>("BTTRANSPORTE", 120, 3240, 1560, 420, tr);
+    BTTRANSPORTE->setText(QStringLiteral("Transporte"));
+    GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3780, LF - 240, AF - 3900, tr);
+
+    // page 8 "Dados AD"
+    auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
+    for (auto [n, y] : {std::pair{"LBLinfAdFisco", 300}, {"LBLinfAdCpl", 3060}}) {
+        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, LF - 240, 2640, ad);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    // page 9 "Ctrl E/S"
+    auto* ctl = moldura("FRACONTROLE", TABGERAL->pagina(9), 60, 60, LF, AF, "");
+    criar<Rotulo>("LBLMTIPOCTRL", 120, 240, 2400, 240, ctl);
+    campos(ctl, 600,
+           {{"LBLTIPO_CTRLS", "TIPO"}, {"LBLNOME_CTRLS", "CONTROLE"}, {"LBLNR_CTRLS", "NR CTRLS"},
+            {"LBLNR_ERM", "NR ERM"}, {"LBLDATASAIDA", "DATA SAIDA"}, {"LBLFC_DT_HR_EM_CTRLS", "REGISTRADO POR"}});
+    BTCTRLES = criar<Botao>("BTCTRLES", 120, 2040, 1560, 420, ctl);
+    BTCTRLES->setText(QStringLiteral("Ctrl E/S"));
+
+    LBLNR_FISCAL = rotulo(QStringLiteral("LBLNR_FISCAL"));
+    CMBTIPODE_EMISSAONFe = qobject_cast<Combo*>(controle(QStringLiteral("CMBTIPODE_EMISSAONFe")));
+}
+
+}  // namespace fiscal_detail
