@@ -298,6 +298,7 @@ CREATE TABLE fin_receita (
   CTRLE VARCHAR(255) NULL,
   NR_CTRLE INT NULL,
   PRIMARY KEY (NR_RECEITA),
+  KEY ix_fin_receita_nr_fatura (NR_FATURA),
   KEY ix_fin_receita_nfat (nFAT)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 

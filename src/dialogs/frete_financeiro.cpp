@@ -154,4 +154,52 @@ DuplicataFrete GRAVAR_FIN_DESPESA_DUPLICATA(const EntradaDuplicataFrete& e)
     return r;
 }
 
+ReceitaFrete GRAVAR_FIN_RECEITA(const EntradaReceitaFrete& e)
+{
+    ReceitaFrete r;
+    QString total = e.despesa.LBLVLTRANSPORTE;
+    r.VL_FATURA = services::CONVERTER_MOEDA_NUMERO(total);
+    const auto valor = [](const QString& texto) {
+        QString t = texto;
+        return texto.isEmpty() ? Decimal() : services::CONVERTER_MOEDA_NUMERO(t);
+    };
+    Colunas c = {{"DT_EM", plataforma::sistema::hoje()}};
+    if (const QDate vcto = DATA_VENCIMENTO_FRETE(e.despesa.MSKDT_VCTO); vcto.isValid()) c.push_back({"DT_VCTO", vcto});
+    c.insert(c.end(), {{"CRS", codigo(e.despesa.LBLcTP)},
+                       {"vFATURAMO", r.VL_FATURA},
+                       {"MOEDA_ORIGINAL", e.despesa.MOEDA_PADRAO},
+                       {"CFMO", e.despesa.CFMP_PADRAO},
+                       {"vFATURA", r.VL_FATURA},
+                       {"MOEDA_PADRAO", e.despesa.MOEDA_PADRAO},
+                       {"CFMP", e.despesa.CFMP_PADRAO},
+                       {"TIPO_FRETE", Valor()},
+                       {"REEMBOLSO_DESPESA", QString::number(e.NR_DESPESA_FRETE)},
+                       {"DOCUMENTO", "REEMBOLSO FRETE"},
+                       {"TIPO_OPFI", " A VISTA "},
+                       {"FORMA_OPFI", " A VISTA "},
+                       {"OPERACAO_FINANCEIRA", "ESPECIAL"},
+                       {"vFRETE", valor(e.TXTFRETE)},
+                       {"vSEGURO", valor(e.TXTSEGURO)},
+                       {"vENTREGA", valor(e.TXTENTREGA)},
+                       {"vTRANSP", r.VL_FATURA},
+                       {"SIT_TITULO", "E"},
+                       {"SIT_REG", "E"},
+                       {"CR", "11"},
+                       {"CCC", 6},
+                       {"CAR", "5"},
+                       {"vOUTROS", r.VL_FATURA}});
+    UnidadeTrabalho unidade;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    r.NR_FATURA = G_CONEXAO.proximoNumero(QStringLiteral("FIN_RECEITA"), QStringLiteral("NR_FATURA"));
+    // the receivable holding that invoice number, whatever rows with other numbers exist
+    G_SQL = QStringLiteral("SELECT NR_RECEITA FROM FIN_RECEITA WHERE NR_FATURA = ?");
+    if (G_CONEXAO.consultar(G_SQL, {r.NR_FATURA}).eof()) {
+        r.NR_RECEITA = G_CONEXAO.proximoNumero(QStringLiteral("FIN_RECEITA"), QStringLiteral("NR_RECEITA"));
+        c.insert(c.begin(), {QStringLiteral("NR_FATURA"), r.NR_FATURA});
+        r.gravada = inserirSeLivre(QStringLiteral("FIN_RECEITA"), QStringLiteral("NR_RECEITA"), r.NR_RECEITA, c);
+    }
+    unidade.commit();
+    return r;
+}
+
 }  // namespace dialogs

@@ -59,6 +59,23 @@ struct DuplicataFrete {
 // status: paid "F"/"F"; "CARTAO CREDITO" "C"; "ACERTO" "B"; else "A" (register "E").
 DuplicataFrete GRAVAR_FIN_DESPESA_DUPLICATA(const EntradaDuplicataFrete& e);
 
+// The freight's reimbursement receivable: the whole total owed back for expense NR_DESPESA.
+struct EntradaReceitaFrete {
+    EntradaDespesaFrete despesa;  // carrier, total shown, due date, currency
+    QString TXTFRETE, TXTSEGURO, TXTENTREGA;
+    long long NR_DESPESA_FRETE = 0;
+};
+struct ReceitaFrete {
+    long long NR_FATURA = 0;
+    long long NR_RECEITA = 0;
+    plataforma::Decimal VL_FATURA;
+    bool gravada = false;  // false: a receivable already holds the number taken
+};
+// Numbers the invoice (NR_FATURA) and the receivable (NR_RECEITA) after the highest, under the
+// numbering lock, and adds the row ("REEMBOLSO FRETE", " A VISTA ", "ESPECIAL", CR 11, CCC 6,
+// CAR 5; no freight type) in the same unit of work.
+ReceitaFrete GRAVAR_FIN_RECEITA(const EntradaReceitaFrete& e);
+
 // A due date typed in full and valid; nothing otherwise.
 QDate DATA_VENCIMENTO_FRETE(const QString& MSKDT_VCTO);
 

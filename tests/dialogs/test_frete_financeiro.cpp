@@ -119,4 +119,35 @@ TEST_F(FreteFinanceiro, TheInstalmentFollowsItsPaymentForm)
     EXPECT_EQ(contar("fin_despesa_duplicata"), 5);
 }
 
+TEST_F(FreteFinanceiro, TheReceivableIsWrittenUnderItsOwnNumbersWhateverRowsHoldInvoiceZero)
+{
+    executar("INSERT INTO fin_receita (NR_RECEITA, NR_FATURA, SIT_REG) VALUES (500, 99, 'E'), (501, 0, 'E')");
+    EntradaReceitaFrete e;
+    e.despesa = despesa("__/__/____");
+    e.despesa.LBLVLTRANSPORTE = QStringLiteral("115,00");
+    e.TXTFRETE = QStringLiteral("100,00");
+    e.TXTSEGURO = QStringLiteral("5,00");
+    e.TXTENTREGA = QStringLiteral("10,00");
+    e.NR_DESPESA_FRETE = 42;
+    const ReceitaFrete r = GRAVAR_FIN_RECEITA(e);
+    ASSERT_TRUE(r.gravada);
+    EXPECT_EQ(r.NR_FATURA, 100);
+    EXPECT_EQ(r.NR_RECEITA, 502);
+    const auto row = consultar("SELECT * FROM fin_receita WHERE NR_FATURA = 100");
+    EXPECT_EQ(row["NR_RECEITA"].inteiro(), 502);
+    for (const char* total : {"vFATURA", "vFATURAMO", "vOUTROS", "vTRANSP"})
+        EXPECT_EQ(row[total].decimal(), Decimal::dePonto("115")) << total;
+    EXPECT_EQ(row["vFRETE"].decimal(), Decimal::dePonto("100"));
+    EXPECT_EQ(row["vSEGURO"].decimal(), Decimal::dePonto("5"));
+    EXPECT_EQ(row["vENTREGA"].decimal(), Decimal::dePonto("10"));
+    EXPECT_EQ(row["REEMBOLSO_DESPESA"].texto(), "42");
+    EXPECT_EQ(row["DOCUMENTO"].texto(), "REEMBOLSO FRETE");
+    EXPECT_EQ(row["TIPO_OPFI"].texto(), " A VISTA ");
+    EXPECT_EQ(row["OPERACAO_FINANCEIRA"].texto(), "ESPECIAL");
+    EXPECT_TRUE(row["TIPO_FRETE"].ehNulo());
+    EXPECT_TRUE(row["DT_VCTO"].ehNulo());
+    EXPECT_EQ(row["DT_EM"].data(), plataforma::sistema::hoje());
+    EXPECT_EQ(GRAVAR_FIN_RECEITA(e).NR_FATURA, 101);  // the next one is numbered on
+}
+
 }  // namespace
