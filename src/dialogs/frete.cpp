@@ -2,10 +2,10 @@
 
 #include "core/conexao.h"
 #include "services/conversoes.h"
-#include "services/portoes.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <stdexcept>
@@ -48,7 +48,7 @@ std::optional<TransportadoraFrete> BUSCAR_TRANSPORTADORA_FRETE(const QString& RA
 
 std::optional<long long> CODIGO_FRETE(const QString& rotulo)
 {
-    return services::portoes::inteiroExato(rotulo.trimmed());
+    return plataforma::regras::inteiro(rotulo);
 }
 
 std::optional<QString> EXPLICAR_MODALIDADE(const QString& LBLMODFRETE, const QString& LBLcFRETE)
