@@ -5,6 +5,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/valor.h"
 
@@ -43,11 +44,11 @@ bool inserirSeLivre(const QString& tabela, const QString& chave, long long numer
     return true;
 }
 
+// A code label: its whole number, Null when it holds none.
 Valor codigo(const QString& texto)
 {
-    bool ok = false;
-    const long long n = texto.trimmed().toLongLong(&ok);
-    return ok ? Valor(n) : Valor();
+    const auto n = plataforma::regras::inteiro(texto);
+    return n ? Valor(*n) : Valor();
 }
 
 }  // namespace
