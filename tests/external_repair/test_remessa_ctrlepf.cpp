@@ -2,6 +2,7 @@
 // dispatches with their marking rules, the remittance data shown on "ENVIAR" with the staged note
 // items, the abort; and the rules and the staging as procedures.
 
+#include "dialogs/telas.h"
 #include "ctrlepf_teste.h"
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
@@ -993,20 +994,25 @@ TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
 
 namespace {
 
-TEST_F(Remessa, TheFreightSubFormStartsFromTheRemittanceAndWritesTheCarrierBack)
+TEST_F(Remessa, TheFreightDialogStartsFromTheRemittanceAndWritesTheCarrierBack)
 {
+    dialogs::REGISTRAR_TELAS();
+    executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, cFRETE, SIT_REG) VALUES "
+             "(26801, 'TRANSPORTADORA NOVA', 2, 'E'), (26802, 'TRANSPORTADORA DE OUTRA CONTA', 3, 'E')");
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
     marcar(t, "61");
     clicar(t, QStringLiteral("BTENVIO"));
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
     clicar(t, QStringLiteral("BTTRANSPORTE"));
     EXPECT_EQ(telas.aberturas().back().tela, "FINANCEIRO_SUBFRMFRETE");
-    Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
-    EXPECT_EQ(frete.legenda(QStringLiteral("LBLMODFRETE")), "1");
-    EXPECT_EQ(frete.legenda(QStringLiteral("LBLcTP")), "500");
-    frete.definirLegenda(QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("TRANSPORTADORA NOVA"));
-    frete.definirLegenda(QStringLiteral("LBLcTP"), QStringLiteral("26801"));
-    clicar(frete, QStringLiteral("BTCONFIRMAR"));
+    Form* frete = Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    ASSERT_NE(frete, nullptr);
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLMODFRETE")), "1");
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLcFRETE")), "2");
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLcTP")), "");  // every opening starts empty
+    EXPECT_EQ(itensCombo(*frete, QStringLiteral("CMBTRANSPORTADORA")), QStringList{"TRANSPORTADORA NOVA"});
+    escolherTexto(*frete, QStringLiteral("CMBTRANSPORTADORA"), QStringLiteral("TRANSPORTADORA NOVA"));
+    clicar(*frete, QStringLiteral("BtConfirmar"));
     EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSPORTADORA NOVA");
     EXPECT_EQ(t.legenda("LBLcTP"), "26801");
 }
