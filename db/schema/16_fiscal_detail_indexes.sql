@@ -32,3 +32,12 @@ CREATE INDEX ix_fiscal_arqlf_transp_vol_lacres_idvolume ON FISCAL_ARQLF_TRANSP_V
 CREATE INDEX ix_ind_insumos_nr_fiscal ON ind_insumos (NR_FISCAL);
 CREATE INDEX ix_ind_op_nr_op ON ind_op (NR_OP);
 CREATE INDEX ix_ind_maodeobra_nr_fiscal ON ind_maodeobra (NR_FISCAL);
+-- the received NF-e detail: its items, its receipt protocol and the purchase and payable of it
+CREATE INDEX IF NOT EXISTS ix_fiscal_arqlf_relnota_nr_fiscal ON fiscal_arqlf_relnota (NR_FISCAL);
+CREATE INDEX IF NOT EXISTS ix_fiscal_arqlf_arqentrada_nr_fiscal ON fiscal_arqlf_arqentrada (NR_FISCAL);
+CREATE INDEX IF NOT EXISTS ix_fiscal_arqxml_entrada_rmr ON fiscal_arqxml_entrada (RMR);
+CREATE INDEX IF NOT EXISTS ix_derec_rmr_rmr ON derec_rmr (RMR);
+CREATE INDEX IF NOT EXISTS ix_compra_rmr ON compra (RMR);
+CREATE INDEX IF NOT EXISTS ix_compra_rmerc_rmr ON compra_rmerc (RMR);
+CREATE INDEX IF NOT EXISTS ix_compra_rmerc_bxocf_rmr ON compra_rmerc_bxocf (RMR);
+CREATE INDEX IF NOT EXISTS ix_fin_despesa_arqldesp_nldesp ON fin_despesa_arqldesp (nLDesp);

@@ -1,5 +1,6 @@
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
 
+#include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_terceiro.h"
 
 #include "services/grades_nota.h"
@@ -40,6 +41,7 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : Form(QStringLiteral("FI
     BTDESTINATARIO->Click = [this] { BTDESTINATARIO_Click(); };
     BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
     BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
+    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
     // no action on this screen: the DANFE and the transport detail belong to other programs
     for (Botao* b : {BTDANFE, BTTRANSPORTE}) b->Click = [] {};
 }
@@ -134,6 +136,31 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_DADOS()
             if (estado_.emissaoDesabilitada) CMBTIPODE_EMISSAONFe->setEnabled(false);
         }
         MOSTRAR_RAZAO();
+        CARREGAR_GRIDPEDIDO();
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPEDIDO()
+{
+    trap("T-0463-00020", "CARREGAR_GRIDPEDIDO", [this] {
+        const fiscal::ContagemItens c = fiscal::CARREGAR_GRADE_ITENS_TERCEIRO(*GRIDPEDIDO, LBLNR_FISCAL->text());
+        if (c.linhas == 0) return;
+        definirLegenda(QStringLiteral("LBLITEM"), QString::number(c.itens));
+        definirLegenda(QStringLiteral("LBLQTDEITEM"), c.quantidade);
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::GRIDPEDIDO_Click()
+{
+    trap("T-0463-00029", "GRIDPEDIDO_Click  ", [this] {
+        // a click on the title row, or on a grid that holds no item, selects nothing
+        const int r = GRIDPEDIDO->Row();
+        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty()) return;
+        definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(r, 24));
+        definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(r, 0));
+        definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(r, 1));
+        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), GRIDPEDIDO->TextMatrix(r, 2));
+        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->show();
     });
 }
 

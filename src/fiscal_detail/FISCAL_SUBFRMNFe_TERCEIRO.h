@@ -33,6 +33,8 @@ public:
     void MOSTRAR_DADOS();
     void MOSTRAR_RAZAO();
     void MOSTRAR_OBJETOS();
+    void CARREGAR_GRIDPEDIDO();
+    void GRIDPEDIDO_Click();
     void CARREGAR_GRIDPAGAMENTO();
     void BtSair_Click();
     void BTAJUDA_Click();

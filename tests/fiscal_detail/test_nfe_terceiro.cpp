@@ -26,6 +26,7 @@ struct Vista {
     std::map<QString, bool> molduras;   // shown frames of the payment and order pages
     int colunasItensNota = 0;   // the shared item layout has many; an untouched grid two
     QStringList botoes;
+    QStringList itens, pns;   // the item grid's numbers and customer part numbers
 };
 
 QStringList visiveis(const Abas& a)
@@ -75,6 +76,13 @@ protected:
                  "(901, 71, '2', 1, 'E'), (902, 72, NULL, NULL, 'E')");
         executar("INSERT INTO fin_despesa_arqldesp (nLDesp, DOCUMENTO) VALUES (71, 'NF 4567'), (72, 'NF 4568')");
         executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES ('2', 'A PRAZO', '2', 'E')");
+        // items 1 (a product with two customer part numbers), 2 and 10 of quantities 2, 1 and 5
+        executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (801, 'P-801', 'TELA LCD'), "
+                 "(802, 'P-802', 'BATERIA')");
+        executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (801, 'PN-A', 'E'), "
+                 "(801, 'PN-B', 'E')");
+        executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, qCom, vProd) VALUES "
+                 "(610, '10', '802', 5, 50), (610, '2', '802', 1, 10), (610, '1', '801', 2, 300)");
         executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI, SIT_REG) VALUES ('2', 'PARCELADO', 'E')");
     }
 
@@ -96,6 +104,8 @@ protected:
             for (const char* m : {"FRAOPFI_PARCELA", "FRAOPFI_VENCTO", "FRAFIN_OCF", "FRAFIN_OCF_SEL"})
                 v.molduras[m] = !t.molduras.at(m)->isHidden();
             v.colunasItensNota = t.GRIDRELNOTA->Cols();
+            v.itens = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 0);
+            v.pns = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 3);
             for (Botao* b : {t.BTRPROD, t.BTFEF, t.BTFFD, t.BTPDF, t.BTDANFE, t.BTAJUDA, t.BtSair})
                 if (!b->isHidden()) v.botoes << b->objectName();
             if (alem) alem(t);
@@ -135,6 +145,11 @@ TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals
     EXPECT_EQ(v.rotulos.at("LBLvTotNF"), "1.500,00");
     EXPECT_EQ(v.rotulos.at("LBLvDesc"), "0.00");
     EXPECT_EQ(v.rotulos.at("LBLCFMO"), "1,0000");
+    // the items by number, one row per customer part number; the counters count items
+    EXPECT_EQ(v.itens, QStringList({"1", "1", "2", "10"}));
+    EXPECT_EQ(v.pns, QStringList({"PN-A", "PN-B", "", ""}));
+    EXPECT_EQ(v.rotulos.at("LBLITEM"), "3");
+    EXPECT_EQ(v.rotulos.at("LBLQTDEITEM"), "8");
     EXPECT_EQ(v.botoes, QStringList({"BTRPROD", "BTFEF", "BTFFD", "BTPDF", "BTDANFE", "BTAJUDA", "BtSair"}));
 }
 
@@ -211,13 +226,16 @@ TEST_F(NfeTerceiro, TheIssuerAndAddresseeButtonsOpenThePartyDetailAndAnnulClears
                                                          : "EMITENTE-NFe TERCEIRO-EMITENTE");
     }
     ver("4567", [](FISCAL_SUBFRMNFe_TERCEIRO& t) {
-        const QString antes = G_CONTEXTO;
         suporte::escolherAba(t, "TABGERAL", 3);
-        t.molduras.at("FRAPRODUTOSEL")->show();
-        t.definirLegenda("LBLITEMSEL", "1");
-        t.definirLegenda("LBLCODIGOSEL", "PN-A");
-        suporte::clicar(t, "BTDETALHAR");  // no item key: nothing happens
-        EXPECT_EQ(G_CONTEXTO, antes);
+        EXPECT_TRUE(t.molduras.at("FRAPRODUTOSEL")->isHidden());
+        suporte::clicarGrade(t, "GRIDPEDIDO", 3, 2);
+        EXPECT_FALSE(t.molduras.at("FRAPRODUTOSEL")->isHidden());
+        EXPECT_EQ(t.legenda("LBLITEMSEL"), "2");
+        EXPECT_EQ(t.legenda("LBLCODIGOSEL"), "P-802");
+        EXPECT_EQ(t.legenda("LBLNOMEPRODUTOSEL"), "BATERIA");
+        EXPECT_FALSE(t.legenda("LBLIDpRNF").isEmpty());
+        suporte::clicar(t, "BTDETALHAR");  // the item's detail keeps the screen's name as its context
+        EXPECT_EQ(G_CONTEXTO, "DETALHE NFe TERCEIRO");
         suporte::clicar(t, "BTANULARSEL");
         EXPECT_EQ(t.legenda("LBLITEMSEL"), "");
         EXPECT_EQ(t.legenda("LBLCODIGOSEL"), "");

@@ -1,0 +1,25 @@
+#pragma once
+// Grids of the received NF-e detail. Each lays its grid out, reads through the shared
+// "MERIDANO" connection with its numbers bound, and writes one row per joined row, every value
+// as text and an empty cell for Null unless said.
+
+#include <QString>
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
+
+namespace fiscal {
+
+// The 25-column item layout ("ITEM" … "IDpRNF") and one row per item of the note and customer
+// part number of its product, in the order of the item number (1, 2, 10). An empty or non-number
+// fiscal number leaves the grid and the counters alone.
+struct ContagemItens {
+    long long itens = 0;       // distinct items (a product with two part numbers counts once)
+    QString quantidade;        // the sum of each item's qCom, taken once, without a mask
+    long long linhas = 0;      // grid rows written
+};
+void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE);
+ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
+
+}  // namespace fiscal
