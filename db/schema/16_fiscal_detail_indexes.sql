@@ -41,3 +41,4 @@ CREATE INDEX IF NOT EXISTS ix_compra_rmr ON compra (RMR);
 CREATE INDEX IF NOT EXISTS ix_compra_rmerc_rmr ON compra_rmerc (RMR);
 CREATE INDEX IF NOT EXISTS ix_compra_rmerc_bxocf_rmr ON compra_rmerc_bxocf (RMR);
 CREATE INDEX IF NOT EXISTS ix_fin_despesa_arqldesp_nldesp ON fin_despesa_arqldesp (nLDesp);
+CREATE INDEX IF NOT EXISTS ix_fin_despesa_duplicata_nr_despesa ON fin_despesa_duplicata (NR_DESPESA);

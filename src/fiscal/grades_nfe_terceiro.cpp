@@ -1,12 +1,14 @@
 #include "grades_nfe_terceiro.h"
 
 #include "services/grades.h"
+#include "services/razao_social.h"
 
 #include "core/conexao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "platform/mensagem.h"
 #include "platform/texto.h"
 
 #include <set>
@@ -101,6 +103,126 @@ ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, cons
     r.itens = static_cast<long long>(vistos.size());
     r.quantidade = texto::textoNumero(soma);
     return r;
+}
+
+}  // namespace fiscal
+
+// ---------------------------------------------------------------------------------------------
+// The payable's duplicates
+
+namespace fiscal {
+
+namespace {
+
+// The party types whose name a payable's duplicate shows.
+constexpr int TIPOS_DESPESA[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26, 100};
+
+// clang-format off
+const grade::Coluna COLUNAS_DUPLICATAS[] = {
+    {"DUPLICATA", 1000, grade::CENTRO},          {"PARCELA", 900, grade::ESQUERDA},
+    {"RAZAO SOCIAL", 5000, grade::ESQUERDA},     {"VENCTO", 1200, grade::ESQUERDA},
+    {"VL.DUPLICATAMO", 1500, grade::ESQUERDA},   {"MOEDA ORIGINAL", 1800, grade::ESQUERDA},
+    {"CFMO", 800, grade::CENTRO},                {"VL.DUPLICATA", 1500, grade::ESQUERDA},
+    {"NOTA FISCAL / DATA", 2000, grade::ESQUERDA}, {"TIPO PAGAMENTO", 2000, grade::ESQUERDA},
+    {"FORMA PAGAMENTO", 2000, grade::ESQUERDA},  {"PAGAMENTO", 2000, grade::ESQUERDA},
+    {"DOCUMENTO", 4000, grade::ESQUERDA},        {"DATA PGTO", 1500, grade::ESQUERDA},
+    {"VALOR PGTO", 1500, grade::ESQUERDA},       {"STATUS", 10000, grade::ESQUERDA},
+};
+// clang-format on
+
+const QString LIMITE = QStringLiteral(
+    "LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS FORMAS DE CONSULTA "
+    "PARA ESTES ITEM");
+
+}  // namespace
+
+QString CASO_RAZAO_DESPESA()
+{
+    QString s = QStringLiteral("CASE A.IDtRS");
+    for (int t : TIPOS_DESPESA)
+        if (!services::TABELA_RAZAO_COMBO(t).isEmpty()) s += QStringLiteral(" WHEN %1 THEN R%1.RAZAO_SOCIAL").arg(t);
+    return s + QStringLiteral(" END");
+}
+
+QString JUNCOES_RAZAO_DESPESA()
+{
+    QString s;
+    for (int t : TIPOS_DESPESA) {
+        const QString tabela = services::TABELA_RAZAO_COMBO(t);
+        if (!tabela.isEmpty()) s += QStringLiteral(" LEFT JOIN %1 AS R%2 ON R%2.CRS = A.CRS").arg(tabela).arg(t);
+    }
+    return s;
+}
+
+void AJUSTAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, std::size(COLUNAS_DUPLICATAS));
+    grade::disporColunas(g, COLUNAS_DUPLICATAS, false);
+}
+
+long long CARREGAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g, const QString& NR_DESPESA)
+{
+    AJUSTAR_GRADE_DUPLICATAS_DESPESA(g);
+    const auto nr = texto::lerInteiro(NR_DESPESA.trimmed());
+    if (NR_DESPESA.trimmed().isEmpty() || !nr) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        // only the tables whose columns a cell shows are joined: a payable's several order or
+        // purchase links would repeat every duplicate
+        G_SQL = QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_DESPESA, A1.NR_PAR, A1.DT_VCTO, A1.cMO, A1.vDUPLICATA, "
+                               "A1.fOPFI, A1.OPFI, A1.PGB, A1.DT_DUPLI, A.IDtRS, A.CRS, A.DOCUMENTO, "
+                               "A2.NR_DF, A2.DT_DF, M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, "
+                               "B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS, TR.TIPO_RS, ") +
+                CASO_RAZAO_DESPESA() +
+                QStringLiteral(" AS RAZAO_SOCIAL FROM FIN_DESPESA_DUPLICATA AS A1"
+                               " JOIN FIN_DESPESA AS A ON A.NR_DESPESA = A1.NR_DESPESA"
+                               " LEFT JOIN fin_despesa_arqldesp AS A2 ON A2.nLDesp = A.nLDesp"
+                               " LEFT JOIN fin_moeda AS M ON M.cMO = A1.cMO"
+                               " LEFT JOIN finztr_opfi AS B ON B.OPFI = A1.OPFI"
+                               " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A1.fOPFI"
+                               " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
+                               " LEFT JOIN ztr_status AS Z ON Z.SPS = A1.SPS"
+                               " LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = A.IDtRS") +
+                JUNCOES_RAZAO_DESPESA() +
+                QStringLiteral(" WHERE A.SIT_REG = 'E' AND A1.NR_DESPESA = ? ORDER BY A1.NR_DUPLICATA");
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    long long n = 0;
+    const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
+    const auto valor = [](const Valor& v, const char* mascara) {
+        if (v.ehNulo()) return QString();
+        const Decimal d = v.tipo() == Valor::Tipo::Texto ? texto::numeroInicial(v.textoBruto()) : v.decimal();
+        return texto::formatar(d, QString::fromLatin1(mascara));
+    };
+    const auto lido = [](const Valor& v) { return v.ehNulo() ? QString() : v.texto(); };
+    for (; !rs.eof(); rs.moveNext()) {
+        if (n == 0) grade::prepararPrimeiraLinha(g);
+        else grade::acrescentarLinha(g);
+        ++n;
+        const int l = g.Row();
+        g.setTextMatrix(l, 0, valor(c("NR_DUPLICATA"), "000000000"));
+        g.setTextMatrix(l, 1, lido(c("NR_PAR")));
+        if (!c("TIPO_RS").ehNulo() && !c("CRS").ehNulo()) g.setTextMatrix(l, 2, lido(c("RAZAO_SOCIAL")));
+        g.setTextMatrix(l, 3, c("DT_VCTO").ehNulo() ? QString() : grade::texto(c("DT_VCTO"), grade::Forma::DATA));
+        g.setTextMatrix(l, 4, valor(c("vDUPLICATA"), "##,###,##0.00"));
+        g.setTextMatrix(l, 5, lido(c("MOEDA_ORIGINAL")));
+        g.setTextMatrix(l, 6, valor(c("INDICE"), "##0.000"));
+        g.setTextMatrix(l, 7, valor(c("vDUPLICATA"), "##,###,##0.00"));
+        if (!c("NR_DF").ehNulo())
+            g.setTextMatrix(l, 8, valor(c("NR_DF"), "000000000") + QStringLiteral(" - ") +
+                                      (c("DT_DF").ehNulo() ? QString() : grade::texto(c("DT_DF"), grade::Forma::DATA)));
+        g.setTextMatrix(l, 9, lido(c("TIPO_OPFI")));
+        g.setTextMatrix(l, 10, lido(c("FORMA_OPFI")));
+        g.setTextMatrix(l, 11, lido(c("OPERACAO_FINANCEIRA")));
+        g.setTextMatrix(l, 12, lido(c("DOCUMENTO")));
+        g.setTextMatrix(l, 15, lido(c("STATUS")));
+        if (g.Rows() > 2000) {
+            plataforma::ui::mensagem(LIMITE);
+            break;
+        }
+    }
+    return n;
 }
 
 }  // namespace fiscal

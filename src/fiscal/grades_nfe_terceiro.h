@@ -23,3 +23,20 @@ void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE);
 ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
 
 }  // namespace fiscal
+
+namespace fiscal {
+
+// The 16-column layout of a payable's duplicates ("DUPLICATA" … "STATUS") and one row per
+// duplicate of that live payable in duplicate-number order, cancelled duplicates included; the
+// party's name is read from the table the party-type map gives for the payable's type. At 2000
+// rows the load stops with the search-limit message. An empty or non-number payable lists
+// nothing. Returns the rows written.
+void AJUSTAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& GRADE, const QString& NR_DESPESA);
+
+// The party-name CASE of the payable's type (alias A, the party code A.CRS) and its joins, one
+// per type of the map the duplicates name, as "CASE A.IDtRS WHEN 1 THEN R1.RAZAO_SOCIAL … END".
+QString CASO_RAZAO_DESPESA();
+QString JUNCOES_RAZAO_DESPESA();
+
+}  // namespace fiscal

@@ -1,9 +1,8 @@
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "itens_nota.h"
 
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_terceiro.h"
-
-#include "services/grades_nota.h"
 
 #include "core/sessao.h"
 
@@ -258,7 +257,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
             mostrar("FRAPRODUTOS_ARQPEDIDO");
             TABPRODUTO->setTabVisible(1, true);
             mostrar("FRAPRODUTOS_RELNOTA");
-            G_QTDE_LINHAS = services::CARREGAR_GRADE_ITENS_NOTA(*GRIDRELNOTA, valor(LBLNR_FISCAL->text()));
+            G_QTDE_LINHAS = carregarItensNota(*GRIDRELNOTA, valor(LBLNR_FISCAL->text()));
             TABPRODUTO->setTab(0);
 
             TABGERAL->setTabVisible(4, true);
@@ -294,8 +293,11 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
     });
 }
 
-// The payable's duplicates (their reader comes with the purchase chain).
-void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPAGAMENTO() {}
+void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPAGAMENTO()
+{
+    trap("F-0247-00019", "CARREGAR_GRIDPAGAMENTO",
+         [this] { fiscal::CARREGAR_GRADE_DUPLICATAS_DESPESA(*GRIDPAGAMENTO, texto("LBLNR_DESPESA")); });
+}
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BtSair_Click()
 {

@@ -27,6 +27,7 @@ struct Vista {
     int colunasItensNota = 0;   // the shared item layout has many; an untouched grid two
     QStringList botoes;
     QStringList itens, pns;   // the item grid's numbers and customer part numbers
+    QStringList duplicatas, notas, cfmo, razoes;
 };
 
 QStringList visiveis(const Abas& a)
@@ -74,7 +75,15 @@ protected:
         executar("INSERT INTO compra_rmerc_bxocf (RMR, IDbxOCF) VALUES (3002, 3)");
         executar("INSERT INTO fin_despesa (NR_DESPESA, nLDesp, fOpfi, CFMO, SIT_REG) VALUES "
                  "(901, 71, '2', 1, 'E'), (902, 72, NULL, NULL, 'E')");
-        executar("INSERT INTO fin_despesa_arqldesp (nLDesp, DOCUMENTO) VALUES (71, 'NF 4567'), (72, 'NF 4568')");
+        executar("INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DF, DT_DF, DOCUMENTO) VALUES "
+                 "(71, 4567, '2026-12-01', 'NF 4567'), (72, 4568, NULL, 'NF 4568')");
+        // four duplicates of the payable (one cancelled), which has two order links
+        executar("INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, INDICE, SIGLA) VALUES (1, 'REAL', 1, 'R$')");
+        executar("INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, "
+                 "fOPFI, SIT_REG) VALUES (7103, 901, 3, '2027-02-01', 1, 375, '2', 'E'), "
+                 "(7101, 901, 1, '2026-12-31', 1, 375, '2', 'E'), (7102, 901, 2, '2027-01-15', 1, 375, '2', 'E'), "
+                 "(7104, 901, 4, '2027-03-01', 1, 375, '2', 'X')");
+        executar("INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (901, 124), (901, 125)");
         executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES ('2', 'A PRAZO', '2', 'E')");
         // items 1 (a product with two customer part numbers), 2 and 10 of quantities 2, 1 and 5
         executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (801, 'P-801', 'TELA LCD'), "
@@ -106,6 +115,12 @@ protected:
             v.colunasItensNota = t.GRIDRELNOTA->Cols();
             v.itens = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 0);
             v.pns = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 3);
+            if (t.GRIDPAGAMENTO->Cols() == 16) {
+                v.duplicatas = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 0);
+                v.razoes = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 2);
+                v.cfmo = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 6);
+                v.notas = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 8);
+            }
             for (Botao* b : {t.BTRPROD, t.BTFEF, t.BTFFD, t.BTPDF, t.BTDANFE, t.BTAJUDA, t.BtSair})
                 if (!b->isHidden()) v.botoes << b->objectName();
             if (alem) alem(t);
@@ -145,6 +160,11 @@ TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals
     EXPECT_EQ(v.rotulos.at("LBLvTotNF"), "1.500,00");
     EXPECT_EQ(v.rotulos.at("LBLvDesc"), "0.00");
     EXPECT_EQ(v.rotulos.at("LBLCFMO"), "1,0000");
+    // the payable's duplicates, each once, the cancelled one too
+    EXPECT_EQ(v.duplicatas, QStringList({"000007101", "000007102", "000007103", "000007104"}));
+    EXPECT_EQ(v.notas, QStringList(4, "000004567 - 01/12/2026"));
+    EXPECT_EQ(v.cfmo, QStringList(4, "1,000"));
+    EXPECT_EQ(v.razoes, QStringList(4, ""));  // the payable names no party
     // the items by number, one row per customer part number; the counters count items
     EXPECT_EQ(v.itens, QStringList({"1", "1", "2", "10"}));
     EXPECT_EQ(v.pns, QStringList({"PN-A", "PN-B", "", ""}));
