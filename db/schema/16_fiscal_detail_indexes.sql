@@ -42,3 +42,7 @@ CREATE INDEX IF NOT EXISTS ix_compra_rmerc_rmr ON compra_rmerc (RMR);
 CREATE INDEX IF NOT EXISTS ix_compra_rmerc_bxocf_rmr ON compra_rmerc_bxocf (RMR);
 CREATE INDEX IF NOT EXISTS ix_fin_despesa_arqldesp_nldesp ON fin_despesa_arqldesp (nLDesp);
 CREATE INDEX IF NOT EXISTS ix_fin_despesa_duplicata_nr_despesa ON fin_despesa_duplicata (NR_DESPESA);
+CREATE INDEX IF NOT EXISTS ix_compra_rmerc_arqpedido_rmr ON compra_rmerc_arqpedido (RMR);
+CREATE INDEX IF NOT EXISTS ix_compra_pcfor_ocf_nr_ocf ON compra_pcfor_ocf (NR_OCF);
+CREATE INDEX IF NOT EXISTS ix_compra_pcfor_nr_pcfor ON compra_pcfor (NR_PCFOR);
+CREATE INDEX IF NOT EXISTS ix_compra_pcfor_idpedido_idpcfor ON compra_pcfor_idpedido (IDpcfor);

@@ -226,3 +226,79 @@ long long CARREGAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g, cons
 }
 
 }  // namespace fiscal
+
+// ---------------------------------------------------------------------------------------------
+// The supplier orders of the receipt
+
+namespace fiscal {
+
+namespace {
+
+// clang-format off
+const grade::Coluna COLUNAS_OCF[] = {
+    {"NR OCF", 900, grade::CENTRO},                      {"ORDEM COMPRA", 1500, grade::CENTRO},
+    {"RAZAO SOCIAL", 5000, grade::ESQUERDA},             {"VALIDADE", 1200, grade::CENTRO},
+    {"VALOR", 1200, grade::CENTRO},                      {"MOEDA", 1200, grade::CENTRO},
+    {"CFMO", 1200, grade::CENTRO},                       {"TIPO OPERAÇÃO FINANCEIRA", 3000, grade::CENTRO},
+    {"FORMA OPERAÇÃO FINANCEIRA", 3000, grade::CENTRO},  {"OPERAÇÃO FINANCEIRA", 3000, grade::CENTRO},
+    {"EMISSÃO", 1200, grade::CENTRO},                    {"ENTREGA", 1200, grade::CENTRO},
+    {"NR PCFOR", 1000, grade::CENTRO},                   {"STATUS MERIDANO", 7500, grade::ESQUERDA},
+};
+const grade::Campo CAMPOS_OCF[] = {
+    {"NR_OCF", grade::Forma::LIDO},         {"OCF", grade::Forma::LIDO},
+    {"RAZAO_SOCIAL", grade::Forma::LIDO},   {"DT_VALOC", grade::Forma::DATA},
+    {"vOCF", grade::Forma::VALOR},          {"MOEDA_ORIGINAL", grade::Forma::LIDO},
+    {"CFMO", grade::Forma::LIDO},           {"TIPO_OPFI", grade::Forma::LIDO},
+    {"FORMA_OPFI", grade::Forma::LIDO},     {"OPERACAO_FINANCEIRA", grade::Forma::LIDO},
+    {"DT_EM", grade::Forma::DATA},          {"DT_PRZ", grade::Forma::DATA},
+    {"NR_PCFOR", grade::Forma::LIDO},       {"STATUS", grade::Forma::LIDO},
+};
+// clang-format on
+
+}  // namespace
+
+void AJUSTAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, std::size(COLUNAS_OCF), false);
+    grade::disporColunas(g, COLUNAS_OCF, false);
+}
+
+long long CARREGAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g, const QString& RMR)
+{
+    AJUSTAR_GRADE_OCF_RELACAO(g);
+    const auto rmr = texto::lerInteiro(RMR.trimmed());
+    if (RMR.trimmed().isEmpty() || !rmr) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral(
+            "SELECT P.RMR, A.NR_OCF, A.OCF, A.DT_VALOC, A.vOCF, A.CFMO, A.DT_EM, A1.MOEDA_ORIGINAL, "
+            "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, R.RAZAO_SOCIAL, E.NR_PCFOR, F1.DT_PRZ, Z.STATUS"
+            " FROM compra_rmerc_arqpedido AS P"
+            " LEFT JOIN FIN_OCF AS A ON A.NR_OCF = P.NR_OCF"
+            " LEFT JOIN fin_moeda AS A1 ON A1.cMO = P.cMO"
+            " LEFT JOIN finztr_opfi AS B ON B.OPFI = A.OPFI"
+            " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A.fOPFI"
+            " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
+            " LEFT JOIN sis_rs_fornecedor AS R ON R.CRS = A.CRS"
+            " LEFT JOIN compra_pcfor_ocf AS E ON E.NR_OCF = A.NR_OCF"
+            " LEFT JOIN compra_pcfor AS F ON F.NR_PCFOR = E.NR_PCFOR"
+            " LEFT JOIN compra_pcfor_idpedido AS F1 ON F1.IDpcfor = F.IDpcfor"
+            " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
+            " WHERE P.RMR = ? ORDER BY A.NR_OCF, P.ITEM, E.NR_PCFOR");
+        rs = G_CONEXAO.consultar(G_SQL, {*rmr});
+    }
+    long long n = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (n == 0) grade::prepararPrimeiraLinha(g);
+        else grade::acrescentarLinha(g);
+        ++n;
+        grade::escreverCampos(g, rs, CAMPOS_OCF, 0);
+        const Valor& cfmo = rs.campo(QStringLiteral("CFMO"));
+        if (!cfmo.ehNulo())
+            g.setTextMatrix(g.Row(), 6, texto::formatar(texto::numeroInicial(cfmo.texto()), QStringLiteral("##0.000")));
+    }
+    return n;
+}
+
+}  // namespace fiscal

@@ -40,3 +40,14 @@ QString CASO_RAZAO_DESPESA();
 QString JUNCOES_RAZAO_DESPESA();
 
 }  // namespace fiscal
+
+namespace fiscal {
+
+// The 14-column layout of the supplier orders of a receipt protocol ("NR OCF" … "STATUS
+// MERIDANO") and one row per order line of its goods receipt, in order-number order: an order is
+// listed once for each of its lines. The supplier is read from the supplier table. An empty or
+// non-number protocol lists nothing. Returns the rows written.
+void AJUSTAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& GRADE, const QString& RMR);
+
+}  // namespace fiscal

@@ -280,6 +280,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
                 const bool relacao = estado_.IDbxOCF_NOTA == BAIXA_POR_RELACAO;
                 molduras.at(QStringLiteral("FRAFIN_OCF"))->setVisible(relacao);
                 molduras.at(QStringLiteral("FRAFIN_OCF_SEL"))->setVisible(!relacao);
+                // the order list shown is filled
+                if (relacao) CARREGAR_GRIDFIN_OCF_RELACAO();
                 TABFIN->setTab(0);
             }
             TABGERAL->setTabVisible(5, true);
@@ -297,6 +299,12 @@ void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPAGAMENTO()
 {
     trap("F-0247-00019", "CARREGAR_GRIDPAGAMENTO",
          [this] { fiscal::CARREGAR_GRADE_DUPLICATAS_DESPESA(*GRIDPAGAMENTO, texto("LBLNR_DESPESA")); });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDFIN_OCF_RELACAO()
+{
+    trap("T-0463-00024", "CARREGAR_GRIDFIN_OCF_RELACAO",
+         [this] { fiscal::CARREGAR_GRADE_OCF_RELACAO(*GRIDOCF, texto("LBLRMR")); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BtSair_Click()

@@ -36,6 +36,7 @@ public:
     void CARREGAR_GRIDPEDIDO();
     void GRIDPEDIDO_Click();
     void CARREGAR_GRIDPAGAMENTO();
+    void CARREGAR_GRIDFIN_OCF_RELACAO();
     void BtSair_Click();
     void BTAJUDA_Click();
     void BTPDF_Click();

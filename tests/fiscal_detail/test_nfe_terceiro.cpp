@@ -28,6 +28,7 @@ struct Vista {
     QStringList botoes;
     QStringList itens, pns;   // the item grid's numbers and customer part numbers
     QStringList duplicatas, notas, cfmo, razoes;
+    QStringList ordens, fornecedores;   // the order list of a write-off of kind 3
 };
 
 QStringList visiveis(const Abas& a)
@@ -83,6 +84,10 @@ protected:
                  "fOPFI, SIT_REG) VALUES (7103, 901, 3, '2027-02-01', 1, 375, '2', 'E'), "
                  "(7101, 901, 1, '2026-12-31', 1, 375, '2', 'E'), (7102, 901, 2, '2027-01-15', 1, 375, '2', 'E'), "
                  "(7104, 901, 4, '2027-03-01', 1, 375, '2', 'X')");
+        // the goods receipt of 611 holds three lines of order 124
+        executar("INSERT INTO fin_ocf (NR_OCF, OCF, CRS, vOCF, SIT_REG) VALUES (124, 'OC-124', 402, 900, 'E')");
+        executar("INSERT INTO compra_rmerc_arqpedido (RMR, NR_OCF, ITEM, SIT_REG) VALUES (3002, 124, 1, 'E'), "
+                 "(3002, 124, 2, 'E'), (3002, 124, 3, 'X')");
         executar("INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (901, 124), (901, 125)");
         executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES ('2', 'A PRAZO', '2', 'E')");
         // items 1 (a product with two customer part numbers), 2 and 10 of quantities 2, 1 and 5
@@ -115,6 +120,8 @@ protected:
             v.colunasItensNota = t.GRIDRELNOTA->Cols();
             v.itens = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 0);
             v.pns = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 3);
+            v.ordens = docfiscal::Teste::coluna(*t.GRIDOCF, 0);
+            v.fornecedores = docfiscal::Teste::coluna(*t.GRIDOCF, 2);
             if (t.GRIDPAGAMENTO->Cols() == 16) {
                 v.duplicatas = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 0);
                 v.razoes = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 2);
@@ -206,6 +213,11 @@ TEST_F(NfeTerceiro, ThePagesFollowTheStatusPayableAndWriteOff)
         EXPECT_EQ(v.paginasNota, c.paginasNota);
         EXPECT_EQ(v.paginasPrenota, c.paginasPrenota);
         EXPECT_EQ(v.paginasFinanceiro, c.paginasFinanceiro);
+        // write-off kind 3 fills the order list it shows: an order on each of its lines
+        if (c.ocf) {
+            EXPECT_EQ(v.ordens, QStringList(3, "124"));
+            EXPECT_EQ(v.fornecedores, QStringList(3, "OFICINA BETA"));
+        }
         if (!c.paginasFinanceiro.isEmpty()) {
             EXPECT_EQ(v.molduras.at("FRAOPFI_PARCELA"), c.parcela);
             EXPECT_EQ(v.molduras.at("FRAOPFI_VENCTO"), !c.parcela);
