@@ -9,6 +9,7 @@
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <set>
@@ -63,7 +64,7 @@ void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g)
 ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
 {
     ContagemItens r;
-    const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
+    const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (NR_FISCAL.trimmed().isEmpty() || !nr) return r;
     AJUSTAR_GRADE_ITENS_TERCEIRO(g);
     Recordset rs;
@@ -163,7 +164,7 @@ void AJUSTAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g)
 long long CARREGAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g, const QString& NR_DESPESA)
 {
     AJUSTAR_GRADE_DUPLICATAS_DESPESA(g);
-    const auto nr = texto::lerInteiro(NR_DESPESA.trimmed());
+    const auto nr = plataforma::regras::inteiro(NR_DESPESA);
     if (NR_DESPESA.trimmed().isEmpty() || !nr) return 0;
     Recordset rs;
     {
@@ -266,7 +267,7 @@ void AJUSTAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g)
 long long CARREGAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g, const QString& RMR)
 {
     AJUSTAR_GRADE_OCF_RELACAO(g);
-    const auto rmr = texto::lerInteiro(RMR.trimmed());
+    const auto rmr = plataforma::regras::inteiro(RMR);
     if (RMR.trimmed().isEmpty() || !rmr) return 0;
     Recordset rs;
     {

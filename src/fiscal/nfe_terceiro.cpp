@@ -1,6 +1,6 @@
 #include "nfe_terceiro.h"
 
-#include "services/portoes.h"
+#include "platform/regras.h"
 
 #include "core/conexao.h"
 
@@ -386,8 +386,8 @@ QString SQL_NFE_TERCEIRO()
 
 std::optional<RegistroNFe> LER_NFE_TERCEIRO(const QString& IDmDF, const QString& NR_FISCAL)
 {
-    const auto modelo = services::portoes::inteiroExato(IDmDF);
-    const auto nr = services::portoes::inteiroExato(NR_FISCAL);
+    const auto modelo = plataforma::regras::inteiro(IDmDF);
+    const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (!modelo || !nr) return std::nullopt;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = SQL_NFE_TERCEIRO();
