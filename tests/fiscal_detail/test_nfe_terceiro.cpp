@@ -120,8 +120,10 @@ protected:
             v.colunasItensNota = t.GRIDRELNOTA->Cols();
             v.itens = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 0);
             v.pns = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 3);
-            v.ordens = docfiscal::Teste::coluna(*t.GRIDOCF, 0);
-            v.fornecedores = docfiscal::Teste::coluna(*t.GRIDOCF, 2);
+            if (t.GRIDOCF->Cols() == 14) {
+                v.ordens = docfiscal::Teste::coluna(*t.GRIDOCF, 0);
+                v.fornecedores = docfiscal::Teste::coluna(*t.GRIDOCF, 2);
+            }
             if (t.GRIDPAGAMENTO->Cols() == 16) {
                 v.duplicatas = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 0);
                 v.razoes = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 2);
