@@ -1,4 +1,5 @@
 #include "nfe_terceiro.h"
+#include "valores_registro.h"
 
 #include "platform/regras.h"
 
@@ -18,6 +19,12 @@ using plataforma::db::Recordset;
 namespace texto = plataforma::texto;
 
 namespace {
+
+using registro::data;
+using registro::hora;
+using registro::numeroDe;
+using registro::numeroLegenda;
+using registro::usuarioDataHora;
 
 // clang-format off
 const char* const SELECAO =
@@ -110,21 +117,6 @@ const char* const ORDEM =
     " ORDER BY SF.IDtTLF, T1.nVOL, T1.QTD_VOL, FR.NR_OCF, V3.VNRXML LIMIT 1";
 // clang-format on
 
-QString data(const Valor& v) { return v.data().toString(QStringLiteral("dd/MM/yyyy")); }
-QString hora(const Valor& v)
-{
-    if (v.tipo() == Valor::Tipo::Texto) {
-        const QTime t = QTime::fromString(v.textoBruto().left(8), QStringLiteral("HH:mm:ss"));
-        return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : v.textoBruto();
-    }
-    return v.hora().toString(QStringLiteral("HH:mm:ss"));
-}
-Decimal numeroDe(const Valor& v)
-{
-    if (v.tipo() == Valor::Tipo::Texto) return texto::numeroInicial(v.textoBruto());
-    return v.decimal();
-}
-std::optional<long long> numeroLegenda(const QString& s) { return texto::lerInteiro(s.trimmed()); }
 
 const QString MONEY = QStringLiteral("###,###,##0.00");
 
@@ -244,15 +236,6 @@ void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
     codigoTexto(r, l, "LBLOFE", "OFE", "LBLOPERACAO_ESPECIFICA", "OPERACAO_ESPECIFICA");
 }
 
-// The user's name with the date and time of the record, joined by the separator given.
-QString usuarioDataHora(const Valor& nome, const Valor& dt, const Valor& hr, const QString& sep)
-{
-    QString t = nome.texto();
-    if (dt.ehNulo()) return t;
-    t += sep + data(dt);
-    if (!hr.ehNulo()) t += sep + hora(hr);
-    return t;
-}
 
 void recebimento(const RegistroNFe& r, RotulosNFe& l)
 {
