@@ -54,7 +54,7 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
           {&LBLCRS, "LBLCRS"}, {&LBLIDcRS, "LBLIDcRS"}, {&LBLCMZ, "LBLCMZ"}, {&LBLMATRIZ, "LBLMATRIZ"},
           {&LBLIDtRS, "LBLIDtRS"}, {&LBLFILIAL_CRS, "LBLFILIAL_CRS"}, {&LBLFILIAL_TIPO, "LBLFILIAL_TIPO"},
           {&LBLFILIAL_NOME, "LBLFILIAL_NOME"}, {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"}, {&LBLcCSF, "LBLcCSF"},
-          {&LBLsREP, "LBLsREP"}, {&LBLCCSP, "LBLCCSP"}, {&LBLSPS, "LBLSPS"}, {&LBLSETSERV, "LBLSETSERV"}})
+          {&LBLsREP, "LBLsREP"}, {&LBLCCSP, "LBLCCSP"}, {&LBLSPS, "LBLSPS"}, {&LBLSETSERV, "LBLSETSERV"}, {&LBLVALORFATURA, "LBLVALORFATURA"}})
         *membro = criarOculto<Rotulo>(nome);
     // the party types the branch picker lists: suppliers and customers
     LBLIDtRSFOR->setText("4");

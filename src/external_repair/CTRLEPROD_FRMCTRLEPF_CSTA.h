@@ -173,6 +173,8 @@ public:
     // result
     plataforma::ui::Grade* GRIDDADOS;
     plataforma::ui::Rotulo* LBLITENSELECIONADOS;
+    // the billed total of the general list (its records counted once), hidden
+    plataforma::ui::Rotulo* LBLVALORFATURA;
 
     // --- buttons
     plataforma::ui::Botao *BTPESQUISAR, *BTIMPRESSAO, *BTEXCEL, *BTCANCELAR, *BTAJUDA, *BtSair;
@@ -220,6 +222,9 @@ private:
     void conferirData(const char* codigo, const char* procedimento, plataforma::ui::MascaraEdicao& caixa);
     // A caption label's clear: the fields emptied (a date box back to its empty mask), the reset.
     void limparSelecao(const char* codigo, const char* procedimento, std::initializer_list<QWidget*> campos);
+    // The grid laid out for a list (the item counter back to 0); a list loaded into it.
+    void disporGrade(ListaCtrlepf lista);
+    void carregarLista(ListaCtrlepf lista);
     // The result controls of an empty search.
     void semResultado();
 };

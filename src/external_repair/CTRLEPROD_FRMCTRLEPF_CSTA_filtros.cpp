@@ -548,16 +548,24 @@ FiltroConsultaCtrlepf CTRLEPROD_FRMCTRLEPF_CSTA::filtro() const
     return f;
 }
 
+void CTRLEPROD_FRMCTRLEPF_CSTA::disporGrade(ListaCtrlepf lista)
+{
+    itens = 0;
+    LBLITENSELECIONADOS->hide();
+    BTIMPRESSAO->hide();
+    const auto colunas = LEIAUTE_CTRLEPF(lista);
+    services::grade::iniciarLayout(*GRIDDADOS, static_cast<int>(colunas.size()));
+    services::grade::disporColunas(*GRIDDADOS, colunas, false);
+}
+
 void CTRLEPROD_FRMCTRLEPF_CSTA::AJUSTAR_GRIDPDCIA_CTRLEPF()
 {
-    trap("Y-0301-00035", "AJUSTAR_GRIDPDCIA_CTRLEPF", [this] {
-        itens = 0;
-        LBLITENSELECIONADOS->hide();
-        BTIMPRESSAO->hide();
-        const auto colunas = LEIAUTE_CTRLEPF(ListaCtrlepf::Pendencia);
-        services::grade::iniciarLayout(*GRIDDADOS, static_cast<int>(colunas.size()));
-        services::grade::disporColunas(*GRIDDADOS, colunas, false);
-    });
+    trap("Y-0301-00035", "AJUSTAR_GRIDPDCIA_CTRLEPF", [this] { disporGrade(ListaCtrlepf::Pendencia); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CSTA::AJUSTAR_GRIDGERAL_CTRLEPF()
+{
+    trap("Y-0301-00069", "AJUSTAR_GRIDGERAL_CTRLEPF", [this] { disporGrade(ListaCtrlepf::Geral); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::semResultado()
@@ -571,41 +579,49 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::semResultado()
     GRIDDADOS->hide();
 }
 
-void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_GRIDPDCIA_CTRLEPF()
+// The list laid out and loaded, one record per row numbered from 1; nothing found leaves the
+// result hidden (and the billed total as it was).
+void CTRLEPROD_FRMCTRLEPF_CSTA::carregarLista(ListaCtrlepf lista)
 {
-    trap("Y-0301-00034", "'CARREGAR_GRIDPDCIA_CTRLEPF", [this] {
-        AJUSTAR_GRIDPDCIA_CTRLEPF();
-        const ResultadoListaCtrlepf lista = LISTAR_CTRLEPF(ListaCtrlepf::Pendencia, filtro(), HOJE_CONSULTA_CTRLEPF());
-        GRIDDADOS->setRows(1);
-        if (lista.linhas.empty()) {
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
-                     EXCLAMACAO | OK_SOMENTE, QStringLiteral("ATENÇÃO"));
-            semResultado();
-            return;
-        }
-        GRIDDADOS->setRows(1 + static_cast<int>(lista.linhas.size()));
-        for (const QStringList& celulas : lista.linhas) {
-            const int linha = static_cast<int>(++itens);
-            for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
-        }
-        GRIDDADOS->setRow(1);
-        GRIDDADOS->setCol(0);  // the list is seen from its first column
-        // a kind without its printed list offers no print
-        BTIMPRESSAO->setVisible(listasImpressas.count(LBLcREL->text()) > 0);
-        BTEXCEL->show();
-        BTPESQUISAR->hide();
-        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(itens));
-        LBLITENSELECIONADOS->show();
-        TABGERAL->setTabVisible(ABA_RESULTADO, true);
-        FRARESULTADO->show();
-        GRIDDADOS->show();
-        TABGERAL->setTab(ABA_RESULTADO);
-    });
+    if (lista == ListaCtrlepf::Geral) AJUSTAR_GRIDGERAL_CTRLEPF();
+    else AJUSTAR_GRIDPDCIA_CTRLEPF();
+    const ResultadoListaCtrlepf r = LISTAR_CTRLEPF(lista, filtro(), HOJE_CONSULTA_CTRLEPF());
+    GRIDDADOS->setRows(1);
+    if (r.linhas.empty()) {
+        mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
+                 EXCLAMACAO | OK_SOMENTE, QStringLiteral("ATENÇÃO"));
+        semResultado();
+        return;
+    }
+    GRIDDADOS->setRows(1 + static_cast<int>(r.linhas.size()));
+    for (const QStringList& celulas : r.linhas) {
+        const int linha = static_cast<int>(++itens);
+        for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
+    }
+    GRIDDADOS->setRow(1);
+    GRIDDADOS->setCol(0);  // the list is seen from its first column
+    // a kind without its printed list offers no print
+    BTIMPRESSAO->setVisible(listasImpressas.count(LBLcREL->text()) > 0);
+    BTEXCEL->show();
+    BTPESQUISAR->hide();
+    if (lista == ListaCtrlepf::Geral)
+        LBLVALORFATURA->setText(texto::formatar(r.totalFatura, QStringLiteral("##,###,##0.00")));
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(itens));
+    LBLITENSELECIONADOS->show();
+    TABGERAL->setTabVisible(ABA_RESULTADO, true);
+    FRARESULTADO->show();
+    GRIDDADOS->show();
+    TABGERAL->setTab(ABA_RESULTADO);
 }
 
-// The list of the report kinds 132 and 133 comes with its own work.
-void CTRLEPROD_FRMCTRLEPF_CSTA::AJUSTAR_GRIDGERAL_CTRLEPF() {}
+void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_GRIDPDCIA_CTRLEPF()
+{
+    trap("Y-0301-00034", "'CARREGAR_GRIDPDCIA_CTRLEPF", [this] { carregarLista(ListaCtrlepf::Pendencia); });
+}
 
-void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_GRIDPGERAL_CTRLEPF() {}
+void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_GRIDPGERAL_CTRLEPF()
+{
+    trap("Y-0301-00070", "CARREGAR_GRIDPGERAL_CTRLEPF", [this] { carregarLista(ListaCtrlepf::Geral); });
+}
 
 }  // namespace external_repair

@@ -474,7 +474,7 @@ TEST_F(ConsultaCtrlepf, AHeadquartersOpensTheBranchPickerWhereABranchReplacesItA
     }
 }
 
-TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultAndTheOtherReportsLoadNothingYet)
+TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultOfEitherList)
 {
     auto& t = relatorio(FORNECEDOR);
     escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
@@ -485,7 +485,7 @@ TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultAndTheOtherReportsLoadNothingY
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
 
-    // report 133 offers its search once a date form is picked; its list comes later
+    // report 133 offers its search once a date form is picked; nothing billed that day
     escolherTexto(t, "CMBOPCAO", "CONSULTA GERAL CTRLEPF");
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
     aba(t, CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
@@ -494,9 +494,46 @@ TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultAndTheOtherReportsLoadNothingY
     escolherData(t, "Data NFe Fatura", "DIA/MES/ANO");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     digitar(t, "MSKDATA", "01122026");
+    mensagens.esperar(NADA, EXCLAMACAO, "ATENÇÃO");
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO));
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 29);  // laid out as the pending list again
     EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(ConsultaCtrlepf, TheGeneralListsTheRecordsNotCancelledAndTotalsEachBilledRecordOnce)
+{
+    // two billed and paid records; the second is listed once per entry-note item of its order
+    executar("UPDATE os_ctrlepf SET SIT_PAG = 1, vFATURA = 1750 WHERE NR_CTRLEPF IN (8641, 8643)");
+    executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
+             "(132, 'CONSULTA GERAL CTRLEPF PAGOS', 'E')");
+    executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (6420, 132, 'E')");
+    const struct {
+        const char* relatorio;
+        QStringList registros;
+        const char* total;
+    } casos[] = {
+        {"CONSULTA GERAL CTRLEPF", {"8641", "8642", "8643", "8643", "8645", "8646", "8647"}, "3.500,00"},
+        {"CONSULTA GERAL CTRLEPF PAGOS", {"8641", "8643", "8643"}, "3.500,00"},
+    };
+    for (const auto& c : casos) {
+        auto& t = relatorio(QString::fromUtf8(c.relatorio));
+        escolherData(t, "Data Emissão", "PERIODO");
+        digitar(t, "MSKDATAINICIO", "01012021");
+        digitar(t, "MSKDATAFIM", "31122026");
+        clicar(t, "BTPESQUISAR");
+        ASSERT_EQ(t.GRIDDADOS->Cols(), 34) << c.relatorio;
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 31), "VL. FATURA");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 33), "STATUS DO PROCESSO");
+        EXPECT_EQ(registros(t), c.registros) << c.relatorio;
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "1");
+        EXPECT_EQ(t.legenda("LBLVALORFATURA"), QString::fromLatin1(c.total)) << c.relatorio;
+        EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"),
+                  QStringLiteral("Foram selecionados >> %1 Items").arg(c.registros.size()));
+        EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO);
+        EXPECT_TRUE(t.visivel("BTEXCEL"));
+        clicar(t, "BtSair");
+    }
 }
 
 TEST_F(ConsultaCtrlepf, TheSearchChecksTheProcessAndTheSupplierProcessNeedsItsDocument)
@@ -762,8 +799,9 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserListsThePendingRecordsOfBothKinds)
     ASSERT_EQ(itensCombo(t, "CMBSEL").size(), 1);
     escolher(t, "CMBSEL", 0);
     EXPECT_EQ(t.legenda("LBLPSE"), "6420");
-    ASSERT_EQ(itensCombo(t, "CMBOPCAO").size(), 2);
-    for (const QString& rel : itensCombo(t, "CMBOPCAO")) {
+    ASSERT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{"CONSULTA GERAL CTRLEPF", "CONSULTA GERAL CTRLEPF PAGOS",
+                                                      "PENDENCIA FISCAL CTRLEPF", "PENDENCIA FORNECEDOR CTRLEPF"}));
+    for (const QString& rel : itensCombo(t, "CMBOPCAO").mid(2)) {
         SCOPED_TRACE(rel.toStdString());
         escolherTexto(t, "CMBOPCAO", rel);
         EXPECT_FALSE(itensCombo(t, "CMBSTATUS").isEmpty());
@@ -776,6 +814,18 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserListsThePendingRecordsOfBothKinds)
         for (const char* u : {"P889910", "P889920", "P889930", "P889940"})
             EXPECT_EQ(unidades.contains(QString::fromLatin1(u)), fiscal == (u[5] <= '2')) << u;
     }
+
+    // the general list: every demo unit of the month
+    escolherTexto(t, "CMBOPCAO", "CONSULTA GERAL CTRLEPF");
+    escolherTexto(t, "CMBDATA", "PERIODO");
+    digitar(t, "MSKDATAINICIO", "01122026");
+    digitar(t, "MSKDATAFIM", "31122026");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 34);
+    QStringList unidades;
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) unidades << t.GRIDDADOS->TextMatrix(l, 6);
+    for (const char* u : {"P889910", "P889920", "P889930", "P889940"})
+        EXPECT_TRUE(unidades.contains(QString::fromLatin1(u))) << u;
 }
 
 }  // namespace
