@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Runs the benchmarks against a private database server; each prints its ratio.
+# Runs the benchmarks against a private database server filled with the volume data set
+# (bench/volume.sql over the schema, the installation and the demo rows). Each benchmark prints
+# its ratios with their goals; the run fails when any ratio misses its goal or a search plan
+# reads a large table whole.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-"$raiz/scripts/install-deps.sh"
-"$raiz/scripts/build.sh"
+[ "${TALVEXO_BENCH_SEM_BUILD:-}" = 1 ] || { "$raiz/scripts/install-deps.sh"; "$raiz/scripts/build.sh"; }
 banco=$(mktemp -d /tmp/talvexo-bench-db.XXXXXX)
 parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco"; }
 trap parar EXIT
-"$raiz/scripts/db.sh" start "$banco"
+"$raiz/scripts/db.sh" start "$banco" --fast
 set -a
 eval "$("$raiz/scripts/db.sh" env "$banco")"
+TALVEXO_BENCH_BANCO=volume
 set +a
-# Only the benchmark programs themselves; a failing one fails the run.
+
+inicio=$(date +%s%N)
+instalacao=("$raiz"/db/install/*.sql)
+"$raiz/scripts/db.sh" load "$banco" volume "$raiz"/db/schema/*.sql "${instalacao[@]}" "$raiz"/db/demo/*.sql \
+    "$raiz/bench/volume.sql"
+"$raiz/scripts/db.sh" sql "$banco" volume "ANALYZE TABLE os, os_arquivo_posicao, fiscal_lfrelretorno, fluxo_trabalho,
+    derec_rmr_reldados, os_fichaentrada, os_arquivo_servico, osvda, osvda_arqpedido" >/dev/null
+echo "volume data set loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
+
+falhas=0
 for b in "$raiz"/build/bench/bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
-    "$b"
+    echo "== $(basename "$b")"
+    "$b" || falhas=$((falhas + 1))
 done
-exit 0
+if [ "$falhas" -gt 0 ]; then
+    echo "$falhas benchmark(s) missed their goals" >&2
+    exit 1
+fi
+echo "every ratio within its goal"

@@ -19,6 +19,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     plataforma::ui::prepararAparencia();
+    plataforma::ui::mostrarEsperaNasLeituras();
     QApplication::setApplicationName("TALVEXO18");
     QApplication::setApplicationVersion(plataforma::sistema::versaoTexto());
 

@@ -18,9 +18,27 @@ namespace plataforma::db {
 // ---------------------------------------------------------------------------------------------
 // Recordset
 
+size_t Recordset::SemCaixa::operator()(const QString& s) const
+{
+    size_t h = 1469598103934665603ull;
+    for (const QChar c : s) h = (h ^ c.toCaseFolded().unicode()) * 1099511628211ull;
+    return h;
+}
+
+bool Recordset::SemCaixa::operator()(const QString& a, const QString& b) const
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 Recordset::Recordset(QStringList colunas, std::vector<std::vector<Valor>> linhas)
     : colunas_(std::move(colunas)), linhas_(std::move(linhas))
 {
+    // A few columns are found faster by looking along them than through a table.
+    if (colunas_.size() <= COLUNAS_SEM_INDICE) return;
+    auto indice = std::make_shared<Indice>();
+    indice->reserve(static_cast<size_t>(colunas_.size()));
+    for (int i = 0; i < colunas_.size(); ++i) indice->emplace(colunas_[i], i);  // the first of two names stays
+    indice_ = std::move(indice);
 }
 
 void Recordset::moveNext()
@@ -31,9 +49,13 @@ void Recordset::moveNext()
 
 int Recordset::indice(const QString& nome) const
 {
-    for (int i = 0; i < colunas_.size(); ++i)
-        if (colunas_[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    if (!indice_) {
+        for (int i = 0; i < colunas_.size(); ++i)
+            if (colunas_[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
+    const auto it = indice_->find(nome);
+    return it == indice_->end() ? -1 : it->second;
 }
 
 const Valor& Recordset::campo(const QString& nome) const
@@ -65,6 +87,28 @@ namespace {
 
 std::atomic<int> g_contador{0};
 std::function<void(const QString&)> g_observador;
+std::function<void(bool)> g_avisoEspera;
+thread_local int t_leituras = 0;  // reads running on this thread (nested ones included)
+
+// The busy notice of one reading statement, from before it is sent until its rows are in.
+class Espera {
+public:
+    Espera() : aviso_(g_avisoEspera && t_leituras == 0 ? g_avisoEspera : nullptr)
+    {
+        ++t_leituras;
+        if (aviso_) aviso_(true);
+    }
+    ~Espera()
+    {
+        --t_leituras;
+        if (aviso_) aviso_(false);
+    }
+    Espera(const Espera&) = delete;
+    Espera& operator=(const Espera&) = delete;
+
+private:
+    std::function<void(bool)> aviso_;
+};
 
 struct Unidade {
     int profundidade = 0;
@@ -358,6 +402,7 @@ Recordset Conexao::consultar(const QString& sql, const Parametros& valores) cons
 {
     Fisica& f = fisica();
     participar(estado_->fisica);
+    const Espera espera;
     QSqlQuery q = preparar(f, sql, valores);
     QSqlRecord reg = q.record();
     QStringList colunas;
@@ -525,9 +570,15 @@ void liberarTudo()
     t_pool.fisicas.clear();
 }
 
-void definirObservador(std::function<void(const QString&)> observador)
+std::function<void(const QString&)> definirObservador(std::function<void(const QString&)> observador)
 {
-    g_observador = std::move(observador);
+    std::swap(g_observador, observador);
+    return observador;
+}
+
+void definirAvisoEspera(std::function<void(bool)> aviso)
+{
+    g_avisoEspera = std::move(aviso);
 }
 
 }  // namespace plataforma::db

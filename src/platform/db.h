@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace plataforma::db {
@@ -46,9 +47,19 @@ public:
     bool temCampo(const QString& nome) const { return indice(nome) >= 0; }
     const QStringList& colunas() const { return colunas_; }
 
+    // The names of the columns without regard to case, resolved once per statement.
+    struct SemCaixa {
+        size_t operator()(const QString& s) const;
+        bool operator()(const QString& a, const QString& b) const;
+    };
+    using Indice = std::unordered_map<QString, int, SemCaixa, SemCaixa>;
+    // Up to this many columns a name is looked up along them; more get the table.
+    static constexpr int COLUNAS_SEM_INDICE = 8;
+
 private:
     int indice(const QString& nome) const;
     QStringList colunas_;
+    std::shared_ptr<const Indice> indice_;  // shared by the copies of one recordset; none for a few columns
     std::vector<std::vector<Valor>> linhas_;
     long pos_ = 0;
 };
@@ -134,7 +145,13 @@ QStringList dividirScript(const QString& script);
 // Closes every physical connection of this thread (end of the program, tests).
 void liberarTudo();
 
-// Every statement text run is passed here first (tests record the tables they touch).
-void definirObservador(std::function<void(const QString& sql)> observador);
+// Every statement text run is passed here first (tests record the tables they touch). Answers
+// the observer it replaces.
+std::function<void(const QString& sql)> definirObservador(std::function<void(const QString& sql)> observador);
+
+// Told when a reading statement (a search, a report's or an export's rows, a lookup) starts
+// (true) and when its rows have all arrived or it failed (false); nested reads tell only the
+// outermost. The screens' layer shows the busy cursor with it (ui::mostrarEsperaNasLeituras).
+void definirAvisoEspera(std::function<void(bool ocupado)> aviso);
 
 }  // namespace plataforma::db

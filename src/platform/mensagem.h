@@ -37,4 +37,9 @@ int mensagem(const QString& texto, int estilo = OK_SOMENTE, const QString& titul
 // nullptr: real message boxes.
 void definirProvedorMensagens(ProvedorMensagens* provedor);
 
+// From now on every reading statement (a search, a report, an export, a lookup) shows the busy
+// cursor over the program's windows while it runs, so a long one never looks frozen; `false`
+// stops it. The program turns it on at start.
+void mostrarEsperaNasLeituras(bool mostrar = true);
+
 }  // namespace plataforma::ui

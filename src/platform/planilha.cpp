@@ -8,7 +8,6 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <tuple>
 
 namespace plataforma::planilha {
 
@@ -30,7 +29,10 @@ Celula& Planilha::em(int linha, int coluna)
 {
     if (linha < 1 || coluna < 1 || linha > 1048576 || coluna > 16384)
         throw ErroExecucao(1004, QStringLiteral("Application-defined or object-defined error"));
-    return celulas_[{linha, coluna}];
+    if (linhas_.size() < static_cast<size_t>(linha)) linhas_.resize(static_cast<size_t>(linha));
+    std::vector<Celula>& l = linhas_[static_cast<size_t>(linha - 1)];
+    if (l.size() < static_cast<size_t>(coluna)) l.resize(static_cast<size_t>(coluna));
+    return l[static_cast<size_t>(coluna - 1)];
 }
 
 void Planilha::escrever(int linha, int coluna, const QString& texto)
@@ -61,20 +63,22 @@ void Planilha::formatarTabela(int primeiraLinha, int primeiraColuna, int ultimaL
 
 void Planilha::definirLargura(int coluna, double caracteres)
 {
-    em(1, coluna);  // checks the column
-    larguras_[coluna] = caracteres;
+    if (coluna < 1 || coluna > 16384)
+        throw ErroExecucao(1004, QStringLiteral("Application-defined or object-defined error"));
+    if (larguras_.size() < static_cast<size_t>(coluna)) larguras_.resize(static_cast<size_t>(coluna));
+    larguras_[static_cast<size_t>(coluna - 1)] = caracteres;
 }
 
 Celula Planilha::celula(int linha, int coluna) const
 {
-    auto it = celulas_.find({linha, coluna});
-    return it == celulas_.end() ? Celula() : it->second;
+    if (linha < 1 || coluna < 1 || static_cast<size_t>(linha) > linhas_.size()) return {};
+    const std::vector<Celula>& l = linhas_[static_cast<size_t>(linha - 1)];
+    return static_cast<size_t>(coluna) > l.size() ? Celula() : l[static_cast<size_t>(coluna - 1)];
 }
 
 double Planilha::largura(int coluna) const
 {
-    auto it = larguras_.find(coluna);
-    return it == larguras_.end() ? 0 : it->second;
+    return coluna < 1 || static_cast<size_t>(coluna) > larguras_.size() ? 0 : larguras_[static_cast<size_t>(coluna - 1)];
 }
 
 QString Planilha::salvar() const
@@ -89,35 +93,49 @@ QString Planilha::salvar() const
     }
     lxw_worksheet* folha = workbook_add_worksheet(pasta, nullptr);
 
-    // one format for each combination in use
-    std::map<std::tuple<QString, bool, bool>, lxw_format*> formatos;
+    // one format for each combination in use; neighbouring cells mostly share theirs
+    struct Estilo {
+        QString fonte;
+        bool negrito, borda;
+        lxw_format* formato;
+    };
+    std::vector<Estilo> estilos;
+    size_t ultimo = 0;  // the last one used (none while the list is empty)
     auto formato = [&](const Celula& c) -> lxw_format* {
         if (c.fonte.isEmpty() && !c.negrito && !c.borda) return nullptr;
-        auto chave = std::make_tuple(c.fonte, c.negrito, c.borda);
-        auto it = formatos.find(chave);
-        if (it != formatos.end()) return it->second;
-        lxw_format* f = workbook_add_format(pasta);
-        if (!c.fonte.isEmpty()) format_set_font_name(f, c.fonte.toUtf8().constData());
-        if (c.negrito) format_set_bold(f);
-        if (c.borda) format_set_border(f, LXW_BORDER_THIN);
-        formatos.emplace(chave, f);
-        return f;
+        auto igual = [&c](const Estilo& e) { return e.negrito == c.negrito && e.borda == c.borda && e.fonte == c.fonte; };
+        if (ultimo < estilos.size() && igual(estilos[ultimo])) return estilos[ultimo].formato;
+        auto it = std::find_if(estilos.begin(), estilos.end(), igual);
+        if (it == estilos.end()) {
+            lxw_format* f = workbook_add_format(pasta);
+            if (!c.fonte.isEmpty()) format_set_font_name(f, c.fonte.toUtf8().constData());
+            if (c.negrito) format_set_bold(f);
+            if (c.borda) format_set_border(f, LXW_BORDER_THIN);
+            it = estilos.insert(estilos.end(), Estilo{c.fonte, c.negrito, c.borda, f});
+        }
+        ultimo = static_cast<size_t>(it - estilos.begin());
+        return it->formato;
     };
 
     lxw_error erro = LXW_NO_ERROR;
-    for (const auto& [coluna, caracteres] : larguras_)
-        if (erro == LXW_NO_ERROR)
-            erro = worksheet_set_column(folha, static_cast<lxw_col_t>(coluna - 1), static_cast<lxw_col_t>(coluna - 1),
-                                        caracteres, nullptr);
-    for (const auto& [posicao, c] : celulas_) {
-        if (erro != LXW_NO_ERROR) break;
-        const auto linha = static_cast<lxw_row_t>(posicao.first - 1);
-        const auto coluna = static_cast<lxw_col_t>(posicao.second - 1);
-        lxw_format* f = formato(c);
-        if (c.texto.isEmpty()) {
-            if (f) erro = worksheet_write_blank(folha, linha, coluna, f);
-        } else {
-            erro = worksheet_write_string(folha, linha, coluna, c.texto.toUtf8().constData(), f);
+    for (size_t coluna = 0; coluna < larguras_.size() && erro == LXW_NO_ERROR; ++coluna)
+        if (larguras_[coluna] > 0)
+            erro = worksheet_set_column(folha, static_cast<lxw_col_t>(coluna), static_cast<lxw_col_t>(coluna),
+                                        larguras_[coluna], nullptr);
+    QByteArray utf8;
+    for (size_t linha = 0; linha < linhas_.size() && erro == LXW_NO_ERROR; ++linha) {
+        const std::vector<Celula>& cels = linhas_[linha];
+        for (size_t coluna = 0; coluna < cels.size() && erro == LXW_NO_ERROR; ++coluna) {
+            const Celula& c = cels[coluna];
+            lxw_format* f = formato(c);
+            const auto l = static_cast<lxw_row_t>(linha);
+            const auto k = static_cast<lxw_col_t>(coluna);
+            if (c.texto.isEmpty()) {
+                if (f) erro = worksheet_write_blank(folha, l, k, f);
+            } else {
+                utf8 = c.texto.toUtf8();
+                erro = worksheet_write_string(folha, l, k, utf8.constData(), f);
+            }
         }
     }
     const lxw_error fechamento = workbook_close(pasta);

@@ -2,12 +2,12 @@
 // A spreadsheet workbook of one worksheet, kept in memory and written as a real .xlsx file
 // (libxlsxwriter), which is then opened for the user with the desktop's spreadsheet program.
 // Cells are counted from 1 (row, column), as the spreadsheet program counts them; every cell
-// holds text.
+// holds text. The cells are kept row by row, each row a run of columns, and written out in that
+// order as they stand: no sorting, no lookup per cell.
 
 #include <QString>
 
-#include <map>
-#include <utility>
+#include <vector>
 
 namespace plataforma::planilha {
 
@@ -28,7 +28,6 @@ public:
     // Column width in characters of the default font.
     void definirLargura(int coluna, double caracteres);
 
-    const std::map<std::pair<int, int>, Celula>& celulas() const { return celulas_; }
     // The cell as written (an empty one when never written).
     Celula celula(int linha, int coluna) const;
     double largura(int coluna) const;  // 0: the default width
@@ -41,8 +40,8 @@ public:
 
 private:
     Celula& em(int linha, int coluna);
-    std::map<std::pair<int, int>, Celula> celulas_;
-    std::map<int, double> larguras_;
+    std::vector<std::vector<Celula>> linhas_;  // [row - 1][column - 1]
+    std::vector<double> larguras_;             // [column - 1]; 0: the default width
 };
 
 }  // namespace plataforma::planilha

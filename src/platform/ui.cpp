@@ -1,6 +1,7 @@
 #include "ui.h"
 #include "controles.h"
 #include "cp1252.h"
+#include "db.h"
 #include "globais.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,22 @@ int mensagem(const QString& texto, int estilo, const QString& titulo)
 void definirProvedorMensagens(ProvedorMensagens* provedor)
 {
     g_provedor = provedor;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Busy cursor
+
+void mostrarEsperaNasLeituras(bool mostrar)
+{
+    if (!mostrar) {
+        db::definirAvisoEspera(nullptr);
+        return;
+    }
+    db::definirAvisoEspera([](bool ocupado) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+        if (ocupado) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else QGuiApplication::restoreOverrideCursor();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "platform/mensagem.h"
 #include "platform/planilha.h"
 
+#include <vector>
+
 namespace services {
 
 namespace {
@@ -31,13 +33,13 @@ void EXPORTAR_GRADE_EXCEL(const plataforma::ui::ModeloGrade& GRADE, const QStrin
         if (linhas < 2) return;
 
         plataforma::planilha::Planilha folha;
-        int colunaFolha = 0;
-        for (int c = 0; c < GRADE.Cols(); ++c) {
-            if (GRADE.ColWidth(c) == 0) continue;
-            ++colunaFolha;
-            for (int r = 0; r < linhas; ++r)
-                folha.escrever(PRIMEIRA_LINHA + r, colunaFolha, textoDaCelula(GRADE.TextMatrix(r, c)));
-        }
+        std::vector<int> visiveis;  // the grid's columns that go to the sheet, side by side
+        for (int c = 0; c < GRADE.Cols(); ++c)
+            if (GRADE.ColWidth(c) != 0) visiveis.push_back(c);
+        const int colunaFolha = static_cast<int>(visiveis.size());
+        for (int r = 0; r < linhas; ++r)
+            for (int k = 0; k < colunaFolha; ++k)
+                folha.escrever(PRIMEIRA_LINHA + r, k + 1, textoDaCelula(GRADE.TextMatrix(r, visiveis[k])));
         if (colunaFolha > 0) folha.formatarTabela(PRIMEIRA_LINHA, 1, PRIMEIRA_LINHA + linhas - 1, colunaFolha);
         if (!LEGENDA.isEmpty()) folha.escrever(linhas + 4, 1, LEGENDA);
         folha.escrever(1, 2, TITULO);

@@ -3,6 +3,12 @@
 
 #include "support/suporte.h"
 
+#include "platform/mensagem.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScopeGuard>
+
 #include <atomic>
 #include <set>
 #include <thread>
@@ -61,6 +67,73 @@ TEST_F(Db, RecordsetKeepsEveryRowAfterItsConnectionIsClosedAndReplaced)
     EXPECT_TRUE(vazio.eof());
     EXPECT_TRUE(vazio.bof());
     EXPECT_EQ(vazio.recordCount(), 0);
+}
+
+TEST_F(Db, FieldsAreFoundByNameWithoutRegardToCaseInEveryCopyOfARecordset)
+{
+    // a few columns are looked along, more through the table: both ways give the same answers
+    for (const int extras : {0, db::Recordset::COLUNAS_SEM_INDICE}) {
+        QStringList colunas{"NR_OS", "Situação", "nr_os", "NOME_A", "NOME_AB", ""};
+        std::vector<Valor> linha{Valor(1LL), Valor(QStringLiteral("s")), Valor(2LL), Valor(QStringLiteral("a")),
+                                 Valor(QStringLiteral("ab")), Valor(QStringLiteral("vazio"))};
+        for (int i = 0; i < extras; ++i) {
+            colunas << QStringLiteral("EXTRA_%1").arg(i);
+            linha.emplace_back(i);
+        }
+        const db::Recordset rs(colunas, {linha});
+        const db::Recordset copia = rs;
+        struct Caso {
+            const char* nome;
+            int coluna;  // -1: not a field of the recordset
+        };
+        for (const Caso& k : std::vector<Caso>{{"NR_OS", 0}, {"Nr_Os", 0},  // the first of two same names
+                                               {"SITUAÇÃO", 1}, {"situação", 1}, {"SITUACAO", -1},
+                                               {"NOME_A", 3}, {"nome_ab", 4}, {"NOME_ABC", -1}, {"NOME", -1}}) {
+            const QString nome = QString::fromUtf8(k.nome);
+            for (const db::Recordset* r : {&rs, &copia}) {
+                EXPECT_EQ(r->temCampo(nome), k.coluna >= 0) << k.nome;
+                if (k.coluna >= 0) {
+                    EXPECT_EQ(r->campo(nome).texto(), r->campo(k.coluna).texto()) << k.nome;
+                } else {
+                    try {
+                        r->campo(nome);
+                        ADD_FAILURE() << k.nome << " found";
+                    } catch (const ErroExecucao& e) {
+                        EXPECT_EQ(e.numero(), 3265) << k.nome;
+                    }
+                }
+            }
+        }
+        if (extras) {
+            EXPECT_EQ(rs.campo("extra_7").inteiro(), 7);
+        }
+    }
+    EXPECT_FALSE(db::Recordset().temCampo("NR_OS"));
+}
+
+TEST_F(Db, AReadShowsTheBusyCursorWhileItRunsAndNeverLeavesItBehind)
+{
+    ui::mostrarEsperaNasLeituras();
+    std::vector<int> formas;  // the override cursor as each statement is sent (-1: none)
+    auto anterior = db::definirObservador(nullptr);
+    db::definirObservador([&](const QString& sql) {
+        if (anterior) anterior(sql);
+        const QCursor* c = QGuiApplication::overrideCursor();
+        formas.push_back(c ? static_cast<int>(c->shape()) : -1);
+    });
+    const auto restaurar = qScopeGuard([&] {
+        db::definirObservador(anterior);
+        ui::mostrarEsperaNasLeituras(false);
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    });
+    Conexao c = suporte::conexao();
+    c.consultar("SELECT NOME FROM tst_item");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "after a read";
+    EXPECT_THROW(c.consultar("SELECT NAO_EXISTE FROM tst_item"), ErroBanco);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "after a failed read";
+    c.executar("DELETE FROM tst_item WHERE ID = ?", {0});
+    c.fechar();
+    EXPECT_EQ(formas, (std::vector<int>{Qt::WaitCursor, Qt::WaitCursor, -1})) << "a write shows no busy cursor";
 }
 
 TEST_F(Db, DecimalsDatesAndTimesTravelExactly)

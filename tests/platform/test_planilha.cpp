@@ -53,6 +53,36 @@ TEST_F(Planilhas, WrittenWorkbookHoldsTextsFontsBordersAndWidths)
     EXPECT_NEAR(folha.larguras.at(2), 6, 0.75);
 }
 
+TEST_F(Planilhas, CellsWrittenInAnyOrderLandWhereTheyWereWritten)
+{
+    struct Caso {
+        int linha, coluna;
+        const char* endereco;
+        const char* texto;
+    };
+    // columns before rows, a later short row, a far cell, a cell rewritten
+    const std::vector<Caso> casos = {{5, 3, "C5", "C-CINCO"}, {2, 1, "A2", "A-DOIS"}, {2, 28, "AB2", "LONGE"},
+                                     {9, 1, "A9", "PRIMEIRO"},  {9, 1, "A9", "A-NOVE"}, {1, 2, "B1", "B-UM"},
+                                     {5, 1, "A5", "A-CINCO"}};
+    Planilha p;
+    for (const Caso& c : casos) p.escrever(c.linha, c.coluna, QString::fromUtf8(c.texto));
+    p.definirLargura(4, 12);
+    EXPECT_EQ(p.celula(5, 3).texto, "C-CINCO");
+    EXPECT_EQ(p.celula(5, 2).texto, "") << "a cell never written is empty";
+    EXPECT_EQ(p.celula(40, 40).texto, "");
+    EXPECT_EQ(p.largura(4), 12);
+    EXPECT_EQ(p.largura(3), 0);
+    const QString caminho = p.salvar();
+    const suporte::FolhaXlsx folha = suporte::lerXlsx(caminho);
+    QFile::remove(caminho);
+    for (const Caso& c : casos) {
+        if (QString::fromUtf8(c.texto) == "PRIMEIRO") continue;  // written over
+        EXPECT_EQ(folha.texto(c.endereco), QString::fromUtf8(c.texto));
+    }
+    EXPECT_EQ(folha.celulas.size(), 6u) << "no cell is written that was never written";
+    EXPECT_NEAR(folha.larguras.at(4), 12, 0.75);
+}
+
 TEST_F(Planilhas, FailuresAreRuntimeErrorsAndLeaveNoFile)
 {
     QTemporaryDir pasta;

@@ -1,0 +1,87 @@
+// A 1,000-row report printed to PDF through the program's printer (no printer installed: the
+// document becomes a PDF), against a bare QPdfWriter drawing the same texts at the same places
+// with the same fonts and page breaks. Goal: at most 1.5.
+
+#include "comum.h"
+
+#include "platform/impressao.h"
+#include "platform/sistema.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace plataforma;
+
+namespace {
+
+constexpr int LINHAS = 1000;
+
+QString coluna(int l, int c)
+{
+    return QStringLiteral("%1-%2").arg(l, 6, 10, QLatin1Char('0')).arg(QStringLiteral("TEXTO DA COLUNA").left(6 + c));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    sistema::definirAbridorDocumentos([](const QString& caminho) {
+        QFile::remove(caminho);
+        return true;
+    });
+    if (!impressao::impressorasInstaladas().isEmpty()) {
+        // a real printer would get the pages: this benchmark runs where none is installed
+        std::printf("ratio 1,000-row report to PDF: not measured (a printer is installed)\n");
+        return 0;
+    }
+
+    const auto programa = [] {
+        impressao::Impressora& p = impressao::Printer();
+        p.setFontName(QStringLiteral("Courier New"));
+        p.setFontSize(9);
+        for (int l = 0; l < LINHAS; ++l) {
+            if (l > 0 && l % 50 == 0) p.NewPage();
+            p.Print({impressao::Tab(1), coluna(l, 0), impressao::Tab(20), coluna(l, 1), impressao::Tab(40),
+                     coluna(l, 2), impressao::Tab(60), coluna(l, 3)});
+        }
+        p.EndDoc();
+    };
+    const QString caminhoPiso = pasta.filePath(QStringLiteral("piso.pdf"));
+    const auto piso = [&] {
+        QPdfWriter pdf(caminhoPiso);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(1440);  // twips
+        QPainter pintor(&pdf);
+        QFont fonte(QStringLiteral("Liberation Mono"));
+        fonte.setPointSizeF(9);
+        pintor.setFont(fonte);
+        const double coluna1 = 9 * 100;   // a tenth of the point size in hundreds of twips
+        const double alturaLinha = 9 * 24;
+        double y = 0;
+        for (int l = 0; l < LINHAS; ++l) {
+            if (l > 0 && l % 50 == 0) {
+                pdf.newPage();
+                y = 0;
+            }
+            y += alturaLinha;
+            for (int c = 0; c < 4; ++c)
+                pintor.drawText(QPointF(coluna1 * (c == 0 ? 0 : c * 20 - 1), y), coluna(l, c));
+        }
+        pintor.end();
+        QFile::remove(caminhoPiso);
+    };
+    const bench::Medida m = bench::medir(programa, piso, 7);
+    const bool ok = bench::relatar(QStringLiteral("1,000-row report to PDF / bare QPdfWriter"), m, 1.5);
+    return ok ? 0 : 1;
+}

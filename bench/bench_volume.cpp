@@ -1,0 +1,139 @@
+// The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
+// report, the pending-items inquiry, the service-order inquiry and the supervisor desk's queue.
+// For each one:
+//  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
+//    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
+//    every row of it;
+//  - the path as the program runs it is timed against the same statements through a bare
+//    QSqlQuery loop; the ratio's goal is 1.3.
+// Exits 1 when a plan scans a large table or a ratio misses its goal. "--plans-only" checks the
+// plans and times nothing.
+
+#include "comum.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/grade.h"
+#include "receiving/relatorios_derec.h"
+#include "service/consulta_os.h"
+#include "service/mesa_supervisor.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+using namespace plataforma;
+
+namespace {
+
+constexpr double META = 1.3;
+constexpr long long LINHAS_GRANDES = 1000;
+
+struct Caso {
+    const char* nome;
+    bool percorreTudo;  // the list shows every row of its driving table
+    std::function<void()> caminho;
+};
+
+// The plan rows of one statement that read a large table whole.
+QStringList varreduras(const QString& statement, bool percorreTudo)
+{
+    QSqlDatabase bd = QSqlDatabase::database(QStringLiteral("bench_piso"), false);
+    QSqlQuery q(bd);
+    if (!q.exec("EXPLAIN " + statement)) {
+        std::fprintf(stderr, "EXPLAIN failed: %s\n", qPrintable(q.lastError().text()));
+        return {QStringLiteral("EXPLAIN failed")};
+    }
+    QStringList r;
+    bool primeira = true;
+    while (q.next()) {
+        const QString tabela = q.value("table").toString();
+        const QString tipo = q.value("type").toString();
+        const long long linhas = q.value("rows").toLongLong();
+        const bool inteira = tipo == QLatin1String("ALL") || tipo == QLatin1String("index");
+        if (inteira && linhas >= LINHAS_GRANDES && !(primeira && percorreTudo))
+            r << QStringLiteral("%1 (%2, %3 rows)").arg(tabela, tipo).arg(linhas);
+        primeira = false;
+    }
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool soPlanos = QCoreApplication::arguments().contains(QStringLiteral("--plans-only"));
+    const db::ParametrosConexao p = bench::parametros(bench::bancoVolume());
+    QTemporaryDir pasta;
+    bench::prepararInstalacao(p, pasta.path());
+    const bench::Piso piso(p);
+    const QDate hoje(2026, 12, 17);
+
+    std::vector<Caso> casos;
+    casos.push_back({"pending report search (PENDENCIA FISCAL ENTRADA, analytic, TEMPO)", true, [&] {
+                         receiving::FiltroPendencia f;
+                         f.cREL = QStringLiteral("46");
+                         f.ordem = QStringLiteral("TEMPO");
+                         const auto linhas = receiving::CARREGAR_PENDENCIAS_ANALITICAS(f, hoje);
+                         if (linhas.empty()) std::fprintf(stderr, "the pending report found nothing\n");
+                     }});
+    casos.push_back({"pending-items inquiry of one customer", false, [&] {
+                         receiving::FiltroPendencia f;
+                         f.cREL = QStringLiteral("46");
+                         f.IDtRS = QStringLiteral("1");
+                         f.CRS = QStringLiteral("1000007");
+                         f.razaoEscolhida = true;
+                         f.ordem = QStringLiteral("TEMPO");
+                         receiving::CARREGAR_PENDENCIAS_ANALITICAS(f, hoje, receiving::ListaPendencias::Inquerito);
+                     }});
+    casos.push_back({"service-order inquiry (list by internal control, then the order's record)", false, [&] {
+                         ui::ModeloGrade grade;
+                         service::consulta::FiltroLista f{service::consulta::ChaveLista::CONTROLE_INTERNO, QStringLiteral("P012345")};
+                         service::consulta::CARREGAR_LISTA_OS(grade, f, hoje);
+                         const long long os = 1012345;
+                         service::consulta::CARREGAR_OS_CONSULTA(os);
+                         service::consulta::CARREGAR_OS_DETALHE(os);
+                         service::consulta::CARREGAR_OS_LABORATORIO(os);
+                         service::consulta::CARREGAR_OS_RESTRICAO(os);
+                         service::consulta::CARREGAR_OS_CTRLEPF(os);
+                         service::consulta::CARREGAR_OS_SAIDA(os);
+                     }});
+    casos.push_back({"supervisor desk queue (2071)", false, [&] {
+                         service::FiltroFila f;
+                         f.PSE = QStringLiteral("2071");
+                         f.ORDENAR = QStringLiteral("Ordem de Serviço");
+                         service::CARREGAR_FILA_MESA(f);
+                     }});
+
+    bool ok = true;
+    for (const Caso& c : casos) {
+        const QStringList statements = bench::statementsDe(p, c.caminho);
+        if (statements.isEmpty()) {
+            std::printf("%s: no statement seen\n", c.nome);
+            ok = false;
+            continue;
+        }
+        for (const QString& s : statements) {
+            const QStringList v = varreduras(s, c.percorreTudo);
+            if (v.isEmpty()) continue;
+            ok = false;
+            std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
+        }
+        if (soPlanos) continue;
+        long long linhas = 0;
+        const bench::Medida m = bench::medir(c.caminho, [&] { linhas = piso.rodar(statements); }, 5);
+        std::printf("%s: %lld rows in %lld statements\n", c.nome, linhas, static_cast<long long>(statements.size()));
+        ok = bench::relatar(QString::fromUtf8(c.nome) + " / bare QSqlQuery", m, META) && ok;
+    }
+    db::liberarTudo();
+    std::printf(ok ? "volume plans and ratios: within their goals\n" : "volume plans or ratios: MISSED\n");
+    return ok ? 0 : 1;
+}

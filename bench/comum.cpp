@@ -1,0 +1,195 @@
+#include "comum.h"
+
+#include "core/conexao.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace plataforma;
+
+namespace bench {
+
+db::ParametrosConexao parametros(const QString& banco)
+{
+    const QString socket = qEnvironmentVariable("TALVEXO_DB_SOCKET");
+    if (socket.isEmpty()) {
+        std::fprintf(stderr, "run through scripts/bench.sh (it starts the private database server)\n");
+        std::exit(2);
+    }
+    return {socket, qEnvironmentVariable("TALVEXO_DB_USER"), qEnvironmentVariable("TALVEXO_DB_PASSWORD"), banco};
+}
+
+QString bancoVolume()
+{
+    const QString banco = qEnvironmentVariable("TALVEXO_BENCH_BANCO");
+    if (banco.isEmpty()) {
+        std::fprintf(stderr, "run through scripts/bench.sh (it loads the volume data set)\n");
+        std::exit(2);
+    }
+    return banco;
+}
+
+void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta)
+{
+    qputenv("KALDO_DIR", pasta.toLocal8Bit());
+    QFile f(QDir(pasta).filePath("MERIDANO18.INI"));
+    if (!f.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write the connection file in %s\n", qPrintable(pasta));
+        std::exit(2);
+    }
+    QString senha = p.senha;
+    const QString linhas = "Servidor = " + p.servidor + "\r\nusuario=" + p.usuario + "\r\nSenha =" +
+                           core::EMBARALHAR_SENHA(senha) + "\r\nBanco =" + p.banco + "\r\n" + pasta + "\r\n";
+    f.write(linhas.toLatin1());
+}
+
+namespace {
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double tempo(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
+}
+
+}  // namespace
+
+Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas)
+{
+    programa();
+    piso();
+    std::vector<double> a, b;
+    for (int i = 0; i < rodadas; ++i) {
+        if (i % 2 == 0) {
+            a.push_back(tempo(programa));
+            b.push_back(tempo(piso));
+        } else {
+            b.push_back(tempo(piso));
+            a.push_back(tempo(programa));
+        }
+    }
+    return {mediana(a), mediana(b)};
+}
+
+bool relatar(const QString& nome, const Medida& m, double meta)
+{
+    const double razao = m.piso > 0 ? m.programa / m.piso : 0;
+    const bool ok = m.piso > 0 && razao <= meta;
+    std::printf("ratio %s: %.2f (goal <= %.2f)   program %.4f s, floor %.4f s%s\n", qPrintable(nome), razao, meta,
+                m.programa, m.piso, ok ? "" : "   MISSED");
+    std::fflush(stdout);
+    return ok;
+}
+
+namespace {
+
+QSqlDatabase abrirBruta(const QString& nome, const db::ParametrosConexao& p)
+{
+    QSqlDatabase bd = QSqlDatabase::addDatabase("QMYSQL", nome);
+    bd.setHostName("localhost");
+    bd.setConnectOptions("UNIX_SOCKET=" + p.servidor);
+    bd.setUserName(p.usuario);
+    bd.setPassword(p.senha);
+    bd.setDatabaseName(p.banco);
+    if (!bd.open()) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(p.banco), qPrintable(bd.lastError().text()));
+        std::exit(2);
+    }
+    return bd;
+}
+
+void executarBruto(QSqlDatabase& bd, const QString& sql)
+{
+    QSqlQuery q(bd);
+    if (!q.exec(sql)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+        std::exit(2);
+    }
+}
+
+}  // namespace
+
+QStringList statementsDe(const db::ParametrosConexao& p, const std::function<void()>& caminho)
+{
+    QStringList r;
+    {
+        QSqlDatabase bd = abrirBruta(QStringLiteral("bench_log"), p);
+        executarBruto(bd, "SET GLOBAL log_output = 'TABLE'");
+        executarBruto(bd, "TRUNCATE TABLE mysql.general_log");
+        executarBruto(bd, "SET GLOBAL general_log = 1");
+        caminho();
+        executarBruto(bd, "SET GLOBAL general_log = 0");
+        QSqlQuery q(bd);
+        // the path's own reads (this connection's statements are left out)
+        q.prepare("SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
+                  "ORDER BY event_time");
+        if (!q.exec()) {
+            std::fprintf(stderr, "cannot read the general log: %s\n", qPrintable(q.lastError().text()));
+            std::exit(2);
+        }
+        while (q.next()) {
+            const QString s = QString::fromUtf8(q.value(0).toByteArray()).trimmed();
+            if (s.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
+                !s.startsWith(QLatin1String("SELECT GET_LOCK"), Qt::CaseInsensitive) &&
+                !s.startsWith(QLatin1String("SELECT RELEASE_LOCK"), Qt::CaseInsensitive))
+                r << s;
+        }
+        executarBruto(bd, "TRUNCATE TABLE mysql.general_log");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_log"));
+    return r;
+}
+
+Piso::Piso(const db::ParametrosConexao& p) : nome_(QStringLiteral("bench_piso"))
+{
+    abrirBruta(nome_, p);
+}
+
+Piso::~Piso()
+{
+    QSqlDatabase::database(nome_, false).close();
+    QSqlDatabase::removeDatabase(nome_);
+}
+
+long long Piso::rodar(const QStringList& statements) const
+{
+    QSqlDatabase bd = QSqlDatabase::database(nome_, false);
+    long long linhas = 0;
+    for (const QString& sql : statements) {
+        QSqlQuery q(bd);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.exec(sql)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+            std::exit(2);
+        }
+        const int colunas = q.record().count();
+        QStringList linha;
+        while (q.next()) {
+            linha.clear();
+            for (int i = 0; i < colunas; ++i) linha << q.value(i).toString();
+            ++linhas;
+        }
+    }
+    return linhas;
+}
+
+}  // namespace bench

@@ -1,0 +1,49 @@
+#pragma once
+// What the benchmarks share: the private server scripts/bench.sh starts, the installation folder
+// with the connection file of "MERIDANO", and the timing of a program path against its floor
+// (the same work done bare), alternated over several rounds and compared by their medians.
+
+#include "platform/db.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace bench {
+
+// The private server's parameters for `banco` (empty: no schema). Ends the program with status
+// 2 when it was not started through scripts/bench.sh.
+plataforma::db::ParametrosConexao parametros(const QString& banco);
+// The schema scripts/bench.sh filled with the volume data set (TALVEXO_BENCH_BANCO).
+QString bancoVolume();
+// Writes MERIDANO18.INI for these parameters into `pasta` and makes it the installation folder.
+void prepararInstalacao(const plataforma::db::ParametrosConexao& p, const QString& pasta);
+
+struct Medida {
+    double programa = 0;  // seconds, median of the rounds
+    double piso = 0;
+};
+// Runs each side once to warm up, then `rodadas` rounds of both, the one that goes first
+// swapping every round; answers the medians.
+Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas = 7);
+// Prints "ratio NOME: X (goal <= META)" with the absolute times beside it; answers whether the
+// ratio is within its goal.
+bool relatar(const QString& nome, const Medida& m, double meta);
+
+// The statements a path sends to the server, as sent (values in place), in order: the server's
+// general log is switched on around `caminho`.
+QStringList statementsDe(const plataforma::db::ParametrosConexao& p, const std::function<void()>& caminho);
+// The floor of a search: the statements run through a bare QSqlQuery on a connection kept open,
+// each value of each row read as text.
+class Piso {
+public:
+    explicit Piso(const plataforma::db::ParametrosConexao& p);
+    ~Piso();
+    long long rodar(const QStringList& statements) const;  // answers the rows read
+
+private:
+    QString nome_;
+};
+
+}  // namespace bench

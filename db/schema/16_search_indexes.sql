@@ -1,0 +1,48 @@
+-- Secondary indexes of the searches, reports, lists and lookups: the join and filter columns
+-- that would otherwise make a statement read a whole large table (service orders and what they
+-- carry, pending items, receipt protocols, external repairs). They change no result; no primary
+-- or unique key of a table other programs write is added or changed here. bench/ checks at
+-- volume that the statements of the pending reports, the pending-items inquiry, the
+-- service-order inquiry and the supervisor desk's queues scan none of these tables.
+
+-- pending items: by order, protocol, fiscal document, party and product
+CREATE INDEX ix_lfrelretorno_rmr ON fiscal_lfrelretorno (RMR);
+CREATE INDEX ix_lfrelretorno_nr_fiscal ON fiscal_lfrelretorno (NR_FISCAL);
+CREATE INDEX ix_lfrelretorno_crs ON fiscal_lfrelretorno (CRS);
+CREATE INDEX ix_lfrelretorno_cmz ON fiscal_lfrelretorno (CMZ);
+CREATE INDEX ix_lfrelretorno_codprod ON fiscal_lfrelretorno (CODPROD);
+CREATE INDEX ix_lfrelretorno_nr_nfe ON fiscal_lfrelretorno (NR_NFE);
+
+-- what a service order carries, by its order
+CREATE INDEX ix_os_arquivo_posicao_sps ON os_arquivo_posicao (SPS);
+CREATE INDEX ix_os_arquivo_servico_nr_os ON os_arquivo_servico (NR_OS);
+CREATE INDEX ix_os_fichaentrada_nr_os ON os_fichaentrada (NR_OS);
+CREATE INDEX ix_os_laudotecnico_nr_os ON os_laudotecnico (NR_OS);
+CREATE INDEX ix_osvda_nr_os ON osvda (NR_OS);
+CREATE INDEX ix_os_ctrlepf_nr_os ON os_ctrlepf (NR_OS);
+CREATE INDEX ix_fluxo_trabalho_nr_os ON fluxo_trabalho (NR_OS);
+CREATE INDEX ix_fluxo_trabalho_ctrl ON fluxo_trabalho (CTRL, NR_CTRL);
+
+-- the service order's own search keys
+CREATE INDEX ix_os_ctrl_interno ON os (CTRL_INTERNO);
+CREATE INDEX ix_os_serie_peca ON os (SERIE_PECA);
+CREATE INDEX ix_os_serial_cliente ON os (SERIAL_CLIENTE);
+CREATE INDEX ix_os_rmr ON os (RMR);
+
+-- receipt protocols and their items
+CREATE INDEX ix_derec_rmr_rmr ON derec_rmr (RMR);
+CREATE INDEX ix_derec_rmr_reldados_rmr ON derec_rmr_reldados (RMR);
+CREATE INDEX ix_derec_rmr_reldados_nr_os ON derec_rmr_reldados (NR_OS);
+CREATE INDEX ix_derec_rmx_reldados_os_util ON derec_rmx_reldados (OS_UTIL);
+CREATE INDEX ix_derec_rme_reldados_os_util ON derec_rme_reldados (OS_UTIL);
+
+-- fiscal documents of the pending items
+CREATE INDEX ix_arqlf_arqentrada_rmr ON fiscal_arqlf_arqentrada (RMR);
+CREATE INDEX ix_arqlf_arqsaida_nr_fiscal ON fiscal_arqlf_arqsaida (NR_FISCAL);
+CREATE INDEX ix_ctrls_arqpedido_nr_fiscal ON derec_ctrls_arqpedido (NR_FISCAL);
+CREATE INDEX ix_ctrls_nr_ctrls ON derec_ctrls (NR_CTRLS);
+CREATE INDEX ix_ctrls_protocolo_nr_erm ON derec_ctrls_protocolo (NR_ERM);
+
+-- products of the lists
+CREATE INDEX ix_produto_pncliente_codprod ON sis_produto_pncliente (CODPROD);
+CREATE INDEX ix_produto_servico_codprod ON sis_produto_servico (CODPROD);
