@@ -5,11 +5,15 @@
 # area, the procedure modules (PROCEDIMENTOS) are compiled with TALVEXO_PROCEDIMENTO, which makes
 # the screen runtime (platform/ui.h, and with it every screen's header) refuse to compile there.
 #
-# Only the platform layer may reach Qt SQL, message boxes, processes, printing, the spreadsheet
-# writer and the barcode library: every other target sees, ahead of the real headers, a header
+# An include through "../" is refused by the build of the area (cmake/sem_subida.cmake), so the
+# edges cannot be walked around.
+#
+# Only the platform layer may reach Qt SQL, message boxes and the other modal Qt dialogs (input,
+# file and progress), processes, printing, the spreadsheet writer and the barcode library: every other target sees, ahead of the real headers, a header
 # of the same name that stops the build.
 
 set(TALVEXO_RAIZES ${CMAKE_BINARY_DIR}/raizes)
+set(TALVEXO_RAIZ_FONTES ${CMAKE_CURRENT_LIST_DIR}/..)
 set(TALVEXO_VENENO ${CMAKE_BINARY_DIR}/somente_plataforma)
 # the modules' umbrella headers share their names with the folders above: a folder of their own
 set(TALVEXO_VENENO_MODULOS ${CMAKE_BINARY_DIR}/somente_plataforma_modulos)
@@ -19,6 +23,9 @@ function(talvexo_veneno)
     QMessageBox qmessagebox.h QtWidgets/QMessageBox QtWidgets/qmessagebox.h
     QProcess qprocess.h QProcessEnvironment QtCore/QProcess QtCore/qprocess.h QtCore/QProcessEnvironment
     QPainter qpainter.h QtGui/QPainter QtGui/qpainter.h
+    QInputDialog qinputdialog.h QtWidgets/QInputDialog QtWidgets/qinputdialog.h
+    QFileDialog qfiledialog.h QtWidgets/QFileDialog QtWidgets/qfiledialog.h
+    QProgressDialog qprogressdialog.h QtWidgets/QProgressDialog QtWidgets/qprogressdialog.h
     QtSql/QtSql QtPrintSupport/QtPrintSupport QtWidgets/QtWidgets QtGui/QtGui QtCore/QtCore
     xlsxwriter.h xlsxwriter/workbook.h zint.h)
   foreach(classe Database Query Record Field Error Driver Index QueryModel TableModel RelationalTableModel
@@ -64,6 +71,28 @@ function(talvexo_area area)
   if(NOT A_PLATAFORMA)
     talvexo_fora_da_plataforma(talvexo_${area})
   endif()
+  talvexo_sem_subida(talvexo_${area})
+endfunction()
+
+# The area's sources and headers are checked for includes through "../" before it compiles.
+function(talvexo_sem_subida alvo)
+  file(GLOB_RECURSE cabecalhos CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  get_target_property(fontes ${alvo} SOURCES)
+  set(arquivos "")
+  foreach(f ${fontes} ${cabecalhos})
+    get_filename_component(absoluto ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND arquivos ${absoluto})
+  endforeach()
+  list(JOIN arquivos "\n" texto)
+  set(lista ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_arquivos.txt)
+  file(WRITE ${lista} "${texto}\n")
+  set(carimbo ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_sem_subida.carimbo)
+  add_custom_command(OUTPUT ${carimbo}
+    COMMAND ${CMAKE_COMMAND} -DLISTA=${lista} -DCARIMBO=${carimbo} -P ${TALVEXO_RAIZ_FONTES}/cmake/sem_subida.cmake
+    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/sem_subida.cmake
+    COMMENT "Checking the includes of ${alvo}")
+  add_custom_target(${alvo}_sem_subida DEPENDS ${carimbo})
+  add_dependencies(${alvo} ${alvo}_sem_subida)
 endfunction()
 
 # Every target outside the platform layer sees the stopping headers first.

@@ -141,7 +141,7 @@ private:
         }
         mesmoProduto(e_.LBLCODPROD, true);
         const bool ibm = c_.LBLIBM == SIM || c_.LBLIBM == QLatin1String("S");
-        const auto stdev = services::portoes::inteiroExato(e_.LBLStDev);
+        const auto stdev = plataforma::regras::inteiro(e_.LBLStDev);
         ordemCompra([&](const QStringList&) { return !conta316 || ibm; }, !conta316 && stdev && *stdev == 8);
     }
 

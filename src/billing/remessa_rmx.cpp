@@ -21,7 +21,7 @@ namespace {
 // A label's number ("" or a non-number: nothing).
 std::optional<long long> numero(const QString& texto)
 {
-    return services::portoes::inteiroExato(texto);
+    return plataforma::regras::inteiro(texto);
 }
 
 bool preenchidoNaoZero(const QString& texto)

@@ -5,6 +5,7 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 using namespace plataforma;
@@ -67,10 +68,7 @@ db::Recordset lerLinha(const QString& sql, const Parametros& valores)
 
 long long inteiroOuZero(const db::Recordset& rs, const char* coluna)
 {
-    if (rs.eof()) return 0;
-    const Valor& v = rs.campo(coluna);
-    if (v.ehNulo() || v.texto().trimmed().isEmpty()) return 0;
-    return v.inteiro();
+    return rs.eof() ? 0 : plataforma::regras::inteiroOuZero(rs.campo(coluna));
 }
 
 QString textoOuZero(const db::Recordset& rs, const char* coluna)

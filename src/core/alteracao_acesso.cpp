@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 
 #include <QStringList>
 
@@ -27,9 +28,7 @@ bool recusar(const QString& texto)
 
 long long inteiroOuZero(const Recordset& rs, const char* coluna)
 {
-    if (rs.eof()) return 0;
-    const plataforma::Valor& v = rs.campo(QString::fromLatin1(coluna));
-    return v.ehNulo() ? 0 : v.inteiro();
+    return rs.eof() ? 0 : plataforma::regras::inteiroOuZero(rs.campo(QString::fromLatin1(coluna)));
 }
 
 // Another active account logs in with this name, and the user's own active account does not

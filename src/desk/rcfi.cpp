@@ -2,6 +2,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 using namespace plataforma;
@@ -22,13 +23,12 @@ QStringList BUSCAR_ASSUNTOS_MODULO(long long CMS)
 
 long long GRAVAR_RCFI_LOG(const RcfiLog& rcfi)
 {
-    auto numeroOuNulo = [](const QString& t) { return t.trimmed().isEmpty() ? Valor() : Valor(Valor(t).inteiro()); };
     const QDateTime agora = sistema::agora();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = "INSERT INTO MERIDANO_RCFI (IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, "
             "SPS, SIT_REG) VALUES (4, ?, ?, ?, ?, 'LOG ABERTO', ?, ?, ?, ?, 970, 'E')";
-    G_CONEXAO.executar(G_SQL, {Valor(rcfi.CMS).inteiro(), Valor(rcfi.CFS).inteiro(), numeroOuNulo(rcfi.PSE), rcfi.PRI,
-                               rcfi.DETALHE.isEmpty() ? Valor() : Valor(rcfi.DETALHE), numeroOuNulo(rcfi.CUS),
+    G_CONEXAO.executar(G_SQL, {Valor(rcfi.CMS).inteiro(), Valor(rcfi.CFS).inteiro(), plataforma::regras::codigoOuNulo(rcfi.PSE), rcfi.PRI,
+                               plataforma::regras::textoOuNulo(rcfi.DETALHE), plataforma::regras::codigoOuNulo(rcfi.CUS),
                                agora.date(), agora.time()});
     return G_CONEXAO.ultimoIdInserido();
 }

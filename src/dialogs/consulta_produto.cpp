@@ -5,11 +5,12 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::identificador;
-using services::interno::chaveDoTexto;
+using plataforma::regras::chaveDeBusca;
 
 namespace dialogs {
 
@@ -148,7 +149,7 @@ std::vector<LinhaProduto> PESQUISAR_PRODUTOS(const FiltroProdutos& f)
         if (tipo) G_SQL += QStringLiteral(" AND B.%1 = 'S'").arg(QLatin1String(tipo->flag));
         if (!f.cpe.isEmpty() && !f.producaoTodos) {
             G_SQL += QStringLiteral(" AND B.cPE = ?");
-            valores.push_back(chaveDoTexto(f.cpe));
+            valores.push_back(plataforma::regras::chaveDeBusca(f.cpe));
         }
         if (f.atual)
             G_SQL += QStringLiteral(" AND C.%1 > 0").arg(QLatin1String(tipo ? tipo->contador : "QTD_SALDO"));
@@ -161,9 +162,9 @@ std::vector<LinhaProduto> PESQUISAR_PRODUTOS(const FiltroProdutos& f)
         G_SQL += QStringLiteral(" AND %1 %2 ?")
                      .arg(QLatin1String(c.coluna), c.valor == Valor_::Nome ? QStringLiteral("LIKE") : QStringLiteral("="));
         switch (c.valor) {
-        case Valor_::Classificacao: valores.push_back(chaveDoTexto(f.codProcura)); break;
+        case Valor_::Classificacao: valores.push_back(plataforma::regras::chaveDeBusca(f.codProcura)); break;
         case Valor_::Codigo: valores.push_back(Valor(f.codigo)); break;
-        case Valor_::CodigoNumerico: valores.push_back(chaveDoTexto(f.codigo)); break;
+        case Valor_::CodigoNumerico: valores.push_back(plataforma::regras::chaveDeBusca(f.codigo)); break;
         case Valor_::Nome: valores.push_back(Valor(PADRAO_PESQUISA(f.pesquisa, f.casamento))); break;
         }
         break;
@@ -171,7 +172,7 @@ std::vector<LinhaProduto> PESQUISAR_PRODUTOS(const FiltroProdutos& f)
 
     if (!f.codProd.isEmpty()) {
         G_SQL += QStringLiteral(" AND A.CODPROD = ?");
-        valores.push_back(chaveDoTexto(f.codProd));
+        valores.push_back(plataforma::regras::chaveDeBusca(f.codProd));
     }
     G_SQL += QStringLiteral(" ORDER BY ");
     if (!ordem.isEmpty()) G_SQL += ordem + QStringLiteral(", ");
@@ -281,7 +282,7 @@ std::optional<QString> BUSCAR_PRODUTO_PARTNUMBER(const QString& consulta, const 
         G_SQL += comercio ? QStringLiteral(" AND A.TC = 'E'") : QStringLiteral(" AND A.TC = 'S'");
         if (!cpartn.isEmpty()) {
             G_SQL += QStringLiteral(" AND B.cPARTN = ?");
-            valores.push_back(chaveDoTexto(cpartn));
+            valores.push_back(plataforma::regras::chaveDeBusca(cpartn));
         }
     }
     G_SQL += QStringLiteral(" ORDER BY A.CODPROD LIMIT 1");
@@ -310,7 +311,7 @@ std::optional<DadosProduto> BUSCAR_DADOS_PRODUTO(const QString& codProd, bool co
     Parametros valores;
     if (!codProd.isEmpty()) {
         G_SQL += QStringLiteral(" AND C.CODPROD = ?");
-        valores.push_back(chaveDoTexto(codProd));
+        valores.push_back(plataforma::regras::chaveDeBusca(codProd));
     }
     G_SQL += QStringLiteral(" ORDER BY C.CODPROD, B.cPNCLIENTE LIMIT 1");
     plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
@@ -342,7 +343,7 @@ std::vector<LinhaPnCliente> LISTAR_PNCLIENTE_PRODUTO(const QString& codProd)
         "LEFT JOIN SIS_PRODUTO_PARTN B ON B.cPARTN = A.cPARTN "
         "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
         "WHERE A.SIT_REG = 'E' AND P.CODPROD = ? ORDER BY A.cPNCLIENTE");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {chaveDoTexto(codProd)});
+    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(codProd)});
     for (; !rs.eof(); rs.moveNext())
         linhas.push_back({texto(rs, "cPNCLIENTE"), texto(rs, "PARTN"), texto(rs, "PN_CLIENTE"),
                           texto(rs, "NOME_PNCLIENTE"), texto(rs, "CODIGO"), texto(rs, "NOME_PRODUTO")});

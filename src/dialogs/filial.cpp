@@ -6,10 +6,11 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using plataforma::Valor;
 using plataforma::db::identificador;
-using services::interno::codigoDoTexto;
+using plataforma::regras::inteiro;
 
 namespace dialogs {
 
@@ -18,7 +19,7 @@ namespace {
 // The party table of a type the picker serves; empty for any other type.
 QString tabela(const QString& IDtRS)
 {
-    const auto tipo = codigoDoTexto(IDtRS);
+    const auto tipo = plataforma::regras::inteiro(IDtRS);
     if (!tipo || (*tipo != 1 && *tipo != 2 && *tipo != 4 && *tipo != 10)) return {};
     return services::TABELA_RAZAO_COMBO(*tipo);
 }
@@ -27,7 +28,7 @@ QString tabela(const QString& IDtRS)
 
 bool MATRIZ_VALIDA(const QString& IDtRS, const QString& CMZ)
 {
-    return !tabela(IDtRS).isEmpty() && codigoDoTexto(CMZ).has_value();
+    return !tabela(IDtRS).isEmpty() && plataforma::regras::inteiro(CMZ).has_value();
 }
 
 QStringList LISTAR_FILIAIS(const QString& IDtRS, const QString& CMZ, ListaFilial lista)
@@ -40,7 +41,7 @@ QStringList LISTAR_FILIAIS(const QString& IDtRS, const QString& CMZ, ListaFilial
                 .arg(identificador(tabela(IDtRS)));
     G_SQL += filiais ? QStringLiteral(" AND IDcRS = 4 ORDER BY NOME_FILIAL, CRS")
                      : QStringLiteral(" AND IDcRS = 3 ORDER BY RAZAO_SOCIAL, CRS");
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(*codigoDoTexto(IDtRS)), Valor(*codigoDoTexto(CMZ))});
+    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
     for (; !rs.eof(); rs.moveNext())
         nomes << rs.campo(filiais ? QStringLiteral("NOME_FILIAL") : QStringLiteral("RAZAO_SOCIAL")).texto();
     return nomes;
@@ -55,7 +56,7 @@ std::optional<FilialEncontrada> BUSCAR_FILIAL(const QString& IDtRS, const QStrin
     G_SQL = QStringLiteral("SELECT CRS, CMZ, CNPJ FROM %1 WHERE %2 = ? AND IDcRS = %3 AND CMZ = ? ORDER BY CRS LIMIT 1")
                 .arg(identificador(tabela(IDtRS)), filiais ? QStringLiteral("NOME_FILIAL") : QStringLiteral("RAZAO_SOCIAL"),
                      filiais ? QStringLiteral("4") : QStringLiteral("3"));
-    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(nome), Valor(*codigoDoTexto(CMZ))});
+    plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {Valor(nome), Valor(*plataforma::regras::inteiro(CMZ))});
     if (rs.eof()) return std::nullopt;
     return FilialEncontrada{rs.campo(QStringLiteral("CRS")).texto(), rs.campo(QStringLiteral("CMZ")).texto(),
                             rs.campo(QStringLiteral("CNPJ")).texto()};
@@ -68,7 +69,7 @@ std::optional<QString> BUSCAR_NOME_MATRIZ(const QString& IDtRS, const QString& C
     G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE IDtRS = ? AND IDcRS = 3 AND CMZ = ? ORDER BY CRS LIMIT 1")
                 .arg(identificador(tabela(IDtRS)));
     plataforma::db::Recordset rs =
-        G_CONEXAO.consultar(G_SQL, {Valor(*codigoDoTexto(IDtRS)), Valor(*codigoDoTexto(CMZ))});
+        G_CONEXAO.consultar(G_SQL, {Valor(*plataforma::regras::inteiro(IDtRS)), Valor(*plataforma::regras::inteiro(CMZ))});
     if (rs.eof()) return std::nullopt;
     return rs.campo(QStringLiteral("RAZAO_SOCIAL")).texto();
 }

@@ -8,6 +8,7 @@
 #include "core/sessao.h"
 #include "ctrlepf.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -367,7 +368,7 @@ void CTRLEPROD_FRMCTRLEPF::mostrarUnidade()
 
 QString CTRLEPROD_FRMCTRLEPF::carimbo() const
 {
-    return core::SESSAO().USUARIO + QStringLiteral("-") + services::interno::hojeTexto() + QStringLiteral("-") +
+    return core::SESSAO().USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() + QStringLiteral("-") +
            sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
@@ -391,9 +392,10 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         }
         FRADADOS->setVisible(false);
         FRAOCF->setVisible(false);
+        abrirValorOrcamento();
         TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Informação"));
 
-        const QString hoje = services::interno::hojeTexto();
+        const QString hoje = plataforma::regras::hojeTexto();
         const QString agora = sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
         const QString sps = LBLSPS->text();
         const bool aguardaCliente = sps == QLatin1String("385") || sps == QLatin1String("388") ||

@@ -252,7 +252,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::TXTvORCA_KeyPress(int& KeyAscii)
 void CTRLEPROD_FRMCTRLEPF_CMER::TXTvORCA_LostFocus()
 {
     trap("Y-0304-00030", "TXTvORCA_LostFocus", [this] {
-        if (TXTvORCA->text().isEmpty()) return;
+        if (TXTvORCA->text().isEmpty() || !valoresNumericos()) return;
         TXTvORCA->setText(texto::formatar(VALOR_MONETARIO(TXTvORCA->text()), QStringLiteral("###,###,#0.00")));
     });
 }

@@ -6,6 +6,7 @@
 #include "exibicao_ctrlepf.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/interno.h"
 
@@ -248,7 +249,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::GRIDDADOS_Click()
         if (GRIDDADOS->Rows() < 2 || GRIDDADOS->Row() < 1) return;
         const int linha = GRIDDADOS->Row();
         LBLOS->setText(GRIDDADOS->TextMatrix(linha, COLUNA_OS));
-        NR_CTRLEPF_ESCOLHIDO = services::interno::codigoDoTexto(GRIDDADOS->TextMatrix(linha, 0)).value_or(0);
+        NR_CTRLEPF_ESCOLHIDO = plataforma::regras::inteiro(GRIDDADOS->TextMatrix(linha, 0)).value_or(0);
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         INICIAR_TELA();
     });
@@ -296,7 +297,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS()
         LBLMOSTRARPNCORRETO->setVisible(divergente);
         LBLPNCORRETO->setVisible(divergente);
 
-        const QDate hoje = services::interno::hoje();
+        const QDate hoje = plataforma::regras::hoje();
         const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
         LBLDIAS->setText(QString::number(entrada.daysTo(hoje)));
         MOSTRAR_DADOS_CTRLEPF();
@@ -356,7 +357,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF()
             if (!rs["RMR"].ehNulo()) FLAG_RETORNO = QStringLiteral("S");
         }
         if (!LBLNR_CTRLEPF->text().isEmpty()) {
-            const long long registro = services::interno::codigoDoTexto(LBLNR_CTRLEPF->text()).value_or(0);
+            const long long registro = plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0);
             FLAG_PREVFOR = LER_PREVISOES_CTRLEPF(registro).eof() ? QStringLiteral("N") : QStringLiteral("S");
         }
         if (FLAG_RETORNO == QLatin1String("S") && !LBLRMR_NFRMT->text().isEmpty()) MOSTRAR_DADOS_CTRLEPF_RETORNO(rs);
@@ -398,7 +399,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
 {
     trap("Y-0303-00026", "CARREGAR_GRIDCTRLEPFENVIO_DETALHE", [this] {
         AJUSTAR_GRIDENVIO();
-        const auto envio = services::interno::codigoDoTexto(LBLNR_ENVIO->text());
+        const auto envio = plataforma::regras::inteiro(LBLNR_ENVIO->text());
         if (!envio) return;
         preencherGrade(*GRIDRELENVIO, LER_ENVIO_DETALHE(*envio), COLUNAS_ENVIO, std::size(COLUNAS_ENVIO));
     });
@@ -420,7 +421,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDPREVFOR()
 {
     trap("Y-0303-00031", "CARREGAR_GRIDPREVFOR", [this] {
         AJUSTAR_GRIDPREVFOR();
-        const auto registro = services::interno::codigoDoTexto(LBLNR_CTRLEPF->text());
+        const auto registro = plataforma::regras::inteiro(LBLNR_CTRLEPF->text());
         if (LBLNR_CTRLEPF->text().isEmpty()) return;
         const int itens = preencherGrade(*GRIDPREVFOR, LER_PREVISOES_CTRLEPF(registro.value_or(0)), COLUNAS_PREVISAO,
                                          std::size(COLUNAS_PREVISAO));
@@ -469,7 +470,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::BTANULA_INFO_Click()
 void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF_PREVFOR()
 {
     trap("Y-0303-00033", "MOSTRAR_DADOS_CTRLEPF_PREVFOR ", [this] {
-        const auto previsao = services::interno::codigoDoTexto(LBLNR_PRTF->text());
+        const auto previsao = plataforma::regras::inteiro(LBLNR_PRTF->text());
         if (!previsao) return;
         const Recordset rs = LER_PREVISOES_CTRLEPF(0, *previsao);
         if (rs.eof()) {
@@ -489,7 +490,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF_PREVFOR()
 
 long long CTRLEPROD_FRMCTRLEPF_DETALHE::numeroOs() const
 {
-    return services::interno::codigoDoTexto(LBLOS->text()).value_or(0);
+    return plataforma::regras::inteiro(LBLOS->text()).value_or(0);
 }
 
 }  // namespace external_repair

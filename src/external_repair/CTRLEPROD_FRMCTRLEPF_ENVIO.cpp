@@ -8,6 +8,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "services/aviso_estorno.h"
 #include "services/combos.h"
@@ -526,7 +527,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
                 c->setTextValue(QString());
             TXTQTD_VOL->clear();
             LBLFCDTHR_CTRLEPF_ENVIO->setText(core::SESSAO().USUARIO + QStringLiteral(" - ") +
-                                             services::interno::hojeTexto() + QStringLiteral(" - ") +
+                                             plataforma::regras::hojeTexto() + QStringLiteral(" - ") +
                                              sistema::agora().time().toString(QStringLiteral("HH:mm:ss")));
             mostrarPagina(ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();

@@ -13,6 +13,7 @@
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/combos.h"
 #include "services/interno.h"
@@ -662,7 +663,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
             {&CTRLEPROD_FRMCTRLEPF_ENVIO::LBLSTATUSMERIDANO, "STATUS_MERIDANO"},
         };
         for (const auto& [rotulo, coluna] : textos) (this->*rotulo)->setText(texto(rs, coluna));
-        const QDate hoje = services::interno::hoje();
+        const QDate hoje = plataforma::regras::hoje();
         const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
         LBLDIAS->setText(QString::number(entrada.daysTo(hoje)));
         MOSTRAR_DADOS_CTRLEPF();
@@ -729,8 +730,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
         const bool estornado = core::PASSO_GUARDADO([&] {
             // the record still stands where the lookup found it
             core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"),
-                                services::interno::chaveDoTexto(LBLNR_CTRLEPF->text()), QStringLiteral("SPS"),
-                                services::interno::chaveDoTexto(LBLSPS_TERZ->text()));
+                                plataforma::regras::chaveDeBusca(LBLNR_CTRLEPF->text()), QStringLiteral("SPS"),
+                                plataforma::regras::chaveDeBusca(LBLSPS_TERZ->text()));
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
                                    TXTJUSTIFICATIVA->text(), LBLNR_CTRLEPF->text());

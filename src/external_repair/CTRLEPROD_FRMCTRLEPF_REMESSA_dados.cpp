@@ -13,6 +13,7 @@
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/combos.h"
@@ -115,7 +116,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         LBLIDtOFE->setText(QStringLiteral("2"));
         LBLRMX->setText(QStringLiteral("Novo"));
         const QTime agora = sistema::agora().time();
-        LBLFC_DT_HR_EM_RMX->setText(core::SESSAO().USUARIO + QStringLiteral("-") + services::interno::hojeTexto() +
+        LBLFC_DT_HR_EM_RMX->setText(core::SESSAO().USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
                                     QStringLiteral("-") + agora.toString(QStringLiteral("HH:mm:ss")));
         LBLIDtRMX->setText(QStringLiteral("3"));
         LBLTIPO_RMX->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtRMX, QStringLiteral("derec_rmx_idtipo"),
@@ -136,7 +137,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         LBLTLDF->setText(QStringLiteral("1"));
         LBLLDF->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLTLDF, QStringLiteral("fiscalztr_tldf"), QStringLiteral("TLDF"),
                                                       QStringLiteral("LDF")));
-        const QDate hoje = services::interno::hoje();
+        const QDate hoje = plataforma::regras::hoje();
         LBLDT_LDF->setText(hoje.toString(Qt::ISODate));
         LBLDT_VDF->setText(hoje.addDays(1830).toString(Qt::ISODate));
         MOSTRAR_DADOS_FISCAIS();

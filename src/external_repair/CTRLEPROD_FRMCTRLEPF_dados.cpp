@@ -6,6 +6,7 @@
 #include "exibicao_ctrlepf.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "service/busca_os.h"
 #include "services/interno.h"
@@ -103,7 +104,7 @@ void CTRLEPROD_FRMCTRLEPF::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
 
 long long CTRLEPROD_FRMCTRLEPF::numeroOs() const
 {
-    return services::interno::codigoDoTexto(LBLOS->text()).value_or(0);
+    return plataforma::regras::inteiro(LBLOS->text()).value_or(0);
 }
 
 }  // namespace external_repair

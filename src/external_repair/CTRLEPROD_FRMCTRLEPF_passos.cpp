@@ -11,6 +11,7 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/combos.h"
@@ -171,6 +172,7 @@ void CTRLEPROD_FRMCTRLEPF::ligarCampos()
 void CTRLEPROD_FRMCTRLEPF::RECALCULAR_VALORES_ORCAMENTO()
 {
     trap("Y-0089-00087", "RECALCULAR_VALORES_ORCAMENTO", [this] {
+        if (!valoresNumericos()) return;
         const ValoresOrcamento v = external_repair::RECALCULAR_VALORES_ORCAMENTO(
             LBLcCSF->text(), TXTvORCA->text(), LBLvSERV->text(), TXTvDESCONTO->text(), TXTvFrete->text(),
             TXTvOUTROS->text(), TXTvDESC->text());
@@ -205,13 +207,11 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
         const QString posicao = LBLsREP->text();
         if (posicao == QLatin1String("1")) {
             const Decimal contrato = services::BUSCAR_VALOR_CONTRATO_CLIENTE(
-                services::interno::codigoDoTexto(LBLcFor->text()).value_or(0),
-                services::interno::codigoDoTexto(LBLCODPROD->text()).value_or(0));
+                plataforma::regras::inteiro(LBLcFor->text()).value_or(0),
+                plataforma::regras::inteiro(LBLCODPROD->text()).value_or(0));
             LBLvSERV->setText(texto::formatar(contrato, QStringLiteral("###,###,##0.00")));
             RECALCULAR_VALORES_ORCAMENTO();
             mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ);
-            TXTvORCA->setVisible(false);
-            LBLvSERV->setVisible(true);
         } else if (posicao.toLongLong() == 6) {
             mostrarPagina(ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
             services::CARREGAR_COMBO_TABELA(*CMBSITUACAO_ORCA, QStringLiteral("os_ctrlepf_sitorca"),
@@ -220,11 +220,9 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
             LBLSITORCA->setText(QStringLiteral("9"));
             mostrarAbaFornecedor(FOR_ORCAMENTO, FRAFORNECEDOR_ORCA);
             mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ);
-            const bool digitado = LBLcCSF->text() == QLatin1String("3");
-            TXTvORCA->setVisible(digitado);
-            LBLvSERV->setVisible(!digitado);
             TABFORNECEDOR->setTab(FOR_POSICAO);
         }
+        abrirValorOrcamento();
         BtSalvar->setVisible(true);
     });
 }
@@ -241,7 +239,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBPRAZOVAL_Click()
         if (prazo.isEmpty()) return;
         const long long dias = DIAS_DO_PRAZO(prazo);
         LBLPRZORCA->setText(QString::number(dias));
-        MSKDTVALIDA->setTextValue(services::interno::hoje().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+        MSKDTVALIDA->setTextValue(plataforma::regras::hoje().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
         MSKDTVALIDA->setEnabled(false);
     });
 }
@@ -382,7 +380,7 @@ void CTRLEPROD_FRMCTRLEPF::GRAVAR_OS_CTRLEPF_PREVTEC()
 {
     trap("Y-0089-00093", "GRAVAR_OS_CTRLEPF_PREVTEC", [this] {
         PrevisaoFornecedor p;
-        p.NR_CTRLEPF = services::interno::codigoDoTexto(LBLNR_CTRLEPF->text()).value_or(0);
+        p.NR_CTRLEPF = plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0);
         p.DT_INFO = MSKDT_INFO->Text();
         p.FORNECEDOR_INFO = TXTFORINFORMOU_PREVISAO->text();
         p.cMinfo = LBLcMinfo->text();
@@ -435,7 +433,7 @@ void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)
     CMBSITUACAO_ORCA->setTextValue(situacao);
     CMBSITUACAO_ORCA_Click();
     mostrarPagina(ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
-    MSKDT_PCLI->setTextValue(services::interno::hojeTexto());
+    MSKDT_PCLI->setTextValue(plataforma::regras::hojeTexto());
     MSKHR_PCLI->setTextValue(agoraTexto());
     LBLFCDTHR_IPCLI->setText(carimbo());
     BtSalvar->setVisible(true);

@@ -10,6 +10,7 @@
 #include "fiscal/item_fiscal.h"
 #include "fiscal/relacao_protocolo.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/interno.h"
@@ -22,10 +23,7 @@ namespace external_repair {
 namespace {
 
 
-QString agora()
-{
-    return sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
-}
+using plataforma::regras::agoraTexto;
 
 // The shipment protocol: header, NF-e items from the staged lines, item rows, position.
 long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const Valor& hoje, const Valor& usuario)
@@ -36,28 +34,28 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
     const long long rmx = EXECUTAR_REMESSA(
         QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
                        "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()), TEXTO_OU_NULO(r.OBSERVACAO),
-         usuario, hoje, agora(), CODIGO_OU_NULO(sps)});
+        {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()), plataforma::regras::textoOuNulo(r.OBSERVACAO),
+         usuario, hoje, agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
     fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 6, r.IDRMX, rmx, sps.toLongLong());
 
     const long long total = static_cast<long long>(r.unidades.size());
     long long linha = 0;
     for (const UnidadeRemessa& u : r.unidades) {
         ++linha;
-        const Valor os = CODIGO_OU_NULO(u.OSADECLI);
+        const Valor os = plataforma::regras::codigoOuNulo(u.OSADECLI);
         EXECUTAR_REMESSA(
             QStringLiteral(
                 "INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, "
                 "IDpRnf, OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, RE, RMD, QTD_VOL, "
                 "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, ?, ?, 1, 1, NULL, 2, 2, 1, "
                 "?, 'E')"),
-            {rmx, total, linha, linha, linha, os, os, os, CODIGO_OU_NULO(u.CODPROD), TEXTO_OU_NULO(u.PN_CLIENTE), CODIGO_OU_NULO(sps)});
+            {rmx, total, linha, linha, linha, os, os, os, plataforma::regras::codigoOuNulo(u.CODPROD), plataforma::regras::textoOuNulo(u.PN_CLIENTE), plataforma::regras::codigoOuNulo(sps)});
     }
     EXECUTAR_REMESSA(
         QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
                        "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {rmx, CODIGO_OU_NULO(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agora(), usuario, TEXTO_OU_NULO(r.OBSERVACAO),
-         CODIGO_OU_NULO(sps)});
+        {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agoraTexto(), usuario, plataforma::regras::textoOuNulo(r.OBSERVACAO),
+         plataforma::regras::codigoOuNulo(sps)});
     return rmx;
 }
 
@@ -78,7 +76,7 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
         const Decimal& v = totais.*c.valor;
         valoresTotais.push_back(v == Decimal(0) ? Valor() : Valor(v));
     }
-    const QDate dia = services::interno::hoje();
+    const QDate dia = plataforma::regras::hoje();
     const bool mesmoEstado = !r.UF_Orig.isEmpty() && r.UF_Orig == r.UF_Dest;
     const QString sql = QStringLiteral("INSERT INTO FISCAL_ARQLF (PRNF, IDtPRNF, QTD_IPRNF, TLDF, OFE, cPART, CE, "
                                         "IDtRS, IDcRS, CRS, CMZ, tpNF, IDF_EM, "
@@ -90,30 +88,30 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
                                         "?, ?, ?, '4.00', 'NFe', ?, '1', ?, "
                                         "?, '1', '1', '1', '1', '0', '9', '3', ?, ?, ?, ?, ?, ?, 'E'") +
                         marcasTotais + QStringLiteral(")");
-    Parametros valores = {CODIGO_OU_NULO(r.PRNF),
-                          CODIGO_OU_NULO(r.IDtPRNF),
+    Parametros valores = {plataforma::regras::codigoOuNulo(r.PRNF),
+                          plataforma::regras::codigoOuNulo(r.IDtPRNF),
                           somas["Q"].ehNulo() ? Valor() : Valor(somas["Q"].decimal()),
-                          CODIGO_OU_NULO(r.OFE),
-                          TEXTO_OU_NULO(r.cPART),
+                          plataforma::regras::codigoOuNulo(r.OFE),
+                          plataforma::regras::textoOuNulo(r.cPART),
                           G_CRS_EMPRESA,
-                          CODIGO_OU_NULO(r.IDtRS),
-                          CODIGO_OU_NULO(r.IDcRS),
-                          CODIGO_OU_NULO(r.CRS),
-                          CODIGO_OU_NULO(r.CMZ),
-                          CODIGO_OU_NULO(r.IDmDF),
-                          TEXTO_OU_NULO(r.SERIE),
+                          plataforma::regras::codigoOuNulo(r.IDtRS),
+                          plataforma::regras::codigoOuNulo(r.IDcRS),
+                          plataforma::regras::codigoOuNulo(r.CRS),
+                          plataforma::regras::codigoOuNulo(r.CMZ),
+                          plataforma::regras::codigoOuNulo(r.IDmDF),
+                          plataforma::regras::textoOuNulo(r.SERIE),
                           hoje,
                           Valor(dia.addDays(1830)),
-                          TEXTO_OU_NULO(r.CNOP),
-                          CODIGO_OU_NULO(r.cUF),
+                          plataforma::regras::textoOuNulo(r.CNOP),
+                          plataforma::regras::codigoOuNulo(r.cUF),
                           mesmoEstado ? 1 : 2,
-                          CODIGO_OU_NULO(r.cMunFG),
-                          TEXTO_OU_NULO(r.verProc),
-                          CODIGO_OU_NULO(r.PSE),
+                          plataforma::regras::codigoOuNulo(r.cMunFG),
+                          plataforma::regras::textoOuNulo(r.verProc),
+                          plataforma::regras::codigoOuNulo(r.PSE),
                           usuario,
                           hoje,
-                          agora(),
-                          CODIGO_OU_NULO(sps)};
+                          agoraTexto(),
+                          plataforma::regras::codigoOuNulo(sps)};
     valores.insert(valores.end(), valoresTotais.begin(), valoresTotais.end());
     const long long nrFiscal = EXECUTAR_REMESSA(sql, valores);
     fiscal::GRAVAR_RELACAO_PROTOCOLO_FISCAL(QStringLiteral("fiscal_arqlf_arqsaida"), nrFiscal, rmx);
@@ -126,7 +124,7 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
     const long long transp =
         EXECUTAR_REMESSA(QStringLiteral("INSERT INTO FISCAL_ARQLF_TRANSP (NR_FISCAL, ModFrete, cTP, cFrete, SIT_REG) "
                                         "VALUES (?, ?, ?, ?, 'E')"),
-                         {nrFiscal, CODIGO_OU_NULO(r.MODFRETE), CODIGO_OU_NULO(r.cTP), CODIGO_OU_NULO(r.cFRETE)});
+                         {nrFiscal, plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cTP), plataforma::regras::codigoOuNulo(r.cFRETE)});
 
     if (!r.cTP.isEmpty()) {
         Recordset t = CONSULTAR_REMESSA(
@@ -135,7 +133,7 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
                 "LEFT JOIN ztr_cep AS C ON C.IDcep = T.IDcep LEFT JOIN ztr_bairro AS B ON B.cBAIRRO = C.cBAIRRO "
                 "LEFT JOIN ztr_cidade AS M ON M.cMun = B.cMun LEFT JOIN ztr_uf AS U ON U.cUF = M.cUF "
                 "WHERE T.SIT_REG = 'E' AND T.CRS = ?"),
-            {CODIGO_OU_NULO(r.cTP)});
+            {plataforma::regras::codigoOuNulo(r.cTP)});
         if (!t.eof()) {
             EXECUTAR_REMESSA(
                 QStringLiteral("INSERT INTO fiscal_arqlf_transp_portador (IDTransp, CNPJ, CPF, TRANSPORTADOR, IE, "
@@ -146,13 +144,13 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
     EXECUTAR_REMESSA(
         QStringLiteral(
             "INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS, TTCM, SIT_REG) VALUES (?, ?, ?, 'E')"),
-        {transp, CODIGO_OU_NULO(r.IDtCTRLS), CODIGO_OU_NULO(r.TTCM)});
+        {transp, plataforma::regras::codigoOuNulo(r.IDtCTRLS), plataforma::regras::codigoOuNulo(r.TTCM)});
 
     const long long volumes = texto::lerInteiro(r.QTD_VOL).value_or(0);
     const long long volume = EXECUTAR_REMESSA(
         QStringLiteral(
             "INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDtransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (?, ?, ?, 'E')"),
-        {transp, CODIGO_OU_NULO(r.IDtEMB), r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes)});
+        {transp, plataforma::regras::codigoOuNulo(r.IDtEMB), r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes)});
     if (r.IDtEMB != QLatin1String("2")) return;
 
     // a grouped packing: its volumes numbered, and in a single volume every unit it holds
@@ -169,7 +167,7 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
         EXECUTAR_REMESSA(
             QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres_detalhe (IDLACRE, CTRL, NR_CTRL, CODPROD, "
                            "SIT_REG) VALUES (?, 'OS', ?, ?, 'E')"),
-            {lacre, CODIGO_OU_NULO(u.OSADECLI), CODIGO_OU_NULO(u.CODPROD)});
+            {lacre, plataforma::regras::codigoOuNulo(u.OSADECLI), plataforma::regras::codigoOuNulo(u.CODPROD)});
     }
 }
 
@@ -185,8 +183,8 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
                             QStringLiteral("SPS"), 382);
 
     const QString sps = STATUS_REMESSA(QStringLiteral("CONCLUIR"), r.PSE, QString());
-    const Valor hoje(services::interno::hoje());
-    const Valor usuario = services::interno::chaveDoTexto(core::SESSAO().CUS);
+    const Valor hoje(plataforma::regras::hoje());
+    const Valor usuario = plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
 
     feito.SPS_PROTOCOLO = sps;
     feito.RMX = gravarProtocolo(r, sps, hoje, usuario);
@@ -197,8 +195,8 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     feito.NR_RMT = EXECUTAR_REMESSA(
         QStringLiteral("INSERT INTO OS_CTRLEPF_RMT (RMX, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, OBSERVACAO, CUS, "
                        "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {feito.RMX, CODIGO_OU_NULO(r.IDtCTRLEPF), CODIGO_OU_NULO(r.CRS), CODIGO_OU_NULO(r.MODFRETE), CODIGO_OU_NULO(r.cFRETE), CODIGO_OU_NULO(r.cTP),
-         TEXTO_OU_NULO(r.OBSERVACAO), usuario, hoje, agora(), CODIGO_OU_NULO(sps)});
+        {feito.RMX, plataforma::regras::codigoOuNulo(r.IDtCTRLEPF), plataforma::regras::codigoOuNulo(r.CRS), plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cFRETE), plataforma::regras::codigoOuNulo(r.cTP),
+         plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje, agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
     EXECUTAR_REMESSA(QStringLiteral("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, CTRL, NR_CTRL, DT_CTRL, SIT_REG) "
                                     "VALUES (?, 'NR RMT', ?, ?, 'E')"),
                      {feito.NR_FISCAL, feito.NR_RMT, hoje});
@@ -208,12 +206,12 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     for (long long envio : r.envios) {
         EXECUTAR_REMESSA(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
                                         "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
-                         {CODIGO_OU_NULO(feito.SPS_ENVIOS), envio});
+                         {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
         EXECUTAR_REMESSA(
             QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
-            {feito.NR_RMT, CODIGO_OU_NULO(feito.SPS_ENVIOS), envio});
+            {feito.NR_RMT, plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
         EXECUTAR_REMESSA(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ?"),
-                         {CODIGO_OU_NULO(feito.SPS_ENVIOS), envio});
+                         {plataforma::regras::codigoOuNulo(feito.SPS_ENVIOS), envio});
     }
     unidade.commit();
     return feito;

@@ -6,6 +6,7 @@
 #include "platform/controles.h"
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/combos.h"
@@ -35,16 +36,12 @@ bool digitos(const QString& t, int inicio, int quantos)
 
 QString isoDaData(const QString& data) { return services::CONVERTER_DATA_SQL(data); }
 
-QTime agora()
-{
-    const QTime t = sistema::agora().time();
-    return QTime(t.hour(), t.minute(), t.second());
-}
+using plataforma::regras::agora;
 
-Valor usuario() { return services::interno::chaveDoTexto(core::SESSAO().CUS); }
+Valor usuario() { return plataforma::regras::chaveDeBusca(core::SESSAO().CUS); }
 
 // Today as the database takes it.
-Valor hojeIso() { return Valor(services::interno::hoje()); }
+Valor hojeIso() { return Valor(plataforma::regras::hoje()); }
 
 // The columns of a step's update with their values.
 class Atribuicoes {
@@ -60,7 +57,7 @@ public:
     }
     void numero(const char* coluna, const QString& t)
     {
-        if (!t.isEmpty()) definir(coluna, services::interno::chaveDoTexto(t));
+        if (!t.isEmpty()) definir(coluna, plataforma::regras::chaveDeBusca(t));
     }
     void data(const char* coluna, const QString& t)
     {
@@ -329,10 +326,7 @@ QString ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, 
 
 Decimal VALOR_MONETARIO(const QString& TEXTO)
 {
-    const QString t = TEXTO.trimmed();
-    if (t.isEmpty()) return Decimal(0);
-    const std::optional<Decimal> v = texto::lerNumero(t);
-    return v ? *v : Decimal(0);
+    return plataforma::regras::dinheiro(TEXTO);
 }
 
 namespace {
@@ -477,7 +471,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, const QString& SPS_NEW)
     if (SPS_NEW.isEmpty()) return;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {services::interno::chaveDoTexto(SPS_NEW), NR_OS});
+    G_CONEXAO.executar(G_SQL, {plataforma::regras::chaveDeBusca(SPS_NEW), NR_OS});
 }
 
 long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)
@@ -488,7 +482,7 @@ long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)
     previsao["NR_CTRLEPF"] = p.NR_CTRLEPF;
     previsao["DT_INFO"] = DATA_PREENCHIDA(p.DT_INFO) ? Valor(isoDaData(p.DT_INFO)) : Valor();
     previsao["FORNECEDOR_INFO"] = textoOuNulo(p.FORNECEDOR_INFO);
-    previsao["cMinfo"] = services::interno::chaveDoTexto(p.cMinfo);
+    previsao["cMinfo"] = plataforma::regras::chaveDeBusca(p.cMinfo);
     previsao["DT_PRTF"] = DATA_PREENCHIDA(p.DT_PRTF) ? Valor(isoDaData(p.DT_PRTF)) : Valor();
     previsao["OBS_PRTF"] = textoOuNulo(p.OBS_PRTF);
     previsao["CUS"] = usuario();

@@ -8,6 +8,7 @@
 
 #include "platform/db.h"
 #include "platform/decimal.h"
+#include "platform/regras.h"
 
 #include <QString>
 
@@ -93,8 +94,11 @@ QString ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, 
 struct ValoresOrcamento {
     QString vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, vFATURA;
 };
-// The amount of a money text as typed (1234,5) or shown (1.234,50); empty or not a number: 0.
+// The amount of a money text as typed (1234,5) or shown (1.234,50); empty is 0; a text that is
+// not a number is refused (plataforma::regras::dinheiro), never stored as 0.
 plataforma::Decimal VALOR_MONETARIO(const QString& TEXTO);
+// The message of a money box holding something that is not a number.
+inline const QString VALOR_INVALIDO = QStringLiteral("VALOR INVÁLIDO - INFORME SOMENTE NÚMEROS (EX.: 1.234,50)");
 // Service (the typed value for account "3", else the value shown), less the discount, is the
 // outsourcing value; with freight and other costs, less the invoice discount, the invoice value.
 ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString& vORCA_DIGITADO,

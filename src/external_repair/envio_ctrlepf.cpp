@@ -9,6 +9,7 @@
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/interno.h"
@@ -46,20 +47,20 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
         if (f.TIPOCST_RS == QLatin1String("MATRIZ + FILIAL")) {
             if (!f.CMZ.isEmpty()) {
                 sql += QStringLiteral(" AND B.CMZ = ?");
-                valores.push_back(services::interno::chaveDoTexto(f.CMZ));
+                valores.push_back(plataforma::regras::chaveDeBusca(f.CMZ));
             }
         } else if (!f.CRS.isEmpty()) {
             sql += QStringLiteral(" AND B.CRS = ?");
-            valores.push_back(services::interno::chaveDoTexto(f.CRS));
+            valores.push_back(plataforma::regras::chaveDeBusca(f.CRS));
         }
     }
     if (!f.CODPROD.isEmpty() && f.CODPROD != QLatin1String("0")) {
         sql += QStringLiteral(" AND B.CODPROD = ?");
-        valores.push_back(services::interno::chaveDoTexto(f.CODPROD));
+        valores.push_back(plataforma::regras::chaveDeBusca(f.CODPROD));
     }
     if (!f.IDtCTRLEPF.isEmpty()) {
         sql += QStringLiteral(" AND A.IDtCTRLEPF = ?");
-        valores.push_back(services::interno::chaveDoTexto(f.IDtCTRLEPF));
+        valores.push_back(plataforma::regras::chaveDeBusca(f.IDtCTRLEPF));
     }
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) {
         sql += QStringLiteral(" AND C.SIT_ITEM = ?");
@@ -162,7 +163,7 @@ QString SITUACAO_DO_ENVIO(const QString& SIT_ITEM)
 
 namespace {
 
-QString agora() { return sistema::agora().time().toString(QStringLiteral("HH:mm:ss")); }
+using plataforma::regras::agoraTexto;
 
 }  // namespace
 
@@ -173,12 +174,12 @@ long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
         "INSERT INTO OS_CTRLEPF_ENVIO (IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, "
         "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "'E')");
-    G_CONEXAO.executar(G_SQL, {CODIGO_OU_NULO(l.IDtCTRLEPF), TEXTO_OU_NULO(l.SIT_ECTRLEPF), CODIGO_OU_NULO(l.IDtRS),
-                               CODIGO_OU_NULO(l.CRS), CODIGO_OU_NULO(l.CMZ), CODIGO_OU_NULO(l.ModFrete),
-                               CODIGO_OU_NULO(l.cFrete), CODIGO_OU_NULO(l.cTP), CODIGO_OU_NULO(l.IDtCTRLS),
-                               CODIGO_OU_NULO(l.IDtEMB), CODIGO_OU_NULO(l.QTD_VOL), CODIGO_OU_NULO(l.TTCM),
-                               services::interno::chaveDoTexto(core::SESSAO().CUS), Valor(services::interno::hoje()),
-                               agora(), CODIGO_OU_NULO(l.SPS)});
+    G_CONEXAO.executar(G_SQL, {plataforma::regras::codigoOuNulo(l.IDtCTRLEPF), plataforma::regras::textoOuNulo(l.SIT_ECTRLEPF), plataforma::regras::codigoOuNulo(l.IDtRS),
+                               plataforma::regras::codigoOuNulo(l.CRS), plataforma::regras::codigoOuNulo(l.CMZ), plataforma::regras::codigoOuNulo(l.ModFrete),
+                               plataforma::regras::codigoOuNulo(l.cFrete), plataforma::regras::codigoOuNulo(l.cTP), plataforma::regras::codigoOuNulo(l.IDtCTRLS),
+                               plataforma::regras::codigoOuNulo(l.IDtEMB), plataforma::regras::codigoOuNulo(l.QTD_VOL), plataforma::regras::codigoOuNulo(l.TTCM),
+                               plataforma::regras::chaveDeBusca(core::SESSAO().CUS), Valor(plataforma::regras::hoje()),
+                               agoraTexto(), plataforma::regras::codigoOuNulo(l.SPS)});
     const long long numero = G_CONEXAO.ultimoIdInserido();
     if (numero <= 0) throw ErroExecucao(3021, "the dispatch row got no number");
     return numero;
@@ -205,7 +206,7 @@ QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO
         }
         if (!envio.lote.SPS.isEmpty()) {
             sets << QStringLiteral("SPS = ?");
-            valores.push_back(CODIGO_OU_NULO(envio.lote.SPS));
+            valores.push_back(plataforma::regras::codigoOuNulo(envio.lote.SPS));
         }
         valores.push_back(u.NR_OS);
         G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(sets.join(u", "));

@@ -4,6 +4,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/interno.h"
 
 #include <QStringList>
@@ -15,7 +16,7 @@ namespace external_repair {
 
 namespace {
 
-Valor status(const QString& SPS_NEW) { return services::interno::chaveDoTexto(SPS_NEW); }
+Valor status(const QString& SPS_NEW) { return plataforma::regras::chaveDeBusca(SPS_NEW); }
 
 // The live position of the order at the status (when there is one); the connection is the
 // caller's.
@@ -158,8 +159,8 @@ long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valo
 DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVIO, const QString& NR_CTRLEPF)
 {
     if (PSE == QLatin1String("9657"))
-        return {QStringLiteral("ENVIO"), services::interno::chaveDoTexto(NR_ENVIO)};
-    return {QStringLiteral("CTRLEPF"), services::interno::chaveDoTexto(NR_CTRLEPF)};
+        return {QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(NR_ENVIO)};
+    return {QStringLiteral("CTRLEPF"), plataforma::regras::chaveDeBusca(NR_CTRLEPF)};
 }
 
 QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO)

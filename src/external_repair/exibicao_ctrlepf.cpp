@@ -2,6 +2,7 @@
 
 #include "ctrlepf.h"
 
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include "platform/controle_grade.h"
@@ -156,7 +157,7 @@ bool EXIBIR_OS_CTRLEPF(Form& tela, long long NR_OS)
     tela.definirVisivel(QStringLiteral("LBLMOSTRARPNCORRETO"), divergente);
     tela.definirVisivel(QStringLiteral("LBLPNCORRETO"), divergente);
 
-    const QDate hoje = services::interno::hoje();
+    const QDate hoje = plataforma::regras::hoje();
     const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
     escrever("LBLDIAS", QString::number(entrada.daysTo(hoje)));
     return true;
@@ -237,7 +238,7 @@ void ESCOLHER_PRAZO_CTRLEPF(Form& tela)
     const QString prazo = tela.legenda(QStringLiteral("CMBPRAZO"));
     if (prazo.isEmpty()) return;
     auto* vencimento = tela.controleComo<MascaraEdicao>(QStringLiteral("MSKDTPRAZO"));
-    const QDate hoje = services::interno::hoje();
+    const QDate hoje = plataforma::regras::hoje();
     const long long dias = prazo == QLatin1String("IMEDIATO") ? 0 : DIAS_DO_PRAZO(prazo);
     tela.definirLegenda(QStringLiteral("LBLPrzE"), dias == 0 && prazo == QLatin1String("IMEDIATO")
                                                        ? QStringLiteral("999")

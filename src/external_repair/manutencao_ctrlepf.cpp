@@ -4,6 +4,7 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "services/relatorio.h"
 
 using namespace plataforma;
@@ -16,7 +17,7 @@ namespace {
 
 long long inteiroOuZero(const Recordset& rs, const char* coluna)
 {
-    return rs.eof() || rs[coluna].ehNulo() ? 0 : rs[coluna].inteiro();
+    return rs.eof() ? 0 : plataforma::regras::inteiroOuZero(rs[coluna]);
 }
 
 const QString SEM_ESTORNO =

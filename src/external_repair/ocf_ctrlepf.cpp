@@ -6,6 +6,7 @@
 #include "core/conexao.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/consultas_gerais.h"
@@ -25,10 +26,10 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 
 long long numero(const QString& texto)
 {
-    return services::interno::codigoDoTexto(texto).value_or(0);
+    return plataforma::regras::inteiro(texto).value_or(0);
 }
 
-QString hojeIso() { return services::interno::hoje().toString(QStringLiteral("yyyy-MM-dd")); }
+QString hojeIso() { return plataforma::regras::hoje().toString(QStringLiteral("yyyy-MM-dd")); }
 
 Valor dataOuNulo(const QDate& d) { return d.isValid() ? Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : Valor(); }
 
@@ -80,7 +81,7 @@ ContratoFornecedor BUSCAR_CONTRATO_FORNECEDOR(const QString& cFor, const QString
     G_SQL = QStringLiteral("SELECT NR_CTRATO, cCSF FROM adm_contrato WHERE %1 = ? AND IDtRS = 4 AND SIT_REG = 'E' "
                            "ORDER BY NR_CTRATO LIMIT 1")
                 .arg(matriz != 0 ? QStringLiteral("CMZ") : QStringLiteral("CRS"));
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {matriz != 0 ? Valor(matriz) : CODIGO_OU_NULO(cFor)});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {matriz != 0 ? Valor(matriz) : plataforma::regras::codigoOuNulo(cFor)});
     if (rs.eof()) return {};
     return {rs["NR_CTRATO"].inteiro(), rs["cCSF"].inteiro()};
 }
@@ -104,7 +105,7 @@ ContratoProduto BUSCAR_CONTRATO_PRODUTO(const ContratoFornecedor& contrato, long
 
 QString CODIGO_OCF(long long NR_OCF)
 {
-    const QString prefixo = QStringLiteral("D") + services::interno::hoje().toString(QStringLiteral("yyMMdd"));
+    const QString prefixo = QStringLiteral("D") + plataforma::regras::hoje().toString(QStringLiteral("yyMMdd"));
     return prefixo + (NR_OCF == 1 ? QStringLiteral("1") : QStringLiteral("%1").arg(NR_OCF, 6, 10, QLatin1Char('0')));
 }
 
@@ -129,9 +130,9 @@ void PREPARAR_OCF(TelaOcf& t, const std::vector<QStringList>& GRIDDADOS)
         lerCondicoes(t);
     }
 
-    G_DIA = services::interno::hoje().toString(QStringLiteral("dd"));
-    G_MES = services::interno::hoje().toString(QStringLiteral("MM"));
-    G_ANO = services::interno::hoje().toString(QStringLiteral("yy"));
+    G_DIA = plataforma::regras::hoje().toString(QStringLiteral("dd"));
+    G_MES = plataforma::regras::hoje().toString(QStringLiteral("MM"));
+    G_ANO = plataforma::regras::hoje().toString(QStringLiteral("yy"));
     G_SQL = QStringLiteral("SELECT MAX(NR_OCF) AS N FROM fin_ocf");
     const Valor ultimo = G_CONEXAO.consultar(G_SQL)["N"];
     const long long proximo = ultimo.ehNulo() ? 1 : ultimo.inteiro() + 1;
@@ -161,12 +162,12 @@ long long GRAVAR_FIN_OCF(TelaOcf& t)
         "INSERT INTO fin_ocf (NR_OCF, OCF, IDtOCF, IDtRS, CRS, CMZ, CCSP, DT_VALOC, OBSERVACAO, vOCF, cMO, CFMO, fOPFI, "
         "OPFI, TPAR, pOPFI, ModFrete, cFRETE, CTP, SPS, CUS, DT_EM, HR_EM, SIT_REG) "
         "VALUES (?, ?, 2, ?, ?, ?, 2600, ?, 'ENVIO CTRLEPF', ?, 1, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {nr, t.LBLOCF, CODIGO_OU_NULO(t.LBLIDtRSForn), CODIGO_OU_NULO(t.LBLcFor),
-                               CODIGO_OU_NULO(t.LBLcMZForn), TEXTO_OU_NULO(validade), VALOR_MONETARIO(t.LBLvOCF),
-                               CODIGO_OU_NULO(t.LBLfOpfi), CODIGO_OU_NULO(t.LBLOpfi), CODIGO_OU_NULO(t.LBLTPAR),
-                               CODIGO_OU_NULO(t.LBLpOPFI), CODIGO_OU_NULO(t.LBLMODFRETE), CODIGO_OU_NULO(t.LBLcFRETE),
-                               CODIGO_OU_NULO(t.LBLcTP), CODIGO_OU_NULO(t.LBLSPS_NEW),
-                               services::interno::chaveDoTexto(core::SESSAO().CUS), hojeIso(),
+    G_CONEXAO.executar(G_SQL, {nr, t.LBLOCF, plataforma::regras::codigoOuNulo(t.LBLIDtRSForn), plataforma::regras::codigoOuNulo(t.LBLcFor),
+                               plataforma::regras::codigoOuNulo(t.LBLcMZForn), plataforma::regras::textoOuNulo(validade), VALOR_MONETARIO(t.LBLvOCF),
+                               plataforma::regras::codigoOuNulo(t.LBLfOpfi), plataforma::regras::codigoOuNulo(t.LBLOpfi), plataforma::regras::codigoOuNulo(t.LBLTPAR),
+                               plataforma::regras::codigoOuNulo(t.LBLpOPFI), plataforma::regras::codigoOuNulo(t.LBLMODFRETE), plataforma::regras::codigoOuNulo(t.LBLcFRETE),
+                               plataforma::regras::codigoOuNulo(t.LBLcTP), plataforma::regras::codigoOuNulo(t.LBLSPS_NEW),
+                               plataforma::regras::chaveDeBusca(core::SESSAO().CUS), hojeIso(),
                                sistema::agora().time().toString(QStringLiteral("HH:mm:ss"))});
     unidade.commit();
     return nr;
@@ -185,8 +186,8 @@ void GRAVAR_FIN_OCF_PREVISAO(TelaOcf& t)
 
     db::UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    const QDate hoje = services::interno::hoje();
-    const Valor nr = CODIGO_OU_NULO(t.LBLNR_OCF);
+    const QDate hoje = plataforma::regras::hoje();
+    const Valor nr = plataforma::regras::codigoOuNulo(t.LBLNR_OCF);
     if (t.LBLTIPO_OPFI != QLatin1String("PARCELADO")) {
         QDate vencimento;
         if (!t.LBLPRAZO_OPFI.isEmpty())
@@ -194,8 +195,8 @@ void GRAVAR_FIN_OCF_PREVISAO(TelaOcf& t)
         t.LBLDT_VCTO = vencimento.isValid() ? vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         G_SQL = QStringLiteral("INSERT INTO fin_ocf_previsao (NR_OCF, PARCELA, DT_PCX, vPCX, fOPFI, OPFI, SPS, SIT_REG) "
                                "VALUES (?, '1', ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {nr, dataOuNulo(vencimento), valor, CODIGO_OU_NULO(t.LBLfOpfi),
-                                   CODIGO_OU_NULO(t.LBLOpfi), CODIGO_OU_NULO(t.LBLSPS_NEW)});
+        G_CONEXAO.executar(G_SQL, {nr, dataOuNulo(vencimento), valor, plataforma::regras::codigoOuNulo(t.LBLfOpfi),
+                                   plataforma::regras::codigoOuNulo(t.LBLOpfi), plataforma::regras::codigoOuNulo(t.LBLSPS_NEW)});
     } else {
         for (long long i = 1; i <= parcelas; ++i) {
             const QDate vencimento = hoje.addDays(services::BUSCAR_PRAZO_PARCELA_FATURA(t.LBLPRAZO_OPFI, i));
@@ -206,8 +207,8 @@ void GRAVAR_FIN_OCF_PREVISAO(TelaOcf& t)
             G_CONEXAO.executar(G_SQL, {nr,
                                        QStringLiteral("%1/%2").arg(i, 3, 10, QLatin1Char('0')).arg(parcelas, 3, 10,
                                                                                                     QLatin1Char('0')),
-                                       dataOuNulo(vencimento), parcela, parcela, CODIGO_OU_NULO(t.LBLfOpfi),
-                                       CODIGO_OU_NULO(t.LBLOpfi), CODIGO_OU_NULO(t.LBLSPS_NEW)});
+                                       dataOuNulo(vencimento), parcela, parcela, plataforma::regras::codigoOuNulo(t.LBLfOpfi),
+                                       plataforma::regras::codigoOuNulo(t.LBLOpfi), plataforma::regras::codigoOuNulo(t.LBLSPS_NEW)});
         }
     }
     unidade.commit();
@@ -219,8 +220,8 @@ long long GRAVAR_CTRLEPF_ENVIO_OCF(const TelaOcf& t)
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("INSERT INTO ctrlepf_envio_ocf (NR_ENVIO, NR_OCF, vOCF, cMO, CFMO, SIT_REG) "
                            "VALUES (?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {CODIGO_OU_NULO(t.LBLNR_ENVIO), CODIGO_OU_NULO(t.LBLNR_OCF), VALOR_MONETARIO(t.LBLvOCF),
-                               CODIGO_OU_NULO(t.LBLcMO),
+    G_CONEXAO.executar(G_SQL, {plataforma::regras::codigoOuNulo(t.LBLNR_ENVIO), plataforma::regras::codigoOuNulo(t.LBLNR_OCF), VALOR_MONETARIO(t.LBLvOCF),
+                               plataforma::regras::codigoOuNulo(t.LBLcMO),
                                t.LBLCFMO.isEmpty() ? Valor() : Valor(VALOR_MONETARIO(t.LBLCFMO))});
     const long long item = G_CONEXAO.ultimoIdInserido();
     unidade.commit();

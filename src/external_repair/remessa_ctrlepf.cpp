@@ -2,6 +2,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/interno.h"
 #include "services/numeracao.h"
@@ -17,20 +18,10 @@ namespace {
 
 long long numero(const QString& t)
 {
-    return services::interno::codigoDoTexto(t).value_or(0);
+    return plataforma::regras::inteiro(t).value_or(0);
 }
 
 }  // namespace
-
-Valor TEXTO_OU_NULO(const QString& TEXTO)
-{
-    return TEXTO.isEmpty() ? Valor() : Valor(TEXTO);
-}
-
-Valor CODIGO_OU_NULO(const QString& TEXTO)
-{
-    return services::interno::chaveDoTexto(TEXTO);
-}
 
 Recordset CONSULTAR_REMESSA(const QString& SQL, const Parametros& VALORES)
 {
@@ -81,7 +72,7 @@ Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
     }
     if (!IDtCTRLEPF.isEmpty()) {
         sql += QStringLiteral(" AND A.IDtCTRLEPF = ?");
-        valores.push_back(CODIGO_OU_NULO(IDtCTRLEPF));
+        valores.push_back(plataforma::regras::codigoOuNulo(IDtCTRLEPF));
     }
     sql += QStringLiteral(" ORDER BY A.NR_ENVIO, C.ITEM");
     G_SQL = sql;
@@ -238,7 +229,7 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     for (const QString& codprod : CODPRODS) {
         G_SQL = QStringLiteral("SELECT vPRODUTO FROM sis_produto_servico WHERE SIT_REG = 'E' AND CODPROD = ?");
-        Recordset rs = G_CONEXAO.consultar(G_SQL, {CODIGO_OU_NULO(codprod)});
+        Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::codigoOuNulo(codprod)});
         if (!rs.eof() && rs["vPRODUTO"].ehNulo()) return codprod;
     }
     return {};
@@ -308,7 +299,7 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
                 "LEFT JOIN fiscalztr_unidade_comercial AS UC ON UC.IduCOM = P.IduCOM "
                 "LEFT JOIN fiscalztr_unidade_tributaria AS UT ON UT.IduTRIB = P.IduTRIB "
                 "WHERE B.NR_OS = ?");
-            Recordset rs = G_CONEXAO.consultar(G_SQL, {CODIGO_OU_NULO(u.OSADECLI)});
+            Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::codigoOuNulo(u.OSADECLI)});
             if (rs.eof()) continue;  // no such service order: the unit is left out
             const QString chave = rs["CODPROD"].ehNulo() ? QStringLiteral("-") : rs["CODPROD"].textoBruto();
             const Valor valor = rs["vPRODUTO"];
@@ -327,10 +318,10 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
             l.uTRIB = limpo(rs["uTRIB"]);
             l.xProd = limpo(rs["NOME_PRODUTO"]);
             l.orig = limpo(rs["ORIG"]);
-            l.PN_CLIENTE = TEXTO_OU_NULO(u.PN_CLIENTE);
+            l.PN_CLIENTE = plataforma::regras::textoOuNulo(u.PN_CLIENTE);
             l.cProd = CONTEXTO.PARTCOD == QLatin1String("S") ? u.PN_CLIENTE : u.CODIGO;
-            l.xped = TEXTO_OU_NULO(u.OCF);
-            l.NitemPed = TEXTO_OU_NULO(u.ITEM_OCF);
+            l.xped = plataforma::regras::textoOuNulo(u.OCF);
+            l.NitemPed = plataforma::regras::textoOuNulo(u.ITEM_OCF);
             l.vUnitario = valor.ehNulo() ? Valor() : Valor(valor.decimal());
             l.quantidade = Decimal(1);
             if (!valor.ehNulo()) l.total = valor.decimal();
@@ -384,7 +375,7 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
                                    l.PN_CLIENTE,
                                    l.cProd,
                                    l.xProd,
-                                   TEXTO_OU_NULO(fiscal.CFOP),
+                                   plataforma::regras::textoOuNulo(fiscal.CFOP),
                                    l.vUnitario,
                                    l.vUnitario,
                                    total,
@@ -392,9 +383,9 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
                                    l.xped,
                                    l.NitemPed,
                                    l.orig,
-                                   TEXTO_OU_NULO(fiscal.IDcstICMS),
-                                   TEXTO_OU_NULO(fiscal.IDcstPis),
-                                   TEXTO_OU_NULO(fiscal.IDcstCofins)});
+                                   plataforma::regras::textoOuNulo(fiscal.IDcstICMS),
+                                   plataforma::regras::textoOuNulo(fiscal.IDcstPis),
+                                   plataforma::regras::textoOuNulo(fiscal.IDcstCofins)});
     }
     unidade.commit();
     return id;

@@ -6,6 +6,7 @@
 
 #include "platform/db.h"
 #include "platform/decimal.h"
+#include "platform/regras.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,10 +16,6 @@
 
 namespace external_repair {
 
-// A screen text as a bound value, Null when empty; a code shown as text as a bound value, Null
-// when it is no whole number.
-plataforma::Valor TEXTO_OU_NULO(const QString& TEXTO);
-plataforma::Valor CODIGO_OU_NULO(const QString& TEXTO);
 
 // Statements of the remittance's writers, each on the shared "MERIDANO" connection of its own
 // (the fiscal writers called in between close it); the caller's unit of work keeps them in one

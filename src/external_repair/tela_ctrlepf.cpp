@@ -5,6 +5,7 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "services/aviso_estorno.h"
 #include "services/contratos.h"
 #include "services/interno.h"
@@ -247,6 +248,24 @@ void TelaCtrlepf::recusar(const QString& texto, QWidget* foco, const QString& ti
     if (foco) SetFocus(foco);
 }
 
+bool TelaCtrlepf::valoresNumericos()
+{
+    for (CaixaTexto* caixa : {TXTvORCA, TXTvDESCONTO, TXTvFrete, TXTvOUTROS, TXTvDESC}) {
+        if (plataforma::regras::vazio(caixa->text()) || plataforma::regras::numero(caixa->text())) continue;
+        recusar(VALOR_INVALIDO, caixa);
+        return false;
+    }
+    return true;
+}
+
+void TelaCtrlepf::abrirValorOrcamento()
+{
+    const bool guardado = LBLsREP->text() == QLatin1String("6") && LBLcCSF->text() == QLatin1String("3");
+    TXTvORCA->setVisible(guardado);
+    TXTvORCA->setEnabled(guardado);
+    LBLvSERV->setVisible(!guardado);
+}
+
 bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerado)
 {
     if (LBLsREP->text().isEmpty())
@@ -262,10 +281,11 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
     if (!DATA_PREENCHIDA(MSKDTPRAZO->Text()))
         return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE ENTREGA DO FORNECEDOR"), MSKDTPRAZO), false;
     const QString posicao = LBLsREP->text();
+    if ((posicao == QLatin1String("1") || posicao == QLatin1String("6")) && !valoresNumericos()) return false;
     if (posicao == QLatin1String("1")) {
         const Decimal contrato =
-            services::BUSCAR_VALOR_CONTRATO_CLIENTE(services::interno::codigoDoTexto(LBLcFor->text()).value_or(0),
-                                                    services::interno::codigoDoTexto(LBLCODPROD->text()).value_or(0));
+            services::BUSCAR_VALOR_CONTRATO_CLIENTE(plataforma::regras::inteiro(LBLcFor->text()).value_or(0),
+                                                    plataforma::regras::inteiro(LBLCODPROD->text()).value_or(0));
         if (contrato == Decimal(0))
             return recusar(QStringLiteral("ORDEM DE SERVIÇO - NÃO EXISTE CADASTRO DE VALOR DE FATURAMENTO PARA O "
                                           "PRODUTO EM RELAÇÃO A REFERIDA CCSP E FORNECEDOR INFORMADO ,POR FAVOR "

@@ -85,6 +85,13 @@ protected:
     // `zeroEhVazio` "0,00") and the workshop's description for 6; any other position writes "0,00"
     // into the control named `zerado`. False after a refusal (recusar).
     bool consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerado);
+    // The money boxes of the supplier's budget (budget value, discount, freight, other costs,
+    // invoice discount) each empty or a number; the first that is not gets VALOR_INVALIDO and the
+    // focus, and the answer is false (nothing is computed or stored from it).
+    bool valoresNumericos();
+    // The budget value box is open for typing only where its value is stored: position "6" of a
+    // typed-budget account (LBLcCSF "3").
+    void abrirValorOrcamento();
     // The writer of reversal PSE at status SPS_NEW, in its own trap: 9657 the dispatch NR_ENVIO,
     // 9658 the supplier's budget, 9659 the repair position, 9660 the customer's decision of order
     // NR_OS; any other process writes nothing.

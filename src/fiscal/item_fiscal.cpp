@@ -9,6 +9,7 @@
 #include "platform/decimal.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
@@ -106,7 +107,7 @@ long long GRAVAR_ITENS_NOTA_FISCAL(const QString& TABELA, long long TIPO_ORIGEM,
                                       QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 
     const QString cus = core::SESSAO().CUS.trimmed();
-    const QString hoje = G_DATA_HOJE_ISO.isEmpty() ? services::interno::hoje().toString(QStringLiteral("yyyy-MM-dd"))
+    const QString hoje = G_DATA_HOJE_ISO.isEmpty() ? plataforma::regras::hoje().toString(QStringLiteral("yyyy-MM-dd"))
                                                    : G_DATA_HOJE_ISO;
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));

@@ -7,6 +7,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 namespace fiscal {
@@ -23,7 +24,7 @@ void condicao(QString& sql, Parametros& valores, const char* coluna, const QStri
     if (rotulo.isEmpty()) return;
     sql += QStringLiteral(" AND ") + QLatin1String(coluna) + QStringLiteral(" = ?");
     // a code that is no whole number matches nothing
-    valores.push_back(services::interno::chaveDoTexto(rotulo));
+    valores.push_back(plataforma::regras::chaveDeBusca(rotulo));
 }
 
 QString data(const Valor& v)
@@ -51,7 +52,7 @@ std::optional<DocumentoDaChave> BUSCAR_NR_FISCAL_POR_CHAVE(const QString& IDF_EM
                                       "JOIN fiscal_arqlf_nfe_proprio AS B ON B.NR_FISCAL = A.NR_FISCAL "
                                       "JOIN fiscal_arqlf_nfe_proprio_chave AS B2 ON B2.NR_DF = B.NR_DF ");
     G_SQL += QStringLiteral("WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND B2.CHAVE = ? ORDER BY A.NR_FISCAL LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {services::interno::chaveDoTexto(IDmDF), CHAVE});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(IDmDF), CHAVE});
     if (rs.eof()) return std::nullopt;
     return DocumentoDaChave{rs["NR_FISCAL"].inteiro(), rs["tpNF"].texto()};
 }

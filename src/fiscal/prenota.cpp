@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <QString>
@@ -214,7 +215,7 @@ std::optional<Recusa> pendentes(long long pse, const Prenota& p, long long limit
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {pse == 493 ? 502 : 510});
     if (rs.eof()) return std::nullopt;
     const QDate desde = rs["DT_EM"].data();
-    const QDate hoje = services::interno::hoje();
+    const QDate hoje = plataforma::regras::hoje();
     if (!desde.isValid() || desde == hoje) return std::nullopt;
     const QDate referencia = p["DTE"].ehNulo() ? hoje : p["DTE"].data();
     const long long dias = desde.daysTo(referencia);

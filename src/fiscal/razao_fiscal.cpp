@@ -6,6 +6,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 namespace fiscal {
 
@@ -113,7 +114,7 @@ std::optional<RegistroRazao> primeiraLinha(const QString& sql, long long crs)
 
 const TipoRazaoFiscal* TIPO_RAZAO_FISCAL(const QString& IDtRS)
 {
-    const auto n = services::portoes::inteiroExato(IDtRS);
+    const auto n = plataforma::regras::inteiro(IDtRS);
     if (!n || IDtRS.trimmed() != IDtRS) return nullptr;
     for (const TipoRazaoFiscal& t : TIPOS)
         if (t.IDtRS == *n) return &t;
@@ -180,14 +181,14 @@ const Valor& RegistroRazao::operator[](const QString& coluna) const
 std::optional<RegistroRazao> LER_RAZAO_FISCAL(const QString& IDtRS, const QString& CRS)
 {
     const TipoRazaoFiscal* tipo = TIPO_RAZAO_FISCAL(IDtRS);
-    const auto crs = services::portoes::inteiroExato(CRS);
+    const auto crs = plataforma::regras::inteiro(CRS);
     if (!tipo || !crs) return std::nullopt;
     return primeiraLinha(SQL_RAZAO_FISCAL(*tipo), *crs);
 }
 
 std::optional<RegistroRazao> LER_ENTREGA_CLIENTE(const QString& CRS)
 {
-    const auto crs = services::portoes::inteiroExato(CRS);
+    const auto crs = plataforma::regras::inteiro(CRS);
     if (!crs) return std::nullopt;
     return primeiraLinha(
         QStringLiteral(

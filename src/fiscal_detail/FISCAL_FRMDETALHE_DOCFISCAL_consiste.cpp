@@ -15,6 +15,7 @@
 #include "services/protocolo_rmx.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -36,7 +37,7 @@ bool um(const QString& texto, std::initializer_list<const char*> lista)
 // A code of a hidden label as a number; a label that holds none is no code (-1).
 long long codigo(const QLabel* rotulo)
 {
-    return services::portoes::inteiroExato(rotulo->text()).value_or(-1);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(-1);
 }
 
 // A number found, as its label holds it: empty when none was found.

@@ -10,6 +10,7 @@
 #include "core/consultas.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -165,7 +166,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_NF_Click()
         if (CMBTIPO_NF->Text() == QLatin1String("0-Entrada")) LBLTpNf->setText(QStringLiteral("0"));
         else if (CMBTIPO_NF->Text() == QLatin1String("1-Saida")) LBLTpNf->setText(QStringLiteral("1"));
         // the natures of the new direction: the nature chosen before no longer narrows the search
-        const auto finalidade = services::portoes::inteiroExato(LBLfinNFe->text());
+        const auto finalidade = plataforma::regras::inteiro(LBLfinNFe->text());
         services::CARREGAR_COMBO_NATUREZA_OPERACAO(*CMBNATUREZA_OPERACAO, LBLTpNf->text().toLongLong(), finalidade);
         LBLCNOP->clear();
         oferecerTiposDocumento({QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"),
@@ -186,7 +187,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CODIGO_Click(const FiltroCodigo& f)
         (this->*f.codigo)->setText(codigoDoTexto(*combo, f.tabela, f.colunaTexto, f.colunaCodigo));
         if (f.extra == FiltroCodigo::Extra::Finalidade) {
             services::CARREGAR_COMBO_NATUREZA_OPERACAO(*CMBNATUREZA_OPERACAO, LBLTpNf->text().toLongLong(),
-                                                       services::portoes::inteiroExato(LBLfinNFe->text()));
+                                                       plataforma::regras::inteiro(LBLfinNFe->text()));
             LBLCNOP->clear();
         }
         ATUALIZAR_PESQUISA();

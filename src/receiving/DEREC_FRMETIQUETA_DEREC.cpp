@@ -247,24 +247,13 @@ void DEREC_FRMETIQUETA_DEREC::Form_Load()
 
 void DEREC_FRMETIQUETA_DEREC::INICIAR_TELA()
 {
-    trap("D-0268-00002", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO->text() == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO->text() == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("D-0268-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void DEREC_FRMETIQUETA_DEREC::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0268-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("268");
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(268));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
+        identificarPorFormulario(268);
         LBLIDF_EM->setText("0");
         LBLTpNf->setText("1");
         LBLIDmDF->setText("55");

@@ -360,15 +360,7 @@ void DEREC_FRMPSS_RME::IDENTIFICAR_FORMULARIO()
 
 void DEREC_FRMPSS_RME::INICIAR_TELA()
 {
-    trap("D-0141-00002", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO->text() == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO->text() == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("D-0141-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void DEREC_FRMPSS_RME::LIMPAR_CAMPOS()

@@ -12,6 +12,7 @@
 #include "services/transferencia_rme.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 
 using namespace plataforma;
@@ -50,7 +51,7 @@ void DEREC_FRMPSS_RME::CONSISTE()
             LBLRME->setText(TXTNUMERO->text());
             // a number that is none, or too large for a transfer number, is not looked for
             const auto rme = numeroDigitado(LBLRME->text());
-            const long long processoEscolhido = services::interno::codigoDoTexto(pse).value_or(0);
+            const long long processoEscolhido = plataforma::regras::inteiro(pse).value_or(0);
             if (!(rme ? services::VALIDAR_RME_PROCESSO(processoEscolhido, *rme) : services::AVISAR_RME_NAO_LOCALIZADO()))
                 falhar();
             return;

@@ -14,6 +14,7 @@
 
 #include "core/consultas.h"
 
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -71,8 +72,8 @@ void DEREC_FRMPSS_RME::MOSTRAR_DADOS()
     trap("D-0141-00012", "MOSTRAR_DADOS", [this] {
         // a transfer in hand starts with no next status of its own
         LBLSPS_NEW->clear();
-        if (const auto rme = services::interno::codigoDoTexto(LBLRME->text())) {
-            const auto processo = services::interno::codigoDoTexto(LBLPSE->text());
+        if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) {
+            const auto processo = plataforma::regras::inteiro(LBLPSE->text());
             const DadosRme dados = LER_DADOS_RME(*rme, processo == 212 || processo == 217);
             for (const auto& [controle, legenda] : dados.legendas) definirLegenda(controle, legenda);
         }
@@ -125,7 +126,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS()
     trap("D-0141-00028", "CARREGAR_GRIDRME_RELDADOS", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("A"), QStringLiteral("RME"));
         CONTADOR_ITENS = 0;
-        const auto rme = services::interno::codigoDoTexto(LBLRME->text());
+        const auto rme = plataforma::regras::inteiro(LBLRME->text());
         CONTADOR_ITENS = escreverLinhas(*GRIDRELDADOS, rme ? LISTAR_ITENS_RME(*rme) : std::vector<QStringList>{});
         if (CONTADOR_ITENS == 0) mensagem(SEM_ITENS_RME);
     });

@@ -9,6 +9,7 @@
 #include "services/interno.h"
 
 #include "core/consultas.h"
+#include "platform/regras.h"
 
 #include <map>
 
@@ -229,7 +230,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 else if (LBLSIT_LDP->text() == QLatin1String("1")) destino(pse != QLatin1String("212"));
                 else if (LBLSIT_LDP->text() == QLatin1String("2")) mostrarAba(4, {FRARECUSA});
             } else if (prc == QLatin1String("97602")) {
-                const auto numero = services::interno::codigoDoTexto(pse);
+                const auto numero = plataforma::regras::inteiro(pse);
                 if (numero == 213) {
                     passagem({{0, true}});
                     LBLFC_DT_HR_EM_RPP->setText(carimbo());

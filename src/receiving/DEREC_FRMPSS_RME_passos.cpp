@@ -14,6 +14,7 @@
 #include "services/reparo_externo.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -65,7 +66,7 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
     const QString tipo = LBLIDtRME->text();
-    const auto numero = services::interno::codigoDoTexto(tipo);
+    const auto numero = plataforma::regras::inteiro(tipo);
     const auto decidir = [this](const char* processo) {
         LBLPROCESSO->setText(QLatin1String(processo));
         ATUALIZAR_STATUS_MERIDANO();
@@ -112,7 +113,7 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
         } else if (CMBRECUSA->Text() == QLatin1String("REENVIAR - ESTA OK")) {
             if (numero == 1) ABORTAR_RME();
         } else if (CMBRECUSA->Text() == RECEBER_NAO_CONFORME && numero == 4 && remessa) {
-            services::ESTORNAR_RMT_CTRLEPF(*remessa, services::interno::codigoDoTexto(LBLRME->text()).value_or(0));
+            services::ESTORNAR_RMT_CTRLEPF(*remessa, plataforma::regras::inteiro(LBLRME->text()).value_or(0));
         }
     }
     return false;
@@ -132,8 +133,8 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         // the tooling shop takes a non-conforming transfer back with the remittance it came with
         std::optional<long long> remessa;
         if (LBLPRC->text() == QLatin1String("97607") && um(LBLPSE->text(), {"217", "218"}) &&
-            CMBRECUSA->Text() == RECEBER_NAO_CONFORME && services::interno::codigoDoTexto(LBLIDtRME->text()) == 4) {
-            if (const auto rme = services::interno::codigoDoTexto(LBLRME->text())) remessa = REMESSA_CTRLEPF_DA_RME(*rme);
+            CMBRECUSA->Text() == RECEBER_NAO_CONFORME && plataforma::regras::inteiro(LBLIDtRME->text()) == 4) {
+            if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) remessa = REMESSA_CTRLEPF_DA_RME(*rme);
             if (!remessa) {
                 mensagem(QStringLiteral("NÃO FOI POSSIVEL IDENTIFICAR A REMESSA CTRLEPF DESTE RME"));
                 return;

@@ -10,6 +10,7 @@
 
 #include "services/grades_itens.h"
 #include "services/interno.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -86,7 +87,7 @@ void DEREC_FRMPSS_RME::GRAVAR_DEREC_RME()
 void DEREC_FRMPSS_RME::GRAVAR_DEREC_RME_RELDADOS()
 {
     trap("D-0141-00071", "GRAVAR_DEREC_RME_RELDADOS", [this] {
-        const auto rme = services::interno::codigoDoTexto(LBLRME->text());
+        const auto rme = plataforma::regras::inteiro(LBLRME->text());
         if (!rme) return;
         const long long escritos = receiving::GRAVAR_DEREC_RME_RELDADOS(estadoTransferencia(), *rme, RME_INSERIDA);
         if (RME_INSERIDA) CONTADOR_ITENS = escritos;
@@ -96,7 +97,7 @@ void DEREC_FRMPSS_RME::GRAVAR_DEREC_RME_RELDADOS()
 void DEREC_FRMPSS_RME::GRAVAR_DEREC_RME_POSICAO()
 {
     trap("D-0141-00072", "GRAVAR_DEREC_RME_POSICAO", [this] {
-        const auto rme = services::interno::codigoDoTexto(LBLRME->text());
+        const auto rme = plataforma::regras::inteiro(LBLRME->text());
         if (!rme) return;
         receiving::GRAVAR_DEREC_RME_POSICAO(estadoTransferencia(), *rme, RME_INSERIDA);
     });
@@ -197,7 +198,7 @@ void DEREC_FRMPSS_RME::GRAVAR_REG_ESTORNO()
 void DEREC_FRMPSS_RME::ATUALIZAR_NAOCONFORME()
 {
     trap("D-0141-00076", "ATUALIZAR_NAOCONFORME", [this] {
-        const auto rme = services::interno::codigoDoTexto(LBLRME->text());
+        const auto rme = plataforma::regras::inteiro(LBLRME->text());
         if (rme) LBLIDtRME->setText(receiving::ATUALIZAR_NAOCONFORME(*rme, LBLIDtRME->text()));
     });
 }
@@ -205,7 +206,7 @@ void DEREC_FRMPSS_RME::ATUALIZAR_NAOCONFORME()
 void DEREC_FRMPSS_RME::ABORTAR_RME()
 {
     trap("D-0141-00077", "ABORTAR_RME", [this] {
-        const auto rme = services::interno::codigoDoTexto(LBLRME->text());
+        const auto rme = plataforma::regras::inteiro(LBLRME->text());
         if (rme) LBLIDtRME->setText(receiving::ABORTAR_RME(*rme, LBLIDtRME->text()));
     });
 }

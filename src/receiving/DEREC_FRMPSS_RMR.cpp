@@ -10,6 +10,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 using namespace plataforma;
@@ -490,7 +491,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
                     {"176", {"LABO", ""}},    {"177", {"ESTQ", ""}}, {"178", {"CTRLQ", "14"}},
                     {"179", {"CTRLP", "15"}}, {"180", {"FERR", ""}}};
                 // 176 is compared as a number, the others as text
-                const auto o = OPCOES.find(services::interno::codigoDoTexto(pse) == 176 ? QStringLiteral("176") : pse);
+                const auto o = OPCOES.find(plataforma::regras::inteiro(pse) == 176 ? QStringLiteral("176") : pse);
                 if (o != OPCOES.end()) {
                     flag = QLatin1String(o->second.first);
                     departamento = QLatin1String(o->second.second);
@@ -513,7 +514,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
                                                        "NOME_SETOR", "cDepto", *LBLcDepto);
             }
         } else if (processo == QLatin1String("SEL")) {
-            const auto codigo = services::interno::codigoDoTexto(pse);
+            const auto codigo = plataforma::regras::inteiro(pse);
             if (codigo == 176 || pse == QLatin1String("177") || pse == QLatin1String("178") ||
                 pse == QLatin1String("179") || pse == QLatin1String("180")) {
                 // only 179 locks the destination; a lock left by it does not outlive its sending

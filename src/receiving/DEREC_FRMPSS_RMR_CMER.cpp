@@ -19,6 +19,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -32,7 +33,7 @@ constexpr int CENTRO = 4;
 
 long long numero(const QString& texto)
 {
-    return services::interno::codigoDoTexto(texto).value_or(0);
+    return plataforma::regras::inteiro(texto).value_or(0);
 }
 
 using comum::um;
@@ -279,15 +280,7 @@ void DEREC_FRMPSS_RMR_CMER::Form_Load()
 
 void DEREC_FRMPSS_RMR_CMER::INICIAR_TELA()
 {
-    trap("D-0479-00003", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO->text() == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (LBLPROCESSO->text() == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("D-0479-00003", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void DEREC_FRMPSS_RMR_CMER::BTCANCELAR_Click()

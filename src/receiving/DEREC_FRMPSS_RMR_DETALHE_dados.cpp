@@ -16,6 +16,7 @@
 #include "core/sessao.h"
 
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -29,7 +30,7 @@ constexpr int CENTRO = 4;
 
 long long numero(const QString& texto)
 {
-    return services::interno::codigoDoTexto(texto).value_or(0);
+    return plataforma::regras::inteiro(texto).value_or(0);
 }
 
 // The shared reader's names of the sending's stamp and note, under this screen's names.

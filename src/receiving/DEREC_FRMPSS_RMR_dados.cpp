@@ -16,6 +16,7 @@
 #include "core/sessao.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -33,7 +34,7 @@ const QString SIM = QStringLiteral("SIM");
 
 long long numero(const QString& texto)
 {
-    return services::interno::codigoDoTexto(texto).value_or(0);
+    return plataforma::regras::inteiro(texto).value_or(0);
 }
 
 }  // namespace
@@ -215,7 +216,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDLFPEDIDO()
 bool DEREC_FRMPSS_RMR::concluiPasso() const
 {
     const QString pse = LBLPSE->text();
-    const auto codigo = services::interno::codigoDoTexto(pse);
+    const auto codigo = plataforma::regras::inteiro(pse);
     return (codigo && *codigo >= 176 && *codigo <= 180 && QString::number(*codigo) == pse) || pse == QLatin1String("182");
 }
 

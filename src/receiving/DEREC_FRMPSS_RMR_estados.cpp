@@ -8,6 +8,7 @@
 #include "services/interno.h"
 
 #include "core/consultas.h"
+#include "platform/regras.h"
 
 namespace receiving {
 
@@ -18,12 +19,12 @@ using comum::um;
 // The options that release a sending.
 bool liberacao(const QString& pse)
 {
-    return services::interno::codigoDoTexto(pse) == 185 || um(pse, {"186", "187", "189", "190"});
+    return plataforma::regras::inteiro(pse) == 185 || um(pse, {"186", "187", "189", "190"});
 }
 // The options that send a protocol to a destination: 176 to 180.
 bool envio(const QString& pse)
 {
-    return services::interno::codigoDoTexto(pse) == 176 || um(pse, {"177", "178", "179", "180"});
+    return plataforma::regras::inteiro(pse) == 176 || um(pse, {"177", "178", "179", "180"});
 }
 // The reprint options on a sending (9411 is handled as 9410).
 bool reimpressao(const QString& pse)
@@ -174,7 +175,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             } else if (envio(pse)) {
                 static const std::map<QString, const char*> DESTINOS{
                     {"176", "10"}, {"177", "3"}, {"178", "4"}, {"179", "2"}, {"180", "11"}};
-                LBLdPSS->setText(QLatin1String(DESTINOS.at(services::interno::codigoDoTexto(pse) == 176 ? "176" : pse)));
+                LBLdPSS->setText(QLatin1String(DESTINOS.at(plataforma::regras::inteiro(pse) == 176 ? "176" : pse)));
                 CMBDESTINO_PSS->setTextValue(
                     core::BUSCAR_TEXTO_POR_CODIGO(LBLdPSS, "ztr_protocolo_destino", "dPSS", "DESTINO_PSS"));
                 CMBDESTINO_PSS_Click();

@@ -5,6 +5,7 @@
 
 #include "core/sessao.h"
 
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/valor.h"
 
@@ -23,23 +24,14 @@ inline bool um(const QString& valor, std::initializer_list<const char*> lista)
     return false;
 }
 
-// A typed text as stored: Null when nothing was typed.
-inline plataforma::Valor textoOuNulo(const QString& texto)
-{
-    return texto.isEmpty() ? plataforma::Valor() : plataforma::Valor(texto);
-}
-
-// The time of a step: now, to the second.
-inline QTime agora()
-{
-    const QTime t = plataforma::sistema::agora().time();
-    return QTime(t.hour(), t.minute(), t.second());
-}
+// A typed text as stored (Null when nothing was typed) and the time of a step (to the second).
+using plataforma::regras::agora;
+using plataforma::regras::textoOuNulo;
 
 // The user of a step: the session's user code (Null when it is no number).
 inline plataforma::Valor usuario()
 {
-    return services::interno::chaveDoTexto(core::SESSAO().CUS);
+    return plataforma::regras::codigoOuNulo(core::SESSAO().CUS);
 }
 
 }  // namespace receiving::comum

@@ -6,6 +6,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 namespace receiving {
 
@@ -44,7 +45,7 @@ RotaRme ROTA_DO_TIPO_RME(const QString& IDtRME)
 
 long long BUSCAR_SETOR_DO_DEPARTAMENTO(const QString& NOME_SETOR, const QString& cDepto)
 {
-    const auto departamento = services::interno::codigoDoTexto(cDepto);
+    const auto departamento = plataforma::regras::inteiro(cDepto);
     if (!departamento) return 0;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor "

@@ -9,13 +9,14 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 namespace receiving {
 
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
-using services::interno::codigoDoTexto;
+using plataforma::regras::inteiro;
 using comum::um;
 
 namespace {
@@ -28,7 +29,7 @@ bool ordem(const EfeitosRme& e, const ItemRme& item)
 // The order of an item that is a service order; nothing otherwise.
 std::optional<long long> ordemDoItem(const EfeitosRme& e, const ItemRme& item)
 {
-    return ordem(e, item) ? codigoDoTexto(item.NR_CTRL) : std::nullopt;
+    return ordem(e, item) ? plataforma::regras::inteiro(item.NR_CTRL) : std::nullopt;
 }
 
 void status(const char* tabela, const char* chave, long long valor, long long sps)
@@ -47,7 +48,7 @@ struct AlvoFiscal {
 
 void gravarFiscal(const EfeitosRme& e, TrabalhoRme& trabalho, const AlvoFiscal& alvo)
 {
-    const auto sps = codigoDoTexto(e.SPS_NEW);
+    const auto sps = plataforma::regras::inteiro(e.SPS_NEW);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     const auto gravar = [&](long long chave, bool soVivos) {
         if (!sps || chave == 0) return;
@@ -61,7 +62,7 @@ void gravarFiscal(const EfeitosRme& e, TrabalhoRme& trabalho, const AlvoFiscal& 
             // an order's number is never a stock key
             const bool numeroDeOrdem = alvo.coluna == &ItemRme::NR_CTRL && ordem(e, item);
             if (tomaChave && !numeroDeOrdem) trabalho.IDPROD = item.*alvo.coluna;
-            if (const auto chave = codigoDoTexto(trabalho.IDPROD)) gravar(*chave, false);
+            if (const auto chave = plataforma::regras::inteiro(trabalho.IDPROD)) gravar(*chave, false);
         }
         return;
     }
@@ -76,7 +77,7 @@ void gravarFiscal(const EfeitosRme& e, TrabalhoRme& trabalho, const AlvoFiscal& 
             const Recordset rs = G_CONEXAO.consultar(G_SQL, {*os});
             chave = rs.eof() ? 0 : rs["IDPROD"].inteiro();
         } else if (!ordem(e, item)) {
-            chave = codigoDoTexto(item.NR_CTRL);
+            chave = plataforma::regras::inteiro(item.NR_CTRL);
         }
         if (chave) gravar(*chave, alvo.soVivos);
     }
@@ -86,7 +87,7 @@ void gravarFiscal(const EfeitosRme& e, TrabalhoRme& trabalho, const AlvoFiscal& 
 
 void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho)
 {
-    const auto sps = codigoDoTexto(e.SPS_NEW);
+    const auto sps = plataforma::regras::inteiro(e.SPS_NEW);
     for (const ItemRme& item : e.itens) {
         const auto os = ordemDoItem(e, item);
         if (!os) continue;
@@ -146,7 +147,7 @@ QString ATUALIZAR_NAOCONFORME(long long RME, const QString& IDtRME)
     G_SQL = QStringLiteral("SELECT IDtRME FROM DEREC_RME WHERE RME = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1");
     const Recordset cabecalho = G_CONEXAO.consultar(G_SQL, {RME});
     if (!cabecalho.eof()) tipo = cabecalho["IDtRME"].texto();
-    if (codigoDoTexto(tipo) == 1) {
+    if (plataforma::regras::inteiro(tipo) == 1) {
         G_SQL = QStringLiteral("SELECT NR_CTRL FROM DEREC_RME_RELDADOS WHERE RME = ? AND CTRL = 'OS' ORDER BY ITEM");
         for (Recordset itens = G_CONEXAO.consultar(G_SQL, {RME}); !itens.eof(); itens.moveNext()) {
             const Valor os = itens["NR_CTRL"];

@@ -7,6 +7,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 
@@ -14,13 +15,13 @@ namespace receiving {
 
 void ESTORNAR_RME(const QString& RME, const QString& SPS_NEW, const std::vector<ItemRme>& itens)
 {
-    const auto rme = services::interno::codigoDoTexto(RME);
+    const auto rme = plataforma::regras::inteiro(RME);
     if (!rme) return;
     db::UnidadeTrabalho unidade;
-    if (const auto sps = services::interno::codigoDoTexto(SPS_NEW)) {
+    if (const auto sps = plataforma::regras::inteiro(SPS_NEW)) {
         for (const ItemRme& item : itens) {
             if (item.CTRL != QLatin1String("OS")) continue;
-            if (const auto os = services::interno::codigoDoTexto(item.NR_CTRL))
+            if (const auto os = plataforma::regras::inteiro(item.NR_CTRL))
                 services::ATUALIZAR_STATUS_REGISTRO(QStringLiteral("os_arquivo_posicao"), QStringLiteral("NR_OS"), *os,
                                                     *sps);
         }

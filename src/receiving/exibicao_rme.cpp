@@ -5,6 +5,7 @@
 #include "core/conexao.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 namespace receiving {
 
@@ -107,7 +108,7 @@ DadosRme LER_DADOS_RME(long long RME, bool recusa)
     LEGENDAS_CODIGO_TEXTO(l, rs, "SIT_LDP", "LBLSIT_LDP", "POSICAO_LDP", "CMBPOSICAO_LDP");
     l["TXTOBS_LDP"] = rs["OBS_LDP"].texto();
     LEGENDAS_CODIGO_TEXTO(l, rs, "SPS", "LBLSPS", "STATUS", "LBLSTATUS_MERIDANO");
-    l["LBLSIT_ITEM"] = services::interno::codigoDoTexto(l["LBLIDtRME"]) == 1 ? situacaoPrimeiroItem(RME) : QString();
+    l["LBLSIT_ITEM"] = plataforma::regras::inteiro(l["LBLIDtRME"]) == 1 ? situacaoPrimeiroItem(RME) : QString();
     return d;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 namespace receiving {
@@ -257,7 +258,7 @@ Legendas LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, con
             tabela->second +
             QStringLiteral(" A LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS "
                            "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {services::interno::chaveDoTexto(CRS)});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CRS)});
     if (rs.eof()) {
         encontrado = false;
         return l;

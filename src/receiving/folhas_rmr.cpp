@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 namespace receiving {
@@ -224,7 +225,7 @@ private:
         p.Print({Tab(0), QStringLiteral("ENVIO .:") + f_.nENVIO + QStringLiteral(" Nr Fiscal .:") + f_.NR_FISCAL +
                              QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
                              QStringLiteral("    Qtde Items .: ") + f_.QTDEITENS_SEL + QStringLiteral(" Data .: ") +
-                             services::interno::hojeTexto() + QStringLiteral(" Hora .: ") + agoraTexto()});
+                             plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") + agoraTexto()});
         p.Print();
         IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     }
@@ -246,7 +247,7 @@ private:
         fonte(10);
         pagina_ = 0;
         p.Print({Tab(0), f_.EMPRESA + QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
-                             QStringLiteral("Data .: ") + services::interno::hojeTexto() + QStringLiteral(" Hora .: ") +
+                             QStringLiteral("Data .: ") + plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") +
                              agoraTexto()});
         p.Print();
     }
@@ -341,7 +342,7 @@ private:
             p.Print({Tab(0), QStringLiteral("Emitido Por .:") + f_.EMITIDO});
             p.Print({Tab(0), QStringLiteral("Enviado Por .:") +
                                  (m_.enviadoGravado ? f_.ENVIADO
-                                                    : f_.USUARIO + QStringLiteral("-") + services::interno::hojeTexto() +
+                                                    : f_.USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
                                                           QStringLiteral("-") + agoraTexto())});
             break;
         case P::Recebedor:
@@ -602,7 +603,7 @@ std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RM
                            "WHERE ") +
             (somenteAtivas ? QStringLiteral("L.SIT_REG = 'E'") : QStringLiteral("COALESCE(L.SIT_REG, '') <> 'X'")) +
             QStringLiteral(" AND L.RMR = ? ORDER BY L.ITEM, L.IDPROD");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {services::interno::chaveDoTexto(RMR)});
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(RMR)});
     std::vector<QStringList> linhas;
     for (; !rs.eof(); rs.moveNext()) {
         QStringList l;

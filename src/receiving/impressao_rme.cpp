@@ -8,6 +8,7 @@
 #include "services/relatorio.h"
 
 #include "platform/impressao.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 namespace receiving {
@@ -142,7 +143,7 @@ void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
     p.Print();
     p.Print({QStringLiteral("RME .:") + f.RME + QStringLiteral("    Setor .: ") + f.SETOR +
              QStringLiteral("    Qtde Items .: ") + QString::number(f.CONTADOR_ITENS) + QStringLiteral(" Data .: ") +
-             services::interno::hojeTexto() + QStringLiteral(" Hora .: ") +
+             plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") +
              plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"))});
     p.Print();
     IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));

@@ -8,6 +8,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <map>
@@ -17,8 +18,8 @@ namespace receiving {
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
-using services::interno::chaveDoTexto;
-using services::interno::codigoDoTexto;
+using plataforma::regras::chaveDeBusca;
+using plataforma::regras::inteiro;
 
 namespace {
 
@@ -52,7 +53,7 @@ long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR)
         {"179", {{"1", 49}, {"9", 40}, {"7", 36}}},
         {"180", {{"1", 49}, {"9", 40}, {"7", 36}}}};
     // 176 is compared as a number
-    const auto opcao = STATUS.find(codigoDoTexto(PSE) == 176 ? QStringLiteral("176") : PSE);
+    const auto opcao = STATUS.find(plataforma::regras::inteiro(PSE) == 176 ? QStringLiteral("176") : PSE);
     if (opcao == STATUS.end()) return 0;
     const auto tipo = opcao->second.find(IDtRMR);
     return tipo == opcao->second.end() ? 0 : tipo->second;
@@ -86,22 +87,22 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
                            "WHERE A.SIT_REG = 'E'");
     if (f.visao == V::CONSULTA) {
         G_SQL += QStringLiteral(" AND A.RMR = ?");
-        valores.push_back(chaveDoTexto(f.RMR));
+        valores.push_back(plataforma::regras::chaveDeBusca(f.RMR));
         if (!f.nENVIO.isEmpty()) {
             G_SQL += QStringLiteral(" AND A.nENVIO = ?");
-            valores.push_back(chaveDoTexto(f.nENVIO));
+            valores.push_back(plataforma::regras::chaveDeBusca(f.nENVIO));
         }
     } else if (f.visao == V::MANUTENCAO || porEnvio(f.PSE)) {
         G_SQL += QStringLiteral(" AND A.nENVIO = ?");
-        valores.push_back(chaveDoTexto(f.nENVIO));
+        valores.push_back(plataforma::regras::chaveDeBusca(f.nENVIO));
     } else {
         G_SQL += QStringLiteral(" AND A.RMR = ?");
-        valores.push_back(chaveDoTexto(f.RMR));
+        valores.push_back(plataforma::regras::chaveDeBusca(f.RMR));
     }
     if (f.visao == V::ENVIO && f.dPSS == QLatin1String("10") && f.nomeSetor != QLatin1String("TODOS") &&
         !f.cSetor.isEmpty()) {
         G_SQL += QStringLiteral(" AND P.cSetor = ?");
-        valores.push_back(chaveDoTexto(f.cSetor));
+        valores.push_back(plataforma::regras::chaveDeBusca(f.cSetor));
     }
     if (!f.partNumber.isEmpty()) {
         G_SQL += QStringLiteral(" AND PN.PN_CLIENTE = ?");

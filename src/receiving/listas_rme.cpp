@@ -9,6 +9,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <map>
@@ -34,7 +35,7 @@ QString carimboLista(const Valor& presente, const Valor& nome, const Valor& data
 
 std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE)
 {
-    const auto numero = services::interno::codigoDoTexto(PSE);
+    const auto numero = plataforma::regras::inteiro(PSE);
     if (PRC == QLatin1String("97601")) {
         if (numero == 206) return 350;
         if (numero == 212) return 349;
@@ -79,7 +80,7 @@ ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRM
     }
     if (!IDtRME.isEmpty()) {
         G_SQL += QStringLiteral(" AND A.IDtRME = ?");
-        valores.push_back(services::interno::chaveDoTexto(IDtRME));
+        valores.push_back(plataforma::regras::chaveDeBusca(IDtRME));
     }
     // one row per transfer: of several position rows the live one with the send first
     G_SQL += QStringLiteral(" ORDER BY A.RME, (B.SIT_REG = 'E') DESC");

@@ -7,6 +7,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 #include <QDate>
 
@@ -17,7 +18,7 @@ namespace receiving {
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
-using services::interno::chaveDoTexto;
+using plataforma::regras::chaveDeBusca;
 
 namespace {
 
@@ -34,7 +35,7 @@ const QString NOME_PARTE = QStringLiteral(
 // The destination flag of the protocol type that each sending option needs.
 QString flagDaOpcao(const QString& pse)
 {
-    if (services::interno::codigoDoTexto(pse) == 176) return QStringLiteral("LABO");
+    if (plataforma::regras::inteiro(pse) == 176) return QStringLiteral("LABO");
     static const std::map<QString, QString> FLAGS{
         {"177", "ESTQ"}, {"178", "CTRLQ"}, {"179", "CTRLP"}, {"180", "FERR"}};
     const auto f = FLAGS.find(pse);
@@ -45,7 +46,7 @@ QString flagDaOpcao(const QString& pse)
 void codigo(QString& sql, Parametros& valores, const QString& coluna, const QString& texto)
 {
     sql += QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
-    valores.push_back(chaveDoTexto(texto));
+    valores.push_back(plataforma::regras::chaveDeBusca(texto));
 }
 
 // "dd/mm/yyyy" as a date; Null (matching nothing) when it is no real date.
@@ -192,7 +193,7 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
             " AND EXISTS (SELECT 1 FROM DEREC_RMR_RELDADOS I LEFT JOIN OS O ON O.NR_OS = I.NR_OS "
             "LEFT JOIN FISCAL_LFRELESTQVDA V ON V.IDProd = I.IDprod "
             "WHERE I.nENVIO = A.nENVIO AND I.SIT_REG = 'E' AND COALESCE(O.CODPROD, V.CODPROD) = ?)");
-        G_SQL_VALORES.push_back(chaveDoTexto(f.CODPROD));
+        G_SQL_VALORES.push_back(plataforma::regras::chaveDeBusca(f.CODPROD));
     }
     if (!f.IDtRMR.isEmpty()) codigo(G_SQL, G_SQL_VALORES, QStringLiteral("A.IDtRMR"), f.IDtRMR);
     if (!f.cSetor.isEmpty()) codigo(G_SQL, G_SQL_VALORES, QStringLiteral("A.cSetor"), f.cSetor);

@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <map>
@@ -20,7 +21,7 @@ using plataforma::Decimal;
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
-using services::interno::codigoDoTexto;
+using plataforma::regras::inteiro;
 using comum::um;
 
 namespace {
@@ -38,7 +39,7 @@ QString razaoSocial(const Recordset& rs)
 QString tipoRazao(const Valor& tipo, const std::map<long long, const char*>& textos)
 {
     if (tipo.ehNulo()) return {};
-    const auto t = textos.find(codigoDoTexto(tipo.texto()).value_or(-1));
+    const auto t = textos.find(plataforma::regras::inteiro(tipo.texto()).value_or(-1));
     return t == textos.end() ? QString() : QString::fromLatin1(t->second);
 }
 
@@ -109,21 +110,21 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
     };
     if (const auto sps = STATUS_MATERIAL_RME(f.PRC, f.PSE, f.IDtRME)) condicao(" AND B.SPS = ?", *sps);
 
-    if (const auto setor = codigoDoTexto(f.cSetor_csta); setor && *setor != 0) condicao(" AND P.cSetor = ?", *setor);
-    if (const auto tipo = codigoDoTexto(f.IDtRS)) {
+    if (const auto setor = plataforma::regras::inteiro(f.cSetor_csta); setor && *setor != 0) condicao(" AND P.cSetor = ?", *setor);
+    if (const auto tipo = plataforma::regras::inteiro(f.IDtRS)) {
         condicao(" AND F.IDtRS = ?", *tipo);
-        const auto crs = codigoDoTexto(f.CRS);
+        const auto crs = plataforma::regras::inteiro(f.CRS);
         if (f.IDtRS == QLatin1String("1")) {
-            const auto cmz = codigoDoTexto(f.CMZ);
+            const auto cmz = plataforma::regras::inteiro(f.CMZ);
             if (um(f.IDcRS, {"1", "2", "3"}) && crs) condicao(" AND F.CRS = ?", *crs);
             else if (f.IDcRS == QLatin1String("4") && cmz && *cmz != 0) condicao(" AND F.CMZ = ?", *cmz);
         } else if (f.IDtRS == QLatin1String("10") && crs) {
             condicao(" AND F.CRS = ?", *crs);
         }
     }
-    if (const auto produto = codigoDoTexto(f.CODPROD)) condicao(" AND A.CODPROD = ?", *produto);
+    if (const auto produto = plataforma::regras::inteiro(f.CODPROD)) condicao(" AND A.CODPROD = ?", *produto);
     if (!f.NUMERO.isEmpty()) condicao(" AND A.CTRL_INTERNO = ?", f.NUMERO);
-    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", services::interno::chaveDoTexto(f.NR_NFE));
+    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.NR_NFE));
 
     if (f.ORDENAR == QLatin1String("CTRL INTERNO")) G_SQL += QStringLiteral(" ORDER BY A.CTRL_INTERNO");
     else if (f.ORDENAR == QLatin1String("PARTNUMBER")) G_SQL += QStringLiteral(" ORDER BY F.PN_CLIENTE");

@@ -19,6 +19,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 #include <functional>
@@ -29,21 +30,18 @@ using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::NovaLinha;
 using plataforma::db::Recordset;
-using services::interno::chaveDoTexto;
-using services::interno::codigoDoTexto;
+using plataforma::regras::chaveDeBusca;
+using plataforma::regras::inteiro;
 using namespace comum;
 
 namespace {
 
 long long numero(const QString& texto)
 {
-    return codigoDoTexto(texto).value_or(0);
+    return plataforma::regras::inteiro(texto).value_or(0);
 }
 
-QDate hoje()
-{
-    return services::interno::hoje();
-}
+using plataforma::regras::hoje;
 
 // The status rule as a step runs it: every computation reads the screen's state with the action
 // word in force; where the rule keeps the status, the one computed before in the step stays.
@@ -204,7 +202,7 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
         }
         // the entry document once every item of the protocol is finished (this step's own items
         // included: the summary reads inside the step's unit of work)
-        const auto documento = codigoDoTexto(c.NR_FISCAL);
+        const auto documento = plataforma::regras::inteiro(c.NR_FISCAL);
         if (documento && services::VERIFICAR_ITENS_RMR_FINALIZADOS(rmr) == QLatin1String("S")) {
             if (um(tipo, {"3", "1"})) fiscal::ATUALIZAR_STATUS_DOCUMENTO_FISCAL(*documento, numero(c.PSE), 505);
             else if (tipo == QLatin1String("2") && s.atual)
@@ -265,11 +263,11 @@ long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& c, const QString& PROCESSO,
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     if (PROCESSO == QLatin1String("ENVIAR") || PROCESSO == QLatin1String("RENVIAR")) {
         NovaLinha envio(QStringLiteral("DEREC_RMR_POSICAO"));
-        envio["RMR"] = chaveDoTexto(c.RMR);
-        envio["IDtENTREGA"] = chaveDoTexto(c.IDtENTREGA);
-        envio["IDtENVIO"] = chaveDoTexto(c.IDtENVIO);
-        envio["dPSS"] = chaveDoTexto(c.dPSS);
-        envio["cSetor"] = chaveDoTexto(c.cSetor);
+        envio["RMR"] = plataforma::regras::chaveDeBusca(c.RMR);
+        envio["IDtENTREGA"] = plataforma::regras::chaveDeBusca(c.IDtENTREGA);
+        envio["IDtENVIO"] = plataforma::regras::chaveDeBusca(c.IDtENVIO);
+        envio["dPSS"] = plataforma::regras::chaveDeBusca(c.dPSS);
+        envio["cSetor"] = plataforma::regras::chaveDeBusca(c.cSetor);
         envio["DT_EVP"] = hoje();
         envio["HR_EVP"] = agora();
         envio["CF_EVP"] = usuario();
@@ -296,11 +294,11 @@ long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& c, const QString& PROCESSO,
         definir("DT_LDP", hoje());
         definir("HR_LDP", agora());
         seDado("OBS_LDP", textoOuNulo(c.OBS_LDP));
-        seDado("SIT_LDP", chaveDoTexto(c.SIT_LDP));
+        seDado("SIT_LDP", plataforma::regras::chaveDeBusca(c.SIT_LDP));
     }
     if (PROCESSO == QLatin1String("RECUSAR")) {
-        seDado("SIT_RNCP", chaveDoTexto(c.SIT_RNCP));
-        seDado("sRNCP", chaveDoTexto(c.sRNCP));
+        seDado("SIT_RNCP", plataforma::regras::chaveDeBusca(c.SIT_RNCP));
+        seDado("sRNCP", plataforma::regras::chaveDeBusca(c.sRNCP));
         seDado("CF_RNCP", usuario());
         definir("DT_RNCP", hoje());
         definir("HR_RNCP", agora());
@@ -331,7 +329,7 @@ void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& c, long long nENVIO, std::optio
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         Parametros valores{nENVIO};
         if (SPS) valores.push_back(*SPS);
-        valores.push_back(chaveDoTexto(c.RMR));
+        valores.push_back(plataforma::regras::chaveDeBusca(c.RMR));
         if (!chave.ehNulo()) valores.push_back(chave);
         G_SQL = QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET ") + atribuicoes +
                 QStringLiteral(" WHERE SIT_REG = 'E' AND RMR = ?") + condicao;
@@ -343,7 +341,7 @@ void GRAVAR_DEREC_RMR_RELDADOS(const ComandoRmr& c, long long nENVIO, std::optio
         return;
     }
     for (const QString& marcado : c.marcados) {
-        const auto chave = codigoDoTexto(marcado);
+        const auto chave = plataforma::regras::inteiro(marcado);
         if (!chave) continue;
         ligar(um(tipo, {"12", "4"}) ? QStringLiteral(" AND IDprod = ?") : QStringLiteral(" AND NR_OS = ?"), *chave);
         if (tipo == QLatin1String("3")) status("os_ctrlepf", "NR_OS", *chave, SPS);
@@ -386,7 +384,7 @@ std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS)
             QStringLiteral(" ORDER BY NR_CTRLEPF LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS});
     if (rs.eof()) return std::nullopt;
-    const long long sps = codigoDoTexto(rs["SIT_PAG"].texto()) == 9 ? 953 : 952;
+    const long long sps = plataforma::regras::inteiro(rs["SIT_PAG"].texto()) == 9 ? 953 : 952;
     G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ?, SIT_REG = 'F' WHERE ") + vivos;
     G_CONEXAO.executar(G_SQL, {sps, NR_OS});
     const Valor& srep = rs["sREP"];
@@ -396,9 +394,9 @@ std::optional<long long> ATUALIZAR_STATUS_CTRLEPF(long long NR_OS)
 long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& c, long long cMIOE)
 {
     // the document that brought the material in: the released sending
-    return services::GRAVAR_ESTOQUE_CENTRAL({cMIOE, chaveDoTexto(c.NR_FISCAL), chaveDoTexto(c.TE), chaveDoTexto(c.IDtRS),
-                                             chaveDoTexto(c.CRS), chaveDoTexto(c.CMZ), QStringLiteral("ENVIO"),
-                                             chaveDoTexto(c.nENVIO), 104});
+    return services::GRAVAR_ESTOQUE_CENTRAL({cMIOE, plataforma::regras::chaveDeBusca(c.NR_FISCAL), plataforma::regras::chaveDeBusca(c.TE), plataforma::regras::chaveDeBusca(c.IDtRS),
+                                             plataforma::regras::chaveDeBusca(c.CRS), plataforma::regras::chaveDeBusca(c.CMZ), QStringLiteral("ENVIO"),
+                                             plataforma::regras::chaveDeBusca(c.nENVIO), 104});
 }
 
 long long GRAVAR_SIS_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,
@@ -406,10 +404,10 @@ long long GRAVAR_SIS_REG_ESTORNO(const QString& PSE, const QString& CTRL, const 
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     NovaLinha estorno(QStringLiteral("SIS_REG_ESTORNO"));
-    estorno["PSE"] = chaveDoTexto(PSE);
+    estorno["PSE"] = plataforma::regras::chaveDeBusca(PSE);
     estorno["CTRL"] = CTRL;
     estorno["NR_CTRL"] = NR_CTRL;
-    estorno["CES"] = chaveDoTexto(CES);
+    estorno["CES"] = plataforma::regras::chaveDeBusca(CES);
     estorno["JUSTIFICATIVA"] = textoOuNulo(JUSTIFICATIVA);
     estorno["CUS"] = usuario();
     estorno["DT_EM"] = hoje();
@@ -460,7 +458,7 @@ QString BUSCAR_MOTIVO_ESTORNO(const QString& PSE, const QString& STATUS)
     G_SQL = QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ?");
     if (!PSE.isEmpty()) {
         G_SQL += QStringLiteral(" AND PSE = ? AND SIT_REG = 'E'");
-        valores.push_back(chaveDoTexto(PSE));
+        valores.push_back(plataforma::regras::chaveDeBusca(PSE));
     }
     G_SQL += QStringLiteral(" ORDER BY CES LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);

@@ -12,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
@@ -22,8 +23,8 @@ namespace receiving {
 using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::NovaLinha;
-using services::interno::chaveDoTexto;
-using services::interno::codigoDoTexto;
+using plataforma::regras::chaveDeBusca;
+using plataforma::regras::inteiro;
 using namespace comum;
 
 namespace {
@@ -51,12 +52,12 @@ bool RME_NOVA(const QString& RME)
 
 ControleItemRme CONTROLE_ITEM_RME(const QString& PRC, const QString& IDtRME, const ItemRme& item)
 {
-    const bool material = codigoDoTexto(IDtRME) == 14;
-    const Valor nrCtrl = item.NR_CTRL.isEmpty() ? Valor() : chaveDoTexto(item.NR_CTRL);
+    const bool material = plataforma::regras::inteiro(IDtRME) == 14;
+    const Valor nrCtrl = item.NR_CTRL.isEmpty() ? Valor() : plataforma::regras::chaveDeBusca(item.NR_CTRL);
     if (PRC == QLatin1String("97605")) {
         if (IDtRME == QLatin1String("6")) return {"IDPROD", nrCtrl};
         if (IDtRME == QLatin1String("2")) return {Valor(), Valor()};
-        if (material) return {"IDPROD", item.CODIGO.isEmpty() ? Valor() : chaveDoTexto(item.CODIGO)};
+        if (material) return {"IDPROD", item.CODIGO.isEmpty() ? Valor() : plataforma::regras::chaveDeBusca(item.CODIGO)};
         return {"OS", nrCtrl};
     }
     return {material ? "IDPROD" : "OS", nrCtrl};
@@ -70,25 +71,25 @@ QString CTRL_ITEM_RME(const QString& PRC, const QString& IDtRME, const ItemRme& 
 long long GRAVAR_DEREC_RME(const TransferenciaRme& t)
 {
     if (!RME_NOVA(t.RME)) {
-        const auto rme = codigoDoTexto(t.RME);
+        const auto rme = plataforma::regras::inteiro(t.RME);
         if (!rme) return 0;
-        if (const auto sps = codigoDoTexto(t.SPS_NEW))
+        if (const auto sps = plataforma::regras::inteiro(t.SPS_NEW))
             services::ATUALIZAR_STATUS_REGISTRO(QStringLiteral("derec_rme"), QStringLiteral("RME"), *rme, *sps);
         return *rme;
     }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     NovaLinha cabecalho(QStringLiteral("DEREC_RME"));
-    cabecalho["IDtRME"] = chaveDoTexto(t.IDtRME);
-    cabecalho["IDtPSS"] = chaveDoTexto(t.IDtPSS);
-    cabecalho["IDtENVIO"] = chaveDoTexto(t.IDtENVIO);
-    cabecalho["IDtENTREGA"] = chaveDoTexto(t.IDtENTREGA);
+    cabecalho["IDtRME"] = plataforma::regras::chaveDeBusca(t.IDtRME);
+    cabecalho["IDtPSS"] = plataforma::regras::chaveDeBusca(t.IDtPSS);
+    cabecalho["IDtENVIO"] = plataforma::regras::chaveDeBusca(t.IDtENVIO);
+    cabecalho["IDtENTREGA"] = plataforma::regras::chaveDeBusca(t.IDtENTREGA);
     const auto qtde = plataforma::texto::lerNumero(t.QTDE);
     cabecalho["QTDE"] = qtde ? Valor(*qtde) : Valor();
     cabecalho["OBSERVACAO"] = textoOuNulo(t.OBS_ENVIO);
     cabecalho["CUS"] = usuario();
-    cabecalho["DT_EM"] = services::interno::hoje();
+    cabecalho["DT_EM"] = plataforma::regras::hoje();
     cabecalho["HR_EM"] = agora();
-    cabecalho["SPS"] = chaveDoTexto(t.SPS_NEW);
+    cabecalho["SPS"] = plataforma::regras::chaveDeBusca(t.SPS_NEW);
     cabecalho["SIT_REG"] = "E";
     return cabecalho.gravar(G_CONEXAO);
 }
@@ -96,7 +97,7 @@ long long GRAVAR_DEREC_RME(const TransferenciaRme& t)
 long long GRAVAR_DEREC_RME_RELDADOS(const TransferenciaRme& t, long long RME, bool nova)
 {
     if (!nova) {
-        const auto sps = codigoDoTexto(t.SPS_NEW);
+        const auto sps = plataforma::regras::inteiro(t.SPS_NEW);
         if (statusDosItens(t.PSE) && sps)
             services::ATUALIZAR_STATUS_REGISTRO(QStringLiteral("derec_rme_reldados"), QStringLiteral("RME"), RME, *sps);
         return 0;
@@ -112,13 +113,13 @@ long long GRAVAR_DEREC_RME_RELDADOS(const TransferenciaRme& t, long long RME, bo
         item["CTRL"] = controle.CTRL;
         item["NR_CTRL"] = controle.NR_CTRL;
         item["QTDE"] = quantidade(i.QTDE);
-        item["CODPROD"] = i.CODPROD.isEmpty() ? Valor() : chaveDoTexto(i.CODPROD);
+        item["CODPROD"] = i.CODPROD.isEmpty() ? Valor() : plataforma::regras::chaveDeBusca(i.CODPROD);
         item["PN_CLIENTE"] = textoOuNulo(i.PN_CLIENTE);
         item["CTRL_INTERNO"] = textoOuNulo(i.CTRLI);
         item["SERIE_PECA"] = textoOuNulo(i.SERIE);
         item["QTD_VOL"] = Valor();
         item["SIT_ITEM"] = Valor();
-        item["SPS"] = chaveDoTexto(t.SPS_NEW);
+        item["SPS"] = plataforma::regras::chaveDeBusca(t.SPS_NEW);
         item["SIT_REG"] = "E";
         item.gravar(G_CONEXAO);
     }
@@ -133,17 +134,17 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
         G_SQL = QStringLiteral("SELECT 1 FROM DEREC_RME_POSICAO WHERE RME = ? LIMIT 1");
         inserir = !services::interno::existe({RME});
     }
-    const Valor sps = chaveDoTexto(t.SPS_NEW);
+    const Valor sps = plataforma::regras::chaveDeBusca(t.SPS_NEW);
     if (inserir) {
         NovaLinha posicao(QStringLiteral("DEREC_RME_POSICAO"));
         posicao["RME"] = RME;
-        posicao["IDtENTREGA"] = chaveDoTexto(t.IDtENTREGA);
-        posicao["IDtENVIO"] = chaveDoTexto(t.IDtENVIO);
-        posicao["dPSS"] = chaveDoTexto(t.dPSS);
-        posicao["cDepto"] = chaveDoTexto(t.cDepto);
-        posicao["cSetor"] = chaveDoTexto(t.cSetor);
+        posicao["IDtENTREGA"] = plataforma::regras::chaveDeBusca(t.IDtENTREGA);
+        posicao["IDtENVIO"] = plataforma::regras::chaveDeBusca(t.IDtENVIO);
+        posicao["dPSS"] = plataforma::regras::chaveDeBusca(t.dPSS);
+        posicao["cDepto"] = plataforma::regras::chaveDeBusca(t.cDepto);
+        posicao["cSetor"] = plataforma::regras::chaveDeBusca(t.cSetor);
         posicao["CF_EVP"] = usuario();
-        posicao["DT_EVP"] = services::interno::hoje();
+        posicao["DT_EVP"] = plataforma::regras::hoje();
         posicao["HR_EVP"] = agora();
         posicao["OBS_EVP"] = textoOuNulo(t.OBS_ENVIO);
         posicao["SPS"] = sps;
@@ -165,7 +166,7 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
     // the stamp of a step: its date and time always, its user when there is one
     const auto carimbar = [&](const char* passo) {
         const QString p = QLatin1String(passo);
-        definir(QStringLiteral("DT_") + p, services::interno::hoje());
+        definir(QStringLiteral("DT_") + p, plataforma::regras::hoje());
         definir(QStringLiteral("HR_") + p, agora());
         if (!usuario().ehNulo()) definir(QStringLiteral("CF_") + p, usuario());
     };
@@ -177,13 +178,13 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
             seDado(QStringLiteral("SIT_LDP"), t.SIT_LDP);
             seDado(QStringLiteral("OBS_LDP"), t.OBS_LDP);
         } else if (pse == QLatin1String("212")) {
-            definir(QStringLiteral("DT_LNCP"), services::interno::hoje());
+            definir(QStringLiteral("DT_LNCP"), plataforma::regras::hoje());
             definir(QStringLiteral("HR_LNCP"), agora());
             seDado(QStringLiteral("SIT_LNCP"), t.SIT_LNCP);
             seDado(QStringLiteral("OBS_LNCP"), t.OBS_LNCP);
         }
     } else if (prc == QLatin1String("97602")) {
-        const auto numero = codigoDoTexto(pse);
+        const auto numero = plataforma::regras::inteiro(pse);
         if (pse == QLatin1String("212")) {
             if (t.SIT_RPP == QLatin1String("1")) {
                 seDado(QStringLiteral("SIT_RPP"), t.SIT_RPP);
@@ -221,7 +222,7 @@ bool PASSO_RME(const QString& RME, const QString& SPS, const std::function<void(
 {
     return core::PASSO_GUARDADO([&] {
         if (!RME_NOVA(RME))
-            core::EXIGIR_STATUS(QStringLiteral("DEREC_RME"), QStringLiteral("RME"), chaveDoTexto(RME), QStringLiteral("SPS"),
+            core::EXIGIR_STATUS(QStringLiteral("DEREC_RME"), QStringLiteral("RME"), plataforma::regras::chaveDeBusca(RME), QStringLiteral("SPS"),
                                 textoOuNulo(SPS));
         escritores();
     });

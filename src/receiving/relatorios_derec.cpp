@@ -9,6 +9,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 #include <map>
 
@@ -16,7 +17,7 @@ namespace receiving {
 
 using plataforma::Valor;
 using plataforma::db::Recordset;
-using services::interno::chaveDoTexto;
+using plataforma::regras::chaveDeBusca;
 
 // ---------------------------------------------------------------------------------------------
 // Keys
@@ -209,7 +210,7 @@ QString SETOR_DO_DEPARTAMENTO(const QString& cDepto, const QString& NOME_SETOR)
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT cSetor FROM sis_rs_empresa_diretoria_depto_setor WHERE SIT_REG = 'E' AND cDepto = ? "
                            "AND NOME_SETOR = ? ORDER BY cSetor LIMIT 1");
-    const Recordset r = G_CONEXAO.consultar(G_SQL, {chaveDoTexto(cDepto), NOME_SETOR});
+    const Recordset r = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(cDepto), NOME_SETOR});
     return r.eof() || r["cSetor"].ehNulo() ? QStringLiteral("0") : r["cSetor"].texto();
 }
 
@@ -317,41 +318,41 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
     // a party registered on its own (kinds "1" and "2") is taken by its code in the statistics
     const bool propria = estatistica && (f.IDcRS == QLatin1String("1") || f.IDcRS == QLatin1String("2"));
     if (estatistica ? f.razaoEscolhida : !f.IDtRS.isEmpty()) {
-        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", chaveDoTexto(f.IDtRS));
+        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", plataforma::regras::chaveDeBusca(f.IDtRS));
         if (f.razaoEscolhida) {
             if (f.matrizFilial && !propria) {
                 if (!f.CMZ.isEmpty()) {
                     // the headquarters and its branches
-                    condicao(" AND (A.CMZ = ?", chaveDoTexto(f.CMZ));
-                    condicao(" OR A.CRS = ?)", chaveDoTexto(f.CMZ));
+                    condicao(" AND (A.CMZ = ?", plataforma::regras::chaveDeBusca(f.CMZ));
+                    condicao(" OR A.CRS = ?)", plataforma::regras::chaveDeBusca(f.CMZ));
                 }
             } else if (!f.CRS.isEmpty()) {
-                condicao(" AND A.CRS = ?", chaveDoTexto(f.CRS));
+                condicao(" AND A.CRS = ?", plataforma::regras::chaveDeBusca(f.CRS));
             }
         }
     }
-    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", chaveDoTexto(f.NR_NFE));
+    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.NR_NFE));
     if (!f.DT_NFE.isEmpty() && f.DT_NFE != QLatin1String("__/__/____")) {
         const QDate d = QDate::fromString(f.DT_NFE, QStringLiteral("dd/MM/yyyy"));
         condicao(" AND A.DT_NFE = ?", d.isValid() ? Valor(d) : Valor());
     }
-    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", chaveDoTexto(f.CODPROD));
-    if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", chaveDoTexto(f.cSetor));
-    if (!f.CCSP.isEmpty()) condicao(" AND A.CCSP = ?", chaveDoTexto(f.CCSP));
+    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", plataforma::regras::chaveDeBusca(f.CODPROD));
+    if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", plataforma::regras::chaveDeBusca(f.cSetor));
+    if (!f.CCSP.isEmpty()) condicao(" AND A.CCSP = ?", plataforma::regras::chaveDeBusca(f.CCSP));
     if (!f.CS.isEmpty()) condicao(estatistica ? " AND A.CS = ?" : " AND K.CS = ?", Valor(f.CS));
     if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
-    if (!f.SPS.isEmpty()) condicao(" AND B1.SPS = ?", chaveDoTexto(f.SPS));
+    if (!f.SPS.isEmpty()) condicao(" AND B1.SPS = ?", plataforma::regras::chaveDeBusca(f.SPS));
     if (!f.DM.isEmpty()) condicao(" AND A.DM = ?", Valor(f.DM));
-    if (!f.S_PROD.isEmpty()) condicao(" AND B1.S_PROD = ?", chaveDoTexto(f.S_PROD));
-    if (!f.SIT_OS.isEmpty()) condicao(" AND B1.SIT_OS = ?", chaveDoTexto(f.SIT_OS));
-    if (!f.StDEV.isEmpty()) condicao(" AND B1.StDEV = ?", chaveDoTexto(f.StDEV));
-    if (!f.NR_OS.isEmpty()) condicao(" AND A.NR_OS = ?", chaveDoTexto(f.NR_OS));
+    if (!f.S_PROD.isEmpty()) condicao(" AND B1.S_PROD = ?", plataforma::regras::chaveDeBusca(f.S_PROD));
+    if (!f.SIT_OS.isEmpty()) condicao(" AND B1.SIT_OS = ?", plataforma::regras::chaveDeBusca(f.SIT_OS));
+    if (!f.StDEV.isEmpty()) condicao(" AND B1.StDEV = ?", plataforma::regras::chaveDeBusca(f.StDEV));
+    if (!f.NR_OS.isEmpty()) condicao(" AND A.NR_OS = ?", plataforma::regras::chaveDeBusca(f.NR_OS));
     if (!f.CTRL_INTERNO.isEmpty())
         condicao(" AND B.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
     if (!f.SERIAL_CLIENTE.isEmpty()) condicao(" AND B.SERIAL_CLIENTE = ?", Valor(f.SERIAL_CLIENTE));
     if (!f.SERIE_PECA.isEmpty()) condicao(" AND B.SERIE_PECA = ?", Valor(f.SERIE_PECA));
-    if (!f.RMR.trimmed().isEmpty()) condicao(" AND A.RMR = ?", chaveDoTexto(f.RMR));
+    if (!f.RMR.trimmed().isEmpty()) condicao(" AND A.RMR = ?", plataforma::regras::chaveDeBusca(f.RMR));
 }
 
 // The filters the summed search alone reads, after the item list's: each pending item is still
@@ -359,19 +360,19 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
 // fiscal document has.
 void FILTRAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f)
 {
-    if (!f.DOC_FISCAL.isEmpty()) condicao(" AND A.NR_NFE = ?", chaveDoTexto(f.DOC_FISCAL));
+    if (!f.DOC_FISCAL.isEmpty()) condicao(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.DOC_FISCAL));
     if (!f.EQP.isEmpty() || !f.CLPROD.isEmpty()) {
         // equipment type and product class of one and the same service register
         G_SQL += QLatin1String(" AND A.CODPROD IN (SELECT P2.CODPROD FROM sis_produto_servico AS P2 WHERE 1 = 1");
-        if (!f.EQP.isEmpty()) condicao(" AND P2.EQP = ?", chaveDoTexto(f.EQP));
-        if (!f.CLPROD.isEmpty()) condicao(" AND P2.CLPROD = ?", chaveDoTexto(f.CLPROD));
+        if (!f.EQP.isEmpty()) condicao(" AND P2.EQP = ?", plataforma::regras::chaveDeBusca(f.EQP));
+        if (!f.CLPROD.isEmpty()) condicao(" AND P2.CLPROD = ?", plataforma::regras::chaveDeBusca(f.CLPROD));
         G_SQL += QLatin1Char(')');
     }
     if (!f.NR_ERM.isEmpty())
         condicao(" AND A.NR_FISCAL IN (SELECT B4.NR_FISCAL FROM derec_ctrls_arqpedido AS B4"
                  " JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
                  " JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM WHERE B7.NR_ERM = ?)",
-                 chaveDoTexto(f.NR_ERM));
+                 plataforma::regras::chaveDeBusca(f.NR_ERM));
 }
 
 }  // namespace

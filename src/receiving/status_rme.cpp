@@ -1,6 +1,7 @@
 #include "status_rme.h"
 
 #include "services/interno.h"
+#include "platform/regras.h"
 
 #include <map>
 
@@ -55,7 +56,7 @@ Status embalagem(const EstadoStatusRme& e)
 {
     const QString& pse = e.PSE;
     if (pse == QLatin1String("213")) {
-        const auto tipo = services::interno::codigoDoTexto(e.IDtRME);
+        const auto tipo = plataforma::regras::inteiro(e.IDtRME);
         if (tipo == 1)
             return e.SIT_RPP == QLatin1String("1") && e.SIT_ITEM == QLatin1String("OK") ? Status(454) : MANTER;
         return tipo == 6 ? Status(459) : MANTER;

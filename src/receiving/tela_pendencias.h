@@ -39,10 +39,8 @@ public:
     QString ultimaImpressao;
 
     // the process and report choice, the help line and the hidden state labels
-    plataforma::ui::Moldura* FRAOPCAO;
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
-    plataforma::ui::Rotulo *LBLAJUDA, *LBLPROCESSO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLcREL, *LBLFORMULARIO,
-        *LBLPRINT;
+    plataforma::ui::Combo *CMBOPCAO;
+    plataforma::ui::Rotulo *LBLcREL, *LBLFORMULARIO, *LBLPRINT;
     // the report's variant, grid and ordering (each screen places them on its criteria page)
     plataforma::ui::Combo *CMBRELATORIO, *CMBGRID, *CMBORDENAR;
 

@@ -12,6 +12,7 @@
 #include "core/sessao.h"
 
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 #include <limits>
@@ -25,7 +26,7 @@ void TelaProtocolo::ocultos(QWidget* pai, std::initializer_list<std::pair<plataf
 
 QString TelaProtocolo::carimbo()
 {
-    return core::SESSAO().USUARIO + QStringLiteral(" - ") + services::interno::hojeTexto() + QStringLiteral(" - ") +
+    return core::SESSAO().USUARIO + QStringLiteral(" - ") + plataforma::regras::hojeTexto() + QStringLiteral(" - ") +
            plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
 }
 
@@ -114,7 +115,7 @@ void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long 
     const QString rmr = legenda("LBLRMR");
     if (rmr.isEmpty()) return;
     contador = 0;
-    const auto linhas = LISTAR_ITENS_NOTA_ENTRADA(services::interno::codigoDoTexto(rmr).value_or(0));
+    const auto linhas = LISTAR_ITENS_NOTA_ENTRADA(plataforma::regras::inteiro(rmr).value_or(0));
     if (linhas.empty()) plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
     else preencherLinhas(grade, linhas, contador);
     definirLegenda("LBLQTDEITENS", QString::number(contador));
@@ -140,7 +141,7 @@ void TelaProtocolo::ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrim
 void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro)
 {
     if (RMR.isEmpty()) return;
-    const auto linhas = LISTAR_ENVIOS_DO_RMR(services::interno::codigoDoTexto(RMR).value_or(0), dataPrimeiro);
+    const auto linhas = LISTAR_ENVIOS_DO_RMR(plataforma::regras::inteiro(RMR).value_or(0), dataPrimeiro);
     grade.setRows(1 + static_cast<int>(linhas.size()));
     int linha = 0;
     for (const QStringList& celulas : linhas) {
@@ -201,7 +202,7 @@ void TelaProtocolo::mostrarEmitenteDestinatario(long long& tipoCadastro)
 
 void TelaProtocolo::mostrarDevMerc()
 {
-    mostrarLegendas(LER_DEVMERC(services::interno::codigoDoTexto(legenda("LBLRMR")).value_or(0)));
+    mostrarLegendas(LER_DEVMERC(plataforma::regras::inteiro(legenda("LBLRMR")).value_or(0)));
 }
 
 FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const

@@ -7,6 +7,7 @@
 #include "folhas_rmr.h"
 #include "listas_rmr.h"
 
+#include "processo/TelaProcesso.h"
 #include "services/quadro_impressao.h"
 
 #include "platform/controle_grade.h"
@@ -22,10 +23,10 @@ namespace receiving {
 
 class PaineisPesquisaRmr;
 
-class TelaProtocolo : public plataforma::ui::Form {
+class TelaProtocolo : public processo::TelaProcesso {
     Q_OBJECT
 public:
-    explicit TelaProtocolo(const QString& nomeTela) : Form(nomeTela) {}
+    explicit TelaProtocolo(const QString& nomeTela) : TelaProcesso(nomeTela) {}
     // Rows written into a grid laid out with its title row, each counted; the first one current.
     static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas, long long& contador);
     // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.

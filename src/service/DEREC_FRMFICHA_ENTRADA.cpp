@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "services/combos.h"
 #include "services/portao_os.h"
@@ -190,7 +191,7 @@ void DEREC_FRMFICHA_ENTRADA::mostrarQuadrosCliente(bool editar)
 {
     const bool ibm = eh(LBLIBM->text(), "S");
     const bool diebold = eh(LBLPARTN->text(), "DIEBOLD");
-    const bool filial = services::portoes::inteiroExato(LBLCRS->text()) == 43;
+    const bool filial = plataforma::regras::inteiro(LBLCRS->text()) == 43;
     auto mostrar = [](QWidget* w, bool habilitado) {
         w->setVisible(true);
         w->setEnabled(habilitado);
@@ -233,7 +234,7 @@ void DEREC_FRMFICHA_ENTRADA::CONSISTE()
             LBLOS->clear();
             QString numero = numeroDigitado();
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(
-                services::portoes::inteiroExato(LBLPSE->text()).value_or(0), LBLCTRL->text(), numero)));
+                plataforma::regras::inteiro(LBLPSE->text()).value_or(0), LBLCTRL->text(), numero)));
             return;
         }
         if (eh(a, "ENCERRAR")) consistirGravacao();
@@ -402,7 +403,7 @@ void DEREC_FRMFICHA_ENTRADA::GRAVAR_OS_FICHAENTRADA()
 void DEREC_FRMFICHA_ENTRADA::GRAVAR_OS_FICHAENTRADA_IBM()
 {
     // no trap of its own: a failure reaches the save's
-    ficha::GRAVAR_OS_FICHAENTRADA_IBM(services::portoes::inteiroExato(LBLNRFENTRADA->text()).value_or(0),
+    ficha::GRAVAR_OS_FICHAENTRADA_IBM(plataforma::regras::inteiro(LBLNRFENTRADA->text()).value_or(0),
                                       fichaIbmDaTela());
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/consultas.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/interno.h"
 
 using namespace plataforma;
@@ -162,7 +163,7 @@ void DEREC_FRMFICHA_ENTRADA::CMBTIPOSERV_Click()
     trapFicha("00004", "CMBTIPOSERV_Click", [this] {
         if (CMBTIPOSERV->Text().isEmpty()) return;
         BTAGENDADO->setVisible(CMBTIPOSERV->Text() == QLatin1String("AGENDADO"));
-        MSKDATAENTREGA->setTextValue(services::interno::hoje().addDays(7).toString(QStringLiteral("dd/MM/yyyy")));
+        MSKDATAENTREGA->setTextValue(plataforma::regras::hoje().addDays(7).toString(QStringLiteral("dd/MM/yyyy")));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "services/status_fluxo.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/interno.h"
 #include "services/portoes.h"
 
@@ -51,7 +52,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
     trapFicha("00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
         const db::Recordset rs =
-            ficha::CARREGAR_OS_FICHA_ENTRADA(services::portoes::inteiroExato(LBLOS->text()).value_or(0));
+            ficha::CARREGAR_OS_FICHA_ENTRADA(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
         if (rs.eof()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
@@ -84,7 +85,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         codigoComTexto(LBLSITOS, LBLSTATUSOS, rs["SIT_OS"], rs["SITOS"]);
         codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, rs["SPS"], rs["STATUS_MERIDANO"]);
         LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
-        LBLCOBRA->setText(services::interno::codigoDoTexto(LBLCMZ->text()) == 1 ? QStringLiteral("SIM")
+        LBLCOBRA->setText(plataforma::regras::inteiro(LBLCMZ->text()) == 1 ? QStringLiteral("SIM")
                                                                                   : QStringLiteral("NÃO"));
 
         // the ticket
@@ -124,7 +125,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
 
         // days since the invoice came in (today when it has no date)
         LBLDIAS->setText(QString::number(
-            services::portoes::diasDesde(rs["DT_DF"], services::interno::hoje()).value_or(0)));
+            services::portoes::diasDesde(rs["DT_DF"], plataforma::regras::hoje()).value_or(0)));
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
     });
 }
@@ -132,7 +133,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_STATUS()
 {
     services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO,
-                        services::portoes::inteiroExato(LBLSPS->text()).value_or(0));
+                        plataforma::regras::inteiro(LBLSPS->text()).value_or(0));
 }
 
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_FOTO()

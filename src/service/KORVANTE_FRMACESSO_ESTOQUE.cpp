@@ -8,6 +8,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/combos.h"
 #include "services/conversoes.h"
@@ -99,7 +100,7 @@ const Identidade IDENTIDADES[] = {
 
 long long numeroDe(const QLabel* rotulo)
 {
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 // A value shown as read; `nulo` when it is Null.

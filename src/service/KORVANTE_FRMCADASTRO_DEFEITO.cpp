@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/portoes.h"
 
 using namespace plataforma;
@@ -263,7 +264,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::GRAVAR_DEFEITO()
         if (acao() == QLatin1String("INCLUIR")) {
             LBLCODIGO->setText(QString::number(defeito::INCLUIR_DEFEITO(d)));
         } else if (acao() == QLatin1String("ALTERAR")) {
-            if (const auto cdef = services::portoes::inteiroExato(LBLCODIGO->text()))
+            if (const auto cdef = plataforma::regras::inteiro(LBLCODIGO->text()))
                 defeito::ALTERAR_DEFEITO(*cdef, d);
         }
         TXTDESCRICAO->setEnabled(false);
@@ -295,7 +296,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::BtExcluir_Click()
     trap("K-0074-00105", "btexcluir_Click", [this] {
         if (mensagem(QStringLiteral("Deseja Realmente Excluir esse Defeito ?"), SIM_NAO, QStringLiteral("ATENÇÃO !")) ==
             RESP_SIM) {
-            if (const auto cdef = services::portoes::inteiroExato(LBLCODIGO->text())) defeito::EXCLUIR_DEFEITO(*cdef);
+            if (const auto cdef = plataforma::regras::inteiro(LBLCODIGO->text())) defeito::EXCLUIR_DEFEITO(*cdef);
         }
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         INICIAR_TELA();

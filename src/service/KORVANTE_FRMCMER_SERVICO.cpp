@@ -20,6 +20,7 @@
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -300,12 +301,12 @@ bool KORVANTE_FRMCMER_SERVICO::eh(const QLabel* r, const char* texto)
 
 long long KORVANTE_FRMCMER_SERVICO::processo() const
 {
-    return services::interno::codigoDoTexto(LBLPSE->text()).value_or(0);
+    return plataforma::regras::inteiro(LBLPSE->text()).value_or(0);
 }
 
 long long KORVANTE_FRMCMER_SERVICO::numeroOs() const
 {
-    return services::interno::codigoDoTexto(LBLOS->text()).value_or(0);
+    return plataforma::regras::inteiro(LBLOS->text()).value_or(0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -440,7 +441,7 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OBJETOS()
             TABGERAL->setTabVisible(ABA_OS, true);
             FRAORDEMSERVICO->show();
             const long long pse = processo();
-            if (manutencao::MOSTRA_CTRLEPF(pse) && services::interno::codigoDoTexto(LBLNR_CTRLEPF->text()).value_or(0) != 0) {
+            if (manutencao::MOSTRA_CTRLEPF(pse) && plataforma::regras::inteiro(LBLNR_CTRLEPF->text()).value_or(0) != 0) {
                 TABGERAL->setTabVisible(ABA_CTRLEPF, true);
                 TABCTRLEPF->show();
                 if (LBLIDtCTRLEPF->text().isEmpty()) LBLIDtCTRLEPF->setText(QStringLiteral("0"));

@@ -16,6 +16,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -117,8 +118,8 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OS_ARQUIVO_POSICAO()
         LBLPNCORRETO->setVisible(divergente);
 
         // days since the entry (an order without its date entered today)
-        const QDate entrada = rs["DT_EM"].ehNulo() ? services::interno::hoje() : rs["DT_EM"].data();
-        G_DIAS_DECORRIDOS = entrada.daysTo(services::interno::hoje());
+        const QDate entrada = rs["DT_EM"].ehNulo() ? plataforma::regras::hoje() : rs["DT_EM"].data();
+        G_DIAS_DECORRIDOS = entrada.daysTo(plataforma::regras::hoje());
         LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
 
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
@@ -259,7 +260,7 @@ void KORVANTE_FRMCMER_SERVICO::GRAVAR_REG_ESTORNO()
         LBLCTRLEESTORNO->setText(QStringLiteral("OS"));
         LBLNRCTRLESTORNO->setText(LBLOS->text());
         const long long registro = receiving::GRAVAR_SIS_REG_ESTORNO(
-            LBLPSE->text(), LBLCTRLEESTORNO->text(), services::interno::chaveDoTexto(LBLNRCTRLESTORNO->text()),
+            LBLPSE->text(), LBLCTRLEESTORNO->text(), plataforma::regras::chaveDeBusca(LBLNRCTRLESTORNO->text()),
             LBLCES->text(), TXTJUSTIFICATIVA->text());
         LBLREGESTORNO->setText(QString::number(registro));
     });

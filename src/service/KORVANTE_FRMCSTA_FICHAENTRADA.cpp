@@ -38,7 +38,7 @@ KORVANTE_FRMCSTA_FICHAENTRADA::KORVANTE_FRMCSTA_FICHAENTRADA()
     FRACONTROLE->setParent(FRAPESQUISA);
     FRACONTROLE->setGeometry(px(60), px(300), px(11460), px(780));
     FRARAZAOSOCIAL = legendado(criar<Moldura>("FRARAZAOSOCIAL", 60, 1200, 11460, 4580, FRAPESQUISA), "RAZÃO SOCIAL");
-    TXTNUMERO->setMaxLength(9);
+    TXTNUMERO->setLimiteDigitacao(9);
     TXTLETRAS = criar<CaixaTexto>("TXTLETRAS", 7080, 285, 3600, 360, FRACONTROLE);
     TXTNUMERO->raise();
     TXTLETRAS->KeyPress = [this](int& k) { TXTLETRAS_KeyPress(k); };

@@ -10,6 +10,7 @@
 
 #include "core/consultas.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/combos.h"
 #include "services/interno.h"
 
@@ -27,7 +28,7 @@ constexpr long long PROCESSO_CONTROLE_QTDE = 2874;
 
 long long numeroDe(const QLabel* rotulo)
 {
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 QString mostrado(const Valor& v, const char* nulo = "")

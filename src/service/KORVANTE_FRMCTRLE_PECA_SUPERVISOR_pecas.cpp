@@ -8,6 +8,7 @@
 
 #include "core/consultas.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/combos.h"
 #include "services/interno.h"
 
@@ -30,7 +31,7 @@ const QString AJUDA_PN = QStringLiteral(
 
 long long numeroDe(const QLabel* rotulo)
 {
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 QString mostrado(const Valor& v)

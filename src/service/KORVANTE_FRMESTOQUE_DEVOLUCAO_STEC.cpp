@@ -11,6 +11,7 @@
 #include "core/consultas.h"
 #include "dialogs/autorizacao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/combos.h"
 #include "services/estoque.h"
@@ -90,7 +91,7 @@ const QString TITULO_SUPERVISOR = QStringLiteral("ATENÇÃO - SOLICITE O SUPERVI
 
 long long numeroDe(const QLabel* rotulo)
 {
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 // A value with the money mask, "0,00" for a Null; the price factor is 1.

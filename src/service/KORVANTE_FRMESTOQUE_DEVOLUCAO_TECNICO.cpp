@@ -12,6 +12,7 @@
 #include "core/sessao.h"
 #include "platform/cp1252.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
@@ -29,7 +30,7 @@ const QString SEM_ITENS = QStringLiteral(
 
 long long numeroDe(const QLabel* rotulo)
 {
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 }  // namespace
@@ -438,7 +439,7 @@ bool KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::abortar()
     if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                  QStringLiteral("ATENÇÃO")) != RESP_OK)
         return false;
-    if (const auto nr = services::interno::codigoDoTexto(LBLNR_DEV->text())) {
+    if (const auto nr = plataforma::regras::inteiro(LBLNR_DEV->text())) {
         LBLPROCESSO->setText(QStringLiteral("ESTORNAR"));
         ATUALIZAR_STATUS_MERIDANO();
         ABORTAR_DEVOLUCAO(*nr);
@@ -504,7 +505,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRAVAR_ESTOQUE_DEV_ARQPEDIDO()
         const ProcessoDevolucao* p = processo();
         const Decimal qtde = texto::lerNumero(TXTQTDE->text()).value_or(Decimal());
         if (!p || !DEVOLVER_ITEM(*p, numeroDe(LBLNR_DEV), numeroDe(LBLIDpedido),
-                                 services::interno::chaveDoTexto(LBLCODPROD->text()), qtde)) {
+                                 plataforma::regras::chaveDeBusca(LBLCODPROD->text()), qtde)) {
             // the item left its open status meanwhile: nothing was written
             mensagem(SEM_ITENS, OK_SOMENTE | INFORMACAO, TITULO);
             G_VER = QStringLiteral("VER");

@@ -12,6 +12,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 long long numeroDe(const QLabel* rotulo)
 {
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 QString formaDe(const Valor& v, services::grade::Forma forma)
@@ -446,10 +447,10 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         LBLMOSTRARPNCORRETO->setVisible(divergente);
         LBLPNCORRETO->setVisible(divergente);
         const QDate entrada = rs["DT_EM"].data();
-        G_DIAS_DECORRIDOS = entrada.isValid() ? entrada.daysTo(services::interno::hoje()) : 0;
+        G_DIAS_DECORRIDOS = entrada.isValid() ? entrada.daysTo(plataforma::regras::hoje()) : 0;
         LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
         LBLFCDTHR_EMISSAO->setText(core::SESSAO().USUARIO + QStringLiteral("-") +
-                                   services::interno::hoje().toString(QStringLiteral("dd/MM/yyyy")) +
+                                   plataforma::regras::hoje().toString(QStringLiteral("dd/MM/yyyy")) +
                                    QStringLiteral("-") + sistema::agora().toString(QStringLiteral("HH:mm:ss")));
         LBLPEDIDO->setText(QStringLiteral("Novo"));
         LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);

@@ -5,6 +5,7 @@
 
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/consultas_gerais.h"
 #include "services/grades.h"
@@ -54,11 +55,6 @@ const grade::Campo CAMPOS_OS_OCULTOS[] = {
     {"CRS", Forma::LIDO}, {"TIPO_RS", Forma::LIDO}, {"CODIGO", Forma::LIDO}, {"CODIGO_TECNICO", Forma::LIDO},
 };
 constexpr int COLUNAS_OS_VISIVEIS = 11;
-
-Valor valorOuNulo(const QString& t)
-{
-    return t.isEmpty() ? Valor() : Valor(t);
-}
 
 }  // namespace
 
@@ -315,7 +311,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::BTCONFIRMAR_Click()
         // the typed values: a bad one is named and nothing is written
         const QString cdef = TXTCDEF->text().trimmed(), data = TXTDT_NFE->text().trimmed(),
                       valor = TXTVNFE->text().trimmed();
-        const auto codigo = services::portoes::inteiroExato(cdef);
+        const auto codigo = plataforma::regras::inteiro(cdef);
         if (!cdef.isEmpty() && !codigo) {
             mensagem(QStringLiteral("CODIGO DO DEFEITO INVALIDO"));
             SetFocus(TXTCDEF);
@@ -369,20 +365,20 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::GRAVAR_FICHAPRODUCAO()
         l.primeira = !fichaGravada;
         l.NR_OS = LBLNR_OS->text().toLongLong();
         l.RAZAO_SOCIAL = CMBRAZAOSOCIAL->Text();
-        l.CRS = valorOuNulo(LBLCRS->text());
+        l.CRS = plataforma::regras::textoOuNulo(LBLCRS->text());
         l.ESPECIE_RS = LBLESPECIE_RS->text();
         l.CODIGO = LBLCODIGO->text();
-        l.CDEF = valorOuNulo(TXTCDEF->text().trimmed());
+        l.CDEF = plataforma::regras::textoOuNulo(TXTCDEF->text().trimmed());
         l.NOME_PRODUTO = LBLPRODUTO->text();
         l.SERIE_PRODUTO = LBLSERIE->text();
-        l.NR_NFE = valorOuNulo(LBLNR_NFE->text());
+        l.NR_NFE = plataforma::regras::textoOuNulo(LBLNR_NFE->text());
         const QDate dt = QDate::fromString(TXTDT_NFE->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
         l.DT_NFE = dt.isValid() ? Valor(dt) : Valor();
         const auto vnfe = texto::lerNumero(TXTVNFE->text().trimmed());
         l.vNFE = vnfe ? Valor(*vnfe) : Valor();
-        l.CCSP = valorOuNulo(LBLCCSP->text());
+        l.CCSP = plataforma::regras::textoOuNulo(LBLCCSP->text());
         l.CODIGO_TECNICO = LBLCODIGO_TECNICO->text();
-        l.DIAS = valorOuNulo(LBLDIAS->text());
+        l.DIAS = plataforma::regras::textoOuNulo(LBLDIAS->text());
         l.CF_TEC = core::SESSAO().cus();
         NR_FICHA = service::GRAVAR_FICHAPRODUCAO(l);
         fichaGravada = true;

@@ -4,6 +4,7 @@
 #include "legendado.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/portoes.h"
 
 #include <array>
@@ -56,7 +57,7 @@ void KORVANTE_FRMLAUDOTECNICO::MOSTRAR_DADOS()
             LBLOS->setText(legendaDe(telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")), QStringLiteral("LBLOS")));
         if (LBLOS->text().isEmpty()) return;
         // the desk holds an order number; anything else finds no report
-        const auto nrOs = services::portoes::inteiroExato(LBLOS->text());
+        const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
         const db::Recordset rs = nrOs ? LER_LAUDO_TECNICO(*nrOs) : db::Recordset();
         if (!rs.eof()) {
             LBLOS->setText(rs["NR_OS"].ehNulo() ? QString() : rs["NR_OS"].texto());

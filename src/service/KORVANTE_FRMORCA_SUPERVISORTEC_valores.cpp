@@ -6,6 +6,7 @@
 
 #include "core/consultas.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/combos.h"
 #include "services/datas.h"
@@ -22,10 +23,7 @@ namespace {
 
 const QString MASCARA_MOEDA = QStringLiteral("###,###,##0.00");
 
-long long inteiroOuZero(const QString& texto)
-{
-    return services::portoes::inteiroExato(texto).value_or(0);
-}
+using plataforma::regras::inteiroOuZero;
 
 }  // namespace
 
@@ -163,7 +161,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::TXTDESCRSERVTECNICO_Change()
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::vencimentoEm(long long dias)
 {
-    MSKDT_VCTO->setTextValue(services::interno::hoje().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+    MSKDT_VCTO->setTextValue(plataforma::regras::hoje().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::CMBPRAZO_Click()
@@ -172,7 +170,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBPRAZO_Click()
         if (CMBPRAZO->Text().isEmpty()) return;
         const PrazoEntrega prazo = LER_PRAZO_ENTREGA(CMBPRAZO->Text());
         LBLPrzE->setText(QString::number(prazo.PrzE));
-        MSKDTPRAZO->setTextValue(services::interno::hoje().addDays(prazo.DIAS).toString(QStringLiteral("dd/MM/yyyy")));
+        MSKDTPRAZO->setTextValue(plataforma::regras::hoje().addDays(prazo.DIAS).toString(QStringLiteral("dd/MM/yyyy")));
         MSKDTPRAZO->setEnabled(false);
     });
 }

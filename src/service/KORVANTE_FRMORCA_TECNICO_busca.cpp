@@ -7,6 +7,7 @@
 
 #include "core/consultas.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/combos.h"
 #include "services/datas.h"
 #include "services/estoque_os.h"
@@ -20,10 +21,7 @@ namespace service {
 
 namespace {
 
-long long inteiroOuZero(const QString& texto)
-{
-    return services::portoes::inteiroExato(texto).value_or(0);
-}
+using plataforma::regras::inteiroOuZero;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/grades_os.h"
 #include "services/interno.h"
@@ -106,7 +107,7 @@ void KORVANTE_FRMORDEMSERVICO::criarBusca()
     LBLMOSTRARNR = criar<Rotulo>("LBLMOSTRARNR", 120, 720, 3000, 420, FRACONTROLE);
     LBLMOSTRARNR->setAlignment(Qt::AlignCenter);
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 3240, 720, 4800, 420, FRACONTROLE);
-    TXTNUMERO->setMaxLength(9);
+    TXTNUMERO->setLimiteDigitacao(9);
 
     FRAIBM52S = criar<Moldura>("FRAIBM52S", 120, 1200, 8400, 1320);
     LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 2400, 780, FRAIBM52S);
@@ -493,7 +494,7 @@ void KORVANTE_FRMORDEMSERVICO::escolherChave(Opcao* opcao, const char* nome, lon
     LBLMOSTRARNR->setBackColor(cor);
     TXTNUMERO->show();
     // order and control numbers take 9 characters, a serial number 30
-    TXTNUMERO->setMaxLength(opcao == OPTSERIE ? 30 : 9);
+    TXTNUMERO->setLimiteDigitacao(opcao == OPTSERIE ? 30 : 9);
     if (limpar) TXTNUMERO->clear();
 }
 
@@ -623,7 +624,7 @@ void KORVANTE_FRMORDEMSERVICO::CARREGAR_GRIDDADOS()
             services::AJUSTAR_GRADE_OS_FISCAL(*GRIDDADOS);
             return;
         }
-        if (consulta::CARREGAR_LISTA_OS(*GRIDDADOS, filtro, services::interno::hoje()) == 0)
+        if (consulta::CARREGAR_LISTA_OS(*GRIDDADOS, filtro, plataforma::regras::hoje()) == 0)
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
     });
 }

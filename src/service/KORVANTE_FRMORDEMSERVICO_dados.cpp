@@ -7,6 +7,7 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/grades_os.h"
 #include "services/interno.h"
@@ -66,7 +67,7 @@ void KORVANTE_FRMORDEMSERVICO::limparRegistro()
 void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
 {
     trap("K-0023-00012", "MOSTRAR_DADOS", [this] {
-        const auto nr = services::portoes::inteiroExato(LBLOS->text());
+        const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         limparRegistro();
         const Recordset rs = consulta::CARREGAR_OS_CONSULTA(*nr);
@@ -111,7 +112,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
 
         // days since the entry (a closed order: since its invoice, or none)
         if (!LBLDATAENTRADA->text().isEmpty()) {
-            const QDate hoje = services::interno::hoje();
+            const QDate hoje = plataforma::regras::hoje();
             QString referencia = LBLDATAENTRADA->text();
             if (LBLSPS->text() == QLatin1String("999"))
                 referencia = LBLDT_NFE->text().isEmpty() ? hoje.toString(QStringLiteral("dd/MM/yyyy")) : LBLDT_NFE->text();
@@ -142,7 +143,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_STATUS()
 void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_LABORATORIO()
 {
     trap("K-0023-00049", "MOSTRAR_DADOS_LABORATORIO", [this] {
-        const auto nr = services::portoes::inteiroExato(LBLOS->text());
+        const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         ABA_GERAL[1] = QStringLiteral("N");
         const Recordset rs = consulta::CARREGAR_OS_LABORATORIO(*nr);
@@ -170,7 +171,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_LABORATORIO()
 void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_RESTRICAO()
 {
     trap("K-0023-00047", "MOSTRAR_DADOS_RESTRICAO", [this] {
-        const auto nr = services::portoes::inteiroExato(LBLOS->text());
+        const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         const Recordset rs = consulta::CARREGAR_OS_RESTRICAO(*nr);
         if (rs.eof()) {
@@ -212,7 +213,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("K-0023-00044", "MOSTRAR_DADOS_CTRLEPF", [this] {
         ABA_GERAL[3] = QStringLiteral("N");
-        const auto nr = services::portoes::inteiroExato(LBLOS->text());
+        const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         const Recordset rs = consulta::CARREGAR_OS_CTRLEPF(*nr);
         if (rs.eof()) return;
@@ -234,7 +235,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_CTRLEPF()
 void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_CTRLQ()
 {
     trap("K-0023-00048", "MOSTRAR_DADOS_CTRLQ", [this] {
-        const auto nr = services::portoes::inteiroExato(LBLOS->text());
+        const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         trap("K-0023-00858", "CARREGAR_GRIDCTRLQ", [this, &nr] {
             if (consulta::CARREGAR_GRIDCTRLQ(*GRIDCTRLQ, *nr) == 0) ABA_GERAL[4] = QStringLiteral("NAO");
@@ -251,7 +252,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_EMBALAGEM()
 {
     trap("K-0023-00051", "MOSTRAR_DADOS_EMBALAGEM", [this] {
         if (ABA_GERAL[4] == QLatin1String("NAO")) return;
-        const auto nr = services::portoes::inteiroExato(LBLOS->text());
+        const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         const Recordset rs = consulta::CARREGAR_OS_EMBALAGEM(*nr);
         if (rs.eof()) return;
@@ -265,7 +266,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_SAIDA()
     trap("K-0023-00050", "MOSTRAR_DADOS_SAIDA", [this] {
         ABA_GERAL[7] = ABA_OS_DISPONIVEL = QStringLiteral("N");
         ABA_SAIDA.fill(QStringLiteral("N"));
-        const auto nr = services::portoes::inteiroExato(LBLOS->text());
+        const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         const Recordset rs = consulta::CARREGAR_OS_SAIDA(*nr);
         if (!rs.eof()) {
@@ -307,7 +308,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_DETALHE()
 {
     trap("K-0023-00045", "MOSTRAR_DADOS_DETALHE", [this] {
         ABA_DETALHE = QStringLiteral("N");
-        const auto nr = services::portoes::inteiroExato(LBLOS->text());
+        const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         const Recordset rs = consulta::CARREGAR_OS_DETALHE(*nr);
         if (!rs.eof()) {

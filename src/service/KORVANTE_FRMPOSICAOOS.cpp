@@ -5,6 +5,7 @@
 #include "posicao_os.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/grades.h"
 #include "services/portoes.h"
@@ -135,7 +136,7 @@ void KORVANTE_FRMPOSICAOOS::GRIDDADOS_Click()
 
 void KORVANTE_FRMPOSICAOOS::relacionarPendencia(int linha)
 {
-    const auto nrOs = services::portoes::inteiroExato(LBLOS->text());
+    const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
     if (!nrOs) return;
     const db::Recordset cliente = CLIENTE_DA_OS(*nrOs);
     if (!cliente.eof()) {

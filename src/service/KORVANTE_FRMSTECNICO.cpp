@@ -369,7 +369,7 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     LBLMDOCTERCEIRO =
         rotulo("LBLMDOCTERCEIRO", "NFE-Nota de Entrada- NFe Saida-Terceiros", 120, 120, 5300, FRANOTAENTRADA);
     TXTNR_NFE = criar<CaixaTexto>("TXTNR_NFE", 120, 420, 2400, 360, FRANOTAENTRADA);
-    TXTNR_NFE->setMaxLength(9);
+    TXTNR_NFE->setLimiteDigitacao(9);
     MSKDT_NFE = criar<MascaraEdicao>("MSKDT_NFE", 2640, 420, 1600, 360, FRANOTAENTRADA);
     MSKDT_NFE->setMaskValue(QStringLiteral("##/##/####"));
     LBLIDF_EM = criarOculto<Rotulo>("LBLIDF_EM", FRANOTAENTRADA);

@@ -8,6 +8,7 @@
 #include "mesa_supervisor.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/grades_os.h"
@@ -24,7 +25,7 @@ namespace {
 
 long long numeroDe(const QLabel* r)
 {
-    return services::portoes::inteiroExato(r->text()).value_or(0);
+    return plataforma::regras::inteiro(r->text()).value_or(0);
 }
 
 const QString TITULO_MERIDANO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
@@ -43,7 +44,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             // a serial comes from the letters box
             QString numero = LBLMOSTRAOS->text() == QStringLiteral("NUMERO DE SERIE") ? TXTLETRAS->text()
                                                                                   : TXTNUMERO->text();
-            const auto pse = services::portoes::inteiroExato(fila()).value_or(0);
+            const auto pse = plataforma::regras::inteiro(fila()).value_or(0);
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRAOS->text(), numero)));
             if (G_VER == QLatin1String("VER")) return;
             if (const auto sps = STATUS_POSICAO_OS(numeroDe(LBLOS))) LBLSPS->setText(*sps);
@@ -56,9 +57,9 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             return;
         }
         if (LBLPROCESSOSTEC->text() == QStringLiteral("08-TERCERIZAR SERVIÇO")) return;
-        const auto sts = services::portoes::inteiroExato(LBLSTS->text());
+        const auto sts = plataforma::regras::inteiro(LBLSTS->text());
         if (!sts || *sts != 5) {
-            const auto codigo = services::portoes::inteiroExato(LBLCODSTEC->text());
+            const auto codigo = plataforma::regras::inteiro(LBLCODSTEC->text());
             if (!codigo || *codigo != 7) return;
             if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBSITITEMSEL, QStringLiteral("Status da Devolução do Material"))) {
                 SetFocus(CMBSITITEMSEL);
@@ -192,7 +193,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
         LBLPNCORRETO->setVisible(divergente);
 
         // the days since the entry; an ended order (999) without an entry date counts from today
-        const QDate hoje = services::interno::hoje();
+        const QDate hoje = plataforma::regras::hoje();
         const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
         LBLDIAS->setText(dias ? QString::number(*dias)
                               : LBLSPS->text() == QLatin1String("999") ? QStringLiteral("0") : QString());
@@ -236,7 +237,7 @@ void KORVANTE_FRMSTECNICO::CARREGAR_GRIDDADOS()
             TABGERAL->setTabVisible(ABA_RESULTADO, false);
             return;
         }
-        const QDate hoje = services::interno::hoje();
+        const QDate hoje = plataforma::regras::hoje();
         GRIDDADOS->setRows(1);
         for (; !rs.eof(); rs.moveNext()) {
             const int linha = GRIDDADOS->Rows();

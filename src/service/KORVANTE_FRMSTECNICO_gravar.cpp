@@ -13,6 +13,7 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/interno.h"
 #include "services/portoes.h"
 #include "services/relatorio.h"
@@ -90,7 +91,7 @@ void KORVANTE_FRMSTECNICO::gravar()
     const bool terceiriza = conclui && !textoEm(pse, {"2070", "2074", "2069"}) && processo == QStringLiteral("08-TERCERIZAR SERVIÇO");
     if (terceiriza) {
         // the external repair's kind: an outsourcing, or an RMA to the supplier for accounts 18 and 2
-        const long long conta = services::portoes::inteiroExato(LBLCCSP->text()).value_or(0);
+        const long long conta = plataforma::regras::inteiro(LBLCCSP->text()).value_or(0);
         const bool rma = conta == 18 || conta == 2;
         LBLCTRLS->setText(services::DEFINIR_TIPO_CTRLS_SERIE(rma ? QStringLiteral("RMA") : QStringLiteral("TERZ"),
                                                              LBLSERIE->text()));
@@ -110,7 +111,7 @@ void KORVANTE_FRMSTECNICO::gravar()
     bool registroCriado = false;
     const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
-                            services::interno::chaveDoTexto(LBLOS->text()), QStringLiteral("SPS"), Valor(LBLSPS->text()));
+                            plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"), Valor(LBLSPS->text()));
         DecisaoMesa d = decisaoDaTela();
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
@@ -197,7 +198,7 @@ void KORVANTE_FRMSTECNICO::BtTerceriz_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CMBACAO->setTextValue(QStringLiteral("TERCERIZAR SERVIÇO"));
         LBLPROCESSOSTEC->setText(QStringLiteral("08-TERCERIZAR SERVIÇO"));
-        const auto conta = services::portoes::inteiroExato(LBLCCSP->text());
+        const auto conta = plataforma::regras::inteiro(LBLCCSP->text());
         if (conta && *conta > 1 && *conta < 10) LBLCODSTEC->setText(QStringLiteral("13"));
         else if (LBLCCSP->text() == QLatin1String("19")) LBLCODSTEC->setText(QStringLiteral("14"));
         gravar();

@@ -18,6 +18,7 @@
 #include "core/consultas.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -133,7 +134,7 @@ void KORVANTE_FRMSTECNICO::CMBRAZAOSOCIAL_Click()
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, "SIS_SUBFRMFILIAL");
         }
-        if (const auto crs = services::portoes::inteiroExato(LBLCRS->text()))
+        if (const auto crs = plataforma::regras::inteiro(LBLCRS->text()))
             LBLIBM->setText(services::BUSCAR_FLAG_CLIENTE_ESPECIFICO(*crs));
         if (!LBLRAZAOSOCIAL->text().isEmpty()) {
             FRARAZAOSOCIAL->setVisible(false);

@@ -5,6 +5,7 @@
 
 #include "core/consultas.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/grades_os.h"
@@ -32,7 +33,7 @@ struct Codigos {
     bool contem(const QString& v) const
     {
         if (qualquer || textos.contains(v)) return true;
-        const auto n = services::portoes::inteiroExato(v);
+        const auto n = plataforma::regras::inteiro(v);
         if (!n) return false;
         for (long long x : numeros)
             if (x == *n) return true;
@@ -79,7 +80,7 @@ bool naLista(const QString& v, std::initializer_list<const char*> lista)
 
 bool ehNumero(const QString& v, long long n)
 {
-    const auto x = services::portoes::inteiroExato(v);
+    const auto x = plataforma::regras::inteiro(v);
     return x && *x == n;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/estoque.h"
 #include "services/estoque_os.h"
@@ -26,7 +27,7 @@ const QString AJUDA_NOVO = QStringLiteral("INFORME OS DADOS BASICO PARA INICIAR 
 
 long long numeroDe(const QLabel* rotulo)
 {
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 }  // namespace
@@ -411,7 +412,7 @@ void KORVANTE_FRMSTPECA::AJUSTAR_GRIDESTOQUE()
 void KORVANTE_FRMSTPECA::CARREGAR_GRIDESTOQUE()
 {
     trap("K-0162-00019", "CARREGAR_GRIDESTOQUE", [this] {
-        CARREGAR_GRADE_ESTOQUE_STP(*GRIDDADOS, services::interno::codigoDoTexto(core::SESSAO().CUS).value_or(0));
+        CARREGAR_GRADE_ESTOQUE_STP(*GRIDDADOS, plataforma::regras::inteiro(core::SESSAO().CUS).value_or(0));
         GRIDDADOS->setEnabled(true);
     });
 }
@@ -449,8 +450,8 @@ void KORVANTE_FRMSTPECA::GRAVAR_OSVDA_ARQPEDIDO()
     trap("K373021", "GRAVAR_OSVDA_ARQPEDIDO", [this] {
         ATUALIZAR_STATUS_MERIDANO();
         COPIAR_ITENS_ZXTEMP_OSVDA(numeroDe(LBLPedSERV), DocumentoPecas::PEDIDO_STP,
-                                  services::interno::chaveDoTexto(LBLNR_STP->text()),
-                                  services::interno::chaveDoTexto(LBLSPS_NEW->text()));
+                                  plataforma::regras::chaveDeBusca(LBLNR_STP->text()),
+                                  plataforma::regras::chaveDeBusca(LBLSPS_NEW->text()));
     });
 }
 

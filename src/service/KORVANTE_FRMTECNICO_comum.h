@@ -3,6 +3,7 @@
 // label read as a whole number (no value for "" or text).
 
 #include "services/portoes.h"
+#include "platform/regras.h"
 
 #include <QLabel>
 #include <QString>
@@ -17,7 +18,7 @@ inline const QString ATE = QStringLiteral("ATE - ATENDIMENTO EXTERNO");
 
 inline std::optional<long long> numero(const QLabel* rotulo)
 {
-    return services::portoes::inteiroExato(rotulo->text());
+    return plataforma::regras::inteiro(rotulo->text());
 }
 
 }  // namespace service::bancada

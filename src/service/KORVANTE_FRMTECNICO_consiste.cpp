@@ -7,6 +7,7 @@
 #include "bancada_verificacoes.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/combos.h"
 #include "services/estoque_os.h"
 #include "services/portao_os.h"
@@ -25,17 +26,14 @@ namespace {
 // A code of a label read as a whole number; a label that holds none equals no code.
 bool codigoEm(const QLabel* rotulo, std::initializer_list<long long> codigos)
 {
-    const auto v = services::portoes::inteiroExato(rotulo->text());
+    const auto v = plataforma::regras::inteiro(rotulo->text());
     if (!v) return false;
     for (long long c : codigos)
         if (*v == c) return true;
     return false;
 }
 
-long long inteiroOuZero(const QString& texto)
-{
-    return services::portoes::inteiroExato(texto).value_or(0);
-}
+using plataforma::regras::inteiroOuZero;
 
 }  // namespace
 

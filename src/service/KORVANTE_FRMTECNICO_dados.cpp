@@ -10,6 +10,7 @@
 #include "core/log_sessao.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/estoque_os.h"
 #include "services/grades_os.h"
@@ -62,7 +63,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
     trap("K-0088-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
         LIMPAR_ORDEM_ANTERIOR();
-        const long long nrOs = services::portoes::inteiroExato(LBLOS->text()).value_or(0);
+        const long long nrOs = plataforma::regras::inteiro(LBLOS->text()).value_or(0);
         const db::Recordset rs = CARREGAR_OS_BANCADA(nrOs);
         if (rs.eof()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
@@ -172,7 +173,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
             LBLCODPROD_DIV->setText(QString::number(services::BUSCAR_PRODUTO_POR_PN_CLIENTE(LBLPNCORRETO->text())));
 
         // days since the entry, an entry without a date counting as today
-        G_DIAS_DECORRIDOS = services::portoes::diasDesde(rs["DT_EM"], services::interno::hoje()).value_or(0);
+        G_DIAS_DECORRIDOS = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje()).value_or(0);
         CARREGAR_GRIDOSVDA_PEDIDO();
         LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
 

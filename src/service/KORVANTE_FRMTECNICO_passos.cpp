@@ -18,6 +18,7 @@
 #include "platform/db.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/estoque.h"
 #include "services/interno.h"
 #include "services/portoes.h"
@@ -50,7 +51,7 @@ bool KORVANTE_FRMTECNICO::gravarPasso(const std::function<void()>& escritores)
 {
     const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
-                            services::interno::chaveDoTexto(LBLOS->text()), QStringLiteral("SPS"),
+                            plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
                             Valor(LBLSPS->text()));
         // "unchanged" is the order's own status, whatever an earlier step left
         LBLSPS_NEW->setText(LBLSPS->text());
@@ -316,7 +317,7 @@ void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
 {
     trap("K-0088-00153", "BTDESCARTE_Click", [this] {
         const std::optional<long long> venda =
-            VENDA_PECAS_OS(services::interno::codigoDoTexto(LBLOS->text()).value_or(0));
+            VENDA_PECAS_OS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
         if (!venda) {
             mensagem(QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
                                     "REALIZAR O DESCARTE DE PEÇAS"));
@@ -374,7 +375,7 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         if (perguntou && mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                                   QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;
-        const long long pedido = services::interno::codigoDoTexto(LBLPedSERV->text()).value_or(0);
+        const long long pedido = plataforma::regras::inteiro(LBLPedSERV->text()).value_or(0);
         const bool doEstoque = visivel(QStringLiteral("BTESTOQUE"));
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;
@@ -382,7 +383,7 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
             db::UnidadeTrabalho unidade;
             // the stock first, from what the temporary order holds; its rows last
             if (perguntou && (doEstoque || daRequisicao)) {
-                const long long venda = services::interno::codigoDoTexto(LBLNRPEDIDO->text()).value_or(0);
+                const long long venda = plataforma::regras::inteiro(LBLNRPEDIDO->text()).value_or(0);
                 for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(pedido)) {
                     if (doEstoque) {
                         if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(

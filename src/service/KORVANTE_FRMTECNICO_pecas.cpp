@@ -9,6 +9,7 @@
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
 
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/interno.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 long long numeroDe(const QLabel* rotulo)
 {
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 }  // namespace
@@ -131,8 +132,8 @@ void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_ARQPEDIDO()
 {
     trap("K-0088-40170", "GRAVAR_OSVDA_ARQPEDIDO", [this] {
         itensVendidos_ = COPIAR_ITENS_ZXTEMP_OSVDA(numeroDe(LBLPedSERV), DocumentoPecas::VENDA_OS,
-                                                   services::interno::chaveDoTexto(LBLNRPEDIDO->text()),
-                                                   services::interno::chaveDoTexto(LBLSPS_NEW->text()));
+                                                   plataforma::regras::chaveDeBusca(LBLNRPEDIDO->text()),
+                                                   plataforma::regras::chaveDeBusca(LBLSPS_NEW->text()));
     });
 }
 
@@ -150,7 +151,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_STP_ARQPEDIDO()
 {
     trap("K-0088-40163", "GRAVAR_OSVDA_STP_ARQPEDIDO", [this] {
         ATUALIZAR_STATUS_MERIDANO();
-        LIQUIDAR_ITENS_STP(itensVendidos_, services::interno::chaveDoTexto(LBLSPS_NEW->text()));
+        LIQUIDAR_ITENS_STP(itensVendidos_, plataforma::regras::chaveDeBusca(LBLSPS_NEW->text()));
     });
 }
 

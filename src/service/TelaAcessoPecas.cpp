@@ -3,6 +3,7 @@
 #include "core/consultas.h"
 #include "platform/cp1252.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/conversoes.h"
 #include "services/interno.h"
@@ -360,7 +361,7 @@ std::optional<Decimal> TelaAcessoPecas::quantidade() const
 
 db::Recordset TelaAcessoPecas::mostrarOrdemServico()
 {
-    const db::Recordset os = DADOS_OS_PECAS(services::interno::codigoDoTexto(LBLOS->text()).value_or(0));
+    const db::Recordset os = DADOS_OS_PECAS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
     if (os.eof()) {
         mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
         G_VER = QStringLiteral("VER");

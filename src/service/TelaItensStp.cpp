@@ -6,6 +6,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/interno.h"
 
@@ -55,7 +56,7 @@ TelaItensStp::TelaItensStp(const QString& nomeTela, const QString& nomeLogico, c
 
 long long TelaItensStp::numeroDe(const QLabel* rotulo) const
 {
-    return services::interno::codigoDoTexto(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 // ---------------------------------------------------------------------------------------------

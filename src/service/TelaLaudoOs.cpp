@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/grades.h"
 #include "services/portao_os.h"
@@ -425,7 +426,7 @@ void TelaLaudoOs::TXTNUMERO_LostFocus()
         const QString t = TXTNUMERO->text();
         if (!t.startsWith(QLatin1Char('P'))) {
             // only a whole number takes the mask; anything else stays for the gate to refuse
-            if (services::portoes::inteiroExato(t))
+            if (plataforma::regras::inteiro(t))
                 TXTNUMERO->setText(texto::formatarTexto(t, QStringLiteral("P000000")));
         } else if (t == QLatin1String("P")) {
             mensagem(QStringLiteral("FAVOR INFORMAR O NUMERO CORRETO"));
@@ -461,7 +462,7 @@ void TelaLaudoOs::CONSISTE()
 bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps, const QString& entrada,
                                                               const QString& nfe))
 {
-    const auto nrOs = services::portoes::inteiroExato(LBLOS->text());
+    const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
     if (!nrOs) return false;
     const db::Recordset rs = CARREGAR_OS_LAUDO(*nrOs);
     if (rs.eof()) {
@@ -515,7 +516,7 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
 void TelaLaudoOs::MOSTRAR_STATUS()
 {
     trap("", "MOSTRAR_STATUS", [this] {
-        const auto sps = services::portoes::inteiroExato(LBLSPS->text());
+        const auto sps = plataforma::regras::inteiro(LBLSPS->text());
         if (!sps) {
             // no position, or a status that is not a number: the strip shows no stage (neither
             // status 0's nor one of the order loaded before)

@@ -4,6 +4,7 @@
 #include "core/consultas.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "platform/regras.h"
 #include "services/consultas_gerais.h"
 #include "services/estoque.h"
 #include "services/grades.h"
@@ -21,7 +22,7 @@ using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::db::identificador;
 using plataforma::ui::ModeloGrade;
-using services::interno::chaveDoTexto;
+using plataforma::regras::chaveDeBusca;
 namespace grade = services::grade;
 
 namespace {
@@ -223,7 +224,7 @@ long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque
     if (!tipo.flag.isEmpty()) G_SQL += QStringLiteral(" AND B.%1 = 'S'").arg(tipo.flag);
     if (!f.producaoTodas && !f.CPE.isEmpty()) {
         G_SQL += QStringLiteral(" AND B.cPE = ?");
-        valores.push_back(chaveDoTexto(f.CPE));
+        valores.push_back(plataforma::regras::chaveDeBusca(f.CPE));
     }
     if (f.atual && !tipo.saldo.isEmpty()) G_SQL += QStringLiteral(" AND C.%1 > 0").arg(tipo.saldo);
 
@@ -234,11 +235,11 @@ long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque
         case V::CHAVE:
             if (f.chave.isEmpty()) break;
             G_SQL += comparacao;
-            valores.push_back(chaveDoTexto(f.chave));
+            valores.push_back(plataforma::regras::chaveDeBusca(f.chave));
             break;
         case V::CHAVE_SEMPRE:
             G_SQL += comparacao;
-            valores.push_back(chaveDoTexto(f.chave));
+            valores.push_back(plataforma::regras::chaveDeBusca(f.chave));
             break;
         case V::CODIGO:
             G_SQL += comparacao;
@@ -246,7 +247,7 @@ long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque
             break;
         case V::CODPROD:
             G_SQL += comparacao;
-            valores.push_back(chaveDoTexto(f.codigo));
+            valores.push_back(plataforma::regras::chaveDeBusca(f.codigo));
             break;
         case V::NOME:
             G_SQL += QStringLiteral(" AND %1 LIKE ?").arg(QLatin1String(m->coluna));
@@ -322,7 +323,7 @@ std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QS
     Parametros valores{Valor(partnumber)};
     if (!cPARTN.isEmpty()) {
         G_SQL += QStringLiteral(" AND cPARTN = ?");
-        valores.push_back(chaveDoTexto(cPARTN));
+        valores.push_back(plataforma::regras::chaveDeBusca(cPARTN));
     }
     G_SQL += QStringLiteral(" AND CODPROD IS NOT NULL ORDER BY CODPROD LIMIT 1");
     const std::optional<Valor> produto = services::interno::primeiroValor(MERIDANO, valores);
@@ -429,7 +430,7 @@ Decimal INDICE_VENDA_PECA(long long cRSS, const QString& cCATEG, const QString& 
     } else {
         return Decimal();
     }
-    const std::optional<Valor> margem = services::interno::primeiroValor(MERIDANO, {chaveDoTexto(modo == 2 ? cCATEG : cMAR)});
+    const std::optional<Valor> margem = services::interno::primeiroValor(MERIDANO, {plataforma::regras::chaveDeBusca(modo == 2 ? cCATEG : cMAR)});
     if (!margem || margem->ehNulo()) return Decimal(1);
     return margem->decimal().dividido(Decimal(100), 10) + Decimal(1);
 }

@@ -12,6 +12,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 #include <QDateTime>
@@ -189,7 +190,7 @@ long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f)
         G_CONEXAO.executar(G_SQL, {nrOs, tecnico, hoje(), agora()});
         return 0;
     }
-    const QDateTime fim(services::interno::hoje(), plataforma::sistema::agora().time());
+    const QDateTime fim(plataforma::regras::hoje(), plataforma::sistema::agora().time());
     const QString situacao = textoEm(f.PROCESSO, {"PARAR", "PARAR REPARORCA"}) ? QStringLiteral("F") : QStringLiteral("E");
     UnidadeTrabalho unidade;
     G_SQL = QStringLiteral("SELECT * FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA WHERE SIT_REG = 'E' AND CF_TEC = ? "
@@ -369,7 +370,7 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoOs& f)
 
 long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
 {
-    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(services::portoes::inteiroExato(p.SPS_NEW).value_or(0));
+    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(p.SPS_NEW).value_or(0));
     const Valor nrOs = codigo(p.NR_OS);
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
@@ -476,7 +477,7 @@ void GRAVAR_OS_BACKUP(const BackupOs& b)
     G_SQL = QStringLiteral("SELECT NR_OS FROM OS_BACKUP WHERE NR_OS = ? LIMIT 1");
     if (G_CONEXAO.consultar(G_SQL, {nrOs}).eof()) return;
     Atribuicoes a;
-    const auto status = services::portoes::inteiroExato(b.SPS);
+    const auto status = plataforma::regras::inteiro(b.SPS);
     if (status == 25) {
         a.literal("S_PROD = 'J'");
         a.add("SPS", pronto);

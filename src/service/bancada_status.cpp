@@ -1,6 +1,7 @@
 #include "bancada_status.h"
 
 #include "services/portoes.h"
+#include "platform/regras.h"
 
 #include <initializer_list>
 
@@ -11,7 +12,7 @@ namespace {
 // A code as the label holds it: a whole number, or no value.
 struct Codigo {
     std::optional<long long> v;
-    explicit Codigo(const QString& texto) : v(services::portoes::inteiroExato(texto)) {}
+    explicit Codigo(const QString& texto) : v(plataforma::regras::inteiro(texto)) {}
     bool operator==(long long n) const { return v && *v == n; }
     bool em(std::initializer_list<long long> lista) const
     {

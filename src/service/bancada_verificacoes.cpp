@@ -6,12 +6,13 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 
 namespace service {
 
 using plataforma::Valor;
 using plataforma::db::Recordset;
-using services::interno::chaveDoTexto;
+using plataforma::regras::chaveDeBusca;
 namespace ui = plataforma::ui;
 
 namespace {
@@ -42,14 +43,14 @@ ResultadoOrdemProducao VERIFICAR_ORDEM_PRODUCAO_REPARO(const EntradaOrdemProduca
 
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("SELECT NR_OP FROM ind_op_arq_reparo WHERE SIT_REG = 'E' AND RMR = ? AND CODPROD = ? LIMIT 1");
-    const Recordset op = G_CONEXAO.consultar(G_SQL, {chaveDoTexto(e.RMR), chaveDoTexto(e.CODPROD)});
+    const Recordset op = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(e.RMR), plataforma::regras::chaveDeBusca(e.CODPROD)});
     if (op.eof() || op["NR_OP"].ehNulo()) {
         r.passa = recusar("110", QStringLiteral("Não Foi Localizado a Ordem de Produção (OP) ,Por Favor Informe ao "
                                                 "Supervisor Tecnico "));
         return r;
     }
     G_SQL = QStringLiteral("SELECT TMPO FROM sis_produto_fichareparo WHERE SIT_REG = 'E' AND CODPROD = ? LIMIT 1");
-    const Recordset ficha = G_CONEXAO.consultar(G_SQL, {chaveDoTexto(e.CODPROD_FICHA)});
+    const Recordset ficha = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(e.CODPROD_FICHA)});
     if (ficha.eof()) {
         r.passa = recusar("118", QStringLiteral("Não Foi Localizado a Ficha de Reparo ,Por Favor Solicite ao Supervisor "
                                                 "Técnico o Cadastro da Ficha de Reparo para Prosseguir com o Faturamento "));
@@ -57,7 +58,7 @@ ResultadoOrdemProducao VERIFICAR_ORDEM_PRODUCAO_REPARO(const EntradaOrdemProduca
     }
     if (ficha["TMPO"].texto() == QLatin1String("S")) {
         G_SQL = QStringLiteral("SELECT OSVDA FROM OSVDA WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1");
-        if (G_CONEXAO.consultar(G_SQL, {chaveDoTexto(e.NR_OS)}).eof())
+        if (G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(e.NR_OS)}).eof())
             r.passa = recusar("108", QStringLiteral("Não Foi Localizado o Pedido de Venda OSVDA ,Partnumber Com Troca "
                                                     "Obrigatoria ,Não Tem  Pedido de Insumo Obrigatorio,Realize o Pedido "
                                                     "do Item Para Poder encerrar Esta OS"));
@@ -72,7 +73,7 @@ bool VERIFICAR_OIP_DUPLICADA(const QString& NR_OS, const QString& CODPROD_OIP)
         "SELECT A1.NR_OS, A1.CTRL_INTERNO, A1.CODPROD FROM OS_REL_OIP A INNER JOIN OS A1 ON A1.NR_OS = A.NR_OIP "
         "LEFT JOIN SIS_PRODUTO B ON B.CODPROD = A1.CODPROD "
         "WHERE A.NR_OS = ? AND A1.CODPROD = ? ORDER BY A.SIT_REG <=> 'E' DESC, A.NR_OIP LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {chaveDoTexto(NR_OS), chaveDoTexto(CODPROD_OIP)});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(NR_OS), plataforma::regras::chaveDeBusca(CODPROD_OIP)});
     if (rs.eof()) return true;
     return recusar("206", QStringLiteral("Ja Existe Uma Ordem de Serviço OS>>") + rs["NR_OS"].texto() +
                               QStringLiteral(" CTRLINTERNO ->") + rs["CTRL_INTERNO"].texto() +
@@ -85,14 +86,14 @@ void CARREGAR_COMBO_PRODUTO_OIP(ui::Combo& COMBO, const QString& CODPROD)
         COMBO, MERIDANO,
         QStringLiteral("SELECT B.NOME_PRODUTO, A.CPROD_OIP FROM SIS_PRODUTO_SERVICO_OIP A "
                        "LEFT JOIN SIS_PRODUTO B ON B.CODPROD = A.CPROD_OIP WHERE A.CODPROD = ? ORDER BY B.NOME_PRODUTO"),
-        {chaveDoTexto(CODPROD)}, services::interno::Vazio::Calado);
+        {plataforma::regras::chaveDeBusca(CODPROD)}, services::interno::Vazio::Calado);
 }
 
 std::optional<SituacaoServico> BUSCAR_SITUACAO_SERVICO(const QString& NOME_STS, const QString& CCSP)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("SELECT STS, SPR FROM OSZTR_STS WHERE NOME_STS = ? AND CCSP = ? LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME_STS, chaveDoTexto(CCSP)});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME_STS, plataforma::regras::chaveDeBusca(CCSP)});
     if (rs.eof()) return std::nullopt;
     return SituacaoServico{rs["STS"], rs["SPR"]};
 }

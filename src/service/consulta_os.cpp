@@ -2,6 +2,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/grades.h"
 #include "services/grades_os.h"
@@ -73,7 +74,7 @@ int CARREGAR_LISTA_OS(ModeloGrade& GRADE, const FiltroLista& filtro, const QDate
         break;
     case ChaveLista::SERIE: condicao = QStringLiteral("A.SERIE_PECA = ?"); break;
     case ChaveLista::ORDEM: {
-        const auto nr = services::portoes::inteiroExato(filtro.valor);
+        const auto nr = plataforma::regras::inteiro(filtro.valor);
         if (!nr) return 0;
         condicao = QStringLiteral("A.NR_OS = ?");
         valor = Valor(*nr);

@@ -10,6 +10,7 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/nova_linha.h"
+#include "platform/regras.h"
 
 namespace service {
 
@@ -268,7 +269,7 @@ namespace {
 
 QString registroEntrada()
 {
-    return services::interno::hojeTexto() + QStringLiteral("-") + agora();
+    return plataforma::regras::hojeTexto() + QStringLiteral("-") + agora();
 }
 
 }  // namespace

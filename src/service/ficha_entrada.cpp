@@ -4,6 +4,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "services/interno.h"
 
@@ -123,7 +124,7 @@ Valor dataServico(const FichaEntrada& f)
 
 bool clienteComFilial(const FichaEntrada& f)
 {
-    return services::interno::codigoDoTexto(f.CRS) == 43;
+    return plataforma::regras::inteiro(f.CRS) == 43;
 }
 
 // An update of optional assignments: each added only when its value is there.

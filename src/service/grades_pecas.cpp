@@ -6,6 +6,7 @@
 #include "services/interno.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "platform/regras.h"
 
 #include <array>
 #include <vector>
@@ -253,7 +254,7 @@ TotaisPedidoOs CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(ModeloGrade& GRADE, const QStri
     AJUSTAR_GRADE_OSVDA_PEDIDO(GRADE);
     if (OSVDA.isEmpty()) return carregarItensVendas(GRADE, CAMPOS_OSVDA_PEDIDO, {}, {});
     return carregarItensVendas(GRADE, CAMPOS_OSVDA_PEDIDO, QStringLiteral(" AND B.OSVDA = ?"),
-                               {services::interno::chaveDoTexto(OSVDA)});
+                               {plataforma::regras::chaveDeBusca(OSVDA)});
 }
 
 TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_VENDA(ModeloGrade& GRADE, long long CUS)
@@ -295,7 +296,7 @@ TotaisPedidoOs CARREGAR_GRADE_VENDAS_OS(ModeloGrade& GRADE, const QString& NR_OS
     AJUSTAR_GRADE_VENDAS_OS(GRADE);
     if (NR_OS.isEmpty()) return carregarItensVendas(GRADE, CAMPOS_VENDAS_OS, QStringLiteral(" AND B1.OSVDA IS NOT NULL"), {});
     return carregarItensVendas(GRADE, CAMPOS_VENDAS_OS, QStringLiteral(" AND B1.NR_OS = ?"),
-                               {services::interno::chaveDoTexto(NR_OS)});
+                               {plataforma::regras::chaveDeBusca(NR_OS)});
 }
 
 void AJUSTAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, bool COM_IDPSTP)

@@ -9,6 +9,7 @@
 #include "core/consultas.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 #include <QStringList>
 
@@ -40,7 +41,7 @@ bool um(const QString& v, std::initializer_list<const char*> lista)
 // (a column of numbers then refuses it).
 Valor codigo(const QString& texto)
 {
-    if (const auto n = services::interno::codigoDoTexto(texto)) return Valor(*n);
+    if (const auto n = plataforma::regras::inteiro(texto)) return Valor(*n);
     return Valor(texto);
 }
 

@@ -6,6 +6,7 @@
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "services/interno.h"
 #include "services/relatorio.h"
@@ -28,7 +29,7 @@ QString NOME_TIPO_CTRLEPF(const QString& IDtCTRLEPF)
 void DOCIMPR_PROTOCOLO_CTRLEPF(const ProtocoloCtrlepf& p)
 {
     const QString tipo = NOME_TIPO_CTRLEPF(p.IDtCTRLEPF);
-    const QString emissor = core::SESSAO().USUARIO + QStringLiteral(" - ") + services::interno::hojeTexto() +
+    const QString emissor = core::SESSAO().USUARIO + QStringLiteral(" - ") + plataforma::regras::hojeTexto() +
                             QStringLiteral(" ") + plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"));
     auto& impressora = Printer();
     impressora.setOrientation(1);

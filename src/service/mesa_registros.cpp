@@ -5,6 +5,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/consultas_gerais.h"
 #include "services/portoes.h"
 
@@ -83,7 +84,7 @@ void GRAVAR_FISCAL_LFRELRETORNO(const DecisaoMesa& d)
 
 long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
 {
-    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(services::portoes::inteiroExato(d.SPS_NEW).value_or(0));
+    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(d.SPS_NEW).value_or(0));
     if (d.RMR.isEmpty()) return pse;
     core::ConexaoDoEscopo conexao(MERIDANO);
     // the protocol's row is found and written with the protocol locked
@@ -209,7 +210,7 @@ long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)
 
 void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)
 {
-    const auto sps = services::portoes::inteiroExato(d.SPS);
+    const auto sps = plataforma::regras::inteiro(d.SPS);
     const bool terceiriza = d.ACAO == QStringLiteral("TERCERIZAR SERVIÇO");
     const char* status = nullptr;
     const char* informacao = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/consultas_gerais.h"
 #include "services/portoes.h"
 
@@ -24,7 +25,7 @@ void condicaoNumerica(QString& sql, Parametros& valores, const QString& criterio
 {
     if (criterio.isEmpty()) return;
     sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(coluna));
-    const auto n = services::portoes::inteiroExato(criterio);
+    const auto n = plataforma::regras::inteiro(criterio);
     valores.push_back(n ? Valor(*n) : Valor());
 }
 
@@ -181,7 +182,7 @@ Saida c(const char* valor)
 // A number as the catalogue holds it: none for an empty or non-numeric text.
 std::optional<long long> numero(const QString& texto)
 {
-    return services::portoes::inteiroExato(texto);
+    return plataforma::regras::inteiro(texto);
 }
 
 bool codigoEm(const Decisao& d, std::initializer_list<long long> codigos)

@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 
 #include <array>
 
@@ -224,7 +225,7 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
         return false;
     }
     core::ConexaoDoEscopo conexao(MERIDANO);
-    const QString dir = services::interno::hojeTexto() + QStringLiteral("-") + agora();
+    const QString dir = plataforma::regras::hojeTexto() + QStringLiteral("-") + agora();
     for (; !itens.eof(); itens.moveNext()) {
         const Valor& qtde = itens["QTDE"];
         const long long unidades = qtde.ehNulo() ? 0 : qtde.decimal().paraInteiro(plataforma::Arredondamento::Truncar);

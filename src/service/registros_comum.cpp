@@ -3,6 +3,7 @@
 #include "services/portoes.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 namespace service::registros {
 
@@ -11,7 +12,7 @@ using plataforma::Valor;
 
 bool em(const QString& t, std::initializer_list<long long> lista)
 {
-    const auto v = services::portoes::inteiroExato(t);
+    const auto v = plataforma::regras::inteiro(t);
     if (!v) return false;
     for (long long n : lista)
         if (*v == n) return true;

@@ -7,6 +7,7 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/interno.h"
 #include "services/portoes.h"
 #include "services/status_fluxo.h"
@@ -70,7 +71,7 @@ const char* const LEGENDAS_FORA_TABELA[5] = {
 
 long long TelaOrcamento::numero(const QLabel* rotulo)
 {
-    return services::portoes::inteiroExato(rotulo->text()).value_or(0);
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
 }
 
 void TelaOrcamento::criarOcultosDoOrcamento(std::initializer_list<Oculto> proprios)
@@ -352,7 +353,7 @@ void TelaOrcamento::encherOrdem(const db::Recordset& rs)
             foraTabela && rs[QString::fromLatin1(MARCAS_FORA_TABELA[i])].texto() == QLatin1String("X"));
     TXTOBS->setText(foraTabela ? rs["OBSERVACAO"].texto() : QString());
 
-    G_DIAS_DECORRIDOS = services::portoes::diasDesde(rs["DT_EM"], services::interno::hoje()).value_or(0);
+    G_DIAS_DECORRIDOS = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje()).value_or(0);
     LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
 }
 
@@ -363,7 +364,7 @@ void TelaOrcamento::gravarPasso(const std::function<void(bool notas)>& escritore
                                                        core::SESSAO().crss()) == QLatin1String("S");
     core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
-                            services::interno::chaveDoTexto(LBLOS->text()), QStringLiteral("SPS"),
+                            plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
                             Valor(LBLSPS->text()));
         escritores(notas);
     });

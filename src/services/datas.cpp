@@ -3,6 +3,7 @@
 #include "interno.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "platform/mensagem.h"
@@ -13,7 +14,7 @@ using interno::parte;
 using interno::soDigitos;
 using plataforma::Decimal;
 using plataforma::texto::numeroInicial;
-using interno::hojeTexto;
+using plataforma::regras::hojeTexto;
 
 namespace {
 
@@ -126,7 +127,7 @@ bool VALIDAR_DATA(const QString& DATA)
 bool VALIDAR_DATA_NAO_FUTURA(const QString& DATA)
 {
     if (!dataValida(DATA)) return false;
-    const QString hoje = interno::hojeTexto();
+    const QString hoje = plataforma::regras::hojeTexto();
     if (DATA == hoje) return true;
     G_ANO = parte(hoje, 7, 4);
     if (int c = comparar(DATA, hoje, 7, 4)) return c < 0 ? true : recusar(ANO_FUTURO);
@@ -138,7 +139,7 @@ bool VALIDAR_DATA_NAO_FUTURA(const QString& DATA)
 bool VALIDAR_DATA_LANCAMENTO(const QString& DATA)
 {
     if (!dataValida(DATA)) return false;
-    const QString hoje = interno::hojeTexto();
+    const QString hoje = plataforma::regras::hojeTexto();
     if (DATA == hoje) return true;
     G_ANO = parte(hoje, 7, 4);
     if (int c = comparar(DATA, hoje, 7, 4)) return c > 0 ? true : recusar(ANO_FUTURO);

@@ -4,12 +4,13 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 #include <optional>
 
 namespace services {
 
-using interno::codigoDoTexto;
+using plataforma::regras::inteiro;
 using interno::numeroDoTexto;
 using plataforma::Decimal;
 using plataforma::Parametros;
@@ -70,7 +71,7 @@ const Estoque* ESTOQUE_DO_TIPO(long long TIPO_ESTOQUE)
 
 void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
 {
-    const auto codprod = codigoDoTexto(CODPROD);
+    const auto codprod = plataforma::regras::inteiro(CODPROD);
     if (!codprod) return;
     G_SQL = QStringLiteral("SELECT EA, EV, EC, EP, ER FROM SIS_PRODUTO_ESTOQUE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
     const Recordset atributos = G_CONEXAO.consultar(G_SQL, {*codprod});
@@ -139,7 +140,7 @@ Decimal BUSCAR_QTDE_ESTOQUE(const QString& CODPROD, const Decimal& QTDE)
 {
     G_SQL = QStringLiteral(
         "SELECT QTD_ATUAL, QTD_PEDIDO FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CODPROD)});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CODPROD)});
     if (rs.eof()) return {};
     const Decimal livre = numeroDoTexto(rs.campo("QTD_ATUAL")) - numeroDoTexto(rs.campo("QTD_PEDIDO"));
     if (livre >= QTDE) return QTDE;
@@ -152,7 +153,7 @@ std::optional<Decimal> SALDO_ESTOQUE_RECALCULADO(long long TIPO_ESTOQUE, const Q
     RECALCULAR_SALDO_ESTOQUE(CODPROD);
     G_SQL = QStringLiteral(
         "SELECT QTD_ER, QTD_EV FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CODPROD)});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CODPROD)});
     if (rs.eof()) return std::nullopt;
     if (TIPO_ESTOQUE == ESTOQUE_VENDA) return rs.campo("QTD_EV").decimal();
     if (TIPO_ESTOQUE == ESTOQUE_SERVICO) return rs.campo("QTD_ER").decimal();

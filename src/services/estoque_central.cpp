@@ -8,6 +8,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 namespace services {
@@ -22,7 +23,7 @@ long long GRAVAR_ESTOQUE_CENTRAL(const MovimentoEstoqueCentral& m)
     movimento["cMIOE"] = m.cMIOE;
     movimento["NR_FISCAL"] = m.NR_FISCAL;
     movimento["TE"] = m.TE;
-    movimento["CE"] = interno::chaveDoTexto(G_CRS_EMPRESA);
+    movimento["CE"] = plataforma::regras::chaveDeBusca(G_CRS_EMPRESA);
     movimento["IDtRS"] = m.IDtRS;
     movimento["CRS"] = m.CRS;
     movimento["cMZ"] = m.cMZ;
@@ -30,8 +31,8 @@ long long GRAVAR_ESTOQUE_CENTRAL(const MovimentoEstoqueCentral& m)
     movimento["NR_CTRL"] = m.NR_CTRL;
     movimento["PEDIDO_CLIENTE"] = Valor();
     movimento["CF_CPRA"] = Valor();
-    movimento["CUS"] = interno::chaveDoTexto(core::SESSAO().CUS);
-    movimento["DT_EM"] = interno::hoje();
+    movimento["CUS"] = plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
+    movimento["DT_EM"] = plataforma::regras::hoje();
     movimento["HR_EM"] = plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"));
     movimento["SPS"] = m.SPS;
     movimento["SIT_REG"] = "E";

@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 namespace services {
@@ -89,7 +90,7 @@ bool VERIFICAR_STP_PENDENTE(const QString& CODPROD, long long CUS)
                            "FROM OSVDA_STP_ARQPEDIDO I LEFT JOIN OSVDA_STP H ON H.NR_STP = I.NR_STP "
                            "WHERE H.SIT_REG <> 'X' AND I.CODPROD = ? AND H.CUS = ? AND H.SPS <> 999 "
                            "ORDER BY I.IDpSTP LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CODPROD), CUS});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CODPROD), CUS});
     if (rs.eof()) return true;
     return recusar(QStringLiteral("O SISTEMA DETECTOU QUE VOCE POSSUI UM PEDIDO DE STP ,QUE AINDA NÃO FOI RETIRADO COM A "
                                   "QTDE DE ") +
@@ -111,7 +112,7 @@ bool VERIFICAR_PRAZO_STP(const QString& CUS)
                            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
                            "WHERE H.SIT_REG = 'E' AND H.CUS = ? AND I.SPS = 120 AND H.DT_EM < ? "
                            "ORDER BY H.DT_EM, P.NOME_PRODUTO, I.IDpSTP LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {interno::chaveDoTexto(CUS), interno::hoje().addDays(-prazo)});
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(CUS), plataforma::regras::hoje().addDays(-prazo)});
     if (rs.eof()) return true;
     const QString produto = rs.campo("CODPROD").texto();
     return recusar(QStringLiteral("O PEDIDO NÃO PODE SER REALIZADO ,POIS EXISTE PEÇAS EM SEU PODER ,A UM TEMPO MAIOR DO "

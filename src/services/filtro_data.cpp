@@ -3,6 +3,7 @@
 #include "interno.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 #include <QDate>
 #include <QStringList>
@@ -174,7 +175,7 @@ std::optional<Condicao> condicao(const QString& periodo, const QString& col, con
         return c.e(ANO, "=", *a).e(MES, "=", *m);
     }
     if (periodo == QLatin1String("MES ATUAL")) {
-        const QDate hoje = interno::hoje();
+        const QDate hoje = plataforma::regras::hoje();
         if (!hoje.isValid()) return std::nullopt;
         return c.e(ANO, "=", hoje.year()).e(MES, "=", hoje.month());
     }
@@ -205,7 +206,7 @@ std::optional<Condicao> condicao(const QString& periodo, const QString& col, con
     }
     if (periodo == QLatin1String("APOS A DATA")) return comparar(">");
     if (periodo == QLatin1String("A VENCER")) {
-        const QDate hoje = interno::hoje();
+        const QDate hoje = plataforma::regras::hoje();
         if (!hoje.isValid()) return std::nullopt;
         return c.e(vazio, ">", hoje);
     }

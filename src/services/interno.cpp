@@ -14,17 +14,6 @@ using plataforma::db::Recordset;
 
 const QString NADA_LOCALIZADO = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
 
-QString hojeTexto()
-{
-    if (!G_DATA_HOJE.isEmpty()) return G_DATA_HOJE;
-    return plataforma::sistema::hoje().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QDate hoje()
-{
-    return QDate::fromString(hojeTexto(), QStringLiteral("dd/MM/yyyy"));
-}
-
 std::optional<Valor> primeiroValor(const Parametros& valores)
 {
     const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
@@ -70,21 +59,6 @@ void preencherCombo(plataforma::ui::Combo& combo, const QString& banco, const QS
     rs = Recordset();
     // appending never selects an entry: the edit text stays empty
     esvaziarCombo(combo);
-}
-
-std::optional<long long> codigoDoTexto(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    bool ok = false;
-    const long long n = t.toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return n;
-}
-
-Valor chaveDoTexto(const QString& texto)
-{
-    const auto c = codigoDoTexto(texto);
-    return c ? Valor(*c) : Valor();
 }
 
 plataforma::Decimal numeroDoTexto(const Valor& v)

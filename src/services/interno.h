@@ -8,6 +8,7 @@
 #include "platform/valor.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 #include <QDate>
@@ -36,11 +37,6 @@ inline bool soDigitos(const QString& texto, int quantos)
     return true;
 }
 
-// Today as "dd/mm/yyyy": G_DATA_HOJE (set when the main window starts), or the clock's date
-// while it is empty; and the same as a date.
-QString hojeTexto();
-QDate hoje();
-
 // The first column of the first row of G_SQL run with `valores` on the shared connection as the
 // caller holds it; nothing when no row comes back.
 std::optional<plataforma::Valor> primeiroValor(const plataforma::Parametros& valores = {});
@@ -62,12 +58,6 @@ void preencherCombo(plataforma::ui::Combo& combo, const QString& banco, const QS
 // Empties the combo as the fillers leave it when nothing is listed.
 void esvaziarCombo(plataforma::ui::Combo& combo);
 extern const QString NADA_LOCALIZADO;
-
-// A code given as text: a whole number and nothing else (blanks around it allowed); nothing for
-// an empty text or one that is no number, so that it matches no row.
-std::optional<long long> codigoDoTexto(const QString& texto);
-// The same as a bound value: Null (no row matches) when it is no number.
-plataforma::Valor chaveDoTexto(const QString& texto);
 
 // A stored value read through its text form as its leading number: Null, empty or a text that
 // is not a number give 0.

@@ -4,6 +4,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 namespace services {
@@ -31,7 +32,7 @@ QString DESCREVER_PRAZO_OCC(long long NR_OCC)
     if (v->ehNulo()) return QStringLiteral("00/00/0000");
     const QDate validade = v->data();
     const QString texto = validade.toString(QStringLiteral("dd/MM/yyyy"));
-    const qint64 dias = interno::hoje().daysTo(validade);
+    const qint64 dias = plataforma::regras::hoje().daysTo(validade);
     if (dias > 0) return texto + QStringLiteral(" Prazo  ") + QString::number(dias) + QStringLiteral(" Dias");
     if (dias == 0) return texto + QStringLiteral(" Vencendo Hoje");
     return texto + QStringLiteral(" Atrazada ") + QString::number(dias) + QStringLiteral(" Dias");
@@ -59,8 +60,8 @@ void ATUALIZAR_ITEM_ORDEM_COMPRA_CLIENTE(const QString& OC, long long nRSVDA, lo
     plataforma::db::UnidadeTrabalho unidade;
     G_SQL = QStringLiteral("SELECT CODPROD, vVDA, PARTNUMBER FROM VENDA_RSVDA_PEDIDO "
                            "WHERE nRSVDA = ? AND CODPROD = ? AND ITEM = ? ORDER BY ITEM LIMIT 1");
-    const Recordset item = G_CONEXAO.consultar(G_SQL, {nRSVDA, interno::chaveDoTexto(CODPROD), ITEM});
-    const QString dir = interno::hojeTexto() + '/' + plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+    const Recordset item = G_CONEXAO.consultar(G_SQL, {nRSVDA, plataforma::regras::chaveDeBusca(CODPROD), ITEM});
+    const QString dir = plataforma::regras::hojeTexto() + '/' + plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
     for (long long subitem = 1; subitem <= unidades; ++subitem) {
         G_SQL = QStringLiteral(
             "INSERT INTO fin_occ_arqpedido_detalhe (OC, NR_OCN, TOC, ITEM, SUBITEM, OPF, TIPO_PO, IT_OC, vOC, vVDA, vSERV, "

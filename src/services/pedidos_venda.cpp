@@ -7,6 +7,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 #include <initializer_list>
 #include <utility>
@@ -168,7 +169,7 @@ void EXCLUIR_ITEM_PEDIDO_TEMP(long long TIPO, long long NUMERO, const QString& C
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
     const QString doProduto = QStringLiteral(" AND CODPROD = ?");
-    const Parametros valores{interno::chaveDoTexto(CODPROD)};
+    const Parametros valores{plataforma::regras::chaveDeBusca(CODPROD)};
     switch (TIPO) {
     case 1:
     case 2: excluir({{"zxtemp_vda_pedido", "idVDA"}}, NUMERO, doProduto, valores); break;
@@ -206,7 +207,7 @@ void ESTORNAR_ITEM_PEDIDO(long long TIPO, long long NUMERO, long long ITEM, cons
         if (const auto linha = linhaItem(TIPO)) {
             const QString onde = QStringLiteral(" WHERE CODPROD = ? AND ") + linha->condicao + linha->ordem +
                                  QStringLiteral(" LIMIT 1");
-            Parametros chave{interno::chaveDoTexto(CODPROD), NUMERO};
+            Parametros chave{plataforma::regras::chaveDeBusca(CODPROD), NUMERO};
             if (linha->comItem) chave.emplace_back(ITEM);
             if (TIPO == 2) {
                 G_SQL = QStringLiteral("SELECT CODPROD, QTDE_ATDE FROM ") + linha->tabela + onde;

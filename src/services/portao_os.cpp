@@ -9,6 +9,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ struct Chave {
 std::optional<Chave> chave(const QString& tipo, QString& numero)
 {
     const auto inteiro = [&](const QString& condicao) -> std::optional<Chave> {
-        const auto n = portoes::inteiroExato(numero);
+        const auto n = plataforma::regras::inteiro(numero);
         if (!n) return std::nullopt;
         return Chave{condicao, Valor(*n)};
     };
@@ -117,7 +118,7 @@ std::optional<Chave> chave(const QString& tipo, QString& numero)
     if (tipo == QStringLiteral("CTRLI") || tipo == QStringLiteral("CONTROLE INTERNO")) {
         // a whole number becomes "P" and six digits; anything else (a pasted "274.01") is
         // looked up as typed, so it finds nothing
-        if (!numero.startsWith('P') && portoes::inteiroExato(numero)) numero = plataforma::texto::formatarTexto(numero, QStringLiteral("P000000"));
+        if (!numero.startsWith('P') && plataforma::regras::inteiro(numero)) numero = plataforma::texto::formatarTexto(numero, QStringLiteral("P000000"));
         return Chave{QStringLiteral("A.CTRL_INTERNO = ?"), Valor(numero)};
     }
     if (tipo == QStringLiteral("SERIE") || tipo == QStringLiteral("NUMERO DE SERIE"))
@@ -577,8 +578,8 @@ bool venEmDia(long long pse, const QString& numero)
         "LEFT JOIN fiscal_arqlf_nfe_proprio F ON F.NR_FISCAL = A.NR_FISCAL "
         "WHERE A.SIT_REG = 'E' AND B.SPS = ? ORDER BY F.DT_EM IS NULL, F.DT_EM, A.NR_OS");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {pse == 347 ? 328 : 329});
-    const QDate hoje = interno::hoje();
-    const auto proprio = portoes::inteiroExato(numero);
+    const QDate hoje = plataforma::regras::hoje();
+    const auto proprio = plataforma::regras::inteiro(numero);
     for (; !rs.eof(); rs.moveNext()) {
         const auto idade = portoes::diasDesde(rs["DT_EM"], hoje);
         if (!idade || *idade <= limite) continue;

@@ -6,6 +6,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 namespace services::portoes {
 
@@ -31,22 +32,9 @@ long long diasPrimeiraLinhaDerec(const QString& campo)
     return v.inteiro();
 }
 
-std::optional<long long> inteiroExato(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    int i = (t.startsWith('-') || t.startsWith('+')) ? 1 : 0;
-    if (i >= t.size()) return std::nullopt;
-    for (int j = i; j < t.size(); ++j)
-        if (t[j] < '0' || t[j] > '9') return std::nullopt;
-    bool ok = false;
-    const long long n = t.toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return n;
-}
-
 std::optional<long long> inteiro32(const QString& texto)
 {
-    const auto n = inteiroExato(texto);
+    const auto n = plataforma::regras::inteiro(texto);
     if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
     return n;
 }

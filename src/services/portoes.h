@@ -2,6 +2,7 @@
 // What the step gates share: their message titles, the day limits of the receiving ageing
 // rules, whole numbers typed as keys, and the age of a dated row.
 
+#include "platform/regras.h"
 #include "platform/valor.h"
 
 #include <QDate>
@@ -26,10 +27,7 @@ QString naoLocalizado(const QString& documento);
 // its company ("CONFMRD"; the connection is closed again): 0 when there is no row or no value.
 long long diasPrimeiraLinhaDerec(const QString& campo);
 
-// A key typed as a whole number: digits with an optional sign, blanks around them allowed
-// ("00123" is 123); nothing for any other text.
-std::optional<long long> inteiroExato(const QString& texto);
-// A protocol number typed or pasted: a whole number (as inteiroExato) that fits 32 bits, the
+// A protocol number typed or pasted: a whole number (plataforma::regras::inteiro) that fits 32 bits, the
 // stored protocol keys; nothing otherwise.
 std::optional<long long> inteiro32(const QString& texto);
 

@@ -8,6 +8,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,7 @@ const QString NAO_LOCALIZADO = QStringLiteral("PROTOCOLO RMR NÃO LOCALIZADO");
 // -1 otherwise.
 long long codigo(const QString& pse)
 {
-    const auto n = portoes::inteiroExato(pse);
+    const auto n = plataforma::regras::inteiro(pse);
     return (n && QString::number(*n) == pse) ? *n : -1;
 }
 
@@ -118,7 +119,7 @@ const std::map<long long, QString> DESTINO_ENVIO{
 
 bool envio(long long pse, const Rmr& r, long long limite)
 {
-    const QDate hoje = interno::hoje();
+    const QDate hoje = plataforma::regras::hoje();
     G_SQL = QStringLiteral(
         "SELECT RMR, DT_EM FROM DEREC_RMR WHERE SIT_REG = 'E' AND SPS > 35 AND SPS < 50 ORDER BY RMR LIMIT 1");
     const Recordset pendente = G_CONEXAO.consultar(G_SQL);
@@ -172,7 +173,7 @@ bool envio(long long pse, const Rmr& r, long long limite)
 bool liberacao(long long pse, const Rmr& r, long long limite)
 {
     static const std::map<long long, long long> STATUS_LIBERACAO{{185, 350}, {186, 200}, {187, 299}, {189, 421}, {190, 110}};
-    const QDate hoje = interno::hoje();
+    const QDate hoje = plataforma::regras::hoje();
     G_SQL = QStringLiteral(
         "SELECT RMR, DT_ERMR FROM DEREC_RMR_POSICAO WHERE SIT_REG = 'E' AND SPS = ? ORDER BY RMR, nENVIO LIMIT 1");
     const Recordset primeira = G_CONEXAO.consultar(G_SQL, {STATUS_LIBERACAO.at(pse)});
@@ -488,7 +489,7 @@ bool VALIDAR_RMR_ENVIO(const QString& PSE, long long nENVIO)
                            "WHERE P.SPS = ? AND (P.SIT_REG IS NULL OR P.SIT_REG <> 'X') ORDER BY P.RMR, P.nENVIO LIMIT 1");
     const Recordset antigo = G_CONEXAO.consultar(G_SQL, {passo->second.status});
     if (!antigo.eof()) {
-        const auto dias = portoes::diasDesde(antigo["DT_EVP"], interno::hoje());
+        const auto dias = portoes::diasDesde(antigo["DT_EVP"], plataforma::regras::hoje());
         if (dias && *dias != 0 && antigo["RMR"].inteiro() != rmr.inteiro() && *dias > limite)
             return recusarNumerado(titulo,
                                    QStringLiteral("Por Favor Verifique ,Existe ENVIO DE RMR Pendente de Dias Anteriores "
@@ -531,7 +532,7 @@ long long BUSCAR_TIPO_COMPRA_RMR(long long RMR)
 
 QString BUSCAR_NATUREZA_OPERACAO_RMR(const QString& RMR)
 {
-    const auto rmr = portoes::inteiroExato(RMR);
+    const auto rmr = plataforma::regras::inteiro(RMR);
     if (!rmr) return {};
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT F.CNOP FROM FISCAL_ARQLF F INNER JOIN FISCAL_ARQLF_ARQENTRADA L ON L.NR_FISCAL = F.NR_FISCAL "

@@ -11,6 +11,7 @@
 #include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ std::optional<Recusa> pendentes(const Envelhecimento& e, const Rmx& rmx, long lo
     if (rs.eof()) return std::nullopt;
     const QDate desde = rs["DT_EM"].data();
     const QDate data = rmx.dtEm.data();
-    if (!desde.isValid() || desde == interno::hoje() || !data.isValid()) return std::nullopt;
+    if (!desde.isValid() || desde == plataforma::regras::hoje() || !data.isValid()) return std::nullopt;
     const long long dias = desde.daysTo(data);
     if (dias <= limite) return std::nullopt;
     return Recusa{QString::fromUtf8(e.inicio) + QString::number(dias) + QString::fromUtf8(e.meio) + rs["RMX"].texto() +

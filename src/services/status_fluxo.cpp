@@ -7,6 +7,7 @@
 #include "platform/db.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 namespace services {
 
@@ -120,7 +121,7 @@ void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, pla
 void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
                           plataforma::ui::Rotulo& STATUS, const QString& SPS, const QString& COD_ERRO)
 {
-    const auto codigo = portoes::inteiroExato(SPS);
+    const auto codigo = plataforma::regras::inteiro(SPS);
     if (!codigo || *codigo < -32768 || *codigo > 32767) {
         if (!COD_ERRO.isEmpty()) G_COD_ERRO = COD_ERRO;
         throw plataforma::ErroExecucao(13, QStringLiteral("Type mismatch"));

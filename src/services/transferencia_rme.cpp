@@ -9,6 +9,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 
 #include <QString>
 
@@ -99,7 +100,7 @@ std::optional<Recusa> maisAntigo(const Forma& f, long long rme, long long limite
     if (espera.eof()) return std::nullopt;
     const QDate p = espera["P"].data();
     if (!p.isValid()) return std::nullopt;
-    const QDate hoje = interno::hoje();
+    const QDate hoje = plataforma::regras::hoje();
     const bool antigo = f.porLimite ? p.daysTo(hoje) > limite : p != hoje;
     if (!antigo) return std::nullopt;
     G_SQL = f.proprio;

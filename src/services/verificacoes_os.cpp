@@ -8,6 +8,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 namespace services {
@@ -54,7 +55,7 @@ QString DEFINIR_TIPO_CTRLS_SERIE(const QString& TIPO, const QString& SERIE)
         "ORDER BY E.NR_CTRLEPF DESC LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {SERIE});
     if (rs.eof()) return TIPO;
-    const auto dias = portoes::diasDesde(rs["DT_NFR"], interno::hoje());
+    const auto dias = portoes::diasDesde(rs["DT_NFR"], plataforma::regras::hoje());
     if (!dias || *dias >= 90) return TIPO;
     if (TIPO == QStringLiteral("TERZ")) return QStringLiteral("GTER");
     if (TIPO == QStringLiteral("RMA")) return QStringLiteral("GRMA");

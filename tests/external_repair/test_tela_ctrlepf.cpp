@@ -9,6 +9,8 @@
 #include "platform/erro.h"
 #include "support/oficina_detalheepf.h"
 
+#include <functional>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -18,7 +20,23 @@ namespace {
 
 const QString TITULO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 
-class TelaCtrlepf : public ctrlepf::Teste {};
+class TelaCtrlepf : public ctrlepf::Teste {
+protected:
+    // Unit 126's budget sent by the supplier (position 6, informant and workshop description),
+    // its typed value 100 left; `antes` runs before the position is chosen.
+    static void orcamentoEnviadoDeCem(CTRLEPROD_FRMCTRLEPF& t, const std::function<void()>& antes = {})
+    {
+        clicar(t, "BtOrcamento");
+        if (antes) antes();
+        escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
+        digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
+        escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
+        digitar(t, "TXTDESCRICAO_SERVOFICINA", "TROCA DO MODULO");
+        escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
+        digitar(t, "TXTvORCA", "100");
+        sairDoCampo(t);
+    }
+};
 
 TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
 {
@@ -320,14 +338,7 @@ TEST_F(TelaCtrlepf, ADiscountAboveWhatItDiscountsIsRefused)
     }
 
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("126");
-    clicar(t, "BtOrcamento");
-    escolherTexto(t, "CMBPOSICAO_REPARO", "ORÇAMENTO ENVIADO");
-    digitar(t, "TXTFORNECEDOR_INFORMOU", "JOAO");
-    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
-    digitar(t, "TXTDESCRICAO_SERVOFICINA", "TROCA DO MODULO");
-    escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
-    digitar(t, "TXTvORCA", "100");
-    sairDoCampo(t);
+    orcamentoEnviadoDeCem(t);
     redigitar(t, "TXTvDESCONTO", "120");
     sairDoCampo(t);
     ASSERT_EQ(t.LBLvTerz->text(), "-20,00");
@@ -354,6 +365,48 @@ TEST_F(TelaCtrlepf, ADiscountAboveWhatItDiscountsIsRefused)
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(coluna(8104, "vTERZ").decimal(), Decimal(80));
     EXPECT_EQ(coluna(8104, "vFATURA").decimal(), Decimal(0));
+}
+
+// A money box holding something that is not a number (pasted past the key filter) is refused
+// with the box's message, both when the values are recomputed and at the save; nothing is
+// computed or stored from it. The budget value box is open only where its value is stored.
+TEST_F(TelaCtrlepf, AnAmountThatIsNoNumberIsRefusedAndNeverStoredAsZero)
+{
+    EXPECT_THROW(external_repair::VALOR_MONETARIO("12a"), plataforma::ErroExecucao);
+    EXPECT_EQ(external_repair::VALOR_MONETARIO(""), Decimal(0));
+    EXPECT_EQ(external_repair::VALOR_MONETARIO("1.234,50"), Decimal::dePonto("1234.5"));
+
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("126");
+    orcamentoEnviadoDeCem(t, [&t] {
+        EXPECT_FALSE(t.TXTvORCA->isEnabled()) << "no position yet: the value would not be stored";
+    });
+    EXPECT_TRUE(t.TXTvORCA->isEnabled());
+    for (const char* caixa : {"TXTvDESC", "TXTvDESCONTO", "TXTvFrete", "TXTvOUTROS"}) {
+        SCOPED_TRACE(caixa);
+        const QString nome = QString::fromLatin1(caixa);
+        const QString antes = t.legenda(nome);
+        auto* box = t.findChild<QLineEdit*>(nome);
+        ASSERT_TRUE(box);
+        box->clear();
+        colar(t, nome, QStringLiteral("12a"));
+        // leaving the box recomputes the values, then the save checks them: each refuses
+        mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
+        mensagens.esperar(external_repair::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, TITULO);
+        clicar(t, "BtSalvar");
+        EXPECT_EQ(t.controleComFoco(), box);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_TRUE(coluna(8104, "vFATURA").ehNulo());
+        EXPECT_TRUE(coluna(8104, "vDESC").ehNulo());
+        EXPECT_EQ(coluna(8104, "SPS").inteiro(), 384);
+        box->setText(antes);
+    }
+
+    redigitar(t, "TXTvDESC", "10");
+    sairDoCampo(t);
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(coluna(8104, "vDESC").decimal(), Decimal(10));
+    EXPECT_EQ(coluna(8104, "vFATURA").decimal(), Decimal(90));
 }
 
 TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)

@@ -7,7 +7,7 @@
 #include "registers/equipment/KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
 #include "registers/equipment/KORVANTE_FRMCADASTRO_RELEQP_MARCA.h"
 #include "registers/product/KORVANTE_FRMCADASTRO_PRODUTO.h"
-#include "registers/product/classificacao.h"
+#include "registers/comum/classificacao.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;

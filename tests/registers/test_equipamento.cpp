@@ -6,7 +6,7 @@
 
 #include "registers/customer/cliente.h"
 #include "registers/equipment/equipamento.h"
-#include "registers/product/classificacao.h"
+#include "registers/comum/classificacao.h"
 
 using namespace plataforma;
 using namespace registers;

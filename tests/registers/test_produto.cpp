@@ -239,6 +239,48 @@ TEST_F(Produto, TheDisplayReadsOneRowWithTheLivePartNumberFirst)
     EXPECT_TRUE(LER_PRODUTO("999").eof());
 }
 
+// The display's model: each value in the form the register shows it, the flags read as the
+// register shows them (ROHS, the material return, the fiscal registration), Null codes empty.
+TEST_F(Produto, TheDisplayModelHoldsEachValueInItsShownForm)
+{
+    const auto p = BUSCAR_PRODUTO("51");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->PN_CLIENTE, "PN-100");
+    EXPECT_EQ(p->cPNCLIENTE, "510");
+    EXPECT_EQ(p->EQUIPAMENTO.nome, "NOTEBOOK");
+    EXPECT_EQ(p->MARCA.nome, "ALFA");
+    EXPECT_FALSE(BUSCAR_PRODUTO("5X"));
+    EXPECT_FALSE(BUSCAR_PRODUTO("999"));
+
+    struct Caso {
+        const char* coluna;
+        const char* valor;  // nullptr: Null
+        QString registers::Produto::*campo;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"ROHS", "S", &registers::Produto::ROHS, "SIM"},           {"ROHS", "N", &registers::Produto::ROHS, "NÃO"},
+        {"ROHS", nullptr, &registers::Produto::ROHS, ""},          {"SFRP", "E", &registers::Produto::REGISTRO_FISCAL, "SEM REGISTRO FISCAL"},
+        {"SFRP", "R", &registers::Produto::REGISTRO_FISCAL, "COM REGISTRO FISCAL"}, {"SFRP", nullptr, &registers::Produto::REGISTRO_FISCAL, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.coluna) + "=" + (c.valor ? c.valor : "Null"));
+        executar(QStringLiteral("UPDATE sis_produto SET %1 = ? WHERE CODPROD = 51").arg(QLatin1String(c.coluna)),
+                 {c.valor ? Valor(c.valor) : Valor()});
+        const auto lido = BUSCAR_PRODUTO("51");
+        ASSERT_TRUE(lido);
+        EXPECT_EQ((*lido).*c.campo, QString::fromUtf8(c.mostrado));
+    }
+    executar("UPDATE sis_produto_servico SET DM = 'R', vPRODUTO = 1234.5 WHERE CODPROD = 51");
+    executar("UPDATE sis_produto SET CFABR = NULL WHERE CODPROD = 51");
+    const auto lido = BUSCAR_PRODUTO("51");
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->DEVOLUCAO, "RESTRITO");
+    EXPECT_EQ(lido->vPRODUTO, "1.234,50");
+    EXPECT_TRUE(lido->FABRICANTE.codigo.isEmpty());
+    EXPECT_TRUE(lido->FABRICANTE.nome.isEmpty());
+}
+
 TEST_F(Produto, RetiringMarksTheProductAndItsPartNumbersInOneUnit)
 {
     executar("CREATE TRIGGER pn_presa BEFORE UPDATE ON sis_produto_pncliente FOR EACH ROW "

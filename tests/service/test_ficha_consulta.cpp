@@ -234,6 +234,43 @@ TEST_F(FichaConsulta, TheCorrectionProcessSearchesByControlNumberOrBySerial)
     EXPECT_FALSE(t.habilitado("FRAFICHAENTRADA"));
 }
 
+// A key pasted into the search box is searched whole, as pasted: a key of another kind
+// ("P" before the order number) or one longer than the box types is not found, never cut or
+// stripped into the number of another order.
+TEST_F(FichaConsulta, APastedKeyIsSearchedWholeAndNeverBecomesAnotherOrder)
+{
+    const QString naoLocalizada = QStringLiteral(
+        "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR FAVOR "
+        "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR ORDEM DE "
+        "SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE SERVIÇOS "
+        "FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)");
+    const QString os = QString::number(oficina::OS_CLIENTE_43);
+    struct Caso {
+        QString colado;
+        bool encontra;
+    };
+    const Caso casos[] = {
+        {os, true},
+        {QStringLiteral("P") + os, false},                       // letters are not dropped
+        {QStringLiteral("00000") + os + QStringLiteral("12"), false},  // eleven digits are not cut to nine
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colado.toStdString());
+        KORVANTE_FRMCSTA_FICHAENTRADA& t = abrir();
+        escolherTexto(t, "CMBSEL", ALTERAR);
+        escolherAba(t, "TABGERAL", T::ABA_PESQUISAR);
+        clicar(t, "OPTOS");
+        ASSERT_EQ(t.LBLMOSTRAOS->text(), "ORDEM DE SERVIÇO");
+        colar(t, "TXTNUMERO", c.colado);
+        EXPECT_EQ(t.TXTNUMERO->text(), c.colado);
+        if (!c.encontra) mensagens.esperar(naoLocalizada, OK_SOMENTE | INFORMACAO);
+        teclar(t, "TXTNUMERO", 13);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.LBLOS->text(), c.encontra ? os : QStringLiteral("0"));
+        clicar(t, "BtSair");
+    }
+}
+
 TEST_F(FichaConsulta, AlterarIsOfferedOnlyUnderTheCorrectionProcessForALiveOrder)
 {
     struct Caso {

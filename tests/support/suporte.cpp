@@ -769,6 +769,17 @@ void digitar(Form& tela, const QString& nome, const QString& texto)
     }
 }
 
+void colar(Form& tela, const QString& nome, const QString& texto)
+{
+    QWidget* w = alcancar(tela, nome, "paste into");
+    tela.moverFoco(w);
+    ui::relancarPendente();
+    auto* caixa = qobject_cast<QLineEdit*>(alvoDeTeclas(w));
+    if (!caixa) throw FalhaTeste(("not a text box to paste into: " + nome).toStdString());
+    caixa->insert(texto);
+    ui::relancarPendente();
+}
+
 void teclar(Form& tela, const QString& nome, int codigo)
 {
     QWidget* w = alcancar(tela, nome, "type into");

@@ -157,6 +157,8 @@ void carregarDemo();
 void clicar(Form& tela, const QString& controle);
 void digitar(Form& tela, const QString& controle, const QString& texto);
 void teclar(Form& tela, const QString& controle, int codigoTecla);  // 13 Enter, 8 Backspace
+// Text pasted into a text box at its cursor, as Ctrl+V does: no key reaches the box's KeyPress.
+void colar(Form& tela, const QString& controle, const QString& texto);
 void escolher(Form& tela, const QString& combo, int indice);
 // The user chooses the item of that text (a combo without it fails the test); the items a combo lists.
 void escolherTexto(Form& tela, const QString& combo, const QString& texto);

@@ -5,6 +5,7 @@
 #include "services/combos.h"
 #include "services/guardas_exclusao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -198,7 +199,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
 void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_DADOS()
 {
     trap(12, "MOSTRAR_DADOS", [this] {
-        const auto chave = codigoDoRotulo(LBLcMAR->text());
+        const auto chave = plataforma::regras::inteiro(LBLcMAR->text());
         const db::Recordset rs = chave ? LER_MARCA(*chave) : db::Recordset();
         if (rs.eof()) return;
         const QStringList v = campos(rs, {"MARCA", "cFABR", "FABRICANTE", "SITE", "RAMO_ATIVIDADE", "PRODUTOS"});
@@ -245,7 +246,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::CONSISTE()
         if (!numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %") || !numeroValido(*this, TXTLUCROVDA, "L.VENDA %"))
             return;
         // a change keeps the name apart from the other active brands as an inclusion does
-        const std::optional<long long> propria = emAcao("ALTERAR") ? codigoDoRotulo(LBLcMAR->text()) : std::nullopt;
+        const std::optional<long long> propria = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcMAR->text()) : std::nullopt;
         if (MARCA_COM_NOME(TXTDESCRICAO->text(), propria)) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE ESTA MARCA CADASTRADO COM ESTE NOME");
             G_VER = "VER";
@@ -257,7 +258,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::GRAVAR_SIS_PRODUTO_FABR_MARCA()
 {
     trap(14, "GRAVAR_SIS_PRODUTO_FABR_MARCA", [this] {
         DadosMarca d;
-        d.cFABR = codigoDoRotulo(LBLcFABR->text());
+        d.cFABR = plataforma::regras::inteiro(LBLcFABR->text());
         d.MARCA = TXTDESCRICAO->text();
         d.SITE = TXTSITE->text();
         d.RAMO_ATIVIDADE = TXTRAMO->text();
@@ -265,7 +266,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::GRAVAR_SIS_PRODUTO_FABR_MARCA()
         d.LC_RVDA = texto::lerNumero(TXTLUCROREVDA->text());
         d.LC_VDA = texto::lerNumero(TXTLUCROVDA->text());
         if (emAcao("INCLUIR")) LBLcMAR->setText(QString::number(INCLUIR_MARCA(d)));
-        else if (const auto chave = codigoDoRotulo(LBLcMAR->text())) ALTERAR_MARCA(*chave, d);
+        else if (const auto chave = plataforma::regras::inteiro(LBLcMAR->text())) ALTERAR_MARCA(*chave, d);
     });
 }
 
@@ -273,7 +274,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::BtExcluir_Click()
 {
     trap(105, "BtExcluir_Click", [this] {
         const int resposta = mensagem("DESEJA REALMENTE EXLUIR ESTA MARCA ?", SIM_NAO, QStringLiteral("ATENÇÃO !"));
-        const auto chave = codigoDoRotulo(LBLcMAR->text());
+        const auto chave = plataforma::regras::inteiro(LBLcMAR->text());
         if (!chave || !services::VERIFICAR_EXCLUSAO_MARCA(*chave) || resposta != RESP_SIM) return;
         EXCLUIR_MARCA(*chave);
         BTCANCELAR_Click();

@@ -1,6 +1,6 @@
 #include "CascataProduto.h"
 
-#include "registers/product/classificacao.h"
+#include "registers/comum/classificacao.h"
 
 #include "core/consultas.h"
 #include "services/combos.h"

@@ -7,7 +7,7 @@
 // LBLCODIGO, LBLPRODUTO and LBLPNCLIENTE of the screen, which its checks and writers read. Each
 // procedure runs in the screen's trap under its own sequence number.
 
-#include "registers/partnumber/pncliente.h"
+#include "registers/comum/pncliente.h"
 
 #include "platform/controles.h"
 #include "platform/ui.h"

@@ -41,23 +41,6 @@ void TelaCadastro::iniciarComo(const QString& nomeLogico)
     irPara("INICIAR");
 }
 
-void TelaCadastro::prepararTela()
-{
-    if (emAcao("INICIAR")) {
-        LIMPAR_CAMPOS();
-        IDENTIFICAR_FORMULARIO();
-    }
-    CARREGAR_COMBO();
-    if (emAcao("SEL")) {
-        MOSTRAR_DADOS();
-        if (!emAcao("SEL")) {
-            INICIAR_TELA();
-            return;
-        }
-    }
-    MOSTRAR_OBJETOS();
-}
-
 void TelaCadastro::irPara(const char* palavra)
 {
     LBLPROCESSO->setText(QString::fromUtf8(palavra));
@@ -74,22 +57,6 @@ void TelaCadastro::criarQuadroProcessos(int esquerda, int topo, int largura, int
     for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLPSE, "LBLPSE"}, {&LBLCFS, "LBLCFS"},
                                 {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"}})
         *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
-}
-
-void TelaCadastro::identificarPorFormulario(long long cfs)
-{
-    LBLCFS->setText(QString::number(cfs));
-    LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(cfs));
-    LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-    if (!LBLPRC->text().isEmpty())
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
-}
-
-bool TelaCadastro::guardarProcessoEscolhido()
-{
-    if (CMBSEL->Text().isEmpty()) return false;
-    LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-    return true;
 }
 
 void TelaCadastro::escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,

@@ -4,6 +4,7 @@
 // with its two search modes and match options, the grids' layout and loading, the party detail
 // labels, and the check that a typed number is a number.
 
+#include "processo/TelaProcesso.h"
 #include "registers/comum/razao.h"
 #include "registers/comum/valores.h"
 
@@ -31,10 +32,10 @@ inline const QString MODO_DIRETO = QStringLiteral("GRID DIRETO - DIGITE -BUSCA D
 // number (decimal comma); G_VER "VER" and the focus on the box. An empty box passes.
 bool numeroValido(plataforma::ui::Form& tela, plataforma::ui::CaixaTexto* caixa, const QString& campo);
 
-class TelaCadastro : public plataforma::ui::Form {
+class TelaCadastro : public processo::TelaProcesso {
     Q_OBJECT
 public:
-    using Form::Form;
+    using TelaProcesso::TelaProcesso;
 
     using Rotulo = plataforma::ui::Rotulo;
     using Combo = plataforma::ui::Combo;
@@ -46,11 +47,6 @@ public:
     using Abas = plataforma::ui::Abas;
     using MascaraEdicao = plataforma::ui::MascaraEdicao;
 
-    // the process frame and the screen's state
-    Moldura* FRAOPCAO = nullptr;
-    Combo* CMBSEL = nullptr;
-    Rotulo *LBLAJUDA = nullptr, *LBLPROCESSO = nullptr, *LBLPSE = nullptr, *LBLCFS = nullptr, *LBLSELECAO = nullptr,
-           *LBLPRC = nullptr;
 
     // A name-search frame: the text, the three match options (anywhere at start), the label that
     // switches the search mode and the label that empties the text.
@@ -61,12 +57,10 @@ public:
         Rotulo *nome = nullptr, *limpar = nullptr;
     };
 
-    // The steps of every register's INICIAR_TELA, each in the screen's own trap.
-    virtual void LIMPAR_CAMPOS() = 0;
-    virtual void IDENTIFICAR_FORMULARIO() = 0;
-    virtual void CARREGAR_COMBO() {}
-    virtual void MOSTRAR_DADOS() {}
-    virtual void MOSTRAR_OBJETOS() = 0;
+    // Every register gives these steps of INICIAR_TELA.
+    void LIMPAR_CAMPOS() override = 0;
+    void IDENTIFICAR_FORMULARIO() override = 0;
+    void MOSTRAR_OBJETOS() override = 0;
     // Every typed character in upper case.
     void Form_KeyPress(int& KeyAscii) override;
 
@@ -78,24 +72,14 @@ protected:
     // The end of every start: the logical name in G_FORM_ATUAL (and LBLFORMULARIO where it has
     // one), then "INICIAR".
     void iniciarComo(const QString& nomeLogico);
-    // The frame of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen identifies
-    // itself; the lists are loaded, a chosen record ("SEL") is shown (a record gone meanwhile may
-    // send the screen back: it is prepared for the new word) and the objects arranged.
-    void prepararTela();
+    // A record gone meanwhile sends a register back: it is prepared for the new word.
+    bool recomecarSemRegistro() const override { return true; }
     // A new action word, and the screen prepared for it.
     void irPara(const char* palavra);
 
-    // The action word in LBLPROCESSO.
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
 
     // The process frame "SELECIONE" with CMBSEL and LBLAJUDA (and the hidden identity labels).
     void criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista = 4200);
-    // LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC); the procedure's processes
-    // in CMBSEL.
-    void identificarPorFormulario(long long cfs);
-    // The code of the process chosen in CMBSEL into LBLPSE; false when nothing is chosen.
-    bool guardarProcessoEscolhido();
     // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for
     // any other code; nullptr keeps the word), and the screen prepared for it. Nothing while the
     // list's text is empty.

@@ -11,48 +11,6 @@ namespace registers {
 using plataforma::Valor;
 namespace texto = plataforma::texto;
 
-Valor codigoOuNulo(const QString& t)
-{
-    if (t.isEmpty()) return {};
-    const auto n = texto::lerInteiro(t);
-    return n ? Valor(*n) : Valor();
-}
-
-Valor textoOuNulo(const QString& t)
-{
-    return t.isEmpty() ? Valor() : Valor(t);
-}
-
-Valor numeroOuNulo(const QString& t)
-{
-    if (t.isEmpty()) return {};
-    return Valor(texto::numero(t));
-}
-
-std::optional<long long> codigoDoRotulo(const QString& texto)
-{
-    bool ok = false;
-    const long long n = texto.trimmed().toLongLong(&ok);
-    return ok ? std::optional<long long>(n) : std::nullopt;
-}
-
-QString hojeIso()
-{
-    if (!G_DATA_HOJE_ISO.isEmpty()) return G_DATA_HOJE_ISO;
-    return plataforma::sistema::hoje().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QString hojeTexto()
-{
-    if (!G_DATA_HOJE.isEmpty()) return G_DATA_HOJE;
-    return plataforma::sistema::hoje().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString agoraTexto()
-{
-    return plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"));
-}
-
 QString padraoLike(const QString& t, Casamento casamento)
 {
     switch (casamento) {

@@ -4,6 +4,7 @@
 // read on "MERIDANO".
 
 #include "platform/db.h"
+#include "platform/regras.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -12,21 +13,13 @@
 
 namespace registers {
 
-// Texts read as the columns store them: a code or Null; a text or Null; a number (decimal
-// comma) or Null. An empty text is Null; a code that is no whole number is Null (it matches
-// nothing); a number that is no number is runtime error 13 (the entry checks refuse it first).
-plataforma::Valor codigoOuNulo(const QString& texto);
-plataforma::Valor textoOuNulo(const QString& texto);
-plataforma::Valor numeroOuNulo(const QString& texto);
-
-// A code held in a label (a manufacturer's, a party's, a type's): a whole number, or nothing.
-std::optional<long long> codigoDoRotulo(const QString& texto);
-
-// Today as "yyyy-mm-dd" (G_DATA_HOJE_ISO, or the clock's date while it is empty), as
-// "dd/mm/yyyy" (G_DATA_HOJE, or the clock's), and the time of day as "HH:MM:SS".
-QString hojeIso();
-QString hojeTexto();
-QString agoraTexto();
+// Texts read as the columns store them, today and now: the platform's value rules.
+using plataforma::regras::agoraTexto;
+using plataforma::regras::codigoOuNulo;
+using plataforma::regras::hojeIso;
+using plataforma::regras::hojeTexto;
+using plataforma::regras::numeroOuNulo;
+using plataforma::regras::textoOuNulo;
 
 // Where a name search looks for the typed text: anywhere in the name, at its start, at its end;
 // Nenhum when no option is chosen (no condition).

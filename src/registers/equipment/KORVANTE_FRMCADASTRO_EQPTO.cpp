@@ -4,6 +4,7 @@
 
 #include "services/guardas_exclusao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -214,7 +215,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::GRIDDADOS_Click()
 void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_DADOS()
 {
     trap("K-0545-00012", "MOSTRAR_DADOS", [this] {
-        const auto eqp = codigoDoRotulo(LBLEQP->text());
+        const auto eqp = plataforma::regras::inteiro(LBLEQP->text());
         const db::Recordset rs = eqp ? LER_EQUIPAMENTO(*eqp) : db::Recordset();
         if (rs.eof()) return;
         const QStringList valores = campos(rs, {"NOME_EQP", "EQP"});
@@ -241,7 +242,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::CONSISTE()
             SetFocus(TXTDESCRICAO);
             return;
         }
-        const std::optional<long long> proprio = emAcao("ALTERAR") ? codigoDoRotulo(LBLEQP->text()) : std::nullopt;
+        const std::optional<long long> proprio = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLEQP->text()) : std::nullopt;
         if (EQUIPAMENTO_COM_NOME(TXTDESCRICAO->text(), proprio)) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE ESTA NOME_EQP CADASTRADO COM ESTE NOME");
             G_VER = "VER";
@@ -253,7 +254,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::GRAVAR_SIS_PRODUTO_SERVICO_EQP()
 {
     trap("K-0545-00014", "GRAVAR_SIS_PRODUTO_SERVICO_EQP", [this] {
         if (emAcao("INCLUIR")) INCLUIR_EQUIPAMENTO(TXTDESCRICAO->text());
-        else if (const auto eqp = codigoDoRotulo(LBLEQP->text())) ALTERAR_EQUIPAMENTO(*eqp, TXTDESCRICAO->text());
+        else if (const auto eqp = plataforma::regras::inteiro(LBLEQP->text())) ALTERAR_EQUIPAMENTO(*eqp, TXTDESCRICAO->text());
     });
 }
 
@@ -276,7 +277,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::BtExcluir_Click()
 {
     trap("K-0545-00105", "BtExcluir_Click", [this] {
         const int resposta = mensagem("DESEJA REALMENTE EXLUIR ESTA NOME_EQP ?", SIM_NAO, QStringLiteral("ATENÇÃO !"));
-        const auto eqp = codigoDoRotulo(LBLEQP->text());
+        const auto eqp = plataforma::regras::inteiro(LBLEQP->text());
         if (!eqp || !services::VERIFICAR_EXCLUSAO_EQUIPAMENTO(*eqp) || resposta != RESP_SIM) return;
         EXCLUIR_EQUIPAMENTO(*eqp);
         BTCANCELAR_Click();

@@ -1,11 +1,12 @@
 #include "KORVANTE_FRMCADASTRO_EQPTO_CLASSE.h"
 
 #include "equipamento.h"
-#include "registers/product/classificacao.h"
+#include "registers/comum/classificacao.h"
 
 #include "services/combos.h"
 #include "services/guardas_exclusao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -256,7 +257,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRIDDADOS_Click()
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_DADOS()
 {
     trap("K-0325-00012", "MOSTRAR_DADOS", [this] {
-        const auto clprod = codigoDoRotulo(LBLCODIGO->text());
+        const auto clprod = plataforma::regras::inteiro(LBLCODIGO->text());
         const db::Recordset rs = clprod ? LER_CLASSE(*clprod) : db::Recordset();
         if (!rs.eof()) {
             const QStringList valores = campos(rs, {"CLASSE_PRODUTO", "EQP", "NOME_EQP"});
@@ -305,7 +306,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CONSISTE()
             return;
         }
         LBLEQP->setText(QString::number(*eqp));
-        const std::optional<long long> proprio = emAcao("ALTERAR") ? codigoDoRotulo(LBLCODIGO->text()) : std::nullopt;
+        const std::optional<long long> proprio = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLCODIGO->text()) : std::nullopt;
         if (CLASSE_COM_NOME(TXTDESCRICAO->text(), proprio)) {
             mensagem("POR FAVOR VERIFICAR JA EXISTE GRUPO CADASTRADO COM ESTE NOME");
             G_VER = "VER";
@@ -316,9 +317,9 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CONSISTE()
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::GRAVAR_sis_produto_servico_eqp_classeprod()
 {
     trap("K-0325-00013", "GRAVAR_sis_produto_servico_eqp_classeprod", [this] {
-        const long long eqp = codigoDoRotulo(LBLEQP->text()).value_or(0);
+        const long long eqp = plataforma::regras::inteiro(LBLEQP->text()).value_or(0);
         if (emAcao("INCLUIR")) INCLUIR_CLASSE(TXTDESCRICAO->text(), eqp);
-        else if (const auto clprod = codigoDoRotulo(LBLCODIGO->text())) ALTERAR_CLASSE(*clprod, TXTDESCRICAO->text(), eqp);
+        else if (const auto clprod = plataforma::regras::inteiro(LBLCODIGO->text())) ALTERAR_CLASSE(*clprod, TXTDESCRICAO->text(), eqp);
     });
 }
 
@@ -342,7 +343,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::BtExcluir_Click()
     trap("K-0325-00105", "BTEXCLUIR_Click", [this] {
         const int resposta =
             mensagem("Deseja Realmente Excluir essa Classe de Produto ?", SIM_NAO, QStringLiteral("ATENÇÃO !"));
-        const auto clprod = codigoDoRotulo(LBLCODIGO->text());
+        const auto clprod = plataforma::regras::inteiro(LBLCODIGO->text());
         if (!clprod || !services::VERIFICAR_EXCLUSAO_CLASSE_PRODUTO(*clprod) || resposta != RESP_SIM) return;
         EXCLUIR_CLASSE(*clprod);
         BTCANCELAR_Click();

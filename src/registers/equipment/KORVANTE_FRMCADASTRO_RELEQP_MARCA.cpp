@@ -1,10 +1,11 @@
 #include "KORVANTE_FRMCADASTRO_RELEQP_MARCA.h"
 
 #include "equipamento.h"
-#include "registers/product/classificacao.h"
+#include "registers/comum/classificacao.h"
 
 #include "services/combos.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -219,7 +220,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CMBMARCA_Click()
 {
     trap("K-0356-00025", "CMBMARCA_Click ", [this] {
         if (CMBMARCA->Text().isEmpty()) return;
-        const auto fabricante = codigoDoRotulo(LBLcFABR->text());
+        const auto fabricante = plataforma::regras::inteiro(LBLcFABR->text());
         const auto marca = fabricante ? BUSCAR_MARCA(CMBMARCA->Text(), *fabricante) : std::nullopt;
         LBLcMAR->setText(QString::number(marca.value_or(0)));
     });
@@ -260,8 +261,8 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::CONSISTE()
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::GRAVAR_SIS_PRODUTO_FABR_CATEGORIA()
 {
     trap("K-0356-00011", "GRAVAR_SIS_PRODUTO_FABR_CATEGORIA", [this] {
-        const auto marca = codigoDoRotulo(LBLcMAR->text());
-        const auto eqp = codigoDoRotulo(LBLEQP->text());
+        const auto marca = plataforma::regras::inteiro(LBLcMAR->text());
+        const auto eqp = plataforma::regras::inteiro(LBLEQP->text());
         if (!marca || !eqp) return;
         if (!INCLUIR_RELACAO(*marca, *eqp)) {
             // another workstation stored the pair meanwhile
@@ -328,7 +329,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::GRIDDADOS_Click()
 void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_DADOS()
 {
     trap("K-0356-00012", "MOSTRAR_DADOS", [this] {
-        const auto chave = codigoDoRotulo(LBLIDrFME->text());
+        const auto chave = plataforma::regras::inteiro(LBLIDrFME->text());
         if (!chave) return;
         const db::Recordset rs = LER_RELACAO(*chave);
         if (rs.eof()) {
@@ -351,7 +352,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::BtExcluir_Click()
         const int resposta = mensagem(QStringLiteral("DESEJA REALMENTE EXCLUIR A RELAÇÃO DE MARCA/EQUIPAMENTO ?"), SIM_NAO,
                                       QStringLiteral("ATENÇÃO !"));
         if (resposta == RESP_SIM)
-            if (const auto chave = codigoDoRotulo(LBLIDrFME->text())) CANCELAR_RELACAO(*chave);
+            if (const auto chave = plataforma::regras::inteiro(LBLIDrFME->text())) CANCELAR_RELACAO(*chave);
         BTCANCELAR_Click();
     });
 }

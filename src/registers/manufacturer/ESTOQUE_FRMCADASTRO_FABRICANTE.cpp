@@ -3,6 +3,7 @@
 #include "fabricante.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -311,7 +312,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_BOTOES()
 
 long long ESTOQUE_FRMCADASTRO_FABRICANTE::fornecedorLigado() const
 {
-    return codigoDoRotulo(LBLCRS->text()).value_or(0);
+    return plataforma::regras::inteiro(LBLCRS->text()).value_or(0);
 }
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::abrirPesquisaFornecedor()

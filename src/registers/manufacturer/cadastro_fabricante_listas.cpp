@@ -6,6 +6,7 @@
 #include "fabricante.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -77,7 +78,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDDISTR()
 {
     trap("E-0024-00026", "CARREGAR_GRIDDISTR", [this] {
         AJUSTAR_GRIDDISTR();
-        db::Recordset rs = LER_DISTRIBUIDORES(codigoDoRotulo(LBLcFABR->text()).value_or(0));
+        db::Recordset rs = LER_DISTRIBUIDORES(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0));
         carregar(*GRIDDISTRIBUIDOR, rs, [](const db::Recordset& r) {
             return campos(r, {"DISTRIBUIDOR", "CONTATO", "FONE", "SITE", "PRODUTOS"});
         });
@@ -123,7 +124,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDMARCA()
 {
     trap("E-0024-00064", "CARREGAR_GRIDMARCA", [this] {
         AJUSTAR_GRIDMARCA();
-        db::Recordset rs = LER_MARCAS(codigoDoRotulo(LBLcFABR->text()).value_or(0));
+        db::Recordset rs = LER_MARCAS(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0));
         carregar(*GRIDMARCA, rs, [](const db::Recordset& r) {
             return campos(r, {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS"});
         });
@@ -139,7 +140,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDCATEGORIA()
 {
     trap("E-0024-00066", "CARREGAR_GRIDCATEGORIA", [this] {
         AJUSTAR_GRIDCATEGORIA();
-        db::Recordset rs = LER_CATEGORIAS(codigoDoRotulo(LBLcFABR->text()).value_or(0));
+        db::Recordset rs = LER_CATEGORIAS(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0));
         carregar(*GRIDCATEGORIA, rs, [](const db::Recordset& r) {
             return campos(r, {"cCATEG", "CATEGORIA", "EV", "ER", "EC", "EP", "EA", "IDC", "LC_RVDA", "LC_VDA",
                               "AT_COMGERAL", "AT_KORVANTE", "P_TEC"});
@@ -156,7 +157,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDPRODUTO()
 {
     trap("E-0024-00068", "CARREGAR_GRIDPRODUTO", [this] {
         AJUSTAR_GRIDPRODUTO();
-        db::Recordset rs = LER_PRODUTOS(codigoDoRotulo(LBLcFABR->text()).value_or(0));
+        db::Recordset rs = LER_PRODUTOS(plataforma::regras::inteiro(LBLcFABR->text()).value_or(0));
         carregar(*GRIDPRODUTO, rs, [](const db::Recordset& r) {
             QStringList c = campos(r, {"CODPROD", "CODIGO", "TC", "NOME_PRODUTO", "MARCA"});
             c[2] = TIPO_PRODUTO(r["TC"]);

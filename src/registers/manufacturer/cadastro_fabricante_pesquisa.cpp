@@ -5,6 +5,7 @@
 #include "fabricante.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -83,7 +84,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::GRIDDADOS_DblClick()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_DADOS()
 {
     trap("E-0024-00012", "MOSTRAR_DADOS", [this] {
-        const auto cFABR = codigoDoRotulo(LBLcFABR->text());
+        const auto cFABR = plataforma::regras::inteiro(LBLcFABR->text());
         const db::Recordset rs = cFABR ? LER_FABRICANTE(*cFABR) : db::Recordset();
         if (rs.eof()) {
             // deleted or changed by another workstation since the search

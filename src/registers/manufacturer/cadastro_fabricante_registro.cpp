@@ -9,6 +9,7 @@
 #include "services/guardas_exclusao.h"
 #include "platform/cifra.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -44,7 +45,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CONSISTE()
         if (!numeroValido(*this, TXTLUCROVDA, "L.VENDA %") || !numeroValido(*this, TXTLUCROREVDA, "L.REVENDA %"))
             return;
         // a change is checked against the other manufacturers, leaving itself out
-        const std::optional<long long> proprio = emAcao("ALTERAR") ? codigoDoRotulo(LBLcFABR->text()) : std::nullopt;
+        const std::optional<long long> proprio = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcFABR->text()) : std::nullopt;
         if (FABRICANTE_COM_NOME(TXTNOMEFORN->text(), proprio)) {
             mensagem(NOME_REPETIDO);
             G_VER = "VER";
@@ -107,7 +108,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::BtExcluir_Click()
 {
     trap("E-0024-00105", "BTEXCLUIR_Click", [this] {
         const int resposta = mensagem("Deseja Realmente Excluir esse FABRICANTE ?", SIM_NAO, QStringLiteral("ATENÇÃO !"));
-        const auto cFABR = codigoDoRotulo(LBLcFABR->text());
+        const auto cFABR = plataforma::regras::inteiro(LBLcFABR->text());
         if (!cFABR || !services::VERIFICAR_EXCLUSAO_FABRICANTE(*cFABR) || resposta != RESP_SIM) return;
         EXCLUIR_FABRICANTE(*cFABR);
         BTCancel_Click();
@@ -145,7 +146,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::TXTEMail_LostFocus()
             mensagem(QStringLiteral("E-MAIL INVÁLIDO"));
             return;
         }
-        if (EMAIL_DE_OUTRO_FABRICANTE(email, codigoDoRotulo(LBLcFABR->text())))
+        if (EMAIL_DE_OUTRO_FABRICANTE(email, plataforma::regras::inteiro(LBLcFABR->text())))
             mensagem("O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO FABRICANTE");
     });
 }

@@ -6,6 +6,7 @@
 #include "core/sessao.h"
 #include "platform/cifra.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 namespace registers {
@@ -36,7 +37,7 @@ QString excetoFabricante(std::optional<long long> exceto, Parametros& valores)
 // The supplier's code as the link stores it: nothing for an empty label or "0".
 std::optional<long long> fornecedor(const QString& CRS)
 {
-    const auto n = codigoDoRotulo(CRS);
+    const auto n = plataforma::regras::inteiro(CRS);
     if (!n || *n == 0) return std::nullopt;
     return n;
 }
@@ -167,7 +168,7 @@ std::optional<long long> INCLUIR_FABRICANTE(const DadosFabricante& d)
 void ALTERAR_FABRICANTE(const DadosFabricante& d)
 {
     const auto chave = cifra::chaveInstalacao();
-    const auto cFABR = codigoDoRotulo(d.cFABR);
+    const auto cFABR = plataforma::regras::inteiro(d.cFABR);
     if (!cFABR) return;
     UnidadeTrabalho unidade;
     {

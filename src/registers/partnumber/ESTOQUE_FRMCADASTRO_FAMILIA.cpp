@@ -4,6 +4,7 @@
 
 #include "services/combos.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -200,7 +201,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_DADOS()
 {
     trap(12, "MOSTRAR_DADOS", [this] {
         if (LBLcFamProd->text().isEmpty()) return;
-        const auto chave = codigoDoRotulo(LBLcFamProd->text());
+        const auto chave = plataforma::regras::inteiro(LBLcFamProd->text());
         const db::Recordset rs = chave ? LER_FAMILIA(*chave) : db::Recordset();
         if (rs.eof()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
@@ -235,7 +236,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::CONSISTE()
         // the rule the list's text names now, never an earlier pick
         resolverRegra();
         if (falta(services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBPARTN, *LBLcPARTN, "Partn do Cliente"), CMBPARTN)) return;
-        const std::optional<long long> propria = emAcao("ALTERAR") ? codigoDoRotulo(LBLcFamProd->text()) : std::nullopt;
+        const std::optional<long long> propria = emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcFamProd->text()) : std::nullopt;
         if (FAMILIA_DA_REGRA(LBLcPARTN->text().toLongLong(), TXTFAMILIA->text(), propria)) {
             mensagem("Por Favor Verifique os Dados Informado - Partn/Familia/Nome da Familia-Pois Ja Existe Cadastro  ",
                      INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 006 - Usuario"));
@@ -256,7 +257,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::GRAVAR_SIS_PRODUTO_PARTN_FAMILIA()
         f.cPARTN = LBLcPARTN->text().toLongLong();
         f.vCONTRATO = texto::numero(TXTvCONTRATO->text());
         if (emAcao("INCLUIR")) LBLcFamProd->setText(QString::number(INCLUIR_FAMILIA(f)));
-        else if (const auto chave = codigoDoRotulo(LBLcFamProd->text())) ALTERAR_FAMILIA(*chave, f);
+        else if (const auto chave = plataforma::regras::inteiro(LBLcFamProd->text())) ALTERAR_FAMILIA(*chave, f);
     });
 }
 
@@ -264,7 +265,7 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::BtExcluir_Click()
 {
     trap(105, "BtExcluir_Click", [this] {
         if (mensagem("DESEJA REALMENTE EXLUIR ESTA FAMILIA ?", SIM_NAO, QStringLiteral("ATENÇÃO !")) != RESP_SIM) return;
-        if (const auto chave = codigoDoRotulo(LBLcFamProd->text())) EXCLUIR_FAMILIA(*chave);
+        if (const auto chave = plataforma::regras::inteiro(LBLcFamProd->text())) EXCLUIR_FAMILIA(*chave);
         BTCANCELAR_Click();
     });
 }

@@ -5,6 +5,7 @@
 #include "services/guardas_exclusao.h"
 #include "services/razao_social.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -289,7 +290,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::LBLTIPORS_Click()
 void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_DADOS()
 {
     trap(12, "MOSTRAR_DADOS", [this] {
-        const auto chave = codigoDoRotulo(LBLCODIGO->text());
+        const auto chave = plataforma::regras::inteiro(LBLCODIGO->text());
         const db::Recordset rs = chave ? LER_PARTN(*chave) : db::Recordset();
         if (rs.eof()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"), INFORMACAO);
@@ -351,7 +352,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::CONSISTE()
                 }
             }
         }
-        const auto crs = codigoDoRotulo(LBLCRS->text());
+        const auto crs = plataforma::regras::inteiro(LBLCRS->text());
         if (!crs) {
             recusa(QStringLiteral("POR FAVOR INFORME A RAZÃO SOCIAL"), CMBRAZAOSOCIAL);
             return;
@@ -367,13 +368,13 @@ void ESTOQUE_FRMCADASTRO_PARTN::GRAVAR_SIS_PRODUTO_PARTN()
         RegraPartn r;
         r.PARTN = TXTDESCRICAO->text();
         r.IDtRS = codigoOuNulo(LBLIDtRS->text());
-        r.CRS = codigoDoRotulo(LBLCRS->text()).value_or(0);
+        r.CRS = plataforma::regras::inteiro(LBLCRS->text()).value_or(0);
         r.validada = OPTREGRA_SIM->isChecked();
         r.TCPART = TXTTCPART->text();
         r.QTICPART = TXTQTICPART->text();
         r.ICPART = TXTICPART->text();
         if (emAcao("INCLUIR")) LBLCODIGO->setText(QString::number(INCLUIR_PARTN(r)));
-        else if (const auto chave = codigoDoRotulo(LBLCODIGO->text())) ALTERAR_PARTN(*chave, r);
+        else if (const auto chave = plataforma::regras::inteiro(LBLCODIGO->text())) ALTERAR_PARTN(*chave, r);
     });
 }
 
@@ -381,7 +382,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::BtExcluir_Click()
 {
     trap(105, "BtExcluir_Click", [this] {
         const int resposta = mensagem("DESEJA REALMENTE EXCLUIR ESTE PARTN ?", SIM_NAO, QStringLiteral("ATENÇÃO !"));
-        const auto chave = codigoDoRotulo(LBLCODIGO->text());
+        const auto chave = plataforma::regras::inteiro(LBLCODIGO->text());
         if (!chave || !services::VERIFICAR_EXCLUSAO_PARTN(*chave) || resposta != RESP_SIM) return;
         EXCLUIR_PARTN(*chave);
         BTCANCELAR_Click();

@@ -5,6 +5,7 @@
 #include "services/combos.h"
 #include "services/documentos.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -205,7 +206,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CMBTIPOPROCESSO_Click()
 void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_DADOS()
 {
     trap(12, "MOSTRAR_DADOS", [this] {
-        const auto chave = codigoDoRotulo(LBLcPNCLIENTE->text());
+        const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text());
         if (!chave) return;
         const db::Recordset rs = LER_PNCLIENTE(*chave);
         if (rs.eof()) {
@@ -274,7 +275,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::CONSISTE()
         }
         // a change passes the inclusion's tests too, the relation itself left out
         const std::optional<long long> propria =
-            emAcao("ALTERAR") ? codigoDoRotulo(LBLcPNCLIENTE->text()) : std::nullopt;
+            emAcao("ALTERAR") ? plataforma::regras::inteiro(LBLcPNCLIENTE->text()) : std::nullopt;
         if (RELACAO_PN_EXISTE(painel.LBLCODPROD->text().toLongLong(), LBLcPARTN->text().toLongLong(), propria)) {
             recusa("POR FAVOR VERIFICAR JA EXISTE PN_CLIENTE CADASTRADO COM ESTE CODIGO E PARTN CLIENTE,O SISTEMA "
                    "PERMITE SOMENTE UMA RELAÇÃO DE PN CLIENTE POR CODIGO E PARTN DE PRODUTO, E OU SEJA VC PODE TER "
@@ -295,10 +296,10 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::GRAVAR_SIS_PRODUTO_PNCLIENTE()
         r.CODPROD = painel.LBLCODPROD->text().toLongLong();
         r.cPARTN = LBLcPARTN->text().toLongLong();
         r.comTipoProcesso = regraIbm();
-        r.cTPIBM = codigoDoRotulo(LBLcTPIBM->text());
+        r.cTPIBM = plataforma::regras::inteiro(LBLcTPIBM->text());
         r.CEI = TXTCEI->text();
         if (emAcao("INCLUIR")) LBLcPNCLIENTE->setText(QString::number(INCLUIR_PNCLIENTE(r)));
-        else if (const auto chave = codigoDoRotulo(LBLcPNCLIENTE->text())) ALTERAR_PNCLIENTE(*chave, r);
+        else if (const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text())) ALTERAR_PNCLIENTE(*chave, r);
     });
 }
 
@@ -307,7 +308,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::BtExcluir_Click()
     trap(105, "BtExcluir_Click", [this] {
         if (mensagem("DESEJA REALMENTE EXLUIR ESTE PN CLIENTE ?", SIM_NAO, QStringLiteral("ATENÇÃO !")) != RESP_SIM)
             return;
-        if (const auto chave = codigoDoRotulo(LBLcPNCLIENTE->text())) EXCLUIR_PNCLIENTE(*chave);
+        if (const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text())) EXCLUIR_PNCLIENTE(*chave);
         BTCANCELAR_Click();
     });
 }

@@ -1,9 +1,10 @@
 #include "TelaFamiliaPn.h"
 
-#include "pncliente.h"
+#include "registers/comum/pncliente.h"
 
 #include "services/combos.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -103,7 +104,7 @@ void TelaFamiliaPn::CARREGAR_FAMILIA()
 
 void TelaFamiliaPn::resolverFamilia()
 {
-    const auto regra = codigoDoRotulo(LBLcPARTN->text());
+    const auto regra = plataforma::regras::inteiro(LBLcPARTN->text());
     const auto familia = regra ? FAMILIA_DA_REGRA_POR_NOME(*regra, cmbFamilia->Text()) : std::nullopt;
     LBLcFamProd->setText(familia ? QString::number(*familia) : QString());
 }
@@ -113,7 +114,7 @@ void TelaFamiliaPn::CMBFAMILIA_Click()
     trap(28, diferencas_.nomeTrapFamilia, [this] {
         if (cmbFamilia->Text().isEmpty()) return;
         resolverFamilia();
-        const auto familia = codigoDoRotulo(LBLcFamProd->text());
+        const auto familia = plataforma::regras::inteiro(LBLcFamProd->text());
         LBLFAMILIA->setText(familia ? CODIGO_DA_FAMILIA(*familia) : QString());
         if (editaFamilia()) BtSalvar->show();
     });
@@ -121,7 +122,7 @@ void TelaFamiliaPn::CMBFAMILIA_Click()
 
 void TelaFamiliaPn::mostrarRegistro()
 {
-    const auto chave = codigoDoRotulo(LBLcPNCLIENTE->text());
+    const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text());
     if (!chave) return;
     const db::Recordset rs = LER_PNCLIENTE(*chave);
     if (rs.eof()) {
@@ -173,8 +174,8 @@ void TelaFamiliaPn::CONSISTE()
 void TelaFamiliaPn::GRAVAR_SIS_PRODUTO_PNCLIENTE()
 {
     trap(12, "GRAVAR_SIS_PRODUTO_PNCLIENTE", [this] {
-        const auto produto = codigoDoRotulo(painel.LBLCODPROD->text());
-        const auto familia = codigoDoRotulo(LBLcFamProd->text());
+        const auto produto = plataforma::regras::inteiro(painel.LBLCODPROD->text());
+        const auto familia = plataforma::regras::inteiro(LBLcFamProd->text());
         if (produto && familia) GRAVAR_FAMILIA_DO_PRODUTO(*produto, *familia);
     });
 }
@@ -184,7 +185,7 @@ void TelaFamiliaPn::BtExcluir_Click()
     trap(105, "BtExcluir_Click", [this] {
         if (mensagem("DESEJA REALMENTE EXLUIR ESTE PN CLIENTE ?", SIM_NAO, QStringLiteral("ATENÇÃO !")) != RESP_SIM)
             return;
-        if (const auto chave = codigoDoRotulo(LBLcPNCLIENTE->text())) EXCLUIR_PNCLIENTE(*chave);
+        if (const auto chave = plataforma::regras::inteiro(LBLcPNCLIENTE->text())) EXCLUIR_PNCLIENTE(*chave);
         BTCANCELAR_Click();
     });
 }

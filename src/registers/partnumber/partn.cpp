@@ -24,17 +24,10 @@ std::optional<ParteRegra> parte(const Recordset& rs)
     return p;
 }
 
-// A rule field as stored: Null when empty, its whole number otherwise (the boxes take digits).
-Valor inteiroOuNulo(const QString& t)
-{
-    if (t.isEmpty()) return {};
-    return Valor(plataforma::texto::inteiro(t));
-}
-
 Parametros valoresRegra(const RegraPartn& r)
 {
     return {textoOuNulo(r.PARTN), r.IDtRS, r.CRS, QStringLiteral("%1").arg(r.validada ? 'S' : 'N'),
-            inteiroOuNulo(r.TCPART), inteiroOuNulo(r.QTICPART), textoOuNulo(r.ICPART)};
+            codigoOuNulo(r.TCPART), codigoOuNulo(r.QTICPART), textoOuNulo(r.ICPART)};
 }
 
 const QString SELECAO_FAMILIA = QStringLiteral(

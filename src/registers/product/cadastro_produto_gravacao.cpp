@@ -4,7 +4,7 @@
 
 #include "registers/comum/TelaCadastro.h"
 
-#include "classificacao.h"
+#include "registers/comum/classificacao.h"
 #include "produto.h"
 
 #include "services/combos.h"

@@ -2,7 +2,7 @@
 
 #include "KORVANTE_FRMCADASTRO_PRODUTO.h"
 
-#include "classificacao.h"
+#include "registers/comum/classificacao.h"
 
 #include "core/consultas.h"
 #include "services/combos.h"

@@ -185,6 +185,85 @@ Recordset LER_PRODUTO(const QString& CODPROD)
     return G_CONEXAO.consultar(G_SQL, {*chave});
 }
 
+std::optional<Produto> BUSCAR_PRODUTO(const QString& CODPROD)
+{
+    const Recordset rs = LER_PRODUTO(CODPROD);
+    if (rs.eof()) return std::nullopt;
+    auto t = [&rs](const char* campo) { return rs[campo].texto(); };
+    auto par = [&rs](const char* campoCodigo, const char* campoNome) {
+        const Valor codigo = rs[campoCodigo];
+        return CodigoNome{codigo.texto(), codigo.ehNulo() ? QString() : rs[campoNome].texto()};
+    };
+    auto data = [&rs](const char* campo) {
+        const Valor v = rs[campo];
+        return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    auto sim = [&rs](const char* campo) { return rs[campo].textoBruto() == QLatin1String("S"); };
+    Produto p;
+    p.CODIGO = t("CODIGO");
+    p.cEAN = t("cEAN");
+    p.cEANTRIB = t("cEANTRIB");
+    p.COD_ITEM = t("COD_ITEM");
+    p.DESCRICAO_PRODUTO = t("DESCRICAO_PRODUTO");
+    p.NOME_PRODUTO = t("NOME_PRODUTO");
+    p.NOME_PROD = t("NOME_PROD");
+    p.PN_CLIENTE = t("PN_CLIENTE");
+    p.cPNCLIENTE = t("cPNCLIENTE");
+    p.PARTN = par("cPARTN", "PARTN");
+    p.FABRICANTE = par("CFABR", "FABRICANTE");
+    p.MARCA = par("CMAR", "MARCA");
+    p.MODELO = par("CMODE", "NOME_MODELO");
+    p.EQUIPAMENTO = par("EQP", "NOME_EQP");
+    p.CLASSE = par("CLPROD", "CLASSE_PRODUTO");
+    p.SETOR = par("cSetor", "NOME_SETOR");
+    p.UNIDADE_TRIB = par("IduTRIB", "NOME_uTRIBUTARIA");
+    p.uTRIB = rs["IduTRIB"].ehNulo() ? QString() : t("uTRIB");
+    p.UNIDADE_COM = par("IduCOM", "NOME_uCOMERCIAL");
+    p.uCOM = rs["IduCOM"].ehNulo() ? QString() : t("uCOM");
+    p.TIPO_ITEM = par("IdTITEN", "TIPO_ITEM");
+    p.POSSE = par("CPOSSE", "NOME_POSSE");
+    p.CNPJ_POSSE = t("CNPJ_POSSE");
+    p.IE_POSSE = t("IE_POSSE");
+    p.UF_POSSE = t("UF_POSSE");
+    p.GENERO = t("GENERO");
+    p.EXTIPI = t("EXTIPI");
+    p.NCM = t("NCM");
+    p.ORIGEM = par("ORIG", "ORIGEM_MERCADORIA");
+    p.ALIQ_ICMS = t("ALIQ_ICMS");
+    const Valor valor = rs["vPRODUTO"];
+    p.vPRODUTO = valor.ehNulo() ? QString() : texto::formatar(valor.decimal(), QStringLiteral("##,###,##0.00"));
+    const Valor rohs = rs["ROHS"];
+    p.ROHS = rohs.ehNulo() ? QString() : rohs.textoBruto() == QLatin1String("S") ? QStringLiteral("SIM")
+                                                                                 : QStringLiteral("NÃO");
+    p.PESO_LIQUIDO = t("PESO_LIQUIDO");
+    p.PESO_BRUTO = t("PESO_BRUTO");
+    p.ALTURA = t("ALTURA");
+    p.LARGURA = t("LARGURA");
+    p.COMPRIMENTO = t("COMPRIMENTO");
+    p.COR = par("COR", "NOME_COR");
+    p.APLICACAO_DETALHE = t("APLICACAO_DETALHE");
+    p.CHK = sim("CHK");
+    p.DT_ATUA = data("DT_ATUA");
+    p.DT_EM = data("DT_EM");
+    p.HR_EM = t("HR_EM");
+    p.USUARIO = par("CUS", "NOME");
+    p.EMBALAGEM = par("CCX", "NOME_EMBALAGEM");
+    const QString dm = rs["DM"].textoBruto();
+    if (dm == QLatin1String("N")) p.DEVOLUCAO = QStringLiteral("NORMAL");
+    else if (dm == QLatin1String("R")) p.DEVOLUCAO = QStringLiteral("RESTRITO");
+    p.MASTER = sim("PM");
+    p.HTEC = t("HTEC");
+    if (!rs["ETQ_PROD"].ehNulo()) p.ETQ_PROD = t("ETQ_PROD");
+    p.QTD_ETQPROD = t("QTD_ETQPROD");
+    const Valor sfrp = rs["SFRP"];
+    if (!sfrp.ehNulo()) {
+        p.SFRP = sfrp.texto();
+        if (sfrp.textoBruto() == QLatin1String("E")) p.REGISTRO_FISCAL = QStringLiteral("SEM REGISTRO FISCAL");
+        else if (sfrp.textoBruto() == QLatin1String("R")) p.REGISTRO_FISCAL = QStringLiteral("COM REGISTRO FISCAL");
+    }
+    return p;
+}
+
 void EXCLUIR_PRODUTO(long long CODPROD)
 {
     plataforma::db::UnidadeTrabalho unidade;

@@ -69,6 +69,36 @@ long long GRAVAR_SIS_PRODUTO_PNCLIENTE(const DadosProduto& p);
 // product has it.
 plataforma::db::Recordset LER_PRODUTO(const QString& CODPROD);
 
+// A code and the name of its row as the display shows them: both empty for a Null code, the
+// code alone when its row is missing.
+struct CodigoNome {
+    QString codigo, nome;
+};
+
+// The product as its register shows it, every value in its shown form.
+struct Produto {
+    QString CODIGO, cEAN, cEANTRIB, COD_ITEM, DESCRICAO_PRODUTO, NOME_PRODUTO, NOME_PROD, PN_CLIENTE, cPNCLIENTE;
+    CodigoNome PARTN, FABRICANTE, MARCA, MODELO, EQUIPAMENTO, CLASSE, SETOR, UNIDADE_TRIB, UNIDADE_COM, TIPO_ITEM,
+        POSSE, ORIGEM, COR, USUARIO, EMBALAGEM;
+    QString uTRIB, uCOM;  // the units' short names (empty with a Null unit)
+    QString CNPJ_POSSE, IE_POSSE, UF_POSSE, GENERO, EXTIPI, NCM, ALIQ_ICMS;
+    QString vPRODUTO;  // "##,###,##0.00", empty for Null
+    QString ROHS;      // "SIM" for S, "NÃO" for any other value, empty for Null
+    QString PESO_LIQUIDO, PESO_BRUTO, ALTURA, LARGURA, COMPRIMENTO, APLICACAO_DETALHE;
+    bool CHK = false;                  // CHK "S"
+    QString DT_ATUA, DT_EM, HR_EM;     // dates "dd/mm/yyyy"
+    QString DEVOLUCAO;                 // DM: "NORMAL" for N, "RESTRITO" for R, else empty
+    bool MASTER = false;               // PM "S"
+    QString HTEC;
+    std::optional<QString> ETQ_PROD;   // the label kind; nothing for Null
+    QString QTD_ETQPROD;
+    std::optional<QString> SFRP;       // the fiscal registration flag; nothing for Null
+    QString REGISTRO_FISCAL;           // "SEM REGISTRO FISCAL" for E, "COM REGISTRO FISCAL" for R
+};
+
+// The product of LER_PRODUTO in its shown form; nothing when LER_PRODUTO finds no row.
+std::optional<Produto> BUSCAR_PRODUTO(const QString& CODPROD);
+
 // Retires a product: the product row and its customer part-number rows are marked 'X' in one
 // unit of work; nothing is deleted.
 void EXCLUIR_PRODUTO(long long CODPROD);

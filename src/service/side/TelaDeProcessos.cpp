@@ -53,38 +53,6 @@ void TelaDeProcessos::criarLinhasInformacao(QWidget* pai, Rotulo*& titulo, const
     }
 }
 
-void TelaDeProcessos::prepararTela()
-{
-    if (LBLPROCESSO->text() == QLatin1String("INICIAR")) {
-        LIMPAR_CAMPOS();
-        IDENTIFICAR_FORMULARIO();
-    }
-    CARREGAR_COMBO();
-    if (LBLPROCESSO->text() == QLatin1String("SEL")) MOSTRAR_DADOS();
-    MOSTRAR_OBJETOS();
-}
-
-void TelaDeProcessos::identificarPorFormulario(long long cfs)
-{
-    LBLCFS->setText(QString::number(cfs));
-    LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(cfs));
-    LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-    carregarProcessos();
-}
-
-void TelaDeProcessos::carregarProcessos()
-{
-    if (!LBLPRC->text().isEmpty())
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
-}
-
-bool TelaDeProcessos::guardarProcessoEscolhido()
-{
-    if (CMBSEL->Text().isEmpty()) return false;
-    LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-    return true;
-}
-
 QStringList linhasPendenciaFiscal()
 {
     return {QStringLiteral("1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE "

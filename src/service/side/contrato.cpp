@@ -4,6 +4,7 @@
 #include "services/conversoes.h"
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
@@ -15,12 +16,8 @@ using plataforma::db::Recordset;
 
 namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
+using plataforma::regras::hoje;
 
-QDate hoje()
-{
-    const QDate d = QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d : plataforma::sistema::hoje();
-}
 }  // namespace
 
 QStringList LISTAR_CONTRATOS_EM_ANDAMENTO()

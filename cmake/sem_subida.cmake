@@ -1,0 +1,18 @@
+# Run by the build of each area: no source or header of the area reaches another folder through
+# "../" in an include (an area's headers are reached as "<area>/<header>.h", by the areas that
+# declare it). LISTA names a file listing the area's files, one a line; CARIMBO is touched when
+# the check passes.
+file(STRINGS "${LISTA}" arquivos)
+set(achados "")
+foreach(arquivo ${arquivos})
+  if(EXISTS "${arquivo}")
+    file(STRINGS "${arquivo}" linhas REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
+    foreach(linha ${linhas})
+      string(APPEND achados "\n  ${arquivo}: ${linha}")
+    endforeach()
+  endif()
+endforeach()
+if(achados)
+  message(FATAL_ERROR "an include through \"../\" reaches past the area's declared edges:${achados}")
+endif()
+file(TOUCH "${CARIMBO}")

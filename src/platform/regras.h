@@ -1,0 +1,70 @@
+#pragma once
+// The named rules that turn what a screen holds into the values the columns store, and today
+// and now as the rows record them. Each rule is written once, here; every area calls it.
+//
+// The non-number case is decided once: a text that should hold a number and holds something
+// else is never turned into 0 or Null, nor read as another number ("P59301" is not 59301,
+// "12a" is not 12). The readings (`inteiro`, `numero`) answer nothing, so that a screen gives
+// its field's message; the stored-value rules (`codigoOuNulo`, `numeroOuNulo`, `dinheiro`,
+// `inteiroOuZero`) refuse it with ValorRecusado, a runtime error 13 that reaches the calling
+// screen's trap instead of a wrong row. A search key (`chaveDeBusca`) that is no number is Null,
+// which matches no row: the search answers "not found", never another key.
+
+#include "decimal.h"
+#include "erro.h"
+#include "valor.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+namespace plataforma::regras {
+
+// A text that should hold a number and does not: runtime error 13 (type mismatch).
+class ValorRecusado : public ErroExecucao {
+public:
+    explicit ValorRecusado(const QString& texto);
+};
+
+// Nothing typed: the empty text or only blanks.
+bool vazio(const QString& texto);
+// A whole number: an optional sign and the digits 0-9, blanks around them allowed ("00123" is
+// 123, "-0" is 0); nothing for an empty text, letters, a fraction, thousands points or a
+// number beyond 64 bits.
+std::optional<long long> inteiro(const QString& texto);
+// A number with the decimal comma ("1234,5", "1.234,50", " -0,25 "); nothing for anything else.
+std::optional<Decimal> numero(const QString& texto);
+
+// Code or Null: an empty text (or only blanks) is Null, a whole number is that number; any
+// other text is refused.
+Valor codigoOuNulo(const QString& texto);
+// The key of a search: as codigoOuNulo, but a text that is no whole number is Null (no row has
+// it), so the search finds nothing rather than another key.
+Valor chaveDeBusca(const QString& texto);
+// Text or Null: the empty text is Null, any other text is kept as it is.
+Valor textoOuNulo(const QString& texto);
+// Number or Null: the empty text (or only blanks) is Null, a number with the decimal comma is
+// that number; any other text is refused.
+Valor numeroOuNulo(const QString& texto);
+// Money typed or shown: empty (or only blanks) is 0, a number with the decimal comma is that
+// amount; any other text is refused.
+Decimal dinheiro(const QString& texto);
+// A whole number or zero: empty (or only blanks) is 0, a whole number is itself; any other
+// text is refused.
+long long inteiroOuZero(const QString& texto);
+// The same for a value read from a column: Null or a blank text is 0, a number is its whole
+// value (a fraction rounded half to even); a text that is no number is runtime error 13.
+long long inteiroOuZero(const Valor& valor);
+
+// Today: the date the main window started with (G_DATA_HOJE, else G_DATA_HOJE_ISO), or the
+// clock's date while it has none; as "yyyy-mm-dd" and as "dd/mm/yyyy".
+QDate hoje();
+QString hojeIso();
+QString hojeTexto();
+// Now: the clock's time of day to the second, and as "HH:MM:SS".
+QTime agora();
+QString agoraTexto();
+
+}  // namespace plataforma::regras

@@ -1,0 +1,47 @@
+#include "TelaProcesso.h"
+
+#include "core/consultas.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
+
+namespace processo {
+
+void TelaProcesso::prepararTela()
+{
+    if (emAcao("INICIAR")) {
+        LIMPAR_CAMPOS();
+        IDENTIFICAR_FORMULARIO();
+    }
+    CARREGAR_COMBO();
+    if (emAcao("SEL")) {
+        MOSTRAR_DADOS();
+        if (!emAcao("SEL") && recomecarSemRegistro()) {
+            INICIAR_TELA();
+            return;
+        }
+    }
+    MOSTRAR_OBJETOS();
+}
+
+void TelaProcesso::identificarPorFormulario(long long cfs)
+{
+    LBLCFS->setText(QString::number(cfs));
+    LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(cfs));
+    LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+    carregarProcessos();
+}
+
+void TelaProcesso::carregarProcessos()
+{
+    if (!LBLPRC->text().isEmpty())
+        services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
+}
+
+bool TelaProcesso::guardarProcessoEscolhido()
+{
+    if (CMBSEL->Text().isEmpty()) return false;
+    LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+    return true;
+}
+
+}  // namespace processo

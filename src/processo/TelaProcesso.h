@@ -1,0 +1,56 @@
+#pragma once
+// The one process-screen frame every screen with a process list starts from: the process list
+// CMBSEL in its frame, the help line, the action word and the identity labels (form code,
+// procedure name and code, chosen process), the life cycle of INICIAR_TELA and the identity by
+// form code. An area base (the registers', the service side screens', the receiving protocol
+// screens') derives from it and adds what its area shares; a screen keeps its own INICIAR_TELA,
+// in its own trap, whose body is prepararTela().
+
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+namespace processo {
+
+class TelaProcesso : public plataforma::ui::Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+
+    plataforma::ui::Moldura* FRAOPCAO = nullptr;  // the process frame
+    plataforma::ui::Combo* CMBSEL = nullptr;      // the processes of the procedure
+    plataforma::ui::Rotulo* LBLAJUDA = nullptr;   // the help line
+    plataforma::ui::Rotulo* LBLPROCESSO = nullptr;  // the action word ("INICIAR", "SEL", …)
+    plataforma::ui::Rotulo* LBLCFS = nullptr;     // the form code
+    plataforma::ui::Rotulo* LBLSELECAO = nullptr;  // the procedure's name
+    plataforma::ui::Rotulo* LBLPRC = nullptr;     // the procedure's code
+    plataforma::ui::Rotulo* LBLPSE = nullptr;     // the code of the chosen process
+
+    // The steps INICIAR_TELA runs, each in the screen's own trap.
+    virtual void LIMPAR_CAMPOS() {}
+    virtual void IDENTIFICAR_FORMULARIO() {}
+    virtual void CARREGAR_COMBO() {}
+    virtual void MOSTRAR_DADOS() {}
+    virtual void MOSTRAR_OBJETOS() {}
+
+protected:
+    // The life cycle of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen
+    // identifies itself; the lists are loaded, a chosen record ("SEL") is shown and the objects
+    // arranged. Where `recomecarSemRegistro` answers true, a record gone meanwhile (MOSTRAR_DADOS
+    // left "SEL" for another word) starts the screen over for the new word instead.
+    void prepararTela();
+    virtual bool recomecarSemRegistro() const { return false; }
+
+    // The action word in LBLPROCESSO.
+    QString acao() const { return LBLPROCESSO->text(); }
+    bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
+
+    // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC),
+    // and the procedure's processes in CMBSEL.
+    void identificarPorFormulario(long long cfs);
+    // The processes of the procedure in LBLPRC into CMBSEL (none while it is empty).
+    void carregarProcessos();
+    // The code of the process chosen in CMBSEL into LBLPSE; false when nothing is chosen.
+    bool guardarProcessoEscolhido();
+};
+
+}  // namespace processo

@@ -1,0 +1,3 @@
+#include "core/sessao.h"
+
+void sondaAreaNaoDeclarada() {}

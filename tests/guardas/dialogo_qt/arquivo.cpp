@@ -1,0 +1,3 @@
+#include <QtWidgets/QFileDialog>
+
+void sondaArquivo() {}

@@ -1,0 +1,3 @@
+#include <QInputDialog>
+
+void sondaEntrada() {}

@@ -1,0 +1,3 @@
+#include <qprogressdialog.h>
+
+void sondaProgresso() {}

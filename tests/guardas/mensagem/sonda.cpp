@@ -1,0 +1,3 @@
+#include <QMessageBox>
+
+void sondaMensagem() { QMessageBox::information(nullptr, QString(), QString()); }

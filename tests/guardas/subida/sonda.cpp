@@ -1,0 +1,3 @@
+#include "../../../src/services/portoes.h"
+
+void sondaSubida() {}

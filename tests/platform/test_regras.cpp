@@ -1,0 +1,119 @@
+// The value rules every area stores typed and shown values through, with the edge cases a
+// screen meets: nothing typed, blanks around a number, letters after digits, a negative zero,
+// a number wider than 32 bits, a Null read from a column.
+
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "platform/sistema.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace regras = plataforma::regras;
+using plataforma::Decimal;
+using plataforma::Valor;
+
+namespace {
+
+// What a rule gave: Null, a whole number, a decimal, or refused.
+struct Resultado {
+    enum { Nulo, Numero, Recusado } tipo;
+    const char* numero = "";
+};
+constexpr Resultado NULO{Resultado::Nulo};
+constexpr Resultado RECUSADO{Resultado::Recusado};
+constexpr Resultado N(const char* n) { return {Resultado::Numero, n}; }
+
+template <typename F>
+void verificar(const char* regra, const QString& texto, Resultado esperado, F f)
+{
+    SCOPED_TRACE(std::string(regra) + " \"" + texto.toStdString() + "\"");
+    try {
+        const Valor v = f(texto);
+        ASSERT_NE(esperado.tipo, Resultado::Recusado) << "accepted as " << v.textoBruto().toStdString();
+        if (esperado.tipo == Resultado::Nulo) {
+            EXPECT_TRUE(v.ehNulo()) << v.textoBruto().toStdString();
+        } else {
+            ASSERT_FALSE(v.ehNulo());
+            EXPECT_EQ(v.decimal(), Decimal::dePonto(esperado.numero));
+        }
+    } catch (const regras::ValorRecusado& e) {
+        EXPECT_EQ(esperado.tipo, Resultado::Recusado) << "refused";
+        EXPECT_EQ(e.numero(), 13);
+    }
+}
+
+TEST(RegrasValor, EachRuleDecidesTheEdgeCasesOnce)
+{
+    struct Caso {
+        const char* texto;
+        Resultado codigo, chave, numero, dinheiro, inteiroOuZero;
+    };
+    const Caso casos[] = {
+        // typed            code-or-Null  search key  number-or-Null  money        whole-or-zero
+        {"",                NULO,         NULO,       NULO,           N("0"),      N("0")},
+        {"   ",             NULO,         NULO,       NULO,           N("0"),      N("0")},
+        {" 12 ",            N("12"),      N("12"),    N("12"),        N("12"),     N("12")},
+        {"00123",           N("123"),     N("123"),   N("123"),       N("123"),    N("123")},
+        {"12a",             RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
+        {"P59301",          RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
+        {"-0",              N("0"),       N("0"),     N("0"),         N("0"),      N("0")},
+        {"-7",              N("-7"),      N("-7"),    N("-7"),        N("-7"),     N("-7")},
+        {"99999999999",     N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999")},
+        {"1.234,50",        RECUSADO,     NULO,       N("1234.5"),    N("1234.5"), RECUSADO},
+    };
+    for (const Caso& c : casos) {
+        const QString t = QString::fromUtf8(c.texto);
+        verificar("codigoOuNulo", t, c.codigo, regras::codigoOuNulo);
+        verificar("chaveDeBusca", t, c.chave, regras::chaveDeBusca);
+        verificar("numeroOuNulo", t, c.numero, regras::numeroOuNulo);
+        verificar("dinheiro", t, c.dinheiro, [](const QString& s) { return Valor(regras::dinheiro(s)); });
+        verificar("inteiroOuZero", t, c.inteiroOuZero, [](const QString& s) { return Valor(regras::inteiroOuZero(s)); });
+    }
+}
+
+TEST(RegrasValor, TextOrNullKeepsWhatWasTyped)
+{
+    EXPECT_TRUE(regras::textoOuNulo("").ehNulo());
+    EXPECT_EQ(regras::textoOuNulo(" 12 "), Valor(" 12 "));
+    EXPECT_EQ(regras::textoOuNulo("12a"), Valor("12a"));
+}
+
+TEST(RegrasValor, WholeOrZeroOfAColumnValue)
+{
+    struct Caso { Valor valor; std::optional<long long> esperado; };
+    const Caso casos[] = {
+        {Valor(), 0}, {Valor(""), 0}, {Valor("  "), 0}, {Valor(" 12 "), 12}, {Valor(-0LL), 0},
+        {Valor(99999999999LL), 99999999999LL}, {Valor(Decimal::dePonto("2.5")), 2}, {Valor("12a"), std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor.textoBruto().toStdString());
+        if (c.esperado) {
+            EXPECT_EQ(regras::inteiroOuZero(c.valor), *c.esperado);
+        } else {
+            EXPECT_THROW(regras::inteiroOuZero(c.valor), plataforma::ErroExecucao);
+        }
+    }
+}
+
+TEST(RegrasValor, TodayIsTheMainWindowsDateAndNowIsToTheSecond)
+{
+    const QString antes = G_DATA_HOJE, antesIso = G_DATA_HOJE_ISO;
+    G_DATA_HOJE = QStringLiteral("17/12/2026");
+    G_DATA_HOJE_ISO.clear();
+    EXPECT_EQ(regras::hoje(), QDate(2026, 12, 17));
+    EXPECT_EQ(regras::hojeIso(), QStringLiteral("2026-12-17"));
+    EXPECT_EQ(regras::hojeTexto(), QStringLiteral("17/12/2026"));
+    G_DATA_HOJE.clear();
+    G_DATA_HOJE_ISO = QStringLiteral("2025-01-31");
+    EXPECT_EQ(regras::hojeTexto(), QStringLiteral("31/01/2025"));
+    G_DATA_HOJE_ISO.clear();
+    EXPECT_EQ(regras::hoje(), plataforma::sistema::hoje());
+    EXPECT_EQ(regras::agora().msec(), 0);
+    EXPECT_EQ(regras::agoraTexto().size(), 8);
+    G_DATA_HOJE = antes;
+    G_DATA_HOJE_ISO = antesIso;
+}
+
+}  // namespace
