@@ -1,5 +1,6 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 #include "itens_nota.h"
+#include "rotulos_nfe.h"
 
 #include "fiscal/grades_nfe.h"
 #include "fiscal/nfe_proprio_saida.h"
@@ -25,11 +26,6 @@ namespace {
 
 const QString NOME = QStringLiteral("DETALHE NFe PROPRIO-SAIDA");
 constexpr long long VERMELHO = 255;  // &H000000FF
-
-bool eh(const Rotulo* l, const char* t) { return l->text() == QLatin1String(t); }
-
-// The caption's whole number; 0 for an empty text or one that is not a number.
-long long valor(const QString& s) { return texto::lerInteiro(s.trimmed()).value_or(0); }
 
 }  // namespace
 

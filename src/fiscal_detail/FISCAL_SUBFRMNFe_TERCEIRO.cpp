@@ -1,5 +1,6 @@
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
 #include "itens_nota.h"
+#include "rotulos_nfe.h"
 
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_terceiro.h"
@@ -20,11 +21,6 @@ namespace {
 const QString NOME = QStringLiteral("DETALHE NFe TERCEIRO");
 constexpr long long STATUS_SEM_PAGINAS = 554;  // the note shows only its identification pages
 constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order list
-
-bool eh(const Rotulo* l, const char* t) { return l->text() == QLatin1String(t); }
-
-// The caption's whole number; 0 for an empty text or one that is not a number.
-long long valor(const QString& s) { return texto::lerInteiro(s.trimmed()).value_or(0); }
 
 }  // namespace
 
