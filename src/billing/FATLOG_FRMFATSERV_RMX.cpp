@@ -73,7 +73,7 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
           "LBLvFat", "LBLCNOPS", "LBLIDtPSS", "LBLIDRMX", "LBLnFat", "LBLNR_RECEITA", "LBLvRECEITA", "LBLvTotFat",
           "LBLvTotVda", "LBLvTotServ", "LBLFC_DT_HR_EM_RMX", "LBLTIPO_RMX", "LBLNOME_PRENOTA", "LBLIDtPRNF",
           "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO", "LBLPROTOCOLO", "LBLNOME_RSTR", "LBLSTATUS_DEV", "LBLnLOGRMX",
-          "LBLinfAdCpl", "LBLinfAdFisco"})
+          "LBLinfAdCpl", "LBLinfAdFisco", "LBLvTotFRETE"})
         criarOculto<Rotulo>(QString::fromLatin1(nome), this);
 
     criarAbas();
@@ -99,7 +99,7 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
     MNU_RMX_REPARO = menu("MNU_RMX_REPARO", QStringLiteral("MANUTENÇÃO"), MNU_RMX);
 
     for (Combo* lista : {CMBSEL, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBORDENAR, CMBSITITEM, CMBNOME_DEPTO, CMBNOME_SETOR,
-                         CMBTIPO_ENTREGA, CMBMODALIDADE_FRETE, CMBTIPO_EMB, CMBNOME_FRETE, CMBRECUSA, CMBJUSTIFICATIVA})
+                         CMBTIPO_ENTREGA, CMBMODALIDADE_FRETE, CMBTIPO_EMB, CMBNOME_FRETE, CMBRECUSA, CMBJUSTIFICATIVA, CMBTIPO_CTRLS})
         lista->setEditable(false);
     TXTJUSTIFICATIVA->setMaxLength(255);
 }
@@ -126,6 +126,9 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<Rotulo>(FRAPRENOTA_RMX, {{nullptr, "LBLMRMX_PRENOTA", 120, 360, 1800, 285, "RMX Nr .:"}});
     tabela<Rotulo>(FRAPRENOTA_IBM, {{&LBLVEMIBM, "LBLVEMIBM", 120, 360, 3000, 285}});
     tabela<Combo>(FRAPRENOTA_RMX_RECUSADO, {{&CMBRECUSA, "CMBRECUSA", 120, 360, 4000, 315}});
+    tabela<Rotulo>(FRAPRENOTA_RMX_RECUSADO, {{nullptr, "LBLMOBS_RECUSA", 120, 840, 4000, 285, "OBSERVAÇÕES DA RECUSA"}});
+    tabela<CaixaTexto>(FRAPRENOTA_RMX_RECUSADO, {{&TXTOBS_RECUSA, "TXTOBS_RECUSA", 120, 1200, l - 240, 315}});
+    TXTOBS_RECUSA->setMaxLength(255);
 
     // 1: issuer and recipient
     tabela<Moldura>(TABGERAL->pagina(ABA_DEST_EMIT),
@@ -133,7 +136,8 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
 
     // 2: the units and the invoice items
     tabela<Moldura>(TABGERAL->pagina(ABA_PRODUTOS), {{&FRAPRODUTOS, "FRAPRODUTOS", 60, 60, L, A, "PRODUTOS"}});
-    tabela<Grade>(FRAPRODUTOS, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 300, L - 240, 2400},
+    tabela<Botao>(FRAPRODUTOS, {{&BTDESMARCAR, "BTDESMARCAR", 120, 240, 3000, 420, "DESMARCAR AS ETIQUETAS"}});
+    tabela<Grade>(FRAPRODUTOS, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 720, L - 240, 1980},
                                 {&GRIDPEDIDO, "GRIDPEDIDO", 120, 2820, L - 3840, 2340}});
     tabela<Moldura>(FRAPRODUTOS, {{&FRAPRODUTOSEL, "FRAPRODUTOSEL", L - 3600, 2760, 3480, 2400, "ITEM SELECIONADO"}});
     tabela<Rotulo>(FRAPRODUTOSEL, {{&LBLITEMSEL, "LBLITEMSEL", 120, 300, 3240, 285},
@@ -157,11 +161,13 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                                    {nullptr, "LBLMMODALIDADE", 120, 780, 2000, 285, "MODALIDADE FRETE"},
                                    {nullptr, "LBLMTIPO_EMB", 120, 1200, 2000, 285, "EMBALAGEM"},
                                    {&LBLMFRETE, "LBLMFRETE", 120, 1620, 2000, 285, "FRETE"},
-                                   {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 2220, 2040, 6000, 285}});
+                                   {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 2220, 2040, 6000, 285},
+                                   {nullptr, "LBLMTIPO_CTRLS", 120, 2460, 2000, 285, "CTRLE SAIDA"}});
     tabela<Combo>(FRATRANSPORTE, {{&CMBTIPO_ENTREGA, "CMBTIPO_ENTREGA", 2220, 320, 4000, 315},
                                   {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2220, 740, 4000, 315},
                                   {&CMBTIPO_EMB, "CMBTIPO_EMB", 2220, 1160, 4000, 315},
-                                  {&CMBNOME_FRETE, "CMBNOME_FRETE", 2220, 1580, 4000, 315}});
+                                  {&CMBNOME_FRETE, "CMBNOME_FRETE", 2220, 1580, 4000, 315},
+                                  {&CMBTIPO_CTRLS, "CMBTIPO_CTRLS", 2220, 2420, 4000, 315}});
     tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA), {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "INDUSTRIA"}});
     tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD), {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "DADOS ADICIONAIS"}});
 
@@ -264,6 +270,8 @@ void FATLOG_FRMFATSERV_RMX::ligarEventos()
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
     BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------

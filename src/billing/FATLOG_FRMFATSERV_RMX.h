@@ -14,6 +14,7 @@
 //                                       choice of material, protocol and workflow lists, unit
 //                                       grids, and the steps later sends fill in
 
+#include "conferencia_rmx.h"
 #include "estado_rmx.h"
 
 #include "receiving/tela_protocolo.h"
@@ -101,8 +102,12 @@ public:
     void CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
     void AJUSTAR_GRIDRELDADOS_SERVICO();
 
-    // --- steps the later sends fill in; each does the least its caller reads
+    // --- checks, confirmation and conclusion (FATLOG_FRMFATSERV_RMX_conclusao.cpp)
     void CONSISTE();
+    void CMBTIPO_ENTREGA_Click();
+    Q_INVOKABLE void BTCONFIRMAR_Click();
+
+    // --- steps the later sends fill in; each does the least its caller reads
     void CARREGAR_GRIDPEDIDO();
     void CARREGAR_GRIDPEDIDO_IND();
     void CARREGAR_GRIDRELDADOS();
@@ -149,14 +154,15 @@ public:
     plataforma::ui::Combo *CMBORDENAR = nullptr, *CMBSITITEM = nullptr, *CMBNOME_DEPTO = nullptr,
                           *CMBNOME_SETOR = nullptr, *CMBTIPO_ENTREGA = nullptr, *CMBMODALIDADE_FRETE = nullptr,
                           *CMBTIPO_EMB = nullptr, *CMBNOME_FRETE = nullptr, *CMBRECUSA = nullptr,
-                          *CMBJUSTIFICATIVA = nullptr;
+                          *CMBJUSTIFICATIVA = nullptr, *CMBTIPO_CTRLS = nullptr;
+    plataforma::ui::CaixaTexto* TXTOBS_RECUSA = nullptr;
     plataforma::ui::Marcador* CHKESTORNO = nullptr;
     plataforma::ui::Grade *GRIDDADOS = nullptr, *GRIDRELDADOS = nullptr, *GRIDPEDIDO = nullptr;
 
     plataforma::ui::Botao *BTCONFIRMAR = nullptr, *BtConcluir = nullptr, *BtSalvar = nullptr, *BTRECUSAR = nullptr,
                           *BTESTORNAR = nullptr, *BTREIMPRIMIR = nullptr, *BTPESQUISAR = nullptr,
                           *BTTRANSPORTE = nullptr, *BtAbortar = nullptr, *BTCANCELAR = nullptr, *BTSAIR = nullptr,
-                          *BTDETALHAR = nullptr, *BTANULARSEL = nullptr;
+                          *BTDETALHAR = nullptr, *BTANULARSEL = nullptr, *BTDESMARCAR = nullptr;
     plataforma::ui::ItemMenu *MNU_RMX = nullptr, *MNU_RMX_ESTORNAR = nullptr, *MNU_RMX_REIMPRIMIR = nullptr,
                              *MNU_RMX_REPARO = nullptr;
 
@@ -187,6 +193,14 @@ private:
     // The units of a recorded protocol written into GRIDRELDADOS as laid out, each counted; the
     // message when there are none.
     void mostrarUnidades(const std::vector<QStringList>& linhas);
+    // The branches of CONSISTE by action word; false: refused (the message shown).
+    bool consistirProtocolo();
+    bool consistirConfirmacao();
+    bool consistirConclusao();
+    bool consistirEstorno();
+    ConfirmacaoRmx confirmacao() const;
+    // The units marked "SIM" in the material list: service order and internal control number.
+    std::vector<UnidadeMarcada> marcadas() const;
     // The settings of the destination party read again from nothing (a new party is chosen).
     void esquecerRazao();
     // The material list, its marks and counts emptied (a new party or invoice).
