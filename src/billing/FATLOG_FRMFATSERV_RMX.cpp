@@ -24,6 +24,7 @@ FATLOG_FRMFATSERV_RMX::FATLOG_FRMFATSERV_RMX() : TelaProtocolo("FATLOG_FRMFATSER
     keyPreview = true;
     criarControles();
     ligarEventos();
+    for (const QString& nome : ESCRITORES()) escritores[nome] = nullptr;
 }
 
 void FATLOG_FRMFATSERV_RMX::criarControles()
@@ -73,7 +74,7 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
           "LBLvFat", "LBLCNOPS", "LBLIDtPSS", "LBLIDRMX", "LBLnFat", "LBLNR_RECEITA", "LBLvRECEITA", "LBLvTotFat",
           "LBLvTotVda", "LBLvTotServ", "LBLFC_DT_HR_EM_RMX", "LBLTIPO_RMX", "LBLNOME_PRENOTA", "LBLIDtPRNF",
           "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO", "LBLPROTOCOLO", "LBLNOME_RSTR", "LBLSTATUS_DEV", "LBLnLOGRMX",
-          "LBLinfAdCpl", "LBLinfAdFisco", "LBLvTotFRETE"})
+          "LBLinfAdCpl", "LBLinfAdFisco", "LBLvTotFRETE", "LBLNR_NFE_PROTOCOLO"})
         criarOculto<Rotulo>(QString::fromLatin1(nome), this);
 
     criarAbas();
@@ -99,7 +100,7 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
     MNU_RMX_REPARO = menu("MNU_RMX_REPARO", QStringLiteral("MANUTENÇÃO"), MNU_RMX);
 
     for (Combo* lista : {CMBSEL, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBORDENAR, CMBSITITEM, CMBNOME_DEPTO, CMBNOME_SETOR,
-                         CMBTIPO_ENTREGA, CMBMODALIDADE_FRETE, CMBTIPO_EMB, CMBNOME_FRETE, CMBRECUSA, CMBJUSTIFICATIVA, CMBTIPO_CTRLS})
+                         CMBTIPO_ENTREGA, CMBMODALIDADE_FRETE, CMBTIPO_EMB, CMBNOME_FRETE, CMBRECUSA, CMBJUSTIFICATIVA, CMBTIPO_CTRLS, CMBTIPO_COLETA})
         lista->setEditable(false);
     TXTJUSTIFICATIVA->setMaxLength(255);
 }
@@ -162,12 +163,14 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                                    {nullptr, "LBLMTIPO_EMB", 120, 1200, 2000, 285, "EMBALAGEM"},
                                    {&LBLMFRETE, "LBLMFRETE", 120, 1620, 2000, 285, "FRETE"},
                                    {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 2220, 2040, 6000, 285},
-                                   {nullptr, "LBLMTIPO_CTRLS", 120, 2460, 2000, 285, "CTRLE SAIDA"}});
+                                   {nullptr, "LBLMTIPO_CTRLS", 120, 2460, 2000, 285, "CTRLE SAIDA"},
+                                   {nullptr, "LBLMTIPO_COLETA", 120, 2880, 2000, 285, "TIPO COLETA"}});
     tabela<Combo>(FRATRANSPORTE, {{&CMBTIPO_ENTREGA, "CMBTIPO_ENTREGA", 2220, 320, 4000, 315},
                                   {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2220, 740, 4000, 315},
                                   {&CMBTIPO_EMB, "CMBTIPO_EMB", 2220, 1160, 4000, 315},
                                   {&CMBNOME_FRETE, "CMBNOME_FRETE", 2220, 1580, 4000, 315},
-                                  {&CMBTIPO_CTRLS, "CMBTIPO_CTRLS", 2220, 2420, 4000, 315}});
+                                  {&CMBTIPO_CTRLS, "CMBTIPO_CTRLS", 2220, 2420, 4000, 315},
+                                  {&CMBTIPO_COLETA, "CMBTIPO_COLETA", 2220, 2840, 4000, 315}});
     tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA), {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "INDUSTRIA"}});
     tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD), {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "DADOS ADICIONAIS"}});
 
@@ -272,6 +275,12 @@ void FATLOG_FRMFATSERV_RMX::ligarEventos()
     BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    TXTRMX->KeyPress = [this](int& k) { TXTRMX_KeyPress(k); };
+    CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -527,11 +536,6 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             TABGERAL->setTab(ABA_PRENOTA);
         }
     });
-}
-
-void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
-{
-    // the pre-note of a send and the display of a concluded protocol come with the later steps
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,12 +16,16 @@
 
 #include "conferencia_rmx.h"
 #include "estado_rmx.h"
+#include "prenota_rmx.h"
 
 #include "receiving/tela_protocolo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+
+#include <functional>
+#include <map>
 
 namespace billing {
 
@@ -102,10 +106,30 @@ public:
     void CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
     void AJUSTAR_GRIDRELDADOS_SERVICO();
 
+    // --- the pre-note of a new shipment and a concluded protocol (FATLOG_FRMFATSERV_RMX_dados.cpp)
+    void CARREGAR_DADOS_EMITENTE_DESTINATARIO();
+    void GERAR_DADOSAD();
+    void DEFINIR_FATURAMENTO();
+
     // --- checks, confirmation and conclusion (FATLOG_FRMFATSERV_RMX_conclusao.cpp)
     void CONSISTE();
     void CMBTIPO_ENTREGA_Click();
     Q_INVOKABLE void BTCONFIRMAR_Click();
+    void ATUALIZAR_STATUS_MERIDANO();
+    Q_INVOKABLE void BtConcluir_Click();
+    Q_INVOKABLE void BtAbortar_Click();
+    void TXTRMX_KeyPress(int& KeyAscii);
+    void CMBRECUSA_Click();
+    Q_INVOKABLE void BtSalvar_Click();
+    void BTDESMARCAR_Click();
+    void IMPRESSAO_ETIQUETA();
+    void RELATORIO_REL_RMX_ENVIO_SERV();
+
+    // The record writers of the conclusion and of the refused protocol's decision, by name (all
+    // of ESCRITORES), run in the order the steps name them inside one unit of work. Each does
+    // nothing until the shipment writers fill it in.
+    static const QStringList& ESCRITORES();
+    std::map<QString, std::function<void()>> escritores;
 
     // --- steps the later sends fill in; each does the least its caller reads
     void CARREGAR_GRIDPEDIDO();
@@ -154,7 +178,7 @@ public:
     plataforma::ui::Combo *CMBORDENAR = nullptr, *CMBSITITEM = nullptr, *CMBNOME_DEPTO = nullptr,
                           *CMBNOME_SETOR = nullptr, *CMBTIPO_ENTREGA = nullptr, *CMBMODALIDADE_FRETE = nullptr,
                           *CMBTIPO_EMB = nullptr, *CMBNOME_FRETE = nullptr, *CMBRECUSA = nullptr,
-                          *CMBJUSTIFICATIVA = nullptr, *CMBTIPO_CTRLS = nullptr;
+                          *CMBJUSTIFICATIVA = nullptr, *CMBTIPO_CTRLS = nullptr, *CMBTIPO_COLETA = nullptr;
     plataforma::ui::CaixaTexto* TXTOBS_RECUSA = nullptr;
     plataforma::ui::Marcador* CHKESTORNO = nullptr;
     plataforma::ui::Grade *GRIDDADOS = nullptr, *GRIDRELDADOS = nullptr, *GRIDPEDIDO = nullptr;
@@ -193,6 +217,17 @@ private:
     // The units of a recorded protocol written into GRIDRELDADOS as laid out, each counted; the
     // message when there are none.
     void mostrarUnidades(const std::vector<QStringList>& linhas);
+    void escrever(const char* nome);
+    // The action word of a step of the conclusion and the status the rule gives it.
+    void passo(const char* palavra);
+    // The label (unless not wanted) and protocol questions on the workstation's role printers.
+    void imprimir(bool etiquetas);
+    // The two branches of MOSTRAR_DADOS.
+    void mostrarNovoEnvio();
+    void mostrarProtocolo();
+    void mostrarRecusado();
+    // A caption looked up by its code label's caption ("NÃO OBTIDO-STR" when no row has it).
+    QString textoDoCodigo(const char* rotuloCodigo, const char* tabela, const char* chave, const char* campo);
     // The branches of CONSISTE by action word; false: refused (the message shown).
     bool consistirProtocolo();
     bool consistirConfirmacao();
