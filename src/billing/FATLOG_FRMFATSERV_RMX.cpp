@@ -74,8 +74,9 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
           "LBLvFat", "LBLCNOPS", "LBLIDtPSS", "LBLIDRMX", "LBLnFat", "LBLNR_RECEITA", "LBLvRECEITA", "LBLvTotFat",
           "LBLvTotVda", "LBLvTotServ", "LBLFC_DT_HR_EM_RMX", "LBLTIPO_RMX", "LBLNOME_PRENOTA", "LBLIDtPRNF",
           "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO", "LBLPROTOCOLO", "LBLNOME_RSTR", "LBLSTATUS_DEV", "LBLnLOGRMX",
-          "LBLinfAdCpl", "LBLinfAdFisco", "LBLvTotFRETE", "LBLNR_NFE_PROTOCOLO"})
+          "LBLinfAdCpl", "LBLinfAdFisco"})
         criarOculto<Rotulo>(QString::fromLatin1(nome), this);
+    for (const QString& nome : TOTAIS_RMX()) criarOculto<Rotulo>(nome, this);
 
     criarAbas();
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace billing;
+using plataforma::Decimal;
 using suporte::executar;
 
 namespace {
@@ -259,6 +260,73 @@ TEST_F(ConclusaoEnvioRmx, ThePreNoteAndTheUnitsLedgerDecideTheConclusion)
     EXPECT_TRUE(r117->texto.contains(QStringLiteral(">> NR OS >> 6003 CTRL INTERNO ->  P006003              STATUS -> 506")));
     e.ordens = {"6001", "6004"};
     EXPECT_EQ(RECUSA_CONCLUSAO_ENVIO(e)->titulo, QStringLiteral("Erro de Validação - Anote o Erro .:116"));
+}
+
+}  // namespace
+
+#include "billing/conclusao_rmx.h"
+
+namespace {
+
+TEST(StatusRmx, EachStepStoresTheStatusOfItsRule)
+{
+    struct Caso {
+        const char *processo, *pse, *ccsp, *recusa, *faturar, *tfc, *prnf, *ibm, *ofe;
+        long long opfiscal;
+        const char* status;  // "-": unchanged
+    };
+    const Caso casos[] = {
+        {"CONCLUIR", "1220", "25", "", "", "", "", "", "", 0, "501"},
+        {"CONCLUIR", "1220", "19", "", "", "", "", "", "", 0, "470"},
+        {"CONCLUIR", "1221", "", "RECEBER RMX-NÃO CONFORME", "", "", "", "", "", 0, "915"},
+        {"CONCLUIR", "1221", "", "RENVIAR RMX ", "", "", "", "", "", 0, "470"},
+        {"CONCLUIR", "1221", "", "RENVIAR RMX", "", "", "", "", "", 0, "-"},
+        {"CONCLUIR", "9236", "", "", "", "", "", "", "", 0, "-"},
+        {"AT.ESPECIFICO", "1220", "25", "", "", "", "", "", "", 0, "474"},
+        {"AT.ESPECIFICO", "1221", "", "RECEBER RMX-NÃO CONFORME", "", "", "", "", "", 0, "450"},
+        {"AT.ESPECIFICO", "1221", "", "RENVIAR RMX ", "", "", "", "", "", 0, "470"},
+        {"FATFISCAL", "1220", "", "", "NÃO", "FOC", "7", "", "", 0, "719"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "7", "", "", 0, "718"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "1", "S", "", 0, "718"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "1", "", "", 3, "719"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "1", "", "30", 4, "719"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "1", "", "35", 4, "718"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FDC", "1", "", "", 0, "718"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FFC", "1", "", "", 0, "705"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FCL", "1", "", "", 0, "716"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FAP", "1", "", "", 0, "718"},
+        {"FATFISCAL_SEMCOBRANCA", "1220", "", "", "", "", "", "", "", 0, "937"},
+        {"GERAR", "1220", "25", "", "", "", "", "", "", 0, "-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.processo) + "/" + c.pse + "/" + c.tfc + "/" + c.recusa);
+        const EntradaStatus e{c.processo, c.pse, c.ccsp, QString::fromUtf8(c.recusa), QString::fromUtf8(c.faturar),
+                              c.tfc, c.prnf, c.ibm, c.ofe, c.opfiscal};
+        EXPECT_EQ(STATUS_MERIDANO(e).value_or("-"), QString::fromLatin1(c.status));
+    }
+}
+
+TEST(StatusRmx, TheBillingWordAndTheLabourOfAShipment)
+{
+    struct Caso {
+        const char *prnf, *stdev, *ofe;
+        const char* palavra;
+        bool maoDeObra;
+    };
+    const Caso casos[] = {
+        {"4", "7", "35", "FATFISCAL", true},           {"4", "1", "35", "FATFISCAL_SEMCOBRANCA", true},
+        {"7", "1", "30", "FATFISCAL", false},          {"2", "7", "35", "FATFISCAL_SEMCOBRANCA", false},
+        {"11", "1", "35", "FATFISCAL_SEMCOBRANCA", false}, {"8", "", "35", "FATFISCAL", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.prnf) + "/" + c.stdev + "/" + c.ofe);
+        EXPECT_EQ(PALAVRA_FATURAMENTO(c.prnf, c.stdev), QLatin1String(c.palavra));
+        EXPECT_EQ(TEM_MAODEOBRA(c.ofe, c.prnf, c.stdev), c.maoDeObra);
+    }
+    const MaoDeObra m = MAODEOBRA_SEM_INSUMOS("100,00", "3");
+    EXPECT_EQ(m.total, Decimal::dePonto("100"));
+    EXPECT_EQ(m.unitario, Decimal::dePonto("33.3333"));  // four places per item
+    EXPECT_EQ(MAODEOBRA_SEM_INSUMOS("1.234,56", "0").unitario, Decimal());
 }
 
 }  // namespace
