@@ -23,27 +23,22 @@ namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
 const QString CONFMRD = QStringLiteral("CONFMRD");
 
-QString texto(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.textoBruto();
-}
-
 QString textoOu(const Valor& v, const QString& faltando)
 {
-    const QString t = texto(v);
+    const QString t = v.textoBruto();
     return t.isEmpty() ? faltando : t;
 }
 
 long long numeroOuZero(const Valor& v)
 {
-    return plataforma::regras::inteiro(texto(v)).value_or(0);
+    return plataforma::regras::inteiro(v.textoBruto()).value_or(0);
 }
 
 // A code and the name shown for it: both empty without the code.
 void codigoENome(const Recordset& rs, const char* codigo, const char* nome, QString& c, QString& n)
 {
-    c = texto(rs[QLatin1String(codigo)]);
-    n = c.isEmpty() ? QString() : texto(rs[QLatin1String(nome)]);
+    c = rs[QLatin1String(codigo)].textoBruto();
+    n = c.isEmpty() ? QString() : rs[QLatin1String(nome)].textoBruto();
 }
 
 DadosPartes::Configuracao lerConfiguracao(const Recordset& rs)
@@ -51,10 +46,10 @@ DadosPartes::Configuracao lerConfiguracao(const Recordset& rs)
     DadosPartes::Configuracao c;
     c.cRT = textoOu(rs["cRT"], QStringLiteral("0"));
     c.cTF = numeroOuZero(rs["cTF"]);
-    c.UF_Orig = texto(rs["UF_Orig"]);
+    c.UF_Orig = rs["UF_Orig"].textoBruto();
     c.SERIE_NFE = textoOu(rs["SERIE"], QStringLiteral("1"));
     c.CUF_EMITENTE = numeroOuZero(rs["cUF"]);
-    c.cMunFG = texto(rs["cMunFG"]);
+    c.cMunFG = rs["cMunFG"].textoBruto();
     c.VERPROC_NFE = textoOu(rs["verProc"], QStringLiteral("1"));
     return c;
 }
@@ -102,7 +97,7 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS_EMPRESA WHERE CRS = ? LIMIT 1");
     if (const Recordset rs = G_CONEXAO.consultar(G_SQL, {chaveDeBusca(e.CRS_EMPRESA)}); !rs.eof())
-        d.EMITENTE = texto(rs["RAZAO_SOCIAL"]);
+        d.EMITENTE = rs["RAZAO_SOCIAL"].textoBruto();
 
     const bool cliente = e.IDtRS == QLatin1String("1");
     const bool comercio = e.PRNF == QLatin1String("20");
@@ -142,31 +137,31 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {chaveDeBusca(e.CRS)});
     if (!rs.eof()) {
         DadosPartes::Destinatario t;
-        t.TIPO_RS = texto(rs["TIPO_RS"]);
-        t.DESTINATARIO = texto(rs["CADASTRO"]) == QLatin1String("FILIAL") ? texto(rs["NOME_FILIAL"])
-                                                                             : texto(rs["RAZAO_SOCIAL"]);
-        t.UF = texto(rs["UF"]);
+        t.TIPO_RS = rs["TIPO_RS"].textoBruto();
+        t.DESTINATARIO = rs["CADASTRO"].textoBruto() == QLatin1String("FILIAL") ? rs["NOME_FILIAL"].textoBruto()
+                                                                             : rs["RAZAO_SOCIAL"].textoBruto();
+        t.UF = rs["UF"].textoBruto();
         t.CLASSE = textoOu(rs["CLASSE"], QStringLiteral("0"));
         if (t.CLASSE == QLatin1String("F")) {
-            t.IERG = texto(rs["RG"]);
-            t.CNPJCPF = texto(rs["CPF"]);
+            t.IERG = rs["RG"].textoBruto();
+            t.CNPJCPF = rs["CPF"].textoBruto();
         } else if (t.CLASSE == QLatin1String("J")) {
-            t.IERG = texto(rs["IE"]);
-            t.CNPJCPF = texto(rs["CNPJ"]);
+            t.IERG = rs["IE"].textoBruto();
+            t.CNPJCPF = rs["CNPJ"].textoBruto();
         }
-        t.ETIQUETA = texto(rs["ETIQUETA"]);
+        t.ETIQUETA = rs["ETIQUETA"].textoBruto();
         d.destinatario = t;
         DadosCliente c;
         if (cliente) {
-            c.SIGLA_TFC = texto(rs["TFC"]);
-            c.Opfi = texto(rs["OPFI"]);
-            c.TIPO_OPFI = texto(rs["TIPO_OPFI"]);
-            c.FORMA_OPFI = texto(rs["FORMA_OPFI"]);
-            c.OPERACAO_FINANCEIRA = texto(rs["OPERACAO_FINANCEIRA"]);
-            c.TPAR = texto(rs["Tpar"]);
-            c.IBM = texto(rs["IBM"]);
+            c.SIGLA_TFC = rs["TFC"].textoBruto();
+            c.Opfi = rs["OPFI"].textoBruto();
+            c.TIPO_OPFI = rs["TIPO_OPFI"].textoBruto();
+            c.FORMA_OPFI = rs["FORMA_OPFI"].textoBruto();
+            c.OPERACAO_FINANCEIRA = rs["OPERACAO_FINANCEIRA"].textoBruto();
+            c.TPAR = rs["Tpar"].textoBruto();
+            c.IBM = rs["IBM"].textoBruto();
             c.PARTCOD = textoOu(rs["PARTCOD"], QStringLiteral("N"));
-            c.TENF = texto(rs["TENF"]);
+            c.TENF = rs["TENF"].textoBruto();
             c.SERIALPROD = textoOu(rs["SerialPROD"], QStringLiteral("N"));
             c.IDtSERIALPROD = textoOu(rs["IDtSerialPROD"], QStringLiteral("N"));
             codigoENome(rs, "MODFRETE", "MODALIDADE_FRETE", c.MODFRETE, c.MODALIDADE_FRETE);
@@ -183,7 +178,7 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
         G_SQL = QStringLiteral("SELECT A.CP_IBM, B.PS_IBM FROM derec_ibm_lstr A "
                                "LEFT JOIN ibm_processos B ON B.cp_ibm = A.cp_ibm "
                                "WHERE A.SIT_REG = 'E' AND A.LSTR = ? LIMIT 1");
-        if (const Recordset p = G_CONEXAO.consultar(G_SQL, {e.LSTR}); !p.eof()) d.PSIBM = texto(p["PS_IBM"]);
+        if (const Recordset p = G_CONEXAO.consultar(G_SQL, {e.LSTR}); !p.eof()) d.PSIBM = p["PS_IBM"].textoBruto();
     }
     return d;
 }
@@ -241,8 +236,8 @@ std::optional<ProcessoIbm> LER_PROCESSO_IBM(const QString& LSTR)
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {LSTR});
     if (rs.eof()) return std::nullopt;
     ProcessoIbm p;
-    p.PSIBM = texto(rs["PS_IBM"]);
-    p.SEMANA = texto(rs["SPGIBM"]);
+    p.PSIBM = rs["PS_IBM"].textoBruto();
+    p.SEMANA = rs["SPGIBM"].textoBruto();
     p.CODIGO_PROCESSO_IBM = numeroOuZero(rs["CP_IBM"]);
     p.SELS = textoOu(rs["SELS"], QStringLiteral("N"));
     return p;
@@ -308,36 +303,36 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
     if (rs.eof()) return std::nullopt;
     ProtocoloRmx p;
-    p.RMX = texto(rs["RMX"]);
-    p.IDtRMX = texto(rs["IDtRMX"]);
-    p.TIPO_RMX = p.IDtRMX.isEmpty() ? QString() : texto(rs["TIPO_RMX"]);
-    p.NR_FISCAL = texto(rs["NR_FISCAL"]);
-    p.IBM = texto(rs["IBM"]);
-    p.IDtRS = texto(rs["IDtRS"]);
-    p.TIPO_RS = p.IDtRS.isEmpty() ? QString() : texto(rs["TIPO_RS"]);
-    p.CRS = texto(rs["CRS"]);
+    p.RMX = rs["RMX"].textoBruto();
+    p.IDtRMX = rs["IDtRMX"].textoBruto();
+    p.TIPO_RMX = p.IDtRMX.isEmpty() ? QString() : rs["TIPO_RMX"].textoBruto();
+    p.NR_FISCAL = rs["NR_FISCAL"].textoBruto();
+    p.IBM = rs["IBM"].textoBruto();
+    p.IDtRS = rs["IDtRS"].textoBruto();
+    p.TIPO_RS = p.IDtRS.isEmpty() ? QString() : rs["TIPO_RS"].textoBruto();
+    p.CRS = rs["CRS"].textoBruto();
     p.CODIGO_PARTICIPANTE = numeroOuZero(rs["cPART"]);
     if (!rs["CNOP"].ehNulo()) {
-        p.CNOP = texto(rs["CNOP"]);
-        p.NATUREZA_OPERACAO = texto(rs["NATUREZA_OPERACAO"]);
+        p.CNOP = rs["CNOP"].textoBruto();
+        p.NATUREZA_OPERACAO = rs["NATUREZA_OPERACAO"].textoBruto();
     }
     if (rs["CUS"].ehNulo()) p.CRIADOR = QString();
     else if (!rs["USUARIO"].ehNulo()) {
-        QString c = texto(rs["USUARIO"]);
+        QString c = rs["USUARIO"].textoBruto();
         if (!rs["DT_EM"].ehNulo()) {
             c += QStringLiteral(" - ") + services::portoes::textoData(rs["DT_EM"]);
             if (!rs["HR_EM"].ehNulo()) c += QStringLiteral(" - ") + rs["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
         }
         p.CRIADOR = c;
     }
-    p.PRNF = texto(rs["PRNF"]);
-    p.OFE = texto(rs["OFE"]);
-    p.STATUS = texto(rs["STATUS"]);
+    p.PRNF = rs["PRNF"].textoBruto();
+    p.OFE = rs["OFE"].textoBruto();
+    p.STATUS = rs["STATUS"].textoBruto();
     for (const char* c : COLUNAS_TOTAIS) p.totais << moeda(rs[QLatin1String(c)], QStringLiteral("0,00"));
     p.vRECEITA = moeda(rs["vRECEITA"], QStringLiteral("0,00"));
-    p.nFat = texto(rs["nFat"]);
-    p.NR_FAT = texto(rs["NR_FAT"]);
-    p.NR_RECEITA = texto(rs["NR_RECEITA"]);
+    p.nFat = rs["nFat"].textoBruto();
+    p.NR_FAT = rs["NR_FAT"].textoBruto();
+    p.NR_RECEITA = rs["NR_RECEITA"].textoBruto();
     return p;
 }
 
@@ -361,25 +356,25 @@ std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
     if (rs.eof()) return std::nullopt;
     UnidadeRmx u;
-    const QString nfe = texto(rs["NR_NFE"]);
+    const QString nfe = rs["NR_NFE"].textoBruto();
     u.NR_NFE = nfe.isEmpty() ? QString() : nfe.rightJustified(9, QLatin1Char('0'));
     u.DT_NFE = services::portoes::textoData(rs["DT_NFE"]);
-    u.NR_OCC = texto(rs["NR_OCC"]);
-    u.OCC = texto(rs["OCC"]);
-    u.RSTR = texto(rs["RSTR"]);
-    u.VEM_IBM = texto(rs["VEM_IBM"]);
-    u.CCSP = texto(rs["CCSP"]);
-    u.SIT_ITEM = texto(rs["SIT_ITEM"]);
-    u.StDev = texto(rs["StDEV"]);
-    u.PN_DIVERGE = texto(rs["PN_DIVERGE"]);
-    u.PSIBM = texto(rs["PS_IBM"]);
+    u.NR_OCC = rs["NR_OCC"].textoBruto();
+    u.OCC = rs["OCC"].textoBruto();
+    u.RSTR = rs["RSTR"].textoBruto();
+    u.VEM_IBM = rs["VEM_IBM"].textoBruto();
+    u.CCSP = rs["CCSP"].textoBruto();
+    u.SIT_ITEM = rs["SIT_ITEM"].textoBruto();
+    u.StDev = rs["StDEV"].textoBruto();
+    u.PN_DIVERGE = rs["PN_DIVERGE"].textoBruto();
+    u.PSIBM = rs["PS_IBM"].textoBruto();
     u.CODIGO_PROCESSO_IBM = numeroOuZero(rs["CP_IBM"]);
-    const QString item = texto(rs["ITEM_OCC"]);
+    const QString item = rs["ITEM_OCC"].textoBruto();
     u.ITEM_OCC = item.isEmpty() ? QString() : item.rightJustified(3, QLatin1Char('0'));
     u.vVda = moeda(rs["vVDA"], QStringLiteral("0"));
     u.vSERV = moeda(rs["vServ"], QStringLiteral("0"));
-    u.PN_CLIENTE = texto(rs["PN_CLIENTE"]);
-    u.CODPROD = texto(rs["CODPROD"]);
+    u.PN_CLIENTE = rs["PN_CLIENTE"].textoBruto();
+    u.CODPROD = rs["CODPROD"].textoBruto();
     return u;
 }
 
