@@ -79,6 +79,7 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
     for (const QString& nome : TOTAIS_RMX()) criarOculto<Rotulo>(nome, this);
 
     criarAbas();
+    mostrarPrenota();
 
     // --- buttons, each in its own place along the bottom
     tabela<Botao>(this, {{&BTCONFIRMAR, "BTCONFIRMAR", 120, 8220, 1000, 480, "&Confirmar"},
@@ -193,6 +194,26 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 120, 780, 11000, 315}});
     tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1200, 4000, 315, "CONFIRMO O ESTORNO"}});
     criarPesquisa(FRAPESQUISA);
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
+{
+    // the pre-note's own state labels, shown on its first page with their captions
+    const std::pair<const char*, const char*> campos[] = {
+        {"PRENOTA", "LBLPRNF"},          {"TIPO PRENOTA", "LBLNOME_PRENOTA"}, {"OFE", "LBLOFE"},
+        {"CFOP", "LBLCFOPS"},            {"NATUREZA OPERAÇÃO", "LBLNATUREZA_OPERACAO"},
+        {"NF SAÍDA", "LBLNR_FISCAL"},    {"RMX", "LBLRMX"},                   {"TIPO RMX", "LBLTIPO_RMX"},
+        {"EMITIDO POR", "LBLFC_DT_HR_EM_RMX"}, {"NF ENTRADA", "LBLNR_NFE"},  {"DESTINATÁRIO", "LBLDESTINATARIO"}};
+    int topo = 360;
+    for (const auto& [legenda, nome] : campos) {
+        criar<Rotulo>(QStringLiteral("LBLMP_") + QString::fromLatin1(nome + 3), 120, topo, 2400, 285, FRAPRENOTA_EMISSAO)
+            ->setText(QString::fromUtf8(legenda));
+        Rotulo* valor = controleComo<Rotulo>(QString::fromLatin1(nome));
+        valor->setParent(FRAPRENOTA_EMISSAO);
+        valor->setGeometry(px(2640), px(topo), px(8400), px(285));
+        valor->show();
+        topo += 360;
+    }
 }
 
 void FATLOG_FRMFATSERV_RMX::criarPesquisa(QWidget* f)

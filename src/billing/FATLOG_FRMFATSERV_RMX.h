@@ -206,6 +206,7 @@ public:
 private:
     void criarControles();
     void criarAbas();
+    void mostrarPrenota();
     void criarPesquisa(QWidget* pagina);
     void ligarEventos();
     // The screen starts again under the context of a right-click menu entry.
