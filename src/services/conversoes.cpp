@@ -4,6 +4,7 @@
 
 #include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <QDate>
@@ -108,8 +109,10 @@ bool VERIFICAR_SEM_VIRGULA(const QString& TEXTO)
 
 Decimal CONVERTER_MOEDA_NUMERO(QString& TEXTO)
 {
-    if (auto n = plataforma::texto::lerNumero(TEXTO))
-        TEXTO = plataforma::texto::formatar(*n, QStringLiteral("##,###,##0.00"));
+    if (plataforma::regras::vazio(TEXTO)) return Decimal();
+    const std::optional<Decimal> n = plataforma::texto::lerNumero(TEXTO);
+    if (!n) throw plataforma::regras::ValorRecusado(TEXTO);
+    TEXTO = plataforma::texto::formatar(*n, QStringLiteral("##,###,##0.00"));
     QString digitos;
     bool separador = false;
     for (QChar c : TEXTO) {
