@@ -2,6 +2,7 @@
 // order, the stock search, the part's detail, the checks of the confirmation with the order's parts
 // sales, and its record writers called directly.
 
+#include "platform/regras.h"
 #include "bancada_teste.h"
 
 #include "dialogs/telas.h"
@@ -416,6 +417,20 @@ TEST_F(PecasStec, TheWritersAddABudgetRowOrRaiseItAndNumberASaleItemAfterTheHigh
     EXPECT_EQ(rs["ITEM"].texto(), "1");
     EXPECT_EQ(rs["REGISTRO"].texto(), "ACESSO ESTOQUE");
     EXPECT_EQ(rs["DIR"].texto(), G_DATA_HOJE + "-10:00:00");
+    EXPECT_EQ(contar("os_orca_arqrelpeca", "NR_OS = 37620"), 1);
+    // a quantity that is no number neither raises the row by its leading digits nor adds a row
+    for (const char* qtde : {"12a", "a", "1 2"}) {
+        EXPECT_THROW(service::GRAVAR_OS_ORCA_RELPECA(PecaOrcamento{Valor(3), 37620, QStringLiteral("ST-BAT"),
+                                                                   QString::fromLatin1(qtde), Valor(Decimal(6))}),
+                     plataforma::regras::ValorRecusado)
+            << qtde;
+        EXPECT_THROW(service::GRAVAR_OS_ORCA_RELPECA(PecaOrcamento{Valor(3), 37620, QStringLiteral("ST-NOVA"),
+                                                                   QString::fromLatin1(qtde), Valor(Decimal(6))}),
+                     plataforma::regras::ValorRecusado)
+            << qtde;
+    }
+    EXPECT_EQ(texto::textoNumero(consultar("SELECT QTDE FROM os_orca_arqrelpeca WHERE NR_OS = 37620")["QTDE"].decimal()),
+              "3");
     EXPECT_EQ(contar("os_orca_arqrelpeca", "NR_OS = 37620"), 1);
 
     // sale 37630 holds items 1 and 2; a cancelled item counts too
