@@ -359,6 +359,12 @@ std::optional<Decimal> TelaAcessoPecas::quantidade() const
     return texto::lerNumero(TXTQTDE->text());
 }
 
+Decimal TelaAcessoPecas::quantidadeGravada() const
+{
+    if (const std::optional<Decimal> q = quantidade()) return *q;
+    throw plataforma::regras::ValorRecusado(TXTQTDE->text());
+}
+
 db::Recordset TelaAcessoPecas::mostrarOrdemServico()
 {
     const db::Recordset os = DADOS_OS_PECAS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
