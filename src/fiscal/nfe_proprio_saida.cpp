@@ -6,6 +6,7 @@
 
 #include "core/conexao.h"
 
+#include "platform/regras.h"
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
@@ -125,7 +126,7 @@ QString SQL_NFE_PROPRIO_SAIDA()
 
 std::optional<RegistroNFe> LER_NFE_PROPRIO_SAIDA(const QString& NR_FISCAL)
 {
-    const auto nr = services::portoes::inteiroExato(NR_FISCAL);
+    const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (!nr) return std::nullopt;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = SQL_NFE_PROPRIO_SAIDA();
@@ -659,8 +660,8 @@ QString tabelaParte(long long IDtRS)
 
 std::optional<ParteNFe> LER_PARTE_NFE(const QString& IDtRS, const QString& CRS)
 {
-    const auto tipo = services::portoes::inteiroExato(IDtRS);
-    const auto crs = services::portoes::inteiroExato(CRS);
+    const auto tipo = plataforma::regras::inteiro(IDtRS);
+    const auto crs = plataforma::regras::inteiro(CRS);
     if (!tipo || !crs) return std::nullopt;
     const QString tabela = tabelaParte(*tipo);
     if (tabela.isEmpty()) return std::nullopt;

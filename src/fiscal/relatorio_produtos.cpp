@@ -6,6 +6,7 @@
 
 #include "core/conexao.h"
 
+#include "platform/regras.h"
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
@@ -47,7 +48,7 @@ void AJUSTAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g)
 long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QString& RMX)
 {
     AJUSTAR_GRADE_ITENS_COMERCIO(g);
-    const auto rmx = services::portoes::inteiroExato(RMX);
+    const auto rmx = plataforma::regras::inteiro(RMX);
     if (!rmx) {
         plataforma::ui::mensagem(SEM_ITENS);
         return 0;
