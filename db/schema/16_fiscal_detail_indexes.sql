@@ -20,8 +20,8 @@ CREATE INDEX ix_fin_opfi_receita_crpc_cad_nr_rccd ON fin_opfi_receita_crpc_cadas
 -- the commerce shipment grid: the protocol's items and the stock units of their sales
 CREATE INDEX ix_derec_rmx_reldados_rmx ON DEREC_RMX_RELDADOS (RMX);
 CREATE INDEX ix_fiscal_lfrelestqvda_nvda ON fiscal_lfrelestqvda (nVDA);
--- the billed-items grid: the return-note item of each billed service order, its part numbers
-CREATE INDEX ix_fiscal_lfrelretorno_nr_os ON fiscal_lfrelretorno (NR_OS);
+-- the billed-items grid: the return-note item of each billed service order (keyed by NR_OS in
+-- its table), its part numbers
 CREATE INDEX ix_sis_produto_pncliente_codprod ON sis_produto_pncliente (CODPROD);
 -- the referenced documents and the fiscal-book item entries of a document
 CREATE INDEX ix_fiscal_arqlf_referencia_nr_fiscal ON fiscal_arqlf_referencia (NR_FISCAL);

@@ -14,11 +14,9 @@ CREATE INDEX ix_lfrelretorno_cmz ON fiscal_lfrelretorno (CMZ);
 CREATE INDEX ix_lfrelretorno_codprod ON fiscal_lfrelretorno (CODPROD);
 CREATE INDEX ix_lfrelretorno_nr_nfe ON fiscal_lfrelretorno (NR_NFE);
 
--- what a service order carries, by its order
-CREATE INDEX ix_os_arquivo_posicao_nr_os ON os_arquivo_posicao (NR_OS);
+-- what a service order carries, by its order (the position and restriction tables are keyed by
+-- NR_OS in their own definitions)
 CREATE INDEX ix_os_arquivo_posicao_sps ON os_arquivo_posicao (SPS);
-CREATE INDEX ix_os_arquivo_restricao_posicao_nr_os ON os_arquivo_restricao_posicao (NR_OS);
-CREATE INDEX ix_os_arquivo_restricao_nr_os ON os_arquivo_restricao (NR_OS);
 CREATE INDEX ix_os_arquivo_servico_nr_os ON os_arquivo_servico (NR_OS);
 CREATE INDEX ix_os_fichaentrada_nr_os ON os_fichaentrada (NR_OS);
 CREATE INDEX ix_os_laudotecnico_nr_os ON os_laudotecnico (NR_OS);
