@@ -169,3 +169,10 @@ INSERT INTO fiscal_arqlf (NR_FISCAL, IDF_EM, SIT_REG) VALUES (9008, 1, 'E');
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (5008, 9008, 'E');
 INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, qCom, SIT_REG) VALUES
   (9008, '1', '5502', 2, 'E'), (9008, '2', '5502', 2, 'E'), (9008, '3', '5501', 1, 'E');
+-- the purchase of 5008 went to the resale stock: its five units in the sales-stock book, the stock
+-- relation the receipt screens list for it
+INSERT INTO compra (nCPRA, RMR, TE, SIT_REG) VALUES (2, 5008, 1, 'E');
+INSERT INTO fiscal_lfrelestqvda (IDPROD, RMR, ITEM, nCPRA, CODPROD, CTRL_INTERNO, SERIE_PECA, PN_CLIENTE, SIT_REG) VALUES
+  (7011, 5008, 1, 2, 5502, 'P007011', 'SE-7011', 'PN-200', 'E'), (7012, 5008, 1, 2, 5502, 'P007012', 'SE-7012', 'PN-200', 'E'),
+  (7013, 5008, 2, 2, 5502, 'P007013', 'SE-7013', 'PN-200', 'E'), (7014, 5008, 2, 2, 5502, 'P007014', 'SE-7014', 'PN-200', 'E'),
+  (7015, 5008, 3, 2, 5501, 'P007015', 'SE-7015', 'PN-100', 'E');

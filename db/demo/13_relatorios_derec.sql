@@ -56,3 +56,21 @@ INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, IDtRS, CRS, CMZ, CODPROD, NR
    '2026-12-04', 'E');
 -- quantities of the pending items, summed by the summed search
 UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF = 7182, 2, 1) WHERE IDRNF BETWEEN 7181 AND 7189;
+
+-- A hundred and twenty more units of customer 7181 in repair (orders 7300 to 7419), so the repair
+-- list runs over more than a screenful and its printout over three pages with their numbers.
+INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, DT_EM, SIT_REG)
+  SELECT 7300 + n, 7181, CONCAT('P00', 7300 + n), '2026-12-02', 'E'
+    FROM (SELECT d.i + 10 * c.i + 100 * m.i AS n
+            FROM (SELECT 0 i UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4
+                  UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) d,
+                 (SELECT 0 i UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4
+                  UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) c,
+                 (SELECT 0 i UNION ALL SELECT 1) m) numeros
+   WHERE n < 120;
+INSERT INTO os_arquivo_posicao (NR_OS, SPS) SELECT NR_OS, 200 FROM os WHERE NR_OS BETWEEN 7300 AND 7419;
+INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, IDtRS, CRS, CMZ, CODPROD, NR_NFE, DT_NFE, CTRL_INTERNO, SERIE_PECA,
+  SIT_ITEM, NR_OCC, NR_FISCAL, SPS, DT_EM, QTDE, SIT_REG)
+  SELECT NR_OS, NR_OS, 5300, 1, 7181, NULL, 7181, 4730, '2026-12-02', CTRL_INTERNO, CONCAT('SN-', NR_OS), 'PENDENTE',
+         NULL, NULL, 200, '2026-12-02', 1, 'E'
+    FROM os WHERE NR_OS BETWEEN 7300 AND 7419;

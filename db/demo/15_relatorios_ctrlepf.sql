@@ -27,3 +27,9 @@ INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
 
 -- the statuses of the general list's report 130
 UPDATE ztr_status_ctrlepf SET RETF = 'S' WHERE SPS IN (385, 388, 390);
+
+-- The partner workshop billed the two units it returned to position (P889930, P889940): the
+-- management list of "04-FATURAMENTO E GERENCIA" shows the supplier's values, the bill and the profit.
+UPDATE os_ctrlepf SET vSERV = 420.00, vDESCONTO = 20.00, vTERZ = 0, vFRETE = 35.50, vOUTROS = 0, vDESC = 0,
+  vFATURA = 435.50, NR_NFFAT = 5521, DT_NFFAT = '2026-12-16', SIT_PAG = '2'
+ WHERE NR_OS IN (88993, 88994);

@@ -21,3 +21,33 @@ INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
   SELECT 'DIVERGENTE', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_sititem WHERE SIT_ITEM = 'DIVERGENTE');
 INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
   SELECT 'SEM GARANTIA', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_sititem WHERE SIT_ITEM = 'SEM GARANTIA');
+
+-- A customer ready for billing with repaired units to ship: "CLIENTE EXPEDIÇÃO DEMO LTDA"
+-- (registration active, billing type 1, fiscal operation 3, full-invoice rule) sent them in on
+-- its NF-e 16001 of 02/12/2026; four units of that invoice are released for shipping
+-- (position 450) on service account 19, each with its return-note item, return status 1 and
+-- the customer's purchase order "OC-DEMO-16". The user chooses the customer, types the invoice
+-- and marks the units.
+INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, SPS, SIT_REG) VALUES
+  (1601, 1, 1, 1601, 'CLIENTE EXPEDIÇÃO DEMO LTDA', 'EXPEDICAO DEMO', 825, 'E');
+INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1601, 'F');
+INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (1601, 3, 1);
+INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, IDF_EM, TLDF, SIT_REG) VALUES
+  (91601, 1, 1601, 55, 1, 19, 1, 0, 'E');
+INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (91601, 16001, '2026-12-02', 'E');
+INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (91601, 'OC-DEMO-16', 'E');
+INSERT INTO os_disponivel (NR_OS, IDtRS, CRS, CMZ, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, NR_NFE, DT_NFE,
+                           DT_DISPO, SIT_ITEM, SRE, SIT_REG) VALUES
+  (91611, 1, 1601, 1601, 19, 5501, 'PN-NB100', 'P091611', 'SN-NB-0001', 16001, '2026-12-02', '2026-12-10', 'OK', 'S', 'E'),
+  (91612, 1, 1601, 1601, 19, 5501, 'PN-NB100', 'P091612', 'SN-NB-0002', 16001, '2026-12-02', '2026-12-10', 'OK', 'S', 'E'),
+  (91613, 1, 1601, 1601, 19, 5503, 'PN-NB300', 'P091613', 'SN-NB-0003', 16001, '2026-12-02', '2026-12-11', 'OK', 'S', 'E'),
+  (91614, 1, 1601, 1601, 19, 5502, 'PN-DT200', 'P091614', 'SN-DT-0004', 16001, '2026-12-02', '2026-12-11', 'OK', 'S', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV, SIT_REG) VALUES
+  (91611, 450, 1, 'E'), (91612, 450, 1, 'E'), (91613, 450, 1, 'E'), (91614, 450, 1, 'E');
+INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, CODPROD, NR_NFE, DT_NFE, vNFE, CRS, SIT_REG) VALUES
+  (91611, 1, 91711, 5501, 16001, '2026-12-02', 1850.00, 1601, 'E'),
+  (91612, 2, 91712, 5501, 16001, '2026-12-02', 1850.00, 1601, 'E'),
+  (91613, 3, 91713, 5503, 16001, '2026-12-02', 2100.00, 1601, 'E'),
+  (91614, 4, 91714, 5502, 16001, '2026-12-02', 1320.50, 1601, 'E');
+INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM, SIT_REG) VALUES
+  (91601, 91611, 1, 'E'), (91601, 91612, 2, 'E'), (91601, 91613, 3, 'E'), (91601, 91614, 4, 'E');

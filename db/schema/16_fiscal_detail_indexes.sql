@@ -4,15 +4,11 @@
 CREATE INDEX ix_fiscal_arqlf_import_nr_fiscal ON fiscal_arqlf_import (NR_FISCAL);
 CREATE INDEX ix_fiscal_arqsf_nr_fiscal ON fiscal_arqsf (NR_FISCAL);
 CREATE INDEX ix_fiscal_arqsf_aef_naef ON fiscal_arqsf_aef (nAEF);
-CREATE INDEX ix_fiscal_arqlf_arqsaida_nr_fiscal ON fiscal_arqlf_arqsaida (NR_FISCAL);
 CREATE INDEX ix_fiscal_arqlf_dadosad_nr_fiscal ON fiscal_arqlf_dadosad (NR_FISCAL);
 CREATE INDEX ix_fiscal_arqlf_ref_prnf_nr_fiscal ON fiscal_arqlf_ref_prnf (NR_FISCAL);
 CREATE INDEX ix_fiscal_arqlf_transp_nr_fiscal ON FISCAL_ARQLF_TRANSP (NR_FISCAL);
 CREATE INDEX ix_fiscal_arqlf_transp_vol_idtransp ON FISCAL_ARQLF_TRANSP_VOL (IDTransp);
 CREATE INDEX ix_fiscal_arqlf_transp_ctrls_idtransp ON fiscal_arqlf_transp_ctrls (IDTransp);
-CREATE INDEX ix_derec_ctrls_arqpedido_nr_fiscal ON derec_ctrls_arqpedido (NR_FISCAL);
-CREATE INDEX ix_derec_ctrls_nr_ctrls ON derec_ctrls (NR_CTRLS);
-CREATE INDEX ix_derec_ctrls_protocolo_nr_erm ON derec_ctrls_protocolo (NR_ERM);
 CREATE INDEX ix_fatlog_fatfiscal_nr_fiscal ON fatlog_fatfiscal (NR_FISCAL);
 CREATE INDEX ix_derec_expedicao_nr_fiscal ON derec_expedicao (NR_FISCAL);
 CREATE INDEX ix_fin_opfi_receita_crpc_nr_fatura ON fin_opfi_receita_crpc (NR_FATURA);
@@ -20,9 +16,7 @@ CREATE INDEX ix_fin_opfi_receita_crpc_cad_nr_rccd ON fin_opfi_receita_crpc_cadas
 -- the commerce shipment grid: the protocol's items and the stock units of their sales
 CREATE INDEX ix_derec_rmx_reldados_rmx ON DEREC_RMX_RELDADOS (RMX);
 CREATE INDEX ix_fiscal_lfrelestqvda_nvda ON fiscal_lfrelestqvda (nVDA);
--- the billed-items grid: the return-note item of each billed service order (keyed by NR_OS in
--- its table), its part numbers
-CREATE INDEX ix_sis_produto_pncliente_codprod ON sis_produto_pncliente (CODPROD);
+-- (the billed-items grid reads the return-note items and part numbers by the search indexes)
 -- the referenced documents and the fiscal-book item entries of a document
 CREATE INDEX ix_fiscal_arqlf_referencia_nr_fiscal ON fiscal_arqlf_referencia (NR_FISCAL);
 CREATE INDEX ix_fiscal_arqsf_relnota_nr_fiscal ON fiscal_arqsf_relnota (NR_FISCAL);

@@ -6,7 +6,6 @@
 -- service-order inquiry and the supervisor desk's queues scan none of these tables.
 
 -- pending items: by order, protocol, fiscal document, party and product
-CREATE INDEX ix_lfrelretorno_nr_os ON fiscal_lfrelretorno (NR_OS);
 CREATE INDEX ix_lfrelretorno_rmr ON fiscal_lfrelretorno (RMR);
 CREATE INDEX ix_lfrelretorno_nr_fiscal ON fiscal_lfrelretorno (NR_FISCAL);
 CREATE INDEX ix_lfrelretorno_crs ON fiscal_lfrelretorno (CRS);
@@ -14,8 +13,7 @@ CREATE INDEX ix_lfrelretorno_cmz ON fiscal_lfrelretorno (CMZ);
 CREATE INDEX ix_lfrelretorno_codprod ON fiscal_lfrelretorno (CODPROD);
 CREATE INDEX ix_lfrelretorno_nr_nfe ON fiscal_lfrelretorno (NR_NFE);
 
--- what a service order carries, by its order (the position and restriction tables are keyed by
--- NR_OS in their own definitions)
+-- what a service order carries, by its order
 CREATE INDEX ix_os_arquivo_posicao_sps ON os_arquivo_posicao (SPS);
 CREATE INDEX ix_os_arquivo_servico_nr_os ON os_arquivo_servico (NR_OS);
 CREATE INDEX ix_os_fichaentrada_nr_os ON os_fichaentrada (NR_OS);

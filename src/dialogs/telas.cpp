@@ -1,5 +1,6 @@
 #include "telas.h"
 
+#include "FINANCEIRO_SUBFRMFRETE.h"
 #include "FISCAL_SUBFRMCLASSEFISCAL.h"
 #include "FISCAL_SUBFRMDETALHE_RAZAO.h"
 #include "SIS_FRMACESSO_CSTPRODUTO.h"
@@ -17,6 +18,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("SIS_FRMAUTORIZACAO", [] { return new SIS_FRMAUTORIZACAO; });
     Registro::registrarFabrica("FISCAL_SUBFRMCLASSEFISCAL", [] { return new FISCAL_SUBFRMCLASSEFISCAL; });
     Registro::registrarFabrica("FISCAL_SUBFRMDETALHE_RAZAO", [] { return new FISCAL_SUBFRMDETALHE_RAZAO; });
+    Registro::registrarFabrica("FINANCEIRO_SUBFRMFRETE", [] { return new FINANCEIRO_SUBFRMFRETE; });
 }
 
 }  // namespace dialogs

@@ -186,17 +186,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBNOME_FRETE_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTRANSPORTE_Click()
 {
     trap("Y-0301-00600", "BTTRANSPORTE_Click", [this] {
-        // the freight sub-form starts from the dispatch's freight mode and kind
+        // the freight dialog copies the dispatch's modality and payer itself and hands the
+        // carrier back into LBLTRANSPORTADORA and LBLcTP
         G_CONTEXTO = LBLFORMULARIO->text();
-        Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
-        const std::pair<const char*, QString> inicio[] = {
-            {"LBLMODALIDADE_FRETE", CMBMODALIDADE_FRETE->Text()},
-            {"LBLMODFRETE", LBLMODFRETE->text()},
-            {"LBLNOME_FRETE", CMBNOME_FRETE->Text()},
-            {"LBLcFRETE", LBLcFRETE->text()},
-        };
-        for (const auto& [nome, valor] : inicio)
-            if (frete.temControle(QString::fromLatin1(nome))) frete.definirLegenda(QString::fromLatin1(nome), valor);
         abrirDialogo(*this, QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
     });
 }

@@ -103,10 +103,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
 
     ItemMenu* suspenso = MNU_CTRLSAIDA = menuSuspenso(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MENU"));
     menu(QStringLiteral("MNU_REIMPRIMIR"), QStringLiteral("REIMPRIMIR"), suspenso)->Click = [this] {
-        MNU_Click("REIMPRIMIR", "Y-0085-00120", "MNU_REIMPRIMIR_Click");
+        MNU_Click("REIMPRIMIR", "Y-0454-00048", "MNU_REIMPRIMIR_Click");
     };
     menu(QStringLiteral("MNU_ESTORNAR"), QStringLiteral("ESTORNAR "), suspenso)->Click = [this] {
-        MNU_Click("ESTORNAR", "Y-0085-00121", "MNU_ESTORNAR_Click");
+        MNU_Click("ESTORNAR", "Y-0454-00048", "MNU_ESTORNAR_Click");
     };
 }
 

@@ -477,11 +477,15 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTAJUDA_Click()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::BTTRANSPORTE_Click()
 {
     trap("Y-0085-00044", "BTTRANSPORTE_Click", [this] {
-        // the sub-form starts from the remittance's freight data
+        // the freight dialog copies nothing from the remittance by itself: it is given the
+        // remittance's modality and payer, so that it lists the payer's carriers
         G_CONTEXTO = LBLFORMULARIO->text();
         Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
-        for (Rotulo* r : {LBLMODFRETE, LBLcFRETE, LBLTRANSPORTADORA, LBLcTP})
-            if (frete.temControle(r->objectName())) frete.definirLegenda(r->objectName(), r->text());
+        const std::pair<const char*, Rotulo*> dados[] = {{"CMBMODALIDADE_FRETE", LBLMODALIDADE_FRETE},
+                                                         {"LBLMODFRETE", LBLMODFRETE},
+                                                         {"CMBNOME_FRETE", LBLNOME_FRETE},
+                                                         {"LBLcFRETE", LBLcFRETE}};
+        for (const auto& [nome, rotulo] : dados) frete.definirLegenda(QString::fromLatin1(nome), rotulo->text());
         abrirDialogo(*this, QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
     });
 }

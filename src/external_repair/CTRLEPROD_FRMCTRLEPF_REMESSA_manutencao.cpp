@@ -22,7 +22,7 @@ namespace external_repair {
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    teclaNumero("Y-0454-00045", KeyAscii, *TXTNUMERO);
+    teclaNumero("Y-0416-00066", KeyAscii, *TXTNUMERO);
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
@@ -58,7 +58,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
 {
-    trap("Y-0454-00046", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [this] {
+    trap("Y-0243-00091", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RELRMX"));
         Recordset rs = LER_ITENS_PROTOCOLO(LBLRMX->text().toLongLong());
         if (rs.eof()) {
@@ -156,7 +156,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBJUSTIFICATIVA_Click()
 {
-    trap("Y-0454-00040", "CMBJUSTIFICATIVA_Click", [this] {
+    trap("Y-0454-00046", "CMBJUSTIFICATIVA_Click", [this] {
         if (CMBJUSTIFICATIVA->Text().isEmpty()) return;
         CES = core::BUSCAR_CODIGO_POR_TEXTO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                             QStringLiteral("CES"));
@@ -165,7 +165,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBJUSTIFICATIVA_Click()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CHKESTORNO_Click()
 {
-    trap("Y-0454-00041", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value()); });
+    trap("Y-0454-00045", "CHKESTORNO_Click", [this] { BTESTORNAR->setVisible(CHKESTORNO->Value()); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::BTESTORNAR_Click()

@@ -246,15 +246,15 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
     services::IMPRIMIR_CABECALHO_DATA_ESTREITO(core::SESSAO().EMPRESA);
     p.Print();
     p.Print();
-    const QString asteriscos(129, QLatin1Char('*'));
     p.setFontSize(18);
     p.setFontBold(true);
-    p.Print({asteriscos});
-    p.Print({QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> ") + folha.NR_ENVIO});
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> ") + folha.NR_ENVIO);
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontSize(14);
-    p.Print({QStringLiteral("Fornecedor >>.:") + folha.FORNECEDOR});
-    p.Print({QStringLiteral("NR CTRLEPF : ") + folha.REGISTROS.join(QStringLiteral(", "))});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Fornecedor >>.:") + folha.FORNECEDOR);
+    // a dispatch of many units lists its records over several lines
+    services::IMPRIMIR_QUEBRANDO_LINHAS(1, QStringLiteral("NR CTRLEPF : ") + folha.REGISTROS.join(QStringLiteral(", ")));
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     p.Print();
@@ -264,8 +264,8 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("_"));
     p.Print();
     p.Print();
-    p.Print({QStringLiteral("Prezado Fornecedor -favor nos enviar um orçamento previo,antes de reparar esta "
-                            "unidade,no seu orçamento por favor mencione o nr de envio da unidade")});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Prezado Fornecedor -favor nos enviar um orçamento previo,antes de reparar esta "
+                            "unidade,no seu orçamento por favor mencione o nr de envio da unidade"));
     p.Print();
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);

@@ -58,8 +58,8 @@ namespace {
 
 void cabecalhoColunas()
 {
-    Printer().Print({Tab(1), "Item", Tab(6), "OS", Tab(15), "Nome do Produto", Tab(73), "PN CLIENTE", Tab(93), "CTRLI",
-                     Tab(103), "NR SERIE", Tab(137), "Visto"});
+    Printer().Print(services::CELULAS_NA_PAGINA({Tab(1), "Item", Tab(6), "OS", Tab(15), "Nome do Produto", Tab(73),
+                                                 "PN CLIENTE", Tab(93), "CTRLI", Tab(103), "NR SERIE", Tab(137), "Visto"}));
 }
 
 void tamanho(double pontos)
@@ -72,32 +72,31 @@ void tamanho(double pontos)
 void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
 {
     Impressora& p = Printer();
-    const QString asteriscos(129, QLatin1Char('*'));
     long long pagina = 0;
     fonte(ARIAL, 10, false);
     services::IMPRIMIR_CABECALHO_DATA_ESTREITO(core::SESSAO().EMPRESA);
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();
-    p.Print({"Destino .:Embalagem/Expedição "});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Destino .:Embalagem/Expedição ");
     p.Print();
-    p.Print({"Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___"});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___");
     p.Print();
-    p.Print({"RMX .:" + d.RMX + "  Cliente .:" + d.DESTINATARIO.left(60) + "    Qtde Items .: " + d.QTD_IPRNF});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "RMX .:" + d.RMX + "  Cliente .:" + d.DESTINATARIO.left(60) + "    Qtde Items .: " + d.QTD_IPRNF);
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();
     p.Print();
     p.setFontSize(18);
     p.setFontBold(true);
-    p.Print({asteriscos});
-    p.Print({QStringLiteral("                         RMX - REMESSA P/FORNECEDOR -  >>>>>>  ") + d.RMX});
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("                         RMX - REMESSA P/FORNECEDOR -  >>>>>>  ") + d.RMX);
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     tamanho(14);
-    p.Print({"Fornecedor >>.:" + d.DESTINATARIO});
-    p.Print({"Nr Remessa .:" + d.NR_RMT});
-    p.Print({"Tipo de RMX >>.:" + d.TIPO_RMX});
-    p.Print({"Nr Fiscal .:" + d.NR_FISCAL + "    Nr RMT .:" + d.NR_RMT});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Fornecedor >>.:" + d.DESTINATARIO);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Nr Remessa .:" + d.NR_RMT);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Tipo de RMX >>.:" + d.TIPO_RMX);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Nr Fiscal .:" + d.NR_FISCAL + "    Nr RMT .:" + d.NR_RMT);
     tamanho(8);
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
@@ -109,7 +108,7 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
     long long item = 0;
     for (const LinhaProtocolo& l : d.linhas) {
         ++item;
-        if (++linhas > 78) {
+        if (++linhas > 78 || services::PAGINA_CHEIA()) {
             ++pagina;
             p.Print();
             linhas = services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("DIP-0010-RMX_RMT"), QStringLiteral("1.01"),
@@ -119,14 +118,17 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
             cabecalhoColunas();
             services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
         }
-        p.Print({Tab(1), item, Tab(6), plataforma::texto::formatarTexto(l.OS, QStringLiteral("000000")), Tab(15),
-                 l.NOME_PRODUTO.left(40), Tab(73), l.PN_CLIENTE.left(25), Tab(93), l.CTRL_INTERNO, Tab(103),
-                 l.SERIE.left(10), Tab(137), "------"});
+        p.Print(services::CELULAS_NA_PAGINA({Tab(1), item, Tab(6),
+                                             plataforma::texto::formatarTexto(l.OS, QStringLiteral("000000")), Tab(15),
+                                             l.NOME_PRODUTO.left(40), Tab(73), l.PN_CLIENTE.left(25), Tab(93),
+                                             l.CTRL_INTERNO, Tab(103), l.SERIE.left(10), Tab(137), "------"}));
     }
     p.Print();
-    if (linhas > 68) {
+    // the closing block: the check notes at 12 points, the packing block at 14, the signatures
+    constexpr int LINHAS_DO_FECHAMENTO = 24;
+    if (linhas > 68 || services::PAGINA_CHEIA(LINHAS_DO_FECHAMENTO)) {
         ++pagina;
-        for (int i = linhas; i < 78; ++i) p.Print();
+        for (int i = linhas; i < 78 && !services::PAGINA_CHEIA(1); ++i) p.Print();
         p.Print();
         services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("DIP-0010-RMX_RMT"), QStringLiteral("1.01"), d.MODO,
                                               pagina);
@@ -134,24 +136,24 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
     }
     ++pagina;
     tamanho(12);
-    p.Print({"Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta"});
-    p.Print({"Certifique se o PN CLIENTE Corresponde ao PRODUTO"});
-    p.Print({"Certifique se o Produto esta Correto, o Ctrl Intermo ,confere com a Relação Dos Produtos"});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Certifique se o PN CLIENTE Corresponde ao PRODUTO");
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Certifique se o Produto esta Correto, o Ctrl Intermo ,confere com a Relação Dos Produtos");
     p.Print();
     if (d.IDtEMB == QLatin1String("2")) {
         services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
         tamanho(14);
         p.Print();
-        p.Print({QStringLiteral("Embalagem-ATENÇÃO ") + QString(34, QLatin1Char('!'))});
-        p.Print({"Tipo de Embalagem >>.:" + d.TIPO_EMB});
-        p.Print({"Qtde de Volume Total >> " + d.QTD_IPRNF});
-        p.Print({"Qtde de Volume Agrupado>> " + d.QTD_VOL});
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Embalagem-ATENÇÃO ") + QString(34, QLatin1Char('!')));
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, "Tipo de Embalagem >>.:" + d.TIPO_EMB);
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, "Qtde de Volume Total >> " + d.QTD_IPRNF);
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, "Qtde de Volume Agrupado>> " + d.QTD_VOL);
         tamanho(10);
         services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     }
     tamanho(10);
     p.Print();
-    p.Print({"Emitido Por .:" + d.FC_DT_HR_EM_RMX});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Emitido Por .:" + d.FC_DT_HR_EM_RMX);
     p.Print();
     p.Print(
         {"Embalagem-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
@@ -161,7 +163,7 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& d)
         {"Expedição-Recebido Por .:______________________________________________ Data ____/____/____ Hora .:___:___"});
     p.Print();
     p.Print();
-    p.Print({"Expedição-NOTA FISCAL SAIDA Nr.:_______________ Data ____/____/____ Hora .:___:___"});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Expedição-NOTA FISCAL SAIDA Nr.:_______________ Data ____/____/____ Hora .:___:___");
     p.Print();
     p.Print();
     tamanho(8);

@@ -141,10 +141,9 @@ void cabecalho(const QString& empresa, const QString& titulo)
     p.Print();
     p.setFontSize(18);
     p.setFontBold(true);
-    const QString asteriscos(129, QLatin1Char('*'));
-    p.Print({asteriscos});
-    p.Print({titulo});
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, titulo);
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontSize(14);
 }
 
@@ -158,10 +157,10 @@ void regua(const char* texto)
 void unidade(const FolhaCtrlepf& f)
 {
     Impressora& p = Printer();
-    p.Print({Tab(6), "Produto .: " + f.CODIGO + " - " + f.NOME_PRODUTO});
-    p.Print({Tab(6), "PN CLIENTE .:" + f.PN_CLIENTE});
-    p.Print({Tab(6), "CTRLI ->.: " + f.CTRL_INTERNO + "  SERIE PECA .: " + f.SERIE + "    SERIAL CLIENTE  .: " +
-                         f.SERIAL_CLIENTE});
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, "Produto .: " + f.CODIGO + " - " + f.NOME_PRODUTO);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, "PN CLIENTE .:" + f.PN_CLIENTE);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, "CTRLI ->.: " + f.CTRL_INTERNO + "  SERIE PECA .: " + f.SERIE +
+                                              "    SERIAL CLIENTE  .: " + f.SERIAL_CLIENTE);
 }
 
 void linhas(int quantas, const QString& texto = {})
@@ -194,8 +193,8 @@ void RELATORIO_ENVIO(const FolhaCtrlepf& f)
     Impressora& p = Printer();
     p.setPaperSize(PAPEL_A4);
     cabecalho(f.EMPRESA, " CONTROLE ENVIO UNIDADES A TERCEIROS >>>> " + f.NR_ENVIO);
-    p.Print({"Fornecedor >>.:" + f.FORNECEDOR});
-    p.Print({"NR CTRLEPF : " + f.NR_CTRLEPF + "-" + f.TIPO_CTRLEPF});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Fornecedor >>.:" + f.FORNECEDOR);
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "NR CTRLEPF : " + f.NR_CTRLEPF + "-" + f.TIPO_CTRLEPF);
     p.Print({"NR ENVIO : " + f.NR_ENVIO});
     p.setFontSize(8);
     p.Print();
@@ -203,21 +202,22 @@ void RELATORIO_ENVIO(const FolhaCtrlepf& f)
     p.setFontSize(10);
     p.Print({Tab(6), "OS >> " + f.OS});
     unidade(f);
-    p.Print({Tab(6), "cCSF ->.: " + f.CONTA_SERFOR});
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, "cCSF ->.: " + f.CONTA_SERFOR);
     regua("-");
     p.Print({Tab(1), " >>>><<<<- DEFEITO APRESENTADO >>>><<<< "});
     p.Print();
-    linhas(9, QString(196, QLatin1Char('.')));
+    // the writing lines of dots as long as the page holds
+    linhas(9, services::REGUA_NA_PAGINA(QLatin1Char('.'), 196));
     linhas(4);
     regua("-");
     p.Print({Tab(1), " >>>><<<<- OBSERVAÇÃO DO FORNECEDOR >>>><<<< "});
     p.Print();
-    linhas(8, QString(196, QLatin1Char('.')));
+    linhas(8, services::REGUA_NA_PAGINA(QLatin1Char('.'), 196));
     linhas(4);
     regua("_");
     if (f.cCSF == QLatin1String("3")) {
-        p.Print({Tab(1), "Prezado Fornecedor-favor nos enviar um orçamento previo,antes de reparar esta unidade,no seu "
-                         "orçamento por favor mencione o nr de envio da unidade"});
+        services::IMPRIMIR_LINHA_NA_PAGINA(1, "Prezado Fornecedor-favor nos enviar um orçamento previo,antes de reparar "
+                                              "esta unidade,no seu orçamento por favor mencione o nr de envio da unidade");
     } else {
         p.Print({Tab(1), "Prezado Fornecedor-favor nos Informe o mais rapido possivel a posição de reparo "});
         p.Print({Tab(1), "Nr .: OS-ORDEM DE SERVIÇO :" + f.OS});
@@ -236,16 +236,16 @@ void RELATORIO_PROTOCOLO_CTRLEPF(const FolhaCtrlepf& f)
     TrabalhoImpressao trabalho;
     Impressora& p = Printer();
     cabecalho(f.EMPRESA, "                         PROTOCOLO CTRLEPF -  >>>>>>  " + f.NR_CTRLEPF);
-    p.Print({"Tipo de CTRLEPF >>.:" + f.IDtCTRLEPF + "-" + f.TIPO_CTRLEPF});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Tipo de CTRLEPF >>.:" + f.IDtCTRLEPF + "-" + f.TIPO_CTRLEPF);
     fonte(10);
     p.Print();
     regua("-");
-    p.Print({Tab(6), "OS >> " + f.OS + "  CLIENTE .: " + f.CLIENTE});
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, "OS >> " + f.OS + "  CLIENTE .: " + f.CLIENTE);
     unidade(f);
-    p.Print({Tab(6), "CCSP ->.:" + f.CCSP + "- " + f.NOME_CCSP});
-    p.Print({Tab(6), "Sit Item ->.: " + f.SIT_ITEM});
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, "CCSP ->.:" + f.CCSP + "- " + f.NOME_CCSP);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, "Sit Item ->.: " + f.SIT_ITEM);
     regua("-");
-    p.Print({Tab(1), "   EMITIDO POR .: " + f.FCDTHR_CTRLEPF});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "   EMITIDO POR .: " + f.FCDTHR_CTRLEPF);
     const QString vazia;  // a blank line of a block
     bloco(QStringLiteral(" >>>><<<<- PROTOCOLO -ENTREGA MATERIAL CTRLE PRODUÇÃO >>>><<<< "),
           {{0, QStringLiteral("CTRL DE PRODUÇÃO RECEBIDO POR .:_____________________________ Data ____/____/____ "

@@ -25,20 +25,22 @@ void regua() { services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-")); }
 
 void cabecalhoColunas()
 {
-    Printer().Print({Tab(0), "Ctrlepf", Tab(9), "NR CTRL", Tab(20), "Nome do Produto", Tab(70), "PN Cliente", Tab(100),
-                     "Razao Social", Tab(150), "OS", Tab(160), "CTRLI", Tab(170), "SERIE", Tab(190), "SubTotal", Tab(200),
-                     "Prazo Entrega"});
+    Printer().Print(services::CELULAS_NA_PAGINA({Tab(0), "Ctrlepf", Tab(9), "NR CTRL", Tab(20), "Nome do Produto",
+                                                 Tab(70), "PN Cliente", Tab(100), "Razao Social", Tab(150), "OS",
+                                                 Tab(160), "CTRLI", Tab(170), "SERIE", Tab(190), "SubTotal", Tab(200),
+                                                 "Prazo Entrega"}));
 }
 
 QString celula(const QStringList& linha, int coluna) { return coluna < linha.size() ? linha.at(coluna) : QString(); }
 
 void linhaUnidade(const QStringList& l)
 {
-    Printer().Print({Tab(0), celula(l, 1), Tab(9),
-                     plataforma::texto::formatarTexto(celula(l, 2), QStringLiteral("000000")), Tab(20),
-                     celula(l, 7).left(40), Tab(70), celula(l, 5).left(40), Tab(100), celula(l, 3), Tab(150),
-                     celula(l, 4), Tab(160), celula(l, 8), Tab(170), celula(l, 9), Tab(190), celula(l, 11), Tab(200),
-                     celula(l, 12)},
+    Printer().Print(services::CELULAS_NA_PAGINA({Tab(0), celula(l, 1), Tab(9),
+                                                 plataforma::texto::formatarTexto(celula(l, 2), QStringLiteral("000000")),
+                                                 Tab(20), celula(l, 7).left(40), Tab(70), celula(l, 5).left(40),
+                                                 Tab(100), celula(l, 3), Tab(150), celula(l, 4), Tab(160), celula(l, 8),
+                                                 Tab(170), celula(l, 9), Tab(190), celula(l, 11), Tab(200),
+                                                 celula(l, 12)}),
                     Fim::Aberta);
 }
 
@@ -75,7 +77,7 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     regua();
     p.Print();
     p.setFontSize(14);
-    p.Print({"Fornecedor .:" + f.FORNECEDOR});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Fornecedor .:" + f.FORNECEDOR);
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     p.Print();
@@ -86,7 +88,7 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     pagina = 1;
     int linhas = LINHAS_CABECALHO;
     for (const QStringList& l : f.GRIDRELDADOS) {
-        if (++linhas > LINHAS_PAGINA) {
+        if (++linhas > LINHAS_PAGINA || services::PAGINA_CHEIA()) {
             p.Print();
             linhas = services::IMPRIMIR_RODAPE(RODAPE, VERSAO, MODO, pagina);
             p.NewPage();
@@ -98,6 +100,14 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
         if (!celula(l, 1).isEmpty()) linhaUnidade(l);
     }
     p.Print();
+    // the closing blocks (total, payment, transport, the purchase policy) go on a new page when
+    // the list left no room for them
+    constexpr int LINHAS_DO_FECHAMENTO = 30;
+    if (services::PAGINA_CHEIA(LINHAS_DO_FECHAMENTO)) {
+        services::IMPRIMIR_RODAPE(RODAPE, VERSAO, MODO, pagina);
+        p.NewPage();
+        ++pagina;
+    }
 
     p.setFontSize(14);
     p.setFontBold(true);
@@ -114,14 +124,17 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     titulo("PAGAMENTO");
     p.Print();
     p.setFontBold(false);
-    p.Print({Tab(0), "TIPO DE PAGAMENTO .: ", Tab(28), f.LBLTIPO_OPFI, Tab(50), "FORMA DE PAGAMENTO .: ", Tab(80),
-             f.LBLFORMA_OPFI, Tab(110), "PAGAMENTO .: ", Tab(127),
-             f.LBLOPERACAO_FINANCEIRA + QStringLiteral("   ") + f.LBLPRAZO_OPFI});
+    // the values stop before the next caption; the last shrinks to the page
+    p.Print(services::CELULAS_NA_PAGINA({Tab(0), "TIPO DE PAGAMENTO .: ", Tab(28), f.LBLTIPO_OPFI, Tab(50),
+                                         "FORMA DE PAGAMENTO .: ", Tab(80), f.LBLFORMA_OPFI, Tab(110), "PAGAMENTO .: ",
+                                         Tab(127)}),
+            Fim::Aberta);
+    services::IMPRIMIR_LINHA_NA_PAGINA(127, f.LBLOPERACAO_FINANCEIRA + QStringLiteral("   ") + f.LBLPRAZO_OPFI);
     regua();
     titulo("TRANSPORTE");
     p.Print();
     p.setFontBold(false);
-    p.Print({Tab(0), "ModFrete.: " + f.MODALIDADE_FRETE + "    Frete .: " + f.NOME_FRETE}, Fim::Aberta);
+    services::IMPRIMIR_LINHA_NA_PAGINA(0, "ModFrete.: " + f.MODALIDADE_FRETE + "    Frete .: " + f.NOME_FRETE, Fim::Aberta);
     if (!f.LBLTRANSPORTADORA.isEmpty())
         p.Print({Tab(0), " Transportadora.:  " + f.LBLTRANSPORTADORA}, Fim::Aberta);
     p.Print({Tab(20)});
@@ -138,7 +151,9 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
              "Item 3.1- Por Favor mencionar o numero desta OCF ,nos dados adicionais da nota fiscal,no campo xPed "
              ",#407 ID ZB03 - Manual Orientação NFe -v6.0."});
 
-    p.setFontSize(10);
+    // the last footer in the list's font, as the others: at 10 points its page number stood past
+    // the landscape page's edge
+    p.setFontSize(8);
     p.setFontBold(false);
     services::IMPRIMIR_RODAPE(RODAPE, VERSAO, MODO, pagina);
     p.EndDoc();

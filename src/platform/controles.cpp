@@ -1,4 +1,5 @@
 #include "controles.h"
+#include "cobertura.h"
 
 #include "cores.h"
 #include "erro.h"
@@ -338,6 +339,99 @@ Botao::Botao(QWidget* pai) : QPushButton(pai)
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { disparar(Click); });
+}
+
+namespace {
+// A caption's width as drawn: "&&" is an ampersand, a single "&" marks the access key.
+int larguraDesenhada(const QFontMetrics& m, const QString& t)
+{
+    QString r;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&') && i + 1 < t.size()) ++i;
+        r += t[i];
+    }
+    return m.horizontalAdvance(r);
+}
+}  // namespace
+
+QStringList Botao::quebrarLegenda(const QString& legenda, const QFontMetrics& m, int largura)
+{
+    QStringList linhas;
+    for (const QString& paragrafo : legenda.split(QLatin1Char('\n'))) {
+        QString linha;
+        for (const QString& palavra : paragrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString junto = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+            if (!linha.isEmpty() && larguraDesenhada(m, junto) > largura) {
+                linhas << linha;
+                linha = palavra;
+            } else {
+                linha = junto;
+            }
+        }
+        linhas << linha;
+    }
+    return linhas;
+}
+
+QRect Botao::areaLegenda() const
+{
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &o, this);
+}
+
+QStringList Botao::linhasLegenda() const
+{
+    return quebrarLegenda(text(), fontMetrics(), areaLegenda().width());
+}
+
+void Botao::paintEvent(QPaintEvent* e)
+{
+    if (text().isEmpty() || !icon().isNull()) return QPushButton::paintEvent(e);
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    p.drawControl(QStyle::CE_PushButton, o);
+    QRect area = areaLegenda();
+    if (isDown() || isChecked())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &o, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &o, this));
+    const QStringList linhas = quebrarLegenda(text(), fontMetrics(), area.width());
+    const int alturaLinha = fontMetrics().height();
+    int y = area.top() + (area.height() - alturaLinha * static_cast<int>(linhas.size())) / 2;
+    int marcas = Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &o, this)) marcas = Qt::TextHideMnemonic;
+    for (const QString& linha : linhas) {
+        style()->drawItemText(&p, QRect(area.left(), y, area.width(), alturaLinha), Qt::AlignHCenter | Qt::AlignTop | marcas,
+                              palette(), isEnabled(), linha, QPalette::ButtonText);
+        y += alturaLinha;
+    }
+}
+
+namespace {
+class Cobertura : public QObject {
+public:
+    Cobertura(QWidget* cobertura, QWidget* coberto) : QObject(cobertura), coberto_(coberto)
+    {
+        cobertura->installEventFilter(this);
+        coberto_->setVisible(cobertura->isHidden());
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShowToParent) coberto_->hide();
+        else if (e->type() == QEvent::HideToParent) coberto_->show();
+        return false;
+    }
+
+private:
+    QWidget* coberto_;
+};
+}  // namespace
+
+void esconderSob(QWidget* coberto, QWidget* cobertura)
+{
+    new Cobertura(cobertura, coberto);
 }
 
 Opcao::Opcao(QWidget* pai) : QRadioButton(pai)

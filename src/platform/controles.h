@@ -171,10 +171,22 @@ private:
     QString avulso_;  // the text of a pick-only combo outside its list
 };
 
+// A command button. A caption that does not fit on one line wraps over several at its blanks
+// (a word is never split; a line break in the caption always starts a new line), the lines
+// centred one under the other in the middle of the button; text() is the caption as given.
 class Botao : public QPushButton, public Eventos {
     Q_OBJECT
 public:
     explicit Botao(QWidget* pai = nullptr);
+    // The caption's lines as the button draws them (access-key marks kept, "&" and "&&").
+    QStringList linhasLegenda() const;
+    // The lines of `legenda` wrapped to `largura` pixels at font `m`.
+    static QStringList quebrarLegenda(const QString& legenda, const QFontMetrics& m, int largura);
+    // Where the caption is drawn.
+    QRect areaLegenda() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // An option button: choosing it clears the other options of its own container (never those of a

@@ -481,6 +481,16 @@ double Impressora::larguraColuna()
     return dispositivo().larguraMedia(fonte_);
 }
 
+double Impressora::TextHeight()
+{
+    return dispositivo().alturaLinha(fonte_);
+}
+
+double Impressora::PosicaoColuna(int coluna)
+{
+    return std::max(coluna - 1, 0) * larguraColuna();
+}
+
 void Impressora::Print(std::initializer_list<Item> itens, Fim fim)
 {
     imprimir(itens.begin(), itens.end(), fim);
@@ -497,7 +507,7 @@ void Impressora::imprimir(const Item* inicio, const Item* fim, Fim final)
         switch (i->tipo()) {
         case Item::Tipo::Tab: {
             const int coluna = std::max(i->coluna(), 0);
-            const double alvo = std::max(coluna - 1, 0) * larguraColuna();
+            const double alvo = PosicaoColuna(coluna);
             if (x_ > alvo + FOLGA) novaLinha();
             x_ = alvo;
             tabPedido_ = coluna;
@@ -541,8 +551,13 @@ double Impressora::descarregarLinha()
         descida = std::max(descida, d.alturaLinha(t.fonte) - a);
     }
     const double altura = subida + descida;
-    // A line that does not fit goes on at the top of a new page.
+    // A line that does not fit goes on at the top of a new page; the layout ran past the foot of
+    // its page there, which is reported as a text drawn outside the printable area.
     if (y_ > 0 && y_ + altura > d.altura() + FOLGA) {
+        for (Trecho& t : linhaAtual_) {
+            t.linha = linha_;
+            verificarArea(t, altura);
+        }
         d.continuarEmNovaPagina();
         ++pagina_;
         y_ = 0;

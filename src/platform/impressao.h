@@ -226,6 +226,11 @@ public:
     double ScaleWidth();
     double ScaleHeight();
     double TextWidth(const QString& texto);
+    // Where print column `coluna` (counted as Tab counts it) starts in the current font, in twips
+    // from the left margin.
+    double PosicaoColuna(int coluna);
+    // The height of a line in the current font, in twips.
+    double TextHeight();
 
     // A print statement. With no items: ends the line (on a line where nothing was printed,
     // an empty line as high as the current font's line). A line holding runs of several fonts

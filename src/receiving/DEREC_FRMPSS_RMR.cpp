@@ -37,16 +37,19 @@ DEREC_FRMPSS_RMR::DEREC_FRMPSS_RMR()
 void DEREC_FRMPSS_RMR::criarControles()
 {
     // --- top: process choice, number entry, status, help line
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 5800, 720, "SELECIONE A OPÇÃO"},
-                                     {&FRACONTROLE, "FRACONTROLE", 6000, 60, 2640, 720, ""},
-                                     {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8720, 60, 3160, 720,
+    // The status frame is wider than the design gives it, so that its title fits at the forms'
+    // font; the frames beside it give up the room. The help line runs over two lines where the
+    // window's width cannot hold it, the tabs a little lower to make room.
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 5540, 720, "SELECIONE A OPÇÃO"},
+                                     {&FRACONTROLE, "FRACONTROLE", 5740, 60, 2640, 720, ""},
+                                     {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720,
                                       "SPS-STATUS DO PROCESSO MERIDANO"}});
-    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5300, 315}});
     tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 120, 320, 900, 285}});
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1080, 280, 1440, 315}});
     tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSPS, "LBLSPS", 120, 320, 600, 285},
                                                   {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 285}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
 
     // --- hidden state
@@ -86,7 +89,7 @@ void DEREC_FRMPSS_RMR::criarControles()
                    {&LBLCES, "LBLCES"}});
 
     // --- the tabs
-    TABGERAL = criar<Abas>("TABGERAL", 120, 1160, 11760, 6960);
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1185, 11760, 6960);
     TABGERAL->criarAbas({"PreNota", "Dest/Emit", "Produto(s)", "Envio", "Destino", "Recusa", "Pesquisa",
                          "Resultado", "RelEstoque", "DevMerc", "Estatistica"});
     criarAbaPrenota(TABGERAL->pagina(0));

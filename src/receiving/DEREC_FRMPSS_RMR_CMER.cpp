@@ -30,6 +30,8 @@ namespace {
 
 constexpr int ESQUERDA = 1;
 constexpr int CENTRO = 4;
+// The one reprint this screen has a sheet for: the dispatch protocol.
+constexpr long long PSE_REIMPRESSAO = 9421;
 
 long long numero(const QString& texto)
 {
@@ -83,11 +85,14 @@ void DEREC_FRMPSS_RMR_CMER::rotulos(QWidget* pai, std::initializer_list<const ch
 
 void DEREC_FRMPSS_RMR_CMER::criarControles()
 {
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8500, 720, "SELECIONE A OPÇÃO"},
-                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8720, 60, 3160, 720,
+    // The status frame is wider than the design gives it, so that its title fits at the forms'
+    // font; the frames beside it give up the room. The help line runs over two lines where the
+    // window's width cannot hold it, the tabs a little lower to make room.
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8260, 720, "SELECIONE A OPÇÃO"},
+                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720,
                             "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 285}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
     tabela<Rotulo>(FRASTATUS_MERIDANO,
                    {{&LBLSPS, "LBLSPS", 120, 320, 600, 285}, {nullptr, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
@@ -139,7 +144,7 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     }
 
     // the pages
-    TABGERAL = criar<Abas>("TABGERAL", 120, 1160, 11760, 6960);
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1185, 11760, 6960);
     TABGERAL->criarAbas({" RMR", "EmitDest", "Produto(s)", "Envio", "Destino", QStringLiteral(" Não Conforme"),
                          "Resultado", "Pesquisa", "RelEstoque", "DevMerc", "Estornar"});
     TABRMR = criar<Abas>("TABRMR", 60, 60, 11520, 6300, TABGERAL->pagina(0));
@@ -299,6 +304,11 @@ void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         LBLENTRFORM->setText(G_CONTEXTO_RECEBIDO);
         services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORM, "PRC", *LBLPRC);
+        // The maintenance procedure's reprints include the receipt screen's own (its sending
+        // reprints), which this screen cannot print: it offers only the reprint it has a sheet for.
+        if (LBLENTRFORM->text() == QLatin1String("REIMPRIMIR"))
+            for (int i = CMBSEL->count() - 1; i >= 0; --i)
+                if (services::BUSCAR_PSE_POR_SELECAO(CMBSEL->itemText(i)) != PSE_REIMPRESSAO) CMBSEL->removeItem(i);
     });
 }
 
@@ -336,7 +346,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_BOTOES()
             BtSair->show();
             BTCANCELAR->show();
             const bool manutencao = LBLPRC->text() == QLatin1String("97599");
-            if (manutencao && LBLPSE->text() == QLatin1String("9421")) BTREIMPRIMIR->show();
+            if (manutencao && LBLPSE->text() == QString::number(PSE_REIMPRESSAO)) BTREIMPRIMIR->show();
             if (!manutencao && LBLPSE->text() == QLatin1String("9379")) BTIMPRIMIR->show();
         }
     });

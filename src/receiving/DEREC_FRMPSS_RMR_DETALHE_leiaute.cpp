@@ -44,14 +44,17 @@ void DEREC_FRMPSS_RMR_DETALHE::campos(QWidget* pai, std::initializer_list<std::p
 void DEREC_FRMPSS_RMR_DETALHE::criarControles()
 {
     // --- outside the tabs: process choice, status, help text and lines
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8500, 720, "SELECIONE A OPÇÃO"},
-                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8720, 60, 3160, 720,
+    // The status frame is wider than the design gives it, so that its title fits at the forms'
+    // font; the frames beside it give up the room. The help line runs over two lines where the
+    // window's width cannot hold it, the tabs a little lower to make room.
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 8260, 720, "SELECIONE A OPÇÃO"},
+                           {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 8460, 60, 3420, 720,
                             "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 280, 5560, 315}});
-    tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 5800, 320, 2600, 285}});
+    tabela<Rotulo>(FRAOPCAO, {{&LBLSELECAO, "LBLSELECAO", 5800, 320, 2300, 285}});
     tabela<Rotulo>(FRASTATUS_MERIDANO,
                    {{&LBLSPS, "LBLSPS", 120, 320, 600, 285}, {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 320, 2300, 285}});
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 820, 11760, 330}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 780, 11760, 405}});
     LBLAJUDA->setWordWrap(true);
     ocultos(FRAOPCAO, {{&LBLCFS, "LBLCFS"},
                        {&LBLPRC, "LBLPRC"},

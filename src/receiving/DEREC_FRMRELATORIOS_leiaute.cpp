@@ -218,7 +218,10 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
           "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
           "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
           "PROCESSO"}) {
-        auto* l = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(++n), 240, 200 + n * 660, 11000, 560, FRADADOS);
+        // the line's number first: its place counts from it (never in the same call, whose
+        // arguments may be worked out in any order)
+        ++n;
+        auto* l = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(n), 240, 200 + n * 660, 11000, 560, FRADADOS);
         l->setWordWrap(true);
         l->setText(QString::fromUtf8(linha));
     }

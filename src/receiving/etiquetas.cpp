@@ -1,6 +1,7 @@
 #include "etiquetas.h"
 
 #include "services/grades.h"
+#include "services/relatorio.h"
 
 #include "fiscal/documentos_fiscais.h"
 
@@ -112,11 +113,11 @@ void IMPRIMIR_ETIQUETA_NF_AVULSA(const EtiquetaAvulsa& e)
     fonte(ARIAL, 20);
     p.Print();
     p.setFontBold(true);
-    if (!e.RAZAO_SOCIAL.isEmpty()) p.Print({Tab(2), e.RAZAO_SOCIAL});
+    if (!e.RAZAO_SOCIAL.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(2, e.RAZAO_SOCIAL);
     p.Print();
     fonte(ARIAL, 8);
     p.Print();
-    if (!e.TRANSPORTADORA.isEmpty()) p.Print({Tab(2), e.TRANSPORTADORA});
+    if (!e.TRANSPORTADORA.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(2, e.TRANSPORTADORA);
     p.Print();
     fonte(ARIAL, 12);
     p.Print({Tab(2), QStringLiteral("NFe.:") + e.NR_DF}, Fim::Aberta);
@@ -436,13 +437,13 @@ void IMPRIMIR_ETIQUETA_NF(const EtiquetaNota& e)
     fonte(ARIAL, 10);
     p.Print();
     p.setFontBold(true);
-    p.Print({Tab(4), e.RAZAO_SOCIAL});
+    services::IMPRIMIR_LINHA_NA_PAGINA(4, e.RAZAO_SOCIAL);
     fonte(plataforma::impressao::FONTE_CODIGO_BARRAS, 38, false);
     p.Print({Tab(2), QLatin1Char('*') + e.CODIGO + QLatin1Char('*')}, Fim::Aberta);
     p.Print();
     fonte(ARIAL, 12, true);
     p.Print();
-    p.Print({Tab(4), e.TRANSPORTADORA});
+    services::IMPRIMIR_LINHA_NA_PAGINA(4, e.TRANSPORTADORA);
     p.Print();
     fonte(ARIAL, 20, true);
     p.Print({Tab(2), e.NR_DF}, Fim::Aberta);

@@ -12,7 +12,6 @@ namespace receiving::folhas {
 inline const QString ARIAL = QStringLiteral("Arial");
 inline const QString VERSAO = QStringLiteral("1.01");
 inline const QString NORMAL = QStringLiteral("NORMAL");
-inline const QString ESTRELAS = QString(129, QLatin1Char('*'));
 inline const QString RECEBIDO_POR = QStringLiteral(
     "Recebido Por .:___________________________________________________ Data ____/____/____ Hora .:___:___");
 

@@ -169,11 +169,11 @@ public:
 
         p.setFontSize(18);
         p.setFontBold(true);
-        p.Print({Tab(0), ESTRELAS});
-        p.Print({Tab(0), m_.titulo(f_)});
-        p.Print({Tab(0), ESTRELAS});
+        p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
+        services::IMPRIMIR_LINHA_NA_PAGINA(0, m_.titulo(f_));
+        p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
         p.setFontSize(14);
-        for (const QString& linha : m_.partes(f_)) p.Print({Tab(0), linha});
+        for (const QString& linha : m_.partes(f_)) services::IMPRIMIR_LINHA_NA_PAGINA(0, linha);
 
         fonte(8);
         p.Print();
@@ -206,7 +206,7 @@ private:
         services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f_.EMPRESA);
         p.Print();
         IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
-        if (!f_.DESTINO.isEmpty()) p.Print({Tab(0), QStringLiteral("Destino .: ") + f_.DESTINO});
+        if (!f_.DESTINO.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("Destino .: ") + f_.DESTINO);
         p.Print();
         linhasCanhoto();
         p.Print();
@@ -222,10 +222,10 @@ private:
         auto& p = Printer();
         p.Print({Tab(0), RECEBIDO_POR});
         p.Print();
-        p.Print({Tab(0), QStringLiteral("ENVIO .:") + f_.nENVIO + QStringLiteral(" Nr Fiscal .:") + f_.NR_FISCAL +
+        services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("ENVIO .:") + f_.nENVIO + QStringLiteral(" Nr Fiscal .:") + f_.NR_FISCAL +
                              QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
                              QStringLiteral("    Qtde Items .: ") + f_.QTDEITENS_SEL + QStringLiteral(" Data .: ") +
-                             plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") + agoraTexto()});
+                             plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") + agoraTexto());
         p.Print();
         IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     }
@@ -246,9 +246,9 @@ private:
         p.Print();
         fonte(10);
         pagina_ = 0;
-        p.Print({Tab(0), f_.EMPRESA + QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
+        services::IMPRIMIR_LINHA_NA_PAGINA(0, f_.EMPRESA + QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
                              QStringLiteral("Data .: ") + plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") +
-                             agoraTexto()});
+                             agoraTexto());
         p.Print();
     }
 
@@ -259,7 +259,7 @@ private:
         IMPRIMIR_LINHA_SEPARADORA(REGRA_TABELA);
         std::vector<Item> titulos;
         for (const ColunaFolhaRmr& c : m_.colunas) titulos.insert(titulos.end(), {Tab(c.coluna), c.titulo});
-        p.Print(titulos);
+        p.Print(services::CELULAS_NA_PAGINA(std::move(titulos)));
         IMPRIMIR_LINHA_SEPARADORA(REGRA_TABELA);
     }
 
@@ -297,7 +297,7 @@ private:
                 }
                 if (c.zona) itens.push_back(Zona());
             }
-            p.Print(itens);
+            p.Print(services::CELULAS_NA_PAGINA(std::move(itens)));
         }
     }
 

@@ -30,9 +30,9 @@ void titulo(const QString& texto, const QString& rme)
     auto& p = Printer();
     p.setFontSize(18);
     p.setFontBold(true);
-    p.Print({Tab(0), ESTRELAS});
-    p.Print({Tab(0), QStringLiteral("                         ") + texto + QStringLiteral(" -  >>>>>>  ") + rme});
-    p.Print({Tab(0), ESTRELAS});
+    p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
+    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("                         ") + texto + QStringLiteral(" -  >>>>>>  ") + rme);
+    p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
 }
 
 // The list of the items: its heading, one line per row with its page breaks, and what follows
@@ -67,7 +67,7 @@ public:
                                     celula(linha, 8)};
             if (!estoque_) itens.insert(itens.end(), {Tab(120), celula(linha, 13)});
             itens.insert(itens.end(), {Tab(137), QStringLiteral("------")});
-            p.Print(itens);
+            p.Print(services::CELULAS_NA_PAGINA(std::move(itens)));
         }
         p.Print();
         ++pagina_;
@@ -89,7 +89,7 @@ private:
                                 Tab(65), "PN CLIENTE", Tab(85), "CTRLI",                   Tab(95), "NR SERIE"};
         if (!estoque_) itens.insert(itens.end(), {Tab(120), "SIT ITEM"});
         itens.insert(itens.end(), {Tab(137), "Visto"});
-        Printer().Print(itens);
+        Printer().Print(services::CELULAS_NA_PAGINA(std::move(itens)));
         IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     }
 
@@ -105,14 +105,14 @@ void fechamento(const FolhaRme& folha, std::initializer_list<QString> recebedore
 {
     auto& p = Printer();
     fonte(12);
-    p.Print({QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta")});
-    p.Print({QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO")});
-    p.Print({QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO")});
-    p.Print({Tab(20), QStringLiteral("Total De Items >> ") + folha.QTDE_ITEMS});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta"));
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO"));
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO"));
+    services::IMPRIMIR_LINHA_NA_PAGINA(20, QStringLiteral("Total De Items >> ") + folha.QTDE_ITEMS);
     fonte(10);
-    p.Print({QStringLiteral("Emitido Por .:") + folha.EMITIDO});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Emitido Por .:") + folha.EMITIDO);
     p.Print();
-    for (const QString& linha : recebedores) p.Print({linha});
+    for (const QString& linha : recebedores) services::IMPRIMIR_LINHA_NA_PAGINA(1, linha);
     fonte(8);
     IMPRIMIR_RODAPE_REIMPRESSAO(rodape, VERSAO, NORMAL, pagina);
     p.EndDoc();
@@ -137,14 +137,14 @@ void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
     p.Print();
     IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();
-    if (!f.DESTINO.isEmpty()) p.Print({QStringLiteral("Destino .: ") + f.DESTINO});
+    if (!f.DESTINO.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Destino .: ") + f.DESTINO);
     p.Print();
-    p.Print({RECEBIDO_POR});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, RECEBIDO_POR);
     p.Print();
-    p.Print({QStringLiteral("RME .:") + f.RME + QStringLiteral("    Setor .: ") + f.SETOR +
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("RME .:") + f.RME + QStringLiteral("    Setor .: ") + f.SETOR +
              QStringLiteral("    Qtde Items .: ") + QString::number(f.CONTADOR_ITENS) + QStringLiteral(" Data .: ") +
              plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") +
-             plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"))});
+             plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss")));
     p.Print();
     IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();
@@ -154,11 +154,11 @@ void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
     fonte(10);
     p.Print();
     titulo(QStringLiteral("RME - RELATORIO DE ENVIO"), f.RME);
-    p.Print({Tab(0), QStringLiteral("TIPO RME .: ") + f.TIPO_RME});
-    p.Print({Tab(0), QStringLiteral("ORIGEM .: ") + f.EMISSOR});
-    p.Print({Tab(0), QStringLiteral("DESTINO .: ") + f.DESTINO});
-    if (!f.DEPARTAMENTO.isEmpty()) p.Print({Tab(0), QStringLiteral("DEPARTAMENTO .: ") + f.DEPARTAMENTO});
-    if (!f.SETOR.isEmpty()) p.Print({Tab(0), QStringLiteral("SETOR .: ") + f.SETOR});
+    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("TIPO RME .: ") + f.TIPO_RME);
+    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("ORIGEM .: ") + f.EMISSOR);
+    services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("DESTINO .: ") + f.DESTINO);
+    if (!f.DEPARTAMENTO.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("DEPARTAMENTO .: ") + f.DEPARTAMENTO);
+    if (!f.SETOR.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("SETOR .: ") + f.SETOR);
 
     const long long pagina = Lista(f, false).imprimir();
     fechamento(f,
@@ -201,10 +201,10 @@ void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item)
     fonte(6);
     p.Print();
     p.setFontSize(8);
-    p.Print({Tab(4), informacao});
+    services::IMPRIMIR_LINHA_NA_PAGINA(4, informacao);
     fonte(8);
     p.Print();
-    p.Print({Tab(4), celula(item, 3)});
+    services::IMPRIMIR_LINHA_NA_PAGINA(4, celula(item, 3));
     p.setFontSize(30);
     p.Print({Tab(2), codigo}, Fim::Aberta);
     codigoDeBarras();
@@ -212,7 +212,7 @@ void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item)
     fonte(6);
     p.Print();
     p.setFontSize(8);
-    p.Print({Tab(4), informacao});
+    services::IMPRIMIR_LINHA_NA_PAGINA(4, informacao);
     p.EndDoc();
 }
 

@@ -40,16 +40,19 @@ KORVANTE_FRMCADASTRO_DEFEITO::KORVANTE_FRMCADASTRO_DEFEITO() : TelaDeProcessos(Q
 
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 60, 1140);
     FRAOPCAO->setGeometry(px(60), px(1140), px(9990), px(1080));
+    // the help ends inside the narrower frame of this window
+    LBLAJUDA->resize(px(9990 - 5040 - 120), LBLAJUDA->height());
     LBLSELECAO->setFontBold(true);
     LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", FRAOPCAO);
 
     FRAEQUIPAMENTO = criar<Moldura>("FRAEQUIPAMENTO", 60, 2340, 9990, 4140);
     FRAEQUIPAMENTO->setTitle(QStringLiteral("EQUIPAMENTO"));
     legendado(criar<Rotulo>("LBLMEQUIPAMENTO", 120, 360, 1800, 285, FRAEQUIPAMENTO), "EQUIPAMENTO:");
-    CMBEQUIPAMENTO = criar<Combo>("CMBEQUIPAMENTO", 1980, 330, 4800, 330, FRAEQUIPAMENTO);
+    // the combos start 120 twips further right, so that "CLASSE EQUIPAMENTO" fits before them
+    CMBEQUIPAMENTO = criar<Combo>("CMBEQUIPAMENTO", 2100, 330, 4680, 330, FRAEQUIPAMENTO);
     LBLCODEQPTO = criar<Rotulo>("LBLCODEQPTO", 6900, 360, 1200, 285, FRAEQUIPAMENTO);
-    legendado(criar<Rotulo>("LBLMCLASSE", 120, 840, 1800, 285, FRAEQUIPAMENTO), "CLASSE EQUIPAMENTO");
-    CMBCLASSE = criar<Combo>("CMBCLASSE", 1980, 810, 4800, 330, FRAEQUIPAMENTO);
+    legendado(criar<Rotulo>("LBLMCLASSE", 120, 840, 1980, 285, FRAEQUIPAMENTO), "CLASSE EQUIPAMENTO");
+    CMBCLASSE = criar<Combo>("CMBCLASSE", 2100, 810, 4680, 330, FRAEQUIPAMENTO);
     LBLCODCLASSE = criar<Rotulo>("LBLCODCLASSE", 6900, 840, 1200, 285, FRAEQUIPAMENTO);
     FRACADASTRO = criar<Moldura>("FRACADASTRO", 120, 1380, 9750, 2520, FRAEQUIPAMENTO);
     FRACADASTRO->setTitle(QStringLiteral("CADASTRO DE NOVOS DEFEITOS"));
@@ -178,6 +181,8 @@ void KORVANTE_FRMCADASTRO_DEFEITO::MOSTRAR_OBJETOS()
             TXTDESCRICAO->setEnabled(true);
             SetFocus(TXTDESCRICAO);
         }
+        // the list lies over the equipment frame: one of them shows at a time
+        FRAEQUIPAMENTO->setVisible(!GRIDCADASTRO->isVisibleTo(this));
     });
 }
 

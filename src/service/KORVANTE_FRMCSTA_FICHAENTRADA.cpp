@@ -6,6 +6,7 @@
 #include "legendado.h"
 
 #include "core/log_sessao.h"
+#include "platform/cobertura.h"
 #include "platform/globais.h"
 #include "services/datas.h"
 
@@ -41,6 +42,8 @@ KORVANTE_FRMCSTA_FICHAENTRADA::KORVANTE_FRMCSTA_FICHAENTRADA()
     TXTNUMERO->setLimiteDigitacao(9);
     TXTLETRAS = criar<CaixaTexto>("TXTLETRAS", 7080, 285, 3600, 360, FRACONTROLE);
     TXTNUMERO->raise();
+    // the number box covers the serial's box: the serial's shows only while the number's is hidden
+    esconderSob(TXTLETRAS, TXTNUMERO);
     TXTLETRAS->KeyPress = [this](int& k) { TXTLETRAS_KeyPress(k); };
 
     // what this screen does not keep: the customer's serial, the accessory checklist, the stage

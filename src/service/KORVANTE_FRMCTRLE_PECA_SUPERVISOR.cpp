@@ -4,6 +4,8 @@
 
 #include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 
+#include "platform/geometria.h"
+
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "acesso_estoque.h"
 #include "controle_pecas.h"
@@ -109,9 +111,10 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     OPTATUAL->setText(QStringLiteral("Atual"));
     OPTGERAL = criar<Opcao>("OPTGERAL", 1200, 260, 1000, 285, FRAESTOQUE);
     OPTGERAL->setText(QStringLiteral("Geral"));
-    legenda(FRAPESQUISAR, "LBLMPRODUCAO", "PRODUÇÃO", 5520, 60, 1400);
+    // the captions over the two combos end where the combos start
+    setHeight(*legenda(FRAPESQUISAR, "LBLMPRODUCAO", "PRODUÇÃO", 5520, 60, 1400), 240);
     CmbProducao = criar<Combo>("CmbProducao", 5520, 300, 2880, 315, FRAPESQUISAR);
-    legenda(FRAPESQUISAR, "LBLMORDEM", "ORDERNAR", 8520, 60, 1400);
+    setHeight(*legenda(FRAPESQUISAR, "LBLMORDEM", "ORDERNAR", 8520, 60, 1400), 240);
     CMBORDEM = criar<Combo>("CMBORDEM", 8520, 300, 2880, 315, FRAPESQUISAR);
     LBLCPE = criar<Rotulo>("LBLCPE", 10560, 60, 840, 255, FRAPESQUISAR);
     FRAPROCURA = criar<Moldura>("FRAPROCURA", 120, 720, 11280, 900, FRAPESQUISAR);
@@ -128,14 +131,15 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     FRAGRID = criar<Moldura>("FRAGRID", 120, 720, 11280, 900, FRAPESQUISAR);
     FRAGRID->setTitle(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
     LBLMNOME = legenda(FRAGRID, "LBLMNOME", "NOME DO PRODUTO", 120, 360, 2000);
-    TXTPESQUISA = criar<CaixaTexto>("TXTPESQUISA", 2160, 360, 4800, 315, FRAGRID);
-    OPTQQPARTE = criar<Opcao>("OPTQQPARTE", 7080, 360, 1200, 285, FRAGRID);
+    // the search box gives up 600 twips so that "LIMPAR PESQUISA" fits at the frame's end
+    TXTPESQUISA = criar<CaixaTexto>("TXTPESQUISA", 2160, 360, 4200, 315, FRAGRID);
+    OPTQQPARTE = criar<Opcao>("OPTQQPARTE", 6480, 360, 1200, 285, FRAGRID);
     OPTQQPARTE->setText(QStringLiteral("Q.Q PARTE"));
-    OPTCOMECA = criar<Opcao>("OPTCOMECA", 8340, 360, 1100, 285, FRAGRID);
+    OPTCOMECA = criar<Opcao>("OPTCOMECA", 7740, 360, 1100, 285, FRAGRID);
     OPTCOMECA->setText(QStringLiteral("COMEÇO"));
-    OPTFIM = criar<Opcao>("OPTFIM", 9500, 360, 700, 285, FRAGRID);
+    OPTFIM = criar<Opcao>("OPTFIM", 8900, 360, 700, 285, FRAGRID);
     OPTFIM->setText(QStringLiteral("FIM"));
-    LBLLIMPARPESQUISA = legenda(FRAGRID, "LBLLIMPARPESQUISA", "LIMPAR PESQUISA", 10260, 360, 1000);
+    LBLLIMPARPESQUISA = legenda(FRAGRID, "LBLLIMPARPESQUISA", "LIMPAR PESQUISA", 9660, 360, 1560);
     OPTQQPARTE->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{FRAPROCURA, FRACODIGOPECA, FRAPNCLIENTE, FRAGRID}) w->hide();
     GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 1680, 11280, 3900, FRAPESQUISAR);

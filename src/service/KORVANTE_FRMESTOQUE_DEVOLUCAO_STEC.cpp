@@ -132,6 +132,10 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
     controle(QStringLiteral("LBLMESTOQUE"))->move(px(3360), px(1140));
     LBLESTOQUE->move(px(4380), px(1140));
     TABGERAL->setGeometry(px(120), px(1620), px(11760), px(6540));
+    // the tab strip is shorter here: its pages' frames (and the products grid) end inside it
+    FRAPEDIDO->resize(FRAPEDIDO->width(), px(6000));
+    FRAPRODUTOS->resize(FRAPRODUTOS->width(), px(6000));
+    GRIDPEDIDO->resize(GRIDPEDIDO->width(), px(5280));
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
 
     // the search: production, balance options and the customer part number
@@ -161,7 +165,8 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
     LBLQTDMIN = criarCampo(FRAPOSICAOESTOQUE, "LBLQTDMIN", "QTDE MIN", 2640, 1980, 700);
     LBLQTDMAX = criarCampo(FRAPOSICAOESTOQUE, "LBLQTDMAX", "QTDE MAX", 5160, 1980, 700);
     LBLvAQCPRA = criarCampo(FRAPOSICAOESTOQUE, "LBLvAQCPRA", "VALOR AQUISIÇÃO", 7680, 1980, 1400);
-    LBLMOEDA = criarCampo(FRAPOSICAOESTOQUE, "LBLMOEDA", "MOEDA .:", 120, 2340, 1000);
+    // the currency ends where the quotation's heading starts
+    LBLMOEDA = criarCampo(FRAPOSICAOESTOQUE, "LBLMOEDA", "MOEDA .:", 120, 2340, 740);
     LBLCOTMOEDA = criarCampo(FRAPOSICAOESTOQUE, "LBLCOTMOEDA", "COTAÇÃO", 2640, 2340, 700);
     LBLvPECAMO->setParent(FRAPOSICAOESTOQUE);
     criar<Rotulo>("LBLMvPECAMO", 5160, 2340, 1700, 285, FRAPOSICAOESTOQUE)->setText(QStringLiteral("PREÇO VENDA"));

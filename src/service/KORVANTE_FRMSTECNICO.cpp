@@ -33,7 +33,8 @@ const BotaoTopo BARRA[] = {
     {&KORVANTE_FRMSTECNICO::BTCONFIRMAR, "BTCONFIRMAR", "Confirmar", 2160},
     {&KORVANTE_FRMSTECNICO::BTBACKUP, "BTBACKUP", "&Backup", 3240},
     {&KORVANTE_FRMSTECNICO::BTCANCELAR, "BTCANCELAR", "&Cancelar", 4320},
-    {&KORVANTE_FRMSTECNICO::BTLAUDO, "BTLAUDO", "Laudo Tecnico", 4320},
+    // shown with "&Cancelar" at the start, so it takes the slot the search button leaves free then
+    {&KORVANTE_FRMSTECNICO::BTLAUDO, "BTLAUDO", "Laudo Tecnico", 8640},
     {&KORVANTE_FRMSTECNICO::BTPRODUCAO, "BTPRODUCAO", "Ficha Produção", 5400},
     {&KORVANTE_FRMSTECNICO::BtAlterar, "BtAlterar", "&Alterar", 5400},
     {&KORVANTE_FRMSTECNICO::BTDETPROD, "BTDETPROD", "Ficha de Entrada", 6480},
@@ -58,10 +59,11 @@ KORVANTE_FRMSTECNICO::KORVANTE_FRMSTECNICO()
 }
 
 Rotulo* KORVANTE_FRMSTECNICO::valor(const char* nome, const char* legenda, int esquerda, int topo, int largura,
-                                    QWidget* pai)
+                                    QWidget* pai, int larguraLegenda)
 {
     if (*legenda)
-        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, largura, 240, pai)
+        criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo,
+                      larguraLegenda > 0 ? larguraLegenda : largura, 240, pai)
             ->setText(QString::fromUtf8(legenda));
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 285, pai);
     r->setFrameShape(QFrame::Panel);
@@ -87,7 +89,9 @@ void KORVANTE_FRMSTECNICO::criarControles()
     CMBSEL = criar<Combo>("CMBSEL", 120, 300, 5400, 330, FRAOPCAO);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 5640, 300, 2400, 330, FRAOPCAO);
     CMBOPCAO->setVisible(false);
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5640, 300, 6000, 330, FRAOPCAO);
+    // the help runs over two lines where its place cannot hold it on one
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5640, 240, 6000, 480, FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
 
     FRASTATUS_MERIDANO = legendado(criar<Moldura>("FRASTATUS_MERIDANO", 120, 1080, 11760, 780), "STATUS MERIDANO");
     LBLSPS = criar<Rotulo>("LBLSPS", 120, 300, 800, 330, FRASTATUS_MERIDANO);
@@ -284,9 +288,11 @@ void KORVANTE_FRMSTECNICO::criarAbaTecnico(QWidget* pagina)
     auto* f = FRACONCLUSAOTECNICA;
     LBLDEFEITO_ENCONTRADO = valor("LBLDEFEITO_ENCONTRADO", "DEFEITO ENCONTRADO", 120, 240, 5400, f);
     LBLTDA = valor("LBLTDA", "DEFEITO", 5640, 240, 1500, f);
-    LBLCODTEC = valor("LBLCODTEC", "TÉCNICO", 7260, 240, 700, f);
+    // these two headings are wider than their values: they run over the next value's place,
+    // which has no heading of its own
+    LBLCODTEC = valor("LBLCODTEC", "TÉCNICO", 7260, 240, 700, f, 820);
     LBLNOMETECNICO = valor("LBLNOMETECNICO", "", 8080, 240, 3080, f);
-    LBLCTR = valor("LBLCTR", "SOLUÇÃO", 120, 840, 700, f);
+    LBLCTR = valor("LBLCTR", "SOLUÇÃO", 120, 840, 700, f, 820);
     LBLSOLUCAO = valor("LBLSOLUCAO", "", 940, 840, 4580, f);
     LBLSTS = valor("LBLSTS", "STS", 5640, 840, 700, f);
     LBLNOME_STS = valor("LBLNOME_STS", "", 6460, 840, 3500, f);
@@ -390,7 +396,8 @@ void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
     LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 3000, 330, FRACONTROLE);
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
     auto opcao = [this](const char* nome, const char* legenda, int esquerda) {
-        return legendado(criar<Opcao>(QString::fromLatin1(nome), esquerda, 300, 1400, 300, FRACONTROLE), legenda);
+        // wide enough for "CTRL INTERNO" at the forms' font
+        return legendado(criar<Opcao>(QString::fromLatin1(nome), esquerda, 300, 1700, 300, FRACONTROLE), legenda);
     };
     OPTOS = opcao("OPTOS", "OS", 3240);
     OPTCTRLI = opcao("OPTCTRLI", "CTRL INTERNO", 3240);

@@ -184,8 +184,9 @@ private:
     void criarAbaSupervisor(QWidget* pagina);
     void criarAbaPesquisa(QWidget* pagina);
     void criarAbaResultado(QWidget* pagina);
+    // A value label with its heading above it (as wide as the value, or `larguraLegenda`).
     plataforma::ui::Rotulo* valor(const char* nome, const char* legenda, int esquerda, int topo, int largura,
-                                  QWidget* pai);
+                                  QWidget* pai, int larguraLegenda = 0);
 
     QString estado() const { return LBLPROCESSO->text(); }
     bool estadoEh(const char* s) const { return estado() == QLatin1String(s); }

@@ -32,9 +32,11 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
     // the header
     FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 11760, 900);
     FRAOPCAO->setTitle(QStringLiteral("SELECIONE A OPÇÃO"));
-    LBLMPEDIDO = criar<Rotulo>("LBLMPEDIDO", 120, 240, 1800, 285, FRAOPCAO);
+    // the order caption is wider than its place at the forms' font: the number beside it moves
+    // right by 240 twips and gives them up
+    LBLMPEDIDO = criar<Rotulo>("LBLMPEDIDO", 120, 240, 2100, 285, FRAOPCAO);
     LBLMPEDIDO->setText(QStringLiteral("PEDIDO DE VENDA NR>>"));
-    LBLNRPEDIDO = criar<Rotulo>("LBLNRPEDIDO", 1980, 240, 1200, 285, FRAOPCAO);
+    LBLNRPEDIDO = criar<Rotulo>("LBLNRPEDIDO", 2220, 240, 1080, 285, FRAOPCAO);
     criar<Rotulo>("LBLMESTOQUE", 3360, 240, 1000, 285, FRAOPCAO)->setText(QStringLiteral("ESTOQUE .:"));
     LBLESTOQUE = criar<Rotulo>("LBLESTOQUE", 4380, 240, 5000, 285, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 540, 11400, 285, FRAOPCAO);
@@ -92,7 +94,8 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
     LBLPARTNUMBER = criarCampo(FRAPOSICAOESTOQUE, "LBLPARTNUMBER", "PARTNUMBER:", 3480, 1260, 2400);
     LBLGARANTIA = criarCampo(FRAPOSICAOESTOQUE, "LBLGARANTIA", "GARANTIA", 7740, 1260, 1800);
     LBLvPECA = criarCampo(FRAPOSICAOESTOQUE, "LBLvPECA", "VALOR UNITARIO", 120, 2700, 1500);
-    LBLQTDDISPOQES = criarCampo(FRAPOSICAOESTOQUE, "LBLQTDDISPOQES", "QTDE PERMITIDA  (QES) .:", 3480, 2700, 800);
+    // a heading wider than the usual 1700 twips at the forms' font
+    LBLQTDDISPOQES = criarCampo(FRAPOSICAOESTOQUE, "LBLQTDDISPOQES", "QTDE PERMITIDA  (QES) .:", 3480, 2700, 800, 2160);
     criar<Rotulo>("LBLMQTDE", 120, 3060, 1700, 285, FRAPOSICAOESTOQUE)->setText(QStringLiteral("QTDE"));
     TXTQTDE = criar<CaixaTexto>("TXTQTDE", 1860, 3030, 1200, 315, FRAPOSICAOESTOQUE);
 
@@ -149,11 +152,11 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
 }
 
 Rotulo* TelaAcessoPecas::criarCampo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
-                                     int largura)
+                                     int largura, int larguraLegenda)
 {
-    criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, 1700, 285, pai)
+    criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, topo, larguraLegenda, 285, pai)
         ->setText(QString::fromUtf8(legenda));
-    return criar<Rotulo>(QString::fromLatin1(nome), esquerda + 1740, topo, largura, 285, pai);
+    return criar<Rotulo>(QString::fromLatin1(nome), esquerda + larguraLegenda + 40, topo, largura, 285, pai);
 }
 
 void TelaAcessoPecas::armadilha(const char* procedimento, const std::function<void()>& corpo)

@@ -135,9 +135,10 @@ protected:
     // The service order of LBLOS in its frame; when it is not found, the message, G_VER "VER" and
     // an empty row.
     plataforma::db::Recordset mostrarOrdemServico();
-    // A value label with its caption before it, inside `pai` (twips).
+    // A value label with its caption before it (1700 twips wide, or `larguraLegenda`), inside
+    // `pai` (twips).
     plataforma::ui::Rotulo* criarCampo(QWidget* pai, const char* nome, const char* legenda, int esquerda, int topo,
-                                       int largura);
+                                       int largura, int larguraLegenda = 1700);
 
 private:
     long long cfs_, pse_;

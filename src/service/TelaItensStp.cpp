@@ -36,6 +36,8 @@ TelaItensStp::TelaItensStp(const QString& nomeTela, const QString& nomeLogico, c
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome));
 
     FRACOLOR = criar<Moldura>("FRACOLOR", 9540, 120, 2100, 720, FRAOPCAO);
+    // the help line ends before the colour key beside it
+    LBLAJUDA->resize(px(9540 - 60 - 120), LBLAJUDA->height());
     LBLCOLORVIEW = criar<Rotulo>("LBLCOLORVIEW", 120, 300, 900, 285, FRACOLOR);
     LBLCOLORVIEW->setText(QStringLiteral("C. View"));
     LBLGRIDSEL = criar<Rotulo>("LBLGRIDSEL", 1080, 300, 900, 285, FRACOLOR);

@@ -149,15 +149,16 @@ void RELATORIO_LD_SEMCONSERTO(const FolhaLaudo& f)
     p.Print();
     p.Print();
 
-    const QString asteriscos(129, QLatin1Char('*'));
     p.setFontSize(18);
     p.setFontBold(true);
-    p.Print({Tab(0), asteriscos});
+    p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
     const QString titulo = TITULO_LAUDO(f.tipo, f.rstr, f.os);
-    if (!titulo.isEmpty()) p.Print({Tab(0), titulo});
-    p.Print({Tab(0), asteriscos});
+    if (!titulo.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(0, titulo);
+    p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
 
-    auto linha = [&p](const char* legenda, const QString& valor) { p.Print({Tab(0), QString::fromUtf8(legenda) + valor}); };
+    auto linha = [](const char* legenda, const QString& valor) {
+        services::IMPRIMIR_LINHA_NA_PAGINA(0, QString::fromUtf8(legenda) + valor);
+    };
     p.setFontSize(14);
     linha("CLIENTE >>.:", f.cliente);
     p.Print();
@@ -179,8 +180,9 @@ void RELATORIO_LD_SEMCONSERTO(const FolhaLaudo& f)
         services::IMPRIMIR_LINHA_SEPARADORA(QString::fromLatin1(traco));
         p.Print();
     };
-    auto texto = [&p](const QString& t) {
-        for (const QString& l : linhas(t, 150)) p.Print({Tab(0), l});
+    // a line of 150 characters runs over as many printed lines as the page's width needs
+    auto texto = [](const QString& t) {
+        for (const QString& l : linhas(t, 150)) services::IMPRIMIR_QUEBRANDO_LINHAS(0, l);
     };
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);

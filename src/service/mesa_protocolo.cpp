@@ -39,28 +39,25 @@ void DOCIMPR_PROTOCOLO_CTRLEPF(const ProtocoloCtrlepf& p)
     impressora.Print();
     impressora.setFontSize(18);
     impressora.setFontBold(true);
-    const QString asteriscos(129, QLatin1Char('*'));
-    impressora.Print({asteriscos});
-    impressora.Print({QStringLiteral("                         PROTOCOLO CTRLEPF -  >>>>>>  ") + p.NR_CTRLEPF});
-    impressora.Print({asteriscos});
+    impressora.Print({services::ESTRELAS_NA_PAGINA()});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("                         PROTOCOLO CTRLEPF -  >>>>>>  ") + p.NR_CTRLEPF);
+    impressora.Print({services::ESTRELAS_NA_PAGINA()});
     impressora.setFontSize(14);
-    impressora.Print({"Tipo de CTRLEPF >>.:", p.IDtCTRLEPF, "-", tipo});
+    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Tipo de CTRLEPF >>.:") + p.IDtCTRLEPF + QStringLiteral("-") + tipo);
     impressora.setFontName(QStringLiteral("Arial"));
     impressora.setFontSize(10);
     impressora.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     // the unit
-    impressora.Print({Tab(6), "OS >> ", p.NR_OS, "  CLIENTE .: ", p.CLIENTE}, Fim::Zona);
-    impressora.Print({Tab(6), "Produto .: ", p.CODIGO, " - ", p.NOME_PRODUTO}, Fim::Zona);
-    impressora.Print({Tab(6), "PN CLIENTE .:", p.PN_CLIENTE}, Fim::Zona);
-    impressora.Print({Tab(6), "CTRLI ->.: ", p.CTRL_INTERNO, "  SERIE PECA .: ", p.SERIE, "    SERIAL CLIENTE  .: ",
-                      p.SERIAL_CLIENTE},
-                     Fim::Zona);
-    impressora.Print({Tab(6), "CCSP ->.:", p.CCSP, "- ", p.NOME_CCSP}, Fim::Zona);
-    impressora.Print({Tab(6), "Sit Item ->.: ", p.SIT_ITEM}, Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("OS >> ") + p.NR_OS + QStringLiteral("  CLIENTE .: ") + p.CLIENTE, Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("Produto .: ") + p.CODIGO + QStringLiteral(" - ") + p.NOME_PRODUTO, Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("PN CLIENTE .:") + p.PN_CLIENTE, Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("CTRLI ->.: ") + p.CTRL_INTERNO + QStringLiteral("  SERIE PECA .: ") + p.SERIE + QStringLiteral("    SERIAL CLIENTE  .: ") + p.SERIAL_CLIENTE, Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("CCSP ->.:") + p.CCSP + QStringLiteral("- ") + p.NOME_CCSP, Fim::Zona);
+    services::IMPRIMIR_LINHA_NA_PAGINA(6, QStringLiteral("Sit Item ->.: ") + p.SIT_ITEM, Fim::Zona);
     impressora.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
-    impressora.Print({Tab(1), "   EMITIDO POR .: ", emissor});
+    impressora.Print(services::CELULAS_NA_PAGINA({Tab(1), "   EMITIDO POR .: ", emissor}));
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     impressora.Print();
 

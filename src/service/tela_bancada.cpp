@@ -31,6 +31,8 @@ QList<Botao*> TelaBancada::criarBarra(std::initializer_list<BotaoBarra> botoes)
         Botao* botao = criar<Botao>(QString::fromUtf8(b.nome), 0, 0, 0, 0, barra);
         botao->setText(QString::fromUtf8(b.legenda));
         if (b.dica) botao->setToolTip(QString::fromUtf8(b.dica));
+        // the buttons take the bar's height: a caption the row squeezes wraps onto a second line
+        botao->setSizePolicy(botao->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
         fileira->addWidget(botao);
         if (b.membro) *b.membro = botao;
         else botao->setVisible(false);

@@ -85,9 +85,9 @@ private:
 
     void titulo()
     {
-        const QString estrelas(129, QLatin1Char('*'));
         p_.setFontSize(18);
         p_.setFontBold(true);
+        const QString estrelas = ESTRELAS_NA_PAGINA();
         p_.Print({estrelas});
         if (m_.tituloFixo.isEmpty()) p_.Print({Tab(15), tela_("CMBOPCAO")});
         else p_.Print({m_.tituloFixo});
@@ -96,7 +96,7 @@ private:
         p_.setFontSize(14);
         for (const LinhaTituloQuadro& l : m_.linhasTitulo) {
             if (l.tamanho > 0) p_.setFontSize(l.tamanho);
-            if (const std::optional<QString> texto = l.texto(tela_)) p_.Print({*texto});
+            if (const std::optional<QString> texto = l.texto(tela_)) IMPRIMIR_LINHA_NA_PAGINA(1, *texto);
         }
     }
 
@@ -120,16 +120,16 @@ private:
             p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio .: ") + tela_("CMBRELATORIO") + u("-") +
                                   tela_("CHAVE_RELATORIO") + u(" - Ordenadas Por .: ") + tela_("CMBORDENAR")},
                      Fim::Aberta);
-            p_.Print({Tab(175), itens}, Fim::Aberta);
+            IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
             break;
         case MembroQuadro::Selecao::Contagem:
-            p_.Print({QString(290, QLatin1Char(' ')), itens}, Fim::Aberta);
+            IMPRIMIR_LINHA_NA_PAGINA(1, QString(290, QLatin1Char(' ')) + itens, Fim::Aberta);
             break;
         case MembroQuadro::Selecao::Sintetica:
             p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio Sintético .: ") + tela_("CMBRELATORIO") + u("-") +
                                   tela_("CHAVE_RELATORIO") + u("      Agrupado por .:") + tela_("CHAVE_AGRUPAMENTO") +
                                   u(" - Ordenadas Por .: ") + tela_("CMBORDENAR") + u("   ")});
-            p_.Print({Tab(0), tela_("LBLQTDE_REG") + QString(207, QLatin1Char(' ')) + itens}, Fim::Aberta);
+            IMPRIMIR_LINHA_NA_PAGINA(0, tela_("LBLQTDE_REG") + QString(207, QLatin1Char(' ')) + itens, Fim::Aberta);
             break;
         }
         p_.Print();
@@ -139,11 +139,12 @@ private:
     void cabecalhos(bool continuacao)
     {
         if (continuacao) IMPRIMIR_LINHA_SEPARADORA(REGRA);
+        std::vector<Item> itens;
         for (const ColunaQuadro& c : l_.colunas) {
             const int tab = continuacao && c.tabContinuacao >= 0 ? c.tabContinuacao : c.tab;
-            p_.Print({Tab(tab), u(c.titulo)}, Fim::Aberta);
+            itens.insert(itens.end(), {Tab(tab), u(c.titulo)});
         }
-        p_.Print();
+        p_.Print(CELULAS_NA_PAGINA(std::move(itens)));
         IMPRIMIR_LINHA_SEPARADORA(REGRA);
     }
 
@@ -155,7 +156,7 @@ private:
         for (long long linha = 1; linha <= ultima; ++linha) {
             ++item;
             ++contagem;
-            if (contagem > m_.limite) {
+            if (contagem > m_.limite || PAGINA_CHEIA()) {
                 ++pagina_;
                 p_.Print();
                 contagem = IMPRIMIR_RODAPE(l_.documento, VERSAO, NORMAL, pagina_);
@@ -163,17 +164,20 @@ private:
                 cabecalhos(true);
             }
             if (celula(grade_, linha, m_.pular).isEmpty()) continue;
+            std::vector<Item> itens;
             for (const ColunaQuadro& c : l_.colunas) {
                 const int tab = c.tabCelula >= 0 ? c.tabCelula : c.tab;
                 if (!c.grade) {
-                    p_.Print({Tab(tab), Item(item)}, Fim::Aberta);
+                    itens.insert(itens.end(), {Tab(tab), Item(item)});
                     continue;
                 }
                 QString texto = celula(grade_, linha, c.grade);
                 if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
                 if (c.corte > 0) texto = texto.left(c.corte);
-                p_.Print({Tab(tab), texto}, Fim::Aberta);
+                itens.insert(itens.end(), {Tab(tab), texto});
             }
+            // the row stays open: the next row's first column, or the end, starts a new line
+            p_.Print(CELULAS_NA_PAGINA(std::move(itens)), Fim::Aberta);
         }
     }
 

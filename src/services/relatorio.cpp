@@ -8,6 +8,9 @@
 #include "platform/nova_linha.h"
 #include "platform/sistema.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace services {
 
 using plataforma::impressao::Fim;
@@ -63,6 +66,127 @@ void IMPRIMIR_LINHA_SEPARADORA(const QString& TEXTO)
     const double largura = p.TextWidth(TEXTO);
     const double pagina = p.ScaleWidth();
     while (p.CurrentX() + largura <= pagina) p.Print({TEXTO}, Fim::Aberta);
+}
+
+QString REGUA_NA_PAGINA(QChar CARACTERE, int N)
+{
+    auto& p = Printer();
+    const double largura = p.TextWidth(QString(CARACTERE));
+    if (largura <= 0) return QString(N, CARACTERE);
+    const int cabem = static_cast<int>(p.ScaleWidth() / largura);
+    return QString(std::clamp(cabem, 0, N), CARACTERE);
+}
+
+QString ESTRELAS_NA_PAGINA()
+{
+    return REGUA_NA_PAGINA(QLatin1Char('*'), 129);
+}
+
+QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA)
+{
+    auto& p = Printer();
+    QString t = TEXTO;
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    if (p.TextWidth(t) <= LARGURA) return TEXTO;
+    // the longest start that fits, found by halving
+    int cabe = 0, naoCabe = static_cast<int>(t.size());
+    while (naoCabe - cabe > 1) {
+        const int meio = (cabe + naoCabe) / 2;
+        if (p.TextWidth(t.left(meio)) <= LARGURA) cabe = meio;
+        else naoCabe = meio;
+    }
+    return t.left(cabe);
+}
+
+std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS)
+{
+    using plataforma::impressao::Item;
+    using T = Item::Tipo;
+    auto& p = Printer();
+    const double branco = p.TextWidth(QStringLiteral(" "));
+    const double zona = plataforma::impressao::COLUNAS_POR_ZONA * (p.PosicaoColuna(2) - p.PosicaoColuna(1));
+    std::vector<Item> r;
+    double x = p.CurrentX();
+    std::size_t i = 0;
+    while (i < ITENS.size()) {
+        const Item& item = ITENS[i];
+        if (item.tipo() == T::Tab || item.tipo() == T::Zona) {
+            x = item.tipo() == T::Tab ? p.PosicaoColuna(item.coluna()) : (std::floor(x / zona) + 1) * zona;
+            r.push_back(item);
+            ++i;
+            continue;
+        }
+        // the cell's texts up to the next move, and where the next cell starts: its column, or
+        // with a zone move between, the last zone start before that column
+        std::size_t fim = i;
+        while (fim < ITENS.size() && ITENS[fim].tipo() != T::Tab && ITENS[fim].tipo() != T::Zona) ++fim;
+        std::size_t seguinte = fim;
+        while (seguinte < ITENS.size() && ITENS[seguinte].tipo() == T::Zona) ++seguinte;
+        // (the position after the whole cell, blanks too, must not pass the next column, or the
+        // row goes on on a new line)
+        double proxima = -1;
+        if (seguinte < ITENS.size() && ITENS[seguinte].tipo() == T::Tab) {
+            proxima = p.PosicaoColuna(ITENS[seguinte].coluna());
+            if (seguinte > fim && zona > 0 && std::floor(proxima / zona) * zona > x) proxima = std::floor(proxima / zona) * zona;
+            if (proxima <= x) proxima = -1;
+        }
+        QString celula;
+        for (std::size_t k = i; k < fim; ++k) celula += ITENS[k].texto();
+        if (proxima < 0 || x + p.TextWidth(celula) <= proxima) {
+            r.insert(r.end(), ITENS.begin() + static_cast<std::ptrdiff_t>(i), ITENS.begin() + static_cast<std::ptrdiff_t>(fim));
+        } else {
+            celula = CORTAR_NA_LARGURA(celula, std::max(0.0, proxima - x - branco));
+            r.emplace_back(celula);
+        }
+        x += p.TextWidth(celula);
+        i = fim;
+    }
+    return r;
+}
+
+void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO, Fim FIM)
+{
+    constexpr double MENOR = 6;
+    auto& p = Printer();
+    const double tamanho = p.FontSize();
+    QString visivel = TEXTO;
+    while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+    double t = tamanho;
+    while (t > MENOR && p.PosicaoColuna(COLUNA) + p.TextWidth(visivel) > p.ScaleWidth()) {
+        t = std::max(MENOR, t - 0.5);
+        p.setFontSize(t);
+    }
+    QString texto = TEXTO;
+    const double sala = p.ScaleWidth() - p.PosicaoColuna(COLUNA);
+    if (p.TextWidth(visivel) > sala) texto = CORTAR_NA_LARGURA(TEXTO, sala);
+    p.Print({Tab(COLUNA), texto}, FIM);
+    p.setFontSize(tamanho);
+}
+
+void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO)
+{
+    auto& p = Printer();
+    const double sala = p.ScaleWidth() - p.PosicaoColuna(COLUNA);
+    QString resto = TEXTO;
+    do {
+        QString linha = CORTAR_NA_LARGURA(resto, sala);
+        if (linha.size() < resto.size()) {
+            // break after the last blank of the piece that fits, when there is one
+            const qsizetype branco = linha.lastIndexOf(QLatin1Char(' '));
+            if (branco > 0) linha = linha.left(branco + 1);
+            if (linha.isEmpty()) linha = resto.left(1);
+        }
+        p.Print({Tab(COLUNA), linha});
+        resto = resto.mid(linha.size());
+    } while (!resto.trimmed().isEmpty());
+}
+
+bool PAGINA_CHEIA(int LINHAS)
+{
+    // the footer: the line in hand ended, its rule, an empty line and its text
+    constexpr int RODAPE = 4;
+    auto& p = Printer();
+    return p.CurrentY() + (LINHAS + RODAPE) * p.TextHeight() > p.ScaleHeight();
 }
 
 int IMPRIMIR_RODAPE(const QString& TEXTO, const QString& VERSAO, const QString& MODO, long long PAGINA)

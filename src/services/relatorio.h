@@ -3,7 +3,11 @@
 // program's current printer, the printer of each printing role of a workstation, the choice
 // of the current printer by device name, and the company written into print staging rows.
 
+#include "platform/impressao.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace plataforma::db {
 class NovaLinha;
@@ -21,6 +25,40 @@ void IMPRIMIR_CABECALHO_DATA_ESTREITO(const QString& TITULO);
 // From the left margin of the current line, `TEXTO` repeated as long as one more copy fits
 // within the page width. The line stays open.
 void IMPRIMIR_LINHA_SEPARADORA(const QString& TEXTO);
+
+// A rule of `N` copies of `CARACTERE` in the current font, shortened to as many as the page's
+// width holds from the left margin (a title block's rule of stars on a narrow page).
+QString REGUA_NA_PAGINA(QChar CARACTERE, int N);
+
+// The title blocks' rule of 129 stars, shortened to the page (REGUA_NA_PAGINA).
+QString ESTRELAS_NA_PAGINA();
+
+// `TEXTO` cut to what the current font prints within `LARGURA` twips (blanks at its end left
+// out); the whole text when it fits.
+QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA);
+
+// The items of one printed table row with each cell (a Tab and the texts after it) cut where it
+// would pass the next cell's column: a long value neither runs into its neighbour nor pushes the
+// rest of the row onto a new line. A cut cell keeps a blank's width before the next column. The
+// last cell is the layout's to keep within the page (its column and the values it holds).
+std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS);
+
+// Prints `TEXTO` at print column `COLUNA` and ends the statement as `FIM` says (the line by
+// default). A text wider than the room left to the page's right edge prints at the largest
+// smaller font size that holds it (not below 6 points; past that it is cut there); the font size
+// stands again after it.
+void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO,
+                              plataforma::impressao::Fim FIM = plataforma::impressao::Fim::Linha);
+
+// Prints `TEXTO` from print column `COLUNA` on as many lines as the room to the page's right
+// edge needs, each line broken after a blank (a word wider than the room is cut into pieces);
+// every line starts at that column and ends.
+void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO);
+
+// Whether the page is full for a list: it cannot hold `LINHAS` more lines of the current font
+// and the page footer under them. A list breaks its page there even when its own line count
+// would go on (its rows may be taller than the count assumes: the title block's fonts).
+bool PAGINA_CHEIA(int LINHAS = 1);
 
 // Page footer: a rule of "-", the end of its line, one empty line, then `TEXTO` at column 0,
 // "Versão.:" + `VERSAO` at column 30, "REIMPRESSÃO" at column 65 when `MODO` is exactly

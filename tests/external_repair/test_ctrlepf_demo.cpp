@@ -9,12 +9,15 @@
 #include "service/telas.h"
 
 #include "service/bancada_teste.h"
+#include "support/leitor_xlsx.h"
 #include "support/suporte.h"
 
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
 #include "core/telas.h"
 #include "platform/globais.h"
+
+#include <QFile>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -234,6 +237,38 @@ TEST_F(CtrlepfDemo, TheDemoUserListsThePendingUnitsAndCountsTheReceivedItems)
     clicar(t, QStringLiteral("BTPESQUISAR"));
     EXPECT_GT(t.GRIDDADOS->Rows(), 1);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 2), "CODIGO");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+// The management list of the demo's partner workshop: the supplier's and the customer's values and
+// the profit, on the screen and in the exported workbook.
+TEST_F(CtrlepfDemo, TheDemoManagementListShowsAndExportsItsMoneyColumns)
+{
+    clicar(abrir(), QStringLiteral("BTRELATORIO"));
+    auto& t = tela<external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST>();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("04-FATURAMENTO E GERENCIA"));
+    escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("GERENCIA DO FATURAMENTO"));
+    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA BETA DEMO"));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 24), "Valor fatura");
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 30), "LUCRO");
+    int billed = 0;
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
+        if (t.GRIDDADOS->TextMatrix(l, 6) == QLatin1String("P889940")) billed = l;
+    ASSERT_GT(billed, 0);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(billed, 18), "420,00");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(billed, 24), "435,50");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(billed, 30), "-435,50");  // no customer revenue yet
+
+    clicar(t, QStringLiteral("BTEXCEL"));
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const FolhaXlsx folha = lerXlsx(documentosAbertos[0]);
+    QFile::remove(documentosAbertos[0]);
+    // the workbook keeps the grid's columns (Y: the bill, S: the service) under its title rows
+    EXPECT_EQ(folha.texto("Y3"), "Valor fatura");
+    EXPECT_EQ(folha.texto(QStringLiteral("G%1").arg(billed + 3)), "P889940");
+    EXPECT_EQ(folha.texto(QStringLiteral("S%1").arg(billed + 3)), "420,00");
+    EXPECT_EQ(folha.texto(QStringLiteral("Y%1").arg(billed + 3)), "435,50");
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 

@@ -267,35 +267,60 @@ TEST_F(Envio, TheSupplierBringsItsFreightDefaultsAndABranchBecomesTheSupplier)
     EXPECT_EQ(t.CMBFORNECEDOR->Text(), "OFICINA REDE");
 }
 
-TEST_F(Envio, TheFreightKindOpensTheFreightSubFormWhoseCarrierComesBack)
+TEST_F(Envio, TheFreightPayerOpensTheFreightDialogWhoseCarrierComesBack)
 {
+    executar("INSERT IGNORE INTO sis_transporte_modfrete (ModFrete, MODALIDADE_FRETE, SIT_REG) VALUES "
+             "(0, '0-POR CONTA DO EMITENTE', 'E')");
+    executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, cFRETE, SIT_REG) VALUES (40, 'TRANSLOG LTDA', 2630, "
+             "'E'), (41, 'RAPIDO SUL', 2630, 'E'), (42, 'TRANSPORTES ANTIGOS', 2630, 'D'), (43, 'OUTRA CONTA', 2631, 'E')");
+    const auto tabelas = [] {
+        return QStringList{QString::number(contar("fin_despesa")), QString::number(contar("fin_receita")),
+                           QString::number(contar("os_ctrlepf_envio"))};
+    };
+    const QStringList antes = tabelas();
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301"});
     fornecedor(t, "OFICINA TETA");
-    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("POR CONTA DO DESTINATARIO"));
-    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBTIPO_CTRLS")),
-              (QStringList{"EM-ENTREGA MATERIAL", "CM-COLETA MATERIAL"}));
+    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("0-POR CONTA DO EMITENTE"));
     escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
-    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBNOME_FRETE")),
-              (QStringList{"01-TRANSPORTE PROPRIO", "02-TRANSPORTE TERCEIRO"}));
-    EXPECT_EQ(t.legenda("LBLcTP"), "");
+    const QString transportadoraAntes = t.legenda("LBLTRANSPORTADORA");
     escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("01-TRANSPORTE PROPRIO"));
     EXPECT_EQ(t.legenda("LBLcFRETE"), "2630");
     EXPECT_EQ(telas.aberturas().back().tela, "FINANCEIRO_SUBFRMFRETE");
     EXPECT_EQ(telas.aberturas().back().contexto, "CTRL EPF -ENVIO");
-    Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
-    EXPECT_EQ(frete.legenda(QStringLiteral("LBLMODFRETE")), "1");
-    EXPECT_EQ(frete.legenda(QStringLiteral("LBLNOME_FRETE")), "01-TRANSPORTE PROPRIO");
-    frete.definirLegenda(QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("TRANSPORTES ENVIO LTDA"));
-    frete.definirLegenda(QStringLiteral("LBLcTP"), QStringLiteral("26350"));
-    clicar(frete, QStringLiteral("BTCONFIRMAR"));
-    EXPECT_EQ(t.legenda("LBLcTP"), "26350");
-    EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSPORTES ENVIO LTDA");
-    EXPECT_TRUE(t.LBLcTP->isVisibleTo(&t));
 
-    // the transport button opens the same sub-form
+    auto* frete = Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    ASSERT_NE(frete, nullptr);
+    EXPECT_EQ(frete->legenda(QStringLiteral("CMBMODALIDADE_FRETE")), "0-POR CONTA DO EMITENTE");
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLMODFRETE")), "0");
+    EXPECT_EQ(frete->legenda(QStringLiteral("CMBNOME_FRETE")), "01-TRANSPORTE PROPRIO");
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLcFRETE")), "2630");
+    EXPECT_FALSE(frete->habilitado(QStringLiteral("FRAFRETE")));
+    EXPECT_EQ(itensCombo(*frete, QStringLiteral("CMBTRANSPORTADORA")), (QStringList{"RAPIDO SUL", "TRANSLOG LTDA"}));
+
+    escolherTexto(*frete, QStringLiteral("CMBTRANSPORTADORA"), QStringLiteral("TRANSLOG LTDA"));
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLcTP")), "40");
+    EXPECT_FALSE(frete->habilitado(QStringLiteral("FRAVALORES")));
+    EXPECT_FALSE(frete->habilitado(QStringLiteral("FRAPOSICAO")));
+    EXPECT_EQ(frete->legenda(QStringLiteral("CMBPOSICAO")), "GERAR CONTROLE");
+    EXPECT_TRUE(frete->legenda(QStringLiteral("LBLMSG")).startsWith(QStringLiteral("0-POR CONTA DO EMITENTE")));
+    EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), transportadoraAntes);  // nothing reaches the screen before Confirmar
+
+    clicar(*frete, QStringLiteral("BtConfirmar"));
+    EXPECT_EQ(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")), nullptr);
+    EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSLOG LTDA");
+    EXPECT_EQ(t.legenda("LBLcTP"), "40");
+    EXPECT_TRUE(t.LBLTRANSPORTADORA->isVisibleTo(&t));
+    EXPECT_TRUE(t.LBLcTP->isVisibleTo(&t));
+    EXPECT_EQ(tabelas(), antes);
+
+    // the transport button opens it again, empty
     clicar(t, QStringLiteral("BTTRANSPORTE"));
-    EXPECT_EQ(telas.aberturas().back().tela, "FINANCEIRO_SUBFRMFRETE");
-    EXPECT_EQ(frete.legenda(QStringLiteral("LBLcFRETE")), "2630");
+    frete = Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    ASSERT_NE(frete, nullptr);
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLcFRETE")), "2630");
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLcTP")), "");
+    EXPECT_EQ(frete->legenda(QStringLiteral("CMBTRANSPORTADORA")), "");
+    EXPECT_FALSE(frete->visivel(QStringLiteral("FRAVALORES")));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -361,7 +386,7 @@ TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
              escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("POR CONTA DO DESTINATARIO"));
              escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
              telas.aoAbrir(QStringLiteral("FINANCEIRO_SUBFRMFRETE"),
-                           [](Form& f) { clicar(f, QStringLiteral("BtSair")); });
+                           [](Form& f) { clicar(f, QStringLiteral("BtCancel")); });
              escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("02-TRANSPORTE TERCEIRO"));
              clicar(t, QStringLiteral("BtSalvar"));
          },

@@ -2,6 +2,7 @@
 // dispatches with their marking rules, the remittance data shown on "ENVIAR" with the staged note
 // items, the abort; and the rules and the staging as procedures.
 
+#include "dialogs/telas.h"
 #include "ctrlepf_teste.h"
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
@@ -924,6 +925,53 @@ TEST_F(ManutencaoRemessa, AReversalWithoutObservationIsRefused)
     EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
 }
 
+// A failure in the maintenance's handlers is reported under each handler's own code and name.
+struct FalhaManutencao {
+    const char* nome;
+    const char* tabela;  // renamed away so the handler's statement fails
+    bool noNumero;       // the failure comes with the protocol typed, else with the reason chosen
+    const char* codigo;
+    const char* procedimento;
+};
+
+void PrintTo(const FalhaManutencao& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class FalhaManutencaoRemessa : public ManutencaoRemessa, public ::testing::WithParamInterface<FalhaManutencao> {};
+
+TEST_P(FalhaManutencaoRemessa, IsReportedUnderTheHandlersOwnCode)
+{
+    const FalhaManutencao& c = GetParam();
+    const QString tabela = QString::fromLatin1(c.tabela);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_ESTORNAR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9665-ESTORNAR REMESSA"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QString::number(feito.RMX));
+    if (!c.noNumero) teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    executar("RENAME TABLE " + tabela + " TO " + tabela + "_fora");
+    struct Restaurar {
+        QString tabela;
+        ~Restaurar() { executar("RENAME TABLE " + tabela + "_fora TO " + tabela); }
+    } restaurar{tabela};
+    mensagens.esperarRelatorioErro(1, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
+    if (c.noNumero)
+        EXPECT_THROW(teclar(t, QStringLiteral("TXTNUMERO"), 13), ProgramaEncerrado);
+    else
+        EXPECT_THROW(escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA")),
+                     ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, FalhaManutencaoRemessa,
+    ::testing::Values(
+        FalhaManutencao{"ItemGrid", "derec_rmx_reldados", true, "Y-0243-00091", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
+        FalhaManutencao{"ReasonCode", "ztr_estorno", false, "Y-0454-00046", "CMBJUSTIFICATIVA_Click"}),
+    [](const ::testing::TestParamInfo<FalhaManutencao>& i) { return std::string(i.param.nome); });
+
 TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
 {
     const QString naoLocalizado = QStringLiteral(
@@ -946,20 +994,25 @@ TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
 
 namespace {
 
-TEST_F(Remessa, TheFreightSubFormStartsFromTheRemittanceAndWritesTheCarrierBack)
+TEST_F(Remessa, TheFreightDialogStartsFromTheRemittanceAndWritesTheCarrierBack)
 {
+    dialogs::REGISTRAR_TELAS();
+    executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, cFRETE, SIT_REG) VALUES "
+             "(26801, 'TRANSPORTADORA NOVA', 2, 'E'), (26802, 'TRANSPORTADORA DE OUTRA CONTA', 3, 'E')");
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
     marcar(t, "61");
     clicar(t, QStringLiteral("BTENVIO"));
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
     clicar(t, QStringLiteral("BTTRANSPORTE"));
     EXPECT_EQ(telas.aberturas().back().tela, "FINANCEIRO_SUBFRMFRETE");
-    Form& frete = Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
-    EXPECT_EQ(frete.legenda(QStringLiteral("LBLMODFRETE")), "1");
-    EXPECT_EQ(frete.legenda(QStringLiteral("LBLcTP")), "500");
-    frete.definirLegenda(QStringLiteral("LBLTRANSPORTADORA"), QStringLiteral("TRANSPORTADORA NOVA"));
-    frete.definirLegenda(QStringLiteral("LBLcTP"), QStringLiteral("26801"));
-    clicar(frete, QStringLiteral("BTCONFIRMAR"));
+    Form* frete = Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    ASSERT_NE(frete, nullptr);
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLMODFRETE")), "1");
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLcFRETE")), "2");
+    EXPECT_EQ(frete->legenda(QStringLiteral("LBLcTP")), "");  // every opening starts empty
+    EXPECT_EQ(itensCombo(*frete, QStringLiteral("CMBTRANSPORTADORA")), QStringList{"TRANSPORTADORA NOVA"});
+    escolherTexto(*frete, QStringLiteral("CMBTRANSPORTADORA"), QStringLiteral("TRANSPORTADORA NOVA"));
+    clicar(*frete, QStringLiteral("BtConfirmar"));
     EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "TRANSPORTADORA NOVA");
     EXPECT_EQ(t.legenda("LBLcTP"), "26801");
 }

@@ -8,13 +8,22 @@
 
 #include "support/suporte.h"
 
+#include "external_repair/envio_ctrlepf.h"
+#include "external_repair/impressao_remessa.h"
+#include "external_repair/manutencao_ctrlepf.h"
+#include "external_repair/ocf_ctrlepf.h"
 #include "fiscal/relatorio_produtos.h"
 #include "platform/grade.h"
 #include "platform/impressao.h"
 #include "receiving/etiquetas.h"
+#include "receiving/folhas_rmr.h"
+#include "receiving/impressao_rme.h"
 #include "receiving/impressos_derec.h"
 #include "receiving/impressos_inquerito.h"
 #include "receiving/relatorios_derec.h"
+#include "registers/registry/registro_servico.h"
+#include "service/laudo_tecnico.h"
+#include "service/mesa_protocolo.h"
 #include "services/quadro_impressao.h"
 #include "services/relatorio.h"
 
@@ -97,8 +106,83 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         const auto k = corte.find(titulos[c]);
         const int tamanho = k == corte.end() ? CELULA_LONGA : k->second;
         for (int l = 1; l <= n; ++l)
-            g.setTextMatrix(l, c, tamanho < 0 ? QString::number(999990 + l) : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
+            g.setTextMatrix(l, c, titulos[c] == QLatin1String("DIAS") || titulos[c] == QLatin1String("SLA")
+                                      ? QStringLiteral("99999")  // days
+                                  : tamanho < 0                        ? QString::number(999990 + l)
+                                                                       : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
     }
+}
+
+// Rows of `n` cells of `colunas` columns each, every cell `tamanho` characters long (a
+// service-order column as a number).
+std::vector<QStringList> linhasLongas(int n, int colunas, int tamanho, int colunaNumero = -1)
+{
+    std::vector<QStringList> r;
+    for (int l = 1; l <= n; ++l) {
+        QStringList linha;
+        for (int c = 0; c < colunas; ++c) linha << (c == colunaNumero ? QString::number(999990 + l) : longo(tamanho));
+        r.push_back(linha);
+    }
+    return r;
+}
+
+// The longest values of the receipt protocol screen's texts a sheet prints, and its item grid
+// (the first column "SIM": every row marked).
+receiving::FolhaRmr folhaRmrLonga()
+{
+    receiving::FolhaRmr f;
+    f.EMPRESA = longo(60);
+    f.USUARIO = longo(20);
+    f.DESTINO = longo(40);
+    f.nENVIO = f.NR_FISCAL = f.RMR = QStringLiteral("9999999");
+    f.SETOR = QStringLiteral("TRIAGEM ") + longo(22);
+    f.QTDEITENS_SEL = f.QTDEITENS = QStringLiteral("99999");
+    f.EMITENTE = longo(60);
+    f.NR_NFE = QStringLiteral("999999999");
+    f.DT_NFE = QStringLiteral("31/12/2026");
+    f.TIPO_RMR = f.TIPO_RMERC = longo(40);
+    f.EMITIDO = longo(20) + QStringLiteral("-31/12/2026-23:59:59");
+    f.PSE = QStringLiteral("9410");
+    f.ENVIADO = f.EMITIDO;
+    f.ITENSELECIONADOS = QStringLiteral("Foram selecionados >> 99999 Items");
+    f.itens = linhasLongas(150, 14, CELULA_LONGA, 3);
+    for (QStringList& l : f.itens) l[0] = QStringLiteral("SIM");
+    return f;
+}
+
+receiving::FolhaRme folhaRmeLonga()
+{
+    receiving::FolhaRme f;
+    f.EMPRESA = longo(60);
+    f.RME = QStringLiteral("9999999");
+    f.TIPO_RME = f.EMISSOR = f.DESTINO = f.DEPARTAMENTO = longo(40);
+    f.SETOR = QStringLiteral("TRIAGEM ") + longo(22);
+    f.QTDE_ITEMS = QStringLiteral("99999");
+    f.EMITIDO = longo(20) + QStringLiteral("-31/12/2026-23:59:59");
+    f.CONTADOR_ITENS = 99999;
+    f.itens = linhasLongas(150, 14, CELULA_LONGA, 7);
+    return f;
+}
+
+external_repair::FolhaCtrlepf folhaCtrlepfLonga()
+{
+    external_repair::FolhaCtrlepf f;
+    f.EMPRESA = longo(60);
+    f.NR_ENVIO = f.NR_CTRLEPF = f.OS = QStringLiteral("9999999");
+    f.FORNECEDOR = f.CLIENTE = longo(60);
+    f.IDtCTRLEPF = QStringLiteral("99");
+    f.TIPO_CTRLEPF = longo(40);
+    f.cCSF = QStringLiteral("3");
+    f.CONTA_SERFOR = longo(40);
+    f.FCDTHR_CTRLEPF = longo(20) + QStringLiteral(" - 31/12/2026 23:59:59");
+    f.CODIGO = longo(20);
+    f.NOME_PRODUTO = longo(60);
+    f.PN_CLIENTE = longo(25);
+    f.CTRL_INTERNO = QStringLiteral("P9999999");
+    f.SERIE = f.SERIAL_CLIENTE = longo(20);
+    f.CCSP = QStringLiteral("9999");
+    f.NOME_CCSP = f.SIT_ITEM = longo(40);
+    return f;
 }
 
 struct Impresso {
@@ -125,12 +209,138 @@ std::vector<Impresso> impressos()
                  }});
     r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_IBM_52S"),
                  [] { receiving::IMPRIMIR_ETIQUETA_IBM_52S(QStringLiteral("52S") + longo(12) + QStringLiteral("BRCE26521A0001")); }});
+    using FolhaModelo = const receiving::ModeloFolhaRmr& (*)();
+    const std::pair<const char*, FolhaModelo> FOLHAS_RMR[] = {
+        {"FOLHA_ENVIO_SERV", receiving::FOLHA_ENVIO_SERV},
+        {"FOLHA_ENVIO_SERV_DESTINO", receiving::FOLHA_ENVIO_SERV_DESTINO},
+        {"FOLHA_ROSTO", receiving::FOLHA_ROSTO},
+        {"FOLHA_ENVIO_RMT", receiving::FOLHA_ENVIO_RMT},
+        {"FOLHA_ENVIO_RMT_ENTREGA", receiving::FOLHA_ENVIO_RMT_ENTREGA},
+        {"FOLHA_RELESTOQUE", receiving::FOLHA_RELESTOQUE},
+        {"FOLHA_ENVIO_COM", receiving::FOLHA_ENVIO_COM},
+        {"FOLHA_ENVIO_HOMOLOGACAO", receiving::FOLHA_ENVIO_HOMOLOGACAO},
+        {"FOLHA_REIMPRESSAO_ENVIO_SERV", receiving::FOLHA_REIMPRESSAO_ENVIO_SERV},
+        {"FOLHA_REIMPRESSAO_ENVIO_RMT", receiving::FOLHA_REIMPRESSAO_ENVIO_RMT},
+        {"FOLHA_REIMPRESSAO_ENVIO_COM", receiving::FOLHA_REIMPRESSAO_ENVIO_COM},
+        {"FOLHA_REIMPRESSAO_ENVIO_HOMOLOGACAO", receiving::FOLHA_REIMPRESSAO_ENVIO_HOMOLOGACAO},
+        {"FOLHA_ENVIO_CMER", receiving::FOLHA_ENVIO_CMER},
+    };
+    for (const auto& [nome, modelo] : FOLHAS_RMR)
+        r.push_back({QStringLiteral("receiving"), QString::fromLatin1(nome),
+                     [modelo] { receiving::IMPRIMIR_FOLHA_RMR(modelo(), folhaRmrLonga()); }});
+    r.push_back({QStringLiteral("receiving"), QStringLiteral("REL_RME_ENVIO"),
+                 [] { receiving::RELATORIO_REL_RME_ENVIO(folhaRmeLonga()); }});
+    r.push_back({QStringLiteral("receiving"), QStringLiteral("REL_RME_ESTOQUE"),
+                 [] { receiving::RELATORIO_REL_RME_ENVIO_ESTOQUE(folhaRmeLonga()); }});
+    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_ESTOQUE"), [] {
+                     // the row's product code (a generated number), name, stock key, serial and control number
+                     QStringList item = folhaRmeLonga().itens.front();
+                     item[2] = QStringLiteral("9999999");
+                     item[3] = longo(120);
+                     item[7] = QStringLiteral("9999999");
+                     item[8] = longo(20);
+                     item[9] = QStringLiteral("P9999999");
+                     receiving::IMPRIMIR_ETIQUETA_ESTOQUE(item);
+                 }});
+    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_NF_AVULSA"), [] {
+                     receiving::IMPRIMIR_ETIQUETA_NF_AVULSA(
+                         {longo(60), longo(60), QStringLiteral("999999999"), QStringLiteral("999/999"), longo(25)});
+                 }});
+    r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_NF"), [] {
+                     receiving::IMPRIMIR_ETIQUETA_NF({longo(60),
+                                                      receiving::CODIGO_ETIQUETA_NF(
+                                                          QStringLiteral("9999999"), QStringLiteral("999999999"),
+                                                          QString(), QStringLiteral("999999"), QStringLiteral("999"),
+                                                          QStringLiteral("999")),
+                                                      longo(60), QStringLiteral("999999999"), QStringLiteral("999"),
+                                                      QStringLiteral("999"), QStringLiteral("31/12/2026")});
+                 }});
+    r.push_back({QStringLiteral("registers"), QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF"), [] {
+                     registers::FolhaRegistro f;
+                     f.empresa = longo(60);
+                     f.relatorio = longo(40);
+                     f.tipoData = QStringLiteral("PERIODO");
+                     f.dataFiltro = QStringLiteral("Data Cadastro");
+                     f.inicio = QStringLiteral("01/01/2026");
+                     f.fim = QStringLiteral("31/12/2026");
+                     f.processo = longo(40);
+                     f.variante = QStringLiteral("PADRÃO");
+                     f.ordem = QStringLiteral("+PRODUTO+SETOR+STATUS");
+                     f.ordenadoPor = QStringLiteral("Data de Atualização");
+                     f.contagem = QStringLiteral("Foram selecionados >> 99999 Items");
+                     f.linhas = linhasLongas(150, 12, CELULA_LONGA, 1);
+                     for (QStringList& l : f.linhas) l[11] = QStringLiteral("99999999");  // the NCM code
+                     registers::RELATORIO_PDCIAFISCALSAIDA_RSNF(f);
+                 }});
+    r.push_back({QStringLiteral("service"), QStringLiteral("REL_LDSC"), [] {
+                     service::FolhaLaudo f;
+                     f.empresa = f.cliente = f.produto = longo(60);
+                     f.tipo = QStringLiteral("LAUDO S/CONSERTO");
+                     f.os = f.ctrlInterno = QStringLiteral("9999999");
+                     f.pnCliente = longo(25);
+                     f.codigo = longo(20);
+                     f.nfe = QStringLiteral("999999999");
+                     f.dataNfe = f.dataLaudo = QStringLiteral("31/12/2026");
+                     f.serie = f.serialCliente = f.tecnico = longo(20);
+                     f.motivo = f.laudo = longo(1000);
+                     service::RELATORIO_LD_SEMCONSERTO(f);
+                 }});
+    r.push_back({QStringLiteral("service"), QStringLiteral("PRC_CTRLEPF"), [] {
+                     const external_repair::FolhaCtrlepf l = folhaCtrlepfLonga();
+                     service::DOCIMPR_PROTOCOLO_CTRLEPF({l.EMPRESA, l.NR_CTRLEPF, l.IDtCTRLEPF, l.OS, l.CLIENTE, l.CODIGO,
+                                                         l.NOME_PRODUTO, l.PN_CLIENTE, l.CTRL_INTERNO, l.SERIE,
+                                                         l.SERIAL_CLIENTE, l.CCSP, l.NOME_CCSP, l.SIT_ITEM});
+                 }});
+    r.push_back({QStringLiteral("external_repair"), QStringLiteral("ETIQUETA_PRODUTO_REMESSA"), [] {
+                     external_repair::IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(
+                         {longo(20), QStringLiteral("9999999"), QStringLiteral("P9999999"), longo(60), longo(25)});
+                 }});
+    r.push_back({QStringLiteral("external_repair"), QStringLiteral("DIP-0010-RMX_RMT"), [] {
+                     external_repair::ProtocoloRemessa f;
+                     f.RMX = f.NR_RMT = f.NR_FISCAL = QStringLiteral("9999999");
+                     f.DESTINATARIO = longo(60);
+                     f.QTD_IPRNF = f.QTD_VOL = QStringLiteral("99999");
+                     f.TIPO_RMX = f.TIPO_EMB = longo(40);
+                     f.IDtEMB = QStringLiteral("2");
+                     f.FC_DT_HR_EM_RMX = longo(20) + QStringLiteral(" - 31/12/2026 23:59:59");
+                     for (const QStringList& l : linhasLongas(150, 5, CELULA_LONGA, 0))
+                         f.linhas.push_back({l[0], longo(60), longo(25), QStringLiteral("P9999999"), longo(20)});
+                     external_repair::DOCIMPR_RMX_RMT(f);
+                 }});
+    r.push_back({QStringLiteral("external_repair"), QStringLiteral("REL_RPCFOR"), [] {
+                     QStringList registros;
+                     for (int i = 0; i < 40; ++i) registros << QString::number(9999900 + i);
+                     external_repair::IMPRIMIR_ENVIO({QStringLiteral("9999999"), longo(60), registros});
+                 }});
+    r.push_back({QStringLiteral("external_repair"), QStringLiteral("RELENVIO"),
+                 [] { external_repair::RELATORIO_ENVIO(folhaCtrlepfLonga()); }});
+    r.push_back({QStringLiteral("external_repair"), QStringLiteral("RELENVIO_PEDIDO"), [] {
+                     external_repair::FolhaCtrlepf f = folhaCtrlepfLonga();
+                     f.cCSF = QStringLiteral("1");
+                     external_repair::RELATORIO_ENVIO(f);
+                 }});
+    r.push_back({QStringLiteral("external_repair"), QStringLiteral("PRC_CTRLEPF"),
+                 [] { external_repair::RELATORIO_PROTOCOLO_CTRLEPF(folhaCtrlepfLonga()); }});
+    r.push_back({QStringLiteral("external_repair"), QStringLiteral("ROCFD"), [] {
+                     external_repair::FolhaOcf f;
+                     f.LBLOCF = QStringLiteral("OCF9999999");
+                     f.FORNECEDOR = longo(60);
+                     f.GRIDRELDADOS = linhasLongas(150, 13, CELULA_LONGA, 2);
+                     for (QStringList& l : f.GRIDRELDADOS) l[12] = QStringLiteral("31/12/2026");  // the delivery term
+                     f.LBLvOCF = QStringLiteral("99.999.999,99");
+                     f.LBLITEMS = f.LBLQTD_IPRNF = QStringLiteral("99999");
+                     f.LBLTIPO_OPFI = f.LBLFORMA_OPFI = f.LBLOPERACAO_FINANCEIRA = f.LBLPRAZO_OPFI = longo(30);
+                     f.MODALIDADE_FRETE = f.NOME_FRETE = longo(40);
+                     f.LBLTRANSPORTADORA = longo(60);
+                     external_repair::RELATORIO_ROCFD(f);
+                 }});
     r.push_back({QStringLiteral("services"), QStringLiteral("CABECALHO_RODAPE"), [] {
                      // the wide header and footer of the landscape reports
                      Printer().setOrientation(PAISAGEM);
                      Printer().setPaperSize(PAPEL_A4);
                      services::IMPRIMIR_CABECALHO_DATA(longo(80));
                      services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
+                     Printer().setFontSize(8);  // the reports' body font, which their footers print in
                      services::IMPRIMIR_RODAPE(QStringLiteral("0079-RDPGRAZAO"), QStringLiteral("1.01"),
                                                QStringLiteral("REIMPRIMIR"), 99999);
                      Printer().EndDoc();
@@ -139,6 +349,7 @@ std::vector<Impresso> impressos()
                      Printer().setOrientation(RETRATO);
                      Printer().setPaperSize(PAPEL_A4);
                      services::IMPRIMIR_CABECALHO_DATA_ESTREITO(longo(60));
+                     Printer().setFontSize(8);
                      services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("0079-RDPGRAZAO"), QStringLiteral("1.01"),
                                                            QStringLiteral("REIMPRESSAO"), 99999);
                      Printer().EndDoc();
@@ -263,7 +474,14 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
         SCOPED_TRACE(i.nome.toStdString());
         Printer().reiniciar();
         i.imprimir();
-        for (const QString& f : documentosAbertos) QFile::remove(f);
+        // TALVEXO_LAYOUT_PDF=<folder> keeps each layout's PDF there, to be looked at
+        const QString pasta = qEnvironmentVariable("TALVEXO_LAYOUT_PDF");
+        int k = 0;
+        for (const QString& f : documentosAbertos) {
+            if (!pasta.isEmpty())
+                QFile::copy(f, QStringLiteral("%1/%2-%3%4.pdf").arg(pasta, area, i.nome).arg(k++ ? QString::number(k) : QString()));
+            QFile::remove(f);
+        }
         documentosAbertos.clear();
     }
     ASSERT_GT(n, 0);
@@ -271,7 +489,7 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
     EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
 }
 
-const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "fiscal_detail"};
+const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });

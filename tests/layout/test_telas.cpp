@@ -15,6 +15,8 @@
 #include "platform/globais.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
 
 #include <map>
 #include <set>
@@ -67,6 +69,19 @@ protected:
     void coletar(Form& t, const QString& nome, const QString& estado)
     {
         for (layout::Achado& a : layout::verificarJanela(t, nome, estado)) achados_.push_back(std::move(a));
+        capturar(t, nome, estado);
+    }
+
+    // With TALVEXO_LAYOUT_CAPTURAS naming a folder, each state checked is also saved there as a
+    // picture of the window (<screen> <state>.png), to be looked at as a user sees it.
+    static void capturar(Form& t, const QString& nome, const QString& estado)
+    {
+        const QString pasta = qEnvironmentVariable("TALVEXO_LAYOUT_CAPTURAS");
+        if (pasta.isEmpty()) return;
+        QDir().mkpath(pasta);
+        QString arquivo = nome + QLatin1Char(' ') + estado;
+        arquivo.replace(QRegularExpression(QStringLiteral("[^\\w ,\\[\\]-]")), QStringLiteral("_"));
+        t.grab().save(pasta + QLatin1Char('/') + arquivo.left(150) + QStringLiteral(".png"));
     }
 
     // The state as it stands, then each tab page of every tab strip shown in turn (nested

@@ -1,6 +1,7 @@
 #include "verificacao.h"
 
 #include "platform/controle_grade.h"
+#include "platform/controles.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -174,14 +175,24 @@ private:
         opcao.text = b.text();
         if (auto* p = qobject_cast<QPushButton*>(&b); p && p->autoDefault())
             opcao.features |= QStyleOptionButton::AutoDefaultButton;
-        const QRect area = b.style()->subElementRect(elemento, &opcao, &b);
+        QRect area = b.style()->subElementRect(elemento, &opcao, &b);
         const QFontMetrics m = b.fontMetrics();
-        const int largura = larguraTexto(m, t);
+        int largura = larguraTexto(m, t);
+        int linhas = linhasTexto(t);
+        // a command button wraps its caption: it is clipped only when the wrapped lines are not
+        // all inside it
+        if (auto* comando = qobject_cast<plataforma::ui::Botao*>(&b)) {
+            area = comando->areaLegenda();
+            const QStringList quebradas = comando->linhasLegenda();
+            largura = 0;
+            for (const QString& linha : quebradas) largura = std::max(largura, larguraTexto(m, semMnemonico(linha)));
+            linhas = static_cast<int>(quebradas.size());
+        }
         if (largura > area.width() + FOLGA)
             achar(CORTADO, nomeControle(b), QStringLiteral("\"%1\": ").arg(t.left(40)) + medida(largura, area.width()));
-        else if (linhasTexto(t) * m.height() > area.height() + 2 * FOLGA + m.descent())
+        else if (linhas * m.height() > area.height() + 2 * FOLGA + m.descent())
             achar(CORTADO, nomeControle(b),
-                  QStringLiteral("\"%1\" altura: ").arg(t.left(40)) + medida(linhasTexto(t) * m.height(), area.height()));
+                  QStringLiteral("\"%1\" altura: ").arg(t.left(40)) + medida(linhas * m.height(), area.height()));
     }
 
     void moldura(QGroupBox& g)

@@ -166,6 +166,34 @@ TEST_F(Impressao, LineThatDoesNotFitGoesOnAtTheTopOfANewPage)
     EXPECT_TRUE(doc.encerrado);
 }
 
+// A layout that runs past its page is told: a text past the right edge, and a line that had to be
+// carried to a new page (it would have stood past the foot); what fits is not.
+TEST_F(Impressao, TextPastTheRightEdgeOrTheFootOfThePageIsReported)
+{
+    impressoras.definirPagina(1000, 3 * 240 + 100);  // ten columns and three lines of Arial 10
+    std::vector<TextoForaDaArea> fora;
+    definirRelatorForaDaArea([&](const TextoForaDaArea& t) { fora.push_back(t); });
+    auto& p = Printer();
+    EXPECT_EQ(p.PosicaoColuna(0), 0);
+    EXPECT_EQ(p.PosicaoColuna(3), 200);
+    EXPECT_EQ(p.TextHeight(), 240);
+    p.Print({"1234567890   "});  // blanks past the edge do not count
+    p.Print({Tab(9), "AB"});      // ends on the edge
+    p.Print({Tab(9), "ABC"});     // one column past it
+    p.Print({"4"});               // the fourth line: carried to a new page
+    p.Print({"5"});
+    p.EndDoc();
+    definirRelatorForaDaArea(nullptr);
+    ASSERT_EQ(fora.size(), 2u);
+    EXPECT_EQ(fora[0].texto, "ABC");
+    EXPECT_EQ(fora[0].x + fora[0].largura, 1100);
+    EXPECT_EQ(fora[1].texto, "4");
+    EXPECT_EQ(fora[1].pagina, 0);
+    EXPECT_EQ(fora[1].linha, 3);
+    EXPECT_GT(fora[1].y + fora[1].altura, fora[1].alturaArea);
+    EXPECT_EQ(impressoras.ultimo().paginas.size(), 2u);
+}
+
 TEST_F(Impressao, EachEndDocIsOneDocumentAndNothingPrintedIsNoDocument)
 {
     auto& p = Printer();

@@ -180,7 +180,8 @@ TEST_F(ImpressosDerec, TheFrameOnTheGeneralLayout)
     EXPECT_FALSE(p1.linha(0).front().fonte.negrito);
     const int titulo = linhaQueComeca(p1, "15:PENDENCIA GERAL");
     ASSERT_GT(titulo, 0);
-    EXPECT_EQ(l[titulo - 1], "1:" + QString(129, '*'));
+    // the rule of 129 stars, as many as the landscape page holds at 18 points (180 twips a star)
+    EXPECT_EQ(l[titulo - 1], "1:" + QString(16838 / 180, '*'));
     EXPECT_EQ(p1.linha(titulo).front().fonte, (impressao::Fonte{"Arial", 18, true}));
     EXPECT_EQ(titulos(p1), QStringList{"PRODUTO .:EQ-501-NOTEBOOK X"});
     // the filter and the status on one line, the report line under it with the count at 175

@@ -38,3 +38,31 @@ TEST_F(TelaRelatoriosDerecDemo, TheDemoPendingItemsCanBeSearched)
     suporte::clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"7182"});
 }
+
+// The demo's repair list holds more than a page: its printout runs over three pages or more, each
+// with its own page number in the footer.
+TEST_F(TelaRelatoriosDerecDemo, TheDemoRepairListPrintsOverThreeNumberedPages)
+{
+    auto& t = static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
+    escolherTexto(t, "CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO"));
+    // report 45, the repair list, under the name the registry inquiry gives it too
+    escolherTexto(t, "CMBOPCAO", QStringLiteral("LISTAGEM DE PRODUTOS SERVIÇO"));
+    ASSERT_EQ(t.LBLcREL->text(), "45");
+    suporte::clicar(t, "BTPESQUISAR");
+    ASSERT_GT(t.GRIDDADOS->Rows(), 120);
+
+    impressoras.instalar({"LASER"});
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    suporte::clicar(t, "BTIMPRIMIR");
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAREPARO");
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& paginas = impressoras.ultimo().paginas;
+    ASSERT_GE(paginas.size(), 3u);
+    for (size_t p = 0; p < paginas.size(); ++p) {
+        const QString numero = QStringLiteral("195:Pág .: %1 ").arg(p + 1);
+        bool achado = false;
+        for (int l = 0; l < paginas[p].linhas() && !achado; ++l) achado = paginas[p].texto(l).contains(numero);
+        EXPECT_TRUE(achado) << "page " << p + 1;
+    }
+}

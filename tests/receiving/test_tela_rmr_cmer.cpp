@@ -312,8 +312,9 @@ TEST_F(TelaRmrCmerReimpressao, TheReprintPrintsTheSheetOfTheProtocolsTypeWithThe
         {"none for type 4", nullptr, "5", nullptr, 0, false},
     };
     DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR");
-    EXPECT_EQ(itens(*t.CMBSEL), (QStringList{"RI01-REIMPRIMIR ENVIO RMR", "RI02-REIMPRIMIR ENVIO RMR COMPLETO",
-                                             "RI03-REIMPRIMIR PROTOCOLO DE ENVIO"}));
+    // the procedure's reprints RI01 and RI02 belong to the receipt screen, which prints them; this
+    // screen offers only the one it has a sheet for
+    EXPECT_EQ(itens(*t.CMBSEL), QStringList{"RI03-REIMPRIMIR PROTOCOLO DE ENVIO"});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         if (c.preparo) executar(c.preparo);

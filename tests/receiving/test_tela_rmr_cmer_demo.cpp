@@ -52,6 +52,8 @@ TEST_F(TelaRmrCmerDemo, TheProductionControlSendingIsReprintedAndALaboratoryRele
 {
     DEREC_FRMPSS_RMR_CMER& t = abrir("REIMPRIMIR", "RI03-REIMPRIMIR PROTOCOLO DE ENVIO", envioDe(5010));
     EXPECT_EQ(t.LBLRMR->text(), "5010");
+    // only the reprint this screen prints is offered (the receipt screen's RI01 and RI02 are not)
+    EXPECT_EQ(telas_teste::itens(*t.CMBSEL), QStringList{"RI03-REIMPRIMIR PROTOCOLO DE ENVIO"});
     mensagens.esperar("Relatorio Reimpresso Com Sucesso!!!!");
     suporte::clicar(t, "BTREIMPRIMIR");
     EXPECT_EQ(impressoras.ultimo().impressora, "RELATORIOS");

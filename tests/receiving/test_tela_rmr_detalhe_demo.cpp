@@ -1,5 +1,6 @@
 // The demo installation's receipt protocol inquiry: the demo user looks up the protocols the
-// demo holds by a customer and by a branch, opens a refused sending and sees a purchase's invoice items and a goods return.
+// demo holds by a customer and by a branch, opens a refused sending, sees a purchase's invoice
+// items and its stock relation, and a goods return.
 
 #include "telas_teste.h"
 
@@ -70,6 +71,11 @@ TEST_F(TelaRmrDetalheDemo, TheDemoProtocolsCanBeLookedUp)
     numero(t, "5008");
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(0, 1), "CODPROD");
     EXPECT_GT(t.GRIDRELDADOS->Rows(), 1);
+    // its purchase went to the resale stock: the stock relation page lists the five units
+    EXPECT_EQ(t.legenda("LBLTE"), "1");
+    EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(8));
+    EXPECT_EQ(coluna(*t.GRIDRELESTOQUE, 0), (QStringList{"7011", "7012", "7013", "7014", "7015"}));
+    EXPECT_EQ(t.GRIDRELESTOQUE->TextMatrix(5, 2), "NOTEBOOK X");
     numero(t, "5012");
     EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(9));
     EXPECT_EQ(t.legenda("LBLnDevMerc"), "1");

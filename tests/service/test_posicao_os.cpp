@@ -372,7 +372,8 @@ TEST_F(PosicaoOs, TheReportPrintsOnePagePerCopyWithTheSerialLineOnlyOnTheReportS
     };
     oficina::carregarLaudoOrdens();
     refazerSomas();
-    const QString asteriscos(129, QLatin1Char('*'));
+    // the rule of 129 stars, as many as the portrait page holds at 18 points (180 twips a star)
+    const QString asteriscos(11906 / 180, QLatin1Char('*'));
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.numero) + " " + c.tipo);
         TelaLaudoOs* t = &abrirTela(c.posicao);

@@ -117,6 +117,97 @@ TEST_F(Relatorio, RuleHoldsTheCopiesThatFitTheWidth)
     }
 }
 
+// Arial 10 on the recording printer: a column and a character are 100 twips, a line 240.
+TEST_F(Relatorio, TableCellsStopBeforeTheNextColumnSoTheRowStaysOnOneLine)
+{
+    const QString a15 = QString("A").repeated(15), c15 = QString("C").repeated(15);
+    struct Caso {
+        const char* nome;
+        std::vector<Item> itens;
+        QString linha;
+    };
+    const std::vector<Caso> casos = {
+        {"cells that fit stay whole", {Tab(1), "AAAA", Tab(11), "BB", Tab(21), "CCCC"}, "1:AAAA | 11:BB | 21:CCCC"},
+        {"a long cell stops a blank before the next column; the last is left whole",
+         {Tab(1), a15, Tab(11), "BB", Tab(21), c15},
+         "1:AAAAAAAAA | 11:BB | 21:" + c15},
+        {"the texts of one cell are cut as one", {Tab(1), "AAAAAA", "BBBBBB", Tab(11), "C"}, "1:AAAAAABBB | 11:C"},
+        {"a number keeps its blanks", {Tab(0), Item(7), Tab(5), "X"}, "0: 7  | 5:X"},
+        {"a zone move stops the cell before the last zone start ahead of the next column",
+         {Tab(1), a15, Zona(), Tab(16), "Z"},
+         "1:AAAAAAAAAAAAA | 16:Z"},
+    };
+    for (const Caso& c : casos) {
+        impressoras.limpar();
+        impressoras.definirPagina(3000, 5000);
+        Printer().reiniciar();
+        Printer().Print(CELULAS_NA_PAGINA(c.itens));
+        Printer().EndDoc();
+        EXPECT_EQ(linhas(impressoras.ultimo().paginas.at(0)), QStringList{c.linha}) << c.nome;
+    }
+}
+
+TEST_F(Relatorio, ALineShrinksToThePageAndTheFontStandsAgainAfterIt)
+{
+    struct Caso {
+        int coluna, tamanho;
+        double pontos;  // the size the text printed at
+        int caracteres;  // of it printed
+    };
+    // 3000 twips: 30 characters at 10 points, 50 at the smallest size, 6 points
+    for (const Caso& c : {Caso{0, 30, 10, 30}, Caso{0, 40, 7.5, 40}, Caso{11, 40, 6, 40}, Caso{11, 60, 6, 40}, Caso{0, 100, 6, 50}}) {
+        impressoras.limpar();
+        impressoras.definirPagina(3000, 5000);
+        Printer().reiniciar();
+        IMPRIMIR_LINHA_NA_PAGINA(c.coluna, QString("X").repeated(c.tamanho));
+        EXPECT_EQ(Printer().FontSize(), 10) << c.tamanho;
+        Printer().EndDoc();
+        const auto& t = impressoras.ultimo().paginas.at(0).trechos.at(0);
+        EXPECT_EQ(t.fonte.tamanho, c.pontos) << c.tamanho;
+        EXPECT_EQ(t.texto.size(), c.caracteres) << c.tamanho;
+        EXPECT_LE(t.x + t.texto.size() * t.fonte.tamanho * 10, 3000) << c.tamanho;
+    }
+}
+
+TEST_F(Relatorio, ALongListRunsOverLinesBrokenAfterBlanksLosingNothing)
+{
+    impressoras.definirPagina(3000, 20000);
+    QStringList numeros;
+    for (int i = 0; i < 40; ++i) numeros << QString::number(9999900 + i);
+    const QString texto = "NR CTRLEPF : " + numeros.join(", ");
+    IMPRIMIR_QUEBRANDO_LINHAS(3, texto);
+    IMPRIMIR_QUEBRANDO_LINHAS(0, QString("Y").repeated(45));  // one word wider than the page
+    Printer().EndDoc();
+    const auto& pagina = impressoras.ultimo().paginas.at(0);
+    QString lido, palavra;
+    for (const auto& t : pagina.trechos) {
+        EXPECT_LE(t.x + t.texto.size() * 100, 3000) << t.texto.toStdString();
+        (t.texto.startsWith('Y') ? palavra : lido) += t.texto;
+    }
+    EXPECT_EQ(lido, texto);
+    EXPECT_EQ(palavra, QString("Y").repeated(45));
+    EXPECT_GT(pagina.linhas(), 6);
+}
+
+TEST_F(Relatorio, RulesOfStarsAndTheFullPageFollowThePaper)
+{
+    impressoras.definirPagina(3000, 5000);
+    EXPECT_EQ(ESTRELAS_NA_PAGINA(), QString(30, '*'));
+    Printer().setFontSize(18);
+    EXPECT_EQ(ESTRELAS_NA_PAGINA(), QString(16, '*'));
+    Printer().setFontSize(10);
+    // 5000 twips hold 20 lines of 240: a line and the footer's four fit while the position is
+    // at 3800 or above
+    for (int i = 0; i < 15; ++i) Printer().Print({"L"});
+    EXPECT_FALSE(PAGINA_CHEIA());
+    Printer().Print({"L"});
+    EXPECT_TRUE(PAGINA_CHEIA());
+    EXPECT_FALSE(PAGINA_CHEIA(0));
+    Printer().EndDoc();
+    impressoras.definirPagina(1000000, 5000);
+    EXPECT_EQ(REGUA_NA_PAGINA('.', 196), QString(196, '.'));
+}
+
 TEST_F(Relatorio, FootersMarkReprintsAndPlaceThePageNumber)
 {
     using Rodape = int (*)(const QString&, const QString&, const QString&, long long);

@@ -886,7 +886,9 @@ void clicarFundo(Form& tela, int botao)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // offscreen, unless a run asks for a display of its own (pictures of the screens taken
+    // under a virtual display: TALVEXO_TESTES_TELA=xcb)
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("TALVEXO_TESTES_TELA", QStringLiteral("offscreen")).toUtf8());
     QApplication app(argc, argv);
     plataforma::ui::prepararAparencia();
     ::testing::InitGoogleTest(&argc, argv);

@@ -35,6 +35,9 @@ ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
 {
     setWindowTitle("MARCA");
     criarQuadroProcessos(120, 60, 9675, 1200, 4200);
+    // nothing stands beside the help in this frame: it takes the frame's width, so that the longer
+    // help texts fit at the forms' font
+    LBLAJUDA->resize(px(9675 - 240), LBLAJUDA->height());
     TABGERAL = criar<Abas>("TABGERAL", 120, 1320, 9675, 5280);
 
     FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 9480, 4800, TABGERAL->acrescentarAba("Dados do Cadastro Marca"));
@@ -151,8 +154,9 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_OBJETOS()
 {
     trap(6, "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRACADASTRO,
-                                                          FRARESULTADO, FRADADOS})
+        // the two searches share one place: the option chosen shows one of them
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, LBLAJUDA, FRAGRID, FRAPESQUISAR,
+                                                          FRACADASTRO, FRARESULTADO, FRADADOS})
             w->hide();
         mostrarPagina(TABGERAL, -1);
         auto pagina = [this](int p, QWidget* moldura) {

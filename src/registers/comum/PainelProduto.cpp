@@ -49,48 +49,65 @@ template <class T> T* PainelProduto::controle(const char* nome, int esquerda, in
 
 void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
 {
-    FRAPRODUTO = controle<Moldura>("FRAPRODUTO", esquerda, topo, largura, 1500, pai);
+    // A block narrower than the search options and the type frame side by side stacks them: the
+    // options on top, the type frame and the search button under them, the box (or the help
+    // line) under those, and the chosen product's name under its code and part number; the
+    // block is then taller.
+    const bool estreito = largura < 9320;
+    const int altura = estreito ? 2100 : 1500;
+    FRAPRODUTO = controle<Moldura>("FRAPRODUTO", esquerda, topo, largura, altura, pai);
     FRAPRODUTO->setTitle("ESTOQUE");
-    int x = 120;
-    for (auto [membro, nome, legenda] : {std::tuple{&OPTBUSCA_CODIGO, "OPTBUSCA_CODIGO", "CODIGO"},
-                                         {&OPTBUSCA_NOME, "OPTBUSCA_NOME", "NOME DO PRODUTO"},
-                                         {&OPTBUSCA_PNCLIENTE, "OPTBUSCA_PNCLIENTE", "PN CLIENTE"}}) {
-        *membro = controle<Opcao>(nome, x, 300, 1900, 285, FRAPRODUTO);
-        (*membro)->setText(QString::fromUtf8(legenda));
-        x += 2000;
+    // the option of the product's name is as wide as its caption needs
+    const struct {
+        Opcao** membro;
+        const char* nome;
+        const char* legenda;
+        int esquerda, largura, esquerdaEstreito, larguraEstreito;
+    } opcoes[] = {{&OPTBUSCA_CODIGO, "OPTBUSCA_CODIGO", "CODIGO", 120, 1900, 120, 1100},
+                  {&OPTBUSCA_NOME, "OPTBUSCA_NOME", "NOME DO PRODUTO", 2120, 2000, 1300, 2000},
+                  {&OPTBUSCA_PNCLIENTE, "OPTBUSCA_PNCLIENTE", "PN CLIENTE", 4120, 1900, 3400, 1500}};
+    for (const auto& o : opcoes) {
+        *o.membro = controle<Opcao>(o.nome, estreito ? o.esquerdaEstreito : o.esquerda, 300,
+                                    estreito ? o.larguraEstreito : o.largura, 285, FRAPRODUTO);
+        (*o.membro)->setText(QString::fromUtf8(o.legenda));
     }
     OPTBUSCA_CODIGO->setChecked(true);
-    FRATIPO = controle<Moldura>(variante_.molduraTipo, largura - 3300, 160, 3180, 560, FRAPRODUTO);
+    FRATIPO = estreito ? controle<Moldura>(variante_.molduraTipo, 120, 600, 2760, 560, FRAPRODUTO)
+                       : controle<Moldura>(variante_.molduraTipo, largura - 3300, 160, 3180, 560, FRAPRODUTO);
     OPTTIPO_COMERCIO = controle<Opcao>("OPTTIPO_COMERCIO", 120, 200, 1400, 285, FRATIPO);
     OPTTIPO_COMERCIO->setText("COMERCIO");
-    OPTTIPO_SERVICO = controle<Opcao>("OPTTIPO_SERVICO", 1600, 200, 1400, 285, FRATIPO);
+    OPTTIPO_SERVICO = controle<Opcao>("OPTTIPO_SERVICO", estreito ? 1560 : 1600, 200, estreito ? 1100 : 1400, 285, FRATIPO);
     OPTTIPO_SERVICO->setText(QStringLiteral("SERVIÇO"));
     OPTTIPO_COMERCIO->setChecked(true);
     if (variante_.comTE) LBLTE = controle<Rotulo>("LBLTE", 0, 0, 0, 0, FRATIPO);
-    TXTCODPECA = controle<CaixaTexto>("TXTCODPECA", 120, 900, 1500, 330, FRAPRODUTO);
+    const int linhaBusca = estreito ? 1260 : 900;
+    TXTCODPECA = controle<CaixaTexto>("TXTCODPECA", 120, linhaBusca, 1500, 330, FRAPRODUTO);
     TXTCODPECA->setMaxLength(6);
-    LBLMCSTPNPRODUTO = controle<Rotulo>("LBLMCSTPNPRODUTO", 120, 940, 1500, 285, FRAPRODUTO);
+    LBLMCSTPNPRODUTO = controle<Rotulo>("LBLMCSTPNPRODUTO", 120, linhaBusca + 40, 1500, 285, FRAPRODUTO);
     LBLMCSTPNPRODUTO->setText("PRODUTO");
-    TXTPNCLIENTE = controle<CaixaTexto>("TXTPNCLIENTE", 1800, 900, 4000, 330, FRAPRODUTO);
+    TXTPNCLIENTE = controle<CaixaTexto>("TXTPNCLIENTE", 1800, linhaBusca, std::min(4000, largura - 1920), 330, FRAPRODUTO);
     TXTPNCLIENTE->setMaxLength(25);
-    LBLMCSTCODIGO = controle<Rotulo>("LBLMCSTCODIGO", 1800, 860, largura - 3000, 500, FRAPRODUTO);
+    LBLMCSTCODIGO = estreito ? controle<Rotulo>("LBLMCSTCODIGO", 1800, linhaBusca - 40, largura - 1920, 800, FRAPRODUTO)
+                             : controle<Rotulo>("LBLMCSTCODIGO", 1800, 860, largura - 3000, 500, FRAPRODUTO);
     LBLMCSTCODIGO->setWordWrap(true);
     LBLMCSTCODIGO->setText("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER");
-    BTCSTPRODUTO = controle<Botao>("BTCSTPRODUTO", largura - 1000, 840, 800, 500, FRAPRODUTO);
+    BTCSTPRODUTO = controle<Botao>("BTCSTPRODUTO", largura - 1000, estreito ? 630 : 840, 800, 500, FRAPRODUTO);
     BTCSTPRODUTO->setText("...");
 
-    FRAPRODUTO_SELECIONADO = controle<Moldura>("FRAPRODUTO_SELECIONADO", esquerda, topo, largura, 1500, pai);
+    FRAPRODUTO_SELECIONADO = controle<Moldura>("FRAPRODUTO_SELECIONADO", esquerda, topo, largura, altura, pai);
     FRAPRODUTO_SELECIONADO->hide();
-    Rotulo* titulos = controle<Rotulo>("LBLMPRODUTO_SELECIONADO", 120, 200, largura - 1200, 285, FRAPRODUTO_SELECIONADO);
+    Rotulo* titulos = controle<Rotulo>("LBLMPRODUTO_SELECIONADO", 120, 200, largura - (estreito ? 240 : 1200), 285,
+                                       FRAPRODUTO_SELECIONADO);
     titulos->setText(variante_.leitura == LeituraProduto::Produto ? "CODIGO                    PN CLIENTE"
                                                                   : "CODIGO                    PN CLIENTE                "
                                                                     "    NOME DO PRODUTO");
-    BTAPAGADOR = controle<Botao>("BTAPAGADOR", largura - 1000, 200, 800, 500, FRAPRODUTO_SELECIONADO);
+    BTAPAGADOR = controle<Botao>("BTAPAGADOR", largura - 1000, estreito ? 600 : 200, 800, 500, FRAPRODUTO_SELECIONADO);
     BTAPAGADOR->setText("X");
     LBLCODPROD = controle<Rotulo>("LBLCODPROD", 0, 0, 0, 0, FRAPRODUTO_SELECIONADO);
     LBLCODIGO = controle<Rotulo>("LBLCODIGO", 120, 600, 1500, 600, FRAPRODUTO_SELECIONADO);
     LBLPNCLIENTE = controle<Rotulo>("LBLPNCLIENTE", 1700, 600, 2800, 600, FRAPRODUTO_SELECIONADO);
-    LBLPRODUTO = controle<Rotulo>("LBLPRODUTO", 4600, 600, largura - 4700, 800, FRAPRODUTO_SELECIONADO);
+    LBLPRODUTO = estreito ? controle<Rotulo>("LBLPRODUTO", 120, 1260, largura - 240, 760, FRAPRODUTO_SELECIONADO)
+                          : controle<Rotulo>("LBLPRODUTO", 4600, 600, largura - 4700, 800, FRAPRODUTO_SELECIONADO);
 
     OPTBUSCA_CODIGO->Click = [this] { OPTBUSCA_CODIGO_Click(); };
     OPTBUSCA_NOME->Click = [this] { OPTBUSCA_NOME_Click(); };

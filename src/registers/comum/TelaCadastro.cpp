@@ -1,5 +1,7 @@
 #include "TelaCadastro.h"
 
+#include "platform/geometria.h"
+
 #include "core/consultas.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -82,6 +84,11 @@ TelaCadastro::QuadroPesquisa TelaCadastro::criarQuadroPesquisa(QWidget* pai, std
     if (n[5]) {
         q.nome = criar<Rotulo>(n[5], 120, 300, 1900, 285, q.moldura);
         q.nome->setText(legendaNome);
+        // a caption longer than its place before the box runs over two lines there
+        if (q.nome->fontMetrics().horizontalAdvance(legendaNome) > q.nome->width()) {
+            q.nome->setWordWrap(true);
+            q.nome->setGeometry(px(120), px(220), px(1900), px(480));
+        }
     }
     q.texto = criar<CaixaTexto>(n[1], 2100, 260, largura - 4300, 330, q.moldura);
     q.limpar = criar<Rotulo>(n[6], largura - 2100, 300, 1900, 285, q.moldura);
@@ -166,8 +173,11 @@ void TelaCadastro::criarLinhasInformacao(QWidget* pai, std::initializer_list<con
 {
     int topo = 360;
     int i = 0;
+    // the lines run to the frame's right edge, never past it (a narrower frame than the lines' own
+    // width keeps them inside)
+    const int largura = std::min(11000, Width(*pai) - 360);
     for (const char* linha : linhas) {
-        Rotulo* r = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(i++), 240, topo, 11000, 285, pai);
+        Rotulo* r = criar<Rotulo>(QStringLiteral("LBLINFO%1").arg(i++), 240, topo, largura, 285, pai);
         r->setText(QString::fromUtf8(linha));
         topo += 480;
     }
@@ -236,42 +246,51 @@ void TelaCadastro::criarBotoesRegistro(std::array<Botao**, 6> membros, int topo,
     for (std::size_t i = 0; i < membros.size(); ++i) *membros[i] = botoes[i];
 }
 
-void TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)
+
+QWidget* TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)
 {
     struct Campo {
         const char* titulo;      // heading label's name
         const char* legendaTitulo;
         const char* valor;
         int coluna, linha, largura;
+        int larguraTitulo = 1400;
     };
+    // headings and values side by side on each line, none running into the next: a heading wider
+    // than the usual 1400 twips gets its own width, a value ends where the next heading starts
     const Campo campos[] = {
         {nullptr, nullptr, "LBLRAZAOSOCIAL", 0, 0, 7000},
         {nullptr, nullptr, "LBLTIPORAZAO", 7200, 0, 2400},
-        {"LBLMCONTATO", "CONTATO PRINCIPAL:", "LBLCONTATO_PRINCIPAL", 0, 1, 4000},
+        {"LBLMCONTATO", "CONTATO PRINCIPAL:", "LBLCONTATO_PRINCIPAL", 0, 1, 3500, 1860},
         {"LBLMOSTRACPF", "CNPJ", "LBLCNPJCPF", 5400, 1, 3000},
         {"LBLMENDERECO", "ENDEREÇO", "LBLENDERECO", 0, 2, 4000},
-        {"LBLMNUMERO", "NUMERO", "LBLNUMERO", 5400, 2, 1000},
+        {"LBLMNUMERO", "NUMERO", "LBLNUMERO", 5400, 2, 800},
         {"LBLMCOMPLEMENTO", "COMPL.", "LBLCOMPLEMENTO", 7600, 2, 1800},
         {"LBLMBAIRRO", "BAIRRO", "LBLBAIRRO", 0, 3, 4000},
-        {"LBLMCIDADE", "CIDADE", "LBLCIDADE", 5400, 3, 2400},
+        {"LBLMCIDADE", "CIDADE", "LBLCIDADE", 5400, 3, 2000},
         {"LBLMUF", "UF :", "LBLUFDESTINO", 8800, 3, 600},
         {"LBLMCEP", "CEP :", "LBLCEP", 0, 4, 1500},
-        {"LBLMTELEFONE", "TELEFONE:", "LBLTELEFONE", 3000, 4, 1600},
-        {"LBLMDDD", "DDD:", "LBLddd", 5400, 4, 600},
+        {"LBLMTELEFONE", "TELEFONE:", "LBLTELEFONE", 3000, 4, 1000},
+        {"LBLMDDD", "DDD:", "LBLddd", 5400, 4, 600, 600},
         {"LBLMOSTRARG", "I. E:", "LBLIERG", 7000, 4, 2000},
         {"LBLMEMAIL", "EMAIL", "LBLemail", 0, 5, 5000},
         {"LBLMCLASSE", "CLASSE", "LBLCLASSE", 7000, 5, 600},
     };
+    // the detail's labels stand together in a box of their own, so that a search over it can
+    // hide them as one
+    auto* detalhe = new QWidget(pai);
+    detalhe->setGeometry(px(x), px(y), px(10800), px(5 * 330 + 285));
     for (const Campo& c : campos) {
-        const int esquerda = x + c.coluna;
-        const int topo = y + c.linha * 330;
+        const int esquerda = c.coluna;
+        const int topo = c.linha * 330;
         int deslocamento = 0;
         if (c.titulo) {
-            rotuloFixo(pai, c.titulo, QString::fromUtf8(c.legendaTitulo), esquerda, topo, 1400);
-            deslocamento = 1400;
+            rotuloFixo(detalhe, c.titulo, QString::fromUtf8(c.legendaTitulo), esquerda, topo, c.larguraTitulo);
+            deslocamento = c.larguraTitulo;
         }
-        criar<Rotulo>(c.valor, esquerda + deslocamento, topo, c.largura, 285, pai);
+        criar<Rotulo>(c.valor, esquerda + deslocamento, topo, c.largura, 285, detalhe);
     }
+    return detalhe;
     controleComo<Rotulo>("LBLRAZAOSOCIAL")
         ->setToolTip(QStringLiteral(
             "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));

@@ -137,8 +137,8 @@ protected:
     // The detail labels of a party, each with its heading, inside `pai` from (esquerda, topo):
     // LBLTIPORAZAO, LBLRAZAOSOCIAL, LBLCONTATO_PRINCIPAL, LBLCNPJCPF, LBLENDERECO, LBLNUMERO,
     // LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE, LBLUFDESTINO, LBLCEP, LBLTELEFONE, LBLddd, LBLIERG,
-    // LBLemail, LBLCLASSE.
-    void criarDetalheRazao(QWidget* pai, int esquerda, int topo);
+    // LBLemail, LBLCLASSE; they stand in one box, which is returned.
+    QWidget* criarDetalheRazao(QWidget* pai, int esquerda, int topo);
     // Shows a party in those labels; G_CLASSE_RS takes its class ("0" without one). Without a
     // class the document labels hide; class F shows RG and CPF, class J IE and CNPJ; any other
     // class leaves them as they were.

@@ -46,6 +46,8 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::criarControles()
     LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", FRAOPCAO);
     LBLCRS = criarOculto<Rotulo>("LBLCRS");
     CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 1980, 2400, 330, FRAOPCAO);
+    // the help ends above the option list under it
+    LBLAJUDA->resize(LBLAJUDA->width(), px(1980 - 720 - 60));
     pesquisa = criarQuadroPesquisa(FRAOPCAO,
                                    {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOME",
                                     "LBLLIMPARPESQUISA"},

@@ -3,6 +3,7 @@
 #include "equipamento.h"
 
 #include "services/guardas_exclusao.h"
+#include "platform/geometria.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 
@@ -35,7 +36,8 @@ KORVANTE_FRMCADASTRO_EQPTO::KORVANTE_FRMCADASTRO_EQPTO() : TelaCadastro(QStringL
     FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 11520, 5640, registro);
     rotuloFixo(FRACADASTRO, "LBLMCODIGO", "CODIGO ", 120, 300, 1200);
     LBLEQP = criar<Rotulo>("LBLEQP", 120, 600, 1200, 285, FRACADASTRO);
-    rotuloFixo(FRACADASTRO, "LBLMDESCRICAO", "DESCRIÇÃO DO EQUIPAMENTO(COMODITES)", 1500, 300, 6000);
+    // the heading ends where the box under it starts
+    setHeight(*rotuloFixo(FRACADASTRO, "LBLMDESCRICAO", "DESCRIÇÃO DO EQUIPAMENTO(COMODITES)", 1500, 300, 6000), 255);
     TXTDESCRICAO = criar<CaixaTexto>("TXTDESCRICAO", 1500, 560, 8000, 330, FRACADASTRO);
     TXTDESCRICAO->setMaxLength(50);
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 5640, TABGERAL->acrescentarAba("Resultado"));

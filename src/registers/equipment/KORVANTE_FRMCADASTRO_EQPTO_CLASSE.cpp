@@ -5,6 +5,7 @@
 
 #include "services/combos.h"
 #include "services/guardas_exclusao.h"
+#include "platform/geometria.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 
@@ -33,15 +34,20 @@ KORVANTE_FRMCADASTRO_EQPTO_CLASSE::KORVANTE_FRMCADASTRO_EQPTO_CLASSE()
     keyPreview = true;
 
     criarQuadroProcessos(120, 60, 11760, 1200, 5400);
+    // nothing stands beside the help in this frame: it takes the frame's width, so that the longer
+    // help texts fit at the forms' font
+    LBLAJUDA->resize(px(11760 - 240), LBLAJUDA->height());
     TABGERAL = criar<Abas>("TABGERAL", 120, 1380, 11760, 6600);
     FRACADASTRO = criar<Moldura>("FRACADASTRO", 60, 60, 11520, 6000, TABGERAL->acrescentarAba("Dados do Cadastro ClasseProd"));
     rotuloFixo(FRACADASTRO, "LBLMCODIGO", "CODIGO ", 120, 300, 1200);
     LBLCODIGO = criar<Rotulo>("LBLCODIGO", 120, 600, 1200, 285, FRACADASTRO);
-    rotuloFixo(FRACADASTRO, "LBLMDESCRICAO", "DESCRIÇÃO DA CLASSE DO PRODUTO-SUBCOMMODITY-Max Caracteres = 100", 1500,
-               300, 8000);
+    // the headings end where the boxes under them start
+    setHeight(*rotuloFixo(FRACADASTRO, "LBLMDESCRICAO",
+                          "DESCRIÇÃO DA CLASSE DO PRODUTO-SUBCOMMODITY-Max Caracteres = 100", 1500, 300, 8000),
+              255);
     TXTDESCRICAO = criar<CaixaTexto>("TXTDESCRICAO", 1500, 560, 9000, 330, FRACADASTRO);
     TXTDESCRICAO->setMaxLength(100);
-    rotuloFixo(FRACADASTRO, "LBLMEQUIPAMENTO", "EQUIPAMENTO-COMODITE", 1500, 1020, 4000);
+    setHeight(*rotuloFixo(FRACADASTRO, "LBLMEQUIPAMENTO", "EQUIPAMENTO-COMODITE", 1500, 1020, 4000), 255);
     CMBNOME_EQP = criar<Combo>("CMBNOME_EQP", 1500, 1280, 4200, 330, FRACADASTRO);
     LBLEQP = criar<Rotulo>("LBLEQP", 5820, 1320, 1000, 285, FRACADASTRO);
 

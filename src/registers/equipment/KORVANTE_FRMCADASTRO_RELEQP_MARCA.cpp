@@ -35,6 +35,9 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
     keyPreview = true;
 
     criarQuadroProcessos(120, 60, 11760, 1200, 5400);
+    // nothing stands beside the help in this frame: it takes the frame's width, so that the longer
+    // help texts fit at the forms' font
+    LBLAJUDA->resize(px(11760 - 240), LBLAJUDA->height());
     for (auto [membro, nome] : {std::pair{&LBLIDrFME, "LBLIDrFME"}, {&LBLcFABR, "LBLcFABR"}, {&LBLcMAR, "LBLcMAR"},
                                 {&LBLEQP, "LBLEQP"}})
         *membro = criarOculto<Rotulo>(nome, FRAOPCAO);

@@ -2,6 +2,7 @@
 
 #include "fabricante.h"
 
+#include "platform/cobertura.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 
@@ -86,9 +87,10 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::criarDados(QWidget* pagina)
 
 void ESTOQUE_FRMCADASTRO_FABRICANTE::criarFornecedor(QWidget* pai)
 {
-    // the picked supplier's detail lies under the search controls
-    criarDetalheRazao(pai, 120, 300);
+    // the picked supplier's detail lies under the search controls, hidden while they are up
+    QWidget* detalhe = criarDetalheRazao(pai, 120, 300);
     FRAOPCSTRAZAO = criar<Moldura>("FRAOPCSTRAZAO", 60, 240, 11160, 2000, pai);
+    esconderSob(detalhe, FRAOPCSTRAZAO);
     FRAOPCSTRAZAO->setTitle(QStringLiteral("OPÇOES  CONSUTA"));
     QWidget* o = FRAOPCSTRAZAO;
     LBLCRS = criarOculto<Rotulo>("LBLCRS", o);

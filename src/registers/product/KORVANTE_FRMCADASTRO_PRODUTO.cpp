@@ -173,7 +173,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarFiscal(QWidget* pagina)
     rotuloEm(f, "LBLMUNIDADE_TRIB", "UNIDADE TRIBUTARIA", 120, 1740);
     comboCodigo(f, CMBUNIDADE_TRIB, "CMBUNIDADE_TRIB", LBLIDTRIB, "LBLIDTRIB", 120, 2025, 3000);
     LBLuTRIB = criar<Rotulo>("LBLuTRIB", 4320, 2065, 900, 285, f);
-    rotuloEm(f, "LBLMALIQ_ICMS", "ALIQUOTA ICMS", 120, 2460);
+    // ends where the heading beside it starts
+    rotuloEm(f, "LBLMALIQ_ICMS", "ALIQUOTA ICMS", 120, 2460, 1800);
     LBLALIQ_ICMS = criar<Rotulo>("LBLALIQ_ICMS", 120, 2745, 1500, 285, f);
     rotuloEm(f, "LBLMREGISTROFISCAL", "REGISTRO FISCAL", 2040, 2460);
     LBLSFRP = criar<Rotulo>("LBLSFRP", 2040, 2745, 400, 285, f);
@@ -265,7 +266,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarOutros(QWidget* pagina)
     CMBDEVOLUCAOMATERIAL = criar<Combo>("CMBDEVOLUCAOMATERIAL", 120, 300, 2400, 330, FRADEVOLUCAO);
     LBLDM = criar<Rotulo>("LBLDM", 120, 720, 5100, 285, FRADEVOLUCAO);
 
-    CHKLIST = criar<Marcador>("CHKLIST", 5640, 1800, 2400, 330, d);
+    // ends before the label frame beside it
+    CHKLIST = criar<Marcador>("CHKLIST", 5640, 1800, 2100, 330, d);
     CHKLIST->setText("CHECKLIST");
     CHKMASTER = criar<Marcador>("CHKMASTER", 5640, 2200, 2400, 330, d);
     CHKMASTER->setText("CODIGO MASTER");

@@ -65,7 +65,8 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
     setWindowTitle("RELATORIOS CADASTRO SERVICO");
     criarQuadroProcessos(120, 60, 6600, 1000, 3000);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 3240, 300, 3240, 330, FRAOPCAO);
-    LBLAJUDA->setGeometry(px(120), px(680), px(6360), px(285));
+    // the help takes the frame's whole inside, so that its longest text fits on its line
+    LBLAJUDA->setGeometry(px(90), px(680), px(6480), px(285));
     for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLOUTROFORM, "LBLOUTROFORM"},
                                 {&LBLcREL, "LBLcREL"}, {&LBLPRINT, "LBLPRINT"}, {&LBLSPS, "LBLSPS"}})
         *membro = criarOculto<Rotulo>(nome);

@@ -98,9 +98,10 @@ void cabecalhoDasColunas()
     auto& p = impressao::Printer();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
     p.Print();
-    p.Print({Tab(0), "Item", Tab(6), "Codigo", Tab(15), "Nome do Produto", Tab(60), "PN CLIENTE", Tab(76), "DM",
-             Tab(80), "Fabricante", Tab(120), "Marca", Tab(160), "Equipamento", Tab(190), "Classe do Produto",
-             Tab(230), "Departamento", Tab(250), "Setor", Tab(270), "NCM"});
+    p.Print(services::CELULAS_NA_PAGINA({Tab(0), "Item", Tab(6), "Codigo", Tab(15), "Nome do Produto", Tab(60),
+                                         "PN CLIENTE", Tab(76), "DM", Tab(80), "Fabricante", Tab(120), "Marca",
+                                         Tab(160), "Equipamento", Tab(190), "Classe do Produto", Tab(230),
+                                         "Departamento", Tab(250), "Setor", Tab(270), "NCM"}));
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
     p.Print();
 }
@@ -128,10 +129,9 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
     p.Print();
     p.setFontSize(18);
     p.setFontBold(true);
-    const QString asteriscos(129, '*');
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.Print({Tab(15), f.relatorio});
-    p.Print({asteriscos});
+    p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(6);
 
@@ -140,10 +140,10 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
         p.Print({filtro + QStringLiteral(" Periodo-Inicio ") + f.inicio + QStringLiteral(" Fin ") + f.fim});
     else if (f.tipoData == QLatin1String("DIA/MES/ANO") || f.tipoData == QLatin1String("MES/ANO"))
         p.Print({filtro + ' ' + f.tipoData + ' ' + f.data});
-    p.Print({Tab(0),
-             f.processo + QStringLiteral("    Relatorio .: ") + f.variante + '-' + f.ordem +
-                 QStringLiteral(" - Ordenadas Por .: ") + f.ordenadoPor,
-             Tab(175), f.contagem});
+    p.Print(services::CELULAS_NA_PAGINA({Tab(0),
+                                         f.processo + QStringLiteral("    Relatorio .: ") + f.variante + '-' + f.ordem +
+                                             QStringLiteral(" - Ordenadas Por .: ") + f.ordenadoPor,
+                                         Tab(175), f.contagem}));
     cabecalhoDasColunas();
 
     long long linha = LINHAS_DO_CABECALHO;
@@ -151,17 +151,18 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
     for (const QStringList& r : f.linhas) {
         ++item;
         ++linha;
-        if (linha > ULTIMA_LINHA) {
+        if (linha > ULTIMA_LINHA || services::PAGINA_CHEIA()) {
             rodape(pagina);
             linha = 0;
             p.NewPage();
             cabecalhoDasColunas();
         }
         if (celula(r, 1).isEmpty()) continue;
-        p.Print({Tab(0), Item(item), Tab(6), texto::formatarTexto(celula(r, 1), QStringLiteral("000000")), Tab(15),
-                 celula(r, 2, 30), Tab(60), celula(r, 3, 25), Tab(76), celula(r, 8), Tab(80), celula(r, 6, 30),
-                 Tab(120), celula(r, 7, 30), Tab(160), celula(r, 4, 30), Tab(190), celula(r, 5, 30), Tab(230),
-                 celula(r, 9, 9), Tab(250), celula(r, 10), Tab(270), celula(r, 11)});
+        p.Print(services::CELULAS_NA_PAGINA(
+            {Tab(0), Item(item), Tab(6), texto::formatarTexto(celula(r, 1), QStringLiteral("000000")), Tab(15),
+             celula(r, 2, 30), Tab(60), celula(r, 3, 25), Tab(76), celula(r, 8), Tab(80), celula(r, 6, 30), Tab(120),
+             celula(r, 7, 30), Tab(160), celula(r, 4, 30), Tab(190), celula(r, 5, 30), Tab(230), celula(r, 9, 9),
+             Tab(250), celula(r, 10), Tab(270), celula(r, 11)}));
     }
     rodape(pagina);
     p.EndDoc();

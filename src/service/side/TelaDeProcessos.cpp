@@ -1,5 +1,7 @@
 #include "TelaDeProcessos.h"
 
+#include "platform/geometria.h"
+
 #include "core/consultas.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -17,7 +19,9 @@ void TelaDeProcessos::criarQuadroProcessos(const QString& nome, const QString& t
     CMBOPCAO = criar<Combo>("CMBOPCAO", 5040, 300, 4800, 330, FRAOPCAO);
     CMBOPCAO->hide();
     LBLSELECAO = criar<Rotulo>("LBLSELECAO", 120, 720, 4800, 285, FRAOPCAO);
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5040, 720, 6480, 285, FRAOPCAO);
+    // the help runs over two lines where its place cannot hold it on one
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 5040, 660, 6480, 400, FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
     for (auto [membro, nomeRotulo] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
                                       {&LBLPSE, "LBLPSE"}})
         *membro = criarOculto<Rotulo>(nomeRotulo, FRAOPCAO);
@@ -47,7 +51,9 @@ void TelaDeProcessos::criarLinhasInformacao(QWidget* pai, Rotulo*& titulo, const
     for (const QString& linha : linhas) {
         Rotulo* r = criar<Rotulo>(prefixoNomes + (prefixoNomes.endsWith('(') ? QString::number(i++) + ")"
                                                                               : QString::number(i++)),
-                                  240, topo, 11000, 285, pai);
+                                  240, topo, std::min(11000, Width(*pai) - 360), 400, pai);
+        // a line longer than the frame's width runs over two
+        r->setWordWrap(true);
         r->setText(linha);
         topo += 420;
     }

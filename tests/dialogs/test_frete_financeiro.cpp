@@ -1,0 +1,153 @@
+// The freight's payable writers, called directly: the expense numbered after the highest, its
+// total exact from the text shown, today's date and a due date only when typed in full; the
+// instalment's columns and status by its payment form; a number already taken writes nothing.
+
+#include "dialogs/frete_financeiro.h"
+
+#include "support/suporte.h"
+
+#include "platform/sistema.h"
+
+#include <gtest/gtest.h>
+
+using namespace dialogs;
+using plataforma::Decimal;
+using suporte::consultar;
+using suporte::contar;
+using suporte::executar;
+
+namespace {
+
+class FreteFinanceiro : public suporte::Teste {
+protected:
+    static EntradaDespesaFrete despesa(const char* vencimento)
+    {
+        EntradaDespesaFrete e;
+        e.LBLcTP = QStringLiteral("40");
+        e.LBLVLTRANSPORTE = QStringLiteral("1.234,56");
+        e.CMBTIPO_OPFI = QStringLiteral("A VISTA");
+        e.CMBFORMA_OPFI = QStringLiteral("A VISTA");
+        e.MSKDT_VCTO = QString::fromLatin1(vencimento);
+        e.MOEDA_PADRAO = QStringLiteral("REAL");
+        return e;
+    }
+};
+
+TEST_F(FreteFinanceiro, TheExpenseTakesTheNextNumberAndTheExactTotal)
+{
+    executar("INSERT INTO fin_despesa (NR_DESPESA, SIT_REG) VALUES (41, 'E'), (7, 'D')");
+    const struct {
+        const char* vencimento;
+        long long numero;
+        QDate dataVencimento;
+    } casos[] = {
+        {"12/__/____", 42, QDate()},
+        {"__/__/____", 43, QDate()},
+        {"31/02/2024", 44, QDate()},  // no such day
+        {"10/05/2024", 45, QDate(2024, 5, 10)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vencimento);
+        const DespesaFrete d = GRAVAR_DESPESA(despesa(c.vencimento));
+        EXPECT_TRUE(d.gravada);
+        EXPECT_EQ(d.NR_DESPESA, c.numero);
+        EXPECT_EQ(d.VL_DESPESA, Decimal::dePonto("1234.56"));
+        const auto r = consultar("SELECT * FROM fin_despesa WHERE NR_DESPESA = ?", {c.numero});
+        EXPECT_EQ(r["VDESPESA"].decimal(), Decimal::dePonto("1234.56"));
+        EXPECT_EQ(r["VDESPESAMO"].decimal(), Decimal::dePonto("1234.56"));
+        EXPECT_EQ(r["DT_EM"].data(), plataforma::sistema::hoje());
+        EXPECT_EQ(r["DT_VCTO"].ehNulo(), !c.dataVencimento.isValid());
+        if (c.dataVencimento.isValid()) {
+            EXPECT_EQ(r["DT_VCTO"].data(), c.dataVencimento);
+        }
+        EXPECT_EQ(r["TIPO_RS"].texto(), "TRANSPORTADORA");
+        EXPECT_EQ(r["CRS"].inteiro(), 40);
+        EXPECT_EQ(r["TPD"].inteiro(), 12);
+        EXPECT_EQ(r["CGD"].inteiro(), 5);
+        EXPECT_EQ(r["CCC"].inteiro(), 8);
+        EXPECT_EQ(r["SIT_DUPLI"].texto() + r["SIT_TITULO"].texto() + r["SIT_REG"].texto(), "PEE");
+        EXPECT_TRUE(r["OPFI"].ehNulo());  // an empty operation is not set
+    }
+}
+
+TEST_F(FreteFinanceiro, TheInstalmentFollowsItsPaymentForm)
+{
+    struct Caso {
+        const char* forma;
+        bool pago;
+        QStringList cheque;
+        long long pdcia;
+        const char *pgb, *dupli, *titulo, *reg;
+    };
+    QStringList cheque(27);
+    cheque[1] = QStringLiteral("05/12/2026");
+    cheque[10] = QStringLiteral("000123");
+    const Caso casos[] = {
+        {"BOLETO BANCARIO", false, {}, 0, "SIM", "A", "A", "E"},
+        {"CARTAO CREDITO", false, {}, 0, "NAO", "F", "C", "E"},
+        {"DINHEIRO", true, {}, 0, "NAO", "F", "F", "F"},
+        {"ACERTO", false, {}, 0, "NAO", "F", "B", "E"},
+        {"CHEQUE TERCEIROS", false, cheque, 0, "NAO", "F", "A", "E"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        EntradaDuplicataFrete e;
+        e.despesa = despesa("__/__/____");
+        e.VL_DESPESA_FRETE = Decimal::dePonto("1234.56");
+        e.FORMA_PAGAMENTO = QString::fromLatin1(c.forma);
+        e.pago = c.pago;
+        e.DT_PAGO = QDate(2026, 12, 1);
+        e.vPAGO = Decimal::dePonto("1234.56");
+        e.chequeTerceiros = c.cheque;
+        e.NR_PDCIA = c.pdcia;
+        e.NR_PAR = 1;
+        const DuplicataFrete d = GRAVAR_FIN_DESPESA_DUPLICATA(e);
+        ASSERT_TRUE(d.gravada);
+        const auto r = consultar("SELECT * FROM fin_despesa_duplicata WHERE NR_DUPLICATA = ?", {d.NR_DUPLICATA});
+        EXPECT_EQ(r["vDUPLICATA"].decimal(), Decimal::dePonto("1234.56"));
+        EXPECT_EQ(r["PGB"].texto(), c.pgb);
+        EXPECT_EQ(r["SIT_DUPLI"].texto(), c.dupli);
+        EXPECT_EQ(r["SIT_TITULO"].texto(), c.titulo);
+        EXPECT_EQ(r["SIT_REG"].texto(), c.reg);
+        EXPECT_EQ(r["DT_PAGO"].ehNulo(), !c.pago);
+        EXPECT_TRUE(r["NR_PDCIA"].ehNulo());
+        EXPECT_TRUE(r["DT_VCTO"].ehNulo());
+        EXPECT_EQ(r["NR_CHQ"].texto(), c.cheque.isEmpty() ? QString() : QStringLiteral("000123"));
+        EXPECT_EQ(r["DT_CHQ"].texto(), c.cheque.isEmpty() ? QString() : QStringLiteral("05/12/2026"));
+        EXPECT_TRUE(r["FANTASIA_BANCO"].ehNulo());
+    }
+    EXPECT_EQ(contar("fin_despesa_duplicata"), 5);
+}
+
+TEST_F(FreteFinanceiro, TheReceivableIsWrittenUnderItsOwnNumbersWhateverRowsHoldInvoiceZero)
+{
+    executar("INSERT INTO fin_receita (NR_RECEITA, NR_FATURA, SIT_REG) VALUES (500, 99, 'E'), (501, 0, 'E')");
+    EntradaReceitaFrete e;
+    e.despesa = despesa("__/__/____");
+    e.despesa.LBLVLTRANSPORTE = QStringLiteral("115,00");
+    e.TXTFRETE = QStringLiteral("100,00");
+    e.TXTSEGURO = QStringLiteral("5,00");
+    e.TXTENTREGA = QStringLiteral("10,00");
+    e.NR_DESPESA_FRETE = 42;
+    const ReceitaFrete r = GRAVAR_FIN_RECEITA(e);
+    ASSERT_TRUE(r.gravada);
+    EXPECT_EQ(r.NR_FATURA, 100);
+    EXPECT_EQ(r.NR_RECEITA, 502);
+    const auto row = consultar("SELECT * FROM fin_receita WHERE NR_FATURA = 100");
+    EXPECT_EQ(row["NR_RECEITA"].inteiro(), 502);
+    for (const char* total : {"vFATURA", "vFATURAMO", "vOUTROS", "vTRANSP"})
+        EXPECT_EQ(row[total].decimal(), Decimal::dePonto("115")) << total;
+    EXPECT_EQ(row["vFRETE"].decimal(), Decimal::dePonto("100"));
+    EXPECT_EQ(row["vSEGURO"].decimal(), Decimal::dePonto("5"));
+    EXPECT_EQ(row["vENTREGA"].decimal(), Decimal::dePonto("10"));
+    EXPECT_EQ(row["REEMBOLSO_DESPESA"].texto(), "42");
+    EXPECT_EQ(row["DOCUMENTO"].texto(), "REEMBOLSO FRETE");
+    EXPECT_EQ(row["TIPO_OPFI"].texto(), " A VISTA ");
+    EXPECT_EQ(row["OPERACAO_FINANCEIRA"].texto(), "ESPECIAL");
+    EXPECT_TRUE(row["TIPO_FRETE"].ehNulo());
+    EXPECT_TRUE(row["DT_VCTO"].ehNulo());
+    EXPECT_EQ(row["DT_EM"].data(), plataforma::sistema::hoje());
+    EXPECT_EQ(GRAVAR_FIN_RECEITA(e).NR_FATURA, 101);  // the next one is numbered on
+}
+
+}  // namespace

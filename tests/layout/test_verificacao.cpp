@@ -1,0 +1,86 @@
+// The layout check on a small window of its own: what it measures and what it reports, so that a
+// screen breaking a caption's width or a button's height fails the check.
+
+#include "verificacao.h"
+
+#include "support/suporte.h"
+
+#include "platform/controles.h"
+#include "platform/fontes.h"
+
+#include <QPushButton>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace {
+
+class Verificacao : public suporte::Teste {};
+
+QStringList chaves(QWidget& janela)
+{
+    QStringList r;
+    for (const layout::Achado& a : layout::verificarJanela(janela, QStringLiteral("SIS_FRMJANELA"), QStringLiteral("inicial")))
+        r << a.tipo + QLatin1Char(' ') + a.controle;
+    return r;
+}
+
+TEST_F(Verificacao, ACommandButtonIsClippedOnlyWhenItsWrappedCaptionDoesNotFit)
+{
+    const QFontMetrics m(fontes::fonteFormularios());
+    const int estreito = m.horizontalAdvance(QStringLiteral("CONSULTA")) + 16;
+    const int largo = m.horizontalAdvance(QStringLiteral("CONSULTA ESTOQUE")) + 24;
+    const int umaLinha = m.height() + 8, duasLinhas = 2 * m.height() + 8;
+    struct Caso {
+        const char* legenda;
+        int largura, altura;
+        bool botaoDeComando;  // the program's command button; else a plain Qt push button
+        bool cortado;
+    };
+    const Caso casos[] = {
+        {"CONSULTA ESTOQUE", largo, umaLinha, true, false},
+        {"CONSULTA ESTOQUE", estreito, duasLinhas, true, false},    // two lines, room for two
+        {"CONSULTA ESTOQUE", estreito, umaLinha, true, true},       // two lines, room for one
+        {"DESCONTAMINADO", estreito / 2, duasLinhas, true, true},   // a word wider than the button
+        {"CONSULTA ESTOQUE", estreito, duasLinhas, false, true},    // a plain button never wraps
+    };
+    for (const Caso& c : casos) {
+        QWidget janela;
+        janela.setFont(fontes::fonteFormularios());
+        janela.resize(400, 200);
+        QPushButton* b = c.botaoDeComando ? new Botao(&janela) : new QPushButton(&janela);
+        b->setObjectName(QStringLiteral("BTTESTE"));
+        b->setText(QString::fromUtf8(c.legenda));
+        b->setGeometry(10, 10, c.largura, c.altura);
+        janela.show();
+        EXPECT_EQ(chaves(janela), c.cortado ? QStringList{"cortado BTTESTE"} : QStringList{})
+            << c.legenda << " in " << c.largura << "x" << c.altura << (c.botaoDeComando ? "" : " (plain button)");
+    }
+}
+
+TEST_F(Verificacao, ACaptionMadeNarrowerThanItsTextOverlappingOrOutsideControlsFailTheCheck)
+{
+    QWidget janela;
+    janela.setFont(fontes::fonteFormularios());
+    janela.resize(400, 200);
+    auto* rotulo = new Rotulo(&janela);
+    rotulo->setObjectName(QStringLiteral("LBLMNOME"));
+    rotulo->setText(QStringLiteral("NOME DO CLIENTE"));
+    const int largura = rotulo->fontMetrics().horizontalAdvance(rotulo->text());
+    rotulo->setGeometry(10, 10, largura + 4, 19);
+    auto* caixa = new CaixaTexto(&janela);
+    caixa->setObjectName(QStringLiteral("TXTNOME"));
+    caixa->setGeometry(10, 32, 200, 21);
+    janela.show();
+    EXPECT_EQ(chaves(janela), QStringList{}) << "the caption fits, nothing overlaps";
+
+    rotulo->resize(largura - 10, 19);
+    EXPECT_EQ(chaves(janela), QStringList{"cortado LBLMNOME"});
+    rotulo->resize(largura + 4, 30);
+    EXPECT_EQ(chaves(janela), QStringList{"sobreposto LBLMNOME | TXTNOME"});
+    rotulo->resize(largura + 4, 19);
+    caixa->move(300, 32);
+    EXPECT_EQ(chaves(janela), QStringList{"fora TXTNOME"});
+}
+
+}  // namespace
