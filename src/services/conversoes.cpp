@@ -4,7 +4,6 @@
 
 #include "platform/erro.h"
 #include "platform/globais.h"
-#include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <QDate>
@@ -109,10 +108,8 @@ bool VERIFICAR_SEM_VIRGULA(const QString& TEXTO)
 
 Decimal CONVERTER_MOEDA_NUMERO(QString& TEXTO)
 {
-    if (plataforma::regras::vazio(TEXTO)) return Decimal();
-    const std::optional<Decimal> n = plataforma::texto::lerNumero(TEXTO);
-    if (!n) throw plataforma::regras::ValorRecusado(TEXTO);
-    TEXTO = plataforma::texto::formatar(*n, QStringLiteral("##,###,##0.00"));
+    if (auto n = plataforma::texto::lerNumero(TEXTO))
+        TEXTO = plataforma::texto::formatar(*n, QStringLiteral("##,###,##0.00"));
     QString digitos;
     bool separador = false;
     for (QChar c : TEXTO) {

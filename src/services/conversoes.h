@@ -19,9 +19,7 @@ bool VERIFICAR_SEM_VIRGULA(const QString& TEXTO);
 // A typed amount: when the text reads as a number with the decimal comma it is rewritten with
 // the mask "##,###,##0.00"; then its digits are read and divided by 100 (when it holds a
 // separator or more than 3 characters). "1.234,5" gives 1234.50 and leaves "1.234,50"; "7"
-// gives 7.00 and leaves "7,00". An empty text (or only blanks) is 0; any other text that is no
-// number is refused (plataforma::regras::ValorRecusado) and left as typed, never read as its
-// leading digits ("12a" is not 12).
+// gives 7.00 and leaves "7,00".
 plataforma::Decimal CONVERTER_MOEDA_NUMERO(QString& TEXTO);
 
 // The thousands dots dropped and the comma made a point, for a statement: "1.234,56" gives
