@@ -26,3 +26,16 @@ CREATE INDEX ix_fiscal_arqlf_transp_vol_lacres_idvolume ON FISCAL_ARQLF_TRANSP_V
 CREATE INDEX ix_ind_insumos_nr_fiscal ON ind_insumos (NR_FISCAL);
 CREATE INDEX ix_ind_op_nr_op ON ind_op (NR_OP);
 CREATE INDEX ix_ind_maodeobra_nr_fiscal ON ind_maodeobra (NR_FISCAL);
+-- the received NF-e detail: its items, its receipt protocol and the purchase and payable of it
+CREATE INDEX ix_fiscal_arqlf_relnota_nr_fiscal ON fiscal_arqlf_relnota (NR_FISCAL);
+CREATE INDEX ix_fiscal_arqlf_arqentrada_nr_fiscal ON fiscal_arqlf_arqentrada (NR_FISCAL);
+CREATE INDEX ix_fiscal_arqxml_entrada_rmr ON fiscal_arqxml_entrada (RMR);
+CREATE INDEX ix_compra_rmr ON compra (RMR);
+CREATE INDEX ix_compra_rmerc_rmr ON compra_rmerc (RMR);
+CREATE INDEX ix_compra_rmerc_bxocf_rmr ON compra_rmerc_bxocf (RMR);
+CREATE INDEX ix_fin_despesa_arqldesp_nldesp ON fin_despesa_arqldesp (nLDesp);
+CREATE INDEX ix_fin_despesa_duplicata_nr_despesa ON fin_despesa_duplicata (NR_DESPESA);
+CREATE INDEX ix_compra_rmerc_arqpedido_rmr ON compra_rmerc_arqpedido (RMR);
+CREATE INDEX ix_compra_pcfor_ocf_nr_ocf ON compra_pcfor_ocf (NR_OCF);
+CREATE INDEX ix_compra_pcfor_nr_pcfor ON compra_pcfor (NR_PCFOR);
+CREATE INDEX ix_compra_pcfor_idpedido_idpcfor ON compra_pcfor_idpedido (IDpcfor);

@@ -37,12 +37,22 @@ CREATE INDEX ix_derec_rmx_reldados_os_util ON derec_rmx_reldados (OS_UTIL);
 CREATE INDEX ix_derec_rme_reldados_os_util ON derec_rme_reldados (OS_UTIL);
 
 -- fiscal documents of the pending items
-CREATE INDEX ix_arqlf_arqentrada_rmr ON fiscal_arqlf_arqentrada (RMR);
 CREATE INDEX ix_arqlf_arqsaida_nr_fiscal ON fiscal_arqlf_arqsaida (NR_FISCAL);
 CREATE INDEX ix_ctrls_arqpedido_nr_fiscal ON derec_ctrls_arqpedido (NR_FISCAL);
 CREATE INDEX ix_ctrls_nr_ctrls ON derec_ctrls (NR_CTRLS);
 CREATE INDEX ix_ctrls_protocolo_nr_erm ON derec_ctrls_protocolo (NR_ERM);
 
 -- products of the lists
-CREATE INDEX ix_produto_pncliente_codprod ON sis_produto_pncliente (CODPROD);
 CREATE INDEX ix_produto_servico_codprod ON sis_produto_servico (CODPROD);
+
+-- the pending-items reports read every pending item with its order's position, restriction,
+-- part number and entry note: these carry the columns the reports show, so each row is read from
+-- the index alone, and the position's index gives the items in order number without a sort
+CREATE INDEX ix_os_arquivo_posicao_nr_os_situacao ON os_arquivo_posicao (NR_OS, SPS, SIT_OS, StDEV, S_PROD);
+CREATE INDEX ix_restricao_posicao_nr_os_lacre ON os_arquivo_restricao_posicao (NR_OS, VEM_IBM, NR_LACRE);
+CREATE INDEX ix_produto_pncliente_codprod_pn ON sis_produto_pncliente (CODPROD, PN_CLIENTE);
+CREATE INDEX ix_arqlf_arqentrada_rmr_nr_fiscal ON fiscal_arqlf_arqentrada (RMR, NR_FISCAL);
+-- the sector, cost account and purchase order of each item, by their codes
+CREATE INDEX ix_setor_csetor ON sis_rs_empresa_diretoria_depto_setor (cSetor);
+CREATE INDEX ix_osztr_conta_ccsp ON OSZTR_CONTA (cCSP);
+CREATE INDEX ix_fin_occ_nr_occ ON FIN_OCC (NR_OCC);

@@ -16,6 +16,8 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 
+#include <tuple>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -52,7 +54,7 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
           {&LBLCRS, "LBLCRS"}, {&LBLIDcRS, "LBLIDcRS"}, {&LBLCMZ, "LBLCMZ"}, {&LBLMATRIZ, "LBLMATRIZ"},
           {&LBLIDtRS, "LBLIDtRS"}, {&LBLFILIAL_CRS, "LBLFILIAL_CRS"}, {&LBLFILIAL_TIPO, "LBLFILIAL_TIPO"},
           {&LBLFILIAL_NOME, "LBLFILIAL_NOME"}, {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"}, {&LBLcCSF, "LBLcCSF"},
-          {&LBLsREP, "LBLsREP"}, {&LBLCCSP, "LBLCCSP"}, {&LBLSPS, "LBLSPS"}})
+          {&LBLsREP, "LBLsREP"}, {&LBLCCSP, "LBLCCSP"}, {&LBLSPS, "LBLSPS"}, {&LBLSETSERV, "LBLSETSERV"}, {&LBLVALORFATURA, "LBLVALORFATURA"}})
         *membro = criarOculto<Rotulo>(nome);
     // the party types the branch picker lists: suppliers and customers
     LBLIDtRSFOR->setText("4");
@@ -178,10 +180,21 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarDetalhes(QWidget* pagina)
     LBLMIDtCTRLEPF->setText("TIPO DE CTRLEPF");
     LBLMIDtCTRLEPF->setToolTip(QStringLiteral("TIPO DE CTRLEPF-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
     CMBTIPO_CTRLEPF = criar<Combo>("CMBTIPO_CTRLEPF", 120, 465, 3600, 330, d);
-    CMBCONTA_SERFOR = campo<Combo>(d, "CMBCONTA_SERFOR", "CONTA SERVIÇO FORNECEDOR", 120, 900, 3600, nullptr, "LBLMcCSF");
-    CMBPOSICAO_REPARO = campo<Combo>(d, "CMBPOSICAO_REPARO", "POSIÇÃO DO REPARO", 120, 1620, 3600, nullptr, "LBLMsREP");
-    CMBSTATUS = campo<Combo>(d, "CMBSTATUS", "STATUS", 120, 2340, 3600, nullptr, "LBLMSPS");
-    CMBNOME_CCSP = campo<Combo>(d, "CMBNOME_CCSP", "CONTA DE SERVIÇO (CCSP)", 120, 3060, 3600, nullptr, "LBLMCCSP");
+    CMBCONTA_SERFOR = campo<Combo>(d, "CMBCONTA_SERFOR", "cCSF-CODIGO DE SERVIÇO FORNECEDOR", 120, 900, 3600,
+                                   &LBLMcCSF, "LBLMcCSF");
+    LBLMcCSF->setToolTip(QStringLiteral(
+        "cCSF-CODIGO DE SERVIÇO DO FORNECEDOR -TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUAL"));
+    CMBPOSICAO_REPARO = campo<Combo>(d, "CMBPOSICAO_REPARO", "POSIÇÃO DE REPARO", 120, 1620, 3600, &LBLMsREP,
+                                     "LBLMsREP");
+    LBLMsREP->setToolTip(QStringLiteral("POSIÇÃO DE REPARO-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
+    CMBSTATUS = campo<Combo>(d, "CMBSTATUS", "STATUS PROCESSO MERIDANO-STATUS CTRLEPF", 120, 2340, 3600, &LBLMSPS,
+                             "LBLMSPS");
+    LBLMSPS->setFontSize(7);  // the long caption within its column
+    LBLMSPS->setToolTip(QStringLiteral("STATUS DO SISTEMA MERIDANO-TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUA"));
+    CMBNOME_CCSP = campo<Combo>(d, "CMBNOME_CCSP", "CCSP-CODIGO DE SERVIÇO PRODUTO", 120, 3060, 3600, &LBLMCCSP,
+                                "LBLMCCSP");
+    LBLMCCSP->setToolTip(QStringLiteral(
+        "CCSP-CONTA DE SERVIÇO DO PRODUTO -TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO ATUAL"));
     CMBSETOR = campo<Combo>(d, "CMBSETOR", "SETOR", 120, 3780, 3600);
     CMBSIT_ITEM = campo<Combo>(d, "CMBSIT_ITEM", "SITUAÇÃO DO ITEM", 120, 4500, 3600);
     for (Combo* c : {CMBTIPO_CTRLEPF, CMBCONTA_SERFOR, CMBPOSICAO_REPARO, CMBSTATUS, CMBNOME_CCSP, CMBSETOR,
@@ -197,22 +210,37 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarDetalhes(QWidget* pagina)
     TXTSERIE_PECA = campo<CaixaTexto>(d, "TXTSERIE_PECA", "SERIE", 5760, 900, 2760);
     TXTSERIAL_CLIENTE = campo<CaixaTexto>(d, "TXTSERIAL_CLIENTE", "SERIAL CLIENTE", 8640, 900, 2760);
 
-    auto nota = [&](Moldura*& moldura, const char* nomeMoldura, const char* legenda, int esquerda, int topo) {
+    // the shipment, remittance and fiscal numbers
+    TXTRMX = campo<CaixaTexto>(d, "TXTRMX", "RMX", 3840, 4320, 1800);
+    TXTNR_RMT = campo<CaixaTexto>(d, "TXTNR_RMT", "RMT", 5760, 4320, 1800);
+    TXTNR_FISCAL = campo<CaixaTexto>(d, "TXTNR_FISCAL", "NR FISCAL", 7680, 4320, 1800);
+
+    // each document in its frame under the caption a click on which clears it
+    auto nota = [&](Moldura*& moldura, const char* nomeMoldura, Rotulo*& legenda, const char* nomeLegenda,
+                    const char* texto, int esquerda, int topo) {
         moldura = criar<Moldura>(nomeMoldura, esquerda, topo, 3700, 1200, d);
-        moldura->setTitle(QString::fromUtf8(legenda));
+        legenda = criar<Rotulo>(nomeLegenda, 120, 120, 3460, 285, moldura);
+        legenda->setText(QString::fromUtf8(texto));
+        legenda->setToolTip(QString::fromUtf8(texto) + QStringLiteral(" -TECLE SOBRE O LABEL PARA LIMPAR A SELEÇÃO"));
     };
-    nota(FRANOTAENTRADA, "FRANOTAENTRADA", "NFE-NOTA FISCAL DE ENTRADA", 3840, 1680);
-    TXTNFE = campo<CaixaTexto>(FRANOTAENTRADA, "TXTNFE", "NUMERO", 120, 240, 1600);
-    MSKDT_NFE = campo<MascaraEdicao>(FRANOTAENTRADA, "MSKDT_NFE", "DATA", 1840, 240, 1600);
-    nota(FRADOCUMENTOFISCAL, "FRADOCUMENTOFISCAL", "DOCUMENTO FISCAL -REMESSA", 7680, 1680);
-    TXTDOCFISCAL = campo<CaixaTexto>(FRADOCUMENTOFISCAL, "TXTDOCFISCAL", "DOCUMENTO FISCAL - PROPRIO", 120, 240, 1600);
-    MSKDTDOCFISCAL = campo<MascaraEdicao>(FRADOCUMENTOFISCAL, "MSKDTDOCFISCAL", "DATA", 1840, 240, 1600);
-    nota(FRANOTA_RETORNO, "FRANOTA_RETORNO", "NFR-NOTA FISCAL DE RETORNO", 3840, 3000);
-    TXTNR_NFR = campo<CaixaTexto>(FRANOTA_RETORNO, "TXTNR_NFR", "NUMERO", 120, 240, 1600);
-    MSKDT_NFR = campo<MascaraEdicao>(FRANOTA_RETORNO, "MSKDT_NFR", "DATA", 1840, 240, 1600);
-    nota(FRANOTAFISCAL_FATURA, "FRANOTAFISCAL_FATURA", "NFE-NOTA FISCAL DE FATURA", 7680, 3000);
-    TXTNR_NFFAT = campo<CaixaTexto>(FRANOTAFISCAL_FATURA, "TXTNR_NFFAT", "NUMERO", 120, 240, 1600);
-    MSKDT_NFFAT = campo<MascaraEdicao>(FRANOTAFISCAL_FATURA, "MSKDT_NFFAT", "DATA", 1840, 240, 1600);
+    nota(FRANOTAENTRADA, "FRANOTAENTRADA", LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", "NFE-NOTA FISCAL DE ENTRADA", 3840,
+         1680);
+    TXTNFE = campo<CaixaTexto>(FRANOTAENTRADA, "TXTNFE", "NUMERO", 120, 420, 1600);
+    MSKDT_NFE = campo<MascaraEdicao>(FRANOTAENTRADA, "MSKDT_NFE", "DATA", 1840, 420, 1600);
+    nota(FRADOCUMENTOFISCAL, "FRADOCUMENTOFISCAL", LBLMDOCUMENTO, "LBLMDOCUMENTO", "DOCUMENTO FISCAL - PROPRIO", 7680,
+         1680);
+    FRADOCUMENTOFISCAL->setToolTip(QStringLiteral("DOCUMENTO FISCAL -REMESSA"));
+    TXTDOCFISCAL = campo<CaixaTexto>(FRADOCUMENTOFISCAL, "TXTDOCFISCAL", "NUMERO", 120, 420, 1600);
+    MSKDTDOCFISCAL = campo<MascaraEdicao>(FRADOCUMENTOFISCAL, "MSKDTDOCFISCAL", "DATA", 1840, 420, 1600);
+    nota(FRANOTA_RETORNO, "FRANOTA_RETORNO", LBLMNFRETORNO, "LBLMNFRETORNO", "NFR-NOTA FISCAL DE RETORNO", 3840, 3000);
+    TXTNR_NFR = campo<CaixaTexto>(FRANOTA_RETORNO, "TXTNR_NFR", "NUMERO", 120, 420, 1100);
+    Rotulo* rmrRetorno = nullptr;
+    TXTRMR_RET = campo<CaixaTexto>(FRANOTA_RETORNO, "TXTRMR_RET", "RMR-RETORNO", 1300, 420, 1100, &rmrRetorno);
+    rmrRetorno->setFontSize(7);
+    MSKDT_NFR = campo<MascaraEdicao>(FRANOTA_RETORNO, "MSKDT_NFR", "DATA", 2480, 420, 1100);
+    nota(FRANOTAFISCAL_FATURA, "FRANOTAFISCAL_FATURA", LBLMNFFAT, "LBLMNFFAT", "NFE-NOTA FISCAL DE FATURA", 7680, 3000);
+    TXTNR_NFFAT = campo<CaixaTexto>(FRANOTAFISCAL_FATURA, "TXTNR_NFFAT", "NUMERO", 120, 420, 1600);
+    MSKDT_NFFAT = campo<MascaraEdicao>(FRANOTAFISCAL_FATURA, "MSKDT_NFFAT", "DATA", 1840, 420, 1600);
     for (MascaraEdicao* m : {MSKDT_NFE, MSKDTDOCFISCAL, MSKDT_NFR, MSKDT_NFFAT}) m->setMaskValue("##/##/####");
 }
 
@@ -249,6 +277,56 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::ligarEventos()
     CMBNOME_CCSP->Click = [this] { CMBNOME_CCSP_Click(); };
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
     CMBSETOR->Click = [this] { CMBSETOR_Click(); };
+    for (auto [caixa, tecla] : std::initializer_list<std::pair<CaixaTexto*, void (CTRLEPROD_FRMCTRLEPF_CSTA::*)(int&)>>{
+             {TXTNR_OS, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_OS_KeyPress},
+             {TXTCTRL_INTERNO, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTCTRL_INTERNO_KeyPress},
+             {TXTSERIE_PECA, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTSERIE_PECA_KeyPress},
+             {TXTSERIAL_CLIENTE, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTSERIAL_CLIENTE_KeyPress},
+             {TXTNFE, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNFE_KeyPress},
+             {TXTRMX, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMX_KeyPress},
+             {TXTNR_FISCAL, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_FISCAL_KeyPress},
+             {TXTNR_RMT, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_RMT_KeyPress},
+             {TXTNR_CTRLEPF, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_CTRLEPF_KeyPress},
+             {TXTRMR_RET, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMR_RET_KeyPress},
+             {TXTRMR, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMR_KeyPress},
+             {TXTNR_ENVIO, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_ENVIO_KeyPress},
+             {TXTNR_NFFAT, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_NFFAT_KeyPress},
+             {TXTNR_NFR, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_NFR_KeyPress},
+             {TXTDOCFISCAL, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTDOCFISCAL_KeyPress}})
+        caixa->KeyPress = [this, tecla = tecla](int& k) { (this->*tecla)(k); };
+    for (auto [caixa, tecla, saida] :
+         std::initializer_list<std::tuple<MascaraEdicao*, void (CTRLEPROD_FRMCTRLEPF_CSTA::*)(int&),
+                                          void (CTRLEPROD_FRMCTRLEPF_CSTA::*)()>>{
+             {MSKDT_NFE, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFE_KeyPress, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFE_LostFocus},
+             {MSKDT_NFFAT, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFFAT_KeyPress,
+              &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFFAT_LostFocus},
+             {MSKDT_NFR, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFR_KeyPress, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFR_LostFocus},
+             {MSKDTDOCFISCAL, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDTDOCFISCAL_KeyPress,
+              &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDTDOCFISCAL_LostFocus}}) {
+        caixa->KeyPress = [this, tecla = tecla](int& k) { (this->*tecla)(k); };
+        caixa->LostFocus = [this, saida = saida] { (this->*saida)(); };
+    }
+    for (auto [controle, evento] : std::initializer_list<std::pair<CaixaTexto*, void (CTRLEPROD_FRMCTRLEPF_CSTA::*)()>>{
+             {TXTNR_OS, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_OS_LostFocus},
+             {TXTNFE, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNFE_LostFocus},
+             {TXTRMX, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMX_LostFocus},
+             {TXTNR_RMT, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_RMT_LostFocus},
+             {TXTNR_CTRLEPF, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_CTRLEPF_LostFocus},
+             {TXTRMR_RET, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMR_RET_LostFocus},
+             {TXTRMR, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMR_LostFocus},
+             {TXTNR_ENVIO, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_ENVIO_LostFocus},
+             {TXTDOCFISCAL, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTDOCFISCAL_LostFocus}})
+        controle->LostFocus = [this, evento = evento] { (this->*evento)(); };
+    for (auto [rotulo, evento] : std::initializer_list<std::pair<Rotulo*, void (CTRLEPROD_FRMCTRLEPF_CSTA::*)()>>{
+             {LBLMcCSF, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMcCSF_Click},
+             {LBLMCCSP, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMCCSP_Click},
+             {LBLMSPS, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMSPS_Click},
+             {LBLMsREP, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMsREP_Click},
+             {LBLMNFFAT, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMNFFAT_Click},
+             {LBLMDOCTERCEIRO, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMDOCTERCEIRO_Click},
+             {LBLMNFRETORNO, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMNFRETORNO_Click},
+             {LBLMDOCUMENTO, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMDOCUMENTO_Click}})
+        rotulo->Click = [this, evento = evento] { (this->*evento)(); };
     // a product found (or confirmed in the lookup) changes the filter
     painel.aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
 }
@@ -294,7 +372,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::LIMPAR_CAMPOS()
 void CTRLEPROD_FRMCTRLEPF_CSTA::limparFiltros()
 {
     for (Rotulo* r : {LBLcFor, LBLIDcRSFOR, LBLCMZFOR, LBLMATRIZ_FOR, LBLFORNECEDOR, LBLCRS, LBLIDcRS, LBLCMZ,
-                      LBLMATRIZ, LBLCLIENTE, LBLIDtCTRLEPF, LBLcCSF, LBLsREP, LBLCCSP, LBLSPS})
+                      LBLMATRIZ, LBLCLIENTE, LBLIDtCTRLEPF, LBLcCSF, LBLsREP, LBLCCSP, LBLSPS, LBLSETSERV})
         r->clear();
     cSetor.reset();
     CMBFORNECEDOR->setTextValue(QString());

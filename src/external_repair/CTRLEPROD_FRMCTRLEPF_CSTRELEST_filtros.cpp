@@ -4,6 +4,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 
+#include "campos_detalhe_ctrlepf.h"
 #include "filtro_tela_ctrlepf.h"
 #include "relatorios_ctrlepf.h"
 
@@ -25,24 +26,6 @@ using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace external_repair {
-
-namespace {
-
-// A typed document number as the checks take it: one that is no 32-bit number (too many digits,
-// text pasted past the key filter) is the number of no document.
-long long numeroDocumento(const QString& texto)
-{
-    const auto n = texto::lerInteiro(texto);
-    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return -1;
-    return *n;
-}
-
-bool digito(int KeyAscii)
-{
-    return KeyAscii >= '0' && KeyAscii <= '9';
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Supplier and customer
@@ -139,23 +122,14 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::LBLCLIENTE_Click()
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTDOCFISCAL_KeyPress(int& KeyAscii)
 {
     trap("Y-0302-00043", "TXTDOCFISCAL_KeyPress", [&] {
-        if (KeyAscii == 13) {
-            ATUALIZAR_PESQUISA();
-            return;
-        }
-        if (KeyAscii != 8 && !digito(KeyAscii)) KeyAscii = 0;
+        if (TECLA_NUMERO_CTRLEPF(KeyAscii)) ATUALIZAR_PESQUISA();
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTDOCFISCAL_LostFocus()
 {
     trap("Y-0302-00044", "TXTDOCFISCAL_LostFocus", [this] {
-        if (TXTDOCFISCAL->text().isEmpty()) return;
-        if (fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(QStringLiteral("EMISSÃO PROPRIA"), 55, QStringLiteral("SAIDA"),
-                                                    numeroDocumento(TXTDOCFISCAL->text())))
-            return;
-        mensagem(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
-        TXTDOCFISCAL->clear();
+        CONFERIR_DOCUMENTO_PROPRIO_CTRLEPF(*TXTDOCFISCAL);
     });
 }
 
@@ -174,46 +148,29 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::teclaNumero(const char* codigo, const char*
                                                  Enter enter)
 {
     trap(codigo, procedimento, [&] {
-        if (KeyAscii == 13) {
-            switch (enter) {
-            case Enter::Atualiza: ATUALIZAR_PESQUISA(); break;
-            case Enter::CancelaAtualiza:
-                KeyAscii = 0;
-                ATUALIZAR_PESQUISA();
-                break;
-            case Enter::Pesquisa: BTPESQUISAR->show(); break;
-            case Enter::FocoFim: SetFocus(paineis.MSKDATAFIM); break;
-            case Enter::Passa: break;
-            }
-            return;
+        if (!TECLA_NUMERO_CTRLEPF(KeyAscii)) return;
+        switch (enter) {
+        case Enter::Atualiza: ATUALIZAR_PESQUISA(); break;
+        case Enter::CancelaAtualiza:
+            KeyAscii = 0;
+            ATUALIZAR_PESQUISA();
+            break;
+        case Enter::Pesquisa: BTPESQUISAR->show(); break;
+        case Enter::FocoFim: SetFocus(paineis.MSKDATAFIM); break;
+        case Enter::Passa: break;
         }
-        if (KeyAscii != 8 && !digito(KeyAscii)) KeyAscii = 0;
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::conferirNumero(const char* codigo, const char* procedimento, CaixaTexto& campo,
                                                     const std::function<bool(long long)>& existe, bool devolverFoco)
 {
-    trap(codigo, procedimento, [&] {
-        if (campo.text().isEmpty()) return;
-        if (existe(numeroDocumento(campo.text()))) {
-            ATUALIZAR_PESQUISA();
-            return;
-        }
-        if (devolverFoco) SetFocus(&campo);
-        else campo.clear();
-    });
+    CONFERIR_NUMERO_CTRLEPF(*this, codigo, procedimento, campo, existe, devolverFoco, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::conferirData(const char* codigo, const char* procedimento, MascaraEdicao& caixa)
 {
-    trap(codigo, procedimento, [&] {
-        if (caixa.Text() != caixa.textoVazio() && !services::VALIDAR_DATA(caixa.Text())) {
-            mensagem(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
-            caixa.setTextValue(caixa.textoVazio());
-        }
-        ATUALIZAR_PESQUISA();
-    });
+    CONFERIR_DATA_CTRLEPF(*this, codigo, procedimento, caixa, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::TXTNR_OS_KeyPress(int& KeyAscii)

@@ -171,7 +171,8 @@ const Variante& variante(ListaCtrlepf lista)
         COLUNAS_CONTROLE "Z.STATUS",
         pendencia.juncoes,
         NAO_CANCELADOS,
-        {{"121", " AND A.SIT_PAG = '2'"}, {"135", " AND A.SIT_PAG = '1'"}},
+        // the query's 132 lists the paid records only
+        {{"121", " AND A.SIT_PAG = '2'"}, {"132", " AND A.SIT_PAG = 1"}, {"135", " AND A.SIT_PAG = '1'"}},
         "F.cRS",
         FISCAL_ENTRADA};
     static const Variante gerencia{

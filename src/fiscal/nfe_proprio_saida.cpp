@@ -1,4 +1,5 @@
 #include "nfe_proprio_saida.h"
+#include "valores_registro.h"
 
 #include "services/portoes.h"
 #include "services/grades.h"
@@ -17,6 +18,12 @@ using plataforma::Valor;
 using plataforma::db::Recordset;
 
 namespace {
+
+using registro::data;
+using registro::hora;
+using registro::numeroDe;
+using registro::numeroLegenda;
+using registro::usuarioDataHora;
 
 // clang-format off
 const char* const SELECAO =
@@ -183,26 +190,8 @@ struct Passo {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 
-// A number read from the record: exact decimals as they are, a text column read with its
-// decimal point.
-Decimal numeroDe(const Valor& v)
-{
-    if (v.tipo() == Valor::Tipo::Texto) return texto::numeroInicial(v.textoBruto());
-    return v.decimal();
-}
 
-QString data(const Valor& v) { return v.data().toString(QStringLiteral("dd/MM/yyyy")); }
-QString hora(const Valor& v)
-{
-    if (v.tipo() == Valor::Tipo::Texto) {
-        const QTime t = QTime::fromString(v.textoBruto().left(8), QStringLiteral("HH:mm:ss"));
-        return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : v.textoBruto();
-    }
-    return v.hora().toString(QStringLiteral("HH:mm:ss"));
-}
 
-// The whole number a caption holds, or nothing (an empty text, a text that is not a number).
-std::optional<long long> numeroLegenda(const QString& s) { return texto::lerInteiro(s.trimmed()); }
 
 const QString MONEY = QStringLiteral("###,###,##0.00");
 
@@ -303,15 +292,6 @@ void referencias(const RegistroNFe& r, RotulosNFe&, EstadoNFe& e)
     e.refnfe = r["refnfe"].ehNulo() ? QStringLiteral("N") : r["refnfe"].texto();
 }
 
-// user, date and time joined by "-" (or by the separator given)
-QString usuarioDataHora(const Valor& nome, const Valor& dt, const Valor& hr, const QString& sep)
-{
-    QString s = nome.texto();
-    if (dt.ehNulo()) return s;
-    s += sep + data(dt);
-    if (hr.ehNulo()) return s;
-    return s + sep + hora(hr);
-}
 
 void usuario(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* nome, const char* dt,
              const char* hr)

@@ -1,4 +1,6 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "itens_nota.h"
+#include "rotulos_nfe.h"
 
 #include "fiscal/grades_nfe.h"
 #include "fiscal/nfe_proprio_saida.h"
@@ -24,11 +26,6 @@ namespace {
 
 const QString NOME = QStringLiteral("DETALHE NFe PROPRIO-SAIDA");
 constexpr long long VERMELHO = 255;  // &H000000FF
-
-bool eh(const Rotulo* l, const char* t) { return l->text() == QLatin1String(t); }
-
-// The caption's whole number; 0 for an empty text or one that is not a number.
-long long valor(const QString& s) { return texto::lerInteiro(s.trimmed()).value_or(0); }
 
 }  // namespace
 
@@ -248,11 +245,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
             CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
         TABPRODUTO->setTabVisible(1, true);
         mostrar("FRAPRODUTOS_RELNOTA");
-        G_QTDE_LINHAS = services::CARREGAR_GRADE_ITENS_NOTA(*GRIDRELNOTA, nrFiscal);
-        // three headings of the shared item layout need a little more room at this screen's font
-        for (auto [coluna, largura] : {std::pair{37, 900}, {118, 1000}, {119, 1000}})
-            if (coluna < GRIDRELNOTA->Cols() && GRIDRELNOTA->ColWidth(coluna) < largura)
-                GRIDRELNOTA->setColWidth(coluna, largura);
+        G_QTDE_LINHAS = carregarItensNota(*GRIDRELNOTA, nrFiscal);
         TABPRODUTO->setTab(0);
 
         // page 4: tax totals

@@ -2,6 +2,7 @@
 
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "FISCAL_SUBFRMNFe_TERCEIRO.h"
 
 #include "core/TelaPendente.h"
 
@@ -58,16 +59,6 @@ std::vector<DescricaoTelaPendente> pendentes()
                       {QStringLiteral("LBLTpNf"), QStringLiteral("LBLTpNf")}}}};
     }
     {
-        DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFe_TERCEIRO", "DETALHE NFe TERCEIRO", "463");
-        partes(d, "DESTINATARIO-NFe TERCEIRO-DESTINATARIO", "EMITENTE-NFe TERCEIRO-EMITENTE", "0545");
-        d.fixos = {{QStringLiteral("LBLPRC"), QStringLiteral("93010")},
-                   {QStringLiteral("LBLIDF_EM"), QStringLiteral("1")},
-                   {QStringLiteral("LBLTpNf"), QStringLiteral("1")}};
-        d.copias = {{QStringLiteral("DETALHE NFe-NFe TERCEIRO"), BUSCA,
-                     {{QStringLiteral("LBLNR_FISCAL"), QStringLiteral("LBLNR_FISCAL")},
-                      {QStringLiteral("LBLIDmDF"), QStringLiteral("LBLIDmDF")}}}};
-    }
-    {
         DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFSe PROPRIO", "467");
         d.fixos = {{QStringLiteral("LBLPRC"), QStringLiteral("93010")}};
         d.copias = {{QString(), BUSCA, {{QStringLiteral("LBLPR_NFSe"), QStringLiteral("LBLNR_PRNFSe")}}}};
@@ -86,6 +77,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(BUSCA, [] { return new FISCAL_FRMDETALHE_DOCFISCAL; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"),
                                [] { return new FISCAL_SUBFRMNFe_PROPRIO_SAIDA; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), [] { return new FISCAL_SUBFRMNFe_TERCEIRO; });
     for (const DescricaoTelaPendente& d : pendentes()) core::REGISTRAR_TELA_PENDENTE(d);
 }
 

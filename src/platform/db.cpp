@@ -412,6 +412,7 @@ Recordset Conexao::consultar(const QString& sql, const Parametros& valores) cons
         decimais.push_back(reg.field(i).metaType().id() == QMetaType::Double);
     }
     std::vector<std::vector<Valor>> linhas;
+    if (q.size() > 0) linhas.reserve(static_cast<std::size_t>(q.size()));
     while (q.next()) {
         std::vector<Valor> linha;
         linha.reserve(colunas.size());

@@ -16,6 +16,8 @@
 #include "support/oficina.h"
 #include "support/oficina_cstaepf.h"
 
+#include "services/portoes.h"
+
 #include "core/ABERTURA.h"
 #include "platform/globais.h"
 
@@ -472,7 +474,7 @@ TEST_F(ConsultaCtrlepf, AHeadquartersOpensTheBranchPickerWhereABranchReplacesItA
     }
 }
 
-TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultAndTheOtherReportsLoadNothingYet)
+TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultOfEitherList)
 {
     auto& t = relatorio(FORNECEDOR);
     escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
@@ -483,7 +485,7 @@ TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultAndTheOtherReportsLoadNothingY
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
 
-    // report 133 offers its search once a date form is picked; its list comes later
+    // report 133 offers its search once a date form is picked; nothing billed that day
     escolherTexto(t, "CMBOPCAO", "CONSULTA GERAL CTRLEPF");
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
     aba(t, CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
@@ -492,9 +494,46 @@ TEST_F(ConsultaCtrlepf, NothingFoundHidesTheResultAndTheOtherReportsLoadNothingY
     escolherData(t, "Data NFe Fatura", "DIA/MES/ANO");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     digitar(t, "MSKDATA", "01122026");
+    mensagens.esperar(NADA, EXCLAMACAO, "ATENÇÃO");
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO));
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 29);  // laid out as the pending list again
     EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(ConsultaCtrlepf, TheGeneralListsTheRecordsNotCancelledAndTotalsEachBilledRecordOnce)
+{
+    // two billed and paid records; the second is listed once per entry-note item of its order
+    executar("UPDATE os_ctrlepf SET SIT_PAG = 1, vFATURA = 1750 WHERE NR_CTRLEPF IN (8641, 8643)");
+    executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
+             "(132, 'CONSULTA GERAL CTRLEPF PAGOS', 'E')");
+    executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (6420, 132, 'E')");
+    const struct {
+        const char* relatorio;
+        QStringList registros;
+        const char* total;
+    } casos[] = {
+        {"CONSULTA GERAL CTRLEPF", {"8641", "8642", "8643", "8643", "8645", "8646", "8647"}, "3.500,00"},
+        {"CONSULTA GERAL CTRLEPF PAGOS", {"8641", "8643", "8643"}, "3.500,00"},
+    };
+    for (const auto& c : casos) {
+        auto& t = relatorio(QString::fromUtf8(c.relatorio));
+        escolherData(t, "Data Emissão", "PERIODO");
+        digitar(t, "MSKDATAINICIO", "01012021");
+        digitar(t, "MSKDATAFIM", "31122026");
+        clicar(t, "BTPESQUISAR");
+        ASSERT_EQ(t.GRIDDADOS->Cols(), 34) << c.relatorio;
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 31), "VL. FATURA");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 33), "STATUS DO PROCESSO");
+        EXPECT_EQ(registros(t), c.registros) << c.relatorio;
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "1");
+        EXPECT_EQ(t.legenda("LBLVALORFATURA"), QString::fromLatin1(c.total)) << c.relatorio;
+        EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"),
+                  QStringLiteral("Foram selecionados >> %1 Items").arg(c.registros.size()));
+        EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO);
+        EXPECT_TRUE(t.visivel("BTEXCEL"));
+        clicar(t, "BtSair");
+    }
 }
 
 TEST_F(ConsultaCtrlepf, TheSearchChecksTheProcessAndTheSupplierProcessNeedsItsDocument)
@@ -551,6 +590,196 @@ TEST_F(ConsultaCtrlepf, PrintingRunsTheKindsListOncePerCopyAndSaysSoOnlyWhenItPr
     EXPECT_TRUE(t.visivel("BTIMPRESSAO"));
 }
 
+// The list on screen, the tab and the buttons as a search leaves them (Imprimir offered).
+static void pesquisado(CTRLEPROD_FRMCTRLEPF_CSTA& t)
+{
+    if (!t.visivel("BTPESQUISAR")) {
+        // Enter in the serial asks for a search (the pending report offers none before a filter)
+        if (t.TABGERAL->Tab() != CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES)
+            escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+        teclar(t, "TXTSERIE_PECA", 13);
+    }
+    t.listasImpressas[QStringLiteral("130")] = [] {};
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO));
+    ASSERT_TRUE(t.visivel("BTIMPRESSAO"));
+    escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+}
+
+// The reset: Pesquisar offered again, the print, the export and the result withdrawn.
+static bool reiniciada(const CTRLEPROD_FRMCTRLEPF_CSTA& t)
+{
+    return t.visivel("BTPESQUISAR") && !t.visivel("BTIMPRESSAO") && !t.visivel("BTEXCEL") &&
+           !t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO);
+}
+
+TEST_F(ConsultaCtrlepf, TheDetailFieldsTakeTheirKeysAndEnterAsksForANewSearch)
+{
+    auto& t = relatorio();
+    escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+    const struct {
+        const char* campo;
+        const char* teclas;
+        const char* fica;
+    } teclas[] = {
+        {"TXTNR_OS", "12a,5", "125"},         {"TXTSERIE_PECA", "12a,5.", "12a5"}, {"TXTCTRL_INTERNO", "P12", "12"},
+        {"TXTSERIAL_CLIENTE", "9-9", "99"},   {"TXTNR_FISCAL", "1.2", "12"},      {"TXTRMX", "x7", "7"},
+        {"TXTNR_RMT", "4,4", "44"},           {"TXTDOCFISCAL", " 5", "5"},
+    };
+    for (const auto& c : teclas) {
+        digitar(t, c.campo, QString::fromLatin1(c.teclas));
+        EXPECT_EQ(t.legenda(c.campo), QString::fromLatin1(c.fica)) << c.campo;
+        t.controleComo<CaixaTexto>(c.campo)->clear();
+    }
+
+    // Enter in an empty field: every field but the internal control's asks for a new search
+    const struct {
+        const char* campo;
+        bool reinicia;
+    } enter[] = {{"TXTNR_OS", true},      {"TXTCTRL_INTERNO", false}, {"TXTSERIE_PECA", true}, {"TXTNR_FISCAL", true},
+                 {"TXTNR_ENVIO", true},   {"TXTNR_RMT", true},      {"MSKDT_NFE", true},     {"TXTDOCFISCAL", true}};
+    for (const auto& c : enter) {
+        pesquisado(t);
+        teclar(t, c.campo, 13);
+        EXPECT_EQ(reiniciada(t), c.reinicia) << c.campo;
+    }
+    // Enter in the period's start: the reset, then the end
+    escolherData(t, "Data Emissão", "PERIODO");
+    teclar(t, "MSKDATAINICIO", 13);
+    EXPECT_EQ(t.controleComFoco(), t.MSKDATAFIM);
+}
+
+TEST_F(ConsultaCtrlepf, LeavingANumberChecksItAndANumberOutOfRangeIsNotFound)
+{
+    auto& t = relatorio();
+    const QString muitoGrande = QStringLiteral("99999999999999999999");
+    const struct {
+        const char* campo;
+        QString numero;
+        const char* documento;  // the gate's not-found message; none: found
+        const char* fica;
+    } casos[] = {
+        {"TXTNR_RMT", "6652", nullptr, "6652"},          {"TXTNR_RMT", "6659", "RMT", ""},
+        {"TXTNR_ENVIO", "6651", nullptr, "6651"},        {"TXTNR_ENVIO", muitoGrande, "ENVIO", ""},
+        {"TXTRMX", "6653", "RMX", ""},                   {"TXTRMX", muitoGrande, "RMX", ""},
+        {"TXTNR_CTRLEPF", "8641", nullptr, "8641"},      {"TXTNR_CTRLEPF", "8699", "CTRLEPF", "8699"},
+        {"TXTNR_CTRLEPF", muitoGrande, "CTRLEPF", "99999999999999999999"},
+    };
+    for (const auto& c : casos) {
+        pesquisado(t);
+        digitar(t, c.campo, c.numero);
+        if (c.documento)
+            mensagens.esperar(services::portoes::naoLocalizado(QString::fromLatin1(c.documento)), INFORMACAO);
+        sairDoCampo(t);
+        EXPECT_EQ(t.legenda(c.campo), QString::fromLatin1(c.fica)) << c.campo << " " << c.numero.toStdString();
+        // a number found asks for a new search; one refused leaves the list as it was
+        EXPECT_EQ(reiniciada(t), c.documento == nullptr) << c.campo << " " << c.numero.toStdString();
+        if (QString::fromLatin1(c.campo) == QLatin1String("TXTNR_CTRLEPF") && c.documento)
+            EXPECT_EQ(t.controleComFoco(), t.TXTNR_CTRLEPF);
+        t.controleComo<CaixaTexto>(c.campo)->clear();
+    }
+
+    // an order number that is no number of any order: the gate's message, the field emptied
+    pesquisado(t);
+    digitar(t, "TXTNR_OS", muitoGrande);
+    mensagens.esperar(
+        "ORDEM DE SERVIÇO NÃO LOCALIZADA - NÃO EXISTE REGISTRO EM ABERTO NO SISTEMA COM OS DADOS INFORMADOS - POR "
+        "FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO ,CAJO ESTEJA FAVOR INFORMAR AO SEU SUPERVISOR , SE FOR "
+        "ORDEM DE SERVIÇO INTERNO (OIP) SOLICITE AO DEPARTAMENTO RESPONSAVEL A EMISSAO DA ORDEM  ,PARA OUTROS TIPOS DE "
+        "SERVIÇOS FAVOR VERIFICAR COM O RECEBIMENTO(DEREC)",
+        INFORMACAO);
+    sairDoCampo(t);
+    EXPECT_EQ(t.legenda("TXTNR_OS"), "");
+    // left empty, the order number is no filter: a new search
+    pesquisado(t);
+    digitar(t, "TXTNR_OS", "");
+    sairDoCampo(t);
+    EXPECT_TRUE(reiniciada(t));
+
+    // the own document: in the book, the list stays; a number out of range is not in it
+    pesquisado(t);
+    digitar(t, "TXTDOCFISCAL", "555");
+    sairDoCampo(t);
+    EXPECT_EQ(t.legenda("TXTDOCFISCAL"), "555");
+    EXPECT_FALSE(reiniciada(t));
+    t.TXTDOCFISCAL->clear();
+    digitar(t, "TXTDOCFISCAL", muitoGrande);
+    mensagens.esperar("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
+    mensagens.esperar("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
+    sairDoCampo(t);
+    EXPECT_EQ(t.legenda("TXTDOCFISCAL"), "");
+}
+
+TEST_F(ConsultaCtrlepf, ADateThatIsNoDateIsRefusedAndEveryDateLeftAsksForANewSearch)
+{
+    auto& t = relatorio();
+    pesquisado(t);
+    digitar(t, "MSKDT_NFE", "31022026");
+    mensagens.esperar("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA");
+    mensagens.esperar("POR FAVOR INFORME A DATA CORRETA");
+    sairDoCampo(t);
+    EXPECT_EQ(t.legenda("MSKDT_NFE"), "__/__/____");
+    EXPECT_TRUE(reiniciada(t));
+    for (const char* data : {"", "28022026"}) {
+        pesquisado(t);
+        digitar(t, "MSKDTDOCFISCAL", QString::fromLatin1(data));
+        sairDoCampo(t);
+        EXPECT_TRUE(reiniciada(t)) << data;
+    }
+    EXPECT_EQ(t.legenda("MSKDTDOCFISCAL"), "28/02/2026");
+}
+
+TEST_F(ConsultaCtrlepf, ThePicksFillTheirCodesAndThePicksAndCaptionClearsAskForANewSearch)
+{
+    auto& t = relatorio();
+    const struct {
+        const char* combo;
+        const char* texto;
+        const char* codigo;
+        const char* valor;
+        const char* legenda;  // the caption a click on which clears the pick; none: no caption clear
+    } picks[] = {
+        {"CMBCONTA_SERFOR", "CONTRATO", "LBLcCSF", "1", "LBLMcCSF"},
+        {"CMBSTATUS", "AGUARDA NOTA REMESSA", "LBLSPS", "381", "LBLMSPS"},
+        {"CMBSETOR", "TODOS", "LBLSETSERV", "0", nullptr},
+    };
+    for (const auto& p : picks) {
+        pesquisado(t);
+        escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF_CSTA::ABA_DETALHES);
+        escolherTexto(t, p.combo, QString::fromUtf8(p.texto));
+        EXPECT_EQ(t.legenda(p.codigo), QString::fromLatin1(p.valor)) << p.combo;
+        EXPECT_TRUE(reiniciada(t)) << p.combo;
+        if (!p.legenda) continue;
+        pesquisado(t);
+        clicar(t, p.legenda);
+        EXPECT_EQ(t.legenda(p.codigo), "") << p.legenda;
+        EXPECT_EQ(t.legenda(p.combo), "") << p.legenda;
+        EXPECT_TRUE(reiniciada(t)) << p.legenda;
+    }
+
+    // the documents' captions clear number and date together
+    const struct {
+        const char* legenda;
+        const char* numero;
+        const char* data;
+    } documentos[] = {{"LBLMDOCTERCEIRO", "TXTNFE", "MSKDT_NFE"}, {"LBLMDOCUMENTO", "TXTDOCFISCAL", "MSKDTDOCFISCAL"}};
+    for (const auto& d : documentos) {
+        pesquisado(t);
+        t.controleComo<CaixaTexto>(d.numero)->setText("77");
+        t.controleComo<MascaraEdicao>(d.data)->setTextValue("01/12/2026");
+        clicar(t, d.legenda);
+        EXPECT_EQ(t.legenda(d.numero), "") << d.legenda;
+        EXPECT_EQ(t.legenda(d.data), "__/__/____") << d.legenda;
+        EXPECT_TRUE(reiniciada(t)) << d.legenda;
+    }
+
+    // the codes go with the choices of the report
+    escolherTexto(t, "CMBCONTA_SERFOR", "CONTRATO");
+    escolherTexto(t, "CMBOPCAO", FORNECEDOR);
+    EXPECT_EQ(t.legenda("LBLcCSF"), "");
+    EXPECT_EQ(t.legenda("LBLSETSERV"), "");
+}
+
 class ConsultaCtrlepfDemo : public suporte::Teste {
 protected:
     void SetUp() override
@@ -570,8 +799,9 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserListsThePendingRecordsOfBothKinds)
     ASSERT_EQ(itensCombo(t, "CMBSEL").size(), 1);
     escolher(t, "CMBSEL", 0);
     EXPECT_EQ(t.legenda("LBLPSE"), "6420");
-    ASSERT_EQ(itensCombo(t, "CMBOPCAO").size(), 2);
-    for (const QString& rel : itensCombo(t, "CMBOPCAO")) {
+    ASSERT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{"CONSULTA GERAL CTRLEPF", "CONSULTA GERAL CTRLEPF PAGOS",
+                                                      "PENDENCIA FISCAL CTRLEPF", "PENDENCIA FORNECEDOR CTRLEPF"}));
+    for (const QString& rel : itensCombo(t, "CMBOPCAO").mid(2)) {
         SCOPED_TRACE(rel.toStdString());
         escolherTexto(t, "CMBOPCAO", rel);
         EXPECT_FALSE(itensCombo(t, "CMBSTATUS").isEmpty());
@@ -584,6 +814,18 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserListsThePendingRecordsOfBothKinds)
         for (const char* u : {"P889910", "P889920", "P889930", "P889940"})
             EXPECT_EQ(unidades.contains(QString::fromLatin1(u)), fiscal == (u[5] <= '2')) << u;
     }
+
+    // the general list: every demo unit of the month
+    escolherTexto(t, "CMBOPCAO", "CONSULTA GERAL CTRLEPF");
+    escolherTexto(t, "CMBDATA", "PERIODO");
+    digitar(t, "MSKDATAINICIO", "01122026");
+    digitar(t, "MSKDATAFIM", "31122026");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 34);
+    QStringList unidades;
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) unidades << t.GRIDDADOS->TextMatrix(l, 6);
+    for (const char* u : {"P889910", "P889920", "P889930", "P889940"})
+        EXPECT_TRUE(unidades.contains(QString::fromLatin1(u))) << u;
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ TEST_F(DetalheRazao, TheIssuerOfAReceivedNfeMayBeAPersonWithItsDocuments)
     telas.aoAbrir("FISCAL_SUBFRMNFe_TERCEIRO", [](Form& nota) {
         nota.definirLegenda("LBLCRS", "500");
         nota.definirLegenda("LBLIDtRS", "3");
+        suporte::escolherAba(nota, "TABGERAL", 2);  // the "Emit-Dest" page holds the button
         suporte::clicar(nota, "BTEMITENTE");
     });
     FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();

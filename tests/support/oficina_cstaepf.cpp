@@ -87,6 +87,8 @@ void carregarCstaepf()
         executar("INSERT INTO os_ctrlepf_rmt (NR_RMT, RMX, SIT_REG) VALUES (6652, 6653, 'E')");
         executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL) VALUES (6653, 66402)");
         executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF) VALUES (66402, 555, '2026-12-05')");
+        // in the fiscal book as an own outgoing NF-e
+        executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDmDF, SIT_REG) VALUES (66402, 1, 55, 'E')");
         executar("INSERT INTO derec_ctrls_arqpedido (NR_FISCAL, NR_CTRLS) VALUES (66402, 6654)");
         executar("INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS) VALUES (6654, 6655, 1)");
         executar("INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_FIN, HR_FIN) VALUES (6655, '2026-12-06', '16:00:00')");

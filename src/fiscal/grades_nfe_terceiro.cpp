@@ -1,0 +1,305 @@
+#include "grades_nfe_terceiro.h"
+
+#include "services/grades.h"
+#include "services/razao_social.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/grade.h"
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+#include "platform/texto.h"
+
+#include <set>
+
+namespace fiscal {
+
+using plataforma::Decimal;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+namespace grade = services::grade;
+namespace texto = plataforma::texto;
+
+namespace {
+
+// clang-format off
+const grade::Coluna COLUNAS_ITENS[] = {
+    {"ITEM", 900, grade::CENTRO},            {"CODIGO", 900, grade::ESQUERDA},
+    {"NOME DO PRODUTO", 3500, grade::ESQUERDA}, {"PN CLIENTE", 1400, grade::ESQUERDA},
+    {"QTDE", 900, grade::CENTRO},            {"uCOM", 900, grade::CENTRO},
+    {"QTDE_TRIB", 1400, grade::CENTRO},      {"uTRIB", 900, grade::CENTRO},
+    {"NCM", 1800, grade::CENTRO},            {"VL.UNITARIO", 1800, grade::CENTRO},
+    {"VL.UNITRIB", 1800, grade::CENTRO},     {"VL.TOTAL", 1800, grade::CENTRO},
+    {"INFO ADICIONAL", 6000, grade::CENTRO}, {"CODPROD", 1000, grade::CENTRO},
+    {"VL.FRETE", 1800, grade::CENTRO},       {"VL.SEGURO", 1800, grade::CENTRO},
+    {"VL.DESC", 1800, grade::CENTRO},        {"VL.OUTROS", 1800, grade::CENTRO},
+    {"EXTIPI", 800, grade::CENTRO},          {"CEST", 1000, grade::CENTRO},
+    {"GENERO", 1000, grade::CENTRO},         {"Titem", 700, grade::CENTRO},
+    {"Origem", 700, grade::CENTRO},          {"CST", 800, grade::CENTRO},
+    {"IDpRNF", 800, grade::CENTRO},
+};
+const grade::Campo CAMPOS_ITENS[] = {
+    {"CODIGO", grade::Forma::LIDO},     {"NOME_PRODUTO", grade::Forma::LIDO}, {"PN_CLIENTE", grade::Forma::LIDO},
+    {"qCom", grade::Forma::LIDO},       {"uCOM", grade::Forma::LIDO},         {"qTrib", grade::Forma::LIDO},
+    {"uTRIB", grade::Forma::LIDO},      {"NCM", grade::Forma::LIDO},          {"vUnCom", grade::Forma::VALOR4},
+    {"vUnTrib", grade::Forma::VALOR4},  {"vProd", grade::Forma::VALOR},       {"infAdProd", grade::Forma::LIDO},
+    {"CODPROD", grade::Forma::LIDO},    {"vFRETE", grade::Forma::VALOR},      {"vSeguro", grade::Forma::VALOR},
+    {"vDESC", grade::Forma::VALOR},     {"vOUTROS", grade::Forma::VALOR},     {"EXTIPI", grade::Forma::LIDO},
+    {"CEST", grade::Forma::LIDO},       {"GENERO", grade::Forma::LIDO},       {"TITEN", grade::Forma::LIDO},
+    {"orig", grade::Forma::LIDO},       {"CST_ICMS", grade::Forma::LIDO},     {"IDpRnf", grade::Forma::LIDO},
+};
+// clang-format on
+
+}  // namespace
+
+void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g)
+{
+    G_QTDE_LINHAS = 0;
+    grade::iniciarLayout(g, std::size(COLUNAS_ITENS), false);
+    grade::disporColunas(g, COLUNAS_ITENS, false);
+}
+
+ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
+{
+    ContagemItens r;
+    const auto nr = plataforma::regras::inteiro(NR_FISCAL);
+    if (NR_FISCAL.trimmed().isEmpty() || !nr) return r;
+    AJUSTAR_GRADE_ITENS_TERCEIRO(g);
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral(
+                    "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                    "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, "
+                    "B.IDcstICMS, B.CST_ICMS, B.NOME_CSTICMS, B.TICMS, "
+                    "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P1.PN_CLIENTE, "
+                    "P2.TIPO_ITEM, P2.TITEN FROM FISCAL_ARQLF_RELNOTA AS A"
+                    " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
+                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+                    " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
+                    " WHERE A.NR_FISCAL = ? ORDER BY ") +
+                grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf, P1.cPNCLIENTE");
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    if (rs.eof()) return r;
+    Decimal soma;
+    std::set<QString> vistos;
+    grade::prepararPrimeiraLinha(g);
+    for (; !rs.eof(); rs.moveNext()) {
+        if (r.linhas > 0) grade::acrescentarLinha(g);
+        ++r.linhas;
+        const int l = g.Row();
+        if (!rs.campo(QStringLiteral("ITEM")).ehNulo()) g.setTextMatrix(l, 0, rs.campo(QStringLiteral("ITEM")).texto());
+        grade::escreverCampos(g, rs, CAMPOS_ITENS, 1);
+        // one item row per part number: the item counts, and its quantity adds, once
+        const QString chave = rs.campo(QStringLiteral("IDpRnf")).texto();
+        if (!vistos.insert(chave).second) continue;
+        const Valor& q = rs.campo(QStringLiteral("qCom"));
+        if (!q.ehNulo())
+            soma = soma + (q.tipo() == Valor::Tipo::Texto ? texto::numeroInicial(q.textoBruto()) : q.decimal());
+    }
+    r.itens = static_cast<long long>(vistos.size());
+    r.quantidade = texto::textoNumero(soma);
+    return r;
+}
+
+}  // namespace fiscal
+
+// ---------------------------------------------------------------------------------------------
+// The payable's duplicates
+
+namespace fiscal {
+
+namespace {
+
+// The party types whose name a payable's duplicate shows.
+constexpr int TIPOS_DESPESA[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26, 100};
+
+// clang-format off
+const grade::Coluna COLUNAS_DUPLICATAS[] = {
+    {"DUPLICATA", 1000, grade::CENTRO},          {"PARCELA", 900, grade::ESQUERDA},
+    {"RAZAO SOCIAL", 5000, grade::ESQUERDA},     {"VENCTO", 1200, grade::ESQUERDA},
+    {"VL.DUPLICATAMO", 1500, grade::ESQUERDA},   {"MOEDA ORIGINAL", 1800, grade::ESQUERDA},
+    {"CFMO", 800, grade::CENTRO},                {"VL.DUPLICATA", 1500, grade::ESQUERDA},
+    {"NOTA FISCAL / DATA", 2000, grade::ESQUERDA}, {"TIPO PAGAMENTO", 2000, grade::ESQUERDA},
+    {"FORMA PAGAMENTO", 2000, grade::ESQUERDA},  {"PAGAMENTO", 2000, grade::ESQUERDA},
+    {"DOCUMENTO", 4000, grade::ESQUERDA},        {"DATA PGTO", 1500, grade::ESQUERDA},
+    {"VALOR PGTO", 1500, grade::ESQUERDA},       {"STATUS", 10000, grade::ESQUERDA},
+};
+// clang-format on
+
+const QString LIMITE = QStringLiteral(
+    "LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS FORMAS DE CONSULTA "
+    "PARA ESTES ITEM");
+
+}  // namespace
+
+QString CASO_RAZAO_DESPESA()
+{
+    QString s = QStringLiteral("CASE A.IDtRS");
+    for (int t : TIPOS_DESPESA)
+        if (!services::TABELA_RAZAO_COMBO(t).isEmpty()) s += QStringLiteral(" WHEN %1 THEN R%1.RAZAO_SOCIAL").arg(t);
+    return s + QStringLiteral(" END");
+}
+
+QString JUNCOES_RAZAO_DESPESA()
+{
+    QString s;
+    for (int t : TIPOS_DESPESA) {
+        const QString tabela = services::TABELA_RAZAO_COMBO(t);
+        if (!tabela.isEmpty()) s += QStringLiteral(" LEFT JOIN %1 AS R%2 ON R%2.CRS = A.CRS").arg(tabela).arg(t);
+    }
+    return s;
+}
+
+void AJUSTAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, std::size(COLUNAS_DUPLICATAS));
+    grade::disporColunas(g, COLUNAS_DUPLICATAS, false);
+}
+
+long long CARREGAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& g, const QString& NR_DESPESA)
+{
+    AJUSTAR_GRADE_DUPLICATAS_DESPESA(g);
+    const auto nr = plataforma::regras::inteiro(NR_DESPESA);
+    if (NR_DESPESA.trimmed().isEmpty() || !nr) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        // only the tables whose columns a cell shows are joined: a payable's several order or
+        // purchase links would repeat every duplicate
+        G_SQL = QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_DESPESA, A1.NR_PAR, A1.DT_VCTO, A1.cMO, A1.vDUPLICATA, "
+                               "A1.fOPFI, A1.OPFI, A1.PGB, A1.DT_DUPLI, A.IDtRS, A.CRS, A.DOCUMENTO, "
+                               "A2.NR_DF, A2.DT_DF, M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, "
+                               "B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS, TR.TIPO_RS, ") +
+                CASO_RAZAO_DESPESA() +
+                QStringLiteral(" AS RAZAO_SOCIAL FROM FIN_DESPESA_DUPLICATA AS A1"
+                               " JOIN FIN_DESPESA AS A ON A.NR_DESPESA = A1.NR_DESPESA"
+                               " LEFT JOIN fin_despesa_arqldesp AS A2 ON A2.nLDesp = A.nLDesp"
+                               " LEFT JOIN fin_moeda AS M ON M.cMO = A1.cMO"
+                               " LEFT JOIN finztr_opfi AS B ON B.OPFI = A1.OPFI"
+                               " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A1.fOPFI"
+                               " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
+                               " LEFT JOIN ztr_status AS Z ON Z.SPS = A1.SPS"
+                               " LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = A.IDtRS") +
+                JUNCOES_RAZAO_DESPESA() +
+                QStringLiteral(" WHERE A.SIT_REG = 'E' AND A1.NR_DESPESA = ? ORDER BY A1.NR_DUPLICATA");
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    long long n = 0;
+    const auto c = [&rs](const char* nome) -> const Valor& { return rs.campo(QString::fromLatin1(nome)); };
+    const auto valor = [](const Valor& v, const char* mascara) {
+        if (v.ehNulo()) return QString();
+        const Decimal d = v.tipo() == Valor::Tipo::Texto ? texto::numeroInicial(v.textoBruto()) : v.decimal();
+        return texto::formatar(d, QString::fromLatin1(mascara));
+    };
+    const auto lido = [](const Valor& v) { return v.ehNulo() ? QString() : v.texto(); };
+    for (; !rs.eof(); rs.moveNext()) {
+        if (n == 0) grade::prepararPrimeiraLinha(g);
+        else grade::acrescentarLinha(g);
+        ++n;
+        const int l = g.Row();
+        g.setTextMatrix(l, 0, valor(c("NR_DUPLICATA"), "000000000"));
+        g.setTextMatrix(l, 1, lido(c("NR_PAR")));
+        if (!c("TIPO_RS").ehNulo() && !c("CRS").ehNulo()) g.setTextMatrix(l, 2, lido(c("RAZAO_SOCIAL")));
+        g.setTextMatrix(l, 3, c("DT_VCTO").ehNulo() ? QString() : grade::texto(c("DT_VCTO"), grade::Forma::DATA));
+        g.setTextMatrix(l, 4, valor(c("vDUPLICATA"), "##,###,##0.00"));
+        g.setTextMatrix(l, 5, lido(c("MOEDA_ORIGINAL")));
+        g.setTextMatrix(l, 6, valor(c("INDICE"), "##0.000"));
+        g.setTextMatrix(l, 7, valor(c("vDUPLICATA"), "##,###,##0.00"));
+        if (!c("NR_DF").ehNulo())
+            g.setTextMatrix(l, 8, valor(c("NR_DF"), "000000000") + QStringLiteral(" - ") +
+                                      (c("DT_DF").ehNulo() ? QString() : grade::texto(c("DT_DF"), grade::Forma::DATA)));
+        g.setTextMatrix(l, 9, lido(c("TIPO_OPFI")));
+        g.setTextMatrix(l, 10, lido(c("FORMA_OPFI")));
+        g.setTextMatrix(l, 11, lido(c("OPERACAO_FINANCEIRA")));
+        g.setTextMatrix(l, 12, lido(c("DOCUMENTO")));
+        g.setTextMatrix(l, 15, lido(c("STATUS")));
+        if (g.Rows() > 2000) {
+            plataforma::ui::mensagem(LIMITE);
+            break;
+        }
+    }
+    return n;
+}
+
+}  // namespace fiscal
+
+// ---------------------------------------------------------------------------------------------
+// The supplier orders of the receipt
+
+namespace fiscal {
+
+namespace {
+
+// clang-format off
+const grade::Coluna COLUNAS_OCF[] = {
+    {"NR OCF", 900, grade::CENTRO},                      {"ORDEM COMPRA", 1500, grade::CENTRO},
+    {"RAZAO SOCIAL", 5000, grade::ESQUERDA},             {"VALIDADE", 1200, grade::CENTRO},
+    {"VALOR", 1200, grade::CENTRO},                      {"MOEDA", 1200, grade::CENTRO},
+    {"CFMO", 1200, grade::CENTRO},                       {"TIPO OPERAÇÃO FINANCEIRA", 3000, grade::CENTRO},
+    {"FORMA OPERAÇÃO FINANCEIRA", 3000, grade::CENTRO},  {"OPERAÇÃO FINANCEIRA", 3000, grade::CENTRO},
+    {"EMISSÃO", 1200, grade::CENTRO},                    {"ENTREGA", 1200, grade::CENTRO},
+    {"NR PCFOR", 1000, grade::CENTRO},                   {"STATUS MERIDANO", 7500, grade::ESQUERDA},
+};
+const grade::Campo CAMPOS_OCF[] = {
+    {"NR_OCF", grade::Forma::LIDO},         {"OCF", grade::Forma::LIDO},
+    {"RAZAO_SOCIAL", grade::Forma::LIDO},   {"DT_VALOC", grade::Forma::DATA},
+    {"vOCF", grade::Forma::VALOR},          {"MOEDA_ORIGINAL", grade::Forma::LIDO},
+    {"CFMO", grade::Forma::LIDO},           {"TIPO_OPFI", grade::Forma::LIDO},
+    {"FORMA_OPFI", grade::Forma::LIDO},     {"OPERACAO_FINANCEIRA", grade::Forma::LIDO},
+    {"DT_EM", grade::Forma::DATA},          {"DT_PRZ", grade::Forma::DATA},
+    {"NR_PCFOR", grade::Forma::LIDO},       {"STATUS", grade::Forma::LIDO},
+};
+// clang-format on
+
+}  // namespace
+
+void AJUSTAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, std::size(COLUNAS_OCF), false);
+    grade::disporColunas(g, COLUNAS_OCF, false);
+}
+
+long long CARREGAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g, const QString& RMR)
+{
+    AJUSTAR_GRADE_OCF_RELACAO(g);
+    const auto rmr = plataforma::regras::inteiro(RMR);
+    if (RMR.trimmed().isEmpty() || !rmr) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral(
+            "SELECT P.RMR, A.NR_OCF, A.OCF, A.DT_VALOC, A.vOCF, A.CFMO, A.DT_EM, A1.MOEDA_ORIGINAL, "
+            "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, R.RAZAO_SOCIAL, E.NR_PCFOR, F1.DT_PRZ, Z.STATUS"
+            " FROM compra_rmerc_arqpedido AS P"
+            " LEFT JOIN FIN_OCF AS A ON A.NR_OCF = P.NR_OCF"
+            " LEFT JOIN fin_moeda AS A1 ON A1.cMO = P.cMO"
+            " LEFT JOIN finztr_opfi AS B ON B.OPFI = A.OPFI"
+            " LEFT JOIN finztr_opfi_FORMA AS B1 ON B1.fOPFI = A.fOPFI"
+            " LEFT JOIN finztr_opfi_TIPO AS B2 ON B2.tOPFI = B1.tOPFI"
+            " LEFT JOIN sis_rs_fornecedor AS R ON R.CRS = A.CRS"
+            " LEFT JOIN compra_pcfor_ocf AS E ON E.NR_OCF = A.NR_OCF"
+            " LEFT JOIN compra_pcfor AS F ON F.NR_PCFOR = E.NR_PCFOR"
+            " LEFT JOIN compra_pcfor_idpedido AS F1 ON F1.IDpcfor = F.IDpcfor"
+            " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
+            " WHERE P.RMR = ? ORDER BY A.NR_OCF, P.ITEM, E.NR_PCFOR");
+        rs = G_CONEXAO.consultar(G_SQL, {*rmr});
+    }
+    long long n = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (n == 0) grade::prepararPrimeiraLinha(g);
+        else grade::acrescentarLinha(g);
+        ++n;
+        grade::escreverCampos(g, rs, CAMPOS_OCF, 0);
+        const Valor& cfmo = rs.campo(QStringLiteral("CFMO"));
+        if (!cfmo.ehNulo())
+            g.setTextMatrix(g.Row(), 6, texto::formatar(texto::numeroInicial(cfmo.texto()), QStringLiteral("##0.000")));
+    }
+    return n;
+}
+
+}  // namespace fiscal

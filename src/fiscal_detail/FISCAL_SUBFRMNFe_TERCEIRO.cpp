@@ -1,0 +1,348 @@
+#include "FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "itens_nota.h"
+#include "rotulos_nfe.h"
+
+#include "fiscal/grades_nfe_terceiro.h"
+#include "fiscal/nfe_terceiro.h"
+
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/texto.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace fiscal_detail {
+
+namespace {
+
+const QString NOME = QStringLiteral("DETALHE NFe TERCEIRO");
+constexpr long long STATUS_SEM_PAGINAS = 554;  // the note shows only its identification pages
+constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order list
+
+}  // namespace
+
+FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : Form(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"))
+{
+    setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS"));
+    setFixedSize(px(12000), px(9000));
+    criarControles();
+    BtSair->Click = [this] { BtSair_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BTPDF->Click = [this] { BTPDF_Click(); };
+    BTEMITENTE->Click = [this] { BTEMITENTE_Click(); };
+    BTDESTINATARIO->Click = [this] { BTDESTINATARIO_Click(); };
+    BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
+    BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
+    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    // no action on this screen: the DANFE and the transport detail belong to other programs
+    for (Botao* b : {BTDANFE, BTTRANSPORTE}) b->Click = [] {};
+}
+
+Rotulo* FISCAL_SUBFRMNFe_TERCEIRO::rotulo(const QString& nome) const { return qobject_cast<Rotulo*>(controle(nome)); }
+
+QString FISCAL_SUBFRMNFe_TERCEIRO::texto(const char* nome) const { return legenda(QString::fromLatin1(nome)); }
+
+void FISCAL_SUBFRMNFe_TERCEIRO::mostrar(const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); }
+
+void FISCAL_SUBFRMNFe_TERCEIRO::Form_Load()
+{
+    trap("T-0463-00000", "Form_Load", [this] {
+        move(0, 0);
+        G_FORM_ATUAL = NOME;
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        G_OCIOSO = QStringLiteral("NAO");
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::INICIAR_TELA()
+{
+    trap("T-0463-00002", "INICIAR_TELA", [this] {
+        if (eh(LBLPROCESSO, "INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (eh(LBLPROCESSO, "SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::LIMPAR_CAMPOS()
+{
+    trap("T-0463-00003", "LIMPAR_CAMPOS", [this] {
+        for (const char* n : {"LBLOPERACAO_FINANCEIRA", "LBLOpfi", "LBLDESTINATARIO", "LBLSERIE"})
+            definirLegenda(QString::fromLatin1(n), QString());
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::IDENTIFICAR_FORMULARIO()
+{
+    trap("T-0463-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLCFS->setText(QStringLiteral("463"));
+        definirLegenda(QStringLiteral("LBLIDF_EM"), QStringLiteral("1"));
+        definirLegenda(QStringLiteral("LBLTpNf"), QStringLiteral("1"));
+        LBLPRC->setText(QStringLiteral("93010"));
+        if (G_CONTEXTO_RECEBIDO == G_FORM_ATUAL) {
+            LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+            return;
+        }
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        if (G_CONTEXTO_RECEBIDO == QLatin1String("DETALHE NFe-NFe TERCEIRO")) {
+            Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+            LBLNR_FISCAL->setText(busca.legenda(QStringLiteral("LBLNR_FISCAL")));
+            LBLIDmDF->setText(busca.legenda(QStringLiteral("LBLIDmDF")));
+        }
+    });
+}
+
+// The screen's one combo takes its text from the note.
+void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_COMBO() {}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_BOTOES()
+{
+    trap("T-0463-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BtSair, BTDANFE, BTPDF, BTRPROD, BTFFD, BTFEF}) b->hide();
+        if (eh(LBLPROCESSO, "SEL"))
+            for (Botao* b : {BtSair, BTDANFE, BTPDF, BTRPROD, BTFFD, BTFEF}) b->show();
+        else
+            BtSair->show();
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_DADOS()
+{
+    trap("T-0463-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLNR_FISCAL->text().isEmpty()) return;
+        if (const auto registro = fiscal::LER_NFE_TERCEIRO(LBLIDmDF->text(), LBLNR_FISCAL->text())) {
+            fiscal::RotulosNFe rotulos;
+            // the rules that keep a label read its caption as it stands
+            for (const QString& n : nomesControles())
+                if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe"))
+                    rotulos[n] = legenda(n);
+            fiscal::MOSTRAR_REGISTRO_NFE_TERCEIRO(*registro, rotulos, estado_);
+            for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
+                if (temControle(it.key())) definirLegenda(it.key(), it.value());
+            if (estado_.emissaoDesabilitada) CMBTIPODE_EMISSAONFe->setEnabled(false);
+        }
+        MOSTRAR_RAZAO();
+        CARREGAR_GRIDPEDIDO();
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPEDIDO()
+{
+    trap("T-0463-00020", "CARREGAR_GRIDPEDIDO", [this] {
+        const fiscal::ContagemItens c = fiscal::CARREGAR_GRADE_ITENS_TERCEIRO(*GRIDPEDIDO, LBLNR_FISCAL->text());
+        if (c.linhas == 0) return;
+        definirLegenda(QStringLiteral("LBLITEM"), QString::number(c.itens));
+        definirLegenda(QStringLiteral("LBLQTDEITEM"), c.quantidade);
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::GRIDPEDIDO_Click()
+{
+    trap("T-0463-00029", "GRIDPEDIDO_Click  ", [this] {
+        // a click on the title row, or on a grid that holds no item, selects nothing
+        const int r = GRIDPEDIDO->Row();
+        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty()) return;
+        definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(r, 24));
+        definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(r, 0));
+        definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(r, 1));
+        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), GRIDPEDIDO->TextMatrix(r, 2));
+        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->show();
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
+{
+    trap("T-0463-00013", "MOSTRAR_RAZAO", [this] {
+        const QString crs = texto("LBLCRS");
+        if (crs.isEmpty()) return;
+        const QString idfEm = texto("LBLIDF_EM"), tpNf = texto("LBLTpNf");
+        // which side the note's party takes; the own company takes the other
+        const bool parteEmite = idfEm == QLatin1String("1") || (idfEm == QLatin1String("0") && tpNf == QLatin1String("0"));
+        const bool parteRecebe = idfEm == QLatin1String("0") && tpNf == QLatin1String("1");
+        const auto parte = fiscal::LER_PARTE_NFE(texto("LBLIDtRS"), crs);
+        if (!parte) {
+            // an unknown party type (a Null type arrives as "0") or no row: no statement without a table
+            mensagem(QStringLiteral("NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !"));
+        } else if (parteEmite || parteRecebe) {
+            fiscal::RotulosNFe p;
+            fiscal::MOSTRAR_PARTE_NFE(*parte, p);
+            const QString tipo = parteEmite ? QStringLiteral("LBLTIPO_RS_Emit") : QStringLiteral("LBLTIPO_RS_Dest");
+            const QString nome = parteEmite ? QStringLiteral("LBLEMITENTE") : QStringLiteral("LBLDESTINATARIO");
+            if (p.contains(QStringLiteral("LBLTIPO_RS_Dest"))) definirLegenda(tipo, p.value(QStringLiteral("LBLTIPO_RS_Dest")));
+            definirLegenda(nome, p.value(QStringLiteral("LBLDESTINATARIO")));
+        }
+        if (!parteEmite && !parteRecebe) return;
+        const auto empresa = fiscal::LER_PARTE_NFE(QStringLiteral("10"), G_CRS_EMPRESA);
+        if (!empresa) return;
+        if (idfEm == QLatin1String("1")) {
+            definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("EMPRESA"));
+            definirLegenda(QStringLiteral("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
+        } else if (parteRecebe) {
+            definirLegenda(QStringLiteral("LBLTIPO_RS_Emit"), QStringLiteral("EMPRESA"));
+            if (!empresa->RAZAO_SOCIAL.ehNulo()) definirLegenda(QStringLiteral("LBLEMITENTE"), empresa->RAZAO_SOCIAL.texto());
+        } else {
+            fiscal::RotulosNFe p;
+            fiscal::MOSTRAR_PARTE_NFE(*empresa, p);
+            definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("EMPRESA"));
+            definirLegenda(QStringLiteral("LBLDESTINATARIO"), p.value(QStringLiteral("LBLDESTINATARIO")));
+        }
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
+{
+    trap("T-0463-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        molduras.at(QStringLiteral("FRASTATUS_MERIDANO"))->hide();
+        TABGERAL->show();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+        for (Abas* t : {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN}) {
+            t->hide();
+            for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
+        }
+        for (auto& [nome, m] : molduras)
+            if (nome != QLatin1String("FRAOPFI_OPERACAO") && nome != QLatin1String("FRAOPFI_PARCELA") &&
+                nome != QLatin1String("FRAOPFI_VENCTO") && nome != QLatin1String("FRAFIN_OCF_SEL"))
+                m->hide();
+        if (!eh(LBLPROCESSO, "SEL")) return;
+        const bool completa = estado_.SPS_NOTA != STATUS_SEM_PAGINAS;
+
+        mostrar("FRASTATUS_MERIDANO");
+        TABGERAL->setTabVisible(0, true);
+        TABDADOS->show();
+        TABDADOS->setTabVisible(0, true);
+        mostrar("FRADADOSNFe_NFe");
+        if (completa) {
+            TABDADOS->setTabVisible(1, true);
+            mostrar("FRADADOSNFe_REF");
+            TABDADOS->setTabVisible(2, true);
+            mostrar("FRACCe_CARTAS");
+        }
+        TABDADOS->setTab(0);
+
+        TABGERAL->setTabVisible(1, true);
+        TABPRENOTA->show();
+        for (int i : {0, 1, 2}) TABPRENOTA->setTabVisible(i, true);
+        mostrar("FRAPRENOTA_PRENOTAFISCAL");
+        mostrar("FRAPRENOTA_RMR");
+        mostrar("FRAPRENOTA_RMERC");
+        if (completa) {
+            for (int i : {3, 4, 5}) TABPRENOTA->setTabVisible(i, true);
+            mostrar("FRAPRENOTA_ENTRADAXML");
+            mostrar("FRAPRENOTA_ARQLF");
+            mostrar("FRAPRENOTA_ARQSF");
+        }
+        TABPRENOTA->setTab(0);
+
+        TABGERAL->setTabVisible(2, true);
+        mostrar("FRADESTINATARIO");
+
+        if (completa) {
+            TABGERAL->setTabVisible(3, true);
+            TABPRODUTO->show();
+            TABPRODUTO->setTabVisible(0, true);
+            mostrar("FRAPRODUTOS_ARQPEDIDO");
+            TABPRODUTO->setTabVisible(1, true);
+            mostrar("FRAPRODUTOS_RELNOTA");
+            G_QTDE_LINHAS = carregarItensNota(*GRIDRELNOTA, valor(LBLNR_FISCAL->text()));
+            TABPRODUTO->setTab(0);
+
+            TABGERAL->setTabVisible(4, true);
+            mostrar("FRAFISCAL");
+
+            if (!texto("LBLnLDesp").isEmpty()) {
+                TABGERAL->setTabVisible(5, true);
+                TABFIN->show();
+                for (int i : {0, 1, 2}) TABFIN->setTabVisible(i, true);
+                mostrar("FRAFIN_DESPESA");
+                mostrar("FRAFIN_VALORES");
+                mostrar("FRAFIN_PAGTO");
+                CARREGAR_GRIDPAGAMENTO();
+                TABFIN->setTabVisible(3, true);
+                mostrar("FRAOPFI_OPERACAO");
+                const bool parcelado = texto("LBLTIPO_OPFI") == QLatin1String("PARCELADO");
+                molduras.at(QStringLiteral("FRAOPFI_PARCELA"))->setVisible(parcelado);
+                molduras.at(QStringLiteral("FRAOPFI_VENCTO"))->setVisible(!parcelado);
+                TABFIN->setTabVisible(4, true);
+                const bool relacao = estado_.IDbxOCF_NOTA == BAIXA_POR_RELACAO;
+                molduras.at(QStringLiteral("FRAFIN_OCF"))->setVisible(relacao);
+                molduras.at(QStringLiteral("FRAFIN_OCF_SEL"))->setVisible(!relacao);
+                // the order list shown is filled
+                if (relacao) CARREGAR_GRIDFIN_OCF_RELACAO();
+                TABFIN->setTab(0);
+            }
+            TABGERAL->setTabVisible(5, true);
+            TABGERAL->setTabVisible(7, true);
+            mostrar("FRATRANSPORTE");
+            TABGERAL->setTabVisible(8, true);
+            mostrar("FRADADOSAD");
+        }
+        TABGERAL->setTab(0);
+        TABDADOS->setTab(0);
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPAGAMENTO()
+{
+    trap("F-0247-00019", "CARREGAR_GRIDPAGAMENTO",
+         [this] { fiscal::CARREGAR_GRADE_DUPLICATAS_DESPESA(*GRIDPAGAMENTO, texto("LBLNR_DESPESA")); });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDFIN_OCF_RELACAO()
+{
+    trap("T-0463-00024", "CARREGAR_GRIDFIN_OCF_RELACAO",
+         [this] { fiscal::CARREGAR_GRADE_OCF_RELACAO(*GRIDOCF, texto("LBLRMR")); });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::BtSair_Click()
+{
+    trap("T-0463-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::BTAJUDA_Click() {}
+void FISCAL_SUBFRMNFe_TERCEIRO::BTPDF_Click() {}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::BTEMITENTE_Click()
+{
+    trap("T-0545-000048", "BTEMITENTE_Click ", [] {
+        G_CONTEXTO = QStringLiteral("EMITENTE-NFe TERCEIRO-EMITENTE");
+        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::BTDESTINATARIO_Click()
+{
+    trap("T-0545-000047", "BTDESTINATARIO_Click ", [] {
+        G_CONTEXTO = QStringLiteral("DESTINATARIO-NFe TERCEIRO-DESTINATARIO");
+        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
+    });
+}
+
+// The item-detail screen is not part of this version: the button keeps its context for it.
+void FISCAL_SUBFRMNFe_TERCEIRO::BTDETALHAR_Click()
+{
+    trap("T-0463-00511", "BTDETALHAR_Click", [this] {
+        if (texto("LBLIDpRNF").isEmpty()) return;
+        G_CONTEXTO = LBLFORMULARIO->text();
+    });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::BTANULARSEL_Click()
+{
+    trap("T-0463-00030", "BTANULARSEL_Click   ", [this] {
+        for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
+            definirLegenda(QString::fromLatin1(n), QString());
+        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->hide();
+    });
+}
+
+}  // namespace fiscal_detail

@@ -1,0 +1,73 @@
+#pragma once
+// The detail of a received NF-e of another issuer (screen "FISCAL_SUBFRMNFe_TERCEIRO", form 463,
+// logical name "DETALHE NFe TERCEIRO", procedure 93010): the read-only view of one note. The
+// fiscal document search opens it with the context "DETALHE NFe-NFe TERCEIRO"; it copies the
+// search's LBLNR_FISCAL and LBLIDmDF, reads the note with one statement (fiscal/nfe_terceiro.h),
+// fills its labels and the issuer panel, and lays out its pages once, at start-up
+// (MOSTRAR_OBJETOS): a note of status 554 shows only "Nota Fiscal", "PreNota" and "Emit-Dest".
+//
+// TABGERAL's pages: 0 "Nota Fiscal", 1 "PreNota", 2 "Emit-Dest", 3 "Produto(s)", 4 "Total
+// Fiscal", 5 "Financeiro", 6 "Compra" (never shown), 7 "Transporte", 8 "Dados Ad".
+
+#include "fiscal/nfe_terceiro.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <map>
+
+namespace fiscal_detail {
+
+class FISCAL_SUBFRMNFe_TERCEIRO : public plataforma::ui::Form {
+    Q_OBJECT
+public:
+    FISCAL_SUBFRMNFe_TERCEIRO();
+
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_DADOS();
+    void MOSTRAR_RAZAO();
+    void MOSTRAR_OBJETOS();
+    void CARREGAR_GRIDPEDIDO();
+    void GRIDPEDIDO_Click();
+    void CARREGAR_GRIDPAGAMENTO();
+    void CARREGAR_GRIDFIN_OCF_RELACAO();
+    void BtSair_Click();
+    void BTAJUDA_Click();
+    void BTPDF_Click();
+    void BTEMITENTE_Click();
+    void BTDESTINATARIO_Click();
+    void BTDETALHAR_Click();
+    void BTANULARSEL_Click();
+
+    // A label of the screen by name.
+    plataforma::ui::Rotulo* rotulo(const QString& nome) const;
+    // What the record left for the layout (status, write-off kind, fiscal-book period).
+    const fiscal::EstadoNFeTerceiro& estado() const { return estado_; }
+
+    plataforma::ui::Abas *TABGERAL, *TABDADOS, *TABPRENOTA, *TABPRODUTO, *TABFIN, *TABCOMPRA;
+    plataforma::ui::Grade *GRIDRefDF, *GRIDCCe, *GRIDRMERC, *GRIDRELNOTA_ARQSF, *GRIDPEDIDO, *GRIDRELDADOS,
+        *GRIDRELNOTA, *GRIDPAGAMENTO, *GRIDINFOPag, *GRIDOCF;
+    plataforma::ui::Botao *BtSair, *BTAJUDA, *BTFFD, *BTFEF, *BTRPROD, *BTDANFE, *BTPDF, *BTEMITENTE,
+        *BTDESTINATARIO, *BTTRANSPORTE, *BTDETALHAR, *BTANULARSEL;
+    plataforma::ui::Combo* CMBTIPODE_EMISSAONFe;
+    plataforma::ui::Rotulo *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLCFS, *LBLFORMULARIO, *LBLNR_FISCAL, *LBLIDmDF;
+    std::map<QString, plataforma::ui::Moldura*> molduras;
+
+private:
+    void criarControles();
+    plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
+    void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
+                int colunas = 3);
+    QString texto(const char* nome) const;
+    void mostrar(const char* moldura);
+
+    fiscal::EstadoNFeTerceiro estado_;
+};
+
+}  // namespace fiscal_detail

@@ -1,0 +1,247 @@
+// The received NF-e detail's controls: the nine pages of TABGERAL with their nested strips,
+// frames, labels and grids, the status frame and the buttons.
+
+#include "FISCAL_SUBFRMNFe_TERCEIRO.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace fiscal_detail {
+
+namespace {
+
+constexpr int LP = 11685, AP = 5775;   // TABGERAL
+constexpr int LF = 11400, AF = 5280;   // a frame on one of its pages
+constexpr int LN = 11160, AN = 4740;   // a frame on a nested strip's page
+
+}  // namespace
+
+Moldura* FISCAL_SUBFRMNFe_TERCEIRO::moldura(const char* nome, QWidget* pai, int x, int y, int l, int a,
+                                            const char* legenda)
+{
+    auto* m = criar<Moldura>(QString::fromLatin1(nome), x, y, l, a, pai);
+    m->setTitle(QString::fromUtf8(legenda));
+    molduras[QString::fromLatin1(nome)] = m;
+    return m;
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::campos(QWidget* pai, int topo,
+                                       std::initializer_list<std::pair<const char*, const char*>> lista, int colunas)
+{
+    const int largura = (pai->width() * TWIPS_POR_PIXEL - 240) / colunas;
+    int i = 0;
+    for (auto [nome, legenda] : lista) {
+        const QString n = QString::fromLatin1(nome);
+        const int x = 120 + (i % colunas) * largura, y = topo + (i / colunas) * 540;
+        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, largura - 120, 240, pai);
+        m->setText(QString::fromUtf8(legenda));
+        if (n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 240, largura - 120, 285, pai);
+        else criar<Rotulo>(n, x, y + 240, largura - 120, 270, pai);
+        ++i;
+    }
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
+{
+    // --- the command buttons
+    const auto botao = [this](Botao*& b, const char* nome, int x, const char* legenda, const char* dica) {
+        b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
+        b->setText(QString::fromUtf8(legenda));
+        if (*dica) b->setToolTip(QString::fromUtf8(dica));
+    };
+    const char* produtos = "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL";
+    botao(BTRPROD, "BTRPROD", 120, "Rprod", produtos);
+    botao(BTFEF, "BTFEF", 1200, "Ficha AEF", produtos);
+    botao(BTFFD, "BTFFD", 2280, "FFD", produtos);
+    botao(BTPDF, "BTPDF", 7560, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    botao(BTDANFE, "BTDANFE", 8640, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
+    botao(BTAJUDA, "BTAJUDA", 9720, "AJUDA", "");
+    botao(BtSair, "BtSair", 10800, "&Sair", "");
+
+    // --- the status frame
+    auto* status = moldura("FRASTATUS_MERIDANO", this, 120, 1200, 11655, 1335, "");
+    auto* ms = criar<Rotulo>("LBLMSTATUS_MERIDANO", 120, 300, 3600, 270, status);
+    ms->setText(QStringLiteral("SPS-STATUS DO PROCESSO MERIDANO"));
+    criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 660, 11400, 360, status);
+    LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", status);
+    LBLCFS = criarOculto<Rotulo>("LBLCFS", status);
+    LBLPRC = criarOculto<Rotulo>("LBLPRC", status);
+    LBLPSE = criarOculto<Rotulo>("LBLPSE", status);
+    LBLPROCESSO = criarOculto<Rotulo>("LBLPROCESSO", status);
+    for (const char* n : {"LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLTIPO_OPFI", "LBLcTP", "LBLModFrete", "LBLcFRETE"})
+        criarOculto<Rotulo>(QString::fromLatin1(n));
+
+    // --- TABGERAL
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP);
+    TABGERAL->criarAbas({"Nota Fiscal", "PreNota", "Emit-Dest", "Produto(s)", "Total Fiscal", "Financeiro", "Compra",
+                         "Transporte", "Dados Ad"});
+    const auto aninhada = [this](const char* nome, int pagina, const QStringList& abas) {
+        auto* t = criar<Abas>(QString::fromLatin1(nome), 60, 60, LF, AF + 60, TABGERAL->pagina(pagina));
+        t->criarAbas(abas);
+        return t;
+    };
+
+    // page 0 "Nota Fiscal"
+    TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Referencia de Documentos Fiscais", "CCe"});
+    auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
+    campos(nfe, 120,
+           {{"LBLIDmDF", "MODELO"}, {"LBLMODELO_FISCAL", "MODELO FISCAL"}, {"LBLSERIE", "SERIE"},
+            {"LBLNR_DF", "NUMERO NFe"}, {"LBLDT_DF", "DATA NFe"}, {"LBLdhEmi", "EMISSÃO"},
+            {"LBLVERSAO", "VERSÃO"}, {"LBLverProc", "VERSÃO APLICATIVO"}, {"LBLTIPO_NF", "TIPO NF"},
+            {"LBLAMBIENTE", "AMBIENTE"}, {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
+            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"}, {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
+            {"LBLNOME_FINNFe", "FINALIDADE"}, {"LBLDESTINO_OPERACAO", "DESTINO"}},
+           4);
+    campos(nfe, 2280,
+           {{"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}, {"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO"},
+            {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"}, {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"},
+            {"LBLTIPO_OFE", "TIPO OFE"}, {"LBLSITUACAODOCFISCAL", "SITUAÇÃO"}},
+           3);
+    {
+        auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 3480, 1800, 240, nfe);
+        chave->setText(QStringLiteral("CHAVE DE ACESSO"));
+        criar<Rotulo>("LBLCHAVE", 120, 3720, 7400, 270, nfe);
+        criar<Rotulo>("LBLcDV", 7640, 3720, 600, 270, nfe);
+        criar<Rotulo>("LBLcNF", 8360, 3720, 1800, 270, nfe);
+    }
+    for (const char* n : {"LBLMDF", "LBLTpNf", "LBLtpAmb", "LBLindPres", "LBLtpEmis", "LBLtpImp", "LBLfinNFe",
+                          "LBLidDest", "LBLindFinal", "LBLprocEmi", "LBLCNOP", "LBLOFE", "LBLIDtOFE", "LBLIDsitdf"})
+        criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
+    auto* ref = moldura("FRADADOSNFe_REF", TABDADOS->pagina(1), 60, 60, LN, AN, "");
+    GRIDRefDF = criar<Grade>("GRIDRefDF", 120, 240, LN - 240, AN - 360, ref);
+    auto* cartas = moldura("FRACCe_CARTAS", TABDADOS->pagina(2), 60, 60, LN, AN, "");
+    GRIDCCe = criar<Grade>("GRIDCCe", 120, 240, LN - 240, AN - 360, cartas);
+    auto* cce = moldura("FRACCE", TABDADOS->pagina(2), 60, 60, LN, AN, "Carta de Correção");
+    for (const char* n : {"LBLnCCe", "LBLCARTA_CORRECAO", "LBLFC_DT_HR_EM_CARTACORRECAO"}) criarOculto<Rotulo>(n, cce);
+
+    // page 1 "PreNota"
+    TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"});
+    auto* pren = moldura("FRAPRENOTA_PRENOTAFISCAL", TABPRENOTA->pagina(0), 60, 60, LN, AN, "");
+    campos(pren, 240,
+           {{"LBLPRNF", "PRENOTA"}, {"LBLNOME_PRENOTA", "NOME PRENOTA"}, {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
+            {"LBLNR_FISCAL", "NR FISCAL"}});
+    criarOculto<Rotulo>("LBLIDtPRNF", pren);
+    auto* rmr = moldura("FRAPRENOTA_RMR", TABPRENOTA->pagina(1), 60, 60, LN, AN, "");
+    campos(rmr, 240,
+           {{"LBLRMR", "RMR"}, {"LBLTIPO_RMR", "TIPO RMR"}, {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
+            {"LBLFC_DT_HR_EM_RMR", "REGISTRADO POR"}});
+    criarOculto<Rotulo>("LBLIDtRMR", rmr);
+    auto* rmerc = moldura("FRAPRENOTA_RMERC", TABPRENOTA->pagina(2), 60, 60, LN, AN, "");
+    campos(rmerc, 240,
+           {{"LBLDT_HR_EM_RMERC", "ENTRADA"}, {"LBLSITUACAO_RMERC", "SITUAÇÃO"}, {"LBLTIPO_RMERC", "TIPO"},
+            {"LBLOBSERV_RMERC", "OBSERVAÇÃO"}});
+    criarOculto<Rotulo>("LBLIDtRMERC", rmerc);
+    GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1440, LN - 240, AN - 1560, rmerc);
+    auto* xml = moldura("FRAPRENOTA_ENTRADAXML", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
+    campos(xml, 240, {{"LBLVNRXML", "XML"}, {"LBLFC_DT_HR_XML", "ENTRADA DO XML POR"}}, 2);
+    auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
+    campos(arqlf, 240,
+           {{"LBLnAEF", "nAEF"}, {"LBLIDENTIFICA_EMITENTE", "EMITENTE"}, {"LBLLDF", "LIVRO"},
+            {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"}, {"LBLDT_LDF", "DATA LANÇAMENTO"}, {"LBLDT_VDF", "DATA VALIDADE"},
+            {"LBLdSaiEnt", "DATA ENTRADA"}, {"LBLhSaiEnt", "HORA ENTRADA"}});
+    for (const char* n : {"LBLIDF_EM", "LBLTLDF", "LBLIDtTLF"}) criarOculto<Rotulo>(QString::fromLatin1(n), arqlf);
+    auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(5), 60, 60, LN, AN, "");
+    GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 240, LN - 240, AN - 360, arqsf);
+
+    // page 2 "Emit-Dest"
+    auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
+    BTEMITENTE = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, dest);
+    BTEMITENTE->setText(QStringLiteral("Emit"));
+    BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, dest);
+    BTDESTINATARIO->setText(QStringLiteral("Dest"));
+    for (Botao* b : {BTEMITENTE, BTDESTINATARIO}) b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
+    for (auto [tipo, nome, y, legenda] :
+         {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE"}, {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
+        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, dest);
+        m->setText(QString::fromLatin1(legenda));
+        criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, dest);
+        criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, LF - 4320, 270, dest);
+    }
+
+    // page 3 "Produto(s)"
+    TABPRODUTO = aninhada("TABPRODUTO", 3, {"ArqPedido", "RelNota"});
+    auto* ped = moldura("FRAPRODUTOS_ARQPEDIDO", TABPRODUTO->pagina(0), 60, 60, LN, AN, "");
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 240, LN - 240, 1800, ped);
+    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 2100, LN - 240, 1800, ped);
+    auto* mi = criar<Rotulo>("LBLMITEM", 120, 4020, 1800, 240, ped);
+    mi->setText(QStringLiteral("TOTAL DE ITEMS"));
+    criar<Rotulo>("LBLITEM", 1980, 4020, 900, 240, ped);
+    auto* mq = criar<Rotulo>("LBLMQTDEITEM", 120, 4320, 1800, 240, ped);
+    mq->setText(QStringLiteral("QTDE ITEMS"));
+    criar<Rotulo>("LBLQTDEITEM", 1980, 4320, 900, 240, ped);
+    auto* sel = moldura("FRAPRODUTOSEL", ped, 3000, 3960, LN - 3120, 720, "DETALHE DO ITEM SELECIONADO");
+    criar<Rotulo>("LBLITEMSEL", 120, 300, 600, 270, sel);
+    criar<Rotulo>("LBLCODIGOSEL", 780, 300, 1800, 270, sel);
+    criar<Rotulo>("LBLNOMEPRODUTOSEL", 2640, 300, 3600, 270, sel);
+    criarOculto<Rotulo>("LBLIDpRNF", sel);
+    BTANULARSEL = criar<Botao>("BTANULARSEL", LN - 3120 - 1800, 240, 780, 360, sel);
+    BTANULARSEL->setText(QStringLiteral("Anular"));
+    BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+    BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 3120 - 960, 240, 780, 360, sel);
+    BTDETALHAR->setText(QStringLiteral("Detalhar"));
+    auto* reln = moldura("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), 60, 60, LN, AN, "");
+    GRIDRELNOTA = criar<Grade>("GRIDRELNOTA", 120, 240, LN - 240, AN - 360, reln);
+
+    // page 4 "Total Fiscal"
+    auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
+    campos(fis, 120,
+           {{"LBLvTotNF", "TOTAL NF"}, {"LBLvTotPROD", "TOTAL PRODUTOS"}, {"LBLvTotBCICMS", "BC ICMS"},
+            {"LBLvTotICMS", "ICMS"}, {"LBLvTotBCIST", "BC ICMS ST"}, {"LBLvTotIST", "ICMS ST"},
+            {"LBLvTotPis", "PIS"}, {"LBLvTotCofins", "COFINS"}, {"LBLvTotIPI", "IPI"},
+            {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"}, {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"},
+            {"LBLvTotDESC", "DESCONTO"}, {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotTRIB", "TRIBUTOS"}},
+           4);
+
+    // page 5 "Financeiro"
+    TABFIN = aninhada("TABFIN", 5, {"Lançamento Despesa", "Valores ", "Pagamento", "Detalhe Pagamento", "OCF"});
+    auto* desp = moldura("FRAFIN_DESPESA", TABFIN->pagina(0), 60, 60, LN, AN, "");
+    campos(desp, 240,
+           {{"LBLnLDesp", "LANÇAMENTO"}, {"LBLNR_DESPESA", "NR DESPESA"}, {"LBLTIPO_DESPESA", "TIPO DESPESA"},
+            {"LBLDOCUMENTO", "DOCUMENTO"}, {"LBLCTRLE", "CONTROLE"}, {"LBLNR_CTRLE", "NR CONTROLE"},
+            {"LBLMOEDA_ORIGINAL", "MOEDA"}, {"LBLSIGLA", "SIGLA"}, {"LBLCFMO", "FATOR"}});
+    auto* val = moldura("FRAFIN_VALORES", TABFIN->pagina(1), 60, 60, LN, AN, "");
+    campos(val, 240, {{"LBLvDesc", "DESCONTO"}});
+    auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
+    auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 180, 5400, 1260, "PAGAMENTO");
+    campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);
+    for (const char* n : {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"}) criarOculto<Rotulo>(n, op);
+    auto* parc = moldura("FRAOPFI_PARCELA", pag, 5640, 180, LN - 5760, 1260, "FORMA DE PARCELAMENTO");
+    campos(parc, 240, {{"LBLTPAR", "PARCELAS"}, {"LBLPRAZO_OPFI", "PRAZO"}}, 2);
+    criarOculto<Rotulo>("LBLpOPFI", parc);
+    auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, 180, LN - 5760, 1260, "");
+    campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
+    GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 1560, LN - 240, AN - 1680, pag);
+    auto* detp = moldura("FRAFIN_DETPGTO", TABFIN->pagina(3), 60, 60, LN, AN, "");
+    GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 240, LN - 240, AN - 360, detp);
+    auto* ocf = moldura("FRAFIN_OCF", TABFIN->pagina(4), 60, 60, LN, AN, "");
+    GRIDOCF = criar<Grade>("GRIDOCF", 120, 240, LN - 240, AN - 360, ocf);
+    auto* ocfsel = moldura("FRAFIN_OCF_SEL", TABFIN->pagina(4), 60, 60, LN, AN, "");
+    campos(ocfsel, 240, {{"LBLNROCF", "NR OCF"}, {"LBLORDEMCOMPRA", "ORDEM DE COMPRA"}}, 2);
+
+    // page 6 "Compra": two empty pages
+    TABCOMPRA = aninhada("TABCOMPRA", 6, {"Compra", "PCFOR"});
+
+    // page 7 "Transporte"
+    auto* tr = moldura("FRATRANSPORTE", TABGERAL->pagina(7), 60, 60, LF, AF, "");
+    BTTRANSPORTE = criar<Botao>("BTTRANSPORTE", LF - 840, 120, 645, 645, tr);
+    BTTRANSPORTE->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255)"));
+    auto* transp = moldura("FRATRANSPORTADORA", tr, 120, 840, LF - 240, 1560, "");
+    campos(transp, 240,
+           {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"}, {"LBLNOME_FRETE", "FRETE"},
+            {"LBLTRANSPORTADORA", "TRANSPORTADORA"}});
+    moldura("FRACOLETA", tr, 120, 2520, LF - 240, 1320, "");
+
+    // page 8 "Dados Ad"
+    auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
+    for (auto [n, y] : {std::pair{"LBLinfAdFisco", 300}, {"LBLinfAdCpl", 2760}}) {
+        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, LF - 240, 2340, ad);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    LBLNR_FISCAL = rotulo(QStringLiteral("LBLNR_FISCAL"));
+    LBLIDmDF = rotulo(QStringLiteral("LBLIDmDF"));
+    CMBTIPODE_EMISSAONFe = qobject_cast<Combo*>(controle(QStringLiteral("CMBTIPODE_EMISSAONFe")));
+}
+
+}  // namespace fiscal_detail

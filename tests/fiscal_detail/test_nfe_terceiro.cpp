@@ -1,0 +1,280 @@
+// The received NF-e detail as the fiscal document search opens it: the identification, receipt
+// and totals the note's record fills, the pages its status, payable and write-off kind select,
+// the issuer panel for each kind of party, and the item selection.
+
+#include "docfiscal.h"
+
+#include "fiscal_detail/FISCAL_SUBFRMNFe_TERCEIRO.h"
+
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using fiscal_detail::FISCAL_SUBFRMNFe_TERCEIRO;
+
+namespace {
+
+// What the user saw on the detail screen before leaving it.
+struct Vista {
+    QString titulo;
+    QStringList paginas, paginasNota, paginasPrenota, paginasFinanceiro;
+    std::map<QString, QString> rotulos;
+    QString emissao;
+    bool emissaoHabilitada = true;
+    std::map<QString, bool> molduras;   // shown frames of the payment and order pages
+    int colunasItensNota = 0;   // the shared item layout has many; an untouched grid two
+    QStringList botoes;
+    QStringList itens, pns;   // the item grid's numbers and customer part numbers
+    QStringList duplicatas, notas, cfmo, razoes;
+    QStringList ordens, fornecedores;   // the order list of a write-off of kind 3
+};
+
+QStringList visiveis(const Abas& a)
+{
+    QStringList r;
+    for (int i = 0; i < a.Tabs(); ++i)
+        if (a.TabVisible(i)) r << a.TabCaption(i);
+    return r;
+}
+
+class NfeTerceiro : public docfiscal::Teste {
+protected:
+    void SetUp() override
+    {
+        docfiscal::Teste::SetUp();
+        using suporte::executar;
+        executar("INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (6, 'TRANSPORTADORA', 'E')");
+        executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES "
+                 "(402, 4, 1, 'OFICINA BETA', 'J', 'E')");
+        executar("INSERT INTO sis_rs_transportadora (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
+                 "(600, 6, 1, 'TRANSPORTES GAMA', 'E')");
+        executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (7, 'REC JOSE'), (8, 'SUP ANA')");
+        executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (556, 'NOTA RECEBIDA', 'E'), "
+                 "(554, 'NOTA EM DIGITACAO', 'E')");
+        // 610 the received note with its payable in instalments; 611 a purchase of write-off kind 3;
+        // 612 status 554; 613 issued by a carrier; 614 with no party type
+        executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, DT_EM, HR_EM, CUS, "
+                 "tpEmis, tpAmb, vTotNF, vTotPROD, SPS, SIT_REG) VALUES "
+                 "(610, 1, 1, 55, 4, 402, 402, '2026-12-02', '08:00:00', 7, '1', '1', 1500, 1500, 556, 'E'), "
+                 "(611, 1, 1, 55, 4, 402, 402, '2026-12-03', NULL, NULL, '1', '1', 200, 200, 556, 'E'), "
+                 "(612, 1, 1, 55, 4, 402, 402, '2026-12-04', NULL, NULL, '1', '1', 300, 300, 554, 'E'), "
+                 "(613, 1, 1, 55, 6, 600, 600, '2026-12-05', NULL, NULL, '1', '1', 400, 400, 556, 'E'), "
+                 "(614, 1, 1, 55, NULL, 402, 402, '2026-12-06', NULL, NULL, '1', '1', 500, 500, 556, 'E')");
+        executar("INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
+                 "(610, 4567, '2026-12-01', 9610, 'E'), (611, 4568, '2026-12-03', 9611, 'E'), "
+                 "(612, 4569, '2026-12-04', 9612, 'E'), (613, 4570, '2026-12-05', 9613, 'E'), "
+                 "(614, 4571, '2026-12-06', 9614, 'E')");
+        executar("INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV, cNF) VALUES "
+                 "(9610, '35261211222333000181550010000045671000045670', '0', '00004567')");
+        executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (3001, 610, 'E'), "
+                 "(3002, 611, 'E')");
+        executar("INSERT INTO fiscal_arqxml_entrada (VNRXML, RMR, CUS, DT_EM, HR_EM) VALUES "
+                 "(81, 3001, 8, '2026-12-02', '09:15:00')");
+        executar("INSERT INTO compra (RMR, NR_DESPESA, SIT_REG) VALUES (3001, 901, 'E'), (3002, 902, 'E')");
+        executar("INSERT INTO compra_rmerc_bxocf (RMR, IDbxOCF) VALUES (3002, 3)");
+        executar("INSERT INTO fin_despesa (NR_DESPESA, nLDesp, fOpfi, CFMO, SIT_REG) VALUES "
+                 "(901, 71, '2', 1, 'E'), (902, 72, NULL, NULL, 'E')");
+        executar("INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DF, DT_DF, DOCUMENTO) VALUES "
+                 "(71, 4567, '2026-12-01', 'NF 4567'), (72, 4568, NULL, 'NF 4568')");
+        // four duplicates of the payable (one cancelled), which has two order links
+        executar("INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, INDICE, SIGLA) VALUES (1, 'REAL', 1, 'R$')");
+        executar("INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, "
+                 "fOPFI, SIT_REG) VALUES (7103, 901, 3, '2027-02-01', 1, 375, '2', 'E'), "
+                 "(7101, 901, 1, '2026-12-31', 1, 375, '2', 'E'), (7102, 901, 2, '2027-01-15', 1, 375, '2', 'E'), "
+                 "(7104, 901, 4, '2027-03-01', 1, 375, '2', 'X')");
+        // the goods receipt of 611 holds three lines of order 124
+        executar("INSERT INTO fin_ocf (NR_OCF, OCF, CRS, vOCF, SIT_REG) VALUES (124, 'OC-124', 402, 900, 'E')");
+        executar("INSERT INTO compra_rmerc_arqpedido (RMR, NR_OCF, ITEM, SIT_REG) VALUES (3002, 124, 1, 'E'), "
+                 "(3002, 124, 2, 'E'), (3002, 124, 3, 'X')");
+        executar("INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (901, 124), (901, 125)");
+        executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES ('2', 'A PRAZO', '2', 'E')");
+        // items 1 (a product with two customer part numbers), 2 and 10 of quantities 2, 1 and 5
+        executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (801, 'P-801', 'TELA LCD'), "
+                 "(802, 'P-802', 'BATERIA')");
+        executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (801, 'PN-A', 'E'), "
+                 "(801, 'PN-B', 'E')");
+        executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, qCom, vProd) VALUES "
+                 "(610, '10', '802', 5, 50), (610, '2', '802', 1, 10), (610, '1', '801', 2, 300)");
+        executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI, SIT_REG) VALUES ('2', 'PARCELADO', 'E')");
+    }
+
+    // Opens the received note of that NF-e number from the search and keeps what its screen showed.
+    Vista ver(const char* nrDf, const std::function<void(FISCAL_SUBFRMNFe_TERCEIRO&)>& alem = {})
+    {
+        Vista v;
+        telas.aoAbrir("FISCAL_SUBFRMNFe_TERCEIRO", [&v, &alem](Form& f) {
+            auto& t = static_cast<FISCAL_SUBFRMNFe_TERCEIRO&>(f);
+            v.titulo = t.windowTitle();
+            v.paginas = visiveis(*t.TABGERAL);
+            v.paginasNota = visiveis(*t.TABDADOS);
+            v.paginasPrenota = visiveis(*t.TABPRENOTA);
+            if (!t.TABFIN->isHidden()) v.paginasFinanceiro = visiveis(*t.TABFIN);
+            for (const QString& c : t.nomesControles())
+                if (c.startsWith(QLatin1String("LBL"))) v.rotulos[c] = t.legenda(c);
+            v.emissao = t.CMBTIPODE_EMISSAONFe->Text();
+            v.emissaoHabilitada = t.CMBTIPODE_EMISSAONFe->isEnabled();
+            for (const char* m : {"FRAOPFI_PARCELA", "FRAOPFI_VENCTO", "FRAFIN_OCF", "FRAFIN_OCF_SEL"})
+                v.molduras[m] = !t.molduras.at(m)->isHidden();
+            v.colunasItensNota = t.GRIDRELNOTA->Cols();
+            v.itens = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 0);
+            v.pns = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 3);
+            if (t.GRIDOCF->Cols() == 14) {
+                v.ordens = docfiscal::Teste::coluna(*t.GRIDOCF, 0);
+                v.fornecedores = docfiscal::Teste::coluna(*t.GRIDOCF, 2);
+            }
+            if (t.GRIDPAGAMENTO->Cols() == 16) {
+                v.duplicatas = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 0);
+                v.razoes = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 2);
+                v.cfmo = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 6);
+                v.notas = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 8);
+            }
+            for (Botao* b : {t.BTRPROD, t.BTFEF, t.BTFFD, t.BTPDF, t.BTDANFE, t.BTAJUDA, t.BtSair})
+                if (!b->isHidden()) v.botoes << b->objectName();
+            if (alem) alem(t);
+            suporte::clicar(t, "BtSair");
+        });
+        docfiscal::FISCAL_FRMDETALHE_DOCFISCAL& busca = abrir();
+        suporte::escolherTexto(busca, "CMBIDENTIFICAO_EMISSOR", QStringLiteral("1-Emissão de Terceiros"));
+        numero(busca, QString::fromLatin1(nrDf));
+        return v;
+    }
+};
+
+TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals)
+{
+    const Vista v = ver("4567");
+    EXPECT_EQ(v.titulo, QStringLiteral("CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS"));
+    EXPECT_EQ(v.rotulos.at("LBLCFS"), "463");
+    EXPECT_EQ(v.rotulos.at("LBLPRC"), "93010");
+    EXPECT_EQ(v.rotulos.at("LBLNR_FISCAL"), "610");
+    EXPECT_EQ(v.rotulos.at("LBLNR_DF"), "004567");
+    EXPECT_EQ(v.rotulos.at("LBLDT_DF"), "01/12/2026");
+    EXPECT_EQ(v.rotulos.at("LBLCHAVE"), "35261211222333000181550010000045671000045670");
+    EXPECT_EQ(v.emissao, QStringLiteral("1-Emissão normal"));
+    EXPECT_FALSE(v.emissaoHabilitada);
+    EXPECT_EQ(v.rotulos.at("LBLTIPO_NF"), "1-Saida");
+    EXPECT_EQ(v.rotulos.at("LBLAMBIENTE"), QStringLiteral(" 1-PRODUÇÃO"));
+    EXPECT_EQ(v.rotulos.at("LBLIDENTIFICA_EMITENTE"), "1- Terceiros");
+    EXPECT_EQ(v.rotulos.at("LBLRMR"), "3001");
+    EXPECT_EQ(v.rotulos.at("LBLFC_DT_HR_EM_RMR"), "REC JOSE - 02/12/2026 - 08:00:00");
+    EXPECT_EQ(v.rotulos.at("LBLFC_DT_HR_XML"), "SUP ANA-02/12/2026-09:15:00");
+    EXPECT_EQ(v.rotulos.at("LBLSTATUS_MERIDANO"), "NOTA RECEBIDA");
+    // the side rule: the supplier issued it, the company received it under the main window's name
+    EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Emit"), "FORNECEDOR");
+    EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "OFICINA BETA");
+    EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Dest"), "EMPRESA");
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
+    EXPECT_EQ(v.rotulos.at("LBLvTotNF"), "1.500,00");
+    EXPECT_EQ(v.rotulos.at("LBLvDesc"), "0.00");
+    EXPECT_EQ(v.rotulos.at("LBLCFMO"), "1,0000");
+    // the payable's duplicates, each once, the cancelled one too
+    EXPECT_EQ(v.duplicatas, QStringList({"000007101", "000007102", "000007103", "000007104"}));
+    EXPECT_EQ(v.notas, QStringList(4, "000004567 - 01/12/2026"));
+    EXPECT_EQ(v.cfmo, QStringList(4, "1,000"));
+    EXPECT_EQ(v.razoes, QStringList(4, ""));  // the payable names no party
+    // the items by number, one row per customer part number; the counters count items
+    EXPECT_EQ(v.itens, QStringList({"1", "1", "2", "10"}));
+    EXPECT_EQ(v.pns, QStringList({"PN-A", "PN-B", "", ""}));
+    EXPECT_EQ(v.rotulos.at("LBLITEM"), "3");
+    EXPECT_EQ(v.rotulos.at("LBLQTDEITEM"), "8");
+    EXPECT_EQ(v.botoes, QStringList({"BTRPROD", "BTFEF", "BTFFD", "BTPDF", "BTDANFE", "BTAJUDA", "BtSair"}));
+}
+
+// The pages and frames by the note's status, payable, payment type and write-off kind.
+TEST_F(NfeTerceiro, ThePagesFollowTheStatusPayableAndWriteOff)
+{
+    const QStringList todas = {"Nota Fiscal", "PreNota", "Emit-Dest", "Produto(s)", "Total Fiscal", "Financeiro",
+                               "Transporte", "Dados Ad"};
+    const QStringList financeiro = {QStringLiteral("Lançamento Despesa"), "Valores ", "Pagamento", "Detalhe Pagamento",
+                                    "OCF"};
+    struct Caso {
+        const char* nrDf;
+        QStringList paginas, paginasNota, paginasPrenota, paginasFinanceiro;
+        bool parcela, ocf;
+    };
+    const Caso casos[] = {
+        // a payable in instalments, no write-off kind: the instalment frame and the single order
+        {"4567", todas, {"NFe", "Referencia de Documentos Fiscais", "CCe"},
+         {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"}, financeiro, true, false},
+        // write-off kind 3 and no payment form: the order list and the due date
+        {"4568", todas, {"NFe", "Referencia de Documentos Fiscais", "CCe"},
+         {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"}, financeiro, false, true},
+        // status 554: identification only, nothing loaded
+        {"4569", {"Nota Fiscal", "PreNota", "Emit-Dest"}, {"NFe"}, {"Prenota Fiscal", "RMR", "RMERC"}, {}, false,
+         false},
+        // no payable: the "Financeiro" page shows nothing
+        {"4570", todas, {"NFe", "Referencia de Documentos Fiscais", "CCe"},
+         {"Prenota Fiscal", "RMR", "RMERC", "Entrada Fiscal XML", "ArqLF", "ArqSF"}, {}, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nrDf);
+        const Vista v = ver(c.nrDf);
+        EXPECT_EQ(v.paginas, c.paginas);
+        EXPECT_EQ(v.paginasNota, c.paginasNota);
+        EXPECT_EQ(v.paginasPrenota, c.paginasPrenota);
+        EXPECT_EQ(v.paginasFinanceiro, c.paginasFinanceiro);
+        // write-off kind 3 fills the order list it shows: an order on each of its lines
+        if (c.ocf) {
+            EXPECT_EQ(v.ordens, QStringList(3, "124"));
+            EXPECT_EQ(v.fornecedores, QStringList(3, "OFICINA BETA"));
+        }
+        if (!c.paginasFinanceiro.isEmpty()) {
+            EXPECT_EQ(v.molduras.at("FRAOPFI_PARCELA"), c.parcela);
+            EXPECT_EQ(v.molduras.at("FRAOPFI_VENCTO"), !c.parcela);
+            EXPECT_EQ(v.molduras.at("FRAFIN_OCF"), c.ocf);
+            EXPECT_EQ(v.molduras.at("FRAFIN_OCF_SEL"), !c.ocf);
+        }
+        // the note's item grid is loaded with its pages only
+        EXPECT_EQ(v.colunasItensNota > 2, c.paginas.size() > 3);
+    }
+}
+
+TEST_F(NfeTerceiro, ThePartyPanelReadsTheTableOfThePartyType)
+{
+    // a carrier, known to the party-type map
+    Vista v = ver("4570");
+    EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "TRANSPORTES GAMA");
+    EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Emit"), "TRANSPORTADORA");
+    // no party type: one message, no statement, no error report
+    mensagens.esperar(QStringLiteral("NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !"));
+    v = ver("4571");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(v.rotulos.at("LBLIDtRS"), "0");
+    EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "");
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "");
+}
+
+TEST_F(NfeTerceiro, TheIssuerAndAddresseeButtonsOpenThePartyDetailAndAnnulClearsTheSelection)
+{
+    for (const char* botao : {"BTDESTINATARIO", "BTEMITENTE"}) {
+        telas.aoAbrir("FISCAL_SUBFRMDETALHE_RAZAO", [](Form& d) { suporte::clicar(d, "BTSAIR"); });
+        ver("4567", [botao](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+            suporte::escolherAba(t, "TABGERAL", 2);
+            suporte::clicar(t, QString::fromLatin1(botao));
+        });
+        EXPECT_EQ(telas.aberturas().back().tela, "FISCAL_SUBFRMDETALHE_RAZAO");
+        EXPECT_EQ(telas.aberturas().back().contexto, QString::fromLatin1(botao) == "BTDESTINATARIO"
+                                                         ? "DESTINATARIO-NFe TERCEIRO-DESTINATARIO"
+                                                         : "EMITENTE-NFe TERCEIRO-EMITENTE");
+    }
+    ver("4567", [](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+        suporte::escolherAba(t, "TABGERAL", 3);
+        EXPECT_TRUE(t.molduras.at("FRAPRODUTOSEL")->isHidden());
+        suporte::clicarGrade(t, "GRIDPEDIDO", 3, 2);
+        EXPECT_FALSE(t.molduras.at("FRAPRODUTOSEL")->isHidden());
+        EXPECT_EQ(t.legenda("LBLITEMSEL"), "2");
+        EXPECT_EQ(t.legenda("LBLCODIGOSEL"), "P-802");
+        EXPECT_EQ(t.legenda("LBLNOMEPRODUTOSEL"), "BATERIA");
+        EXPECT_FALSE(t.legenda("LBLIDpRNF").isEmpty());
+        suporte::clicar(t, "BTDETALHAR");  // the item's detail keeps the screen's name as its context
+        EXPECT_EQ(G_CONTEXTO, "DETALHE NFe TERCEIRO");
+        suporte::clicar(t, "BTANULARSEL");
+        EXPECT_EQ(t.legenda("LBLITEMSEL"), "");
+        EXPECT_EQ(t.legenda("LBLCODIGOSEL"), "");
+        EXPECT_TRUE(t.molduras.at("FRAPRODUTOSEL")->isHidden());
+    });
+}
+
+}  // namespace
