@@ -348,7 +348,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CONSISTE()
                 G_VER = QStringLiteral("VER");
             }
         } else if (em("DEVOLVER")) {
-            const std::optional<Decimal> qtde = texto::lerNumero(TXTQTDE->text());
+            const std::optional<Decimal> qtde = plataforma::regras::numero(TXTQTDE->text());
             if (!qtde || *qtde <= Decimal()) {
                 recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"), TXTQTDE);
                 return;

@@ -359,7 +359,7 @@ void TelaAcessoPecas::TXTQTDE_LostFocus()
 
 std::optional<Decimal> TelaAcessoPecas::quantidade() const
 {
-    return texto::lerNumero(TXTQTDE->text());
+    return plataforma::regras::numero(TXTQTDE->text());
 }
 
 Decimal TelaAcessoPecas::quantidadeGravada() const

@@ -4,8 +4,6 @@
 // the payment terms, refuses an incomplete conclusion at its first gap, and concludes the budget
 // all or nothing: values and terms, the supervisor's stamp, the next status and the workflow row.
 
-#include <array>
-#include "platform/regras.h"
 #include "bancada_teste.h"
 
 #include "support/oficina_orcamento.h"
@@ -17,6 +15,9 @@
 #include "core/passo_guardado.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
+
+#include <array>
 
 using namespace plataforma;
 using namespace plataforma::ui;

@@ -294,6 +294,7 @@ TEST_F(PecasStec, TheChecksRefuseWhatCannotBeTaken)
         {"BATERIA STEC", "0", SEM_QTDE, OK_SOMENTE | INFORMACAO, TITULO, true},
         {"BATERIA STEC", "0,5", SEM_QTDE, OK_SOMENTE | INFORMACAO, TITULO, true},
         {"BATERIA STEC", "1,5", SEM_QTDE, OK_SOMENTE | INFORMACAO, TITULO, true},
+        {"BATERIA STEC", "12a", SEM_QTDE, OK_SOMENTE | INFORMACAO, TITULO, true},
         {"TECLADO STEC", "1", "NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA", OK_SOMENTE, {}, false},
         {"BATERIA STEC", "4",
          "NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> 4 E MAIOR QUE O "
@@ -313,7 +314,7 @@ TEST_F(PecasStec, TheChecksRefuseWhatCannotBeTaken)
         Tela& t = incluir();
         if (c.peca) escolherPeca(t, QString::fromUtf8(c.peca));
         t.TXTQTDE->clear();
-        digitar(t, "TXTQTDE", QString::fromLatin1(c.qtde));
+        informarNumero(t, "TXTQTDE", QString::fromLatin1(c.qtde));
         mensagens.esperar(c.mensagem, c.estilo, c.titulo);
         clicar(t, "BTCONFIRMAR");
         EXPECT_TRUE(mensagens.consumido());
