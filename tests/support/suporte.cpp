@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -805,6 +806,14 @@ void colar(Form& tela, const QString& nome, const QString& texto)
     if (!caixa) throw FalhaTeste(("not a text box to paste into: " + nome).toStdString());
     caixa->insert(texto);
     ui::relancarPendente();
+}
+
+void informarNumero(Form& tela, const QString& nome, const QString& texto)
+{
+    const bool teclavel =
+        std::all_of(texto.begin(), texto.end(), [](QChar c) { return c == u',' || (c >= u'0' && c <= u'9'); });
+    if (teclavel) digitar(tela, nome, texto);
+    else colar(tela, nome, texto);
 }
 
 void teclar(Form& tela, const QString& nome, int codigo)
