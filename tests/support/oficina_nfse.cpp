@@ -47,6 +47,8 @@ void carregarNfse()
     executar("INSERT INTO fatlog_arqrelfat (IDFat, vRECEITA, DT_EM, SPS, SIT_REG) VALUES "
              "(5001, 1234.5, '2026-12-01', 601, 'E')");
     executar("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (5001, 7001, 'E')");
+    executar("INSERT INTO fiscal_lfrelretorno (NR_OS, CRS, NR_NFE, DT_NFE, NR_FISCAL, SERIE_PECA) VALUES "
+             "(7001, 300, 4321, '2026-11-30', 567, 'SN7001')");
     executar("INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, fOpfi, "
              "Opfi, SIT_REG) VALUES "
              "(7702, 9100, 2, '9100-2', '2027-02-15', 411.5, '2', '15', 'E'), "
@@ -55,7 +57,10 @@ void carregarNfse()
              "(7704, 9100, 4, '9100-4', '2027-04-15', 411.5, '2', '15', 'X'), "
              "(7705, 9100, 4, '9100-4', '2027-04-15', NULL, '2', '15', 'E')");
 
-    // the supplier's invoice, its payable and the external repair it pays
+    // the supplier's invoice, its payable and the external repair it pays; a service provider,
+    // which the search lists first for a supplier's NFS-e
+    executar("INSERT INTO sis_rs_psservico (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
+             "(450, 26, 1, 'PRESTADOR GAMA', 'E')");
     executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES "
              "(402, 4, 1, 'OFICINA BETA', 'J', 'E')");
     executar("INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, DT_NFSe, nLDesp, RPS_terc, "

@@ -7,7 +7,8 @@
 //     "NFSE EMITIDA"), issued by user 8 "SUP ANA" on 01/12/2026 10:11:12, billing document 8100:
 //     billing note 123, totals 1234.50, receivable 9100 of customer 300 in 4 instalments, currency
 //     1 without symbol, paid 1234.50, change 1234.50. The billing document links record 900 (live;
-//     fiscal 567, one billed item 5001 of service order 7001) and 901 (cancelled link). The
+//     fiscal 567, one billed item 5001 of service order 7001, whose return-note item is of
+//     customer 300) and 901 (cancelled link). The
 //     receivable's instalments 7701, 7702, 7703, 7705 (live, 7701 of 411.50 due 15/01/2027) and
 //     7704 (cancelled).
 //   pre-invoice 82 (NFS-e 346), billing document 8200 whose only link (8201) is cancelled.
