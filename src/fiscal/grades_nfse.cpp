@@ -75,7 +75,7 @@ constexpr std::array<grade::Coluna, 26> COLUNAS_CTRLEPF{{
     {"NOTA ENTRADA", 2000, CENTRO},     {"RAZÃO SOCIAL", 5000, ESQUERDA},  {"CCSP", 700, CENTRO},
     {"NR RMT", 1200, CENTRO},           {"SITUAÇÃO DO ITEM", 1800, CENTRO}, {"ORDEM COMPRA", 1800, CENTRO},
     {"SETOR", 900, CENTRO},             {"DM", 600, CENTRO},               {"DT EM", 1700, CENTRO},
-    {"RMX", 1200, CENTRO},              {"NR FISCAL", 900, CENTRO},        {"NF.SAIDA", 2000, CENTRO},
+    {"RMX", 1200, CENTRO},              {"NR FISCAL", 1000, CENTRO},        {"NF.SAIDA", 2000, CENTRO},
     {"TIPO CTRLS", 2000, CENTRO},       {"NR_CTRLS", 1200, CENTRO},        {"NR_ERM", 1000, CENTRO},
     {"DT_ERM", 1200, CENTRO},           {"STATUS DO PROCESSO", 10000, ESQUERDA},
 }};

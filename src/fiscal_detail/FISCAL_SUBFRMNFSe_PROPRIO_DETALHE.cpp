@@ -128,7 +128,10 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::CARREGAR_GRIDARQRELFAT()
 {
     trap("T-0467-00023", "CARREGAR_GRIDARQRELFAT", [this] {
         const QString nrFat = texto("LBLNR_FAT");
-        if (fiscal::CARREGAR_GRADE_ITENS_FATURADOS(*GRIDRELDADOS, nrFat) == 0 && !nrFat.isEmpty()) nadaLocalizado();
+        const long long linhas = fiscal::CARREGAR_GRADE_ITENS_FATURADOS(*GRIDRELDADOS, nrFat);
+        // "NR FISCAL" needs a little more room at this screen's font
+        if (GRIDRELDADOS->ColWidth(19) < 1000) GRIDRELDADOS->setColWidth(19, 1000);
+        if (linhas == 0 && !nrFat.isEmpty()) nadaLocalizado();
     });
 }
 

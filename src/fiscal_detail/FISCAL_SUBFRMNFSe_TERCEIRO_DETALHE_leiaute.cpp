@@ -43,12 +43,12 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::criarControles()
             {"LBLvDESPESA", "VALOR DA  DESPESA :"}, {"LBLMOEDA_ORIGINAL", "MOEDA"}, {"LBLCFMO", "CFMO"}},
            5);
     ocultos(desp, {"LBLcMO"});
-    auto* op = moldura("FRAOPFI_OPERACAO", desp, 120, 1320, 5400, 900, "PAGAMENTO");
+    auto* op = moldura("FRAOPFI_OPERACAO", desp, 120, 1320, 5700, 900, "PAGAMENTO");
     campos(op, 240,
            {{"LBLTIPO_OPFI", "TIPO PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"},
             {"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}});
     ocultos(op, {"LBLTOpfi", "LBLfOpfi", "LBLOpfi", "LBLindPag", "LBLtPag"});
-    auto* vcto = moldura("FRAOPFI_VENCTO", desp, 5580, 1320, 2100, 900, "VENCIMENTO");
+    auto* vcto = moldura("FRAOPFI_VENCTO", desp, 5880, 1320, 1800, 900, "VENCIMENTO");
     campos(vcto, 240, {{"LBLDT_VCTO", "DATA"}}, 1);
     auto* parc = moldura("FRAOPFI_PARCELA", desp, 7740, 1320, LN - 7860, 900, "FORMA DE PARCELAMENTO");
     campos(parc, 240, {{"LBLPRAZO_OPFI", "PRAZO"}, {"LBLTPAR", "NR PARCELA.:"}}, 2);
