@@ -22,12 +22,12 @@ public:
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_DADOS() override;
     void CARREGAR_GRIDFAT();
     void CARREGAR_GRIDARQRELFAT();
     void CARREGAR_GRIDFATURA_NFe();

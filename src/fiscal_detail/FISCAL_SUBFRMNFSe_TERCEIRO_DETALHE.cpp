@@ -32,28 +32,12 @@ FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE()
 
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::Form_Load()
 {
-    trap("T-0468-00000", "Form_Load", [this] {
-        move(0, 0);
-        G_FORM_ATUAL = NOME;
-        LBLFORMULARIO->setText(G_FORM_ATUAL);
-        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        G_OCIOSO = QStringLiteral("NAO");
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
-        INICIAR_TELA();
-    });
+    trap("T-0468-00000", "Form_Load", [this] { carregarTela(NOME); });
 }
 
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::INICIAR_TELA()
 {
-    trap("T-0468-00002", "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (eh(LBLPROCESSO, "SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("T-0468-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::IDENTIFICAR_FORMULARIO()

@@ -22,13 +22,13 @@ public:
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CONSISTE();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void CARREGAR_GRIDDUPLICATA_DESPESA();
     void CARREGAR_GRIDINFOPag_DESPESA();
     void CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP();

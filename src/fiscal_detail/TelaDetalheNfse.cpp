@@ -1,25 +1,39 @@
 #include "TelaDetalheNfse.h"
+#include "rotulos_nfe.h"
+
+#include "platform/globais.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace fiscal_detail {
 
-TelaDetalheNfse::TelaDetalheNfse(const QString& nome) : Form(nome)
+TelaDetalheNfse::TelaDetalheNfse(const QString& nome) : TelaDetalheFiscal(nome)
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL"));
     setFixedSize(px(12000), px(9000));
 }
 
-Rotulo* TelaDetalheNfse::rotulo(const QString& nome) const { return qobject_cast<Rotulo*>(controle(nome)); }
-
-QString TelaDetalheNfse::texto(const char* nome) const { return legenda(QString::fromLatin1(nome)); }
-
-void TelaDetalheNfse::mostrar(const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); }
-
-void TelaDetalheNfse::ocultar(std::initializer_list<const char*> nomes)
+void TelaDetalheNfse::carregarTela(const QString& nomeLogico)
 {
-    for (const char* n : nomes) molduras.at(QString::fromLatin1(n))->hide();
+    move(0, 0);
+    G_FORM_ATUAL = nomeLogico;
+    LBLFORMULARIO->setText(G_FORM_ATUAL);
+    G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+    G_OCIOSO = QStringLiteral("NAO");
+    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    INICIAR_TELA();
+}
+
+void TelaDetalheNfse::prepararTela()
+{
+    if (eh(LBLPROCESSO, "INICIAR")) {
+        LIMPAR_CAMPOS();
+        IDENTIFICAR_FORMULARIO();
+    }
+    CARREGAR_COMBO();
+    if (eh(LBLPROCESSO, "SEL")) MOSTRAR_DADOS();
+    MOSTRAR_OBJETOS();
 }
 
 void TelaDetalheNfse::preencher(const fiscal::RotulosNFe& rotulos)
@@ -32,35 +46,6 @@ QString TelaDetalheNfse::daBusca(const char* rotulo)
 {
     const Form* busca = Registro::porNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
     return busca ? busca->legenda(QString::fromLatin1(rotulo)) : QString();
-}
-
-Moldura* TelaDetalheNfse::moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda)
-{
-    auto* m = criar<Moldura>(QString::fromLatin1(nome), x, y, l, a, pai);
-    m->setTitle(QString::fromUtf8(legenda));
-    molduras[QString::fromLatin1(nome)] = m;
-    return m;
-}
-
-void TelaDetalheNfse::campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
-                             int colunas)
-{
-    const int largura = (pai->width() * TWIPS_POR_PIXEL - 240) / colunas;
-    int i = 0;
-    for (auto [nome, legenda] : lista) {
-        const QString n = QString::fromLatin1(nome);
-        const int x = 120 + (i % colunas) * largura, y = topo + (i / colunas) * 540;
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, largura - 120, 240, pai);
-        m->setText(QString::fromUtf8(legenda));
-        if (n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 240, largura - 120, 285, pai);
-        else criar<Rotulo>(n, x, y + 240, largura - 120, 270, pai);
-        ++i;
-    }
-}
-
-void TelaDetalheNfse::ocultos(QWidget* pai, std::initializer_list<const char*> nomes)
-{
-    for (const char* n : nomes) criarOculto<Rotulo>(QString::fromLatin1(n), pai);
 }
 
 void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestinatario, bool terceiro)

@@ -5,48 +5,44 @@
 // "VL.Serviço") with their frames, the issuer and addressee frame, and the filling of the
 // labels, combo texts and description box from a record's texts.
 
+#include "TelaDetalheFiscal.h"
+
 #include "fiscal/nfe_proprio_saida.h"
 
 #include "platform/controle_grade.h"
-#include "platform/controles.h"
-#include "platform/ui.h"
-
-#include <map>
 
 namespace fiscal_detail {
 
-class TelaDetalheNfse : public plataforma::ui::Form {
+class TelaDetalheNfse : public TelaDetalheFiscal {
     Q_OBJECT
 public:
-    // A label of the screen by name.
-    plataforma::ui::Rotulo* rotulo(const QString& nome) const;
-
     plataforma::ui::Abas *TABGERAL, *TABNOTASERV;
     plataforma::ui::Botao *BTCANCELAR, *BtSair, *BTDANFE, *BTXML, *BTPDF, *BTEMITENTE, *BTDESTINATARIO;
     plataforma::ui::Grade* GRIDDADOS;
     plataforma::ui::Combo *CMBTIPO_RPS, *CMBNATUREZANFSE;
     plataforma::ui::CaixaTextoMultilinha* TXTDESCRICAO_SERVICO;
     plataforma::ui::Rotulo *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLCFS, *LBLFORMULARIO;
-    std::map<QString, plataforma::ui::Moldura*> molduras;
+
+    // The start and its steps: Form_Load places the screen, records its logical name and the
+    // opener's context and starts over ("INICIAR"); INICIAR_TELA clears and identifies at
+    // "INICIAR", then loads the record at "SEL" and lays the pages out.
+    virtual void LIMPAR_CAMPOS() = 0;
+    virtual void IDENTIFICAR_FORMULARIO() = 0;
+    virtual void CARREGAR_COMBO() = 0;
+    virtual void MOSTRAR_DADOS() = 0;
+    virtual void MOSTRAR_OBJETOS() = 0;
 
 protected:
     explicit TelaDetalheNfse(const QString& nome);
 
-    // A frame under its name and caption.
-    plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
-    // Field labels (or display combos, for a CMB name) under their captions, `colunas` to a row,
-    // from `topo` down; a caption label is named LBLM and the field's name after its prefix.
-    void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
-                int colunas = 3);
-    void ocultos(QWidget* pai, std::initializer_list<const char*> nomes);
+    void carregarTela(const QString& nomeLogico);
+    void prepararTela();
+
     // The buttons, the status frame and TABGERAL with these pages; the issuer and addressee frame
     // on page `paginaDestinatario`; the invoice's three pages on a strip on page 0. The supplier's
     // invoice also has its ISS retention combo and options and the IRPJ and INSS rates.
     void criarMoldura(const QStringList& paginas, int paginaDestinatario, bool terceiro);
 
-    QString texto(const char* nome) const;
-    void mostrar(const char* moldura);
-    void ocultar(std::initializer_list<const char*> nomes);
     // Writes the record's texts into the controls of those names.
     void preencher(const fiscal::RotulosNFe& rotulos);
     // The caption of a label of the fiscal document search; empty when the search is not loaded.
