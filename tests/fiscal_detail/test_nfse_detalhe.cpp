@@ -10,6 +10,8 @@
 #include "fiscal_detail/FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
 #include "fiscal_detail/FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
 
+#include "fiscal/nfse_detalhe.h"
+
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 
@@ -28,6 +30,13 @@ QStringList visiveis(const Abas& a)
     for (int i = 0; i < a.Tabs(); ++i)
         if (a.TabVisible(i)) r << a.TabCaption(i);
     return r;
+}
+
+// Every text the record load writes has its control on the screen (none is lost on the way).
+void todosOsControles(const Form& t, const fiscal::RotulosNFe& rotulos)
+{
+    EXPECT_GT(rotulos.size(), 40);
+    for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it) EXPECT_TRUE(t.temControle(it.key())) << it.key().toStdString();
 }
 
 QStringList botoesVisiveis(const Form& t)
@@ -105,6 +114,9 @@ TEST_F(NfseDetalhe, TheOwnInvoiceShowsItsPagesRecordAndGrids)
         EXPECT_EQ(t.CMBTIPO_RPS->ListCount(), 0);
         EXPECT_EQ(t.CMBNATUREZANFSE->Text(), "TRIBUTACAO NO MUNICIPIO");
         EXPECT_EQ(t.TXTDESCRICAO_SERVICO->Text(), "TROCA DE TELA D'AGUA");
+        fiscal::RotulosNFe l;
+        fiscal::MOSTRAR_REGISTRO_NFSE_PROPRIA(*fiscal::LER_NFSE_PROPRIA(QStringLiteral("81")), l);
+        todosOsControles(t, l);
         EXPECT_TRUE(t.TXTDESCRICAO_SERVICO->isReadOnly());
         // four instalments: the instalment frame
         EXPECT_TRUE(t.visivel("FRAOPFI_PARCELA"));
@@ -192,6 +204,9 @@ TEST_F(NfseDetalhe, TheSupplierInvoiceShowsItsPayableAndTheRepairItPays)
             {"LBLSTATUS_MERIDANO", "NFSE RECEBIDA"},
         };
         for (auto [n, v] : rotulos) EXPECT_EQ(t.legenda(n), QString::fromUtf8(v)) << n;
+        fiscal::RotulosNFe l;
+        fiscal::MOSTRAR_REGISTRO_NFSE_TERCEIRO(*fiscal::LER_NFSE_TERCEIRO(QStringLiteral("92")), l);
+        todosOsControles(t, l);
         // payments two rows apart, the duplicate paid with two cards once
         EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDINFOPag, 1), (QStringList{"750,00", "", "700,00"}));
         // the payable's duplicates, the cancelled one too, shown
