@@ -358,3 +358,54 @@ TEST_F(ProtocoloRmx, AReprintShowsTheProtocolAndNothingOfTheOneBefore)
 }
 
 }  // namespace
+
+namespace {
+
+// The decision's page stays hidden on this screen (as the screen was drawn); the decision is
+// made here through its handlers on the shown protocol.
+TEST_F(ProtocoloRmx, TheDecisionOnARefusedProtocolIsWrittenOnlyWhileItIsStillRefused)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::RECUSADO));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("810"));
+    mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    std::vector<QString> ordem;
+    for (const QString& n : FATLOG_FRMFATSERV_RMX::ESCRITORES())
+        t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
+    t.CMBRECUSA->setTextValue(QStringLiteral("RENVIAR RMX "));
+    t.CMBRECUSA_Click();
+    EXPECT_TRUE(t.BtSalvar->isVisibleTo(&t));
+    t.TXTOBS_RECUSA->setText(QStringLiteral("EMBALAGEM CONFERIDA"));
+    const QString confirma = QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> 810 ATENÇÃO CONFIRA O "
+                                            "NUMERO DO PROTOCOLO ");
+
+    // packing took the protocol back meanwhile: nothing is written
+    executar("UPDATE DEREC_RMX SET SPS = 474 WHERE RMX = 810");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    t.BtSalvar_Click();
+    EXPECT_TRUE(ordem.empty());
+
+    // still refused: the resend's writers in order, then the questions on the role printers
+    executar("UPDATE DEREC_RMX SET SPS = 473 WHERE RMX = 810");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                     "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                                              "ETIQUETAS"),
+                      RESP_NAO);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
+                                     "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    t.BtSalvar_Click();
+    EXPECT_TRUE(mensagens.consumido());
+    const std::vector<QString> esperada = {"GRAVAR_DEREC_RMX:470",          "GRAVAR_DEREC_RMX_POSICAO:470",
+                                           "GRAVAR_DEREC_RMX_RELDADOS:470", "GRAVAR_FISCAL_ARQLF:470",
+                                           "GRAVAR_FISCAL_ARQLF_RELNOTA:470", "GRAVAR_OS_ARQUIVO_POSICAO:470",
+                                           "GRAVAR_FLUXO_TRABALHO:470"};
+    EXPECT_EQ(ordem, esperada);
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+}
+
+}  // namespace
