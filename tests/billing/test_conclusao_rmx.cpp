@@ -102,6 +102,19 @@ protected:
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("2-TRANSPORTADORA"));
     }
 
+    // The label and protocol questions naming the workstation's role printers, both answered No.
+    void esperarPerguntasImpressao()
+    {
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                         "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                                                  "ETIQUETAS"),
+                          RESP_NAO);
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
+                                         "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    }
+
     static void abrirLogEnvio(const FATLOG_FRMFATSERV_RMX& t)
     {
         executar("INSERT INTO zxtemp_log_pse_rmx (nLOG, CUS, SIT_REG) VALUES (?, 7, 'E')",
@@ -223,14 +236,7 @@ TEST_F(ConclusaoRmx, TheConclusionAsksForLabelsAndProtocolOnTheRolePrintersAndCl
     std::vector<QString> ordem;
     for (const QString& n : FATLOG_FRMFATSERV_RMX::ESCRITORES())
         t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                     "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                                              "ETIQUETAS"),
-                      RESP_NAO);
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
-                                     "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    esperarPerguntasImpressao();
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'F'"), 1);
@@ -390,14 +396,7 @@ TEST_F(ProtocoloRmx, TheDecisionOnARefusedProtocolIsWrittenOnlyWhileItIsStillRef
     // still refused: the resend's writers in order, then the questions on the role printers
     executar("UPDATE DEREC_RMX SET SPS = 473 WHERE RMX = 810");
     mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                     "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                                              "ETIQUETAS"),
-                      RESP_NAO);
-    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
-                                     "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    esperarPerguntasImpressao();
     t.BtSalvar_Click();
     EXPECT_TRUE(mensagens.consumido());
     const std::vector<QString> esperada = {"GRAVAR_DEREC_RMX:470",          "GRAVAR_DEREC_RMX_POSICAO:470",
