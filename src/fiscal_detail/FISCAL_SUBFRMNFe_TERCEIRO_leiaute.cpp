@@ -187,9 +187,14 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     campos(fis, 120,
            {{"LBLvTotNF", "TOTAL NF"}, {"LBLvTotPROD", "TOTAL PRODUTOS"}, {"LBLvTotBCICMS", "BC ICMS"},
             {"LBLvTotICMS", "ICMS"}, {"LBLvTotBCIST", "BC ICMS ST"}, {"LBLvTotIST", "ICMS ST"},
-            {"LBLvTotPis", "PIS"}, {"LBLvTotCofins", "COFINS"}, {"LBLvTotIPI", "IPI"},
-            {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"}, {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"},
-            {"LBLvTotDESC", "DESCONTO"}, {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotTRIB", "TRIBUTOS"}},
+            {"LBLvTotBCPIS", "BC PIS"}, {"LBLvTotPIS", "PIS"}, {"LBLvTotPISST", "PIS ST"},
+            {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"}, {"LBLvTotCOFINSST", "COFINS ST"},
+            {"LBLvTotIPI", "IPI"}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"}, {"LBLvTotICMSDESON", "ICMS DESONERADO"},
+            {"LBLvTotFCP", "FCP"}, {"LBLvTotFCPST", "FCP ST"}, {"LBLvTotFCPSTRet", "FCP ST RETIDO"},
+            {"LBLvTotFCPUF_Dest", "FCP UF DESTINO"}, {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"},
+            {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"},
+            {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"}, {"LBLvTotDESC", "DESCONTO"},
+            {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotABTTRIB", "ABATIMENTO TRIBUTOS"}, {"LBLvTotTRIB", "TRIBUTOS"}},
            4);
 
     // page 5 "Financeiro"
@@ -200,7 +205,12 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLDOCUMENTO", "DOCUMENTO"}, {"LBLCTRLE", "CONTROLE"}, {"LBLNR_CTRLE", "NR CONTROLE"},
             {"LBLMOEDA_ORIGINAL", "MOEDA"}, {"LBLSIGLA", "SIGLA"}, {"LBLCFMO", "FATOR"}});
     auto* val = moldura("FRAFIN_VALORES", TABFIN->pagina(1), 60, 60, LN, AN, "");
-    campos(val, 240, {{"LBLvDesc", "DESCONTO"}});
+    campos(val, 240,
+           {{"LBLvTotServ", "TOTAL SERVIÇOS"}, {"LBLSIGLA_SERV", "MOEDA"}, {"LBLvTotVda", "TOTAL VENDAS"},
+            {"LBLSIGLA_VDA", "MOEDA"}, {"LBLvTotFat", "TOTAL LANÇAMENTO"}, {"LBLvTotValor", "VALOR DESPESA"},
+            {"LBLcMO", "CÓDIGO MOEDA"}, {"LBLvOrig", "VALOR ORIGINAL"}, {"LBLvDesc", "DESCONTO"},
+            {"LBLvLiq", "VALOR LÍQUIDO"}, {"LBLvPag", "VALOR PAGO"}, {"LBLvTroco", "TROCO"}},
+           4);
     auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
     auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 180, 5400, 1260, "PAGAMENTO");
     campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);

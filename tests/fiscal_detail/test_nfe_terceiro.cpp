@@ -154,6 +154,9 @@ protected:
 
 TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals)
 {
+    suporte::executar("UPDATE fin_despesa SET cMO = 1, vDESPESA = 1500 WHERE NR_DESPESA = 901");
+    suporte::executar("UPDATE fin_despesa_arqldesp SET vTotServ = 1234.5 WHERE nLDesp = 71");
+    suporte::executar("UPDATE fiscal_arqlf SET vTotBCPis = 1500, vTotPis = 9.75 WHERE NR_FISCAL = 610");
     const Vista v = ver("4567");
     EXPECT_EQ(v.titulo, QStringLiteral("CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS"));
     EXPECT_EQ(v.rotulos.at("LBLCFS"), "463");
@@ -179,6 +182,14 @@ TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals
     EXPECT_EQ(v.rotulos.at("LBLvTotNF"), "1.500,00");
     EXPECT_EQ(v.rotulos.at("LBLvDesc"), "0.00");
     EXPECT_EQ(v.rotulos.at("LBLCFMO"), "1,0000");
+    // the payable's values: Null amounts "0,00", the discount and change "0.00", the paid value empty
+    const std::pair<const char*, const char*> valores[] = {
+        {"LBLvTotServ", "1.234,50"}, {"LBLvTotVda", "0,00"},   {"LBLvTotFat", "0,00"}, {"LBLvTotValor", "1.500,00"},
+        {"LBLvLiq", "1.500,00"},     {"LBLvPag", ""},          {"LBLvOrig", "0,00"},   {"LBLvTroco", "0.00"},
+        {"LBLSIGLA_SERV", "R$"},     {"LBLcMO", "1"},          {"LBLvTotBCPIS", "1.500,00"},
+        {"LBLvTotPIS", "9,75"},      {"LBLvTotIIMPORT", "0,00"}, {"LBLvTotFCPSTRet", "0,00"},
+    };
+    for (auto [rotulo, texto] : valores) EXPECT_EQ(v.rotulos.at(rotulo), texto) << rotulo;
     // the payable's duplicates, each once, the cancelled one too
     EXPECT_EQ(v.duplicatas, QStringList({"000007101", "000007102", "000007103", "000007104"}));
     EXPECT_EQ(v.notas, QStringList(4, "000004567 - 01/12/2026"));
