@@ -116,8 +116,24 @@ namespace fiscal {
 
 namespace {
 
-// The party types whose name a payable's duplicate shows.
-constexpr int TIPOS_DESPESA[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26, 100};
+// The party types a payable names, each with its party table: the party-type map's, but for the
+// public service providers (18, read with type 17's table) and the suppliers without
+// identification (100), which the payables keep in tables of their own.
+struct TipoDespesa {
+    int tipo;
+    const char* tabela;  // nullptr: the party-type map's table
+};
+constexpr TipoDespesa TIPOS_DESPESA[] = {
+    {1, nullptr},  {2, nullptr},  {3, nullptr},  {4, nullptr},  {5, nullptr},  {6, nullptr},
+    {7, nullptr},  {8, nullptr},  {9, nullptr},  {10, nullptr}, {11, nullptr}, {16, nullptr},
+    {17, nullptr}, {18, "SIS_RS_PSPUBLICO"}, {23, nullptr}, {24, nullptr}, {25, nullptr}, {26, nullptr},
+    {100, "sis_rs_fornecedorsemid"},
+};
+
+QString tabelaDespesa(const TipoDespesa& t)
+{
+    return t.tabela ? QString::fromLatin1(t.tabela) : services::TABELA_RAZAO_COMBO(t.tipo);
+}
 
 // clang-format off
 const grade::Coluna COLUNAS_DUPLICATAS[] = {
@@ -141,17 +157,17 @@ const QString LIMITE = QStringLiteral(
 QString CASO_RAZAO_DESPESA()
 {
     QString s = QStringLiteral("CASE A.IDtRS");
-    for (int t : TIPOS_DESPESA)
-        if (!services::TABELA_RAZAO_COMBO(t).isEmpty()) s += QStringLiteral(" WHEN %1 THEN R%1.RAZAO_SOCIAL").arg(t);
+    for (const TipoDespesa& t : TIPOS_DESPESA)
+        if (!tabelaDespesa(t).isEmpty()) s += QStringLiteral(" WHEN %1 THEN R%1.RAZAO_SOCIAL").arg(t.tipo);
     return s + QStringLiteral(" END");
 }
 
 QString JUNCOES_RAZAO_DESPESA()
 {
     QString s;
-    for (int t : TIPOS_DESPESA) {
-        const QString tabela = services::TABELA_RAZAO_COMBO(t);
-        if (!tabela.isEmpty()) s += QStringLiteral(" LEFT JOIN %1 AS R%2 ON R%2.CRS = A.CRS").arg(tabela).arg(t);
+    for (const TipoDespesa& t : TIPOS_DESPESA) {
+        const QString tabela = tabelaDespesa(t);
+        if (!tabela.isEmpty()) s += QStringLiteral(" LEFT JOIN %1 AS R%2 ON R%2.CRS = A.CRS").arg(tabela).arg(t.tipo);
     }
     return s;
 }

@@ -28,7 +28,8 @@ namespace fiscal {
 
 // The 16-column layout of a payable's duplicates ("DUPLICATA" … "STATUS") and one row per
 // duplicate of that live payable in duplicate-number order, cancelled duplicates included; the
-// party's name is read from the table the party-type map gives for the payable's type. At 2000
+// party's name is read from the table the party-type map gives for the payable's type (type 18
+// from the public service providers' table, type 100 from the suppliers without identification). At 2000
 // rows the load stops with the search-limit message. An empty or non-number payable lists
 // nothing. Returns the rows written.
 void AJUSTAR_GRADE_DUPLICATAS_DESPESA(plataforma::ui::ModeloGrade& GRADE);

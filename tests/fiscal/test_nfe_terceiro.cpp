@@ -161,6 +161,37 @@ TEST_F(NfeTerceiro, ThePurchaseOrdersOfAReceiptAreThoseOfEachGoodsReceiptsOrder)
     }
 }
 
+// The party name of a payable's duplicates is read from the table of the payable's own party
+// type, whatever other table holds the same code.
+TEST_F(NfeTerceiro, TheDuplicatesNameThePartyFromTheTableOfThePayablesType)
+{
+    using suporte::executar;
+    executar("INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (4, 'FORNECEDOR', 'E'), "
+             "(12, 'OUTROS', 'E'), (17, 'PS PUBLICO', 'E'), (18, 'PS PUBLICO 2', 'E'), (100, 'SEM ID', 'E')");
+    executar("INSERT INTO sis_rs_fornecedor (CRS, RAZAO_SOCIAL) VALUES (50, 'FORNECEDOR CINQUENTA')");
+    executar("INSERT INTO sis_rs_pspublico (CRS, RAZAO_SOCIAL) VALUES (50, 'PRESTADOR PUBLICO')");
+    executar("INSERT INTO sis_rs_cartorio (CRS, RAZAO_SOCIAL) VALUES (50, 'CARTORIO')");
+    executar("INSERT INTO sis_rs_factoryng (CRS, RAZAO_SOCIAL) VALUES (50, 'FACTORING')");
+    executar("INSERT INTO sis_rs_fornecedorsemid (CRS, RAZAO_SOCIAL) VALUES (50, 'FORNECEDOR SEM ID')");
+    struct Caso {
+        int tipo;
+        const char* razao;
+    };
+    const Caso casos[] = {{4, "FORNECEDOR CINQUENTA"}, {17, "PRESTADOR PUBLICO"}, {18, "PRESTADOR PUBLICO"},
+                          {100, "FORNECEDOR SEM ID"}, {12, ""}};
+    int nr = 900;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        ++nr;
+        executar("INSERT INTO fin_despesa (NR_DESPESA, IDtRS, CRS, SIT_REG) VALUES (?, ?, 50, 'E')", {nr, c.tipo});
+        executar("INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, SIT_REG) VALUES (?, ?, 1, 'E')",
+                 {nr * 10, nr});
+        plataforma::ui::ModeloGrade g;
+        EXPECT_EQ(CARREGAR_GRADE_DUPLICATAS_DESPESA(g, QString::number(nr)), 1);
+        EXPECT_EQ(g.TextMatrix(1, 2), c.razao);
+    }
+}
+
 // A received note's labels as its detail screen leaves them.
 RotulosNFe rotulosNota()
 {

@@ -431,7 +431,9 @@ std::vector<Impresso> impressos()
                                        "99999.99, 99999.99, 'E')");
                      fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
                  }});
-    // the received NF-e's printouts: the receipt units and the note's labels at their longest
+    // the received NF-e's printouts: the receipt units and the note's labels at their longest, with
+    // the rows a first page holds (their long lists page through the item table the outgoing
+    // sheets above run with 70 rows)
     const auto rotulosTerceiro = [rotulosNota] {
         fiscal::RotulosNFe l = rotulosNota();
         l["LBLRMR"] = l["LBLVNRXML"] = QStringLiteral("9999999");
@@ -448,14 +450,22 @@ std::vector<Impresso> impressos()
                      rel.NR_FISCAL = QStringLiteral("9999999");
                      rel.recebimento = true;
                      ui::ModeloGrade g;
-                     gradeNota(g, 14, 40);
+                     gradeNota(g, 14, 20);
+                     // the cells the report prints, at the longest each holds: a service order
+                     // number, the internal control, the cut serials and situation
+                     for (int l = 1; l <= 20; ++l) {
+                         g.setTextMatrix(l, 3, QStringLiteral("99999999"));
+                         g.setTextMatrix(l, 4, longo(10));
+                         g.setTextMatrix(l, 10, longo(40));
+                         g.setTextMatrix(l, 8, longo(25));
+                     }
                      fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
                  }});
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_TERCEIRO"), [gradeNota, rotulosTerceiro] {
                      ui::ModeloGrade itens;
-                     gradeNota(itens, 25, 40);
+                     gradeNota(itens, 25, 20);
                      // the item cells the sheet prints, at the longest each column holds
-                     for (int l = 1; l <= 40; ++l) {
+                     for (int l = 1; l <= 20; ++l) {
                          itens.setTextMatrix(l, 1, longo(8));
                          itens.setTextMatrix(l, 4, QStringLiteral("99999,9999"));
                          itens.setTextMatrix(l, 8, QStringLiteral("99999999"));
