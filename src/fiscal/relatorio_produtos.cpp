@@ -218,6 +218,28 @@ void titulo(Impressora& p, const QString& t)
     regraHifens(p);
 }
 
+// The opening of the NF-e sheets: the page header with the company (the narrow one on a portrait
+// page), then in bold the title with the note's number and date between rules of asterisks, the
+// issuer and the addressee at 14 points; the size is left at 12.
+void aberturaFicha(Impressora& p, const RotulosNFe& l, const QString& empresa, const QString& titulo, bool estreito)
+{
+    const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    if (estreito) services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
+    else services::IMPRIMIR_CABECALHO_DATA(empresa);
+    p.Print();
+    p.setFontSize(12);
+    p.setFontBold(true);
+    regraAsteriscos(p);
+    p.Print({Tab(0), titulo + r("LBLNR_DF") + QStringLiteral("  -  ") + r("LBLdhEmi")});
+    regraAsteriscos(p);
+    p.setFontSize(14);
+    p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
+    p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});
+    p.setFontSize(12);
+}
+
 void cabecalhoItensFfd(Impressora& p)
 {
     p.Print({Tab(0), "Item", Tab(6), "Codigo", Tab(15), "Nome do Produto", Tab(90), "QTDE", Tab(100), "NCM", Tab(112),
@@ -286,21 +308,8 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
     const QString rodape = QStringLiteral("DPS-011-FFD-PROPRIO");
     Impressora& p = Printer();
     p.setOrientation(RETRATO);
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(10);
     long long pagina = 0;
-    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
-    p.Print();
-    p.setFontSize(12);
-    p.setFontBold(true);
-    regraAsteriscos(p);
-    p.Print({Tab(0), QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> ") + r("LBLNR_DF") +
-                         QStringLiteral("  -  ") + r("LBLdhEmi")});
-    regraAsteriscos(p);
-    p.setFontSize(14);
-    p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
-    p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});
-    p.setFontSize(12);
+    aberturaFicha(p, l, empresa, QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> "), true);
     // the goods-receipt variant (tpNF "0") belongs to the inbound document's own sheet
     if (saida)
         titulo(p, QStringLiteral("PRENOTA FISCAL                      Nr Fiscal .:") + r("LBLNR_FISCAL") +
@@ -356,21 +365,8 @@ void IMPRIMIR_FFD_TERCEIRO(const RotulosNFe& l, const QString& empresa, const pl
     const QString rodape = QStringLiteral("DPS-012-FFD-TERCEIRO");
     Impressora& p = Printer();
     p.setOrientation(RETRATO);
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(10);
     long long pagina = 0;
-    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
-    p.Print();
-    p.setFontSize(12);
-    p.setFontBold(true);
-    regraAsteriscos(p);
-    p.Print({Tab(0), QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> ") + r("LBLNR_DF") +
-                         QStringLiteral("  -  ") + r("LBLdhEmi")});
-    regraAsteriscos(p);
-    p.setFontSize(14);
-    p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
-    p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});
-    p.setFontSize(12);
+    aberturaFicha(p, l, empresa, QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> "), true);
     titulo(p, QStringLiteral("  RMERC - RMR -> ") + r("LBLRMR") + QStringLiteral("                  PRNFE( NR FISCAL ) .:  ") +
                   r("LBLNR_FISCAL"));
     p.setFontSize(8);
@@ -516,21 +512,10 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
     Impressora& p = Printer();
     p.setPaperSize(PAPEL_A4);
     p.setOrientation(PAISAGEM);
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(10);
-    services::IMPRIMIR_CABECALHO_DATA(empresa);
-    p.Print();
-    p.setFontSize(12);
-    p.setFontBold(true);
-    regraAsteriscos(p);
-    p.Print({Tab(0), QStringLiteral("   FAEF-FICHA ESCRITURAÇÃO DOCUMENTO NFe %1  >>> ")
-                                 .arg(terceiro ? QStringLiteral("TERCEIRO") : QStringLiteral("PROPRIO")) +
-                         r("LBLNR_DF") + QStringLiteral("  -  ") + r("LBLdhEmi")});
-    regraAsteriscos(p);
-    p.setFontSize(14);
-    p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
-    p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});
-    p.setFontSize(12);
+    aberturaFicha(p, l, empresa,
+                  QStringLiteral("   FAEF-FICHA ESCRITURAÇÃO DOCUMENTO NFe %1  >>> ")
+                      .arg(terceiro ? QStringLiteral("TERCEIRO") : QStringLiteral("PROPRIO")),
+                  false);
     if (terceiro) {
         regra(QStringLiteral("--"));
         p.Print({Tab(0), QStringLiteral("RMERC-Recebimento de Mercadoria     Nr Fiscal .:") + r("LBLNR_FISCAL") +

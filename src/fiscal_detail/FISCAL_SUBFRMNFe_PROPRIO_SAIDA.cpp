@@ -351,13 +351,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_FFD_PROPRIO()
 // workstation has none).
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTFEF_Click()
 {
-    trap("T-0462-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] {
-        const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"),
-                                                                           core::SESSAO().ccumrd());
-        if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
-        DOCIMPR_AEF_DETALHADO();
-        mensagem(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
-    });
+    trap("T-0462-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] { imprimirFicha([this] { DOCIMPR_AEF_DETALHADO(); }); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_AEF_DETALHADO()

@@ -331,13 +331,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BTFFD_Click()
 // workstation has none), once, without a dialog.
 void FISCAL_SUBFRMNFe_TERCEIRO::BTFEF_Click()
 {
-    trap("T-0463-00516", "BTFEF_Click", [this] {
-        const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"),
-                                                                           core::SESSAO().ccumrd());
-        if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
-        DOCIMPR_AEF_DETALHADO();
-        mensagem(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
-    });
+    trap("T-0463-00516", "BTFEF_Click", [this] { imprimirFicha([this] { DOCIMPR_AEF_DETALHADO(); }); });
 }
 
 // The sheets read the note's labels, with the fiscal-book period the record left.

@@ -4,6 +4,10 @@
 
 #include "fiscal/nfe_proprio_saida.h"
 
+#include "services/relatorio.h"
+
+#include "core/sessao.h"
+
 #include "platform/impressao.h"
 #include "platform/mensagem.h"
 #include "platform/ui.h"
@@ -29,6 +33,17 @@ inline void imprimirCopias(const std::function<void()>& folha)
     if (!escolha) return;
     for (int copia = 1; copia <= escolha->copias; ++copia) folha();
     plataforma::ui::mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+}
+
+// The fiscal-book sheet: once, without a dialog, on the workstation's report printer (the current
+// printer when the workstation has none), then its message.
+inline void imprimirFicha(const std::function<void()>& folha)
+{
+    const QString impressora =
+        services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), core::SESSAO().ccumrd());
+    if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
+    folha();
+    plataforma::ui::mensagem(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
 }
 
 }  // namespace fiscal_detail
