@@ -432,8 +432,8 @@ std::vector<Impresso> impressos()
                      fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
                  }});
     // the received NF-e's printouts: the receipt units and the note's labels at their longest, with
-    // the rows a first page holds (their long lists page through the item table the outgoing
-    // sheets above run with 70 rows)
+    // the rows their first page holds (a long cell takes a second line under the sheets' narrow
+    // columns); long lists page through the item table the outgoing sheets above run with 70 rows
     const auto rotulosTerceiro = [rotulosNota] {
         fiscal::RotulosNFe l = rotulosNota();
         l["LBLRMR"] = l["LBLVNRXML"] = QStringLiteral("9999999");
@@ -450,11 +450,12 @@ std::vector<Impresso> impressos()
                      rel.NR_FISCAL = QStringLiteral("9999999");
                      rel.recebimento = true;
                      ui::ModeloGrade g;
-                     gradeNota(g, 14, 20);
+                     gradeNota(g, 14, 15);
                      // the cells the report prints, at the longest each holds: a service order
-                     // number, the internal control, the cut serials and situation
-                     for (int l = 1; l <= 20; ++l) {
-                         g.setTextMatrix(l, 3, QStringLiteral("99999999"));
+                     // number of the mask's six digits, the internal control, the cut name and
+                     // customer part number (the serials and situation are cut to 10)
+                     for (int l = 1; l <= 15; ++l) {
+                         g.setTextMatrix(l, 3, QStringLiteral("999999"));
                          g.setTextMatrix(l, 4, longo(10));
                          g.setTextMatrix(l, 10, longo(40));
                          g.setTextMatrix(l, 8, longo(25));
@@ -463,10 +464,12 @@ std::vector<Impresso> impressos()
                  }});
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_TERCEIRO"), [gradeNota, rotulosTerceiro] {
                      ui::ModeloGrade itens;
-                     gradeNota(itens, 25, 20);
+                     gradeNota(itens, 25, 15);
                      // the item cells the sheet prints, at the longest each column holds
-                     for (int l = 1; l <= 20; ++l) {
-                         itens.setTextMatrix(l, 1, longo(8));
+                     for (int l = 1; l <= 15; ++l) {
+                         itens.setTextMatrix(l, 0, QStringLiteral("999"));
+                         itens.setTextMatrix(l, 1, longo(6));
+                         itens.setTextMatrix(l, 2, longo(50));
                          itens.setTextMatrix(l, 4, QStringLiteral("99999,9999"));
                          itens.setTextMatrix(l, 8, QStringLiteral("99999999"));
                          itens.setTextMatrix(l, 9, QStringLiteral("999.999,9999"));
