@@ -49,10 +49,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
         b->setText(QString::fromUtf8(legenda));
         if (*dica) b->setToolTip(QString::fromUtf8(dica));
     };
-    const char* produtos = "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL";
-    botao(BTRPROD, "BTRPROD", 120, "Rprod", produtos);
-    botao(BTFEF, "BTFEF", 1200, "Ficha AEF", produtos);
-    botao(BTFFD, "BTFFD", 2280, "FFD", produtos);
+    botao(BTRPROD, "BTRPROD", 120, "Rprod", "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
+    botao(BTFEF, "BTFEF", 1200, "Ficha AEF", "");
+    botao(BTFFD, "BTFFD", 2280, "FFD", "");
     botao(BTPDF, "BTPDF", 7560, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
     botao(BTDANFE, "BTDANFE", 8640, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
     botao(BTAJUDA, "BTAJUDA", 9720, "AJUDA", "");

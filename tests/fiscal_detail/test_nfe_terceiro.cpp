@@ -316,6 +316,8 @@ TEST_F(NfeTerceiro, ThePrintButtonsPrintTheNotesSheets)
     };
     const auto com = [](const QStringList& ls, const QString& t) { return ls.filter(t).size(); };
     ver("4567", [&](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+        EXPECT_EQ(t.BTRPROD->toolTip(), "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
+        EXPECT_EQ(t.BTFFD->toolTip() + t.BTFEF->toolTip(), "");
         for (const char* b : {"BTFFD", "BTRPROD"}) {
             impressoras.cancelarDialogo();
             suporte::clicar(t, QString::fromLatin1(b));

@@ -479,7 +479,7 @@ std::vector<Impresso> impressos()
                      fiscal::IMPRIMIR_FFD_TERCEIRO(rotulosTerceiro(), longo(60), itens);
                  }});
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO_TERCEIRO"), [rotulosTerceiro] {
-                     // a note with its totals and one fiscal-book entry at their longest
+                     // a note with its totals, items and one fiscal-book entry at their longest
                      suporte::executar("INSERT INTO fiscal_arqlf (NR_FISCAL, SIT_REG, vTotPROD, vTotNF, vTotFRETE, "
                                        "vTotICMS, vTotTRIB, vTotFCPUF_Dest) VALUES (9999998, 'E', 9999999.99, "
                                        "9999999.99, 999999.99, 999999.99, 999999.99, 999999.99)");
@@ -487,6 +487,12 @@ std::vector<Impresso> impressos()
                                        "VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
                                        "(2, 9999998, '1915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
                                        "99999.99, 99999.99, 'E')");
+                     for (int i = 0; i < 3; ++i)
+                         suporte::executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, NCM, CFOP, "
+                                           "qCom, vUnCom, vProd, vICMS, vIST, vNF) VALUES (9999998, ?, ?, ?, "
+                                           "'99999999', '1915', 9999.9999, 999999.99, 9999999.99, 999999.99, "
+                                           "999999.99, 9999999.99)",
+                                           {i + 1, longo(20), longo(60)});
                      fiscal::RotulosNFe l = rotulosTerceiro();
                      l["LBLNR_FISCAL"] = QStringLiteral("9999998");
                      fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
