@@ -66,14 +66,7 @@ void DEREC_FRMPSS_RMR_DETALHE::INICIAR_TELA()
 
 void DEREC_FRMPSS_RMR_DETALHE::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0557-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("557"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(557));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        if (!LBLPRC->text().isEmpty())
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
-                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
-    });
+    trap("D-0557-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(557); });
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::LIMPAR_CAMPOS()

@@ -39,11 +39,6 @@ public:
 
     // --- hidden labels of the screen and of the loaded order
     plataforma::ui::Rotulo* LBLFORMULARIO;
-    plataforma::ui::Rotulo* LBLPROCESSO;
-    plataforma::ui::Rotulo* LBLPSE;
-    plataforma::ui::Rotulo* LBLCFS;
-    plataforma::ui::Rotulo* LBLSELECAO;
-    plataforma::ui::Rotulo* LBLPRC;
     plataforma::ui::Rotulo* LBLOS;
     plataforma::ui::Rotulo* LBLSPS;
     plataforma::ui::Rotulo* LBLSPS_NEW;
@@ -59,13 +54,11 @@ public:
     plataforma::ui::Rotulo* LBLvPECA;
 
     // --- search block and work list
-    plataforma::ui::Moldura* FRAOPCAO;
     plataforma::ui::Opcao* OPTOS;
     plataforma::ui::Opcao* OPTSERIE;
     plataforma::ui::Opcao* OPTCTRLI;
     plataforma::ui::CaixaTexto* TXTNUMERO;
     plataforma::ui::Rotulo* LBLMOSTRAOS;
-    plataforma::ui::Rotulo* LBLAJUDA;
     plataforma::ui::Grade* GRIDDADOS;
 
     // --- stage strip
@@ -122,12 +115,8 @@ protected:
     plataforma::ui::Rotulo* valor(const char* nome, const char* legenda, int esquerda, int topo, int largura);
     void criarAbaForaTabela(QWidget* pagina);
 
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    bool acaoEh(const char* palavra) const { return emAcao(palavra); }
 
-    // The start of the screen by its action word: at "INICIAR" cleared and identified, its combos,
-    // at "SEL" the order loaded, then its layout.
-    void iniciar();
     // The screen's identity: its form and process codes, the procedure documented for the form
     // and its code.
     void identificar(long long CFS, const char* PSE);
