@@ -532,8 +532,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
 void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
 {
     trap("L-0243-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        if (!guardarProcessoEscolhido()) return;
         if (LBLPRC->text() == QLatin1String("97701")) {
             const long long cus = core::SESSAO().cus();
             LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE"), cus)));

@@ -548,10 +548,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
 void DEREC_FRMPSS_RMR::CMBSEL_Click()
 {
     trap("D-0144-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText("INFORMAR");
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

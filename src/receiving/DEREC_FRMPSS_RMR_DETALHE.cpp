@@ -222,10 +222,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CONSISTE()
 void DEREC_FRMPSS_RMR_DETALHE::CMBSEL_Click()
 {
     trap("D-0144-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 
