@@ -285,15 +285,7 @@ void FATLOG_FRMFATSERV_RMX::Form_Load()
 
 void FATLOG_FRMFATSERV_RMX::INICIAR_TELA()
 {
-    trap("L-0243-00002", "INICIAR_TELA", [this] {
-        if (acaoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (acaoEh("GERAR") || acaoEh("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("L-0243-00002", "INICIAR_TELA", [this] { prepararTela({"GERAR", "SEL"}); });
 }
 
 void FATLOG_FRMFATSERV_RMX::IDENTIFICAR_FORMULARIO()

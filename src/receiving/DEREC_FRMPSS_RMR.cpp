@@ -420,16 +420,7 @@ void DEREC_FRMPSS_RMR::Form_Load()
 
 void DEREC_FRMPSS_RMR::INICIAR_TELA()
 {
-    trap("D-0144-00002", "INICIAR_TELA", [this] {
-        const QString processo = LBLPROCESSO->text();
-        if (processo == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (processo == QLatin1String("SEL") || processo == QLatin1String("SEL_DET")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("D-0144-00002", "INICIAR_TELA", [this] { prepararTela({"SEL", "SEL_DET"}); });
 }
 
 void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()

@@ -53,15 +53,7 @@ void DEREC_FRMPSS_RMR_DETALHE::Form_Load()
 
 void DEREC_FRMPSS_RMR_DETALHE::INICIAR_TELA()
 {
-    trap("D-0144-00002", "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (eh(LBLPROCESSO, "SEL") || eh(LBLPROCESSO, "SEL_ENVIO")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("D-0144-00002", "INICIAR_TELA", [this] { prepararTela({"SEL", "SEL_ENVIO"}); });
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::IDENTIFICAR_FORMULARIO()
