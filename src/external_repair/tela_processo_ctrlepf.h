@@ -19,12 +19,7 @@ class TelaProcessoCtrlepf : public service::TelaBancada {
 public:
     using TelaBancada::TelaBancada;
 
-    // the screen's own steps, each in its own trap
-    virtual void LIMPAR_CAMPOS() = 0;
-    virtual void IDENTIFICAR_FORMULARIO() = 0;
-    virtual void CARREGAR_COMBO() = 0;
-    virtual void MOSTRAR_DADOS() = 0;
-    virtual void MOSTRAR_OBJETOS() = 0;
+    // the screen's own steps, each in its own trap: the frame's start steps and the check
     virtual void CONSISTE() = 0;
 
     // The pop-up menu's choice: G_CONTEXTO and LBLOUTROFORM take `contexto` and the screen starts

@@ -22,12 +22,7 @@ class TelaOrcamento : public TelaBancada {
 public:
     using TelaBancada::TelaBancada;
 
-    // The steps of the screen's start (INICIAR_TELA), each the screen's own.
-    virtual void LIMPAR_CAMPOS() = 0;
-    virtual void IDENTIFICAR_FORMULARIO() = 0;
-    virtual void CARREGAR_COMBO() = 0;
-    virtual void MOSTRAR_DADOS() = 0;
-    virtual void MOSTRAR_OBJETOS() = 0;
+    // The steps of the screen's start are the frame's (each screen gives its own).
     // The screen's check by action word; the search runs it with "SEL".
     virtual void CONSISTE() = 0;
     // Back to the start: the screen cleared, at "INICIAR". Every completed step ends with it.
