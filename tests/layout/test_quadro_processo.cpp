@@ -4,6 +4,7 @@
 // which then stays empty, and the frame's start, identity and process choice run on nothing.
 
 #include "areas.h"
+#include "respostas.h"
 
 #include "support/suporte.h"
 
@@ -18,18 +19,6 @@ using namespace plataforma::ui;
 
 namespace {
 
-class Respostas : public ProvedorMensagens {
-public:
-    int mostrar(const CaixaMensagem& c) override
-    {
-        switch (c.botoes()) {
-        case SIM_NAO: return RESP_NAO;
-        case OK_CANCELAR: return RESP_CANCELAR;
-        default: return RESP_OK;
-        }
-    }
-};
-
 class QuadroProcesso : public suporte::Teste {
 protected:
     void SetUp() override
@@ -38,7 +27,7 @@ protected:
         suporte::carregarDemo();
         ui::definirProvedorMensagens(&respostas_);
     }
-    Respostas respostas_;
+    layout::RespostasCautelosas respostas_;
 };
 
 TEST_F(QuadroProcesso, EveryFrameScreenHoldsItsProcessControlsInTheFramesMembers)
