@@ -324,15 +324,7 @@ void FATLOG_FRMFATSERV_RMX::Form_Load()
 
 void FATLOG_FRMFATSERV_RMX::INICIAR_TELA()
 {
-    trap("L-0243-00002", "INICIAR_TELA", [this] {
-        if (acaoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (acaoEh("GERAR") || acaoEh("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("L-0243-00002", "INICIAR_TELA", [this] { prepararTela({"GERAR", "SEL"}); });
 }
 
 void FATLOG_FRMFATSERV_RMX::IDENTIFICAR_FORMULARIO()
@@ -566,8 +558,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
 void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
 {
     trap("L-0243-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        if (!guardarProcessoEscolhido()) return;
         if (LBLPRC->text() == QLatin1String("97701")) {
             const long long cus = core::SESSAO().cus();
             LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE"), cus)));

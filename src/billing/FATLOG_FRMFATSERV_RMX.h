@@ -149,11 +149,11 @@ public:
     ValoresRmx V;
 
     // --- controls
-    plataforma::ui::Moldura *FRAOPCAO = nullptr, *FRACONTROLE = nullptr, *FRASTATUS_MERIDANO = nullptr,
-                            *FRARAZAOSOCIAL = nullptr, *FRAMOSTRARRS = nullptr;
-    plataforma::ui::Combo* CMBSEL = nullptr;
+    // (the process frame, its list, its help line and the identity labels are the frame's)
+    plataforma::ui::Moldura *FRACONTROLE = nullptr, *FRASTATUS_MERIDANO = nullptr, *FRARAZAOSOCIAL = nullptr,
+                            *FRAMOSTRARRS = nullptr;
     plataforma::ui::CaixaTexto* TXTRMX = nullptr;
-    plataforma::ui::Rotulo *LBLAJUDA = nullptr, *LBLSTATUS_MERIDANO = nullptr, *LBLTIPORS = nullptr,
+    plataforma::ui::Rotulo *LBLSTATUS_MERIDANO = nullptr, *LBLTIPORS = nullptr,
                            *LBLRAZAOSOCIAL = nullptr;
     plataforma::ui::Combo *CMBTIPORAZAO = nullptr, *CMBRAZAOSOCIAL = nullptr;
 
@@ -191,8 +191,7 @@ public:
                              *MNU_RMX_REPARO = nullptr;
 
     // hidden state labels (the screen-state contract)
-    plataforma::ui::Rotulo *LBLPROCESSO = nullptr, *LBLPSE = nullptr, *LBLPRC = nullptr, *LBLOUTROFORM = nullptr,
-                           *LBLMDADOS = nullptr, *LBLSELECAO = nullptr, *LBLFORMULARIO = nullptr, *LBLnLOG = nullptr,
+    plataforma::ui::Rotulo *LBLOUTROFORM = nullptr, *LBLMDADOS = nullptr, *LBLFORMULARIO = nullptr, *LBLnLOG = nullptr,
                            *LBLCTRLE = nullptr, *LBLIDtRS = nullptr, *LBLCRS = nullptr, *LBLCMZ = nullptr,
                            *LBLMATRIZ = nullptr, *LBLIDtRMX = nullptr, *LBLIBM = nullptr, *LBLNR_NFE = nullptr,
                            *LBLDT_NFE = nullptr, *LBLCNOP = nullptr, *LBLCCSP = nullptr, *LBLStDev = nullptr,
@@ -213,8 +212,7 @@ private:
     void trocarContexto(const char* contexto);
     // A tab page shown with its frames, or hidden with them.
     void pagina(plataforma::ui::Abas& abas, int aba, std::initializer_list<QWidget*> molduras, bool mostrar = true);
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    bool acaoEh(const char* palavra) const { return emAcao(palavra); }
     // The units of a recorded protocol written into GRIDRELDADOS as laid out, each counted; the
     // message when there are none.
     void mostrarUnidades(const std::vector<QStringList>& linhas);
