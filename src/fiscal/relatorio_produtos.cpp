@@ -282,8 +282,9 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
                     return col < pagamento.Cols() ? pagamento.TextMatrix(k, col) : QString();
                 };
                 if (c(1).isEmpty()) continue;
-                p.Print({Tab(0), c(1), Tab(12), c(2), Tab(35), c(3), Tab(50), c(4), Tab(65), c(5), Tab(100), c(6),
-                         Tab(115), c(13)},
+                // one line per instalment: a long cell stops before the next column
+                p.Print(services::CELULAS_NA_PAGINA({Tab(0), c(1), Tab(12), c(2), Tab(35), c(3), Tab(50), c(4), Tab(65),
+                                                     c(5), Tab(100), c(6), Tab(115), c(13)}),
                         Fim::Aberta);
             }
             p.Print();
