@@ -110,15 +110,20 @@ void cabecalhoColunas(Impressora& p, bool recebimento)
 }  // namespace
 
 // The item table of the sheets: a line count that starts at 12 under the first page's headings;
-// past 78 the page closes with the footer and the next one starts with the rule, the headings
-// and the rule. Every grid row counts, printed or not. Returns the line count at the end.
+// past 78, or where the paper cannot hold another row (the title blocks' larger fonts fill it
+// first), the page closes with the footer and the next one starts with the rule, the headings
+// and the rule. Every grid row counts, printed or not. A row prints on one line (its cells cut
+// before the next column: CELULAS_NA_PAGINA), the line left open. Returns the line count at the
+// end.
 static long long imprimirTabela(Impressora& p, const plataforma::ui::ModeloGrade& g, const std::function<void()>& cabecalho,
                          const QString& rodape, long long& pagina, const std::function<void(int)>& linha)
 {
     long long linhas = 12;
     for (G_CONTADOR = 1; G_CONTADOR < g.Rows(); ++G_CONTADOR) {
         ++linhas;
-        if (linhas > 78) {
+        // room for the row and, should the list end with it, the empty line after the list
+        // under the footer
+        if (linhas > 78 || services::PAGINA_CHEIA(2)) {
             ++pagina;
             p.Print();
             linhas = services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"),
@@ -133,13 +138,15 @@ static long long imprimirTabela(Impressora& p, const plataforma::ui::ModeloGrade
     return linhas;
 }
 
-// The closing of the sheets: a table that ended past line 68 fills its page down to line 78,
-// closes it with the footer and leaves the final footer to a page of its own.
-static void fecharPagina(Impressora& p, long long linhas, const QString& rodape, long long& pagina)
+// The closing of the sheets: a table that ended past line 68, or too near the paper's foot for
+// the closing lines (`alturaFechamento` twips) and the footer, fills its page down to line 78
+// (or the foot), closes it with the footer and leaves the final footer to a page of its own.
+static void fecharPagina(Impressora& p, long long linhas, const QString& rodape, long long& pagina,
+                         double alturaFechamento = 0)
 {
     ++pagina;
-    if (linhas <= 68) return;
-    for (long long i = linhas; i < 78; ++i) p.Print();
+    if (linhas <= 68 && !services::PAGINA_CHEIA_PARA(alturaFechamento)) return;
+    for (long long i = linhas; i < 78 && !services::PAGINA_CHEIA(1); ++i) p.Print();
     p.Print();
     services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
     p.NewPage();
@@ -196,8 +203,9 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
             const QString ctrli = r.comercio ? celula(7) : celula(9);
             const QString serie = r.comercio ? celula(6) : celula(8);
             const QString situacao = r.comercio ? QString() : celula(13);
-            p.Print({Tab(0), Item(item), Tab(6), os, Tab(15), celula(3).left(40), Tab(73), celula(4).left(25),
-                     Tab(93), ctrli, Tab(103), serie.left(10), Tab(130), situacao.left(10)},
+            p.Print(services::CELULAS_NA_PAGINA({Tab(0), Item(item), Tab(6), os, Tab(15), celula(3).left(40), Tab(73),
+                                                 celula(4).left(25), Tab(93), ctrli, Tab(103), serie.left(10), Tab(130),
+                                                 situacao.left(10)}),
                     Fim::Aberta);
         });
     p.Print();
@@ -284,12 +292,13 @@ void itensFfd(Impressora& p, const plataforma::ui::ModeloGrade& itens, const QSt
                 return colunas[i] < itens.Cols() ? itens.TextMatrix(k, colunas[i]) : QString();
             };
             if (itens.Cols() < 2 || itens.TextMatrix(k, 1).isEmpty()) return;
-            p.Print({Tab(0), c(0), Tab(6), c(1), Tab(15), c(2).left(50), Tab(90), c(3), Tab(100), c(4), Tab(112), c(5),
-                     Tab(127), c(6), Tab(142), c(7)},
+            p.Print(services::CELULAS_NA_PAGINA({Tab(0), c(0), Tab(6), c(1), Tab(15), c(2).left(50), Tab(90), c(3),
+                                                 Tab(100), c(4), Tab(112), c(5), Tab(127), c(6), Tab(142), c(7)}),
                     Fim::Aberta);
         });
     p.Print();
-    fecharPagina(p, linhas, rodape, pagina);
+    // the closing: two empty lines at 12 points above the footer
+    fecharPagina(p, linhas, rodape, pagina, services::ALTURA_LINHAS(12, 2));
     p.setFontSize(12);
     p.Print();
     p.Print();
@@ -342,8 +351,9 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
                     return col < pagamento.Cols() ? pagamento.TextMatrix(k, col) : QString();
                 };
                 if (c(1).isEmpty()) continue;
-                p.Print({Tab(0), c(1), Tab(12), c(2), Tab(35), c(3), Tab(50), c(4), Tab(65), c(5), Tab(100), c(6),
-                         Tab(115), c(13)},
+                // one line per instalment: a long cell stops before the next column
+                p.Print(services::CELULAS_NA_PAGINA({Tab(0), c(1), Tab(12), c(2), Tab(35), c(3), Tab(50), c(4), Tab(65),
+                                                     c(5), Tab(100), c(6), Tab(115), c(13)}),
                         Fim::Aberta);
             }
             p.Print();

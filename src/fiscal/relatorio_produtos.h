@@ -37,7 +37,8 @@ struct RelatorioProdutos {
 
 // One print document of the report on the current printer: portrait, the header block, one
 // line per grid row whose second column is not empty (the item number counts every row), 66
-// rows on the first page and 79 on the next ones, and the closing footer. With the shipment
+// rows on the first page and 79 on the next ones or fewer where the paper is full, each row on
+// one line (a long cell cut before the next column), and the closing footer. With the shipment
 // layout the lines read the service order (col. 7), name (3), customer part number (4), CTRLI
 // (9), serial (8) and item situation (13); with the commerce layout CTRLI is the internal
 // control (col. 7), the serial the part's serial (col. 6), and nothing stands under "OS" and

@@ -272,7 +272,9 @@ private:
             if (!m_.contada(f_, linha)) continue;
             ++item;
             ++linhas_;
-            if (linhas_ > ULTIMA_LINHA) {
+            // the layout's line count, or the paper when the title block's larger fonts have
+            // filled it first
+            if (linhas_ > ULTIMA_LINHA || services::PAGINA_CHEIA()) {
                 p.Print();
                 ++pagina_;
                 linhas_ = IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeContinuacao, VERSAO, m_.modoContinuacao, pagina_);
@@ -301,60 +303,76 @@ private:
         }
     }
 
-    // After the last row: the closing block on this page, or the page filled and a new one.
+    // After the last row: the closing block on this page when the line count and the paper
+    // leave room for it, else the page filled and a new one.
     void fechamentoDaPagina()
     {
         auto& p = Printer();
         p.Print();
         ++pagina_;
-        if (linhas_ <= ULTIMA_LINHA_COM_FECHAMENTO) return;
-        for (long long l = m_.enchimento(linhas_); l > 0; --l) p.Print();
+        if (linhas_ <= ULTIMA_LINHA_COM_FECHAMENTO && !services::PAGINA_CHEIA_PARA(alturaDoFechamento())) return;
+        for (long long l = m_.enchimento(linhas_); l > 0 && !services::PAGINA_CHEIA(1); --l) p.Print();
         IMPRIMIR_RODAPE_REIMPRESSAO(m_.rodapeFechamento.isEmpty() ? m_.rodapeContinuacao : m_.rodapeFechamento, VERSAO,
                                     m_.modoContinuacao, pagina_);
         p.NewPage();
         ++pagina_;
     }
 
+    // What one piece of the closing block prints: its font size (0: the one that stands) and its
+    // lines (an empty one: an empty line); a filler's lines stop where only the footer still fits.
+    struct Bloco {
+        double pontos = 0;
+        QStringList linhas;
+        bool enchimento = false;
+    };
+
+    Bloco bloco(PassoFechamento passo) const
+    {
+        switch (passo) {
+        case P::Notas:
+            return {12, {NOTA_PN, QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO"),
+                         QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO"), QString()}};
+        case P::NotasEstoque:
+            return {12, {QStringLiteral("Conferir o CODIGO DO PRODUTO E A QTDE "),
+                         QStringLiteral("Certifique se o PN FORNECEDOR Corresponde ao PRODUTO"), QString()}};
+        case P::PrimeiraNota: return {12, {NOTA_PN, QString()}};
+        case P::Remetente:
+            return {10,
+                    {QStringLiteral("Emitido Por .:") + f_.EMITIDO,
+                     QStringLiteral("Enviado Por .:") +
+                         (m_.enviadoGravado ? f_.ENVIADO
+                                            : f_.USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
+                                                  QStringLiteral("-") + agoraTexto())}};
+        case P::Recebedor: return {0, {QString(), RECEBIDO_POR, QString(), QString(), QString()}};
+        case P::Entrega: return {0, {ENTREGA}};
+        case P::Fonte12: return {12, {}};
+        case P::DezessetLinhas: return {0, QStringList(17, QString()), true};
+        }
+        return {};
+    }
+
+    // The height the closing block needs under the list (its fillers left out), from the
+    // table's font on.
+    double alturaDoFechamento() const
+    {
+        double pontos = 8, altura = 0;
+        for (PassoFechamento passo : m_.fechamento) {
+            const Bloco b = bloco(passo);
+            if (b.pontos > 0) pontos = b.pontos;
+            if (!b.enchimento) altura += services::ALTURA_LINHAS(pontos, static_cast<int>(b.linhas.size()));
+        }
+        return altura;
+    }
+
     void fechamento(PassoFechamento passo)
     {
         auto& p = Printer();
-        switch (passo) {
-        case P::Notas:
-            fonte(12);
-            p.Print({Tab(0), NOTA_PN});
-            p.Print({Tab(0), QStringLiteral("Certifique se o PN CLIENTE Corresponde ao PRODUTO")});
-            p.Print({Tab(0), QStringLiteral("Certifique A SITUAÇÃO DO PRODUTO")});
-            p.Print();
-            break;
-        case P::NotasEstoque:
-            fonte(12);
-            p.Print({Tab(0), QStringLiteral("Conferir o CODIGO DO PRODUTO E A QTDE ")});
-            p.Print({Tab(0), QStringLiteral("Certifique se o PN FORNECEDOR Corresponde ao PRODUTO")});
-            p.Print();
-            break;
-        case P::PrimeiraNota:
-            fonte(12);
-            p.Print({Tab(0), NOTA_PN});
-            p.Print();
-            break;
-        case P::Remetente:
-            fonte(10);
-            p.Print({Tab(0), QStringLiteral("Emitido Por .:") + f_.EMITIDO});
-            p.Print({Tab(0), QStringLiteral("Enviado Por .:") +
-                                 (m_.enviadoGravado ? f_.ENVIADO
-                                                    : f_.USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
-                                                          QStringLiteral("-") + agoraTexto())});
-            break;
-        case P::Recebedor:
-            p.Print();
-            p.Print({Tab(0), RECEBIDO_POR});
-            for (int i = 0; i < 3; ++i) p.Print();
-            break;
-        case P::Entrega: p.Print({Tab(0), ENTREGA}); break;
-        case P::Fonte12: fonte(12); break;
-        case P::DezessetLinhas:
-            for (int i = 0; i < 17; ++i) p.Print();
-            break;
+        const Bloco b = bloco(passo);
+        if (b.pontos > 0) fonte(b.pontos);
+        for (const QString& linha : b.linhas) {
+            if (b.enchimento && services::PAGINA_CHEIA(1)) break;
+            if (linha.isEmpty()) p.Print();
+            else p.Print({Tab(0), linha});
         }
     }
 

@@ -2,7 +2,9 @@
 // The printed sheets of a receipt protocol (RMR) and its stock relation. Every sheet follows one
 // frame, described once as data (ModeloFolhaRmr): an opening (page header, or the sending
 // sheet's receipt stub), a title block between rules of stars, the party block, the item table
-// with its page breaks, the closing page rule, a closing block and the page footers. Each sheet
+// with its page breaks (by the line count, or earlier where the paper is full), the closing page
+// rule, a closing block (on a page of its own when the paper cannot hold it) and the page
+// footers. Each sheet
 // prints one document on the program's current printer from what the screen shows (FolhaRmr),
 // runs no query and writes nothing; a sheet interrupted by an error still ends its document.
 //

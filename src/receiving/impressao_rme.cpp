@@ -35,11 +35,34 @@ void titulo(const QString& texto, const QString& rme)
     p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
 }
 
+// The receivers' lines of the closing blocks (an empty text: an empty line).
+const QStringList RECEBEDORES_ENVIO = {
+    QStringLiteral("RME-Recebido Por .:______________________________________________ Data ____/____/____ "
+                   "Hora .:___:___"),
+    QString()};
+const QStringList RECEBEDORES_ESTOQUE = {
+    QStringLiteral("Embalagem-Recebido Por .:______________________________________________ Data "
+                   "____/____/____ Hora .:___:___"),
+    QString(), QString(),
+    QStringLiteral("Estoque-Recebido Por .:______________________________________________ Data "
+                   "____/____/____ Hora .:___:___"),
+    QString()};
+
+// The height of the closing block (fechamento) above its footer: four lines at 12 points, the
+// issuer, an empty line and the receivers' lines at 10.
+double alturaDoFechamento(const QStringList& recebedores)
+{
+    return services::ALTURA_LINHAS(12, 4) + services::ALTURA_LINHAS(10, 2 + static_cast<int>(recebedores.size()));
+}
+
 // The list of the items: its heading, one line per row with its page breaks, and what follows
 // its last row. Answers the page number the closing block's footer shows.
 class Lista {
 public:
-    Lista(const FolhaRme& folha, bool estoque) : folha_(folha), estoque_(estoque) {}
+    Lista(const FolhaRme& folha, bool estoque, double alturaFechamento)
+        : folha_(folha), estoque_(estoque), alturaFechamento_(alturaFechamento)
+    {
+    }
 
     long long imprimir()
     {
@@ -52,7 +75,10 @@ public:
         for (const QStringList& linha : folha_.itens) {
             ++item;
             ++linhas;
-            if (linhas > ULTIMA_LINHA) {
+            // the layout's line count, or the paper when the title block's larger fonts have
+            // filled it first: room for the row and, should the list end with it, the empty
+            // line after the list under the footer
+            if (linhas > ULTIMA_LINHA || services::PAGINA_CHEIA(2)) {
                 ++pagina_;
                 p.Print();
                 linhas = IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("RMX_ENVIO"), VERSAO, NORMAL, pagina_);
@@ -71,8 +97,8 @@ public:
         }
         p.Print();
         ++pagina_;
-        if (linhas > ULTIMA_LINHA_COM_FECHAMENTO) {
-            for (long long l = linhas; l < ULTIMA_LINHA; ++l) p.Print();
+        if (linhas > ULTIMA_LINHA_COM_FECHAMENTO || services::PAGINA_CHEIA_PARA(alturaFechamento_)) {
+            for (long long l = linhas; l < ULTIMA_LINHA && !services::PAGINA_CHEIA(1); ++l) p.Print();
             p.Print();
             IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("RMX_RME_ESTOQUE"), VERSAO, NORMAL, pagina_);
             p.NewPage();
@@ -95,12 +121,13 @@ private:
 
     const FolhaRme& folha_;
     bool estoque_;
+    double alturaFechamento_;
     long long pagina_ = 0;
 };
 
 // The closing block: the checks, the total, the issuer, the receivers' lines and the footer;
 // then the document ends.
-void fechamento(const FolhaRme& folha, std::initializer_list<QString> recebedores, const QString& rodape,
+void fechamento(const FolhaRme& folha, const QStringList& recebedores, const QString& rodape,
                 long long pagina)
 {
     auto& p = Printer();
@@ -160,12 +187,8 @@ void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
     if (!f.DEPARTAMENTO.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("DEPARTAMENTO .: ") + f.DEPARTAMENTO);
     if (!f.SETOR.isEmpty()) services::IMPRIMIR_LINHA_NA_PAGINA(0, QStringLiteral("SETOR .: ") + f.SETOR);
 
-    const long long pagina = Lista(f, false).imprimir();
-    fechamento(f,
-               {QStringLiteral("RME-Recebido Por .:______________________________________________ Data ____/____/____ "
-                               "Hora .:___:___"),
-                QString()},
-               QStringLiteral("REL_RME_ENVIO"), pagina);
+    const long long pagina = Lista(f, false, alturaDoFechamento(RECEBEDORES_ENVIO)).imprimir();
+    fechamento(f, RECEBEDORES_ENVIO, QStringLiteral("REL_RME_ENVIO"), pagina);
 }
 
 void RELATORIO_REL_RME_ENVIO_ESTOQUE(const FolhaRme& f)
@@ -176,15 +199,8 @@ void RELATORIO_REL_RME_ENVIO_ESTOQUE(const FolhaRme& f)
     p.Print();
     titulo(QStringLiteral("RME - ESTOQUE"), f.RME);
 
-    const long long pagina = Lista(f, true).imprimir();
-    fechamento(f,
-               {QStringLiteral("Embalagem-Recebido Por .:______________________________________________ Data "
-                               "____/____/____ Hora .:___:___"),
-                QString(), QString(),
-                QStringLiteral("Estoque-Recebido Por .:______________________________________________ Data "
-                               "____/____/____ Hora .:___:___"),
-                QString()},
-               QStringLiteral("REL_RME_ESTOQUE"), pagina);
+    const long long pagina = Lista(f, true, alturaDoFechamento(RECEBEDORES_ESTOQUE)).imprimir();
+    fechamento(f, RECEBEDORES_ESTOQUE, QStringLiteral("REL_RME_ESTOQUE"), pagina);
 }
 
 void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item)

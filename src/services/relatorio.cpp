@@ -183,10 +183,25 @@ void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO)
 
 bool PAGINA_CHEIA(int LINHAS)
 {
+    return PAGINA_CHEIA_PARA(LINHAS * Printer().TextHeight());
+}
+
+bool PAGINA_CHEIA_PARA(double ALTURA)
+{
     // the footer: the line in hand ended, its rule, an empty line and its text
     constexpr int RODAPE = 4;
     auto& p = Printer();
-    return p.CurrentY() + (LINHAS + RODAPE) * p.TextHeight() > p.ScaleHeight();
+    return p.CurrentY() + ALTURA + RODAPE * p.TextHeight() > p.ScaleHeight();
+}
+
+double ALTURA_LINHAS(double PONTOS, int LINHAS)
+{
+    auto& p = Printer();
+    const double tamanho = p.FontSize();
+    p.setFontSize(PONTOS);
+    const double altura = LINHAS * p.TextHeight();
+    p.setFontSize(tamanho);
+    return altura;
 }
 
 int IMPRIMIR_RODAPE(const QString& TEXTO, const QString& VERSAO, const QString& MODO, long long PAGINA)

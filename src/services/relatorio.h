@@ -60,6 +60,14 @@ void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO);
 // would go on (its rows may be taller than the count assumes: the title block's fonts).
 bool PAGINA_CHEIA(int LINHAS = 1);
 
+// Whether the page is full for a block `ALTURA` twips tall (ALTURA_LINHAS) followed by the page
+// footer in the current font: a closing block that does not fit goes on a page of its own.
+bool PAGINA_CHEIA_PARA(double ALTURA);
+
+// The height in twips of `LINHAS` lines at `PONTOS` points in the current font name and weight
+// (the current size stands again after it): what a block in another size takes of the page.
+double ALTURA_LINHAS(double PONTOS, int LINHAS);
+
 // Page footer: a rule of "-", the end of its line, one empty line, then `TEXTO` at column 0,
 // "Versão.:" + `VERSAO` at column 30, "REIMPRESSÃO" at column 65 when `MODO` is exactly
 // "REIMPRIMIR", "Pág .:" and the page number at column 195; the line ends. Returns 0 (the

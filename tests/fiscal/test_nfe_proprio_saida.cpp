@@ -397,8 +397,11 @@ TEST_F(NfeProprioSaida, TheProductReportPagesItsLinesAndClosesWithItsFooter)
         {2, 1, {"RELPROD"}},
         {56, 1, {"RELPROD"}},                       // line count 68: the footer right below
         {57, 2, {"RMX_ENVIO_SERV", "RELPROD"}},     // 69: the page padded and closed
-        {66, 2, {"RMX_ENVIO_SERV", "RELPROD"}},
-        {67, 2, {"RPROD", "RELPROD"}},              // the 67th row starts the second page
+        {65, 2, {"RMX_ENVIO_SERV", "RELPROD"}},
+        // A4 holds 65 rows under the title block and the footer, one fewer than the line
+        // count's 66: the 66th row starts the second page
+        {66, 2, {"RPROD", "RELPROD"}},
+        {67, 2, {"RPROD", "RELPROD"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.itens);
@@ -411,6 +414,7 @@ TEST_F(NfeProprioSaida, TheProductReportPagesItsLinesAndClosesWithItsFooter)
         EXPECT_EQ(d.paginas.front().formato.orientacao, plataforma::impressao::RETRATO);
         const auto ps = paginas(d);
         EXPECT_EQ(paginasNovas(d), c.paginas);
+        EXPECT_EQ(d.paginas.size(), size_t(c.paginas));  // no line carried past a page's foot
         QStringList rodapes;
         for (const QStringList& p : ps)
             for (const QString& l : p)
@@ -655,7 +659,10 @@ TEST_F(NfeProprioSaida, TheFfdSheetPrintsTheDocumentBlocksAndPagesItsItems)
         int itens;
         int paginas;
     };
-    for (const Caso& c : {Caso{0, 1}, Caso{56, 1}, Caso{57, 2}, Caso{67, 2}}) {
+    // The identification and collection blocks leave the first A4 page room for 27 rows and the
+    // closing lines, fewer than the line count's 56: the sheet breaks its pages where the paper
+    // is full, and no line is ever carried past a page's foot.
+    for (const Caso& c : {Caso{0, 1}, Caso{27, 1}, Caso{28, 2}, Caso{56, 2}, Caso{67, 2}, Caso{100, 3}}) {
         SCOPED_TRACE(c.itens);
         impressoras.limpar();
         gradeItens(itens, c.itens, false);
@@ -663,6 +670,7 @@ TEST_F(NfeProprioSaida, TheFfdSheetPrintsTheDocumentBlocksAndPagesItsItems)
         ASSERT_EQ(impressoras.documentos().size(), 1u);
         const auto ps = paginas(impressoras.ultimo());
         EXPECT_EQ(paginasNovas(impressoras.ultimo()), c.paginas);
+        EXPECT_EQ(impressoras.ultimo().paginas.size(), size_t(c.paginas));
         EXPECT_EQ(comTexto(ps, "   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> 001234  -  10/12/2026").size(), 1);
         EXPECT_EQ(comTexto(ps, "ANO/MES 26/12").size(), 1);
         EXPECT_EQ(comTexto(ps, "0:DPS-011-FFD-PROPRIO").size(), c.paginas);

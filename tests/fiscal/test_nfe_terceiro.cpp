@@ -224,7 +224,11 @@ TEST_F(NfeTerceiro, TheFfdSheetPrintsTheReceiptBlocksAndPagesTheItems)
         int itens;
         int paginas;
     };
-    for (const Caso& c : {Caso{0, 1}, Caso{56, 1}, Caso{57, 2}, Caso{66, 2}, Caso{67, 2}}) {
+    // The receipt blocks leave the first A4 page room for 34 rows and the closing lines, fewer
+    // than the line count's 56: the sheet breaks its pages where the paper is full, and no line
+    // is ever carried past a page's foot.
+    for (const Caso& c : {Caso{0, 1}, Caso{34, 1}, Caso{35, 2}, Caso{56, 2}, Caso{57, 2}, Caso{66, 2}, Caso{67, 2},
+                          Caso{107, 3}}) {
         SCOPED_TRACE(c.itens);
         impressoras.limpar();
         plataforma::ui::ModeloGrade itens;
@@ -235,6 +239,7 @@ TEST_F(NfeTerceiro, TheFfdSheetPrintsTheReceiptBlocksAndPagesTheItems)
         EXPECT_TRUE(impressoras.ultimo().encerrado);
         const auto ps = paginas(impressoras.ultimo());
         EXPECT_EQ(paginasNovas(impressoras.ultimo()), c.paginas);
+        EXPECT_EQ(impressoras.ultimo().paginas.size(), size_t(c.paginas));
         EXPECT_EQ(comTexto(ps, "0:   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> 004567  -  01/12/2026").size(), 1);
         EXPECT_EQ(comTexto(ps, "  RMERC - RMR -> 3001                  PRNFE( NR FISCAL ) .:  610").size(), 1);
         EXPECT_EQ(comTexto(ps, "  ENTRADA FISCAL XML - VNRXML -> 81").size(), 1);

@@ -245,13 +245,58 @@ TEST_F(FolhasRmr, TheOtherSheetsOfTheFrame)
     EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ENVIO_RMT_ENTREGA(), folha5001(1)), ENTREGA)->fonte.tamanho, 12);
 }
 
-TEST_F(FolhasRmr, TextPastTheBottomGoesOnOnANewPageAndAnErrorEndsTheDocument)
+TEST_F(FolhasRmr, OnA4ALongListBreaksWhereThePaperIsFullAndAnErrorEndsTheDocument)
 {
-    // on A4 the first page cannot hold 66 rows under the stub: the printer breaks it itself
-    const auto& d = imprimir(receiving::FOLHA_ENVIO_SERV(), folha5001(66));
-    ASSERT_EQ(d.paginas.size(), 3u);
-    EXPECT_TRUE(d.paginas[1].continuacao);
-    EXPECT_FALSE(d.paginas[2].continuacao);
+    // The first page cannot hold the line count's 66 rows under the stub and the title block's
+    // large fonts: the sheet breaks its page where the paper is full (the printer never has to
+    // carry a line onto a page of its own), every row once and in order, the footer of each page
+    // on that page, and a page broken by the paper has no room left for one more row.
+    constexpr double A4 = 16838, LINHA_8 = 8 * 24;  // the recording printer's paper and 8-point line
+    const QRegularExpression numero(QStringLiteral("^0: (\\d+) "));
+    struct Caso {
+        const ModeloFolhaRmr* modelo;
+        const char* nome;
+        QString fechamento;  // a line of the closing block
+    };
+    // every length around the first page's foot, and one of three pages
+    std::vector<int> comprimentos{150};
+    for (int n = 40; n <= 70; ++n) comprimentos.push_back(n);
+    const Caso casos[] = {{&receiving::FOLHA_ENVIO_SERV(), "ENVIO_SERV", "0:Emitido Por .:"},
+                          {&receiving::FOLHA_ENVIO_CMER(), "ENVIO_CMER", "0:Emitido Por .:"},
+                          {&receiving::FOLHA_ENVIO_COM(), "ENVIO_COM", "0:Conferir o CODIGO DO PRODUTO"},
+                          {&receiving::FOLHA_REIMPRESSAO_ENVIO_COM(), "REIMPRESSAO_ENVIO_COM", "0:Emitido Por .:"},
+                          {&receiving::FOLHA_RELESTOQUE(), "RELESTOQUE", "0:REL_RMR_RELESTQ"}};
+    for (const Caso& c : casos) {
+        for (int n : comprimentos) {
+            SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(n));
+            const auto& d = imprimir(*c.modelo, folha5001(n));
+            QList<int> itens;
+            for (size_t k = 0; k < d.paginas.size(); ++k) {
+                const auto& pg = d.paginas[k];
+                EXPECT_FALSE(pg.continuacao) << "page " << k + 1;
+                const QStringList l = linhas(pg);
+                int naPagina = 0;
+                for (const QString& t : l) {
+                    const auto m = numero.match(t);
+                    if (m.hasMatch()) {
+                        itens << m.captured(1).toInt();
+                        ++naPagina;
+                    }
+                }
+                EXPECT_TRUE(l.back().contains(QStringLiteral("Pág .: %1").arg(k + 1))) << l.back().toStdString();
+                double fundo = 0;
+                for (const auto& t : pg.trechos) fundo = std::max(fundo, t.y + ImpressorasTeste::alturaLinha(t.fonte));
+                EXPECT_LE(fundo, A4) << "page " << k + 1;
+                // a first page that broke the list short of the line count's 66 rows was stopped
+                // by the paper: its footer leaves no room for one more row
+                if (k == 0 && naPagina < std::min(n, 66)) EXPECT_GT(fundo + LINHA_8, A4) << "broken early";
+            }
+            QList<int> esperados;
+            for (int i = 1; i <= n; ++i) esperados << i;
+            EXPECT_EQ(itens, esperados);
+            EXPECT_TRUE(contem(linhas(d.paginas.back()), c.fechamento));
+        }
+    }
 
     // a procedure failing halfway hands over what it printed
     auto& p = plataforma::impressao::Printer();

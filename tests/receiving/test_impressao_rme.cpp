@@ -7,6 +7,7 @@
 #include "services/grades_itens.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,50 @@ TEST_F(ImpressaoRme, SixtySevenItemsEndTheFirstPageWithItsFooter)
         EXPECT_TRUE(contem(ultima, "REL_RME_ENVIO"));
         EXPECT_TRUE(contem(ultima, QStringLiteral("Pág .: %1").arg(c.paginas)));
         clicar(t, "BtSair");
+    }
+}
+
+TEST_F(ImpressaoRme, OnA4ALongSheetBreaksWhereThePaperIsFull)
+{
+    // The receipt block and the title block leave the first A4 page fewer lines than the line
+    // count's 66 rows: the sheet breaks there itself (no line carried past a page's foot), every
+    // row once and in order, and its closing block on the last page.
+    const QRegularExpression numero(QStringLiteral("^0: (\\d+) "));
+    const struct {
+        void (*imprimir)(const receiving::FolhaRme&);
+        const char* rodape;
+    } folhas[] = {{receiving::RELATORIO_REL_RME_ENVIO, "REL_RME_ENVIO"},
+                  {receiving::RELATORIO_REL_RME_ENVIO_ESTOQUE, "REL_RME_ESTOQUE"}};
+    // every length around the first page's foot, and one of three pages
+    std::vector<int> comprimentos{150};
+    for (int n = 40; n <= 70; ++n) comprimentos.push_back(n);
+    for (const auto& folha : folhas) {
+        for (int n : comprimentos) {
+            SCOPED_TRACE(std::string(folha.rodape) + " " + std::to_string(n));
+            impressoras.limpar();
+            receiving::FolhaRme f;
+            f.RME = QStringLiteral("4121");
+            f.EMITIDO = QStringLiteral("DEMO");
+            for (int l = 1; l <= n; ++l)
+                f.itens.push_back({QString::number(l), "4455", "QC-7701", QStringLiteral("PRODUTO %1").arg(l), "PN-77",
+                                   "1", "IDPROD", QString::number(76 + l), QStringLiteral("SE-%1").arg(76 + l),
+                                   QStringLiteral("P0000%1").arg(76 + l)});
+            folha.imprimir(f);
+            const auto& d = impressoras.ultimo();
+            QList<int> itens, esperados;
+            for (size_t k = 0; k < d.paginas.size(); ++k) {
+                EXPECT_FALSE(d.paginas[k].continuacao) << "page " << k + 1;
+                const QStringList l = linhas(d.paginas[k]);
+                for (const QString& t : l)
+                    if (const auto m = numero.match(t); m.hasMatch()) itens << m.captured(1).toInt();
+                EXPECT_TRUE(l.back().contains(QStringLiteral("Pág .: %1").arg(k + 1))) << l.back().toStdString();
+            }
+            for (int i = 1; i <= n; ++i) esperados << i;
+            EXPECT_EQ(itens, esperados);
+            const QStringList ultima = linhas(d.paginas.back());
+            EXPECT_TRUE(contem(ultima, "Emitido Por .:DEMO"));
+            EXPECT_TRUE(contem(ultima, folha.rodape));
+        }
     }
 }
 

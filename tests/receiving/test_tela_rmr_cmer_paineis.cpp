@@ -223,13 +223,15 @@ TEST_F(TelaCmerPaineis, TheItemsUnitComesFromTheStockBookForTypes8And12Only)
 
 TEST_F(TelaCmerPaineis, ALongSendingBreaksItsSheetWhereTheLinesRunOut)
 {
+    // On A4 the stub and the title block leave room for 50 rows of the list on the first page
+    // (fewer than the line count's 66): the sheet breaks its page there itself.
     struct Caso {
         int itens;
         size_t paginas;
         int naPrimeira;    // item lines of the first page
         bool fechamentoSo; // the second page holds the closing block alone
     };
-    const Caso casos[] = {{66, 2, 66, true}, {67, 2, 66, false}};
+    const Caso casos[] = {{50, 2, 50, true}, {66, 2, 50, false}, {67, 2, 50, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.itens);
         executar("DELETE FROM derec_rmr_reldados WHERE RMR = 54001 AND ITEM > 3");
@@ -243,13 +245,14 @@ TEST_F(TelaCmerPaineis, ALongSendingBreaksItsSheetWhereTheLinesRunOut)
         clicar(t, "BTREIMPRIMIR");
         const auto paginas = paginasDaFolha(impressoras.ultimo());
         ASSERT_EQ(paginas.size(), c.paginas);
+        EXPECT_EQ(impressoras.ultimo().paginas.size(), c.paginas);  // no line carried past a page's foot
         const QStringList &um = paginas[0], &dois = paginas[1];
         EXPECT_EQ(um.filter("140:------").size(), c.naPrimeira);
         EXPECT_EQ(um.filter(QStringLiteral("Pág .: 1")).size(), 1);
         EXPECT_EQ(um.filter("RMR_ENVIO_SERV").size(), 1);
         EXPECT_EQ(dois.filter("140:------").size(), c.itens - c.naPrimeira);
         if (!c.fechamentoSo)
-            EXPECT_TRUE(dois.filter("140:------")[0].startsWith(QStringLiteral("0: 67  | 6:054201")));
+            EXPECT_TRUE(dois.filter("140:------")[0].startsWith(QStringLiteral("0: %1  | 6:054201").arg(c.naPrimeira + 1)));
         EXPECT_EQ(dois.filter("Conferir o PN CLIENTE").size(), 1);
         EXPECT_EQ(dois.filter(QStringLiteral("REL_RMR_ENVIO_SERV")).size(), 1);
         EXPECT_EQ(dois.filter(QStringLiteral("Pág .: 2")).size(), 1);

@@ -130,8 +130,15 @@ TEST_F(TelasLaterais, BothOpenersGiveOneCommercialScreen)
         EXPECT_EQ(g.legenda("LBLAJUDA"), QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGA A TELA DE AJUDA"));
         EXPECT_EQ(g.TABGERAL->TabCaption(g.TABGERAL->Tab()), "Pesquisa");
         EXPECT_EQ(g.TABGERAL->TabCaption(7), "Resultado ");
-        EXPECT_EQ(g.GRIDDADOS->y(), px(2640));
+        // the design's Top 2640 would run the 5655-high grid past the foot of its page: it keeps
+        // its height and stands inside the "Resultado" page
+        g.show();  // the pages take their size from the shown tab control
+        g.TABGERAL->clicarAba(7);
         EXPECT_EQ(g.GRIDDADOS->height(), px(5655));
+        EXPECT_EQ(g.GRIDDADOS->parentWidget(), g.TABGERAL->pagina(7));
+        EXPECT_TRUE(g.TABGERAL->pagina(7)->rect().contains(g.GRIDDADOS->geometry()))
+            << g.GRIDDADOS->y() << "+" << g.GRIDDADOS->height() << " in " << g.TABGERAL->pagina(7)->height();
+        g.TABGERAL->clicarAba(0);
         EXPECT_EQ(g.GRIDDADOS->Rows(), 2);  // empty
         EXPECT_EQ(visiveis(g, {"BtImp", "BTAJUDA", "BtSair", "BtConfirmar", "BtSalvar", "BTCancelar", "BtAlterar",
                                "btconcluir"}),

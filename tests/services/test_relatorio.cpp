@@ -203,6 +203,14 @@ TEST_F(Relatorio, RulesOfStarsAndTheFullPageFollowThePaper)
     Printer().Print({"L"});
     EXPECT_TRUE(PAGINA_CHEIA());
     EXPECT_FALSE(PAGINA_CHEIA(0));
+    // at 3840 with the footer's four lines of 240 up to 4800: a block of 200 twips fits, one of
+    // 201 does not; two lines at 4 points (96 each) fit, and the size stands again after
+    EXPECT_FALSE(PAGINA_CHEIA_PARA(200));
+    EXPECT_TRUE(PAGINA_CHEIA_PARA(201));
+    EXPECT_EQ(ALTURA_LINHAS(4, 2), 192);
+    EXPECT_EQ(Printer().FontSize(), 10);
+    EXPECT_FALSE(PAGINA_CHEIA_PARA(ALTURA_LINHAS(4, 2)));
+    EXPECT_TRUE(PAGINA_CHEIA_PARA(ALTURA_LINHAS(4, 3)));
     Printer().EndDoc();
     impressoras.definirPagina(1000000, 5000);
     EXPECT_EQ(REGUA_NA_PAGINA('.', 196), QString(196, '.'));

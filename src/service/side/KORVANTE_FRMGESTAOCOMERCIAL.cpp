@@ -1,6 +1,11 @@
 #include "KORVANTE_FRMGESTAOCOMERCIAL.h"
 
+#include "platform/geometria.h"
 #include "platform/globais.h"
+
+#include <QTabBar>
+
+#include <algorithm>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -91,7 +96,14 @@ void KORVANTE_FRMGESTAOCOMERCIAL::MOSTRAR_OBJETOS()
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGA A TELA DE AJUDA"));
         GRIDDADOS->show();
-        GRIDDADOS->setGeometry(GRIDDADOS->x(), px(2640), GRIDDADOS->width(), px(5655));
+        // The grid is 5655 twips high at Top 2640 of the "Resultado" page by design, which runs
+        // past the page's foot (the whole tab control, strip included, is 6480 high): it keeps
+        // its height and stands as low as the page holds it, 120 above the foot.
+        constexpr int ALTURA = 5655, TOPO = 2640, MARGEM = 120;
+        const int pagina = Height(*TABGERAL) - TABGERAL->tabBar()->sizeHint().height() * TWIPS_POR_PIXEL - MARGEM;
+        const int altura = std::min(ALTURA, pagina - 2 * MARGEM);
+        setTop(*GRIDDADOS, std::clamp(pagina - MARGEM - altura, MARGEM, TOPO));
+        setHeight(*GRIDDADOS, altura);
     });
 }
 
