@@ -22,7 +22,7 @@ struct ColunaGrade {
 constexpr ColunaGrade COLUNAS[] = {{"NR OS", 1000, 4},       {"CLIENTE", 5500, 1},   {"PRODUTO", 4000, 4},
                                    {"SERIE/MATRICULA", 1600, 4}, {"DT.ENTRADA", 1600, 4}, {"CONTA", 800, 4},
                                    {"TÉCNICO", 4000, -1},    {"NF ENTR.", 1000, -1}, {"SITPLACA", 900, 4},
-                                   {"SIT REG", 700, 4},      {"TEMPO", 700, 4}};
+                                   {"SIT REG", 780, 4},      {"TEMPO", 700, 4}};  // "SIT REG" widened to show its whole title
 
 // What each button and menu entry opens: its trap, the context it stores (none: nullptr) and the
 // screen it shows modally.
