@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "impressao_nfe.h"
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
 
@@ -320,31 +321,18 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO()
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTRPROD_Click()
 {
-    trap("T-0462-000027", "BTRPROD_Click", [this] {
-        const auto escolha = impressao::dialogoImpressora();
-        if (!escolha) return;  // cancelled: nothing printed, nothing said
-        for (int copia = 1; copia <= escolha->copias; ++copia) RELATORIO_RELPROD();
-        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
-    });
+    trap("T-0462-000027", "BTRPROD_Click", [this] { imprimirCopias([this] { RELATORIO_RELPROD(); }); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTFFD_Click()
 {
-    trap("T-0462-000041", "BTRPROD_Click", [this] {
-        const auto escolha = impressao::dialogoImpressora();
-        if (!escolha) return;  // cancelled: nothing printed, nothing said
-        for (int copia = 1; copia <= escolha->copias; ++copia) DOCIMPR_FFD_PROPRIO();
-        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
-    });
+    trap("T-0462-000041", "BTRPROD_Click", [this] { imprimirCopias([this] { DOCIMPR_FFD_PROPRIO(); }); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_FFD_PROPRIO()
 {
     trap("T-0462-000040", "DOCIMPR_FFD_PROPRIO", [this] {
-        fiscal::RotulosNFe rotulos;
-        for (const QString& n : nomesControles())
-            if (n.startsWith(QLatin1String("LBL"))) rotulos[n] = legenda(n);
-        fiscal::IMPRIMIR_FFD_PROPRIO(rotulos, core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO);
+        fiscal::IMPRIMIR_FFD_PROPRIO(rotulosDaTela(*this), core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO);
     });
 }
 
@@ -352,22 +340,13 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_FFD_PROPRIO()
 // workstation has none).
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTFEF_Click()
 {
-    trap("T-0462-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] {
-        const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"),
-                                                                           core::SESSAO().ccumrd());
-        if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
-        DOCIMPR_AEF_DETALHADO();
-        mensagem(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
-    });
+    trap("T-0462-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] { imprimirFicha([this] { DOCIMPR_AEF_DETALHADO(); }); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_AEF_DETALHADO()
 {
     trap("T-0462-000045", "DOCIMPR_AEF_DETALHADO", [this] {
-        fiscal::RotulosNFe rotulos;
-        for (const QString& n : nomesControles())
-            if (n.startsWith(QLatin1String("LBL"))) rotulos[n] = legenda(n);
-        fiscal::IMPRIMIR_FAEF(rotulos, core::SESSAO().EMPRESA);
+        fiscal::IMPRIMIR_FAEF(rotulosDaTela(*this), core::SESSAO().EMPRESA);
     });
 }
 

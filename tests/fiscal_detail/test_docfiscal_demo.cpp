@@ -74,8 +74,18 @@ TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
 
     // the received one
     QString terceiro;
+    std::map<QString, QString> rotulos;
+    int unidades = 0, duplicatas = 0, itens = 0;
     telas.aoAbrir("FISCAL_SUBFRMNFe_TERCEIRO", [&](Form& nota) {
         terceiro = nota.legenda("LBLNR_FISCAL");
+        for (const char* r : {"LBLSTATUS_MERIDANO", "LBLRMR", "LBLFC_DT_HR_XML", "LBLEMITENTE", "LBLTIPO_OPFI"})
+            rotulos[QString::fromLatin1(r)] = nota.legenda(QString::fromLatin1(r));
+        const auto linhas = [&nota](const char* g) {
+            return static_cast<Grade*>(nota.controle(QString::fromLatin1(g)))->Rows() - 1;
+        };
+        unidades = linhas("GRIDRELDADOS");
+        duplicatas = linhas("GRIDPAGAMENTO");
+        itens = linhas("GRIDPEDIDO");
         suporte::clicar(nota, "BtSair");
     });
     FISCAL_FRMDETALHE_DOCFISCAL& v = abrir();
@@ -83,6 +93,15 @@ TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
     suporte::digitar(v, "TXTNUMERO", "8712");
     suporte::teclar(v, "TXTNUMERO", 13);
     EXPECT_EQ(terceiro, "87102");
+    // the whole note: its receipt, XML entry, units, items and payable
+    EXPECT_EQ(rotulos["LBLSTATUS_MERIDANO"], "NOTA RECEBIDA");
+    EXPECT_EQ(rotulos["LBLRMR"], "87201");
+    EXPECT_EQ(rotulos["LBLFC_DT_HR_XML"], "USUARIO DEMO-15/12/2026-15:10:00");
+    EXPECT_EQ(rotulos["LBLEMITENTE"], "FORNECEDOR FISCAL DEMO LTDA");
+    EXPECT_EQ(rotulos["LBLTIPO_OPFI"], "PARCELADO");
+    EXPECT_EQ(unidades, 3);
+    EXPECT_EQ(itens, 2);
+    EXPECT_EQ(duplicatas, 3);
 }
 
 TEST_F(DocFiscalDemo, TheDemoServiceInvoicesOpenWithTheirGrids)

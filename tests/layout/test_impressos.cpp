@@ -483,6 +483,72 @@ std::vector<Impresso> impressos()
                                        "99999.99, 99999.99, 'E')");
                      fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
                  }});
+    // the received NF-e's printouts: the receipt units and the note's labels at their longest, with
+    // the rows their first page holds (a long cell takes a second line under the sheets' narrow
+    // columns); long lists page through the item table the outgoing sheets above run with 70 rows
+    const auto rotulosTerceiro = [rotulosNota] {
+        fiscal::RotulosNFe l = rotulosNota();
+        l["LBLRMR"] = l["LBLVNRXML"] = QStringLiteral("9999999");
+        l["LBLTIPO_RMERC"] = l["LBLFC_DT_HR_EM_RMR"] = longo(40);
+        l["LBLFC_DT_HR_XML"] = QStringLiteral("ABCDEFGHIJKLMNOPQRST-31/12/2026-23:59:59");
+        l["AAMM_AEF"] = QStringLiteral("2612");
+        return l;
+    };
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("RELATORIO_RELPROD_TERCEIRO"), [gradeNota] {
+                     fiscal::RelatorioProdutos rel;
+                     rel.empresa = rel.emitente = longo(45);
+                     rel.NR_DF = QStringLiteral("999999999");
+                     rel.dhEmi = QStringLiteral("31/12/2026");
+                     rel.NR_FISCAL = QStringLiteral("9999999");
+                     rel.recebimento = true;
+                     ui::ModeloGrade g;
+                     gradeNota(g, 14, 15);
+                     // the cells the report prints, at the longest each holds: a service order
+                     // number of the mask's six digits, the internal control, the cut name and
+                     // customer part number (the serials and situation are cut to 10)
+                     for (int l = 1; l <= 15; ++l) {
+                         g.setTextMatrix(l, 3, QStringLiteral("999999"));
+                         g.setTextMatrix(l, 4, longo(10));
+                         g.setTextMatrix(l, 10, longo(40));
+                         g.setTextMatrix(l, 8, longo(25));
+                     }
+                     fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
+                 }});
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_TERCEIRO"), [gradeNota, rotulosTerceiro] {
+                     ui::ModeloGrade itens;
+                     gradeNota(itens, 25, 15);
+                     // the item cells the sheet prints, at the longest each column holds
+                     for (int l = 1; l <= 15; ++l) {
+                         itens.setTextMatrix(l, 0, QStringLiteral("999"));
+                         itens.setTextMatrix(l, 1, longo(6));
+                         itens.setTextMatrix(l, 2, longo(50));
+                         itens.setTextMatrix(l, 4, QStringLiteral("99999,9999"));
+                         itens.setTextMatrix(l, 8, QStringLiteral("99999999"));
+                         itens.setTextMatrix(l, 9, QStringLiteral("999.999,9999"));
+                         itens.setTextMatrix(l, 11, QStringLiteral("9.999.999,99"));
+                         itens.setTextMatrix(l, 24, QStringLiteral("9999999"));
+                     }
+                     fiscal::IMPRIMIR_FFD_TERCEIRO(rotulosTerceiro(), longo(60), itens);
+                 }});
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO_TERCEIRO"), [rotulosTerceiro] {
+                     // a note with its totals, items and one fiscal-book entry at their longest
+                     suporte::executar("INSERT INTO fiscal_arqlf (NR_FISCAL, SIT_REG, vTotPROD, vTotNF, vTotFRETE, "
+                                       "vTotICMS, vTotTRIB, vTotFCPUF_Dest) VALUES (9999998, 'E', 9999999.99, "
+                                       "9999999.99, 999999.99, 999999.99, 999999.99, 999999.99)");
+                     suporte::executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, "
+                                       "VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
+                                       "(2, 9999998, '1915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
+                                       "99999.99, 99999.99, 'E')");
+                     for (int i = 0; i < 3; ++i)
+                         suporte::executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, NCM, CFOP, "
+                                           "qCom, vUnCom, vProd, vICMS, vIST, vNF) VALUES (9999998, ?, ?, ?, "
+                                           "'99999999', '1915', 9999.9999, 999999.99, 9999999.99, 999999.99, "
+                                           "999999.99, 9999999.99)",
+                                           {i + 1, longo(20), longo(60)});
+                     fiscal::RotulosNFe l = rotulosTerceiro();
+                     l["LBLNR_FISCAL"] = QStringLiteral("9999998");
+                     fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
+                 }});
     return r;
 }
 
