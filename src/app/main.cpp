@@ -10,6 +10,7 @@
 #include "platform/aparencia.h"
 #include "fiscal_detail/telas.h"
 #include "billing/telas.h"
+#include "reports/telas.h"
 #include "platform/sistema.h"
 #include "platform/ui.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(plataforma::sistema::versaoTexto());
 
     core::INSTALAR_RELATORIO_ERROS();
+    reports::REGISTRAR_TELAS();
     billing::REGISTRAR_TELAS();
     fiscal_detail::REGISTRAR_TELAS();
     external_repair::REGISTRAR_TELAS();

@@ -5,7 +5,6 @@
 #include "side/KORVANTE_FRMCHAMADO.h"
 #include "side/KORVANTE_FRMCOMISSAO.h"
 #include "side/KORVANTE_FRMCONTRATO.h"
-#include "side/KORVANTE_FRMGERENCIADOR.h"
 #include "side/KORVANTE_FRMGESTAOCOMERCIAL.h"
 #include "side/KORVANTE_FRMSERVICO_INTERNO.h"
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
@@ -71,7 +70,6 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("KORVANTE_FRMCOMISSAO", [] { return new KORVANTE_FRMCOMISSAO; });
     Registro::registrarFabrica("KORVANTE_FRMSERVICO_INTERNO", [] { return new KORVANTE_FRMSERVICO_INTERNO; });
     Registro::registrarFabrica("KORVANTE_FRMCONTRATO", [] { return new KORVANTE_FRMCONTRATO; });
-    Registro::registrarFabrica("KORVANTE_FRMGERENCIADOR", [] { return new KORVANTE_FRMGERENCIADOR; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMTECNICO"), [] { return new KORVANTE_FRMTECNICO; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMSTPECA"), [] { return new KORVANTE_FRMSTPECA; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [] { return new KORVANTE_FRMACESSO_ESTOQUE; });

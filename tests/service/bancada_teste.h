@@ -6,6 +6,7 @@
 #include "support/oficina_bancada.h"
 
 #include "service/KORVANTE_FRMTECNICO.h"
+#include "reports/telas.h"
 #include "service/telas.h"
 
 #include "core/ABERTURA.h"
@@ -29,6 +30,7 @@ inline const QString NAO_LOCALIZADA = QStringLiteral(
 inline void abrirSessao(const QString& cus, const QString& usuario)
 {
     core::INSTALAR_RELATORIO_ERROS();
+    reports::REGISTRAR_TELAS();
     service::REGISTRAR_TELAS();
     core::REGISTRAR_TELAS();
     core::Sessao s;

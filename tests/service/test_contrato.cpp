@@ -7,6 +7,7 @@
 #include "core/telas.h"
 #include "service/side/KORVANTE_FRMCONTRATO.h"
 #include "service/side/contrato.h"
+#include "reports/telas.h"
 #include "service/telas.h"
 
 using namespace plataforma;
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         Teste::SetUp();
+        reports::REGISTRAR_TELAS();
         service::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         oficina::carregar();

@@ -10,7 +10,7 @@
 #include "service/KORVANTE_FRMCMER_SERVICO.h"
 #include "service/KORVANTE_FRMSTECNICO.h"
 #include "service/manutencao_os.h"
-#include "service/side/KORVANTE_FRMGERENCIADOR.h"
+#include "reports/KORVANTE_FRMGERENCIADOR.h"
 
 #include "services/status_fluxo.h"
 
@@ -181,7 +181,7 @@ TEST_F(ManutencaoOs, TheDeskAndTheReportCentreOpenItWithTheirContexts)
         {"MNU_CMESERVIÇO_MANUTENÇÃO", "MANUTENÇÃO", {"MA-ORDEM DE SERVIÇO", "MB-PRENOTA"}},
         {"MNU_CMESERVIÇO_REIMPRESSAO", "REIMPRESSÃO", {"RA-PRENOTA", "RB-RMR", "RC-RME", "RD-RMERC"}},
     };
-    auto& gerenciador = tela<service::KORVANTE_FRMGERENCIADOR>();
+    auto& gerenciador = tela<reports::KORVANTE_FRMGERENCIADOR>();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.menu);
         telas.limpar();

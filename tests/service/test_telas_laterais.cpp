@@ -12,6 +12,7 @@
 #include "service/side/KORVANTE_FRMSERVICO_INTERNO.h"
 #include "service/side/comissao.h"
 #include "service/side/servico_interno.h"
+#include "reports/telas.h"
 #include "service/telas.h"
 
 using namespace plataforma;
@@ -25,6 +26,7 @@ protected:
     void SetUp() override
     {
         Teste::SetUp();
+        reports::REGISTRAR_TELAS();
         service::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         oficina::carregar();

@@ -28,6 +28,7 @@ void carregarConsultaOs();  // oficina_consultaos.cpp
 void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
 void carregarLaudo();  // oficina_laudo.cpp
 void carregarPosicaoOs();  // oficina_posicaoos.cpp
+void carregarGerenciador();  // oficina_posicaoos.cpp
 void carregarConsultaProtocolos();  // oficina_consultaprot.cpp
 void carregarFichaConsulta();  // oficina_fichaconsulta.cpp
 
@@ -163,6 +164,7 @@ void linhas()
     carregarLaudo();
     carregarManutencaoOs();
     carregarPosicaoOs();
+    carregarGerenciador();
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ void carregarPosicaoOs()
              "(5994, 59901, 'RELACIONAR DEVOLUÇÃO SEM REPARO', 'E')");
 }
 
+// The service manager launcher's procedure (form 312) and its processes: opening it lists them.
+void carregarGerenciador()
+{
+    suporte::executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                      "(31201, 'GERENCIADOR SERVIÇO', 312, 11, 'E')");
+    suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                      "(31211, 31201, 'RELATORIOS DE SERVIÇO', 'E'), (31212, 31201, 'MANUTENÇÃO DE SERVIÇO', 'E')");
+}
+
 void carregarPosicaoOrdens()
 {
     suporte::nivel(QStringLiteral("posicaoOrdens"), [] {

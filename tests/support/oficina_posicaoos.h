@@ -8,6 +8,7 @@ namespace oficina {
 // 326, and the captions "06-ESTORNAR" 5991, "SOLICITACAO DEVOLUCAO CLIENTE" 5992, "ESTORNAR
 // RESTRIÇÃO" 5993, "RELACIONAR DEVOLUÇÃO SEM REPARO" 5994; loaded by carregar().
 void carregarPosicaoOs();
+void carregarGerenciador();
 
 // The orders the position screen's tests read (other tests read these tables whole), status 240,
 // technician 7, product 10, entry document 32191 of customer 100 (CMZ 1, NF-e 32155 of

@@ -1,0 +1,129 @@
+#include "relatorio_centro.h"
+
+namespace reports {
+
+namespace {
+
+constexpr ModoRelatorio MODOS[] = {
+    {"RELATORIO SERVICO", 90425, "Relatorio de Serviço", "RELATORIOS DE SERVIÇO"},
+    {"RELATORIO PECA SERVICO", 90410, "Relatorio de Pecas usadas no Serviço", "RELATORIO DE PEÇAS DO SERVIÇO"},
+    {"RELATORIO TECNICO", 90420, "Relatorio Técnico", "RELATORIO TÉCNICO"},
+    {"RELATORIO DO TECNICO", 90415, "Relatorio do Técnico", "RELATORIO DO TÉCNICO"},
+    {"CSTA CHAMADO", 90302, "Consultar Serviço", "CONSULTA DE SERVIÇO"},
+    {"CONSULTAR SERVICO", 90302, "Consultar Serviço", "CONSULTA DE SERVIÇO"},
+    {"CSTA TECNICO", 90310, "Consultar Técnica", "CONSULTA TÉCNICA"},
+    {"CSTA DO TECNICO", 90320, "Consultar do Técnico", "CONSULTA DO TÉCNICO"},
+    {"ESTATISTICA", 90501, "Estatística de Serviço", "ESTATISTICA DE SERVIÇO"},
+};
+
+}  // namespace
+
+std::optional<ModoRelatorio> MODO_RELATORIO(const QString& texto)
+{
+    for (const ModoRelatorio& m : MODOS)
+        if (texto == QString::fromUtf8(m.texto)) return m;
+    return std::nullopt;
+}
+
+GrupoProcedimento GRUPO_PROCEDIMENTO(const QString& prc)
+{
+    for (const char* c : {"90430", "90410", "90420", "90425"})
+        if (prc == QLatin1String(c)) return GrupoProcedimento::Relatorio;
+    for (const char* c : {"90302", "90501"})
+        if (prc == QLatin1String(c)) return GrupoProcedimento::Consulta;
+    return GrupoProcedimento::Outro;
+}
+
+RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString& crel, const QString& opcao)
+{
+    auto e = [](const QString& a, const char* b) { return a == QString::fromUtf8(b); };
+    auto rota = [](QStringList procs, bool mensagem = false, bool ocultar = true) {
+        return RotaPesquisa{std::move(procs), mensagem, ocultar};
+    };
+    const QString servico = QStringLiteral("CARREGAR_GRIDRELATORIO_SERVIÇO");
+    if (e(prc, "90425")) {
+        if (e(pse, "7250")) {
+            const std::pair<const char*, QStringList> relatorios[] = {
+                {"75", {"RELATORIO_PRODUCAOMENSAL"}},
+                {"76", {"GERAR_RELATORIO_ENTROUMES", "GRAVAR_RELATORIO_SERV_ENTROUMES", servico}},
+                {"77", {"GERAR_RELATORIO_06", "GRAVAR_RELATORIO_SERV_SAIUMES", servico}},
+                {"78", {"GERAR_RELATORIO_07", "GRAVAR_RELATORIO_SERV_PREVISAO", servico}},
+                {"79", {"GERAR_RELATORIO_08", "GRAVAR_RELATORIO_SERV_PENDTE", servico}}};
+            for (const auto& [codigo, procs] : relatorios)
+                if (e(crel, codigo)) return rota(procs);
+            return rota({});
+        }
+        if (e(pse, "7251"))
+            return rota(e(opcao, "B01-CUSTO MEDIO POR PARTNUMBER") ? QStringList{"GERAR_RELATORIO_CONSUMO_TOTAL_PECA"}
+                                                                    : QStringList{},
+                        true);
+        if (e(pse, "7252")) return rota({"CARREGAR_RELATORIO_PDCIASERVICO"});
+        if (e(pse, "7253")) return rota(e(crel, "371") ? QStringList{"RELATORIO_PRODUCAOMENSAL"} : QStringList{});
+        if (e(pse, "7254")) {
+            if (e(crel, "11")) return rota({"GERAR_RELATORIO_CONSUMO_GERAL_PECA"}, true);
+            if (e(crel, "88")) return rota({"GERAR_RELATORIO_CONSUMO_TOTAL_PECA"}, true);
+            return rota({}, true);
+        }
+        if (e(pse, "7255"))
+            return rota(e(opcao, "F01-VALOR DE SERVIÇO A FATURAR") ? QStringList{"GERAR_RELATORIO_FINANCEIRO"} : QStringList{},
+                        true);
+        if (e(pse, "7256")) return rota({"CARREGAR_GRIDGARANTIA_SERVICO"});
+        if (e(pse, "7257") || e(pse, "7259")) return rota({}, true);
+        if (e(pse, "7258")) return rota({}, true, false);
+        if (e(pse, "7260"))
+            return rota(e(opcao, "G04-RELATORIO DEFEITO - ENTRADA") ? QStringList{"RELATORIO_DEFEITO"} : QStringList{}, true);
+        return rota({});
+    }
+    if (e(prc, "90302")) return rota(e(pse, "675") ? QStringList{"CARREGAR_GRIDPDCIA_SERVICO_1"} : QStringList{});
+    if (e(prc, "90420")) return rota(e(pse, "7670") ? QStringList{"CARREGAR_GRIDFICHATECNICA"} : QStringList{});
+    return rota({});
+}
+
+QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& crel, const QString& variante,
+                       bool sintetico, const QString& chave)
+{
+    if (prc == QLatin1String("90420")) return QStringLiteral("DOC_IMPR_50");
+    if (prc == QLatin1String("90302")) return QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
+    if (pse == QLatin1String("7250")) {
+        if (crel != QLatin1String("75")) return {};
+        return variante == QLatin1String("FATURAMENTO") ? QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_NFSAIDA")
+                                                         : QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_TECNICO");
+    }
+    if (pse == QLatin1String("7252"))
+        return crel == QLatin1String("46") && sintetico ? QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_RSPROD")
+                                                         : QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
+    if (pse == QLatin1String("7256") && variante == QString::fromUtf8("PADRÃO")) {
+        const std::pair<const char*, const char*> garantia[] = {
+            {"+RAZAO", "RELATORIO_GVSERV_RS"},         {"+RAZAO+NOTA", "RELATORIO_GVSERV_RSNF"},
+            {"+RAZAO+PRODUTO", "RELATORIO_GVSERV_RSPROD"}, {"+RAZAO+NOTA+PRODUTO", "RELATORIO_GVSERV_RSNFPROD"},
+            {"+NOTA", "RELATORIO_GVSERV_NF"},          {"+NOTA+PRODUTO", "RELATORIO_GVSERV_NFPROD"},
+            {"+PRODUTO", "RELATORIO_GVSERV_PROD"}};
+        for (const auto& [k, impresso] : garantia)
+            if (chave == QLatin1String(k)) return QString::fromLatin1(impresso);
+    }
+    return {};
+}
+
+void IDENTIFICAR_RELATORIO(EstadoRelatorio& estado, const FiltrosChave& f, bool sintetico, const AgrupamentoSintetico& c)
+{
+    const std::pair<const QString*, const char*> analiticas[] = {
+        {&f.LBLCRS, "+RAZAO"},   {&f.LBLCCSP, "+CCSP"}, {&f.TXTNR_NFE, "+NOTA"},   {&f.LBLNR_OCC, "+OCC"},
+        {&f.LBLCODPROD, "+PRODUTO"}, {&f.LBLEQP, "+EQP"}, {&f.LBLcSetor, "+SETOR"}, {&f.LBLSPS, "+STATUS"}};
+    QString chave;
+    for (const auto& [filtro, parte] : analiticas)
+        if (!filtro->isEmpty()) chave += QLatin1String(parte);
+    estado.CHAVE_RELATORIO = chave;
+    if (sintetico) {
+        const std::pair<bool, const char*> caixas[] = {
+            {c.DATA, "+DATA"},   {c.RAZAO, "+RAZAO"},     {c.PRODUTO, "+PRODUTO"}, {c.PRODUTO_EQP, "+EQP"},
+            {c.NOTAENTRADA, "+NFE"}, {c.SETOR, "+SETOR"}, {c.SITITEM, "+SITITEM"}, {c.CCSP, "+CCSP"},
+            {c.NFFAT, "+NFFAT"}, {c.NFS, "+NFS"},         {c.OCC, "+OCC"},         {c.STATUS, "+SPS"}};
+        QString s;
+        for (const auto& [marcada, parte] : caixas)
+            if (marcada) s += QLatin1String(parte);
+        estado.CHAVE_SINTETICO = s;
+    }
+    if (estado.CHAVE_RELATORIO.isEmpty()) estado.CHAVE_RELATORIO = QStringLiteral("GERAL");
+}
+
+}  // namespace reports

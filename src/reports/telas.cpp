@@ -1,0 +1,16 @@
+#include "telas.h"
+
+#include "KORVANTE_FRMGERENCIADOR.h"
+
+#include "platform/ui.h"
+
+using plataforma::ui::Registro;
+
+namespace reports {
+
+void REGISTRAR_TELAS()
+{
+    Registro::registrarFabrica("KORVANTE_FRMGERENCIADOR", [] { return new KORVANTE_FRMGERENCIADOR; });
+}
+
+}  // namespace reports
