@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
 #include <iterator>
 #include <type_traits>
@@ -151,6 +152,7 @@ const Valor& Recordset::campo(int i) const
 struct Fisica {
     QString nome;       // name of the driver connection
     QString banco;
+    ParametrosConexao parametros;  // what it was opened with
     bool emTransacao = false;
     bool perdida = false;
     QSqlDatabase conexao;  // kept here: no lookup by name per statement
@@ -199,10 +201,11 @@ struct Unidade {
 };
 
 struct Pool {
-    std::map<QString, std::shared_ptr<Fisica>> fisicas;
+    // one per parameter set (a handful at most: looked along, no key text built per open)
+    std::vector<std::shared_ptr<Fisica>> fisicas;
     ~Pool()
     {
-        for (auto& [k, f] : fisicas) f->soltar();
+        for (auto& f : fisicas) f->soltar();
     }
 };
 
@@ -226,16 +229,12 @@ bool erroDeConexao(const QSqlError& e)
     throw ErroBanco(numero, texto);
 }
 
-QString chaveDe(const ParametrosConexao& p)
-{
-    return p.servidor + QChar(1) + p.usuario + QChar(1) + p.senha + QChar(1) + p.banco;
-}
-
 std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
 {
     auto f = std::make_shared<Fisica>();
     f->nome = QStringLiteral("talvexo_%1").arg(++g_contador);
     f->banco = p.banco;
+    f->parametros = p;
     QString opcoes = "MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60";
     QString servidor = p.servidor.trimmed();
     {
@@ -331,21 +330,21 @@ struct Conexao::Estado {
 
 Conexao Conexao::abrir(const ParametrosConexao& p)
 {
-    const QString chave = chaveDe(p);
-    auto it = t_pool.fisicas.find(chave);
+    auto it = std::find_if(t_pool.fisicas.begin(), t_pool.fisicas.end(),
+                           [&p](const std::shared_ptr<Fisica>& f) { return f->parametros == p; });
     if (it != t_pool.fisicas.end()) {
-        bool valida = !it->second->perdida;
-        if (valida) valida = it->second->bd().isValid() && it->second->bd().isOpen();
-        if (!valida && !it->second->emTransacao) {
-            it->second->soltar();
+        const Fisica& f = **it;
+        const bool valida = !f.perdida && f.bd().isValid() && f.bd().isOpen();
+        if (!valida && !f.emTransacao) {
+            (*it)->soltar();
             t_pool.fisicas.erase(it);
             it = t_pool.fisicas.end();
         }
     }
-    if (it == t_pool.fisicas.end()) it = t_pool.fisicas.emplace(chave, conectar(p)).first;
+    if (it == t_pool.fisicas.end()) it = t_pool.fisicas.insert(t_pool.fisicas.end(), conectar(p));
     Conexao c;
     c.estado_ = std::make_shared<Estado>();
-    c.estado_->fisica = it->second;
+    c.estado_->fisica = *it;
     return c;
 }
 
@@ -627,7 +626,7 @@ const QString& identificador(const QString& nome)
 void liberarTudo()
 {
     UnidadeTrabalho::desfazerTudo();
-    for (auto& [k, f] : t_pool.fisicas) f->soltar();
+    for (auto& f : t_pool.fisicas) f->soltar();
     t_pool.fisicas.clear();
 }
 

@@ -26,6 +26,7 @@ struct ParametrosConexao {
     QString usuario;
     QString senha;
     QString banco;
+    bool operator==(const ParametrosConexao&) const = default;
 };
 
 class Recordset {
