@@ -7,7 +7,9 @@
 //  - the path as the program runs it is timed against the same statements through a bare
 //    QSqlQuery loop; the ratio's goal is 1.3.
 // Exits 1 when a plan scans a large table or a ratio misses its goal. "--plans-only" checks the
-// plans and times nothing.
+// plans and times nothing. "--only TEXT" keeps the searches whose name contains TEXT; "--once
+// program" (or "--once floor") runs that side of each one once and times nothing, for a profiler
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*umaVez*').
 
 #include "comum.h"
 
@@ -65,12 +67,27 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
     return r;
 }
 
+// One run of one side, under its own name so a profiler can count it alone.
+__attribute__((noinline)) void umaVez(const std::function<void()>& lado)
+{
+    lado();
+}
+
+QString argumento(const QString& opcao)
+{
+    const QStringList a = QCoreApplication::arguments();
+    const qsizetype i = a.indexOf(opcao);
+    return i >= 0 && i + 1 < a.size() ? a[i + 1] : QString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const bool soPlanos = QCoreApplication::arguments().contains(QStringLiteral("--plans-only"));
+    const QString so = argumento(QStringLiteral("--only"));
+    const QString umaVezLado = argumento(QStringLiteral("--once"));
     const db::ParametrosConexao p = bench::parametros(bench::bancoVolume());
     QTemporaryDir pasta;
     bench::prepararInstalacao(p, pasta.path());
@@ -115,6 +132,7 @@ int main(int argc, char** argv)
 
     bool ok = true;
     for (const Caso& c : casos) {
+        if (!QString::fromUtf8(c.nome).contains(so)) continue;
         const QStringList statements = bench::statementsDe(p, c.caminho);
         if (statements.isEmpty()) {
             std::printf("%s: no statement seen\n", c.nome);
@@ -129,6 +147,11 @@ int main(int argc, char** argv)
         }
         if (soPlanos) continue;
         long long linhas = 0;
+        if (!umaVezLado.isEmpty()) {
+            umaVez(umaVezLado == QLatin1String("floor") ? std::function<void()>([&] { linhas = piso.rodar(statements); })
+                                                       : c.caminho);
+            continue;
+        }
         const bench::Medida m = bench::medir(c.caminho, [&] { linhas = piso.rodar(statements); }, 5);
         std::printf("%s: %lld rows in %lld statements\n", c.nome, linhas, static_cast<long long>(statements.size()));
         ok = bench::relatar(QString::fromUtf8(c.nome) + " / bare QSqlQuery", m, META) && ok;

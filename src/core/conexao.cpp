@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace core {
 
 using plataforma::db::Conexao;
@@ -35,14 +37,35 @@ QString ARQUIVO_CONEXAO(const QString& NOME)
 
 namespace {
 
+// What one connection file set: each value its lines gave (a value without a line stays as it
+// was) and the last line.
+struct LidoDoArquivo {
+    QByteArray bytes;
+    std::optional<QString> servidor, usuario, senha, banco, linha;
+};
+
 // Reads the file into the four values and G_LINHA. False when the file cannot be read or a
-// "Senha" or "Banco" line is too short to hold its value.
+// "Senha" or "Banco" line is too short to hold its value. The file is read every time; the
+// same text as the last one read whole is not interpreted again.
 bool lerArquivo(const QString& caminho)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
     f.close();
+
+    thread_local std::optional<LidoDoArquivo> ultimo;
+    if (ultimo && ultimo->bytes == bytes) {
+        if (ultimo->servidor) G_BANCO_SERVIDOR = *ultimo->servidor;
+        if (ultimo->usuario) G_BANCO_USUARIO = *ultimo->usuario;
+        if (ultimo->senha) G_BANCO_SENHA = *ultimo->senha;
+        if (ultimo->banco) G_BANCO_NOME = *ultimo->banco;
+        if (ultimo->linha) G_LINHA = *ultimo->linha;
+        return true;
+    }
+    ultimo.reset();
+    LidoDoArquivo lido;
+    lido.bytes = bytes;
 
     // The family writes these files in its single-byte code page; only 0x80-0x9F differ from
     // Latin-1.
@@ -59,19 +82,25 @@ bool lerArquivo(const QString& caminho)
         if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
         inicio = fim + 1;
         G_LINHA = linha.toString();
+        lido.linha = G_LINHA;
         if (linha.startsWith(QLatin1String("Senha"))) {
             if (linha.size() < 7) return false;
             QString valor = linha.mid(7).trimmed().toString();
             G_BANCO_SENHA = EMBARALHAR_SENHA(valor);
+            lido.senha = G_BANCO_SENHA;
         } else if (linha.startsWith(QLatin1String("usuario"))) {
             G_BANCO_USUARIO = linha.mid(8).trimmed().toString();
+            lido.usuario = G_BANCO_USUARIO;
         } else if (linha.startsWith(QLatin1String("Banco"))) {
             if (linha.size() < 7) return false;
             G_BANCO_NOME = linha.mid(7).trimmed().toString();
+            lido.banco = G_BANCO_NOME;
         } else if (linha.startsWith(QLatin1String("Servidor"))) {
             G_BANCO_SERVIDOR = linha.mid(11).trimmed().toString();
+            lido.servidor = G_BANCO_SERVIDOR;
         }
     }
+    ultimo = std::move(lido);
     return true;
 }
 

@@ -8,7 +8,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
+#include <type_traits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -18,21 +21,92 @@ namespace plataforma::db {
 // ---------------------------------------------------------------------------------------------
 // Recordset
 
-size_t Recordset::SemCaixa::operator()(const QString& s) const
+namespace {
+
+// A character of a name as the case-blind comparison sees it (ASCII without a table).
+inline char32_t semCaixa(char32_t c)
+{
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+    return QChar::toCaseFolded(c);
+}
+
+}  // namespace
+
+namespace {
+
+// A UTF-8 name of ASCII alone (every literal name in the program) is read as Latin-1.
+QAnyStringView semUtf8(QAnyStringView s)
+{
+    return s.visit([&s](auto v) -> QAnyStringView {
+        if constexpr (std::is_same_v<decltype(v), QStringView> || std::is_same_v<decltype(v), QLatin1StringView>) {
+            return s;
+        } else {
+            for (const auto c : v)
+                if (static_cast<unsigned char>(c) >= 0x80) return s;
+            return QLatin1StringView(reinterpret_cast<const char*>(v.data()), v.size());
+        }
+    });
+}
+
+template <typename C>
+char32_t codigo(C c)
+{
+    if constexpr (std::is_same_v<C, QChar> || std::is_same_v<C, QLatin1Char>) return c.unicode();
+    else return static_cast<unsigned char>(c);
+}
+
+}  // namespace
+
+size_t Recordset::SemCaixa::operator()(QAnyStringView s) const
 {
     size_t h = 1469598103934665603ull;
-    for (const QChar c : s) h = (h ^ c.toCaseFolded().unicode()) * 1099511628211ull;
-    return h;
+    bool utf8 = false;  // a UTF-8 text beyond ASCII: hashed as the same text in UTF-16
+    semUtf8(s).visit([&](auto v) {
+        if constexpr (std::is_same_v<decltype(v), QStringView> || std::is_same_v<decltype(v), QLatin1StringView>) {
+            for (const auto c : v) h = (h ^ semCaixa(codigo(c))) * 1099511628211ull;
+        } else {
+            utf8 = true;
+        }
+    });
+    return utf8 ? (*this)(QAnyStringView(s.toString())) : h;
 }
 
-bool Recordset::SemCaixa::operator()(const QString& a, const QString& b) const
+bool Recordset::SemCaixa::operator()(QAnyStringView a, QAnyStringView b) const
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return semUtf8(a).visit([&](auto x) {
+        return semUtf8(b).visit([&](auto y) {
+            using X = decltype(x);
+            using Y = decltype(y);
+            constexpr bool simples = (std::is_same_v<X, QStringView> || std::is_same_v<X, QLatin1StringView>) &&
+                                     (std::is_same_v<Y, QStringView> || std::is_same_v<Y, QLatin1StringView>);
+            if constexpr (simples) {
+                // one character for one: case folding keeps the length
+                if (x.size() != y.size()) return false;
+                for (qsizetype i = 0; i < x.size(); ++i)
+                    if (semCaixa(codigo(x[i])) != semCaixa(codigo(y[i]))) return false;
+                return true;
+            } else {
+                return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;
+            }
+        });
+    });
 }
 
-Recordset::Recordset(QStringList colunas, std::vector<std::vector<Valor>> linhas)
-    : colunas_(std::move(colunas)), linhas_(std::move(linhas))
+Recordset::Recordset(QStringList colunas, std::vector<std::vector<Valor>> linhas) : colunas_(std::move(colunas))
 {
+    std::vector<Valor> celulas;
+    celulas.reserve(linhas.size() * static_cast<size_t>(colunas_.size()));
+    for (auto& linha : linhas) {
+        linha.resize(static_cast<size_t>(colunas_.size()));
+        std::move(linha.begin(), linha.end(), std::back_inserter(celulas));
+    }
+    *this = Recordset(colunas_, std::move(celulas));
+}
+
+Recordset::Recordset(QStringList colunas, std::vector<Valor> celulas)
+    : colunas_(std::move(colunas)), celulas_(std::move(celulas))
+{
+    linhas_ = colunas_.isEmpty() ? 0 : static_cast<long>(celulas_.size() / static_cast<size_t>(colunas_.size()));
     // A few columns are found faster by looking along them than through a table.
     if (colunas_.size() <= COLUNAS_SEM_INDICE) return;
     auto indice = std::make_shared<Indice>();
@@ -47,21 +121,21 @@ void Recordset::moveNext()
     ++pos_;
 }
 
-int Recordset::indice(const QString& nome) const
+int Recordset::indice(QAnyStringView nome) const
 {
     if (!indice_) {
         for (int i = 0; i < colunas_.size(); ++i)
-            if (colunas_[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
+            if (SemCaixa()(colunas_[i], nome)) return i;
         return -1;
     }
     const auto it = indice_->find(nome);
     return it == indice_->end() ? -1 : it->second;
 }
 
-const Valor& Recordset::campo(const QString& nome) const
+const Valor& Recordset::campo(QAnyStringView nome) const
 {
     int i = indice(nome);
-    if (i < 0) throw ErroExecucao(3265, "Item cannot be found in the collection: " + nome);
+    if (i < 0) throw ErroExecucao(3265, "Item cannot be found in the collection: " + nome.toString());
     return campo(i);
 }
 
@@ -69,7 +143,7 @@ const Valor& Recordset::campo(int i) const
 {
     if (eof() || bof()) throw ErroExecucao(3021, "Either BOF or EOF is True, or the current record has been deleted");
     if (i < 0 || i >= colunas_.size()) throw ErroExecucao(3265, "Item cannot be found in the collection");
-    return linhas_[pos_][i];
+    return celulas_[static_cast<size_t>(pos_) * static_cast<size_t>(colunas_.size()) + static_cast<size_t>(i)];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -78,9 +152,18 @@ const Valor& Recordset::campo(int i) const
 struct Fisica {
     QString nome;       // name of the driver connection
     QString banco;
+    ParametrosConexao parametros;  // what it was opened with
     bool emTransacao = false;
     bool perdida = false;
-    QSqlDatabase bd() const { return QSqlDatabase::database(nome, false); }
+    QSqlDatabase conexao;  // kept here: no lookup by name per statement
+    const QSqlDatabase& bd() const { return conexao; }
+    // Lets the driver connection go (before it is removed by name).
+    void soltar()
+    {
+        if (conexao.isValid()) conexao.close();
+        conexao = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome);
+    }
 };
 
 namespace {
@@ -118,16 +201,11 @@ struct Unidade {
 };
 
 struct Pool {
-    std::map<QString, std::shared_ptr<Fisica>> fisicas;
+    // one per parameter set (a handful at most: looked along, no key text built per open)
+    std::vector<std::shared_ptr<Fisica>> fisicas;
     ~Pool()
     {
-        for (auto& [k, f] : fisicas) {
-            {
-                QSqlDatabase bd = f->bd();
-                if (bd.isValid()) bd.close();
-            }
-            QSqlDatabase::removeDatabase(f->nome);
-        }
+        for (auto& f : fisicas) f->soltar();
     }
 };
 
@@ -151,16 +229,12 @@ bool erroDeConexao(const QSqlError& e)
     throw ErroBanco(numero, texto);
 }
 
-QString chaveDe(const ParametrosConexao& p)
-{
-    return p.servidor + QChar(1) + p.usuario + QChar(1) + p.senha + QChar(1) + p.banco;
-}
-
 std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
 {
     auto f = std::make_shared<Fisica>();
     f->nome = QStringLiteral("talvexo_%1").arg(++g_contador);
     f->banco = p.banco;
+    f->parametros = p;
     QString opcoes = "MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60";
     QString servidor = p.servidor.trimmed();
     {
@@ -190,6 +264,7 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
             QSqlDatabase::removeDatabase(f->nome);
             lancar(e, nullptr);
         }
+        f->conexao = bd;
         QSqlQuery q(bd);
         // Each statement sees what others committed, as the program expects of a server
         // without transactions; numbering under a lock relies on it.
@@ -255,28 +330,21 @@ struct Conexao::Estado {
 
 Conexao Conexao::abrir(const ParametrosConexao& p)
 {
-    const QString chave = chaveDe(p);
-    auto it = t_pool.fisicas.find(chave);
+    auto it = std::find_if(t_pool.fisicas.begin(), t_pool.fisicas.end(),
+                           [&p](const std::shared_ptr<Fisica>& f) { return f->parametros == p; });
     if (it != t_pool.fisicas.end()) {
-        bool valida = !it->second->perdida;
-        if (valida) {
-            QSqlDatabase bd = it->second->bd();
-            valida = bd.isValid() && bd.isOpen();
-        }
-        if (!valida && !it->second->emTransacao) {
-            {
-                QSqlDatabase bd = it->second->bd();
-                if (bd.isValid()) bd.close();
-            }
-            QSqlDatabase::removeDatabase(it->second->nome);
+        const Fisica& f = **it;
+        const bool valida = !f.perdida && f.bd().isValid() && f.bd().isOpen();
+        if (!valida && !f.emTransacao) {
+            (*it)->soltar();
             t_pool.fisicas.erase(it);
             it = t_pool.fisicas.end();
         }
     }
-    if (it == t_pool.fisicas.end()) it = t_pool.fisicas.emplace(chave, conectar(p)).first;
+    if (it == t_pool.fisicas.end()) it = t_pool.fisicas.insert(t_pool.fisicas.end(), conectar(p));
     Conexao c;
     c.estado_ = std::make_shared<Estado>();
-    c.estado_->fisica = it->second;
+    c.estado_->fisica = *it;
     return c;
 }
 
@@ -319,7 +387,7 @@ namespace {
 // A value as a literal of the statement: numbers written by the program, every text (dates and
 // times included) escaped by the client library for this connection and quoted, so no character
 // of a value can change the statement.
-QString literal(const QSqlDriver* driver, const Valor& v)
+QString literal(const QSqlDriver* driver, QSqlField& campo, const Valor& v)
 {
     switch (v.tipo()) {
     case Valor::Tipo::Nulo: return QStringLiteral("NULL");
@@ -330,11 +398,9 @@ QString literal(const QSqlDriver* driver, const Valor& v)
         if (!std::isfinite(d)) throw ErroExecucao(6, "Overflow");
         return QString::number(d, 'g', 17);
     }
-    default: {
-        QSqlField campo(QString(), QMetaType::fromType<QByteArray>());
+    default:
         campo.setValue(v.paraVariant().toString().toUtf8());
         return driver->formatValue(campo);
-    }
     }
 }
 
@@ -344,8 +410,10 @@ QString comValores(const QSqlDriver* driver, const QString& sql, const Parametro
 {
     QString r;
     r.reserve(sql.size() + 16 * static_cast<int>(valores.size()));
+    QSqlField campo(QString(), QMetaType::fromType<QByteArray>());  // a text value on its way to the escaping
     size_t proximo = 0;
     const int n = sql.size();
+    int copiado = 0;  // sql before this is in r already
     for (int i = 0; i < n; ++i) {
         const QChar c = sql[i];
         if (c == '\'' || c == '"' || c == '`') {
@@ -364,20 +432,18 @@ QString comValores(const QSqlDriver* driver, const QString& sql, const Parametro
                     break;
                 }
             }
-            r += QStringView(sql).mid(i, std::min(j, n - 1) - i + 1);
-            i = j;
+            i = std::min(j, n - 1);
         } else if (c == '-' && i + 2 < n && sql[i + 1] == '-' && sql[i + 2].isSpace()) {
             int j = sql.indexOf('\n', i);
-            if (j < 0) j = n - 1;
-            r += QStringView(sql).mid(i, j - i + 1);
-            i = j;
+            i = j < 0 ? n - 1 : j;
         } else if (c == '?') {
             if (proximo >= valores.size()) throw ErroExecucao(3265, "More placeholders than values in: " + sql);
-            r += literal(driver, valores[proximo++]);
-        } else {
-            r += c;
+            r += QStringView(sql).mid(copiado, i - copiado);
+            r += literal(driver, campo, valores[proximo++]);
+            copiado = i + 1;
         }
     }
+    r += QStringView(sql).mid(copiado);
     if (proximo != valores.size()) throw ErroExecucao(3265, "More values than placeholders in: " + sql);
     return r;
 }
@@ -387,11 +453,10 @@ QString comValores(const QSqlDriver* driver, const QString& sql, const Parametro
 QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores)
 {
     if (g_observador) g_observador(sql);
-    QSqlDatabase bd = f.bd();
-    QSqlQuery q(bd);
+    QSqlQuery q(f.bd());
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    const QString texto = valores.empty() ? sql : comValores(bd.driver(), sql, valores);
+    const QString texto = valores.empty() ? sql : comValores(f.bd().driver(), sql, valores);
     if (!q.exec(texto)) lancar(q.lastError(), &f);
     return q;
 }
@@ -404,23 +469,23 @@ Recordset Conexao::consultar(const QString& sql, const Parametros& valores) cons
     participar(estado_->fisica);
     const Espera espera;
     QSqlQuery q = preparar(f, sql, valores);
-    QSqlRecord reg = q.record();
+    const QSqlRecord reg = q.record();
+    const int n = reg.count();
     QStringList colunas;
-    std::vector<bool> decimais;
-    for (int i = 0; i < reg.count(); ++i) {
-        colunas << reg.fieldName(i);
-        decimais.push_back(reg.field(i).metaType().id() == QMetaType::Double);
+    colunas.reserve(n);
+    std::vector<char> decimais(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const QSqlField campo = reg.field(i);
+        colunas << campo.name();
+        decimais[static_cast<size_t>(i)] = campo.metaType().id() == QMetaType::Double;
     }
-    std::vector<std::vector<Valor>> linhas;
-    if (q.size() > 0) linhas.reserve(static_cast<std::size_t>(q.size()));
-    while (q.next()) {
-        std::vector<Valor> linha;
-        linha.reserve(colunas.size());
-        for (int i = 0; i < colunas.size(); ++i) linha.push_back(Valor::deVariant(q.value(i), decimais[i]));
-        linhas.push_back(std::move(linha));
-    }
+    // the rows one after the other in one store
+    std::vector<Valor> celulas;
+    if (q.size() > 0) celulas.reserve(static_cast<size_t>(q.size()) * static_cast<size_t>(n));
+    while (q.next())
+        for (int i = 0; i < n; ++i) celulas.push_back(Valor::deVariant(q.value(i), decimais[static_cast<size_t>(i)]));
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
-    return Recordset(colunas, std::move(linhas));
+    return Recordset(std::move(colunas), std::move(celulas));
 }
 
 long long Conexao::executar(const QString& sql, const Parametros& valores) const
@@ -575,13 +640,7 @@ const QString& identificador(const QString& nome)
 void liberarTudo()
 {
     UnidadeTrabalho::desfazerTudo();
-    for (auto& [k, f] : t_pool.fisicas) {
-        {
-            QSqlDatabase bd = f->bd();
-            if (bd.isValid()) bd.close();
-        }
-        QSqlDatabase::removeDatabase(f->nome);
-    }
+    for (auto& f : t_pool.fisicas) f->soltar();
     t_pool.fisicas.clear();
 }
 

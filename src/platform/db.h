@@ -9,6 +9,7 @@
 #include "erro.h"
 #include "valor.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 
@@ -25,42 +26,48 @@ struct ParametrosConexao {
     QString usuario;
     QString senha;
     QString banco;
+    bool operator==(const ParametrosConexao&) const = default;
 };
 
 class Recordset {
 public:
     Recordset() = default;
     Recordset(QStringList colunas, std::vector<std::vector<Valor>> linhas);
+    // The rows one after the other, each as many fields as there are columns.
+    Recordset(QStringList colunas, std::vector<Valor> celulas);
 
-    bool eof() const { return pos_ >= static_cast<long>(linhas_.size()) || linhas_.empty(); }
-    bool bof() const { return pos_ < 0 || linhas_.empty(); }
-    long recordCount() const { return static_cast<long>(linhas_.size()); }
+    bool eof() const { return pos_ >= linhas_ || linhas_ == 0; }
+    bool bof() const { return pos_ < 0 || linhas_ == 0; }
+    long recordCount() const { return linhas_; }
     void moveFirst() { pos_ = 0; }
-    void moveLast() { pos_ = static_cast<long>(linhas_.size()) - 1; }
+    void moveLast() { pos_ = linhas_ - 1; }
     void moveNext();
 
     // A field of the current row by name, without regard to case (first of two same-named
-    // columns wins). An unknown name or a read at EOF/BOF is runtime error 3265 / 3021.
-    const Valor& campo(const QString& nome) const;
-    const Valor& operator[](const QString& nome) const { return campo(nome); }
+    // columns wins). An unknown name or a read at EOF/BOF is runtime error 3265 / 3021. The
+    // name is only looked at (a literal, a QString or a Latin-1 text alike), never copied.
+    const Valor& campo(QAnyStringView nome) const;
+    const Valor& operator[](QAnyStringView nome) const { return campo(nome); }
     const Valor& campo(int indice) const;
-    bool temCampo(const QString& nome) const { return indice(nome) >= 0; }
+    bool temCampo(QAnyStringView nome) const { return indice(nome) >= 0; }
     const QStringList& colunas() const { return colunas_; }
 
     // The names of the columns without regard to case, resolved once per statement.
     struct SemCaixa {
-        size_t operator()(const QString& s) const;
-        bool operator()(const QString& a, const QString& b) const;
+        using is_transparent = void;
+        size_t operator()(QAnyStringView s) const;
+        bool operator()(QAnyStringView a, QAnyStringView b) const;
     };
     using Indice = std::unordered_map<QString, int, SemCaixa, SemCaixa>;
     // Up to this many columns a name is looked up along them; more get the table.
     static constexpr int COLUNAS_SEM_INDICE = 8;
 
 private:
-    int indice(const QString& nome) const;
+    int indice(QAnyStringView nome) const;
     QStringList colunas_;
     std::shared_ptr<const Indice> indice_;  // shared by the copies of one recordset; none for a few columns
-    std::vector<std::vector<Valor>> linhas_;
+    std::vector<Valor> celulas_;            // row after row
+    long linhas_ = 0;
     long pos_ = 0;
 };
 

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace plataforma::impressao {
@@ -236,10 +237,16 @@ private:
         const double k = twipsPorPixel();
         QPainter& p = folha_->pintor;
         // text is never wrapped: what passes the right edge of the printable area is cut there
-        p.setClipRect(QRectF(0, 0, largura() / k, altura() / k));
-        p.setFont(fonteQt(fonte));
+        // (the cut and the font are set when they change, not for every text)
+        if (!recortado_) {
+            p.setClipRect(QRectF(0, 0, largura() / k, altura() / k));
+            recortado_ = true;
+        }
+        if (!fontePintor_ || !(*fontePintor_ == fonte)) {
+            p.setFont(qt(fonte).fonte);
+            fontePintor_ = fonte;
+        }
         p.drawText(QPointF(x / k, base / k), texto);
-        p.setClipping(false);
     }
 
     // A Code 39 symbol in the place of the text: its bars across the width the text takes in
@@ -260,6 +267,10 @@ private:
         const double linha = alturaLinha(t.fonte);
         const double barras = linha * ALTURA_BARRAS;
         QPainter& p = folha_->pintor;
+        // the symbol is not cut at the printable area; its caption has a font of its own
+        p.setClipping(false);
+        recortado_ = false;
+        fontePintor_.reset();
         for (const auto& [inicio, espessura] : simbolo->barras)
             p.fillRect(QRectF((t.x + inicio * largura) / k, t.y / k, espessura * largura / k, barras / k), Qt::black);
         Fonte legenda;
@@ -271,18 +282,40 @@ private:
     }
 
     double twipsPorPixel() const { return TWIPS_POR_POLEGADA / printer().resolution(); }
-    QRectF areaUtil() const { return printer().pageRect(QPrinter::DevicePixel); }
-
-    QFont fonteQt(const Fonte& f) const
+    QRectF areaUtil() const
     {
-        return QFont(fontes::fonte(f.nome, f.tamanho, f.negrito), &printer());
+        // the format is fixed once drawing began; before, it may still change
+        if (!folha_->pintor.isActive()) return printer().pageRect(QPrinter::DevicePixel);
+        if (!area_) area_ = printer().pageRect(QPrinter::DevicePixel);
+        return *area_;
     }
-    QFontMetricsF metricas(const Fonte& f) const { return QFontMetricsF(fonteQt(f), &printer()); }
+
+    // A font of the printer with its measures, made once per name, size and weight.
+    struct FonteQt {
+        QFont fonte;
+        QFontMetricsF metricas;
+    };
+    const FonteQt& qt(const Fonte& f) const
+    {
+        const auto chave = std::make_tuple(f.nome, f.tamanho, f.negrito);
+        auto it = fontesQt_.find(chave);
+        if (it == fontesQt_.end()) {
+            QFont fonte(fontes::fonte(f.nome, f.tamanho, f.negrito), &printer());
+            it = fontesQt_.emplace(chave, FonteQt{fonte, QFontMetricsF(fonte, &printer())}).first;
+        }
+        return it->second;
+    }
+    QFont fonteQt(const Fonte& f) const { return qt(f).fonte; }
+    const QFontMetricsF& metricas(const Fonte& f) const { return qt(f).metricas; }
 
     std::shared_ptr<Folha> folha_;
     bool lote_;
     bool iniciado_ = false;
+    bool recortado_ = false;            // the painter cuts at the printable area
+    std::optional<Fonte> fontePintor_;  // the painter's font
+    mutable std::optional<QRectF> area_;
     mutable std::map<std::tuple<QString, double, bool>, double> medias_;
+    mutable std::map<std::tuple<QString, double, bool>, FonteQt> fontesQt_;
 };
 
 ImpressorasDoSistema g_sistema;
@@ -534,10 +567,17 @@ void Impressora::texto(const QString& t)
     trecho.coluna = tabPedido_ >= 0 ? tabPedido_ : 1 + x_ / d.larguraMedia(fonte_);
     trecho.texto = t;
     trecho.fonte = fonte_;
+    // measured once: the width moves the position and, without the trailing blanks, tells
+    // whether the run stays within the printable area
+    const double largura = d.larguraTexto(fonte_, t);
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1].isSpace()) --n;
+    const double visivel = n == t.size() ? largura : n == 0 ? 0 : d.larguraTexto(fonte_, t.left(n));
     linhaAtual_.push_back(trecho);
+    visiveisAtuais_.push_back(visivel);
     impresso_ = true;
     tabPedido_ = -1;
-    x_ += d.larguraTexto(fonte_, t);
+    x_ += largura;
 }
 
 double Impressora::descarregarLinha()
@@ -554,9 +594,9 @@ double Impressora::descarregarLinha()
     // A line that does not fit goes on at the top of a new page; the layout ran past the foot of
     // its page there, which is reported as a text drawn outside the printable area.
     if (y_ > 0 && y_ + altura > d.altura() + FOLGA) {
-        for (Trecho& t : linhaAtual_) {
-            t.linha = linha_;
-            verificarArea(t, altura);
+        for (size_t i = 0; i < linhaAtual_.size(); ++i) {
+            linhaAtual_[i].linha = linha_;
+            verificarArea(linhaAtual_[i], altura, visiveisAtuais_[i]);
         }
         d.continuarEmNovaPagina();
         ++pagina_;
@@ -565,11 +605,14 @@ double Impressora::descarregarLinha()
     }
     std::vector<Trecho> trechos;
     trechos.swap(linhaAtual_);
-    for (Trecho& t : trechos) {
+    std::vector<double> visiveis;
+    visiveis.swap(visiveisAtuais_);
+    for (size_t i = 0; i < trechos.size(); ++i) {
+        Trecho& t = trechos[i];
         t.base = y_ + subida;
         t.y = t.base - d.ascendente(t.fonte);
         t.linha = linha_;
-        verificarArea(t, altura);
+        verificarArea(t, altura, visiveis[i]);
         d.escrever(t);
     }
     return altura;
@@ -584,12 +627,10 @@ void definirRelatorForaDaArea(RelatorForaDaArea relator)
     g_relatorForaDaArea = std::move(relator);
 }
 
-void Impressora::verificarArea(const Trecho& t, double alturaLinha)
+void Impressora::verificarArea(const Trecho& t, double alturaLinha, double larguraVisivel)
 {
     Dispositivo& d = dispositivo();
-    QString visivel = t.texto;
-    while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
-    if (visivel.isEmpty()) return;
+    if (t.texto.trimmed().isEmpty()) return;
     TextoForaDaArea f;
     f.texto = t.texto;
     f.fonte = t.fonte;
@@ -597,7 +638,7 @@ void Impressora::verificarArea(const Trecho& t, double alturaLinha)
     f.linha = t.linha;
     f.x = t.x;
     f.y = y_;
-    f.largura = d.larguraTexto(t.fonte, visivel);
+    f.largura = larguraVisivel;
     f.altura = alturaLinha;
     f.larguraArea = d.largura();
     f.alturaArea = d.altura();
@@ -657,6 +698,7 @@ void Impressora::EndDoc()
         }
     }
     linhaAtual_.clear();
+    visiveisAtuais_.clear();
     auto d = std::move(dispositivo_);
     const bool impresso = impresso_;
     impresso_ = false;
@@ -673,6 +715,7 @@ void Impressora::EndDoc()
 void Impressora::reiniciar()
 {
     linhaAtual_.clear();
+    visiveisAtuais_.clear();
     dispositivo_.reset();
     impresso_ = false;
     fonte_ = Fonte();

@@ -257,7 +257,8 @@ private:
     // Places the runs of the line in hand on the device; answers the line's height (0: none).
     double descarregarLinha();
     // Reports a run placed past the printable area.
-    void verificarArea(const Trecho& t, double alturaLinha);
+    // `larguraVisivel`: the width of the run's text without its trailing blanks.
+    void verificarArea(const Trecho& t, double alturaLinha, double larguraVisivel);
     void proximaZona();
     double larguraColuna();
 
@@ -272,6 +273,7 @@ private:
     int pagina_ = 0;
     int tabPedido_ = -1;  // the Tab column the next text starts at (-1: none)
     std::vector<Trecho> linhaAtual_;  // the runs of the line in hand, not placed yet
+    std::vector<double> visiveisAtuais_;  // the width of each one's text without its trailing blanks
 };
 
 // The program's printer.

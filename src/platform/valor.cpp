@@ -5,28 +5,25 @@
 
 namespace plataforma {
 
+void Valor::guardar(Tipo tipo, const QDate& d, const QTime& h)
+{
+    tipo_ = tipo;
+    momento_ = Momento{d.toJulianDay(), h.msecsSinceStartOfDay()};
+}
+
 Valor::Valor(const QDate& v)
 {
-    if (v.isValid()) {
-        tipo_ = Tipo::Data;
-        dataHora_ = QDateTime(v, QTime(0, 0));
-    }
+    if (v.isValid()) guardar(Tipo::Data, v, QTime(0, 0));
 }
 
 Valor::Valor(const QTime& v)
 {
-    if (v.isValid()) {
-        tipo_ = Tipo::Hora;
-        dataHora_ = QDateTime(QDate(1899, 12, 30), v);
-    }
+    if (v.isValid()) guardar(Tipo::Hora, QDate(1899, 12, 30), v);
 }
 
 Valor::Valor(const QDateTime& v)
 {
-    if (v.isValid()) {
-        tipo_ = Tipo::DataHora;
-        dataHora_ = v;
-    }
+    if (v.isValid()) guardar(Tipo::DataHora, v.date(), v.time());
 }
 
 Valor Valor::deVariant(const QVariant& v, bool colunaDecimal)
@@ -74,9 +71,9 @@ QString Valor::texto() const
     case Tipo::Inteiro: return QString::number(inteiro_);
     case Tipo::Decimal: return decimal_.normalizado().textoPonto().replace('.', ',');
     case Tipo::Real: return QString::number(real_, 'g', 15).replace('.', ',');
-    case Tipo::Data: return dataHora_.date().toString("dd/MM/yyyy");
-    case Tipo::Hora: return dataHora_.time().toString("HH:mm:ss");
-    case Tipo::DataHora: return dataHora_.toString("dd/MM/yyyy HH:mm:ss");
+    case Tipo::Data: return momento_.data().toString(u"dd/MM/yyyy");
+    case Tipo::Hora: return momento_.hora().toString(u"HH:mm:ss");
+    case Tipo::DataHora: return momento_.data().toString(u"dd/MM/yyyy") + u' ' + momento_.hora().toString(u"HH:mm:ss");
     }
     return {};
 }
@@ -86,8 +83,8 @@ QString Valor::textoBruto() const
     switch (tipo_) {
     case Tipo::Decimal: return decimal_.textoPonto();
     case Tipo::Real: return QString::number(real_, 'g', 15);
-    case Tipo::Data: return dataHora_.date().toString("yyyy-MM-dd");
-    case Tipo::DataHora: return dataHora_.toString("yyyy-MM-dd HH:mm:ss");
+    case Tipo::Data: return momento_.data().toString(u"yyyy-MM-dd");
+    case Tipo::DataHora: return momento_.data().toString(u"yyyy-MM-dd") + u' ' + momento_.hora().toString(u"HH:mm:ss");
     default: return texto();
     }
 }
@@ -129,7 +126,7 @@ QDate Valor::data() const
 {
     switch (tipo_) {
     case Tipo::Data:
-    case Tipo::DataHora: return dataHora_.date();
+    case Tipo::DataHora: return momento_.data();
     case Tipo::Texto: {
         QDate d = QDate::fromString(texto_.left(10), "yyyy-MM-dd");
         if (!d.isValid()) d = QDate::fromString(texto_.left(10), "dd/MM/yyyy");
@@ -143,7 +140,7 @@ QTime Valor::hora() const
 {
     switch (tipo_) {
     case Tipo::Hora:
-    case Tipo::DataHora: return dataHora_.time();
+    case Tipo::DataHora: return momento_.hora();
     case Tipo::Texto: return QTime::fromString(texto_.trimmed(), "HH:mm:ss");
     default: return {};
     }
@@ -154,7 +151,7 @@ QDateTime Valor::dataHora() const
     switch (tipo_) {
     case Tipo::Data:
     case Tipo::Hora:
-    case Tipo::DataHora: return dataHora_;
+    case Tipo::DataHora: return QDateTime(momento_.data(), momento_.hora());
     case Tipo::Texto: return QDateTime::fromString(texto_.trimmed(), "yyyy-MM-dd HH:mm:ss");
     default: return {};
     }
@@ -168,9 +165,9 @@ QVariant Valor::paraVariant() const
     case Tipo::Inteiro: return QVariant(inteiro_);
     case Tipo::Decimal: return decimal_.textoPonto();  // the server reads the text exactly
     case Tipo::Real: return real_;
-    case Tipo::Data: return dataHora_.date().toString("yyyy-MM-dd");
-    case Tipo::Hora: return dataHora_.time().toString("HH:mm:ss");
-    case Tipo::DataHora: return dataHora_.toString("yyyy-MM-dd HH:mm:ss");
+    case Tipo::Data:
+    case Tipo::DataHora: return textoBruto();
+    case Tipo::Hora: return momento_.hora().toString(u"HH:mm:ss");
     }
     return {};
 }
@@ -184,7 +181,7 @@ bool Valor::operator==(const Valor& o) const
     case Tipo::Inteiro: return inteiro_ == o.inteiro_;
     case Tipo::Decimal: return decimal_ == o.decimal_;
     case Tipo::Real: return real_ == o.real_;
-    default: return dataHora_ == o.dataHora_;
+    default: return momento_.dia == o.momento_.dia && momento_.ms == o.momento_.ms;
     }
 }
 

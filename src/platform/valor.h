@@ -18,7 +18,7 @@ class Valor {
 public:
     enum class Tipo { Nulo, Texto, Inteiro, Decimal, Real, Data, Hora, DataHora };
 
-    Valor() = default;  // Null
+    Valor() {}  // Null
     Valor(const QString& v) : tipo_(Tipo::Texto), texto_(v) {}
     Valor(const char* v) : tipo_(Tipo::Texto), texto_(QString::fromUtf8(v)) {}
     Valor(int v) : tipo_(Tipo::Inteiro), inteiro_(v) {}
@@ -28,7 +28,7 @@ public:
     Valor(const plataforma::Decimal& v) : tipo_(Tipo::Decimal), decimal_(v) {}
     Valor(const QDate& v);
     Valor(const QTime& v);
-    Valor(const QDateTime& v);
+    Valor(const QDateTime& v);  // kept as its own date and time of day
 
     static Valor nulo() { return {}; }
     // Converts what the database driver gave (DECIMAL arrives as text in high precision).
@@ -58,12 +58,26 @@ public:
     bool operator==(const Valor& o) const;
 
 private:
+    // A date and a time of day as plain numbers: the Julian day and the milliseconds since
+    // midnight (a time alone is on 30/12/1899). No time zone is consulted to keep or read them.
+    struct Momento {
+        qint64 dia;
+        int ms;
+        QDate data() const { return QDate::fromJulianDay(dia); }
+        QTime hora() const { return QTime::fromMSecsSinceStartOfDay(ms); }
+    };
+    void guardar(Tipo tipo, const QDate& d, const QTime& h);
+
+    // The text apart, one value is kept at a time (the one tipo_ names), so a row of fields
+    // stays small.
     Tipo tipo_ = Tipo::Nulo;
     QString texto_;
-    long long inteiro_ = 0;
-    double real_ = 0;
-    plataforma::Decimal decimal_;
-    QDateTime dataHora_;
+    union {
+        long long inteiro_ = 0;
+        double real_;
+        plataforma::Decimal decimal_;
+        Momento momento_;
+    };
 };
 
 using Parametros = std::vector<Valor>;

@@ -219,6 +219,34 @@ TEST_F(Conexao, TheFileIsReadAfreshOnEveryCall)
     core::FECHAR_CONEXAO();
 }
 
+TEST_F(Conexao, TheSameFileReadAgainSetsWhatItsLinesGiveAndLeavesTheRest)
+{
+    // a file without a server line, read twice with the values changed in between: each read
+    // sets the user, password, schema and last line again and leaves the server alone
+    QStringList l = padrao("PASTA");
+    l.removeFirst();
+    escrever(l);
+    for (const QString& servidorAntes : {suporte::servidor().socket, QStringLiteral("/nao/existe/mysqld.sock")}) {
+        G_BANCO_SERVIDOR = servidorAntes;
+        G_BANCO_USUARIO = G_BANCO_SENHA = G_BANCO_NOME = G_LINHA = QStringLiteral("trocado");
+        ABRIR_CONEXAO("MERIDANO");
+        EXPECT_EQ(G_BANCO_SERVIDOR, servidorAntes);
+        EXPECT_EQ(G_BANCO_USUARIO, suporte::servidor().usuario);
+        EXPECT_EQ(G_BANCO_SENHA, suporte::servidor().senha);
+        EXPECT_EQ(G_BANCO_NOME, suporte::schema());
+        EXPECT_EQ(G_LINHA, "PASTA");
+        EXPECT_EQ(G_CONEXAO_ABERTA, servidorAntes == suporte::servidor().socket);
+        core::FECHAR_CONEXAO();
+    }
+    // a short "Senha" line after the same text read whole fails again
+    l[1] = "Senha";
+    escrever(l);
+    for (int vez = 0; vez < 2; ++vez) {
+        ABRIR_CONEXAO("MERIDANO");
+        EXPECT_FALSE(G_CONEXAO_ABERTA) << vez;
+    }
+}
+
 TEST(EmbaralharSenha, IsItsOwnInverseTrimsTheCallerAndStaysInOneByte)
 {
     const QString casos[] = {"abc", "Senha#2024", "ação é ÿ€", "~!@#$%^&*()_+{}|:\"<>?", "a b  c",

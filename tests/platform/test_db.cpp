@@ -89,17 +89,24 @@ TEST_F(Db, FieldsAreFoundByNameWithoutRegardToCaseInEveryCopyOfARecordset)
         for (const Caso& k : std::vector<Caso>{{"NR_OS", 0}, {"Nr_Os", 0},  // the first of two same names
                                                {"SITUAÇÃO", 1}, {"situação", 1}, {"SITUACAO", -1},
                                                {"NOME_A", 3}, {"nome_ab", 4}, {"NOME_ABC", -1}, {"NOME", -1}}) {
-            const QString nome = QString::fromUtf8(k.nome);
-            for (const db::Recordset* r : {&rs, &copia}) {
-                EXPECT_EQ(r->temCampo(nome), k.coluna >= 0) << k.nome;
-                if (k.coluna >= 0) {
-                    EXPECT_EQ(r->campo(nome).texto(), r->campo(k.coluna).texto()) << k.nome;
-                } else {
-                    try {
-                        r->campo(nome);
-                        ADD_FAILURE() << k.nome << " found";
-                    } catch (const ErroExecucao& e) {
-                        EXPECT_EQ(e.numero(), 3265) << k.nome;
+            const QString texto = QString::fromUtf8(k.nome);
+            const QByteArray latin1 = texto.toLatin1();
+            // the name as a QString, as a UTF-8 literal and as Latin-1 text: each finds the same
+            for (const QAnyStringView nome : {QAnyStringView(texto), QAnyStringView(k.nome),
+                                              QAnyStringView(QLatin1StringView(latin1))}) {
+                for (const db::Recordset* r : {&rs, &copia}) {
+                    EXPECT_EQ(r->temCampo(nome), k.coluna >= 0) << k.nome;
+                    if (k.coluna >= 0) {
+                        EXPECT_EQ(r->campo(nome).texto(), r->campo(k.coluna).texto()) << k.nome;
+                        EXPECT_EQ((*r)[nome].texto(), r->campo(k.coluna).texto()) << k.nome;
+                    } else {
+                        try {
+                            r->campo(nome);
+                            ADD_FAILURE() << k.nome << " found";
+                        } catch (const ErroExecucao& e) {
+                            EXPECT_EQ(e.numero(), 3265) << k.nome;
+                            EXPECT_TRUE(e.descricao().contains(texto)) << k.nome;
+                        }
                     }
                 }
             }

@@ -80,4 +80,58 @@ TEST(Valor, NullIsDistinctAndConversionsFollowTheProgramsRules)
     EXPECT_EQ(Valor(QString("10:01:00")).hora(), QTime(10, 1, 0));
 }
 
+TEST(Valor, EachKindKeepsItsValueThroughCopiesAndReassignment)
+{
+    // one value of each kind, what it reads as, and a neighbour that must not compare equal
+    struct Caso {
+        Valor valor;
+        Valor vizinho;
+        QString texto, bruto;
+        QDate data;
+        QTime hora;
+    };
+    const QDateTime momento(QDate(2026, 12, 17), QTime(8, 5, 0, 250));
+    const std::vector<Caso> casos{
+        {Valor(QDate(2024, 2, 29)), Valor(QDate(2024, 3, 1)), "29/02/2024", "2024-02-29", QDate(2024, 2, 29), QTime()},
+        {Valor(QTime(23, 59, 58)), Valor(QTime(23, 59, 59)), "23:59:58", "23:59:58", QDate(), QTime(23, 59, 58)},
+        {Valor(momento), Valor(momento.addMSecs(1)), "17/12/2026 08:05:00", "2026-12-17 08:05:00", QDate(2026, 12, 17),
+         QTime(8, 5, 0, 250)},
+        {Valor(QDate(1, 1, 1)), Valor(QDate(1, 1, 2)), "01/01/0001", "0001-01-01", QDate(1, 1, 1), QTime()},
+        {Valor(D("-12.50")), Valor(D("-12.51")), "-12,5", "-12.50", QDate(), QTime()},
+        {Valor(123456789012LL), Valor(123456789013LL), "123456789012", "123456789012", QDate(), QTime()},
+        {Valor(0.25), Valor(0.5), "0,25", "0.25", QDate(), QTime()},
+        {Valor(QString("2026-01-05")), Valor(QString("2026-01-06")), "2026-01-05", "2026-01-05", QDate(2026, 1, 5), QTime()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        Valor copia = Valor(QDate(1999, 1, 1));  // a value of another kind replaced by this one
+        copia = c.valor;
+        std::vector<Valor> linha(3, Valor(D("7.77")));
+        linha[1] = copia;
+        linha.reserve(100);  // moved along with the row
+        for (const Valor* v : std::initializer_list<const Valor*>{&c.valor, &copia, &linha[1]}) {
+            EXPECT_EQ(v->tipo(), c.valor.tipo());
+            EXPECT_EQ(v->texto(), c.texto);
+            EXPECT_EQ(v->textoBruto(), c.bruto);
+            EXPECT_TRUE(*v == c.valor);
+            EXPECT_FALSE(*v == c.vizinho);
+            if (c.data.isValid()) {
+                EXPECT_EQ(v->data(), c.data);
+            }
+            if (c.hora.isValid()) {
+                EXPECT_EQ(v->hora(), c.hora);
+            }
+        }
+        EXPECT_EQ(linha[0].decimal(), D("7.77"));
+        EXPECT_EQ(linha[2].decimal(), D("7.77"));
+    }
+    EXPECT_EQ(Valor(momento).dataHora(), momento);
+    EXPECT_EQ(Valor(QTime(10, 1, 0)).dataHora(), QDateTime(QDate(1899, 12, 30), QTime(10, 1, 0)));
+    EXPECT_EQ(Valor(QDate(2026, 1, 5)).dataHora(), QDateTime(QDate(2026, 1, 5), QTime(0, 0)));
+    EXPECT_EQ(Valor(QDate(2026, 1, 5)).paraVariant().toString(), "2026-01-05");
+    EXPECT_EQ(Valor(momento).paraVariant().toString(), "2026-12-17 08:05:00");
+    EXPECT_TRUE(Valor(QDate()).ehNulo());
+    EXPECT_TRUE(Valor(QDateTime()).ehNulo());
+}
+
 }  // namespace
