@@ -1,6 +1,7 @@
 #include "telas.h"
 
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
 
@@ -38,26 +39,6 @@ std::vector<DescricaoTelaPendente> pendentes()
         r.push_back(d);
         return r.back();
     };
-    // the party detail's two buttons of an NF-e screen: markers and their error codes
-    auto partes = [](DescricaoTelaPendente& d, const char* destinatario, const char* emitente, const char* tela) {
-        d.rotulos = {QStringLiteral("LBLCRS"), QStringLiteral("LBLIDtRS"), QStringLiteral("LBLNR_FISCAL"),
-                     QStringLiteral("LBLNR_DF")};
-        const QString t = QString::fromLatin1(tela);
-        d.botoes = {{QStringLiteral("BTDESTINATARIO"), QStringLiteral("Destinatario"), QString::fromUtf8(destinatario),
-                     QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO"), QStringLiteral("T-%1-000047").arg(t),
-                     QStringLiteral("BTDESTINATARIO_Click ")},
-                    {QStringLiteral("BTEMITENTE"), QStringLiteral("Emitente"), QString::fromUtf8(emitente),
-                     QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO"), QStringLiteral("T-%1-000048").arg(t),
-                     QStringLiteral("BTEMITENTE_Click ")}};
-    };
-    {
-        DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "DETALHE NFe PROPRIO-ENTRADA", "056");
-        partes(d, "DESTINATARIO-NFe PROPRIO-ENTRADA", "EMITENTE-NFe PROPRIO-ENTRADA", "0056");
-        d.fixos = {{QStringLiteral("LBLPRC"), QStringLiteral("93010")}};
-        d.copias = {{QStringLiteral("DETALHE NFe-NFe PROPRIA"), BUSCA,
-                     {{QStringLiteral("LBLNR_DF"), QStringLiteral("LBLNR_DF")},
-                      {QStringLiteral("LBLTpNf"), QStringLiteral("LBLTpNf")}}}};
-    }
     {
         DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFSe PROPRIO", "467");
         d.fixos = {{QStringLiteral("LBLPRC"), QStringLiteral("93010")}};
@@ -77,6 +58,8 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(BUSCA, [] { return new FISCAL_FRMDETALHE_DOCFISCAL; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"),
                                [] { return new FISCAL_SUBFRMNFe_PROPRIO_SAIDA; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"),
+                               [] { return new FISCAL_SUBFRMNFe_PROPRIO_ENTRADA; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), [] { return new FISCAL_SUBFRMNFe_TERCEIRO; });
     for (const DescricaoTelaPendente& d : pendentes()) core::REGISTRAR_TELA_PENDENTE(d);
 }
