@@ -133,8 +133,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     campos(rmerc, 240,
            {{"LBLDT_HR_EM_RMERC", "DATA E HORA -RECEBIMENTO DA MERCADORIA"}, {"LBLSITUACAO_RMERC", "SITUAÇÃO DO RMERC"},
             {"LBLTIPO_RMERC", "TIPO DE RMERC"}, {"LBLIDtRMERC", "IDtRMERC"}, {"LBLOBSERV_RMERC", "OBSERVAÇÕES"}},
-           3);
-    GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1440, LN - 240, AN - 1560, rmerc);
+           2);
+    GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1920, LN - 240, AN - 2040, rmerc);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
     campos(arqlf, 240,
            {{"LBLIDF_EM", "IDF_EM"}, {"LBLIDENTIFICAO_EMISSOR", "IDENTIFICAÇÃO DO EMITENTE"}, {"LBLTLDF", "TLF"},
@@ -143,7 +143,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
             {"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO FISCAL"}, {"LBLDT_LDF", "DT LDF"}, {"LBLDT_VDF", "DT VDF"},
             {"LBLDATA_EMISSAO", "DATA EMISSÃO"}, {"LBLHORA_EMISSAO", "HORA EMISÃO"}, {"LBLdSaiEnt", "DATA SAIDA"},
             {"LBLhSaiEnt", "HORA SAIDA"}},
-           4);
+           3);
     auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
     campos(arqsf, 120, {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO DE LANÇAMENTO"}, {"LBLIDtTLF", "IDtTLF"}});
     GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 780, LN - 240, AN - 900, arqsf);
