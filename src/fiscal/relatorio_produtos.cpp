@@ -211,16 +211,19 @@ void cabecalhoItensFfd(Impressora& p)
 }  // namespace
 
 void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const plataforma::ui::ModeloGrade& pagamento,
-                          const plataforma::ui::ModeloGrade& itens)
+                          const plataforma::ui::ModeloGrade& itens, const VarianteFfd& v)
 {
     const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
     const bool saida = r("LBLTpNf") == QLatin1String("1");
+    const bool entrada = v.entrada && r("LBLTpNf") == QLatin1String("0");
     const QString rodape = QStringLiteral("DPS-011-FFD-PROPRIO");
     Impressora& p = Printer();
     p.setOrientation(RETRATO);
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);
-    long long pagina = 0;
+    long long propria = 0;
+    long long& pagina = v.pagina ? *v.pagina : propria;
+    pagina = 0;
     services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
     p.Print();
     p.setFontSize(12);
@@ -238,14 +241,23 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
         titulo(p, QStringLiteral("PRENOTA FISCAL                      Nr Fiscal .:") + r("LBLNR_FISCAL") +
                       QStringLiteral("        RMX .: ") + r("LBLRMX") + QStringLiteral("        NR FAT.: ") +
                       r("LBLNR_FAT"));
+    else if (entrada)
+        titulo(p, QStringLiteral("RMERC-Recebimento de Mercadoria     Nr Fiscal .:") + r("LBLNR_FISCAL") +
+                      QStringLiteral("        RMR .: ") + r("LBLRMR"));
     p.setFontSize(10);
-    if (!r("LBLORDEMCOMPRA").isEmpty()) p.Print({Tab(0), QStringLiteral("ORDEM DE COMPRA .: ") + r("LBLORDEMCOMPRA")});
+    const QString ordem = entrada ? r("LBLOCF") : r("LBLORDEMCOMPRA");
+    if (!ordem.isEmpty()) p.Print({Tab(0), QStringLiteral("ORDEM DE COMPRA .: ") + ordem});
     p.setFontSize(8);
     p.Print({Tab(0), QStringLiteral("PRENOTA >>.:") + r("LBLTIPO_PRENOTA")});
-    p.Print({Tab(0), QStringLiteral("Emito Por  >>.:") + r("LBLFC_DT_HR_EM_RMX")});
+    p.Print({Tab(0), QStringLiteral("Emito Por  >>.:") + (entrada ? r("LBLFC_DT_HR_EM_RMR") : r("LBLFC_DT_HR_EM_RMX"))});
     p.setFontSize(12);
-    titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
-                  texto::formatarTexto(r("LBLAAMM"), QStringLiteral("##/##")));
+    if (entrada)
+        titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
+                      texto::formatarTexto(v.AAMM, QStringLiteral("##/##")) + QStringLiteral("             CFOP .: ") +
+                      v.CFOP);
+    else
+        titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
+                      texto::formatarTexto(r("LBLAAMM"), QStringLiteral("##/##")));
     p.setFontSize(10);
     p.Print({Tab(0), QStringLiteral("IDtOFE >>.:") + r("LBLTIPO_OFE")});
     p.Print({Tab(0), QStringLiteral("OFE .:") + r("LBLOPERACAO_ESPECIFICA")});
@@ -254,10 +266,13 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
     p.Print({Tab(0), QStringLiteral("SITUAÇÃO DO DOCUMENTO FISCAL >>.:") + r("LBLSITUACAODOCFISCAL")});
     p.Print({Tab(0), QStringLiteral("DATA LDF >>.:") + r("LBLDT_LDF") + QStringLiteral("      DATA VDF .:") +
                          r("LBLDT_VDF") + QStringLiteral("         tpNf .:") + r("LBLTIPO_NF") +
-                         QStringLiteral("          IDF_EM .:") + r("LBLIDENTIFICA_EMITENTE")});
+                         QStringLiteral("          IDF_EM .:") +
+                         (entrada ? r("LBLIDENTIFICAO_EMISSOR") : r("LBLIDENTIFICA_EMITENTE"))});
     p.Print({Tab(0), QStringLiteral("NATUREZA OPERAÇÃO >>.:") + r("LBLNATUREZA_OPERACAO")});
-    titulo(p, QStringLiteral("  FATURAMENTO - FISCAL - NR FAT .:") + r("LBLNR_FAT"));
-    p.Print();
+    if (!entrada) {
+        titulo(p, QStringLiteral("  FATURAMENTO - FISCAL - NR FAT .:") + r("LBLNR_FAT"));
+        p.Print();
+    }
     if (saida) {
         const auto nFat = texto::lerInteiro(r("LBLnFat").trimmed());
         if (!r("LBLnFat").isEmpty() && nFat.value_or(0) != 0) {
@@ -298,8 +313,11 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
         p, itens, [&p] { cabecalhoItensFfd(p); }, rodape, pagina, [&](int k) {
             const auto c = [&itens, k](int col) { return col < itens.Cols() ? itens.TextMatrix(k, col) : QString(); };
             if (c(1).isEmpty()) return;
-            p.Print({Tab(0), c(0), Tab(6), c(2), Tab(15), c(3).left(50), Tab(90), c(5), Tab(100), c(9), Tab(112), c(10),
-                     Tab(127), c(11), Tab(142), c(1)},
+            // the columns item, code, name, quantity, NCM, unit value, total and item key of each grid
+            static const int SAIDA[] = {0, 2, 3, 5, 9, 10, 11, 1}, ENTRADA[] = {0, 1, 2, 4, 8, 9, 11, 24};
+            const int* m = entrada ? ENTRADA : SAIDA;
+            p.Print({Tab(0), c(m[0]), Tab(6), c(m[1]), Tab(15), c(m[2]).left(50), Tab(90), c(m[3]), Tab(100), c(m[4]),
+                     Tab(112), c(m[5]), Tab(127), c(m[6]), Tab(142), c(m[7])},
                     Fim::Aberta);
         });
     p.Print();
@@ -427,7 +445,7 @@ void regra(const QString& t) { services::IMPRIMIR_LINHA_SEPARADORA(t); }
 
 }  // namespace
 
-void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa)
+void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa, long long pagina)
 {
     const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
     const QString rodape = QStringLiteral("FarlfDet01");
@@ -476,7 +494,7 @@ void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa)
         // nothing to read without the document's number: the sheet still closes its print job
         p.Print();
         p.setFontSize(8);
-        services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), 1);
+        services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
         p.EndDoc();
         return;
     }
@@ -562,7 +580,7 @@ void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa)
     p.Print();
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
-    services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), 1);
+    services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
     p.EndDoc();
 }
 

@@ -5,12 +5,17 @@
 #include "fiscal/grades_nfe.h"
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_proprio_entrada.h"
+#include "fiscal/relatorio_produtos.h"
 
 #include "services/grades.h"
+#include "services/relatorio.h"
 
 #include "core/sessao.h"
 
 #include "platform/globais.h"
+#include "platform/impressao.h"
+#include "platform/mensagem.h"
+#include "platform/texto.h"
 
 #include <QPalette>
 
@@ -44,6 +49,9 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
     BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
     BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    BTRPROD->Click = [this] { BTRPROD_Click(); };
+    BTFFD->Click = [this] { BTFFD_Click(); };
+    BTFEF->Click = [this] { BTFEF_Click(); };
     // no action on this screen: help, the DANFE, the PDF and the exit control belong to other programs
     for (Botao* b : {BTAJUDA, BTDANFE, BTPDF, BTCTRLES}) b->Click = [] {};
 }
@@ -429,6 +437,88 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDETALHAR_Click()
     trap("T-0056-000030", "BTDETALHAR_Click", [this] {
         if (texto("LBLIDpRNF").isEmpty()) return;
         G_CONTEXTO = QStringLiteral("DETALHE NFe PROPRIO-ENTRADA");
+    });
+}
+
+// The captions the sheets print, by label name.
+fiscal::RotulosNFe FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::rotulos() const
+{
+    fiscal::RotulosNFe r;
+    for (const QString& n : nomesControles())
+        if (n.startsWith(QLatin1String("LBL"))) r[n] = legenda(n);
+    return r;
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTRPROD_Click()
+{
+    trap("T-0056-000027", "BTRPROD_Click", [this] {
+        const auto escolha = impressao::dialogoImpressora();
+        if (!escolha) return;  // cancelled: nothing printed, nothing said
+        for (int copia = 1; copia <= escolha->copias; ++copia) RELATORIO_RELPROD();
+        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+    });
+}
+
+// The related-data grid of this screen holds no rows: the report prints its header, column
+// heads and footers.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
+{
+    trap("T-0056-000028", "RELATORIO_RELPROD", [this] {
+        fiscal::RelatorioProdutos r;
+        r.empresa = core::SESSAO().EMPRESA;
+        r.emitente = texto("LBLEMITENTE");
+        r.NR_DF = texto("LBLNR_DF");
+        r.dhEmi = texto("LBLdhEmi");
+        r.NR_FISCAL = LBLNR_FISCAL->text();
+        r.tpNF = LBLTpNf->text();
+        fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTFFD_Click()
+{
+    trap("T-0056-000041", "BTRPROD_Click", [this] {
+        const auto escolha = impressao::dialogoImpressora();
+        if (!escolha) return;  // cancelled: nothing printed, nothing said
+        for (int copia = 1; copia <= escolha->copias; ++copia) DOCIMPR_FFD_PROPRIO();
+        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::DOCIMPR_FFD_PROPRIO()
+{
+    trap("T-0056-000040", "DOCIMPR_FFD_PROPRIO", [this] {
+        fiscal::VarianteFfd v;
+        v.entrada = true;
+        v.AAMM = estado_.AAMM;
+        v.CFOP = estado_.M_CFOP;
+        v.pagina = &pagina_;
+        fiscal::IMPRIMIR_FFD_PROPRIO(rotulos(), core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO, v);
+    });
+}
+
+// The fiscal-book sheet goes to the workstation's report printer (the current printer when the
+// workstation has none).
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTFEF_Click()
+{
+    trap("T-0056-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] {
+        const QString impressora =
+            services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), core::SESSAO().ccumrd());
+        if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
+        DOCIMPR_AEF_DETALHADO();
+        mensagem(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
+    });
+}
+
+// The sheet reads the issuer identification and the period under the names it prints them by.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::DOCIMPR_AEF_DETALHADO()
+{
+    trap("T-0056-000045", "DOCIMPR_AEF_DETALHADO", [this] {
+        fiscal::RotulosNFe r = rotulos();
+        r[QStringLiteral("LBLIDENTIFICA_EMITENTE")] = texto("LBLIDENTIFICAO_EMISSOR");
+        r[QStringLiteral("LBLAAMM")] = texto::formatarTexto(estado_.AAMM, QStringLiteral("##/##"));
+        ++pagina_;
+        fiscal::IMPRIMIR_FAEF(r, core::SESSAO().EMPRESA, pagina_);
     });
 }
 

@@ -51,6 +51,12 @@ public:
     void BTTRANSPORTE_Click();
     void BTDETALHAR_Click();
     void BTANULARSEL_Click();
+    void BTRPROD_Click();
+    void RELATORIO_RELPROD();
+    void BTFFD_Click();
+    void DOCIMPR_FFD_PROPRIO();
+    void BTFEF_Click();
+    void DOCIMPR_AEF_DETALHADO();
 
     // A label of the screen by name.
     plataforma::ui::Rotulo* rotulo(const QString& nome) const;
@@ -61,6 +67,8 @@ public:
     const fiscal::EstadoNFeEntrada& estado() const { return estado_; }
     // How many documents the note refers to (the references page shows when above 0).
     long long M_QTDE_REF = 0;
+    // The sheets' page counter: the FFD starts it and counts its pages, the FAEF adds one.
+    long long paginaFolhas() const { return pagina_; }
 
     plataforma::ui::Abas *TABGERAL, *TABDADOS, *TABPRENOTA, *TABPRODUTO, *TABFIN, *TABCOMPRA;
     plataforma::ui::Grade *GRIDRefDF, *GRIDCCe, *GRIDRMERC, *GRIDRELNOTA_ARQSF, *GRIDPEDIDO, *GRIDRELDADOS,
@@ -79,6 +87,9 @@ private:
     QString texto(const char* nome) const;
     void mostrar(const char* moldura);
 
+    fiscal::RotulosNFe rotulos() const;
+
+    long long pagina_ = 0;
     long long fundoNFe_ = 0;
     long long fundoNFePadrao_ = 0;
     fiscal::EstadoNFeEntrada estado_;

@@ -264,3 +264,75 @@ TEST_F(NfeProprioEntrada, OpenedUnderItsOwnNameItShowsOnlyItsExit)
     EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "");
     t.Unload();
 }
+
+namespace {
+
+// Every line of every page of a printed document, as "column:text" runs.
+QStringList linhas(const suporte::ImpressorasTeste::Documento& d)
+{
+    QStringList r;
+    for (const auto& p : d.paginas)
+        for (int n = 0; n < p.linhas(); ++n) r << p.texto(n);
+    return r;
+}
+
+bool contem(const QStringList& linhas, const QString& trecho)
+{
+    for (const QString& l : linhas)
+        if (l.contains(trecho)) return true;
+    return false;
+}
+
+}  // namespace
+
+// FFD with two copies, then the FAEF on the next page number, the product report, and a cancel
+// in any printer dialog that prints and says nothing.
+TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
+{
+    impressoras.instalar({"LASER"});
+    ver("1240", [this](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        for (const char* b : {"BTFFD", "BTRPROD"}) {
+            impressoras.cancelarDialogo();
+            suporte::clicar(t, b);
+        }
+        EXPECT_TRUE(impressoras.documentos().empty());
+
+        impressoras.responderDialogo("LASER", 2);
+        mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+        suporte::clicar(t, "BTFFD");
+        EXPECT_TRUE(mensagens.consumido());
+        ASSERT_EQ(impressoras.documentos().size(), 2u);
+        for (const auto& d : impressoras.documentos()) {
+            const QStringList l = linhas(d);
+            EXPECT_TRUE(d.encerrado);
+            EXPECT_TRUE(contem(l, QStringLiteral("FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> 001240  -  ")));
+            EXPECT_TRUE(contem(l, QStringLiteral("Nr Fiscal .:6568        RMR .: 345")));
+            EXPECT_TRUE(contem(l, QStringLiteral("ORDEM DE COMPRA .: 45 - ITEM 007")));
+            EXPECT_TRUE(contem(l, QStringLiteral("ANO/MES 26/12             CFOP .: 1949")));
+            EXPECT_TRUE(contem(l, QStringLiteral("DPS-011-FFD-PROPRIO")));
+            // the three items by their inbound grid columns: item key in the last place
+            EXPECT_TRUE(contem(l, QStringLiteral("0:1 | 6:P-811 | 15:PLACA")));
+            EXPECT_TRUE(contem(l, QStringLiteral("142:93")));
+        }
+        EXPECT_EQ(t.paginaFolhas(), 1);
+
+        impressoras.limpar();
+        mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
+        suporte::clicar(t, "BTFEF");
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        const QStringList faef = linhas(impressoras.ultimo());
+        EXPECT_EQ(impressoras.ultimo().paginas.front().formato.orientacao, impressao::PAISAGEM);
+        EXPECT_TRUE(contem(faef, QStringLiteral("AAMM .:26/12")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7.5")) || contem(faef, QStringLiteral("IRemet.:7,5")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("CREDITO")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("FarlfDet01")));
+        EXPECT_EQ(t.paginaFolhas(), 2);
+
+        impressoras.limpar();
+        impressoras.responderDialogo("LASER", 1);
+        mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+        suporte::clicar(t, "BTRPROD");
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        EXPECT_TRUE(contem(linhas(impressoras.ultimo()), QStringLiteral("RELPROD")));
+    });
+}
