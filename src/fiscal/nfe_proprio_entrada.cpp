@@ -483,14 +483,6 @@ const grade::Campo CAMPOS_RMERC[] = {
     {"CEST", grade::Forma::LIDO},
 };
 
-const grade::Coluna COLUNAS_PCFOR[] = {
-    {"NR PCFOR", 1000, grade::CENTRO}, {"NR OCF", 1000, grade::CENTRO},
-    {"ORDEM COMPRA", 1500, grade::CENTRO}, {"ESTOQUE", 5000, grade::ESQUERDA},
-};
-const grade::Campo CAMPOS_PCFOR[] = {
-    {"NR_PCFOR", grade::Forma::LIDO}, {"NR_OCF", grade::Forma::LIDO}, {"OCF", grade::Forma::LIDO},
-    {"NOME_ESTOQUE", grade::Forma::LIDO},
-};
 // clang-format on
 
 // Writes one row per record from row 1 on; the grid keeps its header alone without records.
@@ -569,29 +561,6 @@ long long CARREGAR_GRADE_RMERC_PEDIDO(plataforma::ui::ModeloGrade& g, const QStr
             grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.NR_OCF");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {*rmr});
     return escreverLinhas(g, rs, CAMPOS_RMERC);
-}
-
-void AJUSTAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& g)
-{
-    grade::iniciarLayout(g, static_cast<int>(std::size(COLUNAS_PCFOR)), false);
-    grade::disporColunas(g, COLUNAS_PCFOR, false);
-}
-
-long long CARREGAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& g, const QString& RMR)
-{
-    const auto rmr = plataforma::regras::inteiro(RMR);
-    if (!rmr) return 0;
-    AJUSTAR_GRADE_PCFOR_RELACAO(g);
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.NR_PCFOR, P.NR_OCF, C.OCF, D.NOME_ESTOQUE FROM compra_rmerc P"
-        " LEFT JOIN compra_pcfor_ocf B ON B.NR_OCF = P.NR_OCF"
-        " LEFT JOIN compra_pcfor A ON A.NR_PCFOR = B.NR_PCFOR"
-        " LEFT JOIN FIN_OCF C ON C.NR_OCF = P.NR_OCF"
-        " LEFT JOIN estoqueztr_tipo D ON D.TE = A.TE"
-        " WHERE P.RMR = ? ORDER BY A.NR_PCFOR, P.NR_OCF");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {*rmr});
-    return escreverLinhas(g, rs, CAMPOS_PCFOR);
 }
 
 }  // namespace fiscal

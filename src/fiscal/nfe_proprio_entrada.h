@@ -4,7 +4,7 @@
 // book, the receipt protocol with its purchase, payable and goods receipt, the transport group
 // with its control row, and every code table's text), the label texts filled from its first row,
 // and the grids only this screen shows: the note's items with one part number each, the goods
-// receipt's items and the supplier orders of its purchase orders. The document number is bound;
+// receipt's items. The document number is bound;
 // a text that is no whole number reads nothing.
 
 #include "fiscal/nfe_proprio_saida.h"
@@ -57,11 +57,5 @@ ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::Modelo
 // Returns the rows written.
 void AJUSTAR_GRADE_RMERC_PEDIDO(plataforma::ui::ModeloGrade& GRADE);
 long long CARREGAR_GRADE_RMERC_PEDIDO(plataforma::ui::ModeloGrade& GRADE, const QString& RMR);
-
-// The 4-column layout of the supplier orders of the receipt protocol's purchase orders ("NR
-// PCFOR", "NR OCF", "ORDEM COMPRA", "ESTOQUE"), one row per purchase order of the goods receipt,
-// by supplier order. An empty protocol leaves the grid as it was. Returns the rows written.
-void AJUSTAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& GRADE);
-long long CARREGAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& GRADE, const QString& RMR);
 
 }  // namespace fiscal

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+#include "impressao_nfe.h"
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
 
@@ -440,23 +441,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDETALHAR_Click()
     });
 }
 
-// The captions the sheets print, by label name.
-fiscal::RotulosNFe FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::rotulos() const
-{
-    fiscal::RotulosNFe r;
-    for (const QString& n : nomesControles())
-        if (n.startsWith(QLatin1String("LBL"))) r[n] = legenda(n);
-    return r;
-}
-
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTRPROD_Click()
 {
-    trap("T-0056-000027", "BTRPROD_Click", [this] {
-        const auto escolha = impressao::dialogoImpressora();
-        if (!escolha) return;  // cancelled: nothing printed, nothing said
-        for (int copia = 1; copia <= escolha->copias; ++copia) RELATORIO_RELPROD();
-        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
-    });
+    trap("T-0056-000027", "BTRPROD_Click", [this] { imprimirCopias([this] { RELATORIO_RELPROD(); }); });
 }
 
 // The related-data grid of this screen holds no rows: the report prints its header, column
@@ -477,12 +464,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTFFD_Click()
 {
-    trap("T-0056-000041", "BTRPROD_Click", [this] {
-        const auto escolha = impressao::dialogoImpressora();
-        if (!escolha) return;  // cancelled: nothing printed, nothing said
-        for (int copia = 1; copia <= escolha->copias; ++copia) DOCIMPR_FFD_PROPRIO();
-        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
-    });
+    trap("T-0056-000041", "BTRPROD_Click", [this] { imprimirCopias([this] { DOCIMPR_FFD_PROPRIO(); }); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::DOCIMPR_FFD_PROPRIO()
@@ -493,28 +475,21 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::DOCIMPR_FFD_PROPRIO()
         v.AAMM = estado_.AAMM;
         v.CFOP = estado_.M_CFOP;
         v.pagina = &pagina_;
-        fiscal::IMPRIMIR_FFD_PROPRIO(rotulos(), core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO, v);
+        fiscal::IMPRIMIR_FFD_PROPRIO(rotulosDaTela(*this), core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO, v);
     });
 }
 
-// The fiscal-book sheet goes to the workstation's report printer (the current printer when the
-// workstation has none).
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTFEF_Click()
 {
-    trap("T-0056-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] {
-        const QString impressora =
-            services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), core::SESSAO().ccumrd());
-        if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
-        DOCIMPR_AEF_DETALHADO();
-        mensagem(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
-    });
+    trap("T-0056-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ",
+         [this] { imprimirFicha([this] { DOCIMPR_AEF_DETALHADO(); }); });
 }
 
 // The sheet reads the issuer identification and the period under the names it prints them by.
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::DOCIMPR_AEF_DETALHADO()
 {
     trap("T-0056-000045", "DOCIMPR_AEF_DETALHADO", [this] {
-        fiscal::RotulosNFe r = rotulos();
+        fiscal::RotulosNFe r = rotulosDaTela(*this);
         r[QStringLiteral("LBLIDENTIFICA_EMITENTE")] = texto("LBLIDENTIFICAO_EMISSOR");
         r[QStringLiteral("LBLAAMM")] = texto::formatarTexto(estado_.AAMM, QStringLiteral("##/##"));
         ++pagina_;

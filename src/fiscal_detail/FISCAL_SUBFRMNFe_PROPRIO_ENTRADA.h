@@ -87,8 +87,6 @@ private:
     QString texto(const char* nome) const;
     void mostrar(const char* moldura);
 
-    fiscal::RotulosNFe rotulos() const;
-
     long long pagina_ = 0;
     long long fundoNFe_ = 0;
     long long fundoNFePadrao_ = 0;

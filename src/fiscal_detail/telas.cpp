@@ -4,64 +4,26 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
-
-#include "core/TelaPendente.h"
-
-#include <vector>
+#include "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
+#include "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
 
 using plataforma::ui::Registro;
 
 namespace fiscal_detail {
 
-namespace {
-
-using core::DescricaoTelaPendente;
-
-const QString BUSCA = QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL");
-
-// The detail screens the search opens that this version does not have yet. Each copies at its
-// start the numbers the search hands over (the search's labels) into its own labels of the
-// names the real screen reads, so the document the user picked is the one it stands for; the
-// NF-e screens also carry the labels the fiscal party detail reads of them (LBLCRS, LBLIDtRS,
-// LBLNR_FISCAL, LBLNR_DF) and its issuer and addressee buttons. The real screen is registered
-// in REGISTRAR_TELAS in place of its entry here (the entry is removed).
-std::vector<DescricaoTelaPendente> pendentes()
-{
-    std::vector<DescricaoTelaPendente> r;
-    auto nova = [&r](const char* nome, const char* formulario, const char* cfs) -> DescricaoTelaPendente& {
-        DescricaoTelaPendente d;
-        d.nome = QString::fromLatin1(nome);
-        d.formulario = QString::fromUtf8(formulario);
-        d.codigoFormulario = QString::fromLatin1(cfs);
-        d.defineFormAtual = true;
-        d.guardaContexto = true;
-        d.ociosoAoCarregar = QStringLiteral("NAO");
-        r.push_back(d);
-        return r.back();
-    };
-    {
-        DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFSe PROPRIO", "467");
-        d.fixos = {{QStringLiteral("LBLPRC"), QStringLiteral("93010")}};
-        d.copias = {{QString(), BUSCA, {{QStringLiteral("LBLPR_NFSe"), QStringLiteral("LBLNR_PRNFSe")}}}};
-    }
-    {
-        DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFSe TERCEIRO", "468");
-        d.copias = {{QString(), BUSCA, {{QStringLiteral("LBLNR_LCDF"), QStringLiteral("LBLNR_LCDF")}}}};
-    }
-    return r;
-}
-
-}  // namespace
-
+// The fiscal document search and every detail screen it opens.
 void REGISTRAR_TELAS()
 {
-    Registro::registrarFabrica(BUSCA, [] { return new FISCAL_FRMDETALHE_DOCFISCAL; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"), [] { return new FISCAL_FRMDETALHE_DOCFISCAL; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"),
                                [] { return new FISCAL_SUBFRMNFe_PROPRIO_SAIDA; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"),
                                [] { return new FISCAL_SUBFRMNFe_PROPRIO_ENTRADA; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), [] { return new FISCAL_SUBFRMNFe_TERCEIRO; });
-    for (const DescricaoTelaPendente& d : pendentes()) core::REGISTRAR_TELA_PENDENTE(d);
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"),
+                               [] { return new FISCAL_SUBFRMNFSe_PROPRIO_DETALHE; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"),
+                               [] { return new FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE; });
 }
 
 }  // namespace fiscal_detail
