@@ -43,6 +43,14 @@ CREATE TABLE derec_ctrls_protocolo (
   HR_ERM TIME NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The kinds of a transport control row of a receipt (fiscal_arqlf_transp_ctrlr.IDtCTRLR).
+CREATE TABLE derec_ctrlr_idtipo (
+  IDtCTRLR INT NOT NULL,
+  TIPO_CTRLR VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL,
+  PRIMARY KEY (IDtCTRLR)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 CREATE TABLE derec_ctrls_ttcm (
   TTCM INT NOT NULL,
   TIPO_COLETA VARCHAR(255) NULL,

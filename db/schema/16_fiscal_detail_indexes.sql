@@ -39,3 +39,8 @@ CREATE INDEX ix_compra_rmerc_arqpedido_rmr ON compra_rmerc_arqpedido (RMR);
 CREATE INDEX ix_compra_pcfor_ocf_nr_ocf ON compra_pcfor_ocf (NR_OCF);
 CREATE INDEX ix_compra_pcfor_nr_pcfor ON compra_pcfor (NR_PCFOR);
 CREATE INDEX ix_compra_pcfor_idpedido_idpcfor ON compra_pcfor_idpedido (IDpcfor);
+-- The own inbound NF-e detail: its record is read by the own issue record's document number,
+-- with the transport control row of its transport group.
+CREATE INDEX ix_fiscal_arqlf_nfe_proprio_nr_df ON fiscal_arqlf_nfe_proprio (NR_DF);
+CREATE INDEX ix_fiscal_arqlf_nfe_proprio_chave_nr_df ON fiscal_arqlf_nfe_proprio_chave (NR_DF);
+CREATE INDEX ix_fiscal_arqlf_transp_ctrlr_idtransp ON fiscal_arqlf_transp_ctrlr (IDTransp);

@@ -307,8 +307,9 @@ long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNF
 {
     AJUSTAR_GRADE_VOLUMES(g, v.IDtEMB);
     const bool lacres = v.IDtEMB == 2;
-    const auto rmx = texto::lerInteiro(v.RMX.trimmed());
-    if (!lacres && !rmx) return 0;
+    const bool entrada = !v.RMR.trimmed().isEmpty();
+    const auto protocolo = texto::lerInteiro((entrada ? v.RMR : v.RMX).trimmed());
+    if (!lacres && !protocolo) return 0;
     const QString campos = QStringLiteral("A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL, A.PESO_LIQUIDO, A.PESO_BRUTO, "
                                           "A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE");
     Recordset rs;
@@ -320,11 +321,16 @@ long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNF
                                    " JOIN FISCAL_ARQLF_TRANSP_VOL_LACRES A ON A.IDvolume = B.IDvolume"
                                    " WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, A.IDlacre");
             rs = G_CONEXAO.consultar(G_SQL, {v.IDTransp});
+        } else if (entrada) {
+            G_SQL = QStringLiteral("SELECT A.NR_OS AS OS_UTIL, ") + campos +
+                    QStringLiteral(" FROM DEREC_RMR_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMR = ?"
+                                   " ORDER BY A.ITEM, A.SUBITEM, A.NR_OS");
+            rs = G_CONEXAO.consultar(G_SQL, {*protocolo});
         } else {
             G_SQL = QStringLiteral("SELECT A.OS_UTIL, A.nVDA, ") + campos +
                     QStringLiteral(" FROM DEREC_RMX_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMX = ?"
                                    " ORDER BY A.ITEM, A.SUBITEM, A.IDpdRMX");
-            rs = G_CONEXAO.consultar(G_SQL, {*rmx});
+            rs = G_CONEXAO.consultar(G_SQL, {*protocolo});
         }
     }
     for (; !rs.eof(); rs.moveNext()) {
@@ -337,7 +343,7 @@ long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNF
         g.setForeColor(AZUL);
         ++G_QTDE_LINHAS;
         const QString primeira = lacres ? QString::number(G_QTDE_LINHAS)
-                                        : (v.IDtRMX == QLatin1String("5") ? c("nVDA").texto() : c("OS_UTIL").texto());
+                                        : (!entrada && v.IDtRMX == QLatin1String("5") ? c("nVDA").texto() : c("OS_UTIL").texto());
         const QStringList celulas = {primeira,          c("QTD_VOL").texto(),      c("MARCA").texto(),
                                      c("nVOL").texto(), c("PESO_LIQUIDO").texto(), c("PESO_BRUTO").texto(),
                                      tres("VOL_TOTAL"), tres("VOL_NF"),            c("NR_LACRE").texto(),

@@ -39,13 +39,15 @@ long long CARREGAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& GRADE, const 
 // The volumes of an NF-e's transport (GRIDESPECIEVOL, 11 columns). Packing type 2: the live
 // seal rows of the volumes of the transport group, numbered 1, 2 … under "ITEM"; any other
 // packing type: the live items of the shipment protocol, headed "OS UTIL" (the used service
-// order, or the sale number of a protocol of kind "5"); without a protocol nothing is read.
+// order, or the sale number of a protocol of kind "5"), or, for an inbound note, the live items
+// of its receipt protocol (their service order); without a protocol nothing is read.
 // Rows are written in blue; the volume counts with "000". Returns the rows written.
 struct VolumesNFe {
     long long IDtEMB = 0;    // packing type of the document's transport volume
     long long IDTransp = 0;  // its transport group
     QString RMX;             // shipment protocol
     QString IDtRMX;          // its kind
+    QString RMR;             // receipt protocol of an inbound note (read instead of RMX)
 };
 void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, long long IDtEMB);
 long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, const VolumesNFe& volumes);

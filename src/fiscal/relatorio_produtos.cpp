@@ -310,31 +310,48 @@ void itensFfd(Impressora& p, const plataforma::ui::ModeloGrade& itens, const QSt
 }  // namespace
 
 void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const plataforma::ui::ModeloGrade& pagamento,
-                          const plataforma::ui::ModeloGrade& itens)
+                          const plataforma::ui::ModeloGrade& itens, const VarianteFfd& v)
 {
     const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
     const bool saida = r("LBLTpNf") == QLatin1String("1");
+    const bool entrada = v.entrada && r("LBLTpNf") == QLatin1String("0");
     const QString rodape = QStringLiteral("DPS-011-FFD-PROPRIO");
     Impressora& p = Printer();
     p.setOrientation(RETRATO);
-    long long pagina = 0;
+    long long propria = 0;
+    long long& pagina = v.pagina ? *v.pagina : propria;
+    pagina = 0;
     aberturaFicha(p, l, empresa, QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> "), true);
     // the goods-receipt variant (tpNF "0") belongs to the inbound document's own sheet
     if (saida)
         titulo(p, QStringLiteral("PRENOTA FISCAL                      Nr Fiscal .:") + r("LBLNR_FISCAL") +
                       QStringLiteral("        RMX .: ") + r("LBLRMX") + QStringLiteral("        NR FAT.: ") +
                       r("LBLNR_FAT"));
+    else if (entrada)
+        titulo(p, QStringLiteral("RMERC-Recebimento de Mercadoria     Nr Fiscal .:") + r("LBLNR_FISCAL") +
+                      QStringLiteral("        RMR .: ") + r("LBLRMR"));
     p.setFontSize(10);
-    if (!r("LBLORDEMCOMPRA").isEmpty()) p.Print({Tab(0), QStringLiteral("ORDEM DE COMPRA .: ") + r("LBLORDEMCOMPRA")});
+    const QString ordem = entrada ? r("LBLOCF") : r("LBLORDEMCOMPRA");
+    if (!ordem.isEmpty()) p.Print({Tab(0), QStringLiteral("ORDEM DE COMPRA .: ") + ordem});
     p.setFontSize(8);
     p.Print({Tab(0), QStringLiteral("PRENOTA >>.:") + r("LBLTIPO_PRENOTA")});
-    p.Print({Tab(0), QStringLiteral("Emito Por  >>.:") + r("LBLFC_DT_HR_EM_RMX")});
+    p.Print({Tab(0), QStringLiteral("Emito Por  >>.:") + (entrada ? r("LBLFC_DT_HR_EM_RMR") : r("LBLFC_DT_HR_EM_RMX"))});
     p.setFontSize(12);
-    titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
-                  texto::formatarTexto(r("LBLAAMM"), QStringLiteral("##/##")));
-    operacaoFfd(p, l);
-    titulo(p, QStringLiteral("  FATURAMENTO - FISCAL - NR FAT .:") + r("LBLNR_FAT"));
-    p.Print();
+    if (entrada) {
+        titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
+                      texto::formatarTexto(v.AAMM, QStringLiteral("##/##")) + QStringLiteral("             CFOP .: ") +
+                      v.CFOP);
+        // the inbound sheet names the issuer identification by its own label
+        RotulosNFe m = l;
+        m[QStringLiteral("LBLIDENTIFICA_EMITENTE")] = r("LBLIDENTIFICAO_EMISSOR");
+        operacaoFfd(p, m);
+    } else {
+        titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
+                      texto::formatarTexto(r("LBLAAMM"), QStringLiteral("##/##")));
+        operacaoFfd(p, l);
+        titulo(p, QStringLiteral("  FATURAMENTO - FISCAL - NR FAT .:") + r("LBLNR_FAT"));
+        p.Print();
+    }
     if (saida) {
         const auto nFat = texto::lerInteiro(r("LBLnFat").trimmed());
         if (!r("LBLnFat").isEmpty() && nFat.value_or(0) != 0) {
@@ -366,7 +383,9 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
     }
     p.setFontSize(10);
     titulo(p, QStringLiteral("  STATUS PSE .:") + r("LBLSTATUS_MERIDANO"));
-    itensFfd(p, itens, rodape, pagina, {0, 2, 3, 5, 9, 10, 11, 1});
+    // the columns item, code, name, quantity, NCM, unit value, total and item key of each grid
+    if (entrada) itensFfd(p, itens, rodape, pagina, {0, 1, 2, 4, 8, 9, 11, 24});
+    else itensFfd(p, itens, rodape, pagina, {0, 2, 3, 5, 9, 10, 11, 1});
 }
 
 void IMPRIMIR_FFD_TERCEIRO(const RotulosNFe& l, const QString& empresa, const plataforma::ui::ModeloGrade& itens)
@@ -514,7 +533,7 @@ void regra(const QString& t) { services::IMPRIMIR_LINHA_SEPARADORA(t); }
 
 // The fiscal-book sheet of an own document or of a received one (`terceiro`): the received note
 // always shows its goods receipt, settles as credit and names who entered its XML file.
-static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terceiro)
+static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terceiro, long long pagina = 1)
 {
     const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
     const QString rodape = terceiro ? QStringLiteral("FarlfDet02") : QStringLiteral("FarlfDet01");
@@ -559,7 +578,7 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
         // nothing to read without the document's number: the sheet still closes its print job
         p.Print();
         p.setFontSize(8);
-        services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), 1);
+        services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
         p.EndDoc();
         return;
     }
@@ -646,11 +665,14 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
     p.Print();
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
-    services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), 1);
+    services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
     p.EndDoc();
 }
 
-void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa) { imprimirFaef(l, empresa, false); }
+void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa, long long pagina)
+{
+    imprimirFaef(l, empresa, false, pagina);
+}
 
 void IMPRIMIR_FAEF_TERCEIRO(const RotulosNFe& l, const QString& empresa) { imprimirFaef(l, empresa, true); }
 

@@ -53,8 +53,21 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
 // (columns 1 to 6 and 13) and the item grid (columns 0, 1, 2, 3, 5, 9, 10, 11): portrait, the
 // identification blocks, the collection and exit-control blocks of an outgoing document, and
 // the items, paged as the product report, under the footer "DPS-011-FFD-PROPRIO".
+//
+// The inbound variant (an own NF-e of tpNF "0", `entrada`) prints the goods receipt's block
+// ("RMERC-Recebimento de Mercadoria … RMR .: "), the purchase order of LBLOCF, the receipt's
+// issuer line, the period and CFOP the record load kept after "ANO/MES " ("##/##") and
+// "CFOP .: ", no billing line, and the inbound item grid's columns 0, 1, 2, 4, 8, 9, 11 and 24.
+// With `pagina` the sheet numbers its pages on that counter (set to 0 at the start).
+struct VarianteFfd {
+    bool entrada = false;
+    QString AAMM;
+    QString CFOP;
+    long long* pagina = nullptr;
+};
 void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& rotulos, const QString& empresa,
-                          const plataforma::ui::ModeloGrade& pagamento, const plataforma::ui::ModeloGrade& itens);
+                          const plataforma::ui::ModeloGrade& pagamento, const plataforma::ui::ModeloGrade& itens,
+                          const VarianteFfd& variante = {});
 
 // The fiscal-book sheet (FAEF) of an own NF-e, one landscape A4 print document on the current
 // printer: the labels of its detail screen (by name), the document's totals ("Frete.:0,00" for
@@ -62,7 +75,8 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& rotulos, const QString& empresa,
 // settlement of the entries' ICMS, IPI, PIS and COFINS as "DEBITO" for an outgoing document,
 // "CREDITO" otherwise, under the footer "FarlfDet01". Without a fiscal number it closes the
 // job after the posting lines.
-void IMPRIMIR_FAEF(const RotulosNFe& rotulos, const QString& empresa);
+// `pagina` is the number its footer carries.
+void IMPRIMIR_FAEF(const RotulosNFe& rotulos, const QString& empresa, long long pagina = 1);
 
 // The received NF-e's sheets, from the labels of its detail screen (by name) with the fiscal-book
 // period under "AAMM_AEF". The FFD: portrait, the goods receipt, pre-note, XML entry and

@@ -146,7 +146,7 @@ TEST_F(DocFiscal, AnInboundNfeFoundByItsKeyOpensTheInboundDetail)
     ASSERT_EQ(abertos.size(), 1u);
     EXPECT_EQ(abertos[0].tela, "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA");
     EXPECT_EQ(abertos[0].contexto, "DETALHE NFe-NFe PROPRIA");
-    EXPECT_EQ(abertos[0].rotulos["LBLNR_DF"], "2001");
+    EXPECT_EQ(abertos[0].rotulos["LBLNR_DF"], "002001");  // the number handed over, as the record shows it
     EXPECT_EQ(abertos[0].rotulos["LBLTpNf"], "0");
     EXPECT_EQ(abertos[0].rotulos["LBLPRC"], "93010");
 }
@@ -269,7 +269,7 @@ TEST_F(DocFiscal, ServiceInvoicesAndReceiptProtocolsResolveTheirOwnNumbers)
     numero(v, "6801");
     ASSERT_EQ(abertos.size(), 2u);
     EXPECT_EQ(abertos[1].tela, "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA");
-    EXPECT_EQ(abertos[1].rotulos["LBLNR_DF"], "2001");
+    EXPECT_EQ(abertos[1].rotulos["LBLNR_DF"], "002001");
     EXPECT_EQ(v.LBLNR_FISCAL->text(), "580");
 }
 

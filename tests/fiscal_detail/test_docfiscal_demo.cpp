@@ -145,3 +145,22 @@ TEST_F(DocFiscalDemo, TheDemoServiceInvoicesOpenWithTheirGrids)
 }
 
 }  // namespace
+
+TEST_F(DocFiscalDemo, TheDemoInboundNfeOpensItsDetail)
+{
+    QString nrFiscal, itens, duplicatas;
+    telas.aoAbrir("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", [&](Form& nota) {
+        nrFiscal = nota.legenda("LBLNR_FISCAL");
+        itens = nota.legenda("LBLITEM");
+        duplicatas = QString::number(static_cast<Grade*>(nota.controle("GRIDPAGAMENTO"))->Rows() - 1);
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+    suporte::escolherTexto(t, "CMBTIPO_NF", "0-Entrada");
+    suporte::escolherTexto(t, "CMBTIPODOC", "NR DF");
+    suporte::digitar(t, "TXTNUMERO", "8713");
+    suporte::teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(nrFiscal, "87103");
+    EXPECT_EQ(itens, "1");
+    EXPECT_EQ(duplicatas, "2");
+}

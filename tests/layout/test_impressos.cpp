@@ -483,6 +483,31 @@ std::vector<Impresso> impressos()
                                        "99999.99, 99999.99, 'E')");
                      fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
                  }});
+    // the own inbound NF-e's FFD: the receipt block, the period and CFOP, the inbound item columns
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_PROPRIO_ENTRADA"), [gradeNota, rotulosNota] {
+                     fiscal::RotulosNFe l = rotulosNota();
+                     l["LBLTpNf"] = QStringLiteral("0");
+                     l["LBLTIPO_NF"] = QStringLiteral("0-Entrada");
+                     l["LBLRMR"] = QStringLiteral("9999999");
+                     l["LBLOCF"] = l["LBLFC_DT_HR_EM_RMR"] = longo(40);
+                     l["LBLIDENTIFICAO_EMISSOR"] = QStringLiteral("0- Emissão própria");
+                     // one page of items (the shared page break is checked by the outgoing sheet's case)
+                     ui::ModeloGrade pagamento, itens;
+                     gradeNota(itens, 25, 8);
+                     for (int k = 1; k <= 8; ++k) {
+                         itens.setTextMatrix(k, 1, QStringLiteral("9999999"));
+                         itens.setTextMatrix(k, 4, QStringLiteral("99999,9999"));
+                         itens.setTextMatrix(k, 8, QStringLiteral("99999999"));
+                         itens.setTextMatrix(k, 9, QStringLiteral("999.999,9999"));
+                         itens.setTextMatrix(k, 11, QStringLiteral("9.999.999,99"));
+                         itens.setTextMatrix(k, 24, QStringLiteral("9999999"));
+                     }
+                     fiscal::VarianteFfd v;
+                     v.entrada = true;
+                     v.AAMM = QStringLiteral("2612");
+                     v.CFOP = QStringLiteral("1949");
+                     fiscal::IMPRIMIR_FFD_PROPRIO(l, longo(60), pagamento, itens, v);
+                 }});
     // the received NF-e's printouts: the receipt units and the note's labels at their longest, with
     // the rows their first page holds (a long cell takes a second line under the sheets' narrow
     // columns); long lists page through the item table the outgoing sheets above run with 70 rows

@@ -1,0 +1,566 @@
+#include "nfe_proprio_entrada.h"
+#include "grades_nfe_terceiro.h"
+#include "valores_registro.h"
+
+#include "services/grades.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/grade.h"
+#include "platform/regras.h"
+#include "platform/texto.h"
+
+namespace fiscal {
+
+using plataforma::Decimal;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+namespace grade = services::grade;
+namespace texto = plataforma::texto;
+
+namespace {
+
+using registro::data;
+using registro::hora;
+using registro::numeroDe;
+using registro::numeroLegenda;
+using registro::usuarioDataHora;
+
+// clang-format off
+const char* const SELECAO =
+    "A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.QTD_IPRNF, A.TLDF, A.OFE, A.cPART, A.CE, A.IDtRS, A.CRS, "
+    "A.CMZ, A.tpNF, A.IDF_EM, A.IDmdf, A.IDsitdf, A.serie, A.SubSerie, A.NF_SF, A.DT_LDF, A.DT_VDF, A.CNOP, "
+    "A.Versao, A.id, A.cUF, A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.cMunFG, A.tpImp, A.tpEmis, "
+    "A.tpAmb, A.finNFe, A.indFinal, A.indPres, A.procEmi, A.dhCont, A.XJUST, A.verProc, A.refnfe, A.vTotPROD, "
+    "A.vTotNF, A.vTotFRETE, A.vTotSEGURO, A.vTotOUTROS, A.vTotDESC, A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, "
+    "A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, A.vTotIPI, A.vTotIPIdev, "
+    "A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotICMSUF_Remet, A.vTotBCPis, A.vTotPis, "
+    "A.vTotPisST, A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, A.CUS, A.DT_EM, "
+    "A.HR_EM, A.SPS, "
+    "AI.vTotIImport, SF.IDtTLF, AE.AAMM, "
+    "B.CUS AS CF_NFe, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF, B.DT_RNF, "
+    "B.HR_RNF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, BUR.NOME AS NOME_RNF, "
+    "BUP.NOME AS NOME_PRNF, A1.RMR, B.NR_DF, B.DT_EM AS DT_DF, A2.infAdFisco, A2.infAdCpl, "
+    "A3.ORDEM_COMPRA, A3.ITEM, A3.CTRL, A3.NR_CTRL, A3.DT_CTRL, T.IDTransp, T.ModFrete, T.cFRETE, T.cTP, "
+    "T1.QTD_VOL, T1.ESPECIE_VOL, T1.IDtEMB, T1.nVOL, T1.PESO_LIQUIDO, T1.PESO_BRUTO, T1.MARCA, "
+    "T2.IDtCTRLR, T2.TTCM, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, "
+    "T11.TIPODE_EMISSAONFe, T12.TIPO_EMB, FD.nCPRA, FD.IDtAQMerc, FD.TE, FR.NR_OCF, FR1.NR_PCFOR, FC.IDbxOCF, "
+    "FTC.NOME_AQUISICAO, FTE.NOME_ESTOQUE, "
+    "D.NR_DESPESA, D.vDESPESA, D.fOpfi, D.cMO, D.CFMO, D.DT_VCTO, D.Tpar, D.IDtParc, D.Opfi, D.pOpfi, D.vORIG, "
+    "D.vDesc AS Vdesc_Despesa, D.vPag, D.vTroco, "
+    "D1.nLDesp, D1.IDtDespesa, D1.vTotServ, D1.vTotVda, D1.vTotLDesp, D1.DOCUMENTO, D1.CTRLE, D1.NR_CTRLE, "
+    "D1A.TIPO_DESPESA, DM.MOEDA_ORIGINAL, DM.INDICE, DM.SIGLA, OF.OPERACAO_FINANCEIRA, OF.tPag, "
+    "OF1.tOPFI, OF1.FORMA_OPFI, OF2.TIPO_OPFI, OF3.PRAZO_OPFI, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, "
+    "M.mDF, M.MODELO_FISCAL, MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, P1.TIPO_PRENOTA, U.NOME AS NOME, "
+    "V.NATUREZA_OPERACAO, V1.LDF, V2.TIPO_TLF, F1.MODALIDADE_FRETE, F2.NOME_FRETE, "
+    "K.RAZAO_SOCIAL AS TRANSPORTADORA, R.TIPO_RS, "
+    "L.IDtRMR, L.IDtPSS, L.IDtRMERC, L.SitRmerc, L.QTD_Itens, L.QTD_TotITENS, L.OBSERVACAO, L.DT_EDF, L.HR_EDF, "
+    "L1.TIPO_RMR, L2.TIPO_PROTOCOLO, L3.SITUACAO_RMERC, L4.TIPO_RMERC, UX1.NOME AS NOME_RMR, Z.STATUS, "
+    "T3.TIPO_CTRLR, T4.TIPO_COLETA";
+
+const char* const JUNCOES =
+    " LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN fiscal_arqsf SF ON SF.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF"
+    " JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.NR_DF = B.NR_DF"
+    " LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS"
+    " LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF"
+    " LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF"
+    " LEFT JOIN sis_srs_usuario BUP ON BUP.CUS = A.CUS"
+    " LEFT JOIN fiscal_arqlf_arqentrada A1 ON A1.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN fiscal_arqlf_ref_prnf A3 ON A3.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQLF_TRANSP_VOL T1 ON T1.IDTransp = T.IDTransp"
+    " LEFT JOIN fiscal_arqlf_transp_ctrlr T2 ON T2.IDTransp = T.IDTransp"
+    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
+    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
+    " LEFT JOIN fiscalztr_nfe_iddest T9 ON T9.idDest = A.idDest"
+    " LEFT JOIN fiscalztr_nfe_danfe T10 ON T10.tpImp = A.tpImp"
+    " LEFT JOIN fiscalztr_nfe_tpemis T11 ON T11.tpEmis = A.tpEmis"
+    " LEFT JOIN derec_embalagem_idtipo T12 ON T12.IDtEMB = T1.IDtEMB"
+    " LEFT JOIN compra FD ON FD.RMR = A1.RMR"
+    " LEFT JOIN compra_rmerc FR ON FR.RMR = A1.RMR"
+    " LEFT JOIN compra_pcfor_ocf FR1 ON FR1.NR_OCF = FR.NR_OCF"
+    " LEFT JOIN compra_rmerc_bxocf FC ON FC.RMR = FD.RMR"
+    " LEFT JOIN compraztr_idtipo FTC ON FTC.IDtAQMerc = FD.IDtAQMerc"
+    " LEFT JOIN estoqueztr_tipo FTE ON FTE.TE = FD.TE"
+    " LEFT JOIN fin_despesa D ON D.NR_DESPESA = FD.NR_DESPESA"
+    " LEFT JOIN fin_despesa_arqldesp D1 ON D1.nLDesp = D.nLDesp"
+    " LEFT JOIN fin_despesa_idtipo D1A ON D1A.IDtDESPESA = D1.IDtDESPESA"
+    " LEFT JOIN fin_moeda DM ON DM.cMO = D.cMO"
+    " LEFT JOIN finztr_opfi OF ON OF.OPFI = D.OPFI"
+    " LEFT JOIN finztr_opfi_FORMA OF1 ON OF1.fOPFI = D.fOPFI"
+    " LEFT JOIN finztr_opfi_TIPO OF2 ON OF2.tOPFI = OF1.tOPFI"
+    " LEFT JOIN finztr_opfi_prazo_fatura OF3 ON OF3.pOPFI = D.pOPFI"
+    " LEFT JOIN fiscalztr_ofe B1 ON B1.OFE = A.OFE"
+    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
+    " LEFT JOIN fiscalztr_modelodocfiscal M ON M.IDmDF = A.IDmDF"
+    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
+    " LEFT JOIN ztr_prenota P ON P.PRNF = A.PRNF"
+    " LEFT JOIN ztr_prenota_idtipo P1 ON P1.IDtPRNF = A.IDtPRNF"
+    " LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS"
+    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
+    " LEFT JOIN fiscalztr_tldf V1 ON V1.TLDF = A.TLDF"
+    " LEFT JOIN fiscalztr_tlf_idtipo V2 ON V2.IDtTLF = SF.IDtTLF"
+    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
+    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
+    " LEFT JOIN sis_rs_transportadora K ON K.CRS = T.cTP"
+    " LEFT JOIN SIS_RS_IDTIPO R ON R.IDtRS = A.IDtRS"
+    " LEFT JOIN derec_rmr L ON L.RMR = A1.RMR"
+    " LEFT JOIN derec_rmr_idtipo L1 ON L1.IDtRMR = L.IDtRMR"
+    " LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS"
+    " LEFT JOIN derec_rmerc_sit L3 ON L3.SitRmerc = L.SitRmerc"
+    " LEFT JOIN derec_rmerc_idtipo L4 ON L4.IDtRmerc = L.IDtRmerc"
+    " LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = L.CUS"
+    " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
+    " LEFT JOIN derec_ctrlr_idtipo T3 ON T3.IDtCTRLR = T2.IDtCTRLR"
+    " LEFT JOIN derec_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM";
+
+// The joined tables that can hold several rows for one note, in the order their first row is
+// taken.
+const char* const ORDEM =
+    " ORDER BY SF.IDtTLF, A3.ORDEM_COMPRA, A3.ITEM, T1.nVOL, T1.QTD_VOL, T2.IDtCTRLR, FR.NR_OCF, FR1.NR_PCFOR,"
+    " FC.IDbxOCF LIMIT 1";
+// clang-format on
+
+const char* const MOEDA = "###,###,##0.00";
+
+// How a label takes its column: plain text, a mask, a date or a time; `nulo` is the text a
+// Null gives.
+enum class Forma { Texto, Mascara, Data, Hora };
+struct Passo {
+    const char* rotulo;
+    const char* coluna;
+    Forma forma = Forma::Texto;
+    const char* mascara = "";
+    const char* nulo = "";
+};
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+void preencher(const Passo& p, const RegistroNFe& r, RotulosNFe& l)
+{
+    const Valor& v = r[L(p.coluna)];
+    QString& destino = l[L(p.rotulo)];
+    if (v.ehNulo()) {
+        destino = QString::fromUtf8(p.nulo);
+        return;
+    }
+    switch (p.forma) {
+    case Forma::Texto: destino = v.texto(); break;
+    case Forma::Data: destino = data(v); break;
+    case Forma::Hora: destino = hora(v); break;
+    case Forma::Mascara: destino = texto::formatar(numeroDe(v), L(p.mascara)); break;
+    }
+}
+
+// A money label: "0,00" for Null.
+Passo dinheiro(const char* rotulo, const char* coluna) { return {rotulo, coluna, Forma::Mascara, MOEDA, "0,00"}; }
+
+// A code and the text of its code table. A Null code empties the code label (when there is
+// one) and every text label; otherwise the code label shows the code and the first text label
+// its text ("" for a Null text).
+void codigoTexto(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna, const char* rotuloTexto,
+                 const char* colunaTexto)
+{
+    const Valor& c = r[L(coluna)];
+    if (c.ehNulo()) {
+        if (rotulo) l[L(rotulo)] = QString();
+        l[L(rotuloTexto)] = QString();
+        return;
+    }
+    if (rotulo) l[L(rotulo)] = c.texto();
+    const Valor& t = r[L(colunaTexto)];
+    l[L(rotuloTexto)] = t.ehNulo() ? QString() : t.texto();
+}
+
+// A code the screen decodes itself: the text of the caption's code, none for any other.
+void decodificar(RotulosNFe& l, const char* rotulo, const char* rotuloTexto,
+                 std::initializer_list<std::pair<const char*, const char*>> textos)
+{
+    const QString c = l.value(L(rotulo));
+    for (auto [codigo, t] : textos)
+        if (c == QLatin1String(codigo)) l[L(rotuloTexto)] = QString::fromUtf8(t);
+}
+
+// A code label read first, its text decoded from the caption it now shows; both empty for Null.
+void codigoDecodificado(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna,
+                        const char* rotuloTexto, std::initializer_list<std::pair<const char*, const char*>> textos)
+{
+    preencher({rotulo, coluna}, r, l);
+    if (r[L(coluna)].ehNulo()) l[L(rotuloTexto)] = QString();
+    else decodificar(l, rotulo, rotuloTexto, textos);
+}
+
+void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)
+{
+    if (r[QStringLiteral("IDmDF")].ehNulo()) {
+        for (const char* n : {"LBLIDmDF", "LBLMDF", "LBLMODELO_FISCAL"}) l[L(n)] = QString();
+    } else {
+        l[QStringLiteral("LBLIDmDF")] = r[QStringLiteral("IDmDF")].texto();
+        codigoTexto(r, l, "LBLMDF", "mDF", "LBLMODELO_FISCAL", "MODELO_FISCAL");
+    }
+    static const Passo passos[] = {
+        {"LBLSERIE", "serie"},
+        {"LBLNR_DF", "NR_DF", Forma::Mascara, "000000"},
+        {"LBLDT_DF", "DT_DF", Forma::Data},
+        {"LBLdhEmi", "dEmi"},
+        {"LBLVERSAO", "Versao"},
+        {"LBLverProc", "verProc"},
+    };
+    for (const Passo& p : passos) preencher(p, r, l);
+    codigoDecodificado(r, l, "LBLTpNf", "tpNF", "LBLTIPO_NF", {{"0", "0-Entrada"}, {"1", "1-Saida"}});
+    preencher({"LBLtpAmb", "tpAmb"}, r, l);
+    if (r[QStringLiteral("tpAmb")].ehNulo()) l[QStringLiteral("LBLAMBIENTE")] = QString();
+    else if (const auto amb = numeroLegenda(l.value(QStringLiteral("LBLtpAmb"))))
+        l[QStringLiteral("LBLAMBIENTE")] = *amb == 1 ? QStringLiteral(" 1-PRODUÇÃO") : QStringLiteral(" 2-HOMOLOGAÇÃO");
+    codigoTexto(r, l, "LBLindPres", "indPres", "LBLINDICADOR_PRESENCA", "INDICADOR_PRESENCA");
+    if (r[QStringLiteral("tpEmis")].ehNulo()) {
+        l[QStringLiteral("LBLtpEmis")] = QString();
+        l[QStringLiteral("CMBTIPODE_EMISSAONFe")] = QString();
+    } else {
+        l[QStringLiteral("LBLtpEmis")] = r[QStringLiteral("tpEmis")].texto();
+        const Valor& t = r[QStringLiteral("TIPODE_EMISSAONFe")];
+        l[QStringLiteral("CMBTIPODE_EMISSAONFe")] = t.ehNulo() ? QString() : t.texto();
+        if (!t.ehNulo()) e.emissaoDesabilitada = true;
+    }
+    codigoTexto(r, l, "LBLtpImp", "tpImp", "LBLTIPO_IMPRESSAO", "TIPO_IMPRESSAO");
+    codigoTexto(r, l, "LBLfinNFe", "finNFe", "LBLNOME_FINNFe", "NOME_FINNFe");
+    codigoTexto(r, l, "LBLidDest", "idDest", "LBLDESTINO_OPERACAO", "DESTINO_OPERACAO");
+    codigoDecodificado(r, l, "LBLindFinal", "indFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}});
+    if (r[QStringLiteral("procEmi")].ehNulo()) {
+        l[QStringLiteral("LBLprocEmi")] = QString();
+    } else {
+        l[QStringLiteral("LBLprocEmi")] = r[QStringLiteral("procEmi")].texto();
+        static const char* const processos[] = {
+            "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE", "ENISSAO DA NFE AVULSA PELO FISCO",
+            "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO",
+            "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"};
+        const auto n = numeroLegenda(l.value(QStringLiteral("LBLprocEmi")));
+        if (n && *n >= 0 && *n <= 3) l[QStringLiteral("LBLPROCESSOEMISSNFE")] = QString::fromUtf8(processos[*n]);
+    }
+    for (const Passo& p : {Passo{"LBLCHAVE", "CHAVE"}, Passo{"LBLcDV", "cDV"}, Passo{"LBLcNF", "cNF"}}) preencher(p, r, l);
+    // who emitted, released and registered the NF-e: "name-dd/mm/yyyy-hh:mm:ss"
+    for (auto [rotulo, nome, dt, hr] : {std::tuple{"LBLNFe_EMITIDAPOR", "NOME_NFe", "DT_NFe", "HR_NFe"},
+                                        {"LBLNFe_LIBERADAPOR", "NOME_LNF", "DT_LNF", "HR_LNF"},
+                                        {"LBLNFe_REGISTRADAPOR", "NOME_RNF", "DT_RNF", "HR_RNF"}}) {
+        const Valor& n = r[L(nome)];
+        l[L(rotulo)] = n.ehNulo() ? QString() : usuarioDataHora(n, r[L(dt)], r[L(hr)], QStringLiteral("-"));
+    }
+}
+
+void prenotaERecebimento(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)
+{
+    preencher({"LBLNR_FISCAL", "NR_FISCAL"}, r, l);
+    codigoTexto(r, l, "LBLCNOP", "CNOP", "LBLNATUREZA_OPERACAO", "NATUREZA_OPERACAO");
+    codigoTexto(r, l, "LBLPRNF", "PRNF", "LBLNOME_PRENOTA", "NOME_PRENOTA");
+    codigoTexto(r, l, "LBLIDtPRNF", "IDtPRNF", "LBLTIPO_PRENOTA", "TIPO_PRENOTA");
+
+    preencher({"LBLRMR", "RMR"}, r, l);
+    // the protocol user's name with the fiscal record's creation date and time
+    if (r[QStringLiteral("CUS")].ehNulo()) l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = QString();
+    else if (!r[QStringLiteral("NOME_RMR")].ehNulo())
+        l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = usuarioDataHora(r[QStringLiteral("NOME_RMR")], r[QStringLiteral("DT_EM")],
+                                                                 r[QStringLiteral("HR_EM")], QStringLiteral(" - "));
+    codigoTexto(r, l, "LBLIDtRMR", "IDtRMR", "LBLTIPO_RMR", "TIPO_RMR");
+    codigoTexto(r, l, nullptr, "IDtPSS", "LBLTIPO_PROTOCOLO", "TIPO_PROTOCOLO");
+    const Valor& dt = r[QStringLiteral("DT_EDF")];
+    const Valor& hr = r[QStringLiteral("HR_EDF")];
+    l[QStringLiteral("LBLDT_HR_EM_RMERC")] =
+        dt.ehNulo() ? QString() : (hr.ehNulo() ? data(dt) : data(dt) + QStringLiteral(" - ") + hora(hr));
+    codigoTexto(r, l, nullptr, "SitRmerc", "LBLSITUACAO_RMERC", "SITUACAO_RMERC");
+    codigoTexto(r, l, "LBLIDtRMERC", "IDtRMERC", "LBLTIPO_RMERC", "TIPO_RMERC");
+    preencher({"LBLOBSERV_RMERC", "OBSERVACAO"}, r, l);
+
+    preencher({"LBLIDF_EM", "IDF_EM"}, r, l);
+    if (r[QStringLiteral("IDF_EM")].ehNulo()) l[QStringLiteral("LBLIDENTIFICAO_EMISSOR")] = QString();
+    else decodificar(l, "LBLIDF_EM", "LBLIDENTIFICAO_EMISSOR", {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}});
+    codigoTexto(r, l, "LBLOFE", "OFE", "LBLOPERACAO_ESPECIFICA", "OPERACAO_ESPECIFICA");
+    codigoTexto(r, l, "LBLTLDF", "TLDF", "LBLLDF", "LDF");
+    codigoTexto(r, l, "LBLIDtOFE", "IDtOFE", "LBLTIPO_OFE", "TIPO_OFE");
+    codigoTexto(r, l, "LBLIDsitdf", "IDsitDF", "LBLSITUACAODOCFISCAL", "SIT_DOC");
+    static const Passo passos[] = {
+        {"LBLDT_LDF", "DT_LDF", Forma::Data},       {"LBLDT_VDF", "DT_VDF", Forma::Data},
+        {"LBLDATA_EMISSAO", "DT_NFe", Forma::Data}, {"LBLHORA_EMISSAO", "HR_NFe", Forma::Hora},
+        {"LBLdSaiEnt", "dSaiEnt", Forma::Data},     {"LBLhSaiEnt", "hSaiEnt", Forma::Hora},
+        {"LBLnAEF", "nAEF"},
+    };
+    for (const Passo& p : passos) preencher(p, r, l);
+    codigoTexto(r, l, "LBLIDtTLF", "IDtTLF", "LBLTIPO_TLDF", "TIPO_TLF");
+    e.M_CFOP = r[QStringLiteral("CFOP")].ehNulo() ? QString() : r[QStringLiteral("CFOP")].texto();
+    e.AAMM = r[QStringLiteral("AAMM")].ehNulo() ? QString() : r[QStringLiteral("AAMM")].texto();
+    for (const Passo& p : {Passo{"LBLIDtRS", "IDtRS", Forma::Texto, "", "0"}, Passo{"LBLCRS", "CRS", Forma::Texto, "", "0"},
+                           Passo{"LBLCMZ", "CMZ", Forma::Texto, "", "0"}})
+        preencher(p, r, l);
+}
+
+void totais(const RegistroNFe& r, RotulosNFe& l)
+{
+    static const Passo passos[] = {
+        dinheiro("LBLvTotNF", "vTotNF"),           dinheiro("LBLvTotPROD", "vTotPROD"),
+        dinheiro("LBLvTotBCICMS", "vTotBCICMS"),   dinheiro("LBLvTotBCIST", "vTotBCIST"),
+        dinheiro("LBLvTotBCPIS", "vTotBCPis"),     dinheiro("LBLvTotBCCOFINS", "vTotBCCofins"),
+        dinheiro("LBLvTotICMS", "vTotICMS"),       dinheiro("LBLvTotICMSDESON", "vTotICMSDESON"),
+        dinheiro("LBLvTotPIS", "vTotPis"),         dinheiro("LBLvTotCOFINS", "vTotCofins"),
+        dinheiro("LBLvTotABTTRIB", "vTotABTTRIB"), dinheiro("LBLvTotIIMPORT", "vTotIIMPORT"),
+        dinheiro("LBLvTotPISST", "vTotPisST"),     dinheiro("LBLvTotCOFINSST", "vTotCofinsST"),
+        dinheiro("LBLvTotFCP", "vTotFCP"),         dinheiro("LBLvTotFCPST", "vTotFCPST"),
+        dinheiro("LBLvTotFCPUF_Dest", "vTotFCPUF_Dest"), dinheiro("LBLvTotFCPSTRet", "vTotFCPSTRet"),
+        dinheiro("LBLvTotTRIB", "vTotTRIB"),       dinheiro("LBLvTotIPIdev", "vTotIPIdev"),
+        dinheiro("LBLvTotICMSUF_Dest", "vTotICMSUF_Dest"),
+    };
+    for (const Passo& p : passos) preencher(p, r, l);
+    const Valor& rem = ICMS_UF_REMETENTE(r);
+    l[QStringLiteral("LBLvTotICMSUF_Rem")] = rem.ehNulo() ? QStringLiteral("0,00") : texto::formatar(numeroDe(rem), L(MOEDA));
+}
+
+void despesa(const RegistroNFe& r, RotulosNFe& l)
+{
+    preencher({"LBLnLDesp", "nLDesp"}, r, l);
+    preencher({"LBLNR_DESPESA", "NR_DESPESA"}, r, l);
+    codigoTexto(r, l, "LBLIDtDespesa", "IDtDespesa", "LBLDESPESA", "TIPO_DESPESA");
+    const Valor& sigla = r[QStringLiteral("SIGLA")];
+    l[QStringLiteral("LBLSIGLA_SERV")] = l[QStringLiteral("LBLSIGLA_VDA")] = sigla.ehNulo() ? QString() : sigla.texto();
+    static const Passo valores[] = {
+        dinheiro("LBLvTotServ", "vTotSERV"), dinheiro("LBLvTotVda", "vTotVDA"), dinheiro("LBLvTotFat", "vTotLDesp"),
+        {"LBLDOCUMENTO", "Documento"},        {"LBLCTRLE", "CTRLE"},             {"LBLNR_CTRLE", "NR_CTRLE"},
+        dinheiro("LBLvTotFRETE", "vTotFRETE"), dinheiro("LBLvTotSEGURO", "vTotSEGURO"),
+        dinheiro("LBLvTotDESC", "vTotDESC"),
+    };
+    for (const Passo& p : valores) preencher(p, r, l);
+    codigoTexto(r, l, nullptr, "cMO", "LBLMOEDA_ORIGINAL", "MOEDA_ORIGINAL");
+    static const Passo mais[] = {
+        {"LBLCFMO", "CFMO", Forma::Mascara, "#,###,##0.0000"},
+        dinheiro("LBLvTotOUTROS", "vTotOUTROS"), dinheiro("LBLvTotIPI", "vTotIPI"), dinheiro("LBLvTotIST", "vTotIST"),
+        dinheiro("LBLvTotValor", "vDespesa"),
+        // the payment
+        dinheiro("LBLvOrig", "vOrig"),
+        {"LBLvDesc", "Vdesc_Despesa", Forma::Mascara, MOEDA, "0.00"},
+        {"LBLvLiq", "vDespesa", Forma::Mascara, MOEDA},
+        {"LBLvPag", "vPag", Forma::Mascara, MOEDA},
+        {"LBLvTroco", "vTroco", Forma::Mascara, MOEDA, "0.00"},
+    };
+    for (const Passo& p : mais) preencher(p, r, l);
+    if (r[QStringLiteral("fOPFI")].ehNulo()) {
+        for (const char* n : {"LBLfOpfi", "LBLFORMA_OPFI", "LBLTIPO_OPFI"}) l[L(n)] = QString();
+    } else {
+        l[QStringLiteral("LBLfOpfi")] = r[QStringLiteral("fOPFI")].texto();
+        codigoTexto(r, l, "LBLTOpfi", "tOPFI", "LBLTIPO_OPFI", "TIPO_OPFI");
+        preencher({"LBLFORMA_OPFI", "FORMA_OPFI"}, r, l);
+    }
+    codigoTexto(r, l, "LBLOpfi", "OPFI", "LBLOPERACAO_FINANCEIRA", "OPERACAO_FINANCEIRA");
+    preencher({"LBLTPAR", "Tpar"}, r, l);
+    codigoTexto(r, l, "LBLpOPFI", "pOPFI", "LBLPRAZO_OPFI", "PRAZO_OPFI");
+    static const Passo fim[] = {
+        {"LBLDT_VCTO", "DT_VCTO", Forma::Data}, {"LBLindPag", "indPag"}, {"LBLtPag", "tPag"}};
+    for (const Passo& p : fim) preencher(p, r, l);
+}
+
+void compraTransporteEStatus(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)
+{
+    const Valor& bx = r[QStringLiteral("IDbxOCF")];
+    e.M_IDBXOCF = bx.ehNulo() ? 0 : bx.inteiro();
+    if (e.M_IDBXOCF != 3) {
+        const Valor& ocf = r[QStringLiteral("ORDEM_COMPRA")];
+        const Valor& item = r[QStringLiteral("ITEM")];
+        if (ocf.ehNulo()) l[QStringLiteral("LBLOCF")] = QString();
+        else if (item.ehNulo()) l[QStringLiteral("LBLOCF")] = ocf.texto();
+        else
+            l[QStringLiteral("LBLOCF")] =
+                ocf.texto() + QStringLiteral(" - ITEM ") + texto::formatarTexto(item.texto(), QStringLiteral("000"));
+    }
+    preencher({"LBLNR_PCFOR", "NR_PCFOR", Forma::Texto, "", "0"}, r, l);
+    preencher({"LBLnCPRA", "nCpra", Forma::Texto, "", "0"}, r, l);
+    codigoTexto(r, l, nullptr, "IDtAQMerc", "LBLNOME_AQUISICAO", "NOME_AQUISICAO");
+    codigoTexto(r, l, nullptr, "TE", "LBLNOME_ESTOQUE", "NOME_ESTOQUE");
+
+    const Valor& transp = r[QStringLiteral("IDTransp")];
+    e.M_IDTRANSP = transp.ehNulo() ? 0 : transp.inteiro();
+    codigoTexto(r, l, "LBLMODFRETE", "ModFrete", "LBLMODALIDADE_FRETE", "MODALIDADE_FRETE");
+    codigoTexto(r, l, "LBLcFRETE", "cFRETE", "LBLNOME_FRETE", "NOME_FRETE");
+    codigoTexto(r, l, "LBLIDtCTRLR", "IDtCTRLR", "LBLTIPO_CTRLR", "TIPO_CTRLR");
+    codigoTexto(r, l, nullptr, "cTP", "LBLTRANSPORTADORA", "TRANSPORTADORA");
+    codigoTexto(r, l, nullptr, "TTCM", "LBLTIPO_COLETA", "TIPO_COLETA");
+    const Valor& emb = r[QStringLiteral("IDtEMB")];
+    e.M_IDTEMB = emb.ehNulo() ? 0 : emb.inteiro();
+    codigoTexto(r, l, nullptr, "IDtEMB", "LBLTIPO_EMB", "TIPO_EMB");
+    preencher({"LBLQTD_VOL", "QTD_VOL"}, r, l);
+
+    preencher({"LBLinfAdFisco", "infAdFisco"}, r, l);
+    preencher({"LBLinfAdCpl", "infAdCpl"}, r, l);
+    if (r[QStringLiteral("SPS")].ehNulo()) {
+        l[QStringLiteral("LBLSPS")] = QStringLiteral("0");
+        l[QStringLiteral("LBLSTATUS_MERIDANO")] = QString();
+    } else {
+        l[QStringLiteral("LBLSPS")] = r[QStringLiteral("SPS")].texto();
+        preencher({"LBLSTATUS_MERIDANO", "STATUS"}, r, l);
+    }
+}
+
+}  // namespace
+
+QString SQL_NFE_PROPRIO_ENTRADA()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(SELECAO) + QStringLiteral(" FROM FISCAL_ARQLF A") +
+           QLatin1String(JUNCOES) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.tpNF = 0 AND B.NR_DF = ?") +
+           QLatin1String(ORDEM);
+}
+
+std::optional<RegistroNFe> LER_NFE_PROPRIO_ENTRADA(const QString& NR_DF)
+{
+    const auto nr = plataforma::regras::inteiro(NR_DF);
+    if (!nr) return std::nullopt;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = SQL_NFE_PROPRIO_ENTRADA();
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    if (rs.eof()) return std::nullopt;
+    std::vector<Valor> valores;
+    for (int i = 0; i < rs.colunas().size(); ++i) valores.push_back(rs.campo(i));
+    return RegistroNFe(rs.colunas(), std::move(valores));
+}
+
+void MOSTRAR_REGISTRO_NFE_PROPRIO_ENTRADA(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)
+{
+    identificacao(r, l, e);
+    prenotaERecebimento(r, l, e);
+    totais(r, l);
+    despesa(r, l);
+    compraTransporteEStatus(r, l, e);
+}
+
+void MOSTRAR_PARTES_NFE_PROPRIO_ENTRADA(const QString& IDtRS, const QString& CRS, const QString& empresa,
+                                        RotulosNFe& l)
+{
+    // a type without a party table ("0" for a Null type) reads nothing and keeps the captions
+    if (!CRS.isEmpty())
+        if (const auto parte = LER_PARTE_NFE(IDtRS, CRS)) {
+            RotulosNFe p;
+            MOSTRAR_PARTE_NFE(*parte, p);
+            if (p.contains(QStringLiteral("LBLTIPO_RS_Dest")))
+                l[QStringLiteral("LBLTIPO_RS_Emit")] = p.value(QStringLiteral("LBLTIPO_RS_Dest"));
+            l[QStringLiteral("LBLEMITENTE")] = p.value(QStringLiteral("LBLDESTINATARIO"));
+        }
+    l[QStringLiteral("LBLTIPO_RS_Dest")] = QStringLiteral("EMPRESA");
+    l[QStringLiteral("LBLDESTINATARIO")] = empresa;
+}
+
+}  // namespace fiscal
+
+// ---------------------------------------------------------------------------------------------
+// The grids only this screen shows
+
+namespace fiscal {
+
+namespace {
+
+// clang-format off
+const grade::Campo CAMPOS_ITENS[] = {
+    {"CODIGO", grade::Forma::LIDO},     {"NOME_PRODUTO", grade::Forma::LIDO}, {"PN_CLIENTE", grade::Forma::LIDO},
+    {"qCom", grade::Forma::LIDO},       {"uCOM", grade::Forma::LIDO},         {"qTrib", grade::Forma::LIDO},
+    {"uTRIB", grade::Forma::LIDO},      {"NCM", grade::Forma::LIDO},          {"vUnCom", grade::Forma::VALOR4},
+    {"vUnTrib", grade::Forma::VALOR4},  {"vProd", grade::Forma::VALOR},       {"infAdProd", grade::Forma::LIDO},
+    {"CODPROD", grade::Forma::LIDO},    {"vFRETE", grade::Forma::VALOR},      {"vSeguro", grade::Forma::VALOR},
+    {"vDESC", grade::Forma::VALOR},     {"vOUTROS", grade::Forma::VALOR},     {"EXTIPI", grade::Forma::LIDO},
+    {"CEST", grade::Forma::LIDO},       {"GENERO", grade::Forma::LIDO},       {"TITEN", grade::Forma::LIDO},
+    {"orig", grade::Forma::LIDO},       {"CST_ICMS", grade::Forma::LIDO},     {"IDpRnf", grade::Forma::LIDO},
+};
+
+const grade::Coluna COLUNAS_RMERC[] = {
+    {"ITEM", 800, grade::CENTRO},         {"CODIGO", 750, grade::ESQUERDA},
+    {"PRODUTO", 5000, grade::ESQUERDA},   {"QTDE", 800, grade::CENTRO},
+    {"VL UNITARIO", 1300, grade::SEM_ALINHAMENTO}, {"VL TOTAL", 1300, grade::SEM_ALINHAMENTO},
+    {"NR OCF", 1300, grade::SEM_ALINHAMENTO},      {"NR PCFOR", 1300, grade::SEM_ALINHAMENTO},
+    {"NCM", 1000, grade::SEM_ALINHAMENTO},         {"CEST", 1000, grade::SEM_ALINHAMENTO},
+};
+const grade::Campo CAMPOS_RMERC[] = {
+    {"ITEM", grade::Forma::LIDO},      {"CODIGO", grade::Forma::LIDO},   {"NOME_PRODUTO", grade::Forma::LIDO},
+    {"QTDE", grade::Forma::LIDO},      {"vUNITARIO", grade::Forma::VALOR}, {"vTOTAL", grade::Forma::VALOR},
+    {"NR_OCF", grade::Forma::LIDO},    {"NR_PCFOR", grade::Forma::LIDO}, {"NCM", grade::Forma::LIDO},
+    {"CEST", grade::Forma::LIDO},
+};
+
+// clang-format on
+
+// Writes one row per record from row 1 on; the grid keeps its header alone without records.
+long long escreverLinhas(plataforma::ui::ModeloGrade& g, Recordset& rs, std::span<const grade::Campo> campos)
+{
+    long long n = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (n == 0) grade::prepararPrimeiraLinha(g);
+        else grade::acrescentarLinha(g);
+        ++n;
+        grade::escreverCampos(g, rs, campos);
+    }
+    return n;
+}
+
+}  // namespace
+
+ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
+{
+    ContagemItensEntrada r;
+    const auto nr = plataforma::regras::inteiro(NR_FISCAL);
+    if (!nr) return r;
+    AJUSTAR_GRADE_ITENS_TERCEIRO(g);
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        // one part number per item: the product's first, live rows before cancelled ones
+        G_SQL = QStringLiteral(
+                    "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                    "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, "
+                    "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P2.TITEN, "
+                    "(SELECT P1.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE P1 WHERE P1.CODPROD = A.CODPROD"
+                    " ORDER BY P1.SIT_REG = 'E' DESC, P1.PN_CLIENTE, P1.cPNCLIENTE LIMIT 1) AS PN_CLIENTE"
+                    " FROM FISCAL_ARQLF_RELNOTA AS A"
+                    " LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS"
+                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                    " LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN"
+                    " WHERE A.NR_FISCAL = ? ORDER BY ") +
+                grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf");
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    Decimal soma;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (r.linhas == 0) grade::prepararPrimeiraLinha(g);
+        else grade::acrescentarLinha(g);
+        ++r.linhas;
+        const Valor& item = rs.campo(QStringLiteral("ITEM"));
+        if (!item.ehNulo()) g.setTextMatrix(g.Row(), 0, item.texto());
+        grade::escreverCampos(g, rs, CAMPOS_ITENS, 1);
+        const Valor& q = rs.campo(QStringLiteral("qCom"));
+        if (!q.ehNulo()) soma = soma + (q.tipo() == Valor::Tipo::Texto ? texto::numeroInicial(q.textoBruto()) : q.decimal());
+    }
+    if (r.linhas > 0) r.quantidade = texto::textoNumero(soma);
+    return r;
+}
+
+void AJUSTAR_GRADE_RMERC_PEDIDO(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, static_cast<int>(std::size(COLUNAS_RMERC)), false);
+    grade::disporColunas(g, COLUNAS_RMERC, false);
+}
+
+long long CARREGAR_GRADE_RMERC_PEDIDO(plataforma::ui::ModeloGrade& g, const QString& RMR)
+{
+    AJUSTAR_GRADE_RMERC_PEDIDO(g);
+    const auto rmr = plataforma::regras::inteiro(RMR);
+    if (!rmr) return 0;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // the receipt item's own rows only: a join whose columns no cell shows would repeat a line
+    G_SQL = QStringLiteral(
+                "SELECT A.ITEM, A.QTDE, A.vUNITARIO, A.vTOTAL, A.NR_OCF, "
+                "(SELECT F.NR_PCFOR FROM COMPRA_PCFOR_OCF F WHERE F.NR_OCF = A.NR_OCF ORDER BY F.NR_PCFOR LIMIT 1)"
+                " AS NR_PCFOR, P.CODIGO, P.NOME_PRODUTO, P.NCM, P.CEST FROM COMPRA_RMERC_ARQPEDIDO A"
+                " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+                " WHERE A.RMR = ? AND A.SIT_REG = 'E' ORDER BY ") +
+            grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.NR_OCF");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {*rmr});
+    return escreverLinhas(g, rs, CAMPOS_RMERC);
+}
+
+}  // namespace fiscal

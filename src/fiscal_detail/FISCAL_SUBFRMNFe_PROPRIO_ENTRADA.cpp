@@ -1,0 +1,500 @@
+#include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+#include "impressao_nfe.h"
+#include "itens_nota.h"
+#include "rotulos_nfe.h"
+
+#include "fiscal/grades_nfe.h"
+#include "fiscal/grades_nfe_terceiro.h"
+#include "fiscal/nfe_proprio_entrada.h"
+#include "fiscal/relatorio_produtos.h"
+
+#include "services/grades.h"
+#include "services/relatorio.h"
+
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+#include "platform/impressao.h"
+#include "platform/mensagem.h"
+#include "platform/texto.h"
+
+#include <QPalette>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace fiscal_detail {
+
+namespace {
+
+const QString NOME = QStringLiteral("DETALHE NFe PROPRIO-ENTRADA");
+constexpr long long VERMELHO = 0x0000FF;       // &H000000FF
+constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order list
+constexpr long long STATUS_CONTROLE = 572;     // from this status on the note has its receipt control
+constexpr long long MODALIDADE_SEM_FRETE = 9;  // no transport: the modality labels only
+constexpr long long EMBALAGEM_LACRADA = 2;     // volumes and seals of the transport group
+
+}  // namespace
+
+FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
+    : Form(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"))
+{
+    setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA"));
+    setFixedSize(px(12000), px(9000));
+    criarControles();
+    fundoNFePadrao_ = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+    BtSair->Click = [this] { BtSair_Click(); };
+    BTEMITENTE->Click = [this] { BTEMITENTE_Click(); };
+    BTDESTINATARIO->Click = [this] { BTDESTINATARIO_Click(); };
+    BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
+    BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
+    BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
+    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    BTRPROD->Click = [this] { BTRPROD_Click(); };
+    BTFFD->Click = [this] { BTFFD_Click(); };
+    BTFEF->Click = [this] { BTFEF_Click(); };
+    // no action on this screen: help, the DANFE, the PDF and the exit control belong to other programs
+    for (Botao* b : {BTAJUDA, BTDANFE, BTPDF, BTCTRLES}) b->Click = [] {};
+}
+
+Rotulo* FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::rotulo(const QString& nome) const
+{
+    return qobject_cast<Rotulo*>(controle(nome));
+}
+
+QString FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::texto(const char* nome) const { return legenda(QString::fromLatin1(nome)); }
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrar(const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); }
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::Form_Load()
+{
+    trap("T-0056-000000", "Form_Load", [this] {
+        move(0, 0);
+        G_FORM_ATUAL = NOME;
+        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        G_OCIOSO = QStringLiteral("NAO");
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::INICIAR_TELA()
+{
+    trap("T-0056-000002", "INICIAR_TELA", [this] {
+        if (eh(LBLPROCESSO, "INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
+        CARREGAR_COMBO();
+        if (eh(LBLPROCESSO, "SEL")) MOSTRAR_DADOS();
+        MOSTRAR_OBJETOS();
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::LIMPAR_CAMPOS()
+{
+    trap("T-0056-000003", "LIMPAR_CAMPOS", [this] {
+        for (const char* n : {"LBLCRS", "LBLOPERACAO_FINANCEIRA", "LBLOpfi", "LBLPRNF", "LBLDESTINATARIO", "LBLSERIE"})
+            definirLegenda(QString::fromLatin1(n), QString());
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::IDENTIFICAR_FORMULARIO()
+{
+    trap("T-0056-000001", "IDENTIFICAR_FORMULARIO", [this] {
+        LBLPRC->setText(QStringLiteral("93010"));
+        if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
+            LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+            return;
+        }
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        if (G_CONTEXTO_RECEBIDO == QLatin1String("DETALHE NFe-NFe PROPRIA")) {
+            Form& busca = Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+            LBLNR_DF->setText(busca.legenda(QStringLiteral("LBLNR_DF")));
+            LBLTpNf->setText(busca.legenda(QStringLiteral("LBLTpNf")));
+        }
+        LBLPSE->setText(QStringLiteral("879"));
+    });
+}
+
+// The screen's one combo takes its text from the note.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_COMBO() {}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_BOTOES()
+{
+    trap("T-0056-000005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BtSair, BTDANFE, BTPDF, BTRPROD, BTFFD, BTFEF}) b->hide();
+        BtSair->show();
+        if (!eh(LBLPROCESSO, "SEL")) return;
+        BTFFD->show();
+        if (eh(LBLPSE, "879"))
+            for (Botao* b : {BTDANFE, BTPDF, BTRPROD, BTFEF}) b->show();
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_DADOS()
+{
+    trap("T-0056-000012", "MOSTRAR_DADOS", [this] {
+        if (LBLNR_DF->text().isEmpty()) return;
+        fiscal::RotulosNFe rotulos;
+        // the rules that keep a label read its caption as it stands
+        for (const QString& n : nomesControles())
+            if (n.startsWith(QLatin1String("LBL")) || n == QLatin1String("CMBTIPODE_EMISSAONFe")) rotulos[n] = legenda(n);
+        if (const auto registro = fiscal::LER_NFE_PROPRIO_ENTRADA(LBLNR_DF->text())) {
+            fiscal::MOSTRAR_REGISTRO_NFE_PROPRIO_ENTRADA(*registro, rotulos, estado_);
+            if (estado_.emissaoDesabilitada) CMBTIPODE_EMISSAONFe->setEnabled(false);
+        }
+        fiscal::MOSTRAR_PARTES_NFE_PROPRIO_ENTRADA(rotulos.value(QStringLiteral("LBLIDtRS")),
+                                                   rotulos.value(QStringLiteral("LBLCRS")), core::SESSAO().EMPRESA,
+                                                   rotulos);
+        for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
+            if (temControle(it.key())) definirLegenda(it.key(), it.value());
+        // the references the note carries decide whether their page shows
+        M_QTDE_REF = fiscal::CARREGAR_GRADE_REFERENCIAS(*GRIDRefDF, LBLNR_FISCAL->text());
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
+{
+    trap("T-0056-000006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        molduras.at(QStringLiteral("FRASTATUS_MERIDANO"))->hide();
+        TABGERAL->show();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
+        for (Abas* t : {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN, TABCOMPRA}) {
+            t->hide();
+            for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
+        }
+        for (auto& [nome, m] : molduras) m->hide();
+        if (!eh(LBLPROCESSO, "SEL")) return;
+
+        mostrar("FRASTATUS_MERIDANO");
+        // page 0: the NF-e, red when rejected
+        TABGERAL->setTabVisible(0, true);
+        TABDADOS->show();
+        TABDADOS->setTabVisible(0, true);
+        mostrar("FRADADOSNFe_NFe");
+        const bool rejeitada = eh(LBLSPS, "699") || eh(LBLSPS, "6999");
+        fundoNFe_ = rejeitada ? VERMELHO : fundoNFePadrao_;
+        {
+            QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
+            p.setColor(QPalette::Window, rejeitada ? QColor(255, 0, 0) : QColor::fromRgb(static_cast<QRgb>(fundoNFePadrao_)));
+            molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->setPalette(p);
+        }
+        if (M_QTDE_REF > 0) {
+            TABDADOS->setTabVisible(1, true);
+            mostrar("FRADADOSNFe_REF");
+        }
+        TABDADOS->setTabVisible(2, true);
+        mostrar("FRADADOSNFe_DETALHES");
+        // page "CCe": the note has no correction-letter number to show (LBLnCCe stays empty)
+        if (!texto("LBLnCCe").isEmpty()) {
+            TABDADOS->setTabVisible(3, true);
+            mostrar("FRACCE");
+            mostrar("FRACCe_CARTAS");
+        }
+        TABDADOS->setTab(0);
+
+        // page 1: pre-note, receipt protocol, goods receipt, fiscal book
+        TABGERAL->setTabVisible(1, true);
+        TABPRENOTA->show();
+        for (int i : {0, 1, 2, 3}) TABPRENOTA->setTabVisible(i, true);
+        for (const char* f : {"FRAPRENOTA_PRENOTAFISCAL", "FRAPRENOTA_RMR", "FRAPRENOTA_RMERC", "FRAPRENOTA_ARQLF"})
+            mostrar(f);
+        CARREGAR_GRIDRMERC_PEDIDO();
+        if (!texto("LBLnAEF").isEmpty()) {
+            TABPRENOTA->setTabVisible(4, true);
+            mostrar("FRAPRENOTA_ARQSF");
+            CARREGAR_GRIDFISCAL_ARQSF();
+        }
+        TABPRENOTA->setTab(0);
+
+        // page 2: issuer and recipient
+        TABGERAL->setTabVisible(2, true);
+        mostrar("FRADESTINATARIO");
+
+        // page 3: items
+        TABGERAL->setTabVisible(3, true);
+        TABPRODUTO->show();
+        TABPRODUTO->setTabVisible(0, true);
+        mostrar("FRAPRODUTOS_ARQPEDIDO");
+        CARREGAR_GRIDPEDIDO();
+        const QString tipoRmerc = texto("LBLIDtRMERC");
+        if (tipoRmerc == QLatin1String("1") || tipoRmerc == QLatin1String("2")) CARREGAR_GRIDRMRRELDADOS_SERVICO();
+        else if (tipoRmerc == QLatin1String("7") || tipoRmerc == QLatin1String("8")) CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
+        TABPRODUTO->setTabVisible(1, true);
+        mostrar("FRAPRODUTOS_RELNOTA");
+        if (!LBLNR_FISCAL->text().isEmpty()) G_QTDE_LINHAS = carregarItensNota(*GRIDRELNOTA, valor(LBLNR_FISCAL->text()));
+        TABPRODUTO->setTab(0);
+
+        // page 4: totals
+        TABGERAL->setTabVisible(4, true);
+        mostrar("FRAFISCAL");
+
+        // page 5: the payable
+        if (!texto("LBLnLDesp").isEmpty()) {
+            TABGERAL->setTabVisible(5, true);
+            TABFIN->show();
+            for (int i : {0, 1, 2}) TABFIN->setTabVisible(i, true);
+            for (const char* f : {"FRAFIN_DESPESA", "FRAFIN_VALORES", "FRAFIN_PAGTO", "FRAOPFI_OPERACAO"}) mostrar(f);
+            mostrar(texto("LBLTIPO_OPFI") == QLatin1String("PARCELADO") ? "FRAOPFI_PARCELA" : "FRAOPFI_VENCTO");
+            CARREGAR_GRIDPAGAMENTO();
+            TABFIN->setTabVisible(3, true);
+            mostrar("FRAFIN_DETPAGTO");
+            TABFIN->setTabVisible(4, true);
+            if (estado_.M_IDBXOCF == BAIXA_POR_RELACAO) {
+                CARREGAR_GRIDFIN_OCF_RELACAO();
+                mostrar("FRAFIN_OCF");
+            } else {
+                mostrar("FRAFIN_OCF_SEL");
+            }
+            TABFIN->setTab(0);
+        }
+
+        // page 6: the purchase; a note without one shows "0"
+        const QString compra = texto("LBLnCPRA");
+        if (!compra.isEmpty() && compra != QLatin1String("0")) {
+            TABGERAL->setTabVisible(6, true);
+            TABCOMPRA->show();
+            TABCOMPRA->setTabVisible(0, true);
+            TABCOMPRA->setTabVisible(1, true);
+            mostrar("FRACOMPRA_AQUISICAO");
+            mostrar("FRACOMPRA_PCFOR");
+            CARREGAR_GRIDCOMPRA_PCFOR_RELACAO();
+            TABCOMPRA->setTab(0);
+        }
+
+        // page 7: transport
+        TABGERAL->setTabVisible(7, true);
+        MOSTRAR_OBJETO_TRANSPORTE();
+
+        // page 8: additional data
+        TABGERAL->setTabVisible(8, true);
+        mostrar("FRADADOSAD");
+
+        // page 9: the receipt control, from status 572 on
+        if (LBLSPS->text().isEmpty()) LBLSPS->setText(QStringLiteral("0"));
+        if (valor(LBLSPS->text()) >= STATUS_CONTROLE) {
+            TABGERAL->setTabVisible(9, true);
+            mostrar("FRACONTROLE");
+        }
+        TABGERAL->setTab(0);
+        TABDADOS->setTab(0);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE()
+{
+    trap("T-0056-000035", "MOSTRAR_OBJETO_TRANSPORTE", [this] {
+        mostrar("FRATRANSPORTE");
+        for (const char* f : {"FRATRANSPORTADORA", "FRACOLETA"}) molduras.at(QString::fromLatin1(f))->hide();
+        rotulo(QStringLiteral("LBLTRANSPORTADORA"))->hide();
+        GRIDESPECIEVOL->hide();
+        BTTRANSPORTE->hide();
+        const QString modalidade = texto("LBLMODFRETE");
+        if (modalidade.isEmpty() || valor(modalidade) == MODALIDADE_SEM_FRETE) return;
+        mostrar("FRATRANSPORTADORA");
+        rotulo(QStringLiteral("LBLTRANSPORTADORA"))->show();
+        if (texto("LBLIDtCTRLR") == QLatin1String("5")) mostrar("FRACOLETA");
+        GRIDESPECIEVOL->show();
+        BTTRANSPORTE->show();
+        CARREGAR_GRIDESPECIEVOL();
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDESPECIEVOL()
+{
+    trap("D149102", "CARREGAR_GRIDESPECIEVOL", [this] {
+        fiscal::VolumesNFe v;
+        v.IDtEMB = estado_.M_IDTEMB;
+        v.IDTransp = estado_.M_IDTRANSP;
+        // packing type 2: the transport group's volumes; otherwise the receipt protocol's items
+        if (v.IDtEMB != EMBALAGEM_LACRADA) v.RMR = texto("LBLRMR");
+        fiscal::CARREGAR_GRADE_VOLUMES(*GRIDESPECIEVOL, v);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRMERC_PEDIDO()
+{
+    trap("T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", [this] {
+        GRIDRMERC->setEnabled(fiscal::CARREGAR_GRADE_RMERC_PEDIDO(*GRIDRMERC, texto("LBLRMR")) > 0);
+    });
+}
+
+// Called only where the note has a fiscal-book period record (LBLnAEF): a note without a fiscal
+// number lists nothing, and never the entries of every document.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDFISCAL_ARQSF()
+{
+    trap("T-0056-00070", "CARREGAR_GRIDFISCAL_ARQSF", [this] {
+        fiscal::CARREGAR_GRADE_LIVRO_FISCAL(*GRIDRELNOTA_ARQSF, LBLNR_FISCAL->text(), LBLTpNf->text());
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDPEDIDO()
+{
+    trap("T-0056-00801", "CARREGAR_GRIDPEDIDO", [this] {
+        const fiscal::ContagemItensEntrada c = fiscal::CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(*GRIDPEDIDO, LBLNR_FISCAL->text());
+        if (c.linhas == 0) return;
+        definirLegenda(QStringLiteral("LBLITEM"), QString::number(c.linhas));
+        definirLegenda(QStringLiteral("LBLQTDEITEM"), c.quantidade);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDPAGAMENTO()
+{
+    trap("F-0247-00018", "AJUSTAR_GRIDPAGAMENTO", [this] { fiscal::AJUSTAR_GRADE_DUPLICATAS_DESPESA(*GRIDPAGAMENTO); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDPAGAMENTO()
+{
+    trap("F-0247-00019", "CARREGAR_GRIDPAGAMENTO",
+         [this] { fiscal::CARREGAR_GRADE_DUPLICATAS_DESPESA(*GRIDPAGAMENTO, texto("LBLNR_DESPESA")); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDFIN_OCF_RELACAO()
+{
+    trap("T-0039-00119", "CARREGAR_GRIDFIN_OCF_RELACAO",
+         [this] { fiscal::CARREGAR_GRADE_OCF_RELACAO(*GRIDOCF, texto("LBLRMR")); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDCOMPRA_PCFOR_RELACAO()
+{
+    trap("T-0039-00121", "CARREGAR_GRIDCOMPRA_PCFOR_RELACAO",
+         [this] { fiscal::CARREGAR_GRADE_PCFOR_RELACAO(*GRIDRELPCFOR, texto("LBLRMR")); });
+}
+
+// A service receipt lists no related data on this screen.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRMRRELDADOS_SERVICO() {}
+
+// An acquisition receipt shows the related-data layout without rows.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRMRRELDADOS_AQUISICAO()
+{
+    trap("T-0056-000043", "CARREGAR_GRIDRMRRELDADOS_AQUISICAO ", [this] {
+        static const services::grade::Coluna colunas[] = {
+            {"ITEM", 900, services::grade::CENTRO},          {"idRELRMR", 900, services::grade::ESQUERDA},
+            {"CODPROD", 900, services::grade::ESQUERDA},     {"NOME DO PRODUTO", 3500, services::grade::ESQUERDA},
+            {"PN CLIENTE", 1400, services::grade::ESQUERDA}, {"NR VDA", 1200, services::grade::CENTRO},
+            {"SERIE PECA", 1200, services::grade::CENTRO},   {"CTRLE INTERNO", 1400, services::grade::CENTRO},
+        };
+        services::grade::iniciarLayout(*GRIDRELDADOS, static_cast<int>(std::size(colunas)), false);
+        services::grade::disporColunas(*GRIDRELDADOS, colunas, false);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::GRIDPEDIDO_Click()
+{
+    trap("T-0056-000031", "GRIDPEDIDO_Click  ", [this] {
+        // a click on the title row, or on a grid that holds no item, selects nothing
+        const int r = GRIDPEDIDO->Row();
+        if (r < 1 || GRIDPEDIDO->Rows() < 2 || GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->TextMatrix(r, 24).isEmpty()) return;
+        definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(r, 24));
+        definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(r, 0));
+        definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(r, 1));
+        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), GRIDPEDIDO->TextMatrix(r, 2));
+        mostrar("FRAPRODUTOSEL");
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTANULARSEL_Click()
+{
+    trap("T-0056-000032", "BTANULARSEL_Click   ", [this] {
+        for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
+            definirLegenda(QString::fromLatin1(n), QString());
+        molduras.at(QStringLiteral("FRAPRODUTOSEL"))->hide();
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BtSair_Click()
+{
+    trap("T-0056-000102", "BtSair_Click", [this] { Unload(); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTEMITENTE_Click()
+{
+    trap("T-0056-000048", "BTEMITENTE_Click ", [] {
+        G_CONTEXTO = QStringLiteral("EMITENTE-NFe PROPRIO-ENTRADA");
+        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDESTINATARIO_Click()
+{
+    trap("T-0056-000047", "BTDESTINATARIO_Click ", [] {
+        G_CONTEXTO = QStringLiteral("DESTINATARIO-NFe PROPRIO-ENTRADA");
+        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO")).Show(true);
+    });
+}
+
+// The transport detail is not part of this version: the button keeps its context for it.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTTRANSPORTE_Click()
+{
+    trap("T-0056-000034", "BTTRANSPORTE_Click", [this] { G_CONTEXTO = LBLFORMULARIO->text(); });
+}
+
+// The item-detail screen is not part of this version: the button keeps its context for it.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDETALHAR_Click()
+{
+    trap("T-0056-000030", "BTDETALHAR_Click", [this] {
+        if (texto("LBLIDpRNF").isEmpty()) return;
+        G_CONTEXTO = QStringLiteral("DETALHE NFe PROPRIO-ENTRADA");
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTRPROD_Click()
+{
+    trap("T-0056-000027", "BTRPROD_Click", [this] { imprimirCopias([this] { RELATORIO_RELPROD(); }); });
+}
+
+// The related-data grid of this screen holds no rows: the report prints its header, column
+// heads and footers.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
+{
+    trap("T-0056-000028", "RELATORIO_RELPROD", [this] {
+        fiscal::RelatorioProdutos r;
+        r.empresa = core::SESSAO().EMPRESA;
+        r.emitente = texto("LBLEMITENTE");
+        r.NR_DF = texto("LBLNR_DF");
+        r.dhEmi = texto("LBLdhEmi");
+        r.NR_FISCAL = LBLNR_FISCAL->text();
+        r.tpNF = LBLTpNf->text();
+        fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTFFD_Click()
+{
+    trap("T-0056-000041", "BTRPROD_Click", [this] { imprimirCopias([this] { DOCIMPR_FFD_PROPRIO(); }); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::DOCIMPR_FFD_PROPRIO()
+{
+    trap("T-0056-000040", "DOCIMPR_FFD_PROPRIO", [this] {
+        fiscal::VarianteFfd v;
+        v.entrada = true;
+        v.AAMM = estado_.AAMM;
+        v.CFOP = estado_.M_CFOP;
+        v.pagina = &pagina_;
+        fiscal::IMPRIMIR_FFD_PROPRIO(rotulosDaTela(*this), core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO, v);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTFEF_Click()
+{
+    trap("T-0056-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ",
+         [this] { imprimirFicha([this] { DOCIMPR_AEF_DETALHADO(); }); });
+}
+
+// The sheet reads the issuer identification and the period under the names it prints them by.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::DOCIMPR_AEF_DETALHADO()
+{
+    trap("T-0056-000045", "DOCIMPR_AEF_DETALHADO", [this] {
+        fiscal::RotulosNFe r = rotulosDaTela(*this);
+        r[QStringLiteral("LBLIDENTIFICA_EMITENTE")] = texto("LBLIDENTIFICAO_EMISSOR");
+        r[QStringLiteral("LBLAAMM")] = texto::formatarTexto(estado_.AAMM, QStringLiteral("##/##"));
+        ++pagina_;
+        fiscal::IMPRIMIR_FAEF(r, core::SESSAO().EMPRESA, pagina_);
+    });
+}
+
+}  // namespace fiscal_detail

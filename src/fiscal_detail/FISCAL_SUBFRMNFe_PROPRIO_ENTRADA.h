@@ -1,0 +1,96 @@
+#pragma once
+// The own inbound NF-e detail (screen "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", form 056, logical name
+// "DETALHE NFe PROPRIO-ENTRADA", procedure 93010, process 879): the read-only view of an NF-e the
+// installation issued itself for an inbound operation (tpNF 0). The fiscal document search opens
+// it with the context "DETALHE NFe-NFe PROPRIA"; it copies the search's LBLNR_DF and LBLTpNf,
+// reads the note with one statement (fiscal/nfe_proprio_entrada.h), fills its labels, the issuer
+// (the note's party) and the recipient (the own company), and lays out its pages and loads its
+// grids once, at start-up (MOSTRAR_OBJETOS). One note per opening.
+//
+// TABGERAL's pages: 0 "Nota Fiscal", 1 "PreNota", 2 "Emit Dest", 3 "Produto(s)", 4 "Total
+// Fiscal", 5 "Financeiro", 6 "Compra", 7 "Transporte", 8 "Dados AD", 9 "Ctrl R".
+
+#include "fiscal/nfe_proprio_entrada.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <map>
+
+namespace fiscal_detail {
+
+class FISCAL_SUBFRMNFe_PROPRIO_ENTRADA : public plataforma::ui::Form {
+    Q_OBJECT
+public:
+    FISCAL_SUBFRMNFe_PROPRIO_ENTRADA();
+
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
+    void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
+    void MOSTRAR_DADOS();
+    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETO_TRANSPORTE();
+    void CARREGAR_GRIDRMERC_PEDIDO();
+    void CARREGAR_GRIDFISCAL_ARQSF();
+    void CARREGAR_GRIDPEDIDO();
+    void AJUSTAR_GRIDPAGAMENTO();
+    void CARREGAR_GRIDPAGAMENTO();
+    void CARREGAR_GRIDFIN_OCF_RELACAO();
+    void CARREGAR_GRIDCOMPRA_PCFOR_RELACAO();
+    void CARREGAR_GRIDESPECIEVOL();
+    void CARREGAR_GRIDRMRRELDADOS_SERVICO();
+    void CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
+    void GRIDPEDIDO_Click();
+    void BtSair_Click();
+    void BTEMITENTE_Click();
+    void BTDESTINATARIO_Click();
+    void BTTRANSPORTE_Click();
+    void BTDETALHAR_Click();
+    void BTANULARSEL_Click();
+    void BTRPROD_Click();
+    void RELATORIO_RELPROD();
+    void BTFFD_Click();
+    void DOCIMPR_FFD_PROPRIO();
+    void BTFEF_Click();
+    void DOCIMPR_AEF_DETALHADO();
+
+    // A label of the screen by name.
+    plataforma::ui::Rotulo* rotulo(const QString& nome) const;
+    // The background colour of the NF-e identification frame (red for a rejected note).
+    long long corFundoNFe() const { return fundoNFe_; }
+    // The screen values the record load leaves (write-off kind, transport group, packing type,
+    // CFOP and fiscal-book period).
+    const fiscal::EstadoNFeEntrada& estado() const { return estado_; }
+    // How many documents the note refers to (the references page shows when above 0).
+    long long M_QTDE_REF = 0;
+    // The sheets' page counter: the FFD starts it and counts its pages, the FAEF adds one.
+    long long paginaFolhas() const { return pagina_; }
+
+    plataforma::ui::Abas *TABGERAL, *TABDADOS, *TABPRENOTA, *TABPRODUTO, *TABFIN, *TABCOMPRA;
+    plataforma::ui::Grade *GRIDRefDF, *GRIDCCe, *GRIDRMERC, *GRIDRELNOTA_ARQSF, *GRIDPEDIDO, *GRIDRELDADOS,
+        *GRIDRELNOTA, *GRIDPAGAMENTO, *GRIDINFOPag, *GRIDOCF, *GRIDRELPCFOR, *GRIDESPECIEVOL;
+    plataforma::ui::Botao *BtSair, *BTAJUDA, *BTFFD, *BTFEF, *BTRPROD, *BTDANFE, *BTPDF, *BTEMITENTE,
+        *BTDESTINATARIO, *BTTRANSPORTE, *BTCTRLES, *BTDETALHAR, *BTANULARSEL;
+    plataforma::ui::Combo* CMBTIPODE_EMISSAONFe;
+    plataforma::ui::Rotulo *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLFORMULARIO, *LBLNR_FISCAL, *LBLNR_DF, *LBLTpNf, *LBLSPS;
+    std::map<QString, plataforma::ui::Moldura*> molduras;
+
+private:
+    void criarControles();
+    plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
+    void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
+                int colunas = 3);
+    QString texto(const char* nome) const;
+    void mostrar(const char* moldura);
+
+    long long pagina_ = 0;
+    long long fundoNFe_ = 0;
+    long long fundoNFePadrao_ = 0;
+    fiscal::EstadoNFeEntrada estado_;
+};
+
+}  // namespace fiscal_detail

@@ -1,0 +1,294 @@
+// The own inbound NF-e detail's controls: the ten pages of TABGERAL with their nested strips,
+// frames, labels and grids, the status frame and the buttons.
+
+#include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace fiscal_detail {
+
+namespace {
+
+constexpr int LP = 11685, AP = 5775;   // TABGERAL
+constexpr int LF = 11400, AF = 5280;   // a frame on one of its pages
+constexpr int LN = 11160, AN = 4740;   // a frame on a nested strip's page
+
+}  // namespace
+
+Moldura* FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::moldura(const char* nome, QWidget* pai, int x, int y, int l, int a,
+                                            const char* legenda)
+{
+    auto* m = criar<Moldura>(QString::fromLatin1(nome), x, y, l, a, pai);
+    m->setTitle(QString::fromUtf8(legenda));
+    molduras[QString::fromLatin1(nome)] = m;
+    return m;
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::campos(QWidget* pai, int topo,
+                                       std::initializer_list<std::pair<const char*, const char*>> lista, int colunas)
+{
+    const int largura = (pai->width() * TWIPS_POR_PIXEL - 240) / colunas;
+    int i = 0;
+    for (auto [nome, legenda] : lista) {
+        const QString n = QString::fromLatin1(nome);
+        const int x = 120 + (i % colunas) * largura, y = topo + (i / colunas) * 540;
+        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, largura - 120, 240, pai);
+        m->setText(QString::fromUtf8(legenda));
+        if (n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 240, largura - 120, 285, pai);
+        else criar<Rotulo>(n, x, y + 240, largura - 120, 270, pai);
+        ++i;
+    }
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
+{
+    // --- the command buttons
+    const auto botao = [this](Botao*& b, const char* nome, int x, const char* legenda, const char* dica) {
+        b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
+        b->setText(QString::fromUtf8(legenda));
+        if (*dica) b->setToolTip(QString::fromUtf8(dica));
+    };
+    const char* produtos = "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL";
+    botao(BTRPROD, "BTRPROD", 120, "Rprod", produtos);
+    botao(BTFEF, "BTFEF", 1200, "Ficha AEF", produtos);
+    botao(BTFFD, "BTFFD", 2280, "FFD", produtos);
+    botao(BTCTRLES, "BTCTRLES", 6480, "Ctrl R", "");
+    botao(BTPDF, "BTPDF", 7560, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    botao(BTDANFE, "BTDANFE", 8640, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
+    botao(BTAJUDA, "BTAJUDA", 9720, "AJUDA", "");
+    botao(BtSair, "BtSair", 10800, "&Sair", "");
+
+    // --- the status frame
+    auto* status = moldura("FRASTATUS_MERIDANO", this, 120, 1200, 11655, 1335, "");
+    auto* ms = criar<Rotulo>("LBLMSTATUS_MERIDANO", 120, 300, 3600, 270, status);
+    ms->setText(QStringLiteral("SPS-STATUS DO PROCESSO MERIDANO"));
+    criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 660, 11400, 360, status);
+    LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", status);
+    LBLPRC = criarOculto<Rotulo>("LBLPRC", status);
+    LBLPSE = criarOculto<Rotulo>("LBLPSE", status);
+    LBLPROCESSO = criarOculto<Rotulo>("LBLPROCESSO", status);
+    LBLSPS = criarOculto<Rotulo>("LBLSPS", status);
+
+    // --- TABGERAL
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP);
+    TABGERAL->criarAbas({"Nota Fiscal", "PreNota", "Emit Dest", "Produto(s)", "Total Fiscal", "Financeiro", "Compra",
+                         "Transporte", "Dados AD", "Ctrl R"});
+    const auto aninhada = [this](const char* nome, int pagina, const QStringList& abas) {
+        auto* t = criar<Abas>(QString::fromLatin1(nome), 60, 60, LF, AF + 60, TABGERAL->pagina(pagina));
+        t->criarAbas(abas);
+        return t;
+    };
+
+    // page 0 "Nota Fiscal"
+    TABDADOS = aninhada("TABDADOS", 0, {"NFe", "Referencia de Documentos Fiscais", "Detalhes", "CCe"});
+    auto* nfe = moldura("FRADADOSNFe_NFe", TABDADOS->pagina(0), 60, 60, LN, AN, "");
+    nfe->setAutoFillBackground(true);
+    campos(nfe, 120,
+           {{"LBLIDmDF", "MODELO"}, {"LBLMODELO_FISCAL", "MODELO FISCAL"}, {"LBLSERIE", "SERIE"},
+            {"LBLNR_DF", "NUMERO NFe"}, {"LBLDT_DF", "DATA NFe"}, {"LBLdhEmi", "EMISSÃO"},
+            {"LBLVERSAO", "VERSÃO"}, {"LBLverProc", "VERSÃO APLICATIVO"}, {"LBLTIPO_NF", "TIPO NF"},
+            {"LBLAMBIENTE", "AMBIENTE"}, {"LBLINDICADOR_PRESENCA", "PRESENÇA"},
+            {"CMBTIPODE_EMISSAONFe", "TIPO DE EMISSÃO"}, {"LBLTIPO_IMPRESSAO", "IMPRESSÃO"},
+            {"LBLNOME_FINNFe", "FINALIDADE"}, {"LBLDESTINO_OPERACAO", "DESTINO"}, {"LBLINDICA_FINAL", "CONSUMIDOR FINAL"}},
+           4);
+    {
+        auto* chave = criar<Rotulo>("LBLMCHAVE", 120, 2400, 1800, 240, nfe);
+        chave->setText(QStringLiteral("CHAVE DE ACESSO"));
+        criar<Rotulo>("LBLCHAVE", 120, 2640, 7400, 270, nfe);
+        criar<Rotulo>("LBLcDV", 7640, 2640, 600, 270, nfe);
+        criar<Rotulo>("LBLcNF", 8360, 2640, 1800, 270, nfe);
+    }
+    campos(nfe, 3060,
+           {{"LBLNFe_EMITIDAPOR", "NFe EMITIDA POR"}, {"LBLNFe_LIBERADAPOR", "NFe LIBERADA POR"},
+            {"LBLNFe_REGISTRADAPOR", "NFe REGISTRADA POR"}});
+    for (const char* n : {"LBLMDF", "LBLTpNf", "LBLtpAmb", "LBLindPres", "LBLtpEmis", "LBLtpImp", "LBLfinNFe",
+                          "LBLidDest", "LBLindFinal", "LBLprocEmi"})
+        criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
+    auto* ref = moldura("FRADADOSNFe_REF", TABDADOS->pagina(1), 60, 60, LN, AN, "");
+    GRIDRefDF = criar<Grade>("GRIDRefDF", 120, 240, LN - 240, AN - 360, ref);
+    auto* det = moldura("FRADADOSNFe_DETALHES", TABDADOS->pagina(2), 60, 60, LN, AN, "");
+    auto* proc = criar<Rotulo>("LBLMPROCESSOEMISSNFE", 120, 240, 3600, 240, det);
+    proc->setText(QStringLiteral("PROCESSO DE EMISSÃO DA NFe"));
+    auto* pe = criar<Rotulo>("LBLPROCESSOEMISSNFE", 120, 480, LN - 240, 540, det);
+    pe->setWordWrap(true);
+    auto* cce = moldura("FRACCE", TABDADOS->pagina(3), 60, 60, LN, 900, "Carta de Correção");
+    campos(cce, 240, {{"LBLnCCe", "NR CCe"}}, 3);
+    auto* cartas = moldura("FRACCe_CARTAS", TABDADOS->pagina(3), 60, 1020, LN, AN - 960, "");
+    GRIDCCe = criar<Grade>("GRIDCCe", 120, 240, LN - 240, AN - 1320, cartas);
+
+    // page 1 "PreNota"
+    TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMR", "RMERC", "ArqLF", "ArqSF"});
+    auto* pren = moldura("FRAPRENOTA_PRENOTAFISCAL", TABPRENOTA->pagina(0), 60, 60, LN, AN, "PRENOTA");
+    campos(pren, 240,
+           {{"LBLNR_FISCAL", "NR FISCAL"}, {"LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO"}, {"LBLCNOP", "cNOP"},
+            {"LBLTIPO_PRENOTA", "TIPO DE PRENOTA FISCAL"}, {"LBLIDtPRNF", "IDtPRNF"},
+            {"LBLNOME_PRENOTA", "PRENOTA FISCAL"}, {"LBLPRNF", "PRNF"}});
+    auto* rmr = moldura("FRAPRENOTA_RMR", TABPRENOTA->pagina(1), 60, 60, LN, AN, "");
+    campos(rmr, 240,
+           {{"LBLRMR", "RMR"}, {"LBLFC_DT_HR_EM_RMR", "EMITIDO POR -DATA E HORA"}, {"LBLTIPO_RMR", "TIPO DE RMR"},
+            {"LBLIDtRMR", "IDtRMR"}, {"LBLTIPO_PROTOCOLO", "PROTOCOLO DE ENTRADA"}},
+           2);
+    auto* rmerc = moldura("FRAPRENOTA_RMERC", TABPRENOTA->pagina(2), 60, 60, LN, AN, "");
+    campos(rmerc, 240,
+           {{"LBLDT_HR_EM_RMERC", "DATA E HORA -RECEBIMENTO DA MERCADORIA"}, {"LBLSITUACAO_RMERC", "SITUAÇÃO DO RMERC"},
+            {"LBLTIPO_RMERC", "TIPO DE RMERC"}, {"LBLIDtRMERC", "IDtRMERC"}, {"LBLOBSERV_RMERC", "OBSERVAÇÕES"}},
+           2);
+    GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1920, LN - 240, AN - 2040, rmerc);
+    auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
+    campos(arqlf, 240,
+           {{"LBLIDF_EM", "IDF_EM"}, {"LBLIDENTIFICAO_EMISSOR", "IDENTIFICAÇÃO DO EMITENTE"}, {"LBLTLDF", "TLF"},
+            {"LBLLDF", "TIPO DE LANÇAMENTO FISCAL"}, {"LBLIDtOFE", "IDtOFE"}, {"LBLTIPO_OFE", "TIPO DE OFE"},
+            {"LBLOFE", "OFE"}, {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"}, {"LBLIDsitdf", "IDsitDF"},
+            {"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO FISCAL"}, {"LBLDT_LDF", "DT LDF"}, {"LBLDT_VDF", "DT VDF"},
+            {"LBLDATA_EMISSAO", "DATA EMISSÃO"}, {"LBLHORA_EMISSAO", "HORA EMISÃO"}, {"LBLdSaiEnt", "DATA SAIDA"},
+            {"LBLhSaiEnt", "HORA SAIDA"}},
+           3);
+    auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
+    campos(arqsf, 120, {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO DE LANÇAMENTO"}, {"LBLIDtTLF", "IDtTLF"}});
+    GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 780, LN - 240, AN - 900, arqsf);
+
+    // page 2 "Emit Dest"
+    auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
+    BTEMITENTE = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, dest);
+    BTEMITENTE->setText(QStringLiteral("Emit"));
+    BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, dest);
+    BTDESTINATARIO->setText(QStringLiteral("Dest"));
+    for (Botao* b : {BTEMITENTE, BTDESTINATARIO}) b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
+    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE "},
+                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
+        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, dest);
+        m->setText(QString::fromLatin1(legenda));
+        criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, dest);
+        criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, LF - 4320, 270, dest);
+    }
+    for (const char* n : {"LBLIDtRS", "LBLCRS", "LBLCMZ", "LBLIDtRS_Dest", "LBLcRS_Dest", "LBLcMZ_Dest"})
+        criarOculto<Rotulo>(QString::fromLatin1(n), dest);
+
+    // page 3 "Produto(s)"
+    TABPRODUTO = aninhada("TABPRODUTO", 3, {"ArqPedido", "RelNota"});
+    auto* ped = moldura("FRAPRODUTOS_ARQPEDIDO", TABPRODUTO->pagina(0), 60, 60, LN, AN, "");
+    auto* mi = criar<Rotulo>("LBLMITEM", 120, 360, 1800, 240, ped);
+    mi->setText(QStringLiteral("TOTAL DE ITEMS"));
+    criar<Rotulo>("LBLITEM", 1980, 360, 900, 240, ped);
+    auto* mq = criar<Rotulo>("LBLMQTDEITEM", 3000, 360, 1500, 240, ped);
+    mq->setText(QStringLiteral("QTDE ITEMS"));
+    criar<Rotulo>("LBLQTDEITEM", 4560, 360, 1200, 240, ped);
+    auto* msg = criar<Rotulo>("LBLMSGPRODUTO", 6000, 240, LN - 6120, 600, ped);
+    msg->setWordWrap(true);
+    msg->setText(QStringLiteral(
+        "DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO "));
+    auto* sel = moldura("FRAPRODUTOSEL", ped, 120, 120, LN - 240, 960, "DETALHE DO ITEM SELECIONADO");
+    criar<Rotulo>("LBLITEMSEL", 120, 480, 735, 315, sel);
+    criar<Rotulo>("LBLCODIGOSEL", 840, 480, 2415, 315, sel);
+    criar<Rotulo>("LBLNOMEPRODUTOSEL", 3240, 480, 5900, 315, sel);
+    criarOculto<Rotulo>("LBLIDpRNF", sel);
+    BTANULARSEL = criar<Botao>("BTANULARSEL", LN - 240 - 1800, 240, 780, 600, sel);
+    BTANULARSEL->setText(QStringLiteral("Anular"));
+    BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+    BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 240 - 960, 240, 780, 600, sel);
+    BTDETALHAR->setText(QStringLiteral("Detalhar"));
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1200, LN - 240, 1800, ped);
+    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3060, LN - 240, AN - 3180, ped);
+    auto* reln = moldura("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), 60, 60, LN, AN, "");
+    GRIDRELNOTA = criar<Grade>("GRIDRELNOTA", 120, 240, LN - 240, AN - 360, reln);
+
+    // page 4 "Total Fiscal"
+    auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
+    campos(fis, 120,
+           {{"LBLvTotNF", "TOTAL NOTA FISCAL"}, {"LBLvTotPROD", "TOTAL DOS PRODUTOS"}, {"LBLvTotBCICMS", "BASE ICMS"},
+            {"LBLvTotBCIST", "BASE ICMSST"}, {"LBLvTotBCPIS", "BC PIS"}, {"LBLvTotBCCOFINS", "BC COFINS"},
+            {"LBLvTotICMS", "ICMS"}, {"LBLvTotICMSDESON", "ICMS DESONERAÇÃO"}, {"LBLvTotPIS", "PIS"},
+            {"LBLvTotCOFINS", "COFINS"}, {"LBLvTotABTTRIB", "ABAT. TRIBUTOS"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"},
+            {"LBLvTotPISST", "PISST"}, {"LBLvTotCOFINSST", "COFINSST"}, {"LBLvTotFCP", "FCP"},
+            {"LBLvTotFCPST", "FCPST"}, {"LBLvTotFCPUF_Dest", "FCPUFDest"}, {"LBLvTotFCPSTRet", "FCPSTRet"},
+            {"LBLvTotTRIB", "TOTAL IMPOSTOS"}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"},
+            {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"}, {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"}},
+           4);
+
+    // page 5 "Financeiro"
+    TABFIN = aninhada("TABFIN", 5, {"Lançamento Despesa", "Valores ", "Pagamento", "Detalhe Pagamento", "OCF"});
+    auto* desp = moldura("FRAFIN_DESPESA", TABFIN->pagina(0), 60, 60, LN, AN, "");
+    campos(desp, 240, {{"LBLnLDesp", "nLDesp"}, {"LBLNR_DESPESA", "NR DESPESA"}, {"LBLDESPESA", "TIPO DE DESPESA"}});
+    criarOculto<Rotulo>("LBLIDtDespesa", desp);
+    auto* val = moldura("FRAFIN_VALORES", TABFIN->pagina(1), 60, 60, LN, AN, "");
+    campos(val, 240,
+           {{"LBLSIGLA_SERV", "MOEDA SERVIÇO"}, {"LBLvTotServ", "TOTAL DE SERVIÇO"}, {"LBLSIGLA_VDA", "MOEDA VENDA"},
+            {"LBLvTotVda", "TOTAL VENDA"}, {"LBLvTotFat", "TOTAL "}, {"LBLDOCUMENTO", "DOCUMENTO"},
+            {"LBLCTRLE", "CTRLE "}, {"LBLNR_CTRLE", "NR CTRLE"}, {"LBLvTotFRETE", "VALOR FRETE"},
+            {"LBLvTotSEGURO", "VALOR SEGURO"}, {"LBLvTotDESC", "VALOR DESC"}, {"LBLMOEDA_ORIGINAL", "MOEDA"},
+            {"LBLCFMO", "CFMO"}, {"LBLvTotOUTROS", "VALOR OUTROS"}, {"LBLvTotIPI", "IPI"}, {"LBLvTotIST", "ICMS ST"},
+            {"LBLvTotValor", "VALOR FATURA/DUPLICATA"}},
+           4);
+    auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
+    campos(pag, 120,
+           {{"LBLvOrig", "VL.ORIGINAL (vOrig)"}, {"LBLvDesc", "Desconto (vDesc)"}, {"LBLvLiq", "VL. LIQUIDO (vLiq)"},
+            {"LBLvPag", "VL.PAGO (vPag)"}, {"LBLvTroco", "VL.TROCO (vTroco)"}},
+           5);
+    for (const char* n : {"LBLtPag", "LBLindPag"}) criarOculto<Rotulo>(n, pag);
+    auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 720, 6000, 1260, "PAGAMENTO");
+    campos(op, 240,
+           {{"LBLTIPO_OPFI", "TIPO PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"},
+            {"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}});
+    for (const char* n : {"LBLOpfi", "LBLfOpfi", "LBLTOpfi"}) criarOculto<Rotulo>(n, op);
+    auto* parc = moldura("FRAOPFI_PARCELA", pag, 6240, 720, LN - 6360, 1260, "FORMA DE PARCELAMENTO");
+    campos(parc, 240, {{"LBLTPAR", "NR PARCELA.:"}, {"LBLPRAZO_OPFI", "PRAZO"}}, 2);
+    criarOculto<Rotulo>("LBLpOPFI", parc);
+    auto* vcto = moldura("FRAOPFI_VENCTO", pag, 6240, 720, LN - 6360, 1260, "");
+    campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
+    GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 2100, LN - 240, AN - 2220, pag);
+    auto* detp = moldura("FRAFIN_DETPAGTO", TABFIN->pagina(3), 60, 60, LN, AN, "COBRANÇA");
+    GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 240, LN - 240, AN - 360, detp);
+    auto* ocf = moldura("FRAFIN_OCF", TABFIN->pagina(4), 60, 60, LN, AN, "Ordem de Compra");
+    GRIDOCF = criar<Grade>("GRIDOCF", 120, 240, LN - 240, AN - 360, ocf);
+    auto* ocfsel = moldura("FRAFIN_OCF_SEL", TABFIN->pagina(4), 60, 60, LN, AN, "Ordem de Compra - OCF");
+    campos(ocfsel, 240, {{"LBLOCF", "ORDEM COMPRA"}}, 1);
+    criarOculto<Rotulo>("LBLNR_OCF", ocfsel);
+
+    // page 6 "Compra"
+    TABCOMPRA = aninhada("TABCOMPRA", 6, {"Compra", "PCFOR"});
+    auto* aq = moldura("FRACOMPRA_AQUISICAO", TABCOMPRA->pagina(0), 60, 60, LN, AN, "PCFOR-PEDIDO AO FORNECEDOR");
+    campos(aq, 240,
+           {{"LBLNR_PCFOR", "PCFOR"}, {"LBLNOME_ESTOQUE", "TIPO DE ESTOQUE"}, {"LBLnCPRA", "NR COMPRA"},
+            {"LBLNOME_AQUISICAO", "TIPO DE COMPRA"}},
+           2);
+    criarOculto<Rotulo>("LBLTE", aq);
+    auto* pcfor = moldura("FRACOMPRA_PCFOR", TABCOMPRA->pagina(1), 60, 60, LN, AN, "");
+    GRIDRELPCFOR = criar<Grade>("GRIDRELPCFOR", 120, 240, LN - 240, AN - 360, pcfor);
+
+    // page 7 "Transporte"
+    auto* tr = moldura("FRATRANSPORTE", TABGERAL->pagina(7), 60, 60, LF, AF, "");
+    campos(tr, 120, {{"LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE"}}, 2);
+    criarOculto<Rotulo>("LBLMODFRETE", tr);
+    BTTRANSPORTE = criar<Botao>("BTTRANSPORTE", LF - 840, 120, 645, 645, tr);
+    BTTRANSPORTE->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255)"));
+    auto* transp = moldura("FRATRANSPORTADORA", tr, 120, 840, LF - 240, 2280, "");
+    campos(transp, 240,
+           {{"LBLTIPO_CTRLR", "Tipo de Entrada .:"}, {"LBLTIPO_EMB", "EMBALAGEM VOLUME(S)"},
+            {"LBLNOME_FRETE", "CONTA FRETE .:"}, {"LBLQTD_VOL", "TOTAL DOS VOLUME(S) .:"}},
+           2);
+    for (const char* n : {"LBLIDtCTRLR", "LBLcFRETE"}) criarOculto<Rotulo>(n, transp);
+    auto* coleta = moldura("FRACOLETA", transp, 120, 1320, (LF - 240) / 2 - 180, 840,
+                           "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
+    criar<Rotulo>("LBLTIPO_COLETA", 120, 360, (LF - 240) / 2 - 420, 270, coleta);
+    criar<Rotulo>("LBLTRANSPORTADORA", (LF - 240) / 2, 1680, (LF - 240) / 2 - 120, 360, transp);
+    GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3240, LF - 240, AF - 3360, tr);
+
+    // page 8 "Dados AD"
+    auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
+    for (auto [n, y] : {std::pair{"LBLinfAdFisco", 300}, {"LBLinfAdCpl", 2760}}) {
+        auto* l = criar<Rotulo>(QString::fromLatin1(n), 120, y, LF - 240, 2340, ad);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    // page 9 "Ctrl R": the receipt control of the note, kept by another program
+    moldura("FRACONTROLE", TABGERAL->pagina(9), 60, 60, LF, AF, "");
+
+    LBLNR_FISCAL = rotulo(QStringLiteral("LBLNR_FISCAL"));
+    LBLNR_DF = rotulo(QStringLiteral("LBLNR_DF"));
+    LBLTpNf = rotulo(QStringLiteral("LBLTpNf"));
+    CMBTIPODE_EMISSAONFe = qobject_cast<Combo*>(controle(QStringLiteral("CMBTIPODE_EMISSAONFe")));
+}
+
+}  // namespace fiscal_detail

@@ -1,0 +1,338 @@
+// The own inbound NF-e detail as the fiscal document search opens it: the identification, issue
+// steps, pre-note, receipt, payable, purchase and transport the note's record fills, the pages
+// they select, its grids, the issuer and recipient, and the item selection.
+
+#include "docfiscal.h"
+
+#include "fiscal_detail/FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using fiscal_detail::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA;
+
+namespace {
+
+QStringList visiveis(const Abas& a)
+{
+    QStringList r;
+    for (int i = 0; i < a.Tabs(); ++i)
+        if (a.TabVisible(i)) r << a.TabCaption(i);
+    return r;
+}
+
+// What the user saw on the detail screen before leaving it.
+struct Vista {
+    QString titulo;
+    QStringList paginas, paginasPrenota;
+    std::map<QString, QString> rotulos;
+    std::map<QString, bool> molduras;
+    QStringList botoes;
+    long long fundo = 0;
+    QStringList itens, pns, totais, unitarios;
+    QStringList livro, livroProduto, duplicatas, indices, ocf, rmerc, volumes;
+    QString cabecalhoVolumes;
+    bool rmercHabilitada = false;
+};
+
+class NfeProprioEntrada : public docfiscal::Teste {
+protected:
+    void SetUp() override
+    {
+        docfiscal::Teste::SetUp();
+        using suporte::executar;
+        executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (71, 'SUP ANA'), (72, 'JOSE'), (73, 'REC LIA')");
+        executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'NOTA REGISTRADA', 'E'), "
+                 "(699, 'NOTA REJEITADA', 'E')");
+        executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+                 "(7301, 1, 2, 'CLIENTE MATRIZ', 'FILIAL NORTE', 'E')");
+        executar("INSERT INTO sis_rs_idcadastro (IDcRS, CADASTRO) VALUES (2, 'FILIAL')");
+        // 6568: the inbound note 1240 with a purchase, a payable and a transport of modality 0;
+        // 6569: the outgoing NF-e numbered 1240 on another series; 6570: inbound 1241, rejected,
+        // without a purchase, modality 9 and an unknown party type
+        executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, serie, CFOP, nAEF, "
+                 "DT_EM, HR_EM, CUS, tpEmis, tpAmb, vTotNF, vTotPROD, vTotICMSUF_Rem, vTotICMSUF_Remet, SPS, "
+                 "SIT_REG) VALUES "
+                 "(6568, 0, 0, 55, 1, 7301, 7301, 1, '1949', 880, '2026-12-10', '08:00:00', 73, '1', '2', "
+                 "1234.5, 1234.5, 7.5, 3, 572, 'E'), "
+                 "(6569, 1, 0, 55, 1, 7301, 7301, 2, '5949', NULL, '2026-12-11', NULL, NULL, '1', '1', 10, 10, "
+                 "NULL, NULL, 572, 'E'), "
+                 "(6570, 0, 0, 55, NULL, NULL, NULL, 1, NULL, NULL, '2026-12-12', NULL, NULL, '1', '1', NULL, NULL, "
+                 "NULL, 4, 699, 'E')");
+        executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, CUS, DT_EM, HR_EM, CF_LNF, DT_LNF, "
+                 "SIT_REG) VALUES (6568, 1240, 71, '2026-12-10', '08:00:00', 72, '2026-12-10', 'E'), "
+                 "(6569, 1240, 72, '2026-12-11', NULL, NULL, NULL, 'E'), (6570, 1241, NULL, NULL, NULL, NULL, NULL, 'E')");
+        executar("INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, CHAVE) VALUES "
+                 "(1240, '35261211222333000181550010000012401000012400')");
+        executar("INSERT INTO fiscal_arqsf_aef (nAEF, AAMM) VALUES (880, '2612')");
+        executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (345, 6568, 'E')");
+        executar("INSERT INTO derec_rmr (RMR, IDtRMR, CUS, SIT_REG) VALUES (345, 1, 73, 'E')");
+        executar("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, ORDEM_COMPRA, ITEM, SIT_REG) VALUES (6568, '45', 7, 'E')");
+        // purchase 77 with its payable 901 (cash: due-date frame), three duplicates, two order links
+        executar("INSERT INTO compra (RMR, nCPRA, NR_DESPESA, SIT_REG) VALUES (345, 77, 901, 'E')");
+        executar("INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, INDICE, SIGLA) VALUES (1, 'REAL', '5.25', 'R$')");
+        executar("INSERT INTO fin_despesa (NR_DESPESA, nLDesp, fOpfi, cMO, SIT_REG) VALUES (901, 71, '1', 1, 'E')");
+        executar("INSERT INTO fin_despesa_arqldesp (nLDesp, DOCUMENTO) VALUES (71, 'NF 1240')");
+        executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES ('1', 'A VISTA', '1', 'E')");
+        executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI, SIT_REG) VALUES ('1', 'A VISTA', 'E')");
+        executar("INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, cMO, vDUPLICATA, SIT_REG) "
+                 "VALUES (125, 901, 3, 1, 10, 'E'), (123, 901, 1, 1, 10, 'E'), (124, 901, 2, 1, 10, 'E')");
+        executar("INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (901, 31), (901, 32)");
+        // the goods receipt: two live items and a cancelled one
+        executar("INSERT INTO compra_rmerc_arqpedido (RMR, NR_OCF, ITEM, CODPROD, QTDE, vUNITARIO, vTOTAL, SIT_REG) "
+                 "VALUES (345, 31, 2, 811, 1, 5, 5, 'E'), (345, 31, 1, 811, 2, 5, 10, 'E'), "
+                 "(345, 31, 3, 811, 1, 5, 5, 'X')");
+        // transport of modality 0 with control type 5 and packing type 2: three numbered volumes
+        executar("INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete) VALUES (17, 6568, 0), (18, 6570, 9)");
+        executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDTransp, IDvolume, IDtEMB, QTD_VOL) VALUES (17, 170, 2, 3), "
+                 "(18, 180, 1, 1)");
+        executar("INSERT INTO FISCAL_ARQLF_TRANSP_VOL_LACRES (IDvolume, IDlacre, NR_LACRE, SIT_REG) VALUES "
+                 "(170, 1, 501, 'E'), (170, 2, 502, 'E'), (170, 3, 503, 'E'), (170, 4, 504, 'X')");
+        executar("INSERT INTO fiscal_arqlf_transp_ctrlr (IDTransp, IDtCTRLR, TTCM, SIT_REG) VALUES (17, 5, NULL, 'E')");
+        executar("INSERT INTO derec_ctrlr_idtipo (IDtCTRLR, TIPO_CTRLR, SIT_REG) VALUES (5, 'COLETA', 'E')");
+        // items 1 (a product with two part numbers, the cancelled one first by name), 2 and 10
+        executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (811, 'P-811', 'PLACA'), "
+                 "(812, 'P-812', 'CABO')");
+        executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (811, 'PN-A', 'X'), "
+                 "(811, 'PN-B', 'E')");
+        executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, qCom, vUnCom, vProd, IDpRnf) VALUES "
+                 "(6568, '10', '812', 2.5, 1, 2.5, 93), (6568, '2', '812', 3, 1, 3, 92), "
+                 "(6568, '1', '811', 2, 0.125, 1234.5, 91)");
+        // fiscal-book entries: two live, one cancelled; one without a booked product
+        executar("INSERT INTO fiscal_arqsf_relnota (NR_FISCAL, IDpRnf, SIT_REG) VALUES (6568, 91, 'E'), "
+                 "(6568, 99, 'E'), (6568, 92, 'X')");
+    }
+
+    Vista ver(const char* nrDf, const std::function<void(FISCAL_SUBFRMNFe_PROPRIO_ENTRADA&)>& alem = {})
+    {
+        Vista v;
+        telas.aoAbrir("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", [&v, &alem](Form& f) {
+            auto& t = static_cast<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA&>(f);
+            v.titulo = t.windowTitle();
+            v.paginas = visiveis(*t.TABGERAL);
+            v.paginasPrenota = visiveis(*t.TABPRENOTA);
+            for (const QString& c : t.nomesControles())
+                if (c.startsWith(QLatin1String("LBL"))) v.rotulos[c] = t.legenda(c);
+            for (auto& [nome, m] : t.molduras) v.molduras[nome] = !m->isHidden();
+            for (Botao* b : {t.BTRPROD, t.BTFEF, t.BTFFD, t.BTPDF, t.BTDANFE, t.BTAJUDA, t.BtSair})
+                if (!b->isHidden()) v.botoes << b->objectName();
+            v.fundo = t.corFundoNFe();
+            // a column of a grid, none when the grid was never laid out that wide
+            struct C {
+                static QStringList coluna(const Grade& g, int c)
+                {
+                    return c < g.Cols() ? docfiscal::Teste::coluna(g, c) : QStringList();
+                }
+            };
+            v.itens = C::coluna(*t.GRIDPEDIDO, 0);
+            v.pns = C::coluna(*t.GRIDPEDIDO, 3);
+            v.unitarios = C::coluna(*t.GRIDPEDIDO, 9);
+            v.totais = C::coluna(*t.GRIDPEDIDO, 11);
+            v.livro = C::coluna(*t.GRIDRELNOTA_ARQSF, 0);
+            for (int c = 0; c < t.GRIDRELNOTA_ARQSF->Cols(); ++c) v.livroProduto << C::coluna(*t.GRIDRELNOTA_ARQSF, c);
+            v.duplicatas = C::coluna(*t.GRIDPAGAMENTO, 0);
+            v.indices = C::coluna(*t.GRIDPAGAMENTO, 6);
+            v.rmerc = C::coluna(*t.GRIDRMERC, 0);
+            v.rmercHabilitada = t.GRIDRMERC->isEnabled();
+            v.volumes = C::coluna(*t.GRIDESPECIEVOL, 0);
+            v.cabecalhoVolumes = t.GRIDESPECIEVOL->TextMatrix(0, 0);
+            if (alem) alem(t);
+            suporte::clicar(t, "BtSair");
+        });
+        docfiscal::FISCAL_FRMDETALHE_DOCFISCAL& busca = abrir();
+        suporte::escolherTexto(busca, "CMBTIPO_NF", "0-Entrada");
+        suporte::escolherTexto(busca, "CMBTIPODOC", "NR DF");
+        numero(busca, QString::fromLatin1(nrDf));
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST_F(NfeProprioEntrada, TheInboundNoteShowsItsIdentificationStepsPartiesAndGrids)
+{
+    const Vista v = ver("1240");
+    EXPECT_EQ(v.titulo, QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA"));
+    EXPECT_EQ(v.rotulos.at("LBLPSE"), "879");
+    EXPECT_EQ(v.botoes, QStringList({"BTRPROD", "BTFEF", "BTFFD", "BTPDF", "BTDANFE", "BTAJUDA", "BtSair"}));
+    // the inbound note, never the outgoing NF-e of the same number
+    EXPECT_EQ(v.rotulos.at("LBLNR_FISCAL"), "6568");
+    EXPECT_EQ(v.rotulos.at("LBLNR_DF"), "001240");
+    EXPECT_EQ(v.rotulos.at("LBLAMBIENTE"), QStringLiteral(" 2-HOMOLOGAÇÃO"));
+    EXPECT_EQ(v.rotulos.at("LBLCHAVE"), "35261211222333000181550010000012401000012400");
+    EXPECT_EQ(v.rotulos.at("LBLNFe_EMITIDAPOR"), "SUP ANA-10/12/2026-08:00:00");
+    EXPECT_EQ(v.rotulos.at("LBLNFe_LIBERADAPOR"), "JOSE-10/12/2026");
+    EXPECT_EQ(v.rotulos.at("LBLNFe_REGISTRADAPOR"), "");
+    EXPECT_EQ(v.rotulos.at("LBLFC_DT_HR_EM_RMR"), "REC LIA - 10/12/2026 - 08:00:00");
+    EXPECT_EQ(v.rotulos.at("LBLOCF"), "45 - ITEM 007");
+    EXPECT_EQ(v.rotulos.at("LBLnCPRA"), "77");
+    EXPECT_EQ(v.rotulos.at("LBLvTotICMSUF_Rem"), "7,50");
+    EXPECT_EQ(v.rotulos.at("LBLvTotNF"), "1.234,50");
+    // the branch of the customer issued it; the company received it
+    EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Emit"), "CLIENTE");
+    EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "FILIAL NORTE");
+    EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Dest"), "EMPRESA");
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
+    EXPECT_EQ(v.paginas, QStringList({"Nota Fiscal", "PreNota", "Emit Dest", "Produto(s)", "Total Fiscal",
+                                      "Financeiro", "Compra", "Transporte", "Dados AD", "Ctrl R"}));
+    EXPECT_EQ(v.paginasPrenota, QStringList({"Prenota Fiscal", "RMR", "RMERC", "ArqLF", "ArqSF"}));
+    EXPECT_TRUE(v.molduras.at("FRAOPFI_VENCTO"));
+    EXPECT_FALSE(v.molduras.at("FRAOPFI_PARCELA"));
+    // items in item order, one row each with its live part number; the quantity an exact sum
+    EXPECT_EQ(v.itens, QStringList({"1", "2", "10"}));
+    EXPECT_EQ(v.pns, QStringList({"PN-B", "", ""}));
+    EXPECT_EQ(v.totais.value(0), "1.234,50");
+    EXPECT_EQ(v.unitarios.value(0), "0,1250");
+    EXPECT_EQ(v.rotulos.at("LBLITEM"), "3");
+    EXPECT_EQ(v.rotulos.at("LBLQTDEITEM"), "7,5");
+    // the live fiscal-book entries numbered; the duplicates once each in number order
+    EXPECT_EQ(v.livro, QStringList({"1", "2"}));
+    EXPECT_TRUE(v.livroProduto.contains(QStringLiteral("NÃO LOCALIZADO ")));
+    EXPECT_EQ(v.duplicatas, QStringList({"000000123", "000000124", "000000125"}));
+    EXPECT_EQ(v.indices, QStringList(3, "5,250"));
+    EXPECT_EQ(v.rmerc, QStringList({"1", "2"}));
+    EXPECT_TRUE(v.rmercHabilitada);
+    // modality 0, control type 5, packing type 2: carrier and pickup frames, the numbered volumes
+    EXPECT_TRUE(v.molduras.at("FRATRANSPORTADORA"));
+    EXPECT_TRUE(v.molduras.at("FRACOLETA"));
+    EXPECT_EQ(v.cabecalhoVolumes, "ITEM");
+    EXPECT_EQ(v.volumes, QStringList({"1", "2", "3"}));
+}
+
+TEST_F(NfeProprioEntrada, ARejectedNoteWithoutPurchaseOrTransportShowsItsRedFrameOnly)
+{
+    const Vista v = ver("1241");
+    EXPECT_EQ(v.fundo, 0x0000FF);
+    EXPECT_FALSE(v.paginas.contains("Compra"));
+    EXPECT_FALSE(v.paginas.contains("Financeiro"));
+    EXPECT_EQ(v.rotulos.at("LBLnCPRA"), "0");
+    // modality 9: the modality labels only, no volume query
+    EXPECT_FALSE(v.molduras.at("FRATRANSPORTADORA"));
+    EXPECT_EQ(v.cabecalhoVolumes, "");  // the volume grid never laid out
+    // an unknown party type reads nothing; the recipient is still the company
+    EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "");
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
+    // the sender's ICMS falls back on the second column
+    EXPECT_EQ(v.rotulos.at("LBLvTotICMSUF_Rem"), "4,00");
+}
+
+TEST_F(NfeProprioEntrada, TheItemSelectionAndThePartyButtons)
+{
+    QStringList contextos;
+    telas.aoAbrir("FISCAL_SUBFRMDETALHE_RAZAO", [&contextos](Form& f) {
+        contextos << G_CONTEXTO;
+        f.Unload();
+    });
+    QString idp, item, depoisItem, depoisIdp;
+    bool aberta = false, fechada = true;
+    ver("1240", [&](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        t.TABGERAL->setTab(3);
+        t.GRIDPEDIDO->setRow(2);
+        t.GRIDPEDIDO_Click();
+        idp = t.legenda("LBLIDpRNF");
+        item = t.legenda("LBLITEMSEL");
+        aberta = !t.molduras.at("FRAPRODUTOSEL")->isHidden();
+        suporte::clicar(t, "BTANULARSEL");
+        depoisItem = t.legenda("LBLITEMSEL");
+        depoisIdp = t.legenda("LBLIDpRNF");
+        fechada = t.molduras.at("FRAPRODUTOSEL")->isHidden();
+        t.TABGERAL->setTab(2);
+        suporte::clicar(t, "BTEMITENTE");
+        suporte::clicar(t, "BTDESTINATARIO");
+    });
+    EXPECT_EQ(idp, "92");
+    EXPECT_EQ(item, "2");
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(depoisItem, "");
+    EXPECT_EQ(depoisIdp, "92");
+    EXPECT_TRUE(fechada);
+    EXPECT_EQ(contextos, QStringList({"EMITENTE-NFe PROPRIO-ENTRADA", "DESTINATARIO-NFe PROPRIO-ENTRADA"}));
+}
+
+TEST_F(NfeProprioEntrada, OpenedUnderItsOwnNameItShowsOnlyItsExit)
+{
+    G_CONTEXTO = QStringLiteral("DETALHE NFe PROPRIO-ENTRADA");
+    auto& t = static_cast<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA&>(
+        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA")));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_EQ(visiveis(*t.TABGERAL), QStringList());
+    EXPECT_TRUE(t.BTFFD->isHidden());
+    EXPECT_FALSE(t.BtSair->isHidden());
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "");
+    t.Unload();
+}
+
+namespace {
+
+// Every line of every page of a printed document, as "column:text" runs.
+QStringList linhas(const suporte::ImpressorasTeste::Documento& d)
+{
+    QStringList r;
+    for (const auto& p : d.paginas)
+        for (int n = 0; n < p.linhas(); ++n) r << p.texto(n);
+    return r;
+}
+
+bool contem(const QStringList& linhas, const QString& trecho)
+{
+    for (const QString& l : linhas)
+        if (l.contains(trecho)) return true;
+    return false;
+}
+
+}  // namespace
+
+// FFD with two copies, then the FAEF on the next page number, the product report, and a cancel
+// in any printer dialog that prints and says nothing.
+TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
+{
+    impressoras.instalar({"LASER"});
+    ver("1240", [this](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        for (const char* b : {"BTFFD", "BTRPROD"}) {
+            impressoras.cancelarDialogo();
+            suporte::clicar(t, b);
+        }
+        EXPECT_TRUE(impressoras.documentos().empty());
+
+        impressoras.responderDialogo("LASER", 2);
+        mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+        suporte::clicar(t, "BTFFD");
+        EXPECT_TRUE(mensagens.consumido());
+        ASSERT_EQ(impressoras.documentos().size(), 2u);
+        for (const auto& d : impressoras.documentos()) {
+            const QStringList l = linhas(d);
+            EXPECT_TRUE(d.encerrado);
+            EXPECT_TRUE(contem(l, QStringLiteral("FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> 001240  -  ")));
+            EXPECT_TRUE(contem(l, QStringLiteral("Nr Fiscal .:6568        RMR .: 345")));
+            EXPECT_TRUE(contem(l, QStringLiteral("ORDEM DE COMPRA .: 45 - ITEM 007")));
+            EXPECT_TRUE(contem(l, QStringLiteral("ANO/MES 26/12             CFOP .: 1949")));
+            EXPECT_TRUE(contem(l, QStringLiteral("DPS-011-FFD-PROPRIO")));
+            // the three items by their inbound grid columns: item key in the last place
+            EXPECT_TRUE(contem(l, QStringLiteral("0:1 | 6:P-811 | 15:PLACA")));
+            EXPECT_TRUE(contem(l, QStringLiteral("142:93")));
+        }
+        EXPECT_EQ(t.paginaFolhas(), 1);
+
+        impressoras.limpar();
+        mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
+        suporte::clicar(t, "BTFEF");
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        const QStringList faef = linhas(impressoras.ultimo());
+        EXPECT_EQ(impressoras.ultimo().paginas.front().formato.orientacao, impressao::PAISAGEM);
+        EXPECT_TRUE(contem(faef, QStringLiteral("AAMM .:26/12")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7.5")) || contem(faef, QStringLiteral("IRemet.:7,5")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("CREDITO")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("FarlfDet01")));
+        EXPECT_EQ(t.paginaFolhas(), 2);
+
+        impressoras.limpar();
+        impressoras.responderDialogo("LASER", 1);
+        mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+        suporte::clicar(t, "BTRPROD");
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        EXPECT_TRUE(contem(linhas(impressoras.ultimo()), QStringLiteral("RELPROD")));
+    });
+}
