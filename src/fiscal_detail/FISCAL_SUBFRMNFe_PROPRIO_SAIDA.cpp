@@ -30,7 +30,7 @@ constexpr long long VERMELHO = 255;  // &H000000FF
 
 }  // namespace
 
-FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : Form(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
+FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA"));
     setFixedSize(px(12000), px(9000));
@@ -48,16 +48,6 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : Form(QStringL
     BTFEF->Click = [this] { BTFEF_Click(); };
     // no action on this screen: the NF-e is issued, printed and filed by another program
     for (Botao* b : {BTDANFE, BTXML, BTPDF, BTCTRLES}) b->Click = [] {};
-}
-
-Rotulo* FISCAL_SUBFRMNFe_PROPRIO_SAIDA::rotulo(const QString& nome) const
-{
-    return qobject_cast<Rotulo*>(controle(nome));
-}
-
-QString FISCAL_SUBFRMNFe_PROPRIO_SAIDA::texto(const char* nome) const
-{
-    return legenda(QString::fromLatin1(nome));
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::Form_Load()
@@ -183,7 +173,6 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
     trap("T-0462-000006", "MOSTRAR_OBJETOS", [this] {
         ocultarTudo();
         if (!eh(LBLPROCESSO, "SEL")) return;
-        const auto mostrar = [this](const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); };
         mostrar("FRASTATUS_MERIDANO");
         TABGERAL->show();
 

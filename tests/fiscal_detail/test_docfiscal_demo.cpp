@@ -104,4 +104,44 @@ TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
     EXPECT_EQ(duplicatas, 3);
 }
 
+TEST_F(DocFiscalDemo, TheDemoServiceInvoicesOpenWithTheirGrids)
+{
+    // the own NFS-e by its number: its pages, billing records and instalments
+    QString nfse, faturamento, parcelas;
+    telas.aoAbrir("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", [&](Form& nota) {
+        nfse = nota.legenda("LBLNR_NFSe");
+        const auto& g = *nota.controleComo<Grade>(QStringLiteral("GRIDFATURAMENTO"));
+        faturamento = g.Rows() > 1 ? g.TextMatrix(1, 1) : QString();
+        const auto& f = *nota.controleComo<Grade>(QStringLiteral("GRIDFATURA"));
+        parcelas = f.Rows() > 3 ? f.TextMatrix(1, 0) + "," + f.TextMatrix(3, 0) : QString();
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+    suporte::escolherTexto(t, "CMBMODELOFISCAL", QStringLiteral("NFSe-Nota Fiscal de Serviço"));
+    suporte::digitar(t, "TXTNUMERO", "8721");
+    suporte::teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(nfse, "8721");
+    EXPECT_EQ(faturamento, "87211");
+    EXPECT_EQ(parcelas, "001,002");
+
+    // the supplier's by its entry number: its payable and the external repair it pays
+    QString fornecedor, despesa, reparo;
+    telas.aoAbrir("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", [&](Form& nota) {
+        fornecedor = nota.legenda("LBLEMITENTE");
+        despesa = nota.legenda("LBLNR_DESPESA");
+        const auto& g = *nota.controleComo<Grade>(QStringLiteral("GRIDRELDADOS"));
+        reparo = g.Rows() > 1 ? g.TextMatrix(1, 1) : QString();
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& u = abrir();
+    suporte::escolherTexto(u, "CMBIDENTIFICAO_EMISSOR", QStringLiteral("1-Emissão de Terceiros"));
+    suporte::escolherTexto(u, "CMBMODELOFISCAL", QStringLiteral("NFSe-Nota Fiscal de Serviço"));
+    suporte::escolherTexto(u, "CMBTIPODOC", "NR LCDF");
+    suporte::digitar(u, "TXTNUMERO", "87230");
+    suporte::teclar(u, "TXTNUMERO", 13);
+    EXPECT_EQ(fornecedor, "FORNECEDOR FISCAL DEMO LTDA");
+    EXPECT_EQ(despesa, "87240");
+    EXPECT_EQ(reparo, "88963");
+}
+
 }  // namespace

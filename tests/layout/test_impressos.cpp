@@ -10,6 +10,7 @@
 
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
+#include "external_repair/impressos_ctrlepf.h"
 #include "external_repair/manutencao_ctrlepf.h"
 #include "external_repair/ocf_ctrlepf.h"
 #include "fiscal/relatorio_produtos.h"
@@ -45,6 +46,8 @@ QString longo(int n)
     while (r.size() < n) r += MODELO;
     return r.left(n);
 }
+
+using Controles = std::map<QString, QString>;
 
 // The longest cell a printed column reads: what it cuts the cell to, else a long text.
 constexpr int CELULA_LONGA = 30;
@@ -99,6 +102,13 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         }
     }
     titulos.removeDuplicates();
+    // the columns of numbers, notes with their dates and money: their longest value
+    static const std::map<QString, QString> VALORES{
+        {"DIAS", "99999"}, {"SLA", "99999"}, {"DIAS FOR", "99999"}, {"QTDE", "99999"}, {"CCSP", "9999"},
+        {"NOTA REMESSA", "999999999-31/12/2026"}, {"NOTA RETORNO", "999999999-31/12/2026"},
+        {"NOTA FATURA", "999999999-31/12/2026"}, {"NF FAT CLIENTE", "999999999-31/12/2026"},
+        {"NOTA ENTRADA", "999999999 - 31/12/2026"}, {"VL. FATURA", "9.999.999,99"}, {"VL RECEITA", "9.999.999,99"},
+        {"LUCRO", "-999.999,99"}};  // a repair's profit or loss
     g.setCols(static_cast<int>(titulos.size()));
     g.setRows(n + 1);
     for (int c = 0; c < titulos.size(); ++c) {
@@ -106,10 +116,9 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         const auto k = corte.find(titulos[c]);
         const int tamanho = k == corte.end() ? CELULA_LONGA : k->second;
         for (int l = 1; l <= n; ++l)
-            g.setTextMatrix(l, c, titulos[c] == QLatin1String("DIAS") || titulos[c] == QLatin1String("SLA")
-                                      ? QStringLiteral("99999")  // days
-                                  : tamanho < 0                        ? QString::number(999990 + l)
-                                                                       : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
+            g.setTextMatrix(l, c, VALORES.count(titulos[c]) ? VALORES.at(titulos[c])
+                                  : tamanho < 0                ? QString::number(999990 + l)
+                                                               : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
     }
 }
 
@@ -319,6 +328,49 @@ std::vector<Impresso> impressos()
                      f.cCSF = QStringLiteral("1");
                      external_repair::RELATORIO_ENVIO(f);
                  }});
+    // the external-repair lists: the parties, total, status and notes at their longest; the
+    // dispatches by supplier in both layouts, the statistics in every grouping's
+    const auto quadroCtrlepf = [&r](const QString& nome, const services::MembroQuadro* m, const Controles& extras) {
+        r.push_back({QStringLiteral("external_repair"), nome, [m, extras] {
+                         const services::LeitorTela base = leitorLongo();
+                         const services::LeitorTela tela = [base, extras](const QString& n) {
+                             const auto i = extras.find(n);
+                             return i == extras.end() ? base(n) : i->second;
+                         };
+                         services::MembroQuadro grade = *m;
+                         if (m->leiaute)
+                             if (const auto l = m->leiaute(tela)) grade.colunas = l->colunas;
+                         grade.leiaute = nullptr;
+                         ui::ModeloGrade g;
+                         gradeLonga(g, grade, 60);
+                         services::IMPRIMIR_QUADRO(*m, tela, g);
+                     }});
+    };
+    const Controles CTRLEPF{{"LBLFORNECEDOR", longo(60)},          {"LBLCLIENTE", longo(60)},
+                            {"LBLVALORFATURA", "99.999.999,99"},   {"TXTNR_NFFAT", "999999999"},
+                            {"MSKDT_NFFAT", "31/12/2026"},          {"TXTDOCFISCAL", "999999999"},
+                            {"LBLQTDETOTAL", "Qtde Total de Registros >> 99999"}};
+    const auto com = [&CTRLEPF](const char* nome, const QString& valor) {
+        Controles c = CTRLEPF;
+        c[QString::fromLatin1(nome)] = valor;
+        return c;
+    };
+    for (const QString& rel : external_repair::RELATORIOS_IMPRESSOS_CONSULTA_CTRLEPF())
+        quadroCtrlepf(QStringLiteral("CSTA-") + rel, external_repair::IMPRESSO_CONSULTA_CTRLEPF(rel), CTRLEPF);
+    for (const QString& nome : external_repair::NOMES_IMPRESSOS_CTRLEPF()) {
+        const services::MembroQuadro* m = external_repair::IMPRESSO_CTRLEPF(nome);
+        if (nome == QLatin1String("RELATORIO_ENVIORMT_RS")) {
+            for (const char* rel : {"111", "150"}) quadroCtrlepf(nome + QLatin1Char('-') + QLatin1String(rel), m, com("LBLcREL", rel));
+        } else if (nome == QLatin1String("RELATORIO_PDCIAFISCAL_RS")) {
+            for (const char* chave :
+                 {"+PRODUTO+STATUS", "+PRODUTO", "+PRODUTO+NOTA+STATUS", "+PRODUTO+NOTA", "+PRODUTO+NOTA+SETOR+CCSP+STATUS",
+                  "+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", "+PRODUTO+SITITEM", "+PRODUTO+SETOR+SITITEM",
+                  "+PRODUTO+SETOR+SITITEM+CCSP", "+PRODUTO+SETOR+SITITEM+CCSP+STATUS", "+PRODUTO+NOTA+CCSP+STATUS"})
+                quadroCtrlepf(nome + QLatin1String(chave), m, com("CHAVE_AGRUPAMENTO", QString::fromLatin1(chave)));
+        } else {
+            quadroCtrlepf(nome, m, CTRLEPF);
+        }
+    }
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("PRC_CTRLEPF"),
                  [] { external_repair::RELATORIO_PROTOCOLO_CTRLEPF(folhaCtrlepfLonga()); }});
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("ROCFD"), [] {
