@@ -1,7 +1,10 @@
 #pragma once
 // What the fiscal document detail screens build their pages with: frames kept by name, field
 // labels (or display combos) under their captions in rows, hidden code labels, and the labels
-// read and written by name.
+// read and written by name. It stands on the process-screen frame: a detail screen with a process
+// list uses the frame's members and life cycle, the others keep their own.
+
+#include "processo/TelaProcesso.h"
 
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -10,7 +13,7 @@
 
 namespace fiscal_detail {
 
-class TelaDetalheFiscal : public plataforma::ui::Form {
+class TelaDetalheFiscal : public processo::TelaProcesso {
     Q_OBJECT
 public:
     // A label of the screen by name.
@@ -19,7 +22,7 @@ public:
     std::map<QString, plataforma::ui::Moldura*> molduras;
 
 protected:
-    using Form::Form;
+    using TelaProcesso::TelaProcesso;
 
     // A frame under its name and caption.
     plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
