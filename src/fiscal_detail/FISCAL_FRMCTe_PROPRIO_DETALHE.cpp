@@ -91,6 +91,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()
         if (G_CONTEXTO_RECEBIDO == DA_BUSCA)
             LBLNR_DF->setText(Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"))
                                   .legenda(QStringLiteral("LBLNR_DF")));
+        // without a number there is no document to show: the screen offers its processes
+        if (LBLNR_DF->text().isEmpty()) LBLPROCESSO->setText(QStringLiteral("INICIAR"));
     });
 }
 
@@ -310,10 +312,10 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDFISCAL_ERM()
     trap("T-0469-00011", "AJUSTAR_GRIDFISCAL_ERM", [this] {
         static const services::grade::Coluna colunas[] = {
             {"COLETA", 1000, 4},        {"DATA EMISSAO", 1300, 4}, {"HORA EMISSAO", 1400, 4},
-            {"PROTOCOLO COLETA ", 1800, 4}, {"DATA/HORA COLETA", 1800, 4}, {"RAZAO SOCIAL", 3000, 4},
-            {"COD.RAZAO", 1000, 4},     {"TRANSPORTADORA", 2500, 4}, {"COD.TRANSP", 1300, 4},
-            {"QTDE VOLUME", 1500, 4},   {"ESPECIE VOLUME", 1500, 4}, {"PESO", 900, 4},
-            {"DIMENSAO", 1100, 4},      {"NR RETIRA", 1500, 4},    {"DATA RETIRADA", 1200, 1},
+            {"PROTOCOLO COLETA ", 1900, 4}, {"DATA/HORA COLETA", 1800, 4}, {"RAZAO SOCIAL", 3000, 4},
+            {"COD.RAZAO", 1100, 4},     {"TRANSPORTADORA", 2500, 4}, {"COD.TRANSP", 1300, 4},
+            {"QTDE VOLUME", 1500, 4},   {"ESPECIE VOLUME", 1600, 4}, {"PESO", 900, 4},
+            {"DIMENSAO", 1100, 4},      {"NR RETIRA", 1500, 4},    {"DATA RETIRADA", 1400, 1},
             {"STATUS COLETA", 2500, 1},
         };
         G_QTDE_LINHAS = 0;
@@ -423,6 +425,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
 void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDDADOS_Click()
 {
     trap("T-0469-00012", "GRIDDADOS_Click", [this] {
+        if (LBLNR_DF->text().isEmpty()) return;  // no document yet
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         INICIAR_TELA();
     });

@@ -39,11 +39,11 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     CMBSEL->setEditable(false);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 720, 3600, 315, FRAOPCAO);
     CMBOPCAO->setEditable(false);
-    auto* pesquisa = moldura("FRAPESQUISA", FRAOPCAO, 3840, 60, 4200, 1200, "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
-    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 3960, 240, pesquisa);
+    auto* pesquisa = moldura("FRAPESQUISA", FRAOPCAO, 3840, 60, 4560, 1200, "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
+    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 120, 300, 4320, 240, pesquisa);
     LBLMOSTRAOS->setText(QStringLiteral("CTe.:"));
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 660, 2400, 315, pesquisa);
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 8160, 120, 3360, 1080, FRAOPCAO);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 8520, 120, 3000, 1080, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
     LBLPROCESSO = criarOculto<Rotulo>("LBLPROCESSO", FRAOPCAO);
     LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", FRAOPCAO);
@@ -94,7 +94,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
             {"LBLNFe_EMITIDAPOR", "EMITIDO POR -DATA E HORA"}, {"LBLcNF", "cNF"}, {"LBLcDV", "cDV"},
             {"LBLVERSAO", "VERSÃO  NFe"}, {"LBLUTC", "DATA HORA UTC"}},
            3);
-    campos(emissao, 3000,
+    campos(emissao, 3480,
            {{"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO DA NFe"},
             {"LBLCHAVE", "CHAVE DE ACESSO GERADA PELO SISTEMA MERIDANO 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe "}},
            1);
@@ -245,20 +245,20 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
         ->setToolTip(QStringLiteral("TAXA DE ENTREGA - TAXA COBRADA PARA ENTREGAR A MERCADORIA NA SUA LOLALIDADE"));
     auto* financeiro = moldura("FRAFINANCEIRO", TABFATFIN->pagina(1), 60, 60, LN, AN, "");
     const int q = (LN - 240) / 4;
-    auto* operacao = moldura("FRAOPFI_OPERACAO", financeiro, 120, 120, q - 60, 1680, "PAGAMENTO");
+    auto* operacao = moldura("FRAOPFI_OPERACAO", financeiro, 120, 120, q - 60, 1920, "PAGAMENTO");
     campos(operacao, 240,
            {{"LBLOPERACAO_FINANCEIRA", "PAGAMENTO"}, {"LBLTIPO_OPFI", "TIPO PAGAMENTO"}, {"LBLFORMA_OPFI", "FORMA PAGAMENTO"}},
            1);
     ocultos(operacao, {"LBLOpfi", "LBLTOpfi", "LBLfOpfi"});
-    auto* parcela = moldura("FRAOPFI_PARCELA", financeiro, 120 + q, 120, q - 60, 1680, "FORMA DE PARCELAMENTO");
+    auto* parcela = moldura("FRAOPFI_PARCELA", financeiro, 120 + q, 120, q - 60, 1920, "FORMA DE PARCELAMENTO");
     campos(parcela, 240, {{"LBLPRAZO_OPFI", "PRAZO"}, {"LBLTPAR", "NR PARCELA.:"}}, 1);
     ocultos(parcela, {"LBLpOPFI"});
-    auto* vencimento = moldura("FRAOPFI_VENCTO", financeiro, 120 + 2 * q, 120, q - 60, 1680, "");
+    auto* vencimento = moldura("FRAOPFI_VENCTO", financeiro, 120 + 2 * q, 120, q - 60, 1920, "");
     campos(vencimento, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 1);
-    auto* especial = moldura("FRAESPECIAL", financeiro, 120 + 3 * q, 120, q - 60, 1680, "COBRANCA ESPECIAL");
+    auto* especial = moldura("FRAESPECIAL", financeiro, 120 + 3 * q, 120, q - 60, 1920, "COBRANCA ESPECIAL");
     campos(especial, 240, {{"LBLBANCO", "BANCO"}, {"LBLAGCC", "AGENCIA"}, {"LBLCCORRENTE", "CONTA CORRENTE"}}, 1);
     ocultos(especial, {"LBLNRBANCO", "LBLTITCONTA", "LBLCGC", "LBLIMPRBOLETO", "LBLNRBOLETO"});
-    GRIDFATURA = criar<Grade>("GRIDFATURA", 120, 1920, LN - 240, 2700, financeiro);
+    GRIDFATURA = criar<Grade>("GRIDFATURA", 120, 2100, LN - 240, 2520, financeiro);
 
     // page 6 "TRANSPORTE"
     auto* transporte = moldura("FRATRANSPORTE", TABGERAL->pagina(6), 60, 60, LF, AF, "");
