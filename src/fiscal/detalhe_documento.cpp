@@ -119,9 +119,7 @@ std::optional<RegistroDocumento> LER_CABECALHO_DOCUMENTO(const QString& NR_DF)
     G_SQL = SQL_CABECALHO_DOCUMENTO();
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
     if (rs.eof()) return std::nullopt;
-    std::vector<Valor> valores;
-    for (int i = 0; i < rs.colunas().size(); ++i) valores.push_back(rs.campo(i));
-    return RegistroDocumento(rs.colunas(), std::move(valores));
+    return RegistroDocumento(rs);
 }
 
 RotulosDocumento APLICAR_MAPA(const RotulosDocumento& rotulos, const MapaRotulos& mapa)
