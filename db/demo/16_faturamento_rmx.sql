@@ -32,9 +32,10 @@ INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, SPS,
   (1601, 1, 1, 1601, 'CLIENTE EXPEDIÇÃO DEMO LTDA', 'EXPEDICAO DEMO', 825, 'E');
 INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1601, 'F');
 INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (1601, 3, 1);
-INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, IDF_EM, TLDF, SIT_REG) VALUES
-  (91601, 1, 1601, 55, 1, 19, 1, 0, 'E');
-INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (91601, 16001, '2026-12-02', 'E');
+INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES
+  (91601, 1, 1601, 55, 1, 15, '35', '1.916', 1, 0, 'E');
+INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES
+  (91601, 16001, '2026-12-02', 91601, 'E');
 INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (91601, 'OC-DEMO-16', 'E');
 INSERT INTO os_disponivel (NR_OS, IDtRS, CRS, CMZ, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, NR_NFE, DT_NFE,
                            DT_DISPO, SIT_ITEM, SRE, SIT_REG) VALUES
@@ -44,10 +45,31 @@ INSERT INTO os_disponivel (NR_OS, IDtRS, CRS, CMZ, CCSP, CODPROD, PN_CLIENTE, CT
   (91614, 1, 1601, 1601, 19, 5502, 'PN-DT200', 'P091614', 'SN-DT-0004', 16001, '2026-12-02', '2026-12-11', 'OK', 'S', 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV, SIT_REG) VALUES
   (91611, 450, 1, 'E'), (91612, 450, 1, 'E'), (91613, 450, 1, 'E'), (91614, 450, 1, 'E');
-INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, CODPROD, NR_NFE, DT_NFE, vNFE, CRS, SIT_REG) VALUES
-  (91611, 1, 91711, 5501, 16001, '2026-12-02', 1850.00, 1601, 'E'),
-  (91612, 2, 91712, 5501, 16001, '2026-12-02', 1850.00, 1601, 'E'),
-  (91613, 3, 91713, 5503, 16001, '2026-12-02', 2100.00, 1601, 'E'),
-  (91614, 4, 91714, 5502, 16001, '2026-12-02', 1320.50, 1601, 'E');
+INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, CODPROD, NR_NFE, DT_NFE, vNFE, CRS, CTRL_INTERNO, SPS, SIT_REG) VALUES
+  (91611, 1, 91711, 5501, 16001, '2026-12-02', 1850.00, 1601, 'P091611', 505, 'E'),
+  (91612, 2, 91712, 5501, 16001, '2026-12-02', 1850.00, 1601, 'P091612', 505, 'E'),
+  (91613, 3, 91713, 5503, 16001, '2026-12-02', 2100.00, 1601, 'P091613', 505, 'E'),
+  (91614, 4, 91714, 5502, 16001, '2026-12-02', 1320.50, 1601, 'P091614', 505, 'E');
 INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM, SIT_REG) VALUES
   (91601, 91611, 1, 'E'), (91601, 91612, 2, 'E'), (91601, 91613, 3, 'E'), (91601, 91614, 4, 'E');
+
+-- What the confirmation of those units reads back: the invoice's access key and receipt
+-- protocol, the production orders and repair sheets of the products, the return nature of
+-- "RETORNO DE INDUSTRIALIZACAO" with its CFOPs, and the customer's freight defaults (no
+-- freight, the customer collects). Confirming the four units shows the pre-note 7 with OFE 35
+-- and CFOP 5.916; the delivery type then offers the conclusion.
+INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES
+  (91601, '35261200000000000191550010000160011000160011', 1);
+INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (91601, 91601, 'E');
+INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES
+  (91601, 91601, 5501, 'E'), (91602, 91601, 5502, 'E'), (91603, 91601, 5503, 'E');
+INSERT INTO sis_produto_fichareparo (CODPROD, NR_FTR, TMPO, SIT_REG) VALUES
+  (5501, 1, 'N', 'E'), (5502, 2, 'N', 'E'), (5503, 3, 'N', 'E');
+INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S, SIT_REG)
+  SELECT '15', 'RETORNO DE INDUSTRIALIZACAO', '5.916', '6.916', 16, 'E' FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM fiscalztr_natoperacao WHERE CNOP = '15');
+INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, SIT_REG)
+  SELECT '16', 'RETORNO DE CONSERTO', 'E' FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM fiscalztr_natoperacao WHERE CNOP = '16');
+INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA) VALUES (7, 'PRENOTA RETORNO INDUSTRIALIZACAO');
+INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (1601, 9, 1);

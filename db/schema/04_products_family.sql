@@ -201,7 +201,8 @@ CREATE TABLE sis_produto_fichareparo (
   CODPROD INT NULL,
   NR_FTR INT NULL,
   TMPO VARCHAR(255) NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  KEY ix_sis_produto_fichareparo_codprod (CODPROD)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_fichareparo_relcodigo (

@@ -55,7 +55,8 @@ CREATE TABLE ind_op_arq_reparo (
   NR_OP INT NULL,
   RMR INT NULL,
   CODPROD INT NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  KEY ix_ind_op_arq_reparo_rmr (RMR, CODPROD)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE ind_solproducao (

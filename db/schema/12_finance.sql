@@ -17,7 +17,8 @@ CREATE TABLE fin_conta_opcx_baixa (
   SIT_TITULO VARCHAR(255) NULL,
   SIT_REG CHAR(1) NULL,
   PRIMARY KEY (NR_BAIXA),
-  KEY ix_fin_conta_opcx_baixa_titulo (NR_DUPLICATA, NR_FATURA)
+  KEY ix_fin_conta_opcx_baixa_titulo (NR_DUPLICATA, NR_FATURA),
+  KEY ix_fin_conta_opcx_baixa_fatura (NR_FATURA)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fin_despesa (

@@ -24,6 +24,7 @@ FATLOG_FRMFATSERV_RMX::FATLOG_FRMFATSERV_RMX() : TelaProtocolo("FATLOG_FRMFATSER
     keyPreview = true;
     criarControles();
     ligarEventos();
+    for (const QString& nome : ESCRITORES()) escritores[nome] = nullptr;
 }
 
 void FATLOG_FRMFATSERV_RMX::criarControles()
@@ -75,8 +76,10 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
           "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO", "LBLPROTOCOLO", "LBLNOME_RSTR", "LBLSTATUS_DEV", "LBLnLOGRMX",
           "LBLinfAdCpl", "LBLinfAdFisco"})
         criarOculto<Rotulo>(QString::fromLatin1(nome), this);
+    for (const QString& nome : TOTAIS_RMX()) criarOculto<Rotulo>(nome, this);
 
     criarAbas();
+    mostrarPrenota();
 
     // --- buttons, each in its own place along the bottom
     tabela<Botao>(this, {{&BTCONFIRMAR, "BTCONFIRMAR", 120, 8220, 1000, 480, "&Confirmar"},
@@ -99,7 +102,7 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
     MNU_RMX_REPARO = menu("MNU_RMX_REPARO", QStringLiteral("MANUTENÇÃO"), MNU_RMX);
 
     for (Combo* lista : {CMBSEL, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBORDENAR, CMBSITITEM, CMBNOME_DEPTO, CMBNOME_SETOR,
-                         CMBTIPO_ENTREGA, CMBMODALIDADE_FRETE, CMBTIPO_EMB, CMBNOME_FRETE, CMBRECUSA, CMBJUSTIFICATIVA})
+                         CMBTIPO_ENTREGA, CMBMODALIDADE_FRETE, CMBTIPO_EMB, CMBNOME_FRETE, CMBRECUSA, CMBJUSTIFICATIVA, CMBTIPO_CTRLS, CMBTIPO_COLETA})
         lista->setEditable(false);
     TXTJUSTIFICATIVA->setMaxLength(255);
 }
@@ -126,6 +129,9 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<Rotulo>(FRAPRENOTA_RMX, {{nullptr, "LBLMRMX_PRENOTA", 120, 360, 1800, 285, "RMX Nr .:"}});
     tabela<Rotulo>(FRAPRENOTA_IBM, {{&LBLVEMIBM, "LBLVEMIBM", 120, 360, 3000, 285}});
     tabela<Combo>(FRAPRENOTA_RMX_RECUSADO, {{&CMBRECUSA, "CMBRECUSA", 120, 360, 4000, 315}});
+    tabela<Rotulo>(FRAPRENOTA_RMX_RECUSADO, {{nullptr, "LBLMOBS_RECUSA", 120, 840, 4000, 285, "OBSERVAÇÕES DA RECUSA"}});
+    tabela<CaixaTexto>(FRAPRENOTA_RMX_RECUSADO, {{&TXTOBS_RECUSA, "TXTOBS_RECUSA", 120, 1200, l - 240, 315}});
+    TXTOBS_RECUSA->setMaxLength(255);
 
     // 1: issuer and recipient
     tabela<Moldura>(TABGERAL->pagina(ABA_DEST_EMIT),
@@ -133,7 +139,8 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
 
     // 2: the units and the invoice items
     tabela<Moldura>(TABGERAL->pagina(ABA_PRODUTOS), {{&FRAPRODUTOS, "FRAPRODUTOS", 60, 60, L, A, "PRODUTOS"}});
-    tabela<Grade>(FRAPRODUTOS, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 300, L - 240, 2400},
+    tabela<Botao>(FRAPRODUTOS, {{&BTDESMARCAR, "BTDESMARCAR", 120, 240, 3000, 420, "DESMARCAR AS ETIQUETAS"}});
+    tabela<Grade>(FRAPRODUTOS, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 720, L - 240, 1980},
                                 {&GRIDPEDIDO, "GRIDPEDIDO", 120, 2820, L - 3840, 2340}});
     tabela<Moldura>(FRAPRODUTOS, {{&FRAPRODUTOSEL, "FRAPRODUTOSEL", L - 3600, 2760, 3480, 2400, "ITEM SELECIONADO"}});
     tabela<Rotulo>(FRAPRODUTOSEL, {{&LBLITEMSEL, "LBLITEMSEL", 120, 300, 3240, 285},
@@ -157,11 +164,15 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                                    {nullptr, "LBLMMODALIDADE", 120, 780, 2000, 285, "MODALIDADE FRETE"},
                                    {nullptr, "LBLMTIPO_EMB", 120, 1200, 2000, 285, "EMBALAGEM"},
                                    {&LBLMFRETE, "LBLMFRETE", 120, 1620, 2000, 285, "FRETE"},
-                                   {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 2220, 2040, 6000, 285}});
+                                   {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 2220, 2040, 6000, 285},
+                                   {nullptr, "LBLMTIPO_CTRLS", 120, 2460, 2000, 285, "CTRLE SAIDA"},
+                                   {nullptr, "LBLMTIPO_COLETA", 120, 2880, 2000, 285, "TIPO COLETA"}});
     tabela<Combo>(FRATRANSPORTE, {{&CMBTIPO_ENTREGA, "CMBTIPO_ENTREGA", 2220, 320, 4000, 315},
                                   {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2220, 740, 4000, 315},
                                   {&CMBTIPO_EMB, "CMBTIPO_EMB", 2220, 1160, 4000, 315},
-                                  {&CMBNOME_FRETE, "CMBNOME_FRETE", 2220, 1580, 4000, 315}});
+                                  {&CMBNOME_FRETE, "CMBNOME_FRETE", 2220, 1580, 4000, 315},
+                                  {&CMBTIPO_CTRLS, "CMBTIPO_CTRLS", 2220, 2420, 4000, 315},
+                                  {&CMBTIPO_COLETA, "CMBTIPO_COLETA", 2220, 2840, 4000, 315}});
     tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA), {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "INDUSTRIA"}});
     tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD), {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "DADOS ADICIONAIS"}});
 
@@ -183,6 +194,26 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 120, 780, 11000, 315}});
     tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1200, 4000, 315, "CONFIRMO O ESTORNO"}});
     criarPesquisa(FRAPESQUISA);
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
+{
+    // the pre-note's own state labels, shown on its first page with their captions
+    const std::pair<const char*, const char*> campos[] = {
+        {"PRENOTA", "LBLPRNF"},          {"TIPO PRENOTA", "LBLNOME_PRENOTA"}, {"OFE", "LBLOFE"},
+        {"CFOP", "LBLCFOPS"},            {"NATUREZA OPERAÇÃO", "LBLNATUREZA_OPERACAO"},
+        {"NF SAÍDA", "LBLNR_FISCAL"},    {"RMX", "LBLRMX"},                   {"TIPO RMX", "LBLTIPO_RMX"},
+        {"EMITIDO POR", "LBLFC_DT_HR_EM_RMX"}, {"NF ENTRADA", "LBLNR_NFE"},  {"DESTINATÁRIO", "LBLDESTINATARIO"}};
+    int topo = 360;
+    for (const auto& [legenda, nome] : campos) {
+        criar<Rotulo>(QStringLiteral("LBLMP_") + QString::fromLatin1(nome + 3), 120, topo, 2400, 285, FRAPRENOTA_EMISSAO)
+            ->setText(QString::fromUtf8(legenda));
+        Rotulo* valor = controleComo<Rotulo>(QString::fromLatin1(nome));
+        valor->setParent(FRAPRENOTA_EMISSAO);
+        valor->setGeometry(px(2640), px(topo), px(8400), px(285));
+        valor->show();
+        topo += 360;
+    }
 }
 
 void FATLOG_FRMFATSERV_RMX::criarPesquisa(QWidget* f)
@@ -264,6 +295,14 @@ void FATLOG_FRMFATSERV_RMX::ligarEventos()
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
     BTTRANSPORTE->Click = [this] { BTTRANSPORTE_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    CMBTIPO_ENTREGA->Click = [this] { CMBTIPO_ENTREGA_Click(); };
+    BtConcluir->Click = [this] { BtConcluir_Click(); };
+    BtAbortar->Click = [this] { BtAbortar_Click(); };
+    TXTRMX->KeyPress = [this](int& k) { TXTRMX_KeyPress(k); };
+    CMBRECUSA->Click = [this] { CMBRECUSA_Click(); };
+    BtSalvar->Click = [this] { BtSalvar_Click(); };
+    BTDESMARCAR->Click = [this] { BTDESMARCAR_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -285,15 +324,7 @@ void FATLOG_FRMFATSERV_RMX::Form_Load()
 
 void FATLOG_FRMFATSERV_RMX::INICIAR_TELA()
 {
-    trap("L-0243-00002", "INICIAR_TELA", [this] {
-        if (acaoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (acaoEh("GERAR") || acaoEh("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("L-0243-00002", "INICIAR_TELA", [this] { prepararTela({"GERAR", "SEL"}); });
 }
 
 void FATLOG_FRMFATSERV_RMX::IDENTIFICAR_FORMULARIO()
@@ -521,19 +552,13 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
     });
 }
 
-void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
-{
-    // the pre-note of a send and the display of a concluded protocol come with the later steps
-}
-
 // ---------------------------------------------------------------------------------------------
 // Process choice, cancel, exit, menu, keys
 
 void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
 {
     trap("L-0243-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        if (!guardarProcessoEscolhido()) return;
         if (LBLPRC->text() == QLatin1String("97701")) {
             const long long cus = core::SESSAO().cus();
             LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE"), cus)));

@@ -14,13 +14,18 @@
 //                                       choice of material, protocol and workflow lists, unit
 //                                       grids, and the steps later sends fill in
 
+#include "conferencia_rmx.h"
 #include "estado_rmx.h"
+#include "prenota_rmx.h"
 
 #include "receiving/tela_protocolo.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+
+#include <functional>
+#include <map>
 
 namespace billing {
 
@@ -101,8 +106,32 @@ public:
     void CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
     void AJUSTAR_GRIDRELDADOS_SERVICO();
 
-    // --- steps the later sends fill in; each does the least its caller reads
+    // --- the pre-note of a new shipment and a concluded protocol (FATLOG_FRMFATSERV_RMX_dados.cpp)
+    void CARREGAR_DADOS_EMITENTE_DESTINATARIO();
+    void GERAR_DADOSAD();
+    void DEFINIR_FATURAMENTO();
+
+    // --- checks, confirmation and conclusion (FATLOG_FRMFATSERV_RMX_conclusao.cpp)
     void CONSISTE();
+    void CMBTIPO_ENTREGA_Click();
+    Q_INVOKABLE void BTCONFIRMAR_Click();
+    void ATUALIZAR_STATUS_MERIDANO();
+    Q_INVOKABLE void BtConcluir_Click();
+    Q_INVOKABLE void BtAbortar_Click();
+    void TXTRMX_KeyPress(int& KeyAscii);
+    void CMBRECUSA_Click();
+    Q_INVOKABLE void BtSalvar_Click();
+    void BTDESMARCAR_Click();
+    void IMPRESSAO_ETIQUETA();
+    void RELATORIO_REL_RMX_ENVIO_SERV();
+
+    // The record writers of the conclusion and of the refused protocol's decision, by name (all
+    // of ESCRITORES), run in the order the steps name them inside one unit of work. Each does
+    // nothing until the shipment writers fill it in.
+    static const QStringList& ESCRITORES();
+    std::map<QString, std::function<void()>> escritores;
+
+    // --- steps the later sends fill in; each does the least its caller reads
     void CARREGAR_GRIDPEDIDO();
     void CARREGAR_GRIDPEDIDO_IND();
     void CARREGAR_GRIDRELDADOS();
@@ -120,11 +149,11 @@ public:
     ValoresRmx V;
 
     // --- controls
-    plataforma::ui::Moldura *FRAOPCAO = nullptr, *FRACONTROLE = nullptr, *FRASTATUS_MERIDANO = nullptr,
-                            *FRARAZAOSOCIAL = nullptr, *FRAMOSTRARRS = nullptr;
-    plataforma::ui::Combo* CMBSEL = nullptr;
+    // (the process frame, its list, its help line and the identity labels are the frame's)
+    plataforma::ui::Moldura *FRACONTROLE = nullptr, *FRASTATUS_MERIDANO = nullptr, *FRARAZAOSOCIAL = nullptr,
+                            *FRAMOSTRARRS = nullptr;
     plataforma::ui::CaixaTexto* TXTRMX = nullptr;
-    plataforma::ui::Rotulo *LBLAJUDA = nullptr, *LBLSTATUS_MERIDANO = nullptr, *LBLTIPORS = nullptr,
+    plataforma::ui::Rotulo *LBLSTATUS_MERIDANO = nullptr, *LBLTIPORS = nullptr,
                            *LBLRAZAOSOCIAL = nullptr;
     plataforma::ui::Combo *CMBTIPORAZAO = nullptr, *CMBRAZAOSOCIAL = nullptr;
 
@@ -149,20 +178,20 @@ public:
     plataforma::ui::Combo *CMBORDENAR = nullptr, *CMBSITITEM = nullptr, *CMBNOME_DEPTO = nullptr,
                           *CMBNOME_SETOR = nullptr, *CMBTIPO_ENTREGA = nullptr, *CMBMODALIDADE_FRETE = nullptr,
                           *CMBTIPO_EMB = nullptr, *CMBNOME_FRETE = nullptr, *CMBRECUSA = nullptr,
-                          *CMBJUSTIFICATIVA = nullptr;
+                          *CMBJUSTIFICATIVA = nullptr, *CMBTIPO_CTRLS = nullptr, *CMBTIPO_COLETA = nullptr;
+    plataforma::ui::CaixaTexto* TXTOBS_RECUSA = nullptr;
     plataforma::ui::Marcador* CHKESTORNO = nullptr;
     plataforma::ui::Grade *GRIDDADOS = nullptr, *GRIDRELDADOS = nullptr, *GRIDPEDIDO = nullptr;
 
     plataforma::ui::Botao *BTCONFIRMAR = nullptr, *BtConcluir = nullptr, *BtSalvar = nullptr, *BTRECUSAR = nullptr,
                           *BTESTORNAR = nullptr, *BTREIMPRIMIR = nullptr, *BTPESQUISAR = nullptr,
                           *BTTRANSPORTE = nullptr, *BtAbortar = nullptr, *BTCANCELAR = nullptr, *BTSAIR = nullptr,
-                          *BTDETALHAR = nullptr, *BTANULARSEL = nullptr;
+                          *BTDETALHAR = nullptr, *BTANULARSEL = nullptr, *BTDESMARCAR = nullptr;
     plataforma::ui::ItemMenu *MNU_RMX = nullptr, *MNU_RMX_ESTORNAR = nullptr, *MNU_RMX_REIMPRIMIR = nullptr,
                              *MNU_RMX_REPARO = nullptr;
 
     // hidden state labels (the screen-state contract)
-    plataforma::ui::Rotulo *LBLPROCESSO = nullptr, *LBLPSE = nullptr, *LBLPRC = nullptr, *LBLOUTROFORM = nullptr,
-                           *LBLMDADOS = nullptr, *LBLSELECAO = nullptr, *LBLFORMULARIO = nullptr, *LBLnLOG = nullptr,
+    plataforma::ui::Rotulo *LBLOUTROFORM = nullptr, *LBLMDADOS = nullptr, *LBLFORMULARIO = nullptr, *LBLnLOG = nullptr,
                            *LBLCTRLE = nullptr, *LBLIDtRS = nullptr, *LBLCRS = nullptr, *LBLCMZ = nullptr,
                            *LBLMATRIZ = nullptr, *LBLIDtRMX = nullptr, *LBLIBM = nullptr, *LBLNR_NFE = nullptr,
                            *LBLDT_NFE = nullptr, *LBLCNOP = nullptr, *LBLCCSP = nullptr, *LBLStDev = nullptr,
@@ -176,17 +205,36 @@ public:
 private:
     void criarControles();
     void criarAbas();
+    void mostrarPrenota();
     void criarPesquisa(QWidget* pagina);
     void ligarEventos();
     // The screen starts again under the context of a right-click menu entry.
     void trocarContexto(const char* contexto);
     // A tab page shown with its frames, or hidden with them.
     void pagina(plataforma::ui::Abas& abas, int aba, std::initializer_list<QWidget*> molduras, bool mostrar = true);
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    bool acaoEh(const char* palavra) const { return emAcao(palavra); }
     // The units of a recorded protocol written into GRIDRELDADOS as laid out, each counted; the
     // message when there are none.
     void mostrarUnidades(const std::vector<QStringList>& linhas);
+    void escrever(const char* nome);
+    // The action word of a step of the conclusion and the status the rule gives it.
+    void passo(const char* palavra);
+    // The label (unless not wanted) and protocol questions on the workstation's role printers.
+    void imprimir(bool etiquetas);
+    // The two branches of MOSTRAR_DADOS.
+    void mostrarNovoEnvio();
+    void mostrarProtocolo();
+    void mostrarRecusado();
+    // A caption looked up by its code label's caption ("NÃO OBTIDO-STR" when no row has it).
+    QString textoDoCodigo(const char* rotuloCodigo, const char* tabela, const char* chave, const char* campo);
+    // The branches of CONSISTE by action word; false: refused (the message shown).
+    bool consistirProtocolo();
+    bool consistirConfirmacao();
+    bool consistirConclusao();
+    bool consistirEstorno();
+    ConfirmacaoRmx confirmacao() const;
+    // The units marked "SIM" in the material list: service order and internal control number.
+    std::vector<UnidadeMarcada> marcadas() const;
     // The settings of the destination party read again from nothing (a new party is chosen).
     void esquecerRazao();
     // The material list, its marks and counts emptied (a new party or invoice).

@@ -594,12 +594,6 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()
 // ---------------------------------------------------------------------------------------------
 // Steps the later sends fill in
 
-void FATLOG_FRMFATSERV_RMX::CONSISTE()
-{
-    // the checks come with the conclusion: until then nothing passes them
-    G_VER = QStringLiteral("VER");
-}
-
 void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO() {}
 void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO_IND() {}
 void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS() {}

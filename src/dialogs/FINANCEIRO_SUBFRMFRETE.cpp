@@ -27,7 +27,7 @@ QString codigoPorTexto(const QObject* controle, const char* tabela, const char* 
 
 }  // namespace
 
-FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE() : Form(QStringLiteral("FINANCEIRO_SUBFRMFRETE"))
+FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE() : TelaProcesso(QStringLiteral("FINANCEIRO_SUBFRMFRETE"))
 {
     setWindowTitle(QStringLiteral("TRANSPORTE"));
     resize(px(9120), px(7440));
@@ -245,9 +245,7 @@ void FINANCEIRO_SUBFRMFRETE::INICIAR_TELA()
 void FINANCEIRO_SUBFRMFRETE::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("265"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(LBLCFS->text().toLongLong()));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(265);
         LBLPSE->setText(QStringLiteral("1030"));
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(LBLPSE->text().toLongLong()));
     });

@@ -7,10 +7,11 @@
 #include "platform/controles.h"
 #include "platform/decimal.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 namespace dialogs {
 
-class FINANCEIRO_SUBFRMFRETE : public plataforma::ui::Form {
+class FINANCEIRO_SUBFRMFRETE : public processo::TelaProcesso {
     Q_OBJECT
 public:
     FINANCEIRO_SUBFRMFRETE();
@@ -18,10 +19,10 @@ public:
     void Form_Load() override;
     void INICIAR_TELA() override;
     void aoAbrir() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
-    void MOSTRAR_OBJETOS();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES();
     void CONSISTE();
     void ATUALIZAR_TELA_CHAMADORA();
@@ -42,13 +43,13 @@ public:
     plataforma::Decimal VL_FRETE, VL_SEGURADO, VL_SEGURO, VL_ENTREGA, VL_TOTAL;
     int QTDE_VIRGULAS = 0;
 
-    plataforma::ui::Moldura *FRAOPCAO, *FRAFRETE, *FRAPOSICAO, *FRATRANSPORTADORA, *FRAVALORES, *FRAPAG,
+    plataforma::ui::Moldura *FRAFRETE, *FRAPOSICAO, *FRATRANSPORTADORA, *FRAVALORES, *FRAPAG,
         *FRAOPFI_VENCTO, *FRAOPFI_PARCELA, *FRAMSG, *FRAAJUDA;
-    plataforma::ui::Rotulo *LBLSEL, *LBLSELECAO, *LBLSPS_NEW, *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLCFS;
+    plataforma::ui::Rotulo *LBLSEL, *LBLSPS_NEW;
     plataforma::ui::Combo *CMBMODALIDADE_FRETE, *CMBNOME_FRETE, *CMBPOSICAO, *CMBTRANSPORTADORA, *CMBTIPO_OPFI,
         *CMBFORMA_OPFI, *CMBOPERACAO_FINANCEIRA, *CMBPARCELA, *CMBPRAZO_OPFI;
     plataforma::ui::Rotulo *LBLMODFRETE, *LBLMFRETE, *LBLcFRETE, *LBLcTP, *LBLFFRETE, *LBLVLTRANSPORTE, *LBLpOpfi,
-        *LBLTpar, *LBLtOpfi, *LBLfOpfi, *LBLOpfi, *LBLMSG, *LBLAJUDA, *LBLENTRFORM, *LBLOPERACAOFRETE,
+        *LBLTpar, *LBLtOpfi, *LBLfOpfi, *LBLOpfi, *LBLMSG, *LBLENTRFORM, *LBLOPERACAOFRETE,
         *LBLOUTROFORMULARIO;
     plataforma::ui::CaixaTexto *TXTFRETE, *TXTSEGURADO, *TXTSEGURO, *TXTENTREGA;
     plataforma::ui::MascaraEdicao* MSKDT_VCTO;

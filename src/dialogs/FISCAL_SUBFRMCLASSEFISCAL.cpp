@@ -36,7 +36,7 @@ const Contexto CONTEXTOS[] = {
 
 }  // namespace
 
-FISCAL_SUBFRMCLASSEFISCAL::FISCAL_SUBFRMCLASSEFISCAL() : Form(QStringLiteral("FISCAL_SUBFRMCLASSEFISCAL"))
+FISCAL_SUBFRMCLASSEFISCAL::FISCAL_SUBFRMCLASSEFISCAL() : TelaProcesso(QStringLiteral("FISCAL_SUBFRMCLASSEFISCAL"))
 {
     setWindowTitle(QStringLiteral("CLASSIFICAÇÃO FISCAL"));
     setFixedSize(px(10080), px(7200));
@@ -159,9 +159,7 @@ void FISCAL_SUBFRMCLASSEFISCAL::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMCLASSEFISCAL::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0180-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("180"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(180));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(180);
         LBLSEL->setText(services::BUSCAR_SELECAO_POR_PRC(LBLPRC->text().toLongLong()));
     });
 }

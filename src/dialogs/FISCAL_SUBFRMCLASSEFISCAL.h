@@ -11,25 +11,26 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 #include <optional>
 
 namespace dialogs {
 
-class FISCAL_SUBFRMCLASSEFISCAL : public plataforma::ui::Form {
+class FISCAL_SUBFRMCLASSEFISCAL : public processo::TelaProcesso {
     Q_OBJECT
 public:
     FISCAL_SUBFRMCLASSEFISCAL();
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void LIMPAR_CAMPOS();
-    void IDENTIFICAR_FORMULARIO();
-    void CARREGAR_COMBO();
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CONSISTE();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void AJUSTAR_GRIDDADOS();
     void CARREGAR_GRIDDADOS();
     void CMBSEL_Click();
@@ -48,10 +49,9 @@ public:
     long long CONTADOR = 0;
 
     using Rotulo = plataforma::ui::Rotulo;
-    Rotulo *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLFORMULARIO, *LBLPROCESSO, *LBLSEL, *LBLAPRESENTA, *LBLMSEL,
+    Rotulo *LBLFORMULARIO, *LBLSEL, *LBLAPRESENTA, *LBLMSEL,
         *LBLMCODIGO, *LBLMOSTRAR, *LBLMGRID, *LBLITG, *LBLMCLASSEFISCAL, *LBLCODIGO, *LBLMEXTIPI, *LBLEXTIPI,
         *LBLMGENERO, *LBLGENERO, *LBLMCEST, *LBLNOME_CEST, *LBLcCEST;
-    plataforma::ui::Combo* CMBSEL;
     plataforma::ui::CaixaTexto *TXTCODIGO, *TXTPESQUISA, *TXTNOME;
     plataforma::ui::Opcao *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
     plataforma::ui::Moldura *FRAAPRESENTA, *FRACODIGO, *FRAGRID, *FRAMOSTRARGRID, *FRAMOSTRAR;

@@ -44,7 +44,7 @@ const Chamador CHAMADORES[] = {
 
 }  // namespace
 
-FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : Form(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO"))
+FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO() : TelaProcesso(QStringLiteral("FISCAL_SUBFRMDETALHE_RAZAO"))
 {
     setWindowTitle(QStringLiteral("DADOS DA RAZAO SOCIAL"));
     setFixedSize(px(11160), px(8400));
@@ -258,9 +258,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::INICIAR_TELA()
 void FISCAL_SUBFRMDETALHE_RAZAO::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0346-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("346"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(346));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(346);
         IDENTIFICAR_OUTROFORMULARIO();
     });
 }

@@ -11,6 +11,7 @@
 
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 namespace fiscal {
 class RegistroRazao;
@@ -18,18 +19,18 @@ class RegistroRazao;
 
 namespace dialogs {
 
-class FISCAL_SUBFRMDETALHE_RAZAO : public plataforma::ui::Form {
+class FISCAL_SUBFRMDETALHE_RAZAO : public processo::TelaProcesso {
     Q_OBJECT
 public:
     FISCAL_SUBFRMDETALHE_RAZAO();
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
+    void IDENTIFICAR_FORMULARIO() override;
     void IDENTIFICAR_OUTROFORMULARIO();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_STATUS_RAZAO();
-    Q_INVOKABLE void MOSTRAR_DADOS();
+    Q_INVOKABLE void MOSTRAR_DADOS() override;
     void BtSair_Click();
     void CHKEND_ENTREGAIGUAL_Click();
     void CHKEND_FATIGUAL_Click();
@@ -45,7 +46,7 @@ public:
     using Opcao = plataforma::ui::Opcao;
 
     // frame, caller and status
-    Rotulo *LBLENTRFORM, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLPROCESSO, *LBLFORMULARIO, *LBLCRS, *LBLIDtRS,
+    Rotulo *LBLENTRFORM, *LBLFORMULARIO, *LBLCRS, *LBLIDtRS,
         *LBLNR_FISCAL, *LBLNR_DF, *LBLSPS, *LBLSTATUSMERIDANO, *LBLSTATUSPARADO;
     Rotulo *LBLMS_RESTRICAO, *LBLMS_BASICO, *LBLMS_FISCAL, *LBLMS_FIN, *LBLMS_SERVICO, *LBLMS_COMERCIO,
         *LBLMS_MARKETING, *LBLMS_RELACIONAMENTO;

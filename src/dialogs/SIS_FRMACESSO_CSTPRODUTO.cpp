@@ -127,7 +127,7 @@ template <size_t N> bool entre(const QString& texto, const char* const (&lista)[
 
 }  // namespace
 
-SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : Form("SIS_FRMACESSO_CSTPRODUTO")
+SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : TelaProcesso("SIS_FRMACESSO_CSTPRODUTO")
 {
     setWindowTitle("CONSULTA DE PRODUTOS");
     keyPreview = true;
@@ -285,7 +285,7 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO() : Form("SIS_FRMACESSO_CSTPR
 
 bool SIS_FRMACESSO_CSTPRODUTO::em(const char* processo) const
 {
-    return LBLPROCESSO->text() == QLatin1String(processo);
+    return emAcao(processo);
 }
 
 int SIS_FRMACESSO_CSTPRODUTO::tipoPartn() const
@@ -320,23 +320,13 @@ void SIS_FRMACESSO_CSTPRODUTO::aoAbrir()
 
 void SIS_FRMACESSO_CSTPRODUTO::INICIAR_TELA()
 {
-    trap("S-0228-00002", "INICIAR_TELA", [this] {
-        if (em("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (em("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("S-0228-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0228-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("228");
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(228));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(228);
         LBLPSE->setText("304");
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(304));
         IDENTIFICAR_OPERACAO();

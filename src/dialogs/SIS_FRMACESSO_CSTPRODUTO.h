@@ -6,10 +6,11 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 namespace dialogs {
 
-class SIS_FRMACESSO_CSTPRODUTO : public plataforma::ui::Form {
+class SIS_FRMACESSO_CSTPRODUTO : public processo::TelaProcesso {
     Q_OBJECT
 public:
     SIS_FRMACESSO_CSTPRODUTO();
@@ -20,17 +21,17 @@ public:
     void aoAbrir() override;
 
     void INICIAR_TELA() override;
-    void LIMPAR_CAMPOS();
+    void LIMPAR_CAMPOS() override;
     Q_INVOKABLE void CMBPROCURAR_Click();
     Q_INVOKABLE void COLORIRGRID_PESQUISA();
 
-    void IDENTIFICAR_FORMULARIO();
+    void IDENTIFICAR_FORMULARIO() override;
     void IDENTIFICAR_OPERACAO();
-    void CARREGAR_COMBO();
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CONSISTE();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void AJUSTAR_GRIDPRODUTO();
     void CARREGAR_GRIDPRODUTO();
     void AJUSTAR_GRIDDADOS();
@@ -67,7 +68,6 @@ public:
     // How many product rows the list holds.
     long long qtdeLinhas() const { return qtdeLinhas_; }
 
-    plataforma::ui::Rotulo* LBLAJUDA;
     plataforma::ui::Rotulo* LBLESTOQUE;
     plataforma::ui::Abas* TABGERAL;
     plataforma::ui::Moldura* FRAPESQUISAR;
@@ -76,13 +76,8 @@ public:
     plataforma::ui::Moldura* FRAPESQUISA;
 
     // state labels
-    plataforma::ui::Rotulo* LBLPROCESSO;
     plataforma::ui::Rotulo* LBLOPERACAO;
     plataforma::ui::Rotulo* LBLFORMULARIO;
-    plataforma::ui::Rotulo* LBLCFS;
-    plataforma::ui::Rotulo* LBLSELECAO;
-    plataforma::ui::Rotulo* LBLPRC;
-    plataforma::ui::Rotulo* LBLPSE;
     plataforma::ui::Rotulo* LBLSEL;
     plataforma::ui::Rotulo* LBLTE;
     plataforma::ui::Rotulo* LBLCODPROD;

@@ -14,7 +14,7 @@ using namespace plataforma::ui;
 
 namespace dialogs {
 
-SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : Form("SIS_SUBFRMFILIAL")
+SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() : TelaProcesso("SIS_SUBFRMFILIAL")
 {
     setWindowTitle("FILIAL");
     resize(px(6600), px(3300));
@@ -76,9 +76,7 @@ void SIS_SUBFRMFILIAL::Form_Load()
 void SIS_SUBFRMFILIAL::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0184-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("184");
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(184));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(184);
         CARREGAR_DADOS_MATRIZ();
     });
 }

@@ -5,20 +5,21 @@
 
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 namespace dialogs {
 
-class SIS_SUBFRMFILIAL : public plataforma::ui::Form {
+class SIS_SUBFRMFILIAL : public processo::TelaProcesso {
     Q_OBJECT
 public:
     SIS_SUBFRMFILIAL();
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
+    void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_DADOS_MATRIZ();
-    Q_INVOKABLE void CARREGAR_COMBO();
-    void MOSTRAR_OBJETOS();
+    Q_INVOKABLE void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES();
     void CMBRAZAO_Click();
     void OPTFILIAL_Click();
@@ -34,17 +35,12 @@ public:
     plataforma::ui::Combo* CMBRAZAO;
     plataforma::ui::Botao* BtConfirma;
     plataforma::ui::Botao* BTCANCELA;
-    plataforma::ui::Rotulo* LBLSELECAO;
     plataforma::ui::Rotulo* LBLOUTROFORM;
-    plataforma::ui::Rotulo* LBLPROCESSO;
     plataforma::ui::Rotulo* LBLIDtRS;
     plataforma::ui::Rotulo* LBLCMZ;
     plataforma::ui::Rotulo* LBLMATRIZ;
     plataforma::ui::Rotulo* LBLCRS;
     plataforma::ui::Rotulo* LBLCNPJ;
-    plataforma::ui::Rotulo* LBLCFS;
-    plataforma::ui::Rotulo* LBLPRC;
-    plataforma::ui::Rotulo* LBLPSE;
 
 private:
     // Whether the picker knows a headquarters to work on (a party type with a table and a

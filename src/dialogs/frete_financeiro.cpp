@@ -2,6 +2,7 @@
 
 #include "core/conexao.h"
 #include "services/conversoes.h"
+#include "services/numeracao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -26,21 +27,35 @@ const QString TRANSPORTADORA = QStringLiteral("TRANSPORTADORA");
 
 using Colunas = std::vector<std::pair<QString, Valor>>;
 
-// Adds the row under `numero` unless a row already holds it; the columns come from code.
-bool inserirSeLivre(const QString& tabela, const QString& chave, long long numero, const Colunas& colunas)
+bool existe(const QString& tabela, const QString& coluna, long long numero)
 {
-    G_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?")
-                .arg(plataforma::db::identificador(chave), plataforma::db::identificador(tabela));
-    if (!G_CONEXAO.consultar(G_SQL, {numero}).eof()) return false;
-    QStringList nomes{chave}, marcas{QStringLiteral("?")};
-    Parametros valores{numero};
+    G_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? LIMIT 1")
+                .arg(plataforma::db::identificador(coluna), plataforma::db::identificador(tabela));
+    return !G_CONEXAO.consultar(G_SQL, {numero}).eof();
+}
+
+// Adds one row; the column names come from code, every value is bound.
+void inserir(const QString& tabela, const Colunas& colunas)
+{
+    QStringList nomes, marcas;
+    Parametros valores;
     for (const auto& [nome, valor] : colunas) {
         nomes << plataforma::db::identificador(nome);
         marcas << QStringLiteral("?");
         valores.push_back(valor);
     }
-    G_SQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(", "), marcas.join(", "));
+    G_SQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(plataforma::db::identificador(tabela), nomes.join(", "), marcas.join(", "));
     G_CONEXAO.executar(G_SQL, valores);
+}
+
+// Adds the row under `numero` unless a row already holds it.
+bool inserirSeLivre(const QString& tabela, const QString& chave, long long numero, const Colunas& colunas)
+{
+    if (existe(tabela, chave, numero)) return false;
+    Colunas todas{{chave, numero}};
+    todas.insert(todas.end(), colunas.begin(), colunas.end());
+    inserir(tabela, todas);
     return true;
 }
 
@@ -198,6 +213,76 @@ ReceitaFrete GRAVAR_FIN_RECEITA(const EntradaReceitaFrete& e)
         r.NR_RECEITA = G_CONEXAO.proximoNumero(QStringLiteral("FIN_RECEITA"), QStringLiteral("NR_RECEITA"));
         c.insert(c.begin(), {QStringLiteral("NR_FATURA"), r.NR_FATURA});
         r.gravada = inserirSeLivre(QStringLiteral("FIN_RECEITA"), QStringLiteral("NR_RECEITA"), r.NR_RECEITA, c);
+    }
+    unidade.commit();
+    return r;
+}
+
+bool GRAVAR_FIN_DESPESA_RELDEBITO(const EntradaRelDebitoFrete& e)
+{
+    const QString& forma = e.FORMA_PAGAMENTO;
+    Colunas c = {{"NR_DUPLICATA", e.NR_DUPLICATA},
+                 {"NR_PAR", e.NR_PAR},
+                 {"NR_DESPESA", e.NR_DESPESA_FRETE},
+                 {"vDESPESA", e.VL_DESPESA_FRETE},
+                 {"MOEDA_PADRAO", e.MOEDA_PADRAO},
+                 {"CFMP", e.CFMP_PADRAO},
+                 {"vDESPESAMO", e.vDESPESAMO},
+                 {"MOEDA_ORIGINAL", e.MOEDA_ORIGINAL},
+                 {"CFMO", e.CFMO},
+                 {"DT_EM", e.DT_EM.isValid() ? Valor(e.DT_EM) : Valor()}};
+    if (const QDate vcto = DATA_VENCIMENTO_FRETE(e.MSKDT_VCTO); vcto.isValid()) c.push_back({"DT_VCTO", vcto});
+    if (forma == QLatin1String("ACERTO")) c.push_back({"NR_AF", e.NR_AF});
+    if (e.pago)
+        c.insert(c.end(), {{"vPAGO", e.vPAGO},
+                           {"DT_PAGO", e.DT_PAGO.isValid() ? Valor(e.DT_PAGO) : Valor()},
+                           {"MOEDA_PAGO", e.MOEDA_ORIGINAL},
+                           {"CFMPAGO", e.CFMO}});
+    const bool cartao = forma == QLatin1String("CARTAOCREDITO") || forma == QLatin1String("CARTAO CREDITO");
+    const char* titulo = e.pago ? "F" : cartao ? "C" : forma == QLatin1String("ACERTO") ? "B" : "A";
+    c.insert(c.end(), {{"SIT_TITULO", titulo}, {"SIT_REG", e.pago ? "F" : "E"}});
+
+    UnidadeTrabalho unidade;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    // one relation per instalment, also when two workstations write it at once
+    G_CONEXAO.bloquear(QStringLiteral("FIN_DESPESA_RELDEBITO"));
+    const bool livre = !existe(QStringLiteral("FIN_DESPESA_RELDEBITO"), QStringLiteral("NR_DUPLICATA"), e.NR_DUPLICATA);
+    if (livre) inserir(QStringLiteral("FIN_DESPESA_RELDEBITO"), c);
+    unidade.commit();
+    return livre;
+}
+
+bool BAIXA_DE_DESPESA(const QString& FORM_ATUAL)
+{
+    return FORM_ATUAL == QLatin1String("CONTAS A PAGAR") || FORM_ATUAL == QLatin1String("PAGAMENTO");
+}
+
+BaixaFrete GRAVAR_fin_conta_opcx_baixa(const EntradaBaixaFrete& e)
+{
+    const bool despesa = BAIXA_DE_DESPESA(e.FORM_ATUAL);
+    BaixaFrete r;
+    UnidadeTrabalho unidade;
+    // the numbering lock is held to the end of the unit: the test for an earlier settlement
+    // and the insert below run for one workstation at a time
+    r.NR_BAIXA = services::BUSCAR_ULTIMO_NUMERO(QStringLiteral("BAIXA"));
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    const QString titulo = despesa ? QStringLiteral("NR_DUPLICATA") : QStringLiteral("NR_FATURA");
+    const long long numero = despesa ? e.NR_DUPLICATA : e.NR_FATURA_FRETE;
+    if (!existe(QStringLiteral("fin_conta_opcx_baixa"), titulo, numero)) {
+        Colunas c = {{"NR_BAIXA", r.NR_BAIXA},
+                     {"BAIXA", despesa ? "DESPESA" : "RECEITA"},
+                     {"CE", e.CE},
+                     {"TIPO_RS", e.TIPO_RS},
+                     {"CRS", codigo(e.CRS)},
+                     {titulo, numero},
+                     {"vTITULO", despesa ? e.vTITULO : e.VL_FATURA_FRETE},
+                     {"DT_EM", e.DT_EM.isValid() ? Valor(e.DT_EM) : Valor()}};
+        if (const QDate vcto = DATA_VENCIMENTO_FRETE(e.MSKDT_VCTO); vcto.isValid()) c.push_back({"DT_VCTO", vcto});
+        if (e.pago)
+            c.insert(c.end(), {{"vPAGO", e.vPAGO}, {"DT_PAGO", e.DT_PAGO.isValid() ? Valor(e.DT_PAGO) : Valor()}});
+        c.insert(c.end(), {{"SIT_TITULO", e.pago ? "F" : "A"}, {"SIT_REG", e.pago ? "F" : "E"}});
+        inserir(QStringLiteral("fin_conta_opcx_baixa"), c);
+        r.gravada = true;
     }
     unidade.commit();
     return r;

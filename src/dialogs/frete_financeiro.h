@@ -76,6 +76,55 @@ struct ReceitaFrete {
 // CAR 5; no freight type) in the same unit of work.
 ReceitaFrete GRAVAR_FIN_RECEITA(const EntradaReceitaFrete& e);
 
+// The relation of a payable instalment to the freight expense. None of these inputs is on the
+// dialog: the instalment and its expense are the ones the writers above returned.
+struct EntradaRelDebitoFrete {
+    long long NR_DUPLICATA = 0;
+    long long NR_PAR = 0;
+    long long NR_DESPESA_FRETE = 0;
+    plataforma::Decimal VL_DESPESA_FRETE;
+    QString FORMA_PAGAMENTO;
+    QString MOEDA_PADRAO, CFMP_PADRAO;
+    plataforma::Decimal vDESPESAMO;  // in the currency of issue
+    QString MOEDA_ORIGINAL, CFMO;    // the currency of issue and its code
+    QDate DT_EM;
+    QString MSKDT_VCTO;
+    long long NR_AF = 0;
+    bool pago = false;
+    plataforma::Decimal vPAGO;
+    QDate DT_PAGO;
+};
+// Adds the relation row unless the instalment has one already (returns whether it wrote).
+// Status: paid "F"/"F"; a card ("CARTAOCREDITO" or "CARTAO CREDITO") "C"; "ACERTO" "B" with
+// its AF number even when 0; else "A" (register "E"). A paid row is paid in the currency of issue.
+bool GRAVAR_FIN_DESPESA_RELDEBITO(const EntradaRelDebitoFrete& e);
+
+// A settlement: of a payable instalment when the current form is "CONTAS A PAGAR" or
+// "PAGAMENTO", of the freight receivable otherwise.
+struct EntradaBaixaFrete {
+    QString FORM_ATUAL;  // the current form's logical name
+    QString CE;          // own company
+    QString TIPO_RS, CRS;
+    long long NR_DUPLICATA = 0;
+    plataforma::Decimal vTITULO;  // the instalment's value
+    long long NR_FATURA_FRETE = 0;
+    plataforma::Decimal VL_FATURA_FRETE;
+    QDate DT_EM;
+    QString MSKDT_VCTO;
+    bool pago = false;
+    plataforma::Decimal vPAGO;
+    QDate DT_PAGO;
+};
+struct BaixaFrete {
+    long long NR_BAIXA = 0;
+    bool gravada = false;  // false: the instalment or receivable was settled already
+};
+bool BAIXA_DE_DESPESA(const QString& FORM_ATUAL);
+// Numbers the settlement after the highest and adds it in the same unit of work, unless the
+// instalment (payable) or the receivable (receivable) has a settlement already: each is settled
+// at most once, also when two workstations settle it at the same moment.
+BaixaFrete GRAVAR_fin_conta_opcx_baixa(const EntradaBaixaFrete& e);
+
 // A due date typed in full and valid; nothing otherwise.
 QDate DATA_VENCIMENTO_FRETE(const QString& MSKDT_VCTO);
 

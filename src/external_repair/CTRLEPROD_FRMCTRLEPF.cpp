@@ -489,13 +489,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
 void CTRLEPROD_FRMCTRLEPF::CMBSEL_Click()
 {
     trap("Y-0089-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        const long long pse = services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text());
-        LBLPSE->setText(QString::number(pse));
-        LBLPROCESSO->setText(pse == 651   ? QStringLiteral("OFICINA")
-                             : pse == 650 ? QStringLiteral("RMA")
-                                          : QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        escolherProcesso({{"651", "OFICINA"}, {"650", "RMA"}}, "INFORMAR");
     });
 }
 

@@ -87,13 +87,13 @@ public:
     void BTESTORNAR_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLCFS, *LBLPRC, *LBLSELECAO, *LBLPSE, *LBLSPS_NEW, *LBLMDADOS, *LBLcMinfo,
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLSPS_NEW, *LBLMDADOS, *LBLcMinfo,
         *LBLPrzE, *LBLPRZORCA, *LBLNR_PRTF, *LBLNR_OCF;
 
     // --- process choice and search
-    plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE;
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
-    plataforma::ui::Rotulo *LBLAJUDA, *LBLMOSTRAOS;
+    plataforma::ui::Moldura* FRACONTROLE;
+    plataforma::ui::Combo* CMBOPCAO;
+    plataforma::ui::Rotulo* LBLMOSTRAOS;
     plataforma::ui::CaixaTexto* TXTNUMERO;
     plataforma::ui::Opcao *OPTOS, *OPTSERIE, *OPTCTRLI;
 

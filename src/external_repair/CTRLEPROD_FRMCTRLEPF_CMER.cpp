@@ -170,9 +170,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::Form_Load()
 void CTRLEPROD_FRMCTRLEPF_CMER::IDENTIFICAR_FORMULARIO()
 {
     trap("Y-0304-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("304"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(304));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(304);
         LBLENTRFORM->setText(G_CONTEXTO_RECEBIDO);
         services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
                                                  QStringLiteral("SEL"), *LBLENTRFORM, QStringLiteral("PRC"), *LBLPRC);
@@ -337,10 +335,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
 void CTRLEPROD_FRMCTRLEPF_CMER::CMBSEL_Click()
 {
     trap("Y-0304-00027", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

@@ -67,14 +67,14 @@ public:
     void BtSair_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLENTRFORM, *LBLPSE,
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLENTRFORM,
         *LBLMOSTRAR, *LBLSPS_NEW, *LBLPrzE, *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO, *LBLREGESTORNO, *LBLTABELA,
         *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS, *LBLSPS_ENVIO, *LBLCODIGO;
 
     // --- process choice and search
-    plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE, *FRASTATUS_MERIDANO;
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
-    plataforma::ui::Rotulo *LBLAJUDA, *LBLSTATUS_MERIDANO;
+    plataforma::ui::Moldura *FRACONTROLE, *FRASTATUS_MERIDANO;
+    plataforma::ui::Combo* CMBOPCAO;
+    plataforma::ui::Rotulo* LBLSTATUS_MERIDANO;
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
     // --- tabs and frames (the record's pages are TelaCtrlepf's)

@@ -43,7 +43,7 @@ QString codigoDoPainel(int numero)
 }  // namespace
 
 CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
-    : Form(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTA")),
+    : TelaProcesso(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTA")),
       painel(*this, codigoDoPainel, {"FRATIPODEESTOQUE", false, registers::LeituraProduto::Produto})
 {
     setWindowTitle(QStringLiteral("CTRLEPF -CONSULTA DE PROCESSOS"));
@@ -346,25 +346,13 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::Form_Load()
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::INICIAR_TELA()
 {
-    trap("Y-0301-00002", "INICIAR_TELA", [this] {
-        if (emEstado("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
+    // the inquiry never shows a chosen record
+    trap("Y-0301-00002", "INICIAR_TELA", [this] { prepararTela({}); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::IDENTIFICAR_FORMULARIO()
 {
-    trap("Y-0301-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("301");
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(301));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        if (!LBLPRC->text().isEmpty())
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
-    });
+    trap("Y-0301-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(301); });
 }
 
 // The filter keys of the earlier choices go with them: a return to the start and another report
@@ -511,10 +499,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE()
 void CTRLEPROD_FRMCTRLEPF_CSTA::CMBSEL_Click()
 {
     trap("Y-0301-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText("INFORMAR");
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 #include <functional>
 #include <map>
@@ -25,7 +26,7 @@
 
 namespace external_repair {
 
-class CTRLEPROD_FRMCTRLEPF_CSTA : public plataforma::ui::Form {
+class CTRLEPROD_FRMCTRLEPF_CSTA : public processo::TelaProcesso {
     Q_OBJECT
 public:
     CTRLEPROD_FRMCTRLEPF_CSTA();
@@ -35,11 +36,11 @@ public:
     // --- frame
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTAO();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CONSISTE();
     void CMBSEL_Click();
     void CMBOPCAO_Click();
@@ -126,12 +127,11 @@ public:
     bool IMPRESSAO();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLPROCESSO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLcREL;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLcREL;
 
     // --- process and report, overview
-    plataforma::ui::Moldura *FRAOPCAO, *FRADADOS;
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
-    plataforma::ui::Rotulo* LBLAJUDA;
+    plataforma::ui::Moldura* FRADADOS;
+    plataforma::ui::Combo* CMBOPCAO;
 
     // --- tabs
     plataforma::ui::Abas* TABGERAL;
@@ -202,7 +202,7 @@ private:
                                 int largura, plataforma::ui::Rotulo** rotulo = nullptr,
                                 const char* nomeRotulo = nullptr);
 
-    bool emEstado(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
+    bool emEstado(const char* palavra) const { return emAcao(palavra); }
     // The filters as the controls hold them.
     FiltroConsultaCtrlepf filtro() const;
     // Every filter key emptied, the pickers back to choosing.

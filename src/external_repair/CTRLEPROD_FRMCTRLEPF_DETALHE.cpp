@@ -342,14 +342,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::Form_Load()
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::IDENTIFICAR_FORMULARIO()
 {
-    trap("Y-0303-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("303"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(303));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        if (!LBLPRC->text().isEmpty())
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
-                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
-    });
+    trap("Y-0303-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(303); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::INICIAR_TELA()
@@ -450,10 +443,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CMBSEL_Click()
 {
     trap("Y-0303-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

@@ -79,9 +79,9 @@ public:
     long long NR_CTRLEPF_ESCOLHIDO = 0;
 
     // --- state labels and search
-    plataforma::ui::Rotulo *LBLCFS, *LBLPRC, *LBLPSE, *LBLSELECAO, *LBLMOSTRARNR, *LBLAJUDA;
-    plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE, *FRASITREG, *FRAIBM52S;
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
+    plataforma::ui::Rotulo* LBLMOSTRARNR;
+    plataforma::ui::Moldura *FRACONTROLE, *FRASITREG, *FRAIBM52S;
+    plataforma::ui::Combo* CMBOPCAO;
     plataforma::ui::CaixaTexto *TXTNUMERO, *TXT52S;
     plataforma::ui::Opcao *OPTOS, *OPTSERIE, *OPTCTRLI, *OPTPENDENTE, *OPTTODOS;
     plataforma::ui::Grade* GRIDDADOS;

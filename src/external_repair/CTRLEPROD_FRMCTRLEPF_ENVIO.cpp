@@ -569,13 +569,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBSEL_Click()
 {
     trap("Y-0301-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        const long long pse = services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text());
-        LBLPSE->setText(QString::number(pse));
-        if (manutencao()) LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        else if (pse == 651) LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        else if (pse == 650) LBLPROCESSO->setText(QStringLiteral("RMA"));
-        INICIAR_TELA();
+        // the maintenance procedure informs whatever process is chosen; the others know two
+        if (manutencao()) escolherProcesso({}, "INFORMAR");
+        else escolherProcesso({{"651", "INFORMAR"}, {"650", "RMA"}});
     });
 }
 

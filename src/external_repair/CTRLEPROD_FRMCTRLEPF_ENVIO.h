@@ -104,8 +104,7 @@ public:
     long long CES = 0;
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLCFS, *LBLPRC, *LBLMDADOS, *LBLSELECAO,
-        *LBLPSE, *LBLSPS_NEW, *LBLIDtCTRLEPF, *LBLcCSF, *LBLSIT_ECTRLEPF, *LBLOS, *LBLCODPROD;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLMDADOS, *LBLSPS_NEW, *LBLIDtCTRLEPF, *LBLcCSF, *LBLSIT_ECTRLEPF, *LBLOS, *LBLCODPROD;
     // supplier and its branch
     plataforma::ui::Rotulo *LBLcFor, *LBLcMZForn, *LBLIDtRSForn, *LBLIDcRSForn, *LBLMATRIZ, *LBLcForFilial,
         *LBLTIPOCST_FORN, *LBLFORNECEDOR_FILIAL, *LBLTIPO_RS, *LBLNR_ENVIO, *LBLFCDTHR_CTRLEPF_ENVIO;
@@ -125,9 +124,9 @@ public:
         *LBLSITITEM, *LBLCLIENTE, *LBLSPS, *LBLSTATUSMERIDANO, *LBLDIAS;
 
     // --- process choice
-    plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE, *FRAMOSTRA;
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
-    plataforma::ui::Rotulo *LBLAJUDA, *LBLMSELECAO;
+    plataforma::ui::Moldura *FRACONTROLE, *FRAMOSTRA;
+    plataforma::ui::Combo* CMBOPCAO;
+    plataforma::ui::Rotulo* LBLMSELECAO;
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
     // --- tabs and frames

@@ -102,8 +102,7 @@ public:
     long long CES = 0;
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLCFS, *LBLPRC, *LBLMDADOS, *LBLSELECAO,
-        *LBLPSE, *LBLSPS_NEW;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLMDADOS, *LBLSPS_NEW;
     // party and dispatch
     plataforma::ui::Rotulo *LBLCRS, *LBLIDtRS, *LBLIDcRS, *LBLETIQUETA, *LBLCMZ, *LBLMATRIZ, *LBLRAZAOSOCIAL,
         *LBLNR_ENVIO, *LBLMODFRETE, *LBLMODALIDADE_FRETE, *LBLcFRETE, *LBLNOME_FRETE, *LBLTIPO_CTRLS, *LBLIDtCTRLS,
@@ -124,9 +123,8 @@ public:
     plataforma::ui::Rotulo *LBLIDRMX, *LBLITEMS, *LBLQTD_IPRNF, *LBLIDtENTREGA, *LBLNR_ENVIO_DETALHE;
 
     // --- process choice
-    plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE;
-    plataforma::ui::Combo *CMBSEL, *CMBTIPO_CTRLEPF;
-    plataforma::ui::Rotulo* LBLAJUDA;
+    plataforma::ui::Moldura* FRACONTROLE;
+    plataforma::ui::Combo* CMBTIPO_CTRLEPF;
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
     // --- tabs and frames

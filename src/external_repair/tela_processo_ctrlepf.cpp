@@ -24,16 +24,7 @@ void TelaProcessoCtrlepf::MNU_Click(const char* contexto, const char* codigo, co
 
 void TelaProcessoCtrlepf::iniciarTela(const char* codigo, std::initializer_list<const char*> comDados)
 {
-    trap(codigo, "INICIAR_TELA", [this, comDados] {
-        if (acaoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (std::any_of(comDados.begin(), comDados.end(), [this](const char* p) { return acaoEh(p); }))
-            MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap(codigo, "INICIAR_TELA", [this, comDados] { prepararTela(comDados); });
 }
 
 void TelaProcessoCtrlepf::teclaNumero(const char* codigo, int& KeyAscii, const CaixaTexto& numero)

@@ -19,30 +19,22 @@ class TelaProcessoCtrlepf : public service::TelaBancada {
 public:
     using TelaBancada::TelaBancada;
 
-    // the screen's own steps, each in its own trap
-    virtual void LIMPAR_CAMPOS() = 0;
-    virtual void IDENTIFICAR_FORMULARIO() = 0;
-    virtual void CARREGAR_COMBO() = 0;
-    virtual void MOSTRAR_DADOS() = 0;
-    virtual void MOSTRAR_OBJETOS() = 0;
+    // the screen's own steps, each in its own trap: the frame's start steps and the check
     virtual void CONSISTE() = 0;
 
     // The pop-up menu's choice: G_CONTEXTO and LBLOUTROFORM take `contexto` and the screen starts
     // again from "INICIAR" (in the trap `codigo`, `nome`).
     void MNU_Click(const char* contexto, const char* codigo, const char* nome);
 
-    // the action word; the screen that opened this one (screens that keep it); the main tabs
-    plataforma::ui::Rotulo* LBLPROCESSO = nullptr;
+    // the screen that opened this one (screens that keep it); the main tabs
     plataforma::ui::Rotulo* LBLOUTROFORM = nullptr;
     plataforma::ui::Abas* TABGERAL = nullptr;
 
 protected:
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    bool acaoEh(const char* palavra) const { return emAcao(palavra); }
 
-    // The start by the action word (in the trap `codigo`, "INICIAR_TELA"): "INICIAR" clears and
-    // identifies the screen, the combos are loaded, the words `comDados` show the record, then the
-    // screen is laid out.
+    // The frame's start by the action word, in the trap `codigo`, "INICIAR_TELA"; the words
+    // `comDados` show the record.
     void iniciarTela(const char* codigo, std::initializer_list<const char*> comDados = {"SEL"});
 
     // The number box's key (in the trap `codigo`, "TXTNUMERO_KeyPress"): digits and Backspace pass;

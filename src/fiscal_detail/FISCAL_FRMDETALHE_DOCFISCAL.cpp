@@ -79,22 +79,14 @@ void FISCAL_FRMDETALHE_DOCFISCAL::Form_Load()
 
 void FISCAL_FRMDETALHE_DOCFISCAL::INICIAR_TELA()
 {
-    trap("T-0166-00002", "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
+    // the search never shows a chosen record at the start
+    trap("T-0166-00002", "INICIAR_TELA", [this] { prepararTela({}); });
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0166-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("166"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(166));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(166);
         LBLPSE->setText(QStringLiteral("6270"));
         LBLNOME_PSE->setText(core::BUSCAR_SELECAO_POR_PSE(6270));
     });

@@ -27,12 +27,13 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 #include <optional>
 
 namespace fiscal_detail {
 
-class FISCAL_FRMDETALHE_DOCFISCAL : public plataforma::ui::Form {
+class FISCAL_FRMDETALHE_DOCFISCAL : public processo::TelaProcesso {
     Q_OBJECT
 public:
     FISCAL_FRMDETALHE_DOCFISCAL();
@@ -40,11 +41,11 @@ public:
     // frame and dispatch
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void BTAJUDA_Click();
     void BtCancelar_Click();
     void BtSair_Click();
@@ -82,8 +83,7 @@ public:
     using Combo = plataforma::ui::Combo;
     using Moldura = plataforma::ui::Moldura;
 
-    Rotulo *LBLFORMULARIO, *LBLPROCESSO, *LBLSELECAO, *LBLNOME_PSE, *LBLCFS, *LBLPRC, *LBLPSE, *LBLAJUDA,
-        *LBLMTIPO_NF, *LBLMORDENAR, *LBLITENSELECIONADOS;
+    Rotulo *LBLFORMULARIO, *LBLNOME_PSE, *LBLMTIPO_NF, *LBLMORDENAR, *LBLITENSELECIONADOS;
     // hidden state: the search's codes and the hand-over numbers
     Rotulo *LBLIDF_EM, *LBLIDmDF, *LBLMDF, *LBLTpNf, *LBLtpEmis, *LBLfinNFe, *LBLNR_DF, *LBLNR_FISCAL, *LBLRMX,
         *LBLRMR, *LBLNR_PRNFSe, *LBLNR_LCDF;
@@ -98,7 +98,7 @@ public:
     plataforma::ui::CaixaTexto *TXTNUMERO, *TXTCHAVE_PESQUISA;
     plataforma::ui::Botao *BTPESQUISAR, *BTCANCELAR, *BTSAIR, *BTAJUDA;
     plataforma::ui::Abas* TABGERAL;
-    Moldura *FRAOPCAO, *FRADADOS, *FRAPESQUISA, *FRACHAVE_ACESSO, *FRAFILTRAR_DETALHES, *FRAOPCAO_CSTA,
+    Moldura *FRADADOS, *FRAPESQUISA, *FRACHAVE_ACESSO, *FRAFILTRAR_DETALHES, *FRAOPCAO_CSTA,
         *FRARESULTADO;
     plataforma::ui::Grade* GRIDDADOS;
 

@@ -25,7 +25,7 @@ receiving::PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> ATUALI
 }  // namespace
 
 FISCAL_FRMDETALHE_DOCFISCAL::FISCAL_FRMDETALHE_DOCFISCAL()
-    : Form(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")), paineis(*this, opcoesPaineis([this] { ATUALIZAR_PESQUISA(); }))
+    : TelaProcesso(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL")), paineis(*this, opcoesPaineis([this] { ATUALIZAR_PESQUISA(); }))
 {
     setWindowTitle(QStringLiteral("CONSULTA - DOCUMENTO FISCAL"));
     setFixedSize(px(12000), px(9000));

@@ -28,12 +28,12 @@ public:
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_DADOS();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
     void EXIBIR_TELA_TRANSPORTE();
     void AJUSTAR_GRIDPAGAMENTO();
     void CARREGAR_GRIDPAGAMENTO();
@@ -72,7 +72,7 @@ public:
     plataforma::ui::Botao *BtSair, *BTAJUDA, *BTFFD, *BTFEF, *BTRPROD, *BTDANFE, *BTXML, *BTPDF, *BTEMITENTE,
         *BTDESTINATARIO, *BTTRANSPORTE, *BTCTRLES, *BTDETALHAR, *BTANULARSEL;
     plataforma::ui::Combo* CMBTIPODE_EMISSAONFe;
-    plataforma::ui::Rotulo *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLFORMULARIO, *LBLNR_FISCAL, *LBLTpNf, *LBLSPS;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLNR_FISCAL, *LBLTpNf, *LBLSPS;
 
 private:
     void criarControles();

@@ -28,7 +28,7 @@ constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order li
 
 }  // namespace
 
-FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : Form(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"))
+FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : TelaProcesso(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"))
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS"));
     setFixedSize(px(12000), px(9000));
@@ -69,15 +69,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::Form_Load()
 
 void FISCAL_SUBFRMNFe_TERCEIRO::INICIAR_TELA()
 {
-    trap("T-0463-00002", "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (eh(LBLPROCESSO, "SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("T-0463-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::LIMPAR_CAMPOS()

@@ -14,25 +14,26 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 #include <map>
 
 namespace fiscal_detail {
 
-class FISCAL_SUBFRMNFe_TERCEIRO : public plataforma::ui::Form {
+class FISCAL_SUBFRMNFe_TERCEIRO : public processo::TelaProcesso {
     Q_OBJECT
 public:
     FISCAL_SUBFRMNFe_TERCEIRO();
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_RAZAO();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CARREGAR_GRIDPEDIDO();
     void GRIDPEDIDO_Click();
     void CARREGAR_GRIDRELRMR();
@@ -63,7 +64,7 @@ public:
     plataforma::ui::Botao *BtSair, *BTAJUDA, *BTFFD, *BTFEF, *BTRPROD, *BTDANFE, *BTPDF, *BTEMITENTE,
         *BTDESTINATARIO, *BTTRANSPORTE, *BTDETALHAR, *BTANULARSEL;
     plataforma::ui::Combo* CMBTIPODE_EMISSAONFe;
-    plataforma::ui::Rotulo *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLCFS, *LBLFORMULARIO, *LBLNR_FISCAL, *LBLIDmDF;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLNR_FISCAL, *LBLIDmDF;
     std::map<QString, plataforma::ui::Moldura*> molduras;
 
 private:

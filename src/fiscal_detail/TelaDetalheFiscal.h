@@ -1,13 +1,12 @@
 #pragma once
 // What the fiscal document detail screens build their pages with: frames kept by name, field
 // labels (or display combos) under their captions in rows, hidden code labels, and the labels
-// read and written by name. It stands on the process-screen frame: a detail screen with a process
-// list uses the frame's members and life cycle, the others keep their own.
-
-#include "processo/TelaProcesso.h"
+// read and written by name. They stand on the process-screen frame (action word, identity labels
+// and the start by the word).
 
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 #include <map>
 

@@ -25,17 +25,6 @@ void TelaDetalheNfse::carregarTela(const QString& nomeLogico)
     INICIAR_TELA();
 }
 
-void TelaDetalheNfse::prepararTela()
-{
-    if (eh(LBLPROCESSO, "INICIAR")) {
-        LIMPAR_CAMPOS();
-        IDENTIFICAR_FORMULARIO();
-    }
-    CARREGAR_COMBO();
-    if (eh(LBLPROCESSO, "SEL")) MOSTRAR_DADOS();
-    MOSTRAR_OBJETOS();
-}
-
 void TelaDetalheNfse::preencher(const fiscal::RotulosNFe& rotulos)
 {
     for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)

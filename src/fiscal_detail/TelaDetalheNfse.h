@@ -21,22 +21,16 @@ public:
     plataforma::ui::Grade* GRIDDADOS;
     plataforma::ui::Combo *CMBTIPO_RPS, *CMBNATUREZANFSE;
     plataforma::ui::CaixaTextoMultilinha* TXTDESCRICAO_SERVICO;
-    plataforma::ui::Rotulo *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLCFS, *LBLFORMULARIO;
+    plataforma::ui::Rotulo* LBLFORMULARIO;
 
-    // The start and its steps: Form_Load places the screen, records its logical name and the
-    // opener's context and starts over ("INICIAR"); INICIAR_TELA clears and identifies at
-    // "INICIAR", then loads the record at "SEL" and lays the pages out.
-    virtual void LIMPAR_CAMPOS() = 0;
-    virtual void IDENTIFICAR_FORMULARIO() = 0;
-    virtual void CARREGAR_COMBO() = 0;
-    virtual void MOSTRAR_DADOS() = 0;
-    virtual void MOSTRAR_OBJETOS() = 0;
+    // The start: Form_Load places the screen, records its logical name and the opener's context
+    // and starts over ("INICIAR"); INICIAR_TELA is the frame's start (clears and identifies at
+    // "INICIAR", loads the record at "SEL", lays the pages out), with the screen's own steps.
 
 protected:
     explicit TelaDetalheNfse(const QString& nome);
 
     void carregarTela(const QString& nomeLogico);
-    void prepararTela();
 
     // The buttons, the status frame and TABGERAL with these pages; the issuer and addressee frame
     // on page `paginaDestinatario`; the invoice's three pages on a strip on page 0. The supplier's

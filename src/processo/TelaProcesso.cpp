@@ -6,16 +6,23 @@
 
 namespace processo {
 
-void TelaProcesso::prepararTela()
+bool TelaProcesso::emAlguma(std::initializer_list<const char*> palavras) const
+{
+    for (const char* p : palavras)
+        if (emAcao(p)) return true;
+    return false;
+}
+
+void TelaProcesso::prepararTela(std::initializer_list<const char*> comRegistro)
 {
     if (emAcao("INICIAR")) {
         LIMPAR_CAMPOS();
         IDENTIFICAR_FORMULARIO();
     }
     CARREGAR_COMBO();
-    if (emAcao("SEL")) {
+    if (emAlguma(comRegistro)) {
         MOSTRAR_DADOS();
-        if (!emAcao("SEL") && recomecarSemRegistro()) {
+        if (!emAlguma(comRegistro) && recomecarSemRegistro()) {
             INICIAR_TELA();
             return;
         }
@@ -23,11 +30,16 @@ void TelaProcesso::prepararTela()
     MOSTRAR_OBJETOS();
 }
 
-void TelaProcesso::identificarPorFormulario(long long cfs)
+void TelaProcesso::identificarFormulario(long long cfs)
 {
     LBLCFS->setText(QString::number(cfs));
     LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(cfs));
     LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+}
+
+void TelaProcesso::identificarPorFormulario(long long cfs)
+{
+    identificarFormulario(cfs);
     carregarProcessos();
 }
 
@@ -42,6 +54,17 @@ bool TelaProcesso::guardarProcessoEscolhido()
     if (CMBSEL->Text().isEmpty()) return false;
     LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
     return true;
+}
+
+void TelaProcesso::escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
+                                    const char* outra)
+{
+    if (!guardarProcessoEscolhido()) return;
+    const char* palavra = outra;
+    for (auto [codigo, acaoDoCodigo] : palavras)
+        if (LBLPSE->text() == QLatin1String(codigo)) palavra = acaoDoCodigo;
+    if (palavra) LBLPROCESSO->setText(QString::fromUtf8(palavra));
+    INICIAR_TELA();
 }
 
 }  // namespace processo

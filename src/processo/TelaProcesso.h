@@ -9,6 +9,9 @@
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace processo {
 
 class TelaProcesso : public plataforma::ui::Form {
@@ -34,23 +37,33 @@ public:
 
 protected:
     // The life cycle of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen
-    // identifies itself; the lists are loaded, a chosen record ("SEL") is shown and the objects
-    // arranged. Where `recomecarSemRegistro` answers true, a record gone meanwhile (MOSTRAR_DADOS
-    // left "SEL" for another word) starts the screen over for the new word instead.
-    void prepararTela();
+    // identifies itself; the lists are loaded, a chosen record (the words `comRegistro`, "SEL"
+    // unless the screen names others) is shown and the objects arranged. Where
+    // `recomecarSemRegistro` answers true, a record gone meanwhile (MOSTRAR_DADOS left those words
+    // for another one) starts the screen over for the new word instead.
+    void prepararTela(std::initializer_list<const char*> comRegistro = {"SEL"});
     virtual bool recomecarSemRegistro() const { return false; }
 
     // The action word in LBLPROCESSO.
     QString acao() const { return LBLPROCESSO->text(); }
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
 
-    // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC),
-    // and the procedure's processes in CMBSEL.
+    // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC).
+    void identificarFormulario(long long cfs);
+    // The same identity, and the procedure's processes in CMBSEL.
     void identificarPorFormulario(long long cfs);
     // The processes of the procedure in LBLPRC into CMBSEL (none while it is empty).
     void carregarProcessos();
     // The code of the process chosen in CMBSEL into LBLPSE; false when nothing is chosen.
     bool guardarProcessoEscolhido();
+    // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for
+    // any other code; nullptr keeps the word), and the screen prepared for it. Nothing while the
+    // list's text is empty.
+    void escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
+                          const char* outra = nullptr);
+
+private:
+    bool emAlguma(std::initializer_list<const char*> palavras) const;
 };
 
 }  // namespace processo

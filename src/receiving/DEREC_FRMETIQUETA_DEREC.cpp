@@ -405,13 +405,7 @@ void DEREC_FRMETIQUETA_DEREC::CONSISTE()
 void DEREC_FRMETIQUETA_DEREC::CMBSEL_Click()
 {
     trap("D-0268-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        const QString pse = LBLPSE->text();
-        LBLPROCESSO->setText(pse == QLatin1String("3395")   ? "ETQ.AVULSO"
-                             : pse == QLatin1String("3397") ? "ETQ.INTERNA"
-                                                            : "INFORMAR");
-        INICIAR_TELA();
+        escolherProcesso({{"3395", "ETQ.AVULSO"}, {"3397", "ETQ.INTERNA"}}, "INFORMAR");
     });
 }
 

@@ -401,10 +401,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_BOTOES()
 void DEREC_FRMPSS_RME::CMBSEL_Click()
 {
     trap("D-0141-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText("INFORMAR");
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

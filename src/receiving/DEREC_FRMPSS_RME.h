@@ -244,6 +244,7 @@ private:
     void mostrarConfirmacao();
     // a department shortcut: its process chosen
     void escolherProcesso(long long pse);
+    using TelaProtocolo::escolherProcesso;
     // the effects of a release in the mode, inside its unit of work; answers whether it prints
     bool efeitosDaLiberacao(std::optional<long long> remessa);
 };

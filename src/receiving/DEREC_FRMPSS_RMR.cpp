@@ -420,16 +420,7 @@ void DEREC_FRMPSS_RMR::Form_Load()
 
 void DEREC_FRMPSS_RMR::INICIAR_TELA()
 {
-    trap("D-0144-00002", "INICIAR_TELA", [this] {
-        const QString processo = LBLPROCESSO->text();
-        if (processo == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (processo == QLatin1String("SEL") || processo == QLatin1String("SEL_DET")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("D-0144-00002", "INICIAR_TELA", [this] { prepararTela({"SEL", "SEL_DET"}); });
 }
 
 void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
@@ -548,10 +539,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
 void DEREC_FRMPSS_RMR::CMBSEL_Click()
 {
     trap("D-0144-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText("INFORMAR");
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

@@ -454,10 +454,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
 void DEREC_FRMPSS_RMR_CMER::CMBSEL_Click()
 {
     trap("D-0479-00011", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText("INFORMAR");
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

@@ -53,27 +53,12 @@ void DEREC_FRMPSS_RMR_DETALHE::Form_Load()
 
 void DEREC_FRMPSS_RMR_DETALHE::INICIAR_TELA()
 {
-    trap("D-0144-00002", "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (eh(LBLPROCESSO, "SEL") || eh(LBLPROCESSO, "SEL_ENVIO")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("D-0144-00002", "INICIAR_TELA", [this] { prepararTela({"SEL", "SEL_ENVIO"}); });
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0557-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("557"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(557));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        if (!LBLPRC->text().isEmpty())
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
-                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
-    });
+    trap("D-0557-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(557); });
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::LIMPAR_CAMPOS()
@@ -229,10 +214,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CONSISTE()
 void DEREC_FRMPSS_RMR_DETALHE::CMBSEL_Click()
 {
     trap("D-0144-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

@@ -44,14 +44,7 @@ void DEREC_FRMRELATORIOS::INICIAR_TELA()
 
 void DEREC_FRMRELATORIOS::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0147-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("147"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(147));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        if (!LBLPRC->text().isEmpty())
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
-                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
-    });
+    trap("D-0147-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(147); });
 }
 
 void DEREC_FRMRELATORIOS::LIMPAR_CAMPOS()

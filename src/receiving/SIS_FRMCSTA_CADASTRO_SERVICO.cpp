@@ -52,14 +52,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::INICIAR_TELA()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0726-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("726"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(726));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        if (!LBLPRC->text().isEmpty())
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"),
-                                                QStringLiteral("SEL"), QStringLiteral("PRC"), *LBLPRC);
-    });
+    trap("S-0726-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(726); });
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::LIMPAR_CAMPOS()

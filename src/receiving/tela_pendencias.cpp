@@ -37,21 +37,14 @@ void TelaPendencias::criarEscolha()
 
 void TelaPendencias::iniciarTela(const char* codigo)
 {
-    trap(codigo, "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        MOSTRAR_OBJETOS();
-    });
+    // these screens never show a chosen record
+    trap(codigo, "INICIAR_TELA", [this] { prepararTela({}); });
 }
 
 void TelaPendencias::escolherProcesso(const char* codigo, const std::function<void()>& tambem)
 {
     trap(codigo, "CMBSEL_Click", [&] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        if (!guardarProcessoEscolhido()) return;
         LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
         if (tambem) tambem();
         INICIAR_TELA();

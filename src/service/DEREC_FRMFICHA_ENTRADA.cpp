@@ -47,16 +47,8 @@ void DEREC_FRMFICHA_ENTRADA::Form_Load()
 
 void DEREC_FRMFICHA_ENTRADA::INICIAR_TELA()
 {
-    trapFicha("00002", "INICIAR_TELA", [this] {
-        if (eh(acao(), "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        // a unit found by the search, or the order the inquiry shows
-        if (eh(acao(), "SEL") || eh(acao(), "MOSTRAR")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    // a unit found by the search, or the order the inquiry shows
+    trapFicha("00002", "INICIAR_TELA", [this] { prepararTela({"SEL", "MOSTRAR"}); });
 }
 
 void DEREC_FRMFICHA_ENTRADA::IDENTIFICAR_FORMULARIO()

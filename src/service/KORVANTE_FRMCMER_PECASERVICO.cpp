@@ -124,7 +124,7 @@ QString formatarValor(const Decimal& v)
 }  // namespace
 
 KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
-    : Form(variante == Variante::SUPERVISOR ? QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_SUPERVISORTECNICO")
+    : TelaProcesso(variante == Variante::SUPERVISOR ? QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_SUPERVISORTECNICO")
                                             : QStringLiteral("KORVANTE_FRMCMER_PECASERVICO_TECNICO")),
       variante_(variante)
 {
@@ -277,26 +277,13 @@ void KORVANTE_FRMCMER_PECASERVICO::Form_Load()
 
 void KORVANTE_FRMCMER_PECASERVICO::INICIAR_TELA()
 {
-    armadilha("INICIAR_TELA", [this] {
-        if (em("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (em("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    armadilha("INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
-        const long long cfs = variante_ == Variante::SUPERVISOR ? 372 : 300;
-        LBLCFS->setText(QString::number(cfs));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(cfs));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"), QStringLiteral("SEL"),
-                                            QStringLiteral("PRC"), *LBLPRC);
+        identificarPorFormulario(variante_ == Variante::SUPERVISOR ? 372 : 300);
     });
 }
 

@@ -17,12 +17,13 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 #include <vector>
 
 namespace service {
 
-class KORVANTE_FRMCMER_PECASERVICO : public plataforma::ui::Form {
+class KORVANTE_FRMCMER_PECASERVICO : public processo::TelaProcesso {
     Q_OBJECT
 public:
     enum class Variante { SUPERVISOR, TECNICO };
@@ -30,12 +31,12 @@ public:
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
-    void MOSTRAR_DADOS();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CONSISTE();
     void CMBSEL_Click();
     void OPTSERIE_Click();
@@ -66,13 +67,12 @@ public:
     void BTANULAR_Click();
 
     // --- state
-    plataforma::ui::Rotulo *LBLPROCESSO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLCTRL, *LBLOS, *LBLTIPOPEDIDO,
+    plataforma::ui::Rotulo *LBLCTRL, *LBLOS, *LBLTIPOPEDIDO,
         *LBLNUMEROPEDIDO, *LBLFORMULARIO, *LBLITEMPED, *LBLQTDE, *LBLCODESTQ, *LBLSALDO, *LBLBLOQUEIASTP, *LBLCPPN,
         *LBLQTDPERMITIDA, *LBLQTDSOLICITADA, *LBLCODPRODSERV, *LBLCODTEC;
     // --- kind and number search
-    plataforma::ui::Moldura *FRAOPCAO, *FRAOS;
-    plataforma::ui::Combo* CMBSEL;
-    plataforma::ui::Rotulo *LBLAJUDA, *LBLMOSTRAOS, *LBLMSGOS, *LBLMESTOQUE;
+    plataforma::ui::Moldura* FRAOS;
+    plataforma::ui::Rotulo *LBLMOSTRAOS, *LBLMSGOS, *LBLMESTOQUE;
     plataforma::ui::Opcao *OPTSERIE, *OPTCTRLI, *OPTOS;
     plataforma::ui::CaixaTexto* TXTNUMERO;
     plataforma::ui::Grade* GRIDDADOS;
@@ -98,7 +98,7 @@ private:
         long long CODPROD = 0;
     };
 
-    bool em(const char* acao) const { return LBLPROCESSO->text() == QLatin1String(acao); }
+    bool em(const char* palavra) const { return emAcao(palavra); }
     void armadilha(const char* procedimento, const std::function<void()>& corpo);
     const TipoPedidoServico* tipo() const;
     long long numeroPedido() const;

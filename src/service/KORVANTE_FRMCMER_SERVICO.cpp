@@ -47,7 +47,7 @@ constexpr Celula CELULAS[18] = {
 
 }  // namespace
 
-KORVANTE_FRMCMER_SERVICO::KORVANTE_FRMCMER_SERVICO() : Form(QStringLiteral("KORVANTE_FRMCMER_SERVICO"))
+KORVANTE_FRMCMER_SERVICO::KORVANTE_FRMCMER_SERVICO() : TelaProcesso(QStringLiteral("KORVANTE_FRMCMER_SERVICO"))
 {
     setWindowTitle(QStringLiteral("CMER-SERVIÇO TÉCNICO-SUPERVISOR TÉCNICO"));
     setFixedSize(px(12000), px(9000));
@@ -347,9 +347,7 @@ void KORVANTE_FRMCMER_SERVICO::INICIAR_TELA()
 void KORVANTE_FRMCMER_SERVICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0395-000001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("395"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(395));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(395);
         LBLCMER->setText(G_CONTEXTO_RECEBIDO);
         CMBSEL->Clear();
         services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLCMER, "PRC", *LBLPRC);
@@ -459,10 +457,7 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OBJETOS()
 void KORVANTE_FRMCMER_SERVICO::CMBSEL_Click()
 {
     trap("K-0395-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

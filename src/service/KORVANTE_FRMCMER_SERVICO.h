@@ -9,12 +9,13 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 #include <array>
 
 namespace service {
 
-class KORVANTE_FRMCMER_SERVICO : public plataforma::ui::Form {
+class KORVANTE_FRMCMER_SERVICO : public processo::TelaProcesso {
     Q_OBJECT
 public:
     KORVANTE_FRMCMER_SERVICO();
@@ -25,11 +26,11 @@ public:
     void Form_Load() override;
     void Form_KeyPress(int& KeyAscii) override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
     void CMBSEL_KeyPress(int& KeyAscii);
     void TXTNUMERO_KeyPress(int& KeyAscii);
@@ -69,8 +70,7 @@ public:
     using Rotulo = plataforma::ui::Rotulo;
 
     // state
-    Rotulo *LBLPROCESSO, *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLCMER, *LBLPSE, *LBLMOSTRA, *LBLOS, *LBLSPS,
-        *LBLNR_CTRLEPF, *LBLIDtCTRLEPF, *LBLTIPODEESTORNO, *LBLAJUDA, *LBLCES, *LBLCCSP, *LBLCS, *LBLsREP, *LBLSITOS,
+    Rotulo *LBLCMER, *LBLMOSTRA, *LBLOS, *LBLSPS, *LBLNR_CTRLEPF, *LBLIDtCTRLEPF, *LBLTIPODEESTORNO, *LBLCES, *LBLCCSP, *LBLCS, *LBLsREP, *LBLSITOS,
         *LBLSPROD, *LBLSPS_NEW, *LBLSIT_ITEM_NEW, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO, *LBLREGESTORNO, *LBLCOBRA;
     // the order (page "OS")
     Rotulo *LBLRMR, *LBLNFENTRADA, *LBLDTNFENTRADA, *LBLCODIGO, *LBLPARTN, *LBLNOMEPRODUTO, *LBLSETOR,
@@ -83,8 +83,8 @@ public:
     // the reversal page
     Rotulo* LBLMSGESTORNO;
 
-    plataforma::ui::Moldura *FRAOPCAO, *FRACONTROLE, *FRAORDEMSERVICO, *FRAPRODUTOS, *FRAESTORNAR, *FRAMOSTRA;
-    plataforma::ui::Combo *CMBSEL, *CMBJUSTIFICATIVA;
+    plataforma::ui::Moldura *FRACONTROLE, *FRAORDEMSERVICO, *FRAPRODUTOS, *FRAESTORNAR, *FRAMOSTRA;
+    plataforma::ui::Combo* CMBJUSTIFICATIVA;
     plataforma::ui::CaixaTexto *TXTNUMERO, *TXTJUSTIFICATIVA;
     plataforma::ui::Marcador* CHKESTORNO;
     plataforma::ui::Abas *TABGERAL, *TABCTRLEPF, *TABREMESSA;

@@ -138,8 +138,7 @@ void KORVANTE_FRMCTRLE_TECNICO::MOSTRAR_OBJETOS()
 void KORVANTE_FRMCTRLE_TECNICO::CMBSEL_Click()
 {
     trap("K-0163-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+        guardarProcessoEscolhido();
     });
 }
 

@@ -74,7 +74,7 @@ public:
     void CARREGAR_GRIDOSVDA_PEDIDO();
 
     // --- process frame
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
+    plataforma::ui::Combo* CMBOPCAO;
     plataforma::ui::Rotulo* LBLPEDIDO;
     plataforma::ui::Grade* GRIDDADOS;
     // --- search

@@ -214,7 +214,7 @@ void KORVANTE_FRMORCA_TECNICO::Form_Load()
 
 void KORVANTE_FRMORCA_TECNICO::INICIAR_TELA()
 {
-    trap("K-0544-00002", "INICIAR_TELA", [this] { iniciar(); });
+    trap("K-0544-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::IDENTIFICAR_FORMULARIO()

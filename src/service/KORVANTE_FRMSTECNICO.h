@@ -89,7 +89,7 @@ public:
     void LBLMDOCTERCEIRO_Click();
 
     // --- state and identity
-    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLPROCESSO, *LBLPSE, *LBLCFS, *LBLSELECAO, *LBLPRC;
+    plataforma::ui::Rotulo* LBLFORMULARIO;
     // --- the loaded order's codes the desk works from
     plataforma::ui::Rotulo *LBLOS, *LBLCODPROD, *LBLcSetor, *LBLcDepto, *LBLCRS, *LBLCMZ, *LBLIDtRS, *LBLTIPO_RS,
         *LBLDM, *LBLIBM, *LBLCLASSE, *LBLStDev, *LBLNR_CTRLEPF, *LBLMATRIZ, *LBLRAZAOSOCIAL, *LBLTIPOCST_RS,
@@ -101,9 +101,7 @@ public:
         *BtSair;
 
     // --- queue choice and status
-    plataforma::ui::Moldura* FRAOPCAO;
-    plataforma::ui::Combo *CMBSEL, *CMBOPCAO;
-    plataforma::ui::Rotulo* LBLAJUDA;
+    plataforma::ui::Combo* CMBOPCAO;
     plataforma::ui::Moldura* FRASTATUS_MERIDANO;
     plataforma::ui::Rotulo *LBLSTATUS_MERIDANO, *LBLSPS, *LBLSPS_NEW;
 

@@ -104,26 +104,12 @@ void KORVANTE_FRMSTECNICO::Form_MouseUp(int Button, int, int, int)
 
 void KORVANTE_FRMSTECNICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0087-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("87"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(87));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, QStringLiteral("meridano_doc_pse_processo"), QStringLiteral("SEL"),
-                                            QStringLiteral("PRC"), *LBLPRC);
-    });
+    trap("K-0087-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(87); });
 }
 
 void KORVANTE_FRMSTECNICO::INICIAR_TELA()
 {
-    trap("K-0087-00002", "INICIAR_TELA", [this] {
-        if (estadoEh("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (estadoEh("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("K-0087-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void KORVANTE_FRMSTECNICO::LIMPAR_CAMPOS()
@@ -137,10 +123,7 @@ void KORVANTE_FRMSTECNICO::LIMPAR_CAMPOS()
 void KORVANTE_FRMSTECNICO::CMBSEL_Click()
 {
     trap("K-0087-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        INICIAR_TELA();
+        escolherProcesso({}, "INFORMAR");
     });
 }
 

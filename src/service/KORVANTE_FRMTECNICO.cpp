@@ -402,24 +402,14 @@ void KORVANTE_FRMTECNICO::Form_Load()
 
 void KORVANTE_FRMTECNICO::INICIAR_TELA()
 {
-    trap("K-0088-00002", "INICIAR_TELA", [this] {
-        if (acao() == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (acao() == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("K-0088-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void KORVANTE_FRMTECNICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0088-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLPSE->setText(QStringLiteral("175"));
-        LBLCFS->setText(QStringLiteral("88"));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(88));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(88);
     });
 }
 

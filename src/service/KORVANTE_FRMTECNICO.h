@@ -164,11 +164,6 @@ public:
 
     // --- state labels
     plataforma::ui::Rotulo* LBLFORMULARIO;
-    plataforma::ui::Rotulo* LBLPROCESSO;
-    plataforma::ui::Rotulo* LBLPSE;
-    plataforma::ui::Rotulo* LBLCFS;
-    plataforma::ui::Rotulo* LBLSELECAO;
-    plataforma::ui::Rotulo* LBLPRC;
     plataforma::ui::Rotulo* LBLSPS;
     plataforma::ui::Rotulo* LBLSPS_NEW;
     plataforma::ui::Rotulo* LBLCODTEC;
@@ -231,7 +226,6 @@ public:
     plataforma::ui::Rotulo* LBLMOSTRAOS;
     plataforma::ui::Rotulo* LBLMOS;
     plataforma::ui::Rotulo* LBLSERVICO;  // "LBLSERVIÇO"
-    plataforma::ui::Rotulo* LBLAJUDA;
     plataforma::ui::Grade* GRIDDADOS;
 
     // --- stage strip
@@ -383,8 +377,6 @@ private:
     void definirFundo(long long cor);
     // Shows another screen modally; the idle timer does not count while it is open.
     void mostrarModal(const QString& tela);
-    // The action word, the status and the kind of order as the frame compares them.
-    QString acao() const { return LBLPROCESSO->text(); }
     // The search after Enter or a click on the work list (TXTNUMERO holds the number).
     void pesquisar();
     // The key kind of the search (LBLCTRL).

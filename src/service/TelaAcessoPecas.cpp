@@ -16,7 +16,7 @@ using namespace plataforma::ui;
 namespace service {
 
 TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& abas, long long CFS, long long PSE)
-    : Form(nomeTela), cfs_(CFS), pse_(PSE)
+    : TelaProcesso(nomeTela), cfs_(CFS), pse_(PSE)
 {
     keyPreview = true;
     setFixedSize(px(12000), px(9000));
@@ -196,15 +196,7 @@ void TelaAcessoPecas::Form_Unload(int& Cancel)
 
 void TelaAcessoPecas::INICIAR_TELA()
 {
-    armadilha("INICIAR_TELA", [this] {
-        if (em("INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (em("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    armadilha("INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void TelaAcessoPecas::LIMPAR_CAMPOS()
@@ -218,9 +210,7 @@ void TelaAcessoPecas::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
         IDENTIFICAR_OUTROFORMULARIO();
-        LBLCFS->setText(QString::number(cfs_));
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(cfs_));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        identificarFormulario(cfs_);
         LBLPSE->setText(QString::number(pse_));
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(pse_));
     });

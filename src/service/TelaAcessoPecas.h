@@ -13,6 +13,8 @@
 
 #include "acesso_estoque.h"
 
+#include "processo/TelaProcesso.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -21,7 +23,7 @@
 
 namespace service {
 
-class TelaAcessoPecas : public plataforma::ui::Form {
+class TelaAcessoPecas : public processo::TelaProcesso {
     Q_OBJECT
 public:
     // The error trap of a procedure: its code and the name the report records.
@@ -35,13 +37,13 @@ public:
     // Closing the window is going back: it stays loaded for the next opening.
     void Form_Unload(int& Cancel) override;
     void INICIAR_TELA() override;
-    virtual void LIMPAR_CAMPOS();
-    virtual void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
     virtual void IDENTIFICAR_OUTROFORMULARIO() = 0;
-    virtual void CARREGAR_COMBO() = 0;
-    virtual void MOSTRAR_DADOS() = 0;
+    void CARREGAR_COMBO() override = 0;
+    void MOSTRAR_DADOS() override = 0;
     void MOSTRAR_BOTOES();
-    virtual void MOSTRAR_OBJETOS() = 0;
+    void MOSTRAR_OBJETOS() override = 0;
     virtual void MOSTRAR_VALOR() = 0;
     // What a name typed into TXTPESQUISA loads (Enter, or every change in the detailed search).
     virtual void pesquisarNome() = 0;
@@ -62,11 +64,9 @@ public:
     void TXTQTDE_KeyPress(int& KeyAscii);
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLPROCESSO, *LBLENTRFORM, *LBLcVDA, *LBLTE, *LBLFORMULARIO, *LBLCFS, *LBLSELECAO,
-        *LBLPRC, *LBLPSE, *LBLSEL, *LBLCODPROD, *LBLcCSTE, *LBLCPE, *LBLCG, *LBLCTVAL, *LBLQMS;
+    plataforma::ui::Rotulo *LBLENTRFORM, *LBLcVDA, *LBLTE, *LBLFORMULARIO, *LBLSEL, *LBLCODPROD, *LBLcCSTE, *LBLCPE, *LBLCG, *LBLCTVAL, *LBLQMS;
     // --- header
-    plataforma::ui::Moldura* FRAOPCAO;
-    plataforma::ui::Rotulo *LBLMPEDIDO, *LBLNRPEDIDO, *LBLESTOQUE, *LBLAJUDA;
+    plataforma::ui::Rotulo *LBLMPEDIDO, *LBLNRPEDIDO, *LBLESTOQUE;
     plataforma::ui::Abas* TABGERAL;
     // --- tab 0: the search
     plataforma::ui::Moldura *FRAPESQUISAR, *FRACODIGOPECA, *FRAGRID;
@@ -106,7 +106,7 @@ protected:
     // The load shared by both windows: placed at the top-left corner, its logical name in
     // G_FORM_ATUAL and LBLFORMULARIO, the opener's context in LBLENTRFORM, then "INICIAR".
     void carregar(const QString& nomeLogico);
-    bool em(const char* acao) const { return LBLPROCESSO->text() == QLatin1String(acao); }
+    bool em(const char* palavra) const { return emAcao(palavra); }
     // Whether "Confirmar" is offered with a chosen item.
     virtual bool podeConfirmar() const { return true; }
     // The input of a search mode: its frame shown and prepared (the other inputs of this block are

@@ -8,6 +8,8 @@
 #include "bancada_registros.h"
 #include "legendado.h"
 
+#include "processo/TelaProcesso.h"
+
 #include "platform/controles.h"
 #include "platform/ui.h"
 
@@ -18,10 +20,10 @@
 
 namespace service {
 
-class TelaBancada : public plataforma::ui::Form {
+class TelaBancada : public processo::TelaProcesso {
     Q_OBJECT
 public:
-    using Form::Form;
+    using TelaProcesso::TelaProcesso;
     // Every typed character reaches the fields in upper case.
     void Form_KeyPress(int& KeyAscii) override;
 

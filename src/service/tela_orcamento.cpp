@@ -218,23 +218,10 @@ Rotulo* TelaOrcamento::quadro(const char* nome, int esquerda, int topo, int larg
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void TelaOrcamento::iniciar()
-{
-    if (acaoEh("INICIAR")) {
-        LIMPAR_CAMPOS();
-        IDENTIFICAR_FORMULARIO();
-    }
-    CARREGAR_COMBO();
-    if (acaoEh("SEL")) MOSTRAR_DADOS();
-    MOSTRAR_OBJETOS();
-}
-
 void TelaOrcamento::identificar(long long CFS, const char* PSE)
 {
-    LBLCFS->setText(QString::number(CFS));
+    identificarFormulario(CFS);
     LBLPSE->setText(QString::fromLatin1(PSE));
-    LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(CFS));
-    LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
 }
 
 void TelaOrcamento::voltarAoInicio()

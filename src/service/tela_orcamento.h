@@ -22,12 +22,7 @@ class TelaOrcamento : public TelaBancada {
 public:
     using TelaBancada::TelaBancada;
 
-    // The steps of the screen's start (INICIAR_TELA), each the screen's own.
-    virtual void LIMPAR_CAMPOS() = 0;
-    virtual void IDENTIFICAR_FORMULARIO() = 0;
-    virtual void CARREGAR_COMBO() = 0;
-    virtual void MOSTRAR_DADOS() = 0;
-    virtual void MOSTRAR_OBJETOS() = 0;
+    // The steps of the screen's start are the frame's (each screen gives its own).
     // The screen's check by action word; the search runs it with "SEL".
     virtual void CONSISTE() = 0;
     // Back to the start: the screen cleared, at "INICIAR". Every completed step ends with it.
@@ -39,11 +34,6 @@ public:
 
     // --- hidden labels of the screen and of the loaded order
     plataforma::ui::Rotulo* LBLFORMULARIO;
-    plataforma::ui::Rotulo* LBLPROCESSO;
-    plataforma::ui::Rotulo* LBLPSE;
-    plataforma::ui::Rotulo* LBLCFS;
-    plataforma::ui::Rotulo* LBLSELECAO;
-    plataforma::ui::Rotulo* LBLPRC;
     plataforma::ui::Rotulo* LBLOS;
     plataforma::ui::Rotulo* LBLSPS;
     plataforma::ui::Rotulo* LBLSPS_NEW;
@@ -59,13 +49,11 @@ public:
     plataforma::ui::Rotulo* LBLvPECA;
 
     // --- search block and work list
-    plataforma::ui::Moldura* FRAOPCAO;
     plataforma::ui::Opcao* OPTOS;
     plataforma::ui::Opcao* OPTSERIE;
     plataforma::ui::Opcao* OPTCTRLI;
     plataforma::ui::CaixaTexto* TXTNUMERO;
     plataforma::ui::Rotulo* LBLMOSTRAOS;
-    plataforma::ui::Rotulo* LBLAJUDA;
     plataforma::ui::Grade* GRIDDADOS;
 
     // --- stage strip
@@ -122,12 +110,8 @@ protected:
     plataforma::ui::Rotulo* valor(const char* nome, const char* legenda, int esquerda, int topo, int largura);
     void criarAbaForaTabela(QWidget* pagina);
 
-    QString acao() const { return LBLPROCESSO->text(); }
-    bool acaoEh(const char* palavra) const { return acao() == QLatin1String(palavra); }
+    bool acaoEh(const char* palavra) const { return emAcao(palavra); }
 
-    // The start of the screen by its action word: at "INICIAR" cleared and identified, its combos,
-    // at "SEL" the order loaded, then its layout.
-    void iniciar();
     // The screen's identity: its form and process codes, the procedure documented for the form
     // and its code.
     void identificar(long long CFS, const char* PSE);

@@ -204,9 +204,9 @@ bool AVISAR_CAMPO_OBRIGATORIO(const QWidget& CONTROLE, const QString& NOME_CAMPO
     return avisar(NOME_CAMPO, TRAILER_OBRIGATORIA, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
 }
 
-bool AVISAR_CAMPO_OBRIGATORIO_LISTA(const Combo& COMBO, const QWidget& CONTROLE_CODIGO, const QString& NOME_CAMPO)
+bool AVISAR_CAMPO_OBRIGATORIO_LISTA(const QWidget& COMBO, const QWidget& CONTROLE_CODIGO, const QString& NOME_CAMPO)
 {
-    if (!COMBO.Text().isEmpty() && !valorPadrao(CONTROLE_CODIGO).isEmpty()) return true;
+    if (!valorPadrao(COMBO).isEmpty() && !valorPadrao(CONTROLE_CODIGO).isEmpty()) return true;
     return avisar(NOME_CAMPO, TRAILER_OBRIGATORIO,
                   QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
 }

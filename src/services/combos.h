@@ -59,7 +59,7 @@ void CARREGAR_COMBO_EMPRESAS(Combo& COMBO);
 // entry is missing: the control's default value is empty; the combo's text or the code
 // control's value is empty; the masked date box holds exactly "__/__/____".
 bool AVISAR_CAMPO_OBRIGATORIO(const QWidget& CONTROLE, const QString& NOME_CAMPO);
-bool AVISAR_CAMPO_OBRIGATORIO_LISTA(const Combo& COMBO, const QWidget& CONTROLE_CODIGO, const QString& NOME_CAMPO);
+bool AVISAR_CAMPO_OBRIGATORIO_LISTA(const QWidget& COMBO, const QWidget& CONTROLE_CODIGO, const QString& NOME_CAMPO);
 bool AVISAR_DATA_OBRIGATORIA(const MascaraEdicao& CONTROLE, const QString& NOME_CAMPO);
 
 // The default value of a control, as the fillers and warnings read it: a text box's or

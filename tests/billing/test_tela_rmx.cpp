@@ -86,8 +86,9 @@ TEST_F(TelaRmx, OpensFromTheMainWindowAndSwitchesByItsRightClickMenu)
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
     EXPECT_EQ(contar("zxtemp_log_PSE"), 0);  // no process log under the maintenance procedure
 
-    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("abç"));
-    EXPECT_EQ(t.legenda("TXTRMX"), QStringLiteral("ABÇ"));
+    // a protocol number takes digits only
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("abç12"));
+    EXPECT_EQ(t.legenda("TXTRMX"), QStringLiteral("12"));
 
     clicar(t, QStringLiteral("BTSAIR"));
     EXPECT_EQ(contar("zxtemp_log", "SIT_REG = 'E'"), 0);
@@ -205,6 +206,10 @@ TEST_F(TelaRmx, ASectorFiltersUntilItsDepartmentIsChosenAgain)
     escolherTexto(t, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("EXPEDIÇÃO"));
     EXPECT_TRUE(t.legenda("LBLcSetor").isEmpty());
     EXPECT_EQ(t.legenda("LBLcDepto"), "4");
+
+    // every key typed reaches the boxes in upper case
+    digitar(t, QStringLiteral("TXTSERIE"), QStringLiteral("abç"));
+    EXPECT_EQ(t.legenda("TXTSERIE"), QStringLiteral("ABÇ"));
 }
 
 TEST_F(TelaRmx, TheRefusedProtocolListIgnoresAClickOnItsHeading)

@@ -54,6 +54,19 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) EXPECT_EQ(t.GRIDDADOS->TextMatrix(l, 0), "SIM") << l;
     EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "4");
     EXPECT_TRUE(t.BTCONFIRMAR->isVisibleTo(&t));
+
+    // the confirmation shows the pre-note the invoice gives, and the delivery type opens the
+    // conclusion
+    clicar(t, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+    EXPECT_EQ(t.legenda("LBLPRNF"), "7");
+    EXPECT_EQ(t.legenda("LBLOFE"), "35");
+    EXPECT_EQ(t.legenda("LBLCFOPS"), "5.916");
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 5);
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
     EXPECT_TRUE(mensagens.consumido());
 }
 

@@ -8,7 +8,13 @@
 
 #include "platform/sistema.h"
 
+#include "platform/db.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 using namespace dialogs;
 using plataforma::Decimal;
@@ -148,6 +154,158 @@ TEST_F(FreteFinanceiro, TheReceivableIsWrittenUnderItsOwnNumbersWhateverRowsHold
     EXPECT_TRUE(row["DT_VCTO"].ehNulo());
     EXPECT_EQ(row["DT_EM"].data(), plataforma::sistema::hoje());
     EXPECT_EQ(GRAVAR_FIN_RECEITA(e).NR_FATURA, 101);  // the next one is numbered on
+}
+
+TEST_F(FreteFinanceiro, TwoWorkstationsTakingAnExpenseNumberAtOnceGetConsecutiveNumbers)
+{
+    namespace db = plataforma::db;
+    executar("INSERT INTO fin_despesa (NR_DESPESA, SIT_REG) VALUES (41, 'E')");
+    // the other workstation has taken its number and not yet added its row
+    std::optional<db::UnidadeTrabalho> outraUnidade(std::in_place);
+    db::Conexao outra = db::Conexao::abrir(suporte::parametros());
+    const long long daOutra = outra.proximoNumero("FIN_DESPESA", "NR_DESPESA");
+    EXPECT_EQ(daOutra, 42);
+
+    DespesaFrete nossa;
+    std::thread estacao([&] {
+        nossa = GRAVAR_DESPESA(despesa("__/__/____"));
+        db::liberarTudo();
+    });
+    // this workstation waits on the numbering lock while the other one still holds it
+    bool esperando = false;
+    for (int i = 0; i < 100 && !esperando; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        esperando = outra.consultar("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                    "WHERE INFO LIKE 'SELECT GET_LOCK%' AND ID <> CONNECTION_ID()")
+                        .campo(0)
+                        .inteiro() > 0;
+    }
+    EXPECT_TRUE(esperando);
+    outra.executar("INSERT INTO fin_despesa (NR_DESPESA, SIT_REG) VALUES (?, 'E')", {daOutra});
+    outraUnidade->commit();
+    outra.fechar();
+    estacao.join();
+
+    EXPECT_TRUE(nossa.gravada);
+    EXPECT_EQ(nossa.NR_DESPESA, 43);
+    EXPECT_EQ(contar("fin_despesa"), 3);
+    EXPECT_EQ(consultar("SELECT COUNT(DISTINCT NR_DESPESA) FROM fin_despesa").campo(0).inteiro(), 3);
+}
+
+TEST_F(FreteFinanceiro, TheDebitRelationTakesItsStatusFromThePaymentForm)
+{
+    struct Caso {
+        long long duplicata;
+        const char* forma;
+        bool pago;
+        long long af;
+        const char *titulo, *reg;
+        bool temAf;
+    };
+    const Caso casos[] = {
+        {1, "CARTAOCREDITO", false, 0, "C", "E", false},
+        {2, "CARTAO CREDITO", false, 0, "C", "E", false},  // both spellings of the card
+        {3, "ACERTO", false, 0, "B", "E", true},           // the AF number even when 0
+        {4, "ACERTO", true, 7, "F", "F", true},            // paid comes first
+        {5, "DINHEIRO", false, 7, "A", "E", false},
+        {6, "CARTAO CREDITO", true, 0, "F", "F", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.duplicata);
+        EntradaRelDebitoFrete e;
+        e.NR_DUPLICATA = c.duplicata;
+        e.NR_PAR = 1;
+        e.NR_DESPESA_FRETE = 42;
+        e.VL_DESPESA_FRETE = Decimal::dePonto("1234.56");
+        e.FORMA_PAGAMENTO = QString::fromLatin1(c.forma);
+        e.MOEDA_PADRAO = QStringLiteral("REAL");
+        e.vDESPESAMO = Decimal::dePonto("250.10");
+        e.MOEDA_ORIGINAL = QStringLiteral("DOLAR");
+        e.CFMO = QStringLiteral("USD");
+        e.DT_EM = QDate(2026, 12, 1);
+        e.MSKDT_VCTO = QStringLiteral("__/__/____");
+        e.NR_AF = c.af;
+        e.pago = c.pago;
+        e.vPAGO = Decimal::dePonto("1234.56");
+        e.DT_PAGO = QDate(2026, 12, 2);
+        ASSERT_TRUE(GRAVAR_FIN_DESPESA_RELDEBITO(e));
+        EXPECT_FALSE(GRAVAR_FIN_DESPESA_RELDEBITO(e));  // one relation per instalment
+        const auto r = consultar("SELECT * FROM fin_despesa_reldebito WHERE NR_DUPLICATA = ?", {c.duplicata});
+        EXPECT_EQ(r["SIT_TITULO"].texto(), c.titulo);
+        EXPECT_EQ(r["SIT_REG"].texto(), c.reg);
+        EXPECT_EQ(r["NR_AF"].ehNulo(), !c.temAf);
+        if (c.temAf) {
+            EXPECT_EQ(r["NR_AF"].inteiro(), c.af);
+        }
+        EXPECT_EQ(r["vDESPESA"].decimal(), Decimal::dePonto("1234.56"));
+        EXPECT_EQ(r["vDESPESAMO"].decimal(), Decimal::dePonto("250.10"));
+        EXPECT_EQ(r["NR_DESPESA"].inteiro(), 42);
+        EXPECT_TRUE(r["DT_VCTO"].ehNulo());
+        // paid in the currency of issue
+        EXPECT_EQ(r["MOEDA_PAGO"].texto(), c.pago ? "DOLAR" : "");
+        EXPECT_EQ(r["CFMPAGO"].texto(), c.pago ? "USD" : "");
+        EXPECT_EQ(r["DT_PAGO"].ehNulo(), !c.pago);
+    }
+    EXPECT_EQ(contar("fin_despesa_reldebito"), 6);
+}
+
+TEST_F(FreteFinanceiro, EachInstalmentOrReceivableIsSettledOnce)
+{
+    struct Caso {
+        const char* formulario;
+        const char* vencimento;
+        bool pago;
+        long long baixa;
+        const char* direcao;
+        long long duplicata, fatura;
+        const char* titulo;
+        const char *situacao, *reg;
+    };
+    const Caso casos[] = {
+        // the freight dialog open: the receivable's settlement, into an empty table
+        {"FRETE", "__/__/____", false, 1, "RECEITA", 0, 100, "115", "A", "E"},
+        {"PAGAMENTO", "10/05/2024", true, 2, "DESPESA", 7, 0, "50", "F", "F"},
+        {"CONTAS A PAGAR", "10/05/2024", false, 3, "DESPESA", 8, 0, "50", "A", "E"},
+        {"CONTAS A RECEBER", "10/05/2024", false, 4, "RECEITA", 0, 101, "115", "A", "E"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.formulario);
+        EntradaBaixaFrete e;
+        e.FORM_ATUAL = QString::fromLatin1(c.formulario);
+        e.CE = QStringLiteral("1");
+        e.TIPO_RS = QStringLiteral("TRANSPORTADORA");
+        e.CRS = QStringLiteral("40");
+        e.NR_DUPLICATA = c.duplicata ? c.duplicata : 9;  // a payable field the receivable ignores
+        e.vTITULO = Decimal::dePonto("50");
+        e.NR_FATURA_FRETE = c.fatura ? c.fatura : 99;
+        e.VL_FATURA_FRETE = Decimal::dePonto("115");
+        e.DT_EM = QDate(2026, 12, 1);
+        e.MSKDT_VCTO = QString::fromLatin1(c.vencimento);
+        e.pago = c.pago;
+        e.vPAGO = Decimal::dePonto("50");
+        e.DT_PAGO = QDate(2026, 12, 3);
+        const BaixaFrete b = GRAVAR_fin_conta_opcx_baixa(e);
+        ASSERT_TRUE(b.gravada);
+        EXPECT_EQ(b.NR_BAIXA, c.baixa);
+        EXPECT_FALSE(GRAVAR_fin_conta_opcx_baixa(e).gravada);  // no second settlement
+        const auto r = consultar("SELECT * FROM fin_conta_opcx_baixa WHERE NR_BAIXA = ?", {c.baixa});
+        EXPECT_EQ(r["BAIXA"].texto(), c.direcao);
+        EXPECT_EQ(r["NR_DUPLICATA"].ehNulo(), c.duplicata == 0);
+        EXPECT_EQ(r["NR_FATURA"].ehNulo(), c.fatura == 0);
+        if (c.duplicata) {
+            EXPECT_EQ(r["NR_DUPLICATA"].inteiro(), c.duplicata);
+        }
+        if (c.fatura) {
+            EXPECT_EQ(r["NR_FATURA"].inteiro(), c.fatura);
+        }
+        EXPECT_EQ(r["vTITULO"].decimal(), Decimal::dePonto(c.titulo));
+        EXPECT_EQ(r["CRS"].inteiro(), 40);
+        EXPECT_EQ(r["DT_VCTO"].ehNulo(), QLatin1String(c.vencimento) == QLatin1String("__/__/____"));
+        EXPECT_EQ(r["vPAGO"].ehNulo(), !c.pago);
+        EXPECT_EQ(r["SIT_TITULO"].texto(), c.situacao);
+        EXPECT_EQ(r["SIT_REG"].texto(), c.reg);
+    }
+    EXPECT_EQ(contar("fin_conta_opcx_baixa"), 4);
 }
 
 }  // namespace

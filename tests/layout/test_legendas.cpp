@@ -3,6 +3,7 @@
 // reversal frame carries the same warning, acknowledgement and button hint.
 
 #include "areas.h"
+#include "respostas.h"
 
 #include "support/suporte.h"
 
@@ -71,17 +72,6 @@ QString texto(const QWidget& w, Texto qual)
 
 // The boxes a screen shows while it loads on the demo rows ("nothing found" and the like) are
 // answered with OK, No or Cancel: the texts read here do not depend on them.
-class Respostas : public ProvedorMensagens {
-public:
-    int mostrar(const CaixaMensagem& c) override
-    {
-        switch (c.botoes()) {
-        case SIM_NAO: return RESP_NAO;
-        case OK_CANCELAR: return RESP_CANCELAR;
-        default: return RESP_OK;
-        }
-    }
-};
 
 class Legendas : public suporte::Teste {
 protected:
@@ -92,7 +82,7 @@ protected:
         layout::telasDaArea(QStringLiteral("core"));  // registers every area's screens
         ui::definirProvedorMensagens(&respostas_);
     }
-    Respostas respostas_;
+    layout::RespostasCautelosas respostas_;
 };
 
 TEST_F(Legendas, EveryReversalFrameReadsAsItsScreenDescribesIt)

@@ -5,6 +5,7 @@
 
 #include "achados.h"
 #include "areas.h"
+#include "respostas.h"
 #include "verificacao.h"
 
 #include "support/suporte.h"
@@ -26,20 +27,7 @@ using namespace plataforma::ui;
 
 namespace {
 
-// Every message box of the walk is answered as a careful user does: No, Cancel, OK.
-class RespostasCautelosas : public ProvedorMensagens {
-public:
-    int mostrar(const CaixaMensagem& c) override
-    {
-        ++mostradas;
-        switch (c.botoes()) {
-        case SIM_NAO: return RESP_NAO;
-        case OK_CANCELAR: return RESP_CANCELAR;
-        default: return RESP_OK;
-        }
-    }
-    int mostradas = 0;
-};
+using layout::RespostasCautelosas;
 
 class Telas : public suporte::Teste, public ::testing::WithParamInterface<const char*> {
 protected:

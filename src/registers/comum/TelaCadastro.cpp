@@ -61,17 +61,6 @@ void TelaCadastro::criarQuadroProcessos(int esquerda, int topo, int largura, int
         *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
 }
 
-void TelaCadastro::escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
-                                    const char* outra)
-{
-    if (!guardarProcessoEscolhido()) return;
-    const char* palavra = outra;
-    for (auto [codigo, acaoDoCodigo] : palavras)
-        if (LBLPSE->text() == QLatin1String(codigo)) palavra = acaoDoCodigo;
-    if (palavra) LBLPROCESSO->setText(QString::fromUtf8(palavra));
-    INICIAR_TELA();
-}
-
 TelaCadastro::QuadroPesquisa TelaCadastro::criarQuadroPesquisa(QWidget* pai, std::initializer_list<const char*> nomes,
                                                                const QString& legendaNome, int esquerda, int topo,
                                                                int largura)

@@ -80,11 +80,6 @@ protected:
 
     // The process frame "SELECIONE" with CMBSEL and LBLAJUDA (and the hidden identity labels).
     void criarQuadroProcessos(int esquerda, int topo, int largura, int altura, int larguraLista = 4200);
-    // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for
-    // any other code; nullptr keeps the word), and the screen prepared for it. Nothing while the
-    // list's text is empty.
-    void escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
-                          const char* outra = nullptr);
 
     // The search frame `nomes` = {frame, text, option anywhere, option start, option end, mode
     // label, clear label}, with the mode label's caption; the frame starts in the Enter mode

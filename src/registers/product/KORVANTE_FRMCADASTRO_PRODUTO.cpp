@@ -16,14 +16,14 @@ namespace registers {
 
 namespace {
 
-const QString PROCESSO_INCLUSAO = QStringLiteral("825");
+const char* const PROCESSO_INCLUSAO = "825";
 const QString NOME_LOGICO = QStringLiteral("CADASTRO EQUIPAMENTO");
 
 enum Aba { DETALHES = 0, FISCAL = 1, OUTROS = 2, FOTO = 3, INFORMACAO = 4, PESQUISAR = 5 };
 
 }  // namespace
 
-KORVANTE_FRMCADASTRO_PRODUTO::KORVANTE_FRMCADASTRO_PRODUTO() : Form(QStringLiteral("KORVANTE_FRMCADASTRO_PRODUTO"))
+KORVANTE_FRMCADASTRO_PRODUTO::KORVANTE_FRMCADASTRO_PRODUTO() : TelaProcesso(QStringLiteral("KORVANTE_FRMCADASTRO_PRODUTO"))
 {
     setWindowTitle("CADASTRO DE PRODUTOS");
     setFixedSize(px(12000), px(9000));
@@ -477,13 +477,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::INICIAR_TELA()
 
 void KORVANTE_FRMCADASTRO_PRODUTO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0075-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("75");
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(75));
-        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-        if (!LBLPRC->text().isEmpty())
-            services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
-    });
+    trap("K-0075-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(75); });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::LIMPAR_CAMPOS()
@@ -505,10 +499,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::LIMPAR_CAMPOS()
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBSEL_Click()
 {
     trap("K-0075-00009", "CMBSEL_Click", [this] {
-        if (CMBSEL->Text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
-        LBLPROCESSO->setText(LBLPSE->text() == PROCESSO_INCLUSAO ? "INCLUIR" : "INFORMAR");
-        INICIAR_TELA();
+        escolherProcesso({{PROCESSO_INCLUSAO, "INCLUIR"}}, "INFORMAR");
     });
 }
 

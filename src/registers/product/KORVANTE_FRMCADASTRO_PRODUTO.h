@@ -17,10 +17,11 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 namespace registers {
 
-class KORVANTE_FRMCADASTRO_PRODUTO : public plataforma::ui::Form {
+class KORVANTE_FRMCADASTRO_PRODUTO : public processo::TelaProcesso {
     Q_OBJECT
 public:
     KORVANTE_FRMCADASTRO_PRODUTO();
@@ -34,10 +35,10 @@ public:
     void Form_KeyPress(int& KeyAscii) override;
     void Form_MouseUp(int Button, int Shift, int X, int Y) override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
     void BTCancel_Click();
     void BtAlterar_Click();
@@ -46,7 +47,7 @@ public:
     void BTAJUDA_Click();
 
     // lists and cascade
-    void CARREGAR_COMBO();
+    void CARREGAR_COMBO() override;
     void CMBFABRICANTE_Click();
     void CMBFABRICANTE_LostFocus();
     void CMBMARCA_Click();
@@ -66,7 +67,7 @@ public:
     void CMBDEVOLUCAOMATERIAL_Click();
 
     // display
-    void MOSTRAR_DADOS();
+    void MOSTRAR_DADOS() override;
 
     // search
     void AJUSTAR_GRIDPRODUTO();
@@ -128,10 +129,7 @@ public:
     using Opcao = plataforma::ui::Opcao;
     using Marcador = plataforma::ui::Marcador;
 
-    // identity and state
-    Moldura* FRAOPCAO;
-    Combo* CMBSEL;
-    Rotulo *LBLCFS, *LBLSELECAO, *LBLPRC, *LBLPSE, *LBLPROCESSO, *LBLAJUDA;
+    // identity and state: the frame's
     // buttons
     Botao *BTAJUDA, *BtAlterar, *BTSAIR, *BTCancel, *BtSalvar, *BTCONSULTA, *BtExcluir;
     // tabs

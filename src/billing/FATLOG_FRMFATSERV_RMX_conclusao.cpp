@@ -1,0 +1,459 @@
+// The shipment billing screen's checks, the confirmation of the marked units and the delivery
+// type that opens the conclusion.
+
+#include "FATLOG_FRMFATSERV_RMX.h"
+
+#include "conferencia_rmx.h"
+
+#include "conclusao_rmx.h"
+
+#include "core/consultas.h"
+#include "core/log_sessao.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+#include "services/relatorio.h"
+#include "services/combos.h"
+#include "services/portoes.h"
+#include "services/protocolo_rmx.h"
+
+#include "platform/globais.h"
+#include "platform/regras.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace billing {
+
+namespace {
+
+void mostrar(const RecusaRmx& r)
+{
+    mensagem(r.texto, r.estilo, r.titulo);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+void FATLOG_FRMFATSERV_RMX::CONSISTE()
+{
+    trap("L-0243-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        bool passou = true;
+        if (acaoEh("SEL")) passou = consistirProtocolo();
+        else if (acaoEh("INFORMAR")) passou = consistirConfirmacao();
+        else if (acaoEh("CONCLUIR")) passou = consistirConclusao();
+        else if (acaoEh("ESTORNAR")) passou = consistirEstorno();
+        if (!passou) G_VER = QStringLiteral("VER");
+    });
+}
+
+bool FATLOG_FRMFATSERV_RMX::consistirProtocolo()
+{
+    LBLRMX->setText(TXTRMX->text());
+    if (LBLRMX->text().isEmpty()) {
+        mostrar(recusaValidacao("183", QStringLiteral("O Parametro de Pesquisa  Protocolo RMX não Foi Informado * "
+                                                      "Parametro Obrigatorio,Por Favor Informe o Parametro Solicitada")));
+        return false;
+    }
+    // a protocol key is a 32-bit number: any other text is a protocol that does not exist
+    const auto rmx = services::portoes::inteiro32(LBLRMX->text());
+    if (!rmx) {
+        mensagem(services::portoes::naoLocalizado(QStringLiteral("RMX")), INFORMACAO);
+        return false;
+    }
+    return services::VALIDAR_RMX_PROCESSO(codigoOuZero(LBLPSE->text()), *rmx);
+}
+
+ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
+{
+    ConfirmacaoRmx c{LBLIDtRS->text(), V.TFC_CLIENTE, V.TENF_CLIENTE,   LBLIBM->text(), LBLCCSP->text(),
+                     CMBSITITEM->Text(), LBLNR_OCC->text(), LBLStDev->text(), LBLRSTR->text(),
+                     LBLQTDEMBALA->text(), static_cast<long long>(marcadas().size())};
+    return c;
+}
+
+std::vector<UnidadeMarcada> FATLOG_FRMFATSERV_RMX::marcadas() const
+{
+    std::vector<UnidadeMarcada> r;
+    for (int l = 1; l < GRIDDADOS->Rows(); ++l)
+        if (GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM"))
+            r.push_back({GRIDDADOS->TextMatrix(l, 7), GRIDDADOS->TextMatrix(l, 9)});
+    return r;
+}
+
+bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
+{
+    const ConfirmacaoRmx c = confirmacao();
+    if (const auto r = RECUSA_TIPO_FATURAMENTO(c)) {
+        mostrar(*r);
+        return false;
+    }
+    if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLCRS, QStringLiteral("Razão Social"))) return false;
+    if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTNR_NFE, QStringLiteral("Nota Fiscal de Entrada"))) return false;
+    if (const auto r = RECUSA_UNIDADES_MARCADAS(c)) {
+        mostrar(*r);
+        return false;
+    }
+    if (LBLPSE->text() != QLatin1String("1220")) return true;
+
+    RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),   LBLCCSP->text(),   CMBSITITEM->Text(),
+                   LBLStDev->text(),  LBLIBM->text(),   LBLLSTR->text(), LBLCODPROD->text(), marcadas()};
+    const ResultadoRecheque r = RECHECAR_NOTA_ENTRADA(e);
+    if (r.DT_NFE) MSKDT_NFE->setText(*r.DT_NFE);
+    if (r.NR_FISCAL_ENTRADA) V.NR_FISCAL_ENTRADA = *r.NR_FISCAL_ENTRADA;
+    if (r.RMR_ENTRADA) V.RMR_ENTRADA = *r.RMR_ENTRADA;
+    if (r.CNOP) LBLCNOP->setText(*r.CNOP);
+    if (r.PRNF) LBLPRNF->setText(*r.PRNF);
+    if (r.OFE) LBLOFE->setText(*r.OFE);
+    if (r.NR_OP_REPARO) V.NR_OP_REPARO = *r.NR_OP_REPARO;
+    if (r.TEM_PEDIDO_INSUMO) V.TEM_PEDIDO_INSUMO = *r.TEM_PEDIDO_INSUMO;
+    if (r.recusa) {
+        mostrar(*r.recusa);
+        return false;
+    }
+    return true;
+}
+
+bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
+{
+    if (LBLPSE->text() == QLatin1String("1220")) {
+        if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBTIPO_ENTREGA, QStringLiteral("Tipo de Entrega do Material"))) {
+            TABGERAL->setTab(ABA_PRENOTA);
+            TABPRENOTA->setTab(PRENOTA_EMISSAO);
+            SetFocus(CMBTIPO_ENTREGA);
+            return false;
+        }
+        QStringList ordens;
+        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) ordens << GRIDRELDADOS->TextMatrix(l, 7);
+        const ConclusaoEnvio c{LBLOFE->text(), LBLPRNF->text(), LBLStDev->text(), legenda(QStringLiteral("LBLvRECEITA")),
+                               LBLQTD_IPRNF->text(), legenda(QStringLiteral("LBLvTotFat")), ordens};
+        if (const auto r = RECUSA_CONCLUSAO_ENVIO(c)) {
+            mostrar(*r);
+            return false;
+        }
+        if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBMODALIDADE_FRETE, *LBLMODFRETE,
+                                                      QStringLiteral("Modalidade de Frete"))) {
+            CMBMODALIDADE_FRETE->setEnabled(true);
+            setTabIndex(CMBMODALIDADE_FRETE, 0);
+            TABGERAL->setTab(7);
+            return false;
+        }
+        if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBTIPO_CTRLS, *LBLIDtCTRLS,
+                                                      QStringLiteral("Tipo de Ctrle de Saida"))) {
+            CMBTIPO_CTRLS->setEnabled(true);
+            setTabIndex(CMBTIPO_CTRLS, 0);
+            return false;
+        }
+        if (LBLMODFRETE->text() == QLatin1String("9")) return true;
+        if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_FRETE, *LBLcFRETE, QStringLiteral("Nome do Frete"))) {
+            CMBNOME_FRETE->setEnabled(true);
+            setTabIndex(CMBNOME_FRETE, 0);
+            return false;
+        }
+        if (CMBNOME_FRETE->Text() != QLatin1String("ENTREGA C/FRETE-INCLUSO N.FISCAL") &&
+            CMBNOME_FRETE->Text() != QLatin1String("ENTREGA C/FRETE-TRANSPORTADORA"))
+            return true;
+        // the shipment's freight total; the freight is chosen again through its name
+        if (valorMoeda(legenda(QStringLiteral("LBLvTotFRETE"))).zero()) {
+            mensagem(QStringLiteral("Informação Obrigatoria Ausente !! Valor do Frete !! não Foi Informado * "
+                                    "Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+                     EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 005\""));
+            SetFocus(CMBNOME_FRETE);
+            return false;
+        }
+        return services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*LBLTRANSPORTADORA, *LBLcTP,
+                                                        QStringLiteral("Nome da Transportadora"));
+    }
+    if (LBLPSE->text() == QLatin1String("1221")) {
+        if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação da Recusa"))) {
+            SetFocus(CMBRECUSA);
+            return false;
+        }
+        if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_RECUSA,
+                                                QStringLiteral("Preenchimento das Observaçoes Da Recusa"))) {
+            SetFocus(TXTOBS_RECUSA);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FATLOG_FRMFATSERV_RMX::consistirEstorno()
+{
+    if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"))) {
+        setTabIndex(CMBJUSTIFICATIVA, 0);
+        return false;
+    }
+    if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno"))) {
+        SetFocus(TXTJUSTIFICATIVA);
+        return false;
+    }
+    return true;
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBTIPO_ENTREGA_Click()
+{
+    trap("L-0243-00067", "CMBTIPO_ENTREGA_Click ", [this] {
+        if (CMBTIPO_ENTREGA->Text().isEmpty()) return;
+        V.CODIGO_TIPO_ENTREGA =
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
+                                          QStringLiteral("TIPO_ENTREGA"), QStringLiteral("IDtENTREGA"));
+        LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
+        BtConcluir->show();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Confirmation
+
+void FATLOG_FRMFATSERV_RMX::BTCONFIRMAR_Click()
+{
+    trap("L-0243-00111", "BTCONFIRMAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        LBLPROCESSO->setText(QStringLiteral("GERAR"));
+        INICIAR_TELA();
+    });
+}
+
+}  // namespace billing
+
+namespace billing {
+
+namespace {
+
+const QString RECEBER = QStringLiteral("RECEBER RMX-NÃO CONFORME");
+const QString RENVIAR = QStringLiteral("RENVIAR RMX ");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The writers
+
+const QStringList& FATLOG_FRMFATSERV_RMX::ESCRITORES()
+{
+    static const QStringList nomes = {
+        "GRAVAR_DEREC_RMX", "GRAVAR_DEREC_RMX_RELDADOS", "GRAVAR_DEREC_RMX_SERV", "GRAVAR_DEREC_RMX_POSICAO",
+        "GRAVAR_FISCAL_ARQLF", "GRAVAR_FISCAL_ARQLF_RFE_PRNF", "GRAVAR_FISCAL_ARQLF_REFERENCIA",
+        "GRAVAR_FISCAL_ARQLF_TRANSP", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS", "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR",
+        "GRAVAR_FISCAL_ARQLF_TRANSP_VOL", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES", "GRAVAR_FISCAL_ARQLF_RELNOTA",
+        "GRAVAR_FATLOG_FATFISCAL", "GRAVAR_FATLOG_FATFISCAL_RELFAT", "GRAVAR_OS_ARQUIVO_POSICAO",
+        "GRAVAR_OS_DISPONIVEL", "GRAVAR_FISCAL_LFRELRETORNO", "GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE",
+        "GRAVAR_IND_INSUMOS", "GRAVAR_IND_MAODEOBRA", "GRAVAR_REG_ESTORNO", "GRAVAR_FLUXO_TRABALHO"};
+    return nomes;
+}
+
+void FATLOG_FRMFATSERV_RMX::escrever(const char* nome)
+{
+    const auto it = escritores.find(QString::fromLatin1(nome));
+    if (it == escritores.end()) throw std::logic_error(std::string("shipment writer not declared: ") + nome);
+    if (it->second) it->second();
+}
+
+void FATLOG_FRMFATSERV_RMX::IMPRESSAO_ETIQUETA() {}
+void FATLOG_FRMFATSERV_RMX::RELATORIO_REL_RMX_ENVIO_SERV() {}
+
+// ---------------------------------------------------------------------------------------------
+// Status, conclusion, abandonment
+
+void FATLOG_FRMFATSERV_RMX::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("L-0243-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
+        const EntradaStatus e{acao(),    LBLPSE->text(), LBLCCSP->text(), CMBRECUSA->Text(), V.FATURAR,
+                              V.SIGLA_TFC, LBLPRNF->text(), LBLIBM->text(), LBLOFE->text(), V.OPFISCAL_CLIENTE};
+        if (const auto status = STATUS_MERIDANO(e)) definirLegenda(QStringLiteral("LBLSPS_NEW"), *status);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::passo(const char* palavra)
+{
+    LBLPROCESSO->setText(QString::fromLatin1(palavra));
+    ATUALIZAR_STATUS_MERIDANO();
+}
+
+void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
+{
+    trap("L-0243-00109", "BtConcluir_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        QStringList ordens;
+        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) ordens << GRIDRELDADOS->TextMatrix(l, 7);
+        // every record of the shipment or none: the questions and prints come after the commit
+        const bool gravado = core::PASSO_GUARDADO([&] {
+            EXIGIR_UNIDADES_PARA_ENVIO(ordens);
+            ATUALIZAR_STATUS_MERIDANO();
+            for (const char* n : {"GRAVAR_DEREC_RMX", "GRAVAR_DEREC_RMX_RELDADOS", "GRAVAR_DEREC_RMX_SERV",
+                                  "GRAVAR_DEREC_RMX_POSICAO", "GRAVAR_FISCAL_ARQLF", "GRAVAR_FISCAL_ARQLF_RFE_PRNF",
+                                  "GRAVAR_FISCAL_ARQLF_REFERENCIA", "GRAVAR_FISCAL_ARQLF_TRANSP",
+                                  "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS", "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR",
+                                  "GRAVAR_FISCAL_ARQLF_TRANSP_VOL"})
+                escrever(n);
+            if (LBLIDtEMB->text() == QLatin1String("2")) escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
+            passo(PALAVRA_FATURAMENTO(LBLPRNF->text(), LBLStDev->text()).toLatin1().constData());
+            escrever("GRAVAR_FATLOG_FATFISCAL");
+            escrever("GRAVAR_FATLOG_FATFISCAL_RELFAT");
+            passo("CONCLUIR");
+            // the units' position stores the status of each unit of the send
+            passo("AT.ESPECIFICO");
+            escrever("GRAVAR_OS_ARQUIVO_POSICAO");
+            escrever("GRAVAR_OS_DISPONIVEL");
+            escrever("GRAVAR_FISCAL_LFRELRETORNO");
+            if (!LBLNR_OCC->text().isEmpty()) escrever("GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE");
+            if (TEM_MAODEOBRA(LBLOFE->text(), LBLPRNF->text(), LBLStDev->text())) {
+                if (V.TEM_PEDIDO_INSUMO == QStringLiteral("SIM")) {
+                    escrever("GRAVAR_IND_INSUMOS");
+                    CARREGAR_GRIDPEDIDO_IND();
+                } else {
+                    const MaoDeObra m = MAODEOBRA_SEM_INSUMOS(legenda(QStringLiteral("LBLvRECEITA")), LBLQTD_IPRNF->text());
+                    V.VALOR_INSUMOS = m.insumos;
+                    V.VALOR_RECEITA = m.receita;
+                    V.VALOR_MAODEOBRA = m.total;
+                    V.VALOR_DESCONTO_MAODEOBRA = m.desconto;
+                    V.VALOR_UNITARIO_MAODEOBRA = m.unitario;
+                }
+                if (!V.VALOR_MAODEOBRA.zero()) escrever("GRAVAR_IND_MAODEOBRA");
+            }
+            escrever("GRAVAR_FLUXO_TRABALHO");
+        });
+        if (!gravado) return;
+        const bool semEtiquetas =
+            LBLIDtRMX->text() == QLatin1String("2") && LBLCCSP->text() == QLatin1String("25") &&
+            core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_revkorvante"), QStringLiteral("CTRLESERV_FILIAL"),
+                                            core::SESSAO().crss()) == QLatin1String("FISCAL");
+        imprimir(!semEtiquetas);
+        LBLCTRLE->setText(QString::number(core::FECHAR_LOG_RMX(LBLnLOG->text().toLongLong(), core::SESSAO().cus(),
+                                                               codigoOuZero(LBLRMX->text()))));
+        BTCANCELAR_Click();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::imprimir(bool etiquetas)
+{
+    const long long estacao = core::SESSAO().ccumrd();
+    Rotulo& impressora = *controleComo<Rotulo>(QStringLiteral("LBLSEMANA"));
+    if (etiquetas) {
+        impressora.setText(services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("ETIQUETA"), estacao));
+        services::SELECIONAR_IMPRESSORA(impressora.text());
+        V.RESPOSTA_IMPRESSAO = QString::number(mensagem(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
+                impressora.text() + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS")));
+        if (V.RESPOSTA_IMPRESSAO == QString::number(RESP_SIM)) IMPRESSAO_ETIQUETA();
+    }
+    impressora.setText(services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao));
+    services::SELECIONAR_IMPRESSORA(impressora.text());
+    V.RESPOSTA_IMPRESSAO = QString::number(mensagem(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") + impressora.text() +
+            QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+        SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")));
+    if (V.RESPOSTA_IMPRESSAO == QString::number(RESP_SIM)) RELATORIO_REL_RMX_ENVIO_SERV();
+}
+
+void FATLOG_FRMFATSERV_RMX::BtAbortar_Click()
+{
+    trap("L-0243-00113", "BtAbortar_Click", [this] {
+        if (mensagem(QStringLiteral("ATENÇÃO O SEU PROCESSO DE ENVIO DE MATERIAL PARA EMBALAGEM  SERÁ TOTALMENTE EXCLUÍDO"),
+                     OK_CANCELAR, QStringLiteral("ATENÇÃO")) != RESP_OK)
+            return;
+        CANCELAR_ITENS_PREPARADOS(legenda(QStringLiteral("LBLIDRMX")));
+        LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE_RMX"), core::SESSAO().cus())));
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The refused protocol
+
+void FATLOG_FRMFATSERV_RMX::TXTRMX_KeyPress(int& KeyAscii)
+{
+    trap("L-0243-00025", "TXTRMX_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 13) {
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        }
+        if (KeyAscii == 8) {
+            V.QTDE_LETRA_P = 0;
+            return;
+        }
+        // a protocol number is digits only
+        if (KeyAscii < '0' || KeyAscii > '9') KeyAscii = 0;
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBRECUSA_Click()
+{
+    trap("L-0243-00034", "CMBRECUSA_Click", [this] {
+        if (!CMBRECUSA->Text().isEmpty()) BtSalvar->show();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
+{
+    trap("L-0243-00092", "BtSalvar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        const QString decisao = CMBRECUSA->Text();
+        int resposta = RESP_NAO;
+        if (LBLPSE->text() == QLatin1String("1221") && (decisao == RENVIAR || decisao == RECEBER)) {
+            const QString texto =
+                decisao == RENVIAR
+                    ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> ") + TXTRMX->text() +
+                          QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ")
+                    : QStringLiteral("CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO "
+                                     "PROTOCOLO RMX-> RMX NR >>>>> ") +
+                          TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
+            resposta = mensagem(texto, SIM_NAO, QStringLiteral("ATENÇÃO"));
+        }
+        if (resposta != RESP_SIM) {
+            BTCANCELAR_Click();
+            return;
+        }
+        const long long rmx = codigoOuZero(LBLRMX->text());
+        const bool receber = decisao == RECEBER;
+        // the decision is written whole while the protocol is still refused, or not at all
+        const bool gravado = core::PASSO_GUARDADO([&] {
+            EXIGIR_PROTOCOLO_RECUSADO(rmx);
+            ATUALIZAR_STATUS_MERIDANO();
+            escrever("GRAVAR_DEREC_RMX");
+            escrever("GRAVAR_DEREC_RMX_POSICAO");
+            escrever("GRAVAR_DEREC_RMX_RELDADOS");
+            if (regras::inteiro(LBLNR_FISCAL->text())) {
+                escrever("GRAVAR_FISCAL_ARQLF");
+                escrever("GRAVAR_FISCAL_ARQLF_RELNOTA");
+            }
+            passo("AT.ESPECIFICO");
+            escrever("GRAVAR_OS_ARQUIVO_POSICAO");
+            if (receber) {
+                escrever("GRAVAR_REG_ESTORNO");
+                if (LBLIDtRMX->text() == QLatin1String("1")) {
+                    escrever("GRAVAR_OS_DISPONIVEL");
+                    escrever("GRAVAR_FISCAL_LFRELRETORNO");
+                }
+            }
+            escrever("GRAVAR_FLUXO_TRABALHO");
+        });
+        if (!gravado) return;
+        if (!receber) imprimir(true);
+        BTCANCELAR_Click();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::BTDESMARCAR_Click()
+{
+    trap("L-0243-00144", "BTDESMARCAR_Click", [this] {
+        // the label marks are column 34 of the 37-column layouts; the short layout has none
+        if (GRIDRELDADOS->Cols() > 34)
+            for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) GRIDRELDADOS->setTextMatrix(l, 34, QString());
+        BTREIMPRIMIR->hide();
+        BTDESMARCAR->hide();
+    });
+}
+
+}  // namespace billing

@@ -1,0 +1,234 @@
+// The shipment billing screen's data: the pre-note of a new shipment from its incoming invoice
+// with the issuer and recipient, and a concluded protocol shown for maintenance.
+
+#include "FATLOG_FRMFATSERV_RMX.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+#include "services/portoes.h"
+#include "services/razao_social.h"
+
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "platform/sistema.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace billing {
+
+QString FATLOG_FRMFATSERV_RMX::textoDoCodigo(const char* rotuloCodigo, const char* tabela, const char* chave,
+                                             const char* campo)
+{
+    return core::BUSCAR_TEXTO_POR_CODIGO(objeto(QString::fromLatin1(rotuloCodigo)), QString::fromLatin1(tabela),
+                                         QString::fromLatin1(chave), QString::fromLatin1(campo));
+}
+
+void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
+{
+    trap("L-0243-00012", "MOSTRAR_DADOS", [this] {
+        if (LBLPSE->text() == QLatin1String("1220")) mostrarNovoEnvio();
+        else if (LBLPRC->text() == QLatin1String("97799")) mostrarProtocolo();
+        else if (LBLPSE->text() == QLatin1String("1221")) mostrarRecusado();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarNovoEnvio()
+{
+    EntradaNovoEnvio e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(), CMBSITITEM->Text(), LBLStDev->text(),
+                       LBLPRNF->text(),   LBLLSTR->text(),  {},             {},                 G_CONTEXTO_RECEBIDO};
+    const auto nota = LER_NOTA_DO_ENVIO(e);
+    if (!nota) {
+        mensagem(QStringLiteral("NÃO LOCALIZOU O ARQUIVO FISCAL-INFORME AO SUPERVISOR DO SISTEMA"));
+        return;
+    }
+    MSKDT_NFE->setText(nota->DT_NFE);
+    if (nota->CNOP) {
+        LBLCNOP->setText(*nota->CNOP);
+    } else {
+        LBLCNOP->setText(QStringLiteral("0"));
+        mensagem(QStringLiteral("Não foi localizado o registro de entrada do arquivo relnota"));
+    }
+    CARREGAR_DADOS_EMITENTE_DESTINATARIO();
+    e.UF_Orig = legenda(QStringLiteral("LBLUF_Orig"));
+    e.UF_Dest = legenda(QStringLiteral("LBLUF_Dest"));
+    const DefaultsEnvio d = DEFINIR_DEFAULTS_ENVIO(e, LBLCNOP->text());
+    LBLCFOPS->setText(d.CFOPS);
+    definirLegenda(QStringLiteral("LBLCNOPS"), d.CNOPS);
+    LBLNR_NFE->setText(TXTNR_NFE->text());
+    LBLDT_NFE->setText(MSKDT_NFE->text());
+    definirLegenda(QStringLiteral("LBLSTATUS_DEV"), textoDoCodigo("LBLStDev", "osztr_stdev", "StDev", "STATUS_DEV"));
+    definirLegenda(QStringLiteral("LBLIDtPSS"), d.IDtPSS);
+    definirLegenda(QStringLiteral("LBLPROTOCOLO"),
+                   textoDoCodigo("LBLIDtPSS", "ztr_protocolo_idtipo", "IDtPSS", "TIPO_PROTOCOLO"));
+    const QString prnf = LBLPRNF->text();
+    if (prnf == QLatin1String("2") || prnf == QLatin1String("3") || prnf == QLatin1String("4")) {
+        definirLegenda(QStringLiteral("LBLNOME_RSTR"),
+                       textoDoCodigo("LBLRSTR", "os_arquivo_restricao_rstr", "RSTR", "NOME_RSTR"));
+        definirVisivel(QStringLiteral("LBLNOME_RSTR"), true);
+    } else {
+        definirVisivel(QStringLiteral("LBLNOME_RSTR"), false);
+    }
+    LBLNR_FISCAL->setText(QStringLiteral("Novo"));
+    definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"),
+                   textoDoCodigo("LBLCNOPS", "fiscalztr_natoperacao", "CNOP", "NATUREZA_OPERACAO"));
+    definirLegenda(QStringLiteral("LBLNOME_PRENOTA"), textoDoCodigo("LBLPRNF", "ztr_prenota", "PRNF", "NOME_PRENOTA"));
+    definirLegenda(QStringLiteral("LBLIDtPRNF"), QStringLiteral("2"));
+    definirLegenda(QStringLiteral("LBLTIPO_PRENOTA"),
+                   textoDoCodigo("LBLIDtPRNF", "ztr_prenota_idtipo", "IDtPRNF", "TIPO_PRENOTA"));
+    if (d.OFE) LBLOFE->setText(*d.OFE);
+    LBLRMX->setText(QStringLiteral("Novo"));
+    definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"),
+                   core::SESSAO().USUARIO + QStringLiteral("-") + G_DATA_HOJE + QStringLiteral("-") +
+                       sistema::agora().time().toString(QStringLiteral("HH:mm:ss")));
+    if (const auto tipo = TIPO_RMX_DA_RAZAO(LBLIDtRS->text())) LBLIDtRMX->setText(*tipo);
+    definirLegenda(QStringLiteral("LBLTIPO_RMX"), textoDoCodigo("LBLIDtRMX", "derec_rmx_idtipo", "IDtRMX", "TIPO_RMX"));
+    // the customer process of this shipment's units, or none: nothing of an earlier one stays
+    const ProcessoIbm ibm = LER_PROCESSO_IBM(LBLLSTR->text()).value_or(ProcessoIbm{});
+    definirLegenda(QStringLiteral("LBLPSIBM"), ibm.PSIBM);
+    definirLegenda(QStringLiteral("LBLSEMANA"), ibm.SEMANA);
+    V.CODIGO_PROCESSO_IBM = ibm.CODIGO_PROCESSO_IBM;
+    V.SELS_IBM = ibm.SELS;
+    GERAR_DADOSAD();
+    V.CODIGO_PARTICIPANTE = 0;
+    if (!LBLIDtRS->text().isEmpty() && !LBLCRS->text().isEmpty())
+        V.CODIGO_PARTICIPANTE = regras::inteiroOuZero(services::BUSCAR_CODIGO_PARTICIPANTE(
+            regras::inteiro(LBLIDtRS->text()).value_or(0), regras::inteiro(LBLCRS->text()).value_or(0)));
+    DEFINIR_FATURAMENTO();
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
+{
+    const auto numero = services::portoes::inteiro32(LBLRMX->text());
+    if (!numero) return;
+    if (const auto p = LER_PROTOCOLO_RMX(*numero)) {
+        LBLRMX->setText(p->RMX);
+        LBLIDtRMX->setText(p->IDtRMX);
+        definirLegenda(QStringLiteral("LBLTIPO_RMX"), p->TIPO_RMX);
+        LBLNR_FISCAL->setText(p->NR_FISCAL);
+        LBLIBM->setText(p->IBM);
+        LBLIDtRS->setText(p->IDtRS);
+        definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), p->TIPO_RS);
+        LBLCRS->setText(p->CRS);
+        V.CODIGO_PARTICIPANTE = p->CODIGO_PARTICIPANTE;
+        LBLCNOP->setText(p->CNOP.value_or(QString()));
+        if (p->CNOP) definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p->NATUREZA_OPERACAO);
+        if (p->CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p->CRIADOR);
+        LBLPRNF->setText(p->PRNF);
+        LBLOFE->setText(p->OFE);
+        LBLSTATUS_MERIDANO->setText(p->STATUS);
+        for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
+        definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
+        definirLegenda(QStringLiteral("LBLnFat"), p->nFat);
+        LBLNR_FAT->setText(p->NR_FAT);
+        definirLegenda(QStringLiteral("LBLNR_RECEITA"), p->NR_RECEITA);
+    }
+    // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
+    const auto u = LBLIDtRMX->text() == QLatin1String("1") ? LER_PRIMEIRA_UNIDADE_RMX(*numero) : std::nullopt;
+    const UnidadeRmx unidade = u.value_or(UnidadeRmx{});
+    TXTNR_NFE->setText(unidade.NR_NFE);
+    MSKDT_NFE->setText(unidade.DT_NFE);
+    LBLNR_OCC->setText(unidade.NR_OCC);
+    LBLORDEMCOMPRA->setText(unidade.OCC);
+    LBLRSTR->setText(unidade.RSTR);
+    LBLVEMIBM->setText(unidade.VEM_IBM);
+    LBLCCSP->setText(unidade.CCSP);
+    CMBSITITEM->setTextValue(unidade.SIT_ITEM);
+    LBLStDev->setText(unidade.StDev);
+    V.PN_DIVERGENTE = unidade.PN_DIVERGE;
+    definirLegenda(QStringLiteral("LBLPSIBM"), unidade.PSIBM);
+    V.CODIGO_PROCESSO_IBM = unidade.CODIGO_PROCESSO_IBM;
+    definirLegenda(QStringLiteral("LBLITEM_OCC"), unidade.ITEM_OCC);
+    definirLegenda(QStringLiteral("LBLvVda"), u ? unidade.vVda : QString());
+    definirLegenda(QStringLiteral("LBLvSERV"), u ? unidade.vSERV : QString());
+    TXTPN_CLIENTE->setText(unidade.PN_CLIENTE);
+    LBLCODPROD->setText(unidade.CODPROD);
+    CARREGAR_DADOS_EMITENTE_DESTINATARIO();
+    if (!LBLIDtRS->text().isEmpty() && !LBLCRS->text().isEmpty())
+        V.ETIQUETA_RAZAO = services::BUSCAR_ETIQUETA_RAZAO(regras::inteiro(LBLIDtRS->text()).value_or(0),
+                                                           regras::inteiro(LBLCRS->text()).value_or(0));
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarRecusado()
+{
+    // the decision on a refused protocol updates its pre-invoice and, for a customer, its units:
+    // both are known from the protocol itself
+    const auto numero = services::portoes::inteiro32(LBLRMX->text());
+    const auto p = numero ? LER_PROTOCOLO_RMX(*numero) : std::nullopt;
+    LBLNR_FISCAL->setText(p ? p->NR_FISCAL : QString());
+    LBLNR_FAT->setText(p ? p->NR_FAT : QString());
+    LBLIDtRMX->setText(p ? p->IDtRMX : QString());
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
+{
+    EntradaPartes e{LBLPRNF->text(), core::SESSAO().crss(), G_CRS_EMPRESA, LBLIDtRS->text(), LBLCRS->text(),
+                    LBLIBM->text(),  LBLLSTR->text(),       LBLCCSP->text()};
+    const DadosPartes d = LER_EMITENTE_DESTINATARIO(e);
+    if (d.semPrenota) {
+        mensagem(QStringLiteral("POR FAVOR INFORME AO SUPERVISOR DO SISTEMA ,NÃO HA QUALIFICAÇÃO DO ARQUIVO DE ENTRADA "
+                                "OU ESTA FALTANDO INFORMAÇÃO"));
+        return;
+    }
+    if (const auto& c = d.configuracao) {
+        definirLegenda(QStringLiteral("LBLcRT_Emit"), c->cRT);
+        definirLegenda(QStringLiteral("LBLUF_Orig"), c->UF_Orig);
+        definirLegenda(QStringLiteral("LBLcMunFG"), c->cMunFG);
+        V.SERIE_NFE = c->SERIE_NFE;
+        V.CUF_EMITENTE = c->CUF_EMITENTE;
+        V.VERPROC_NFE = c->VERPROC_NFE;
+    }
+    if (d.ALIQUOTA_PIS) V.ALIQUOTA_PIS = *d.ALIQUOTA_PIS;
+    if (d.ALIQUOTA_COFINS) V.ALIQUOTA_COFINS = *d.ALIQUOTA_COFINS;
+    if (d.EMITENTE) {
+        definirLegenda(QStringLiteral("LBLTIPO_RS_Emit"), QStringLiteral("EMPRESA"));
+        definirLegenda(QStringLiteral("LBLEMITENTE"), *d.EMITENTE);
+    }
+    if (const auto& t = d.destinatario) {
+        if (!t->TIPO_RS.isEmpty()) definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), t->TIPO_RS);
+        definirLegenda(QStringLiteral("LBLDESTINATARIO"), t->DESTINATARIO);
+        definirLegenda(QStringLiteral("LBLUF_Dest"), t->UF);
+        G_CLASSE_RS = t->CLASSE;
+        if (t->IERG) definirLegenda(QStringLiteral("LBLIERG_Dest"), *t->IERG);
+        if (t->CNPJCPF) definirLegenda(QStringLiteral("LBLCNPJCPF_Dest"), *t->CNPJCPF);
+        V.ETIQUETA_RAZAO = t->ETIQUETA;
+    }
+    if (const auto& c = d.cliente) {
+        V.SIGLA_TFC = c->SIGLA_TFC;
+        definirLegenda(QStringLiteral("LBLOpfi"), c->Opfi);
+        definirLegenda(QStringLiteral("LBLTIPO_OPFI"), c->TIPO_OPFI);
+        definirLegenda(QStringLiteral("LBLFORMA_OPFI"), c->FORMA_OPFI);
+        definirLegenda(QStringLiteral("LBLOPERACAO_FINANCEIRA"), c->OPERACAO_FINANCEIRA);
+        LBLTPAR->setText(c->TPAR);
+        LBLIBM->setText(c->IBM);
+        V.PARTCOD_CLIENTE = c->PARTCOD;
+        V.TENF_CLIENTE = c->TENF;
+        V.SERIALPROD_CLIENTE = c->SERIALPROD;
+        V.IDtSERIALPROD_CLIENTE = c->IDtSERIALPROD;
+        LBLMODFRETE->setText(c->MODFRETE);
+        CMBMODALIDADE_FRETE->setTextValue(c->MODALIDADE_FRETE);
+        LBLcFRETE->setText(c->cFRETE);
+        CMBNOME_FRETE->setTextValue(c->NOME_FRETE);
+        LBLIDtCTRLS->setText(c->IDtCTRLS);
+        CMBTIPO_CTRLS->setTextValue(c->TIPO_CTRLS);
+        LBLcTP->setText(c->cTP);
+        LBLTRANSPORTADORA->setText(c->TRANSPORTADORA);
+        LBLTTCM->setText(c->TTCM);
+        CMBTIPO_COLETA->setTextValue(c->TIPO_COLETA);
+        LBLIDtEMB->setText(QStringLiteral("1"));
+        CMBTIPO_EMB->setTextValue(QStringLiteral("01-NORMAL"));
+    }
+    if (d.PSIBM) definirLegenda(QStringLiteral("LBLPSIBM"), *d.PSIBM);
+}
+
+// The additional texts of the pre-invoice and the billing decision come with the pre-invoice's
+// own steps; a new shipment is not billed until then.
+void FATLOG_FRMFATSERV_RMX::GERAR_DADOSAD() {}
+
+void FATLOG_FRMFATSERV_RMX::DEFINIR_FATURAMENTO()
+{
+    V.FATURAR = QStringLiteral("NÃO");
+    V.COBRAR = QStringLiteral("NÃO");
+}
+
+}  // namespace billing

@@ -1,0 +1,109 @@
+#include "conclusao_rmx.h"
+
+#include "conferencia_rmx.h"
+
+#include "core/conexao.h"
+#include "core/passo_guardado.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "platform/valor.h"
+
+namespace billing {
+
+using plataforma::Decimal;
+using plataforma::db::Recordset;
+
+namespace {
+
+bool eh(const QString& texto, std::initializer_list<const char*> valores)
+{
+    for (const char* v : valores)
+        if (texto == QLatin1String(v)) return true;
+    return false;
+}
+
+const QString RECEBER = QStringLiteral("RECEBER RMX-NÃO CONFORME");
+const QString RENVIAR = QStringLiteral("RENVIAR RMX ");
+
+}  // namespace
+
+std::optional<QString> STATUS_MERIDANO(const EntradaStatus& e)
+{
+    const QString& p = e.PROCESSO;
+    if (p == QLatin1String("CONCLUIR") || p == QLatin1String("AT.ESPECIFICO")) {
+        const bool concluir = p == QLatin1String("CONCLUIR");
+        if (e.PSE == QLatin1String("1220"))
+            return concluir ? (e.CCSP == QLatin1String("25") ? QStringLiteral("501") : QStringLiteral("470"))
+                            : QStringLiteral("474");
+        if (e.PSE == QLatin1String("1221")) {
+            if (e.RECUSA == RECEBER) return concluir ? QStringLiteral("915") : QStringLiteral("450");
+            if (e.RECUSA == RENVIAR) return QStringLiteral("470");
+        }
+        return std::nullopt;
+    }
+    if (p == QLatin1String("FATFISCAL")) {
+        if (e.FATURAR != QStringLiteral("SIM")) return QStringLiteral("719");
+        if (e.SIGLA_TFC == QLatin1String("FOC")) {
+            if (e.PRNF == QLatin1String("7") || e.IBM == QLatin1String("S")) return QStringLiteral("718");
+            if (e.OPFISCAL_CLIENTE != 4) return QStringLiteral("719");
+            return e.OFE == QLatin1String("30") ? QStringLiteral("719") : QStringLiteral("718");
+        }
+        if (e.SIGLA_TFC == QLatin1String("FDC")) return QStringLiteral("718");
+        if (e.SIGLA_TFC == QLatin1String("FFC")) return QStringLiteral("705");
+        if (e.SIGLA_TFC == QLatin1String("FCL")) return QStringLiteral("716");
+        return QStringLiteral("718");
+    }
+    if (p == QLatin1String("FATFISCAL_SEMCOBRANCA")) return QStringLiteral("937");
+    return std::nullopt;
+}
+
+QString PALAVRA_FATURAMENTO(const QString& PRNF, const QString& StDev)
+{
+    const bool cobra = eh(PRNF, {"1", "6", "7", "8"}) || (PRNF == QLatin1String("4") && StDev == QLatin1String("7"));
+    return cobra ? QStringLiteral("FATFISCAL") : QStringLiteral("FATFISCAL_SEMCOBRANCA");
+}
+
+bool TEM_MAODEOBRA(const QString& OFE, const QString& PRNF, const QString& StDev)
+{
+    return OFE != QLatin1String("30") && eh(PRNF, {"7", "4"}) && eh(StDev, {"7", "1"});
+}
+
+MaoDeObra MAODEOBRA_SEM_INSUMOS(const QString& vRECEITA, const QString& QTD_IPRNF)
+{
+    MaoDeObra m;
+    m.receita = valorMoeda(vRECEITA);
+    m.total = m.receita - m.insumos;
+    const long long itens = plataforma::regras::inteiro(QTD_IPRNF).value_or(0);
+    if (itens != 0) m.unitario = m.total.dividido(Decimal(itens), 4, plataforma::Arredondamento::MetadeAcima);
+    return m;
+}
+
+void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens)
+{
+    for (const QString& os : ordens) {
+        const plataforma::Valor nrOs = plataforma::regras::chaveDeBusca(os);
+        core::EXIGIR_STATUS(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), nrOs, QStringLiteral("SRE"),
+                            QStringLiteral("S"));
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("SELECT SPS FROM FISCAL_LFRELRETORNO WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM "
+                               "LIMIT 1 FOR UPDATE");
+        const Recordset rs = G_CONEXAO.consultar(G_SQL, {nrOs});
+        if (!rs.eof() && plataforma::regras::inteiroOuZero(rs["SPS"]) != 505) throw core::StatusAlterado();
+    }
+}
+
+void EXIGIR_PROTOCOLO_RECUSADO(long long RMX)
+{
+    core::EXIGIR_STATUS(QStringLiteral("DEREC_RMX"), QStringLiteral("RMX"), RMX, QStringLiteral("SPS"), 473);
+}
+
+void CANCELAR_ITENS_PREPARADOS(const QString& IDRMX)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("UPDATE zxtemp_rmx SET SIT_REG = 'X' WHERE idRMX = ?");
+    G_CONEXAO.executar(G_SQL, {plataforma::regras::chaveDeBusca(IDRMX)});
+}
+
+}  // namespace billing

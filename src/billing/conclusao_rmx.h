@@ -1,0 +1,51 @@
+#pragma once
+// The conclusion of a send and the decision on a refused protocol: the status each step stores,
+// the billing word, the labour of an industrialisation return, the guards that keep the writers
+// to units and protocols still where the screen found them, and the staged items an abandoned
+// send cancels.
+
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace billing {
+
+// --- the status rule
+struct EntradaStatus {
+    QString PROCESSO;  // the action word
+    QString PSE, CCSP, RECUSA;
+    QString FATURAR, SIGLA_TFC, PRNF, IBM, OFE;
+    long long OPFISCAL_CLIENTE = 0;
+};
+// The status the step stores; nothing when the rule leaves it as it was.
+std::optional<QString> STATUS_MERIDANO(const EntradaStatus& e);
+
+// "FATFISCAL" (billed with a receivable: pre-note 1, 6, 7 or 8, or 4 at return status 7) or
+// "FATFISCAL_SEMCOBRANCA".
+QString PALAVRA_FATURAMENTO(const QString& PRNF, const QString& StDev);
+
+// Whether the shipment writes the labour of an industrialisation return.
+bool TEM_MAODEOBRA(const QString& OFE, const QString& PRNF, const QString& StDev);
+
+// The labour of a shipment without parts orders: the whole revenue, per pre-note item to four
+// places (no items: 0 per item).
+struct MaoDeObra {
+    plataforma::Decimal insumos, receita, total, desconto, unitario;
+};
+MaoDeObra MAODEOBRA_SEM_INSUMOS(const QString& vRECEITA, const QString& QTD_IPRNF);
+
+// --- guards, inside core::PASSO_GUARDADO
+// Every unit still released for billing ('S') with its live return-ledger row at 505; otherwise
+// core::StatusAlterado.
+void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens);
+// The protocol still refused (473); otherwise core::StatusAlterado.
+void EXIGIR_PROTOCOLO_RECUSADO(long long RMX);
+
+// --- abandonment
+// The staged invoice items of the send cancelled ('X').
+void CANCELAR_ITENS_PREPARADOS(const QString& IDRMX);
+
+}  // namespace billing

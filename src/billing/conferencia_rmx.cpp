@@ -1,0 +1,332 @@
+#include "conferencia_rmx.h"
+
+#include "core/conexao.h"
+#include "services/consultas_gerais.h"
+#include "services/portoes.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+#include "platform/valor.h"
+
+namespace billing {
+
+using plataforma::Decimal;
+using plataforma::db::Recordset;
+using namespace plataforma::ui;
+
+namespace {
+
+const QString MERIDANO = QStringLiteral("MERIDANO");
+
+bool eh(const QString& texto, std::initializer_list<const char*> valores)
+{
+    for (const char* v : valores)
+        if (texto == QLatin1String(v)) return true;
+    return false;
+}
+
+}  // namespace
+
+RecusaRmx recusaValidacao(const char* numero, const QString& texto)
+{
+    return {texto, OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: ") + QLatin1String(numero)};
+}
+
+RecusaRmx recusaLogica(const char* numero, const QString& texto)
+{
+    return {texto, OK_SOMENTE | CRITICO,
+            QStringLiteral("Erro de Logica do Sistema - Anote o Erro .: ") + QLatin1String(numero)};
+}
+
+RecusaRmx recusaSimples(const QString& texto)
+{
+    return {texto, OK_SOMENTE, QString()};
+}
+
+Decimal valorMoeda(const QString& texto)
+{
+    return plataforma::regras::numero(texto).value_or(Decimal());
+}
+
+long long codigoOuZero(const QString& texto)
+{
+    return plataforma::regras::inteiro(texto).value_or(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Confirmation
+
+std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c)
+{
+    if (c.IDtRS == QLatin1String("10")) return std::nullopt;
+    if (c.TFC_CLIENTE == 0)
+        return recusaValidacao("181", QStringLiteral("Cadastro do Cliente ,Esta sem o Tipo de Faturamento Cadastrado,"
+                                                     "Por Favor Verifique o Cadatro do Cliente "));
+    if (c.TFC_CLIENTE != 2) return std::nullopt;
+    const bool ibm = c.IBM == QLatin1String("S");
+    const bool exigeOrdem =
+        ibm ? (eh(c.SIT_ITEM, {"DIVERGENTE", "OK"}) && !eh(c.CCSP, {"26", "37"}))
+            : (!eh(c.CCSP, {"316", "416", "37"}) && c.SIT_ITEM == QLatin1String("OK"));
+    if (exigeOrdem && c.NR_OCC.isEmpty())
+        return recusaValidacao("182", QStringLiteral("A Ordem de Compra OCC-Não Foi Selecionada,Por Favor Verifique o "
+                                                     "Lastro Da Ordem de Serviço"));
+    return std::nullopt;
+}
+
+std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
+{
+    if (c.SIT_ITEM != QLatin1String("OK")) {
+        if (c.StDev.isEmpty())
+            return recusaLogica("193", QStringLiteral("Não Foi Localizado o STdEV , Por Favor Informe ao Supervisor do "
+                                                      "Sistema"));
+        if (c.CCSP != QLatin1String("716") && c.RSTR.isEmpty())
+            return recusaLogica("194", QStringLiteral("Não Foi Localizado o RSTR , Por Favor Informe ao Supervisor do "
+                                                      "Sistema"));
+    }
+    if (c.TENF_CLIENTE == QLatin1String("F") && !eh(c.CCSP, {"316", "416", "716"}) &&
+        plataforma::regras::inteiro(c.QTDE_LISTADA) != std::optional<long long>(c.marcados))
+        return recusaValidacao("195", QStringLiteral("A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os "
+                                                     "Items da Nota Fiscal (F=NOTA CHEIA) , Por Favor Verifique os "
+                                                     "Items Selecionados  e Faça a Seleção Correta"));
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The incoming invoice
+
+namespace {
+
+QString textoRegistro(const QString& campo, long long nrFiscal)
+{
+    return QStringLiteral("Não Foi Localizado o %1-Não Esta Cadastrado no Arql_Relnota NR FISCAL >>%2,Por Favor "
+                          "Informe ao Supervisor do Sistema")
+        .arg(campo)
+        .arg(nrFiscal);
+}
+
+// The parts orders of the marked units; nothing when they pass.
+std::optional<RecusaRmx> pedidosInsumo(const std::vector<UnidadeMarcada>& marcadas, bool obrigatorio,
+                                       ResultadoRecheque& r)
+{
+    if (!obrigatorio) r.TEM_PEDIDO_INSUMO = QStringLiteral("NÃO");
+    for (const UnidadeMarcada& u : marcadas) {
+        const QString os = u.NR_OS, ctrl = u.CTRL_INTERNO;
+        G_SQL = QStringLiteral("SELECT OSVDA, SPS FROM OSVDA WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY OSVDA LIMIT 1");
+        const Recordset pedido = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(os)});
+        if (pedido.eof()) {
+            if (!obrigatorio) continue;
+            return recusaValidacao("189", QStringLiteral("Não Foi Localizado o Pedido OSVDA para OS >> ") + os +
+                                              QStringLiteral(" CTRLI > ") + ctrl +
+                                              QStringLiteral(" * Informação Obrigatoria,Por Favor Informe a "
+                                                             "Informação Solicitada"));
+        }
+        const long long osvda = plataforma::regras::inteiroOuZero(pedido["OSVDA"]);
+        const QString nrPedido = QString::number(osvda);
+        const bool encerrado = plataforma::regras::inteiroOuZero(pedido["SPS"]) == 999;
+        if (!obrigatorio) {
+            r.TEM_PEDIDO_INSUMO = QStringLiteral("SIM");
+            if (!encerrado)
+                return recusaValidacao("192", QStringLiteral("O Pedido OSVDA->") + nrPedido + QStringLiteral(" - OS >> ") +
+                                                  os + QStringLiteral(" CTRLI > ") + ctrl +
+                                                  QStringLiteral(" Apresentou falha o seu Status Indica que o mesmo Não "
+                                                                 "esta Encerrado,Por Favor Verifique o Pedido de "
+                                                                 "Insumo da OS"));
+        } else if (!encerrado) {
+            return recusaValidacao("190", QStringLiteral("O Pedido OSVDA.:") + nrPedido + QStringLiteral(" da OS >> ") +
+                                              os + QStringLiteral(" CTRLI > ") + ctrl +
+                                              QStringLiteral("  Apresentou falha o seu Status Indica que o mesmo Não "
+                                                             "esta Encerrado, Por Favor Verifique o Pedido de Insumo "
+                                                             "da OS"));
+        }
+        if (osvda == 0) continue;
+        G_SQL = QStringLiteral("SELECT SPS FROM OSVDA_ARQPEDIDO WHERE SIT_REG = 'E' AND OSVDA = ? ORDER BY ITEM LIMIT 1");
+        const Recordset itens = G_CONEXAO.consultar(G_SQL, {osvda});
+        if (itens.eof())
+            return recusaLogica("191", QStringLiteral("O Pedido Informado Não Possui Arquivo de Pedido OSVDA_ARQPEDIDO "
+                                                      "-OSVDA >> ") +
+                                           nrPedido + QStringLiteral(" CTRLI > ") + ctrl +
+                                           QStringLiteral("  Pedido Sem Arqpedido,Por Favor Informe ao Supervisor do "
+                                                          "Sistema"));
+        if (obrigatorio && plataforma::regras::inteiroOuZero(itens["SPS"]) != 999)
+            return recusaValidacao("192", QStringLiteral("O Pedido OSVDA->") + nrPedido + QStringLiteral(" - OS >> ") + os +
+                                              QStringLiteral(" CTRLI > ") + ctrl +
+                                              QStringLiteral(" Apresentou falha o seu Status Indica que o mesmo Não "
+                                                             "esta Encerrado,Por Favor Verifique o Pedido de Insumo "
+                                                             "da OS"));
+    }
+    if (obrigatorio) r.TEM_PEDIDO_INSUMO = QStringLiteral("SIM");
+    return std::nullopt;
+}
+
+}  // namespace
+
+ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e)
+{
+    ResultadoRecheque r;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    // the entry book's reading of a customer's NF-e: model 55, booked on entry, issued by the
+    // customer; the lowest fiscal record when two hold the number
+    G_SQL = QStringLiteral("SELECT A.DT_DF, A.NR_DF, F.NR_FISCAL, F.CNOP, F.OFE, F.CFOP, F1.RMR, C.CHAVE, C.cDV "
+                           "FROM FISCAL_ARQLF_NFe_TERCEIRO A "
+                           "JOIN FISCAL_ARQLF F ON F.NR_FISCAL = A.NR_FISCAL "
+                           "LEFT JOIN fiscal_arqlf_arqentrada F1 ON F1.NR_FISCAL = A.NR_FISCAL "
+                           "LEFT JOIN fiscal_arqlf_nfe_terceiro_chave C ON C.IDdDFe = A.IDdDFe "
+                           "WHERE A.NR_DF = ? AND F.IDtRS = ? AND F.CRS = ? AND A.SIT_REG = 'E' "
+                           "AND F.IDmDF = 55 AND F.TLDF = 0 AND F.IDF_EM = 1 "
+                           "ORDER BY F.NR_FISCAL, F1.RMR LIMIT 1");
+    const Recordset nota = G_CONEXAO.consultar(
+        G_SQL, {plataforma::regras::chaveDeBusca(e.NR_NFE), plataforma::regras::chaveDeBusca(e.IDtRS),
+                plataforma::regras::chaveDeBusca(e.CRS)});
+    if (nota.eof()) {
+        r.recusa = recusaLogica("186", QStringLiteral("Não Foi Localizado o Registro Relnota .Por Algum Erro ocorrido na "
+                                                      "Recepção da NF do Cliente , Por Favor Informe ao Supervisor do "
+                                                      "Sistema"));
+        return r;
+    }
+    const long long nrFiscal = plataforma::regras::inteiroOuZero(nota["NR_FISCAL"]);
+    r.DT_NFE = services::portoes::textoData(nota["DT_DF"]);
+    r.NR_FISCAL_ENTRADA = nrFiscal;
+    // no receipt protocol: 0, which no production order holds
+    r.RMR_ENTRADA = plataforma::regras::inteiroOuZero(nota["RMR"]);
+    if (nota["CFOP"].ehNulo()) {
+        r.recusa = recusaLogica("196", textoRegistro(QStringLiteral("CFOP"), nrFiscal));
+        return r;
+    }
+    if (nota["CNOP"].ehNulo()) {
+        r.recusa = recusaLogica("196", textoRegistro(QStringLiteral("cNOP"), nrFiscal));
+        return r;
+    }
+    r.CNOP = nota["CNOP"].textoBruto();
+    if (plataforma::regras::inteiroOuZero(nota["CNOP"]) == 0) {
+        r.recusa = recusaLogica("196", textoRegistro(QStringLiteral("cNOP"), nrFiscal));
+        return r;
+    }
+    if (nota["CHAVE"].ehNulo()) {
+        r.recusa = recusaLogica("197", QStringLiteral("Não Foi Localizado a CHAVE DE ACESSO -Não Esta Cadastrado no "
+                                                      "Arql_LFNFe_Terceiros NR FISCAL >>%1,Por Favor Informe ao "
+                                                      "Supervisor do Sistema")
+                                           .arg(nrFiscal));
+        return r;
+    }
+    if (nota["cDV"].ehNulo()) {
+        r.recusa = recusaLogica("198", QStringLiteral("Não Foi Localizado o cDV-Não Esta Cadastrado no "
+                                                      "Arql_LFNFe_Terceiro NR FISCAL >>%1,Por Favor Informe ao "
+                                                      "Supervisor do Sistema")
+                                           .arg(nrFiscal));
+        return r;
+    }
+    const int prnf = services::BUSCAR_CODIGO_RESULTADO_REPARO(codigoOuZero(e.CCSP), e.SIT_ITEM, codigoOuZero(e.StDev),
+                                                              codigoOuZero(*r.CNOP));
+    r.PRNF = QString::number(prnf);
+    // no rule gave a pre-note code: the pre-note cannot be built
+    if (prnf == 0) {
+        r.recusa = recusaLogica("184", QStringLiteral("O Sistema Não Conseguiu Obter Corretamente o Codigo da PRNF,Por "
+                                                      "Favor Informe ao Supervisor do Sistema"));
+        return r;
+    }
+    if (nota["OFE"].ehNulo() || nota["OFE"].textoBruto() == QLatin1String("0")) {
+        if (!nota["OFE"].ehNulo()) r.OFE = nota["OFE"].textoBruto();
+        r.recusa = recusaLogica("185", QStringLiteral("Não Foi Localizado a OFE .Por Algum Erro ocorrido na Recepção da "
+                                                      "NF do Cliente Não foi gerado ,desta maneira sem este codigo o "
+                                                      "sistema não consegue identificar a operação de saida, -> O NR "
+                                                      "FISCAL >>> %1 Por Favor Informe ao Supervisor do Sistema")
+                                           .arg(nrFiscal));
+        return r;
+    }
+    r.OFE = nota["OFE"].textoBruto();
+
+    if (e.IBM == QLatin1String("S") && e.CCSP != QLatin1String("26") && e.LSTR == QLatin1String("37")) {
+        r.recusa = recusaValidacao("187", QStringLiteral("O Lastro  Nota Fiscal de Entrada não Foi Informado * Parametro "
+                                                         "Obrigatorio,Por Favor Informe o Parametro Solicitada"));
+        return r;
+    }
+
+    const bool comReceita = eh(*r.PRNF, {"7", "4"}) && *r.OFE != QLatin1String("20") && eh(e.StDev, {"7", "1"});
+    if (!comReceita) return r;
+    if (e.CODPROD.isEmpty()) {
+        r.recusa = recusaSimples(QStringLiteral("SISTEMA NÃO OBTEVE O CODIGO DO PRODUTO"));
+        return r;
+    }
+    const plataforma::Valor codprod = plataforma::regras::chaveDeBusca(e.CODPROD);
+    G_SQL = QStringLiteral("SELECT NR_OP FROM ind_op_arq_reparo WHERE SIT_REG = 'E' AND RMR = ? AND CODPROD = ? "
+                           "ORDER BY NR_OP LIMIT 1");
+    const Recordset op = G_CONEXAO.consultar(G_SQL, {*r.RMR_ENTRADA, codprod});
+    if (op.eof() || op["NR_OP"].ehNulo()) {
+        r.NR_OP_REPARO = 0;
+        r.recusa = recusaValidacao("188", QStringLiteral("A Ordem de Produção não Foi Informado * Informação "
+                                                         "Obrigatoria,Por Favor Informe a Informação Solicitada"));
+        return r;
+    }
+    r.NR_OP_REPARO = plataforma::regras::inteiroOuZero(op["NR_OP"]);
+    G_SQL = QStringLiteral("SELECT NR_FTR, TMPO FROM sis_produto_fichareparo WHERE SIT_REG = 'E' AND CODPROD = ? "
+                           "ORDER BY NR_FTR LIMIT 1");
+    const Recordset ficha = G_CONEXAO.consultar(G_SQL, {codprod});
+    const auto semFicha = recusaValidacao("118", QStringLiteral("Não Foi Localizado a Ficha de Reparo * Informação "
+                                                                "Obrigatoria,Por Favor Informe a Informação Solicitada"));
+    if (ficha.eof()) {
+        r.recusa = semFicha;
+        return r;
+    }
+    if (ficha["NR_FTR"].ehNulo()) {
+        r.NR_OP_REPARO = 0;
+        r.recusa = semFicha;
+        return r;
+    }
+    r.recusa = pedidosInsumo(e.marcadas, ficha["TMPO"].textoBruto() == QLatin1String("S"), r);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conclusion
+
+std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
+{
+    if (c.OFE.isEmpty()) return recusaSimples(QStringLiteral("Sistema não Obteve o OFE -INFORME AO SUPERVISOR DO SISTEMA"));
+    if (c.PRNF.isEmpty())
+        return recusaSimples(QStringLiteral("Sistema não Obteve o !! XXX !! -Informação importante para o processo .sem "
+                                            "esta informação o sistema não pode prosseguir.por algum motivo o sistema "
+                                            "nao a obteve-erro 02"));
+    if (c.OFE != QLatin1String("30") && eh(c.PRNF, {"7", "4"}) && eh(c.StDev, {"7", "1"}) && valorMoeda(c.vRECEITA).zero())
+        return recusaSimples(QStringLiteral("O Sistema Não Obteve o Valor da Receita"));
+    const auto erroFaturamento = recusaSimples(QStringLiteral(
+        "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO ,ABORTE O PROCESSO E COMUNIQUE AO SUPERVISOR DO SISTEMA"));
+    // a pre-note without items is a fault of its staging: nothing may be written from it
+    const auto itens = plataforma::regras::inteiro(c.QTD_IPRNF);
+    if (!itens || *itens == 0) return erroFaturamento;
+
+    long long livro = 0;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        for (const QString& os : c.ordens) {
+            G_SQL = QStringLiteral("SELECT NR_OS, CTRL_INTERNO, SIT_FAT, SPS FROM FISCAL_LFRELRETORNO "
+                                   "WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM LIMIT 1");
+            const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(os)});
+            if (rs.eof()) continue;
+            ++livro;
+            if (plataforma::regras::inteiroOuZero(rs["SPS"]) != 505)
+                return recusaValidacao(
+                    "117", QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação "
+                                          "Experada ,Sua Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status "
+                                          "Diferente do Esperado, na Ordem de Serviço >> NR OS >> ") +
+                               rs["NR_OS"].textoBruto() + QStringLiteral(" CTRL INTERNO ->  ") +
+                               rs["CTRL_INTERNO"].textoBruto() + QStringLiteral("              STATUS -> ") +
+                               rs["SPS"].textoBruto() + QStringLiteral(" Informe ao Supervisor do Sistema"));
+        }
+    }
+    if (livro != *itens) {
+        RecusaRmx r = recusaValidacao(
+            "116", QStringLiteral("A Quantidade de Item(s) Do Livro Fiscal >> .: %1  e Diferente da Quantidade de "
+                                  "Item(s) do Pedido Gerado >> .: %2 Portanto a Um Erro de Seleção de Registros "
+                                  "Fiscais - Informe O Erro ao Supervisor do Sistema ")
+                       .arg(livro)
+                       .arg(c.QTD_IPRNF));
+        r.titulo = QStringLiteral("Erro de Validação - Anote o Erro .:116");
+        return r;
+    }
+    if (c.PRNF == QLatin1String("4") && valorMoeda(c.vTotFat).zero()) return erroFaturamento;
+    return std::nullopt;
+}
+
+}  // namespace billing

@@ -1,0 +1,94 @@
+#pragma once
+// The checks of the shipment billing screen before it moves a send on: the confirmation of the
+// marked units (billing type, the units' result codes, the full-invoice rule), the re-check of
+// the incoming invoice with the values the pre-note is built from, and the conclusion's checks
+// of the pre-note and of the units' return ledger.
+//
+// Each check answers the refusal to show (nothing: it passes); none shows a message, and the
+// database is only read ("MERIDANO", every value bound).
+
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace billing {
+
+// A refusal as the screen shows it: text, buttons and icon, title.
+struct RecusaRmx {
+    QString texto;
+    int estilo = 0;
+    QString titulo;
+    bool operator==(const RecusaRmx&) const = default;
+};
+// "Erro de Validação - Anote o Erro .: N" (information) and "Erro de Logica do Sistema - Anote
+// o Erro .: N" (critical).
+RecusaRmx recusaValidacao(const char* numero, const QString& texto);
+RecusaRmx recusaLogica(const char* numero, const QString& texto);
+// A message of one OK button and no title of its own.
+RecusaRmx recusaSimples(const QString& texto);
+
+// --- confirmation of the marked units (action word INFORMAR)
+struct ConfirmacaoRmx {
+    QString IDtRS;              // party type ("10": a company of the group)
+    long long TFC_CLIENTE = 0;  // billing type: 0 none, 2 the purchase order must be chosen
+    QString TENF_CLIENTE;       // "F": every unit of the invoice leaves together
+    QString IBM, CCSP, SIT_ITEM, NR_OCC, StDev, RSTR;
+    QString QTDE_LISTADA;       // units listed by the last load
+    long long marcados = 0;     // units marked "SIM"
+};
+// The billing type of the customer (181, 182).
+std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c);
+// The return status and restriction of units not "OK" (193, 194) and the full-invoice rule (195).
+std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c);
+
+// --- the incoming invoice of a send (process 1220)
+struct UnidadeMarcada {
+    QString NR_OS;
+    QString CTRL_INTERNO;
+};
+struct RechequeNota {
+    QString NR_NFE;  // as typed
+    QString IDtRS, CRS;
+    QString CCSP, SIT_ITEM, StDev;
+    QString IBM, LSTR, CODPROD;
+    std::vector<UnidadeMarcada> marcadas;
+};
+// What the re-check found, in the order it sets it: values set before a refusal keep it.
+struct ResultadoRecheque {
+    std::optional<RecusaRmx> recusa;
+    std::optional<QString> DT_NFE;  // "DD/MM/YYYY"
+    std::optional<long long> NR_FISCAL_ENTRADA, RMR_ENTRADA;
+    std::optional<QString> CNOP, PRNF, OFE;
+    std::optional<long long> NR_OP_REPARO;
+    std::optional<QString> TEM_PEDIDO_INSUMO;
+};
+// The customer's incoming NF-e (model 55, booked on entry, issued by the customer; the lowest
+// fiscal record when two hold the number), its CFOP, nature of operation, access key and OFE;
+// the pre-note code from the units' codes (an empty or non-number code counts as 0, a pre-note
+// code 0 is refused with 184); the IBM backing rule; and, for a pre-note that carries revenue,
+// the production order, the repair sheet and the parts orders of the marked units.
+ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e);
+
+// --- conclusion of a send (process 1220), up to the freight
+struct ConclusaoEnvio {
+    QString OFE, PRNF, StDev;
+    QString vRECEITA;    // money text
+    QString QTD_IPRNF;   // items of the pre-note
+    QString vTotFat;     // money text
+    QStringList ordens;  // NR_OS of each unit row (column 7)
+};
+// The OFE and pre-note codes, the revenue, the item quantity (empty or 0: an error of the
+// billing), the units' live return-ledger rows at 505 (117) and their count (116), the billed
+// total of pre-note 4.
+std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c);
+
+// A money label's amount ("1.234,56"; empty or no number: 0).
+plataforma::Decimal valorMoeda(const QString& texto);
+// A code label as a number: empty or not a number counts as 0.
+long long codigoOuZero(const QString& texto);
+
+}  // namespace billing

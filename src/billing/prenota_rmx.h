@@ -1,0 +1,123 @@
+#pragma once
+// The pre-note of a new shipment: the issuer's and recipient's fiscal data, and the defaults the
+// shipment takes from the customer's incoming invoice (exit nature, CFOP, OFE, protocol and
+// shipment kinds, customer process). Each answers what it read; a value it did not read is
+// absent, and the screen keeps what it showed. No message is shown here.
+
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace billing {
+
+// --- issuer and recipient
+struct EntradaPartes {
+    QString PRNF;
+    long long cRSS = 0;        // installation
+    QString CRS_EMPRESA;       // own company
+    QString IDtRS, CRS;        // recipient
+    QString IBM, LSTR, CCSP;   // the IBM process of the unit
+};
+
+struct DadosCliente {
+    QString SIGLA_TFC, Opfi, TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA, TPAR, IBM;
+    QString PARTCOD = QStringLiteral("N"), TENF, SERIALPROD = QStringLiteral("N"), IDtSERIALPROD = QStringLiteral("N");
+    // each code with the name shown in its combo or label
+    QString MODFRETE, MODALIDADE_FRETE, cFRETE, NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM,
+        TIPO_COLETA;
+};
+
+struct DadosPartes {
+    bool semPrenota = false;  // no pre-note code: nothing was read
+    // issuer: the fiscal configuration of the installation
+    struct Configuracao {
+        QString cRT = QStringLiteral("0"), UF_Orig, cMunFG;
+        QString SERIE_NFE = QStringLiteral("1"), VERPROC_NFE = QStringLiteral("1");
+        long long CUF_EMITENTE = 0;
+        long long cTF = 0;
+    };
+    std::optional<Configuracao> configuracao;
+    std::optional<plataforma::Decimal> ALIQUOTA_PIS, ALIQUOTA_COFINS;
+    std::optional<QString> EMITENTE;  // the own company found: its name ("" without one)
+    // recipient
+    struct Destinatario {
+        QString TIPO_RS, DESTINATARIO, UF, CLASSE = QStringLiteral("0");
+        std::optional<QString> IERG, CNPJCPF;  // only for classes "F" and "J"
+        QString ETIQUETA;
+    };
+    std::optional<Destinatario> destinatario;
+    std::optional<DadosCliente> cliente;  // a customer (party type 1)
+    std::optional<QString> PSIBM;
+};
+// Nothing is read without a pre-note code. The rates: a Simples Nacional issuer's rounded to two
+// places from the bracket's row; the normal regime's (3) from the rate tables.
+DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e);
+
+// --- the defaults of a new shipment
+struct EntradaNovoEnvio {
+    QString NR_NFE;  // as typed
+    QString IDtRS, CRS;
+    QString SIT_ITEM, StDev, PRNF, LSTR;
+    QString UF_Orig, UF_Dest;
+    QString CONTEXTO;  // the screen's opening context
+};
+struct NotaDoEnvio {
+    QString DT_NFE;              // "DD/MM/YYYY"
+    std::optional<QString> CNOP; // nothing: the invoice has no entry nature ("0" is shown)
+};
+// The customer's incoming invoice (model 55, booked on entry, issued by the customer; the lowest
+// fiscal record when two hold the number); nothing when the entry book does not hold it.
+std::optional<NotaDoEnvio> LER_NOTA_DO_ENVIO(const EntradaNovoEnvio& e);
+
+struct DefaultsEnvio {
+    QString CFOPS, CNOPS;
+    QString IDtPSS;              // protocol kind
+    std::optional<QString> OFE;  // nothing: the pre-note or CFOP is empty, the OFE stays
+};
+// Exit nature and CFOP by the item situation, return status and entry nature (a divergent unit
+// not at status 7, or an unknown situation, of entry nature 15 leaves as "5.903"/18), the
+// protocol kind of the opening context, the OFE of the pre-note.
+DefaultsEnvio DEFINIR_DEFAULTS_ENVIO(const EntradaNovoEnvio& e, const QString& CNOP);
+
+// The customer process of a process-list key; nothing without an active row.
+struct ProcessoIbm {
+    QString PSIBM, SEMANA;
+    long long CODIGO_PROCESSO_IBM = 0;
+    QString SELS = QStringLiteral("N");
+};
+std::optional<ProcessoIbm> LER_PROCESSO_IBM(const QString& LSTR);
+
+// The shipment kind by party type: "1" a customer, "2" an own company, nothing otherwise.
+std::optional<QString> TIPO_RMX_DA_RAZAO(const QString& IDtRS);
+
+// --- a concluded protocol
+// The protocol with its pre-invoice, billing and revenue, each caption as shown (an amount
+// "###,###,##0.00", "0,00" when it has none). Nothing when no active protocol has the number.
+struct ProtocoloRmx {
+    QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IBM, IDtRS, TIPO_RS, CRS;
+    long long CODIGO_PARTICIPANTE = 0;
+    std::optional<QString> CNOP;  // nothing: the pre-invoice has no nature (its name stays)
+    QString NATUREZA_OPERACAO;
+    std::optional<QString> CRIADOR;  // nothing: the creator has no user row (the caption stays)
+    QString PRNF, OFE, STATUS;
+    QStringList totais;  // the twenty totals in the order of TOTAIS_RMX
+    QString vRECEITA, nFat, NR_FAT, NR_RECEITA;
+};
+// The labels of the pre-invoice totals, in the order ProtocoloRmx::totais holds them.
+const QStringList& TOTAIS_RMX();
+std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX);
+
+// The first unit of a customer protocol as the screen shows it.
+struct UnidadeRmx {
+    QString NR_NFE;  // nine digits
+    QString DT_NFE;
+    QString NR_OCC, OCC, RSTR, VEM_IBM, CCSP, SIT_ITEM, StDev, PN_DIVERGE, PSIBM;
+    long long CODIGO_PROCESSO_IBM = 0;
+    QString ITEM_OCC, vVda, vSERV, PN_CLIENTE, CODPROD;
+};
+std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX);
+
+}  // namespace billing

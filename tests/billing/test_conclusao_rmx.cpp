@@ -1,0 +1,410 @@
+// A send from the marked units to the concluded protocol as the billing staff go it: the
+// confirmation with the pre-note it derives, the conclusion's checks, the conclusion all or
+// nothing with its questions after the commit, the abandonment; the refused and the reprinted
+// protocol shown by number.
+
+#include "rmx_teste.h"
+
+#include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "billing/conclusao_rmx.h"
+
+#include "core/ABERTURA.h"
+#include "core/conexao.h"
+#include "core/passo_guardado.h"
+
+#include "platform/erro.h"
+#include "platform/globais.h"
+#include "services/portoes.h"
+
+#include <QRegularExpression>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using billing::FATLOG_FRMFATSERV_RMX;
+
+namespace {
+
+// Customer 300's invoice 1234 as the entry book holds it after receipt (nature 15, OFE 35,
+// access key, receipt protocol 77 with its production order), a document of model 57 of the same
+// number, the repair sheet, the natures 15/16, the installation in SP and the customer's freight
+// defaults (no freight); customer 330 in RJ and 340 without a billing type; the workstation's
+// printers.
+class ConclusaoRmx : public rmx::Teste {
+protected:
+    void SetUp() override
+    {
+        rmx::Teste::SetUp();
+        executar("UPDATE FISCAL_ARQLF SET CNOP = 15, OFE = '35', CFOP = '1.916', IDmDF = 55, TLDF = 0, IDF_EM = 1 "
+                 "WHERE NR_FISCAL = 900");
+        executar("UPDATE FISCAL_ARQLF_NFe_TERCEIRO SET IDdDFe = 50 WHERE NR_FISCAL = 900");
+        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES "
+                 "(800, 1, 300, 57, 15, '99', '1.916', 1, 0, 'E')");
+        executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
+                 "(800, 1234, '2026-11-01', 49, 'E')");
+        executar("INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES (50, '3526', 7), (49, '35', 1)");
+        executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (77, 900, 'E')");
+        executar("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (5500, 77, 10, 'E')");
+        executar("INSERT INTO sis_produto_fichareparo (CODPROD, NR_FTR, TMPO, SIT_REG) VALUES (10, 3, 'N', 'E')");
+        executar("UPDATE fiscal_lfrelretorno SET SPS = 505, SIT_REG = 'E', CTRL_INTERNO = CONCAT('P00', NR_OS)");
+        executar("UPDATE sis_rs_cliente_fiscal SET TENF = 'N' WHERE cRS = 300");
+        executar("INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, CFOPR_E, CFOPR_I, cNOP_S) VALUES "
+                 "('15', 'RETORNO INDUSTRIALIZACAO', '5.916', '6.916', 16), ('16', 'RETORNO CONSERTO', NULL, NULL, NULL)");
+        executar("INSERT INTO CONFMRD_FISCAL (cRSS, cRT, idFISCAL, SIT_REG, cTF, UF_Orig) VALUES (0, 1, 10, 'E', 7, 'SP')");
+        executar("INSERT INTO ZTR_UF (cUF, UF) VALUES (35, 'SP'), (33, 'RJ')");
+        executar("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF) VALUES (1, 'SAO PAULO', 35), (2, 'RIO', 33)");
+        executar("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun) VALUES (1, 'CENTRO', 1), (2, 'LAPA', 2)");
+        executar("INSERT INTO ZTR_CEP (IDcep, CEP, cBAIRRO) VALUES (100, '01000-000', 1), (200, '20000-000', 2)");
+        executar("UPDATE sis_rs_cliente SET IDcep = 100 WHERE CRS = 300");
+        executar("INSERT INTO sis_transporte_modfrete (MODFRETE, MODALIDADE_FRETE) VALUES (9, '9-SEM FRETE')");
+        executar("INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (300, 9, 1)");
+        executar("INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
+                 "(1, '1-EM MÃOS', 'E'), (2, '2-TRANSPORTADORA', 'E')");
+        executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES "
+                 "(340, 1, 1, 'CLIENTE SEM TIPO LTDA', 825, 'E')");
+        executar("INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
+                 "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");
+    }
+
+    FATLOG_FRMFATSERV_RMX& abrir()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+        return static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    }
+
+    static int linhaDaOs(const FATLOG_FRMFATSERV_RMX& t, const char* os)
+    {
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 7) == QLatin1String(os)) return r;
+        ADD_FAILURE() << "unit not listed: " << os;
+        return 0;
+    }
+
+    // The send of a customer's units of invoice 1234, marked and confirmed.
+    FATLOG_FRMFATSERV_RMX& confirmar(const char* cliente, std::initializer_list<const char*> unidades = {"6001", "6002"})
+    {
+        FATLOG_FRMFATSERV_RMX& t = abrir();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QString::fromUtf8(cliente));
+        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("1234"));
+        sairDoCampo(t);
+        for (const char* os : unidades) clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, os), 0);
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        return t;
+    }
+
+    // The delivery type chosen, with what the staging of the pre-note's items leaves.
+    void prepararConclusao(FATLOG_FRMFATSERV_RMX& t)
+    {
+        t.definirLegenda(QStringLiteral("LBLQTD_IPRNF"), QStringLiteral("2"));
+        t.definirLegenda(QStringLiteral("LBLvRECEITA"), QStringLiteral("150,00"));
+        escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("2-TRANSPORTADORA"));
+    }
+
+    // The label and protocol questions naming the workstation's role printers, both answered No.
+    void esperarPerguntasImpressao()
+    {
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                         "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                                                  "ETIQUETAS"),
+                          RESP_NAO);
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
+                                         "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    }
+
+    static void abrirLogEnvio(const FATLOG_FRMFATSERV_RMX& t)
+    {
+        executar("INSERT INTO zxtemp_log_pse_rmx (nLOG, CUS, SIT_REG) VALUES (?, 7, 'E')",
+                 {t.legenda(QStringLiteral("LBLnLOG")).toLongLong()});
+    }
+};
+
+TEST_F(ConclusaoRmx, TheConfirmationDerivesThePreNoteFromTheCustomersInvoice)
+{
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+    EXPECT_EQ(t.legenda("LBLPRNF"), "7");
+    EXPECT_EQ(t.legenda("LBLOFE"), "35");
+    EXPECT_EQ(t.legenda("LBLCFOPS"), "5.916");
+    EXPECT_EQ(t.legenda("LBLCNOPS"), "16");
+    EXPECT_EQ(t.legenda("LBLNATUREZA_OPERACAO"), "RETORNO CONSERTO");
+    EXPECT_EQ(t.legenda("LBLRMX"), "Novo");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "Novo");
+    EXPECT_EQ(t.legenda("LBLIDtRMX"), "1");
+    EXPECT_EQ(t.legenda("LBLIDtPSS"), "36");
+    EXPECT_EQ(t.V.NR_FISCAL_ENTRADA, 900);  // never the model-57 document of the same number
+    EXPECT_EQ(t.V.NR_OP_REPARO, 5500);
+    EXPECT_EQ(t.V.TEM_PEDIDO_INSUMO, QStringLiteral("NÃO"));
+    EXPECT_TRUE(t.TABPRENOTA->isVisibleTo(&t));
+    EXPECT_EQ(t.TABGERAL->Tab(), FATLOG_FRMFATSERV_RMX::ABA_PRENOTA);
+    ASSERT_EQ(t.GRIDRELDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 0), "1");
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 0), "2");
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "SIM");
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 34), "SIM");
+    EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
+
+    // the same customer in another state takes the interstate CFOP
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    executar("UPDATE sis_rs_cliente SET IDcep = 200 WHERE CRS = 300");
+    FATLOG_FRMFATSERV_RMX& rj = confirmar("CLIENTE ALFA S/A");
+    EXPECT_EQ(rj.legenda("LBLCFOPS"), "6.916");
+}
+
+TEST_F(ConclusaoRmx, ACustomerWithoutBillingTypeIsRefusedAtTheConfirmation)
+{
+    executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) "
+             "VALUES (940, 1, 340, 55, 1, 15, '35', '1.916', 1, 0, 'E')");
+    executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (940, 1234, '2026-12-01', 'E')");
+    executar("UPDATE OS_DISPONIVEL SET CRS = 340 WHERE NR_OS = 6001");
+    mensagens.esperar(QStringLiteral("Cadastro do Cliente ,Esta sem o Tipo de Faturamento Cadastrado,Por Favor Verifique o "
+                                     "Cadatro do Cliente "),
+                      OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 181"));
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE SEM TIPO LTDA", {"6001"});
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
+    EXPECT_TRUE(t.BTCONFIRMAR->isVisibleTo(&t));
+}
+
+TEST_F(ConclusaoRmx, TheConclusionChecksTheDeliveryTypeAndTheUnitsLedger)
+{
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    t.definirLegenda(QStringLiteral("LBLQTD_IPRNF"), QStringLiteral("2"));
+    t.definirLegenda(QStringLiteral("LBLvRECEITA"), QStringLiteral("150,00"));
+    // no delivery type yet: the required-field warning, back to the pre-note
+    t.LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Tipo de Entrega do Material !! não Foi "
+                                     "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    t.BtConcluir_Click();
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(G_VER, "VER");
+
+    prepararConclusao(t);
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
+    EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+    EXPECT_EQ(t.V.CODIGO_TIPO_ENTREGA, 2);
+    // a unit's ledger row taken by another step meanwhile
+    executar("UPDATE fiscal_lfrelretorno SET SPS = 506 WHERE NR_OS = 6002");
+    mensagens.esperar(QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação Experada ,Sua "
+                                     "Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status Diferente do "
+                                     "Esperado, na Ordem de Serviço >> NR OS >> 6002 CTRL INTERNO ->  P006002         "
+                                     "     STATUS -> 506 Informe ao Supervisor do Sistema"),
+                      OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
+    clicar(t, QStringLiteral("BtConcluir"));
+    // one item more than the units with a live ledger row
+    executar("UPDATE fiscal_lfrelretorno SET SPS = 505 WHERE NR_OS = 6002");
+    t.definirLegenda(QStringLiteral("LBLQTD_IPRNF"), QStringLiteral("3"));
+    mensagens.esperar(QStringLiteral("A Quantidade de Item(s) Do Livro Fiscal >> .: 2  e Diferente da Quantidade de "
+                                     "Item(s) do Pedido Gerado >> .: 3 Portanto a Um Erro de Seleção de Registros "
+                                     "Fiscais - Informe O Erro ao Supervisor do Sistema "),
+                      OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .:116"));
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
+}
+
+TEST_F(ConclusaoRmx, AFailingWriterLeavesNothingAndAsksNothing)
+{
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    prepararConclusao(t);
+    abrirLogEnvio(t);
+    // the protocol's writer adds its row; a later writer fails
+    t.escritores[QStringLiteral("GRAVAR_DEREC_RMX")] = [] {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, SPS, SIT_REG) VALUES (990, 1, 470, 'E')");
+    };
+    t.escritores[QStringLiteral("GRAVAR_FLUXO_TRABALHO")] = [] {
+        throw ErroExecucao(3021, QStringLiteral("no current record"));
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    mensagens.esperarRelatorioErro(1, "L-0243-00109", "BtConcluir_Click");
+    EXPECT_THROW(clicar(t, QStringLiteral("BtConcluir")), ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());  // no print question
+    EXPECT_EQ(contar("derec_rmx", "RMX = 990"), 0);
+    EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'E'"), 1);
+}
+
+TEST_F(ConclusaoRmx, TheConclusionAsksForLabelsAndProtocolOnTheRolePrintersAndCloses)
+{
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    prepararConclusao(t);
+    abrirLogEnvio(t);
+    std::vector<QString> ordem;
+    for (const QString& n : FATLOG_FRMFATSERV_RMX::ESCRITORES())
+        t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
+    esperarPerguntasImpressao();
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'F'"), 1);
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
+    // the writers in their order, each with the status of its step (pre-note 7 bills without a
+    // billing decision yet: 719)
+    const std::vector<QString> esperada = {
+        "GRAVAR_DEREC_RMX:470", "GRAVAR_DEREC_RMX_RELDADOS:470", "GRAVAR_DEREC_RMX_SERV:470",
+        "GRAVAR_DEREC_RMX_POSICAO:470", "GRAVAR_FISCAL_ARQLF:470", "GRAVAR_FISCAL_ARQLF_RFE_PRNF:470",
+        "GRAVAR_FISCAL_ARQLF_REFERENCIA:470", "GRAVAR_FISCAL_ARQLF_TRANSP:470", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS:470",
+        "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR:470", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL:470", "GRAVAR_FATLOG_FATFISCAL:719",
+        "GRAVAR_FATLOG_FATFISCAL_RELFAT:719", "GRAVAR_OS_ARQUIVO_POSICAO:474", "GRAVAR_OS_DISPONIVEL:474",
+        "GRAVAR_FISCAL_LFRELRETORNO:474", "GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE:474", "GRAVAR_IND_MAODEOBRA:474",
+        "GRAVAR_FLUXO_TRABALHO:474"};
+    EXPECT_EQ(ordem, esperada);
+}
+
+TEST_F(ConclusaoRmx, AUnitTakenMeanwhileStopsTheWholeConclusion)
+{
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    prepararConclusao(t);
+    bool escrito = false;
+    t.escritores[QStringLiteral("GRAVAR_DEREC_RMX")] = [&escrito] { escrito = true; };
+    executar("UPDATE OS_DISPONIVEL SET SRE = 'N' WHERE NR_OS = 6002");
+    mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_FALSE(escrito);
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
+}
+
+TEST_F(ConclusaoRmx, AbandoningTheSendCancelsItsStagedItems)
+{
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    // the items the pre-note staged under its work number
+    executar("INSERT INTO zxtemp_rmx (IDrmx, Item, SIT_REG) VALUES (55, 1, 'E'), (55, 2, 'E'), (56, 1, 'E')");
+    t.definirLegenda(QStringLiteral("LBLIDRMX"), QStringLiteral("55"));
+    const QString texto =
+        QStringLiteral("ATENÇÃO O SEU PROCESSO DE ENVIO DE MATERIAL PARA EMBALAGEM  SERÁ TOTALMENTE EXCLUÍDO");
+    mensagens.esperar(texto, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_CANCELAR);
+    clicar(t, QStringLiteral("BtAbortar"));
+    EXPECT_EQ(contar("zxtemp_rmx", "SIT_REG = 'X'"), 0);
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+
+    mensagens.esperar(texto, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    clicar(t, QStringLiteral("BtAbortar"));
+    EXPECT_EQ(contar("zxtemp_rmx", "SIT_REG = 'X'"), 2);
+    EXPECT_EQ(contar("zxtemp_rmx", "IDrmx = 56 AND SIT_REG = 'E'"), 1);
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+}
+
+class ProtocoloRmx : public ConclusaoRmx {
+protected:
+    void SetUp() override
+    {
+        ConclusaoRmx::SetUp();
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
+                 "(3382, 97799, '3382-REIMPRIMIR ETIQUETAS RMX', 'REIMPRIMIR', 'E')");
+        executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (7, 'ANA')");
+        executar("INSERT INTO DEREC_RMX_IDTIPO (IDtRMX, TIPO_RMX) VALUES (1, 'CLIENTE'), (2, 'EMPRESA')");
+        executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
+                 "(810, 1, '2026-12-17', '08:00:00', 7, 473, 'E'), (820, 1, '2026-12-10', '09:15:00', 7, 470, 'E'), "
+                 "(821, 2, '2026-12-10', '10:00:00', 7, 470, 'E')");
+        executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL) VALUES (810, 951), (820, 950)");
+        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, CNOP, vTotProd, vTotNF) VALUES "
+                 "(950, 7, '35', 1, 300, 16, 1234.5, 1300), (951, 7, '35', 1, 300, 16, 10, 10)");
+        executar("INSERT INTO fatlog_fatfiscal (NR_FISCAL, NR_FAT) VALUES (951, 62)");
+        executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, NR_NFE, DT_NFE, SIT_ITEM, NR_OCC, SIT_REG) VALUES "
+                 "(820, 1, 6001, 1234, '2026-12-01', 'OK', 71, 'E')");
+    }
+};
+
+TEST_F(ProtocoloRmx, ARefusedProtocolShownKnowsItsPreInvoiceAndKind)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::RECUSADO));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("8,1P0"));
+    EXPECT_EQ(t.legenda("TXTRMX"), "810");  // digits only
+    mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLRMX"), "810");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "951");
+    EXPECT_EQ(t.legenda("LBLNR_FAT"), "62");
+    EXPECT_EQ(t.legenda("LBLIDtRMX"), "1");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBRECUSA")),
+              (QStringList{QStringLiteral("RECEBER RMX-NÃO CONFORME"), QStringLiteral("RENVIAR RMX ")}));
+}
+
+TEST_F(ProtocoloRmx, AReprintShowsTheProtocolAndNothingOfTheOneBefore)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("820"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLvTotPROD"), "1.234,50");
+    EXPECT_EQ(t.legenda("LBLvTotNF"), "1.300,00");
+    EXPECT_EQ(t.legenda("LBLFC_DT_HR_EM_RMX"), "ANA - 10/12/2026 - 09:15:00");
+    EXPECT_EQ(t.legenda("TXTNR_NFE"), "000001234");
+    EXPECT_EQ(t.legenda("LBLNR_OCC"), "71");
+    EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "CLIENTE");
+
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("821"));
+    // a protocol without a pre-invoice: no pre-note to load the parties from, and no units
+    mensagens.esperar(QStringLiteral("POR FAVOR INFORME AO SUPERVISOR DO SISTEMA ,NÃO HA QUALIFICAÇÃO DO ARQUIVO DE "
+                                     "ENTRADA OU ESTA FALTANDO INFORMAÇÃO"));
+    mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "EMPRESA");
+    EXPECT_EQ(t.legenda("TXTNR_NFE"), "");
+    EXPECT_EQ(t.legenda("LBLNR_OCC"), "");
+    EXPECT_EQ(t.legenda("MSKDT_NFE").remove(QRegularExpression("[_/]")), "");
+
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("123456789012"));
+    mensagens.esperar(services::portoes::naoLocalizado(QStringLiteral("RMX")), INFORMACAO);
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+}
+
+}  // namespace
+
+namespace {
+
+// The decision's page stays hidden on this screen (as the screen was drawn); the decision is
+// made here through its handlers on the shown protocol.
+TEST_F(ProtocoloRmx, TheDecisionOnARefusedProtocolIsWrittenOnlyWhileItIsStillRefused)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::RECUSADO));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("810"));
+    mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    std::vector<QString> ordem;
+    for (const QString& n : FATLOG_FRMFATSERV_RMX::ESCRITORES())
+        t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
+    t.CMBRECUSA->setTextValue(QStringLiteral("RENVIAR RMX "));
+    t.CMBRECUSA_Click();
+    EXPECT_TRUE(t.BtSalvar->isVisibleTo(&t));
+    t.TXTOBS_RECUSA->setText(QStringLiteral("EMBALAGEM CONFERIDA"));
+    const QString confirma = QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> 810 ATENÇÃO CONFIRA O "
+                                            "NUMERO DO PROTOCOLO ");
+
+    // packing took the protocol back meanwhile: nothing is written
+    executar("UPDATE DEREC_RMX SET SPS = 474 WHERE RMX = 810");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    t.BtSalvar_Click();
+    EXPECT_TRUE(ordem.empty());
+
+    // still refused: the resend's writers in order, then the questions on the role printers
+    executar("UPDATE DEREC_RMX SET SPS = 473 WHERE RMX = 810");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    esperarPerguntasImpressao();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(mensagens.consumido());
+    const std::vector<QString> esperada = {"GRAVAR_DEREC_RMX:470",          "GRAVAR_DEREC_RMX_POSICAO:470",
+                                           "GRAVAR_DEREC_RMX_RELDADOS:470", "GRAVAR_FISCAL_ARQLF:470",
+                                           "GRAVAR_FISCAL_ARQLF_RELNOTA:470", "GRAVAR_OS_ARQUIVO_POSICAO:470",
+                                           "GRAVAR_FLUXO_TRABALHO:470"};
+    EXPECT_EQ(ordem, esperada);
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+}
+
+}  // namespace

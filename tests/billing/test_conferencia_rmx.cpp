@@ -1,0 +1,332 @@
+// The checks of a send against the real server: the billing type and the marked units'
+// codes, the re-check of the customer's incoming invoice with the pre-note code and the parts
+// orders, and the conclusion's checks of the pre-note and the units' return ledger.
+
+#include "billing/conferencia_rmx.h"
+
+#include "support/suporte.h"
+
+#include <gtest/gtest.h>
+
+using namespace billing;
+using plataforma::Decimal;
+using suporte::executar;
+
+namespace {
+
+// The number at the end of a refusal's title, "" for a message without one, "-" for no refusal.
+QString numero(const std::optional<RecusaRmx>& r)
+{
+    if (!r) return QStringLiteral("-");
+    const int i = r->titulo.lastIndexOf(QLatin1Char(':'));
+    return i < 0 ? QString() : r->titulo.mid(i + 1).trimmed();
+}
+
+TEST(ConferenciaRmx, TheBillingTypeAndTheMarkedUnitsDecideTheConfirmation)
+{
+    struct Caso {
+        const char* nome;
+        ConfirmacaoRmx c;
+        const char *tipo, *unidades;
+    };
+    const auto base = [](auto mudar) {
+        ConfirmacaoRmx c{"1", 2, "", "N", "19", "OK", "OC-A", "1", "", "5", 5};
+        mudar(c);
+        return c;
+    };
+    const Caso casos[] = {
+        {"an own company without billing type", base([](auto& c) { c.IDtRS = "10"; c.TFC_CLIENTE = 0; }), "-", "-"},
+        {"a customer without billing type", base([](auto& c) { c.TFC_CLIENTE = 0; }), "181", "-"},
+        {"account 37 needs no order", base([](auto& c) { c.CCSP = "37"; c.NR_OCC = ""; }), "-", "-"},
+        {"account 25 needs the order", base([](auto& c) { c.CCSP = "25"; c.NR_OCC = ""; }), "182", "-"},
+        {"IBM without warranty needs no order",
+         base([](auto& c) { c.IBM = "S"; c.SIT_ITEM = "SEM GARANTIA"; c.NR_OCC = ""; c.RSTR = "1"; }), "-", "-"},
+        {"IBM divergent needs the order",
+         base([](auto& c) { c.IBM = "S"; c.SIT_ITEM = "DIVERGENTE"; c.NR_OCC = ""; c.RSTR = "1"; }), "182", "-"},
+        {"billing type 1 asks nothing", base([](auto& c) { c.TFC_CLIENTE = 1; c.NR_OCC = ""; }), "-", "-"},
+        {"OK needs neither return status nor restriction", base([](auto& c) { c.StDev = ""; }), "-", "-"},
+        {"divergent without return status", base([](auto& c) { c.SIT_ITEM = "DIVERGENTE"; c.StDev = ""; }), "-", "193"},
+        {"divergent at account 716 without restriction",
+         base([](auto& c) { c.SIT_ITEM = "DIVERGENTE"; c.CCSP = "716"; }), "-", "-"},
+        {"divergent without restriction", base([](auto& c) { c.SIT_ITEM = "DIVERGENTE"; }), "-", "194"},
+        {"full invoice, every unit marked", base([](auto& c) { c.TENF_CLIENTE = "F"; }), "-", "-"},
+        {"full invoice, one unit left", base([](auto& c) { c.TENF_CLIENTE = "F"; c.marcados = 4; }), "-", "195"},
+        {"full invoice at account 416",
+         base([](auto& c) { c.TENF_CLIENTE = "F"; c.CCSP = "416"; c.marcados = 4; }), "-", "-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(numero(RECUSA_TIPO_FATURAMENTO(c.c)), QLatin1String(c.tipo));
+        EXPECT_EQ(numero(RECUSA_UNIDADES_MARCADAS(c.c)), QLatin1String(c.unidades));
+    }
+    const auto r = RECUSA_TIPO_FATURAMENTO(base([](auto& c) { c.TFC_CLIENTE = 0; }));
+    EXPECT_EQ(r->titulo, QStringLiteral("Erro de Validação - Anote o Erro .: 181"));
+    EXPECT_EQ(r->estilo, plataforma::ui::INFORMACAO);
+    EXPECT_EQ(RECUSA_UNIDADES_MARCADAS(base([](auto& c) { c.SIT_ITEM = "DIVERGENTE"; c.StDev = ""; }))->estilo,
+              plataforma::ui::CRITICO);
+}
+
+// Customer 300's NF-e 1234 (fiscal record 900, nature 15, OFE 35, with its access key and
+// receipt protocol 77); a model-57 document of the same number and customer with a lower fiscal
+// record; product 10 with its production order and repair sheet; units 6001 and 6002.
+class RechequeNotaRmx : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregar();
+    }
+
+    // The rows above again, as they were before a case changed them.
+    static void carregar()
+    {
+        for (const char* t : {"FISCAL_ARQLF", "FISCAL_ARQLF_NFe_TERCEIRO", "fiscal_arqlf_nfe_terceiro_chave",
+                              "fiscal_arqlf_arqentrada", "ind_op_arq_reparo", "sis_produto_fichareparo", "OSVDA_ARQPEDIDO",
+                              "OSVDA"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) "
+                 "VALUES (900, 1, 300, 55, 0, 15, '35', '1.916', 1, 0, 'E'), "
+                 "(800, 1, 300, 57, 0, 15, '99', '1.916', 1, 0, 'E'), "
+                 "(901, 1, 310, 55, 0, 15, '35', '1.916', 1, 0, 'E')");
+        executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES "
+                 "(900, 1234, '2026-12-01', 50, 'E'), (800, 1234, '2026-11-01', 49, 'E'), "
+                 "(901, 1235, '2026-12-01', 51, 'E')");
+        executar("INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES (50, '3526', 7), "
+                 "(49, '3525', 1), (51, '3527', 2)");
+        executar("INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (77, 900, 'E'), (76, 800, 'E')");
+        executar("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (5500, 77, 10, 'E'), "
+                 "(5400, 76, 10, 'E')");
+        executar("INSERT INTO sis_produto_fichareparo (CODPROD, NR_FTR, TMPO, SIT_REG) VALUES (10, 3, 'N', 'E')");
+    }
+
+    static RechequeNota nota()
+    {
+        return {"1234", "1", "300", "19", "OK", "1", "N", "", "10", {{"6001", "P006001"}, {"6002", "P006002"}}};
+    }
+};
+
+TEST_F(RechequeNotaRmx, TheCustomersInvoiceGivesThePreNoteAndItsRevenueChecks)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> fixture;
+        std::function<void(RechequeNota&)> mudar;
+        const char* recusa;
+        const char *prnf, *ofe, *pedido;
+        long long op;
+    };
+    const Caso casos[] = {
+        {"nature 15, OK, account 19: pre-note 7 with its order and sheet, no parts", {}, nullptr, "-", "7", "35",
+         "NÃO", 5500},
+        {"another customer's number", {}, [](auto& e) { e.NR_NFE = "1235"; }, "186", nullptr, nullptr, nullptr, -1},
+        {"a number that is no number", {}, [](auto& e) { e.NR_NFE = "12A"; }, "186", nullptr, nullptr, nullptr, -1},
+        {"no CFOP", {"UPDATE FISCAL_ARQLF SET CFOP = NULL WHERE NR_FISCAL = 900"}, nullptr, "196", nullptr, nullptr,
+         nullptr, -1},
+        {"nature 0", {"UPDATE FISCAL_ARQLF SET CNOP = 0 WHERE NR_FISCAL = 900"}, nullptr, "196", nullptr, nullptr,
+         nullptr, -1},
+        {"no access key", {"DELETE FROM fiscal_arqlf_nfe_terceiro_chave WHERE IDdDFe = 50"}, nullptr, "197", nullptr,
+         nullptr, nullptr, -1},
+        {"no check digit", {"UPDATE fiscal_arqlf_nfe_terceiro_chave SET cDV = NULL WHERE IDdDFe = 50"}, nullptr, "198",
+         nullptr, nullptr, nullptr, -1},
+        {"OFE 0", {"UPDATE FISCAL_ARQLF SET OFE = '0' WHERE NR_FISCAL = 900"}, nullptr, "185", "7", "0", nullptr, -1},
+        {"no rule gives a pre-note", {}, [](auto& e) { e.CCSP = "99"; }, "184", "0", nullptr, nullptr, -1},
+        {"empty codes count as 0", {}, [](auto& e) { e.CCSP = ""; e.StDev = ""; }, "184", "0", nullptr, nullptr, -1},
+        {"OFE 20 runs no revenue check", {"UPDATE FISCAL_ARQLF SET OFE = '20' WHERE NR_FISCAL = 900",
+                                          "DELETE FROM ind_op_arq_reparo"},
+         nullptr, "-", "7", "20", nullptr, -1},
+        {"IBM backing 37", {}, [](auto& e) { e.IBM = "S"; e.LSTR = "37"; }, "187", "7", "35", nullptr, -1},
+        {"IBM backing 37 at account 26", {}, [](auto& e) { e.IBM = "S"; e.LSTR = "37"; e.CCSP = "26"; }, "-", "55", "35",
+         nullptr, -1},
+        {"without warranty at 716: pre-note 17", {}, [](auto& e) { e.SIT_ITEM = "SEM GARANTIA"; e.CCSP = "716"; }, "-",
+         "17", "35", nullptr, -1},
+        {"no product", {}, [](auto& e) { e.CODPROD = ""; }, "", "7", "35", nullptr, -1},
+        {"no production order", {"DELETE FROM ind_op_arq_reparo WHERE RMR = 77"}, nullptr, "188", "7", "35", nullptr, 0},
+        {"no repair sheet", {"DELETE FROM sis_produto_fichareparo"}, nullptr, "118", "7", "35", nullptr, 5500},
+        {"a closed parts order", {"INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 999, 'E')",
+                                  "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SPS, SIT_REG) VALUES (81, 1, 10, 'E')"},
+         nullptr, "-", "7", "35", "SIM", 5500},
+        {"an open parts order", {"INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 10, 'E')"}, nullptr,
+         "192", "7", "35", "SIM", 5500},
+        {"a parts order without items", {"INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 999, 'E')"},
+         nullptr, "191", "7", "35", "SIM", 5500},
+        {"parts required, a unit without order",
+         {"UPDATE sis_produto_fichareparo SET TMPO = 'S'",
+          "INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6001, 999, 'E')",
+          "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SPS, SIT_REG) VALUES (81, 1, 999, 'E')"},
+         nullptr, "189", "7", "35", nullptr, 5500},
+        {"parts required, an open item",
+         {"UPDATE sis_produto_fichareparo SET TMPO = 'S'",
+          "INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6001, 999, 'E'), (82, 6002, 999, 'E')",
+          "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SPS, SIT_REG) VALUES (81, 1, 999, 'E'), (82, 1, 10, 'E')"},
+         nullptr, "192", "7", "35", nullptr, 5500},
+        {"parts required, all closed",
+         {"UPDATE sis_produto_fichareparo SET TMPO = 'S'",
+          "INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6001, 999, 'E'), (82, 6002, 999, 'E')",
+          "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SPS, SIT_REG) VALUES (81, 1, 999, 'E'), (82, 1, 999, 'E')"},
+         nullptr, "-", "7", "35", "SIM", 5500},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        carregar();
+        for (const char* sql : c.fixture) executar(QString::fromUtf8(sql));
+        RechequeNota e = nota();
+        if (c.mudar) c.mudar(e);
+        const ResultadoRecheque r = RECHECAR_NOTA_ENTRADA(e);
+        EXPECT_EQ(numero(r.recusa), QLatin1String(c.recusa));
+        EXPECT_EQ(r.PRNF.value_or("(none)"), c.prnf ? QString::fromUtf8(c.prnf) : QStringLiteral("(none)"));
+        EXPECT_EQ(r.OFE.value_or("(none)"), c.ofe ? QString::fromUtf8(c.ofe) : QStringLiteral("(none)"));
+        EXPECT_EQ(r.TEM_PEDIDO_INSUMO.value_or("(none)"),
+                  c.pedido ? QString::fromUtf8(c.pedido) : QStringLiteral("(none)"));
+        EXPECT_EQ(r.NR_OP_REPARO.value_or(-1), c.op);
+        if (QLatin1String(c.recusa) != QLatin1String("186")) {
+            // the NF-e of model 55 is read, never the other document of the same number
+            EXPECT_EQ(r.NR_FISCAL_ENTRADA.value_or(0), 900);
+            EXPECT_EQ(r.DT_NFE.value_or(""), QStringLiteral("01/12/2026"));
+            EXPECT_EQ(r.RMR_ENTRADA.value_or(0), 77);
+        }
+    }
+}
+
+TEST_F(RechequeNotaRmx, TheRefusalsNameTheRecordAndTheUnit)
+{
+    executar("UPDATE FISCAL_ARQLF SET CNOP = 0 WHERE NR_FISCAL = 900");
+    ResultadoRecheque r = RECHECAR_NOTA_ENTRADA(nota());
+    ASSERT_TRUE(r.recusa);
+    EXPECT_EQ(r.CNOP.value_or(""), "0");  // the nature is shown before it is refused
+    EXPECT_EQ(r.recusa->texto, QStringLiteral("Não Foi Localizado o cNOP-Não Esta Cadastrado no Arql_Relnota NR FISCAL "
+                                              ">>900,Por Favor Informe ao Supervisor do Sistema"));
+    EXPECT_EQ(r.recusa->estilo, plataforma::ui::CRITICO);
+
+    executar("UPDATE FISCAL_ARQLF SET CNOP = 15 WHERE NR_FISCAL = 900");
+    executar("UPDATE sis_produto_fichareparo SET TMPO = 'S'");
+    r = RECHECAR_NOTA_ENTRADA(nota());
+    ASSERT_TRUE(r.recusa);
+    EXPECT_EQ(r.recusa->texto, QStringLiteral("Não Foi Localizado o Pedido OSVDA para OS >> 6001 CTRLI > P006001 * "
+                                              "Informação Obrigatoria,Por Favor Informe a Informação Solicitada"));
+}
+
+class ConclusaoEnvioRmx : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        executar("INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, CTRL_INTERNO, SPS, SIT_REG) VALUES "
+                 "(6001, 1, 'P006001', 505, 'E'), (6002, 1, 'P006002', 505, 'E'), (6003, 1, 'P006003', 506, 'E'), "
+                 "(6004, 1, 'P006004', 505, 'X')");
+    }
+};
+
+TEST_F(ConclusaoEnvioRmx, ThePreNoteAndTheUnitsLedgerDecideTheConclusion)
+{
+    const ConclusaoEnvio base{"35", "7", "1", "100,00", "2", "100,00", {"6001", "6002"}};
+    struct Caso {
+        const char* nome;
+        std::function<void(ConclusaoEnvio&)> mudar;
+        const char* texto;  // the start of the message; nullptr: passes
+    };
+    const Caso casos[] = {
+        {"every unit at 505", nullptr, nullptr},
+        {"no OFE", [](auto& c) { c.OFE = ""; }, "Sistema não Obteve o OFE"},
+        {"no pre-note", [](auto& c) { c.PRNF = ""; }, "Sistema não Obteve o !! XXX !!"},
+        {"no revenue", [](auto& c) { c.vRECEITA = "0,00"; }, "O Sistema Não Obteve o Valor da Receita"},
+        {"no revenue at OFE 30", [](auto& c) { c.vRECEITA = ""; c.OFE = "30"; }, nullptr},
+        {"no revenue at pre-note 2", [](auto& c) { c.vRECEITA = ""; c.PRNF = "2"; }, nullptr},
+        {"no items", [](auto& c) { c.QTD_IPRNF = ""; }, "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO"},
+        {"zero items", [](auto& c) { c.QTD_IPRNF = "0"; c.ordens = {}; }, "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO"},
+        {"a unit at another status", [](auto& c) { c.ordens = {"6001", "6003"}; },
+         "O Status do Registro Fiscal esta em uma posição diferente"},
+        {"a unit without a live ledger row", [](auto& c) { c.ordens = {"6001", "6004"}; },
+         "A Quantidade de Item(s) Do Livro Fiscal >> .: 1  e Diferente"},
+        {"more items than units", [](auto& c) { c.QTD_IPRNF = "3"; }, "A Quantidade de Item(s) Do Livro Fiscal >> .: 2"},
+        {"pre-note 4 billed at nothing", [](auto& c) { c.PRNF = "4"; c.StDev = "7"; c.vTotFat = "0,00"; },
+         "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ConclusaoEnvio e = base;
+        if (c.mudar) c.mudar(e);
+        const auto r = RECUSA_CONCLUSAO_ENVIO(e);
+        if (!c.texto) {
+            EXPECT_FALSE(r) << r->texto.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->texto.startsWith(QString::fromUtf8(c.texto))) << r->texto.toStdString();
+    }
+    ConclusaoEnvio e = base;
+    e.ordens = {"6001", "6003"};
+    const auto r117 = RECUSA_CONCLUSAO_ENVIO(e);
+    EXPECT_EQ(r117->titulo, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
+    EXPECT_TRUE(r117->texto.contains(QStringLiteral(">> NR OS >> 6003 CTRL INTERNO ->  P006003              STATUS -> 506")));
+    e.ordens = {"6001", "6004"};
+    EXPECT_EQ(RECUSA_CONCLUSAO_ENVIO(e)->titulo, QStringLiteral("Erro de Validação - Anote o Erro .:116"));
+}
+
+}  // namespace
+
+#include "billing/conclusao_rmx.h"
+
+namespace {
+
+TEST(StatusRmx, EachStepStoresTheStatusOfItsRule)
+{
+    struct Caso {
+        const char *processo, *pse, *ccsp, *recusa, *faturar, *tfc, *prnf, *ibm, *ofe;
+        long long opfiscal;
+        const char* status;  // "-": unchanged
+    };
+    const Caso casos[] = {
+        {"CONCLUIR", "1220", "25", "", "", "", "", "", "", 0, "501"},
+        {"CONCLUIR", "1220", "19", "", "", "", "", "", "", 0, "470"},
+        {"CONCLUIR", "1221", "", "RECEBER RMX-NÃO CONFORME", "", "", "", "", "", 0, "915"},
+        {"CONCLUIR", "1221", "", "RENVIAR RMX ", "", "", "", "", "", 0, "470"},
+        {"CONCLUIR", "1221", "", "RENVIAR RMX", "", "", "", "", "", 0, "-"},
+        {"CONCLUIR", "9236", "", "", "", "", "", "", "", 0, "-"},
+        {"AT.ESPECIFICO", "1220", "25", "", "", "", "", "", "", 0, "474"},
+        {"AT.ESPECIFICO", "1221", "", "RECEBER RMX-NÃO CONFORME", "", "", "", "", "", 0, "450"},
+        {"AT.ESPECIFICO", "1221", "", "RENVIAR RMX ", "", "", "", "", "", 0, "470"},
+        {"FATFISCAL", "1220", "", "", "NÃO", "FOC", "7", "", "", 0, "719"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "7", "", "", 0, "718"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "1", "S", "", 0, "718"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "1", "", "", 3, "719"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "1", "", "30", 4, "719"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FOC", "1", "", "35", 4, "718"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FDC", "1", "", "", 0, "718"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FFC", "1", "", "", 0, "705"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FCL", "1", "", "", 0, "716"},
+        {"FATFISCAL", "1220", "", "", "SIM", "FAP", "1", "", "", 0, "718"},
+        {"FATFISCAL_SEMCOBRANCA", "1220", "", "", "", "", "", "", "", 0, "937"},
+        {"GERAR", "1220", "25", "", "", "", "", "", "", 0, "-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.processo) + "/" + c.pse + "/" + c.tfc + "/" + c.recusa);
+        const EntradaStatus e{c.processo, c.pse, c.ccsp, QString::fromUtf8(c.recusa), QString::fromUtf8(c.faturar),
+                              c.tfc, c.prnf, c.ibm, c.ofe, c.opfiscal};
+        EXPECT_EQ(STATUS_MERIDANO(e).value_or("-"), QString::fromLatin1(c.status));
+    }
+}
+
+TEST(StatusRmx, TheBillingWordAndTheLabourOfAShipment)
+{
+    struct Caso {
+        const char *prnf, *stdev, *ofe;
+        const char* palavra;
+        bool maoDeObra;
+    };
+    const Caso casos[] = {
+        {"4", "7", "35", "FATFISCAL", true},           {"4", "1", "35", "FATFISCAL_SEMCOBRANCA", true},
+        {"7", "1", "30", "FATFISCAL", false},          {"2", "7", "35", "FATFISCAL_SEMCOBRANCA", false},
+        {"11", "1", "35", "FATFISCAL_SEMCOBRANCA", false}, {"8", "", "35", "FATFISCAL", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.prnf) + "/" + c.stdev + "/" + c.ofe);
+        EXPECT_EQ(PALAVRA_FATURAMENTO(c.prnf, c.stdev), QLatin1String(c.palavra));
+        EXPECT_EQ(TEM_MAODEOBRA(c.ofe, c.prnf, c.stdev), c.maoDeObra);
+    }
+    const MaoDeObra m = MAODEOBRA_SEM_INSUMOS("100,00", "3");
+    EXPECT_EQ(m.total, Decimal::dePonto("100"));
+    EXPECT_EQ(m.unitario, Decimal::dePonto("33.3333"));  // four places per item
+    EXPECT_EQ(MAODEOBRA_SEM_INSUMOS("1.234,56", "0").unitario, Decimal());
+}
+
+}  // namespace

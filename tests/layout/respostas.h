@@ -1,0 +1,23 @@
+#pragma once
+// The message boxes of a screen walked by the layout checks are answered as a careful user does:
+// No, Cancel, OK. What the checks read does not depend on the answers.
+
+#include "platform/ui.h"
+
+namespace layout {
+
+class RespostasCautelosas : public plataforma::ui::ProvedorMensagens {
+public:
+    int mostrar(const plataforma::ui::CaixaMensagem& c) override
+    {
+        ++mostradas;
+        switch (c.botoes()) {
+        case plataforma::ui::SIM_NAO: return plataforma::ui::RESP_NAO;
+        case plataforma::ui::OK_CANCELAR: return plataforma::ui::RESP_CANCELAR;
+        default: return plataforma::ui::RESP_OK;
+        }
+    }
+    int mostradas = 0;
+};
+
+}  // namespace layout
