@@ -149,6 +149,15 @@ void ABERTURA::criarMenus()
     menu("MNU_CTRLEPF_CONSULTA", QStringLiteral("CONSULTA CTRLEPF"), ctrlepf)->Click = [this] {
         abrirPeloMenu("K-0011-00090", "MNU_CTRLEPF_CONSULTA_Click", nullptr, "CSTA CTRLEPF", "CTRLEPROD_FRMCTRLEPF_CSTA");
     };
+    // the fiscal document lookups, each opened with its own name as context (start mode)
+    ItemMenu* documentoFiscal = item("MNU_DOCFISCAL", "DOCUMENTO FISCAL", nullptr, servico);
+    static const std::tuple<const char*, const char*, const char*, const char*> DOCUMENTOS_FISCAIS[] = {
+        {"MNU_DOCFISCAL_CTE_PROPRIO", "DETALHE CTe PROPRIO", "FISCAL_FRMCTe_PROPRIO_DETALHE", "K-0011-07157"}};
+    for (const auto& [nome, legenda, tela, codigo] : DOCUMENTOS_FISCAIS)
+        menu(QLatin1String(nome), QString::fromUtf8(legenda), documentoFiscal)->Click = [this, nome, legenda, tela,
+                                                                                         codigo] {
+            abrirPeloMenu(codigo, nome, nullptr, legenda, tela);
+        };
     item("MNU_AJUDA", "AJUDA", &ABERTURA::MNU_AJUDA_Click);
     MNU_SAIR = item("MNU_SAIR", "SAIR", &ABERTURA::MNU_SAIR_Click);
 }

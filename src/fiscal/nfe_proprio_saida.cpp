@@ -139,9 +139,7 @@ std::optional<RegistroNFe> LER_NFE_PROPRIO_SAIDA(const QString& NR_FISCAL)
     G_SQL = SQL_NFE_PROPRIO_SAIDA();
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
     if (rs.eof()) return std::nullopt;
-    std::vector<Valor> valores;
-    for (int i = 0; i < rs.colunas().size(); ++i) valores.push_back(rs.campo(i));
-    return RegistroNFe(rs.colunas(), std::move(valores));
+    return RegistroNFe(rs);
 }
 
 }  // namespace fiscal

@@ -400,9 +400,7 @@ std::optional<RegistroNFe> LER_NFE_TERCEIRO(const QString& IDmDF, const QString&
     G_SQL = SQL_NFE_TERCEIRO();
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {*modelo, *nr});
     if (rs.eof()) return std::nullopt;
-    std::vector<Valor> valores;
-    for (int i = 0; i < rs.colunas().size(); ++i) valores.push_back(rs.campo(i));
-    return RegistroNFe(rs.colunas(), std::move(valores));
+    return RegistroNFe(rs);
 }
 
 void MOSTRAR_REGISTRO_NFE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)

@@ -36,9 +36,7 @@ std::optional<RegistroNFe> primeiraLinha(const QString& sql, const QString& chav
     G_SQL = sql;
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
     if (rs.eof()) return std::nullopt;
-    std::vector<Valor> valores;
-    for (int i = 0; i < rs.colunas().size(); ++i) valores.push_back(rs.campo(i));
-    return RegistroNFe(rs.colunas(), std::move(valores));
+    return RegistroNFe(rs);
 }
 
 // How one label takes one column.

@@ -105,9 +105,7 @@ std::optional<RegistroRazao> primeiraLinha(const QString& sql, long long crs)
     G_SQL = sql;
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {crs});
     if (rs.eof()) return std::nullopt;
-    std::vector<Valor> valores;
-    for (int i = 0; i < rs.colunas().size(); ++i) valores.push_back(rs.campo(i));
-    return RegistroRazao(rs.colunas(), std::move(valores));
+    return RegistroRazao(rs);
 }
 
 }  // namespace
@@ -161,6 +159,11 @@ QString SQL_RAZAO_FISCAL(const TipoRazaoFiscal& t)
 RegistroRazao::RegistroRazao(QStringList colunas, std::vector<Valor> valores)
     : colunas_(std::move(colunas)), valores_(std::move(valores))
 {
+}
+
+RegistroRazao::RegistroRazao(const Recordset& rs) : colunas_(rs.colunas())
+{
+    for (int i = 0; i < colunas_.size(); ++i) valores_.push_back(rs.campo(i));
 }
 
 bool RegistroRazao::tem(const QString& coluna) const

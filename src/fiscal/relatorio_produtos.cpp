@@ -171,7 +171,7 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
     p.Print({Tab(0), QStringLiteral("Cliente >>.:") + r.emitente});
     p.Print({Tab(0), QStringLiteral("Nota Fiscal : ") + texto::formatarTexto(r.NR_DF, QStringLiteral("000000000")) +
                          QStringLiteral("-") + r.dhEmi});
-    if (r.recebimento) {
+    if (r.recebimento || r.colunas) {
         p.Print({Tab(0), QStringLiteral("Nr Fiscal .:")}, Fim::Aberta);
         p.Print({Tab(15), r.NR_FISCAL});
     } else {
@@ -196,6 +196,17 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
                 p.Print({Tab(0), Item(item), Tab(6), texto::formatarTexto(celula(3), QStringLiteral("000000")),
                          Tab(15), celula(10).left(40), Tab(73), celula(8).left(25), Tab(93), celula(4), Tab(103),
                          celula(5).left(10), Tab(120), celula(6).left(10), Tab(136), celula(7).left(10)},
+                        Fim::Aberta);
+                return;
+            }
+            if (r.colunas) {
+                const ColunasRelatorioProdutos& m = *r.colunas;
+                const auto ler = [&celula](int c) { return c < 0 ? QString() : celula(c); };
+                const QString os = ler(m.os);
+                p.Print({Tab(0), Item(item), Tab(6),
+                         os.isEmpty() ? QString() : texto::formatarTexto(os, QStringLiteral("000000")), Tab(15),
+                         ler(m.nome).left(40), Tab(73), ler(m.pn).left(25), Tab(93), ler(m.ctrli), Tab(103),
+                         ler(m.serie).left(10), Tab(130), ler(m.situacao).left(10)},
                         Fim::Aberta);
                 return;
             }

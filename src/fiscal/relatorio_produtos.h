@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plataforma::ui {
 class ModeloGrade;
 }
@@ -21,6 +23,11 @@ namespace fiscal {
 void AJUSTAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& GRADE);
 long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& GRADE, const QString& RMX);
 
+// Where the product report reads its line from the grid (columns; -1 prints nothing there).
+struct ColunasRelatorioProdutos {
+    int os, nome, pn, ctrli, serie, situacao;
+};
+
 // What the product report prints above its lines, and which layout its grid holds.
 struct RelatorioProdutos {
     QString empresa;        // page header
@@ -33,6 +40,9 @@ struct RelatorioProdutos {
     bool comercio = false;  // the grid holds the commerce layout
     bool recebimento = false;  // the grid holds a receipt protocol's sending layout
     QString rodape = QStringLiteral("RELPROD");
+    // A grid read by its own column map: the header ends with "Nr Fiscal .:" and the fiscal
+    // number at column 15, without the protocol's line.
+    std::optional<ColunasRelatorioProdutos> colunas;
 };
 
 // One print document of the report on the current printer: portrait, the header block, one

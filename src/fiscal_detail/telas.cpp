@@ -1,5 +1,6 @@
 #include "telas.h"
 
+#include "FISCAL_FRMCTe_PROPRIO_DETALHE.h"
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
@@ -24,6 +25,8 @@ void REGISTRAR_TELAS()
                                [] { return new FISCAL_SUBFRMNFSe_PROPRIO_DETALHE; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"),
                                [] { return new FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"),
+                               [] { return new FISCAL_FRMCTe_PROPRIO_DETALHE; });
 }
 
 }  // namespace fiscal_detail

@@ -11,8 +11,10 @@
 
 #include "desk/telas.h"
 
+#include "core/ABERTURA.h"
 #include "core/telas.h"
 
+#include "platform/controle_grade.h"
 #include "platform/globais.h"
 
 using namespace plataforma;
@@ -142,6 +144,26 @@ TEST_F(DocFiscalDemo, TheDemoServiceInvoicesOpenWithTheirGrids)
     EXPECT_EQ(fornecedor, "FORNECEDOR FISCAL DEMO LTDA");
     EXPECT_EQ(despesa, "87240");
     EXPECT_EQ(reparo, "88963");
+}
+
+// The demo user reaches the own NF-e lookup by number from the menu and finds the demo's NF-e with
+// its items, shipped units and instalments.
+TEST_F(DocFiscalDemo, TheDemoNfeIsFoundByNumberFromTheFiscalDocumentMenu)
+{
+    suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_DOCFISCAL_CTE_PROPRIO"));
+    Form& t = *Registro::porNome("FISCAL_FRMCTe_PROPRIO_DETALHE");
+    suporte::escolherTexto(t, "CMBSEL", QStringLiteral("NFe"));
+    suporte::digitar(t, "TXTNUMERO", "8711");
+    suporte::teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(t.legenda("LBLNR_DF"), "008711");
+    EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "CLIENTE FISCAL DEMO LTDA");
+    EXPECT_EQ(t.legenda("LBLITEM"), "2");
+    EXPECT_EQ(t.legenda("LBLQTDEITEM"), "3");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "1.250,00");
+    const auto& relacao = *t.controleComo<Grade>(QStringLiteral("GRIDRELDADOS"));
+    EXPECT_EQ(relacao.Rows(), 4);
+    EXPECT_EQ(relacao.TextMatrix(2, 9), "P005102");
+    EXPECT_EQ(t.controleComo<Grade>(QStringLiteral("GRIDFATURA"))->Rows(), 3);
 }
 
 }  // namespace

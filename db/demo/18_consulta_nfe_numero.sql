@@ -1,0 +1,26 @@
+-- The own NF-e lookup by number in the demo: "SERVIÇO › DOCUMENTO FISCAL › DETALHE CTe PROPRIO"
+-- opens form 469 in its start mode; process "NFe" (879) asks for the number and 8711 + Enter shows
+-- the own outgoing NF-e of 15_consulta_docfiscal.sql with its items (NB-100 ×2, NB-300), its
+-- shipment protocol 87410 (service orders 5101 and 5102 of the receiving demo, the second used
+-- again for the third row) and its receivable 87430 in two instalments. "NFCe" answers that the
+-- lookup is not in this version.
+
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (46901, 'DETALHE CTe PROPRIO', 469, 11, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES
+  (879, 46901, 'NFe', 'E'), (880, 46901, 'NFCe', 'E');
+
+UPDATE fiscal_arqlf SET Serie = '1', tpAmb = 2, tpImp = 1, indFinal = 0, procEmi = 0, CUS = 1
+  WHERE NR_FISCAL = 87101;
+INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (87410, 87101, 'E');
+INSERT INTO derec_rmx (RMX, IDtRMX, SIT_REG) VALUES (87410, 1, 'E');
+INSERT INTO derec_rmx_reldados (RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, OS_ADECLI, OS_UTIL, SIT_ITEM) VALUES
+  (87410, 1, 1, 5501, 'PN-NB100', 5101, NULL, 'LIBERADO'), (87410, 2, 1, 5501, 'PN-NB100', 5102, 5102, 'LIBERADO'),
+  (87410, 3, 1, 5503, 'PN-NB300', 5103, NULL, 'LIBERADO');
+INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, uCOM, qCom, vUnCom, vProd, SIT_REG) VALUES
+  (87101, '1', 5501, 'UN', 2, 400, 800, 'E'), (87101, '2', 5503, 'UN', 1, 450, 450, 'E');
+INSERT INTO fin_receita (NR_RECEITA, NR_FISCAL, CRS, IDtRS, vRECEITA, SIT_REG) VALUES
+  (87430, 87101, 87110, 1, 1250, 'E');
+INSERT INTO fin_receita_relcredito (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA)
+  VALUES (87430, 1, '8711/1', '2027-01-15', 625, 'BOLETO', 874301),
+         (87430, 2, '8711/2', '2027-02-15', 625, 'BOLETO', 874302);

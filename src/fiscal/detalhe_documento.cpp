@@ -1,0 +1,592 @@
+#include "detalhe_documento.h"
+#include "valores_registro.h"
+
+#include "services/grades.h"
+
+#include "fiscal/nfe_proprio_saida.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/grade.h"
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+#include "platform/texto.h"
+
+#include <limits>
+
+namespace fiscal {
+
+using plataforma::Decimal;
+using plataforma::Valor;
+using plataforma::db::Recordset;
+namespace grade = services::grade;
+namespace texto = plataforma::texto;
+using grade::CENTRO;
+using grade::ESQUERDA;
+using grade::Forma;
+
+namespace {
+
+// A key of the readers: a whole number that fits the 32-bit keys of the tables.
+std::optional<long long> chave32(const QString& s)
+{
+    const auto n = plataforma::regras::inteiro(s.trimmed());
+    if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return n;
+}
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+// clang-format off
+const char* const SELECAO =
+    "A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.QTD_IPRNF, A.TLF, A.OFE, A.cPART, A.CE, A.IDtRS, A.CRS, A.CMZ, A.tpNF, "
+    "A.IDF_EM, A.IDmdf, A.IDsitdf, A.serie, A.SubSerie, A.NF_SF, A.DT_LDF, A.DT_VDF, A.CNOP, A.Versao, A.id, A.cUF, "
+    "A.indPag, A.dEmi, A.dSaiEnt, A.hSaiEnt, A.idDest, A.cMunFG, A.tpImp, A.tpEmis, A.tpAmb, A.finNFe, A.indFinal, "
+    "A.indPres, A.procEmi, A.dhCont, A.XJUST, A.verProc, A.refnfe, A.AAMM, A.vTotPROD, A.vTotNF, A.vTotSERV, "
+    "A.vTotVDA, A.vTotFRETE, A.vTotSEGURO, A.vTotSEGURADO, A.vTotENTREGA, A.vTotTRANSP, A.vTotOUTROS, A.vTotDESC, "
+    "A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, "
+    "A.vTotIPI, A.vTotIPIdev, A.vTotBCPis, A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, "
+    "A.vTotIIMPORT, A.vTotABTTRIB, A.vTotTRIB, A.CUS, A.DT_EM, A.HR_EM, A.SPS, "
+    "B.CUS AS CF_NFe, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF, B.DT_RNF, "
+    "B.HR_RNF, B.NR_DF, B.DT_EM AS DT_DF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, "
+    "BUR.NOME AS NOME_RNF, BUP.NOME AS NOME_PRNF, A1.RMX, A2.infAdFisco, A2.infAdCpl, T.ModFrete, T.cFRETE, T.cTP, "
+    "T1.QTD_VOL, T1.ESPECIE_VOL, T1.DIMENSAO_VOL, T1.PESO_LIQUIDO, T1.PESO_BRUTO, T1.MARCA, T2.IDtCTRLS, T2.TTCM, "
+    "T3.TIPO_CTRLS, T4.TIPO_COLETA, T5.NR_CTRLS, T6.NR_ERM, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.NR_RECEITA, "
+    "T9.vRECEITA, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.IDmDF AS IDmDF_MODELO, M.mDF, M.MODELO_FISCAL, "
+    "MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, U.NOME, V.NATUREZA_OPERACAO, F1.CONTA_FRETE, F2.NOME_FRETE, "
+    "K.RAZAO_SOCIAL AS TRANSPORTADORA, R.TIPO_RS, L.IDtRMX, L1.TIPO_RMX, X.CF_SPRNF, X.DT_SPRNF, X.HR_SPRNF, "
+    "XU.NOME AS NOME_SPRNF, Z.STATUS";
+
+const char* const JUNCOES =
+    " LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.NR_DF = B.NR_DF"
+    " LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS"
+    " LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF"
+    " LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF"
+    " LEFT JOIN sis_srs_usuario BUP ON BUP.CUS = A.CUS"
+    " LEFT JOIN fiscal_arqlf_arqsaida A1 ON A1.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN fiscal_arqlf_dadosad A2 ON A2.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQLF_TRANSP T ON T.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN FISCAL_ARQLF_TRANSP_VOL T1 ON T1.IDTransp = T.IDTransp"
+    " LEFT JOIN fiscal_arqlf_transp_ctrls T2 ON T2.IDTransp = T.IDTransp"
+    " LEFT JOIN derec_ctrls_idtipo T3 ON T3.IDtCTRLS = T2.IDtCTRLS"
+    " LEFT JOIN derec_ctrls_ttcm T4 ON T4.TTCM = T2.TTCM"
+    " LEFT JOIN derec_ctrls_arqpedido T5 ON T5.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN derec_ctrls T6 ON T6.NR_CTRLS = T5.NR_CTRLS"
+    " LEFT JOIN fiscalztr_nfe_indpres T7 ON T7.indPres = A.indPres"
+    " LEFT JOIN fiscalztr_nfe_finalidade T8 ON T8.finNFe = A.finNFe"
+    " LEFT JOIN fin_receita T9 ON T9.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN fiscalztr_ofe B1 ON B1.OFE = A.OFE"
+    " LEFT JOIN fiscalztr_ofe_idtipo B1A ON B1A.IDtOFE = B1.IDtOFE"
+    " LEFT JOIN fiscalztr_modelodocfiscal M ON M.IDmDF = A.IDmDF"
+    " LEFT JOIN fiscalztr_sitdf MS ON MS.IDsitDF = A.IDsitDF"
+    " LEFT JOIN ztr_prenota P ON P.PRNF = A.PRNF"
+    " LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS"
+    " LEFT JOIN fiscalztr_natoperacao V ON V.CNOP = A.CNOP"
+    " LEFT JOIN sis_transporte_MODfrete F1 ON F1.ModFrete = T.ModFrete"
+    " LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE"
+    " LEFT JOIN sis_rs_transportadora K ON K.CRS = T.cTP"
+    " LEFT JOIN SIS_RS_IDTIPO R ON R.IDtRS = A.IDtRS"
+    " LEFT JOIN derec_rmx L ON L.RMX = A1.RMX"
+    " LEFT JOIN derec_rmx_idtipo L1 ON L1.IDtRMX = L.IDtRMX"
+    " LEFT JOIN derec_expedicao X ON X.NR_FISCAL = A.NR_FISCAL"
+    " LEFT JOIN sis_srs_usuario XU ON XU.CUS = X.CF_SPRNF"
+    " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS";
+
+// The joined tables that can give several rows for one document, in the order their first row
+// is taken.
+const char* const ORDEM =
+    " ORDER BY A.NR_FISCAL, T.IDTransp, T1.QTD_VOL, T1.ESPECIE_VOL, T2.IDtCTRLS, T2.TTCM, T5.NR_CTRLS, "
+    "T9.NR_RECEITA, X.DT_SPRNF, X.HR_SPRNF LIMIT 1";
+// clang-format on
+
+}  // namespace
+
+QString SQL_CABECALHO_DOCUMENTO()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(SELECAO) + QStringLiteral(" FROM FISCAL_ARQLF A") +
+           QLatin1String(JUNCOES) + QStringLiteral(" WHERE A.SIT_REG = 'E' AND B.NR_DF = ?") + QLatin1String(ORDEM);
+}
+
+std::optional<RegistroDocumento> LER_CABECALHO_DOCUMENTO(const QString& NR_DF)
+{
+    const auto nr = chave32(NR_DF);
+    if (!nr) return std::nullopt;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = SQL_CABECALHO_DOCUMENTO();
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    if (rs.eof()) return std::nullopt;
+    return RegistroDocumento(rs);
+}
+
+RotulosDocumento APLICAR_MAPA(const RotulosDocumento& rotulos, const MapaRotulos& mapa)
+{
+    RotulosDocumento r;
+    for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it) {
+        const auto m = mapa.constFind(it.key());
+        const QString nome = m == mapa.cend() ? it.key() : *m;
+        if (!nome.isEmpty()) r[nome] = it.value();
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fill rules
+
+namespace regra {
+
+QString numero(const Valor& v)
+{
+    return v.ehNulo() ? QString() : texto::formatarTexto(v.texto(), QStringLiteral("000000"));
+}
+QString data(const Valor& v) { return v.ehNulo() ? QString() : registro::data(v); }
+QString hora(const Valor& v) { return v.ehNulo() ? QString() : registro::hora(v); }
+QString dinheiro(const Valor& v)
+{
+    return v.ehNulo() ? QStringLiteral("0,00") : texto::formatar(registro::numeroDe(v), QStringLiteral("###,###,##0.00"));
+}
+QString passo(const Valor& nome, const Valor& dt, const Valor& hr)
+{
+    return nome.ehNulo() ? QString() : registro::usuarioDataHora(nome, dt, hr, QStringLiteral("-"));
+}
+
+}  // namespace regra
+
+namespace {
+
+struct TextoFixo {
+    const char* codigo;
+    const char* texto;
+};
+
+// A code with fixed texts: the code label gets the code, then the text label the text of the
+// code just written, compared as text or as a number. A code outside the table leaves the text
+// label as it was; `outro` is the text of every other number. A Null code empties the code
+// label, and the text label too unless `nuloSoCodigo`.
+void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
+            const char* rotuloTexto, std::initializer_list<TextoFixo> textos, bool numerico,
+            const char* outro = nullptr, bool nuloSoCodigo = false)
+{
+    const Valor& v = r[L(coluna)];
+    if (v.ehNulo()) {
+        l[L(rotulo)] = QString();
+        if (!nuloSoCodigo) l[L(rotuloTexto)] = QString();
+        return;
+    }
+    const QString codigo = v.texto();
+    l[L(rotulo)] = codigo;
+    std::optional<long long> n;
+    if (numerico) {
+        n = registro::numeroLegenda(codigo);
+        if (!n) return;
+    }
+    for (const TextoFixo& t : textos)
+        if (numerico ? *n == QString::fromLatin1(t.codigo).toLongLong() : codigo == QLatin1String(t.codigo)) {
+            l[L(rotuloTexto)] = L(t.texto);
+            return;
+        }
+    if (outro) l[L(rotuloTexto)] = L(outro);
+}
+
+// Code and text: a Null code empties both (the text is not read); otherwise each by the text rule.
+void par(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
+         const char* colunaTexto, const char* rotuloTexto)
+{
+    const Valor& v = r[L(coluna)];
+    if (v.ehNulo()) {
+        l[L(rotulo)] = l[L(rotuloTexto)] = QString();
+        return;
+    }
+    l[L(rotulo)] = v.texto();
+    l[L(rotuloTexto)] = r[L(colunaTexto)].texto();
+}
+
+void textoDe(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo)
+{
+    l[L(rotulo)] = r[L(coluna)].texto();
+}
+
+// The 26 totals, in the order they are written.
+constexpr std::pair<const char*, const char*> TOTAIS[] = {
+    {"vTotPROD", "LBLvTotPROD"},       {"vTotNF", "LBLvTotNF"},           {"vTotSERV", "LBLvTotServ"},
+    {"vTotVDA", "LBLvTotVda"},         {"vTotFRETE", "LBLvTotFRETE"},     {"vTotSEGURO", "LBLvTotSEGURO"},
+    {"vTotSEGURADO", "LBLvTotSEGURADO"}, {"vTotENTREGA", "LBLvTotENTREGA"}, {"vTotTRANSP", "LBLvTotTRANSP"},
+    {"vTotOUTROS", "LBLvTotOUTROS"},   {"vTotDESC", "LBLvTotDESC"},       {"vTotBCICMS", "LBLvTotBCICMS"},
+    {"vTotICMS", "LBLvTotICMS"},       {"vTotBCIST", "LBLvTotBCIST"},     {"vTotIST", "LBLvTotIST"},
+    {"vTotICMSDESON", "LBLvTotICMSDESON"}, {"vTotIPI", "LBLvTotIPI"},     {"vTotBCPis", "LBLvTotBCPIS"},
+    {"vTotPis", "LBLvTotPIS"},         {"vTotPisST", "LBLvTotPISST"},     {"vTotBCCofins", "LBLvTotBCCOFINS"},
+    {"vTotCofins", "LBLvTotCOFINS"},   {"vTotCofinsST", "LBLvTotCOFINSST"}, {"vTotIIMPORT", "LBLvTotIIMPORT"},
+    {"vTotABTTRIB", "LBLvTotABTTRIB"}, {"vTotTRIB", "LBLvTotTRIB"},
+};
+
+}  // namespace
+
+void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l, bool emissaoPropria)
+{
+    l["LBLNR_DF"] = regra::numero(r["NR_DF"]);
+    l["LBLDT_DF"] = regra::data(r["DT_NFe"]);
+    // a Null TLF empties its text too, as every other code table does
+    tabela(r, l, "TLF", "LBLTLF", "LBLTIPO_LANCAMENTOFISCAL",
+           {{"E", "E-ENTRADA PRODUTO ESTOQUE"}, {"R", "R-ENTRADA PRODUTO REPARO-SERVIÇO"}, {"O", "O-OUTRAS ENTRADAS"},
+            {"S", "S-Saida"}},
+           false);
+    if (r["OFE"].ehNulo()) {
+        for (const char* n : {"LBLOFE", "LBLOPERACAO_ESPECIFICA", "LBLIDtOFE", "LBLTIPO_OFE"}) l[L(n)] = QString();
+    } else {
+        l["LBLOFE"] = r["OFE"].texto();
+        l["LBLOPERACAO_ESPECIFICA"] = r["OPERACAO_ESPECIFICA"].texto();
+        par(r, l, "IDtOFE", "LBLIDtOFE", "TIPO_OFE", "LBLTIPO_OFE");
+    }
+    // the direction: the code, then the marks under "S    E"
+    if (r["tpNF"].ehNulo()) {
+        l["LBLtpNF"] = l["LBLNFE"] = l["LBLNFS"] = QString();
+    } else {
+        const QString tp = r["tpNF"].texto();
+        l["LBLtpNF"] = tp;
+        if (tp == QLatin1String("0")) l["LBLNFE"] = QStringLiteral("X"), l["LBLNFS"] = QString();
+        else if (tp == QLatin1String("1")) l["LBLNFE"] = QString(), l["LBLNFS"] = QStringLiteral("X");
+    }
+    tabela(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE", {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}},
+           false);
+    if (r["IDmDF"].ehNulo()) {
+        l["LBLIDmDF"] = l["LBLMDF"] = l["LBLModDocFiscal"] = QString();
+    } else {
+        l["LBLIDmDF"] = r["IDmDF"].texto();
+        if (r["mDF"].ehNulo()) {
+            l["LBLMDF"] = l["LBLModDocFiscal"] = QString();
+        } else {
+            l["LBLMDF"] = r["mDF"].texto();
+            l["LBLModDocFiscal"] = r["MODELO_FISCAL"].texto();
+        }
+    }
+    par(r, l, "IDsitDF", "LBLIDsitdf", "SIT_DOC", "LBLSITUACAODOCFISCAL");
+    textoDe(r, l, "serie", "LBLSERIE");
+    l["LBLDT_LDF"] = regra::data(r["DT_LDF"]);
+    l["LBLDT_VDF"] = regra::data(r["DT_VDF"]);
+    par(r, l, "CNOP", "LBLCNOP", "NATUREZA_OPERACAO", "LBLNATUREZAOP");
+    textoDe(r, l, "cUF", "LBLcUFE");
+    textoDe(r, l, "dEmi", "LBLUTC");
+    l["LBLdSaiEnt"] = regra::data(r["dSaiEnt"]);
+    l["LBLhSaiEnt"] = regra::hora(r["hSaiEnt"]);
+    tabela(r, l, "tpImp", "LBLtpImp", "LBLFORMATOIMPDANFE",
+           {{"0", "0-SEM GERAÇÃO DANFE"}, {"1", "1-RETRATO"}, {"2", "2-PAISSAGEM"}, {"3", "3-DANFE SIMPLIFICADO"},
+            {"4", "4-DANFE NFCe"}, {"5", "5-DANFE NFCe C/MSG ELETRONICA"}},
+           true);
+    tabela(r, l, "tpEmis", "LBLtpEmis", "LBLTPEMISSAO", {{"1", "1-normal"}, {"2", "2-contigencia"}}, false);
+    tabela(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", {{"1", " 1-PRODUÇÃO"}}, true, " 2-HOMOLOGAÇÃO");
+    par(r, l, "finNFe", "LBLfinNFe", "NOME_FINNFe", "LBLNOMEFINALIDADE");
+    tabela(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}}, false);
+    par(r, l, "indPres", "LBLindPres", "INDICADOR_PRESENCA", "LBLINDICA_PRESENCA");
+    tabela(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE",
+           {{"0", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
+            {"1", "ENISSAO DA NFE AVULSA PELO FISCO"},
+            {"2", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
+            {"3", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}},
+           true);
+    textoDe(r, l, "verProc", "LBLVERSAO");
+    textoDe(r, l, "AAMM", "LBLAAMM");
+    textoDe(r, l, "CHAVE", "LBLCHAVE");
+    textoDe(r, l, "cDV", "LBLcDV");
+    textoDe(r, l, "cNF", "LBLcNF");
+    l["LBLNFe_EMITIDAPOR"] = regra::passo(r["NOME_NFe"], r["DT_NFe"], r["HR_NFe"]);
+    textoDe(r, l, "NR_FISCAL", "LBLNR_FISCAL");
+    par(r, l, "PRNF", "LBLPRNF", "NOME_PRENOTA", "LBLTIPO_PRENOTA");
+    l["LBLPRENOTA_EMITIDAPOR"] = regra::passo(r["NOME_PRNF"], r["DT_EM"], r["HR_EM"]);
+    l["LBLSEPARADOPOR"] = regra::passo(r["NOME_SPRNF"], r["DT_SPRNF"], r["HR_SPRNF"]);
+    l["LBLNFe_LIBERADAPOR"] = regra::passo(r["NOME_LNF"], r["DT_LNF"], r["HR_LNF"]);
+    l["LBLNFe_REGISTRADAPOR"] = regra::passo(r["NOME_RNF"], r["DT_RNF"], r["HR_RNF"]);
+    if (r["RMX"].ehNulo()) {
+        l["LBLRMX"] = l["LBLIDtRMX"] = l["LBLTIPO_RMX"] = QString();
+    } else {
+        l["LBLRMX"] = r["RMX"].texto();
+        par(r, l, "IDtRMX", "LBLIDtRMX", "TIPO_RMX", "LBLTIPO_RMX");
+    }
+    l["LBLRMX_EMITIDOPOR"] = regra::passo(r["NOME"], r["DT_EM"], r["HR_EM"]);
+    textoDe(r, l, "IDtRS", "LBLIDtRS");
+    textoDe(r, l, "CRS", "LBLCRS");
+    textoDe(r, l, "CMZ", "LBLCMZ");
+    for (auto [coluna, rotulo] : TOTAIS) l[L(rotulo)] = regra::dinheiro(r[L(coluna)]);
+    if (emissaoPropria && l.value(QStringLiteral("LBLtpNF")) == QLatin1String("1"))
+        l["LBLvRECEITA"] = regra::dinheiro(r["vRECEITA"]);
+    par(r, l, "ModFrete", "LBLMODFRETE", "CONTA_FRETE", "CMBMODFRETE");
+    par(r, l, "cFRETE", "LBLcFRETE", "NOME_FRETE", "CMBFRETE");
+    par(r, l, "IDtCTRLS", "LBLIDtCTRLS", "TIPO_CTRLS", "LBLTIPO_CTRLS");
+    textoDe(r, l, "NR_CTRLS", "LBLNR_CTRLS");
+    textoDe(r, l, "NR_ERM", "LBLNR_ERM");
+    par(r, l, "cTP", "LBLcTP", "TRANSPORTADORA", "LBLTRANSPORTADORA");
+    par(r, l, "TTCM", "LBLTTCM", "TIPO_COLETA", "CMBTIPO_COLETA");
+    textoDe(r, l, "infAdFisco", "LBLinfAdFisco");
+    textoDe(r, l, "infAdCpl", "LBLinfAdCpl");
+    textoDe(r, l, "STATUS", "LBLSTATUSMERIDANO");
+    textoDe(r, l, "SPS", "LBLSPS");
+}
+
+QString RECEITA_DO_DOCUMENTO(const RegistroDocumento& r) { return r["NR_RECEITA"].texto(); }
+
+// ---------------------------------------------------------------------------------------------
+// The parties
+
+std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA)
+{
+    const auto crs = chave32(CRS_EMPRESA);
+    if (!crs) return std::nullopt;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT R.RAZAO_SOCIAL, R.CNPJ, R.IE, R.indIEDest, R.CCM, R.IDcep, R1.CEP, R1.ENDERECO, R2.NOME_CCE, "
+        "R3.LOGRADOURO, R4.BAIRRO, R5.REGIAO, R6.cMun, R6.CIDADE, R7.cUF, R7.UF, R7.ESTADO, R8.PAIS"
+        " FROM SIS_RS_EMPRESA R"
+        " LEFT JOIN ZTR_CEP R1 ON R1.IDcep = R.IDcep"
+        " LEFT JOIN ZTR_COMPLEMENTO R2 ON R2.CCE = R.CCE"
+        " LEFT JOIN ZTR_LOGRADOURO R3 ON R3.CLG = R1.CLG"
+        " LEFT JOIN ZTR_BAIRRO R4 ON R4.cBAIRRO = R1.cBAIRRO"
+        " LEFT JOIN ZTR_REGIAO R5 ON R5.cREGIAO = R4.cREGIAO"
+        " LEFT JOIN ZTR_CIDADE R6 ON R6.cMun = R4.cMun"
+        " LEFT JOIN ZTR_UF R7 ON R7.cUF = R6.cUF"
+        " LEFT JOIN ZTR_PAIS R8 ON R8.cPAIS = R7.cPAIS"
+        " WHERE R.CRS = ? LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*crs});
+    if (rs.eof()) return std::nullopt;
+    const auto c = [&rs](const char* n) { return rs.campo(QString::fromLatin1(n)); };
+    return EmpresaDocumento{c("RAZAO_SOCIAL"), c("CNPJ"), c("IE"), c("CCM"), c("UF"), c("cUF"), c("cMun")};
+}
+
+namespace {
+
+bool propriaSaida(const LadosDocumento& d)
+{
+    return d.IDF_EM == QLatin1String("0") && d.tpNF == QLatin1String("1");
+}
+
+}  // namespace
+
+ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& d, RotulosDocumento& l)
+{
+    if (!chave32(d.CRS) || !chave32(d.IDtRS)) return ResultadoParte::SemParte;
+    const auto parte = LER_PARTE_NFE(d.IDtRS, d.CRS);
+    if (!parte) return ResultadoParte::NaoAchada;
+    const char* tipo = nullptr;
+    const char* nome = nullptr;
+    if (propriaSaida(d)) tipo = "LBLTPRS_DESTINATARIO", nome = "LBLDESTINATARIO";
+    else if (d.IDF_EM == QLatin1String("1") || (d.IDF_EM == QLatin1String("0") && d.tpNF == QLatin1String("0")))
+        tipo = "LBLTPRS_EMITENTE", nome = "LBLEMITENTE";
+    if (!tipo) return ResultadoParte::Mostrada;
+    if (!parte->TIPO_RS.ehNulo()) l[L(tipo)] = parte->TIPO_RS.texto();
+    if (parte->RAZAO_SOCIAL.ehNulo()) l[L(nome)] = QString();
+    else if (parte->CADASTRO.texto() == QLatin1String("FILIAL")) l[L(nome)] = parte->NOME_FILIAL.texto();
+    else l[L(nome)] = parte->RAZAO_SOCIAL.texto();
+    return ResultadoParte::Mostrada;
+}
+
+void MOSTRAR_EMPRESA_DOCUMENTO(const LadosDocumento& d, const EmpresaDocumento& e, RotulosDocumento& l)
+{
+    if (!propriaSaida(d)) return;
+    l["LBLTPRS_EMITENTE"] = QStringLiteral("EMPRESA");
+    const std::pair<const Valor*, const char*> campos[] = {
+        {&e.RAZAO_SOCIAL, "LBLEMITENTE"}, {&e.CNPJ, "LBLCNPJ_EMIT"}, {&e.IE, "LBLIE_EMIT"}, {&e.UF, "LBLUFE"},
+        {&e.cUF, "LBLcUFE"},              {&e.CCM, "LBLCCM"},        {&e.cMun, "LBLCMFG"},
+    };
+    for (auto [v, rotulo] : campos)
+        if (!v->ehNulo()) l[L(rotulo)] = v->texto();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The item grid
+
+namespace {
+
+// clang-format off
+const grade::Coluna COLUNAS_ITENS[] = {
+    {"ITEM", 900, CENTRO},          {"CODIGO", 900, ESQUERDA},      {"NOME DO PRODUTO", 3500, ESQUERDA},
+    {"PN CLIENTE", 1400, ESQUERDA}, {"QTDE", 900, CENTRO},          {"uCOM", 900, CENTRO},
+    {"QTDE_TRIB", 1400, CENTRO},    {"uTRIB", 900, CENTRO},         {"NCM", 1800, CENTRO},
+    {"VL.UNITARIO", 1800, CENTRO},  {"VL.UNITRIB", 1800, CENTRO},   {"VL.TOTAL", 1800, CENTRO},
+    {"INFO ADICIONAL", 6000, CENTRO}, {"CODPROD", 1000, CENTRO},    {"VL.FRETE", 1800, CENTRO},
+    {"VL.SEGURO", 1800, CENTRO},    {"VL.DESC", 1800, CENTRO},      {"VL.OUTROS", 1800, CENTRO},
+    {"EXTIPI", 800, CENTRO},        {"CEST", 1000, CENTRO},         {"GENERO", 1000, CENTRO},
+    {"Titem", 700, CENTRO},         {"Origem", 700, CENTRO},        {"CST", 800, CENTRO},
+    {"IDpRNF", 800, CENTRO},
+};
+
+const grade::Campo CAMPOS_ITENS[] = {
+    {"ITEM", Forma::LIDO},      {"CODIGO", Forma::LIDO},    {"NOME_PRODUTO", Forma::LIDO}, {"PN_CLIENTE", Forma::LIDO},
+    {"qCom", Forma::LIDO},      {"uCOM", Forma::LIDO},      {"qTrib", Forma::LIDO},        {"uTRIB", Forma::LIDO},
+    {"NCM", Forma::LIDO},       {"vUnCom", Forma::VALOR4},  {"vUnTrib", Forma::VALOR4},    {"vProd", Forma::VALOR},
+    {"infAdProd", Forma::LIDO}, {"CODPROD", Forma::LIDO},   {"vFRETE", Forma::VALOR},      {"vSeguro", Forma::VALOR},
+    {"vDESC", Forma::VALOR},    {"vOUTROS", Forma::VALOR},  {"EXTIPI", Forma::LIDO},       {"CEST", Forma::LIDO},
+    {"GENERO", Forma::LIDO},    {"TITEN", Forma::LIDO},     {"orig", Forma::LIDO},         {"CST_ICMS", Forma::LIDO},
+    {"IDpRnf", Forma::LIDO},
+};
+// clang-format on
+
+}  // namespace
+
+void AJUSTAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g)
+{
+    G_QTDE_LINHAS = 0;
+    grade::iniciarLayout(g, static_cast<int>(std::size(COLUNAS_ITENS)), false);
+    grade::disporColunas(g, COLUNAS_ITENS, false);
+}
+
+ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
+{
+    ItensDocumento r;
+    const auto nr = chave32(NR_FISCAL);
+    if (!nr) return r;
+    r.lida = true;
+    AJUSTAR_GRADE_ITENS_DOCUMENTO(g);
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        // the product's first live customer part number: one row per item
+        G_SQL = QStringLiteral(
+                    "SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "
+                    "A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, B.CST_ICMS, P.CODIGO, "
+                    "P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P1.PN_CLIENTE, P2.TITEN"
+                    " FROM FISCAL_ARQLF_RELNOTA A"
+                    " LEFT JOIN FISCALZTR_CST_ICMS B ON B.IDcstICMS = A.IDcstICMS"
+                    " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD"
+                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.cPNCLIENTE = (SELECT MIN(X.cPNCLIENTE) FROM "
+                    "SIS_PRODUTO_PNCLIENTE X WHERE X.CODPROD = A.CODPROD AND X.SIT_REG = 'E')"
+                    " LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = P.IdTITEN"
+                    " WHERE A.NR_FISCAL = ? ORDER BY ") +
+                grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf");
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    for (; !rs.eof(); rs.moveNext()) {
+        grade::acrescentarLinha(g);
+        ++r.linhas;
+        grade::escreverCampos(g, rs, CAMPOS_ITENS);
+        const Valor& q = rs.campo(QStringLiteral("qCom"));
+        if (!q.ehNulo()) r.quantidade = r.quantidade + registro::numeroDe(q);
+    }
+    G_QTDE_LINHAS = r.linhas;
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The service relation grid
+
+namespace {
+
+// clang-format off
+const grade::Coluna COLUNAS_SERVICO[] = {
+    {"ITEM", 900, CENTRO},             {"SUBITEM", 900, ESQUERDA},      {"CODPROD", 900, ESQUERDA},
+    {"NOME DO PRODUTO", 5000, ESQUERDA}, {"PN CLIENTE", 2500, ESQUERDA}, {"OSADECLI", 1200, CENTRO},
+    {"CTRLI ADECLI", 1400, CENTRO},    {"SERIE ADECLI", 1500, CENTRO},  {"OS-UTIL", 1200, CENTRO},
+    {"CTRLI UTIL", 1800, CENTRO},      {"SERIE UTIL", 1800, CENTRO},    {"NR NFE", 800, CENTRO},
+    {"DATA NFE", 1500, ESQUERDA},      {"VALOR NFE", 1500, ESQUERDA},   {"IDpRNF", 800, CENTRO},
+    {"RMR", 800, CENTRO},              {"SITUACAO ITEM", 1800, CENTRO},
+};
+// clang-format on
+
+const QString SEM_ITENS = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
+
+}  // namespace
+
+void AJUSTAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g)
+{
+    G_QTDE_LINHAS = 0;
+    grade::iniciarLayout(g, static_cast<int>(std::size(COLUNAS_SERVICO)), false);
+    grade::disporColunas(g, COLUNAS_SERVICO, false);
+}
+
+long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g, const QString& RMX)
+{
+    AJUSTAR_GRADE_RELACAO_SERVICO(g);
+    const auto rmx = chave32(RMX);
+    Recordset rs;
+    if (rmx) {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral(
+            "SELECT C.IDpdRMX, C.ITEM, C.SUBITEM, C.CODPROD, C.PN_CLIENTE, C.OS_ADECLI, C.OS_UTIL, C.NR_NFE, C.DT_NFE, "
+            "C.vNFE, C.IDpRNF, C.SIT_ITEM, A.CTRL_INTERNO, A.SERIE_PECA, U.CTRL_INTERNO AS CTRL_INTERNO_UTIL, "
+            "U.SERIE_PECA AS SERIE_PECA_UTIL, P.NOME_PRODUTO"
+            " FROM DEREC_RMX_RELDADOS C"
+            " LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI"
+            " LEFT JOIN OS U ON U.NR_OS = C.OS_UTIL"
+            " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
+            " WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, C.IDpdRMX");
+        rs = G_CONEXAO.consultar(G_SQL, {*rmx});
+    }
+    if (rs.eof()) {
+        plataforma::ui::mensagem(SEM_ITENS);
+        return 0;
+    }
+    for (; !rs.eof(); rs.moveNext()) {
+        grade::acrescentarLinha(g);
+        ++G_QTDE_LINHAS;
+        const auto c = [&rs](const char* n) { return rs.campo(QString::fromLatin1(n)); };
+        const QStringList celulas = {
+            c("ITEM").texto(),         c("SUBITEM").texto(),
+            c("CODPROD").texto(),      c("NOME_PRODUTO").texto(),
+            c("PN_CLIENTE").texto(),   c("OS_ADECLI").texto(),
+            c("CTRL_INTERNO").texto(), c("SERIE_PECA").texto(),
+            c("OS_UTIL").texto(),      c("CTRL_INTERNO_UTIL").texto(),
+            c("SERIE_PECA_UTIL").texto(), c("NR_NFE").texto(),
+            grade::texto(c("DT_NFE"), Forma::DATA), grade::texto(c("vNFE"), Forma::VALOR),
+            c("IDpRNF").texto(),       QString(),
+            c("SIT_ITEM").texto(),
+        };
+        for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(g.Row(), k, celulas[k]);
+    }
+    return G_QTDE_LINHAS;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The receivable's instalments
+
+namespace {
+
+// clang-format off
+const grade::Coluna COLUNAS_FATURA[] = {
+    {"PARCELA", 900, CENTRO},    {"FATURA", 1200, CENTRO},    {"VENCIMENTO", 1200, CENTRO},
+    {"VL.FATURA", 1500, CENTRO}, {"COBRANÇA", 2000, CENTRO},  {"NR FATURA", 1500, CENTRO},
+    {"DATA PGTO", 1500, CENTRO}, {"VALOR PAGO", 1500, CENTRO},
+};
+// clang-format on
+
+}  // namespace
+
+void AJUSTAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, 10, false);
+    grade::disporColunas(g, COLUNAS_FATURA, false);
+}
+
+long long CARREGAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& g, const QString& NR_RECEITA)
+{
+    AJUSTAR_GRADE_FATURA_DOCUMENTO(g);
+    const auto nr = chave32(NR_RECEITA);
+    if (!nr || *nr == 0) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral(
+            "SELECT NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA, DT_PAGO, vPAGO"
+            " FROM FIN_RECEITA_RELCREDITO WHERE NR_RECEITA = ? ORDER BY NR_PAR, NR_FATURA, DUPLICATA");
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    long long linhas = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        grade::acrescentarLinha(g);
+        ++linhas;
+        const auto c = [&rs](const char* n) { return rs.campo(QString::fromLatin1(n)); };
+        const QStringList celulas = {
+            c("NR_PAR").texto(),
+            c("DUPLICATA").texto(),
+            grade::texto(c("DT_VCTO"), Forma::DATA),
+            c("vFATURA").ehNulo() ? QStringLiteral("0,00") : grade::texto(c("vFATURA"), Forma::PAGAMENTO),
+            c("OPERACAO_FINANCEIRA").texto(),
+            c("NR_FATURA").texto(),
+            c("DT_PAGO").texto(),
+            c("vPAGO").texto(),
+        };
+        for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(g.Row(), k, celulas[k]);
+    }
+    return linhas;
+}
+
+}  // namespace fiscal

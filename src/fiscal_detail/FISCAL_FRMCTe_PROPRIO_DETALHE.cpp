@@ -1,0 +1,500 @@
+#include "FISCAL_FRMCTe_PROPRIO_DETALHE.h"
+#include "impressao_nfe.h"
+#include "rotulos_nfe.h"
+
+#include "fiscal/consulta_documento.h"
+#include "fiscal/documentos_fiscais.h"
+#include "fiscal/relatorio_produtos.h"
+
+#include "services/consultas_gerais.h"
+#include "services/grades.h"
+#include "services/status_fluxo.h"
+
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+#include "platform/texto.h"
+
+#include <array>
+#include <limits>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace fiscal_detail {
+
+namespace {
+
+const QString NOME = QStringLiteral("DETALHE CTe PROPRIO");
+const QString DA_BUSCA = QStringLiteral("DETALHE NFe-NFe PROPRIA");
+
+// The stage labels of the status panel by their position in the status strip.
+constexpr std::pair<int, const char*> ETAPAS[] = {
+    {13, "LBLMS_EXPEDICAO"}, {15, "LBLMS_NF_REGISTRO"}, {16, "LBLMS_NF_LIBERAR"},
+    {17, "LBLMS_CTRLSAIDA_COL_ENTREGA"}, {18, "LBLMS_NF_CTRLSAIDA"},
+};
+
+}  // namespace
+
+FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
+    : TelaDetalheFiscal(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"))
+{
+    setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL"));
+    setFixedSize(px(12000), px(9000));
+    criarControles();
+    BtSair->Click = [this] { BtSair_Click(); };
+    BtCancelar->Click = [this] { BtCancelar_Click(); };
+    CMBSEL->Click = [this] { CMBSEL_Click(); };
+    CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
+    TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
+    GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
+    GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
+    BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
+    BTRPROD->Click = [this] { BTRPROD_Click(); };
+    // the NF-e's printout, file and PDF belong to the program that issues it; the party, protocol,
+    // correction and process details are other screens: these buttons do nothing here
+    for (const char* n : {"BTDANFE", "BTXML", "BTPDF", "BTEMITENTE", "BTDESTINATARIO", "BTCSTAR_RMX", "BTCARTACOREECAO",
+                          "BTPROCESSO"})
+        controleComo<Botao>(QString::fromLatin1(n))->Click = [] {};
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::Form_Load()
+{
+    trap("T-0469-00000", "Form_Load", [this] {
+        move(0, 0);
+        G_FORM_ATUAL = NOME;
+        G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        G_OCIOSO = QStringLiteral("NAO");
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::INICIAR_TELA()
+{
+    trap("T-0469-00002", "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()
+{
+    trap("T-0469-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        identificarPorFormulario(469);
+        if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
+            LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+            return;
+        }
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        if (G_CONTEXTO_RECEBIDO == DA_BUSCA)
+            LBLNR_DF->setText(Registro::telaPorNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"))
+                                  .legenda(QStringLiteral("LBLNR_DF")));
+        // without a number there is no document to show: the screen offers its processes
+        if (LBLNR_DF->text().isEmpty()) LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::LIMPAR_CAMPOS()
+{
+    trap("T-0469-00003", "LIMPAR_CAMPOS", [this] {
+        TXTNUMERO->setText(QString());
+        for (const char* n : {"LBLCRS", "LBLNFS", "LBLNATUREZAOP", "LBLOPERACAO_FINANCEIRA", "LBLOpfi", "LBLPRNF",
+                              "LBLDESTINATARIO", "LBLSERIE"})
+            definirLegenda(QString::fromLatin1(n), QString());
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_COMBO()
+{
+    trap("T-0469-00004", "CARREGAR_COMBO", [this] {
+        if (!emAcao("INFORMAR")) return;
+        CMBOPCAO->Clear();
+        CMBOPCAO->AddItem(QStringLiteral("EMISSÃO PROPRIA"));
+        CMBOPCAO->AddItem(QStringLiteral("EMISSÃO TERCEIRO"));
+        CMBOPCAO->setTextValue(QStringLiteral("EMISSÃO PROPRIA"));
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_BOTOES()
+{
+    trap("T-0469-00005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BtSair, BtCancelar, BTDANFE, BTXML, BTPDF, BTRPROD}) b->hide();
+        BtSair->show();
+        if (emAcao("INICIAR")) return;
+        BtCancelar->show();
+        if (emAcao("SEL") && eh(LBLPSE, "879"))
+            for (Botao* b : {BTDANFE, BTXML, BTPDF, BTRPROD}) b->show();
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
+{
+    trap("T-0469-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        ocultar({"FRAOPCAO", "FRAPESQUISA", "FRAMOSTRA"});
+        CMBOPCAO->hide();
+        LBLAJUDA->hide();
+        for (Abas* t : {TABGERAL, TABNOTA, TABCTRL, TABDETALHES}) t->hide();
+        for (int i = 0; i <= 5; ++i) TABGERAL->setTabVisible(i, false);
+        for (int i = 0; i <= 4; ++i) TABNOTA->setTabVisible(i, false);
+        for (int i = 0; i <= 2; ++i) TABCTRL->setTabVisible(i, false), TABDETALHES->setTabVisible(i, false);
+        ocultar({"FRAEMISSAO", "FRAPRENOTA", "FRAPRENOTA_SAIDA", "FRAPRENOTA_ENTRADA", "FRARMR", "FRARMX",
+                 "FRADETALHES", "FRACONTROLE", "FRAERM", "FRARESPONSAVEL", "FRAPRODUTOS", "FRAPRODUTOSEL",
+                 "FRARAZAOSOCIAL", "FRAFISCAL", "FRAFINANCEIRO", "FRATRANSPORTE", "FRATRANSPORTADORA", "FRACOLETA",
+                 "FRADADOSAD"});
+
+        if (emAcao("INICIAR")) {
+            mostrar("FRAOPCAO");
+            LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA"));
+            LBLAJUDA->show();
+            AJUSTAR_GRIDFISCAL_ERM();
+            GRIDDADOS->show();
+            GRIDDADOS->setGeometry(GRIDDADOS->x(), px(2640), GRIDDADOS->width(), px(5655));
+            CMBSEL_Click();
+            return;
+        }
+        if (emAcao("INFORMAR")) {
+            mostrar("FRAOPCAO");
+            mostrar("FRAPESQUISA");
+            CMBOPCAO->show();
+            if (eh(LBLPSE, "879")) {
+                LBLMOSTRAOS->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
+                TXTNUMERO->setFocus();
+                return;
+            }
+            const QString processo = CMBSEL->Text();
+            if (processo == QLatin1String("NFCe") || processo == QLatin1String("NFSe") ||
+                processo == QLatin1String("CCENFe")) {
+                mensagem(QStringLiteral("CONSULTA NÃO DISPONIVEL - NESTA VERSAO"));
+            } else if (processo == QLatin1String("PRENOTA FISCAL")) {
+                LBLMOSTRAOS->setText(QStringLiteral("INFORME A PRENOTA E TECLE ENTER"));
+                TXTNUMERO->setFocus();
+            }
+            return;
+        }
+        if (!emAcao("SEL")) return;
+
+        // the document: its tabs in the order they are shown, the relation of its shipment
+        mostrar("FRAMOSTRA");
+        GRIDDADOS->hide();
+        TABGERAL->show();
+        TABGERAL->setTabVisible(0, true);
+        TABNOTA->show();
+        TABNOTA->setTabVisible(0, true);
+        mostrar("FRAEMISSAO");
+        TABNOTA->setTabVisible(1, true);
+        mostrar("FRAPRENOTA");
+        const QString tpNF = texto("LBLtpNF");
+        if (tpNF == QLatin1String("0")) {
+            mostrar("FRAPRENOTA_ENTRADA");
+            TABNOTA->setTabVisible(2, true);
+            mostrar("FRARMR");
+        } else if (tpNF == QLatin1String("1")) {
+            mostrar("FRAPRENOTA_SAIDA");
+            TABNOTA->setTabVisible(3, true);
+            mostrar("FRARMX");
+        }
+        TABNOTA->setTabVisible(4, true);
+        mostrar("FRADETALHES");
+        TABGERAL->setTabVisible(1, true);
+        TABCTRL->show();
+        for (int i = 0; i <= 2; ++i) TABCTRL->setTabVisible(i, true);
+        for (const char* f : {"FRACONTROLE", "FRAERM", "FRARESPONSAVEL"}) mostrar(f);
+        TABGERAL->setTabVisible(2, true);
+        mostrar("FRAPRODUTOS");
+        const QString tipoRmx = texto("LBLIDtRMX");
+        if (tipoRmx == QLatin1String("1") || tipoRmx == QLatin1String("2")) CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
+        else if (tipoRmx == QLatin1String("5")) CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
+        TABGERAL->setTabVisible(3, true);
+        mostrar("FRARAZAOSOCIAL");
+        TABGERAL->setTabVisible(4, true);
+        mostrar("FRAFISCAL");
+        TABGERAL->setTabVisible(5, true);
+        mostrar("FRAFINANCEIRO");
+        CARREGAR_GRIDFATURA();
+        TABDETALHES->show();
+        TABDETALHES->setTabVisible(0, true);
+        TABDETALHES->setTab(0);
+        mostrar("FRATRANSPORTE");
+        mostrar("FRADADOSAD");
+        TABGERAL->setTab(0);
+        TABNOTA->setTab(0);
+    });
+}
+
+// What a display writes starts empty: no label, item or relation row of an earlier document
+// stays under a new number.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::limparDocumento()
+{
+    for (const QString& n : dados_) definirLegenda(n, QString());
+    for (Grade* g : {GRIDPEDIDO, GRIDRELDADOS, GRIDFATURA}) {
+        g->Clear();
+        g->setRows(1);
+    }
+    receita_.clear();
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::escrever(const fiscal::RotulosDocumento& rotulos)
+{
+    for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
+        if (temControle(it.key())) definirLegenda(it.key(), it.value());
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS()
+{
+    trap("T-0469-00014", "MOSTRAR_DADOS", [this] {
+        if (LBLNR_DF->text().isEmpty() || eh(LBLPSE, "895")) return;
+        limparDocumento();
+        const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text());
+        if (registro) {
+            fiscal::RotulosDocumento rotulos;
+            fiscal::MOSTRAR_CABECALHO_DOCUMENTO(*registro, rotulos,
+                                                CMBOPCAO->Text() == QStringLiteral("EMISSÃO PROPRIA"));
+            escrever(rotulos);
+            receita_ = fiscal::RECEITA_DO_DOCUMENTO(*registro);
+        }
+        MOSTRAR_RAZAO();
+        CARREGAR_GRIDRELDADOS();
+    });
+    MOSTRAR_STATUS();
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_RAZAO()
+{
+    trap("T-0469-00035", "MOSTRAR_RAZAO", [this] {
+        const fiscal::LadosDocumento lados{texto("LBLIDtRS"), texto("LBLCRS"), LBLIDF_EM->text(), texto("LBLtpNF")};
+        fiscal::RotulosDocumento rotulos;
+        if (fiscal::MOSTRAR_PARTE_DOCUMENTO(lados, rotulos) == fiscal::ResultadoParte::NaoAchada)
+            mensagem(fiscal::SEM_DADOS_NA_TABELA);
+        if (const auto empresa = fiscal::LER_EMPRESA_DOCUMENTO(G_CRS_EMPRESA))
+            fiscal::MOSTRAR_EMPRESA_DOCUMENTO(lados, *empresa, rotulos);
+        escrever(rotulos);
+    });
+}
+
+// Run after each display: the status text, the stage labels coloured by the status strip and the
+// waiting text, in the font sizes their lengths ask for.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_STATUS()
+{
+    trap("T-0469-00049", "MOSTRAR_STATUS", [this] {
+        const QString sps = texto("LBLSPS");
+        if (sps.isEmpty()) return;
+        Rotulo* status = rotulo(QStringLiteral("LBLSTATUSMERIDANO"));
+        const auto codigo = regras::inteiro(sps);
+        if (codigo) status->setText(services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), *codigo));
+        std::array<Rotulo*, 18> etapas{};
+        for (auto [posicao, nome] : ETAPAS) etapas[posicao - 1] = rotulo(QString::fromLatin1(nome));
+        services::MOSTRAR_FAIXA_STATUS(etapas, rotulo(QStringLiteral("LBLSTATUSPARADO")), *status, sps, QString());
+        G_AUX_INTEIRO = status->text().size();
+    });
+}
+
+// A number that is not a whole number of the lookup's range is not found, as an unknown one.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CONSISTE()
+{
+    trap("T-0469-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        const auto n = regras::inteiro(LBLNR_DF->text().trimmed());
+        if (!n || *n < std::numeric_limits<qint32>::min() || *n > std::numeric_limits<qint32>::max()) {
+            mensagem(fiscal::consulta::DOCUMENTO_NAO_LOCALIZADO);
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->Text(), 55, QStringLiteral("SAIDA"), *n))
+            G_VER = QStringLiteral("VER");
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDFISCAL_ERM()
+{
+    trap("T-0469-00011", "AJUSTAR_GRIDFISCAL_ERM", [this] {
+        static const services::grade::Coluna colunas[] = {
+            {"COLETA", 1000, 4},        {"DATA EMISSAO", 1300, 4}, {"HORA EMISSAO", 1400, 4},
+            {"PROTOCOLO COLETA ", 1900, 4}, {"DATA/HORA COLETA", 1800, 4}, {"RAZAO SOCIAL", 3000, 4},
+            {"COD.RAZAO", 1100, 4},     {"TRANSPORTADORA", 2500, 4}, {"COD.TRANSP", 1300, 4},
+            {"QTDE VOLUME", 1500, 4},   {"ESPECIE VOLUME", 1600, 4}, {"PESO", 900, 4},
+            {"DIMENSAO", 1100, 4},      {"NR RETIRA", 1500, 4},    {"DATA RETIRADA", 1400, 1},
+            {"STATUS COLETA", 2500, 1},
+        };
+        G_QTDE_LINHAS = 0;
+        services::grade::iniciarLayout(*GRIDDADOS, 16);
+        services::grade::disporColunas(*GRIDDADOS, colunas, false);
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDPEDIDO()
+{
+    trap("T-0469-00037", "AJUSTAR_GRIDPEDIDO", [this] { fiscal::AJUSTAR_GRADE_ITENS_DOCUMENTO(*GRIDPEDIDO); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELDADOS()
+{
+    trap("T-0469-00038", "CARREGAR_GRIDRELDADOS", [this] {
+        const fiscal::ItensDocumento itens = fiscal::CARREGAR_GRADE_ITENS_DOCUMENTO(*GRIDPEDIDO, texto("LBLNR_FISCAL"));
+        if (!itens.lida || itens.linhas == 0) return;
+        definirLegenda(QStringLiteral("LBLQTDEITEM"), texto::textoNumero(itens.quantidade));
+        definirLegenda(QStringLiteral("LBLITEM"), QString::number(itens.linhas));
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDRELDADOS_SERVICO()
+{
+    trap("T-0469-00042", "AJUSTAR_GRIDRELDADOS_SERVICO",
+         [this] { fiscal::AJUSTAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
+{
+    trap("T-0469-00041", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO",
+         [this] { fiscal::CARREGAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS, texto("LBLRMX")); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDRELDADOS_COMERCIO()
+{
+    trap("T-0469-00039", "AJUSTAR_GRIDRELDADOS_COMERCIO",
+         [this] { fiscal::AJUSTAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO()
+{
+    trap("T-0469-00040", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
+         [this] { fiscal::CARREGAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS, texto("LBLRMX")); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDFATURA()
+{
+    trap("T-0469-00028", "AJUSTAR_GRIDFATURA", [this] { fiscal::AJUSTAR_GRADE_FATURA_DOCUMENTO(*GRIDFATURA); });
+}
+
+// The instalments of the document's receivable, on "COBRANÇA".
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDFATURA()
+{
+    trap("T-0469-00029", "CARREGAR_GRIDFATURA",
+         [this] { fiscal::CARREGAR_GRADE_FATURA_DOCUMENTO(*GRIDFATURA, receita_); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBSEL_Click()
+{
+    trap("T-0469-00009", "CMBSEL_Click", [this] {
+        if (!guardarProcessoEscolhido()) return;
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBOPCAO_Click()
+{
+    trap("T-0469-00045", "CMBOPCAO_Click", [this] {
+        if (CMBOPCAO->Text() == QStringLiteral("EMISSÃO PROPRIA")) LBLIDF_EM->setText(QStringLiteral("0"));
+        else if (CMBOPCAO->Text() == QStringLiteral("EMISSÃO TERCEIRO")) LBLIDF_EM->setText(QStringLiteral("1"));
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("T-0469-00013", "TXTNUMERO_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            if (TXTNUMERO->text().isEmpty()) return;
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            LBLNR_DF->setText(TXTNUMERO->text());
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+            return;
+        }
+        if (KeyAscii == 8) {
+            contagemP_ = 0;
+            return;
+        }
+        if (KeyAscii == 80) {
+            ++contagemP_;
+            if (contagemP_ != 1) KeyAscii = 0;
+            return;
+        }
+        if (KeyAscii == 44 || KeyAscii == 46) {
+            KeyAscii = 0;
+            return;
+        }
+        if (KeyAscii >= 48 && KeyAscii <= 57) return;
+        const QString processo = CMBSEL->Text();
+        if (processo != QLatin1String("SERIE PECA") && processo != QLatin1String("IBM 52S")) KeyAscii = 0;
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDDADOS_Click()
+{
+    trap("T-0469-00012", "GRIDDADOS_Click", [this] {
+        if (LBLNR_DF->text().isEmpty()) return;  // no document yet
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        INICIAR_TELA();
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDPEDIDO_Click()
+{
+    trap("T-0469-00047", "GRIDPEDIDO_Click  ", [this] {
+        // a click before any item layout has nothing to select
+        if (GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->Row() < 1) return;
+        const int l = GRIDPEDIDO->Row();
+        definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(l, 24));
+        definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(l, 0));
+        definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(l, 1));
+        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), GRIDPEDIDO->TextMatrix(l, 2));
+        mostrar("FRAPRODUTOSEL");
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::BTANULARSEL_Click()
+{
+    trap("T-0469-00048", "BTANULARSEL_Click   ", [this] {
+        for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
+            definirLegenda(QString::fromLatin1(n), QString());
+        ocultar({"FRAPRODUTOSEL"});
+    });
+}
+
+// The item detail is another screen: the button keeps the context for it and opens nothing.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::BTDETALHAR_Click()
+{
+    trap("T-0469-00046", "BTDETALHAR_Click", [this] {
+        if (texto("LBLIDpRNF").isEmpty()) return;
+        G_CONTEXTO = QStringLiteral("NFe-DETALHE");
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::BTRPROD_Click()
+{
+    trap("T-0469-00043", "BTRPROD_Click", [this] { imprimirCopias([this] { RELATORIO_RELPROD(); }); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::RELATORIO_RELPROD()
+{
+    trap("T-0469-00044", "RELATORIO_RELPROD", [this] {
+        fiscal::RelatorioProdutos r;
+        r.empresa = core::SESSAO().EMPRESA;
+        r.emitente = texto("LBLEMITENTE");
+        r.NR_DF = LBLNR_DF->text();
+        r.dhEmi = texto("LBLDT_DF");
+        r.NR_FISCAL = texto("LBLNR_FISCAL");
+        // the columns of the layout the grid holds: the sales relation has no order or situation
+        if (GRIDRELDADOS->Cols() == 8) r.colunas = fiscal::ColunasRelatorioProdutos{-1, 3, 4, 7, 6, -1};
+        else r.colunas = fiscal::ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};
+        fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::BtCancelar_Click()
+{
+    trap("T-0469-00101", "BtCancelar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::BtSair_Click()
+{
+    trap("T-0469-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+}  // namespace fiscal_detail

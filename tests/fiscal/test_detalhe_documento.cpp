@@ -1,0 +1,327 @@
+// The document-detail engine of the own NF-e lookup by number: what each label of the header reads
+// and the Null and code-table rules, the numbers that read nothing, the parties on each side, the
+// item grid, the service relation of the shipped items, the receivable's instalments and the
+// product report of a relation.
+
+#include "support/impressao_teste.h"
+#include "support/oficina_detalhe_documento.h"
+#include "support/oficina_docfiscal.h"
+#include "support/suporte.h"
+
+#include "fiscal/detalhe_documento.h"
+#include "fiscal/relatorio_produtos.h"
+
+#include "platform/globais.h"
+#include "platform/grade.h"
+#include "platform/mensagem.h"
+
+using namespace fiscal;
+using plataforma::Valor;
+
+namespace {
+
+class DetalheDocumento : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        oficina::carregarDocFiscal();
+        oficina::carregarDetalheDocumento();
+    }
+
+    static RotulosDocumento cabecalho(const char* nrDf, bool propria = true)
+    {
+        RotulosDocumento l;
+        const auto r = LER_CABECALHO_DOCUMENTO(QString::fromLatin1(nrDf));
+        EXPECT_TRUE(r.has_value()) << nrDf;
+        if (r) MOSTRAR_CABECALHO_DOCUMENTO(*r, l, propria);
+        return l;
+    }
+
+    static QStringList coluna(const plataforma::ui::ModeloGrade& g, int c)
+    {
+        QStringList r;
+        for (int l = 1; l < g.Rows(); ++l) r << g.TextMatrix(l, c);
+        return r;
+    }
+};
+
+struct Esperado {
+    const char* rotulo;
+    const char* texto;
+};
+
+TEST_F(DetalheDocumento, TheHeaderOfTheNumberFillsTheLabelsByTheirRules)
+{
+    const RotulosDocumento l = cabecalho("1234");
+    const Esperado esperados[] = {
+        {"LBLNR_DF", "001234"},
+        {"LBLDT_DF", "10/12/2026"},
+        {"LBLNR_FISCAL", "567"},
+        {"LBLSERIE", "1"},
+        {"LBLtpNF", "1"},
+        {"LBLNFS", "X"},
+        {"LBLNFE", ""},
+        {"LBLIDF_EM", "0"},
+        {"LBLIDENTIFICA_EMITENTE", "0- Emissão própria"},
+        {"LBLtpEmis", "1"},
+        {"LBLTPEMISSAO", "1-normal"},
+        {"LBLtpAmb", "2"},
+        {"LBLAMBIENTENFe", " 2-HOMOLOGAÇÃO"},
+        {"LBLFORMATOIMPDANFE", "1-RETRATO"},
+        {"LBLINDICA_FINAL", "0-Normal"},
+        {"LBLINDICA_PRESENCA", "1-OPERAÇÃO PRESENCIAL"},
+        {"LBLPROCESSOEMISSNFE", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
+        {"LBLNOMEFINALIDADE", "1-NF-e normal"},
+        {"LBLModDocFiscal", "Nota Fiscal Eletrônica-Nfe"},
+        {"LBLSITUACAODOCFISCAL", "DOCUMENTO REGULAR"},
+        {"LBLNATUREZAOP", "REMESSA PARA CONSERTO"},
+        {"LBLOPERACAO_ESPECIFICA", "CONSERTO"},
+        {"LBLTIPO_OFE", "SERVIÇO"},
+        {"LBLTIPO_PRENOTA", "PRENOTA DE SERVIÇO SAIDA"},
+        {"LBLCHAVE", "35261212345678000195550010000012341000012340"},
+        {"LBLNFe_EMITIDAPOR", "SUP ANA-10/12/2026-09:08:07"},
+        {"LBLNFe_LIBERADAPOR", "SUP ANA"},
+        {"LBLNFe_REGISTRADAPOR", ""},
+        {"LBLPRENOTA_EMITIDAPOR", "SUP ANA-10/12/2026-08:00:00"},
+        {"LBLRMX", "7301"},
+        {"LBLIDtRMX", "1"},
+        {"LBLTIPO_RMX", "REMESSA CONSERTO"},
+        {"LBLIDtRS", "1"},
+        {"LBLCRS", "303"},
+        {"LBLvTotPROD", "1.500,50"},
+        {"LBLvTotNF", "1.600,00"},
+        {"LBLvTotIPI", "0,00"},
+        {"LBLvTotCOFINSST", "0,00"},
+        {"LBLvRECEITA", "1.500,00"},
+        {"LBLSTATUSMERIDANO", "NF-e AUTORIZADA"},
+        {"LBLSPS", "540"},
+    };
+    for (const Esperado& e : esperados) EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << e.rotulo;
+    int totais = 0;
+    for (auto it = l.cbegin(); it != l.cend(); ++it) totais += it.key().startsWith(QLatin1String("LBLvTot"));
+    EXPECT_EQ(totais, 26);
+    // looked up as another party's issue, the receivable value is not written
+    EXPECT_FALSE(cabecalho("1234", false).contains("LBLvRECEITA"));
+}
+
+TEST_F(DetalheDocumento, NumbersThatNameNoLiveOwnDocumentReadNothing)
+{
+    for (const char* n : {"", "P12", "12.5", "9999999999", "1237", "4321", "0"})
+        EXPECT_FALSE(LER_CABECALHO_DOCUMENTO(QString::fromLatin1(n)).has_value()) << n;
+}
+
+// The rules each column follows where its value is Null or outside its code table: a code outside
+// the table leaves the text label as it was (no entry).
+TEST_F(DetalheDocumento, CodeTablesAndNullsFollowTheirOwnRules)
+{
+    struct Caso {
+        const char* coluna;
+        Valor valor;
+        std::vector<Esperado> escritos;
+        std::vector<const char*> intocados;
+    };
+    const Caso casos[] = {
+        {"tpImp", Valor(6LL), {{"LBLtpImp", "6"}}, {"LBLFORMATOIMPDANFE"}},
+        {"tpImp", Valor(), {{"LBLtpImp", ""}, {"LBLFORMATOIMPDANFE", ""}}, {}},
+        {"tpAmb", Valor(1LL), {{"LBLAMBIENTENFe", " 1-PRODUÇÃO"}}, {}},
+        {"tpAmb", Valor(3LL), {{"LBLAMBIENTENFe", " 2-HOMOLOGAÇÃO"}}, {}},
+        {"tpEmis", Valor(QStringLiteral("2")), {{"LBLTPEMISSAO", "2-contigencia"}}, {}},
+        {"tpEmis", Valor(QStringLiteral("3")), {{"LBLtpEmis", "3"}}, {"LBLTPEMISSAO"}},
+        {"tpNF", Valor(), {{"LBLtpNF", ""}, {"LBLNFE", ""}, {"LBLNFS", ""}}, {}},
+        {"tpNF", Valor(QStringLiteral("0")), {{"LBLNFE", "X"}, {"LBLNFS", ""}}, {}},
+        {"procEmi", Valor(3LL),
+         {{"LBLPROCESSOEMISSNFE", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}}, {}},
+        {"TLF", Valor(QStringLiteral("R")), {{"LBLTIPO_LANCAMENTOFISCAL", "R-ENTRADA PRODUTO REPARO-SERVIÇO"}}, {}},
+        {"vTotICMS", Valor(plataforma::Decimal::dePonto(QStringLiteral("1234.5"))),
+         {{"LBLvTotICMS", "1.234,50"}}, {}},
+        {"NR_DF", Valor(1234567LL), {{"LBLNR_DF", "1234567"}}, {}},
+        {"OFE", Valor(), {{"LBLOFE", ""}, {"LBLOPERACAO_ESPECIFICA", ""}, {"LBLTIPO_OFE", ""}}, {}},
+        {"RMX", Valor(), {{"LBLRMX", ""}, {"LBLIDtRMX", ""}, {"LBLTIPO_RMX", ""}}, {}},
+    };
+    for (const Caso& c : casos) {
+        const RegistroDocumento r({QString::fromLatin1(c.coluna)}, {c.valor});
+        RotulosDocumento l;
+        MOSTRAR_CABECALHO_DOCUMENTO(r, l, true);
+        for (const Esperado& e : c.escritos)
+            EXPECT_EQ(l.value(e.rotulo, "(intocado)"), QString::fromUtf8(e.texto)) << c.coluna << " " << e.rotulo;
+        for (const char* n : c.intocados) EXPECT_FALSE(l.contains(n)) << c.coluna << " " << n;
+    }
+    // the step line: a name alone, a name and date, all three
+    const Valor nome(QStringLiteral("OPERADOR")), dia(QDate(2024, 3, 5)), hora(QTime(14, 7, 9));
+    EXPECT_EQ(regra::passo(nome, Valor(), hora), "OPERADOR");
+    EXPECT_EQ(regra::passo(nome, dia, Valor()), "OPERADOR-05/03/2024");
+    EXPECT_EQ(regra::passo(nome, dia, hora), "OPERADOR-05/03/2024-14:07:09");
+    EXPECT_EQ(regra::passo(Valor(), dia, hora), "");
+}
+
+// Which side each party stands on, by the issuer identification and direction.
+TEST_F(DetalheDocumento, ThePartiesStandOnTheSideTheDocumentGivesThem)
+{
+    struct Caso {
+        LadosDocumento lados;
+        ResultadoParte resultado;
+        std::vector<Esperado> rotulos;
+    };
+    const Caso casos[] = {
+        // own outgoing to a branch: the branch name as recipient, the company as issuer
+        {{"1", "303", "0", "1"},
+         ResultadoParte::Mostrada,
+         {{"LBLTPRS_DESTINATARIO", "CLIENTE"}, {"LBLDESTINATARIO", "FILIAL NORTE"}, {"LBLTPRS_EMITENTE", "EMPRESA"},
+          {"LBLEMITENTE", "OFICINA MODELO LTDA"}, {"LBLCNPJ_EMIT", "11.222.333/0001-81"},
+          {"LBLIE_EMIT", "111.222.333.444"}, {"LBLUFE", "SP"}, {"LBLcUFE", "35"}, {"LBLCMFG", "3550308"}}},
+        {{"1", "302", "0", "1"}, ResultadoParte::Mostrada, {{"LBLDESTINATARIO", "REDE MATRIZ SA"}}},
+        // another party's issue: the supplier is the issuer, the company's fiscal labels unwritten
+        {{"4", "400", "1", "1"},
+         ResultadoParte::Mostrada,
+         {{"LBLTPRS_EMITENTE", "FORNECEDOR"}, {"LBLEMITENTE", "FORNECEDOR UM LTDA"}}},
+        {{"1", "399", "0", "1"}, ResultadoParte::NaoAchada, {{"LBLTPRS_EMITENTE", "EMPRESA"}}},
+        {{"1", "", "0", "1"}, ResultadoParte::SemParte, {{"LBLTPRS_EMITENTE", "EMPRESA"}}},
+        {{"1", "300", "", "1"}, ResultadoParte::Mostrada, {}},
+    };
+    const auto empresa = LER_EMPRESA_DOCUMENTO(QStringLiteral("1"));
+    ASSERT_TRUE(empresa.has_value());
+    for (const Caso& c : casos) {
+        RotulosDocumento l;
+        EXPECT_EQ(MOSTRAR_PARTE_DOCUMENTO(c.lados, l), c.resultado) << c.lados.CRS.toStdString();
+        MOSTRAR_EMPRESA_DOCUMENTO(c.lados, *empresa, l);
+        RotulosDocumento esperado;
+        for (const Esperado& e : c.rotulos) esperado[e.rotulo] = QString::fromUtf8(e.texto);
+        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
+            EXPECT_EQ(l.value(it.key()), it.value()) << c.lados.CRS.toStdString() << " " << it.key().toStdString();
+        if (c.lados.IDF_EM != QLatin1String("0")) {
+            for (const char* n : {"LBLCNPJ_EMIT", "LBLIE_EMIT", "LBLUFE", "LBLTPRS_DESTINATARIO"})
+                EXPECT_FALSE(l.contains(n)) << c.lados.CRS.toStdString() << " " << n;
+        }
+    }
+}
+
+TEST_F(DetalheDocumento, TheItemGridListsEachItemOnceInItemOrderWithTheExactQuantity)
+{
+    plataforma::ui::ModeloGrade g;
+    const ItensDocumento r = CARREGAR_GRADE_ITENS_DOCUMENTO(g, QStringLiteral("567"));
+    EXPECT_TRUE(r.lida);
+    EXPECT_EQ(r.linhas, 3);
+    EXPECT_EQ(r.quantidade, plataforma::Decimal(5));
+    EXPECT_EQ(g.Cols(), 25);
+    EXPECT_EQ(g.TextMatrix(0, 24), "IDpRNF");
+    EXPECT_EQ(coluna(g, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(coluna(g, 1), (QStringList{"NB-100", "NB-100", ""}));
+    EXPECT_EQ(coluna(g, 3), (QStringList{"PN-A", "PN-A", ""}));  // the first live part number only
+    EXPECT_EQ(coluna(g, 4), (QStringList{"2", "3", ""}));
+    EXPECT_EQ(g.TextMatrix(1, 9), "1.234,5000");
+    EXPECT_EQ(g.TextMatrix(1, 11), "1.234,50");
+    EXPECT_FALSE(g.TextMatrix(1, 24).isEmpty());
+
+    // a key that is no number reads nothing and leaves the grid as it was
+    for (const char* n : {"", "x"}) {
+        const ItensDocumento v = CARREGAR_GRADE_ITENS_DOCUMENTO(g, QString::fromLatin1(n));
+        EXPECT_FALSE(v.lida);
+        EXPECT_EQ(g.Rows(), 4);
+    }
+}
+
+TEST_F(DetalheDocumento, TheServiceRelationShowsBothServiceOrdersOfEachRowInItemOrder)
+{
+    struct Caso {
+        const char* rmx;
+        QStringList itens, ctrliAdecli, serieAdecli, ctrliUtil, serieUtil;
+    };
+    const Caso casos[] = {
+        {"7301", {"1", "2", "3"}, {"C-5001", "C-5002", ""}, {"SER-5001", "SER-5002", ""}, {"", "C-5002", ""},
+         {"", "SER-5002", ""}},
+        // a return protocol (type 2) joins the service orders too
+        {"7303", {"1"}, {"C-5001"}, {"SER-5001"}, {"C-5002"}, {"SER-5002"}},
+    };
+    for (const Caso& c : casos) {
+        plataforma::ui::ModeloGrade g;
+        EXPECT_EQ(CARREGAR_GRADE_RELACAO_SERVICO(g, QString::fromLatin1(c.rmx)), c.itens.size());
+        EXPECT_EQ(g.Cols(), 17);
+        EXPECT_EQ(coluna(g, 0), c.itens) << c.rmx;
+        EXPECT_EQ(coluna(g, 6), c.ctrliAdecli) << c.rmx;
+        EXPECT_EQ(coluna(g, 7), c.serieAdecli) << c.rmx;
+        EXPECT_EQ(coluna(g, 9), c.ctrliUtil) << c.rmx;
+        EXPECT_EQ(coluna(g, 10), c.serieUtil) << c.rmx;
+        for (int l = 1; l < g.Rows(); ++l) EXPECT_EQ(g.TextMatrix(l, 15), "");
+    }
+    plataforma::ui::ModeloGrade g;
+    CARREGAR_GRADE_RELACAO_SERVICO(g, QStringLiteral("7301"));
+    EXPECT_EQ(g.TextMatrix(1, 12), "05/03/2021");
+    EXPECT_EQ(g.TextMatrix(1, 13), "1.234,50");
+    EXPECT_EQ(g.TextMatrix(1, 3), "NOTEBOOK NB-100");
+
+    // a protocol without rows (or no protocol) keeps the titles and says so
+    for (const char* rmx : {"7304", "", "x"}) {
+        plataforma::ui::ModeloGrade v;
+        mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        EXPECT_EQ(CARREGAR_GRADE_RELACAO_SERVICO(v, QString::fromLatin1(rmx)), 0);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(v.Rows(), 1);
+        EXPECT_EQ(v.Cols(), 17);
+    }
+}
+
+TEST_F(DetalheDocumento, TheInstalmentsOfTheReceivableAreListedInOrder)
+{
+    plataforma::ui::ModeloGrade g;
+    EXPECT_EQ(CARREGAR_GRADE_FATURA_DOCUMENTO(g, QStringLiteral("9301")), 3);
+    EXPECT_EQ(g.Cols(), 10);
+    EXPECT_EQ(g.TextMatrix(0, 7), "VALOR PAGO");
+    EXPECT_EQ(coluna(g, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(coluna(g, 2), (QStringList{"10/01/2027", "10/02/2027", "10/03/2027"}));
+    EXPECT_EQ(coluna(g, 3), (QStringList{"500,00", "0,00", "500,00"}));
+    EXPECT_EQ(coluna(g, 7)[1], "");
+    EXPECT_FALSE(coluna(g, 6)[0].isEmpty());
+    for (const char* n : {"0", "", "x"}) {
+        plataforma::ui::ModeloGrade v;
+        EXPECT_EQ(CARREGAR_GRADE_FATURA_DOCUMENTO(v, QString::fromLatin1(n)), 0);
+        EXPECT_EQ(v.Rows(), 1);
+    }
+}
+
+// The product report of a service relation: the party and document heading, a line per row read
+// by the relation's column map, and the paging (66 rows on the first page, the 67th on the next).
+TEST_F(DetalheDocumento, TheProductReportPrintsTheRelationByItsColumnMap)
+{
+    impressoras.instalar({"LASER"}, "LASER");
+    const auto imprimir = [](int linhas) {
+        plataforma::ui::ModeloGrade g;
+        AJUSTAR_GRADE_RELACAO_SERVICO(g);
+        g.setRows(linhas + 1);
+        for (int l = 1; l <= linhas; ++l) {
+            g.setTextMatrix(l, 1, QStringLiteral("1"));
+            g.setTextMatrix(l, 3, QStringLiteral("NOTEBOOK NB-100 COM TELA DE QUINZE POLEGADAS E TECLADO"));
+            g.setTextMatrix(l, 5, QStringLiteral("1234"));
+            g.setTextMatrix(l, 6, QStringLiteral("C-5001"));
+            g.setTextMatrix(l, 7, QStringLiteral("SER-5001-ABCDEF"));
+            g.setTextMatrix(l, 16, QStringLiteral("LIBERADO"));
+        }
+        RelatorioProdutos r;
+        r.empresa = QStringLiteral("OFICINA MODELO LTDA");
+        r.emitente = QStringLiteral("FILIAL NORTE");
+        r.NR_DF = QStringLiteral("001234");
+        r.dhEmi = QStringLiteral("10/12/2026");
+        r.NR_FISCAL = QStringLiteral("567");
+        r.colunas = ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};
+        IMPRIMIR_RELATORIO_PRODUTOS(r, g);
+    };
+    imprimir(67);
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& paginas = impressoras.ultimo().paginas;
+    ASSERT_EQ(paginas.size(), 2u);
+    QStringList p1, p2;
+    for (int i = 0; i < paginas[0].linhas(); ++i) p1 << paginas[0].texto(i);
+    for (int i = 0; i < paginas[1].linhas(); ++i) p2 << paginas[1].texto(i);
+    EXPECT_EQ(p1.filter("Cliente >>.:FILIAL NORTE").size(), 1);
+    EXPECT_EQ(p1.filter("Nota Fiscal : 000001234-10/12/2026").size(), 1);
+    EXPECT_EQ(p1.filter("RMX .:").size(), 0);
+    EXPECT_EQ(p1.filter("6:001234").size(), 66);
+    EXPECT_EQ(p1.filter("15:NOTEBOOK NB-100 COM TELA DE QUINZE POLE").size(), 66);
+    EXPECT_EQ(p1.filter("103:SER-5001-A").size(), 66);
+    EXPECT_EQ(p1.filter("130:LIBERADO").size(), 66);
+    EXPECT_EQ(p1.filter("RPROD").size(), 1);
+    EXPECT_EQ(p2.filter("0: 67 ").size(), 1);
+    EXPECT_EQ(p2.filter("RELPROD").size(), 1);
+}
+
+}  // namespace
