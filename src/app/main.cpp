@@ -9,6 +9,7 @@
 #include "external_repair/telas.h"
 #include "platform/aparencia.h"
 #include "fiscal_detail/telas.h"
+#include "purchasing/telas.h"
 #include "billing/telas.h"
 #include "platform/sistema.h"
 #include "platform/ui.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(plataforma::sistema::versaoTexto());
 
     core::INSTALAR_RELATORIO_ERROS();
+    purchasing::REGISTRAR_TELAS();
     billing::REGISTRAR_TELAS();
     fiscal_detail::REGISTRAR_TELAS();
     external_repair::REGISTRAR_TELAS();

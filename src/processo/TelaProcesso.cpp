@@ -44,4 +44,24 @@ bool TelaProcesso::guardarProcessoEscolhido()
     return true;
 }
 
+void TelaProcesso::ocultos(QWidget* pai, std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> defs)
+{
+    for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
+}
+
+void TelaProcesso::legendar(QLabel* c, const char* t)
+{
+    c->setText(QString::fromUtf8(t));
+}
+
+void TelaProcesso::legendar(QAbstractButton* c, const char* t)
+{
+    c->setText(QString::fromUtf8(t));
+}
+
+void TelaProcesso::legendar(QGroupBox* c, const char* t)
+{
+    c->setTitle(QString::fromUtf8(t));
+}
+
 }  // namespace processo

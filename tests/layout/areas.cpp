@@ -6,6 +6,7 @@
 #include "dialogs/telas.h"
 #include "external_repair/telas.h"
 #include "fiscal_detail/telas.h"
+#include "purchasing/telas.h"
 #include "receiving/telas.h"
 #include "registers/telas.h"
 #include "service/telas.h"
@@ -28,6 +29,7 @@ const std::map<QString, QStringList>& telasPorArea()
             {"registers", registers::REGISTRAR_TELAS},             {"service", service::REGISTRAR_TELAS},
             {"receiving", receiving::REGISTRAR_TELAS},             {"dialogs", dialogs::REGISTRAR_TELAS},
             {"fiscal_detail", fiscal_detail::REGISTRAR_TELAS}, {"billing", billing::REGISTRAR_TELAS},
+            {"purchasing", purchasing::REGISTRAR_TELAS},
             {"core", core::REGISTRAR_TELAS}};
         for (const auto& [area, registrar] : registros) {
             const QStringList antes = Registro::nomesFabricas();
