@@ -3,9 +3,9 @@
 -- 16/12/2026, key 35261211222333000181550010000087111000087110) of the customer 87110 "CLIENTE
 -- FISCAL DEMO LTDA" is found by its number, its key or the filters (customer, "Data Emissão"
 -- December 2026), and the received NF-e 8712 (87102) of the supplier 87120 "FORNECEDOR FISCAL
--- DEMO LTDA" with the issuer "1-Emissão de Terceiros". Their detail screens are not in this
--- version yet: they show the numbers handed over and open the fiscal party detail (form 346) of
--- the document's party or of the own company 1. The product register's NCM button opens the NCM
+-- DEMO LTDA" with the issuer "1-Emissão de Terceiros" (its receipt, items and payable in
+-- 17_nfe_terceiro.sql). Their detail screens open the fiscal party detail (form 346) of the
+-- document's party or of the own company 1. The product register's NCM button opens the NCM
 -- picker (form 180) on a few classifications.
 
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES

@@ -33,3 +33,9 @@ UPDATE ztr_status_ctrlepf SET RETF = 'S' WHERE SPS IN (385, 388, 390);
 UPDATE os_ctrlepf SET vSERV = 420.00, vDESCONTO = 20.00, vTERZ = 0, vFRETE = 35.50, vOUTROS = 0, vDESC = 0,
   vFATURA = 435.50, NR_NFFAT = 5521, DT_NFFAT = '2026-12-16', SIT_PAG = '2'
  WHERE NR_OS IN (88993, 88994);
+
+-- The workshop's budget of P889920 is paid (SIT_PAG 1): "REGISTROS FATURADOS" and the query's
+-- "CONSULTA GERAL CTRLEPF PAGOS" list it with its bill, and their printouts carry the billed total.
+UPDATE os_ctrlepf SET vSERV = 280.00, vDESCONTO = 0, vTERZ = 0, vFRETE = 0, vOUTROS = 0, vDESC = 0, vFATURA = 280.00,
+  NR_NFFAT = 5530, DT_NFFAT = '2026-12-17', SIT_PAG = '1'
+ WHERE NR_OS = 88992;

@@ -17,5 +17,6 @@ CREATE TABLE fatlog_fatfiscal_idtipo (
 CREATE TABLE fatlog_faturamento_relfat (
   NR_FAT INT NULL,
   nFat INT NULL,
+  SIT_REG CHAR(1) NULL,
   KEY ix_fatlog_faturamento_relfat_nr_fat (NR_FAT)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

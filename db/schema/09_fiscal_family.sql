@@ -117,7 +117,18 @@ CREATE TABLE fiscal_arqlf_nfse (
   vTotIssRet DECIMAL(19,4) NULL,
   vTotPis DECIMAL(19,4) NULL,
   vTotPisRet DECIMAL(19,4) NULL,
-  vTotPrevRet DECIMAL(19,4) NULL
+  vTotPrevRet DECIMAL(19,4) NULL,
+  DT_LDF DATE NULL,
+  DT_VDF DATE NULL,
+  cListServ INT NULL,
+  pISS DECIMAL(19,4) NULL,
+  vTotBC_ISS DECIMAL(19,4) NULL,
+  vTotOutros_Serv DECIMAL(19,4) NULL,
+  dCompet VARCHAR(255) NULL,
+  cVerifica INT NULL,
+  IDTAG INT NULL,
+  PSE INT NULL,
+  KEY ix_fiscal_arqlf_nfse_pr_nfse (PR_NFSe)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fiscal_arqlf_nfse_proprio (

@@ -297,6 +297,8 @@ CREATE TABLE fin_receita (
   vTroco DECIMAL(19,4) NULL,
   CTRLE VARCHAR(255) NULL,
   NR_CTRLE INT NULL,
+  IDtRS INT NULL,
+  cMZ INT NULL,
   PRIMARY KEY (NR_RECEITA),
   KEY ix_fin_receita_nr_fatura (NR_FATURA),
   KEY ix_fin_receita_nfat (nFAT)

@@ -4,6 +4,8 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
 
+#include "impressos_ctrlepf.h"
+
 #include "receiving/filtros_rmr.h"
 
 #include "services/combos.h"
@@ -46,6 +48,9 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
 {
     setWindowTitle(QStringLiteral("CTRLEPF -CONSULTA DE PROCESSOS"));
     setFixedSize(px(12000), px(9000));
+
+    for (const QString& cREL : RELATORIOS_IMPRESSOS_CONSULTA_CTRLEPF())
+        listasImpressas[cREL] = [this, m = IMPRESSO_CONSULTA_CTRLEPF(cREL)] { imprimirLista(*m); };
 
     for (auto [membro, nome] :
          {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
@@ -566,7 +571,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::BTIMPRESSAO_Click()
         if (!escolha) return;
         bool impresso = false;
         for (int copia = 0; copia < escolha->copias; ++copia) impresso = IMPRESSAO() || impresso;
+        // never a success without a printed list
         if (impresso) mensagem(QStringLiteral("Relatorios de Consulta Impressos Com Sucesso !!!!"));
+        else mensagem(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
         BTIMPRESSAO->hide();
     });
 }
@@ -574,13 +581,25 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::BTIMPRESSAO_Click()
 bool CTRLEPROD_FRMCTRLEPF_CSTA::IMPRESSAO()
 {
     bool impresso = false;
-    trap("Y-0301-00041", "IMPRESSAO", [this, &impresso] {
+    trap("Y-0301-00042", "IMPRESSAO", [this, &impresso] {
         const auto lista = listasImpressas.find(LBLcREL->text());
         if (lista == listasImpressas.end() || !lista->second) return;
         lista->second();
         impresso = true;
     });
     return impresso;
+}
+
+// One document of the list from the grid and the controls, in the list's own trap; the grouping
+// text is read as the report key.
+void CTRLEPROD_FRMCTRLEPF_CSTA::imprimirLista(const services::MembroQuadro& lista)
+{
+    const services::LeitorTela tela = [this](const QString& nome) {
+        if (nome == QLatin1String("CHAVE_RELATORIO")) return ORDEM_RELATORIO;
+        return temControle(nome) ? legenda(nome) : QString();
+    };
+    trap(lista.erro.toUtf8().constData(), lista.nomeGuardado.toUtf8().constData(),
+         [&] { services::IMPRIMIR_QUADRO(lista, tela, *GRIDDADOS); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::BTEXCEL_Click()

@@ -11,6 +11,8 @@
 
 #include "consulta_ctrlepf.h"
 
+#include "services/quadro_impressao.h"
+
 #include "registers/comum/PainelProduto.h"
 
 #include "platform/controle_grade.h"
@@ -185,10 +187,11 @@ public:
     long long itens = 0;
     // the sector chosen in CMBSETOR (none: no sector filter)
     std::optional<long long> cSetor;
-    // The printed list of each report kind, by its code (none yet: no kind prints).
+    // The printed list of each report kind, by its code (130 to 133, impressos_ctrlepf.h).
     std::map<QString, std::function<void()>> listasImpressas;
 
 private:
+    void imprimirLista(const services::MembroQuadro& lista);
     void criarPesquisa(QWidget* pagina);
     void criarDetalhes(QWidget* pagina);
     void criarResultado(QWidget* pagina);

@@ -337,7 +337,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTIMPRESSAO_Click()
             *BTIMPRESSAO, [this] { copiasImpressas = 0; }, [this] { return copiasImpressas; },
             [this] {
                 return !RELATORIO_IMPRESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text(), CHAVE_RELATORIO,
-                                                   CMBRELATORIO->Text())
+                                                   CMBRELATORIO->Text(), OPTSINTETICO->Value())
                             .isEmpty();
             });
     });
@@ -358,9 +358,10 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IMPRESSAO()
             {"RELATORIO_FATNFRETNFFAT", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_FATNFRETNFFAT},
             {"RELATORIO_CTRLEPF_GERAL", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_CTRLEPF_GERAL},
             {"RELCSTA_PDTECOBRCTRLEPF", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELCSTA_PDTECOBRCTRLEPF},
-            {"RELATORIO_CTRLEPFPFAT", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_CTRLEPFPFAT}};
-        ultimaImpressao =
-            RELATORIO_IMPRESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text(), CHAVE_RELATORIO, CMBRELATORIO->Text());
+            {"RELATORIO_CTRLEPFPFAT", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_CTRLEPFPFAT},
+            {"RELATORIO_PDCIAFISCAL_RS", &CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFISCAL_RS}};
+        ultimaImpressao = RELATORIO_IMPRESSO_CTRLEPF(LBLPSE->text(), LBLcREL->text(), CHAVE_RELATORIO,
+                                                     CMBRELATORIO->Text(), OPTSINTETICO->Value());
         const auto impresso = IMPRESSOS.find(ultimaImpressao);
         if (impresso != IMPRESSOS.end() && (this->*impresso->second)()) ++copiasImpressas;
     });

@@ -149,6 +149,8 @@ public:
     bool RELATORIO_CTRLEPF_GERAL();
     bool RELCSTA_PDTECOBRCTRLEPF();
     bool RELATORIO_CTRLEPFPFAT();
+    // the fiscal-pending statistics by the chosen customer (the synthetic mode's printout)
+    bool RELATORIO_PDCIAFISCAL_RS();
 
     // The report grouping text ORDEM_RELATORIO is the base's CHAVE_RELATORIO, the synthetic
     // grouping AGRUPAMENTO_SINTETICO its CHAVE_AGRUPAMENTO. The management list's supplier-bill
@@ -237,8 +239,9 @@ private:
     ResultadoListaCtrlepf carregarLista(ListaCtrlepf lista, void (CTRLEPROD_FRMCTRLEPF_CSTRELEST::*ajustarGrade)());
     void mostrarResultado();
     void semResultado(void (CTRLEPROD_FRMCTRLEPF_CSTRELEST::*ajustarGrade)());
-    // A printed report not built yet: nothing printed.
-    bool impressoPendente(const char* codigo, const char* procedimento);
+    // One document of the printout of that name (impressos_ctrlepf.h) in its own trap; whether
+    // it printed.
+    bool imprimirLista(const char* nome);
 };
 
 }  // namespace external_repair

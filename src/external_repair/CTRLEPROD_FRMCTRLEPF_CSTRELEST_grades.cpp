@@ -4,6 +4,8 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 
+#include "impressos_ctrlepf.h"
+
 #include "relatorios_ctrlepf.h"
 
 #include "receiving/relatorios_derec.h"
@@ -257,55 +259,61 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
 // ---------------------------------------------------------------------------------------------
 // Printed reports
 
-bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::impressoPendente(const char* codigo, const char* procedimento)
+// One document of the printout of that name from the grid of the last search, in its own trap.
+bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::imprimirLista(const char* nome)
 {
-    trap(codigo, procedimento, [] {});
-    return false;
+    return imprimirQuadro(*IMPRESSO_CTRLEPF(QString::fromLatin1(nome)), CHAVE_RELATORIO, CHAVE_AGRUPAMENTO,
+                          *GRIDDADOS);
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_ENVIORMT()
 {
-    return impressoPendente("Y-0302-00092", "RELATORIO_ENVIORMT");
+    return imprimirLista("RELATORIO_ENVIORMT");
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_ENVIORMT_RS()
 {
-    return impressoPendente("Y-0302-00093", "RELATORIO_ENVIORMT_RS");
+    return imprimirLista("RELATORIO_ENVIORMT_RS");
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFORCTRLEPF_GERAL()
 {
-    return impressoPendente("Y-0302-00054", "RELATORIO_PDCIAFORCTRLEPF_GERAL");
+    return imprimirLista("RELATORIO_PDCIAFORCTRLEPF_GERAL");
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFORCTRLEPF_REPARO_RS()
 {
-    return impressoPendente("Y-0302-00056", "RELATORIO_PDCIAFORCTRLEPF_REPARO_RS");
+    return imprimirLista("RELATORIO_PDCIAFORCTRLEPF_REPARO_RS");
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF()
 {
-    return impressoPendente("Y-0302-00057", "RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF");
+    return imprimirLista("RELATORIO_PDCIAFORCTRLEPF_REPARO_RSNF");
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_FATNFRETNFFAT()
 {
-    return impressoPendente("Y-0302-00096", "RELATORIO_FATNFRETNFFAT");
+    return imprimirLista("RELATORIO_FATNFRETNFFAT");
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_CTRLEPF_GERAL()
 {
-    return impressoPendente("Y-0302-00102", "RELATORIO_CTRLEPF_GERAL");
+    return imprimirLista("RELATORIO_CTRLEPF_GERAL");
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELCSTA_PDTECOBRCTRLEPF()
 {
-    return impressoPendente("Y-0302-00103", "RELCSTA_PDTECOBRCTRLEPF");
+    return imprimirLista("RELCSTA_PDTECOBRCTRLEPF");
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_CTRLEPFPFAT()
 {
-    return impressoPendente("Y-0302-00096", "RELATORIO_FATNFRETNFFAT");
+    return imprimirLista("RELATORIO_CTRLEPFPFAT");
+}
+
+bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_PDCIAFISCAL_RS()
+{
+    return imprimirLista("RELATORIO_PDCIAFISCAL_RS");
 }
 
 }  // namespace external_repair

@@ -98,7 +98,7 @@ struct ValoresOrcamento {
 // not a number is refused (plataforma::regras::dinheiro), never stored as 0.
 plataforma::Decimal VALOR_MONETARIO(const QString& TEXTO);
 // The message of a money box holding something that is not a number.
-inline const QString VALOR_INVALIDO = QStringLiteral("VALOR INVÁLIDO - INFORME SOMENTE NÚMEROS (EX.: 1.234,50)");
+using plataforma::regras::VALOR_INVALIDO;
 // Service (the typed value for account "3", else the value shown), less the discount, is the
 // outsourcing value; with freight and other costs, less the invoice discount, the invoice value.
 ValoresOrcamento RECALCULAR_VALORES_ORCAMENTO(const QString& cCSF, const QString& vORCA_DIGITADO,

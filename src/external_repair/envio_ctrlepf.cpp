@@ -148,7 +148,10 @@ QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString
 
 bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF)
 {
-    const long long volumes = texto::lerInteiro(QTD_VOL).value_or(0);
+    // the count typed: a text that is no whole number fits no packing
+    const std::optional<long long> lidos = plataforma::regras::inteiro(QTD_VOL);
+    if (!lidos) return false;
+    const long long volumes = *lidos;
     const long long unidades = texto::lerInteiro(QTD_IPRNF).value_or(0);
     return IDtEMB == QLatin1String("1") ? volumes == unidades : volumes < unidades;
 }

@@ -67,7 +67,8 @@ QString CONTA_DA_UNIDADE(const QString& IDtCTRLEPF, long long CODPROD, long long
 QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF, const QString& atual);
 
 // The volumes of a dispatch fit its packing: packing "1" one volume per unit, any other fewer
-// volumes than units (both read as whole numbers).
+// volumes than units (both read as whole numbers; a volume count that is no whole number fits
+// no packing).
 bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF);
 
 // The situation a dispatch takes from the item-situation filter: "NORMAL" for "OK", else "DIVERGE".

@@ -71,8 +71,10 @@ QString MONTAR_AGRUPAMENTO_SINTETICO_CTRLEPF(const AgrupamentosCtrlepf& a)
 // ---------------------------------------------------------------------------------------------
 // Print
 
-QString RELATORIO_IMPRESSO_CTRLEPF(const QString& PSE, const QString& cREL, const QString& ordem, const QString& tipo)
+QString RELATORIO_IMPRESSO_CTRLEPF(const QString& PSE, const QString& cREL, const QString& ordem, const QString& tipo,
+                                   bool sintetico)
 {
+    if (sintetico) return QStringLiteral("RELATORIO_PDCIAFISCAL_RS");
     if (PSE == QLatin1String("7662")) {
         if (ordem == QLatin1String("GERAL") || ordem == QLatin1String("+RAZAO+PRODUTO") ||
             ordem == QLatin1String("RAZAO+NOTA"))

@@ -64,8 +64,10 @@ QString MONTAR_AGRUPAMENTO_SINTETICO_CTRLEPF(const AgrupamentosCtrlepf& a);
 // "RAZAO+NOTA" the dispatch list, "+RAZAO" the list by supplier under "PADRÃO" (else the
 // dispatch list); 7663 with report 112: "GERAL" the general pending list, "+RAZAO" by supplier,
 // "RAZAO+NOTA" by supplier and invoice; 7664 the general list; 7665: 120 the customer billing,
-// 121 the return and billing notes, 135 the billed records.
-QString RELATORIO_IMPRESSO_CTRLEPF(const QString& PSE, const QString& cREL, const QString& ordem, const QString& tipo);
+// 121 the return and billing notes, 135 the billed records. The synthetic statistics
+// (`sintetico`) print by the chosen customer whatever the process.
+QString RELATORIO_IMPRESSO_CTRLEPF(const QString& PSE, const QString& cREL, const QString& ordem, const QString& tipo,
+                                   bool sintetico = false);
 
 // ----- the report table (OS_CTRLEPF_ZRELATORIO)
 

@@ -251,7 +251,7 @@ void TelaCtrlepf::recusar(const QString& texto, QWidget* foco, const QString& ti
 bool TelaCtrlepf::valoresNumericos()
 {
     for (CaixaTexto* caixa : {TXTvORCA, TXTvDESCONTO, TXTvFrete, TXTvOUTROS, TXTvDESC}) {
-        if (plataforma::regras::vazio(caixa->text()) || plataforma::regras::numero(caixa->text())) continue;
+        if (plataforma::regras::vazioOuNumero(caixa->text())) continue;
         recusar(VALOR_INVALIDO, caixa);
         return false;
     }

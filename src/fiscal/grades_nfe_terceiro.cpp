@@ -1,6 +1,7 @@
 #include "grades_nfe_terceiro.h"
 
 #include "services/grades.h"
+#include "services/grades_itens.h"
 #include "services/razao_social.h"
 
 #include "core/conexao.h"
@@ -115,8 +116,24 @@ namespace fiscal {
 
 namespace {
 
-// The party types whose name a payable's duplicate shows.
-constexpr int TIPOS_DESPESA[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26, 100};
+// The party types a payable names, each with its party table: the party-type map's, but for the
+// public service providers (18, read with type 17's table) and the suppliers without
+// identification (100), which the payables keep in tables of their own.
+struct TipoDespesa {
+    int tipo;
+    const char* tabela;  // nullptr: the party-type map's table
+};
+constexpr TipoDespesa TIPOS_DESPESA[] = {
+    {1, nullptr},  {2, nullptr},  {3, nullptr},  {4, nullptr},  {5, nullptr},  {6, nullptr},
+    {7, nullptr},  {8, nullptr},  {9, nullptr},  {10, nullptr}, {11, nullptr}, {16, nullptr},
+    {17, nullptr}, {18, "SIS_RS_PSPUBLICO"}, {23, nullptr}, {24, nullptr}, {25, nullptr}, {26, nullptr},
+    {100, "sis_rs_fornecedorsemid"},
+};
+
+QString tabelaDespesa(const TipoDespesa& t)
+{
+    return t.tabela ? QString::fromLatin1(t.tabela) : services::TABELA_RAZAO_COMBO(t.tipo);
+}
 
 // clang-format off
 const grade::Coluna COLUNAS_DUPLICATAS[] = {
@@ -140,17 +157,17 @@ const QString LIMITE = QStringLiteral(
 QString CASO_RAZAO_DESPESA()
 {
     QString s = QStringLiteral("CASE A.IDtRS");
-    for (int t : TIPOS_DESPESA)
-        if (!services::TABELA_RAZAO_COMBO(t).isEmpty()) s += QStringLiteral(" WHEN %1 THEN R%1.RAZAO_SOCIAL").arg(t);
+    for (const TipoDespesa& t : TIPOS_DESPESA)
+        if (!tabelaDespesa(t).isEmpty()) s += QStringLiteral(" WHEN %1 THEN R%1.RAZAO_SOCIAL").arg(t.tipo);
     return s + QStringLiteral(" END");
 }
 
 QString JUNCOES_RAZAO_DESPESA()
 {
     QString s;
-    for (int t : TIPOS_DESPESA) {
-        const QString tabela = services::TABELA_RAZAO_COMBO(t);
-        if (!tabela.isEmpty()) s += QStringLiteral(" LEFT JOIN %1 AS R%2 ON R%2.CRS = A.CRS").arg(tabela).arg(t);
+    for (const TipoDespesa& t : TIPOS_DESPESA) {
+        const QString tabela = tabelaDespesa(t);
+        if (!tabela.isEmpty()) s += QStringLiteral(" LEFT JOIN %1 AS R%2 ON R%2.CRS = A.CRS").arg(tabela).arg(t.tipo);
     }
     return s;
 }
@@ -300,6 +317,187 @@ long long CARREGAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g, const QStri
             g.setTextMatrix(g.Row(), 6, texto::formatar(texto::numeroInicial(cfmo.texto()), QStringLiteral("##0.000")));
     }
     return n;
+}
+
+}  // namespace fiscal
+
+namespace fiscal {
+
+namespace {
+
+// clang-format off
+const grade::Coluna COLUNAS_PCFOR[] = {
+    {"NR PCFOR", 1000, grade::CENTRO}, {"NR OCF", 1000, grade::CENTRO},
+    {"ORDEM COMPRA", 1500, grade::CENTRO}, {"ESTOQUE", 5000, grade::ESQUERDA},
+};
+const grade::Campo CAMPOS_PCFOR[] = {
+    {"NR_PCFOR", grade::Forma::LIDO}, {"NR_OCF", grade::Forma::LIDO},
+    {"OCF", grade::Forma::LIDO},      {"NOME_ESTOQUE", grade::Forma::LIDO},
+};
+const grade::Coluna COLUNAS_FATURAS[] = {
+    {"nPar", 900, grade::CENTRO},       {"PARCELA", 1200, grade::CENTRO},   {"DUPLICATA", 1200, grade::CENTRO},
+    {"VENCIMENTO", 1200, grade::CENTRO}, {"VL.FATURA", 1500, grade::CENTRO}, {"COBRANÇA", 2000, grade::CENTRO},
+    {"NR FATURA", 1500, grade::CENTRO}, {"indPag", 1500, grade::CENTRO},    {"tPag", 2000, grade::CENTRO},
+    {"tpIntegra", 2000, grade::CENTRO}, {"CNPJ", 2000, grade::CENTRO},      {"tBand", 2000, grade::CENTRO},
+    {"cAut", 2000, grade::CENTRO},
+};
+// clang-format on
+
+// A protocol number: nothing for an empty text or one that is no whole number.
+std::optional<long long> numeroDoProtocolo(const QString& t)
+{
+    if (t.trimmed().isEmpty()) return std::nullopt;
+    return plataforma::regras::inteiro(t);
+}
+
+// Each record of the statement on a row of its own from row 1 on; the first makes room for itself.
+template <typename F>
+long long preencherLinhas(plataforma::ui::ModeloGrade& g, Recordset& rs, F linha)
+{
+    long long n = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (n == 0) grade::prepararPrimeiraLinha(g);
+        else grade::acrescentarLinha(g);
+        ++n;
+        linha(rs);
+    }
+    return n;
+}
+
+}  // namespace
+
+void AJUSTAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, std::size(COLUNAS_PCFOR), false);
+    grade::disporColunas(g, COLUNAS_PCFOR, false);
+}
+
+long long CARREGAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& g, const QString& RMR)
+{
+    AJUSTAR_GRADE_PCFOR_RELACAO(g);
+    const auto rmr = numeroDoProtocolo(RMR);
+    if (!rmr) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral(
+            "SELECT P.RMR, P.NR_OCF, A.NR_PCFOR, A.IDpcfor, A.TE, C.OCF, D.NOME_ESTOQUE, Z.STATUS"
+            " FROM compra_rmerc AS P"
+            " LEFT JOIN compra_pcfor_ocf AS B ON B.NR_OCF = P.NR_OCF"
+            " LEFT JOIN compra_pcfor AS A ON A.NR_PCFOR = B.NR_PCFOR"
+            " LEFT JOIN FIN_OCF AS C ON C.NR_OCF = B.NR_OCF"
+            " LEFT JOIN estoqueztr_tipo AS D ON D.TE = A.TE"
+            " LEFT JOIN ztr_status AS Z ON Z.SPS = P.SPS"
+            " WHERE P.RMR = ? ORDER BY A.NR_PCFOR, P.NR_OCF");
+        rs = G_CONEXAO.consultar(G_SQL, {*rmr});
+    }
+    return preencherLinhas(g, rs, [&g](Recordset& r) { grade::escreverCampos(g, r, CAMPOS_PCFOR, 0); });
+}
+
+void AJUSTAR_GRADE_FATURAS_NFE(plataforma::ui::ModeloGrade& g)
+{
+    grade::iniciarLayout(g, std::size(COLUNAS_FATURAS), false);
+    grade::disporColunas(g, COLUNAS_FATURAS, false);
+}
+
+long long CARREGAR_GRADE_FATURAS_NFE(plataforma::ui::ModeloGrade& g, const QString& NR_RECEITA)
+{
+    AJUSTAR_GRADE_FATURAS_NFE(g);
+    const auto nr = numeroDoProtocolo(NR_RECEITA);
+    if (!nr || *nr == 0) return 0;
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_QTDE_LINHAS = 0;
+        G_SQL = QStringLiteral(
+            "SELECT A.NR_FATURA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.cMO, A.CFMO, A.vFATURA, A.fOpfi, A.Opfi, "
+            "A.vPAG, A.vTroco, D.NR_RCCD, D.cAut, E.tBand, E.CNPJ, E.tpIntegra, RF.OPFI, RF.OPERACAO_FINANCEIRA, "
+            "RF.tPag, RF1.tOPFI, RF1.FORMA_OPFI, RF1.indPag, RF2.TIPO_OPFI, MO.MOEDA_ORIGINAL, MO.SIGLA, Z.STATUS"
+            " FROM fin_receita_fatura AS A"
+            " LEFT JOIN fin_opfi_receita_crpc AS D ON D.NR_FATURA = A.NR_FATURA"
+            " LEFT JOIN fin_opfi_receita_crpc_cadastro_cartao AS E ON E.NR_RCCD = D.NR_RCCD"
+            " LEFT JOIN FINZTR_OPFI AS RF ON RF.OPFI = A.OPFI"
+            " LEFT JOIN FINZTR_OPFI_FORMA AS RF1 ON RF1.fOPFI = A.fOPFI"
+            " LEFT JOIN FINZTR_OPFI_TIPO AS RF2 ON RF2.tOPFI = RF1.tOPFI"
+            " LEFT JOIN fin_moeda AS MO ON MO.cMO = A.cMO"
+            " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
+            " WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA, D.NR_RCCD, E.tBand");
+        rs = G_CONEXAO.consultar(G_SQL, {*nr});
+    }
+    return preencherLinhas(g, rs, [&g](Recordset& r) {
+        const auto c = [&r](const char* nome) -> const Valor& { return r.campo(QString::fromLatin1(nome)); };
+        ++G_QTDE_LINHAS;
+        const int l = g.Row();
+        g.setTextMatrix(l, 0, texto::formatar(Decimal(G_QTDE_LINHAS), QStringLiteral("000")));
+        g.setTextMatrix(l, 1, c("NR_PAR").texto());
+        g.setTextMatrix(l, 2, c("DUPLICATA").texto());
+        g.setTextMatrix(l, 3, c("DT_VCTO").ehNulo() ? QString() : c("DT_VCTO").data().toString(QStringLiteral("yyyy-MM-dd")));
+        g.setTextMatrix(l, 4, c("vFATURA").ehNulo() ? QStringLiteral("0,00")
+                                                    : grade::texto(c("vFATURA"), grade::Forma::VALOR_PONTO));
+        int k = 5;
+        for (const char* campo : {"OPERACAO_FINANCEIRA", "NR_FATURA", "indPag", "tPag", "tpIntegra", "CNPJ", "tBand",
+                                  "cAut"})
+            g.setTextMatrix(l, k++, c(campo).texto());
+    });
+}
+
+long long CARREGAR_GRADE_ENVIO_RMR(plataforma::ui::ModeloGrade& g, const QString& IDtRMR, const QString& RMR)
+{
+    const QString tipo = IDtRMR.trimmed();
+    if (tipo.isEmpty()) return 0;
+    services::AJUSTAR_GRADE_ENVIO(g, texto::lerInteiro(tipo).value_or(0));
+    const auto rmr = numeroDoProtocolo(RMR);
+    if (!rmr) return 0;
+    const bool estoque = tipo == QLatin1String("8") || tipo == QLatin1String("12");
+    // the customer serial, item situation and statistical account belong to the other kinds
+    const bool completo = !estoque && tipo != QLatin1String("5");
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("SELECT A.RMR, A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDProd, A.QTDE, A.SPS, A.OBSERVACAO, ") +
+                (estoque ? QStringLiteral("O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, ")
+                         : QStringLiteral("B.SIT_OS, O.CODPROD, O.CTRL_INTERNO, O.SERIE_PECA, O.SERIAL_CLIENTE, "
+                                          "O.SIT_ITEM, O.CCSP, ")) +
+                QStringLiteral("P.CODIGO, P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, S.NOME_SETOR, Z.STATUS"
+                               " FROM DEREC_RMR_RELDADOS AS A") +
+                (estoque ? QStringLiteral(" LEFT JOIN fiscal_lfrelestqvda AS O ON O.IDProd = A.IDProd")
+                         : QStringLiteral(" LEFT JOIN OS AS O ON O.NR_OS = A.NR_OS"
+                                          " LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = O.NR_OS")) +
+                QStringLiteral(" LEFT JOIN sis_produto AS P ON P.CODPROD = O.CODPROD"
+                               " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = O.CODPROD"
+                               " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
+                               " LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"
+                               " WHERE A.SIT_REG = 'E' AND A.RMR = ?"
+                               " ORDER BY A.NR_OS, A.ITEM, A.SUBITEM, A.nENVIO, P1.PN_CLIENTE");
+        rs = G_CONEXAO.consultar(G_SQL, {*rmr});
+    }
+    if (rs.eof()) {
+        plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        return 0;
+    }
+    return preencherLinhas(g, rs, [&g, completo](Recordset& r) {
+        const auto c = [&r](const char* nome) { return r.campo(QString::fromLatin1(nome)).texto(); };
+        const auto mascara = [](const QString& t) { return t.isEmpty() ? t : texto::formatarTexto(t, QStringLiteral("000")); };
+        const int l = g.Row();
+        const QString os = c("NR_OS");
+        const QStringList celulas = {
+            c("nENVIO"),
+            mascara(c("ITEM")),
+            mascara(c("SUBITEM")),
+            os.isEmpty() ? c("IDProd") : os,
+            c("CTRL_INTERNO"),
+            c("SERIE_PECA"),
+            completo ? c("SERIAL_CLIENTE") : QString(),
+            completo ? c("SIT_ITEM") : QString(),
+            c("PN_CLIENTE"),
+            c("CODIGO"),
+            c("NOME_PRODUTO"),
+            completo ? c("CCSP") : QString(),
+            c("NOME_SETOR"),
+            c("STATUS"),
+        };
+        for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(l, k, celulas[k]);
+    });
 }
 
 }  // namespace fiscal

@@ -13,6 +13,7 @@
 #include "platform/mensagem.h"
 #include "platform/texto.h"
 
+#include <array>
 #include <functional>
 
 namespace fiscal {
@@ -96,10 +97,14 @@ void regraHifens(Impressora& p)
     p.Print();
 }
 
-void cabecalhoColunas(Impressora& p)
+void cabecalhoColunas(Impressora& p, bool recebimento)
 {
-    p.Print({Tab(0), "Item", Tab(6), "OS", Tab(15), "Nome do Produto", Tab(73), "PN CLIENTE", Tab(93), "CTRLI",
-             Tab(103), "NR SERIE", Tab(130), "Sit Item"});
+    if (recebimento)
+        p.Print({Tab(0), "Item", Tab(6), "OS", Tab(15), "Nome do Produto", Tab(73), "PN CLIENTE", Tab(93), "CTRLI",
+                 Tab(103), "NR SERIE", Tab(120), "Serial Cliente", Tab(136), "Sit Item"});
+    else
+        p.Print({Tab(0), "Item", Tab(6), "OS", Tab(15), "Nome do Produto", Tab(73), "PN CLIENTE", Tab(93), "CTRLI",
+                 Tab(103), "NR SERIE", Tab(130), "Sit Item"});
 }
 
 }  // namespace
@@ -159,21 +164,34 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
     p.Print({Tab(0), QStringLiteral("Cliente >>.:") + r.emitente});
     p.Print({Tab(0), QStringLiteral("Nota Fiscal : ") + texto::formatarTexto(r.NR_DF, QStringLiteral("000000000")) +
                          QStringLiteral("-") + r.dhEmi});
-    p.Print({Tab(0), QStringLiteral("Nr Fiscal .: ") + r.NR_FISCAL});
-    p.Print({Tab(0), (r.tpNF == QLatin1String("0") ? QStringLiteral("RMR .: ") : QStringLiteral("RMX .: ")) +
-                         r.protocolo});
+    if (r.recebimento) {
+        p.Print({Tab(0), QStringLiteral("Nr Fiscal .:")}, Fim::Aberta);
+        p.Print({Tab(15), r.NR_FISCAL});
+    } else {
+        p.Print({Tab(0), QStringLiteral("Nr Fiscal .: ") + r.NR_FISCAL});
+        p.Print({Tab(0), (r.tpNF == QLatin1String("0") ? QStringLiteral("RMR .: ") : QStringLiteral("RMX .: ")) +
+                             r.protocolo});
+    }
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     p.setFontBold(false);
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
-    cabecalhoColunas(p);
+    cabecalhoColunas(p, r.recebimento);
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     long long item = 0;
     const long long linhas = imprimirTabela(
-        p, g, [&p] { cabecalhoColunas(p); }, QStringLiteral("RPROD"), pagina, [&](int l) {
+        p, g, [&p, &r] { cabecalhoColunas(p, r.recebimento); }, QStringLiteral("RPROD"), pagina, [&](int l) {
             ++item;
             if (g.TextMatrix(l, 1).isEmpty()) return;
             const auto celula = [&g, l](int c) { return c < g.Cols() ? g.TextMatrix(l, c) : QString(); };
+            if (r.recebimento) {
+                // the receipt protocol's sending grid
+                p.Print({Tab(0), Item(item), Tab(6), texto::formatarTexto(celula(3), QStringLiteral("000000")),
+                         Tab(15), celula(10).left(40), Tab(73), celula(8).left(25), Tab(93), celula(4), Tab(103),
+                         celula(5).left(10), Tab(120), celula(6).left(10), Tab(136), celula(7).left(10)},
+                        Fim::Aberta);
+                return;
+            }
             const QString os = r.comercio ? QString() : texto::formatarTexto(celula(7), QStringLiteral("000000"));
             const QString ctrli = r.comercio ? celula(7) : celula(9);
             const QString serie = r.comercio ? celula(6) : celula(8);
@@ -200,12 +218,84 @@ void titulo(Impressora& p, const QString& t)
     regraHifens(p);
 }
 
+// The opening of the NF-e sheets: the page header with the company (the narrow one on a portrait
+// page), then in bold the title with the note's number and date between rules of asterisks, the
+// issuer and the addressee at 14 points; the size is left at 12.
+void aberturaFicha(Impressora& p, const RotulosNFe& l, const QString& empresa, const QString& titulo, bool estreito)
+{
+    const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    if (estreito) services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
+    else services::IMPRIMIR_CABECALHO_DATA(empresa);
+    p.Print();
+    p.setFontSize(12);
+    p.setFontBold(true);
+    regraAsteriscos(p);
+    p.Print({Tab(0), titulo + r("LBLNR_DF") + QStringLiteral("  -  ") + r("LBLdhEmi")});
+    regraAsteriscos(p);
+    p.setFontSize(14);
+    p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
+    p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});
+    p.setFontSize(12);
+}
+
 void cabecalhoItensFfd(Impressora& p)
 {
     p.Print({Tab(0), "Item", Tab(6), "Codigo", Tab(15), "Nome do Produto", Tab(90), "QTDE", Tab(100), "NCM", Tab(112),
              "vUnCom", Tab(127), "vPROD", Tab(142), "IDpRnf"},
             Fim::Aberta);
     p.Print();
+}
+
+// The operation lines of the document sheets, at 10 points: the specific operation, the posting,
+// the model, the situation, the dates and kinds and the nature of the operation.
+void operacaoFfd(Impressora& p, const RotulosNFe& l)
+{
+    const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
+    p.setFontSize(10);
+    p.Print({Tab(0), QStringLiteral("IDtOFE >>.:") + r("LBLTIPO_OFE")});
+    p.Print({Tab(0), QStringLiteral("OFE .:") + r("LBLOPERACAO_ESPECIFICA")});
+    p.Print({Tab(0), QStringLiteral("TLDF.:") + r("LBLLDF") + QStringLiteral("            IDtLF.:") + r("LBLTIPO_TLDF")});
+    p.Print({Tab(0), QStringLiteral("MODELO DOCUMENTO FISCAL >>.:") + r("LBLMODELO_FISCAL")});
+    p.Print({Tab(0), QStringLiteral("SITUAÇÃO DO DOCUMENTO FISCAL >>.:") + r("LBLSITUACAODOCFISCAL")});
+    p.Print({Tab(0), QStringLiteral("DATA LDF >>.:") + r("LBLDT_LDF") + QStringLiteral("      DATA VDF .:") +
+                         r("LBLDT_VDF") + QStringLiteral("         tpNf .:") + r("LBLTIPO_NF") +
+                         QStringLiteral("          IDF_EM .:") + r("LBLIDENTIFICA_EMITENTE")});
+    p.Print({Tab(0), QStringLiteral("NATUREZA OPERAÇÃO >>.:") + r("LBLNATUREZA_OPERACAO")});
+}
+
+// The item list that ends the document sheets: its heading, one line per grid row whose second
+// column is not empty (the cells of the columns given, in the order item, code, name, quantity,
+// NCM, unit value, total, item key), paged as the product report, and the closing footer; the
+// print job ends.
+void itensFfd(Impressora& p, const plataforma::ui::ModeloGrade& itens, const QString& rodape, long long& pagina,
+              const std::array<int, 8>& colunas)
+{
+    p.setFontSize(12);
+    titulo(p, QStringLiteral("  PRODUTOS"));
+    p.setFontSize(8);
+    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+    cabecalhoItensFfd(p);
+    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+    const long long linhas = imprimirTabela(
+        p, itens, [&p] { cabecalhoItensFfd(p); }, rodape, pagina, [&](int k) {
+            const auto c = [&itens, &colunas, k](int i) {
+                return colunas[i] < itens.Cols() ? itens.TextMatrix(k, colunas[i]) : QString();
+            };
+            if (itens.Cols() < 2 || itens.TextMatrix(k, 1).isEmpty()) return;
+            p.Print({Tab(0), c(0), Tab(6), c(1), Tab(15), c(2).left(50), Tab(90), c(3), Tab(100), c(4), Tab(112), c(5),
+                     Tab(127), c(6), Tab(142), c(7)},
+                    Fim::Aberta);
+        });
+    p.Print();
+    fecharPagina(p, linhas, rodape, pagina);
+    p.setFontSize(12);
+    p.Print();
+    p.Print();
+    p.setFontSize(8);
+    services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
+    p.EndDoc();
 }
 
 }  // namespace
@@ -218,21 +308,8 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
     const QString rodape = QStringLiteral("DPS-011-FFD-PROPRIO");
     Impressora& p = Printer();
     p.setOrientation(RETRATO);
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(10);
     long long pagina = 0;
-    services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
-    p.Print();
-    p.setFontSize(12);
-    p.setFontBold(true);
-    regraAsteriscos(p);
-    p.Print({Tab(0), QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> ") + r("LBLNR_DF") +
-                         QStringLiteral("  -  ") + r("LBLdhEmi")});
-    regraAsteriscos(p);
-    p.setFontSize(14);
-    p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
-    p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});
-    p.setFontSize(12);
+    aberturaFicha(p, l, empresa, QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe PROPRIO  >>> "), true);
     // the goods-receipt variant (tpNF "0") belongs to the inbound document's own sheet
     if (saida)
         titulo(p, QStringLiteral("PRENOTA FISCAL                      Nr Fiscal .:") + r("LBLNR_FISCAL") +
@@ -246,16 +323,7 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
     p.setFontSize(12);
     titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
                   texto::formatarTexto(r("LBLAAMM"), QStringLiteral("##/##")));
-    p.setFontSize(10);
-    p.Print({Tab(0), QStringLiteral("IDtOFE >>.:") + r("LBLTIPO_OFE")});
-    p.Print({Tab(0), QStringLiteral("OFE .:") + r("LBLOPERACAO_ESPECIFICA")});
-    p.Print({Tab(0), QStringLiteral("TLDF.:") + r("LBLLDF") + QStringLiteral("            IDtLF.:") + r("LBLTIPO_TLDF")});
-    p.Print({Tab(0), QStringLiteral("MODELO DOCUMENTO FISCAL >>.:") + r("LBLMODELO_FISCAL")});
-    p.Print({Tab(0), QStringLiteral("SITUAÇÃO DO DOCUMENTO FISCAL >>.:") + r("LBLSITUACAODOCFISCAL")});
-    p.Print({Tab(0), QStringLiteral("DATA LDF >>.:") + r("LBLDT_LDF") + QStringLiteral("      DATA VDF .:") +
-                         r("LBLDT_VDF") + QStringLiteral("         tpNf .:") + r("LBLTIPO_NF") +
-                         QStringLiteral("          IDF_EM .:") + r("LBLIDENTIFICA_EMITENTE")});
-    p.Print({Tab(0), QStringLiteral("NATUREZA OPERAÇÃO >>.:") + r("LBLNATUREZA_OPERACAO")});
+    operacaoFfd(p, l);
     titulo(p, QStringLiteral("  FATURAMENTO - FISCAL - NR FAT .:") + r("LBLNR_FAT"));
     p.Print();
     if (saida) {
@@ -288,28 +356,35 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
     }
     p.setFontSize(10);
     titulo(p, QStringLiteral("  STATUS PSE .:") + r("LBLSTATUS_MERIDANO"));
-    p.setFontSize(12);
-    titulo(p, QStringLiteral("  PRODUTOS"));
+    itensFfd(p, itens, rodape, pagina, {0, 2, 3, 5, 9, 10, 11, 1});
+}
+
+void IMPRIMIR_FFD_TERCEIRO(const RotulosNFe& l, const QString& empresa, const plataforma::ui::ModeloGrade& itens)
+{
+    const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
+    const QString rodape = QStringLiteral("DPS-012-FFD-TERCEIRO");
+    Impressora& p = Printer();
+    p.setOrientation(RETRATO);
+    long long pagina = 0;
+    aberturaFicha(p, l, empresa, QStringLiteral("   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> "), true);
+    titulo(p, QStringLiteral("  RMERC - RMR -> ") + r("LBLRMR") + QStringLiteral("                  PRNFE( NR FISCAL ) .:  ") +
+                  r("LBLNR_FISCAL"));
     p.setFontSize(8);
-    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
-    cabecalhoItensFfd(p);
-    services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
-    const long long linhas = imprimirTabela(
-        p, itens, [&p] { cabecalhoItensFfd(p); }, rodape, pagina, [&](int k) {
-            const auto c = [&itens, k](int col) { return col < itens.Cols() ? itens.TextMatrix(k, col) : QString(); };
-            if (c(1).isEmpty()) return;
-            p.Print({Tab(0), c(0), Tab(6), c(2), Tab(15), c(3).left(50), Tab(90), c(5), Tab(100), c(9), Tab(112), c(10),
-                     Tab(127), c(11), Tab(142), c(1)},
-                    Fim::Aberta);
-        });
-    p.Print();
-    fecharPagina(p, linhas, rodape, pagina);
+    p.Print({Tab(0), QStringLiteral("IDtRMERC >>.:") + r("LBLTIPO_RMERC")});
+    p.Print({Tab(0), QStringLiteral("PRENOTA >>.:") + r("LBLTIPO_PRENOTA")});
+    p.Print({Tab(0), QStringLiteral("Emito Por  >>.:") + r("LBLFC_DT_HR_EM_RMR")});
     p.setFontSize(12);
-    p.Print();
-    p.Print();
+    titulo(p, QStringLiteral("  ENTRADA FISCAL XML - VNRXML -> ") + r("LBLVNRXML"));
     p.setFontSize(8);
-    services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), pagina);
-    p.EndDoc();
+    p.Print({Tab(0), QStringLiteral("Emito Por  >>.:") + r("LBLFC_DT_HR_XML")});
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(12);
+    titulo(p, QStringLiteral("  ESCRITA FISCAL - nAEF -> ") + r("LBLnAEF") + QStringLiteral("                  ANO/MES ") +
+                  texto::formatarTexto(r("AAMM_AEF"), QStringLiteral("##/##")) + QString(13, QLatin1Char(' ')));
+    operacaoFfd(p, l);
+    titulo(p, QStringLiteral("  STATUS PSE .:") + r("LBLSTATUS_MERIDANO"));
+    p.setFontName(QStringLiteral("Arial"));
+    itensFfd(p, itens, rodape, pagina, {0, 1, 2, 4, 8, 9, 11, 24});
 }
 
 namespace {
@@ -427,28 +502,26 @@ void regra(const QString& t) { services::IMPRIMIR_LINHA_SEPARADORA(t); }
 
 }  // namespace
 
-void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa)
+// The fiscal-book sheet of an own document or of a received one (`terceiro`): the received note
+// always shows its goods receipt, settles as credit and names who entered its XML file.
+static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terceiro)
 {
     const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
-    const QString rodape = QStringLiteral("FarlfDet01");
+    const QString rodape = terceiro ? QStringLiteral("FarlfDet02") : QStringLiteral("FarlfDet01");
+    const QString periodo = terceiro ? r("AAMM_AEF") : r("LBLAAMM");
     Impressora& p = Printer();
     p.setPaperSize(PAPEL_A4);
     p.setOrientation(PAISAGEM);
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(10);
-    services::IMPRIMIR_CABECALHO_DATA(empresa);
-    p.Print();
-    p.setFontSize(12);
-    p.setFontBold(true);
-    regraAsteriscos(p);
-    p.Print({Tab(0), QStringLiteral("   FAEF-FICHA ESCRITURAÇÃO DOCUMENTO NFe PROPRIO  >>> ") + r("LBLNR_DF") +
-                         QStringLiteral("  -  ") + r("LBLdhEmi")});
-    regraAsteriscos(p);
-    p.setFontSize(14);
-    p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
-    p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});
-    p.setFontSize(12);
-    if (r("LBLTpNf") == QLatin1String("1") || r("LBLTpNf") == QLatin1String("0")) {
+    aberturaFicha(p, l, empresa,
+                  QStringLiteral("   FAEF-FICHA ESCRITURAÇÃO DOCUMENTO NFe %1  >>> ")
+                      .arg(terceiro ? QStringLiteral("TERCEIRO") : QStringLiteral("PROPRIO")),
+                  false);
+    if (terceiro) {
+        regra(QStringLiteral("--"));
+        p.Print({Tab(0), QStringLiteral("RMERC-Recebimento de Mercadoria     Nr Fiscal .:") + r("LBLNR_FISCAL") +
+                             QStringLiteral("        RMR .: ") + r("LBLRMR")});
+        regra(QStringLiteral("--"));
+    } else if (r("LBLTpNf") == QLatin1String("1") || r("LBLTpNf") == QLatin1String("0")) {
         regra(QStringLiteral("--"));
         if (r("LBLTpNf") == QLatin1String("1"))
             p.Print({Tab(0), QStringLiteral("LANÇAMENTO DO DOCUMENTO FISCAL - ARQLF - Nr Fiscal .:") + r("LBLNR_FISCAL") +
@@ -512,7 +585,7 @@ void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa)
         p.setFontSize(12);
         regra(QStringLiteral("--"));
         p.Print({Tab(0), QStringLiteral("ESCRITURAÇÃO FISCAL DO DOCUMENTO - ARQSF - nAEF.:") + r("LBLnAEF") +
-                             QStringLiteral("   AAMM .:") + r("LBLAAMM")});
+                             QStringLiteral("   AAMM .:") + periodo});
         regra(QStringLiteral("--"));
         p.setFontBold(false);
         p.setFontName(QStringLiteral("Arial"));
@@ -537,7 +610,7 @@ void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa)
     p.setFontSize(12);
     regra(QStringLiteral("--"));
     p.Print({Tab(0), QStringLiteral("APURAÇÃO DA ESCRITA FISCAL .:")}, Fim::Aberta);
-    const bool debito = texto::lerInteiro(r("LBLTpNf").trimmed()).value_or(0) == 1;
+    const bool debito = !terceiro && texto::lerInteiro(r("LBLTpNf").trimmed()).value_or(0) == 1;
     p.Print({Tab(40), debito ? QStringLiteral("DEBITO") : QStringLiteral("CREDITO")});
     const auto soma = [&somas](int i) { return texto::formatar(somas[i], QStringLiteral("##,###,##0.00")); };
     regra(QStringLiteral("--"));
@@ -550,7 +623,8 @@ void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa)
     p.Print();
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);
-    p.Print({Tab(0), QStringLiteral("Emitido Por .:") + r("LBLNFe_EMITIDAPOR")}, Fim::Zona);
+    if (terceiro) p.Print({Tab(0), QStringLiteral("Entrada do Arquivo XML Por .:") + r("LBLFC_DT_HR_XML")}, Fim::Zona);
+    else p.Print({Tab(0), QStringLiteral("Emitido Por .:") + r("LBLNFe_EMITIDAPOR")}, Fim::Zona);
     p.Print();
     p.Print();
     p.Print({Tab(0), QStringLiteral("Departamento Fiscal - Visto : ____________________________ Data ____/____/____ "
@@ -565,5 +639,9 @@ void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa)
     services::IMPRIMIR_RODAPE_REIMPRESSAO(rodape, QStringLiteral("1.01"), QStringLiteral("NORMAL"), 1);
     p.EndDoc();
 }
+
+void IMPRIMIR_FAEF(const RotulosNFe& l, const QString& empresa) { imprimirFaef(l, empresa, false); }
+
+void IMPRIMIR_FAEF_TERCEIRO(const RotulosNFe& l, const QString& empresa) { imprimirFaef(l, empresa, true); }
 
 }  // namespace fiscal

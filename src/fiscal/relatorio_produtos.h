@@ -31,6 +31,7 @@ struct RelatorioProdutos {
     QString tpNF;           // "0": the receipt protocol's line; otherwise the shipment's
     QString protocolo;      // RMX (or RMR for an inbound document)
     bool comercio = false;  // the grid holds the commerce layout
+    bool recebimento = false;  // the grid holds a receipt protocol's sending layout
     QString rodape = QStringLiteral("RELPROD");
 };
 
@@ -40,7 +41,10 @@ struct RelatorioProdutos {
 // layout the lines read the service order (col. 7), name (3), customer part number (4), CTRLI
 // (9), serial (8) and item situation (13); with the commerce layout CTRLI is the internal
 // control (col. 7), the serial the part's serial (col. 6), and nothing stands under "OS" and
-// "Sit Item".
+// "Sit Item". With a receipt protocol's sending layout (a received note) the header ends with the
+// fiscal number, without the protocol's line, and the lines read the service order or stock unit
+// (col. 3), name (10), customer part number (8), CTRLI (4), serial (5), customer serial (6) and item
+// situation (7).
 void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::ui::ModeloGrade& GRADE);
 
 // The fiscal document sheet (FFD) of an own NF-e, one print document on the current printer,
@@ -58,5 +62,14 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& rotulos, const QString& empresa,
 // "CREDITO" otherwise, under the footer "FarlfDet01". Without a fiscal number it closes the
 // job after the posting lines.
 void IMPRIMIR_FAEF(const RotulosNFe& rotulos, const QString& empresa);
+
+// The received NF-e's sheets, from the labels of its detail screen (by name) with the fiscal-book
+// period under "AAMM_AEF". The FFD: portrait, the goods receipt, pre-note, XML entry and
+// fiscal-book blocks, then the item grid's columns 0, 1, 2, 4, 8, 9, 11 and 24 paged as the
+// product report, under the footer "DPS-012-FFD-TERCEIRO". The FAEF: the own NF-e's sheet with the
+// goods receipt's line ("RMR .: "), the settlement always "CREDITO", the XML entry's user, date and
+// time, under the footer "FarlfDet02".
+void IMPRIMIR_FFD_TERCEIRO(const RotulosNFe& rotulos, const QString& empresa, const plataforma::ui::ModeloGrade& itens);
+void IMPRIMIR_FAEF_TERCEIRO(const RotulosNFe& rotulos, const QString& empresa);
 
 }  // namespace fiscal

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "impressao_nfe.h"
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
 
@@ -29,7 +30,7 @@ constexpr long long VERMELHO = 255;  // &H000000FF
 
 }  // namespace
 
-FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : Form(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
+FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : TelaDetalheFiscal(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"))
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA"));
     setFixedSize(px(12000), px(9000));
@@ -47,16 +48,6 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : Form(QStringL
     BTFEF->Click = [this] { BTFEF_Click(); };
     // no action on this screen: the NF-e is issued, printed and filed by another program
     for (Botao* b : {BTDANFE, BTXML, BTPDF, BTCTRLES}) b->Click = [] {};
-}
-
-Rotulo* FISCAL_SUBFRMNFe_PROPRIO_SAIDA::rotulo(const QString& nome) const
-{
-    return qobject_cast<Rotulo*>(controle(nome));
-}
-
-QString FISCAL_SUBFRMNFe_PROPRIO_SAIDA::texto(const char* nome) const
-{
-    return legenda(QString::fromLatin1(nome));
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::Form_Load()
@@ -182,7 +173,6 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
     trap("T-0462-000006", "MOSTRAR_OBJETOS", [this] {
         ocultarTudo();
         if (!eh(LBLPROCESSO, "SEL")) return;
-        const auto mostrar = [this](const char* nome) { molduras.at(QString::fromLatin1(nome))->show(); };
         mostrar("FRASTATUS_MERIDANO");
         TABGERAL->show();
 
@@ -331,31 +321,18 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO()
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTRPROD_Click()
 {
-    trap("T-0462-000027", "BTRPROD_Click", [this] {
-        const auto escolha = impressao::dialogoImpressora();
-        if (!escolha) return;  // cancelled: nothing printed, nothing said
-        for (int copia = 1; copia <= escolha->copias; ++copia) RELATORIO_RELPROD();
-        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
-    });
+    trap("T-0462-000027", "BTRPROD_Click", [this] { imprimirCopias([this] { RELATORIO_RELPROD(); }); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTFFD_Click()
 {
-    trap("T-0462-000041", "BTRPROD_Click", [this] {
-        const auto escolha = impressao::dialogoImpressora();
-        if (!escolha) return;  // cancelled: nothing printed, nothing said
-        for (int copia = 1; copia <= escolha->copias; ++copia) DOCIMPR_FFD_PROPRIO();
-        mensagem(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
-    });
+    trap("T-0462-000041", "BTRPROD_Click", [this] { imprimirCopias([this] { DOCIMPR_FFD_PROPRIO(); }); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_FFD_PROPRIO()
 {
     trap("T-0462-000040", "DOCIMPR_FFD_PROPRIO", [this] {
-        fiscal::RotulosNFe rotulos;
-        for (const QString& n : nomesControles())
-            if (n.startsWith(QLatin1String("LBL"))) rotulos[n] = legenda(n);
-        fiscal::IMPRIMIR_FFD_PROPRIO(rotulos, core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO);
+        fiscal::IMPRIMIR_FFD_PROPRIO(rotulosDaTela(*this), core::SESSAO().EMPRESA, *GRIDPAGAMENTO, *GRIDPEDIDO);
     });
 }
 
@@ -363,22 +340,13 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_FFD_PROPRIO()
 // workstation has none).
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTFEF_Click()
 {
-    trap("T-0462-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] {
-        const QString impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"),
-                                                                           core::SESSAO().ccumrd());
-        if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
-        DOCIMPR_AEF_DETALHADO();
-        mensagem(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
-    });
+    trap("T-0462-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", [this] { imprimirFicha([this] { DOCIMPR_AEF_DETALHADO(); }); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DOCIMPR_AEF_DETALHADO()
 {
     trap("T-0462-000045", "DOCIMPR_AEF_DETALHADO", [this] {
-        fiscal::RotulosNFe rotulos;
-        for (const QString& n : nomesControles())
-            if (n.startsWith(QLatin1String("LBL"))) rotulos[n] = legenda(n);
-        fiscal::IMPRIMIR_FAEF(rotulos, core::SESSAO().EMPRESA);
+        fiscal::IMPRIMIR_FAEF(rotulosDaTela(*this), core::SESSAO().EMPRESA);
     });
 }
 

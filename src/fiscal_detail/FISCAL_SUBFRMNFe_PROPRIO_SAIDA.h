@@ -9,6 +9,8 @@
 // TABGERAL's pages: 0 "Nota Fiscal", 1 "PreNota", 2 "Dest Emit", 3 "Produto(s)", 4 "Total
 // Fiscal", 5 "Financeiro", 6 "Industria", 7 "Transporte", 8 "Dados AD", 9 "Ctrl E/S".
 
+#include "TelaDetalheFiscal.h"
+
 #include "fiscal/nfe_proprio_saida.h"
 
 #include "platform/controle_grade.h"
@@ -19,7 +21,7 @@
 
 namespace fiscal_detail {
 
-class FISCAL_SUBFRMNFe_PROPRIO_SAIDA : public plataforma::ui::Form {
+class FISCAL_SUBFRMNFe_PROPRIO_SAIDA : public TelaDetalheFiscal {
     Q_OBJECT
 public:
     FISCAL_SUBFRMNFe_PROPRIO_SAIDA();
@@ -57,8 +59,6 @@ public:
     void DOCIMPR_AEF_DETALHADO();
     void BTANULARSEL_Click();
 
-    // A label of the screen by name.
-    plataforma::ui::Rotulo* rotulo(const QString& nome) const;
     // The background colour of the NF-e identification frame (red for a rejected document).
     long long corFundoNFe() const { return fundoNFe_; }
     // What the record left besides its labels (the referenced-documents flag, the transport
@@ -73,15 +73,9 @@ public:
         *BTDESTINATARIO, *BTTRANSPORTE, *BTCTRLES, *BTDETALHAR, *BTANULARSEL;
     plataforma::ui::Combo* CMBTIPODE_EMISSAONFe;
     plataforma::ui::Rotulo *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLFORMULARIO, *LBLNR_FISCAL, *LBLTpNf, *LBLSPS;
-    std::map<QString, plataforma::ui::Moldura*> molduras;
 
 private:
     void criarControles();
-    plataforma::ui::Moldura* moldura(const char* nome, QWidget* pai, int x, int y, int l, int a, const char* legenda);
-    // Caption and value labels in rows of three inside a frame, from the top given.
-    void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
-                int colunas = 3);
-    QString texto(const char* nome) const;
     void ocultarTudo();
 
     int CFS_ = 462;

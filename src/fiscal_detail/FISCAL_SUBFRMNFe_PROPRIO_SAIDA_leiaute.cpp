@@ -16,32 +16,6 @@ constexpr int LN = 11160, AN = 5520;   // a frame on a nested strip's page
 
 }  // namespace
 
-Moldura* FISCAL_SUBFRMNFe_PROPRIO_SAIDA::moldura(const char* nome, QWidget* pai, int x, int y, int l, int a,
-                                                 const char* legenda)
-{
-    auto* m = criar<Moldura>(QString::fromLatin1(nome), x, y, l, a, pai);
-    m->setTitle(QString::fromUtf8(legenda));
-    molduras[QString::fromLatin1(nome)] = m;
-    return m;
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::campos(QWidget* pai, int topo,
-                                            std::initializer_list<std::pair<const char*, const char*>> lista,
-                                            int colunas)
-{
-    const int largura = (pai->width() * TWIPS_POR_PIXEL - 240) / colunas;
-    int i = 0;
-    for (auto [nome, legenda] : lista) {
-        const QString n = QString::fromLatin1(nome);
-        const int x = 120 + (i % colunas) * largura, y = topo + (i / colunas) * 540;
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, largura - 120, 240, pai);
-        m->setText(QString::fromUtf8(legenda));
-        if (n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 240, largura - 120, 285, pai);
-        else criar<Rotulo>(n, x, y + 240, largura - 120, 270, pai);
-        ++i;
-    }
-}
-
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
 {
     // --- the status strip and the buttons, outside the tabs

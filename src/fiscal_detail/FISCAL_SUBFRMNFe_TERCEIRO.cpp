@@ -1,9 +1,13 @@
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "impressao_nfe.h"
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
 
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_terceiro.h"
+#include "fiscal/relatorio_produtos.h"
+
+#include "services/relatorio.h"
 
 #include "core/sessao.h"
 
@@ -37,6 +41,9 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : Form(QStringLiteral("FI
     BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
     BTANULARSEL->Click = [this] { BTANULARSEL_Click(); };
     GRIDPEDIDO->Click = [this] { GRIDPEDIDO_Click(); };
+    BTRPROD->Click = [this] { BTRPROD_Click(); };
+    BTFEF->Click = [this] { BTFEF_Click(); };
+    BTFFD->Click = [this] { BTFFD_Click(); };
     // no action on this screen: the DANFE and the transport detail belong to other programs
     for (Botao* b : {BTDANFE, BTTRANSPORTE}) b->Click = [] {};
 }
@@ -251,6 +258,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
             TABPRODUTO->show();
             TABPRODUTO->setTabVisible(0, true);
             mostrar("FRAPRODUTOS_ARQPEDIDO");
+            CARREGAR_GRIDRELRMR();
             TABPRODUTO->setTabVisible(1, true);
             mostrar("FRAPRODUTOS_RELNOTA");
             G_QTDE_LINHAS = carregarItensNota(*GRIDRELNOTA, valor(LBLNR_FISCAL->text()));
@@ -291,6 +299,12 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
     });
 }
 
+void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDRELRMR()
+{
+    trap("D-0144-00029", "CARREGAR_GRIDRELRMR",
+         [this] { fiscal::CARREGAR_GRADE_ENVIO_RMR(*GRIDRELDADOS, texto("LBLIDtRMR"), texto("LBLRMR")); });
+}
+
 void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPAGAMENTO()
 {
     trap("F-0247-00019", "CARREGAR_GRIDPAGAMENTO",
@@ -301,6 +315,58 @@ void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDFIN_OCF_RELACAO()
 {
     trap("T-0463-00024", "CARREGAR_GRIDFIN_OCF_RELACAO",
          [this] { fiscal::CARREGAR_GRADE_OCF_RELACAO(*GRIDOCF, texto("LBLRMR")); });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::BTRPROD_Click()
+{
+    trap("T-0463-00512", "BTRPROD_Click", [this] { imprimirCopias([this] { RELATORIO_RELPROD(); }); });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::BTFFD_Click()
+{
+    trap("T-0463-00513", "BTFFD_Click ", [this] { imprimirCopias([this] { DOCIMPR_FFD_TERCEIRO(); }); });
+}
+
+// The fiscal-book sheet goes to the workstation's report printer (the current printer when the
+// workstation has none), once, without a dialog.
+void FISCAL_SUBFRMNFe_TERCEIRO::BTFEF_Click()
+{
+    trap("T-0463-00516", "BTFEF_Click", [this] { imprimirFicha([this] { DOCIMPR_AEF_DETALHADO(); }); });
+}
+
+// The sheets read the note's labels, with the fiscal-book period the record left.
+fiscal::RotulosNFe FISCAL_SUBFRMNFe_TERCEIRO::rotulosFolha() const
+{
+    fiscal::RotulosNFe rotulos = rotulosDaTela(*this);
+    rotulos[QStringLiteral("AAMM_AEF")] = estado_.AAMM_AEF;
+    return rotulos;
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::DOCIMPR_FFD_TERCEIRO()
+{
+    trap("T-0463-00906", "DOCIMPR_FFD_TERCEIRO",
+         [this] { fiscal::IMPRIMIR_FFD_TERCEIRO(rotulosFolha(), core::SESSAO().EMPRESA, *GRIDPEDIDO); });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::DOCIMPR_AEF_DETALHADO()
+{
+    trap("T-0463-00907", "DOCIMPR_AEF_DETALHADO ",
+         [this] { fiscal::IMPRIMIR_FAEF_TERCEIRO(rotulosFolha(), core::SESSAO().EMPRESA); });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::RELATORIO_RELPROD()
+{
+    trap("T-0463-00908", "RELATORIO_RELPROD", [this] {
+        fiscal::RelatorioProdutos r;
+        r.empresa = core::SESSAO().EMPRESA;
+        r.emitente = texto("LBLEMITENTE");
+        r.NR_DF = texto("LBLNR_DF");
+        r.dhEmi = texto("LBLDT_DF");
+        r.NR_FISCAL = LBLNR_FISCAL->text();
+        r.protocolo = texto("LBLRMR");
+        r.recebimento = true;
+        fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
+    });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BtSair_Click()

@@ -35,6 +35,7 @@ public:
     void MOSTRAR_OBJETOS();
     void CARREGAR_GRIDPEDIDO();
     void GRIDPEDIDO_Click();
+    void CARREGAR_GRIDRELRMR();
     void CARREGAR_GRIDPAGAMENTO();
     void CARREGAR_GRIDFIN_OCF_RELACAO();
     void BtSair_Click();
@@ -44,6 +45,12 @@ public:
     void BTDESTINATARIO_Click();
     void BTDETALHAR_Click();
     void BTANULARSEL_Click();
+    void BTRPROD_Click();
+    void BTFFD_Click();
+    void BTFEF_Click();
+    void DOCIMPR_FFD_TERCEIRO();
+    void DOCIMPR_AEF_DETALHADO();
+    void RELATORIO_RELPROD();
 
     // A label of the screen by name.
     plataforma::ui::Rotulo* rotulo(const QString& nome) const;
@@ -65,6 +72,7 @@ private:
     void campos(QWidget* pai, int topo, std::initializer_list<std::pair<const char*, const char*>> lista,
                 int colunas = 3);
     QString texto(const char* nome) const;
+    fiscal::RotulosNFe rotulosFolha() const;
     void mostrar(const char* moldura);
 
     fiscal::EstadoNFeTerceiro estado_;

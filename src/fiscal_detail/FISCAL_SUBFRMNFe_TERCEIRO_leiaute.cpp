@@ -49,10 +49,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
         b->setText(QString::fromUtf8(legenda));
         if (*dica) b->setToolTip(QString::fromUtf8(dica));
     };
-    const char* produtos = "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL";
-    botao(BTRPROD, "BTRPROD", 120, "Rprod", produtos);
-    botao(BTFEF, "BTFEF", 1200, "Ficha AEF", produtos);
-    botao(BTFFD, "BTFFD", 2280, "FFD", produtos);
+    botao(BTRPROD, "BTRPROD", 120, "Rprod", "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
+    botao(BTFEF, "BTFEF", 1200, "Ficha AEF", "");
+    botao(BTFFD, "BTFFD", 2280, "FFD", "");
     botao(BTPDF, "BTPDF", 7560, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
     botao(BTDANFE, "BTDANFE", 8640, "DANFE", "IMPRIMI A DANFE DA NOTA FISCAL");
     botao(BTAJUDA, "BTAJUDA", 9720, "AJUDA", "");
@@ -187,9 +186,14 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     campos(fis, 120,
            {{"LBLvTotNF", "TOTAL NF"}, {"LBLvTotPROD", "TOTAL PRODUTOS"}, {"LBLvTotBCICMS", "BC ICMS"},
             {"LBLvTotICMS", "ICMS"}, {"LBLvTotBCIST", "BC ICMS ST"}, {"LBLvTotIST", "ICMS ST"},
-            {"LBLvTotPis", "PIS"}, {"LBLvTotCofins", "COFINS"}, {"LBLvTotIPI", "IPI"},
-            {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"}, {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"},
-            {"LBLvTotDESC", "DESCONTO"}, {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotTRIB", "TRIBUTOS"}},
+            {"LBLvTotBCPIS", "BC PIS"}, {"LBLvTotPIS", "PIS"}, {"LBLvTotPISST", "PIS ST"},
+            {"LBLvTotBCCOFINS", "BC COFINS"}, {"LBLvTotCOFINS", "COFINS"}, {"LBLvTotCOFINSST", "COFINS ST"},
+            {"LBLvTotIPI", "IPI"}, {"LBLvTotIPIdev", "IPI DEVOLVIDO"}, {"LBLvTotICMSDESON", "ICMS DESONERADO"},
+            {"LBLvTotFCP", "FCP"}, {"LBLvTotFCPST", "FCP ST"}, {"LBLvTotFCPSTRet", "FCP ST RETIDO"},
+            {"LBLvTotFCPUF_Dest", "FCP UF DESTINO"}, {"LBLvTotICMSUF_Dest", "ICMS UF DESTINO"},
+            {"LBLvTotICMSUF_Rem", "ICMS UF REMETENTE"}, {"LBLvTotIIMPORT", "IMPOSTO IMPORTAÇÃO"},
+            {"LBLvTotFRETE", "FRETE"}, {"LBLvTotSEGURO", "SEGURO"}, {"LBLvTotDESC", "DESCONTO"},
+            {"LBLvTotOUTROS", "OUTROS"}, {"LBLvTotABTTRIB", "ABATIMENTO TRIBUTOS"}, {"LBLvTotTRIB", "TRIBUTOS"}},
            4);
 
     // page 5 "Financeiro"
@@ -200,7 +204,12 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLDOCUMENTO", "DOCUMENTO"}, {"LBLCTRLE", "CONTROLE"}, {"LBLNR_CTRLE", "NR CONTROLE"},
             {"LBLMOEDA_ORIGINAL", "MOEDA"}, {"LBLSIGLA", "SIGLA"}, {"LBLCFMO", "FATOR"}});
     auto* val = moldura("FRAFIN_VALORES", TABFIN->pagina(1), 60, 60, LN, AN, "");
-    campos(val, 240, {{"LBLvDesc", "DESCONTO"}});
+    campos(val, 240,
+           {{"LBLvTotServ", "TOTAL SERVIÇOS"}, {"LBLSIGLA_SERV", "MOEDA"}, {"LBLvTotVda", "TOTAL VENDAS"},
+            {"LBLSIGLA_VDA", "MOEDA"}, {"LBLvTotFat", "TOTAL LANÇAMENTO"}, {"LBLvTotValor", "VALOR DESPESA"},
+            {"LBLcMO", "CÓDIGO MOEDA"}, {"LBLvOrig", "VALOR ORIGINAL"}, {"LBLvDesc", "DESCONTO"},
+            {"LBLvLiq", "VALOR LÍQUIDO"}, {"LBLvPag", "VALOR PAGO"}, {"LBLvTroco", "TROCO"}},
+           4);
     auto* pag = moldura("FRAFIN_PAGTO", TABFIN->pagina(2), 60, 60, LN, AN, "");
     auto* op = moldura("FRAOPFI_OPERACAO", pag, 120, 180, 5400, 1260, "PAGAMENTO");
     campos(op, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLFORMA_OPFI", "FORMA"}}, 2);

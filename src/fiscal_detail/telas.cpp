@@ -3,6 +3,8 @@
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
+#include "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
 
 #include "core/TelaPendente.h"
 
@@ -58,15 +60,6 @@ std::vector<DescricaoTelaPendente> pendentes()
                      {{QStringLiteral("LBLNR_DF"), QStringLiteral("LBLNR_DF")},
                       {QStringLiteral("LBLTpNf"), QStringLiteral("LBLTpNf")}}}};
     }
-    {
-        DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", "DETALHE NFSe PROPRIO", "467");
-        d.fixos = {{QStringLiteral("LBLPRC"), QStringLiteral("93010")}};
-        d.copias = {{QString(), BUSCA, {{QStringLiteral("LBLPR_NFSe"), QStringLiteral("LBLNR_PRNFSe")}}}};
-    }
-    {
-        DescricaoTelaPendente& d = nova("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", "DETALHE NFSe TERCEIRO", "468");
-        d.copias = {{QString(), BUSCA, {{QStringLiteral("LBLNR_LCDF"), QStringLiteral("LBLNR_LCDF")}}}};
-    }
     return r;
 }
 
@@ -78,6 +71,10 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_SAIDA"),
                                [] { return new FISCAL_SUBFRMNFe_PROPRIO_SAIDA; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFe_TERCEIRO"), [] { return new FISCAL_SUBFRMNFe_TERCEIRO; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"),
+                               [] { return new FISCAL_SUBFRMNFSe_PROPRIO_DETALHE; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"),
+                               [] { return new FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE; });
     for (const DescricaoTelaPendente& d : pendentes()) core::REGISTRAR_TELA_PENDENTE(d);
 }
 

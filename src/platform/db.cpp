@@ -476,8 +476,22 @@ void Conexao::fechar()
 
 void Conexao::executarScript(const QString& script) const
 {
+    executarLote(dividirScript(script));
+}
+
+void Conexao::executarLote(const QStringList& comandos) const
+{
+    if (comandos.isEmpty()) return;
     Fisica& f = fisica();
-    for (const QString& comando : dividirScript(script)) preparar(f, comando, {});
+    if (g_observador)
+        for (const QString& comando : comandos) g_observador(comando);
+    // The server takes several statements in one text and answers each in turn.
+    QSqlQuery q(f.bd());
+    q.setForwardOnly(true);
+    if (!q.exec(comandos.join(QStringLiteral(";\n")))) lancar(q.lastError(), &f);
+    while (q.nextResult()) {
+    }
+    if (q.lastError().isValid()) lancar(q.lastError(), &f);
 }
 
 QStringList dividirScript(const QString& script)

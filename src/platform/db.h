@@ -107,6 +107,9 @@ public:
 
     // Runs a script of statements separated by ";" at line ends (schema and data files).
     void executarScript(const QString& script) const;
+    // Runs the statements in order in one round trip to the server; the first that fails stops
+    // the rest and raises its error.
+    void executarLote(const QStringList& comandos) const;
 
     QString banco() const;
 

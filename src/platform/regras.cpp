@@ -33,6 +33,8 @@ std::optional<Decimal> numero(const QString& texto)
 
 bool vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
 
+bool vazioOuNumero(const QString& texto) { return vazio(texto) || numero(texto).has_value(); }
+
 Valor codigoOuNulo(const QString& texto)
 {
     if (vazio(texto)) return {};

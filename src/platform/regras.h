@@ -28,8 +28,14 @@ public:
     explicit ValorRecusado(const QString& texto);
 };
 
+// The message of a money, quantity or number box that holds something else, where the field
+// has no message of its own.
+inline const QString VALOR_INVALIDO = QStringLiteral("VALOR INVÁLIDO - INFORME SOMENTE NÚMEROS (EX.: 1.234,50)");
+
 // Nothing typed: the empty text or only blanks.
 bool vazio(const QString& texto);
+// What a money or number box may hold: nothing (vazio) or a number with the decimal comma.
+bool vazioOuNumero(const QString& texto);
 // A whole number: an optional sign and the digits 0-9, blanks around them allowed ("00123" is
 // 123, "-0" is 0); nothing for an empty text, letters, a fraction, thousands points or a
 // number beyond 64 bits.

@@ -545,7 +545,8 @@ std::optional<LeiauteQuadro> leiauteSintetico(const LeitorTela& tela)
         L l{QString::fromLatin1(p.documento),
             {GRUPO(), C("Nome do Produto", 10, DESCRICAO), C("PN CLIENTE", 130, PN), C("QTDE", p.qtde, S_QTDE)}};
         if (p.setor) l.colunas.push_back(C("SETOR", p.setor, SETOR));
-        l.colunas.push_back(C("SIT ITEM", p.sitItem, SIT_ITEM));
+        // the item's situation as the last column: as much as the page holds after column 195
+        l.colunas.push_back(C("SIT ITEM", p.sitItem, SIT_ITEM, p.ccsp || p.sps ? 0 : 12));
         if (p.ccsp) l.colunas.push_back(C("CCSP", p.ccsp, CCSP));
         if (p.sps) l.colunas.push_back(C("SPS", p.sps, S_STATUS, 3));
         return l;

@@ -211,7 +211,7 @@ void KORVANTE_FRMACESSO_DESCARTE::GRAVAR_DESCARTE()
         Descarte d;
         d.OSVDA = numeroDe(LBLNRPEDIDO);
         d.IDpSTP = numeroDe(LBLIDpSTP);
-        d.QTDE = quantidade().value_or(Decimal());
+        d.QTDE = quantidadeGravada();
         d.vCPECA = VALOR_ITEM;
         d.SPS = numeroDe(LBLSPS_NEW);
         d.TE = LBLTE->text();

@@ -678,7 +678,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::GRAVAR_ZXTEMP_OSVDA_ARQPEDIDO()
         EscolhaPeca e;
         e.PedServ = numeroDe(LBLNRPEDIDO);
         e.CODPROD = numeroDe(LBLCODPROD);
-        e.QTDE = quantidade().value_or(Decimal());
+        e.QTDE = quantidadeGravada();
         // the cost as shown (two places), the sale value as computed
         if (!VALORES_ITEM.custo.ehNulo())
             e.vCPECA = VALORES_ITEM.custo.decimal().arredondado(2, Arredondamento::MetadeAcima);

@@ -223,7 +223,7 @@ void KORVANTE_FRMACESSO_STP::GRAVAR_OSVDA_ARQPEDIDO()
         r.NR_STP = numeroDe(LBLNR_STP);
         r.IDpSTP = numeroDe(LBLIDpSTP);
         r.CODPROD = numeroDe(LBLCODPROD);
-        r.QTDE = quantidade().value_or(Decimal());
+        r.QTDE = quantidadeGravada();
         r.vCPECA = VALOR_CUSTO;
         r.vUnCom = VALOR_UNITARIO_VENDA;
         ATUALIZAR_STATUS_MERIDANO();

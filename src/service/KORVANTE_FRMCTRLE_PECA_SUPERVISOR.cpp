@@ -461,8 +461,9 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CONSISTE()
         }
         // the quantity is a whole number of units
         const QString qtde = TXTQMS->text();
-        const bool numero =
-            !qtde.isEmpty() && std::all_of(qtde.begin(), qtde.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+        const bool numero = !qtde.isEmpty() &&
+                            std::all_of(qtde.begin(), qtde.end(), [](QChar c) { return c >= '0' && c <= '9'; }) &&
+                            plataforma::regras::inteiro(qtde).has_value();
         if (!numero) {
             mensagem(QStringLiteral("POR FAVOR INFORME A QTDE QUE DESEJA LIBERAR PARA RETIRADA DE SERVIÇO"));
             SetFocus(TXTQMS);

@@ -336,7 +336,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BtSalvar_Click()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRAVAR_SIS_PRODUTO_ESTOQUE_QES()
 {
     GRAVAR_QES(em("INCLUIR") ? GravacaoQes::INCLUIR : GravacaoQes::ALTERAR, numeroDe(LBLCODPROD), numeroDe(LBLC_PROD),
-               TXTQMS->text().toLongLong());
+               plataforma::regras::inteiroOuZero(TXTQMS->text()));
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BtExcluir_Click()

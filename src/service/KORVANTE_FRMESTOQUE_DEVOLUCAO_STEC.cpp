@@ -747,7 +747,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::GRAVAR_OSVDA_ARQPEDIDO()
         ItemVendaOs item;
         item.OSVDA = numeroDe(LBLPEDIDO);
         item.CODPROD = LBLCODPROD->text().isEmpty() ? Valor() : Valor(numeroDe(LBLCODPROD));
-        item.QTDE = decimal(TXTQTDE->text());
+        item.QTDE = plataforma::regras::numeroOuNulo(TXTQTDE->text());
         item.vCPECA = decimal(LBLvPECA->text());
         item.SPS = LBLSPS->text().isEmpty() ? Valor() : Valor(numeroDe(LBLSPS));
         service::GRAVAR_OSVDA_ARQPEDIDO(item);

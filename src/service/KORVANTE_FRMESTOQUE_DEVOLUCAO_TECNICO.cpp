@@ -348,7 +348,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CONSISTE()
                 G_VER = QStringLiteral("VER");
             }
         } else if (em("DEVOLVER")) {
-            const std::optional<Decimal> qtde = texto::lerNumero(TXTQTDE->text());
+            const std::optional<Decimal> qtde = plataforma::regras::numero(TXTQTDE->text());
             if (!qtde || *qtde <= Decimal()) {
                 recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"), TXTQTDE);
                 return;
@@ -503,7 +503,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRAVAR_ESTOQUE_DEV_ARQPEDIDO()
     trap("K-0375-00015", "GRAVAR_ESTOQUE_DEV_ARQPEDIDO", [this] {
         ATUALIZAR_STATUS_MERIDANO();
         const ProcessoDevolucao* p = processo();
-        const Decimal qtde = texto::lerNumero(TXTQTDE->text()).value_or(Decimal());
+        const Decimal qtde = texto::numero(TXTQTDE->text());
         if (!p || !DEVOLVER_ITEM(*p, numeroDe(LBLNR_DEV), numeroDe(LBLIDpedido),
                                  plataforma::regras::chaveDeBusca(LBLCODPROD->text()), qtde)) {
             // the item left its open status meanwhile: nothing was written

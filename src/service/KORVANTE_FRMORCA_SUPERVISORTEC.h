@@ -47,6 +47,9 @@ public:
     // --- values, terms and the check
     void CONSISTE() override;
     void CALCULAR_ORCAMENTO();
+    // The labour and discount boxes each empty or a number; the first that is not gets the value
+    // message, G_VER "VER" and the focus, and the answer is false (nothing is computed from it).
+    bool valoresNumericos();
     void TXTVLMAOOBRA_KeyPress(int& KeyAscii);
     void TXTVLMAOOBRA_LostFocus();
     void TXTDESCONTO_KeyPress(int& KeyAscii);

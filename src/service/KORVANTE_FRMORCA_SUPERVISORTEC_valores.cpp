@@ -44,6 +44,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
             return;
         }
         if (acao() != QLatin1String("CONCLUIR")) return;
+        if (!valoresNumericos()) return;
 
         // the checks of a conclusion, in their order: the first that fails is told, and the focus
         // goes to its entry (none for the last)
@@ -99,9 +100,22 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
 // ---------------------------------------------------------------------------------------------
 // Values
 
+bool KORVANTE_FRMORCA_SUPERVISORTEC::valoresNumericos()
+{
+    for (CaixaTexto* caixa : {TXTVLMAOOBRA, TXTDESCONTO}) {
+        if (regras::vazioOuNumero(caixa->text())) continue;
+        mensagem(regras::VALOR_INVALIDO, OK_SOMENTE, QString());
+        G_VER = QStringLiteral("VER");
+        SetFocus(caixa);
+        return false;
+    }
+    return true;
+}
+
 void KORVANTE_FRMORCA_SUPERVISORTEC::CALCULAR_ORCAMENTO()
 {
     trap("K-0084-00031", "CALCULAR_ORCAMENTO", [this] {
+        if (!valoresNumericos()) return;
         calculo_ = CALCULAR_VALORES_ORCAMENTO(TXTVLMAOOBRA->text(), LBLVLTERCERIZACAO->text(), LBLvPECA->text(),
                                               TXTDESCONTO->text(), LBLVLOC->text());
         auto mostrar = [](const Decimal& v, std::initializer_list<Rotulo*> rotulos) {
@@ -122,6 +136,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::TXTVLMAOOBRA_KeyPress(int& KeyAscii)
     trap("K-0084-00029", "TXTVLMAOOBRA_KeyPress", [this, &KeyAscii] {
         if (!FILTRAR_TECLA_VALOR(KeyAscii, TXTVLMAOOBRA->text())) return;
         KeyAscii = 0;
+        if (!valoresNumericos()) return;
         CALCULAR_ORCAMENTO();
         SetFocus(CMBPRAZO);
     });

@@ -359,7 +359,13 @@ void TelaAcessoPecas::TXTQTDE_LostFocus()
 
 std::optional<Decimal> TelaAcessoPecas::quantidade() const
 {
-    return texto::lerNumero(TXTQTDE->text());
+    return plataforma::regras::numero(TXTQTDE->text());
+}
+
+Decimal TelaAcessoPecas::quantidadeGravada() const
+{
+    if (const std::optional<Decimal> q = quantidade()) return *q;
+    throw plataforma::regras::ValorRecusado(TXTQTDE->text());
 }
 
 db::Recordset TelaAcessoPecas::mostrarOrdemServico()

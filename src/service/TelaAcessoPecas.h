@@ -114,6 +114,8 @@ protected:
     void mostrarEntrada(const ModoPesquisa& modo, const QString& nome);
     // The typed quantity (the box takes digits and one comma): nothing when empty or no number.
     std::optional<plataforma::Decimal> quantidade() const;
+    // The quantity a writer stores: a text that is no number is refused (ValorRecusado), never 0.
+    plataforma::Decimal quantidadeGravada() const;
     // The product's name in LBLDESCRPECA, its font sized by its length.
     void mostrarNome(const QString& nome);
     // The part of a DETALHE_PECA row in the item frame: code, name, units, origin, NCM, part

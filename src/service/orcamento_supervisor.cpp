@@ -5,6 +5,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "services/consultas_gerais.h"
 #include "services/conversoes.h"
 #include "services/datas.h"
@@ -28,8 +29,10 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
+// A budget amount: empty is 0; a text that is no number is refused, never read by its digits.
 Decimal moeda(const QString& t)
 {
+    if (!plataforma::regras::vazioOuNumero(t)) throw plataforma::regras::ValorRecusado(t);
     QString copia = t;
     return services::CONVERTER_MOEDA_NUMERO(copia);
 }

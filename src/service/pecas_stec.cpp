@@ -7,6 +7,7 @@
 #include "services/numeracao.h"
 
 #include "core/conexao.h"
+#include "platform/regras.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/texto.h"
@@ -124,9 +125,12 @@ long long CARREGAR_GRADE_VENDAS_STEC(ModeloGrade& GRADE, long long NR_OS, std::o
 
 void GRAVAR_OS_ORCA_RELPECA(const PecaOrcamento& peca)
 {
+    // the quantity typed: a text that is no number is refused before a write, never read as its
+    // leading digits; a number counts by its whole part as it always did
+    if (!plataforma::regras::vazioOuNumero(peca.QTDE)) throw plataforma::regras::ValorRecusado(peca.QTDE);
+    const Decimal qtde = plataforma::texto::numeroInicial(peca.QTDE);
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    const Decimal qtde = plataforma::texto::numeroInicial(peca.QTDE);
     G_SQL = QStringLiteral("SELECT QTDE FROM OS_ORCA_ARQRELPECA WHERE CODIGO = ? AND NR_OS = ? LIMIT 1 FOR UPDATE");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {peca.CODIGO, peca.NR_OS});
     if (rs.eof()) {

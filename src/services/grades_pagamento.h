@@ -1,5 +1,7 @@
 #pragma once
-// The payment grid of a fiscal document: the payments of the receivable behind it.
+// The payment grid of a fiscal document: the payments of the receivable (or payable) behind it.
+
+#include <QString>
 
 namespace plataforma::ui {
 class ModeloGrade;
@@ -14,5 +16,9 @@ namespace services {
 // (receivable 0 leaves it alone). Opens and closes the shared "MERIDANO" connection and leaves
 // G_CONSULTA released.
 void CARREGAR_GRADE_PAGAMENTO(plataforma::ui::ModeloGrade& GRADE, long long NR_RECEITA);
+
+// The same grid for the live duplicates of a payable (in duplicate number order); an empty, zero
+// or non-number payable lists nothing.
+void CARREGAR_GRADE_PAGAMENTO_DESPESA(plataforma::ui::ModeloGrade& GRADE, const QString& NR_DESPESA);
 
 }  // namespace services

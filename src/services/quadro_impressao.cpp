@@ -54,12 +54,15 @@ public:
         p_.setFontSize(8);
         if (m_.filtro) filtro();
         if (m_.linhaSps && !tela_("LBLSPS").isEmpty()) p_.Print({u("SPS .:") + tela_("CMBSTATUS")});
+        std::optional<LeiauteQuadro> leiaute;
+        if (m_.leiauteAposFiltro && !(leiaute = escolherLeiaute())) {
+            p_.EndDoc();
+            return;
+        }
         selecao();
         if (m_.tamanhoGrade > 0) p_.setFontSize(m_.tamanhoGrade);
         IMPRIMIR_LINHA_SEPARADORA(REGRA);
-        std::optional<LeiauteQuadro> leiaute =
-            m_.leiaute ? m_.leiaute(tela_) : LeiauteQuadro{m_.documento, m_.colunas};
-        if (!leiaute) {
+        if (!m_.leiauteAposFiltro && !(leiaute = escolherLeiaute())) {
             p_.EndDoc();
             return;
         }
@@ -73,6 +76,11 @@ public:
     }
 
 private:
+    std::optional<LeiauteQuadro> escolherLeiaute() const
+    {
+        return m_.leiaute ? m_.leiaute(tela_) : LeiauteQuadro{m_.documento, m_.colunas};
+    }
+
     void preparar()
     {
         if (m_.a4) p_.setPaperSize(plataforma::impressao::PAPEL_A4);
@@ -122,6 +130,12 @@ private:
                      Fim::Aberta);
             IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
             break;
+        case MembroQuadro::Selecao::Consulta:
+            p_.Print({Tab(0), tela_("CMBSEL") + u("    Consulta .:") + tela_("CHAVE_RELATORIO") +
+                                  u(" - Ordenadas Por .: ") + tela_("CMBORDENAR")},
+                     Fim::Aberta);
+            IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
+            break;
         case MembroQuadro::Selecao::Contagem:
             IMPRIMIR_LINHA_NA_PAGINA(1, QString(290, QLatin1Char(' ')) + itens, Fim::Aberta);
             break;
@@ -129,7 +143,7 @@ private:
             p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio Sintético .: ") + tela_("CMBRELATORIO") + u("-") +
                                   tela_("CHAVE_RELATORIO") + u("      Agrupado por .:") + tela_("CHAVE_AGRUPAMENTO") +
                                   u(" - Ordenadas Por .: ") + tela_("CMBORDENAR") + u("   ")});
-            IMPRIMIR_LINHA_NA_PAGINA(0, tela_("LBLQTDE_REG") + QString(207, QLatin1Char(' ')) + itens, Fim::Aberta);
+            IMPRIMIR_LINHA_NA_PAGINA(0, tela_(u(m_.totalSintetico)) + QString(207, QLatin1Char(' ')) + itens, Fim::Aberta);
             break;
         }
         p_.Print();
@@ -164,21 +178,42 @@ private:
                 cabecalhos(true);
             }
             if (celula(grade_, linha, m_.pular).isEmpty()) continue;
-            std::vector<Item> itens;
-            for (const ColunaQuadro& c : l_.colunas) {
-                const int tab = c.tabCelula >= 0 ? c.tabCelula : c.tab;
-                if (!c.grade) {
-                    itens.insert(itens.end(), {Tab(tab), Item(item)});
-                    continue;
-                }
-                QString texto = celula(grade_, linha, c.grade);
-                if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
-                if (c.corte > 0) texto = texto.left(c.corte);
-                itens.insert(itens.end(), {Tab(tab), texto});
-            }
-            // the row stays open: the next row's first column, or the end, starts a new line
-            p_.Print(CELULAS_NA_PAGINA(std::move(itens)), Fim::Aberta);
+            imprimirLinha(linha, item);
         }
+    }
+
+    // One row: its cells at their columns, in runs of one font size each (a run's cells cut at
+    // the next cell of the run); the row stays open: the next row's first column, or the end,
+    // starts a new line.
+    void imprimirLinha(long long linha, long long item)
+    {
+        const double corpo = p_.FontSize();
+        std::vector<Item> itens;
+        double tamanho = corpo;
+        const auto descarregar = [&] {
+            if (itens.empty()) return;
+            p_.setFontSize(tamanho);
+            p_.Print(CELULAS_NA_PAGINA(std::move(itens)), Fim::Aberta);
+            itens.clear();
+        };
+        for (const ColunaQuadro& c : l_.colunas) {
+            const double t = c.tamanho > 0 ? c.tamanho : corpo;
+            if (t != tamanho) {
+                descarregar();
+                tamanho = t;
+            }
+            const int tab = c.tabCelula >= 0 ? c.tabCelula : c.tab;
+            if (!c.grade) {
+                itens.insert(itens.end(), {Tab(tab), Item(item)});
+                continue;
+            }
+            QString texto = celula(grade_, linha, c.grade);
+            if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
+            if (c.corte > 0) texto = texto.left(c.corte);
+            itens.insert(itens.end(), {Tab(tab), texto});
+        }
+        descarregar();
+        p_.setFontSize(corpo);
     }
 
     const MembroQuadro& m_;

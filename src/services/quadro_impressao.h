@@ -46,6 +46,9 @@ struct ColunaQuadro {
     bool mascaraOS = false;    // "000000"
     int tabCelula = -1;        // the cell's column (-1: the heading's)
     int tabContinuacao = -1;   // the heading's column after a page break (-1: the first page's)
+    // The cell's font size (0: the rows'); its column counts that font's widths, and the rows'
+    // size stands again for the next cell.
+    double tamanho = 0;
 };
 
 // The columns and the footer's document code of one layout.
@@ -71,6 +74,9 @@ struct MembroQuadro {
     // `documento` and `colunas`); nothing: the document ends after the first rule of the heading
     // block, with no headings, rows or footer.
     std::function<std::optional<LeiauteQuadro>(const LeitorTela&)> leiaute;
+    // The layout chosen right after the date-filter line instead: nothing ends the document
+    // there, before the selection line.
+    bool leiauteAposFiltro = false;
 
     // printer set-up
     bool a4 = false;                // paper A4
@@ -87,9 +93,12 @@ struct MembroQuadro {
         Quadro,     // the process, "    Relatorio .: ", variant, key, order; count at column 175
         Contagem,   // 290 blanks and the count of listed items, nothing else
         Sintetica,  // the summed list's selection line and its count line
+        Consulta,   // the process, "    Consulta .:", key, order; count at column 175
     };
     Selecao selecao = Selecao::Quadro;
     double tamanhoGrade = 0;  // the size of the heading blocks, rows and footers (0: Arial 8)
+    // The screen's text of the summed list's total (the count line of Selecao::Sintetica).
+    const char* totalSintetico = "LBLQTDE_REG";
 
     const char* pular = "OS";  // the grid heading whose empty cell keeps a row from print
     long long inicio = 15;     // the line count before the first row

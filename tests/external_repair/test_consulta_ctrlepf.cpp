@@ -267,7 +267,7 @@ TEST_F(ConsultaCtrlepf, FromTheMainWindowToTheListAndItsWorkbook)
     EXPECT_EQ(t.legenda("CMBORDENAR"), "Ordem Serviço");
     EXPECT_EQ(itensCombo(t, "CMBSTATUS"), (QStringList{"AGUARDA ENVIO", "AGUARDA NOTA REMESSA", "AGUARDA RETORNO"}));
     EXPECT_TRUE(t.painel.OPTTIPO_SERVICO->isChecked());
-    // printing waits for the printed lists
+    // printing waits for a search
     EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
 
     clicar(t, "BTPESQUISAR");
@@ -281,7 +281,7 @@ TEST_F(ConsultaCtrlepf, FromTheMainWindowToTheListAndItsWorkbook)
     EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"), "Foram selecionados >> 4 Items");
     EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_CSTA::ABA_RESULTADO);
     EXPECT_TRUE(t.visivel("GRIDDADOS"));
-    EXPECT_EQ(botoes(t), (QStringList{"BTEXCEL", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+    EXPECT_EQ(botoes(t), (QStringList{"BTIMPRESSAO", "BTEXCEL", "BTCANCELAR", "BTAJUDA", "BtSair"}));
 
     clicar(t, "BTEXCEL");
     ASSERT_EQ(documentosAbertos.size(), 1u);
@@ -560,13 +560,16 @@ TEST_F(ConsultaCtrlepf, PrintingRunsTheKindsListOncePerCopyAndSaysSoOnlyWhenItPr
     auto& t = relatorio();
     escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA");
     clicar(t, "BTPESQUISAR");
-    EXPECT_FALSE(t.visivel("BTIMPRESSAO"));  // no printed list of this kind yet
+    EXPECT_TRUE(t.visivel("BTIMPRESSAO"));
     impressoras.instalar({"LASER"});
 
-    // without a printed list: nothing printed, no success message
+    // a kind without a printed list: nothing printed, said so, no success message
+    auto lista = t.listasImpressas.extract(QStringLiteral("130"));
     impressoras.responderDialogo("LASER", 2);
+    mensagens.esperar("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO");
     t.BTIMPRESSAO_Click();
     EXPECT_EQ(t.ORDEM_RELATORIO, "RAZAO");
+    EXPECT_TRUE(impressoras.documentos().empty());
 
     int impressas = 0;
     t.listasImpressas[QStringLiteral("130")] = [&] { ++impressas; };
@@ -583,7 +586,8 @@ TEST_F(ConsultaCtrlepf, PrintingRunsTheKindsListOncePerCopyAndSaysSoOnlyWhenItPr
     EXPECT_EQ(t.ORDEM_RELATORIO, "RAZAO+NOTA");
     EXPECT_FALSE(t.visivel("BTIMPRESSAO"));
 
-    // once the kind has its printed list, a search offers it
+    // the kind's own list back: a search offers it
+    t.listasImpressas.insert(std::move(lista));
     escolherTexto(t, "CMBSTATUS", "AGUARDA NOTA REMESSA");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(registros(t), QStringList{"8641"});

@@ -272,4 +272,49 @@ TEST_F(CtrlepfDemo, TheDemoManagementListShowsAndExportsItsMoneyColumns)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+// The demo user prints the billed records with their total, and the statistics by product.
+TEST_F(CtrlepfDemo, TheDemoUserPrintsTheBilledRecordsAndTheStatistics)
+{
+    impressoras.instalar({QStringLiteral("LASER")});
+    clicar(abrir(), QStringLiteral("BTRELATORIO"));
+    auto& t = tela<external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST>();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("04-FATURAMENTO E GERENCIA"));
+    escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("REGISTROS FATURADOS"));
+    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA BETA DEMO"));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    QStringList unidades;
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) unidades << t.GRIDDADOS->TextMatrix(l, 6);
+    EXPECT_TRUE(unidades.contains(QStringLiteral("P889920")));
+    const QString total = t.legenda(QStringLiteral("LBLVALORFATURA"));
+    EXPECT_FALSE(total.isEmpty());
+    impressoras.responderDialogo(QStringLiteral("LASER"), 1);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, QStringLiteral("BTIMPRESSAO"));
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& faturados = impressoras.ultimo();
+    bool linhaTotal = false, rodape = false;
+    for (const auto& p : faturados.paginas)
+        for (int n = 0; n < p.linhas(); ++n) {
+            linhaTotal = linhaTotal || p.texto(n) == QStringLiteral("1:TOTAL .:") + total;
+            rodape = rodape || p.texto(n).startsWith(QStringLiteral("0:0108-RELCTRLEPFPFAT |"));
+        }
+    EXPECT_TRUE(linhaTotal);
+    EXPECT_TRUE(rodape);
+
+    // the statistics of the units pending at the suppliers, by product
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("02-PENDENCIA NO FORNECEDOR"));
+    escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("PENDENCIAS NO FORNECEDOR"));
+    escolherAba(t, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST::ABA_PESQUISA);
+    clicar(t, QStringLiteral("OPTSINTETICO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST::ABA_SINTETICO);
+    clicar(t, QStringLiteral("CHKAGRP_PRODUTO"));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    impressoras.responderDialogo(QStringLiteral("LASER"), 1);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, QStringLiteral("BTIMPRESSAO"));
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    const auto& p = impressoras.ultimo().paginas.back();
+    EXPECT_TRUE(p.texto(p.linhas() - 1).startsWith(QStringLiteral("0:0099-RDPDFISCALRSA2 |")));
+}
+
 }  // namespace

@@ -761,6 +761,8 @@ TEST(RegrasEnvio, TheVolumesFitThePacking)
     const Caso casos[] = {
         {"1", "3", "3", true},  {"1", "2", "3", false}, {"1", "4", "3", false}, {"2", "2", "10", true},
         {"2", "10", "10", false}, {"2", "12", "10", false}, {"0", "1", "2", true}, {"1", "X", "3", false},
+        // a count that is no whole number is never read as 0 or its digits (0 < 10 would pass)
+        {"2", "X", "10", false}, {"2", "2a", "10", false}, {"2", "1,5", "10", false}, {"2", "", "10", false},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(external_repair::VOLUMES_VALIDOS(c.embalagem, c.volumes, c.unidades), c.valido)

@@ -546,13 +546,18 @@ TEST_F(RelatoriosCtrlepf, ThePrintRunsTheSelectionsReportAndSaysSoWhenThereIsNon
     teclar(t, "TXTCODPECA", 13);
     EXPECT_EQ(t.legenda("LBLCODPROD"), "");
 
-    // by supplier: its report, once per copy (the printed reports come with their own work)
+    // by supplier: its report, one document per copy
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(t), (QStringList{"8645", "8648"}));
     impressoras.responderDialogo("LASER", 2);
-    mensagens.esperar("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO");
+    mensagens.esperar("Relatorios Impressos Com Sucesso !!!!");
     clicar(t, "BTIMPRESSAO");
     EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFORCTRLEPF_REPARO_RS");
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    for (const auto& d : impressoras.documentos()) {
+        EXPECT_TRUE(d.encerrado);
+        EXPECT_EQ(d.paginas.size(), 1u);
+    }
     EXPECT_FALSE(t.visivel("BTIMPRESSAO"));
     EXPECT_TRUE(mensagens.consumido());
 }

@@ -3,6 +3,8 @@
 // the label steps on records built field by field, the addressee by party type, and the
 // instalment grid.
 
+#include "folhas.h"
+
 #include "support/oficina_docfiscal.h"
 #include "support/suporte.h"
 
@@ -17,6 +19,7 @@
 #include <QTime>
 
 using namespace fiscal;
+using namespace folhas;
 using plataforma::Decimal;
 using plataforma::Valor;
 
@@ -326,37 +329,6 @@ TEST_F(NfeProprioSaida, TheInstalmentGridListsTheLiveInstalmentsNumberedFromOne)
 }  // namespace
 
 namespace {
-
-// The pages the printout started itself (a page that began because the previous one was full
-// is not counted).
-int paginasNovas(const suporte::ImpressorasTeste::Documento& d)
-{
-    int n = 0;
-    for (const auto& p : d.paginas)
-        if (!p.continuacao) ++n;
-    return n;
-}
-
-// Every line of every page of the document, as "column:text" runs.
-std::vector<QStringList> paginas(const suporte::ImpressorasTeste::Documento& d)
-{
-    std::vector<QStringList> r;
-    for (const auto& p : d.paginas) {
-        QStringList l;
-        for (int i = 0; i < p.linhas(); ++i) l << p.texto(i);
-        r.push_back(l);
-    }
-    return r;
-}
-
-QStringList comTexto(const std::vector<QStringList>& ps, const QString& t)
-{
-    QStringList r;
-    for (const QStringList& p : ps)
-        for (const QString& l : p)
-            if (l.contains(t)) r << l;
-    return r;
-}
 
 // A shipment grid of `n` items (19 columns), or the commerce grid (8 columns).
 void gradeItens(plataforma::ui::ModeloGrade& g, int n, bool comercio)

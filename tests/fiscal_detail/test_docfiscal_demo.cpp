@@ -74,8 +74,18 @@ TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
 
     // the received one
     QString terceiro;
+    std::map<QString, QString> rotulos;
+    int unidades = 0, duplicatas = 0, itens = 0;
     telas.aoAbrir("FISCAL_SUBFRMNFe_TERCEIRO", [&](Form& nota) {
         terceiro = nota.legenda("LBLNR_FISCAL");
+        for (const char* r : {"LBLSTATUS_MERIDANO", "LBLRMR", "LBLFC_DT_HR_XML", "LBLEMITENTE", "LBLTIPO_OPFI"})
+            rotulos[QString::fromLatin1(r)] = nota.legenda(QString::fromLatin1(r));
+        const auto linhas = [&nota](const char* g) {
+            return static_cast<Grade*>(nota.controle(QString::fromLatin1(g)))->Rows() - 1;
+        };
+        unidades = linhas("GRIDRELDADOS");
+        duplicatas = linhas("GRIDPAGAMENTO");
+        itens = linhas("GRIDPEDIDO");
         suporte::clicar(nota, "BtSair");
     });
     FISCAL_FRMDETALHE_DOCFISCAL& v = abrir();
@@ -83,6 +93,55 @@ TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
     suporte::digitar(v, "TXTNUMERO", "8712");
     suporte::teclar(v, "TXTNUMERO", 13);
     EXPECT_EQ(terceiro, "87102");
+    // the whole note: its receipt, XML entry, units, items and payable
+    EXPECT_EQ(rotulos["LBLSTATUS_MERIDANO"], "NOTA RECEBIDA");
+    EXPECT_EQ(rotulos["LBLRMR"], "87201");
+    EXPECT_EQ(rotulos["LBLFC_DT_HR_XML"], "USUARIO DEMO-15/12/2026-15:10:00");
+    EXPECT_EQ(rotulos["LBLEMITENTE"], "FORNECEDOR FISCAL DEMO LTDA");
+    EXPECT_EQ(rotulos["LBLTIPO_OPFI"], "PARCELADO");
+    EXPECT_EQ(unidades, 3);
+    EXPECT_EQ(itens, 2);
+    EXPECT_EQ(duplicatas, 3);
+}
+
+TEST_F(DocFiscalDemo, TheDemoServiceInvoicesOpenWithTheirGrids)
+{
+    // the own NFS-e by its number: its pages, billing records and instalments
+    QString nfse, faturamento, parcelas;
+    telas.aoAbrir("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", [&](Form& nota) {
+        nfse = nota.legenda("LBLNR_NFSe");
+        const auto& g = *nota.controleComo<Grade>(QStringLiteral("GRIDFATURAMENTO"));
+        faturamento = g.Rows() > 1 ? g.TextMatrix(1, 1) : QString();
+        const auto& f = *nota.controleComo<Grade>(QStringLiteral("GRIDFATURA"));
+        parcelas = f.Rows() > 3 ? f.TextMatrix(1, 0) + "," + f.TextMatrix(3, 0) : QString();
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+    suporte::escolherTexto(t, "CMBMODELOFISCAL", QStringLiteral("NFSe-Nota Fiscal de Serviço"));
+    suporte::digitar(t, "TXTNUMERO", "8721");
+    suporte::teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(nfse, "8721");
+    EXPECT_EQ(faturamento, "87211");
+    EXPECT_EQ(parcelas, "001,002");
+
+    // the supplier's by its entry number: its payable and the external repair it pays
+    QString fornecedor, despesa, reparo;
+    telas.aoAbrir("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", [&](Form& nota) {
+        fornecedor = nota.legenda("LBLEMITENTE");
+        despesa = nota.legenda("LBLNR_DESPESA");
+        const auto& g = *nota.controleComo<Grade>(QStringLiteral("GRIDRELDADOS"));
+        reparo = g.Rows() > 1 ? g.TextMatrix(1, 1) : QString();
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& u = abrir();
+    suporte::escolherTexto(u, "CMBIDENTIFICAO_EMISSOR", QStringLiteral("1-Emissão de Terceiros"));
+    suporte::escolherTexto(u, "CMBMODELOFISCAL", QStringLiteral("NFSe-Nota Fiscal de Serviço"));
+    suporte::escolherTexto(u, "CMBTIPODOC", "NR LCDF");
+    suporte::digitar(u, "TXTNUMERO", "87230");
+    suporte::teclar(u, "TXTNUMERO", 13);
+    EXPECT_EQ(fornecedor, "FORNECEDOR FISCAL DEMO LTDA");
+    EXPECT_EQ(despesa, "87240");
+    EXPECT_EQ(reparo, "88963");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct Vista {
     QStringList itens, pns;   // the item grid's numbers and customer part numbers
     QStringList duplicatas, notas, cfmo, razoes;
     QStringList ordens, fornecedores;   // the order list of a write-off of kind 3
+    QStringList unidades;   // the receipt protocol's units: service order / item
 };
 
 QStringList visiveis(const Abas& a)
@@ -98,6 +99,13 @@ protected:
         executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, qCom, vProd) VALUES "
                  "(610, '10', '802', 5, 50), (610, '2', '802', 1, 10), (610, '1', '801', 2, 300)");
         executar("INSERT INTO finztr_opfi_tipo (tOPFI, TIPO_OPFI, SIT_REG) VALUES ('2', 'PARCELADO', 'E')");
+        // the customer units received under protocol 3001, one of them cancelled
+        executar("INSERT INTO derec_rmr (RMR, IDtRMR, SIT_REG) VALUES (3001, 1, 'E')");
+        executar("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIAL_CLIENTE) VALUES (4711, 802, 'CI-1', 'SC-1'), "
+                 "(4712, 802, 'CI-2', 'SC-2'), (4713, 802, 'CI-3', 'SC-3'), (4714, 801, 'CI-4', 'SC-4')");
+        executar("INSERT INTO DEREC_RMR_RELDADOS (RMR, nENVIO, ITEM, SUBITEM, NR_OS, SIT_REG) VALUES "
+                 "(3001, 51, 1, '0', 4711, 'E'), (3001, 51, 2, '0', 4712, 'E'), (3001, 51, 3, '0', 4713, 'E'), "
+                 "(3001, 51, 4, '0', 4714, 'X')");
     }
 
     // Opens the received note of that NF-e number from the search and keeps what its screen showed.
@@ -130,6 +138,8 @@ protected:
                 v.cfmo = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 6);
                 v.notas = docfiscal::Teste::coluna(*t.GRIDPAGAMENTO, 8);
             }
+            for (int l = 1; t.GRIDRELDADOS->Cols() == 14 && l < t.GRIDRELDADOS->Rows(); ++l)
+                v.unidades << t.GRIDRELDADOS->TextMatrix(l, 3) + "/" + t.GRIDRELDADOS->TextMatrix(l, 1);
             for (Botao* b : {t.BTRPROD, t.BTFEF, t.BTFFD, t.BTPDF, t.BTDANFE, t.BTAJUDA, t.BtSair})
                 if (!b->isHidden()) v.botoes << b->objectName();
             if (alem) alem(t);
@@ -144,6 +154,9 @@ protected:
 
 TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals)
 {
+    suporte::executar("UPDATE fin_despesa SET cMO = 1, vDESPESA = 1500 WHERE NR_DESPESA = 901");
+    suporte::executar("UPDATE fin_despesa_arqldesp SET vTotServ = 1234.5 WHERE nLDesp = 71");
+    suporte::executar("UPDATE fiscal_arqlf SET vTotBCPis = 1500, vTotPis = 9.75 WHERE NR_FISCAL = 610");
     const Vista v = ver("4567");
     EXPECT_EQ(v.titulo, QStringLiteral("CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS"));
     EXPECT_EQ(v.rotulos.at("LBLCFS"), "463");
@@ -169,6 +182,14 @@ TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals
     EXPECT_EQ(v.rotulos.at("LBLvTotNF"), "1.500,00");
     EXPECT_EQ(v.rotulos.at("LBLvDesc"), "0.00");
     EXPECT_EQ(v.rotulos.at("LBLCFMO"), "1,0000");
+    // the payable's values: Null amounts "0,00", the discount and change "0.00", the paid value empty
+    const std::pair<const char*, const char*> valores[] = {
+        {"LBLvTotServ", "1.234,50"}, {"LBLvTotVda", "0,00"},   {"LBLvTotFat", "0,00"}, {"LBLvTotValor", "1.500,00"},
+        {"LBLvLiq", "1.500,00"},     {"LBLvPag", ""},          {"LBLvOrig", "0,00"},   {"LBLvTroco", "0.00"},
+        {"LBLSIGLA_SERV", "R$"},     {"LBLcMO", "1"},          {"LBLvTotBCPIS", "1.500,00"},
+        {"LBLvTotPIS", "9,75"},      {"LBLvTotIIMPORT", "0,00"}, {"LBLvTotFCPSTRet", "0,00"},
+    };
+    for (auto [rotulo, texto] : valores) EXPECT_EQ(v.rotulos.at(rotulo), texto) << rotulo;
     // the payable's duplicates, each once, the cancelled one too
     EXPECT_EQ(v.duplicatas, QStringList({"000007101", "000007102", "000007103", "000007104"}));
     EXPECT_EQ(v.notas, QStringList(4, "000004567 - 01/12/2026"));
@@ -179,6 +200,8 @@ TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals
     EXPECT_EQ(v.pns, QStringList({"PN-A", "PN-B", "", ""}));
     EXPECT_EQ(v.rotulos.at("LBLITEM"), "3");
     EXPECT_EQ(v.rotulos.at("LBLQTDEITEM"), "8");
+    // the protocol's live units, the cancelled one left out
+    EXPECT_EQ(v.unidades, QStringList({"4711/001", "4712/002", "4713/003"}));
     EXPECT_EQ(v.botoes, QStringList({"BTRPROD", "BTFEF", "BTFFD", "BTPDF", "BTDANFE", "BTAJUDA", "BtSair"}));
 }
 
@@ -274,6 +297,67 @@ TEST_F(NfeTerceiro, TheIssuerAndAddresseeButtonsOpenThePartyDetailAndAnnulClears
         EXPECT_EQ(t.legenda("LBLITEMSEL"), "");
         EXPECT_EQ(t.legenda("LBLCODIGOSEL"), "");
         EXPECT_TRUE(t.molduras.at("FRAPRODUTOSEL")->isHidden());
+    });
+}
+
+// The three sheets of the note from its print buttons: the FFD and the product report once per
+// copy chosen in the dialog, the FAEF once on the workstation's report printer; a cancelled dialog
+// prints nothing.
+TEST_F(NfeTerceiro, ThePrintButtonsPrintTheNotesSheets)
+{
+    suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) "
+                      "VALUES (3, 'E', 'HP_RELATORIO')");
+    impressoras.instalar({"LASER", "HP_RELATORIO"}, "LASER");
+    const auto linhas = [this](size_t doc) {
+        QStringList r;
+        for (const auto& p : impressoras.documentos().at(doc).paginas)
+            for (int i = 0; i < p.linhas(); ++i) r << p.texto(i);
+        return r;
+    };
+    const auto com = [](const QStringList& ls, const QString& t) { return ls.filter(t).size(); };
+    ver("4567", [&](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+        EXPECT_EQ(t.BTRPROD->toolTip(), "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL");
+        EXPECT_EQ(t.BTFFD->toolTip() + t.BTFEF->toolTip(), "");
+        for (const char* b : {"BTFFD", "BTRPROD"}) {
+            impressoras.cancelarDialogo();
+            suporte::clicar(t, QString::fromLatin1(b));
+        }
+        EXPECT_TRUE(impressoras.documentos().empty());
+
+        impressoras.responderDialogo("LASER", 2);
+        mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+        suporte::clicar(t, "BTFFD");
+        EXPECT_TRUE(mensagens.consumido());
+        ASSERT_EQ(impressoras.documentos().size(), 2u);
+        for (size_t d = 0; d < 2; ++d) {
+            EXPECT_TRUE(impressoras.documentos()[d].encerrado);
+            const QStringList l = linhas(d);
+            EXPECT_EQ(com(l, QStringLiteral("0:   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> 004567  -  ")), 1);
+            EXPECT_EQ(com(l, QStringLiteral("0:DPS-012-FFD-TERCEIRO")), 1);
+            EXPECT_EQ(com(l, QStringLiteral("15:BATERIA")), 2);  // items 2 and 10
+        }
+
+        impressoras.limpar();
+        impressoras.responderDialogo("LASER", 1);
+        mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+        suporte::clicar(t, "BTRPROD");
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        QStringList l = linhas(0);
+        EXPECT_EQ(com(l, QStringLiteral("Cliente >>.:OFICINA BETA")), 1);
+        EXPECT_EQ(com(l, QStringLiteral("6:004713")), 1);
+        EXPECT_EQ(com(l, QStringLiteral("6:004714")), 0);
+
+        impressoras.limpar();
+        impressoras.instalar({"LASER", "HP_RELATORIO"}, "LASER");
+        mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
+        suporte::clicar(t, "BTFEF");
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        EXPECT_EQ(impressoras.ultimo().impressora, "HP_RELATORIO");
+        l = linhas(0);
+        EXPECT_EQ(com(l, QStringLiteral("RMR .: 3001")), 1);
+        EXPECT_EQ(com(l, QStringLiteral("40:CREDITO")), 1);
+        EXPECT_EQ(com(l, QStringLiteral("0:Entrada do Arquivo XML Por .:SUP ANA-02/12/2026-09:15:00")), 1);
+        EXPECT_EQ(com(l, QStringLiteral("0:FarlfDet02")), 1);
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
+#include "external_repair/impressos_ctrlepf.h"
 #include "external_repair/manutencao_ctrlepf.h"
 #include "external_repair/ocf_ctrlepf.h"
 #include "fiscal/relatorio_produtos.h"
@@ -45,6 +46,8 @@ QString longo(int n)
     while (r.size() < n) r += MODELO;
     return r.left(n);
 }
+
+using Controles = std::map<QString, QString>;
 
 // The longest cell a printed column reads: what it cuts the cell to, else a long text.
 constexpr int CELULA_LONGA = 30;
@@ -99,6 +102,13 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         }
     }
     titulos.removeDuplicates();
+    // the columns of numbers, notes with their dates and money: their longest value
+    static const std::map<QString, QString> VALORES{
+        {"DIAS", "99999"}, {"SLA", "99999"}, {"DIAS FOR", "99999"}, {"QTDE", "99999"}, {"CCSP", "9999"},
+        {"NOTA REMESSA", "999999999-31/12/2026"}, {"NOTA RETORNO", "999999999-31/12/2026"},
+        {"NOTA FATURA", "999999999-31/12/2026"}, {"NF FAT CLIENTE", "999999999-31/12/2026"},
+        {"NOTA ENTRADA", "999999999 - 31/12/2026"}, {"VL. FATURA", "9.999.999,99"}, {"VL RECEITA", "9.999.999,99"},
+        {"LUCRO", "-999.999,99"}};  // a repair's profit or loss
     g.setCols(static_cast<int>(titulos.size()));
     g.setRows(n + 1);
     for (int c = 0; c < titulos.size(); ++c) {
@@ -106,10 +116,9 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         const auto k = corte.find(titulos[c]);
         const int tamanho = k == corte.end() ? CELULA_LONGA : k->second;
         for (int l = 1; l <= n; ++l)
-            g.setTextMatrix(l, c, titulos[c] == QLatin1String("DIAS") || titulos[c] == QLatin1String("SLA")
-                                      ? QStringLiteral("99999")  // days
-                                  : tamanho < 0                        ? QString::number(999990 + l)
-                                                                       : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
+            g.setTextMatrix(l, c, VALORES.count(titulos[c]) ? VALORES.at(titulos[c])
+                                  : tamanho < 0                ? QString::number(999990 + l)
+                                                               : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
     }
 }
 
@@ -319,6 +328,49 @@ std::vector<Impresso> impressos()
                      f.cCSF = QStringLiteral("1");
                      external_repair::RELATORIO_ENVIO(f);
                  }});
+    // the external-repair lists: the parties, total, status and notes at their longest; the
+    // dispatches by supplier in both layouts, the statistics in every grouping's
+    const auto quadroCtrlepf = [&r](const QString& nome, const services::MembroQuadro* m, const Controles& extras) {
+        r.push_back({QStringLiteral("external_repair"), nome, [m, extras] {
+                         const services::LeitorTela base = leitorLongo();
+                         const services::LeitorTela tela = [base, extras](const QString& n) {
+                             const auto i = extras.find(n);
+                             return i == extras.end() ? base(n) : i->second;
+                         };
+                         services::MembroQuadro grade = *m;
+                         if (m->leiaute)
+                             if (const auto l = m->leiaute(tela)) grade.colunas = l->colunas;
+                         grade.leiaute = nullptr;
+                         ui::ModeloGrade g;
+                         gradeLonga(g, grade, 60);
+                         services::IMPRIMIR_QUADRO(*m, tela, g);
+                     }});
+    };
+    const Controles CTRLEPF{{"LBLFORNECEDOR", longo(60)},          {"LBLCLIENTE", longo(60)},
+                            {"LBLVALORFATURA", "99.999.999,99"},   {"TXTNR_NFFAT", "999999999"},
+                            {"MSKDT_NFFAT", "31/12/2026"},          {"TXTDOCFISCAL", "999999999"},
+                            {"LBLQTDETOTAL", "Qtde Total de Registros >> 99999"}};
+    const auto com = [&CTRLEPF](const char* nome, const QString& valor) {
+        Controles c = CTRLEPF;
+        c[QString::fromLatin1(nome)] = valor;
+        return c;
+    };
+    for (const QString& rel : external_repair::RELATORIOS_IMPRESSOS_CONSULTA_CTRLEPF())
+        quadroCtrlepf(QStringLiteral("CSTA-") + rel, external_repair::IMPRESSO_CONSULTA_CTRLEPF(rel), CTRLEPF);
+    for (const QString& nome : external_repair::NOMES_IMPRESSOS_CTRLEPF()) {
+        const services::MembroQuadro* m = external_repair::IMPRESSO_CTRLEPF(nome);
+        if (nome == QLatin1String("RELATORIO_ENVIORMT_RS")) {
+            for (const char* rel : {"111", "150"}) quadroCtrlepf(nome + QLatin1Char('-') + QLatin1String(rel), m, com("LBLcREL", rel));
+        } else if (nome == QLatin1String("RELATORIO_PDCIAFISCAL_RS")) {
+            for (const char* chave :
+                 {"+PRODUTO+STATUS", "+PRODUTO", "+PRODUTO+NOTA+STATUS", "+PRODUTO+NOTA", "+PRODUTO+NOTA+SETOR+CCSP+STATUS",
+                  "+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS", "+PRODUTO+SITITEM", "+PRODUTO+SETOR+SITITEM",
+                  "+PRODUTO+SETOR+SITITEM+CCSP", "+PRODUTO+SETOR+SITITEM+CCSP+STATUS", "+PRODUTO+NOTA+CCSP+STATUS"})
+                quadroCtrlepf(nome + QLatin1String(chave), m, com("CHAVE_AGRUPAMENTO", QString::fromLatin1(chave)));
+        } else {
+            quadroCtrlepf(nome, m, CTRLEPF);
+        }
+    }
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("PRC_CTRLEPF"),
                  [] { external_repair::RELATORIO_PROTOCOLO_CTRLEPF(folhaCtrlepfLonga()); }});
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("ROCFD"), [] {
@@ -430,6 +482,72 @@ std::vector<Impresso> impressos()
                                        "(1, 9999999, '5915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
                                        "99999.99, 99999.99, 'E')");
                      fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
+                 }});
+    // the received NF-e's printouts: the receipt units and the note's labels at their longest, with
+    // the rows their first page holds (a long cell takes a second line under the sheets' narrow
+    // columns); long lists page through the item table the outgoing sheets above run with 70 rows
+    const auto rotulosTerceiro = [rotulosNota] {
+        fiscal::RotulosNFe l = rotulosNota();
+        l["LBLRMR"] = l["LBLVNRXML"] = QStringLiteral("9999999");
+        l["LBLTIPO_RMERC"] = l["LBLFC_DT_HR_EM_RMR"] = longo(40);
+        l["LBLFC_DT_HR_XML"] = QStringLiteral("ABCDEFGHIJKLMNOPQRST-31/12/2026-23:59:59");
+        l["AAMM_AEF"] = QStringLiteral("2612");
+        return l;
+    };
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("RELATORIO_RELPROD_TERCEIRO"), [gradeNota] {
+                     fiscal::RelatorioProdutos rel;
+                     rel.empresa = rel.emitente = longo(45);
+                     rel.NR_DF = QStringLiteral("999999999");
+                     rel.dhEmi = QStringLiteral("31/12/2026");
+                     rel.NR_FISCAL = QStringLiteral("9999999");
+                     rel.recebimento = true;
+                     ui::ModeloGrade g;
+                     gradeNota(g, 14, 15);
+                     // the cells the report prints, at the longest each holds: a service order
+                     // number of the mask's six digits, the internal control, the cut name and
+                     // customer part number (the serials and situation are cut to 10)
+                     for (int l = 1; l <= 15; ++l) {
+                         g.setTextMatrix(l, 3, QStringLiteral("999999"));
+                         g.setTextMatrix(l, 4, longo(10));
+                         g.setTextMatrix(l, 10, longo(40));
+                         g.setTextMatrix(l, 8, longo(25));
+                     }
+                     fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
+                 }});
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_TERCEIRO"), [gradeNota, rotulosTerceiro] {
+                     ui::ModeloGrade itens;
+                     gradeNota(itens, 25, 15);
+                     // the item cells the sheet prints, at the longest each column holds
+                     for (int l = 1; l <= 15; ++l) {
+                         itens.setTextMatrix(l, 0, QStringLiteral("999"));
+                         itens.setTextMatrix(l, 1, longo(6));
+                         itens.setTextMatrix(l, 2, longo(50));
+                         itens.setTextMatrix(l, 4, QStringLiteral("99999,9999"));
+                         itens.setTextMatrix(l, 8, QStringLiteral("99999999"));
+                         itens.setTextMatrix(l, 9, QStringLiteral("999.999,9999"));
+                         itens.setTextMatrix(l, 11, QStringLiteral("9.999.999,99"));
+                         itens.setTextMatrix(l, 24, QStringLiteral("9999999"));
+                     }
+                     fiscal::IMPRIMIR_FFD_TERCEIRO(rotulosTerceiro(), longo(60), itens);
+                 }});
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO_TERCEIRO"), [rotulosTerceiro] {
+                     // a note with its totals, items and one fiscal-book entry at their longest
+                     suporte::executar("INSERT INTO fiscal_arqlf (NR_FISCAL, SIT_REG, vTotPROD, vTotNF, vTotFRETE, "
+                                       "vTotICMS, vTotTRIB, vTotFCPUF_Dest) VALUES (9999998, 'E', 9999999.99, "
+                                       "9999999.99, 999999.99, 999999.99, 999999.99, 999999.99)");
+                     suporte::executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, "
+                                       "VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
+                                       "(2, 9999998, '1915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
+                                       "99999.99, 99999.99, 'E')");
+                     for (int i = 0; i < 3; ++i)
+                         suporte::executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, NCM, CFOP, "
+                                           "qCom, vUnCom, vProd, vICMS, vIST, vNF) VALUES (9999998, ?, ?, ?, "
+                                           "'99999999', '1915', 9999.9999, 999999.99, 9999999.99, 999999.99, "
+                                           "999999.99, 9999999.99)",
+                                           {i + 1, longo(20), longo(60)});
+                     fiscal::RotulosNFe l = rotulosTerceiro();
+                     l["LBLNR_FISCAL"] = QStringLiteral("9999998");
+                     fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
                  }});
     return r;
 }

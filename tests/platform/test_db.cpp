@@ -224,6 +224,27 @@ TEST_F(Db, FailuresAreRuntimeErrors)
     EXPECT_THROW(Conexao::abrir(p), ErroBanco);
 }
 
+// A script goes to the server as one text: statements run in order, the first that fails stops
+// the rest with its own error, and a semicolon inside a value is data.
+TEST_F(Db, AScriptRunsInOrderAndStopsAtItsFirstFailure)
+{
+    Conexao c = suporte::conexao();
+    c.executarScript("INSERT INTO tst_doc VALUES (1, 'a;');\n-- a comment line\nINSERT INTO tst_doc VALUES (2, 'b');\n");
+    EXPECT_EQ(suporte::contar("tst_doc"), 2);
+    try {
+        c.executarLote({"INSERT INTO tst_doc VALUES (3, 'c')", "INSERT INTO tst_doc VALUES (1, 'repetido')",
+                        "INSERT INTO tst_doc VALUES (4, 'd')"});
+        FAIL() << "a repeated key must fail the script";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(e.numero(), 1062);
+    }
+    EXPECT_EQ(suporte::contar("tst_doc", "NUMERO = 3"), 1);
+    EXPECT_EQ(suporte::contar("tst_doc", "NUMERO = 4"), 0);
+    // the connection stays usable after the failure
+    EXPECT_EQ(c.consultar("SELECT ORIGEM FROM tst_doc WHERE NUMERO = 1").campo(0).texto(), QStringLiteral("a;"));
+    c.fechar();
+}
+
 TEST_F(Db, HostAndPortReachTheServerToo)
 {
     db::ParametrosConexao p = suporte::parametros();

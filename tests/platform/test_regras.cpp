@@ -70,6 +70,8 @@ TEST(RegrasValor, EachRuleDecidesTheEdgeCasesOnce)
         verificar("numeroOuNulo", t, c.numero, regras::numeroOuNulo);
         verificar("dinheiro", t, c.dinheiro, [](const QString& s) { return Valor(regras::dinheiro(s)); });
         verificar("inteiroOuZero", t, c.inteiroOuZero, [](const QString& s) { return Valor(regras::inteiroOuZero(s)); });
+        // a money box's check lets through exactly what the money rule takes
+        EXPECT_EQ(regras::vazioOuNumero(t), c.dinheiro.tipo != Resultado::Recusado) << c.texto;
     }
 }
 

@@ -142,11 +142,14 @@ TEST_F(Descarte, AnItemShowsItsPartItsOrderItsSaleAndWhatTheOrderMayTake)
     EXPECT_TRUE(d.visivel("BTCONFIRMAR"));
     EXPECT_TRUE(d.visivel("FRAORDEMSERVICO"));
 
-    mensagens.esperar("FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
-                      "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-    digitar(d, "TXTQTDE", "0");
-    clicar(d, "BTCONFIRMAR");
-    EXPECT_EQ(d.TXTQTDE->text(), "");
+    for (const char* recusada : {"0", "12a"}) {
+        SCOPED_TRACE(recusada);
+        mensagens.esperar("FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+                          "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+        informarNumero(d, "TXTQTDE", recusada);
+        clicar(d, "BTCONFIRMAR");
+        EXPECT_EQ(d.TXTQTDE->text(), "");
+    }
     mensagens.esperar("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA");
     digitar(d, "TXTQTDE", "4");
     clicar(d, "BTCONFIRMAR");

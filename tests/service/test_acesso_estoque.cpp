@@ -493,6 +493,8 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
          "FAVOR CADASTRAR A CLASSE FISCAL DO PRODUTO, OPÇÃO CADASTRO DE PEÇAS", OK_SOMENTE | INFORMACAO, TITULO, false},
         {"quantity 0", "8", "9", "", "PECA 501", "0", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO, TITULO,
          true},
+        {"a pasted quantity that is no number", "8", "9", "", "PECA 501", "12a", "FAVOR INFORMAR A QTE DO PRODUTO",
+         OK_SOMENTE | INFORMACAO, TITULO, true},
         {"no free balance", "8", "9", "", "PECA SEM SALDO", "1", "NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA", OK_SOMENTE, "",
          false},
         {"3,4 against a repair stock of 3", "8", "9", "", "PECA 501", "3,4",
@@ -532,7 +534,7 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
         const long long pedServ = j.LBLNRPEDIDO->text().toLongLong();
         escolherPeca(j, c.peca);
         mensagens.esperar(c.texto, c.estilo, c.titulo);
-        digitar(j, "TXTQTDE", c.qtde);
+        informarNumero(j, "TXTQTDE", c.qtde);
         clicar(j, "BTCONFIRMAR");
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(j.LBLPROCESSO->text(), "SEL");

@@ -381,16 +381,20 @@ TEST_F(ControlePecas, AChangeOrADeletionActsOnThePickedPair)
     clicar(t, "BtSalvar");
     EXPECT_EQ(pares(oficina::PECA_BATERIA), QStringList{"3055=5"});
 
-    // an empty quantity is refused
-    escolherTexto(t, "CMBSEL", CTRLQTDE);
-    escolherPar();
-    clicar(t, "BtAlterar");
-    t.TXTQMS->clear();
-    mensagens.esperar(SEM_QTDE);
-    clicar(t, "BtSalvar");
-    EXPECT_EQ(t.LBLPROCESSO->text(), "ALTERAR");
-    EXPECT_EQ(pares(oficina::PECA_BATERIA), QStringList{"3055=5"});
-    clicar(t, "BTCANCELAR");
+    // an empty quantity, a pasted one that is no number, or digits beyond any count are refused
+    for (const char* recusada : {"", "12a", "99999999999999999999"}) {
+        SCOPED_TRACE(recusada);
+        escolherTexto(t, "CMBSEL", CTRLQTDE);
+        escolherPar();
+        clicar(t, "BtAlterar");
+        t.TXTQMS->clear();
+        colar(t, "TXTQMS", QString::fromLatin1(recusada));
+        mensagens.esperar(SEM_QTDE);
+        clicar(t, "BtSalvar");
+        EXPECT_EQ(t.LBLPROCESSO->text(), "ALTERAR");
+        EXPECT_EQ(pares(oficina::PECA_BATERIA), QStringList{"3055=5"});
+        clicar(t, "BTCANCELAR");
+    }
 
     for (int resposta : {RESP_NAO, RESP_SIM}) {
         escolherTexto(t, "CMBSEL", CTRLQTDE);

@@ -255,6 +255,7 @@ TEST_F(Devolucao, TheQuantityIsComparedWithTheBasisExactly)
     const Caso casos[] = {
         {oficina::ITEM_STP_CABO, "", "", SEM_QTDE},
         {oficina::ITEM_STP_CABO, "", "0", SEM_QTDE},
+        {oficina::ITEM_STP_CABO, "", "12a", SEM_QTDE},
         {oficina::ITEM_STP_CABO, "", "1,5", MAIOR},
         {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = NULL WHERE IDpSTP = 35811", "1", MAIOR},
         {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = 2 WHERE IDpSTP = 35811", "2,0", {}},
@@ -266,7 +267,7 @@ TEST_F(Devolucao, TheQuantityIsComparedWithTheBasisExactly)
         Tela& d = abrirTela();
         const long long nr = salvar(d, STP);
         escolherItem(d, c.item);
-        digitar(d, "TXTQTDE", c.digitado);
+        informarNumero(d, "TXTQTDE", c.digitado);
         if (!c.mensagem.isEmpty()) mensagens.esperar(c.mensagem, OK_SOMENTE | INFORMACAO, TITULO);
         clicar(d, "BTCONFIRMAR");
         EXPECT_TRUE(mensagens.consumido());

@@ -15,6 +15,9 @@
 #include "core/passo_guardado.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
+
+#include <array>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -518,6 +521,30 @@ TEST_F(OrcaSupervisor, ADiscountAboveWhatItDiscountsIsRefused)
     EXPECT_EQ(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 8419")["vFAT"].decimal(), Decimal(0));
 }
 
+// A labour value pasted as "12a" is neither 12 nor 0: leaving the box and the save both tell the
+// value message with the focus on the box, and nothing is written until it is a number.
+TEST_F(OrcaSupervisor, APastedLabourThatIsNoNumberIsRefusedAndNothingIsStored)
+{
+    KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008419", "100", "10", "IMEDIATO");
+    escolherTexto(o, "CMBTIPO_OPFI", "BOLETO 30");
+    escolherAba(o, "TABGERAL", KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
+    o.TXTVLMAOOBRA->clear();
+    colar(o, "TXTVLMAOOBRA", QStringLiteral("12a"));
+    mensagens.esperar(plataforma::regras::VALOR_INVALIDO);
+    mensagens.esperar(plataforma::regras::VALOR_INVALIDO);
+    clicar(o, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(o.controleComFoco(), o.TXTVLMAOOBRA);
+    EXPECT_EQ(o.TXTVLMAOOBRA->text(), "12a");
+    EXPECT_TRUE(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 8419")["vFAT"].ehNulo());
+    EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'OS' AND NR_CTRL = 8419"), 0);
+
+    o.TXTVLMAOOBRA->setText("12,00");
+    clicar(o, "BtSalvar");
+    EXPECT_EQ(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 8419")["vFAT"].decimal(), Decimal(2));
+}
+
 TEST_F(OrcaSupervisor, AConclusionIsAllOrNothingAndOnlyWhileTheOrderStandsAt260)
 {
     KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008407", "100", "10", "30 DIAS");
@@ -568,7 +595,6 @@ TEST_F(OrcaSupervisor, TheValuesAreExactDecimalsOfTheTextsShown)
         {"1.234,5", "", "0,00", "", "", "1234.5", "1234.5", "1234.5"},
         {"0,10", "0,20", "0,00", "", "", "0.3", "0.3", "0.3"},
         {"100", "", "50,00", "200,5", "", "100", "-50.5", "150"},
-        {"ABC", "", "", "", "", "0", "0", "0"},
         {"100", "", "50,00", "", "120,00", "100", "150", "30"},
     };
     for (const Caso& c : casos) {
@@ -577,6 +603,20 @@ TEST_F(OrcaSupervisor, TheValuesAreExactDecimalsOfTheTextsShown)
         EXPECT_EQ(v.SERVICO, Decimal::dePonto(c.servico));
         EXPECT_EQ(v.TOTAL, Decimal::dePonto(c.total));
         EXPECT_EQ(v.EXCEDENTE_OC, Decimal::dePonto(c.excedente));
+    }
+}
+
+TEST_F(OrcaSupervisor, ATypedValueThatIsNoNumberIsRefusedNeverTakenAsZeroOrItsDigits)
+{
+    // labour, outsourcing, parts, discount, purchase-order value: one of them no number
+    const std::array<const char*, 5> casos[] = {
+        {"ABC", "", "", "", ""}, {"12a", "", "50,00", "", ""}, {"100", "", "", "1O", ""},
+        {"100", "", "", "", "1.2.3,4,5"}, {"100", "x", "", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c[0]) + "|" + c[1] + "|" + c[3] + "|" + c[4]);
+        EXPECT_THROW(service::CALCULAR_VALORES_ORCAMENTO(c[0], c[1], c[2], c[3], c[4]),
+                     plataforma::regras::ValorRecusado);
     }
 }
 

@@ -2,6 +2,7 @@
 // order, the stock search, the part's detail, the checks of the confirmation with the order's parts
 // sales, and its record writers called directly.
 
+#include "platform/regras.h"
 #include "bancada_teste.h"
 
 #include "dialogs/telas.h"
@@ -293,6 +294,7 @@ TEST_F(PecasStec, TheChecksRefuseWhatCannotBeTaken)
         {"BATERIA STEC", "0", SEM_QTDE, OK_SOMENTE | INFORMACAO, TITULO, true},
         {"BATERIA STEC", "0,5", SEM_QTDE, OK_SOMENTE | INFORMACAO, TITULO, true},
         {"BATERIA STEC", "1,5", SEM_QTDE, OK_SOMENTE | INFORMACAO, TITULO, true},
+        {"BATERIA STEC", "12a", SEM_QTDE, OK_SOMENTE | INFORMACAO, TITULO, true},
         {"TECLADO STEC", "1", "NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA", OK_SOMENTE, {}, false},
         {"BATERIA STEC", "4",
          "NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> 4 E MAIOR QUE O "
@@ -312,7 +314,7 @@ TEST_F(PecasStec, TheChecksRefuseWhatCannotBeTaken)
         Tela& t = incluir();
         if (c.peca) escolherPeca(t, QString::fromUtf8(c.peca));
         t.TXTQTDE->clear();
-        digitar(t, "TXTQTDE", QString::fromLatin1(c.qtde));
+        informarNumero(t, "TXTQTDE", QString::fromLatin1(c.qtde));
         mensagens.esperar(c.mensagem, c.estilo, c.titulo);
         clicar(t, "BTCONFIRMAR");
         EXPECT_TRUE(mensagens.consumido());
@@ -416,6 +418,20 @@ TEST_F(PecasStec, TheWritersAddABudgetRowOrRaiseItAndNumberASaleItemAfterTheHigh
     EXPECT_EQ(rs["ITEM"].texto(), "1");
     EXPECT_EQ(rs["REGISTRO"].texto(), "ACESSO ESTOQUE");
     EXPECT_EQ(rs["DIR"].texto(), G_DATA_HOJE + "-10:00:00");
+    EXPECT_EQ(contar("os_orca_arqrelpeca", "NR_OS = 37620"), 1);
+    // a quantity that is no number neither raises the row by its leading digits nor adds a row
+    for (const char* qtde : {"12a", "a", "1 2"}) {
+        EXPECT_THROW(service::GRAVAR_OS_ORCA_RELPECA(PecaOrcamento{Valor(3), 37620, QStringLiteral("ST-BAT"),
+                                                                   QString::fromLatin1(qtde), Valor(Decimal(6))}),
+                     plataforma::regras::ValorRecusado)
+            << qtde;
+        EXPECT_THROW(service::GRAVAR_OS_ORCA_RELPECA(PecaOrcamento{Valor(3), 37620, QStringLiteral("ST-NOVA"),
+                                                                   QString::fromLatin1(qtde), Valor(Decimal(6))}),
+                     plataforma::regras::ValorRecusado)
+            << qtde;
+    }
+    EXPECT_EQ(texto::textoNumero(consultar("SELECT QTDE FROM os_orca_arqrelpeca WHERE NR_OS = 37620")["QTDE"].decimal()),
+              "3");
     EXPECT_EQ(contar("os_orca_arqrelpeca", "NR_OS = 37620"), 1);
 
     // sale 37630 holds items 1 and 2; a cancelled item counts too

@@ -59,7 +59,7 @@ protected:
     {
         escolherItem(r, idpStp);
         r.TXTQTDE->clear();
-        digitar(r, "TXTQTDE", qtde);
+        informarNumero(r, "TXTQTDE", qtde);
         clicar(r, "BTCONFIRMAR");
     }
 
@@ -257,6 +257,8 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
          true},
         {"a fraction", nullptr, 39601, "1,5", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
          TITULO_MENSAGEM, -1, true},
+        {"a pasted quantity that is no number", nullptr, 39601, "12a", "FAVOR INFORMAR A QTE DO PRODUTO",
+         OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1, true},
         {"above the balance", nullptr, 39601, "3", "Não Ha Quantidade Disponivel para Retirar o Produto ",
          OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1, true},
         {"an item without balance", "UPDATE osvda_stp_arqpedido SET QTD_SALDO = NULL WHERE IDpSTP = 39601", 39601, "1",

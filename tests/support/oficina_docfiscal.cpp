@@ -133,7 +133,7 @@ void documentos()
     // an own service invoice
     executar("INSERT INTO fiscal_arqlf_nfse_proprio (PR_NFSe, NR_NFSe, DT_NFSe, SIT_REG) VALUES "
              "(700, 7001, '2026-12-09', 'E')");
-    executar("INSERT INTO fiscal_arqlf_nfse (PR_NFSe, IDF_EM, SPS) VALUES (700, 0, 512)");
+    executar("INSERT INTO fiscal_arqlf_nfse (PR_NFSe, IDF_EM, SPS, SIT_REG) VALUES (700, 0, 512, 'E')");
 }
 
 void ncm()

@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -91,6 +92,35 @@ EstatisticaRestauro g_estatistica;
 void materializar();
 thread_local bool t_auxiliar = false;  // the harness's own thread: its statements are not observed
 
+// A loader's plain statements, sent together as one script when the loader ends, or before any
+// other statement reaches the server (a loader that reads what it wrote still sees it).
+QStringList g_lote;
+
+void enviarLote()
+{
+    std::lock_guard<std::recursive_mutex> trava(g_mutex);
+    if (g_lote.isEmpty()) return;
+    QStringList lote;
+    lote.swap(g_lote);
+    db::Conexao c = db::Conexao::abrir({g_servidor.socket, g_servidor.usuario, g_servidor.senha, g_schema});
+    c.executarLote(lote);
+    c.fechar();
+}
+
+// Runs a loader; its rows reach the server before the outermost loader returns.
+void carregando(const std::function<void()>& carga)
+{
+    ++g_carregando;
+    try {
+        carga();
+    } catch (...) {
+        --g_carregando;
+        g_lote.clear();
+        throw;
+    }
+    if (--g_carregando == 0) enviarLote();
+}
+
 void observar(const QString& sql)
 {
     static const QRegularExpression re(
@@ -98,6 +128,7 @@ void observar(const QString& sql)
         QRegularExpression::CaseInsensitiveOption);
     if (t_auxiliar) return;
     std::lock_guard<std::recursive_mutex> trava(g_mutex);
+    enviarLote();
     if (!g_gravarSujas) return;
     if (g_pendente) materializar();
     auto m = re.match(sql);
@@ -417,11 +448,7 @@ void nivel(const QString& nome, const std::function<void()>& carga)
     std::unique_lock<std::recursive_mutex> trava(g_mutex);
     // Inside another loader, or after the test wrote rows of its own: plain rows of this test.
     if (g_carregando > 0 || g_niveis.empty() || (!g_pendente && !g_sujas.empty())) {
-        ++g_carregando;
-        struct Fim {
-            ~Fim() { --g_carregando; }
-        } fim;
-        carga();
+        carregando(carga);
         return;
     }
     const int base = g_pendente ? g_pedido : g_atual;
@@ -435,13 +462,7 @@ void nivel(const QString& nome, const std::function<void()>& carga)
     // First use: the tables at the parent tier, the loader's rows, a snapshot of what it wrote.
     g_pedido = base;
     materializar();
-    {
-        ++g_carregando;
-        struct Fim {
-            ~Fim() { --g_carregando; }
-        } fim;
-        carga();
-    }
+    carregando(carga);
     Nivel n;
     n.chave = chave;
     n.pai = base;
@@ -499,6 +520,13 @@ void escreverInisPadrao()
 
 long long executar(const QString& sql, const Parametros& valores)
 {
+    {
+        std::lock_guard<std::recursive_mutex> trava(g_mutex);
+        if (g_carregando > 0 && valores.empty()) {
+            g_lote << sql;
+            return 0;
+        }
+    }
     db::Conexao c = conexao();
     long long n = c.executar(sql, valores);
     c.fechar();
@@ -778,6 +806,14 @@ void colar(Form& tela, const QString& nome, const QString& texto)
     if (!caixa) throw FalhaTeste(("not a text box to paste into: " + nome).toStdString());
     caixa->insert(texto);
     ui::relancarPendente();
+}
+
+void informarNumero(Form& tela, const QString& nome, const QString& texto)
+{
+    const bool teclavel =
+        std::all_of(texto.begin(), texto.end(), [](QChar c) { return c == u',' || (c >= u'0' && c <= u'9'); });
+    if (teclavel) digitar(tela, nome, texto);
+    else colar(tela, nome, texto);
 }
 
 void teclar(Form& tela, const QString& nome, int codigo)

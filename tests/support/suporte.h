@@ -159,6 +159,9 @@ void digitar(Form& tela, const QString& controle, const QString& texto);
 void teclar(Form& tela, const QString& controle, int codigoTecla);  // 13 Enter, 8 Backspace
 // Text pasted into a text box at its cursor, as Ctrl+V does: no key reaches the box's KeyPress.
 void colar(Form& tela, const QString& controle, const QString& texto);
+// A number box filled as a user would: typed when the keys can give it (digits and commas),
+// pasted otherwise ("12a", a number with blanks or a sign), since its keys let nothing else in.
+void informarNumero(Form& tela, const QString& controle, const QString& texto);
 void escolher(Form& tela, const QString& combo, int indice);
 // The user chooses the item of that text (a combo without it fails the test); the items a combo lists.
 void escolherTexto(Form& tela, const QString& combo, const QString& texto);

@@ -1,6 +1,7 @@
 #include "classificacao.h"
 
 #include "core/conexao.h"
+#include "platform/regras.h"
 #include "platform/globais.h"
 
 namespace registers {
@@ -175,11 +176,8 @@ Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& f)
         "LEFT JOIN sis_produto_servico_eqp E ON E.EQP = S.EQP "
         "WHERE P.SIT_REG = 'E'");
     Parametros valores;
-    auto numero = [](const QString& t) -> Valor {
-        bool ok = false;
-        const long long n = t.trimmed().toLongLong(&ok);
-        return ok ? Valor(n) : Valor();
-    };
+    // a key that is no whole number matches no row, never another key
+    const auto numero = [](const QString& t) { return plataforma::regras::chaveDeBusca(t); };
     if (f.tipo == QLatin1String("FABRICANTE")) {
         sql += QStringLiteral(" AND F.CFABR = ?");
         valores.push_back(numero(f.codigo));

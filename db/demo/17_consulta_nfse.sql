@@ -1,0 +1,54 @@
+-- The service invoices in the demo, found with the fiscal document search ("FORMULARIOS ›
+-- Detalhe Documento Fiscal", model "NFSe-Nota Fiscal de Serviço"):
+-- - the own NFS-e 8721 (pre-invoice 87201, issuer "0-Emissão Propria", by its number or "NR
+--   PRNFSe" 87201) of the customer 87110, billed by the billing document 87210 (record 87211 of
+--   the NF-e 8711) into the receivable 87220 of two instalments paid by bank slip;
+-- - the supplier's NFS-e 8723 (entry 87230, issuer "1-Emissão de Terceiros", by "NR LCDF"
+--   87230 or "NR DESPESA" 87240) of the supplier 87120, booked as the payable 87240 of two
+--   duplicates, which pays for the external repair of service order 88963.
+
+INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (526, 'NFSE EMITIDA', 'E'), (556, 'NFSE RECEBIDA', 'E');
+INSERT INTO fiscalztr_nfse_tiporps (IDtRPS, TIPO_RPS) VALUES (1, 'RPS'), (2, 'RPS-MISTO'), (3, 'CUPOM');
+INSERT INTO fiscalztr_naturezaopserv (cNopServ, NOME_NATUREZAOP) VALUES
+  (1, 'TRIBUTACAO NO MUNICIPIO'), (2, 'TRIBUTACAO FORA DO MUNICIPIO');
+INSERT INTO fatlog_fatfiscal_idtipo (IDtFAT, TIPO_FATURAMENTO) VALUES (2, 'FATURAMENTO SERVIÇO');
+INSERT INTO sis_rs_psservico (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES
+  (87130, 26, 1, 'PRESTADOR SERVICO DEMO LTDA', 'E');
+
+-- the own invoice, its billing and receivable
+INSERT INTO fiscal_arqlf_nfse (PR_NFSe, nFat, IDF_EM, SPS, CF_EM, DT_EM, HR_EM, RPS, cNopServ, pCSLL, vTotCSLL,
+  vTotCSLLRet, vTotIss, vTotIssRet, vTotDeducao, SIT_REG) VALUES
+  (87201, 87210, 0, 526, 1, '2026-12-16', '11:20:00', '8721', 1, 1, 12.5, 0, 62.5, 0, 0, 'E');
+INSERT INTO fiscal_arqlf_nfse_proprio (PR_NFSe, NR_NFSe, DT_NFSe, SIT_REG) VALUES (87201, 8721, '2026-12-16', 'E');
+INSERT INTO fiscal_arqlf_nfse_proprio_rps (RPS, IDtRPS, SERIE, Descricao_Servico) VALUES
+  ('8721', 1, 'A', 'REPARO DE PLACA PRINCIPAL E TROCA DO CONECTOR DE CARGA');
+INSERT INTO fatlog_faturamento (nFat, NR_NFFat, DT_NFFat, NR_RECEITA, IDtFat, vTotServ, vTotVda, vTotFat,
+  vTotReceita) VALUES (87210, 8721, '2026-12-16', 87220, 2, 1250, 0, 1250, 1250);
+INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat, SIT_REG) VALUES (87211, 87210, 'E');
+INSERT INTO fatlog_fatfiscal (NR_FAT, IDtFat, NR_FISCAL, DT_EM, QTD_ITEM, vTotServ, vTotFat, vTotReceita, SPS,
+  SIT_REG) VALUES (87211, 2, 87101, '2026-12-16', 1, 1250, 1250, 1250, 540, 'E');
+INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat, SIT_REG) VALUES (87211, 87212, 'E');
+INSERT INTO fatlog_arqrelfat (IDFat, vRECEITA, DT_EM, SPS, SIT_REG) VALUES (87212, 1250, '2026-12-16', 540, 'E');
+INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (87212, 88963, 'E');
+INSERT INTO fin_receita (NR_RECEITA, CRS, IDtRS, cMZ, cMO, CFMO, vOrig, vDesc, vRECEITA, vPag, vTroco, fOPFI, OPFI,
+  pOPFI, Tpar, DT_VCTO, SIT_REG) VALUES
+  (87220, 87110, 1, 87110, 1, '1', 1250, 0, 1250, NULL, NULL, '1401', '42', 51, 2, '2027-01-15', 'E');
+INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, cMO, vFATURA, fOpfi, Opfi,
+  SIT_REG) VALUES
+  (87221, 87220, 1, '8721-1', '2027-01-15', 1, 625, '1401', '42', 'E'),
+  (87222, 87220, 2, '8721-2', '2027-02-15', 1, 625, '1401', '42', 'E');
+
+-- the supplier's invoice, its payable and the repair it pays
+INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, DT_NFSe, nLDesp, RPS_terc, CF_EM, DT_EM,
+  HR_EM, SPS, vTotFat, vTotBC_ISS, pISS, vTotIss, vTotNFSe, SIT_REG) VALUES
+  (87230, 87240, 8723, '2026-12-12', 87230, NULL, 1, '2026-12-12', '16:40:00', 556, 480, 480, 5, 24, 480, 'E');
+INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DF, DT_DF, DOCUMENTO) VALUES (87230, 8723, '2026-12-12', 'NFS-e 8723');
+INSERT INTO fin_despesa (NR_DESPESA, nLDesp, IDtRS, CRS, vORIG, VDESPESA, cMO, CFMO, fOpfi, OPFI, pOpfi, Tpar,
+  DT_VCTO, SIT_REG) VALUES
+  (87240, 87230, 4, 87120, 480, 480, 1, '1', '1401', '42', 51, '2', '2027-01-12', 'E');
+INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, fOPFI, OPFI, vPAG,
+  vTroco, SIT_REG) VALUES
+  (87241, 87240, 1, '2027-01-12', 1, 240, '1401', '42', 240, 0, 'E'),
+  (87242, 87240, 2, '2027-02-12', 1, 240, '1401', '42', NULL, NULL, 'E');
+INSERT INTO fin_despesa_ctrlepf (NR_DESPESA, NR_CTRLEPF, SIT_REG)
+  SELECT 87240, NR_CTRLEPF, 'E' FROM os_ctrlepf WHERE NR_OS = 88963 ORDER BY NR_CTRLEPF LIMIT 1;

@@ -1,0 +1,148 @@
+#include "TelaDetalheNfse.h"
+#include "rotulos_nfe.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace fiscal_detail {
+
+TelaDetalheNfse::TelaDetalheNfse(const QString& nome) : TelaDetalheFiscal(nome)
+{
+    setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL"));
+    setFixedSize(px(12000), px(9000));
+}
+
+void TelaDetalheNfse::carregarTela(const QString& nomeLogico)
+{
+    move(0, 0);
+    G_FORM_ATUAL = nomeLogico;
+    LBLFORMULARIO->setText(G_FORM_ATUAL);
+    G_CONTEXTO_RECEBIDO = G_CONTEXTO;
+    G_OCIOSO = QStringLiteral("NAO");
+    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    INICIAR_TELA();
+}
+
+void TelaDetalheNfse::prepararTela()
+{
+    if (eh(LBLPROCESSO, "INICIAR")) {
+        LIMPAR_CAMPOS();
+        IDENTIFICAR_FORMULARIO();
+    }
+    CARREGAR_COMBO();
+    if (eh(LBLPROCESSO, "SEL")) MOSTRAR_DADOS();
+    MOSTRAR_OBJETOS();
+}
+
+void TelaDetalheNfse::preencher(const fiscal::RotulosNFe& rotulos)
+{
+    for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
+        if (temControle(it.key())) definirLegenda(it.key(), it.value());
+}
+
+QString TelaDetalheNfse::daBusca(const char* rotulo)
+{
+    const Form* busca = Registro::porNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"));
+    return busca ? busca->legenda(QString::fromLatin1(rotulo)) : QString();
+}
+
+void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestinatario, bool terceiro)
+{
+    // --- the command buttons
+    const auto botao = [this](Botao*& b, const char* nome, int x, const char* legenda, const char* dica) {
+        b = criar<Botao>(QString::fromLatin1(nome), x, 0, 1000, 1000);
+        b->setText(QString::fromUtf8(legenda));
+        if (*dica) b->setToolTip(QString::fromUtf8(dica));
+    };
+    botao(BTDANFE, "BTDANFE", 120, "Nota Fiscal", "IMPRIMI A NOTA FISCAL DE SERVIÇO");
+    botao(BTXML, "BTXML", 1200, "&XML", "GERA O ARQUIVO XML DA NOTA FISCAL");
+    botao(BTPDF, "BTPDF", 2280, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
+    botao(BTCANCELAR, "BTCANCELAR", 9720, "&Cancelar", "");
+    botao(BtSair, "BtSair", 10800, "&Sair", "");
+    GRIDDADOS = criarOculto<Grade>("GRIDDADOS");
+
+    // --- the status frame and the state labels
+    auto* status = moldura("FRASTATUS_MERIDANO", this, 120, 1200, 11655, 1335, "");
+    auto* ms = criar<Rotulo>("LBLMSTATUS_MERIDANO", 120, 300, 3600, 270, status);
+    ms->setText(QStringLiteral("SPS-STATUS DO PROCESSO MERIDANO"));
+    criar<Rotulo>("LBLSTATUS_MERIDANO", 120, 660, 11400, 360, status);
+    LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO", status);
+    LBLCFS = criarOculto<Rotulo>("LBLCFS", status);
+    LBLPRC = criarOculto<Rotulo>("LBLPRC", status);
+    LBLPSE = criarOculto<Rotulo>("LBLPSE", status);
+    LBLPROCESSO = criarOculto<Rotulo>("LBLPROCESSO", status);
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP);
+    TABGERAL->criarAbas(paginas);
+
+    // --- page 0: the invoice on its own strip
+    TABNOTASERV = criar<Abas>("TABNOTASERV", 60, 60, LF, AF + 60, TABGERAL->pagina(0));
+    TABNOTASERV->criarAbas({QStringLiteral("NFSe"), QStringLiteral("Descrição do Serviço"), QStringLiteral("VL.Serviço")});
+    auto* nfse = moldura("FRANOTASERV_NFSe", TABNOTASERV->pagina(0), 60, 60, LN, AN, "");
+    campos(nfse, 120,
+           {{"LBLNR_NFSe", "NOTA SERVIÇO"}, {"LBLDT_NFSe", "DATA NFSe"}, {"LBLSERIE", "SERIE"}, {"LBLRPS", "RPS"},
+            {"CMBTIPO_RPS", "TIPO DE RPS"}},
+           5);
+    campos(nfse, 780, {{"CMBNATUREZANFSE", "CODIGO DO SERVIÇO / ATIVIDADE"}}, 1);
+    if (terceiro) campos(nfse, 1440, {{"CMBRETER_FONTE", "Retenção de Impostos :"}}, 3);
+    ocultos(nfse, {"LBLIDtRPS", "LBLcNopServ"});
+    auto* obra = moldura("FRACONSTRUCAO_CIVIL", nfse, 120, 2160, LN - 240, 1380, "CONSTRUÇÃO CIVIL");
+    campos(obra, 300,
+           {{"CMBOBRA_CADE", "Lista de Obras Cadastradas"}, {"CMBARTE", "Código A.R.T:"}, {"CMBOBRA", "Código Obra:"}});
+    ocultos(obra, {"LBLcListObra", "LBLCOBRA", "LBLcARTE"});
+
+    auto* desc = moldura("FRANOTASERV_DESCRICAO", TABNOTASERV->pagina(1), 60, 60, LN, AN, "Descrição do Serviço");
+    auto* md = criar<Rotulo>("LBLMDESCRICAO_SERVICO", 120, 300, 4000, 240, desc);
+    md->setText(QStringLiteral("DESCRIÇÃO DO SERVIÇO"));
+    TXTDESCRICAO_SERVICO = criar<CaixaTextoMultilinha>("TXTDESCRICAO_SERVICO", 120, 600, LN - 240, AN - 720, desc);
+    TXTDESCRICAO_SERVICO->setReadOnly(true);
+
+    auto* valores = moldura("FRANOTASERVICO", TABNOTASERV->pagina(2), 60, 60, LN, AN,
+                            "DETALHAMENTO DE VALORES -PRESTADOR DE SERVIÇO");
+    campos(valores, 300,
+           {{"LBLvSERVICO", "VALOR DO SERVIÇO"}, {"LBLvTotRetCSLL", "CSSL"}, {"LBLpCSLL", "%pCSLL"},
+            {"LBLvTotRetPis", "PIS/PASEP"}, {"LBLpPis", "%PIS"}, {"LBLvTotRetCofins", "COFINS"},
+            {"LBLpCofins", "%COFINS"}, {"LBLvRETENCAOFEDERAL", "( - ) Retençoes Federais"},
+            {"LBLvTotDescInCond", "( - ) Desconto Incondicionado"}, {"LBLvTotDescCond", "( - ) Desconto Condicionado"},
+            {"LBLvTotISSRet", "( - ) ISS Retido"}, {"LBLvLIQUIDO", "(= )Valor Liquido "},
+            {"LBLvTotBC_IRRF", "BASE CALCULO IRRF"}, {"LBLvTotIRRF", "IMPOSTO RETIDO IRRF"},
+            {"LBLvTotBC_RetPrev", "BASE CALCULO INSS"}, {"LBLvTotRetPrev", "INSS -PREVIDENCIA"},
+            {"LBLvTotBC_Iss", "Base Calculo Iss .:"}, {"LBLpISS", "Aliquota Iss .:"}, {"LBLvTotIss", "Valor do  Iss  .:"}},
+           4);
+    ocultos(valores, {"LBLvTotPIS", "LBLvTotCOFINS", "LBLvTotCSLL"});
+    if (terceiro) {
+        campos(valores, 3000, {{"LBLpIRPJ", "%IRPJ"}, {"LBLpINSS", "%INSS"}}, 4);
+        ocultos(valores, {"LBLcRT"});
+        auto* sim = criar<Opcao>("OPTISS_SIM", 120, 3780, 2400, 270, valores);
+        sim->setText(QStringLiteral("ISS-RETER"));
+        auto* nao = criar<Opcao>("OPTISS_NAO", 2760, 3780, 2400, 270, valores);
+        nao->setText(QStringLiteral("ISS-NÃO RETER"));
+    }
+
+    // --- the issuer and addressee
+    auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(paginaDestinatario), 60, 60, LF, AF, "");
+    BTEMITENTE = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, dest);
+    BTEMITENTE->setText(QStringLiteral("Emit"));
+    BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 120, 3000, 675, 765, dest);
+    BTDESTINATARIO->setText(QStringLiteral("Dest"));
+    for (Botao* b : {BTEMITENTE, BTDESTINATARIO}) {
+        b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
+        b->Click = [] {};  // no action on these screens
+    }
+    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE "},
+                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3000, "DESTINATARIO"}}) {
+        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, dest);
+        m->setText(QString::fromLatin1(legenda));
+        criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, dest);
+        criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, LF - 4320, 270, dest);
+    }
+    auto* codigos = moldura("FRACODIGOS_RS", dest, 960, 4080, 6000, 900, "");
+    campos(codigos, 120, {{"LBLIDtRS", "TIPO"}, {"LBLCRS", "CODIGO"}, {"LBLCMZ", "CMZ"}});
+
+    CMBTIPO_RPS = controleComo<Combo>(QStringLiteral("CMBTIPO_RPS"));
+    CMBNATUREZANFSE = controleComo<Combo>(QStringLiteral("CMBNATUREZANFSE"));
+}
+
+}  // namespace fiscal_detail
