@@ -670,13 +670,13 @@ void COMPRA_FRMSOLICITACOMPRA::AJUSTAR_GRIDSCPRA_PEDIDO()
             const char* titulo;
             int largura, alinhamento;
         } COLUNAS[] = {{"SCPRA", 800, 4},          {"ITEM", 900, 4},
-                       {"CÓDIGO", 900, 4},         {"CÓDPROD", 900, 4},
+                       {"CÓDIGO", 900, 4},         {"CÓDPROD", 1000, 4},
                        {"DESCRIÇÃO DA PEÇA", 4600, 1}, {"QTDE SOL", 1000, 4},
                        {"STATUS SCPRA", 1400, 4},  {"POSIÇÃO SCPRA", 2000, 1},
                        {"QTDE SCPRA", 1200, 4},    {"DADOS DO SUPERVISOR", 4000, 1},
                        {"POSIÇÃO DE COMPRAS", 2000, 1}, {"STATUS CPRA", 1400, 4},
-                       {"QTDE CPRA", 1000, 4},     {"QTDE ATDE", 1000, 4},
-                       {"QTDE PDTE", 1000, 4},     {"QTDE", 1000, 4},
+                       {"QTDE CPRA", 1100, 4},     {"QTDE ATDE", 1100, 4},
+                       {"QTDE PDTE", 1100, 4},     {"QTDE", 1000, 4},
                        {"DADOS DE COMPRAS", 4000, 1}, {"STATUS DO PROCESSO", 10000, 1}};
         for (int c = 0; c < 18; ++c) {
             GRIDPEDIDO->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));

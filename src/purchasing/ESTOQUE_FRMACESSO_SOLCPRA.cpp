@@ -41,15 +41,16 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
                          {&BTCANCELAR, "BTCANCELAR", 1180, 60, 1000, 1000, "Cancelar"},
                          {&BTCONFIRMAR, "BTCONFIRMAR", 2240, 60, 1000, 1000, "Confirmar"},
                          {&BTAJUDA, "BTAJUDA", 3300, 60, 1000, 1000, "AJUDA"},
-                         {&BtAbortar, "BtAbortar", 4360, 60, 1000, 1000, "ABORTAR"}});
+                         {&BtAbortar, "BtAbortar", 3300, 60, 1000, 1000, "ABORTAR"}});
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     BtAbortar->hide();  // the request is cancelled on the request screen, not here
 
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 5480, 60, 6400, 1000, "SELECIONE A OPÇÃO"}});
-    tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMESTOQUE", 120, 300, 1200, 285, "ESTOQUE .:"},
-                              {&LBLSEL, "LBLSEL", 3600, 300, 2700, 285},
-                              {&LBLAJUDA, "LBLAJUDA", 120, 640, 6200, 285}});
-    tabela<Combo>(FRAOPCAO, {{&CMBESTOQUE, "CMBESTOQUE", 1380, 260, 2100, 315}});
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 4420, 20, 7460, 1100, "SELECIONE A OPÇÃO"}});
+    tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMESTOQUE", 120, 280, 1200, 285, "ESTOQUE .:"},
+                              {&LBLSEL, "LBLSEL", 3480, 280, 3860, 285},
+                              {&LBLAJUDA, "LBLAJUDA", 120, 600, 7220, 480}});
+    LBLAJUDA->setWordWrap(true);
+    tabela<Combo>(FRAOPCAO, {{&CMBESTOQUE, "CMBESTOQUE", 1380, 240, 2000, 315}});
     CMBESTOQUE->setEditable(false);
 
     ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLFORMULARIO, "LBLFORMULARIO"},
@@ -78,8 +79,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
                       {&CMBORDEM, "CMBORDEM", 6960, 260, 2700, 315},
                       {&CMBCSTESTOQUE, "CMBCSTESTOQUE", 1680, 680, 3000, 315}});
     for (Combo* c : {CmbProducao, CMBORDEM, CMBCSTESTOQUE}) c->setEditable(false);
-    tabela<Moldura>(p, {{&FRAGRID, "FRAGRID", 4800, 560, 6600, 700, "NOME DO PRODUTO"},
-                        {&FRACODIGOPECA, "FRACODIGOPECA", 4800, 560, 6600, 700, "INFORME O CODIGO E TECLE ENTER"}});
+    tabela<Moldura>(p, {{&FRAGRID, "FRAGRID", 4800, 640, 6600, 700, "NOME DO PRODUTO"},
+                        {&FRACODIGOPECA, "FRACODIGOPECA", 4800, 640, 6600, 700, "INFORME O CODIGO E TECLE ENTER"}});
     tabela<CaixaTexto>(FRAGRID, {{&TXTPESQUISA, "TXTPESQUISA", 120, 280, 6300, 315}});
     tabela<CaixaTexto>(FRACODIGOPECA, {{&TXTCODIGOESTOQUE, "TXTCODIGOESTOQUE", 120, 280, 3000, 315}});
     TXTCODIGOESTOQUE->setLimiteDigitacao(25);
