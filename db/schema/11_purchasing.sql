@@ -39,6 +39,8 @@ CREATE TABLE compra_scpra_arqpedido (
   QTDE_PDTE DECIMAL(19,4) NULL,
   QTDE_ATDE DECIMAL(19,4) NULL,
   STATUS_ITEM VARCHAR(255) NULL,
+  -- the typed name of a free product (code 999999); Null for a product of the register
+  NOME_PECA VARCHAR(255) NULL,
   PRIMARY KEY (IDSCPRA),
   UNIQUE KEY uk_nr_scpra_item (NR_SCPRA, ITEM)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -56,3 +56,7 @@ CREATE INDEX ix_arqlf_arqentrada_rmr_nr_fiscal ON fiscal_arqlf_arqentrada (RMR, 
 CREATE INDEX ix_setor_csetor ON sis_rs_empresa_diretoria_depto_setor (cSetor);
 CREATE INDEX ix_osztr_conta_ccsp ON OSZTR_CONTA (cCSP);
 CREATE INDEX ix_fin_occ_nr_occ ON FIN_OCC (NR_OCC);
+
+-- purchase requests: the supervisor's list (type and status) and the items of a product
+CREATE INDEX ix_compra_scpra_tipo_sps ON compra_scpra (IDtSCPRA, SPS);
+CREATE INDEX ix_compra_scpra_arqpedido_prod ON compra_scpra_arqpedido (NR_SCPRA, CODPROD);

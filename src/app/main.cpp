@@ -9,6 +9,7 @@
 #include "external_repair/telas.h"
 #include "platform/aparencia.h"
 #include "fiscal_detail/telas.h"
+#include "purchasing/telas.h"
 #include "billing/telas.h"
 #include "reports/telas.h"
 #include "platform/sistema.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
 
     core::INSTALAR_RELATORIO_ERROS();
     reports::REGISTRAR_TELAS();
+    purchasing::REGISTRAR_TELAS();
     billing::REGISTRAR_TELAS();
     fiscal_detail::REGISTRAR_TELAS();
     external_repair::REGISTRAR_TELAS();

@@ -126,6 +126,10 @@ void ABERTURA::criarMenus()
     ItemMenu* servico = item("MNU_SERV", "SERVIÇO", nullptr);
     item("MNUETIQUETA", "ETIQUETA", &ABERTURA::MNUETIQUETA_Click, servico);
     item("MNUFICHAENTRADA", "FICHA DE ENTRADA", &ABERTURA::MNUFICHAENTRADA_Click, servico);
+    // purchase requests: the department's own mode (new requests and the supervisor's list)
+    menu(QStringLiteral("MNU_SCPRA"), QStringLiteral("SOLICITAÇÃO DE COMPRA"), servico)->Click = [this] {
+        abrirPeloMenu("K-0011-07157", "MNU_SCPRA_Click", nullptr, "SCPRA", "COMPRA_FRMSOLICITACOMPRA");
+    };
     // the pending-items inquiry, with no context
     menu(QStringLiteral("MNU_RELCADSERV"), QStringLiteral("RELATORIOS CADASTRO SERVICO"), servico)->Click = [this] {
         abrirPeloMenu("K-0011-07155", "MNU_RELCADSERV_Click", nullptr, nullptr, "SIS_FRMCSTA_CADASTRO_SERVICO");

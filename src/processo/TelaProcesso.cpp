@@ -67,4 +67,24 @@ void TelaProcesso::escolherProcesso(std::initializer_list<std::pair<const char*,
     INICIAR_TELA();
 }
 
+void TelaProcesso::ocultos(QWidget* pai, std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> defs)
+{
+    for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
+}
+
+void TelaProcesso::legendar(QLabel* c, const char* t)
+{
+    c->setText(QString::fromUtf8(t));
+}
+
+void TelaProcesso::legendar(QAbstractButton* c, const char* t)
+{
+    c->setText(QString::fromUtf8(t));
+}
+
+void TelaProcesso::legendar(QGroupBox* c, const char* t)
+{
+    c->setTitle(QString::fromUtf8(t));
+}
+
 }  // namespace processo

@@ -9,6 +9,10 @@
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
 #include <initializer_list>
 #include <utility>
 
@@ -36,6 +40,28 @@ public:
     virtual void MOSTRAR_OBJETOS() {}
 
 protected:
+    // One control of a frame's table: its member (or none), name, geometry in twips, caption.
+    template <class T> struct Def {
+        T** membro;
+        const char* nome;
+        int x, y, w, h;
+        const char* legenda = nullptr;
+    };
+    template <class T> void tabela(QWidget* pai, std::initializer_list<Def<T>> defs)
+    {
+        for (const Def<T>& d : defs) {
+            T* c = this->template criar<T>(QString::fromLatin1(d.nome), d.x, d.y, d.w, d.h, pai);
+            if (d.legenda) legendar(c, d.legenda);
+            if (d.membro) *d.membro = c;
+        }
+    }
+    // Hidden state labels.
+    void ocultos(QWidget* pai, std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> defs);
+    static void legendar(QLabel* c, const char* t);
+    static void legendar(QAbstractButton* c, const char* t);
+    static void legendar(QGroupBox* c, const char* t);
+    static void legendar(QWidget*, const char*) {}
+
     // The life cycle of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen
     // identifies itself; the lists are loaded, a chosen record (the words `comRegistro`, "SEL"
     // unless the screen names others) is shown and the objects arranged. Where

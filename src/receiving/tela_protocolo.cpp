@@ -19,11 +19,6 @@
 
 namespace receiving {
 
-void TelaProtocolo::ocultos(QWidget* pai, std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> defs)
-{
-    for (auto [membro, nome] : defs) *membro = criarOculto<plataforma::ui::Rotulo>(QString::fromLatin1(nome), pai);
-}
-
 QString TelaProtocolo::carimbo()
 {
     return core::SESSAO().USUARIO + QStringLiteral(" - ") + plataforma::regras::hojeTexto() + QStringLiteral(" - ") +
@@ -266,21 +261,6 @@ void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_lis
     lista.Clear();
     for (const char* e : entradas) lista.AddItem(QString::fromUtf8(e));
     lista.setTextValue(QString::fromUtf8(escolhida));
-}
-
-void TelaProtocolo::legendar(QLabel* c, const char* t)
-{
-    c->setText(QString::fromUtf8(t));
-}
-
-void TelaProtocolo::legendar(QAbstractButton* c, const char* t)
-{
-    c->setText(QString::fromUtf8(t));
-}
-
-void TelaProtocolo::legendar(QGroupBox* c, const char* t)
-{
-    c->setTitle(QString::fromUtf8(t));
 }
 
 bool CONSISTIR_ESTORNO(plataforma::ui::Form& tela, plataforma::ui::Combo& MOTIVO, bool TEM_CODIGO,

@@ -59,24 +59,6 @@ public:
     }
 
 protected:
-    // One control of a frame's table: its member (or none), name, geometry in twips, caption.
-    template <class T> struct Def {
-        T** membro;
-        const char* nome;
-        int x, y, w, h;
-        const char* legenda = nullptr;
-    };
-    template <class T> void tabela(QWidget* pai, std::initializer_list<Def<T>> defs)
-    {
-        for (const Def<T>& d : defs) {
-            T* c = this->template criar<T>(QString::fromLatin1(d.nome), d.x, d.y, d.w, d.h, pai);
-            if (d.legenda) legendar(c, d.legenda);
-            if (d.membro) *d.membro = c;
-        }
-    }
-    // Hidden state labels.
-    void ocultos(QWidget* pai, std::initializer_list<std::pair<plataforma::ui::Rotulo**, const char*>> defs);
-
     // The stamp of a step done now: the user's name, " - ", today "dd/mm/yyyy", " - ", the time.
     static QString carimbo();
     // The defaults of a new send: delivery "2-ELEVADOR", send kind "1-NORMAL", send number "NOVO",
@@ -134,10 +116,6 @@ protected:
     static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas, const char* escolhida);
 
 private:
-    static void legendar(QLabel* c, const char* t);
-    static void legendar(QAbstractButton* c, const char* t);
-    static void legendar(QGroupBox* c, const char* t);
-    static void legendar(QWidget*, const char*) {}
 };
 
 // The check of a confirmed reversal, on every reversing screen: a reason chosen in the list (none:

@@ -17,7 +17,6 @@ void REGISTRAR_TELAS_PENDENTES_MESA()
     static const Pendente PENDENTES[] = {
         {"KORVANTE_FRMCTRLE_PECA_SUPERVISOR", "CTRL PECA SUPERVISOR", nullptr},
         {"CTRLEPROD_FRMCTRLEPF", "CTRLEPF", "LBLOUTROFORM"},
-        {"COMPRA_FRMSOLICITACOMPRA", "SOLICITAÇÃO DE COMPRA", nullptr},
     };
     for (const Pendente& p : PENDENTES) {
         core::DescricaoTelaPendente d;

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <stdexcept>
 
@@ -71,6 +72,7 @@ QString valorPadrao(const QWidget& controle)
 {
     if (auto* l = qobject_cast<const QLabel*>(&controle)) return l->text();
     if (auto* t = qobject_cast<const QLineEdit*>(&controle)) return t->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(&controle)) return t->toPlainText();
     if (auto* c = qobject_cast<const Combo*>(&controle)) return c->Text();
     if (auto* c = qobject_cast<const QComboBox*>(&controle)) return c->currentText();
     if (auto* m = qobject_cast<const QCheckBox*>(&controle)) return m->isChecked() ? QStringLiteral("1") : QStringLiteral("0");

@@ -6,6 +6,7 @@
 #include "dialogs/telas.h"
 #include "external_repair/telas.h"
 #include "fiscal_detail/telas.h"
+#include "purchasing/telas.h"
 #include "receiving/telas.h"
 #include "registers/telas.h"
 #include "reports/telas.h"
@@ -30,6 +31,7 @@ const std::map<QString, QStringList>& telasPorArea()
             {"receiving", receiving::REGISTRAR_TELAS},             {"dialogs", dialogs::REGISTRAR_TELAS},
             {"fiscal_detail", fiscal_detail::REGISTRAR_TELAS}, {"billing", billing::REGISTRAR_TELAS},
             {"reports", reports::REGISTRAR_TELAS},
+            {"purchasing", purchasing::REGISTRAR_TELAS},
             {"core", core::REGISTRAR_TELAS}};
         for (const auto& [area, registrar] : registros) {
             const QStringList antes = Registro::nomesFabricas();

@@ -7,7 +7,7 @@
 namespace layout {
 
 inline const char* const AREAS[] = {"core", "desk", "dialogs", "registers", "receiving", "service", "external_repair",
-                                     "fiscal_detail", "billing", "reports"};
+                                     "fiscal_detail", "billing", "reports", "purchasing"};
 
 // Registers the screens of every area, as the program does (once), and answers the names of
 // those of one area: the screens its REGISTRAR_TELAS registers (core: also the screens not

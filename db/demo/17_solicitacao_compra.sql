@@ -1,0 +1,49 @@
+-- Purchase requests (form 30, "SOLICITAÇÃO DE COMPRA" on the SERVIÇO menu): the department's
+-- procedure 8101 with its two processes (raise a request, the supervisor's analysis), the request
+-- type of the technical department, its stock kind, the request statuses and the processes they
+-- lead to, two requests waiting for the analysis (5001 with two items, 5004 without), one
+-- approved and one cancelled, and the parts a request asks for.
+
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (8101, 'SOLICITACAO DE COMPRA', 30, 11, 'E'),
+  (8199, 'CMER-SPRA', 30, 11, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
+  (705, 8101, 'SOLICITAR COMPRA', NULL, 'E'),
+  (706, 8101, 'ANALISAR SOLICITAÇÃO DE COMPRA', NULL, 'E'),
+  (705, 8199, 'SCPRA - MANUTENÇÃO DO PEDIDO', 'TECNICO', 'E'),
+  (706, 8199, 'SCPRA - POSIÇÃO DO SUPERVISOR', 'TECNICO', 'E');
+
+INSERT INTO compra_scpra_idtipo (IDtSCPRA, TIPO_SCPRA, TE, DOE) VALUES (3, 'TECNICO', 3, '7');
+INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (150, 'SCPRA AGUARDANDO ANALISE DO SUPERVISOR', 706, 'E'),
+  (151, 'SCPRA APROVADA - AGUARDANDO COMPRAS', 707, 'E'),
+  (163, 'ITEM REPROVADO', NULL, 'E'),
+  (990, 'SCPRA CONCLUIDA COM ITEM REPROVADO', NULL, 'E');
+
+INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES
+  (96001, 'PC-601', 'PLACA FONTE 12V', 'E', 'E'),
+  (96002, 'PC-602', 'PLACA CONTROLADORA', 'E', 'E'),
+  (96003, 'RS-100', 'RESISTOR 10K', 'E', 'E');
+
+INSERT INTO compra_scpra (NR_SCPRA, IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  (5001, 3, 3, '7', 'URGENTE', 'REPOSIÇÃO DAS PLACAS DA BANCADA', 1, CURDATE(), '09:15:00', 150, 'E'),
+  (5002, 3, 3, '7', 'NORMAL', 'RESISTORES PARA REPARO', 1, CURDATE(), '09:30:00', 151, 'E'),
+  (5003, 3, 3, '7', 'NORMAL', 'PEDIDO CANCELADO', 1, CURDATE(), '09:45:00', 150, 'X'),
+  (5004, 3, 3, '7', 'NORMAL', 'AGUARDANDO ITENS', 1, CURDATE(), '10:00:00', 150, 'E');
+INSERT INTO compra_scpra_arqpedido (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, STATUS_SCPRA, SPS, SIT_REG) VALUES
+  (5001, 1, 96001, 5, 5, 'NORMAL', 150, 'E'),
+  (5001, 2, 96002, 2, 2, 'URGENTE', 150, 'E'),
+  (5002, 1, 96003, 10, 10, 'NORMAL', 151, 'E');
+
+-- the stock lookup (form 459, process 708) and the purchase status query (form 275)
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (45901, 'ACESSO ESTOQUE SOLCPRA', 459, 11, 'E'),
+  (27501, 'STATUS DE COMPRA', 275, 11, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES
+  (708, 45901, 'SCPRA - INCLUIR ITENS DO ESTOQUE', 'E'),
+  (27511, 27501, 'STATUS DAS COTAÇÕES', 'E');
+-- the parts sit in the repair stock, of the production kind the lookup starts with
+INSERT INTO sis_produto_estoque (CODPROD, ER, cPE, SIT_REG) VALUES
+  (96001, 'S', 88373, 'E'), (96002, 'S', 88373, 'E'), (96003, 'S', 88373, 'E');
+INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER, QTD_ATUAL, QTD_PEDIDO) VALUES
+  (96001, 4, 4, 0), (96002, 9, 9, 0), (96003, 50, 50, 0);

@@ -1,0 +1,465 @@
+#include "ESTOQUE_FRMACESSO_SOLCPRA.h"
+
+#include "solicitacao.h"
+
+#include "service/acesso_estoque.h"
+
+#include "services/combos.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+
+#include "platform/cp1252.h"
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace purchasing {
+
+namespace {
+
+const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+const QString CONTEXTO_SOLICITACAO = QStringLiteral("SOLICITA COMPRA");
+
+}  // namespace
+
+ESTOQUE_FRMACESSO_SOLCPRA::ESTOQUE_FRMACESSO_SOLCPRA() : TelaProcesso("ESTOQUE_FRMACESSO_SOLCPRA")
+{
+    setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
+    setFixedSize(px(12000), px(9000));
+    keyPreview = true;
+    criarControles();
+    ligarEventos();
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
+{
+    tabela<Botao>(this, {{&BTVOLTAR, "BTVOLTAR", 120, 60, 1000, 1000, "SCPRA"},
+                         {&BTCANCELAR, "BTCANCELAR", 1180, 60, 1000, 1000, "Cancelar"},
+                         {&BTCONFIRMAR, "BTCONFIRMAR", 2240, 60, 1000, 1000, "Confirmar"},
+                         {&BTAJUDA, "BTAJUDA", 3300, 60, 1000, 1000, "AJUDA"},
+                         {&BtAbortar, "BtAbortar", 3300, 60, 1000, 1000, "ABORTAR"}});
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    BtAbortar->hide();  // the request is cancelled on the request screen, not here
+
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 4420, 20, 7460, 1100, "SELECIONE A OPÇÃO"}});
+    tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMESTOQUE", 120, 280, 1200, 285, "ESTOQUE .:"},
+                              {&LBLSEL, "LBLSEL", 3480, 280, 3860, 285},
+                              {&LBLAJUDA, "LBLAJUDA", 120, 600, 7220, 480}});
+    LBLAJUDA->setWordWrap(true);
+    tabela<Combo>(FRAOPCAO, {{&CMBESTOQUE, "CMBESTOQUE", 1380, 240, 2000, 315}});
+    CMBESTOQUE->setEditable(false);
+
+    ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLFORMULARIO, "LBLFORMULARIO"},
+                       {&LBLENTRFORM, "LBLENTRFORM"}, {&LBLNRPEDIDO, "LBLNRPEDIDO"}, {&LBLTE, "LBLTE"},
+                       {&LBLCFS, "LBLCFS"}, {&LBLPSE, "LBLPSE"}, {&LBLSELECAO, "LBLSELECAO"}, {&LBLPRC, "LBLPRC"},
+                       {&LBLSPS_NEW, "LBLSPS_NEW"}});
+    CMBSEL = criarOculto<Combo>("CMBSEL", FRAOPCAO);
+
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1140, 11760, 7740);
+    TABGERAL->criarAbas({"Pesquisar", "Estoque", QStringLiteral("+ INFORMAÇOES")});
+    const int L = 11520, A = 7140;
+
+    // 0: the search, the stock grid and the part the register lacks
+    tabela<Moldura>(TABGERAL->pagina(0), {{&FRAPESQUISAR, "FRAPESQUISAR", 60, 60, L, A - 1500, "PESQUISAR"},
+                                          {&FRACODIGO999999, "FRACODIGO999999", 60, A - 1380, L, 1380,
+                                           "PRODUTO NÃO CADASTRADO"}});
+    QWidget* p = FRAPESQUISAR;
+    tabela<Opcao>(p, {{&OPTATUAL, "OPTATUAL", 120, 300, 1000, 285, "Atual"},
+                      {&OPTGERAL, "OPTGERAL", 1180, 300, 1000, 285, "Geral"}});
+    tabela<Rotulo>(p, {{nullptr, "LBLMPRODUCAO", 2300, 300, 1300, 285, "PRODUÇÃO .:"},
+                       {nullptr, "LBLMORDEM", 5900, 300, 1000, 285, "ORDEM .:"},
+                       {nullptr, "LBLMCONSULTA", 120, 720, 1500, 285, "CONSULTA .:"},
+                       {&LBLCPE, "LBLCPE", 9900, 300, 900, 285}});
+    LBLCPE->hide();
+    tabela<Combo>(p, {{&CmbProducao, "CmbProducao", 3640, 260, 2100, 315},
+                      {&CMBORDEM, "CMBORDEM", 6960, 260, 2700, 315},
+                      {&CMBCSTESTOQUE, "CMBCSTESTOQUE", 1680, 680, 3000, 315}});
+    for (Combo* c : {CmbProducao, CMBORDEM, CMBCSTESTOQUE}) c->setEditable(false);
+    tabela<Moldura>(p, {{&FRAGRID, "FRAGRID", 4800, 640, 6600, 700, "NOME DO PRODUTO"},
+                        {&FRACODIGOPECA, "FRACODIGOPECA", 4800, 640, 6600, 700, "INFORME O CODIGO E TECLE ENTER"}});
+    tabela<CaixaTexto>(FRAGRID, {{&TXTPESQUISA, "TXTPESQUISA", 120, 280, 6300, 315}});
+    tabela<CaixaTexto>(FRACODIGOPECA, {{&TXTCODIGOESTOQUE, "TXTCODIGOESTOQUE", 120, 280, 3000, 315}});
+    TXTCODIGOESTOQUE->setLimiteDigitacao(25);
+    GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 1380, L - 240, A - 3000, FRAPESQUISAR);
+
+    tabela<Rotulo>(FRACODIGO999999, {{nullptr, "LBLMCADASTRAR", 120, 300, 11000, 285,
+                                      "INFORME O NOME DO PRODUTO QUE DESEJA SOLICITAR A COMPRA - MAXIMO 100 CARACTERES"}});
+    tabela<CaixaTexto>(FRACODIGO999999, {{&TXTCADASTRAR, "TXTCADASTRAR", 120, 720, 8000, 315}});
+    TXTCADASTRAR->setLimiteDigitacao(100);
+    tabela<Botao>(FRACODIGO999999, {{&BTCADE, "BTCADE", 8300, 640, 1400, 480, "OK"},
+                                    {&BTNAOCAD, "BTNAOCAD", 9800, 640, 1400, 480, "Cancelar"}});
+    BTNAOCAD->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+
+    // 1: the part picked and its quantity
+    tabela<Moldura>(TABGERAL->pagina(1), {{&FRADADOS, "FRADADOS", 60, 60, L, 1500, "DADOS DO PRODUTO SELECIONADO"},
+                                          {&FRASOLITACPRA, "FRASOLITACPRA", 60, 1680, 6400, 1500,
+                                           "INFORME A QTDE DESEJADA"}});
+    tabela<Rotulo>(FRADADOS, {{nullptr, "LBLMCODIGO", 120, 300, 1500, 285, "CODIGO"},
+                              {&LBLCODIGO, "LBLCODIGO", 120, 640, 1500, 285},
+                              {nullptr, "LBLMDESCRPECA", 1800, 300, 4000, 285, "DESCRIÇÃO DO PRODUTO"},
+                              {&LBLDESCRPECA, "LBLDESCRPECA", 1800, 640, 9000, 285},
+                              {&LBLCODPROD, "LBLCODPROD", 10900, 300, 500, 285}});
+    LBLCODPROD->hide();
+    tabela<Rotulo>(FRASOLITACPRA, {{nullptr, "LBLMTXTQTDE", 120, 340, 2700, 285, "QTDE SCPRA .:"},
+                                   {nullptr, "LBLMCMBSTATUS", 120, 840, 2700, 285, "STATUS DA SOLICITAÇÃO .:"}});
+    tabela<CaixaTexto>(FRASOLITACPRA, {{&TXTQTDE, "TXTQTDE", 2880, 300, 1400, 315}});
+    tabela<Combo>(FRASOLITACPRA, {{&CMBSTATUS, "CMBSTATUS", 2880, 800, 2300, 315}});
+    CMBSTATUS->setEditable(false);
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::ligarEventos()
+{
+    BTVOLTAR->Click = [this] { BTVOLTAR_Click(); };
+    BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
+    BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BTCADE->Click = [this] { BTCADE_Click(); };
+    BTNAOCAD->Click = [this] { BTNAOCAD_Click(); };
+    CMBESTOQUE->Click = [this] { CMBESTOQUE_Click(); };
+    CmbProducao->Click = [this] { CmbProducao_Click(); };
+    CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
+    CMBORDEM->Click = [this] { CMBORDEM_Click(); };
+    TXTPESQUISA->KeyPress = [this](int& k) { TXTPESQUISA_KeyPress(k); };
+    TXTCODIGOESTOQUE->KeyPress = [this](int& k) { TXTCODIGOESTOQUE_KeyPress(k); };
+    TXTQTDE->Change = [this] { TXTQTDE_Change(); };
+    GRIDESTOQUE->Click = [this] { GRIDESTOQUE_Click(); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// frame
+
+void ESTOQUE_FRMACESSO_SOLCPRA::Form_Load()
+{
+    trap("E-0459-00000", "Form_Load", [this] {
+        move(0, 0);
+        G_FORM_ATUAL = QStringLiteral("ACESSO ESTOQUE SOLCPRA");
+        LBLFORMULARIO->setText(G_FORM_ATUAL);
+        G_OCIOSO = QStringLiteral("NÃO");
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        LBLENTRFORM->setText(G_CONTEXTO);
+        INICIAR_TELA();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::Form_Unload(int& Cancel)
+{
+    // the close box of a lookup on display acts as the return button: the lookup stays loaded
+    if (isHidden()) return;
+    Cancel = 1;
+    BTVOLTAR_Click();
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = cp1252::maiuscula(KeyAscii);
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::INICIAR_TELA()
+{
+    trap("E-0459-00002", "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::IDENTIFICAR_FORMULARIO()
+{
+    trap("E-0459-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        IDENTIFICAR_OUTROFORMULARIO();
+        LBLCFS->setText(QStringLiteral("459"));
+        LBLPSE->setText(QStringLiteral("708"));
+        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(459));
+        LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+        LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(708));
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::IDENTIFICAR_OUTROFORMULARIO()
+{
+    trap("E-0459-00015", "IDENTIFICAR_OUTROFORMULARIO", [this] {
+        if (G_CONTEXTO != CONTEXTO_SOLICITACAO) return;
+        BTVOLTAR->setText(QStringLiteral("SCPRA"));
+        LBLENTRFORM->setText(G_CONTEXTO);
+        Form& pedido = Registro::telaPorNome(QStringLiteral("COMPRA_FRMSOLICITACOMPRA"));
+        LBLTE->setText(pedido.legenda(QStringLiteral("LBLCODESTQ")));
+        CMBESTOQUE->setTextValue(pedido.legenda(QStringLiteral("LBLTIPODEESTOQUE")));
+        CMBESTOQUE_Click();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::LIMPAR_CAMPOS()
+{
+    trap("E-0459-00003", "LIMPAR_CAMPOS", [this] {
+        if (!emAcao("INICIAR")) return;
+        for (CaixaTexto* t : {TXTQTDE, TXTPESQUISA, TXTCODIGOESTOQUE, TXTCADASTRAR}) t->setText(QString());
+        for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLDESCRPECA}) r->setText(QString());
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_COMBO()
+{
+    trap("E-0459-0004", "CARREGAR_COMBO", [this] {
+        if (!emAcao("INICIAR")) return;
+        services::CARREGAR_COMBO_TODOS(*CmbProducao, "sis_produto_estoqueztr_producao", "NOME_PRODUCAO");
+        CmbProducao->setTextValue(QStringLiteral("NORMAL"));
+        CmbProducao_Click();
+        services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBCSTESTOQUE, "ESTOQUEZTR_CONSULTA", "NOME_CONSULTA", "P_VDA", "S");
+        CMBCSTESTOQUE->setTextValue(QStringLiteral("DIRETO GRID"));
+        OPTGERAL->setValue(true);
+        CMBCSTESTOQUE_Click();
+        CMBORDEM->Clear();
+        for (const char* o : {"CODIGO", "CODPROD", "DESCRIÇÃO", "ESTOQUE MAIOR", "ESTOQUE MENOR", "FABRICANTE", "PREÇO"})
+            CMBORDEM->AddItem(QString::fromUtf8(o));
+        CMBORDEM->setTextValue(QStringLiteral("DESCRIÇÃO"));
+        CMBSTATUS->Clear();
+        for (const char* s : {"NORMAL", "URGENTE", "URGENTISSIMO"}) CMBSTATUS->AddItem(QString::fromLatin1(s));
+        CMBSTATUS->setTextValue(QStringLiteral("NORMAL"));
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_BOTOES()
+{
+    trap("E-0459-0005", "MOSTRAR_BOTOES", [this] {
+        for (Botao* b : {BTCANCELAR, BTVOLTAR, BTCONFIRMAR}) b->hide();
+        BTVOLTAR->show();
+        if (emAcao("SEL")) BTCANCELAR->show();
+        BTAJUDA->show();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_OBJETOS()
+{
+    trap("E-0459-00006", "MOSTRAR_OBJETOS", [this] {
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRADADOS, FRACODIGO999999}) w->hide();
+        for (int i = 0; i < 3; ++i) TABGERAL->ligarAba(i, false);
+        FRAOPCAO->show();
+        FRAOPCAO->setEnabled(false);
+        LBLAJUDA->show();
+        if (emAcao("SEL")) {
+            LBLAJUDA->setText(QStringLiteral("CONSULTANDO DADOS SELECIONADO"));
+            for (int i = 0; i < 3; ++i) TABGERAL->ligarAba(i, true);
+            FRADADOS->show();
+            TABGERAL->setTab(1);
+            SetFocus(TXTQTDE);
+        } else {
+            LBLAJUDA->setText(
+                QStringLiteral("CONSULTA DO ESTOQUE -SELECIONE AS OPÇOES DE PESQUISA E SIGA A TELA DE AJUDA"));
+            if (!LBLPSE->text().isEmpty())
+                LBLSEL->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLPSE->text(), "meridano_doc_pse_processo", "PSE", "SEL"));
+            TABGERAL->ligarAba(0, true);
+            GRIDESTOQUE->show();
+            TABGERAL->setTab(0);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// search and pick
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CMBESTOQUE_Click()
+{
+    trap("E-0459-00013", "CMBESTOQUE_Click", [this] {
+        if (CMBESTOQUE->Text().isEmpty()) return;
+        LBLTE->setText(QString::number(
+            core::BUSCAR_CODIGO_POR_TEXTO(CMBESTOQUE->Text(), "ESTOQUEZTR_TIPO", "NOME_ESTOQUE", "TE")));
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CmbProducao_Click()
+{
+    trap("E-0459-00016", "CmbProducao_Click", [this] {
+        const QString p = CmbProducao->Text();
+        LBLCPE->setText(p.isEmpty() || p == QLatin1String("TODOS")
+                            ? QString()
+                            : QString::number(core::BUSCAR_CODIGO_POR_TEXTO(p, "sis_produto_estoqueztr_producao",
+                                                                             "NOME_PRODUCAO", "CPE")));
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CMBCSTESTOQUE_Click()
+{
+    trap("E-0459-00017", "CMBCSTESTOQUE_Click", [this] {
+        const service::ModoPesquisa* modo = service::MODO_PESQUISA_ESTOQUE(CMBCSTESTOQUE->Text());
+        const auto entrada = modo ? modo->entrada : service::EntradaPesquisa::NENHUMA;
+        FRAGRID->setVisible(entrada == service::EntradaPesquisa::NOME);
+        FRACODIGOPECA->setVisible(entrada == service::EntradaPesquisa::CODIGO);
+        service::AJUSTAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE);
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CMBORDEM_Click()
+{
+    trap("E-0459-00014", "CMBORDEM_Click", [this] {
+        if (CMBORDEM->Text().isEmpty()) return;
+        if (!TXTPESQUISA->text().isEmpty() || !TXTCODIGOESTOQUE->text().isEmpty()) pesquisar();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::pesquisar()
+{
+    service::FiltroEstoque f;
+    f.TE = LBLTE->text();
+    f.CPE = LBLCPE->text();
+    f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS");
+    f.atual = OPTATUAL->Value();
+    f.modo = CMBCSTESTOQUE->Text();
+    f.codigo = TXTCODIGOESTOQUE->text();
+    f.nome = TXTPESQUISA->text();
+    f.ordem = CMBORDEM->Text();
+    service::CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f);
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::TXTPESQUISA_KeyPress(int& KeyAscii)
+{
+    trap("E-0459-00018", "TXTPESQUISA_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 13) pesquisar();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
+{
+    trap("E-0459-00019", "TXTCODIGOESTOQUE_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii != 13) return;
+        if (TXTCODIGOESTOQUE->text().trimmed() == CODIGO_PRODUTO_LIVRE) {
+            TXTCADASTRAR->setText(QString());
+            FRACODIGO999999->show();
+            SetFocus(TXTCADASTRAR);
+            return;
+        }
+        pesquisar();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::GRIDESTOQUE_Click()
+{
+    trap("E-0459-00020", "GRIDESTOQUE_Click", [this] {
+        const int r = GRIDESTOQUE->Row();
+        const QString codprod = GRIDESTOQUE->TextMatrix(r, 5);
+        if (r < 1 || codprod.isEmpty()) return;
+        LBLCODPROD->setText(codprod);
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        BTCONFIRMAR->hide();
+        INICIAR_TELA();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_DADOS()
+{
+    trap("E-0459-00021", "MOSTRAR_DADOS", [this] {
+        if (LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE) return;  // the typed name stays
+        const auto codprod = regras::inteiro(LBLCODPROD->text());
+        if (!codprod) return;
+        const auto detalhe = service::DETALHE_PECA(*codprod);
+        if (detalhe.eof()) return;
+        LBLCODIGO->setText(detalhe.campo("CODIGO").texto());
+        LBLDESCRPECA->setText(detalhe.campo("NOME_PRODUTO").texto());
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::BTCADE_Click()
+{
+    trap("E-0459-00002", "BTCADE_Click", [this] {
+        if (TXTCADASTRAR->text().trimmed().isEmpty()) {
+            SetFocus(TXTCADASTRAR);
+            return;
+        }
+        LBLCODIGO->setText(CODIGO_PRODUTO_LIVRE);
+        LBLCODPROD->setText(CODIGO_PRODUTO_LIVRE);
+        LBLDESCRPECA->setText(TXTCADASTRAR->text().trimmed());
+        FRACODIGO999999->hide();
+        // the part is picked: on to its quantity on the stock tab
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        BTCONFIRMAR->hide();
+        INICIAR_TELA();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::BTNAOCAD_Click()
+{
+    trap("E-0459-00011", "BTNAOCAD_Click", [this] {
+        FRACODIGO999999->hide();
+        TXTCODIGOESTOQUE->setText(QString());
+        SetFocus(TXTCODIGOESTOQUE);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// the item
+
+void ESTOQUE_FRMACESSO_SOLCPRA::TXTQTDE_Change()
+{
+    trap("E-0459-00043", "TXTQTDE_Change", [this] { BTCONFIRMAR->show(); });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CONSISTE()
+{
+    trap("E-0459-00007", "CONSISTE", [this] {
+        G_VER.clear();
+        if (LBLCODPROD->text().isEmpty()) {
+            mensagem(QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), INFORMACAO, TITULO_AVISO);
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        if (!QUANTIDADE_PEDIDA(TXTQTDE->text())) {
+            mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
+            G_VER = QStringLiteral("VER");
+            SetFocus(TXTQTDE);
+        }
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
+{
+    trap("E-0459-00042", "GRAVAR_COMPRA_SCPRA_PEDIDO", [this] {
+        const auto numero = NUMERO_SOLICITACAO(LBLNRPEDIDO->text());
+        const auto codprod = regras::inteiro(LBLCODPROD->text());
+        const auto qtde = QUANTIDADE_PEDIDA(TXTQTDE->text());
+        if (!numero || !codprod || !qtde) return;
+        LBLSPS_NEW->setText(ATUALIZAR_STATUS_MERIDANO(QStringLiteral("705"), {}, core::SESSAO().NASHA, 0, {}));
+        NovoItem item;
+        item.NR_SCPRA = *numero;
+        item.CODPROD = *codprod;
+        if (LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE) item.NOME_PECA = LBLDESCRPECA->text();
+        item.QTDE = *qtde;
+        item.PRIORIDADE = CMBSTATUS->Text();
+        item.SPS = LBLSPS_NEW->text().toLongLong();
+        GRAVAR_ITEM_ESTOQUE_SOLCPRA(item);
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::BTCONFIRMAR_Click()
+{
+    trap("E-0459-00008", "BTCONFIRMAR_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        if (LBLPSE->text() == QLatin1String("708")) GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
+        BTCANCELAR_Click();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::BTCANCELAR_Click()
+{
+    trap("E-0459-00101", "BTCancelar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::BTVOLTAR_Click()
+{
+    trap("E-0459-00012", "BTVOLTAR_Click", [this] {
+        BTCANCELAR_Click();
+        if (LBLPSE->text() == QLatin1String("708") && aoVoltar) aoVoltar();
+        LBLPROCESSO->setText(G_PROCESSO);
+        Hide();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::BTAJUDA_Click()
+{
+    trap("E-0459-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+}
+
+}  // namespace purchasing

@@ -1,0 +1,501 @@
+#include "solicitacao.h"
+
+#include "core/conexao.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+
+#include "services/consultas_gerais.h"
+#include "services/numeracao.h"
+#include "services/relatorio.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/nova_linha.h"
+#include "platform/regras.h"
+
+#include <limits>
+
+namespace purchasing {
+
+using plataforma::Decimal;
+using plataforma::Valor;
+using plataforma::db::NovaLinha;
+namespace regras = plataforma::regras;
+
+namespace {
+
+// The request's department name: the first of the department rows of its DOE (a department may
+// have several rows; a join would repeat the request).
+#define NOME_DEPTO_DE_A \
+    "(SELECT E.NOME_DEPTO FROM sis_rs_empresa_diretoria_depto E WHERE E.DOE = A.DOE ORDER BY E.cDepto LIMIT 1) AS NOME_DEPTO"
+
+Valor usuario()
+{
+    const QString cus = core::SESSAO().CUS;
+    return regras::inteiro(cus) ? Valor(*regras::inteiro(cus)) : Valor();
+}
+
+// "dd/mm/yyyy" of a date column, "" when Null.
+QString data(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// "HH:MM" of a time column (times arrive as text "HH:MM:SS").
+QString horaMinuto(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.texto().left(5);
+}
+
+// Who positioned an item and when: name, "-date" when dated, "-HH:MM" when dated and timed.
+QString quemQuando(const plataforma::db::Recordset& rs, const QString& cf, const QString& nome, const QString& dt,
+                   const QString& hr)
+{
+    if (rs.campo(cf).ehNulo()) return {};
+    QString t = rs.campo(nome).texto();
+    if (!rs.campo(dt).ehNulo()) {
+        t += QStringLiteral("-") + data(rs.campo(dt));
+        if (!rs.campo(hr).ehNulo()) t += QStringLiteral("-") + horaMinuto(rs.campo(hr));
+    }
+    return t;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// rules
+
+QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, const QString& NIVEL,
+                                  long long NR_SCPRA, const QString& ATUAL)
+{
+    if (PSE == QLatin1String("705")) {
+        const long long nivel = regras::inteiro(NIVEL).value_or(0);
+        return QString::number(nivel > 2 ? SPS_APROVADA : SPS_AGUARDA);
+    }
+    if (PSE != QLatin1String("706")) return ATUAL;
+    if (PROCESSO == QLatin1String("APROVAR")) return QString::number(SPS_APROVADA);
+    if (PROCESSO == QLatin1String("REPROVAR")) return QString::number(SPS_REPROVADA);
+    if (PROCESSO != QLatin1String("CONCLUIR")) return ATUAL;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND SPS = ?");
+    const auto rs = G_CONEXAO.consultar(G_SQL, {NR_SCPRA, SPS_REPROVADA});
+    return QString::number(rs.campo("N").inteiro() > 0 ? SPS_CONCLUIDA : SPS_APROVADA);
+}
+
+std::optional<long long> IDTIPO_DO_CONTEXTO(const QString& CONTEXTO)
+{
+    static const struct {
+        const char* contexto;
+        long long tipo;
+    } TABELA[] = {{"TECNICO", 3},         {"CENTRAL COMPRAS", 4},     {"SUPERVISOR ADM", 5}, {"ADMINISTRACAO", 5},
+                  {"FISCAL", 6},          {"DEREC", 7},              {"FINANCEIRO", 9},     {"ADM ATIVO IMOBILIZADO", 11},
+                  {"CECM", 12},           {"SGI", 13},               {"CEMP", 14},          {"SUPERVISOR TECNICO", 3},
+                  {"CTRL PRODUCAO", 16},  {"CTRL QUALIDADE", 17}};
+    for (const auto& l : TABELA)
+        if (CONTEXTO == QLatin1String(l.contexto)) return l.tipo;
+    return std::nullopt;
+}
+
+std::optional<long long> NUMERO_SOLICITACAO(const QString& TEXTO)
+{
+    const QString t = TEXTO.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    const auto n = regras::inteiro(t);
+    if (!n || *n < 1 || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return n;
+}
+
+std::optional<Decimal> QUANTIDADE_PEDIDA(const QString& TEXTO)
+{
+    const auto n = regras::inteiro(TEXTO);
+    if (!n || *n <= 0) return std::nullopt;
+    return Decimal(*n);
+}
+
+// ---------------------------------------------------------------------------------------------
+// reads
+
+std::optional<Solicitacao> BUSCAR_SOLICITACAO(long long NR_SCPRA)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT A.NR_SCPRA, A.IDtSCPRA, A.CUS, A.STATUS_PEDIDO, A.DOE, A.TE, A.JUSTIFICATIVA, A.SPS, "
+                           "P.TIPO_SCPRA, " NOME_DEPTO_DE_A ", U.NOME, T.NOME_ESTOQUE FROM COMPRA_SCPRA A "
+                           "LEFT JOIN COMPRA_SCPRA_IDTIPO P ON P.IDtSCPRA = A.IDtSCPRA "
+                           "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+                           "LEFT JOIN ESTOQUEZTR_TIPO T ON T.TE = A.TE "
+                           "WHERE A.SIT_REG = 'E' AND A.NR_SCPRA = ?");
+    const auto rs = G_CONEXAO.consultar(G_SQL, {NR_SCPRA});
+    if (rs.eof()) return std::nullopt;
+    Solicitacao s;
+    s.NR_SCPRA = rs.campo("NR_SCPRA").inteiro();
+    s.TIPO_SCPRA = rs.campo("TIPO_SCPRA").texto();
+    if (!rs.campo("CUS").ehNulo()) {
+        s.CUS = rs.campo("CUS").texto();
+        s.NOME = rs.campo("NOME").texto();
+    }
+    s.STATUS_PEDIDO = rs.campo("STATUS_PEDIDO").texto();
+    if (!rs.campo("DOE").ehNulo()) {
+        s.DOE = rs.campo("DOE").texto();
+        s.NOME_DEPTO = rs.campo("NOME_DEPTO").texto();
+    }
+    if (!rs.campo("TE").ehNulo()) {
+        s.TE = rs.campo("TE").texto();
+        s.NOME_ESTOQUE = rs.campo("NOME_ESTOQUE").texto();
+    }
+    s.JUSTIFICATIVA = rs.campo("JUSTIFICATIVA").texto();
+    s.SPS = rs.campo("SPS").texto();
+    return s;
+}
+
+std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SCPRA, std::optional<long long> IDtSCPRA,
+                                                  bool SO_AGUARDANDO)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT A.NR_SCPRA, A.TE, A.IDtSCPRA, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.STATUS_PEDIDO, "
+                           "A.JUSTIFICATIVA, P.TIPO_SCPRA, " NOME_DEPTO_DE_A ", U.NOME, S.STATUS FROM COMPRA_SCPRA A "
+                           "LEFT JOIN COMPRA_SCPRA_IDTIPO P ON P.IDtSCPRA = A.IDtSCPRA "
+                           "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+                           "LEFT JOIN ztr_status S ON S.SPS = A.SPS WHERE A.SIT_REG = 'E'");
+    plataforma::Parametros valores;
+    if (NR_SCPRA) {
+        G_SQL += QStringLiteral(" AND A.NR_SCPRA = ?");
+        valores.emplace_back(*NR_SCPRA);
+    }
+    if (IDtSCPRA) {
+        G_SQL += QStringLiteral(" AND A.IDtSCPRA = ?");
+        valores.emplace_back(*IDtSCPRA);
+    }
+    if (SO_AGUARDANDO) {
+        G_SQL += QStringLiteral(" AND A.SPS = ?");
+        valores.emplace_back(SPS_AGUARDA);
+    }
+    G_SQL += QStringLiteral(" ORDER BY A.NR_SCPRA");
+    auto rs = G_CONEXAO.consultar(G_SQL, valores);
+    std::vector<LinhaSolicitacao> linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QString quando;
+        if (!rs.campo("DT_EM").ehNulo()) quando = data(rs.campo("DT_EM")) + QStringLiteral(" - ") + horaMinuto(rs.campo("HR_EM"));
+        linhas.push_back({{rs.campo("NR_SCPRA").texto(), rs.campo("TIPO_SCPRA").texto(), quando,
+                           rs.campo("CUS").ehNulo() ? QString() : rs.campo("NOME").texto(),
+                           rs.campo("STATUS_PEDIDO").texto(), rs.campo("TE").texto(), rs.campo("NOME_DEPTO").texto(),
+                           rs.campo("JUSTIFICATIVA").texto(), rs.campo("STATUS").texto()}});
+    }
+    return linhas;
+}
+
+std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT A.IDSCPRA, A.NR_SCPRA, A.ITEM, A.CODPROD, A.NOME_PECA, A.QTDE_SOL, A.QTDE_SCPRA, A.STATUS_SCPRA, "
+        "A.POSICAO_SCPRA, A.POSICAO_CPRA, A.CF_PSCPRA, A.DT_PSCPRA, A.HR_PSCPRA, A.CF_PCPRA, A.DT_PCPRA, A.HR_PCPRA, "
+        "A.STATUS_CPRA, A.QTDE_CPRA, A.QTDE_PDTE, A.QTDE_ATDE, A.QTDE, A.SPS, A.SIT_REG, P.CODIGO, P.NOME_PRODUTO, "
+        "U1.NOME AS FUNC_PSCPRA, U2.NOME AS FUNC_PCPRA, S.STATUS FROM COMPRA_SCPRA_ARQPEDIDO A "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+        "LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = A.CF_PSCPRA "
+        "LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = A.CF_PCPRA "
+        "LEFT JOIN ztr_status S ON S.SPS = A.SPS WHERE A.NR_SCPRA = ? ORDER BY A.ITEM, A.IDSCPRA");
+    auto rs = G_CONEXAO.consultar(G_SQL, {NR_SCPRA});
+    std::vector<ItemSolicitacao> itens;
+    for (; !rs.eof(); rs.moveNext()) {
+        ItemSolicitacao i;
+        const auto t = [&](const char* c) { return rs.campo(QLatin1String(c)).texto(); };
+        const QString nome = rs.campo("NOME_PECA").ehNulo() ? t("NOME_PRODUTO") : t("NOME_PECA");
+        i.celulas = {t("NR_SCPRA"),    t("ITEM"),         t("CODIGO"),     t("CODPROD"),   nome,
+                     t("QTDE_SOL"),    t("STATUS_SCPRA"), t("POSICAO_SCPRA"), t("QTDE_SCPRA"),
+                     quemQuando(rs, "CF_PSCPRA", "FUNC_PSCPRA", "DT_PSCPRA", "HR_PSCPRA"),
+                     t("POSICAO_CPRA"), t("STATUS_CPRA"), t("QTDE_CPRA"),  t("QTDE_ATDE"),  t("QTDE_PDTE"),
+                     t("QTDE"),
+                     quemQuando(rs, "CF_PCPRA", "FUNC_PCPRA", "DT_PCPRA", "HR_PCPRA"), t("STATUS")};
+        i.IDSCPRA = rs.campo("IDSCPRA").inteiro();
+        i.SPS = t("SPS");
+        i.SIT_REG = t("SIT_REG");
+        i.QTDE_SOL = rs.campo("QTDE_SOL").decimal();
+        itens.push_back(std::move(i));
+    }
+    return itens;
+}
+
+TotaisItens TOTALIZAR_ITENS(const std::vector<ItemSolicitacao>& itens)
+{
+    TotaisItens t;
+    for (const auto& i : itens) {
+        ++t.ITEMS;
+        t.QTDE = (t.QTDE + i.QTDE_SOL).arredondado(0);
+    }
+    return t;
+}
+
+bool ITENS_DECIDIDOS(const std::vector<ItemSolicitacao>& itens)
+{
+    bool algum = false;
+    for (const auto& i : itens) {
+        if (i.SIT_REG == QLatin1String("X")) continue;
+        const QString& posicao = i.celulas.value(7);
+        if (posicao != QLatin1String("APROVADA") && posicao != QLatin1String("REPROVADA")) return false;
+        algum = true;
+    }
+    return algum;
+}
+
+// ---------------------------------------------------------------------------------------------
+// writers of the request screen
+
+long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    NovaLinha linha(QStringLiteral("COMPRA_SCPRA"));
+    linha["IDtSCPRA"] = regras::codigoOuNulo(s.IDtSCPRA);
+    linha["TE"] = regras::vazio(s.TE) ? Valor(0LL) : regras::codigoOuNulo(s.TE);
+    linha["DOE"] = regras::textoOuNulo(s.DOE);
+    linha["STATUS_PEDIDO"] = regras::textoOuNulo(s.STATUS_PEDIDO);
+    linha["JUSTIFICATIVA"] = regras::textoOuNulo(s.JUSTIFICATIVA);
+    linha["CUS"] = usuario();
+    linha["DT_EM"] = regras::hojeIso();
+    linha["HR_EM"] = regras::agoraTexto();
+    linha["SPS"] = regras::codigoOuNulo(s.SPS);
+    linha["SIT_REG"] = QStringLiteral("E");
+    return linha.gravar(G_CONEXAO);
+}
+
+bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long long SPS_NOVO,
+                          const QString& SPS_CARREGADO)
+{
+    return core::PASSO_GUARDADO([&] {
+        core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("NR_SCPRA"), NR_SCPRA, QStringLiteral("SPS"),
+                            regras::codigoOuNulo(SPS_CARREGADO));
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?");
+        G_CONEXAO.executar(G_SQL, {JUSTIFICATIVA, SPS_NOVO, NR_SCPRA});
+    });
+}
+
+void ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
+                              const QString& PRIORIDADE)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = ?, QTDE_SCPRA = ?");
+    plataforma::Parametros valores{QTDE, QTDE};
+    if (!PRIORIDADE.isEmpty()) {
+        G_SQL += QStringLiteral(", STATUS_SCPRA = ?");
+        valores.emplace_back(PRIORIDADE);
+    }
+    G_SQL += QStringLiteral(" WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?");
+    valores.emplace_back(NR_SCPRA);
+    valores.emplace_back(CODPROD);
+    valores.emplace_back(ITEM);
+    G_CONEXAO.executar(G_SQL, valores);
+}
+
+bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
+{
+    return core::PASSO_GUARDADO([&] {
+        core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("IDSCPRA"), p.IDSCPRA,
+                            QStringLiteral("SPS"), regras::codigoOuNulo(p.SPS_CARREGADO));
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = ?, CF_PSCPRA = ?, DT_PSCPRA = ?, "
+                               "HR_PSCPRA = ?");
+        plataforma::Parametros valores{p.APROVAR ? QStringLiteral("APROVADA") : QStringLiteral("REPROVADA"), usuario(),
+                                       regras::hojeIso(), regras::agoraTexto()};
+        if (p.QTDE) {
+            G_SQL += QStringLiteral(", QTDE_SCPRA = ?");
+            valores.emplace_back(*p.QTDE);
+        }
+        if (!p.PRIORIDADE.isEmpty()) {
+            G_SQL += QStringLiteral(", STATUS_SCPRA = ?");
+            valores.emplace_back(p.PRIORIDADE);
+        }
+        G_SQL += QStringLiteral(", SPS = ? WHERE IDSCPRA = ?");
+        valores.emplace_back(p.SPS);
+        valores.emplace_back(p.IDSCPRA);
+        G_CONEXAO.executar(G_SQL, valores);
+    });
+}
+
+void EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?");
+    G_CONEXAO.executar(G_SQL, {NR_SCPRA, CODPROD, ITEM});
+}
+
+bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO)
+{
+    return core::PASSO_GUARDADO([&] {
+        core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("NR_SCPRA"), NR_SCPRA, QStringLiteral("SPS"),
+                            regras::codigoOuNulo(SPS_CARREGADO));
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = ?");
+        G_CONEXAO.executar(G_SQL, {NR_SCPRA});
+        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = ?");
+        G_CONEXAO.executar(G_SQL, {NR_SCPRA});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// workflow
+
+std::optional<QString> COMENTARIO_FLUXO_SCPRA(long long PSE, const QString& FORM_ATUAL, const QString& CONTEXTO)
+{
+    if (PSE == 707) return QStringLiteral("SCPRA - AGUARDA POSIÇÃO DE COMPRA -ANALISE SCPRA");
+    if (PSE != 706) return std::nullopt;
+    if (FORM_ATUAL == CONTEXTO) return QStringLiteral("SCPRA - AGUARDA SUPERVISOR - POSICIONAR");
+    static const struct {
+        const char* contexto;
+        const char* comentario;
+    } TABELA[] = {{"TECNICO", "SCPRA - AGUARDA SUPERVISOR TÉCNICO - POSICIONAR"},
+                  {"DEREC", "SCPRA - AGUARDA SUPERVISOR DEREC - POSICIONAR"},
+                  {"CONTROLE GERAL", "SCPRA - AGUARDA SUPERVISOR ADM - POSICIONAR"},
+                  {"S.TECNICO", "SCPRA - AGUARDA SUPERVISOR TÉCNICO - POSICIONAR"},
+                  {"CENTRAL COMPRAS", "SCPRA - AGUARDA SUPERVISOR COMPRA - POSICIONAR"}};
+    for (const auto& l : TABELA)
+        if (CONTEXTO == QLatin1String(l.contexto)) return QString::fromUtf8(l.comentario);
+    return std::nullopt;
+}
+
+long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    Valor sps = regras::codigoOuNulo(f.SPS_NEW);
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.bloquear(QStringLiteral("fluxo_trabalho.scpra"));
+        if (sps.ehNulo()) {
+            // closed without a save: the request's own stored status
+            G_SQL = QStringLiteral("SELECT SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?");
+            const auto rs = G_CONEXAO.consultar(G_SQL, {f.NR_SCPRA});
+            if (!rs.eof()) sps = rs.campo("SPS");
+        }
+    }
+    const long long pse = sps.ehNulo() ? 0 : services::BUSCAR_PSE_SAIDA_STATUS(sps.inteiro());
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ?");
+    const auto existe = G_CONEXAO.consultar(G_SQL, {f.NR_SCPRA});
+    if (existe.eof()) {
+        NovaLinha linha(QStringLiteral("FLUXO_TRABALHO"));
+        linha["CTRL"] = QStringLiteral("SCPRA");
+        linha["NR_CTRL"] = f.NR_SCPRA;
+        linha["IDflx"] = 9LL;
+        linha["CF_FLX"] = 0LL;
+        linha["CFS"] = regras::codigoOuNulo(f.CFS);
+        const auto comentario = COMENTARIO_FLUXO_SCPRA(pse, f.FORM_ATUAL, f.CONTEXTO_RECEBIDO);
+        linha["COMENTARIO"] = comentario ? Valor(*comentario) : Valor();
+        linha["STATUS_FLX"] = QStringLiteral("NORMAL");
+        linha["PSE"] = pse;
+        linha["CUS"] = usuario();
+        linha["DT_EM"] = regras::hojeIso();
+        linha["HR_EM"] = regras::agoraTexto();
+        linha["SPS"] = sps;
+        linha["SIT_REG"] = QStringLiteral("E");
+        linha.gravar(G_CONEXAO);
+    } else {
+        G_SQL = QStringLiteral("UPDATE FLUXO_TRABALHO SET ");
+        plataforma::Parametros valores;
+        if (pse == PSE_ANALISAR) G_SQL += QStringLiteral("COMENTARIO = 'SCPRA - AGUARDA SUPERVISOR - POSICIONAR', ");
+        G_SQL += QStringLiteral("PSE = ?, SPS = ? WHERE CTRL = 'SCPRA' AND NR_CTRL = ?");
+        G_CONEXAO.executar(G_SQL, {pse, sps, f.NR_SCPRA});
+    }
+    unidade.commit();
+    return pse;
+}
+
+// ---------------------------------------------------------------------------------------------
+// print hand-over
+
+void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& c, const std::vector<ItemSolicitacao>& itens)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.bloquear(QStringLiteral("estoqueimpr_scpra"));
+    G_CONEXAO.executar(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA"));
+    G_CONEXAO.executar(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA_DETALHES"));
+
+    NovaLinha cab(QStringLiteral("ESTOQUEIMPR_SCPRA"));
+    cab["NR_CTRLE"] = c.NR_SCPRA;
+    cab["DATA_EMISSAO"] = regras::hojeTexto();
+    cab["TIPO_SCPRA"] = c.TIPO_SCPRA;
+    cab["CF_ESCPRA"] = regras::chaveDeBusca(c.CF_ESCPRA);
+    if (!c.STATUS_PEDIDO.isEmpty()) cab["STATUS_PEDIDO"] = c.STATUS_PEDIDO;
+    cab["TE"] = regras::chaveDeBusca(c.TE);
+    if (!c.JUSTIFICATIVA.isEmpty()) cab["JUSTIFICATIVA"] = c.JUSTIFICATIVA;
+    if (!c.NOME_DEPTO.isEmpty()) cab["NOME_DEPTO"] = c.NOME_DEPTO;
+    G_SQL = QStringLiteral("SELECT DT_EM, HR_EM FROM COMPRA_SCPRA WHERE NR_SCPRA = ?");
+    const auto rs = G_CONEXAO.consultar(G_SQL, {c.NR_SCPRA});
+    if (!rs.eof()) {
+        if (!rs.campo("DT_EM").ehNulo()) cab["DT_ESCPRA"] = rs.campo("DT_EM");
+        if (!rs.campo("HR_EM").ehNulo()) cab["HR_ESCPRA"] = rs.campo("HR_EM");
+    }
+    services::CARREGAR_DADOS_EMPRESA(cab);
+    cab.gravar(G_CONEXAO);
+
+    // item grid column → line column
+    static const struct {
+        int coluna;
+        const char* campo;
+    } MAPA[] = {{1, "ITEM"},    {2, "C_PECA"},         {4, "NOME_PECA"},   {5, "QTD_PEDIDO"},
+                {6, "SITUACAO"}, {7, "POSICAO_SCPRA"}, {9, "FUNCIONARIO_PSCPRA"}, {11, "STATUS_CPRA"},
+                {12, "QTD_CPRA"}};
+    for (const auto& item : itens) {
+        NovaLinha linha(QStringLiteral("ESTOQUEIMPR_SCPRA_DETALHES"));
+        linha["NR_CTRLE"] = c.NR_SCPRA;
+        for (const auto& m : MAPA) {
+            const QString celula = item.celulas.value(m.coluna);
+            if (!celula.isEmpty()) linha[QLatin1String(m.campo)] = celula;
+        }
+        if (!c.TIPO_SCPRA.isEmpty()) linha["TIPO_SCPRA"] = c.TIPO_SCPRA;
+        linha.gravar(G_CONEXAO);
+    }
+    unidade.commit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// the stock lookup's item writer
+
+long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.bloquear(QStringLiteral("compra_scpra_arqpedido.item"));
+    // an item of the product in the request, cancelled ones too
+    G_SQL = QStringLiteral("SELECT IDSCPRA, ITEM FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ?");
+    plataforma::Parametros valores{item.NR_SCPRA, item.CODPROD};
+    if (!item.NOME_PECA.isEmpty()) {
+        G_SQL += QStringLiteral(" AND NOME_PECA = ?");
+        valores.emplace_back(item.NOME_PECA);
+    }
+    G_SQL += QStringLiteral(" ORDER BY ITEM LIMIT 1");
+    const auto rs = G_CONEXAO.consultar(G_SQL, valores);
+    long long numero = 0;
+    if (!rs.eof()) {
+        numero = rs.campo("ITEM").inteiro();
+        // only the quantities grow: urgency, position and status of the item stay
+        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = QTDE_SOL + ?, QTDE_SCPRA = QTDE_SCPRA + ? "
+                               "WHERE IDSCPRA = ?");
+        G_CONEXAO.executar(G_SQL, {item.QTDE, item.QTDE, rs.campo("IDSCPRA")});
+    } else {
+        numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("SCPRA"), item.NR_SCPRA, 0);
+        NovaLinha linha(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"));
+        linha["NR_SCPRA"] = item.NR_SCPRA;
+        linha["ITEM"] = numero;
+        linha["CODPROD"] = item.CODPROD;
+        if (!item.NOME_PECA.isEmpty()) linha["NOME_PECA"] = item.NOME_PECA;
+        linha["QTDE_SOL"] = item.QTDE;
+        linha["QTDE_SCPRA"] = item.QTDE;
+        linha["STATUS_SCPRA"] = regras::textoOuNulo(item.PRIORIDADE);
+        linha["SPS"] = item.SPS;
+        if (item.SPS == SPS_APROVADA) {  // approved at once, in the name of the user who adds it
+            linha["POSICAO_SCPRA"] = QStringLiteral("APROVADA");
+            linha["CF_PSCPRA"] = usuario();
+            linha["DT_PSCPRA"] = regras::hojeIso();
+            linha["HR_PSCPRA"] = regras::agoraTexto();
+        }
+        linha["SIT_REG"] = QStringLiteral("E");
+        linha.gravar(G_CONEXAO);
+    }
+    unidade.commit();
+    return numero;
+}
+
+}  // namespace purchasing

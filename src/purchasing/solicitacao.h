@@ -1,0 +1,172 @@
+#pragma once
+// Purchase requests: the header (COMPRA_SCPRA, numbered NR_SCPRA from its insert id) and its
+// items (COMPRA_SCPRA_ARQPEDIDO, one row per ITEM). Reads in their shown form, the next-status
+// rule, the writers of the request screen and of the stock lookup, the workflow row and the print
+// hand-over tables. No widget, no screen header: the screens fill their controls from these.
+
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace purchasing {
+
+// --- codes of the request's life
+inline constexpr long long PSE_SOLICITAR = 705;   // raised and filled by the requester
+inline constexpr long long PSE_ANALISAR = 706;    // analysed by the supervisor
+inline constexpr long long SPS_AGUARDA = 150;     // waits for the analysis
+inline constexpr long long SPS_APROVADA = 151;    // approved (request or item)
+inline constexpr long long SPS_REPROVADA = 163;   // item rejected
+inline constexpr long long SPS_CONCLUIDA = 990;   // concluded with a rejected item
+
+// The free product: a part the stock does not hold, typed by name.
+inline const QString CODIGO_PRODUTO_LIVRE = QStringLiteral("999999");
+
+// --- the next-status rule
+
+// The status a step leads to, from the process code, the action word and the requester's access
+// level (a level that is no number counts as 0): 705 → 151 above level 2, else 150; 706 with
+// "APROVAR" → 151, "REPROVAR" → 163, "CONCLUIR" → 990 when an item row of request NR_SCPRA has
+// status 163, else 151. Anything else leaves ATUAL.
+QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, const QString& NIVEL,
+                                  long long NR_SCPRA, const QString& ATUAL);
+
+// The request type the opening context names (request list filter); nothing when the context
+// names none.
+std::optional<long long> IDTIPO_DO_CONTEXTO(const QString& CONTEXTO);
+
+// A typed request number: digits that fit a 32-bit key; nothing otherwise.
+std::optional<long long> NUMERO_SOLICITACAO(const QString& TEXTO);
+
+// A typed item quantity: a whole number above zero; nothing for empty, zero, a fraction or text.
+std::optional<plataforma::Decimal> QUANTIDADE_PEDIDA(const QString& TEXTO);
+
+// --- reads
+
+// The header of a live request as the screen shows it. A pair whose code column is Null
+// (user, department, stock kind) comes without a value: the screen leaves that pair as it was.
+struct Solicitacao {
+    long long NR_SCPRA = 0;
+    QString TIPO_SCPRA;
+    std::optional<QString> CUS, NOME;
+    QString STATUS_PEDIDO;
+    std::optional<QString> DOE, NOME_DEPTO;
+    std::optional<QString> TE, NOME_ESTOQUE;
+    QString JUSTIFICATIVA;
+    QString SPS;  // the stored status ("" when Null)
+};
+std::optional<Solicitacao> BUSCAR_SOLICITACAO(long long NR_SCPRA);
+
+// One row of the request list, its nine cells as shown.
+struct LinhaSolicitacao {
+    QStringList celulas;  // SCPRA, TIPO SCPRA, DATA/HORA, SOLICITANTE, STATUS DO PEDIDO, TE,
+                          // DEPARTAMENTO, JUSTIFICATIVA, STATUS MERIDANO
+};
+// The live requests in ascending number: only request NR_SCPRA when given, only type IDtSCPRA
+// when given, only those waiting for the analysis (150) when SO_AGUARDANDO.
+std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SCPRA, std::optional<long long> IDtSCPRA,
+                                                  bool SO_AGUARDANDO);
+
+// One item of a request, its eighteen cells as shown, with its key and the values the steps read.
+struct ItemSolicitacao {
+    QStringList celulas;  // SCPRA, ITEM, CÓDIGO, CÓDPROD, DESCRIÇÃO, QTDE SOL, STATUS SCPRA, POSIÇÃO
+                          // SCPRA, QTDE SCPRA, DADOS DO SUPERVISOR, POSIÇÃO DE COMPRAS, STATUS CPRA,
+                          // QTDE CPRA, QTDE ATDE, QTDE PDTE, QTDE, DADOS DE COMPRAS, STATUS DO PROCESSO
+    long long IDSCPRA = 0;
+    QString SPS;          // the item's status ("" when Null)
+    QString SIT_REG;
+    plataforma::Decimal QTDE_SOL;
+};
+// The items of request NR_SCPRA (cancelled ones too) ordered by ITEM.
+std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA);
+
+// The item count and the whole quantity total of the items (a Null quantity counts 0).
+struct TotaisItens {
+    long long ITEMS = 0;
+    plataforma::Decimal QTDE;
+};
+TotaisItens TOTALIZAR_ITENS(const std::vector<ItemSolicitacao>& itens);
+
+// True when every live item is positioned 'APROVADA' or 'REPROVADA' (and there is one).
+bool ITENS_DECIDIDOS(const std::vector<ItemSolicitacao>& itens);
+
+// --- writers of the request screen
+
+struct NovaSolicitacao {
+    QString IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, SPS;
+};
+// Inserts the header and answers its number (the insert id). An empty TE is stored as 0.
+long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s);
+
+// The supervisor concludes: the justification and the new status, only while the request
+// still stands at SPS_CARREGADO (guarded step). False (after the guarded message) otherwise.
+bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long long SPS_NOVO,
+                          const QString& SPS_CARREGADO);
+
+// An item change: the quantities and the priority, nothing else (no status).
+void ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
+                              const plataforma::Decimal& QTDE, const QString& PRIORIDADE);
+
+// The supervisor's position on one item ("APROVADA" with quantity and priority, or "REPROVADA"),
+// who and when, and the status; only while the item still stands at SPS_CARREGADO (guarded).
+struct PosicaoItem {
+    long long IDSCPRA = 0;
+    QString SPS_CARREGADO;
+    bool APROVAR = true;
+    std::optional<plataforma::Decimal> QTDE;  // approval: the approved quantity
+    QString PRIORIDADE;
+    long long SPS = 0;
+};
+bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p);
+
+// Deletes one item row.
+void EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM);
+
+// Cancels the request: header and every item 'X' in one unit, only while the header still
+// stands at SPS_CARREGADO (guarded).
+bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO);
+
+// --- the workflow row ("SCPRA", one per request)
+
+struct FluxoSolicitacao {
+    long long NR_SCPRA = 0;
+    QString SPS_NEW;            // the step's status; empty: the request's stored status
+    QString CFS;                // the screen's form code
+    QString FORM_ATUAL;         // G_FORM_ATUAL
+    QString CONTEXTO_RECEBIDO;  // G_CONTEXTO_RECEBIDO
+};
+// The comment of a new row for the process that follows (Null when none applies).
+std::optional<QString> COMENTARIO_FLUXO_SCPRA(long long PSE, const QString& FORM_ATUAL, const QString& CONTEXTO);
+// Inserts the request's workflow row or updates it, under a named lock in one unit of work;
+// answers the process that follows the status.
+long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f);
+
+// --- the print hand-over pair
+
+struct ImpressaoSolicitacao {
+    long long NR_SCPRA = 0;
+    QString TIPO_SCPRA, CF_ESCPRA, STATUS_PEDIDO, TE, JUSTIFICATIVA, NOME_DEPTO;
+};
+// One printed sheet: both tables emptied and written (header, then one line per item) in one
+// unit under a named lock. DATA_EMISSAO is today "dd/mm/yyyy"; the lines come from the items.
+void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& cabecalho, const std::vector<ItemSolicitacao>& itens);
+
+// --- the stock lookup's item writer
+
+struct NovoItem {
+    long long NR_SCPRA = 0;
+    long long CODPROD = 0;
+    QString NOME_PECA;  // the free product's typed name (empty otherwise)
+    plataforma::Decimal QTDE;
+    QString PRIORIDADE;
+    long long SPS = 0;  // the status rule's value for the requester
+};
+// Adds the quantity to the request's row of the same product (cancelled rows too; for the free
+// product, of the same name), or inserts the next ITEM, approved at once in the user's name when
+// SPS is 151; under a named lock in one unit. Answers the ITEM.
+long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item);
+
+}  // namespace purchasing

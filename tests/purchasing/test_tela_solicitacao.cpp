@@ -1,0 +1,256 @@
+// The purchase request screen as its users go through it on the demo installation: the requester
+// raises a request from the SERVIÇO menu and fills it from the stock lookup, closes it for the
+// supervisor; the supervisor approves and rejects its items and concludes it.
+
+#include "support/suporte.h"
+
+#include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
+#include "purchasing/COMPRA_FRMSTATUSCOMPRA.h"
+#include "purchasing/ESTOQUE_FRMACESSO_SOLCPRA.h"
+#include "purchasing/telas.h"
+
+#include "dialogs/telas.h"
+
+#include "core/ABERTURA.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
+#include "core/telas.h"
+
+#include "platform/globais.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace purchasing;
+using suporte::clicar;
+using suporte::digitar;
+using suporte::escolherTexto;
+using suporte::teclar;
+
+namespace {
+
+const QString TITULO_OBRIGATORIO = QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario");
+const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+
+QString obrigatorio(const char* campo)
+{
+    return QStringLiteral("Informação Obrigatoria Ausente !! ") + QString::fromUtf8(campo) +
+           QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada");
+}
+
+class TelaSolicitacao : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+        suporte::executar("INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (21, 'ANA TECNICA', 'E'), "
+                          "(31, 'BRUNO SUPERVISOR', 'E')");
+        purchasing::REGISTRAR_TELAS();
+        dialogs::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        G_DATA_HOJE = QStringLiteral("18/12/2026");
+    }
+    static void entrar(const char* cus, const char* nome, const char* nivel)
+    {
+        core::Sessao s;
+        s.CUS = QString::fromLatin1(cus);
+        s.USUARIO = QString::fromLatin1(nome);
+        s.NASHA = QString::fromLatin1(nivel);
+        s.CMS = QStringLiteral("11");
+        s.cCUMRD = QStringLiteral("3");
+        s.COMPUTADOR = QStringLiteral("ESTACAO01");
+        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
+    }
+    COMPRA_FRMSOLICITACOMPRA& abrirPeloMenu()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SCPRA"));
+        return tela<COMPRA_FRMSOLICITACOMPRA>();
+    }
+    // the lookup: a name searched, a row picked, a quantity and urgency typed, confirmed
+    static void incluir(ESTOQUE_FRMACESSO_SOLCPRA& e, const QString& codigo, const char* qtde, const char* urgencia)
+    {
+        for (int r = 1; r < e.GRIDESTOQUE->Rows(); ++r)
+            if (e.GRIDESTOQUE->TextMatrix(r, 0) == codigo) {
+                suporte::clicarGrade(e, QStringLiteral("GRIDESTOQUE"), r, 1);
+                break;
+            }
+        ASSERT_EQ(e.LBLPROCESSO->text(), "SEL") << codigo.toStdString();
+        digitar(e, QStringLiteral("TXTQTDE"), QString::fromLatin1(qtde));
+        escolherTexto(e, QStringLiteral("CMBSTATUS"), QString::fromLatin1(urgencia));
+        clicar(e, QStringLiteral("BTCONFIRMAR"));
+    }
+    static void pesquisar(ESTOQUE_FRMACESSO_SOLCPRA& e, const char* nome)
+    {
+        digitar(e, QStringLiteral("TXTPESQUISA"), QString::fromLatin1(nome));
+        teclar(e, QStringLiteral("TXTPESQUISA"), 13);
+    }
+};
+
+TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
+{
+    entrar("21", "ANA TECNICA", "2");
+    bool lookupAberto = false;
+    long long nr = 0;
+    telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
+        auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
+        lookupAberto = true;
+        EXPECT_EQ(e.LBLNRPEDIDO->text(), QString::number(nr));
+        EXPECT_EQ(e.CMBESTOQUE->Text(), "ESTOQUE DE REPARO");
+        EXPECT_TRUE(e.TABGERAL->abaLigada(0));
+        EXPECT_FALSE(e.TABGERAL->abaLigada(1)) << "only Pesquisar can be chosen before a pick";
+        EXPECT_FALSE(e.TABGERAL->abaLigada(2));
+        EXPECT_FALSE(e.visivel(QStringLiteral("BtAbortar")));
+
+        pesquisar(e, "PLACA");
+        ASSERT_EQ(e.GRIDESTOQUE->Rows(), 3);
+        QStringList codigos{e.GRIDESTOQUE->TextMatrix(1, 0), e.GRIDESTOQUE->TextMatrix(2, 0)};
+        codigos.sort();
+        EXPECT_EQ(codigos, (QStringList{"PC-601", "PC-602"}));
+
+        // a quantity that is no whole number: the message, nothing written
+        suporte::clicarGrade(e, QStringLiteral("GRIDESTOQUE"), 1, 1);
+        digitar(e, QStringLiteral("TXTQTDE"), QStringLiteral("2,5"));
+        mensagens.esperar(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
+        clicar(e, QStringLiteral("BTCONFIRMAR"));
+        EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ?", {nr}), 0);
+        clicar(e, QStringLiteral("BTCANCELAR"));
+
+        pesquisar(e, "PLACA");
+        incluir(e, QStringLiteral("PC-601"), "2", "URGENTE");
+        pesquisar(e, "PLACA");
+        incluir(e, QStringLiteral("PC-601"), "3", "NORMAL");
+        clicar(e, QStringLiteral("BTVOLTAR"));
+    });
+
+    COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+    EXPECT_EQ(t.windowTitle(), "TECNICO - SOLICITAÇÃO DE COMPRA");
+    EXPECT_EQ(t.LBLPRC->text(), "8101");
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SOLICITAR COMPRA"));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "NOVO");
+    EXPECT_EQ(t.LBLnScpra->text(), "NOVO");
+    EXPECT_EQ(t.LBLCOMPRADOR->text(), "ANA TECNICA");
+    EXPECT_EQ(t.LBLTIPOSCPRA->text(), "TECNICO");
+    EXPECT_EQ(t.LBLTIPODEESTOQUE->text(), "ESTOQUE DE REPARO");
+    EXPECT_TRUE(t.LBLFC_DT_HR_EM_SCPRA->text().startsWith("ANA TECNICA - 18/12/2026 - "));
+
+    mensagens.esperar(obrigatorio("Justificativa da Solicitação de Compra"), OK_SOMENTE | EXCLAMACAO,
+                      TITULO_OBRIGATORIO);
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA", "JUSTIFICATIVA = 'PLACAS DA BANCADA 3'"), 0);
+
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("placas da bancada 3"));
+    nr = suporte::consultar("SELECT MAX(NR_SCPRA) + 1 AS N FROM COMPRA_SCPRA")["N"].inteiro();
+    clicar(t, QStringLiteral("BtSalvar"));
+    ASSERT_TRUE(lookupAberto) << "INCLUIR opens the stock lookup at once";
+    auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA WHERE JUSTIFICATIVA = 'PLACAS DA BANCADA 3'");
+    ASSERT_EQ(rs.recordCount(), 1) << "typed text is upper case";
+    EXPECT_EQ(rs["NR_SCPRA"].inteiro(), nr);
+    EXPECT_EQ(rs["SPS"].inteiro(), 150);
+    EXPECT_EQ(rs["CUS"].inteiro(), 21);
+    EXPECT_EQ(rs["DOE"].texto(), "7");
+
+    // back from the lookup: one item, the quantities added up
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INCLUIR");
+    EXPECT_EQ(t.LBLITEMS->text(), "1");
+    EXPECT_EQ(t.LBLQTDEITEM->text(), "5");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 2), "PC-601");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 6), "URGENTE");
+    EXPECT_TRUE(t.visivel(QStringLiteral("BTENCERRARPEDIDO")));
+
+    // closing the request: one workflow row, a second close updates it
+    clicar(t, QStringLiteral("BTENCERRARPEDIDO"));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    rs = suporte::consultar("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ?", {nr});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["PSE"].inteiro(), 706);
+    EXPECT_EQ(rs["SPS"].inteiro(), 150);
+}
+
+TEST_F(TelaSolicitacao, TheSupervisorDecidesEachItemAndConcludes)
+{
+    entrar("31", "BRUNO SUPERVISOR", "3");
+    COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ANALISAR SOLICITAÇÃO DE COMPRA"));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "SUPERVISOR");
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "5001");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 0), "5004");
+
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_EQ(t.TXTJUSTIFICATIVA->text(), QStringLiteral("REPOSIÇÃO DAS PLACAS DA BANCADA"));
+    ASSERT_EQ(t.GRIDPEDIDO->Rows(), 3);
+
+    // a second screen loaded the same items before this approval
+    const auto antes = BUSCAR_ITENS_SOLICITACAO(5001);
+
+    suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "POSICIONAR");
+    EXPECT_EQ(t.TXTQTDE->text(), "5");
+    t.TXTQTDE->setText(QString());  // the user types over the requested quantity
+    digitar(t, QStringLiteral("TXTQTDE"), QStringLiteral("3"));
+    clicar(t, QStringLiteral("BTAPROVAR"));
+    auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1");
+    EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
+    EXPECT_EQ(rs["SPS"].inteiro(), 151);
+    EXPECT_EQ(rs["QTDE_SCPRA"].texto(), "3");
+    EXPECT_EQ(rs["QTDE_SOL"].texto(), "5");
+    EXPECT_FALSE(t.visivel(QStringLiteral("BtConcluir"))) << "item 2 is not decided yet";
+
+    mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    EXPECT_FALSE(POSICIONAR_ITEM_SOLICITACAO({antes[0].IDSCPRA, antes[0].SPS, false, std::nullopt, "", SPS_REPROVADA}));
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1")["SPS"]
+                  .inteiro(),
+              151);
+
+    suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 2, 1);
+    clicar(t, QStringLiteral("BtReprovar"));
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 2")["SPS"]
+                  .inteiro(),
+              163);
+    EXPECT_TRUE(t.visivel(QStringLiteral("BtConcluir")));
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = 5001")["SPS"].inteiro(), 990);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
+{
+    entrar("21", "ANA TECNICA", "2");
+    G_CONTEXTO = QStringLiteral("TECNICO");
+    COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
+    EXPECT_EQ(t.LBLPRC->text(), "8199");
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    for (const char* numero : {"99999999999", "777"}) {
+        SCOPED_TRACE(numero);
+        t.TXTNUMERO->setText(QString());
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(numero));
+        mensagens.esperar(QStringLiteral("Solicitação de Compra não Localizado"));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        EXPECT_TRUE(mensagens.consumido());
+    }
+    t.TXTNUMERO->setText(QString());
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_EQ(t.LBLTIPOSCPRA->text(), "TECNICO");
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 3);
+    EXPECT_TRUE(t.visivel(QStringLiteral("BTIMPRIMIR")));
+    clicar(t, QStringLiteral("BTIMPRIMIR"));
+    EXPECT_EQ(suporte::contar("ESTOQUEIMPR_SCPRA", "NR_CTRLE = 5001"), 1);
+    EXPECT_EQ(suporte::contar("ESTOQUEIMPR_SCPRA_DETALHES", "NR_CTRLE = 5001"), 2);
+
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    clicar(t, QStringLiteral("BTSTATUSCOMPRA"));
+    ASSERT_FALSE(telas.aberturas().empty());
+    EXPECT_EQ(telas.aberturas().back().tela, "COMPRA_FRMSTATUSCOMPRA");
+    COMPRA_FRMSTATUSCOMPRA& s = tela<COMPRA_FRMSTATUSCOMPRA>();
+    EXPECT_EQ(s.windowTitle(), "STATUS COMPRA");
+    EXPECT_EQ(G_FORM_ATUAL, "STATUS DE COMPRA");
+    for (const char* b : {"BTAJUDA", "BtSair"}) EXPECT_TRUE(s.visivel(QLatin1String(b))) << b;
+    for (const char* b : {"BTPESQUISAR", "BTCancelar", "TABGERAL"}) EXPECT_FALSE(s.visivel(QLatin1String(b))) << b;
+    EXPECT_EQ(suporte::itensCombo(s, QStringLiteral("CMBSEL")), (QStringList{"STATUS DAS COTAÇÕES"}));
+}
+
+}  // namespace
