@@ -5,6 +5,7 @@
 #include "support/suporte.h"
 
 #include "core/telas.h"
+#include "purchasing/telas.h"
 #include "receiving/telas.h"
 #include "reports/KORVANTE_FRMGERENCIADOR.h"
 #include "reports/telas.h"
@@ -26,6 +27,7 @@ protected:
         Teste::SetUp();
         core::INSTALAR_RELATORIO_ERROS();
         reports::REGISTRAR_TELAS();
+        purchasing::REGISTRAR_TELAS();
         service::REGISTRAR_TELAS();
         receiving::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
@@ -85,7 +87,7 @@ TEST_F(Gerenciador, EachButtonAndMenuEntryOpensItsScreenWithItsContext)
         const char* contexto;  // what G_CONTEXTO holds when the screen opens
         const char* aviso = nullptr;  // what the opened screen tells on its own load
     };
-    // the receiving reports have no process of their own in the workshop's rows
+    // the receiving reports and the purchase request have no process of their own in the workshop's rows
     const char* semProcessos = "NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA";
     const Caso casos[] = {
         {"BTESTATISTICA", nullptr, "KORVANTE_FRMCSTRELEST", "ESTATISTICA"},
@@ -93,7 +95,7 @@ TEST_F(Gerenciador, EachButtonAndMenuEntryOpensItsScreenWithItsContext)
         {"BTRELTEC", nullptr, "KORVANTE_FRMCSTRELEST", "RELATORIO TECNICO"},
         {"BTRELATORIOPECA", nullptr, "KORVANTE_FRMCSTRELEST", "RELATORIO PECA SERVICO"},
         {"BTCSTSERVIÇO", nullptr, "KORVANTE_FRMCSTRELEST", "CONSULTAR SERVICO"},
-        {"BTSOLCPRA", nullptr, "COMPRA_FRMSOLICITACOMPRA", "SUPERVISOR TECNICO"},
+        {"BTSOLCPRA", nullptr, "COMPRA_FRMSOLICITACOMPRA", "SUPERVISOR TECNICO", semProcessos},
         {"BTRELATORIOSERV", nullptr, "DEREC_FRMRELATORIOS", "ANTES", semProcessos},
         {"BTPOSICAOOS", nullptr, "KORVANTE_FRMPOSICAOOS", "ANTES"},
         {"BTAJUDA", nullptr, "SIS_FRMAJUDA", "ANTES"},
