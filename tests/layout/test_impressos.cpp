@@ -491,10 +491,10 @@ std::vector<Impresso> impressos()
                      l["LBLRMR"] = QStringLiteral("9999999");
                      l["LBLOCF"] = l["LBLFC_DT_HR_EM_RMR"] = longo(40);
                      l["LBLIDENTIFICAO_EMISSOR"] = QStringLiteral("0- Emissão própria");
-                     // one page of items (the shared page break is checked by the outgoing sheet's case)
+                     // the inbound header is taller than the outgoing one: items over three pages
                      ui::ModeloGrade pagamento, itens;
-                     gradeNota(itens, 25, 8);
-                     for (int k = 1; k <= 8; ++k) {
+                     gradeNota(itens, 25, 100);
+                     for (int k = 1; k <= 100; ++k) {
                          itens.setTextMatrix(k, 1, QStringLiteral("9999999"));
                          itens.setTextMatrix(k, 4, QStringLiteral("99999,9999"));
                          itens.setTextMatrix(k, 8, QStringLiteral("99999999"));
