@@ -1,5 +1,6 @@
 #include "nfe_proprio_entrada.h"
 #include "grades_nfe_terceiro.h"
+#include "passos_registro.h"
 #include "valores_registro.h"
 
 #include "services/grades.h"
@@ -129,72 +130,17 @@ const char* const ORDEM =
 
 const char* const MOEDA = "###,###,##0.00";
 
-// How a label takes its column: plain text, a mask, a date or a time; `nulo` is the text a
-// Null gives.
-enum class Forma { Texto, Mascara, Data, Hora };
-struct Passo {
-    const char* rotulo;
-    const char* coluna;
-    Forma forma = Forma::Texto;
-    const char* mascara = "";
-    const char* nulo = "";
-};
+using registro::codigoDecodificado;
+using registro::codigoTexto;
+using registro::decodificar;
+using registro::Forma;
+using registro::Passo;
+using registro::preencher;
 
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-void preencher(const Passo& p, const RegistroNFe& r, RotulosNFe& l)
-{
-    const Valor& v = r[L(p.coluna)];
-    QString& destino = l[L(p.rotulo)];
-    if (v.ehNulo()) {
-        destino = QString::fromUtf8(p.nulo);
-        return;
-    }
-    switch (p.forma) {
-    case Forma::Texto: destino = v.texto(); break;
-    case Forma::Data: destino = data(v); break;
-    case Forma::Hora: destino = hora(v); break;
-    case Forma::Mascara: destino = texto::formatar(numeroDe(v), L(p.mascara)); break;
-    }
-}
-
 // A money label: "0,00" for Null.
 Passo dinheiro(const char* rotulo, const char* coluna) { return {rotulo, coluna, Forma::Mascara, MOEDA, "0,00"}; }
-
-// A code and the text of its code table. A Null code empties the code label (when there is
-// one) and every text label; otherwise the code label shows the code and the first text label
-// its text ("" for a Null text).
-void codigoTexto(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna, const char* rotuloTexto,
-                 const char* colunaTexto)
-{
-    const Valor& c = r[L(coluna)];
-    if (c.ehNulo()) {
-        if (rotulo) l[L(rotulo)] = QString();
-        l[L(rotuloTexto)] = QString();
-        return;
-    }
-    if (rotulo) l[L(rotulo)] = c.texto();
-    const Valor& t = r[L(colunaTexto)];
-    l[L(rotuloTexto)] = t.ehNulo() ? QString() : t.texto();
-}
-
-// A code the screen decodes itself: the text of the caption's code, none for any other.
-void decodificar(RotulosNFe& l, const char* rotulo, const char* rotuloTexto,
-                 std::initializer_list<std::pair<const char*, const char*>> textos)
-{
-    const QString c = l.value(L(rotulo));
-    for (auto [codigo, t] : textos)
-        if (c == QLatin1String(codigo)) l[L(rotuloTexto)] = QString::fromUtf8(t);
-}
-
-// A code label read first, its text decoded from the caption it now shows; both empty for Null.
-void codigoDecodificado(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna,
-                        const char* rotuloTexto, std::initializer_list<std::pair<const char*, const char*>> textos)
-{
-    preencher({rotulo, coluna}, r, l);
-    if (r[L(coluna)].ehNulo()) l[L(rotuloTexto)] = QString();
-    else decodificar(l, rotulo, rotuloTexto, textos);
-}
 
 void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)
 {
@@ -214,35 +160,7 @@ void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)
     };
     for (const Passo& p : passos) preencher(p, r, l);
     codigoDecodificado(r, l, "LBLTpNf", "tpNF", "LBLTIPO_NF", {{"0", "0-Entrada"}, {"1", "1-Saida"}});
-    preencher({"LBLtpAmb", "tpAmb"}, r, l);
-    if (r[QStringLiteral("tpAmb")].ehNulo()) l[QStringLiteral("LBLAMBIENTE")] = QString();
-    else if (const auto amb = numeroLegenda(l.value(QStringLiteral("LBLtpAmb"))))
-        l[QStringLiteral("LBLAMBIENTE")] = *amb == 1 ? QStringLiteral(" 1-PRODUÇÃO") : QStringLiteral(" 2-HOMOLOGAÇÃO");
-    codigoTexto(r, l, "LBLindPres", "indPres", "LBLINDICADOR_PRESENCA", "INDICADOR_PRESENCA");
-    if (r[QStringLiteral("tpEmis")].ehNulo()) {
-        l[QStringLiteral("LBLtpEmis")] = QString();
-        l[QStringLiteral("CMBTIPODE_EMISSAONFe")] = QString();
-    } else {
-        l[QStringLiteral("LBLtpEmis")] = r[QStringLiteral("tpEmis")].texto();
-        const Valor& t = r[QStringLiteral("TIPODE_EMISSAONFe")];
-        l[QStringLiteral("CMBTIPODE_EMISSAONFe")] = t.ehNulo() ? QString() : t.texto();
-        if (!t.ehNulo()) e.emissaoDesabilitada = true;
-    }
-    codigoTexto(r, l, "LBLtpImp", "tpImp", "LBLTIPO_IMPRESSAO", "TIPO_IMPRESSAO");
-    codigoTexto(r, l, "LBLfinNFe", "finNFe", "LBLNOME_FINNFe", "NOME_FINNFe");
-    codigoTexto(r, l, "LBLidDest", "idDest", "LBLDESTINO_OPERACAO", "DESTINO_OPERACAO");
-    codigoDecodificado(r, l, "LBLindFinal", "indFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}});
-    if (r[QStringLiteral("procEmi")].ehNulo()) {
-        l[QStringLiteral("LBLprocEmi")] = QString();
-    } else {
-        l[QStringLiteral("LBLprocEmi")] = r[QStringLiteral("procEmi")].texto();
-        static const char* const processos[] = {
-            "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE", "ENISSAO DA NFE AVULSA PELO FISCO",
-            "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO",
-            "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"};
-        const auto n = numeroLegenda(l.value(QStringLiteral("LBLprocEmi")));
-        if (n && *n >= 0 && *n <= 3) l[QStringLiteral("LBLPROCESSOEMISSNFE")] = QString::fromUtf8(processos[*n]);
-    }
+    if (registro::indicadoresEmissao(r, l)) e.emissaoDesabilitada = true;
     for (const Passo& p : {Passo{"LBLCHAVE", "CHAVE"}, Passo{"LBLcDV", "cDV"}, Passo{"LBLcNF", "cNF"}}) preencher(p, r, l);
     // who emitted, released and registered the NF-e: "name-dd/mm/yyyy-hh:mm:ss"
     for (auto [rotulo, nome, dt, hr] : {std::tuple{"LBLNFe_EMITIDAPOR", "NOME_NFe", "DT_NFe", "HR_NFe"},

@@ -1,4 +1,5 @@
 #include "nfe_terceiro.h"
+#include "passos_registro.h"
 #include "valores_registro.h"
 
 #include "platform/regras.h"
@@ -120,56 +121,12 @@ const char* const ORDEM =
 
 const QString MONEY = QStringLiteral("###,###,##0.00");
 
-// One label filled from one column: plain text, a mask, or a Null text of its own.
-enum class Forma { Texto, Mascara, Data, Hora, Valor };
-struct Preenchimento {
-    const char* rotulo;
-    const char* coluna;
-    Forma forma = Forma::Texto;
-    const char* mascara = "";
-    const char* nulo = "";
-};
-
-void preencher(const Preenchimento& p, const RegistroNFe& r, RotulosNFe& l)
-{
-    const QString rotulo = QString::fromLatin1(p.rotulo);
-    const Valor& v = r[QString::fromLatin1(p.coluna)];
-    if (v.ehNulo()) {
-        l[rotulo] = QString::fromUtf8(p.nulo);
-        return;
-    }
-    switch (p.forma) {
-    case Forma::Texto: l[rotulo] = v.texto(); break;
-    case Forma::Data: l[rotulo] = data(v); break;
-    case Forma::Hora: l[rotulo] = hora(v); break;
-    case Forma::Mascara:
-    case Forma::Valor: l[rotulo] = texto::formatar(numeroDe(v), QString::fromLatin1(p.mascara)); break;
-    }
-}
-
-// A code label and its text label: both empty when the code is Null.
-void codigoTexto(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna, const char* rotuloTexto,
-                 const char* colunaTexto)
-{
-    const Valor& c = r[QString::fromLatin1(coluna)];
-    if (c.ehNulo()) {
-        if (rotulo) l[QString::fromLatin1(rotulo)] = QString();
-        l[QString::fromLatin1(rotuloTexto)] = QString();
-        return;
-    }
-    if (rotulo) l[QString::fromLatin1(rotulo)] = c.texto();
-    const Valor& t = r[QString::fromLatin1(colunaTexto)];
-    l[QString::fromLatin1(rotuloTexto)] = t.ehNulo() ? QString() : t.texto();
-}
-
-// A code decoded by the screen itself: the text for each caption, or no entry for any other.
-void decodificar(RotulosNFe& l, const char* rotulo, const char* rotuloTexto,
-                 std::initializer_list<std::pair<const char*, const char*>> textos)
-{
-    const QString c = l.value(QString::fromLatin1(rotulo));
-    for (auto [codigo, t] : textos)
-        if (c == QLatin1String(codigo)) l[QString::fromLatin1(rotuloTexto)] = QString::fromUtf8(t);
-}
+using registro::codigoDecodificado;
+using registro::codigoTexto;
+using registro::decodificar;
+using registro::Forma;
+using Preenchimento = registro::Passo;
+using registro::preencher;
 
 void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
 {
@@ -190,40 +147,8 @@ void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
     for (const Preenchimento& p : passos) preencher(p, r, l);
 
     // the indicators the screen decodes itself
-    preencher({"LBLTpNf", "tpNF"}, r, l);
-    if (r[QStringLiteral("tpNF")].ehNulo()) l[QStringLiteral("LBLTIPO_NF")] = QString();
-    else decodificar(l, "LBLTpNf", "LBLTIPO_NF", {{"0", "0-Entrada"}, {"1", "1-Saida"}});
-    preencher({"LBLtpAmb", "tpAmb"}, r, l);
-    if (r[QStringLiteral("tpAmb")].ehNulo()) l[QStringLiteral("LBLAMBIENTE")] = QString();
-    else if (const auto amb = numeroLegenda(l.value(QStringLiteral("LBLtpAmb"))))
-        l[QStringLiteral("LBLAMBIENTE")] = *amb == 1 ? QStringLiteral(" 1-PRODUÇÃO") : QStringLiteral(" 2-HOMOLOGAÇÃO");
-    codigoTexto(r, l, "LBLindPres", "indPres", "LBLINDICADOR_PRESENCA", "INDICADOR_PRESENCA");
-    if (r[QStringLiteral("tpEmis")].ehNulo()) {
-        l[QStringLiteral("LBLtpEmis")] = QString();
-        l[QStringLiteral("CMBTIPODE_EMISSAONFe")] = QString();
-    } else {
-        l[QStringLiteral("LBLtpEmis")] = r[QStringLiteral("tpEmis")].texto();
-        const Valor& t = r[QStringLiteral("TIPODE_EMISSAONFe")];
-        l[QStringLiteral("CMBTIPODE_EMISSAONFe")] = t.ehNulo() ? QString() : t.texto();
-        if (!t.ehNulo()) e.emissaoDesabilitada = true;
-    }
-    codigoTexto(r, l, "LBLtpImp", "tpImp", "LBLTIPO_IMPRESSAO", "TIPO_IMPRESSAO");
-    codigoTexto(r, l, "LBLfinNFe", "finNFe", "LBLNOME_FINNFe", "NOME_FINNFe");
-    codigoTexto(r, l, "LBLidDest", "idDest", "LBLDESTINO_OPERACAO", "DESTINO_OPERACAO");
-    preencher({"LBLindFinal", "indFinal"}, r, l);
-    if (r[QStringLiteral("indFinal")].ehNulo()) l[QStringLiteral("LBLINDICA_FINAL")] = QString();
-    else decodificar(l, "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}});
-    if (r[QStringLiteral("procEmi")].ehNulo()) {
-        l[QStringLiteral("LBLprocEmi")] = QString();
-    } else {
-        l[QStringLiteral("LBLprocEmi")] = r[QStringLiteral("procEmi")].texto();
-        static const char* const processos[] = {
-            "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE", "ENISSAO DA NFE AVULSA PELO FISCO",
-            "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO",
-            "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"};
-        const auto n = numeroLegenda(l.value(QStringLiteral("LBLprocEmi")));
-        if (n && *n >= 0 && *n <= 3) l[QStringLiteral("LBLPROCESSOEMISSNFE")] = QString::fromUtf8(processos[*n]);
-    }
+    codigoDecodificado(r, l, "LBLTpNf", "tpNF", "LBLTIPO_NF", {{"0", "0-Entrada"}, {"1", "1-Saida"}});
+    if (registro::indicadoresEmissao(r, l)) e.emissaoDesabilitada = true;
 
     // the access key, the document, nature of operation and pre-note
     for (const Preenchimento& p : {Preenchimento{"LBLCHAVE", "CHAVE"}, Preenchimento{"LBLcDV", "cDV"},
@@ -285,48 +210,48 @@ void livroFiscal(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
 void totais(const RegistroNFe& r, RotulosNFe& l)
 {
     static const Preenchimento passos[] = {
-        {"LBLvTotNF", "vTotNF", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotPROD", "vTotPROD", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotBCICMS", "vTotBCICMS", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotICMS", "vTotICMS", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotBCIST", "vTotBCIST", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotIST", "vTotIST", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotFRETE", "vTotFRETE", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotSEGURO", "vTotSEGURO", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotDESC", "vTotDESC", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotOUTROS", "vTotOUTROS", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotIPI", "vTotIPI", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotPIS", "vTotPis", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotCOFINS", "vTotCofins", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotTRIB", "vTotTRIB", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotBCPIS", "vTotBCPis", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotBCCOFINS", "vTotBCCofins", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotICMSDESON", "vTotICMSDESON", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotABTTRIB", "vTotABTTRIB", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotIIMPORT", "vTotIIMPORT", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotPISST", "vTotPisST", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotCOFINSST", "vTotCofinsST", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotFCP", "vTotFCP", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotFCPST", "vTotFCPST", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotFCPUF_Dest", "vTotFCPUF_Dest", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotFCPSTRet", "vTotFCPSTRet", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotIPIdev", "vTotIPIdev", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotICMSUF_Dest", "vTotICMSUF_Dest", Forma::Valor, "###,###,##0.00", "0,00"},
+        {"LBLvTotNF", "vTotNF", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotPROD", "vTotPROD", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotBCICMS", "vTotBCICMS", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotICMS", "vTotICMS", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotBCIST", "vTotBCIST", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotIST", "vTotIST", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotFRETE", "vTotFRETE", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotSEGURO", "vTotSEGURO", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotDESC", "vTotDESC", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotOUTROS", "vTotOUTROS", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotIPI", "vTotIPI", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotPIS", "vTotPis", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotCOFINS", "vTotCofins", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotTRIB", "vTotTRIB", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotBCPIS", "vTotBCPis", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotBCCOFINS", "vTotBCCofins", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotICMSDESON", "vTotICMSDESON", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotABTTRIB", "vTotABTTRIB", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotIIMPORT", "vTotIIMPORT", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotPISST", "vTotPisST", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotCOFINSST", "vTotCofinsST", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotFCP", "vTotFCP", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotFCPST", "vTotFCPST", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotFCPUF_Dest", "vTotFCPUF_Dest", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotFCPSTRet", "vTotFCPSTRet", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotIPIdev", "vTotIPIdev", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotICMSUF_Dest", "vTotICMSUF_Dest", Forma::Mascara, "###,###,##0.00", "0,00"},
         // the payable of the note's purchase
         {"LBLnLDesp", "nLDesp"},
         {"LBLNR_DESPESA", "NR_DESPESA"},
         {"LBLDOCUMENTO", "DOCUMENTO"},
         {"LBLMOEDA_ORIGINAL", "MOEDA_ORIGINAL"},
-        {"LBLCFMO", "CFMO", Forma::Valor, "#,###,##0.0000"},
-        {"LBLvDesc", "Vdesc_Despesa", Forma::Valor, "###,###,##0.00", "0.00"},
-        {"LBLvTotServ", "vTotServ", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotVda", "vTotVda", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotFat", "vTotLDesp", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvTotValor", "vDESPESA", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvOrig", "vORIG", Forma::Valor, "###,###,##0.00", "0,00"},
-        {"LBLvLiq", "vDESPESA", Forma::Valor, "###,###,##0.00"},
-        {"LBLvPag", "vPag", Forma::Valor, "###,###,##0.00"},
-        {"LBLvTroco", "vTroco", Forma::Valor, "###,###,##0.00", "0.00"},
+        {"LBLCFMO", "CFMO", Forma::Mascara, "#,###,##0.0000"},
+        {"LBLvDesc", "Vdesc_Despesa", Forma::Mascara, "###,###,##0.00", "0.00"},
+        {"LBLvTotServ", "vTotServ", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotVda", "vTotVda", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotFat", "vTotLDesp", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvTotValor", "vDESPESA", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvOrig", "vORIG", Forma::Mascara, "###,###,##0.00", "0,00"},
+        {"LBLvLiq", "vDESPESA", Forma::Mascara, "###,###,##0.00"},
+        {"LBLvPag", "vPag", Forma::Mascara, "###,###,##0.00"},
+        {"LBLvTroco", "vTroco", Forma::Mascara, "###,###,##0.00", "0.00"},
         {"LBLDT_VCTO", "DT_VCTO", Forma::Data},
         {"LBLTPAR", "Tpar"},
         {"LBLPRAZO_OPFI", "PRAZO_OPFI"},

@@ -1,0 +1,95 @@
+#include "passos_registro.h"
+#include "valores_registro.h"
+
+#include "platform/texto.h"
+
+namespace fiscal::registro {
+
+using plataforma::Valor;
+
+namespace {
+QString L(const char* s) { return QString::fromLatin1(s); }
+}  // namespace
+
+void preencher(const Passo& p, const RegistroNFe& r, RotulosNFe& l)
+{
+    const Valor& v = r[L(p.coluna)];
+    QString& destino = l[L(p.rotulo)];
+    if (v.ehNulo()) {
+        destino = QString::fromUtf8(p.nulo);
+        return;
+    }
+    switch (p.forma) {
+    case Forma::Texto: destino = v.texto(); break;
+    case Forma::Data: destino = data(v); break;
+    case Forma::Hora: destino = hora(v); break;
+    case Forma::Mascara: destino = plataforma::texto::formatar(numeroDe(v), L(p.mascara)); break;
+    }
+}
+
+void codigoTexto(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna, const char* rotuloTexto,
+                 const char* colunaTexto)
+{
+    const Valor& c = r[L(coluna)];
+    if (c.ehNulo()) {
+        if (rotulo) l[L(rotulo)] = QString();
+        l[L(rotuloTexto)] = QString();
+        return;
+    }
+    if (rotulo) l[L(rotulo)] = c.texto();
+    const Valor& t = r[L(colunaTexto)];
+    l[L(rotuloTexto)] = t.ehNulo() ? QString() : t.texto();
+}
+
+void decodificar(RotulosNFe& l, const char* rotulo, const char* rotuloTexto,
+                 std::initializer_list<std::pair<const char*, const char*>> textos)
+{
+    const QString c = l.value(L(rotulo));
+    for (auto [codigo, t] : textos)
+        if (c == QLatin1String(codigo)) l[L(rotuloTexto)] = QString::fromUtf8(t);
+}
+
+void codigoDecodificado(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna,
+                        const char* rotuloTexto, std::initializer_list<std::pair<const char*, const char*>> textos)
+{
+    preencher({rotulo, coluna}, r, l);
+    if (r[L(coluna)].ehNulo()) l[L(rotuloTexto)] = QString();
+    else decodificar(l, rotulo, rotuloTexto, textos);
+}
+
+bool indicadoresEmissao(const RegistroNFe& r, RotulosNFe& l)
+{
+    bool emissaoDesabilitada = false;
+    preencher({"LBLtpAmb", "tpAmb"}, r, l);
+    if (r[QStringLiteral("tpAmb")].ehNulo()) l[QStringLiteral("LBLAMBIENTE")] = QString();
+    else if (const auto amb = numeroLegenda(l.value(QStringLiteral("LBLtpAmb"))))
+        l[QStringLiteral("LBLAMBIENTE")] = *amb == 1 ? QStringLiteral(" 1-PRODUÇÃO") : QStringLiteral(" 2-HOMOLOGAÇÃO");
+    codigoTexto(r, l, "LBLindPres", "indPres", "LBLINDICADOR_PRESENCA", "INDICADOR_PRESENCA");
+    if (r[QStringLiteral("tpEmis")].ehNulo()) {
+        l[QStringLiteral("LBLtpEmis")] = QString();
+        l[QStringLiteral("CMBTIPODE_EMISSAONFe")] = QString();
+    } else {
+        l[QStringLiteral("LBLtpEmis")] = r[QStringLiteral("tpEmis")].texto();
+        const Valor& t = r[QStringLiteral("TIPODE_EMISSAONFe")];
+        l[QStringLiteral("CMBTIPODE_EMISSAONFe")] = t.ehNulo() ? QString() : t.texto();
+        emissaoDesabilitada = !t.ehNulo();
+    }
+    codigoTexto(r, l, "LBLtpImp", "tpImp", "LBLTIPO_IMPRESSAO", "TIPO_IMPRESSAO");
+    codigoTexto(r, l, "LBLfinNFe", "finNFe", "LBLNOME_FINNFe", "NOME_FINNFe");
+    codigoTexto(r, l, "LBLidDest", "idDest", "LBLDESTINO_OPERACAO", "DESTINO_OPERACAO");
+    codigoDecodificado(r, l, "LBLindFinal", "indFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}});
+    if (r[QStringLiteral("procEmi")].ehNulo()) {
+        l[QStringLiteral("LBLprocEmi")] = QString();
+    } else {
+        l[QStringLiteral("LBLprocEmi")] = r[QStringLiteral("procEmi")].texto();
+        static const char* const processos[] = {
+            "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE", "ENISSAO DA NFE AVULSA PELO FISCO",
+            "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO",
+            "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"};
+        const auto n = numeroLegenda(l.value(QStringLiteral("LBLprocEmi")));
+        if (n && *n >= 0 && *n <= 3) l[QStringLiteral("LBLPROCESSOEMISSNFE")] = QString::fromUtf8(processos[*n]);
+    }
+    return emissaoDesabilitada;
+}
+
+}  // namespace fiscal::registro

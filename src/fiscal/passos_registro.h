@@ -1,0 +1,45 @@
+#pragma once
+// The label steps of the NF-e detail screens' record loads: one label filled from one column of
+// the record, a code with the text of its code table, a code the screen decodes itself, and the
+// emission indicators every NF-e record shows alike.
+
+#include "nfe_proprio_saida.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace fiscal::registro {
+
+// How a label takes its column: plain text, a mask, a date or a time; `nulo` is the text a Null
+// gives.
+enum class Forma { Texto, Mascara, Data, Hora };
+struct Passo {
+    const char* rotulo;
+    const char* coluna;
+    Forma forma = Forma::Texto;
+    const char* mascara = "";
+    const char* nulo = "";
+};
+
+void preencher(const Passo& p, const RegistroNFe& r, RotulosNFe& l);
+
+// A code and the text of its code table. A Null code empties the code label (when there is one)
+// and the text label; otherwise the code label shows the code and the text label its text ("" for
+// a Null text).
+void codigoTexto(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna, const char* rotuloTexto,
+                 const char* colunaTexto);
+
+// A code the screen decodes itself: the text of the caption's code, none for any other.
+void decodificar(RotulosNFe& l, const char* rotulo, const char* rotuloTexto,
+                 std::initializer_list<std::pair<const char*, const char*>> textos);
+
+// A code label read first, its text decoded from the caption it now shows; both empty for Null.
+void codigoDecodificado(const RegistroNFe& r, RotulosNFe& l, const char* rotulo, const char* coluna,
+                        const char* rotuloTexto, std::initializer_list<std::pair<const char*, const char*>> textos);
+
+// Environment, presence, emission type, print type, purpose, destination, final consumer and
+// emission process. Answers whether the emission-type combo shows its code table's text (and so
+// is disabled).
+bool indicadoresEmissao(const RegistroNFe& r, RotulosNFe& l);
+
+}  // namespace fiscal::registro
