@@ -3,3 +3,9 @@ INSERT INTO sis_correio_idremetente (IDtREMT, TIPO_REMETENTE, SEL, SIT_REG) VALU
   (1, 'USUARIO SELECIONADO', 'S', 'E'),
   (2, 'RAZÃO SOCIAL', 'S', 'E'),
   (3, 'NOVO CONTATO', 'S', 'E');
+
+-- Priorities of the internal mail; the mailbox paints its rows by these texts.
+INSERT INTO sis_correio_statusmsg (sMSG, STATUS_MSG, SIT_REG) VALUES
+  (1, '1-NORMAL', 'E'),
+  (2, '2-URGENTE', 'E'),
+  (3, '3-SUPER URGENTE', 'E');

@@ -124,12 +124,6 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.abreLogFormulario = true;
     }
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
-    {
-        D& d = nova("SIS_FRMCORREIO", "CORREIO");
-        d.guardaContexto = true;
-        d.rotuloContexto = "LBLOUTROFORN";
-        d.defineFormAtual = true;
-    }
     nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");

@@ -1,6 +1,7 @@
 #include "telas.h"
 
 #include "KORVANTE_FRMFORMULARIO_SERVICO.h"
+#include "SIS_FRMCORREIO.h"
 #include "SIS_FRMRCFI_LOG.h"
 
 using plataforma::ui::Registro;
@@ -9,6 +10,7 @@ namespace desk {
 
 void REGISTRAR_TELAS()
 {
+    Registro::registrarFabrica("SIS_FRMCORREIO", [] { return new SIS_FRMCORREIO; });
     Registro::registrarFabrica("SIS_FRMRCFI_LOG", [] { return new SIS_FRMRCFI_LOG; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"),
                                [] { return new KORVANTE_FRMFORMULARIO_SERVICO; });

@@ -1,0 +1,84 @@
+#include "pesquisa_razao.h"
+
+#include "core/conexao.h"
+
+#include "platform/globais.h"
+
+namespace desk {
+
+using plataforma::Parametros;
+using plataforma::db::Recordset;
+
+namespace {
+
+// The columns of the party row both reads take.
+const char* const COLUNAS_PARTE =
+    "A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, A.FANTASIA, A.ETIQUETA, A.NUMERO, A.COMPLEMENTO, A.COND, "
+    "A.CLASSE, A.CNPJ, A.CPF, A.IE, A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, A.SPS, A.SIT_REG";
+
+QString selecao(const QString& tabela)
+{
+    return QStringLiteral("SELECT %1, %2, Z.STATUS FROM %3 A%4 LEFT JOIN ztr_status Z ON Z.SPS = A.SPS")
+        .arg(QString::fromLatin1(COLUNAS_PARTE), registers::COLUNAS_ENDERECO(), tabela,
+             registers::JUNCOES_ENDERECO(registers::ComplementoPor::Parte));
+}
+
+}  // namespace
+
+QStringList TIPOS_RAZAO_PESQUISA()
+{
+    return {QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
+            QStringLiteral("FUNCIONARIO")};
+}
+
+std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
+{
+    std::vector<QStringList> linhas;
+    const bool cliente = f.tipoRazao == QLatin1String("CLIENTE");
+    if (!cliente && f.tipoRazao != QLatin1String("FORNECEDOR")) return linhas;
+
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = selecao(cliente ? QStringLiteral("sis_rs_cliente") : QStringLiteral("SIS_RS_FORNECEDOR")) +
+            QStringLiteral(" WHERE A.SIT_REG = 'E'");
+    Parametros valores;
+    switch (f.pesquisa) {
+    case PesquisaRazao::Nome:
+        if (f.casamento == CasamentoNome::Contem) valores.push_back('%' + f.nome + '%');
+        if (f.casamento == CasamentoNome::Comeca) valores.push_back(f.nome + '%');
+        if (f.casamento == CasamentoNome::Termina) valores.push_back('%' + f.nome);
+        if (!valores.empty()) G_SQL += QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?");
+        break;
+    case PesquisaRazao::Telefone:
+        G_SQL += cliente ? QStringLiteral(" AND A.TELEFONE = ?") : QStringLiteral(" AND A.FONE = ?");
+        valores.push_back(f.telefone);
+        break;
+    case PesquisaRazao::Documento:
+        for (const char* coluna : {"CNPJ", "CPF", "RG", "IE"})
+            if (f.tipoDocumento == QLatin1String(coluna)) {
+                G_SQL += QStringLiteral(" AND A.%1 = ?").arg(QLatin1String(coluna));
+                valores.push_back(f.documento);
+            }
+        break;
+    case PesquisaRazao::Nenhuma:
+        break;
+    }
+    G_SQL += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext())
+        linhas.push_back(registers::LINHA_RAZAO(rs));
+    return linhas;
+}
+
+std::optional<registers::DetalheRazao> BUSCAR_RAZAO_CORREIO(const QString& IDtRS, long long CRS)
+{
+    QString tabela;
+    if (IDtRS == QLatin1String("1")) tabela = QStringLiteral("sis_rs_cliente");
+    if (IDtRS == QLatin1String("4")) tabela = QStringLiteral("SIS_RS_FORNECEDOR");
+    if (tabela.isEmpty()) return std::nullopt;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = selecao(tabela) + QStringLiteral(" WHERE A.CRS = ? LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CRS});
+    if (rs.eof()) return std::nullopt;
+    return registers::DETALHE_RAZAO(rs);
+}
+
+}  // namespace desk
