@@ -1,5 +1,6 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
-// report, the pending-items inquiry, the service-order inquiry and the supervisor desk's queue.
+// report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue and
+// the internal mail (mailbox, message, read/archive log, city and postal-code lookups, party search).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -16,7 +17,10 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "desk/correio.h"
+#include "desk/pesquisa_razao.h"
 #include "receiving/relatorios_derec.h"
+#include "services/cep.h"
 #include "service/consulta_os.h"
 #include "service/mesa_supervisor.h"
 
@@ -128,6 +132,26 @@ int main(int argc, char** argv)
                          f.PSE = QStringLiteral("2071");
                          f.ORDENAR = QStringLiteral("Ordem de Serviço");
                          service::CARREGAR_FILA_MESA(f);
+                     }});
+
+    casos.push_back({"internal mail: mailbox views, one message, its log, the address lookups", false, [&] {
+                         for (const QString& visao : desk::VISOES_CORREIO())
+                             desk::CARREGAR_CAIXA_CORREIO({QStringLiteral("1007"), {}, visao, QStringLiteral("NOME")});
+                         desk::CARREGAR_CAIXA_CORREIO({QStringLiteral("1007"), QStringLiteral("1000007"),
+                                                       QStringLiteral("TODAS MENSAGEM"), QStringLiteral("EMISSÃO")});
+                         desk::BUSCAR_MENSAGEM_CORREIO(1000007);
+                         desk::BUSCAR_UF_DDD_CIDADE(QStringLiteral("CIDADE VOLUME 77"));
+                         services::BUSCAR_ENDERECO_CEP(QStringLiteral("50077-000"));
+                     }});
+    casos.push_back({"internal mail: party search by telephone and document", false, [&] {
+                         for (const char* tipo : {"CLIENTE", "FORNECEDOR"}) {
+                             desk::FiltroRazao f;
+                             f.tipoRazao = QString::fromLatin1(tipo);
+                             f.pesquisa = desk::PesquisaRazao::Telefone;
+                             f.telefone = QStringLiteral("3232.1000");
+                             desk::PESQUISAR_RAZAO(f);
+                         }
+                         desk::BUSCAR_RAZAO_CORREIO(QStringLiteral("1"), 1000007);
                      }});
 
     bool ok = true;

@@ -92,4 +92,19 @@ INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, SPS, SI
   SELECT 1000000 + N, 1, 1, 1000000 + N * 20, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 200, 'E'
   FROM volume_n WHERE N <= 5000;
 
+-- internal mail: 100,000 messages over 200 users with their read/archive log, 20,000 postal codes
+-- and 5,000 cities
+INSERT INTO sis_correio (NR_MSG, cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, sMSG, CUS, DT_EM, HR_EM,
+                         SPS, SIT_REG)
+  SELECT 1000000 + N, 1000 + N % 200, 1, 'REDATOR', CONCAT('EMITENTE ', N % 37), CONCAT('ASSUNTO ', N), 'TEXTO',
+         N % 3 + 1, 1000 + N % 199, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '08:00:00',
+         ELT(N % 3 + 1, 925, 926, 928), 'E'
+  FROM volume_n;
+INSERT INTO sis_correio_arqposicao (NR_MSG, DT_LER, HR_LER, SIT_REG)
+  SELECT 1000000 + N, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '09:00:00', 'E' FROM volume_n WHERE N % 3 <> 0;
+INSERT INTO ztr_cidade (cMun, CIDADE, cUF, SIT_REG)
+  SELECT 9000000 + N, CONCAT('CIDADE VOLUME ', N), 35, 'E' FROM volume_n WHERE N <= 5000;
+INSERT INTO ztr_cep (IDcep, CEP, ENDERECO, cBAIRRO)
+  SELECT 1000000 + N, CONCAT(LPAD(50000 + N, 5, '0'), '-000'), CONCAT('RUA VOLUME ', N), 1 FROM volume_n WHERE N <= 20000;
+
 DROP TEMPORARY TABLE volume_n;

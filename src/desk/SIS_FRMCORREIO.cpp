@@ -100,6 +100,8 @@ void SIS_FRMCORREIO::criarAbas()
     TABGERAL = criar<Abas>("TABGERAL", 120, 960, 11760, 7080);
     TABGERAL->criarAbas({"Correio", QStringLiteral("Razão Social"), "Mensagem", "Nova Msg ", "Contato", "Mensagem(s)",
                          "Tab 6", "Tab 7", QStringLiteral("Informação")});
+    // a few tabs at a time: every one of them in sight, never behind scroll arrows
+    TABGERAL->setUsesScrollButtons(false);
     const int L = 11520;
 
     // 0: the selected message's header
@@ -111,7 +113,7 @@ void SIS_FRMCORREIO::criarAbas()
                                 {&LBLSTATUS_MSG, "LBLSTATUS_MSG", 7000, 330, 4300, 285},
                                 {nullptr, "LBLMTIPO_REMETENTE", 120, 750, 1900, 285, "REMETENTE .:"},
                                 {&LBLTIPO_REMETENTE, "LBLTIPO_REMETENTE", 2100, 750, 3200, 285},
-                                {nullptr, "LBLMcUS_Dest", 5400, 750, 1500, 285, "DESTINATARIO .:"},
+                                {nullptr, "LBLMcUS_Dest", 5400, 750, 1560, 285, "DESTINATARIO .:"},
                                 {&LBLcUS_Dest, "LBLcUS_Dest", 7000, 750, 1400, 285},
                                 {nullptr, "LBLMASSUNTO", 120, 1170, 1900, 285, "ASSUNTO .:"},
                                 {&LBLASSUNTO, "LBLASSUNTO", 2100, 1170, 9200, 285},
@@ -125,10 +127,10 @@ void SIS_FRMCORREIO::criarAbas()
     // 1: the sender party: the party picked above, the search below
     QWidget* p1 = TABGERAL->pagina(1);
     tabela<Moldura>(p1, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 60, 60, L, 2520, "RAZÃO SOCIAL"},
-                         {&FRAOPCSTRAZAO, "FRAOPCSTRAZAO", 60, 2640, 3300, 1380, "OPÇOES  CONSUTA"},
-                         {&FRAGRID, "FRAGRID", 3420, 2640, 8160, 1380, MODO_ENTER},
-                         {&FRADOC, "FRADOC", 3420, 2640, 8160, 1380, ""},
-                         {&FRATELEFONE, "FRATELEFONE", 3420, 2640, 8160, 1380, ""}});
+                         {&FRAOPCSTRAZAO, "FRAOPCSTRAZAO", 60, 2640, 3600, 1380, "OPÇOES  CONSUTA"},
+                         {&FRAGRID, "FRAGRID", 3720, 2640, 7860, 1380, MODO_ENTER},
+                         {&FRADOC, "FRADOC", 3720, 2640, 7860, 1380, ""},
+                         {&FRATELEFONE, "FRATELEFONE", 3720, 2640, 7860, 1380, ""}});
     tabela<Rotulo>(FRARAZAOSOCIAL, {{nullptr, "LBLMRAZAO", 120, 300, 1500, 285, "RAZÃO SOCIAL .:"},
                                     {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL", 1680, 300, 6000, 285},
                                     {&LBLTIPORAZAO, "LBLTIPORAZAO", 7800, 300, 3600, 285},
@@ -154,14 +156,14 @@ void SIS_FRMCORREIO::criarAbas()
                                     {&LBLIERG, "LBLIERG", 9360, 1980, 2040, 285}});
     LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
     LBLRAZAOSOCIAL->setToolTip(QStringLiteral("CLIQUE PARA SELECIONAR OUTRA RAZÃO SOCIAL"));
-    tabela<Combo>(FRAOPCSTRAZAO, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 300, 3060, 315}});
+    tabela<Combo>(FRAOPCSTRAZAO, {{&CMBTIPORAZAO, "CMBTIPORAZAO", 120, 300, 3360, 315}});
     tabela<Opcao>(FRAOPCSTRAZAO, {{&OPTPESQ_NOME, "OPTPESQ_NOME", 120, 780, 900, 285, "NOME"},
-                                  {&OPTPESQ_DOCUMENTO, "OPTPESQ_DOCUMENTO", 1060, 780, 1300, 285, "DOCUMENTO"},
-                                  {&OPTPESQFONE, "OPTPESQFONE", 2400, 780, 800, 285, "FONE"}});
+                                  {&OPTPESQ_DOCUMENTO, "OPTPESQ_DOCUMENTO", 1080, 780, 1500, 285, "DOCUMENTO"},
+                                  {&OPTPESQFONE, "OPTPESQFONE", 2640, 780, 840, 285, "FONE"}});
     OPTPESQ_NOME->setValue(true);
     tabela<Rotulo>(FRAGRID, {{&LBLMNOMECLIENTE, "LBLMNOMECLIENTE", 120, 330, 1400, 285, "RAZÃO SOCIAL"},
-                             {&LBLLIMPARPESQUISA, "LBLLIMPARPESQUISA", 6600, 330, 1440, 285, "LIMPAR PESQUISA"}});
-    tabela<CaixaTexto>(FRAGRID, {{&TXTPESQUISA, "TXTPESQUISA", 1560, 300, 4920, 315}});
+                             {&LBLLIMPARPESQUISA, "LBLLIMPARPESQUISA", 6180, 330, 1560, 285, "LIMPAR PESQUISA"}});
+    tabela<CaixaTexto>(FRAGRID, {{&TXTPESQUISA, "TXTPESQUISA", 1560, 300, 4500, 315}});
     tabela<Opcao>(FRAGRID, {{&OPTQQPARTE, "OPTQQPARTE", 1560, 780, 1300, 285, "Q.Q PARTE"},
                             {&OPTCOMECA, "OPTCOMECA", 3000, 780, 1300, 285, "COMEÇO"},
                             {&OPTFIM, "OPTFIM", 4440, 780, 900, 285, "FIM"}});
@@ -258,6 +260,10 @@ void SIS_FRMCORREIO::criarAbas()
 
 void SIS_FRMCORREIO::ligarEventos()
 {
+    // a pasted text is held to what the column takes, as typing is
+    TXTASSUNTO->Change = [this] {
+        if (TXTASSUNTO->Text().size() > LIMITE_TEXTO) TXTASSUNTO->setTextValue(TXTASSUNTO->Text().left(LIMITE_TEXTO));
+    };
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBORDENAR->Click = [this] { CMBORDENAR_Click(); };

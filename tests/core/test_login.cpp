@@ -39,6 +39,11 @@ protected:
         executar("INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, SIT_REG) VALUES (11, ?, ?, ?, 'E')",
                  {sistema::versaoMajor(), sistema::versaoMinor(), sistema::versaoRevisao()});
         executar("INSERT INTO meridano18_instalacao (cRSS, EMPRESA, LETREIRO, SIT_REG) VALUES (1, 'OFICINA DEMO', 'N', 'E')");
+        // the internal mail's form and processes, which the mail screen lists at its start
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98111, 'CORREIO INTERNO', 111, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                 "(4890, 98111, 'CONSULTAR MENSAGENS', 'E'), (4891, 98111, 'ANOTAR MENSAGEM', 'E')");
     }
 
     Form& login() { return Registro::telaPorNome("ABERTURA_SENHA"); }

@@ -152,6 +152,9 @@ TEST_F(CorreioProc, TheLogKeepsTheFirstReadingAndTheLastArchiving)
     EXPECT_EQ(log(57), "1:2026-12-16|09:00:00|2026-12-16|09:10:00|E");
     GRAVAR_SIS_CORREIO_ARQPOSICAO(57, "ARQUIVAR", QDate(2026, 12, 17), QTime(8, 0, 0));
     EXPECT_EQ(log(57), "1:2026-12-16|09:00:00|2026-12-17|08:00:00|E");
+    // reading an archived message keeps the archiving time
+    GRAVAR_SIS_CORREIO_ARQPOSICAO(57, "LER", QDate(2026, 12, 17), QTime(9, 0, 0));
+    EXPECT_EQ(log(57), "1:2026-12-16|09:00:00|2026-12-17|08:00:00|E");
     // archived without a reading: the archiving moment is the first logging
     GRAVAR_SIS_CORREIO_ARQPOSICAO(58, "ARQUIVAR", dia, QTime(11, 0, 0));
     EXPECT_EQ(log(58), "1:2026-12-16|11:00:00|-|-|E");

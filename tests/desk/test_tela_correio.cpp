@@ -251,6 +251,10 @@ TEST_F(TelaCorreio, AMessageToAnotherUserIsStoredAsWritten)
     EXPECT_EQ(t.LBLsMSG->text(), "2");
     escolherTexto(t, "CMBTIPO_REMETENTE", "USUARIO SELECIONADO");
     EXPECT_EQ(t.TABGERAL->Tab(), 2);
+    // a subject longer than its column is cut at the box, never refused by the database
+    colar(t, "TXTASSUNTOPRI", QString(300, 'A'));
+    EXPECT_EQ(t.TXTASSUNTOPRI->text().size(), 255);
+    t.TXTASSUNTOPRI->clear();
     digitar(t, "TXTASSUNTOPRI", "CLIENTE D'AVILA");
     digitar(t, "TXTASSUNTO", "ver c:\\pasta");
     clicar(t, "BTENVIAR");
@@ -398,6 +402,9 @@ TEST_F(TelaCorreio, ANewContactsAddressComesFromItsCityAndPostalCode)
     EXPECT_EQ(t.TXTDDD->text(), "019");
 
     digitar(t, "TXTENDERECO", "RUA TYPED");
+    teclar(t, "MSKCEP", 13);  // an empty box looks nothing up
+    EXPECT_EQ(t.TXTENDERECO->text(), "RUA TYPED");
+    EXPECT_EQ(t.LBLUF->text(), "SP");
     digitar(t, "MSKCEP", "99999999");
     teclar(t, "MSKCEP", 13);
     EXPECT_EQ(t.TXTENDERECO->text(), "RUA TYPED");  // unknown code: the typed address stays
