@@ -146,6 +146,35 @@ TEST_F(TelaCorreio, TheMailButtonWithoutNewMailShowsTheStartPage)
     EXPECT_EQ(itensCombo(t, "CMBSEL"), QStringList({"ANOTAR MENSAGEM", "CONSULTAR MENSAGENS", "REPARAR"}));
 }
 
+TEST_F(TelaCorreio, TheMailboxFollowsTheViewAndTheOrderChosen)
+{
+    mensagem(11, 925, "1-NORMAL", "DE ZECA", "ZECA");
+    mensagem(11, 925, "2-URGENTE", "DE BIA", "BIA");
+    executar("UPDATE sis_correio SET NOME_REDATOR = NOME_EMITENTE");
+    SIS_FRMCORREIO& t = peloBotao();
+    auto assuntos = [&t] {
+        QStringList r;
+        for (int i = 1; i < t.GRIDCORREIO->Rows(); ++i) r << t.GRIDCORREIO->TextMatrix(i, 4);
+        return r;
+    };
+    EXPECT_EQ(assuntos(), QStringList({"DE BIA", "DE ZECA"}));
+    t.GRIDCORREIO->setRow(1);
+    t.GRIDCORREIO->setCol(7);
+    EXPECT_EQ(t.GRIDCORREIO->CellBackColor(), 128 + 256 * 255 + 65536 * 255);  // "2-URGENTE"
+    escolherTexto(t, "CMBORDENAR", "EMISSÃO");
+    escolherTexto(t, "CMBORDENAR", "EMITENTE");  // the writer's name, at once
+    EXPECT_EQ(assuntos(), QStringList({"DE BIA", "DE ZECA"}));
+    executar("UPDATE sis_correio SET NOME_REDATOR = 'A' WHERE ASSUNTO = 'DE ZECA'");
+    escolherTexto(t, "CMBORDENAR", "EMITENTE");
+    EXPECT_EQ(assuntos(), QStringList({"DE ZECA", "DE BIA"}));
+
+    // an empty view keeps the grid's last count and says why it is empty
+    escolherTexto(t, "CMBOPCAO", "MENSAGEM ARQUIVADAS");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO"));
+    EXPECT_EQ(t.GRIDCORREIO->Rows(), 1);
+}
+
 TEST_F(TelaCorreio, ReadingAndArchivingMoveTheStatusAndWriteTheLog)
 {
     const long long nr = mensagem(11, 925, "1-NORMAL", "LER ISTO");
