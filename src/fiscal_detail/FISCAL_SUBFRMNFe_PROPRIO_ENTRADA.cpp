@@ -8,7 +8,10 @@
 #include "fiscal/nfe_proprio_entrada.h"
 #include "fiscal/relatorio_produtos.h"
 
+#include "receiving/itens_rmr.h"
+
 #include "services/grades.h"
+#include "services/grades_pagamento.h"
 #include "services/relatorio.h"
 
 #include "core/sessao.h"
@@ -242,6 +245,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
             CARREGAR_GRIDPAGAMENTO();
             TABFIN->setTabVisible(3, true);
             mostrar("FRAFIN_DETPAGTO");
+            if (!texto("LBLNR_DESPESA").isEmpty()) CARREGAR_GRIDINFOPag();
             TABFIN->setTabVisible(4, true);
             if (estado_.M_IDBXOCF == BAIXA_POR_RELACAO) {
                 CARREGAR_GRIDFIN_OCF_RELACAO();
@@ -350,6 +354,80 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDPAGAMENTO()
 {
     trap("F-0247-00019", "CARREGAR_GRIDPAGAMENTO",
          [this] { fiscal::CARREGAR_GRADE_DUPLICATAS_DESPESA(*GRIDPAGAMENTO, texto("LBLNR_DESPESA")); });
+}
+
+// How each live duplicate of the note's payable was paid.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDINFOPag()
+{
+    trap("T068034", "CARREGAR_GRIDINFOPag",
+         [this] { services::CARREGAR_GRADE_PAGAMENTO_DESPESA(*GRIDINFOPag, texto("LBLNR_DESPESA")); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELRMR()
+{
+    trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
+        using services::grade::ESQUERDA;
+        // column 3 holds the service order, or the stock item of a stock protocol
+        const char* unidade = texto("LBLIDtRMR") == QLatin1String("12") ? "IDPROD" : "OS";
+        const services::grade::Coluna colunas[] = {
+            {"ENVIO", 1000, services::grade::CENTRO}, {"ITEM", 1000, ESQUERDA},
+            {"SUBITEM", 1000, ESQUERDA},              {unidade, 1000, ESQUERDA},
+            {"CTRLI", 1000, ESQUERDA},                {"SERIE", 1500, ESQUERDA},
+            {"SETOR", 1000, ESQUERDA},                {"SIT ITEM", 1500, ESQUERDA},
+            {"PARTNUMBER", 1500, ESQUERDA},           {"CODIGO", 900, ESQUERDA},
+            {"DESCRICAO PRODUTO", 4000, ESQUERDA},    {"OBSERVAÇÃO DO ITEM", 4000, ESQUERDA},
+            {"SERIAL CLIENTE", 2000, ESQUERDA},       {"STATUS DO PROCESSO MERIDANO", 10000, ESQUERDA},
+        };
+        G_QTDE_LINHAS = 0;
+        services::grade::iniciarLayout(*GRIDRELDADOS, static_cast<int>(std::size(colunas)));
+        services::grade::disporColunas(*GRIDRELDADOS, colunas, false);
+    });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRELRMR()
+{
+    AJUSTAR_GRIDRELRMR();
+    trap("D-0144-00029", "CARREGAR_GRIDRELRMR", [this] {
+        if (texto("LBLRMR").isEmpty()) return;
+        G_QTDE_LINHAS = 0;
+        receiving::FiltroItensRmr f;
+        f.visao = receiving::FiltroItensRmr::Visao::NOTA;
+        f.RMR = texto("LBLRMR");
+        f.IDtRMR = texto("LBLIDtRMR");
+        const std::vector<QStringList> linhas = receiving::LISTAR_ITENS_RMR(f);
+        if (linhas.empty()) {
+            mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+            return;
+        }
+        for (const QStringList& linha : linhas) {
+            services::grade::acrescentarLinha(*GRIDRELDADOS);
+            ++G_QTDE_LINHAS;
+            for (int c = 0; c < linha.size() && c < GRIDRELDADOS->Cols(); ++c)
+                GRIDRELDADOS->setTextMatrix(GRIDRELDADOS->Row(), c, linha.at(c));
+        }
+    });
+}
+
+// The pickup list's columns on the payables grid.
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDFISCAL_ERM()
+{
+    trap("T-0056-000013", "AJUSTAR_GRIDFISCAL_ERM", [this] {
+        using services::grade::CENTRO;
+        using services::grade::ESQUERDA;
+        static const services::grade::Coluna colunas[] = {
+            {"COLETA", 1000, CENTRO},          {"DATA EMISSAO", 1300, CENTRO},
+            {"HORA EMISSAO", 1400, CENTRO},    {"PROTOCOLO COLETA ", 1800, CENTRO},
+            {"DATA/HORA COLETA", 1800, CENTRO}, {"RAZAO SOCIAL", 3000, CENTRO},
+            {"COD.RAZAO", 1000, CENTRO},       {"TRANSPORTADORA", 2500, CENTRO},
+            {"COD.TRANSP", 1300, CENTRO},      {"QTDE VOLUME", 1500, CENTRO},
+            {"ESPECIE VOLUME", 1500, CENTRO},  {"PESO", 900, CENTRO},
+            {"DIMENSAO", 1100, CENTRO},        {"NR RETIRA", 1500, CENTRO},
+            {"DATA RETIRADA", 1200, ESQUERDA}, {"STATUS COLETA", 2500, ESQUERDA},
+        };
+        G_QTDE_LINHAS = 0;
+        services::grade::iniciarLayout(*GRIDPAGAMENTO, static_cast<int>(std::size(colunas)));
+        services::grade::disporColunas(*GRIDPAGAMENTO, colunas, false);
+    });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDFIN_OCF_RELACAO()

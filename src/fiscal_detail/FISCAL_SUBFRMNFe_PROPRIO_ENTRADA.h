@@ -39,11 +39,17 @@ public:
     void CARREGAR_GRIDPEDIDO();
     void AJUSTAR_GRIDPAGAMENTO();
     void CARREGAR_GRIDPAGAMENTO();
+    void CARREGAR_GRIDINFOPag();
     void CARREGAR_GRIDFIN_OCF_RELACAO();
     void CARREGAR_GRIDCOMPRA_PCFOR_RELACAO();
     void CARREGAR_GRIDESPECIEVOL();
     void CARREGAR_GRIDRMRRELDADOS_SERVICO();
     void CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
+    // The live items of the note's receipt protocol in GRIDRELDADOS, and the pickup list's layout
+    // in GRIDPAGAMENTO: no control runs them yet; they are ready for the screen that offers them.
+    void AJUSTAR_GRIDRELRMR();
+    void CARREGAR_GRIDRELRMR();
+    void AJUSTAR_GRIDFISCAL_ERM();
     void GRIDPEDIDO_Click();
     void BtSair_Click();
     void BTEMITENTE_Click();

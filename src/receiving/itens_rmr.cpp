@@ -64,12 +64,12 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
     using V = FiltroItensRmr::Visao;
     const QString& t = f.IDtRMR;
     // where the unit is read from: the stock book or the service order
-    const bool deEstoque = f.visao == V::CONSULTA     ? (t == QLatin1String("5") || t == QLatin1String("12"))
-                           : f.visao == V::MANUTENCAO ? (t == QLatin1String("8") || t == QLatin1String("12"))
-                                                      : estoque(t);
+    const bool porUnidade = f.visao == V::MANUTENCAO || f.visao == V::NOTA;
+    const bool deEstoque = f.visao == V::CONSULTA ? (t == QLatin1String("5") || t == QLatin1String("12"))
+                           : porUnidade           ? (t == QLatin1String("8") || t == QLatin1String("12"))
+                                                  : estoque(t);
     // the unit's own situation and customer serial: none for the stock types
-    const bool semSituacao =
-        deEstoque || (f.visao == V::MANUTENCAO && t == QLatin1String("5"));
+    const bool semSituacao = deEstoque || (porUnidade && t == QLatin1String("5"));
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     Parametros valores;
     G_SQL = QStringLiteral("SELECT A.nENVIO, A.ITEM, A.SUBITEM, A.NR_OS, A.IDprod, A.OBSERVACAO, B.CTRL_INTERNO, "
@@ -85,10 +85,10 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
                            "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = P.cSetor "
                            "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                            "WHERE A.SIT_REG = 'E'");
-    if (f.visao == V::CONSULTA) {
+    if (f.visao == V::CONSULTA || f.visao == V::NOTA) {
         G_SQL += QStringLiteral(" AND A.RMR = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(f.RMR));
-        if (!f.nENVIO.isEmpty()) {
+        if (f.visao == V::CONSULTA && !f.nENVIO.isEmpty()) {
             G_SQL += QStringLiteral(" AND A.nENVIO = ?");
             valores.push_back(plataforma::regras::chaveDeBusca(f.nENVIO));
         }
@@ -104,7 +104,7 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
         G_SQL += QStringLiteral(" AND P.cSetor = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(f.cSetor));
     }
-    if (!f.partNumber.isEmpty()) {
+    if (f.visao != V::NOTA && !f.partNumber.isEmpty()) {
         G_SQL += QStringLiteral(" AND PN.PN_CLIENTE = ?");
         valores.push_back(f.partNumber);
     }

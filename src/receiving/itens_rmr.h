@@ -31,7 +31,11 @@ struct FiltroItensRmr {
     //   whatever the option; the unit read from the stock book for types 8 and 12 only (the
     //   service order for the others, 5 included), item situation and customer serial left empty
     //   for 5 and 12.
-    enum class Visao { ENVIO, CONSULTA, MANUTENCAO };
+    // NOTA, the inbound NF-e detail's: the live items of the protocol RMR by service order; the
+    //   unit read from the stock book for types 8 and 12 only, item situation and customer serial
+    //   left empty for 5, 8 and 12; the sector and part-number filters and the status condition
+    //   do not apply.
+    enum class Visao { ENVIO, CONSULTA, MANUTENCAO, NOTA };
     Visao visao = Visao::ENVIO;
 };
 

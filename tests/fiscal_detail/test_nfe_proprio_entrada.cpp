@@ -252,6 +252,116 @@ TEST_F(NfeProprioEntrada, TheItemSelectionAndThePartyButtons)
     EXPECT_EQ(contextos, QStringList({"EMITENTE-NFe PROPRIO-ENTRADA", "DESTINATARIO-NFe PROPRIO-ENTRADA"}));
 }
 
+// The receipt protocol's live items in the related-data grid, by protocol type: the service
+// order's unit for the service types, the stock book's for 8 and 12; the unit's situation and
+// customer serial for the service types other than 5.
+TEST_F(NfeProprioEntrada, TheReceiptProtocolItemsByProtocolType)
+{
+    using suporte::executar;
+    // item 7 of service order 9001 (a product with two part-number rows), item 1234 a stock
+    // item 55 without an order, and a cancelled item
+    executar("INSERT INTO derec_rmr_reldados (RMR, nENVIO, ITEM, SUBITEM, NR_OS, IDprod, SPS, OBSERVACAO, SIT_REG) "
+             "VALUES (345, 3, 7, '0', 9001, NULL, 572, 'RISCADO', 'E'), (345, 4, 1234, '1', NULL, 55, 699, NULL, 'E'), "
+             "(345, 5, 8, '0', 9002, NULL, 572, NULL, 'X')");
+    executar("INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_ITEM, SERIAL_CLIENTE) VALUES "
+             "(9001, 811, 'CI-1', 'S-1', 'BOM', 'SC-1'), (9002, 811, 'CI-2', 'S-2', 'BOM', 'SC-2')");
+    executar("INSERT INTO fiscal_lfrelestqvda (IDPROD, CODPROD, CTRL_INTERNO, SERIE_PECA) VALUES (55, 812, 'CI-55', 'S-55')");
+    executar("UPDATE fin_despesa_duplicata SET vPAG = 10 WHERE NR_DUPLICATA = 123");
+
+    struct Caso {
+        const char* tipo;
+        const char* cabecalho;
+        bool estoque;    // the units read from the stock book
+        bool situacao;   // situation and customer serial shown
+    };
+    const Caso casos[] = {
+        {"1", "OS", false, true}, {"", "OS", false, true}, {"5", "OS", false, false},
+        {"8", "OS", true, false}, {"12", "IDPROD", true, false},
+    };
+    struct Visto {
+        QString cabecalho;
+        std::vector<QStringList> linhas;
+        long long contadas;
+    };
+    std::vector<Visto> vistos;
+    QStringList pagamento, coleta;
+    long long semRmr = -1;
+    int colunasSemRmr = 0;
+    ver("1240", [&](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        pagamento = docfiscal::Teste::coluna(*t.GRIDINFOPag, 1);
+        for (const Caso& c : casos) {
+            t.definirLegenda(QStringLiteral("LBLIDtRMR"), QString::fromLatin1(c.tipo));
+            t.CARREGAR_GRIDRELRMR();
+            Visto v{t.GRIDRELDADOS->TextMatrix(0, 3), {}, G_QTDE_LINHAS};
+            for (int r = 1; r < t.GRIDRELDADOS->Rows(); ++r) {
+                QStringList l;
+                for (int col = 0; col < t.GRIDRELDADOS->Cols(); ++col) l << t.GRIDRELDADOS->TextMatrix(r, col);
+                v.linhas.push_back(l);
+            }
+            vistos.push_back(v);
+        }
+        // without a protocol: the header alone, no query and no message
+        t.definirLegenda(QStringLiteral("LBLRMR"), QString());
+        t.CARREGAR_GRIDRELRMR();
+        semRmr = G_QTDE_LINHAS;
+        colunasSemRmr = t.GRIDRELDADOS->Cols();
+        EXPECT_EQ(t.GRIDRELDADOS->Rows(), 1);
+        t.AJUSTAR_GRIDFISCAL_ERM();
+        for (int col = 0; col < t.GRIDPAGAMENTO->Cols(); ++col) coleta << t.GRIDPAGAMENTO->TextMatrix(0, col);
+    });
+    ASSERT_EQ(vistos.size(), std::size(casos));
+    for (size_t i = 0; i < vistos.size(); ++i) {
+        const Caso& c = casos[i];
+        const Visto& v = vistos[i];
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(v.cabecalho, c.cabecalho);
+        // the stock item first (no order), then the order's item, once per part number of its
+        // product when the unit is read from the order
+        const size_t esperadas = c.estoque ? 2u : 3u;
+        ASSERT_EQ(v.linhas.size(), esperadas);
+        EXPECT_EQ(v.contadas, static_cast<long long>(esperadas));
+        const QStringList& avulso = v.linhas[0];
+        EXPECT_EQ(avulso.mid(0, 4), QStringList({"4", "1234", "001", "55"}));
+        EXPECT_EQ(avulso[4], c.estoque ? "CI-55" : "");
+        EXPECT_EQ(avulso[13], "NOTA REJEITADA");
+        for (size_t r = 1; r < v.linhas.size(); ++r) {
+            const QStringList& l = v.linhas[r];
+            EXPECT_EQ(l.mid(0, 4), QStringList({"3", "007", "000", "9001"}));
+            EXPECT_EQ(l[4], c.estoque ? "" : "CI-1");
+            EXPECT_EQ(l[7], c.situacao ? "BOM" : "");
+            EXPECT_EQ(l[12], c.situacao ? "SC-1" : "");
+            EXPECT_EQ(l[11], "RISCADO");
+        }
+        if (!c.estoque) {
+            EXPECT_NE(v.linhas[1][8], v.linhas[2][8]);
+            EXPECT_EQ(v.linhas[1][9], "P-811");
+        }
+    }
+    EXPECT_EQ(semRmr, 0);
+    EXPECT_EQ(colunasSemRmr, 14);
+    EXPECT_TRUE(mensagens.mostradas().empty());
+    // the payable's payments: one row per live duplicate, an empty row between two
+    EXPECT_EQ(pagamento, QStringList({"10,00", "", "", "", ""}));
+    // the pickup list's layout
+    EXPECT_EQ(coleta.size(), 16);
+    EXPECT_EQ(coleta.value(3), "PROTOCOLO COLETA ");
+    EXPECT_EQ(coleta.value(15), "STATUS COLETA");
+}
+
+// A protocol without live items says so and keeps the header row.
+TEST_F(NfeProprioEntrada, AReceiptProtocolWithoutItemsSaysSo)
+{
+    mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    int linhas = 0;
+    ver("1240", [&](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        t.CARREGAR_GRIDRELRMR();
+        linhas = t.GRIDRELDADOS->Rows();
+    });
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(G_QTDE_LINHAS, 0);
+}
+
 TEST_F(NfeProprioEntrada, OpenedUnderItsOwnNameItShowsOnlyItsExit)
 {
     G_CONTEXTO = QStringLiteral("DETALHE NFe PROPRIO-ENTRADA");
