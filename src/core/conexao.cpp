@@ -4,7 +4,6 @@
 #include "platform/globais.h"
 #include "platform/sistema.h"
 
-#include <QFile>
 
 #include <optional>
 
@@ -45,14 +44,14 @@ struct LidoDoArquivo {
 };
 
 // Reads the file into the four values and G_LINHA. False when the file cannot be read or a
-// "Senha" or "Banco" line is too short to hold its value. The file is read every time; the
-// same text as the last one read whole is not interpreted again.
+// "Senha" or "Banco" line is too short to hold its value. The file is looked at every time (read
+// again whenever it may have changed); the same text as the last one read whole is not
+// interpreted again.
 bool lerArquivo(const QString& caminho)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = f.readAll();
-    f.close();
+    const std::optional<QByteArray> lidos = plataforma::sistema::lerArquivoAtual(caminho);
+    if (!lidos) return false;
+    const QByteArray& bytes = *lidos;
 
     thread_local std::optional<LidoDoArquivo> ultimo;
     if (ultimo && ultimo->bytes == bytes) {

@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -14,10 +15,14 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plataforma::sistema {
@@ -79,6 +84,75 @@ QString caminho(const QString& subcaminho)
     int i = 0;
     while (i < s.size() && s[i] == '/') ++i;
     return QDir::toNativeSeparators(pastaInstalacao() + '/' + s.mid(i));
+}
+
+namespace {
+
+// One state of a file as stat gives it; times in nanoseconds since the epoch.
+struct EstadoArquivo {
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t tamanho = 0;
+    long long modificado = 0, alterado = 0;
+    bool operator==(const EstadoArquivo&) const = default;
+};
+
+long long nanos(const timespec& t)
+{
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+// File times come from a coarse clock (a few milliseconds); a file whose times are this much
+// older than a reading cannot have changed unseen before that reading ended.
+constexpr long long GRAO_TEMPO_ARQUIVO_NS = 100'000'000LL;
+
+}  // namespace
+
+std::optional<QByteArray> lerArquivoAtual(const QString& caminho)
+{
+    struct Lido {
+        EstadoArquivo estado;
+        long long lidoEm = 0;
+        QByteArray bytes;
+    };
+    thread_local std::map<QString, Lido> lidos;
+
+    timespec agora{};
+    ::clock_gettime(CLOCK_REALTIME, &agora);
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat st {};
+    if (::stat(nome.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        lidos.erase(caminho);
+        return std::nullopt;
+    }
+    const EstadoArquivo estado{st.st_dev, st.st_ino, st.st_size, nanos(st.st_mtim), nanos(st.st_ctim)};
+    if (const auto it = lidos.find(caminho); it != lidos.end() && it->second.estado == estado &&
+                                             estado.modificado < it->second.lidoEm - GRAO_TEMPO_ARQUIVO_NS &&
+                                             estado.alterado < it->second.lidoEm - GRAO_TEMPO_ARQUIVO_NS)
+        return it->second.bytes;
+
+    const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        lidos.erase(caminho);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char bloco[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            lidos.erase(caminho);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(bloco, static_cast<qsizetype>(n));
+    }
+    ::close(fd);
+    // the state seen before the reading: a change during it shows as another state next time
+    lidos[caminho] = Lido{estado, nanos(agora), bytes};
+    return bytes;
 }
 
 std::optional<QString> arquivoNaPasta(const QString& pasta, const QString& nome)

@@ -31,6 +31,13 @@ void definirNomeComputador(const QString& nome);  // empty: back to the real one
 QString pastaInstalacao();
 QString caminho(const QString& subcaminho);
 
+// The bytes of a small file such as a connection file, as they stand now; nothing when it cannot
+// be read. A file this thread read before is not read again while nothing about it changed: the
+// same device, inode, size and modification and change times, both older than that reading by
+// more than the file system's timestamp grain (a file written just before or after it is read
+// again, so a change always shows on the next call).
+std::optional<QByteArray> lerArquivoAtual(const QString& caminho);
+
 // The file NOME below the folder PASTA, for a name that comes from outside the program (typed,
 // or stored by another program): its path, or nothing when the name is empty or would lead out
 // of the folder (no folder, an absolute path, a drive, ".." past the folder). "\" and "/" both separate.

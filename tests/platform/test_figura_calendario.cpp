@@ -1,4 +1,5 @@
-// The picture box, the month calendar and the files named from outside the program.
+// The picture box, the month calendar, the files named from outside the program and the small
+// files read afresh when they change.
 
 #include "support/suporte.h"
 
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <thread>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -82,6 +86,49 @@ TEST(ArquivoNaPasta, ANameFromOutsideStaysInsideItsFolder)
         }
     }
     EXPECT_FALSE(sistema::arquivoNaPasta(QString(), QStringLiteral("FOTO.PNG"))) << "no folder";
+}
+
+// A connection file read again and again: every change shows on the next reading, whether it
+// comes at once (within the file system's timestamp grain), after the file stood still for a while
+// (when its bytes are kept), by a new file renamed over it, or by its removal.
+TEST(ArquivoAtual, EveryChangeShowsOnTheNextReading)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString caminho = pasta.filePath("MERIDANO18.INI");
+    const auto escrever = [](const QString& arquivo, const QByteArray& bytes) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    EXPECT_FALSE(sistema::lerArquivoAtual(caminho)) << "no file yet";
+
+    escrever(caminho, "Banco: A\n");
+    EXPECT_EQ(sistema::lerArquivoAtual(caminho), QByteArray("Banco: A\n"));
+    // rewritten at once with the same size
+    escrever(caminho, "Banco: B\n");
+    EXPECT_EQ(sistema::lerArquivoAtual(caminho), QByteArray("Banco: B\n"));
+
+    // stood still past the grain: read once more and kept, then changed in place
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(sistema::lerArquivoAtual(caminho), QByteArray("Banco: B\n"));
+    EXPECT_EQ(sistema::lerArquivoAtual(caminho), QByteArray("Banco: B\n"));
+    escrever(caminho, "Banco: C\n");
+    EXPECT_EQ(sistema::lerArquivoAtual(caminho), QByteArray("Banco: C\n"));
+
+    // another file renamed over it
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(sistema::lerArquivoAtual(caminho), QByteArray("Banco: C\n"));
+    const QString novo = pasta.filePath("novo.ini");
+    escrever(novo, "Banco: D\n");
+    ASSERT_EQ(::rename(QFile::encodeName(novo).constData(), QFile::encodeName(caminho).constData()), 0);
+    EXPECT_EQ(sistema::lerArquivoAtual(caminho), QByteArray("Banco: D\n"));
+
+    // removed, and a folder in its place
+    ASSERT_TRUE(QFile::remove(caminho));
+    EXPECT_FALSE(sistema::lerArquivoAtual(caminho));
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("MERIDANO18.INI"));
+    EXPECT_FALSE(sistema::lerArquivoAtual(caminho));
 }
 
 }  // namespace
