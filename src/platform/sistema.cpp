@@ -72,9 +72,17 @@ void definirNomeComputador(const QString& nome)
 
 QString pastaInstalacao()
 {
-    QString p = qEnvironmentVariable("KALDO_DIR");
-    if (p.isEmpty()) p = QDir::home().filePath("kaldo");
-    return QDir::cleanPath(p);
+    // asked before every database operation: a set folder is worked out again only when the
+    // setting changes
+    thread_local QByteArray ultimoValor;
+    thread_local QString ultimaPasta;
+    const char* valor = std::getenv("KALDO_DIR");
+    if (valor == nullptr || *valor == '\0') return QDir::cleanPath(QDir::home().filePath("kaldo"));
+    if (ultimoValor.isEmpty() || QByteArrayView(ultimoValor) != QByteArrayView(valor)) {
+        ultimoValor = QByteArray(valor);
+        ultimaPasta = QDir::cleanPath(QFile::decodeName(ultimoValor));
+    }
+    return ultimaPasta;
 }
 
 QString caminho(const QString& subcaminho)
