@@ -143,15 +143,18 @@ int main(int argc, char** argv)
                          desk::BUSCAR_UF_DDD_CIDADE(QStringLiteral("CIDADE VOLUME 77"));
                          services::BUSCAR_ENDERECO_CEP(QStringLiteral("50077-000"));
                      }});
-    casos.push_back({"internal mail: party search by telephone and document", false, [&] {
-                         for (const char* tipo : {"CLIENTE", "FORNECEDOR"}) {
-                             desk::FiltroRazao f;
-                             f.tipoRazao = QString::fromLatin1(tipo);
-                             f.pesquisa = desk::PesquisaRazao::Telefone;
-                             f.telefone = QStringLiteral("3232.1000");
-                             desk::PESQUISAR_RAZAO(f);
+    // a few milliseconds of work: twenty searches a round, so the machine's noise does not decide
+    casos.push_back({"internal mail: party search by telephone and document (20 times)", false, [&] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             for (const char* tipo : {"CLIENTE", "FORNECEDOR"}) {
+                                 desk::FiltroRazao f;
+                                 f.tipoRazao = QString::fromLatin1(tipo);
+                                 f.pesquisa = desk::PesquisaRazao::Telefone;
+                                 f.telefone = QStringLiteral("3232.1000");
+                                 desk::PESQUISAR_RAZAO(f);
+                             }
+                             desk::BUSCAR_RAZAO_CORREIO(QStringLiteral("1"), 1000007);
                          }
-                         desk::BUSCAR_RAZAO_CORREIO(QStringLiteral("1"), 1000007);
                      }});
 
     bool ok = true;
@@ -176,7 +179,8 @@ int main(int argc, char** argv)
                                                        : c.caminho);
             continue;
         }
-        const bench::Medida m = bench::medir(c.caminho, [&] { linhas = piso.rodar(statements); }, 5);
+        // the quick searches take more rounds: their median then holds against a busy machine
+        const bench::Medida m = bench::medir(c.caminho, [&] { linhas = piso.rodar(statements); }, c.percorreTudo ? 5 : 15);
         std::printf("%s: %lld rows in %lld statements\n", c.nome, linhas, static_cast<long long>(statements.size()));
         ok = bench::relatar(QString::fromUtf8(c.nome) + " / bare QSqlQuery", m, META) && ok;
     }
