@@ -51,12 +51,6 @@ function(talvexo_veneno)
 endfunction()
 talvexo_veneno()
 
-# Headers of Qt's core and of the standard library that nearly every source parses, compiled once
-# per target. Only headers every target may reach: nothing of the platform's own (QtSql, widgets,
-# printing …) nor of the project, so the rules above hold with or without them.
-set(TALVEXO_PCH_NUCLEO <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QMap> <QHash>
-    <algorithm> <functional> <map> <memory> <optional> <set> <vector>)
-
 # talvexo_area(<area> [USA <areas…>] [TELAS <sources…>] [PROCEDIMENTOS <sources…>] [PLATAFORMA])
 function(talvexo_area area)
   cmake_parse_arguments(A "PLATAFORMA" "" "USA;TELAS;PROCEDIMENTOS;LIGA" ${ARGN})
@@ -78,9 +72,6 @@ function(talvexo_area area)
     talvexo_fora_da_plataforma(talvexo_${area})
   endif()
   talvexo_sem_subida(talvexo_${area})
-  if(TALVEXO_PCH)
-    target_precompile_headers(talvexo_${area} PRIVATE ${TALVEXO_PCH_NUCLEO})
-  endif()
 endfunction()
 
 # The area's sources and headers are checked for includes through "../" before it compiles.
