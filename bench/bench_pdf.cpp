@@ -1,6 +1,8 @@
 // A 1,000-row report printed to PDF through the program's printer (no printer installed: the
 // document becomes a PDF), against a bare QPdfWriter drawing the same texts at the same places
-// with the same fonts and page breaks. Goal: at most 1.5.
+// with the same fonts and page breaks. Goal: at most 1.5. "--once program" (or "--once floor")
+// draws that side once and times nothing, for a profiler (valgrind --tool=callgrind
+// --collect-atstart=no --toggle-collect='*umaVez*').
 
 #include "comum.h"
 
@@ -16,12 +18,19 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 using namespace plataforma;
 
 namespace {
 
 constexpr int LINHAS = 1000;
+
+// One run of one side, under its own name so a profiler can count it alone.
+__attribute__((noinline)) void umaVez(const std::function<void()>& lado)
+{
+    lado();
+}
 
 QString coluna(int l, int c)
 {
@@ -81,7 +90,13 @@ int main(int argc, char** argv)
         pintor.end();
         QFile::remove(caminhoPiso);
     };
-    const bench::Medida m = bench::medir(programa, piso, 7);
+    const QStringList argumentos = QCoreApplication::arguments();
+    if (const qsizetype i = argumentos.indexOf(QStringLiteral("--once")); i >= 0 && i + 1 < argumentos.size()) {
+        umaVez(argumentos[i + 1] == QLatin1String("floor") ? std::function<void()>(piso) : std::function<void()>(programa));
+        return 0;
+    }
+    // a twentieth of a second a side: fifteen rounds, so the median holds on a busy machine
+    const bench::Medida m = bench::medir(programa, piso, 15);
     const bool ok = bench::relatar(QStringLiteral("1,000-row report to PDF / bare QPdfWriter"), m, 1.5);
     return ok ? 0 : 1;
 }

@@ -13,13 +13,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextLayout>
 #include <QFile>
 
 #include <zint.h>
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -170,6 +173,29 @@ public:
         if (fonteCodigoBarras(f.nome)) return t.size() * larguraCaractereBarras(f);
         return metricas(f).horizontalAdvance(t) * twipsPorPixel();
     }
+    double larguraTrecho(const Fonte& f, const QString& t) override
+    {
+        if (fonteCodigoBarras(f.nome) || !deUmaLinha(t)) return larguraTexto(f, t);
+        // shaped once: for its width now and for drawing it when its line is drawn
+        auto layout = std::make_unique<QTextLayout>(t, qt(f).fonte, &printer());
+        static const QTextOption opcao = [] {
+            QTextOption o(Qt::AlignLeft | Qt::AlignAbsolute);
+            o.setWrapMode(QTextOption::NoWrap);
+            o.setTextDirection(Qt::LeftToRight);
+            return o;
+        }();
+        layout->setTextOption(opcao);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        QTextLine linha = layout->createLine();
+        linha.setLineWidth(1e6);  // pixels: one line whatever its length (it never wraps)
+        layout->endLayout();
+        const double largura = linha.horizontalAdvance();
+        const double ascendente = linha.ascent();
+        if (medidos_.size() >= MEDIDOS) medidos_.pop_front();
+        medidos_.push_back(Medido{f, t, std::move(layout), ascendente});
+        return largura * twipsPorPixel();
+    }
     double larguraMedia(const Fonte& f) const override
     {
         if (fonteCodigoBarras(f.nome)) return larguraCaractereBarras(f);
@@ -242,11 +268,27 @@ private:
             p.setClipRect(QRectF(0, 0, largura() / k, altura() / k));
             recortado_ = true;
         }
+        // a text measured for its run is drawn as it was shaped then
+        for (auto it = medidos_.rbegin(); it != medidos_.rend(); ++it) {
+            if (!(it->fonte == fonte) || it->texto != texto) continue;
+            it->layout->draw(&p, QPointF(x / k, base / k - it->ascendente));
+            medidos_.erase(std::next(it).base());
+            return;
+        }
         if (!fontePintor_ || !(*fontePintor_ == fonte)) {
             p.setFont(qt(fonte).fonte);
             fontePintor_ = fonte;
         }
         p.drawText(QPointF(x / k, base / k), texto);
+    }
+
+    // A text laid out as one line as drawText lays it out: no control characters and no
+    // right-to-left script, whose order a layout of its own may settle differently.
+    static bool deUmaLinha(const QString& t)
+    {
+        for (const QChar c : t)
+            if (c.unicode() < 0x20 || c.unicode() >= 0x590 || c.isSurrogate()) return false;
+        return true;
     }
 
     // A Code 39 symbol in the place of the text: its bars across the width the text takes in
@@ -316,6 +358,17 @@ private:
     mutable std::optional<QRectF> area_;
     mutable std::map<std::tuple<QString, double, bool>, double> medias_;
     mutable std::map<std::tuple<QString, double, bool>, FonteQt> fontesQt_;
+    // The runs measured and not drawn yet, each with its layout (a run is measured when it is
+    // printed and drawn when its line ends; the first runs of a line of very many are drawn
+    // from their text again).
+    struct Medido {
+        Fonte fonte;
+        QString texto;
+        std::unique_ptr<QTextLayout> layout;
+        double ascendente;  // pixels: from the layout's top to its baseline
+    };
+    static constexpr size_t MEDIDOS = 64;
+    std::deque<Medido> medidos_;
 };
 
 ImpressorasDoSistema g_sistema;
@@ -567,14 +620,11 @@ void Impressora::texto(const QString& t)
     trecho.coluna = tabPedido_ >= 0 ? tabPedido_ : 1 + x_ / d.larguraMedia(fonte_);
     trecho.texto = t;
     trecho.fonte = fonte_;
-    // measured once: the width moves the position and, without the trailing blanks, tells
-    // whether the run stays within the printable area
-    const double largura = d.larguraTexto(fonte_, t);
-    qsizetype n = t.size();
-    while (n > 0 && t[n - 1].isSpace()) --n;
-    const double visivel = n == t.size() ? largura : n == 0 ? 0 : d.larguraTexto(fonte_, t.left(n));
+    // measured once: the width moves the position and tells whether the run stays within the
+    // printable area
+    const double largura = d.larguraTrecho(fonte_, t);
     linhaAtual_.push_back(trecho);
-    visiveisAtuais_.push_back(visivel);
+    largurasAtuais_.push_back(largura);
     impresso_ = true;
     tabPedido_ = -1;
     x_ += largura;
@@ -596,7 +646,7 @@ double Impressora::descarregarLinha()
     if (y_ > 0 && y_ + altura > d.altura() + FOLGA) {
         for (size_t i = 0; i < linhaAtual_.size(); ++i) {
             linhaAtual_[i].linha = linha_;
-            verificarArea(linhaAtual_[i], altura, visiveisAtuais_[i]);
+            verificarArea(linhaAtual_[i], altura, largurasAtuais_[i]);
         }
         d.continuarEmNovaPagina();
         ++pagina_;
@@ -605,14 +655,14 @@ double Impressora::descarregarLinha()
     }
     std::vector<Trecho> trechos;
     trechos.swap(linhaAtual_);
-    std::vector<double> visiveis;
-    visiveis.swap(visiveisAtuais_);
+    std::vector<double> larguras;
+    larguras.swap(largurasAtuais_);
     for (size_t i = 0; i < trechos.size(); ++i) {
         Trecho& t = trechos[i];
         t.base = y_ + subida;
         t.y = t.base - d.ascendente(t.fonte);
         t.linha = linha_;
-        verificarArea(t, altura, visiveis[i]);
+        verificarArea(t, altura, larguras[i]);
         d.escrever(t);
     }
     return altura;
@@ -627,10 +677,18 @@ void definirRelatorForaDaArea(RelatorForaDaArea relator)
     g_relatorForaDaArea = std::move(relator);
 }
 
-void Impressora::verificarArea(const Trecho& t, double alturaLinha, double larguraVisivel)
+void Impressora::verificarArea(const Trecho& t, double alturaLinha, double largura)
 {
     Dispositivo& d = dispositivo();
-    if (t.texto.trimmed().isEmpty()) return;
+    const double larguraArea = d.largura();
+    const double alturaArea = d.altura();
+    const bool dentroNaAltura = y_ >= -FOLGA && y_ + alturaLinha <= alturaArea + FOLGA;
+    // what shows of a run is never wider than the run with its trailing blanks: a run that fits
+    // whole is not measured again
+    if (dentroNaAltura && t.x >= -FOLGA && t.x + largura <= larguraArea + FOLGA) return;
+    qsizetype n = t.texto.size();
+    while (n > 0 && t.texto[n - 1].isSpace()) --n;
+    if (n == 0 || t.texto.left(n).trimmed().isEmpty()) return;
     TextoForaDaArea f;
     f.texto = t.texto;
     f.fonte = t.fonte;
@@ -638,12 +696,11 @@ void Impressora::verificarArea(const Trecho& t, double alturaLinha, double largu
     f.linha = t.linha;
     f.x = t.x;
     f.y = y_;
-    f.largura = larguraVisivel;
+    f.largura = n == t.texto.size() ? largura : d.larguraTexto(t.fonte, t.texto.left(n));
     f.altura = alturaLinha;
-    f.larguraArea = d.largura();
-    f.alturaArea = d.altura();
-    const bool fora = f.x < -FOLGA || f.y < -FOLGA || f.x + f.largura > f.larguraArea + FOLGA ||
-                      f.y + f.altura > f.alturaArea + FOLGA;
+    f.larguraArea = larguraArea;
+    f.alturaArea = alturaArea;
+    const bool fora = !dentroNaAltura || f.x < -FOLGA || f.x + f.largura > f.larguraArea + FOLGA;
     if (!fora) return;
     if (g_relatorForaDaArea) {
         g_relatorForaDaArea(f);
@@ -698,7 +755,7 @@ void Impressora::EndDoc()
         }
     }
     linhaAtual_.clear();
-    visiveisAtuais_.clear();
+    largurasAtuais_.clear();
     auto d = std::move(dispositivo_);
     const bool impresso = impresso_;
     impresso_ = false;
@@ -715,7 +772,7 @@ void Impressora::EndDoc()
 void Impressora::reiniciar()
 {
     linhaAtual_.clear();
-    visiveisAtuais_.clear();
+    largurasAtuais_.clear();
     dispositivo_.reset();
     impresso_ = false;
     fonte_ = Fonte();

@@ -87,6 +87,9 @@ public:
     virtual double largura() const = 0;
     virtual double altura() const = 0;
     virtual double larguraTexto(const Fonte& fonte, const QString& texto) const = 0;
+    // The width of a run that escrever() draws next (after the other runs of its line): a
+    // device may keep what it worked out to measure it for drawing it.
+    virtual double larguraTrecho(const Fonte& fonte, const QString& texto) { return larguraTexto(fonte, texto); }
     // The average character width of the font: the width of one print column.
     virtual double larguraMedia(const Fonte& fonte) const = 0;
     virtual double alturaLinha(const Fonte& fonte) const = 0;
@@ -256,9 +259,9 @@ private:
     void novaLinha();
     // Places the runs of the line in hand on the device; answers the line's height (0: none).
     double descarregarLinha();
-    // Reports a run placed past the printable area.
-    // `larguraVisivel`: the width of the run's text without its trailing blanks.
-    void verificarArea(const Trecho& t, double alturaLinha, double larguraVisivel);
+    // Reports a run placed past the printable area (what shows of it: its text without its
+    // trailing blanks). `largura`: the width of the whole run.
+    void verificarArea(const Trecho& t, double alturaLinha, double largura);
     void proximaZona();
     double larguraColuna();
 
@@ -273,7 +276,7 @@ private:
     int pagina_ = 0;
     int tabPedido_ = -1;  // the Tab column the next text starts at (-1: none)
     std::vector<Trecho> linhaAtual_;  // the runs of the line in hand, not placed yet
-    std::vector<double> visiveisAtuais_;  // the width of each one's text without its trailing blanks
+    std::vector<double> largurasAtuais_;  // the width of each one
 };
 
 // The program's printer.

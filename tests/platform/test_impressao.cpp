@@ -182,15 +182,18 @@ TEST_F(Impressao, TextPastTheRightEdgeOrTheFootOfThePageIsReported)
     p.Print({Tab(9), "ABC"});     // one column past it
     p.Print({"4"});               // the fourth line: carried to a new page
     p.Print({"5"});
+    p.Print({Tab(9), "ABC  "});   // past the edge: what shows of it counts, its blanks do not
     p.EndDoc();
     definirRelatorForaDaArea(nullptr);
-    ASSERT_EQ(fora.size(), 2u);
+    ASSERT_EQ(fora.size(), 3u);
     EXPECT_EQ(fora[0].texto, "ABC");
     EXPECT_EQ(fora[0].x + fora[0].largura, 1100);
     EXPECT_EQ(fora[1].texto, "4");
     EXPECT_EQ(fora[1].pagina, 0);
     EXPECT_EQ(fora[1].linha, 3);
     EXPECT_GT(fora[1].y + fora[1].altura, fora[1].alturaArea);
+    EXPECT_EQ(fora[2].texto, "ABC  ");
+    EXPECT_EQ(fora[2].x + fora[2].largura, 1100);
     EXPECT_EQ(impressoras.ultimo().paginas.size(), 2u);
 }
 
@@ -281,6 +284,65 @@ TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
     ASSERT_EQ(documentosAbertos.size(), 1u);
     EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 2);
     QFile::remove(documentosAbertos[0]);
+}
+
+// Each run is drawn once, where the printer placed it, with every character: runs in two fonts,
+// kerned pairs and accents, one text twice on a line, a run right behind another, a text
+// measured and never printed, and a line of very many runs.
+TEST_F(Impressao, ThePdfHoldsEachRunOnceAtItsPlace)
+{
+    suporte::SistemaSemImpressoras sistema;
+    definirProvedor(&sistema);
+    auto& p = Printer();
+    p.setFontName("Arial");
+    p.setFontSize(10);
+    struct Esperado {
+        QString texto;
+        double x;
+        int linha;
+    };
+    std::vector<Esperado> esperados;
+    const auto imprimir = [&](int coluna, const QString& texto, int linha, Fim fim = Fim::Aberta) {
+        p.Print({Tab(coluna)}, Fim::Aberta);
+        esperados.push_back({texto, p.CurrentX(), linha});
+        p.Print({texto}, fim);
+    };
+    imprimir(1, QStringLiteral("AVALIAÇÃO To Wa"), 0);
+    imprimir(40, QStringLiteral("0"), 0);
+    imprimir(50, QStringLiteral("0"), 0, Fim::Linha);
+    p.setFontName("Courier New");
+    p.setFontSize(12);
+    p.setFontBold(true);
+    EXPECT_GT(p.TextWidth(QStringLiteral("NUNCA IMPRESSO")), 0);
+    imprimir(5, QStringLiteral("Yoü WAVE "), 1);
+    esperados.push_back({QStringLiteral("FIM"), p.CurrentX(), 1});
+    p.Print({QStringLiteral("FIM")});
+    p.setFontBold(false);
+    p.setFontName("Arial");
+    p.setFontSize(8);
+    imprimir(1, QStringLiteral("ANTES"), 2);
+    for (int i = 0; i < 100; ++i) imprimir(10 + i, i % 2 ? QStringLiteral("l") : QStringLiteral("i"), 2);  // narrower than a column
+    imprimir(112, QStringLiteral("DEPOIS"), 2, Fim::Linha);
+    p.EndDoc();
+    definirProvedor(&impressoras);
+
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const std::vector<suporte::TextoPdf> textos = suporte::textosPdf(documentosAbertos[0]);
+    QFile::remove(documentosAbertos[0]);
+    ASSERT_EQ(textos.size(), esperados.size());
+    std::vector<double> bases;
+    for (size_t i = 0; i < textos.size(); ++i) {
+        SCOPED_TRACE(esperados[i].texto.toStdString());
+        EXPECT_EQ(textos[i].pagina, 0);
+        EXPECT_NEAR(textos[i].x, esperados[i].x, 0.5);
+        EXPECT_EQ(textos[i].glifos, esperados[i].texto.size());
+        const size_t linha = static_cast<size_t>(esperados[i].linha);
+        if (bases.size() <= linha) bases.push_back(textos[i].base);
+        EXPECT_NEAR(textos[i].base, bases[linha], 0.5) << "the runs of a line share its baseline";
+    }
+    ASSERT_EQ(bases.size(), 3u);
+    EXPECT_LT(bases[0], bases[1]);
+    EXPECT_LT(bases[1], bases[2]);
 }
 
 TEST_F(Impressao, APdfThatCannotBeOpenedIsKeptAndTheUserToldWhereItIs)

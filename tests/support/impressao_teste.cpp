@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QPageSize>
+#include <QRegularExpression>
+
+#include <zlib.h>
 
 #include <cmath>
 
@@ -182,6 +185,73 @@ int paginasPdf(const QString& caminho)
     const QByteArray conteudo = pdf.readAll();
     if (!conteudo.startsWith("%PDF")) return -1;
     return static_cast<int>(conteudo.count("/Type /Page") - conteudo.count("/Type /Pages"));
+}
+
+namespace {
+
+// A stream's data inflated (empty when it is not deflated data).
+QByteArray inflar(const QByteArray& dados)
+{
+    QByteArray saida;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return {};
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = static_cast<uInt>(dados.size());
+    char bloco[65536];
+    int e = Z_OK;
+    while (e == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(bloco);
+        z.avail_out = sizeof bloco;
+        e = inflate(&z, Z_NO_FLUSH);
+        saida.append(bloco, static_cast<qsizetype>(sizeof bloco - z.avail_out));
+    }
+    inflateEnd(&z);
+    return e == Z_STREAM_END ? saida : QByteArray();
+}
+
+}  // namespace
+
+std::vector<TextoPdf> textosPdf(const QString& caminho)
+{
+    QFile pdf(caminho);
+    if (!pdf.open(QIODevice::ReadOnly)) return {};
+    const QByteArray conteudo = pdf.readAll();
+    // a page's content: the printable area's pixels to points ("a 0 0 -a e f cm"), then each
+    // run as "BT … Tm", its start "x y Td" with the glyph after it, one "dx dy Td <glyph> Tj"
+    // for each further glyph, "ET"
+    static const QRegularExpression escala(R"(^([\d.]+) 0 0 -[\d.]+ [-\d.]+ [-\d.]+ cm$)",
+                                           QRegularExpression::MultilineOption);
+    static const QRegularExpression trecho(R"(BT\n.*? Tm\n([-\d.]+) ([-\d.]+) Td (.*?)\nET)",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    std::vector<TextoPdf> r;
+    int pagina = -1;
+    for (qsizetype i = conteudo.indexOf("stream"); i >= 0; i = conteudo.indexOf("stream", i)) {
+        qsizetype inicio = i + 6;
+        if (conteudo.mid(inicio, 2) == "\r\n") inicio += 2;
+        else if (conteudo.mid(inicio, 1) == "\n") inicio += 1;
+        else {
+            i = inicio;  // "endstream"
+            continue;
+        }
+        const qsizetype fim = conteudo.indexOf("endstream", inicio);
+        if (fim < 0) break;
+        i = fim + 9;
+        const QString texto = QString::fromLatin1(inflar(conteudo.mid(inicio, fim - inicio)));
+        const auto e = escala.match(texto);
+        if (!e.hasMatch()) continue;  // a font, an image
+        ++pagina;
+        const double twips = e.captured(1).toDouble() * 20;  // of one pixel
+        for (auto it = trecho.globalMatch(texto); it.hasNext();) {
+            const auto m = it.next();
+            TextoPdf t;
+            t.pagina = pagina;
+            t.x = m.captured(1).toDouble() * twips;
+            t.base = -m.captured(2).toDouble() * twips;
+            t.glifos = static_cast<int>(m.captured(3).count(QLatin1String(" Tj")));
+            r.push_back(t);
+        }
+    }
+    return r;
 }
 
 }  // namespace suporte

@@ -98,4 +98,15 @@ public:
 // The pages of a PDF file; -1 when it is not a PDF.
 int paginasPdf(const QString& caminho);
 
+// The text runs drawn on the pages of a PDF this program wrote, in the order they were drawn:
+// where each one starts (twips from the top-left corner of the printable area, its baseline)
+// and how many glyphs it has. Read from the pages' content streams.
+struct TextoPdf {
+    int pagina = 0;
+    double x = 0;
+    double base = 0;
+    int glifos = 0;
+};
+std::vector<TextoPdf> textosPdf(const QString& caminho);
+
 }  // namespace suporte
