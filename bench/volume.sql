@@ -1,7 +1,9 @@
 -- The volume of a mid-size service centre after a few years, in the shapes of the demo rows:
 -- 100,000 service orders with their position, goods-in ticket, service record, restriction
--- step, two workflow rows each and a parts sale, 100,000 pending items, 20,000 receipt protocols
--- with five items each and 5,000 external-repair records, over 1,000 products and 500 customers.
+-- step, two workflow rows each and a parts sale, 100,000 pending items (a fifth under one of
+-- 2,000 customer purchase orders, the invoiced tenth with its exit control in one of 2,000 exit
+-- protocols), 20,000 receipt protocols with five items each and 5,000 external-repair records,
+-- over 1,000 products and 500 customers.
 -- Loaded after the schema, the installation and the demo rows; every key starts at 1,000,001
 -- so no demo row is hit. Rows are made with INSERT ... SELECT over the server's sequence tables.
 
@@ -77,7 +79,8 @@ INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, ITEM, IDtRS, IDcRS, CRS, CMZ
   SELECT 1000000 + N, 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1, IF(N % 500 % 10 = 0, 3, 4),
          1000000 + N % 500 + 1, 1000000 + N % 500 + 1 - N % 500 % 10, 1000000 + N % 1000 + 1, 1, 500000 + N,
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 100, CONCAT('P', LPAD(N, 6, '0')), CONCAT('SNV-', N), 'N',
-         'PENDENTE', NULL, IF(N % 10 = 0, 1000000 + N, NULL), ELT(N % 4 + 1, 200, 250, 400, 515),
+         'PENDENTE', IF(N % 5 = 0, 1000000 + N % 2000 + 1, NULL), IF(N % 10 = 0, 1000000 + N, NULL),
+         ELT(N % 4 + 1, 200, 250, 400, 515),
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E'
   FROM volume_n;
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG)
@@ -86,6 +89,20 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG)
   SELECT 1000000 + N * 10, 300000 + N, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E' FROM volume_n WHERE N <= 10000;
 INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG)
   SELECT 1000000 + N * 10, 1000000 + N, 'E' FROM volume_n WHERE N <= 10000;
+-- the customers' purchase orders; each invoiced document's exit control, five to an exit protocol
+INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG)
+  SELECT 1000000 + N, CONCAT('OC-V', N), '2027-06-30', 'E' FROM volume_n WHERE N <= 2000;
+INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_INI, HR_INI, DT_FIN, HR_FIN, CUS, DT_EM, HR_EM, CF_ERM)
+  SELECT 1000000 + N, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '08:00:00',
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '17:00:00', 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+         '08:00:00', 1
+  FROM volume_n WHERE N <= 2000;
+INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, CUS, DT_EM, HR_EM, CF_CTRLS)
+  SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, N % 3 + 1, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+         '08:00:00', 1
+  FROM volume_n WHERE N <= 10000;
+INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL)
+  SELECT 1000000 + N, 1000000 + N * 10 FROM volume_n WHERE N <= 10000;
 
 -- external repairs
 INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, SPS, SIT_REG)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 #include <cmath>
 #include <map>
@@ -121,7 +122,31 @@ void Recordset::moveNext()
     ++pos_;
 }
 
+Recordset::Lembrados::Entrada* Recordset::Lembrados::conjunto(const void* dado)
+{
+    if (!tabela_) tabela_ = std::make_unique<std::array<Entrada, 2 * CONJUNTOS>>();
+    // names side by side in memory land in different sets
+    const auto h = static_cast<quint64>(reinterpret_cast<quintptr>(dado)) * 0x9E3779B97F4A7C15ull;
+    return tabela_->data() + 2 * ((h >> 32) % CONJUNTOS);
+}
+
 int Recordset::indice(QAnyStringView nome) const
+{
+    Lembrados::Entrada* e = lembrados_.conjunto(nome.data());
+    for (int k = 0; k < 2; ++k) {
+        if (e[k].dado != nome.data() || e[k].tamanho != nome.size() || e[k].coluna < 0) continue;
+        const QString& coluna = colunas_[e[k].coluna];
+        if (QAnyStringView::equal(coluna, nome) || SemCaixa()(coluna, nome)) return e[k].coluna;
+    }
+    const int i = procurar(nome);
+    if (i >= 0 && nome.size() <= std::numeric_limits<qint32>::max()) {
+        e[1] = e[0];  // the newest first
+        e[0] = {nome.data(), static_cast<qint32>(nome.size()), i};
+    }
+    return i;
+}
+
+int Recordset::procurar(QAnyStringView nome) const
 {
     if (!indice_) {
         for (int i = 0; i < colunas_.size(); ++i)

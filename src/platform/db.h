@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -64,6 +65,36 @@ public:
 
 private:
     int indice(QAnyStringView nome) const;
+    int procurar(QAnyStringView nome) const;
+    // The columns found lately, by where their name stood (a literal, a name the caller keeps):
+    // a loop that reads the same fields row after row looks each name up once per statement.
+    // A hit is checked against the column's name, so a name that now stands where another
+    // stood is looked up afresh. Made at the first lookup; a copy of the recordset starts
+    // without it.
+    class Lembrados {
+    public:
+        struct Entrada {
+            const void* dado = nullptr;
+            qint32 tamanho = -1;
+            qint32 coluna = -1;
+        };
+        static constexpr size_t CONJUNTOS = 64;  // of two entries each
+        Lembrados() = default;
+        Lembrados(const Lembrados&) {}
+        Lembrados& operator=(const Lembrados&)
+        {
+            tabela_.reset();
+            return *this;
+        }
+        Lembrados(Lembrados&&) noexcept = default;
+        Lembrados& operator=(Lembrados&&) noexcept = default;
+        // The two entries where a name that stands at `dado` is kept.
+        Entrada* conjunto(const void* dado);
+
+    private:
+        std::unique_ptr<std::array<Entrada, 2 * CONJUNTOS>> tabela_;
+    };
+    mutable Lembrados lembrados_;
     QStringList colunas_;
     std::shared_ptr<const Indice> indice_;  // shared by the copies of one recordset; none for a few columns
     std::vector<Valor> celulas_;            // row after row

@@ -273,4 +273,17 @@ QString formatarTexto(const QString& texto, const QString& mascara)
     return d ? formatar(*d, mascara) : texto;
 }
 
+QString data(const QDate& d)
+{
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    // years of four digits: the others as the calendar writes them
+    if (!d.isValid() || ano < 1000 || ano > 9999) return d.toString(u"dd/MM/yyyy");
+    const char16_t t[10] = {char16_t(u'0' + dia / 10), char16_t(u'0' + dia % 10), u'/',
+                            char16_t(u'0' + mes / 10), char16_t(u'0' + mes % 10), u'/',
+                            char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10),
+                            char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
+}
+
 }  // namespace plataforma::texto

@@ -14,6 +14,7 @@
 
 #include "decimal.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -47,5 +48,10 @@ QString formatarTexto(const QString& texto, const QString& mascara);
 // A number as the program shows a value read: decimal comma, no thousands separators, no
 // trailing zeros ("2,5", "-3", "0,125").
 QString textoNumero(const Decimal& valor);
+
+// A date as the program shows it, "dd/MM/yyyy" (what QDate::toString gives for that pattern,
+// without going through the calendar's formatter for every date of a list); empty for an
+// invalid date.
+QString data(const QDate& d);
 
 }  // namespace plataforma::texto

@@ -1,5 +1,6 @@
 #include "valor.h"
 #include "erro.h"
+#include "texto.h"
 
 #include <cmath>
 
@@ -71,9 +72,9 @@ QString Valor::texto() const
     case Tipo::Inteiro: return QString::number(inteiro_);
     case Tipo::Decimal: return decimal_.normalizado().textoPonto().replace('.', ',');
     case Tipo::Real: return QString::number(real_, 'g', 15).replace('.', ',');
-    case Tipo::Data: return momento_.data().toString(u"dd/MM/yyyy");
+    case Tipo::Data: return plataforma::texto::data(momento_.data());
     case Tipo::Hora: return momento_.hora().toString(u"HH:mm:ss");
-    case Tipo::DataHora: return momento_.data().toString(u"dd/MM/yyyy") + u' ' + momento_.hora().toString(u"HH:mm:ss");
+    case Tipo::DataHora: return plataforma::texto::data(momento_.data()) + u' ' + momento_.hora().toString(u"HH:mm:ss");
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 #include <map>
 
@@ -290,7 +291,7 @@ void condicao(const char* texto, const Valor& valor)
 
 QString data(const Valor& v)
 {
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.ehNulo() ? QString() : plataforma::texto::data(v.data());
 }
 
 QString numero9(const Valor& v)

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include <atomic>
+#include <cstring>
 #include <set>
 #include <thread>
 
@@ -116,6 +117,42 @@ TEST_F(Db, FieldsAreFoundByNameWithoutRegardToCaseInEveryCopyOfARecordset)
         }
     }
     EXPECT_FALSE(db::Recordset().temCampo("NR_OS"));
+}
+
+// A name is looked up once and then known by where it stands; another name put in its place
+// (the same buffer written over) is looked up afresh, also when it differs only in case, and
+// a name that is no column there is still an error.
+TEST_F(Db, ANameWrittenWhereAnotherStoodIsLookedUpAfresh)
+{
+    for (const int extras : {0, db::Recordset::COLUNAS_SEM_INDICE}) {
+        QStringList colunas{"AAAAA", "BBBBB", "aaaaa"};
+        std::vector<Valor> linha{Valor(QStringLiteral("a")), Valor(QStringLiteral("b")), Valor(QStringLiteral("a2"))};
+        for (int i = 0; i < extras; ++i) {
+            colunas << QStringLiteral("EXTRA_%1").arg(i);
+            linha.emplace_back(i);
+        }
+        const db::Recordset rs(colunas, {linha, linha});
+        char nome[6] = "AAAAA";
+        const QLatin1StringView vista(nome, 5);
+        QString texto = QStringLiteral("AAAAA");
+        const struct {
+            const char* escrito;
+            const char* esperado;  // nullptr: no such column
+        } casos[] = {{"AAAAA", "a"}, {"AAAAA", "a"}, {"BBBBB", "b"}, {"bbbbb", "b"}, {"aaaaa", "a"},
+                     {"CCCCC", nullptr}, {"BBBBB", "b"}, {"AAAAA", "a"}};
+        for (const auto& c : casos) {
+            std::memcpy(nome, c.escrito, 5);
+            texto.replace(0, 5, QLatin1StringView(c.escrito));  // the same buffer: the text is not shared
+            for (const QAnyStringView n : {QAnyStringView(vista), QAnyStringView(texto)}) {
+                if (c.esperado) {
+                    EXPECT_EQ(rs.campo(n).texto(), QLatin1String(c.esperado)) << c.escrito << " " << extras;
+                } else {
+                    EXPECT_FALSE(rs.temCampo(n)) << c.escrito;
+                    EXPECT_THROW(rs.campo(n), ErroExecucao) << c.escrito;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Db, AReadShowsTheBusyCursorWhileItRunsAndNeverLeavesItBehind)

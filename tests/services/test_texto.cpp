@@ -119,4 +119,17 @@ TEST(Texto, MasksShowNumbersTheBrazilianWay)
     EXPECT_EQ(texto::textoNumero(d("-3")), "-3");
 }
 
+// Dates as the lists show them: every day of four centuries as QDate writes it, the years of
+// other widths as QDate writes them too, an invalid date empty.
+TEST(Texto, DatesAreShownDayMonthYear)
+{
+    for (QDate d(1850, 1, 1); d.year() < 2250; d = d.addDays(1))
+        ASSERT_EQ(plataforma::texto::data(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toJulianDay();
+    for (const QDate d : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(1000, 1, 1), QDate(9999, 12, 31), QDate(10000, 1, 1),
+                          QDate(-44, 3, 15)})
+        EXPECT_EQ(plataforma::texto::data(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toJulianDay();
+    EXPECT_EQ(plataforma::texto::data(QDate(2026, 1, 5)), "05/01/2026");
+    EXPECT_EQ(plataforma::texto::data(QDate()), "");
+}
+
 }  // namespace
