@@ -160,7 +160,12 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const Caso& c : casos) {
         if (!QString::fromUtf8(c.nome).contains(so)) continue;
-        const QStringList statements = bench::statementsDe(p, c.caminho);
+        QString falha;
+        const QStringList statements = bench::statementsDe(p, c.caminho, &falha);
+        if (!falha.isEmpty()) {
+            std::printf("FAILED %s: %s\n", c.nome, qPrintable(falha));
+            ok = false;
+        }
         if (statements.isEmpty()) {
             std::printf("%s: no statement seen\n", c.nome);
             ok = false;
@@ -172,7 +177,7 @@ int main(int argc, char** argv)
             ok = false;
             std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
         }
-        if (soPlanos) continue;
+        if (soPlanos || !falha.isEmpty()) continue;
         long long linhas = 0;
         if (!umaVezLado.isEmpty()) {
             umaVez(umaVezLado == QLatin1String("floor") ? std::function<void()>([&] { linhas = piso.rodar(statements); })

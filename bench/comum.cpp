@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 using namespace plataforma;
@@ -127,7 +128,7 @@ void executarBruto(QSqlDatabase& bd, const QString& sql)
 
 }  // namespace
 
-QStringList statementsDe(const db::ParametrosConexao& p, const std::function<void()>& caminho)
+QStringList statementsDe(const db::ParametrosConexao& p, const std::function<void()>& caminho, QString* falha)
 {
     QStringList r;
     {
@@ -135,7 +136,12 @@ QStringList statementsDe(const db::ParametrosConexao& p, const std::function<voi
         executarBruto(bd, "SET GLOBAL log_output = 'TABLE'");
         executarBruto(bd, "TRUNCATE TABLE mysql.general_log");
         executarBruto(bd, "SET GLOBAL general_log = 1");
-        caminho();
+        try {
+            caminho();
+        } catch (const std::exception& e) {
+            if (!falha) throw;
+            *falha = QString::fromUtf8(e.what());
+        }
         executarBruto(bd, "SET GLOBAL general_log = 0");
         QSqlQuery q(bd);
         // the path's own reads (this connection's statements are left out)

@@ -32,8 +32,10 @@ Medida medir(const std::function<void()>& programa, const std::function<void()>&
 bool relatar(const QString& nome, const Medida& m, double meta);
 
 // The statements a path sends to the server, as sent (values in place), in order: the server's
-// general log is switched on around `caminho`.
-QStringList statementsDe(const plataforma::db::ParametrosConexao& p, const std::function<void()>& caminho);
+// general log is switched on around `caminho`. A path that fails (a plan that reads so much
+// that the read timeout ends it) still gives the statements it sent; `falha` gets why it failed.
+QStringList statementsDe(const plataforma::db::ParametrosConexao& p, const std::function<void()>& caminho,
+                         QString* falha = nullptr);
 // The floor of a search: the statements run through a bare QSqlQuery on a connection kept open,
 // each value of each row read as text.
 class Piso {
