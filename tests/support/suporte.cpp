@@ -35,6 +35,8 @@
 #include <thread>
 #include <set>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace plataforma;
 
@@ -271,29 +273,44 @@ void materializar()
             }
     }
     if (!restaurar.empty()) {
+        // each table: emptied, its tier's rows copied back, and (a table a test created may have
+        // a counter too) the next key the one a fresh load gives
+        std::vector<std::pair<QString, QStringList>> comandos;
+        for (const QString& t : restaurar) {
+            QStringList c{"DELETE FROM " + nomeTabela(t)};
+            const int f = fonte(alvo, t);
+            if (f >= 0)
+                c << "INSERT INTO " + nomeTabela(t) + " SELECT * FROM `" + g_niveis[f].snapshot + "`." + nomeTabela(t);
+            if (contadorMudou.count(t) && (g_comContador.count(t) || !g_doEsquema.count(t))) {
+                long long proximo = 1;
+                if (f >= 0) {
+                    auto it = g_niveis[f].contadores.find(t);
+                    if (it != g_niveis[f].contadores.end()) proximo = it->second;
+                }
+                c << "ALTER TABLE " + nomeTabela(t) + " AUTO_INCREMENT = " + QString::number(proximo);
+            }
+            comandos.emplace_back(t, std::move(c));
+        }
         g_auxiliar->rodar([&](const db::Conexao& c) {
-            for (const QString& t : restaurar) {
-                ++g_estatistica.tabelas;
+            g_estatistica.tabelas += static_cast<long long>(comandos.size());
+            // all of them in one round trip; should one fail (a table the test dropped), one
+            // table after the other, the dropped ones left out
+            QStringList lote;
+            for (const auto& [t, cs] : comandos) lote << cs;
+            try {
+                c.executarLote(lote);
+                g_estatistica.comandos += lote.size();
+                return;
+            } catch (const ErroBanco&) {
+            }
+            for (const auto& [t, cs] : comandos) {
                 try {
-                    rodar(c, "DELETE FROM " + nomeTabela(t));
+                    rodar(c, cs.front());
                 } catch (const ErroBanco& e) {
-                    if (e.numero() == 1146) continue;  // a table the test dropped
+                    if (e.numero() == 1146) continue;
                     throw;
                 }
-                const int f = fonte(alvo, t);
-                if (f >= 0)
-                    rodar(c, "INSERT INTO " + nomeTabela(t) + " SELECT * FROM `" + g_niveis[f].snapshot + "`." +
-                                 nomeTabela(t));
-                // (a table a test created may have a counter too)
-                if (contadorMudou.count(t) && (g_comContador.count(t) || !g_doEsquema.count(t))) {
-                    // the next key is the one a fresh load gives
-                    long long proximo = 1;
-                    if (f >= 0) {
-                        auto it = g_niveis[f].contadores.find(t);
-                        if (it != g_niveis[f].contadores.end()) proximo = it->second;
-                    }
-                    rodar(c, "ALTER TABLE " + nomeTabela(t) + " AUTO_INCREMENT = " + QString::number(proximo));
-                }
+                for (qsizetype i = 1; i < cs.size(); ++i) rodar(c, cs[i]);
             }
         });
     }
@@ -309,12 +326,14 @@ void fotografar(Nivel& n)
         rodar(c, "DROP DATABASE IF EXISTS `" + n.snapshot + "`");
         rodar(c, "CREATE DATABASE `" + n.snapshot + "`");
         QStringList comContador;
+        QStringList copias;
         for (const QString& t : n.proprias) {
             const QString copia = "`" + n.snapshot + "`." + nomeTabela(t);
-            rodar(c, "CREATE TABLE " + copia + " LIKE " + nomeTabela(t));
-            rodar(c, "INSERT INTO " + copia + " SELECT * FROM " + nomeTabela(t));
+            copias << "CREATE TABLE " + copia + " LIKE " + nomeTabela(t) << "INSERT INTO " + copia + " SELECT * FROM " + nomeTabela(t);
             if (g_comContador.count(t)) comContador << "'" + t + "'";
         }
+        g_estatistica.comandos += copias.size();
+        c.executarLote(copias);
         if (comContador.isEmpty()) return;
         ++g_estatistica.comandos;
         for (db::Recordset rs = c.consultar("SELECT LOWER(TABLE_NAME) AS T, AUTO_INCREMENT AS A FROM information_schema.TABLES "
