@@ -488,22 +488,35 @@ QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores)
 
 }  // namespace
 
+namespace {
+
+// The names of a result's columns, and which of them hold exact decimals (sent as text).
+QStringList colunasDe(const QSqlQuery& q, std::vector<char>& decimais)
+{
+    const QSqlRecord reg = q.record();
+    const int n = reg.count();
+    QStringList colunas;
+    colunas.reserve(n);
+    decimais.assign(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const QSqlField campo = reg.field(i);
+        colunas << campo.name();
+        decimais[static_cast<size_t>(i)] = campo.metaType().id() == QMetaType::Double;
+    }
+    return colunas;
+}
+
+}  // namespace
+
 Recordset Conexao::consultar(const QString& sql, const Parametros& valores) const
 {
     Fisica& f = fisica();
     participar(estado_->fisica);
     const Espera espera;
     QSqlQuery q = preparar(f, sql, valores);
-    const QSqlRecord reg = q.record();
-    const int n = reg.count();
-    QStringList colunas;
-    colunas.reserve(n);
-    std::vector<char> decimais(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const QSqlField campo = reg.field(i);
-        colunas << campo.name();
-        decimais[static_cast<size_t>(i)] = campo.metaType().id() == QMetaType::Double;
-    }
+    std::vector<char> decimais;
+    QStringList colunas = colunasDe(q, decimais);
+    const int n = colunas.size();
     // the rows one after the other in one store
     std::vector<Valor> celulas;
     if (q.size() > 0) celulas.reserve(static_cast<size_t>(q.size()) * static_cast<size_t>(n));
@@ -511,6 +524,29 @@ Recordset Conexao::consultar(const QString& sql, const Parametros& valores) cons
         for (int i = 0; i < n; ++i) celulas.push_back(Valor::deVariant(q.value(i), decimais[static_cast<size_t>(i)]));
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
     return Recordset(std::move(colunas), std::move(celulas));
+}
+
+void Conexao::percorrer(const QString& sql, const Parametros& valores,
+                        const std::function<void(const Recordset&)>& linha) const
+{
+    Fisica& f = fisica();
+    participar(estado_->fisica);
+    const Espera espera;
+    QSqlQuery q = preparar(f, sql, valores);
+    std::vector<char> decimais;
+    QStringList colunas = colunasDe(q, decimais);
+    const size_t n = static_cast<size_t>(colunas.size());
+    // one recordset of one row, filled again for every row: the names found for the first row
+    // are known for the others
+    Recordset r(std::move(colunas), std::vector<Valor>(n));
+    if (n == 0) return;
+    while (q.next()) {
+        for (size_t i = 0; i < n; ++i) r.celulas_[i] = Valor::deVariant(q.value(static_cast<int>(i)), decimais[i]);
+        r.pos_ = 0;
+        r.linhas_ = 1;
+        linha(r);
+    }
+    if (q.lastError().isValid()) lancar(q.lastError(), &f);
 }
 
 long long Conexao::executar(const QString& sql, const Parametros& valores) const

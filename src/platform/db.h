@@ -64,6 +64,7 @@ public:
     static constexpr int COLUNAS_SEM_INDICE = 8;
 
 private:
+    friend class Conexao;  // percorrer() gives the rows one at a time in one recordset
     int indice(QAnyStringView nome) const;
     int procurar(QAnyStringView nome) const;
     // The columns found lately, by where their name stood (a literal, a name the caller keeps):
@@ -121,6 +122,12 @@ public:
     bool aberta() const;
 
     Recordset consultar(const QString& sql, const Parametros& valores = {}) const;
+    // A reading statement whose rows are used as they come (a long report turned into its lines):
+    // `linha` gets each row in turn as a recordset that holds that row alone (its fields by name
+    // or position; moving in it is not for the caller), and no recordset of the whole result is
+    // kept. Errors and the busy notice as consultar.
+    void percorrer(const QString& sql, const Parametros& valores,
+                   const std::function<void(const Recordset& linha)>& linha) const;
     // Runs a statement; returns the rows it affected.
     long long executar(const QString& sql, const Parametros& valores = {}) const;
     // The key the last INSERT run through this connection got from AUTO_INCREMENT.

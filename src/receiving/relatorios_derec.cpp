@@ -13,6 +13,7 @@
 #include "platform/texto.h"
 
 #include <map>
+#include <utility>
 
 namespace receiving {
 
@@ -409,9 +410,9 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
                                                       {"PRODUTO", " Order by P.NOME_PRODUTO"}};
     if (const auto o = ORDEM.find(f.ordem); o != ORDEM.end()) G_SQL += QString::fromUtf8(o->second);
 
-    Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+    // the rows become the list's lines as they come: no recordset of the whole result is kept
     std::vector<QStringList> linhas;
-    for (; !r.eof(); r.moveNext()) {
+    G_CONEXAO.percorrer(G_SQL, G_SQL_VALORES, [&](const Recordset& r) {
         QStringList c;
         const auto t = [&](const char* campo) { return r[QLatin1String(campo)].texto(); };
         const Valor dtEm = r["DT_EM"], dtNfe = r["DT_NFE"], dtFin = r["DT_FIN"];
@@ -428,13 +429,13 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
             c[18] = !r["RMX_OS"].ehNulo()   ? QStringLiteral("RMX -> ") + t("RMX_OS")
                     : !r["RME_OS"].ehNulo() ? QStringLiteral("RME -> ") + t("RME_OS")
                                             : QString();
-            linhas.push_back(c);
-            continue;
+            linhas.push_back(std::move(c));
+            return;
         }
         c << QString() << QString();
         if (f.detalhada) c << t("VEM_IBM") << t("NR_LACRE");
-        linhas.push_back(c);
-    }
+        linhas.push_back(std::move(c));
+    });
     return linhas;
 }
 

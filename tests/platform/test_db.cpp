@@ -180,6 +180,59 @@ TEST_F(Db, AReadShowsTheBusyCursorWhileItRunsAndNeverLeavesItBehind)
     EXPECT_EQ(formas, (std::vector<int>{Qt::WaitCursor, Qt::WaitCursor, -1})) << "a write shows no busy cursor";
 }
 
+// Rows used as they come give what the recordset of the same statement holds, row by row and
+// field by field; the busy cursor stays up for the whole read; a statement inside the loop runs
+// on the same connection; a failure in the loop or in the statement reaches the caller and the
+// connection reads on.
+TEST_F(Db, RowsReadAsTheyComeAreTheRecordsetsRows)
+{
+    suporte::executar("INSERT INTO tst_item (NOME, VALOR, QTDE, DT_EM) VALUES ('a', 1.5, 1, '2026-01-05'), "
+                      "('b', NULL, 2, NULL), ('', 0, 3, '2024-02-29'), ('fora', 9, 0, NULL)");
+    const QString sql = "SELECT ID, NOME, VALOR, QTDE, DT_EM, NOME AS nome FROM tst_item WHERE QTDE >= ? ORDER BY ID";
+    Conexao c = suporte::conexao();
+    db::Recordset rs = c.consultar(sql, {1});
+    ASSERT_EQ(rs.recordCount(), 3);
+    ui::mostrarEsperaNasLeituras();
+    const auto restaurar = qScopeGuard([] {
+        ui::mostrarEsperaNasLeituras(false);
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    });
+    int vistas = 0;
+    c.percorrer(sql, {1}, [&](const db::Recordset& linha) {
+        ASSERT_FALSE(rs.eof());
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr) << "busy while the rows come";
+        EXPECT_EQ(linha.recordCount(), 1);
+        EXPECT_EQ(linha.colunas(), rs.colunas());
+        for (int i = 0; i < rs.colunas().size(); ++i) {
+            EXPECT_EQ(linha.campo(i).tipo(), rs.campo(i).tipo()) << vistas << " " << i;
+            EXPECT_EQ(linha.campo(i).texto(), rs.campo(i).texto()) << vistas << " " << i;
+        }
+        for (const char* nome : {"NOME", "nome", "VALOR", "DT_EM", "QTDE"})
+            EXPECT_EQ(linha[nome].texto(), rs[nome].texto()) << vistas << " " << nome;
+        // another statement on the same connection while the rows come
+        EXPECT_EQ(c.consultar("SELECT COUNT(*) AS N FROM tst_item")["N"].inteiro(), 4);
+        rs.moveNext();
+        ++vistas;
+    });
+    EXPECT_EQ(vistas, 3);
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "after the read";
+
+    c.percorrer(sql, {99}, [&](const db::Recordset&) { ADD_FAILURE() << "no row"; });
+    EXPECT_THROW(c.percorrer("SELECT NAO_EXISTE FROM tst_item", {}, [](const db::Recordset&) {}), ErroBanco);
+    int antes = 0;
+    EXPECT_THROW(c.percorrer(sql, {1},
+                             [&](const db::Recordset& linha) {
+                                 if (++antes == 2) throw ErroExecucao(13, "Type mismatch");
+                                 EXPECT_EQ(linha["NOME"].texto(), "a");
+                             }),
+                 ErroExecucao);
+    EXPECT_EQ(antes, 2) << "the rows after a failure are not read";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "after a failed read";
+    EXPECT_EQ(c.consultar("SELECT COUNT(*) AS N FROM tst_item")["N"].inteiro(), 4);
+    c.fechar();
+}
+
 TEST_F(Db, DecimalsDatesAndTimesTravelExactly)
 {
     suporte::executar("INSERT INTO tst_item (VALOR, DT_EM, HR_EM, CRIADO) VALUES (?, ?, ?, ?)",
