@@ -15,6 +15,7 @@
 #include "platform/texto.h"
 
 #include <limits>
+#include <span>
 
 namespace fiscal {
 
@@ -167,7 +168,7 @@ struct TextoFixo {
 // label as it was; `outro` is the text of every other number. A Null code empties the code
 // label, and the text label too unless `nuloSoCodigo`.
 void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
-            const char* rotuloTexto, std::initializer_list<TextoFixo> textos, bool numerico,
+            const char* rotuloTexto, std::span<const TextoFixo> textos, bool numerico,
             const char* outro = nullptr, bool nuloSoCodigo = false)
 {
     const Valor& v = r[L(coluna)];
@@ -190,6 +191,27 @@ void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna,
         }
     if (outro) l[L(rotuloTexto)] = L(outro);
 }
+
+void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
+            const char* rotuloTexto, std::initializer_list<TextoFixo> textos, bool numerico)
+{
+    tabela(r, l, coluna, rotulo, rotuloTexto, std::span<const TextoFixo>(textos.begin(), textos.size()), numerico);
+}
+
+// The code texts the header and the fiscal configuration share.
+constexpr TextoFixo FORMATOS_DANFE[] = {
+    {"0", "0-SEM GERAÇÃO DANFE"}, {"1", "1-RETRATO"},    {"2", "2-PAISSAGEM"},
+    {"3", "3-DANFE SIMPLIFICADO"}, {"4", "4-DANFE NFCe"}, {"5", "5-DANFE NFCe C/MSG ELETRONICA"},
+};
+constexpr TextoFixo PROCESSOS_EMISSAO[] = {
+    {"0", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
+    {"1", "ENISSAO DA NFE AVULSA PELO FISCO"},
+    {"2", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
+    {"3", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"},
+};
+// the environment: 1 is production, every other number homologation
+constexpr TextoFixo AMBIENTES[] = {{"1", " 1-PRODUÇÃO"}};
+constexpr const char* HOMOLOGACAO = " 2-HOMOLOGAÇÃO";
 
 // Code and text: a Null code empties both (the text is not read); otherwise each by the text rule.
 void par(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
@@ -271,21 +293,13 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
     textoDe(r, l, "dEmi", "LBLUTC");
     l["LBLdSaiEnt"] = regra::data(r["dSaiEnt"]);
     l["LBLhSaiEnt"] = regra::hora(r["hSaiEnt"]);
-    tabela(r, l, "tpImp", "LBLtpImp", "LBLFORMATOIMPDANFE",
-           {{"0", "0-SEM GERAÇÃO DANFE"}, {"1", "1-RETRATO"}, {"2", "2-PAISSAGEM"}, {"3", "3-DANFE SIMPLIFICADO"},
-            {"4", "4-DANFE NFCe"}, {"5", "5-DANFE NFCe C/MSG ELETRONICA"}},
-           true);
+    tabela(r, l, "tpImp", "LBLtpImp", "LBLFORMATOIMPDANFE", FORMATOS_DANFE, true);
     tabela(r, l, "tpEmis", "LBLtpEmis", "LBLTPEMISSAO", {{"1", "1-normal"}, {"2", "2-contigencia"}}, false);
-    tabela(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", {{"1", " 1-PRODUÇÃO"}}, true, " 2-HOMOLOGAÇÃO");
+    tabela(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", AMBIENTES, true, HOMOLOGACAO);
     par(r, l, "finNFe", "LBLfinNFe", "NOME_FINNFe", "LBLNOMEFINALIDADE");
     tabela(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}}, false);
     par(r, l, "indPres", "LBLindPres", "INDICADOR_PRESENCA", "LBLINDICA_PRESENCA");
-    tabela(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE",
-           {{"0", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
-            {"1", "ENISSAO DA NFE AVULSA PELO FISCO"},
-            {"2", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
-            {"3", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}},
-           true);
+    tabela(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE", PROCESSOS_EMISSAO, true);
     textoDe(r, l, "verProc", "LBLVERSAO");
     textoDe(r, l, "AAMM", "LBLAAMM");
     textoDe(r, l, "CHAVE", "LBLCHAVE");
@@ -325,6 +339,41 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
 }
 
 QString RECEITA_DO_DOCUMENTO(const RegistroDocumento& r) { return r["NR_RECEITA"].texto(); }
+
+// ---------------------------------------------------------------------------------------------
+// The fiscal configuration of the installation's company
+
+std::optional<RegistroDocumento> LER_CONFIGURACAO_FISCAL(long long cRSS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("CONFMRD"));
+    G_SQL = QStringLiteral(
+        "SELECT A.cRT, A.cTF, A.ATPROP, A.NATPJ, A.cMunFG, A.UF_Orig, B.verProc, B.serie, B.tpAmb, B.procEmi, "
+        "B.F_DFENFe, B.CNPJ_EMIT, B.cUF, B.LOCAL_NFe, B.EMAIL_NFe, B.IDmDF, C.REGIME_TRIBUTARIO"
+        " FROM CONFMRD_FISCAL A"
+        " LEFT JOIN CONFMRD_FISCAL_NFe B ON B.idFISCAL = A.idFISCAL"
+        " LEFT JOIN fiscalztr_crt C ON C.CRT = A.CRT"
+        " WHERE A.SIT_REG = 'E' AND A.cRSS = ? ORDER BY B.IDmDF LIMIT 1");
+    G_CONSULTA = G_CONEXAO.consultar(G_SQL, {cRSS});
+    std::optional<RegistroDocumento> r;
+    if (!G_CONSULTA.eof()) r = RegistroDocumento(G_CONSULTA);
+    G_CONSULTA = Recordset();
+    return r;
+}
+
+void MOSTRAR_CONFIGURACAO_FISCAL(const RegistroDocumento& r, RotulosDocumento& l)
+{
+    const Valor& crt = r["cRT"];
+    l["LBLCRT"] = crt.ehNulo() ? QStringLiteral("0") : crt.texto();
+    textoDe(r, l, "CNPJ_EMIT", "LBLCNPJ_EMIT");
+    textoDe(r, l, "cUF", "LBLcUFE");
+    // a Null code empties its own label and leaves its text as it was
+    tabela(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE", PROCESSOS_EMISSAO, true, nullptr, true);
+    tabela(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", AMBIENTES, true, HOMOLOGACAO, true);
+    tabela(r, l, "F_DFENFe", "LBLtpImp", "LBLFORMATOIMPDANFE", FORMATOS_DANFE, true, nullptr, true);
+    textoDe(r, l, "verProc", "LBLVERSAO");
+    textoDe(r, l, "serie", "LBLSERIE");
+    if (!crt.ehNulo()) textoDe(r, l, "REGIME_TRIBUTARIO", "LBLREGIME");
+}
 
 // ---------------------------------------------------------------------------------------------
 // The parties

@@ -119,4 +119,47 @@ long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& GRADE, con
 void AJUSTAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE);
 long long CARREGAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_RECEITA);
 
+// ---------------------------------------------------------------------------------------------
+// The further lists and displays of a shown document (detalhe_documento_listas.cpp). Every key is
+// bound; an empty key, or one that is not a whole number of 32 bits, reads nothing.
+
+// The pre-invoice's detail lines (GRIDRELPRENOTADETALHE, 14 columns, 12 titled "N.FISCAL" …
+// "CTRLI UTIL"): one row per line of the fiscal number, with the part number and name of its code
+// (for the pre-note kinds "7" and "17" a stock part: its customer part number under the
+// customer's part-number rule, or its own part number when the rule is empty; else a product),
+// the text of its return kind and the serial and internal control of the service order used.
+// G_QTDE_LINHAS counts the lines; returns them. An empty key lays the grid out and reads nothing.
+void AJUSTAR_GRADE_PRENOTA_DETALHE(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_PRENOTA_DETALHE(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL,
+                                         const QString& PRNF, const QString& CRS_CLIENTE);
+
+// The invoice body (GRIDCORPONF, 13 columns "ITEM" … "IPI"): one row per line of RELNOTA of the
+// fiscal number in item order; "CST" is the origin followed by the tax situation, the unit value
+// and ICMS base masked "##,##0.00", the taxes and rates as read. Returns the lines.
+void AJUSTAR_GRADE_CORPO_NF(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_CORPO_NF(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
+
+// The entry book of a document number (7 columns "ITEM" … "STATUS MERIDANO"): one line per header
+// of FISCAL_ARQLF with that number in receipt-protocol order, numbered 1, 2 … (G_QTDE_LINHAS);
+// "NOTA DE ENTRADA" is the number, "-" and the date, "NATUREZA DE OPERAÇÃO" "ARR" for a header
+// with a nature of operation. Nothing found (or a number that is none) shows "Não ocorreu Seleção
+// de Dados !" titled "ATENÇÃO". Returns the lines.
+inline const QString SEM_SELECAO_DE_DADOS = QStringLiteral("Não ocorreu Seleção de Dados !");
+void AJUSTAR_GRADE_LIVRO_ENTRADA(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_LIVRO_ENTRADA(plataforma::ui::ModeloGrade& GRADE, const QString& NR_DF);
+
+// The items of a receipt protocol (7 columns "ITEM" … "VL.TOTAL") in item order, with the same
+// message when there are none. Returns the lines.
+void AJUSTAR_GRADE_ITENS_ENTRADA(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_ITENS_ENTRADA(plataforma::ui::ModeloGrade& GRADE, const QString& RMR);
+
+// The NF-e settings of the installation's company ("CONFMRD": the active fiscal configuration row
+// of the company key, its NF-e settings and tax regime); of several NF-e settings rows, the one of
+// the lowest model key.
+std::optional<RegistroDocumento> LER_CONFIGURACAO_FISCAL(long long cRSS);
+// Its labels: LBLCRT ("0" for a Null regime), LBLREGIME (only with a regime), LBLCNPJ_EMIT,
+// LBLcUFE, LBLprocEmi and LBLtpAmb and LBLtpImp with their code texts (a code outside its table
+// leaves the text as it was; a Null code empties the code's label only), LBLVERSAO, LBLSERIE.
+void MOSTRAR_CONFIGURACAO_FISCAL(const RegistroDocumento& r, RotulosDocumento& rotulos);
+
 }  // namespace fiscal

@@ -375,6 +375,69 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDFATURA()
          [this] { fiscal::CARREGAR_GRADE_FATURA_DOCUMENTO(*GRIDFATURA, receita_); });
 }
 
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDRELPRENOTADETALHE()
+{
+    trap("T-0469-00018", "AJUSTAR_GRIDRELPRENOTADETALHE",
+         [this] { fiscal::AJUSTAR_GRADE_PRENOTA_DETALHE(*GRIDRELPRENOTADETALHE); });
+}
+
+// The part numbers of stock parts follow the rule of the document's party.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELPRENOTADETALHE()
+{
+    trap("T-0469-00019", "CARREGAR_GRIDRELPRENOTADETALHE", [this] {
+        fiscal::CARREGAR_GRADE_PRENOTA_DETALHE(*GRIDRELPRENOTADETALHE, texto("LBLNR_FISCAL"), texto("LBLPRNF"),
+                                               texto("LBLCRS"));
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDCORPONF()
+{
+    trap("T-0469-00023", "AJUSTAR_GRIDCORPONF", [this] { fiscal::AJUSTAR_GRADE_CORPO_NF(*GRIDCORPONF); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDCORPONF()
+{
+    trap("T-0469-00022", "CARREGAR_GRIDCORPONF",
+         [this] { fiscal::CARREGAR_GRADE_CORPO_NF(*GRIDCORPONF, texto("LBLNR_FISCAL")); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDLFENTRADA()
+{
+    trap("T-0469-00031", "AJUSTAR_GRIDLFENTRADA ", [this] { fiscal::AJUSTAR_GRADE_LIVRO_ENTRADA(*GRIDDADOS); });
+}
+
+// The entry book of the typed number; a list that finds something enables the grid.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDLFENTRADA()
+{
+    trap("T-0469-00030", "CARREGAR_GRIDLFENTRADA", [this] {
+        if (fiscal::CARREGAR_GRADE_LIVRO_ENTRADA(*GRIDDADOS, TXTNUMERO->text()) > 0) GRIDDADOS->setEnabled(true);
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDRELLFENTRADA()
+{
+    trap("T-0469-00033", "AJUSTAR_GRIDRELLFENTRADA", [this] { fiscal::AJUSTAR_GRADE_ITENS_ENTRADA(*GRIDDADOS); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELLFENTRADA()
+{
+    trap("T-0469-00032", "CARREGAR_GRIDRELLFENTRADA", [this] {
+        if (fiscal::CARREGAR_GRADE_ITENS_ENTRADA(*GRIDDADOS, texto("LBLRMR")) > 0) GRIDDADOS->setEnabled(true);
+    });
+}
+
+// The NF-e settings of the installation's company; nothing is written when it has none.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS_FISCAIS()
+{
+    trap("T-0469-00034", "MOSTRAR_DADOS_FISCAIS", [this] {
+        const auto configuracao = fiscal::LER_CONFIGURACAO_FISCAL(core::SESSAO().crss());
+        if (!configuracao) return;
+        fiscal::RotulosDocumento rotulos;
+        fiscal::MOSTRAR_CONFIGURACAO_FISCAL(*configuracao, rotulos);
+        escrever(rotulos);
+    });
+}
+
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBSEL_Click()
 {
     trap("T-0469-00009", "CMBSEL_Click", [this] {

@@ -72,6 +72,10 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     // --- the collection grid
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11655, 5655);
 
+    // the pre-invoice's detail lines and the invoice body: no step shows them
+    GRIDRELPRENOTADETALHE = criarOculto<Grade>("GRIDRELPRENOTADETALHE");
+    GRIDCORPONF = criarOculto<Grade>("GRIDCORPONF");
+
     // --- TABGERAL
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP + 360);
     TABGERAL->criarAbas({"NOTA FISCAL", "CTRL E/S", "PRODUTOS ", "RAZÃO SOCIAL", "FISCAL", "FAT/FIN", "TRANSPORTE",
