@@ -1,6 +1,7 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
-// report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue and
-// the internal mail (mailbox, message, read/archive log, city and postal-code lookups, party search).
+// report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
+// internal mail (mailbox, message, read/archive log, city and postal-code lookups, party search)
+// and the external-repair lists (the query's and the report screen's).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -19,6 +20,7 @@
 #include "platform/grade.h"
 #include "desk/correio.h"
 #include "desk/pesquisa_razao.h"
+#include "external_repair/consulta_ctrlepf.h"
 #include "receiving/relatorios_derec.h"
 #include "services/cep.h"
 #include "service/consulta_os.h"
@@ -156,6 +158,40 @@ int main(int argc, char** argv)
                              desk::BUSCAR_RAZAO_CORREIO(QStringLiteral("1"), 1000007);
                          }
                      }});
+
+    // the external-repair lists: the query's general list of a month and its pending list, the
+    // report screen's dispatches and management list of one supplier; a few milliseconds each,
+    // so ten searches a round
+    const auto ctrlepf = [&](external_repair::ListaCtrlepf lista, const external_repair::FiltroConsultaCtrlepf& f) {
+        return [&hoje, lista, f] {
+            for (int vez = 0; vez < 10; ++vez) external_repair::LISTAR_CTRLEPF(lista, f, hoje);
+        };
+    };
+    {
+        using external_repair::ListaCtrlepf;
+        external_repair::FiltroConsultaCtrlepf geral;
+        geral.cREL = QStringLiteral("133");
+        geral.FILTRO = QStringLiteral("Data Emissão");
+        geral.FORMA = QStringLiteral("MES/ANO");
+        geral.DATA = QStringLiteral("11/2026");
+        geral.ORDENAR = QStringLiteral("Ordem Serviço");
+        casos.push_back({"external-repair query: general list (133) of a month (10 times)", false, ctrlepf(ListaCtrlepf::Geral, geral)});
+        external_repair::FiltroConsultaCtrlepf pendencia;
+        pendencia.cREL = QStringLiteral("130");
+        pendencia.ORDENAR = QStringLiteral("Ordem Serviço");
+        casos.push_back({"external-repair query: pending list (130), no filter (10 times)", true,
+                         ctrlepf(ListaCtrlepf::Pendencia, pendencia)});
+        external_repair::FiltroConsultaCtrlepf fornecedor;
+        fornecedor.cREL = QStringLiteral("111");
+        fornecedor.FORNECEDOR = QStringLiteral("OFICINA BETA DEMO");
+        fornecedor.cFor = QStringLiteral("88970");  // the demo's partner workshop
+        fornecedor.ORDENAR = QStringLiteral("Ordem Serviço");
+        casos.push_back({"external-repair report screen: one supplier's dispatches (111, 10 times)", false,
+                         ctrlepf(ListaCtrlepf::EnvioRemessa, fornecedor)});
+        fornecedor.cREL = QStringLiteral("120");
+        casos.push_back({"external-repair report screen: one supplier's management list (120, 10 times)", false,
+                         ctrlepf(ListaCtrlepf::Gerencia, fornecedor)});
+    }
 
     bool ok = true;
     for (const Caso& c : casos) {

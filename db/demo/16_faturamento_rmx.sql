@@ -13,8 +13,13 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
   (3381, 97799, '3381-REIMPRIMIR PROTOCOLO RMX', 'REIMPRIMIR', 'E'),
   (3382, 97799, '3382-REIMPRIMIR ETIQUETAS RMX', 'REIMPRIMIR', 'E'),
   (3383, 97799, '3383-MANUTENÇÃO RMX', 'REPARO', 'E');
+-- Every status the shipment's status rule gives (protocol, units, billing record).
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (450, 'LIBERADO PARA EXPEDIÇÃO', 'E'), (473, 'RMX RECUSADO PELA EMBALAGEM', 'E');
+  (450, 'LIBERADO PARA EXPEDIÇÃO', 'E'), (473, 'RMX RECUSADO PELA EMBALAGEM', 'E'),
+  (470, 'RMX EMITIDO', 'E'), (474, 'ENVIADO PARA EMBALAGEM', 'E'), (501, 'RMX EMITIDO CONTA 25', 'E'),
+  (915, 'RMX RECUSADO RECEBIDO', 'E'), (705, 'FATURADO COBRANÇA FFC', 'E'), (716, 'FATURADO COBRANÇA FCL', 'E'),
+  (718, 'FATURADO COM COBRANÇA', 'E'), (719, 'FATURADO SEM DEFINIÇÃO DE COBRANÇA', 'E'),
+  (937, 'FATURADO SEM COBRANÇA', 'E');
 INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
   SELECT 'OK', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_sititem WHERE SIT_ITEM = 'OK');
 INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
@@ -73,3 +78,26 @@ INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, SIT_REG)
   WHERE NOT EXISTS (SELECT 1 FROM fiscalztr_natoperacao WHERE CNOP = '16');
 INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA) VALUES (7, 'PRENOTA RETORNO INDUSTRIALIZACAO');
 INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (1601, 9, 1);
+
+-- Two protocols of the demo customer to settle and to show:
+--  * 16011, sent by the supervisor on 15/12/2026 and refused by packing (status 473), with its
+--    pre-invoice and one unit: under "1221-RMX RECUSADO" the user types 16011, Enter, and decides
+--    on the page "RMX Recusado" (receive it back or send it again). It is not the demo user's
+--    own, so it blocks none of the demo user's sends.
+--  * 16010, concluded by the demo user on 12/12/2026 (status 470) with its pre-invoice 91620 and
+--    two units: the right-click menu's "REIMPRIMIR", "3382-REIMPRIMIR ETIQUETAS RMX" and 16010
+--    show it with its totals, creator, invoice 000016001 and units.
+INSERT INTO derec_rmx_idtipo (IDtRMX, TIPO_RMX)
+  SELECT 2, 'EMPRESA' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM derec_rmx_idtipo WHERE IDtRMX = 2);
+INSERT INTO derec_rmx (RMX, IDtRMX, CUS, DT_EM, HR_EM, DT_RRNC, SPS, SIT_REG) VALUES
+  (16010, 1, 1, '2026-12-12', '10:30:00', NULL, 470, 'E'),
+  (16011, 1, 2, '2026-12-15', '14:00:00', '2026-12-16', 473, 'E');
+INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, CMZ, IDmDF, tpNf, PRNF, OFE, CNOP, vTotProd, vTotNF, SPS, SIT_REG) VALUES
+  (91620, 1, 1601, 1601, 55, 1, 7, '35', 16, 3700.00, 3700.00, 470, 'E'),
+  (91621, 1, 1601, 1601, 55, 1, 7, '35', 16, 2100.00, 2100.00, 473, 'E');
+INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (16010, 91620, 'E'), (16011, 91621, 'E');
+INSERT INTO derec_rmx_reldados (RMX, ITEM, NR_NFE, DT_NFE, vNFe, OS_ADECLI, CODPROD, PN_CLIENTE, QTDE, SIT_ITEM, NR_OCC,
+                                SPS, SIT_REG) VALUES
+  (16010, 1, 16001, '2026-12-02', 1850.00, 91631, 5501, 'PN-NB100', 1, 'OK', 91601, 474, 'E'),
+  (16010, 2, 16001, '2026-12-02', 1850.00, 91632, 5501, 'PN-NB100', 1, 'OK', 91601, 474, 'E'),
+  (16011, 1, 16001, '2026-12-02', 2100.00, 91633, 5503, 'PN-NB300', 1, 'OK', 91601, 473, 'E');

@@ -156,7 +156,8 @@ CREATE TABLE sis_rs_cliente_fatura (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_rs_cliente_financeiro (
-  PAFCC VARCHAR(255) NULL
+  PAFCC VARCHAR(255) NULL,
+  cRS INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_rs_cliente_financeiro_credcom (

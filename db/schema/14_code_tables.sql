@@ -2,7 +2,8 @@
 -- installation or from the other programs of the family.
 
 CREATE TABLE finztr_banco_central (
-  FANTASIA_BANCO VARCHAR(255) NULL
+  FANTASIA_BANCO VARCHAR(255) NULL,
+  NR_BCO INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE finztr_despesa_despcod (
@@ -25,7 +26,8 @@ CREATE TABLE finztr_despesa_grd (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE finztr_fat_mfc (
-  MFC VARCHAR(255) NULL
+  MFC VARCHAR(255) NULL,
+  cMFC INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE finztr_fat_tfc (

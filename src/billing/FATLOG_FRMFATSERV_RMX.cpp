@@ -354,7 +354,7 @@ void FATLOG_FRMFATSERV_RMX::IDENTIFICAR_FORMULARIO()
 void FATLOG_FRMFATSERV_RMX::LIMPAR_CAMPOS()
 {
     trap("L-0243-00003", "LIMPAR_CAMPOS", [this] {
-        for (CaixaTexto* t : {TXTNR_NFE, TXTNUMERO, TXTSERIE, TXTRMX, TXTPN_CLIENTE}) t->clear();
+        for (CaixaTexto* t : {TXTNR_NFE, TXTNUMERO, TXTSERIE, TXTRMX, TXTPN_CLIENTE, TXTOBS_RECUSA}) t->clear();
         CMBNOME_SETOR->setTextValue(QString());
         CMBSITITEM->setTextValue(QString());
         for (Rotulo* r : {LBLNR_FAT, LBLNR_FISCAL, LBLNR_OCC, LBLCRS, LBLCMZ, LBLIDtRS, LBLcSetor, LBLPRNF, LBLCODPROD,
@@ -532,6 +532,9 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             V.CODIGO_TIPO_ENTREGA = 1;
             CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
             prenota();
+            // a refused protocol is settled on its own page: the decision and its remarks
+            if (LBLPSE->text() == QLatin1String("1221"))
+                pagina(*TABPRENOTA, PRENOTA_RMX_RECUSADO, {FRAPRENOTA_RMX_RECUSADO});
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();

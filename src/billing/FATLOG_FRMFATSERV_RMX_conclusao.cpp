@@ -92,6 +92,12 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
     }
     if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLCRS, QStringLiteral("Razão Social"))) return false;
     if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTNR_NFE, QStringLiteral("Nota Fiscal de Entrada"))) return false;
+    // a send of no unit has nothing to confirm
+    if (c.marcados == 0) {
+        const QLabel nenhum;
+        services::AVISAR_CAMPO_OBRIGATORIO(nenhum, QStringLiteral("Itens do Envio"));
+        return false;
+    }
     if (const auto r = RECUSA_UNIDADES_MARCADAS(c)) {
         mostrar(*r);
         return false;
@@ -100,6 +106,12 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
 
     RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),   LBLCCSP->text(),   CMBSITITEM->Text(),
                    LBLStDev->text(),  LBLIBM->text(),   LBLLSTR->text(), LBLCODPROD->text(), marcadas()};
+    // what an earlier confirmation found for its units is not this one's
+    const ValoresRmx vazio;
+    V.NR_FISCAL_ENTRADA = vazio.NR_FISCAL_ENTRADA;
+    V.RMR_ENTRADA = vazio.RMR_ENTRADA;
+    V.NR_OP_REPARO = vazio.NR_OP_REPARO;
+    V.TEM_PEDIDO_INSUMO = vazio.TEM_PEDIDO_INSUMO;
     const ResultadoRecheque r = RECHECAR_NOTA_ENTRADA(e);
     if (r.DT_NFE) MSKDT_NFE->setText(*r.DT_NFE);
     if (r.NR_FISCAL_ENTRADA) V.NR_FISCAL_ENTRADA = *r.NR_FISCAL_ENTRADA;
@@ -319,11 +331,7 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
             escrever("GRAVAR_FLUXO_TRABALHO");
         });
         if (!gravado) return;
-        const bool semEtiquetas =
-            LBLIDtRMX->text() == QLatin1String("2") && LBLCCSP->text() == QLatin1String("25") &&
-            core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_revkorvante"), QStringLiteral("CTRLESERV_FILIAL"),
-                                            core::SESSAO().crss()) == QLatin1String("FISCAL");
-        imprimir(!semEtiquetas);
+        imprimir(ETIQUETAS_NA_CONCLUSAO(LBLIDtRMX->text(), LBLCCSP->text(), core::SESSAO().crss()));
         LBLCTRLE->setText(QString::number(core::FECHAR_LOG_RMX(LBLnLOG->text().toLongLong(), core::SESSAO().cus(),
                                                                codigoOuZero(LBLRMX->text()))));
         BTCANCELAR_Click();

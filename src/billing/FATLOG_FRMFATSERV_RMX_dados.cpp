@@ -111,8 +111,9 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
         definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), p->TIPO_RS);
         LBLCRS->setText(p->CRS);
         V.CODIGO_PARTICIPANTE = p->CODIGO_PARTICIPANTE;
+        // a pre-invoice without a nature shows none, not the nature of the protocol shown before
         LBLCNOP->setText(p->CNOP.value_or(QString()));
-        if (p->CNOP) definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p->NATUREZA_OPERACAO);
+        definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p->NATUREZA_OPERACAO);
         if (p->CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p->CRIADOR);
         LBLPRNF->setText(p->PRNF);
         LBLOFE->setText(p->OFE);

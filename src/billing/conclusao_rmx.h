@@ -37,6 +37,10 @@ struct MaoDeObra {
 };
 MaoDeObra MAODEOBRA_SEM_INSUMOS(const QString& vRECEITA, const QString& QTD_IPRNF);
 
+// Whether the conclusion asks for the units' labels: not for a shipment to an own company ("2")
+// on service account "25" at an installation whose branch service control is "FISCAL".
+bool ETIQUETAS_NA_CONCLUSAO(const QString& IDtRMX, const QString& CCSP, long long cRSS);
+
 // --- guards, inside core::PASSO_GUARDADO
 // Every unit still released for billing ('S') with its live return-ledger row at 505; otherwise
 // core::StatusAlterado.

@@ -99,7 +99,7 @@ std::optional<QString> TIPO_RMX_DA_RAZAO(const QString& IDtRS);
 struct ProtocoloRmx {
     QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IBM, IDtRS, TIPO_RS, CRS;
     long long CODIGO_PARTICIPANTE = 0;
-    std::optional<QString> CNOP;  // nothing: the pre-invoice has no nature (its name stays)
+    std::optional<QString> CNOP;  // nothing: the pre-invoice has no nature (and no name is shown)
     QString NATUREZA_OPERACAO;
     std::optional<QString> CRIADOR;  // nothing: the creator has no user row (the caption stays)
     QString PRNF, OFE, STATUS;

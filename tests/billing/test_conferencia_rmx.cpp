@@ -330,3 +330,29 @@ TEST(StatusRmx, TheBillingWordAndTheLabourOfAShipment)
 }
 
 }  // namespace
+
+namespace {
+
+// Installation 5 keeps its branch service control on the fiscal side, installation 6 does not.
+class EtiquetasRmx : public suporte::Teste {};
+
+TEST_F(EtiquetasRmx, OnlyAnOwnCompanysServiceShipmentAtAFiscalBranchPrintsNoLabels)
+{
+    executar("INSERT INTO confmrd_revkorvante (cRSS, CTRLESERV_FILIAL, SIT_REG) VALUES (5, 'FISCAL', 'E'), "
+             "(6, 'SERVICO', 'E')");
+    struct Caso {
+        const char *tipo, *ccsp;
+        long long crss;
+        bool etiquetas;
+    };
+    const Caso casos[] = {
+        {"2", "25", 5, false}, {"2", "25", 6, true}, {"2", "25", 7, true},
+        {"1", "25", 5, true},  {"2", "19", 5, true}, {"", "25", 5, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + "/" + c.ccsp + "/" + std::to_string(c.crss));
+        EXPECT_EQ(ETIQUETAS_NA_CONCLUSAO(c.tipo, c.ccsp, c.crss), c.etiquetas);
+    }
+}
+
+}  // namespace

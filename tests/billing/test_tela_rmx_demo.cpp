@@ -3,6 +3,7 @@
 // repaired units of that invoice to mark for shipping.
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "billing/conclusao_rmx.h"
 #include "billing/telas.h"
 
 #include "core/ABERTURA.h"
@@ -11,6 +12,8 @@
 #include "support/suporte.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -68,6 +71,71 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
     EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
     EXPECT_TRUE(mensagens.consumido());
+}
+
+TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+    auto& t = static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+
+    // the refused protocol, with its pre-invoice and kind, and the page of the decision
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16011"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLRMX"), "16011");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "91621");
+    EXPECT_EQ(t.legenda("LBLIDtRMX"), "1");
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
+    escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
+    escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RENVIAR RMX "));
+    EXPECT_TRUE(t.BtSalvar->isVisibleTo(&t));
+    clicar(t, QStringLiteral("BTCANCELAR"));
+
+    // the concluded protocol through the right-click menu's reprint
+    menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLRMX"), "16010");
+    EXPECT_EQ(t.legenda("LBLvTotPROD"), "3.700,00");
+    EXPECT_EQ(t.legenda("LBLvTotNF"), "3.700,00");
+    EXPECT_EQ(t.legenda("LBLFC_DT_HR_EM_RMX"), "USUARIO DEMO - 12/12/2026 - 10:30:00");
+    EXPECT_EQ(t.legenda("LBLSTATUS_MERIDANO"), "RMX EMITIDO");
+    EXPECT_EQ(t.legenda("TXTNR_NFE"), "000016001");
+    EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "CLIENTE EXPEDIÇÃO DEMO LTDA");
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 3);
+    EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+// The status rule swept over every value it compares with (and one it does not): each status it
+// gives has an active status row in the demo installation.
+TEST_F(TelaRmxDemo, EveryStatusTheShipmentRuleGivesHasItsStatusRow)
+{
+    std::set<QString> dados;
+    billing::EntradaStatus e;
+    for (const char* palavra : {"CONCLUIR", "AT.ESPECIFICO", "FATFISCAL", "FATFISCAL_SEMCOBRANCA", "GERAR"})
+        for (const char* pse : {"1220", "1221", "9236"})
+            for (const char* ccsp : {"25", "19"})
+                for (const char* recusa : {"RECEBER RMX-NÃO CONFORME", "RENVIAR RMX ", ""})
+                    for (const char* faturar : {"SIM", "NÃO"})
+                        for (const char* tfc : {"FOC", "FDC", "FFC", "FCL", "FAP", ""})
+                            for (const char* prnf : {"7", "1"})
+                                for (const char* ibm : {"S", "N"})
+                                    for (const char* ofe : {"30", "35"})
+                                        for (long long opfiscal : {4LL, 3LL}) {
+                                            e = {QString::fromUtf8(palavra), pse,     ccsp,
+                                                 QString::fromUtf8(recusa),  QString::fromUtf8(faturar),
+                                                 tfc,                        prnf,    ibm,
+                                                 ofe,                        opfiscal};
+                                            if (const auto s = billing::STATUS_MERIDANO(e)) dados.insert(*s);
+                                        }
+    EXPECT_EQ(dados.size(), 10u);
+    QStringList semLinha;
+    for (const QString& sps : dados)
+        if (contar("ztr_status", "SPS = ? AND SIT_REG = 'E'", {sps.toLongLong()}) == 0) semLinha << sps;
+    EXPECT_TRUE(semLinha.isEmpty()) << semLinha.join(", ").toStdString();
 }
 
 }  // namespace
