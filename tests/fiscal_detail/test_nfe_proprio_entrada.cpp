@@ -8,7 +8,10 @@
 
 #include "core/sessao.h"
 
+#include "platform/erro.h"
 #include "platform/globais.h"
+
+#include <QRegularExpression>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -399,6 +402,12 @@ bool contem(const QStringList& linhas, const QString& trecho)
 // in any printer dialog that prints and says nothing.
 TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
 {
+    // the taxes of the two live fiscal-book entries, summed exactly (0,105 and 0,2 make 0,31);
+    // the cancelled entry's are left out
+    suporte::executar("UPDATE fiscal_arqsf_relnota SET VL_ICMS = 12.34, VL_IPI = 1.1, VL_PIS = 0.105, "
+                      "VL_COFINS = 2.3456 WHERE IDpRnf = 91");
+    suporte::executar("UPDATE fiscal_arqsf_relnota SET VL_ICMS = 1000, VL_PIS = 0.2, VL_COFINS = 1 WHERE IDpRnf = 99");
+    suporte::executar("UPDATE fiscal_arqsf_relnota SET VL_ICMS = 5000 WHERE IDpRnf = 92");
     impressoras.instalar({"LASER"});
     ver("1240", [this](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
         for (const char* b : {"BTFFD", "BTRPROD"}) {
@@ -419,10 +428,14 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
             EXPECT_TRUE(contem(l, QStringLiteral("Nr Fiscal .:6568        RMR .: 345")));
             EXPECT_TRUE(contem(l, QStringLiteral("ORDEM DE COMPRA .: 45 - ITEM 007")));
             EXPECT_TRUE(contem(l, QStringLiteral("ANO/MES 26/12             CFOP .: 1949")));
-            EXPECT_TRUE(contem(l, QStringLiteral("DPS-011-FFD-PROPRIO")));
-            // the three items by their inbound grid columns: item key in the last place
+            // the three items by their inbound grid columns, item 2 once, the item key last
             EXPECT_TRUE(contem(l, QStringLiteral("0:1 | 6:P-811 | 15:PLACA")));
-            EXPECT_TRUE(contem(l, QStringLiteral("142:93")));
+            EXPECT_EQ(l.filter(QStringLiteral("0:2 | 6:P-812 | 15:CABO")).size(), 1);
+            EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("\\| 142:9[123]"))).size(), 3);
+            // each copy numbers its pages from 1
+            const QStringList rodape = l.filter(QStringLiteral("0:DPS-011-FFD-PROPRIO"));
+            ASSERT_EQ(rodape.size(), 1);
+            EXPECT_TRUE(rodape[0].contains(QStringLiteral("Pág .: 1"))) << rodape[0].toStdString();
         }
         EXPECT_EQ(t.paginaFolhas(), 1);
 
@@ -432,17 +445,117 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
         ASSERT_EQ(impressoras.documentos().size(), 1u);
         const QStringList faef = linhas(impressoras.ultimo());
         EXPECT_EQ(impressoras.ultimo().paginas.front().formato.orientacao, impressao::PAISAGEM);
+        EXPECT_TRUE(contem(faef, QStringLiteral("Nr Fiscal .:6568        RMR .: 345")));
+        // the header's totals: a value in its plain form, a Null total its zero text
+        EXPECT_TRUE(contem(faef, QStringLiteral("Total NF.:1234,5")));
+        for (const char* zero : {"0:Frete.:0,00", "Seguro.:0,00", "BC ICM.:0,00", "FCPDest.:0,00"})
+            EXPECT_TRUE(contem(faef, QString::fromUtf8(zero))) << zero;
+        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7,5")));
+        // the note's items, and its live fiscal-book entries only
+        for (const char* item : {"| 7:91", "| 7:92", "| 7:93", "| 6:91", "| 6:99"})
+            EXPECT_TRUE(contem(faef, QString::fromLatin1(item))) << item;
+        EXPECT_FALSE(contem(faef, QStringLiteral("| 6:92")));
         EXPECT_TRUE(contem(faef, QStringLiteral("AAMM .:26/12")));
-        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7.5")) || contem(faef, QStringLiteral("IRemet.:7,5")));
-        EXPECT_TRUE(contem(faef, QStringLiteral("CREDITO")));
-        EXPECT_TRUE(contem(faef, QStringLiteral("FarlfDet01")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("40:CREDITO")));
+        EXPECT_EQ(faef.filter(QStringLiteral("0:ICMS .: ")),
+                  QStringList({"0:ICMS .:  | 10:1.012,34 | 35:IPI .: 1,10 | 70:PIS .: 0,31 | 105:COFINS .:  | 117:3,35"}));
+        for (const char* assinatura : {"0:Emitido Por .:SUP ANA-10/12/2026-08:00:00", "0:Departamento Fiscal - Visto : ",
+                                       "0:Contabilidade Fiscal - Visto : "})
+            EXPECT_TRUE(contem(faef, QString::fromUtf8(assinatura))) << assinatura;
+        // its page follows the FFD's
+        const QStringList rodape = faef.filter(QStringLiteral("0:FarlfDet01"));
+        ASSERT_EQ(rodape.size(), 1);
+        EXPECT_TRUE(rodape[0].contains(QStringLiteral("Pág .: 2"))) << rodape[0].toStdString();
         EXPECT_EQ(t.paginaFolhas(), 2);
 
+        // the product report: the header ends with the fiscal number, the related-data grid
+        // holds no rows, so the column heads and the closing footer follow on page 1
         impressoras.limpar();
         impressoras.responderDialogo("LASER", 1);
         mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
         suporte::clicar(t, "BTRPROD");
         ASSERT_EQ(impressoras.documentos().size(), 1u);
-        EXPECT_TRUE(contem(linhas(impressoras.ultimo()), QStringLiteral("RELPROD")));
+        const QStringList rprod = linhas(impressoras.ultimo());
+        EXPECT_EQ(impressoras.ultimo().paginas.size(), 1u);
+        EXPECT_TRUE(contem(rprod, QStringLiteral("0:Nota Fiscal : 000001240-")));
+        EXPECT_TRUE(rprod.contains(QStringLiteral("0:Nr Fiscal .: | 15:6568")));
+        EXPECT_FALSE(contem(rprod, QStringLiteral("RMR .:")));
+        EXPECT_TRUE(contem(rprod, QStringLiteral("0:Item | 6:OS | 15:Nome do Produto")));
+        const QStringList fim = rprod.filter(QStringLiteral("0:RELPROD"));
+        ASSERT_EQ(fim.size(), 1);
+        EXPECT_TRUE(fim[0].contains(QStringLiteral("Pág .: 1")));
     });
+}
+
+// A failure while the note loads or prints ends in the error report under the code and the name
+// of the step it happened in, as the screen stores them (the steps it shares with other screens
+// keep their codes; the FFD's button carries the product report's name).
+TEST_F(NfeProprioEntrada, AFailingStepIsReportedUnderItsOwnCodeAndName)
+{
+    using Tela = FISCAL_SUBFRMNFe_PROPRIO_ENTRADA;
+    // a related-data grid and an item grid longer than a page, so that the sheet starts a new page
+    const auto paginas = [](Grade& g, int colunas) {
+        g.setCols(colunas);
+        g.setRows(81);
+        for (int l = 1; l <= 80; ++l) g.setTextMatrix(l, 1, QStringLiteral("P-%1").arg(l));
+    };
+    struct Caso {
+        const char* codigo;
+        const char* nome;
+        const char* tabela;   // missing while the step runs
+        const char* botao;    // nullptr: the failure comes while the note loads
+        std::function<void(Tela&)> preparar;
+    };
+    const Caso casos[] = {
+        {"T-0056-000012", "MOSTRAR_DADOS", "derec_ctrlr_idtipo", nullptr, {}},
+        {"T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido", nullptr, {}},
+        {"T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", "fiscal_arqsf_relnota", nullptr, {}},
+        {"T-0056-00801", "CARREGAR_GRIDPEDIDO", "fiscalztr_sped_tipoitem", nullptr, {}},
+        {"F-0247-00019", "CARREGAR_GRIDDUPLICATA", "fin_despesa_duplicata", nullptr, {}},
+        {"D149102", "CARREGAR_GRIDESPECIEVOL", "fiscal_arqlf_transp_vol_lacres", nullptr, {}},
+        {"T-0056-000027", "BTRPROD_Click", nullptr, "BTRPROD", [this](Tela&) { impressoras.falharDialogo(); }},
+        {"T-0056-000028", "RELATORIO_RELPROD", nullptr, "BTRPROD",
+         [this, paginas](Tela& t) {
+             paginas(*t.GRIDRELDADOS, 17);
+             impressoras.responderDialogo("LASER", 1);
+             impressoras.falharNovaPagina();
+         }},
+        {"T-0056-000041", "BTRPROD_Click", nullptr, "BTFFD", [this](Tela&) { impressoras.falharDialogo(); }},
+        {"T-0056-000040", "DOCIMPR_FFD_PROPRIO", nullptr, "BTFFD",
+         [this, paginas](Tela& t) {
+             paginas(*t.GRIDPEDIDO, 25);
+             impressoras.responderDialogo("LASER", 1);
+             impressoras.falharNovaPagina();
+         }},
+        {"T-0056-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", "meridano_computador_printer", "BTFEF", {}},
+        {"T-0056-000045", "DOCIMPR_AEF_DETALHADO", "fiscal_arqlf_relnota", "BTFEF", {}},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        // the job a failure left unfinished goes with the program it ended
+        impressao::Printer().reiniciar();
+        impressoras.limpar();
+        impressoras.instalar({"LASER"});
+        const QString tabela = QString::fromLatin1(c.tabela ? c.tabela : "");
+        const auto esconder = [&tabela] {
+            if (!tabela.isEmpty()) suporte::executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(tabela));
+        };
+        if (!c.botao) {
+            esconder();
+            mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+            EXPECT_THROW(ver("1240"), plataforma::ProgramaEncerrado);
+        } else {
+            ver("1240", [&](Tela& t) {
+                if (c.preparar) c.preparar(t);
+                esconder();
+                mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+                EXPECT_THROW(suporte::clicar(t, QString::fromLatin1(c.botao)), plataforma::ProgramaEncerrado);
+            });
+        }
+        if (!tabela.isEmpty()) suporte::executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(tabela));
+        EXPECT_TRUE(mensagens.consumido());
+        Registro::descarregarTudo();
+    }
 }
