@@ -559,3 +559,80 @@ TEST_F(NfeProprioEntrada, AFailingStepIsReportedUnderItsOwnCodeAndName)
         Registro::descarregarTudo();
     }
 }
+
+// A goods receipt whose order was written off by relation (kind 3) lists the supplier order once
+// per receipt line, cancelled lines too, and leaves the single-order label alone; the purchase
+// page lists the receipt's orders with their purchase orders.
+TEST_F(NfeProprioEntrada, AWriteOffByRelationListsTheOrderOfEachReceiptLine)
+{
+    using suporte::executar;
+    executar("INSERT INTO compra_rmerc_bxocf (RMR, IDbxOCF) VALUES (345, 3)");
+    executar("INSERT INTO fin_ocf (NR_OCF, OCF, CRS, vOCF, SIT_REG) VALUES (31, 'OC-31', 7301, 15, 'E')");
+    executar("INSERT INTO compra_rmerc (RMR, NR_OCF) VALUES (345, 31)");
+    executar("INSERT INTO compra_pcfor_ocf (NR_PCFOR, NR_OCF) VALUES (88, 31)");
+    executar("INSERT INTO compra_pcfor (NR_PCFOR, IDpcfor, TE) VALUES (88, 1, 2)");
+    executar("INSERT INTO estoqueztr_tipo (TE, NOME_ESTOQUE) VALUES (2, 'ESTOQUE DE PECAS')");
+    QStringList ordens, pcfor;
+    bool lista = false, unica = true;
+    const Vista v = ver("1240", [&](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        ordens = docfiscal::Teste::coluna(*t.GRIDOCF, 0);
+        for (int c = 0; c < t.GRIDRELPCFOR->Cols(); ++c) pcfor << t.GRIDRELPCFOR->TextMatrix(1, c);
+        lista = !t.molduras.at("FRAFIN_OCF")->isHidden();
+        unica = !t.molduras.at("FRAFIN_OCF_SEL")->isHidden();
+    });
+    EXPECT_EQ(ordens, QStringList(3, "31"));
+    EXPECT_TRUE(lista);
+    EXPECT_FALSE(unica);
+    EXPECT_EQ(v.rotulos.at("LBLOCF"), "");
+    EXPECT_EQ(v.rotulos.at("LBLNR_PCFOR"), "88");
+    EXPECT_EQ(pcfor, QStringList({"88", "31", "OC-31", "ESTOQUE DE PECAS"}));
+}
+
+// The related-data grid by the goods-receipt type: an acquisition (7, 8) shows its 8-column
+// layout without rows, a service receipt (1, 2) and any other type leave the grid as designed; the
+// item-detail button without a selected item changes nothing.
+TEST_F(NfeProprioEntrada, TheRelatedDataLayoutFollowsTheGoodsReceiptType)
+{
+    struct Caso {
+        const char* tipo;
+        bool aquisicao;
+    };
+    const Caso casos[] = {{"7", true}, {"8", true}, {"1", false}, {"2", false}, {"3", false}};
+    const auto forma = [this](const char* tipo) {
+        suporte::executar("UPDATE derec_rmr SET IDtRMERC = ? WHERE RMR = 345", {QString::fromLatin1(tipo).toInt()});
+        std::tuple<int, int, QString> r;
+        ver("1240", [&r](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+            r = {t.GRIDRELDADOS->Cols(), t.GRIDRELDADOS->Rows(), t.GRIDRELDADOS->TextMatrix(0, 1)};
+            // (the button stands in the selection frame, hidden until a row is chosen)
+            G_CONTEXTO = QStringLiteral("ANTES");
+            t.BTDETALHAR_Click();
+            EXPECT_EQ(G_CONTEXTO, "ANTES");
+        });
+        return r;
+    };
+    const auto desenho = forma("3");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const auto feito = forma(c.tipo);
+        if (c.aquisicao) EXPECT_EQ(feito, std::make_tuple(8, 1, QStringLiteral("idRELRMR")));
+        else EXPECT_EQ(feito, desenho);
+    }
+    EXPECT_NE(std::get<2>(desenho), "idRELRMR");
+}
+
+// Opened by another screen with a context that hands over no note: the screen stands at "SEL"
+// with its process code and shows its pages empty, reading nothing.
+TEST_F(NfeProprioEntrada, OpenedWithoutTheSearchsContextItReadsNothing)
+{
+    G_CONTEXTO = QStringLiteral("OUTRA TELA");
+    auto& t = static_cast<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA&>(
+        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA")));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_EQ(t.legenda("LBLPSE"), "879");
+    EXPECT_EQ(t.legenda("LBLNR_DF"), "");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "");
+    EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "");  // the load's recipient step did not run
+    EXPECT_TRUE(visiveis(*t.TABGERAL).contains("Nota Fiscal"));
+    EXPECT_FALSE(t.BTFFD->isHidden());
+    t.Unload();
+}
