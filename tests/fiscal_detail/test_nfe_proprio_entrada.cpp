@@ -46,6 +46,10 @@ protected:
     void SetUp() override
     {
         docfiscal::Teste::SetUp();
+        // the company name the main window shows
+        core::Sessao sessao = core::SESSAO();
+        sessao.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
+        core::DEFINIR_SESSAO(sessao);
         using suporte::executar;
         executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (71, 'SUP ANA'), (72, 'JOSE'), (73, 'REC LIA')");
         executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'NOTA REGISTRADA', 'E'), "
@@ -179,6 +183,7 @@ TEST_F(NfeProprioEntrada, TheInboundNoteShowsItsIdentificationStepsPartiesAndGri
     EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "FILIAL NORTE");
     EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Dest"), "EMPRESA");
     EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "OFICINA MODELO LTDA");
     EXPECT_EQ(v.paginas, QStringList({"Nota Fiscal", "PreNota", "Emit Dest", "Produto(s)", "Total Fiscal",
                                       "Financeiro", "Compra", "Transporte", "Dados AD", "Ctrl R"}));
     EXPECT_EQ(v.paginasPrenota, QStringList({"Prenota Fiscal", "RMR", "RMERC", "ArqLF", "ArqSF"}));

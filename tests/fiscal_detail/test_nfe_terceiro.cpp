@@ -47,6 +47,10 @@ protected:
     void SetUp() override
     {
         docfiscal::Teste::SetUp();
+        // the company name the main window shows
+        core::Sessao sessao = core::SESSAO();
+        sessao.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
+        core::DEFINIR_SESSAO(sessao);
         using suporte::executar;
         executar("INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (6, 'TRANSPORTADORA', 'E')");
         executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES "
@@ -181,6 +185,7 @@ TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals
     EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "OFICINA BETA");
     EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Dest"), "EMPRESA");
     EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "OFICINA MODELO LTDA");
     EXPECT_EQ(v.rotulos.at("LBLvTotNF"), "1.500,00");
     EXPECT_EQ(v.rotulos.at("LBLvDesc"), "0.00");
     EXPECT_EQ(v.rotulos.at("LBLCFMO"), "1,0000");
@@ -268,7 +273,9 @@ TEST_F(NfeTerceiro, ThePartyPanelReadsTheTableOfThePartyType)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(v.rotulos.at("LBLIDtRS"), "0");
     EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "");
-    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "");
+    // the company's side is filled all the same, under the main window's name
+    EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Dest"), "EMPRESA");
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "OFICINA MODELO LTDA");
 }
 
 TEST_F(NfeTerceiro, TheIssuerAndAddresseeButtonsOpenThePartyDetailAndAnnulClearsTheSelection)
