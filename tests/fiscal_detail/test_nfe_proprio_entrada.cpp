@@ -444,10 +444,16 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
         }
         EXPECT_EQ(t.paginaFolhas(), 1);
 
+        // the FAEF goes to the workstation's report printer, without a dialog
         impressoras.limpar();
+        impressoras.instalar({"LASER", "HP_RELATORIO"}, "LASER");
+        suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) "
+                          "VALUES (3, 'E', 'HP_RELATORIO')");
         mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
         suporte::clicar(t, "BTFEF");
         ASSERT_EQ(impressoras.documentos().size(), 1u);
+        EXPECT_EQ(impressoras.ultimo().impressora, "HP_RELATORIO");
+        EXPECT_EQ(impressoras.dialogosMostrados(), 0);
         const QStringList faef = linhas(impressoras.ultimo());
         EXPECT_EQ(impressoras.ultimo().paginas.front().formato.orientacao, impressao::PAISAGEM);
         EXPECT_TRUE(contem(faef, QStringLiteral("Nr Fiscal .:6568        RMR .: 345")));
