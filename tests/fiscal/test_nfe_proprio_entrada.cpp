@@ -300,7 +300,8 @@ TEST_F(NfeProprioEntradaRegistro, TheInboundSheetsPageTheirItemsByTheLineCount)
         EXPECT_EQ(comTexto(ps, "15:PLACA ").size(), c.linhas);
         EXPECT_EQ(comTexto(ps, "0:Nr Fiscal .: | 15:6568").size(), 1);
         // the service order of column 5, the name of column 3, the situation of column 16
-        if (c.linhas > 0)
+        if (c.linhas > 0) {
             EXPECT_EQ(comTexto(ps, "15:PLACA 1 |"), QStringList({"0: 1  | 6:004701 | 15:PLACA 1 | 130:BOM"}));
+        }
     }
 }

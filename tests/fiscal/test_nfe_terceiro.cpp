@@ -469,7 +469,9 @@ TEST_F(NfeTerceiro, TheRecordIsTheLiveHeaderOfThatModelAndNumber)
         SCOPED_TRACE(std::string(c.modelo) + "/" + c.numero);
         const auto r = LER_NFE_TERCEIRO(QString::fromLatin1(c.modelo), QString::fromLatin1(c.numero));
         ASSERT_EQ(r.has_value(), c.achado);
-        if (r) EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), "610");
+        if (r) {
+            EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), "610");
+        }
     }
 }
 
