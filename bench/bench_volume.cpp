@@ -1,6 +1,6 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
-// report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue and
-// the internal mail (mailbox, message, read/archive log, city and postal-code lookups, party search).
+// report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
+// report centre's monthly production and the internal mail (mailbox, message, read/archive log, city and postal-code lookups, party search).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -20,6 +20,7 @@
 #include "desk/correio.h"
 #include "desk/pesquisa_razao.h"
 #include "receiving/relatorios_derec.h"
+#include "reports/producao_mensal.h"
 #include "services/cep.h"
 #include "service/consulta_os.h"
 #include "service/mesa_supervisor.h"
@@ -132,6 +133,25 @@ int main(int argc, char** argv)
                          f.PSE = QStringLiteral("2071");
                          f.ORDENAR = QStringLiteral("Ordem de Serviço");
                          service::CARREGAR_FILA_MESA(f);
+                     }});
+
+    casos.push_back({"monthly production of a month (analytic, then summed by date and equipment), of a period", false, [&] {
+                         reports::FiltroProducao f;
+                         f.cREL = QStringLiteral("75");
+                         f.colunaData = QStringLiteral("Data Dispo");
+                         f.tipoData = QStringLiteral("MES/ANO");
+                         f.data = QStringLiteral("06/2026");
+                         f.dataInicio = f.dataFim = QStringLiteral("__/__/____");
+                         if (reports::RELATORIO_PRODUCAOMENSAL(f).linhas.empty())
+                             std::fprintf(stderr, "the monthly production found nothing\n");
+                         f.forma = reports::FormaRelatorio::Sintetica;
+                         f.caixas.DATA = f.caixas.PRODUTO_EQP = true;
+                         reports::RELATORIO_PRODUCAOMENSAL(f);
+                         f.forma = reports::FormaRelatorio::Analitica;
+                         f.tipoData = QStringLiteral("PERIODO");
+                         f.dataInicio = QStringLiteral("01/06/2026");
+                         f.dataFim = QStringLiteral("15/06/2026");
+                         reports::RELATORIO_PRODUCAOMENSAL(f);
                      }});
 
     casos.push_back({"internal mail: mailbox views, one message, its log, the address lookups", false, [&] {

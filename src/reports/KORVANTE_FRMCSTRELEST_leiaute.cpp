@@ -134,10 +134,10 @@ void KORVANTE_FRMCSTRELEST::criarPagina0()
     tabela<Combo>(FRADEPTO_SETOR, {{&CMBNOME_DEPTO, "CMBNOME_DEPTO", 1500, 200, 3900, 315},
                                    {&CMBNOME_SETOR, "CMBNOME_SETOR", 1500, 520, 3900, 315}});
 
-    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 200, 5300, 285,
+    tabela<Rotulo>(FRANOTAENTRADA, {{&LBLMDOCTERCEIRO, "LBLMDOCTERCEIRO", 120, 180, 5300, 285,
                                      "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
-    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 440, 2000, 315}});
-    tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 2300, 440, 1500, 315}});
+    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 120, 470, 2000, 315}});
+    tabela<MascaraEdicao>(FRANOTAENTRADA, {{&MSKDT_NFE, "MSKDT_NFE", 2300, 470, 1500, 315}});
     MSKDT_NFE->setMaskValue("##/##/####");
 
     tabela<Rotulo>(FRAOCC, {{&LBLMTIPO_OCC, "LBLMTIPO_OCC", 120, 240, 1300, 285, "TIPO DE OCC .:"},
@@ -292,7 +292,7 @@ void KORVANTE_FRMCSTRELEST::criarPaginasResultado()
           "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "3-CONSULTA DETALHADA POR PERIODO DE TEMPO"}) {
         // the line's number first: its place counts from it
         ++n;
-        auto* l = criar<Rotulo>(QStringLiteral("LBLDADOS%1").arg(n), 240, 100 + n * 600, 11000, 560, FRADADOS);
+        auto* l = criar<Rotulo>(QStringLiteral("LBLDADOS%1").arg(n), 240, 120 + n * 560, 11000, 520, FRADADOS);
         l->setWordWrap(true);
         l->setText(QString::fromUtf8(linha));
     }

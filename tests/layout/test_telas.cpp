@@ -164,11 +164,56 @@ protected:
                 QApplication::processEvents();
                 estados(*t, nome, estado);
                 registro(*t, nome, estado);
+                relatorios(nome, contexto, i, estado);
             } catch (const std::exception& e) {
                 naoPercorridas_ << nome + QStringLiteral(" (") + estado + QStringLiteral("): ") + QString::fromUtf8(e.what());
                 descartarPendente();
             }
         }
+    }
+
+    // A screen whose process offers its reports (CMBOPCAO) in its report's state too: each report
+    // of the process chosen, in turn.
+    void relatorios(const QString& nome, const QString& contexto, int processo, const QString& estadoProcesso)
+    {
+        Form* t = Registro::porNome(nome);
+        auto* opcoes = t && t->temControle(QStringLiteral("CMBOPCAO")) ? t->controleComo<Combo>(QStringLiteral("CMBOPCAO"))
+                                                                      : nullptr;
+        if (!opcoes || !opcoes->isVisibleTo(t) || !opcoes->isEnabled() || !percorreRelatorios(nome)) return;
+        const int relatoriosDoProcesso = opcoes->count();
+        for (int r = 0; r < relatoriosDoProcesso; ++r) {
+            QString estado = estadoProcesso;
+            try {
+                t = abrir(nome, contexto);
+                if (!t) continue;
+                suporte::escolher(*t, QStringLiteral("CMBSEL"), processo);
+                opcoes = t->controleComo<Combo>(QStringLiteral("CMBOPCAO"));
+                if (r >= opcoes->count() || !opcoes->isVisibleTo(t) || !opcoes->isEnabled()) continue;
+                estado += QStringLiteral(", CMBOPCAO ") + opcoes->itemText(r);
+                suporte::escolher(*t, QStringLiteral("CMBOPCAO"), r);
+                if (!t->carregada()) continue;
+                QApplication::processEvents();
+                estados(*t, nome, estado);
+            } catch (const std::exception& e) {
+                naoPercorridas_ << nome + QStringLiteral(" (") + estado + QStringLiteral("): ") + QString::fromUtf8(e.what());
+                descartarPendente();
+            }
+        }
+    }
+
+    // The screens whose reports are walked as well (each report lays out its own filters).
+    static bool percorreRelatorios(const QString& nome) { return nome == QLatin1String("KORVANTE_FRMCSTRELEST"); }
+
+    // The contexts that screens other than the main window open a screen with (the main window's
+    // are gathered from its menus).
+    static std::set<QString> contextosDeOutrasTelas(const QString& nome)
+    {
+        // the report centre's modes, as the manager's launcher, the service-call hub and the
+        // technician's launcher open it
+        if (nome == QLatin1String("KORVANTE_FRMCSTRELEST"))
+            return {"RELATORIO SERVICO", "RELATORIO TECNICO", "RELATORIO PECA SERVICO", "CONSULTAR SERVICO",
+                    "ESTATISTICA", "CSTA DO TECNICO", "RELATORIO DO TECNICO"};
+        return {};
     }
 
     // The screens the main window's menus open, with the context each hands over.
@@ -205,9 +250,9 @@ TEST_P(Telas, EveryScreenOfTheAreaFits)
     for (const QString& nome : nomes) {
         SCOPED_TRACE(nome.toStdString());
         percorrer(nome, {});
-        const auto c = contextos.find(nome);
-        if (c != contextos.end())
-            for (const QString& contexto : c->second) percorrer(nome, contexto);
+        std::set<QString> deste = contextosDeOutrasTelas(nome);
+        if (const auto c = contextos.find(nome); c != contextos.end()) deste.insert(c->second.begin(), c->second.end());
+        for (const QString& contexto : deste) percorrer(nome, contexto);
     }
     Registro::descarregarTudo();
     for (const QString& n : naoPercorridas_) std::printf("not walked: %s\n", n.toUtf8().constData());

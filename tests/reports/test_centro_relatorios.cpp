@@ -9,6 +9,7 @@
 #include "reports/impressos.h"
 #include "reports/telas.h"
 
+#include "core/ABERTURA.h"
 #include "core/telas.h"
 #include "dialogs/telas.h"
 #include "purchasing/telas.h"
@@ -126,6 +127,25 @@ TEST_F(CentroRelatorios, TheLaunchersServiceReportsListTheMonthlyProduction)
     EXPECT_FALSE(t.CHKAGRP_SITITEM->isVisibleTo(t.FRAAGRUPAMENTO));
 }
 
+// The demo user's road: the main window's supervisor desk, its "Gerenciador", the service reports.
+TEST_F(CentroRelatorios, TheDemoUserReachesTheMonthlyProductionFromTheMainWindow)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    clicar(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")), QStringLiteral("BTGERENTE"));
+    KORVANTE_FRMGERENCIADOR& g = tela<KORVANTE_FRMGERENCIADOR>();
+    EXPECT_EQ(g.windowTitle(), QString::fromUtf8("GERENCIADOR GERAL DE SERVIÇO"));
+    clicar(g, QStringLiteral("BTRELSERVICO"));
+    KORVANTE_FRMCSTRELEST& t = tela<KORVANTE_FRMCSTRELEST>();
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("A-PRODUÇÃO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A01-PRODUÇÃO MENSAL/PERIODO"));
+    mes(t, "MES/ANO", "032024");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 4 Items");
+    clicar(t, "BTAJUDA");
+    EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
+    EXPECT_TRUE(telas.aberturas().back().modal);
+}
+
 TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYearFindsNothing)
 {
     KORVANTE_FRMCSTRELEST& t = producaoMensal();
@@ -194,6 +214,20 @@ TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
     EXPECT_EQ(t.TXTOCC->text(), QString());
     EXPECT_EQ(t.LBLNR_OCC->text(), QString());
     EXPECT_EQ(t.LBLDT_VAL->text(), QString());
+
+    // an NF-e number beyond the book's numbers is never looked up: cleared with the filter's message
+    mensagens.esperar(QString::fromUtf8("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
+    digitar(t, "TXTNR_NFE", QStringLiteral("99999999999"));
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTNR_NFE->text(), QString());
+
+    // a department change empties the sector chosen in the one before
+    t.LBLcSetor->setText(QStringLiteral("7182"));
+    escolherTexto(t, "CMBNOME_DEPTO", QStringLiteral("DEREC"));
+    EXPECT_EQ(t.LBLcDepto->text(), "7181");
+    EXPECT_EQ(t.LBLcSetor->text(), QString());
+    escolherTexto(t, "CMBNOME_SETOR", QStringLiteral("TRIAGEM"));
+    EXPECT_EQ(t.LBLcSetor->text(), "7182");
 
     // a manufacturer without brands
     escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PRODUTO);
