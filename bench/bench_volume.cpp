@@ -135,23 +135,31 @@ int main(int argc, char** argv)
                          service::CARREGAR_FILA_MESA(f);
                      }});
 
-    casos.push_back({"monthly production of a month (analytic, then summed by date and equipment), of a period", false, [&] {
-                         reports::FiltroProducao f;
-                         f.cREL = QStringLiteral("75");
-                         f.colunaData = QStringLiteral("Data Dispo");
-                         f.tipoData = QStringLiteral("MES/ANO");
-                         f.data = QStringLiteral("06/2026");
-                         f.dataInicio = f.dataFim = QStringLiteral("__/__/____");
+    const auto producao = [] {
+        reports::FiltroProducao f;
+        f.cREL = QStringLiteral("75");
+        f.colunaData = QStringLiteral("Data Dispo");
+        f.tipoData = QStringLiteral("MES/ANO");
+        f.data = QStringLiteral("06/2026");
+        f.dataInicio = f.dataFim = QStringLiteral("__/__/____");
+        return f;
+    };
+    casos.push_back({"monthly production of a month and of a fortnight (analytic)", false, [&] {
+                         reports::FiltroProducao f = producao();
                          if (reports::RELATORIO_PRODUCAOMENSAL(f).linhas.empty())
                              std::fprintf(stderr, "the monthly production found nothing\n");
-                         f.forma = reports::FormaRelatorio::Sintetica;
-                         f.caixas.DATA = f.caixas.PRODUTO_EQP = true;
-                         reports::RELATORIO_PRODUCAOMENSAL(f);
-                         f.forma = reports::FormaRelatorio::Analitica;
                          f.tipoData = QStringLiteral("PERIODO");
                          f.dataInicio = QStringLiteral("01/06/2026");
                          f.dataFim = QStringLiteral("15/06/2026");
                          reports::RELATORIO_PRODUCAOMENSAL(f);
+                     }});
+    // the summed list is made of every row of the month's selection, its statement's driving table
+    casos.push_back({"monthly production of a month summed by date and equipment", true, [&] {
+                         reports::FiltroProducao f = producao();
+                         f.forma = reports::FormaRelatorio::Sintetica;
+                         f.caixas.DATA = f.caixas.PRODUTO_EQP = true;
+                         if (reports::RELATORIO_PRODUCAOMENSAL(f).linhas.empty())
+                             std::fprintf(stderr, "the summed production found nothing\n");
                      }});
 
     casos.push_back({"internal mail: mailbox views, one message, its log, the address lookups", false, [&] {
