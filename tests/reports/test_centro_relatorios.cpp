@@ -229,6 +229,15 @@ TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
     escolherTexto(t, "CMBNOME_SETOR", QStringLiteral("TRIAGEM"));
     EXPECT_EQ(t.LBLcSetor->text(), "7182");
 
+    // the product found by its customer part number: its grouping box goes, the search is offered
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    digitar(t, "TXTPNCLIENTE", QStringLiteral("PN-7102B"));
+    teclar(t, "TXTPNCLIENTE", 13);
+    EXPECT_EQ(t.painel.LBLCODPROD->text(), "7102");
+    EXPECT_EQ(t.painel.LBLPRODUTO->text(), "FONTE PRODUCAO");
+    EXPECT_FALSE(t.CHKAGRP_PRODUTO->isVisibleTo(t.FRAAGRUPAMENTO));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+
     // a manufacturer without brands
     escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PRODUTO);
     mensagens.esperar(
