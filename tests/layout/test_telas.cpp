@@ -171,11 +171,56 @@ protected:
                 QApplication::processEvents();
                 estados(*t, nome, estado);
                 registro(*t, nome, estado);
+                relatorios(nome, contexto, i, estado);
             } catch (const std::exception& e) {
                 erro(nome, estado, e);
                 descartarPendente();
             }
         }
+    }
+
+    // A screen whose process offers its reports (CMBOPCAO) in its report's state too: each report
+    // of the process chosen, in turn.
+    void relatorios(const QString& nome, const QString& contexto, int processo, const QString& estadoProcesso)
+    {
+        Form* t = Registro::porNome(nome);
+        auto* opcoes = t && t->temControle(QStringLiteral("CMBOPCAO")) ? t->controleComo<Combo>(QStringLiteral("CMBOPCAO"))
+                                                                      : nullptr;
+        if (!opcoes || !opcoes->isVisibleTo(t) || !opcoes->isEnabled() || !percorreRelatorios(nome)) return;
+        const int relatoriosDoProcesso = opcoes->count();
+        for (int r = 0; r < relatoriosDoProcesso; ++r) {
+            QString estado = estadoProcesso;
+            try {
+                t = abrir(nome, contexto);
+                if (!t) continue;
+                suporte::escolher(*t, QStringLiteral("CMBSEL"), processo);
+                opcoes = t->controleComo<Combo>(QStringLiteral("CMBOPCAO"));
+                if (r >= opcoes->count() || !opcoes->isVisibleTo(t) || !opcoes->isEnabled()) continue;
+                estado += QStringLiteral(", CMBOPCAO ") + opcoes->itemText(r);
+                suporte::escolher(*t, QStringLiteral("CMBOPCAO"), r);
+                if (!t->carregada()) continue;
+                QApplication::processEvents();
+                estados(*t, nome, estado);
+            } catch (const std::exception& e) {
+                erro(nome, estado, e);
+                descartarPendente();
+            }
+        }
+    }
+
+    // The screens whose reports are walked as well (each report lays out its own filters).
+    static bool percorreRelatorios(const QString& nome) { return nome == QLatin1String("KORVANTE_FRMCSTRELEST"); }
+
+    // The contexts that screens other than the main window open a screen with (the main window's
+    // are gathered from its menus).
+    static std::set<QString> contextosDeOutrasTelas(const QString& nome)
+    {
+        // the report centre's modes, as the manager's launcher, the service-call hub and the
+        // technician's launcher open it
+        if (nome == QLatin1String("KORVANTE_FRMCSTRELEST"))
+            return {"RELATORIO SERVICO", "RELATORIO TECNICO", "RELATORIO PECA SERVICO", "CONSULTAR SERVICO",
+                    "ESTATISTICA", "CSTA DO TECNICO", "RELATORIO DO TECNICO"};
+        return {};
     }
 
     // The screens the main window's menus open, with the context each hands over.
@@ -228,6 +273,8 @@ TEST_P(Telas, EveryScreenOfTheAreaFits)
     const QStringList nomes = layout::telasDaArea(area);
     ASSERT_FALSE(nomes.isEmpty());
     contextos_ = contextosDosMenus();
+    for (const QString& nome : nomes)
+        for (const QString& contexto : contextosDeOutrasTelas(nome)) contextos_[nome].insert(contexto);
     for (const QString& nome : nomes) {
         SCOPED_TRACE(nome.toStdString());
         percorrer(nome, {});
