@@ -1,4 +1,5 @@
-# Builds one probe and judges the result. ALVO is the probe's target, ARVORE the build tree.
+# Builds one probe and judges the result. ALVO is the probe's target, ARVORE the build tree,
+# PASTA the probe's folder in it.
 # Without ESPERADOS the probe must build. With ESPERADOS (a list of texts, separated by "|") it must
 # fail, and the build's output must hold every text: the probe failed because of the rule it
 # breaks, for each of its files, and not because of some other fault. The build keeps going after
@@ -9,6 +10,16 @@ elseif(GERADOR MATCHES "Makefiles")
   set(seguir -- -k)
 else()
   set(seguir "")
+endif()
+# the probe compiles afresh every time: an object built while a guard was off would otherwise
+# stay up to date once the guard is back (the build does not know the stopping headers)
+string(FIND "${PASTA}" "${ARVORE}/" dentro)
+if(NOT IS_DIRECTORY "${PASTA}" OR NOT dentro EQUAL 0)
+  message(FATAL_ERROR "the probe ${ALVO} needs its folder (PASTA) inside the build tree (ARVORE)")
+endif()
+file(GLOB_RECURSE construidos "${PASTA}/*.o" "${PASTA}/*.a")
+if(construidos)
+  file(REMOVE ${construidos})
 endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} --build "${ARVORE}" --target "${ALVO}" ${seguir}
