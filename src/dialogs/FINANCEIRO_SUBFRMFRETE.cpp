@@ -213,7 +213,7 @@ void FINANCEIRO_SUBFRMFRETE::teclaValor(CaixaTexto* caixa, int& KeyAscii, QWidge
 bool FINANCEIRO_SUBFRMFRETE::valoresNumericos()
 {
     for (CaixaTexto* caixa : {TXTFRETE, TXTSEGURADO, TXTSEGURO, TXTENTREGA}) {
-        if (plataforma::regras::vazioOuNumero(caixa->text())) continue;
+        if (VALOR_FRETE_LEGIVEL(caixa->text())) continue;
         mensagem(plataforma::regras::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, ATENCAO);
         SetFocus(caixa);
         G_VER = QStringLiteral("VER");

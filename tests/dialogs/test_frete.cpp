@@ -41,6 +41,18 @@ TEST(FreteValores, TheTotalAddsFreightInsuranceAndDeliveryExactly)
     EXPECT_EQ(CALCULAR_VALORES_FRETE("1.234,56", "", "", "").VL_FRETE, plataforma::Decimal::dePonto("1234.56"));
 }
 
+TEST(FreteValores, AnAmountBoxHoldsNothingOrDigitsWithCommasAndPoints)
+{
+    const std::pair<const char*, bool> casos[] = {
+        {"", true},         {"  ", true},      {"10,42", true},    {"1.234,56", true},
+        {"0,0010,42", true},  // typed after the 0,00 shown: read as its digits in cents, as typed
+        {"A12", false},     {"12a", false},    {"0,001a", false},  {"-5", false},
+        {"1 2", false},     {",", false},      {"R$ 10", false},
+    };
+    for (const auto& [texto, legivel] : casos) EXPECT_EQ(VALOR_FRETE_LEGIVEL(QString::fromUtf8(texto)), legivel) << texto;
+    EXPECT_EQ(CALCULAR_VALORES_FRETE("0,0010,42", "", "", "").VL_FRETE, plataforma::Decimal::dePonto("10.42"));
+}
+
 TEST(FreteTeclas, TheFreightBoxRefusesASecondCommaAndTheOthersEmptyALoneComma)
 {
     // the freight box, key by key from an empty box
