@@ -140,6 +140,22 @@ TEST_F(ConclusaoRmx, TheConfirmationDerivesThePreNoteFromTheCustomersInvoice)
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "SIM");
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 34), "SIM");
     EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
+    // the units have no inbound item to bill: nothing staged, nothing counted
+    EXPECT_EQ(t.legenda("LBLITEMS"), "0");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "0");
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 1);
+
+    // a divergent return whose service order has no restriction: the message, and no text of
+    // the shipment before
+    t.LBLPRNF->setText(QStringLiteral("10"));
+    t.LBLIBM->clear();
+    t.LBLRSTR->clear();
+    t.definirLegenda(QStringLiteral("LBLinfAdCpl"), QStringLiteral("RETORNO MATERIAL REPARADO - PRENOTA -Novo"));
+    mensagens.esperar(QStringLiteral("POR FAVOR VERIFICAR DADOS ADICIONAIS EM BRANCO-SISTEMA NÃO OBTEVE O CODIGO DE "
+                                     "RESTRIÇÃO DA ORDEM DE SERVIÇO"));
+    t.GERAR_DADOSAD();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLinfAdCpl"), "");
 
     // the same customer in another state takes the interstate CFOP
     clicar(t, QStringLiteral("BTCANCELAR"));
