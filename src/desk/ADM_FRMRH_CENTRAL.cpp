@@ -162,6 +162,7 @@ void ADM_FRMRH_CENTRAL::CARREGAR_COMBO()
         CMBCOMPROVANTE->Clear();
         CMBCOMPROVANTE->AddItem(QStringLiteral("SIM"));
         CMBCOMPROVANTE->AddItem(QStringLiteral("NÃO"));
+        CMBCOMPROVANTE->setListIndex(-1);  // the user says it
     });
 }
 

@@ -134,6 +134,7 @@ void SIS_FRMAGENDA::criarDados(QWidget* pagina)
                                   "AJUDA"}});
     tabela<Rotulo>(FRAENDERECO_PRINCIPAL_AJUDA, {{nullptr, "LBLAJUDA_CEP", 240, 360, 10695, 1500, AJUDA_CEP}});
     controleComo<Rotulo>("LBLAJUDA_CEP")->setWordWrap(true);
+    controleComo<Rotulo>("LBLAJUDA_CEP")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tabela<Rotulo>(FRAENDERECO_PRINCIPAL_CAD, {{nullptr, "LBLMENDERECO", 120, 330, 1200, 285, "ENDEREÇO:"},
                                                {&LBLENDERECO, "LBLENDERECO", 1380, 300, 6000, 315},
                                                {nullptr, "LBLMNUMERO", 7500, 330, 500, 285, "Nº:"},
