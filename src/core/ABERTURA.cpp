@@ -162,6 +162,10 @@ void ABERTURA::criarMenus()
                                                                                          codigo] {
             abrirPeloMenu(codigo, nome, nullptr, legenda, tela);
         };
+    // the desk calculator, which no other screen opens
+    menu(QStringLiteral("MNU_CALCULADORA"), QStringLiteral("CALCULADORA"))->Click = [this] {
+        abrirPeloMenu("K-0011-07159", "MNU_CALCULADORA_Click", nullptr, nullptr, "SIS_FRMCALCULADORA");
+    };
     item("MNU_AJUDA", "AJUDA", &ABERTURA::MNU_AJUDA_Click);
     MNU_SAIR = item("MNU_SAIR", "SAIR", &ABERTURA::MNU_SAIR_Click);
 }

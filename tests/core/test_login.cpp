@@ -44,6 +44,11 @@ protected:
                  "(98111, 'CORREIO INTERNO', 111, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(4890, 98111, 'CONSULTAR MENSAGENS', 'E'), (4891, 98111, 'ANOTAR MENSAGEM', 'E')");
+        // the agenda's and the HR desk's forms, which list their processes at their start
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98090, 'AGENDA ELETRONICA', 90, 11, 'E'), (98208, 'CENTRAL ATENDIMENTO RH', 208, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                 "(2001, 98090, 'PESQUISAR CONTATO', 'E'), (3000, 98208, 'JUSTIFICATIVA DE ATRASO', 'E')");
     }
 
     Form& login() { return Registro::telaPorNome("ABERTURA_SENHA"); }
@@ -383,6 +388,7 @@ TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
         {"MNU_CADEQUIP", "KORVANTE_FRMCADASTRO_PRODUTO", nullptr, "NÃO"},
         {"MNUCSTACAD", "SIS_FRMCSTRELEST_CADASTRO_SERVICO", "CSTA", "NAO"},
         {"MNURELCAD", "SIS_FRMCSTRELEST_CADASTRO_SERVICO", "REL", "NAO"},
+        {"MNU_CALCULADORA", "SIS_FRMCALCULADORA", nullptr, nullptr},
         {"MNU_AJUDA", "SIS_FRMAJUDA", nullptr, nullptr},
         {"BTVERSAO", "KORVANTE_FRMINFO", nullptr, nullptr},
         {"BTFORMULARIOS", "KORVANTE_FRMFORMULARIO_SERVIÇO", nullptr, nullptr},
