@@ -101,7 +101,8 @@ void TelaDetalheFiscal::carregarItens(Grade& grade)
 
 void TelaDetalheFiscal::selecionarItem(const Grade& grade)
 {
-    if (grade.Cols() < 25 || grade.Row() < 1) return;
+    // a grid not laid out yet, or a click on the title row (the grid keeps its current row then)
+    if (grade.Cols() < 25 || grade.Row() < 1 || grade.MouseRow() == 0) return;
     const int l = grade.Row();
     definirLegenda(QStringLiteral("LBLIDpRNF"), grade.TextMatrix(l, 24));
     definirLegenda(QStringLiteral("LBLITEMSEL"), grade.TextMatrix(l, 0));
