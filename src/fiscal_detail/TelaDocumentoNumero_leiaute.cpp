@@ -59,7 +59,7 @@ void TelaDocumentoNumero::criarEscritaFiscal(QWidget* pagina, const char* nome)
     auto* escrita = moldura(nome, pagina, 60, 60, LN, AN, "");
     campos(escrita, 120,
            {{"LBLIDF_EM", "IDF_EM"}, {"LBLIDENTIFICA_EMITENTE", "IDENTIFICAÇÃO DO EMITENTE"}, {"LBLIDmDF", "IDmDF"},
-            {"LBLMODELO_FISCAL", "MODELO DO DOCUMENTO FISCAL"}, {"LBLIDsitdf", "IDsitDF"},
+            {"LBLMODELO_FISCAL", "MODELO FISCAL"}, {"LBLIDsitdf", "IDsitDF"},
             {"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO"}, {"LBLDT_LDF", "DATA LDF"}, {"LBLDT_VDF", "DATA VDF"},
             {"LBLdSaiEnt", "DATA SAIDA/ENTRADA"}, {"LBLhSaiEnt", "HORA SAIDA/ENTRADA"}, {"LBLOFE", "OFE"},
             {"LBLIDtOFE", "IDtOFE"}, {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"}, {"LBLTIPO_OFE", "TIPO DE OFE"}},
@@ -163,14 +163,14 @@ void TelaDocumentoNumero::criarPagamento(QWidget* pagina)
 {
     auto* pagto = moldura("FRAFIN_PAGTO", pagina, 60, 60, LN, AN, "");
     const int q = (LN - 240) / 3;
-    auto* operacao = moldura("FRAOPFI_OPERACAO", pagto, 120, 120, q - 60, 1680, "PAGAMENTO");
+    auto* operacao = moldura("FRAOPFI_OPERACAO", pagto, 120, 120, q - 60, 1920, "PAGAMENTO");
     campos(operacao, 240, {{"LBLOPERACAO_FINANCEIRA", "OPERAÇÃO"}, {"LBLTIPO_OPFI", "TIPO"}, {"LBLFORMA_OPFI", "FORMA"}}, 1);
     ocultos(operacao, {"LBLOpfi"});
-    auto* vencimento = moldura("FRAOPFI_VENCTO", pagto, 120 + q, 120, q - 60, 1680, "");
+    auto* vencimento = moldura("FRAOPFI_VENCTO", pagto, 120 + q, 120, q - 60, 1920, "");
     campos(vencimento, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 1);
-    auto* parcela = moldura("FRAOPFI_PARCELA", pagto, 120 + 2 * q, 120, q - 60, 1680, "FORMA DE PARCELAMENTO");
+    auto* parcela = moldura("FRAOPFI_PARCELA", pagto, 120 + 2 * q, 120, q - 60, 1920, "FORMA DE PARCELAMENTO");
     campos(parcela, 240, {{"LBLTPAR", "NR PARCELA.:"}}, 1);
-    criar<Grade>(QStringLiteral("GRIDFATURA"), 120, 1920, LN - 240, AN - 2040, pagto);
+    criar<Grade>(QStringLiteral("GRIDFATURA"), 120, 2160, LN - 240, AN - 2280, pagto);
 }
 
 void TelaDocumentoNumero::criarDetalhePagamento(QWidget* pagina, const char* nome)
