@@ -146,8 +146,12 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 7), (QStringList{"SER-5001", "SER-5002", ""}));
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 10), (QStringList{"", "SER-5002", ""}));
 
-    // the help does nothing; the report prints the shipped items of the grid
+    // the help does nothing; the report prints the shipped items of the grid, nothing when the
+    // printer dialog is cancelled
     clicar(t, "BTAJUDA");
+    impressoras.cancelarDialogo();
+    clicar(t, "BTRPROD");
+    EXPECT_TRUE(impressoras.documentos().empty());
     impressoras.responderDialogo("LASER", 1);
     mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
     clicar(t, "BTRPROD");
