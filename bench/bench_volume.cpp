@@ -1,7 +1,8 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
 // report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
-// internal mail (mailbox, message, read/archive log, city and postal-code lookups, party search)
-// and the external-repair lists (the query's and the report screen's).
+// report centre's monthly production, the internal mail (mailbox, message, read/archive log, city
+// and postal-code lookups, party search) and the external-repair lists (the query's and the
+// report screen's).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -22,6 +23,7 @@
 #include "desk/pesquisa_razao.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "receiving/relatorios_derec.h"
+#include "reports/producao_mensal.h"
 #include "services/cep.h"
 #include "service/consulta_os.h"
 #include "service/mesa_supervisor.h"
@@ -134,6 +136,33 @@ int main(int argc, char** argv)
                          f.PSE = QStringLiteral("2071");
                          f.ORDENAR = QStringLiteral("Ordem de Serviço");
                          service::CARREGAR_FILA_MESA(f);
+                     }});
+
+    const auto producao = [] {
+        reports::FiltroProducao f;
+        f.cREL = QStringLiteral("75");
+        f.colunaData = QStringLiteral("Data Dispo");
+        f.tipoData = QStringLiteral("MES/ANO");
+        f.data = QStringLiteral("06/2026");
+        f.dataInicio = f.dataFim = QStringLiteral("__/__/____");
+        return f;
+    };
+    casos.push_back({"monthly production of a month and of a fortnight (analytic)", false, [&] {
+                         reports::FiltroProducao f = producao();
+                         if (reports::RELATORIO_PRODUCAOMENSAL(f).linhas.empty())
+                             std::fprintf(stderr, "the monthly production found nothing\n");
+                         f.tipoData = QStringLiteral("PERIODO");
+                         f.dataInicio = QStringLiteral("01/06/2026");
+                         f.dataFim = QStringLiteral("15/06/2026");
+                         reports::RELATORIO_PRODUCAOMENSAL(f);
+                     }});
+    // the summed list is made of every row of the month's selection, its statement's driving table
+    casos.push_back({"monthly production of a month summed by date and equipment", true, [&] {
+                         reports::FiltroProducao f = producao();
+                         f.forma = reports::FormaRelatorio::Sintetica;
+                         f.caixas.DATA = f.caixas.PRODUTO_EQP = true;
+                         if (reports::RELATORIO_PRODUCAOMENSAL(f).linhas.empty())
+                             std::fprintf(stderr, "the summed production found nothing\n");
                      }});
 
     casos.push_back({"internal mail: mailbox views, one message, its log, the address lookups", false, [&] {

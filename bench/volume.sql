@@ -87,6 +87,13 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG)
 INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG)
   SELECT 1000000 + N * 10, 1000000 + N, 'E' FROM volume_n WHERE N <= 10000;
 
+-- the units available to leave five days after their entry, nine in ten flagged for production,
+-- a tenth with its own exit NF-e
+INSERT INTO os_disponivel (NR_OS, CODPROD, QTDE, DT_DISPO, PPS, NR_FISCAL, SIT_REG)
+  SELECT 1000000 + N, 1000000 + N % 1000 + 1, 1, DATE_SUB('2026-12-22', INTERVAL N % 730 DAY), IF(N % 10 = 5, 'N', 'S'),
+         IF(N % 10 = 0 AND N <= 100000, 1000000 + N, NULL), 'E'
+  FROM volume_n;
+
 -- external repairs
 INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, SPS, SIT_REG)
   SELECT 1000000 + N, 1, 1, 1000000 + N * 20, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 200, 'E'

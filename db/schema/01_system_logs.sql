@@ -339,5 +339,6 @@ CREATE TABLE zxtemp_log_pse_rmx (
   SIT_REG CHAR(1) NULL,
   RMX INT NULL,
   DT_FECHA DATE NULL,
-  HR_FECHA TIME NULL
+  HR_FECHA TIME NULL,
+  KEY ix_zxtemp_log_pse_rmx_nlog (nLOG, CUS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -127,13 +127,6 @@ std::vector<DescricaoTelaPendente> pendentes()
     nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");
-    {
-        // the report centre; the service-call hub opens its service inquiry
-        D& d = nova("KORVANTE_FRMCSTRELEST", "RELATORIO SERVIÇO");
-        d.defineFormAtual = true;
-        d.rotuloContexto = "LBLOUTROFORM";
-        d.identidades = {{"CSTA CHAMADO", "90302", "Consultar Serviço"}, {"CONSULTAR SERVICO", "90302", "Consultar Serviço"}};
-    }
     // the registers the product register's pop-up menu opens
     for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
                              "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA",

@@ -565,9 +565,9 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
         if (r("LBLTpNf") == QLatin1String("1"))
             p.Print({Tab(0), QStringLiteral("LANÇAMENTO DO DOCUMENTO FISCAL - ARQLF - Nr Fiscal .:") + r("LBLNR_FISCAL") +
                                  QStringLiteral("        RMX .: ") + r("LBLRMX")});
-        else
+        else  // the goods receipt's protocol (the outgoing screen has none to show)
             p.Print({Tab(0), QStringLiteral("RMERC-Recebimento de Mercadoria     Nr Fiscal .:") + r("LBLNR_FISCAL") +
-                                 QStringLiteral("        RMR .: ")});
+                                 QStringLiteral("        RMR .: ") + r("LBLRMR")});
         regra(QStringLiteral("--"));
     }
     p.setFontName(QStringLiteral("Arial"));

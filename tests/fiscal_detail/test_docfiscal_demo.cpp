@@ -216,10 +216,18 @@ TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocum
 TEST_F(DocFiscalDemo, TheDemoInboundNfeOpensItsDetail)
 {
     QString nrFiscal, itens, duplicatas;
+    QStringList ffd;
+    impressoras.instalar({"LASER"});
     telas.aoAbrir("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", [&](Form& nota) {
         nrFiscal = nota.legenda("LBLNR_FISCAL");
         itens = nota.legenda("LBLITEM");
         duplicatas = QString::number(static_cast<Grade*>(nota.controle("GRIDPAGAMENTO"))->Rows() - 1);
+        // its FFD sheet, as the demo user prints it
+        impressoras.responderDialogo("LASER", 1);
+        mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+        suporte::clicar(nota, "BTFFD");
+        for (const auto& p : impressoras.ultimo().paginas)
+            for (int l = 0; l < p.linhas(); ++l) ffd << p.texto(l);
         suporte::clicar(nota, "BtSair");
     });
     FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
@@ -230,4 +238,8 @@ TEST_F(DocFiscalDemo, TheDemoInboundNfeOpensItsDetail)
     EXPECT_EQ(nrFiscal, "87103");
     EXPECT_EQ(itens, "1");
     EXPECT_EQ(duplicatas, "2");
+    EXPECT_EQ(ffd.filter(QStringLiteral("Nr Fiscal .:87103        RMR .: 87130")).size(), 1);
+    EXPECT_EQ(ffd.filter(QStringLiteral("ANO/MES 26/12             CFOP .: 2915")).size(), 1);
+    // (a code of nine characters runs up to the name's column)
+    EXPECT_EQ(ffd.filter(QStringLiteral("0:1 | 6:DEMO-8713PLACA MAE DEMO | 90:2")).size(), 1);
 }

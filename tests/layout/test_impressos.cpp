@@ -28,10 +28,14 @@
 #include "services/quadro_impressao.h"
 #include "services/relatorio.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
 
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace plataforma;
 using namespace plataforma::impressao;
@@ -360,7 +364,9 @@ std::vector<Impresso> impressos()
     for (const QString& nome : external_repair::NOMES_IMPRESSOS_CTRLEPF()) {
         const services::MembroQuadro* m = external_repair::IMPRESSO_CTRLEPF(nome);
         if (nome == QLatin1String("RELATORIO_ENVIORMT_RS")) {
-            for (const char* rel : {"111", "150"}) quadroCtrlepf(nome + QLatin1Char('-') + QLatin1String(rel), m, com("LBLcREL", rel));
+            // layouts A and B, and another report, whose document ends after its filter line
+            for (const char* rel : {"111", "150", "99"})
+                quadroCtrlepf(nome + QLatin1Char('-') + QLatin1String(rel), m, com("LBLcREL", rel));
         } else if (nome == QLatin1String("RELATORIO_PDCIAFISCAL_RS")) {
             for (const char* chave :
                  {"+PRODUTO+STATUS", "+PRODUTO", "+PRODUTO+NOTA+STATUS", "+PRODUTO+NOTA", "+PRODUTO+NOTA+SETOR+CCSP+STATUS",
@@ -482,6 +488,12 @@ std::vector<Impresso> impressos()
                                        "(1, 9999999, '5915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
                                        "99999.99, 99999.99, 'E')");
                      fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
+                 }});
+    // a document without its number: the header and the footer alone
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO_SEM_NUMERO"), [rotulosNota] {
+                     fiscal::RotulosNFe l = rotulosNota();
+                     l["LBLNR_FISCAL"].clear();
+                     fiscal::IMPRIMIR_FAEF(l, longo(80));
                  }});
     // the own inbound NF-e's FFD: the receipt block, the period and CFOP, the inbound item columns
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_PROPRIO_ENTRADA"), [gradeNota, rotulosNota] {
@@ -636,5 +648,66 @@ const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "se
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });
+
+// A call site as "area/file.cpp:line", from the sources' folder down.
+QString lugar(const QString& arquivo, int linha)
+{
+    QString r = QDir::cleanPath(QDir::fromNativeSeparators(arquivo));
+    const qsizetype raiz = r.lastIndexOf(QLatin1String("src/"));
+    if (raiz >= 0 && (raiz == 0 || r[raiz - 1] == QLatin1Char('/'))) r = r.mid(raiz + 4);
+    return r + QLatin1Char(':') + QString::number(linha);
+}
+
+// Every place in the program's sources that ends a printed document (outside the printer layer).
+std::set<QString> finsDeDocumento()
+{
+    std::set<QString> r;
+    const QString raiz = QStringLiteral(TALVEXO_LAYOUT_FONTES);
+    const QRegularExpression chamada(QStringLiteral("\\bEndDoc\\s*\\(\\s*\\)"));
+    QDirIterator it(raiz, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        const QString relativo = QDir(raiz).relativeFilePath(caminho);
+        if (relativo.startsWith(QLatin1String("platform/"))) continue;
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        QTextStream in(&f);
+        for (int n = 1; !in.atEnd(); ++n) {
+            QString linha = in.readLine();
+            if (const qsizetype comentario = linha.indexOf(QLatin1String("//")); comentario >= 0) linha.truncate(comentario);
+            if (chamada.match(linha).hasMatch()) r.insert(relativo + QLatin1Char(':') + QString::number(n));
+        }
+    }
+    return r;
+}
+
+class CoberturaImpressos : public suporte::Teste {};
+
+TEST_F(CoberturaImpressos, EveryPlaceThatEndsADocumentIsReachedByALayoutCase)
+{
+    // A printed layout the cases above never print is never measured: every call that ends a
+    // document in the program's sources must be reached by one of them (a new printout gets its
+    // case in impressos(), with an area the check runs).
+    layout::telasDaArea(QStringLiteral("core"));
+    suporte::janelaPrincipal(QStringLiteral("1"));
+    std::set<QString> alcancados;
+    definirRelatorFimDocumento(
+        [&](const std::source_location& l) { alcancados.insert(lugar(QString::fromUtf8(l.file_name()), int(l.line()))); });
+    QStringList areas;
+    for (const char* a : AREAS_IMPRESSOS) areas << QString::fromLatin1(a);
+    for (const Impresso& i : impressos()) {
+        SCOPED_TRACE(i.nome.toStdString());
+        EXPECT_TRUE(areas.contains(i.area)) << "the case's area " << i.area.toStdString() << " is not run by the check";
+        Printer().reiniciar();
+        i.imprimir();
+    }
+    definirRelatorFimDocumento(nullptr);
+    const std::set<QString> todos = finsDeDocumento();
+    ASSERT_FALSE(todos.empty()) << TALVEXO_LAYOUT_FONTES;
+    QStringList faltam;
+    for (const QString& f : todos)
+        if (!alcancados.count(f)) faltam << f;
+    EXPECT_TRUE(faltam.isEmpty()) << "ends of documents no layout case prints: " << faltam.join(QStringLiteral(", ")).toStdString();
+}
 
 }  // namespace
