@@ -421,6 +421,46 @@ TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
     }
 }
 
+// Every menu handler that opens a screen reports a failure under a code of its own, so the error
+// log tells which handler failed (the department items share one handler and its code).
+TEST_F(Menus, EachMenuItemReportsAFailureUnderItsOwnCode)
+{
+    auto& a = tela<core::ABERTURA>();
+    QString codigo, manipulador;
+    definirRelatorErro([&](Form*, const ErroExecucao&) {
+        codigo = G_COD_ERRO;
+        manipulador = G_PROCEDIMENTO;
+    });
+    std::map<QString, QString> manipuladorDoCodigo;
+    int itens = 0;
+    for (ItemMenu* item : a.findChildren<ItemMenu*>()) {
+        if (!item->Click || item->objectName().isEmpty()) continue;
+        SCOPED_TRACE(item->objectName().toStdString());
+        telas.limpar();
+        codigo.clear();
+        try {
+            item->Click();
+        } catch (const std::exception&) {
+            continue;  // an item that ends the program
+        }
+        if (codigo.isEmpty()) {  // it opened its screen (or nothing): make the opening fail
+            if (telas.aberturas().empty()) continue;
+            const QString aberta = telas.aberturas()[0].tela;
+            delete Registro::porNome(aberta);
+            telas.limpar();
+            telas.aoAbrir(aberta, [](Form&) { throw ErroExecucao(5, QStringLiteral("Invalid procedure call")); });
+            item->Click();
+            delete Registro::porNome(aberta);
+        }
+        ASSERT_FALSE(codigo.isEmpty());
+        const auto [outro, novo] = manipuladorDoCodigo.emplace(codigo, manipulador);
+        EXPECT_EQ(outro->second, manipulador) << codigo.toStdString() << " is also the code of "
+                                              << outro->second.toStdString();
+        ++itens;
+    }
+    EXPECT_GE(itens, 20);
+}
+
 TEST_F(Menus, AccessLevelsShowAndHideTheSupervisorAndManagerMenus)
 {
     auto& a = tela<core::ABERTURA>();
