@@ -124,7 +124,6 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.abreLogFormulario = true;
     }
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
-    nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");
     // the registers the product register's pop-up menu opens

@@ -44,6 +44,11 @@ protected:
                  "(98111, 'CORREIO INTERNO', 111, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(4890, 98111, 'CONSULTAR MENSAGENS', 'E'), (4891, 98111, 'ANOTAR MENSAGEM', 'E')");
+        // the task manager's form and process, which it lists at its start
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98222, 'GERENCIAMENTO DE SERVIÇOS', 222, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                 "(4892, 98222, 'GERENCIAR TAREFAS', 'E')");
     }
 
     Form& login() { return Registro::telaPorNome("ABERTURA_SENHA"); }
