@@ -43,6 +43,14 @@ QString u(const char* t)
     return QString::fromUtf8(t);
 }
 
+// A pick-only list refilled with nothing chosen (a pick-only list would show its first entry).
+void encher(Combo* c, const QStringList& itens)
+{
+    c->Clear();
+    for (const QString& i : itens) c->AddItem(i);
+    c->setListIndex(-1);
+}
+
 void esvaziar(MascaraEdicao* m)
 {
     m->setTextValue(m->textoVazio());
@@ -389,30 +397,23 @@ void SIS_FRMGERSERV::CARREGAR_COMBO()
         if (emAcao("INICIAR")) {
             // the views, the recipient's party kinds, the kinds of task and the orders: loaded at
             // the start, so the views are offered there and a new task finds its kinds
-            CMBOPCAO->Clear();
-            for (const QString& v : VISOES_GERSERV()) CMBOPCAO->AddItem(v);
+            encher(CMBOPCAO, VISOES_GERSERV());
             CMBOPCAO->setTextValue(VISAO_GERSERV_PADRAO());
-            CMBPRESTA->Clear();
-            for (const QString& t : TIPOS_PRESTADOR_GERSERV()) CMBPRESTA->AddItem(t);
+            encher(CMBPRESTA, TIPOS_PRESTADOR_GERSERV());
             CMBPRESTA->setTextValue(QStringLiteral("FUNCIONARIO"));
             CMBPRESTA_Click();
-            CMBTIPOSERVICO->Clear();
-            for (const QString& t : TIPOS_SERVICO_GERSERV()) CMBTIPOSERVICO->AddItem(t);
-            CMBORDEM->Clear();
-            for (const QString& o : ORDENS_GERSERV()) CMBORDEM->AddItem(o);
+            encher(CMBTIPOSERVICO, TIPOS_SERVICO_GERSERV());
+            encher(CMBORDEM, ORDENS_GERSERV());
             CMBORDEM->setTextValue(QStringLiteral("NOME"));
         } else if (emAcao("ANOTAR")) {
-            CMBTIPO->Clear();
-            for (const QString& t : TIPOS_RAZAO_GERSERV()) CMBTIPO->AddItem(t);
+            encher(CMBTIPO, TIPOS_RAZAO_GERSERV());
             services::CARREGAR_COMBO_TABELA(*CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"));
             services::CARREGAR_COMBO_TABELA(*CMBTAREFA, QStringLiteral("SIS_TAREFA"), QStringLiteral("NOME_TAREFA"));
             // the recipients: the active employees, whose code the recipient's choice looks up
             services::CARREGAR_COMBO_TABELA(*CMBDESTINATARIO, QStringLiteral("SIS_RS_FUNCIONARIO"),
                                             QStringLiteral("NOME_FUNCIONARIO"));
         } else if (emAcao("GERENTE")) {
-            CMBOPGER->Clear();
-            for (const char* o : {"FECHAR SERVIÇO", "CONSULTAR TAREFAS EMITIDAS", "CONSULTAR TAREFAS ATRIBUIDAS"})
-                CMBOPGER->AddItem(u(o));
+            encher(CMBOPGER, {u("FECHAR SERVIÇO"), u("CONSULTAR TAREFAS EMITIDAS"), u("CONSULTAR TAREFAS ATRIBUIDAS")});
         }
     });
 }
@@ -757,8 +758,7 @@ void SIS_FRMGERSERV::CMBTIPOSERVICO_Click()
     trap("S-0222-00042", "CMBTIPOSERVIÇO_Click", [this] {
         const QString tipo = CMBTIPOSERVICO->Text();
         if (tipo.isEmpty()) return;
-        CMBACAO->Clear();
-        for (const QString& a : ACOES_DO_TIPO_SERVICO(tipo)) CMBACAO->AddItem(a);
+        encher(CMBACAO, ACOES_DO_TIPO_SERVICO(tipo));
         FRAREDACAO->show();
         LBLTELA->setText(QStringLiteral("SELECIONE A AÇÃO A EXECUTAR"));
     });
@@ -794,8 +794,7 @@ void SIS_FRMGERSERV::CMBACAO_Click()
             }
         } else if (tipo == QLatin1String("EXTERNO")) {
             CMBSERVSEL->show();
-            CMBSERVSEL->Clear();
-            for (const QString& o : OBJETOS_DA_ACAO(acaoEscolhida)) CMBSERVSEL->AddItem(o);
+            encher(CMBSERVSEL, OBJETOS_DA_ACAO(acaoEscolhida));
         }
         if (acaoEscolhida == QLatin1String("OUTROS")) {
             CMBSERVSEL->hide();

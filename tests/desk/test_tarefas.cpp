@@ -136,8 +136,11 @@ TEST_F(TarefasProc, ReadingAndArchivingWriteOnlyWhileTheTaskStandsAtTheStatusSho
                               QStringLiteral("ATENÇÃO"));
         EXPECT_EQ(GRAVAR_STATUS_GERSERV(c.nr, c.acao, c.mostrado), c.gravado);
         EXPECT_TRUE(mensagens.consumido());
-        if (c.depois) EXPECT_EQ(sps(c.nr), c.depois);
-        else EXPECT_EQ(contar("sis_gerserv", "NR_GERSERV = ?", {c.nr}), 0);
+        if (c.depois) {
+            EXPECT_EQ(sps(c.nr), c.depois);
+        } else {
+            EXPECT_EQ(contar("sis_gerserv", "NR_GERSERV = ?", {c.nr}), 0);
+        }
     }
 }
 
