@@ -135,12 +135,12 @@ void SIS_FRMGERSERV::criarAbas()
     tabela<Moldura>(p0, {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 60, 1020, L, 2760, "RAZAO SOCIAL"},
                          {&FRACONTATO, "FRACONTATO", 60, 3840, L, 2400, "NOVO CONTATO"}});
     tabela<Rotulo>(FRARAZAOSOCIAL, {{nullptr, "LBLMTIPO", 120, 270, 2400, 285, "TIPO"},
-                                    {nullptr, "LBLMRAZAOSOCIAL", 2640, 270, 5400, 285, "RAZÃO SOCIAL"}});
+                                    {nullptr, "LBLMRAZAOSOCIAL", 2640, 270, 4800, 285, "RAZÃO SOCIAL"}});
     tabela<Combo>(FRARAZAOSOCIAL, {{&CMBTIPO, "CMBTIPO", 120, 540, 2400, 315},
-                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2640, 540, 5400, 315}});
-    tabela<Botao>(FRARAZAOSOCIAL, {{&BtCliente, "BtCliente", 8160, 300, 1080, 555, "C L I E N T E"},
-                                   {&BTFORNECEDOR, "BTFORNECEDOR", 9300, 300, 1080, 555, "FORNECEDOR"},
-                                   {&BTFABRICANTE, "BTFABRICANTE", 10440, 300, 1020, 555, "FABRICANTE"}});
+                                   {&CMBRAZAOSOCIAL, "CMBRAZAOSOCIAL", 2640, 540, 4800, 315}});
+    tabela<Botao>(FRARAZAOSOCIAL, {{&BtCliente, "BtCliente", 7560, 300, 1260, 555, "C L I E N T E"},
+                                   {&BTFORNECEDOR, "BTFORNECEDOR", 8880, 300, 1260, 555, "FORNECEDOR"},
+                                   {&BTFABRICANTE, "BTFABRICANTE", 10200, 300, 1260, 555, "FABRICANTE"}});
     tabela<Rotulo>(FRARAZAOSOCIAL, {{&LblCodCLIFOR, "LblCodCLIFOR", 120, 960, 1200, 285},
                                     {&LBLESPECIE, "LBLESPECIE", 1440, 960, 4000, 285},
                                     {nullptr, "LBLMENDERECO", 120, 1320, 1100, 285, "ENDEREÇO"},
