@@ -192,24 +192,29 @@ std::vector<LinhaTarefa> CARREGAR_LISTA_GERSERV(const FiltroTarefas& filtro)
     for (const Ordem& o : ORDENS)
         if (filtro.ordem == u(o.nome)) G_SQL += u(o.clausula);
 
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {cf}); !rs.eof(); rs.moveNext()) {
-        LinhaTarefa l;
-        l.STATUS = texto(rs, "STATUS");
-        l.NOME_EMITENTE = texto(rs, "NOME_EMITENTE");
-        l.DT_EM = texto(rs, "DT_EM");
-        l.HORA = texto(rs, "HORA");
-        l.ACAO = texto(rs, "ACAO");
-        const QString sps = rs["SPS"].textoBruto().trimmed();
-        if (sps == QLatin1String("850"))
-            l.SITUACAO = QStringLiteral("NOVA MENSAGEM");
-        else if (sps == QLatin1String("851"))
-            l.SITUACAO = QStringLiteral("MSG LIDA");
-        l.NOME_REDATOR = texto(rs, "NOME_REDATOR");
-        l.NR_GERSERV = texto(rs, "NR_GERSERV");
-        l.SPS = rs["SPS"];
-        l.dataEmissao = rs["DT_EM"];
-        l.horaEmissao = rs["HORA"];
-        linhas.push_back(l);
+    // the columns by their place in the statement above
+    enum { NR, STATUS, EMITENTE, DATA, HORA, ACAO, SPS, REDATOR };
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {cf});
+    linhas.reserve(static_cast<size_t>(rs.recordCount()));
+    for (; !rs.eof(); rs.moveNext()) {
+        LinhaTarefa& l = linhas.emplace_back();
+        l.STATUS = rs.campo(STATUS).texto();
+        l.NOME_EMITENTE = rs.campo(EMITENTE).texto();
+        l.dataEmissao = rs.campo(DATA);
+        l.DT_EM = l.dataEmissao.texto();
+        l.horaEmissao = rs.campo(HORA);
+        l.HORA = l.horaEmissao.texto();
+        l.ACAO = rs.campo(ACAO).texto();
+        l.SPS = rs.campo(SPS);
+        if (!l.SPS.ehNulo()) {
+            const QString sps = l.SPS.textoBruto().trimmed();
+            if (sps == QLatin1String("850"))
+                l.SITUACAO = QStringLiteral("NOVA MENSAGEM");
+            else if (sps == QLatin1String("851"))
+                l.SITUACAO = QStringLiteral("MSG LIDA");
+        }
+        l.NOME_REDATOR = rs.campo(REDATOR).texto();
+        l.NR_GERSERV = rs.campo(NR).texto();
     }
     return linhas;
 }
