@@ -337,8 +337,10 @@ TEST_F(TelaTarefas, AStepAnotherWorkstationTookFirstWritesNothing)
         const char* palavra;
     };
     const Caso casos[] = {
-        {"archived elsewhere, archived here", "BTARQUIVAR", "UPDATE sis_gerserv SET SPS = 851 WHERE NR_GERSERV = 1",
-         851, "INICIAR"},
+        {"read elsewhere, archived here", "BTARQUIVAR", "UPDATE sis_gerserv SET SPS = 851 WHERE NR_GERSERV = 1", 851,
+         "INICIAR"},
+        {"archived elsewhere, archived here", "BTARQUIVAR", "UPDATE sis_gerserv SET SPS = 852 WHERE NR_GERSERV = 1",
+         852, "INICIAR"},
         {"archived elsewhere, read here", "BTLER", "UPDATE sis_gerserv SET SPS = 852 WHERE NR_GERSERV = 1", 852,
          "INFORMAR"},
         {"deleted elsewhere, archived here", "BTARQUIVAR", "DELETE FROM sis_gerserv WHERE NR_GERSERV = 1", 0, "INICIAR"},
