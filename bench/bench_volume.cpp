@@ -1,8 +1,9 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
 // report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
 // report centre's monthly production, the internal mail (mailbox, message, read/archive log, city
-// and postal-code lookups, party search), the contacts agenda's search and the external-repair
-// lists (the query's and the report screen's).
+// and postal-code lookups, party search), the contacts agenda's search, the task manager (lists,
+// one task, its party's address, the recipient's and the task's codes, a workstation's sheets) and
+// the external-repair lists (the query's and the report screen's).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -21,7 +22,9 @@
 #include "platform/grade.h"
 #include "desk/agenda.h"
 #include "desk/correio.h"
+#include "desk/imprcorreio.h"
 #include "desk/pesquisa_razao.h"
+#include "desk/tarefas.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "receiving/relatorios_derec.h"
 #include "reports/producao_mensal.h"
@@ -194,6 +197,28 @@ int main(int argc, char** argv)
                                  desk::PESQUISAR_RAZAO(f);
                              }
                              desk::BUSCAR_RAZAO_CORREIO(QStringLiteral("1"), 1000007);
+                         }
+                     }});
+
+    // a few milliseconds of work: ten rounds a run
+    casos.push_back({"task manager: lists of every view and order, one task, its party, codes, sheets (10 times)", false,
+                     [&] {
+                         for (int vez = 0; vez < 10; ++vez) {
+                             for (const QString& visao : desk::VISOES_GERSERV())
+                                 for (const QString& ordem : desk::ORDENS_GERSERV())
+                                     desk::CARREGAR_LISTA_GERSERV({QStringLiteral("1007"), visao, ordem});
+                             desk::BUSCAR_GERSERV(1000007);
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("CLIENTE"), QStringLiteral("1000007"), {});
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FORNECEDOR"), QStringLiteral("1000007"), {});
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FUNCIONARIO"), {},
+                                                        QStringLiteral("FUNCIONARIO VOLUME 7"));
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FABRICANTE"), {},
+                                                        QStringLiteral("FABRICANTE VOLUME 7"));
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("TRANSPORTADORA"), {},
+                                                        QStringLiteral("TRANSPORTADORA VOLUME 7"));
+                             desk::BUSCAR_CF_FUNCIONARIO(QStringLiteral("FUNCIONARIO VOLUME 7"));
+                             desk::BUSCAR_CODIGO_TAREFA(QStringLiteral("TAREFA VOLUME 7"));
+                             desk::LER_IMPRCORREIO(QStringLiteral("ESTACAO7"));
                          }
                      }});
 

@@ -124,7 +124,6 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.abreLogFormulario = true;
     }
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
-    nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     // the registers the product register's pop-up menu opens
     for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",

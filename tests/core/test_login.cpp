@@ -49,6 +49,11 @@ protected:
                  "(98090, 'AGENDA ELETRONICA', 90, 11, 'E'), (98208, 'CENTRAL ATENDIMENTO RH', 208, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(2001, 98090, 'PESQUISAR CONTATO', 'E'), (3000, 98208, 'JUSTIFICATIVA DE ATRASO', 'E')");
+        // the task manager's form and process, which it lists at its start
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98222, 'GERENCIAMENTO DE SERVIÇOS', 222, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                 "(4892, 98222, 'GERENCIAR TAREFAS', 'E')");
     }
 
     Form& login() { return Registro::telaPorNome("ABERTURA_SENHA"); }
