@@ -123,7 +123,23 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.identidades = {{"FATSERV-RMX", "97701", "FATURAMENTO SERVIÇO-RMX"}, {"", "97799", "CMER-FATSERV-RMX"}};
         d.abreLogFormulario = true;
     }
+    // The help dialog is the desk's (registered before these); this stand-in serves only a
+    // program built without the desk area, whose screens' help buttons still open it by name.
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
+    // the correction register the help dialog offers to access level 5
+    {
+        D& d = nova("SIS_FRMDSIC", "DSIC");
+        d.ociosoAoCarregar = "NAO";
+        d.defineFormAtual = true;
+    }
+    // the process manual the help dialog opens ("Manual Operaçâo")
+    {
+        D& d = nova("SIS_FRMAJUDA_MANUAL_PROCESSO", "AJUDA M.PROCESSO");
+        d.devolveContexto = true;
+        d.defineFormAtual = true;
+        d.ociosoAoCarregar = "NAO";
+        d.codigoFormulario = "145";
+    }
     nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");
