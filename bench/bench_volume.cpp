@@ -1,7 +1,7 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
 // report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
-// internal mail (mailbox, message, read/archive log, city and postal-code lookups, party search)
-// and the external-repair lists (the query's and the report screen's).
+// internal mail (mailbox, message, read/archive log, city and postal-code lookups, party search),
+// the documentation browser's lists and lookups and the external-repair lists (the query's and the report screen's).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -18,11 +18,15 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "desk/ajuda.h"
 #include "desk/correio.h"
+#include "desk/documentacao.h"
 #include "desk/pesquisa_razao.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "receiving/relatorios_derec.h"
 #include "services/cep.h"
+#include "services/consultas_gerais.h"
+#include "core/consultas.h"
 #include "service/consulta_os.h"
 #include "service/mesa_supervisor.h"
 
@@ -157,6 +161,46 @@ int main(int argc, char** argv)
                              }
                              desk::BUSCAR_RAZAO_CORREIO(QStringLiteral("1"), 1000007);
                          }
+                     }});
+
+    // the help system: the documentation browser's lists and count, the lookups of its tree and
+    // the status lookup
+    casos.push_back({"documentation browser: every active process with its tree, and the count by status", true, [] {
+                         desk::CARREGAR_PROCESSOS_DOC({});
+                         desk::CONTAR_STATUS_PROCESSOS();
+                     }});
+    casos.push_back({"documentation browser: the processes of one subject, topic, procedure, form, module, status",
+                     false, [] {
+                         const QString v = QStringLiteral("1000123");
+                         for (QString desk::FiltroProcessos::*campo :
+                              {&desk::FiltroProcessos::AST, &desk::FiltroProcessos::TOP, &desk::FiltroProcessos::PRC,
+                               &desk::FiltroProcessos::PSE, &desk::FiltroProcessos::CFS}) {
+                             desk::FiltroProcessos f;
+                             f.*campo = campo == &desk::FiltroProcessos::AST ? QStringLiteral("1000012") : v;
+                             desk::CARREGAR_PROCESSOS_DOC(f);
+                         }
+                         desk::FiltroProcessos modulo;
+                         modulo.CMS = QStringLiteral("11");
+                         modulo.PRC = v;
+                         desk::CARREGAR_PROCESSOS_DOC(modulo);
+                         desk::FiltroProcessos status;
+                         status.IDPSE = QStringLiteral("7");
+                         status.TOP = QStringLiteral("1000040");
+                         desk::CARREGAR_PROCESSOS_DOC(status);
+                     }});
+    casos.push_back({"documentation browser: every active form", true, [] { desk::CARREGAR_FORMULARIOS_DOC({}); }});
+    // a few milliseconds of lookups: twenty rounds, so the machine's noise does not decide
+    casos.push_back({"documentation browser: the forms of one module and one form, the tree's lookups (20 times)", false, [] {
+                       for (int vez = 0; vez < 20; ++vez) {
+                         desk::CARREGAR_FORMULARIOS_DOC({{}, QStringLiteral("7")});
+                         desk::CARREGAR_FORMULARIOS_DOC({QStringLiteral("1000077"), {}});
+                         services::BUSCAR_CODIGO_ASSUNTO(QStringLiteral("ASSUNTO VOLUME 7"));
+                         services::BUSCAR_CODIGO_TOPICO(QStringLiteral("TOPICO VOLUME 77"));
+                         core::BUSCAR_PRC_POR_PROCEDIMENTO(QStringLiteral("PROCEDIMENTO VOLUME 777"));
+                         services::BUSCAR_PSE_POR_SELECAO(QStringLiteral("PROCESSO VOLUME 7777"));
+                         services::BUSCAR_CODIGO_FORMULARIO(QStringLiteral("FORMULARIO VOLUME 777"));
+                         desk::BUSCAR_STATUS_SPS(250);
+                       }
                      }});
 
     // the external-repair lists: the query's general list of a month and its pending list, the

@@ -154,7 +154,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::criarAbas()
     tabela<Rotulo>(FRADADOS_GERAIS, {{nullptr, "LBLMAST", 240, 330, 4800, 285, "AST-ASSUNTOS DO SISTEMA MERIDANO"},
                                      {&LBLLAST, "LBLLAST", 6960, 690, 900, 285}});
     tabela<Combo>(FRADADOS_GERAIS, {{&CMBDOC_AST, "CMBDOC_AST", 240, 660, 6600, 315}});
-    tabela<Botao>(FRADADOS_GERAIS, {{&BTAPAGAR_AST, "BTAPAGAR_AST", 7980, 630, 900, 375, "Limpar"}});
+    tabela<Botao>(FRADADOS_GERAIS, {{&BTAPAGAR_AST, "BTAPAGAR_AST", 7980, 630, 720, 375, "Limpar"}});
     tabela<Moldura>(FRADADOS_GERAIS, {{&FRATOPICO, "FRATOPICO", 240, 1140, 8400, 840, "TOPICOS -TOP"},
                                       {&FRAPROCEDIMENTO, "FRAPROCEDIMENTO", 240, 2100, 8400, 840, "PROCEDIMENTO PRC"},
                                       {&FRAPROCESSOS, "FRAPROCESSOS", 240, 3060, 8400, 840, "PROCESSOS PSE"},

@@ -261,4 +261,268 @@ TEST_F(TelaAjuda, WithoutItsProcedureTheDialogStillOpensOnItsStart)
     EXPECT_TRUE(t.BTSAIR->isVisibleTo(&t));
 }
 
+// ---------------------------------------------------------------------------------------------
+// The documentation browser
+
+class Navegador : public TelaAjuda {
+protected:
+    void SetUp() override
+    {
+        TelaAjuda::SetUp();
+        impressoras.instalar({QStringLiteral("LASER-DEREC")});
+    }
+
+    // The browser as the help dialog's "Consulta Rapida" shows it.
+    SIS_FRMAJUDA_CSTA_PSEPRC& peloAjuda()
+    {
+        clicar(Registro::tela<SIS_FRMAJUDA>(), "BTMANUALCONSULTARAPIDA");
+        return static_cast<SIS_FRMAJUDA_CSTA_PSEPRC&>(*Registro::porNome("SIS_FRMAJUDA_CSTA_PSEPRC"));
+    }
+
+    // The process mode with the tree chosen down to procedure 100.
+    SIS_FRMAJUDA_CSTA_PSEPRC& procedimento100()
+    {
+        SIS_FRMAJUDA_CSTA_PSEPRC& t = peloAjuda();
+        escolherTexto(t, "CMBSEL", "CONSULTA PROCESSOS");
+        escolherTexto(t, "CMBDOC_AST", QStringLiteral("SERVIÇO"));
+        escolherTexto(t, "CMBDOC_TOPICO", "BANCADA");
+        escolherTexto(t, "CMBDOC_PROCEDIMENTO", "BANCADA TECNICA");
+        return t;
+    }
+
+    static QStringList coluna(const Grade& g, int c)
+    {
+        QStringList r;
+        for (int l = 1; l < g.Rows(); ++l) r << g.TextMatrix(l, c);
+        return r;
+    }
+    static QStringList titulos(const Grade& g)
+    {
+        QStringList r;
+        for (int c = 0; c < g.Cols(); ++c) r << g.TextMatrix(0, c);
+        return r;
+    }
+    // The count panel: the total, statuses 1 and 11 and no status, each count and share.
+    static QStringList painel(const SIS_FRMAJUDA_CSTA_PSEPRC& t)
+    {
+        return {t.LBLTOTAL_PSE->text(), t.LBLTOTAL[1]->text(), t.LBLPER[1]->text(), t.LBLTOTAL[11]->text(),
+                t.LBLPER[11]->text(), t.LBLTOTAL_SS->text(), t.LBLPER_SS->text()};
+    }
+    static const std::initializer_list<const char*> BOTOES;
+};
+
+const std::initializer_list<const char*> Navegador::BOTOES = {"BTPESQUISAR", "BtImp", "BTEXCEL", "BTCANCELAR", "BTSAIR"};
+
+TEST_F(Navegador, ConsultaRapidaOpensTheBrowserOnItsStart)
+{
+    G_OCIOSO = QStringLiteral("SIM");
+    SIS_FRMAJUDA_CSTA_PSEPRC& t = peloAjuda();
+    EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA_CSTA_PSEPRC");
+    EXPECT_EQ(t.windowTitle(), "CONSULTA DOS PROCESSOS -SISTEMA MERIDANO");
+    EXPECT_EQ(G_FORM_ATUAL, "AJUDA M.PROCESSO");
+    EXPECT_EQ(G_OCIOSO, "NAO");
+    EXPECT_EQ(t.LBLCFS->text(), "135");
+    EXPECT_EQ(t.LBLPRC->text(), "98135");
+    EXPECT_EQ(itensCombo(t, "CMBSEL"), QStringList({"CONSULTA FORMULARIOS", "CONSULTA PROCESSOS"}));
+    EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{8});
+    EXPECT_EQ(visiveis(t, BOTOES), QStringList({"BTSAIR"}));
+    clicar(t, "BTSAIR");
+    EXPECT_FALSE(Registro::porNome("SIS_FRMAJUDA_CSTA_PSEPRC"));
+    EXPECT_TRUE(Registro::porNome("SIS_FRMAJUDA"));
+}
+
+TEST_F(Navegador, TheProcessModeCountsTheProcessesAndSearchesTheTreesChoice)
+{
+    SIS_FRMAJUDA_CSTA_PSEPRC& t = peloAjuda();
+    escolherTexto(t, "CMBSEL", "CONSULTA PROCESSOS");
+    EXPECT_EQ(t.LBLPSE->text(), "9994");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>({0, 1}));
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(visiveis(t, BOTOES), QStringList({"BTCANCELAR", "BTSAIR"}));
+    EXPECT_EQ(itensCombo(t, "CMBRELATORIO"), QStringList({QStringLiteral("PADRÃO"), "ESTATISTICA"}));
+    EXPECT_EQ(t.CMBORDENAR->Text(), "CODIGO");
+    // the panel counts every active process as the table holds them
+    const QString total = QString::number(contar("meridano_doc_pse_processo", "SIT_REG = 'E'"));
+    EXPECT_EQ(t.LBLTOTAL_PSE->text(), total);
+    for (long long k = 1; k <= 11; ++k)
+        EXPECT_EQ(t.LBLTOTAL[static_cast<size_t>(k)]->text(),
+                  QString::number(contar("meridano_doc_pse_processo", "SIT_REG = 'E' AND IDPSE = ?", {k})));
+    EXPECT_EQ(painel(t), QStringList({"10", "2", "20,00", "5", "50,00", "3", "30,00"}));
+    EXPECT_EQ(t.LBLpTOTALFORN->text(), "100 %");
+
+    // the tree, level by level
+    escolherTexto(t, "CMBDOC_AST", QStringLiteral("SERVIÇO"));
+    EXPECT_EQ(t.LBLLAST->text(), "2");
+    EXPECT_EQ(itensCombo(t, "CMBDOC_TOPICO"), QStringList({"BANCADA", "CONSULTAS"}));
+    EXPECT_EQ(visiveis(t, BOTOES), QStringList({"BTPESQUISAR", "BTCANCELAR", "BTSAIR"}));
+    escolherTexto(t, "CMBDOC_TOPICO", "BANCADA");
+    EXPECT_EQ(t.LBLTOP->text(), "20");
+    escolherTexto(t, "CMBDOC_PROCEDIMENTO", "BANCADA TECNICA");
+    EXPECT_EQ(t.LBLPRC->text(), "100");
+    EXPECT_EQ(itensCombo(t, "CMBPROCESSOS"), QStringList({"ENCERRAR", "REPARAR", "TESTAR"}));
+
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.TABGERAL->Tab(), 7);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 16);
+    EXPECT_EQ(titulos(*t.GRIDDADOS),
+              QStringList({"PSE", "PROCESSO", "PRC", "PROCEDIMENTO", "TOP", "TOPICO", "AST", "ASSUNTO", "CFS",
+                           "FORMULARIO", QStringLiteral("REVISÃO"), "CMS", "MODULO", "SPSE", "DSIC",
+                           "STATUS DO PROCESSO"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList({"1001", "1002", "1003"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 10), QStringList({"01/10/2026", "01/10/2026", "01/10/2026"}));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 3 Items");
+    EXPECT_EQ(visiveis(t, BOTOES), QStringList({"BTPESQUISAR", "BtImp", "BTEXCEL", "BTCANCELAR", "BTSAIR"}));
+    // the panel now counts the rows found
+    EXPECT_EQ(painel(t), QStringList({"3", "2", "66,67", "0", "0,00", "1", "33,33"}));
+
+    // Cancel, the process mode again and a search: every active process, the procedure chosen
+    // before filters nothing
+    clicar(t, "BTCANCELAR");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(t.LBLPRC->text(), "98135");
+    escolherTexto(t, "CMBSEL", "CONSULTA PROCESSOS");
+    escolherAba(t, "TABGERAL", 1);
+    escolherTexto(t, "CMBSTATUS_PROCESSO", "00%-IT-PROCESSO NOVO");
+    clicar(t, "BTAPAGASTUSPSE");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0),
+              QStringList({"1001", "1002", "1003", "1011", "1012", "7001", "9000", "9976", "9989", "9994"}));
+
+    // by caption, and with a status chosen
+    escolherAba(t, "TABGERAL", 0);
+    escolherTexto(t, "CMBORDENAR", "NOME");
+    escolherAba(t, "TABGERAL", 1);
+    escolherTexto(t, "CMBSTATUS_PROCESSO", "00%-IT-PROCESSO NOVO");
+    EXPECT_EQ(t.LBLSTATUS_PSE->text(), "1");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList({"REPARAR", "TESTAR"}));
+    EXPECT_EQ(painel(t), QStringList({"2", "2", "100,00", "0", "0,00", "0", "0,00"}));
+}
+
+TEST_F(Navegador, AChoiceThatFindsNothingWarnsAndHidesTheResult)
+{
+    SIS_FRMAJUDA_CSTA_PSEPRC& t = peloAjuda();
+    escolherTexto(t, "CMBSEL", "CONSULTA PROCESSOS");
+    escolherTexto(t, "CMBDOC_AST", "SISTEMA");
+    escolherTexto(t, "CMBDOC_TOPICO", "AJUDA");
+    escolherTexto(t, "CMBDOC_PROCEDIMENTO", "AJUDA DO SISTEMA");
+    clicar(t, "BTPESQUISAR");
+    const QStringList antes = painel(t);
+    // a later choice takes the screen back to before the search
+    escolherAba(t, "TABGERAL", 0);
+    escolherTexto(t, "CMBPROCESSOS", "OUTRA AJUDA");
+    EXPECT_EQ(t.LBLPSE_CSTA->text(), "9000");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_EQ(visiveis(t, BOTOES), QStringList({"BTPESQUISAR", "BTCANCELAR", "BTSAIR"}));
+    escolherAba(t, "TABGERAL", 1);
+    escolherTexto(t, "CMBSTATUS_PROCESSO", "00%-IT-PROCESSO NOVO");
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(visiveis(t, BOTOES), QStringList({"BTPESQUISAR", "BTCANCELAR", "BTSAIR"}));
+    EXPECT_EQ(painel(t), antes);
+}
+
+TEST_F(Navegador, TheFormsRegistryModeListsTheFormsOfTheModuleChosen)
+{
+    SIS_FRMAJUDA_CSTA_PSEPRC& t = peloAjuda();
+    escolherTexto(t, "CMBSEL", "CONSULTA FORMULARIOS");
+    EXPECT_EQ(t.LBLPSE->text(), "9976");
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{2});
+    escolherTexto(t, "CMBMODULO_CFS", QStringLiteral("SERVIÇO"));
+    EXPECT_EQ(t.LBLCODCMS->text(), "11");
+    EXPECT_EQ(itensCombo(t, "CMBFORMULARIO_CFS"), QStringList({"RME", "RME DETALHE"}));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 12);
+    EXPECT_EQ(titulos(*t.GRIDDADOS),
+              QStringList({"CFS", "FORMULARIO", QStringLiteral("DT.REVISÃO"), "NOME DO FORMULARIO", "CMS", "MODULO",
+                           "REV18", "REV19", "REV20", "REV21", "REV22", "STATUS MERIDANO"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList({"141", "142"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 11), QStringList({"EM REPARO", ""}));
+    // one form
+    escolherAba(t, "TABGERAL", 2);
+    escolherTexto(t, "CMBFORMULARIO_CFS", "RME DETALHE");
+    EXPECT_EQ(t.LBLCODCFS->text(), "142");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList({"142"}));
+    // cleared: every active form
+    escolherAba(t, "TABGERAL", 2);
+    clicar(t, "BTAPAGAR_CFS");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList({"12", "135", "141", "142", "777"}));
+}
+
+TEST_F(Navegador, PrintingGivesOneJobPerCopyAndTheExportItsWorkbook)
+{
+    SIS_FRMAJUDA_CSTA_PSEPRC& t = procedimento100();
+    clicar(t, "BTPESQUISAR");
+
+    // a cancelled dialog prints nothing and keeps the print button
+    impressoras.cancelarDialogo();
+    clicar(t, "BtImp");
+    EXPECT_TRUE(impressoras.documentos().empty());
+    EXPECT_TRUE(t.BtImp->isVisibleTo(&t));
+
+    impressoras.responderDialogo(QStringLiteral("LASER-DEREC"), 2);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, "BtImp");
+    EXPECT_EQ(t.G_ORDEM_RELATORIO, "AST+TOP+PRC");
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    for (const auto& d : impressoras.documentos()) {
+        ASSERT_EQ(d.paginas.size(), 1u);
+        EXPECT_EQ(d.paginas[0].formato.orientacao, impressao::PAISAGEM);
+        EXPECT_EQ(d.paginas[0].formato.papel, impressao::PAPEL_A4);
+        const auto& p = d.paginas[0];
+        EXPECT_EQ(p.texto(p.linhas() - 1), "0:RELPSE | 30:Versão.:1.01 | 195:Pág .: 1 ");
+        EXPECT_EQ(p.texto(6), "1:PROCEDIMENTO .:100-BANCADA TECNICA");
+    }
+    EXPECT_FALSE(t.BtImp->isVisibleTo(&t));
+
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const FolhaXlsx f = lerXlsx(documentosAbertos[0]);
+    EXPECT_EQ(f.texto("B1"), "RELATORIO DEREC");
+    EXPECT_EQ(f.texto("A3"), "PSE");
+    EXPECT_EQ(f.texto("A4"), "1001");
+    EXPECT_FALSE(t.BTEXCEL->isVisibleTo(&t));
+}
+
+TEST_F(Navegador, ARightClickOnTheProcessTabPrintsTheChoiceSheetOnTheCurrentPrinter)
+{
+    SIS_FRMAJUDA_CSTA_PSEPRC& t = procedimento100();
+    escolherTexto(t, "CMBPROCESSOS", "TESTAR");
+    menus.escolher("MNU_SELECAO", "MNU_IMPRIMIR_SELECAO");
+    QTabBar* barra = t.TABGERAL->tabBar();
+    const QPoint ponto = barra->tabRect(0).center();
+    QMouseEvent soltar(QEvent::MouseButtonRelease, ponto, barra->mapToGlobal(ponto), Qt::RightButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(barra, &soltar);
+    relancarPendente();
+    EXPECT_EQ(menus.mostrados(), std::vector<QString>{"MNU_SELECAO"});
+    EXPECT_EQ(impressoras.dialogosMostrados(), 0);
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& p = impressoras.ultimo().paginas.at(0);
+    EXPECT_EQ(p.formato.orientacao, impressao::RETRATO);
+    QStringList l;
+    for (int i = 0; i < p.linhas(); ++i) l << p.texto(i);
+    EXPECT_EQ(l[8], "0:AST | 6:2");
+    EXPECT_EQ(l[24], "0:PRC | 6:100");
+    EXPECT_EQ(l[33], "0:PSE | 6:1002");
+    EXPECT_EQ(l[34], "0:TESTAR");
+    // the browser stays as it was
+    EXPECT_EQ(t.LBLPSE_CSTA->text(), "1002");
+    EXPECT_EQ(t.CMBPROCESSOS->Text(), "TESTAR");
+    // on another tab, or in the forms mode, no menu
+    menus.limpar();
+    QApplication::sendEvent(barra, &soltar);
+    escolherTexto(t, "CMBSEL", "CONSULTA FORMULARIOS");
+    QApplication::sendEvent(barra, &soltar);
+    relancarPendente();
+    EXPECT_EQ(menus.mostrados().size(), 1u);
+}
+
 }  // namespace

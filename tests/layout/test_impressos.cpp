@@ -8,6 +8,8 @@
 
 #include "support/suporte.h"
 
+#include "desk/capas_documentacao.h"
+#include "desk/impressos_documentacao.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
 #include "external_repair/impressos_ctrlepf.h"
@@ -32,6 +34,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 using namespace plataforma;
 using namespace plataforma::impressao;
@@ -574,6 +577,54 @@ std::vector<Impresso> impressos()
                      l["LBLNR_FISCAL"] = QStringLiteral("9999998");
                      fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
                  }});
+    // the documentation browser's lists, each over a grid of the longest values its columns
+    // print, and the choice sheet of its tree
+    {
+        desk::SelecaoDocumentacao s;
+        s.LBLPSE = QStringLiteral("9994");
+        s.CMBSEL = longo(40);
+        s.CMBRELATORIO = QStringLiteral("ESTATISTICA");
+        s.CMBORDENAR = QStringLiteral("CODIGO");
+        s.LBLITENSELECIONADOS = QStringLiteral("Foram selecionados >> 99999 Items");
+        s.CMBDOC_AST = s.CMBDOC_TOPICO = s.CMBDOC_PROCEDIMENTO = s.CMBPROCESSOS = longo(60);
+        s.CMBMODULOMERIDANO = s.CMBMODULO_CFS = s.CMBFORMULARIO = s.CMBSTATUS_PROCESSO = longo(60);
+        s.LBLLAST = s.LBLTOP = s.LBLPRC = s.LBLPSE_CSTA = s.LBLCODCMS = s.LBLCODCFS = s.LBLSTATUS_PSE =
+            QStringLiteral("99999");
+        using desk::ListaDoc;
+        const std::tuple<const char*, ListaDoc, const char*, int> LISTAS[] = {
+            {"DOC_GERAL", ListaDoc::Geral, "AST+CMS+CFS+SPSE", 16},
+            {"DOC_GERAL_CMS_SPSE", ListaDoc::Geral, "+CMS+SPSE", 16},
+            {"DOC_AST", ListaDoc::Assunto, "AST", 16},
+            {"DOC_AST_SPSE", ListaDoc::AssuntoStatus, "AST+SPSE", 16},
+            {"DOC_CMS", ListaDoc::Modulo, "+CMS", 16},
+            {"DOC_AST_TOP", ListaDoc::AssuntoTopico, "AST+TOP", 16},
+            {"DOC_AST_TOP_PRC", ListaDoc::Procedimento, "AST+TOP+PRC", 16},
+            {"DOC_AST_TOP_PRC_PSE", ListaDoc::Processo, "AST+TOP+PRC+PSE", 16},
+            {"DOC_FORMULARIO", ListaDoc::Formularios, "+CMS", 12},
+        };
+        for (const auto& [nome, lista, codigo, colunas] : LISTAS) {
+            r.push_back({QStringLiteral("desk"), QString::fromLatin1(nome), [s, lista = lista, codigo = codigo, colunas = colunas] {
+                             ui::ModeloGrade g;
+                             g.setCols(colunas);
+                             g.setRows(91);
+                             for (int l = 1; l <= 90; ++l)
+                                 for (int c = 0; c < colunas; ++c) {
+                                     // codes, dates and the revision marks at their length, names long
+                                     const bool codigoCurto = colunas == 16 ? QList<int>{0, 2, 4, 6, 8, 11, 13, 14}.contains(c)
+                                                                            : QList<int>{0, 4, 6, 7, 8, 9, 10}.contains(c);
+                                     const bool data = colunas == 16 ? c == 10 : c == 2;
+                                     g.setTextMatrix(l, c, codigoCurto ? QStringLiteral("99999")
+                                                           : data      ? QStringLiteral("31/12/2026")
+                                                                       : longo(60));
+                                 }
+                             desk::IMPRIMIR_LISTA_DOC(lista, s, QString::fromLatin1(codigo), g);
+                         }});
+        }
+    }
+    r.push_back({QStringLiteral("desk"), QStringLiteral("DOC_SELECAO_PSE"), [] {
+                     desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
+                                                   QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)});
+                 }});
     return r;
 }
 
@@ -632,7 +683,8 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
     EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
 }
 
-const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail"};
+const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail",
+                                       "desk"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });
