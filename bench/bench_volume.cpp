@@ -21,6 +21,7 @@
 #include "desk/ajuda.h"
 #include "desk/correio.h"
 #include "desk/documentacao.h"
+#include "desk/manual_processo.h"
 #include "desk/pesquisa_razao.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "receiving/relatorios_derec.h"
@@ -201,6 +202,24 @@ int main(int argc, char** argv)
                          services::BUSCAR_CODIGO_FORMULARIO(QStringLiteral("FORMULARIO VOLUME 777"));
                          desk::BUSCAR_STATUS_SPS(250);
                        }
+                     }});
+
+    // the process manual: the tree level by level, a process's reports and a report's
+    // specifications (twenty rounds of quick lookups), and the forms' update level
+    casos.push_back({"process manual: the tree's lists, a process's reports, a report's specifications (20 times)", false,
+                     [] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             desk::TOPICOS_DO_ASSUNTO(1000012);
+                             desk::PROCEDIMENTOS_DO_TOPICO(1000123);
+                             desk::PROCESSOS_DO_PROCEDIMENTO(1001234);
+                             desk::RELATORIOS_DO_PROCESSO(1012345);
+                             desk::ESPECIFICACOES_DO_RELATORIO(1000077);
+                             desk::BUSCAR_ESPECIFICACAO(1000077, QStringLiteral("ESPECIFICACAO 1"));
+                         }
+                     }});
+    casos.push_back({"process manual: the forms' update level (every form)", true, [] {
+                         desk::ESTATISTICA_MERIDANO18();
+                         desk::NOMES_MODULOS();
                      }});
 
     // the external-repair lists: the query's general list of a month and its pending list, the

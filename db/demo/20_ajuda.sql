@@ -1,15 +1,28 @@
 -- The help system: the help dialog's form with its status lookup, the documentation browser's
--- form with its two consultations, a small documentation tree over the demo's own forms (two
--- subjects, their topics and procedures, each process with a documentation status), the
--- documentation status texts, the family's modules and the forms registry, and the status
--- types with the demo statuses sorted into them by their code ranges.
+-- form with its two consultations, the process manual's form with its three options, a small
+-- documentation tree over the demo's own forms (three subjects, their topics and procedures,
+-- each process with a documentation status), the print specifications of the pending reports,
+-- the course list, the documentation status texts, the family's modules and the forms registry,
+-- and the status types with the demo statuses sorted into them by their code ranges.
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
   (98012, 'AJUDA DO SISTEMA', 12, 11, 'E'),
-  (98135, 'CONSULTA DOS PROCESSOS', 135, 11, 'E');
+  (98135, 'CONSULTA DOS PROCESSOS', 135, 11, 'E'),
+  (98145, 'MANUAL DE PROCESSOS', 145, 11, 'E');
 INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
   (9989, 98012, 'STATUS DO SISTEMA', 'CONSULTA DOS STATUS DO SISTEMA', 'E'),
   (9994, 98135, 'CONSULTA PROCESSOS', 'CONSULTA DOS PROCESSOS DOCUMENTADOS', 'E'),
-  (9976, 98135, 'CONSULTA FORMULARIOS', 'CONSULTA DO CADASTRO DE FORMULARIOS', 'E');
+  (9976, 98135, 'CONSULTA FORMULARIOS', 'CONSULTA DO CADASTRO DE FORMULARIOS', 'E'),
+  (9991, 98145, 'DOCUMENTAÇÃO DOS PROCESSOS', 'ARVORE DA DOCUMENTAÇÃO', 'E'),
+  (9992, 98145, 'ATUALIZAÇÃO DOS FORMULARIOS', 'NIVEL DE ATUALIZAÇÃO DOS FORMULARIOS', 'E'),
+  (9990, 98145, 'ETIQUETAS DE PASTA E ASF', 'ETIQUETAS DA DOCUMENTAÇÃO', 'E');
+INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR, SIT_REG) VALUES
+  (46, 'RPS-046-A', 'PENDENCIA FISCAL ANALITICA', 'RELATORIO PDCIAFISCAL ANALITICO', 'RAZAO SOCIAL', 'E'),
+  (46, 'RPS-046-B', 'PENDENCIA FISCAL SINTETICA', 'RELATORIO PDCIAFISCAL SINTETICO', NULL, 'E'),
+  (45, 'RPS-045-A', 'PENDENCIA DE REPARO', 'RELATORIO PDCIAREPARO', 'SETOR', 'E');
+INSERT INTO meridano_documento_cursos_afsd (TITULO, DETALHE, CMS, SIT_REG) VALUES
+  ('AFSD-01', 'ATENDIMENTO AO CLIENTE E RECEBIMENTO', 11, 'E'),
+  ('AFSD-02', 'BANCADA TECNICA E ORÇAMENTO', 11, 'E'),
+  ('AFSD-03', 'EXPEDIÇÃO E FATURAMENTO', 11, 'E');
 
 INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) VALUES
   (1, 'SISTEMA MERIDANO', 'A-01', '001-099', 'PASTA 01', 'E'),
@@ -44,10 +57,10 @@ UPDATE meridano_doc_pse_processo SET IDPSE = 1 + PSE MOD 11 WHERE IDPSE IS NULL 
 
 -- the family's modules, this program the eleventh
 INSERT INTO meridano18_modulo (CMS, NOME_MODULO, SIT_REG) VALUES
-  (1, 'SISTEMA', 'E'), (2, 'ESTOQUE', 'E'), (3, 'FINANCEIRO', 'E'), (4, 'VENDAS', 'E'), (5, 'ADMINISTRATIVO', 'E'),
-  (6, 'FISCAL', 'E'), (7, 'CONTROLE QUALIDADE', 'E'), (8, 'SGI', 'E'), (9, 'COMPRAS', 'E'), (10, 'DEREC', 'E'),
-  (11, 'SERVIÇO', 'E'), (12, 'SPED', 'E'), (13, 'FATLOG', 'E'), (14, 'CONTABIL', 'E'), (15, 'FERRAMENTARIA', 'E'),
-  (16, 'CHAO DE FABRICA', 'E'), (17, 'PRODUÇÃO', 'E'), (18, 'RECURSOS HUMANOS', 'E');
+  (1, 'SISTEMA', 'E'), (2, 'ESTOQUE', 'E'), (3, 'FINANCEIRO', 'E'), (4, 'VENDAS', 'E'), (5, 'ADM', 'E'),
+  (6, 'FISCAL', 'E'), (7, 'CTRLQ', 'E'), (8, 'SGI', 'E'), (9, 'COMPRAS', 'E'), (10, 'DEREC', 'E'),
+  (11, 'SERVIÇO', 'E'), (12, 'SPED', 'E'), (13, 'FATLOG', 'E'), (14, 'CONTABIL', 'E'), (15, 'FERRAMENT', 'E'),
+  (16, 'CHAO FABR', 'E'), (17, 'PRODUÇÃO', 'E'), (18, 'RH', 'E');
 -- the demo's forms in the registry, with their revision marks
 INSERT INTO meridano18_formulario (CFS, FORMULARIO, DATA_REVISAO, FORMULARIO_VB, CMS, MRD18, REV18, REV19, REV20, REV21,
                                    REV22, SPS, SIT_REG) VALUES
@@ -56,6 +69,8 @@ INSERT INTO meridano18_formulario (CFS, FORMULARIO, DATA_REVISAO, FORMULARIO_VB,
   (18, 'ACESSO AO SISTEMA', '2026-06-01', 'ABERTURA_SENHA', 1, 'S', 'S', 'OK', NULL, NULL, NULL, NULL, 'E'),
   (111, 'CORREIO INTERNO', '2026-10-15', 'SIS_FRMCORREIO', 1, 'S', 'S', 'OK', NULL, NULL, 'S', NULL, 'E'),
   (135, 'CONSULTA DOS PROCESSOS', '2026-11-20', 'SIS_FRMAJUDA_CSTA_PSEPRC', 1, 'S', 'S', NULL, NULL, NULL, NULL, NULL, 'E'),
+  (145, 'MANUAL DE PROCESSOS', '2026-11-20', 'SIS_FRMAJUDA_MANUAL_PROCESSO', 1, 'S', 'S', 'OK', NULL, NULL, NULL, NULL,
+   'E'),
   (23, 'DETALHE SERVIÇO', '2026-09-10', 'KORVANTE_FRMORDEMSERVIÇO', 11, 'S', 'S', 'OK', NULL, NULL, NULL, 200, 'E'),
   (88, 'BANCADA TECNICA', '2026-09-10', 'KORVANTE_FRMTECNICO', 11, 'S', 'S', 'OK', NULL, 'S', 'S', 200, 'E'),
   (163, 'CTRLE DO TECNICO', NULL, 'KORVANTE_FRMCTRLE_TECNICO', 11, 'S', 'S', NULL, NULL, NULL, NULL, NULL, 'E'),

@@ -132,14 +132,6 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.ociosoAoCarregar = "NAO";
         d.defineFormAtual = true;
     }
-    // the process manual the help dialog opens ("Manual Operaçâo")
-    {
-        D& d = nova("SIS_FRMAJUDA_MANUAL_PROCESSO", "AJUDA M.PROCESSO");
-        d.devolveContexto = true;
-        d.defineFormAtual = true;
-        d.ociosoAoCarregar = "NAO";
-        d.codigoFormulario = "145";
-    }
     nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");

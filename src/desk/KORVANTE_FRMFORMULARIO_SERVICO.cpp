@@ -1,12 +1,13 @@
 #include "KORVANTE_FRMFORMULARIO_SERVICO.h"
 
+#include "figuras.h"
+
 #include "core/consultas.h"
 #include "core/log_sessao.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
 
 #include <QFrame>
-#include <QStyle>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -68,17 +69,6 @@ const DefBotao BOTOES[] = {
     {&L::BTSAIR, "BTSAIR", "SAIR", nullptr, 19, QStyle::SP_DialogCloseButton},
 };
 
-// The button's picture: a symbol of the style drawn at the top of the button, over which the
-// caption's lines stay centred; clicks go through it to the button.
-void figura(Botao& botao, QStyle::StandardPixmap simbolo)
-{
-    constexpr int LADO = 16;
-    auto* f = new QLabel(&botao);
-    f->setPixmap(botao.style()->standardIcon(simbolo).pixmap(LADO, LADO));
-    f->setGeometry((botao.width() - LADO) / 2, 4, LADO, LADO);
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 }  // namespace
 
 KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"))
@@ -95,7 +85,7 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
                                 TOPO + (d.lugar / 5) * PASSO_Y, LARGURA, ALTURA);
         b->setText(QString::fromUtf8(d.legenda));
         if (d.dica) b->setToolTip(QString::fromUtf8(d.dica));
-        figura(*b, d.figura);
+        FIGURA_BOTAO(*b, d.figura);
         this->*d.membro = b;
     }
 

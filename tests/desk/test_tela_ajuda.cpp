@@ -138,11 +138,12 @@ TEST_F(TelaAjuda, OnlyAccessLevelFiveIsOfferedTheCorrectionRegister)
 TEST_F(TelaAjuda, TheButtonsShowTheirScreensModallyAndTheDialogStaysAsItWas)
 {
     SIS_FRMAJUDA& t = Registro::tela<SIS_FRMAJUDA>();
-    struct Caso { const char* botao; const char* tela; const char* ocioso; const char* formAtual; };
-    const Caso casos[] = {{"BTMANUALCONSULTARAPIDA", "SIS_FRMAJUDA_CSTA_PSEPRC", "NAO", "AJUDA M.PROCESSO"},
-                          {"BTMANUALOPERACAO", "SIS_FRMAJUDA_MANUAL_PROCESSO", "NAO", "AJUDA M.PROCESSO"},
-                          {"BTSUPORTETECNICO", "SIS_FRMRCFI", "NÃO", nullptr},
-                          {"BTDSIC", "SIS_FRMDSIC", "NAO", "DSIC"}};
+    struct Caso { const char* botao; const char* tela; const char* ocioso; const char* formAtual; bool semProcessos; };
+    // (the desk's rows have no procedure of the manual's form: its option list says so)
+    const Caso casos[] = {{"BTMANUALCONSULTARAPIDA", "SIS_FRMAJUDA_CSTA_PSEPRC", "NAO", "AJUDA M.PROCESSO", false},
+                          {"BTMANUALOPERACAO", "SIS_FRMAJUDA_MANUAL_PROCESSO", "NAO", "AJUDA M.PROCESSO", true},
+                          {"BTSUPORTETECNICO", "SIS_FRMRCFI", "NÃO", nullptr, false},
+                          {"BTDSIC", "SIS_FRMDSIC", "NAO", "DSIC", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
         telas.limpar();
@@ -150,6 +151,7 @@ TEST_F(TelaAjuda, TheButtonsShowTheirScreensModallyAndTheDialogStaysAsItWas)
         G_FORM_ATUAL = QStringLiteral("AJUDA MERIDANO");
         QString formAtual;
         telas.aoAbrir(c.tela, [&](Form&) { formAtual = G_FORM_ATUAL; });
+        if (c.semProcessos) mensagens.esperar(NADA_LOCALIZADO);
         clicar(t, c.botao);
         ASSERT_EQ(telas.aberturas().size(), 1u);
         EXPECT_EQ(telas.aberturas()[0].tela, c.tela);

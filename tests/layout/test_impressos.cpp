@@ -10,6 +10,7 @@
 
 #include "desk/capas_documentacao.h"
 #include "desk/impressos_documentacao.h"
+#include "desk/impressos_manual.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
 #include "external_repair/impressos_ctrlepf.h"
@@ -34,6 +35,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 
 using namespace plataforma;
@@ -620,6 +622,61 @@ std::vector<Impresso> impressos()
                              desk::IMPRIMIR_LISTA_DOC(lista, s, QString::fromLatin1(codigo), g);
                          }});
         }
+    }
+    // the process manual's sheets, catalogues, lists and labels over rows of the longest values
+    {
+        const desk::EscolhaArvore arvore{QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
+                                         QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)};
+        // the rows once, for every layout of the manual
+        const auto feitas = std::make_shared<bool>(false);
+        const auto documentacao = [feitas] {
+            if (*feitas) return;
+            *feitas = true;
+            for (int i = 1; i <= 100; ++i) {
+                suporte::executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) VALUES "
+                                  "(?, ?, ?, ?, ?, 'E')",
+                                  {99000 + i, longo(60), longo(12), QStringLiteral("999-999"), longo(12)});
+                suporte::executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES "
+                                  "(?, ?, 99999, 'E')",
+                                  {99000 + i, longo(60)});
+                suporte::executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, TOP, SIT_REG) "
+                                  "VALUES (?, ?, 99999, 'E')",
+                                  {99000 + i, longo(60)});
+                suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (?, ?, 99999, 'E')",
+                                  {99000 + i, longo(i % 2 ? 60 : 50)});
+                suporte::executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (99999, ?, 'E')",
+                                  {99000 + i});
+                suporte::executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (?, ?, 'E')",
+                                  {99000 + i, longo(i % 2 ? 60 : 50)});
+                suporte::executar("INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR, "
+                                  "SIT_REG) VALUES (99999, ?, ?, ?, ?, 'E')",
+                                  {QStringLiteral("RPS-%1").arg(i), longo(30), longo(30), longo(20)});
+                suporte::executar("INSERT INTO meridano_documento_cursos_afsd (TITULO, DETALHE, CMS, SIT_REG) VALUES "
+                                  "(?, ?, 18, 'E')",
+                                  {longo(12), longo(80)});
+            }
+        };
+        const std::pair<const char*, std::function<void()>> MANUAL[] = {
+            {"MANUAL_CAPA_AST", [arvore] { desk::IMPRIMIR_CAPA_ASSUNTO(arvore); }},
+            {"MANUAL_CAPA_TOP", [arvore] { desk::IMPRIMIR_CAPA_TOPICO(arvore); }},
+            {"MANUAL_CAPA_PRC", [arvore] { desk::IMPRIMIR_CAPA_PROCEDIMENTO(arvore); }},
+            {"MANUAL_CATALOGO_RELATORIOS", [arvore] { desk::IMPRIMIR_CATALOGO_RELATORIOS(arvore); }},
+            {"MANUAL_CATALOGO_RPS",
+             [arvore] { desk::IMPRIMIR_CATALOGO_ESPECIFICACOES(arvore, QStringLiteral("99999"), longo(60)); }},
+            {"MANUAL_LISTA_AST", [] { desk::IMPRIMIR_LISTA_ASSUNTOS(); }},
+            {"MANUAL_LISTA_CURSOS", [] { desk::IMPRIMIR_LISTA_CURSOS(); }},
+        };
+        for (const auto& [nome, imprimir] : MANUAL)
+            r.push_back({QStringLiteral("desk"), QString::fromLatin1(nome), [documentacao, imprimir = imprimir] {
+                             documentacao();
+                             imprimir();
+                         }});
+        // the labels with what a folder and an ASF are given
+        r.push_back({QStringLiteral("desk"), QStringLiteral("MANUAL_ETIQUETA_PASTA"),
+                     [] { desk::IMPRIMIR_ETIQUETA_PASTA(QStringLiteral("PASTA 12"), QStringLiteral("001/010")); }});
+        r.push_back({QStringLiteral("desk"), QStringLiteral("MANUAL_ETIQUETA_ASF"), [] {
+                         desk::IMPRIMIR_ETIQUETA_ASF(QStringLiteral("ASF-0007"), longo(47), longo(60));
+                     }});
     }
     r.push_back({QStringLiteral("desk"), QStringLiteral("DOC_SELECAO_PSE"), [] {
                      desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
