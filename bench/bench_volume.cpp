@@ -2,8 +2,9 @@
 // report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
 // report centre's monthly production, the internal mail (mailbox, message, read/archive log, city
 // and postal-code lookups, party search), the contacts agenda's search, the task manager (lists,
-// one task, its party's address, the recipient's and the task's codes, a workstation's sheets) and
-// the external-repair lists (the query's and the report screen's).
+// one task, its party's address, the recipient's and the task's codes, a workstation's sheets),
+// the documentation browser's lists and lookups and the external-repair lists (the query's and the
+// report screen's).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -21,14 +22,19 @@
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "desk/agenda.h"
+#include "desk/ajuda.h"
 #include "desk/correio.h"
+#include "desk/documentacao.h"
 #include "desk/imprcorreio.h"
+#include "desk/manual_processo.h"
 #include "desk/pesquisa_razao.h"
 #include "desk/tarefas.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "receiving/relatorios_derec.h"
 #include "reports/producao_mensal.h"
 #include "services/cep.h"
+#include "services/consultas_gerais.h"
+#include "core/consultas.h"
 #include "service/consulta_os.h"
 #include "service/mesa_supervisor.h"
 
@@ -220,6 +226,64 @@ int main(int argc, char** argv)
                              desk::BUSCAR_CODIGO_TAREFA(QStringLiteral("TAREFA VOLUME 7"));
                              desk::LER_IMPRCORREIO(QStringLiteral("ESTACAO7"));
                          }
+                     }});
+
+    // the help system: the documentation browser's lists and count, the lookups of its tree and
+    // the status lookup
+    casos.push_back({"documentation browser: every active process with its tree, and the count by status", true, [] {
+                         desk::CARREGAR_PROCESSOS_DOC({});
+                         desk::CONTAR_STATUS_PROCESSOS();
+                     }});
+    casos.push_back({"documentation browser: the processes of one subject, topic, procedure, form, module, status",
+                     false, [] {
+                         const QString v = QStringLiteral("1000123");
+                         for (QString desk::FiltroProcessos::*campo :
+                              {&desk::FiltroProcessos::AST, &desk::FiltroProcessos::TOP, &desk::FiltroProcessos::PRC,
+                               &desk::FiltroProcessos::PSE, &desk::FiltroProcessos::CFS}) {
+                             desk::FiltroProcessos f;
+                             f.*campo = campo == &desk::FiltroProcessos::AST ? QStringLiteral("1000012") : v;
+                             desk::CARREGAR_PROCESSOS_DOC(f);
+                         }
+                         desk::FiltroProcessos modulo;
+                         modulo.CMS = QStringLiteral("11");
+                         modulo.PRC = v;
+                         desk::CARREGAR_PROCESSOS_DOC(modulo);
+                         desk::FiltroProcessos status;
+                         status.IDPSE = QStringLiteral("7");
+                         status.TOP = QStringLiteral("1000040");
+                         desk::CARREGAR_PROCESSOS_DOC(status);
+                     }});
+    casos.push_back({"documentation browser: every active form", true, [] { desk::CARREGAR_FORMULARIOS_DOC({}); }});
+    // a few milliseconds of lookups: twenty rounds, so the machine's noise does not decide
+    casos.push_back({"documentation browser: the forms of one module and one form, the tree's lookups (20 times)", false, [] {
+                       for (int vez = 0; vez < 20; ++vez) {
+                         desk::CARREGAR_FORMULARIOS_DOC({{}, QStringLiteral("7")});
+                         desk::CARREGAR_FORMULARIOS_DOC({QStringLiteral("1000077"), {}});
+                         services::BUSCAR_CODIGO_ASSUNTO(QStringLiteral("ASSUNTO VOLUME 7"));
+                         services::BUSCAR_CODIGO_TOPICO(QStringLiteral("TOPICO VOLUME 77"));
+                         core::BUSCAR_PRC_POR_PROCEDIMENTO(QStringLiteral("PROCEDIMENTO VOLUME 777"));
+                         services::BUSCAR_PSE_POR_SELECAO(QStringLiteral("PROCESSO VOLUME 7777"));
+                         services::BUSCAR_CODIGO_FORMULARIO(QStringLiteral("FORMULARIO VOLUME 777"));
+                         desk::BUSCAR_STATUS_SPS(250);
+                       }
+                     }});
+
+    // the process manual: the tree level by level, a process's reports and a report's
+    // print specifications (twenty rounds of quick lookups), and the forms' update level
+    casos.push_back({"process manual: the tree's lists, a process's reports, a report's print specifications (20 times)", false,
+                     [] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             desk::TOPICOS_DO_ASSUNTO(1000012);
+                             desk::PROCEDIMENTOS_DO_TOPICO(1000123);
+                             desk::PROCESSOS_DO_PROCEDIMENTO(1001234);
+                             desk::RELATORIOS_DO_PROCESSO(1012345);
+                             desk::ESPECIFICACOES_DO_RELATORIO(1000077);
+                             desk::BUSCAR_ESPECIFICACAO(1000077, QStringLiteral("ESPECIFICACAO 1"));
+                         }
+                     }});
+    casos.push_back({"process manual: the forms' update level (every form)", true, [] {
+                         desk::ESTATISTICA_MERIDANO18();
+                         desk::NOMES_MODULOS();
                      }});
 
     // the external-repair lists: the query's general list of a month and its pending list, the

@@ -148,4 +148,31 @@ INSERT INTO sis_produto_fabr (FABRICANTE, EMAIL, SIT_REG)
 INSERT INTO imprcorreio (NR_MSG, STATUS, ASSUNTO, COMPUTADOR)
   SELECT 1000000 + N, 'NORMAL', 'OUTROS', CONCAT('ESTACAO', N % 100) FROM volume_n WHERE N <= 20000;
 
+-- the process documentation of a family of programs: 40 subjects, 400 topics, 4,000 procedures
+-- with their forms, 40,000 processes (a thirteenth of them without a valid status)
+INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG)
+  SELECT 1000000 + N, CONCAT('ASSUNTO VOLUME ', N), CONCAT('A-', N), '001-099', CONCAT('PASTA ', N), 'E'
+  FROM volume_n WHERE N <= 40;
+INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG)
+  SELECT 1000000 + N, CONCAT('TOPICO VOLUME ', N), 1000000 + (N - 1) DIV 10 + 1, 'E' FROM volume_n WHERE N <= 400;
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG)
+  SELECT 1000000 + N, CONCAT('PROCEDIMENTO VOLUME ', N), 1000000 + N, 1000000 + (N - 1) DIV 10 + 1, 11, 'E'
+  FROM volume_n WHERE N <= 4000;
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, IDPSE, NR_DSIC, SIT_REG)
+  SELECT 1000000 + N, 1000000 + (N - 1) DIV 10 + 1, CONCAT('PROCESSO VOLUME ', N), CONCAT('PROCESSO ', N), N % 13,
+         NULL, 'E'
+  FROM volume_n WHERE N <= 40000;
+INSERT INTO meridano18_formulario (CFS, FORMULARIO, DATA_REVISAO, FORMULARIO_VB, CMS, REV19, SPS, SIT_REG)
+  SELECT 1000000 + N, CONCAT('FORMULARIO VOLUME ', N), DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), CONCAT('FRM_', N),
+         N % 18 + 1, IF(N % 3 = 0, 'OK', NULL), 200, 'E'
+  FROM volume_n WHERE N <= 4000;
+-- the report catalogue: 1,000 reports with three print specifications each, 20,000 process links
+INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG)
+  SELECT 1000000 + N, CONCAT('RELATORIO VOLUME ', N), 'E' FROM volume_n WHERE N <= 1000;
+INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 3 + 1, CONCAT('RPS-', N), CONCAT('ESPECIFICACAO ', N % 3), CONCAT('NOME ', N), NULL, 'E'
+  FROM volume_n WHERE N <= 3000;
+INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 2 + 1, 1000000 + N % 1000 + 1, 'E' FROM volume_n WHERE N <= 20000;
+
 DROP TEMPORARY TABLE volume_n;

@@ -5,6 +5,9 @@
 #include "SIS_FRMAGENDA.h"
 #include "SIS_FRMCALCULADORA.h"
 #include "SIS_FRMCALENDARIO.h"
+#include "SIS_FRMAJUDA.h"
+#include "SIS_FRMAJUDA_CSTA_PSEPRC.h"
+#include "SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "SIS_FRMCORREIO.h"
 #include "SIS_FRMDIARIO.h"
 #include "SIS_FRMGERSERV.h"
@@ -18,6 +21,9 @@ namespace desk {
 
 void REGISTRAR_TELAS()
 {
+    Registro::registrarFabrica("SIS_FRMAJUDA", [] { return new SIS_FRMAJUDA; });
+    Registro::registrarFabrica("SIS_FRMAJUDA_CSTA_PSEPRC", [] { return new SIS_FRMAJUDA_CSTA_PSEPRC; });
+    Registro::registrarFabrica("SIS_FRMAJUDA_MANUAL_PROCESSO", [] { return new SIS_FRMAJUDA_MANUAL_PROCESSO; });
     Registro::registrarFabrica("SIS_FRMCORREIO", [] { return new SIS_FRMCORREIO; });
     Registro::registrarFabrica("SIS_FRMAGENDA", [] { return new SIS_FRMAGENDA; });
     Registro::registrarFabrica("SIS_FRMCALENDARIO", [] { return new SIS_FRMCALENDARIO; });

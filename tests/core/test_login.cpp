@@ -54,6 +54,10 @@ protected:
                  "(98222, 'GERENCIAMENTO DE SERVIÇOS', 222, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(4892, 98222, 'GERENCIAR TAREFAS', 'E')");
+        // the help dialog's form and its status lookup, which the help menu's dialog lists
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98012, 'AJUDA DO SISTEMA', 12, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9989, 98012, 'STATUS', 'E')");
     }
 
     Form& login() { return Registro::telaPorNome("ABERTURA_SENHA"); }

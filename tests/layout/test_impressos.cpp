@@ -8,6 +8,9 @@
 
 #include "support/suporte.h"
 
+#include "desk/capas_documentacao.h"
+#include "desk/impressos_documentacao.h"
+#include "desk/impressos_manual.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
 #include "external_repair/impressos_ctrlepf.h"
@@ -35,7 +38,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
+#include <tuple>
 
 using namespace plataforma;
 using namespace plataforma::impressao;
@@ -586,6 +591,109 @@ std::vector<Impresso> impressos()
                      l["LBLNR_FISCAL"] = QStringLiteral("9999998");
                      fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
                  }});
+    // the documentation browser's lists, each over a grid of the longest values its columns
+    // print, and the choice sheet of its tree
+    {
+        desk::SelecaoDocumentacao s;
+        s.LBLPSE = QStringLiteral("9994");
+        s.CMBSEL = longo(40);
+        s.CMBRELATORIO = QStringLiteral("ESTATISTICA");
+        s.CMBORDENAR = QStringLiteral("CODIGO");
+        s.LBLITENSELECIONADOS = QStringLiteral("Foram selecionados >> 99999 Items");
+        s.CMBDOC_AST = s.CMBDOC_TOPICO = s.CMBDOC_PROCEDIMENTO = s.CMBPROCESSOS = longo(60);
+        s.CMBMODULOMERIDANO = s.CMBMODULO_CFS = s.CMBFORMULARIO = s.CMBSTATUS_PROCESSO = longo(60);
+        s.LBLLAST = s.LBLTOP = s.LBLPRC = s.LBLPSE_CSTA = s.LBLCODCMS = s.LBLCODCFS = s.LBLSTATUS_PSE =
+            QStringLiteral("99999");
+        using desk::ListaDoc;
+        const std::tuple<const char*, ListaDoc, const char*, int> LISTAS[] = {
+            {"DOC_GERAL", ListaDoc::Geral, "AST+CMS+CFS+SPSE", 16},
+            {"DOC_GERAL_CMS_SPSE", ListaDoc::Geral, "+CMS+SPSE", 16},
+            {"DOC_AST", ListaDoc::Assunto, "AST", 16},
+            {"DOC_AST_SPSE", ListaDoc::AssuntoStatus, "AST+SPSE", 16},
+            {"DOC_CMS", ListaDoc::Modulo, "+CMS", 16},
+            {"DOC_AST_TOP", ListaDoc::AssuntoTopico, "AST+TOP", 16},
+            {"DOC_AST_TOP_PRC", ListaDoc::Procedimento, "AST+TOP+PRC", 16},
+            {"DOC_AST_TOP_PRC_PSE", ListaDoc::Processo, "AST+TOP+PRC+PSE", 16},
+            {"DOC_FORMULARIO", ListaDoc::Formularios, "+CMS", 12},
+        };
+        for (const auto& [nome, lista, codigo, colunas] : LISTAS) {
+            r.push_back({QStringLiteral("desk"), QString::fromLatin1(nome), [s, lista = lista, codigo = codigo, colunas = colunas] {
+                             ui::ModeloGrade g;
+                             g.setCols(colunas);
+                             g.setRows(91);
+                             for (int l = 1; l <= 90; ++l)
+                                 for (int c = 0; c < colunas; ++c) {
+                                     // codes, dates and the revision marks at their length, names long
+                                     const bool codigoCurto = colunas == 16 ? QList<int>{0, 2, 4, 6, 8, 11, 13, 14}.contains(c)
+                                                                            : QList<int>{0, 4, 6, 7, 8, 9, 10}.contains(c);
+                                     const bool data = colunas == 16 ? c == 10 : c == 2;
+                                     g.setTextMatrix(l, c, codigoCurto ? QStringLiteral("99999")
+                                                           : data      ? QStringLiteral("31/12/2026")
+                                                                       : longo(60));
+                                 }
+                             desk::IMPRIMIR_LISTA_DOC(lista, s, QString::fromLatin1(codigo), g);
+                         }});
+        }
+    }
+    // the process manual's sheets, catalogues, lists and labels over rows of the longest values
+    {
+        const desk::EscolhaArvore arvore{QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
+                                         QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)};
+        // the rows once, for every layout of the manual
+        const auto feitas = std::make_shared<bool>(false);
+        const auto documentacao = [feitas] {
+            if (*feitas) return;
+            *feitas = true;
+            for (int i = 1; i <= 100; ++i) {
+                suporte::executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) VALUES "
+                                  "(?, ?, ?, ?, ?, 'E')",
+                                  {99000 + i, longo(60), longo(12), QStringLiteral("999-999"), longo(12)});
+                suporte::executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES "
+                                  "(?, ?, 99999, 'E')",
+                                  {99000 + i, longo(60)});
+                suporte::executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, TOP, SIT_REG) "
+                                  "VALUES (?, ?, 99999, 'E')",
+                                  {99000 + i, longo(60)});
+                suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (?, ?, 99999, 'E')",
+                                  {99000 + i, longo(i % 2 ? 60 : 50)});
+                suporte::executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (99999, ?, 'E')",
+                                  {99000 + i});
+                suporte::executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (?, ?, 'E')",
+                                  {99000 + i, longo(i % 2 ? 60 : 50)});
+                suporte::executar("INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR, "
+                                  "SIT_REG) VALUES (99999, ?, ?, ?, ?, 'E')",
+                                  {QStringLiteral("RPS-%1").arg(i), longo(30), longo(30), longo(20)});
+                suporte::executar("INSERT INTO meridano_documento_cursos_afsd (TITULO, DETALHE, CMS, SIT_REG) VALUES "
+                                  "(?, ?, 18, 'E')",
+                                  {longo(12), longo(80)});
+            }
+        };
+        const std::pair<const char*, std::function<void()>> MANUAL[] = {
+            {"MANUAL_CAPA_AST", [arvore] { desk::IMPRIMIR_CAPA_ASSUNTO(arvore); }},
+            {"MANUAL_CAPA_TOP", [arvore] { desk::IMPRIMIR_CAPA_TOPICO(arvore); }},
+            {"MANUAL_CAPA_PRC", [arvore] { desk::IMPRIMIR_CAPA_PROCEDIMENTO(arvore); }},
+            {"MANUAL_CATALOGO_RELATORIOS", [arvore] { desk::IMPRIMIR_CATALOGO_RELATORIOS(arvore); }},
+            {"MANUAL_CATALOGO_RPS",
+             [arvore] { desk::IMPRIMIR_CATALOGO_ESPECIFICACOES(arvore, QStringLiteral("99999"), longo(60)); }},
+            {"MANUAL_LISTA_AST", [] { desk::IMPRIMIR_LISTA_ASSUNTOS(); }},
+            {"MANUAL_LISTA_CURSOS", [] { desk::IMPRIMIR_LISTA_CURSOS(); }},
+        };
+        for (const auto& [nome, imprimir] : MANUAL)
+            r.push_back({QStringLiteral("desk"), QString::fromLatin1(nome), [documentacao, imprimir = imprimir] {
+                             documentacao();
+                             imprimir();
+                         }});
+        // the labels with what a folder and an ASF are given
+        r.push_back({QStringLiteral("desk"), QStringLiteral("MANUAL_ETIQUETA_PASTA"),
+                     [] { desk::IMPRIMIR_ETIQUETA_PASTA(QStringLiteral("PASTA 12"), QStringLiteral("001/010")); }});
+        r.push_back({QStringLiteral("desk"), QStringLiteral("MANUAL_ETIQUETA_ASF"), [] {
+                         desk::IMPRIMIR_ETIQUETA_ASF(QStringLiteral("ASF-0007"), longo(47), longo(60));
+                     }});
+    }
+    r.push_back({QStringLiteral("desk"), QStringLiteral("DOC_SELECAO_PSE"), [] {
+                     desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
+                                                   QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)});
+                 }});
     return r;
 }
 
@@ -644,7 +752,8 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
     EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
 }
 
-const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail"};
+const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail",
+                                       "desk"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });
