@@ -30,7 +30,7 @@ protected:
         // the screens of the areas the desk does not reach stand in as bare screens
         for (const char* nome : {"DEREC_FRMPSS_RMR_DETALHE", "KORVANTE_FRMLAUDO_TECNICO", "COMPRA_FRMSOLICITACOMPRA",
                                  "KORVANTE_FRMORCA_TECNICO", "DEREC_FRMRELATORIOS", "KORVANTE_FRMORDEMSERVIÇO",
-                                 "KORVANTE_FRMCTRLE_TECNICO"}) {
+                                 "KORVANTE_FRMCTRLE_TECNICO", "KORVANTE_FRMCSTRELEST"}) {
             const QString n = QString::fromUtf8(nome);
             Registro::registrarFabrica(n, [n] { return new Form(n); });
         }
