@@ -106,7 +106,9 @@ INSERT INTO derec_rmx_reldados (RMX, ITEM, NR_NFE, DT_NFE, vNFe, OS_ADECLI, CODP
 -- for repair, CFOP 5.915) and the billed service of each unit's order; the customer is billed
 -- and charged (billing type "FOC"). Confirming the four units stages
 -- three items (the two NB-100 together) with the return CFOP 5916, and shows the products
--- 7.120,50, the services 1.400,00 and the revenue 1.400,00, billed and charged.
+-- 7.120,50, the services 1.400,00 and the revenue 1.400,00, billed and charged; with the
+-- delivery type chosen, Concluir writes the protocol, its pre-invoice and records and ships the
+-- units (the customer collects: no carrier, one volume per unit).
 INSERT INTO finztr_fat_tfc (cTFC, TFC)
   SELECT 1, 'FOC' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM finztr_fat_tfc WHERE cTFC = 1);
 UPDATE sis_produto SET NCM = '84713012' WHERE CODPROD IN (5501, 5503) AND NCM IS NULL;

@@ -280,6 +280,7 @@ CREATE TABLE ind_insumos_arqpedido (
 CREATE TABLE ind_insumos_arqpedido_detalhe (
   NR_INS INT NULL,
   NR_OP INT NULL,
+  OSVDA INT NULL,
   CUS INT NULL,
   DT_EM DATE NULL,
   HR_EM TIME NULL,

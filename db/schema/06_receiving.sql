@@ -438,7 +438,8 @@ CREATE TABLE derec_rmx_serv (
   RMX INT NULL,
   StDEV INT NULL,
   SIT_ITEM VARCHAR(255) NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  KEY ix_derec_rmx_serv_rmx (RMX)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE devmerc (

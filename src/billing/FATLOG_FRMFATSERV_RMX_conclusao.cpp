@@ -280,6 +280,26 @@ void FATLOG_FRMFATSERV_RMX::ATUALIZAR_STATUS_MERIDANO()
     });
 }
 
+bool FATLOG_FRMFATSERV_RMX::gravarPasso(const std::function<void()>& escritores_)
+{
+    // the keys the writers hand on: a step that is rolled back leaves the screen as it was
+    Rotulo* const chaves[] = {LBLRMX, LBLNR_FISCAL, LBLNR_FAT, LBLNR_INS, LBLIDtransp, LBLIDVolume};
+    QStringList antes;
+    for (Rotulo* r : chaves) antes << r->text();
+    avisosPendentes.clear();
+    const bool gravado = core::PASSO_GUARDADO(escritores_);
+    if (!gravado) {
+        for (int i = 0; i < antes.size(); ++i) chaves[i]->setText(antes[i]);
+        avisosPendentes.clear();
+        return false;
+    }
+    // what the writers had to tell, once their records are written
+    const QStringList avisos = avisosPendentes;
+    avisosPendentes.clear();
+    for (const QString& a : avisos) mensagem(a);
+    return true;
+}
+
 void FATLOG_FRMFATSERV_RMX::passo(const char* palavra)
 {
     LBLPROCESSO->setText(QString::fromLatin1(palavra));
@@ -294,7 +314,7 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
         QStringList ordens;
         for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) ordens << GRIDRELDADOS->TextMatrix(l, 7);
         // every record of the shipment or none: the questions and prints come after the commit
-        const bool gravado = core::PASSO_GUARDADO([&] {
+        const bool gravado = gravarPasso([&] {
             EXIGIR_UNIDADES_PARA_ENVIO(ordens);
             ATUALIZAR_STATUS_MERIDANO();
             for (const char* n : {"GRAVAR_DEREC_RMX", "GRAVAR_DEREC_RMX_RELDADOS", "GRAVAR_DEREC_RMX_SERV",
@@ -426,11 +446,13 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
         const long long rmx = codigoOuZero(LBLRMX->text());
         const bool receber = decisao == RECEBER;
         // the decision is written whole while the protocol is still refused, or not at all
-        const bool gravado = core::PASSO_GUARDADO([&] {
+        const bool gravado = gravarPasso([&] {
             EXIGIR_PROTOCOLO_RECUSADO(rmx);
             ATUALIZAR_STATUS_MERIDANO();
             escrever("GRAVAR_DEREC_RMX");
             escrever("GRAVAR_DEREC_RMX_POSICAO");
+            // the reversal log lists the protocol's units before a receipt deletes them
+            if (receber) escrever("GRAVAR_REG_ESTORNO");
             escrever("GRAVAR_DEREC_RMX_RELDADOS");
             if (regras::inteiro(LBLNR_FISCAL->text())) {
                 escrever("GRAVAR_FISCAL_ARQLF");
@@ -439,7 +461,6 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             passo("AT.ESPECIFICO");
             escrever("GRAVAR_OS_ARQUIVO_POSICAO");
             if (receber) {
-                escrever("GRAVAR_REG_ESTORNO");
                 if (LBLIDtRMX->text() == QLatin1String("1")) {
                     escrever("GRAVAR_OS_DISPONIVEL");
                     escrever("GRAVAR_FISCAL_LFRELRETORNO");

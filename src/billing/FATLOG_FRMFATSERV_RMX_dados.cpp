@@ -218,7 +218,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
         LBLTTCM->setText(c->TTCM);
         CMBTIPO_COLETA->setTextValue(c->TIPO_COLETA);
         LBLIDtEMB->setText(QStringLiteral("1"));
-        CMBTIPO_EMB->setTextValue(QStringLiteral("01-NORMAL"));
+        CMBTIPO_EMB->setTextValue(c->TIPO_EMB);
     }
     if (d.PSIBM) definirLegenda(QStringLiteral("LBLPSIBM"), *d.PSIBM);
 }

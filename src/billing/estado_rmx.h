@@ -60,6 +60,11 @@ struct ValoresRmx {
     plataforma::Decimal VALOR_MAODEOBRA;
     plataforma::Decimal VALOR_DESCONTO_MAODEOBRA;
     plataforma::Decimal VALOR_UNITARIO_MAODEOBRA;
+    long long NR_IMO = 0;  // the labour row just written
+
+    // the reversal: the reason chosen (0 until one is) and the register row just written
+    long long CODIGO_ESTORNO = 0;
+    long long NR_REGISTRO_ESTORNO = 0;
 
     // Everything back to "missing" (a new start of the screen).
     void limpar() { *this = ValoresRmx{}; }

@@ -30,7 +30,7 @@ long long GRAVAR_ZXTEMP_LOG_PSE_RMX(const PassoLogRmx& p);
 // --- the units of the shipment, as GRIDRELDADOS holds them
 struct UnidadeEnvio {
     QString CODIGO, NOME_PRODUTO, PN_CLIENTE, NR_OS, SERIE, CTRLI, SERIAL_CLIENTE, CODPROD, NCM, ORIG, IDpRnf, vNFE,
-        PN_DIVERGE;
+        PN_DIVERGE, SIT_ITEM;
 };
 
 // The serial list of a product for the item's additional information: the kind's caption, then

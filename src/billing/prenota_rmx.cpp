@@ -172,6 +172,11 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
             codigoENome(rs, "CTP", "TRANSPORTADORA", c.cTP, c.TRANSPORTADORA);
             codigoENome(rs, "TTCM", "TIPO_COLETA", c.TTCM, c.TIPO_COLETA);
         }
+        if (cliente) {
+            G_SQL = QStringLiteral("SELECT TIPO_EMB FROM derec_embalagem_idtipo WHERE IDtEMB = 1 LIMIT 1");
+            if (const Recordset emb = G_CONEXAO.consultar(G_SQL); !emb.eof() && !emb["TIPO_EMB"].ehNulo())
+                c.TIPO_EMB = emb["TIPO_EMB"].textoBruto();
+        }
         // an own company or another party takes none of a customer's settings
         d.cliente = c;
     }

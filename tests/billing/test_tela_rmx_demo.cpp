@@ -79,9 +79,40 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     EXPECT_EQ(t.legenda("LBLinfAdCpl"), "RETORNO MATERIAL REPARADO - PRENOTA -Novo");
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
+    EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "RETIRA NO LOCAL");
+    EXPECT_EQ(t.legenda("TXTQTD_VOL"), "4");  // the normal packing: one volume per unit
     escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
     EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
     EXPECT_TRUE(mensagens.consumido());
+
+    // the conclusion writes the protocol and its pre-invoice, then asks for labels and protocol
+    // (this test's workstation has no printers of its own)
+    const long long antes = contar("derec_rmx");
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                     "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                                              "ETIQUETAS"),
+                      RESP_NAO);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL PARA "
+                                     "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    EXPECT_EQ(contar("derec_rmx"), antes + 1);
+    const long long rmx = consultar("SELECT MAX(RMX) AS R FROM derec_rmx")["R"].inteiro();
+    EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ?", {rmx}), 4);
+    EXPECT_EQ(contar("fiscal_arqlf_arqsaida", "RMX = ? AND SIT_REG = 'E'", {rmx}), 1);
+    EXPECT_EQ(contar("os_disponivel", "NR_OS BETWEEN 91611 AND 91614 AND SRE = 'P' AND RMX = ?", {rmx}), 4);
+    EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'RMX' AND NR_CTRL = ? AND SPS = 474", {rmx}), 1);
+    const db::Recordset volume = consultar("SELECT V.QTD_VOL, V.IDtEMB, T.ModFrete FROM fiscal_arqlf_transp_vol V "
+                                           "JOIN fiscal_arqlf_transp T ON T.IDTransp = V.IDtransp "
+                                           "JOIN fiscal_arqlf_arqsaida L ON L.NR_FISCAL = T.NR_FISCAL WHERE L.RMX = ?",
+                                           {rmx});
+    ASSERT_EQ(volume.recordCount(), 1);
+    EXPECT_EQ(volume["QTD_VOL"].decimal(), Decimal(4));
+    EXPECT_EQ(volume["IDtEMB"].inteiro(), 1);
+    EXPECT_EQ(volume["ModFrete"].inteiro(), 9);
 }
 
 TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
