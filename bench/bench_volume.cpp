@@ -1,6 +1,7 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
 // report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
-// report centre's monthly production, the internal mail (mailbox, message, read/archive log, city
+// report centre's monthly production, statistics, warranty list and production list (and the
+// plans of its set-based writes), the internal mail (mailbox, message, read/archive log, city
 // and postal-code lookups, party search), the contacts agenda's search, the task manager (lists,
 // one task, its party's address, the recipient's and the task's codes, a workstation's sheets),
 // the documentation browser's lists and lookups and the external-repair lists (the query's and the
@@ -32,6 +33,10 @@
 #include "external_repair/consulta_ctrlepf.h"
 #include "receiving/relatorios_derec.h"
 #include "reports/producao_mensal.h"
+#include "reports/production/estatisticas.h"
+#include "reports/production/lista_producao.h"
+#include "reports/production/osrelserv.h"
+#include "reports/warranty/garantia.h"
 #include "services/cep.h"
 #include "services/consultas_gerais.h"
 #include "core/consultas.h"
@@ -82,6 +87,44 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
             r << QStringLiteral("%1 (%2, %3 rows)").arg(tabela, tipo).arg(linhas);
         primeira = false;
     }
+    return r;
+}
+
+// The writes with a condition a path sends (UPDATE, DELETE … WHERE, INSERT … SELECT), as the
+// server received them: their plans are checked like a search's.
+QStringList escritasDe(const db::ParametrosConexao& p, const std::function<void()>& caminho)
+{
+    QStringList r;
+    {
+        QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench_escritas"));
+        bd.setHostName(QStringLiteral("localhost"));
+        bd.setConnectOptions("UNIX_SOCKET=" + p.servidor);
+        bd.setDatabaseName(p.banco);
+        bd.setUserName(p.usuario);
+        bd.setPassword(p.senha);
+        if (!bd.open()) {
+            std::fprintf(stderr, "cannot open the log connection: %s\n", qPrintable(bd.lastError().text()));
+            std::exit(2);
+        }
+        QSqlQuery q(bd);
+        q.exec("SET GLOBAL log_output = 'TABLE'");
+        q.exec("TRUNCATE TABLE mysql.general_log");
+        q.exec("SET GLOBAL general_log = 1");
+        caminho();
+        q.exec("SET GLOBAL general_log = 0");
+        q.exec("SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
+               "ORDER BY event_time");
+        while (q.next()) {
+            const QString s = QString::fromUtf8(q.value(0).toByteArray()).trimmed();
+            const bool atualiza = s.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive) ||
+                                  s.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+            const bool insereSelecao = s.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive) &&
+                                       s.contains(QLatin1String(" SELECT "), Qt::CaseInsensitive);
+            if ((atualiza && s.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)) || insereSelecao) r << s;
+        }
+        QSqlQuery(bd).exec("TRUNCATE TABLE mysql.general_log");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_escritas"));
     return r;
 }
 
@@ -173,6 +216,51 @@ int main(int argc, char** argv)
                          f.caixas.DATA = f.caixas.PRODUTO_EQP = true;
                          if (reports::RELATORIO_PRODUCAOMENSAL(f).linhas.empty())
                              std::fprintf(stderr, "the summed production found nothing\n");
+                     }});
+
+    // the report centre's statistics: each a short grouped answer of the rows its filters select
+    casos.push_back({"report centre: what entered in a month (A02), counted", false, [] {
+                         reports::FiltroEstatistica f;
+                         f.comData = true;
+                         f.tipoData = QStringLiteral("MES/ANO");
+                         f.data = QStringLiteral("06/2026");
+                         if (reports::RELATORIO_ENTROUMES(f)[reports::EntrouMes::QTDENVREP] == 0)
+                             std::fprintf(stderr, "the month entry counted nothing\n");
+                     }});
+    casos.push_back({"report centre: what is pending to leave (A05), counted", false, [] {
+                         if (reports::RELATORIO_PDTEFALTASAIR({})[reports::Pendente::VQTFS] == 0)
+                             std::fprintf(stderr, "the pending exit counted nothing\n");
+                     }});
+    casos.push_back({"report centre: the exit forecast (A04)", false, [] {
+                         if (reports::RELATORIO_PREVISAOSAIDA({}).QTD_PREV_ENTREGA == 0)
+                             std::fprintf(stderr, "the exit forecast counted nothing\n");
+                     }});
+    // the warranty list of one customer, and of a month of customer invoices
+    casos.push_back({"report centre: one customer's warranty list and a month's", false, [&] {
+                         reports::FiltroGarantia f;
+                         f.razaoEscolhida = true;
+                         f.IDtRS = QStringLiteral("1");
+                         f.CRS = QStringLiteral("1000007");
+                         f.ordem = QString::fromUtf8("ORDEM SERVIÇO");
+                         if (reports::CARREGAR_GARANTIA_SERVICO(f, hoje).empty())
+                             std::fprintf(stderr, "the warranty list found nothing\n");
+                         reports::FiltroGarantia mes;
+                         mes.colunaData = QStringLiteral("Data NFE");
+                         mes.tipoData = QStringLiteral("MES/ANO");
+                         mes.data = QStringLiteral("06/2026");
+                         reports::CARREGAR_GARANTIA_SERVICO(mes, hoje);
+                         mes.colunaData = QString::fromUtf8("Data Emissão");
+                         reports::CARREGAR_GARANTIA_SERVICO(mes, hoje);
+                     }});
+    // the production list of a month condensed by item situation (one group: few rows written)
+    casos.push_back({"report centre: the production list of a month condensed", false, [] {
+                         reports::FiltroListaProducao f;
+                         f.colunaData = QString::fromUtf8("EMISSÃO");
+                         f.tipoData = QStringLiteral("MES/ANO");
+                         f.data = QStringLiteral("06/2026");
+                         f.caixas.SITITEM = true;
+                         if (reports::CARREGAR_GRIDPRODUCAO_SINTETICA(f, QStringLiteral("BENCH")) == 0)
+                             std::fprintf(stderr, "the production list found nothing\n");
                      }});
 
     casos.push_back({"internal mail: mailbox views, one message, its log, the address lookups", false, [&] {
@@ -320,7 +408,35 @@ int main(int argc, char** argv)
                          ctrlepf(ListaCtrlepf::Gerencia, fornecedor)});
     }
 
+    // the set-based writes of the report centre: their plans only (the floor times reads)
+    std::vector<Caso> escritas;
+    escritas.push_back({"report centre: the deadline update of the open items", false,
+                        [&] { reports::ATUALIZAR_PRAZO({}, hoje); }});
+    escritas.push_back({"report centre: the left-in-month collection of a month", false, [] {
+                            reports::FiltroSaiuMes f;
+                            f.colunaData = QString::fromUtf8("Data Emissão");
+                            f.tipoData = QStringLiteral("MES/ANO");
+                            f.data = QStringLiteral("06/2026");
+                            reports::RELATORIO_SAIUMES(f, {});
+                        }});
+
     bool ok = true;
+    for (const Caso& c : escritas) {
+        if (!QString::fromUtf8(c.nome).contains(so)) continue;
+        const QStringList statements = escritasDe(p, c.caminho);
+        if (statements.isEmpty()) {
+            std::printf("%s: no write seen\n", c.nome);
+            ok = false;
+            continue;
+        }
+        for (const QString& s : statements) {
+            const QStringList v = varreduras(s, c.percorreTudo);
+            if (v.isEmpty()) continue;
+            ok = false;
+            std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
+        }
+        std::printf("%s: %lld writes, plans checked\n", c.nome, static_cast<long long>(statements.size()));
+    }
     for (const Caso& c : casos) {
         if (!QString::fromUtf8(c.nome).contains(so)) continue;
         const QStringList statements = bench::statementsDe(p, c.caminho);

@@ -72,13 +72,17 @@ INSERT INTO osvda_arqpedido (OSVDA, ITEM, SIT_REG)
   SELECT 1000000 + (N - 1) DIV 2 + 1, (N - 1) % 2 + 1, 'E' FROM volume_n;
 
 -- the pending items of the orders (one each), their entry documents and a tenth invoiced
+-- (the report centre's statistics read them received on their entry date, a tenth still open,
+-- one in three of the warranty class)
 INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, ITEM, IDtRS, IDcRS, CRS, CMZ, CODPROD, QTDE, NR_NFE, DT_NFE, vNFE,
-                                 CTRL_INTERNO, SERIE_PECA, DM, SIT_ITEM, NR_OCC, NR_FISCAL, SPS, DT_EM, SIT_REG)
+                                 CTRL_INTERNO, SERIE_PECA, DM, SIT_ITEM, NR_OCC, NR_FISCAL, SPS, DT_EM, SIT_REG,
+                                 TIPO_RS, DT_RCTO, CS, SIT_FAT, SIT_FISCAL)
   SELECT 1000000 + N, 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1, IF(N % 500 % 10 = 0, 3, 4),
          1000000 + N % 500 + 1, 1000000 + N % 500 + 1 - N % 500 % 10, 1000000 + N % 1000 + 1, 1, 500000 + N,
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 100, CONCAT('P', LPAD(N, 6, '0')), CONCAT('SNV-', N), 'N',
          'PENDENTE', NULL, IF(N % 10 = 0, 1000000 + N, NULL), ELT(N % 4 + 1, 200, 250, 400, 515),
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E'
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E', 'CLIENTE', DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+         IF(N % 3 = 0, '10', '1'), IF(N % 10 = 7, 'E', 'F'), IF(N % 10 = 7, 'E', 'F')
   FROM volume_n;
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG)
   SELECT 1000000 + N, 2000000 + N, 'E' FROM volume_n WHERE N <= 20000;
@@ -89,9 +93,13 @@ INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG)
 
 -- the units available to leave five days after their entry, nine in ten flagged for production,
 -- a tenth with its own exit NF-e
-INSERT INTO os_disponivel (NR_OS, CODPROD, QTDE, DT_DISPO, PPS, NR_FISCAL, SIT_REG)
+-- (the exit forecast reads their exit situation: the units of the last month still in the exit
+-- processes, the older ones delivered, 15)
+INSERT INTO os_disponivel (NR_OS, CODPROD, QTDE, DT_DISPO, PPS, NR_FISCAL, SIT_REG, SIT_OS, SPS, CS, SIT_ITEM, CCSP)
   SELECT 1000000 + N, 1000000 + N % 1000 + 1, 1, DATE_SUB('2026-12-22', INTERVAL N % 730 DAY), IF(N % 10 = 5, 'N', 'S'),
-         IF(N % 10 = 0 AND N <= 100000, 1000000 + N, NULL), 'E'
+         IF(N % 10 = 0 AND N <= 100000, 1000000 + N, NULL), 'E',
+         IF(N % 730 < 30, ELT(N % 3 + 1, 'P', 'N', 'A'), '15'), ELT(N % 3 + 1, 360, 454, 300), IF(N % 3 = 0, 10, 1),
+         'OK', 19
   FROM volume_n;
 
 -- external repairs

@@ -432,7 +432,19 @@ void KORVANTE_FRMCSTRELEST::ATUALIZAR_PESQUISA()
 
 std::map<QString, void (KORVANTE_FRMCSTRELEST::*)()> KORVANTE_FRMCSTRELEST::procedimentos() const
 {
-    return {{QStringLiteral("RELATORIO_PRODUCAOMENSAL"), &KORVANTE_FRMCSTRELEST::RELATORIO_PRODUCAOMENSAL}};
+    using T = KORVANTE_FRMCSTRELEST;
+    return {{QStringLiteral("RELATORIO_PRODUCAOMENSAL"), &T::RELATORIO_PRODUCAOMENSAL},
+            {QStringLiteral("GERAR_RELATORIO_ENTROUMES"), &T::GERAR_RELATORIO_ENTROUMES},
+            {QStringLiteral("GRAVAR_RELATORIO_SERV_ENTROUMES"), &T::GRAVAR_RELATORIO_SERV_ENTROUMES},
+            {QStringLiteral("GERAR_RELATORIO_07"), &T::GERAR_RELATORIO_07},
+            {QStringLiteral("GRAVAR_RELATORIO_SERV_PREVISAO"), &T::GRAVAR_RELATORIO_SERV_PREVISAO},
+            {QStringLiteral("GERAR_RELATORIO_08"), &T::GERAR_RELATORIO_08},
+            {QStringLiteral("GRAVAR_RELATORIO_SERV_PENDTE"), &T::GRAVAR_RELATORIO_SERV_PENDTE},
+            {QString::fromUtf8("CARREGAR_GRIDRELATORIO_SERVIÇO"), &T::CARREGAR_GRIDRELATORIO_SERVICO},
+            {QStringLiteral("GERAR_RELATORIO_CONSUMO_TOTAL_PECA"), &T::GERAR_RELATORIO_CONSUMO_TOTAL_PECA},
+            {QStringLiteral("GERAR_RELATORIO_CONSUMO_GERAL_PECA"), &T::GERAR_RELATORIO_CONSUMO_GERAL_PECA},
+            {QStringLiteral("GERAR_RELATORIO_FINANCEIRO"), &T::GERAR_RELATORIO_FINANCEIRO},
+            {QStringLiteral("CARREGAR_GRIDGARANTIA_SERVICO"), &T::CARREGAR_GRIDGARANTIA_SERVICO}};
 }
 
 void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
@@ -440,6 +452,7 @@ void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
     trap("K-0226-00022", "BTPESQUISAR_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        contagem.reset();
         const RotaPesquisa rota = ROTA_PESQUISA(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(), CMBOPCAO->Text());
         const auto tabela = procedimentos();
         for (const QString& nome : rota.procedimentos)
@@ -470,8 +483,39 @@ void KORVANTE_FRMCSTRELEST::IMPRESSAO()
                                             OPTSINTETICO->Value(), estado.CHAVE_RELATORIO);
         const services::MembroQuadro* membro = IMPRESSO_RELATORIO(nome);
         if (!membro) return;
-        if (imprimirQuadro(*membro, estado.CHAVE_RELATORIO, estado.CHAVE_SINTETICO, *GRIDDADOS)) ++impressoes;
+        bool impresso = false;
+        ui::trap(this, membro->erro, membro->nomeGuardado, [&] {
+            services::IMPRIMIR_QUADRO(*membro, leitorImpressao(), *GRIDDADOS);
+            impresso = true;
+        });
+        if (impresso) ++impressoes;
     });
+}
+
+services::LeitorTela KORVANTE_FRMCSTRELEST::leitorImpressao() const
+{
+    return [this](const QString& nome) {
+        if (nome == QLatin1String("CHAVE_RELATORIO")) return estado.CHAVE_RELATORIO;
+        if (nome == QLatin1String("CHAVE_AGRUPAMENTO")) return estado.CHAVE_SINTETICO;
+        if (nome == QLatin1String("FORMA_RELATORIO"))
+            return OPTANALITICO->Value()   ? QStringLiteral("ANALITICO")
+                   : OPTSINTETICO->Value() ? QStringLiteral("SINTETICO")
+                                           : QString();
+        return temControle(nome) ? legenda(nome) : QString();
+    };
+}
+
+void KORVANTE_FRMCSTRELEST::ajustarGrade(const std::vector<ColunaProducao>& colunas)
+{
+    ajustarColunas(*GRIDDADOS, colunas);
+}
+
+void KORVANTE_FRMCSTRELEST::mostrarResultado(bool mostrar)
+{
+    TABGERAL->setTabVisible(ABA_RESULTADO, mostrar);
+    FRARESULTADO->setVisible(mostrar);
+    GRIDDADOS->setVisible(mostrar);
+    if (mostrar) TABGERAL->setTab(ABA_RESULTADO);
 }
 
 void KORVANTE_FRMCSTRELEST::BTEXCEL_Click()

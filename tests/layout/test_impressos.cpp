@@ -26,6 +26,7 @@
 #include "receiving/impressos_inquerito.h"
 #include "receiving/relatorios_derec.h"
 #include "registers/registry/registro_servico.h"
+#include "reports/impressos.h"
 #include "service/laudo_tecnico.h"
 #include "service/mesa_protocolo.h"
 #include "services/quadro_impressao.h"
@@ -384,6 +385,61 @@ std::vector<Impresso> impressos()
     }
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("PRC_CTRLEPF"),
                  [] { external_repair::RELATORIO_PROTOCOLO_CTRLEPF(folhaCtrlepfLonga()); }});
+    // the report centre's printouts: the monthly production in both layouts and forms (the
+    // summed list in each grouping it prints), the warranty lists (the party list with the 52S
+    // label), the selection and the totals at their longest
+    const auto quadroRelatorio = [&r](const QString& nome, const services::MembroQuadro* m, const Controles& extras) {
+        r.push_back({QStringLiteral("reports"), nome, [m, extras] {
+                         const services::LeitorTela base = leitorLongo();
+                         const services::LeitorTela tela = [base, extras](const QString& n) {
+                             const auto i = extras.find(n);
+                             return i == extras.end() ? base(n) : i->second;
+                         };
+                         services::MembroQuadro grade = *m;
+                         if (m->leiaute)
+                             if (const auto l = m->leiaute(tela)) grade.colunas = l->colunas;
+                         grade.leiaute = nullptr;
+                         ui::ModeloGrade g;
+                         gradeLonga(g, grade, 80);
+                         // the longest values of the report centre's grids' codes, dates and notes
+                         static const std::map<QString, QString> CODIGOS{
+                             {"STS", "9"}, {"SServ", "999"}, {"DM", "N"}, {"PRNFE", "9999999"}, {"RMR", "9999999"},
+                             {"CTRLI", "P9999999"}, {"CTRL INTERNO", "P9999999"}, {"ERM", "9999999"},
+                             {"CTRLS", "9999999"}, {"RMX/RME", "RMX -> 9999999"}, {"DT DISPO", "31/12/2026"},
+                             {"DATA", "31/12/2026"}, {"DT EM", "31/12/2026"}, {"DT ANALISE", "31/12/2026"},
+                             {"NF.SAIDA", "999999999 - 31/12/2026"}, {"NF.FATURA", "NFSF - 999999999 - 31/12/2026"},
+                             {"IBM52S", "52S" + longo(12) + "BRCE26521A0001"}};
+                         for (int c = 0; c < g.Cols(); ++c) {
+                             const auto v = CODIGOS.find(g.TextMatrix(0, c));
+                             if (v == CODIGOS.end()) continue;
+                             for (int l = 1; l < g.Rows(); ++l) g.setTextMatrix(l, c, v->second);
+                         }
+                         services::IMPRIMIR_QUADRO(*m, tela, g);
+                     }});
+    };
+    const Controles RELATORIO{{"CMBOPCAO", QString::fromUtf8("A05-PRODUÇÃO FALTA SAIR - PENDENTE")},
+                              {"CMBSEL", QString::fromUtf8("G-GARANTIA DE SERVIÇO")},
+                              {"CHAVE_RELATORIO", QStringLiteral("+RAZAO+NOTA+PRODUTO")},
+                              {"LBLQTDE_REG", QStringLiteral("Qtde Total de Registros >> 99999")},
+                              {"TXTNR_NFE", QStringLiteral("999999999")},
+                              {"MSKDT_NFE", QStringLiteral("31/12/2026")},
+                              {"LBLIBM", QStringLiteral("S")}};
+    for (const QString& nome : reports::NOMES_IMPRESSOS_RELATORIO()) {
+        const services::MembroQuadro* m = reports::IMPRESSO_RELATORIO(nome);
+        if (!nome.startsWith(QLatin1String("RELATORIO_PDCIAFISCAL_GERAL"))) {
+            quadroRelatorio(nome, m, RELATORIO);
+            continue;
+        }
+        Controles analitico = RELATORIO;
+        analitico["FORMA_RELATORIO"] = QStringLiteral("ANALITICO");
+        quadroRelatorio(nome + QStringLiteral("-ANALITICO"), m, analitico);
+        for (const char* agrupamento : {"+DATA", "+DATA+EQP", "+EQP", "+PRODUTO"}) {
+            Controles sintetico = RELATORIO;
+            sintetico["FORMA_RELATORIO"] = QStringLiteral("SINTETICO");
+            sintetico["CHAVE_AGRUPAMENTO"] = QString::fromLatin1(agrupamento);
+            quadroRelatorio(nome + QLatin1Char('-') + QLatin1String(agrupamento), m, sintetico);
+        }
+    }
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("ROCFD"), [] {
                      external_repair::FolhaOcf f;
                      f.LBLOCF = QStringLiteral("OCF9999999");
@@ -753,7 +809,7 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
 }
 
 const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail",
-                                       "desk"};
+                                       "desk", "reports"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });
