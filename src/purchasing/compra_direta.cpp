@@ -10,6 +10,7 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace purchasing {
@@ -22,11 +23,13 @@ namespace texto = plataforma::texto;
 
 namespace {
 
-const QString MASCARA_VALOR = QStringLiteral("##,###,##0.00");
-
+// "dd/mm/yyyy" of a date column, "" when Null.
 QString data(const Valor& v)
 {
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.ehNulo()) return {};
+    const QDate d = v.data();
+    const auto doisDigitos = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    return doisDigitos(d.day()) + u'/' + doisDigitos(d.month()) + u'/' + QString::number(d.year()).rightJustified(4, u'0');
 }
 
 // "HH:MM" of a time column (times arrive as text "HH:MM:SS").
@@ -35,9 +38,40 @@ QString horaMinuto(const Valor& v)
     return v.ehNulo() ? QString() : v.texto().left(5);
 }
 
-QString valor(const Valor& v, const QString& mascara = MASCARA_VALOR)
+// An amount as the mask "##,###,##0.00" shows it (texto::formatar): thousands points, the decimal
+// comma, two places rounded half away from zero. Written out here, as the forecast list formats a
+// value in each of its rows and the general mask reader would read the mask again for each one.
+QString dinheiro(const Decimal& v)
 {
-    return v.ehNulo() ? QString() : texto::formatar(v.decimal(), mascara);
+    const Decimal r = v.arredondado(2, plataforma::Arredondamento::MetadeAcima);
+    __int128 m = r.mantissa();
+    for (int s = r.escala(); s < 2; ++s) m *= 10;
+    for (int s = r.escala(); s > 2; --s) m /= 10;
+    const bool negativo = m < 0;
+    if (negativo) m = -m;
+    QString t;
+    t.reserve(24);
+    // from the right: the two places, the comma, the whole part in groups of three
+    t += QChar(u'0' + static_cast<int>(m % 10));
+    m /= 10;
+    t += QChar(u'0' + static_cast<int>(m % 10));
+    m /= 10;
+    t += u',';
+    int escritos = 0;
+    do {
+        if (escritos > 0 && escritos % 3 == 0) t += u'.';
+        t += QChar(u'0' + static_cast<int>(m % 10));
+        m /= 10;
+        ++escritos;
+    } while (m > 0);
+    if (negativo && r.sinal() != 0) t += u'-';
+    std::reverse(t.begin(), t.end());
+    return t;
+}
+
+QString valor(const Valor& v)
+{
+    return v.ehNulo() ? QString() : dinheiro(v.decimal());
 }
 
 // A factor kept by the family as text ("1.5", "1,5000"): the exact number it writes, with the
@@ -183,13 +217,16 @@ std::vector<QStringList> BUSCAR_PREVISAO_OCF()
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT A.NR_OCF, A.DT_PCX, A.vPCX, A.OPFI, A.PARCELA, A.SIT_REG, B.OPERACAO_FINANCEIRA "
+        "SELECT A.PARCELA, A.DT_PCX, A.vPCX, B.OPERACAO_FINANCEIRA, A.NR_OCF, A.OPFI "
         "FROM FIN_OCF_PREVISAO A LEFT JOIN finztr_opfi B ON B.OPFI = A.OPFI "
         "WHERE A.SIT_REG = 'E' AND A.SPS = ? ORDER BY A.NR_OCF, A.DT_PCX, A.PARCELA");
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {SPS_PREVISAO_OCF});
     std::vector<QStringList> linhas;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {SPS_PREVISAO_OCF}); !rs.eof(); rs.moveNext())
-        linhas.push_back({QString::number(static_cast<long long>(linhas.size()) + 1), rs["PARCELA"].texto(),
-                          data(rs["DT_PCX"]), valor(rs["vPCX"]), rs["OPERACAO_FINANCEIRA"].texto()});
+    linhas.reserve(static_cast<size_t>(rs.recordCount()));
+    // the columns by their place in the statement: a list of every order's rows
+    for (; !rs.eof(); rs.moveNext())
+        linhas.push_back({QString::number(static_cast<long long>(linhas.size()) + 1), rs.campo(0).texto(),
+                          data(rs.campo(1)), valor(rs.campo(2)), rs.campo(3).texto()});
     return linhas;
 }
 

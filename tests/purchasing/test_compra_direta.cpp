@@ -15,6 +15,7 @@
 #include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/texto.h"
 
 using namespace purchasing;
 using plataforma::Decimal;
@@ -122,6 +123,22 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndEveryForecastRowStillToBePaid)
     EXPECT_EQ(p[0], (QStringList{"1", "1", "09/01/2027", "411,50", "BOLETO BANCARIO"}));
     EXPECT_EQ(p[1], (QStringList{"2", "2", "08/02/2027", "823,00", "BOLETO BANCARIO"}));
     EXPECT_EQ(p[2], (QStringList{"3", "1", "09/01/2027", "480,00", "BOLETO BANCARIO"}));
+
+    // the amounts as the money mask shows them, at its edges
+    const char* valores[] = {"0.005", "0.0049", "1234567.895", "0", "999.995", "-12.5", "-0.004", "100000"};
+    long long parcela = 0;
+    for (const char* v : valores)
+        suporte::executar("INSERT INTO FIN_OCF_PREVISAO (NR_OCF, PARCELA, DT_PCX, vPCX, SPS, SIT_REG) "
+                          "VALUES (890, ?, '2027-05-01', ?, 770, 'E')",
+                          {++parcela, d(v)});
+    const auto m = BUSCAR_PREVISAO_OCF();
+    ASSERT_EQ(m.size(), 3u + std::size(valores));
+    for (size_t k = 0; k < std::size(valores); ++k) {
+        SCOPED_TRACE(valores[k]);
+        EXPECT_EQ(m[3 + k][3], plataforma::texto::formatar(d(valores[k]), QStringLiteral("##,###,##0.00")));
+    }
+    EXPECT_EQ(m[5][3], "1.234.567,90");
+    EXPECT_EQ(m[3][2], "01/05/2027");
 }
 
 TEST_F(CompraDireta, TheChecksOfEachActionWord)
