@@ -1,9 +1,9 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
 // report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
 // report centre's monthly production, the internal mail (mailbox, message, read/archive log, city
-// and postal-code lookups, party search) and the external-repair lists (the query's and the
-// report screen's) and the direct purchase order screen (an order found by its supplier order, its
-// display, items and forecast, the workflow list).
+// and postal-code lookups, party search), the contacts agenda's search, the external-repair
+// lists (the query's and the report screen's) and the direct purchase order screen (an order found
+// by its supplier order, its display, items and forecast, the workflow list).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -20,6 +20,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "desk/agenda.h"
 #include "desk/correio.h"
 #include "desk/pesquisa_razao.h"
 #include "external_repair/consulta_ctrlepf.h"
@@ -177,6 +178,14 @@ int main(int argc, char** argv)
                          desk::BUSCAR_MENSAGEM_CORREIO(1000007);
                          desk::BUSCAR_UF_DDD_CIDADE(QStringLiteral("CIDADE VOLUME 77"));
                          services::BUSCAR_ENDERECO_CEP(QStringLiteral("50077-000"));
+                     }});
+    casos.push_back({"contacts agenda: a user's contacts by part of a name, one contact, its postal code (20 times)",
+                     false, [&] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             desk::PESQUISAR_AGENDA(1007, QStringLiteral("VOLUME 12"));
+                             desk::BUSCAR_CONTATO_AGENDA(1000007, 1007);
+                             services::BUSCAR_ENDERECO_CEP(QStringLiteral("50077-000"));
+                         }
                      }});
     // a few milliseconds of work: twenty searches a round, so the machine's noise does not decide
     casos.push_back({"internal mail: party search by telephone and document (20 times)", false, [&] {

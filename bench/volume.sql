@@ -115,6 +115,13 @@ INSERT INTO ztr_cidade (cMun, CIDADE, cUF, SIT_REG)
 INSERT INTO ztr_cep (IDcep, CEP, ENDERECO, cBAIRRO)
   SELECT 1000000 + N, CONCAT(LPAD(50000 + N, 5, '0'), '-000'), CONCAT('RUA VOLUME ', N), 1 FROM volume_n WHERE N <= 20000;
 
+-- the contacts agenda: 100,000 contacts over 200 users
+INSERT INTO sis_agenda (NR_CONTATO, CF, TIPO_CONTATO, APELIDO, RAZAO_SOCIAL, ENDERECO, CEP, BAIRRO, CIDADE, ESTADO,
+                        teleFONE, CELULAR, FAX, DT_CADE)
+  SELECT 1000000 + N, 1000 + N % 200, ELT(N % 3 + 1, 'F', 'P', 'T'), CONCAT('APELIDO ', N), CONCAT('CONTATO VOLUME ', N),
+         CONCAT('RUA VOLUME ', N % 20000), '50001-000', 'CENTRO', 'SAO PAULO', 'SP', '3232.1000', '____.____',
+         '____.____', '01/12/2026'
+  FROM volume_n;
 -- direct purchase orders: each with its supplier order of three items and three instalments; one
 -- order in twenty still to be paid (status 770), one in ten waiting in the workflow (process 162)
 INSERT INTO sis_produto_estoque (CODPROD, EV, PARTNUMBER)

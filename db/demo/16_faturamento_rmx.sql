@@ -55,8 +55,8 @@ INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, CODPROD, NR_NFE, DT_NFE, v
   (91612, 2, 91712, 5501, 16001, '2026-12-02', 1850.00, 1601, 'P091612', 505, 'E'),
   (91613, 3, 91713, 5503, 16001, '2026-12-02', 2100.00, 1601, 'P091613', 505, 'E'),
   (91614, 4, 91714, 5502, 16001, '2026-12-02', 1320.50, 1601, 'P091614', 505, 'E');
-INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM, SIT_REG) VALUES
-  (91601, 91611, 1, 'E'), (91601, 91612, 2, 'E'), (91601, 91613, 3, 'E'), (91601, 91614, 4, 'E');
+INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, CODPROD, ITEM, SIT_REG) VALUES
+  (91601, 91611, 5501, 1, 'E'), (91601, 91612, 5501, 2, 'E'), (91601, 91613, 5503, 3, 'E'), (91601, 91614, 5502, 4, 'E');
 
 -- What the confirmation of those units reads back: the invoice's access key and receipt
 -- protocol, the production orders and repair sheets of the products, the return nature of
@@ -101,3 +101,28 @@ INSERT INTO derec_rmx_reldados (RMX, ITEM, NR_NFE, DT_NFE, vNFe, OS_ADECLI, CODP
   (16010, 1, 16001, '2026-12-02', 1850.00, 91631, 5501, 'PN-NB100', 1, 'OK', 91601, 474, 'E'),
   (16010, 2, 16001, '2026-12-02', 1850.00, 91632, 5501, 'PN-NB100', 1, 'OK', 91601, 474, 'E'),
   (16011, 1, 16001, '2026-12-02', 2100.00, 91633, 5503, 'PN-NB300', 1, 'OK', 91601, 473, 'E');
+
+-- The return invoice's items of those units: each unit's item on the customer's invoice (sent
+-- for repair, CFOP 5.915) and the billed service of each unit's order; the customer is billed
+-- and charged (billing type "FOC"). Confirming the four units stages
+-- three items (the two NB-100 together) with the return CFOP 5916, and shows the products
+-- 7.120,50, the services 1.400,00 and the revenue 1.400,00, billed and charged.
+INSERT INTO finztr_fat_tfc (cTFC, TFC)
+  SELECT 1, 'FOC' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM finztr_fat_tfc WHERE cTFC = 1);
+UPDATE sis_produto SET NCM = '84713012' WHERE CODPROD IN (5501, 5503) AND NCM IS NULL;
+UPDATE sis_produto SET NCM = '84714100' WHERE CODPROD = 5502 AND NCM IS NULL;
+INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,
+                                  vUnCom, vUnTrib, vProd, vNF, orig, SIT_REG) VALUES
+  (91711, 91601, '1', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
+   1850.00, '0', 'E'),
+  (91712, 91601, '2', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
+   1850.00, '0', 'E'),
+  (91713, 91601, '3', '5503', 'PN-NB300', 'NOTEBOOK Z', '84713012', '5.915', 'UN', 'UN', 1, 1, 2100.00, 2100.00, 2100.00,
+   2100.00, '0', 'E'),
+  (91714, 91601, '4', '5502', 'PN-DT200', 'DESKTOP Y', '84714100', '5.915', 'UN', 'UN', 1, 1, 1320.50, 1320.50, 1320.50,
+   1320.50, '0', 'E');
+INSERT INTO fatlog_arqrelfat (IDFat, vFat, vSERV, vVDA, SIT_REG) VALUES
+  (91651, 350.00, 350.00, NULL, 'E'), (91652, 350.00, 350.00, NULL, 'E'), (91653, 350.00, 350.00, NULL, 'E'),
+  (91654, 350.00, 350.00, NULL, 'E');
+INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES
+  (91651, 91611, 'E'), (91652, 91612, 'E'), (91653, 91613, 'E'), (91654, 91614, 'E');

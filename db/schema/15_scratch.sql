@@ -608,10 +608,10 @@ CREATE TABLE zxtemp_rmr (
 
 CREATE TABLE zxtemp_rmx (
   IDrmx INT NULL,
-  Item VARCHAR(255) NULL,
+  Item INT NULL,
   OP_CTRL VARCHAR(255) NULL,
   infAdProd TEXT NULL,
-  CODPROD VARCHAR(255) NULL,
+  CODPROD INT NULL,
   PN_CLIENTE VARCHAR(255) NULL,
   cPROD VARCHAR(255) NULL,
   xProd VARCHAR(255) NULL,
@@ -750,7 +750,8 @@ CREATE TABLE zxtemp_rmx (
   HR_EM TIME NULL,
   SPS INT NULL,
   SIT_REG CHAR(1) NULL,
-  pST DECIMAL(19,4) NULL
+  pST DECIMAL(19,4) NULL,
+  KEY idx_zxtemp_rmx_item (IDrmx, Item)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- remittance note items being built, one work id per rebuild.

@@ -2,6 +2,8 @@
 
 #include "remessa_rmx.h"
 
+#include "fiscal/totais_prenota.h"
+
 #include "core/consultas.h"
 #include "core/log_sessao.h"
 #include "core/sessao.h"
@@ -74,12 +76,15 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
           "LBLvFat", "LBLCNOPS", "LBLIDtPSS", "LBLIDRMX", "LBLnFat", "LBLNR_RECEITA", "LBLvRECEITA", "LBLvTotFat",
           "LBLvTotVda", "LBLvTotServ", "LBLFC_DT_HR_EM_RMX", "LBLTIPO_RMX", "LBLNOME_PRENOTA", "LBLIDtPRNF",
           "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO", "LBLPROTOCOLO", "LBLNOME_RSTR", "LBLSTATUS_DEV", "LBLnLOGRMX",
-          "LBLinfAdCpl", "LBLinfAdFisco"})
+          "LBLinfAdCpl", "LBLinfAdFisco", "LBLpIcms", "LBLSIGLATOTPEDIDO", "LBLSIGLATOTVENDA", "LBLfOpfi", "LBLTOpfi",
+          "LBLDT_VCTO", "LBLMOEDA", "LBLcMO", "LBLCFMO"})
         criarOculto<Rotulo>(QString::fromLatin1(nome), this);
-    for (const QString& nome : TOTAIS_RMX()) criarOculto<Rotulo>(nome, this);
+    for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
+        criarOculto<Rotulo>(QString::fromLatin1(c.rotulo), this);
 
     criarAbas();
     mostrarPrenota();
+    mostrarTotais();
 
     // --- buttons, each in its own place along the bottom
     tabela<Botao>(this, {{&BTCONFIRMAR, "BTCONFIRMAR", 120, 8220, 1000, 480, "&Confirmar"},
@@ -174,7 +179,7 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                                   {&CMBTIPO_CTRLS, "CMBTIPO_CTRLS", 2220, 2420, 4000, 315},
                                   {&CMBTIPO_COLETA, "CMBTIPO_COLETA", 2220, 2840, 4000, 315}});
     tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA), {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "INDUSTRIA"}});
-    tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD), {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "DADOS ADICIONAIS"}});
+    tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD), {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "Dados Adicionais-Fisco-Contribuinte"}});
 
     // 8: the list (material, protocols or workflow)
     tabela<Moldura>(TABGERAL->pagina(ABA_RESULTADO), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, "RESULTADO"}});
@@ -213,6 +218,63 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
         valor->setGeometry(px(2640), px(topo), px(8400), px(285));
         valor->show();
         topo += 360;
+    }
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarRotulos(QWidget* moldura, std::initializer_list<std::pair<const char*, const char*>> campos,
+                                           int colunas, int largura)
+{
+    // each value label beside its caption, column after column of the frame
+    const int porColuna = static_cast<int>((campos.size() + colunas - 1) / colunas);
+    const int legenda = largura * 11 / 20, valor = largura - legenda - 120;
+    int i = 0;
+    for (const auto& [texto, nome] : campos) {
+        const int x = 120 + (i / porColuna) * (largura + 240), y = 360 + (i % porColuna) * 360;
+        criar<Rotulo>(QStringLiteral("LBLMF_") + QString::fromLatin1(nome + 3), x, y, legenda, 285, moldura)
+            ->setText(QString::fromUtf8(texto));
+        Rotulo* r = controleComo<Rotulo>(QString::fromLatin1(nome));
+        r->setParent(moldura);
+        r->setGeometry(px(x + legenda + 120), px(y), px(valor), px(285));
+        r->show();
+        ++i;
+    }
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarTotais()
+{
+    mostrarRotulos(FRAFISCAL,
+                   {{"PRODUTOS", "LBLvTotPROD"},       {"FRETE", "LBLvTotFRETE"},         {"SEGURO", "LBLvTotSEGURO"},
+                    {"OUTRAS DESPESAS", "LBLvTotOUTROS"}, {"DESCONTO", "LBLvTotDESC"},       {"BASE ICMS", "LBLvTotBCICMS"},
+                    {"ICMS", "LBLvTotICMS"},           {"BASE ICMS ST", "LBLvTotBCIST"},   {"ICMS ST", "LBLvTotIST"},
+                    {"ICMS DESONERADO", "LBLvTotICMSDESON"}, {"IPI", "LBLvTotIPI"},          {"IMPOSTO IMPORTAÇÃO", "LBLvTotIIMPORT"},
+                    {"BASE PIS", "LBLvTotBCPIS"},      {"PIS", "LBLvTotPIS"},             {"PIS ST", "LBLvTotPISST"},
+                    {"BASE COFINS", "LBLvTotBCCOFINS"}, {"COFINS", "LBLvTotCOFINS"},       {"COFINS ST", "LBLvTotCOFINSST"},
+                    {"TRIBUTOS ABATIDOS", "LBLvTotABTTRIB"}, {"TRIBUTOS", "LBLvTotTRIB"},  {"TOTAL DA NOTA", "LBLvTotNF"}},
+                   3, 3480);
+    mostrarRotulos(FRAFIN_RECEITA,
+                   {{"MOEDA", "LBLSIGLATOTPEDIDO"}, {"SERVIÇOS", "LBLvTotServ"}, {"VENDAS", "LBLvTotVda"},
+                    {"FATURADO", "LBLvTotFat"},     {"RECEITA", "LBLvRECEITA"}},
+                   1, 5000);
+    mostrarRotulos(FRAFIN_VALORES,
+                   {{"MOEDA", "LBLSIGLATOTVENDA"}, {"VALOR FATURADO", "LBLvFat"}, {"VALOR VENDA", "LBLvVda"},
+                    {"VALOR SERVIÇO", "LBLvSERV"}},
+                   1, 5000);
+    mostrarRotulos(FRAFIN_COBRANCA,
+                   {{"FORMA DE PAGAMENTO", "LBLFORMA_OPFI"}, {"TIPO", "LBLTIPO_OPFI"},
+                    {"OPERAÇÃO FINANCEIRA", "LBLOPERACAO_FINANCEIRA"}, {"PARCELAS", "LBLTPAR"},
+                    {"ITEM DO PEDIDO", "LBLITEM_OCC"}, {"VENCIMENTO", "LBLDT_VCTO"}, {"MOEDA", "LBLMOEDA"}},
+                   1, 8000);
+    // the two texts of the invoice, each under its caption, as wide as the frame
+    const int largura = 11520 - 240;
+    criar<Rotulo>("LBLMINFADFISCO", 120, 300, 6000, 285, FRADADOSAD)->setText(QStringLiteral("INTERESSE DO FISCO"));
+    criar<Rotulo>("LBLMINFADCPL", 120, 2520, 6000, 285, FRADADOSAD)->setText(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"));
+    for (const auto& [nome, topo] : {std::pair{"LBLinfAdFisco", 600}, std::pair{"LBLinfAdCpl", 2820}}) {
+        Rotulo* r = controleComo<Rotulo>(QString::fromLatin1(nome));
+        r->setParent(FRADADOSAD);
+        r->setGeometry(px(120), px(topo), px(largura), px(1800));
+        r->setWordWrap(true);
+        r->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        r->show();
     }
 }
 
@@ -518,6 +580,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS_SELECIONADOS();
             CARREGAR_GRIDPEDIDO();
+            // the texts once more, with this shipment's invoice total and units
+            gerarDadosAdicionais(false);
             financeiro();
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});

@@ -16,6 +16,7 @@
 
 #include "conferencia_rmx.h"
 #include "estado_rmx.h"
+#include "itens_rmx.h"
 #include "prenota_rmx.h"
 
 #include "receiving/tela_protocolo.h"
@@ -108,8 +109,14 @@ public:
 
     // --- the pre-note of a new shipment and a concluded protocol (FATLOG_FRMFATSERV_RMX_dados.cpp)
     void CARREGAR_DADOS_EMITENTE_DESTINATARIO();
-    void GERAR_DADOSAD();
+
+    // --- the invoice items, billing definition and additional texts (FATLOG_FRMFATSERV_RMX_itens.cpp)
+    void GRAVAR_ZXTEMP_LOG_PSE_RMX();
+    void GRAVAR_ZXTEMP_RMX();
+    void OBTER_SERIAL_PRODUTO(long long CODPROD);
+    void CARREGAR_GRIDPEDIDO();
     void DEFINIR_FATURAMENTO();
+    void GERAR_DADOSAD();
 
     // --- checks, confirmation and conclusion (FATLOG_FRMFATSERV_RMX_conclusao.cpp)
     void CONSISTE();
@@ -132,7 +139,6 @@ public:
     std::map<QString, std::function<void()>> escritores;
 
     // --- steps the later sends fill in; each does the least its caller reads
-    void CARREGAR_GRIDPEDIDO();
     void CARREGAR_GRIDPEDIDO_IND();
     void CARREGAR_GRIDRELDADOS();
     void MOSTRAR_OBJETOS_TRANSPORTE();
@@ -143,7 +149,6 @@ public:
     void BTTRANSPORTE_Click();
     void CMBNOME_FRETE_Click();
     void EXIBIR_TELA_COBRANCA();
-    void OBTER_SERIAL_PRODUTO();
 
     // form-level values
     ValoresRmx V;
@@ -206,6 +211,10 @@ private:
     void criarControles();
     void criarAbas();
     void mostrarPrenota();
+    // The totals, the finance values and the invoice texts on their pages, each with its caption.
+    void mostrarTotais();
+    void mostrarRotulos(QWidget* moldura, std::initializer_list<std::pair<const char*, const char*>> campos, int colunas,
+                        int largura);
     void criarPesquisa(QWidget* pagina);
     void ligarEventos();
     // The screen starts again under the context of a right-click menu entry.
@@ -221,6 +230,10 @@ private:
     void passo(const char* palavra);
     // The label (unless not wanted) and protocol questions on the workstation's role printers.
     void imprimir(bool etiquetas);
+    // The units of a 37-column unit grid (GRIDDADOS or GRIDRELDADOS), or its marked ones.
+    std::vector<UnidadeEnvio> unidadesDoEnvio(const plataforma::ui::Grade& grade, bool soMarcadas) const;
+    // The additional texts, with or without the missing-restriction message.
+    void gerarDadosAdicionais(bool avisar);
     // The two branches of MOSTRAR_DADOS.
     void mostrarNovoEnvio();
     void mostrarProtocolo();

@@ -181,6 +181,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
     }
     if (d.ALIQUOTA_PIS) V.ALIQUOTA_PIS = *d.ALIQUOTA_PIS;
     if (d.ALIQUOTA_COFINS) V.ALIQUOTA_COFINS = *d.ALIQUOTA_COFINS;
+    if (d.ALIQUOTA_ICMS_SIMPLES) V.ALIQUOTA_ICMS_SIMPLES = *d.ALIQUOTA_ICMS_SIMPLES;
     if (d.EMITENTE) {
         definirLegenda(QStringLiteral("LBLTIPO_RS_Emit"), QStringLiteral("EMPRESA"));
         definirLegenda(QStringLiteral("LBLEMITENTE"), *d.EMITENTE);
@@ -220,16 +221,6 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
         CMBTIPO_EMB->setTextValue(QStringLiteral("01-NORMAL"));
     }
     if (d.PSIBM) definirLegenda(QStringLiteral("LBLPSIBM"), *d.PSIBM);
-}
-
-// The additional texts of the pre-invoice and the billing decision come with the pre-invoice's
-// own steps; a new shipment is not billed until then.
-void FATLOG_FRMFATSERV_RMX::GERAR_DADOSAD() {}
-
-void FATLOG_FRMFATSERV_RMX::DEFINIR_FATURAMENTO()
-{
-    V.FATURAR = QStringLiteral("NÃO");
-    V.COBRAR = QStringLiteral("NÃO");
 }
 
 }  // namespace billing

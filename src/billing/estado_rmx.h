@@ -27,9 +27,11 @@ struct ValoresRmx {
     long long CUF_EMITENTE = 0;
     plataforma::Decimal ALIQUOTA_PIS;
     plataforma::Decimal ALIQUOTA_COFINS;
+    plataforma::Decimal ALIQUOTA_ICMS_SIMPLES;  // the Simples Nacional ICMS rate (the credit of the invoice text)
     QString SERIALPROD_CLIENTE = QStringLiteral("N");
     QString IDtSERIALPROD_CLIENTE = QStringLiteral("N");
     QString PARTCOD_CLIENTE = QStringLiteral("N");
+    QString SERIAL_TEXTO;  // the serial list of the last product asked for
 
     // counters of the lists and the choice
     long long QTDE_SELECIONADA = 0;

@@ -41,6 +41,7 @@ struct DadosPartes {
     };
     std::optional<Configuracao> configuracao;
     std::optional<plataforma::Decimal> ALIQUOTA_PIS, ALIQUOTA_COFINS;
+    std::optional<plataforma::Decimal> ALIQUOTA_ICMS_SIMPLES;  // a Simples Nacional issuer's ICMS rate
     std::optional<QString> EMITENTE;  // the own company found: its name ("" without one)
     // recipient
     struct Destinatario {
@@ -106,7 +107,8 @@ struct ProtocoloRmx {
     QStringList totais;  // the twenty totals in the order of TOTAIS_RMX
     QString vRECEITA, nFat, NR_FAT, NR_RECEITA;
 };
-// The labels of the pre-invoice totals, in the order ProtocoloRmx::totais holds them.
+// The labels of the pre-invoice totals the header stores (of fiscal::CAMPOS_TOTAIS_PRENOTA), in
+// the order ProtocoloRmx::totais holds them.
 const QStringList& TOTAIS_RMX();
 std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX);
 

@@ -126,7 +126,6 @@ std::vector<DescricaoTelaPendente> pendentes()
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
     nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
-    nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");
     // the registers the product register's pop-up menu opens
     for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
                              "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA",
@@ -136,7 +135,8 @@ std::vector<DescricaoTelaPendente> pendentes()
     // the branch picker and the product lookup the receipt protocol search opens
     nova("SIS_SUBFRMFILIAL", "FILIAL").guardaContexto = true;
     nova("SIS_FRMACESSO_CSTPRODUTO", "CSTPRODUTO").guardaContexto = true;
-    nova("SIS_FRMAGENDA", "AGENDA");
+    // the product family's postal-code register, which the agenda's "CEP" button asks for
+    nova("SIS_FRMCADASTRO_CEP", "CADASTRO CEP").guardaContexto = true;
     return r;
 }
 

@@ -57,10 +57,12 @@ QString passo(const plataforma::Valor& nome, const plataforma::Valor& dt, const 
 }  // namespace regra
 
 // Writes the header's labels in the screen's order: identification, details, pre-invoice and
-// expedition steps, shipment protocol, party keys, the 26 totals, the receivable value (only
-// when `comReceita`: an own-issue outgoing document looked up as "EMISSÃO PROPRIA"), transport,
-// exit control, collection, additional data and status; the combos' texts under their names.
-// `comReceita` is a function of the direction the row has just written into LBLtpNF.
+// expedition steps, shipment protocol, party keys, the 26 totals, the FCP family, the returned
+// IPI and the sender's share of the interstate ICMS (vTotICMSUF_Rem, else vTotICMSUF_Remet), the
+// receivable value (only when `emissaoPropria`: an own-issue outgoing document, the direction the
+// row has just written into LBLtpNF being "1"), transport (the modality's account into CMBMODFRETE
+// and its name into LBLMODALIDADE_FRETE), exit control, collection, additional data and status;
+// the combos' texts under their names.
 void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& rotulos, bool emissaoPropria);
 
 // The receivable number the row carries (the instalment grid's key); empty when Null.
@@ -75,6 +77,7 @@ QString RECEITA_DO_DOCUMENTO(const RegistroDocumento& r);
 // rule: the branch name for a "FILIAL" row, else the legal name; a Null legal name empties it.
 struct EmpresaDocumento {
     plataforma::Valor RAZAO_SOCIAL, CNPJ, IE, CCM, UF, cUF, cMun;
+    plataforma::Valor TIPO_RS, CADASTRO, NOME_FILIAL;  // the company's type text, registration kind, branch name
 };
 std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA);
 
@@ -88,9 +91,19 @@ inline const QString SEM_DADOS_NA_TABELA = QStringLiteral("NAO HA DADOS NA TABEL
 struct LadosDocumento {
     QString IDtRS, CRS, IDF_EM, tpNF;
 };
-ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& lados, RotulosDocumento& rotulos);
+// What a screen asks of the party display beyond that.
+struct OpcoesParte {
+    // Only customers ("1") and suppliers ("4") have a table: any other type, an empty type or an
+    // empty code is a party not found.
+    bool soClientesFornecedores = false;
+    // The own company also stands as the recipient of a document it did not issue outgoing (another
+    // party's issue, or an own incoming document): its type text when it has one, the name rule.
+    bool empresaDestinataria = false;
+};
+ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& lados, RotulosDocumento& rotulos,
+                                       const OpcoesParte& opcoes = {});
 void MOSTRAR_EMPRESA_DOCUMENTO(const LadosDocumento& lados, const EmpresaDocumento& empresa,
-                               RotulosDocumento& rotulos);
+                               RotulosDocumento& rotulos, const OpcoesParte& opcoes = {});
 
 // The item grid (GRIDPEDIDO, 25 columns "ITEM" … "IDpRNF"): one row per item of the fiscal
 // number in item order, with the product, the product's first live customer part number, the
@@ -113,6 +126,10 @@ ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE
 // fiscal::CARREGAR_GRADE_ITENS_COMERCIO (relatorio_produtos.h).
 void AJUSTAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& GRADE);
 long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& GRADE, const QString& RMX);
+
+// The material-collection grid's layout (GRIDFISCAL_ERM, 16 columns "COLETA" … "STATUS COLETA");
+// no reader fills it.
+void AJUSTAR_GRADE_COLETA(plataforma::ui::ModeloGrade& GRADE);
 
 // The receivable's instalments (GRIDFATURA, 10 columns, 8 titled "PARCELA" … "VALOR PAGO"): every
 // row of the receivable, in duplicate order; a receivable 0, empty or no number reads nothing.

@@ -83,8 +83,6 @@ public:
 
 private:
     void criarControles();
-    void limparDocumento();
-    void escrever(const fiscal::RotulosDocumento& rotulos);
 
     int contagemP_ = 0;     // "P" keys accepted in the number box since the last Backspace
     QString receita_;

@@ -114,12 +114,6 @@ protected:
                                          "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
                           SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
-
-    static void abrirLogEnvio(const FATLOG_FRMFATSERV_RMX& t)
-    {
-        executar("INSERT INTO zxtemp_log_pse_rmx (nLOG, CUS, SIT_REG) VALUES (?, 7, 'E')",
-                 {t.legenda(QStringLiteral("LBLnLOG")).toLongLong()});
-    }
 };
 
 TEST_F(ConclusaoRmx, TheConfirmationDerivesThePreNoteFromTheCustomersInvoice)
@@ -146,12 +140,94 @@ TEST_F(ConclusaoRmx, TheConfirmationDerivesThePreNoteFromTheCustomersInvoice)
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "SIM");
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 34), "SIM");
     EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
+    // the units have no inbound item to bill: nothing staged, nothing counted
+    EXPECT_EQ(t.legenda("LBLITEMS"), "0");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "0");
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 1);
+
+    // a divergent return whose service order has no restriction: the message, and no text of
+    // the shipment before
+    t.LBLPRNF->setText(QStringLiteral("10"));
+    t.LBLIBM->clear();
+    t.LBLRSTR->clear();
+    t.definirLegenda(QStringLiteral("LBLinfAdCpl"), QStringLiteral("RETORNO MATERIAL REPARADO - PRENOTA -Novo"));
+    mensagens.esperar(QStringLiteral("POR FAVOR VERIFICAR DADOS ADICIONAIS EM BRANCO-SISTEMA NÃO OBTEVE O CODIGO DE "
+                                     "RESTRIÇÃO DA ORDEM DE SERVIÇO"));
+    t.GERAR_DADOSAD();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLinfAdCpl"), "");
 
     // the same customer in another state takes the interstate CFOP
     clicar(t, QStringLiteral("BTCANCELAR"));
     executar("UPDATE sis_rs_cliente SET IDcep = 200 WHERE CRS = 300");
     FATLOG_FRMFATSERV_RMX& rj = confirmar("CLIENTE ALFA S/A");
     EXPECT_EQ(rj.legenda("LBLCFOPS"), "6.916");
+}
+
+TEST_F(ConclusaoRmx, TheConfirmationStagesTheItemsAndShowsTheirTotalsBillingAndTexts)
+{
+    // the units' inbound items on invoice 1234, 6001's billed document, a charged customer with
+    // its purchase order and the installation's Simples Nacional rates
+    executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom, vNF) "
+             "VALUES (6101, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100), "
+             "(6102, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100)");
+    executar("INSERT INTO fatlog_arqrelfat (IDFat, vFat, vFRETE, SIT_REG) VALUES (51, 150, 10, 'E')");
+    executar("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (51, 6001, 'E')");
+    executar("INSERT INTO finztr_fat_tfc (cTFC, TFC) VALUES (2, 'FOC')");
+    executar("UPDATE fin_occ SET SIT_REG = 'E', fOPFI = '3', TPAR = '1' WHERE NR_OCC = 71");
+    executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI) VALUES (3, '29 DIAS', 4)");
+    executar("INSERT INTO ztr_prazodias (PRAZO, DIAS, SIT_REG) VALUES ('29 DIAS', 29, 'E')");
+    executar("UPDATE fin_occ_arqpedido_detalhe SET SIT_REG = 'E', CODPROD = 10");
+    executar("INSERT INTO confmrd_fiscal_sn (TFA_SN, cRSS, SIT_REG) VALUES ('1', 0, 'E')");
+    executar("INSERT INTO confmrd_fiscal_sn_tributos (TFA_SN, cRSS, SIT_REG, pPIS, pCofins, pICMS) VALUES "
+             "('1', 0, 'E', 0.65, 3, 2.56)");
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+
+    // the note's step-log row and its own work id
+    EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'E' AND CUS = 7 AND NR_DF = 1234 AND nLOG = ?",
+                     {t.legenda(QStringLiteral("LBLnLOG")).toLongLong()}),
+              1);
+    EXPECT_EQ(t.legenda("LBLnLOGRMX"), t.legenda("LBLnLOG"));
+    const long long id = t.legenda(QStringLiteral("LBLIDRMX")).toLongLong();
+    EXPECT_EQ(contar("zxtemp_rmx_id", "IDrmx = ? AND crs = 300 AND NR_DF = 1234", {id}), 1);
+
+    // one item of the two units, the totals the conclusion stores
+    EXPECT_EQ(contar("zxtemp_rmx", "IDrmx = ? AND qCom = 2 AND CFOP = '5916'", {id}), 1);
+    ASSERT_EQ(t.GRIDPEDIDO->Rows(), 2);
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(0, 2), "cProd");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 2), "T1");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 4), "PN-T1");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 11), "200,00");
+    EXPECT_EQ(t.legenda("LBLITEMS"), "1");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
+    EXPECT_EQ(t.legenda("LBLvTotPROD"), "200,00");
+    EXPECT_EQ(t.legenda("LBLvTotFRETE"), "10,00");
+    EXPECT_EQ(t.legenda("LBLvTotNF"), "210,00");
+    EXPECT_EQ(t.legenda("LBLvTotFat"), "150,00");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "160,00");
+    EXPECT_EQ(t.legenda("LBLvTotIPI"), "0,00");
+    EXPECT_EQ(t.legenda("LBLvTotIIMPORT"), "0,00");
+    EXPECT_EQ(t.legenda("LBLvFat"), "150,00");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);  // the material list emptied once the items are staged
+
+    // a charged customer's billing: the purchase order's terms and the finance pages
+    EXPECT_EQ(t.V.FATURAR, QStringLiteral("SIM"));
+    EXPECT_EQ(t.V.COBRAR, QStringLiteral("SIM"));
+    EXPECT_EQ(t.legenda("LBLFORMA_OPFI"), "29 DIAS");
+    EXPECT_EQ(t.legenda("LBLITEM_OCC"), "001");
+    EXPECT_EQ(t.legenda("LBLDT_VCTO"), "15/01/2027");
+    EXPECT_EQ(t.legenda("LBLCFMO"), "1,00");
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_FINANCEIRO);
+    escolherAba(t, QStringLiteral("TABFIN"), 2);
+    EXPECT_TRUE(t.FRAFIN_COBRANCA->isVisibleTo(&t));
+
+    // the invoice's texts, the Simples credit on this shipment's own total
+    EXPECT_EQ(t.legenda("LBLinfAdFisco"),
+              "NFe Refere se a Nota de Entrada Nr.:1234 Nao incidencia ICMS conforme artigo 7 inciso X do RICMS-SP."
+              "Empresa optante do SIMPLES NACIONAL,nao gera direito a credito de ICMS,Permite aproveitar o valor-> "
+              "5,38aliquota -> 2,56% nos termos artigo 23 LC 123");
+    EXPECT_EQ(t.legenda("LBLinfAdCpl"), "RETORNO MATERIAL REPARADO - PRENOTA -Novo");
 }
 
 TEST_F(ConclusaoRmx, ACustomerWithoutBillingTypeIsRefusedAtTheConfirmation)
@@ -312,7 +388,8 @@ TEST_F(ConclusaoRmx, AFailingWriterLeavesNothingAndAsksNothing)
 {
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     prepararConclusao(t);
-    abrirLogEnvio(t);
+    // the staging of the pre-note's items opened the note's step-log row
+    ASSERT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'E'"), 1);
     // the protocol's writer adds its row; a later writer fails
     t.escritores[QStringLiteral("GRAVAR_DEREC_RMX")] = [] {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -333,7 +410,8 @@ TEST_F(ConclusaoRmx, TheConclusionAsksForLabelsAndProtocolOnTheRolePrintersAndCl
 {
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     prepararConclusao(t);
-    abrirLogEnvio(t);
+    // the staging of the pre-note's items opened the note's step-log row
+    ASSERT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'E'"), 1);
     std::vector<QString> ordem;
     for (const QString& n : FATLOG_FRMFATSERV_RMX::ESCRITORES())
         t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };

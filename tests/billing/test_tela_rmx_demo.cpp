@@ -66,6 +66,17 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     EXPECT_EQ(t.legenda("LBLOFE"), "35");
     EXPECT_EQ(t.legenda("LBLCFOPS"), "5.916");
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 5);
+    // the return invoice's items: the two NB-100 together, with their totals and terms
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 4);
+    EXPECT_EQ(t.legenda("LBLITEMS"), "3");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "4");
+    EXPECT_EQ(t.legenda("LBLvTotPROD"), "7.120,50");
+    EXPECT_EQ(t.legenda("LBLvTotServ"), "1.400,00");
+    EXPECT_EQ(t.legenda("LBLvTotNF"), "8.520,50");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "1.400,00");
+    EXPECT_EQ(t.V.FATURAR, QStringLiteral("SIM"));
+    EXPECT_EQ(t.V.COBRAR, QStringLiteral("SIM"));
+    EXPECT_EQ(t.legenda("LBLinfAdCpl"), "RETORNO MATERIAL REPARADO - PRENOTA -Novo");
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
     escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));

@@ -100,7 +100,10 @@ TEST_F(DetalheDocumento, TheHeaderOfTheNumberFillsTheLabelsByTheirRules)
     for (const Esperado& e : esperados) EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << e.rotulo;
     int totais = 0;
     for (auto it = l.cbegin(); it != l.cend(); ++it) totais += it.key().startsWith(QLatin1String("LBLvTot"));
-    EXPECT_EQ(totais, 26);
+    // the 26 of the lookup and the FCP family, returned IPI and sender's interstate ICMS of its siblings
+    EXPECT_EQ(totais, 31);
+    EXPECT_EQ(l.value("LBLvTotFCP"), "0,00");
+    EXPECT_EQ(l.value("LBLvTotICMSUF_Rem"), "0,00");
     // looked up as another party's issue, the receivable value is not written
     EXPECT_FALSE(cabecalho("1234", false).contains("LBLvRECEITA"));
 }
@@ -138,6 +141,11 @@ TEST_F(DetalheDocumento, CodeTablesAndNullsFollowTheirOwnRules)
         {"NR_DF", Valor(1234567LL), {{"LBLNR_DF", "1234567"}}, {}},
         {"OFE", Valor(), {{"LBLOFE", ""}, {"LBLOPERACAO_ESPECIFICA", ""}, {"LBLTIPO_OFE", ""}}, {}},
         {"RMX", Valor(), {{"LBLRMX", ""}, {"LBLIDtRMX", ""}, {"LBLTIPO_RMX", ""}}, {}},
+        {"vTotICMSUF_Remet", Valor(plataforma::Decimal::dePonto(QStringLiteral("12.3"))),
+         {{"LBLvTotICMSUF_Rem", "12,30"}}, {}},
+        {"vTotFCPSTRet", Valor(plataforma::Decimal::dePonto(QStringLiteral("-5"))), {{"LBLvTotFCPSTRet", "-5,00"}}, {}},
+        // a modality's name without its code shows nothing
+        {"MODALIDADE_FRETE", Valor(QStringLiteral("POR CONTA DO EMITENTE")), {{"LBLMODALIDADE_FRETE", ""}}, {}},
     };
     for (const Caso& c : casos) {
         const RegistroDocumento r({QString::fromLatin1(c.coluna)}, {c.valor});
@@ -147,6 +155,20 @@ TEST_F(DetalheDocumento, CodeTablesAndNullsFollowTheirOwnRules)
             EXPECT_EQ(l.value(e.rotulo, "(intocado)"), QString::fromUtf8(e.texto)) << c.coluna << " " << e.rotulo;
         for (const char* n : c.intocados) EXPECT_FALSE(l.contains(n)) << c.coluna << " " << n;
     }
+    // the sender's share of the interstate ICMS: its own column first, the older one only without it
+    const RegistroDocumento icms({QStringLiteral("vTotICMSUF_Rem"), QStringLiteral("vTotICMSUF_Remet")},
+                                 {Valor(plataforma::Decimal::dePonto(QStringLiteral("7"))),
+                                  Valor(plataforma::Decimal::dePonto(QStringLiteral("9")))});
+    RotulosDocumento li;
+    MOSTRAR_CABECALHO_DOCUMENTO(icms, li, true);
+    EXPECT_EQ(li.value("LBLvTotICMSUF_Rem"), "7,00");
+    // a freight modality shows its code, its account (the lookup's combo) and its name
+    const RegistroDocumento frete({QStringLiteral("ModFrete"), QStringLiteral("CONTA_FRETE"), QStringLiteral("MODALIDADE_FRETE")},
+                                  {Valor(1LL), Valor(QStringLiteral("EMITENTE")), Valor(QStringLiteral("POR CONTA DO EMITENTE"))});
+    RotulosDocumento lf;
+    MOSTRAR_CABECALHO_DOCUMENTO(frete, lf, true);
+    EXPECT_EQ(lf.value("LBLMODFRETE") + "/" + lf.value("CMBMODFRETE") + "/" + lf.value("LBLMODALIDADE_FRETE"),
+              "1/EMITENTE/POR CONTA DO EMITENTE");
     // the step line: a name alone, a name and date, all three
     const Valor nome(QStringLiteral("OPERADOR")), dia(QDate(2024, 3, 5)), hora(QTime(14, 7, 9));
     EXPECT_EQ(regra::passo(nome, Valor(), hora), "OPERADOR");
@@ -194,6 +216,61 @@ TEST_F(DetalheDocumento, ThePartiesStandOnTheSideTheDocumentGivesThem)
                 EXPECT_FALSE(l.contains(n)) << c.lados.CRS.toStdString() << " " << n;
         }
     }
+}
+
+// A screen that knows only customers and suppliers as parties, and shows the own company as the
+// recipient of a document it did not issue outgoing: the company's type text and its name by the
+// branch rule.
+TEST_F(DetalheDocumento, AScreenOfCustomersAndSuppliersShowsTheCompanyOnTheOtherSide)
+{
+    struct Caso {
+        const char* nome;
+        LadosDocumento lados;
+        ResultadoParte resultado;
+        std::vector<Esperado> rotulos;
+        std::vector<const char*> intocados;
+    };
+    const Caso casos[] = {
+        {"another party's issue",
+         {"1", "300", "1", "1"},
+         ResultadoParte::Mostrada,
+         {{"LBLTPRS_EMITENTE", "CLIENTE"}, {"LBLEMITENTE", "CLIENTE ALFA S/A"}, {"LBLTPRS_DESTINATARIO", "EMPRESA"},
+          {"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+         {"LBLCNPJ_EMIT"}},
+        {"own incoming",
+         {"4", "400", "0", "0"},
+         ResultadoParte::Mostrada,
+         {{"LBLEMITENTE", "FORNECEDOR UM LTDA"}, {"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+         {}},
+        {"own outgoing", {"1", "303", "0", "1"}, ResultadoParte::Mostrada,
+         {{"LBLDESTINATARIO", "FILIAL NORTE"}, {"LBLTPRS_EMITENTE", "EMPRESA"}}, {}},
+        {"a type without a table", {"7", "9", "0", "1"}, ResultadoParte::NaoAchada,
+         {{"LBLTPRS_EMITENTE", "EMPRESA"}}, {"LBLTPRS_DESTINATARIO", "LBLDESTINATARIO"}},
+        {"no type", {"", "300", "1", "1"}, ResultadoParte::NaoAchada, {{"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+         {"LBLEMITENTE"}},
+        {"no code", {"1", "", "1", "0"}, ResultadoParte::NaoAchada, {{"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+         {"LBLEMITENTE"}},
+        {"no issuer identification", {"1", "300", "", "1"}, ResultadoParte::Mostrada, {},
+         {"LBLEMITENTE", "LBLDESTINATARIO", "LBLTPRS_EMITENTE"}},
+    };
+    const OpcoesParte opcoes{.soClientesFornecedores = true, .empresaDestinataria = true};
+    const auto empresa = LER_EMPRESA_DOCUMENTO(QStringLiteral("1"));
+    ASSERT_TRUE(empresa.has_value());
+    for (const Caso& c : casos) {
+        RotulosDocumento l;
+        EXPECT_EQ(MOSTRAR_PARTE_DOCUMENTO(c.lados, l, opcoes), c.resultado) << c.nome;
+        MOSTRAR_EMPRESA_DOCUMENTO(c.lados, *empresa, l, opcoes);
+        for (const Esperado& e : c.rotulos) EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << c.nome << " " << e.rotulo;
+        for (const char* n : c.intocados) EXPECT_FALSE(l.contains(n)) << c.nome << " " << n;
+    }
+    // a company registered as a branch shows its branch name; one without a type keeps the label
+    suporte::executar("UPDATE sis_rs_empresa SET IDcRS = 4, IDtRS = NULL WHERE CRS = 1");
+    const auto filial = LER_EMPRESA_DOCUMENTO(QStringLiteral("1"));
+    ASSERT_TRUE(filial.has_value());
+    RotulosDocumento l;
+    MOSTRAR_EMPRESA_DOCUMENTO({"1", "300", "1", "1"}, *filial, l, opcoes);
+    EXPECT_EQ(l.value("LBLDESTINATARIO"), "MATRIZ");
+    EXPECT_FALSE(l.contains("LBLTPRS_DESTINATARIO"));
 }
 
 TEST_F(DetalheDocumento, TheItemGridListsEachItemOnceInItemOrderWithTheExactQuantity)
