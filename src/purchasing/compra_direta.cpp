@@ -28,8 +28,14 @@ QString data(const Valor& v)
 {
     if (v.ehNulo()) return {};
     const QDate d = v.data();
-    const auto doisDigitos = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
-    return doisDigitos(d.day()) + u'/' + doisDigitos(d.month()) + u'/' + QString::number(d.year()).rightJustified(4, u'0');
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return v.texto();
+    int dia = 0, mes = 0, ano = 0;
+    d.getDate(&ano, &mes, &dia);
+    const char16_t t[10] = {char16_t(u'0' + dia / 10),          char16_t(u'0' + dia % 10),        u'/',
+                            char16_t(u'0' + mes / 10),          char16_t(u'0' + mes % 10),        u'/',
+                            char16_t(u'0' + ano / 1000 % 10),   char16_t(u'0' + ano / 100 % 10),
+                            char16_t(u'0' + ano / 10 % 10),     char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
 }
 
 // "HH:MM" of a time column (times arrive as text "HH:MM:SS").
