@@ -4,8 +4,9 @@
 // plans of its set-based writes), the internal mail (mailbox, message, read/archive log, city
 // and postal-code lookups, party search), the contacts agenda's search, the task manager (lists,
 // one task, its party's address, the recipient's and the task's codes, a workstation's sheets),
-// the documentation browser's lists and lookups and the external-repair lists (the query's and the
-// report screen's).
+// the documentation browser's lists and lookups, the external-repair lists (the query's and the
+// report screen's) and the direct purchase order screen (an order found by its supplier order,
+// its display, items and forecast, the workflow list).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -31,6 +32,7 @@
 #include "desk/pesquisa_razao.h"
 #include "desk/tarefas.h"
 #include "external_repair/consulta_ctrlepf.h"
+#include "purchasing/compra_direta.h"
 #include "receiving/relatorios_derec.h"
 #include "reports/producao_mensal.h"
 #include "reports/production/estatisticas.h"
@@ -40,6 +42,8 @@
 #include "services/cep.h"
 #include "services/consultas_gerais.h"
 #include "core/consultas.h"
+#include "services/fluxo_processos.h"
+#include "services/portoes_cadastro.h"
 #include "service/consulta_os.h"
 #include "service/mesa_supervisor.h"
 
@@ -407,6 +411,22 @@ int main(int argc, char** argv)
         casos.push_back({"external-repair report screen: one supplier's management list (120, 10 times)", false,
                          ctrlepf(ListaCtrlepf::Gerencia, fornecedor)});
     }
+
+    // the direct purchase order screen: the start's workflow list of process 162; an order found
+    // by its supplier order's number and checked for the reversal, then shown with its items and
+    // the forecast list of every order
+    casos.push_back({"direct purchase order: the workflow list", false, [] {
+                         if (services::LISTAR_FLUXO_PROCESSOS(purchasing::PSE_FLUXO_OCF, purchasing::PSE_FLUXO_OCF).empty())
+                             std::fprintf(stderr, "the workflow list is empty\n");
+                     }});
+    casos.push_back({"direct purchase order: an order by its supplier order, its items and forecast", false, [] {
+                         const auto ocf = purchasing::BUSCAR_OCF_POR_PCFOR(1012340);
+                         if (!ocf) std::fprintf(stderr, "the supplier order names no order\n");
+                         services::VERIFICAR_ORDEM_COMPRA_FORNECEDOR(ocf.value_or(0), purchasing::PSE_ESTORNAR_OCF);
+                         if (!purchasing::BUSCAR_ORDEM_COMPRA(ocf.value_or(0))) std::fprintf(stderr, "no order\n");
+                         purchasing::BUSCAR_ITENS_PCFOR(1012340);
+                         if (purchasing::BUSCAR_PREVISAO_OCF().empty()) std::fprintf(stderr, "no forecast row\n");
+                     }});
 
     // the set-based writes of the report centre: their plans only (the floor times reads)
     std::vector<Caso> escritas;
