@@ -35,8 +35,10 @@
 #include "purchasing/compra_direta.h"
 #include "receiving/relatorios_derec.h"
 #include "reports/producao_mensal.h"
+#include "reports/production/defeito.h"
 #include "reports/production/estatisticas.h"
 #include "reports/production/lista_producao.h"
+#include "reports/production/ordem_compra.h"
 #include "reports/production/osrelserv.h"
 #include "reports/warranty/garantia.h"
 #include "services/cep.h"
@@ -69,6 +71,7 @@ struct Caso {
     const char* nome;
     bool percorreTudo;  // the list shows every row of its driving table
     std::function<void()> caminho;
+    bool soPlanos = false;  // a path whose cost is its writes, which the floor does not replay: plans only
 };
 
 // The plan rows of one statement that read a large table whole.
@@ -256,6 +259,18 @@ int main(int argc, char** argv)
                          mes.colunaData = QString::fromUtf8("Data Emissão");
                          reports::CARREGAR_GARANTIA_SERVICO(mes, hoje);
                      }});
+    // the defect report of one customer and the product report of the open purchase orders: a few
+    // reads and the lines they write
+    casos.push_back({"report centre: one customer's defect report and the open orders' product report", false,
+                     [&] {
+                         reports::FiltroDefeito f;
+                         f.TIPO_RS = QStringLiteral("CLIENTE");
+                         f.CRS = QStringLiteral("1000007");
+                         std::int64_t item = 0;
+                         reports::RELATORIO_DEFEITO(f, hoje, item);
+                         reports::GERAR_RELATORIO_PRODUTO();
+                     },
+                     true});
     // the production list of a month condensed by item situation (one group: few rows written)
     casos.push_back({"report centre: the production list of a month condensed", false, [] {
                          reports::FiltroListaProducao f;
@@ -471,7 +486,7 @@ int main(int argc, char** argv)
             ok = false;
             std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
         }
-        if (soPlanos) continue;
+        if (soPlanos || c.soPlanos) continue;
         long long linhas = 0;
         if (!umaVezLado.isEmpty()) {
             umaVez(umaVezLado == QLatin1String("floor") ? std::function<void()>([&] { linhas = piso.rodar(statements); })
