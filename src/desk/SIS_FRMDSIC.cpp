@@ -105,10 +105,10 @@ SIS_FRMDSIC::SIS_FRMDSIC() : TelaProcesso(QStringLiteral("SIS_FRMDSIC"))
 
 void SIS_FRMDSIC::criarControles()
 {
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7320, 780, "SELECIONE"},
-                           {&FRACONTROLE, "FRACONTROLE", 7560, 60, 4320, 780,
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 7080, 780, "SELECIONE"},
+                           {&FRACONTROLE, "FRACONTROLE", 7320, 60, 4560, 780,
                             "INFORME O NUMERO DO PROTOCOLO E TECLE ENTER"}});
-    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 3240, 315}, {&CMBOPCAO, "CMBOPCAO", 3480, 300, 3720, 315}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 3240, 315}, {&CMBOPCAO, "CMBOPCAO", 3480, 300, 3480, 315}});
     tabela<Rotulo>(FRACONTROLE, {{nullptr, "LBLMNUMERO", 120, 360, 1200, 285, "PROTOCOLO"}});
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 1380, 330, 2100, 315}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 900, 11760, 285}});

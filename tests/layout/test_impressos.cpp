@@ -8,6 +8,7 @@
 
 #include "support/suporte.h"
 
+#include "desk/impressos_dsic.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
 #include "external_repair/impressos_ctrlepf.h"
@@ -586,6 +587,42 @@ std::vector<Impresso> impressos()
                      l["LBLNR_FISCAL"] = QStringLiteral("9999998");
                      fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
                  }});
+    // the correction register's request document of each kind, every value at its longest and
+    // details of several long lines
+    for (const char* tipo : {"1", "2", "3"}) {
+        r.push_back({QStringLiteral("desk"), QStringLiteral("DOCUMENTO_DSIC_") + QLatin1String(tipo), [tipo] {
+                         desk::DocumentoDsic d;
+                         d.EMPRESA = longo(60);
+                         d.IDtDSIC = QLatin1String(tipo);
+                         d.NR_DSIC = QStringLiteral("9999999");
+                         d.NR_ERRO = QStringLiteral("9999999");
+                         d.ERRO = d.TITULO = longo(255);
+                         d.STATUS_PDS = longo(80);
+                         d.PRIORIDADE = QStringLiteral("SUPER ALTA");
+                         d.ASSUNTO = d.TOPICO = d.PROCEDIMENTO = d.PROCESSO = d.MODULO = d.FORMULARIO = longo(255);
+                         d.TOP = d.PRC = d.PSE = d.CMS = d.CFS = QStringLiteral("99999");
+                         d.DETALHE = longo(300) + QStringLiteral("\n") + longo(40) + QStringLiteral("\r\n\n") + longo(120);
+                         desk::IMPRIMIR_DOCUMENTO_DSIC(d);
+                     }});
+    }
+    // the error list in both column sets over 137 rows (three pages) of the longest cells
+    for (const char* selecao : {"+MODULO", "GERAL"}) {
+        r.push_back({QStringLiteral("desk"), QStringLiteral("CONSULTA_ERROS") + QLatin1String(selecao), [selecao] {
+                         desk::ListaErros l;
+                         l.EMPRESA = longo(60);
+                         l.MODULO = longo(60);
+                         l.CONTAGEM = QStringLiteral("Foram selecionados >> 32767 Items");
+                         l.SELECAO_RELATORIO = QLatin1String(selecao);
+                         for (const QStringList& linha : linhasLongas(137, 13, 80, 0)) {
+                             QStringList c = linha;
+                             c[3] = QStringLiteral("31/12/2026");
+                             c[4] = QStringLiteral("23:59:59");
+                             for (int k : {9, 10, 11}) c[k] = QStringLiteral("99999-") + longo(60);
+                             l.linhas.push_back(c);
+                         }
+                         desk::RELATORIO_CONSULTA_ERROS(l);
+                     }});
+    }
     return r;
 }
 
@@ -644,7 +681,8 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
     EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
 }
 
-const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail"};
+const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail",
+                                       "desk"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });
