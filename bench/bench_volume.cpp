@@ -1,8 +1,8 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
 // report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
 // report centre's monthly production, the internal mail (mailbox, message, read/archive log, city
-// and postal-code lookups, party search), the contacts agenda's search and the external-repair
-// lists (the query's and the report screen's).
+// and postal-code lookups, party search), the contacts agenda's search, the external-repair
+// lists (the query's and the report screen's) and the correction register's error log.
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -21,6 +21,7 @@
 #include "platform/grade.h"
 #include "desk/agenda.h"
 #include "desk/correio.h"
+#include "desk/dsic.h"
 #include "desk/pesquisa_razao.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "receiving/relatorios_derec.h"
@@ -230,6 +231,33 @@ int main(int argc, char** argv)
         casos.push_back({"external-repair report screen: one supplier's management list (120, 10 times)", false,
                          ctrlepf(ListaCtrlepf::Gerencia, fornecedor)});
     }
+
+    // the correction register: the summary of the open errors unfiltered and under each filter, the
+    // occurrences of one day, one error with its occurrences, one request with its linked error,
+    // the request by number and the open request of a process; a few milliseconds, twenty rounds
+    casos.push_back({"correction register: open errors by filter, one day's occurrences, an error, a request (20 times)",
+                     false, [&] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             desk::FiltroErros f;
+                             f.ORDEM = QStringLiteral("DATA EMISSAO");
+                             if (desk::CARREGAR_RESUMO_ERROS(f).empty()) std::fprintf(stderr, "no open error\n");
+                             f.CMS = QStringLiteral("11");
+                             f.CFS = QStringLiteral("111");
+                             f.CUS = QStringLiteral("1050");
+                             f.ERRO = QStringLiteral("PROCEDIMENTO_50");
+                             f.ORDEM = QStringLiteral("ERRO");
+                             desk::CARREGAR_RESUMO_ERROS(f);
+                             desk::FiltroErros dia;
+                             dia.DATA = QStringLiteral("01/06/2026");
+                             dia.CUS = QStringLiteral("1050");
+                             desk::CARREGAR_OCORRENCIAS_ERROS(dia);
+                             desk::BUSCAR_ERRO_DSIC(QStringLiteral("1000050"));
+                             desk::CARREGAR_OCORRENCIAS_DO_ERRO(QStringLiteral("1000050"));
+                             desk::BUSCAR_SOLICITACAO_DSIC(QStringLiteral("1000007"));
+                             desk::BUSCAR_DSIC_NUMERO(QStringLiteral("1000007"));
+                             desk::BUSCAR_DSIC_PROCESSO(QStringLiteral("100007"), QStringLiteral("2"));
+                         }
+                     }});
 
     bool ok = true;
     for (const Caso& c : casos) {

@@ -42,15 +42,18 @@ QString bancoVolume()
 void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta)
 {
     qputenv("KALDO_DIR", pasta.toLocal8Bit());
-    QFile f(QDir(pasta).filePath("MERIDANO18.INI"));
-    if (!f.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "cannot write the connection file in %s\n", qPrintable(pasta));
-        std::exit(2);
-    }
     QString senha = p.senha;
     const QString linhas = "Servidor = " + p.servidor + "\r\nusuario=" + p.usuario + "\r\nSenha =" +
                            core::EMBARALHAR_SENHA(senha) + "\r\nBanco =" + p.banco + "\r\n" + pasta + "\r\n";
-    f.write(linhas.toLatin1());
+    // the business tables and the documentation tables (the error log), both in the one schema
+    for (const char* arquivo : {"MERIDANO18.INI", "MERIDANO18_DOC.INI"}) {
+        QFile f(QDir(pasta).filePath(QString::fromLatin1(arquivo)));
+        if (!f.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write the connection file in %s\n", qPrintable(pasta));
+            std::exit(2);
+        }
+        f.write(linhas.toLatin1());
+    }
 }
 
 namespace {

@@ -20,7 +20,8 @@ instalacao=("$raiz"/db/install/*.sql)
 "$raiz/scripts/db.sh" load "$banco" volume "$raiz"/db/schema/*.sql "${instalacao[@]}" "$raiz"/db/demo/*.sql \
     "$raiz/bench/volume.sql"
 "$raiz/scripts/db.sh" sql "$banco" volume "ANALYZE TABLE os, os_arquivo_posicao, fiscal_lfrelretorno, fluxo_trabalho, sis_correio, sis_correio_arqposicao, ztr_cep, ztr_cidade, sis_agenda,
-    derec_rmr_reldados, os_fichaentrada, os_arquivo_servico, osvda, osvda_arqpedido, os_disponivel" >/dev/null
+    derec_rmr_reldados, os_fichaentrada, os_arquivo_servico, osvda, osvda_arqpedido, os_disponivel, meridano_erro,
+    meridano_erro_reldetalhe, meridano_dsic" >/dev/null
 echo "volume data set loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
 
 falhas=0

@@ -42,22 +42,41 @@ QString juncoesErro(const char* erro, const char* procedimento)
 QString codigoNome(const Valor& codigo, const Valor& nome, bool quatroDigitos)
 {
     if (nome.ehNulo()) return {};
-    const QString c = quatroDigitos && !codigo.ehNulo() ? texto::formatarTexto(codigo.texto(), QStringLiteral("0000"))
-                                                        : codigo.texto();
+    QString c;
+    if (quatroDigitos && codigo.tipo() == Valor::Tipo::Inteiro && codigo.inteiro() >= 0)
+        c = QStringLiteral("%1").arg(codigo.inteiro(), 4, 10, QLatin1Char('0'));
+    else if (quatroDigitos && !codigo.ehNulo())
+        c = texto::formatarTexto(codigo.texto(), QStringLiteral("0000"));
+    else
+        c = codigo.texto();
     return c + QLatin1Char('-') + nome.texto();
 }
 
+// A date as "dd/mm/yyyy" and a time as "hh:mm:ss" (the server gives a time as its text).
 QString data(const Valor& v)
 {
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.texto();
 }
 
 QString hora(const Valor& v)
 {
-    if (v.ehNulo()) return {};
-    const QTime t = v.hora();
-    return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : v.texto();
+    return v.texto();
 }
+
+// The position of each of a statement's columns, found once for all its rows.
+class Indices {
+public:
+    explicit Indices(const db::Recordset& rs) : colunas_(rs.colunas()) {}
+    int operator()(const char* nome) const
+    {
+        const qsizetype i = colunas_.indexOf(QLatin1String(nome), Qt::CaseInsensitive);
+        if (i < 0) throw ErroExecucao(3265, QStringLiteral("Item not found in this collection: ") + QLatin1String(nome));
+        return static_cast<int>(i);
+    }
+
+private:
+    QStringList colunas_;
+};
 
 // A filter's condition on a code: none while its code is empty; a code that is no number
 // matches nothing.
@@ -94,15 +113,21 @@ const char* const COLUNAS_OCORRENCIA =
 std::vector<LinhaErro> linhasOcorrencia(const db::Recordset& lido)
 {
     db::Recordset rs = lido;
+    const Indices i(rs);
+    const int nr = i("NR_ERRO"), dt = i("DT_EM"), hr = i("HR_EM"), form = i("FORMULARIO"), erro = i("ERRO"),
+              cod = i("COD_ERRO"), cus = i("CUS"), usu = i("USUARIO"), comp = i("COMPUTADOR"), pse = i("PSE"),
+              sel = i("SEL"), prc = i("PRC"), nprc = i("NOME_PROCEDIMENTO"), top = i("TOP"), ntop = i("NOME_TOPICO"),
+              ast = i("AST"), nast = i("ASSUNTO"), st = i("STATUS");
     std::vector<LinhaErro> r;
+    r.reserve(static_cast<size_t>(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
-        const Valor& cus = rs["CUS"];
-        r.push_back({rs["NR_ERRO"].texto(), data(rs["DT_EM"]), hora(rs["HR_EM"]), rs["FORMULARIO"].texto(),
-                     rs["ERRO"].texto(), rs["COD_ERRO"].texto(),
-                     cus.ehNulo() ? QString() : cus.texto() + QLatin1Char('-') + rs["USUARIO"].texto(),
-                     rs["COMPUTADOR"].texto(), codigoNome(rs["PSE"], rs["SEL"], false),
-                     codigoNome(rs["PRC"], rs["NOME_PROCEDIMENTO"], false), codigoNome(rs["TOP"], rs["NOME_TOPICO"], false),
-                     codigoNome(rs["AST"], rs["ASSUNTO"], false), rs["STATUS"].texto()});
+        const Valor& usuario = rs.campo(cus);
+        r.push_back({rs.campo(nr).texto(), data(rs.campo(dt)), hora(rs.campo(hr)), rs.campo(form).texto(),
+                     rs.campo(erro).texto(), rs.campo(cod).texto(),
+                     usuario.ehNulo() ? QString() : usuario.texto() + QLatin1Char('-') + rs.campo(usu).texto(),
+                     rs.campo(comp).texto(), codigoNome(rs.campo(pse), rs.campo(sel), false),
+                     codigoNome(rs.campo(prc), rs.campo(nprc), false), codigoNome(rs.campo(top), rs.campo(ntop), false),
+                     codigoNome(rs.campo(ast), rs.campo(nast), false), rs.campo(st).texto()});
     }
     return r;
 }
@@ -173,13 +198,19 @@ std::vector<LinhaErro> CARREGAR_RESUMO_ERROS(const FiltroErros& f)
     ordenar(f.ORDEM, {{"DATA EMISSAO", "A.DT_EM"}, {"ERRO", "A.COD_ERRO"}, {"USUARIO", "A.CUS"},
                       {"FORMULARIO", "C.FORMULARIO"}});
     db::Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
+    const Indices i(rs);
+    const int nr = i("NR_ERRO"), cod = i("COD_ERRO"), erro = i("ERRO"), dt = i("DT_EM"), hr = i("HR_EM"),
+              qt = i("QTDE"), mod = i("NOME_MODULO"), form = i("FORMULARIO"), pse = i("PSE"), sel = i("SEL"),
+              prc = i("PRC"), nprc = i("NOME_PROCEDIMENTO"), top = i("TOP"), ntop = i("NOME_TOPICO"), ast = i("AST"),
+              nast = i("ASSUNTO"), st = i("STATUS");
     std::vector<LinhaErro> r;
+    r.reserve(static_cast<size_t>(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext())
-        r.push_back({rs["NR_ERRO"].texto(), rs["COD_ERRO"].texto(), rs["ERRO"].texto(), data(rs["DT_EM"]),
-                     hora(rs["HR_EM"]), rs["QTDE"].texto(), rs["NOME_MODULO"].texto(), rs["FORMULARIO"].texto(),
-                     codigoNome(rs["PSE"], rs["SEL"], true), codigoNome(rs["PRC"], rs["NOME_PROCEDIMENTO"], true),
-                     codigoNome(rs["TOP"], rs["NOME_TOPICO"], true), codigoNome(rs["AST"], rs["ASSUNTO"], true),
-                     rs["STATUS"].texto()});
+        r.push_back({rs.campo(nr).texto(), rs.campo(cod).texto(), rs.campo(erro).texto(), data(rs.campo(dt)),
+                     hora(rs.campo(hr)), rs.campo(qt).texto(), rs.campo(mod).texto(), rs.campo(form).texto(),
+                     codigoNome(rs.campo(pse), rs.campo(sel), true), codigoNome(rs.campo(prc), rs.campo(nprc), true),
+                     codigoNome(rs.campo(top), rs.campo(ntop), true), codigoNome(rs.campo(ast), rs.campo(nast), true),
+                     rs.campo(st).texto()});
     return r;
 }
 
