@@ -167,6 +167,27 @@ TEST_F(TelaDsic, BrowsingTheLogListsTheOpenErrorsAndShowsThePickedOneWithItsOccu
     EXPECT_EQ(abas(t), QList<int>{8});
 }
 
+TEST_F(TelaDsic, TheOccurrenceViewRefusesAHalfTypedDateAndListsTheOccurrencesOfADay)
+{
+    executar("INSERT INTO meridano_anos (ANO) VALUES (2026)");
+    SIS_FRMDSIC& t = pelaAjuda();
+    escolherTexto(t, "CMBSEL", "CES01-CONSULTAR ERROS");
+    digitar(t, "MSKDATAEMISSAO", "0");
+    mensagens.esperar(QStringLiteral("O DIA INFORMADO NÃO E VALIDO "));
+    t.CARREGAR_GRIDERRO_DETALHADO();
+    EXPECT_EQ(t.GRIDERRO->TextMatrix(0, 1), "");  // nothing laid out, nothing loaded
+
+    digitar(t, "MSKDATAEMISSAO", "2/12/2026");
+    ASSERT_EQ(t.MSKDATAEMISSAO->text(), "02/12/2026");
+    t.CARREGAR_GRIDERRO_DETALHADO();
+    EXPECT_EQ(t.GRIDERRO->TextMatrix(0, 1), QStringLiteral("DATA EMISSÃO"));
+    QStringList erros = coluna(*t.GRIDERRO, 0);
+    erros.sort();
+    EXPECT_EQ(erros, (QStringList{"5", "7"}));  // the closed error's occurrence too
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "2");
+    EXPECT_TRUE(t.GRIDERRO->isEnabled());
+}
+
 TEST_F(TelaDsic, ARequestOpenedFromAnErrorIsStoredLinkedToItAndPrintedAfterwards)
 {
     SIS_FRMDSIC& t = pelaAjuda();
