@@ -5,8 +5,8 @@
 // and postal-code lookups, party search), the contacts agenda's search, the task manager (lists,
 // one task, its party's address, the recipient's and the task's codes, a workstation's sheets),
 // the documentation browser's lists and lookups, the external-repair lists (the query's and the
-// report screen's) and the direct purchase order screen (an order found by its supplier order,
-// its display, items and forecast, the workflow list).
+// report screen's), the direct purchase order screen (an order found by its supplier order,
+// its display, items and forecast, the workflow list) and the correction register's error log.
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -29,6 +29,7 @@
 #include "desk/documentacao.h"
 #include "desk/imprcorreio.h"
 #include "desk/manual_processo.h"
+#include "desk/dsic.h"
 #include "desk/pesquisa_razao.h"
 #include "desk/tarefas.h"
 #include "external_repair/consulta_ctrlepf.h"
@@ -426,6 +427,33 @@ int main(int argc, char** argv)
         casos.push_back({"external-repair report screen: one supplier's management list (120, 10 times)", false,
                          ctrlepf(ListaCtrlepf::Gerencia, fornecedor)});
     }
+
+    // the correction register: the summary of the open errors unfiltered and under each filter, the
+    // occurrences of one day, one error with its occurrences, one request with its linked error,
+    // the request by number and the open request of a process; a few milliseconds, twenty rounds
+    casos.push_back({"correction register: open errors by filter, one day's occurrences, an error, a request (20 times)",
+                     false, [&] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             desk::FiltroErros f;
+                             f.ORDEM = QStringLiteral("DATA EMISSAO");
+                             if (desk::CARREGAR_RESUMO_ERROS(f).empty()) std::fprintf(stderr, "no open error\n");
+                             f.CMS = QStringLiteral("11");
+                             f.CFS = QStringLiteral("111");
+                             f.CUS = QStringLiteral("1050");
+                             f.ERRO = QStringLiteral("PROCEDIMENTO_50");
+                             f.ORDEM = QStringLiteral("ERRO");
+                             desk::CARREGAR_RESUMO_ERROS(f);
+                             desk::FiltroErros dia;
+                             dia.DATA = QStringLiteral("01/06/2026");
+                             dia.CUS = QStringLiteral("1050");
+                             desk::CARREGAR_OCORRENCIAS_ERROS(dia);
+                             desk::BUSCAR_ERRO_DSIC(QStringLiteral("1000050"));
+                             desk::CARREGAR_OCORRENCIAS_DO_ERRO(QStringLiteral("1000050"));
+                             desk::BUSCAR_SOLICITACAO_DSIC(QStringLiteral("1000007"));
+                             desk::BUSCAR_DSIC_NUMERO(QStringLiteral("1000007"));
+                             desk::BUSCAR_DSIC_PROCESSO(QStringLiteral("100007"), QStringLiteral("2"));
+                         }
+                     }});
 
     // the direct purchase order screen: the start's workflow list of process 162; an order found
     // by its supplier order's number and checked for the reversal, then shown with its items and

@@ -2,7 +2,8 @@
 -- 100,000 service orders with their position, goods-in ticket, service record, restriction
 -- step, two workflow rows each and a parts sale, 100,000 pending items, 20,000 receipt protocols
 -- with five items each and 5,000 external-repair records, over 1,000 products and 500 customers;
--- 20,000 direct purchase orders with their supplier orders, three items and three instalments each.
+-- 20,000 direct purchase orders with their supplier orders, three items and three instalments each;
+-- an error log of 50,000 errors with 20,000 correction requests.
 -- Loaded after the schema, the installation and the demo rows; every key starts at 1,000,001
 -- so no demo row is hit. Rows are made with INSERT ... SELECT over the server's sequence tables.
 
@@ -215,6 +216,23 @@ INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, CFS, COMENTARIO, STATUS_FLX, PSE, CUS
   SELECT 'OCF', 1000000 + N * 10, 387, CONCAT('OCF-', N * 10), 'PENDENTE', 162, 1,
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:01:00', 772, 'E'
   FROM volume_n WHERE N <= 2000;
+
+-- the error log: 50,000 errors of the mail's process over 200 users, all but one in fifty closed
+-- with their correction request, two occurrences each; 20,000 correction requests of the three
+-- kinds over 5,000 processes
+INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_DSIC)
+  SELECT 1000000 + N, CONCAT('S-', LPAD(N % 900, 4, '0'), '-', LPAD(N, 5, '0')), 4890, 98111, 11,
+         CONCAT('PROCEDIMENTO_', N % 500), 2, 1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00',
+         IF(N % 50 = 0, 975, 999), 'E', IF(N % 50 = 0, NULL, 1000000 + N % 20000 + 1)
+  FROM volume_n WHERE N <= 50000;
+INSERT INTO meridano_erro_reldetalhe (NR_ERRO, cCUMRD, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG)
+  SELECT 1000000 + (N - 1) % 50000 + 1, 3, 'ESTACAO01', 1000 + N % 200, CONCAT('USUARIO ', N % 200),
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00', 'E'
+  FROM volume_n;
+INSERT INTO meridano_dsic (NR_DSIC, IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG)
+  SELECT 1000000 + N, 1 + N % 3, 100000 + N % 5000, 98111, 11, CONCAT('DSIC VOLUME ', N), 'DETALHE', 1000 + N % 200,
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00', IF(N % 10 = 0, 947, 999), 'E'
+  FROM volume_n WHERE N <= 20000;
 
 DROP TEMPORARY TABLE volume_n;
 

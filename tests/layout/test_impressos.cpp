@@ -11,6 +11,7 @@
 #include "desk/capas_documentacao.h"
 #include "desk/impressos_documentacao.h"
 #include "desk/impressos_manual.h"
+#include "desk/impressos_dsic.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
 #include "external_repair/impressos_ctrlepf.h"
@@ -750,6 +751,42 @@ std::vector<Impresso> impressos()
                      desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
                                                    QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)});
                  }});
+    // the correction register's request document of each kind, every value at its longest and
+    // details of several long lines
+    for (const char* tipo : {"1", "2", "3"}) {
+        r.push_back({QStringLiteral("desk"), QStringLiteral("DOCUMENTO_DSIC_") + QLatin1String(tipo), [tipo] {
+                         desk::DocumentoDsic d;
+                         d.EMPRESA = longo(60);
+                         d.IDtDSIC = QLatin1String(tipo);
+                         d.NR_DSIC = QStringLiteral("9999999");
+                         d.NR_ERRO = QStringLiteral("9999999");
+                         d.ERRO = d.TITULO = longo(255);
+                         d.STATUS_PDS = longo(80);
+                         d.PRIORIDADE = QStringLiteral("SUPER ALTA");
+                         d.ASSUNTO = d.TOPICO = d.PROCEDIMENTO = d.PROCESSO = d.MODULO = d.FORMULARIO = longo(255);
+                         d.TOP = d.PRC = d.PSE = d.CMS = d.CFS = QStringLiteral("99999");
+                         d.DETALHE = longo(300) + QStringLiteral("\n") + longo(40) + QStringLiteral("\r\n\n") + longo(120);
+                         desk::IMPRIMIR_DOCUMENTO_DSIC(d);
+                     }});
+    }
+    // the error list in both column sets over 137 rows (three pages) of the longest cells
+    for (const char* selecao : {"+MODULO", "GERAL"}) {
+        r.push_back({QStringLiteral("desk"), QStringLiteral("CONSULTA_ERROS") + QLatin1String(selecao), [selecao] {
+                         desk::ListaErros l;
+                         l.EMPRESA = longo(60);
+                         l.MODULO = longo(60);
+                         l.CONTAGEM = QStringLiteral("Foram selecionados >> 32767 Items");
+                         l.SELECAO_RELATORIO = QLatin1String(selecao);
+                         for (const QStringList& linha : linhasLongas(137, 13, 80, 0)) {
+                             QStringList c = linha;
+                             c[3] = QStringLiteral("31/12/2026");
+                             c[4] = QStringLiteral("23:59:59");
+                             for (int k : {9, 10, 11}) c[k] = QStringLiteral("99999-") + longo(60);
+                             l.linhas.push_back(c);
+                         }
+                         desk::RELATORIO_CONSULTA_ERROS(l);
+                     }});
+    }
     return r;
 }
 
