@@ -263,11 +263,17 @@ CREATE TABLE meridano_rcfi_soltecsis (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE rh_justificativa_idtipo (
-  IDtJRH INT NULL
+  IDtJRH INT NULL,
+  TIPO_JUSTIFICATIVA VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- MotJRH keeps the family's text column; the program compares it as a number.
 CREATE TABLE rh_justificativa_motivo (
-  MotJRH VARCHAR(255) NULL
+  MotJRH VARCHAR(255) NULL,
+  MOTIVO_JUSTIFICATIVA VARCHAR(255) NULL,
+  IDtJRH INT NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_correio_idremetente (

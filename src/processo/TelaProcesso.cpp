@@ -13,15 +13,19 @@ bool TelaProcesso::emAlguma(std::initializer_list<const char*> palavras) const
     return false;
 }
 
-void TelaProcesso::prepararTela(std::initializer_list<const char*> comRegistro)
+void TelaProcesso::prepararTela(std::initializer_list<const char*> comRegistro,
+                                std::initializer_list<const char*> limpaEm)
 {
     if (emAcao("INICIAR")) {
         LIMPAR_CAMPOS();
         IDENTIFICAR_FORMULARIO();
+    } else if (emAlguma(limpaEm)) {
+        LIMPAR_CAMPOS();
     }
     CARREGAR_COMBO();
     if (emAlguma(comRegistro)) {
         MOSTRAR_DADOS();
+        if (registroRecusado()) return;
         if (!emAlguma(comRegistro) && recomecarSemRegistro()) {
             INICIAR_TELA();
             return;
