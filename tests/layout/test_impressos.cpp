@@ -8,6 +8,8 @@
 
 #include "support/suporte.h"
 
+#include "billing/etiquetas_rmx.h"
+#include "billing/folhas_rmx.h"
 #include "desk/capas_documentacao.h"
 #include "desk/impressos_documentacao.h"
 #include "desk/impressos_manual.h"
@@ -311,6 +313,58 @@ std::vector<Impresso> impressos()
                                                          l.NOME_PRODUTO, l.PN_CLIENTE, l.CTRL_INTERNO, l.SERIE,
                                                          l.SERIAL_CLIENTE, l.CCSP, l.NOME_CCSP, l.SIT_ITEM});
                  }});
+    const std::pair<const char*, billing::EtiquetaRmx> ETIQUETAS_RMX[] = {
+        {"ETIQUETA_PRODUTO_OK", billing::EtiquetaRmx::ProdutoOk},
+        {"ETIQUETA_PRODUTO_SEMGARANTIA", billing::EtiquetaRmx::ProdutoSemGarantia},
+        {"ETIQUETA_PRODUTO_RESTRICAO", billing::EtiquetaRmx::ProdutoRestricao},
+        {"ETIQUETA_PRODUTO_DIVERGENTE_OK", billing::EtiquetaRmx::ProdutoDivergenteOk},
+        {"ETIQUETA_PRODUTO_DIVERGENTE_BAD", billing::EtiquetaRmx::ProdutoDivergenteBad},
+    };
+    for (const auto& [nome, tipo] : ETIQUETAS_RMX)
+        r.push_back({QStringLiteral("billing"), QString::fromLatin1(nome), [tipo = tipo] {
+                         billing::UnidadeEtiquetaRmx u{QStringLiteral("999999999"), longo(60), longo(25),
+                                                       QStringLiteral("9999999"), longo(20), QStringLiteral("P9999999"),
+                                                       QString(), longo(25)};
+                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(tipo, u, {longo(20), QStringLiteral("9999999"),
+                                                                          QStringLiteral("DIVERGENTE"), true});
+                         u.SERIAL_CLIENTE = longo(20);
+                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(tipo, u, {longo(20), QStringLiteral("9999999"),
+                                                                          QStringLiteral("S/C REPARO"), false});
+                     }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_BATERIA"),
+                 [] { billing::IMPRIMIR_ETIQUETA_BATERIA_RMX(QStringLiteral("9999999")); }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_BATERIA_BOD"),
+                 [] { billing::IMPRIMIR_ETIQUETA_BATERIA_BOD_RMX(QStringLiteral("9999999")); }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_IBM"), [] {
+                     billing::IMPRIMIR_ETIQUETA_FRU_RMX({longo(25), QString(), longo(10), QStringLiteral("99999"),
+                                                         longo(20), longo(15), longo(20)});
+                     billing::IMPRIMIR_ETIQUETA_FRU_RMX({longo(25), plataforma::impressao::FONTE_CODIGO_BARRAS, longo(10),
+                                                         QStringLiteral("99999"), longo(20), longo(15), longo(20)});
+                 }});
+    const auto folhaEnvio = [](bool curta) {
+        billing::FolhaEnvioRmx f;
+        f.RMX = f.NR_FISCAL = f.NR_FAT = QStringLiteral("9999999");
+        f.DESTINATARIO = longo(60);
+        f.QTD_IPRNF = f.QTD_VOL = QStringLiteral("99999");
+        f.NR_NFE = QStringLiteral("999999999");
+        f.DT_NFE = QStringLiteral("31/12/2026");
+        f.TIPO_RMX = f.TIPO_EMB = longo(40);
+        f.ORDEMCOMPRA = longo(20);
+        f.TFC = QStringLiteral("FOC");
+        f.StDev = QStringLiteral("3");
+        f.IDtEMB = QStringLiteral("2");
+        f.FC_DT_HR_EM_RMX = longo(20) + QStringLiteral(" - 31/12/2026 23:59:59");
+        for (QStringList l : linhasLongas(150, 37, CELULA_LONGA, curta ? 5 : 7)) {
+            if (!curta) l[9] = QStringLiteral("P9999999");
+            else l[6] = QStringLiteral("P9999999");
+            f.linhas.push_back(l);
+        }
+        return f;
+    };
+    r.push_back({QStringLiteral("billing"), QStringLiteral("REL_RMX_ENVIO_SERV"),
+                 [folhaEnvio] { billing::RELATORIO_REL_RMX_ENVIO_SERV(folhaEnvio(false)); }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("DIP-0010-RMX_RMT"),
+                 [folhaEnvio] { billing::DOCIMPR_RMX_RMT(folhaEnvio(true)); }});
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("ETIQUETA_PRODUTO_REMESSA"), [] {
                      external_repair::IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(
                          {longo(20), QStringLiteral("9999999"), QStringLiteral("P9999999"), longo(60), longo(25)});
@@ -846,7 +900,7 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
 }
 
 const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail",
-                                       "desk", "reports"};
+                                       "desk", "reports", "billing"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });
