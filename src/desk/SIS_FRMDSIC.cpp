@@ -13,6 +13,8 @@
 #include "platform/regras.h"
 #include "platform/telas.h"
 
+#include <QAbstractItemModel>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -31,6 +33,8 @@ constexpr int LIMITE_VARCHAR = 255;
 constexpr int LIMITE_TEXTO = 16383;
 
 const char* const TEXTO_NAO_SELECIONADO = "Não ocorreu Seleção de Dados !";
+// A process has a live request of the kind asked for: its number follows.
+const QString MSG_DSIC_EXISTENTE = QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> ");
 
 QString u(const char* t)
 {
@@ -284,8 +288,34 @@ void SIS_FRMDSIC::criarAbas()
     }
 }
 
+void SIS_FRMDSIC::ligarCodigo(Combo* lista, Rotulo* codigo, std::initializer_list<Combo*> abaixo)
+{
+    const std::vector<Combo*> dependentes(abaixo);
+    auto esvaziar = [codigo, dependentes] {
+        codigo->clear();
+        for (Combo* c : dependentes) c->Clear();
+    };
+    QAbstractItemModel* entradas = lista->model();
+    connect(entradas, &QAbstractItemModel::modelReset, this, esvaziar);
+    connect(entradas, &QAbstractItemModel::rowsRemoved, this, esvaziar);
+    connect(entradas, &QAbstractItemModel::rowsInserted, this, esvaziar);
+}
+
 void SIS_FRMDSIC::ligarEventos()
 {
+    // the search filters: the forms are the chosen module's
+    ligarCodigo(CMBMODULOMERIDANO, LBLCODCMS, {CMBFORMULARIO});
+    ligarCodigo(CMBFORMULARIO, LBLCODCFS);
+    ligarCodigo(CMBUSUARIO, LBLCODUSUARIO);
+    // the documentation pickers, each list the chosen entry's above it
+    ligarCodigo(CMBDOC_AST, LBLAST, {CMBDOC_TOPICO});
+    ligarCodigo(CMBDOC_TOPICO, LBLTOP, {CMBDOC_PROCEDIMENTO});
+    ligarCodigo(CMBDOC_PROCEDIMENTO, LBLPRC_CSTA, {CMBPROCESSOS});
+    ligarCodigo(CMBPROCESSOS, LBLPSE_CSTA);
+    // the request's kind and its process status
+    ligarCodigo(CMBOPCAO, LBLIDtDSIC);
+    ligarCodigo(CMBPOSICAO_PDS, LBLIDPSE);
+
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
     CMBMODULOMERIDANO->Click = [this] { CMBMODULOMERIDANO_Click(); };
@@ -553,7 +583,7 @@ void SIS_FRMDSIC::CONSISTE()
         } else if (emAcao("GERAR PDS")) {
             if (LBLPSE_CSTA->text().isEmpty()) return recusar("POR FAVOR INFORME O PROCESSO");
             if (const auto existente = BUSCAR_DSIC_PROCESSO(LBLPSE_CSTA->text(), LBLIDtDSIC->text())) {
-                mensagem(QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> ") + QString::number(*existente));
+                mensagem(MSG_DSIC_EXISTENTE + QString::number(*existente));
                 G_VER = QStringLiteral("VER");
                 return;
             }
@@ -674,7 +704,6 @@ void SIS_FRMDSIC::CMBMODULOMERIDANO_Click()
 {
     trap("S-0479-00043", "CMBMODULOMERIDANO_Click", [this] {
         if (CMBMODULOMERIDANO->Text().isEmpty()) return;
-        LBLCODCFS->clear();
         const auto cms = services::BUSCAR_CODIGO_MODULO(CMBMODULOMERIDANO->Text());
         LBLCODCMS->setText(cms ? cms->texto() : QString());
         CARREGAR_FORMULARIO();
@@ -950,7 +979,6 @@ void SIS_FRMDSIC::CMBDOC_PROCEDIMENTO_Click()
         LBLPRC_CSTA->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(CMBDOC_PROCEDIMENTO->Text())));
         FRAPROCESSOS->show();
         CMBPROCESSOS->show();
-        LBLPSE_CSTA->clear();
         services::CARREGAR_COMBO_DOC_FILTRO(*CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC_CSTA);
         if (!eh(LBLPSE, "5457")) ATUALIZAR_PESQUISA();
     });
@@ -1105,12 +1133,22 @@ bool SIS_FRMDSIC::gravarPosicao()
 bool SIS_FRMDSIC::gravarPds()
 {
     Rotulos antes{LBLNR_DSIC, LBLSPS_DSIC};
+    std::optional<long long> existente;
     const bool gravado = core::PASSO_GUARDADO([&] {
+        // checked again under the process's lock, held until this unit ends: another workstation
+        // opening a request for it at the same time either stored its own first (found here) or
+        // waits for this one
+        existente = BLOQUEAR_DSIC_PROCESSO(LBLPSE_CSTA->text(), LBLIDtDSIC->text());
+        if (existente) return;
         GRAVAR_MERIDANO_DSIC();
         GRAVAR_MERIDANO_DOC_PSE_PROCESSO();
     });
-    if (!gravado) antes.restaurar();
-    return gravado;
+    if (gravado && existente) {
+        mensagem(MSG_DSIC_EXISTENTE + QString::number(*existente));
+        G_VER = QStringLiteral("VER");
+    }
+    if (!gravado || existente) antes.restaurar();
+    return gravado && !existente;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -160,6 +160,11 @@ private:
     void criarControles();
     void criarAbas();
     void ligarEventos();
+    // Ties a list to the hidden code of its choice: whenever the list's entries change (emptied,
+    // refilled) the code is emptied and so are the lists that hang on its choice, each with its own
+    // code, so no search or save uses a choice no longer on show.
+    void ligarCodigo(plataforma::ui::Combo* lista, plataforma::ui::Rotulo* codigo,
+                     std::initializer_list<plataforma::ui::Combo*> abaixo = {});
     void mostrarAba(int aba, std::initializer_list<QWidget*> molduras);
     // A check's failure: its message, G_VER "VER".
     void recusar(const char* texto);

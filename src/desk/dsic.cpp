@@ -302,6 +302,15 @@ std::optional<long long> BUSCAR_DSIC_PROCESSO(const QString& PSE, const QString&
     return rs["NR_DSIC"].inteiro();
 }
 
+std::optional<long long> BLOQUEAR_DSIC_PROCESSO(const QString& PSE, const QString& IDtDSIC)
+{
+    {
+        core::ConexaoDoEscopo conexao(DOC);
+        G_CONEXAO.bloquear(QStringLiteral("meridano_dsic.pse.") + PSE.trimmed());
+    }
+    return BUSCAR_DSIC_PROCESSO(PSE, IDtDSIC);
+}
+
 std::optional<SolicitacaoDsic> BUSCAR_SOLICITACAO_DSIC(const QString& NR_DSIC)
 {
     core::ConexaoDoEscopo conexao(DOC);

@@ -117,6 +117,11 @@ std::optional<ChaveDsic> BUSCAR_DSIC_NUMERO(const QString& numero);
 
 // The number of a live request of that process and kind; nothing when there is none.
 std::optional<long long> BUSCAR_DSIC_PROCESSO(const QString& PSE, const QString& IDtDSIC);
+// The same, under the lock of that process's requests, held until the caller's unit of work ends:
+// a second workstation asking for it waits until the first has stored its request, then finds
+// it. The check and the insert that follows it in one unit are thus one step for every
+// workstation. Only inside a unit of work.
+std::optional<long long> BLOQUEAR_DSIC_PROCESSO(const QString& PSE, const QString& IDtDSIC);
 
 // One live request as its page shows it, with the first error linked to it (by error number) and
 // its documentation; each value Null where there is none. CMS, CUS and PRC are the request's own.

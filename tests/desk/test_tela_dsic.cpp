@@ -5,12 +5,16 @@
 
 #include "dsic_teste.h"
 
+#include "../services/outra_estacao.h"
+
 #include "desk/SIS_FRMDSIC.h"
 #include "desk/telas.h"
 
 #include "core/passo_guardado.h"
 #include "core/relatorio_erro.h"
 #include "core/telas.h"
+
+#include "platform/db.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -408,6 +412,83 @@ TEST_F(TelaDsic, APdsRequestForADocumentedProcessIsGeneratedOnceAndUnprintedWhen
     EXPECT_EQ(p["IDPSE"].texto(), "11");
     EXPECT_EQ(p["DATA"].data(), QDate(2026, 12, 16));
     EXPECT_TRUE(impressoras.documentos().empty());
+}
+
+TEST_F(TelaDsic, AListEmptiedOrRefilledTakesItsHiddenCodeAlongSoNoSearchOrSaveUsesAnEarlierChoice)
+{
+    SIS_FRMDSIC& t = pelaAjuda();
+    // the search process picked again: its filter lists are refilled and show no choice, and the
+    // search filters by none of the earlier ones
+    escolherTexto(t, "CMBSEL", "CES01-CONSULTAR ERROS");
+    escolherTexto(t, "CMBMODULOMERIDANO", QStringLiteral("SERVIÇO"));
+    escolherTexto(t, "CMBFORMULARIO", "CORREIO INTERNO");
+    escolherTexto(t, "CMBUSUARIO", "TEC BRUNO");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDERRO, 0), QStringList{"5"});
+    escolherTexto(t, "CMBSEL", "CES01-CONSULTAR ERROS");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "PESQUISAR");
+    for (auto [lista, codigo] : {std::pair{t.CMBMODULOMERIDANO, t.LBLCODCMS}, std::pair{t.CMBFORMULARIO, t.LBLCODCFS},
+                                 std::pair{t.CMBUSUARIO, t.LBLCODUSUARIO}}) {
+        SCOPED_TRACE(lista->objectName().toStdString());
+        EXPECT_EQ(lista->Text(), "");
+        EXPECT_EQ(codigo->text(), "");
+    }
+    EXPECT_EQ(itensCombo(t, "CMBFORMULARIO"), QStringList{}) << "the forms hang on the module";
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDERRO, 0), (QStringList{"5", "6", "8"}));
+
+    // a PDS request's process picked, then another subject: the lists below it are emptied with
+    // their codes, and the save asks for the process instead of storing the one no longer shown
+    clicar(t, "BTCANCELAR");
+    clicar(t, "BTGERARDSIC");
+    escolherTexto(t, "CMBDOC_AST", QStringLiteral("SERVIÇO"));
+    escolherTexto(t, "CMBDOC_TOPICO", "BANCADA");
+    escolherTexto(t, "CMBDOC_PROCEDIMENTO", "BANCADA TECNICA");
+    escolherTexto(t, "CMBPROCESSOS", QStringLiteral("PDS-ENVIAR PEÇAS AO TECNICO"));
+    escolherTexto(t, "CMBPOSICAO_PDS", "100%-DOCUMENTADO");
+    ASSERT_EQ(t.LBLPSE_CSTA->text(), "7004");
+    escolherAba(t, "TABGERAL", 1);
+    escolherTexto(t, "CMBDOC_AST", "SISTEMA MERIDANO");
+    EXPECT_EQ(itensCombo(t, "CMBDOC_TOPICO"), QStringList{"CORREIO"});
+    EXPECT_EQ(itensCombo(t, "CMBDOC_PROCEDIMENTO"), QStringList{});
+    EXPECT_EQ(itensCombo(t, "CMBPROCESSOS"), QStringList{});
+    EXPECT_EQ(t.LBLTOP->text() + t.LBLPRC_CSTA->text() + t.LBLPSE_CSTA->text(), "");
+    mensagens.esperar(QStringLiteral("POR FAVOR INFORME O PROCESSO"));
+    clicar(t, "BTPDS");
+    EXPECT_EQ(contar("meridano_dsic"), 2);
+    EXPECT_EQ(valor("SELECT IDPSE FROM meridano_doc_pse_processo WHERE PSE = 7004"), "1");
+}
+
+// Two workstations open a PDS request for the same process at once: the other one checked first
+// and stores its request a moment later; this one waits for it, then finds it, tells the user and
+// stores nothing.
+TEST_F(TelaDsic, TwoWorkstationsOpeningAPdsRequestForOneProcessStoreOneRequest)
+{
+    SIS_FRMDSIC& t = pelaAjuda();
+    clicar(t, "BTGERARDSIC");
+    escolherTexto(t, "CMBDOC_AST", QStringLiteral("SERVIÇO"));
+    escolherTexto(t, "CMBDOC_TOPICO", "BANCADA");
+    escolherTexto(t, "CMBDOC_PROCEDIMENTO", "BANCADA TECNICA");
+    escolherTexto(t, "CMBPROCESSOS", QStringLiteral("PDS-ENVIAR PEÇAS AO TECNICO"));
+    escolherTexto(t, "CMBPOSICAO_PDS", "100%-DOCUMENTADO");
+    {
+        OutraEstacao outra(
+            [] { EXPECT_EQ(desk::BLOQUEAR_DSIC_PROCESSO(QStringLiteral("7004"), QStringLiteral("3")), std::nullopt); },
+            [] {
+                // its own connection: this workstation is inside the shared one
+                db::Conexao c = db::Conexao::abrir(parametros());
+                c.executar("INSERT INTO meridano_dsic (IDtDSIC, PSE, PRC, TITULO_DSIC, SPS, SIT_REG) VALUES "
+                           "(3, 7004, 88101, 'DA OUTRA ESTACAO', 946, 'E')");
+                c.fechar();
+            });
+        mensagens.esperar(QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> 14"));
+        clicar(t, "BTPDS");
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM meridano_dsic WHERE PSE = 7004 AND IDtDSIC = 3"), "1");
+    EXPECT_EQ(contar("meridano_dsic"), 3);
+    EXPECT_EQ(valor("SELECT IDPSE FROM meridano_doc_pse_processo WHERE PSE = 7004"), "1");
+    EXPECT_TRUE(impressoras.documentos().empty());
+    EXPECT_EQ(t.LBLNR_DSIC->text(), "NOVO");
 }
 
 TEST_F(TelaDsic, TheErrorListIsPrintedFromTheGridAndAReprintTakesTheRequestShown)
