@@ -125,7 +125,6 @@ std::vector<DescricaoTelaPendente> pendentes()
     }
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
     nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
-    nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     // the registers the product register's pop-up menu opens
     for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
                              "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA",

@@ -7,6 +7,7 @@
 #include "SIS_FRMCALENDARIO.h"
 #include "SIS_FRMCORREIO.h"
 #include "SIS_FRMDIARIO.h"
+#include "SIS_FRMRCFI.h"
 #include "SIS_FRMRCFI_LOG.h"
 
 using plataforma::ui::Registro;
@@ -22,6 +23,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("SIS_FRMCALCULADORA", [] { return new SIS_FRMCALCULADORA; });
     Registro::registrarFabrica("ADM_FRMRH_CENTRAL", [] { return new ADM_FRMRH_CENTRAL; });
     Registro::registrarFabrica("SIS_FRMRCFI_LOG", [] { return new SIS_FRMRCFI_LOG; });
+    Registro::registrarFabrica("SIS_FRMRCFI", [] { return new SIS_FRMRCFI; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"),
                                [] { return new KORVANTE_FRMFORMULARIO_SERVICO; });
 }
