@@ -385,8 +385,8 @@ void SIS_FRMRCFI::IDENTIFICAR_FORMULARIO()
 }
 
 // Back at the start a new report or answer begins from nothing: the request and answer entries,
-// their codes, the report number and the next status are emptied and the priority is "BAIXA".
-// The search filters keep their values.
+// their codes, the report number (and the protocol typed to look one up) and the next status are
+// emptied and the priority is "BAIXA". The search filters keep their values.
 void SIS_FRMRCFI::LIMPAR_CAMPOS()
 {
     trap("S-0224-00003", "LIMPAR_CAMPOS", [this] {
@@ -400,6 +400,7 @@ void SIS_FRMRCFI::LIMPAR_CAMPOS()
         for (Rotulo* r : {LBLAST, LBLTOP, LBLTPPAST, LBLPSE_RCFI}) r->hide();
         TXTTITULO_RCFI->clear();
         TXTDETALHE_RCFI->clear();
+        TXTNUMERO->clear();  // the protocol looked up last
         TXTSOLUCAO->clear();
         TXTDESENVOLVEDOR->clear();
         esvaziar(MSKDT_FIM);
