@@ -1,8 +1,9 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
 // report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
 // report centre's monthly production, the internal mail (mailbox, message, read/archive log, city
-// and postal-code lookups, party search), the contacts agenda's search and the external-repair
-// lists (the query's and the report screen's).
+// and postal-code lookups, party search), the contacts agenda's search, the external-repair
+// lists (the query's and the report screen's) and the failure reports (positioning lists, search,
+// one report).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -21,6 +22,7 @@
 #include "platform/grade.h"
 #include "desk/agenda.h"
 #include "desk/correio.h"
+#include "desk/rcfi.h"
 #include "desk/pesquisa_razao.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "receiving/relatorios_derec.h"
@@ -230,6 +232,43 @@ int main(int argc, char** argv)
         casos.push_back({"external-repair report screen: one supplier's management list (120, 10 times)", false,
                          ctrlepf(ListaCtrlepf::Gerencia, fornecedor)});
     }
+
+    // the failure reports: the positioning lists of the open reports, the search by filing month
+    // with a status, a party or a subject, by a closing day of any year and a day of any month,
+    // and one report looked up and shown; a few milliseconds each, so five rounds
+    casos.push_back({"failure reports: positioning lists, searches, one report (5 times)", false, [] {
+                         for (int vez = 0; vez < 5; ++vez) {
+                             desk::FiltroRcfi posicao;
+                             posicao.posicionar = true;
+                             desk::LISTAR_RCFI(posicao);
+                             posicao.tipo = desk::TipoListaRcfi::Todos;
+                             desk::LISTAR_RCFI(posicao);
+                             desk::FiltroRcfi mes;
+                             mes.colunaData = QStringLiteral("Data Emissão");
+                             mes.tipoData = QStringLiteral("MES/ANO");
+                             mes.data = QStringLiteral("11/2026");
+                             desk::FiltroRcfi f = mes;
+                             f.status = {QStringLiteral("RCFI CONCLUIDA"), QStringLiteral("999")};
+                             desk::LISTAR_RCFI(f);
+                             f = mes;
+                             f.razao = {QStringLiteral("EQUIPE VOLUME"), QStringLiteral("1000007")};
+                             desk::LISTAR_RCFI(f);
+                             f = mes;
+                             f.assunto = {QStringLiteral("SISTEMA"), QStringLiteral("902")};
+                             desk::LISTAR_RCFI(f);
+                             desk::FiltroRcfi dia;
+                             dia.colunaData = QStringLiteral("Data Fechamento");
+                             dia.tipoData = QStringLiteral("DIA/MES");
+                             dia.data = QStringLiteral("05/03");
+                             desk::LISTAR_RCFI(dia);
+                             dia.colunaData = QStringLiteral("Data Emissão");
+                             dia.tipoData = QStringLiteral("DIA/ANO");
+                             dia.data = QStringLiteral("10/2026");
+                             desk::LISTAR_RCFI(dia);
+                             desk::EXISTE_RCFI(QStringLiteral("1050000"));
+                             desk::BUSCAR_RCFI(QStringLiteral("1050000"));
+                         }
+                     }});
 
     bool ok = true;
     for (const Caso& c : casos) {

@@ -122,4 +122,20 @@ INSERT INTO sis_agenda (NR_CONTATO, CF, TIPO_CONTATO, APELIDO, RAZAO_SOCIAL, END
          '____.____', '01/12/2026'
   FROM volume_n;
 
+-- failure reports: 100,000 over 200 users (of 20 employee parties), of the four types, on the
+-- demo's documented processes; one in fifty still open (970), the others concluded with their
+-- answer and closing date
+INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG)
+  SELECT 1000 + N, CONCAT('USUARIO VOLUME ', N), 1000000 + N % 20, 3, 0, 'E' FROM volume_n WHERE N <= 200;
+INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPS, SIT_REG,
+                           pTecSis, sTecSis, jRCFI, DT_FIM, SOLUCAO)
+  SELECT 1000000 + N, N % 4 + 1, 11, 224, ELT(N % 3 + 1, 29011, 29012, 9951),
+         ELT(N % 4 + 1, 'BAIXA', 'MEDIA', 'ALTA', 'SUPER ALTA'), CONCAT('RCFI VOLUME ', N), 'DETALHE DO RCFI',
+         1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '09:00:00',
+         IF(N % 50 = 0, 970, ELT(N % 3 + 1, 999, 971, 972)), 'E', IF(N % 50 = 0, NULL, N % 3 + 1),
+         IF(N % 50 = 0, NULL, 10), IF(N % 50 = 0, NULL, '100'),
+         IF(N % 50 = 0, NULL, DATE_SUB('2026-12-17', INTERVAL N % 700 DAY)), IF(N % 50 = 0, NULL, 'SOLUCAO')
+  FROM volume_n;
+ANALYZE TABLE meridano_rcfi, sis_srs_usuario;
+
 DROP TEMPORARY TABLE volume_n;

@@ -19,8 +19,16 @@ INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES
 
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES
   (98224, 'RELATORIO RCFI', 224, NULL, 11, 'E'),
-  (98901, 'ABRIR ORDEM DE SERVIÇO', NULL, 901, 11, 'E'),
-  (98902, 'CONSULTAR ORDEM DE SERVIÇO', NULL, 902, 11, 'E');
+  (98901, 'ABRIR ORDEM DE SERVIÇO', 9901, 901, 11, 'E'),
+  (98902, 'CONSULTAR ORDEM DE SERVIÇO', 9902, 902, 11, 'E');
+-- the forms of the module the reports' processes lead to (the list and the report show their
+-- module and form)
+INSERT INTO meridano18_formulario (CFS, CMS, FORMULARIO, SIT_REG) VALUES
+  (9901, 11, 'ABERTURA DA ORDEM DE SERVIÇO', 'E'),
+  (9902, 11, 'CONSULTA DA ORDEM DE SERVIÇO', 'E'),
+  (11, 11, 'TELA PRINCIPAL', 'E'),
+  (18, 11, 'ACESSO AO SISTEMA', 'E'),
+  (224, 11, 'RELATORIO RCFI', 'E');
 INSERT INTO meridano18_modulo_ast_top_prc (PRC, CMS, AST, TOP) VALUES
   (99711, 11, 902, 975),
   (98411, 11, 902, 975);

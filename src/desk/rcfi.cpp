@@ -413,8 +413,9 @@ std::optional<ParteRcfi> BUSCAR_PARTE_RCFI(const QString& TIPO, const QString& R
     if (TIPO == QLatin1String("CONVIDADO")) tabela = QStringLiteral("SIS_RS_CONVIDADO");
     if (tabela.isEmpty()) return std::nullopt;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE SIT_REG = 'E' AND IDcRS <> 4 AND "
-                           "RAZAO_SOCIAL = ? LIMIT 1")
+    // a party without a class is no branch: the name list offers it, so it can be chosen
+    G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE SIT_REG = 'E' AND COALESCE(IDcRS, 0) <> 4 "
+                           "AND RAZAO_SOCIAL = ? LIMIT 1")
                 .arg(tabela);
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RAZAO_SOCIAL});
     if (rs.eof()) return std::nullopt;

@@ -162,8 +162,8 @@ std::vector<LinhaRcfi> LISTAR_RCFI(const FiltroRcfi& filtro);
 struct ParteRcfi {
     QString CRS, IDtRS, IDcRS, RAZAO_SOCIAL;
 };
-// The first active party of the kind ("FUNCIONARIO", "CONVIDADO") that is not a branch and has
-// that name; none when there is none (or for another kind).
+// The first active party of the kind ("FUNCIONARIO", "CONVIDADO") that is not a branch (a party
+// without a class is none) and has that name; none when there is none (or for another kind).
 std::optional<ParteRcfi> BUSCAR_PARTE_RCFI(const QString& TIPO, const QString& RAZAO_SOCIAL);
 
 // ---------------------------------------------------------------------------------------------

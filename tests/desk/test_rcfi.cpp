@@ -294,13 +294,14 @@ TEST_F(RcfiProcedimentos, TheSearchNarrowsByPeriodTreePartyAndStatus)
 TEST_F(RcfiProcedimentos, ThePartyOfASearchIsAnActiveNonBranchOfItsKind)
 {
     executar("INSERT INTO sis_rs_funcionario (cRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
-             "(701, 'FILIAL TECNICA', 3, 4, 'E'), (702, 'ANTIGA', 3, 1, 'X')");
+             "(701, 'FILIAL TECNICA', 3, 4, 'E'), (702, 'ANTIGA', 3, 1, 'X'), (703, 'SEM CLASSE', 3, NULL, 'E')");
     const auto equipe = BUSCAR_PARTE_RCFI("FUNCIONARIO", "EQUIPE TECNICA");
     ASSERT_TRUE(equipe);
     EXPECT_EQ(equipe->CRS, "700");
     EXPECT_EQ(equipe->IDtRS, "3");
     EXPECT_EQ(equipe->IDcRS, "1");
     EXPECT_EQ(BUSCAR_PARTE_RCFI("CONVIDADO", "VISITANTE ALFA")->CRS, "800");
+    EXPECT_EQ(BUSCAR_PARTE_RCFI("FUNCIONARIO", "SEM CLASSE")->CRS, "703");  // listed, so it can be chosen
     EXPECT_FALSE(BUSCAR_PARTE_RCFI("FUNCIONARIO", "FILIAL TECNICA"));
     EXPECT_FALSE(BUSCAR_PARTE_RCFI("FUNCIONARIO", "ANTIGA"));
     EXPECT_FALSE(BUSCAR_PARTE_RCFI("CONVIDADO", "EQUIPE TECNICA"));

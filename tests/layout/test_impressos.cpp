@@ -8,6 +8,7 @@
 
 #include "support/suporte.h"
 
+#include "desk/rcfi.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
 #include "external_repair/impressos_ctrlepf.h"
@@ -586,6 +587,8 @@ std::vector<Impresso> impressos()
                      l["LBLNR_FISCAL"] = QStringLiteral("9999998");
                      fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
                  }});
+    // the blank failure report sheet: two forms and the cut line on one portrait page
+    r.push_back({QStringLiteral("desk"), QStringLiteral("RELATORIO_RCFI_OFF"), [] { desk::RELATORIO_RCFI_OFF(); }});
     return r;
 }
 
@@ -644,7 +647,8 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
     EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
 }
 
-const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail"};
+const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail",
+                                       "desk"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });
