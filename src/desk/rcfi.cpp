@@ -391,10 +391,10 @@ std::vector<LinhaRcfi> LISTAR_RCFI(const FiltroRcfi& f)
         l << (rs["CMS"].ehNulo() ? QString() : codigoTraco(rs, "CMS", "NOME_MODULO"));
         l << (rs["CFS"].ehNulo() ? QString() : codigoTraco(rs, "CFS", "FORMULARIO"));
         QString solicitante;
-        if (!rs["CUS"].ehNulo() && !rs["DT_EM"].ehNulo() && !rs["HR_EM"].ehNulo())
-            solicitante = rs["NOME"].texto() + QLatin1Char('-') +
-                          rs["DT_EM"].data().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('-') +
-                          rs["HR_EM"].hora().toString(QStringLiteral("HH:mm"));
+        const Valor& dt = rs["DT_EM"];
+        const Valor& hr = rs["HR_EM"];
+        if (!rs["CUS"].ehNulo() && !dt.ehNulo() && !hr.ehNulo())  // the date "dd/mm/yyyy", the time "hh:mm"
+            solicitante = rs["NOME"].texto() + QLatin1Char('-') + dt.texto() + QLatin1Char('-') + hr.texto().left(5);
         l << solicitante;
         l << QString();  // the closing date: the list does not read it
         l << rs["STATUS"].texto();
