@@ -153,6 +153,18 @@ TEST_F(TelaRcfi, AUserFilesAReportOnTheProcessOfTheDocumentationTree)
     EXPECT_EQ(t.CMBDOC_AST->ListCount(), 0);
 }
 
+TEST_F(TelaRcfi, AModuleMissingFromTheRegisterOffersNoSubjects)
+{
+    executar("DELETE FROM meridano18_modulo WHERE CMS = 11");
+    SIS_FRMRCFI& t = tela();
+    clicar(t, "BTSOLICITAR");
+    escolherTexto(t, "CMBTIPO_RCFI", "ORIENTAR");
+    EXPECT_EQ(t.CMBMODULO->Text(), QStringLiteral("NÃO OBTIDO-STR"));
+    EXPECT_FALSE(t.habilitado("CMBMODULO"));
+    EXPECT_EQ(t.LBLcMS_RCFI->text(), "");
+    EXPECT_EQ(t.CMBDOC_AST->ListCount(), 0);
+}
+
 TEST_F(TelaRcfi, AReportIsFoundByItsNumberAndShownWhole)
 {
     SIS_FRMRCFI& t = tela();
