@@ -34,8 +34,10 @@ INSERT INTO rh_justificativa_idtipo (IDtJRH, TIPO_JUSTIFICATIVA, SIT_REG) VALUES
 INSERT INTO rh_justificativa_motivo (MotJRH, MOTIVO_JUSTIFICATIVA, IDtJRH, SIT_REG) VALUES
   ('1', 'TRANSITO', 1, 'E'), ('2', 'TRANSPORTE PUBLICO', 1, 'E'), ('3', 'CONSULTA MEDICA', 2, 'E'),
   ('4', 'DOENCA EM FAMILIA', 2, 'E'), ('9', 'OUTROS', 3, 'E');
-INSERT INTO sis_rs_funcionario (cRS, RAZAO_SOCIAL, IDtRS, SIT_REG)
-  SELECT 1, 'USUARIO DEMO', 3, 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM sis_rs_funcionario WHERE cRS = 1);
+-- the demo user as an employee (party 1), the one row the HR desk and the task manager's
+-- recipient list both read
+INSERT INTO sis_rs_funcionario (NOME_FUNCIONARIO, CF, cRS, RAZAO_SOCIAL, IDtRS, SIT_REG)
+  SELECT 'USUARIO DEMO', 1, 1, 'USUARIO DEMO', 3, 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM sis_rs_funcionario WHERE cRS = 1);
 -- the years a date of occurrence may fall in
 INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES
   (CAST(YEAR(CURDATE()) - 1 AS CHAR), 'E'), (CAST(YEAR(CURDATE()) AS CHAR), 'E');

@@ -37,7 +37,7 @@ std::vector<UnidadeEnvio> FATLOG_FRMFATSERV_RMX::unidadesDoEnvio(const Grade& gr
     for (int l = 1; l < grade.Rows(); ++l) {
         if (soMarcadas && grade.TextMatrix(l, 0) != QLatin1String("SIM")) continue;
         const auto c = [&grade, l](int coluna) { return coluna < grade.Cols() ? grade.TextMatrix(l, coluna) : QString(); };
-        r.push_back({c(2), c(3), c(4), c(7), c(8), c(9), c(10), c(14), c(19), c(20), c(21), c(24), c(31)});
+        r.push_back({c(2), c(3), c(4), c(7), c(8), c(9), c(10), c(14), c(19), c(20), c(21), c(24), c(31), c(13)});
     }
     return r;
 }

@@ -77,7 +77,8 @@ MaoDeObra MAODEOBRA_SEM_INSUMOS(const QString& vRECEITA, const QString& QTD_IPRN
     m.receita = valorMoeda(vRECEITA);
     m.total = m.receita - m.insumos;
     const long long itens = plataforma::regras::inteiro(QTD_IPRNF).value_or(0);
-    if (itens != 0) m.unitario = m.total.dividido(Decimal(itens), 4, plataforma::Arredondamento::MetadeAcima);
+    // no item to share it: the whole labour is the unit's
+    m.unitario = itens > 0 ? m.total.dividido(Decimal(itens), 4, plataforma::Arredondamento::MetadeAcima) : m.total;
     return m;
 }
 

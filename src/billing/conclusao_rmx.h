@@ -31,7 +31,7 @@ QString PALAVRA_FATURAMENTO(const QString& PRNF, const QString& StDev);
 bool TEM_MAODEOBRA(const QString& OFE, const QString& PRNF, const QString& StDev);
 
 // The labour of a shipment without parts orders: the whole revenue, per pre-note item to four
-// places (no items: 0 per item).
+// places (no items: the whole revenue is the unit value).
 struct MaoDeObra {
     plataforma::Decimal insumos, receita, total, desconto, unitario;
 };

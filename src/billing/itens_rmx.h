@@ -30,7 +30,7 @@ long long GRAVAR_ZXTEMP_LOG_PSE_RMX(const PassoLogRmx& p);
 // --- the units of the shipment, as GRIDRELDADOS holds them
 struct UnidadeEnvio {
     QString CODIGO, NOME_PRODUTO, PN_CLIENTE, NR_OS, SERIE, CTRLI, SERIAL_CLIENTE, CODPROD, NCM, ORIG, IDpRnf, vNFE,
-        PN_DIVERGE;
+        PN_DIVERGE, SIT_ITEM;
 };
 
 // The serial list of a product for the item's additional information: the kind's caption, then
@@ -81,5 +81,15 @@ struct PreviewRmx {
 // freight + insurance + other costs - discount, with services and parts sales for pre-note 7;
 // the revenue is the billed value + ICMS-ST + IPI + freight + insurance + other costs - discount.
 PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF);
+
+// --- the stored items of a recorded protocol
+struct ItensProtocoloRmx {
+    std::vector<QStringList> linhas;  // the 37 cells of layout "RELNOTA", column 1 the item row's key
+    long long unidades = 0;           // the items' quantities, each running sum a whole number
+};
+// The invoice items stored with protocol RMX, whatever their state, in item order, each row with
+// its own customer part number (one row per item, as the preview shows them) and the product's
+// register data.
+ItensProtocoloRmx LER_ITENS_PROTOCOLO_RMX(long long RMX);
 
 }  // namespace billing

@@ -28,6 +28,8 @@ struct DadosCliente {
     // each code with the name shown in its combo or label
     QString MODFRETE, MODALIDADE_FRETE, cFRETE, NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM,
         TIPO_COLETA;
+    // the packing a shipment starts with: code 1, shown with its own text ("01-NORMAL" without a row)
+    QString TIPO_EMB = QStringLiteral("01-NORMAL");
 };
 
 struct DadosPartes {
@@ -104,6 +106,7 @@ struct ProtocoloRmx {
     QString NATUREZA_OPERACAO;
     std::optional<QString> CRIADOR;  // nothing: the creator has no user row (the caption stays)
     QString PRNF, OFE, STATUS;
+    QString SPS;  // the protocol's status as it stood when read
     QStringList totais;  // the twenty totals in the order of TOTAIS_RMX
     QString vRECEITA, nFat, NR_FAT, NR_RECEITA;
 };

@@ -123,8 +123,9 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.identidades = {{"FATSERV-RMX", "97701", "FATURAMENTO SERVIÇO-RMX"}, {"", "97799", "CMER-FATSERV-RMX"}};
         d.abreLogFormulario = true;
     }
+    // The help dialog is the desk's (registered before these); this stand-in serves only a
+    // program built without the desk area, whose screens' help buttons still open it by name.
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
-    nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
     // the registers the product register's pop-up menu opens
     for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
                              "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA",

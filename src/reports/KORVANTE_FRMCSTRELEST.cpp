@@ -14,6 +14,7 @@
 
 #include "core/consultas.h"
 
+#include "platform/db.h"
 #include "platform/globais.h"
 
 #include <tuple>
@@ -432,7 +433,22 @@ void KORVANTE_FRMCSTRELEST::ATUALIZAR_PESQUISA()
 
 std::map<QString, void (KORVANTE_FRMCSTRELEST::*)()> KORVANTE_FRMCSTRELEST::procedimentos() const
 {
-    return {{QStringLiteral("RELATORIO_PRODUCAOMENSAL"), &KORVANTE_FRMCSTRELEST::RELATORIO_PRODUCAOMENSAL}};
+    using T = KORVANTE_FRMCSTRELEST;
+    return {{QStringLiteral("RELATORIO_PRODUCAOMENSAL"), &T::RELATORIO_PRODUCAOMENSAL},
+            {QStringLiteral("GERAR_RELATORIO_ENTROUMES"), &T::GERAR_RELATORIO_ENTROUMES},
+            {QStringLiteral("GRAVAR_RELATORIO_SERV_ENTROUMES"), &T::GRAVAR_RELATORIO_SERV_ENTROUMES},
+            {QStringLiteral("GERAR_RELATORIO_07"), &T::GERAR_RELATORIO_07},
+            {QStringLiteral("GRAVAR_RELATORIO_SERV_PREVISAO"), &T::GRAVAR_RELATORIO_SERV_PREVISAO},
+            {QStringLiteral("GERAR_RELATORIO_08"), &T::GERAR_RELATORIO_08},
+            {QStringLiteral("GRAVAR_RELATORIO_SERV_PENDTE"), &T::GRAVAR_RELATORIO_SERV_PENDTE},
+            {QStringLiteral("GERAR_RELATORIO_06"), &T::GERAR_RELATORIO_06},
+            {QStringLiteral("GRAVAR_RELATORIO_SERV_SAIUMES"), &T::GRAVAR_RELATORIO_SERV_SAIUMES},
+            {QStringLiteral("RELATORIO_DEFEITO"), &T::RELATORIO_DEFEITO},
+            {QString::fromUtf8("CARREGAR_GRIDRELATORIO_SERVIÇO"), &T::CARREGAR_GRIDRELATORIO_SERVICO},
+            {QStringLiteral("GERAR_RELATORIO_CONSUMO_TOTAL_PECA"), &T::GERAR_RELATORIO_CONSUMO_TOTAL_PECA},
+            {QStringLiteral("GERAR_RELATORIO_CONSUMO_GERAL_PECA"), &T::GERAR_RELATORIO_CONSUMO_GERAL_PECA},
+            {QStringLiteral("GERAR_RELATORIO_FINANCEIRO"), &T::GERAR_RELATORIO_FINANCEIRO},
+            {QStringLiteral("CARREGAR_GRIDGARANTIA_SERVICO"), &T::CARREGAR_GRIDGARANTIA_SERVICO}};
 }
 
 void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
@@ -440,10 +456,26 @@ void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
     trap("K-0226-00022", "BTPESQUISAR_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        contagem.reset();
         const RotaPesquisa rota = ROTA_PESQUISA(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(), CMBOPCAO->Text());
         const auto tabela = procedimentos();
-        for (const QString& nome : rota.procedimentos)
+        const auto rodar = [&](const QString& nome) {
             if (const auto p = tabela.find(nome); p != tabela.end()) (this->*(p->second))();
+        };
+        // A statistic (its steps end with the service-report grid): its driver and summary writer
+        // run as one unit of work under the statistic's lock, taken by the driver, so that two
+        // workstations running it each leave a whole row; the grid and its messages come after.
+        const QString grade = QString::fromUtf8("CARREGAR_GRIDRELATORIO_SERVIÇO");
+        if (!rota.procedimentos.isEmpty() && rota.procedimentos.back() == grade) {
+            {
+                db::UnidadeTrabalho unidade;
+                for (const QString& nome : rota.procedimentos.mid(0, rota.procedimentos.size() - 1)) rodar(nome);
+                unidade.commit();
+            }
+            rodar(grade);
+        } else {
+            for (const QString& nome : rota.procedimentos) rodar(nome);
+        }
         if (rota.mensagemReestruturacao) mensagem(MSG_REESTRUTURACAO);
         if (rota.ocultarPesquisa) BTPESQUISAR->hide();
     });
@@ -470,8 +502,39 @@ void KORVANTE_FRMCSTRELEST::IMPRESSAO()
                                             OPTSINTETICO->Value(), estado.CHAVE_RELATORIO);
         const services::MembroQuadro* membro = IMPRESSO_RELATORIO(nome);
         if (!membro) return;
-        if (imprimirQuadro(*membro, estado.CHAVE_RELATORIO, estado.CHAVE_SINTETICO, *GRIDDADOS)) ++impressoes;
+        bool impresso = false;
+        ui::trap(this, membro->erro, membro->nomeGuardado, [&] {
+            services::IMPRIMIR_QUADRO(*membro, leitorImpressao(), *GRIDDADOS);
+            impresso = true;
+        });
+        if (impresso) ++impressoes;
     });
+}
+
+services::LeitorTela KORVANTE_FRMCSTRELEST::leitorImpressao() const
+{
+    return [this](const QString& nome) {
+        if (nome == QLatin1String("CHAVE_RELATORIO")) return estado.CHAVE_RELATORIO;
+        if (nome == QLatin1String("CHAVE_AGRUPAMENTO")) return estado.CHAVE_SINTETICO;
+        if (nome == QLatin1String("FORMA_RELATORIO"))
+            return OPTANALITICO->Value()   ? QStringLiteral("ANALITICO")
+                   : OPTSINTETICO->Value() ? QStringLiteral("SINTETICO")
+                                           : QString();
+        return temControle(nome) ? legenda(nome) : QString();
+    };
+}
+
+void KORVANTE_FRMCSTRELEST::ajustarGrade(const std::vector<ColunaProducao>& colunas)
+{
+    ajustarColunas(*GRIDDADOS, colunas);
+}
+
+void KORVANTE_FRMCSTRELEST::mostrarResultado(bool mostrar)
+{
+    TABGERAL->setTabVisible(ABA_RESULTADO, mostrar);
+    FRARESULTADO->setVisible(mostrar);
+    GRIDDADOS->setVisible(mostrar);
+    if (mostrar) TABGERAL->setTab(ABA_RESULTADO);
 }
 
 void KORVANTE_FRMCSTRELEST::BTEXCEL_Click()

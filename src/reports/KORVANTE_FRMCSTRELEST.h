@@ -10,8 +10,12 @@
 //   KORVANTE_FRMCSTRELEST.cpp          start, identity, states, catalogue, keys, search, print, export
 //   KORVANTE_FRMCSTRELEST_leiaute.cpp  the controls and their events
 //   KORVANTE_FRMCSTRELEST_filtros.cpp  the filters of the pages
+//   KORVANTE_FRMCSTRELEST_producao.cpp the production statistics, the parts-consumption grid,
+//                                      the left-in-month collection and the production list
+//   KORVANTE_FRMCSTRELEST_garantia.cpp the service-warranty report
 
 #include "reports/producao_mensal.h"
+#include "reports/production/estatisticas.h"
 #include "reports/relatorio_centro.h"
 
 #include "receiving/paineis_pesquisa.h"
@@ -25,6 +29,8 @@
 #include "platform/ui.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace reports {
 
@@ -69,6 +75,56 @@ public:
     // the report procedures built here
     Q_INVOKABLE void AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO();
     void RELATORIO_PRODUCAOMENSAL();
+
+    // the production statistics (KORVANTE_FRMCSTRELEST_producao.cpp): drivers, collectors,
+    // summary writers, the deadline update and the service-report grid they end with
+    void GERAR_RELATORIO_ENTROUMES();
+    void RELATORIO_ENTROUMES();
+    void GRAVAR_RELATORIO_SERV_ENTROUMES();
+    void GERAR_RELATORIO_07();
+    void RELATORIO_PREVISAOSAIDA();
+    void GRAVAR_RELATORIO_SERV_PREVISAO();
+    void GERAR_RELATORIO_08();
+    void ATUALIZAR_PRAZO();
+    void RELATORIO_PDTEFALTASAIR();
+    void GRAVAR_RELATORIO_SERV_PENDTE();
+    void GERAR_RELATORIO_06();
+    void GRAVAR_RELATORIO_SERV_SAIUMES();
+    // the month entry's count alone (no control reaches it)
+    void GERAR_RELATORIO_09();
+    void AJUSTAR_GRIDRELATORIO_SERVICO();
+    Q_INVOKABLE void CARREGAR_GRIDRELATORIO_SERVICO();
+    // the search and print buttons as a new search leaves them
+    Q_INVOKABLE void REINICIAR_RELATORIO();
+    // the defect-at-entry report; the product report and the work table's grid (no control
+    // reaches these two)
+    void RELATORIO_DEFEITO();
+    void GERAR_RELATORIO_PRODUTO();
+    void CARREGAR_GRIDOSRELSERVICO();
+    // the closed parts-consumption and billing reports, the parts-consumption grid and its writer
+    void GERAR_RELATORIO_CONSUMO_TOTAL_PECA();
+    void GERAR_RELATORIO_CONSUMO_GERAL_PECA();
+    void GERAR_RELATORIO_FINANCEIRO();
+    Q_INVOKABLE void AJUSTAR_GRIDCSMOPECA();
+    void CARREGAR_GRIDCSMOPECA();
+    void GRAVAR_OSRELSERV_RELATORIO1();
+    // the left-in-month collection and its grid's layout; the production list (no control
+    // reaches them)
+    void RELATORIO_SAIUMES();
+    void AJUSTAR_GRIDOSRELSERVICO();
+    void CARREGAR_GRIDPRODUCAO_SINTETICA();
+    // the service-warranty report (KORVANTE_FRMCSTRELEST_garantia.cpp)
+    Q_INVOKABLE void AJUSTAR_GRIDGARANTIA_SERVICO();
+    void CARREGAR_GRIDGARANTIA_SERVICO();
+
+    // The counter sets of the statistics, zeroed by their drivers and raised by their collectors;
+    // the counters of the statistic the last search ran (the service-report grid shows them when
+    // its list is empty).
+    ContEntrouMes CONT_ENTROUMES;
+    ContPendente CONT_PENDTE;
+    ContPrevisao CONT_PREVISAO;
+    ContSaiuMes CONT_SAIUMES;
+    std::optional<std::vector<Contador>> contagem;
 
     // The keys and counters the report procedures share.
     EstadoRelatorio estado;
@@ -209,6 +265,14 @@ private:
     bool prc(const char* codigo) const { return eh(LBLPRC, codigo); }
     AgrupamentoSintetico agrupamentos() const;
     FiltroProducao filtroProducao() const;
+    FiltroEstatistica filtroEstatistica() const;
+    // The printout's reader of the screen: its controls by name, the report key and the grouping
+    // key, and the list's form as "FORMA_RELATORIO".
+    services::LeitorTela leitorImpressao() const;
+    // A grid laid out with a report's columns.
+    void ajustarGrade(const std::vector<ColunaProducao>& colunas);
+    // The result tab, its frame and the grid shown and brought to the front, or hidden.
+    void mostrarResultado(bool mostrar);
     // The report procedures the search routing names, by name; a name not in the table is a
     // report whose procedure is not in this screen yet: it runs nothing.
     std::map<QString, void (KORVANTE_FRMCSTRELEST::*)()> procedimentos() const;

@@ -2,6 +2,8 @@
 
 #include "producao_mensal.h"
 
+#include "periodo.h"
+
 #include "services/filtro_data.h"
 
 #include "core/conexao.h"
@@ -101,30 +103,6 @@ QString noveDigitos(const Valor& v)
     return QStringLiteral("%1").arg(v.inteiro(), 9, 10, QLatin1Char('0'));
 }
 
-// The date condition of the column chosen. A month or a year is asked as the range of its days,
-// so that the date's index serves; a box that holds no date of its kind matches nothing.
-void filtrarData(const FiltroProducao& f, const QString& coluna)
-{
-    if (f.tipoData == QLatin1String("MES/ANO") || f.tipoData == QLatin1String("ANO")) {
-        const bool mes = f.tipoData == QLatin1String("MES/ANO");
-        if (f.data == QLatin1String(mes ? "__/____" : "____") || f.data.isEmpty()) return;
-        const auto m = mes ? regras::inteiro(f.data.left(2)) : std::optional<long long>(1);
-        const auto a = regras::inteiro(mes ? f.data.mid(3, 4) : f.data);
-        const QDate inicio = m && a && *a >= 1 && *a <= 9999 ? QDate(static_cast<int>(*a), static_cast<int>(*m), 1)
-                                                            : QDate();
-        if (!inicio.isValid()) {
-            G_SQL += QStringLiteral(" AND 1 = 0");
-            return;
-        }
-        const QDate fim = mes ? inicio.addMonths(1).addDays(-1) : QDate(inicio.year(), 12, 31);
-        services::MONTAR_FILTRO_DATA_COLUNA(coluna, QStringLiteral("PERIODO"), {},
-                                           inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                                           fim.toString(QStringLiteral("dd/MM/yyyy")));
-        return;
-    }
-    services::MONTAR_FILTRO_DATA_COLUNA(coluna, f.tipoData, f.data, f.dataInicio, f.dataFim);
-}
-
 void condicao(const char* texto, const Valor& valor)
 {
     G_SQL += QString::fromUtf8(texto);
@@ -138,8 +116,10 @@ void condicoes(const FiltroProducao& f, bool sintetica)
 {
     if (f.cREL == QLatin1String("75")) G_SQL += QStringLiteral(" AND A3.PPS ='S'");
     // the availability date, and the order's own entry date where the report offers it
-    if (f.colunaData == QLatin1String("Data Dispo")) filtrarData(f, QStringLiteral("A3.DT_DISPO"));
-    else if (f.colunaData == QString::fromUtf8("Data Emissão")) filtrarData(f, QStringLiteral("A.DT_EM"));
+    const QString coluna = f.colunaData == QLatin1String("Data Dispo")          ? QStringLiteral("A3.DT_DISPO")
+                           : f.colunaData == QString::fromUtf8("Data Emissão") ? QStringLiteral("A.DT_EM")
+                                                                                : QString();
+    if (!coluna.isEmpty()) FILTRAR_PERIODO(coluna, f.tipoData, f.data, f.dataInicio, f.dataFim);
 
     QString item;
     Parametros valoresItem;

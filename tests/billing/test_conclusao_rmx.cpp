@@ -202,7 +202,8 @@ TEST_F(ConclusaoRmx, TheConfirmationStagesTheItemsAndShowsTheirTotalsBillingAndT
     EXPECT_EQ(t.legenda("LBLITEMS"), "1");
     EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
     EXPECT_EQ(t.legenda("LBLvTotPROD"), "200,00");
-    EXPECT_EQ(t.legenda("LBLvTotFRETE"), "10,00");
+    // the customer collects (modality 9): the transport panel leaves no freight on the invoice
+    EXPECT_EQ(t.legenda("LBLvTotFRETE"), "0,00");
     EXPECT_EQ(t.legenda("LBLvTotNF"), "210,00");
     EXPECT_EQ(t.legenda("LBLvTotFat"), "150,00");
     EXPECT_EQ(t.legenda("LBLvRECEITA"), "160,00");
@@ -610,16 +611,17 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
         std::vector<QString> escritores;  // in order, each with the status it stores
     };
     const Caso casos[] = {
-        // a customer's protocol with its pre-invoice: the units available again
+        // a customer's protocol with its pre-invoice: the units available again; the reversal log
+        // lists the protocol's units before their rows are deleted
         {"810", RESP_SIM,
-         {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_DEREC_RMX_RELDADOS:915",
-          "GRAVAR_FISCAL_ARQLF:915", "GRAVAR_FISCAL_ARQLF_RELNOTA:915", "GRAVAR_OS_ARQUIVO_POSICAO:450",
-          "GRAVAR_REG_ESTORNO:450", "GRAVAR_OS_DISPONIVEL:450", "GRAVAR_FISCAL_LFRELRETORNO:450",
+         {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
+          "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_FISCAL_ARQLF:915", "GRAVAR_FISCAL_ARQLF_RELNOTA:915",
+          "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_OS_DISPONIVEL:450", "GRAVAR_FISCAL_LFRELRETORNO:450",
           "GRAVAR_FLUXO_TRABALHO:450"}},
         // an own company's protocol without pre-invoice: neither invoice nor availability
         {"811", RESP_SIM,
-         {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_DEREC_RMX_RELDADOS:915",
-          "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_REG_ESTORNO:450", "GRAVAR_FLUXO_TRABALHO:450"}},
+         {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
+          "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_FLUXO_TRABALHO:450"}},
         // not confirmed: nothing
         {"810", RESP_NAO, {}},
     };

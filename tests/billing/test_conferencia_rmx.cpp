@@ -326,7 +326,7 @@ TEST(StatusRmx, TheBillingWordAndTheLabourOfAShipment)
     const MaoDeObra m = MAODEOBRA_SEM_INSUMOS("100,00", "3");
     EXPECT_EQ(m.total, Decimal::dePonto("100"));
     EXPECT_EQ(m.unitario, Decimal::dePonto("33.3333"));  // four places per item
-    EXPECT_EQ(MAODEOBRA_SEM_INSUMOS("1.234,56", "0").unitario, Decimal());
+    EXPECT_EQ(MAODEOBRA_SEM_INSUMOS("1.234,56", "0").unitario, Decimal::dePonto("1234.56"));  // no item: the whole labour
 }
 
 }  // namespace

@@ -49,6 +49,15 @@ protected:
                  "(98090, 'AGENDA ELETRONICA', 90, 11, 'E'), (98208, 'CENTRAL ATENDIMENTO RH', 208, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(2001, 98090, 'PESQUISAR CONTATO', 'E'), (3000, 98208, 'JUSTIFICATIVA DE ATRASO', 'E')");
+        // the task manager's form and process, which it lists at its start
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98222, 'GERENCIAMENTO DE SERVIÇOS', 222, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                 "(4892, 98222, 'GERENCIAR TAREFAS', 'E')");
+        // the help dialog's form and its status lookup, which the help menu's dialog lists
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98012, 'AJUDA DO SISTEMA', 12, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9989, 98012, 'STATUS', 'E')");
         // the failure report form and its processes, and the documentation tree of the module
         // the session-release screen walks: a subject, its topic, a procedure and its process
         executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES "
@@ -441,6 +450,46 @@ TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
         EXPECT_EQ(aberta.ocioso, c.ocioso ? c.ocioso : "SIM");
         delete Registro::porNome(c.tela);
     }
+}
+
+// Every menu handler that opens a screen reports a failure under a code of its own, so the error
+// log tells which handler failed (the department items share one handler and its code).
+TEST_F(Menus, EachMenuItemReportsAFailureUnderItsOwnCode)
+{
+    auto& a = tela<core::ABERTURA>();
+    QString codigo, manipulador;
+    definirRelatorErro([&](Form*, const ErroExecucao&) {
+        codigo = G_COD_ERRO;
+        manipulador = G_PROCEDIMENTO;
+    });
+    std::map<QString, QString> manipuladorDoCodigo;
+    int itens = 0;
+    for (ItemMenu* item : a.findChildren<ItemMenu*>()) {
+        if (!item->Click || item->objectName().isEmpty()) continue;
+        SCOPED_TRACE(item->objectName().toStdString());
+        telas.limpar();
+        codigo.clear();
+        try {
+            item->Click();
+        } catch (const std::exception&) {
+            continue;  // an item that ends the program
+        }
+        if (codigo.isEmpty()) {  // it opened its screen (or nothing): make the opening fail
+            if (telas.aberturas().empty()) continue;
+            const QString aberta = telas.aberturas()[0].tela;
+            delete Registro::porNome(aberta);
+            telas.limpar();
+            telas.aoAbrir(aberta, [](Form&) { throw ErroExecucao(5, QStringLiteral("Invalid procedure call")); });
+            item->Click();
+            delete Registro::porNome(aberta);
+        }
+        ASSERT_FALSE(codigo.isEmpty());
+        const auto [outro, novo] = manipuladorDoCodigo.emplace(codigo, manipulador);
+        EXPECT_EQ(outro->second, manipulador) << codigo.toStdString() << " is also the code of "
+                                              << outro->second.toStdString();
+        ++itens;
+    }
+    EXPECT_GE(itens, 20);
 }
 
 TEST_F(Menus, AccessLevelsShowAndHideTheSupervisorAndManagerMenus)

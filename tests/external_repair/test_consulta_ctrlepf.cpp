@@ -690,8 +690,9 @@ TEST_F(ConsultaCtrlepf, LeavingANumberChecksItAndANumberOutOfRangeIsNotFound)
         EXPECT_EQ(t.legenda(c.campo), QString::fromLatin1(c.fica)) << c.campo << " " << c.numero.toStdString();
         // a number found asks for a new search; one refused leaves the list as it was
         EXPECT_EQ(reiniciada(t), c.documento == nullptr) << c.campo << " " << c.numero.toStdString();
-        if (QString::fromLatin1(c.campo) == QLatin1String("TXTNR_CTRLEPF") && c.documento)
+        if (QString::fromLatin1(c.campo) == QLatin1String("TXTNR_CTRLEPF") && c.documento) {
             EXPECT_EQ(t.controleComFoco(), t.TXTNR_CTRLEPF);
+        }
         t.controleComo<CaixaTexto>(c.campo)->clear();
     }
 

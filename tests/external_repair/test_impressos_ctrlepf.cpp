@@ -322,7 +322,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
         ASSERT_EQ(d.paginas.size(), 2u);
         const Pagina& p1 = d.paginas[0];
         // the others keep the paper the printer has
-        if (c.a4) EXPECT_EQ(p1.formato.papel, impressao::PAPEL_A4);
+        if (c.a4) { EXPECT_EQ(p1.formato.papel, impressao::PAPEL_A4); }
         EXPECT_EQ(titulos(p1), c.titulos);
         EXPECT_NE(linhaQueComeca(p1, c.selecao), QString());
         const QString cabecalho = linhaQueComeca(p1, "0:Item |");
@@ -373,7 +373,7 @@ TEST_F(ImpressosCtrlepf, TheDispatchesOfOneSupplierByTheReport)
                 EXPECT_EQ(t.fonte.tamanho, 6);
                 EXPECT_EQ(t.coluna, 120);
             }
-            if (t.texto == QLatin1String("NOTA REMESSA 1")) EXPECT_EQ(t.fonte.tamanho, 8);
+            if (t.texto == QLatin1String("NOTA REMESSA 1")) { EXPECT_EQ(t.fonte.tamanho, 8); }
         }
     EXPECT_TRUE(observacao);
     EXPECT_TRUE(rodape(pb).startsWith("0:0110-RELENVIORMTRSF"));

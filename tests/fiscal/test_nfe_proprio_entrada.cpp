@@ -171,7 +171,7 @@ TEST_F(NfeProprioEntradaRegistro, TheStatementReadsTheInboundNoteOfThatNumberOnl
         SCOPED_TRACE(c.numero);
         const auto r = LER_NFE_PROPRIO_ENTRADA(QString::fromLatin1(c.numero));
         ASSERT_EQ(r.has_value(), c.nrFiscal != nullptr);
-        if (r) EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), QString::fromLatin1(c.nrFiscal));
+        if (r) { EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), QString::fromLatin1(c.nrFiscal)); }
     }
 }
 

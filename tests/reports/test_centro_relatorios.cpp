@@ -254,12 +254,8 @@ TEST_F(CentroRelatorios, ThePrintRunsTheRoutedPrintoutOncePerCopyAndTheExportWri
     clicar(t, "BTPESQUISAR");
     ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
 
-    // the selection's printout is not there yet: said before the dialog, the print stays offered
-    mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
-    clicar(t, "BTIMPRIMIR");
-    EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
-
-    // a printout of the routed name: two copies, two documents
+    // a printout registered under the routed name (in place of the built-in one): two copies,
+    // two documents
     services::MembroQuadro membro;
     membro.nome = QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_TECNICO");
     membro.erro = QStringLiteral("K-0226-00099");
@@ -290,6 +286,66 @@ TEST_F(CentroRelatorios, ThePrintRunsTheRoutedPrintoutOncePerCopyAndTheExportWri
     EXPECT_EQ(planilha.texto("A4"), "7101");
     QFile::remove(documentosAbertos.back());
     EXPECT_FALSE(t.visivel("BTEXCEL"));
+}
+
+// The statistics and the warranty report over the demo's units of March 2024, from the launcher.
+TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarranty)
+{
+    KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTRELSERVICO");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("A-PRODUÇÃO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A02-PRODUÇÃO O QUE ENTROU NO MES"));
+    mes(t, "MES/ANO", "032024");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "QTDENVREP");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "4");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 0), "QTDENVREPDEV");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 1), "1");
+
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("A-PRODUÇÃO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A04-PRODUÇÃO PREVISAO DE SAIR"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "VTOTALENTREGA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "3");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 1), "2") << "two to dispatch";
+
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("G-GARANTIA DE SERVIÇO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("GS01-GARANTIA DE SERVIÇO"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
+    digitar(t, "TXTNR_NFE", QStringLiteral("4801"));
+    sairDoCampo(t);
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 9), "000004801 - 01/03/2024");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 18), "RMX -> 7150");
+    impressoras.instalar({"LASER"});
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, "BTIMPRIMIR");
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    EXPECT_EQ(t.estado.CHAVE_RELATORIO, "+RAZAO+NOTA");
+}
+
+// The defect-at-entry report over the demo's service records: its lines, then the restructuring notice.
+TEST_F(CentroRelatorios, TheDemoUserRunsTheDefectReportOfACustomer)
+{
+    KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTRELSERVICO");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("J-DEFEITO DE ENTRADA"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("G04-RELATORIO DEFEITO - ENTRADA"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
+    mensagens.esperar(QStringLiteral("AGUARDA A RESTRUTURACAO DO RELATORIO PARA A NOVA VERSAO -EM BREVE"));
+    clicar(t, "BTPESQUISAR");
+    auto r = consultar("SELECT PARTNUMBER, QTDE, RAZAO_SOCIAL FROM RELATORIO_SERVICO ORDER BY ITEM");
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r["PARTNUMBER"].texto(), "PN-7101");
+    EXPECT_EQ(r["QTDE"].inteiro(), 3);
+    EXPECT_EQ(r["RAZAO_SOCIAL"].texto(), "CLIENTE PRODUCAO LTDA");
+    r.moveNext();
+    EXPECT_EQ(r["PARTNUMBER"].texto(), "PN-7102A");
+    EXPECT_EQ(r["QTDE"].inteiro(), 1);
 }
 
 TEST_F(CentroRelatorios, EachOpenerModeAndAModeOutsideTheTable)
