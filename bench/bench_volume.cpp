@@ -451,7 +451,7 @@ int main(int argc, char** argv)
                              f.razao = {QStringLiteral("EQUIPE VOLUME"), QStringLiteral("1000007")};
                              desk::LISTAR_RCFI(f);
                              f = mes;
-                             f.assunto = {QStringLiteral("SISTEMA"), QStringLiteral("902")};
+                             f.assunto = {QStringLiteral("SISTEMA MERIDANO"), QStringLiteral("1")};
                              desk::LISTAR_RCFI(f);
                              desk::FiltroRcfi dia;
                              dia.colunaData = QStringLiteral("Data Fechamento");

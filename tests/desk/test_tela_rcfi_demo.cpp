@@ -45,9 +45,10 @@ TEST_F(TelaRcfiDemo, TheDemoUserFilesAReportAndConsultsItByItsNumber)
     escolherTexto(t, "CMBSEL", "SOLICITAR RCFI");
     escolherTexto(t, "CMBTIPO_RCFI", "IMPLANTAR");
     EXPECT_EQ(t.CMBMODULO->Text(), QStringLiteral("SERVIÇO"));
-    escolherTexto(t, "CMBDOC_AST", "SISTEMA");
-    escolherTexto(t, "CMBDOC_TOPICO", "TELAS GERAIS");
-    EXPECT_EQ(itensCombo(t, "CMBDOC_PROCEDIMENTO"), QStringList({"ACESSO AO SISTEMA", "TELA PRINCIPAL"}));
+    EXPECT_EQ(itensCombo(t, "CMBDOC_AST"), QStringList({"RECEBIMENTO", QStringLiteral("SERVIÇO"), "SISTEMA MERIDANO"}));
+    escolherTexto(t, "CMBDOC_AST", "SISTEMA MERIDANO");
+    escolherTexto(t, "CMBDOC_TOPICO", "ACESSO E AJUDA");
+    EXPECT_TRUE(itensCombo(t, "CMBDOC_PROCEDIMENTO").contains("TELA PRINCIPAL"));
     escolherTexto(t, "CMBDOC_PROCEDIMENTO", "TELA PRINCIPAL");
     escolherTexto(t, "CMBPROCESSOS", "PRINCIPAL");
     digitar(t, "TXTTITULO_RCFI", "RELOGIO DA TELA");
