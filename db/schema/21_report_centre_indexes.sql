@@ -14,5 +14,4 @@ CREATE INDEX ix_os_disponivel_sit_os ON os_disponivel (SIT_OS);
 -- purchase-order data
 CREATE INDEX ix_os_arquivo_servico_crs ON os_arquivo_servico (CRS);
 CREATE INDEX ix_os_arquivo_servico_cmz ON os_arquivo_servico (CMZ);
-CREATE INDEX ix_cliente_crs ON cliente (CRS);
 CREATE INDEX ix_ordemcompra_reldados_sit_fat ON sis_ordemcompra_reldados (SIT_FAT);

@@ -212,10 +212,11 @@ TEST_F(ImpressaoRmx, ABatteryShipmentPrintsItsFirstPassAndAfterAYesTheBatteryLab
                   QStringList({QStringLiteral("*52SXY12345BRCE2305C0001*"), QStringLiteral("*52SXY12345BRCE2305C0001*")}));
         EXPECT_EQ(barras(impressoras.documentos()[7]).value(0), "*52SXY12345BRCE2305C0003*");
         // the battery label of row 2: its born-on month and the last day of its use
-        if (resposta == RESP_SIM)
+        if (resposta == RESP_SIM) {
             EXPECT_EQ(tudo(impressoras.documentos()[10]),
                       QStringLiteral("/2: Data da Primeira Carga(BoD)/8:01 MAIO 2023//2:Usar Até a Data (Inclusive): "
                                      "/8:31 DEZEMBRO 2023/"));
+        }
         clicar(t, QStringLiteral("BTSAIR"));
     }
 }
