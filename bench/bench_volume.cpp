@@ -6,7 +6,8 @@
 // one task, its party's address, the recipient's and the task's codes, a workstation's sheets),
 // the documentation browser's lists and lookups, the external-repair lists (the query's and the
 // report screen's), the direct purchase order screen (an order found by its supplier order,
-// its display, items and forecast, the workflow list) and the correction register's error log.
+// its display, items and forecast, the workflow list), the correction register's error log and
+// the failure reports (positioning lists, search, one report).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -26,6 +27,7 @@
 #include "desk/agenda.h"
 #include "desk/ajuda.h"
 #include "desk/correio.h"
+#include "desk/rcfi.h"
 #include "desk/documentacao.h"
 #include "desk/imprcorreio.h"
 #include "desk/manual_processo.h"
@@ -427,6 +429,43 @@ int main(int argc, char** argv)
         casos.push_back({"external-repair report screen: one supplier's management list (120, 10 times)", false,
                          ctrlepf(ListaCtrlepf::Gerencia, fornecedor)});
     }
+
+    // the failure reports: the positioning lists of the open reports, the search by filing month
+    // with a status, a party or a subject, by a closing day of any year and a day of any month,
+    // and one report looked up and shown; a few milliseconds each, so five rounds
+    casos.push_back({"failure reports: positioning lists, searches, one report (5 times)", false, [] {
+                         for (int vez = 0; vez < 5; ++vez) {
+                             desk::FiltroRcfi posicao;
+                             posicao.posicionar = true;
+                             desk::LISTAR_RCFI(posicao);
+                             posicao.tipo = desk::TipoListaRcfi::Todos;
+                             desk::LISTAR_RCFI(posicao);
+                             desk::FiltroRcfi mes;
+                             mes.colunaData = QStringLiteral("Data Emissão");
+                             mes.tipoData = QStringLiteral("MES/ANO");
+                             mes.data = QStringLiteral("11/2026");
+                             desk::FiltroRcfi f = mes;
+                             f.status = {QStringLiteral("RCFI CONCLUIDA"), QStringLiteral("999")};
+                             desk::LISTAR_RCFI(f);
+                             f = mes;
+                             f.razao = {QStringLiteral("EQUIPE VOLUME"), QStringLiteral("1000007")};
+                             desk::LISTAR_RCFI(f);
+                             f = mes;
+                             f.assunto = {QStringLiteral("SISTEMA MERIDANO"), QStringLiteral("1")};
+                             desk::LISTAR_RCFI(f);
+                             desk::FiltroRcfi dia;
+                             dia.colunaData = QStringLiteral("Data Fechamento");
+                             dia.tipoData = QStringLiteral("DIA/MES");
+                             dia.data = QStringLiteral("05/03");
+                             desk::LISTAR_RCFI(dia);
+                             dia.colunaData = QStringLiteral("Data Emissão");
+                             dia.tipoData = QStringLiteral("DIA/ANO");
+                             dia.data = QStringLiteral("10/2026");
+                             desk::LISTAR_RCFI(dia);
+                             desk::EXISTE_RCFI(QStringLiteral("1050000"));
+                             desk::BUSCAR_RCFI(QStringLiteral("1050000"));
+                         }
+                     }});
 
     // the correction register: the summary of the open errors unfiltered and under each filter, the
     // occurrences of one day, one error with its occurrences, one request with its linked error,

@@ -234,6 +234,22 @@ INSERT INTO meridano_dsic (NR_DSIC, IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRIC
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00', IF(N % 10 = 0, 947, 999), 'E'
   FROM volume_n WHERE N <= 20000;
 
+-- failure reports: 100,000 over 200 users (of 20 employee parties), of the four types, on the
+-- demo's documented processes; one in fifty still open (970), the others concluded with their
+-- answer and closing date
+INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG)
+  SELECT 1000 + N, CONCAT('USUARIO VOLUME ', N), 1000000 + N % 20, 3, 0, 'E' FROM volume_n WHERE N <= 200;
+INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPS, SIT_REG,
+                           pTecSis, sTecSis, jRCFI, DT_FIM, SOLUCAO)
+  SELECT 1000000 + N, N % 4 + 1, 11, 224, ELT(N % 3 + 1, 4890, 9951, 9917),
+         ELT(N % 4 + 1, 'BAIXA', 'MEDIA', 'ALTA', 'SUPER ALTA'), CONCAT('RCFI VOLUME ', N), 'DETALHE DO RCFI',
+         1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '09:00:00',
+         IF(N % 50 = 0, 970, ELT(N % 3 + 1, 999, 971, 972)), 'E', IF(N % 50 = 0, NULL, N % 3 + 1),
+         IF(N % 50 = 0, NULL, 10), IF(N % 50 = 0, NULL, '100'),
+         IF(N % 50 = 0, NULL, DATE_SUB('2026-12-17', INTERVAL N % 700 DAY)), IF(N % 50 = 0, NULL, 'SOLUCAO')
+  FROM volume_n;
+ANALYZE TABLE meridano_rcfi, sis_srs_usuario;
+
 DROP TEMPORARY TABLE volume_n;
 
 ANALYZE TABLE fin_ocf, compra_pcfor_ocf, compra_pcfor, compra_pcfor_idpedido, compra_pcfor_pedido, fin_ocf_previsao,

@@ -10,6 +10,7 @@
 #include "SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "SIS_FRMCORREIO.h"
 #include "SIS_FRMDIARIO.h"
+#include "SIS_FRMRCFI.h"
 #include "SIS_FRMGERSERV.h"
 #include "SIS_FRMDSIC.h"
 #include "SIS_FRMRCFI_LOG.h"
@@ -34,6 +35,7 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("SIS_FRMGERSERV", [] { return new SIS_FRMGERSERV; });
     Registro::registrarFabrica("SIS_FRMRCFI_LOG", [] { return new SIS_FRMRCFI_LOG; });
     Registro::registrarFabrica("SIS_FRMDSIC", [] { return new SIS_FRMDSIC; });
+    Registro::registrarFabrica("SIS_FRMRCFI", [] { return new SIS_FRMRCFI; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"),
                                [] { return new KORVANTE_FRMFORMULARIO_SERVICO; });
     // the registers the task manager's buttons open that this version does not have yet: the

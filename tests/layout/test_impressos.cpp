@@ -12,8 +12,9 @@
 #include "billing/folhas_rmx.h"
 #include "desk/capas_documentacao.h"
 #include "desk/impressos_documentacao.h"
-#include "desk/impressos_manual.h"
 #include "desk/impressos_dsic.h"
+#include "desk/impressos_manual.h"
+#include "desk/rcfi.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
 #include "external_repair/impressos_ctrlepf.h"
@@ -841,6 +842,8 @@ std::vector<Impresso> impressos()
                          desk::RELATORIO_CONSULTA_ERROS(l);
                      }});
     }
+    // the blank failure report sheet: two forms and the cut line on one portrait page
+    r.push_back({QStringLiteral("desk"), QStringLiteral("RELATORIO_RCFI_OFF"), [] { desk::RELATORIO_RCFI_OFF(); }});
     return r;
 }
 
