@@ -56,7 +56,11 @@ void TelaProcesso::carregarProcessos()
 bool TelaProcesso::guardarProcessoEscolhido()
 {
     if (CMBSEL->Text().isEmpty()) return false;
-    LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+    // the list holds the processes of this screen's procedure: its choice is looked up there
+    const long long pse = LBLPRC->text().isEmpty()
+                              ? services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())
+                              : services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text(), LBLPRC->text());
+    LBLPSE->setText(QString::number(pse));
     return true;
 }
 
