@@ -1,6 +1,13 @@
 // The heavy searches at volume (the data set scripts/bench.sh loads): the receiving pending
-// report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue and
-// the internal mail (mailbox, message, read/archive log, city and postal-code lookups, party search).
+// report, the pending-items inquiry, the service-order inquiry, the supervisor desk's queue, the
+// report centre's monthly production, statistics, warranty list and production list (and the
+// plans of its set-based writes), the internal mail (mailbox, message, read/archive log, city
+// and postal-code lookups, party search), the contacts agenda's search, the task manager (lists,
+// one task, its party's address, the recipient's and the task's codes, a workstation's sheets),
+// the documentation browser's lists and lookups, the external-repair lists (the query's and the
+// report screen's), the direct purchase order screen (an order found by its supplier order,
+// its display, items and forecast, the workflow list), the correction register's error log and
+// the failure reports (positioning lists, search, one report).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -17,10 +24,31 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "desk/agenda.h"
+#include "desk/ajuda.h"
 #include "desk/correio.h"
+#include "desk/rcfi.h"
+#include "desk/documentacao.h"
+#include "desk/imprcorreio.h"
+#include "desk/manual_processo.h"
+#include "desk/dsic.h"
 #include "desk/pesquisa_razao.h"
+#include "desk/tarefas.h"
+#include "external_repair/consulta_ctrlepf.h"
+#include "purchasing/compra_direta.h"
 #include "receiving/relatorios_derec.h"
+#include "reports/producao_mensal.h"
+#include "reports/production/defeito.h"
+#include "reports/production/estatisticas.h"
+#include "reports/production/lista_producao.h"
+#include "reports/production/ordem_compra.h"
+#include "reports/production/osrelserv.h"
+#include "reports/warranty/garantia.h"
 #include "services/cep.h"
+#include "services/consultas_gerais.h"
+#include "core/consultas.h"
+#include "services/fluxo_processos.h"
+#include "services/portoes_cadastro.h"
 #include "service/consulta_os.h"
 #include "service/mesa_supervisor.h"
 
@@ -46,6 +74,7 @@ struct Caso {
     const char* nome;
     bool percorreTudo;  // the list shows every row of its driving table
     std::function<void()> caminho;
+    bool soPlanos = false;  // a path whose cost is its writes, which the floor does not replay: plans only
 };
 
 // The plan rows of one statement that read a large table whole.
@@ -68,6 +97,44 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
             r << QStringLiteral("%1 (%2, %3 rows)").arg(tabela, tipo).arg(linhas);
         primeira = false;
     }
+    return r;
+}
+
+// The writes with a condition a path sends (UPDATE, DELETE … WHERE, INSERT … SELECT), as the
+// server received them: their plans are checked like a search's.
+QStringList escritasDe(const db::ParametrosConexao& p, const std::function<void()>& caminho)
+{
+    QStringList r;
+    {
+        QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench_escritas"));
+        bd.setHostName(QStringLiteral("localhost"));
+        bd.setConnectOptions("UNIX_SOCKET=" + p.servidor);
+        bd.setDatabaseName(p.banco);
+        bd.setUserName(p.usuario);
+        bd.setPassword(p.senha);
+        if (!bd.open()) {
+            std::fprintf(stderr, "cannot open the log connection: %s\n", qPrintable(bd.lastError().text()));
+            std::exit(2);
+        }
+        QSqlQuery q(bd);
+        q.exec("SET GLOBAL log_output = 'TABLE'");
+        q.exec("TRUNCATE TABLE mysql.general_log");
+        q.exec("SET GLOBAL general_log = 1");
+        caminho();
+        q.exec("SET GLOBAL general_log = 0");
+        q.exec("SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
+               "ORDER BY event_time");
+        while (q.next()) {
+            const QString s = QString::fromUtf8(q.value(0).toByteArray()).trimmed();
+            const bool atualiza = s.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive) ||
+                                  s.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+            const bool insereSelecao = s.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive) &&
+                                       s.contains(QLatin1String(" SELECT "), Qt::CaseInsensitive);
+            if ((atualiza && s.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)) || insereSelecao) r << s;
+        }
+        QSqlQuery(bd).exec("TRUNCATE TABLE mysql.general_log");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_escritas"));
     return r;
 }
 
@@ -134,6 +201,90 @@ int main(int argc, char** argv)
                          service::CARREGAR_FILA_MESA(f);
                      }});
 
+    const auto producao = [] {
+        reports::FiltroProducao f;
+        f.cREL = QStringLiteral("75");
+        f.colunaData = QStringLiteral("Data Dispo");
+        f.tipoData = QStringLiteral("MES/ANO");
+        f.data = QStringLiteral("06/2026");
+        f.dataInicio = f.dataFim = QStringLiteral("__/__/____");
+        return f;
+    };
+    casos.push_back({"monthly production of a month and of a fortnight (analytic)", false, [&] {
+                         reports::FiltroProducao f = producao();
+                         if (reports::RELATORIO_PRODUCAOMENSAL(f).linhas.empty())
+                             std::fprintf(stderr, "the monthly production found nothing\n");
+                         f.tipoData = QStringLiteral("PERIODO");
+                         f.dataInicio = QStringLiteral("01/06/2026");
+                         f.dataFim = QStringLiteral("15/06/2026");
+                         reports::RELATORIO_PRODUCAOMENSAL(f);
+                     }});
+    // the summed list is made of every row of the month's selection, its statement's driving table
+    casos.push_back({"monthly production of a month summed by date and equipment", true, [&] {
+                         reports::FiltroProducao f = producao();
+                         f.forma = reports::FormaRelatorio::Sintetica;
+                         f.caixas.DATA = f.caixas.PRODUTO_EQP = true;
+                         if (reports::RELATORIO_PRODUCAOMENSAL(f).linhas.empty())
+                             std::fprintf(stderr, "the summed production found nothing\n");
+                     }});
+
+    // the report centre's statistics: each a short grouped answer of the rows its filters select
+    casos.push_back({"report centre: what entered in a month (A02), counted", false, [] {
+                         reports::FiltroEstatistica f;
+                         f.comData = true;
+                         f.tipoData = QStringLiteral("MES/ANO");
+                         f.data = QStringLiteral("06/2026");
+                         if (reports::RELATORIO_ENTROUMES(f)[reports::EntrouMes::QTDENVREP] == 0)
+                             std::fprintf(stderr, "the month entry counted nothing\n");
+                     }});
+    casos.push_back({"report centre: what is pending to leave (A05), counted", false, [] {
+                         if (reports::RELATORIO_PDTEFALTASAIR({})[reports::Pendente::VQTFS] == 0)
+                             std::fprintf(stderr, "the pending exit counted nothing\n");
+                     }});
+    casos.push_back({"report centre: the exit forecast (A04)", false, [] {
+                         if (reports::RELATORIO_PREVISAOSAIDA({}).QTD_PREV_ENTREGA == 0)
+                             std::fprintf(stderr, "the exit forecast counted nothing\n");
+                     }});
+    // the warranty list of one customer, and of a month of customer invoices
+    casos.push_back({"report centre: one customer's warranty list and a month's", false, [&] {
+                         reports::FiltroGarantia f;
+                         f.razaoEscolhida = true;
+                         f.IDtRS = QStringLiteral("1");
+                         f.CRS = QStringLiteral("1000007");
+                         f.ordem = QString::fromUtf8("ORDEM SERVIÇO");
+                         if (reports::CARREGAR_GARANTIA_SERVICO(f, hoje).empty())
+                             std::fprintf(stderr, "the warranty list found nothing\n");
+                         reports::FiltroGarantia mes;
+                         mes.colunaData = QStringLiteral("Data NFE");
+                         mes.tipoData = QStringLiteral("MES/ANO");
+                         mes.data = QStringLiteral("06/2026");
+                         reports::CARREGAR_GARANTIA_SERVICO(mes, hoje);
+                         mes.colunaData = QString::fromUtf8("Data Emissão");
+                         reports::CARREGAR_GARANTIA_SERVICO(mes, hoje);
+                     }});
+    // the defect report of one customer and the product report of the open purchase orders: a few
+    // reads and the lines they write
+    casos.push_back({"report centre: one customer's defect report and the open orders' product report", false,
+                     [&] {
+                         reports::FiltroDefeito f;
+                         f.TIPO_RS = QStringLiteral("CLIENTE");
+                         f.CRS = QStringLiteral("1000007");
+                         std::int64_t item = 0;
+                         reports::RELATORIO_DEFEITO(f, hoje, item);
+                         reports::GERAR_RELATORIO_PRODUTO();
+                     },
+                     true});
+    // the production list of a month condensed by item situation (one group: few rows written)
+    casos.push_back({"report centre: the production list of a month condensed", false, [] {
+                         reports::FiltroListaProducao f;
+                         f.colunaData = QString::fromUtf8("EMISSÃO");
+                         f.tipoData = QStringLiteral("MES/ANO");
+                         f.data = QStringLiteral("06/2026");
+                         f.caixas.SITITEM = true;
+                         if (reports::CARREGAR_GRIDPRODUCAO_SINTETICA(f, QStringLiteral("BENCH")) == 0)
+                             std::fprintf(stderr, "the production list found nothing\n");
+                     }});
+
     casos.push_back({"internal mail: mailbox views, one message, its log, the address lookups", false, [&] {
                          for (const QString& visao : desk::VISOES_CORREIO())
                              desk::CARREGAR_CAIXA_CORREIO({QStringLiteral("1007"), {}, visao, QStringLiteral("NOME")});
@@ -142,6 +293,14 @@ int main(int argc, char** argv)
                          desk::BUSCAR_MENSAGEM_CORREIO(1000007);
                          desk::BUSCAR_UF_DDD_CIDADE(QStringLiteral("CIDADE VOLUME 77"));
                          services::BUSCAR_ENDERECO_CEP(QStringLiteral("50077-000"));
+                     }});
+    casos.push_back({"contacts agenda: a user's contacts by part of a name, one contact, its postal code (20 times)",
+                     false, [&] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             desk::PESQUISAR_AGENDA(1007, QStringLiteral("VOLUME 12"));
+                             desk::BUSCAR_CONTATO_AGENDA(1000007, 1007);
+                             services::BUSCAR_ENDERECO_CEP(QStringLiteral("50077-000"));
+                         }
                      }});
     // a few milliseconds of work: twenty searches a round, so the machine's noise does not decide
     casos.push_back({"internal mail: party search by telephone and document (20 times)", false, [&] {
@@ -157,7 +316,229 @@ int main(int argc, char** argv)
                          }
                      }});
 
+    // a few milliseconds of work: ten rounds a run
+    casos.push_back({"task manager: lists of every view and order, one task, its party, codes, sheets (10 times)", false,
+                     [&] {
+                         for (int vez = 0; vez < 10; ++vez) {
+                             for (const QString& visao : desk::VISOES_GERSERV())
+                                 for (const QString& ordem : desk::ORDENS_GERSERV())
+                                     desk::CARREGAR_LISTA_GERSERV({QStringLiteral("1007"), visao, ordem});
+                             desk::BUSCAR_GERSERV(1000007);
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("CLIENTE"), QStringLiteral("1000007"), {});
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FORNECEDOR"), QStringLiteral("1000007"), {});
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FUNCIONARIO"), {},
+                                                        QStringLiteral("FUNCIONARIO VOLUME 7"));
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("FABRICANTE"), {},
+                                                        QStringLiteral("FABRICANTE VOLUME 7"));
+                             desk::BUSCAR_RAZAO_GERSERV(QStringLiteral("TRANSPORTADORA"), {},
+                                                        QStringLiteral("TRANSPORTADORA VOLUME 7"));
+                             desk::BUSCAR_CF_FUNCIONARIO(QStringLiteral("FUNCIONARIO VOLUME 7"));
+                             desk::BUSCAR_CODIGO_TAREFA(QStringLiteral("TAREFA VOLUME 7"));
+                             desk::LER_IMPRCORREIO(QStringLiteral("ESTACAO7"));
+                         }
+                     }});
+
+    // the help system: the documentation browser's lists and count, the lookups of its tree and
+    // the status lookup
+    casos.push_back({"documentation browser: every active process with its tree, and the count by status", true, [] {
+                         desk::CARREGAR_PROCESSOS_DOC({});
+                         desk::CONTAR_STATUS_PROCESSOS();
+                     }});
+    casos.push_back({"documentation browser: the processes of one subject, topic, procedure, form, module, status",
+                     false, [] {
+                         const QString v = QStringLiteral("1000123");
+                         for (QString desk::FiltroProcessos::*campo :
+                              {&desk::FiltroProcessos::AST, &desk::FiltroProcessos::TOP, &desk::FiltroProcessos::PRC,
+                               &desk::FiltroProcessos::PSE, &desk::FiltroProcessos::CFS}) {
+                             desk::FiltroProcessos f;
+                             f.*campo = campo == &desk::FiltroProcessos::AST ? QStringLiteral("1000012") : v;
+                             desk::CARREGAR_PROCESSOS_DOC(f);
+                         }
+                         desk::FiltroProcessos modulo;
+                         modulo.CMS = QStringLiteral("11");
+                         modulo.PRC = v;
+                         desk::CARREGAR_PROCESSOS_DOC(modulo);
+                         desk::FiltroProcessos status;
+                         status.IDPSE = QStringLiteral("7");
+                         status.TOP = QStringLiteral("1000040");
+                         desk::CARREGAR_PROCESSOS_DOC(status);
+                     }});
+    casos.push_back({"documentation browser: every active form", true, [] { desk::CARREGAR_FORMULARIOS_DOC({}); }});
+    // a few milliseconds of lookups: twenty rounds, so the machine's noise does not decide
+    casos.push_back({"documentation browser: the forms of one module and one form, the tree's lookups (20 times)", false, [] {
+                       for (int vez = 0; vez < 20; ++vez) {
+                         desk::CARREGAR_FORMULARIOS_DOC({{}, QStringLiteral("7")});
+                         desk::CARREGAR_FORMULARIOS_DOC({QStringLiteral("1000077"), {}});
+                         services::BUSCAR_CODIGO_ASSUNTO(QStringLiteral("ASSUNTO VOLUME 7"));
+                         services::BUSCAR_CODIGO_TOPICO(QStringLiteral("TOPICO VOLUME 77"));
+                         core::BUSCAR_PRC_POR_PROCEDIMENTO(QStringLiteral("PROCEDIMENTO VOLUME 777"));
+                         services::BUSCAR_PSE_POR_SELECAO(QStringLiteral("PROCESSO VOLUME 7777"));
+                         services::BUSCAR_CODIGO_FORMULARIO(QStringLiteral("FORMULARIO VOLUME 777"));
+                         desk::BUSCAR_STATUS_SPS(250);
+                       }
+                     }});
+
+    // the process manual: the tree level by level, a process's reports and a report's
+    // print specifications (twenty rounds of quick lookups), and the forms' update level
+    casos.push_back({"process manual: the tree's lists, a process's reports, a report's print specifications (20 times)", false,
+                     [] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             desk::TOPICOS_DO_ASSUNTO(1000012);
+                             desk::PROCEDIMENTOS_DO_TOPICO(1000123);
+                             desk::PROCESSOS_DO_PROCEDIMENTO(1001234);
+                             desk::RELATORIOS_DO_PROCESSO(1012345);
+                             desk::ESPECIFICACOES_DO_RELATORIO(1000077);
+                             desk::BUSCAR_ESPECIFICACAO(1000077, QStringLiteral("ESPECIFICACAO 1"));
+                         }
+                     }});
+    casos.push_back({"process manual: the forms' update level (every form)", true, [] {
+                         desk::ESTATISTICA_MERIDANO18();
+                         desk::NOMES_MODULOS();
+                     }});
+
+    // the external-repair lists: the query's general list of a month and its pending list, the
+    // report screen's dispatches and management list of one supplier; a few milliseconds each,
+    // so ten searches a round
+    const auto ctrlepf = [&](external_repair::ListaCtrlepf lista, const external_repair::FiltroConsultaCtrlepf& f) {
+        return [&hoje, lista, f] {
+            for (int vez = 0; vez < 10; ++vez) external_repair::LISTAR_CTRLEPF(lista, f, hoje);
+        };
+    };
+    {
+        using external_repair::ListaCtrlepf;
+        external_repair::FiltroConsultaCtrlepf geral;
+        geral.cREL = QStringLiteral("133");
+        geral.FILTRO = QStringLiteral("Data Emissão");
+        geral.FORMA = QStringLiteral("MES/ANO");
+        geral.DATA = QStringLiteral("11/2026");
+        geral.ORDENAR = QStringLiteral("Ordem Serviço");
+        casos.push_back({"external-repair query: general list (133) of a month (10 times)", false, ctrlepf(ListaCtrlepf::Geral, geral)});
+        external_repair::FiltroConsultaCtrlepf pendencia;
+        pendencia.cREL = QStringLiteral("130");
+        pendencia.ORDENAR = QStringLiteral("Ordem Serviço");
+        casos.push_back({"external-repair query: pending list (130), no filter (10 times)", true,
+                         ctrlepf(ListaCtrlepf::Pendencia, pendencia)});
+        external_repair::FiltroConsultaCtrlepf fornecedor;
+        fornecedor.cREL = QStringLiteral("111");
+        fornecedor.FORNECEDOR = QStringLiteral("OFICINA BETA DEMO");
+        fornecedor.cFor = QStringLiteral("88970");  // the demo's partner workshop
+        fornecedor.ORDENAR = QStringLiteral("Ordem Serviço");
+        casos.push_back({"external-repair report screen: one supplier's dispatches (111, 10 times)", false,
+                         ctrlepf(ListaCtrlepf::EnvioRemessa, fornecedor)});
+        fornecedor.cREL = QStringLiteral("120");
+        casos.push_back({"external-repair report screen: one supplier's management list (120, 10 times)", false,
+                         ctrlepf(ListaCtrlepf::Gerencia, fornecedor)});
+    }
+
+    // the failure reports: the positioning lists of the open reports, the search by filing month
+    // with a status, a party or a subject, by a closing day of any year and a day of any month,
+    // and one report looked up and shown; a few milliseconds each, so five rounds
+    casos.push_back({"failure reports: positioning lists, searches, one report (5 times)", false, [] {
+                         for (int vez = 0; vez < 5; ++vez) {
+                             desk::FiltroRcfi posicao;
+                             posicao.posicionar = true;
+                             desk::LISTAR_RCFI(posicao);
+                             posicao.tipo = desk::TipoListaRcfi::Todos;
+                             desk::LISTAR_RCFI(posicao);
+                             desk::FiltroRcfi mes;
+                             mes.colunaData = QStringLiteral("Data Emissão");
+                             mes.tipoData = QStringLiteral("MES/ANO");
+                             mes.data = QStringLiteral("11/2026");
+                             desk::FiltroRcfi f = mes;
+                             f.status = {QStringLiteral("RCFI CONCLUIDA"), QStringLiteral("999")};
+                             desk::LISTAR_RCFI(f);
+                             f = mes;
+                             f.razao = {QStringLiteral("EQUIPE VOLUME"), QStringLiteral("1000007")};
+                             desk::LISTAR_RCFI(f);
+                             f = mes;
+                             f.assunto = {QStringLiteral("SISTEMA MERIDANO"), QStringLiteral("1")};
+                             desk::LISTAR_RCFI(f);
+                             desk::FiltroRcfi dia;
+                             dia.colunaData = QStringLiteral("Data Fechamento");
+                             dia.tipoData = QStringLiteral("DIA/MES");
+                             dia.data = QStringLiteral("05/03");
+                             desk::LISTAR_RCFI(dia);
+                             dia.colunaData = QStringLiteral("Data Emissão");
+                             dia.tipoData = QStringLiteral("DIA/ANO");
+                             dia.data = QStringLiteral("10/2026");
+                             desk::LISTAR_RCFI(dia);
+                             desk::EXISTE_RCFI(QStringLiteral("1050000"));
+                             desk::BUSCAR_RCFI(QStringLiteral("1050000"));
+                         }
+                     }});
+
+    // the correction register: the summary of the open errors unfiltered and under each filter, the
+    // occurrences of one day, one error with its occurrences, one request with its linked error,
+    // the request by number and the open request of a process; a few milliseconds, twenty rounds
+    casos.push_back({"correction register: open errors by filter, one day's occurrences, an error, a request (20 times)",
+                     false, [&] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             desk::FiltroErros f;
+                             f.ORDEM = QStringLiteral("DATA EMISSAO");
+                             if (desk::CARREGAR_RESUMO_ERROS(f).empty()) std::fprintf(stderr, "no open error\n");
+                             f.CMS = QStringLiteral("11");
+                             f.CFS = QStringLiteral("111");
+                             f.CUS = QStringLiteral("1050");
+                             f.ERRO = QStringLiteral("PROCEDIMENTO_50");
+                             f.ORDEM = QStringLiteral("ERRO");
+                             desk::CARREGAR_RESUMO_ERROS(f);
+                             desk::FiltroErros dia;
+                             dia.DATA = QStringLiteral("01/06/2026");
+                             dia.CUS = QStringLiteral("1050");
+                             desk::CARREGAR_OCORRENCIAS_ERROS(dia);
+                             desk::BUSCAR_ERRO_DSIC(QStringLiteral("1000050"));
+                             desk::CARREGAR_OCORRENCIAS_DO_ERRO(QStringLiteral("1000050"));
+                             desk::BUSCAR_SOLICITACAO_DSIC(QStringLiteral("1000007"));
+                             desk::BUSCAR_DSIC_NUMERO(QStringLiteral("1000007"));
+                             desk::BUSCAR_DSIC_PROCESSO(QStringLiteral("100007"), QStringLiteral("2"));
+                         }
+                     }});
+
+    // the direct purchase order screen: the start's workflow list of process 162; an order found
+    // by its supplier order's number and checked for the reversal, then shown with its items and
+    // the forecast list of every order
+    casos.push_back({"direct purchase order: the workflow list", false, [] {
+                         if (services::LISTAR_FLUXO_PROCESSOS(purchasing::PSE_FLUXO_OCF, purchasing::PSE_FLUXO_OCF).empty())
+                             std::fprintf(stderr, "the workflow list is empty\n");
+                     }});
+    casos.push_back({"direct purchase order: an order by its supplier order, its items and forecast", false, [] {
+                         const auto ocf = purchasing::BUSCAR_OCF_POR_PCFOR(1012340);
+                         if (!ocf) std::fprintf(stderr, "the supplier order names no order\n");
+                         services::VERIFICAR_ORDEM_COMPRA_FORNECEDOR(ocf.value_or(0), purchasing::PSE_ESTORNAR_OCF);
+                         if (!purchasing::BUSCAR_ORDEM_COMPRA(ocf.value_or(0))) std::fprintf(stderr, "no order\n");
+                         purchasing::BUSCAR_ITENS_PCFOR(1012340);
+                         if (purchasing::BUSCAR_PREVISAO_OCF().empty()) std::fprintf(stderr, "no forecast row\n");
+                     }});
+
+    // the set-based writes of the report centre: their plans only (the floor times reads)
+    std::vector<Caso> escritas;
+    escritas.push_back({"report centre: the deadline update of the open items", false,
+                        [&] { reports::ATUALIZAR_PRAZO({}, hoje); }});
+    escritas.push_back({"report centre: the left-in-month collection of a month", false, [] {
+                            reports::FiltroSaiuMes f;
+                            f.colunaData = QString::fromUtf8("Data Emissão");
+                            f.tipoData = QStringLiteral("MES/ANO");
+                            f.data = QStringLiteral("06/2026");
+                            reports::RELATORIO_SAIUMES(f, {});
+                        }});
+
     bool ok = true;
+    for (const Caso& c : escritas) {
+        if (!QString::fromUtf8(c.nome).contains(so)) continue;
+        const QStringList statements = escritasDe(p, c.caminho);
+        if (statements.isEmpty()) {
+            std::printf("%s: no write seen\n", c.nome);
+            ok = false;
+            continue;
+        }
+        for (const QString& s : statements) {
+            const QStringList v = varreduras(s, c.percorreTudo);
+            if (v.isEmpty()) continue;
+            ok = false;
+            std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
+        }
+        std::printf("%s: %lld writes, plans checked\n", c.nome, static_cast<long long>(statements.size()));
+    }
     for (const Caso& c : casos) {
         if (!QString::fromUtf8(c.nome).contains(so)) continue;
         QString falha;
@@ -177,7 +558,7 @@ int main(int argc, char** argv)
             ok = false;
             std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
         }
-        if (soPlanos || !falha.isEmpty()) continue;
+        if (soPlanos || c.soPlanos || !falha.isEmpty()) continue;
         long long linhas = 0;
         if (!umaVezLado.isEmpty()) {
             umaVez(umaVezLado == QLatin1String("floor") ? std::function<void()>([&] { linhas = piso.rodar(statements); })

@@ -43,15 +43,18 @@ QString bancoVolume()
 void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta)
 {
     qputenv("KALDO_DIR", pasta.toLocal8Bit());
-    QFile f(QDir(pasta).filePath("MERIDANO18.INI"));
-    if (!f.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "cannot write the connection file in %s\n", qPrintable(pasta));
-        std::exit(2);
+    // the business database and the documentation database, both in the volume schema
+    for (const QString& arquivo : {QStringLiteral("MERIDANO18.INI"), core::ARQUIVO_CONEXAO(QStringLiteral("MERIDANO_DOC"))}) {
+        QFile f(QDir(pasta).filePath(arquivo));
+        if (!f.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write the connection file in %s\n", qPrintable(pasta));
+            std::exit(2);
+        }
+        QString senha = p.senha;
+        const QString linhas = "Servidor = " + p.servidor + "\r\nusuario=" + p.usuario + "\r\nSenha =" +
+                               core::EMBARALHAR_SENHA(senha) + "\r\nBanco =" + p.banco + "\r\n" + pasta + "\r\n";
+        f.write(linhas.toLatin1());
     }
-    QString senha = p.senha;
-    const QString linhas = "Servidor = " + p.servidor + "\r\nusuario=" + p.usuario + "\r\nSenha =" +
-                           core::EMBARALHAR_SENHA(senha) + "\r\nBanco =" + p.banco + "\r\n" + pasta + "\r\n";
-    f.write(linhas.toLatin1());
 }
 
 namespace {

@@ -3,7 +3,9 @@
 -- step, two workflow rows each and a parts sale, 100,000 pending items (a fifth under one of
 -- 2,000 customer purchase orders, the invoiced tenth with its exit control in one of 2,000 exit
 -- protocols), 20,000 receipt protocols with five items each and 5,000 external-repair records,
--- over 1,000 products and 500 customers.
+-- over 1,000 products and 500 customers; 20,000 direct purchase orders with their supplier orders,
+-- three items and three instalments each; an error log of 50,000 errors with 20,000 correction
+-- requests.
 -- Loaded after the schema, the installation and the demo rows; every key starts at 1,000,001
 -- so no demo row is hit. Rows are made with INSERT ... SELECT over the server's sequence tables.
 
@@ -53,8 +55,9 @@ INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CF_TEC, 
   FROM volume_n;
 INSERT INTO os_fichaentrada (NRFE, RMR, NR_OS, SIT_REG)
   SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, 1000000 + N, 'E' FROM volume_n;
-INSERT INTO os_arquivo_servico (NR_OS, STS, CTR, SIT_REG, SPS, CRS)
-  SELECT 1000000 + N, 1, 1, 'E', ELT(N % 4 + 1, 200, 250, 400, 515), 1000000 + N % 500 + 1 FROM volume_n;
+INSERT INTO os_arquivo_servico (NR_OS, STS, CTR, SIT_REG, SPS, CRS, TIPO_RS, PARTNUMBER)
+  SELECT 1000000 + N, 1, 1, 'E', ELT(N % 4 + 1, 200, 250, 400, 515), 1000000 + N % 500 + 1, 'CLIENTE',
+         CONCAT('PN-V', N % 1000 + 1) FROM volume_n;
 INSERT INTO os_arquivo_restricao (RSTR, NR_OS, SIT_RSTR, SIT_REG)
   SELECT 1000000 + N, 1000000 + N * 10, 1, 'E' FROM volume_n WHERE N <= 10000;
 INSERT INTO os_arquivo_restricao_posicao (NR_OS, SIT_REG)
@@ -74,14 +77,18 @@ INSERT INTO osvda_arqpedido (OSVDA, ITEM, SIT_REG)
   SELECT 1000000 + (N - 1) DIV 2 + 1, (N - 1) % 2 + 1, 'E' FROM volume_n;
 
 -- the pending items of the orders (one each), their entry documents and a tenth invoiced
+-- (the report centre's statistics read them received on their entry date, a tenth still open,
+-- one in three of the warranty class)
 INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, ITEM, IDtRS, IDcRS, CRS, CMZ, CODPROD, QTDE, NR_NFE, DT_NFE, vNFE,
-                                 CTRL_INTERNO, SERIE_PECA, DM, SIT_ITEM, NR_OCC, NR_FISCAL, SPS, DT_EM, SIT_REG)
+                                 CTRL_INTERNO, SERIE_PECA, DM, SIT_ITEM, NR_OCC, NR_FISCAL, SPS, DT_EM, SIT_REG,
+                                 TIPO_RS, DT_RCTO, CS, SIT_FAT, SIT_FISCAL)
   SELECT 1000000 + N, 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1, IF(N % 500 % 10 = 0, 3, 4),
          1000000 + N % 500 + 1, 1000000 + N % 500 + 1 - N % 500 % 10, 1000000 + N % 1000 + 1, 1, 500000 + N,
          DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 100, CONCAT('P', LPAD(N, 6, '0')), CONCAT('SNV-', N), 'N',
          'PENDENTE', IF(N % 5 = 0, 1000000 + N % 2000 + 1, NULL), IF(N % 10 = 0, 1000000 + N, NULL),
          ELT(N % 4 + 1, 200, 250, 400, 515),
-         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E'
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E', 'CLIENTE', DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+         IF(N % 3 = 0, '10', '1'), IF(N % 10 = 7, 'E', 'F'), IF(N % 10 = 7, 'E', 'F')
   FROM volume_n;
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG)
   SELECT 1000000 + N, 2000000 + N, 'E' FROM volume_n WHERE N <= 20000;
@@ -104,6 +111,17 @@ INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, CUS, DT_EM, HR_EM, CF_CTRLS
 INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL)
   SELECT 1000000 + N, 1000000 + N * 10 FROM volume_n WHERE N <= 10000;
 
+-- the units available to leave five days after their entry, nine in ten flagged for production,
+-- a tenth with its own exit NF-e
+-- (the exit forecast reads their exit situation: the units of the last month still in the exit
+-- processes, the older ones delivered, 15)
+INSERT INTO os_disponivel (NR_OS, CODPROD, QTDE, DT_DISPO, PPS, NR_FISCAL, SIT_REG, SIT_OS, SPS, CS, SIT_ITEM, CCSP)
+  SELECT 1000000 + N, 1000000 + N % 1000 + 1, 1, DATE_SUB('2026-12-22', INTERVAL N % 730 DAY), IF(N % 10 = 5, 'N', 'S'),
+         IF(N % 10 = 0 AND N <= 100000, 1000000 + N, NULL), 'E',
+         IF(N % 730 < 30, ELT(N % 3 + 1, 'P', 'N', 'A'), '15'), ELT(N % 3 + 1, 360, 454, 300), IF(N % 3 = 0, 10, 1),
+         'OK', 19
+  FROM volume_n;
+
 -- external repairs
 INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, SPS, SIT_REG)
   SELECT 1000000 + N, 1, 1, 1000000 + N * 20, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 200, 'E'
@@ -124,4 +142,132 @@ INSERT INTO ztr_cidade (cMun, CIDADE, cUF, SIT_REG)
 INSERT INTO ztr_cep (IDcep, CEP, ENDERECO, cBAIRRO)
   SELECT 1000000 + N, CONCAT(LPAD(50000 + N, 5, '0'), '-000'), CONCAT('RUA VOLUME ', N), 1 FROM volume_n WHERE N <= 20000;
 
+-- the contacts agenda: 100,000 contacts over 200 users
+INSERT INTO sis_agenda (NR_CONTATO, CF, TIPO_CONTATO, APELIDO, RAZAO_SOCIAL, ENDERECO, CEP, BAIRRO, CIDADE, ESTADO,
+                        teleFONE, CELULAR, FAX, DT_CADE)
+  SELECT 1000000 + N, 1000 + N % 200, ELT(N % 3 + 1, 'F', 'P', 'T'), CONCAT('APELIDO ', N), CONCAT('CONTATO VOLUME ', N),
+         CONCAT('RUA VOLUME ', N % 20000), '50001-000', 'CENTRO', 'SAO PAULO', 'SP', '3232.1000', '____.____',
+         '____.____', '01/12/2026'
+  FROM volume_n;
+-- task manager: 100,000 tasks over 200 recipients, a catalogue of 1,000 tasks, 2,000 employees,
+-- 5,000 customers and suppliers with their address, 1,000 carriers and manufacturers, and 20,000
+-- sheet rows of 100 workstations
+INSERT INTO sis_gerserv (NR_GERSERV, STATUS, NOME_REDATOR, NOME_EMITENTE, NOME_USUARIO, CF, DT_EM, HORA, TP_SERV, ACAO,
+                         CODIGO_TAREFA, TEXTO, SPS)
+  SELECT 1000000 + N, ELT(N % 3 + 1, 'URGENTE', 'IMEDIATO', 'NORMAL'), CONCAT('REDATOR ', N % 41),
+         CONCAT('EMITENTE ', N % 37), CONCAT('FUNCIONARIO VOLUME ', N % 200), 1000 + N % 200,
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '08:00:00', 'INTERNO', 'OUTROS', CONCAT(N % 1000 + 1), 'TEXTO',
+         ELT(N % 3 + 1, 850, 851, 852)
+  FROM volume_n;
+INSERT INTO sis_tarefa (COD_TAREFA, NOME_TAREFA, SIT_REG)
+  SELECT CONCAT(N), CONCAT('TAREFA VOLUME ', N), 'E' FROM volume_n WHERE N <= 1000;
+INSERT INTO sis_rs_funcionario (NOME_FUNCIONARIO, CF, RAZAO_SOCIAL, ENDERECO, CIDADE, SIT_REG)
+  SELECT CONCAT('FUNCIONARIO VOLUME ', N), 1000 + N, CONCAT('FUNCIONARIO VOLUME ', N), 'RUA VOLUME', 'CIDADE VOLUME 1', 'E'
+  FROM volume_n WHERE N <= 2000;
+INSERT INTO cliente (CRS, RAZAO_SOCIAL, ENDERECO, CIDADE)
+  SELECT 1000000 + N, CONCAT('CLIENTE VOLUME ', N), 'RUA VOLUME', 'CIDADE VOLUME 1' FROM volume_n WHERE N <= 5000;
+INSERT INTO fornecedor (CRS, ENDERECO, CIDADE)
+  SELECT 1000000 + N, 'RUA VOLUME', 'CIDADE VOLUME 1' FROM volume_n WHERE N <= 5000;
+INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, ENDERECO, CIDADE, SIT_REG)
+  SELECT 1000000 + N, CONCAT('TRANSPORTADORA VOLUME ', N), 'RODOVIA VOLUME', 'CIDADE VOLUME 1', 'E'
+  FROM volume_n WHERE N <= 1000;
+INSERT INTO sis_produto_fabr (FABRICANTE, EMAIL, SIT_REG)
+  SELECT CONCAT('FABRICANTE VOLUME ', N), 'FABRICANTE@VOLUME.COM', 'E' FROM volume_n WHERE N <= 1000;
+INSERT INTO imprcorreio (NR_MSG, STATUS, ASSUNTO, COMPUTADOR)
+  SELECT 1000000 + N, 'NORMAL', 'OUTROS', CONCAT('ESTACAO', N % 100) FROM volume_n WHERE N <= 20000;
+
+-- the process documentation of a family of programs: 40 subjects, 400 topics, 4,000 procedures
+-- with their forms, 40,000 processes (a thirteenth of them without a valid status)
+INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG)
+  SELECT 1000000 + N, CONCAT('ASSUNTO VOLUME ', N), CONCAT('A-', N), '001-099', CONCAT('PASTA ', N), 'E'
+  FROM volume_n WHERE N <= 40;
+INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG)
+  SELECT 1000000 + N, CONCAT('TOPICO VOLUME ', N), 1000000 + (N - 1) DIV 10 + 1, 'E' FROM volume_n WHERE N <= 400;
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG)
+  SELECT 1000000 + N, CONCAT('PROCEDIMENTO VOLUME ', N), 1000000 + N, 1000000 + (N - 1) DIV 10 + 1, 11, 'E'
+  FROM volume_n WHERE N <= 4000;
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, IDPSE, NR_DSIC, SIT_REG)
+  SELECT 1000000 + N, 1000000 + (N - 1) DIV 10 + 1, CONCAT('PROCESSO VOLUME ', N), CONCAT('PROCESSO ', N), N % 13,
+         NULL, 'E'
+  FROM volume_n WHERE N <= 40000;
+INSERT INTO meridano18_formulario (CFS, FORMULARIO, DATA_REVISAO, FORMULARIO_VB, CMS, REV19, SPS, SIT_REG)
+  SELECT 1000000 + N, CONCAT('FORMULARIO VOLUME ', N), DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), CONCAT('FRM_', N),
+         N % 18 + 1, IF(N % 3 = 0, 'OK', NULL), 200, 'E'
+  FROM volume_n WHERE N <= 4000;
+-- the report catalogue: 1,000 reports with three print specifications each, 20,000 process links
+INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG)
+  SELECT 1000000 + N, CONCAT('RELATORIO VOLUME ', N), 'E' FROM volume_n WHERE N <= 1000;
+INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 3 + 1, CONCAT('RPS-', N), CONCAT('ESPECIFICACAO ', N % 3), CONCAT('NOME ', N), NULL, 'E'
+  FROM volume_n WHERE N <= 3000;
+INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 2 + 1, 1000000 + N % 1000 + 1, 'E' FROM volume_n WHERE N <= 20000;
+
+-- direct purchase orders: each with its supplier order of three items and three instalments; one
+-- order in twenty still to be paid (status 770), one in ten waiting in the workflow (process 162)
+INSERT INTO sis_produto_estoque (CODPROD, EV, PARTNUMBER)
+  SELECT 1000000 + N, 'S', CONCAT('PN-V', N) FROM volume_n WHERE N <= 1000;
+INSERT INTO fin_ocf (NR_OCF, OCF, IDtRS, CRS, CMZ, DT_VALOC, vOCF, OPFI, TPAR, SPS, CUS, DT_EM, HR_EM, SIT_REG, TIPO_OPFI,
+                     FORMA_OPFI, PRAZO_OPFI)
+  SELECT 1000000 + N, CONCAT('OCF-', N), 4, 1000000 + N % 500 + 1, 1000000 + N % 500 + 1,
+         DATE_ADD('2026-12-17', INTERVAL 30 - N % 730 DAY), 300, 42, 3, 772, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+         '10:00:00', IF(N % 50 = 0, 'X', 'E'), 'PARCELADO', 'PARCELADO 3X', '30/60/90'
+  FROM volume_n WHERE N <= 20000;
+INSERT INTO compra_pcfor_ocf (NR_OCF, SPS, NR_PCFOR)
+  SELECT 1000000 + N, IF(N % 20 = 0, 770, 776), 1000000 + N FROM volume_n WHERE N <= 20000;
+INSERT INTO compra_pcfor (NR_PCFOR, IDpcfor, TE, IDtCPRA, CUS, DT_EM, HR_EM)
+  SELECT 1000000 + N, 1000000 + N, 1, 1, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00'
+  FROM volume_n WHERE N <= 20000;
+INSERT INTO compra_pcfor_idpedido (IDpcfor, NOME_VENDEDORFOR, PEDIDO_FOR, DT_PEDFOR, PRAZO_ENTREGA, DT_PRZ)
+  SELECT 1000000 + N, 'VENDEDOR VOLUME', CONCAT('PED-', N), DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '30 DIAS',
+         DATE_ADD('2026-12-17', INTERVAL 30 - N % 730 DAY)
+  FROM volume_n WHERE N <= 20000;
+INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, MOEDA_ORIGINAL, CFMO, vCPRA, vStoCPRA)
+  SELECT 1000000 + (N - 1) DIV 3 + 1, (N - 1) % 3 + 1, 1000000 + N % 1000 + 1, 2, 'REAL', '1', 50, 100
+  FROM volume_n WHERE N <= 60000;
+INSERT INTO fin_ocf_previsao (NR_OCF, PARCELA, DT_PCX, vPCX, OPFI, SPS, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 3 + 1, (N - 1) % 3 + 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 100, 42,
+         IF(((N - 1) DIV 3 + 1) % 20 = 0, 770, 775), 'E'
+  FROM volume_n WHERE N <= 60000;
+INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG)
+  SELECT 'OCF', 1000000 + N * 10, 387, CONCAT('OCF-', N * 10), 'PENDENTE', 162, 1,
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:01:00', 772, 'E'
+  FROM volume_n WHERE N <= 2000;
+
+-- the error log: 50,000 errors of the mail's process over 200 users, all but one in fifty closed
+-- with their correction request, two occurrences each; 20,000 correction requests of the three
+-- kinds over 5,000 processes
+INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_DSIC)
+  SELECT 1000000 + N, CONCAT('S-', LPAD(N % 900, 4, '0'), '-', LPAD(N, 5, '0')), 4890, 98111, 11,
+         CONCAT('PROCEDIMENTO_', N % 500), 2, 1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00',
+         IF(N % 50 = 0, 975, 999), 'E', IF(N % 50 = 0, NULL, 1000000 + N % 20000 + 1)
+  FROM volume_n WHERE N <= 50000;
+INSERT INTO meridano_erro_reldetalhe (NR_ERRO, cCUMRD, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG)
+  SELECT 1000000 + (N - 1) % 50000 + 1, 3, 'ESTACAO01', 1000 + N % 200, CONCAT('USUARIO ', N % 200),
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00', 'E'
+  FROM volume_n;
+INSERT INTO meridano_dsic (NR_DSIC, IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG)
+  SELECT 1000000 + N, 1 + N % 3, 100000 + N % 5000, 98111, 11, CONCAT('DSIC VOLUME ', N), 'DETALHE', 1000 + N % 200,
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00', IF(N % 10 = 0, 947, 999), 'E'
+  FROM volume_n WHERE N <= 20000;
+
+-- failure reports: 100,000 over 200 users (of 20 employee parties), of the four types, on the
+-- demo's documented processes; one in fifty still open (970), the others concluded with their
+-- answer and closing date
+INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG)
+  SELECT 1000 + N, CONCAT('USUARIO VOLUME ', N), 1000000 + N % 20, 3, 0, 'E' FROM volume_n WHERE N <= 200;
+INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPS, SIT_REG,
+                           pTecSis, sTecSis, jRCFI, DT_FIM, SOLUCAO)
+  SELECT 1000000 + N, N % 4 + 1, 11, 224, ELT(N % 3 + 1, 4890, 9951, 9917),
+         ELT(N % 4 + 1, 'BAIXA', 'MEDIA', 'ALTA', 'SUPER ALTA'), CONCAT('RCFI VOLUME ', N), 'DETALHE DO RCFI',
+         1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '09:00:00',
+         IF(N % 50 = 0, 970, ELT(N % 3 + 1, 999, 971, 972)), 'E', IF(N % 50 = 0, NULL, N % 3 + 1),
+         IF(N % 50 = 0, NULL, 10), IF(N % 50 = 0, NULL, '100'),
+         IF(N % 50 = 0, NULL, DATE_SUB('2026-12-17', INTERVAL N % 700 DAY)), IF(N % 50 = 0, NULL, 'SOLUCAO')
+  FROM volume_n;
+ANALYZE TABLE meridano_rcfi, sis_srs_usuario;
+
 DROP TEMPORARY TABLE volume_n;
+
+ANALYZE TABLE fin_ocf, compra_pcfor_ocf, compra_pcfor, compra_pcfor_idpedido, compra_pcfor_pedido, fin_ocf_previsao,
+  sis_produto_estoque, fluxo_trabalho;

@@ -19,6 +19,8 @@ set(TALVEXO_VENENO ${CMAKE_BINARY_DIR}/somente_plataforma)
 set(TALVEXO_VENENO_MODULOS ${CMAKE_BINARY_DIR}/somente_plataforma_modulos)
 
 function(talvexo_veneno)
+  # written afresh at every configure: a name taken off the list is no longer stopped
+  file(REMOVE_RECURSE ${TALVEXO_VENENO} ${TALVEXO_VENENO_MODULOS})
   set(nomes
     QMessageBox qmessagebox.h QtWidgets/QMessageBox QtWidgets/qmessagebox.h
     QProcess qprocess.h QProcessEnvironment QtCore/QProcess QtCore/qprocess.h QtCore/QProcessEnvironment

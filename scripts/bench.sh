@@ -19,9 +19,12 @@ inicio=$(date +%s%N)
 instalacao=("$raiz"/db/install/*.sql)
 "$raiz/scripts/db.sh" load "$banco" volume "$raiz"/db/schema/*.sql "${instalacao[@]}" "$raiz"/db/demo/*.sql \
     "$raiz/bench/volume.sql"
-"$raiz/scripts/db.sh" sql "$banco" volume "ANALYZE TABLE os, os_arquivo_posicao, fiscal_lfrelretorno, fluxo_trabalho, sis_correio, sis_correio_arqposicao, ztr_cep, ztr_cidade,
-    derec_rmr_reldados, os_fichaentrada, os_arquivo_servico, osvda, osvda_arqpedido, fin_occ, derec_ctrls, derec_ctrls_arqpedido,
-    derec_ctrls_protocolo" >/dev/null
+"$raiz/scripts/db.sh" sql "$banco" volume "ANALYZE TABLE os, os_arquivo_posicao, fiscal_lfrelretorno, fluxo_trabalho, sis_correio, sis_correio_arqposicao, ztr_cep, ztr_cidade, sis_agenda,
+    derec_rmr_reldados, os_fichaentrada, os_arquivo_servico, osvda, osvda_arqpedido, os_disponivel, sis_gerserv, sis_tarefa,
+    sis_rs_funcionario, cliente, fornecedor, sis_rs_transportadora, sis_produto_fabr, imprcorreio, meridano_doc_pse_processo,
+    meridano_doc_ast_procedimento, meridano_doc_ast_topico, meridano_doc_ast, meridano18_formulario,
+    meridano_doc_relatorio, meridano_doc_relatorio_pse, meridano_doc_relatorio_rps, meridano_erro,
+    meridano_erro_reldetalhe, meridano_dsic, fin_occ, derec_ctrls, derec_ctrls_arqpedido, derec_ctrls_protocolo" >/dev/null
 echo "volume data set loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
 
 falhas=0

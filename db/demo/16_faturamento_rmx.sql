@@ -13,8 +13,13 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
   (3381, 97799, '3381-REIMPRIMIR PROTOCOLO RMX', 'REIMPRIMIR', 'E'),
   (3382, 97799, '3382-REIMPRIMIR ETIQUETAS RMX', 'REIMPRIMIR', 'E'),
   (3383, 97799, '3383-MANUTENÇÃO RMX', 'REPARO', 'E');
+-- Every status the shipment's status rule gives (protocol, units, billing record).
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (450, 'LIBERADO PARA EXPEDIÇÃO', 'E'), (473, 'RMX RECUSADO PELA EMBALAGEM', 'E');
+  (450, 'LIBERADO PARA EXPEDIÇÃO', 'E'), (473, 'RMX RECUSADO PELA EMBALAGEM', 'E'),
+  (470, 'RMX EMITIDO', 'E'), (474, 'ENVIADO PARA EMBALAGEM', 'E'), (501, 'RMX EMITIDO CONTA 25', 'E'),
+  (915, 'RMX RECUSADO RECEBIDO', 'E'), (705, 'FATURADO COBRANÇA FFC', 'E'), (716, 'FATURADO COBRANÇA FCL', 'E'),
+  (718, 'FATURADO COM COBRANÇA', 'E'), (719, 'FATURADO SEM DEFINIÇÃO DE COBRANÇA', 'E'),
+  (937, 'FATURADO SEM COBRANÇA', 'E');
 INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
   SELECT 'OK', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_sititem WHERE SIT_ITEM = 'OK');
 INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
@@ -50,8 +55,8 @@ INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, CODPROD, NR_NFE, DT_NFE, v
   (91612, 2, 91712, 5501, 16001, '2026-12-02', 1850.00, 1601, 'P091612', 505, 'E'),
   (91613, 3, 91713, 5503, 16001, '2026-12-02', 2100.00, 1601, 'P091613', 505, 'E'),
   (91614, 4, 91714, 5502, 16001, '2026-12-02', 1320.50, 1601, 'P091614', 505, 'E');
-INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM, SIT_REG) VALUES
-  (91601, 91611, 1, 'E'), (91601, 91612, 2, 'E'), (91601, 91613, 3, 'E'), (91601, 91614, 4, 'E');
+INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, CODPROD, ITEM, SIT_REG) VALUES
+  (91601, 91611, 5501, 1, 'E'), (91601, 91612, 5501, 2, 'E'), (91601, 91613, 5503, 3, 'E'), (91601, 91614, 5502, 4, 'E');
 
 -- What the confirmation of those units reads back: the invoice's access key and receipt
 -- protocol, the production orders and repair sheets of the products, the return nature of
@@ -73,3 +78,68 @@ INSERT INTO fiscalztr_natoperacao (CNOP, NATUREZA_OPERACAO, SIT_REG)
   WHERE NOT EXISTS (SELECT 1 FROM fiscalztr_natoperacao WHERE CNOP = '16');
 INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA) VALUES (7, 'PRENOTA RETORNO INDUSTRIALIZACAO');
 INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (1601, 9, 1);
+
+-- Two protocols of the demo customer to settle and to show:
+--  * 16011, sent by the supervisor on 15/12/2026 and refused by packing (status 473), with its
+--    pre-invoice and one unit: under "1221-RMX RECUSADO" the user types 16011, Enter, and decides
+--    on the page "RMX Recusado" (receive it back or send it again). It is not the demo user's
+--    own, so it blocks none of the demo user's sends.
+--  * 16010, concluded by the demo user on 12/12/2026 (status 470) with its pre-invoice 91620 and
+--    two units: the right-click menu's "REIMPRIMIR", "3382-REIMPRIMIR ETIQUETAS RMX" and 16010
+--    show it with its totals, creator, invoice 000016001 and units.
+INSERT INTO derec_rmx_idtipo (IDtRMX, TIPO_RMX)
+  SELECT 2, 'EMPRESA' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM derec_rmx_idtipo WHERE IDtRMX = 2);
+INSERT INTO derec_rmx (RMX, IDtRMX, CUS, DT_EM, HR_EM, DT_RRNC, SPS, SIT_REG) VALUES
+  (16010, 1, 1, '2026-12-12', '10:30:00', NULL, 470, 'E'),
+  (16011, 1, 2, '2026-12-15', '14:00:00', '2026-12-16', 473, 'E');
+INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, CMZ, IDmDF, tpNf, PRNF, OFE, CNOP, vTotProd, vTotNF, SPS, SIT_REG) VALUES
+  (91620, 1, 1601, 1601, 55, 1, 7, '35', 16, 3700.00, 3700.00, 470, 'E'),
+  (91621, 1, 1601, 1601, 55, 1, 7, '35', 16, 2100.00, 2100.00, 473, 'E');
+INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (16010, 91620, 'E'), (16011, 91621, 'E');
+INSERT INTO derec_rmx_reldados (RMX, ITEM, NR_NFE, DT_NFE, vNFe, OS_ADECLI, CODPROD, PN_CLIENTE, QTDE, SIT_ITEM, NR_OCC,
+                                SPS, SIT_REG) VALUES
+  (16010, 1, 16001, '2026-12-02', 1850.00, 91631, 5501, 'PN-NB100', 1, 'OK', 91601, 474, 'E'),
+  (16010, 2, 16001, '2026-12-02', 1850.00, 91632, 5501, 'PN-NB100', 1, 'OK', 91601, 474, 'E'),
+  (16011, 1, 16001, '2026-12-02', 2100.00, 91633, 5503, 'PN-NB300', 1, 'OK', 91601, 473, 'E');
+
+-- The return invoice's items of those units: each unit's item on the customer's invoice (sent
+-- for repair, CFOP 5.915) and the billed service of each unit's order; the customer is billed
+-- and charged (billing type "FOC"). Confirming the four units stages
+-- three items (the two NB-100 together) with the return CFOP 5916, and shows the products
+-- 7.120,50, the services 1.400,00 and the revenue 1.400,00, billed and charged; with the
+-- delivery type chosen, Concluir writes the protocol, its pre-invoice and records and ships the
+-- units (the customer collects: no carrier, one volume per unit).
+INSERT INTO finztr_fat_tfc (cTFC, TFC)
+  SELECT 1, 'FOC' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM finztr_fat_tfc WHERE cTFC = 1);
+UPDATE sis_produto SET NCM = '84713012' WHERE CODPROD IN (5501, 5503) AND NCM IS NULL;
+UPDATE sis_produto SET NCM = '84714100' WHERE CODPROD = 5502 AND NCM IS NULL;
+INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,
+                                  vUnCom, vUnTrib, vProd, vNF, orig, SIT_REG) VALUES
+  (91711, 91601, '1', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
+   1850.00, '0', 'E'),
+  (91712, 91601, '2', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
+   1850.00, '0', 'E'),
+  (91713, 91601, '3', '5503', 'PN-NB300', 'NOTEBOOK Z', '84713012', '5.915', 'UN', 'UN', 1, 1, 2100.00, 2100.00, 2100.00,
+   2100.00, '0', 'E'),
+  (91714, 91601, '4', '5502', 'PN-DT200', 'DESKTOP Y', '84714100', '5.915', 'UN', 'UN', 1, 1, 1320.50, 1320.50, 1320.50,
+   1320.50, '0', 'E');
+INSERT INTO fatlog_arqrelfat (IDFat, vFat, vSERV, vVDA, SIT_REG) VALUES
+  (91651, 350.00, 350.00, NULL, 'E'), (91652, 350.00, 350.00, NULL, 'E'), (91653, 350.00, 350.00, NULL, 'E'),
+  (91654, 350.00, 350.00, NULL, 'E');
+INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES
+  (91651, 91611, 'E'), (91652, 91612, 'E'), (91653, 91613, 'E'), (91654, 91614, 'E');
+
+-- After the fact: the concluded protocol 16010 keeps its return invoice's item (the two NB-100
+-- as one item) and its units' service orders, so "3382-REIMPRIMIR ETIQUETAS RMX" and 16010
+-- list the item and print each unit's label with its control number ("Reimprimir", Yes), and
+-- "3381-REIMPRIMIR PROTOCOLO RMX" prints its sending protocol. The reversal "9236-ESTORNAR RMX"
+-- offers the reasons of process 9236 (03_recepcao.sql): with 16010, a reason, a justification
+-- and the box ticked, "Estornar" takes the protocol back.
+INSERT INTO derec_rmx_arqpedido (RMX, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom,
+                                 vUnTrib, vProd, vNF, SIT_REG) VALUES
+  (16010, '1', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5916', 'UN', 'UN', 2, 2, 1850.00, 1850.00, 3700.00,
+   3700.00, 'E');
+INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
+VALUES
+  (91631, 5501, 'P091631', 'SN-NB-0031', NULL, 19, 'OK', 1, '2026-12-01', '09:00:00', 'E'),
+  (91632, 5501, 'P091632', 'SN-NB-0032', NULL, 19, 'OK', 1, '2026-12-01', '09:05:00', 'E');

@@ -13,7 +13,9 @@ CREATE TABLE imprcorreio (
   NOME_REDATOR VARCHAR(255) NULL,
   CF INT NULL,
   TEXTO TEXT NULL,
-  NOME_USUARIO VARCHAR(255) NULL
+  NOME_USUARIO VARCHAR(255) NULL,
+  COMPUTADOR VARCHAR(15) NULL,
+  KEY ix_imprcorreio_computador (COMPUTADOR)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE meridano18_modulo_renovadr_ad (
@@ -168,7 +170,26 @@ CREATE TABLE sis_agenda (
   EMAIL VARCHAR(255) NULL,
   DT_CADE VARCHAR(255) NULL,
   DT_ATUALIZACAO DATE NULL,
-  PRIMARY KEY (NR_CONTATO)
+  PRIMARY KEY (NR_CONTATO),
+  KEY ix_sis_agenda_cf (CF, APELIDO)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The justifications of absence or late arrival the HR desk stores: the type and reason codes,
+-- the day of the occurrence, the receipt flag ("SIM"/"NÃO"), the text, the employee (CF, a party
+-- code) and the user who issued it with the day and time.
+CREATE TABLE rh_justificativa (
+  nJRH INT NOT NULL AUTO_INCREMENT,
+  IDtJRH INT NULL,
+  MotJRH INT NULL,
+  DT_OJRH DATE NULL,
+  COMPROVANTE VARCHAR(255) NULL,
+  JUSTIFICATIVA VARCHAR(255) NULL,
+  CF INT NULL,
+  CUS INT NULL,
+  DT_EM DATE NULL,
+  HR_EM TIME NULL,
+  SIT_REG CHAR(1) NULL,
+  PRIMARY KEY (nJRH)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_correio (
@@ -339,5 +360,6 @@ CREATE TABLE zxtemp_log_pse_rmx (
   SIT_REG CHAR(1) NULL,
   RMX INT NULL,
   DT_FECHA DATE NULL,
-  HR_FECHA TIME NULL
+  HR_FECHA TIME NULL,
+  KEY ix_zxtemp_log_pse_rmx_nlog (nLOG, CUS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

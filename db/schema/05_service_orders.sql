@@ -280,6 +280,7 @@ CREATE TABLE ind_insumos_arqpedido (
 CREATE TABLE ind_insumos_arqpedido_detalhe (
   NR_INS INT NULL,
   NR_OP INT NULL,
+  OSVDA INT NULL,
   CUS INT NULL,
   DT_EM DATE NULL,
   HR_EM TIME NULL,
@@ -630,7 +631,8 @@ CREATE TABLE os_disponivel (
   RAZAO_SOCIAL VARCHAR(255) NULL,
   PARTNUMBER VARCHAR(255) NULL,
   KEY ix_os_disponivel_sre (SRE, SIT_REG),
-  KEY ix_os_disponivel_nr_os (NR_OS)
+  KEY ix_os_disponivel_nr_os (NR_OS),
+  KEY ix_os_disponivel_rmx (RMX)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE os_fichacliente (

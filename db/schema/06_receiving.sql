@@ -346,7 +346,8 @@ CREATE TABLE derec_rmx_arqpedido (
   idVDA INT NULL,
   IDrmx INT NULL,
   IDpRMX INT NOT NULL AUTO_INCREMENT,
-  PRIMARY KEY (IDpRMX)
+  PRIMARY KEY (IDpRMX),
+  KEY ix_derec_rmx_arqpedido_rmx (RMX)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_rmx_posicao (
@@ -438,7 +439,8 @@ CREATE TABLE derec_rmx_serv (
   RMX INT NULL,
   StDEV INT NULL,
   SIT_ITEM VARCHAR(255) NULL,
-  SIT_REG CHAR(1) NULL
+  SIT_REG CHAR(1) NULL,
+  KEY ix_derec_rmx_serv_rmx (RMX)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE devmerc (

@@ -201,7 +201,8 @@ CREATE TABLE fin_occ_arqpedido_detalhe (
   NR_FAT INT NULL,
   CODPROD INT NULL,
   LSTR VARCHAR(255) NULL,
-  KEY ix_fin_occ_arqpedido_detalhe_nr_os (NR_OS)
+  KEY ix_fin_occ_arqpedido_detalhe_nr_os (NR_OS),
+  KEY ix_fin_occ_arqpedido_detalhe_nr_occ (NR_OCC, CODPROD)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fin_ocf (

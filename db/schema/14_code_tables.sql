@@ -2,7 +2,8 @@
 -- installation or from the other programs of the family.
 
 CREATE TABLE finztr_banco_central (
-  FANTASIA_BANCO VARCHAR(255) NULL
+  FANTASIA_BANCO VARCHAR(255) NULL,
+  NR_BCO INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE finztr_despesa_despcod (
@@ -25,7 +26,8 @@ CREATE TABLE finztr_despesa_grd (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE finztr_fat_mfc (
-  MFC VARCHAR(255) NULL
+  MFC VARCHAR(255) NULL,
+  cMFC INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE finztr_fat_tfc (
@@ -353,7 +355,8 @@ CREATE TABLE osztr_servico (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE osztr_servico_tipo (
-  TIPODE_SERVICO VARCHAR(255) NULL
+  TIPODE_SERVICO VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE osztr_sititem (
@@ -646,7 +649,8 @@ CREATE TABLE ztr_status_idtipo (
 
 CREATE TABLE ztr_status_pdcia (
   STATUS VARCHAR(255) NULL,
-  SPS INT NULL
+  SPS INT NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE ztr_status_relderec (
@@ -656,7 +660,8 @@ CREATE TABLE ztr_status_relderec (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE ztr_status_servico (
-  STATUS VARCHAR(255) NULL
+  STATUS VARCHAR(255) NULL,
+  SIT_REG CHAR(1) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE ztr_strme (

@@ -76,6 +76,8 @@ CREATE TABLE impr_reloccpra (
   CMZ INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- work table of the report centre's left-in-month collection and parts-consumption writer: each
+-- row echoes the selection it was written under (process, report, date filter, layout, filters).
 CREATE TABLE osrelserv_relatorio (
   NR_CTRL INT NULL,
   NR_NFE INT NULL,
@@ -90,7 +92,22 @@ CREATE TABLE osrelserv_relatorio (
   SPS INT NULL,
   DM VARCHAR(255) NULL,
   PARTN VARCHAR(255) NULL,
-  NOME_EMPRESA VARCHAR(255) NULL
+  NOME_EMPRESA VARCHAR(255) NULL,
+  SELECAO VARCHAR(255) NULL,
+  ESCOLHA VARCHAR(255) NULL,
+  FILTRO VARCHAR(255) NULL,
+  OPCAO_FILTRO VARCHAR(255) NULL,
+  CODIGO VARCHAR(255) NULL,
+  C_PECA VARCHAR(255) NULL,
+  TC CHAR(1) NULL,
+  CTRL VARCHAR(255) NULL,
+  NOME_PECA VARCHAR(255) NULL,
+  C_PROD VARCHAR(255) NULL,
+  TIPO_RS VARCHAR(255) NULL,
+  CMZ VARCHAR(255) NULL,
+  CRS VARCHAR(255) NULL,
+  QTDE BIGINT NULL,
+  QTDE_TOTREP BIGINT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE osrelserv_relatorio_csmopeca (
@@ -211,6 +228,7 @@ CREATE TABLE relatorio_serv_previsao (
   VTOTALEXPEDIR INT NULL,
   VTOTRECOM INT NULL,
   VTOTGARANTIA INT NULL,
+  A99 INT NULL,
   A00 INT NULL,
   A01 INT NULL,
   A02 INT NULL,
@@ -336,7 +354,8 @@ CREATE TABLE relatorio_serv_previsao (
   K10 INT NULL,
   K11 INT NULL,
   K12 INT NULL,
-  K13 INT NULL
+  K13 INT NULL,
+  K14 INT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE relatorio_serv_saiumes (
@@ -363,8 +382,29 @@ CREATE TABLE relatorio_serv_saiumes (
   VQTSMES_GSVPERDA DECIMAL(19,4) NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- part-number report lines. The production statistics grid reads this table too
--- (spelled with a cedilla there): one table, plain ASCII name.
+-- list work table of the production statistics' grid (the A-series reports empty it; nothing
+-- fills it).
+CREATE TABLE relatorio_servico_lista (
+  NR_OS INT NULL,
+  NR_NFE INT NULL,
+  RAZAO_SOCIAL VARCHAR(255) NULL,
+  PARTNUMBER VARCHAR(255) NULL,
+  NOME_PRODUTO VARCHAR(255) NULL,
+  NR_FISCAL INT NULL,
+  NR_NFS INT NULL,
+  RELATORIO VARCHAR(255) NULL,
+  STATUS VARCHAR(255) NULL,
+  OC VARCHAR(255) NULL,
+  CS INT NULL,
+  CCSP INT NULL,
+  SPS INT NULL,
+  DM VARCHAR(255) NULL,
+  QTD DECIMAL(19,4) NULL,
+  TEMPO VARCHAR(255) NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- part-number report lines (the defect-at-entry report); the statistics grid has its own list
+-- table, relatorio_servico_lista.
 CREATE TABLE relatorio_servico (
   ITEM INT NULL,
   DIA INT NULL,
@@ -608,10 +648,10 @@ CREATE TABLE zxtemp_rmr (
 
 CREATE TABLE zxtemp_rmx (
   IDrmx INT NULL,
-  Item VARCHAR(255) NULL,
+  Item INT NULL,
   OP_CTRL VARCHAR(255) NULL,
   infAdProd TEXT NULL,
-  CODPROD VARCHAR(255) NULL,
+  CODPROD INT NULL,
   PN_CLIENTE VARCHAR(255) NULL,
   cPROD VARCHAR(255) NULL,
   xProd VARCHAR(255) NULL,
@@ -750,7 +790,8 @@ CREATE TABLE zxtemp_rmx (
   HR_EM TIME NULL,
   SPS INT NULL,
   SIT_REG CHAR(1) NULL,
-  pST DECIMAL(19,4) NULL
+  pST DECIMAL(19,4) NULL,
+  KEY idx_zxtemp_rmx_item (IDrmx, Item)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- remittance note items being built, one work id per rebuild.

@@ -60,3 +60,6 @@ CREATE INDEX ix_fin_occ_nr_occ ON FIN_OCC (NR_OCC);
 -- purchase requests: the supervisor's list (type and status) and the items of a product
 CREATE INDEX ix_compra_scpra_tipo_sps ON compra_scpra (IDtSCPRA, SPS);
 CREATE INDEX ix_compra_scpra_arqpedido_prod ON compra_scpra_arqpedido (NR_SCPRA, CODPROD);
+
+-- the report centre's monthly production: the availability rows of a period
+CREATE INDEX ix_os_disponivel_dt_dispo ON os_disponivel (DT_DISPO);

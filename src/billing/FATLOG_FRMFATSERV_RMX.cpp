@@ -2,6 +2,8 @@
 
 #include "remessa_rmx.h"
 
+#include "fiscal/totais_prenota.h"
+
 #include "core/consultas.h"
 #include "core/log_sessao.h"
 #include "core/sessao.h"
@@ -11,6 +13,9 @@
 #include "platform/cp1252.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
+
+#include <stdexcept>
+#include <tuple>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -24,7 +29,35 @@ FATLOG_FRMFATSERV_RMX::FATLOG_FRMFATSERV_RMX() : TelaProtocolo("FATLOG_FRMFATSER
     keyPreview = true;
     criarControles();
     ligarEventos();
-    for (const QString& nome : ESCRITORES()) escritores[nome] = nullptr;
+    // every writer the steps name, by its name
+    const std::pair<const char*, void (FATLOG_FRMFATSERV_RMX::*)()> gravadores[] = {
+        {"GRAVAR_DEREC_RMX", &FATLOG_FRMFATSERV_RMX::GRAVAR_DEREC_RMX},
+        {"GRAVAR_DEREC_RMX_RELDADOS", &FATLOG_FRMFATSERV_RMX::GRAVAR_DEREC_RMX_RELDADOS},
+        {"GRAVAR_DEREC_RMX_SERV", &FATLOG_FRMFATSERV_RMX::GRAVAR_DEREC_RMX_SERV},
+        {"GRAVAR_DEREC_RMX_POSICAO", &FATLOG_FRMFATSERV_RMX::GRAVAR_DEREC_RMX_POSICAO},
+        {"GRAVAR_FISCAL_ARQLF", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF},
+        {"GRAVAR_FISCAL_ARQLF_RFE_PRNF", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_RFE_PRNF},
+        {"GRAVAR_FISCAL_ARQLF_REFERENCIA", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_REFERENCIA},
+        {"GRAVAR_FISCAL_ARQLF_TRANSP", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_TRANSP},
+        {"GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS},
+        {"GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR},
+        {"GRAVAR_FISCAL_ARQLF_TRANSP_VOL", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_TRANSP_VOL},
+        {"GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES},
+        {"GRAVAR_FISCAL_ARQLF_RELNOTA", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF_RELNOTA},
+        {"GRAVAR_FATLOG_FATFISCAL", &FATLOG_FRMFATSERV_RMX::GRAVAR_FATLOG_FATFISCAL},
+        {"GRAVAR_FATLOG_FATFISCAL_RELFAT", &FATLOG_FRMFATSERV_RMX::GRAVAR_FATLOG_FATFISCAL_RELFAT},
+        {"GRAVAR_OS_ARQUIVO_POSICAO", &FATLOG_FRMFATSERV_RMX::GRAVAR_OS_ARQUIVO_POSICAO},
+        {"GRAVAR_OS_DISPONIVEL", &FATLOG_FRMFATSERV_RMX::GRAVAR_OS_DISPONIVEL},
+        {"GRAVAR_FISCAL_LFRELRETORNO", &FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_LFRELRETORNO},
+        {"GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE", &FATLOG_FRMFATSERV_RMX::GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE},
+        {"GRAVAR_IND_INSUMOS", &FATLOG_FRMFATSERV_RMX::GRAVAR_IND_INSUMOS},
+        {"GRAVAR_IND_MAODEOBRA", &FATLOG_FRMFATSERV_RMX::GRAVAR_IND_MAODEOBRA},
+        {"GRAVAR_REG_ESTORNO", &FATLOG_FRMFATSERV_RMX::GRAVAR_REG_ESTORNO},
+        {"GRAVAR_FLUXO_TRABALHO", &FATLOG_FRMFATSERV_RMX::GRAVAR_FLUXO_TRABALHO}};
+    for (const auto& [nome, gravador] : gravadores)
+        escritores[QString::fromLatin1(nome)] = [this, g = gravador] { (this->*g)(); };
+    for (const QString& nome : ESCRITORES())
+        if (!escritores.count(nome)) throw std::logic_error("shipment writer without its step: " + nome.toStdString());
 }
 
 void FATLOG_FRMFATSERV_RMX::criarControles()
@@ -64,7 +97,8 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
                    {&LBLTPAR, "LBLTPAR"},           {&LBLCFOPS, "LBLCFOPS"},   {&LBLcFRETE, "LBLcFRETE"},
                    {&LBLMODFRETE, "LBLMODFRETE"},   {&LBLIDtCTRLS, "LBLIDtCTRLS"}, {&LBLcTP, "LBLcTP"},
                    {&LBLTTCM, "LBLTTCM"},           {&LBLIDtEMB, "LBLIDtEMB"}, {&LBLQTD_IPRNF, "LBLQTD_IPRNF"},
-                   {&LBLITEMS, "LBLITEMS"}});
+                   {&LBLITEMS, "LBLITEMS"},         {&LBLNR_INS, "LBLNR_INS"}, {&LBLIDtransp, "LBLIDtransp"},
+                   {&LBLIDVolume, "LBLIDVolume"}});
     // the rest of the contract, read and written by name by the steps of the pre-note and the
     // conclusion
     for (const char* nome :
@@ -74,12 +108,22 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
           "LBLvFat", "LBLCNOPS", "LBLIDtPSS", "LBLIDRMX", "LBLnFat", "LBLNR_RECEITA", "LBLvRECEITA", "LBLvTotFat",
           "LBLvTotVda", "LBLvTotServ", "LBLFC_DT_HR_EM_RMX", "LBLTIPO_RMX", "LBLNOME_PRENOTA", "LBLIDtPRNF",
           "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO", "LBLPROTOCOLO", "LBLNOME_RSTR", "LBLSTATUS_DEV", "LBLnLOGRMX",
-          "LBLinfAdCpl", "LBLinfAdFisco"})
+          "LBLinfAdCpl", "LBLinfAdFisco", "LBLpIcms", "LBLSIGLATOTPEDIDO", "LBLSIGLATOTVENDA", "LBLfOpfi", "LBLTOpfi",
+          "LBLDT_VCTO", "LBLMOEDA", "LBLcMO", "LBLCFMO"})
         criarOculto<Rotulo>(QString::fromLatin1(nome), this);
-    for (const QString& nome : TOTAIS_RMX()) criarOculto<Rotulo>(nome, this);
+    for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
+        criarOculto<Rotulo>(QString::fromLatin1(c.rotulo), this);
 
     criarAbas();
     mostrarPrenota();
+    mostrarTotais();
+    // the transport codes shown beside their choice
+    for (const auto& [rotulo, pai, x, y] : {std::tuple{LBLMODFRETE, FRATRANSPORTE, 6760, 780},
+                                            std::tuple{LBLcTP, FRATRANSPORTADORA, 7440, 1140}}) {
+        rotulo->setParent(pai);
+        rotulo->setGeometry(px(x), px(y), px(900), px(285));
+        rotulo->show();
+    }
 
     // --- buttons, each in its own place along the bottom
     tabela<Botao>(this, {{&BTCONFIRMAR, "BTCONFIRMAR", 120, 8220, 1000, 480, "&Confirmar"},
@@ -126,7 +170,13 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                     {{&FRAPRENOTA_RMX_RECUSADO, "FRAPRENOTA_RMX_RECUSADO", 60, 60, l, a, "RMX RECUSADO"}});
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_IBM), {{&FRAPRENOTA_IBM, "FRAPRENOTA_IBM", 60, 60, l, a, "IBM"}});
     tabela<Moldura>(TABPRENOTA->pagina(PRENOTA_NFE), {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, l, a, "NOTA ENTRADA"}});
-    tabela<Rotulo>(FRAPRENOTA_RMX, {{nullptr, "LBLMRMX_PRENOTA", 120, 360, 1800, 285, "RMX Nr .:"}});
+    tabela<Rotulo>(FRAPRENOTA_RMX, {{nullptr, "LBLMRMX_PRENOTA", 120, 360, 1800, 285, "RMX Nr .:"},
+                                    {nullptr, "LBLMOBS_EM", 120, 780, 4000, 285, "OBSERVAÇÃO DO ENVIO"}});
+    tabela<CaixaTexto>(FRAPRENOTA_RMX, {{&TXTOBS_EM, "TXTOBS_EM", 120, 1140, l - 240, 315}});
+    TXTOBS_EM->setMaxLength(255);
+    tabela<Opcao>(FRAPRENOTA_RMX, {{&OPTNORMAL, "OPTNORMAL", 120, 1620, 1800, 285, "NORMAL"},
+                                   {&OPTURGENTE, "OPTURGENTE", 2040, 1620, 1800, 285, "URGENTE"}});
+    OPTNORMAL->setChecked(true);
     tabela<Rotulo>(FRAPRENOTA_IBM, {{&LBLVEMIBM, "LBLVEMIBM", 120, 360, 3000, 285}});
     tabela<Combo>(FRAPRENOTA_RMX_RECUSADO, {{&CMBRECUSA, "CMBRECUSA", 120, 360, 4000, 315}});
     tabela<Rotulo>(FRAPRENOTA_RMX_RECUSADO, {{nullptr, "LBLMOBS_RECUSA", 120, 840, 4000, 285, "OBSERVAÇÕES DA RECUSA"}});
@@ -160,21 +210,30 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     // 4 to 7: fiscal totals, transport, industrialisation, additional data
     tabela<Moldura>(TABGERAL->pagina(ABA_TOTAL_FISCAL), {{&FRAFISCAL, "FRAFISCAL", 60, 60, L, A, "TOTAL FISCAL"}});
     tabela<Moldura>(TABGERAL->pagina(ABA_TRANSPORTE), {{&FRATRANSPORTE, "FRATRANSPORTE", 60, 60, L, A, "TRANSPORTE"}});
-    tabela<Rotulo>(FRATRANSPORTE, {{nullptr, "LBLMTIPO_ENTREGA", 120, 360, 2000, 285, "TIPO ENTREGA"},
-                                   {nullptr, "LBLMMODALIDADE", 120, 780, 2000, 285, "MODALIDADE FRETE"},
-                                   {nullptr, "LBLMTIPO_EMB", 120, 1200, 2000, 285, "EMBALAGEM"},
-                                   {&LBLMFRETE, "LBLMFRETE", 120, 1620, 2000, 285, "FRETE"},
-                                   {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 2220, 2040, 6000, 285},
-                                   {nullptr, "LBLMTIPO_CTRLS", 120, 2460, 2000, 285, "CTRLE SAIDA"},
-                                   {nullptr, "LBLMTIPO_COLETA", 120, 2880, 2000, 285, "TIPO COLETA"}});
-    tabela<Combo>(FRATRANSPORTE, {{&CMBTIPO_ENTREGA, "CMBTIPO_ENTREGA", 2220, 320, 4000, 315},
-                                  {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2220, 740, 4000, 315},
-                                  {&CMBTIPO_EMB, "CMBTIPO_EMB", 2220, 1160, 4000, 315},
-                                  {&CMBNOME_FRETE, "CMBNOME_FRETE", 2220, 1580, 4000, 315},
-                                  {&CMBTIPO_CTRLS, "CMBTIPO_CTRLS", 2220, 2420, 4000, 315},
-                                  {&CMBTIPO_COLETA, "CMBTIPO_COLETA", 2220, 2840, 4000, 315}});
-    tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA), {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "INDUSTRIA"}});
-    tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD), {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "DADOS ADICIONAIS"}});
+    tabela<Rotulo>(FRATRANSPORTE, {{nullptr, "LBLMTIPO_ENTREGA", 120, 360, 2400, 285, "TIPO ENTREGA"},
+                                   {nullptr, "LBLMMODALIDADE", 120, 780, 2400, 285, "MODALIDADE DE FRETE"},
+                                   {nullptr, "LBLMTIPO_EMB", 120, 3480, 2400, 285, "EMBALAGEM DOS VOLUME(S) .:"},
+                                   {nullptr, "LBLMQTD_VOL", 120, 3900, 2400, 285, "TOTAL DOS VOLUME(S) .:"}});
+    tabela<Combo>(FRATRANSPORTE, {{&CMBTIPO_ENTREGA, "CMBTIPO_ENTREGA", 2640, 320, 4000, 315},
+                                  {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2640, 740, 4000, 315},
+                                  {&CMBTIPO_EMB, "CMBTIPO_EMB", 2640, 3440, 4000, 315}});
+    tabela<CaixaTexto>(FRATRANSPORTE, {{&TXTQTD_VOL, "TXTQTD_VOL", 2640, 3860, 1200, 315}});
+    // the carrier block: exit control, freight account with the carrier the freight dialog gives,
+    // and the collection
+    tabela<Moldura>(FRATRANSPORTE, {{&FRATRANSPORTADORA, "FRATRANSPORTADORA", 120, 1140, 8400, 2220, "TRANSPORTADORA"}});
+    tabela<Rotulo>(FRATRANSPORTADORA, {{nullptr, "LBLMTIPO_CTRLS", 120, 320, 2280, 285, "TIPO DE SAIDA"},
+                                       {&LBLMFRETE, "LBLMFRETE", 120, 740, 2280, 285, "CONTA FRETE .:"},
+                                       {&LBLTRANSPORTADORA, "LBLTRANSPORTADORA", 2520, 1140, 4800, 285}});
+    tabela<Combo>(FRATRANSPORTADORA, {{&CMBTIPO_CTRLS, "CMBTIPO_CTRLS", 2520, 280, 4000, 315},
+                                      {&CMBNOME_FRETE, "CMBNOME_FRETE", 2520, 700, 4000, 315}});
+    tabela<Moldura>(FRATRANSPORTADORA, {{&FRACOLETA, "FRACOLETA", 120, 1500, 8160, 620,
+                                         "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"}});
+    tabela<Combo>(FRACOLETA, {{&CMBTIPO_COLETA, "CMBTIPO_COLETA", 120, 240, 4000, 315}});
+    tabela<Grade>(FRATRANSPORTE, {{&GRIDESPECIEVOL, "GRIDESPECIEVOL", 120, 4320, L - 240, 840}});
+    tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA), {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "MAO DE OBRA / INSUMOS"}});
+    tabela<Grade>(FRAINDUSTRIA, {{&GRIDINSUMO, "GRIDINSUMO", 120, 300, L - 240, 2880},
+                                 {&GRIDMAODEOBRA, "GRIDMAODEOBRA", 120, 3300, L - 240, 1800}});
+    tabela<Moldura>(TABGERAL->pagina(ABA_DADOS_AD), {{&FRADADOSAD, "FRADADOSAD", 60, 60, L, A, "Dados Adicionais-Fisco-Contribuinte"}});
 
     // 8: the list (material, protocols or workflow)
     tabela<Moldura>(TABGERAL->pagina(ABA_RESULTADO), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, "RESULTADO"}});
@@ -213,6 +272,63 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
         valor->setGeometry(px(2640), px(topo), px(8400), px(285));
         valor->show();
         topo += 360;
+    }
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarRotulos(QWidget* moldura, std::initializer_list<std::pair<const char*, const char*>> campos,
+                                           int colunas, int largura)
+{
+    // each value label beside its caption, column after column of the frame
+    const int porColuna = static_cast<int>((campos.size() + colunas - 1) / colunas);
+    const int legenda = largura * 11 / 20, valor = largura - legenda - 120;
+    int i = 0;
+    for (const auto& [texto, nome] : campos) {
+        const int x = 120 + (i / porColuna) * (largura + 240), y = 360 + (i % porColuna) * 360;
+        criar<Rotulo>(QStringLiteral("LBLMF_") + QString::fromLatin1(nome + 3), x, y, legenda, 285, moldura)
+            ->setText(QString::fromUtf8(texto));
+        Rotulo* r = controleComo<Rotulo>(QString::fromLatin1(nome));
+        r->setParent(moldura);
+        r->setGeometry(px(x + legenda + 120), px(y), px(valor), px(285));
+        r->show();
+        ++i;
+    }
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarTotais()
+{
+    mostrarRotulos(FRAFISCAL,
+                   {{"PRODUTOS", "LBLvTotPROD"},       {"FRETE", "LBLvTotFRETE"},         {"SEGURO", "LBLvTotSEGURO"},
+                    {"OUTRAS DESPESAS", "LBLvTotOUTROS"}, {"DESCONTO", "LBLvTotDESC"},       {"BASE ICMS", "LBLvTotBCICMS"},
+                    {"ICMS", "LBLvTotICMS"},           {"BASE ICMS ST", "LBLvTotBCIST"},   {"ICMS ST", "LBLvTotIST"},
+                    {"ICMS DESONERADO", "LBLvTotICMSDESON"}, {"IPI", "LBLvTotIPI"},          {"IMPOSTO IMPORTAÇÃO", "LBLvTotIIMPORT"},
+                    {"BASE PIS", "LBLvTotBCPIS"},      {"PIS", "LBLvTotPIS"},             {"PIS ST", "LBLvTotPISST"},
+                    {"BASE COFINS", "LBLvTotBCCOFINS"}, {"COFINS", "LBLvTotCOFINS"},       {"COFINS ST", "LBLvTotCOFINSST"},
+                    {"TRIBUTOS ABATIDOS", "LBLvTotABTTRIB"}, {"TRIBUTOS", "LBLvTotTRIB"},  {"TOTAL DA NOTA", "LBLvTotNF"}},
+                   3, 3480);
+    mostrarRotulos(FRAFIN_RECEITA,
+                   {{"MOEDA", "LBLSIGLATOTPEDIDO"}, {"SERVIÇOS", "LBLvTotServ"}, {"VENDAS", "LBLvTotVda"},
+                    {"FATURADO", "LBLvTotFat"},     {"RECEITA", "LBLvRECEITA"}},
+                   1, 5000);
+    mostrarRotulos(FRAFIN_VALORES,
+                   {{"MOEDA", "LBLSIGLATOTVENDA"}, {"VALOR FATURADO", "LBLvFat"}, {"VALOR VENDA", "LBLvVda"},
+                    {"VALOR SERVIÇO", "LBLvSERV"}},
+                   1, 5000);
+    mostrarRotulos(FRAFIN_COBRANCA,
+                   {{"FORMA DE PAGAMENTO", "LBLFORMA_OPFI"}, {"TIPO", "LBLTIPO_OPFI"},
+                    {"OPERAÇÃO FINANCEIRA", "LBLOPERACAO_FINANCEIRA"}, {"PARCELAS", "LBLTPAR"},
+                    {"ITEM DO PEDIDO", "LBLITEM_OCC"}, {"VENCIMENTO", "LBLDT_VCTO"}, {"MOEDA", "LBLMOEDA"}},
+                   1, 8000);
+    // the two texts of the invoice, each under its caption, as wide as the frame
+    const int largura = 11520 - 240;
+    criar<Rotulo>("LBLMINFADFISCO", 120, 300, 6000, 285, FRADADOSAD)->setText(QStringLiteral("INTERESSE DO FISCO"));
+    criar<Rotulo>("LBLMINFADCPL", 120, 2520, 6000, 285, FRADADOSAD)->setText(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"));
+    for (const auto& [nome, topo] : {std::pair{"LBLinfAdFisco", 600}, std::pair{"LBLinfAdCpl", 2820}}) {
+        Rotulo* r = controleComo<Rotulo>(QString::fromLatin1(nome));
+        r->setParent(FRADADOSAD);
+        r->setGeometry(px(120), px(topo), px(largura), px(1800));
+        r->setWordWrap(true);
+        r->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        r->show();
     }
 }
 
@@ -291,6 +407,13 @@ void FATLOG_FRMFATSERV_RMX::ligarEventos()
 
     CMBTIPO_EMB->Click = [this] { CMBTIPO_EMB_Click(); };
     CMBNOME_FRETE->Click = [this] { CMBNOME_FRETE_Click(); };
+    CMBMODALIDADE_FRETE->Click = [this] { CMBMODALIDADE_FRETE_Click(); };
+    CMBTIPO_CTRLS->Click = [this] { CMBTIPO_CTRLS_Click(); };
+    CMBTIPO_COLETA->Click = [this] { CMBTIPO_COLETA_Click(); };
+    TXTQTD_VOL->KeyPress = [this](int& k) { TXTQTD_VOL_KeyPress(k); };
+    TXTQTD_VOL->LostFocus = [this] { TXTQTD_VOL_LostFocus(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
     CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
@@ -354,7 +477,15 @@ void FATLOG_FRMFATSERV_RMX::IDENTIFICAR_FORMULARIO()
 void FATLOG_FRMFATSERV_RMX::LIMPAR_CAMPOS()
 {
     trap("L-0243-00003", "LIMPAR_CAMPOS", [this] {
-        for (CaixaTexto* t : {TXTNR_NFE, TXTNUMERO, TXTSERIE, TXTRMX, TXTPN_CLIENTE}) t->clear();
+        for (CaixaTexto* t : {TXTNR_NFE, TXTNUMERO, TXTSERIE, TXTRMX, TXTPN_CLIENTE, TXTOBS_RECUSA, TXTOBS_EM, TXTQTD_VOL,
+                              TXTJUSTIFICATIVA})
+            t->clear();
+        OPTNORMAL->setChecked(true);
+        // a reversal starts without a reason and unarmed
+        CMBJUSTIFICATIVA->setTextValue(QString());
+        CHKESTORNO->setValue(0);
+        // the keys of the shipment written last are not the next one's
+        for (Rotulo* r : {LBLIDtransp, LBLIDVolume, LBLNR_INS}) r->clear();
         CMBNOME_SETOR->setTextValue(QString());
         CMBSITITEM->setTextValue(QString());
         for (Rotulo* r : {LBLNR_FAT, LBLNR_FISCAL, LBLNR_OCC, LBLCRS, LBLCMZ, LBLIDtRS, LBLcSetor, LBLPRNF, LBLCODPROD,
@@ -440,7 +571,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         for (QWidget* m : {FRADESTINATARIO, FRAPRODUTOS, FRAPRODUTOSEL, FRAFISCAL, FRATRANSPORTE, FRAINDUSTRIA, FRADADOSAD,
                            FRARESULTADO, FRAPESQUISA, FRAESTORNAR, FRADADOS, FRAPRENOTA_EMISSAO, FRAPRENOTA_PRENOTAFISCAL,
                            FRAPRENOTA_RMX, FRAPRENOTA_RMX_RECUSADO, FRAPRENOTA_IBM, FRAPRENOTA_NFE, FRAFIN_RECEITA,
-                           FRAFIN_VALORES, FRAFIN_COBRANCA, FRARAZAOSOCIAL, FRAMOSTRARRS})
+                           FRAFIN_VALORES, FRAFIN_COBRANCA, FRARAZAOSOCIAL, FRAMOSTRARRS, FRATRANSPORTADORA, FRACOLETA})
             m->hide();
         for (QWidget* w : {static_cast<QWidget*>(LBLMFRETE), static_cast<QWidget*>(CMBNOME_FRETE),
                            static_cast<QWidget*>(LBLTRANSPORTADORA)})
@@ -518,6 +649,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS_SELECIONADOS();
             CARREGAR_GRIDPEDIDO();
+            // the texts once more, with this shipment's invoice total and units
+            gerarDadosAdicionais(false);
             financeiro();
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
@@ -532,6 +665,9 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             V.CODIGO_TIPO_ENTREGA = 1;
             CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
             prenota();
+            // a refused protocol is settled on its own page: the decision and its remarks
+            if (LBLPSE->text() == QLatin1String("1221"))
+                pagina(*TABPRENOTA, PRENOTA_RMX_RECUSADO, {FRAPRENOTA_RMX_RECUSADO});
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();

@@ -12,10 +12,21 @@
 //                                       process choice, cancel, exit, menu, keys
 //   FATLOG_FRMFATSERV_RMX_material.cpp  party, incoming invoice, material list, search filters,
 //                                       choice of material, protocol and workflow lists, unit
-//                                       grids, and the steps later sends fill in
+//                                       grids, the stored items of a shown protocol
+//   FATLOG_FRMFATSERV_RMX_dados.cpp     the pre-note of a new shipment and a concluded protocol
+//   FATLOG_FRMFATSERV_RMX_itens.cpp     invoice items, billing definition, additional texts
+//   FATLOG_FRMFATSERV_RMX_conclusao.cpp checks, confirmation, conclusion, refused protocol
+//   FATLOG_FRMFATSERV_RMX_gravacao.cpp  the record writers
+//   FATLOG_FRMFATSERV_RMX_transporte.cpp the transport panel
+//   FATLOG_FRMFATSERV_RMX_impressao.cpp labels, protocol sheets, reprint
+//   FATLOG_FRMFATSERV_RMX_estorno.cpp   the reversal
 
 #include "conferencia_rmx.h"
+#include "envio_rmx.h"
 #include "estado_rmx.h"
+#include "etiquetas_rmx.h"
+#include "folhas_rmx.h"
+#include "itens_rmx.h"
 #include "prenota_rmx.h"
 
 #include "receiving/tela_protocolo.h"
@@ -108,8 +119,14 @@ public:
 
     // --- the pre-note of a new shipment and a concluded protocol (FATLOG_FRMFATSERV_RMX_dados.cpp)
     void CARREGAR_DADOS_EMITENTE_DESTINATARIO();
-    void GERAR_DADOSAD();
+
+    // --- the invoice items, billing definition and additional texts (FATLOG_FRMFATSERV_RMX_itens.cpp)
+    void GRAVAR_ZXTEMP_LOG_PSE_RMX();
+    void GRAVAR_ZXTEMP_RMX();
+    void OBTER_SERIAL_PRODUTO(long long CODPROD);
+    void CARREGAR_GRIDPEDIDO();
     void DEFINIR_FATURAMENTO();
+    void GERAR_DADOSAD();
 
     // --- checks, confirmation and conclusion (FATLOG_FRMFATSERV_RMX_conclusao.cpp)
     void CONSISTE();
@@ -122,28 +139,95 @@ public:
     void CMBRECUSA_Click();
     Q_INVOKABLE void BtSalvar_Click();
     void BTDESMARCAR_Click();
+
+    // --- labels, protocol sheets and their reprint (FATLOG_FRMFATSERV_RMX_impressao.cpp); each
+    // label of a unit takes its row of GRIDRELDADOS
     void IMPRESSAO_ETIQUETA();
+    void IMPRIMIR_ETIQUETA_PRODUTO_OK(int linha);
+    void IMPRIMIR_ETIQUETA_PRODUTO_SEMGARANTIA(int linha);
+    void IMPRIMIR_ETIQUETA_PRODUTO_RESTRICAO(int linha);
+    void IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_OK(int linha);
+    void IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_BAD(int linha);
+    void IMPRIMIR_ETIQUETA_IBM_52S(int linha);
+    void IMPRIMIR_ETIQUETA_BATERIA(int linha);
+    void IMPRIMIR_ETIQUETA_BATERIA_BOD(int linha);
+    // The customer FRU label of the typed part number; no event runs it (the screen has none of
+    // its other values).
+    void ETIQUETA_IBM();
     void RELATORIO_REL_RMX_ENVIO_SERV();
+    void DOCIMPR_RMX_RMT();
+    void BTREIMPRIMIR_Click();
+
+    // --- the reversal (FATLOG_FRMFATSERV_RMX_estorno.cpp)
+    void CMBJUSTIFICATIVA_Click();
+    void CMBJUSTIFICATIVA_KeyPress(int& KeyAscii);
+    void CHKESTORNO_Click();
+    void BTESTORNAR_Click();
+    void ESTORNAR_FISCAL_ARQLF();
+    void ESTORNAR_FISCAL_ARQLF_RELNOTA();
+    void ESTORNAR_DEREC_RMX();
+    void ESTORNAR_OS_ARQUIVO_POSICAO();
+    void ESTORNAR_OS_DISPONIVEL();
+    void ESTORNAR_FISCAL_LFRELRETORNO();
+    void ESTORNAR_FATLOG_FATURAMENTO();
+    void GRAVAR_FATLOG_ARQRELFAT();
+    void ESTORNAR_IND_INSUMOS_MAODEOBRA();
 
     // The record writers of the conclusion and of the refused protocol's decision, by name (all
-    // of ESCRITORES), run in the order the steps name them inside one unit of work. Each does
-    // nothing until the shipment writers fill it in.
+    // of ESCRITORES), run in the order the steps name them inside one unit of work; the
+    // constructor maps each name to the member below of the same name.
     static const QStringList& ESCRITORES();
     std::map<QString, std::function<void()>> escritores;
 
-    // --- steps the later sends fill in; each does the least its caller reads
-    void CARREGAR_GRIDPEDIDO();
+    // --- the record writers (FATLOG_FRMFATSERV_RMX_gravacao.cpp)
+    void GRAVAR_DEREC_RMX();
+    void GRAVAR_DEREC_RMX_RELDADOS();
+    void GRAVAR_DEREC_RMX_SERV();
+    void GRAVAR_DEREC_RMX_POSICAO();
+    void GRAVAR_FISCAL_ARQLF();
+    void GRAVAR_FISCAL_ARQLF_RELNOTA();
+    void GRAVAR_FISCAL_ARQLF_ARQSAIDA();
+    void GRAVAR_FISCAL_ARQLF_RFE_PRNF();
+    void GRAVAR_FISCAL_ARQLF_REFERENCIA();
+    void GRAVAR_FISCAL_ARQLF_TRANSP();
+    void GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS();
+    void GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR();
+    void GRAVAR_FISCAL_ARQLF_TRANSP_VOL();
+    void GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES();
+    void GRAVAR_FATLOG_FATFISCAL();
+    void GRAVAR_FATLOG_FATFISCAL_RELFAT();
+    void GRAVAR_OS_ARQUIVO_POSICAO();
+    void GRAVAR_OS_DISPONIVEL();
+    void GRAVAR_FISCAL_LFRELRETORNO();
+    void GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE();
+    void GRAVAR_IND_INSUMOS();
+    void GRAVAR_IND_MAODEOBRA();
+    void GRAVAR_REG_ESTORNO();
+    void GRAVAR_FLUXO_TRABALHO();
+    void AJUSTAR_GRIDINSUMO();
     void CARREGAR_GRIDPEDIDO_IND();
-    void CARREGAR_GRIDRELDADOS();
-    void MOSTRAR_OBJETOS_TRANSPORTE();
-    void CMBTIPO_EMB_Click();
-    void CHKESTORNO_Click();
-    void BTESTORNAR_Click();
-    void BTREIMPRIMIR_Click();
-    void BTTRANSPORTE_Click();
+    // What the screen holds of the shipment for its writers.
+    EnvioRmx envio() const;
+    // The messages the writers raised, shown once the step is written.
+    QStringList avisosPendentes;
+
+    // --- the transport panel (FATLOG_FRMFATSERV_RMX_transporte.cpp)
+    void CMBMODALIDADE_FRETE_Click();
+    void CMBTIPO_CTRLS_Click();
     void CMBNOME_FRETE_Click();
+    void CMBTIPO_COLETA_Click();
+    void CMBTIPO_EMB_Click();
+    void TXTQTD_VOL_KeyPress(int& KeyAscii);
+    void TXTQTD_VOL_LostFocus();
+    void BTTRANSPORTE_Click();
+    void MOSTRAR_OBJETOS_TRANSPORTE();
+    void AJUSTAR_GRIDESPECIEVOL();
+    void CARREGAR_GRIDESPECIEVOL();
+
+    // --- the stored items of a shown protocol
+    void CARREGAR_GRIDRELDADOS();
+    // --- the collection page's instalment or due-date frame: not built yet, does nothing
     void EXIBIR_TELA_COBRANCA();
-    void OBTER_SERIAL_PRODUTO();
 
     // form-level values
     ValoresRmx V;
@@ -179,9 +263,12 @@ public:
                           *CMBNOME_SETOR = nullptr, *CMBTIPO_ENTREGA = nullptr, *CMBMODALIDADE_FRETE = nullptr,
                           *CMBTIPO_EMB = nullptr, *CMBNOME_FRETE = nullptr, *CMBRECUSA = nullptr,
                           *CMBJUSTIFICATIVA = nullptr, *CMBTIPO_CTRLS = nullptr, *CMBTIPO_COLETA = nullptr;
-    plataforma::ui::CaixaTexto* TXTOBS_RECUSA = nullptr;
+    plataforma::ui::CaixaTexto *TXTOBS_RECUSA = nullptr, *TXTOBS_EM = nullptr, *TXTQTD_VOL = nullptr;
+    plataforma::ui::Opcao *OPTNORMAL = nullptr, *OPTURGENTE = nullptr;
+    plataforma::ui::Moldura *FRATRANSPORTADORA = nullptr, *FRACOLETA = nullptr;
     plataforma::ui::Marcador* CHKESTORNO = nullptr;
-    plataforma::ui::Grade *GRIDDADOS = nullptr, *GRIDRELDADOS = nullptr, *GRIDPEDIDO = nullptr;
+    plataforma::ui::Grade *GRIDDADOS = nullptr, *GRIDRELDADOS = nullptr, *GRIDPEDIDO = nullptr, *GRIDESPECIEVOL = nullptr,
+                          *GRIDINSUMO = nullptr, *GRIDMAODEOBRA = nullptr;
 
     plataforma::ui::Botao *BTCONFIRMAR = nullptr, *BtConcluir = nullptr, *BtSalvar = nullptr, *BTRECUSAR = nullptr,
                           *BTESTORNAR = nullptr, *BTREIMPRIMIR = nullptr, *BTPESQUISAR = nullptr,
@@ -200,12 +287,17 @@ public:
                            *LBLPRNF = nullptr, *LBLOFE = nullptr, *LBLRMX = nullptr, *LBLNR_FISCAL = nullptr,
                            *LBLNR_FAT = nullptr, *LBLTPAR = nullptr, *LBLCFOPS = nullptr, *LBLcFRETE = nullptr,
                            *LBLMODFRETE = nullptr, *LBLIDtCTRLS = nullptr, *LBLcTP = nullptr, *LBLTTCM = nullptr,
-                           *LBLIDtEMB = nullptr, *LBLQTD_IPRNF = nullptr, *LBLITEMS = nullptr;
+                           *LBLIDtEMB = nullptr, *LBLQTD_IPRNF = nullptr, *LBLITEMS = nullptr, *LBLNR_INS = nullptr,
+                           *LBLIDtransp = nullptr, *LBLIDVolume = nullptr;
 
 private:
     void criarControles();
     void criarAbas();
     void mostrarPrenota();
+    // The totals, the finance values and the invoice texts on their pages, each with its caption.
+    void mostrarTotais();
+    void mostrarRotulos(QWidget* moldura, std::initializer_list<std::pair<const char*, const char*>> campos, int colunas,
+                        int largura);
     void criarPesquisa(QWidget* pagina);
     void ligarEventos();
     // The screen starts again under the context of a right-click menu entry.
@@ -219,8 +311,21 @@ private:
     void escrever(const char* nome);
     // The action word of a step of the conclusion and the status the rule gives it.
     void passo(const char* palavra);
+    // The writers of a step as one guarded step; the messages they raised are shown after the
+    // commit, and a step rolled back gives the screen back its keys as they were.
+    bool gravarPasso(const std::function<void()>& escritores);
     // The label (unless not wanted) and protocol questions on the workstation's role printers.
     void imprimir(bool etiquetas);
+    // The workstation's printer of a role made current; its name kept for the questions.
+    void escolherImpressora(const char* papel);
+    // A unit row of GRIDRELDADOS as its labels read it.
+    UnidadeEtiquetaRmx unidadeDaLinha(int linha) const;
+    EnvioEtiquetaRmx envioDasEtiquetas() const;
+    FolhaEnvioRmx folhaDoEnvio() const;
+    // The units of a 37-column unit grid (GRIDDADOS or GRIDRELDADOS), or its marked ones.
+    std::vector<UnidadeEnvio> unidadesDoEnvio(const plataforma::ui::Grade& grade, bool soMarcadas) const;
+    // The additional texts, with or without the missing-restriction message.
+    void gerarDadosAdicionais(bool avisar);
     // The two branches of MOSTRAR_DADOS.
     void mostrarNovoEnvio();
     void mostrarProtocolo();

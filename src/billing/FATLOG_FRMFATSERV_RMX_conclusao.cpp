@@ -92,6 +92,12 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
     }
     if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLCRS, QStringLiteral("Razão Social"))) return false;
     if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTNR_NFE, QStringLiteral("Nota Fiscal de Entrada"))) return false;
+    // a send of no unit has nothing to confirm
+    if (c.marcados == 0) {
+        const QLabel nenhum;
+        services::AVISAR_CAMPO_OBRIGATORIO(nenhum, QStringLiteral("Itens do Envio"));
+        return false;
+    }
     if (const auto r = RECUSA_UNIDADES_MARCADAS(c)) {
         mostrar(*r);
         return false;
@@ -100,6 +106,12 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
 
     RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),   LBLCCSP->text(),   CMBSITITEM->Text(),
                    LBLStDev->text(),  LBLIBM->text(),   LBLLSTR->text(), LBLCODPROD->text(), marcadas()};
+    // what an earlier confirmation found for its units is not this one's
+    const ValoresRmx vazio;
+    V.NR_FISCAL_ENTRADA = vazio.NR_FISCAL_ENTRADA;
+    V.RMR_ENTRADA = vazio.RMR_ENTRADA;
+    V.NR_OP_REPARO = vazio.NR_OP_REPARO;
+    V.TEM_PEDIDO_INSUMO = vazio.TEM_PEDIDO_INSUMO;
     const ResultadoRecheque r = RECHECAR_NOTA_ENTRADA(e);
     if (r.DT_NFE) MSKDT_NFE->setText(*r.DT_NFE);
     if (r.NR_FISCAL_ENTRADA) V.NR_FISCAL_ENTRADA = *r.NR_FISCAL_ENTRADA;
@@ -253,9 +265,6 @@ void FATLOG_FRMFATSERV_RMX::escrever(const char* nome)
     if (it->second) it->second();
 }
 
-void FATLOG_FRMFATSERV_RMX::IMPRESSAO_ETIQUETA() {}
-void FATLOG_FRMFATSERV_RMX::RELATORIO_REL_RMX_ENVIO_SERV() {}
-
 // ---------------------------------------------------------------------------------------------
 // Status, conclusion, abandonment
 
@@ -266,6 +275,26 @@ void FATLOG_FRMFATSERV_RMX::ATUALIZAR_STATUS_MERIDANO()
                               V.SIGLA_TFC, LBLPRNF->text(), LBLIBM->text(), LBLOFE->text(), V.OPFISCAL_CLIENTE};
         if (const auto status = STATUS_MERIDANO(e)) definirLegenda(QStringLiteral("LBLSPS_NEW"), *status);
     });
+}
+
+bool FATLOG_FRMFATSERV_RMX::gravarPasso(const std::function<void()>& escritores_)
+{
+    // the keys the writers hand on: a step that is rolled back leaves the screen as it was
+    Rotulo* const chaves[] = {LBLRMX, LBLNR_FISCAL, LBLNR_FAT, LBLNR_INS, LBLIDtransp, LBLIDVolume};
+    QStringList antes;
+    for (Rotulo* r : chaves) antes << r->text();
+    avisosPendentes.clear();
+    const bool gravado = core::PASSO_GUARDADO(escritores_);
+    if (!gravado) {
+        for (int i = 0; i < antes.size(); ++i) chaves[i]->setText(antes[i]);
+        avisosPendentes.clear();
+        return false;
+    }
+    // what the writers had to tell, once their records are written
+    const QStringList avisos = avisosPendentes;
+    avisosPendentes.clear();
+    for (const QString& a : avisos) mensagem(a);
+    return true;
 }
 
 void FATLOG_FRMFATSERV_RMX::passo(const char* palavra)
@@ -282,7 +311,7 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
         QStringList ordens;
         for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) ordens << GRIDRELDADOS->TextMatrix(l, 7);
         // every record of the shipment or none: the questions and prints come after the commit
-        const bool gravado = core::PASSO_GUARDADO([&] {
+        const bool gravado = gravarPasso([&] {
             EXIGIR_UNIDADES_PARA_ENVIO(ordens);
             ATUALIZAR_STATUS_MERIDANO();
             for (const char* n : {"GRAVAR_DEREC_RMX", "GRAVAR_DEREC_RMX_RELDADOS", "GRAVAR_DEREC_RMX_SERV",
@@ -319,37 +348,11 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
             escrever("GRAVAR_FLUXO_TRABALHO");
         });
         if (!gravado) return;
-        const bool semEtiquetas =
-            LBLIDtRMX->text() == QLatin1String("2") && LBLCCSP->text() == QLatin1String("25") &&
-            core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_revkorvante"), QStringLiteral("CTRLESERV_FILIAL"),
-                                            core::SESSAO().crss()) == QLatin1String("FISCAL");
-        imprimir(!semEtiquetas);
+        imprimir(ETIQUETAS_NA_CONCLUSAO(LBLIDtRMX->text(), LBLCCSP->text(), core::SESSAO().crss()));
         LBLCTRLE->setText(QString::number(core::FECHAR_LOG_RMX(LBLnLOG->text().toLongLong(), core::SESSAO().cus(),
                                                                codigoOuZero(LBLRMX->text()))));
         BTCANCELAR_Click();
     });
-}
-
-void FATLOG_FRMFATSERV_RMX::imprimir(bool etiquetas)
-{
-    const long long estacao = core::SESSAO().ccumrd();
-    Rotulo& impressora = *controleComo<Rotulo>(QStringLiteral("LBLSEMANA"));
-    if (etiquetas) {
-        impressora.setText(services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("ETIQUETA"), estacao));
-        services::SELECIONAR_IMPRESSORA(impressora.text());
-        V.RESPOSTA_IMPRESSAO = QString::number(mensagem(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
-                impressora.text() + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS")));
-        if (V.RESPOSTA_IMPRESSAO == QString::number(RESP_SIM)) IMPRESSAO_ETIQUETA();
-    }
-    impressora.setText(services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao));
-    services::SELECIONAR_IMPRESSORA(impressora.text());
-    V.RESPOSTA_IMPRESSAO = QString::number(mensagem(
-        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") + impressora.text() +
-            QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-        SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")));
-    if (V.RESPOSTA_IMPRESSAO == QString::number(RESP_SIM)) RELATORIO_REL_RMX_ENVIO_SERV();
 }
 
 void FATLOG_FRMFATSERV_RMX::BtAbortar_Click()
@@ -418,11 +421,13 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
         const long long rmx = codigoOuZero(LBLRMX->text());
         const bool receber = decisao == RECEBER;
         // the decision is written whole while the protocol is still refused, or not at all
-        const bool gravado = core::PASSO_GUARDADO([&] {
+        const bool gravado = gravarPasso([&] {
             EXIGIR_PROTOCOLO_RECUSADO(rmx);
             ATUALIZAR_STATUS_MERIDANO();
             escrever("GRAVAR_DEREC_RMX");
             escrever("GRAVAR_DEREC_RMX_POSICAO");
+            // the reversal log lists the protocol's units before a receipt deletes them
+            if (receber) escrever("GRAVAR_REG_ESTORNO");
             escrever("GRAVAR_DEREC_RMX_RELDADOS");
             if (regras::inteiro(LBLNR_FISCAL->text())) {
                 escrever("GRAVAR_FISCAL_ARQLF");
@@ -431,7 +436,6 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             passo("AT.ESPECIFICO");
             escrever("GRAVAR_OS_ARQUIVO_POSICAO");
             if (receber) {
-                escrever("GRAVAR_REG_ESTORNO");
                 if (LBLIDtRMX->text() == QLatin1String("1")) {
                     escrever("GRAVAR_OS_DISPONIVEL");
                     escrever("GRAVAR_FISCAL_LFRELRETORNO");

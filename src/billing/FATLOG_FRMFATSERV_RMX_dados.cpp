@@ -111,17 +111,22 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
         definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), p->TIPO_RS);
         LBLCRS->setText(p->CRS);
         V.CODIGO_PARTICIPANTE = p->CODIGO_PARTICIPANTE;
+        // a pre-invoice without a nature shows none, not the nature of the protocol shown before
         LBLCNOP->setText(p->CNOP.value_or(QString()));
-        if (p->CNOP) definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p->NATUREZA_OPERACAO);
+        definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p->NATUREZA_OPERACAO);
         if (p->CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p->CRIADOR);
         LBLPRNF->setText(p->PRNF);
         LBLOFE->setText(p->OFE);
         LBLSTATUS_MERIDANO->setText(p->STATUS);
+        V.SPS_PROTOCOLO = p->SPS;
         for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
         definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
         definirLegenda(QStringLiteral("LBLnFat"), p->nFat);
         LBLNR_FAT->setText(p->NR_FAT);
         definirLegenda(QStringLiteral("LBLNR_RECEITA"), p->NR_RECEITA);
+        // the packing of its pre-invoice (the remittance sheet's packing block)
+        const auto nr = regras::inteiro(p->NR_FISCAL);
+        LBLIDtEMB->setText(nr ? LER_EMBALAGEM_RMX(*nr).IDtEMB : QString());
     }
     // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
     const auto u = LBLIDtRMX->text() == QLatin1String("1") ? LER_PRIMEIRA_UNIDADE_RMX(*numero) : std::nullopt;
@@ -180,6 +185,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
     }
     if (d.ALIQUOTA_PIS) V.ALIQUOTA_PIS = *d.ALIQUOTA_PIS;
     if (d.ALIQUOTA_COFINS) V.ALIQUOTA_COFINS = *d.ALIQUOTA_COFINS;
+    if (d.ALIQUOTA_ICMS_SIMPLES) V.ALIQUOTA_ICMS_SIMPLES = *d.ALIQUOTA_ICMS_SIMPLES;
     if (d.EMITENTE) {
         definirLegenda(QStringLiteral("LBLTIPO_RS_Emit"), QStringLiteral("EMPRESA"));
         definirLegenda(QStringLiteral("LBLEMITENTE"), *d.EMITENTE);
@@ -216,19 +222,9 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
         LBLTTCM->setText(c->TTCM);
         CMBTIPO_COLETA->setTextValue(c->TIPO_COLETA);
         LBLIDtEMB->setText(QStringLiteral("1"));
-        CMBTIPO_EMB->setTextValue(QStringLiteral("01-NORMAL"));
+        CMBTIPO_EMB->setTextValue(c->TIPO_EMB);
     }
     if (d.PSIBM) definirLegenda(QStringLiteral("LBLPSIBM"), *d.PSIBM);
-}
-
-// The additional texts of the pre-invoice and the billing decision come with the pre-invoice's
-// own steps; a new shipment is not billed until then.
-void FATLOG_FRMFATSERV_RMX::GERAR_DADOSAD() {}
-
-void FATLOG_FRMFATSERV_RMX::DEFINIR_FATURAMENTO()
-{
-    V.FATURAR = QStringLiteral("NÃO");
-    V.COBRAR = QStringLiteral("NÃO");
 }
 
 }  // namespace billing

@@ -3,6 +3,7 @@
 #include "conferencia_rmx.h"
 
 #include "core/conexao.h"
+#include "core/consultas.h"
 #include "core/passo_guardado.h"
 
 #include "platform/db.h"
@@ -76,8 +77,16 @@ MaoDeObra MAODEOBRA_SEM_INSUMOS(const QString& vRECEITA, const QString& QTD_IPRN
     m.receita = valorMoeda(vRECEITA);
     m.total = m.receita - m.insumos;
     const long long itens = plataforma::regras::inteiro(QTD_IPRNF).value_or(0);
-    if (itens != 0) m.unitario = m.total.dividido(Decimal(itens), 4, plataforma::Arredondamento::MetadeAcima);
+    // no item to share it: the whole labour is the unit's
+    m.unitario = itens > 0 ? m.total.dividido(Decimal(itens), 4, plataforma::Arredondamento::MetadeAcima) : m.total;
     return m;
+}
+
+bool ETIQUETAS_NA_CONCLUSAO(const QString& IDtRMX, const QString& CCSP, long long cRSS)
+{
+    if (IDtRMX != QLatin1String("2") || CCSP != QLatin1String("25")) return true;
+    return core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_revkorvante"), QStringLiteral("CTRLESERV_FILIAL"),
+                                           cRSS) != QLatin1String("FISCAL");
 }
 
 void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens)

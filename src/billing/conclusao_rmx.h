@@ -31,11 +31,15 @@ QString PALAVRA_FATURAMENTO(const QString& PRNF, const QString& StDev);
 bool TEM_MAODEOBRA(const QString& OFE, const QString& PRNF, const QString& StDev);
 
 // The labour of a shipment without parts orders: the whole revenue, per pre-note item to four
-// places (no items: 0 per item).
+// places (no items: the whole revenue is the unit value).
 struct MaoDeObra {
     plataforma::Decimal insumos, receita, total, desconto, unitario;
 };
 MaoDeObra MAODEOBRA_SEM_INSUMOS(const QString& vRECEITA, const QString& QTD_IPRNF);
+
+// Whether the conclusion asks for the units' labels: not for a shipment to an own company ("2")
+// on service account "25" at an installation whose branch service control is "FISCAL".
+bool ETIQUETAS_NA_CONCLUSAO(const QString& IDtRMX, const QString& CCSP, long long cRSS);
 
 // --- guards, inside core::PASSO_GUARDADO
 // Every unit still released for billing ('S') with its live return-ledger row at 505; otherwise

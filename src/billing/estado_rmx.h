@@ -27,9 +27,11 @@ struct ValoresRmx {
     long long CUF_EMITENTE = 0;
     plataforma::Decimal ALIQUOTA_PIS;
     plataforma::Decimal ALIQUOTA_COFINS;
+    plataforma::Decimal ALIQUOTA_ICMS_SIMPLES;  // the Simples Nacional ICMS rate (the credit of the invoice text)
     QString SERIALPROD_CLIENTE = QStringLiteral("N");
     QString IDtSERIALPROD_CLIENTE = QStringLiteral("N");
     QString PARTCOD_CLIENTE = QStringLiteral("N");
+    QString SERIAL_TEXTO;  // the serial list of the last product asked for
 
     // counters of the lists and the choice
     long long QTDE_SELECIONADA = 0;
@@ -58,6 +60,16 @@ struct ValoresRmx {
     plataforma::Decimal VALOR_MAODEOBRA;
     plataforma::Decimal VALOR_DESCONTO_MAODEOBRA;
     plataforma::Decimal VALOR_UNITARIO_MAODEOBRA;
+    long long NR_IMO = 0;  // the labour row just written
+
+    // the reversal: the reason chosen (0 until one is), the register row just written and the
+    // status the shown protocol stood at when it was loaded
+    long long CODIGO_ESTORNO = 0;
+    long long NR_REGISTRO_ESTORNO = 0;
+    QString SPS_PROTOCOLO;
+
+    // the printer of the role taken last (device name, "INDISPONIVEL" without one)
+    QString IMPRESSORA;
 
     // Everything back to "missing" (a new start of the screen).
     void limpar() { *this = ValoresRmx{}; }

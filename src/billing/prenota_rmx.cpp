@@ -2,6 +2,7 @@
 
 #include "core/conexao.h"
 #include "core/consultas.h"
+#include "fiscal/totais_prenota.h"
 #include "fiscal/tributos.h"
 #include "services/portoes.h"
 
@@ -82,12 +83,13 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
         const long long faixa =
             core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("CONFMRD_FISCAL_SN"), QStringLiteral("TFA_SN"), e.cRSS);
         core::ConexaoDoEscopo conexao(CONFMRD);
-        G_SQL = QStringLiteral("SELECT pPIS, pCofins FROM CONFMRD_FISCAL_SN_TRIBUTOS WHERE SIT_REG = 'E' AND TFA_SN = ? "
+        G_SQL = QStringLiteral("SELECT pPIS, pCofins, pICMS FROM CONFMRD_FISCAL_SN_TRIBUTOS WHERE SIT_REG = 'E' AND TFA_SN = ? "
                                "LIMIT 1");
         const Recordset rs = G_CONEXAO.consultar(G_SQL, {faixa});
         if (!rs.eof()) {
             d.ALIQUOTA_PIS = taxaSimples(rs["pPIS"]);
             d.ALIQUOTA_COFINS = taxaSimples(rs["pCofins"]);
+            d.ALIQUOTA_ICMS_SIMPLES = taxaSimples(rs["pICMS"]);
         }
     } else {
         d.ALIQUOTA_PIS = fiscal::BUSCAR_ALIQUOTA_PIS(3, d.configuracao->cTF);
@@ -169,6 +171,11 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
             codigoENome(rs, "IDtCTRLS", "TIPO_CTRLS", c.IDtCTRLS, c.TIPO_CTRLS);
             codigoENome(rs, "CTP", "TRANSPORTADORA", c.cTP, c.TRANSPORTADORA);
             codigoENome(rs, "TTCM", "TIPO_COLETA", c.TTCM, c.TIPO_COLETA);
+        }
+        if (cliente) {
+            G_SQL = QStringLiteral("SELECT TIPO_EMB FROM derec_embalagem_idtipo WHERE IDtEMB = 1 LIMIT 1");
+            if (const Recordset emb = G_CONEXAO.consultar(G_SQL); !emb.eof() && !emb["TIPO_EMB"].ehNulo())
+                c.TIPO_EMB = emb["TIPO_EMB"].textoBruto();
         }
         // an own company or another party takes none of a customer's settings
         d.cliente = c;
@@ -255,11 +262,6 @@ std::optional<QString> TIPO_RMX_DA_RAZAO(const QString& IDtRS)
 
 namespace {
 
-const char* const COLUNAS_TOTAIS[] = {"vTotProd",  "vTotNF",       "vTotFRETE",     "vTotSEGURO", "vTotOUTROS",
-                                      "vTotDESC",  "vTotBCICMS",   "vTotICMS",      "vTotBCIST",  "vTotIST",
-                                      "vTotICMSDESON", "vTotIPI",  "vTotBCPis",     "vTotPis",    "vTotPisST",
-                                      "vTotBCCofins", "vTotCofins", "vTotCofinsST", "vTotABTTRIB", "vTotTRIB"};
-
 QString moeda(const Valor& v, const QString& semValor)
 {
     return v.ehNulo() ? semValor : plataforma::texto::formatar(v.decimal(), QStringLiteral("###,###,##0.00"));
@@ -269,11 +271,13 @@ QString moeda(const Valor& v, const QString& semValor)
 
 const QStringList& TOTAIS_RMX()
 {
-    static const QStringList rotulos = {
-        "LBLvTotPROD",  "LBLvTotNF",      "LBLvTotFRETE",   "LBLvTotSEGURO",   "LBLvTotOUTROS",
-        "LBLvTotDESC",  "LBLvTotBCICMS",  "LBLvTotICMS",    "LBLvTotBCIST",    "LBLvTotIST",
-        "LBLvTotICMSDESON", "LBLvTotIPI", "LBLvTotBCPIS",   "LBLvTotPIS",      "LBLvTotPISST",
-        "LBLvTotBCCOFINS", "LBLvTotCOFINS", "LBLvTotCOFINSST", "LBLvTotABTTRIB", "LBLvTotTRIB"};
+    // the pre-note's own label table: the totals the header stores
+    static const QStringList rotulos = [] {
+        QStringList r;
+        for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
+            if (*c.coluna) r << QString::fromLatin1(c.rotulo);
+        return r;
+    }();
     return rotulos;
 }
 
@@ -281,8 +285,9 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     QString totais;
-    for (const char* c : COLUNAS_TOTAIS) totais += QStringLiteral(", FL.") + QLatin1String(c);
-    G_SQL = QStringLiteral("SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, U.NOME AS USUARIO, F.NR_FISCAL, "
+    for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
+        if (*c.coluna) totais += QStringLiteral(", FL.") + QLatin1String(c.coluna);
+    G_SQL = QStringLiteral("SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, C.SPS, U.NOME AS USUARIO, F.NR_FISCAL, "
                            "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP%1, C3.IBM, NO.NATUREZA_OPERACAO, "
                            "RCF.NR_FAT, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, Z.STATUS "
                            "FROM DEREC_RMX C "
@@ -328,7 +333,9 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     p.PRNF = rs["PRNF"].textoBruto();
     p.OFE = rs["OFE"].textoBruto();
     p.STATUS = rs["STATUS"].textoBruto();
-    for (const char* c : COLUNAS_TOTAIS) p.totais << moeda(rs[QLatin1String(c)], QStringLiteral("0,00"));
+    p.SPS = rs["SPS"].textoBruto();
+    for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
+        if (*c.coluna) p.totais << moeda(rs[QLatin1String(c.coluna)], QStringLiteral("0,00"));
     p.vRECEITA = moeda(rs["vRECEITA"], QStringLiteral("0,00"));
     p.nFat = rs["nFat"].textoBruto();
     p.NR_FAT = rs["NR_FAT"].textoBruto();

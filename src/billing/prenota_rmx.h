@@ -28,6 +28,8 @@ struct DadosCliente {
     // each code with the name shown in its combo or label
     QString MODFRETE, MODALIDADE_FRETE, cFRETE, NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM,
         TIPO_COLETA;
+    // the packing a shipment starts with: code 1, shown with its own text ("01-NORMAL" without a row)
+    QString TIPO_EMB = QStringLiteral("01-NORMAL");
 };
 
 struct DadosPartes {
@@ -41,6 +43,7 @@ struct DadosPartes {
     };
     std::optional<Configuracao> configuracao;
     std::optional<plataforma::Decimal> ALIQUOTA_PIS, ALIQUOTA_COFINS;
+    std::optional<plataforma::Decimal> ALIQUOTA_ICMS_SIMPLES;  // a Simples Nacional issuer's ICMS rate
     std::optional<QString> EMITENTE;  // the own company found: its name ("" without one)
     // recipient
     struct Destinatario {
@@ -99,14 +102,16 @@ std::optional<QString> TIPO_RMX_DA_RAZAO(const QString& IDtRS);
 struct ProtocoloRmx {
     QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IBM, IDtRS, TIPO_RS, CRS;
     long long CODIGO_PARTICIPANTE = 0;
-    std::optional<QString> CNOP;  // nothing: the pre-invoice has no nature (its name stays)
+    std::optional<QString> CNOP;  // nothing: the pre-invoice has no nature (and no name is shown)
     QString NATUREZA_OPERACAO;
     std::optional<QString> CRIADOR;  // nothing: the creator has no user row (the caption stays)
     QString PRNF, OFE, STATUS;
+    QString SPS;  // the protocol's status as it stood when read
     QStringList totais;  // the twenty totals in the order of TOTAIS_RMX
     QString vRECEITA, nFat, NR_FAT, NR_RECEITA;
 };
-// The labels of the pre-invoice totals, in the order ProtocoloRmx::totais holds them.
+// The labels of the pre-invoice totals the header stores (of fiscal::CAMPOS_TOTAIS_PRENOTA), in
+// the order ProtocoloRmx::totais holds them.
 const QStringList& TOTAIS_RMX();
 std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX);
 

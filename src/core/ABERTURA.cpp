@@ -130,6 +130,10 @@ void ABERTURA::criarMenus()
     menu(QStringLiteral("MNU_SCPRA"), QStringLiteral("SOLICITAÇÃO DE COMPRA"), servico)->Click = [this] {
         abrirPeloMenu("K-0011-07157", "MNU_SCPRA_Click", nullptr, "SCPRA", "COMPRA_FRMSOLICITACOMPRA");
     };
+    // direct purchase orders: the processes offered with an empty context
+    menu(QStringLiteral("MNU_COMPRA_DIRETA"), QStringLiteral("COMPRA DIRETA"), servico)->Click = [this] {
+        abrirPeloMenu("K-0011-07163", "MNU_COMPRA_DIRETA_Click", nullptr, "", "COMPRA_FRMSOLICITACOMPRA_CMER");
+    };
     // the pending-items inquiry, with no context
     menu(QStringLiteral("MNU_RELCADSERV"), QStringLiteral("RELATORIOS CADASTRO SERVICO"), servico)->Click = [this] {
         abrirPeloMenu("K-0011-07155", "MNU_RELCADSERV_Click", nullptr, nullptr, "SIS_FRMCSTA_CADASTRO_SERVICO");
@@ -156,12 +160,19 @@ void ABERTURA::criarMenus()
     // the fiscal document lookups, each opened with its own name as context (start mode)
     ItemMenu* documentoFiscal = item("MNU_DOCFISCAL", "DOCUMENTO FISCAL", nullptr, servico);
     static const std::tuple<const char*, const char*, const char*, const char*> DOCUMENTOS_FISCAIS[] = {
-        {"MNU_DOCFISCAL_CTE_PROPRIO", "DETALHE CTe PROPRIO", "FISCAL_FRMCTe_PROPRIO_DETALHE", "K-0011-07157"}};
+        {"MNU_DOCFISCAL_CTE_PROPRIO", "DETALHE CTe PROPRIO", "FISCAL_FRMCTe_PROPRIO_DETALHE", "K-0011-07158"},
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "DETALHE CTe TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "K-0011-07159"},
+        {"MNU_DOCFISCAL_NFCE_PROPRIO", "DETALHE NFCe PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "K-0011-07160"},
+        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "DETALHE NFCe TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "K-0011-07161"}};
     for (const auto& [nome, legenda, tela, codigo] : DOCUMENTOS_FISCAIS)
         menu(QLatin1String(nome), QString::fromUtf8(legenda), documentoFiscal)->Click = [this, nome, legenda, tela,
                                                                                          codigo] {
             abrirPeloMenu(codigo, nome, nullptr, legenda, tela);
         };
+    // the desk calculator, which no other screen opens
+    menu(QStringLiteral("MNU_CALCULADORA"), QStringLiteral("CALCULADORA"))->Click = [this] {
+        abrirPeloMenu("K-0011-07162", "MNU_CALCULADORA_Click", nullptr, nullptr, "SIS_FRMCALCULADORA");
+    };
     item("MNU_AJUDA", "AJUDA", &ABERTURA::MNU_AJUDA_Click);
     MNU_SAIR = item("MNU_SAIR", "SAIR", &ABERTURA::MNU_SAIR_Click);
 }

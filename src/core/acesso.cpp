@@ -66,10 +66,7 @@ db::Recordset lerLinha(const QString& sql, const Parametros& valores)
     return G_CONEXAO.consultar(G_SQL, valores);
 }
 
-long long inteiroOuZero(const db::Recordset& rs, const char* coluna)
-{
-    return rs.eof() ? 0 : plataforma::regras::inteiroOuZero(rs.campo(coluna));
-}
+using plataforma::regras::inteiroOuZero;
 
 QString textoOuZero(const db::Recordset& rs, const char* coluna)
 {

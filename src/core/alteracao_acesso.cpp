@@ -26,10 +26,7 @@ bool recusar(const QString& texto)
     return false;
 }
 
-long long inteiroOuZero(const Recordset& rs, const char* coluna)
-{
-    return rs.eof() ? 0 : plataforma::regras::inteiroOuZero(rs.campo(QString::fromLatin1(coluna)));
-}
+using plataforma::regras::inteiroOuZero;
 
 // Another active account logs in with this name, and the user's own active account does not
 // hold it already. Names compare as the login compares them (the column's collation).

@@ -123,17 +123,9 @@ std::vector<DescricaoTelaPendente> pendentes()
         d.identidades = {{"FATSERV-RMX", "97701", "FATURAMENTO SERVIÇO-RMX"}, {"", "97799", "CMER-FATSERV-RMX"}};
         d.abreLogFormulario = true;
     }
+    // The help dialog is the desk's (registered before these); this stand-in serves only a
+    // program built without the desk area, whose screens' help buttons still open it by name.
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
-    nova("SIS_FRMGERSERV", "GERSERV").guardaContexto = true;
-    nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
-    nova("ADM_FRMRH_CENTRAL", "CENTRAL ATENDIMENTO RH");
-    {
-        // the report centre; the service-call hub opens its service inquiry
-        D& d = nova("KORVANTE_FRMCSTRELEST", "RELATORIO SERVIÇO");
-        d.defineFormAtual = true;
-        d.rotuloContexto = "LBLOUTROFORM";
-        d.identidades = {{"CSTA CHAMADO", "90302", "Consultar Serviço"}, {"CONSULTAR SERVICO", "90302", "Consultar Serviço"}};
-    }
     // the registers the product register's pop-up menu opens
     for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
                              "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA",
@@ -143,7 +135,8 @@ std::vector<DescricaoTelaPendente> pendentes()
     // the branch picker and the product lookup the receipt protocol search opens
     nova("SIS_SUBFRMFILIAL", "FILIAL").guardaContexto = true;
     nova("SIS_FRMACESSO_CSTPRODUTO", "CSTPRODUTO").guardaContexto = true;
-    nova("SIS_FRMAGENDA", "AGENDA");
+    // the product family's postal-code register, which the agenda's "CEP" button asks for
+    nova("SIS_FRMCADASTRO_CEP", "CADASTRO CEP").guardaContexto = true;
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMFORMULARIO_SERVICO.h"
 
+#include "figuras.h"
+
 #include "core/consultas.h"
 #include "core/log_sessao.h"
 #include "core/sessao.h"
@@ -12,6 +14,63 @@ using namespace plataforma::ui;
 
 namespace desk {
 
+namespace {
+
+// The buttons' places: four rows of five, all of one size, under the title strip.
+constexpr int ESQUERDA = 120;
+constexpr int TOPO = 480;
+constexpr int LARGURA = 1470;
+constexpr int ALTURA = 1260;
+constexpr int PASSO_X = 1530;
+constexpr int PASSO_Y = 1320;
+
+struct DefBotao {
+    Botao* KORVANTE_FRMFORMULARIO_SERVICO::*membro;
+    const char* nome;
+    const char* legenda;
+    const char* dica;
+    int lugar;  // 0..19, row by row
+    QStyle::StandardPixmap figura;
+};
+
+using L = KORVANTE_FRMFORMULARIO_SERVICO;
+const DefBotao BOTOES[] = {
+    {&L::BTCSTAR_RMR, "BTCSTAR_RMR", "Detalhar RMR", nullptr, 0, QStyle::SP_FileDialogContentsView},
+    {&L::BTCSTAR_RMX, "BTCSTAR_RMX", "Detalhar RMX", nullptr, 1, QStyle::SP_FileDialogContentsView},
+    {&L::BTLAUDOTECNICO, "BTLAUDOTECNICO", "Laudo Tecnico", "PERMITI ACESSO AOS LAUDOS TECNICOS DO SISTEMA", 2,
+     QStyle::SP_FileIcon},
+    {&L::BtRMA, "BtRMA", "&Rma", "PERMITI CONSULTA DETALHADA SOBRE OS ITEM DE RMA", 3, QStyle::SP_BrowserReload},
+    {&L::BTSOLCPRA, "BTSOLCPRA", "&Solicitação de Compra",
+     "SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS INDICADOS NA SOLICITAÇÃO", 4,
+     QStyle::SP_DialogApplyButton},
+    {&L::BTCSTAR_RME, "BTCSTAR_RME", "Detalhar RME", nullptr, 5, QStyle::SP_FileDialogContentsView},
+    {&L::BTDETALHE_FICHAENTRADA, "BTDETALHE_FICHAENTRADA", "Detalhe F.Entrada",
+     "PERMITE UMA CONSULTA DETALAHADA A ORDEM DE SERVIÇO -CTRLEPF", 6, QStyle::SP_FileDialogDetailedView},
+    {&L::BTDETALHE_CTRLEPF, "BTDETALHE_CTRLEPF", "Detalhe CTRLEPF",
+     "PERMITE UMA CONSULTA DETALAHADA A ORDEM DE SERVIÇO -CTRLEPF", 7, QStyle::SP_FileDialogDetailedView},
+    {&L::BTORCA, "BTORCA", "Orçamento", nullptr, 8, QStyle::SP_FileDialogListView},
+    {&L::BTNOTAFISCAL, "BTNOTAFISCAL", "&Detalhe Documento Fiscal", nullptr, 9, QStyle::SP_FileDialogInfoView},
+    {&L::BTCSTAGERAL, "BTCSTAGERAL", "Consulta Geral", "PERMITI FAZER CONSULTA GERAL DOS ARQUIVOS DE SERVIÇO", 10,
+     QStyle::SP_FileDialogStart},
+    {&L::BTRELTEC, "BTRELTEC", "Relatorios Tecnico ", nullptr, 11, QStyle::SP_FileDialogListView},
+    {&L::BTRELATORIOPECA, "BTRELATORIOPECA", "Relatorios Peça Serv", nullptr, 12, QStyle::SP_FileDialogListView},
+    {&L::BTRELATORIOSERV, "BTRELATORIOSERV", "Re&latorios Derec", nullptr, 13, QStyle::SP_FileDialogListView},
+    {&L::BTOS, "BTOS", "&Detalhe", "PERMITI UMA CONSULTA DETALAHADA DA ORDEM DE SERVIÇO", 14,
+     QStyle::SP_FileDialogInfoView},
+    {&L::BTATUALIZAR_SHA, "BTATUALIZAR_SHA", "&ATUALIZAR SENHA", "PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS",
+     15, QStyle::SP_DialogSaveButton},
+    {&L::BTCTRLETECNICO, "BTCTRLETECNICO", "Controle TÉCNICO", "PERMITE ACESSAR VARIOS CONTROLES DO TECNICO", 16,
+     QStyle::SP_ComputerIcon},
+    {&L::BTSUPERVISOR, "BTSUPERVISOR", "SUPERVISOR TECNICO", nullptr, 16, QStyle::SP_ComputerIcon},
+    {&L::BTLAVANDERIA, "BTLAVANDERIA", "LAVANDERIA", nullptr, 16, QStyle::SP_ComputerIcon},
+    {&L::BTTECNICO, "BTTECNICO", "TECNICO", nullptr, 17, QStyle::SP_DriveHDIcon},
+    {&L::BTDOCTEC, "BTDOCTEC", "Doc. Tecnica", "PERMITE ACESSAR UMA PAGINA COM DOCUMENTAÇÃO TECNICA", 18,
+     QStyle::SP_DirOpenIcon},
+    {&L::BTSAIR, "BTSAIR", "SAIR", nullptr, 19, QStyle::SP_DialogCloseButton},
+};
+
+}  // namespace
+
 KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"))
 {
     setWindowTitle("FORMULARIOS");
@@ -21,38 +80,41 @@ KORVANTE_FRMFORMULARIO_SERVICO::KORVANTE_FRMFORMULARIO_SERVICO() : Form(QStringL
     LBLSELECAO->setAlignment(Qt::AlignCenter);
     LBLSELECAO->setFrameShape(QFrame::Panel);
 
-    LBLAVISO = criar<Rotulo>("LBLAVISO", 240, 600, 7410, 1200);
-    LBLAVISO->setWordWrap(true);
-
-    BTATUALIZAR_SHA = criar<Botao>("BTATUALIZAR_SHA", 240, 2160, 1800, 840);
-    BTATUALIZAR_SHA->setText("&ATUALIZAR SENHA");
-    BTATUALIZAR_SHA->setToolTip("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS");
-    BTDOCTEC = criar<Botao>("BTDOCTEC", 2160, 2160, 1800, 840);
-    BTDOCTEC->setText(QString::fromUtf8("Doc. Tecnica"));
-    BTDOCTEC->setToolTip(QString::fromUtf8("PERMITE ACESSAR UMA PAGINA COM DOCUMENTAÇÃO TECNICA"));
-    BTCSTAR_RMR = criar<Botao>("BTCSTAR_RMR", 4080, 2160, 1800, 840);
-    BTCSTAR_RMR->setText(QStringLiteral("Detalhar RMR"));
-    BTCSTAR_RMX = criar<Botao>("BTCSTAR_RMX", 6000, 2160, 1650, 840);
-    BTCSTAR_RMX->setText(QStringLiteral("Detalhar RMX"));
-    BTRELATORIOSERV = criar<Botao>("BTRELATORIOSERV", 240, 3120, 1800, 840);
-    BTRELATORIOSERV->setText(QStringLiteral("Re&latorios Derec"));
-    BTNOTAFISCAL = criar<Botao>("BTNOTAFISCAL", 2160, 3120, 1800, 840);
-    BTNOTAFISCAL->setText(QStringLiteral("&Detalhe Documento Fiscal"));
-    BTSAIR = criar<Botao>("BTSAIR", 5850, 4800, 1800, 600);
-    BTSAIR->setText("SAIR");
+    for (const DefBotao& d : BOTOES) {
+        Botao* b = criar<Botao>(QString::fromLatin1(d.nome), ESQUERDA + (d.lugar % 5) * PASSO_X,
+                                TOPO + (d.lugar / 5) * PASSO_Y, LARGURA, ALTURA);
+        b->setText(QString::fromUtf8(d.legenda));
+        if (d.dica) b->setToolTip(QString::fromUtf8(d.dica));
+        FIGURA_BOTAO(*b, d.figura);
+        this->*d.membro = b;
+    }
 
     for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
                                 {&LBLPSE, "LBLPSE"}}) {
         *membro = criarOculto<Rotulo>(nome);
     }
 
-    BTATUALIZAR_SHA->Click = [this] { BTATUALIZAR_SHA_Click(); };
-    BTDOCTEC->Click = [this] { BTDOCTEC_Click(); };
     BTCSTAR_RMR->Click = [this] { BTCSTAR_RMR_Click(); };
     BTCSTAR_RMX->Click = [this] { BTCSTAR_RMX_Click(); };
-    BTRELATORIOSERV->Click = [this] { BTRELATORIOSERV_Click(); };
+    BTLAUDOTECNICO->Click = [this] { BTLAUDOTECNICO_Click(); };
+    BtRMA->Click = [this] { BtRMA_Click(); };
+    BTSOLCPRA->Click = [this] { BTSOLCPRA_Click(); };
+    BTCSTAR_RME->Click = [this] { BTCSTAR_RME_Click(); };
+    BTORCA->Click = [this] { BTORCA_Click(); };
     BTNOTAFISCAL->Click = [this] { BTNOTAFISCAL_Click(); };
+    BTCSTAGERAL->Click = [this] { BTCSTAGERAL_Click(); };
+    BTRELTEC->Click = [this] { BTRELTEC_Click(); };
+    BTRELATORIOPECA->Click = [this] { BTRELATORIOPECA_Click(); };
+    BTRELATORIOSERV->Click = [this] { BTRELATORIOSERV_Click(); };
+    BTOS->Click = [this] { BTOS_Click(); };
+    BTATUALIZAR_SHA->Click = [this] { BTATUALIZAR_SHA_Click(); };
+    BTCTRLETECNICO->Click = [this] { BTCTRLETECNICO_Click(); };
+    BTSUPERVISOR->Click = [this] { BTSUPERVISOR_Click(); };
+    BTTECNICO->Click = [this] { BTTECNICO_Click(); };
+    BTDOCTEC->Click = [this] { BTDOCTEC_Click(); };
     BTSAIR->Click = [this] { BTSAIR_Click(); };
+    // the entry-ticket and CTRLEPF detail buttons and the laundry have no handler: pressing them
+    // does nothing and the launcher stays
 }
 
 void KORVANTE_FRMFORMULARIO_SERVICO::Form_Load()
@@ -83,48 +145,65 @@ void KORVANTE_FRMFORMULARIO_SERVICO::IDENTIFICAR_FORMULARIO()
 
 void KORVANTE_FRMFORMULARIO_SERVICO::MOSTRAR_OBJETOS()
 {
-    trap("K-0594-00006", "MOSTRAR_OBJETOS", [this] {
-        LBLAVISO->setText("OS DEMAIS FORMULARIOS DESTA TELA AINDA NÃO ESTÃO DISPONÍVEIS NESTA VERSÃO DO SISTEMA.");
+    trap("K-0594-00006", "MOSTRAR_OBJETOS", [this] { MOSTRAR_BOTOES(); });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::MOSTRAR_BOTOES()
+{
+    trap("K-0594-00005", "MOSTRAR_BOTOES", [this] {
+        if (LBLPROCESSO->text() != QLatin1String("INICIAR")) return;
+        // of the three buttons of one place only the technician's control panel shows
+        BTSUPERVISOR->hide();
+        BTLAVANDERIA->hide();
+        BTTECNICO->show();
     });
 }
 
-void KORVANTE_FRMFORMULARIO_SERVICO::BTATUALIZAR_SHA_Click()
+void KORVANTE_FRMFORMULARIO_SERVICO::mostrarTela(const char* codigo, const char* procedimento, const char* tela,
+                                                 const char* contexto)
 {
-    trap("K-0594-00012", "BTATUALIZAR_SHA_Click", [this] {
+    trap(codigo, procedimento, [this, tela, contexto] {
         Hide();
-        // The session row is closed before the password screen opens, whatever the user does
-        // there: that screen ends the program.
-        core::FECHAR_LOG_USUARIO("MERIDANO", core::SESSAO().cus());
-        Registro::telaPorNome("SIS_FRMATUALIZA_SENHA").Show(true);
-    });
-}
-
-void KORVANTE_FRMFORMULARIO_SERVICO::BTDOCTEC_Click()
-{
-    mostrarConsulta("K-0594-00003", "BTDOCTEC_Click ", "KORVANTE_FRMDOCTECNICO");
-}
-
-void KORVANTE_FRMFORMULARIO_SERVICO::mostrarConsulta(const char* codigo, const char* procedimento, const char* tela)
-{
-    trap(codigo, procedimento, [this, tela] {
-        Hide();
-        Registro::telaPorNome(QString::fromLatin1(tela)).Show(true);
+        if (contexto) G_CONTEXTO = QString::fromUtf8(contexto);
+        Registro::telaPorNome(QString::fromUtf8(tela)).Show(true);
     });
 }
 
 void KORVANTE_FRMFORMULARIO_SERVICO::BTCSTAR_RMR_Click()
 {
-    mostrarConsulta("K-0594-00017", "BTCSTAR_RMR_Click", "DEREC_FRMPSS_RMR_DETALHE");
+    mostrarTela("K-0594-00017", "BTCSTAR_RMR_Click", "DEREC_FRMPSS_RMR_DETALHE");
 }
 
 void KORVANTE_FRMFORMULARIO_SERVICO::BTCSTAR_RMX_Click()
 {
-    mostrarConsulta("K-0594-00007", "BTARQUIVOENTRADA_Click ", "DEREC_FRMPSS_RMX_DETALHE");
+    mostrarTela("K-0594-00007", "BTARQUIVOENTRADA_Click ", "DEREC_FRMPSS_RMX_DETALHE");
 }
 
-void KORVANTE_FRMFORMULARIO_SERVICO::BTRELATORIOSERV_Click()
+void KORVANTE_FRMFORMULARIO_SERVICO::BTLAUDOTECNICO_Click()
 {
-    mostrarConsulta("K-0594-00019", "BTRELATORIOSERV_Click", "DEREC_FRMRELATORIOS");
+    mostrarTela("K-0594-00013", "BTLAUDOTECNICO_Click", "KORVANTE_FRMLAUDO_TECNICO");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BtRMA_Click()
+{
+    // the user is back at the main window
+    trap("K-0594-00010", "BtRMA_Click", [this] { Hide(); });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTSOLCPRA_Click()
+{
+    // an empty context: the request takes its default requesting department
+    mostrarTela("K-0594-00021", "BTSOLCPRA_Click", "COMPRA_FRMSOLICITACOMPRA", "");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTCSTAR_RME_Click()
+{
+    mostrarTela("K-0594-00011", "BTCSTAR_RME_Click", "DEREC_FRMPSS_RME", "DETALHAR");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTORCA_Click()
+{
+    mostrarTela("K-0594-00004", "BTORCA_Click", "KORVANTE_FRMORCA_TECNICO");
 }
 
 void KORVANTE_FRMFORMULARIO_SERVICO::BTNOTAFISCAL_Click()
@@ -139,9 +218,70 @@ void KORVANTE_FRMFORMULARIO_SERVICO::BTNOTAFISCAL_Click()
     });
 }
 
+void KORVANTE_FRMFORMULARIO_SERVICO::BTCSTAGERAL_Click()
+{
+    mostrarTela("K-0594-00008", "BTCSTAGERAL_Click", "KORVANTE_FRMCSTRELEST", "CONSULTAR SERVICO");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTRELTEC_Click()
+{
+    mostrarTela("K-0594-00009", "BTCST_ORCA_Click", "KORVANTE_FRMCSTRELEST", "RELATORIO TECNICO");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTRELATORIOPECA_Click()
+{
+    mostrarTela("K-0594-00002", "BTCSTAR_CHAMADO_Click ", "KORVANTE_FRMCSTRELEST", "RELATORIO PECA SERVICO");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTRELATORIOSERV_Click()
+{
+    mostrarTela("K-0594-00019", "BTRELATORIOSERV_Click", "DEREC_FRMRELATORIOS");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTOS_Click()
+{
+    mostrarTela("K-0594-00016", "BTOS_Click", "KORVANTE_FRMORDEMSERVIÇO");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTATUALIZAR_SHA_Click()
+{
+    trap("K-0594-00012", "BTATUALIZAR_SHA_Click", [this] {
+        Hide();
+        // The session row is closed before the password screen opens, whatever the user does
+        // there: that screen ends the program.
+        core::FECHAR_LOG_USUARIO("MERIDANO", core::SESSAO().cus());
+        Registro::telaPorNome("SIS_FRMATUALIZA_SENHA").Show(true);
+    });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTCTRLETECNICO_Click()
+{
+    trap("K-0594-00025", "BTCTRLETECNICO_Click", [this] {
+        Hide();
+        G_OCIOSO = QStringLiteral("NAO");
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO")).Show(true);
+    });
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTSUPERVISOR_Click()
+{
+    mostrarTela("K-0594-00022", "BTSUPERVISOR_Click", "KORVANTE_FRMSTECNICO");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTTECNICO_Click()
+{
+    mostrarTela("K-0594-00023", "BTTECNICO_Click", "KORVANTE_FRMTECNICO");
+}
+
+void KORVANTE_FRMFORMULARIO_SERVICO::BTDOCTEC_Click()
+{
+    mostrarTela("K-0594-00003", "BTDOCTEC_Click ", "KORVANTE_FRMDOCTECNICO");
+}
+
 void KORVANTE_FRMFORMULARIO_SERVICO::BTSAIR_Click()
 {
-    trap("K-0594-00102", "BTSAIR_Click", [this] { Unload(); });
+    // the launcher stays loaded: the forms button shows it again as it was left
+    trap("K-0594-00102", "BTSAIR_Click", [this] { Hide(); });
 }
 
 }  // namespace desk

@@ -1,8 +1,9 @@
 #pragma once
-// The service module's forms launcher (screen name "KORVANTE_FRMFORMULARIO_SERVIÇO"). This
-// version has its password button, its technical documentation button, the receipt and shipment
-// protocol inquiries, the fiscal document search and its exit button; the
-// launcher says plainly that its other forms are not available yet.
+// The service module's forms launcher (screen name "KORVANTE_FRMFORMULARIO_SERVIÇO", form 594,
+// "FORMULARIO"): one button per working screen of the service centre, the password change and
+// the exit, in four rows of five places. A button hides the launcher (which stays loaded), does
+// its own set-up where it has one and shows its screen modally; when that screen closes the user
+// is back at the main window. Its one action word is "INICIAR".
 
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -18,22 +19,38 @@ public:
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO();
     void MOSTRAR_OBJETOS();
-    void BTATUALIZAR_SHA_Click();
-    void BTDOCTEC_Click();
+    void MOSTRAR_BOTOES();
+
     void BTCSTAR_RMR_Click();
     void BTCSTAR_RMX_Click();
-    void BTRELATORIOSERV_Click();
+    void BTLAUDOTECNICO_Click();
+    void BtRMA_Click();
+    void BTSOLCPRA_Click();
+    void BTCSTAR_RME_Click();
+    void BTORCA_Click();
     void BTNOTAFISCAL_Click();
+    void BTCSTAGERAL_Click();
+    void BTRELTEC_Click();
+    void BTRELATORIOPECA_Click();
+    void BTRELATORIOSERV_Click();
+    void BTOS_Click();
+    void BTATUALIZAR_SHA_Click();
+    void BTCTRLETECNICO_Click();
+    void BTSUPERVISOR_Click();
+    void BTTECNICO_Click();
+    void BTDOCTEC_Click();
     void BTSAIR_Click();
 
     plataforma::ui::Rotulo* LBLSELECAO;   // title strip: the documented procedure of form 594
-    plataforma::ui::Rotulo* LBLAVISO;
-    plataforma::ui::Botao* BTATUALIZAR_SHA;
-    plataforma::ui::Botao* BTDOCTEC;
-    plataforma::ui::Botao *BTCSTAR_RMR, *BTCSTAR_RMX;
-    plataforma::ui::Botao* BTRELATORIOSERV;  // the receiving pending reports
-    plataforma::ui::Botao* BTNOTAFISCAL;     // the fiscal document search
-    plataforma::ui::Botao* BTSAIR;
+    // row 1
+    plataforma::ui::Botao *BTCSTAR_RMR, *BTCSTAR_RMX, *BTLAUDOTECNICO, *BtRMA, *BTSOLCPRA;
+    // row 2
+    plataforma::ui::Botao *BTCSTAR_RME, *BTDETALHE_FICHAENTRADA, *BTDETALHE_CTRLEPF, *BTORCA, *BTNOTAFISCAL;
+    // row 3
+    plataforma::ui::Botao *BTCSTAGERAL, *BTRELTEC, *BTRELATORIOPECA, *BTRELATORIOSERV, *BTOS;
+    // row 4: the technician's control panel, the supervisor desk and the laundry share one place
+    plataforma::ui::Botao *BTATUALIZAR_SHA, *BTCTRLETECNICO, *BTSUPERVISOR, *BTLAVANDERIA, *BTTECNICO, *BTDOCTEC,
+        *BTSAIR;
     // identity and state
     plataforma::ui::Rotulo* LBLPROCESSO;
     plataforma::ui::Rotulo* LBLCFS;
@@ -41,8 +58,9 @@ public:
     plataforma::ui::Rotulo* LBLPSE;   // never filled
 
 private:
-    // Hides the launcher and shows the screen modally (the handler's own code and name).
-    void mostrarConsulta(const char* codigo, const char* procedimento, const char* tela);
+    // Hides the launcher, stores the opening context when one is given and shows the screen
+    // modally (the handler's own error code and logged name).
+    void mostrarTela(const char* codigo, const char* procedimento, const char* tela, const char* contexto = nullptr);
 };
 
 }  // namespace desk

@@ -6,6 +6,7 @@
 #include "services/combos.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -209,6 +210,18 @@ void FINANCEIRO_SUBFRMFRETE::teclaValor(CaixaTexto* caixa, int& KeyAscii, QWidge
     }
 }
 
+bool FINANCEIRO_SUBFRMFRETE::valoresNumericos()
+{
+    for (CaixaTexto* caixa : {TXTFRETE, TXTSEGURADO, TXTSEGURO, TXTENTREGA}) {
+        if (VALOR_FRETE_LEGIVEL(caixa->text())) continue;
+        mensagem(plataforma::regras::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, ATENCAO);
+        SetFocus(caixa);
+        G_VER = QStringLiteral("VER");
+        return false;
+    }
+    return true;
+}
+
 // Enter in an amount box: the payment section follows the total counted so far.
 void FINANCEIRO_SUBFRMFRETE::enterValor()
 {
@@ -317,6 +330,7 @@ void FINANCEIRO_SUBFRMFRETE::CONSISTE()
 {
     armadilha("CONSISTE", [this] {
         G_VER.clear();
+        if (!valoresNumericos()) return;
         auto falhar = [this](const char* texto, QWidget* foco) {
             mensagem(QString::fromUtf8(texto), OK_SOMENTE | INFORMACAO, ATENCAO);
             SetFocus(foco);
@@ -393,6 +407,8 @@ void FINANCEIRO_SUBFRMFRETE::CMBTRANSPORTADORA_Click()
 void FINANCEIRO_SUBFRMFRETE::MOSTRAR_VALOR()
 {
     armadilha("MOSTRAR_VALOR", [this] {
+        // an amount that is no number is neither read as its digits nor shown as 0,00
+        if (!valoresNumericos()) return;
         LBLAJUDA->hide();
         FRAVALORES->show();
         const ValoresFrete v =

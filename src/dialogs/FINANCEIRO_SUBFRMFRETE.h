@@ -61,6 +61,9 @@ private:
     // The key rule of an amount box; `proxima` takes the focus on Enter.
     void teclaValor(plataforma::ui::CaixaTexto* caixa, int& KeyAscii, QWidget* proxima);
     void enterValor();
+    // The amount boxes hold nothing or an amount (VALOR_FRETE_LEGIVEL); the first that holds
+    // anything else is told with the value message and keeps the focus (false).
+    bool valoresNumericos();
 };
 
 }  // namespace dialogs

@@ -43,6 +43,7 @@ const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
         {"DEREC-RME", "DEREC-RME", E::Manter, {}, true, false},
         {"CTRLE PECA SUPERVISOR", "CTRLE PECA SUPERVISOR", E::Manter, {}, true, true},
         {"CONSULTA CADSERVICO", "CONSULTA CADSERVICO", E::Manter, {}, true, false},
+        {"RELATORIO SERVIÇO", "RELATORIO SERVIÇO", E::Manter, {}, true, false},
     };
     return tabela;
 }
@@ -73,6 +74,8 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
         {"CTRLE PECA SUPERVISOR", {}, {}, "RECEBER_PRODUTO_CONSULTA"},
         {"CONSULTA CADSERVICO", PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
+        // the report centre: the product chosen, and the search offered again (its print and export go)
+        {"RELATORIO SERVIÇO", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, "PRODUTO_ESCOLHIDO"},
     };
     return tabela;
 }
@@ -137,6 +140,8 @@ const std::vector<ConfirmacaoFilial>& CONFIRMACOES_FILIAL()
         // the report screen: the branch chosen becomes that side's party (code and name)
         {"RELATORIO CTRLEPF", C, "LBLCRS", {}, "LBLCLIENTE", {}},
         {"RELATORIO CTRLEPF", LadoParte::Fornecedor, "LBLcFor", {}, "LBLFORNECEDOR", {}},
+        // the failure report search: a branch confirmed becomes the party searched for
+        {"RCFI", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
     };
     return tabela;
 }

@@ -77,7 +77,7 @@ struct ConfirmacaoFilial {
     QString destinoCRS;
     QString destinoTipo;
     QString destinoRazao;
-    QString metodo;  // the opener's public method run afterwards, when the row names one
+    QString metodo = {};  // the opener's public method run afterwards, when the row names one
 };
 
 // The cancellation: the opener's controls emptied, in order (a combo's text, a label's caption).

@@ -108,6 +108,16 @@ ValoresFrete CALCULAR_VALORES_FRETE(const QString& frete, const QString& segurad
     return v;
 }
 
+bool VALOR_FRETE_LEGIVEL(const QString& texto)
+{
+    bool algarismo = false;
+    for (const QChar c : texto.trimmed()) {
+        if (c >= u'0' && c <= u'9') algarismo = true;
+        else if (c != u',' && c != u'.') return false;
+    }
+    return algarismo || texto.trimmed().isEmpty();
+}
+
 TeclaValor TECLA_FRETE(const QString& texto, int tecla, int& virgulas)
 {
     if (texto.isEmpty()) {

@@ -59,6 +59,10 @@ struct ValoresFrete {
 };
 ValoresFrete CALCULAR_VALORES_FRETE(const QString& frete, const QString& segurado, const QString& seguro,
                                     const QString& entrega);
+// What an amount box may hold for that reading: nothing, or digits with commas and points (the
+// typed-amount reading takes its digits as cents where the text is no plain number, so a number
+// typed after the "0,00" shown still reads as typed); a letter or any other character is no amount.
+bool VALOR_FRETE_LEGIVEL(const QString& texto);
 
 // The key typed into an amount box (Windows-1252 code) and what follows.
 enum class DestinoTecla { Passa, Descarta, Enter, VirgulaDupla };

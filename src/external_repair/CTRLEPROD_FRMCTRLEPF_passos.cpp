@@ -64,7 +64,7 @@ void teclaTexto(Form& tela, int& k, Enter enter, QWidget* proximo = nullptr)
     k = 0;
 }
 
-QString agoraTexto() { return sistema::agora().time().toString(QStringLiteral("HH:mm:ss")); }
+using plataforma::regras::agoraTexto;
 
 }  // namespace
 

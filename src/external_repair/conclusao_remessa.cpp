@@ -8,7 +8,7 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "fiscal/item_fiscal.h"
-#include "fiscal/relacao_protocolo.h"
+#include "fiscal/prenota_saida.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
@@ -60,108 +60,64 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
 }
 
 // The pre-note header, linked to the protocol.
-long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString& sps, const Valor& hoje,
-                        const Valor& usuario)
+long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString& sps, const Valor& usuario)
 {
     Recordset somas = CONSULTAR_REMESSA(QStringLiteral("SELECT SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
                                                        "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
                                         {r.IDRMX});
     const TotaisPrenota totais = SOMAR_TOTAIS_PRENOTA(r.IDRMX);
-    QString colunasTotais, marcasTotais;
-    Parametros valoresTotais;
-    for (const CampoTotal& c : CAMPOS_TOTAIS_PRENOTA()) {
-        if (!*c.coluna) continue;
-        colunasTotais += QStringLiteral(", ") + QString::fromLatin1(c.coluna);
-        marcasTotais += QStringLiteral(", ?");
-        const Decimal& v = totais.*c.valor;
-        valoresTotais.push_back(v == Decimal(0) ? Valor() : Valor(v));
+    using plataforma::regras::codigoOuNulo;
+    using plataforma::regras::textoOuNulo;
+    fiscal::CabecalhoPrenota c;
+    for (const CampoTotal& t : CAMPOS_TOTAIS_PRENOTA()) {
+        if (!*t.coluna) continue;
+        const Decimal& v = totais.*t.valor;
+        c.totais.emplace_back(QString::fromLatin1(t.coluna), v == Decimal(0) ? Valor() : Valor(v));
     }
-    const QDate dia = plataforma::regras::hoje();
     const bool mesmoEstado = !r.UF_Orig.isEmpty() && r.UF_Orig == r.UF_Dest;
-    const QString sql = QStringLiteral("INSERT INTO FISCAL_ARQLF (PRNF, IDtPRNF, QTD_IPRNF, TLDF, OFE, cPART, CE, "
-                                        "IDtRS, IDcRS, CRS, CMZ, tpNF, IDF_EM, "
-                                        "IDmDF, IDSITDF, Serie, SubSerie, NF_SF, DT_LDF, DT_VDF, CNOP, Versao, id, "
-                                        "cUF, indPag, idDest, cMunFG, tpImp, "
-                                        "tpEmis, tpAmb, FinNFe, indFinal, indPres, procEmi, verProc, "
-                                        "PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG") +
-                        colunasTotais + QStringLiteral(") VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 1, 0, ?, 1, ?, NULL, 'N', "
-                                        "?, ?, ?, '4.00', 'NFe', ?, '1', ?, "
-                                        "?, '1', '1', '1', '1', '0', '9', '3', ?, ?, ?, ?, ?, ?, 'E'") +
-                        marcasTotais + QStringLiteral(")");
-    Parametros valores = {plataforma::regras::codigoOuNulo(r.PRNF),
-                          plataforma::regras::codigoOuNulo(r.IDtPRNF),
-                          somas["Q"].ehNulo() ? Valor() : Valor(somas["Q"].decimal()),
-                          plataforma::regras::codigoOuNulo(r.OFE),
-                          plataforma::regras::textoOuNulo(r.cPART),
-                          G_CRS_EMPRESA,
-                          plataforma::regras::codigoOuNulo(r.IDtRS),
-                          plataforma::regras::codigoOuNulo(r.IDcRS),
-                          plataforma::regras::codigoOuNulo(r.CRS),
-                          plataforma::regras::codigoOuNulo(r.CMZ),
-                          plataforma::regras::codigoOuNulo(r.IDmDF),
-                          plataforma::regras::textoOuNulo(r.SERIE),
-                          hoje,
-                          Valor(dia.addDays(1830)),
-                          plataforma::regras::textoOuNulo(r.CNOP),
-                          plataforma::regras::codigoOuNulo(r.cUF),
-                          mesmoEstado ? 1 : 2,
-                          plataforma::regras::codigoOuNulo(r.cMunFG),
-                          plataforma::regras::textoOuNulo(r.verProc),
-                          plataforma::regras::codigoOuNulo(r.PSE),
-                          usuario,
-                          hoje,
-                          agoraTexto(),
-                          plataforma::regras::codigoOuNulo(sps)};
-    valores.insert(valores.end(), valoresTotais.begin(), valoresTotais.end());
-    const long long nrFiscal = EXECUTAR_REMESSA(sql, valores);
-    fiscal::GRAVAR_RELACAO_PROTOCOLO_FISCAL(QStringLiteral("fiscal_arqlf_arqsaida"), nrFiscal, rmx);
-    return nrFiscal;
+    c.PRNF = codigoOuNulo(r.PRNF);
+    c.IDtPRNF = codigoOuNulo(r.IDtPRNF);
+    c.QTD_IPRNF = somas["Q"].ehNulo() ? Valor() : Valor(somas["Q"].decimal());
+    c.OFE = codigoOuNulo(r.OFE);
+    c.cPART = textoOuNulo(r.cPART);
+    c.CE = G_CRS_EMPRESA;
+    c.IDtRS = codigoOuNulo(r.IDtRS);
+    c.IDcRS = codigoOuNulo(r.IDcRS);
+    c.CRS = codigoOuNulo(r.CRS);
+    c.CMZ = codigoOuNulo(r.CMZ);
+    c.IDmDF = codigoOuNulo(r.IDmDF);
+    c.Serie = textoOuNulo(r.SERIE);
+    c.CNOP = textoOuNulo(r.CNOP);
+    c.cUF = codigoOuNulo(r.cUF);
+    c.indPag = QStringLiteral("1");
+    c.idDest = mesmoEstado ? 1 : 2;
+    c.cMunFG = codigoOuNulo(r.cMunFG);
+    c.verProc = textoOuNulo(r.verProc);
+    c.PSE = codigoOuNulo(r.PSE);
+    c.CUS = usuario;
+    c.SPS = codigoOuNulo(sps);
+    c.dia = plataforma::regras::hoje();
+    c.hora = agoraTexto();
+    c.RMX = rmx;
+    return fiscal::GRAVAR_CABECALHO_PRENOTA(c);
 }
 
 // Transport, carrier, exit control, volumes and (grouped packing) numbered volumes.
 void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
 {
+    using plataforma::regras::codigoOuNulo;
     const long long transp =
-        EXECUTAR_REMESSA(QStringLiteral("INSERT INTO FISCAL_ARQLF_TRANSP (NR_FISCAL, ModFrete, cTP, cFrete, SIT_REG) "
-                                        "VALUES (?, ?, ?, ?, 'E')"),
-                         {nrFiscal, plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cTP), plataforma::regras::codigoOuNulo(r.cFRETE)});
-
-    if (!r.cTP.isEmpty()) {
-        Recordset t = CONSULTAR_REMESSA(
-            QStringLiteral(
-                "SELECT T.CNPJ, T.CPF, T.RAZAO_SOCIAL, T.IE, C.ENDERECO, M.cMun, U.UF FROM sis_rs_transportadora AS T "
-                "LEFT JOIN ztr_cep AS C ON C.IDcep = T.IDcep LEFT JOIN ztr_bairro AS B ON B.cBAIRRO = C.cBAIRRO "
-                "LEFT JOIN ztr_cidade AS M ON M.cMun = B.cMun LEFT JOIN ztr_uf AS U ON U.cUF = M.cUF "
-                "WHERE T.SIT_REG = 'E' AND T.CRS = ?"),
-            {plataforma::regras::codigoOuNulo(r.cTP)});
-        if (!t.eof()) {
-            EXECUTAR_REMESSA(
-                QStringLiteral("INSERT INTO fiscal_arqlf_transp_portador (IDTransp, CNPJ, CPF, TRANSPORTADOR, IE, "
-                               "ENDERECO, cMun, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                {transp, t["CNPJ"], t["CPF"], t["RAZAO_SOCIAL"], t["IE"], t["ENDERECO"], t["cMun"], t["UF"]});
-        }
-    }
-    EXECUTAR_REMESSA(
-        QStringLiteral(
-            "INSERT INTO fiscal_arqlf_transp_ctrls (IDTransp, IDtCTRLS, TTCM, SIT_REG) VALUES (?, ?, ?, 'E')"),
-        {transp, plataforma::regras::codigoOuNulo(r.IDtCTRLS), plataforma::regras::codigoOuNulo(r.TTCM)});
+        fiscal::GRAVAR_TRANSPORTE_PRENOTA(nrFiscal, codigoOuNulo(r.MODFRETE), codigoOuNulo(r.cTP), codigoOuNulo(r.cFRETE));
+    fiscal::GRAVAR_PORTADOR_PRENOTA(transp, r.cTP);
+    fiscal::GRAVAR_CONTROLE_SAIDA_PRENOTA(transp, codigoOuNulo(r.IDtCTRLS), codigoOuNulo(r.TTCM));
 
     const long long volumes = texto::lerInteiro(r.QTD_VOL).value_or(0);
-    const long long volume = EXECUTAR_REMESSA(
-        QStringLiteral(
-            "INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDtransp, IDtEMB, QTD_VOL, SIT_REG) VALUES (?, ?, ?, 'E')"),
-        {transp, plataforma::regras::codigoOuNulo(r.IDtEMB), r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes)});
+    const long long volume = fiscal::GRAVAR_VOLUME_PRENOTA(transp, codigoOuNulo(r.IDtEMB),
+                                                           r.QTD_VOL.isEmpty() ? Valor() : Valor(volumes));
     if (r.IDtEMB != QLatin1String("2")) return;
 
     // a grouped packing: its volumes numbered, and in a single volume every unit it holds
-    long long lacre = 0;
-    for (long long n = 1; n <= volumes; ++n) {
-        lacre = EXECUTAR_REMESSA(
-            QStringLiteral("INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, NR_VOL, VOL_NF, VOL_TOTAL, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, 'E')"),
-            {volume, n, QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')),
-             QStringLiteral("%1").arg(volumes, 3, 10, QLatin1Char('0'))});
-    }
+    const long long lacre = fiscal::GRAVAR_VOLUMES_NUMERADOS_PRENOTA(volume, volumes);
     if (volumes != 1) return;
     for (const UnidadeRemessa& u : r.unidades) {
         EXECUTAR_REMESSA(
@@ -188,7 +144,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
 
     feito.SPS_PROTOCOLO = sps;
     feito.RMX = gravarProtocolo(r, sps, hoje, usuario);
-    feito.NR_FISCAL = gravarPrenota(r, feito.RMX, sps, hoje, usuario);
+    feito.NR_FISCAL = gravarPrenota(r, feito.RMX, sps, usuario);
     gravarTransporte(r, feito.NR_FISCAL);
 
     // the remittance record and its reference on the pre-note
@@ -197,9 +153,12 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
                        "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
         {feito.RMX, plataforma::regras::codigoOuNulo(r.IDtCTRLEPF), plataforma::regras::codigoOuNulo(r.CRS), plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cFRETE), plataforma::regras::codigoOuNulo(r.cTP),
          plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje, agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
-    EXECUTAR_REMESSA(QStringLiteral("INSERT INTO fiscal_arqlf_ref_prnf (NR_FISCAL, CTRL, NR_CTRL, DT_CTRL, SIT_REG) "
-                                    "VALUES (?, 'NR RMT', ?, ?, 'E')"),
-                     {feito.NR_FISCAL, feito.NR_RMT, hoje});
+    fiscal::ReferenciaPrenota referencia;
+    referencia.NR_FISCAL = feito.NR_FISCAL;
+    referencia.CTRL = QStringLiteral("NR RMT");
+    referencia.NR_CTRL = feito.NR_RMT;
+    referencia.DT_CTRL = hoje;
+    fiscal::GRAVAR_REFERENCIA_PRENOTA(referencia);
 
     // each dispatch, its live records and their units' positions
     feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE, sps);

@@ -453,6 +453,17 @@ void MONTAR_CONDICAO_DATA_CTRLEPF(const FiltroConsultaCtrlepf& f)
     if (f.FORMA != QLatin1String("DIA/MES/ANO") && f.FORMA != QLatin1String("MES/ANO") &&
         f.FORMA != QLatin1String("PERIODO"))
         return;
+    // a month typed whole is compared as its first to its last day, which the column's index
+    // can serve (the columns are dates); anything else goes as typed
+    if (f.FORMA == QLatin1String("MES/ANO")) {
+        const QDate primeiro = QDate::fromString(QStringLiteral("01/") + f.DATA, QStringLiteral("dd/MM/yyyy"));
+        if (primeiro.isValid()) {
+            const QString formato = QStringLiteral("dd/MM/yyyy");
+            services::MONTAR_FILTRO_DATA_COLUNA(coluna, QStringLiteral("PERIODO"), {}, primeiro.toString(formato),
+                                                primeiro.addMonths(1).addDays(-1).toString(formato));
+            return;
+        }
+    }
     services::MONTAR_FILTRO_DATA_COLUNA(coluna, f.FORMA, f.DATA, f.INICIO, f.FIM);
 }
 

@@ -15,10 +15,7 @@ namespace external_repair {
 
 namespace {
 
-long long inteiroOuZero(const Recordset& rs, const char* coluna)
-{
-    return rs.eof() ? 0 : plataforma::regras::inteiroOuZero(rs[coluna]);
-}
+using plataforma::regras::inteiroOuZero;
 
 const QString SEM_ESTORNO =
     QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > ");

@@ -29,7 +29,7 @@ long long numero(const QString& texto)
     return plataforma::regras::inteiro(texto).value_or(0);
 }
 
-QString hojeIso() { return plataforma::regras::hoje().toString(QStringLiteral("yyyy-MM-dd")); }
+using plataforma::regras::hojeIso;
 
 Valor dataOuNulo(const QDate& d) { return d.isValid() ? Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : Valor(); }
 

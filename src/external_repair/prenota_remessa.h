@@ -3,6 +3,8 @@
 // is assembled (the screen shows them and the conclusion writes them on the pre-note header),
 // read back from the header when a concluded remittance is shown.
 
+#include "fiscal/totais_prenota.h"
+
 #include "platform/db.h"
 #include "platform/decimal.h"
 
@@ -12,19 +14,10 @@
 
 namespace external_repair {
 
-struct TotaisPrenota {
-    plataforma::Decimal vProd, vFrete, vSeguro, vDesc, vOutros, vBCICMS, vICMS, vBCIST, vIST, vICMSDeson, vBCPis, vPis,
-        vPisST, vBCCofins, vCofins, vCofinsST, vIPI, vIImport, vTrib, vAbtTrib, vNF;
-};
-
-// One total: the screen's label and the pre-note header's column (empty: not written; a zero
-// total is written as Null).
-struct CampoTotal {
-    const char* rotulo;
-    const char* coluna;
-    plataforma::Decimal TotaisPrenota::*valor;
-};
-const std::vector<CampoTotal>& CAMPOS_TOTAIS_PRENOTA();
+// The totals and their label table are the pre-note's own, shared with the shipment billing.
+using fiscal::CampoTotal;
+using fiscal::CAMPOS_TOTAIS_PRENOTA;
+using fiscal::TotaisPrenota;
 
 // The sums over the live staged lines of work id IDRMX (a Null amount adds nothing): the
 // taxes paid are IPI + ICMS-ST + COFINS + ICMS + PIS, the relieved amount is the relieved ICMS,

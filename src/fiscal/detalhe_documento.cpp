@@ -15,6 +15,7 @@
 #include "platform/texto.h"
 
 #include <limits>
+#include <span>
 
 namespace fiscal {
 
@@ -49,14 +50,15 @@ const char* const SELECAO =
     "A.vTotVDA, A.vTotFRETE, A.vTotSEGURO, A.vTotSEGURADO, A.vTotENTREGA, A.vTotTRANSP, A.vTotOUTROS, A.vTotDESC, "
     "A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, "
     "A.vTotIPI, A.vTotIPIdev, A.vTotBCPis, A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, "
-    "A.vTotIIMPORT, A.vTotABTTRIB, A.vTotTRIB, A.CUS, A.DT_EM, A.HR_EM, A.SPS, "
+    "A.vTotIIMPORT, A.vTotABTTRIB, A.vTotTRIB, A.vTotICMSUF_Rem, A.vTotICMSUF_Remet, A.CUS, A.DT_EM, A.HR_EM, A.SPS, "
     "B.CUS AS CF_NFe, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.CF_LNF, B.DT_LNF, B.HR_LNF, B.CF_RNF, B.DT_RNF, "
     "B.HR_RNF, B.NR_DF, B.DT_EM AS DT_DF, B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, "
     "BUR.NOME AS NOME_RNF, BUP.NOME AS NOME_PRNF, A1.RMX, A2.infAdFisco, A2.infAdCpl, T.ModFrete, T.cFRETE, T.cTP, "
     "T1.QTD_VOL, T1.ESPECIE_VOL, T1.DIMENSAO_VOL, T1.PESO_LIQUIDO, T1.PESO_BRUTO, T1.MARCA, T2.IDtCTRLS, T2.TTCM, "
     "T3.TIPO_CTRLS, T4.TIPO_COLETA, T5.NR_CTRLS, T6.NR_ERM, T7.INDICADOR_PRESENCA, T8.NOME_FINNFe, T9.NR_RECEITA, "
     "T9.vRECEITA, B1.IDtOFE, B1.OPERACAO_ESPECIFICA, B1A.TIPO_OFE, M.IDmDF AS IDmDF_MODELO, M.mDF, M.MODELO_FISCAL, "
-    "MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, U.NOME, V.NATUREZA_OPERACAO, F1.CONTA_FRETE, F2.NOME_FRETE, "
+    "MS.SITUACAO AS SIT_DOC, P.NOME_PRENOTA, U.NOME, V.NATUREZA_OPERACAO, F1.CONTA_FRETE, F1.MODALIDADE_FRETE, "
+    "F2.NOME_FRETE, "
     "K.RAZAO_SOCIAL AS TRANSPORTADORA, R.TIPO_RS, L.IDtRMX, L1.TIPO_RMX, X.CF_SPRNF, X.DT_SPRNF, X.HR_SPRNF, "
     "XU.NOME AS NOME_SPRNF, Z.STATUS";
 
@@ -167,7 +169,7 @@ struct TextoFixo {
 // label as it was; `outro` is the text of every other number. A Null code empties the code
 // label, and the text label too unless `nuloSoCodigo`.
 void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
-            const char* rotuloTexto, std::initializer_list<TextoFixo> textos, bool numerico,
+            const char* rotuloTexto, std::span<const TextoFixo> textos, bool numerico,
             const char* outro = nullptr, bool nuloSoCodigo = false)
 {
     const Valor& v = r[L(coluna)];
@@ -190,6 +192,27 @@ void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna,
         }
     if (outro) l[L(rotuloTexto)] = L(outro);
 }
+
+void tabela(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
+            const char* rotuloTexto, std::initializer_list<TextoFixo> textos, bool numerico)
+{
+    tabela(r, l, coluna, rotulo, rotuloTexto, std::span<const TextoFixo>(textos.begin(), textos.size()), numerico);
+}
+
+// The code texts the header and the fiscal configuration share.
+constexpr TextoFixo FORMATOS_DANFE[] = {
+    {"0", "0-SEM GERAÇÃO DANFE"}, {"1", "1-RETRATO"},    {"2", "2-PAISSAGEM"},
+    {"3", "3-DANFE SIMPLIFICADO"}, {"4", "4-DANFE NFCe"}, {"5", "5-DANFE NFCe C/MSG ELETRONICA"},
+};
+constexpr TextoFixo PROCESSOS_EMISSAO[] = {
+    {"0", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
+    {"1", "ENISSAO DA NFE AVULSA PELO FISCO"},
+    {"2", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
+    {"3", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"},
+};
+// the environment: 1 is production, every other number homologation
+constexpr TextoFixo AMBIENTES[] = {{"1", " 1-PRODUÇÃO"}};
+constexpr const char* HOMOLOGACAO = " 2-HOMOLOGAÇÃO";
 
 // Code and text: a Null code empties both (the text is not read); otherwise each by the text rule.
 void par(const RegistroDocumento& r, RotulosDocumento& l, const char* coluna, const char* rotulo,
@@ -220,6 +243,12 @@ constexpr std::pair<const char*, const char*> TOTAIS[] = {
     {"vTotPis", "LBLvTotPIS"},         {"vTotPisST", "LBLvTotPISST"},     {"vTotBCCofins", "LBLvTotBCCOFINS"},
     {"vTotCofins", "LBLvTotCOFINS"},   {"vTotCofinsST", "LBLvTotCOFINSST"}, {"vTotIIMPORT", "LBLvTotIIMPORT"},
     {"vTotABTTRIB", "LBLvTotABTTRIB"}, {"vTotTRIB", "LBLvTotTRIB"},
+};
+
+// The totals the header carries besides them, for the screens that show them.
+constexpr std::pair<const char*, const char*> OUTROS_TOTAIS[] = {
+    {"vTotFCP", "LBLvTotFCP"}, {"vTotFCPST", "LBLvTotFCPST"}, {"vTotFCPSTRet", "LBLvTotFCPSTRet"},
+    {"vTotIPIdev", "LBLvTotIPIdev"},
 };
 
 }  // namespace
@@ -271,21 +300,13 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
     textoDe(r, l, "dEmi", "LBLUTC");
     l["LBLdSaiEnt"] = regra::data(r["dSaiEnt"]);
     l["LBLhSaiEnt"] = regra::hora(r["hSaiEnt"]);
-    tabela(r, l, "tpImp", "LBLtpImp", "LBLFORMATOIMPDANFE",
-           {{"0", "0-SEM GERAÇÃO DANFE"}, {"1", "1-RETRATO"}, {"2", "2-PAISSAGEM"}, {"3", "3-DANFE SIMPLIFICADO"},
-            {"4", "4-DANFE NFCe"}, {"5", "5-DANFE NFCe C/MSG ELETRONICA"}},
-           true);
+    tabela(r, l, "tpImp", "LBLtpImp", "LBLFORMATOIMPDANFE", FORMATOS_DANFE, true);
     tabela(r, l, "tpEmis", "LBLtpEmis", "LBLTPEMISSAO", {{"1", "1-normal"}, {"2", "2-contigencia"}}, false);
-    tabela(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", {{"1", " 1-PRODUÇÃO"}}, true, " 2-HOMOLOGAÇÃO");
+    tabela(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", AMBIENTES, true, HOMOLOGACAO);
     par(r, l, "finNFe", "LBLfinNFe", "NOME_FINNFe", "LBLNOMEFINALIDADE");
     tabela(r, l, "indFinal", "LBLindFinal", "LBLINDICA_FINAL", {{"0", "0-Normal"}, {"1", "1-CONSUMIDOR FINAL"}}, false);
     par(r, l, "indPres", "LBLindPres", "INDICADOR_PRESENCA", "LBLINDICA_PRESENCA");
-    tabela(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE",
-           {{"0", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
-            {"1", "ENISSAO DA NFE AVULSA PELO FISCO"},
-            {"2", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"},
-            {"3", "EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"}},
-           true);
+    tabela(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE", PROCESSOS_EMISSAO, true);
     textoDe(r, l, "verProc", "LBLVERSAO");
     textoDe(r, l, "AAMM", "LBLAAMM");
     textoDe(r, l, "CHAVE", "LBLCHAVE");
@@ -309,9 +330,12 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
     textoDe(r, l, "CRS", "LBLCRS");
     textoDe(r, l, "CMZ", "LBLCMZ");
     for (auto [coluna, rotulo] : TOTAIS) l[L(rotulo)] = regra::dinheiro(r[L(coluna)]);
+    for (auto [coluna, rotulo] : OUTROS_TOTAIS) l[L(rotulo)] = regra::dinheiro(r[L(coluna)]);
+    l["LBLvTotICMSUF_Rem"] = regra::dinheiro(ICMS_UF_REMETENTE(r));
     if (emissaoPropria && l.value(QStringLiteral("LBLtpNF")) == QLatin1String("1"))
         l["LBLvRECEITA"] = regra::dinheiro(r["vRECEITA"]);
     par(r, l, "ModFrete", "LBLMODFRETE", "CONTA_FRETE", "CMBMODFRETE");
+    par(r, l, "ModFrete", "LBLMODFRETE", "MODALIDADE_FRETE", "LBLMODALIDADE_FRETE");
     par(r, l, "cFRETE", "LBLcFRETE", "NOME_FRETE", "CMBFRETE");
     par(r, l, "IDtCTRLS", "LBLIDtCTRLS", "TIPO_CTRLS", "LBLTIPO_CTRLS");
     textoDe(r, l, "NR_CTRLS", "LBLNR_CTRLS");
@@ -327,6 +351,41 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
 QString RECEITA_DO_DOCUMENTO(const RegistroDocumento& r) { return r["NR_RECEITA"].texto(); }
 
 // ---------------------------------------------------------------------------------------------
+// The fiscal configuration of the installation's company
+
+std::optional<RegistroDocumento> LER_CONFIGURACAO_FISCAL(long long cRSS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("CONFMRD"));
+    G_SQL = QStringLiteral(
+        "SELECT A.cRT, A.cTF, A.ATPROP, A.NATPJ, A.cMunFG, A.UF_Orig, B.verProc, B.serie, B.tpAmb, B.procEmi, "
+        "B.F_DFENFe, B.CNPJ_EMIT, B.cUF, B.LOCAL_NFe, B.EMAIL_NFe, B.IDmDF, C.REGIME_TRIBUTARIO"
+        " FROM CONFMRD_FISCAL A"
+        " LEFT JOIN CONFMRD_FISCAL_NFe B ON B.idFISCAL = A.idFISCAL"
+        " LEFT JOIN fiscalztr_crt C ON C.CRT = A.CRT"
+        " WHERE A.SIT_REG = 'E' AND A.cRSS = ? ORDER BY B.IDmDF LIMIT 1");
+    G_CONSULTA = G_CONEXAO.consultar(G_SQL, {cRSS});
+    std::optional<RegistroDocumento> r;
+    if (!G_CONSULTA.eof()) r = RegistroDocumento(G_CONSULTA);
+    G_CONSULTA = Recordset();
+    return r;
+}
+
+void MOSTRAR_CONFIGURACAO_FISCAL(const RegistroDocumento& r, RotulosDocumento& l)
+{
+    const Valor& crt = r["cRT"];
+    l["LBLCRT"] = crt.ehNulo() ? QStringLiteral("0") : crt.texto();
+    textoDe(r, l, "CNPJ_EMIT", "LBLCNPJ_EMIT");
+    textoDe(r, l, "cUF", "LBLcUFE");
+    // a Null code empties its own label and leaves its text as it was
+    tabela(r, l, "procEmi", "LBLprocEmi", "LBLPROCESSOEMISSNFE", PROCESSOS_EMISSAO, true, nullptr, true);
+    tabela(r, l, "tpAmb", "LBLtpAmb", "LBLAMBIENTENFe", AMBIENTES, true, HOMOLOGACAO, true);
+    tabela(r, l, "F_DFENFe", "LBLtpImp", "LBLFORMATOIMPDANFE", FORMATOS_DANFE, true, nullptr, true);
+    textoDe(r, l, "verProc", "LBLVERSAO");
+    textoDe(r, l, "serie", "LBLSERIE");
+    if (!crt.ehNulo()) textoDe(r, l, "REGIME_TRIBUTARIO", "LBLREGIME");
+}
+
+// ---------------------------------------------------------------------------------------------
 // The parties
 
 std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA)
@@ -335,8 +394,9 @@ std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA
     if (!crs) return std::nullopt;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT R.RAZAO_SOCIAL, R.CNPJ, R.IE, R.indIEDest, R.CCM, R.IDcep, R1.CEP, R1.ENDERECO, R2.NOME_CCE, "
-        "R3.LOGRADOURO, R4.BAIRRO, R5.REGIAO, R6.cMun, R6.CIDADE, R7.cUF, R7.UF, R7.ESTADO, R8.PAIS"
+        "SELECT R.RAZAO_SOCIAL, R.NOME_FILIAL, R.CNPJ, R.IE, R.indIEDest, R.CCM, R.IDcep, R1.CEP, R1.ENDERECO, "
+        "R2.NOME_CCE, R3.LOGRADOURO, R4.BAIRRO, R5.REGIAO, R6.cMun, R6.CIDADE, R7.cUF, R7.UF, R7.ESTADO, R8.PAIS, "
+        "G.TIPO_RS, E.CADASTRO"
         " FROM SIS_RS_EMPRESA R"
         " LEFT JOIN ZTR_CEP R1 ON R1.IDcep = R.IDcep"
         " LEFT JOIN ZTR_COMPLEMENTO R2 ON R2.CCE = R.CCE"
@@ -346,11 +406,14 @@ std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA
         " LEFT JOIN ZTR_CIDADE R6 ON R6.cMun = R4.cMun"
         " LEFT JOIN ZTR_UF R7 ON R7.cUF = R6.cUF"
         " LEFT JOIN ZTR_PAIS R8 ON R8.cPAIS = R7.cPAIS"
+        " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = R.IDtRS"
+        " LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = R.IDcRS"
         " WHERE R.CRS = ? LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {*crs});
     if (rs.eof()) return std::nullopt;
     const auto c = [&rs](const char* n) { return rs.campo(QString::fromLatin1(n)); };
-    return EmpresaDocumento{c("RAZAO_SOCIAL"), c("CNPJ"), c("IE"), c("CCM"), c("UF"), c("cUF"), c("cMun")};
+    return EmpresaDocumento{c("RAZAO_SOCIAL"), c("CNPJ"), c("IE"),      c("CCM"),        c("UF"),
+                            c("cUF"),          c("cMun"), c("TIPO_RS"), c("CADASTRO"), c("NOME_FILIAL")};
 }
 
 namespace {
@@ -360,28 +423,49 @@ bool propriaSaida(const LadosDocumento& d)
     return d.IDF_EM == QLatin1String("0") && d.tpNF == QLatin1String("1");
 }
 
+// Another party's document, or an own incoming one: the party issued it.
+bool parteEmitente(const LadosDocumento& d)
+{
+    return d.IDF_EM == QLatin1String("1") || (d.IDF_EM == QLatin1String("0") && d.tpNF == QLatin1String("0"));
+}
+
+// A side's type text (a Null keeps the label) and name: the branch name for a "FILIAL" row, else
+// the legal name; a Null legal name empties it.
+void lado(RotulosDocumento& l, const char* tipo, const char* nome, const Valor& TIPO_RS, const Valor& RAZAO_SOCIAL,
+          const Valor& CADASTRO, const Valor& NOME_FILIAL)
+{
+    if (!TIPO_RS.ehNulo()) l[L(tipo)] = TIPO_RS.texto();
+    if (RAZAO_SOCIAL.ehNulo()) l[L(nome)] = QString();
+    else if (CADASTRO.texto() == QLatin1String("FILIAL")) l[L(nome)] = NOME_FILIAL.texto();
+    else l[L(nome)] = RAZAO_SOCIAL.texto();
+}
+
 }  // namespace
 
-ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& d, RotulosDocumento& l)
+ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& d, RotulosDocumento& l, const OpcoesParte& opcoes)
 {
-    if (!chave32(d.CRS) || !chave32(d.IDtRS)) return ResultadoParte::SemParte;
+    if (opcoes.soClientesFornecedores && d.IDtRS != QLatin1String("1") && d.IDtRS != QLatin1String("4"))
+        return ResultadoParte::NaoAchada;
+    if (!chave32(d.CRS) || !chave32(d.IDtRS))
+        return opcoes.soClientesFornecedores ? ResultadoParte::NaoAchada : ResultadoParte::SemParte;
     const auto parte = LER_PARTE_NFE(d.IDtRS, d.CRS);
     if (!parte) return ResultadoParte::NaoAchada;
-    const char* tipo = nullptr;
-    const char* nome = nullptr;
-    if (propriaSaida(d)) tipo = "LBLTPRS_DESTINATARIO", nome = "LBLDESTINATARIO";
-    else if (d.IDF_EM == QLatin1String("1") || (d.IDF_EM == QLatin1String("0") && d.tpNF == QLatin1String("0")))
-        tipo = "LBLTPRS_EMITENTE", nome = "LBLEMITENTE";
-    if (!tipo) return ResultadoParte::Mostrada;
-    if (!parte->TIPO_RS.ehNulo()) l[L(tipo)] = parte->TIPO_RS.texto();
-    if (parte->RAZAO_SOCIAL.ehNulo()) l[L(nome)] = QString();
-    else if (parte->CADASTRO.texto() == QLatin1String("FILIAL")) l[L(nome)] = parte->NOME_FILIAL.texto();
-    else l[L(nome)] = parte->RAZAO_SOCIAL.texto();
+    if (propriaSaida(d))
+        lado(l, "LBLTPRS_DESTINATARIO", "LBLDESTINATARIO", parte->TIPO_RS, parte->RAZAO_SOCIAL, parte->CADASTRO,
+             parte->NOME_FILIAL);
+    else if (parteEmitente(d))
+        lado(l, "LBLTPRS_EMITENTE", "LBLEMITENTE", parte->TIPO_RS, parte->RAZAO_SOCIAL, parte->CADASTRO,
+             parte->NOME_FILIAL);
     return ResultadoParte::Mostrada;
 }
 
-void MOSTRAR_EMPRESA_DOCUMENTO(const LadosDocumento& d, const EmpresaDocumento& e, RotulosDocumento& l)
+void MOSTRAR_EMPRESA_DOCUMENTO(const LadosDocumento& d, const EmpresaDocumento& e, RotulosDocumento& l,
+                               const OpcoesParte& opcoes)
 {
+    if (opcoes.empresaDestinataria && parteEmitente(d)) {
+        lado(l, "LBLTPRS_DESTINATARIO", "LBLDESTINATARIO", e.TIPO_RS, e.RAZAO_SOCIAL, e.CADASTRO, e.NOME_FILIAL);
+        return;
+    }
     if (!propriaSaida(d)) return;
     l["LBLTPRS_EMITENTE"] = QStringLiteral("EMPRESA");
     const std::pair<const Valor*, const char*> campos[] = {
@@ -533,6 +617,32 @@ long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g, const Q
         for (int k = 0; k < celulas.size(); ++k) g.setTextMatrix(g.Row(), k, celulas[k]);
     }
     return G_QTDE_LINHAS;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The material-collection grid
+
+namespace {
+
+// Columns 3, 6, 10 and 14 are 100 to 200 twips wider than the design lists, so their titles fit.
+// clang-format off
+const grade::Coluna COLUNAS_COLETA[] = {
+    {"COLETA", 1000, CENTRO},           {"DATA EMISSAO", 1300, CENTRO},   {"HORA EMISSAO", 1400, CENTRO},
+    {"PROTOCOLO COLETA ", 1900, CENTRO}, {"DATA/HORA COLETA", 1800, CENTRO}, {"RAZAO SOCIAL", 3000, CENTRO},
+    {"COD.RAZAO", 1100, CENTRO},        {"TRANSPORTADORA", 2500, CENTRO}, {"COD.TRANSP", 1300, CENTRO},
+    {"QTDE VOLUME", 1500, CENTRO},      {"ESPECIE VOLUME", 1600, CENTRO}, {"PESO", 900, CENTRO},
+    {"DIMENSAO", 1100, CENTRO},         {"NR RETIRA", 1500, CENTRO},      {"DATA RETIRADA", 1400, ESQUERDA},
+    {"STATUS COLETA", 2500, ESQUERDA},
+};
+// clang-format on
+
+}  // namespace
+
+void AJUSTAR_GRADE_COLETA(plataforma::ui::ModeloGrade& g)
+{
+    G_QTDE_LINHAS = 0;
+    grade::iniciarLayout(g, static_cast<int>(std::size(COLUNAS_COLETA)));
+    grade::disporColunas(g, COLUNAS_COLETA, false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -57,10 +57,12 @@ QString passo(const plataforma::Valor& nome, const plataforma::Valor& dt, const 
 }  // namespace regra
 
 // Writes the header's labels in the screen's order: identification, details, pre-invoice and
-// expedition steps, shipment protocol, party keys, the 26 totals, the receivable value (only
-// when `comReceita`: an own-issue outgoing document looked up as "EMISSÃO PROPRIA"), transport,
-// exit control, collection, additional data and status; the combos' texts under their names.
-// `comReceita` is a function of the direction the row has just written into LBLtpNF.
+// expedition steps, shipment protocol, party keys, the 26 totals, the FCP family, the returned
+// IPI and the sender's share of the interstate ICMS (vTotICMSUF_Rem, else vTotICMSUF_Remet), the
+// receivable value (only when `emissaoPropria`: an own-issue outgoing document, the direction the
+// row has just written into LBLtpNF being "1"), transport (the modality's account into CMBMODFRETE
+// and its name into LBLMODALIDADE_FRETE), exit control, collection, additional data and status;
+// the combos' texts under their names.
 void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& rotulos, bool emissaoPropria);
 
 // The receivable number the row carries (the instalment grid's key); empty when Null.
@@ -75,6 +77,7 @@ QString RECEITA_DO_DOCUMENTO(const RegistroDocumento& r);
 // rule: the branch name for a "FILIAL" row, else the legal name; a Null legal name empties it.
 struct EmpresaDocumento {
     plataforma::Valor RAZAO_SOCIAL, CNPJ, IE, CCM, UF, cUF, cMun;
+    plataforma::Valor TIPO_RS, CADASTRO, NOME_FILIAL;  // the company's type text, registration kind, branch name
 };
 std::optional<EmpresaDocumento> LER_EMPRESA_DOCUMENTO(const QString& CRS_EMPRESA);
 
@@ -88,9 +91,19 @@ inline const QString SEM_DADOS_NA_TABELA = QStringLiteral("NAO HA DADOS NA TABEL
 struct LadosDocumento {
     QString IDtRS, CRS, IDF_EM, tpNF;
 };
-ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& lados, RotulosDocumento& rotulos);
+// What a screen asks of the party display beyond that.
+struct OpcoesParte {
+    // Only customers ("1") and suppliers ("4") have a table: any other type, an empty type or an
+    // empty code is a party not found.
+    bool soClientesFornecedores = false;
+    // The own company also stands as the recipient of a document it did not issue outgoing (another
+    // party's issue, or an own incoming document): its type text when it has one, the name rule.
+    bool empresaDestinataria = false;
+};
+ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& lados, RotulosDocumento& rotulos,
+                                       const OpcoesParte& opcoes = {});
 void MOSTRAR_EMPRESA_DOCUMENTO(const LadosDocumento& lados, const EmpresaDocumento& empresa,
-                               RotulosDocumento& rotulos);
+                               RotulosDocumento& rotulos, const OpcoesParte& opcoes = {});
 
 // The item grid (GRIDPEDIDO, 25 columns "ITEM" … "IDpRNF"): one row per item of the fiscal
 // number in item order, with the product, the product's first live customer part number, the
@@ -114,9 +127,56 @@ ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE
 void AJUSTAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& GRADE);
 long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& GRADE, const QString& RMX);
 
+// The material-collection grid's layout (GRIDFISCAL_ERM, 16 columns "COLETA" … "STATUS COLETA");
+// no reader fills it.
+void AJUSTAR_GRADE_COLETA(plataforma::ui::ModeloGrade& GRADE);
+
 // The receivable's instalments (GRIDFATURA, 10 columns, 8 titled "PARCELA" … "VALOR PAGO"): every
 // row of the receivable, in duplicate order; a receivable 0, empty or no number reads nothing.
 void AJUSTAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE);
 long long CARREGAR_GRADE_FATURA_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_RECEITA);
+
+// ---------------------------------------------------------------------------------------------
+// The further lists and displays of a shown document (detalhe_documento_listas.cpp). Every key is
+// bound; an empty key, or one that is not a whole number of 32 bits, reads nothing.
+
+// The pre-invoice's detail lines (GRIDRELPRENOTADETALHE, 14 columns, 12 titled "N.FISCAL" …
+// "CTRLI UTIL"): one row per line of the fiscal number, with the part number and name of its code
+// (for the pre-note kinds "7" and "17" a stock part: its customer part number under the
+// customer's part-number rule, or its own part number when the rule is empty; else a product),
+// the text of its return kind and the serial and internal control of the service order used.
+// G_QTDE_LINHAS counts the lines; returns them. An empty key lays the grid out and reads nothing.
+void AJUSTAR_GRADE_PRENOTA_DETALHE(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_PRENOTA_DETALHE(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL,
+                                         const QString& PRNF, const QString& CRS_CLIENTE);
+
+// The invoice body (GRIDCORPONF, 13 columns "ITEM" … "IPI"): one row per line of RELNOTA of the
+// fiscal number in item order; "CST" is the origin followed by the tax situation, the unit value
+// and ICMS base masked "##,##0.00", the taxes and rates as read. Returns the lines.
+void AJUSTAR_GRADE_CORPO_NF(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_CORPO_NF(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
+
+// The entry book of a document number (7 columns "ITEM" … "STATUS MERIDANO"): one line per header
+// of FISCAL_ARQLF with that number in receipt-protocol order, numbered 1, 2 … (G_QTDE_LINHAS);
+// "NOTA DE ENTRADA" is the number, "-" and the date, "NATUREZA DE OPERAÇÃO" "ARR" for a header
+// with a nature of operation. Nothing found (or a number that is none) shows "Não ocorreu Seleção
+// de Dados !" titled "ATENÇÃO". Returns the lines.
+inline const QString SEM_SELECAO_DE_DADOS = QStringLiteral("Não ocorreu Seleção de Dados !");
+void AJUSTAR_GRADE_LIVRO_ENTRADA(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_LIVRO_ENTRADA(plataforma::ui::ModeloGrade& GRADE, const QString& NR_DF);
+
+// The items of a receipt protocol (7 columns "ITEM" … "VL.TOTAL") in item order, with the same
+// message when there are none. Returns the lines.
+void AJUSTAR_GRADE_ITENS_ENTRADA(plataforma::ui::ModeloGrade& GRADE);
+long long CARREGAR_GRADE_ITENS_ENTRADA(plataforma::ui::ModeloGrade& GRADE, const QString& RMR);
+
+// The NF-e settings of the installation's company ("CONFMRD": the active fiscal configuration row
+// of the company key, its NF-e settings and tax regime); of several NF-e settings rows, the one of
+// the lowest model key.
+std::optional<RegistroDocumento> LER_CONFIGURACAO_FISCAL(long long cRSS);
+// Its labels: LBLCRT ("0" for a Null regime), LBLREGIME (only with a regime), LBLCNPJ_EMIT,
+// LBLcUFE, LBLprocEmi and LBLtpAmb and LBLtpImp with their code texts (a code outside its table
+// leaves the text as it was; a Null code empties the code's label only), LBLVERSAO, LBLSERIE.
+void MOSTRAR_CONFIGURACAO_FISCAL(const RegistroDocumento& r, RotulosDocumento& rotulos);
 
 }  // namespace fiscal

@@ -291,10 +291,8 @@ void compraEStatus(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
 {
     const Valor& bx = r[QStringLiteral("IDbxOCF")];
     e.IDbxOCF_NOTA = bx.ehNulo() ? 0 : bx.inteiro();
-    if (e.IDbxOCF_NOTA != 3) {
-        preencher({"LBLNROCF", "NR_OCF"}, r, l);
-        preencher({"LBLORDEMCOMPRA", "OCF"}, r, l);
-    }
+    // the order's text is read only with its number
+    if (e.IDbxOCF_NOTA != 3) codigoTexto(r, l, "LBLNROCF", "NR_OCF", "LBLORDEMCOMPRA", "OCF");
     codigoTexto(r, l, "LBLcTP", "cTP", "LBLTRANSPORTADORA", "TRANSPORTADORA");
     codigoTexto(r, l, "LBLModFrete", "ModFrete", "LBLMODALIDADE_FRETE", "MODALIDADE_FRETE");
     codigoTexto(r, l, "LBLcFRETE", "cFRETE", "LBLNOME_FRETE", "NOME_FRETE");

@@ -61,7 +61,6 @@ long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QS
             "SELECT A.IDPROD, A.CTRL_INTERNO, A.SERIE_PECA, C.ITEM, C.nVDA, C.CODPROD, C.PN_CLIENTE, P.NOME_PRODUTO"
             " FROM DEREC_RMX_RELDADOS C"
             " JOIN fiscal_lfrelestqvda A ON A.nVDA = C.nVDA"
-            " LEFT JOIN fiscal_arqlf_arqsaida F ON F.RMX = C.RMX"
             " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD"
             " WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, A.IDPROD");
         rs = G_CONEXAO.consultar(G_SQL, {*rmx});
@@ -566,9 +565,9 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
         if (r("LBLTpNf") == QLatin1String("1"))
             p.Print({Tab(0), QStringLiteral("LANÇAMENTO DO DOCUMENTO FISCAL - ARQLF - Nr Fiscal .:") + r("LBLNR_FISCAL") +
                                  QStringLiteral("        RMX .: ") + r("LBLRMX")});
-        else
+        else  // the goods receipt's protocol (the outgoing screen has none to show)
             p.Print({Tab(0), QStringLiteral("RMERC-Recebimento de Mercadoria     Nr Fiscal .:") + r("LBLNR_FISCAL") +
-                                 QStringLiteral("        RMR .: ")});
+                                 QStringLiteral("        RMR .: ") + r("LBLRMR")});
         regra(QStringLiteral("--"));
     }
     p.setFontName(QStringLiteral("Arial"));

@@ -83,7 +83,8 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& rotulos, const QString& empresa,
 // printer: the labels of its detail screen (by name), the document's totals ("Frete.:0,00" for
 // an empty one), its items and its fiscal-book entries read by its fiscal number, and the
 // settlement of the entries' ICMS, IPI, PIS and COFINS as "DEBITO" for an outgoing document,
-// "CREDITO" otherwise, under the footer "FarlfDet01". Without a fiscal number it closes the
+// "CREDITO" otherwise, under the footer "FarlfDet01"; an inbound document (tpNF "0") names its
+// goods receipt's protocol (LBLRMR) on its posting line. Without a fiscal number it closes the
 // job after the posting lines.
 // `pagina` is the number its footer carries.
 void IMPRIMIR_FAEF(const RotulosNFe& rotulos, const QString& empresa, long long pagina = 1);

@@ -224,29 +224,13 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
     });
 }
 
-// What a display writes starts empty: no label, item or relation row of an earlier document
-// stays under a new number.
-void FISCAL_FRMCTe_PROPRIO_DETALHE::limparDocumento()
-{
-    for (const QString& n : dados_) definirLegenda(n, QString());
-    for (Grade* g : {GRIDPEDIDO, GRIDRELDADOS, GRIDFATURA}) {
-        g->Clear();
-        g->setRows(1);
-    }
-    receita_.clear();
-}
-
-void FISCAL_FRMCTe_PROPRIO_DETALHE::escrever(const fiscal::RotulosDocumento& rotulos)
-{
-    for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
-        if (temControle(it.key())) definirLegenda(it.key(), it.value());
-}
-
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS()
 {
     trap("T-0469-00014", "MOSTRAR_DADOS", [this] {
         if (LBLNR_DF->text().isEmpty() || eh(LBLPSE, "895")) return;
-        limparDocumento();
+        // what a display writes starts empty: nothing of an earlier document stays under a new number
+        limparDocumento(dados_, {GRIDPEDIDO, GRIDRELDADOS, GRIDFATURA});
+        receita_.clear();
         const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text());
         if (registro) {
             fiscal::RotulosDocumento rotulos;
@@ -263,15 +247,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS()
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_RAZAO()
 {
-    trap("T-0469-00035", "MOSTRAR_RAZAO", [this] {
-        const fiscal::LadosDocumento lados{texto("LBLIDtRS"), texto("LBLCRS"), LBLIDF_EM->text(), texto("LBLtpNF")};
-        fiscal::RotulosDocumento rotulos;
-        if (fiscal::MOSTRAR_PARTE_DOCUMENTO(lados, rotulos) == fiscal::ResultadoParte::NaoAchada)
-            mensagem(fiscal::SEM_DADOS_NA_TABELA);
-        if (const auto empresa = fiscal::LER_EMPRESA_DOCUMENTO(G_CRS_EMPRESA))
-            fiscal::MOSTRAR_EMPRESA_DOCUMENTO(lados, *empresa, rotulos);
-        escrever(rotulos);
-    });
+    trap("T-0469-00035", "MOSTRAR_RAZAO", [this] { mostrarPartes({}); });
 }
 
 // Run after each display: the status text, the stage labels coloured by the status strip and the
@@ -309,19 +285,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CONSISTE()
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDFISCAL_ERM()
 {
-    trap("T-0469-00011", "AJUSTAR_GRIDFISCAL_ERM", [this] {
-        static const services::grade::Coluna colunas[] = {
-            {"COLETA", 1000, 4},        {"DATA EMISSAO", 1300, 4}, {"HORA EMISSAO", 1400, 4},
-            {"PROTOCOLO COLETA ", 1900, 4}, {"DATA/HORA COLETA", 1800, 4}, {"RAZAO SOCIAL", 3000, 4},
-            {"COD.RAZAO", 1100, 4},     {"TRANSPORTADORA", 2500, 4}, {"COD.TRANSP", 1300, 4},
-            {"QTDE VOLUME", 1500, 4},   {"ESPECIE VOLUME", 1600, 4}, {"PESO", 900, 4},
-            {"DIMENSAO", 1100, 4},      {"NR RETIRA", 1500, 4},    {"DATA RETIRADA", 1400, 1},
-            {"STATUS COLETA", 2500, 1},
-        };
-        G_QTDE_LINHAS = 0;
-        services::grade::iniciarLayout(*GRIDDADOS, 16);
-        services::grade::disporColunas(*GRIDDADOS, colunas, false);
-    });
+    trap("T-0469-00011", "AJUSTAR_GRIDFISCAL_ERM", [this] { fiscal::AJUSTAR_GRADE_COLETA(*GRIDDADOS); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDPEDIDO()
@@ -331,12 +295,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDPEDIDO()
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELDADOS()
 {
-    trap("T-0469-00038", "CARREGAR_GRIDRELDADOS", [this] {
-        const fiscal::ItensDocumento itens = fiscal::CARREGAR_GRADE_ITENS_DOCUMENTO(*GRIDPEDIDO, texto("LBLNR_FISCAL"));
-        if (!itens.lida || itens.linhas == 0) return;
-        definirLegenda(QStringLiteral("LBLQTDEITEM"), texto::textoNumero(itens.quantidade));
-        definirLegenda(QStringLiteral("LBLITEM"), QString::number(itens.linhas));
-    });
+    trap("T-0469-00038", "CARREGAR_GRIDRELDADOS", [this] { carregarItens(*GRIDPEDIDO); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDRELDADOS_SERVICO()
@@ -373,6 +332,69 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDFATURA()
 {
     trap("T-0469-00029", "CARREGAR_GRIDFATURA",
          [this] { fiscal::CARREGAR_GRADE_FATURA_DOCUMENTO(*GRIDFATURA, receita_); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDRELPRENOTADETALHE()
+{
+    trap("T-0469-00018", "AJUSTAR_GRIDRELPRENOTADETALHE",
+         [this] { fiscal::AJUSTAR_GRADE_PRENOTA_DETALHE(*GRIDRELPRENOTADETALHE); });
+}
+
+// The part numbers of stock parts follow the rule of the document's party.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELPRENOTADETALHE()
+{
+    trap("T-0469-00019", "CARREGAR_GRIDRELPRENOTADETALHE", [this] {
+        fiscal::CARREGAR_GRADE_PRENOTA_DETALHE(*GRIDRELPRENOTADETALHE, texto("LBLNR_FISCAL"), texto("LBLPRNF"),
+                                               texto("LBLCRS"));
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDCORPONF()
+{
+    trap("T-0469-00023", "AJUSTAR_GRIDCORPONF", [this] { fiscal::AJUSTAR_GRADE_CORPO_NF(*GRIDCORPONF); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDCORPONF()
+{
+    trap("T-0469-00022", "CARREGAR_GRIDCORPONF",
+         [this] { fiscal::CARREGAR_GRADE_CORPO_NF(*GRIDCORPONF, texto("LBLNR_FISCAL")); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDLFENTRADA()
+{
+    trap("T-0469-00031", "AJUSTAR_GRIDLFENTRADA ", [this] { fiscal::AJUSTAR_GRADE_LIVRO_ENTRADA(*GRIDDADOS); });
+}
+
+// The entry book of the typed number; a list that finds something enables the grid.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDLFENTRADA()
+{
+    trap("T-0469-00030", "CARREGAR_GRIDLFENTRADA", [this] {
+        if (fiscal::CARREGAR_GRADE_LIVRO_ENTRADA(*GRIDDADOS, TXTNUMERO->text()) > 0) GRIDDADOS->setEnabled(true);
+    });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDRELLFENTRADA()
+{
+    trap("T-0469-00033", "AJUSTAR_GRIDRELLFENTRADA", [this] { fiscal::AJUSTAR_GRADE_ITENS_ENTRADA(*GRIDDADOS); });
+}
+
+void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELLFENTRADA()
+{
+    trap("T-0469-00032", "CARREGAR_GRIDRELLFENTRADA", [this] {
+        if (fiscal::CARREGAR_GRADE_ITENS_ENTRADA(*GRIDDADOS, texto("LBLRMR")) > 0) GRIDDADOS->setEnabled(true);
+    });
+}
+
+// The NF-e settings of the installation's company; nothing is written when it has none.
+void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS_FISCAIS()
+{
+    trap("T-0469-00034", "MOSTRAR_DADOS_FISCAIS", [this] {
+        const auto configuracao = fiscal::LER_CONFIGURACAO_FISCAL(core::SESSAO().crss());
+        if (!configuracao) return;
+        fiscal::RotulosDocumento rotulos;
+        fiscal::MOSTRAR_CONFIGURACAO_FISCAL(*configuracao, rotulos);
+        escrever(rotulos);
+    });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBSEL_Click()
@@ -433,34 +455,17 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDDADOS_Click()
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::GRIDPEDIDO_Click()
 {
-    trap("T-0469-00047", "GRIDPEDIDO_Click  ", [this] {
-        // a click before any item layout has nothing to select
-        if (GRIDPEDIDO->Cols() < 25 || GRIDPEDIDO->Row() < 1) return;
-        const int l = GRIDPEDIDO->Row();
-        definirLegenda(QStringLiteral("LBLIDpRNF"), GRIDPEDIDO->TextMatrix(l, 24));
-        definirLegenda(QStringLiteral("LBLITEMSEL"), GRIDPEDIDO->TextMatrix(l, 0));
-        definirLegenda(QStringLiteral("LBLCODIGOSEL"), GRIDPEDIDO->TextMatrix(l, 1));
-        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), GRIDPEDIDO->TextMatrix(l, 2));
-        mostrar("FRAPRODUTOSEL");
-    });
+    trap("T-0469-00047", "GRIDPEDIDO_Click  ", [this] { selecionarItem(*GRIDPEDIDO); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::BTANULARSEL_Click()
 {
-    trap("T-0469-00048", "BTANULARSEL_Click   ", [this] {
-        for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
-            definirLegenda(QString::fromLatin1(n), QString());
-        ocultar({"FRAPRODUTOSEL"});
-    });
+    trap("T-0469-00048", "BTANULARSEL_Click   ", [this] { anularSelecao(); });
 }
 
-// The item detail is another screen: the button keeps the context for it and opens nothing.
 void FISCAL_FRMCTe_PROPRIO_DETALHE::BTDETALHAR_Click()
 {
-    trap("T-0469-00046", "BTDETALHAR_Click", [this] {
-        if (texto("LBLIDpRNF").isEmpty()) return;
-        G_CONTEXTO = QStringLiteral("NFe-DETALHE");
-    });
+    trap("T-0469-00046", "BTDETALHAR_Click", [this] { detalharItem(); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::BTRPROD_Click()
@@ -470,18 +475,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::BTRPROD_Click()
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::RELATORIO_RELPROD()
 {
-    trap("T-0469-00044", "RELATORIO_RELPROD", [this] {
-        fiscal::RelatorioProdutos r;
-        r.empresa = core::SESSAO().EMPRESA;
-        r.emitente = texto("LBLEMITENTE");
-        r.NR_DF = LBLNR_DF->text();
-        r.dhEmi = texto("LBLDT_DF");
-        r.NR_FISCAL = texto("LBLNR_FISCAL");
-        // the columns of the layout the grid holds: the sales relation has no order or situation
-        if (GRIDRELDADOS->Cols() == 8) r.colunas = fiscal::ColunasRelatorioProdutos{-1, 3, 4, 7, 6, -1};
-        else r.colunas = fiscal::ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};
-        fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
-    });
+    trap("T-0469-00044", "RELATORIO_RELPROD", [this] { imprimirRelatorioProdutos(*GRIDRELDADOS); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::BtCancelar_Click()

@@ -46,6 +46,18 @@ public:
     void CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO();
     void AJUSTAR_GRIDFATURA();
     void CARREGAR_GRIDFATURA();
+    // Run by no step of the screen: the pre-invoice's detail lines and the invoice body (on their
+    // own grids, kept hidden), the entry book of the typed number and the items of the receipt
+    // protocol (on GRIDDADOS), and the issuer's fiscal configuration.
+    void AJUSTAR_GRIDRELPRENOTADETALHE();
+    void CARREGAR_GRIDRELPRENOTADETALHE();
+    void AJUSTAR_GRIDCORPONF();
+    void CARREGAR_GRIDCORPONF();
+    void AJUSTAR_GRIDLFENTRADA();
+    void CARREGAR_GRIDLFENTRADA();
+    void AJUSTAR_GRIDRELLFENTRADA();
+    void CARREGAR_GRIDRELLFENTRADA();
+    void MOSTRAR_DADOS_FISCAIS();
     void CMBSEL_Click();
     void CMBOPCAO_Click();
     void TXTNUMERO_KeyPress(int& KeyAscii);
@@ -60,6 +72,7 @@ public:
 
     plataforma::ui::Abas *TABGERAL, *TABNOTA, *TABCTRL, *TABFATFIN, *TABDETALHES;
     plataforma::ui::Grade *GRIDDADOS, *GRIDPEDIDO, *GRIDRELDADOS, *GRIDFATURA, *GRIDESPECIEVOL;
+    plataforma::ui::Grade *GRIDRELPRENOTADETALHE, *GRIDCORPONF;
     plataforma::ui::Botao *BtCancelar, *BtSair, *BTRPROD, *BTDANFE, *BTXML, *BTPDF, *BTDETALHAR, *BTANULARSEL;
     plataforma::ui::Combo* CMBOPCAO;
     plataforma::ui::CaixaTexto* TXTNUMERO;
@@ -70,8 +83,6 @@ public:
 
 private:
     void criarControles();
-    void limparDocumento();
-    void escrever(const fiscal::RotulosDocumento& rotulos);
 
     int contagemP_ = 0;     // "P" keys accepted in the number box since the last Backspace
     QString receita_;

@@ -72,6 +72,10 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     // --- the collection grid
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11655, 5655);
 
+    // the pre-invoice's detail lines and the invoice body: no step shows them
+    GRIDRELPRENOTADETALHE = criarOculto<Grade>("GRIDRELPRENOTADETALHE");
+    GRIDCORPONF = criarOculto<Grade>("GRIDCORPONF");
+
     // --- TABGERAL
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, LP, AP + 360);
     TABGERAL->criarAbas({"NOTA FISCAL", "CTRL E/S", "PRODUTOS ", "RAZÃO SOCIAL", "FISCAL", "FAT/FIN", "TRANSPORTE",
@@ -291,15 +295,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
         controleComo<Combo>(QString::fromLatin1(n))->setEnabled(false);
 
     // what a display writes: the labels and combos blank at design, but the screen's own state
-    const QStringList estado = {"LBLPROCESSO", "LBLFORMULARIO", "LBLSELECAO", "LBLCFS", "LBLPRC", "LBLPSE",
-                                "LBLNR_DF", "LBLAJUDA", "LBLMOSTRAOS"};
-    for (const QString& n : nomesControles()) {
-        if (estado.contains(n)) continue;
-        if (n.startsWith(QLatin1String("CMB")) && n != QLatin1String("CMBSEL") && n != QLatin1String("CMBOPCAO"))
-            dados_ << n;
-        else if (auto* l = rotulo(n); l && l->text().isEmpty())
-            dados_ << n;
-    }
+    dados_ = rotulosEmBranco({"LBLPROCESSO", "LBLFORMULARIO", "LBLSELECAO", "LBLCFS", "LBLPRC", "LBLPSE", "LBLNR_DF",
+                              "LBLAJUDA", "LBLMOSTRAOS"},
+                             {"CMBSEL", "CMBOPCAO"});
 }
 
 }  // namespace fiscal_detail

@@ -28,8 +28,11 @@ public:
     void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_DADOS() override;
+    void AJUSTAR_GRIDFAT();
     void CARREGAR_GRIDFAT();
+    void AJUSTAR_GRIDARQRELFAT();
     void CARREGAR_GRIDARQRELFAT();
+    void AJUSTAR_GRIDFATURA_NFe();
     void CARREGAR_GRIDFATURA_NFe();
     void BTCANCELAR_Click();
     void BtSair_Click();

@@ -29,9 +29,11 @@ public:
     void MOSTRAR_OBJETOS() override;
     void CONSISTE();
     void MOSTRAR_DADOS() override;
+    void AJUSTAR_GRIDDUPLICATA_DESPESA();
     void CARREGAR_GRIDDUPLICATA_DESPESA();
     void CARREGAR_GRIDINFOPag_DESPESA();
     void CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP();
+    void AJUSTAR_GRIDRELDADOS_CTRLEPF_LDESP();
     void BTCANCELAR_Click();
     void BTSAIR_Click();
 

@@ -40,7 +40,7 @@ constexpr long long EMBALAGEM_LACRADA = 2;     // volumes and seals of the trans
 }  // namespace
 
 FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
-    : Form(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"))
+    : TelaProcesso(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"))
 {
     setWindowTitle(QStringLiteral("CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA"));
     setFixedSize(px(12000), px(9000));
@@ -84,15 +84,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::Form_Load()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::INICIAR_TELA()
 {
-    trap("T-0056-000002", "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (eh(LBLPROCESSO, "SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    trap("T-0056-000002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::LIMPAR_CAMPOS()
@@ -330,7 +322,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRMERC_PEDIDO()
 // number lists nothing, and never the entries of every document.
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDFISCAL_ARQSF()
 {
-    trap("T-0056-00070", "CARREGAR_GRIDFISCAL_ARQSF", [this] {
+    trap("T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", [this] {
         fiscal::CARREGAR_GRADE_LIVRO_FISCAL(*GRIDRELNOTA_ARQSF, LBLNR_FISCAL->text(), LBLTpNf->text());
     });
 }
@@ -347,12 +339,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDPEDIDO()
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDPAGAMENTO()
 {
-    trap("F-0247-00018", "AJUSTAR_GRIDPAGAMENTO", [this] { fiscal::AJUSTAR_GRADE_DUPLICATAS_DESPESA(*GRIDPAGAMENTO); });
+    trap("F-0247-00022", "AJUSTAR_GRIDPAGAMENTO", [this] { fiscal::AJUSTAR_GRADE_DUPLICATAS_DESPESA(*GRIDPAGAMENTO); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDPAGAMENTO()
 {
-    trap("F-0247-00019", "CARREGAR_GRIDPAGAMENTO",
+    trap("F-0247-00019", "CARREGAR_GRIDDUPLICATA",
          [this] { fiscal::CARREGAR_GRADE_DUPLICATAS_DESPESA(*GRIDPAGAMENTO, texto("LBLNR_DESPESA")); });
 }
 
@@ -448,13 +440,20 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRMRRELDADOS_SERVICO() {}
 // An acquisition receipt shows the related-data layout without rows.
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRMRRELDADOS_AQUISICAO()
 {
-    trap("T-0056-000043", "CARREGAR_GRIDRMRRELDADOS_AQUISICAO ", [this] {
+    trap("T-0056-000043", "CARREGAR_GRIDRMRRELDADOS_AQUISICAO ", [this] { AJUSTAR_GRIDRELDADOS_SERVICO(); });
+}
+
+// The related-data layout (8 columns, the heading row alone).
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELDADOS_SERVICO()
+{
+    trap("T-0056-000044", "AJUSTAR_GRIDRELDADOS_SERVICO", [this] {
         static const services::grade::Coluna colunas[] = {
             {"ITEM", 900, services::grade::CENTRO},          {"idRELRMR", 900, services::grade::ESQUERDA},
             {"CODPROD", 900, services::grade::ESQUERDA},     {"NOME DO PRODUTO", 3500, services::grade::ESQUERDA},
             {"PN CLIENTE", 1400, services::grade::ESQUERDA}, {"NR VDA", 1200, services::grade::CENTRO},
             {"SERIE PECA", 1200, services::grade::CENTRO},   {"CTRLE INTERNO", 1400, services::grade::CENTRO},
         };
+        G_QTDE_LINHAS = 0;
         services::grade::iniciarLayout(*GRIDRELDADOS, static_cast<int>(std::size(colunas)), false);
         services::grade::disporColunas(*GRIDRELDADOS, colunas, false);
     });
@@ -536,6 +535,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
         r.dhEmi = texto("LBLdhEmi");
         r.NR_FISCAL = LBLNR_FISCAL->text();
         r.tpNF = LBLTpNf->text();
+        // the line reads the related-data grid's columns 5 (service order), 3, 4, 6, 7 and 16; the
+        // header ends with the fiscal number, without a protocol line
+        r.colunas = fiscal::ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};
         fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
     });
 }

@@ -7,6 +7,9 @@
 // (the note's party) and the recipient (the own company), and lays out its pages and loads its
 // grids once, at start-up (MOSTRAR_OBJETOS). One note per opening.
 //
+// It stands on the process-screen frame: the action word and the procedure and process labels are
+// the frame's, and INICIAR_TELA is the frame's start by the word (the screen has no process list).
+//
 // TABGERAL's pages: 0 "Nota Fiscal", 1 "PreNota", 2 "Emit Dest", 3 "Produto(s)", 4 "Total
 // Fiscal", 5 "Financeiro", 6 "Compra", 7 "Transporte", 8 "Dados AD", 9 "Ctrl R".
 
@@ -15,24 +18,25 @@
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
+#include "processo/TelaProcesso.h"
 
 #include <map>
 
 namespace fiscal_detail {
 
-class FISCAL_SUBFRMNFe_PROPRIO_ENTRADA : public plataforma::ui::Form {
+class FISCAL_SUBFRMNFe_PROPRIO_ENTRADA : public processo::TelaProcesso {
     Q_OBJECT
 public:
     FISCAL_SUBFRMNFe_PROPRIO_ENTRADA();
 
     void Form_Load() override;
     void INICIAR_TELA() override;
-    void IDENTIFICAR_FORMULARIO();
-    void LIMPAR_CAMPOS();
-    void CARREGAR_COMBO();
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
-    void MOSTRAR_DADOS();
-    void MOSTRAR_OBJETOS();
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
     void MOSTRAR_OBJETO_TRANSPORTE();
     void CARREGAR_GRIDRMERC_PEDIDO();
     void CARREGAR_GRIDFISCAL_ARQSF();
@@ -45,6 +49,7 @@ public:
     void CARREGAR_GRIDESPECIEVOL();
     void CARREGAR_GRIDRMRRELDADOS_SERVICO();
     void CARREGAR_GRIDRMRRELDADOS_AQUISICAO();
+    void AJUSTAR_GRIDRELDADOS_SERVICO();
     // The live items of the note's receipt protocol in GRIDRELDADOS, and the pickup list's layout
     // in GRIDPAGAMENTO: no control runs them yet; they are ready for the screen that offers them.
     void AJUSTAR_GRIDRELRMR();
@@ -82,7 +87,7 @@ public:
     plataforma::ui::Botao *BtSair, *BTAJUDA, *BTFFD, *BTFEF, *BTRPROD, *BTDANFE, *BTPDF, *BTEMITENTE,
         *BTDESTINATARIO, *BTTRANSPORTE, *BTCTRLES, *BTDETALHAR, *BTANULARSEL;
     plataforma::ui::Combo* CMBTIPODE_EMISSAONFe;
-    plataforma::ui::Rotulo *LBLPROCESSO, *LBLPSE, *LBLPRC, *LBLFORMULARIO, *LBLNR_FISCAL, *LBLNR_DF, *LBLTpNf, *LBLSPS;
+    plataforma::ui::Rotulo *LBLFORMULARIO, *LBLNR_FISCAL, *LBLNR_DF, *LBLTpNf, *LBLSPS;
     std::map<QString, plataforma::ui::Moldura*> molduras;
 
 private:

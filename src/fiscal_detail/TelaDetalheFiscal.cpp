@@ -1,5 +1,13 @@
 #include "TelaDetalheFiscal.h"
 
+#include "fiscal/relatorio_produtos.h"
+
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/texto.h"
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -43,6 +51,90 @@ void TelaDetalheFiscal::campos(QWidget* pai, int topo, std::initializer_list<std
 void TelaDetalheFiscal::ocultos(QWidget* pai, std::initializer_list<const char*> nomes)
 {
     for (const char* n : nomes) criarOculto<Rotulo>(QString::fromLatin1(n), pai);
+}
+
+QStringList TelaDetalheFiscal::rotulosEmBranco(const QStringList& estado, const QStringList& entradas) const
+{
+    QStringList r;
+    for (const QString& n : nomesControles()) {
+        if (estado.contains(n) || entradas.contains(n)) continue;
+        if (n.startsWith(QLatin1String("CMB")) && qobject_cast<Combo*>(controle(n))) r << n;
+        else if (auto* l = rotulo(n); l && l->text().isEmpty()) r << n;
+    }
+    return r;
+}
+
+void TelaDetalheFiscal::limparDocumento(const QStringList& rotulos, std::initializer_list<Grade*> grades)
+{
+    for (const QString& n : rotulos) definirLegenda(n, QString());
+    for (Grade* g : grades) {
+        g->Clear();
+        g->setRows(1);
+    }
+}
+
+void TelaDetalheFiscal::escrever(const fiscal::RotulosDocumento& rotulos, const fiscal::MapaRotulos& mapa)
+{
+    const fiscal::RotulosDocumento r = mapa.isEmpty() ? rotulos : fiscal::APLICAR_MAPA(rotulos, mapa);
+    for (auto it = r.cbegin(); it != r.cend(); ++it)
+        if (temControle(it.key())) definirLegenda(it.key(), it.value());
+}
+
+void TelaDetalheFiscal::mostrarPartes(const fiscal::MapaRotulos& mapa, const fiscal::OpcoesParte& opcoes)
+{
+    const fiscal::LadosDocumento lados{texto("LBLIDtRS"), texto("LBLCRS"), texto("LBLIDF_EM"), texto("LBLtpNF")};
+    fiscal::RotulosDocumento rotulos;
+    if (fiscal::MOSTRAR_PARTE_DOCUMENTO(lados, rotulos, opcoes) == fiscal::ResultadoParte::NaoAchada)
+        mensagem(fiscal::SEM_DADOS_NA_TABELA);
+    if (const auto empresa = fiscal::LER_EMPRESA_DOCUMENTO(G_CRS_EMPRESA))
+        fiscal::MOSTRAR_EMPRESA_DOCUMENTO(lados, *empresa, rotulos, opcoes);
+    escrever(rotulos, mapa);
+}
+
+void TelaDetalheFiscal::carregarItens(Grade& grade)
+{
+    const fiscal::ItensDocumento itens = fiscal::CARREGAR_GRADE_ITENS_DOCUMENTO(grade, texto("LBLNR_FISCAL"));
+    if (!itens.lida || itens.linhas == 0) return;
+    definirLegenda(QStringLiteral("LBLQTDEITEM"), texto::textoNumero(itens.quantidade));
+    definirLegenda(QStringLiteral("LBLITEM"), QString::number(itens.linhas));
+}
+
+void TelaDetalheFiscal::selecionarItem(const Grade& grade)
+{
+    // a grid not laid out yet, or a click on the title row (the grid keeps its current row then)
+    if (grade.Cols() < 25 || grade.Row() < 1 || grade.MouseRow() == 0) return;
+    const int l = grade.Row();
+    definirLegenda(QStringLiteral("LBLIDpRNF"), grade.TextMatrix(l, 24));
+    definirLegenda(QStringLiteral("LBLITEMSEL"), grade.TextMatrix(l, 0));
+    definirLegenda(QStringLiteral("LBLCODIGOSEL"), grade.TextMatrix(l, 1));
+    definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), grade.TextMatrix(l, 2));
+    mostrar("FRAPRODUTOSEL");
+}
+
+void TelaDetalheFiscal::anularSelecao()
+{
+    for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"}) definirLegenda(QString::fromLatin1(n), QString());
+    ocultar({"FRAPRODUTOSEL"});
+}
+
+void TelaDetalheFiscal::detalharItem()
+{
+    if (texto("LBLIDpRNF").isEmpty()) return;
+    G_CONTEXTO = QStringLiteral("NFe-DETALHE");
+}
+
+void TelaDetalheFiscal::imprimirRelatorioProdutos(const Grade& relacao)
+{
+    fiscal::RelatorioProdutos r;
+    r.empresa = core::SESSAO().EMPRESA;
+    r.emitente = texto("LBLEMITENTE");
+    r.NR_DF = texto("LBLNR_DF");
+    r.dhEmi = texto("LBLDT_DF");
+    r.NR_FISCAL = texto("LBLNR_FISCAL");
+    // the columns of the layout the grid holds: the sales relation has no order or situation
+    if (relacao.Cols() == 8) r.colunas = fiscal::ColunasRelatorioProdutos{-1, 3, 4, 7, 6, -1};
+    else r.colunas = fiscal::ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};
+    fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, relacao);
 }
 
 }  // namespace fiscal_detail

@@ -4,6 +4,9 @@
 // read and written by name. They stand on the process-screen frame (action word, identity labels
 // and the start by the word).
 
+#include "fiscal/detalhe_documento.h"
+
+#include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 #include "processo/TelaProcesso.h"
@@ -34,6 +37,28 @@ protected:
     QString texto(const char* nome) const;
     void mostrar(const char* moldura);
     void ocultar(std::initializer_list<const char*> nomes);
+
+    // What the screens that show a document by its NF-e number share (fiscal/detalhe_documento.h).
+    // The labels, and the display combos but `entradas`, blank at design, leaving out the screen's
+    // own state `estado`: what a display writes.
+    QStringList rotulosEmBranco(const QStringList& estado, const QStringList& entradas = {}) const;
+    // A clean slate: those labels and combos emptied, the grids back to their title row.
+    void limparDocumento(const QStringList& rotulos, std::initializer_list<plataforma::ui::Grade*> grades);
+    // The captions of the labels the screen carries, under the screen's names (`mapa`).
+    void escrever(const fiscal::RotulosDocumento& rotulos, const fiscal::MapaRotulos& mapa = {});
+    // The document's party (LBLIDtRS, LBLCRS) and the own company on their sides by LBLIDF_EM and
+    // LBLtpNF; a party not found says "NAO HA DADOS NA TABELA !".
+    void mostrarPartes(const fiscal::MapaRotulos& mapa, const fiscal::OpcoesParte& opcoes = {});
+    // The items of LBLNR_FISCAL on `grade`, with LBLITEM and LBLQTDEITEM when it has any.
+    void carregarItens(plataforma::ui::Grade& grade);
+    // The selected-item frame: the clicked item row (a click on the title row or on a grid not laid
+    // out yet selects nothing), its cancel, and the item-detail button (it keeps the item-detail
+    // context and opens nothing: that screen is not part of this system).
+    void selecionarItem(const plataforma::ui::Grade& grade);
+    void anularSelecao();
+    void detalharItem();
+    // The product report of the shipped items on `relacao`, read through its layout's column map.
+    void imprimirRelatorioProdutos(const plataforma::ui::Grade& relacao);
 };
 
 }  // namespace fiscal_detail

@@ -7,6 +7,9 @@
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
 #include "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
 #include "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
+#include "FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
+#include "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE.h"
+#include "FISCAL_SUBFRMNFCe_TERCERO_DETALHE.h"
 
 using plataforma::ui::Registro;
 
@@ -27,6 +30,12 @@ void REGISTRAR_TELAS()
                                [] { return new FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE; });
     Registro::registrarFabrica(QStringLiteral("FISCAL_FRMCTe_PROPRIO_DETALHE"),
                                [] { return new FISCAL_FRMCTe_PROPRIO_DETALHE; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"),
+                               [] { return new FISCAL_SUBFRMCTe_TERCERO_DETALHE; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"),
+                               [] { return new FISCAL_SUBFRMNFCe_PROPRIO_DETALHE; });
+    Registro::registrarFabrica(QStringLiteral("FISCAL_SUBFRMNFCe_TERCERO_DETALHE"),
+                               [] { return new FISCAL_SUBFRMNFCe_TERCERO_DETALHE; });
 }
 
 }  // namespace fiscal_detail

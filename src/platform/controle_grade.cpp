@@ -6,8 +6,13 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QHeaderView>
+#include <QEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace plataforma::ui {
@@ -123,6 +128,9 @@ void Grade::celulasMudaram(int linha1, int coluna1, int linha2, int coluna2)
 {
     if (linha2 < linha1 || coluna2 < coluna1) return;
     adaptador_->mudou(linha1, coluna1, linha2, coluna2);
+    // a heading changed: its column may need to widen to hold it
+    if (linha1 < FixedRows())
+        for (int c = coluna1; c <= coluna2; ++c) aplicarColuna(c);
 }
 
 void Grade::colunaMudou(int coluna)
@@ -130,11 +138,54 @@ void Grade::colunaMudou(int coluna)
     aplicarColuna(coluna);
 }
 
+int Grade::larguraTextoCelula(int linha, int coluna) const
+{
+    // as the view paints the cell: its rectangle within the grid lines, the delegate's option
+    // for that index, the style's text rectangle less its margin on either side
+    QStyleOptionViewItem opcao;
+    initViewItemOption(&opcao);
+    const QModelIndex i = model()->index(linha, coluna);
+    const int linhaGrade = showGrid() ? 1 : 0;
+    opcao.rect = QRect(0, 0, columnWidth(coluna) - linhaGrade, rowHeight(linha) - linhaGrade);
+    // what the delegate takes from the cells (a text; no icon, no check box)
+    opcao.index = i;
+    opcao.text = TextMatrix(linha, coluna);
+    opcao.features |= QStyleOptionViewItem::HasDisplay;
+    opcao.displayAlignment = alinhamentoQt(alinhamentoEfetivo(linha, coluna));
+    const QRect texto = style()->subElementRect(QStyle::SE_ItemViewItemText, &opcao, this);
+    const int margem = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return texto.width() - 2 * margem;
+}
+
+int Grade::larguraDosTitulos(int coluna) const
+{
+    const QFontMetricsF m(font());
+    int maior = 0;
+    for (int l = 0; l < FixedRows() && l < Rows(); ++l) {
+        const QString t = TextMatrix(l, coluna);
+        if (t.isEmpty()) continue;
+        // the column less its text width is what the grid line and the margins take
+        const int margens = columnWidth(coluna) - larguraTextoCelula(l, coluna);
+        maior = std::max(maior, static_cast<int>(std::ceil(m.horizontalAdvance(t))) + margens);
+    }
+    return maior;
+}
+
 void Grade::aplicarColuna(int coluna)
 {
     const int largura = ColWidth(coluna);
     setColumnHidden(coluna, largura == 0);
-    if (largura > 0) setColumnWidth(coluna, std::max(px(largura), 1));
+    // The layouts' widths were made for the family's screen font: a heading (a fixed row) that
+    // the width cannot hold at the forms' font widens its column on the screen just enough, so
+    // that it is never drawn cut short. ColWidth keeps the layout's width.
+    if (largura > 0) setColumnWidth(coluna, std::max({px(largura), 1, larguraDosTitulos(coluna)}));
+}
+
+void Grade::changeEvent(QEvent* e)
+{
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        for (int c = 0; c < Cols(); ++c) aplicarColuna(c);
 }
 
 void Grade::aparenciaMudou()

@@ -28,6 +28,12 @@ public:
     int MouseRow() const { return linhaMouse_; }
     int MouseCol() const { return colunaMouse_; }
 
+    // The width that cell's text is drawn in: the column less the grid line and the style's
+    // text margins. A text wider than it is drawn cut short with an ellipsis.
+    int larguraTextoCelula(int linha, int coluna) const;
+    // The width (pixels) the column's headings (its fixed rows) need to be drawn whole.
+    int larguraDosTitulos(int coluna) const;
+
     // Visible is the widget's own flag (hidden or shown, whatever its parent is); procedures
     // that take the grid as a ModeloGrade hide and show the control itself.
     bool Visible() const override { return !isHidden(); }
@@ -43,6 +49,7 @@ protected:
     void aparenciaMudou() override;
     void cursorMudou() override;
 
+    void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

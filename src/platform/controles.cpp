@@ -647,6 +647,31 @@ void Figura::desenhar()
     setPixmap(size().isEmpty() ? imagem_ : imagem_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+Lista::Lista(QWidget* pai) : QListWidget(pai)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemClicked, this, [this] { disparar(Click); });
+}
+
+void Lista::AddItem(const QString& texto)
+{
+    addItem(texto);
+    scrollToBottom();
+}
+
+QString Lista::List(int indice) const
+{
+    if (indice < 0 || indice >= count()) throw ErroExecucao(381, QStringLiteral("Invalid property array index"));
+    return item(indice)->text();
+}
+
+QStringList Lista::linhas() const
+{
+    QStringList r;
+    for (int i = 0; i < count(); ++i) r << item(i)->text();
+    return r;
+}
+
 Calendario::Calendario(QWidget* pai) : QCalendarWidget(pai)
 {
     // clicked: only the user's click on a day

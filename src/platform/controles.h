@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -289,6 +290,21 @@ private:
     void desenhar();
     QPixmap imagem_;
     QString arquivo_;
+};
+
+// A list box of text lines (a paper tape): lines are added at the end and removed all at once;
+// the last line added is scrolled into sight. List(i) is line i (0 the first); an index outside
+// the lines is runtime error 381. Click runs on the user's click on a line.
+class Lista : public QListWidget, public Eventos {
+    Q_OBJECT
+public:
+    explicit Lista(QWidget* pai = nullptr);
+    void AddItem(const QString& texto);
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int indice) const;
+    // Every line, in order.
+    QStringList linhas() const;
 };
 
 // A month calendar. Value is the date shown as chosen; DateClick runs when the user clicks a

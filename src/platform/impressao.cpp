@@ -670,6 +670,12 @@ double Impressora::descarregarLinha()
 
 namespace {
 RelatorForaDaArea g_relatorForaDaArea;
+RelatorFimDocumento g_relatorFimDocumento;
+}
+
+void definirRelatorFimDocumento(RelatorFimDocumento relator)
+{
+    g_relatorFimDocumento = std::move(relator);
 }
 
 void definirRelatorForaDaArea(RelatorForaDaArea relator)
@@ -743,8 +749,9 @@ void Impressora::NewPage()
     tabPedido_ = -1;
 }
 
-void Impressora::EndDoc()
+void Impressora::EndDoc(std::source_location onde)
 {
+    if (g_relatorFimDocumento) g_relatorFimDocumento(onde);
     // the document is handed over once; the next one starts afresh, also when this one failed
     std::exception_ptr falha;
     if (impresso_) {

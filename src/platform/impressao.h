@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <vector>
 
 namespace plataforma::impressao {
@@ -243,8 +244,9 @@ public:
     void Print(const std::vector<Item>& itens, Fim fim = Fim::Linha);
     void NewPage();
     // Ends the document and sends it (a document with nothing printed is dropped). The next
-    // document starts in Arial 10, not bold.
-    void EndDoc();
+    // document starts in Arial 10, not bold. `onde` is the call that ends it (see
+    // definirRelatorFimDocumento).
+    void EndDoc(std::source_location onde = std::source_location::current());
 
     // The device name of the printer this printer's documents go to.
     QString DeviceName() const { return impressoraAtual(); }
@@ -300,6 +302,11 @@ struct TextoForaDaArea {
 using RelatorForaDaArea = std::function<void(const TextoForaDaArea&)>;
 // nullptr: the warning on standard error.
 void definirRelatorForaDaArea(RelatorForaDaArea relator);
+
+// Where documents end: the file and line of each EndDoc call, reported as it is made (the
+// layout check finds the printed layouts of the program it never printed). nullptr: none.
+using RelatorFimDocumento = std::function<void(const std::source_location&)>;
+void definirRelatorFimDocumento(RelatorFimDocumento relator);
 
 // A print batch, for the documents of one action (the labels of a transfer): on a workstation
 // without printers they become one PDF, opened for the user once, when the batch closes (at the

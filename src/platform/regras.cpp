@@ -1,5 +1,6 @@
 #include "regras.h"
 
+#include "db.h"
 #include "globais.h"
 #include "sistema.h"
 #include "texto.h"
@@ -83,6 +84,11 @@ long long inteiroOuZero(const Valor& valor)
     if (valor.ehNulo()) return 0;
     if (valor.tipo() == Valor::Tipo::Texto && vazio(valor.textoBruto())) return 0;
     return valor.inteiro();
+}
+
+long long inteiroOuZero(const db::Recordset& leitura, QAnyStringView coluna)
+{
+    return leitura.eof() ? 0 : inteiroOuZero(leitura.campo(coluna));
 }
 
 QDate hoje()

@@ -14,11 +14,16 @@
 #include "erro.h"
 #include "valor.h"
 
+#include <QAnyStringView>
 #include <QDate>
 #include <QString>
 #include <QTime>
 
 #include <optional>
+
+namespace plataforma::db {
+class Recordset;
+}
 
 namespace plataforma::regras {
 
@@ -63,6 +68,8 @@ long long inteiroOuZero(const QString& texto);
 // The same for a value read from a column: Null or a blank text is 0, a number is its whole
 // value (a fraction rounded half to even); a text that is no number is runtime error 13.
 long long inteiroOuZero(const Valor& valor);
+// The same for a column of a read's current row; a read that found no row is 0.
+long long inteiroOuZero(const db::Recordset& leitura, QAnyStringView coluna);
 
 // Today: the date the main window started with (G_DATA_HOJE, else G_DATA_HOJE_ISO), or the
 // clock's date while it has none; as "yyyy-mm-dd" and as "dd/mm/yyyy".

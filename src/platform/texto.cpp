@@ -2,6 +2,9 @@
 
 #include "erro.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
 #include <vector>
 
 namespace plataforma::texto {
@@ -146,6 +149,41 @@ long long inteiro(const QString& texto)
 QString textoNumero(const Decimal& valor)
 {
     return valor.normalizado().textoPonto().replace('.', ',');
+}
+
+QString textoGeral(double valor)
+{
+    if (!std::isfinite(valor)) return {};
+    if (valor == 0) return QStringLiteral("0");
+    // 15 significant digits, rounded: "d.dddddddddddddde±x" (Qt's text is the C locale's)
+    const QString e = QString::number(std::fabs(valor), 'e', 14);
+    QString digitos = e.left(1) + e.mid(2, 14);
+    const int expoente = e.mid(e.indexOf('e') + 1).toInt();
+    while (digitos.size() > 1 && digitos.endsWith('0')) digitos.chop(1);
+    QString r = valor < 0 ? QStringLiteral("-") : QString();
+    if (expoente >= 15 || expoente < -4) {
+        r += digitos.left(1);
+        if (digitos.size() > 1) r += ',' + digitos.mid(1);
+        r += QStringLiteral("E%1%2").arg(expoente < 0 ? '-' : '+').arg(std::abs(expoente), 2, 10, QLatin1Char('0'));
+    } else if (expoente < 0) {
+        r += QStringLiteral("0,") + QString(-expoente - 1, '0') + digitos;
+    } else if (digitos.size() <= expoente + 1) {
+        r += digitos + QString(expoente + 1 - digitos.size(), '0');
+    } else {
+        r += digitos.left(expoente + 1) + ',' + digitos.mid(expoente + 1);
+    }
+    return r;
+}
+
+std::optional<double> lerGeral(const QString& texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^-?[0-9]+(,[0-9]+)?(E[+-][0-9]+)?$"));
+    if (!forma.match(texto).hasMatch()) return std::nullopt;
+    bool ok = false;
+    QString ponto = texto;
+    const double v = ponto.replace(',', '.').toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 QString formatar(const Decimal& valor, const QString& mascaraCompleta)

@@ -53,5 +53,15 @@ QString textoNumero(const Decimal& valor);
 // without going through the calendar's formatter for every date of a list); empty for an
 // invalid date.
 QString data(const QDate& d);
+// A binary floating-point value (a desk calculator's) in the general number format, fixed to the
+// Brazilian convention: at most 15 significant digits, rounded; the decimal comma; no thousands
+// separator; a leading "-" for negatives; no decimals for a whole number; the exponent form
+// ("1,5E+20", "1E-05") from 1E+15 up and below 1E-04 ("0" for zero). Infinity and NaN have no
+// text here: empty.
+QString textoGeral(double valor);
+// The text textoGeral writes read back: an optional "-", digits, optionally "," and digits,
+// optionally "E" with a sign and digits. Nothing for any other text (an empty one included) or a
+// value beyond the range of a double.
+std::optional<double> lerGeral(const QString& texto);
 
 }  // namespace plataforma::texto

@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstdio>
@@ -689,6 +690,15 @@ void Form::posicionar(int esquerda, int topo, int largura, int altura)
     move(px(esquerda), px(topo));
     // the inside of the window under its menu bar keeps the size given
     resize(px(largura), px(altura) + alturaBarra_);
+}
+
+void Form::centralizar(int largura, int altura)
+{
+    resize(px(largura), px(altura) + alturaBarra_);
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect area = tela->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void Form::seguirConsistencia(QLineEdit* campo)

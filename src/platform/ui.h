@@ -136,6 +136,8 @@ public:
 
     // Position and size in twips.
     void posicionar(int esquerda, int topo, int largura, int altura);
+    // The window at its design size (the inside, in twips), centred on the screen it stands on.
+    void centralizar(int largura, int altura);
 
     // Focus as the screen sees it: SetFocus on a hidden or disabled control does nothing.
     void SetFocus(QWidget* controle);

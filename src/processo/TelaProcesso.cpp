@@ -13,15 +13,19 @@ bool TelaProcesso::emAlguma(std::initializer_list<const char*> palavras) const
     return false;
 }
 
-void TelaProcesso::prepararTela(std::initializer_list<const char*> comRegistro)
+void TelaProcesso::prepararTela(std::initializer_list<const char*> comRegistro,
+                                std::initializer_list<const char*> limpaEm)
 {
     if (emAcao("INICIAR")) {
         LIMPAR_CAMPOS();
         IDENTIFICAR_FORMULARIO();
+    } else if (emAlguma(limpaEm)) {
+        LIMPAR_CAMPOS();
     }
     CARREGAR_COMBO();
     if (emAlguma(comRegistro)) {
         MOSTRAR_DADOS();
+        if (registroRecusado()) return;
         if (!emAlguma(comRegistro) && recomecarSemRegistro()) {
             INICIAR_TELA();
             return;
@@ -52,7 +56,11 @@ void TelaProcesso::carregarProcessos()
 bool TelaProcesso::guardarProcessoEscolhido()
 {
     if (CMBSEL->Text().isEmpty()) return false;
-    LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text())));
+    // the list holds the processes of this screen's procedure: a selection text that several
+    // procedures share is this one's; a text set from elsewhere is looked up as it stands
+    long long pse = LBLPRC->text().isEmpty() ? 0 : services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text(), LBLPRC->text());
+    if (pse == 0) pse = services::BUSCAR_PSE_POR_SELECAO(CMBSEL->Text());
+    LBLPSE->setText(QString::number(pse));
     return true;
 }
 

@@ -63,12 +63,16 @@ protected:
     static void legendar(QWidget*, const char*) {}
 
     // The life cycle of INICIAR_TELA: at "INICIAR" the entries are emptied and the screen
-    // identifies itself; the lists are loaded, a chosen record (the words `comRegistro`, "SEL"
-    // unless the screen names others) is shown and the objects arranged. Where
-    // `recomecarSemRegistro` answers true, a record gone meanwhile (MOSTRAR_DADOS left those words
-    // for another one) starts the screen over for the new word instead.
-    void prepararTela(std::initializer_list<const char*> comRegistro = {"SEL"});
+    // identifies itself (at the words `limpaEm` the entries are emptied too); the lists are
+    // loaded, a chosen record (the words `comRegistro`, "SEL" unless the screen names others) is
+    // shown and the objects arranged. Where `recomecarSemRegistro` answers true, a record gone
+    // meanwhile (MOSTRAR_DADOS left those words for another one) starts the screen over for the
+    // new word instead; where `registroRecusado` answers true after MOSTRAR_DADOS (it told the
+    // user the record cannot be shown), the objects are left as they are.
+    void prepararTela(std::initializer_list<const char*> comRegistro = {"SEL"},
+                      std::initializer_list<const char*> limpaEm = {});
     virtual bool recomecarSemRegistro() const { return false; }
+    virtual bool registroRecusado() const { return false; }
 
     // The action word in LBLPROCESSO.
     QString acao() const { return LBLPROCESSO->text(); }

@@ -14,6 +14,7 @@
 #include "core/sessao.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -397,8 +398,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
         LBLQTDE_REG->hide();
         LBLQTDE_REG->clear();
         CONTADOR_ITENS = 0;
-        const std::vector<QStringList> linhas = CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), G_DATA_HOJE.isEmpty()
-            ? QDate::currentDate() : QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy")));
+        const std::vector<QStringList> linhas = CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), plataforma::regras::hoje());
         if (linhas.empty()) {
             nadaEncontrado();
             return;

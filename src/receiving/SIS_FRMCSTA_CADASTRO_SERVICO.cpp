@@ -15,6 +15,7 @@
 #include "core/sessao.h"
 
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -356,10 +357,8 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
     trap("S-0726-00061", "'CARREGAR_GRIDPENDENCIA", [this] {
         AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA();
         LBLQTDE_REG->hide();
-        const QDate hoje = G_DATA_HOJE.isEmpty() ? QDate::currentDate()
-                                                 : QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy"));
         const std::vector<QStringList> linhas =
-            CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), hoje, ListaPendencias::Inquerito);
+            CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), plataforma::regras::hoje(), ListaPendencias::Inquerito);
         if (linhas.empty()) {
             nadaEncontrado(false);
             return;

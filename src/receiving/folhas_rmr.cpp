@@ -35,10 +35,7 @@ const QString NOTA_PN =
     QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
 const QString ENTREGA = QStringLiteral("Protocolo de Recebimento-RMR-Entregar ao Destinatario");
 
-QString agoraTexto()
-{
-    return plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"));
-}
+using plataforma::regras::agoraTexto;
 
 // A service-order number with six digits at least; a text that is no number prints as it is.
 QString seisDigitos(const QString& texto)

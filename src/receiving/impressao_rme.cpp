@@ -171,7 +171,7 @@ void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("RME .:") + f.RME + QStringLiteral("    Setor .: ") + f.SETOR +
              QStringLiteral("    Qtde Items .: ") + QString::number(f.CONTADOR_ITENS) + QStringLiteral(" Data .: ") +
              plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") +
-             plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss")));
+             plataforma::regras::agoraTexto());
     p.Print();
     IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();

@@ -35,8 +35,9 @@ T* PaineisPesquisaRmr::controle(const char* nome, int esquerda, int topo, int la
 
 void PaineisPesquisaRmr::trap(const char* codigo, const char* procedimento, const std::function<void()>& corpo)
 {
+    const char* padrao = codigo;
     for (const auto& [nome, proprio] : opcoes_.codigos)
-        if (qstrcmp(nome, procedimento) == 0) codigo = proprio;
+        if (qstrcmp(nome, procedimento) == 0 || qstrcmp(nome, padrao) == 0) codigo = proprio;
     ui::trap(&tela_, QString::fromUtf8(codigo), QString::fromUtf8(procedimento), corpo);
 }
 
@@ -209,6 +210,7 @@ void PaineisPesquisaRmr::CMBRAZAOSOCIAL_Click()
             escrever("LBLIDcRS", parte.IDcRS);
             IDcRS = parte.IDcRS.toLongLong();
             if (!parte.CMZ_nulo) escrever("LBLCMZ", parte.CMZ);
+            else if (opcoes_.cmzNuloLimpa) escrever("LBLCMZ", {});
             escrever("LBLMATRIZ", parte.RAZAO_SOCIAL);
             LBLRAZAOSOCIAL->setText(parte.RAZAO_SOCIAL);
             // a headquarters: the branch picker writes the branch chosen back
@@ -216,7 +218,15 @@ void PaineisPesquisaRmr::CMBRAZAOSOCIAL_Click()
                 if (opcoes_.processoAoSeletor) G_PROCESSO = tela_.legenda("LBLPROCESSO");
                 abrirDialogo(tela_, "SIS_SUBFRMFILIAL");
             }
+        } else if (opcoes_.limparNaoEncontrada) {
+            // no earlier party narrows the search under a name that names none
+            IDcRS = 0;
+            for (const char* r : {"LBLCRS", "LBLIDtRS", "LBLIDcRS", "LBLCMZ", "LBLMATRIZ"}) escrever(r, {});
+            LBLRAZAOSOCIAL->clear();
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+            opcoes_.ATUALIZAR_PESQUISA();
         }
+        if (opcoes_.aoEscolherParte) opcoes_.aoEscolherParte();
         if (LBLRAZAOSOCIAL->text().isEmpty()) return;
         FRARAZAOSOCIAL->hide();
         FRAMOSTRARRS->show();

@@ -60,8 +60,8 @@ public:
         std::vector<const char*> modos = {};
         // A date box left with a wrong date says so at once (else the search's check alone).
         bool conferirAoSair = true;
-        // The screen's own error codes of some of the panel's procedures, by procedure name
-        // (the others keep the panel's).
+        // The screen's own error codes of some of the panel's procedures, by procedure name or
+        // by the panel's own code (the others keep the panel's).
         std::vector<std::pair<const char*, const char*>> codigos = {};
         // A kind chosen also drops the party chosen before: its labels emptied and the chosen
         // name's frame hidden, so no earlier party narrows the search.
@@ -71,6 +71,13 @@ public:
         bool conferirSoDataCompleta = false;
         // The message of an empty "DIA/ANO" box, when the screen has its own.
         const char* diaAnoVazio = nullptr;
+        // A name that matches no party empties the party labels, with the party list's own
+        // not-found message (else they keep the party chosen before).
+        bool limparNaoEncontrada = false;
+        // A party without a headquarters code empties LBLCMZ (else it keeps the one before).
+        bool cmzNuloLimpa = false;
+        // What the screen does besides once a party is looked up (and its branch chosen).
+        std::function<void()> aoEscolherParte = {};
     };
 
     PaineisPesquisaRmr(plataforma::ui::Form& tela, Opcoes opcoes);

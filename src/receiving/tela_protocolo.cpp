@@ -22,7 +22,7 @@ namespace receiving {
 QString TelaProtocolo::carimbo()
 {
     return core::SESSAO().USUARIO + QStringLiteral(" - ") + plataforma::regras::hojeTexto() + QStringLiteral(" - ") +
-           plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+           plataforma::regras::agoraTexto();
 }
 
 void TelaProtocolo::presetarEnvioNovo()

@@ -330,18 +330,12 @@ void KORVANTE_FRMCMER_SERVICO::Form_KeyPress(int& KeyAscii)
 
 void KORVANTE_FRMCMER_SERVICO::INICIAR_TELA()
 {
-    trap("K-0395-00002", "INICIAR_TELA", [this] {
-        if (eh(LBLPROCESSO, "INICIAR")) {
-            LIMPAR_CAMPOS();
-            IDENTIFICAR_FORMULARIO();
-        }
-        CARREGAR_COMBO();
-        if (eh(LBLPROCESSO, "SEL")) {
-            MOSTRAR_OS_ARQUIVO_POSICAO();
-            if (G_VER == QLatin1String("VER")) return;
-        }
-        MOSTRAR_OBJETOS();
-    });
+    trap("K-0395-00002", "INICIAR_TELA", [this] { prepararTela(); });
+}
+
+bool KORVANTE_FRMCMER_SERVICO::registroRecusado() const
+{
+    return G_VER == QLatin1String("VER");
 }
 
 void KORVANTE_FRMCMER_SERVICO::IDENTIFICAR_FORMULARIO()

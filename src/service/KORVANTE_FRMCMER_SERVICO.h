@@ -49,6 +49,9 @@ public:
 
     // the loaders
     void MOSTRAR_OS_ARQUIVO_POSICAO();
+    // The order chosen is shown from its position row; a missing row is told and stops the start.
+    void MOSTRAR_DADOS() override { MOSTRAR_OS_ARQUIVO_POSICAO(); }
+    bool registroRecusado() const override;
     void MOSTRAR_DADOS_CTRLEPF();
 
     // the check and the reversal

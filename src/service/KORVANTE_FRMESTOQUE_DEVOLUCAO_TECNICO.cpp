@@ -253,7 +253,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             LBLIDEstq->clear();
             LBLEMITENTE->setText(core::SESSAO().USUARIO);
             LBLDT_EMISSAO->setText(G_DATA_HOJE);
-            LBLHR_EMISSAO->setText(sistema::agora().toString(QStringLiteral("HH:mm:ss")));
+            LBLHR_EMISSAO->setText(plataforma::regras::agoraTexto());
             if (const ProcessoDevolucao* p = processo()) LBLcVDA->setText(QString::number(p->cVDA));
             LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                             QStringLiteral("CVDA"), QStringLiteral("TIPO_VDA")));

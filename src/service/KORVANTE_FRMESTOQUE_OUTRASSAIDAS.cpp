@@ -451,7 +451,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
         LBLFCDTHR_EMISSAO->setText(core::SESSAO().USUARIO + QStringLiteral("-") +
                                    plataforma::regras::hoje().toString(QStringLiteral("dd/MM/yyyy")) +
-                                   QStringLiteral("-") + sistema::agora().toString(QStringLiteral("HH:mm:ss")));
+                                   QStringLiteral("-") + plataforma::regras::agoraTexto());
         LBLPEDIDO->setText(QStringLiteral("Novo"));
         LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
         LBLTE->setText(QStringLiteral("3"));

@@ -15,6 +15,7 @@
 #include "core/sessao.h"
 #include "platform/cores.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "services/combos.h"
 #include "services/portoes.h"
@@ -634,7 +635,7 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
         FRAPEDIDO->setVisible(true);
     }
     LBLDTFIMREP->setText(G_DATA_HOJE);
-    LBLHORAFIMREP->setText(sistema::agora().toString(QStringLiteral("HH:mm:ss")));
+    LBLHORAFIMREP->setText(plataforma::regras::agoraTexto());
     TXTOBS_CONCLUIR->clear();
 }
 

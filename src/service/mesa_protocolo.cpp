@@ -30,7 +30,7 @@ void DOCIMPR_PROTOCOLO_CTRLEPF(const ProtocoloCtrlepf& p)
 {
     const QString tipo = NOME_TIPO_CTRLEPF(p.IDtCTRLEPF);
     const QString emissor = core::SESSAO().USUARIO + QStringLiteral(" - ") + plataforma::regras::hojeTexto() +
-                            QStringLiteral(" ") + plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"));
+                            QStringLiteral(" ") + plataforma::regras::agoraTexto();
     auto& impressora = Printer();
     impressora.setOrientation(1);
     impressora.setFontName(QStringLiteral("Arial"));

@@ -6,6 +6,7 @@
 #include "platform/globais.h"
 #include "platform/texto.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 
 #include <array>
 
@@ -63,12 +64,7 @@ const QString PN_INICIO = QStringLiteral(
     "O PN CLIENTE INFORMADO ,VIOLA AS REGRAS DE VALIDADE DO PARTN-REGRA LETRAS DE INICIO CARACTER-VERIFICAR CARACTER "
     "INICIAL ->");
 
-// A count kept in a text or decimal column, read as its leading number: Null, empty or not
-// a number counts as 0.
-long long inteiroOuZero(const plataforma::Valor& v)
-{
-    return interno::numeroDoTexto(v).paraInteiro(plataforma::Arredondamento::Truncar);
-}
+using plataforma::regras::inteiroOuZero;
 
 }  // namespace
 

@@ -33,7 +33,7 @@ long long GRAVAR_ESTOQUE_CENTRAL(const MovimentoEstoqueCentral& m)
     movimento["CF_CPRA"] = Valor();
     movimento["CUS"] = plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
     movimento["DT_EM"] = plataforma::regras::hoje();
-    movimento["HR_EM"] = plataforma::sistema::agora().toString(QStringLiteral("HH:mm:ss"));
+    movimento["HR_EM"] = plataforma::regras::agoraTexto();
     movimento["SPS"] = m.SPS;
     movimento["SIT_REG"] = "E";
     return movimento.gravar(G_CONEXAO);

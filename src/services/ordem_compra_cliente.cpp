@@ -61,7 +61,7 @@ void ATUALIZAR_ITEM_ORDEM_COMPRA_CLIENTE(const QString& OC, long long nRSVDA, lo
     G_SQL = QStringLiteral("SELECT CODPROD, vVDA, PARTNUMBER FROM VENDA_RSVDA_PEDIDO "
                            "WHERE nRSVDA = ? AND CODPROD = ? AND ITEM = ? ORDER BY ITEM LIMIT 1");
     const Recordset item = G_CONEXAO.consultar(G_SQL, {nRSVDA, plataforma::regras::chaveDeBusca(CODPROD), ITEM});
-    const QString dir = plataforma::regras::hojeTexto() + '/' + plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+    const QString dir = plataforma::regras::hojeTexto() + '/' + plataforma::regras::agoraTexto();
     for (long long subitem = 1; subitem <= unidades; ++subitem) {
         G_SQL = QStringLiteral(
             "INSERT INTO fin_occ_arqpedido_detalhe (OC, NR_OCN, TOC, ITEM, SUBITEM, OPF, TIPO_PO, IT_OC, vOC, vVDA, vSERV, "

@@ -51,7 +51,7 @@ public:
         p_.Print();
         titulo();
         p_.setFontName(ARIAL);
-        p_.setFontSize(8);
+        p_.setFontSize(m_.tamanhoCorpo);
         if (m_.filtro) filtro();
         if (m_.linhaSps && !tela_("LBLSPS").isEmpty()) p_.Print({u("SPS .:") + tela_("CMBSTATUS")});
         std::optional<LeiauteQuadro> leiaute;
@@ -71,7 +71,7 @@ public:
         linhas();
         p_.Print();
         ++pagina_;
-        IMPRIMIR_RODAPE(l_.documento, VERSAO, NORMAL, pagina_);
+        IMPRIMIR_RODAPE(l_.documentoFinal.isEmpty() ? l_.documento : l_.documentoFinal, VERSAO, NORMAL, pagina_);
         p_.EndDoc();
     }
 
@@ -125,11 +125,14 @@ private:
         const QString itens = tela_("LBLITENSELECIONADOS");
         switch (m_.selecao) {
         case MembroQuadro::Selecao::Quadro:
-            p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio .: ") + tela_("CMBRELATORIO") + u("-") +
-                                  tela_("CHAVE_RELATORIO") + u(" - Ordenadas Por .: ") + tela_("CMBORDENAR")},
-                     Fim::Aberta);
+        case MembroQuadro::Selecao::QuadroTotal: {
+            QString linha = tela_("CMBSEL") + u("    Relatorio .: ") + tela_("CMBRELATORIO") + u("-") +
+                            tela_("CHAVE_RELATORIO") + u(" - Ordenadas Por .: ") + tela_("CMBORDENAR");
+            if (m_.selecao == MembroQuadro::Selecao::QuadroTotal) linha += u(" -> ") + tela_(u(m_.totalSintetico));
+            p_.Print({Tab(0), linha}, Fim::Aberta);
             IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
             break;
+        }
         case MembroQuadro::Selecao::Consulta:
             p_.Print({Tab(0), tela_("CMBSEL") + u("    Consulta .:") + tela_("CHAVE_RELATORIO") +
                                   u(" - Ordenadas Por .: ") + tela_("CMBORDENAR")},
@@ -210,6 +213,12 @@ private:
             QString texto = celula(grade_, linha, c.grade);
             if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
             if (c.corte > 0) texto = texto.left(c.corte);
+            if (c.ateBorda) {
+                const double atual = p_.FontSize();
+                p_.setFontSize(t);
+                texto = CORTAR_NA_LARGURA(texto, p_.ScaleWidth() - p_.PosicaoColuna(tab));
+                p_.setFontSize(atual);
+            }
             itens.insert(itens.end(), {Tab(tab), texto});
         }
         descarregar();

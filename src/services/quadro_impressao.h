@@ -49,12 +49,17 @@ struct ColunaQuadro {
     // The cell's font size (0: the rows'); its column counts that font's widths, and the rows'
     // size stands again for the next cell.
     double tamanho = 0;
+    // The cell is cut at the page's right edge (the last column of a layout whose values may run
+    // past it).
+    bool ateBorda = false;
 };
 
-// The columns and the footer's document code of one layout.
+// The columns and the footer's document code of one layout; the last page's footer may carry
+// another code (empty: the same).
 struct LeiauteQuadro {
     QString documento;
     std::vector<ColunaQuadro> colunas;
+    QString documentoFinal = {};
 };
 
 // A title line: its text, or nothing when it is not printed; the font size set before it, printed
@@ -91,12 +96,14 @@ struct MembroQuadro {
     bool linhaSps = false;    // "SPS .:" and the status chosen, when a status filter is set
     enum class Selecao {
         Quadro,     // the process, "    Relatorio .: ", variant, key, order; count at column 175
+        QuadroTotal,  // the same with " -> " and the screen's total text (totalSintetico) after the order
         Contagem,   // 290 blanks and the count of listed items, nothing else
         Sintetica,  // the summed list's selection line and its count line
         Consulta,   // the process, "    Consulta .:", key, order; count at column 175
     };
     Selecao selecao = Selecao::Quadro;
-    double tamanhoGrade = 0;  // the size of the heading blocks, rows and footers (0: Arial 8)
+    double tamanhoCorpo = 8;  // the font size from the date-filter line on
+    double tamanhoGrade = 0;  // the size of the heading blocks, rows and footers (0: the body's)
     // The screen's text of the summed list's total (the count line of Selecao::Sintetica).
     const char* totalSintetico = "LBLQTDE_REG";
 

@@ -122,7 +122,7 @@ void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, pla
                           plataforma::ui::Rotulo& STATUS, const QString& SPS, const QString& COD_ERRO)
 {
     const auto codigo = plataforma::regras::inteiro(SPS);
-    if (!codigo || *codigo < -32768 || *codigo > 32767) {
+    if (!codigo) {
         if (!COD_ERRO.isEmpty()) G_COD_ERRO = COD_ERRO;
         throw plataforma::ErroExecucao(13, QStringLiteral("Type mismatch"));
     }

@@ -49,8 +49,8 @@ void COLORIR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, con
 // screens, the goods-in ticket, the order inquiry) colour their strips with it.
 void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
                           plataforma::ui::Rotulo& STATUS, long long SPS);
-// The same for the status code a screen shows as text (its LBLSPS): a text that is not a 16-bit
-// whole number is runtime error 13, reported with the caller's error code COD_ERRO when it gives
+// The same for the status code a screen shows as text (its LBLSPS): a text that is not a whole
+// number is runtime error 13 (a code past 16 bits is a code like any other, all red), reported with the caller's error code COD_ERRO when it gives
 // one (the screens whose strip has no code of its own pass an empty one: the code their running
 // procedure left stands).
 void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,

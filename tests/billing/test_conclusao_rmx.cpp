@@ -114,12 +114,6 @@ protected:
                                          "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
                           SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
-
-    static void abrirLogEnvio(const FATLOG_FRMFATSERV_RMX& t)
-    {
-        executar("INSERT INTO zxtemp_log_pse_rmx (nLOG, CUS, SIT_REG) VALUES (?, 7, 'E')",
-                 {t.legenda(QStringLiteral("LBLnLOG")).toLongLong()});
-    }
 };
 
 TEST_F(ConclusaoRmx, TheConfirmationDerivesThePreNoteFromTheCustomersInvoice)
@@ -146,12 +140,95 @@ TEST_F(ConclusaoRmx, TheConfirmationDerivesThePreNoteFromTheCustomersInvoice)
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "SIM");
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 34), "SIM");
     EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
+    // the units have no inbound item to bill: nothing staged, nothing counted
+    EXPECT_EQ(t.legenda("LBLITEMS"), "0");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "0");
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 1);
+
+    // a divergent return whose service order has no restriction: the message, and no text of
+    // the shipment before
+    t.LBLPRNF->setText(QStringLiteral("10"));
+    t.LBLIBM->clear();
+    t.LBLRSTR->clear();
+    t.definirLegenda(QStringLiteral("LBLinfAdCpl"), QStringLiteral("RETORNO MATERIAL REPARADO - PRENOTA -Novo"));
+    mensagens.esperar(QStringLiteral("POR FAVOR VERIFICAR DADOS ADICIONAIS EM BRANCO-SISTEMA NÃO OBTEVE O CODIGO DE "
+                                     "RESTRIÇÃO DA ORDEM DE SERVIÇO"));
+    t.GERAR_DADOSAD();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLinfAdCpl"), "");
 
     // the same customer in another state takes the interstate CFOP
     clicar(t, QStringLiteral("BTCANCELAR"));
     executar("UPDATE sis_rs_cliente SET IDcep = 200 WHERE CRS = 300");
     FATLOG_FRMFATSERV_RMX& rj = confirmar("CLIENTE ALFA S/A");
     EXPECT_EQ(rj.legenda("LBLCFOPS"), "6.916");
+}
+
+TEST_F(ConclusaoRmx, TheConfirmationStagesTheItemsAndShowsTheirTotalsBillingAndTexts)
+{
+    // the units' inbound items on invoice 1234, 6001's billed document, a charged customer with
+    // its purchase order and the installation's Simples Nacional rates
+    executar("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom, vNF) "
+             "VALUES (6101, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100), "
+             "(6102, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100)");
+    executar("INSERT INTO fatlog_arqrelfat (IDFat, vFat, vFRETE, SIT_REG) VALUES (51, 150, 10, 'E')");
+    executar("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (51, 6001, 'E')");
+    executar("INSERT INTO finztr_fat_tfc (cTFC, TFC) VALUES (2, 'FOC')");
+    executar("UPDATE fin_occ SET SIT_REG = 'E', fOPFI = '3', TPAR = '1' WHERE NR_OCC = 71");
+    executar("INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI) VALUES (3, '29 DIAS', 4)");
+    executar("INSERT INTO ztr_prazodias (PRAZO, DIAS, SIT_REG) VALUES ('29 DIAS', 29, 'E')");
+    executar("UPDATE fin_occ_arqpedido_detalhe SET SIT_REG = 'E', CODPROD = 10");
+    executar("INSERT INTO confmrd_fiscal_sn (TFA_SN, cRSS, SIT_REG) VALUES ('1', 0, 'E')");
+    executar("INSERT INTO confmrd_fiscal_sn_tributos (TFA_SN, cRSS, SIT_REG, pPIS, pCofins, pICMS) VALUES "
+             "('1', 0, 'E', 0.65, 3, 2.56)");
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+
+    // the note's step-log row and its own work id
+    EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'E' AND CUS = 7 AND NR_DF = 1234 AND nLOG = ?",
+                     {t.legenda(QStringLiteral("LBLnLOG")).toLongLong()}),
+              1);
+    EXPECT_EQ(t.legenda("LBLnLOGRMX"), t.legenda("LBLnLOG"));
+    const long long id = t.legenda(QStringLiteral("LBLIDRMX")).toLongLong();
+    EXPECT_EQ(contar("zxtemp_rmx_id", "IDrmx = ? AND crs = 300 AND NR_DF = 1234", {id}), 1);
+
+    // one item of the two units, the totals the conclusion stores
+    EXPECT_EQ(contar("zxtemp_rmx", "IDrmx = ? AND qCom = 2 AND CFOP = '5916'", {id}), 1);
+    ASSERT_EQ(t.GRIDPEDIDO->Rows(), 2);
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(0, 2), "cProd");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 2), "T1");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 4), "PN-T1");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 11), "200,00");
+    EXPECT_EQ(t.legenda("LBLITEMS"), "1");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
+    EXPECT_EQ(t.legenda("LBLvTotPROD"), "200,00");
+    // the customer collects (modality 9): the transport panel leaves no freight on the invoice
+    EXPECT_EQ(t.legenda("LBLvTotFRETE"), "0,00");
+    EXPECT_EQ(t.legenda("LBLvTotNF"), "210,00");
+    EXPECT_EQ(t.legenda("LBLvTotFat"), "150,00");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "160,00");
+    EXPECT_EQ(t.legenda("LBLvTotIPI"), "0,00");
+    EXPECT_EQ(t.legenda("LBLvTotIIMPORT"), "0,00");
+    EXPECT_EQ(t.legenda("LBLvFat"), "150,00");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);  // the material list emptied once the items are staged
+
+    // a charged customer's billing: the purchase order's terms and the finance pages
+    EXPECT_EQ(t.V.FATURAR, QStringLiteral("SIM"));
+    EXPECT_EQ(t.V.COBRAR, QStringLiteral("SIM"));
+    EXPECT_EQ(t.legenda("LBLFORMA_OPFI"), "29 DIAS");
+    EXPECT_EQ(t.legenda("LBLITEM_OCC"), "001");
+    EXPECT_EQ(t.legenda("LBLDT_VCTO"), "15/01/2027");
+    EXPECT_EQ(t.legenda("LBLCFMO"), "1,00");
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_FINANCEIRO);
+    escolherAba(t, QStringLiteral("TABFIN"), 2);
+    EXPECT_TRUE(t.FRAFIN_COBRANCA->isVisibleTo(&t));
+
+    // the invoice's texts, the Simples credit on this shipment's own total
+    EXPECT_EQ(t.legenda("LBLinfAdFisco"),
+              "NFe Refere se a Nota de Entrada Nr.:1234 Nao incidencia ICMS conforme artigo 7 inciso X do RICMS-SP."
+              "Empresa optante do SIMPLES NACIONAL,nao gera direito a credito de ICMS,Permite aproveitar o valor-> "
+              "5,38aliquota -> 2,56% nos termos artigo 23 LC 123");
+    EXPECT_EQ(t.legenda("LBLinfAdCpl"), "RETORNO MATERIAL REPARADO - PRENOTA -Novo");
 }
 
 TEST_F(ConclusaoRmx, ACustomerWithoutBillingTypeIsRefusedAtTheConfirmation)
@@ -167,6 +244,48 @@ TEST_F(ConclusaoRmx, ACustomerWithoutBillingTypeIsRefusedAtTheConfirmation)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
     EXPECT_TRUE(t.BTCONFIRMAR->isVisibleTo(&t));
+}
+
+TEST_F(ConclusaoRmx, AConfirmationWithoutAMarkedUnitIsRefused)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+    digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("1234"));
+    sairDoCampo(t);
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
+    // the list searched again drops the marks, the confirmation stays offered
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    ASSERT_TRUE(t.BTCONFIRMAR->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "0");
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Itens do Envio !! não Foi Informado * Informação "
+                                     "Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    clicar(t, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
+}
+
+TEST_F(ConclusaoRmx, AConfirmationKeepsNothingAnEarlierOneFoundForItsUnits)
+{
+    // unit 6002 has a parts order still open: the revenue checks find it and refuse
+    executar("INSERT INTO OSVDA (OSVDA, NR_OS, SPS, SIT_REG) VALUES (81, 6002, 10, 'E')");
+    mensagens.esperar(QStringLiteral("O Pedido OSVDA->81 - OS >> 6002 CTRLI > P006002 Apresentou falha o seu Status Indica "
+                                     "que o mesmo Não esta Encerrado,Por Favor Verifique o Pedido de Insumo da OS"),
+                      OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 192"));
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.V.TEM_PEDIDO_INSUMO, QStringLiteral("SIM"));
+    EXPECT_EQ(t.V.NR_OP_REPARO, 5500);
+
+    // the invoice's operation corrected meanwhile: no revenue checks run, so no parts order and
+    // no production order are this shipment's
+    executar("UPDATE FISCAL_ARQLF SET OFE = '20' WHERE NR_FISCAL = 900");
+    clicar(t, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+    EXPECT_EQ(t.V.TEM_PEDIDO_INSUMO, QString());
+    EXPECT_EQ(t.V.NR_OP_REPARO, 0);
+    EXPECT_EQ(t.V.NR_FISCAL_ENTRADA, 900);
 }
 
 TEST_F(ConclusaoRmx, TheConclusionChecksTheDeliveryTypeAndTheUnitsLedger)
@@ -207,11 +326,71 @@ TEST_F(ConclusaoRmx, TheConclusionChecksTheDeliveryTypeAndTheUnitsLedger)
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
 }
 
+TEST_F(ConclusaoRmx, TheFreightOfTheShipmentIsCheckedByItsModality)
+{
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    prepararConclusao(t);
+    const QString lista = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
+    const auto faltando = [](const char* campo) {
+        return QStringLiteral("Informação Obrigatoria Ausente !! ") + QString::fromUtf8(campo) +
+               QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
+    };
+    struct Caso {
+        const char* nome;
+        const char *modalidade, *ctrls, *frete, *nomeFrete, *vFrete, *transportadora;
+        const char* campo;  // the required-field warning; nullptr: none
+        bool passa;
+    };
+    const Caso casos[] = {
+        {"no modality", "", "1", "", "", "0,00", "", "Modalidade de Frete", false},
+        {"no exit control", "0", "", "", "", "0,00", "", "Tipo de Ctrle de Saida", false},
+        {"without freight: neither freight name nor carrier", "9", "1", "", "", "0,00", "", nullptr, true},
+        {"no freight name", "0", "1", "", "", "0,00", "", "Nome do Frete", false},
+        {"a freight name without carrier", "0", "1", "3", "RETIRA NO LOCAL", "0,00", "", nullptr, true},
+        {"freight by carrier without its value", "0", "1", "2", "ENTREGA C/FRETE-TRANSPORTADORA", "0,00", "", nullptr,
+         false},
+        {"freight by carrier without carrier", "0", "1", "2", "ENTREGA C/FRETE-TRANSPORTADORA", "15,00", "",
+         "Nome da Transportadora", false},
+        {"freight in the invoice with its carrier", "0", "1", "1", "ENTREGA C/FRETE-INCLUSO N.FISCAL", "15,00", "40",
+         nullptr, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto lbl = [&t](const char* nome, const char* valor) {
+            t.definirLegenda(QString::fromLatin1(nome), QString::fromUtf8(valor));
+        };
+        lbl("LBLMODFRETE", c.modalidade);
+        t.CMBMODALIDADE_FRETE->setTextValue(*c.modalidade ? QStringLiteral("MODALIDADE ") + c.modalidade : QString());
+        lbl("LBLIDtCTRLS", c.ctrls);
+        t.CMBTIPO_CTRLS->setTextValue(*c.ctrls ? QStringLiteral("CONTROLE ") + c.ctrls : QString());
+        lbl("LBLcFRETE", c.frete);
+        t.CMBNOME_FRETE->setTextValue(QString::fromUtf8(c.nomeFrete));
+        lbl("LBLvTotFRETE", c.vFrete);
+        lbl("LBLcTP", c.transportadora);
+        lbl("LBLTRANSPORTADORA", *c.transportadora ? "TRANSPORTES RAPIDOS" : "");
+        if (c.campo) mensagens.esperar(faltando(c.campo), OK_SOMENTE | EXCLAMACAO, lista);
+        else if (!c.passa)
+            mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Valor do Frete !! não Foi Informado * "
+                                             "Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+                              OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 005\""));
+        t.LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
+        t.CONSISTE();
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(G_VER, c.passa ? QString() : QStringLiteral("VER"));
+    }
+    // a missing modality brings its page to the front
+    t.definirLegenda(QStringLiteral("LBLMODFRETE"), QString());
+    mensagens.esperar(faltando("Modalidade de Frete"), OK_SOMENTE | EXCLAMACAO, lista);
+    t.CONSISTE();
+    EXPECT_EQ(t.TABGERAL->Tab(), 7);
+}
+
 TEST_F(ConclusaoRmx, AFailingWriterLeavesNothingAndAsksNothing)
 {
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     prepararConclusao(t);
-    abrirLogEnvio(t);
+    // the staging of the pre-note's items opened the note's step-log row
+    ASSERT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'E'"), 1);
     // the protocol's writer adds its row; a later writer fails
     t.escritores[QStringLiteral("GRAVAR_DEREC_RMX")] = [] {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -232,7 +411,8 @@ TEST_F(ConclusaoRmx, TheConclusionAsksForLabelsAndProtocolOnTheRolePrintersAndCl
 {
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     prepararConclusao(t);
-    abrirLogEnvio(t);
+    // the staging of the pre-note's items opened the note's step-log row
+    ASSERT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'E'"), 1);
     std::vector<QString> ordem;
     for (const QString& n : FATLOG_FRMFATSERV_RMX::ESCRITORES())
         t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
@@ -308,6 +488,19 @@ protected:
         executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, NR_NFE, DT_NFE, SIT_ITEM, NR_OCC, SIT_REG) VALUES "
                  "(820, 1, 6001, 1234, '2026-12-01', 'OK', 71, 'E')");
     }
+
+    // The refused protocol shown under process 1221 with its decision page chosen; every writer
+    // notes its name and the status it would store.
+    void mostrarRecusado(FATLOG_FRMFATSERV_RMX& t, const char* rmx, std::vector<QString>& ordem)
+    {
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::RECUSADO));
+        digitar(t, QStringLiteral("TXTRMX"), QString::fromLatin1(rmx));
+        mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        teclar(t, QStringLiteral("TXTRMX"), 13);
+        for (const QString& n : FATLOG_FRMFATSERV_RMX::ESCRITORES())
+            t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
+        escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
+    }
 };
 
 TEST_F(ProtocoloRmx, ARefusedProtocolShownKnowsItsPreInvoiceAndKind)
@@ -340,6 +533,7 @@ TEST_F(ProtocoloRmx, AReprintShowsTheProtocolAndNothingOfTheOneBefore)
     EXPECT_EQ(t.legenda("TXTNR_NFE"), "000001234");
     EXPECT_EQ(t.legenda("LBLNR_OCC"), "71");
     EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "CLIENTE");
+    EXPECT_EQ(t.legenda("LBLNATUREZA_OPERACAO"), "RETORNO CONSERTO");
 
     clicar(t, QStringLiteral("BTCANCELAR"));
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
@@ -350,6 +544,7 @@ TEST_F(ProtocoloRmx, AReprintShowsTheProtocolAndNothingOfTheOneBefore)
     mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
     teclar(t, QStringLiteral("TXTRMX"), 13);
     EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "EMPRESA");
+    EXPECT_EQ(t.legenda("LBLNATUREZA_OPERACAO"), "");  // not the nature of 820's pre-invoice
     EXPECT_EQ(t.legenda("TXTNR_NFE"), "");
     EXPECT_EQ(t.legenda("LBLNR_OCC"), "");
     EXPECT_EQ(t.legenda("MSKDT_NFE").remove(QRegularExpression("[_/]")), "");
@@ -367,22 +562,15 @@ TEST_F(ProtocoloRmx, AReprintShowsTheProtocolAndNothingOfTheOneBefore)
 
 namespace {
 
-// The decision's page stays hidden on this screen (as the screen was drawn); the decision is
-// made here through its handlers on the shown protocol.
 TEST_F(ProtocoloRmx, TheDecisionOnARefusedProtocolIsWrittenOnlyWhileItIsStillRefused)
 {
     FATLOG_FRMFATSERV_RMX& t = abrir();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::RECUSADO));
-    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("810"));
-    mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-    teclar(t, QStringLiteral("TXTRMX"), 13);
     std::vector<QString> ordem;
-    for (const QString& n : FATLOG_FRMFATSERV_RMX::ESCRITORES())
-        t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
-    t.CMBRECUSA->setTextValue(QStringLiteral("RENVIAR RMX "));
-    t.CMBRECUSA_Click();
+    mostrarRecusado(t, "810", ordem);
+    EXPECT_FALSE(t.BtSalvar->isVisibleTo(&t));
+    escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RENVIAR RMX "));
     EXPECT_TRUE(t.BtSalvar->isVisibleTo(&t));
-    t.TXTOBS_RECUSA->setText(QStringLiteral("EMBALAGEM CONFERIDA"));
+    digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("EMBALAGEM CONFERIDA"));
     const QString confirma = QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> 810 ATENÇÃO CONFIRA O "
                                             "NUMERO DO PROTOCOLO ");
 
@@ -390,14 +578,14 @@ TEST_F(ProtocoloRmx, TheDecisionOnARefusedProtocolIsWrittenOnlyWhileItIsStillRef
     executar("UPDATE DEREC_RMX SET SPS = 474 WHERE RMX = 810");
     mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
     mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    t.BtSalvar_Click();
+    clicar(t, QStringLiteral("BtSalvar"));
     EXPECT_TRUE(ordem.empty());
 
     // still refused: the resend's writers in order, then the questions on the role printers
     executar("UPDATE DEREC_RMX SET SPS = 473 WHERE RMX = 810");
     mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
     esperarPerguntasImpressao();
-    t.BtSalvar_Click();
+    clicar(t, QStringLiteral("BtSalvar"));
     EXPECT_TRUE(mensagens.consumido());
     const std::vector<QString> esperada = {"GRAVAR_DEREC_RMX:470",          "GRAVAR_DEREC_RMX_POSICAO:470",
                                            "GRAVAR_DEREC_RMX_RELDADOS:470", "GRAVAR_FISCAL_ARQLF:470",
@@ -405,6 +593,74 @@ TEST_F(ProtocoloRmx, TheDecisionOnARefusedProtocolIsWrittenOnlyWhileItIsStillRef
                                            "GRAVAR_FLUXO_TRABALHO:470"};
     EXPECT_EQ(ordem, esperada);
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+}
+
+TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
+{
+    executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
+             "(811, 2, '2026-12-17', '08:30:00', 7, 473, 'E')");
+    const QString receber = QStringLiteral("RECEBER RMX-NÃO CONFORME");
+    const auto confirma = [](const char* rmx) {
+        return QStringLiteral("CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO PROTOCOLO "
+                              "RMX-> RMX NR >>>>> ") +
+               QString::fromLatin1(rmx) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
+    };
+    struct Caso {
+        const char* rmx;
+        int resposta;
+        std::vector<QString> escritores;  // in order, each with the status it stores
+    };
+    const Caso casos[] = {
+        // a customer's protocol with its pre-invoice: the units available again; the reversal log
+        // lists the protocol's units before their rows are deleted
+        {"810", RESP_SIM,
+         {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
+          "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_FISCAL_ARQLF:915", "GRAVAR_FISCAL_ARQLF_RELNOTA:915",
+          "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_OS_DISPONIVEL:450", "GRAVAR_FISCAL_LFRELRETORNO:450",
+          "GRAVAR_FLUXO_TRABALHO:450"}},
+        // an own company's protocol without pre-invoice: neither invoice nor availability
+        {"811", RESP_SIM,
+         {"GRAVAR_DEREC_RMX:915", "GRAVAR_DEREC_RMX_POSICAO:915", "GRAVAR_REG_ESTORNO:915",
+          "GRAVAR_DEREC_RMX_RELDADOS:915", "GRAVAR_OS_ARQUIVO_POSICAO:450", "GRAVAR_FLUXO_TRABALHO:450"}},
+        // not confirmed: nothing
+        {"810", RESP_NAO, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.rmx) + (c.resposta == RESP_SIM ? " yes" : " no"));
+        FATLOG_FRMFATSERV_RMX& t = abrir();
+        std::vector<QString> ordem;
+        mostrarRecusado(t, c.rmx, ordem);
+        escolherTexto(t, QStringLiteral("CMBRECUSA"), receber);
+        digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("VOLUMES AVARIADOS"));
+        // a receipt asks no print question
+        mensagens.esperar(confirma(c.rmx), SIM_NAO, QStringLiteral("ATENÇÃO"), c.resposta);
+        clicar(t, QStringLiteral("BtSalvar"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(ordem, c.escritores);
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+        EXPECT_EQ(t.legenda("TXTOBS_RECUSA"), "");  // the next protocol starts without these remarks
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
+}
+
+TEST_F(ProtocoloRmx, TheLabelMarksOfAShownProtocolAreClearedOnce)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("820"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
+    ASSERT_EQ(t.GRIDRELDADOS->Rows(), 2);
+    ASSERT_GT(t.GRIDRELDADOS->Cols(), 34);
+    if (t.GRIDRELDADOS->TextMatrix(1, 34).isEmpty()) clicarGrade(t, QStringLiteral("GRIDRELDADOS"), 1, 34);
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "SIM");
+    EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    clicar(t, QStringLiteral("BTDESMARCAR"));
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "");
+    EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    EXPECT_FALSE(t.BTDESMARCAR->isVisibleTo(&t));
 }
 
 }  // namespace

@@ -326,7 +326,33 @@ TEST(StatusRmx, TheBillingWordAndTheLabourOfAShipment)
     const MaoDeObra m = MAODEOBRA_SEM_INSUMOS("100,00", "3");
     EXPECT_EQ(m.total, Decimal::dePonto("100"));
     EXPECT_EQ(m.unitario, Decimal::dePonto("33.3333"));  // four places per item
-    EXPECT_EQ(MAODEOBRA_SEM_INSUMOS("1.234,56", "0").unitario, Decimal());
+    EXPECT_EQ(MAODEOBRA_SEM_INSUMOS("1.234,56", "0").unitario, Decimal::dePonto("1234.56"));  // no item: the whole labour
+}
+
+}  // namespace
+
+namespace {
+
+// Installation 5 keeps its branch service control on the fiscal side, installation 6 does not.
+class EtiquetasRmx : public suporte::Teste {};
+
+TEST_F(EtiquetasRmx, OnlyAnOwnCompanysServiceShipmentAtAFiscalBranchPrintsNoLabels)
+{
+    executar("INSERT INTO confmrd_revkorvante (cRSS, CTRLESERV_FILIAL, SIT_REG) VALUES (5, 'FISCAL', 'E'), "
+             "(6, 'SERVICO', 'E')");
+    struct Caso {
+        const char *tipo, *ccsp;
+        long long crss;
+        bool etiquetas;
+    };
+    const Caso casos[] = {
+        {"2", "25", 5, false}, {"2", "25", 6, true}, {"2", "25", 7, true},
+        {"1", "25", 5, true},  {"2", "19", 5, true}, {"", "25", 5, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + "/" + c.ccsp + "/" + std::to_string(c.crss));
+        EXPECT_EQ(ETIQUETAS_NA_CONCLUSAO(c.tipo, c.ccsp, c.crss), c.etiquetas);
+    }
 }
 
 }  // namespace

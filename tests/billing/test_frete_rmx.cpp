@@ -159,6 +159,40 @@ TEST_F(FreteRmx, AConfirmationIsRefusedUntilItsEntriesAreComplete)
     EXPECT_TRUE(mensagens.consumido());
 }
 
+TEST_F(FreteRmx, AnUnknownContextCopiesNothingAndAModalityOutsideZeroAndOneNeedsNoCarrier)
+{
+    // opened under another program's context (the shipment screen open beside it): nothing
+    // copied, nothing listed, the modality required
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+    tela_ = static_cast<FATLOG_FRMFATSERV_RMX*>(Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    tela_->LBLMODFRETE->setText(QStringLiteral("0"));
+    tela_->LBLcFRETE->setText(QStringLiteral("5"));
+    G_CONTEXTO = QStringLiteral("PEDIDO VENDA");
+    auto* f = &tela<FINANCEIRO_SUBFRMFRETE>();
+    EXPECT_EQ(f->LBLENTRFORM->text(), "PEDIDO VENDA");
+    EXPECT_TRUE(f->LBLMODFRETE->text().isEmpty());
+    EXPECT_TRUE(f->LBLcFRETE->text().isEmpty());
+    EXPECT_TRUE(itensCombo(*f, QStringLiteral("CMBTRANSPORTADORA")).isEmpty());
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Modalidade de Frete !! não Foi Informado * "
+                                     "Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
+    clicar(*f, QStringLiteral("BtConfirmar"));
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")), f);
+    clicar(*f, QStringLiteral("BtCancel"));
+    EXPECT_EQ(tela_->LBLcFRETE->text(), "5");
+
+    // modality 9 and "GERAR CONTROLE": confirmed without a carrier, the empty carrier handed back
+    tela_->LBLTRANSPORTADORA->setText(QStringLiteral("ANTERIOR"));
+    FINANCEIRO_SUBFRMFRETE& g = abrir("9-SEM FRETE", "9", "05-TRANSPORTADORA", "5");
+    EXPECT_EQ(g.CMBPOSICAO->Text(), "GERAR CONTROLE");
+    clicar(g, QStringLiteral("BtConfirmar"));
+    EXPECT_EQ(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")), nullptr);
+    EXPECT_TRUE(tela_->LBLTRANSPORTADORA->text().isEmpty());
+    EXPECT_TRUE(tela_->LBLcTP->text().isEmpty());
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST_F(FreteRmx, TheAmountsTypedGiveTheTotalAndASecondCommaIsRefused)
 {
     FINANCEIRO_SUBFRMFRETE& f = abrir("2-POR CONTA DE TERCEIROS", "2", "05-TRANSPORTADORA", "5");

@@ -3,6 +3,8 @@
 // repaired units of that invoice to mark for shipping.
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "billing/conclusao_rmx.h"
+#include "billing/etiquetas_rmx.h"
 #include "billing/telas.h"
 
 #include "core/ABERTURA.h"
@@ -10,7 +12,11 @@
 
 #include "support/suporte.h"
 
+#include "platform/impressao.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -63,11 +69,176 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     EXPECT_EQ(t.legenda("LBLOFE"), "35");
     EXPECT_EQ(t.legenda("LBLCFOPS"), "5.916");
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 5);
+    // the return invoice's items: the two NB-100 together, with their totals and terms
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 4);
+    EXPECT_EQ(t.legenda("LBLITEMS"), "3");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "4");
+    EXPECT_EQ(t.legenda("LBLvTotPROD"), "7.120,50");
+    EXPECT_EQ(t.legenda("LBLvTotServ"), "1.400,00");
+    EXPECT_EQ(t.legenda("LBLvTotNF"), "8.520,50");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "1.400,00");
+    EXPECT_EQ(t.V.FATURAR, QStringLiteral("SIM"));
+    EXPECT_EQ(t.V.COBRAR, QStringLiteral("SIM"));
+    EXPECT_EQ(t.legenda("LBLinfAdCpl"), "RETORNO MATERIAL REPARADO - PRENOTA -Novo");
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
+    EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "RETIRA NO LOCAL");
+    EXPECT_EQ(t.legenda("TXTQTD_VOL"), "4");  // the normal packing: one volume per unit
     escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
     EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
     EXPECT_TRUE(mensagens.consumido());
+
+    // the conclusion writes the protocol and its pre-invoice, then asks for labels and protocol
+    // (this test's workstation has no printers of its own)
+    const long long antes = contar("derec_rmx");
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                     "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                                              "ETIQUETAS"),
+                      RESP_SIM);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL PARA "
+                                     "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    // an OK label for each unit with the customer's label text, then the sending protocol
+    ASSERT_EQ(impressoras.documentos().size(), 5u);
+    const auto textoDe = [](const auto& d) {
+        QString r;
+        for (const auto& p : d.paginas)
+            for (int l = 0; l <= p.linhas(); ++l) r += p.texto(l) + QLatin1Char('/');
+        return r;
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(textoDe(impressoras.documentos()[static_cast<std::size_t>(i)]).startsWith(
+            QStringLiteral("/2:EXPEDICAO DEMO | 14:*P09161")))
+            << textoDe(impressoras.documentos()[static_cast<std::size_t>(i)]).toStdString();
+    EXPECT_TRUE(textoDe(impressoras.ultimo()).contains(QStringLiteral("Cliente >>.:CLIENTE EXPEDIÇÃO DEMO LTDA")));
+    EXPECT_TRUE(textoDe(impressoras.ultimo()).contains(QStringLiteral("Total De Items >> 4")));
+    EXPECT_EQ(contar("derec_rmx"), antes + 1);
+    const long long rmx = consultar("SELECT MAX(RMX) AS R FROM derec_rmx")["R"].inteiro();
+    EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ?", {rmx}), 4);
+    EXPECT_EQ(contar("fiscal_arqlf_arqsaida", "RMX = ? AND SIT_REG = 'E'", {rmx}), 1);
+    EXPECT_EQ(contar("os_disponivel", "NR_OS BETWEEN 91611 AND 91614 AND SRE = 'P' AND RMX = ?", {rmx}), 4);
+    EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'RMX' AND NR_CTRL = ? AND SPS = 474", {rmx}), 1);
+    const db::Recordset volume = consultar("SELECT V.QTD_VOL, V.IDtEMB, T.ModFrete FROM fiscal_arqlf_transp_vol V "
+                                           "JOIN fiscal_arqlf_transp T ON T.IDTransp = V.IDtransp "
+                                           "JOIN fiscal_arqlf_arqsaida L ON L.NR_FISCAL = T.NR_FISCAL WHERE L.RMX = ?",
+                                           {rmx});
+    ASSERT_EQ(volume.recordCount(), 1);
+    EXPECT_EQ(volume["QTD_VOL"].decimal(), Decimal(4));
+    EXPECT_EQ(volume["IDtEMB"].inteiro(), 1);
+    EXPECT_EQ(volume["ModFrete"].inteiro(), 9);
+}
+
+TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+    auto& t = static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+
+    // the refused protocol, with its pre-invoice and kind, and the page of the decision
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16011"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLRMX"), "16011");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "91621");
+    EXPECT_EQ(t.legenda("LBLIDtRMX"), "1");
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
+    escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
+    escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RENVIAR RMX "));
+    EXPECT_TRUE(t.BtSalvar->isVisibleTo(&t));
+    clicar(t, QStringLiteral("BTCANCELAR"));
+
+    // the concluded protocol through the right-click menu's reprint
+    menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLRMX"), "16010");
+    EXPECT_EQ(t.legenda("LBLvTotPROD"), "3.700,00");
+    EXPECT_EQ(t.legenda("LBLvTotNF"), "3.700,00");
+    EXPECT_EQ(t.legenda("LBLFC_DT_HR_EM_RMX"), "USUARIO DEMO - 12/12/2026 - 10:30:00");
+    EXPECT_EQ(t.legenda("LBLSTATUS_MERIDANO"), "RMX EMITIDO");
+    EXPECT_EQ(t.legenda("TXTNR_NFE"), "000016001");
+    EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "CLIENTE EXPEDIÇÃO DEMO LTDA");
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 3);
+    EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    EXPECT_TRUE(mensagens.consumido());
+    // its stored item, and its labels reprinted: one per unit with the unit's control number
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 2);
+    EXPECT_EQ(t.legenda("LBLITEMS"), "1");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                                     "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_SIM);
+    mensagens.esperar(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    QStringList barras;
+    for (const auto& d : impressoras.documentos())
+        for (const auto& r : d.paginas.at(0).trechos)
+            if (r.fonte.nome == plataforma::impressao::FONTE_CODIGO_BARRAS) barras << r.texto;
+    EXPECT_EQ(barras, QStringList({"*P091631*", "*P091631*", "*P091632*", "*P091632*"}));
+
+    // the sending protocol
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3381-REIMPRIMIR PROTOCOLO RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                                     "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(impressoras.documentos().size(), 3u);
+    QString folha;
+    for (const auto& p : impressoras.ultimo().paginas)
+        for (int l = 0; l <= p.linhas(); ++l) folha += p.texto(l) + QLatin1Char('/');
+    EXPECT_TRUE(folha.contains(QStringLiteral("RMX - SERVIÇO -  >>>>>>  16010"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("6:091631 | 15:NOTEBOOK X"))) << folha.toStdString();
+
+    // the reversal offers its reasons for the protocol
+    menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_ESTORNAR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9236-ESTORNAR RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLRMX"), "16010");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA")),
+              QStringList({QStringLiteral("ENVIO INDEVIDO"), QStringLiteral("SETOR ERRADO")}));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+// The status rule swept over every value it compares with (and one it does not): each status it
+// gives has an active status row in the demo installation.
+TEST_F(TelaRmxDemo, EveryStatusTheShipmentRuleGivesHasItsStatusRow)
+{
+    std::set<QString> dados;
+    billing::EntradaStatus e;
+    for (const char* palavra : {"CONCLUIR", "AT.ESPECIFICO", "FATFISCAL", "FATFISCAL_SEMCOBRANCA", "GERAR"})
+        for (const char* pse : {"1220", "1221", "9236"})
+            for (const char* ccsp : {"25", "19"})
+                for (const char* recusa : {"RECEBER RMX-NÃO CONFORME", "RENVIAR RMX ", ""})
+                    for (const char* faturar : {"SIM", "NÃO"})
+                        for (const char* tfc : {"FOC", "FDC", "FFC", "FCL", "FAP", ""})
+                            for (const char* prnf : {"7", "1"})
+                                for (const char* ibm : {"S", "N"})
+                                    for (const char* ofe : {"30", "35"})
+                                        for (long long opfiscal : {4LL, 3LL}) {
+                                            e = {QString::fromUtf8(palavra), pse,     ccsp,
+                                                 QString::fromUtf8(recusa),  QString::fromUtf8(faturar),
+                                                 tfc,                        prnf,    ibm,
+                                                 ofe,                        opfiscal};
+                                            if (const auto s = billing::STATUS_MERIDANO(e)) dados.insert(*s);
+                                        }
+    EXPECT_EQ(dados.size(), 10u);
+    QStringList semLinha;
+    for (const QString& sps : dados)
+        if (contar("ztr_status", "SPS = ? AND SIT_REG = 'E'", {sps.toLongLong()}) == 0) semLinha << sps;
+    EXPECT_TRUE(semLinha.isEmpty()) << semLinha.join(", ").toStdString();
 }
 
 }  // namespace

@@ -44,6 +44,38 @@ protected:
                  "(98111, 'CORREIO INTERNO', 111, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(4890, 98111, 'CONSULTAR MENSAGENS', 'E'), (4891, 98111, 'ANOTAR MENSAGEM', 'E')");
+        // the agenda's and the HR desk's forms, which list their processes at their start
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98090, 'AGENDA ELETRONICA', 90, 11, 'E'), (98208, 'CENTRAL ATENDIMENTO RH', 208, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                 "(2001, 98090, 'PESQUISAR CONTATO', 'E'), (3000, 98208, 'JUSTIFICATIVA DE ATRASO', 'E')");
+        // the task manager's form and process, which it lists at its start
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98222, 'GERENCIAMENTO DE SERVIÇOS', 222, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                 "(4892, 98222, 'GERENCIAR TAREFAS', 'E')");
+        // the help dialog's form and its status lookup, which the help menu's dialog lists
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+                 "(98012, 'AJUDA DO SISTEMA', 12, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9989, 98012, 'STATUS', 'E')");
+        // the failure report form and its processes, and the documentation tree of the module
+        // the session-release screen walks: a subject, its topic, a procedure and its process
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES "
+                 "(98224, 'RELATORIO RCFI', 224, NULL, 11, 'E'), (101, 'ABRIR OS', 30, 10, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                 "(2020, 98224, 'SOLICITAR RCFI', 'E'), (5001, 101, 'ABRIR OS BALCAO', 'E')");
+        executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (1, 'ORDEM DE SERVICO', 'E')");
+        executar("INSERT INTO meridano18_modulo_ast (CMS, AST) VALUES (11, 1)");
+        executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES (10, 'ABERTURA', 1, 'E')");
+    }
+
+    // The release screen walked down to the process that was under way.
+    static void escolherProcesso(Form& r)
+    {
+        escolherTexto(r, "CMBDOC_AST", "ORDEM DE SERVICO");
+        escolherTexto(r, "CMBDOC_TOPICO", "ABERTURA");
+        escolherTexto(r, "CMBDOC_PROCEDIMENTO", "ABRIR OS");
+        escolherTexto(r, "CMBPROCESSOS", "ABRIR OS BALCAO");
     }
 
     Form& login() { return Registro::telaPorNome("ABERTURA_SENHA"); }
@@ -158,8 +190,10 @@ TEST_F(Login, AnOpenSessionOnThisComputerLeadsToTheReleaseScreen)
     EXPECT_EQ(r.legenda("LBLCMS"), "11");
     EXPECT_EQ(G_OCIOSO, "NÃO");
     EXPECT_FALSE(r.visivel("BTCONFIRMAR"));
+    escolherProcesso(r);
     digitar(r, "TXTDETALHE_ASSUNTO", "FALTOU ENERGIA D'ÁGUA");
     EXPECT_FALSE(r.visivel("BTCONFIRMAR"));
+    escolherAba(r, "TABGERAL", 2);
     clicar(r, "CHKVER");
     EXPECT_TRUE(r.visivel("BTCONFIRMAR"));
     mensagens.esperar("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
@@ -168,7 +202,7 @@ TEST_F(Login, AnOpenSessionOnThisComputerLeadsToTheReleaseScreen)
                       INFORMACAO, "CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
     EXPECT_THROW(clicar(r, "BTCONFIRMAR"), ProgramaEncerrado);
     EXPECT_EQ(sessoesAbertas(), 0);
-    EXPECT_EQ(contar("MERIDANO_RCFI", "IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE = 2023 AND PRI = 'BAIXA' AND "
+    EXPECT_EQ(contar("MERIDANO_RCFI", "IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE = 5001 AND PRI = 'BAIXA' AND "
                                       "TITULO_RCFI = 'LOG ABERTO' AND DETALHE_RCFI = ? AND CUS = 7 AND SPS = 970",
                      {QString("FALTOU ENERGIA D'ÁGUA")}),
               1);
@@ -180,7 +214,9 @@ TEST_F(Login, TheReleaseIsAllOrNothing)
     mensagens.esperar(SESSAO_ABERTA);
     entrar();
     Form& r = Registro::telaPorNome("SIS_FRMRCFI_LOG");
+    escolherProcesso(r);
     digitar(r, "TXTDETALHE_ASSUNTO", "FALTOU ENERGIA");
+    escolherAba(r, "TABGERAL", 2);
     clicar(r, "CHKVER");
     // the second write, the release of the session rows, fails
     executar("CREATE TRIGGER sessao_presa BEFORE UPDATE ON MERIDANO_LOG FOR EACH ROW "
@@ -383,6 +419,7 @@ TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
         {"MNU_CADEQUIP", "KORVANTE_FRMCADASTRO_PRODUTO", nullptr, "NÃO"},
         {"MNUCSTACAD", "SIS_FRMCSTRELEST_CADASTRO_SERVICO", "CSTA", "NAO"},
         {"MNURELCAD", "SIS_FRMCSTRELEST_CADASTRO_SERVICO", "REL", "NAO"},
+        {"MNU_CALCULADORA", "SIS_FRMCALCULADORA", nullptr, nullptr},
         {"MNU_AJUDA", "SIS_FRMAJUDA", nullptr, nullptr},
         {"BTVERSAO", "KORVANTE_FRMINFO", nullptr, nullptr},
         {"BTFORMULARIOS", "KORVANTE_FRMFORMULARIO_SERVIÇO", nullptr, nullptr},
@@ -413,6 +450,46 @@ TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
         EXPECT_EQ(aberta.ocioso, c.ocioso ? c.ocioso : "SIM");
         delete Registro::porNome(c.tela);
     }
+}
+
+// Every menu handler that opens a screen reports a failure under a code of its own, so the error
+// log tells which handler failed (the department items share one handler and its code).
+TEST_F(Menus, EachMenuItemReportsAFailureUnderItsOwnCode)
+{
+    auto& a = tela<core::ABERTURA>();
+    QString codigo, manipulador;
+    definirRelatorErro([&](Form*, const ErroExecucao&) {
+        codigo = G_COD_ERRO;
+        manipulador = G_PROCEDIMENTO;
+    });
+    std::map<QString, QString> manipuladorDoCodigo;
+    int itens = 0;
+    for (ItemMenu* item : a.findChildren<ItemMenu*>()) {
+        if (!item->Click || item->objectName().isEmpty()) continue;
+        SCOPED_TRACE(item->objectName().toStdString());
+        telas.limpar();
+        codigo.clear();
+        try {
+            item->Click();
+        } catch (const std::exception&) {
+            continue;  // an item that ends the program
+        }
+        if (codigo.isEmpty()) {  // it opened its screen (or nothing): make the opening fail
+            if (telas.aberturas().empty()) continue;
+            const QString aberta = telas.aberturas()[0].tela;
+            delete Registro::porNome(aberta);
+            telas.limpar();
+            telas.aoAbrir(aberta, [](Form&) { throw ErroExecucao(5, QStringLiteral("Invalid procedure call")); });
+            item->Click();
+            delete Registro::porNome(aberta);
+        }
+        ASSERT_FALSE(codigo.isEmpty());
+        const auto [outro, novo] = manipuladorDoCodigo.emplace(codigo, manipulador);
+        EXPECT_EQ(outro->second, manipulador) << codigo.toStdString() << " is also the code of "
+                                              << outro->second.toStdString();
+        ++itens;
+    }
+    EXPECT_GE(itens, 20);
 }
 
 TEST_F(Menus, AccessLevelsShowAndHideTheSupervisorAndManagerMenus)

@@ -397,16 +397,16 @@ TEST_F(Senha, CancellingAfterTheLauncherLeavesTheSessionClosed)
     EXPECT_EQ(contas(), contasIniciais());
 }
 
-TEST_F(Senha, TheLaunchersExitUnloadsItAndSaysWhatIsMissing)
+TEST_F(Senha, TheLaunchersExitHidesItAndKeepsItLoaded)
 {
     entrar();
     clicar(tela<core::ABERTURA>(), "BTFORMULARIOS");
     Form& lancador = *Registro::porNome(LANCADOR);
-    EXPECT_EQ(lancador.legenda("LBLAVISO"), QString("OS DEMAIS FORMULARIOS DESTA TELA AINDA NÃO ESTÃO DISPONÍVEIS "
-                                                    "NESTA VERSÃO DO SISTEMA."));
     EXPECT_EQ(lancador.legenda("BTATUALIZAR_SHA"), "&ATUALIZAR SENHA");
+    lancador.show();
     clicar(lancador, "BTSAIR");
-    EXPECT_FALSE(Registro::porNome(LANCADOR));
+    EXPECT_TRUE(lancador.isHidden());
+    EXPECT_TRUE(Registro::carregada(&lancador)) << "the forms button shows it again as it was left";
     EXPECT_EQ(sessoesAbertas(), 1);  // back at the main window, the session as it was
     EXPECT_TRUE(Registro::carregada<core::ABERTURA>());
 }

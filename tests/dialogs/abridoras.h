@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE void CARREGAR_FAMILIA();
     // as the report screens do: the search offered again
     Q_INVOKABLE void ATUALIZAR_PESQUISA() { BTPESQUISAR->show(); }
+    // as the report centre does with a product chosen: the search offered again
+    Q_INVOKABLE void PRODUTO_ESCOLHIDO() { BTPESQUISAR->show(); }
     QStringList familiasCarregadas;
 
     plataforma::ui::Rotulo* LBLFORMULARIO;

@@ -433,6 +433,7 @@ TEST_F(ConsultaProduto, EachOpenerGetsWhatItsKeySaysAndLeavingWritesNothing)
     const Caso casos[] = {
         {"DEREC_FRMRELATORIOS", "BTCONFIRMAR", true, false},  // its search button untouched
         {"CTRLEPROD_FRMCTRLEPF_CSTRELEST", "BTCONFIRMAR", true, true},
+        {"KORVANTE_FRMCSTRELEST", "BTCONFIRMAR", true, true},  // the report centre offers its search
         {"DEREC_FRMPSS_RMR", "BTCONFIRMAR", true, true},  // the receipt protocol's product filter
         {"KORVANTE_FRMSTECNICO", "BTCONFIRMAR", false, false},       // no key at all
         {"DEREC_FRMRELATORIOS", "BtSair", false, false},

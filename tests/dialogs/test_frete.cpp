@@ -1,8 +1,12 @@
 // The freight dialog's rules: the amounts and their total, the keys of the amount boxes, the
-// modality's explanation, the carrier looked up, the openers' table and the trap table.
+// modality's explanation, the carrier looked up, the openers' table and the trap table; the
+// dialog's amount boxes refusing what is no number.
 
+#include "dialogs/FINANCEIRO_SUBFRMFRETE.h"
 #include "dialogs/frete.h"
+#include "dialogs/telas.h"
 
+#include "platform/regras.h"
 #include "support/suporte.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +39,18 @@ TEST(FreteValores, TheTotalAddsFreightInsuranceAndDeliveryExactly)
         EXPECT_EQ(v.LBLVLTRANSPORTE, c.total);
     }
     EXPECT_EQ(CALCULAR_VALORES_FRETE("1.234,56", "", "", "").VL_FRETE, plataforma::Decimal::dePonto("1234.56"));
+}
+
+TEST(FreteValores, AnAmountBoxHoldsNothingOrDigitsWithCommasAndPoints)
+{
+    const std::pair<const char*, bool> casos[] = {
+        {"", true},         {"  ", true},      {"10,42", true},    {"1.234,56", true},
+        {"0,0010,42", true},  // typed after the 0,00 shown: read as its digits in cents, as typed
+        {"A12", false},     {"12a", false},    {"0,001a", false},  {"-5", false},
+        {"1 2", false},     {",", false},      {"R$ 10", false},
+    };
+    for (const auto& [texto, legivel] : casos) EXPECT_EQ(VALOR_FRETE_LEGIVEL(QString::fromUtf8(texto)), legivel) << texto;
+    EXPECT_EQ(CALCULAR_VALORES_FRETE("0,0010,42", "", "", "").VL_FRETE, plataforma::Decimal::dePonto("10.42"));
 }
 
 TEST(FreteTeclas, TheFreightBoxRefusesASecondCommaAndTheOthersEmptyALoneComma)
@@ -189,6 +205,61 @@ TEST_F(FreteTransportadora, TheCarrierIsFoundByItsWholeNameBound)
     EXPECT_FALSE(aspas->FFRETE);
     EXPECT_FALSE(BUSCAR_TRANSPORTADORA_FRETE(QStringLiteral("TRANSLOG")));
     EXPECT_FALSE(BUSCAR_TRANSPORTADORA_FRETE(QStringLiteral("X' OR '1'='1")));
+}
+
+// An amount box holding something that is no number ("A" is let in as the first key, a text can
+// be pasted) is told with the value message when it is left and at Confirmar, keeps its text and
+// the focus, and counts for nothing: it is never read as its digits nor shown as 0,00.
+class FreteTela : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        dialogs::REGISTRAR_TELAS();
+        executar("INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, FFRETE, cFRETE, SIT_REG) VALUES "
+                 "(41, 'RAPIDO SUL', NULL, 5, 'E')");
+    }
+};
+
+TEST_F(FreteTela, AnAmountThatIsNoNumberIsRefusedNeverReadAsItsDigitsOrZero)
+{
+    using plataforma::ui::INFORMACAO;
+    using plataforma::ui::OK_SOMENTE;
+    using plataforma::ui::Registro;
+    auto& f = static_cast<FINANCEIRO_SUBFRMFRETE&>(Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")));
+    f.Show(true);
+    f.LBLMODFRETE->setText(QStringLiteral("2"));
+    f.LBLcFRETE->setText(QStringLiteral("5"));
+    f.INICIAR_TELA();
+    suporte::escolherTexto(f, QStringLiteral("CMBTRANSPORTADORA"), QStringLiteral("RAPIDO SUL"));
+    const QString atencao = QStringLiteral("ATENÇAO");
+
+    f.TXTFRETE->clear();
+    suporte::digitar(f, QStringLiteral("TXTFRETE"), QStringLiteral("A12"));
+    EXPECT_EQ(f.TXTFRETE->text(), "A12");
+    mensagens.esperar(plataforma::regras::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, atencao);
+    suporte::sairDoCampo(f);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(f.TXTFRETE->text(), "A12");
+    EXPECT_EQ(f.controleComFoco(), f.TXTFRETE);
+    EXPECT_EQ(f.LBLVLTRANSPORTE->text(), "0,00");
+
+    f.TXTFRETE->setText(QStringLiteral("10,42"));
+    suporte::colar(f, QStringLiteral("TXTSEGURO"), QStringLiteral("1a"));  // onto the 0,00 shown
+    const QString colado = f.TXTSEGURO->text();
+    // leaving the box for the button, then the check of Confirmar: each refuses
+    mensagens.esperar(plataforma::regras::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, atencao);
+    mensagens.esperar(plataforma::regras::VALOR_INVALIDO, OK_SOMENTE | INFORMACAO, atencao);
+    suporte::clicar(f, QStringLiteral("BtConfirmar"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(f.controleComFoco(), f.TXTSEGURO);
+    EXPECT_EQ(f.TXTSEGURO->text(), colado);
+    EXPECT_NE(Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")), nullptr) << "Confirmar closed the dialog";
+
+    f.TXTSEGURO->setText(QStringLiteral("1,00"));
+    suporte::sairDoCampo(f);
+    EXPECT_EQ(f.LBLVLTRANSPORTE->text(), "11,42");
+    EXPECT_EQ(f.VL_TOTAL, plataforma::Decimal::dePonto("11.42"));
 }
 
 }  // namespace

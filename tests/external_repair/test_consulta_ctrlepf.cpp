@@ -144,6 +144,11 @@ TEST_F(ConsultaCtrlepf, ThePendingListSelectsByStatusRangeDateKindFilterAndOrder
          {"8645"}},
         {"return note by month", [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "10/2026"}; },
          {"8646"}},
+        {"a typed month that is no month",
+         [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "13/2026"}; }, {}},
+        {"a month left untouched adds nothing",
+         [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "__/____"}; },
+         {"8645", "8646", "8647"}},
         {"a kind without a form adds nothing", [](auto& f) { f = {.cREL = "131", .FILTRO = "Data NFe Retorno"}; },
          {"8645", "8646", "8647"}},
         {"supplier with an apostrophe",
@@ -185,6 +190,13 @@ TEST_F(ConsultaCtrlepf, ThePendingListSelectsByStatusRangeDateKindFilterAndOrder
             EXPECT_EQ(lidos.back(), c.esperados.back());  // BETA after ALFA
         }
     }
+
+    // a month holds its last day and not the next month's first
+    executar("UPDATE os_ctrlepf SET DT_NFR = '2026-10-31' WHERE NR_CTRLEPF = 8646");
+    executar("UPDATE os_ctrlepf SET DT_NFR = '2026-11-01' WHERE NR_CTRLEPF = 8645");
+    FiltroConsultaCtrlepf mes{.cREL = "131", .FILTRO = "Data NFe Retorno", .FORMA = "MES/ANO", .DATA = "10/2026"};
+    mes.ORDENAR = QStringLiteral("Ordem Serviço");
+    EXPECT_EQ(listar(mes), QStringList{"8646"});
 }
 
 TEST_F(ConsultaCtrlepf, ARowShowsItsDocumentsAndDaysAndEmptyCellsForWhatIsMissing)
@@ -678,8 +690,9 @@ TEST_F(ConsultaCtrlepf, LeavingANumberChecksItAndANumberOutOfRangeIsNotFound)
         EXPECT_EQ(t.legenda(c.campo), QString::fromLatin1(c.fica)) << c.campo << " " << c.numero.toStdString();
         // a number found asks for a new search; one refused leaves the list as it was
         EXPECT_EQ(reiniciada(t), c.documento == nullptr) << c.campo << " " << c.numero.toStdString();
-        if (QString::fromLatin1(c.campo) == QLatin1String("TXTNR_CTRLEPF") && c.documento)
+        if (QString::fromLatin1(c.campo) == QLatin1String("TXTNR_CTRLEPF") && c.documento) {
             EXPECT_EQ(t.controleComFoco(), t.TXTNR_CTRLEPF);
+        }
         t.controleComo<CaixaTexto>(c.campo)->clear();
     }
 
@@ -716,16 +729,33 @@ TEST_F(ConsultaCtrlepf, LeavingANumberChecksItAndANumberOutOfRangeIsNotFound)
 
 TEST_F(ConsultaCtrlepf, ADateThatIsNoDateIsRefusedAndEveryDateLeftAsksForANewSearch)
 {
+    // each of the four document dates: the validator's text, then the screen's, the box reset
+    // (the return and billing notes are on the general list's filters)
+    const struct {
+        const char* relatorio;
+        const char* caixa;
+    } caixas[] = {{"CONSULTA GERAL CTRLEPF", "MSKDT_NFR"},
+                  {"CONSULTA GERAL CTRLEPF", "MSKDT_NFFAT"},
+                  {"PENDENCIA FISCAL CTRLEPF", "MSKDTDOCFISCAL"},
+                  {"PENDENCIA FISCAL CTRLEPF", "MSKDT_NFE"}};
+    for (const auto& [rel, caixa] : caixas)
+        for (const char* data : {"31022026", "31022024"}) {
+            auto& t = relatorio(QString::fromUtf8(rel));
+            pesquisado(t);
+            // the user puts the cursor at the start of the box the screen has reset
+            t.controleComo<MascaraEdicao>(caixa)->setCursorPosition(0);
+            digitar(t, caixa, QString::fromLatin1(data));
+            mensagens.esperar("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA");
+            mensagens.esperar("POR FAVOR INFORME A DATA CORRETA");
+            sairDoCampo(t);
+            EXPECT_EQ(t.legenda(caixa), "__/__/____") << caixa << " " << data;
+            EXPECT_TRUE(reiniciada(t)) << caixa << " " << data;
+            EXPECT_TRUE(mensagens.consumido()) << caixa << " " << data;
+        }
     auto& t = relatorio();
-    pesquisado(t);
-    digitar(t, "MSKDT_NFE", "31022026");
-    mensagens.esperar("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA");
-    mensagens.esperar("POR FAVOR INFORME A DATA CORRETA");
-    sairDoCampo(t);
-    EXPECT_EQ(t.legenda("MSKDT_NFE"), "__/__/____");
-    EXPECT_TRUE(reiniciada(t));
     for (const char* data : {"", "28022026"}) {
         pesquisado(t);
+        t.MSKDTDOCFISCAL->setCursorPosition(0);
         digitar(t, "MSKDTDOCFISCAL", QString::fromLatin1(data));
         sairDoCampo(t);
         EXPECT_TRUE(reiniciada(t)) << data;
@@ -830,6 +860,38 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserListsThePendingRecordsOfBothKinds)
     for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) unidades << t.GRIDDADOS->TextMatrix(l, 6);
     for (const char* u : {"P889910", "P889920", "P889930", "P889940"})
         EXPECT_TRUE(unidades.contains(QString::fromLatin1(u))) << u;
+}
+
+
+TEST_F(ConsultaCtrlepfDemo, TheDemoUserPrintsTheGeneralListOfTheMonth)
+{
+    impressoras.instalar({QStringLiteral("LASER")});
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_CTRLEPF_CONSULTA"));
+    auto& t = tela<CTRLEPROD_FRMCTRLEPF_CSTA>();
+    escolher(t, "CMBSEL", 0);
+    escolherTexto(t, "CMBOPCAO", "CONSULTA GERAL CTRLEPF");
+    escolherTexto(t, "CMBDATA", "PERIODO");
+    digitar(t, "MSKDATAINICIO", "01122026");
+    digitar(t, "MSKDATAFIM", "31122026");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTIMPRESSAO"));
+    impressoras.responderDialogo(QStringLiteral("LASER"), 1);
+    mensagens.esperar("Relatorios de Consulta Impressos Com Sucesso !!!!");
+    clicar(t, "BTIMPRESSAO");
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    const auto& d = impressoras.ultimo();
+    EXPECT_TRUE(d.encerrado);
+    QStringList texto;
+    for (const auto& p : d.paginas)
+        for (int n = 0; n < p.linhas(); ++n) texto << p.texto(n);
+    const QString tudo = texto.join(QLatin1Char('\n'));
+    EXPECT_TRUE(tudo.contains(QStringLiteral("1:Filtro.: Data Emissão Periodo-Inicio 01/12/2026 Fin 31/12/2026")));
+    EXPECT_TRUE(tudo.contains(QStringLiteral("Consulta .:GERAL - Ordenadas Por .: Ordem Serviço")));
+    // every demo unit of the month under the list's columns, the footer of the general list
+    for (const char* u : {"P889910", "P889920", "P889930", "P889940"})
+        EXPECT_TRUE(tudo.contains(QStringLiteral("| 94:") + QLatin1String(u) + QStringLiteral(" |"))) << u;
+    EXPECT_TRUE(texto.last().startsWith(QStringLiteral("0:0089-CSTCTRLEPFGERF | 30:Versão.:1.01 | 195:Pág .: ")));
+    EXPECT_TRUE(mensagens.consumido());
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
         ASSERT_EQ(d.paginas.size(), 2u);
         const Pagina& p1 = d.paginas[0];
         // the others keep the paper the printer has
-        if (c.a4) EXPECT_EQ(p1.formato.papel, impressao::PAPEL_A4);
+        if (c.a4) { EXPECT_EQ(p1.formato.papel, impressao::PAPEL_A4); }
         EXPECT_EQ(titulos(p1), c.titulos);
         EXPECT_NE(linhaQueComeca(p1, c.selecao), QString());
         const QString cabecalho = linhaQueComeca(p1, "0:Item |");
@@ -373,7 +373,7 @@ TEST_F(ImpressosCtrlepf, TheDispatchesOfOneSupplierByTheReport)
                 EXPECT_EQ(t.fonte.tamanho, 6);
                 EXPECT_EQ(t.coluna, 120);
             }
-            if (t.texto == QLatin1String("NOTA REMESSA 1")) EXPECT_EQ(t.fonte.tamanho, 8);
+            if (t.texto == QLatin1String("NOTA REMESSA 1")) { EXPECT_EQ(t.fonte.tamanho, 8); }
         }
     EXPECT_TRUE(observacao);
     EXPECT_TRUE(rodape(pb).startsWith("0:0110-RELENVIORMTRSF"));
@@ -545,4 +545,65 @@ TEST_F(TelasImpressasCtrlepf, TheStatisticsPrintByTheChosenCustomer)
     EXPECT_EQ(linhaQueComeca(p, "0:Item |"), QStringLiteral("0:Item | 10:Nome do Produto | 150:PN CLIENTE | 195:QTDE"));
     EXPECT_NE(linhaQueComeca(p, "0:1 | 10:" + t.GRIDDADOS->TextMatrix(1, 3)), QString());
     EXPECT_TRUE(rodape(p).startsWith("0:0099-RDPDFISCALRSA2 |"));
+}
+
+TEST_F(TelasImpressasCtrlepf, TheReportScreensPendingAndOneSuppliersDispatchesPrintFromTheirSearches)
+{
+    // the units pending at the suppliers, no filter: the general list, its days under their heading
+    // (record 8641 at the supplier since its remittance's note of 06/12)
+    executar("UPDATE os_ctrlepf SET SPS = 385 WHERE NR_CTRLEPF = 8641");
+    Relatorio& t = relatorio("02-PENDENCIA FORNECEDOR", "PENDENCIA GERAL FORNECEDOR");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTIMPRESSAO"));
+    const int dias = t.GRIDDADOS->ColunaDoTitulo(QStringLiteral("DIAS FOR"));
+    ASSERT_GT(dias, 0);
+    const auto& p = imprimirNaTela(t);
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFORCTRLEPF_GERAL");
+    const Pagina& pp = p.paginas[0];
+    EXPECT_EQ(pp.formato.papel, impressao::PAPEL_A4);
+    EXPECT_TRUE(linhaQueComeca(pp, "0:Item |").endsWith("| 200:SPS | 208:DIAS"));
+    EXPECT_NE(linhaQueComeca(pp, "0:02-PENDENCIA FORNECEDOR    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: Ordem Serviço"),
+              QString());
+    int comDias = 0;
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) {
+        const QString celula = t.GRIDDADOS->TextMatrix(l, dias);
+        if (celula.isEmpty()) {
+            EXPECT_FALSE(linhaDoItem(pp, l).contains("| 210:")) << linhaDoItem(pp, l).toStdString();
+            continue;
+        }
+        ++comDias;
+        EXPECT_TRUE(linhaDoItem(pp, l).endsWith("| 210:" + celula)) << linhaDoItem(pp, l).toStdString();
+    }
+    EXPECT_GT(comDias, 0);
+    EXPECT_TRUE(rodape(pp).startsWith("0:0092-RELPDCIAFORGER |"));
+
+    // one supplier's dispatches, report 150: layout B, the product's repair remark at 6 points
+    executar("UPDATE os_ctrlepf SET SPS = 381 WHERE NR_CTRLEPF = 8641");
+    aba(t);
+    escolherTexto(t, "CMBSEL", QStringLiteral("01-ENVIO E REMESSA"));
+    escolherTexto(t, "CMBOPCAO", QStringLiteral("ENVIO POR FORNECEDOR"));
+    escolherTexto(t, "CMBORDENAR", QStringLiteral("Ordem Serviço"));
+    aba(t);
+    escolherTexto(t, "CMBFORNECEDOR", QStringLiteral("OFICINA BETA"));
+    clicar(t, "BTPESQUISAR");
+    ASSERT_GT(t.GRIDDADOS->Rows(), 1);
+    const int obs = t.GRIDDADOS->ColunaDoTitulo(QStringLiteral("OBSERVAÇÃO DE REPARO"));
+    ASSERT_GT(obs, 0);
+    const QString observacao = t.GRIDDADOS->TextMatrix(1, obs);
+    EXPECT_EQ(observacao, "TROCAR CAPACITOR");
+    const auto& b = imprimirNaTela(t);
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_ENVIORMT_RS");
+    const Pagina& pb = b.paginas[0];
+    EXPECT_EQ(titulos(pb), QStringList{"RAZAO SOCIAL .:OFICINA BETA"});
+    EXPECT_TRUE(linhaQueComeca(pb, "0:Item |").endsWith("| 120:OBSERVAÇÃO TECNICA REPARO | 190:NFS"));
+    int vistas = 0;
+    for (int n = 0; n < pb.linhas(); ++n)
+        for (const auto& trecho : pb.linha(n))
+            if (trecho.texto == observacao) {
+                ++vistas;
+                EXPECT_EQ(trecho.fonte.tamanho, 6);
+                EXPECT_EQ(trecho.coluna, 120);
+            }
+    EXPECT_EQ(vistas, t.GRIDDADOS->Rows() - 1);
+    EXPECT_TRUE(rodape(pb).startsWith("0:0110-RELENVIORMTRSF |"));
 }

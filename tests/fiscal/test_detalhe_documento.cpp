@@ -100,7 +100,10 @@ TEST_F(DetalheDocumento, TheHeaderOfTheNumberFillsTheLabelsByTheirRules)
     for (const Esperado& e : esperados) EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << e.rotulo;
     int totais = 0;
     for (auto it = l.cbegin(); it != l.cend(); ++it) totais += it.key().startsWith(QLatin1String("LBLvTot"));
-    EXPECT_EQ(totais, 26);
+    // the 26 of the lookup and the FCP family, returned IPI and sender's interstate ICMS of its siblings
+    EXPECT_EQ(totais, 31);
+    EXPECT_EQ(l.value("LBLvTotFCP"), "0,00");
+    EXPECT_EQ(l.value("LBLvTotICMSUF_Rem"), "0,00");
     // looked up as another party's issue, the receivable value is not written
     EXPECT_FALSE(cabecalho("1234", false).contains("LBLvRECEITA"));
 }
@@ -138,6 +141,11 @@ TEST_F(DetalheDocumento, CodeTablesAndNullsFollowTheirOwnRules)
         {"NR_DF", Valor(1234567LL), {{"LBLNR_DF", "1234567"}}, {}},
         {"OFE", Valor(), {{"LBLOFE", ""}, {"LBLOPERACAO_ESPECIFICA", ""}, {"LBLTIPO_OFE", ""}}, {}},
         {"RMX", Valor(), {{"LBLRMX", ""}, {"LBLIDtRMX", ""}, {"LBLTIPO_RMX", ""}}, {}},
+        {"vTotICMSUF_Remet", Valor(plataforma::Decimal::dePonto(QStringLiteral("12.3"))),
+         {{"LBLvTotICMSUF_Rem", "12,30"}}, {}},
+        {"vTotFCPSTRet", Valor(plataforma::Decimal::dePonto(QStringLiteral("-5"))), {{"LBLvTotFCPSTRet", "-5,00"}}, {}},
+        // a modality's name without its code shows nothing
+        {"MODALIDADE_FRETE", Valor(QStringLiteral("POR CONTA DO EMITENTE")), {{"LBLMODALIDADE_FRETE", ""}}, {}},
     };
     for (const Caso& c : casos) {
         const RegistroDocumento r({QString::fromLatin1(c.coluna)}, {c.valor});
@@ -147,6 +155,20 @@ TEST_F(DetalheDocumento, CodeTablesAndNullsFollowTheirOwnRules)
             EXPECT_EQ(l.value(e.rotulo, "(intocado)"), QString::fromUtf8(e.texto)) << c.coluna << " " << e.rotulo;
         for (const char* n : c.intocados) EXPECT_FALSE(l.contains(n)) << c.coluna << " " << n;
     }
+    // the sender's share of the interstate ICMS: its own column first, the older one only without it
+    const RegistroDocumento icms({QStringLiteral("vTotICMSUF_Rem"), QStringLiteral("vTotICMSUF_Remet")},
+                                 {Valor(plataforma::Decimal::dePonto(QStringLiteral("7"))),
+                                  Valor(plataforma::Decimal::dePonto(QStringLiteral("9")))});
+    RotulosDocumento li;
+    MOSTRAR_CABECALHO_DOCUMENTO(icms, li, true);
+    EXPECT_EQ(li.value("LBLvTotICMSUF_Rem"), "7,00");
+    // a freight modality shows its code, its account (the lookup's combo) and its name
+    const RegistroDocumento frete({QStringLiteral("ModFrete"), QStringLiteral("CONTA_FRETE"), QStringLiteral("MODALIDADE_FRETE")},
+                                  {Valor(1LL), Valor(QStringLiteral("EMITENTE")), Valor(QStringLiteral("POR CONTA DO EMITENTE"))});
+    RotulosDocumento lf;
+    MOSTRAR_CABECALHO_DOCUMENTO(frete, lf, true);
+    EXPECT_EQ(lf.value("LBLMODFRETE") + "/" + lf.value("CMBMODFRETE") + "/" + lf.value("LBLMODALIDADE_FRETE"),
+              "1/EMITENTE/POR CONTA DO EMITENTE");
     // the step line: a name alone, a name and date, all three
     const Valor nome(QStringLiteral("OPERADOR")), dia(QDate(2024, 3, 5)), hora(QTime(14, 7, 9));
     EXPECT_EQ(regra::passo(nome, Valor(), hora), "OPERADOR");
@@ -194,6 +216,61 @@ TEST_F(DetalheDocumento, ThePartiesStandOnTheSideTheDocumentGivesThem)
                 EXPECT_FALSE(l.contains(n)) << c.lados.CRS.toStdString() << " " << n;
         }
     }
+}
+
+// A screen that knows only customers and suppliers as parties, and shows the own company as the
+// recipient of a document it did not issue outgoing: the company's type text and its name by the
+// branch rule.
+TEST_F(DetalheDocumento, AScreenOfCustomersAndSuppliersShowsTheCompanyOnTheOtherSide)
+{
+    struct Caso {
+        const char* nome;
+        LadosDocumento lados;
+        ResultadoParte resultado;
+        std::vector<Esperado> rotulos;
+        std::vector<const char*> intocados;
+    };
+    const Caso casos[] = {
+        {"another party's issue",
+         {"1", "300", "1", "1"},
+         ResultadoParte::Mostrada,
+         {{"LBLTPRS_EMITENTE", "CLIENTE"}, {"LBLEMITENTE", "CLIENTE ALFA S/A"}, {"LBLTPRS_DESTINATARIO", "EMPRESA"},
+          {"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+         {"LBLCNPJ_EMIT"}},
+        {"own incoming",
+         {"4", "400", "0", "0"},
+         ResultadoParte::Mostrada,
+         {{"LBLEMITENTE", "FORNECEDOR UM LTDA"}, {"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+         {}},
+        {"own outgoing", {"1", "303", "0", "1"}, ResultadoParte::Mostrada,
+         {{"LBLDESTINATARIO", "FILIAL NORTE"}, {"LBLTPRS_EMITENTE", "EMPRESA"}}, {}},
+        {"a type without a table", {"7", "9", "0", "1"}, ResultadoParte::NaoAchada,
+         {{"LBLTPRS_EMITENTE", "EMPRESA"}}, {"LBLTPRS_DESTINATARIO", "LBLDESTINATARIO"}},
+        {"no type", {"", "300", "1", "1"}, ResultadoParte::NaoAchada, {{"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+         {"LBLEMITENTE"}},
+        {"no code", {"1", "", "1", "0"}, ResultadoParte::NaoAchada, {{"LBLDESTINATARIO", "OFICINA MODELO LTDA"}},
+         {"LBLEMITENTE"}},
+        {"no issuer identification", {"1", "300", "", "1"}, ResultadoParte::Mostrada, {},
+         {"LBLEMITENTE", "LBLDESTINATARIO", "LBLTPRS_EMITENTE"}},
+    };
+    const OpcoesParte opcoes{.soClientesFornecedores = true, .empresaDestinataria = true};
+    const auto empresa = LER_EMPRESA_DOCUMENTO(QStringLiteral("1"));
+    ASSERT_TRUE(empresa.has_value());
+    for (const Caso& c : casos) {
+        RotulosDocumento l;
+        EXPECT_EQ(MOSTRAR_PARTE_DOCUMENTO(c.lados, l, opcoes), c.resultado) << c.nome;
+        MOSTRAR_EMPRESA_DOCUMENTO(c.lados, *empresa, l, opcoes);
+        for (const Esperado& e : c.rotulos) EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << c.nome << " " << e.rotulo;
+        for (const char* n : c.intocados) EXPECT_FALSE(l.contains(n)) << c.nome << " " << n;
+    }
+    // a company registered as a branch shows its branch name; one without a type keeps the label
+    suporte::executar("UPDATE sis_rs_empresa SET IDcRS = 4, IDtRS = NULL WHERE CRS = 1");
+    const auto filial = LER_EMPRESA_DOCUMENTO(QStringLiteral("1"));
+    ASSERT_TRUE(filial.has_value());
+    RotulosDocumento l;
+    MOSTRAR_EMPRESA_DOCUMENTO({"1", "300", "1", "1"}, *filial, l, opcoes);
+    EXPECT_EQ(l.value("LBLDESTINATARIO"), "MATRIZ");
+    EXPECT_FALSE(l.contains("LBLTPRS_DESTINATARIO"));
 }
 
 TEST_F(DetalheDocumento, TheItemGridListsEachItemOnceInItemOrderWithTheExactQuantity)
@@ -322,6 +399,213 @@ TEST_F(DetalheDocumento, TheProductReportPrintsTheRelationByItsColumnMap)
     EXPECT_EQ(p1.filter("RPROD").size(), 1);
     EXPECT_EQ(p2.filter("0: 67 ").size(), 1);
     EXPECT_EQ(p2.filter("RELPROD").size(), 1);
+}
+
+// A protocol shared by two documents still lists each stock unit of its items once.
+TEST_F(DetalheDocumento, TheSalesRelationListsEachStockUnitOnce)
+{
+    suporte::executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (7302, 576, 'E')");
+    plataforma::ui::ModeloGrade g;
+    EXPECT_EQ(CARREGAR_GRADE_ITENS_COMERCIO(g, QStringLiteral("7302")), 2);
+    EXPECT_EQ(g.Cols(), 8);
+    EXPECT_EQ(coluna(g, 6), (QStringList{"S-1", "S-2"}));
+    EXPECT_EQ(coluna(g, 7), (QStringList{"V-61", "V-62"}));
+}
+
+// The further lists of a document: rows of their own on top of the document's.
+class ListasDocumento : public DetalheDocumento {
+protected:
+    void SetUp() override
+    {
+        DetalheDocumento::SetUp();
+        using suporte::executar;
+        // the pre-invoice's detail lines of fiscal 567: a stock part or product, a line without a
+        // code, a code the registers lack
+        executar("INSERT INTO relprenotadetalhe (NR_FISCAL, CODIGO, QTDE, CTRLI_ADECLI, SERIE_ADECLI, OS_ADECLI, "
+                 "RMD, OS_UTIL) VALUES (567, 'P-1', 2, 'CA-1', 'SA-1', '5001', 2, '5002'), "
+                 "(567, NULL, 1, NULL, NULL, '5003', 4, '5999'), (567, 'P-9', 1, NULL, NULL, NULL, NULL, NULL), "
+                 "(568, 'P-1', 1, NULL, NULL, NULL, 1, NULL)");
+        executar("INSERT INTO estoque (C_PECA, PARTNUMBER, NOME_PECA) VALUES ('P-1', 'PN-ESTQ-1', 'PECA UM')");
+        executar("INSERT INTO estoque_partn (C_PECA, PARTN, PN_CLIENTE) VALUES ('P-1', 'REGRA ALFA', 'PN-ALFA-1'), "
+                 "('P-1', 'REGRA BETA', 'PN-BETA-1')");
+        executar("INSERT INTO os_produto (C_PROD, PARTNUMBER, NOME_PRODUTO) VALUES ('P-1', 'PN-PROD-1', 'PRODUTO UM')");
+        executar("INSERT INTO sis_produto_partn (cPARTN, PARTN) VALUES (71, 'REGRA ALFA')");
+        executar("INSERT INTO sis_rs_cliente_partn (cPARTN, CRS) VALUES (71, 303)");
+        // the invoice body of fiscal 567, stored as items 3, 1, 2
+        executar("INSERT INTO relnota (NR_FISCAL, ITEM, TC, CODIGO, NCM, ORIG, CST_ICMS, uCOM, QTDE, vUNITARIO, "
+                 "vBC_ICMS, vICMS, vIPI, pICMS, pIPI) VALUES "
+                 "(567, 3, 'E', 'C-3', NULL, '0', NULL, 'UN', NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
+                 "(567, 1, 'E', 'C-1', '84713012', '0', '00', 'UN', 2, 1234.5, 2469, 1234.5, 10, 18, 5), "
+                 "(567, 2, 'S', 'C-2', '85171231', '1', '20', 'PC', 1, 10, 10, 1.8, NULL, 18, NULL)");
+        // the entry book of number 8800: protocols 20 and 10; the items of protocol 7701
+        executar("INSERT INTO fiscal_arqlf (NR_FISCAL, NR_DF, DT_DF, RMR, DT_EM, CNOP, SPS, SIT_REG) VALUES "
+                 "(691, 8800, '2021-03-05', 20, '2021-03-06', '5915', 540, 'E'), "
+                 "(692, 8800, '2021-03-07', 10, '2021-03-08', NULL, 9999, 'E')");
+        executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, RMR, ITEM, CODIGO, TC, PARTNUMBER, QTDE, vUNITARIO, "
+                 "vTOTAL, SIT_REG) VALUES (691, 7701, '10', 'K-10', 'E', 'PN-10', 1, NULL, NULL, 'E'), "
+                 "(691, 7701, '2', 'K-2', NULL, 'PN-2', 3, 1234.5, 3703.5, 'E'), "
+                 "(691, 7701, '1', 'K-1', 'E', 'PN-1', 2.5, 10, 25, 'E')");
+    }
+};
+
+// The part number and name of a line's code by the pre-note kind and the customer's rule; the
+// return kind's text; the service order used.
+TEST_F(ListasDocumento, ThePreInvoiceLinesShowTheirCodesByThePreNoteKindAndTheCustomersRule)
+{
+    struct Caso {
+        const char* prnf;
+        const char* crs;
+        const char* pn;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"17", "303", "PN-ALFA-1", "PECA UM"},  // the customer's rule finds its part number
+        {"7", "300", "", "PECA UM"},            // no rule ("AUSENTE"): no part number of that rule
+        {"7", "", "", "PECA UM"},               // no customer
+        {"1", "303", "PN-PROD-1", "PRODUTO UM"},
+        {"", "303", "PN-PROD-1", "PRODUTO UM"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.prnf) + "/" + c.crs);
+        plataforma::ui::ModeloGrade g;
+        EXPECT_EQ(CARREGAR_GRADE_PRENOTA_DETALHE(g, "567", c.prnf, c.crs), 3);
+        EXPECT_EQ(G_QTDE_LINHAS, 3);
+        ASSERT_EQ(g.Cols(), 14);
+        ASSERT_EQ(g.Rows(), 4);
+        const QStringList primeira = {"567", QString::fromLatin1(c.pn), QString::fromLatin1(c.nome), "P-1", "2",
+                                      "CA-1", "SA-1", "5001", QStringLiteral("DEVOLUÇÃO MESMO MATERIAL"), "5002",
+                                      "SER-5002", "C-5002"};
+        for (int k = 0; k < primeira.size(); ++k) EXPECT_EQ(g.TextMatrix(1, k), primeira[k]) << k;
+        // no code: no lookup, columns 1 to 3 empty; return kind 4 empty; a missing service order
+        const QStringList segunda = {"567", "", "", "", "1", "", "", "5003", "", "5999", "", ""};
+        for (int k = 0; k < segunda.size(); ++k) EXPECT_EQ(g.TextMatrix(2, k), segunda[k]) << k;
+        // a code the registers lack still shows the code
+        EXPECT_EQ(g.TextMatrix(3, 1) + "|" + g.TextMatrix(3, 2) + "|" + g.TextMatrix(3, 3), "||P-9");
+        EXPECT_EQ(g.TextMatrix(3, 9), "");
+    }
+    // the titles alone for a number that is none
+    for (const char* nr : {"", "x", "9999999999"}) {
+        plataforma::ui::ModeloGrade g;
+        EXPECT_EQ(CARREGAR_GRADE_PRENOTA_DETALHE(g, QString::fromLatin1(nr), "17", "303"), 0);
+        EXPECT_EQ(g.Rows(), 1);
+        EXPECT_EQ(g.TextMatrix(0, 11), "CTRLI UTIL");
+        EXPECT_EQ(g.TextMatrix(0, 12), "");
+    }
+}
+
+TEST_F(ListasDocumento, TheInvoiceBodyIsListedInItemOrderAndAnEmptyNumberReadsNothing)
+{
+    plataforma::ui::ModeloGrade g;
+    EXPECT_EQ(CARREGAR_GRADE_CORPO_NF(g, "567"), 3);
+    ASSERT_EQ(g.Cols(), 13);
+    EXPECT_EQ(coluna(g, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(coluna(g, 4), (QStringList{"000", "120", ""}));  // origin and tax situation; none without one
+    EXPECT_EQ(coluna(g, 7), (QStringList{"1.234,50", "10,00", ""}));
+    EXPECT_EQ(coluna(g, 9), (QStringList{"1234,5", "1,8", ""}));  // the ICMS value as read, no mask
+    EXPECT_EQ(coluna(g, 11), (QStringList{"18", "18", ""}));
+    EXPECT_EQ(coluna(g, 2), (QStringList{"", "", ""}));
+    EXPECT_EQ(g.TextMatrix(1, 8), "2.469,00");
+    // an empty number (the header found nothing) reads nothing
+    for (const char* nr : {"", "x"}) {
+        EXPECT_EQ(CARREGAR_GRADE_CORPO_NF(g, QString::fromLatin1(nr)), 0);
+        EXPECT_EQ(g.Rows(), 1);
+        EXPECT_EQ(g.TextMatrix(0, 12), "IPI");
+    }
+}
+
+TEST_F(ListasDocumento, TheEntryBookListsTheHeadersOfTheNumberByProtocol)
+{
+    plataforma::ui::ModeloGrade g;
+    for (int vez = 0; vez < 2; ++vez) {  // a second load numbers from 1 again
+        EXPECT_EQ(CARREGAR_GRADE_LIVRO_ENTRADA(g, "8800"), 2);
+        ASSERT_EQ(g.Rows(), 3);
+        EXPECT_EQ(coluna(g, 0), (QStringList{"1", "2"}));
+        EXPECT_EQ(coluna(g, 1), (QStringList{"8800-07/03/2021", "8800-05/03/2021"}));
+        EXPECT_EQ(coluna(g, 2), (QStringList{"10", "20"}));
+        EXPECT_EQ(coluna(g, 3), (QStringList{"", ""}));
+        EXPECT_EQ(coluna(g, 4), (QStringList{"08/03/2021", "06/03/2021"}));
+        EXPECT_EQ(coluna(g, 5), (QStringList{"", "ARR"}));
+        EXPECT_EQ(coluna(g, 6), (QStringList{"", "NF-e AUTORIZADA"}));
+    }
+    for (const char* nr : {"8801", "", "88O0"}) {
+        mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"),
+                          plataforma::ui::OK_SOMENTE | plataforma::ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        EXPECT_EQ(CARREGAR_GRADE_LIVRO_ENTRADA(g, QString::fromLatin1(nr)), 0);
+        EXPECT_TRUE(mensagens.consumido()) << nr;
+        EXPECT_EQ(g.Rows(), 1);
+        EXPECT_EQ(g.Cols(), 7);
+    }
+}
+
+TEST_F(ListasDocumento, TheItemsOfAReceiptProtocolAreListedInItemOrder)
+{
+    plataforma::ui::ModeloGrade g;
+    EXPECT_EQ(CARREGAR_GRADE_ITENS_ENTRADA(g, "7701"), 3);
+    EXPECT_EQ(coluna(g, 0), (QStringList{"1", "2", "10"}));
+    EXPECT_EQ(coluna(g, 1), (QStringList{"K-1", "K-2", "K-10"}));
+    EXPECT_EQ(coluna(g, 2), (QStringList{"", "", ""}));
+    EXPECT_EQ(coluna(g, 4), (QStringList{"2,5", "3", "1"}));
+    EXPECT_EQ(coluna(g, 5), (QStringList{"10,00", "1.234,50", ""}));
+    EXPECT_EQ(coluna(g, 6), (QStringList{"25,00", "3.703,50", ""}));
+    mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"),
+                      plataforma::ui::OK_SOMENTE | plataforma::ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    EXPECT_EQ(CARREGAR_GRADE_ITENS_ENTRADA(g, ""), 0);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(g.Rows(), 1);
+}
+
+// The company's NF-e settings: the one of the lowest model, and the rules of each label.
+TEST_F(ListasDocumento, TheFiscalConfigurationShowsTheCompanysNfeSettings)
+{
+    using suporte::executar;
+    executar("INSERT INTO confmrd_fiscal (cRSS, cRT, idFISCAL, SIT_REG) VALUES (77, 1, 770, 'E'), "
+             "(78, 1, 780, 'X')");
+    executar("INSERT INTO confmrd_fiscal_nfe (idFISCAL, IDmDF, cUF, serie, verProc, tpAmb, procEmi, F_DFENFe, "
+             "CNPJ_EMIT) VALUES (770, 65, 35, '9', '9.99', '1', '1', '4', '99'), "
+             "(770, 55, 35, '1', '4.01', '2', '0', '1', '11222333000181'), (780, 55, 41, '1', '4.01', '1', '0', '1', 'X')");
+    executar("INSERT INTO fiscalztr_crt (CRT, REGIME_TRIBUTARIO) VALUES (1, 'SIMPLES NACIONAL')");
+    const auto r = LER_CONFIGURACAO_FISCAL(77);
+    ASSERT_TRUE(r.has_value());
+    RotulosDocumento l;
+    MOSTRAR_CONFIGURACAO_FISCAL(*r, l);
+    const Esperado esperados[] = {
+        {"LBLCRT", "1"},          {"LBLREGIME", "SIMPLES NACIONAL"}, {"LBLCNPJ_EMIT", "11222333000181"},
+        {"LBLcUFE", "35"},        {"LBLprocEmi", "0"},
+        {"LBLPROCESSOEMISSNFE", "EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"},
+        {"LBLtpAmb", "2"},        {"LBLAMBIENTENFe", " 2-HOMOLOGAÇÃO"}, {"LBLtpImp", "1"},
+        {"LBLFORMATOIMPDANFE", "1-RETRATO"}, {"LBLVERSAO", "4.01"}, {"LBLSERIE", "1"},
+    };
+    for (const Esperado& e : esperados) EXPECT_EQ(l.value(e.rotulo), QString::fromUtf8(e.texto)) << e.rotulo;
+    // a cancelled configuration or another company: nothing
+    EXPECT_FALSE(LER_CONFIGURACAO_FISCAL(78).has_value());
+    EXPECT_FALSE(LER_CONFIGURACAO_FISCAL(79).has_value());
+
+    struct Caso {
+        const char* coluna;
+        Valor valor;
+        std::vector<Esperado> escritos;
+        std::vector<const char*> intocados;
+    };
+    const Caso casos[] = {
+        {"cRT", Valor(), {{"LBLCRT", "0"}}, {"LBLREGIME"}},
+        {"procEmi", Valor(QStringLiteral("2")),
+         {{"LBLPROCESSOEMISSNFE", "EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO"}},
+         {}},
+        {"procEmi", Valor(QStringLiteral("7")), {{"LBLprocEmi", "7"}}, {"LBLPROCESSOEMISSNFE"}},
+        {"procEmi", Valor(), {{"LBLprocEmi", ""}}, {"LBLPROCESSOEMISSNFE"}},
+        {"tpAmb", Valor(QStringLiteral("1")), {{"LBLAMBIENTENFe", " 1-PRODUÇÃO"}}, {}},
+        {"tpAmb", Valor(QStringLiteral("9")), {{"LBLAMBIENTENFe", " 2-HOMOLOGAÇÃO"}}, {}},
+        {"tpAmb", Valor(QStringLiteral("")), {{"LBLtpAmb", ""}}, {"LBLAMBIENTENFe"}},
+        {"F_DFENFe", Valor(QStringLiteral("3")), {{"LBLFORMATOIMPDANFE", "3-DANFE SIMPLIFICADO"}}, {}},
+        {"F_DFENFe", Valor(QStringLiteral("6")), {{"LBLtpImp", "6"}}, {"LBLFORMATOIMPDANFE"}},
+    };
+    for (const Caso& c : casos) {
+        RotulosDocumento v;
+        MOSTRAR_CONFIGURACAO_FISCAL(RegistroDocumento({QString::fromLatin1(c.coluna)}, {c.valor}), v);
+        for (const Esperado& e : c.escritos)
+            EXPECT_EQ(v.value(e.rotulo, "(intocado)"), QString::fromUtf8(e.texto)) << c.coluna << " " << e.rotulo;
+        for (const char* n : c.intocados) EXPECT_FALSE(v.contains(n)) << c.coluna << " " << n;
+    }
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 // steps that keep a label), the screen values it leaves, the statement that reads it by its
 // document number, and the issuer and recipient.
 
+#include "folhas.h"
+
 #include "support/suporte.h"
 
 #include "fiscal/nfe_proprio_entrada.h"
+#include "fiscal/relatorio_produtos.h"
+
+#include "platform/grade.h"
 
 #include <QDate>
 #include <QTime>
@@ -166,7 +171,7 @@ TEST_F(NfeProprioEntradaRegistro, TheStatementReadsTheInboundNoteOfThatNumberOnl
         SCOPED_TRACE(c.numero);
         const auto r = LER_NFE_PROPRIO_ENTRADA(QString::fromLatin1(c.numero));
         ASSERT_EQ(r.has_value(), c.nrFiscal != nullptr);
-        if (r) EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), QString::fromLatin1(c.nrFiscal));
+        if (r) { EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), QString::fromLatin1(c.nrFiscal)); }
     }
 }
 
@@ -199,5 +204,104 @@ TEST_F(NfeProprioEntradaRegistro, TheIssuerByPartyTypeAndTheCompanyAsRecipient)
         EXPECT_EQ(l.value("LBLEMITENTE"), QString::fromLatin1(c.emitente));
         EXPECT_EQ(l.value("LBLTIPO_RS_Dest"), "EMPRESA");
         EXPECT_EQ(l.value("LBLDESTINATARIO"), "OFICINA");
+    }
+}
+
+namespace {
+
+// An inbound note's item grid of `n` rows (25 columns) as its detail fills it.
+void itensEntrada(plataforma::ui::ModeloGrade& g, int n)
+{
+    g.setCols(25);
+    g.setRows(n + 1);
+    for (int l = 1; l <= n; ++l) {
+        g.setTextMatrix(l, 0, QString::number(l));
+        g.setTextMatrix(l, 1, QStringLiteral("P-811"));
+        g.setTextMatrix(l, 2, QStringLiteral("PLACA %1").arg(l));
+        g.setTextMatrix(l, 24, QString::number(9000 + l));
+    }
+}
+
+int rodapes(const std::vector<QStringList>& ps, const QString& texto)
+{
+    int n = 0;
+    for (const QStringList& p : ps)
+        for (const QString& l : p)
+            if (l.startsWith(QStringLiteral("0:") + texto + QStringLiteral(" ")) || l == QStringLiteral("0:") + texto)
+                ++n;
+    return n;
+}
+
+}  // namespace
+
+// The inbound FFD and product report by the line count their item list ends on (12 plus a line
+// per row: 66 to 69 around the closing's limit of 68): every row printed once, a footer on every
+// page, and the FFD's page counter left at its last page. The FFD's receipt blocks fill the A4
+// page before the count does, so its pages break where the paper is full.
+TEST_F(NfeProprioEntradaRegistro, TheInboundSheetsPageTheirItemsByTheLineCount)
+{
+    using namespace folhas;
+    RotulosNFe l = {{"LBLNR_DF", "001240"}, {"LBLdhEmi", "10/12/2026"}, {"LBLTpNf", "0"}, {"LBLNR_FISCAL", "6568"},
+                    {"LBLRMR", "345"},      {"LBLOCF", "45 - ITEM 007"}};
+    struct Caso {
+        int linhas;             // the grid's rows
+        int paginasFfd;         // the FFD's pages
+        QStringList relatorio;  // the product report's footers in page order
+    };
+    const Caso casos[] = {
+        {0, 1, {"RELPROD"}},
+        {54, 2, {"RELPROD"}},                    // line count 66
+        {55, 2, {"RELPROD"}},                    // 67
+        {56, 2, {"RELPROD"}},                    // 68: the footer right below
+        {57, 2, {"RMX_ENVIO_SERV", "RELPROD"}},  // 69: the page filled and closed, the footer alone
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        plataforma::ui::ModeloGrade itens, pagamento;
+        itensEntrada(itens, c.linhas);
+        impressoras.limpar();
+        VarianteFfd v;
+        v.entrada = true;
+        v.AAMM = QStringLiteral("2612");
+        v.CFOP = QStringLiteral("1949");
+        long long pagina = 99;
+        v.pagina = &pagina;
+        IMPRIMIR_FFD_PROPRIO(l, QStringLiteral("OFICINA"), pagamento, itens, v);
+        auto ps = paginas(impressoras.ultimo());
+        EXPECT_EQ(static_cast<int>(ps.size()), c.paginasFfd);
+        EXPECT_EQ(rodapes(ps, QStringLiteral("DPS-011-FFD-PROPRIO")), c.paginasFfd);
+        EXPECT_EQ(pagina, c.paginasFfd);
+        EXPECT_EQ(comTexto(ps, "15:PLACA ").size(), c.linhas);
+
+        // the product report over a related-data grid of as many rows, read by its own columns
+        impressoras.limpar();
+        RelatorioProdutos r;
+        r.NR_DF = "001240";
+        r.NR_FISCAL = "6568";
+        r.tpNF = "0";
+        r.colunas = ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};
+        plataforma::ui::ModeloGrade g;
+        g.setCols(17);
+        g.setRows(c.linhas + 1);
+        for (int k = 1; k <= c.linhas; ++k) {
+            g.setTextMatrix(k, 1, QStringLiteral("1"));
+            g.setTextMatrix(k, 3, QStringLiteral("PLACA %1").arg(k));
+            g.setTextMatrix(k, 5, QString::number(4700 + k));
+            g.setTextMatrix(k, 16, QStringLiteral("BOM"));
+        }
+        IMPRIMIR_RELATORIO_PRODUTOS(r, g);
+        ps = paginas(impressoras.ultimo());
+        QStringList vistos;
+        for (const QStringList& p : ps)
+            for (const QString& t : p)
+                for (const char* f : {"RELPROD", "RMX_ENVIO_SERV", "RPROD"})
+                    if (t.startsWith(QStringLiteral("0:%1 ").arg(f)) || t == QStringLiteral("0:%1").arg(f)) vistos << f;
+        EXPECT_EQ(vistos, c.relatorio);
+        EXPECT_EQ(comTexto(ps, "15:PLACA ").size(), c.linhas);
+        EXPECT_EQ(comTexto(ps, "0:Nr Fiscal .: | 15:6568").size(), 1);
+        // the service order of column 5, the name of column 3, the situation of column 16
+        if (c.linhas > 0) {
+            EXPECT_EQ(comTexto(ps, "15:PLACA 1 |"), QStringList({"0: 1  | 6:004701 | 15:PLACA 1 | 130:BOM"}));
+        }
     }
 }

@@ -614,7 +614,7 @@ TEST_F(NfeProprioSaida, TheVolumesByPackingType)
         }
         EXPECT_EQ(primeira, c.primeira);
         EXPECT_EQ(total, c.total);
-        if (!c.primeira.isEmpty()) EXPECT_EQ(g.ForeColor(), 0xFF0000);  // blue
+        if (!c.primeira.isEmpty()) { EXPECT_EQ(g.ForeColor(), 0xFF0000); }  // blue
     }
 }
 

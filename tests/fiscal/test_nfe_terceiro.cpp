@@ -7,10 +7,14 @@
 #include "support/suporte.h"
 
 #include "fiscal/grades_nfe_terceiro.h"
+#include "fiscal/nfe_terceiro.h"
 #include "fiscal/relatorio_produtos.h"
 
 #include "platform/globais.h"
 #include "platform/grade.h"
+
+#include <QDate>
+#include <QTime>
 
 using namespace fiscal;
 using namespace folhas;
@@ -337,6 +341,172 @@ TEST_F(NfeTerceiro, TheFaefSheetShowsTheReceiptAndSettlesAsCredit)
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     EXPECT_TRUE(impressoras.ultimo().encerrado);
     EXPECT_EQ(comTexto(paginas(impressoras.ultimo()), "0:FarlfDet02").size(), 1);
+}
+
+// What a label of the received note shows for a Null column and for a value, by its rule, and
+// the labels the rules leave as they were.
+TEST(NfeTerceiroRotulos, EachColumnByItsRule)
+{
+    using plataforma::Decimal;
+    using plataforma::Valor;
+    struct Caso {
+        std::vector<std::pair<const char*, Valor>> campos;
+        const char* rotulo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        // totals and the payable's values: "0,00", "0.00" or empty for Null, by the label
+        {{}, "LBLvTotNF", "0,00"},
+        {{{"vTotNF", Decimal::dePonto("1234.5")}}, "LBLvTotNF", "1.234,50"},
+        {{}, "LBLvTotIIMPORT", "0,00"},
+        {{}, "LBLvDesc", "0.00"},
+        {{}, "LBLvTroco", "0.00"},
+        {{}, "LBLvLiq", ""},
+        {{}, "LBLvPag", ""},
+        {{}, "LBLvTotValor", "0,00"},
+        {{}, "LBLCFMO", ""},
+        {{{"CFMO", Decimal::dePonto("1.5")}}, "LBLCFMO", "1,5000"},
+        {{{"vTotICMSUF_Remet", Decimal::dePonto("3")}}, "LBLvTotICMSUF_Rem", "3,00"},
+        {{{"vTotICMSUF_Rem", Decimal::dePonto("7.5")}, {"vTotICMSUF_Remet", Decimal::dePonto("3")}},
+         "LBLvTotICMSUF_Rem", "7,50"},
+        // identification
+        {{{"NR_DF", 1234LL}}, "LBLNR_DF", "001234"},
+        {{{"NR_DF", 12345678LL}}, "LBLNR_DF", "12345678"},
+        {{{"tpNF", 2LL}}, "LBLTIPO_NF", "ANTES"},
+        {{{"tpAmb", 2LL}}, "LBLAMBIENTE", " 2-HOMOLOGAÇÃO"},
+        {{{"IDF_EM", 0LL}}, "LBLIDENTIFICA_EMITENTE", "0- Emissão própria"},
+        {{}, "LBLprocEmi", ""},
+        {{}, "LBLPROCESSOEMISSNFE", "ANTES"},
+        {{{"procEmi", 4LL}}, "LBLPROCESSOEMISSNFE", "ANTES"},
+        {{}, "LBLTIPO_PRENOTA", ""},
+        {{}, "LBLIDtPRNF", "ANTES"},
+        {{{"IDmDF", 55LL}}, "LBLMODELO_FISCAL", ""},
+        {{}, "LBLIDtRS", "0"},
+        {{}, "LBLCRS", "0"},
+        {{}, "LBLCMZ", "0"},
+        // the fiscal record's user, and the XML file's
+        {{{"CUS", 7LL}}, "LBLFC_DT_HR_EM_RMR", "ANTES"},
+        {{{"CUS", 7LL}, {"NOME_RMR", "ANA"}, {"DT_EM", QDate(2019, 3, 5)}}, "LBLFC_DT_HR_EM_RMR", "ANA - 05/03/2019"},
+        {{{"CUS", 7LL}, {"NOME_RMR", "ANA"}, {"HR_EM", QTime(14, 7, 9)}}, "LBLFC_DT_HR_EM_RMR", "ANA"},
+        {{{"NOME_XML", "ANA"}}, "LBLFC_DT_HR_XML", "ANA"},
+        {{{"NOME_XML", "ANA"}, {"DT_XML", QDate(2019, 3, 5)}, {"HR_XML", QTime(14, 7, 9)}}, "LBLFC_DT_HR_XML",
+         "ANA-05/03/2019-14:07:09"},
+        // the payment form, its type and the operation
+        {{}, "LBLTOpfi", "ANTES"},
+        {{{"fOpfi", "2"}, {"FORMA_OPFI", "A PRAZO"}}, "LBLFORMA_OPFI", "A PRAZO"},
+        {{{"fOpfi", "2"}, {"FORMA_OPFI", "A PRAZO"}}, "LBLTOpfi", ""},
+        {{{"fOpfi", "2"}, {"tOPFI", "2"}, {"TIPO_OPFI", "PARCELADO"}}, "LBLTIPO_OPFI", "PARCELADO"},
+        {{{"TIPO_OPFI", "PARCELADO"}}, "LBLTIPO_OPFI", ""},
+        // the single order: kept under a write-off by relation
+        {{{"IDbxOCF", 3LL}, {"NR_OCF", 124LL}}, "LBLNROCF", "ANTES"},
+        {{{"NR_OCF", 124LL}, {"OCF", "OC-124"}}, "LBLORDEMCOMPRA", "OC-124"},
+        {{{"OCF", "OC-124"}}, "LBLORDEMCOMPRA", ""},
+        // a carrier code without its row, a status without its text
+        {{{"cTP", 600LL}}, "LBLTRANSPORTADORA", ""},
+        {{{"SPS", 554LL}}, "LBLSTATUS_MERIDANO", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotulo);
+        QStringList nomes;
+        std::vector<Valor> valores;
+        for (const auto& [n, v] : c.campos) {
+            nomes << QString::fromLatin1(n);
+            valores.push_back(v);
+        }
+        RotulosNFe l{{QString::fromLatin1(c.rotulo), "ANTES"}};
+        EstadoNFeTerceiro e;
+        MOSTRAR_REGISTRO_NFE_TERCEIRO(RegistroNFe(nomes, valores), l, e);
+        EXPECT_EQ(l.value(QString::fromLatin1(c.rotulo)), QString::fromUtf8(c.esperado));
+    }
+}
+
+// The values the record leaves for the layout: the status only when it has one, the write-off
+// kind 0 for Null, the fiscal-book period, the emission-type combo disabled only with its text.
+TEST(NfeTerceiroRotulos, TheValuesTheLayoutReads)
+{
+    using plataforma::Valor;
+    const auto estado = [](std::initializer_list<std::pair<const char*, Valor>> campos, EstadoNFeTerceiro e = {}) {
+        QStringList nomes;
+        std::vector<Valor> valores;
+        for (const auto& [n, v] : campos) {
+            nomes << QString::fromLatin1(n);
+            valores.push_back(v);
+        }
+        RotulosNFe l;
+        MOSTRAR_REGISTRO_NFE_TERCEIRO(RegistroNFe(nomes, valores), l, e);
+        return std::pair{e, l};
+    };
+    auto [e, l] = estado({{"SPS", 554LL}, {"IDbxOCF", 3LL}, {"AAMM", "2612"}, {"tpEmis", "1"},
+                          {"TIPODE_EMISSAONFe", "1-Emissão normal"}});
+    EXPECT_EQ(e.SPS_NOTA, 554);
+    EXPECT_EQ(e.IDbxOCF_NOTA, 3);
+    EXPECT_EQ(e.AAMM_AEF, "2612");
+    EXPECT_TRUE(e.emissaoDesabilitada);
+    EXPECT_EQ(l.value("CMBTIPODE_EMISSAONFe"), QStringLiteral("1-Emissão normal"));
+    EstadoNFeTerceiro antes;
+    antes.SPS_NOTA = 7;
+    std::tie(e, l) = estado({{"tpEmis", "9"}}, antes);
+    EXPECT_EQ(e.SPS_NOTA, 7);  // a Null status leaves the value as it was
+    EXPECT_EQ(e.IDbxOCF_NOTA, 0);
+    EXPECT_FALSE(e.emissaoDesabilitada);
+    EXPECT_EQ(l.value("CMBTIPODE_EMISSAONFe"), "");
+}
+
+// The note is read by its model and fiscal number bound as whole numbers: a live header of that
+// model only, nothing for a text that is no whole number.
+TEST_F(NfeTerceiro, TheRecordIsTheLiveHeaderOfThatModelAndNumber)
+{
+    using suporte::executar;
+    executar("INSERT INTO fiscal_arqlf (NR_FISCAL, IDmDF, SIT_REG) VALUES (610, 55, 'E'), (611, 55, 'X')");
+    struct Caso {
+        const char *modelo, *numero;
+        bool achado;
+    };
+    const Caso casos[] = {{"55", "610", true},        {"3", "610", false},  {"55", "611", false},
+                          {"55", "610 OR 1=1", false}, {"55", "61O", false}, {"x", "610", false},
+                          {"55", "", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + "/" + c.numero);
+        const auto r = LER_NFE_TERCEIRO(QString::fromLatin1(c.modelo), QString::fromLatin1(c.numero));
+        ASSERT_EQ(r.has_value(), c.achado);
+        if (r) {
+            EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), "610");
+        }
+    }
+}
+
+// At 2000 rows the duplicates stop with the search-limit message: the first 2000 by number stay.
+TEST_F(NfeTerceiro, TheDuplicatesStopAtTwoThousandRows)
+{
+    const QString limite = QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
+                                          ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM");
+    struct Caso {
+        int duplicatas;
+        bool mensagem;
+        int linhas;  // the grid's rows, the title row included
+    };
+    int despesa = 990;
+    for (const Caso& c : {Caso{1999, false, 2000}, Caso{2000, true, 2001}, Caso{2001, true, 2001}}) {
+        SCOPED_TRACE(c.duplicatas);
+        ++despesa;
+        suporte::executar("INSERT INTO fin_despesa (NR_DESPESA, SIT_REG) VALUES (?, 'E')", {despesa});
+        suporte::executar("INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, SIT_REG) "
+                          "SELECT ? * 10000 + n.i, ?, n.i, 'E' FROM (SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d + 1 AS i "
+                          "FROM (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+                          "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) a "
+                          "JOIN (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+                          "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) b "
+                          "JOIN (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+                          "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) c "
+                          "JOIN (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2) e) n WHERE n.i <= ?",
+                          {despesa, despesa, c.duplicatas});
+        if (c.mensagem) mensagens.esperar(limite);
+        plataforma::ui::ModeloGrade g;
+        CARREGAR_GRADE_DUPLICATAS_DESPESA(g, QString::number(despesa));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(g.Rows(), c.linhas);
+        EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 1), QString::number(c.linhas - 1));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fiscal_detail/FISCAL_FRMCTe_PROPRIO_DETALHE.h"
 
 #include "core/ABERTURA.h"
+#include "core/sessao.h"
 
 #include "platform/globais.h"
 
@@ -177,7 +178,9 @@ TEST_F(CteProprioDetalhe, TheShipmentTypeChoosesTheRelationLayout)
         numero(t, QString::fromLatin1(c.numero));
         EXPECT_EQ(t.GRIDRELDADOS->Cols(), c.colunas) << c.numero;
         EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 6), c.coluna6) << c.numero;
-        if (c.colunas == 17) EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 9), c.coluna9) << c.numero;
+        if (c.colunas == 17) {
+            EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 9), c.coluna9) << c.numero;
+        }
         clicar(t, "BtSair");
     }
 }
@@ -228,6 +231,75 @@ TEST_F(CteProprioDetalhe, AFailingStepReportsTheScreensCode)
         suporte::executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(QLatin1String(c.tabela)));
         mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
         EXPECT_THROW(numero(t, QStringLiteral("1234")), plataforma::ProgramaEncerrado) << c.codigo;
+        suporte::executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(QLatin1String(c.tabela)));
+        Registro::descarregarTudo();
+    }
+}
+
+// The lists and the configuration no step runs, on the shown document's labels: the invoice
+// body and the pre-invoice lines of its fiscal number, the entry book of the typed number and the
+// company's NF-e settings; each failing one reports its own code.
+TEST_F(CteProprioDetalhe, TheUnwiredListsReadTheShownDocumentAndReportTheirCodes)
+{
+    suporte::executar("INSERT INTO relnota (NR_FISCAL, ITEM, CODIGO, ORIG, CST_ICMS, vUNITARIO) VALUES "
+                      "(567, 2, 'C-2', '0', '00', 10), (567, 1, 'C-1', '0', '40', 1234.5)");
+    suporte::executar("INSERT INTO relprenotadetalhe (NR_FISCAL, CODIGO, RMD, OS_UTIL) VALUES (567, 'X-1', 3, '5001')");
+    suporte::executar("INSERT INTO confmrd_fiscal (cRSS, cRT, idFISCAL, SIT_REG) VALUES (1, 3, 10, 'E') "
+                      "ON DUPLICATE KEY UPDATE cRT = 3, idFISCAL = 10");
+    suporte::executar("INSERT INTO confmrd_fiscal_nfe (idFISCAL, IDmDF, tpAmb, procEmi, F_DFENFe, verProc, serie) "
+                      "VALUES (10, 55, '1', '0', '2', '4.01', '7')");
+    core::Sessao sessao = core::SESSAO();
+    sessao.cRSS = QStringLiteral("1");
+    core::DEFINIR_SESSAO(sessao);
+    auto& t = entrada();
+    numero(t, QStringLiteral("1234"));
+    t.CARREGAR_GRIDCORPONF();
+    EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDCORPONF, 1), (QStringList{"C-1", "C-2"}));
+    EXPECT_EQ(t.GRIDCORPONF->TextMatrix(1, 4), "040");
+    t.CARREGAR_GRIDRELPRENOTADETALHE();
+    EXPECT_EQ(t.GRIDRELPRENOTADETALHE->Rows(), 2);
+    EXPECT_EQ(t.GRIDRELPRENOTADETALHE->TextMatrix(1, 8), QStringLiteral("DEVOLUÇÃO MATERIAL BACKUP"));
+    EXPECT_EQ(t.GRIDRELPRENOTADETALHE->TextMatrix(1, 10), "SER-5001");
+    t.MOSTRAR_DADOS_FISCAIS();
+    EXPECT_EQ(t.legenda("LBLAMBIENTENFe"), QStringLiteral(" 1-PRODUÇÃO"));
+    EXPECT_EQ(t.legenda("LBLFORMATOIMPDANFE"), "2-PAISSAGEM");
+    EXPECT_EQ(t.legenda("LBLSERIE"), "7");
+    EXPECT_EQ(t.legenda("LBLCRT"), "3");
+    // the entry book of the number in the box, then the items of the protocol in LBLRMR
+    suporte::executar("UPDATE fiscal_arqlf SET NR_DF = 1234, RMR = 7701 WHERE NR_FISCAL = 567");
+    suporte::executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, RMR, ITEM, CODIGO) VALUES (567, 7701, '1', 'K-1')");
+    t.TXTNUMERO->setText(QStringLiteral("1234"));
+    t.CARREGAR_GRIDLFENTRADA();
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 7);
+    EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDDADOS, 2), QStringList{"7701"});
+    t.definirLegenda(QStringLiteral("LBLRMR"), QStringLiteral("7701"));
+    t.CARREGAR_GRIDRELLFENTRADA();
+    EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDDADOS, 1), QStringList{"K-1"});
+    clicar(t, "BtSair");
+
+    struct Caso {
+        const char* tabela;
+        const char* codigo;
+        const char* nome;
+        void (FISCAL_FRMCTe_PROPRIO_DETALHE::*passo)();
+    };
+    const Caso casos[] = {
+        {"relnota", "T-0469-00022", "CARREGAR_GRIDCORPONF", &FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDCORPONF},
+        {"relprenotadetalhe", "T-0469-00019", "CARREGAR_GRIDRELPRENOTADETALHE",
+         &FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELPRENOTADETALHE},
+        {"fiscal_arqlf_relnota", "T-0469-00032", "CARREGAR_GRIDRELLFENTRADA",
+         &FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELLFENTRADA},
+        {"fiscalztr_crt", "T-0469-00034", "MOSTRAR_DADOS_FISCAIS", &FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS_FISCAIS},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        auto& u = entrada();
+        numero(u, QStringLiteral("1234"));
+        u.definirLegenda(QStringLiteral("LBLRMR"), QStringLiteral("7701"));
+        suporte::executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(QLatin1String(c.tabela)));
+        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+        EXPECT_THROW((u.*c.passo)(), plataforma::ProgramaEncerrado) << c.codigo;
         suporte::executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(QLatin1String(c.tabela)));
         Registro::descarregarTudo();
     }

@@ -166,15 +166,68 @@ TEST_F(DocFiscalDemo, TheDemoNfeIsFoundByNumberFromTheFiscalDocumentMenu)
     EXPECT_EQ(t.controleComo<Grade>(QStringLiteral("GRIDFATURA"))->Rows(), 3);
 }
 
+// The demo user reaches the CT-e third-party and NFC-e details from the same menu: each shows the
+// demo's own NF-e by its number, and a document the customer issued stands with the customer as
+// issuer and the company as recipient on the NFC-e third-party detail.
+TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocumentMenu)
+{
+    struct Caso {
+        const char* menu;
+        const char* tela;
+        const char* numero;
+        const char* emitente;
+        const char* destinatario;
+        const char* itens;
+    };
+    const Caso casos[] = {
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8711", "OFICINA MODELO LTDA",
+         "CLIENTE FISCAL DEMO LTDA", "2"},
+        {"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "8711", "OFICINA MODELO LTDA",
+         "CLIENTE FISCAL DEMO LTDA", "2"},
+        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8711", "OFICINA MODELO LTDA",
+         "CLIENTE FISCAL DEMO LTDA", "2"},
+        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8721", "CLIENTE FISCAL DEMO LTDA",
+         "OFICINA MODELO LTDA", "2"},
+    };
+    for (const Caso& c : casos) {
+        suporte::clicar(tela<core::ABERTURA>(), QString::fromLatin1(c.menu));
+        Form& t = *Registro::porNome(QString::fromLatin1(c.tela));
+        // the demo's catalogue names each screen's procedure: its menu caption
+        EXPECT_EQ(t.legenda("LBLSELECAO"), G_CONTEXTO_RECEBIDO) << c.tela;
+        suporte::digitar(t, "TXTNUMERO", QString::fromLatin1(c.numero));
+        suporte::teclar(t, "TXTNUMERO", 13);
+        EXPECT_EQ(t.legenda("LBLNR_DF"), QStringLiteral("00") + QString::fromLatin1(c.numero)) << c.tela;
+        EXPECT_EQ(t.legenda("LBLEMITENTE"), QString::fromLatin1(c.emitente)) << c.tela << " " << c.numero;
+        EXPECT_EQ(t.legenda("LBLDESTINATARIO"), QString::fromLatin1(c.destinatario)) << c.tela << " " << c.numero;
+        EXPECT_EQ(t.legenda("LBLITEM"), QString::fromLatin1(c.itens)) << c.tela << " " << c.numero;
+        suporte::clicar(t, "BtSair");
+    }
+    // the shipped units of the protocol on the CT-e third-party detail
+    suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_DOCFISCAL_CTE_TERCEIRO"));
+    Form& t = *Registro::porNome(QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"));
+    suporte::digitar(t, "TXTNUMERO", "8711");
+    suporte::teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(t.controleComo<Grade>(QStringLiteral("GRIDRELDADOS"))->Rows(), 4);
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "1.250,00");
+}
+
 }  // namespace
 
 TEST_F(DocFiscalDemo, TheDemoInboundNfeOpensItsDetail)
 {
     QString nrFiscal, itens, duplicatas;
+    QStringList ffd;
+    impressoras.instalar({"LASER"});
     telas.aoAbrir("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", [&](Form& nota) {
         nrFiscal = nota.legenda("LBLNR_FISCAL");
         itens = nota.legenda("LBLITEM");
         duplicatas = QString::number(static_cast<Grade*>(nota.controle("GRIDPAGAMENTO"))->Rows() - 1);
+        // its FFD sheet, as the demo user prints it
+        impressoras.responderDialogo("LASER", 1);
+        mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+        suporte::clicar(nota, "BTFFD");
+        for (const auto& p : impressoras.ultimo().paginas)
+            for (int l = 0; l < p.linhas(); ++l) ffd << p.texto(l);
         suporte::clicar(nota, "BtSair");
     });
     FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
@@ -185,4 +238,8 @@ TEST_F(DocFiscalDemo, TheDemoInboundNfeOpensItsDetail)
     EXPECT_EQ(nrFiscal, "87103");
     EXPECT_EQ(itens, "1");
     EXPECT_EQ(duplicatas, "2");
+    EXPECT_EQ(ffd.filter(QStringLiteral("Nr Fiscal .:87103        RMR .: 87130")).size(), 1);
+    EXPECT_EQ(ffd.filter(QStringLiteral("ANO/MES 26/12             CFOP .: 2915")).size(), 1);
+    // (a code of nine characters runs up to the name's column)
+    EXPECT_EQ(ffd.filter(QStringLiteral("0:1 | 6:DEMO-8713PLACA MAE DEMO | 90:2")).size(), 1);
 }

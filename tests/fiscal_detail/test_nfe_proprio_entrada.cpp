@@ -8,7 +8,10 @@
 
 #include "core/sessao.h"
 
+#include "platform/erro.h"
 #include "platform/globais.h"
+
+#include <QRegularExpression>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -43,6 +46,10 @@ protected:
     void SetUp() override
     {
         docfiscal::Teste::SetUp();
+        // the company name the main window shows
+        core::Sessao sessao = core::SESSAO();
+        sessao.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
+        core::DEFINIR_SESSAO(sessao);
         using suporte::executar;
         executar("INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (71, 'SUP ANA'), (72, 'JOSE'), (73, 'REC LIA')");
         executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (572, 'NOTA REGISTRADA', 'E'), "
@@ -176,6 +183,7 @@ TEST_F(NfeProprioEntrada, TheInboundNoteShowsItsIdentificationStepsPartiesAndGri
     EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "FILIAL NORTE");
     EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Dest"), "EMPRESA");
     EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "OFICINA MODELO LTDA");
     EXPECT_EQ(v.paginas, QStringList({"Nota Fiscal", "PreNota", "Emit Dest", "Produto(s)", "Total Fiscal",
                                       "Financeiro", "Compra", "Transporte", "Dados AD", "Ctrl R"}));
     EXPECT_EQ(v.paginasPrenota, QStringList({"Prenota Fiscal", "RMR", "RMERC", "ArqLF", "ArqSF"}));
@@ -399,6 +407,12 @@ bool contem(const QStringList& linhas, const QString& trecho)
 // in any printer dialog that prints and says nothing.
 TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
 {
+    // the taxes of the two live fiscal-book entries, summed exactly (0,105 and 0,2 make 0,31);
+    // the cancelled entry's are left out
+    suporte::executar("UPDATE fiscal_arqsf_relnota SET VL_ICMS = 12.34, VL_IPI = 1.1, VL_PIS = 0.105, "
+                      "VL_COFINS = 2.3456 WHERE IDpRnf = 91");
+    suporte::executar("UPDATE fiscal_arqsf_relnota SET VL_ICMS = 1000, VL_PIS = 0.2, VL_COFINS = 1 WHERE IDpRnf = 99");
+    suporte::executar("UPDATE fiscal_arqsf_relnota SET VL_ICMS = 5000 WHERE IDpRnf = 92");
     impressoras.instalar({"LASER"});
     ver("1240", [this](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
         for (const char* b : {"BTFFD", "BTRPROD"}) {
@@ -419,30 +433,217 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
             EXPECT_TRUE(contem(l, QStringLiteral("Nr Fiscal .:6568        RMR .: 345")));
             EXPECT_TRUE(contem(l, QStringLiteral("ORDEM DE COMPRA .: 45 - ITEM 007")));
             EXPECT_TRUE(contem(l, QStringLiteral("ANO/MES 26/12             CFOP .: 1949")));
-            EXPECT_TRUE(contem(l, QStringLiteral("DPS-011-FFD-PROPRIO")));
-            // the three items by their inbound grid columns: item key in the last place
+            // the three items by their inbound grid columns, item 2 once, the item key last
             EXPECT_TRUE(contem(l, QStringLiteral("0:1 | 6:P-811 | 15:PLACA")));
-            EXPECT_TRUE(contem(l, QStringLiteral("142:93")));
+            EXPECT_EQ(l.filter(QStringLiteral("0:2 | 6:P-812 | 15:CABO")).size(), 1);
+            EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("\\| 142:9[123]"))).size(), 3);
+            // each copy numbers its pages from 1
+            const QStringList rodape = l.filter(QStringLiteral("0:DPS-011-FFD-PROPRIO"));
+            ASSERT_EQ(rodape.size(), 1);
+            EXPECT_TRUE(rodape[0].contains(QStringLiteral("Pág .: 1"))) << rodape[0].toStdString();
         }
         EXPECT_EQ(t.paginaFolhas(), 1);
 
+        // the FAEF goes to the workstation's report printer, without a dialog
         impressoras.limpar();
+        impressoras.instalar({"LASER", "HP_RELATORIO"}, "LASER");
+        suporte::executar("INSERT INTO meridano_computador_printer (cCUMRD, SIT_REG, DEVICE_RELATORIO) "
+                          "VALUES (3, 'E', 'HP_RELATORIO')");
         mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
         suporte::clicar(t, "BTFEF");
         ASSERT_EQ(impressoras.documentos().size(), 1u);
+        EXPECT_EQ(impressoras.ultimo().impressora, "HP_RELATORIO");
+        EXPECT_EQ(impressoras.dialogosMostrados(), 0);
         const QStringList faef = linhas(impressoras.ultimo());
         EXPECT_EQ(impressoras.ultimo().paginas.front().formato.orientacao, impressao::PAISAGEM);
+        EXPECT_TRUE(contem(faef, QStringLiteral("Nr Fiscal .:6568        RMR .: 345")));
+        // the header's totals: a value in its plain form, a Null total its zero text
+        EXPECT_TRUE(contem(faef, QStringLiteral("Total NF.:1234,5")));
+        for (const char* zero : {"0:Frete.:0,00", "Seguro.:0,00", "BC ICM.:0,00", "FCPDest.:0,00"})
+            EXPECT_TRUE(contem(faef, QString::fromUtf8(zero))) << zero;
+        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7,5")));
+        // the note's items, and its live fiscal-book entries only
+        for (const char* item : {"| 7:91", "| 7:92", "| 7:93", "| 6:91", "| 6:99"})
+            EXPECT_TRUE(contem(faef, QString::fromLatin1(item))) << item;
+        EXPECT_FALSE(contem(faef, QStringLiteral("| 6:92")));
         EXPECT_TRUE(contem(faef, QStringLiteral("AAMM .:26/12")));
-        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7.5")) || contem(faef, QStringLiteral("IRemet.:7,5")));
-        EXPECT_TRUE(contem(faef, QStringLiteral("CREDITO")));
-        EXPECT_TRUE(contem(faef, QStringLiteral("FarlfDet01")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("40:CREDITO")));
+        EXPECT_EQ(faef.filter(QStringLiteral("0:ICMS .: ")),
+                  QStringList({"0:ICMS .:  | 10:1.012,34 | 35:IPI .: 1,10 | 70:PIS .: 0,31 | 105:COFINS .:  | 117:3,35"}));
+        for (const char* assinatura : {"0:Emitido Por .:SUP ANA-10/12/2026-08:00:00", "0:Departamento Fiscal - Visto : ",
+                                       "0:Contabilidade Fiscal - Visto : "})
+            EXPECT_TRUE(contem(faef, QString::fromUtf8(assinatura))) << assinatura;
+        // its page follows the FFD's
+        const QStringList rodape = faef.filter(QStringLiteral("0:FarlfDet01"));
+        ASSERT_EQ(rodape.size(), 1);
+        EXPECT_TRUE(rodape[0].contains(QStringLiteral("Pág .: 2"))) << rodape[0].toStdString();
         EXPECT_EQ(t.paginaFolhas(), 2);
 
+        // the product report: the header ends with the fiscal number, the related-data grid
+        // holds no rows, so the column heads and the closing footer follow on page 1
         impressoras.limpar();
         impressoras.responderDialogo("LASER", 1);
         mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
         suporte::clicar(t, "BTRPROD");
         ASSERT_EQ(impressoras.documentos().size(), 1u);
-        EXPECT_TRUE(contem(linhas(impressoras.ultimo()), QStringLiteral("RELPROD")));
+        const QStringList rprod = linhas(impressoras.ultimo());
+        EXPECT_EQ(impressoras.ultimo().paginas.size(), 1u);
+        EXPECT_TRUE(contem(rprod, QStringLiteral("0:Nota Fiscal : 000001240-")));
+        EXPECT_TRUE(rprod.contains(QStringLiteral("0:Nr Fiscal .: | 15:6568")));
+        EXPECT_FALSE(contem(rprod, QStringLiteral("RMR .:")));
+        EXPECT_TRUE(contem(rprod, QStringLiteral("0:Item | 6:OS | 15:Nome do Produto")));
+        const QStringList fim = rprod.filter(QStringLiteral("0:RELPROD"));
+        ASSERT_EQ(fim.size(), 1);
+        EXPECT_TRUE(fim[0].contains(QStringLiteral("Pág .: 1")));
     });
+}
+
+// A failure while the note loads or prints ends in the error report under the code and the name
+// of the step it happened in, as the screen stores them (the steps it shares with other screens
+// keep their codes; the FFD's button carries the product report's name).
+TEST_F(NfeProprioEntrada, AFailingStepIsReportedUnderItsOwnCodeAndName)
+{
+    using Tela = FISCAL_SUBFRMNFe_PROPRIO_ENTRADA;
+    // a related-data grid and an item grid longer than a page, so that the sheet starts a new page
+    const auto paginas = [](Grade& g, int colunas) {
+        g.setCols(colunas);
+        g.setRows(81);
+        for (int l = 1; l <= 80; ++l) g.setTextMatrix(l, 1, QStringLiteral("P-%1").arg(l));
+    };
+    struct Caso {
+        const char* codigo;
+        const char* nome;
+        const char* tabela;   // missing while the step runs
+        const char* botao;    // nullptr: the failure comes while the note loads
+        std::function<void(Tela&)> preparar;
+    };
+    const Caso casos[] = {
+        {"T-0056-000012", "MOSTRAR_DADOS", "derec_ctrlr_idtipo", nullptr, {}},
+        {"T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido", nullptr, {}},
+        {"T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", "fiscal_arqsf_relnota", nullptr, {}},
+        {"T-0056-00801", "CARREGAR_GRIDPEDIDO", "fiscalztr_sped_tipoitem", nullptr, {}},
+        {"F-0247-00019", "CARREGAR_GRIDDUPLICATA", "fin_despesa_duplicata", nullptr, {}},
+        {"D149102", "CARREGAR_GRIDESPECIEVOL", "fiscal_arqlf_transp_vol_lacres", nullptr, {}},
+        {"T-0056-000027", "BTRPROD_Click", nullptr, "BTRPROD", [this](Tela&) { impressoras.falharDialogo(); }},
+        {"T-0056-000028", "RELATORIO_RELPROD", nullptr, "BTRPROD",
+         [this, paginas](Tela& t) {
+             paginas(*t.GRIDRELDADOS, 17);
+             impressoras.responderDialogo("LASER", 1);
+             impressoras.falharNovaPagina();
+         }},
+        {"T-0056-000041", "BTRPROD_Click", nullptr, "BTFFD", [this](Tela&) { impressoras.falharDialogo(); }},
+        {"T-0056-000040", "DOCIMPR_FFD_PROPRIO", nullptr, "BTFFD",
+         [this, paginas](Tela& t) {
+             paginas(*t.GRIDPEDIDO, 25);
+             impressoras.responderDialogo("LASER", 1);
+             impressoras.falharNovaPagina();
+         }},
+        {"T-0056-000046", "RELATORIO_LFENTRADA_RAZAO_MATRIZ", "meridano_computador_printer", "BTFEF", {}},
+        {"T-0056-000045", "DOCIMPR_AEF_DETALHADO", "fiscal_arqlf_relnota", "BTFEF", {}},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        // the job a failure left unfinished goes with the program it ended
+        impressao::Printer().reiniciar();
+        impressoras.limpar();
+        impressoras.instalar({"LASER"});
+        const QString tabela = QString::fromLatin1(c.tabela ? c.tabela : "");
+        const auto esconder = [&tabela] {
+            if (!tabela.isEmpty()) suporte::executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(tabela));
+        };
+        if (!c.botao) {
+            esconder();
+            mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+            EXPECT_THROW(ver("1240"), plataforma::ProgramaEncerrado);
+        } else {
+            ver("1240", [&](Tela& t) {
+                if (c.preparar) c.preparar(t);
+                esconder();
+                mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+                EXPECT_THROW(suporte::clicar(t, QString::fromLatin1(c.botao)), plataforma::ProgramaEncerrado);
+            });
+        }
+        if (!tabela.isEmpty()) suporte::executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(tabela));
+        EXPECT_TRUE(mensagens.consumido());
+        Registro::descarregarTudo();
+    }
+}
+
+// A goods receipt whose order was written off by relation (kind 3) lists the supplier order once
+// per receipt line, cancelled lines too, and leaves the single-order label alone; the purchase
+// page lists the receipt's orders with their purchase orders.
+TEST_F(NfeProprioEntrada, AWriteOffByRelationListsTheOrderOfEachReceiptLine)
+{
+    using suporte::executar;
+    executar("INSERT INTO compra_rmerc_bxocf (RMR, IDbxOCF) VALUES (345, 3)");
+    executar("INSERT INTO fin_ocf (NR_OCF, OCF, CRS, vOCF, SIT_REG) VALUES (31, 'OC-31', 7301, 15, 'E')");
+    executar("INSERT INTO compra_rmerc (RMR, NR_OCF) VALUES (345, 31)");
+    executar("INSERT INTO compra_pcfor_ocf (NR_PCFOR, NR_OCF) VALUES (88, 31)");
+    executar("INSERT INTO compra_pcfor (NR_PCFOR, IDpcfor, TE) VALUES (88, 1, 2)");
+    executar("INSERT INTO estoqueztr_tipo (TE, NOME_ESTOQUE) VALUES (2, 'ESTOQUE DE PECAS')");
+    QStringList ordens, pcfor;
+    bool lista = false, unica = true;
+    const Vista v = ver("1240", [&](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        ordens = docfiscal::Teste::coluna(*t.GRIDOCF, 0);
+        for (int c = 0; c < t.GRIDRELPCFOR->Cols(); ++c) pcfor << t.GRIDRELPCFOR->TextMatrix(1, c);
+        lista = !t.molduras.at("FRAFIN_OCF")->isHidden();
+        unica = !t.molduras.at("FRAFIN_OCF_SEL")->isHidden();
+    });
+    EXPECT_EQ(ordens, QStringList(3, "31"));
+    EXPECT_TRUE(lista);
+    EXPECT_FALSE(unica);
+    EXPECT_EQ(v.rotulos.at("LBLOCF"), "");
+    EXPECT_EQ(v.rotulos.at("LBLNR_PCFOR"), "88");
+    EXPECT_EQ(pcfor, QStringList({"88", "31", "OC-31", "ESTOQUE DE PECAS"}));
+}
+
+// The related-data grid by the goods-receipt type: an acquisition (7, 8) shows its 8-column
+// layout without rows, a service receipt (1, 2) and any other type leave the grid as designed; the
+// item-detail button without a selected item changes nothing.
+TEST_F(NfeProprioEntrada, TheRelatedDataLayoutFollowsTheGoodsReceiptType)
+{
+    struct Caso {
+        const char* tipo;
+        bool aquisicao;
+    };
+    const Caso casos[] = {{"7", true}, {"8", true}, {"1", false}, {"2", false}, {"3", false}};
+    const auto forma = [this](const char* tipo) {
+        suporte::executar("UPDATE derec_rmr SET IDtRMERC = ? WHERE RMR = 345", {QString::fromLatin1(tipo).toInt()});
+        std::tuple<int, int, QString> r;
+        ver("1240", [&r](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+            r = {t.GRIDRELDADOS->Cols(), t.GRIDRELDADOS->Rows(), t.GRIDRELDADOS->TextMatrix(0, 1)};
+            // (the button stands in the selection frame, hidden until a row is chosen)
+            G_CONTEXTO = QStringLiteral("ANTES");
+            t.BTDETALHAR_Click();
+            EXPECT_EQ(G_CONTEXTO, "ANTES");
+        });
+        return r;
+    };
+    const auto desenho = forma("3");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const auto feito = forma(c.tipo);
+        if (c.aquisicao) EXPECT_EQ(feito, std::make_tuple(8, 1, QStringLiteral("idRELRMR")));
+        else EXPECT_EQ(feito, desenho);
+    }
+    EXPECT_NE(std::get<2>(desenho), "idRELRMR");
+}
+
+// Opened by another screen with a context that hands over no note: the screen stands at "SEL"
+// with its process code and shows its pages empty, reading nothing.
+TEST_F(NfeProprioEntrada, OpenedWithoutTheSearchsContextItReadsNothing)
+{
+    G_CONTEXTO = QStringLiteral("OUTRA TELA");
+    auto& t = static_cast<FISCAL_SUBFRMNFe_PROPRIO_ENTRADA&>(
+        Registro::telaPorNome(QStringLiteral("FISCAL_SUBFRMNFe_PROPRIO_ENTRADA")));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+    EXPECT_EQ(t.legenda("LBLPSE"), "879");
+    EXPECT_EQ(t.legenda("LBLNR_DF"), "");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "");
+    EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "");  // the load's recipient step did not run
+    EXPECT_TRUE(visiveis(*t.TABGERAL).contains("Nota Fiscal"));
+    EXPECT_FALSE(t.BTFFD->isHidden());
+    t.Unload();
 }

@@ -8,7 +8,9 @@
 
 #include "core/sessao.h"
 
+#include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/impressao.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -45,6 +47,10 @@ protected:
     void SetUp() override
     {
         docfiscal::Teste::SetUp();
+        // the company name the main window shows
+        core::Sessao sessao = core::SESSAO();
+        sessao.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
+        core::DEFINIR_SESSAO(sessao);
         using suporte::executar;
         executar("INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (6, 'TRANSPORTADORA', 'E')");
         executar("INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES "
@@ -179,6 +185,7 @@ TEST_F(NfeTerceiro, TheReceivedNoteShowsItsIdentificationReceiptPartiesAndTotals
     EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "OFICINA BETA");
     EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Dest"), "EMPRESA");
     EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "OFICINA MODELO LTDA");
     EXPECT_EQ(v.rotulos.at("LBLvTotNF"), "1.500,00");
     EXPECT_EQ(v.rotulos.at("LBLvDesc"), "0.00");
     EXPECT_EQ(v.rotulos.at("LBLCFMO"), "1,0000");
@@ -266,7 +273,9 @@ TEST_F(NfeTerceiro, ThePartyPanelReadsTheTableOfThePartyType)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(v.rotulos.at("LBLIDtRS"), "0");
     EXPECT_EQ(v.rotulos.at("LBLEMITENTE"), "");
-    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "");
+    // the company's side is filled all the same, under the main window's name
+    EXPECT_EQ(v.rotulos.at("LBLTIPO_RS_Dest"), "EMPRESA");
+    EXPECT_EQ(v.rotulos.at("LBLDESTINATARIO"), "OFICINA MODELO LTDA");
 }
 
 TEST_F(NfeTerceiro, TheIssuerAndAddresseeButtonsOpenThePartyDetailAndAnnulClearsTheSelection)
@@ -359,6 +368,84 @@ TEST_F(NfeTerceiro, ThePrintButtonsPrintTheNotesSheets)
         EXPECT_EQ(com(l, QStringLiteral("0:Entrada do Arquivo XML Por .:SUP ANA-02/12/2026-09:15:00")), 1);
         EXPECT_EQ(com(l, QStringLiteral("0:FarlfDet02")), 1);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// A failure while the note loads or prints ends in the error report under the code and the name
+// of the step it happened in, as the screen stores them, trailing blanks included (the steps it
+// shares with the payables and purchasing screens keep their codes).
+TEST_F(NfeTerceiro, AFailingStepIsReportedUnderItsOwnCodeAndName)
+{
+    const auto paginas = [](Grade& g, int colunas) {
+        g.setCols(colunas);
+        g.setRows(81);
+        for (int l = 1; l <= 80; ++l) g.setTextMatrix(l, 1, QStringLiteral("P-%1").arg(l));
+    };
+    struct Caso {
+        const char* nrDf;
+        const char* codigo;
+        const char* nome;
+        const char* tabela;  // missing while the step runs
+        const char* botao;   // nullptr: the failure comes while the note loads
+        std::function<void(FISCAL_SUBFRMNFe_TERCEIRO&)> preparar;
+    };
+    const Caso casos[] = {
+        {"4567", "T-0463-00012", "MOSTRAR_DADOS", "fiscal_arqxml_entrada", nullptr, {}},
+        {"4567", "T-0463-00013", "MOSTRAR_RAZAO", "sis_rs_idcadastro", nullptr, {}},
+        {"4567", "T-0463-00020", "CARREGAR_GRIDPEDIDO", "fiscalztr_sped_tipoitem", nullptr, {}},
+        {"4567", "D-0144-00029", "CARREGAR_GRIDRELRMR", "derec_rmr_reldados", nullptr, {}},
+        {"4567", "F-0247-00019", "CARREGAR_GRIDPAGAMENTO", "fin_despesa_duplicata", nullptr, {}},
+        {"4568", "T-0039-00119", "CARREGAR_GRIDFIN_OCF_RELACAO", "compra_rmerc_arqpedido", nullptr, {}},
+        {"4567", "T-0463-00512", "BTRPROD_Click", nullptr, "BTRPROD",
+         [this](FISCAL_SUBFRMNFe_TERCEIRO&) { impressoras.falharDialogo(); }},
+        {"4567", "T-0463-00908", "RELATORIO_RELPROD", nullptr, "BTRPROD",
+         [this, paginas](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+             paginas(*t.GRIDRELDADOS, 14);
+             impressoras.responderDialogo("LASER", 1);
+             impressoras.falharNovaPagina();
+         }},
+        {"4567", "T-0463-00513", "BTFFD_Click ", nullptr, "BTFFD",
+         [this](FISCAL_SUBFRMNFe_TERCEIRO&) { impressoras.falharDialogo(); }},
+        {"4567", "T-0463-00906", "DOCIMPR_FFD_TERCEIRO", nullptr, "BTFFD",
+         [this, paginas](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+             paginas(*t.GRIDPEDIDO, 25);
+             impressoras.responderDialogo("LASER", 1);
+             impressoras.falharNovaPagina();
+         }},
+        {"4567", "T-0463-00516", "BTFEF_Click", "meridano_computador_printer", "BTFEF", {}},
+        {"4567", "T-0463-00907", "DOCIMPR_AEF_DETALHADO ", "fiscal_arqlf_relnota", "BTFEF", {}},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        // the job a failure left unfinished goes with the program it ended
+        impressao::Printer().reiniciar();
+        impressoras.limpar();
+        impressoras.instalar({"LASER"});
+        const QString tabela = QString::fromLatin1(c.tabela ? c.tabela : "");
+        const auto esconder = [&tabela] {
+            if (!tabela.isEmpty()) suporte::executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(tabela));
+        };
+        if (!c.botao) {
+            esconder();
+            mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+            EXPECT_THROW(ver(c.nrDf), plataforma::ProgramaEncerrado);
+        } else {
+            ver(c.nrDf, [&](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+                if (c.preparar) c.preparar(t);
+                esconder();
+                mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+                EXPECT_THROW(suporte::clicar(t, QString::fromLatin1(c.botao)), plataforma::ProgramaEncerrado);
+            });
+        }
+        if (!tabela.isEmpty()) suporte::executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(tabela));
+        EXPECT_TRUE(mensagens.consumido());
+        Registro::descarregarTudo();
+    }
 }
 
 }  // namespace

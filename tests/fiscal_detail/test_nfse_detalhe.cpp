@@ -245,4 +245,36 @@ TEST_F(NfseDetalhe, ASupplierKeyThatIsNoNumberFindsNothingSilently)
     suporte::clicar(t, "BtSair");
 }
 
+// A runtime error in a step of either screen reaches the error report under that step's own code
+// and name, while the screen is still loading from the search.
+TEST_F(NfseDetalhe, AFailingStepReportsItsOwnCode)
+{
+    struct Caso {
+        const char* tabela;
+        bool propria;
+        const char* codigo;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"fiscal_arqlf_nfse_proprio_rps", true, "T-0467-00012", "MOSTRAR_DADOS"},
+        {"derec_rmx", true, "T069021", "CARREGAR_GRIDFAT"},
+        {"fatlog_arqrelfat_serv", true, "T-0467-00023", "CARREGAR_GRIDARQRELFAT"},
+        {"fin_opfi_receita_crpc_cadastro_cartao", true, "T-0467-00025", "CARREGAR_GRIDFATURA_NFe"},
+        {"adm_estatistica", false, "T-0468-0012", "MOSTRAR_DADOS"},
+        {"fin_despesa_duplicata", false, "T-0468-00032", "CARREGAR_GRIDDUPLICATA"},
+        {"os_ctrlepf_ztrccsf", false, "T-0468-00035", "CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP"},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        suporte::executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(QLatin1String(c.tabela)));
+        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+        const auto nada = [](auto&) { ADD_FAILURE() << "the screen opened"; };
+        if (c.propria) EXPECT_THROW(propria("81", nada), plataforma::ProgramaEncerrado) << c.codigo;
+        else EXPECT_THROW(terceiro("92", nada), plataforma::ProgramaEncerrado) << c.codigo;
+        suporte::executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(QLatin1String(c.tabela)));
+        Registro::descarregarTudo();
+    }
+}
+
 }  // namespace

@@ -1,16 +1,5 @@
 #include "areas.h"
 
-#include "billing/telas.h"
-#include "core/telas.h"
-#include "desk/telas.h"
-#include "dialogs/telas.h"
-#include "external_repair/telas.h"
-#include "fiscal_detail/telas.h"
-#include "purchasing/telas.h"
-#include "receiving/telas.h"
-#include "registers/telas.h"
-#include "reports/telas.h"
-#include "service/telas.h"
 #include "platform/ui.h"
 
 #include <map>
@@ -25,15 +14,8 @@ const std::map<QString, QStringList>& telasPorArea()
     static const std::map<QString, QStringList> r = [] {
         std::map<QString, QStringList> m;
         using Registro = plataforma::ui::Registro;
-        const std::pair<const char*, void (*)()> registros[] = {
-            {"external_repair", external_repair::REGISTRAR_TELAS}, {"desk", desk::REGISTRAR_TELAS},
-            {"registers", registers::REGISTRAR_TELAS},             {"service", service::REGISTRAR_TELAS},
-            {"receiving", receiving::REGISTRAR_TELAS},             {"dialogs", dialogs::REGISTRAR_TELAS},
-            {"fiscal_detail", fiscal_detail::REGISTRAR_TELAS}, {"billing", billing::REGISTRAR_TELAS},
-            {"reports", reports::REGISTRAR_TELAS},
-            {"purchasing", purchasing::REGISTRAR_TELAS},
-            {"core", core::REGISTRAR_TELAS}};
-        for (const auto& [area, registrar] : registros) {
+        // as the program registers them, in its order
+        for (const auto& [area, registrar] : app::AREAS_TELAS) {
             const QStringList antes = Registro::nomesFabricas();
             const std::set<QString> ja(antes.begin(), antes.end());
             registrar();

@@ -1,13 +1,22 @@
 #pragma once
 // The areas whose screens the layout check walks, and which screens each one registers.
 
+#include "telas_programa.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace layout {
 
-inline const char* const AREAS[] = {"core", "desk", "dialogs", "registers", "receiving", "service", "external_repair",
-                                     "fiscal_detail", "billing", "reports", "purchasing"};
+// Every area the program registers screens of (src/app/telas_programa.h): a new area is walked
+// without a change here.
+inline const std::vector<const char*> AREAS = [] {
+    std::vector<const char*> r;
+    for (const app::AreaTelas& a : app::AREAS_TELAS) r.push_back(a.area);
+    return r;
+}();
 
 // Registers the screens of every area, as the program does (once), and answers the names of
 // those of one area: the screens its REGISTRAR_TELAS registers (core: also the screens not

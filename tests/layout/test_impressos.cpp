@@ -8,6 +8,13 @@
 
 #include "support/suporte.h"
 
+#include "billing/etiquetas_rmx.h"
+#include "billing/folhas_rmx.h"
+#include "desk/capas_documentacao.h"
+#include "desk/impressos_documentacao.h"
+#include "desk/impressos_dsic.h"
+#include "desk/impressos_manual.h"
+#include "desk/rcfi.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
 #include "external_repair/impressos_ctrlepf.h"
@@ -23,15 +30,22 @@
 #include "receiving/impressos_inquerito.h"
 #include "receiving/relatorios_derec.h"
 #include "registers/registry/registro_servico.h"
+#include "reports/impressos.h"
 #include "service/laudo_tecnico.h"
 #include "service/mesa_protocolo.h"
 #include "services/quadro_impressao.h"
 #include "services/relatorio.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
+#include <tuple>
 
 using namespace plataforma;
 using namespace plataforma::impressao;
@@ -300,6 +314,58 @@ std::vector<Impresso> impressos()
                                                          l.NOME_PRODUTO, l.PN_CLIENTE, l.CTRL_INTERNO, l.SERIE,
                                                          l.SERIAL_CLIENTE, l.CCSP, l.NOME_CCSP, l.SIT_ITEM});
                  }});
+    const std::pair<const char*, billing::EtiquetaRmx> ETIQUETAS_RMX[] = {
+        {"ETIQUETA_PRODUTO_OK", billing::EtiquetaRmx::ProdutoOk},
+        {"ETIQUETA_PRODUTO_SEMGARANTIA", billing::EtiquetaRmx::ProdutoSemGarantia},
+        {"ETIQUETA_PRODUTO_RESTRICAO", billing::EtiquetaRmx::ProdutoRestricao},
+        {"ETIQUETA_PRODUTO_DIVERGENTE_OK", billing::EtiquetaRmx::ProdutoDivergenteOk},
+        {"ETIQUETA_PRODUTO_DIVERGENTE_BAD", billing::EtiquetaRmx::ProdutoDivergenteBad},
+    };
+    for (const auto& [nome, tipo] : ETIQUETAS_RMX)
+        r.push_back({QStringLiteral("billing"), QString::fromLatin1(nome), [tipo = tipo] {
+                         billing::UnidadeEtiquetaRmx u{QStringLiteral("999999999"), longo(60), longo(25),
+                                                       QStringLiteral("9999999"), longo(20), QStringLiteral("P9999999"),
+                                                       QString(), longo(25)};
+                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(tipo, u, {longo(20), QStringLiteral("9999999"),
+                                                                          QStringLiteral("DIVERGENTE"), true});
+                         u.SERIAL_CLIENTE = longo(20);
+                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(tipo, u, {longo(20), QStringLiteral("9999999"),
+                                                                          QStringLiteral("S/C REPARO"), false});
+                     }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_BATERIA"),
+                 [] { billing::IMPRIMIR_ETIQUETA_BATERIA_RMX(QStringLiteral("9999999")); }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_BATERIA_BOD"),
+                 [] { billing::IMPRIMIR_ETIQUETA_BATERIA_BOD_RMX(QStringLiteral("9999999")); }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_IBM"), [] {
+                     billing::IMPRIMIR_ETIQUETA_FRU_RMX({longo(25), QString(), longo(10), QStringLiteral("99999"),
+                                                         longo(20), longo(15), longo(20)});
+                     billing::IMPRIMIR_ETIQUETA_FRU_RMX({longo(25), plataforma::impressao::FONTE_CODIGO_BARRAS, longo(10),
+                                                         QStringLiteral("99999"), longo(20), longo(15), longo(20)});
+                 }});
+    const auto folhaEnvio = [](bool curta) {
+        billing::FolhaEnvioRmx f;
+        f.RMX = f.NR_FISCAL = f.NR_FAT = QStringLiteral("9999999");
+        f.DESTINATARIO = longo(60);
+        f.QTD_IPRNF = f.QTD_VOL = QStringLiteral("99999");
+        f.NR_NFE = QStringLiteral("999999999");
+        f.DT_NFE = QStringLiteral("31/12/2026");
+        f.TIPO_RMX = f.TIPO_EMB = longo(40);
+        f.ORDEMCOMPRA = longo(20);
+        f.TFC = QStringLiteral("FOC");
+        f.StDev = QStringLiteral("3");
+        f.IDtEMB = QStringLiteral("2");
+        f.FC_DT_HR_EM_RMX = longo(20) + QStringLiteral(" - 31/12/2026 23:59:59");
+        for (QStringList l : linhasLongas(150, 37, CELULA_LONGA, curta ? 5 : 7)) {
+            if (!curta) l[9] = QStringLiteral("P9999999");
+            else l[6] = QStringLiteral("P9999999");
+            f.linhas.push_back(l);
+        }
+        return f;
+    };
+    r.push_back({QStringLiteral("billing"), QStringLiteral("REL_RMX_ENVIO_SERV"),
+                 [folhaEnvio] { billing::RELATORIO_REL_RMX_ENVIO_SERV(folhaEnvio(false)); }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("DIP-0010-RMX_RMT"),
+                 [folhaEnvio] { billing::DOCIMPR_RMX_RMT(folhaEnvio(true)); }});
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("ETIQUETA_PRODUTO_REMESSA"), [] {
                      external_repair::IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(
                          {longo(20), QStringLiteral("9999999"), QStringLiteral("P9999999"), longo(60), longo(25)});
@@ -360,7 +426,9 @@ std::vector<Impresso> impressos()
     for (const QString& nome : external_repair::NOMES_IMPRESSOS_CTRLEPF()) {
         const services::MembroQuadro* m = external_repair::IMPRESSO_CTRLEPF(nome);
         if (nome == QLatin1String("RELATORIO_ENVIORMT_RS")) {
-            for (const char* rel : {"111", "150"}) quadroCtrlepf(nome + QLatin1Char('-') + QLatin1String(rel), m, com("LBLcREL", rel));
+            // layouts A and B, and another report, whose document ends after its filter line
+            for (const char* rel : {"111", "150", "99"})
+                quadroCtrlepf(nome + QLatin1Char('-') + QLatin1String(rel), m, com("LBLcREL", rel));
         } else if (nome == QLatin1String("RELATORIO_PDCIAFISCAL_RS")) {
             for (const char* chave :
                  {"+PRODUTO+STATUS", "+PRODUTO", "+PRODUTO+NOTA+STATUS", "+PRODUTO+NOTA", "+PRODUTO+NOTA+SETOR+CCSP+STATUS",
@@ -373,6 +441,61 @@ std::vector<Impresso> impressos()
     }
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("PRC_CTRLEPF"),
                  [] { external_repair::RELATORIO_PROTOCOLO_CTRLEPF(folhaCtrlepfLonga()); }});
+    // the report centre's printouts: the monthly production in both layouts and forms (the
+    // summed list in each grouping it prints), the warranty lists (the party list with the 52S
+    // label), the selection and the totals at their longest
+    const auto quadroRelatorio = [&r](const QString& nome, const services::MembroQuadro* m, const Controles& extras) {
+        r.push_back({QStringLiteral("reports"), nome, [m, extras] {
+                         const services::LeitorTela base = leitorLongo();
+                         const services::LeitorTela tela = [base, extras](const QString& n) {
+                             const auto i = extras.find(n);
+                             return i == extras.end() ? base(n) : i->second;
+                         };
+                         services::MembroQuadro grade = *m;
+                         if (m->leiaute)
+                             if (const auto l = m->leiaute(tela)) grade.colunas = l->colunas;
+                         grade.leiaute = nullptr;
+                         ui::ModeloGrade g;
+                         gradeLonga(g, grade, 80);
+                         // the longest values of the report centre's grids' codes, dates and notes
+                         static const std::map<QString, QString> CODIGOS{
+                             {"STS", "9"}, {"SServ", "999"}, {"DM", "N"}, {"PRNFE", "9999999"}, {"RMR", "9999999"},
+                             {"CTRLI", "P9999999"}, {"CTRL INTERNO", "P9999999"}, {"ERM", "9999999"},
+                             {"CTRLS", "9999999"}, {"RMX/RME", "RMX -> 9999999"}, {"DT DISPO", "31/12/2026"},
+                             {"DATA", "31/12/2026"}, {"DT EM", "31/12/2026"}, {"DT ANALISE", "31/12/2026"},
+                             {"NF.SAIDA", "999999999 - 31/12/2026"}, {"NF.FATURA", "NFSF - 999999999 - 31/12/2026"},
+                             {"IBM52S", "52S" + longo(12) + "BRCE26521A0001"}};
+                         for (int c = 0; c < g.Cols(); ++c) {
+                             const auto v = CODIGOS.find(g.TextMatrix(0, c));
+                             if (v == CODIGOS.end()) continue;
+                             for (int l = 1; l < g.Rows(); ++l) g.setTextMatrix(l, c, v->second);
+                         }
+                         services::IMPRIMIR_QUADRO(*m, tela, g);
+                     }});
+    };
+    const Controles RELATORIO{{"CMBOPCAO", QString::fromUtf8("A05-PRODUÇÃO FALTA SAIR - PENDENTE")},
+                              {"CMBSEL", QString::fromUtf8("G-GARANTIA DE SERVIÇO")},
+                              {"CHAVE_RELATORIO", QStringLiteral("+RAZAO+NOTA+PRODUTO")},
+                              {"LBLQTDE_REG", QStringLiteral("Qtde Total de Registros >> 99999")},
+                              {"TXTNR_NFE", QStringLiteral("999999999")},
+                              {"MSKDT_NFE", QStringLiteral("31/12/2026")},
+                              {"LBLIBM", QStringLiteral("S")}};
+    for (const QString& nome : reports::NOMES_IMPRESSOS_RELATORIO()) {
+        const services::MembroQuadro* m = reports::IMPRESSO_RELATORIO(nome);
+        if (!nome.startsWith(QLatin1String("RELATORIO_PDCIAFISCAL_GERAL"))) {
+            quadroRelatorio(nome, m, RELATORIO);
+            continue;
+        }
+        Controles analitico = RELATORIO;
+        analitico["FORMA_RELATORIO"] = QStringLiteral("ANALITICO");
+        quadroRelatorio(nome + QStringLiteral("-ANALITICO"), m, analitico);
+        for (const char* agrupamento : {"+DATA", "+DATA+EQP", "+EQP", "+PRODUTO"}) {
+            Controles sintetico = RELATORIO;
+            sintetico["FORMA_RELATORIO"] = QStringLiteral("SINTETICO");
+            sintetico["CHAVE_AGRUPAMENTO"] = QString::fromLatin1(agrupamento);
+            quadroRelatorio(nome + QLatin1Char('-') + QLatin1String(agrupamento), m, sintetico);
+        }
+    }
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("ROCFD"), [] {
                      external_repair::FolhaOcf f;
                      f.LBLOCF = QStringLiteral("OCF9999999");
@@ -483,6 +606,12 @@ std::vector<Impresso> impressos()
                                        "99999.99, 99999.99, 'E')");
                      fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
                  }});
+    // a document without its number: the header and the footer alone
+    r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO_SEM_NUMERO"), [rotulosNota] {
+                     fiscal::RotulosNFe l = rotulosNota();
+                     l["LBLNR_FISCAL"].clear();
+                     fiscal::IMPRIMIR_FAEF(l, longo(80));
+                 }});
     // the own inbound NF-e's FFD: the receipt block, the period and CFOP, the inbound item columns
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_PROPRIO_ENTRADA"), [gradeNota, rotulosNota] {
                      fiscal::RotulosNFe l = rotulosNota();
@@ -574,6 +703,147 @@ std::vector<Impresso> impressos()
                      l["LBLNR_FISCAL"] = QStringLiteral("9999998");
                      fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
                  }});
+    // the documentation browser's lists, each over a grid of the longest values its columns
+    // print, and the choice sheet of its tree
+    {
+        desk::SelecaoDocumentacao s;
+        s.LBLPSE = QStringLiteral("9994");
+        s.CMBSEL = longo(40);
+        s.CMBRELATORIO = QStringLiteral("ESTATISTICA");
+        s.CMBORDENAR = QStringLiteral("CODIGO");
+        s.LBLITENSELECIONADOS = QStringLiteral("Foram selecionados >> 99999 Items");
+        s.CMBDOC_AST = s.CMBDOC_TOPICO = s.CMBDOC_PROCEDIMENTO = s.CMBPROCESSOS = longo(60);
+        s.CMBMODULOMERIDANO = s.CMBMODULO_CFS = s.CMBFORMULARIO = s.CMBSTATUS_PROCESSO = longo(60);
+        s.LBLLAST = s.LBLTOP = s.LBLPRC = s.LBLPSE_CSTA = s.LBLCODCMS = s.LBLCODCFS = s.LBLSTATUS_PSE =
+            QStringLiteral("99999");
+        using desk::ListaDoc;
+        const std::tuple<const char*, ListaDoc, const char*, int> LISTAS[] = {
+            {"DOC_GERAL", ListaDoc::Geral, "AST+CMS+CFS+SPSE", 16},
+            {"DOC_GERAL_CMS_SPSE", ListaDoc::Geral, "+CMS+SPSE", 16},
+            {"DOC_AST", ListaDoc::Assunto, "AST", 16},
+            {"DOC_AST_SPSE", ListaDoc::AssuntoStatus, "AST+SPSE", 16},
+            {"DOC_CMS", ListaDoc::Modulo, "+CMS", 16},
+            {"DOC_AST_TOP", ListaDoc::AssuntoTopico, "AST+TOP", 16},
+            {"DOC_AST_TOP_PRC", ListaDoc::Procedimento, "AST+TOP+PRC", 16},
+            {"DOC_AST_TOP_PRC_PSE", ListaDoc::Processo, "AST+TOP+PRC+PSE", 16},
+            {"DOC_FORMULARIO", ListaDoc::Formularios, "+CMS", 12},
+        };
+        for (const auto& [nome, lista, codigo, colunas] : LISTAS) {
+            r.push_back({QStringLiteral("desk"), QString::fromLatin1(nome), [s, lista = lista, codigo = codigo, colunas = colunas] {
+                             ui::ModeloGrade g;
+                             g.setCols(colunas);
+                             g.setRows(91);
+                             for (int l = 1; l <= 90; ++l)
+                                 for (int c = 0; c < colunas; ++c) {
+                                     // codes, dates and the revision marks at their length, names long
+                                     const bool codigoCurto = colunas == 16 ? QList<int>{0, 2, 4, 6, 8, 11, 13, 14}.contains(c)
+                                                                            : QList<int>{0, 4, 6, 7, 8, 9, 10}.contains(c);
+                                     const bool data = colunas == 16 ? c == 10 : c == 2;
+                                     g.setTextMatrix(l, c, codigoCurto ? QStringLiteral("99999")
+                                                           : data      ? QStringLiteral("31/12/2026")
+                                                                       : longo(60));
+                                 }
+                             desk::IMPRIMIR_LISTA_DOC(lista, s, QString::fromLatin1(codigo), g);
+                         }});
+        }
+    }
+    // the process manual's sheets, catalogues, lists and labels over rows of the longest values
+    {
+        const desk::EscolhaArvore arvore{QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
+                                         QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)};
+        // the rows once, for every layout of the manual
+        const auto feitas = std::make_shared<bool>(false);
+        const auto documentacao = [feitas] {
+            if (*feitas) return;
+            *feitas = true;
+            for (int i = 1; i <= 100; ++i) {
+                suporte::executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) VALUES "
+                                  "(?, ?, ?, ?, ?, 'E')",
+                                  {99000 + i, longo(60), longo(12), QStringLiteral("999-999"), longo(12)});
+                suporte::executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES "
+                                  "(?, ?, 99999, 'E')",
+                                  {99000 + i, longo(60)});
+                suporte::executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, TOP, SIT_REG) "
+                                  "VALUES (?, ?, 99999, 'E')",
+                                  {99000 + i, longo(60)});
+                suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (?, ?, 99999, 'E')",
+                                  {99000 + i, longo(i % 2 ? 60 : 50)});
+                suporte::executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (99999, ?, 'E')",
+                                  {99000 + i});
+                suporte::executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (?, ?, 'E')",
+                                  {99000 + i, longo(i % 2 ? 60 : 50)});
+                suporte::executar("INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR, "
+                                  "SIT_REG) VALUES (99999, ?, ?, ?, ?, 'E')",
+                                  {QStringLiteral("RPS-%1").arg(i), longo(30), longo(30), longo(20)});
+                suporte::executar("INSERT INTO meridano_documento_cursos_afsd (TITULO, DETALHE, CMS, SIT_REG) VALUES "
+                                  "(?, ?, 18, 'E')",
+                                  {longo(12), longo(80)});
+            }
+        };
+        const std::pair<const char*, std::function<void()>> MANUAL[] = {
+            {"MANUAL_CAPA_AST", [arvore] { desk::IMPRIMIR_CAPA_ASSUNTO(arvore); }},
+            {"MANUAL_CAPA_TOP", [arvore] { desk::IMPRIMIR_CAPA_TOPICO(arvore); }},
+            {"MANUAL_CAPA_PRC", [arvore] { desk::IMPRIMIR_CAPA_PROCEDIMENTO(arvore); }},
+            {"MANUAL_CATALOGO_RELATORIOS", [arvore] { desk::IMPRIMIR_CATALOGO_RELATORIOS(arvore); }},
+            {"MANUAL_CATALOGO_RPS",
+             [arvore] { desk::IMPRIMIR_CATALOGO_ESPECIFICACOES(arvore, QStringLiteral("99999"), longo(60)); }},
+            {"MANUAL_LISTA_AST", [] { desk::IMPRIMIR_LISTA_ASSUNTOS(); }},
+            {"MANUAL_LISTA_CURSOS", [] { desk::IMPRIMIR_LISTA_CURSOS(); }},
+        };
+        for (const auto& [nome, imprimir] : MANUAL)
+            r.push_back({QStringLiteral("desk"), QString::fromLatin1(nome), [documentacao, imprimir = imprimir] {
+                             documentacao();
+                             imprimir();
+                         }});
+        // the labels with what a folder and an ASF are given
+        r.push_back({QStringLiteral("desk"), QStringLiteral("MANUAL_ETIQUETA_PASTA"),
+                     [] { desk::IMPRIMIR_ETIQUETA_PASTA(QStringLiteral("PASTA 12"), QStringLiteral("001/010")); }});
+        r.push_back({QStringLiteral("desk"), QStringLiteral("MANUAL_ETIQUETA_ASF"), [] {
+                         desk::IMPRIMIR_ETIQUETA_ASF(QStringLiteral("ASF-0007"), longo(47), longo(60));
+                     }});
+    }
+    r.push_back({QStringLiteral("desk"), QStringLiteral("DOC_SELECAO_PSE"), [] {
+                     desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
+                                                   QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)});
+                 }});
+    // the correction register's request document of each kind, every value at its longest and
+    // details of several long lines
+    for (const char* tipo : {"1", "2", "3"}) {
+        r.push_back({QStringLiteral("desk"), QStringLiteral("DOCUMENTO_DSIC_") + QLatin1String(tipo), [tipo] {
+                         desk::DocumentoDsic d;
+                         d.EMPRESA = longo(60);
+                         d.IDtDSIC = QLatin1String(tipo);
+                         d.NR_DSIC = QStringLiteral("9999999");
+                         d.NR_ERRO = QStringLiteral("9999999");
+                         d.ERRO = d.TITULO = longo(255);
+                         d.STATUS_PDS = longo(80);
+                         d.PRIORIDADE = QStringLiteral("SUPER ALTA");
+                         d.ASSUNTO = d.TOPICO = d.PROCEDIMENTO = d.PROCESSO = d.MODULO = d.FORMULARIO = longo(255);
+                         d.TOP = d.PRC = d.PSE = d.CMS = d.CFS = QStringLiteral("99999");
+                         d.DETALHE = longo(300) + QStringLiteral("\n") + longo(40) + QStringLiteral("\r\n\n") + longo(120);
+                         desk::IMPRIMIR_DOCUMENTO_DSIC(d);
+                     }});
+    }
+    // the error list in both column sets over 137 rows (three pages) of the longest cells
+    for (const char* selecao : {"+MODULO", "GERAL"}) {
+        r.push_back({QStringLiteral("desk"), QStringLiteral("CONSULTA_ERROS") + QLatin1String(selecao), [selecao] {
+                         desk::ListaErros l;
+                         l.EMPRESA = longo(60);
+                         l.MODULO = longo(60);
+                         l.CONTAGEM = QStringLiteral("Foram selecionados >> 32767 Items");
+                         l.SELECAO_RELATORIO = QLatin1String(selecao);
+                         for (const QStringList& linha : linhasLongas(137, 13, 80, 0)) {
+                             QStringList c = linha;
+                             c[3] = QStringLiteral("31/12/2026");
+                             c[4] = QStringLiteral("23:59:59");
+                             for (int k : {9, 10, 11}) c[k] = QStringLiteral("99999-") + longo(60);
+                             l.linhas.push_back(c);
+                         }
+                         desk::RELATORIO_CONSULTA_ERROS(l);
+                     }});
+    }
+    // the blank failure report sheet: two forms and the cut line on one portrait page
+    r.push_back({QStringLiteral("desk"), QStringLiteral("RELATORIO_RCFI_OFF"), [] { desk::RELATORIO_RCFI_OFF(); }});
     return r;
 }
 
@@ -632,9 +902,71 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
     EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
 }
 
-const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail"};
+const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail",
+                                       "desk", "reports", "billing"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });
+
+// A call site as "area/file.cpp:line", from the sources' folder down.
+QString lugar(const QString& arquivo, int linha)
+{
+    QString r = QDir::cleanPath(QDir::fromNativeSeparators(arquivo));
+    const qsizetype raiz = r.lastIndexOf(QLatin1String("src/"));
+    if (raiz >= 0 && (raiz == 0 || r[raiz - 1] == QLatin1Char('/'))) r = r.mid(raiz + 4);
+    return r + QLatin1Char(':') + QString::number(linha);
+}
+
+// Every place in the program's sources that ends a printed document (outside the printer layer).
+std::set<QString> finsDeDocumento()
+{
+    std::set<QString> r;
+    const QString raiz = QStringLiteral(TALVEXO_LAYOUT_FONTES);
+    const QRegularExpression chamada(QStringLiteral("\\bEndDoc\\s*\\(\\s*\\)"));
+    QDirIterator it(raiz, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        const QString relativo = QDir(raiz).relativeFilePath(caminho);
+        if (relativo.startsWith(QLatin1String("platform/"))) continue;
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        QTextStream in(&f);
+        for (int n = 1; !in.atEnd(); ++n) {
+            QString linha = in.readLine();
+            if (const qsizetype comentario = linha.indexOf(QLatin1String("//")); comentario >= 0) linha.truncate(comentario);
+            if (chamada.match(linha).hasMatch()) r.insert(relativo + QLatin1Char(':') + QString::number(n));
+        }
+    }
+    return r;
+}
+
+class CoberturaImpressos : public suporte::Teste {};
+
+TEST_F(CoberturaImpressos, EveryPlaceThatEndsADocumentIsReachedByALayoutCase)
+{
+    // A printed layout the cases above never print is never measured: every call that ends a
+    // document in the program's sources must be reached by one of them (a new printout gets its
+    // case in impressos(), with an area the check runs).
+    layout::telasDaArea(QStringLiteral("core"));
+    suporte::janelaPrincipal(QStringLiteral("1"));
+    std::set<QString> alcancados;
+    definirRelatorFimDocumento(
+        [&](const std::source_location& l) { alcancados.insert(lugar(QString::fromUtf8(l.file_name()), int(l.line()))); });
+    QStringList areas;
+    for (const char* a : AREAS_IMPRESSOS) areas << QString::fromLatin1(a);
+    for (const Impresso& i : impressos()) {
+        SCOPED_TRACE(i.nome.toStdString());
+        EXPECT_TRUE(areas.contains(i.area)) << "the case's area " << i.area.toStdString() << " is not run by the check";
+        Printer().reiniciar();
+        i.imprimir();
+    }
+    definirRelatorFimDocumento(nullptr);
+    const std::set<QString> todos = finsDeDocumento();
+    ASSERT_FALSE(todos.empty()) << TALVEXO_LAYOUT_FONTES;
+    QStringList faltam;
+    for (const QString& f : todos)
+        if (!alcancados.count(f)) faltam << f;
+    EXPECT_TRUE(faltam.isEmpty()) << "ends of documents no layout case prints: " << faltam.join(QStringLiteral(", ")).toStdString();
+}
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/ABERTURA.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
+#include "platform/erro.h"
 #include "platform/globais.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ protected:
             QApplication::processEvents();
             estados(t, nome, aqui);
         } catch (const std::exception& e) {
-            naoPercorridas_ << nome + QStringLiteral(" (") + aqui + QStringLiteral("): ") + QString::fromUtf8(e.what());
+            erro(nome, aqui, e);
             descartarPendente();
         }
     }
@@ -111,7 +112,13 @@ protected:
                 if (i == original || !a->TabVisible(i) || !a->isTabEnabled(i)) continue;
                 const QString aqui = estado + QStringLiteral(", aba %1[%2]").arg(a->objectName()).arg(i);
                 if (!fronteira([&] { a->setTab(i); }) || ui::temPendente()) {
-                    descartarPendente();
+                    try {
+                        ui::relancarPendente();
+                    } catch (const Escape&) {
+                        // the page closed the screen, as a user may see it do
+                    } catch (const std::exception& e) {
+                        erro(nome, aqui, e);
+                    }
                     continue;
                 }
                 QApplication::processEvents();
@@ -147,7 +154,7 @@ protected:
             if (t->temControle(QStringLiteral("CMBSEL")))
                 if (auto* sel = qobject_cast<Combo*>(t->objeto(QStringLiteral("CMBSEL")))) processos = sel->count();
         } catch (const std::exception& e) {
-            naoPercorridas_ << nome + QStringLiteral(" (") + base + QStringLiteral("): ") + QString::fromUtf8(e.what());
+            erro(nome, base, e, contexto.isEmpty());
             descartarPendente();
             return;
         }
@@ -164,11 +171,56 @@ protected:
                 QApplication::processEvents();
                 estados(*t, nome, estado);
                 registro(*t, nome, estado);
+                relatorios(nome, contexto, i, estado);
             } catch (const std::exception& e) {
-                naoPercorridas_ << nome + QStringLiteral(" (") + estado + QStringLiteral("): ") + QString::fromUtf8(e.what());
+                erro(nome, estado, e);
                 descartarPendente();
             }
         }
+    }
+
+    // A screen whose process offers its reports (CMBOPCAO) in its report's state too: each report
+    // of the process chosen, in turn.
+    void relatorios(const QString& nome, const QString& contexto, int processo, const QString& estadoProcesso)
+    {
+        Form* t = Registro::porNome(nome);
+        auto* opcoes = t && t->temControle(QStringLiteral("CMBOPCAO")) ? t->controleComo<Combo>(QStringLiteral("CMBOPCAO"))
+                                                                      : nullptr;
+        if (!opcoes || !opcoes->isVisibleTo(t) || !opcoes->isEnabled() || !percorreRelatorios(nome)) return;
+        const int relatoriosDoProcesso = opcoes->count();
+        for (int r = 0; r < relatoriosDoProcesso; ++r) {
+            QString estado = estadoProcesso;
+            try {
+                t = abrir(nome, contexto);
+                if (!t) continue;
+                suporte::escolher(*t, QStringLiteral("CMBSEL"), processo);
+                opcoes = t->controleComo<Combo>(QStringLiteral("CMBOPCAO"));
+                if (r >= opcoes->count() || !opcoes->isVisibleTo(t) || !opcoes->isEnabled()) continue;
+                estado += QStringLiteral(", CMBOPCAO ") + opcoes->itemText(r);
+                suporte::escolher(*t, QStringLiteral("CMBOPCAO"), r);
+                if (!t->carregada()) continue;
+                QApplication::processEvents();
+                estados(*t, nome, estado);
+            } catch (const std::exception& e) {
+                erro(nome, estado, e);
+                descartarPendente();
+            }
+        }
+    }
+
+    // The screens whose reports are walked as well (each report lays out its own filters).
+    static bool percorreRelatorios(const QString& nome) { return nome == QLatin1String("KORVANTE_FRMCSTRELEST"); }
+
+    // The contexts that screens other than the main window open a screen with (the main window's
+    // are gathered from its menus).
+    static std::set<QString> contextosDeOutrasTelas(const QString& nome)
+    {
+        // the report centre's modes, as the manager's launcher, the service-call hub and the
+        // technician's launcher open it
+        if (nome == QLatin1String("KORVANTE_FRMCSTRELEST"))
+            return {"RELATORIO SERVICO", "RELATORIO TECNICO", "RELATORIO PECA SERVICO", "CONSULTAR SERVICO",
+                    "ESTATISTICA", "CSTA DO TECNICO", "RELATORIO DO TECNICO"};
+        return {};
     }
 
     // The screens the main window's menus open, with the context each hands over.
@@ -191,6 +243,25 @@ protected:
         return r;
     }
 
+    // A state a user reaches that raised an error instead of showing the screen: a finding of
+    // its own (the screen could not be checked there). A screen the menus open only with a
+    // context of theirs is not started without one by a user: its start without a context is
+    // left out (listed, not a finding).
+    void erro(const QString& nome, const QString& estado, const std::exception& e, bool semContexto = false)
+    {
+        const QString texto = QString::fromUtf8(e.what());
+        if (dynamic_cast<const Escape*>(&e)) {  // the screen's own way out (closing, ending)
+            naoPercorridas_ << nome + QStringLiteral(" (") + estado + QStringLiteral("): ") + texto;
+            return;
+        }
+        if (semContexto && estado == QLatin1String("inicial") && contextos_.count(nome)) {
+            naoPercorridas_ << nome + QStringLiteral(" (inicial, opened by the menus with a context only): ") + texto;
+            return;
+        }
+        achados_.push_back({layout::ERRO, nome, estado, texto, estado});
+    }
+
+    std::map<QString, std::set<QString>> contextos_;
     RespostasCautelosas respostas_;
     std::vector<layout::Achado> achados_;
     QStringList naoPercorridas_;
@@ -201,12 +272,14 @@ TEST_P(Telas, EveryScreenOfTheAreaFits)
     const QString area = QString::fromLatin1(GetParam());
     const QStringList nomes = layout::telasDaArea(area);
     ASSERT_FALSE(nomes.isEmpty());
-    const auto contextos = contextosDosMenus();
+    contextos_ = contextosDosMenus();
+    for (const QString& nome : nomes)
+        for (const QString& contexto : contextosDeOutrasTelas(nome)) contextos_[nome].insert(contexto);
     for (const QString& nome : nomes) {
         SCOPED_TRACE(nome.toStdString());
         percorrer(nome, {});
-        const auto c = contextos.find(nome);
-        if (c != contextos.end())
+        const auto c = contextos_.find(nome);
+        if (c != contextos_.end())
             for (const QString& contexto : c->second) percorrer(nome, contexto);
     }
     Registro::descarregarTudo();

@@ -5,6 +5,7 @@
 
 #include "support/suporte.h"
 
+#include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/fontes.h"
 
@@ -55,6 +56,35 @@ TEST_F(Verificacao, ACommandButtonIsClippedOnlyWhenItsWrappedCaptionDoesNotFit)
         janela.show();
         EXPECT_EQ(chaves(janela), c.cortado ? QStringList{"cortado BTTESTE"} : QStringList{})
             << c.legenda << " in " << c.largura << "x" << c.altura << (c.botaoDeComando ? "" : " (plain button)");
+    }
+}
+
+TEST_F(Verificacao, AGridHeadingTheGridWouldCutWithAnEllipsisIsClipped)
+{
+    // the grid widens a column to its heading by itself; a column made narrower than that on
+    // the screen, by one pixel, draws "DATA RC…" and is a finding
+    struct Caso {
+        const char* titulo;
+        int menos;  // pixels less than the heading needs
+        bool cortado;
+    };
+    const Caso casos[] = {{"DATA RCTO", 0, false}, {"DATA RCTO", 1, true}, {"RMR", 0, false}};
+    for (const Caso& c : casos) {
+        QWidget janela;
+        janela.setFont(fontes::fonteFormularios());
+        janela.resize(400, 200);
+        auto* g = new Grade(&janela);
+        g->setObjectName(QStringLiteral("GRIDTESTE"));
+        g->setGeometry(10, 10, 300, 100);
+        g->setCols(1);
+        g->setRows(2);
+        g->setFixedRows(1);
+        g->setColWidth(0, 1000);
+        g->setTextMatrix(0, 0, QString::fromUtf8(c.titulo));
+        janela.show();
+        if (c.menos) g->setColumnWidth(0, g->larguraDosTitulos(0) - c.menos);
+        EXPECT_EQ(chaves(janela), c.cortado ? QStringList{"cortado GRIDTESTE[col 0]"} : QStringList{})
+            << c.titulo << " " << c.menos << " px short";
     }
 }
 

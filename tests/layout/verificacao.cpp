@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTextDocument>
 
+#include <cmath>
+
 namespace layout {
 
 namespace {
@@ -227,19 +229,22 @@ private:
         }
     }
 
+    // A heading is drawn as the grid draws its cells: one wider than the cell's text width is
+    // cut short with an ellipsis, so it is measured to the pixel, with no slack.
     void cabecalhos(plataforma::ui::Grade& g)
     {
-        const QFontMetrics m = g.fontMetrics();
-        const int margem = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+        const QFontMetricsF m(g.font());
         for (int c = 0; c < g.Cols(); ++c) {
             if (g.isColumnHidden(c) || g.columnWidth(c) <= 0 || g.ColWidth(c) == 0) continue;
             for (int l = 0; l < g.FixedRows() && l < g.Rows(); ++l) {
                 const QString t = g.TextMatrix(l, c);
                 if (t.isEmpty()) continue;
-                const int precisa = m.horizontalAdvance(t) + margem;
-                if (precisa > g.columnWidth(c) + FOLGA)
+                const double precisa = m.horizontalAdvance(t);
+                const int tem = g.larguraTextoCelula(l, c);
+                if (precisa > tem)
                     achar(CORTADO, nomeControle(g) + QStringLiteral("[col %1]").arg(c),
-                          QStringLiteral("título \"%1\": ").arg(t.left(40)) + medida(precisa, g.columnWidth(c)));
+                          QStringLiteral("título \"%1\": ").arg(t.left(40)) +
+                              medida(static_cast<int>(std::ceil(precisa)), tem));
             }
         }
     }

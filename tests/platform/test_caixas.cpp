@@ -6,6 +6,10 @@
 
 #include "platform/controles.h"
 
+#include <QScreen>
+
+#include <cstdlib>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -19,6 +23,7 @@ public:
         keyPreview = true;
         TXTNOME = criar<CaixaTexto>("TXTNOME", 0, 0, 3000, 300);
         TXTOBS = criar<CaixaTextoMultilinha>("TXTOBS", 0, 600, 3000, 1200);
+        LSTFITA = criar<Lista>("LSTFITA", 0, 2000, 3000, 1200);
         TXTNOME->setLimiteDigitacao(5);
         TXTOBS->setLimiteDigitacao(8);
         TXTOBS->Change = [this] { ++mudancas; };
@@ -32,6 +37,7 @@ public:
     }
     CaixaTexto* TXTNOME;
     CaixaTextoMultilinha* TXTOBS;
+    Lista* LSTFITA;
     int mudancas = 0;
 };
 
@@ -67,6 +73,37 @@ TEST_F(Caixas, ABoxOfSeveralLinesTakesEnterAsANewLineAndRunsItsEvents)
     EXPECT_EQ(t.mudancas, antes + 1);
     t.TXTOBS->clear();
     EXPECT_EQ(t.TXTOBS->Text(), "");
+}
+
+// A list box (a paper tape): lines added at the end, all removed at once, read by index.
+TEST_F(Caixas, AListBoxTakesLinesAtTheEndAndGivesThemBackByIndex)
+{
+    TelaCaixas& t = tela<TelaCaixas>();
+    auto* fita = t.LSTFITA;
+    int cliques = 0;
+    fita->Click = [&cliques] { ++cliques; };
+    for (const char* l : {"+5", "+3", "", "=8"}) fita->AddItem(QString::fromLatin1(l));
+    EXPECT_EQ(fita->ListCount(), 4);
+    EXPECT_EQ(fita->List(0), "+5");
+    EXPECT_EQ(fita->List(2), "");
+    EXPECT_EQ(fita->linhas(), QStringList({"+5", "+3", "", "=8"}));
+    EXPECT_THROW(fita->List(4), ErroExecucao);
+    EXPECT_THROW(fita->List(-1), ErroExecucao);
+    emit fita->itemClicked(fita->item(1));
+    EXPECT_EQ(cliques, 1);
+    fita->Clear();
+    EXPECT_EQ(fita->ListCount(), 0);
+}
+
+// A window opened at its design size stands in the middle of the screen.
+TEST_F(Caixas, AFormCentredAtItsDesignSize)
+{
+    TelaCaixas& t = tela<TelaCaixas>();
+    t.centralizar(6000, 4500);
+    EXPECT_EQ(t.size(), QSize(px(6000), px(4500)));
+    const QRect area = t.screen()->availableGeometry();
+    EXPECT_LE(std::abs(t.geometry().center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(t.geometry().center().y() - area.center().y()), 1);
 }
 
 }  // namespace

@@ -209,6 +209,38 @@ TEST_F(GradeNaTela, ControlShowsTheModelAndClicksMoveTheCurrentRow)
     EXPECT_EQ(t.cliques.back(), 0);
 }
 
+TEST_F(GradeNaTela, AHeadingTheLayoutsWidthCannotHoldWidensItsColumnOnTheScreenOnly)
+{
+    // "DATA RCTO" in the 1000 twips of the receipt protocol list would be drawn "DATA RC…" at
+    // the forms' font: its column widens just enough; a heading that fits keeps the width, and
+    // ColWidth (what procedures and printouts read) stays the layout's
+    TelaGrade& t = tela<TelaGrade>();
+    t.show();
+    Grade* g = t.GRIDDADOS;
+    g->setCols(3);
+    g->setRows(2);
+    g->setFixedRows(1);
+    for (int c = 0; c < 3; ++c) g->setColWidth(c, 1000);
+    g->setTextMatrix(0, 0, QStringLiteral("DATA RCTO"));
+    g->setTextMatrix(0, 1, QStringLiteral("RMR"));
+    g->setTextMatrix(1, 2, QStringLiteral("UM TEXTO DE CELULA LONGO"));  // a data cell widens nothing
+    const QFontMetricsF m(g->font());
+    EXPECT_GE(g->larguraTextoCelula(0, 0), m.horizontalAdvance(QStringLiteral("DATA RCTO")));
+    EXPECT_GT(g->columnWidth(0), px(1000));
+    EXPECT_LT(g->columnWidth(0), px(1000) + 15);  // a few pixels, not more
+    EXPECT_EQ(g->columnWidth(1), px(1000));
+    EXPECT_EQ(g->columnWidth(2), px(1000));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(g->ColWidth(c), 1000);
+    // the heading changed to a short one, or set before the width: the column follows
+    g->setTextMatrix(0, 0, QStringLiteral("RMR"));
+    EXPECT_EQ(g->columnWidth(0), px(1000));
+    g->setColWidth(1, 600);
+    g->setTextMatrix(0, 1, QStringLiteral("DATA RCTO"));
+    EXPECT_GE(g->larguraTextoCelula(0, 1), m.horizontalAdvance(QStringLiteral("DATA RCTO")));
+    g->setColWidth(1, 0);  // a hidden column stays hidden
+    EXPECT_TRUE(g->isColumnHidden(1));
+}
+
 TEST_F(GradeNaTela, AHiddenGridCannotBeClicked)
 {
     TelaGrade& t = tela<TelaGrade>();

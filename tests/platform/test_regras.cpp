@@ -2,6 +2,7 @@
 // screen meets: nothing typed, blanks around a number, letters after digits, a negative zero,
 // a number wider than 32 bits, a Null read from a column.
 
+#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
@@ -97,6 +98,12 @@ TEST(RegrasValor, WholeOrZeroOfAColumnValue)
             EXPECT_THROW(regras::inteiroOuZero(c.valor), plataforma::ErroExecucao);
         }
     }
+    // a column of a read's current row: no row is 0, the row's value goes by the same rule
+    using plataforma::db::Recordset;
+    EXPECT_EQ(regras::inteiroOuZero(Recordset({"N"}, std::vector<Valor>{}), "N"), 0);
+    EXPECT_EQ(regras::inteiroOuZero(Recordset({"N"}, std::vector<Valor>{Valor()}), "n"), 0);
+    EXPECT_EQ(regras::inteiroOuZero(Recordset({"N"}, std::vector<Valor>{Valor(77LL)}), "N"), 77);
+    EXPECT_THROW(regras::inteiroOuZero(Recordset({"N"}, std::vector<Valor>{Valor("12a")}), "N"), plataforma::ErroExecucao);
 }
 
 TEST(RegrasValor, TodayIsTheMainWindowsDateAndNowIsToTheSecond)

@@ -3,8 +3,12 @@
 
 #include "support/suporte.h"
 
+#include "platform/aparencia.h"
 #include "platform/cp1252.h"
+#include "platform/fontes.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QSignalBlocker>
 
 #include <gtest/gtest-spi.h>
@@ -98,6 +102,30 @@ public:
 };
 
 using Ui = suporte::Teste;
+
+TEST_F(Ui, TheLayoutsFontsAreDrawnInTheirInstalledMatesAndQtsOwnTextsSpeakPortuguese)
+{
+    // the forms' font and the printouts' fonts each in the metric-compatible font the install
+    // script brings, found on this machine (a missing font would fall back to a wider one)
+    struct Caso {
+        const char* nome;
+        const char* familia;
+    };
+    const Caso casos[] = {{"MS Sans Serif", "Liberation Sans"}, {" arial ", "Liberation Sans"},
+                          {"Times New Roman", "Liberation Serif"}, {"COURIER NEW", "Liberation Mono"}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(fontes::familiaReal(QString::fromLatin1(c.nome)), QString::fromLatin1(c.familia)) << c.nome;
+        EXPECT_EQ(QFontInfo(fontes::fonte(QString::fromLatin1(c.nome), 10)).family(), QString::fromLatin1(c.familia))
+            << c.nome;
+    }
+    EXPECT_EQ(fontes::familiaReal(QStringLiteral("Tahoma")), QStringLiteral("Tahoma"));  // outside the map
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.25);
+    // Qt's print dialog and standard buttons
+    ASSERT_TRUE(traducoesCarregadas());
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+}
 
 TEST_F(Ui, ScriptedYesNoBoxIsAnsweredAndRecordedExactly)
 {

@@ -3,6 +3,7 @@
 // print hand-over pair.
 
 #include "support/suporte.h"
+#include "services/outra_estacao.h"
 
 #include "purchasing/solicitacao.h"
 
@@ -92,7 +93,9 @@ TEST_F(Solicitacao, TypedNumbersAndQuantities)
         EXPECT_EQ(NUMERO_SOLICITACAO(c.texto), c.numero);
         const auto q = QUANTIDADE_PEDIDA(c.texto);
         EXPECT_EQ(q.has_value(), c.quantidade.has_value());
-        if (q && c.quantidade) EXPECT_EQ(*q, Decimal(*c.quantidade));
+        if (q && c.quantidade) {
+            EXPECT_EQ(*q, Decimal(*c.quantidade));
+        }
     }
 }
 
@@ -148,6 +151,35 @@ TEST_F(Solicitacao, TheLookupAddsToTheSameProductOrTakesTheNextItem)
     const TotaisItens t = TOTALIZAR_ITENS(lidos);
     EXPECT_EQ(t.ITEMS, 4);
     EXPECT_EQ(t.QTDE, Decimal(12));
+}
+
+TEST_F(Solicitacao, TwoWorkstationsAddingAtOnceTakeTwoItemsOrGrowTheSameOne)
+{
+    // the other workstation adds its part and holds its unit of work open a moment, while this
+    // one adds another part, then the same part
+    const struct {
+        long long nossa;
+        std::vector<std::pair<long long, const char*>> itens;  // (product, quantity) by ITEM
+    } casos[] = {{601, {{602, "1"}, {601, "2"}}}, {602, {{602, "3"}}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nossa);
+        const long long nr = pedido();
+        {
+            suporte::OutraEstacao estacao(
+                [nr] { GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 602, QString(), Decimal(1), "NORMAL", SPS_AGUARDA}); });
+            GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, c.nossa, QString(), Decimal(2), "NORMAL", SPS_AGUARDA});
+        }
+        auto rs = suporte::consultar(
+            "SELECT ITEM, CODPROD, QTDE_SOL FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? ORDER BY ITEM", {nr});
+        ASSERT_EQ(rs.recordCount(), static_cast<long long>(c.itens.size()));
+        long long item = 0;
+        for (const auto& [codprod, qtde] : c.itens) {
+            EXPECT_EQ(rs["ITEM"].inteiro(), ++item);
+            EXPECT_EQ(rs["CODPROD"].inteiro(), codprod);
+            EXPECT_EQ(rs["QTDE_SOL"].texto(), qtde);
+            rs.moveNext();
+        }
+    }
 }
 
 TEST_F(Solicitacao, ApprovalIsAGuardedStep)
@@ -251,7 +283,9 @@ TEST_F(Solicitacao, OneWorkflowRowPerRequest)
         SCOPED_TRACE(c.contexto);
         const auto comentario = COMENTARIO_FLUXO_SCPRA(c.pse, c.form, c.contexto);
         EXPECT_EQ(comentario.has_value(), c.comentario.has_value());
-        if (comentario && c.comentario) EXPECT_EQ(*comentario, QString::fromUtf8(*c.comentario));
+        if (comentario && c.comentario) {
+            EXPECT_EQ(*comentario, QString::fromUtf8(*c.comentario));
+        }
     }
 }
 

@@ -253,4 +253,36 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
     EXPECT_EQ(suporte::itensCombo(s, QStringLiteral("CMBSEL")), (QStringList{"STATUS DAS COTAÇÕES"}));
 }
 
+// The department's maintenance of a request (mode 8199): the item's quantity changed alone, and
+// closing the request without a save records the request's own stored status.
+TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheStoredStatus)
+{
+    entrar("21", "ANA TECNICA", "2");
+    suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', SPS = 151 "
+                      "WHERE NR_SCPRA = 5001 AND ITEM = 1");
+    G_CONTEXTO = QStringLiteral("TECNICO");
+    COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
+    suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");
+    clicar(t, QStringLiteral("BtAlterar"));
+    digitar(t, QStringLiteral("TXTQTDENOVA"), QStringLiteral("4"));
+    clicar(t, QStringLiteral("BTCONFIRMAR"));
+    auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1");
+    EXPECT_EQ(rs["QTDE_SOL"].texto(), "4");
+    EXPECT_EQ(rs["QTDE_SCPRA"].texto(), "4");
+    EXPECT_EQ(rs["SPS"].inteiro(), 151) << "no status written by the change";
+    EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 5), "4");
+
+    clicar(t, QStringLiteral("BTENCERRARPEDIDO"));
+    rs = suporte::consultar("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = 5001");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["SPS"].inteiro(), 150) << "the request's own stored status";
+    EXPECT_EQ(rs["PSE"].inteiro(), 706);
+}
+
 }  // namespace

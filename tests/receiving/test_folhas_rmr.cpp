@@ -166,7 +166,7 @@ TEST_F(FolhasRmr, RowsBreakThePageAndALongListMovesTheClosingBlock)
         EXPECT_TRUE(contem(p2, "0:" + NOTA));
         EXPECT_EQ(contem(p2, "0:Item | 6:OS"), !c.fechamentoSozinho);
         // the row that broke the page heads the next one, under the repeated head
-        if (c.marcados == 67) EXPECT_EQ(linhaCom(d.paginas[1], "0: 67  | 6:005167"), linhaCom(d.paginas[1], "0:Item") + 2);
+        if (c.marcados == 67) { EXPECT_EQ(linhaCom(d.paginas[1], "0: 67  | 6:005167"), linhaCom(d.paginas[1], "0:Item") + 2); }
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(FolhasRmr, OnA4ALongListBreaksWhereThePaperIsFullAndAnErrorEndsTheDocumen
                 EXPECT_LE(fundo, A4) << "page " << k + 1;
                 // a first page that broke the list short of the line count's 66 rows was stopped
                 // by the paper: its footer leaves no room for one more row
-                if (k == 0 && naPagina < std::min(n, 66)) EXPECT_GT(fundo + LINHA_8, A4) << "broken early";
+                if (k == 0 && naPagina < std::min(n, 66)) { EXPECT_GT(fundo + LINHA_8, A4) << "broken early"; }
             }
             QList<int> esperados;
             for (int i = 1; i <= n; ++i) esperados << i;

@@ -147,7 +147,7 @@ TEST_F(ImpressaoRme, EachModeAsksAndPrintsWhatItsProcessPrints)
         }
         EXPECT_EQ(documentos, c.documentos);
         // the printer named in the question stays the screen's and the program's
-        if (c.protocolo) EXPECT_EQ(t.LBLPRINTER->text(), "HP_RELATORIO");
+        if (c.protocolo) { EXPECT_EQ(t.LBLPRINTER->text(), "HP_RELATORIO"); }
         clicar(t, "BtSair");
     }
 }
@@ -293,7 +293,7 @@ TEST_F(ImpressaoRme, QualityControlsLabelsCarryTwoBarcodesAndTheStockSheetFollow
     EXPECT_TRUE(etiqueta.contains("4:PRODUTO 1"));
     EXPECT_TRUE(etiqueta.contains("2:QC-7701 | 14:*SE-77*"));
     for (const auto& tr : docs[0].paginas[0].trechos)
-        if (tr.fonte.nome == FONTE_CODIGO_BARRAS) EXPECT_EQ(tr.fonte, (plataforma::impressao::Fonte{FONTE_CODIGO_BARRAS, 38, false}));
+        if (tr.fonte.nome == FONTE_CODIGO_BARRAS) { EXPECT_EQ(tr.fonte, (plataforma::impressao::Fonte{FONTE_CODIGO_BARRAS, 38, false})); }
 
     // the stock sheet: no situation column, the packaging's and the stock's receipt lines
     EXPECT_EQ(docs[2].impressora, "HP_RELATORIO");

@@ -653,7 +653,7 @@ TEST_F(ImpressaoTelaDerec, TheSummedInboundListAfterTheSearchAndAfterTheStatisti
             const QString linha = p.texto(linhaQueComeca(p, "0:" + t.GRIDDADOS->TextMatrix(r, 0) + " |"));
             EXPECT_TRUE(linha.contains("6:" + t.GRIDDADOS->TextMatrix(r, nome).left(35))) << linha.toStdString();
             const QString sps = t.GRIDDADOS->TextMatrix(r, status);
-            if (!sps.isEmpty()) EXPECT_TRUE(linha.endsWith("88:" + sps)) << linha.toStdString();
+            if (!sps.isEmpty()) { EXPECT_TRUE(linha.endsWith("88:" + sps)) << linha.toStdString(); }
         }
     };
     const auto& busca = imprimir(t);

@@ -251,8 +251,9 @@ TEST_F(TelaCmerPaineis, ALongSendingBreaksItsSheetWhereTheLinesRunOut)
         EXPECT_EQ(um.filter(QStringLiteral("Pág .: 1")).size(), 1);
         EXPECT_EQ(um.filter("RMR_ENVIO_SERV").size(), 1);
         EXPECT_EQ(dois.filter("140:------").size(), c.itens - c.naPrimeira);
-        if (!c.fechamentoSo)
+        if (!c.fechamentoSo) {
             EXPECT_TRUE(dois.filter("140:------")[0].startsWith(QStringLiteral("0: %1  | 6:054201").arg(c.naPrimeira + 1)));
+        }
         EXPECT_EQ(dois.filter("Conferir o PN CLIENTE").size(), 1);
         EXPECT_EQ(dois.filter(QStringLiteral("REL_RMR_ENVIO_SERV")).size(), 1);
         EXPECT_EQ(dois.filter(QStringLiteral("Pág .: 2")).size(), 1);

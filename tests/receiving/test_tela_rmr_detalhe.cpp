@@ -312,7 +312,7 @@ TEST_F(TelaRmrDetalhe, TheItemsFollowTheProtocolsType)
         EXPECT_EQ(itens.Cols(), c.colunas);
         EXPECT_EQ(itens.TextMatrix(0, 3), c.titulo3);
         EXPECT_EQ(coluna(itens, 0), c.coluna0);
-        if (!c.coluna3.isEmpty()) EXPECT_EQ(coluna(itens, 3), c.coluna3);
+        if (!c.coluna3.isEmpty()) { EXPECT_EQ(coluna(itens, 3), c.coluna3); }
         EXPECT_EQ(t.LBLQTDEITENS->text(), c.quantidade);
         EXPECT_EQ(t.LBLTE->text(), c.te);
         EXPECT_TRUE(abasVisiveis(*t.TABGERAL).contains(8));

@@ -98,7 +98,7 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
         mensagens.esperar(p.mensagem, simples ? OK_SOMENTE : INFORMACAO, p.titulo);
         clicar(t, "BtSalvar");
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "INCLUIR");
-        if (p.foco) EXPECT_EQ(t.controleComFoco(), t.controle(p.foco));
+        if (p.foco) { EXPECT_EQ(t.controleComFoco(), t.controle(p.foco)); }
     }
     EXPECT_EQ(contar("sis_produto_fabr_marca", "MARCA = 'NOVA MARCA'"), 0);
 
@@ -152,8 +152,9 @@ TEST_F(CadastroMarca, ABrandIsFoundShownChangedAndDeletedOnlyWhileNoProductCarri
         teclar(t, "TXTPESQUISA", 13);
         EXPECT_EQ(b.codigos.isEmpty() ? QStringList{} : coluna(t, "GRIDDADOS", 0), b.codigos);
         EXPECT_EQ(t.visivel("LBLITENSELECIONADOS"), !b.codigos.isEmpty());
-        if (!b.codigos.isEmpty())
+        if (!b.codigos.isEmpty()) {
             EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"), QString("Foram selecionados >> %1 Items").arg(b.codigos.size()));
+        }
     }
     // another search kind shows the other frame and empties the grid
     escolherTexto(t, "CMBOPCAO", "CODIGO");

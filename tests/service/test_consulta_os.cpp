@@ -348,8 +348,8 @@ TEST_F(Consulta, TheButtonsOpenTheRelatedScreensAndTheListStays)
         EXPECT_EQ(telas.aberturas().back().tela, QString::fromLatin1(c.tela));
         EXPECT_EQ(telas.aberturas().back().contexto, *c.contextoAberto ? QString::fromLatin1(c.contextoAberto) : contexto);
         Form& aberta = Registro::telaPorNome(QString::fromLatin1(c.tela));
-        if (*c.prc) EXPECT_EQ(aberta.legenda(QStringLiteral("LBLPRC")), QString::fromLatin1(c.prc)) << c.botao;
-        if (*c.formAtual) EXPECT_EQ(G_FORM_ATUAL, QString::fromUtf8(c.formAtual)) << c.botao;
+        if (*c.prc) { EXPECT_EQ(aberta.legenda(QStringLiteral("LBLPRC")), QString::fromLatin1(c.prc)) << c.botao; }
+        if (*c.formAtual) { EXPECT_EQ(G_FORM_ATUAL, QString::fromUtf8(c.formAtual)) << c.botao; }
         aberta.Unload();
         // the inquiry shows the same order and list
         EXPECT_EQ(t.LBLOS->text(), "3301");

@@ -287,8 +287,8 @@ TEST_F(MesaSupervisor, APickedOrderIsLoadedWithTheTechniciansFindingsAndReport)
     for (const auto& [rotulo, texto] : esperados) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << rotulo->objectName().toStdString();
     EXPECT_EQ(m.TXTLAUDO->text(), "CARCACA QUEBRADA");
     EXPECT_EQ(m.CMBSEMCONSERTO->Text(), "MAU USO");
-    EXPECT_EQ((QList<bool>{m.CHK1->Value(), m.CHK2->Value(), m.CHK3->Value(), m.CHK4->Value()}),
-              (QList<bool>{false, true, false, false}));
+    EXPECT_EQ((QList<int>{m.CHK1->Value(), m.CHK2->Value(), m.CHK3->Value(), m.CHK4->Value()}),
+              (QList<int>{0, 1, 0, 0}));
     EXPECT_EQ(m.LBLSITITEM->BackColor(), 12648384);
     // account 16 decides with "Concluir"; the order's page, the technician's page
     EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtConcluir", "BTAJUDA", "BtSair"}));

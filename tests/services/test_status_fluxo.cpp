@@ -95,6 +95,9 @@ TEST(StatusFluxo, TheStripColoursEachStageAndSizesTheCaptions)
     EXPECT_EQ(G_COD_ERRO, "K-0088-00034");
     MOSTRAR_FAIXA_STATUS(estagios, nullptr, status, QStringLiteral("211"), QString());
     EXPECT_EQ(estagios[4]->BackColor(), 33023);
+    // a code past 16 bits is no error: no stage of the flow, the whole strip red
+    MOSTRAR_FAIXA_STATUS(estagios, nullptr, status, QStringLiteral("40000"), QString());
+    for (const auto* e : estagios) EXPECT_EQ(e->BackColor(), 255);
 }
 
 TEST(StatusFluxo, RegistrationLettersAndCaption)

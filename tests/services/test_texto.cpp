@@ -5,6 +5,8 @@
 
 #include "platform/texto.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 using plataforma::Decimal;
@@ -130,6 +132,44 @@ TEST(Texto, DatesAreShownDayMonthYear)
         EXPECT_EQ(plataforma::texto::data(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toJulianDay();
     EXPECT_EQ(plataforma::texto::data(QDate(2026, 1, 5)), "05/01/2026");
     EXPECT_EQ(plataforma::texto::data(QDate()), "");
+}
+
+// The general number format of a double, fixed to the Brazilian convention, and its reading back.
+TEST(Texto, TheGeneralNumberFormatBothWays)
+{
+    struct Caso { double valor; const char* texto; };
+    const Caso casos[] = {
+        {0, "0"},
+        {8, "8"},
+        {-3, "-3"},
+        {2.5, "2,5"},
+        {1.25, "1,25"},
+        {1.0 / 3, "0,333333333333333"},
+        {2.0 / 3, "0,666666666666667"},   // 15 significant digits, rounded
+        {123456789012345.0, "123456789012345"},
+        {999999999999999.4, "999999999999999"},
+        {999999999999999.6, "1E+15"},      // rounded to 15 digits it reaches the exponent form
+        {1.5e20, "1,5E+20"},
+        {-2.5e300, "-2,5E+300"},
+        {0.0001, "0,0001"},
+        {0.00001, "1E-05"},
+        {-2.5e-7, "-2,5E-07"},
+        {100, "100"},
+        {1e14, "100000000000000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(texto::textoGeral(c.valor), c.texto);
+        const auto lido = texto::lerGeral(QString::fromLatin1(c.texto));
+        ASSERT_TRUE(lido);
+        EXPECT_EQ(texto::textoGeral(*lido), c.texto) << "read back it gives the same text";
+    }
+    EXPECT_EQ(texto::textoGeral(std::numeric_limits<double>::infinity()), "");
+    EXPECT_EQ(texto::textoGeral(std::nan("")), "");
+    EXPECT_DOUBLE_EQ(texto::lerGeral("2,5").value_or(0), 2.5);
+    EXPECT_DOUBLE_EQ(texto::lerGeral("-1,5E-05").value_or(0), -1.5e-5);
+    for (const char* nao : {"", "2.5", "1,", ",5", "1.234,5", "abc", "1E5", "1E+", "1e+05", " 2", "1E+999"})
+        EXPECT_FALSE(texto::lerGeral(QString::fromLatin1(nao))) << nao;
 }
 
 }  // namespace

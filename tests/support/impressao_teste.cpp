@@ -155,6 +155,7 @@ void ImpressorasTeste::limpar()
     padrao_.clear();
     largura_ = altura_ = 0;
     falharNovaPagina_ = false;
+    falharDialogo_ = false;
     respostas_.clear();
     dialogos_ = 0;
     documentos_.clear();
@@ -169,6 +170,10 @@ std::optional<EscolhaImpressora> ImpressorasTeste::dialogo(const QString& atual)
 {
     (void)atual;
     ++dialogos_;
+    if (falharDialogo_) {
+        falharDialogo_ = false;
+        throw plataforma::ErroExecucao(482, QStringLiteral("Printer error"));
+    }
     if (respostas_.empty()) {
         ADD_FAILURE() << "unscripted printer dialog";
         throw FalhaTeste("unscripted printer dialog");

@@ -52,6 +52,8 @@ public:
     int dialogosMostrados() const { return dialogos_; }
     // A new page asked for by the printout (NewPage) fails as a printer does: runtime error 482.
     void falharNovaPagina(bool falhar = true) { falharNovaPagina_ = falhar; }
+    // The next printer dialog fails as a printer driver does: runtime error 482.
+    void falharDialogo() { falharDialogo_ = true; }
 
     const std::deque<Documento>& documentos() const { return documentos_; }
     const Documento& ultimo() const;
@@ -75,6 +77,7 @@ private:
     std::deque<std::optional<plataforma::impressao::EscolhaImpressora>> respostas_;
     int dialogos_ = 0;
     bool falharNovaPagina_ = false;
+    bool falharDialogo_ = false;
     // a device keeps a reference to its document while later ones are added
     std::deque<Documento> documentos_;
     friend class Gravador;

@@ -29,6 +29,7 @@ void carregarManutencaoEnvio();  // oficina_cmerrmr.cpp
 void carregarLaudo();  // oficina_laudo.cpp
 void carregarPosicaoOs();  // oficina_posicaoos.cpp
 void carregarGerenciador();  // oficina_posicaoos.cpp
+void carregarCentroRelatorios();  // oficina_posicaoos.cpp
 void carregarConsultaProtocolos();  // oficina_consultaprot.cpp
 void carregarFichaConsulta();  // oficina_fichaconsulta.cpp
 
@@ -165,6 +166,7 @@ void linhas()
     carregarManutencaoOs();
     carregarPosicaoOs();
     carregarGerenciador();
+    carregarCentroRelatorios();
 }
 
 }  // namespace

@@ -27,6 +27,28 @@ void carregarGerenciador()
                       "(31211, 31201, 'RELATORIOS DE SERVIÇO', 'E'), (31212, 31201, 'MANUTENÇÃO DE SERVIÇO', 'E')");
 }
 
+// The report centre's procedures (form 226) with a process each: opening it in any of its modes
+// lists them. Added once, beside the demo's same rows.
+void carregarCentroRelatorios()
+{
+    suporte::executar(
+        "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) "
+        "SELECT p.PRC, p.NOME, 226, 11, 'E' FROM (SELECT 90425 PRC, 'RELATORIOS DE SERVIÇO' NOME "
+        "UNION ALL SELECT 90410, 'RELATORIO DE PEÇAS DO SERVIÇO' UNION ALL SELECT 90420, 'RELATORIO TÉCNICO' "
+        "UNION ALL SELECT 90415, 'RELATORIO DO TÉCNICO' UNION ALL SELECT 90302, 'CONSULTA DE SERVIÇO' "
+        "UNION ALL SELECT 90310, 'CONSULTA TÉCNICA' UNION ALL SELECT 90320, 'CONSULTA DO TÉCNICO' "
+        "UNION ALL SELECT 90501, 'ESTATISTICA DE SERVIÇO') p "
+        "WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_ast_procedimento a WHERE a.PRC = p.PRC)");
+    suporte::executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) "
+        "SELECT p.PSE, p.PRC, p.SEL, p.SEL, 'E' FROM (SELECT 7250 PSE, 90425 PRC, 'A-PRODUÇÃO' SEL "
+        "UNION ALL SELECT 7261, 90410, 'PEÇAS USADAS NO SERVIÇO' UNION ALL SELECT 7670, 90420, 'PRODUÇÃO TECNICA' "
+        "UNION ALL SELECT 7671, 90415, 'RELATORIO DO TECNICO' UNION ALL SELECT 675, 90302, 'CONSULTAR SERVIÇO' "
+        "UNION ALL SELECT 7673, 90310, 'CONSULTA TECNICA' UNION ALL SELECT 7672, 90320, 'CONSULTA DO TECNICO' "
+        "UNION ALL SELECT 7262, 90501, 'ESTATISTICA DE SERVIÇO') p "
+        "WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo a WHERE a.PSE = p.PSE AND a.PRC = p.PRC)");
+}
+
 void carregarPosicaoOrdens()
 {
     suporte::nivel(QStringLiteral("posicaoOrdens"), [] {

@@ -457,22 +457,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::Form_KeyPress(int& KeyAscii)
 
 void KORVANTE_FRMCADASTRO_PRODUTO::INICIAR_TELA()
 {
-    trap("K-0075-00002", "INICIAR_TELA", [this] {
-        const QString acao = LBLPROCESSO->text();
-        if (acao == QLatin1String("INCLUIR") || acao == QLatin1String("INICIAR")) {
-            LIMPAR_CAMPOS();
-            if (acao == QLatin1String("INICIAR")) IDENTIFICAR_FORMULARIO();
-        }
-        // the title by the context the screen was opened in
-        if (G_CONTEXTO_RECEBIDO == G_FORM_ATUAL) setWindowTitle("CADASTRO EQUIPAMENTO");
-        else if (G_CONTEXTO_RECEBIDO == QStringLiteral("TABELA SERVIÇO"))
-            setWindowTitle(QStringLiteral("CADASTRO EQUIPAMENTO - TABELA SERVIÇO"));
-        else if (G_CONTEXTO_RECEBIDO == QLatin1String("DEREC")) setWindowTitle("CADASTRO EQUIPAMENTO - DEREC");
-        else if (G_CONTEXTO_RECEBIDO == QLatin1String("CRIAR OSNF")) setWindowTitle("CADASTRO EQUIPAMENTO - CRIAR OS NF");
-        CARREGAR_COMBO();
-        if (acao == QLatin1String("SEL")) MOSTRAR_DADOS();
-        MOSTRAR_OBJETOS();
-    });
+    // an inclusion starts from empty entries too
+    trap("K-0075-00002", "INICIAR_TELA", [this] { prepararTela({"SEL"}, {"INCLUIR"}); });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::IDENTIFICAR_FORMULARIO()
@@ -531,6 +517,12 @@ void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_BOTOES()
 void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_OBJETOS()
 {
     trap("K-0075-00006", "MOSTRAR_OBJETOS", [this] {
+        // the title by the context the screen was opened in
+        if (G_CONTEXTO_RECEBIDO == G_FORM_ATUAL) setWindowTitle("CADASTRO EQUIPAMENTO");
+        else if (G_CONTEXTO_RECEBIDO == QStringLiteral("TABELA SERVIÇO"))
+            setWindowTitle(QStringLiteral("CADASTRO EQUIPAMENTO - TABELA SERVIÇO"));
+        else if (G_CONTEXTO_RECEBIDO == QLatin1String("DEREC")) setWindowTitle("CADASTRO EQUIPAMENTO - DEREC");
+        else if (G_CONTEXTO_RECEBIDO == QLatin1String("CRIAR OSNF")) setWindowTitle("CADASTRO EQUIPAMENTO - CRIAR OS NF");
         MOSTRAR_BOTOES();
         for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, FRAFORMACODIGO, FRADATAHORA, TABGERAL, TABFISCAL,
                                                           FRAFISCAL, FRAFISCAL_servico, FRASPED, FRADETALHE, FRADADOS,

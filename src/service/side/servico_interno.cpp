@@ -2,7 +2,7 @@
 
 #include "services/conversoes.h"
 #include "platform/globais.h"
-#include "platform/sistema.h"
+#include "platform/regras.h"
 
 namespace service {
 
@@ -18,7 +18,7 @@ QStringList ESTATISTICAS_DO_PROCESSO(const QString& PROCESSO)
 
 void CONVERTE_MES(QString& ANO, QString& MES)
 {
-    const QString hoje = G_DATA_HOJE.isEmpty() ? plataforma::sistema::hoje().toString("dd/MM/yyyy") : G_DATA_HOJE;
+    const QString hoje = plataforma::regras::hojeTexto();
     const QStringList meses = services::NOMES_MESES();
     if (!ANO.isEmpty()) {
         G_ANO = ANO;

@@ -1,0 +1,21 @@
+-- The CT-e third-party and NFC-e details in the demo: "SERVIÇO › DOCUMENTO FISCAL" opens each of
+-- "DETALHE CTe TERCEIRO" (form 471), "DETALHE NFCe PROPRIO" (465) and "DETALHE NFCe TERCEIRO" (466)
+-- at its entry band; 8711 + Enter shows the own outgoing NF-e of 15_consulta_docfiscal.sql with its
+-- items, shipment protocol 87410 and receivable (18_consulta_nfe_numero.sql); 8721 + Enter shows a
+-- document issued by the customer 87110 on the company's NF-e records ("1- Terceiros": the
+-- customer as issuer, the company as recipient on the NFC-e third-party detail), with two items.
+
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (47101, 'DETALHE CTe TERCEIRO', 471, 11, 'E'), (46501, 'DETALHE NFCe PROPRIO', 465, 11, 'E'),
+  (46601, 'DETALHE NFCe TERCEIRO', 466, 11, 'E');
+
+INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, DT_EM, HR_EM, DT_NFE, DT_VDF, Serie, tpEmis,
+  tpAmb, tpImp, idDest, FinNFe, indFinal, procEmi, CNOP, IDSITDF, vTotProd, vTotNF, CUS, SPS, SIT_REG) VALUES
+  (87121, 1, 1, 55, 1, 87110, 87110, '2026-12-17', '09:30:00', '2026-12-17', NULL, '1', '1', 2, 4, 1, '1', 1, 0,
+   '5915', 1, 640, 640, 1, 540, 'E');
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, DT_DF, IDdDFe, SIT_REG) VALUES
+  (87121, 8721, '2026-12-17', '2026-12-17', 87121, 'E');
+INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, IDdDFe, CHAVE) VALUES
+  (8721, 87121, '35261212345678000195650010000087211000087215');
+INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, uCOM, qCom, vUnCom, vProd, SIT_REG) VALUES
+  (87121, '1', 5501, 'UN', 1, 400, 400, 'E'), (87121, '2', 5503, 'UN', 1, 240, 240, 'E');

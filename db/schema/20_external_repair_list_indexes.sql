@@ -1,0 +1,7 @@
+-- Secondary indexes of the external-repair lists (the query's and the report screen's): the
+-- remittance's outgoing fiscal document by its shipment protocol, the records of a dispatch and
+-- the records by their date. They change no result; bench/bench_volume checks at volume that
+-- the lists scan none of these tables.
+CREATE INDEX ix_arqlf_arqsaida_rmx ON fiscal_arqlf_arqsaida (RMX);
+CREATE INDEX ix_os_ctrlepf_nr_envio ON os_ctrlepf (NR_ENVIO);
+CREATE INDEX ix_os_ctrlepf_dt_em ON os_ctrlepf (DT_EM);

@@ -1,0 +1,206 @@
+// The shipment billing screen's invoice items: the step log and work id of the note being built,
+// the staging of the units and its preview with the totals, the billing definition and the
+// additional texts of the invoice.
+
+#include "FATLOG_FRMFATSERV_RMX.h"
+
+#include "dados_adicionais_rmx.h"
+#include "faturamento_rmx.h"
+#include "itens_rmx.h"
+
+#include "core/sessao.h"
+#include "fiscal/totais_prenota.h"
+#include "services/grades_itens.h"
+#include "services/protocolo_rmx.h"
+
+#include "platform/globais.h"
+#include "platform/regras.h"
+#include "platform/texto.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace billing {
+
+namespace {
+
+QString moeda(const Decimal& d)
+{
+    return texto::formatar(d, QStringLiteral("###,###,##0.00"));
+}
+
+}  // namespace
+
+std::vector<UnidadeEnvio> FATLOG_FRMFATSERV_RMX::unidadesDoEnvio(const Grade& grade, bool soMarcadas) const
+{
+    std::vector<UnidadeEnvio> r;
+    for (int l = 1; l < grade.Rows(); ++l) {
+        if (soMarcadas && grade.TextMatrix(l, 0) != QLatin1String("SIM")) continue;
+        const auto c = [&grade, l](int coluna) { return coluna < grade.Cols() ? grade.TextMatrix(l, coluna) : QString(); };
+        r.push_back({c(2), c(3), c(4), c(7), c(8), c(9), c(10), c(14), c(19), c(20), c(21), c(24), c(31), c(13)});
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step log and the staging
+
+void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_LOG_PSE_RMX()
+{
+    trap("L-0243-00424", "GRAVAR_DEREC_RMX", [this] {
+        const core::Sessao& s = core::SESSAO();
+        const PassoLogRmx p{LBLnLOG->text().toLongLong(), V.NR_LOG_PROCESSO, s.ccumrd(), s.cus(),
+                            LBLIDtRS->text(), LBLCRS->text(), TXTNR_NFE->text(), MSKDT_NFE->Text()};
+        definirLegenda(QStringLiteral("LBLnLOGRMX"), QString::number(billing::GRAVAR_ZXTEMP_LOG_PSE_RMX(p)));
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
+{
+    trap("L-0243-00462", "GRAVAR_ZXTEMP_RMX", [this] {
+        GRAVAR_ZXTEMP_LOG_PSE_RMX();
+        const core::Sessao& s = core::SESSAO();
+        const long long id = services::GRAVAR_ID_RMX_TEMP(
+            LBLnLOG->text().toLongLong(), regras::inteiro(legenda(QStringLiteral("LBLnLOGRMX"))).value_or(0), s.ccumrd(),
+            regras::inteiro(LBLIDtRS->text()).value_or(0), regras::inteiro(LBLCRS->text()).value_or(0), s.cus(),
+            regras::inteiro(TXTNR_NFE->text()).value_or(0), MSKDT_NFE->Text());
+        definirLegenda(QStringLiteral("LBLIDRMX"), QString::number(id));
+        // the rate of this run only: none of an earlier staging
+        definirLegenda(QStringLiteral("LBLpIcms"), QString());
+        ContextoItensRmx c;
+        c.IDRMX = id;
+        c.PSE = LBLPSE->text();
+        c.PRNF = LBLPRNF->text();
+        c.cRT = legenda(QStringLiteral("LBLcRT_Emit"));
+        c.UF_Orig = legenda(QStringLiteral("LBLUF_Orig"));
+        c.UF_Dest = legenda(QStringLiteral("LBLUF_Dest"));
+        c.IBM = LBLIBM->text();
+        c.SIT_ITEM = CMBSITITEM->Text();
+        c.StDev = LBLStDev->text();
+        c.PARTCOD = V.PARTCOD_CLIENTE;
+        c.SERIALPROD = V.SERIALPROD_CLIENTE;
+        c.IDtSERIALPROD = V.IDtSERIALPROD_CLIENTE;
+        c.CUS = QString::number(s.cus());
+        const std::vector<UnidadeEnvio> unidades = unidadesDoEnvio(*GRIDRELDADOS, false);
+        const ResultadoItensRmx r = billing::GRAVAR_ZXTEMP_RMX(unidades, c);
+        V.SERIALPROD_CLIENTE = r.SERIALPROD;
+        if (r.pIcms) definirLegenda(QStringLiteral("LBLpIcms"), *r.pIcms);
+        if (r.faturado) {
+            definirLegenda(QStringLiteral("LBLvFat"), r.faturado->vFat);
+            definirLegenda(QStringLiteral("LBLvVda"), r.faturado->vVda);
+            definirLegenda(QStringLiteral("LBLvSERV"), r.faturado->vServ);
+        }
+        if (!unidades.empty()) LBLIDpRNF->setText(unidades.back().IDpRnf);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::OBTER_SERIAL_PRODUTO(long long CODPROD)
+{
+    trap("L-0243-00090", "OBTER_SERIAL_PRODUTO", [this, CODPROD] {
+        V.SERIAL_TEXTO = TEXTO_SERIAL_PRODUTO(unidadesDoEnvio(*GRIDRELDADOS, false), V.IDtSERIALPROD_CLIENTE, CODPROD);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO()
+{
+    trap("L-0243-00265", "CARREGAR_GRIDPEDIDO ", [this] {
+        services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
+        GRAVAR_ZXTEMP_RMX();
+        definirLegenda(QStringLiteral("LBLSIGLATOTPEDIDO"), QStringLiteral("R$"));
+        definirLegenda(QStringLiteral("LBLSIGLATOTVENDA"), QStringLiteral("R$"));
+        services::AJUSTAR_GRADE_ITENS(*GRIDPEDIDO, QStringLiteral("AB"), QStringLiteral("RELNOTA"));
+        V.CONTADOR_ITENS = 0;
+        const PreviewRmx p = LER_ITENS_RMX(legenda(QStringLiteral("LBLIDRMX")).toLongLong(), LBLPRNF->text());
+        if (!p.linhas.empty()) preencherLinhas(*GRIDPEDIDO, p.linhas, V.CONTADOR_ITENS);
+        // nothing staged counts nothing: no count of an earlier shipment stays
+        LBLQTD_IPRNF->setText(texto::textoNumero(p.unidades));
+        LBLITEMS->setText(QString::number(V.CONTADOR_ITENS));
+        definirLegenda(QStringLiteral("LBLvTotFat"), moeda(p.vFat));
+        definirLegenda(QStringLiteral("LBLvTotVda"), moeda(p.vVda));
+        definirLegenda(QStringLiteral("LBLvTotServ"), moeda(p.vServ));
+        definirLegenda(QStringLiteral("LBLvRECEITA"), moeda(p.vRECEITA));
+        for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
+            definirLegenda(QString::fromLatin1(c.rotulo), moeda(p.totais.*c.valor));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The billing definition and the additional texts
+
+void FATLOG_FRMFATSERV_RMX::DEFINIR_FATURAMENTO()
+{
+    trap("L-0243-00096", "DEFINIR_FATURAMENTO", [this] {
+        // the order's labels of this shipment only (the customer's billing rules were read with
+        // the customer)
+        for (const char* r : {"LBLfOpfi", "LBLTOpfi", "LBLITEM_OCC", "LBLDT_VCTO"})
+            definirLegenda(QString::fromLatin1(r), QString());
+        EntradaFaturamento e{V.SIGLA_TFC,       LBLCFOPS->text(), LBLPRNF->text(), LBLStDev->text(), LBLNR_OCC->text(),
+                             std::nullopt,      LBLCODPROD->text(), legenda(QStringLiteral("LBLFORMA_OPFI")),
+                             regras::hoje()};
+        for (int l = 1; l < GRIDDADOS->Rows(); ++l)
+            if (GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM")) e.CODPROD_MARCADO = GRIDDADOS->TextMatrix(l, 14);
+        const DefinicaoFaturamento d = billing::DEFINIR_FATURAMENTO(e);
+        V.FATURAR = d.FATURAR;
+        V.COBRAR = d.COBRAR;
+        if (d.semValores)
+            for (const char* r : {"LBLvFat", "LBLvSERV", "LBLvVda"}) definirLegenda(QString::fromLatin1(r), QStringLiteral("0"));
+        const std::pair<const char*, const Legenda*> rotulos[] = {
+            {"LBLfOpfi", &d.fOpfi},     {"LBLFORMA_OPFI", &d.FORMA_OPFI}, {"LBLTOpfi", &d.TOpfi},
+            {"LBLTIPO_OPFI", &d.TIPO_OPFI}, {"LBLOpfi", &d.Opfi},     {"LBLOPERACAO_FINANCEIRA", &d.OPERACAO_FINANCEIRA},
+            {"LBLTPAR", &d.TPAR},       {"LBLITEM_OCC", &d.ITEM_OCC},     {"LBLDT_VCTO", &d.DT_VCTO}};
+        for (const auto& [nome, valor] : rotulos)
+            if (*valor) definirLegenda(QString::fromLatin1(nome), **valor);
+        if (d.CODPROD) LBLCODPROD->setText(*d.CODPROD);
+        definirLegenda(QStringLiteral("LBLMOEDA"), G_MOEDA_PADRAO);
+        definirLegenda(QStringLiteral("LBLcMO"), QStringLiteral("1"));
+        definirLegenda(QStringLiteral("LBLCFMO"), QStringLiteral("1,00"));
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::GERAR_DADOSAD()
+{
+    trap("L-0243-00094", "GERAR_DADOSAD", [this] { gerarDadosAdicionais(true); });
+}
+
+void FATLOG_FRMFATSERV_RMX::gerarDadosAdicionais(bool avisar)
+{
+    // every run writes both texts afresh: none of the shipment shown before stays
+    definirLegenda(QStringLiteral("LBLinfAdFisco"), QString());
+    definirLegenda(QStringLiteral("LBLinfAdCpl"), QString());
+    // the units of this shipment: the marked ones while the list is shown, else the chosen ones
+    std::vector<UnidadeEnvio> unidades = unidadesDoEnvio(*GRIDDADOS, true);
+    if (unidades.empty()) unidades = unidadesDoEnvio(*GRIDRELDADOS, false);
+    EntradaDadosAdicionais e;
+    for (const UnidadeEnvio& u : unidades) {
+        if (const auto v = texto::lerNumero(u.vNFE)) e.valorDeclarado += *v;
+        if (e.PN_DIVERGE.isEmpty()) e.PN_DIVERGE = u.PN_DIVERGE;
+    }
+    V.PN_DIVERGENTE = e.PN_DIVERGE;
+    e.OFE = LBLOFE->text();
+    e.cRT = legenda(QStringLiteral("LBLcRT_Emit"));
+    e.vTotNF = legenda(QStringLiteral("LBLvTotNF"));
+    e.NR_NFE_DIGITADO = TXTNR_NFE->text();
+    e.DT_NFE = MSKDT_NFE->Text();
+    e.NR_NFE = LBLNR_NFE->text();
+    e.PRNF = LBLPRNF->text();
+    e.IBM = LBLIBM->text();
+    e.RSTR = LBLRSTR->text();
+    e.PSIBM = legenda(QStringLiteral("LBLPSIBM"));
+    e.SEMANA = legenda(QStringLiteral("LBLSEMANA"));
+    e.NR_FISCAL = LBLNR_FISCAL->text();
+    e.ORDEMCOMPRA = LBLORDEMCOMPRA->text();
+    e.RMX = LBLRMX->text();
+    e.SIGLA_TFC = V.SIGLA_TFC;
+    e.SELS = V.SELS_IBM;
+    e.CP_IBM = V.CODIGO_PROCESSO_IBM;
+    e.tipoOrdem = TIPO_ORDEM_COMPRA(LBLNR_OCC->text(), LBLCODPROD->text());
+    e.itemOrdem = legenda(QStringLiteral("LBLITEM_OCC"));
+    e.notaSimples = LBLNR_NFE->text();
+    if (legenda(QStringLiteral("LBLcRT_Emit")) != QLatin1String("3")) e.aliquotaCredito = V.ALIQUOTA_ICMS_SIMPLES;
+    const DadosAdicionais d = billing::GERAR_DADOSAD(e);
+    if (d.semRestricao && avisar) mensagem(MSG_DADOSAD_SEM_RESTRICAO);
+    definirLegenda(QStringLiteral("LBLinfAdFisco"), d.infAdFisco);
+    definirLegenda(QStringLiteral("LBLinfAdCpl"), d.infAdCpl);
+}
+
+}  // namespace billing

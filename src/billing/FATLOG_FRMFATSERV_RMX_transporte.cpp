@@ -1,0 +1,208 @@
+// The shipment billing screen's transport panel: the freight modality, the exit control, the
+// freight account with the carrier the freight dialog gives, the collection, the packing and its
+// volumes, and the volume rows of the pre-invoice's transport group.
+
+#include "FATLOG_FRMFATSERV_RMX.h"
+
+#include "prenota_envio_rmx.h"
+
+#include "services/combos.h"
+
+#include "platform/globais.h"
+#include "platform/regras.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace billing {
+
+namespace {
+
+// The code of a combo's text in its code table; empty when no row has that text, so the
+// conclusion's required check refuses it rather than storing code 0.
+QString codigo(Combo* combo, const char* tabela, const char* texto, const char* coluna)
+{
+    const auto c = CODIGO_TRANSPORTE(QString::fromLatin1(tabela), QString::fromLatin1(texto), QString::fromLatin1(coluna),
+                                     combo->Text());
+    return c ? QString::number(*c) : QString();
+}
+
+constexpr int CENTRO = 4;
+
+}  // namespace
+
+void FATLOG_FRMFATSERV_RMX::CMBMODALIDADE_FRETE_Click()
+{
+    trap("T-0360-00601", "CMBMODALIDADE_FRETE_Click", [this] {
+        if (CMBMODALIDADE_FRETE->Text().isEmpty()) return;
+        // a new modality starts the carrier block again
+        FRATRANSPORTADORA->hide();
+        FRACOLETA->hide();
+        LBLcFRETE->clear();
+        LBLIDtCTRLS->clear();
+        LBLTRANSPORTADORA->hide();
+        LBLcTP->hide();
+        LBLcTP->clear();
+        LBLMFRETE->hide();
+        CMBNOME_FRETE->hide();
+        LBLMODFRETE->setText(codigo(CMBMODALIDADE_FRETE, "SIS_TRANSPORTE_MODFRETE", "MODALIDADE_FRETE", "ModFrete"));
+        FRATRANSPORTADORA->show();
+        FRATRANSPORTADORA->setEnabled(true);
+        if (LBLMODFRETE->text() == QLatin1String("9")) {
+            listaFixa(*CMBTIPO_CTRLS, {"CR-CLIENTE RETIRA"}, "CR-CLIENTE RETIRA");
+            LBLIDtCTRLS->setText(QStringLiteral("1"));
+            LBLTRANSPORTADORA->setText(QStringLiteral("CLIENTE RETIRA"));
+            LBLTRANSPORTADORA->show();
+            FRATRANSPORTADORA->setTitle(QStringLiteral("CLIENTE RETIRA"));
+            return;
+        }
+        FRATRANSPORTADORA->setTitle(QStringLiteral("TRANSPORTADORA"));
+        listaFixa(*CMBTIPO_CTRLS, {"EM-ENTREGA MATERIAL", "CM-COLETA MATERIAL"}, "");
+        services::CARREGAR_COMBO_TABELA(*CMBNOME_FRETE, QStringLiteral("sis_transporte_frete"),
+                                        QStringLiteral("NOME_FRETE"));
+        LBLMFRETE->show();
+        CMBNOME_FRETE->show();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBTIPO_CTRLS_Click()
+{
+    trap("T-0360-00603", "CMBTIPO_CTRLS_Click", [this] {
+        if (CMBTIPO_CTRLS->Text().isEmpty()) return;
+        LBLcTP->hide();
+        LBLcTP->clear();
+        LBLMFRETE->show();
+        FRACOLETA->hide();
+        LBLTTCM->clear();
+        CMBNOME_FRETE->Clear();
+        LBLIDtCTRLS->setText(codigo(CMBTIPO_CTRLS, "derec_ctrls_idtipo", "TIPO_CTRLS", "IDtCTRLS"));
+        if (LBLIDtCTRLS->text() == QLatin1String("2")) {
+            listaFixa(*CMBNOME_FRETE, {"01-TRANSPORTE PROPRIO", "02-TRANSPORTE TERCEIRO"}, "");
+        } else if (LBLIDtCTRLS->text() == QLatin1String("3")) {
+            listaFixa(*CMBNOME_FRETE, {"02-TRANSPORTE TERCEIRO", "05-TRANSPORTADORA"}, "");
+            FRACOLETA->show();
+            services::CARREGAR_COMBO_TABELA(*CMBTIPO_COLETA, QStringLiteral("derec_ctrls_ttcm"),
+                                            QStringLiteral("TIPO_COLETA"));
+        }
+        LBLcFRETE->clear();
+        LBLcFRETE->hide();
+        CMBNOME_FRETE->show();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBNOME_FRETE_Click()
+{
+    trap("T-0360-00602", "CMBNOME_FRETE_Click", [this] {
+        if (CMBNOME_FRETE->Text().isEmpty()) return;
+        LBLcFRETE->setText(codigo(CMBNOME_FRETE, "SIS_TRANSPORTE_FRETE", "NOME_FRETE", "cFRETE"));
+        // the carrier comes from the freight dialog, which writes it back into this screen
+        G_CONTEXTO = LBLFORMULARIO->text();
+        abrirDialogo(*this, QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBTIPO_COLETA_Click()
+{
+    trap("T-0360-00604", "CMBTIPO_COLETA_COM_Click ", [this] {
+        if (CMBTIPO_COLETA->Text().isEmpty()) return;
+        LBLTTCM->setText(codigo(CMBTIPO_COLETA, "DEREC_CTRLS_TTCM", "TIPO_COLETA", "TTCM"));
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CMBTIPO_EMB_Click()
+{
+    trap("T-0360-00605", "CMBTIPO_EMB_Click", [this] {
+        if (CMBTIPO_EMB->Text().isEmpty()) return;
+        LBLIDtEMB->setText(codigo(CMBTIPO_EMB, "derec_embalagem_idtipo", "TIPO_EMB", "IDtEMB"));
+        if (LBLIDtEMB->text() == QLatin1String("1")) {
+            // one volume per unit of the pre-invoice
+            TXTQTD_VOL->setText(LBLQTD_IPRNF->text());
+            return;
+        }
+        TXTQTD_VOL->setEnabled(true);
+        TXTQTD_VOL->clear();
+        SetFocus(TXTQTD_VOL);
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::TXTQTD_VOL_KeyPress(int& KeyAscii)
+{
+    trap("L-0243-00606", "TXTQTD_VOL_KeyPress  ", [&KeyAscii] {
+        if ((KeyAscii < '0' || KeyAscii > '9') && KeyAscii != 8 && KeyAscii != 13) KeyAscii = 0;
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::TXTQTD_VOL_LostFocus()
+{
+    trap("L-0243-00607", "TXTQTD_VOL_LostFocus", [] {});
+}
+
+void FATLOG_FRMFATSERV_RMX::BTTRANSPORTE_Click()
+{
+    // the transport screen of the family's other programs is not part of this one: the button
+    // stays hidden and opens nothing
+    trap("L-0243-00600", "BTTRANSPORTE_Click", [this] { G_CONTEXTO = LBLFORMULARIO->text(); });
+}
+
+void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
+{
+    trap("L-0243-00608", "MOSTRAR_OBJETOS_TRANSPORTE", [this] {
+        FRATRANSPORTE->show();
+        if (LBLMODFRETE->text().isEmpty()) return;
+        const QString modalidade = LBLMODFRETE->text();
+        FRATRANSPORTADORA->show();
+        if (modalidade != QLatin1String("9")) {
+            FRATRANSPORTADORA->setTitle(QStringLiteral("TRANSPORTADORA"));
+            for (QWidget* w : {static_cast<QWidget*>(CMBNOME_FRETE), static_cast<QWidget*>(LBLMFRETE),
+                               static_cast<QWidget*>(LBLTRANSPORTADORA), static_cast<QWidget*>(LBLcTP)})
+                w->show();
+            // the sender pays, or the recipient by a carrier: no freight nor insurance on the invoice
+            if (modalidade == QLatin1String("0") ||
+                (modalidade == QLatin1String("1") && LBLcFRETE->text() == QLatin1String("5"))) {
+                definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
+                definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
+            }
+            if (LBLIDtCTRLS->text() == QLatin1String("3")) FRACOLETA->show();
+            CARREGAR_GRIDESPECIEVOL();
+        } else {
+            FRATRANSPORTADORA->setTitle(QStringLiteral("CLIENTE RETIRA"));
+            CMBNOME_FRETE->hide();
+            LBLMFRETE->hide();
+            LBLTRANSPORTADORA->setText(QStringLiteral("RETIRA NO LOCAL"));
+            LBLTRANSPORTADORA->show();
+            definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
+            definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
+            LBLcTP->hide();
+        }
+        if (!CMBTIPO_EMB->Text().isEmpty()) CMBTIPO_EMB_Click();
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDESPECIEVOL()
+{
+    trap("L-0243-00609", "AJUSTAR_GRIDESPECIEVOL", [this] {
+        ajustarColunas(*GRIDESPECIEVOL, {{"ID-VOL", 750, CENTRO},
+                                         {"ID Transp", 1200, CENTRO},
+                                         {"QTDE", 900, CENTRO},
+                                         {"ESPECIE", 2500, CENTRO},
+                                         {"MARCA", 1500, CENTRO},
+                                         {"NUMERO", 1500, CENTRO},
+                                         {"PESO LIQUIDO", 1500, CENTRO},
+                                         {"PESO BRUTO", 1500, CENTRO}});
+    });
+}
+
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDESPECIEVOL()
+{
+    trap("L-0243-00610", "CARREGAR_GRIDESPECIEVOL", [this] {
+        if (LBLIDtransp->text().isEmpty()) return;
+        AJUSTAR_GRIDESPECIEVOL();
+        const auto transporte = regras::inteiro(LBLIDtransp->text());
+        if (!transporte) return;
+        const std::vector<QStringList> linhas = LISTAR_VOLUMES_RMX(*transporte);
+        long long contador = 0;
+        if (!linhas.empty()) preencherLinhas(*GRIDESPECIEVOL, linhas, contador);
+    });
+}
+
+}  // namespace billing

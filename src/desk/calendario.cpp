@@ -1,0 +1,46 @@
+#include "calendario.h"
+
+#include <QDate>
+
+namespace desk {
+
+QStringList MESES_CALENDARIO()
+{
+    return {QStringLiteral("JAMEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"), QStringLiteral("ABRIL"),
+            QStringLiteral("MAIO"),    QStringLiteral("JUNHO"),     QStringLiteral("JULHO"), QStringLiteral("AGOSTO"),
+            QStringLiteral("SETEMBRO"), QStringLiteral("OUTUBRO"),  QStringLiteral("NOVEMBRO"),
+            QStringLiteral("DEZEMBRO")};
+}
+
+QStringList ANOS_CALENDARIO()
+{
+    return {QStringLiteral("2003"), QStringLiteral("2004"), QStringLiteral("2005")};
+}
+
+int NUMERO_MES_CALENDARIO(const QString& nome)
+{
+    return static_cast<int>(MESES_CALENDARIO().indexOf(nome)) + 1;
+}
+
+std::array<QString, 8> TILES_DATA(const QString& data)
+{
+    std::array<QString, 8> r;
+    const int posicoes[] = {0, 1, 3, 4, 6, 7, 8, 9};
+    for (int i = 0; i < 8; ++i) {
+        const QChar c = posicoes[i] < data.size() ? data[posicoes[i]] : QChar();
+        r[i] = c.unicode() >= '0' && c.unicode() <= '9' ? QString(c) : QStringLiteral("0");
+    }
+    return r;
+}
+
+std::array<int, 35> DIAS_CALENDARIO(int mes, int ano)
+{
+    std::array<int, 35> r{};
+    const QDate primeiro(ano, mes, 1);
+    if (!primeiro.isValid()) return r;
+    const int coluna = primeiro.dayOfWeek() - 1;  // Monday 0 … Sunday 6
+    for (int dia = 1; dia <= primeiro.daysInMonth(); ++dia) r[(coluna + dia - 1) % 35] = dia;
+    return r;
+}
+
+}  // namespace desk

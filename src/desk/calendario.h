@@ -1,0 +1,28 @@
+#pragma once
+// The calendar's texts and its month grid: the month names of its list (the first spelled
+// "JAMEIRO", as the screen has always shown it), its three years, today's date as digit tiles and
+// the days of a month in the five rows of the Monday-to-Sunday week grid.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace desk {
+
+QStringList MESES_CALENDARIO();
+QStringList ANOS_CALENDARIO();
+// The month number (1 to 12) of a name of the list by its place; 0 for any other text.
+int NUMERO_MES_CALENDARIO(const QString& nome);
+
+// The eight date tiles of "dd/mm/yyyy" (characters 1, 2, 4, 5, 7, 8, 9, 10): a digit shows as
+// itself, any other character, or a missing one, as "0".
+std::array<QString, 8> TILES_DATA(const QString& data);
+
+// The 35 cells of the week grid, row by row (row 0 at the top), Monday to Sunday in each row:
+// the day of the month a cell shows, 0 for an empty cell. Day 1 stands in row 0 under its
+// weekday; the days that do not fit in row 4 go on in the empty cells at the start of row 0.
+// All empty for a month outside 1 to 12 or a year that is no date's.
+std::array<int, 35> DIAS_CALENDARIO(int mes, int ano);
+
+}  // namespace desk

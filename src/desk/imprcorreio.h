@@ -1,0 +1,28 @@
+#pragma once
+// The print table IMPRCORREIO: the rows of the mail and task sheets a workstation prepares for
+// printing, kept apart by the workstation's name (COMPUTADOR), so that the prints of two
+// workstations never remove or mix each other's rows. Its columns carry the mail's names (a
+// task's number goes into NR_MSG, its action into ASSUNTO).
+
+#include "platform/valor.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace desk {
+
+// One sheet row; a Null value leaves its column unwritten.
+struct LinhaImprCorreio {
+    plataforma::Valor NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, CF, TEXTO,
+        NOME_USUARIO;
+};
+
+// Replaces the workstation's rows by `linhas`, in their order, in one unit of work: the other
+// workstations' rows stay as they are. An empty workstation name is a runtime error.
+void GRAVAR_IMPRCORREIO(const QString& COMPUTADOR, const std::vector<LinhaImprCorreio>& linhas);
+
+// The workstation's rows, in the order they were written.
+std::vector<LinhaImprCorreio> LER_IMPRCORREIO(const QString& COMPUTADOR);
+
+}  // namespace desk

@@ -1,0 +1,35 @@
+#pragma once
+// The purchase status query's reads, which the status screen does not offer yet (it has neither a
+// comparison number box nor a result grid): the items of the purchase comparisons with the texts
+// of their statuses, and the header of the quotation they come from. Read-only: other programs of
+// the family make and change these rows.
+
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace purchasing {
+
+// The live comparison items (SIT_REG 'E'), of one comparison and of one part code when given, in
+// ITEM order; each as its 41 cells (0 "PENDENTE", 1 the request number or else the item, … 40 the
+// purchase's status text), a status code without a row in its code table an empty text.
+struct StatusCompra {
+    std::vector<QStringList> linhas;
+    // the acquisition value (CFMO) of the last item that has one
+    std::optional<plataforma::Decimal> VALOR_AQUISICAO;
+};
+StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QString& C_PECA);
+
+// The header of a quotation as it is shown: its date and validity "dd/mm/yyyy", its time, the count
+// of suppliers quoted, the name of the active employee who made it (empty when none), its type.
+struct CotacaoCompra {
+    QString DT_CLTP, DT_VAL, HR_CLTP, QTFORCOT, FUNCIONARIO, TIPO_CLTP;
+    bool operator==(const CotacaoCompra&) const = default;
+};
+std::optional<CotacaoCompra> BUSCAR_COTACAO(long long NR_CLTP);
+
+}  // namespace purchasing

@@ -1,0 +1,291 @@
+#pragma once
+// The report centre ("RELATORIO SERVIÇO", form 226): one screen for the service reports, the
+// technician reports, the parts reports, the service consultation and the service statistics.
+// The opener's mode text chooses the mode; the user chooses a process and one of its reports,
+// narrows it with the filters of the pages, and the screen checks the request, runs the report
+// procedure its search routing names, prints through the printout its print routing names, or
+// exports the result grid.
+//
+// The class is split by theme over several files:
+//   KORVANTE_FRMCSTRELEST.cpp          start, identity, states, catalogue, keys, search, print, export
+//   KORVANTE_FRMCSTRELEST_leiaute.cpp  the controls and their events
+//   KORVANTE_FRMCSTRELEST_filtros.cpp  the filters of the pages
+//   KORVANTE_FRMCSTRELEST_producao.cpp the production statistics, the parts-consumption grid,
+//                                      the left-in-month collection and the production list
+//   KORVANTE_FRMCSTRELEST_garantia.cpp the service-warranty report
+
+#include "reports/producao_mensal.h"
+#include "reports/production/estatisticas.h"
+#include "reports/relatorio_centro.h"
+
+#include "receiving/paineis_pesquisa.h"
+#include "receiving/tela_pendencias.h"
+
+#include "registers/comum/CascataProduto.h"
+#include "registers/comum/PainelProduto.h"
+
+#include "platform/controle_grade.h"
+#include "platform/controles.h"
+#include "platform/ui.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace reports {
+
+class KORVANTE_FRMCSTRELEST : public receiving::TelaPendencias {
+    Q_OBJECT
+public:
+    KORVANTE_FRMCSTRELEST();
+
+    // the tabs of TABGERAL by index
+    enum Aba { ABA_PESQUISA = 0, ABA_OS = 1, ABA_PRODUTO = 2, ABA_TECNICO = 3, ABA_SAIDA = 4, ABA_DETALHES = 5,
+               ABA_INFORMACAO = 6, ABA_RESULTADO = 7, ABA_SINTETICO = 8 };
+
+    // frame
+    void Form_Load() override;
+    void INICIAR_TELA() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_BOTAO();
+    void MOSTRAR_OBJETOS() override;
+    void CMBSEL_Click();
+    void CMBOPCAO_Click();
+    void BTCANCELAR_Click();
+    void BtSair_Click();
+    void BTAJUDA_Click();
+    void CMBORDENAR_Click();
+    void CMBGRID_Click();
+    void LBLMORDENAR_Click();
+
+    // catalogue, keys, check
+    void OPTANALITICO_Click();
+    void OPTSINTETICO_Click();
+    void IDENTIFICAR_RELATORIO() override;
+    void CONSISTE();
+
+    // search, print, export
+    Q_INVOKABLE void ATUALIZAR_PESQUISA();
+    void BTPESQUISAR_Click();
+    void BTIMPRIMIR_Click();
+    void IMPRESSAO() override;
+    void BTEXCEL_Click();
+    // the report procedures built here
+    Q_INVOKABLE void AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO();
+    void RELATORIO_PRODUCAOMENSAL();
+
+    // the production statistics (KORVANTE_FRMCSTRELEST_producao.cpp): drivers, collectors,
+    // summary writers, the deadline update and the service-report grid they end with
+    void GERAR_RELATORIO_ENTROUMES();
+    void RELATORIO_ENTROUMES();
+    void GRAVAR_RELATORIO_SERV_ENTROUMES();
+    void GERAR_RELATORIO_07();
+    void RELATORIO_PREVISAOSAIDA();
+    void GRAVAR_RELATORIO_SERV_PREVISAO();
+    void GERAR_RELATORIO_08();
+    void ATUALIZAR_PRAZO();
+    void RELATORIO_PDTEFALTASAIR();
+    void GRAVAR_RELATORIO_SERV_PENDTE();
+    void GERAR_RELATORIO_06();
+    void GRAVAR_RELATORIO_SERV_SAIUMES();
+    // the month entry's count alone (no control reaches it)
+    void GERAR_RELATORIO_09();
+    void AJUSTAR_GRIDRELATORIO_SERVICO();
+    Q_INVOKABLE void CARREGAR_GRIDRELATORIO_SERVICO();
+    // the search and print buttons as a new search leaves them
+    Q_INVOKABLE void REINICIAR_RELATORIO();
+    // the defect-at-entry report; the product report and the work table's grid (no control
+    // reaches these two)
+    void RELATORIO_DEFEITO();
+    void GERAR_RELATORIO_PRODUTO();
+    void CARREGAR_GRIDOSRELSERVICO();
+    // the closed parts-consumption and billing reports, the parts-consumption grid and its writer
+    void GERAR_RELATORIO_CONSUMO_TOTAL_PECA();
+    void GERAR_RELATORIO_CONSUMO_GERAL_PECA();
+    void GERAR_RELATORIO_FINANCEIRO();
+    Q_INVOKABLE void AJUSTAR_GRIDCSMOPECA();
+    void CARREGAR_GRIDCSMOPECA();
+    void GRAVAR_OSRELSERV_RELATORIO1();
+    // the left-in-month collection and its grid's layout; the production list (no control
+    // reaches them)
+    void RELATORIO_SAIUMES();
+    void AJUSTAR_GRIDOSRELSERVICO();
+    void CARREGAR_GRIDPRODUCAO_SINTETICA();
+    // the service-warranty report (KORVANTE_FRMCSTRELEST_garantia.cpp)
+    Q_INVOKABLE void AJUSTAR_GRIDGARANTIA_SERVICO();
+    void CARREGAR_GRIDGARANTIA_SERVICO();
+
+    // The counter sets of the statistics, zeroed by their drivers and raised by their collectors;
+    // the counters of the statistic the last search ran (the service-report grid shows them when
+    // its list is empty).
+    ContEntrouMes CONT_ENTROUMES;
+    ContPendente CONT_PENDTE;
+    ContPrevisao CONT_PREVISAO;
+    ContSaiuMes CONT_SAIUMES;
+    std::optional<std::vector<Contador>> contagem;
+
+    // The keys and counters the report procedures share.
+    EstadoRelatorio estado;
+    // How many copies ran a printout, in the last print.
+    long long impressoes = 0;
+
+    // filters (KORVANTE_FRMCSTRELEST_filtros.cpp)
+    Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
+    // A product chosen in the product lookup (its labels written back): its grouping box goes and
+    // the search is offered again.
+    Q_INVOKABLE void PRODUTO_ESCOLHIDO();
+    Q_INVOKABLE void CMBFABRICANTE_Click();
+    void CMBMARCA_Click();
+    void CMBEQUIPAMENTO_Click();
+    void CMBCLASSE_Click();
+    void CMBMODELO_Click();
+    void CMBTECNICO_Click();
+    void CMBSTATUS_Click();
+    void LBLMSPS_Click();
+    void CMBTIPO_OCC_Click();
+    void LBLMTIPO_OCC_Click();
+    void CMBNOME_DEPTO_Click();
+    void LBLMDEPTO_Click();
+    void CMBNOME_SETOR_Click();
+    void LBLMSETOR_Click();
+    void CMBNOME_CCSP_Click();
+    void LBLMCCSP_Click();
+    void CMBSERVICO_Click();
+    void CMBPRAZO_Click();
+    void CMBSIT_ITEM_Click();
+    void LBLMSITITEM_Click();
+    void CMBST_DEV_Click();
+    void CMBSITUACAO_PRODUTO_Click();
+    void CMBDM_Click();
+    void CMBSITUACAO_OS_Click();
+    void OPTOCC_Click();
+    void OPTNR_OCC_Click();
+    void TXTOCC_KeyPress(int& KeyAscii);
+    void TXTOCC_LostFocus();
+    void LBLMPESQUISA_OCC_Click();
+    void TXTItemOCC_KeyPress(int& KeyAscii);
+    void TXTItemOCC_LostFocus();
+    void LBLmItemOCC_Click();
+    void TXTNR_NFE_KeyPress(int& KeyAscii);
+    void TXTNR_NFE_LostFocus();
+    void MSKDT_NFE_KeyPress(int& KeyAscii);
+    void MSKDT_NFE_LostFocus();
+    void LBLMDOCTERCEIRO_Click();
+    void TXTDOCFISCAL_KeyPress(int& KeyAscii);
+    void TXTDOCFISCAL_LostFocus();
+    void MSKDTDOCFISCAL_LostFocus();
+    void CMBMODELOFISCAL_Click();
+    void LBLMDOCUMENTO_Click();
+    void OPTNF_SAIDA_Click();
+    void OPTNF_ENTRADA_Click();
+    void TXTNR_OS_LostFocus();
+    void TXTCTRL_INTERNO_LostFocus();
+    void TXTSERIE_PECA_LostFocus();
+    void TXTSERIAL_CLIENTE_LostFocus();
+
+    receiving::PaineisPesquisaRmr paineis;
+    registers::PainelProduto painel;
+    registers::CascataProduto cascata;
+
+    using Rotulo = plataforma::ui::Rotulo;
+    using Combo = plataforma::ui::Combo;
+    using Moldura = plataforma::ui::Moldura;
+    using CaixaTexto = plataforma::ui::CaixaTexto;
+    using Mascara = plataforma::ui::MascaraEdicao;
+    using Opcao = plataforma::ui::Opcao;
+    using Marcador = plataforma::ui::Marcador;
+    using Botao = plataforma::ui::Botao;
+
+    // the identity and state labels
+    Rotulo *LBLOUTROFORM, *LBLPERFIL, *LBLIBM;
+    // outside the pages
+    Botao *BTPESQUISAR, *BTEXCEL, *BTIMPRIMIR, *BTCANCELAR, *BTAJUDA, *BtSair;
+    plataforma::ui::Abas* TABGERAL;
+    // page 0: party, product, order, dates, incoming note, department and sector, report options
+    Moldura *FRAPESQUISA, *FRARELATORIO, *FRAOCC, *FRANOTAENTRADA, *FRADEPTO_SETOR, *FRAIBM;
+    Rotulo *LBLCRS, *LBLIDtRS, *LBLIDcRS, *LBLCMZ, *LBLMATRIZ, *LBLTIPOCST_RS, *LBLCLASSE;
+    Opcao *OPTSINTETICO, *OPTANALITICO, *OPTOCC, *OPTNR_OCC;
+    Rotulo *LBLMRELATORIO, *LBLMORDENAR, *LBLGRIDSEL;
+    Botao* BTLIMPA_PESQUISA;
+    Combo *CMBTIPO_OCC, *CMBNOME_DEPTO, *CMBNOME_SETOR;
+    Rotulo *LBLMTIPO_OCC, *LBLIDtOCC, *LBLMPESQUISA_OCC, *LBLNR_OCC, *LBLDT_VAL, *LBLmItemOCC, *LBLOCC;
+    CaixaTexto *TXTOCC, *TXTItemOCC, *TXTNR_NFE;
+    Mascara* MSKDT_NFE;
+    Rotulo *LBLMDOCTERCEIRO, *LBLIDF_EM, *LBLTpNf, *LBLMDF, *LBLMDEPTO, *LBLMSETOR, *LBLcDepto, *LBLcSetor;
+    // page 1: the service order
+    Moldura* FRAPESQUISA_FILTRO_OS;
+    Combo *CMBNOME_CCSP, *CMBSERVICO, *CMBPRAZO, *CMBTIPODE_SERVICO, *CMBSIT_ITEM, *CMBSITUACAO_PRODUTO, *CMBDM,
+        *CMBSITUACAO_OS;
+    Rotulo *LBLMCCSP, *LBLCCSP, *LBLMSERVICO, *LBLCS, *LBLMPRAZO, *LBLMTIPODESERVICO, *LBLIDtServ, *LBLMSITITEM,
+        *LBLMSITPROD, *LBLS_PROD, *LBLMDM, *LBLDM, *LBLMSIT_OS, *LBLSIT_OS;
+    CaixaTexto *TXTNR_OS, *TXTCTRL_INTERNO, *TXTSERIE_PECA, *TXTSERIAL_CLIENTE;
+    Rotulo *LBLMOS, *LBLMCTRLI, *LBLMSERIE, *LBLMSERIALCLI, *LBLOS, *LBLCTRLI, *LBLSERIE, *LBLSERIAL;
+    Marcador *CHKOIP, *CHKFILIAL;
+    // page 2: the product's formation
+    Moldura *FRAPESQUISA_FILTRO_PRODUTO, *FRAFORMACAO, *FRAPRODUTO_ESTOQUE_PECA;
+    Combo *CMBFABRICANTE, *CMBMARCA, *CMBEQUIPAMENTO, *CMBCLASSE, *CMBMODELO, *CMBPARTN, *CMBFAMILIA_PRODUTO;
+    Rotulo *LBLMFABRICANTE, *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLMMODELO, *LBLMPARTN, *LBLMFAMILIA, *LBLcFABR,
+        *LBLIDF, *LBLcMAR, *LBLEQP, *LBLCLPROD, *LBLcMODE;
+    // page 3: the technician
+    Moldura *FRAPESQUISA_FILTRO_TECNICO, *FRATECNICO;
+    Combo* CMBTECNICO;
+    Rotulo *LBLMTECNICO, *LBLCF_TEC;
+    // page 4: the exit (no mode shows it)
+    Moldura *FRAPESQUISA_FILTRO_SAIDA, *FRADOC_PROPRIO;
+    CaixaTexto* TXTDOCFISCAL;
+    Mascara* MSKDTDOCFISCAL;
+    Combo *CMBMODELOFISCAL, *CMBST_DEV;
+    Rotulo *LBLMDOCUMENTO, *LBLIDmDF, *LBLMStDEV, *LBLStDev;
+    Opcao *OPTNF_ENTRADA, *OPTNF_SAIDA;
+    // page 5: status and priority
+    Moldura *FRAPESQUISA_FILTRO_DETALHE, *FRASITCONSULTA;
+    Combo *CMBSTATUS, *CMBTIPOPRENOTA;
+    Rotulo *LBLMSPS, *LBLSPS, *LBLMTIPOPRNF, *LBLCODPRNF;
+    // page 6: the information
+    Moldura *FRAINFORMACAO, *FRADADOS;
+    Rotulo *LBLMSG_INFORMACAO, *LBLMDADOS;
+    // page 7: the result
+    Moldura* FRARESULTADO;
+    plataforma::ui::Grade* GRIDDADOS;
+    Rotulo *LBLQTDE_REG, *LBLITENSELECIONADOS;
+    // page 8: the groupings of the summed report
+    Moldura* FRAAGRUPAMENTO;
+    Marcador *CHKAGRP_DATA, *CHKAGRP_RAZAO, *CHKAGRP_PRODUTO, *CHKAGRP_PRODUTO_EQP, *CHKAGRP_NOTAENTRADA,
+        *CHKAGRP_SETOR, *CHKAGRP_SITITEM, *CHKAGRP_CCSP, *CHKAGRP_NFFAT, *CHKAGRP_NFS, *CHKAGRP_OCC, *CHKAGRP_STATUS;
+
+private:
+    void criarControles();
+    void criarPagina0();
+    void criarPaginasFiltro();
+    void criarPaginasResultado();
+    void ligarEventos();
+    void ligarFiltros();
+    bool prc(const char* codigo) const { return eh(LBLPRC, codigo); }
+    AgrupamentoSintetico agrupamentos() const;
+    FiltroProducao filtroProducao() const;
+    FiltroEstatistica filtroEstatistica() const;
+    // The printout's reader of the screen: its controls by name, the report key and the grouping
+    // key, and the list's form as "FORMA_RELATORIO".
+    services::LeitorTela leitorImpressao() const;
+    // A grid laid out with a report's columns.
+    void ajustarGrade(const std::vector<ColunaProducao>& colunas);
+    // The result tab, its frame and the grid shown and brought to the front, or hidden.
+    void mostrarResultado(bool mostrar);
+    // The report procedures the search routing names, by name; a name not in the table is a
+    // report whose procedure is not in this screen yet: it runs nothing.
+    std::map<QString, void (KORVANTE_FRMCSTRELEST::*)()> procedimentos() const;
+    // the grid laid out with the columns of a layout
+    void ajustarProducao();
+    // A grouping box hidden and unticked while its filter is set, or shown again unticked.
+    static void ocultarAgrupamento(Marcador* caixa, bool ocultar);
+    // A list's chosen text turned into its code, or a code looked up within the chosen parent.
+    void codigoDaLista(Combo* lista, const char* tabela, const char* coluna, const char* codigo, Rotulo* rotulo);
+    void procurarUnidade(CaixaTexto* caixa, const char* tipo, Rotulo* rotulo);
+    void dataDigitada(Mascara* caixa);
+    // The customer-specific flag of the party chosen, into LBLIBM.
+    void marcarClienteEspecifico();
+};
+
+}  // namespace reports

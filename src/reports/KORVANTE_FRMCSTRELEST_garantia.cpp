@@ -1,0 +1,69 @@
+// The report centre's service-warranty report: the grid's layout and its search.
+
+#include "KORVANTE_FRMCSTRELEST.h"
+
+#include "reports/warranty/garantia.h"
+
+#include "platform/regras.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace reports {
+
+void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDGARANTIA_SERVICO()
+{
+    trap("K-0226-00099", "AJUSTAR_GRIDGARANTIA_SERVICO", [this] {
+        estado.QTDE_ITENS_SELECIONADOS = 0;
+        LBLITENSELECIONADOS->hide();
+        BTIMPRIMIR->hide();
+        ajustarGrade(COLUNAS_GARANTIA());
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDGARANTIA_SERVICO()
+{
+    trap("K-0226-00069", "CARREGAR_GRIDGARANTIA_SERVICO", [this] {
+        estado.CONT_ITEM = 0;
+        AJUSTAR_GRIDGARANTIA_SERVICO();
+        FiltroGarantia f;
+        f.cREL = LBLcREL->text();
+        f.colunaData = paineis.CMBFILTRO->Text();
+        f.tipoData = paineis.CMBDATA->Text();
+        f.data = paineis.MSKDATA->Text();
+        f.dataInicio = paineis.MSKDATAINICIO->Text();
+        f.dataFim = paineis.MSKDATAFIM->Text();
+        f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
+        f.IDtRS = LBLIDtRS->text();
+        f.CRS = LBLCRS->text();
+        f.CMZ = LBLCMZ->text();
+        f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
+        // the customer invoice: the filter the grouping key and the printed invoice line read
+        f.NR_NFE = TXTNR_NFE->text();
+        f.DT_NFE = MSKDT_NFE->Text();
+        f.CODPROD = painel.LBLCODPROD->text();
+        f.NR_OCC = LBLNR_OCC->text();
+        f.SIT_ITEM = CMBSIT_ITEM->Text();
+        f.ordem = CMBORDENAR->Text();
+        const std::vector<QStringList> linhas = CARREGAR_GARANTIA_SERVICO(f, regras::hoje());
+        if (linhas.empty()) {
+            GRIDDADOS->setRows(1);
+            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+                     QStringLiteral("ATENÇÃO"));
+            for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
+            AJUSTAR_GRIDGARANTIA_SERVICO();
+            mostrarResultado(false);
+            return;
+        }
+        long long contador = 0;
+        preencherLinhas(*GRIDDADOS, linhas, contador);
+        estado.QTDE_ITENS_SELECIONADOS = contador;
+        BTIMPRIMIR->show();
+        BTEXCEL->show();
+        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
+        LBLITENSELECIONADOS->show();
+        mostrarResultado(true);
+    });
+}
+
+}  // namespace reports

@@ -1,0 +1,56 @@
+#pragma once
+// The monthly production report of the report centre: the service orders by the day their unit
+// became available to leave, with product, customer, technician, exit and billing documents
+// (analytic: one row per joined combination), or the availability quantities summed by the
+// ticked grouping blocks (synthetic: each order once). The grid layouts of both forms, the
+// statement (every value bound) and the rows in their shown form.
+
+#include "relatorio_centro.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace reports {
+
+enum class FormaRelatorio { Analitica, Sintetica, Nenhuma };
+
+// One column of a grid layout: title, width (twips), alignment (1 left, 4 centred).
+struct ColunaProducao {
+    const char* titulo;
+    int largura;
+    int alinhamento;
+};
+
+// The columns of the production grid: 23 fixed ones (analytic); ITEM, QTDE and one block per
+// ticked grouping (synthetic; the party block titled "FILIAL" when a headquarters is taken with
+// its branches); none when neither form is chosen (the grid keeps its shape).
+std::vector<ColunaProducao> COLUNAS_PRODUCAO(FormaRelatorio forma, const AgrupamentoSintetico& caixas,
+                                             bool matrizFilial);
+
+// What the report reads of the report centre's filters, as the controls hold them.
+struct FiltroProducao {
+    QString cREL;  // "75" keeps only the availability rows flagged for production (PPS 'S')
+    FormaRelatorio forma = FormaRelatorio::Analitica;
+    AgrupamentoSintetico caixas;
+    // date filter: the column chosen, its kind and the boxes as shown
+    QString colunaData, tipoData, data, dataInicio, dataFim;
+    // party: a name chosen, its type, the headquarters choice, its codes
+    bool razaoEscolhida = false;
+    QString IDtRS, CRS, CMZ;
+    bool matrizFilial = false;
+    // the incoming note and its date, the own outgoing document and its date
+    QString NR_NFE, DT_NFE, DOC_FISCAL, DT_DOC_FISCAL;
+    QString CODPROD, cSetor, cDepto, NR_OCC;
+};
+
+struct ResultadoProducao {
+    std::vector<QStringList> linhas;  // the grid's rows, in the columns of COLUNAS_PRODUCAO
+    long long total = 0;              // synthetic: the quantities summed
+};
+
+// The report's one statement, run once.
+ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f);
+
+}  // namespace reports

@@ -1,0 +1,419 @@
+// The production statistics: classifiers, collectors, the deadline update and the summary rows.
+
+#include "estatisticas.h"
+
+#include "reports/periodo.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/nova_linha.h"
+#include "platform/regras.h"
+
+#include <cstring>
+#include <stdexcept>
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace reports {
+
+namespace {
+
+const char* const COLUNAS_ENTROUMES[] = {
+    "QTDENVREP", "QTDENVREP_RP", "QTDENVREP_GSV", "QTDENVREPDEV", "QTDENVREPDEV_RP", "QTDENVREPDEV_RPGOODOK",
+    "QTDENVREPDEV_RPOKSDEF", "QTDENVREPDEV_RPOK", "QTDENVREPDEV_RPOKORCA", "QTDENVREPDEV_RPPERDA",
+    "QTDENVREPDEV_DIVID", "QTDENVREPDEV_SCRAP", "QTDENVREPDEV_BAD", "QTDENVREPDEV_GSV", "QTDENVREPDEV_GSVGOODOK",
+    "QTDENVREPDEV_GSVNDF", "QTDENVREPDEV_GSVGAR", "QTDENVREPDEV_GSVPERDA", "QTDENVREPPDTE", "QTDENVREPPDTE_RECOM",
+    "QTDENVREPPDTE_GARANTIA"};
+static_assert(std::size(COLUNAS_ENTROUMES) == static_cast<std::size_t>(EntrouMes::N));
+
+const char* const COLUNAS_PENDTE[] = {
+    "VQTFS", "VQTFS_NPRAZO", "VQTFS_FPRAZO", "VQTFS_RPNPRAZO", "VQTFS_RPFPRAZO", "VQTFS_GSVNPRAZO",
+    "VQTFS_GSVFPRAZO", "VQTFS_RP", "VQTFS_GSV", "VQTFS_RPGOODOK", "VQTFS_RPOK", "VQTFS_RPOKORCA", "VQTFS_ORCA",
+    "VQTFS_RPPERDA", "VQTFS_DIVID", "VQTFS_SCRAP", "VQTFS_BAD", "VQTFS_SEMREPARO", "VQTFS_GSVGOODOK",
+    "VQTFS_GSVNDF", "VQTFS_GSVGAR", "VQTFS_GSVPERDA"};
+static_assert(std::size(COLUNAS_PENDTE) == static_cast<std::size_t>(Pendente::N));
+
+const char* const COLUNAS_SAIUMES[] = {
+    "VQTSMES", "VQTSMES_RP", "VQTSMES_GSV", "VQTSMES_ENTROU", "VQTSMES_ANTERIOR", "VQTSMES_NPRAZO", "VQTSMES_FPRAZO",
+    "VQTSMES_RPGOODOK", "VQTSMES_RPOKSDEF", "VQTSMES_RPOK", "VQTSMES_RPORCA", "VQTSMES_RPPERDA", "VQTSMES_DIVID",
+    "VQTSMES_SCRAP", "VQTSMES_BAD", "VQTSMES_DEVRP", "VQTSMES_GSVGOODOK", "VQTSMES_GSVNDF", "VQTSMES_GSVGAR",
+    "VQTSMES_GSVPERDA"};
+static_assert(std::size(COLUNAS_SAIUMES) == static_cast<std::size_t>(SaiuMes::N));
+
+// A whole-number column equal to `n` (a text column holding a whole number counts; Null never).
+bool eh(const Valor& v, long long n)
+{
+    switch (v.tipo()) {
+    case Valor::Tipo::Inteiro: return v.inteiro() == n;
+    case Valor::Tipo::Decimal: return v.decimal() == Decimal(n);
+    case Valor::Tipo::Texto: {
+        const auto x = regras::inteiro(v.texto());
+        return x && *x == n;
+    }
+    default: return false;
+    }
+}
+
+bool umDe(const Valor& v, std::initializer_list<long long> ns)
+{
+    for (long long n : ns)
+        if (eh(v, n)) return true;
+    return false;
+}
+
+// A text column equal to `t`, exactly.
+bool eh(const Valor& v, const char* t)
+{
+    return v.tipo() == Valor::Tipo::Texto && v.texto() == QString::fromUtf8(t);
+}
+
+template <class E> std::vector<Contador> contadores(const Contadores<E>& c, const char* const* colunas)
+{
+    std::vector<Contador> r;
+    for (std::size_t i = 0; i < c.valores.size(); ++i) r.push_back({QString::fromLatin1(colunas[i]), c.valores[i]});
+    return r;
+}
+
+std::size_t grupo(char letra)
+{
+    const char* p = std::strchr(ContPrevisao::GRUPOS, letra);
+    if (!p || letra == '\0') throw std::logic_error("forecast group out of its letters");
+    return static_cast<std::size_t>(p - ContPrevisao::GRUPOS);
+}
+
+void condicao(const char* texto, const Valor& valor)
+{
+    G_SQL += QString::fromUtf8(texto);
+    G_SQL_VALORES.push_back(valor);
+}
+
+// The party of the return-note items: the own company's, or the customer's (its headquarters
+// with its branches: the items whose headquarters it is and its own; or itself).
+void filtrarParte(const FiltroEstatistica& f)
+{
+    if (f.empresa) {
+        G_SQL += QStringLiteral(" AND TIPO_RS ='EMPRESA'");
+        return;
+    }
+    G_SQL += QStringLiteral(" AND TIPO_RS ='CLIENTE'");
+    if (f.matrizFilial) {
+        if (f.CMZ.isEmpty()) return;
+        condicao(" AND (CMZ = ?", regras::chaveDeBusca(f.CMZ));
+        condicao(" OR CRS = ?)", regras::chaveDeBusca(f.CMZ));
+    } else if (!f.CRS.isEmpty()) {
+        condicao(" AND CRS = ?", regras::chaveDeBusca(f.CRS));
+    }
+}
+
+void filtrarNota(const FiltroEstatistica& f)
+{
+    if (!f.NR_NFE.isEmpty()) condicao(" AND NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
+}
+
+LinhaRetorno retorno(const Recordset& r)
+{
+    return {r["CS"], r["SIT_FAT"], r["SIT_ITEM"], r["CCSP"], r["NDF"], r["PRAZO"]};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Counter sets
+
+std::int64_t& ContPrevisao::balde(char g, int indice)
+{
+    return grupos.at(grupo(g)).at(static_cast<std::size_t>(indice));
+}
+
+std::int64_t ContPrevisao::balde(char g, int indice) const
+{
+    return grupos.at(grupo(g)).at(static_cast<std::size_t>(indice));
+}
+
+void ContPrevisao::somar(const ContPrevisao& c, std::int64_t vezes)
+{
+    QTD_PREV_ENTREGA += c.QTD_PREV_ENTREGA * vezes;
+    QTD_PREV_EXPEDIR += c.QTD_PREV_EXPEDIR * vezes;
+    QTD_PREV_RECOM += c.QTD_PREV_RECOM * vezes;
+    QTD_PREV_GARANTIA += c.QTD_PREV_GARANTIA * vezes;
+    for (std::size_t g = 0; g < grupos.size(); ++g)
+        for (std::size_t i = 0; i < grupos[g].size(); ++i) grupos[g][i] += c.grupos[g][i] * vezes;
+}
+
+std::vector<Contador> CONTADORES(const ContEntrouMes& c)
+{
+    return contadores(c, COLUNAS_ENTROUMES);
+}
+
+std::vector<Contador> CONTADORES(const ContPendente& c)
+{
+    return contadores(c, COLUNAS_PENDTE);
+}
+
+std::vector<Contador> CONTADORES(const ContSaiuMes& c)
+{
+    return contadores(c, COLUNAS_SAIUMES);
+}
+
+std::vector<Contador> CONTADORES(const ContPrevisao& c)
+{
+    std::vector<Contador> r{{QStringLiteral("VTOTALENTREGA"), c.QTD_PREV_ENTREGA},
+                            {QStringLiteral("VTOTALEXPEDIR"), c.QTD_PREV_EXPEDIR},
+                            {QStringLiteral("VTOTRECOM"), c.QTD_PREV_RECOM},
+                            {QStringLiteral("VTOTGARANTIA"), c.QTD_PREV_GARANTIA}};
+    for (std::size_t g = 0; g < c.grupos.size(); ++g) {
+        const QChar letra = QLatin1Char(ContPrevisao::GRUPOS[g]);
+        // bucket 0 is the group's "99", buckets 1 to 14 its "00" to "13", the further counter "14"
+        r.push_back({QString(letra) + QStringLiteral("99"), c.grupos[g][0]});
+        for (int i = 1; i < 16; ++i)
+            r.push_back({QString(letra) + QStringLiteral("%1").arg(i - 1, 2, 10, QLatin1Char('0')), c.grupos[g][i]});
+    }
+    return r;
+}
+
+QStringList ELEVADOS(const std::vector<Contador>& contadores)
+{
+    QStringList r;
+    for (const Contador& c : contadores)
+        if (c.valor != 0) r << c.coluna;
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Classifiers
+
+ContEntrouMes CLASSIFICAR_ENTROUMES(const LinhaRetorno& l)
+{
+    using E = EntrouMes;
+    ContEntrouMes c;
+    const bool rp = eh(l.CS, 1), gsv = eh(l.CS, 10), ok = eh(l.SIT_ITEM, "OK");
+    ++c[E::QTDENVREP];
+    if (rp) ++c[E::QTDENVREP_RP];
+    else if (gsv) ++c[E::QTDENVREP_GSV];
+    if (eh(l.SIT_FAT, "F")) {
+        ++c[E::QTDENVREPDEV];
+        if (rp) {
+            ++c[E::QTDENVREPDEV_RP];
+            if (ok) {
+                ++c[E::QTDENVREPDEV_RPGOODOK];
+                if (eh(l.CCSP, 19)) ++c[eh(l.NDF, "S") ? E::QTDENVREPDEV_RPOKSDEF : E::QTDENVREPDEV_RPOK];
+                else if (eh(l.CCSP, 21)) ++c[E::QTDENVREPDEV_RPOKORCA];
+            } else {
+                ++c[E::QTDENVREPDEV_RPPERDA];
+                if (eh(l.SIT_ITEM, "DIVERGENTE")) ++c[E::QTDENVREPDEV_DIVID];
+                else if (eh(l.SIT_ITEM, "S/C REPARO")) ++c[E::QTDENVREPDEV_SCRAP];
+                else if (eh(l.SIT_ITEM, "S/CONSERTO")) ++c[E::QTDENVREPDEV_BAD];
+            }
+        } else if (gsv) {
+            ++c[E::QTDENVREPDEV_GSV];
+            if (ok) {
+                ++c[E::QTDENVREPDEV_GSVGOODOK];
+                if (eh(l.CCSP, 4)) ++c[E::QTDENVREPDEV_GSVNDF];
+                else if (eh(l.CCSP, 23)) ++c[E::QTDENVREPDEV_GSVGAR];
+            } else {
+                ++c[E::QTDENVREPDEV_GSVPERDA];
+            }
+        }
+    } else {
+        ++c[E::QTDENVREPPDTE];
+        if (rp) ++c[E::QTDENVREPPDTE_RECOM];
+        else if (gsv) ++c[E::QTDENVREPPDTE_GARANTIA];
+    }
+    return c;
+}
+
+ContPendente CLASSIFICAR_PDTEFALTASAIR(const LinhaRetorno& l)
+{
+    using P = Pendente;
+    ContPendente c;
+    const bool fp = eh(l.PRAZO, "FP"), noPrazo = eh(l.PRAZO, "OK"), ok = eh(l.SIT_ITEM, "OK");
+    ++c[P::VQTFS];
+    if (fp) ++c[P::VQTFS_FPRAZO];
+    else if (noPrazo) ++c[P::VQTFS_NPRAZO];
+    if (eh(l.CS, 1)) {
+        ++c[P::VQTFS_RP];
+        if (fp) ++c[P::VQTFS_RPFPRAZO];
+        else if (noPrazo) ++c[P::VQTFS_RPNPRAZO];
+        if (ok) {
+            ++c[P::VQTFS_RPGOODOK];
+            if (eh(l.CCSP, 19)) ++c[P::VQTFS_RPOK];
+            else if (eh(l.CCSP, 21)) ++c[P::VQTFS_RPOKORCA];
+        } else if (eh(l.SIT_ITEM, "ORCAMENTO")) {
+            ++c[P::VQTFS_ORCA];
+        } else {
+            ++c[P::VQTFS_RPPERDA];
+            if (eh(l.SIT_ITEM, "DIVERGENTE")) ++c[P::VQTFS_DIVID];
+            else if (eh(l.SIT_ITEM, "S/C REPARO")) ++c[P::VQTFS_SCRAP];
+            else if (eh(l.SIT_ITEM, "S/CONSERTO")) ++c[P::VQTFS_BAD];
+            else if (eh(l.SIT_ITEM, "SEM REPARO")) ++c[P::VQTFS_SEMREPARO];
+        }
+    } else if (eh(l.CS, 10)) {
+        ++c[P::VQTFS_GSV];
+        if (fp) ++c[P::VQTFS_GSVFPRAZO];
+        else if (noPrazo) ++c[P::VQTFS_GSVNPRAZO];
+        if (ok) {
+            ++c[P::VQTFS_GSVGOODOK];
+            if (eh(l.CCSP, 4)) ++c[P::VQTFS_GSVNDF];
+            else if (eh(l.CCSP, 23)) ++c[P::VQTFS_GSVGAR];
+        } else {
+            ++c[P::VQTFS_GSVPERDA];
+        }
+    }
+    return c;
+}
+
+ContPrevisao CLASSIFICAR_PREVISAOSAIDA(const LinhaDisponivel& l)
+{
+    ContPrevisao c;
+    const bool rp = eh(l.CS, 1), garantia = umDe(l.CS, {10, 12}), ok = eh(l.SIT_ITEM, "OK");
+    ++c.QTD_PREV_ENTREGA;
+    if (rp) ++c.QTD_PREV_RECOM;
+    else if (garantia) ++c.QTD_PREV_GARANTIA;
+
+    char g = '\0';
+    if (eh(l.SIT_OS, "P")) {
+        ++c.QTD_PREV_EXPEDIR;
+        if (umDe(l.SPS, {360, 451})) g = 'A';
+        else if (umDe(l.SPS, {454, 457, 462, 463, 464, 465, 466, 467, 468, 470, 498, 499})) g = 'B';
+        else if (umDe(l.SPS, {270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 280})) g = 'C';
+    } else if (eh(l.SIT_OS, "N")) {
+        g = 'D';
+    } else if (eh(l.SIT_OS, "A")) {
+        g = 'E';
+    } else if (eh(l.SIT_OS, "L")) {
+        g = 'F';
+    } else if (eh(l.SIT_OS, "C")) {
+        g = 'G';
+    } else if (eh(l.SIT_OS, "R") || eh(l.SIT_OS, "B")) {
+        g = 'K';
+    }
+    if (g == '\0') return c;
+
+    ++c.balde(g, 0);
+    if (rp) {
+        ++c.balde(g, 1);
+        if (ok) {
+            ++c.balde(g, 3);
+            if (eh(l.CCSP, 19)) ++c.balde(g, eh(l.NDF, "S") ? 4 : 5);
+            else if (eh(l.CCSP, 21)) ++c.balde(g, 6);
+        } else {
+            ++c.balde(g, 7);
+            if (eh(l.SIT_ITEM, "DIVERGENTE")) ++c.balde(g, 8);
+            else if (eh(l.SIT_ITEM, "S/C REPARO")) ++c.balde(g, 9);
+            else if (eh(l.SIT_ITEM, "S/CONSERTO")) ++c.balde(g, 10);
+            else if (eh(l.SIT_ITEM, "SEM REPARO")) ++c.balde(g, 11);
+        }
+    } else if (garantia) {
+        ++c.balde(g, 2);
+        if (ok) {
+            ++c.balde(g, 12);
+            if (eh(l.CCSP, 4)) ++c.balde(g, 13);
+            else if (umDe(l.CCSP, {23, 18})) ++c.balde(g, 14);
+        } else {
+            ++c.balde(g, 15);
+        }
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Collectors. The rows are read grouped by the columns the classifier reads (texts by their
+// bytes, so "OK" and "ok" stay apart), each group classified once and counted as many times as
+// it has rows; the ordering of the screen changes the order of the rows, never the counts, and
+// is left out.
+
+ContEntrouMes RELATORIO_ENTROUMES(const FiltroEstatistica& f)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT CS, SIT_FAT, SIT_ITEM, CCSP, NDF, NULL AS PRAZO, COUNT(*) AS LINHAS"
+                           " FROM FISCAL_LFRELRETORNO WHERE SIT_REG<>'X'");
+    G_SQL_VALORES.clear();
+    if (f.comData) FILTRAR_PERIODO(QStringLiteral("DT_RCTO"), f.tipoData, f.data, f.dataInicio, f.dataFim);
+    filtrarParte(f);
+    if (!f.CODIGO.isEmpty()) condicao(" AND CODIGO = ?", f.CODIGO);
+    filtrarNota(f);
+    G_SQL += QStringLiteral(" GROUP BY BINARY CS, BINARY SIT_FAT, BINARY SIT_ITEM, CCSP, BINARY NDF");
+    ContEntrouMes c;
+    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
+        c.somar(CLASSIFICAR_ENTROUMES(retorno(r)), r["LINHAS"].inteiro());
+    return c;
+}
+
+ContPendente RELATORIO_PDTEFALTASAIR(const FiltroEstatistica& f)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT CS, NULL AS SIT_FAT, SIT_ITEM, CCSP, NULL AS NDF, PRAZO, COUNT(*) AS LINHAS"
+                           " FROM FISCAL_LFRELRETORNO WHERE SIT_FISCAL ='E'");
+    G_SQL_VALORES.clear();
+    filtrarParte(f);
+    if (!f.CODIGO.isEmpty()) condicao(" AND C_PROD = ?", f.CODIGO);
+    filtrarNota(f);
+    G_SQL += QStringLiteral(" GROUP BY BINARY PRAZO, BINARY CS, BINARY SIT_ITEM, CCSP");
+    ContPendente c;
+    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
+        c.somar(CLASSIFICAR_PDTEFALTASAIR(retorno(r)), r["LINHAS"].inteiro());
+    return c;
+}
+
+ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // the exit situation is a text column: 15 compared as the text it is stored as
+    G_SQL = QStringLiteral("SELECT SIT_OS, SPS, CS, SIT_ITEM, CCSP, NDF, COUNT(*) AS LINHAS"
+                           " FROM OS_DISPONIVEL WHERE SIT_OS <>'15'");
+    G_SQL_VALORES.clear();
+    if (f.IDtRS == QLatin1String("10")) G_SQL += QStringLiteral(" AND IDtRS = 10");
+    if (!f.CODPROD.isEmpty()) condicao(" AND CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
+    G_SQL += QStringLiteral(" GROUP BY BINARY SIT_OS, SPS, CS, BINARY SIT_ITEM, CCSP, BINARY NDF");
+    ContPrevisao c;
+    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
+        c.somar(CLASSIFICAR_PREVISAOSAIDA({r["SIT_OS"], r["SPS"], r["CS"], r["SIT_ITEM"], r["CCSP"], r["NDF"]}),
+                r["LINHAS"].inteiro());
+    return c;
+}
+
+long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long long limiteDias)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("UPDATE FISCAL_LFRELRETORNO SET PRAZO = CASE WHEN DATEDIFF(?, DT_RCTO) > ? THEN 'FP' ELSE"
+                           " 'OK' END WHERE SIT_FAT = 'E' AND DT_RCTO IS NOT NULL");
+    G_SQL_VALORES = {Valor(hoje), Valor(limiteDias)};
+    filtrarParte(f);
+    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(" AND SIT_ITEM = ?", f.SIT_ITEM);
+    if (!f.CODIGO.isEmpty()) condicao(" AND C_PROD = ?", f.CODIGO);
+    filtrarNota(f);
+    return G_CONEXAO.executar(G_SQL, G_SQL_VALORES);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Work tables
+
+void ESVAZIAR_ESTATISTICA(const QString& tabelaResumo)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.bloquear(QStringLiteral("estatistica.") + db::identificador(tabelaResumo));
+    G_SQL = QStringLiteral("DELETE FROM relatorio_servico_lista");
+    G_CONEXAO.executar(G_SQL);
+    G_SQL = QStringLiteral("DELETE FROM ") + db::identificador(tabelaResumo);
+    G_CONEXAO.executar(G_SQL);
+}
+
+bool GRAVAR_RESUMO_ESTATISTICA(const QString& tabela, const std::vector<Contador>& contadores, std::int64_t& CONT_ITEM,
+                               bool comItem, const std::optional<QString>& razaoSocial)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT 1 FROM ") + db::identificador(tabela) + QStringLiteral(" LIMIT 1");
+    if (!G_CONEXAO.consultar(G_SQL).eof()) return false;
+    db::NovaLinha linha(tabela);
+    ++CONT_ITEM;
+    if (comItem) linha[QStringLiteral("ITEM")] = Valor(static_cast<long long>(CONT_ITEM));
+    if (razaoSocial) linha[QStringLiteral("RAZAO_SOCIAL")] = Valor(*razaoSocial);
+    for (const Contador& c : contadores) linha[c.coluna] = Valor(static_cast<long long>(c.valor));
+    linha.gravar(G_CONEXAO);
+    return true;
+}
+
+}  // namespace reports

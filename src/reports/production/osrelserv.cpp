@@ -1,0 +1,182 @@
+// The left-in-month collection, the parts-consumption writer and the parts-consumption grid.
+
+#include "osrelserv.h"
+
+#include "reports/periodo.h"
+
+#include "services/relatorio.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/nova_linha.h"
+#include "platform/regras.h"
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace reports {
+
+namespace {
+
+void condicao(const char* texto, const Valor& valor)
+{
+    G_SQL += QString::fromUtf8(texto);
+    G_SQL_VALORES.push_back(valor);
+}
+
+Valor textoSeHouver(const QString& t)
+{
+    return t.isEmpty() ? Valor() : Valor(t);
+}
+
+bool eh(const QString& a, const char* b)
+{
+    return a == QString::fromUtf8(b);
+}
+
+}  // namespace
+
+QString FILTRO_ECO(const EcoSelecao& e)
+{
+    return e.CMBFILTRO + QLatin1Char('-') + e.CMBDATA;
+}
+
+QString OPCAO_FILTRO_ECO(const EcoSelecao& e)
+{
+    if (eh(e.CMBDATA, "MES/ANO")) return QStringLiteral("MES/ANO SELECIONADO -> ") + e.MSKDATA;
+    if (eh(e.CMBDATA, "PERIODO"))
+        return QStringLiteral("INICIO -> ") + e.MSKDATAINICIO + QStringLiteral("-FIM -> ") + e.MSKDATAFIM;
+    if (eh(e.CMBDATA, "DIA/MES/ANO")) return QStringLiteral("DATA SELECIONADA -> ") + e.MSKDATA;
+    return {};
+}
+
+std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    db::UnidadeTrabalho unidade;
+    G_SQL = QStringLiteral("DELETE FROM OSRELSERV_RELATORIO");
+    G_CONEXAO.executar(G_SQL);
+
+    // one echo row per item selected: the row's values are the selection's, bound, the same for
+    // every item (so the order of the items changes nothing and is not asked for)
+    G_SQL = QStringLiteral(
+        "INSERT INTO OSRELSERV_RELATORIO (SELECAO, ESCOLHA, FILTRO, OPCAO_FILTRO, RELATORIO, CODIGO, TC, NOME_PRODUTO,"
+        " PARTNUMBER, PARTN, CTRL, RAZAO_SOCIAL, TIPO_RS, CMZ, QTDE_TOTREP, QTDE)"
+        " SELECT ?, ?, ?, ?, ?, ?, 'S', ?, ?, ?, 'OS', ?, ?, ?, ?, ?"
+        " FROM FISCAL_LFRELRETORNO AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN OS_ARQUIVO_POSICAO AS B1 ON B1.NR_OS=A.NR_OS LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD"
+        " WHERE A.SIT_FISCAL = 'F'");
+    G_SQL_VALORES = {textoSeHouver(e.SELECAO),      textoSeHouver(e.ESCOLHA),      Valor(FILTRO_ECO(e)),
+                     textoSeHouver(OPCAO_FILTRO_ECO(e)), textoSeHouver(e.RELATORIO), textoSeHouver(e.PECA),
+                     textoSeHouver(e.NOME_PRODUTO), textoSeHouver(e.PARTNUMBER),   textoSeHouver(e.PARTN),
+                     textoSeHouver(e.RAZAO_SOCIAL), textoSeHouver(e.TIPO_RS),      textoSeHouver(e.CMZ),
+                     Valor(static_cast<long long>(e.QTDE_TOTREP)), Valor(static_cast<long long>(e.QTDE))};
+
+    // the status ceiling of the report
+    if (eh(f.cREL, "45")) G_SQL += QStringLiteral(" AND B1.SPS <= 250");
+    else if (eh(f.cREL, "46")) G_SQL += QStringLiteral(" AND A.SPS <= 515");
+    else if (eh(f.cREL, "47")) G_SQL += QStringLiteral(" AND A.SPS <= 590");
+    else if (eh(f.cREL, "48")) G_SQL += QStringLiteral(" AND A.SPS <= 999");
+    // the order's entry date (the year alone: the item's own date), or the incoming note's
+    if (eh(f.colunaData, "Data Emissão"))
+        FILTRAR_PERIODO(eh(f.tipoData, "ANO") ? QStringLiteral("A.DT_EM") : QStringLiteral("B.DT_EM"), f.tipoData,
+                        f.data, f.dataInicio, f.dataFim);
+    else if (eh(f.colunaData, "Data NFE"))
+        FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), f.tipoData, f.data, f.dataInicio, f.dataFim);
+    if (f.razaoEscolhida) {
+        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", regras::chaveDeBusca(f.IDtRS));
+        if (f.matrizFilial) {
+            if (!f.CMZ.isEmpty()) {
+                condicao(" AND (A.CMZ = ?", regras::chaveDeBusca(f.CMZ));
+                condicao(" OR A.CRS = ?)", regras::chaveDeBusca(f.CMZ));
+            }
+        } else if (!f.CRS.isEmpty()) {
+            condicao(" AND A.CRS = ?", regras::chaveDeBusca(f.CRS));
+        }
+    }
+    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
+    if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", regras::chaveDeBusca(f.cSetor));
+    if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
+    if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) condicao(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
+    const long long itens = G_CONEXAO.executar(G_SQL, G_SQL_VALORES);
+    unidade.commit();
+    return itens;
+}
+
+void GRAVAR_OSRELSERV_RELATORIO1(const EcoSelecao& e)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    db::NovaLinha linha(QStringLiteral("OSRELSERV_RELATORIO"));
+    linha[QStringLiteral("SELECAO")] = e.SELECAO;
+    linha[QStringLiteral("ESCOLHA")] = e.ESCOLHA;
+    linha[QStringLiteral("FILTRO")] = FILTRO_ECO(e);
+    if (const QString opcao = OPCAO_FILTRO_ECO(e); !opcao.isEmpty()) linha[QStringLiteral("OPCAO_FILTRO")] = opcao;
+    linha[QStringLiteral("RELATORIO")] = e.RELATORIO;
+    if (!e.PECA.isEmpty()) linha[QStringLiteral("C_PECA")] = e.PECA;
+    linha[QStringLiteral("QTDE")] = Valor(static_cast<long long>(e.QTDE));
+    if (!e.C_PROD.isEmpty()) linha[QStringLiteral("C_PROD")] = e.C_PROD;
+    if (!e.PARTNUMBER.isEmpty()) linha[QStringLiteral("PARTNUMBER")] = e.PARTNUMBER;
+    if (!e.RAZAO_SOCIAL.isEmpty()) linha[QStringLiteral("RAZAO_SOCIAL")] = e.RAZAO_SOCIAL;
+    if (!e.CRS.isEmpty()) linha[QStringLiteral("CRS")] = e.CRS;
+    if (eh(e.ESCOLHA, "B01-CUSTO MEDIO POR PARTNUMBER") || eh(e.ESCOLHA, "E03-CONSUMO MEDIO PEÇAS POR PN_CLIENTE"))
+        linha[QStringLiteral("QTDE_TOTREP")] = Valor(static_cast<long long>(e.QTDE_TOTREP));
+    // the company on the row being written
+    services::CARREGAR_DADOS_EMPRESA(linha);
+    linha.gravar(G_CONEXAO);
+}
+
+const std::vector<ColunaProducao>& COLUNAS_CSMOPECA()
+{
+    constexpr int E = 1, C = 4;
+    static const std::vector<ColunaProducao> c = {
+        {"ITEM", 800, E},          {"PECA", 1000, E},         {"NOME PECA", 5000, E},   {"QTDE", 1000, E},
+        {"PARTNUMBER", 1700, E},   {"CODIGO", 1000, E},       {"PRODUTO", 5000, E},     {"NR_OS", 1200, E},
+        {"CTRL_INTERNO", 1700, C}, {"SERIE PECA", 1700, C},   {"NR_OSVDA", 1100, C},    {"NR_STP", 1100, C},
+        {"EMISSAO", 1500, C},      {"TECNICO", 5000, C},      {"SEPARACAO", 2000, C},   {"CONFERENCIA", 2000, C},
+        {"TOTAL PEÇA", 1100, C},   {"CLIENTE", 5000, C},      {"STATUS", 6000, C}};
+    return c;
+}
+
+ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT * FROM OSRELSERV_RELATORIO_CSMOPECA ORDER BY ");
+    G_SQL += eh(ordem, "RAZÃO SOCIAL") ? QStringLiteral("CRS")
+             : eh(ordem, "PRODUTO")    ? QStringLiteral("C_PROD")
+             : eh(ordem, "NR OS")      ? QStringLiteral("NR_OS")
+                                       : QStringLiteral("ITEM");
+    ConsumoPecas r;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
+        // the part's code only for a row that names its product
+        r.linhas.push_back({t("ITEM"), rs["CODPROD"].ehNulo() ? QString() : t("C_PECA"), t("NOME_PECA"), t("QTDE_VDA"),
+                            t("PARTNUMBER"), t("C_PROD"), t("NOME_PRODUTO"), t("NR_CTRL"), t("CTRL_INTERNO"),
+                            t("SERIE_PECA"), t("NR_OSVDA"), t("NR_STP"), t("DT_EMISSAO"), t("NOME_COMPRADOR"),
+                            t("DT_SMVDA"), t("DT_CPVDA"), t("VTOTCPECA"), t("RAZAO_SOCIAL"), t("STATUS")});
+        const Valor total = rs["VTOTCPECA"];
+        if (!total.ehNulo()) r.total = r.total + total.decimal();
+    }
+    return r;
+}
+
+std::vector<QStringList> CARREGAR_OSRELSERVICO()
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT * FROM OSRELSERV_RELATORIO");
+    std::vector<QStringList> linhas;
+    for (Recordset r = G_CONEXAO.consultar(G_SQL); !r.eof(); r.moveNext()) {
+        QStringList c;
+        for (const char* coluna : {"NR_CTRL", "NR_NFE", "RAZAO_SOCIAL", "PARTNUMBER", "NOME_PRODUTO", "NR_FISCAL",
+                                   "NR_NFS", "RELATORIO", "STATUS"})
+            c << r[QLatin1String(coluna)].texto();
+        c << QString() << QString() << QString();  // OC, VEM, CS
+        for (const char* coluna : {"CCSP", "SPS", "DM"}) c << r[QLatin1String(coluna)].texto();
+        c << QString();  // PRAZO
+        linhas.push_back(c);
+    }
+    return linhas;
+}
+
+}  // namespace reports

@@ -1,0 +1,72 @@
+#pragma once
+// The work table OSRELSERV_RELATORIO of the report centre and what writes and reads it: the
+// left-in-month collection (one row per returned item, each an echo of the selection it was
+// collected under), the parts-consumption writer's row and the parts-consumption grid over
+// OSRELSERV_RELATORIO_CSMOPECA, and the grid of the work table's rows.
+
+#include "reports/producao_mensal.h"
+
+#include "platform/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace reports {
+
+// The selection a work row echoes, as the report centre shows it.
+struct EcoSelecao {
+    QString SELECAO;      // the process (CMBSEL)
+    QString ESCOLHA;      // the report (CMBOPCAO)
+    QString CMBFILTRO, CMBDATA, MSKDATA, MSKDATAINICIO, MSKDATAFIM;
+    QString RELATORIO;    // the layout (CMBRELATORIO)
+    QString PECA;         // the part code typed (TXTCODPECA)
+    QString NOME_PRODUTO, PARTNUMBER, C_PROD;  // the chosen product: name, customer part number, code
+    QString PARTN;        // the part number chosen (CMBPARTN)
+    QString RAZAO_SOCIAL, TIPO_RS, CMZ, CRS;    // the party combo, its kind, the party's codes
+    std::int64_t QTDE = 0, QTDE_TOTREP = 0;
+};
+
+// FILTRO: the date field, "-", the date kind. OPCAO_FILTRO: the date chosen in words for the kinds
+// "MES/ANO", "PERIODO" and "DIA/MES/ANO"; empty for any other.
+QString FILTRO_ECO(const EcoSelecao& e);
+QString OPCAO_FILTRO_ECO(const EcoSelecao& e);
+
+// What the left-in-month collection reads of the report centre's filters.
+struct FiltroSaiuMes {
+    QString cREL;  // "45" bounds the position's status at 250; "46", "47", "48" the item's at 515, 590, 999
+    QString colunaData, tipoData, data, dataInicio, dataFim;
+    bool razaoEscolhida = false;
+    QString IDtRS, CRS, CMZ;
+    bool matrizFilial = false;
+    QString CODPROD, cSetor, NR_OCC, SIT_ITEM;
+    QString ordem;
+};
+
+// The left-in-month collection: the work table emptied and, in one unit of work, one row per
+// return-note item that left (SIT_FISCAL 'F') among the filters, each the echo of the selection.
+// Answers the items written (the item counter).
+std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& eco);
+
+// The parts-consumption writer: one row of the work table with the selection, the part and the
+// party, and the installation's company name.
+void GRAVAR_OSRELSERV_RELATORIO1(const EcoSelecao& eco);
+
+// The parts-consumption grid: its nineteen columns, the rows of OSRELSERV_RELATORIO_CSMOPECA by the
+// ordering ("RAZÃO SOCIAL" by party, "PRODUTO" by product code, "NR OS" by service order, any other
+// by item), and the exact sum of their part totals.
+const std::vector<ColunaProducao>& COLUNAS_CSMOPECA();
+struct ConsumoPecas {
+    std::vector<QStringList> linhas;
+    plataforma::Decimal total;
+};
+ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem);
+
+// The work table's rows in the sixteen columns of the service-report grid, in the table's order:
+// its control number, invoices, party, part number, product, layout, status, account, status code
+// and DM; columns 9, 10, 11 and 15 empty.
+std::vector<QStringList> CARREGAR_OSRELSERVICO();
+
+}  // namespace reports

@@ -1,0 +1,183 @@
+#include "garantia.h"
+
+#include "reports/periodo.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/regras.h"
+
+#include <map>
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace reports {
+
+namespace {
+
+constexpr int ESQUERDA = 1, BAIXO = 2, CENTRO = 4;
+
+void condicao(const char* texto, const Valor& valor)
+{
+    G_SQL += QString::fromUtf8(texto);
+    G_SQL_VALORES.push_back(valor);
+}
+
+bool eh(const QString& a, const char* b)
+{
+    return a == QString::fromUtf8(b);
+}
+
+QString data(const Valor& v)
+{
+    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString noveDigitos(const Valor& v)
+{
+    return QStringLiteral("%1").arg(v.inteiro(), 9, 10, QLatin1Char('0'));
+}
+
+QString dias(const Valor& de, const Valor& ate)
+{
+    if (de.ehNulo() || ate.ehNulo()) return {};
+    return QString::number(de.data().daysTo(ate.data()));
+}
+
+}  // namespace
+
+const std::vector<ColunaProducao>& COLUNAS_GARANTIA()
+{
+    static const std::vector<ColunaProducao> c = {
+        {"ID", 900, CENTRO},           {"OS", 1000, CENTRO},
+        {"CODIGO", 1000, ESQUERDA},    {"DESCRICAO PRODUTO", 5000, ESQUERDA},
+        {"PN CLIENTE", 1500, ESQUERDA}, {"SERIE", 2500, BAIXO},
+        {"CTRLI", 1000, CENTRO},       {"PRNFE", 1000, CENTRO},
+        {"RMR", 1000, CENTRO},         {"NOTA ENTRADA", 2000, CENTRO},
+        {"RAZÃO SOCIAL", 5000, ESQUERDA}, {"CCSP", 700, CENTRO},
+        {"DM", 600, CENTRO},           {"SITUAÇÃO DO ITEM", 1800, CENTRO},
+        {"ORDEM COMPRA", 1800, CENTRO}, {"SETOR", 900, CENTRO},
+        {"SServ", 700, CENTRO},        {"DIAS", 700, CENTRO},
+        {"RMX/RME", 1200, CENTRO},     {"NR FISCAL", 900, CENTRO},
+        {"NF.SAIDA", 2000, CENTRO},    {"TIPO CTRLS", 2000, CENTRO},
+        {"NR_CTRLS", 1200, CENTRO},    {"NR_ERM", 1000, CENTRO},
+        {"DT_ERM", 1200, CENTRO},      {"DT EM", 1200, ESQUERDA},
+        {"SLA", 1200, ESQUERDA},       {"IBM52S", 2500, ESQUERDA},
+        {"TÉCNICO", 3000, ESQUERDA},   {"DT ANALISE", 1800, ESQUERDA},
+        {"STATUS DO PROCESSO", 10000, ESQUERDA}};
+    return c;
+}
+
+std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, const QDate& hoje)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "select A.IDRNF, A.RMR, A.IDpRNF, A.ITEM, A.SUBITEM, A.NR_OS, A.IDtRS, A.CRS, A.CMZ, A.NR_NFE, A.DT_NFE,"
+        " A.vNFE, A.CFOP, A.CCSP, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.DM, A.SIT_ITEM, A.NR_OCC, A.SPS,"
+        " A.NR_FISCAL, B.DT_EM, P.CODIGO, P.NOME_PRODUTO, P.cSetor, P1.PN_CLIENTE, S.NOME_SETOR, R.RAZAO_SOCIAL,"
+        " K.NOME_CCSP, M.OCC, B1.SPS AS SSERV, B1.CF_TEC, B1.DT_FTEC, B4.NR_CTRLS, B5.IDtCTRLS, B6.TIPO_CTRLS,"
+        " B7.NR_ERM, B7.DT_FIN, B7.HR_FIN, F1.NR_FISCAL AS PRNFE, F2.RMX, F3.NR_DF, F3.DT_EM AS DT_DF, C.ANO, C.WEK,"
+        " C.SEQ, C.TP, U.NOME AS TECNICO, Z.STATUS"
+        " from fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+        " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+        " LEFT JOIN FIN_OCC AS M ON M.NR_OCC=A.NR_OCC LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+        " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS"
+        " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS"
+        " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM=B5.NR_ERM"
+        " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR"
+        " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN chklist_detalhe AS C ON C.NR_CTRL=A.NR_OS LEFT JOIN sis_srs_usuario AS U ON U.CUS=B1.CF_TEC"
+        " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SPS"
+        " WHERE A.SIT_REG <>'X'");
+    G_SQL_VALORES.clear();
+
+    // the account of the report's variant
+    static const std::map<QString, const char*> CONTAS{
+        {QStringLiteral("96"), " AND A.CCSP =316"}, {QStringLiteral("97"), " AND A.CCSP =416"},
+        {QStringLiteral("98"), " AND A.CCSP =516"}};
+    if (const auto c = CONTAS.find(f.cREL); c != CONTAS.end()) G_SQL += QLatin1String(c->second);
+    // the order's entry date (the year alone: the item's own date), or the customer invoice's
+    if (eh(f.colunaData, "Data Emissão"))
+        FILTRAR_PERIODO(eh(f.tipoData, "ANO") ? QStringLiteral("A.DT_EM") : QStringLiteral("B.DT_EM"), f.tipoData,
+                        f.data, f.dataInicio, f.dataFim);
+    else if (eh(f.colunaData, "Data NFE"))
+        FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), f.tipoData, f.data, f.dataInicio, f.dataFim);
+    if (f.razaoEscolhida) {
+        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", regras::chaveDeBusca(f.IDtRS));
+        if (f.matrizFilial) {
+            // the headquarters with its branches: the items whose headquarters it is, and its own
+            if (!f.CMZ.isEmpty()) {
+                condicao(" AND (A.CMZ = ?", regras::chaveDeBusca(f.CMZ));
+                condicao(" OR A.CRS = ?)", regras::chaveDeBusca(f.CMZ));
+            }
+        } else if (!f.CRS.isEmpty()) {
+            condicao(" AND A.CRS = ?", regras::chaveDeBusca(f.CRS));
+        }
+    }
+    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
+    FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), QStringLiteral("DIA/MES/ANO"), f.DT_NFE, {}, {});
+    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
+    if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
+    // an item situation chosen ("TODOS", or none chosen: any)
+    if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) condicao(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
+
+    static const std::map<QString, const char*> ORDENS{{QString::fromUtf8("ORDEM SERVIÇO"), " Order by A.NR_OS"},
+                                                       {QString::fromUtf8("EMISSÃO"), " Order by A.DT_EM"},
+                                                       {QString::fromUtf8("RAZÃO SOCIAL"), " Order by R.RAZAO_SOCIAL"},
+                                                       {QStringLiteral("PRODUTO"), " Order by P.NOME_PRODUTO"},
+                                                       {QStringLiteral("DATA NFE"), " Order by A.DT_NFE"}};
+    if (const auto o = ORDENS.find(f.ordem); o != ORDENS.end()) G_SQL += QLatin1String(o->second);
+
+    std::vector<QStringList> linhas;
+    const Valor hojeValor(hoje);
+    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
+        const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
+        const Valor emissao = r["DT_EM"], nfe = r["DT_NFE"], nf = r["NR_DF"], fim = r["DT_FIN"];
+        QString etiqueta;
+        const Valor pn = r["PN_CLIENTE"], ano = r["ANO"], semana = r["WEK"], tipo = r["TP"], seq = r["SEQ"];
+        if (!pn.ehNulo() && !ano.ehNulo() && !semana.ehNulo() && !tipo.ehNulo() && !seq.ehNulo())
+            etiqueta = QStringLiteral("52S") + pn.texto() + QStringLiteral("BRCE") + ano.texto() + semana.texto() +
+                       tipo.texto() + seq.texto();
+        linhas.push_back({t("IDRNF"),
+                          t("NR_OS"),
+                          t("CODIGO"),
+                          t("NOME_PRODUTO"),
+                          t("PN_CLIENTE"),
+                          t("SERIE_PECA"),
+                          t("CTRL_INTERNO"),
+                          t("PRNFE"),
+                          t("RMR"),
+                          nfe.ehNulo() ? QString() : noveDigitos(r["NR_NFE"]) + QStringLiteral(" - ") + data(nfe),
+                          t("RAZAO_SOCIAL"),
+                          t("CCSP"),
+                          t("DM"),
+                          t("SIT_ITEM"),
+                          t("OCC"),
+                          t("NOME_SETOR"),
+                          t("SSERV"),
+                          dias(emissao, hojeValor),
+                          QStringLiteral("RMX -> ") + t("RMX"),
+                          t("NR_FISCAL"),
+                          nf.ehNulo() ? QString() : noveDigitos(nf) + QStringLiteral("-") + data(r["DT_DF"]),
+                          t("TIPO_CTRLS"),
+                          t("NR_CTRLS"),
+                          t("NR_ERM"),
+                          data(fim),
+                          data(emissao),
+                          dias(emissao, fim),
+                          etiqueta,
+                          t("TECNICO"),
+                          data(r["DT_FTEC"]),
+                          t("STATUS")});
+    }
+    return linhas;
+}
+
+}  // namespace reports

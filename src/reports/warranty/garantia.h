@@ -1,0 +1,38 @@
+#pragma once
+// The service-warranty report: one row per return-note item that came back, with its order,
+// product, customer part number, the inbound fiscal entry of its receipt protocol, the customer's
+// invoice, the account, purchase order, sector, the bench position and its technician, the exit
+// control and shipment protocol, the outgoing NF-e, the customer's 52S label and the status.
+
+#include "reports/producao_mensal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace reports {
+
+// "ID" … "STATUS DO PROCESSO": the 31 columns of the warranty grid.
+const std::vector<ColunaProducao>& COLUNAS_GARANTIA();
+
+// What the warranty report reads of the report centre's filters, as the controls hold them.
+struct FiltroGarantia {
+    QString cREL;  // "96", "97", "98": the items of account 316, 416, 516
+    // "Data Emissão" the order's entry date (the year alone: the item's own date), "Data NFE" the
+    // customer invoice's
+    QString colunaData, tipoData, data, dataInicio, dataFim;
+    bool razaoEscolhida = false;
+    QString IDtRS, CRS, CMZ;
+    bool matrizFilial = false;
+    QString NR_NFE, DT_NFE;  // the customer invoice: its number and its date box
+    QString CODPROD, NR_OCC, SIT_ITEM;
+    QString ordem;
+};
+
+// The grid's rows (31 cells each), one per joined combination, in the ordering chosen; DIAS
+// counted to `hoje`.
+std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, const QDate& hoje);
+
+}  // namespace reports

@@ -1,0 +1,3 @@
+#include <QSqlQuery>
+
+void sondaBanco() {}

@@ -1,0 +1,3 @@
+#include <zint.h>
+
+void sondaCodigoBarras() {}

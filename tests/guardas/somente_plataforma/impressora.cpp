@@ -1,0 +1,3 @@
+#include <QPrinter>
+
+void sondaImpressora() {}

@@ -1,0 +1,3 @@
+#include <qpainter.h>
+
+void sondaPintura() {}

@@ -1,0 +1,3 @@
+#include <xlsxwriter.h>
+
+void sondaPlanilha() {}

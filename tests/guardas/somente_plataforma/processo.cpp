@@ -1,0 +1,3 @@
+#include <QtCore/QProcess>
+
+void sondaProcesso() {}

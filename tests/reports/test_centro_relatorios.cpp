@@ -1,0 +1,395 @@
+// The report centre as its users go through it on the demo installation: from the supervisor desk's
+// launcher to the monthly production report, its filters, the check of the request, the print and
+// the export; and the modes the other screens open it in.
+
+#include "support/suporte.h"
+
+#include "reports/KORVANTE_FRMCSTRELEST.h"
+#include "reports/KORVANTE_FRMGERENCIADOR.h"
+#include "reports/impressos.h"
+#include "reports/telas.h"
+
+#include "core/ABERTURA.h"
+#include "core/telas.h"
+#include "dialogs/telas.h"
+#include "purchasing/telas.h"
+#include "receiving/telas.h"
+#include "service/telas.h"
+
+#include "platform/globais.h"
+
+#include <QFile>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using reports::KORVANTE_FRMCSTRELEST;
+using reports::KORVANTE_FRMGERENCIADOR;
+
+namespace {
+
+const QString ATENCAO = QStringLiteral("ATENÇÃO");
+
+class CentroRelatorios : public Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        core::INSTALAR_RELATORIO_ERROS();
+        reports::REGISTRAR_TELAS();
+        purchasing::REGISTRAR_TELAS();
+        dialogs::REGISTRAR_TELAS();
+        service::REGISTRAR_TELAS();
+        receiving::REGISTRAR_TELAS();
+        core::REGISTRAR_TELAS();
+        carregarDemo();
+        janelaPrincipal(QStringLiteral("1"));
+        G_DATA_HOJE = QStringLiteral("15/03/2024");
+    }
+    // the report centre opened by the launcher's button
+    KORVANTE_FRMCSTRELEST& pelaGerenciador(const char* botao)
+    {
+        G_CONTEXTO = QStringLiteral("SUPERVISOR");
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMGERENCIADOR")).Show(true);
+        clicar(tela<KORVANTE_FRMGERENCIADOR>(), QString::fromUtf8(botao));
+        return tela<KORVANTE_FRMCSTRELEST>();
+    }
+    KORVANTE_FRMCSTRELEST& producaoMensal()
+    {
+        KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTRELSERVICO");
+        escolherTexto(t, "CMBSEL", QString::fromUtf8("A-PRODUÇÃO"));
+        escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A01-PRODUÇÃO MENSAL/PERIODO"));
+        return t;
+    }
+    static void mes(KORVANTE_FRMCSTRELEST& t, const char* tipo, const char* data)
+    {
+        escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+        escolherTexto(t, "CMBDATA", QString::fromLatin1(tipo));
+        digitar(t, "MSKDATA", QString::fromLatin1(data));
+    }
+    static QStringList coluna(const Grade& g, int c)
+    {
+        QStringList r;
+        for (int l = 1; l < g.Rows(); ++l) r << g.TextMatrix(l, c);
+        return r;
+    }
+};
+
+TEST_F(CentroRelatorios, TheLaunchersServiceReportsListTheMonthlyProduction)
+{
+    KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTRELSERVICO");
+    EXPECT_EQ(t.windowTitle(), QString::fromUtf8("Relatorio de Serviço"));
+    EXPECT_EQ(t.LBLPRC->text(), "90425");
+    EXPECT_EQ(t.LBLMDADOS->text(), QString::fromUtf8("RELATORIOS DE SERVIÇO"));
+    EXPECT_EQ(t.LBLSELECAO->text(), QString::fromUtf8("RELATORIOS DE SERVIÇO"));
+    EXPECT_EQ(G_FORM_ATUAL, QString::fromUtf8("RELATORIO SERVIÇO"));
+    EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCSTRELEST::ABA_INFORMACAO);
+    for (const char* b : {"BTPESQUISAR", "BTIMPRIMIR", "BTEXCEL", "BTCANCELAR"}) EXPECT_FALSE(t.visivel(b)) << b;
+
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("A-PRODUÇÃO"));
+    EXPECT_EQ(t.LBLPSE->text(), "7250");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_EQ(itensCombo(t, "CMBOPCAO").size(), 5);
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A01-PRODUÇÃO MENSAL/PERIODO"));
+    EXPECT_EQ(t.LBLcREL->text(), "75");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "RELATORIO");
+    EXPECT_FALSE(t.CMBOPCAO->isEnabled()) << "the report chosen stays readable";
+    EXPECT_TRUE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_OS));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_TECNICO));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_SAIDA));
+    EXPECT_EQ(t.paineis.CMBFILTRO->Text(), "Data Dispo");
+    EXPECT_FALSE(t.paineis.CMBFILTRO->isEnabled());
+    EXPECT_EQ(itensCombo(t, "CMBRELATORIO"), (QStringList{QString::fromUtf8("PADRÃO"), "FATURAMENTO"}));
+
+    // no date kind: the report's own message
+    mensagens.esperar(QStringLiteral("POR FAVOR DEFINA UM PERIODO DE PESQUISA"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
+
+    mes(t, "MES/ANO", "032024");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCSTRELEST::ABA_RESULTADO);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 23);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"7101", "7102", "7103", "7103"}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 18), "NF.SAIDA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 18), "000000555 - 10/03/2024");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 4 Items");
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_TRUE(t.visivel(b)) << b;
+    EXPECT_FALSE(t.visivel("BTPESQUISAR")) << "the same search is not run twice";
+
+    // any change of a filter brings the search back and withdraws the result
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_OS);
+    escolherTexto(t, "CMBSIT_ITEM", QStringLiteral("PENDENTE"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+    EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
+    EXPECT_FALSE(t.CHKAGRP_SITITEM->isVisibleTo(t.FRAAGRUPAMENTO));
+}
+
+// The demo user's road: the main window's supervisor desk, its "Gerenciador", the service reports.
+TEST_F(CentroRelatorios, TheDemoUserReachesTheMonthlyProductionFromTheMainWindow)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    clicar(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")), QStringLiteral("BTGERENTE"));
+    KORVANTE_FRMGERENCIADOR& g = tela<KORVANTE_FRMGERENCIADOR>();
+    EXPECT_EQ(g.windowTitle(), QString::fromUtf8("GERENCIADOR GERAL DE SERVIÇO"));
+    clicar(g, QStringLiteral("BTRELSERVICO"));
+    KORVANTE_FRMCSTRELEST& t = tela<KORVANTE_FRMCSTRELEST>();
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("A-PRODUÇÃO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A01-PRODUÇÃO MENSAL/PERIODO"));
+    mes(t, "MES/ANO", "032024");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 4 Items");
+    clicar(t, "BTAJUDA");
+    EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
+    EXPECT_TRUE(telas.aberturas().back().modal);
+}
+
+TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYearFindsNothing)
+{
+    KORVANTE_FRMCSTRELEST& t = producaoMensal();
+    clicar(t, "OPTSINTETICO");
+    EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCSTRELEST::ABA_SINTETICO);
+    EXPECT_EQ(t.CMBRELATORIO->Text(), "COMODITE");
+    for (const char* c : {"CHKAGRP_NFFAT", "CHKAGRP_NFS", "CHKAGRP_SITITEM", "CHKAGRP_STATUS"}) EXPECT_FALSE(t.visivel(c)) << c;
+    clicar(t, "CHKAGRP_DATA");
+    clicar(t, "CHKAGRP_PRODUTO_EQP");
+    mes(t, "MES/ANO", "032024");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 4);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "EQUIPAMENTO-COMODITY");
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "NOTEBOOK");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "2");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 3), "MONITOR");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 1), "1") << "the order with two part numbers counted once";
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Registros >> 3");
+    EXPECT_EQ(t.estado.CHAVE_SINTETICO, "+DATA+EQP");
+
+    mes(t, "ANO", "2023");
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO, ATENCAO);
+    clicar(t, "BTPESQUISAR");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+}
+
+TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
+{
+    KORVANTE_FRMCSTRELEST& t = producaoMensal();
+    // a headquarters opens the branch picker with the report centre as its caller
+    bool seletor = false;
+    telas.aoAbrir("SIS_SUBFRMFILIAL", [&](Form&) {
+        seletor = true;
+        EXPECT_EQ(G_CONTEXTO, QString::fromUtf8("RELATORIO SERVIÇO"));
+        EXPECT_EQ(G_PROCESSO, "RELATORIO");
+    });
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("MATRIZ PRODUCAO SA"));
+    EXPECT_TRUE(seletor);
+    EXPECT_EQ(t.LBLIDcRS->text(), "3");
+
+    // a name no party has: the party labels emptied with the list's message
+    clicar(t, "LBLRAZAOSOCIAL");
+    t.paineis.CMBRAZAOSOCIAL->setTextValue(QStringLiteral("CLIENTE QUE NAO EXISTE"));
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+    t.CMBRAZAOSOCIAL_Click();
+    for (Rotulo* r : {t.LBLCRS, t.LBLIDcRS, t.LBLCMZ, t.LBLMATRIZ}) EXPECT_EQ(r->text(), QString()) << r->objectName().toStdString();
+    EXPECT_TRUE(t.paineis.FRARAZAOSOCIAL->isVisibleTo(&t));
+
+    // a plain customer: its code, no headquarters code left from before
+    t.LBLCMZ->setText(QStringLiteral("7102"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
+    EXPECT_EQ(t.LBLCRS->text(), "7101");
+    EXPECT_EQ(t.LBLCMZ->text(), QString());
+    EXPECT_EQ(t.LBLIBM->text(), "N");
+
+    // the customer order: its number and validity, and an unknown order empties it all
+    digitar(t, "TXTOCC", QStringLiteral("PO-123"));
+    sairDoCampo(t);
+    EXPECT_EQ(t.LBLNR_OCC->text(), "7101");
+    EXPECT_EQ(t.LBLDT_VAL->text(), "20/03/2024 Prazo  5 Dias");
+    t.TXTOCC->clear();
+    digitar(t, "TXTOCC", QStringLiteral("PO-999"));
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTOCC->text(), QString());
+    EXPECT_EQ(t.LBLNR_OCC->text(), QString());
+    EXPECT_EQ(t.LBLDT_VAL->text(), QString());
+
+    // an NF-e number beyond the book's numbers is never looked up: cleared with the filter's message
+    mensagens.esperar(QString::fromUtf8("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
+    digitar(t, "TXTNR_NFE", QStringLiteral("99999999999"));
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTNR_NFE->text(), QString());
+
+    // a department change empties the sector chosen in the one before
+    t.LBLcSetor->setText(QStringLiteral("7182"));
+    escolherTexto(t, "CMBNOME_DEPTO", QStringLiteral("DEREC"));
+    EXPECT_EQ(t.LBLcDepto->text(), "7181");
+    EXPECT_EQ(t.LBLcSetor->text(), QString());
+    escolherTexto(t, "CMBNOME_SETOR", QStringLiteral("TRIAGEM"));
+    EXPECT_EQ(t.LBLcSetor->text(), "7182");
+
+    // the product found by its customer part number: its grouping box goes, the search is offered
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    digitar(t, "TXTPNCLIENTE", QStringLiteral("PN-7102B"));
+    teclar(t, "TXTPNCLIENTE", 13);
+    EXPECT_EQ(t.painel.LBLCODPROD->text(), "7102");
+    EXPECT_EQ(t.painel.LBLPRODUTO->text(), "FONTE PRODUCAO");
+    EXPECT_FALSE(t.CHKAGRP_PRODUTO->isVisibleTo(t.FRAAGRUPAMENTO));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+
+    // a manufacturer without brands
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PRODUTO);
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"));
+    escolherTexto(t, "CMBFABRICANTE", QStringLiteral("FABRICANTE SEM MARCAS"));
+    EXPECT_EQ(t.LBLcFABR->text(), "7101");
+    EXPECT_FALSE(t.visivel("CMBMARCA"));
+}
+
+TEST_F(CentroRelatorios, ThePrintRunsTheRoutedPrintoutOncePerCopyAndTheExportWritesTheWorkbook)
+{
+    KORVANTE_FRMCSTRELEST& t = producaoMensal();
+    mes(t, "MES/ANO", "032024");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+
+    // a printout registered under the routed name (in place of the built-in one): two copies,
+    // two documents
+    services::MembroQuadro membro;
+    membro.nome = QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_TECNICO");
+    membro.erro = QStringLiteral("K-0226-00099");
+    membro.nomeGuardado = membro.nome;
+    membro.documento = QStringLiteral("0000-TESTE");
+    membro.colunas = {{"OS", 1, "OS"}, {"PRODUTO", 20, "PRODUTO"}};
+    reports::REGISTRAR_IMPRESSO(membro.nome, &membro);
+    impressoras.instalar({"LASER"});
+    impressoras.cancelarDialogo();
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_TRUE(impressoras.documentos().empty()) << "a cancelled dialog prints nothing";
+    EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
+
+    impressoras.responderDialogo("LASER", 2);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, "BTIMPRIMIR");
+    reports::REGISTRAR_IMPRESSO(membro.nome, nullptr);
+    EXPECT_EQ(impressoras.documentos().size(), 2u);
+    EXPECT_EQ(t.impressoes, 2);
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+    EXPECT_EQ(t.estado.CHAVE_RELATORIO, "GERAL");
+
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const FolhaXlsx planilha = lerXlsx(documentosAbertos.back());
+    EXPECT_EQ(planilha.texto("B1"), QString::fromUtf8("RELATORIO DE SERVIÇO"));
+    EXPECT_EQ(planilha.texto("A3"), "OS");
+    EXPECT_EQ(planilha.texto("A4"), "7101");
+    QFile::remove(documentosAbertos.back());
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
+}
+
+// The statistics and the warranty report over the demo's units of March 2024, from the launcher.
+TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarranty)
+{
+    KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTRELSERVICO");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("A-PRODUÇÃO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A02-PRODUÇÃO O QUE ENTROU NO MES"));
+    mes(t, "MES/ANO", "032024");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "QTDENVREP");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "4");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 0), "QTDENVREPDEV");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 1), "1");
+
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("A-PRODUÇÃO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A04-PRODUÇÃO PREVISAO DE SAIR"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "VTOTALENTREGA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "3");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 1), "2") << "two to dispatch";
+
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("G-GARANTIA DE SERVIÇO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("GS01-GARANTIA DE SERVIÇO"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
+    digitar(t, "TXTNR_NFE", QStringLiteral("4801"));
+    sairDoCampo(t);
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 9), "000004801 - 01/03/2024");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 18), "RMX -> 7150");
+    impressoras.instalar({"LASER"});
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, "BTIMPRIMIR");
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    EXPECT_EQ(t.estado.CHAVE_RELATORIO, "+RAZAO+NOTA");
+}
+
+// The defect-at-entry report over the demo's service records: its lines, then the restructuring notice.
+TEST_F(CentroRelatorios, TheDemoUserRunsTheDefectReportOfACustomer)
+{
+    KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTRELSERVICO");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("J-DEFEITO DE ENTRADA"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("G04-RELATORIO DEFEITO - ENTRADA"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
+    mensagens.esperar(QStringLiteral("AGUARDA A RESTRUTURACAO DO RELATORIO PARA A NOVA VERSAO -EM BREVE"));
+    clicar(t, "BTPESQUISAR");
+    auto r = consultar("SELECT PARTNUMBER, QTDE, RAZAO_SOCIAL FROM RELATORIO_SERVICO ORDER BY ITEM");
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r["PARTNUMBER"].texto(), "PN-7101");
+    EXPECT_EQ(r["QTDE"].inteiro(), 3);
+    EXPECT_EQ(r["RAZAO_SOCIAL"].texto(), "CLIENTE PRODUCAO LTDA");
+    r.moveNext();
+    EXPECT_EQ(r["PARTNUMBER"].texto(), "PN-7102A");
+    EXPECT_EQ(r["QTDE"].inteiro(), 1);
+}
+
+TEST_F(CentroRelatorios, EachOpenerModeAndAModeOutsideTheTable)
+{
+    struct Caso {
+        const char* contexto;
+        const char* prc;
+        const char* legenda;
+        const char* processo;       // a process of the mode, chosen
+        const char* palavra;        // the action word it leads to
+        bool semRelatorios = false;  // the demo offers no report for the process
+    };
+    const Caso casos[] = {
+        {"CONSULTAR SERVICO", "90302", "Consultar Serviço", "CONSULTAR SERVIÇO", "CONSULTAR"},
+        {"CSTA CHAMADO", "90302", "Consultar Serviço", "CONSULTAR SERVIÇO", "CONSULTAR"},
+        {"RELATORIO TECNICO", "90420", "Relatorio Técnico", "PRODUÇÃO TECNICA", "INFORMAR", true},
+        {"RELATORIO DO TECNICO", "90415", "Relatorio do Técnico", "RELATORIO DO TECNICO", "INICIAR"},
+        {"CSTA DO TECNICO", "90320", "Consultar do Técnico", "CONSULTA DO TECNICO", "INICIAR"},
+        {"ESTATISTICA", "90501", "Estatística de Serviço", "ESTATISTICA DE SERVIÇO", "CONSULTAR"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.contexto);
+        G_CONTEXTO = QString::fromUtf8(c.contexto);
+        auto& t = static_cast<KORVANTE_FRMCSTRELEST&>(Registro::telaPorNome("KORVANTE_FRMCSTRELEST"));
+        EXPECT_EQ(t.LBLPRC->text(), c.prc);
+        EXPECT_EQ(t.windowTitle(), QString::fromUtf8(c.legenda));
+        if (c.semRelatorios) mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
+        EXPECT_EQ(t.LBLPROCESSO->text(), c.palavra);
+        if (QLatin1String(c.prc) == QLatin1String("90302")) {
+            EXPECT_EQ(t.LBLcREL->text(), "45") << "the consultation reads the repair report";
+            for (const char* o : {"OPTANALITICO", "OPTSINTETICO", "CMBRELATORIO"}) EXPECT_FALSE(t.visivel(o)) << o;
+            EXPECT_TRUE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_OS));
+        }
+        clicar(t, "BtSair");
+    }
+
+    G_CONTEXTO = QStringLiteral("OUTRA TELA");
+    auto& t = static_cast<KORVANTE_FRMCSTRELEST&>(Registro::telaPorNome("KORVANTE_FRMCSTRELEST"));
+    EXPECT_EQ(t.LBLPRC->text(), QString());
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_EQ(t.windowTitle(), "CSTA-RELATORIOS-ESTATISTICAS");
+    for (const char* b : {"BTPESQUISAR", "BTIMPRIMIR", "BTEXCEL", "BTCANCELAR"}) EXPECT_FALSE(t.visivel(b)) << b;
+    for (const char* b : {"BtSair", "BTAJUDA"}) EXPECT_TRUE(t.visivel(b)) << b;
+}
+
+}  // namespace
