@@ -10,3 +10,7 @@ CREATE INDEX ix_lfrelretorno_dt_em ON fiscal_lfrelretorno (DT_EM);
 CREATE INDEX ix_os_dt_em ON os (DT_EM);
 CREATE INDEX ix_chklist_detalhe_nr_ctrl ON chklist_detalhe (NR_CTRL);
 CREATE INDEX ix_os_disponivel_sit_os ON os_disponivel (SIT_OS);
+-- The technician production list: a technician's sessions by their finish date, and an
+-- order's sessions; the repair pendency's work rows by workstation (in its table's DDL).
+CREATE INDEX ix_relfichatecnica_tec_dt_ftec ON os_arquivo_servico_relfichatecnica (CF_TEC, DT_FTEC);
+CREATE INDEX ix_relfichatecnica_nr_os ON os_arquivo_servico_relfichatecnica (NR_OS);
