@@ -97,7 +97,7 @@ private:
         p_.setFontBold(true);
         const QString estrelas = ESTRELAS_NA_PAGINA();
         p_.Print({estrelas});
-        if (m_.tituloFixo.isEmpty()) p_.Print({Tab(15), tela_("CMBOPCAO")});
+        if (m_.tituloFixo.isEmpty()) p_.Print({Tab(15), tela_(u(m_.controleTitulo))});
         else p_.Print({m_.tituloFixo});
         p_.Print({estrelas});
         if (!m_.tituloFixo.isEmpty()) p_.Print();
@@ -142,6 +142,7 @@ private:
         case MembroQuadro::Selecao::Contagem:
             IMPRIMIR_LINHA_NA_PAGINA(1, QString(290, QLatin1Char(' ')) + itens, Fim::Aberta);
             break;
+        case MembroQuadro::Selecao::Itens: IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta); break;
         case MembroQuadro::Selecao::Sintetica:
             p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio Sintético .: ") + tela_("CMBRELATORIO") + u("-") +
                                   tela_("CHAVE_RELATORIO") + u("      Agrupado por .:") + tela_("CHAVE_AGRUPAMENTO") +

@@ -89,6 +89,8 @@ struct MembroQuadro {
     // The fixed title in place of the report option's, printed from the left margin, and an
     // empty line after the title block.
     QString tituloFixo;
+    // The control whose text the title block shows at column 15 (the report option's by default).
+    const char* controleTitulo = "CMBOPCAO";
     // title lines at 14 points, in order
     std::vector<LinhaTituloQuadro> linhasTitulo;
 
@@ -100,6 +102,7 @@ struct MembroQuadro {
         Contagem,   // 290 blanks and the count of listed items, nothing else
         Sintetica,  // the summed list's selection line and its count line
         Consulta,   // the process, "    Consulta .:", key, order; count at column 175
+        Itens,      // the count of listed items at column 175, nothing else
     };
     Selecao selecao = Selecao::Quadro;
     double tamanhoCorpo = 8;  // the font size from the date-filter line on

@@ -428,6 +428,12 @@ std::vector<Impresso> impressos()
         const services::MembroQuadro* m = reports::IMPRESSO_RELATORIO(nome);
         if (!nome.startsWith(QLatin1String("RELATORIO_PDCIAFISCAL_GERAL"))) {
             quadroRelatorio(nome, m, RELATORIO);
+            // the technician sheet's layout of a list filtered by a customer
+            if (nome == QLatin1String("DOC_IMPR_50")) {
+                Controles cliente = RELATORIO;
+                cliente["CHAVE_RELATORIO"] = QStringLiteral("+RAZAO");
+                quadroRelatorio(nome + QStringLiteral("-RAZAO"), m, cliente);
+            }
             continue;
         }
         Controles analitico = RELATORIO;

@@ -21,6 +21,7 @@
 #include "service/telas.h"
 
 #include "platform/globais.h"
+#include "platform/impressao.h"
 #include "platform/sistema.h"
 
 using namespace plataforma;
@@ -32,6 +33,15 @@ namespace {
 
 const QString ATENCAO = QStringLiteral("ATENÇÃO");
 const QString NAO_LOCALIZADO = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
+const QString SUCESSO = QStringLiteral("Relatorios Impressos Com Sucesso !!!!");
+
+// The first line of the page that holds `texto` ("" when none).
+QString linhaCom(const ImpressorasTeste::Pagina& p, const QString& texto)
+{
+    for (int n = 0; n < p.linhas(); ++n)
+        if (p.texto(n).contains(texto)) return p.texto(n);
+    return {};
+}
 
 void registrar()
 {
@@ -116,7 +126,9 @@ TEST_F(CentroPendencias, TheRepairPendencyFillsThisWorkstationsRowsAndSumsByProd
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList({"7707", "7707", "7708"}));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 27), "RSTR");
-    EXPECT_EQ(coluna(*t.GRIDDADOS, 27), QStringList({"FALTA PECA", "PN DIVERGENTE", ""}));
+    QStringList restricoes = coluna(*t.GRIDDADOS, 27);
+    restricoes.sort();
+    EXPECT_EQ(restricoes, QStringList({"", "FALTA PECA", "PN DIVERGENTE"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 10), QStringList({"SC-7707", "SC-7707", "SC-7708"}));
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 3 Items");
     const QString estacao = sistema::nomeComputador();
@@ -173,6 +185,67 @@ TEST_F(CentroPendencias, TheTechnicianListAsksForTheTechnicianAndListsTheMonthsS
         EXPECT_EQ(coluna(*t.GRIDDADOS, 14), QStringList({"TEC BETO", "TEC BETO"}));
         EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
     }
+}
+
+TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy)
+{
+    // 40 sessions of May: 38 rows on the first page, the others on the second
+    executar("INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, "
+             "TOT_HORA, SIT_REG) SELECT 7101, 7801, '2026-05-02', '08:00:00', '2026-05-02', '08:30:00', 30, 'E' "
+             "FROM seq_1_to_38");
+    KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO TECNICO", "PRODUÇÃO TECNICA", "T01-PRODUÇÃO TECNICA");
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    escolherTexto(t, "CMBDATA", QStringLiteral("MES/ANO"));
+    digitar(t, "MSKDATA", QStringLiteral("052026"));
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_TECNICO);
+    escolherTexto(t, "CMBTECNICO", QStringLiteral("TEC BETO"));
+    clicar(t, "BTPESQUISAR");
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 41);
+
+    impressoras.instalar({"LASER"});
+    impressoras.responderDialogo("LASER", 2);
+    mensagens.esperar(SUCESSO);
+    clicar(t, "BTIMPRIMIR");
+    ASSERT_EQ(impressoras.documentos().size(), 2u) << "one job per copy";
+    for (const auto& d : impressoras.documentos()) {
+        ASSERT_EQ(d.paginas.size(), 2u);
+        const auto& p1 = d.paginas[0];
+        EXPECT_EQ(p1.formato.orientacao, impressao::PAISAGEM);
+        EXPECT_FALSE(linhaCom(p1, QString::fromUtf8("15:PRODUÇÃO TECNICA")).isEmpty()) << "the process as title";
+        EXPECT_FALSE(linhaCom(p1, QStringLiteral("Filtro.: Data Reparo MES/ANO 05/2026")).isEmpty());
+        EXPECT_FALSE(linhaCom(p1, QStringLiteral("175:Foram selecionados >> 40 Items")).isEmpty());
+        const QString titulos = linhaCom(p1, QStringLiteral("0:Item"));
+        EXPECT_TRUE(titulos.contains(QStringLiteral("80:CLIENTE"))) << titulos.toStdString();
+        EXPECT_TRUE(titulos.contains(QStringLiteral("175:TECNICO"))) << titulos.toStdString();
+        const QString primeira = linhaCom(p1, QStringLiteral("0: 1 "));
+        EXPECT_TRUE(primeira.contains(QStringLiteral("6:007101"))) << primeira.toStdString();
+        EXPECT_TRUE(primeira.contains(QStringLiteral("175:TEC BETO"))) << primeira.toStdString();
+        EXPECT_FALSE(linhaCom(p1, QStringLiteral("0: 38 ")).isEmpty());
+        EXPECT_TRUE(linhaCom(p1, QStringLiteral("0: 39 ")).isEmpty());
+        EXPECT_FALSE(linhaCom(p1, QStringLiteral("0:11114-ROSFIHCTEC")).isEmpty());
+        EXPECT_FALSE(linhaCom(p1, QStringLiteral("Versão.:1.01")).isEmpty());
+        EXPECT_FALSE(linhaCom(p1, QStringLiteral("Pág .: 1 ")).isEmpty()) << "each copy from page 1";
+        EXPECT_FALSE(linhaCom(d.paginas[1], QStringLiteral("0: 39 ")).isEmpty());
+        EXPECT_FALSE(linhaCom(d.paginas[1], QStringLiteral("Pág .: 2 ")).isEmpty());
+    }
+
+    // with the customer in the filter: the technician where the customer stood, the repair's finish
+    cliente(t);
+    clicar(t, "BTPESQUISAR");
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar(SUCESSO);
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_EQ(t.estado.CHAVE_RELATORIO, "+RAZAO");
+    const auto& d = impressoras.documentos().back();
+    for (const auto& p : d.paginas) {
+        const QString titulos = linhaCom(p, QStringLiteral("0:Item"));
+        EXPECT_TRUE(titulos.contains(QString::fromUtf8("80:TÉCNICO"))) << titulos.toStdString();
+        EXPECT_TRUE(titulos.contains(QStringLiteral("187:DT REPARO"))) << titulos.toStdString();
+    }
+    EXPECT_FALSE(linhaCom(d.paginas[0], QStringLiteral("RAZAO SOCIAL .:CLIENTE ALFA")).isEmpty());
+    const QString primeira = linhaCom(d.paginas[0], QStringLiteral("0: 1 "));
+    EXPECT_TRUE(primeira.contains(QStringLiteral("80:TEC BETO"))) << primeira.toStdString();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("187:0"))) << primeira.toStdString();
 }
 
 // The demo user opens the pending lists from the main window's supervisor desk.

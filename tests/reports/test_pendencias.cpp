@@ -264,8 +264,10 @@ TEST_F(Pendencias, TheRepairPendencyRefillsThisWorkstationsRowsInOneUnit)
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_EQ(linhas[0][1], "7707");
     EXPECT_EQ(linhas[1][1], "7707");
-    EXPECT_EQ(QStringList({linhas[0][27], linhas[1][27]}).join('|'), "FALTA PECA|PN DIVERGENTE");
-    EXPECT_EQ(QStringList({linhas[0][28], linhas[1][28]}).join('|'), "|PN-X");
+    // each restriction row with its divergent part number, in the database's order
+    QStringList restricoes{linhas[0][27] + '=' + linhas[0][28], linhas[1][27] + '=' + linhas[1][28]};
+    restricoes.sort();
+    EXPECT_EQ(restricoes.join('|'), "FALTA PECA=|PN DIVERGENTE=PN-X");
     EXPECT_EQ(linhas[2][10], "SC-7708") << "SERIAL CLIENTE";
     EXPECT_EQ(linhas[2][22], "3") << "SIT OS";
     EXPECT_EQ(linhas[2][17], "15");
