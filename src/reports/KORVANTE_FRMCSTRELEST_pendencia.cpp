@@ -171,8 +171,10 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA()
         estado.CONT_ITEM = 0;
         LBLITENSELECIONADOS->hide();
         BTIMPRIMIR->hide();
-        // a grid kind other than the two lays out as "NORMAL"
+        // a grid kind other than the two lays out as "NORMAL"; one fixed row, no fixed column
         ajustarGrade(COLUNAS_PDCIA_FISCAL(CMBGRID->Text()));
+        GRIDDADOS->setFixedRows(1);
+        GRIDDADOS->setFixedCols(0);
     });
 }
 

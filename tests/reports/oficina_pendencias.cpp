@@ -25,6 +25,12 @@ void carregarPendencias()
         executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
                  "(7193, 10, 1, NULL, 'EMPRESA PROPRIA', 'PROPRIA', 'E')");
         executar("UPDATE sis_rs_cliente SET NOME_FILIAL = 'ALFA NORTE FILIAL' WHERE CRS = 7192");
+        // CLIENTE ALFA's address: postcode, district, city, state
+        executar("INSERT INTO ztr_uf (cUF, UF, ESTADO) VALUES (7135, 'SP', 'SAO PAULO')");
+        executar("INSERT INTO ztr_cidade (cMun, CIDADE, UF, cUF, SIT_REG) VALUES (7135001, 'CIDADE ALFA', 'SP', 7135, 'E')");
+        executar("INSERT INTO ztr_bairro (cBAIRRO, BAIRRO, cMun) VALUES (71351, 'CENTRO ALFA', 7135001)");
+        executar("INSERT INTO ztr_cep (IDcep, CEP, cBAIRRO) VALUES (7135100, '07135100', 71351)");
+        executar("UPDATE sis_rs_cliente SET IDcep = 7135100 WHERE CRS = 7190");
         executar("INSERT INTO sis_produto (CODPROD, TC, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES "
                  "(7151, 'S', 'P7151', 'FONTE BETA', 21, 'E')");
         executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (7151, 'B1', 'E'), "

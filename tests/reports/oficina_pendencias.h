@@ -4,6 +4,7 @@
 //
 // - Process 7252 "C-PENDENCIA DE REPARO" with its reports 37, 45, 46, 383; report 91 of process
 //   7670 "PRODUÇÃO TECNICA".
+// - CLIENTE ALFA's address in the state "SP".
 // - Product 7151 "FONTE BETA" (code P7151) with two customer part numbers "B1" and "B2", sector 21;
 //   the company party 7193 (type 10).
 // - Return-note items of CLIENTE ALFA, quantity 1, under the customer's NF-e 4720 of 01/03/2026,

@@ -187,6 +187,38 @@ TEST_F(CentroPendencias, TheTechnicianListAsksForTheTechnicianAndListsTheMonthsS
     }
 }
 
+TEST_F(CentroPendencias, TheLoadersNoControlReachesFillTheGridAndLeaveTheFilters)
+{
+    KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO SERVICO", "C-PENDENCIA DE REPARO", "C02-PENDENCIA DE REPARO");
+    cliente(t);
+    t.MSKDT_NFE->setTextValue(QStringLiteral("10/03/2026"));
+    // the fiscal grid of the consultation's process: 29 columns, or 31 wide; the invoice-date box kept
+    t.LBLPSE->setText(QStringLiteral("675"));
+    for (const char* grid : {"NORMAL", "DETALHADA"}) {
+        SCOPED_TRACE(grid);
+        t.CMBGRID->setTextValue(QString::fromLatin1(grid));
+        t.GRIDDADOS->setFixedCols(1);
+        t.CARREGAR_GRIDPDCIA_FISCAL();
+        EXPECT_EQ(t.GRIDDADOS->Cols(), QLatin1String(grid) == QLatin1String("DETALHADA") ? 31 : 29);
+        EXPECT_EQ(t.GRIDDADOS->FixedRows(), 1);
+        EXPECT_EQ(t.GRIDDADOS->FixedCols(), 0);
+        // CLIENTE ALFA's items whose own status is up to 299 (the grid has no invoice filter)
+        const QStringList os = coluna(*t.GRIDDADOS, 1);
+        EXPECT_EQ(os.size(), 11);
+        EXPECT_TRUE(os.contains(QStringLiteral("7709")));
+        EXPECT_FALSE(os.contains(QStringLiteral("7101"))) << "at 600";
+        EXPECT_EQ(t.MSKDT_NFE->Text(), "10/03/2026");
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 11 Items");
+        EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCSTRELEST::ABA_RESULTADO);
+    }
+    // the earlier grid of report 45: the items of the invoice date, in the service-order report layout
+    t.LBLPSE->setText(QStringLiteral("7252"));
+    t.CARREGAR_GRID_PDCIA_SERVICO();
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 31);
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList({"7102", "7103"}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 13), "000004711");
+}
+
 TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy)
 {
     // 40 sessions of May: 38 rows on the first page, the others on the second

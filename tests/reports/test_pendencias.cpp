@@ -207,7 +207,7 @@ TEST_F(Pendencias, TheSummedListCountsEachItemOnceByTheTickedGroups)
          {{"1", "4", "P7150", "PLACA ALFA", "A1"}, {"2", "1", "P7151", "FONTE BETA", "B1"}}, 5},
         {"party alone: one row per party with its state",
          [](AgrupamentoSintetico& c) { c.RAZAO = true; },
-         {{"1", "3", "", "CLIENTE ALFA"}, {"2", "1", "", "FILIAL ALFA"}, {"3", "1", "", "EMPRESA PROPRIA"}}, 5},
+         {{"1", "3", "SP", "CLIENTE ALFA"}, {"2", "1", "", "FILIAL ALFA"}, {"3", "1", "", "EMPRESA PROPRIA"}}, 5},
         {"date alone: one row per date", [](AgrupamentoSintetico& c) { c.DATA = true; },
          {{"1", "3", "01/03/2026"}, {"2", "2", "10/03/2026"}}, 5},
         {"sector with the item situation, status",
@@ -243,6 +243,53 @@ TEST_F(Pendencias, TheSummedListCountsEachItemOnceByTheTickedGroups)
     nada.sintetico = true;
     nada.NR_NFE = QStringLiteral("1");
     EXPECT_TRUE(CARREGAR_GRIDPDCIA_SERVICO_1(nada, HOJE).linhas.empty());
+}
+
+TEST(PendenciasGrade, TheSummaryAndDetailedLayoutsByTheTickedBoxes)
+{
+    const auto titulos = [](const std::vector<ColunaProducao>& colunas) {
+        QStringList r;
+        for (const ColunaProducao& c : colunas) r << QString::fromUtf8(c.titulo);
+        return r.join('|');
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(AgrupamentoSintetico&)> caixas;
+        bool matrizFilial;
+        const char* titulos;
+    };
+    const Caso casos[] = {
+        {"no box", [](AgrupamentoSintetico&) {}, false, "ITEM|QTDE"},
+        {"all eight",
+         [](AgrupamentoSintetico& c) {
+             c.DATA = c.RAZAO = c.PRODUTO = c.PRODUTO_EQP = c.NOTAENTRADA = c.CCSP = c.SETOR = c.STATUS = true;
+         },
+         false,
+         "ITEM|QTDE|DATA|UF|RAZÃO SOCIAL|CODIGO|DESCRICAO PRODUTO|PN CLIENTE|EQUIPAMENTO-COMODITY|NOTA ENTRADA|CCSP|"
+         "SETOR|SITUAÇÃO DO ITEM|STATUS DO PROCESSO"},
+        {"the headquarters with its branches", [](AgrupamentoSintetico& c) { c.RAZAO = true; }, true,
+         "ITEM|QTDE|UF|FILIAL"},
+        {"the sector alone", [](AgrupamentoSintetico& c) { c.SETOR = true; }, false, "ITEM|QTDE|SETOR|SITUAÇÃO DO ITEM"},
+        {"boxes without a column", [](AgrupamentoSintetico& c) { c.SITITEM = c.NFFAT = c.NFS = c.OCC = true; }, false,
+         "ITEM|QTDE"},
+        {"product and equipment", [](AgrupamentoSintetico& c) { c.PRODUTO = c.PRODUTO_EQP = true; }, false,
+         "ITEM|QTDE|CODIGO|DESCRICAO PRODUTO|PN CLIENTE|EQUIPAMENTO-COMODITY"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AgrupamentoSintetico a;
+        c.caixas(a);
+        EXPECT_EQ(titulos(COLUNAS_SINTETICAS_PENDENCIA(a, c.matrizFilial)), QString::fromUtf8(c.titulos));
+    }
+    EXPECT_EQ(COLUNAS_DETALHADAS_PENDENCIA(QStringLiteral("NORMAL")).size(), 21u);
+    EXPECT_EQ(QString::fromUtf8(COLUNAS_DETALHADAS_PENDENCIA(QStringLiteral("NORMAL")).back().titulo), "STATUS MERIDANO");
+    const auto larga = COLUNAS_DETALHADAS_PENDENCIA(QStringLiteral("DETALHADA"));
+    ASSERT_EQ(larga.size(), 23u);
+    EXPECT_EQ(QString::fromUtf8(larga[21].titulo), QString::fromUtf8("SITUAÇÃO PRODUTO"));
+    EXPECT_EQ(QString::fromUtf8(larga[22].titulo), "") << "the wide layout's last column has no heading";
+    EXPECT_EQ(COLUNAS_DETALHADAS_PENDENCIA(QStringLiteral("detalhada")).size(), 21u) << "compared exactly";
+    EXPECT_EQ(COLUNAS_PDCIA_FISCAL(QStringLiteral("DETALHADA")).size(), 31u);
+    EXPECT_EQ(QString::fromUtf8(COLUNAS_PDCIA_FISCAL(QStringLiteral("DETALHADA"))[30].titulo), "PROTOCOLO VEM");
 }
 
 TEST_F(Pendencias, TheRepairPendencyRefillsThisWorkstationsRowsInOneUnit)
