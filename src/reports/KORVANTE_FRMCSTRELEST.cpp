@@ -486,9 +486,15 @@ void KORVANTE_FRMCSTRELEST::IMPRESSAO()
                                             OPTSINTETICO->Value(), estado.CHAVE_RELATORIO);
         const services::MembroQuadro* membro = IMPRESSO_RELATORIO(nome);
         if (!membro) return;
+        // each copy prints a snapshot of the grid taken as it starts
+        plataforma::ui::ModeloGrade retrato;
+        retrato.setCols(GRIDDADOS->Cols());
+        retrato.setRows(GRIDDADOS->Rows());
+        for (int l = 0; l < GRIDDADOS->Rows(); ++l)
+            for (int c = 0; c < GRIDDADOS->Cols(); ++c) retrato.setTextMatrix(l, c, GRIDDADOS->TextMatrix(l, c));
         bool impresso = false;
         ui::trap(this, membro->erro, membro->nomeGuardado, [&] {
-            services::IMPRIMIR_QUADRO(*membro, leitorImpressao(), *GRIDDADOS);
+            services::IMPRIMIR_QUADRO(*membro, leitorImpressao(), retrato);
             impresso = true;
         });
         if (impresso) ++impressoes;

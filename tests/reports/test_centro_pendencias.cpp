@@ -280,6 +280,81 @@ TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy
     EXPECT_TRUE(primeira.contains(QStringLiteral("187:0"))) << primeira.toStdString();
 }
 
+TEST_F(CentroPendencias, TheConsultationAndTheRepairPendencyPrintTheirLayouts)
+{
+    // 40 more units of CLIENTE ALFA in repair: the consultation's list takes two pages
+    executar("INSERT INTO os (NR_OS, CODPROD, DT_EM, SIT_REG) SELECT 7900 + seq, 7150, '2026-03-01', 'E' FROM seq_1_to_40");
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) SELECT 7900 + seq, 250, 'E' FROM seq_1_to_40");
+    executar("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, QTDE, SIT_REG) "
+             "SELECT 7900 + seq, 7900 + seq, 1, 7190, 7150, 4730, '2026-03-02', 1, 'E' FROM seq_1_to_40");
+    impressoras.instalar({"LASER"});
+
+    KORVANTE_FRMCSTRELEST& t = abrir("CONSULTAR SERVICO", "CONSULTAR SERVIÇO");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_GT(t.GRIDDADOS->Rows(), 40);
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar(SUCESSO);
+    clicar(t, "BTIMPRIMIR");
+    const auto& d = impressoras.documentos().back();
+    ASSERT_GE(d.paginas.size(), 2u);
+    EXPECT_FALSE(linhaCom(d.paginas[0], QString::fromUtf8("15:CONSULTAR SERVIÇO")).isEmpty()) << "the process as title";
+    EXPECT_TRUE(linhaCom(d.paginas[0], QStringLiteral("0:Item")).contains(QStringLiteral("80:CLIENTE")));
+    EXPECT_FALSE(linhaCom(d.paginas[0], QStringLiteral("0: 38 ")).isEmpty());
+    EXPECT_TRUE(linhaCom(d.paginas[0], QStringLiteral("0: 39 ")).isEmpty());
+    for (const auto& p : d.paginas) {
+        const QString rodape = linhaCom(p, QStringLiteral("Pág .:"));
+        EXPECT_TRUE(rodape.startsWith(QStringLiteral("0:0054-RDPDFISCALNF"))) << rodape.toStdString();
+        EXPECT_TRUE(rodape.contains(QStringLiteral("Versão.:1.01"))) << rodape.toStdString();
+    }
+
+    // the repair pendency summed by product, the date box ticked after the search: the summary
+    // body reads its cells by heading, the date cells print empty and the program goes on
+    t.Unload();
+    KORVANTE_FRMCSTRELEST& r = abrir("RELATORIO SERVICO", "C-PENDENCIA DE REPARO", "C02-PENDENCIA DE REPARO");
+    cliente(r);
+    clicar(r, "OPTSINTETICO");
+    clicar(r, "CHKAGRP_PRODUTO");
+    clicar(r, "BTPESQUISAR");
+    ASSERT_EQ(r.GRIDDADOS->Cols(), 5);
+    escolherAba(r, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_SINTETICO);
+    clicar(r, "CHKAGRP_DATA");
+    escolherAba(r, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_RESULTADO);
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar(SUCESSO);
+    clicar(r, "BTIMPRIMIR");
+    EXPECT_EQ(r.estado.CHAVE_SINTETICO, "+DATA+PRODUTO");
+    const auto& s = impressoras.documentos().back();
+    ASSERT_EQ(s.paginas.size(), 1u);
+    EXPECT_TRUE(linhaCom(s.paginas[0], QStringLiteral("Pág .:")).startsWith(QStringLiteral("0:0000-RFPS001")));
+    EXPECT_TRUE(linhaCom(s.paginas[0], QStringLiteral("160:QTDE")).startsWith(QStringLiteral("0:DIA/MES/ANO")));
+    int linhas = 0;
+    for (int n = 0; n < s.paginas[0].linhas(); ++n) {
+        const QString l = s.paginas[0].texto(n);
+        if (!l.contains(QStringLiteral("160:")) || l.contains(QStringLiteral("QTDE"))) continue;
+        ++linhas;
+        EXPECT_TRUE(l.startsWith(QStringLiteral("160:"))) << "no date printed: " << l.toStdString();
+    }
+    EXPECT_EQ(linhas, 2) << "one line per product group";
+
+    // the fiscal pendency summed: its own printout on A4, the report line ending in the total
+    r.Unload();
+    KORVANTE_FRMCSTRELEST& f = abrir("RELATORIO SERVICO", "C-PENDENCIA DE REPARO", "C03-PENDENCIA FISCAL");
+    EXPECT_EQ(f.LBLcREL->text(), "46");
+    cliente(f);
+    clicar(f, "OPTSINTETICO");
+    clicar(f, "CHKAGRP_PRODUTO");
+    clicar(f, "BTPESQUISAR");
+    impressoras.responderDialogo("LASER", 1);
+    mensagens.esperar(SUCESSO);
+    clicar(f, "BTIMPRIMIR");
+    const auto& g = impressoras.documentos().back();
+    EXPECT_EQ(g.paginas[0].formato.papel, impressao::PAPEL_A4);
+    const QString relatorio = linhaCom(g.paginas[0], QStringLiteral("Relatorio .: "));
+    EXPECT_TRUE(relatorio.contains(f.LBLQTDE_REG->text())) << relatorio.toStdString();
+    EXPECT_TRUE(f.LBLQTDE_REG->text().startsWith(QStringLiteral("Qtde Total de Registros >> ")));
+    EXPECT_TRUE(linhaCom(g.paginas[0], QStringLiteral("Pág .:")).startsWith(QStringLiteral("0:0000-RFPS001")));
+}
+
 // The demo user opens the pending lists from the main window's supervisor desk.
 class CentroPendenciasDemo : public Teste {
 protected:
