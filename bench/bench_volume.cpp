@@ -287,6 +287,26 @@ int main(int argc, char** argv)
                          f.caixas.PRODUTO = f.caixas.RAZAO = true;
                          reports::CARREGAR_GRIDPDCIA_SERVICO_1(f, hoje);
                      }});
+    // the consultation without a filter: every item whose order stands in repair (a range of the
+    // position's status drives it), listed, and summed by product
+    const auto emReparo = [] {
+        reports::FiltroPendencia f;
+        f.cREL = QStringLiteral("45");
+        f.perfil = QStringLiteral("A");
+        f.DT_NFE = QStringLiteral("__/__/____");
+        return f;
+    };
+    casos.push_back({"report centre: every item being repaired, listed", true, [&] {
+                         if (reports::CARREGAR_GRIDPDCIA_SERVICO_1(emReparo(), hoje).linhas.empty())
+                             std::fprintf(stderr, "the whole consultation found nothing\n");
+                     }});
+    casos.push_back({"report centre: every item being repaired, summed by product", true, [&] {
+                         reports::FiltroPendencia f = emReparo();
+                         f.analitico = false;
+                         f.sintetico = true;
+                         f.caixas.PRODUTO = true;
+                         reports::CARREGAR_GRIDPDCIA_SERVICO_1(f, hoje);
+                     }});
     casos.push_back({"report centre: the repair pendency of one customer read back", false, [&] {
                          reports::FiltroPendencia f = pendencia();
                          f.cREL = QStringLiteral("83");

@@ -179,6 +179,29 @@ TEST_F(ImpressosPendencia, EachProfileFormReportAndKeyPrintsItsLayout)
                                  s);
         EXPECT_FALSE(linhaCom(r.paginas[0], QStringLiteral("0:Item")).contains(QStringLiteral("SETOR")));
     }
+    // the sector layouts draw the rule again on its open line: one printed rule above the headings;
+    // the rows keep the bold of the title block through the change of font
+    {
+        ui::ModeloGrade s;
+        gradeAnalitica(s, QStringLiteral("A"), 3);
+        const auto& r = imprimir("RELATORIO_PDCIAFISCAL_NF",
+                                 {{"LBLPERFIL", "A"}, {"LBLcREL", "45"}, {"CHAVE_RELATORIO", "GERAL"}, {"FORMA_RELATORIO", "ANALITICO"}},
+                                 s);
+        const auto& p = r.paginas[0];
+        int contagem = -1, titulos = -1;
+        for (int n = 0; n < p.linhas(); ++n) {
+            if (p.texto(n).contains(QStringLiteral("175:Foram selecionados"))) contagem = n;
+            if (p.texto(n).startsWith(QStringLiteral("0:Item"))) titulos = n;
+        }
+        ASSERT_GE(contagem, 0);
+        ASSERT_EQ(titulos, contagem + 2) << "one rule line between the count and the headings";
+        EXPECT_TRUE(p.texto(contagem + 1).contains(QStringLiteral("-.--.-")));
+        for (const auto& t : p.trechos)
+            if (t.texto.contains(QStringLiteral("007001"))) {
+                EXPECT_TRUE(t.fonte.negrito);
+                EXPECT_EQ(t.fonte.tamanho, 6);
+            }
+    }
     ui::ModeloGrade outra;
     gradeAnalitica(outra, QStringLiteral("A"), 3);
     const auto& nada = imprimir("RELATORIO_PDCIAFISCAL_NF",
