@@ -4,8 +4,10 @@
 // plans of its set-based writes), the internal mail (mailbox, message, read/archive log, city
 // and postal-code lookups, party search), the contacts agenda's search, the task manager (lists,
 // one task, its party's address, the recipient's and the task's codes, a workstation's sheets),
-// the documentation browser's lists and lookups and the external-repair lists (the query's and the
-// report screen's).
+// the documentation browser's lists and lookups, the external-repair lists (the query's and the
+// report screen's), the direct purchase order screen (an order found by its supplier order,
+// its display, items and forecast, the workflow list), the correction register's error log and
+// the failure reports (positioning lists, search, one report).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -25,23 +27,30 @@
 #include "desk/agenda.h"
 #include "desk/ajuda.h"
 #include "desk/correio.h"
+#include "desk/rcfi.h"
 #include "desk/documentacao.h"
 #include "desk/imprcorreio.h"
 #include "desk/manual_processo.h"
+#include "desk/dsic.h"
 #include "desk/pesquisa_razao.h"
 #include "desk/tarefas.h"
 #include "external_repair/consulta_ctrlepf.h"
+#include "purchasing/compra_direta.h"
 #include "receiving/relatorios_derec.h"
 #include "reports/pendency/pendencia.h"
 #include "reports/producao_mensal.h"
+#include "reports/production/defeito.h"
 #include "reports/production/estatisticas.h"
 #include "reports/production/lista_producao.h"
+#include "reports/production/ordem_compra.h"
 #include "reports/production/osrelserv.h"
 #include "reports/technician_production/ficha_tecnica.h"
 #include "reports/warranty/garantia.h"
 #include "services/cep.h"
 #include "services/consultas_gerais.h"
 #include "core/consultas.h"
+#include "services/fluxo_processos.h"
+#include "services/portoes_cadastro.h"
 #include "service/consulta_os.h"
 #include "service/mesa_supervisor.h"
 
@@ -67,6 +76,7 @@ struct Caso {
     const char* nome;
     bool percorreTudo;  // the list shows every row of its driving table
     std::function<void()> caminho;
+    bool soPlanos = false;  // a path whose cost is its writes, which the floor does not replay: plans only
 };
 
 // The plan rows of one statement that read a large table whole.
@@ -254,6 +264,18 @@ int main(int argc, char** argv)
                          mes.colunaData = QString::fromUtf8("Data Emissão");
                          reports::CARREGAR_GARANTIA_SERVICO(mes, hoje);
                      }});
+    // the defect report of one customer and the product report of the open purchase orders: a few
+    // reads and the lines they write
+    casos.push_back({"report centre: one customer's defect report and the open orders' product report", false,
+                     [&] {
+                         reports::FiltroDefeito f;
+                         f.TIPO_RS = QStringLiteral("CLIENTE");
+                         f.CRS = QStringLiteral("1000007");
+                         std::int64_t item = 0;
+                         reports::RELATORIO_DEFEITO(f, hoje, item);
+                         reports::GERAR_RELATORIO_PRODUTO();
+                     },
+                     true});
     // the production list of a month condensed by item situation (one group: few rows written)
     casos.push_back({"report centre: the production list of a month condensed", false, [] {
                          reports::FiltroListaProducao f;
@@ -471,6 +493,86 @@ int main(int argc, char** argv)
                          ctrlepf(ListaCtrlepf::Gerencia, fornecedor)});
     }
 
+    // the failure reports: the positioning lists of the open reports, the search by filing month
+    // with a status, a party or a subject, by a closing day of any year and a day of any month,
+    // and one report looked up and shown; a few milliseconds each, so five rounds
+    casos.push_back({"failure reports: positioning lists, searches, one report (5 times)", false, [] {
+                         for (int vez = 0; vez < 5; ++vez) {
+                             desk::FiltroRcfi posicao;
+                             posicao.posicionar = true;
+                             desk::LISTAR_RCFI(posicao);
+                             posicao.tipo = desk::TipoListaRcfi::Todos;
+                             desk::LISTAR_RCFI(posicao);
+                             desk::FiltroRcfi mes;
+                             mes.colunaData = QStringLiteral("Data Emissão");
+                             mes.tipoData = QStringLiteral("MES/ANO");
+                             mes.data = QStringLiteral("11/2026");
+                             desk::FiltroRcfi f = mes;
+                             f.status = {QStringLiteral("RCFI CONCLUIDA"), QStringLiteral("999")};
+                             desk::LISTAR_RCFI(f);
+                             f = mes;
+                             f.razao = {QStringLiteral("EQUIPE VOLUME"), QStringLiteral("1000007")};
+                             desk::LISTAR_RCFI(f);
+                             f = mes;
+                             f.assunto = {QStringLiteral("SISTEMA MERIDANO"), QStringLiteral("1")};
+                             desk::LISTAR_RCFI(f);
+                             desk::FiltroRcfi dia;
+                             dia.colunaData = QStringLiteral("Data Fechamento");
+                             dia.tipoData = QStringLiteral("DIA/MES");
+                             dia.data = QStringLiteral("05/03");
+                             desk::LISTAR_RCFI(dia);
+                             dia.colunaData = QStringLiteral("Data Emissão");
+                             dia.tipoData = QStringLiteral("DIA/ANO");
+                             dia.data = QStringLiteral("10/2026");
+                             desk::LISTAR_RCFI(dia);
+                             desk::EXISTE_RCFI(QStringLiteral("1050000"));
+                             desk::BUSCAR_RCFI(QStringLiteral("1050000"));
+                         }
+                     }});
+
+    // the correction register: the summary of the open errors unfiltered and under each filter, the
+    // occurrences of one day, one error with its occurrences, one request with its linked error,
+    // the request by number and the open request of a process; a few milliseconds, twenty rounds
+    casos.push_back({"correction register: open errors by filter, one day's occurrences, an error, a request (20 times)",
+                     false, [&] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             desk::FiltroErros f;
+                             f.ORDEM = QStringLiteral("DATA EMISSAO");
+                             if (desk::CARREGAR_RESUMO_ERROS(f).empty()) std::fprintf(stderr, "no open error\n");
+                             f.CMS = QStringLiteral("11");
+                             f.CFS = QStringLiteral("111");
+                             f.CUS = QStringLiteral("1050");
+                             f.ERRO = QStringLiteral("PROCEDIMENTO_50");
+                             f.ORDEM = QStringLiteral("ERRO");
+                             desk::CARREGAR_RESUMO_ERROS(f);
+                             desk::FiltroErros dia;
+                             dia.DATA = QStringLiteral("01/06/2026");
+                             dia.CUS = QStringLiteral("1050");
+                             desk::CARREGAR_OCORRENCIAS_ERROS(dia);
+                             desk::BUSCAR_ERRO_DSIC(QStringLiteral("1000050"));
+                             desk::CARREGAR_OCORRENCIAS_DO_ERRO(QStringLiteral("1000050"));
+                             desk::BUSCAR_SOLICITACAO_DSIC(QStringLiteral("1000007"));
+                             desk::BUSCAR_DSIC_NUMERO(QStringLiteral("1000007"));
+                             desk::BUSCAR_DSIC_PROCESSO(QStringLiteral("100007"), QStringLiteral("2"));
+                         }
+                     }});
+
+    // the direct purchase order screen: the start's workflow list of process 162; an order found
+    // by its supplier order's number and checked for the reversal, then shown with its items and
+    // the forecast list of every order
+    casos.push_back({"direct purchase order: the workflow list", false, [] {
+                         if (services::LISTAR_FLUXO_PROCESSOS(purchasing::PSE_FLUXO_OCF, purchasing::PSE_FLUXO_OCF).empty())
+                             std::fprintf(stderr, "the workflow list is empty\n");
+                     }});
+    casos.push_back({"direct purchase order: an order by its supplier order, its items and forecast", false, [] {
+                         const auto ocf = purchasing::BUSCAR_OCF_POR_PCFOR(1012340);
+                         if (!ocf) std::fprintf(stderr, "the supplier order names no order\n");
+                         services::VERIFICAR_ORDEM_COMPRA_FORNECEDOR(ocf.value_or(0), purchasing::PSE_ESTORNAR_OCF);
+                         if (!purchasing::BUSCAR_ORDEM_COMPRA(ocf.value_or(0))) std::fprintf(stderr, "no order\n");
+                         purchasing::BUSCAR_ITENS_PCFOR(1012340);
+                         if (purchasing::BUSCAR_PREVISAO_OCF().empty()) std::fprintf(stderr, "no forecast row\n");
+                     }});
+
     // the set-based writes of the report centre: their plans only (the floor times reads)
     std::vector<Caso> escritas;
     escritas.push_back({"report centre: the deadline update of the open items", false,
@@ -520,7 +622,7 @@ int main(int argc, char** argv)
             ok = false;
             std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
         }
-        if (soPlanos) continue;
+        if (soPlanos || c.soPlanos) continue;
         long long linhas = 0;
         if (!umaVezLado.isEmpty()) {
             umaVez(umaVezLado == QLatin1String("floor") ? std::function<void()>([&] { linhas = piso.rodar(statements); })

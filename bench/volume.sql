@@ -1,7 +1,9 @@
 -- The volume of a mid-size service centre after a few years, in the shapes of the demo rows:
 -- 100,000 service orders with their position, goods-in ticket, service record, restriction
 -- step, two workflow rows each and a parts sale, 100,000 pending items, 20,000 receipt protocols
--- with five items each and 5,000 external-repair records, over 1,000 products and 500 customers.
+-- with five items each and 5,000 external-repair records, over 1,000 products and 500 customers;
+-- 20,000 direct purchase orders with their supplier orders, three items and three instalments each;
+-- an error log of 50,000 errors with 20,000 correction requests.
 -- Loaded after the schema, the installation and the demo rows; every key starts at 1,000,001
 -- so no demo row is hit. Rows are made with INSERT ... SELECT over the server's sequence tables.
 
@@ -56,8 +58,9 @@ INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC,
   FROM volume_n;
 INSERT INTO os_fichaentrada (NRFE, RMR, NR_OS, SIT_REG)
   SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, 1000000 + N, 'E' FROM volume_n;
-INSERT INTO os_arquivo_servico (NR_OS, STS, CTR, SIT_REG, SPS, CRS)
-  SELECT 1000000 + N, 1, 1, 'E', ELT(N % 4 + 1, 200, 250, 400, 515), 1000000 + N % 500 + 1 FROM volume_n;
+INSERT INTO os_arquivo_servico (NR_OS, STS, CTR, SIT_REG, SPS, CRS, TIPO_RS, PARTNUMBER)
+  SELECT 1000000 + N, 1, 1, 'E', ELT(N % 4 + 1, 200, 250, 400, 515), 1000000 + N % 500 + 1, 'CLIENTE',
+         CONCAT('PN-V', N % 1000 + 1) FROM volume_n;
 INSERT INTO os_arquivo_restricao (RSTR, NR_OS, SIT_RSTR, SIT_REG)
   SELECT 1000000 + N, 1000000 + N * 10, 1, 'E' FROM volume_n WHERE N <= 10000;
 INSERT INTO os_arquivo_restricao_posicao (NR_OS, SIT_REG)
@@ -188,4 +191,71 @@ INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR
 INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG)
   SELECT 1000000 + (N - 1) DIV 2 + 1, 1000000 + N % 1000 + 1, 'E' FROM volume_n WHERE N <= 20000;
 
+-- direct purchase orders: each with its supplier order of three items and three instalments; one
+-- order in twenty still to be paid (status 770), one in ten waiting in the workflow (process 162)
+INSERT INTO sis_produto_estoque (CODPROD, EV, PARTNUMBER)
+  SELECT 1000000 + N, 'S', CONCAT('PN-V', N) FROM volume_n WHERE N <= 1000;
+INSERT INTO fin_ocf (NR_OCF, OCF, IDtRS, CRS, CMZ, DT_VALOC, vOCF, OPFI, TPAR, SPS, CUS, DT_EM, HR_EM, SIT_REG, TIPO_OPFI,
+                     FORMA_OPFI, PRAZO_OPFI)
+  SELECT 1000000 + N, CONCAT('OCF-', N), 4, 1000000 + N % 500 + 1, 1000000 + N % 500 + 1,
+         DATE_ADD('2026-12-17', INTERVAL 30 - N % 730 DAY), 300, 42, 3, 772, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY),
+         '10:00:00', IF(N % 50 = 0, 'X', 'E'), 'PARCELADO', 'PARCELADO 3X', '30/60/90'
+  FROM volume_n WHERE N <= 20000;
+INSERT INTO compra_pcfor_ocf (NR_OCF, SPS, NR_PCFOR)
+  SELECT 1000000 + N, IF(N % 20 = 0, 770, 776), 1000000 + N FROM volume_n WHERE N <= 20000;
+INSERT INTO compra_pcfor (NR_PCFOR, IDpcfor, TE, IDtCPRA, CUS, DT_EM, HR_EM)
+  SELECT 1000000 + N, 1000000 + N, 1, 1, 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00'
+  FROM volume_n WHERE N <= 20000;
+INSERT INTO compra_pcfor_idpedido (IDpcfor, NOME_VENDEDORFOR, PEDIDO_FOR, DT_PEDFOR, PRAZO_ENTREGA, DT_PRZ)
+  SELECT 1000000 + N, 'VENDEDOR VOLUME', CONCAT('PED-', N), DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '30 DIAS',
+         DATE_ADD('2026-12-17', INTERVAL 30 - N % 730 DAY)
+  FROM volume_n WHERE N <= 20000;
+INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, MOEDA_ORIGINAL, CFMO, vCPRA, vStoCPRA)
+  SELECT 1000000 + (N - 1) DIV 3 + 1, (N - 1) % 3 + 1, 1000000 + N % 1000 + 1, 2, 'REAL', '1', 50, 100
+  FROM volume_n WHERE N <= 60000;
+INSERT INTO fin_ocf_previsao (NR_OCF, PARCELA, DT_PCX, vPCX, OPFI, SPS, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 3 + 1, (N - 1) % 3 + 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 100, 42,
+         IF(((N - 1) DIV 3 + 1) % 20 = 0, 770, 775), 'E'
+  FROM volume_n WHERE N <= 60000;
+INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG)
+  SELECT 'OCF', 1000000 + N * 10, 387, CONCAT('OCF-', N * 10), 'PENDENTE', 162, 1,
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:01:00', 772, 'E'
+  FROM volume_n WHERE N <= 2000;
+
+-- the error log: 50,000 errors of the mail's process over 200 users, all but one in fifty closed
+-- with their correction request, two occurrences each; 20,000 correction requests of the three
+-- kinds over 5,000 processes
+INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_DSIC)
+  SELECT 1000000 + N, CONCAT('S-', LPAD(N % 900, 4, '0'), '-', LPAD(N, 5, '0')), 4890, 98111, 11,
+         CONCAT('PROCEDIMENTO_', N % 500), 2, 1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00',
+         IF(N % 50 = 0, 975, 999), 'E', IF(N % 50 = 0, NULL, 1000000 + N % 20000 + 1)
+  FROM volume_n WHERE N <= 50000;
+INSERT INTO meridano_erro_reldetalhe (NR_ERRO, cCUMRD, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG)
+  SELECT 1000000 + (N - 1) % 50000 + 1, 3, 'ESTACAO01', 1000 + N % 200, CONCAT('USUARIO ', N % 200),
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00', 'E'
+  FROM volume_n;
+INSERT INTO meridano_dsic (NR_DSIC, IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG)
+  SELECT 1000000 + N, 1 + N % 3, 100000 + N % 5000, 98111, 11, CONCAT('DSIC VOLUME ', N), 'DETALHE', 1000 + N % 200,
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '10:00:00', IF(N % 10 = 0, 947, 999), 'E'
+  FROM volume_n WHERE N <= 20000;
+
+-- failure reports: 100,000 over 200 users (of 20 employee parties), of the four types, on the
+-- demo's documented processes; one in fifty still open (970), the others concluded with their
+-- answer and closing date
+INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, cTIME, SIT_REG)
+  SELECT 1000 + N, CONCAT('USUARIO VOLUME ', N), 1000000 + N % 20, 3, 0, 'E' FROM volume_n WHERE N <= 200;
+INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPS, SIT_REG,
+                           pTecSis, sTecSis, jRCFI, DT_FIM, SOLUCAO)
+  SELECT 1000000 + N, N % 4 + 1, 11, 224, ELT(N % 3 + 1, 4890, 9951, 9917),
+         ELT(N % 4 + 1, 'BAIXA', 'MEDIA', 'ALTA', 'SUPER ALTA'), CONCAT('RCFI VOLUME ', N), 'DETALHE DO RCFI',
+         1000 + N % 200, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '09:00:00',
+         IF(N % 50 = 0, 970, ELT(N % 3 + 1, 999, 971, 972)), 'E', IF(N % 50 = 0, NULL, N % 3 + 1),
+         IF(N % 50 = 0, NULL, 10), IF(N % 50 = 0, NULL, '100'),
+         IF(N % 50 = 0, NULL, DATE_SUB('2026-12-17', INTERVAL N % 700 DAY)), IF(N % 50 = 0, NULL, 'SOLUCAO')
+  FROM volume_n;
+ANALYZE TABLE meridano_rcfi, sis_srs_usuario;
+
 DROP TEMPORARY TABLE volume_n;
+
+ANALYZE TABLE fin_ocf, compra_pcfor_ocf, compra_pcfor, compra_pcfor_idpedido, compra_pcfor_pedido, fin_ocf_previsao,
+  sis_produto_estoque, fluxo_trabalho;

@@ -23,7 +23,8 @@ instalacao=("$raiz"/db/install/*.sql)
     derec_rmr_reldados, os_fichaentrada, os_arquivo_servico, osvda, osvda_arqpedido, os_disponivel, sis_gerserv, sis_tarefa,
     sis_rs_funcionario, cliente, fornecedor, sis_rs_transportadora, sis_produto_fabr, imprcorreio, meridano_doc_pse_processo,
     meridano_doc_ast_procedimento, meridano_doc_ast_topico, meridano_doc_ast, meridano18_formulario,
-    meridano_doc_relatorio, meridano_doc_relatorio_pse, meridano_doc_relatorio_rps, os_arquivo_servico_relfichatecnica" >/dev/null
+    meridano_doc_relatorio, meridano_doc_relatorio_pse, meridano_doc_relatorio_rps, meridano_erro,
+    meridano_erro_reldetalhe, meridano_dsic, os_arquivo_servico_relfichatecnica" >/dev/null
 echo "volume data set loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
 
 falhas=0

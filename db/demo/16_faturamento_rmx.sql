@@ -128,3 +128,18 @@ INSERT INTO fatlog_arqrelfat (IDFat, vFat, vSERV, vVDA, SIT_REG) VALUES
   (91654, 350.00, 350.00, NULL, 'E');
 INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES
   (91651, 91611, 'E'), (91652, 91612, 'E'), (91653, 91613, 'E'), (91654, 91614, 'E');
+
+-- After the fact: the concluded protocol 16010 keeps its return invoice's item (the two NB-100
+-- as one item) and its units' service orders, so "3382-REIMPRIMIR ETIQUETAS RMX" and 16010
+-- list the item and print each unit's label with its control number ("Reimprimir", Yes), and
+-- "3381-REIMPRIMIR PROTOCOLO RMX" prints its sending protocol. The reversal "9236-ESTORNAR RMX"
+-- offers the reasons of process 9236 (03_recepcao.sql): with 16010, a reason, a justification
+-- and the box ticked, "Estornar" takes the protocol back.
+INSERT INTO derec_rmx_arqpedido (RMX, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom,
+                                 vUnTrib, vProd, vNF, SIT_REG) VALUES
+  (16010, '1', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5916', 'UN', 'UN', 2, 2, 1850.00, 1850.00, 3700.00,
+   3700.00, 'E');
+INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
+VALUES
+  (91631, 5501, 'P091631', 'SN-NB-0031', NULL, 19, 'OK', 1, '2026-12-01', '09:00:00', 'E'),
+  (91632, 5501, 'P091632', 'SN-NB-0032', NULL, 19, 'OK', 1, '2026-12-01', '09:05:00', 'E');

@@ -5,16 +5,22 @@
 -- warranty reports of process "G-GARANTIA DE SERVIÇO" and the customer's NF-e 4801 in the fiscal
 -- book, so that the invoice filter finds it. "A02" with "MES/ANO" 03/2024 counts four units,
 -- "A04" three (7101 left), "A05" the three still open; the warranty report of "CLIENTE PRODUCAO
--- LTDA" lists the four.
+-- LTDA" lists the four. The defect-at-entry report (process "J-DEFEITO DE ENTRADA", report G04)
+-- reads the orders' service records: three of PN-7101, one of PN-7102A.
 
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG)
+  SELECT 7260, 90425, 'J-DEFEITO DE ENTRADA', 'J-DEFEITO DE ENTRADA', 'E' FROM DUAL
+   WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo a WHERE a.PSE = 7260 AND a.PRC = 90425);
 INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG)
   SELECT r.cREL, r.RELATORIO, 'E'
     FROM (SELECT 95 cREL, 'GS01-GARANTIA DE SERVIÇO' RELATORIO UNION ALL SELECT 96, 'GS02-GARANTIA CONTA 316'
-          UNION ALL SELECT 97, 'GS03-GARANTIA CONTA 416' UNION ALL SELECT 98, 'GS04-GARANTIA CONTA 516') r
+          UNION ALL SELECT 97, 'GS03-GARANTIA CONTA 416' UNION ALL SELECT 98, 'GS04-GARANTIA CONTA 516'
+          UNION ALL SELECT 264, 'G04-RELATORIO DEFEITO - ENTRADA') r
    WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_relatorio a WHERE a.cREL = r.cREL);
 INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG)
   SELECT l.PSE, l.cREL, 'E'
-    FROM (SELECT 7256 PSE, 95 cREL UNION ALL SELECT 7256, 96 UNION ALL SELECT 7256, 97 UNION ALL SELECT 7256, 98) l
+    FROM (SELECT 7256 PSE, 95 cREL UNION ALL SELECT 7256, 96 UNION ALL SELECT 7256, 97 UNION ALL SELECT 7256, 98
+          UNION ALL SELECT 7260, 264) l
    WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_relatorio_pse a WHERE a.PSE = l.PSE AND a.cREL = l.cREL);
 
 -- the return-note items as the statistics read them
@@ -43,3 +49,11 @@ INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES 
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (7140, 7180, 'E');
 INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (7150, 7111, 'E');
 INSERT INTO chklist_detalhe (CTRL, NR_CTRL, ANO, WEK, TP, SEQ, SIT_REG) VALUES ('OS', 7101, '24', '10', 'C', '0001', 'E');
+
+-- the service records the defect report reads, and the customer in the older customer table
+UPDATE os_arquivo_servico AS A JOIN os AS O ON O.NR_OS = A.NR_OS
+   SET A.TIPO_RS = 'CLIENTE', A.CRS = 7101, A.CCSP = 19, A.PARTNUMBER = IF(O.CODPROD = 7102, 'PN-7102A', 'PN-7101'),
+       A.C_PROD = IF(O.CODPROD = 7102, 'P7102', 'P7101'), A.DIA = DAY(O.DT_EM), A.MES = MONTH(O.DT_EM),
+       A.ANO = YEAR(O.DT_EM), A.PROD_MES = DATE_FORMAT(O.DT_EM, '%m/%y'), A.DT_NFS = O.DT_EM
+ WHERE A.NR_OS BETWEEN 7101 AND 7104;
+INSERT INTO cliente (CRSTT, CRS, RAZAO_SOCIAL, CMZ) VALUES (7101, 7101, 'CLIENTE PRODUCAO LTDA', NULL);

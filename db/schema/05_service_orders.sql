@@ -631,7 +631,8 @@ CREATE TABLE os_disponivel (
   RAZAO_SOCIAL VARCHAR(255) NULL,
   PARTNUMBER VARCHAR(255) NULL,
   KEY ix_os_disponivel_sre (SRE, SIT_REG),
-  KEY ix_os_disponivel_nr_os (NR_OS)
+  KEY ix_os_disponivel_nr_os (NR_OS),
+  KEY ix_os_disponivel_rmx (RMX)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE os_fichacliente (

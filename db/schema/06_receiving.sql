@@ -346,7 +346,8 @@ CREATE TABLE derec_rmx_arqpedido (
   idVDA INT NULL,
   IDrmx INT NULL,
   IDpRMX INT NOT NULL AUTO_INCREMENT,
-  PRIMARY KEY (IDpRMX)
+  PRIMARY KEY (IDpRMX),
+  KEY ix_derec_rmx_arqpedido_rmx (RMX)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE derec_rmx_posicao (

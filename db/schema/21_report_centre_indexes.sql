@@ -10,6 +10,11 @@ CREATE INDEX ix_lfrelretorno_dt_em ON fiscal_lfrelretorno (DT_EM);
 CREATE INDEX ix_os_dt_em ON os (DT_EM);
 CREATE INDEX ix_chklist_detalhe_nr_ctrl ON chklist_detalhe (NR_CTRL);
 CREATE INDEX ix_os_disponivel_sit_os ON os_disponivel (SIT_OS);
+-- the defect report's service records of a party, the customer table's rows of a party, the open
+-- purchase-order data
+CREATE INDEX ix_os_arquivo_servico_crs ON os_arquivo_servico (CRS);
+CREATE INDEX ix_os_arquivo_servico_cmz ON os_arquivo_servico (CMZ);
+CREATE INDEX ix_ordemcompra_reldados_sit_fat ON sis_ordemcompra_reldados (SIT_FAT);
 -- The technician production list: a technician's sessions by their finish date, and an
 -- order's sessions; the repair pendency's work rows by workstation (in its table's DDL).
 CREATE INDEX ix_relfichatecnica_tec_dt_ftec ON os_arquivo_servico_relfichatecnica (CF_TEC, DT_FTEC);

@@ -412,6 +412,8 @@ void FATLOG_FRMFATSERV_RMX::ligarEventos()
     CMBTIPO_COLETA->Click = [this] { CMBTIPO_COLETA_Click(); };
     TXTQTD_VOL->KeyPress = [this](int& k) { TXTQTD_VOL_KeyPress(k); };
     TXTQTD_VOL->LostFocus = [this] { TXTQTD_VOL_LostFocus(); };
+    CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
+    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { CMBJUSTIFICATIVA_KeyPress(k); };
     CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };
@@ -479,6 +481,9 @@ void FATLOG_FRMFATSERV_RMX::LIMPAR_CAMPOS()
                               TXTJUSTIFICATIVA})
             t->clear();
         OPTNORMAL->setChecked(true);
+        // a reversal starts without a reason and unarmed
+        CMBJUSTIFICATIVA->setTextValue(QString());
+        CHKESTORNO->setValue(0);
         // the keys of the shipment written last are not the next one's
         for (Rotulo* r : {LBLIDtransp, LBLIDVolume, LBLNR_INS}) r->clear();
         CMBNOME_SETOR->setTextValue(QString());

@@ -12,11 +12,20 @@
 //                                       process choice, cancel, exit, menu, keys
 //   FATLOG_FRMFATSERV_RMX_material.cpp  party, incoming invoice, material list, search filters,
 //                                       choice of material, protocol and workflow lists, unit
-//                                       grids, and the steps later sends fill in
+//                                       grids, the stored items of a shown protocol
+//   FATLOG_FRMFATSERV_RMX_dados.cpp     the pre-note of a new shipment and a concluded protocol
+//   FATLOG_FRMFATSERV_RMX_itens.cpp     invoice items, billing definition, additional texts
+//   FATLOG_FRMFATSERV_RMX_conclusao.cpp checks, confirmation, conclusion, refused protocol
+//   FATLOG_FRMFATSERV_RMX_gravacao.cpp  the record writers
+//   FATLOG_FRMFATSERV_RMX_transporte.cpp the transport panel
+//   FATLOG_FRMFATSERV_RMX_impressao.cpp labels, protocol sheets, reprint
+//   FATLOG_FRMFATSERV_RMX_estorno.cpp   the reversal
 
 #include "conferencia_rmx.h"
 #include "envio_rmx.h"
 #include "estado_rmx.h"
+#include "etiquetas_rmx.h"
+#include "folhas_rmx.h"
 #include "itens_rmx.h"
 #include "prenota_rmx.h"
 
@@ -130,8 +139,39 @@ public:
     void CMBRECUSA_Click();
     Q_INVOKABLE void BtSalvar_Click();
     void BTDESMARCAR_Click();
+
+    // --- labels, protocol sheets and their reprint (FATLOG_FRMFATSERV_RMX_impressao.cpp); each
+    // label of a unit takes its row of GRIDRELDADOS
     void IMPRESSAO_ETIQUETA();
+    void IMPRIMIR_ETIQUETA_PRODUTO_OK(int linha);
+    void IMPRIMIR_ETIQUETA_PRODUTO_SEMGARANTIA(int linha);
+    void IMPRIMIR_ETIQUETA_PRODUTO_RESTRICAO(int linha);
+    void IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_OK(int linha);
+    void IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_BAD(int linha);
+    void IMPRIMIR_ETIQUETA_IBM_52S(int linha);
+    void IMPRIMIR_ETIQUETA_BATERIA(int linha);
+    void IMPRIMIR_ETIQUETA_BATERIA_BOD(int linha);
+    // The customer FRU label of the typed part number; no event runs it (the screen has none of
+    // its other values).
+    void ETIQUETA_IBM();
     void RELATORIO_REL_RMX_ENVIO_SERV();
+    void DOCIMPR_RMX_RMT();
+    void BTREIMPRIMIR_Click();
+
+    // --- the reversal (FATLOG_FRMFATSERV_RMX_estorno.cpp)
+    void CMBJUSTIFICATIVA_Click();
+    void CMBJUSTIFICATIVA_KeyPress(int& KeyAscii);
+    void CHKESTORNO_Click();
+    void BTESTORNAR_Click();
+    void ESTORNAR_FISCAL_ARQLF();
+    void ESTORNAR_FISCAL_ARQLF_RELNOTA();
+    void ESTORNAR_DEREC_RMX();
+    void ESTORNAR_OS_ARQUIVO_POSICAO();
+    void ESTORNAR_OS_DISPONIVEL();
+    void ESTORNAR_FISCAL_LFRELRETORNO();
+    void ESTORNAR_FATLOG_FATURAMENTO();
+    void GRAVAR_FATLOG_ARQRELFAT();
+    void ESTORNAR_IND_INSUMOS_MAODEOBRA();
 
     // The record writers of the conclusion and of the refused protocol's decision, by name (all
     // of ESCRITORES), run in the order the steps name them inside one unit of work; the
@@ -184,11 +224,9 @@ public:
     void AJUSTAR_GRIDESPECIEVOL();
     void CARREGAR_GRIDESPECIEVOL();
 
-    // --- steps the later sends fill in; each does the least its caller reads
+    // --- the stored items of a shown protocol
     void CARREGAR_GRIDRELDADOS();
-    void CHKESTORNO_Click();
-    void BTESTORNAR_Click();
-    void BTREIMPRIMIR_Click();
+    // --- the collection page's instalment or due-date frame: not built yet, does nothing
     void EXIBIR_TELA_COBRANCA();
 
     // form-level values
@@ -278,6 +316,12 @@ private:
     bool gravarPasso(const std::function<void()>& escritores);
     // The label (unless not wanted) and protocol questions on the workstation's role printers.
     void imprimir(bool etiquetas);
+    // The workstation's printer of a role made current; its name kept for the questions.
+    void escolherImpressora(const char* papel);
+    // A unit row of GRIDRELDADOS as its labels read it.
+    UnidadeEtiquetaRmx unidadeDaLinha(int linha) const;
+    EnvioEtiquetaRmx envioDasEtiquetas() const;
+    FolhaEnvioRmx folhaDoEnvio() const;
     // The units of a 37-column unit grid (GRIDDADOS or GRIDRELDADOS), or its marked ones.
     std::vector<UnidadeEnvio> unidadesDoEnvio(const plataforma::ui::Grade& grade, bool soMarcadas) const;
     // The additional texts, with or without the missing-restriction message.

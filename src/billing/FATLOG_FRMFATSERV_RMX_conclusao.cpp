@@ -265,9 +265,6 @@ void FATLOG_FRMFATSERV_RMX::escrever(const char* nome)
     if (it->second) it->second();
 }
 
-void FATLOG_FRMFATSERV_RMX::IMPRESSAO_ETIQUETA() {}
-void FATLOG_FRMFATSERV_RMX::RELATORIO_REL_RMX_ENVIO_SERV() {}
-
 // ---------------------------------------------------------------------------------------------
 // Status, conclusion, abandonment
 
@@ -356,28 +353,6 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
                                                                codigoOuZero(LBLRMX->text()))));
         BTCANCELAR_Click();
     });
-}
-
-void FATLOG_FRMFATSERV_RMX::imprimir(bool etiquetas)
-{
-    const long long estacao = core::SESSAO().ccumrd();
-    Rotulo& impressora = *controleComo<Rotulo>(QStringLiteral("LBLSEMANA"));
-    if (etiquetas) {
-        impressora.setText(services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("ETIQUETA"), estacao));
-        services::SELECIONAR_IMPRESSORA(impressora.text());
-        V.RESPOSTA_IMPRESSAO = QString::number(mensagem(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ") +
-                impressora.text() + QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS")));
-        if (V.RESPOSTA_IMPRESSAO == QString::number(RESP_SIM)) IMPRESSAO_ETIQUETA();
-    }
-    impressora.setText(services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao));
-    services::SELECIONAR_IMPRESSORA(impressora.text());
-    V.RESPOSTA_IMPRESSAO = QString::number(mensagem(
-        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA ") + impressora.text() +
-            QStringLiteral(" PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-        SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")));
-    if (V.RESPOSTA_IMPRESSAO == QString::number(RESP_SIM)) RELATORIO_REL_RMX_ENVIO_SERV();
 }
 
 void FATLOG_FRMFATSERV_RMX::BtAbortar_Click()

@@ -118,11 +118,15 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
         LBLPRNF->setText(p->PRNF);
         LBLOFE->setText(p->OFE);
         LBLSTATUS_MERIDANO->setText(p->STATUS);
+        V.SPS_PROTOCOLO = p->SPS;
         for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
         definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
         definirLegenda(QStringLiteral("LBLnFat"), p->nFat);
         LBLNR_FAT->setText(p->NR_FAT);
         definirLegenda(QStringLiteral("LBLNR_RECEITA"), p->NR_RECEITA);
+        // the packing of its pre-invoice (the remittance sheet's packing block)
+        const auto nr = regras::inteiro(p->NR_FISCAL);
+        LBLIDtEMB->setText(nr ? LER_EMBALAGEM_RMX(*nr).IDtEMB : QString());
     }
     // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
     const auto u = LBLIDtRMX->text() == QLatin1String("1") ? LER_PRIMEIRA_UNIDADE_RMX(*numero) : std::nullopt;

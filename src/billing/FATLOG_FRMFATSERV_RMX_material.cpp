@@ -594,10 +594,21 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()
 // ---------------------------------------------------------------------------------------------
 // Steps the later sends fill in
 
-void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS() {}
-void FATLOG_FRMFATSERV_RMX::CHKESTORNO_Click() {}
-void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click() {}
-void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click() {}
+void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS()
+{
+    trap("L-0243-00076", "CARREGAR_GRIDRELDADOS", [this] {
+        services::AJUSTAR_GRADE_ITENS(*GRIDPEDIDO, QStringLiteral("AB"), QStringLiteral("RELNOTA"));
+        const auto rmx = numeroDigitado(LBLRMX->text());
+        if (!rmx) return;
+        const ItensProtocoloRmx itens = LER_ITENS_PROTOCOLO_RMX(*rmx);
+        // a protocol without items keeps the counts shown before
+        if (itens.linhas.empty()) return;
+        long long contador = 0;
+        preencherLinhas(*GRIDPEDIDO, itens.linhas, contador);
+        LBLQTD_IPRNF->setText(QString::number(itens.unidades));
+        LBLITEMS->setText(QString::number(contador));
+    });
+}
 void FATLOG_FRMFATSERV_RMX::EXIBIR_TELA_COBRANCA() {}
 
 }  // namespace billing

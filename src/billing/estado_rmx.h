@@ -62,9 +62,14 @@ struct ValoresRmx {
     plataforma::Decimal VALOR_UNITARIO_MAODEOBRA;
     long long NR_IMO = 0;  // the labour row just written
 
-    // the reversal: the reason chosen (0 until one is) and the register row just written
+    // the reversal: the reason chosen (0 until one is), the register row just written and the
+    // status the shown protocol stood at when it was loaded
     long long CODIGO_ESTORNO = 0;
     long long NR_REGISTRO_ESTORNO = 0;
+    QString SPS_PROTOCOLO;
+
+    // the printer of the role taken last (device name, "INDISPONIVEL" without one)
+    QString IMPRESSORA;
 
     // Everything back to "missing" (a new start of the screen).
     void limpar() { *this = ValoresRmx{}; }

@@ -494,39 +494,57 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
 // ---------------------------------------------------------------------------------------------
 // The preview
 
-PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF)
+namespace {
+
+// The 37 cells of an item row of the invoice-item grid (the preview and the stored items of a
+// protocol show the same), column 1 the row's identifier `id`.
+QStringList celulasDoItem(const Recordset& rs, const char* id)
 {
-    PreviewRmx p;
-    fiscal::TotaisPrenota& t = p.totais;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT A.*, P.CODIGO, P.NOME_PRODUTO, P.EXTIPI AS EXTIPI_PRODUTO, P.CEST AS CEST_PRODUTO, "
-                           "P.GENERO AS GENERO_PRODUTO, P.orig AS ORIG_PRODUTO, P1.TITEN FROM zxtemp_rmx AS A "
-                           "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-                           "LEFT JOIN fiscalztr_sped_tipoitem AS P1 ON P1.IdTITEN = P.IdTITEN "
-                           "WHERE A.IDrmx = ? ORDER BY A.Item");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {IDRMX});
     const auto texto = [&rs](const char* c) { return rs[QLatin1String(c)].texto(); };
     const auto formato = [&rs](const char* c, const char* mascara) {
         const Valor& v = rs[QLatin1String(c)];
         return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), QString::fromLatin1(mascara));
     };
+    const char* const D2 = "##,###,##0.00";
+    const char* const D4 = "##,###,##0.0000";
+    QStringList c;
+    c << texto("Item") << texto(id) << texto("CODIGO") << texto("NOME_PRODUTO") << texto("PN_CLIENTE")
+      << texto("qCom") << texto("uCOM") << texto("qTrib") << texto("uTRIB") << texto("NCM")
+      << formato("vUnCom", D4) << formato("vProd", D2) << formato("vFrete", D2) << formato("vSeguro", D2)
+      << formato("vDesc", D2) << formato("vOutros", D2) << formato("vIPI", D4) << formato("vIST", D4)
+      << formato("vNF", D4) << formato("vUnTrib", D4) << texto("infAdProd") << texto("CODPROD")
+      << texto("EXTIPI_PRODUTO") << texto("CEST_PRODUTO") << texto("GENERO_PRODUTO") << texto("TITEN")
+      << texto("ORIG_PRODUTO") << texto("INDTOT") << texto("XPED") << texto("NitemPed") << texto("cEan")
+      << texto("indEscala") << texto("CNPJFab") << texto("cBenef") << texto("Rastro") << texto("CFOP")
+      << texto("NVE");
+    return c;
+}
+
+// The item columns with the product's master data the grid shows.
+QString consultaItens(const char* tabela, const char* filtro, const QString& ordem)
+{
+    return QStringLiteral("SELECT A.*, P.CODIGO, P.NOME_PRODUTO, P.EXTIPI AS EXTIPI_PRODUTO, P.CEST AS CEST_PRODUTO, "
+                          "P.GENERO AS GENERO_PRODUTO, P.orig AS ORIG_PRODUTO, P1.TITEN FROM %1 AS A "
+                          "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+                          "LEFT JOIN fiscalztr_sped_tipoitem AS P1 ON P1.IdTITEN = P.IdTITEN "
+                          "WHERE %2 ORDER BY %3")
+        .arg(QLatin1String(tabela), QLatin1String(filtro), ordem);
+}
+
+}  // namespace
+
+PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF)
+{
+    PreviewRmx p;
+    fiscal::TotaisPrenota& t = p.totais;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = consultaItens("zxtemp_rmx", "A.IDrmx = ?", QStringLiteral("A.Item"));
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {IDRMX});
     const auto somar = [&rs](Decimal& soma, const char* c) {
         if (!rs[QLatin1String(c)].ehNulo()) soma += rs[QLatin1String(c)].decimal();
     };
-    const char* const D2 = "##,###,##0.00";
-    const char* const D4 = "##,###,##0.0000";
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        QStringList c;
-        c << texto("Item") << texto("IDrmx") << texto("CODIGO") << texto("NOME_PRODUTO") << texto("PN_CLIENTE")
-          << texto("qCom") << texto("uCOM") << texto("qTrib") << texto("uTRIB") << texto("NCM")
-          << formato("vUnCom", D4) << formato("vProd", D2) << formato("vFrete", D2) << formato("vSeguro", D2)
-          << formato("vDesc", D2) << formato("vOutros", D2) << formato("vIPI", D4) << formato("vIST", D4)
-          << formato("vNF", D4) << formato("vUnTrib", D4) << texto("infAdProd") << texto("CODPROD")
-          << texto("EXTIPI_PRODUTO") << texto("CEST_PRODUTO") << texto("GENERO_PRODUTO") << texto("TITEN")
-          << texto("ORIG_PRODUTO") << texto("INDTOT") << texto("XPED") << texto("NitemPed") << texto("cEan")
-          << texto("indEscala") << texto("CNPJFab") << texto("cBenef") << texto("Rastro") << texto("CFOP")
-          << texto("NVE");
-        p.linhas.push_back(c);
+        p.linhas.push_back(celulasDoItem(rs, "IDrmx"));
         somar(p.unidades, "qCom");
         somar(t.vProd, "vProd");
         somar(t.vFrete, "vFrete");
@@ -560,6 +578,23 @@ PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF)
     t.vNF = t.vProd + t.vIST + t.vFrete + t.vSeguro + t.vOutros - t.vDesc;
     if (PRNF == QLatin1String("7")) t.vNF += p.vServ + p.vVda;
     return p;
+}
+
+ItensProtocoloRmx LER_ITENS_PROTOCOLO_RMX(long long RMX)
+{
+    ItensProtocoloRmx r;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    // the item number is stored as text: items 10 and up come after 9
+    G_SQL = consultaItens("DEREC_RMX_ARQPEDIDO", "A.RMX = ?",
+                          QStringLiteral("CAST(A.Item AS SIGNED), A.Item, A.IDpRMX"));
+    Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        r.linhas.push_back(celulasDoItem(rs, "IDpRMX"));
+        // each sum a whole number, a half to the even neighbour
+        if (!rs["qCom"].ehNulo())
+            r.unidades = (Decimal(r.unidades) + rs["qCom"].decimal()).paraInteiro(Arredondamento::MetadePar);
+    }
+    return r;
 }
 
 }  // namespace billing

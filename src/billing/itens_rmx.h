@@ -82,4 +82,14 @@ struct PreviewRmx {
 // the revenue is the billed value + ICMS-ST + IPI + freight + insurance + other costs - discount.
 PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF);
 
+// --- the stored items of a recorded protocol
+struct ItensProtocoloRmx {
+    std::vector<QStringList> linhas;  // the 37 cells of layout "RELNOTA", column 1 the item row's key
+    long long unidades = 0;           // the items' quantities, each running sum a whole number
+};
+// The invoice items stored with protocol RMX, whatever their state, in item order, each row with
+// its own customer part number (one row per item, as the preview shows them) and the product's
+// register data.
+ItensProtocoloRmx LER_ITENS_PROTOCOLO_RMX(long long RMX);
+
 }  // namespace billing

@@ -287,7 +287,7 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     QString totais;
     for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
         if (*c.coluna) totais += QStringLiteral(", FL.") + QLatin1String(c.coluna);
-    G_SQL = QStringLiteral("SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, U.NOME AS USUARIO, F.NR_FISCAL, "
+    G_SQL = QStringLiteral("SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, C.SPS, U.NOME AS USUARIO, F.NR_FISCAL, "
                            "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP%1, C3.IBM, NO.NATUREZA_OPERACAO, "
                            "RCF.NR_FAT, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, Z.STATUS "
                            "FROM DEREC_RMX C "
@@ -333,6 +333,7 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     p.PRNF = rs["PRNF"].textoBruto();
     p.OFE = rs["OFE"].textoBruto();
     p.STATUS = rs["STATUS"].textoBruto();
+    p.SPS = rs["SPS"].textoBruto();
     for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
         if (*c.coluna) p.totais << moeda(rs[QLatin1String(c.coluna)], QStringLiteral("0,00"));
     p.vRECEITA = moeda(rs["vRECEITA"], QStringLiteral("0,00"));

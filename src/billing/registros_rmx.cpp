@@ -3,7 +3,7 @@
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 #include "fiscal/item_fiscal.h"
-#include "receiving/passos_rmr.h"
+#include "receiving/estorno_rmx.h"
 #include "services/consultas_gerais.h"
 
 #include "platform/db.h"
@@ -230,16 +230,7 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
 
 long long GRAVAR_REG_ESTORNO(const EnvioRmx& e)
 {
-    const long long registro = receiving::GRAVAR_SIS_REG_ESTORNO(e.PSE, QStringLiteral("RMX"), chave(e.RMX),
-                                                                 QString::number(e.CES), e.JUSTIFICATIVA);
-    Recordset rs = consultar(QStringLiteral("SELECT OS_UTIL FROM DEREC_RMX_RELDADOS WHERE SIT_REG = 'E' AND RMX = ? "
-                                            "ORDER BY ITEM, IDpdRMX"),
-                             {chave(e.RMX)});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (!rs["OS_UTIL"].ehNulo())
-            receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("DEREC_RMX_RELDADOS"),
-                                                      QStringLiteral("NR_OS"), rs["OS_UTIL"].textoBruto());
-    return registro;
+    return receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, chave(e.RMX), QString::number(e.CES), e.JUSTIFICATIVA);
 }
 
 }  // namespace billing

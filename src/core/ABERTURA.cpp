@@ -130,6 +130,10 @@ void ABERTURA::criarMenus()
     menu(QStringLiteral("MNU_SCPRA"), QStringLiteral("SOLICITAÇÃO DE COMPRA"), servico)->Click = [this] {
         abrirPeloMenu("K-0011-07157", "MNU_SCPRA_Click", nullptr, "SCPRA", "COMPRA_FRMSOLICITACOMPRA");
     };
+    // direct purchase orders: the processes offered with an empty context
+    menu(QStringLiteral("MNU_COMPRA_DIRETA"), QStringLiteral("COMPRA DIRETA"), servico)->Click = [this] {
+        abrirPeloMenu("K-0011-07163", "MNU_COMPRA_DIRETA_Click", nullptr, "", "COMPRA_FRMSOLICITACOMPRA_CMER");
+    };
     // the pending-items inquiry, with no context
     menu(QStringLiteral("MNU_RELCADSERV"), QStringLiteral("RELATORIOS CADASTRO SERVICO"), servico)->Click = [this] {
         abrirPeloMenu("K-0011-07155", "MNU_RELCADSERV_Click", nullptr, nullptr, "SIS_FRMCSTA_CADASTRO_SERVICO");

@@ -126,13 +126,6 @@ std::vector<DescricaoTelaPendente> pendentes()
     // The help dialog is the desk's (registered before these); this stand-in serves only a
     // program built without the desk area, whose screens' help buttons still open it by name.
     nova("SIS_FRMAJUDA", "AJUDA MERIDANO").devolveContexto = true;
-    // the correction register the help dialog offers to access level 5
-    {
-        D& d = nova("SIS_FRMDSIC", "DSIC");
-        d.ociosoAoCarregar = "NAO";
-        d.defineFormAtual = true;
-    }
-    nova("SIS_FRMRCFI", "RCFI").ociosoAoCarregar = "NÃO";
     // the registers the product register's pop-up menu opens
     for (const char* nome : {"ESTOQUE_FRMCADASTRO_FABRICANTE", "ESTOQUE_FRMCADASTRO_MARCA", "KORVANTE_FRMCADASTRO_EQPTO",
                              "KORVANTE_FRMCADASTRO_EQPTO_CLASSE", "KORVANTE_FRMCADASTRO_RELEQP_MARCA",

@@ -2,9 +2,12 @@
 
 #include "rcfi.h"
 
-#include "core/log_sessao.h"
+#include "services/combos.h"
+#include "services/consultas_gerais.h"
 
 #include "core/consultas.h"
+#include "core/log_sessao.h"
+
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
@@ -26,24 +29,72 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
     LBLSEL = criar<Rotulo>("LBLSEL", 5280, 660, 5000, 285, FRAOPCAO);
     for (auto [membro, nome] : {std::pair{&LBLCUS, "LBLCUS"}, {&LBLCMS, "LBLCMS"}, {&LBLPROCESSO, "LBLPROCESSO"},
                                 {&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"}}) {
+                                {&LBLAST, "LBLAST"}}) {
         *membro = criarOculto<Rotulo>(nome, FRAOPCAO);
     }
 
-    FRASOLICITA = criar<Moldura>("FRASOLICITA", 120, 1440, 11760, 3600);
+    TABGERAL = criar<Abas>("TABGERAL", 120, 1440, 11760, 6240);
+    TABGERAL->criarAbas({"RCFI", "Diagnostico", QStringLiteral("Solução")});
+    const int L = 11520, A = 5520;
+
+    // page 0: where in the documentation the interrupted use stood
+    FRADADOS = criar<Moldura>("FRADADOS", 60, 60, L, A, TABGERAL->pagina(0));
+    FRADADOS->setTitle("ARVORE DOS PROCESSOS -MERIDANO 18");
+    auto* cabecalho = criar<Rotulo>("LBLTITULO", 240, 300, 6000, 285, FRADADOS);
+    cabecalho->setText("LIBERAÇÃO DE LOG DO SISTEMA MERIDANO");
+    auto* titulo = criar<Rotulo>("LBLMSOLICITACAO", 240, 600, 6000, 285, FRADADOS);
+    titulo->setText("RCFI-SOLICITAÇÃO");
+    int topo = 900;
+    for (auto [nome, tipo, texto] :
+         {std::tuple{"IMPLANTAR",
+                     "LBLMIMPLANTAR", "IMPLANTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO INFORMAR UMA OPÇÃO QUE ELE NÃO "
+                                      "ESTEJA VISUALIZANDO OU UM IDEIA QUE ELE QUER DEIXAR PARA SER IMPLANTADA "},
+          {"CORRIGIR", "LBLMCORRIGIR",
+           "CORRIGIR-ESTE TIPO DE PROTOCOLO SERVE PARA INFORMAR UM ERRO OCORRIDO NO SISTEMA E RELATAR O FATO PARA SER "
+           "CORRIGIDO"},
+          {"ORIENTAR", "LBLMORIENTAR",
+           "ORIENTAR-ESTE TIPO DE PROTOCOLO SERVE PARA O USUARIO SOLICITAR UMA ORIENTAÇÃO SOBRE O PROCESSO REFERIDO NO "
+           "RELATORIO"}}) {
+        auto* kind = criar<Rotulo>(QString::fromLatin1(tipo) + "_TITULO", 240, topo, 1500, 285, FRADADOS);
+        kind->setText(QString::fromUtf8(nome));
+        auto* explicacao = criar<Rotulo>(QString::fromLatin1(tipo), 1800, topo, 9480, 480, FRADADOS);
+        explicacao->setText(QString::fromUtf8(texto));
+        explicacao->setWordWrap(true);
+        explicacao->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        topo += 540;
+    }
+    FRAPESQUISA_RCFI = criar<Moldura>("FRAPESQUISA_RCFI", 120, 2580, 11280, 2760, FRADADOS);
+    FRAASSUNTO = criar<Moldura>("FRAASSUNTO", 120, 240, 5460, 1200, FRAPESQUISA_RCFI);
+    FRAASSUNTO->setTitle("AST-ASSUNTOS DO SISTEMA MERIDANO");
+    CMBDOC_AST = criar<Combo>("CMBDOC_AST", 120, 420, 5160, 330, FRAASSUNTO);
+    FRATOPICO = criar<Moldura>("FRATOPICO", 5700, 240, 5460, 1200, FRAPESQUISA_RCFI);
+    FRATOPICO->setTitle("TOPICOS -TOP");
+    CMBDOC_TOPICO = criar<Combo>("CMBDOC_TOPICO", 120, 420, 4200, 330, FRATOPICO);
+    LBLTOP = criar<Rotulo>("LBLTOP", 4440, 450, 900, 285, FRATOPICO);
+    FRAPROCEDIMENTO = criar<Moldura>("FRAPROCEDIMENTO", 120, 1500, 5460, 1200, FRAPESQUISA_RCFI);
+    FRAPROCEDIMENTO->setTitle("PROCEDIMENTO PRC");
+    CMBDOC_PROCEDIMENTO = criar<Combo>("CMBDOC_PROCEDIMENTO", 120, 420, 4200, 330, FRAPROCEDIMENTO);
+    LBLTPPAST = criar<Rotulo>("LBLTPPAST", 4440, 450, 900, 285, FRAPROCEDIMENTO);
+    FRAPROCESSOS = criar<Moldura>("FRAPROCESSOS", 5700, 1500, 5460, 1200, FRAPESQUISA_RCFI);
+    FRAPROCESSOS->setTitle("PROCESSOS PSE");
+    CMBPROCESSOS = criar<Combo>("CMBPROCESSOS", 120, 420, 4200, 330, FRAPROCESSOS);
+    LBLPSE = criar<Rotulo>("LBLPSE", 4440, 450, 900, 285, FRAPROCESSOS);
+    for (Rotulo* r : {LBLTOP, LBLTPPAST, LBLPSE}) r->hide();
+    for (Combo* c : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS}) c->setEditable(false);
+
+    // page 1: the detail and the priority
+    FRASOLICITA = criar<Moldura>("FRASOLICITA", 60, 60, L, A, TABGERAL->pagina(1));
     FRASOLICITA->setTitle("SOLICITAÇÃO");
-    auto* titulo = criar<Rotulo>("LBLTITULO", 240, 300, 6000, 285, FRASOLICITA);
-    titulo->setText("LIBERAÇÃO DE LOG DO SISTEMA MERIDANO");
-    auto* assunto = criar<Rotulo>("LBLMAST", 240, 660, 3300, 285, FRASOLICITA);  // widened: the caption at the forms' font
-    assunto->setText("AST-ASSUNTOS DO SISTEMA MERIDANO");
-    CMBDOC_AST = criar<Combo>("CMBDOC_AST", 3600, 620, 6000, 330, FRASOLICITA);
-    auto* detalhe = criar<Rotulo>("LBLMDETALHE", 240, 1080, 6000, 285, FRASOLICITA);
+    auto* titulo1 = criar<Rotulo>("LBLTITULO_SOLICITA", 240, 300, 6000, 285, FRASOLICITA);
+    titulo1->setText("LIBERAÇÃO DE LOG DO SISTEMA MERIDANO");
+    auto* detalhe = criar<Rotulo>("LBLMDETALHE", 240, 720, 6000, 285, FRASOLICITA);
     detalhe->setText("DETALHES DO ASSUNTO 256caracters");
-    TXTDETALHE_ASSUNTO = criar<CaixaTexto>("TXTDETALHE_ASSUNTO", 240, 1400, 8000, 900, FRASOLICITA);
-    TXTDETALHE_ASSUNTO->setMaxLength(255);
-    auto* prioridade = criar<Moldura>("Frame3", 8400, 1080, 3120, 2280, FRASOLICITA);
+    TXTDETALHE_ASSUNTO = criar<CaixaTextoMultilinha>("TXTDETALHE_ASSUNTO", 240, 1020, 7800, 2400, FRASOLICITA);
+    TXTDETALHE_ASSUNTO->setLimiteDigitacao(255);
+    TXTDETALHE_ASSUNTO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* prioridade = criar<Moldura>("Frame3", 8280, 720, 3120, 2280, FRASOLICITA);
     prioridade->setTitle("PRIORIDADE");
-    int topo = 300;
+    topo = 300;
     auto opcao = [&](const char* nome, const char* legenda) {
         Opcao* o = criar<Opcao>(nome, 120, topo, 2800, 330, prioridade);
         o->setText(legenda);
@@ -55,27 +106,34 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG() : Form("SIS_FRMRCFI_LOG")
     OPTPRI_MEDIA = opcao("OPTPRI_MEDIA", "MEDIA");
     OPTPRI_BAIXA = opcao("OPTPRI_BAIXA", "BAIXA");
     OPTPRI_BAIXA->setChecked(true);
-    auto* protocolo = criar<Rotulo>("LBLMPROTOCOLO", 240, 2520, 1500, 285, FRASOLICITA);
+    auto* protocolo = criar<Rotulo>("LBLMPROTOCOLO", 8280, 3240, 1500, 285, FRASOLICITA);
     protocolo->setText("PROTOCOLO");
-    LBLRCFI = criar<Rotulo>("LBLRCFI", 1800, 2520, 2000, 285, FRASOLICITA);
+    LBLRCFI = criar<Rotulo>("LBLRCFI", 9840, 3240, 1500, 285, FRASOLICITA);
+    LBLRCFI->setText("NOVO");
 
-    FRASOLUCAO = criar<Moldura>("FRASOLUCAO", 120, 5160, 11760, 2400);
-    LBLMSGSOLUCAO = criar<Rotulo>("LBLMSGSOLUCAO", 240, 300, 11280, 1400, FRASOLUCAO);
+    // page 2: the warning and the declaration
+    FRASOLUCAO = criar<Moldura>("FRASOLUCAO", 60, 60, L, A, TABGERAL->pagina(2));
+    LBLMSGSOLUCAO = criar<Rotulo>("LBLMSGSOLUCAO", 240, 300, 11040, 1800, FRASOLUCAO);
     LBLMSGSOLUCAO->setWordWrap(true);
+    LBLMSGSOLUCAO->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LBLMSGSOLUCAO->setText(
         "O FATO DE VOCE ESTAR NESTA TELA E QUE POR ALGUM MOTIVO DE FALHA  DO SISTEMA ERRO DE EXECUÇÃO DE ALGUM "
         "PROCESSO,OU DO HARDWARE ,COMO RESET DO PC , OU DESLIGAMENTO POR QUEDA DE ENERGIA ,PODE VIR A TER INTERROMPIDO "
         "ALGUM PROCESSO EM ANDAMENTO ,DEVIDO A ESTE ERRO AS INFORMAÇOES DO BANCO DE DADOS ESTARAO EM DESACORDO COM O "
         "PROCESSO ,PODENDO ACARRETAR ERROS NO SISTEMA E AO SISTEMA DE INFORMAÇOES .PARA QUE ESTE ERRO NAO INTERFIRA NO "
         "BOM ANDAMENTO DO SISTEMA E MUITO IMPORTANTE QUE AS INFORMAÇOES AQUI INFORMADAS ESTEJAM CORRETAS .");
-    CHKVER = criar<Marcador>("CHKVER", 240, 1800, 8000, 330, FRASOLUCAO);
+    CHKVER = criar<Marcador>("CHKVER", 240, 2280, 8000, 330, FRASOLUCAO);
     CHKVER->setText("Declaro ser verdade todas as informaçoes aqui declaradas");
 
-    BTCONFIRMAR = criar<Botao>("BTCONFIRMAR", 8520, 7800, 1560, 600);
+    BTCONFIRMAR = criar<Botao>("BTCONFIRMAR", 8520, 7920, 1560, 600);
     BTCONFIRMAR->setText("Confirmar");
-    BtSair = criar<Botao>("BtSair", 10200, 7800, 1560, 600);
+    BtSair = criar<Botao>("BtSair", 10200, 7920, 1560, 600);
     BtSair->setText("&Sair");
 
+    CMBDOC_AST->Click = [this] { CMBDOC_AST_Click(); };
+    CMBDOC_TOPICO->Click = [this] { CMBDOC_TOPICO_Click(); };
+    CMBDOC_PROCEDIMENTO->Click = [this] { CMBDOC_PROCEDIMENTO_Click(); };
+    CMBPROCESSOS->Click = [this] { CMBPROCESSOS_Click(); };
     TXTDETALHE_ASSUNTO->Change = [this] { TXTDETALHE_ASSUNTO_Change(); };
     // the user's click on the declaration box (a change made by code is not a click)
     connect(CHKVER, &QCheckBox::clicked, this, [this] { fronteira([this] { CHKVER_Click(); }); });
@@ -97,10 +155,18 @@ void SIS_FRMRCFI_LOG::Form_Load()
 void SIS_FRMRCFI_LOG::INICIAR_TELA()
 {
     trap("S-0483-00002", "INICIAR_TELA", [this] {
-        if (LBLPROCESSO->text() == QLatin1String("INICIAR")) IDENTIFICAR_FORMULARIO();
+        if (LBLPROCESSO->text() == QLatin1String("INICIAR")) {
+            LIMPAR_CAMPOS();
+            IDENTIFICAR_FORMULARIO();
+        }
         CARREGAR_COMBO();
         MOSTRAR_OBJETOS();
     });
+}
+
+// Nothing to clear: the screen's entries keep what the user gave them.
+void SIS_FRMRCFI_LOG::LIMPAR_CAMPOS()
+{
 }
 
 void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO()
@@ -124,28 +190,97 @@ void SIS_FRMRCFI_LOG::CARREGAR_COMBO()
     });
 }
 
+void SIS_FRMRCFI_LOG::MOSTRAR_BOTOES()
+{
+    trap("S-0483-00005", "MOSTRAR_BOTOES", [this] {
+        BtSair->hide();
+        BTCONFIRMAR->hide();
+    });
+}
+
 void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS()
 {
     trap("S-0483-00006", "MOSTRAR_OBJETOS", [this] {
-        BtSair->hide();
-        BTCONFIRMAR->hide();
-        FRAOPCAO->hide();
-        FRASOLUCAO->hide();
-        LBLAJUDA->hide();
+        MOSTRAR_BOTOES();
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, FRASOLICITA, LBLAJUDA, TABGERAL, FRADADOS,
+                                                          FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO,
+                                                          FRAPROCESSOS, FRASOLUCAO})
+            w->hide();
+        for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, false);
         CHKVER->setChecked(false);
         if (LBLPROCESSO->text() == QLatin1String("INICIAR")) {
             BtSair->show();
             FRAOPCAO->show();
             LBLAJUDA->show();
             LBLAJUDA->setText("AJUDA DO LOG -ABERTURA DE RCFI - LOG ABERTO ");
-            FRASOLICITA->show();
+            TABGERAL->show();
+            TABGERAL->setTabVisible(0, true);
+            for (QWidget* w : std::initializer_list<QWidget*>{FRADADOS, FRAPESQUISA_RCFI, FRAASSUNTO}) w->show();
+            TABGERAL->setTab(0);
         }
+    });
+}
+
+void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
+{
+    trap("S-0483-00021", "CMBDOC_AST_Click", [this] {
+        if (CMBDOC_AST->Text().isEmpty()) return;
+        TABGERAL->setTabVisible(1, false);
+        LBLTPPAST->hide();
+        LBLTOP->hide();
+        LBLAST->setText(QString::number(services::BUSCAR_CODIGO_ASSUNTO(CMBDOC_AST->Text())));
+        FRATOPICO->show();
+        CMBDOC_TOPICO->show();
+        FRAPROCEDIMENTO->hide();
+        FRAPROCESSOS->hide();
+        services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_TOPICO, "meridano_doc_ast_topico", "NOME_TOPICO", "AST", *LBLAST);
+    });
+}
+
+void SIS_FRMRCFI_LOG::CMBDOC_TOPICO_Click()
+{
+    trap("S-0483-00020", "CMBDOC_TOPICO_Click", [this] {
+        if (CMBDOC_TOPICO->Text().isEmpty()) return;
+        LBLTPPAST->hide();
+        LBLTOP->show();
+        LBLTOP->setText(QString::number(services::BUSCAR_CODIGO_TOPICO(CMBDOC_TOPICO->Text())));
+        CMBDOC_PROCEDIMENTO->show();
+        FRAPROCEDIMENTO->show();
+        FRAPROCESSOS->hide();
+        services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_PROCEDIMENTO, "meridano_doc_ast_procedimento", "NOME_PROCEDIMENTO",
+                                            "TOP", *LBLTOP);
+    });
+}
+
+void SIS_FRMRCFI_LOG::CMBDOC_PROCEDIMENTO_Click()
+{
+    trap("S-0483-00019", "CMBDOC_PROCEDIMENTO_Click", [this] {
+        if (CMBDOC_PROCEDIMENTO->Text().isEmpty()) return;
+        LBLTPPAST->show();
+        LBLTPPAST->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(CMBDOC_PROCEDIMENTO->Text())));
+        FRAPROCESSOS->show();
+        CMBPROCESSOS->show();
+        LBLPSE->clear();
+        services::CARREGAR_COMBO_DOC_FILTRO(*CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PRC", *LBLTPPAST);
+    });
+}
+
+void SIS_FRMRCFI_LOG::CMBPROCESSOS_Click()
+{
+    trap("S-0483-00022", "CMBPROCESSOS_Click", [this] {
+        if (CMBPROCESSOS->Text().isEmpty()) return;
+        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->Text())));
+        LBLPSE->show();
+        TABGERAL->setTabVisible(1, true);
+        FRASOLICITA->show();
+        TABGERAL->setTab(1);
     });
 }
 
 void SIS_FRMRCFI_LOG::TXTDETALHE_ASSUNTO_Change()
 {
     trap("S-0483-00022", "TXTDETALHE_ASSUNTO_Change", [this] {
+        TABGERAL->setTabVisible(2, true);
         BTCONFIRMAR->hide();
         FRASOLUCAO->show();
         CHKVER->setChecked(false);
@@ -160,16 +295,16 @@ void SIS_FRMRCFI_LOG::CHKVER_Click()
 void SIS_FRMRCFI_LOG::GRAVAR_RCFI()
 {
     trap("S-0483-00004", "GRAVAR_RCFI", [this] {
-        QString prioridade = "BAIXA";
-        if (OPTPRI_SUPERALTA->isChecked()) prioridade = "SUPER ALTA";
-        else if (OPTPRI_ALTA->isChecked()) prioridade = "ALTA";
-        else if (OPTPRI_MEDIA->isChecked()) prioridade = "MEDIA";
+        QString prioridade = PRI_BAIXA;
+        if (OPTPRI_SUPERALTA->isChecked()) prioridade = PRI_SUPERALTA;
+        else if (OPTPRI_ALTA->isChecked()) prioridade = PRI_ALTA;
+        else if (OPTPRI_MEDIA->isChecked()) prioridade = PRI_MEDIA;
         RcfiLog rcfi;
         rcfi.CMS = LBLCMS->text();
         rcfi.CFS = LBLCFS->text();
         rcfi.PSE = LBLPSE->text();
         rcfi.PRI = prioridade;
-        rcfi.DETALHE = TXTDETALHE_ASSUNTO->text();
+        rcfi.DETALHE = TXTDETALHE_ASSUNTO->Text();
         rcfi.CUS = LBLCUS->text();
         LBLRCFI->setText(QString::number(GRAVAR_RCFI_LOG(rcfi)));
     });

@@ -1,6 +1,7 @@
 #pragma once
 // The session-release screen: a user whose session row on this workstation stayed open files
-// a failure report about it; confirming closes the user's session rows and ends the program.
+// a failure report about it, placing it on the documented process that was under way (subject,
+// topic, procedure, process); confirming closes the user's session rows and ends the program.
 
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -16,9 +17,15 @@ public:
     void Form_Unload(int& Cancel) override;
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO();
+    void LIMPAR_CAMPOS();
     void CARREGAR_COMBO();
+    void MOSTRAR_BOTOES();
     void MOSTRAR_OBJETOS();
     void GRAVAR_RCFI();
+    void CMBDOC_AST_Click();
+    void CMBDOC_TOPICO_Click();
+    void CMBDOC_PROCEDIMENTO_Click();
+    void CMBPROCESSOS_Click();
     void TXTDETALHE_ASSUNTO_Change();
     void CHKVER_Click();
     void BTCONFIRMAR_Click();
@@ -33,23 +40,37 @@ public:
     plataforma::ui::Rotulo* LBLPRC;
     plataforma::ui::Rotulo* LBLSEL;
     plataforma::ui::Rotulo* LBLPSE;
+    plataforma::ui::Rotulo* LBLAST;
+    plataforma::ui::Rotulo* LBLTOP;
+    plataforma::ui::Rotulo* LBLTPPAST;
     plataforma::ui::Rotulo* LBLRCFI;
     plataforma::ui::Rotulo* LBLAJUDA;
     plataforma::ui::Rotulo* LBLMSGSOLUCAO;
     plataforma::ui::Moldura* FRAOPCAO;
-    plataforma::ui::Moldura* FRASOLICITA;
-    plataforma::ui::Moldura* FRASOLUCAO;
+    plataforma::ui::Abas* TABGERAL;
+    // page 0 "RCFI": the documentation tree
+    plataforma::ui::Moldura* FRADADOS;
+    plataforma::ui::Moldura* FRAPESQUISA_RCFI;
+    plataforma::ui::Moldura* FRAASSUNTO;
+    plataforma::ui::Moldura* FRATOPICO;
+    plataforma::ui::Moldura* FRAPROCEDIMENTO;
+    plataforma::ui::Moldura* FRAPROCESSOS;
     plataforma::ui::Combo* CMBDOC_AST;
-    plataforma::ui::CaixaTexto* TXTDETALHE_ASSUNTO;
+    plataforma::ui::Combo* CMBDOC_TOPICO;
+    plataforma::ui::Combo* CMBDOC_PROCEDIMENTO;
+    plataforma::ui::Combo* CMBPROCESSOS;
+    // page 1 "Diagnostico": what happened and its priority
+    plataforma::ui::Moldura* FRASOLICITA;
+    plataforma::ui::CaixaTextoMultilinha* TXTDETALHE_ASSUNTO;
     plataforma::ui::Opcao* OPTPRI_SUPERALTA;
     plataforma::ui::Opcao* OPTPRI_ALTA;
     plataforma::ui::Opcao* OPTPRI_MEDIA;
     plataforma::ui::Opcao* OPTPRI_BAIXA;
+    // page 2 "Solução": the declaration
+    plataforma::ui::Moldura* FRASOLUCAO;
     plataforma::ui::Marcador* CHKVER;
     plataforma::ui::Botao* BTCONFIRMAR;
     plataforma::ui::Botao* BtSair;
-
-private:
 };
 
 }  // namespace desk

@@ -10,7 +10,9 @@
 #include "SIS_FRMAJUDA_MANUAL_PROCESSO.h"
 #include "SIS_FRMCORREIO.h"
 #include "SIS_FRMDIARIO.h"
+#include "SIS_FRMRCFI.h"
 #include "SIS_FRMGERSERV.h"
+#include "SIS_FRMDSIC.h"
 #include "SIS_FRMRCFI_LOG.h"
 
 #include "core/TelaPendente.h"
@@ -32,6 +34,8 @@ void REGISTRAR_TELAS()
     Registro::registrarFabrica("ADM_FRMRH_CENTRAL", [] { return new ADM_FRMRH_CENTRAL; });
     Registro::registrarFabrica("SIS_FRMGERSERV", [] { return new SIS_FRMGERSERV; });
     Registro::registrarFabrica("SIS_FRMRCFI_LOG", [] { return new SIS_FRMRCFI_LOG; });
+    Registro::registrarFabrica("SIS_FRMDSIC", [] { return new SIS_FRMDSIC; });
+    Registro::registrarFabrica("SIS_FRMRCFI", [] { return new SIS_FRMRCFI; });
     Registro::registrarFabrica(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO"),
                                [] { return new KORVANTE_FRMFORMULARIO_SERVICO; });
     // the registers the task manager's buttons open that this version does not have yet: the

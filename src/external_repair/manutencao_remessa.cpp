@@ -5,6 +5,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "receiving/estorno_rmx.h"
 #include "receiving/passos_rmr.h"
 #include "services/interno.h"
 
@@ -96,27 +97,12 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
     db::UnidadeTrabalho unidade;
     const QString sps = STATUS_REMESSA(QStringLiteral("ESTORNAR"), e.PSE, QString());
 
-    // the log, with the service orders of the live items, read before they go
-    const long long registro =
-        receiving::GRAVAR_SIS_REG_ESTORNO(e.PSE, QStringLiteral("RMX"), e.RMX, e.CES, e.JUSTIFICATIVA);
-    for (Recordset rs = CONSULTAR_REMESSA(
-             QStringLiteral("SELECT OS_UTIL FROM derec_rmx_reldados WHERE SIT_REG = 'E' AND RMX = ?"), {e.RMX});
-         !rs.eof(); rs.moveNext())
-        if (!rs["OS_UTIL"].ehNulo())
-            receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("DEREC_RMX_RELDADOS"),
-                                                      QStringLiteral("NR_OS"), rs["OS_UTIL"].texto());
-
-    if (e.NR_FISCAL != 0) {
-        EXECUTAR_REMESSA(
-            QStringLiteral("UPDATE fiscal_arqlf SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
-            {e.NR_FISCAL});
-        EXECUTAR_REMESSA(
-            QStringLiteral(
-                "UPDATE fiscal_arqlf_relnota SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
-            {e.NR_FISCAL});
-    }
-    for (const char* tabela : {"derec_rmx", "derec_rmx_reldados", "derec_rmx_arqpedido"})
-        EXECUTAR_REMESSA(QStringLiteral("DELETE FROM %1 WHERE RMX = ?").arg(QString::fromLatin1(tabela)), {e.RMX});
+    // the log, with the service orders of the live items, read before they go; the pre-note
+    // cancelled and the protocol's rows deleted, as every protocol reversal does
+    receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, e.RMX, e.CES, e.JUSTIFICATIVA);
+    receiving::ESTORNAR_PRENOTA_RMX(e.NR_FISCAL);
+    receiving::ESTORNAR_ITENS_PRENOTA_RMX(e.NR_FISCAL);
+    receiving::EXCLUIR_PROTOCOLO_RMX(e.RMX);
 
     if (e.PSE != QLatin1String("9665") || e.IDtRMX != QLatin1String("3")) {
         unidade.commit();

@@ -191,7 +191,8 @@ std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
     G_SQL = QStringLiteral(
         "SELECT A.IDSCPRA, A.NR_SCPRA, A.ITEM, A.CODPROD, A.NOME_PECA, A.QTDE_SOL, A.QTDE_SCPRA, A.STATUS_SCPRA, "
         "A.POSICAO_SCPRA, A.POSICAO_CPRA, A.CF_PSCPRA, A.DT_PSCPRA, A.HR_PSCPRA, A.CF_PCPRA, A.DT_PCPRA, A.HR_PCPRA, "
-        "A.STATUS_CPRA, A.QTDE_CPRA, A.QTDE_PDTE, A.QTDE_ATDE, A.QTDE, A.SPS, A.SIT_REG, P.CODIGO, P.NOME_PRODUTO, "
+        "A.STATUS_CPRA, A.QTDE_CPRA, A.QTDE_PDTE, A.QTDE_ATDE, A.QTDE, A.SPS, A.SIT_REG, A.STATUS_ITEM, P.CODIGO, "
+        "P.NOME_PRODUTO, "
         "U1.NOME AS FUNC_PSCPRA, U2.NOME AS FUNC_PCPRA, S.STATUS FROM COMPRA_SCPRA_ARQPEDIDO A "
         "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
         "LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = A.CF_PSCPRA "
@@ -212,7 +213,9 @@ std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
         i.IDSCPRA = rs.campo("IDSCPRA").inteiro();
         i.SPS = t("SPS");
         i.SIT_REG = t("SIT_REG");
+        i.STATUS_ITEM = t("STATUS_ITEM");
         i.QTDE_SOL = rs.campo("QTDE_SOL").decimal();
+        i.QTDE = rs.campo("QTDE").decimal();
         itens.push_back(std::move(i));
     }
     return itens;
@@ -238,6 +241,64 @@ bool ITENS_DECIDIDOS(const std::vector<ItemSolicitacao>& itens)
         algum = true;
     }
     return algum;
+}
+
+// ---------------------------------------------------------------------------------------------
+// the request lists of the direct purchase order screen
+
+SolicitacoesOrdem BUSCAR_SOLICITACOES_ORDEM(const QString& nScpra, const QString& IDtSCPRA, const QString& CONTEXTO,
+                                            const QString& PSE)
+{
+    SolicitacoesOrdem r;
+    r.IDtSCPRA = IDtSCPRA;
+    std::optional<long long> numero;
+    const bool semNumero = nScpra.isEmpty() || nScpra == QLatin1String("NOVO");
+    if (!semNumero) {
+        // a number that names no request lists none (never every request)
+        numero = NUMERO_SOLICITACAO(nScpra);
+        if (!numero) return r;
+    }
+    if (const auto tipo = IDTIPO_DO_CONTEXTO(CONTEXTO)) r.IDtSCPRA = QString::number(*tipo);
+    std::optional<long long> tipo;
+    if (!r.IDtSCPRA.isEmpty()) {
+        tipo = regras::inteiro(r.IDtSCPRA);
+        if (!tipo) return r;
+    }
+    for (const LinhaSolicitacao& l : BUSCAR_SOLICITACOES(numero, tipo, PSE == QLatin1String("706"))) {
+        QStringList c = l.celulas;
+        c.insert(8, QString());
+        c.insert(8, QString());
+        c.insert(8, QString());
+        r.linhas.push_back(c);
+    }
+    return r;
+}
+
+ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, const QString& PSE)
+{
+    ItensSolicitacaoOrdem r;
+    std::vector<ItemSolicitacao> itens;
+    if (const auto numero = NUMERO_SOLICITACAO(nScpra)) itens = BUSCAR_ITENS_SOLICITACAO(*numero);
+    for (const ItemSolicitacao& i : itens) {
+        const QStringList& c = i.celulas;
+        r.linhas.push_back({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(15), i.STATUS_ITEM,
+                            c.value(7), c.value(9), c.value(10), c.value(16), c.value(17)});
+        ++r.ITEMS;
+        r.QTDE += i.QTDE;
+    }
+    if (itens.empty()) {
+        r.AJUDA = QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU CASO QUEIRA "
+                                 "ABORTAR O PROCESSO , TECLE ABORTAR.");
+        return r;
+    }
+    r.AJUDA = QStringLiteral(
+        "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA ENCERRAR O "
+        "PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES ,CASO "
+        "QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR.");
+    r.TAMANHO_AJUDA = 8;
+    if (PSE == QLatin1String("705")) r.ENCERRAR = true;
+    else if (PSE == QLatin1String("706")) r.CONCLUIR = ITENS_DECIDIDOS(itens);
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------------

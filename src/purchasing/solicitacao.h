@@ -78,7 +78,9 @@ struct ItemSolicitacao {
     long long IDSCPRA = 0;
     QString SPS;          // the item's status ("" when Null)
     QString SIT_REG;
+    QString STATUS_ITEM;  // the item's own status text
     plataforma::Decimal QTDE_SOL;
+    plataforma::Decimal QTDE;  // the quantity bought (0 when Null)
 };
 // The items of request NR_SCPRA (cancelled ones too) ordered by ITEM.
 std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA);
@@ -92,6 +94,36 @@ TotaisItens TOTALIZAR_ITENS(const std::vector<ItemSolicitacao>& itens);
 
 // True when every live item is positioned 'APROVADA' or 'REPROVADA' (and there is one).
 bool ITENS_DECIDIDOS(const std::vector<ItemSolicitacao>& itens);
+
+// --- the request lists of the direct purchase order screen
+
+// Its request list: the live requests in ascending number, twelve cells each (the nine of the
+// request list with CTRL, NR CTRL and SITUAÇÃO DA PSCPRA left empty before STATUS MERIDANO). A
+// request number narrows it unless it reads "NOVO" or nothing; the opening context's type code
+// replaces IDtSCPRA when the context names one, and the type code in force (answered back, as
+// the screen keeps it) narrows it; process "706" lists the requests waiting for the analysis.
+struct SolicitacoesOrdem {
+    std::vector<QStringList> linhas;
+    QString IDtSCPRA;
+};
+SolicitacoesOrdem BUSCAR_SOLICITACOES_ORDEM(const QString& nScpra, const QString& IDtSCPRA, const QString& CONTEXTO,
+                                            const QString& PSE);
+
+// Its item list: the items of one request, twelve cells each (SCPRA, ITEM, CÓDIGO, CÓDPROD,
+// DESCRIÇÃO DA PEÇA, QTDE, STATUS ITEM, POSIÇÃO SCPRA, DADOS DO SUPERVISOR, POSIÇÃO DE COMPRAS,
+// DADOS DE COMPRAS, STATUS), their count, the exact sum of their quantities, the help line and
+// its size in points, and, when items were listed, the buttons: close the request under "705",
+// conclude under "706" (once every live item is approved or rejected).
+struct ItensSolicitacaoOrdem {
+    std::vector<QStringList> linhas;
+    long long ITEMS = 0;
+    plataforma::Decimal QTDE;
+    QString AJUDA;
+    int TAMANHO_AJUDA = 10;
+    bool ENCERRAR = false;
+    std::optional<bool> CONCLUIR;
+};
+ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, const QString& PSE);
 
 // --- writers of the request screen
 

@@ -456,18 +456,22 @@ void IMPRIMIR_ETIQUETA_NF(const EtiquetaNota& e)
     p.EndDoc();
 }
 
-QString TEXTO_52S(const QString& NR_OS)
+QString TEXTO_52S(const QString& NR_OS, bool DIVERGENTE)
 {
     QString pn, ano, semana, tipo, sequencia;
     const auto os = NUMERO_DIGITADO(NR_OS, 0, std::numeric_limits<std::int32_t>::max());
     if (os) {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         G_SQL = QStringLiteral(
-            "SELECT ANO, WEK, SEQ, TP, PN_CLIENTE FROM CHKLIST_DETALHE "
+            "SELECT ANO, WEK, SEQ, TP, PN_CLIENTE, PN_DIVERGE FROM CHKLIST_DETALHE "
             "WHERE SIT_REG = 'E' AND CTRL = 'OS' AND NR_CTRL = ? LIMIT 1");
         const Recordset rs = G_CONEXAO.consultar(G_SQL, {*os});
         if (!rs.eof()) {
             pn = rs["PN_CLIENTE"].textoBruto();
+            if (DIVERGENTE) {
+                pn = rs["PN_DIVERGE"].textoBruto();
+                if (pn.isEmpty()) pn = QStringLiteral("DESCONHECIDO");
+            }
             ano = rs["ANO"].textoBruto();
             semana = rs["WEK"].textoBruto();
             tipo = rs["TP"].textoBruto();

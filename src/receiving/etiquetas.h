@@ -126,8 +126,10 @@ struct EtiquetaNota {
 void IMPRIMIR_ETIQUETA_NF(const EtiquetaNota& e);
 
 // "52S" + part number + "BRCE" + year + week + type + sequence of the first live 'OS' checklist
-// line of the service order (given as its number's text); "52SBRCE" without one.
-QString TEXTO_52S(const QString& NR_OS);
+// line of the service order (given as its number's text); "52SBRCE" without one. The part number
+// is the line's customer part number; for a divergent unit (DIVERGENTE) the part number found in
+// its place, "DESCONHECIDO" when none was recorded.
+QString TEXTO_52S(const QString& NR_OS, bool DIVERGENTE = false);
 // The 52S label: the text as a Code 39 barcode twice (34 pt), between blank lines.
 void IMPRIMIR_ETIQUETA_IBM_52S(const QString& TEXTO);
 

@@ -14,6 +14,7 @@
 
 #include "core/consultas.h"
 
+#include "platform/db.h"
 #include "platform/globais.h"
 
 #include <tuple>
@@ -440,6 +441,9 @@ std::map<QString, void (KORVANTE_FRMCSTRELEST::*)()> KORVANTE_FRMCSTRELEST::proc
             {QStringLiteral("GRAVAR_RELATORIO_SERV_PREVISAO"), &T::GRAVAR_RELATORIO_SERV_PREVISAO},
             {QStringLiteral("GERAR_RELATORIO_08"), &T::GERAR_RELATORIO_08},
             {QStringLiteral("GRAVAR_RELATORIO_SERV_PENDTE"), &T::GRAVAR_RELATORIO_SERV_PENDTE},
+            {QStringLiteral("GERAR_RELATORIO_06"), &T::GERAR_RELATORIO_06},
+            {QStringLiteral("GRAVAR_RELATORIO_SERV_SAIUMES"), &T::GRAVAR_RELATORIO_SERV_SAIUMES},
+            {QStringLiteral("RELATORIO_DEFEITO"), &T::RELATORIO_DEFEITO},
             {QString::fromUtf8("CARREGAR_GRIDRELATORIO_SERVIÇO"), &T::CARREGAR_GRIDRELATORIO_SERVICO},
             {QStringLiteral("GERAR_RELATORIO_CONSUMO_TOTAL_PECA"), &T::GERAR_RELATORIO_CONSUMO_TOTAL_PECA},
             {QStringLiteral("GERAR_RELATORIO_CONSUMO_GERAL_PECA"), &T::GERAR_RELATORIO_CONSUMO_GERAL_PECA},
@@ -458,8 +462,23 @@ void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
         contagem.reset();
         const RotaPesquisa rota = ROTA_PESQUISA(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(), CMBOPCAO->Text());
         const auto tabela = procedimentos();
-        for (const QString& nome : rota.procedimentos)
+        const auto rodar = [&](const QString& nome) {
             if (const auto p = tabela.find(nome); p != tabela.end()) (this->*(p->second))();
+        };
+        // A statistic (its steps end with the service-report grid): its driver and summary writer
+        // run as one unit of work under the statistic's lock, taken by the driver, so that two
+        // workstations running it each leave a whole row; the grid and its messages come after.
+        const QString grade = QString::fromUtf8("CARREGAR_GRIDRELATORIO_SERVIÇO");
+        if (!rota.procedimentos.isEmpty() && rota.procedimentos.back() == grade) {
+            {
+                db::UnidadeTrabalho unidade;
+                for (const QString& nome : rota.procedimentos.mid(0, rota.procedimentos.size() - 1)) rodar(nome);
+                unidade.commit();
+            }
+            rodar(grade);
+        } else {
+            for (const QString& nome : rota.procedimentos) rodar(nome);
+        }
         if (rota.mensagemReestruturacao) mensagem(MSG_REESTRUTURACAO);
         if (rota.ocultarPesquisa) BTPESQUISAR->hide();
     });

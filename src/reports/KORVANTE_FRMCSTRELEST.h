@@ -91,8 +91,19 @@ public:
     void ATUALIZAR_PRAZO();
     void RELATORIO_PDTEFALTASAIR();
     void GRAVAR_RELATORIO_SERV_PENDTE();
+    void GERAR_RELATORIO_06();
+    void GRAVAR_RELATORIO_SERV_SAIUMES();
+    // the month entry's count alone (no control reaches it)
+    void GERAR_RELATORIO_09();
     void AJUSTAR_GRIDRELATORIO_SERVICO();
     Q_INVOKABLE void CARREGAR_GRIDRELATORIO_SERVICO();
+    // the search and print buttons as a new search leaves them
+    Q_INVOKABLE void REINICIAR_RELATORIO();
+    // the defect-at-entry report; the product report and the work table's grid (no control
+    // reaches these two)
+    void RELATORIO_DEFEITO();
+    void GERAR_RELATORIO_PRODUTO();
+    void CARREGAR_GRIDOSRELSERVICO();
     // the closed parts-consumption and billing reports, the parts-consumption grid and its writer
     void GERAR_RELATORIO_CONSUMO_TOTAL_PECA();
     void GERAR_RELATORIO_CONSUMO_GERAL_PECA();
@@ -124,6 +135,7 @@ public:
     ContEntrouMes CONT_ENTROUMES;
     ContPendente CONT_PENDTE;
     ContPrevisao CONT_PREVISAO;
+    ContSaiuMes CONT_SAIUMES;
     std::optional<std::vector<Contador>> contagem;
 
     // The keys and counters the report procedures share.

@@ -5,8 +5,10 @@
 
 #include "KORVANTE_FRMCSTRELEST.h"
 
+#include "reports/production/defeito.h"
 #include "reports/production/lista_producao.h"
 #include "reports/production/lista_servico.h"
+#include "reports/production/ordem_compra.h"
 #include "reports/production/osrelserv.h"
 
 #include "platform/globais.h"
@@ -146,6 +148,66 @@ void KORVANTE_FRMCSTRELEST::GRAVAR_RELATORIO_SERV_PENDTE()
     trap("K-0226-00027", "GRAVAR_RELATORIO_SERV_PENDTE", [this] {
         GRAVAR_RESUMO_ESTATISTICA(QStringLiteral("RELATORIO_SERV_PENDTE"), CONTADORES(CONT_PENDTE), estado.CONT_ITEM,
                                   true);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report 77: what left in the month (no count: a row of zeros); the month entry's count alone
+
+void KORVANTE_FRMCSTRELEST::GERAR_RELATORIO_06()
+{
+    trap("K-0226-00019", "GERAR_RELATORIO_06", [this] {
+        estado.CHAVE_RELATORIO = QStringLiteral("SAIU NO MES");
+        ESVAZIAR_ESTATISTICA(QStringLiteral("RELATORIO_SERV_SAIUMES"));
+        CONT_SAIUMES = {};
+        contagem = CONTADORES(CONT_SAIUMES);
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::GRAVAR_RELATORIO_SERV_SAIUMES()
+{
+    trap("K-0226-00024", "GRAVAR_RELATORIO_SERV_SAIUMES", [this] {
+        GRAVAR_RESUMO_ESTATISTICA(QStringLiteral("RELATORIO_SERV_SAIUMES"), CONTADORES(CONT_SAIUMES), estado.CONT_ITEM,
+                                  true);
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::GERAR_RELATORIO_09()
+{
+    trap("K-0226-00029", "GERAR_RELATORIO_09", [this] { RELATORIO_ENTROUMES(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The defect-at-entry report, the product report, the search restarted
+
+void KORVANTE_FRMCSTRELEST::RELATORIO_DEFEITO()
+{
+    trap("K-0226-00030", "RELATORIO_DEFEITO", [this] {
+        FiltroDefeito f;
+        f.TIPO_RS = paineis.CMBTIPORAZAO->Text();
+        f.TIPOCST_RS = LBLTIPOCST_RS->text();
+        f.CMZ = LBLCMZ->text();
+        f.CRS = LBLCRS->text();
+        // the part number of the product chosen, the account chosen
+        f.PARTNUMBER = painel.LBLPNCLIENTE->text();
+        f.CCSP = LBLCCSP->text();
+        f.tipoData = paineis.CMBDATA->Text();
+        if (f.tipoData == QLatin1String("MES ATUAL")) paineis.MSKDATA->setTextValue(regras::hojeTexto());
+        f.data = paineis.MSKDATA->Text();
+        reports::RELATORIO_DEFEITO(f, regras::hoje(), estado.CONT_ITEM);
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::GERAR_RELATORIO_PRODUTO()
+{
+    trap("K-0226-00047", "GERAR_RELATORIO_PRODUTO", [] { reports::GERAR_RELATORIO_PRODUTO(); });
+}
+
+void KORVANTE_FRMCSTRELEST::REINICIAR_RELATORIO()
+{
+    trap("K-0226-00046", "REINICIAR_RELATORIO", [this] {
+        BTPESQUISAR->show();
+        BTIMPRIMIR->hide();
     });
 }
 
@@ -321,6 +383,25 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDOSRELSERVICO()
         BTIMPRIMIR->hide();
         ajustarGrade(COLUNAS_RELATORIO_SERVICO());
         GRIDDADOS->setRows(2);
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDOSRELSERVICO()
+{
+    trap("K-0226-00008", "CARREGAR_GRIDOSRELSERVICO", [this] {
+        AJUSTAR_GRIDOSRELSERVICO();
+        const std::vector<QStringList> linhas = CARREGAR_OSRELSERVICO();
+        if (linhas.empty()) {
+            mensagem(NAO_LOCALIZADO_ARQUIVO);
+            BTIMPRIMIR->hide();
+            return;
+        }
+        long long contador = 0;
+        preencherLinhas(*GRIDDADOS, linhas, contador);
+        BTIMPRIMIR->show();
+        LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
+        LBLITENSELECIONADOS->show();
+        FRARESULTADO->show();
     });
 }
 

@@ -48,6 +48,8 @@ std::vector<QStringList> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.PSE >= ? AND A.PSE <= ? ORDER BY A.NR_FLUXO");
     std::vector<QStringList> linhas;
+    // the time of day arrives as its text "HH:MM:SS": its hours and minutes are its first five
+    // characters (read as a time and written again, it cost the list more than its statement)
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PSE_DE, PSE_ATE}); !rs.eof(); rs.moveNext()) {
         const bool emissao = !rs["CUS"].ehNulo() && !rs["DT_EM"].ehNulo() && !rs["HR_EM"].ehNulo();
         linhas.push_back({rs["NR_FLUXO"].texto(), rs["CTRL"].texto(), rs["NR_CTRL"].texto(), rs["COMENTARIO"].texto(),
@@ -55,7 +57,7 @@ std::vector<QStringList> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_
                           rs["SEL"].ehNulo() ? QString() : rs["PSE"].texto() + QStringLiteral("-") + rs["SEL"].texto(),
                           emissao ? rs["USUARIO"].texto() + QStringLiteral("-") +
                                         grade::texto(rs["DT_EM"], grade::Forma::DATA) + QStringLiteral("-") +
-                                        grade::texto(rs["HR_EM"], grade::Forma::HORA).left(5)
+                                        rs["HR_EM"].texto().left(5)
                                   : QString(),
                           rs["STATUS"].texto()});
     }

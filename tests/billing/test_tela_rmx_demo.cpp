@@ -4,12 +4,15 @@
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "billing/conclusao_rmx.h"
+#include "billing/etiquetas_rmx.h"
 #include "billing/telas.h"
 
 #include "core/ABERTURA.h"
 #include "core/telas.h"
 
 #include "support/suporte.h"
+
+#include "platform/impressao.h"
 
 #include <gtest/gtest.h>
 
@@ -92,13 +95,27 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
                                      "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                       SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
                                               "ETIQUETAS"),
-                      RESP_NAO);
+                      RESP_SIM);
     mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL PARA "
                                      "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+    // an OK label for each unit with the customer's label text, then the sending protocol
+    ASSERT_EQ(impressoras.documentos().size(), 5u);
+    const auto textoDe = [](const auto& d) {
+        QString r;
+        for (const auto& p : d.paginas)
+            for (int l = 0; l <= p.linhas(); ++l) r += p.texto(l) + QLatin1Char('/');
+        return r;
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(textoDe(impressoras.documentos()[static_cast<std::size_t>(i)]).startsWith(
+            QStringLiteral("/2:EXPEDICAO DEMO | 14:*P09161")))
+            << textoDe(impressoras.documentos()[static_cast<std::size_t>(i)]).toStdString();
+    EXPECT_TRUE(textoDe(impressoras.ultimo()).contains(QStringLiteral("Cliente >>.:CLIENTE EXPEDIÇÃO DEMO LTDA")));
+    EXPECT_TRUE(textoDe(impressoras.ultimo()).contains(QStringLiteral("Total De Items >> 4")));
     EXPECT_EQ(contar("derec_rmx"), antes + 1);
     const long long rmx = consultar("SELECT MAX(RMX) AS R FROM derec_rmx")["R"].inteiro();
     EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ?", {rmx}), 4);
@@ -148,6 +165,50 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "CLIENTE EXPEDIÇÃO DEMO LTDA");
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 3);
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    EXPECT_TRUE(mensagens.consumido());
+    // its stored item, and its labels reprinted: one per unit with the unit's control number
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 2);
+    EXPECT_EQ(t.legenda("LBLITEMS"), "1");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                                     "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_SIM);
+    mensagens.esperar(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    QStringList barras;
+    for (const auto& d : impressoras.documentos())
+        for (const auto& r : d.paginas.at(0).trechos)
+            if (r.fonte.nome == plataforma::impressao::FONTE_CODIGO_BARRAS) barras << r.texto;
+    EXPECT_EQ(barras, QStringList({"*P091631*", "*P091631*", "*P091632*", "*P091632*"}));
+
+    // the sending protocol
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3381-REIMPRIMIR PROTOCOLO RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                                     "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                      SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(impressoras.documentos().size(), 3u);
+    QString folha;
+    for (const auto& p : impressoras.ultimo().paginas)
+        for (int l = 0; l <= p.linhas(); ++l) folha += p.texto(l) + QLatin1Char('/');
+    EXPECT_TRUE(folha.contains(QStringLiteral("RMX - SERVIÇO -  >>>>>>  16010"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("6:091631 | 15:NOTEBOOK X"))) << folha.toStdString();
+
+    // the reversal offers its reasons for the protocol
+    menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_ESTORNAR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9236-ESTORNAR RMX"));
+    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("16010"));
+    teclar(t, QStringLiteral("TXTRMX"), 13);
+    EXPECT_EQ(t.legenda("LBLRMX"), "16010");
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA")),
+              QStringList({QStringLiteral("ENVIO INDEVIDO"), QStringLiteral("SETOR ERRADO")}));
     EXPECT_TRUE(mensagens.consumido());
 }
 

@@ -58,6 +58,24 @@ protected:
         executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
                  "(98012, 'AJUDA DO SISTEMA', 12, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9989, 98012, 'STATUS', 'E')");
+        // the failure report form and its processes, and the documentation tree of the module
+        // the session-release screen walks: a subject, its topic, a procedure and its process
+        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES "
+                 "(98224, 'RELATORIO RCFI', 224, NULL, 11, 'E'), (101, 'ABRIR OS', 30, 10, 11, 'E')");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+                 "(2020, 98224, 'SOLICITAR RCFI', 'E'), (5001, 101, 'ABRIR OS BALCAO', 'E')");
+        executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (1, 'ORDEM DE SERVICO', 'E')");
+        executar("INSERT INTO meridano18_modulo_ast (CMS, AST) VALUES (11, 1)");
+        executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES (10, 'ABERTURA', 1, 'E')");
+    }
+
+    // The release screen walked down to the process that was under way.
+    static void escolherProcesso(Form& r)
+    {
+        escolherTexto(r, "CMBDOC_AST", "ORDEM DE SERVICO");
+        escolherTexto(r, "CMBDOC_TOPICO", "ABERTURA");
+        escolherTexto(r, "CMBDOC_PROCEDIMENTO", "ABRIR OS");
+        escolherTexto(r, "CMBPROCESSOS", "ABRIR OS BALCAO");
     }
 
     Form& login() { return Registro::telaPorNome("ABERTURA_SENHA"); }
@@ -172,8 +190,10 @@ TEST_F(Login, AnOpenSessionOnThisComputerLeadsToTheReleaseScreen)
     EXPECT_EQ(r.legenda("LBLCMS"), "11");
     EXPECT_EQ(G_OCIOSO, "NÃO");
     EXPECT_FALSE(r.visivel("BTCONFIRMAR"));
+    escolherProcesso(r);
     digitar(r, "TXTDETALHE_ASSUNTO", "FALTOU ENERGIA D'ÁGUA");
     EXPECT_FALSE(r.visivel("BTCONFIRMAR"));
+    escolherAba(r, "TABGERAL", 2);
     clicar(r, "CHKVER");
     EXPECT_TRUE(r.visivel("BTCONFIRMAR"));
     mensagens.esperar("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
@@ -182,7 +202,7 @@ TEST_F(Login, AnOpenSessionOnThisComputerLeadsToTheReleaseScreen)
                       INFORMACAO, "CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
     EXPECT_THROW(clicar(r, "BTCONFIRMAR"), ProgramaEncerrado);
     EXPECT_EQ(sessoesAbertas(), 0);
-    EXPECT_EQ(contar("MERIDANO_RCFI", "IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE = 2023 AND PRI = 'BAIXA' AND "
+    EXPECT_EQ(contar("MERIDANO_RCFI", "IDtRCFI = 4 AND CMS = 11 AND CFS = 483 AND PSE = 5001 AND PRI = 'BAIXA' AND "
                                       "TITULO_RCFI = 'LOG ABERTO' AND DETALHE_RCFI = ? AND CUS = 7 AND SPS = 970",
                      {QString("FALTOU ENERGIA D'ÁGUA")}),
               1);
@@ -194,7 +214,9 @@ TEST_F(Login, TheReleaseIsAllOrNothing)
     mensagens.esperar(SESSAO_ABERTA);
     entrar();
     Form& r = Registro::telaPorNome("SIS_FRMRCFI_LOG");
+    escolherProcesso(r);
     digitar(r, "TXTDETALHE_ASSUNTO", "FALTOU ENERGIA");
+    escolherAba(r, "TABGERAL", 2);
     clicar(r, "CHKVER");
     // the second write, the release of the session rows, fails
     executar("CREATE TRIGGER sessao_presa BEFORE UPDATE ON MERIDANO_LOG FOR EACH ROW "

@@ -139,11 +139,12 @@ TEST_F(TelaAjuda, TheButtonsShowTheirScreensModallyAndTheDialogStaysAsItWas)
 {
     SIS_FRMAJUDA& t = Registro::tela<SIS_FRMAJUDA>();
     struct Caso { const char* botao; const char* tela; const char* ocioso; const char* formAtual; bool semProcessos; };
-    // (the desk's rows have no procedure of the manual's form: its option list says so)
+    // (the desk's rows have no procedure of the manual's form, of the failure report screen's nor of
+    // the correction register's: their option lists say so)
     const Caso casos[] = {{"BTMANUALCONSULTARAPIDA", "SIS_FRMAJUDA_CSTA_PSEPRC", "NAO", "AJUDA M.PROCESSO", false},
                           {"BTMANUALOPERACAO", "SIS_FRMAJUDA_MANUAL_PROCESSO", "NAO", "AJUDA M.PROCESSO", true},
-                          {"BTSUPORTETECNICO", "SIS_FRMRCFI", "NÃO", nullptr, false},
-                          {"BTDSIC", "SIS_FRMDSIC", "NAO", "DSIC", false}};
+                          {"BTSUPORTETECNICO", "SIS_FRMRCFI", "NÃO", nullptr, true},
+                          {"BTDSIC", "SIS_FRMDSIC", "NAO", "DSIC", true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
         telas.limpar();

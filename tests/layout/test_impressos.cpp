@@ -8,9 +8,13 @@
 
 #include "support/suporte.h"
 
+#include "billing/etiquetas_rmx.h"
+#include "billing/folhas_rmx.h"
 #include "desk/capas_documentacao.h"
 #include "desk/impressos_documentacao.h"
+#include "desk/impressos_dsic.h"
 #include "desk/impressos_manual.h"
+#include "desk/rcfi.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/impressao_remessa.h"
 #include "external_repair/impressos_ctrlepf.h"
@@ -310,6 +314,58 @@ std::vector<Impresso> impressos()
                                                          l.NOME_PRODUTO, l.PN_CLIENTE, l.CTRL_INTERNO, l.SERIE,
                                                          l.SERIAL_CLIENTE, l.CCSP, l.NOME_CCSP, l.SIT_ITEM});
                  }});
+    const std::pair<const char*, billing::EtiquetaRmx> ETIQUETAS_RMX[] = {
+        {"ETIQUETA_PRODUTO_OK", billing::EtiquetaRmx::ProdutoOk},
+        {"ETIQUETA_PRODUTO_SEMGARANTIA", billing::EtiquetaRmx::ProdutoSemGarantia},
+        {"ETIQUETA_PRODUTO_RESTRICAO", billing::EtiquetaRmx::ProdutoRestricao},
+        {"ETIQUETA_PRODUTO_DIVERGENTE_OK", billing::EtiquetaRmx::ProdutoDivergenteOk},
+        {"ETIQUETA_PRODUTO_DIVERGENTE_BAD", billing::EtiquetaRmx::ProdutoDivergenteBad},
+    };
+    for (const auto& [nome, tipo] : ETIQUETAS_RMX)
+        r.push_back({QStringLiteral("billing"), QString::fromLatin1(nome), [tipo = tipo] {
+                         billing::UnidadeEtiquetaRmx u{QStringLiteral("999999999"), longo(60), longo(25),
+                                                       QStringLiteral("9999999"), longo(20), QStringLiteral("P9999999"),
+                                                       QString(), longo(25)};
+                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(tipo, u, {longo(20), QStringLiteral("9999999"),
+                                                                          QStringLiteral("DIVERGENTE"), true});
+                         u.SERIAL_CLIENTE = longo(20);
+                         billing::IMPRIMIR_ETIQUETA_PRODUTO_RMX(tipo, u, {longo(20), QStringLiteral("9999999"),
+                                                                          QStringLiteral("S/C REPARO"), false});
+                     }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_BATERIA"),
+                 [] { billing::IMPRIMIR_ETIQUETA_BATERIA_RMX(QStringLiteral("9999999")); }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_BATERIA_BOD"),
+                 [] { billing::IMPRIMIR_ETIQUETA_BATERIA_BOD_RMX(QStringLiteral("9999999")); }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("ETIQUETA_IBM"), [] {
+                     billing::IMPRIMIR_ETIQUETA_FRU_RMX({longo(25), QString(), longo(10), QStringLiteral("99999"),
+                                                         longo(20), longo(15), longo(20)});
+                     billing::IMPRIMIR_ETIQUETA_FRU_RMX({longo(25), plataforma::impressao::FONTE_CODIGO_BARRAS, longo(10),
+                                                         QStringLiteral("99999"), longo(20), longo(15), longo(20)});
+                 }});
+    const auto folhaEnvio = [](bool curta) {
+        billing::FolhaEnvioRmx f;
+        f.RMX = f.NR_FISCAL = f.NR_FAT = QStringLiteral("9999999");
+        f.DESTINATARIO = longo(60);
+        f.QTD_IPRNF = f.QTD_VOL = QStringLiteral("99999");
+        f.NR_NFE = QStringLiteral("999999999");
+        f.DT_NFE = QStringLiteral("31/12/2026");
+        f.TIPO_RMX = f.TIPO_EMB = longo(40);
+        f.ORDEMCOMPRA = longo(20);
+        f.TFC = QStringLiteral("FOC");
+        f.StDev = QStringLiteral("3");
+        f.IDtEMB = QStringLiteral("2");
+        f.FC_DT_HR_EM_RMX = longo(20) + QStringLiteral(" - 31/12/2026 23:59:59");
+        for (QStringList l : linhasLongas(150, 37, CELULA_LONGA, curta ? 5 : 7)) {
+            if (!curta) l[9] = QStringLiteral("P9999999");
+            else l[6] = QStringLiteral("P9999999");
+            f.linhas.push_back(l);
+        }
+        return f;
+    };
+    r.push_back({QStringLiteral("billing"), QStringLiteral("REL_RMX_ENVIO_SERV"),
+                 [folhaEnvio] { billing::RELATORIO_REL_RMX_ENVIO_SERV(folhaEnvio(false)); }});
+    r.push_back({QStringLiteral("billing"), QStringLiteral("DIP-0010-RMX_RMT"),
+                 [folhaEnvio] { billing::DOCIMPR_RMX_RMT(folhaEnvio(true)); }});
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("ETIQUETA_PRODUTO_REMESSA"), [] {
                      external_repair::IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(
                          {longo(20), QStringLiteral("9999999"), QStringLiteral("P9999999"), longo(60), longo(25)});
@@ -779,6 +835,44 @@ std::vector<Impresso> impressos()
                      desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
                                                    QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)});
                  }});
+    // the correction register's request document of each kind, every value at its longest and
+    // details of several long lines
+    for (const char* tipo : {"1", "2", "3"}) {
+        r.push_back({QStringLiteral("desk"), QStringLiteral("DOCUMENTO_DSIC_") + QLatin1String(tipo), [tipo] {
+                         desk::DocumentoDsic d;
+                         d.EMPRESA = longo(60);
+                         d.IDtDSIC = QLatin1String(tipo);
+                         d.NR_DSIC = QStringLiteral("9999999");
+                         d.NR_ERRO = QStringLiteral("9999999");
+                         d.ERRO = d.TITULO = longo(255);
+                         d.STATUS_PDS = longo(80);
+                         d.PRIORIDADE = QStringLiteral("SUPER ALTA");
+                         d.ASSUNTO = d.TOPICO = d.PROCEDIMENTO = d.PROCESSO = d.MODULO = d.FORMULARIO = longo(255);
+                         d.TOP = d.PRC = d.PSE = d.CMS = d.CFS = QStringLiteral("99999");
+                         d.DETALHE = longo(300) + QStringLiteral("\n") + longo(40) + QStringLiteral("\r\n\n") + longo(120);
+                         desk::IMPRIMIR_DOCUMENTO_DSIC(d);
+                     }});
+    }
+    // the error list in both column sets over 137 rows (three pages) of the longest cells
+    for (const char* selecao : {"+MODULO", "GERAL"}) {
+        r.push_back({QStringLiteral("desk"), QStringLiteral("CONSULTA_ERROS") + QLatin1String(selecao), [selecao] {
+                         desk::ListaErros l;
+                         l.EMPRESA = longo(60);
+                         l.MODULO = longo(60);
+                         l.CONTAGEM = QStringLiteral("Foram selecionados >> 32767 Items");
+                         l.SELECAO_RELATORIO = QLatin1String(selecao);
+                         for (const QStringList& linha : linhasLongas(137, 13, 80, 0)) {
+                             QStringList c = linha;
+                             c[3] = QStringLiteral("31/12/2026");
+                             c[4] = QStringLiteral("23:59:59");
+                             for (int k : {9, 10, 11}) c[k] = QStringLiteral("99999-") + longo(60);
+                             l.linhas.push_back(c);
+                         }
+                         desk::RELATORIO_CONSULTA_ERROS(l);
+                     }});
+    }
+    // the blank failure report sheet: two forms and the cut line on one portrait page
+    r.push_back({QStringLiteral("desk"), QStringLiteral("RELATORIO_RCFI_OFF"), [] { desk::RELATORIO_RCFI_OFF(); }});
     return r;
 }
 
@@ -838,7 +932,7 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
 }
 
 const char* const AREAS_IMPRESSOS[] = {"services", "receiving", "registers", "service", "external_repair", "fiscal_detail",
-                                       "desk", "reports"};
+                                       "desk", "reports", "billing"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });

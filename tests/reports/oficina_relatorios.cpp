@@ -12,15 +12,18 @@ void carregarRelatoriosServico()
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) "
                  "SELECT 7256, 90425, 'G-GARANTIA DE SERVIÇO', 'G-GARANTIA DE SERVIÇO', 'E' FROM DUAL "
                  "WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo WHERE PSE = 7256 AND PRC = 90425)");
+        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) "
+                 "SELECT 7260, 90425, 'J-DEFEITO DE ENTRADA', 'J-DEFEITO DE ENTRADA', 'E' FROM DUAL "
+                 "WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo WHERE PSE = 7260 AND PRC = 90425)");
         executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
                  "(75, 'A01-PRODUÇÃO MENSAL/PERIODO', 'E'), (76, 'A02-PRODUÇÃO O QUE ENTROU NO MES', 'E'), "
                  "(77, 'A03-PRODUÇÃO O QUE SAIU NO MES/PERIODO', 'E'), (78, 'A04-PRODUÇÃO PREVISAO DE SAIR', 'E'), "
                  "(79, 'A05-PRODUÇÃO FALTA SAIR - PENDENTE', 'E'), (95, 'GS01-GARANTIA DE SERVIÇO', 'E'), "
                  "(96, 'GS02-GARANTIA CONTA 316', 'E'), (97, 'GS03-GARANTIA CONTA 416', 'E'), "
-                 "(98, 'GS04-GARANTIA CONTA 516', 'E')");
+                 "(98, 'GS04-GARANTIA CONTA 516', 'E'), (264, 'G04-RELATORIO DEFEITO - ENTRADA', 'E')");
         executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (7250, 75, 'E'), (7250, 76, 'E'), "
                  "(7250, 77, 'E'), (7250, 78, 'E'), (7250, 79, 'E'), (7256, 95, 'E'), (7256, 96, 'E'), (7256, 97, 'E'), "
-                 "(7256, 98, 'E')");
+                 "(7256, 98, 'E'), (7260, 264, 'E')");
 
         executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2025', 'E'), ('2026', 'E')");
         executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
@@ -87,6 +90,17 @@ void carregarRelatoriosServico()
         executar("INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_FIN, HR_FIN) VALUES (7131, '2026-03-14', '17:00:00')");
         executar("INSERT INTO chklist_detalhe (CTRL, NR_CTRL, ANO, WEK, TP, SEQ, SIT_REG) VALUES "
                  "('OS', 7101, '24', '07', 'C', '0001', 'E')");
+
+        // the defect report's service records and the older customer table
+        executar("INSERT INTO os_arquivo_servico (NR_OS, TIPO_RS, CRS, CMZ, PARTNUMBER, C_PROD, CCSP, DIA, MES, ANO, "
+                 "PROD_MES, DT_NFS, SIT_REG) VALUES "
+                 "(7501, 'CLIENTE', 7190, NULL, 'PN-A', 'P7150', 19, 2, 3, 2026, '03/26', '2026-03-02', 'E'), "
+                 "(7502, 'CLIENTE', 7190, NULL, 'PN-A', 'P7150', 19, 3, 3, 2026, '03/26', '2026-03-03', 'E'), "
+                 "(7503, 'CLIENTE', 7190, NULL, 'PN-B', 'P7151', 21, 3, 3, 2026, '03/26', '2026-03-03', 'E'), "
+                 "(7504, 'CLIENTE', 7190, NULL, 'pn-a', 'P7150', 19, 20, 2, 2026, '02/26', '2026-02-20', 'E'), "
+                 "(7505, 'CLIENTE', 7199, NULL, 'PN-C', 'P7152', 19, 5, 3, 2026, '03/26', '2026-03-05', 'E'), "
+                 "(7506, 'EMPRESA', 1, NULL, 'PN-A', 'P7150', 19, 5, 3, 2026, '03/26', '2026-03-05', 'E')");
+        executar("INSERT INTO cliente (CRSTT, CRS, RAZAO_SOCIAL, CMZ) VALUES (7190, 7190, 'CLIENTE ALFA', 7191)");
     });
 }
 

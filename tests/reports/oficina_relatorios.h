@@ -20,6 +20,10 @@
 //   book as NR_FISCAL 7180), account 19, purchase order 7170 "OC-ALFA"; 7101 left on the own
 //   NF-e 7111 (number 900 of 14/03/2026, shipment protocol 700, exit control 7121 of type 1 whose
 //   protocol 7131 finished on 14/03/2026) and carries the checklist line 24/07/C/0001.
+// - The defect report (process 7260 "J-DEFEITO DE ENTRADA", report 264 "G04-RELATORIO DEFEITO -
+//   ENTRADA"): service records 7501–7505 of customers, 7506 of the own company: PN-A twice in March
+//   2026 (account 19) and "pn-a" once in February, PN-B once (account 21), PN-C of customer 7199
+//   (not in the older customer table); that table holds CLIENTE ALFA with head office 7191.
 
 namespace relatorios {
 

@@ -7,8 +7,10 @@
 #include "support/suporte.h"
 
 #include "oficina_relatorios.h"
+#include "../services/outra_estacao.h"
 
 #include "reports/KORVANTE_FRMCSTRELEST.h"
+#include "reports/production/estatisticas.h"
 #include "reports/telas.h"
 
 #include "core/telas.h"
@@ -16,6 +18,7 @@
 #include "receiving/telas.h"
 #include "service/telas.h"
 
+#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
 
@@ -331,6 +334,170 @@ TEST_F(CentroEstatisticas, TheStepsNoControlReachesShowAndWriteWhatTheyRead)
     t.AJUSTAR_GRIDOSRELSERVICO();
     EXPECT_EQ(t.GRIDDADOS->Cols(), 16);
     EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+}
+
+TEST_F(CentroEstatisticas, EachRunOfAStatisticLeavesOneRowWithItsOwnCountsAndA03StoresZeros)
+{
+    KORVANTE_FRMCSTRELEST& t = relatorio("A-PRODUÇÃO", "A02-PRODUÇÃO O QUE ENTROU NO MES");
+    cliente(t);
+    data(t, "MES/ANO", "032026");
+    clicar(t, "BTPESQUISAR");
+    data(t, "MES/ANO", "042026");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_EQ(contar(QStringLiteral("RELATORIO_SERV_ENTROUMES")), 1);
+    const auto abril = consultar("SELECT * FROM RELATORIO_SERV_ENTROUMES");
+    EXPECT_EQ(abril["ITEM"].inteiro(), 1);
+    EXPECT_EQ(abril["QTDENVREP"].inteiro(), 1) << "April's one unit";
+    EXPECT_EQ(abril["QTDENVREPPDTE_GARANTIA"].inteiro(), 1);
+    EXPECT_EQ(abril["QTDENVREP_RP"].inteiro(), 0);
+
+    // A03: no count, a row of zeros numbered on from the item counter, the not-found message
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("A-PRODUÇÃO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A03-PRODUÇÃO O QUE SAIU NO MES/PERIODO"));
+    t.estado.CONT_ITEM = 4;
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.estado.CHAVE_RELATORIO, "SAIU NO MES");
+    ASSERT_EQ(contar(QStringLiteral("RELATORIO_SERV_SAIUMES")), 1);
+    const auto saiu = consultar("SELECT * FROM RELATORIO_SERV_SAIUMES");
+    EXPECT_EQ(saiu["ITEM"].inteiro(), 5);
+    EXPECT_EQ(saiu["VQTSMES"].inteiro(), 0);
+    EXPECT_FALSE(saiu["VQTSMES_GSVPERDA"].ehNulo());
+    EXPECT_EQ(saiu["VQTSMES_GSVPERDA"].inteiro(), 0);
+}
+
+// Two workstations run A02 at once: the other has written its whole row and holds its unit open;
+// this one's search waits for it and then leaves its own whole row.
+TEST_F(CentroEstatisticas, TwoWorkstationsRunningTheSameStatisticEachLeaveAWholeRow)
+{
+    KORVANTE_FRMCSTRELEST& t = relatorio("A-PRODUÇÃO", "A02-PRODUÇÃO O QUE ENTROU NO MES");
+    cliente(t);
+    data(t, "MES/ANO", "032026");
+    bool outraEscreveu = false;
+    long long outraQtde = -1;
+    {
+        suporte::OutraEstacao outra([&] {
+            reports::ESVAZIAR_ESTATISTICA(QStringLiteral("RELATORIO_SERV_ENTROUMES"));
+            reports::FiltroEstatistica f;
+            f.comData = true;
+            f.tipoData = QStringLiteral("MES/ANO");
+            f.data = QStringLiteral("04/2026");
+            f.CRS = QString::number(relatorios::CLIENTE_ALFA);
+            std::int64_t item = 0;
+            outraEscreveu = reports::GRAVAR_RESUMO_ESTATISTICA(
+                QStringLiteral("RELATORIO_SERV_ENTROUMES"), reports::CONTADORES(reports::RELATORIO_ENTROUMES(f)), item, true);
+            outraQtde = consultar("SELECT QTDENVREP FROM RELATORIO_SERV_ENTROUMES")["QTDENVREP"].inteiro();
+        });
+        clicar(t, "BTPESQUISAR");
+    }
+    EXPECT_TRUE(outraEscreveu);
+    EXPECT_EQ(outraQtde, 1) << "the other's April row";
+    ASSERT_EQ(contar(QStringLiteral("RELATORIO_SERV_ENTROUMES")), 1);
+    EXPECT_EQ(consultar("SELECT QTDENVREP FROM RELATORIO_SERV_ENTROUMES")["QTDENVREP"].inteiro(), 7)
+        << "this workstation's March counts, whole";
+}
+
+// The statistic's lock is held from its driver to the commit of its summary row, and the search
+// writes all of it or nothing: a failing summary row leaves the previous run's row.
+TEST_F(CentroEstatisticas, AStatisticsDriverAndWriterAreOneUnitUnderItsLock)
+{
+    const auto travada = [] {
+        // the lock's name as the connection layer forms it (at most 64 characters)
+        return !consultar("SELECT IS_USED_LOCK(LEFT(CONCAT('talvexo.', DATABASE(), '.estatistica.relatorio_serv_entroumes'), "
+                          "64)) AS T")["T"].ehNulo();
+    };
+    {
+        db::UnidadeTrabalho unidade;
+        reports::ESVAZIAR_ESTATISTICA(QStringLiteral("RELATORIO_SERV_ENTROUMES"));
+        EXPECT_TRUE(travada());
+        std::int64_t item = 0;
+        reports::GRAVAR_RESUMO_ESTATISTICA(QStringLiteral("RELATORIO_SERV_ENTROUMES"),
+                                           reports::CONTADORES(reports::ContEntrouMes{}), item, true);
+        EXPECT_TRUE(travada()) << "still held while the row is not committed";
+        unidade.commit();
+    }
+    EXPECT_FALSE(travada());
+
+    KORVANTE_FRMCSTRELEST& t = relatorio("A-PRODUÇÃO", "A02-PRODUÇÃO O QUE ENTROU NO MES");
+    cliente(t);
+    data(t, "MES/ANO", "032026");
+    clicar(t, "BTPESQUISAR");
+    executar("CREATE TRIGGER resumo_preso BEFORE INSERT ON RELATORIO_SERV_ENTROUMES FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'resumo preso'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS resumo_preso"); }
+    } remover;
+    data(t, "MES/ANO", "042026");
+    mensagens.esperarRelatorioErro(1, "K-0226-00026", "GRAVAR_RELATORIO_SERV_ENTROUMES");
+    EXPECT_THROW(clicar(t, "BTPESQUISAR"), plataforma::ProgramaEncerrado);
+    ASSERT_EQ(contar(QStringLiteral("RELATORIO_SERV_ENTROUMES")), 1);
+    EXPECT_EQ(consultar("SELECT QTDENVREP FROM RELATORIO_SERV_ENTROUMES")["QTDENVREP"].inteiro(), 7)
+        << "the March row of the last whole run";
+    EXPECT_FALSE(travada());
+}
+
+TEST_F(CentroEstatisticas, TheDefectReportWritesItsLinesAndTellsOfTheRestructuring)
+{
+    KORVANTE_FRMCSTRELEST& t = relatorio("J-DEFEITO DE ENTRADA", "G04-RELATORIO DEFEITO - ENTRADA");
+    cliente(t);
+    t.estado.CONT_ITEM = 0;
+    mensagens.esperar(QStringLiteral("AGUARDA A RESTRUTURACAO DO RELATORIO PARA A NOVA VERSAO -EM BREVE"));
+    clicar(t, "BTPESQUISAR");
+    auto r = consultar("SELECT PARTNUMBER, QTDE, RAZAO_SOCIAL, CMZ FROM RELATORIO_SERVICO ORDER BY ITEM");
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r["PARTNUMBER"].texto(), "PN-A");
+    EXPECT_EQ(r["QTDE"].inteiro(), 3);
+    EXPECT_EQ(r["RAZAO_SOCIAL"].texto(), "CLIENTE ALFA");
+    EXPECT_EQ(r["CMZ"].inteiro(), relatorios::MATRIZ_ALFA);
+    r.moveNext();
+    EXPECT_EQ(r["QTDE"].inteiro(), 1);
+    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+}
+
+TEST_F(CentroEstatisticas, TheWorkTablesGridTheMonthEntrysCountAloneAndTheRestart)
+{
+    KORVANTE_FRMCSTRELEST& t = relatorio("A-PRODUÇÃO", "A02-PRODUÇÃO O QUE ENTROU NO MES");
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
+    t.CARREGAR_GRIDOSRELSERVICO();
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2) << "the title row and the one the layout leaves";
+    executar("INSERT INTO OSRELSERV_RELATORIO (NR_CTRL, NR_NFE, RAZAO_SOCIAL, PARTNUMBER, RELATORIO, CCSP, SPS, DM) VALUES "
+             "(NULL, 4711, 'CLIENTE ALFA', NULL, 'PADRÃO', 19, 600, 'N'), (7101, 4712, 'CLIENTE ALFA', 'A1', NULL, NULL, "
+             "NULL, NULL), (7102, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+    t.CARREGAR_GRIDOSRELSERVICO();
+    const Grade& g = *t.GRIDDADOS;
+    ASSERT_EQ(g.Rows(), 4);
+    ASSERT_EQ(g.Cols(), 16);
+    int comNumero = 0;
+    for (int l = 1; l < g.Rows(); ++l) {
+        for (int c : {9, 10, 11, 15}) EXPECT_EQ(g.TextMatrix(l, c), QString()) << l << "," << c;
+        if (g.TextMatrix(l, 0) == QLatin1String("7101")) {
+            ++comNumero;
+            EXPECT_EQ(g.TextMatrix(l, 3), "A1");
+            EXPECT_EQ(g.TextMatrix(l, 12), QString());
+        }
+        if (g.TextMatrix(l, 1) == QLatin1String("4711")) {
+            EXPECT_EQ(g.TextMatrix(l, 0), QString());
+            EXPECT_EQ(g.TextMatrix(l, 7), QString::fromUtf8("PADRÃO"));
+            EXPECT_EQ(g.TextMatrix(l, 13), "600");
+        }
+    }
+    EXPECT_EQ(comNumero, 1);
+    EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 3 Items");
+
+    // the month entry's count alone adds to the counters, zeroes nothing, writes nothing
+    cliente(t);
+    data(t, "MES/ANO", "032026");
+    t.CONT_ENTROUMES[reports::EntrouMes::QTDENVREP] = 100;
+    t.GERAR_RELATORIO_09();
+    EXPECT_EQ(t.CONT_ENTROUMES[reports::EntrouMes::QTDENVREP], 107);
+    EXPECT_EQ(contar(QStringLiteral("RELATORIO_SERV_ENTROUMES")), 0);
+
+    t.REINICIAR_RELATORIO();
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
 }
 
 class ProducaoImpressa : public CentroEstatisticas {

@@ -329,6 +329,25 @@ TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarr
     EXPECT_EQ(t.estado.CHAVE_RELATORIO, "+RAZAO+NOTA");
 }
 
+// The defect-at-entry report over the demo's service records: its lines, then the restructuring notice.
+TEST_F(CentroRelatorios, TheDemoUserRunsTheDefectReportOfACustomer)
+{
+    KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTRELSERVICO");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("J-DEFEITO DE ENTRADA"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("G04-RELATORIO DEFEITO - ENTRADA"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
+    mensagens.esperar(QStringLiteral("AGUARDA A RESTRUTURACAO DO RELATORIO PARA A NOVA VERSAO -EM BREVE"));
+    clicar(t, "BTPESQUISAR");
+    auto r = consultar("SELECT PARTNUMBER, QTDE, RAZAO_SOCIAL FROM RELATORIO_SERVICO ORDER BY ITEM");
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r["PARTNUMBER"].texto(), "PN-7101");
+    EXPECT_EQ(r["QTDE"].inteiro(), 3);
+    EXPECT_EQ(r["RAZAO_SOCIAL"].texto(), "CLIENTE PRODUCAO LTDA");
+    r.moveNext();
+    EXPECT_EQ(r["PARTNUMBER"].texto(), "PN-7102A");
+    EXPECT_EQ(r["QTDE"].inteiro(), 1);
+}
+
 TEST_F(CentroRelatorios, EachOpenerModeAndAModeOutsideTheTable)
 {
     struct Caso {

@@ -36,6 +36,13 @@ const char* const COLUNAS_PENDTE[] = {
     "VQTFS_GSVNDF", "VQTFS_GSVGAR", "VQTFS_GSVPERDA"};
 static_assert(std::size(COLUNAS_PENDTE) == static_cast<std::size_t>(Pendente::N));
 
+const char* const COLUNAS_SAIUMES[] = {
+    "VQTSMES", "VQTSMES_RP", "VQTSMES_GSV", "VQTSMES_ENTROU", "VQTSMES_ANTERIOR", "VQTSMES_NPRAZO", "VQTSMES_FPRAZO",
+    "VQTSMES_RPGOODOK", "VQTSMES_RPOKSDEF", "VQTSMES_RPOK", "VQTSMES_RPORCA", "VQTSMES_RPPERDA", "VQTSMES_DIVID",
+    "VQTSMES_SCRAP", "VQTSMES_BAD", "VQTSMES_DEVRP", "VQTSMES_GSVGOODOK", "VQTSMES_GSVNDF", "VQTSMES_GSVGAR",
+    "VQTSMES_GSVPERDA"};
+static_assert(std::size(COLUNAS_SAIUMES) == static_cast<std::size_t>(SaiuMes::N));
+
 // A whole-number column equal to `n` (a text column holding a whole number counts; Null never).
 bool eh(const Valor& v, long long n)
 {
@@ -144,6 +151,11 @@ std::vector<Contador> CONTADORES(const ContEntrouMes& c)
 std::vector<Contador> CONTADORES(const ContPendente& c)
 {
     return contadores(c, COLUNAS_PENDTE);
+}
+
+std::vector<Contador> CONTADORES(const ContSaiuMes& c)
+{
+    return contadores(c, COLUNAS_SAIUMES);
 }
 
 std::vector<Contador> CONTADORES(const ContPrevisao& c)
@@ -382,6 +394,7 @@ long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long lo
 void ESVAZIAR_ESTATISTICA(const QString& tabelaResumo)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.bloquear(QStringLiteral("estatistica.") + db::identificador(tabelaResumo));
     G_SQL = QStringLiteral("DELETE FROM relatorio_servico_lista");
     G_CONEXAO.executar(G_SQL);
     G_SQL = QStringLiteral("DELETE FROM ") + db::identificador(tabelaResumo);

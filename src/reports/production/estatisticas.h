@@ -36,6 +36,15 @@ enum class Pendente {
     N
 };
 
+// The left-in-month counters, in the order of the columns of RELATORIO_SERV_SAIUMES (no collector
+// raises them: the statistic stores a row of zeros).
+enum class SaiuMes {
+    VQTSMES, VQTSMES_RP, VQTSMES_GSV, VQTSMES_ENTROU, VQTSMES_ANTERIOR, VQTSMES_NPRAZO, VQTSMES_FPRAZO,
+    VQTSMES_RPGOODOK, VQTSMES_RPOKSDEF, VQTSMES_RPOK, VQTSMES_RPORCA, VQTSMES_RPPERDA, VQTSMES_DIVID, VQTSMES_SCRAP,
+    VQTSMES_BAD, VQTSMES_DEVRP, VQTSMES_GSVGOODOK, VQTSMES_GSVNDF, VQTSMES_GSVGAR, VQTSMES_GSVPERDA,
+    N
+};
+
 // A counter set indexed by its enumeration; every counter 64 bits wide.
 template <class E> struct Contadores {
     std::array<std::int64_t, static_cast<std::size_t>(E::N)> valores{};
@@ -50,6 +59,7 @@ template <class E> struct Contadores {
 };
 using ContEntrouMes = Contadores<EntrouMes>;
 using ContPendente = Contadores<Pendente>;
+using ContSaiuMes = Contadores<SaiuMes>;
 
 // The exit-forecast counters: the four totals and, for each group A, B, C, D, E, F, G, K, its
 // sixteen buckets (columns L99, L00 … L13, then the further counter L14).
@@ -74,6 +84,7 @@ struct Contador {
 std::vector<Contador> CONTADORES(const ContEntrouMes& c);
 std::vector<Contador> CONTADORES(const ContPendente& c);
 std::vector<Contador> CONTADORES(const ContPrevisao& c);
+std::vector<Contador> CONTADORES(const ContSaiuMes& c);
 // The columns of the counters that are not zero, in order (what a classification raised).
 QStringList ELEVADOS(const std::vector<Contador>& contadores);
 
@@ -129,7 +140,9 @@ ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f);
 // Answers the items flagged.
 long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long long limiteDias = 0);
 
-// The list work table of the statistics (relatorio_servico_lista) and a summary table emptied.
+// The list work table of the statistics (relatorio_servico_lista) and a summary table emptied,
+// under the statistic's named lock: inside a unit of work another workstation's run of the same
+// statistic waits until this one's summary row is committed (without one, until the deletes end).
 void ESVAZIAR_ESTATISTICA(const QString& tabelaResumo);
 // The summary row of a statistic, written only while its table holds no row: each counter in its
 // column, `razaoSocial` into RAZAO_SOCIAL when given; the item counter raised by one when the row

@@ -161,4 +161,22 @@ ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem)
     return r;
 }
 
+std::vector<QStringList> CARREGAR_OSRELSERVICO()
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT * FROM OSRELSERV_RELATORIO");
+    std::vector<QStringList> linhas;
+    for (Recordset r = G_CONEXAO.consultar(G_SQL); !r.eof(); r.moveNext()) {
+        QStringList c;
+        for (const char* coluna : {"NR_CTRL", "NR_NFE", "RAZAO_SOCIAL", "PARTNUMBER", "NOME_PRODUTO", "NR_FISCAL",
+                                   "NR_NFS", "RELATORIO", "STATUS"})
+            c << r[QLatin1String(coluna)].texto();
+        c << QString() << QString() << QString();  // OC, VEM, CS
+        for (const char* coluna : {"CCSP", "SPS", "DM"}) c << r[QLatin1String(coluna)].texto();
+        c << QString();  // PRAZO
+        linhas.push_back(c);
+    }
+    return linhas;
+}
+
 }  // namespace reports

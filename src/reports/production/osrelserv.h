@@ -2,7 +2,7 @@
 // The work table OSRELSERV_RELATORIO of the report centre and what writes and reads it: the
 // left-in-month collection (one row per returned item, each an echo of the selection it was
 // collected under), the parts-consumption writer's row and the parts-consumption grid over
-// OSRELSERV_RELATORIO_CSMOPECA.
+// OSRELSERV_RELATORIO_CSMOPECA, and the grid of the work table's rows.
 
 #include "reports/producao_mensal.h"
 
@@ -63,5 +63,10 @@ struct ConsumoPecas {
     plataforma::Decimal total;
 };
 ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem);
+
+// The work table's rows in the sixteen columns of the service-report grid, in the table's order:
+// its control number, invoices, party, part number, product, layout, status, account, status code
+// and DM; columns 9, 10, 11 and 15 empty.
+std::vector<QStringList> CARREGAR_OSRELSERVICO();
 
 }  // namespace reports

@@ -1,0 +1,76 @@
+-- The correction register (the help dialog's "DSIC"): its form 479 in the process catalogue with
+-- the processes a newcomer uses (browse the error log, open a request from an error, call a
+-- request up, reprint it, open a request for a documented process), the request and error
+-- statuses, and an error log with two open errors (one of them twice), one error linked to a
+-- correction request of priority MEDIA with its first position, and one closed error.
+-- Rows that other parts of the demo may hold already (modules, forms, the documentation tree and
+-- its statuses) are added only where missing. Keys in the 47900 range.
+
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (98479, 'CORREÇÕES DO SISTEMA', 479, 1, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
+  (5451, 98479, 'CES01-CONSULTAR ERROS DO SISTEMA', 'CONSULTA DOS ERROS DO SISTEMA', 'E'),
+  (5454, 98479, 'CES02-GERAR DSIC DE UM ERRO', 'PROTOCOLO DSIC DE UM ERRO DO SISTEMA', 'E'),
+  (5452, 98479, 'DSIC01-CONSULTAR PROTOCOLO', 'CONSULTA DE UM PROTOCOLO DSIC', 'E'),
+  (5456, 98479, 'DSIC02-REIMPRIMIR PROTOCOLO', 'REIMPRESSÃO DE UM PROTOCOLO DSIC', 'E'),
+  (5457, 98479, 'PDS01-GERAR DSIC DE PROCESSO', 'PROTOCOLO DSIC DE UM PROCESSO EM DESENVOLVIMENTO', 'E');
+
+INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
+  (946, '946-DSIC-NORMAL AGUARDANDO POSIÇÃO', 'E'),
+  (947, '947-DSIC-URGENTE AGUARDANDO POSIÇÃO', 'E'),
+  (948, '948-DSIC-SUPER URGENTE AGUARDANDO POSIÇÃO', 'E'),
+  (949, '949-DSIC-SUPER PRIORITARIO SUPER URGENTE AGUARDANDO POSIÇÃO', 'E'),
+  (975, '975-ERRO DE SISTEMA -AGUARDA POSIÇÃO TECNICA', 'E'),
+  (976, '976-ERRO DO SISTEMA -AGUARDA DIAGNOSTICO TECNICO', 'E'),
+  (977, '977-ERRO DO SISTEMA -CORRIGIDO', 'E'),
+  (999, 'PROCESSO ENCERRADO', 'E');
+
+INSERT INTO meridano18_modulo (CMS, NOME_MODULO, SIT_REG)
+  SELECT m.CMS, m.NOME, 'E' FROM (SELECT 1 AS CMS, 'SISTEMA' AS NOME UNION ALL SELECT 11, 'SERVIÇO') m
+  WHERE NOT EXISTS (SELECT 1 FROM meridano18_modulo x WHERE x.CMS = m.CMS);
+INSERT INTO meridano18_formulario (CFS, FORMULARIO, CMS, SIT_REG)
+  SELECT f.CFS, f.NOME, f.CMS, 'E'
+  FROM (SELECT 111 AS CFS, 'CORREIO INTERNO' AS NOME, 1 AS CMS UNION ALL SELECT 23, 'DETALHE SERVIÇO', 11
+        UNION ALL SELECT 88, 'BANCADA TECNICA', 11) f
+  WHERE NOT EXISTS (SELECT 1 FROM meridano18_formulario x WHERE x.CFS = f.CFS);
+
+-- a small documentation tree for a PDS request: the mail and the service-order inquiry
+INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG)
+  SELECT a.AST, a.NOME, 'E' FROM (SELECT 1 AS AST, 'SISTEMA MERIDANO' AS NOME UNION ALL SELECT 2, 'SERVIÇO') a
+  WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_ast x WHERE x.AST = a.AST);
+INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG)
+  SELECT t.TOP, t.NOME, t.AST, 'E'
+  FROM (SELECT 102 AS TOP, 'CORREIO INTERNO' AS NOME, 1 AS AST UNION ALL SELECT 202, 'CONSULTAS DE SERVIÇO', 2) t
+  WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_ast_topico x WHERE x.TOP = t.TOP);
+UPDATE meridano_doc_ast_procedimento SET TOP = 102 WHERE PRC = 98111 AND TOP IS NULL;
+UPDATE meridano_doc_ast_procedimento SET TOP = 202 WHERE PRC = 2301 AND TOP IS NULL;
+INSERT INTO meridano_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG)
+  SELECT s.IDPSE, s.STATUS, 'E'
+  FROM (SELECT 1 AS IDPSE, '00%-IT-PROCESSO NOVO-AGUARDA IMPLANTAR' AS STATUS
+        UNION ALL SELECT 7, '60%-AT-AGUARDA TESTES DO PRC-PSE'
+        UNION ALL SELECT 11, '100%-HD-HOMOLOGADO-DOCUMENTADO-OK') s
+  WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo_status x WHERE x.IDPSE = s.IDPSE);
+
+-- the error log
+INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_DSIC) VALUES
+  (47901, 'S-0111-00025', 4890, 98111, 11, 'CARREGAR_GRIDCORREIO', 2, 1, CURDATE() - INTERVAL 3 DAY, '09:12:40', 975,
+   'E', NULL),
+  (47902, 'K-0023-00012', 2302, 2301, 11, 'MOSTRAR_DADOS', 1, 1, CURDATE() - INTERVAL 10 DAY, '14:05:10', 976, 'E',
+   47901),
+  (47903, 'S-0111-00004', 4890, 98111, 11, 'CARREGAR_COMBO', 1, 1, CURDATE() - INTERVAL 40 DAY, '08:30:00', 999, 'E',
+   NULL),
+  (47904, 'S-0111-00002', 4890, 98111, 11, 'INICIAR_TELA', 1, 1, CURDATE() - INTERVAL 1 DAY, '16:45:05', 975, 'E', NULL);
+INSERT INTO meridano_erro_reldetalhe (NR_ERRO, cCUMRD, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG) VALUES
+  (47901, 3, 'ESTACAO01', 1, 'USUARIO DEMO', CURDATE() - INTERVAL 3 DAY, '09:12:40', 'E'),
+  (47901, 3, 'ESTACAO01', 1, 'USUARIO DEMO', CURDATE() - INTERVAL 2 DAY, '11:02:18', 'E'),
+  (47902, 3, 'ESTACAO01', 1, 'USUARIO DEMO', CURDATE() - INTERVAL 10 DAY, '14:05:10', 'E'),
+  (47903, 3, 'ESTACAO01', 1, 'USUARIO DEMO', CURDATE() - INTERVAL 40 DAY, '08:30:00', 'E'),
+  (47904, 3, 'ESTACAO01', 1, 'USUARIO DEMO', CURDATE() - INTERVAL 1 DAY, '16:45:05', 'E');
+
+-- the correction request of the linked error, with its first position
+INSERT INTO meridano_dsic (NR_DSIC, IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG)
+  VALUES (47901, 1, 2302, 2301, 11, 'K-0023-00012-MOSTRAR_DADOS',
+          'A CONSULTA DA ORDEM DE SERVIÇO PAROU AO MOSTRAR OS DADOS.\nACONTECE COM ORDENS SEM FICHA DE ENTRADA.', 1,
+          CURDATE() - INTERVAL 9 DAY, '10:00:00', 947, 'E');
+INSERT INTO meridano_dsic_pds_arqposicao (NR_DSIC, POSICAO_DSIC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (47901, 'ANALISE INICIADA PELO SUPORTE', 1, CURDATE() - INTERVAL 8 DAY, '15:30:00', 'E');

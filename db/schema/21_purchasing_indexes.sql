@@ -1,0 +1,8 @@
+-- Direct purchase orders: an order found by its supplier order's number, the supplier order's
+-- items with their products' stock attributes, the forecast rows still to be paid and the
+-- workflow entries of one process.
+CREATE INDEX ix_compra_pcfor_ocf_nr_pcfor ON compra_pcfor_ocf (NR_PCFOR);
+CREATE INDEX ix_compra_pcfor_pedido_nr_pcfor ON compra_pcfor_pedido (NR_PCFOR);
+CREATE INDEX ix_sis_produto_estoque_codprod ON sis_produto_estoque (CODPROD);
+CREATE INDEX ix_fin_ocf_previsao_sps ON fin_ocf_previsao (SPS, SIT_REG);
+CREATE INDEX ix_fluxo_trabalho_pse ON fluxo_trabalho (PSE, SIT_REG);

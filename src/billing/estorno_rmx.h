@@ -1,0 +1,43 @@
+#pragma once
+// The reversal of a shipment protocol the billing screen concluded (processes 9236 and 9233): the
+// undo writers beyond the steps every protocol reversal shares (receiving/estorno_rmx.h). For a
+// customer's service protocol (kind 1) the units' positions, availability and return ledger go
+// back to before the shipment, and the billing and industrialisation are undone; for a stock
+// protocol (kind 5) only the billing. Each runs on the caller's unit of work (the reversal's
+// guarded step) and opens none; a key that is missing (0) skips its step.
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace billing {
+
+struct EstornoRmx {
+    long long RMX = 0;
+    long long NR_FISCAL = 0, NR_FAT = 0, NR_RECEITA = 0;
+    std::vector<long long> ordens;  // the service orders of the protocol's unit rows, as shown
+};
+
+// The status the protocol stands at, read before its rows are deleted (the reversal's workflow
+// row takes it); nothing when the protocol has no row or no status.
+std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX);
+
+// Each unit's live position back at 450.
+void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e);
+// Each unit's live availability, then any other of the protocol, available for a shipment again
+// (not shipped, no protocol, no pre-invoice).
+void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e);
+// Each unit's live return-ledger rows, then any other of the pre-invoice, unbilled at 505.
+void ESTORNAR_FISCAL_LFRELRETORNO(const EstornoRmx& e);
+// The billed documents of the billing record at 714.
+void GRAVAR_FATLOG_ARQRELFAT(long long NR_FAT);
+// The billing record and its links deleted, then the receivable and its instalments (when there
+// is one); run after the billed documents are marked (GRAVAR_FATLOG_ARQRELFAT), which reads the
+// links.
+void ESTORNAR_FATLOG_FATURAMENTO(const EstornoRmx& e);
+// The pre-invoice's inputs record with its items and details, and its labour row with its detail,
+// deleted (each only when a live one is found).
+void ESTORNAR_IND_INSUMOS_MAODEOBRA(long long NR_FISCAL);
+
+}  // namespace billing

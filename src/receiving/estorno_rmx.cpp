@@ -1,0 +1,62 @@
+#include "estorno_rmx.h"
+
+#include "passos_rmr.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+
+namespace receiving {
+
+long long GRAVAR_REG_ESTORNO_RMX(const QString& PSE, const Valor& RMX, const QString& CES, const QString& JUSTIFICATIVA)
+{
+    const long long registro = GRAVAR_SIS_REG_ESTORNO(PSE, QStringLiteral("RMX"), RMX, CES, JUSTIFICATIVA);
+    QStringList ordens;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_SQL = QStringLiteral("SELECT OS_UTIL FROM DEREC_RMX_RELDADOS WHERE SIT_REG = 'E' AND RMX = ? "
+                               "ORDER BY ITEM, IDpdRMX");
+        for (db::Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX}); !rs.eof(); rs.moveNext())
+            if (!rs["OS_UTIL"].ehNulo()) ordens << rs["OS_UTIL"].textoBruto();
+    }
+    for (const QString& os : ordens)
+        GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("DEREC_RMX_RELDADOS"), QStringLiteral("NR_OS"), os);
+    return registro;
+}
+
+namespace {
+
+void cancelar(const char* tabela, long long NR_FISCAL)
+{
+    if (NR_FISCAL == 0) return;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("UPDATE %1 SET SPS = 900, SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'")
+                .arg(QLatin1String(tabela));
+    G_CONEXAO.executar(G_SQL, {NR_FISCAL});
+}
+
+}  // namespace
+
+void ESTORNAR_PRENOTA_RMX(long long NR_FISCAL)
+{
+    cancelar("FISCAL_ARQLF", NR_FISCAL);
+}
+
+void ESTORNAR_ITENS_PRENOTA_RMX(long long NR_FISCAL)
+{
+    cancelar("FISCAL_ARQLF_RELNOTA", NR_FISCAL);
+}
+
+void EXCLUIR_PROTOCOLO_RMX(long long RMX)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    for (const char* tabela : {"derec_rmx", "derec_rmx_reldados", "derec_rmx_arqpedido"}) {
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE RMX = ?").arg(QLatin1String(tabela));
+        G_CONEXAO.executar(G_SQL, {RMX});
+    }
+}
+
+}  // namespace receiving

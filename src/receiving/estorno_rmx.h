@@ -1,0 +1,28 @@
+#pragma once
+// The steps every reversal of a shipment protocol (RMX) shares, whichever screen takes the
+// protocol back (the shipment billing screen, the remittance maintenance): the reversal log of
+// the protocol, its pre-invoice cancelled and the protocol's own rows deleted. Each runs on the
+// caller's unit of work and opens none; every value is bound.
+
+#include "platform/valor.h"
+
+#include <QString>
+
+namespace receiving {
+
+// The reversal log row of the protocol ("RMX", the number; reason CES, justification, the
+// session's user, today and now) with one detail row ("DEREC_RMX_RELDADOS", "NR_OS") per service
+// order of its live unit rows, in unit order; answers the log row's key. Run before the unit
+// rows go, so the detail lists what the protocol carried.
+long long GRAVAR_REG_ESTORNO_RMX(const QString& PSE, const plataforma::Valor& RMX, const QString& CES,
+                                 const QString& JUSTIFICATIVA);
+
+// The live pre-invoice, and its live items, cancelled (status 900, 'X'); nothing without a
+// number (0).
+void ESTORNAR_PRENOTA_RMX(long long NR_FISCAL);
+void ESTORNAR_ITENS_PRENOTA_RMX(long long NR_FISCAL);
+
+// The protocol's header, unit rows and invoice item rows deleted, whatever their state.
+void EXCLUIR_PROTOCOLO_RMX(long long RMX);
+
+}  // namespace receiving
