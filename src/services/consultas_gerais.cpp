@@ -136,6 +136,13 @@ long long BUSCAR_PSE_POR_SELECAO(const QString& SEL)
     return codigoDoc("meridano_doc_pse_processo", "PSE", "SEL", SEL);
 }
 
+long long BUSCAR_PSE_POR_SELECAO(const QString& SEL, const QString& PRC)
+{
+    G_SQL = QStringLiteral("SELECT PSE FROM meridano_doc_pse_processo WHERE SEL = ? AND PRC = ? AND SIT_REG = 'E' "
+                           "ORDER BY PSE LIMIT 1");
+    return numero(primeiroValor(MERIDANO_DOC, {SEL, PRC}));
+}
+
 long long BUSCAR_ID_STATUS_PROCESSO(const QString& STATUS_PROCESSO)
 {
     return codigoDoc("meridano_doc_pse_processo_status", "IDPSE", "STATUS_PROCESSO", STATUS_PROCESSO);

@@ -60,6 +60,9 @@ QString BUSCAR_PROCEDIMENTO_POR_PRC(long long PRC);  // "NÃO OBTIDO-STR" / "VER
 // The codes of a caption; 0 when there is none or it is Null. When two active rows carry the
 // same caption, the first the database returns decides.
 long long BUSCAR_PSE_POR_SELECAO(const QString& SEL);
+// The process of that selection within one procedure: the same selection text ("NOVA",
+// "CONSULTAR") names a process of many procedures.
+long long BUSCAR_PSE_POR_SELECAO(const QString& SEL, const QString& PRC);
 long long BUSCAR_ID_STATUS_PROCESSO(const QString& STATUS_PROCESSO);
 long long BUSCAR_CODIGO_TOPICO(const QString& NOME_TOPICO);
 long long BUSCAR_CODIGO_ASSUNTO(const QString& ASSUNTO);

@@ -649,6 +649,11 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserPicksAPartForAUnitInRepair)
 
 TEST_F(AcessoEstoqueDemo, TheDemoUserRequestsAPartThroughANewPartsRequest)
 {
+    // "NOVA" is also a process of the production sheet's procedures: written again, the request's
+    // own row stands after theirs, and the screen must still take its own
+    suporte::executar("DELETE FROM meridano_doc_pse_processo WHERE PSE = 1460");
+    suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES "
+                      "(1460, 98162, 'NOVA', 'NOVA SOLICITAÇÃO DE PEÇAS', 'E')");
     KORVANTE_FRMSTPECA& s = tela<KORVANTE_FRMSTPECA>();
     G_CONTEXTO = "TECNICO";
     s.Show(true);

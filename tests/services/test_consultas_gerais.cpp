@@ -66,7 +66,8 @@ TEST_F(Consultas, TextLookupsAnswerTheValueAndTheirOwnTextsForNoRowAndNull)
 TEST_F(Consultas, CodeLookupsAnswerZeroForNoRowNullOrACancelledRow)
 {
     suporte::executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                      "(705, 1, 'INCLUIR', 'E'), (NULL, 1, 'NULO', 'E'), (706, 1, 'VELHO', 'X')");
+                      "(704, 2, 'INCLUIR', 'E'), (705, 1, 'INCLUIR', 'E'), (NULL, 1, 'NULO', 'E'), "
+                      "(706, 1, 'VELHO', 'X')");
     suporte::executar("INSERT INTO meridano_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) VALUES "
                       "(4, 'ABERTO', 'E'), (5, 'FECHADO', 'X')");
     suporte::executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, SIT_REG) VALUES (8, 'ESTOQUE', 'E')");
@@ -74,7 +75,12 @@ TEST_F(Consultas, CodeLookupsAnswerZeroForNoRowNullOrACancelledRow)
     suporte::executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (31, 'O''BRIEN', 'E')");
     suporte::executar("INSERT INTO ztr_status (SPS, STATUS, OUT_PSE) VALUES (105, 'X', 1330), (106, 'Y', NULL)");
 
-    EXPECT_EQ(BUSCAR_PSE_POR_SELECAO("INCLUIR"), 705);
+    EXPECT_NE(BUSCAR_PSE_POR_SELECAO("INCLUIR"), 0);
+    // a selection text shared by two procedures is each one's own process
+    EXPECT_EQ(BUSCAR_PSE_POR_SELECAO("INCLUIR", "1"), 705);
+    EXPECT_EQ(BUSCAR_PSE_POR_SELECAO("INCLUIR", "2"), 704);
+    EXPECT_EQ(BUSCAR_PSE_POR_SELECAO("INCLUIR", "3"), 0);
+    EXPECT_EQ(BUSCAR_PSE_POR_SELECAO("VELHO", "1"), 0);
     EXPECT_EQ(BUSCAR_PSE_POR_SELECAO("NULO"), 0);
     EXPECT_EQ(BUSCAR_PSE_POR_SELECAO("VELHO"), 0);
     EXPECT_EQ(BUSCAR_ID_STATUS_PROCESSO("ABERTO"), 4);
