@@ -37,12 +37,14 @@
 #include "external_repair/consulta_ctrlepf.h"
 #include "purchasing/compra_direta.h"
 #include "receiving/relatorios_derec.h"
+#include "reports/pendency/pendencia.h"
 #include "reports/producao_mensal.h"
 #include "reports/production/defeito.h"
 #include "reports/production/estatisticas.h"
 #include "reports/production/lista_producao.h"
 #include "reports/production/ordem_compra.h"
 #include "reports/production/osrelserv.h"
+#include "reports/technician_production/ficha_tecnica.h"
 #include "reports/warranty/garantia.h"
 #include "services/cep.h"
 #include "services/consultas_gerais.h"
@@ -285,6 +287,67 @@ int main(int argc, char** argv)
                              std::fprintf(stderr, "the production list found nothing\n");
                      }});
 
+    // the pending lists: one customer's items being repaired (detailed, then summed by product), the
+    // repair pendency read back from this workstation's rows, and one technician's month
+    const auto pendencia = [] {
+        reports::FiltroPendencia f;
+        f.cREL = QStringLiteral("45");
+        f.perfil = QStringLiteral("AB");
+        f.razaoEscolhida = true;
+        f.IDtRS = QStringLiteral("1");
+        f.CRS = QStringLiteral("1000007");
+        f.DT_NFE = QStringLiteral("__/__/____");
+        f.ordem = QString::fromUtf8("Ordem de Serviço");
+        return f;
+    };
+    casos.push_back({"report centre: one customer's items being repaired, listed and summed", false, [&] {
+                         reports::FiltroPendencia f = pendencia();
+                         if (reports::CARREGAR_GRIDPDCIA_SERVICO_1(f, hoje).linhas.empty())
+                             std::fprintf(stderr, "the service consultation found nothing\n");
+                         f.analitico = false;
+                         f.sintetico = true;
+                         f.caixas.PRODUTO = f.caixas.RAZAO = true;
+                         reports::CARREGAR_GRIDPDCIA_SERVICO_1(f, hoje);
+                     }});
+    // the consultation without a filter: every item whose order stands in repair (a range of the
+    // position's status drives it), listed, and summed by product
+    const auto emReparo = [] {
+        reports::FiltroPendencia f;
+        f.cREL = QStringLiteral("45");
+        f.perfil = QStringLiteral("A");
+        f.DT_NFE = QStringLiteral("__/__/____");
+        return f;
+    };
+    casos.push_back({"report centre: every item being repaired, listed", true, [&] {
+                         if (reports::CARREGAR_GRIDPDCIA_SERVICO_1(emReparo(), hoje).linhas.empty())
+                             std::fprintf(stderr, "the whole consultation found nothing\n");
+                     }});
+    casos.push_back({"report centre: every item being repaired, summed by product", true, [&] {
+                         reports::FiltroPendencia f = emReparo();
+                         f.analitico = false;
+                         f.sintetico = true;
+                         f.caixas.PRODUTO = true;
+                         reports::CARREGAR_GRIDPDCIA_SERVICO_1(f, hoje);
+                     }});
+    casos.push_back({"report centre: the repair pendency of one customer read back", false, [&] {
+                         reports::FiltroPendencia f = pendencia();
+                         f.cREL = QStringLiteral("83");
+                         reports::LER_RELATORIO_PDCIASERVICO(f, QStringLiteral("BENCH"), hoje);
+                         f.analitico = false;
+                         f.sintetico = true;
+                         f.caixas.DATA = true;
+                         reports::LER_RELATORIO_PDCIASERVICO(f, QStringLiteral("BENCH"), hoje);
+                     }});
+    casos.push_back({"report centre: one technician's sessions of a month", false, [] {
+                         reports::FiltroPendencia f;
+                         f.CF_TEC = QStringLiteral("1007");
+                         f.colunaData = QStringLiteral("Data Reparo");
+                         f.tipoData = QStringLiteral("MES/ANO");
+                         f.data = QStringLiteral("06/2026");
+                         if (reports::CARREGAR_GRIDFICHATECNICA(f).empty())
+                             std::fprintf(stderr, "the technician list found nothing\n");
+                     }});
+
     casos.push_back({"internal mail: mailbox views, one message, its log, the address lookups", false, [&] {
                          for (const QString& visao : desk::VISOES_CORREIO())
                              desk::CARREGAR_CAIXA_CORREIO({QStringLiteral("1007"), {}, visao, QStringLiteral("NOME")});
@@ -520,6 +583,12 @@ int main(int argc, char** argv)
                             f.tipoData = QStringLiteral("MES/ANO");
                             f.data = QStringLiteral("06/2026");
                             reports::RELATORIO_SAIUMES(f, {});
+                        }});
+
+    escritas.push_back({"report centre: the repair pendency's fill of one customer's items", false, [&] {
+                            reports::FiltroPendencia f = pendencia();
+                            f.cREL = QStringLiteral("83");
+                            reports::GRAVAR_RELATORIO_PDCIASERVICO(f, QStringLiteral("BENCH"));
                         }});
 
     bool ok = true;

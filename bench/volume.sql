@@ -53,6 +53,11 @@ INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CF_TEC, 
              590, 600), 1, 1, 0, 1,
          CONCAT('SNV-', N), 1, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), 'E'
   FROM volume_n;
+-- the technicians' work sessions: one per order, twenty technicians, finished on the order's day
+INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, TOT_HORA, SIT_REG)
+  SELECT 1000000 + N, 1000 + N % 20, DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '08:00:00',
+         DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), '09:00:00', 60, 'E'
+  FROM volume_n;
 INSERT INTO os_fichaentrada (NRFE, RMR, NR_OS, SIT_REG)
   SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, 1000000 + N, 'E' FROM volume_n;
 INSERT INTO os_arquivo_servico (NR_OS, STS, CTR, SIT_REG, SPS, CRS, TIPO_RS, PARTNUMBER)

@@ -24,7 +24,8 @@ instalacao=("$raiz"/db/install/*.sql)
     sis_rs_funcionario, cliente, fornecedor, sis_rs_transportadora, sis_produto_fabr, imprcorreio, meridano_doc_pse_processo,
     meridano_doc_ast_procedimento, meridano_doc_ast_topico, meridano_doc_ast, meridano18_formulario,
     meridano_doc_relatorio, meridano_doc_relatorio_pse, meridano_doc_relatorio_rps, meridano_erro,
-    meridano_erro_reldetalhe, meridano_dsic, fin_occ, derec_ctrls, derec_ctrls_arqpedido, derec_ctrls_protocolo" >/dev/null
+    meridano_erro_reldetalhe, meridano_dsic, fin_occ, derec_ctrls, derec_ctrls_arqpedido, derec_ctrls_protocolo,
+    os_arquivo_servico_relfichatecnica" >/dev/null
 echo "volume data set loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
 
 falhas=0

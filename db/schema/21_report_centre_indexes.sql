@@ -15,3 +15,7 @@ CREATE INDEX ix_os_disponivel_sit_os ON os_disponivel (SIT_OS);
 CREATE INDEX ix_os_arquivo_servico_crs ON os_arquivo_servico (CRS);
 CREATE INDEX ix_os_arquivo_servico_cmz ON os_arquivo_servico (CMZ);
 CREATE INDEX ix_ordemcompra_reldados_sit_fat ON sis_ordemcompra_reldados (SIT_FAT);
+-- The technician production list: a technician's sessions by their finish date, and an
+-- order's sessions; the repair pendency's work rows by workstation (in its table's DDL).
+CREATE INDEX ix_relfichatecnica_tec_dt_ftec ON os_arquivo_servico_relfichatecnica (CF_TEC, DT_FTEC);
+CREATE INDEX ix_relfichatecnica_nr_os ON os_arquivo_servico_relfichatecnica (NR_OS);

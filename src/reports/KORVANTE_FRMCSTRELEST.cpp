@@ -448,7 +448,10 @@ std::map<QString, void (KORVANTE_FRMCSTRELEST::*)()> KORVANTE_FRMCSTRELEST::proc
             {QStringLiteral("GERAR_RELATORIO_CONSUMO_TOTAL_PECA"), &T::GERAR_RELATORIO_CONSUMO_TOTAL_PECA},
             {QStringLiteral("GERAR_RELATORIO_CONSUMO_GERAL_PECA"), &T::GERAR_RELATORIO_CONSUMO_GERAL_PECA},
             {QStringLiteral("GERAR_RELATORIO_FINANCEIRO"), &T::GERAR_RELATORIO_FINANCEIRO},
-            {QStringLiteral("CARREGAR_GRIDGARANTIA_SERVICO"), &T::CARREGAR_GRIDGARANTIA_SERVICO}};
+            {QStringLiteral("CARREGAR_GRIDGARANTIA_SERVICO"), &T::CARREGAR_GRIDGARANTIA_SERVICO},
+            {QStringLiteral("CARREGAR_GRIDPDCIA_SERVICO_1"), &T::CARREGAR_GRIDPDCIA_SERVICO_1},
+            {QStringLiteral("CARREGAR_RELATORIO_PDCIASERVICO"), &T::CARREGAR_RELATORIO_PDCIASERVICO},
+            {QStringLiteral("CARREGAR_GRIDFICHATECNICA"), &T::CARREGAR_GRIDFICHATECNICA}};
 }
 
 void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
@@ -502,9 +505,15 @@ void KORVANTE_FRMCSTRELEST::IMPRESSAO()
                                             OPTSINTETICO->Value(), estado.CHAVE_RELATORIO);
         const services::MembroQuadro* membro = IMPRESSO_RELATORIO(nome);
         if (!membro) return;
+        // each copy prints a snapshot of the grid taken as it starts
+        plataforma::ui::ModeloGrade retrato;
+        retrato.setCols(GRIDDADOS->Cols());
+        retrato.setRows(GRIDDADOS->Rows());
+        for (int l = 0; l < GRIDDADOS->Rows(); ++l)
+            for (int c = 0; c < GRIDDADOS->Cols(); ++c) retrato.setTextMatrix(l, c, GRIDDADOS->TextMatrix(l, c));
         bool impresso = false;
         ui::trap(this, membro->erro, membro->nomeGuardado, [&] {
-            services::IMPRIMIR_QUADRO(*membro, leitorImpressao(), *GRIDDADOS);
+            services::IMPRIMIR_QUADRO(*membro, leitorImpressao(), retrato);
             impresso = true;
         });
         if (impresso) ++impressoes;

@@ -13,7 +13,9 @@
 //   KORVANTE_FRMCSTRELEST_producao.cpp the production statistics, the parts-consumption grid,
 //                                      the left-in-month collection and the production list
 //   KORVANTE_FRMCSTRELEST_garantia.cpp the service-warranty report
+//   KORVANTE_FRMCSTRELEST_pendencia.cpp the pending lists and the technician production list
 
+#include "reports/pendency/filtro_pendencia.h"
 #include "reports/producao_mensal.h"
 #include "reports/production/estatisticas.h"
 #include "reports/relatorio_centro.h"
@@ -28,6 +30,7 @@
 #include "platform/controles.h"
 #include "platform/ui.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -116,6 +119,15 @@ public:
     // the service-warranty report (KORVANTE_FRMCSTRELEST_garantia.cpp)
     Q_INVOKABLE void AJUSTAR_GRIDGARANTIA_SERVICO();
     void CARREGAR_GRIDGARANTIA_SERVICO();
+    // the pending lists and the technician list (KORVANTE_FRMCSTRELEST_pendencia.cpp); the earlier
+    // pending grid and the fiscal pending grid are reached by no control
+    Q_INVOKABLE void AJUSTAR_GRIDSERVICO();
+    void CARREGAR_GRIDPDCIA_SERVICO_1();
+    void CARREGAR_RELATORIO_PDCIASERVICO();
+    void CARREGAR_GRID_PDCIA_SERVICO();
+    Q_INVOKABLE void AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA();
+    void CARREGAR_GRIDPDCIA_FISCAL();
+    void CARREGAR_GRIDFICHATECNICA();
 
     // The counter sets of the statistics, zeroed by their drivers and raised by their collectors;
     // the counters of the statistic the last search ran (the service-report grid shows them when
@@ -266,6 +278,12 @@ private:
     AgrupamentoSintetico agrupamentos() const;
     FiltroProducao filtroProducao() const;
     FiltroEstatistica filtroEstatistica() const;
+    FiltroPendencia filtroPendencia() const;
+    // The pending lists' frame: the layout, the keys, the rows read, then the end of the list
+    // (print and export offered, the count, the total when `resumo`) or the no-row path (the
+    // message, the grid laid out by `ajustarVazio`, the result hidden).
+    void carregarLista(const std::function<void()>& ajustar, const std::function<ResultadoLista()>& ler,
+                       const std::function<void()>& ajustarVazio, bool ocultarPesquisa, bool resumo);
     // The printout's reader of the screen: its controls by name, the report key and the grouping
     // key, and the list's form as "FORMA_RELATORIO".
     services::LeitorTela leitorImpressao() const;

@@ -67,6 +67,11 @@ public:
             return;
         }
         l_ = std::move(*leiaute);
+        if (l_.antes == LeiauteQuadro::AntesCabecalho::Regra) IMPRIMIR_LINHA_SEPARADORA(REGRA);
+        if (l_.antes == LeiauteQuadro::AntesCabecalho::LinhaERegra) {
+            p_.Print();
+            IMPRIMIR_LINHA_SEPARADORA(REGRA);
+        }
         cabecalhos(false);
         linhas();
         p_.Print();
@@ -97,7 +102,7 @@ private:
         p_.setFontBold(true);
         const QString estrelas = ESTRELAS_NA_PAGINA();
         p_.Print({estrelas});
-        if (m_.tituloFixo.isEmpty()) p_.Print({Tab(15), tela_("CMBOPCAO")});
+        if (m_.tituloFixo.isEmpty()) p_.Print({Tab(15), m_.titulo ? m_.titulo(tela_) : tela_(u(m_.controleTitulo))});
         else p_.Print({m_.tituloFixo});
         p_.Print({estrelas});
         if (!m_.tituloFixo.isEmpty()) p_.Print();
@@ -125,10 +130,12 @@ private:
         const QString itens = tela_("LBLITENSELECIONADOS");
         switch (m_.selecao) {
         case MembroQuadro::Selecao::Quadro:
-        case MembroQuadro::Selecao::QuadroTotal: {
+        case MembroQuadro::Selecao::QuadroTotal:
+        case MembroQuadro::Selecao::QuadroQtde: {
             QString linha = tela_("CMBSEL") + u("    Relatorio .: ") + tela_("CMBRELATORIO") + u("-") +
                             tela_("CHAVE_RELATORIO") + u(" - Ordenadas Por .: ") + tela_("CMBORDENAR");
             if (m_.selecao == MembroQuadro::Selecao::QuadroTotal) linha += u(" -> ") + tela_(u(m_.totalSintetico));
+            if (m_.selecao == MembroQuadro::Selecao::QuadroQtde) linha += u("      ") + tela_(u(m_.totalSintetico));
             p_.Print({Tab(0), linha}, Fim::Aberta);
             IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta);
             break;
@@ -142,6 +149,7 @@ private:
         case MembroQuadro::Selecao::Contagem:
             IMPRIMIR_LINHA_NA_PAGINA(1, QString(290, QLatin1Char(' ')) + itens, Fim::Aberta);
             break;
+        case MembroQuadro::Selecao::Itens: IMPRIMIR_LINHA_NA_PAGINA(175, itens, Fim::Aberta); break;
         case MembroQuadro::Selecao::Sintetica:
             p_.Print({Tab(0), tela_("CMBSEL") + u("    Relatorio Sintético .: ") + tela_("CMBRELATORIO") + u("-") +
                                   tela_("CHAVE_RELATORIO") + u("      Agrupado por .:") + tela_("CHAVE_AGRUPAMENTO") +
@@ -150,6 +158,7 @@ private:
             break;
         }
         p_.Print();
+        if (m_.linhaVaziaAposSelecao) p_.Print();
     }
 
     // The heading row between its rules; the first rule stands already on the first page.
@@ -159,7 +168,7 @@ private:
         std::vector<Item> itens;
         for (const ColunaQuadro& c : l_.colunas) {
             const int tab = continuacao && c.tabContinuacao >= 0 ? c.tabContinuacao : c.tab;
-            itens.insert(itens.end(), {Tab(tab), u(c.titulo)});
+            itens.insert(itens.end(), {Tab(tab), u(continuacao && c.tituloContinuacao ? c.tituloContinuacao : c.titulo)});
         }
         p_.Print(CELULAS_NA_PAGINA(std::move(itens)));
         IMPRIMIR_LINHA_SEPARADORA(REGRA);
@@ -168,19 +177,21 @@ private:
     void linhas()
     {
         long long item = 0;
-        long long contagem = m_.inicio;
+        long long contagem = l_.inicio.value_or(m_.inicio);
+        const long long limite = l_.limite.value_or(m_.limite);
+        const char* pular = l_.pular ? l_.pular : m_.pular;
         const long long ultima = grade_.Rows() - 1;
         for (long long linha = 1; linha <= ultima; ++linha) {
             ++item;
             ++contagem;
-            if (contagem > m_.limite || PAGINA_CHEIA()) {
+            if (contagem > limite || PAGINA_CHEIA()) {
                 ++pagina_;
                 p_.Print();
                 contagem = IMPRIMIR_RODAPE(l_.documento, VERSAO, NORMAL, pagina_);
                 p_.NewPage();
                 cabecalhos(true);
             }
-            if (celula(grade_, linha, m_.pular).isEmpty()) continue;
+            if (celula(grade_, linha, pular).isEmpty()) continue;
             imprimirLinha(linha, item);
         }
     }
@@ -206,11 +217,13 @@ private:
                 tamanho = t;
             }
             const int tab = c.tabCelula >= 0 ? c.tabCelula : c.tab;
+            if (c.soTitulo) continue;
             if (!c.grade) {
                 itens.insert(itens.end(), {Tab(tab), Item(item)});
                 continue;
             }
             QString texto = celula(grade_, linha, c.grade);
+            if (c.juntar) texto += u("-") + celula(grade_, linha, c.juntar);
             if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
             if (c.corte > 0) texto = texto.left(c.corte);
             if (c.ateBorda) {

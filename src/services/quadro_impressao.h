@@ -52,6 +52,12 @@ struct ColunaQuadro {
     // The cell is cut at the page's right edge (the last column of a layout whose values may run
     // past it).
     bool ateBorda = false;
+    // The heading after a page break, when another (nullptr: the first page's).
+    const char* tituloContinuacao = nullptr;
+    // A second grid heading whose cell follows the first one's after "-" ("NF SAIDA" "-" "DT NFS").
+    const char* juntar = nullptr;
+    // A heading with no cell under it.
+    bool soTitulo = false;
 };
 
 // The columns and the footer's document code of one layout; the last page's footer may carry
@@ -60,6 +66,14 @@ struct LeiauteQuadro {
     QString documento;
     std::vector<ColunaQuadro> colunas;
     QString documentoFinal = {};
+    // The layout's own line count before the first row and limit (nothing: the member's), and
+    // the grid heading whose empty cell keeps a row from print (nullptr: the member's).
+    std::optional<long long> inicio = {}, limite = {};
+    const char* pular = nullptr;
+    // What comes between the frame's rule and the first heading row: nothing, the rule drawn
+    // again on its still open line (one printed rule), or the rule's line ended and a second rule.
+    enum class AntesCabecalho { Nada, Regra, LinhaERegra };
+    AntesCabecalho antes = AntesCabecalho::Nada;
 };
 
 // A title line: its text, or nothing when it is not printed; the font size set before it, printed
@@ -89,6 +103,10 @@ struct MembroQuadro {
     // The fixed title in place of the report option's, printed from the left margin, and an
     // empty line after the title block.
     QString tituloFixo;
+    // The control whose text the title block shows at column 15 (the report option's by default),
+    // or the title a function of the screen gives.
+    const char* controleTitulo = "CMBOPCAO";
+    std::function<QString(const LeitorTela&)> titulo;
     // title lines at 14 points, in order
     std::vector<LinhaTituloQuadro> linhasTitulo;
 
@@ -100,8 +118,11 @@ struct MembroQuadro {
         Contagem,   // 290 blanks and the count of listed items, nothing else
         Sintetica,  // the summed list's selection line and its count line
         Consulta,   // the process, "    Consulta .:", key, order; count at column 175
+        Itens,      // the count of listed items at column 175, nothing else
+        QuadroQtde,  // as Quadro, six blanks and the screen's total text after the order
     };
     Selecao selecao = Selecao::Quadro;
+    bool linhaVaziaAposSelecao = false;  // an empty line between the selection line and the rule
     double tamanhoCorpo = 8;  // the font size from the date-filter line on
     double tamanhoGrade = 0;  // the size of the heading blocks, rows and footers (0: the body's)
     // The screen's text of the summed list's total (the count line of Selecao::Sintetica).

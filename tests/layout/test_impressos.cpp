@@ -484,6 +484,35 @@ std::vector<Impresso> impressos()
         const services::MembroQuadro* m = reports::IMPRESSO_RELATORIO(nome);
         if (!nome.startsWith(QLatin1String("RELATORIO_PDCIAFISCAL_GERAL"))) {
             quadroRelatorio(nome, m, RELATORIO);
+            // the technician sheet's layout of a list filtered by a customer
+            if (nome == QLatin1String("DOC_IMPR_50")) {
+                Controles cliente = RELATORIO;
+                cliente["CHAVE_RELATORIO"] = QStringLiteral("+RAZAO");
+                quadroRelatorio(nome + QStringLiteral("-RAZAO"), m, cliente);
+            }
+            // the pending printouts' layouts: the fiscal ones by key, the sector ones, the summary
+            const auto chaves = [&](const char* perfil, const char* cREL, std::initializer_list<const char*> lista) {
+                for (const char* chave : lista) {
+                    Controles c = RELATORIO;
+                    c["LBLPERFIL"] = QString::fromLatin1(perfil);
+                    c["LBLcREL"] = QString::fromLatin1(cREL);
+                    c["FORMA_RELATORIO"] = QStringLiteral("ANALITICO");
+                    c["CHAVE_RELATORIO"] = QString::fromLatin1(chave);
+                    quadroRelatorio(nome + QLatin1Char('-') + QLatin1String(perfil) + QLatin1String(chave), m, c);
+                }
+            };
+            if (nome == QLatin1String("RELATORIO_PDCIAFISCAL_NF")) {
+                chaves("AB", "46", {"GERAL", "+NOTA", "+PRODUTO", "+RAZAO+NOTA", "+RAZAO+PRODUTO", "+NOTA+PRODUTO",
+                                    "+RAZAO+NOTA+PRODUTO"});
+                chaves("A", "45", {"GERAL", "+RAZAO", "+RAZAO+PRODUTO"});
+                for (const char* agrupamento : {"+DATA+EQP", "+EQP", "+PRODUTO"}) {
+                    Controles sintetico = RELATORIO;
+                    sintetico["FORMA_RELATORIO"] = QStringLiteral("SINTETICO");
+                    sintetico["CHAVE_AGRUPAMENTO"] = QString::fromLatin1(agrupamento);
+                    quadroRelatorio(nome + QLatin1Char('-') + QLatin1String(agrupamento), m, sintetico);
+                }
+            }
+            if (nome == QLatin1String("RELATORIO_PDCIAFISCAL_FISCAL_NF")) chaves("A", "", {"+RAZAO", "+RAZAO+PRODUTO"});
             continue;
         }
         Controles analitico = RELATORIO;

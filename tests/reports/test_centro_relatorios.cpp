@@ -361,7 +361,8 @@ TEST_F(CentroRelatorios, EachOpenerModeAndAModeOutsideTheTable)
     const Caso casos[] = {
         {"CONSULTAR SERVICO", "90302", "Consultar Serviço", "CONSULTAR SERVIÇO", "CONSULTAR"},
         {"CSTA CHAMADO", "90302", "Consultar Serviço", "CONSULTAR SERVIÇO", "CONSULTAR"},
-        {"RELATORIO TECNICO", "90420", "Relatorio Técnico", "PRODUÇÃO TECNICA", "INFORMAR", true},
+        // the demo offers the technician production report T01 for its process
+        {"RELATORIO TECNICO", "90420", "Relatorio Técnico", "PRODUÇÃO TECNICA", "INFORMAR"},
         {"RELATORIO DO TECNICO", "90415", "Relatorio do Técnico", "RELATORIO DO TECNICO", "INICIAR"},
         {"CSTA DO TECNICO", "90320", "Consultar do Técnico", "CONSULTA DO TECNICO", "INICIAR"},
         {"ESTATISTICA", "90501", "Estatística de Serviço", "ESTATISTICA DE SERVIÇO", "CONSULTAR"},

@@ -1,0 +1,201 @@
+// The report centre's pending lists (the service consultation, the repair pendency over its work
+// table, the earlier pending grid and the fiscal pending grid) and the technician production
+// list: the screen's steps around the procedures of reports/pendency and
+// reports/technician_production.
+
+#include "KORVANTE_FRMCSTRELEST.h"
+
+#include "reports/pendency/pendencia.h"
+#include "reports/technician_production/ficha_tecnica.h"
+
+#include "services/grades_os.h"
+
+#include "platform/regras.h"
+#include "platform/sistema.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace reports {
+
+namespace {
+
+const QString MSG_NAO_LOCALIZADO = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
+
+}  // namespace
+
+FiltroPendencia KORVANTE_FRMCSTRELEST::filtroPendencia() const
+{
+    FiltroPendencia f;
+    f.cREL = LBLcREL->text();
+    f.PSE = LBLPSE->text();
+    f.analitico = OPTANALITICO->Value();
+    f.sintetico = OPTSINTETICO->Value();
+    f.perfil = LBLPERFIL->text();
+    f.relatorio = CMBRELATORIO->Text();
+    f.grid = CMBGRID->Text();
+    f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
+    f.IDtRS = LBLIDtRS->text();
+    f.CRS = LBLCRS->text();
+    f.CMZ = LBLCMZ->text();
+    f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
+    f.NR_NFE = TXTNR_NFE->text();
+    f.DT_NFE = MSKDT_NFE->Text();
+    f.colunaData = paineis.CMBFILTRO->Text();
+    f.tipoData = paineis.CMBDATA->Text();
+    f.data = paineis.MSKDATA->Text();
+    f.dataInicio = paineis.MSKDATAINICIO->Text();
+    f.dataFim = paineis.MSKDATAFIM->Text();
+    f.cSetor = LBLcSetor->text();
+    f.cDepto = LBLcDepto->text();
+    f.NR_OCC = LBLNR_OCC->text();
+    f.SIT_ITEM = CMBSIT_ITEM->Text();
+    f.CCSP = LBLCCSP->text();
+    f.CODPROD = painel.LBLCODPROD->text();
+    f.SPS = LBLSPS->text();
+    f.NR_OS = TXTNR_OS->text();
+    f.SERIE_PECA = TXTSERIE_PECA->text();
+    f.CTRL_INTERNO = TXTCTRL_INTERNO->text();
+    f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
+    f.StDEV = LBLStDev->text();
+    f.S_PROD = LBLS_PROD->text();
+    f.SIT_OS = LBLSIT_OS->text();
+    f.dmEscolhido = !CMBDM->Text().isEmpty();
+    f.DM = LBLDM->text();
+    // a grey box is not ticked
+    f.OIP = CHKOIP->Value() == 1;
+    f.FILIAL = CHKFILIAL->Value() == 1;
+    f.CF_TEC = LBLCF_TEC->text();
+    f.ordem = CMBORDENAR->Text();
+    f.caixas = agrupamentos();
+    return f;
+}
+
+void KORVANTE_FRMCSTRELEST::carregarLista(const std::function<void()>& ajustar,
+                                          const std::function<ResultadoLista()>& ler,
+                                          const std::function<void()>& ajustarVazio, bool ocultarPesquisa, bool resumo)
+{
+    ajustar();
+    IDENTIFICAR_RELATORIO();
+    const ResultadoLista r = ler();
+    if (r.linhas.empty()) {
+        GRIDDADOS->setRows(1);
+        mensagem(MSG_NAO_LOCALIZADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS}) w->hide();
+        ajustarVazio();
+        mostrarResultado(false);
+        return;
+    }
+    long long contador = 0;
+    preencherLinhas(*GRIDDADOS, r.linhas, contador);
+    estado.CONT_ITEM = contador;
+    estado.QTDE_ITENS_SELECIONADOS = contador;
+    BTIMPRIMIR->show();
+    BTEXCEL->show();
+    if (ocultarPesquisa) BTPESQUISAR->hide();
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
+    LBLITENSELECIONADOS->show();
+    if (resumo) {
+        LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(r.total));
+        LBLQTDE_REG->show();
+    }
+    mostrarResultado(true);
+}
+
+void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDSERVICO()
+{
+    trap("K-0151-00000", "AJUSTAR_GRIDSERVICO", [this] {
+        GRIDDADOS->show();
+        GRIDDADOS->Clear();
+        GRIDDADOS->setRows(1);
+        GRIDDADOS->setCols(2);
+        estado.CONT_ITEM = 0;
+        if (OPTANALITICO->Value()) ajustarGrade(COLUNAS_DETALHADAS_PENDENCIA(CMBGRID->Text()));
+        else if (OPTSINTETICO->Value())
+            ajustarGrade(COLUNAS_SINTETICAS_PENDENCIA(agrupamentos(), eh(LBLTIPOCST_RS, "MATRIZ + FILIAL")));
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_SERVICO_1()
+{
+    trap("K-0226-00059", "'CARREGAR_GRIDPDCIA_SERVICO_1 ", [this] {
+        const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
+        carregarLista(
+            [this] {
+                if (OPTANALITICO->Value())
+                    services::AJUSTAR_GRADE_OS_RELATORIO(*GRIDDADOS, LBLPERFIL->text(), QStringLiteral("NORMAL"));
+                else if (OPTSINTETICO->Value()) AJUSTAR_GRIDSERVICO();
+            },
+            [this] { return reports::CARREGAR_GRIDPDCIA_SERVICO_1(filtroPendencia(), regras::hoje()); },
+            [this] { AJUSTAR_GRIDSERVICO(); }, true, sintetico);
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::CARREGAR_RELATORIO_PDCIASERVICO()
+{
+    trap("K-0226-00059", "CARREGAR_RELATORIO_PDCIASERVICO", [this] {
+        const QString computador = sistema::nomeComputador();
+        // this workstation's rows refilled first, in its own trap
+        trap("K-0226-00059", "GRAVAR_RELATORIO_PDCIASERVICO",
+             [&] { reports::GRAVAR_RELATORIO_PDCIASERVICO(filtroPendencia(), computador); });
+        const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
+        carregarLista(
+            [this] {
+                if (OPTANALITICO->Value())
+                    services::AJUSTAR_GRADE_OS_RELATORIO(*GRIDDADOS, LBLPERFIL->text(), QStringLiteral("NORMAL"));
+                else if (OPTSINTETICO->Value()) AJUSTAR_GRIDSERVICO();
+            },
+            [&] { return LER_RELATORIO_PDCIASERVICO(filtroPendencia(), computador, regras::hoje()); },
+            [this] { AJUSTAR_GRIDSERVICO(); }, true, sintetico);
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::CARREGAR_GRID_PDCIA_SERVICO()
+{
+    trap("K-0151-00000", "CARREGAR_GRID_PDCIA_SERVICO", [this] {
+        const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
+        carregarLista(
+            [this] {
+                if (OPTANALITICO->Value())
+                    services::AJUSTAR_GRADE_OS_RELATORIO(*GRIDDADOS, LBLPERFIL->text(), QStringLiteral("NORMAL"));
+                else if (OPTSINTETICO->Value()) AJUSTAR_GRIDSERVICO();
+            },
+            [this] { return reports::CARREGAR_GRID_PDCIA_SERVICO(filtroPendencia(), regras::hoje()); },
+            [this] { AJUSTAR_GRIDSERVICO(); }, true, sintetico);
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA()
+{
+    trap("K-0226-00060", "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA", [this] {
+        estado.CONT_ITEM = 0;
+        LBLITENSELECIONADOS->hide();
+        BTIMPRIMIR->hide();
+        // a grid kind other than the two lays out as "NORMAL"; one fixed row, no fixed column
+        ajustarGrade(COLUNAS_PDCIA_FISCAL(CMBGRID->Text()));
+        GRIDDADOS->setFixedRows(1);
+        GRIDDADOS->setFixedCols(0);
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_FISCAL()
+{
+    trap("K-0226-00109", "'CARREGAR_GRIDPDCIA_FISCAL", [this] {
+        // the same rows in either form; the invoice-date filter box is left as the user set it
+        carregarLista([this] { AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA(); },
+                      [this] { return ResultadoLista{reports::CARREGAR_GRIDPDCIA_FISCAL(filtroPendencia(), regras::hoje()), 0}; },
+                      [this] { AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA(); }, false, false);
+    });
+}
+
+void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDFICHATECNICA()
+{
+    trap("K-0226-00059", "'CARREGAR_GRIDFICHATECNICA", [this] {
+        // the summary form lists the same sessions
+        carregarLista([this] { services::AJUSTAR_GRADE_REPARO(*GRIDDADOS); },
+                      [this] { return ResultadoLista{reports::CARREGAR_GRIDFICHATECNICA(filtroPendencia()), 0}; },
+                      [this] { AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO(); }, false, false);
+    });
+}
+
+}  // namespace reports

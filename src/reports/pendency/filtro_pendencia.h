@@ -1,0 +1,118 @@
+#pragma once
+// What the report centre's pending lists and the technician list share: the filters as the
+// controls hold them, the one condition builder with a small table per list for what differs
+// (status ranges, date columns, party rule, the filters each list reads), the orderings, the
+// summed statement that counts each pending item once, the summary row rule and the summary
+// grid's columns.
+//
+// Every value taken from the screen is bound: codes of the labels as numbers (a code that is no
+// number matches nothing), typed texts as texts, dates as dates. Only identifiers chosen by the
+// code enter the statement text.
+
+#include "reports/producao_mensal.h"
+#include "reports/relatorio_centro.h"
+
+#include "platform/valor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace plataforma::db {
+class Recordset;
+}
+
+namespace reports {
+
+// The lists that build their conditions here.
+enum class ListaPendencia {
+    Consulta,  // the service consultation (process 675)
+    Reparo,    // the repair pendency's fill of its work table (process 7252)
+    Anterior,  // the earlier service pendency grid (no control reaches it)
+    Fiscal,    // the fiscal pendency grid (no control reaches it)
+    Tecnico    // the technician production list (process 7670)
+};
+
+// What the lists read of the report centre's filters, as the controls hold them.
+struct FiltroPendencia {
+    QString cREL, PSE;
+    bool analitico = true, sintetico = false;
+    QString perfil;     // LBLPERFIL: "A" or "AB"
+    QString relatorio;  // CMBRELATORIO: "ROZOZUZ" carries the equipment columns
+    QString grid;       // CMBGRID: "DETALHADA" widens the fiscal grid
+    // party: a name chosen, its type, the headquarters choice, its codes
+    bool razaoEscolhida = false;
+    QString IDtRS, CRS, CMZ;
+    bool matrizFilial = false;
+    // the customer's invoice: number and date box
+    QString NR_NFE, DT_NFE;
+    // date filter: which date, its kind and the boxes as shown
+    QString colunaData, tipoData, data, dataInicio, dataFim;
+    QString cSetor, cDepto, NR_OCC, SIT_ITEM, CCSP, CODPROD, SPS;
+    // the unit's numbers and the position's codes (the earlier grid)
+    QString NR_OS, SERIE_PECA, CTRL_INTERNO, SERIAL_CLIENTE, StDEV, S_PROD, SIT_OS;
+    bool dmEscolhido = false;  // CMBDM holds a text
+    QString DM;                // LBLDM
+    bool OIP = false, FILIAL = false;  // leave out service classes 11 and 17
+    QString CF_TEC;  // the technician's user code
+    QString ordem;   // CMBORDENAR
+    AgrupamentoSintetico caixas;
+};
+
+// Appends to G_SQL the conditions of the list (values to G_SQL_VALORES), in the list's order:
+// status range, party, invoice, date, the remaining filters. The caller has started G_SQL with
+// " WHERE …" and emptied G_SQL_VALORES.
+void CONDICOES_PENDENCIA(ListaPendencia lista, const FiltroPendencia& f);
+
+// The status range of the list for the report ("" when none).
+QString FAIXA_STATUS(ListaPendencia lista, const QString& cREL, const QString& PSE);
+
+// The ordering clause of the detailed list by CMBORDENAR (" Order by …", or "" for "TEMPO" of the
+// fiscal grid).
+QString ORDEM_PENDENCIA(ListaPendencia lista, const QString& ordem);
+
+// ----- the summary form
+
+// The source of a summed list: its FROM clause with the joins the groups read, the item's key,
+// and the expressions of each value the groups show.
+struct FonteSintetica {
+    QString origem;  // " from … AS A LEFT JOIN …" (the conditions' aliases included)
+    QString chaveItem;  // "A.IDRNF"
+    QString quantidade, data, razao, crs, codprod, codigo, produto, pncliente, eqp, nomeEqp, nfe, ccsp, nomeCcsp,
+        setor, nomeSetor, sitItem, sps, status;
+};
+// The summed list over the source: each pending item counted once (its rows of multi-row joins
+// folded, one customer part number per product), grouped by the values of every ticked box that
+// has a column (date, party with its state, product, equipment, note, account, sector with the
+// item situation, status), only grouped values and the sum selected; no box: one total row.
+// `condicoes` appends the list's conditions. Answers the summary rows and the total.
+struct ResultadoLista {
+    std::vector<QStringList> linhas;
+    long long total = 0;
+};
+ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSintetico& caixas,
+                               const std::function<void()>& condicoes);
+
+// One summary row from a record of the summed list: "ITEM" (the running number `item` after its
+// increment), "QTDE" (QTDp, added to `total`; empty when Null) and the ticked groups' values in the
+// columns of COLUNAS_SINTETICAS_PENDENCIA.
+QStringList LINHA_SINTETICA(const plataforma::db::Recordset& r, const AgrupamentoSintetico& caixas, long long& item,
+                            long long& total);
+
+// AJUSTAR_GRIDSERVICO's layouts: the summary columns of the ticked boxes (the party's second
+// column "FILIAL" for a headquarters taken with its branches), or the detailed 21 columns (23
+// with "DETALHADA", its last one without heading); none when neither form is chosen.
+std::vector<ColunaProducao> COLUNAS_SINTETICAS_PENDENCIA(const AgrupamentoSintetico& caixas, bool matrizFilial);
+std::vector<ColunaProducao> COLUNAS_DETALHADAS_PENDENCIA(const QString& grid);
+
+// The fiscal pendency grid's columns: 29, or 31 with "DETALHADA" (any other text: 29).
+std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid);
+
+// Cell helpers of the lists.
+QString DATA_LISTA(const plataforma::Valor& v);         // "dd/mm/yyyy", Null ""
+QString NOVE_DIGITOS(const plataforma::Valor& v);      // at least nine digits, Null ""
+QString DIAS_ENTRE(const plataforma::Valor& de, const plataforma::Valor& ate);  // whole days, "" when either is Null
+
+}  // namespace reports

@@ -1,0 +1,546 @@
+#include "pendencia.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+#include "platform/regras.h"
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace reports {
+
+namespace {
+
+bool eh(const QString& a, const char* b)
+{
+    return a == QString::fromUtf8(b);
+}
+
+// A code compared whether the column arrives as a number or as a text.
+bool vale(const Valor& v, int n)
+{
+    return !v.ehNulo() && v.texto().trimmed() == QString::number(n);
+}
+
+// "EMPRESA" for party type 10, "CLIENTE" for any other; empty when there is none.
+QString tipoParte(const Valor& IDtRS)
+{
+    if (IDtRS.ehNulo()) return {};
+    return vale(IDtRS, 10) ? QStringLiteral("EMPRESA") : QStringLiteral("CLIENTE");
+}
+
+// Party type 1: the branch's name for a branch customer, else the corporate name (empty when the
+// registration kind is missing); any other type: "SERVIÇO INTERNO"; empty when there is none.
+QString nomeParte(const Recordset& r)
+{
+    const Valor tipo = r["IDtRS"], registro = r["IDcRS"];
+    if (tipo.ehNulo()) return {};
+    if (!vale(tipo, 1)) return QStringLiteral("SERVIÇO INTERNO");
+    if (registro.ehNulo()) return {};
+    return (vale(registro, 4) ? r["NOME_FILIAL"] : r["RAZAO_SOCIAL"]).texto();
+}
+
+// The common head of the pending lists' statements over the return-note items.
+const char* const ITENS =
+    "A.IDRNF,A.RMR,A.IDpRNF,A.ITEM,A.SUBITEM,A.NR_OS,A.IDtRS,A.CRS,A.CMZ,"
+    "A.NR_NFE,A.DT_NFE,A.vNFE,A.CFOP,A.CCSP,A.CODPROD,A.CTRL_INTERNO,A.SERIE_PECA,"
+    "A.DM,A.SIT_ITEM,A.NR_OCC,A.SPS,A.NR_FISCAL,";
+
+// The source of the summed pending lists over the return-note items; `statusDoItem` names the
+// item's own status (the earlier grid) rather than the position's.
+FonteSintetica fonteItens(bool statusDoItem)
+{
+    FonteSintetica s;
+    s.origem = QStringLiteral(
+        " from fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+        " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+        " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP");
+    s.origem += statusDoItem ? QStringLiteral(" LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SPS")
+                             : QStringLiteral(" LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=B1.SPS");
+    s.chaveItem = QStringLiteral("A.IDRNF");
+    s.quantidade = QStringLiteral("A.QTDE");
+    s.data = QStringLiteral("B.DT_EM");
+    s.razao = QStringLiteral("R.RAZAO_SOCIAL");
+    s.crs = QStringLiteral("A.CRS");
+    s.codprod = QStringLiteral("A.CODPROD");
+    s.codigo = QStringLiteral("P.CODIGO");
+    s.produto = QStringLiteral("P.NOME_PRODUTO");
+    s.pncliente = QStringLiteral("P1.PN_CLIENTE");
+    s.eqp = QStringLiteral("PS.EQP");
+    s.nomeEqp = QStringLiteral("PS1.NOME_EQP");
+    s.nfe = QStringLiteral("A.NR_NFE");
+    s.ccsp = QStringLiteral("A.CCSP");
+    s.nomeCcsp = QStringLiteral("K.NOME_CCSP");
+    s.setor = QStringLiteral("P.cSetor");
+    s.nomeSetor = QStringLiteral("S.NOME_SETOR");
+    s.sitItem = QStringLiteral("A.SIT_ITEM");
+    s.sps = statusDoItem ? QStringLiteral("A.SPS") : QStringLiteral("B1.SPS");
+    s.status = QStringLiteral("Z.STATUS");
+    return s;
+}
+
+// Runs G_SQL and writes one row of `colunas` cells per record.
+template <class Linha> std::vector<QStringList> linhas(int colunas, Linha linha)
+{
+    std::vector<QStringList> r;
+    long long contador = 0;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+        QStringList celulas;
+        for (int c = 0; c < colunas; ++c) celulas << QString();
+        celulas[0] = QString::number(++contador);
+        linha(rs, celulas);
+        r.push_back(celulas);
+    }
+    return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The service consultation
+
+ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDate& hoje)
+{
+    if (f.sintetico && !f.analitico)
+        return LISTA_SINTETICA(fonteItens(false), f.caixas, [&f] { CONDICOES_PENDENCIA(ListaPendencia::Consulta, f); });
+
+    const bool equipamento = eh(f.relatorio, "ROZOZUZ");
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("select ") + QLatin1String(ITENS) +
+            QStringLiteral("B.DT_EM,B.SERIAL_CLIENTE,BR.VEM_IBM,BR.NR_LACRE,P.CODIGO,P.NOME_PRODUTO,P.cSetor,"
+                           "P1.PN_CLIENTE,S.NOME_SETOR,R.RAZAO_SOCIAL,R.IDcRS,R.NOME_FILIAL,K.NOME_CCSP,"
+                           "M.NR_OCC,M.OCC,M.DT_VAL,B1.SPS AS SSERV ,B1.SIT_OS,B1.StDEV,B1.S_PROD,"
+                           "B4.NR_CTRLS,B5.IDtCTRLS,B6.TIPO_CTRLS,B7.NR_ERM,B7.DT_FIN,B7.HR_FIN,"
+                           "F2.RMX,F3.NR_DF,F3.DT_EM AS DT_DF,F1.NR_FISCAL AS PRNFE,");
+    if (equipamento) G_SQL += QStringLiteral("PS.EQP,PS.CLPROD,PS1.NOME_EQP,PS2.CLASSE_PRODUTO,");
+    G_SQL += QStringLiteral(
+        "Z.STATUS  from fiscal_lfrelretorno AS A"
+        " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN os_arquivo_restricao_posicao AS BR ON BR.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+        " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+        " LEFT JOIN FIN_OCC AS M ON M.NR_OCC=A.NR_OCC"
+        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+        " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS"
+        " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS"
+        " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM=B5.NR_ERM"
+        " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR");
+    if (equipamento)
+        G_SQL += QStringLiteral(" LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
+                                " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
+                                " LEFT JOIN sis_produto_servico_eqp_classeprod AS PS2 ON PS2.CLPROD=PS.CLPROD");
+    G_SQL += QStringLiteral(" LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=B1.SPS WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    CONDICOES_PENDENCIA(ListaPendencia::Consulta, f);
+    G_SQL += ORDEM_PENDENCIA(ListaPendencia::Consulta, f.ordem);
+
+    const bool ab = eh(f.perfil, "AB");
+    const Valor hojeValor(hoje);
+    ResultadoLista r;
+    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
+        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
+        const Valor emissao = rs["DT_EM"];
+        c[1] = t("NR_OS");
+        c[2] = t("CODIGO");
+        c[3] = t("NOME_PRODUTO");
+        c[4] = t("PN_CLIENTE");
+        c[5] = tipoParte(rs["IDtRS"]);
+        c[6] = nomeParte(rs);
+        c[7] = t("CCSP");
+        c[8] = t("SERIE_PECA");
+        c[9] = t("CTRL_INTERNO");
+        c[10] = t("SERIAL_CLIENTE");
+        c[11] = t("RMR");
+        c[12] = t("PRNFE");
+        c[13] = NOVE_DIGITOS(rs["NR_NFE"]);
+        c[14] = DATA_LISTA(rs["DT_NFE"]);
+        c[15] = t("NOME_SETOR");
+        c[16] = t("SSERV");
+        c[17] = DIAS_ENTRE(emissao, hojeValor);
+        c[18] = t("SIT_ITEM");
+        if (equipamento) {
+            c[19] = t("NOME_EQP");
+            c[20] = t("CLASSE_PRODUTO");
+        }
+        c[21] = DATA_LISTA(emissao);
+        c[22] = t("SIT_OS");
+        c[24] = t("DM");
+        c[25] = t("OCC");
+        c[26] = DATA_LISTA(rs["DT_VAL"]);
+        c[30] = t("STATUS");
+        if (!ab) return;
+        c[31] = t("RMX");
+        c[32] = t("NR_FISCAL");
+        c[33] = NOVE_DIGITOS(rs["NR_DF"]);
+        c[34] = DATA_LISTA(rs["DT_DF"]);
+        c[35] = t("IDtCTRLS");
+        c[36] = t("NR_CTRLS");
+        c[37] = t("NR_ERM");
+        c[38] = DATA_LISTA(rs["DT_FIN"]);
+        c[39] = DIAS_ENTRE(emissao, rs["DT_FIN"]);
+        c[40] = t("StDEV");
+        c[41] = t("VEM_IBM");
+        c[42] = t("NR_LACRE");
+    });
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The repair pendency
+
+long long GRAVAR_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QString& computador)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    db::UnidadeTrabalho unidade;
+    G_SQL = QStringLiteral("DELETE FROM relatorio_pdciaservico WHERE COMPUTADOR = ?");
+    G_CONEXAO.executar(G_SQL, {computador});
+    G_SQL = QStringLiteral(
+        "INSERT INTO relatorio_pdciaservico (IDpRnf, RMR, ITEM, SUBITEM, RAZAO_SOCIAL, NOME_PRODUTO, PN_CLIENTE, "
+        "CODIGO, NR_OS, IDtRS, IDcRS, CRS, CMZ, QTDE, NOME_SETOR, StDEV, NR_NFE, DT_NFE, vNFE, CFOP, CCSP, CODPROD, "
+        "CTRL_INTERNO, SERIE_PECA, DM, SIT_ITEM, NR_OCC, SPS, SSERV, NR_FISCAL, DT_EM, SIT_REG, IDRNF, "
+        "SERIAL_CLIENTE, SIT_OS, NOME_FILIAL, COMPUTADOR) "
+        "select A.IDpRNF, A.RMR, A.ITEM, A.SUBITEM, R.RAZAO_SOCIAL, P.NOME_PRODUTO, A.PN_CLIENTE, A.CODIGO, A.NR_OS, "
+        "A.IDtRS, R.IDcRS, A.CRS, A.CMZ, 1, S.NOME_SETOR, B1.StDEV, A.NR_NFE, DATE(A.DT_NFE), A.vNFE, A.CFOP, A.CCSP, "
+        "A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.DM, A.SIT_ITEM, A.NR_OCC, A.SPS, B1.SPS, A.NR_FISCAL, "
+        "DATE(B2.DT_EM), 'E', A.IDRNF, B2.SERIAL_CLIENTE, B1.SIT_OS, R.NOME_FILIAL, ?"
+        " from fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+        " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS"
+        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+        " LEFT JOIN os AS B2 ON B2.NR_OS=A.NR_OS"
+        " WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    G_SQL_VALORES.push_back(computador);
+    CONDICOES_PENDENCIA(ListaPendencia::Reparo, f);
+    G_SQL += QStringLiteral(" Order by A.NR_OS");
+    const long long escritas = G_CONEXAO.executar(G_SQL, G_SQL_VALORES);
+    unidade.commit();
+    return escritas;
+}
+
+ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QString& computador, const QDate& hoje)
+{
+    if (f.sintetico && !f.analitico) {
+        FonteSintetica s;
+        s.origem = QStringLiteral(
+            " from relatorio_pdciaservico AS A LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.CRS"
+            " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+            " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+            " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
+            " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
+            " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SSERV");
+        s.chaveItem = QStringLiteral("A.IDRNF");
+        s.quantidade = QStringLiteral("A.QTDE");
+        s.data = QStringLiteral("A.DT_EM");
+        s.razao = QStringLiteral("A.RAZAO_SOCIAL");
+        s.crs = QStringLiteral("A.CRS");
+        s.codprod = QStringLiteral("A.CODPROD");
+        s.codigo = QStringLiteral("A.CODIGO");
+        s.produto = QStringLiteral("A.NOME_PRODUTO");
+        s.pncliente = QStringLiteral("A.PN_CLIENTE");
+        s.eqp = QStringLiteral("PS.EQP");
+        s.nomeEqp = QStringLiteral("PS1.NOME_EQP");
+        s.nfe = QStringLiteral("A.NR_NFE");
+        s.ccsp = QStringLiteral("A.CCSP");
+        s.nomeCcsp = QStringLiteral("K.NOME_CCSP");
+        s.setor = QStringLiteral("P.cSetor");
+        s.nomeSetor = QStringLiteral("A.NOME_SETOR");
+        s.sitItem = QStringLiteral("A.SIT_ITEM");
+        s.sps = QStringLiteral("A.SSERV");
+        s.status = QStringLiteral("Z.STATUS");
+        return LISTA_SINTETICA(s, f.caixas, [&computador] {
+            G_SQL += QStringLiteral(" AND A.COMPUTADOR = ?");
+            G_SQL_VALORES.push_back(computador);
+        });
+    }
+
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "select A.RAZAO_SOCIAL,A.RMR,A.IDpRNF,A.ITEM,A.SUBITEM,A.NR_OS,A.IDtRS,A.CRS,A.CMZ,"
+        "A.NR_NFE,A.DT_NFE,A.vNFE,A.CFOP,A.CCSP,A.CODPROD,A.CTRL_INTERNO,A.SERIE_PECA,A.SERIAL_CLIENTE,"
+        "A.DM,A.SIT_ITEM,A.NR_OCC,A.SPS,A.NR_FISCAL,A.NOME_PRODUTO,A.PN_CLIENTE,"
+        "A.SSERV ,A.SIT_OS,A.StDEV,A.IDcRS,A.CODIGO,A.DT_EM,A.NOME_SETOR,A.NOME_FILIAL,"
+        "AR1.STATUS_DEV,AR2.PN_DIVERGE,AR2.RSTR,AR3.NOME_RSTR,AR4.VEM_IBM,AR4.NR_LACRE,K.NOME_CCSP,"
+        "M.NR_OCC,M.OCC,M.DT_VAL,B4.NR_CTRLS,B5.IDtCTRLS,B6.TIPO_CTRLS,B7.NR_ERM,B7.DT_FIN,B7.HR_FIN,"
+        "F2.RMX,F3.NR_DF,F3.DT_EM AS DT_DF,F1.NR_FISCAL AS PRNFE,PS.EQP,PS.CLPROD,PS1.NOME_EQP,"
+        "PS2.CLASSE_PRODUTO,Z.STATUS "
+        " from relatorio_pdciaservico AS A"
+        " LEFT JOIN osztr_stdev AS AR1 ON AR1.StDev=A.StDev"
+        " LEFT JOIN os_arquivo_restricao AS AR2 ON AR2.NR_OS=A.NR_OS"
+        " LEFT JOIN os_arquivo_restricao_rstr AS AR3 ON AR3.RSTR=AR2.RSTR"
+        " LEFT JOIN os_arquivo_restricao_posicao AS AR4 ON AR4.NR_OS=A.NR_OS"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+        " LEFT JOIN FIN_OCC AS M ON M.NR_OCC=A.NR_OCC"
+        " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS"
+        " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS"
+        " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM=B5.NR_ERM"
+        " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR"
+        " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
+        " LEFT JOIN sis_produto_servico_eqp_classeprod AS PS2 ON PS2.CLPROD=PS.CLPROD"
+        " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SSERV"
+        " WHERE A.SIT_REG ='E' AND A.COMPUTADOR = ?");
+    G_SQL_VALORES = {computador};
+    G_SQL += ORDEM_PENDENCIA(ListaPendencia::Reparo, f.ordem);
+
+    const bool ab = eh(f.perfil, "AB");
+    const Valor hojeValor(hoje);
+    ResultadoLista r;
+    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
+        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
+        const Valor emissao = rs["DT_EM"];
+        c[1] = t("NR_OS");
+        c[2] = t("CODIGO");
+        c[3] = t("NOME_PRODUTO");
+        c[4] = t("PN_CLIENTE");
+        c[5] = tipoParte(rs["IDtRS"]);
+        // the branch customer named as the consultation names it
+        c[6] = nomeParte(rs);
+        c[7] = t("CCSP");
+        c[8] = t("SERIE_PECA");
+        c[9] = t("CTRL_INTERNO");
+        c[10] = t("SERIAL_CLIENTE");
+        c[11] = t("RMR");
+        c[12] = t("PRNFE");
+        c[13] = NOVE_DIGITOS(rs["NR_NFE"]);
+        c[14] = DATA_LISTA(rs["DT_NFE"]);
+        c[15] = t("NOME_SETOR");
+        c[16] = t("SSERV");
+        c[17] = DIAS_ENTRE(emissao, hojeValor);
+        c[18] = t("SIT_ITEM");
+        c[19] = t("NOME_EQP");
+        c[20] = t("CLASSE_PRODUTO");
+        c[21] = DATA_LISTA(emissao);
+        c[22] = t("SIT_OS");
+        c[24] = t("DM");
+        c[25] = t("OCC");
+        c[26] = DATA_LISTA(rs["DT_VAL"]);
+        c[27] = t("NOME_RSTR");
+        c[28] = t("PN_DIVERGE");
+        c[30] = t("STATUS");
+        if (!ab) return;
+        c[31] = t("RMX");
+        c[32] = t("NR_FISCAL");
+        c[33] = NOVE_DIGITOS(rs["NR_DF"]);
+        c[34] = DATA_LISTA(rs["DT_DF"]);
+        c[35] = t("TIPO_CTRLS");
+        c[36] = t("NR_CTRLS");
+        c[37] = t("NR_ERM");
+        c[38] = DATA_LISTA(rs["DT_FIN"]);
+        c[39] = DIAS_ENTRE(emissao, rs["DT_FIN"]);
+        c[40] = t("STATUS_DEV");
+        c[41] = t("VEM_IBM");
+        c[42] = t("NR_LACRE");
+    });
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The earlier service pendency grid
+
+ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate& hoje)
+{
+    if (f.sintetico && !f.analitico)
+        return LISTA_SINTETICA(fonteItens(true), f.caixas, [&f] { CONDICOES_PENDENCIA(ListaPendencia::Anterior, f); });
+
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    if (eh(f.cREL, "46")) {
+        // the restriction, transfer and receipt-document list, with the columns its rows read
+        G_SQL = QStringLiteral("select ") + QLatin1String(ITENS) +
+                QStringLiteral(
+                    "A.SERIAL_CLIENTE,B.DT_EM,BR.VEM_IBM,BR.NR_LACRE,P.CODIGO,P.NOME_PRODUTO,P.cSetor,P1.PN_CLIENTE,"
+                    "S.NOME_SETOR,R.RAZAO_SOCIAL,R.IDcRS,R.NOME_FILIAL,K.NOME_CCSP,M.OCC,M.DT_VAL,"
+                    "B1.SPS AS SSERV ,B1.SIT_OS,B1.StDEV,B1.S_PROD,B2.RMX,B3.RME,B4.NR_CTRLS,B5.IDtCTRLS,"
+                    "B6.TIPO_CTRLS,B7.NR_ERM,B7.DT_FIN,B7.HR_FIN,F1.NR_FISCAL AS PRNFE,F3.NR_DF,F3.DT_EM AS DT_DF,"
+                    "PS1.NOME_EQP,PS2.CLASSE_PRODUTO,Z.STATUS "
+                    " from fiscal_lfrelretorno AS A"
+                    " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+                    " LEFT JOIN os_arquivo_restricao_posicao AS BR ON BR.NR_OS=A.NR_OS"
+                    " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+                    " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=A.CODPROD"
+                    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+                    " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS"
+                    " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+                    " LEFT JOIN FIN_OCC AS M ON M.NR_OCC=A.NR_OCC"
+                    " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+                    " LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL=A.NR_OS"
+                    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL=A.NR_OS"
+                    " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL"
+                    " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS"
+                    " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS"
+                    " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM=B5.NR_ERM"
+                    " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR"
+                    " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL"
+                    " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
+                    " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
+                    " LEFT JOIN sis_produto_servico_eqp_classeprod AS PS2 ON PS2.CLPROD=PS.CLPROD");
+    } else {
+        G_SQL = QStringLiteral(
+            "select A.NR_OS,A.CCSP,A.CODPROD,A.CTRL_INTERNO,A.SERIE_PECA,A.SERIAL_CLIENTE,A.DM,A.SIT_ITEM,"
+            "A.IDRNF,A.RMR,A.IDpRNF,A.ITEM,A.SUBITEM,A.IDtRS,A.CRS,A.CMZ,"
+            "A.NR_NFE,A.DT_NFE,A.vNFE,A.CFOP,A.NR_OCC,A.SPS,A.NR_FISCAL,"
+            "B.DT_EM,B1.SPS ,B1.SIT_OS,B1.StDEV,B1.S_PROD,P.CODIGO,P.NOME_PRODUTO,P.cSetor,P1.PN_CLIENTE,"
+            "PS.EQP,PS.CLPROD,PS1.NOME_EQP,PS2.CLASSE_PRODUTO,S.NOME_SETOR,R.RAZAO_SOCIAL,R.IDcRS,R.NOME_FILIAL,"
+            "K.NOME_CCSP,K.CS,OC.NR_OCC,OC.OCC,OC.DT_VAL,B4.NR_CTRLS,B5.IDtCTRLS,B6.TIPO_CTRLS,"
+            "B7.NR_ERM,B7.DT_FIN,B7.HR_FIN,F2.RMX,F3.NR_DF,F3.DT_EM AS DT_DF,Z.STATUS "
+            " from fiscal_lfrelretorno AS A"
+            " LEFT JOIN os AS B ON B.NR_OS=A.NR_OS"
+            " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+            " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+            " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=P.CODPROD"
+            " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=P.CODPROD"
+            " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
+            " LEFT JOIN sis_produto_servico_eqp_classeprod AS PS2 ON PS2.CLPROD=PS.CLPROD"
+            " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+            " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS"
+            " LEFT JOIN osztr_conta AS K ON K.cCSP=A.cCSP"
+            " LEFT JOIN fin_occ AS OC ON OC.NR_OCC=A.NR_OCC"
+            " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL"
+            " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS"
+            " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS"
+            " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM=B5.NR_ERM"
+            " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL"
+            " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL");
+    }
+    // the status text of the item's own status
+    G_SQL += QStringLiteral(" LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SPS WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    CONDICOES_PENDENCIA(ListaPendencia::Anterior, f);
+    G_SQL += ORDEM_PENDENCIA(ListaPendencia::Anterior, f.ordem);
+
+    const bool ab = eh(f.perfil, "AB");
+    const Valor hojeValor(hoje);
+    ResultadoLista r;
+    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
+        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
+        const Valor emissao = rs["DT_EM"];
+        c[1] = t("NR_OS");
+        c[2] = t("CODIGO");
+        c[3] = t("NOME_PRODUTO");
+        c[4] = t("PN_CLIENTE");
+        c[5] = tipoParte(rs["IDtRS"]);
+        c[6] = nomeParte(rs);
+        c[7] = t("CCSP");
+        c[8] = t("SERIE_PECA");
+        c[9] = t("CTRL_INTERNO");
+        c[10] = t("SERIAL_CLIENTE");
+        c[11] = t("RMR");
+        c[13] = NOVE_DIGITOS(rs["NR_NFE"]);
+        c[14] = DATA_LISTA(rs["DT_NFE"]);
+        c[15] = t("NOME_SETOR");
+        c[16] = t("SPS");
+        c[17] = DIAS_ENTRE(emissao, hojeValor);
+        c[18] = t("SIT_ITEM");
+        c[19] = t("NOME_EQP");
+        c[20] = t("CLASSE_PRODUTO");
+        c[21] = DATA_LISTA(emissao);
+        c[24] = t("DM");
+        c[25] = t("OCC");
+        c[26] = DATA_LISTA(rs["DT_VAL"]);
+        c[30] = t("STATUS");
+        if (!ab) return;
+        c[31] = t("RMX");
+        c[33] = NOVE_DIGITOS(rs["NR_DF"]);
+        c[34] = DATA_LISTA(rs["DT_DF"]);
+        c[40] = t("StDEV");
+    });
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fiscal pendency grid
+
+std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, const QDate& hoje)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // the columns its rows read: the item's own, the exit controls' and the restriction handling's
+    G_SQL = QStringLiteral(
+        "select A.IDRNF,A.RMR,A.IDpRNF,A.ITEM,A.SUBITEM,A.IDtRS,A.CRS,A.CMZ,"
+        "A.NR_NFE,A.DT_NFE,A.vNFE,A.CFOP,A.NR_OCC,A.SPS,A.NR_FISCAL,"
+        "A.NR_OS,A.CCSP,A.CTRL_INTERNO,A.SERIE_PECA,A.DM,A.SIT_ITEM,"
+        "B.DT_EM,B.SERIAL_CLIENTE,B1.SPS AS SSERV,P.CODIGO,P.NOME_PRODUTO,P.cSetor,P1.PN_CLIENTE,S.NOME_SETOR,"
+        " R.RAZAO_SOCIAL,K.NOME_CCSP,M.OCC,F1.NR_FISCAL AS PRNFE,F2.RMX,F3.NR_DF,F3.DT_EM AS DT_DF,"
+        "B4.NR_CTRLS,B6.TIPO_CTRLS,B7.NR_ERM,B7.DT_FIN,BR.VEM_IBM,BR.NR_LACRE,Z.STATUS "
+        " from fiscal_lfrelretorno AS A"
+        " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+        " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=B.CODPROD"
+        " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=B.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+        " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+        " LEFT JOIN FIN_OCC AS M ON M.NR_OCC=A.NR_OCC"
+        " LEFT JOIN fiscal_arqlf_arqentrada AS F1 ON F1.RMR=A.RMR"
+        " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL"
+        " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS"
+        " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS"
+        " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM=B5.NR_ERM"
+        " LEFT JOIN os_arquivo_restricao_posicao AS BR ON BR.NR_OS=A.NR_OS"
+        " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A.SPS"
+        " WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    CONDICOES_PENDENCIA(ListaPendencia::Fiscal, f);
+    G_SQL += ORDEM_PENDENCIA(ListaPendencia::Fiscal, f.ordem);
+
+    const bool detalhada = eh(f.grid, "DETALHADA");
+    const Valor hojeValor(hoje);
+    std::vector<QStringList> r;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
+        const Valor emissao = rs["DT_EM"], nfe = rs["DT_NFE"], nf = rs["NR_DF"], fim = rs["DT_FIN"], rmx = rs["RMX"];
+        QStringList c{t("IDRNF"),
+                      t("NR_OS"),
+                      t("CODIGO"),
+                      t("NOME_PRODUTO"),
+                      t("PN_CLIENTE"),
+                      t("SERIE_PECA"),
+                      t("CTRL_INTERNO"),
+                      t("PRNFE"),
+                      t("RMR"),
+                      nfe.ehNulo() ? QString() : NOVE_DIGITOS(rs["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
+                      t("RAZAO_SOCIAL"),
+                      t("CCSP"),
+                      t("DM"),
+                      t("SIT_ITEM"),
+                      t("OCC"),
+                      t("NOME_SETOR"),
+                      t("SSERV"),
+                      DIAS_ENTRE(emissao, hojeValor),
+                      rmx.ehNulo() ? QString() : QStringLiteral("RMX -> ") + rmx.texto(),
+                      t("NR_FISCAL"),
+                      nf.ehNulo() ? QString() : NOVE_DIGITOS(nf) + QStringLiteral("-") + DATA_LISTA(rs["DT_DF"]),
+                      t("TIPO_CTRLS"),
+                      t("NR_CTRLS"),
+                      t("NR_ERM"),
+                      DATA_LISTA(fim),
+                      DATA_LISTA(emissao),
+                      DIAS_ENTRE(emissao, fim),
+                      t("STATUS"),
+                      t("SERIAL_CLIENTE")};
+        if (detalhada) c << t("VEM_IBM") << t("NR_LACRE");
+        r.push_back(c);
+    }
+    return r;
+}
+
+}  // namespace reports

@@ -1,0 +1,80 @@
+#include "ficha_tecnica.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+
+using namespace plataforma;
+using plataforma::db::Recordset;
+
+namespace reports {
+
+namespace {
+
+// "dd/mm/yyyy - hh:mm:ss" when the date is there (the time empty when it is not); else empty.
+QString momento(const Valor& data, const Valor& hora)
+{
+    if (data.ehNulo()) return {};
+    return DATA_LISTA(data) + QStringLiteral(" - ") + (hora.ehNulo() ? QString() : hora.hora().toString(u"HH:mm:ss"));
+}
+
+}  // namespace
+
+std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "select A.NR_OS,A.CCSP,A.RMR,A.CODPROD,A.CTRL_INTERNO,A.SERIE_PECA,A.SERIAL_CLIENTE,A.DT_EM,A.SIT_ITEM,"
+        "A1.CF_TEC,A1.DT_ITEC,A1.HR_ITEC,A1.DT_FTEC,A1.HR_FTEC,A1.TOT_HORA,A2.SPS AS SSERV,P.CODIGO,P.NOME_PRODUTO,"
+        "P.cSetor,P1.PN_CLIENTE,PS.EQP,PS.CLPROD,K.NOME_EQP,K1.CLASSE_PRODUTO,S.NOME_SETOR,F.NR_NFE,F.DT_NFE,"
+        "R.RAZAO_SOCIAL,R1.TIPO_RS,U.NOME,Z.STATUS"
+        " from os AS A"
+        " LEFT JOIN os_arquivo_servico_relfichatecnica AS A1 ON A1.NR_OS=A.NR_OS"
+        " LEFT JOIN os_arquivo_posicao AS A2 ON A2.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
+        " LEFT JOIN sis_produto_servico_eqp AS K ON K.EQP=PS.EQP"
+        " LEFT JOIN sis_produto_servico_eqp_classeprod AS K1 ON K1.CLPROD=PS.CLPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+        " LEFT JOIN fiscal_lfrelretorno AS F ON F.NR_OS=A.NR_OS"
+        " LEFT JOIN sis_rs_cliente AS R ON R.cRS=F.cRS"
+        " LEFT JOIN sis_rs_idtipo AS R1 ON R1.IDtRS=F.IDtRS"
+        " LEFT JOIN sis_srs_usuario AS U ON U.CUS=A1.CF_TEC"
+        " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A2.SPS"
+        " WHERE A.SIT_REG ='E'");
+    G_SQL_VALORES.clear();
+    CONDICOES_PENDENCIA(ListaPendencia::Tecnico, f);
+    G_SQL += ORDEM_PENDENCIA(ListaPendencia::Tecnico, f.ordem);
+
+    std::vector<QStringList> linhas;
+    long long contador = 0;
+    for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext()) {
+        const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
+        const Valor nfe = r["DT_NFE"];
+        linhas.push_back({QString::number(++contador),
+                          t("NR_OS"),
+                          t("CODIGO"),
+                          t("NOME_PRODUTO"),
+                          t("PN_CLIENTE"),
+                          t("TIPO_RS"),
+                          t("RAZAO_SOCIAL"),
+                          t("CCSP"),
+                          t("SERIE_PECA"),
+                          t("CTRL_INTERNO"),
+                          t("SERIAL_CLIENTE"),
+                          t("RMR"),
+                          nfe.ehNulo() ? QString() : NOVE_DIGITOS(r["NR_NFE"]) + QStringLiteral(" - ") + DATA_LISTA(nfe),
+                          t("NOME_SETOR"),
+                          t("NOME"),
+                          momento(r["DT_ITEC"], r["HR_ITEC"]),
+                          momento(r["DT_FTEC"], r["HR_FTEC"]),
+                          t("TOT_HORA"),
+                          t("NOME_EQP"),
+                          t("CLASSE_PRODUTO")});
+    }
+    return linhas;
+}
+
+}  // namespace reports

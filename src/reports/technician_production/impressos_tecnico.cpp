@@ -1,0 +1,124 @@
+#include "impressos_tecnico.h"
+
+#include <initializer_list>
+
+namespace reports {
+
+namespace {
+
+using services::ColunaQuadro;
+using services::LeiauteQuadro;
+using services::LeitorTela;
+using services::LinhaTituloQuadro;
+
+const QString DOCUMENTO = QStringLiteral("11114-ROSFIHCTEC");
+
+std::optional<QString> razao(const LeitorTela& tela)
+{
+    const QString nome = tela(QStringLiteral("LBLRAZAOSOCIAL"));
+    if (nome.isEmpty()) return std::nullopt;
+    return QStringLiteral("RAZAO SOCIAL .:") + nome;
+}
+
+// the product chosen in the lookup (its key shown)
+std::optional<QString> produto(const LeitorTela& tela)
+{
+    if (tela(QStringLiteral("LBLCODPROD")).isEmpty()) return std::nullopt;
+    return QStringLiteral("PRODUTO .:") + tela(QStringLiteral("LBLCODIGO")) + QLatin1Char('-') +
+           tela(QStringLiteral("LBLPRODUTO"));
+}
+
+// the customer part number, with the product only
+std::optional<QString> pnCliente(const LeitorTela& tela)
+{
+    const QString pn = tela(QStringLiteral("TXTPNCLIENTE"));
+    if (tela(QStringLiteral("LBLCODPROD")).isEmpty() || pn.isEmpty()) return std::nullopt;
+    return QStringLiteral("PN CLIENTE .:") + pn;
+}
+
+// both the department and the sector
+std::optional<QString> setor(const LeitorTela& tela)
+{
+    const QString depto = tela(QStringLiteral("CMBNOME_DEPTO")), nome = tela(QStringLiteral("CMBNOME_SETOR"));
+    if (depto.isEmpty() || nome.isEmpty()) return std::nullopt;
+    return QStringLiteral("DEPTO .:") + depto + QStringLiteral("   SETOR .:") + nome;
+}
+
+// both the number and a filled date
+std::optional<QString> nota(const LeitorTela& tela)
+{
+    const QString numero = tela(QStringLiteral("TXTNR_NFE")), data = tela(QStringLiteral("MSKDT_NFE"));
+    if (numero.isEmpty() || data.isEmpty() || data == QLatin1String("__/__/____")) return std::nullopt;
+    return QStringLiteral("NOTA FISCAL .:") + numero + QLatin1Char('-') + data;
+}
+
+std::vector<ColunaQuadro> geral()
+{
+    return {{"Item", 0, nullptr},
+            {"OS", 6, "OS", 0, true},
+            {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
+            {"PN CLIENTE", 55, "PN CLIENTE", 14},
+            {"CLIENTE", 80, "RAZAO SOCIAL", 38},
+            {"RMR", 122, "RMR"},
+            {"CTRLI", 132, "CTRLI"},
+            {"NR SERIE", 142, "SERIE", 10},
+            {"CCSP", 157, "CCSP"},
+            {"SETOR", 164, "SETOR", 7},
+            // the last cell is cut at the page's edge
+            {"TECNICO", 175, "TÉCNICO", 0, false, -1, -1, 0, true}};
+}
+
+// the customer is in the filter: the technician where the customer stands, the repair's finish
+std::vector<ColunaQuadro> porCliente(bool comSetor)
+{
+    std::vector<ColunaQuadro> c{{"Item", 0, nullptr},
+                                {"OS", 6, "OS", 0, true},
+                                {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
+                                {"PN CLIENTE", 55, "PN CLIENTE", 14},
+                                {"TÉCNICO", 80, "TÉCNICO", 38},
+                                {"RMR", 122, "RMR"},
+                                {"CTRLI", 132, "CTRLI"},
+                                {"NR SERIE", 142, "SERIE", 10},
+                                {"CCSP", 157, "CCSP"}};
+    if (comSetor) c.push_back({"SETOR", 164, "SETOR", 7});
+    // the day the repair finished (the time left out: the paper holds no more at this column)
+    c.push_back({"DT REPARO", 187, "FIM-REPARO", 10, false, -1, -1, 0, true});
+    return c;
+}
+
+services::MembroQuadro membro()
+{
+    services::MembroQuadro m;
+    m.nome = QStringLiteral("DOC_IMPR_50");
+    m.erro = QStringLiteral("K-0226-00156");
+    m.nomeGuardado = m.nome;
+    m.documento = DOCUMENTO;
+    m.controleTitulo = "CMBSEL";
+    m.linhasTitulo = {LinhaTituloQuadro{razao}, LinhaTituloQuadro{produto}, LinhaTituloQuadro{pnCliente},
+                      LinhaTituloQuadro{setor}, LinhaTituloQuadro{nota}};
+    m.selecao = services::MembroQuadro::Selecao::Itens;
+    m.leiaute = [](const LeitorTela& tela) -> std::optional<LeiauteQuadro> {
+        const QString chave = tela(QStringLiteral("CHAVE_RELATORIO"));
+        for (const char* k : {"+RAZAO", "+RAZAO+PRODUTO"})
+            if (chave == QLatin1String(k)) return LeiauteQuadro{DOCUMENTO, porCliente(true)};
+        for (const char* k : {"+RAZAO+SETOR", "+RAZAO+PRODUTO+SETOR"})
+            if (chave == QLatin1String(k)) return LeiauteQuadro{DOCUMENTO, porCliente(false)};
+        return LeiauteQuadro{DOCUMENTO, geral()};
+    };
+    return m;
+}
+
+}  // namespace
+
+QStringList NOMES_IMPRESSOS_TECNICO()
+{
+    return {QStringLiteral("DOC_IMPR_50")};
+}
+
+const services::MembroQuadro* IMPRESSO_TECNICO(const QString& nome)
+{
+    static const services::MembroQuadro m = membro();
+    return nome == m.nome ? &m : nullptr;
+}
+
+}  // namespace reports
