@@ -153,7 +153,6 @@ void regua(const char* texto)
 // The unit's lines at column 6 that both sheets print.
 void unidade(const FolhaCtrlepf& f)
 {
-    Impressora& p = Printer();
     services::IMPRIMIR_LINHA_NA_PAGINA(6, "Produto .: " + f.CODIGO + " - " + f.NOME_PRODUTO);
     services::IMPRIMIR_LINHA_NA_PAGINA(6, "PN CLIENTE .:" + f.PN_CLIENTE);
     services::IMPRIMIR_LINHA_NA_PAGINA(6, "CTRLI ->.: " + f.CTRL_INTERNO + "  SERIE PECA .: " + f.SERIE +
