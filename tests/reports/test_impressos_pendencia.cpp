@@ -290,8 +290,11 @@ TEST_F(ImpressosPendencia, TheSummedFiscalPendencyAndTheTwoPrintoutsNoSelectionR
     EXPECT_EQ(ultimaLinha(f.paginas[0]), 38);
     EXPECT_FALSE(linhaCom(f.paginas[0], QStringLiteral("15:C-PENDENCIA DE REPARO")).isEmpty()) << "the process as title";
     for (const auto& p : f.paginas) EXPECT_TRUE(rodape(p).startsWith(QStringLiteral("0:0054-RDPDFISCALNF")));
-    for (const auto& t : f.paginas[0].trechos)
-        if (t.texto.contains(QStringLiteral("007001"))) EXPECT_EQ(t.fonte.tamanho, 8);
+    for (const auto& t : f.paginas[0].trechos) {
+        if (t.texto.contains(QStringLiteral("007001"))) {
+            EXPECT_EQ(t.fonte.tamanho, 8);
+        }
+    }
 
     // the fiscal grid's list: its cells at their own columns
     ui::ModeloGrade fiscal;
