@@ -302,6 +302,16 @@ void Registro::registrarFabrica(const QString& nomeTela, Fabrica fabrica)
     fabricas()[nomeTela] = std::move(fabrica);
 }
 
+Registro::Fabricas Registro::fabricasAtuais()
+{
+    return fabricas();
+}
+
+void Registro::restaurarFabricas(Fabricas anteriores)
+{
+    fabricas() = std::move(anteriores);
+}
+
 bool Registro::temFabrica(const QString& nomeTela)
 {
     return fabricas().count(nomeTela) > 0;

@@ -262,6 +262,11 @@ public:
     static std::vector<Form*> carregadas();
     // Tests: unloads every screen at once, without running Form_Unload.
     static void descarregarTudo();
+    // Tests: what each name creates now, and putting exactly that back (the registrations a test
+    // made end with it, so the next test finds the screens it registers itself).
+    using Fabricas = std::map<QString, Fabrica>;
+    static Fabricas fabricasAtuais();
+    static void restaurarFabricas(Fabricas anteriores);
 
 private:
     friend class Form;

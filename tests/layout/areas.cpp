@@ -32,6 +32,8 @@ const std::map<QString, QStringList>& telasPorArea()
 QStringList telasDaArea(const QString& area)
 {
     const auto& m = telasPorArea();
+    // a test's registrations end with it: each test that walks the screens has them again
+    for (const auto& a : app::AREAS_TELAS) a.registrar();
     const auto i = m.find(area);
     return i == m.end() ? QStringList{} : i->second;
 }

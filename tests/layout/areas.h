@@ -18,7 +18,7 @@ inline const std::vector<const char*> AREAS = [] {
     return r;
 }();
 
-// Registers the screens of every area, as the program does (once), and answers the names of
+// Registers the screens of every area, as the program does (for the calling test), and answers the names of
 // those of one area: the screens its REGISTRAR_TELAS registers (core: also the screens not
 // built yet, which it stands in for).
 QStringList telasDaArea(const QString& area);

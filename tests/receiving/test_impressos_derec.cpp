@@ -138,6 +138,7 @@ protected:
     void SetUp() override
     {
         suporte::Teste::SetUp();
+        core::REGISTRAR_TELAS();  // the printouts read the main window's captions
         impressoras.instalar({"LASER"});
     }
     const ImpressorasTeste::Documento& imprimir(const QString& nome, const Controles& controles, const ModeloGrade& g)

@@ -662,6 +662,7 @@ void AnfitriaoMenusTeste::limpar()
 
 void Teste::SetUp()
 {
+    fabricasAntes_ = ui::Registro::fabricasAtuais();
     resetarGlobais();
     core::ENCERRAR_SESSAO();
     mensagens.limpar();
@@ -700,6 +701,7 @@ void Teste::TearDown()
         }
     }
     ui::Registro::descarregarTudo();
+    ui::Registro::restaurarFabricas(std::move(fabricasAntes_));
     db::UnidadeTrabalho::desfazerTudo();
     EXPECT_TRUE(mensagens.consumido()) << "expected message boxes were not shown";
     ui::definirProvedorMensagens(nullptr);

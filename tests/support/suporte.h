@@ -142,6 +142,9 @@ protected:
     ImpressorasTeste impressoras;
     std::vector<QString> documentosAbertos;
     bool abrirDocumentos = true;
+
+private:
+    plataforma::ui::Registro::Fabricas fabricasAntes_;
 };
 
 // The main window as its start would have left it for this session: placed without running its
