@@ -1,9 +1,11 @@
 // The harness's tiers: whatever a test wrote, the next test starts from exactly the rows of the
-// tier it asks for, with the keys a fresh load gives.
+// tier it asks for, with the keys a fresh load gives, and none of the screens it registered.
 
 #include "support/niveis.h"
 #include "support/oficina.h"
 #include "support/suporte.h"
+
+#include "platform/ui.h"
 
 #include <optional>
 
@@ -61,6 +63,8 @@ protected:
             EXPECT_EQ(ler(l.sql), l.esperado) << l.descricao;
         }
         instalacao();
+        EXPECT_FALSE(plataforma::ui::Registro::temFabrica(QStringLiteral("TELA_DE_UM_TESTE")))
+            << "a screen the other test registered";
     }
 
     // Writes into tables of the tier, of the installation and of neither, and reads its own rows.
@@ -78,6 +82,7 @@ protected:
         EXPECT_EQ(ler(kOficina[1].sql), 0);
         EXPECT_EQ(ler(kOficina[3].sql), 1);
         EXPECT_EQ(contar("derec_ctrls_ttcm"), 0);
+        plataforma::ui::Registro::registrarFabrica(QStringLiteral("TELA_DE_UM_TESTE"), [] { return nullptr; });
     }
 };
 
