@@ -86,10 +86,12 @@ std::optional<QString> BUSCAR_ESPECIFICACAO(long long cREL, const QString& PRINT
 EstatisticaMeridano18 ESTATISTICA_MERIDANO18()
 {
     // one read: the server counts the forms of each module and mark, the marks kept byte for byte
-    // (the program decides which one is exactly "OK")
+    // (the program decides which one is exactly "OK"); compared in the column's own character set
+    // with no padding, which tells "OK" from "ok" and "OK " as a binary comparison does without
+    // converting every value
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
     G_SQL = QStringLiteral("SELECT CMS, REV19, COUNT(*) AS QTDE FROM meridano18_formulario WHERE SIT_REG='E' "
-                           "GROUP BY CMS, BINARY REV19");
+                           "GROUP BY CMS, REV19 COLLATE utf8mb4_nopad_bin");
     Recordset rs = G_CONEXAO.consultar(G_SQL);
     EstatisticaMeridano18 e;
     for (; !rs.eof(); rs.moveNext()) {
