@@ -78,25 +78,32 @@ double tempo(const std::function<void()>& f)
 
 Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas)
 {
-    programa();
+    const double aquecimento = tempo(programa);
     piso();
-    std::vector<double> a, b;
+    // a side that takes a few milliseconds is measured over more rounds: a pause of the machine
+    // then weighs on fewer of them
+    if (aquecimento < 0.1) rodadas = std::max(rodadas, 31);
+    std::vector<double> a, b, razoes;
     for (int i = 0; i < rodadas; ++i) {
+        double ta = 0, tb = 0;
         if (i % 2 == 0) {
-            a.push_back(tempo(programa));
-            b.push_back(tempo(piso));
+            ta = tempo(programa);
+            tb = tempo(piso);
         } else {
-            b.push_back(tempo(piso));
-            a.push_back(tempo(programa));
+            tb = tempo(piso);
+            ta = tempo(programa);
         }
+        a.push_back(ta);
+        b.push_back(tb);
+        if (tb > 0) razoes.push_back(ta / tb);
     }
-    return {mediana(a), mediana(b)};
+    return {mediana(a), mediana(b), razoes.empty() ? 0 : mediana(razoes)};
 }
 
 bool relatar(const QString& nome, const Medida& m, double meta)
 {
-    const double razao = m.piso > 0 ? m.programa / m.piso : 0;
-    const bool ok = m.piso > 0 && razao <= meta;
+    const double razao = m.razao;
+    const bool ok = m.piso > 0 && razao > 0 && razao <= meta;
     std::printf("ratio %s: %.2f (goal <= %.2f)   program %.4f s, floor %.4f s%s\n", qPrintable(nome), razao, meta,
                 m.programa, m.piso, ok ? "" : "   MISSED");
     std::fflush(stdout);

@@ -23,9 +23,12 @@ void prepararInstalacao(const plataforma::db::ParametrosConexao& p, const QStrin
 struct Medida {
     double programa = 0;  // seconds, median of the rounds
     double piso = 0;
+    double razao = 0;  // the median of each round's program / floor, the two timed side by side
 };
-// Runs each side once to warm up, then `rodadas` rounds of both, the one that goes first
-// swapping every round; answers the medians.
+// Runs each side once to warm up, then `rodadas` rounds of both (at least 31 when the program
+// takes under 0.1 s), the one that goes first swapping every round; answers the medians of the
+// times and of the rounds' ratios (a pause of the machine falls on one round's pair, not on one
+// side of the whole run).
 Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas = 7);
 // Prints "ratio NOME: X (goal <= META)" with the absolute times beside it; answers whether the
 // ratio is within its goal.

@@ -1,5 +1,7 @@
 #include "filtro_pendencia.h"
 
+#include "platform/texto.h"
+
 #include "reports/periodo.h"
 
 #include "core/conexao.h"
@@ -438,7 +440,7 @@ std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid)
 
 QString DATA_LISTA(const Valor& v)
 {
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.ehNulo() ? QString() : plataforma::texto::data(v.data());
 }
 
 QString NOVE_DIGITOS(const Valor& v)

@@ -90,15 +90,15 @@ FonteSintetica fonteItens(bool statusDoItem)
 // Runs G_SQL and writes one row of `colunas` cells per record.
 template <class Linha> std::vector<QStringList> linhas(int colunas, Linha linha)
 {
+    // each row becomes its line as it comes: no recordset of the whole result is kept
     std::vector<QStringList> r;
     long long contador = 0;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
-        QStringList celulas;
-        for (int c = 0; c < colunas; ++c) celulas << QString();
+    G_CONEXAO.percorrer(G_SQL, G_SQL_VALORES, [&](const Recordset& rs) {
+        QStringList celulas(colunas);
         celulas[0] = QString::number(++contador);
         linha(rs, celulas);
-        r.push_back(celulas);
-    }
+        r.push_back(std::move(celulas));
+    });
     return r;
 }
 
