@@ -58,7 +58,7 @@ int main(int argc, char** argv)
                 if (!q.next() || q.value(0).toString().isEmpty() || q.value(1).isNull()) std::abort();
             }
         };
-        const bench::Medida m = bench::medir(telas, bruto, 7);
+        const bench::Medida m = bench::medir(telas, bruto, 15);
         ok = bench::relatar(QStringLiteral("open-by-name operation / bare QSqlQuery on a kept-open connection"), m, 1.2);
     }
     db::liberarTudo();

@@ -74,7 +74,7 @@ int main(int argc, char** argv)
                 worksheet_write_string(folha, 2 + l, c, utf8[l][c].c_str(), l == 0 ? cabecalho : borda);
         workbook_close(pastaTrabalho);
     };
-    const bench::Medida m = bench::medir(programa, piso, 7);
+    const bench::Medida m = bench::medir(programa, piso, 15);
     const bool ok = bench::relatar(QStringLiteral("xlsx export of 10,000 rows / libxlsxwriter"), m, 1.2);
     return ok ? 0 : 1;
 }
