@@ -442,8 +442,8 @@ int main(int argc, char** argv)
                      }});
 
     // the process manual: the tree level by level, a process's reports and a report's
-    // print specifications (twenty rounds of quick lookups), and the forms' update level
-    casos.push_back({"process manual: the tree's lists, a process's reports, a report's print specifications (20 times)", false,
+    // print definitions (twenty rounds of quick lookups), and the forms' update level
+    casos.push_back({"process manual: the tree's lists, a process's reports, a report's print definitions (20 times)", false,
                      [] {
                          for (int vez = 0; vez < 20; ++vez) {
                              desk::TOPICOS_DO_ASSUNTO(1000012);

@@ -199,7 +199,7 @@ INSERT INTO meridano18_formulario (CFS, FORMULARIO, DATA_REVISAO, FORMULARIO_VB,
   SELECT 1000000 + N, CONCAT('FORMULARIO VOLUME ', N), DATE_SUB('2026-12-17', INTERVAL N % 730 DAY), CONCAT('FRM_', N),
          N % 18 + 1, IF(N % 3 = 0, 'OK', NULL), 200, 'E'
   FROM volume_n WHERE N <= 4000;
--- the report catalogue: 1,000 reports with three print specifications each, 20,000 process links
+-- the report catalogue: 1,000 reports with three print definitions each, 20,000 process links
 INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG)
   SELECT 1000000 + N, CONCAT('RELATORIO VOLUME ', N), 'E' FROM volume_n WHERE N <= 1000;
 INSERT INTO meridano_doc_relatorio_rps (cREL, dRS, PRINT, NOME_REL, AGRUPADA_POR, SIT_REG)

@@ -1,7 +1,7 @@
 -- The help system: the help dialog's form with its status lookup, the documentation browser's
 -- form with its two consultations, the process manual's form with its three options, a small
 -- documentation tree over the demo's own forms (three subjects, their topics and procedures,
--- each process with a documentation status), the print specifications of the pending reports,
+-- each process with a documentation status), the print definitions of the pending reports,
 -- the course list, the documentation status texts, the family's modules and the forms registry,
 -- and the status types with the demo statuses sorted into them by their code ranges.
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES

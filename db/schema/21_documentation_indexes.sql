@@ -18,7 +18,7 @@ CREATE INDEX ix_meridano18_formulario_nome ON meridano18_formulario (FORMULARIO)
 CREATE INDEX ix_meridano18_modulo_cms ON meridano18_modulo (CMS);
 CREATE INDEX ix_ztr_status_status ON ztr_status (STATUS);
 -- the process manual: a process's report links, the catalogue row of each, a report's print
--- specifications
+-- definitions
 CREATE INDEX ix_doc_relatorio_pse_pse ON meridano_doc_relatorio_pse (PSE);
 CREATE INDEX ix_doc_relatorio_crel ON meridano_doc_relatorio (cREL);
 CREATE INDEX ix_doc_relatorio_rps_crel ON meridano_doc_relatorio_rps (cREL, dRS);

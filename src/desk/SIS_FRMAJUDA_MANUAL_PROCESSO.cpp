@@ -544,7 +544,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRPS_Click()
 {
     trap("S-0145-00027", "RELATORIO_AST", [this] {
         if (CMBRELATORIO->Text().isEmpty()) return;
-        // the print specification of that name within the report chosen
+        // the print definition of that name within the report chosen
         const std::optional<QString> dRS = BUSCAR_ESPECIFICACAO(LBLcREL->text().toLongLong(), CMBRPS->Text());
         LBLIDprint->setText(dRS ? *dRS : QStringLiteral("0"));
         LBLIDprint->setVisible(dRS.has_value());

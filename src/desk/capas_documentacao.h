@@ -4,7 +4,7 @@
 // procedure, process), each its word, its code and its name between two rules, and the sheet's
 // list. The documentation browser prints the process sheet of its tree's choice; the process
 // manual prints the sheet of each level with the items one level below it, and the catalogues of
-// a process's reports and of a report's print specifications.
+// a process's reports and of a report's print definitions.
 //
 // The sheets go to the program's current printer; no dialog, no page footer, no page number (a
 // list longer than a sheet goes on at the top of the next, with no heading). Bold, once on, stays
@@ -55,7 +55,7 @@ void IMPRIMIR_CAPA_PROCESSO(const EscolhaArvore& ESCOLHA);
 // The catalogue of the reports linked to the chosen process, in report-code order (a link
 // without a catalogue row with an empty name).
 void IMPRIMIR_CATALOGO_RELATORIOS(const EscolhaArvore& ESCOLHA);
-// The catalogue of the live print specifications of a report, in identifier order, under the
+// The catalogue of the live print definitions of a report, in identifier order, under the
 // line "RELATORIO - <code> - <name>".
 void IMPRIMIR_CATALOGO_ESPECIFICACOES(const EscolhaArvore& ESCOLHA, const QString& cREL, const QString& RELATORIO);
 

@@ -2,7 +2,7 @@
 // The process manual's reads (logical database "MERIDANO_DOC"): the documentation tree level by
 // level, each entry with its code so that a choice is the row chosen (a topic of one subject is
 // never taken for a namesake of another), the reports linked to a process and the print
-// specifications of a report, and the update level of the family's forms per module.
+// definitions of a report, and the update level of the family's forms per module.
 //
 // Lists hold live rows (SIT_REG 'E') whose name is not Null, in name order; every value bound.
 
@@ -31,9 +31,9 @@ std::vector<ItemDoc> PROCESSOS_DO_PROCEDIMENTO(long long PRC);
 // when the catalogue has no row for it); the code is the report's when its catalogue row is live,
 // 0 otherwise (the report is then not in the catalogue).
 std::vector<ItemDoc> RELATORIOS_DO_PROCESSO(long long PSE);
-// The names (PRINT) of the live print specifications of a report, in identifier order.
+// The names (PRINT) of the live print definitions of a report, in identifier order.
 std::vector<QString> ESPECIFICACOES_DO_RELATORIO(long long cREL);
-// The identifier (dRS) of the live print specification of that name within the report; nothing
+// The identifier (dRS) of the live print definition of that name within the report; nothing
 // when the report has none of that name.
 std::optional<QString> BUSCAR_ESPECIFICACAO(long long cREL, const QString& PRINT);
 

@@ -3,7 +3,7 @@
 // options 9991 "DOCUMENTAÇÃO DOS PROCESSOS", 9992 "ATUALIZAÇÃO DOS FORMULARIOS" and 9990
 // "ETIQUETAS"; a topic "GERAL" under subject 1 (11, procedure 110 "PROC GERAL SISTEMA") and
 // another under subject 2 (22, procedure 220 "PROC GERAL SERVIÇO"); process 1001 "REPARAR"
-// linked to report 45 "PENDENCIA DE REPARO" (print specifications "RESUMO" R45-A, grouped by
+// linked to report 45 "PENDENCIA DE REPARO" (print definitions "RESUMO" R45-A, grouped by
 // customer, and "ANALITICO" R45-B) and to report 99, which the catalogue lacks; process 1003
 // linked to report 46 (its own "RESUMO", R46-A); process 1002 without reports. The forms of
 // module 7 ("OK", "ok", none) and of module 18 ("OK", "OK " and none), module 7's inactive form

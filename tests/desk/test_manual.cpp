@@ -1,5 +1,5 @@
 // The process manual's rules at its procedures: the documentation tree level by level with the
-// codes of its entries, the reports of a process and their print specifications, the update
+// codes of its entries, the reports of a process and their print definitions, the update
 // level of the forms per module, and the cover sheets, lists, catalogues and labels as they come
 // off the printer.
 
@@ -47,7 +47,7 @@ TEST_F(ManualProc, EachLevelOfTheTreeListsTheLiveEntriesOfTheChosenParentWithThe
     EXPECT_TRUE(TOPICOS_DO_ASSUNTO(0).empty());
 }
 
-TEST_F(ManualProc, AProcessesReportsAndAReportsPrintSpecificationsAreReadWithinTheirParent)
+TEST_F(ManualProc, AProcessesReportsAndAReportsPrintDefinitionsAreReadWithinTheirParent)
 {
     // a link without a catalogue row keeps its place, with an empty name and no code
     EXPECT_EQ(itens(RELATORIOS_DO_PROCESSO(1001)), QStringList({"45:PENDENCIA DE REPARO", "0:"}));
@@ -171,7 +171,7 @@ TEST_F(ManualProc, TheCourseListIsInDetailOrderWithItsFirstPagesOwnHeading)
     EXPECT_EQ(l.last(), QString::fromUtf8("0:DPS-002-AFSDI-GERAL | 30:Versão.:1.01-14/08/2020 | 130:Pág .: 1 "));
 }
 
-TEST_F(ManualProc, TheCataloguesListTheProcessesReportsAndTheReportsPrintSpecifications)
+TEST_F(ManualProc, TheCataloguesListTheProcessesReportsAndTheReportsPrintDefinitions)
 {
     IMPRIMIR_CATALOGO_RELATORIOS(SERVICO);
     QStringList l = linhas(impressoras.ultimo().paginas.at(0));

@@ -126,7 +126,7 @@ TEST_F(TelaManual, TheTreeOpensLevelByLevelOnTheRowsChosen)
         // a process with two report links (one not in the catalogue): the report frame with both names
         {"CMBPROCESSOS", "REPARAR", {"PENDENCIA DE REPARO", ""}, {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO"},
          impressao, {"2", "20", "100", "1001"}},
-        // a report: its print specifications
+        // a report: its print definitions
         {"CMBRELATORIO", "PENDENCIA DE REPARO", {"RESUMO", "ANALITICO"},
          {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO", "CMBRPS", "BTRPS"}, impressao,
          {"2", "20", "100", "1001"}},
@@ -158,7 +158,7 @@ TEST_F(TelaManual, TheTreeOpensLevelByLevelOnTheRowsChosen)
     }
 }
 
-TEST_F(TelaManual, AReportAndAPrintSpecificationShowTheirCodesWithinTheReportChosen)
+TEST_F(TelaManual, AReportAndAPrintDefinitionShowTheirCodesWithinTheReportChosen)
 {
     SIS_FRMAJUDA_MANUAL_PROCESSO& t = arvore();
     escolherTexto(t, "CMBDOC_AST", QStringLiteral("SERVIÇO"));
@@ -174,7 +174,7 @@ TEST_F(TelaManual, AReportAndAPrintSpecificationShowTheirCodesWithinTheReportCho
     // the link without a catalogue row: an empty name, nothing happens
     escolher(t, "CMBRELATORIO", 1);
     EXPECT_EQ(t.LBLcREL->text(), "45");
-    // a report no longer in the live catalogue: code 0, hidden, no print specifications
+    // a report no longer in the live catalogue: code 0, hidden, no print definitions
     executar("UPDATE meridano_doc_relatorio SET SIT_REG = 'X' WHERE cREL = 46");
     escolherTexto(t, "CMBPROCESSOS", "ENCERRAR");
     EXPECT_EQ(itensCombo(t, "CMBRELATORIO"), QStringList({"PENDENCIA FISCAL ENTRADA"}));
