@@ -87,6 +87,36 @@ FonteSintetica fonteItens(bool statusDoItem)
     return s;
 }
 
+// The cells every detailed pending list fills alike from its row: the order, product, party,
+// serials, entry invoice, sector, days pending and item situation, the entry date, the purchase
+// order and the status text. The cells a list reads otherwise it writes itself.
+void celulasComuns(const Recordset& rs, QStringList& c, const Valor& hoje)
+{
+    const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
+    const Valor emissao = rs["DT_EM"];
+    c[1] = t("NR_OS");
+    c[2] = t("CODIGO");
+    c[3] = t("NOME_PRODUTO");
+    c[4] = t("PN_CLIENTE");
+    c[5] = tipoParte(rs["IDtRS"]);
+    c[6] = nomeParte(rs);
+    c[7] = t("CCSP");
+    c[8] = t("SERIE_PECA");
+    c[9] = t("CTRL_INTERNO");
+    c[10] = t("SERIAL_CLIENTE");
+    c[11] = t("RMR");
+    c[13] = NOVE_DIGITOS(rs["NR_NFE"]);
+    c[14] = DATA_LISTA(rs["DT_NFE"]);
+    c[15] = t("NOME_SETOR");
+    c[17] = DIAS_ENTRE(emissao, hoje);
+    c[18] = t("SIT_ITEM");
+    c[21] = DATA_LISTA(emissao);
+    c[24] = t("DM");
+    c[25] = t("OCC");
+    c[26] = DATA_LISTA(rs["DT_VAL"]);
+    c[30] = t("STATUS");
+}
+
 // Runs G_SQL and writes one row of `colunas` cells per record.
 template <class Linha> std::vector<QStringList> linhas(int colunas, Linha linha)
 {
@@ -154,34 +184,14 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
     r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
         const Valor emissao = rs["DT_EM"];
-        c[1] = t("NR_OS");
-        c[2] = t("CODIGO");
-        c[3] = t("NOME_PRODUTO");
-        c[4] = t("PN_CLIENTE");
-        c[5] = tipoParte(rs["IDtRS"]);
-        c[6] = nomeParte(rs);
-        c[7] = t("CCSP");
-        c[8] = t("SERIE_PECA");
-        c[9] = t("CTRL_INTERNO");
-        c[10] = t("SERIAL_CLIENTE");
-        c[11] = t("RMR");
+        celulasComuns(rs, c, hojeValor);
         c[12] = t("PRNFE");
-        c[13] = NOVE_DIGITOS(rs["NR_NFE"]);
-        c[14] = DATA_LISTA(rs["DT_NFE"]);
-        c[15] = t("NOME_SETOR");
         c[16] = t("SSERV");
-        c[17] = DIAS_ENTRE(emissao, hojeValor);
-        c[18] = t("SIT_ITEM");
         if (equipamento) {
             c[19] = t("NOME_EQP");
             c[20] = t("CLASSE_PRODUTO");
         }
-        c[21] = DATA_LISTA(emissao);
         c[22] = t("SIT_OS");
-        c[24] = t("DM");
-        c[25] = t("OCC");
-        c[26] = DATA_LISTA(rs["DT_VAL"]);
-        c[30] = t("STATUS");
         if (!ab) return;
         c[31] = t("RMX");
         c[32] = t("NR_FISCAL");
@@ -307,35 +317,14 @@ ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QStrin
     r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
         const Valor emissao = rs["DT_EM"];
-        c[1] = t("NR_OS");
-        c[2] = t("CODIGO");
-        c[3] = t("NOME_PRODUTO");
-        c[4] = t("PN_CLIENTE");
-        c[5] = tipoParte(rs["IDtRS"]);
-        // the branch customer named as the consultation names it
-        c[6] = nomeParte(rs);
-        c[7] = t("CCSP");
-        c[8] = t("SERIE_PECA");
-        c[9] = t("CTRL_INTERNO");
-        c[10] = t("SERIAL_CLIENTE");
-        c[11] = t("RMR");
+        celulasComuns(rs, c, hojeValor);
         c[12] = t("PRNFE");
-        c[13] = NOVE_DIGITOS(rs["NR_NFE"]);
-        c[14] = DATA_LISTA(rs["DT_NFE"]);
-        c[15] = t("NOME_SETOR");
         c[16] = t("SSERV");
-        c[17] = DIAS_ENTRE(emissao, hojeValor);
-        c[18] = t("SIT_ITEM");
         c[19] = t("NOME_EQP");
         c[20] = t("CLASSE_PRODUTO");
-        c[21] = DATA_LISTA(emissao);
         c[22] = t("SIT_OS");
-        c[24] = t("DM");
-        c[25] = t("OCC");
-        c[26] = DATA_LISTA(rs["DT_VAL"]);
         c[27] = t("NOME_RSTR");
         c[28] = t("PN_DIVERGE");
-        c[30] = t("STATUS");
         if (!ab) return;
         c[31] = t("RMX");
         c[32] = t("NR_FISCAL");
@@ -431,31 +420,10 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
     ResultadoLista r;
     r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        const Valor emissao = rs["DT_EM"];
-        c[1] = t("NR_OS");
-        c[2] = t("CODIGO");
-        c[3] = t("NOME_PRODUTO");
-        c[4] = t("PN_CLIENTE");
-        c[5] = tipoParte(rs["IDtRS"]);
-        c[6] = nomeParte(rs);
-        c[7] = t("CCSP");
-        c[8] = t("SERIE_PECA");
-        c[9] = t("CTRL_INTERNO");
-        c[10] = t("SERIAL_CLIENTE");
-        c[11] = t("RMR");
-        c[13] = NOVE_DIGITOS(rs["NR_NFE"]);
-        c[14] = DATA_LISTA(rs["DT_NFE"]);
-        c[15] = t("NOME_SETOR");
+        celulasComuns(rs, c, hojeValor);
         c[16] = t("SPS");
-        c[17] = DIAS_ENTRE(emissao, hojeValor);
-        c[18] = t("SIT_ITEM");
         c[19] = t("NOME_EQP");
         c[20] = t("CLASSE_PRODUTO");
-        c[21] = DATA_LISTA(emissao);
-        c[24] = t("DM");
-        c[25] = t("OCC");
-        c[26] = DATA_LISTA(rs["DT_VAL"]);
-        c[30] = t("STATUS");
         if (!ab) return;
         c[31] = t("RMX");
         c[33] = NOVE_DIGITOS(rs["NR_DF"]);
