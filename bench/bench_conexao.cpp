@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     {
         const bench::Piso piso(p);
         const auto bruto = [&] {
-            QSqlDatabase bd = QSqlDatabase::database(QStringLiteral("bench_piso"), false);
+            QSqlDatabase bd = piso.bd();
             for (int n = 0; n < OPERACOES; ++n) {
                 QSqlQuery q(bd);
                 q.setForwardOnly(true);

@@ -174,7 +174,7 @@ QStringList statementsDe(const db::ParametrosConexao& p, const std::function<voi
     return r;
 }
 
-Piso::Piso(const db::ParametrosConexao& p) : nome_(QStringLiteral("bench_piso"))
+Piso::Piso(const db::ParametrosConexao& p) : parametros_(p), nome_(QStringLiteral("bench_piso"))
 {
     abrirBruta(nome_, p);
 }
@@ -185,9 +185,15 @@ Piso::~Piso()
     QSqlDatabase::removeDatabase(nome_);
 }
 
+QSqlDatabase Piso::bd() const
+{
+    const QString doPrograma = db::nomeConexaoFisica(parametros_);
+    return QSqlDatabase::database(doPrograma.isEmpty() ? nome_ : doPrograma, false);
+}
+
 long long Piso::rodar(const QStringList& statements) const
 {
-    QSqlDatabase bd = QSqlDatabase::database(nome_, false);
+    QSqlDatabase bd = this->bd();
     long long linhas = 0;
     for (const QString& sql : statements) {
         QSqlQuery q(bd);

@@ -5,6 +5,7 @@
 
 #include "platform/db.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -40,14 +41,18 @@ bool relatar(const QString& nome, const Medida& m, double meta);
 QStringList statementsDe(const plataforma::db::ParametrosConexao& p, const std::function<void()>& caminho,
                          QString* falha = nullptr);
 // The floor of a search: the statements run through a bare QSqlQuery on a connection kept open,
-// each value of each row read as text.
+// each value of each row read as text. The connection is the program's own physical one for the
+// same parameters once the program has opened it (the same server session, so a server thread
+// placed on a busier core weighs on both sides alike), else one of the floor's own.
 class Piso {
 public:
     explicit Piso(const plataforma::db::ParametrosConexao& p);
     ~Piso();
+    QSqlDatabase bd() const;
     long long rodar(const QStringList& statements) const;  // answers the rows read
 
 private:
+    plataforma::db::ParametrosConexao parametros_;
     QString nome_;
 };
 

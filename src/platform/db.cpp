@@ -705,6 +705,13 @@ void liberarTudo()
     t_pool.fisicas.clear();
 }
 
+QString nomeConexaoFisica(const ParametrosConexao& p)
+{
+    for (const auto& f : t_pool.fisicas)
+        if (f->parametros == p && !f->perdida && f->bd().isOpen()) return f->nome;
+    return {};
+}
+
 std::function<void(const QString&)> definirObservador(std::function<void(const QString&)> observador)
 {
     std::swap(g_observador, observador);

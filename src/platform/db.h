@@ -192,6 +192,10 @@ QStringList dividirScript(const QString& script);
 
 // Closes every physical connection of this thread (end of the program, tests).
 void liberarTudo();
+// The driver's name of the physical connection this thread holds for these parameters; empty
+// when it holds none. A benchmark runs its bare floor on it: the same server session as the
+// program, so both sides are served alike.
+QString nomeConexaoFisica(const ParametrosConexao& p);
 
 // Every statement text run is passed here first (tests record the tables they touch). Answers
 // the observer it replaces.
