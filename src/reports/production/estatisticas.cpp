@@ -321,7 +321,8 @@ ContPrevisao CLASSIFICAR_PREVISAOSAIDA(const LinhaDisponivel& l)
 
 // ---------------------------------------------------------------------------------------------
 // Collectors. The rows are read grouped by the columns the classifier reads (texts by their
-// bytes, so "OK" and "ok" stay apart), each group classified once and counted as many times as
+// bytes, so "OK" and "ok" and "OK " stay apart; a byte collation, not BINARY, which converts
+// every value first), each group classified once and counted as many times as
 // it has rows; the ordering of the screen changes the order of the rows, never the counts, and
 // is left out.
 
@@ -335,7 +336,8 @@ ContEntrouMes RELATORIO_ENTROUMES(const FiltroEstatistica& f)
     filtrarParte(f);
     if (!f.CODIGO.isEmpty()) condicao(" AND CODIGO = ?", f.CODIGO);
     filtrarNota(f);
-    G_SQL += QStringLiteral(" GROUP BY BINARY CS, BINARY SIT_FAT, BINARY SIT_ITEM, CCSP, BINARY NDF");
+    G_SQL += QStringLiteral(" GROUP BY CS COLLATE utf8mb4_nopad_bin, SIT_FAT COLLATE utf8mb4_nopad_bin,"
+                            " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP, NDF COLLATE utf8mb4_nopad_bin");
     ContEntrouMes c;
     for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
         c.somar(CLASSIFICAR_ENTROUMES(retorno(r)), r["LINHAS"].inteiro());
@@ -351,7 +353,8 @@ ContPendente RELATORIO_PDTEFALTASAIR(const FiltroEstatistica& f)
     filtrarParte(f);
     if (!f.CODIGO.isEmpty()) condicao(" AND C_PROD = ?", f.CODIGO);
     filtrarNota(f);
-    G_SQL += QStringLiteral(" GROUP BY BINARY PRAZO, BINARY CS, BINARY SIT_ITEM, CCSP");
+    G_SQL += QStringLiteral(" GROUP BY PRAZO COLLATE utf8mb4_nopad_bin, CS COLLATE utf8mb4_nopad_bin,"
+                            " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP");
     ContPendente c;
     for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
         c.somar(CLASSIFICAR_PDTEFALTASAIR(retorno(r)), r["LINHAS"].inteiro());
@@ -367,7 +370,8 @@ ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
     G_SQL_VALORES.clear();
     if (f.IDtRS == QLatin1String("10")) G_SQL += QStringLiteral(" AND IDtRS = 10");
     if (!f.CODPROD.isEmpty()) condicao(" AND CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
-    G_SQL += QStringLiteral(" GROUP BY BINARY SIT_OS, SPS, CS, BINARY SIT_ITEM, CCSP, BINARY NDF");
+    G_SQL += QStringLiteral(" GROUP BY SIT_OS COLLATE utf8mb4_nopad_bin, SPS, CS, SIT_ITEM COLLATE utf8mb4_nopad_bin,"
+                            " CCSP, NDF COLLATE utf8mb4_nopad_bin");
     ContPrevisao c;
     for (Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES); !r.eof(); r.moveNext())
         c.somar(CLASSIFICAR_PREVISAOSAIDA({r["SIT_OS"], r["SPS"], r["CS"], r["SIT_ITEM"], r["CCSP"], r["NDF"]}),
