@@ -284,6 +284,9 @@ private:
     // message, the grid laid out by `ajustarVazio`, the result hidden).
     void carregarLista(const std::function<void()>& ajustar, const std::function<ResultadoLista()>& ler,
                        const std::function<void()>& ajustarVazio, bool ocultarPesquisa, bool resumo);
+    // The frame for the service consultations: the order-report grid when analytic, the
+    // summed service grid otherwise and when nothing is found, the total when summed.
+    void carregarListaServico(const std::function<ResultadoLista()>& ler);
     // The printout's reader of the screen: its controls by name, the report key and the grouping
     // key, and the list's form as "FORMA_RELATORIO".
     services::LeitorTela leitorImpressao() const;

@@ -116,18 +116,23 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDSERVICO()
     });
 }
 
+void KORVANTE_FRMCSTRELEST::carregarListaServico(const std::function<ResultadoLista()>& ler)
+{
+    const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
+    carregarLista(
+        [this] {
+            if (OPTANALITICO->Value())
+                services::AJUSTAR_GRADE_OS_RELATORIO(*GRIDDADOS, LBLPERFIL->text(), QStringLiteral("NORMAL"));
+            else if (OPTSINTETICO->Value()) AJUSTAR_GRIDSERVICO();
+        },
+        ler, [this] { AJUSTAR_GRIDSERVICO(); }, true, sintetico);
+}
+
 void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_SERVICO_1()
 {
     trap("K-0226-00059", "'CARREGAR_GRIDPDCIA_SERVICO_1 ", [this] {
-        const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
-        carregarLista(
-            [this] {
-                if (OPTANALITICO->Value())
-                    services::AJUSTAR_GRADE_OS_RELATORIO(*GRIDDADOS, LBLPERFIL->text(), QStringLiteral("NORMAL"));
-                else if (OPTSINTETICO->Value()) AJUSTAR_GRIDSERVICO();
-            },
-            [this] { return reports::CARREGAR_GRIDPDCIA_SERVICO_1(filtroPendencia(), regras::hoje()); },
-            [this] { AJUSTAR_GRIDSERVICO(); }, true, sintetico);
+        carregarListaServico(
+            [this] { return reports::CARREGAR_GRIDPDCIA_SERVICO_1(filtroPendencia(), regras::hoje()); });
     });
 }
 
@@ -138,30 +143,15 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_RELATORIO_PDCIASERVICO()
         // this workstation's rows refilled first, in its own trap
         trap("K-0226-00059", "GRAVAR_RELATORIO_PDCIASERVICO",
              [&] { reports::GRAVAR_RELATORIO_PDCIASERVICO(filtroPendencia(), computador); });
-        const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
-        carregarLista(
-            [this] {
-                if (OPTANALITICO->Value())
-                    services::AJUSTAR_GRADE_OS_RELATORIO(*GRIDDADOS, LBLPERFIL->text(), QStringLiteral("NORMAL"));
-                else if (OPTSINTETICO->Value()) AJUSTAR_GRIDSERVICO();
-            },
-            [&] { return LER_RELATORIO_PDCIASERVICO(filtroPendencia(), computador, regras::hoje()); },
-            [this] { AJUSTAR_GRIDSERVICO(); }, true, sintetico);
+        carregarListaServico([&] { return LER_RELATORIO_PDCIASERVICO(filtroPendencia(), computador, regras::hoje()); });
     });
 }
 
 void KORVANTE_FRMCSTRELEST::CARREGAR_GRID_PDCIA_SERVICO()
 {
     trap("K-0151-00000", "CARREGAR_GRID_PDCIA_SERVICO", [this] {
-        const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
-        carregarLista(
-            [this] {
-                if (OPTANALITICO->Value())
-                    services::AJUSTAR_GRADE_OS_RELATORIO(*GRIDDADOS, LBLPERFIL->text(), QStringLiteral("NORMAL"));
-                else if (OPTSINTETICO->Value()) AJUSTAR_GRIDSERVICO();
-            },
-            [this] { return reports::CARREGAR_GRID_PDCIA_SERVICO(filtroPendencia(), regras::hoje()); },
-            [this] { AJUSTAR_GRIDSERVICO(); }, true, sintetico);
+        carregarListaServico(
+            [this] { return reports::CARREGAR_GRID_PDCIA_SERVICO(filtroPendencia(), regras::hoje()); });
     });
 }
 

@@ -117,6 +117,26 @@ void celulasComuns(const Recordset& rs, QStringList& c, const Valor& hoje)
     c[30] = t("STATUS");
 }
 
+// The exit cells of the "AB" profile (31 to 42): the shipment protocol, the exit document, the
+// exit control, the end date and its days, the return status and the seal. The two lists that
+// fill them read the control's type and the return status under their own column names.
+void celulasSaida(const Recordset& rs, QStringList& c, const char* tipoControle, const char* situacaoRetorno)
+{
+    const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
+    c[31] = t("RMX");
+    c[32] = t("NR_FISCAL");
+    c[33] = NOVE_DIGITOS(rs["NR_DF"]);
+    c[34] = DATA_LISTA(rs["DT_DF"]);
+    c[35] = t(tipoControle);
+    c[36] = t("NR_CTRLS");
+    c[37] = t("NR_ERM");
+    c[38] = DATA_LISTA(rs["DT_FIN"]);
+    c[39] = DIAS_ENTRE(rs["DT_EM"], rs["DT_FIN"]);
+    c[40] = t(situacaoRetorno);
+    c[41] = t("VEM_IBM");
+    c[42] = t("NR_LACRE");
+}
+
 // Runs G_SQL and writes one row of `colunas` cells per record.
 template <class Linha> std::vector<QStringList> linhas(int colunas, Linha linha)
 {
@@ -183,7 +203,6 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
     ResultadoLista r;
     r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        const Valor emissao = rs["DT_EM"];
         celulasComuns(rs, c, hojeValor);
         c[12] = t("PRNFE");
         c[16] = t("SSERV");
@@ -192,19 +211,7 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
             c[20] = t("CLASSE_PRODUTO");
         }
         c[22] = t("SIT_OS");
-        if (!ab) return;
-        c[31] = t("RMX");
-        c[32] = t("NR_FISCAL");
-        c[33] = NOVE_DIGITOS(rs["NR_DF"]);
-        c[34] = DATA_LISTA(rs["DT_DF"]);
-        c[35] = t("IDtCTRLS");
-        c[36] = t("NR_CTRLS");
-        c[37] = t("NR_ERM");
-        c[38] = DATA_LISTA(rs["DT_FIN"]);
-        c[39] = DIAS_ENTRE(emissao, rs["DT_FIN"]);
-        c[40] = t("StDEV");
-        c[41] = t("VEM_IBM");
-        c[42] = t("NR_LACRE");
+        if (ab) celulasSaida(rs, c, "IDtCTRLS", "StDEV");
     });
     return r;
 }
@@ -316,7 +323,6 @@ ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QStrin
     ResultadoLista r;
     r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        const Valor emissao = rs["DT_EM"];
         celulasComuns(rs, c, hojeValor);
         c[12] = t("PRNFE");
         c[16] = t("SSERV");
@@ -325,19 +331,7 @@ ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QStrin
         c[22] = t("SIT_OS");
         c[27] = t("NOME_RSTR");
         c[28] = t("PN_DIVERGE");
-        if (!ab) return;
-        c[31] = t("RMX");
-        c[32] = t("NR_FISCAL");
-        c[33] = NOVE_DIGITOS(rs["NR_DF"]);
-        c[34] = DATA_LISTA(rs["DT_DF"]);
-        c[35] = t("TIPO_CTRLS");
-        c[36] = t("NR_CTRLS");
-        c[37] = t("NR_ERM");
-        c[38] = DATA_LISTA(rs["DT_FIN"]);
-        c[39] = DIAS_ENTRE(emissao, rs["DT_FIN"]);
-        c[40] = t("STATUS_DEV");
-        c[41] = t("VEM_IBM");
-        c[42] = t("NR_LACRE");
+        if (ab) celulasSaida(rs, c, "TIPO_CTRLS", "STATUS_DEV");
     });
     return r;
 }
