@@ -7,5 +7,7 @@ processadores=$(nproc)
 memoria=$(awk '/MemAvailable/ {print int($2 / 1024 / 1536)}' /proc/meminfo)
 jobs=$(( memoria < processadores ? memoria : processadores ))
 [ "$jobs" -ge 2 ] || jobs=2
+# TALVEXO_JOBS sets the count by hand (several builds sharing one machine).
+jobs=${TALVEXO_JOBS:-$jobs}
 cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$raiz/build" -j"$jobs"

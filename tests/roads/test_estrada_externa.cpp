@@ -1,0 +1,1 @@
+// The road of externa: filled by its issue.

@@ -1,0 +1,53 @@
+#include "familia.h"
+
+#include "suporte.h"
+
+#include "platform/db.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace suporte {
+
+namespace db = plataforma::db;
+
+void passoFamilia(const QString& passo, const ValoresPasso& valores)
+{
+    const QString caminho = QStringLiteral(TALVEXO_SOURCE_DIR "/db/familia/") + passo + QStringLiteral(".sql");
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) throw FalhaTeste("no family step " + passo.toStdString() + " in db/familia");
+    const QString texto = QString::fromUtf8(f.readAll());
+
+    QSet<QString> dados;
+    static const QRegularExpression nomeValido(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    for (const auto& [nome, valor] : valores) {
+        if (!nomeValido.match(nome).hasMatch()) throw FalhaTeste("not a step value name: " + nome.toStdString());
+        dados.insert(nome);
+    }
+    static const QRegularExpression variavel(QStringLiteral("@([A-Z][A-Z0-9_]*)"));
+    for (auto it = variavel.globalMatch(texto); it.hasNext();) {
+        const QString nome = it.next().captured(1);
+        if (!dados.contains(nome))
+            throw FalhaTeste("the family step " + passo.toStdString() + " needs @" + nome.toStdString());
+    }
+
+    // One connection for the whole step: the variables live in its session.
+    db::Conexao c = conexao();
+    for (const auto& [nome, valor] : valores) c.executar(QStringLiteral("SET @") + nome + QStringLiteral(" = ?"), {valor});
+    for (const QString& comando : db::dividirScript(texto)) {
+        try {
+            c.executar(comando);
+        } catch (const std::exception& e) {
+            const std::string msg = "the family step " + passo.toStdString() + " failed: " + e.what() + "\n" +
+                                    comando.left(300).toStdString();
+            ADD_FAILURE() << msg;
+            throw FalhaTeste(msg);
+        }
+    }
+    c.fechar();
+}
+
+}  // namespace suporte
