@@ -5,8 +5,9 @@
                                      installed with apt-get when it is missing)
     scripts/status-dot.py --stdout   prints the .dot text only (no Graphviz needed)
 
-Nodes are the statuses, one cluster per record; an edge is a step of this program that waits
-for one status and writes the next (the same screen and process code in both columns); the
+Nodes are the statuses, one cluster per record; an edge is a step of this program that moves a
+record from one status to the next: from the statuses a written-by entry names after "<", or,
+for a step that names none anywhere, from the statuses the same screen and process wait for; the
 family's programs are grey boxes with dashed edges to the statuses they write; a status that a
 list waits for and nobody writes is drawn dashed red.
 """
@@ -117,6 +118,12 @@ def dot(linhas):
         if rotulo not in rotulos[(w, s)]:
             rotulos[(w, s)].append(rotulo)
 
+    # a step that names the statuses it moves a record from is drawn from those alone
+    explicitos = set()
+    for l in linhas:
+        for tela, codigos, de in passos(l["written by"]):
+            if de:
+                explicitos.update((tela, c) for c in codigos)
     for l in linhas:
         chave = (l["record"], l["status"])
         for tela, codigos, de in passos(l["written by"]):
@@ -130,6 +137,8 @@ def dot(linhas):
                     continue
                 for codigo in codigos:
                     p = (tela, codigo)
+                    if p in explicitos:
+                        continue
                     if p not in ordem:
                         ordem.append(p)
                     destino.setdefault(p, []).append(chave)

@@ -338,6 +338,68 @@ TEST(CadeiaStatusCodigo, OQueOCodigoGravaEstaNaTabela)
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
 }
 
+// Every status a next-status rule answers has its row in one of the records the rule's step
+// writes. The rules are read from their sources: the numbers they return, the values of their
+// tables and the branches of their conditions (a status computed from another, as the bench's
+// stop that adds 10, is not seen).
+TEST(CadeiaStatusCodigo, OQueAsRegrasDeStatusRespondemEstaNaTabela)
+{
+    const Tabela t = tabelaDoProjeto();
+    std::set<std::pair<QString, QString>> linhas;
+    for (const Linha& l : t.linhas) linhas.insert({l.status, l.registro});
+
+    struct Regra {
+        const char* arquivo;
+        const char* funcao;  // the rule's body, or nullptr for the whole file
+        QStringList registros;
+    };
+    const Regra regras[] = {
+        {"src/service/bancada_status.cpp", nullptr, {"service order", "parts order"}},
+        {"src/receiving/status_rmr.cpp", nullptr, {"receipt protocol", "service order"}},
+        {"src/receiving/status_rme.cpp", nullptr, {"transfer protocol", "service order", "external repair"}},
+        {"src/external_repair/ctrlepf.cpp", "ATUALIZAR_STATUS_MERIDANO", {"external repair"}},
+        {"src/external_repair/envio_ctrlepf.cpp", "STATUS_ENVIO", {"external repair"}},
+        {"src/external_repair/remessa_ctrlepf.cpp", "STATUS_REMESSA", {"external repair", "shipment protocol"}},
+        {"src/external_repair/estornos_ctrlepf.cpp", "STATUS_DO_ESTORNO", {"external repair"}},
+    };
+    static const QList<QRegularExpression> RESPOSTAS = {
+        QRegularExpression(QStringLiteral(R"x(\bstatus\(([^;]*?)\)\s*[;:])x")),
+        QRegularExpression(QStringLiteral(R"x(Decisao\{(\d+))x")),
+        QRegularExpression(QStringLiteral(R"x(return (\d+);)x")),
+        QRegularExpression(QStringLiteral(R"x(Status\((\d+)\))x")),
+        QRegularExpression(QStringLiteral(R"x(\{"[^"]*",\s*(\d+)\})x")),
+        QRegularExpression(QStringLiteral(R"x(\?\s*(?:Status\()?(\d+)\)?\s*:\s*(?:Status\()?(\d+))x")),
+        QRegularExpression(QStringLiteral(R"x(QStringLiteral\("(\d+)"\))x")),
+        QRegularExpression(QStringLiteral(R"x(\{"\d+",\s*"(\d+)"\})x")),
+    };
+    static const QRegularExpression NUMERO(QStringLiteral(R"x(\d+)x"));
+    QStringList faltam;
+    for (const Regra& r : regras) {
+        QString texto = lerArquivo(RAIZ + "/" + r.arquivo);
+        if (r.funcao) {
+            const auto inicio = QRegularExpression(QStringLiteral(R"x(\n[^\n]*\b%1\([^;{]*\)\s*\{)x").arg(QLatin1String(r.funcao))).match(texto);
+            ASSERT_TRUE(inicio.hasMatch()) << r.arquivo << ": no " << r.funcao;
+            texto = texto.mid(inicio.capturedStart(), texto.indexOf("\n}\n", inicio.capturedEnd()) - inicio.capturedStart());
+        }
+        std::set<long long> respostas;
+        for (const QRegularExpression& padrao : RESPOSTAS)
+            for (auto m = padrao.globalMatch(texto); m.hasNext();) {
+                const auto a = m.next();
+                for (int g = 1; g <= a.lastCapturedIndex(); ++g)
+                    for (auto n = NUMERO.globalMatch(a.captured(g)); n.hasNext();)
+                        if (const long long v = n.next().captured().toLongLong(); v >= 30) respostas.insert(v);
+            }
+        EXPECT_FALSE(respostas.empty()) << r.arquivo << ": no status read from the rule";
+        for (const long long s : respostas) {
+            bool tem = false;
+            for (const QString& registro : r.registros) tem = tem || linhas.count({QString::number(s), registro});
+            if (!tem)
+                faltam << QStringLiteral("%1 answers %2: no row of it for %3").arg(QLatin1String(r.arquivo)).arg(s).arg(r.registros.join(", "));
+        }
+    }
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
+}
+
 // docs/status.dot is what scripts/status-dot.py makes of the table (the script's --stdout
 // needs no Graphviz; the script itself writes the .dot and the .svg).
 TEST(CadeiaStatusDesenho, ODesenhoEhOQueOScriptFazDaTabela)
