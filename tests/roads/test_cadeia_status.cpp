@@ -2,7 +2,10 @@
 // db/install, no demo row) and with the sources. Each row's missing pieces must be the gaps the
 // row names, no more and no fewer: a list waiting for a status that neither a step of this
 // program nor a named program of the family writes, a process code without its catalogue rows,
-// a status written without its text, a family program without its stand-in step file.
+// a status written without its text, a family program without its stand-in step file. The
+// sources' literal statuses and the next-status rules' answers must have their rows, and
+// docs/status.dot must be what scripts/status-dot.py draws from the table. Last, the central
+// stock's delivery of a parts request (db/familia/entregar_pecas.sql) played over the demo.
 
 #include "support/familia.h"
 #include "support/suporte.h"
@@ -11,7 +14,6 @@
 #include "service/telas.h"
 #include "services/estoque_os.h"
 
-#include "core/sessao.h"
 #include "platform/globais.h"
 
 #include <QDirIterator>
@@ -245,7 +247,7 @@ Tabela tabelaDoProjeto()
 
 class CadeiaStatus : public suporte::Teste {};
 
-TEST_F(CadeiaStatus, CadaLinhaTemNaInstalacaoOQueDizTer)
+TEST_F(CadeiaStatus, EachRowFindsInTheInstallationWhatItSaysItHas)
 {
     const Tabela t = tabelaDoProjeto();
     QStringList erros;
@@ -254,7 +256,7 @@ TEST_F(CadeiaStatus, CadaLinhaTemNaInstalacaoOQueDizTer)
 }
 
 // The checks themselves, on rows of their own over installation rows a test adds.
-TEST_F(CadeiaStatus, AsConferenciasAcusamOQueFalta)
+TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
 {
     suporte::executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) "
                       "VALUES (91001, 'PROCEDIMENTO DE TESTE', 901, 11, 'E'), (91002, 'PROCEDIMENTO INATIVO', 902, 11, 'X')");
@@ -309,7 +311,7 @@ TEST_F(CadeiaStatus, AsConferenciasAcusamOQueFalta)
 }
 
 // A literal status that the sources set on a table of a record has its row.
-TEST(CadeiaStatusCodigo, OQueOCodigoGravaEstaNaTabela)
+TEST(CadeiaStatusCodigo, EveryLiteralStatusTheSourcesSetHasItsRow)
 {
     const Tabela t = tabelaDoProjeto();
     std::set<std::pair<QString, QString>> linhas;
@@ -342,7 +344,7 @@ TEST(CadeiaStatusCodigo, OQueOCodigoGravaEstaNaTabela)
 // writes. The rules are read from their sources: the numbers they return, the values of their
 // tables and the branches of their conditions (a status computed from another, as the bench's
 // stop that adds 10, is not seen).
-TEST(CadeiaStatusCodigo, OQueAsRegrasDeStatusRespondemEstaNaTabela)
+TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
 {
     const Tabela t = tabelaDoProjeto();
     std::set<std::pair<QString, QString>> linhas;
@@ -402,7 +404,7 @@ TEST(CadeiaStatusCodigo, OQueAsRegrasDeStatusRespondemEstaNaTabela)
 
 // docs/status.dot is what scripts/status-dot.py makes of the table (the script's --stdout
 // needs no Graphviz; the script itself writes the .dot and the .svg).
-TEST(CadeiaStatusDesenho, ODesenhoEhOQueOScriptFazDaTabela)
+TEST(CadeiaStatusDesenho, ThePictureIsWhatTheScriptMakesOfTheTable)
 {
     const QByteArray comando = ("python3 '" + RAIZ + "/scripts/status-dot.py' --stdout").toUtf8();
     FILE* saida = popen(comando.constData(), "r");
@@ -446,7 +448,7 @@ protected:
     }
 };
 
-TEST_F(EntregaPecas, ORequestDeliveredIsInTheTechniciansKeeping)
+TEST_F(EntregaPecas, ADeliveredRequestIsInTheTechniciansKeeping)
 {
     // a request of the demo technician (user 1) concluded at 120: two fuses and one capacitor
     suporte::executar("INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
