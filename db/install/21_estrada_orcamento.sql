@@ -21,11 +21,9 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (374, 'ORCA PRONTO AG INFORMAR', NULL, 'E');
 
 -- The shipment protocol (RMX) refused by packing (473, set outside this program) is settled by
--- the shipment billing's "1221-RMX RECUSADO": taken back (915, its units back at 450) or sent
--- again (470).
+-- the shipment billing's "1221-RMX RECUSADO": taken back (915, its units back at 450, released
+-- for shipping) or sent again (470, as a send leaves it); 450 and 470 belong to the shipment.
 INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (450, 'LIBERADO PARA EXPEDIÇÃO', NULL, 'E'),
-  (470, 'RMX EMITIDO', NULL, 'E'),
   (473, 'RMX RECUSADO PELA EMBALAGEM', 1221, 'E'),
   (915, 'RMX RECUSADO RECEBIDO', NULL, 'E');
 
