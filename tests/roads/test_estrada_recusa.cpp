@@ -1,6 +1,6 @@
 // The refused shipment, walked through the real screens from the main window over the demo
-// installation: billing sends the demo customer's four repaired units to packing (shipment
-// protocol RMX, process 1220); packing refuses the protocol (set outside this program, played by
+// installation: billing sends the demo customer's two repaired units of its invoice 16002 to
+// packing (shipment protocol RMX, process 1220); packing refuses the protocol (set outside this program, played by
 // db/familia/recusar_rmx.sql); billing takes it back under "1221-RMX RECUSADO" and sends the units
 // again; packing refuses the new protocol too, and billing sends that one again as it stands.
 // After every step the protocol's status and its units' status are read back.
@@ -26,7 +26,7 @@ using billing::FATLOG_FRMFATSERV_RMX;
 namespace {
 
 const QString CLIENTE = QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA");
-constexpr long long UNIDADES[] = {91611, 91612, 91613, 91614};
+constexpr long long UNIDADES[] = {91615, 91616};
 
 class EstradaRecusa : public suporte::Teste {
 protected:
@@ -62,15 +62,15 @@ protected:
                           RESP_NAO);
     }
 
-    // 1220: the customer, its incoming invoice, every unit of it marked, confirmed and concluded
+    // 1220: the customer, its incoming invoice 16002, every unit of it marked, confirmed and concluded
     // (nothing printed).
     void enviar()
     {
         auto& t = faturamento(QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), CLIENTE);
-        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16001"));
+        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16002"));
         sairDoCampo(t);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 5) << "the four units are listed for shipping";
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 3) << "the two units are listed for shipping";
         for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
@@ -92,7 +92,7 @@ protected:
         auto& t = faturamento(QStringLiteral("1221-RMX RECUSADO"));
         digitar(t, QStringLiteral("TXTRMX"), QString::number(rmx));
         teclar(t, QStringLiteral("TXTRMX"), 13);
-        EXPECT_EQ(t.GRIDRELDADOS->Rows(), 5) << "the protocol's four units";
+        EXPECT_EQ(t.GRIDRELDADOS->Rows(), 3) << "the protocol's two units";
         escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
         escolherTexto(t, QStringLiteral("CMBRECUSA"), decisao);
         digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("CAIXA DA UNIDADE AMASSADA"));
@@ -167,7 +167,7 @@ TEST_F(EstradaRecusa, ARefusedShipmentIsTakenBackAndSentAgain)
     }
     // two protocols: the one taken back, cancelled without its units, and the one sent again
     EXPECT_EQ(contar("derec_rmx", "CUS = 1 AND DT_EM IS NOT NULL AND SPS IN (915, 470) AND RMX > 16011"), 2);
-    EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ?", {rmx}), 4);
+    EXPECT_EQ(contar("derec_rmx_reldados", "RMX = ?", {rmx}), 2);
 }
 
 // Packing refuses only a protocol that was sent and not yet settled: one taken back, one already
