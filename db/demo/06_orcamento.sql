@@ -4,21 +4,7 @@
 -- repair (220), a stopped repair (223) and a repair in progress (230). Orders use the 88200 range
 -- of keys, their receipt protocol 88950 the customer's NF-e 4321.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (54401, 'ORCAMENTO TECNICO', 544, 11, 'E');
-
-INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (203, 'AGUARDA ORÇAMENTO TECNICO', 637, 'E'),
-  (210, 'ORÇAMENTO TECNICO EM ANDAMENTO', 637, 'E'),
-  (213, 'ORÇAMENTO TECNICO PARADO', 637, 'E'),
-  (220, 'ORÇAMENTO APROVADO AGUARDA REPARO', 637, 'E'),
-  (223, 'REPARO DO ORÇAMENTO PARADO', 637, 'E'),
-  (230, 'REPARO DO ORÇAMENTO EM ANDAMENTO', 637, 'E'),
-  (239, 'ORÇAMENTO PRONTO - REPARO SIMPLES', 638, 'E'),
-  (240, 'DEVOLVER SEM CONSERTO', 176, 'E'),
-  (260, 'AGUARDA SUPERVISOR ORÇAMENTO', 638, 'E'),
-  (264, 'ORÇAMENTO PRONTO - TROCA DE PLACA', 638, 'E');
-
+-- the bench's procedure and the statuses of its flow are installation rows (db/install)
 INSERT INTO os_orca_ptec (pOTec, POSICAO_ORCA, SIT_REG) VALUES
   (5, 'TROCA DE PLACA', 'E'),
   (6, 'REPARO SIMPLES', 'E'),

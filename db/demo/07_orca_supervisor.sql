@@ -4,10 +4,6 @@
 -- lines, and P882620 of account 19 (it keeps 260). Delivery terms, payment types, forms,
 -- operations and invoice terms to choose from, and the years a due date may be typed in.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (8401, 'ORCAMENTO STEC', 84, 11, 'E');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (374, 'ORCA PRONTO AG INFORMAR', 640, 'E');
 INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
   SELECT 7, 'ORCAMENTO CLIENTE', '1', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 7);
 INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES

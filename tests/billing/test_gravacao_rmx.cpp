@@ -377,7 +377,7 @@ protected:
     {
         GravacaoRmx::SetUp();
         executar("UPDATE ZTR_STATUS SET OUT_PSE = 1220 WHERE SPS = 450");
-        executar("INSERT INTO ZTR_STATUS (SPS, STATUS, SIT_REG) VALUES (915, 'RECEBIDO', 'E')");
+        executar("REPLACE INTO ZTR_STATUS (SPS, STATUS, SIT_REG) VALUES (915, 'RECEBIDO', 'E')");
         // protocol 704 refused by packing, with its pre-invoice 950 and its two units shipped
         executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
                  "(704, 1, '2026-12-16', '08:00:00', 8, 473, 'E')");

@@ -97,7 +97,7 @@ TEST_F(ProtocoloRmx, TypeAndStatusRules)
         return recusa("RMX NÃO E VALIDO , ESTE RMX REFERE AO RMX DO ESTOQUE PARA EXPEDIÇÃO ,POR FAVOR VERIFIQUE O STATUS " +
                       st(sps));
     };
-    suporte::executar("INSERT INTO ztr_status (SPS, STATUS) VALUES (115, 'S115'), (473, 'S473'), (601, 'S601')");
+    suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (115, 'S115'), (473, 'S473'), (601, 'S601')");
     suporte::executar("UPDATE DEREC_RMX SET SPS = 999 WHERE RMX = 3001");   // nothing older waits
     struct Caso {
         long long pse, tipo, sps;

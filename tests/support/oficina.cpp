@@ -53,7 +53,7 @@ void linhas()
              "(26, 'FORA DE GARANTIA', '2', 'E'), (10, 'ORDEM INTERNA', '10', 'E'), (45, 'CONTRATO', '4', 'E')");
     executar("INSERT INTO adm_estatistica (CCSP, NOME_CCSP, TPD) VALUES (19, 'GARANTIA', 1), "
              "(26, 'FORA DE GARANTIA', 1), (10, 'ORDEM INTERNA', 2), (45, 'CONTRATO', 1)");
-    executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+    executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
              "(201, 'AGUARDANDO TECNICO', 'E'), (210, 'AGUARDANDO ORCAMENTO', 'E'), (215, 'EM MANUTENCAO', 'E'), "
              "(221, 'AGUARDANDO PECAS', 'E'), (225, 'OIP EM ANDAMENTO', 'E'), (600, 'ENCERRADA', 'E'), "
              "(144, 'RECEBER NO ESTOQUE', 'E'), (451, 'AGUARDA EMBALAGEM RECEBER', 'E'), (470, 'AGUARDA EMBALAGEM', 'E'), "

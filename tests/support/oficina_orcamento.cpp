@@ -17,7 +17,7 @@ void carregarOrcamento()
     executar("INSERT INTO os_orca_sitorca (SIT_ORCA, SITUACAO) VALUES (1, 'ORÇAMENTO EM ANDAMENTO')");
     executar("INSERT INTO osztr_solucaotecnica (CTR, NOME_CTR, SPR, SIT_REG) VALUES ('31', 'PLACA CARBONIZADA', 3, 'E')");
     executar("INSERT IGNORE INTO osztr_spr (SPR, SITUACAO) VALUES (10, 'EM REPARO')");
-    executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
+    executar("REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
              "(203, 'AGUARDA ORÇAMENTO TECNICO', 637, 'E'), (213, 'ORÇAMENTO PARADO', 637, 'E'), "
              "(220, 'ORÇAMENTO APROVADO', 637, 'E'), (223, 'REPARO ORÇAMENTO PARADO', 637, 'E'), "
              "(230, 'REPARO DO ORÇAMENTO', 637, 'E'), (237, 'ORÇAMENTO EM ANALISE', NULL, 'E'), "

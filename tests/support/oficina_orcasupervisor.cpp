@@ -12,7 +12,7 @@ void carregarOrcaSupervisor()
     executar("INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (9, 'SUPERVISOR NOVE', 'E')");
     executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) "
              "SELECT 7, 'ORCAMENTO CLIENTE', '1', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 7)");
-    executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
+    executar("REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
              "(374, 'ORCA PRONTO AG INFORMAR', 640, 'E')");
 
     executar("INSERT INTO vendaztr_prazo_entrega (PRAZO_ENTREGA, SIT_REG) VALUES ('IMEDIATO', 'E'), ('30 DIAS', 'E'), "

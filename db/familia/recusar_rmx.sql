@@ -1,0 +1,10 @@
+-- Packing refuses a shipment protocol (RMX) that billing sent: the family's packing side records
+-- the refusal (status 473), which this program's shipment billing settles under "1221-RMX
+-- RECUSADO" by taking the protocol back or sending it again; the refusal itself is set outside
+-- this program.
+-- Reads @RMX, the protocol refused (it must stand at 470, sent and not yet received).
+-- Writes what this program reads: the protocol's status 473 and its refusal date (today), which
+-- also hold back the sender's next sends after the day of the refusal. A protocol that does not
+-- stand at 470 is left as it is.
+
+UPDATE derec_rmx SET SPS = 473, DT_RRNC = CURDATE() WHERE RMX = @RMX AND SPS = 470 AND SIT_REG = 'E';
