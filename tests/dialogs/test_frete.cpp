@@ -263,3 +263,21 @@ TEST_F(FreteTela, AnAmountThatIsNoNumberIsRefusedNeverReadAsItsDigitsOrZero)
 }
 
 }  // namespace
+
+namespace {
+
+// On the installation's own rows the sub-form names its procedure and its process: the lookups'
+// "NÃO OBTIDO-STR" and "SEM PSE" never reach the user.
+TEST_F(FreteTela, TheInstallationNamesItsProcedureAndItsProcess)
+{
+    using plataforma::ui::Registro;
+    auto& f = static_cast<FINANCEIRO_SUBFRMFRETE&>(Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")));
+    f.Show(true);
+    EXPECT_EQ(f.LBLCFS->text(), "265");
+    EXPECT_EQ(f.LBLSELECAO->text(), "FINANCEIRO FRETE");
+    EXPECT_EQ(f.LBLPRC->text(), "98265");
+    EXPECT_EQ(f.LBLPSE->text(), "1030");
+    EXPECT_EQ(f.LBLSEL->text(), "1030-INFORMAR FRETE");
+}
+
+}  // namespace
