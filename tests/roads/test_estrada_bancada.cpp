@@ -4,8 +4,10 @@
 // back.
 //
 //   receipt (receiving program) → RMR send to the laboratory → RMR laboratory release → bench
-//   start, stop, start again, finish → quality control (quality-control program) → the repair
-//   valued (service billing program) → RMX shipment billing, whose conclusion writes the return invoice's pre-note and sends the unit to packing.
+//   start → parts request → delivery (central stock program) → parts withdrawal → bench stop,
+//   start again, finish → quality control (quality-control program) → the repair valued
+//   (service billing program) → RMX shipment billing, whose conclusion writes the return
+//   invoice's pre-note and sends the unit to packing.
 
 #include "support/familia.h"
 #include "support/suporte.h"
@@ -62,6 +64,16 @@ protected:
     static long long sendingOf()
     {
         return consultar("SELECT nENVIO FROM derec_rmr_reldados WHERE RMR = ?", {RMR})["nENVIO"].inteiro();
+    }
+
+    // the demo user's newest parts request and its status
+    static long long pedido()
+    {
+        return consultar("SELECT MAX(NR_STP) AS N FROM osvda_stp WHERE CUS = 1")["N"].inteiro();
+    }
+    static long long pedidoStatus()
+    {
+        return consultar("SELECT SPS FROM osvda_stp WHERE NR_STP = ?", {pedido()})["SPS"].inteiro();
     }
 
     template <class T> static T& aberta(const char* nome)
@@ -132,6 +144,63 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              auto& b = bancada();
              ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
              clicar(b, QStringLiteral("BtSalvar"));
+             clicar(b, QStringLiteral("BTSAIR"));
+         },
+         211},
+        {"parts request: the technician asks the central stock for a fuse",
+         [&] {
+             // from the bench's start page, through its launcher panel
+             clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+             auto& b = tela<service::KORVANTE_FRMTECNICO>();
+             telas.aoAbrir(QStringLiteral("KORVANTE_FRMCTRLE_TECNICO"),
+                           [](Form& painel) { clicar(painel, QStringLiteral("BTSTP")); });
+             telas.aoAbrir(QStringLiteral("KORVANTE_FRMSTPECA"), [&](Form& pedido) {
+                 escolherTexto(pedido, QStringLiteral("CMBSEL"), QStringLiteral("NOVA"));
+                 telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"), [](Form& j) {
+                     digitar(j, QStringLiteral("TXTPESQUISA"), QStringLiteral("fusivel"));
+                     teclar(j, QStringLiteral("TXTPESQUISA"), 13);
+                     clicarGrade(j, QStringLiteral("GRIDESTOQUE"), 1, 2);
+                     digitar(j, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
+                     clicar(j, QStringLiteral("BTCONFIRMAR"));
+                     clicar(j, QStringLiteral("BTVOLTAR"));
+                 });
+                 clicar(pedido, QStringLiteral("BtSalvar"));
+                 clicar(pedido, QStringLiteral("BtConcluir"));
+                 clicar(pedido, QStringLiteral("BTSAIR"));
+             });
+             clicar(b, QStringLiteral("BTCTRLETECNICO"));
+             EXPECT_NE(pedido(), 88700) << "a new request, not the demo's own";
+             EXPECT_EQ(contar("osvda_stp_arqpedido", "NR_STP = ? AND CODPROD = 88502 AND QTDE = 1", {pedido()}), 1);
+             EXPECT_EQ(pedidoStatus(), 120);
+             clicar(b, QStringLiteral("BTSAIR"));
+         },
+         211},
+        {"the central stock program delivers the fuse to the technician",
+         [&] {
+             passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", pedido()}});
+             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {pedido()})["SPS"].inteiro(), 112);
+         },
+         211},
+        {"parts withdrawal: the technician takes the fuse from his request for the unit",
+         [&] {
+             auto& b = bancada();
+             clicar(b, QStringLiteral("BtRetirar"));
+             telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_STP"), [&](Form& r) {
+                 digitar(r, QStringLiteral("TXTPESQUISA"), QStringLiteral("F"));
+                 teclar(r, QStringLiteral("TXTPESQUISA"), 13);
+                 auto* g = r.controleComo<Grade>(QStringLiteral("GRIDESTOQUE"));
+                 int linha = 1;
+                 while (linha < g->Rows() && g->TextMatrix(linha, 3) != QString::number(pedido())) ++linha;
+                 ASSERT_LT(linha, g->Rows());
+                 clicarGrade(r, QStringLiteral("GRIDESTOQUE"), linha, 2);
+                 digitar(r, QStringLiteral("TXTQTDE"), QStringLiteral("1"));
+                 clicar(r, QStringLiteral("BTCONFIRMAR"));
+                 clicar(r, QStringLiteral("BTVOLTAR"));
+             });
+             clicar(b, QStringLiteral("BTSTP"));
+             clicar(b, QStringLiteral("BTENCERRARPEDIDO"));
+             EXPECT_EQ(contar("osvda", "NR_OS = ? AND SPS = 131", {OS}), 1);
+             EXPECT_EQ(consultar("SELECT SPS FROM osvda_stp_arqpedido WHERE NR_STP = ?", {pedido()})["SPS"].inteiro(), 999);
              clicar(b, QStringLiteral("BTSAIR"));
          },
          211},
