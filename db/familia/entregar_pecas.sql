@@ -5,6 +5,7 @@
 -- part's counter of units with technicians grows by them. The bench then withdraws them for a
 -- unit in repair ("Retirar", "STP").
 -- Reads @STP (the request number).
+-- 
 
 UPDATE fiscal_lfrelestqserv F
   JOIN (SELECT IDPROD, CODPROD, ROW_NUMBER() OVER (PARTITION BY CODPROD ORDER BY IDPROD) AS N

@@ -5,8 +5,8 @@
 -- to leave (its OS_DISPONIVEL row, shipping-release flag SRE 'S'), which is what the shipment
 -- billing screen (RMX, process 1220) lists.
 -- Reads @OS (the service order) and @AUDITOR (the quality-control auditor's user code).
---
 -- A unit that is not waiting for quality control is left as it is.
+-- 
 
 INSERT INTO os_disponivel (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, CS, CCSP, CODPROD, PN_CLIENTE, QTDE, CTRL_INTERNO,
                            SERIE_PECA, DT_DISPO, HR_DISPO, SDISP, SIT_OS, DM, SIT_ITEM, PE, S_EMB, SE, SRE, SEXP, SIT_FAT,

@@ -1,15 +1,15 @@
 -- The receiving program of the family receives a customer's unit for repair against the
 -- customer's inbound NF-e: it registers the entry document with its item, the receipt protocol
 -- (RMR, service type, waiting to be sent: 49) with the unit as its item, the production order of
--- the repair, the unit's service order with its position and its return-invoice line. The receipt protocol screen of this
--- program then sends the protocol to the laboratory and the laboratory releases it to the bench.
--- The NF-e is registered with its access key.
+-- the repair, the unit's service order with its position and its return-invoice line; the NF-e
+-- with its access key. The receipt protocol screen of this program then sends the protocol to
+-- the laboratory and the laboratory releases it to the bench.
 -- Reads @RMR (the new protocol), @OS (the new service order), @NFE (the customer's NF-e number,
 -- one entry document per number and customer), @CLIENTE (a customer of sis_rs_cliente),
 -- @PRODUTO (a service product of sis_produto), @VALOR (the unit's value on the NF-e).
---
 -- The unit takes service account 19 (warranty, service code 1) and the internal control number
 -- "P" + its order number in six digits.
+-- 
 
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG)
   SELECT N.NR, @NFE, CURDATE(), N.NR, 'E'

@@ -3,6 +3,7 @@
 -- order (FATLOG_ARQRELFAT_SERV). The shipment billing screen (RMX) reads it as the revenue of the
 -- return invoice's pre-note; this program creates no billed record.
 -- Reads @OS (the service order) and @VALOR (the service value).
+-- 
 
 INSERT INTO fatlog_arqrelfat (IDFat, vFat, vSERV, vVDA, SIT_REG)
   SELECT (SELECT COALESCE(MAX(IDFat), 0) + 1 FROM fatlog_arqrelfat), @VALOR, @VALOR, NULL, 'E' FROM DUAL

@@ -451,6 +451,7 @@ void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
         } else if (!processosDoFormulario.empty()) {
             CMBSEL->Clear();
             for (const ProcessoRmr& p : processosDoFormulario) CMBSEL->AddItem(p.SEL);
+            services::interno::esvaziarCombo(*CMBSEL);
         } else {
             services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
         }
