@@ -266,9 +266,19 @@ TEST_F(FreteTela, AnAmountThatIsNoNumberIsRefusedNeverReadAsItsDigitsOrZero)
 
 namespace {
 
-// On the installation's own rows the sub-form names its procedure and its process: the lookups'
+// On the demo installation the sub-form names its procedure and its process: the lookups'
 // "NÃO OBTIDO-STR" and "SEM PSE" never reach the user.
-TEST_F(FreteTela, TheInstallationNamesItsProcedureAndItsProcess)
+class FreteDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        suporte::carregarDemo();
+        dialogs::REGISTRAR_TELAS();
+    }
+};
+
+TEST_F(FreteDemo, TheSubFormNamesItsProcedureAndItsProcess)
 {
     using plataforma::ui::Registro;
     auto& f = static_cast<FINANCEIRO_SUBFRMFRETE&>(Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")));
