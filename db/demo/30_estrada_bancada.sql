@@ -51,3 +51,7 @@ INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT
 INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG)
   SELECT 1030, 98265, '1030-INFORMAR FRETE', 'E' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo WHERE PSE = 1030);
+
+-- The receiving demo's protocols are years old: a protocol received today is not held back by
+-- them (the oldest-pending rule still holds sendings older than this many days).
+UPDATE confmrd_derec SET DIAS_RMR = '9000' WHERE cRSS = 1;

@@ -31,7 +31,10 @@ INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, 
                                   vUnCom, vUnTrib, vProd, vNF, orig, SIT_REG)
   SELECT (SELECT COALESCE(MAX(IDpRNF), 0) + 1 FROM fiscal_arqlf_relnota), T.NR_FISCAL,
          (SELECT COUNT(*) + 1 FROM fiscal_arqlf_relnota R WHERE R.NR_FISCAL = T.NR_FISCAL),
-         P.CODPROD, P.PN_CLIENTE, P.NOME_PRODUTO, P.NCM, '5.915', 'UN', 'UN', 1, 1, @VALOR, @VALOR, @VALOR, @VALOR, '0', 'E'
+         P.CODPROD,
+         COALESCE(P.PN_CLIENTE, (SELECT K.PN_CLIENTE FROM sis_produto_pncliente K
+                                 WHERE K.CODPROD = P.CODPROD AND K.SIT_REG = 'E' LIMIT 1)),
+         P.NOME_PRODUTO, P.NCM, '5.915', 'UN', 'UN', 1, 1, @VALOR, @VALOR, @VALOR, @VALOR, '0', 'E'
   FROM fiscal_arqlf_nfe_terceiro T JOIN fiscal_arqlf L ON L.NR_FISCAL = T.NR_FISCAL
   JOIN sis_produto P ON P.CODPROD = @PRODUTO
   WHERE T.NR_DF = @NFE AND L.CRS = @CLIENTE AND T.SIT_REG = 'E';

@@ -250,6 +250,7 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              sairDoCampo(t);
              ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
              ASSERT_EQ(t.GRIDDADOS->TextMatrix(1, 7), QString::number(OS));
+             EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "PN-100") << "the customer's part number of the unit";
              clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
              clicar(t, QStringLiteral("BTCONFIRMAR"));
              ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
