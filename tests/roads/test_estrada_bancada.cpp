@@ -297,4 +297,42 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
     EXPECT_EQ(contar("os_disponivel", "NR_OS = ? AND SRE = 'P' AND RMX = ?", {OS, rmx}), 1);
 }
 
+// A newcomer finds a unit of the demo at each start of the road without playing the receipt:
+// protocols waiting to be sent, a sending at the laboratory whose unit then reaches the bench, a
+// unit waiting for quality control and units the shipment billing lists.
+TEST_F(EstradaBancada, TheDemoHasAUnitAtEachStartOfTheRoad)
+{
+    auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), 5001);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
+    clicar(t, QStringLiteral("BTSAIR"));
+
+    // the laboratory's sending 1 (protocol 5009, order 5109) released, the bench takes the unit
+    auto& r = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), 1);
+    ASSERT_EQ(r.LBLPROCESSO->text(), "LIBERAR");
+    escolherTexto(r, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+    clicar(r, QStringLiteral("BTLIBERAR"));
+    clicar(r, QStringLiteral("BTSAIR"));
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 5109")["SPS"].inteiro(), 201);
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    auto& b = tela<service::KORVANTE_FRMTECNICO>();
+    digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P005109"));
+    teclar(b, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    clicar(b, QStringLiteral("BTSAIR"));
+
+    // the unit at quality control passes and joins the customer's units ready to ship
+    passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", 91801}, {"AUDITOR", 1}});
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 91801")["SPS"].inteiro(), 450);
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+    auto& x = aberta<billing::FATLOG_FRMFATSERV_RMX>("FATLOG_FRMFATSERV_RMX");
+    escolherTexto(x, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+    escolherTexto(x, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
+    digitar(x, QStringLiteral("TXTNR_NFE"), QStringLiteral("16001"));
+    sairDoCampo(x);
+    QStringList ordens;
+    for (int l = 1; l < x.GRIDDADOS->Rows(); ++l) ordens << x.GRIDDADOS->TextMatrix(l, 7);
+    EXPECT_EQ(ordens, (QStringList{"91611", "91612", "91613", "91614", "91801"}));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 }  // namespace
