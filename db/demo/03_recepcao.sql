@@ -1,5 +1,6 @@
 -- The receipt protocol screen (menu "RMR"): its procedures and processes in the catalogue (the
--- module's form 144 is procedure 97501, the sendings of the receiving department), the code
+-- module's form 144 is procedure 97501, the sendings of the receiving department, and 97505,
+-- the laboratory's release: the screen offers the processes of both), the code
 -- tables of its combos, protocol types, departments and sectors, and protocols and sendings at
 -- each status the screen works on.
 
@@ -8,7 +9,7 @@ INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT
   (97502, 'RMR LIBERAR CTRLP', NULL, 11, 'E'),
   (97503, 'RMR LIBERAR ESTOQUE', NULL, 11, 'E'),
   (97504, 'RMR LIBERAR CTRLQ', NULL, 11, 'E'),
-  (97505, 'RMR LIBERAR LABORATORIO', NULL, 11, 'E'),
+  (97505, 'RMR LIBERAR LABORATORIO', 144, 11, 'E'),
   (97506, 'RMR LIBERAR FERRAMENTARIA', NULL, 11, 'E'),
   (97901, 'RMR DETALHE', NULL, 11, 'E'),
   (97599, 'RMR MANUTENCAO', NULL, 11, 'E');

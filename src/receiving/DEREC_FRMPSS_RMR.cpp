@@ -1,5 +1,7 @@
 #include "DEREC_FRMPSS_RMR.h"
 
+#include <algorithm>
+
 #include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -427,6 +429,7 @@ void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0144-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText("144");
+        processosDoFormulario.clear();
         if (G_CONTEXTO == QLatin1String("DETALHAR")) {
             LBLPRC->setText("97901");
             LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(97901));
@@ -437,12 +440,21 @@ void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
             LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()),
                                                                                      core::SESSAO().cms()));
             LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
+            auto processos = PROCESSOS_DO_FORMULARIO(144, core::SESSAO().cms());
+            const bool varios = std::any_of(processos.begin(), processos.end(),
+                                            [&](const ProcessoRmr& p) { return p.PRC != processos.front().PRC; });
+            if (varios) processosDoFormulario = std::move(processos);
         }
         if (LBLPRC->text().isEmpty()) return;
-        if (G_CONTEXTO == QLatin1String("CMER"))
+        if (G_CONTEXTO == QLatin1String("CMER")) {
             services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLCMER, "PRC", *LBLPRC);
-        else
+        } else if (!processosDoFormulario.empty()) {
+            CMBSEL->Clear();
+            for (const ProcessoRmr& p : processosDoFormulario) CMBSEL->AddItem(p.SEL);
+            services::interno::esvaziarCombo(*CMBSEL);
+        } else {
             services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
+        }
     });
 }
 
@@ -539,6 +551,12 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
 void DEREC_FRMPSS_RMR::CMBSEL_Click()
 {
     trap("D-0144-00009", "CMBSEL_Click", [this] {
+        // the process chosen names the mode when the form holds several procedures
+        for (const ProcessoRmr& p : processosDoFormulario) {
+            if (p.SEL != CMBSEL->Text() || LBLPRC->text() == QString::number(p.PRC)) continue;
+            LBLPRC->setText(QString::number(p.PRC));
+            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(p.PRC));
+        }
         escolherProcesso({}, "INFORMAR");
     });
 }

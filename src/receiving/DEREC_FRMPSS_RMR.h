@@ -144,6 +144,9 @@ public:
     long long QTDE_TOTAL = 0;
     // repair position of the external-repair record of the order in LBLOS
     int SREP_CTRLEPF = 0;
+    // The processes of the procedures the catalogue gives the form in the program's module, when
+    // it gives more than one: the procedure of the process chosen becomes the screen's mode.
+    std::vector<ProcessoRmr> processosDoFormulario;
     // registration kind of the party last shown as recipient or chosen in the search
     long long TIPO_CADASTRO_RS = 0;
     // the item sector check: the first item's sector and the verdict

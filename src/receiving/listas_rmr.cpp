@@ -218,4 +218,17 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
     });
 }
 
+std::vector<ProcessoRmr> PROCESSOS_DO_FORMULARIO(long long CFS, long long CMS)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
+    G_SQL = QStringLiteral(
+        "SELECT P.SEL, P.PRC FROM meridano_doc_pse_processo P "
+        "WHERE P.SIT_REG = 'E' AND P.PRC IN (SELECT A.PRC FROM meridano_doc_ast_procedimento A "
+        "WHERE A.CFS = ? AND A.CMS = ? AND A.SIT_REG = 'E') ORDER BY P.SEL");
+    std::vector<ProcessoRmr> processos;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {CFS, CMS}); !rs.eof(); rs.moveNext())
+        processos.push_back({rs["SEL"].texto(), rs["PRC"].inteiro()});
+    return processos;
+}
+
 }  // namespace receiving

@@ -62,4 +62,15 @@ long long STATUS_ENVIOS_DA_OPCAO(const QString& PSE);
 // party, NF-e, protocol type, quantity.
 ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& filtro);
 
+// A process the screen offers, with the procedure (the screen's mode) it belongs to.
+struct ProcessoRmr {
+    QString SEL;       // its caption
+    long long PRC = 0;
+};
+
+// The active processes of every active procedure that the catalogue gives the form in the
+// module, in caption order: an installation whose department both sends and releases protocols
+// gives form 144 the sending procedure and a release procedure, and the screen offers both.
+std::vector<ProcessoRmr> PROCESSOS_DO_FORMULARIO(long long CFS, long long CMS);
+
 }  // namespace receiving

@@ -175,7 +175,8 @@ void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, const std::vec
         const int linha = static_cast<int>(++contador);
         for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
     }
-    grade.setRow(1);
+    // an empty list leaves the title row alone, with the cursor where the layout put it
+    if (grade.Rows() > 1) grade.setRow(1);
 }
 
 void TelaProtocolo::mostrarLegendas(const Legendas& legendas)

@@ -27,7 +27,8 @@ class TelaProtocolo : public processo::TelaProcesso {
     Q_OBJECT
 public:
     explicit TelaProtocolo(const QString& nomeTela) : TelaProcesso(nomeTela) {}
-    // Rows written into a grid laid out with its title row, each counted; the first one current.
+    // Rows written into a grid laid out with its title row, each counted; the first one current
+    // (an empty list leaves the title row alone).
     static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas, long long& contador);
     // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
     struct ColunaGrade {

@@ -132,6 +132,25 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     EXPECT_EQ(volume["ModFrete"].inteiro(), 9);
 }
 
+// A search that finds no unit tells the user so and leaves the screen working: it used to end
+// the program on the empty list.
+TEST_F(TelaRmxDemo, ASearchThatFindsNothingSaysSoAndTheScreenGoesOn)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+    auto& t = static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("999999"));
+    mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "0");
+
+    // the screen goes on: back to its start
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+}
+
 TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));

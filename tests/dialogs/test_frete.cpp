@@ -263,3 +263,31 @@ TEST_F(FreteTela, AnAmountThatIsNoNumberIsRefusedNeverReadAsItsDigitsOrZero)
 }
 
 }  // namespace
+
+namespace {
+
+// On the demo installation the sub-form names its procedure and its process: the lookups'
+// "NÃO OBTIDO-STR" and "SEM PSE" never reach the user.
+class FreteDemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        suporte::carregarDemo();
+        dialogs::REGISTRAR_TELAS();
+    }
+};
+
+TEST_F(FreteDemo, TheSubFormNamesItsProcedureAndItsProcess)
+{
+    using plataforma::ui::Registro;
+    auto& f = static_cast<FINANCEIRO_SUBFRMFRETE&>(Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")));
+    f.Show(true);
+    EXPECT_EQ(f.LBLCFS->text(), "265");
+    EXPECT_EQ(f.LBLSELECAO->text(), "FINANCEIRO FRETE");
+    EXPECT_EQ(f.LBLPRC->text(), "98265");
+    EXPECT_EQ(f.LBLPSE->text(), "1030");
+    EXPECT_EQ(f.LBLSEL->text(), "1030-INFORMAR FRETE");
+}
+
+}  // namespace

@@ -318,3 +318,26 @@ TEST_F(CtrlepfDemo, TheDemoUserPrintsTheBilledRecordsAndTheStatistics)
 }
 
 }  // namespace
+
+namespace {
+
+// The remittance's pre-note names its shipment kind from the installation's rows, never the
+// lookup's "NÃO OBTIDO-STR".
+TEST_F(CtrlepfDemo, TheRemittancePreNoteNamesItsShipmentKind)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    CTRLEPROD_FRMCTRLEPF& controle = abrir();
+    clicar(controle, QStringLiteral("BTREMESSA"));
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+    clicar(t, QStringLiteral("BTENVIO"));
+    EXPECT_EQ(t.legenda("LBLIDtRMX"), "3");
+    EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "REMESSA CTRLEPF");
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+}  // namespace

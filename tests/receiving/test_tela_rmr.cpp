@@ -182,6 +182,39 @@ TEST_F(TelaRmr, ASendingToProductionControlIsPreparedWithItsDefaults)
     EXPECT_TRUE(t.CMBDESTINO_PSS->isEnabled());
 }
 
+// A form holding the sendings and the laboratory's release offers the processes of both, none
+// chosen; the process chosen names the mode, and a cancel goes back to the first procedure.
+TEST_F(TelaRmr, TwoProceduresOfTheFormAreOfferedAndTheProcessChosenNamesTheMode)
+{
+    oficina::procedimentoRmr(97501);
+    suporte::executar("UPDATE meridano_doc_ast_procedimento SET CFS = 144 WHERE PRC = 97505");
+    DEREC_FRMPSS_RMR& t = abrir();
+    EXPECT_EQ(t.LBLPRC->text(), "97501");
+    EXPECT_EQ(itens(*t.CMBSEL),
+              (QStringList{"LB02-LIBERAR MATERIAL LABORATORIO", "RC00-ENVIAR MATERIAL LABORATORIO",
+                           "RC01-ENVIAR MATERIAL P/CTRLP", "RC02-ENVIAR MATERIAL ESTOQUE", "RC03-ENVIAR MATERIAL CTRLQ",
+                           "RC04-ENVIAR MATERIAL FERRAMENTARIA", "RC05-IMPRIMIR ROSTO RMR", "RC06-RECEBER RMR RECUSADO",
+                           "RC07-CONSULTAR ENVIOS RMR"}));
+    EXPECT_EQ(t.CMBSEL->Text(), "");
+    EXPECT_EQ(t.LBLPSE->text(), "");
+
+    opcao(t, "LB02-LIBERAR MATERIAL LABORATORIO");
+    EXPECT_EQ(t.LBLPRC->text(), "97505");
+    EXPECT_EQ(t.LBLSELECAO->text(), "RMR LIBERAR LABORATORIO");
+    EXPECT_EQ(t.LBLcDepto->text(), "4") << "the release mode's own sector filter";
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "5001");
+
+    opcao(t, "RC00-ENVIAR MATERIAL LABORATORIO");
+    EXPECT_EQ(t.LBLPRC->text(), "97501");
+    EXPECT_EQ(t.LBLSELECAO->text(), "RMR ENVIO DEREC");
+
+    opcao(t, "LB02-LIBERAR MATERIAL LABORATORIO");
+    clicar(t, "BTCANCELAR");
+    EXPECT_EQ(t.LBLPRC->text(), "97501");
+    EXPECT_EQ(t.CMBSEL->count(), 9);
+}
+
 TEST_F(TelaRmr, ASendingOfTheLaboratoryIsPreparedForItsRelease)
 {
     oficina::procedimentoRmr(97505);
