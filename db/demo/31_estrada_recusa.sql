@@ -1,7 +1,7 @@
 -- The refused shipment of the demo, walked by the demo user (1) from the main window's "RMX": two
--- repaired units of "CLIENTE EXPEDIÇÃO DEMO LTDA", sent in on its NF-e 16002 of 05/12/2026, are
+-- repaired units of "CLIENTE EXPEDIÇÃO DEMO LTDA", sent in on its NF-e 16003 of 05/12/2026, are
 -- released for shipping (position 450) and wait at the road's start.
---   1. "1220-ENVIAR MATERIAL PARA EMBALAGEM": the customer, the invoice 16002, both units marked,
+--   1. "1220-ENVIAR MATERIAL PARA EMBALAGEM": the customer, the invoice 16003, both units marked,
 --      "Confirmar", the delivery type on "Transporte", "Concluir": the protocol is sent (470, its
 --      units at 474).
 --   2. Packing refuses it (outside this program): scripts/familia.sh recusar_rmx RMX=<the protocol>
@@ -15,22 +15,22 @@
 INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES
   (91692, 1, 1601, 55, 1, 15, '35', '1.916', 1, 0, 'E');
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES
-  (91692, 16002, '2026-12-05', 91692, 'E');
+  (91692, 16003, '2026-12-05', 91692, 'E');
 INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES
-  (91692, '35261200000000000191550010000160021000160025', 5);
+  (91692, '35261200000000000191550010000160031000160039', 5);
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (91692, 91692, 'E');
 INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (91694, 91692, 5501, 'E');
 INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (91692, 'OC-DEMO-16B', 'E');
 
 INSERT INTO os_disponivel (NR_OS, IDtRS, CRS, CMZ, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, NR_NFE, DT_NFE,
                            DT_DISPO, SIT_ITEM, SRE, SIT_REG) VALUES
-  (91615, 1, 1601, 1601, 19, 5501, 'PN-NB100', 'P091615', 'SN-NB-0005', 16002, '2026-12-05', '2026-12-12', 'OK', 'S', 'E'),
-  (91616, 1, 1601, 1601, 19, 5501, 'PN-NB100', 'P091616', 'SN-NB-0006', 16002, '2026-12-05', '2026-12-12', 'OK', 'S', 'E');
+  (91615, 1, 1601, 1601, 19, 5501, 'PN-NB100', 'P091615', 'SN-NB-0005', 16003, '2026-12-05', '2026-12-12', 'OK', 'S', 'E'),
+  (91616, 1, 1601, 1601, 19, 5501, 'PN-NB100', 'P091616', 'SN-NB-0006', 16003, '2026-12-05', '2026-12-12', 'OK', 'S', 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV, SIT_REG) VALUES
   (91615, 450, 1, 'E'), (91616, 450, 1, 'E');
 INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, CODPROD, NR_NFE, DT_NFE, vNFE, CRS, CTRL_INTERNO, SPS, SIT_REG) VALUES
-  (91615, 1, 91795, 5501, 16002, '2026-12-05', 1850.00, 1601, 'P091615', 505, 'E'),
-  (91616, 2, 91796, 5501, 16002, '2026-12-05', 1850.00, 1601, 'P091616', 505, 'E');
+  (91615, 1, 91795, 5501, 16003, '2026-12-05', 1850.00, 1601, 'P091615', 505, 'E'),
+  (91616, 2, 91796, 5501, 16003, '2026-12-05', 1850.00, 1601, 'P091616', 505, 'E');
 INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, CODPROD, ITEM, SIT_REG) VALUES
   (91692, 91615, 5501, 1, 'E'), (91692, 91616, 5501, 2, 'E');
 INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,

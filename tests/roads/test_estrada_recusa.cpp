@@ -1,5 +1,5 @@
 // The refused shipment, walked through the real screens from the main window over the demo
-// installation: billing sends the demo customer's two repaired units of its invoice 16002 to
+// installation: billing sends the demo customer's two repaired units of its invoice 16003 to
 // packing (shipment protocol RMX, process 1220); packing refuses the protocol (set outside this program, played by
 // db/familia/recusar_rmx.sql); billing takes it back under "1221-RMX RECUSADO" and sends the units
 // again; packing refuses the new protocol too, and billing sends that one again as it stands.
@@ -62,13 +62,13 @@ protected:
                           RESP_NAO);
     }
 
-    // 1220: the customer, its incoming invoice 16002, every unit of it marked, confirmed and concluded
+    // 1220: the customer, its incoming invoice 16003, every unit of it marked, confirmed and concluded
     // (nothing printed).
     void enviar()
     {
         auto& t = faturamento(QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), CLIENTE);
-        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16002"));
+        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16003"));
         sairDoCampo(t);
         ASSERT_EQ(t.GRIDDADOS->Rows(), 3) << "the two units are listed for shipping";
         for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
