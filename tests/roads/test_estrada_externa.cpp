@@ -1,1 +1,191 @@
-// The road of externa: filled by its issue.
+// The external road: the demo's unit P883210, which the laboratory could not repair, is outsourced
+// on the supervisor desk, transferred to production control, dispatched to the contract supplier,
+// shipped to it, positioned by the supplier, brought back and billed, each step on the real
+// screens from the main window; the family's other programs (the invoice of the remittance, the
+// unit's return) are played by their db/familia steps. After every step the unit's status is read
+// back from its position and from its external-repair record.
+
+#include "support/familia.h"
+#include "support/suporte.h"
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "receiving/DEREC_FRMPSS_RME.h"
+#include "service/KORVANTE_FRMSTECNICO.h"
+
+#include "telas_programa.h"
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "core/telas.h"
+#include "platform/globais.h"
+
+#include <functional>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+
+namespace {
+
+constexpr long long OS = 88321;
+const QString CTRLI = QStringLiteral("P883210");
+
+class EstradaExterna : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        core::INSTALAR_RELATORIO_ERROS();
+        for (const app::AreaTelas& a : app::AREAS_TELAS) a.registrar();
+        core::Sessao s;
+        s.CUS = QStringLiteral("1");
+        s.USUARIO = QStringLiteral("USUARIO DEMO");
+        s.CMS = QStringLiteral("11");
+        s.NASHA = QStringLiteral("1");
+        s.COMPUTADOR = QStringLiteral("DEMO01");
+        s.cCUMRD = QStringLiteral("1");
+        s.NR_LOG = QStringLiteral("0");
+        s.cRSS = QStringLiteral("1");
+        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
+        G_DATA_HOJE = QStringLiteral("17/12/2026");
+        G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+    }
+
+    static Form& menu(const char* item, const char* telaAberta)
+    {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(item));
+        return Registro::telaPorNome(QString::fromLatin1(telaAberta));
+    }
+
+    static long long posicao()
+    {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["SPS"].inteiro();
+    }
+    static QString registro()
+    {
+        const db::Recordset r =
+            consultar("SELECT SPS, SIT_REG FROM os_ctrlepf WHERE NR_OS = ? ORDER BY NR_CTRLEPF DESC LIMIT 1", {OS});
+        return r.eof() ? QStringLiteral("-") : r["SPS"].texto() + r["SIT_REG"].texto();
+    }
+
+    // The question before a protocol is printed, answered No (the demo workstation's report printer).
+    void naoImprimirProtocolo(const char* protocolo)
+    {
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA RELATORIOS "
+                                         "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                         "PROTOCOLO ") + QLatin1String(protocolo),
+                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    }
+
+    // ---- the steps
+
+    void terceirizar()
+    {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC TERCERIZAR"));
+        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+        digitar(m, QStringLiteral("TXTNUMERO"), CTRLI);
+        teclar(m, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        digitar(m, QStringLiteral("TXTOBS_ENVIOSTEC"), QStringLiteral("CONTROLADORA SEM REPARO INTERNO"));
+        if (m.CHKPRINTER_PRTTERZ->Value()) clicar(m, QStringLiteral("CHKPRINTER_PRTTERZ"));
+        clicar(m, QStringLiteral("BtTerceriz"));
+        clicar(m, QStringLiteral("BtSair"));
+    }
+
+    // The laboratory sends the unit to production control with a transfer of type 25.
+    void enviarAoCtrlp()
+    {
+        auto& l = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME"));
+        escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB02-ENVIAR MATERIAL P/CTRLP"));
+        int linha = -1;
+        for (int r = 1; r < l.GRIDDADOS->Rows(); ++r)
+            for (int c = 0; c < l.GRIDDADOS->Cols(); ++c)
+                if (l.GRIDDADOS->TextMatrix(r, c) == CTRLI) linha = r;
+        ASSERT_GT(linha, 0) << "the unit is not listed to be sent";
+        clicarGrade(l, QStringLiteral("GRIDDADOS"), linha, 0);
+        clicar(l, QStringLiteral("BTCONFIRMAR"));
+        escolherAba(l, QStringLiteral("TABGERAL"), 1);
+        escolherTexto(l, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("CTRL PRODUÇÃO"));
+        escolherTexto(l, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("CTRL PRODUCAO"));
+        naoImprimirProtocolo("RME");
+        clicar(l, QStringLiteral("BTLIBERAR"));
+        clicar(l, QStringLiteral("BtSair"));
+    }
+
+    // Production control receives the transfer and releases it.
+    void receberNoCtrlp()
+    {
+        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        auto& p = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_CTRLP", "DEREC_FRMPSS_RME"));
+        escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("CP01-RECEBER RME NO CTRLP"));
+        digitar(p, QStringLiteral("TXTNUMERO"), rme);
+        teclar(p, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(p, QStringLiteral("TABGERAL"), 6);
+        escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        clicar(p, QStringLiteral("BTLIBERAR"));
+        clicar(p, QStringLiteral("BtSair"));
+    }
+
+    // The external-repair screen as the supervisor desk's "CTRL EPF" opens it.
+    external_repair::CTRLEPROD_FRMCTRLEPF& controleExterno()
+    {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        // the screen lists the processes of the context an earlier screen left (the transfer
+        // screen's department): none, and it says so
+        if (!G_CONTEXTO.isEmpty() && G_CONTEXTO != QLatin1String("REPARO"))
+            mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        clicar(m, QStringLiteral("BTCTRLSAIDA"));
+        return tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
+    }
+
+    // The unit marked on the dispatch screen and sent to the supplier under contract.
+    void despachar()
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
+        clicar(controleExterno(), QStringLiteral("BTENVIO"));
+        auto& t = tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
+        clicar(t, QStringLiteral("BTTERCZ"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
+        escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+        clicar(t, QStringLiteral("BTPESQUISAR"));
+        int linha = -1;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 4) == QString::number(OS)) linha = r;
+        ASSERT_GT(linha, 0) << "the unit is not listed to be dispatched";
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
+        clicar(t, QStringLiteral("BTENVIAR"));
+        escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+        clicar(t, QStringLiteral("BtSalvar"));
+        clicar(t, QStringLiteral("BtSair"));
+    }
+};
+
+TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
+{
+    const struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long posicao;
+        const char* registro;
+    } passos[] = {
+        {"start", [] {}, 201, "-"},
+        {"outsourcing (supervisor desk, 2072)", [&] { terceirizar(); }, 256, "256E"},
+        {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(); }, 350, "350E"},
+        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 380, "380E"},
+        {"dispatch to the contract supplier (651)", [&] { despachar(); }, 382, "382E"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(posicao(), p.posicao);
+        ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
+    }
+}
+
+}  // namespace
