@@ -132,10 +132,15 @@ protected:
     // The external-repair screen as the supervisor desk's "CTRL EPF" opens it.
     external_repair::CTRLEPROD_FRMCTRLEPF& controleExterno()
     {
+        // a step starts from the main window: the screens a former step left open are closed
+        if (Registro::carregada<external_repair::CTRLEPROD_FRMCTRLEPF>())
+            clicar(tela<external_repair::CTRLEPROD_FRMCTRLEPF>(), QStringLiteral("BtSair"));
+        if (Registro::carregada<service::KORVANTE_FRMSTECNICO>())
+            clicar(tela<service::KORVANTE_FRMSTECNICO>(), QStringLiteral("BtSair"));
         auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
         // the screen lists the processes of the context an earlier screen left (the transfer
         // screen's department): none, and it says so
-        if (!G_CONTEXTO.isEmpty() && G_CONTEXTO != QLatin1String("REPARO"))
+        if (contar("meridano_doc_pse_processo", "PRC = 30199 AND CMER = ? AND SIT_REG = 'E'", {G_CONTEXTO}) == 0)
             mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
         clicar(m, QStringLiteral("BTCTRLSAIDA"));
         return tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
@@ -163,6 +168,37 @@ protected:
         clicar(t, QStringLiteral("BtSalvar"));
         clicar(t, QStringLiteral("BtSair"));
     }
+
+    // The unit's dispatch shipped to the supplier in a remittance.
+    void remeter()
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+        const QString envio = consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["NR_ENVIO"].texto();
+        clicar(controleExterno(), QStringLiteral("BTREMESSA"));
+        auto& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA ENVIO DEMO"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+        int linha = -1;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            for (int c = 0; c < t.GRIDDADOS->Cols(); ++c)
+                if (t.GRIDDADOS->TextMatrix(r, c) == envio) linha = r;
+        ASSERT_GT(linha, 0) << "the dispatch " << envio.toStdString() << " is not listed";
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 1);
+        clicar(t, QStringLiteral("BTENVIO"));
+        escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                         "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                          SIM_NAO,
+                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
+                          RESP_NAO);
+        naoImprimirProtocolo("RMX");
+        clicar(t, QStringLiteral("BtConcluir"));
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
 };
 
 TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
@@ -178,6 +214,7 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
         {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(); }, 350, "350E"},
         {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 380, "380E"},
         {"dispatch to the contract supplier (651)", [&] { despachar(); }, 382, "382E"},
+        {"remittance (653)", [&] { remeter(); }, 383, "383E"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);
