@@ -199,6 +199,16 @@ protected:
         clicar(t, QStringLiteral("BtConcluir"));
         clicar(t, QStringLiteral("BTSAIR"));
     }
+
+    // The family's fiscal program issues the remittance's invoice from its pre-note.
+    void emitirNotaDeRemessa()
+    {
+        const QString rmx = consultar("SELECT R.RMX FROM os_ctrlepf C JOIN os_ctrlepf_rmt R ON R.NR_RMT = C.NR_RMT "
+                                      "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'", {OS})["RMX"].texto();
+        ASSERT_FALSE(rmx.isEmpty()) << "the unit is in no remittance";
+        passoFamilia(QStringLiteral("emitir_nfe_remessa"), {{"RMX", Valor(rmx.toLongLong())}, {"NFE", Valor(5501)}});
+        EXPECT_EQ(contar("fiscal_arqlf_nfe_proprio", "NR_DF = 5501 AND NR_FISCAL IS NOT NULL"), 1);
+    }
 };
 
 TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
@@ -215,6 +225,7 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
         {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 380, "380E"},
         {"dispatch to the contract supplier (651)", [&] { despachar(); }, 382, "382E"},
         {"remittance (653)", [&] { remeter(); }, 383, "383E"},
+        {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(); }, 384, "384E"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);
