@@ -79,6 +79,15 @@ protected:
                           SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
 
+    // Each start of the external-repair screen lists the processes of its context again: for a
+    // context without processes it says so.
+    void reinicioDoControle()
+    {
+        if (contextoSemProcessos_)
+            mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+    }
+    bool contextoSemProcessos_ = false;
+
     // ---- the steps
 
     void terceirizar()
@@ -140,8 +149,9 @@ protected:
         auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
         // the screen lists the processes of the context an earlier screen left (the transfer
         // screen's department): none, and it says so
-        if (contar("meridano_doc_pse_processo", "PRC = 30199 AND CMER = ? AND SIT_REG = 'E'", {G_CONTEXTO}) == 0)
-            mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        contextoSemProcessos_ =
+            contar("meridano_doc_pse_processo", "PRC = 30199 AND CMER = ? AND SIT_REG = 'E'", {G_CONTEXTO}) == 0;
+        reinicioDoControle();
         clicar(m, QStringLiteral("BTCTRLSAIDA"));
         return tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
     }
@@ -209,6 +219,43 @@ protected:
         passoFamilia(QStringLiteral("emitir_nfe_remessa"), {{"RMX", Valor(rmx.toLongLong())}, {"NFE", Valor(5501)}});
         EXPECT_EQ(contar("fiscal_arqlf_nfe_proprio", "NR_DF = 5501 AND NR_FISCAL IS NOT NULL"), 1);
     }
+
+    // The maintenance process of the external-repair screen with the unit found.
+    external_repair::CTRLEPROD_FRMCTRLEPF& unidade()
+    {
+        auto& t = controleExterno();
+        clicar(t, QStringLiteral("BTMANUTENÇÃO"));
+        digitar(t, QStringLiteral("TXTNUMERO"), CTRLI.mid(1));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
+
+    // The supplier says by telephone when it will answer: a forecast, which moves no status.
+    void previsaoDoFornecedor()
+    {
+        auto& t = unidade();
+        clicar(t, QStringLiteral("BTPOSICAOFOR"));
+        digitar(t, QStringLiteral("TXTOBS_PREVFOR"), QStringLiteral("ANALISE ATE O DIA 22"));
+        digitar(t, QStringLiteral("MSKDT_PRTF"), QStringLiteral("22122026"));
+        digitar(t, QStringLiteral("TXTFORINFORMOU_PREVISAO"), QStringLiteral("PEDRO"));
+        escolherTexto(t, QStringLiteral("CMBMEIO_INFO"), QStringLiteral("TELEFONE"));
+        reinicioDoControle();
+        clicar(t, QStringLiteral("BtPrevisao"));
+        EXPECT_EQ(contar("os_ctrlepf_prevtec",
+                         "NR_CTRLEPF IN (SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ?) AND DT_PRTF = '2026-12-22'", {OS}),
+                  1);
+    }
+
+    // The supplier could not repair the unit.
+    void posicaoDoFornecedor()
+    {
+        auto& t = unidade();
+        clicar(t, QStringLiteral("BTPOSICAOREP"));
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("SEM CONSERTO"));
+        digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
+        reinicioDoControle();
+        clicar(t, QStringLiteral("BtSalvar"));
+    }
 };
 
 TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
@@ -226,6 +273,8 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
         {"dispatch to the contract supplier (651)", [&] { despachar(); }, 382, "382E"},
         {"remittance (653)", [&] { remeter(); }, 383, "383E"},
         {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(); }, 384, "384E"},
+        {"supplier's forecast (652, Prev For)", [&] { previsaoDoFornecedor(); }, 384, "384E"},
+        {"supplier's position: no repair (652, Posição Reparo)", [&] { posicaoDoFornecedor(); }, 387, "387E"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);
