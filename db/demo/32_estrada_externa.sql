@@ -22,3 +22,5 @@ INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, ST
 
 -- The remittance invoice values each unit at its product's dispatch value.
 UPDATE sis_produto_servico SET vPRODUTO = 180 WHERE CODPROD = 88010 AND vPRODUTO IS NULL;
+-- The laboratory's notebook sector works the product: its receipt protocols go there.
+UPDATE sis_produto SET cSetor = 21 WHERE CODPROD = 88010 AND cSetor IS NULL;

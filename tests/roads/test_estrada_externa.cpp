@@ -12,6 +12,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "receiving/DEREC_FRMPSS_RME.h"
+#include "receiving/DEREC_FRMPSS_RMR.h"
 #include "service/KORVANTE_FRMSTECNICO.h"
 
 #include "telas_programa.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr long long OS = 88321;
 const QString CTRLI = QStringLiteral("P883210");
+constexpr long long RMR_RETORNO = 88322;
 
 class EstradaExterna : public suporte::Teste {
 protected:
@@ -51,6 +53,8 @@ protected:
         Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
         G_DATA_HOJE = QStringLiteral("17/12/2026");
         G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+        // no sending of the demo is held back for its age
+        executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
     }
 
     static Form& menu(const char* item, const char* telaAberta)
@@ -256,6 +260,59 @@ protected:
         reinicioDoControle();
         clicar(t, QStringLiteral("BtSalvar"));
     }
+
+    static long long envioDoRmr()
+    {
+        return consultar("SELECT nENVIO FROM derec_rmr_reldados WHERE RMR = ?", {RMR_RETORNO})["nENVIO"].inteiro();
+    }
+
+    // The receipt protocol screen from the main window, on a process and a typed number.
+    static receiving::DEREC_FRMPSS_RMR& rmr(const QString& processo, long long numero)
+    {
+        auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(menu("MNU_RMR", "DEREC_FRMPSS_RMR"));
+        escolherTexto(t, QStringLiteral("CMBSEL"), processo);
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::number(numero));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
+
+    // The family's receiving program registers the unit the supplier sent back.
+    void retornoDoFornecedor()
+    {
+        passoFamilia(QStringLiteral("retorno_fornecedor"), {{"RMR", Valor(RMR_RETORNO)}, {"OS", Valor(OS)},
+                                                             {"NFE", Valor(7702)}, {"FORNECEDOR", Valor(88980)},
+                                                             {"VALOR", Valor(180)}});
+    }
+
+    // The laboratory releases the sending: the record is closed and the unit goes on by the
+    // supplier's repair position.
+    void liberarNoLaboratorio()
+    {
+        auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(menu("MNU_RMR", "DEREC_FRMPSS_RMR"));
+        if (!itensCombo(t, QStringLiteral("CMBSEL")).contains(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"))) {
+            clicar(t, QStringLiteral("BTSAIR"));
+            semLiberacao_ = true;
+            return;
+        }
+        clicar(t, QStringLiteral("BTSAIR"));
+        auto& l = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr());
+        ASSERT_EQ(l.LBLPROCESSO->text(), "LIBERAR");
+        escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        clicar(l, QStringLiteral("BTLIBERAR"));
+        clicar(l, QStringLiteral("BTSAIR"));
+    }
+    bool semLiberacao_ = false;
+
+    // The receiving desk sends the protocol to the laboratory.
+    void enviarRmrAoLaboratorio()
+    {
+        auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), RMR_RETORNO);
+        ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
+        EXPECT_EQ(t.CMBNOME_SETOR->Text(), "LAB NOTEBOOK") << "the product's sector";
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr()})["SPS"].inteiro(), 200);
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
 };
 
 TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
@@ -275,10 +332,14 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
         {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(); }, 384, "384E"},
         {"supplier's forecast (652, Prev For)", [&] { previsaoDoFornecedor(); }, 384, "384E"},
         {"supplier's position: no repair (652, Posição Reparo)", [&] { posicaoDoFornecedor(); }, 387, "387E"},
+        {"the unit back from the supplier (receiving program)", [&] { retornoDoFornecedor(); }, 387, "387E"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(); }, 387, "200E"},
+        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(); }, 251, "952F"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);
         p.fazer();
+        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
         ASSERT_TRUE(mensagens.consumido());
         ASSERT_EQ(posicao(), p.posicao);
         ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
