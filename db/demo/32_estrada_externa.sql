@@ -1,6 +1,6 @@
 -- The external road of the demo: a unit that the technician could not repair waits on the
--- supervisor desk (P883210, account 11 at 201, product 88010, which the contract 8981 of
--- "OFICINA ENVIO DEMO" prices). "STEC TERCERIZAR" and the number outsource it; the laboratory's
+-- supervisor desk (P883210 of "CLIENTE TERCERIZACAO DEMO LTDA", NF-e 16031, account 11 at 201, product
+-- 5501, which the contract 8981 of "OFICINA ENVIO DEMO" prices here). "STEC TERCERIZAR" and the number outsource it; the laboratory's
 -- "LB02-ENVIAR MATERIAL P/CTRLP" sends it to production control, whose "CP01-RECEBER RME NO
 -- CTRLP" puts it at 380; the external-repair screen ("CTRL EPF") dispatches it ("Enviar"), ships
 -- it ("Remessa CTRLEPF"); scripts/familia.sh emitir_nfe_remessa plays the invoice of the
@@ -9,18 +9,60 @@
 -- receiving program; the receipt protocol screen releases it back to the supervisor desk's
 -- external-repair queue and the unit is billed on the shipment screen ("RMX").
 
+-- The customer, with the customer-specific handling (a unit it gets back without repair is
+-- registered as available to leave at once), ready for billing, and the NF-e 16031 of
+-- 02/12/2026 under which it sent the units in (receipt protocol 91631).
+INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, SPS, SIT_REG) VALUES
+  (1631, 1, 1, 1631, 'CLIENTE TERCERIZACAO DEMO LTDA', 'TERCERIZACAO DEMO', 825, 'E');
+INSERT INTO sis_rs_cliente_especifico_ibm (IBM, CRS) VALUES ('S', 1631);
+INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1631, 'F');
+INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (1631, 3, 1);
+INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (1631, 9, 1);
+INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES
+  (91631, 1, 1631, 55, 1, 15, '35', '1.916', 1, 0, 'E');
+INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG) VALUES
+  (91631, 16031, '2026-12-02', 91631, 'E');
+INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES
+  (91631, '35261200000000000191550010000160311000160311', 1);
+INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (91631, 91631, 'E');
+INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (91631, 91631, 5501, 'E');
+
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, CRS,
                 DT_EM, HR_EM, SIT_REG) VALUES
-  (88321, 88950, 88010, 'P883210', 'DEMO-X321', 'CLI-X321', 11, 'N', 'OK', 1, 88100, '2026-12-03', '10:20:00', 'E');
-INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
-  (88321, 88950, 2, 3, 201, 1, 1, '2026-12-03', '10:20:00', 'E');
-INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, CCSP, NR_NFE, DT_NFE, RMR, ITEM,
-                                 CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES
-  (88321, 0, 88100, 1, 1, 88010, 11, 4321, '2026-11-28', 88950, 6, 'P883210', 'DEMO-X321', 'E');
+  (88321, 91631, 5501, 'P883210', 'DEMO-X321', 'CLI-X321', 11, 'N', 'OK', 1, 1631, '2026-12-03', '10:20:00', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (88321, 91631, 2, 3, 201, 1, 1, 1, '2026-12-03', '10:20:00', 'E');
+INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, CCSP, NR_NFE, DT_NFE, vNFE, RMR, ITEM,
+                                 IDpRnf, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES
+  (88321, 91631, 1631, 1631, 1, 5501, 11, 16031, '2026-12-02', 1850.00, 91631, 5, 91721, 'P883210', 'DEMO-X321', 'E');
 INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NDF, SIT_REG) VALUES
   (88321, 'S', 'NAO LIGA', 'CONTROLADORA SEM REPARO NO LABORATORIO', 2, 'N', 'E');
 
--- The remittance invoice values each unit at its product's dispatch value.
-UPDATE sis_produto_servico SET vPRODUTO = 180 WHERE CODPROD = 88010 AND vPRODUTO IS NULL;
--- The laboratory's notebook sector works the product: its receipt protocols go there.
-UPDATE sis_produto SET cSetor = 21 WHERE CODPROD = 88010 AND cSetor IS NULL;
+-- The supplier's contract prices the notebook, and the remittance invoice values each unit at
+-- its product's dispatch value (the demo's other external-repair product too).
+INSERT INTO fin_tabvalcontrato (NR_CTRATO, CODPROD, vSERV, PRZe, SIT_REG)
+  SELECT 8981, 5501, 210.00, '15', 'E' FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM fin_tabvalcontrato WHERE NR_CTRATO = 8981 AND CODPROD = 5501);
+INSERT INTO sis_produto_servico (CODPROD, EQP, PM, vPRODUTO, SIT_REG)
+  SELECT 5501, 1, 'N', 1850.00, 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM sis_produto_servico WHERE CODPROD = 5501);
+UPDATE sis_produto_servico SET vPRODUTO = 1850.00 WHERE CODPROD = 5501 AND vPRODUTO IS NULL;
+UPDATE sis_produto_servico SET vPRODUTO = 180.00 WHERE CODPROD = 88010 AND vPRODUTO IS NULL;
+
+-- A unit already back from the supplier without repair (P883230 at 251): the supervisor desk's
+-- "STEC CTRLEPF SEM CONSERTO" lists it; "CTRLEPF-DEVOLVER S/CONSERTO" returns it to the customer
+-- and the shipment screen ("RMX", the customer and the NF-e 16031) bills it.
+INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, CRS,
+                DT_EM, HR_EM, SIT_REG) VALUES
+  (88323, 91631, 5501, 'P883230', 'DEMO-X323', 'CLI-X323', 11, 'N', 'OK', 1, 1631, '2026-12-03', '10:30:00', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (88323, 91631, 17, 16, 251, 1, 1, 1, '2026-12-03', '10:30:00', 'E');
+INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, CCSP, NR_NFE, DT_NFE, vNFE, RMR, ITEM,
+                                 IDpRnf, CTRL_INTERNO, SERIE_PECA, SPS, SIT_REG) VALUES
+  (88323, 91631, 1631, 1631, 1, 5501, 11, 16031, '2026-12-02', 1850.00, 91631, 6, 91723, 'P883230', 'DEMO-X323', 505,
+   'E');
+INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NDF, SIT_REG) VALUES
+  (88323, 'S', 'NAO LIGA', 'CONTROLADORA SEM REPARO NO LABORATORIO', 2, 'N', 'E');
+INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, sREP, FORNECEDOR_INFORMOU, DT_POS,
+                        HR_POS, CTRLEPF, CTRLE, NR_CTRLE, NR_NFR, DT_NFR, SIT_PAG) VALUES
+  (1, 1, 88323, 1, '2026-12-04', '10:30:00', 953, 'F', 2, 'PEDRO', '2026-12-10', '11:00:00', 'TERZ', 'OS', 88323,
+   7701, '2026-12-14', 9);

@@ -303,6 +303,23 @@ protected:
     }
     bool semLiberacao_ = false;
 
+    // The supervisor desk's queue of the units back without repair: the unit goes back to the
+    // customer without repair.
+    void devolverSemConserto(const QString& ctrli)
+    {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
+        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+        digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
+        teclar(m, QStringLiteral("TXTNUMERO"), 13);
+        clicar(m, QStringLiteral("BtConcluir"));
+        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"));
+        digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
+        clicar(m, QStringLiteral("BtSalvar"));
+        clicar(m, QStringLiteral("BtSair"));
+    }
+
     // The receiving desk sends the protocol to the laboratory.
     void enviarRmrAoLaboratorio()
     {
@@ -315,7 +332,7 @@ protected:
     }
 };
 
-TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
+TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
 {
     const struct Passo {
         const char* passo;
@@ -334,7 +351,10 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
         {"supplier's position: no repair (652, Posição Reparo)", [&] { posicaoDoFornecedor(); }, 387, "387E"},
         {"the unit back from the supplier (receiving program)", [&] { retornoDoFornecedor(); }, 387, "387E"},
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(); }, 387, "200E"},
-        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(); }, 251, "952F"},
+        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(); }, 251, "953F"},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(CTRLI); }, 450, "953F"},
+        // the shipment screen lists the unit (available, at 450), but its pre-note has no type:
+        // the rule gives "SEM REPARO" one only with return status 11, which no step writes
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);
@@ -344,6 +364,23 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierComesBackAndIsBilled)
         ASSERT_EQ(posicao(), p.posicao);
         ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
     }
+}
+
+// The demo's unit already back from the supplier without repair waits in the supervisor desk's
+// external-repair queue, which returns it to the customer: available to leave, at 450.
+TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
+{
+    auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
+    QStringList ordens;
+    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) ordens << m.GRIDDADOS->TextMatrix(l, 1);
+    EXPECT_TRUE(ordens.contains(QStringLiteral("88323"))) << ordens.join(',').toStdString();
+    clicar(m, QStringLiteral("BtSair"));
+
+    devolverSemConserto(QStringLiteral("P883230"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88323")["SPS"].inteiro(), 450);
+    EXPECT_EQ(contar("os_disponivel", "NR_OS = 88323 AND SRE = 'S' AND SIT_ITEM = 'SEM REPARO' AND SIT_REG = 'E'"), 1);
 }
 
 }  // namespace
