@@ -66,3 +66,15 @@ INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG
                         HR_POS, CTRLEPF, CTRLE, NR_CTRLE, NR_NFR, DT_NFR, SIT_PAG) VALUES
   (1, 1, 88323, 1, '2026-12-04', '10:30:00', 953, 'F', 2, 'PEDRO', '2026-12-10', '11:00:00', 'TERZ', 'OS', 88323,
    7701, '2026-12-14', 9);
+
+-- The texts of the road's statuses that the installation file leaves to the demo, and the item
+-- situations the supervisor desk gives a unit it returns without repair, among which the
+-- shipment screen's search chooses.
+INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
+  (251, 'CTRLEPF RETORNOU SEM CONSERTO', 'E'), (252, 'CTRLEPF RETORNOU POSICAO 5', 'E'),
+  (253, 'CTRLEPF RETORNOU POSICAO 9', 'E'), (350, 'AGUARDA CTRLP RECEBER', 'E'),
+  (450, 'AGUARDA FATURAR SEM REPARO', 'E'), (470, 'RMX EMITIDO', 'E');
+INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
+  SELECT I.SIT_ITEM, 'E'
+  FROM (SELECT 'SEM REPARO' AS SIT_ITEM UNION ALL SELECT 'S/CONSERTO' UNION ALL SELECT 'S/C REPARO') AS I
+  WHERE NOT EXISTS (SELECT 1 FROM osztr_sititem S WHERE S.SIT_ITEM = I.SIT_ITEM);

@@ -4,14 +4,12 @@
 -- that came back from the supplier (by the supplier's repair position the laboratory's release
 -- of their receipt protocol reads: 2 or 7 give 251, 5 gives 252, 9 gives 253, 10 gives 254).
 
+-- (251 to 253, 350, 450 and 470, which the tests' workshop rows also write, have their texts in
+-- the demo's rows of the road.)
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (47, 'CTRLEPF RETORNO AGUARDA ENVIO', 'E'),
-  (251, 'CTRLEPF RETORNOU SEM CONSERTO', 'E'),
-  (252, 'CTRLEPF RETORNOU POSICAO 5', 'E'),
-  (253, 'CTRLEPF RETORNOU POSICAO 9', 'E'),
   (254, 'CTRLEPF RETORNOU ORCA REPROVADO', 'E'),
   (256, 'AGUARDA TERCERIZAR', 'E'),
-  (350, 'AGUARDA CTRLP RECEBER', 'E'),
   (380, 'AGUARDA ENVIO CTRLEPF', 'E'),
   (382, 'ENVIADO CTRLEPF', 'E'),
   (383, 'REMESSA CTRLEPF CONCLUIDA', 'E'),
@@ -23,8 +21,6 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (390, 'AGUARDA PECA FORNECEDOR', 'E'),
   (398, 'DEVOLVIDO PELO FORNECEDOR', 'E'),
   (399, 'EM REPARO NO FORNECEDOR', 'E'),
-  (450, 'AGUARDA FATURAR SEM REPARO', 'E'),
-  (470, 'RMX EMITIDO', 'E'),
   (952, 'CTRLEPF FINALIZADO', 'E'),
   (953, 'CTRLEPF FINALIZADO SEM COBRANCA', 'E');
 
@@ -47,9 +43,3 @@ INSERT INTO osztr_ststec (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG)
         UNION ALL SELECT 'CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR', '27', '08-TERCERIZAR SERVIÇO') AS A
   WHERE NOT EXISTS (SELECT 1 FROM osztr_ststec S WHERE S.NOME_STEC = A.NOME_STEC);
 
--- the item situations the supervisor desk gives a unit it returns without repair, which the
--- shipment screen's search chooses among
-INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
-  SELECT I.SIT_ITEM, 'E'
-  FROM (SELECT 'SEM REPARO' AS SIT_ITEM UNION ALL SELECT 'S/CONSERTO' UNION ALL SELECT 'S/C REPARO') AS I
-  WHERE NOT EXISTS (SELECT 1 FROM osztr_sititem S WHERE S.SIT_ITEM = I.SIT_ITEM);
