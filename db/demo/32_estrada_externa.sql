@@ -81,12 +81,13 @@ INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
   FROM (SELECT 'SEM REPARO' AS SIT_ITEM UNION ALL SELECT 'S/CONSERTO' UNION ALL SELECT 'S/C REPARO') AS I
   WHERE NOT EXISTS (SELECT 1 FROM osztr_sititem S WHERE S.SIT_ITEM = I.SIT_ITEM);
 
--- The freight kinds the dispatch and remittance screens offer by name, and carriers of each kind
--- that the freight sub-form lists for the kind chosen.
+-- The freight kinds the dispatch and remittance screens offer by name, and carriers of a kind,
+-- which the freight sub-form lists for the kind chosen: the demo's carrier of the dispatches
+-- takes their freight kind (2, the suppliers' default), another carrier third-party transport.
 INSERT IGNORE INTO sis_transporte_frete (cFRETE, NOME_FRETE, SIT_REG) VALUES
   (1, '01-TRANSPORTE PROPRIO', 'E'), (3, '02-TRANSPORTE TERCEIRO', 'E'), (5, '05-TRANSPORTADORA', 'E');
-UPDATE sis_rs_transportadora SET cFRETE = 3, FFRETE = '3' WHERE CRS = 88975 AND cFRETE IS NULL;
-UPDATE sis_rs_transportadora SET cFRETE = 5, FFRETE = '5' WHERE CRS = 500 AND cFRETE IS NULL;
+UPDATE sis_rs_transportadora SET cFRETE = 2, FFRETE = '2' WHERE CRS = 88975 AND cFRETE IS NULL;
+UPDATE sis_rs_transportadora SET cFRETE = 3, FFRETE = '3' WHERE CRS = 500 AND cFRETE IS NULL;
 
 -- The supervisor desk's queues of the units back from the supplier (procedure 8701, by the
 -- status the laboratory's release gives them), and the actions of the queue of the units that
