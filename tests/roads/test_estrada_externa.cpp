@@ -8,6 +8,7 @@
 #include "support/familia.h"
 #include "support/suporte.h"
 
+#include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
@@ -367,7 +368,9 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
 }
 
 // The demo's unit already back from the supplier without repair waits in the supervisor desk's
-// external-repair queue, which returns it to the customer: available to leave, at 450.
+// external-repair queue, which returns it to the customer: available to leave, at 450, and listed
+// by the shipment screen. (Its pre-note has no type: the rule gives "SEM REPARO" one only with
+// return status 11, which no step writes.)
 TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
 {
     auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
@@ -381,6 +384,19 @@ TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88323")["SPS"].inteiro(), 450);
     EXPECT_EQ(contar("os_disponivel", "NR_OS = 88323 AND SRE = 'S' AND SIT_ITEM = 'SEM REPARO' AND SIT_REG = 'E'"), 1);
+
+    // the shipment screen lists it among the customer's units that go back without repair
+    auto& t = static_cast<billing::FATLOG_FRMFATSERV_RMX&>(menu("MNU_RMX", "FATLOG_FRMFATSERV_RMX"));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE TERCERIZACAO DEMO LTDA"));
+    escolherTexto(t, QStringLiteral("CMBSITITEM"), QStringLiteral("SEM REPARO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+    digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16031"));
+    sairDoCampo(t);
+    ordens.clear();
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) ordens << t.GRIDDADOS->TextMatrix(l, 7);
+    EXPECT_EQ(ordens, QStringList{QStringLiteral("88323")});
+    EXPECT_TRUE(mensagens.consumido());
 }
 
 }  // namespace
