@@ -7,7 +7,9 @@
 -- remittance and the unit waits for the supplier (384); "Manutenção CTRLEPF" takes the supplier's
 -- forecast and position; scripts/familia.sh retorno_fornecedor plays the unit's return to the
 -- receiving program; the receipt protocol screen releases it back to the supervisor desk's
--- external-repair queue and the unit is billed on the shipment screen ("RMX").
+-- external-repair queue ("STEC CTRLEPF SEM CONSERTO"), which returns it to the customer; the
+-- shipment screen ("RMX") lists it. P883230 waits in that queue already; P883240 waits at a
+-- supplier without contract for the supplier's budget and the customer's decision.
 
 -- The customer, with the customer-specific handling (a unit it gets back without repair is
 -- registered as available to leave at once), ready for billing, and the NF-e 16031 of
@@ -110,3 +112,21 @@ INSERT INTO osztr_ststec (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG)
         UNION ALL SELECT 'CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR', '27', '08-TERCERIZAR SERVIÇO') AS A
   WHERE NOT EXISTS (SELECT 1 FROM osztr_ststec S WHERE S.NOME_STEC = A.NOME_STEC);
 
+
+-- A unit at the supplier that has no contract for it (P883240 at 384, supplier account 3, sent
+-- to "OFICINA BETA DEMO" before the dispatch admitted only contract-priced units): "Manutenção
+-- CTRLEPF" takes the supplier's budget ("Orçamento", "ORÇAMENTO ENVIADO"), then the customer's
+-- approval or refusal ("Aprovar", "Reprovar").
+INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, CRS,
+                DT_EM, HR_EM, SIT_REG) VALUES
+  (88324, 91631, 5501, 'P883240', 'DEMO-X324', 'CLI-X324', 11, 'N', 'OK', 1, 1631, '2026-12-03', '10:40:00', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (88324, 91631, 4, 15, 384, 1, 1, 1, '2026-12-03', '10:40:00', 'E');
+INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, CCSP, NR_NFE, DT_NFE, vNFE, RMR, ITEM,
+                                 IDpRnf, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES
+  (88324, 91631, 1631, 1631, 1, 5501, 11, 16031, '2026-12-02', 1850.00, 91631, 7, 91724, 'P883240', 'DEMO-X324', 'E');
+INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL,
+                              CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  (8832, 1, 4, 88970, 1, 2, 88975, 2, 1, 1, 1, '2026-12-06', '10:00:00', 383, 'E');
+INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, CTRLEPF, CTRLE, NR_CTRLE)
+VALUES (1, 3, 88324, 1, '2026-12-04', '10:40:00', 384, 'E', 8832, 'TERZ', 'OS', 88324);

@@ -226,11 +226,11 @@ protected:
     }
 
     // The maintenance process of the external-repair screen with the unit found.
-    external_repair::CTRLEPROD_FRMCTRLEPF& unidade()
+    external_repair::CTRLEPROD_FRMCTRLEPF& unidade(const QString& ctrli = CTRLI)
     {
         auto& t = controleExterno();
         clicar(t, QStringLiteral("BTMANUTENÇÃO"));
-        digitar(t, QStringLiteral("TXTNUMERO"), CTRLI.mid(1));
+        digitar(t, QStringLiteral("TXTNUMERO"), ctrli.mid(1));
         teclar(t, QStringLiteral("TXTNUMERO"), 13);
         return t;
     }
@@ -251,6 +251,33 @@ protected:
                   1);
     }
 
+    // The supplier without contract sends its budget: it waits for the customer.
+    void orcamentoDoFornecedor(const QString& ctrli)
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF;
+        auto& t = unidade(ctrli);
+        clicar(t, QStringLiteral("BtOrcamento"));
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("ORÇAMENTO ENVIADO"));
+        digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("JOAO"));
+        escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
+        digitar(t, QStringLiteral("TXTDESCRICAO_SERVOFICINA"), QStringLiteral("TROCA DA CONTROLADORA"));
+        escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
+        digitar(t, QStringLiteral("TXTvORCA"), QStringLiteral("400"));
+        sairDoCampo(t);
+        reinicioDoControle();
+        clicar(t, QStringLiteral("BtSalvar"));
+    }
+
+    // The customer approves the supplier's budget.
+    void aprovacaoDoCliente(const QString& ctrli)
+    {
+        auto& t = unidade(ctrli);
+        clicar(t, QStringLiteral("BTAPROVAR"));
+        digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
+        reinicioDoControle();
+        clicar(t, QStringLiteral("BtSalvar"));
+    }
+
     // The supplier could not repair the unit.
     void posicaoDoFornecedor()
     {
@@ -262,9 +289,9 @@ protected:
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
-    static long long envioDoRmr()
+    static long long envioDoRmr(long long rmr = RMR_RETORNO)
     {
-        return consultar("SELECT nENVIO FROM derec_rmr_reldados WHERE RMR = ?", {RMR_RETORNO})["nENVIO"].inteiro();
+        return consultar("SELECT nENVIO FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["nENVIO"].inteiro();
     }
 
     // The receipt protocol screen from the main window, on a process and a typed number.
@@ -278,16 +305,16 @@ protected:
     }
 
     // The family's receiving program registers the unit the supplier sent back.
-    void retornoDoFornecedor()
+    void retornoDoFornecedor(long long rmr = RMR_RETORNO, long long os = OS, long long fornecedor = 88980)
     {
-        passoFamilia(QStringLiteral("retorno_fornecedor"), {{"RMR", Valor(RMR_RETORNO)}, {"OS", Valor(OS)},
-                                                             {"NFE", Valor(7702)}, {"FORNECEDOR", Valor(88980)},
+        passoFamilia(QStringLiteral("retorno_fornecedor"), {{"RMR", Valor(rmr)}, {"OS", Valor(os)},
+                                                             {"NFE", Valor(rmr - 80000)}, {"FORNECEDOR", Valor(fornecedor)},
                                                              {"VALOR", Valor(180)}});
     }
 
     // The laboratory releases the sending: the record is closed and the unit goes on by the
     // supplier's repair position.
-    void liberarNoLaboratorio()
+    void liberarNoLaboratorio(long long rmr = RMR_RETORNO)
     {
         auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(menu("MNU_RMR", "DEREC_FRMPSS_RMR"));
         if (!itensCombo(t, QStringLiteral("CMBSEL")).contains(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"))) {
@@ -296,7 +323,7 @@ protected:
             return;
         }
         clicar(t, QStringLiteral("BTSAIR"));
-        auto& l = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr());
+        auto& l = this->rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr(rmr));
         ASSERT_EQ(l.LBLPROCESSO->text(), "LIBERAR");
         escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
         clicar(l, QStringLiteral("BTLIBERAR"));
@@ -322,13 +349,14 @@ protected:
     }
 
     // The receiving desk sends the protocol to the laboratory.
-    void enviarRmrAoLaboratorio()
+    void enviarRmrAoLaboratorio(long long protocolo = RMR_RETORNO)
     {
-        auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), RMR_RETORNO);
+        auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
         ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
         EXPECT_EQ(t.CMBNOME_SETOR->Text(), "LAB NOTEBOOK") << "the product's sector";
         clicar(t, QStringLiteral("BtConcluir"));
-        EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr()})["SPS"].inteiro(), 200);
+        EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr(protocolo)})["SPS"].inteiro(),
+                  200);
         clicar(t, QStringLiteral("BTSAIR"));
     }
 };
@@ -365,6 +393,38 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
         ASSERT_EQ(posicao(), p.posicao);
         ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
     }
+}
+
+// The demo's unit at a supplier without contract: the supplier's budget, the customer's approval,
+// the unit's return repaired, back to the technician's bench (209) for its tests.
+TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack)
+{
+    constexpr long long OS_ORCA = 88324;
+    constexpr long long RMR_ORCA = 88325;
+    const auto posicaoOrca = [] {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_ORCA})["SPS"].inteiro();
+    };
+    const struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long posicao;
+    } passos[] = {
+        {"start: at the supplier without contract", [] {}, 384},
+        {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(QStringLiteral("P883240")); }, 385},
+        {"customer's approval (652, Aprovar)", [&] { aprovacaoDoCliente(QStringLiteral("P883240")); }, 388},
+        {"the unit back repaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 388},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 388},
+        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(RMR_ORCA); }, 209},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(posicaoOrca(), p.posicao);
+    }
+    EXPECT_EQ(consultar("SELECT CONCAT(SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA})["R"].texto(),
+              "952F");
 }
 
 // The demo's unit already back from the supplier without repair waits in the supervisor desk's
