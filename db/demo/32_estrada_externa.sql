@@ -1,7 +1,7 @@
 -- The external road of the demo: a unit that the technician could not repair waits on the
--- supervisor desk (P883210 of "CLIENTE TERCERIZACAO DEMO LTDA", NF-e 16031, account 11 at 201, product
--- 5501, which the contract 8981 of "OFICINA ENVIO DEMO" prices here). "STEC TERCERIZAR" and the number outsource it; the laboratory's
--- "LB02-ENVIAR MATERIAL P/CTRLP" sends it to production control, whose "CP01-RECEBER RME NO
+-- supervisor desk (P883210 of "CLIENTE TERCERIZACAO DEMO LTDA", NF-e 16031, account 11 at 201,
+-- product 5501, which the contract 8981 of "OFICINA ENVIO DEMO" prices here). "STEC TERCERIZAR"
+-- and the number outsource it; the laboratory's "LB02-ENVIAR MATERIAL P/CTRLP" sends it to production control, whose "CP01-RECEBER RME NO
 -- CTRLP" puts it at 380; the external-repair screen ("CTRL EPF") dispatches it ("Enviar"), ships
 -- it ("Remessa CTRLEPF"); scripts/familia.sh emitir_nfe_remessa plays the invoice of the
 -- remittance and the unit waits for the supplier (384); "Manutenção CTRLEPF" takes the supplier's
