@@ -3,6 +3,7 @@
 -- units leave for the supplier: their external-repair records and positions wait for the
 -- supplier's position (384).
 -- Reads: @RMX (the remittance's shipment protocol, RMX), @NFE (the number of the invoice).
+-- 
 
 INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, DT_EM, HR_EM, CUS, CF_ENF, DT_ENF, HR_ENF, SIT_REG)
 SELECT S.NR_FISCAL, @NFE, CURDATE(), CURDATE(), CURTIME(), 1, 1, CURDATE(), CURTIME(), 'E'

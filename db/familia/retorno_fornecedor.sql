@@ -7,6 +7,7 @@
 -- Reads @RMR (the new protocol), @OS (the unit's service order), @NFE (the supplier's return NF-e
 -- number), @FORNECEDOR (the supplier, a party of sis_rs_fornecedor), @VALOR (the unit's value on
 -- the NF-e).
+-- 
 
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG)
   SELECT GREATEST((SELECT COALESCE(MAX(NR_FISCAL), 0) FROM fiscal_arqlf),
