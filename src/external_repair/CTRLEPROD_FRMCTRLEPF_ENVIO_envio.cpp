@@ -327,7 +327,14 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                                                       LBLcFor->text().toLongLong(), LBLcMZForn->text().toLongLong(),
                                                       LBLcCSF->text()));
                     if (LBLcCSF->text() != QLatin1String("1")) {
-                        ui::mensagem(QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "));
+                        // an outsourced unit goes only to a supplier whose contract prices its
+                        // product: the message says which of the two is missing
+                        ui::mensagem(LBLIDtCTRLEPF->text() == QLatin1String("1")
+                                         ? RECUSA_SEM_CONTRATO(LBLCODPROD->text().toLongLong(),
+                                                               LBLcFor->text().toLongLong(),
+                                                               LBLcMZForn->text().toLongLong(), LBLOS->text(),
+                                                               GRIDDADOS->TextMatrix(r, 7), CMBFORNECEDOR->Text())
+                                         : QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "));
                         reprovar();
                         return;
                     }

@@ -140,6 +140,22 @@ QString CONTA_DA_UNIDADE(const QString& IDtCTRLEPF, long long CODPROD, long long
     return atual;
 }
 
+QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, const QString& NR_OS,
+                            const QString& PRODUTO, const QString& FORNECEDOR)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    const ContratoFornecedor contrato = BUSCAR_CONTRATO_FORNECEDOR(QString::number(CRS), QString::number(CMZ));
+    if (contrato.NR_CTRATO == 0 || contrato.cCSF != 1)
+        return QStringLiteral("O FORNECEDOR ") + FORNECEDOR +
+               QStringLiteral(" NÃO TEM CONTRATO ATIVO COM PREÇO POR PRODUTO - A ORDEM DE SERVIÇO ") + NR_OS +
+               QStringLiteral(" SO PODE SER ENVIADA A UM FORNECEDOR COM CONTRATO ,POR FAVOR ESCOLHA OUTRO FORNECEDOR "
+                              "OU CADASTRE O CONTRATO DO FORNECEDOR");
+    return QStringLiteral("O PRODUTO ") + QString::number(CODPROD) + QLatin1Char('-') + PRODUTO +
+           QStringLiteral(" DA ORDEM DE SERVIÇO ") + NR_OS + QStringLiteral(" NÃO TEM PREÇO NO CONTRATO ") +
+           QString::number(contrato.NR_CTRATO) + QStringLiteral(" DO FORNECEDOR ") + FORNECEDOR +
+           QStringLiteral(" ,POR FAVOR CADASTRE O PREÇO DO PRODUTO NO CONTRATO OU ESCOLHA OUTRO FORNECEDOR");
+}
+
 QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF, const QString& atual)
 {
     if (PROCESSO != QLatin1String("ENVIAR OFICINA")) return atual;

@@ -62,6 +62,13 @@ QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO);
 QString CONTA_DA_UNIDADE(const QString& IDtCTRLEPF, long long CODPROD, long long CRS, long long CMZ,
                          const QString& atual);
 
+// Why a unit of an outsourcing dispatch (type "1") cannot go out to the chosen supplier, whose
+// contract does not give its product account "1": the supplier (or its head office CMZ, when it
+// is not 0) has no active contract priced per product, or the contract has no price for the
+// product. The text names the unit NR_OS, its product and the supplier.
+QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, const QString& NR_OS,
+                            const QString& PRODUTO, const QString& FORNECEDOR);
+
 // The dispatch's next status: "ENVIAR OFICINA" 770 for account "1" with the purchase-order switch
 // "S", else 382; any other action word keeps `atual`.
 QString STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF, const QString& atual);

@@ -225,8 +225,8 @@ void KORVANTE_FRMSTECNICO::criarAbaCtrlepf(QWidget* pagina)
     TABCTRLEPF = criar<Abas>("TABCTRLEPF", 60, 60, 11520, 6360, pagina);
     TABCTRLEPF->criarAbas({QStringLiteral("Tercerização"), QStringLiteral("Envio "), QStringLiteral("Remessa"),
                            QStringLiteral("Posição Fornecedor"), QStringLiteral("Orcamento"), QStringLiteral("Retorno")});
-    auto moldura = [this](const char* nome, QWidget* pai) {
-        return criar<Moldura>(QString::fromLatin1(nome), 60, 60, 11280, 5800, pai);
+    auto moldura = [this](const char* nome, QWidget* pai, int largura = 11280, int altura = 5800) {
+        return criar<Moldura>(QString::fromLatin1(nome), 60, 60, largura, altura, pai);
     };
     FRACTRELPF_TERZ = moldura("FRACTRELPF_TERZ", TABCTRLEPF->pagina(0));
     FRACTRELPF_ENVIO = moldura("FRACTRELPF_ENVIO", TABCTRLEPF->pagina(1));
@@ -236,10 +236,11 @@ void KORVANTE_FRMSTECNICO::criarAbaCtrlepf(QWidget* pagina)
     FRACTRELPF_POSICAOFOR = moldura("FRACTRELPF_POSICAOFOR", TABCTRLEPF->pagina(3));
     FRACTRELPF_ORCA = moldura("FRACTRELPF_ORCA", TABCTRLEPF->pagina(4));
     FRACTRELPF_RETORNO = moldura("FRACTRELPF_RETORNO", TABCTRLEPF->pagina(5));
-    FRACTRELPF_REMESSA_PRENOTA = moldura("FRACTRELPF_REMESSA_PRENOTA", TABREMESSA->pagina(0));
-    FRACTRELPF_REMESSA_NOTAREMESSA = moldura("FRACTRELPF_REMESSA_NOTAREMESSA", TABREMESSA->pagina(1));
-    FRACTRELPF_REMESSA_CTRLSRMT = moldura("FRACTRELPF_REMESSA_CTRLSRMT", TABREMESSA->pagina(2));
-    FRACTRELPF_REMESSA_PRC_ERM = moldura("FRACTRELPF_REMESSA_PRC_ERM", TABREMESSA->pagina(3));
+    // the remittance's frames within the pages of its own tab set
+    FRACTRELPF_REMESSA_PRENOTA = moldura("FRACTRELPF_REMESSA_PRENOTA", TABREMESSA->pagina(0), 11040, 5300);
+    FRACTRELPF_REMESSA_NOTAREMESSA = moldura("FRACTRELPF_REMESSA_NOTAREMESSA", TABREMESSA->pagina(1), 11040, 5300);
+    FRACTRELPF_REMESSA_CTRLSRMT = moldura("FRACTRELPF_REMESSA_CTRLSRMT", TABREMESSA->pagina(2), 11040, 5300);
+    FRACTRELPF_REMESSA_PRC_ERM = moldura("FRACTRELPF_REMESSA_PRC_ERM", TABREMESSA->pagina(3), 11040, 5300);
 
     // the record's history, frame by frame: each value label with its caption
     struct Quadro {

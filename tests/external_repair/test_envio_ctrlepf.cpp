@@ -365,12 +365,24 @@ TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
          QStringLiteral("Informação Obrigatoria Ausente !! Itens do Envio !! não Foi Informado * Informação "
                         "Obrigatoria!,Por Favor Informe a Informação Solicitada"),
          OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario")},
-        {"a unit without contract price",
+        {"a supplier without a contract",
          [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
              fornecedor(t, "OFICINA SEM CONTRATO ENVIO");
              clicar(t, QStringLiteral("BtSalvar"));
          },
-         QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "), OK_SOMENTE, QString()},
+         QStringLiteral("O FORNECEDOR OFICINA SEM CONTRATO ENVIO NÃO TEM CONTRATO ATIVO COM PREÇO POR PRODUTO - A ORDEM "
+                        "DE SERVIÇO 6301 SO PODE SER ENVIADA A UM FORNECEDOR COM CONTRATO ,POR FAVOR ESCOLHA OUTRO "
+                        "FORNECEDOR OU CADASTRE O CONTRATO DO FORNECEDOR"),
+         OK_SOMENTE, QString()},
+        {"a unit whose product the supplier's contract does not price",
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
+             fornecedor(t, "OFICINA REDE");
+             clicar(t, QStringLiteral("BtSalvar"));
+         },
+         QStringLiteral("O PRODUTO 26311-MODULO ENVIO B DA ORDEM DE SERVIÇO 6302 NÃO TEM PREÇO NO CONTRATO 2660 DO "
+                        "FORNECEDOR OFICINA REDE ,POR FAVOR CADASTRE O PREÇO DO PRODUTO NO CONTRATO OU ESCOLHA OUTRO "
+                        "FORNECEDOR"),
+         OK_SOMENTE, QString()},
         {"packing 1 with fewer volumes than units",
          [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
              fornecedor(t, "OFICINA TETA");

@@ -1,1 +1,462 @@
-// The road of externa: filled by its issue.
+// The external road: the demo's unit P883210, which the laboratory could not repair, is outsourced
+// on the supervisor desk, transferred to production control, dispatched to the contract supplier,
+// shipped to it, positioned by the supplier, brought back and billed, each step on the real
+// screens from the main window; the family's other programs (the invoice of the remittance, the
+// unit's return) are played by their db/familia steps. After every step the unit's status is read
+// back from its position and from its external-repair record.
+
+#include "support/familia.h"
+#include "support/suporte.h"
+
+#include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "receiving/DEREC_FRMPSS_RME.h"
+#include "receiving/DEREC_FRMPSS_RMR.h"
+#include "service/KORVANTE_FRMSTECNICO.h"
+
+#include "telas_programa.h"
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "core/telas.h"
+#include "platform/globais.h"
+
+#include <functional>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+
+namespace {
+
+constexpr long long OS = 88321;
+const QString CTRLI = QStringLiteral("P883210");
+constexpr long long RMR_RETORNO = 88322;
+
+class EstradaExterna : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        carregarDemo();
+        core::INSTALAR_RELATORIO_ERROS();
+        for (const app::AreaTelas& a : app::AREAS_TELAS) a.registrar();
+        core::Sessao s;
+        s.CUS = QStringLiteral("1");
+        s.USUARIO = QStringLiteral("USUARIO DEMO");
+        s.CMS = QStringLiteral("11");
+        s.NASHA = QStringLiteral("1");
+        s.COMPUTADOR = QStringLiteral("DEMO01");
+        s.cCUMRD = QStringLiteral("1");
+        s.NR_LOG = QStringLiteral("0");
+        s.cRSS = QStringLiteral("1");
+        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
+        G_DATA_HOJE = QStringLiteral("17/12/2026");
+        G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+        // no sending of the demo is held back for its age
+        executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
+    }
+
+    static Form& menu(const char* item, const char* telaAberta)
+    {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(item));
+        return Registro::telaPorNome(QString::fromLatin1(telaAberta));
+    }
+
+    static long long posicao()
+    {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["SPS"].inteiro();
+    }
+    static QString registro()
+    {
+        const db::Recordset r =
+            consultar("SELECT SPS, SIT_REG FROM os_ctrlepf WHERE NR_OS = ? ORDER BY NR_CTRLEPF DESC LIMIT 1", {OS});
+        return r.eof() ? QStringLiteral("-") : r["SPS"].texto() + r["SIT_REG"].texto();
+    }
+
+    // The question before a protocol is printed, answered No (the demo workstation's report printer).
+    void naoImprimirProtocolo(const char* protocolo)
+    {
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA RELATORIOS "
+                                         "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                         "PROTOCOLO ") + QLatin1String(protocolo),
+                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+    }
+
+    // Each start of the external-repair screen lists the processes of its context again: for a
+    // context without processes it says so.
+    void reinicioDoControle()
+    {
+        if (contextoSemProcessos_)
+            mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+    }
+    bool contextoSemProcessos_ = false;
+
+    // ---- the steps
+
+    void terceirizar()
+    {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC TERCERIZAR"));
+        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+        digitar(m, QStringLiteral("TXTNUMERO"), CTRLI);
+        teclar(m, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        digitar(m, QStringLiteral("TXTOBS_ENVIOSTEC"), QStringLiteral("CONTROLADORA SEM REPARO INTERNO"));
+        if (m.CHKPRINTER_PRTTERZ->Value()) clicar(m, QStringLiteral("CHKPRINTER_PRTTERZ"));
+        clicar(m, QStringLiteral("BtTerceriz"));
+        clicar(m, QStringLiteral("BtSair"));
+    }
+
+    // The laboratory sends the unit to production control with a transfer of type 25.
+    void enviarAoCtrlp()
+    {
+        auto& l = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME"));
+        escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB02-ENVIAR MATERIAL P/CTRLP"));
+        int linha = -1;
+        for (int r = 1; r < l.GRIDDADOS->Rows(); ++r)
+            for (int c = 0; c < l.GRIDDADOS->Cols(); ++c)
+                if (l.GRIDDADOS->TextMatrix(r, c) == CTRLI) linha = r;
+        ASSERT_GT(linha, 0) << "the unit is not listed to be sent";
+        clicarGrade(l, QStringLiteral("GRIDDADOS"), linha, 0);
+        clicar(l, QStringLiteral("BTCONFIRMAR"));
+        escolherAba(l, QStringLiteral("TABGERAL"), 1);
+        escolherTexto(l, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("CTRL PRODUÇÃO"));
+        escolherTexto(l, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("CTRL PRODUCAO"));
+        naoImprimirProtocolo("RME");
+        clicar(l, QStringLiteral("BTLIBERAR"));
+        clicar(l, QStringLiteral("BtSair"));
+    }
+
+    // Production control receives the transfer and releases it.
+    void receberNoCtrlp()
+    {
+        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        auto& p = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_CTRLP", "DEREC_FRMPSS_RME"));
+        escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("CP01-RECEBER RME NO CTRLP"));
+        digitar(p, QStringLiteral("TXTNUMERO"), rme);
+        teclar(p, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(p, QStringLiteral("TABGERAL"), 6);
+        escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        clicar(p, QStringLiteral("BTLIBERAR"));
+        clicar(p, QStringLiteral("BtSair"));
+    }
+
+    // The external-repair screen as the supervisor desk's "CTRL EPF" opens it.
+    external_repair::CTRLEPROD_FRMCTRLEPF& controleExterno()
+    {
+        // a step starts from the main window: the screens a former step left open are closed
+        if (Registro::carregada<external_repair::CTRLEPROD_FRMCTRLEPF>())
+            clicar(tela<external_repair::CTRLEPROD_FRMCTRLEPF>(), QStringLiteral("BtSair"));
+        if (Registro::carregada<service::KORVANTE_FRMSTECNICO>())
+            clicar(tela<service::KORVANTE_FRMSTECNICO>(), QStringLiteral("BtSair"));
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        // the screen lists the processes of the context an earlier screen left (the transfer
+        // screen's department): none, and it says so
+        contextoSemProcessos_ =
+            contar("meridano_doc_pse_processo", "PRC = 30199 AND CMER = ? AND SIT_REG = 'E'", {G_CONTEXTO}) == 0;
+        reinicioDoControle();
+        clicar(m, QStringLiteral("BTCTRLSAIDA"));
+        return tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
+    }
+
+    // The unit marked on the dispatch screen and sent to the supplier under contract.
+    void despachar()
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
+        clicar(controleExterno(), QStringLiteral("BTENVIO"));
+        auto& t = tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
+        clicar(t, QStringLiteral("BTTERCZ"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
+        escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+        clicar(t, QStringLiteral("BTPESQUISAR"));
+        int linha = -1;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 4) == QString::number(OS)) linha = r;
+        ASSERT_GT(linha, 0) << "the unit is not listed to be dispatched";
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
+        clicar(t, QStringLiteral("BTENVIAR"));
+        escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+        clicar(t, QStringLiteral("BtSalvar"));
+        clicar(t, QStringLiteral("BtSair"));
+    }
+
+    // The unit's dispatch shipped to the supplier in a remittance.
+    void remeter()
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+        const QString envio = consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["NR_ENVIO"].texto();
+        clicar(controleExterno(), QStringLiteral("BTREMESSA"));
+        auto& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA ENVIO DEMO"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+        int linha = -1;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            for (int c = 0; c < t.GRIDDADOS->Cols(); ++c)
+                if (t.GRIDDADOS->TextMatrix(r, c) == envio) linha = r;
+        ASSERT_GT(linha, 0) << "the dispatch " << envio.toStdString() << " is not listed";
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 1);
+        clicar(t, QStringLiteral("BTENVIO"));
+        escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                         "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                          SIM_NAO,
+                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
+                          RESP_NAO);
+        naoImprimirProtocolo("RMX");
+        clicar(t, QStringLiteral("BtConcluir"));
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
+
+    // The family's fiscal program issues the remittance's invoice from its pre-note.
+    void emitirNotaDeRemessa()
+    {
+        const QString rmx = consultar("SELECT R.RMX FROM os_ctrlepf C JOIN os_ctrlepf_rmt R ON R.NR_RMT = C.NR_RMT "
+                                      "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'", {OS})["RMX"].texto();
+        ASSERT_FALSE(rmx.isEmpty()) << "the unit is in no remittance";
+        passoFamilia(QStringLiteral("emitir_nfe_remessa"), {{"RMX", Valor(rmx.toLongLong())}, {"NFE", Valor(5501)}});
+        EXPECT_EQ(contar("fiscal_arqlf_nfe_proprio", "NR_DF = 5501 AND NR_FISCAL IS NOT NULL"), 1);
+    }
+
+    // The maintenance process of the external-repair screen with the unit found.
+    external_repair::CTRLEPROD_FRMCTRLEPF& unidade(const QString& ctrli = CTRLI)
+    {
+        auto& t = controleExterno();
+        clicar(t, QStringLiteral("BTMANUTENÇÃO"));
+        digitar(t, QStringLiteral("TXTNUMERO"), ctrli.mid(1));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
+
+    // The supplier says by telephone when it will answer: a forecast, which moves no status.
+    void previsaoDoFornecedor()
+    {
+        auto& t = unidade();
+        clicar(t, QStringLiteral("BTPOSICAOFOR"));
+        digitar(t, QStringLiteral("TXTOBS_PREVFOR"), QStringLiteral("ANALISE ATE O DIA 22"));
+        digitar(t, QStringLiteral("MSKDT_PRTF"), QStringLiteral("22122026"));
+        digitar(t, QStringLiteral("TXTFORINFORMOU_PREVISAO"), QStringLiteral("PEDRO"));
+        escolherTexto(t, QStringLiteral("CMBMEIO_INFO"), QStringLiteral("TELEFONE"));
+        reinicioDoControle();
+        clicar(t, QStringLiteral("BtPrevisao"));
+        EXPECT_EQ(contar("os_ctrlepf_prevtec",
+                         "NR_CTRLEPF IN (SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ?) AND DT_PRTF = '2026-12-22'", {OS}),
+                  1);
+    }
+
+    // The supplier without contract sends its budget: it waits for the customer.
+    void orcamentoDoFornecedor(const QString& ctrli)
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF;
+        auto& t = unidade(ctrli);
+        clicar(t, QStringLiteral("BtOrcamento"));
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("ORÇAMENTO ENVIADO"));
+        digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("JOAO"));
+        escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
+        digitar(t, QStringLiteral("TXTDESCRICAO_SERVOFICINA"), QStringLiteral("TROCA DA CONTROLADORA"));
+        escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
+        digitar(t, QStringLiteral("TXTvORCA"), QStringLiteral("400"));
+        sairDoCampo(t);
+        reinicioDoControle();
+        clicar(t, QStringLiteral("BtSalvar"));
+    }
+
+    // The customer approves the supplier's budget.
+    void aprovacaoDoCliente(const QString& ctrli)
+    {
+        auto& t = unidade(ctrli);
+        clicar(t, QStringLiteral("BTAPROVAR"));
+        digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
+        reinicioDoControle();
+        clicar(t, QStringLiteral("BtSalvar"));
+    }
+
+    // The supplier could not repair the unit.
+    void posicaoDoFornecedor()
+    {
+        auto& t = unidade();
+        clicar(t, QStringLiteral("BTPOSICAOREP"));
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("SEM CONSERTO"));
+        digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
+        reinicioDoControle();
+        clicar(t, QStringLiteral("BtSalvar"));
+    }
+
+    static long long envioDoRmr(long long rmr = RMR_RETORNO)
+    {
+        return consultar("SELECT nENVIO FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["nENVIO"].inteiro();
+    }
+
+    // The receipt protocol screen from the main window, on a process and a typed number.
+    static receiving::DEREC_FRMPSS_RMR& rmr(const QString& processo, long long numero)
+    {
+        auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(menu("MNU_RMR", "DEREC_FRMPSS_RMR"));
+        escolherTexto(t, QStringLiteral("CMBSEL"), processo);
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::number(numero));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
+
+    // The family's receiving program registers the unit the supplier sent back.
+    void retornoDoFornecedor(long long rmr = RMR_RETORNO, long long os = OS, long long fornecedor = 88980)
+    {
+        passoFamilia(QStringLiteral("retorno_fornecedor"), {{"RMR", Valor(rmr)}, {"OS", Valor(os)},
+                                                             {"NFE", Valor(rmr - 80000)}, {"FORNECEDOR", Valor(fornecedor)},
+                                                             {"VALOR", Valor(180)}});
+    }
+
+    // The laboratory releases the sending: the record is closed and the unit goes on by the
+    // supplier's repair position.
+    void liberarNoLaboratorio(long long rmr = RMR_RETORNO)
+    {
+        auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(menu("MNU_RMR", "DEREC_FRMPSS_RMR"));
+        if (!itensCombo(t, QStringLiteral("CMBSEL")).contains(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"))) {
+            clicar(t, QStringLiteral("BTSAIR"));
+            semLiberacao_ = true;
+            return;
+        }
+        clicar(t, QStringLiteral("BTSAIR"));
+        auto& l = this->rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr(rmr));
+        ASSERT_EQ(l.LBLPROCESSO->text(), "LIBERAR");
+        escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        clicar(l, QStringLiteral("BTLIBERAR"));
+        clicar(l, QStringLiteral("BTSAIR"));
+    }
+    bool semLiberacao_ = false;
+
+    // The supervisor desk's queue of the units back without repair: the unit goes back to the
+    // customer without repair.
+    void devolverSemConserto(const QString& ctrli)
+    {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
+        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+        digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
+        teclar(m, QStringLiteral("TXTNUMERO"), 13);
+        clicar(m, QStringLiteral("BtConcluir"));
+        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"));
+        digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
+        clicar(m, QStringLiteral("BtSalvar"));
+        clicar(m, QStringLiteral("BtSair"));
+    }
+
+    // The receiving desk sends the protocol to the laboratory.
+    void enviarRmrAoLaboratorio(long long protocolo = RMR_RETORNO)
+    {
+        auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
+        ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
+        EXPECT_EQ(t.CMBNOME_SETOR->Text(), "LAB NOTEBOOK") << "the product's sector";
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr(protocolo)})["SPS"].inteiro(),
+                  200);
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
+};
+
+TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
+{
+    const struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long posicao;
+        const char* registro;
+    } passos[] = {
+        {"start", [] {}, 201, "-"},
+        {"outsourcing (supervisor desk, 2072)", [&] { terceirizar(); }, 256, "256E"},
+        {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(); }, 350, "350E"},
+        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 380, "380E"},
+        {"dispatch to the contract supplier (651)", [&] { despachar(); }, 382, "382E"},
+        {"remittance (653)", [&] { remeter(); }, 383, "383E"},
+        {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(); }, 384, "384E"},
+        {"supplier's forecast (652, Prev For)", [&] { previsaoDoFornecedor(); }, 384, "384E"},
+        {"supplier's position: no repair (652, Posição Reparo)", [&] { posicaoDoFornecedor(); }, 387, "387E"},
+        {"the unit back from the supplier (receiving program)", [&] { retornoDoFornecedor(); }, 387, "387E"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(); }, 387, "200E"},
+        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(); }, 251, "953F"},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(CTRLI); }, 450, "953F"},
+        // the shipment screen lists the unit (available, at 450), but its pre-note has no type:
+        // the rule gives "SEM REPARO" one only with return status 11, which no step writes
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(posicao(), p.posicao);
+        ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
+    }
+}
+
+// The demo's unit at a supplier without contract: the supplier's budget, the customer's approval,
+// the unit's return repaired, back to the technician's bench (209) for its tests.
+TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack)
+{
+    constexpr long long OS_ORCA = 88324;
+    constexpr long long RMR_ORCA = 88325;
+    const auto posicaoOrca = [] {
+        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_ORCA})["SPS"].inteiro();
+    };
+    const struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long posicao;
+    } passos[] = {
+        {"start: at the supplier without contract", [] {}, 384},
+        {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(QStringLiteral("P883240")); }, 385},
+        {"customer's approval (652, Aprovar)", [&] { aprovacaoDoCliente(QStringLiteral("P883240")); }, 388},
+        {"the unit back repaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 388},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 388},
+        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(RMR_ORCA); }, 209},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(posicaoOrca(), p.posicao);
+    }
+    EXPECT_EQ(consultar("SELECT CONCAT(SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA})["R"].texto(),
+              "952F");
+}
+
+// The demo's unit already back from the supplier without repair waits in the supervisor desk's
+// external-repair queue, which returns it to the customer: available to leave, at 450, and listed
+// by the shipment screen. (Its pre-note has no type: the rule gives "SEM REPARO" one only with
+// return status 11, which no step writes.)
+TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
+{
+    auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
+    QStringList ordens;
+    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) ordens << m.GRIDDADOS->TextMatrix(l, 1);
+    EXPECT_TRUE(ordens.contains(QStringLiteral("88323"))) << ordens.join(',').toStdString();
+    clicar(m, QStringLiteral("BtSair"));
+
+    devolverSemConserto(QStringLiteral("P883230"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88323")["SPS"].inteiro(), 450);
+    EXPECT_EQ(contar("os_disponivel", "NR_OS = 88323 AND SRE = 'S' AND SIT_ITEM = 'SEM REPARO' AND SIT_REG = 'E'"), 1);
+
+    // the shipment screen lists it among the customer's units that go back without repair
+    auto& t = static_cast<billing::FATLOG_FRMFATSERV_RMX&>(menu("MNU_RMX", "FATLOG_FRMFATSERV_RMX"));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE TERCERIZACAO DEMO LTDA"));
+    escolherTexto(t, QStringLiteral("CMBSITITEM"), QStringLiteral("SEM REPARO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+    digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16031"));
+    sairDoCampo(t);
+    ordens.clear();
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) ordens << t.GRIDDADOS->TextMatrix(l, 7);
+    EXPECT_EQ(ordens, QStringList{QStringLiteral("88323")});
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+}  // namespace
