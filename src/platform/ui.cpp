@@ -650,6 +650,7 @@ void Form::definirLegenda(const QString& nome, const QString& valor)
     if (auto* l = qobject_cast<QLabel*>(o)) l->setText(valor);
     else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(valor);
     else if (auto* t = qobject_cast<QLineEdit*>(o)) t->setText(valor);
+    else if (auto* m = qobject_cast<CaixaTextoMultilinha*>(o)) m->setTextValue(valor);
     else if (auto* t = qobject_cast<QPlainTextEdit*>(o)) t->setPlainText(valor);
     else if (auto* c = qobject_cast<Combo*>(o)) c->setTextValue(valor);
     else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(valor);
