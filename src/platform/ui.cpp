@@ -128,6 +128,8 @@ bool fronteira(const std::function<void()>& corpo)
     try {
         corpo();
         return true;
+    } catch (const AcaoInterrompida&) {
+        // the user was told; the handler ends here
     } catch (const Escape&) {
         if (!g_pendente) g_pendente = std::current_exception();
     } catch (const ErroExecucao& e) {
