@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QCursor>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -33,7 +34,8 @@ ProvedorMensagens* g_provedor = nullptr;
 
 int caixaReal(const CaixaMensagem& c)
 {
-    QMessageBox box;
+    QWidget* dono = Form::janelaAtual();
+    QMessageBox box(dono);
     box.setWindowTitle(c.titulo);
     box.setText(c.texto);
     switch (c.icone()) {
@@ -42,27 +44,47 @@ int caixaReal(const CaixaMensagem& c)
     case INFORMACAO: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
+    // placed before it shows: over the window that raised it, whole on the screen
+    auto posicionar = [&box, dono] {
+        box.adjustSize();
+        const QScreen* tela = dono && dono->screen() ? dono->screen() : QGuiApplication::primaryScreen();
+        const QRect area = tela ? tela->availableGeometry() : QRect();
+        if (area.isValid()) box.move(posicaoCaixa(dono ? dono->frameGeometry() : QRect(), box.frameGeometry().size(), area));
+    };
     switch (c.botoes()) {
     case SIM_NAO: {
         auto* sim = box.addButton("&Sim", QMessageBox::YesRole);
         box.addButton("&Não", QMessageBox::NoRole);
         box.setDefaultButton(qobject_cast<QPushButton*>(sim));
+        posicionar();
         box.exec();
         return box.clickedButton() == sim ? RESP_SIM : RESP_NAO;
     }
     case OK_CANCELAR: {
         auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
         box.addButton("Cancelar", QMessageBox::RejectRole);
+        posicionar();
         box.exec();
         return box.clickedButton() == ok ? RESP_OK : RESP_CANCELAR;
     }
     default:
         box.addButton("OK", QMessageBox::AcceptRole);
+        posicionar();
         box.exec();
         return RESP_OK;
     }
 }
 }  // namespace
+
+QPoint posicaoCaixa(const QRect& janela, const QSize& caixa, const QRect& area)
+{
+    const QRect base = janela.isValid() ? janela : area;
+    QPoint p(base.x() + (base.width() - caixa.width()) / 2, base.y() + (base.height() - caixa.height()) / 2);
+    if (!area.isValid()) return p;
+    p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.left() + area.width() - caixa.width())));
+    p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.top() + area.height() - caixa.height())));
+    return p;
+}
 
 int mensagem(const QString& texto, int estilo, const QString& titulo)
 {
@@ -417,9 +439,37 @@ Form::Form(const QString& nomeTela, QWidget* pai) : QDialog(pai), nomeTela_(nome
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 }
 
+namespace {
+std::vector<QPointer<Form>> g_mostradas;  // the screens on screen, the last shown last
+}
+
 Form::~Form()
 {
     Registro::remover(this);
+}
+
+void Form::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    std::erase_if(g_mostradas, [this](const QPointer<Form>& f) { return !f || f == this; });
+    g_mostradas.emplace_back(this);
+    // drawn at once: a window server without a compositor shows nothing until the first paint
+    update();
+}
+
+void Form::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    std::erase_if(g_mostradas, [this](const QPointer<Form>& f) { return !f || f == this; });
+}
+
+QWidget* Form::janelaAtual()
+{
+    if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible() && !qobject_cast<QMessageBox*>(w)) return w;
+    if (QWidget* w = QApplication::activeWindow(); w && w->isVisible()) return w;
+    for (auto it = g_mostradas.rbegin(); it != g_mostradas.rend(); ++it)
+        if (*it && (*it)->isVisible()) return *it;
+    return nullptr;
 }
 
 void Form::Show(bool modal)
