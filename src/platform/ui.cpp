@@ -32,10 +32,29 @@ namespace plataforma::ui {
 namespace {
 ProvedorMensagens* g_provedor = nullptr;
 
+// A message box placed over the window that raised it once it has its final size (a long text is
+// wrapped as the box shows), whole on the screen.
+class CaixaPosicionada : public QMessageBox {
+public:
+    explicit CaixaPosicionada(QWidget* dono) : QMessageBox(dono), dono_(dono) {}
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        const QScreen* tela = dono_ && dono_->screen() ? dono_->screen() : QGuiApplication::primaryScreen();
+        const QRect area = tela ? tela->availableGeometry() : QRect();
+        if (area.isValid()) move(posicaoCaixa(dono_ ? dono_->frameGeometry() : QRect(), frameGeometry().size(), area));
+    }
+
+private:
+    QPointer<QWidget> dono_;
+};
+
 int caixaReal(const CaixaMensagem& c)
 {
     QWidget* dono = Form::janelaAtual();
-    QMessageBox box(dono);
+    CaixaPosicionada box(dono);
     box.setWindowTitle(c.titulo);
     box.setText(c.texto);
     switch (c.icone()) {
@@ -44,32 +63,22 @@ int caixaReal(const CaixaMensagem& c)
     case INFORMACAO: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    // placed before it shows: over the window that raised it, whole on the screen
-    auto posicionar = [&box, dono] {
-        box.adjustSize();
-        const QScreen* tela = dono && dono->screen() ? dono->screen() : QGuiApplication::primaryScreen();
-        const QRect area = tela ? tela->availableGeometry() : QRect();
-        if (area.isValid()) box.move(posicaoCaixa(dono ? dono->frameGeometry() : QRect(), box.frameGeometry().size(), area));
-    };
     switch (c.botoes()) {
     case SIM_NAO: {
         auto* sim = box.addButton("&Sim", QMessageBox::YesRole);
         box.addButton("&Não", QMessageBox::NoRole);
         box.setDefaultButton(qobject_cast<QPushButton*>(sim));
-        posicionar();
         box.exec();
         return box.clickedButton() == sim ? RESP_SIM : RESP_NAO;
     }
     case OK_CANCELAR: {
         auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
         box.addButton("Cancelar", QMessageBox::RejectRole);
-        posicionar();
         box.exec();
         return box.clickedButton() == ok ? RESP_OK : RESP_CANCELAR;
     }
     default:
         box.addButton("OK", QMessageBox::AcceptRole);
-        posicionar();
         box.exec();
         return RESP_OK;
     }
