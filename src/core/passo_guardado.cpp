@@ -41,4 +41,41 @@ void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const Valo
     if (!igual) throw StatusAlterado();
 }
 
+namespace {
+
+QString carimbo(const QString& tabela, const QString& chaveCampo, const Valor& chave, bool travar)
+{
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?%3")
+                .arg(db::identificador(tabela), db::identificador(chaveCampo),
+                     travar ? QStringLiteral(" FOR UPDATE") : QString());
+    db::Recordset rs = G_CONEXAO.consultar(G_SQL, {chave});
+    // every value with its kind (Null apart from ""), the rows in a fixed order
+    QStringList linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList v{QStringLiteral("R")};
+        for (int i = 0; i < rs.colunas().size(); ++i) {
+            const Valor& c = rs.campo(i);
+            v << (c.ehNulo() ? QStringLiteral("\u2400") : c.textoBruto());
+        }
+        linhas << v.join(QChar(0x1F));
+    }
+    linhas.sort();
+    return linhas.join(QChar(0x1E));
+}
+
+}  // namespace
+
+QString CARIMBO_REGISTRO(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE)
+{
+    return carimbo(TABELA, CHAVE_CAMPO, CHAVE, false);
+}
+
+void EXIGIR_CARIMBO(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE, const QString& CARIMBO_LIDO)
+{
+    if (!db::UnidadeTrabalho::aberta())
+        throw ErroExecucao(3219, "A guarded step must run inside a unit of work");
+    if (carimbo(TABELA, CHAVE_CAMPO, CHAVE, true) != CARIMBO_LIDO) throw StatusAlterado();
+}
+
 }  // namespace core

@@ -44,4 +44,14 @@ bool PASSO_GUARDADO(const std::function<void()>& escritores);
 void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
                    const QString& STATUS_CAMPO, const plataforma::Valor& STATUS_CARREGADO);
 
+// A step that writes a record without moving its status guards on what it read: the screen keeps
+// the record's change stamp when it shows it (CARIMBO_REGISTRO: every column of the rows of
+// TABELA whose CHAVE_CAMPO is CHAVE, in one text; "" when there is none), and the step's first
+// statement, EXIGIR_CARIMBO, locks those rows and checks they still stand as read. Another save
+// in between (a second supervisor saving the same budget) throws StatusAlterado: the step is
+// refused with MSG_STATUS_ALTERADO and nothing is written. Only inside a unit of work.
+QString CARIMBO_REGISTRO(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE);
+void EXIGIR_CARIMBO(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
+                    const QString& CARIMBO_LIDO);
+
 }  // namespace core

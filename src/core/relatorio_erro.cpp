@@ -13,8 +13,15 @@
 #include "platform/mensagem.h"
 #include "platform/telas.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace core {
 
@@ -137,19 +144,54 @@ SessaoErro sessaoAntesDaJanelaPrincipal()
     return s;
 }
 
-// Counts the error in the error log and answers the number of its row.
-long long gravarErro(const SessaoErro& s, const QString& codigo, const QString& pse, const QString& prc)
-{
-    const QDateTime agora = plataforma::sistema::agora();
-    const QString data = auxiliar::dataIso(agora);
-    const QString hora = auxiliar::horaTexto(agora);
+// One occurrence of an error as the log records it.
+struct Ocorrencia {
+    QString codigo, pse, prc, erro, computador, usuario, data, hora;
+    long long cms = MODULO, cus = 0, cCumrd = 0;
 
+    QJsonObject json() const
+    {
+        return {{"COD_ERRO", codigo}, {"PSE", pse},       {"PRC", prc},         {"ERRO", erro},
+                {"CMS", cms},         {"CUS", cus},       {"cCUMRD", cCumrd},   {"COMPUTADOR", computador},
+                {"USUARIO", usuario}, {"DT_EM", data},    {"HR_EM", hora}};
+    }
+    static Ocorrencia de(const QJsonObject& o)
+    {
+        Ocorrencia r;
+        r.codigo = o["COD_ERRO"].toString();
+        r.pse = o["PSE"].toString();
+        r.prc = o["PRC"].toString();
+        r.erro = o["ERRO"].toString();
+        r.cms = o["CMS"].toInteger();
+        r.cus = o["CUS"].toInteger();
+        r.cCumrd = o["cCUMRD"].toInteger();
+        r.computador = o["COMPUTADOR"].toString();
+        r.usuario = o["USUARIO"].toString();
+        r.data = o["DT_EM"].toString();
+        r.hora = o["HR_EM"].toString();
+        return r;
+    }
+};
+
+// What the log's ERRO holds: the procedure's name and, for a database error, the server's own
+// number and message beside it (the statement and its values never).
+QString textoDoErro(const plataforma::ErroExecucao* erro)
+{
+    const auto* banco = dynamic_cast<const plataforma::ErroBanco*>(erro);
+    if (!banco) return G_PROCEDIMENTO;
+    return QStringLiteral("%1 - ERRO %2: %3").arg(G_PROCEDIMENTO).arg(banco->numero()).arg(banco->descricao()).left(2000);
+}
+
+// Counts the error in the error log and answers the number of its row.
+long long gravarErro(const Ocorrencia& o)
+{
     ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
+    plataforma::db::UnidadeTrabalho unidade;  // the count and its detail row, or neither
     long long nrErro = 0;
-    if (codigo != CODIGO_SEM_NOME) {
+    if (o.codigo != CODIGO_SEM_NOME) {
         G_SQL = QStringLiteral(
             "SELECT NR_ERRO FROM MERIDANO_ERRO WHERE COD_ERRO = ? AND SIT_REG = 'E' AND SPS = ? LIMIT 1");
-        const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {codigo, SPS_ABERTO});
+        const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {o.codigo, SPS_ABERTO});
         if (!rs.eof()) {
             const long long candidato = rs.campo(QStringLiteral("NR_ERRO")).inteiro();
             // Counted in the database itself, so two workstations reporting at once both count;
@@ -163,16 +205,60 @@ long long gravarErro(const SessaoErro& s, const QString& codigo, const QString& 
         G_SQL = QStringLiteral(
             "INSERT INTO MERIDANO_ERRO (COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
             "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {codigo, pse.isEmpty() ? QStringLiteral("1") : pse,
-                                   prc.isEmpty() ? QStringLiteral("1") : prc, s.cms, G_PROCEDIMENTO, s.cus, data,
-                                   hora, SPS_ABERTO});
+        G_CONEXAO.executar(G_SQL, {o.codigo, o.pse.isEmpty() ? QStringLiteral("1") : o.pse,
+                                   o.prc.isEmpty() ? QStringLiteral("1") : o.prc, o.cms, o.erro, o.cus, o.data,
+                                   o.hora, SPS_ABERTO});
         nrErro = G_CONEXAO.ultimoIdInserido();
     }
     G_SQL = QStringLiteral(
         "INSERT INTO MERIDANO_ERRO_RELDETALHE (NR_ERRO, cCUMRD, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {nrErro, s.cCumrd, s.computador, s.cus, s.usuario, data, hora});
+    G_CONEXAO.executar(G_SQL, {nrErro, o.cCumrd, o.computador, o.cus, o.usuario, o.data, o.hora});
+    unidade.commit();
     return nrErro;
+}
+
+// The errors that could not be recorded, kept in the installation folder until they can be.
+QString arquivoPendentes()
+{
+    return QDir(plataforma::sistema::pastaInstalacao()).filePath(ARQUIVO_ERROS_NAO_REGISTRADOS);
+}
+
+std::vector<Ocorrencia> lerPendentes()
+{
+    std::vector<Ocorrencia> r;
+    QFile f(arquivoPendentes());
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    while (!f.atEnd()) {
+        const QByteArray linha = f.readLine().trimmed();
+        if (linha.isEmpty()) continue;
+        const QJsonDocument d = QJsonDocument::fromJson(linha);
+        if (d.isObject()) r.push_back(Ocorrencia::de(d.object()));
+    }
+    return r;
+}
+
+bool escreverPendentes(const std::vector<Ocorrencia>& pendentes)
+{
+    if (pendentes.empty()) return !QFile::exists(arquivoPendentes()) || QFile::remove(arquivoPendentes());
+    QDir().mkpath(plataforma::sistema::pastaInstalacao());
+    QSaveFile f(arquivoPendentes());
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    for (const Ocorrencia& o : pendentes) f.write(QJsonDocument(o.json()).toJson(QJsonDocument::Compact) + '\n');
+    return f.commit();
+}
+
+// Records the errors kept earlier, oldest first, while the database takes them.
+void gravarPendentes()
+{
+    std::vector<Ocorrencia> pendentes = lerPendentes();
+    if (pendentes.empty()) return;
+    size_t gravados = 0;
+    for (; gravados < pendentes.size(); ++gravados)
+        if (!tentar("recording an error kept earlier", [&] { gravarErro(pendentes[gravados]); })) break;
+    if (gravados == 0) return;
+    pendentes.erase(pendentes.begin(), pendentes.begin() + static_cast<std::ptrdiff_t>(gravados));
+    if (!escreverPendentes(pendentes)) avisar(QStringLiteral("error report: could not rewrite ") + arquivoPendentes());
 }
 
 }  // namespace
@@ -208,9 +294,37 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     if (sessao.fecharSessao)
         tentar("closing the session row", [&] { FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), sessao.cus); });
 
+    Ocorrencia ocorrencia;
+    {
+        const QDateTime agora = plataforma::sistema::agora();
+        ocorrencia.codigo = G_COD_ERRO;
+        ocorrencia.pse = PSE;
+        ocorrencia.prc = PRC;
+        ocorrencia.erro = textoDoErro(erro);
+        ocorrencia.cms = sessao.cms;
+        ocorrencia.cus = sessao.cus;
+        ocorrencia.cCumrd = sessao.cCumrd;
+        ocorrencia.computador = sessao.computador;
+        ocorrencia.usuario = sessao.usuario;
+        ocorrencia.data = auxiliar::dataIso(agora);
+        ocorrencia.hora = auxiliar::horaTexto(agora);
+    }
+    gravarPendentes();
     long long nrErro = 0;
-    tentar("writing the error log", [&] { nrErro = gravarErro(sessao, G_COD_ERRO, PSE, PRC); });
+    const bool registrado = tentar("writing the error log", [&] { nrErro = gravarErro(ocorrencia); });
     FECHAR_CONEXAO();
+    if (!registrado) {
+        // kept at this workstation: the next report that reaches the database records it
+        std::vector<Ocorrencia> pendentes = lerPendentes();
+        pendentes.push_back(ocorrencia);
+        if (!escreverPendentes(pendentes)) avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
+        const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
+        mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados), OK_SOMENTE | CRITICO,
+                 QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
+        mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO,
+                 QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
+        plataforma::sistema::encerrarPrograma();
+    }
 
     const QString dados = QString::number(nrErro) + QStringLiteral(" CODIGO ") + G_COD_ERRO + QStringLiteral(" -") +
                           G_PROCEDIMENTO;
@@ -224,6 +338,20 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
                                 "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA MERIDANO !"),
              OK_SOMENTE | CRITICO, QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
     plataforma::sistema::encerrarPrograma();
+}
+
+QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados)
+{
+    return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -") + dados +
+           QStringLiteral(" - O ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (SEM ACESSO AO BANCO DE DADOS)");
+}
+
+QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados)
+{
+    return QStringLiteral("O SISTEMA MERIDANO NÃO CONSEGUIU REGISTRAR ESTE ERRO !! ANOTE O ERRO -") + dados +
+           QStringLiteral("- ELE FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE O BANCO DE DADOS "
+                          "VOLTAR A RESPONDER ,PARA MAIORES DETALHES INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA "
+                          "MERIDANO !");
 }
 
 }  // namespace core

@@ -8,6 +8,8 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 
+#include <QRegularExpression>
+
 #include <stdexcept>
 #include <string>
 
@@ -110,12 +112,19 @@ ValoresFrete CALCULAR_VALORES_FRETE(const QString& frete, const QString& segurad
 
 bool VALOR_FRETE_LEGIVEL(const QString& texto)
 {
-    bool algarismo = false;
-    for (const QChar c : texto.trimmed()) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return true;
+    // what the keys let in: digits and commas (read as the digits typed, in cents)
+    bool algarismo = false, outro = false;
+    for (const QChar c : t) {
         if (c >= u'0' && c <= u'9') algarismo = true;
-        else if (c != u',' && c != u'.') return false;
+        else if (c != u',') outro = true;
     }
-    return algarismo || texto.trimmed().isEmpty();
+    if (algarismo && !outro) return true;
+    // anything else (a paste) only as an amount in the Brazilian form: "." grouping thousands
+    // in threes, one "," before the cents
+    static const QRegularExpression forma(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d+)?$"));
+    return forma.match(t).hasMatch();
 }
 
 TeclaValor TECLA_FRETE(const QString& texto, int tecla, int& virgulas)

@@ -113,7 +113,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_COMBO()
         CMBOPCAO->Clear();
         CMBOPCAO->AddItem(QStringLiteral("EMISSÃO PROPRIA"));
         CMBOPCAO->AddItem(QStringLiteral("EMISSÃO TERCEIRO"));
-        CMBOPCAO->setTextValue(QStringLiteral("EMISSÃO PROPRIA"));
+        // the entry shown is the one in effect: its Click sets the emission kind
+        CMBOPCAO->setListIndex(0);
     });
 }
 

@@ -243,13 +243,28 @@ void Grade::mousePressEvent(QMouseEvent* e)
 void Grade::mouseReleaseEvent(QMouseEvent* e)
 {
     QTableView::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && Click) fronteira(Click);
+    if (e->button() != Qt::LeftButton) return;
+    // the release that ends a double click: its first click ran Click, DblClick ran since
+    if (duplo_) {
+        duplo_ = false;
+        return;
+    }
+    if (Click) fronteira(Click);
 }
 
 void Grade::mouseDoubleClickEvent(QMouseEvent* e)
 {
     QTableView::mouseDoubleClickEvent(e);
-    if (e->button() == Qt::LeftButton && DblClick) fronteira(DblClick);
+    if (e->button() != Qt::LeftButton) return;
+    duplo_ = true;
+    // the row under the pointer, whatever the first click's Click did to the grid (a reload
+    // puts the cursor back on the first row)
+    const QModelIndex i = indexAt(e->position().toPoint());
+    linhaMouse_ = i.isValid() ? i.row() : -1;
+    colunaMouse_ = i.isValid() ? i.column() : -1;
+    if (i.isValid()) moverCursorPara(i.row(), i.column());
+    cursorMudou();
+    if (DblClick) fronteira(DblClick);
 }
 
 }  // namespace plataforma::ui

@@ -4,7 +4,8 @@
 // …)). Fixed rows and columns are ordinary cells drawn with the fixed colours (no header
 // sections); a width of 0 hides a column. A click on a cell that is not fixed makes it the
 // current cell (Row is the row clicked) and then runs Click; a click elsewhere runs Click with
-// the current cell unchanged. A double click runs DblClick. Cells are not edited in place.
+// the current cell unchanged. A double click runs Click once (its first click) and then
+// DblClick, both on the cell under the pointer. Cells are not edited in place.
 
 #include "eventos.h"
 #include "grade.h"
@@ -63,6 +64,7 @@ private:
     int colunaMouse_ = -1;
     int mudandoAntes_ = 0;
     int mudandoDepois_ = 0;
+    bool duplo_ = false;  // a double click whose closing release runs no Click
 };
 
 }  // namespace plataforma::ui

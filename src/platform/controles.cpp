@@ -3,15 +3,21 @@
 
 #include "cores.h"
 #include "erro.h"
+#include "mensagem.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace plataforma::ui {
 
@@ -87,16 +93,76 @@ void Rotulo::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton) disparar(Click);
 }
 
+QString mensagemTextoCortado(int limite)
+{
+    return QStringLiteral("O TEXTO INFORMADO PASSOU DO LIMITE DE %1 CARACTERES DESTE CAMPO E FOI CORTADO NESSE "
+                          "LIMITE. CONFIRA O TEXTO ANTES DE GRAVAR.")
+        .arg(limite);
+}
+
+namespace {
+void avisarTextoCortado(int limite)
+{
+    fronteira([limite] { mensagem(mensagemTextoCortado(limite), OK_SOMENTE | EXCLAMACAO, TITULO_TEXTO_CORTADO); });
+}
+}  // namespace
+
 CaixaTexto::CaixaTexto(QWidget* pai) : QLineEdit(pai)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { disparar(Change); });
+    connect(this, &QLineEdit::textChanged, this, [this] { aoMudar(); });
+}
+
+void CaixaTexto::setMaxLength(int caracteres)
+{
+    maximo_ = std::max(caracteres, 0);
+    if (maximo_ > 0 && text().size() > maximo_) setText(text().left(maximo_));
+}
+
+void CaixaTexto::aoMudar()
+{
+    if (maximo_ > 0 && text().size() > maximo_) {
+        // the user's edit leaves the box modified; text set by code does not
+        const bool doUsuario = isModified();
+        const int cursor = std::min(cursorPosition(), maximo_);
+        {
+            const QSignalBlocker quieto(this);
+            setText(text().left(maximo_));
+            setCursorPosition(cursor);
+            setModified(doUsuario);
+        }
+        if (doUsuario) avisarTextoCortado(maximo_);
+    }
+    disparar(Change);
 }
 
 CaixaTextoMultilinha::CaixaTextoMultilinha(QWidget* pai) : QPlainTextEdit(pai)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { disparar(Change); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { aoMudar(); });
+}
+
+void CaixaTextoMultilinha::setPlainText(const QString& t)
+{
+    porCodigo_ = true;
+    QPlainTextEdit::setPlainText(t);
+    porCodigo_ = false;
+}
+
+void CaixaTextoMultilinha::aoMudar()
+{
+    if (!porCodigo_ && limite_ > 0 && toPlainText().size() > limite_) {
+        {
+            const QSignalBlocker quieto(this);
+            QTextCursor c = textCursor();
+            c.setPosition(limite_);
+            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+            setTextCursor(c);
+        }
+        avisarTextoCortado(limite_);
+    }
+    disparar(Change);
 }
 
 bool CaixaTextoMultilinha::limiteAtingido() const
@@ -276,8 +342,12 @@ Combo::Combo(QWidget* pai, bool editavel) : QComboBox(pai)
     connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) avulso_.clear();
     });
-    // activated: only the user's choice of an item, never a change made by code
-    connect(this, &QComboBox::activated, this, [this] { disparar(Click); });
+    // activated: the user's choice of an item (mouse, Enter on a typed entry, and the keys Qt
+    // announces), never a change made by code
+    connect(this, &QComboBox::activated, this, [this] {
+        ++cliques_;
+        disparar(Click);
+    });
     connect(this, &QComboBox::editTextChanged, this, [this] { disparar(Change); });
 }
 
@@ -303,9 +373,49 @@ QString Combo::Text() const
     return !isEditable() && currentIndex() < 0 ? avulso_ : currentText();
 }
 
+void Combo::setListIndex(int i)
+{
+    setCurrentIndex(i);
+    if (i >= 0 && currentIndex() == i) disparar(Click);
+}
+
+void Combo::aposMudancaDoUsuario(int antes, long long cliquesAntes)
+{
+    // a change Qt did not announce through activated still is the user's choice, once
+    if (currentIndex() != antes && currentIndex() >= 0 && cliques_ == cliquesAntes) {
+        ++cliques_;
+        disparar(Click);
+    }
+}
+
+void Combo::keyPressEvent(QKeyEvent* e)
+{
+    const int antes = currentIndex();
+    const long long cliques = cliques_;
+    QComboBox::keyPressEvent(e);
+    aposMudancaDoUsuario(antes, cliques);
+}
+
+void Combo::wheelEvent(QWheelEvent* e)
+{
+    const int antes = currentIndex();
+    const long long cliques = cliques_;
+    QComboBox::wheelEvent(e);
+    aposMudancaDoUsuario(antes, cliques);
+}
+
 void Combo::setTextValue(const QString& t)
 {
     if (isEditable()) {
+        // the entry shown is the entry the arrows move from
+        const int i = t.isEmpty() ? -1 : findText(t, Qt::MatchExactly);
+        if (i != currentIndex()) {
+            // quietly: Change runs below, once, when the text shown changes
+            const QString antes = currentText();
+            const QSignalBlocker bloqueio(this);
+            setCurrentIndex(i);
+            setEditText(antes);
+        }
         setEditText(t);
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The standard controls with the behaviours the screens rely on:
 //  - a text box's Change runs for every change of its text, also one made by code;
-//  - a combo's Click runs only when the user picks an item, never when code sets its text;
+//  - a combo's Click runs once for every choice of an entry by the user, by mouse or keyboard,
+//    and when code sets its list index to an entry; never when code sets its text;
 //  - an option button set from code runs its Click (set again when already set: nothing);
 //  - a check box's Click runs when its value changes, also from code;
 //  - a masked box's Change runs for every change of its text, also one made by code;
@@ -65,6 +66,17 @@ private:
     long long frente_ = 0x80000012;  // button text
 };
 
+// What the user is told when a paste (or any edit of theirs) made a box's text longer than the
+// box holds: the text was cut at the limit, before anything was saved.
+QString mensagemTextoCortado(int limite);
+inline const QString TITULO_TEXTO_CORTADO = QStringLiteral("ATENÇÃO");
+
+// A one-line text box. Two limits:
+//  - setMaxLength(n), the most the box holds (its column's size): an edit of the user's (a paste,
+//    a drop, typing over a selection) that would pass it is cut at n and the user is told
+//    (mensagemTextoCortado) before the box's Change runs; text set by code is cut quietly;
+//  - setLimiteDigitacao(n), a key box's typing limit: no further character is typed, and a pasted
+//    key is kept whole (cut, it would be another key).
 class CaixaTexto : public QLineEdit, public Eventos {
     Q_OBJECT
 public:
@@ -73,14 +85,26 @@ public:
     void setTextValue(const QString& t) { setText(t); }
     // At most `caracteres` typed characters (0: no limit); text set by code is kept whole.
     void setLimiteDigitacao(int caracteres) { limite_ = caracteres; }
-    bool limiteAtingido() const override { return limite_ > 0 && text().size() >= limite_ && !hasSelectedText(); }
+    bool limiteAtingido() const override
+    {
+        const int n = limite_ > 0 ? limite_ : maximo_;
+        return n > 0 && text().size() >= n && !hasSelectedText();
+    }
+    // The most the box holds (0: no limit); see above.
+    void setMaxLength(int caracteres);
+    int maxLength() const { return maximo_ > 0 ? maximo_ : QLineEdit::maxLength(); }
 
 private:
+    void aoMudar();
     int limite_ = 0;
+    int maximo_ = 0;
 };
 
 // A text box of several lines: its text wraps, and Enter starts a new line unless its KeyPress
-// drops the key. Change runs for every change of its text, also by code.
+// drops the key. Change runs for every change of its text, also by code. Its limit
+// (setLimiteDigitacao) stops typing, and an edit of the user's that passes it (a paste, a drop)
+// is cut at the limit and the user told (mensagemTextoCortado) before Change runs; text set by
+// code is kept whole.
 class CaixaTextoMultilinha : public QPlainTextEdit, public Eventos {
     Q_OBJECT
 public:
@@ -89,12 +113,16 @@ public:
     QString text() const { return toPlainText(); }
     void setTextValue(const QString& t) { setPlainText(t); }
     void setText(const QString& t) { setPlainText(t); }
-    // At most `caracteres` typed characters (0: no limit); text set by code is kept whole.
+    void setPlainText(const QString& t);
+    void clear() { setPlainText(QString()); }
+    // At most `caracteres` characters (0: no limit); text set by code is kept whole.
     void setLimiteDigitacao(int caracteres) { limite_ = caracteres; }
     bool limiteAtingido() const override;
 
 private:
+    void aoMudar();
     int limite_ = 0;
+    bool porCodigo_ = false;
 };
 
 // A masked edit box. Its text always holds the mask's literals and, at every position not
@@ -158,18 +186,27 @@ public:
     void AddItem(const QString& texto, long long dado = 0);
     long long ItemData(int indice) const;
     int ListIndex() const { return currentIndex(); }
-    void setListIndex(int i) { setCurrentIndex(i); }
+    // An entry (0 or more) chosen by code: Click runs, as for the user's choice; -1 chooses no
+    // entry and runs nothing.
+    void setListIndex(int i);
     int ListCount() const { return count(); }
     QString Text() const;
-    // Setting the text from code never runs Click.
+    // Setting the text from code never runs Click. On an editable combo a text of the list also
+    // chooses that entry (the keyboard moves on from it), any other text chooses none.
     void setTextValue(const QString& t);
     void Clear();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // The keyboard (arrows, page keys, a typed initial) and the wheel change the entry as the
+    // mouse does: Click runs once for the change, whether or not Qt announced it.
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
-    QString avulso_;  // the text of a pick-only combo outside its list
+    void aposMudancaDoUsuario(int antes, long long cliquesAntes);
+    QString avulso_;          // the text of a pick-only combo outside its list
+    long long cliques_ = 0;   // Clicks run for the user's choices
 };
 
 // A command button. A caption that does not fit on one line wraps over several at its blanks

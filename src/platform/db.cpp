@@ -1,5 +1,6 @@
 #include "db.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -180,6 +181,7 @@ struct Fisica {
     ParametrosConexao parametros;  // what it was opened with
     bool emTransacao = false;
     bool perdida = false;
+    QElapsedTimer usada;   // since its last statement
     QSqlDatabase conexao;  // kept here: no lookup by name per statement
     const QSqlDatabase& bd() const { return conexao; }
     // Lets the driver connection go (before it is removed by name).
@@ -194,6 +196,7 @@ struct Fisica {
 namespace {
 
 std::atomic<int> g_contador{0};
+std::atomic<int> g_ociosoAntesDeVerificar{1000};  // ms a kept connection may idle unchecked
 std::function<void(const QString&)> g_observador;
 std::function<void(bool)> g_avisoEspera;
 thread_local int t_leituras = 0;  // reads running on this thread (nested ones included)
@@ -294,6 +297,7 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
         // Each statement sees what others committed, as the program expects of a server
         // without transactions; numbering under a lock relies on it.
         if (!q.exec("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")) lancar(q.lastError(), f.get());
+        f->usada.start();
     }
     return f;
 }
@@ -338,6 +342,32 @@ void encerrarUnidade(bool confirmar)
     }
     for (auto& [f, nome] : bloqueios) liberarBloqueio(*f, nome);
     if (fFalha) lancar(falha, fFalha);
+}
+
+// A kept connection the server may have dropped while it idled (a restart, a timeout) is checked
+// before its next statement and opened again when it is gone, so the user's next action works
+// once the server is back. Never while a unit of work is open: a unit whose session was lost
+// fails whole. With the server still down the open fails as any open does.
+void reabrirSeCaiu(Fisica& f)
+{
+    if (t_unidade.profundidade > 0 || f.emTransacao) return;
+    if (!f.perdida) {
+        if (f.usada.isValid() && f.usada.elapsed() < g_ociosoAntesDeVerificar) return;
+        QSqlQuery q(f.bd());
+        if (q.exec(QStringLiteral("DO 0"))) {
+            f.usada.restart();
+            return;
+        }
+        if (!erroDeConexao(q.lastError())) return;  // the statement itself will tell
+        f.perdida = true;
+    }
+    std::shared_ptr<Fisica> nova = conectar(f.parametros);
+    f.soltar();
+    f.nome = nova->nome;
+    f.conexao = nova->conexao;
+    nova->conexao = QSqlDatabase();
+    f.perdida = false;
+    f.usada.restart();
 }
 
 }  // namespace
@@ -398,8 +428,12 @@ Fisica& Conexao::fisica() const
         throw ErroExecucao(91, "Object variable or With block variable not set (the connection was not opened: " +
                                    estado_->causa + ")");
     if (estado_->fechada) throw ErroExecucao(3704, "Operation is not allowed when the object is closed");
-    if (estado_->fisica->perdida) throw ErroBanco(2006, "MySQL server has gone away");
-    return *estado_->fisica;
+    Fisica& f = *estado_->fisica;
+    // a named lock this connection holds lives in its session: that session is never replaced
+    if (estado_->bloqueios.empty()) reabrirSeCaiu(f);
+    if (f.perdida) throw ErroBanco(2006, "MySQL server has gone away");
+    f.usada.restart();
+    return f;
 }
 
 QString Conexao::banco() const
@@ -721,6 +755,11 @@ std::function<void(const QString&)> definirObservador(std::function<void(const Q
 void definirAvisoEspera(std::function<void(bool)> aviso)
 {
     g_avisoEspera = std::move(aviso);
+}
+
+int definirVerificacaoAposOcioso(int milissegundos)
+{
+    return g_ociosoAntesDeVerificar.exchange(std::max(milissegundos, 0));
 }
 
 }  // namespace plataforma::db

@@ -205,5 +205,9 @@ std::function<void(const QString& sql)> definirObservador(std::function<void(con
 // (true) and when its rows have all arrived or it failed (false); nested reads tell only the
 // outermost. The screens' layer shows the busy cursor with it (ui::mostrarEsperaNasLeituras).
 void definirAvisoEspera(std::function<void(bool ocupado)> aviso);
+// A kept connection that idled this long (1 s by default; 0: before every statement) is checked
+// before its next statement and opened again when the server dropped it (never inside a unit of
+// work, never while it holds a named lock). Answers the setting it replaces.
+int definirVerificacaoAposOcioso(int milissegundos);
 
 }  // namespace plataforma::db

@@ -39,6 +39,15 @@ private:
     std::string motivo_;
 };
 
+// An action the platform stopped after telling the user why (a printout whose file could not be
+// written whole): the error traps let it pass, the handler's boundary ends it quietly, and what
+// the action had written in its unit of work is rolled back on the way. Never an error report,
+// never the program's end.
+class AcaoInterrompida : public Escape {
+public:
+    using Escape::Escape;
+};
+
 class ProgramaEncerrado : public Escape {
 public:
     ProgramaEncerrado() : Escape("program ended") {}

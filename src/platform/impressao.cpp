@@ -2,6 +2,7 @@
 
 #include "erro.h"
 #include "fontes.h"
+#include "mensagem.h"
 #include "sistema.h"
 #include "texto.h"
 
@@ -103,6 +104,31 @@ std::optional<Codigo39> codigo39(const QString& texto)
 // ---------------------------------------------------------------------------------------------
 // A document on a QPrinter: a printer of the system, or a PDF file.
 
+bool documentoPdfInteiro(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 16) return false;
+    if (!f.read(5).startsWith("%PDF-")) return false;
+    // the trailer a whole PDF ends with
+    const qint64 cauda = std::min<qint64>(f.size(), 1024);
+    if (!f.seek(f.size() - cauda)) return false;
+    return f.read(cauda).contains("%%EOF");
+}
+
+namespace {
+
+// The printout could not be written (no temporary folder, a full disk, a folder that takes no
+// file): the user is told, nothing is handed over, and the action stops without an error report.
+[[noreturn]] void documentoNaoGravado(const QString& detalhe)
+{
+    std::fprintf(stderr, "TALVEXO18: printout not written: %s\n", detalhe.toLocal8Bit().constData());
+    std::fflush(stderr);
+    ui::mensagem(MSG_DOCUMENTO_NAO_GRAVADO, ui::OK_SOMENTE | ui::EXCLAMACAO, TITULO_DOCUMENTO_NAO_GRAVADO);
+    throw AcaoInterrompida("the printout could not be written");
+}
+
+}  // namespace
+
 // One PDF or print job being drawn: its printer and painter. The PDF of a batch is shared by the
 // batch's documents.
 struct ImpressorasDoSistema::Folha {
@@ -122,7 +148,10 @@ struct ImpressorasDoSistema::Folha {
     void entregar()
     {
         if (!pintor.isActive()) return;
-        if (!pintor.end()) erroImpressora(QStringLiteral("the document could not be sent"));
+        const bool terminado = pintor.end();
+        if (!pdf.isEmpty() && (!terminado || !documentoPdfInteiro(pdf)))
+            documentoNaoGravado(QStringLiteral("%1 is not whole").arg(pdf));  // the file goes with the sheet
+        if (!terminado) erroImpressora(QStringLiteral("the document could not be sent"));
         if (!pdf.isEmpty()) {
             entregue = true;
             sistema::entregarDocumento(pdf);
@@ -138,7 +167,11 @@ std::shared_ptr<Folha> novaFolha(const QString& impressora)
 {
     auto f = std::make_shared<Folha>();
     if (impressora.isEmpty()) {
-        f->pdf = sistema::novoArquivoTemporario(QStringLiteral("pdf"));
+        try {
+            f->pdf = sistema::novoArquivoTemporario(QStringLiteral("pdf"));
+        } catch (const ErroExecucao& e) {
+            documentoNaoGravado(e.descricao());
+        }
         f->printer.setOutputFormat(QPrinter::PdfFormat);
         f->printer.setOutputFileName(f->pdf);
     } else {
@@ -251,8 +284,8 @@ private:
             // the next document of a batch: from a new page
             if (!f.printer.newPage()) erroImpressora(QStringLiteral("cannot start a new page"));
         } else if (!f.pintor.begin(&f.printer)) {
-            erroImpressora(f.pdf.isEmpty() ? QStringLiteral("cannot print on ") + f.printer.printerName()
-                                           : QStringLiteral("cannot write ") + f.pdf);
+            if (!f.pdf.isEmpty()) documentoNaoGravado(QStringLiteral("cannot write ") + f.pdf);
+            erroImpressora(QStringLiteral("cannot print on ") + f.printer.printerName());
         }
         iniciado_ = true;
     }

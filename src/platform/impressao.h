@@ -23,6 +23,16 @@
 
 namespace plataforma::impressao {
 
+// What the user is told when a printout's file could not be written whole (no temporary folder,
+// a full disk, a folder that takes no file): the action stops there, nothing was printed, and
+// the program goes on (AcaoInterrompida, never the error report).
+inline const QString MSG_DOCUMENTO_NAO_GRAVADO = QStringLiteral(
+    "NÃO FOI POSSÍVEL GRAVAR O DOCUMENTO PARA IMPRESSÃO: VERIFIQUE O ESPAÇO EM DISCO E A PASTA TEMPORÁRIA. "
+    "NADA FOI IMPRESSO.");
+inline const QString TITULO_DOCUMENTO_NAO_GRAVADO = QStringLiteral("ATENÇÃO");
+// A PDF file that is whole: its header and, at its end, its trailer.
+bool documentoPdfInteiro(const QString& caminho);
+
 // Orientation and paper size as the layouts give them (PaperSize uses the system's paper
 // numbers: 9 is A4). 0: what the printer has by default.
 constexpr int RETRATO = 1;

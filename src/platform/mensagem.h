@@ -2,6 +2,9 @@
 // Message boxes with the original's styles. Procedures and screens alike show them through
 // mensagem(); tests install a script that answers them.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace plataforma::ui {
@@ -32,7 +35,13 @@ public:
     virtual int mostrar(const CaixaMensagem& caixa) = 0;
 };
 
-// Shows a message box and returns the answer. No title means "MERIDANO 18.0".
+// Where a box of that size stands: centred on the window that raised it (`janela`, its frame on
+// the screen; none: the middle of the screen), moved in just enough to be whole on the screen's
+// available area.
+QPoint posicaoCaixa(const QRect& janela, const QSize& caixa, const QRect& area);
+
+// Shows a message box, centred on the window that raised it, and returns the answer. No title
+// means "MERIDANO 18.0".
 int mensagem(const QString& texto, int estilo = OK_SOMENTE, const QString& titulo = {});
 // nullptr: real message boxes.
 void definirProvedorMensagens(ProvedorMensagens* provedor);

@@ -2,8 +2,11 @@
 
 #include "erro.h"
 #include "sistema.h"
+#include "texto.h"
 
+#include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
@@ -23,7 +26,93 @@ constexpr double LARGURA_MINIMA = 4;
 constexpr double LARGURA_MAXIMA = 80;
 constexpr double FOLGA_LARGURA = 2;
 
+// The numbers of the Brazilian form: "." groups of three, "," before the decimals.
+const QRegularExpression& formaNumero()
+{
+    static const QRegularExpression r(QStringLiteral("^-?(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
+    return r;
+}
+
+QDate dataDoTexto(const QString& t)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    if (!forma.match(t).hasMatch()) return {};
+    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+}
+
+constexpr int DIGITOS_EXATOS = 15;  // what a workbook's number keeps exactly
+
+// The first day the workbook counts its dates from (its day 0).
+const QDate INICIO_DATAS(1899, 12, 30);
+
+QString nomeFolha(const QString& nome)
+{
+    QString r;
+    for (QChar c : nome.trimmed())
+        if (!QStringLiteral("[]:*?/\\").contains(c)) r += c;
+    r = r.left(31).trimmed();
+    return r.isEmpty() ? QStringLiteral("Planilha1") : r;
+}
+
+QString nomeArquivo(const QString& nome)
+{
+    QString r;
+    for (QChar c : nome.trimmed()) r += QStringLiteral("\\/:*?\"<>|").contains(c) || c < QChar(32) ? QChar('_') : c;
+    r = r.left(60).trimmed();
+    return r.isEmpty() ? QStringLiteral("TALVEXO18") : r;
+}
+
 }  // namespace
+
+TipoCelula tipoDoTexto(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const auto m = formaNumero().match(t);
+    if (m.hasMatch()) {
+        QString inteiros = m.captured(1);
+        inteiros.remove(QChar('.'));
+        const bool codigo = inteiros.size() > 1 && inteiros.startsWith(QChar('0'));
+        const qsizetype digitos = inteiros.size() + m.captured(2).size();
+        return codigo || digitos > DIGITOS_EXATOS ? TipoCelula::Texto : TipoCelula::Numero;
+    }
+    return dataDoTexto(t).isValid() ? TipoCelula::Data : TipoCelula::Texto;
+}
+
+void Planilha::tiparColunas(int primeiraLinha, int primeiraColuna, int ultimaLinha, int ultimaColuna)
+{
+    for (int c = primeiraColuna; c <= ultimaColuna; ++c) {
+        bool preenchida = false, numeros = true, datas = true, agrupada = false;
+        qsizetype casas = 0;
+        for (int l = primeiraLinha; l <= ultimaLinha; ++l) {
+            const QString t = em(l, c).texto.trimmed();
+            if (t.isEmpty()) continue;
+            preenchida = true;
+            const TipoCelula tipo = tipoDoTexto(t);
+            numeros = numeros && tipo == TipoCelula::Numero;
+            datas = datas && tipo == TipoCelula::Data;
+            if (tipo == TipoCelula::Numero) {
+                agrupada = agrupada || t.contains(QChar('.'));
+                const qsizetype virgula = t.indexOf(QChar(','));
+                if (virgula >= 0) casas = std::max(casas, t.size() - virgula - 1);
+            }
+        }
+        if (!preenchida || !(numeros || datas)) continue;
+        const QString formato = datas ? QStringLiteral("dd/mm/yyyy")
+                                      : (agrupada ? QStringLiteral("#,##0") : QStringLiteral("0")) +
+                                            (casas > 0 ? QStringLiteral(".") + QString(casas, QChar('0')) : QString());
+        for (int l = primeiraLinha; l <= ultimaLinha; ++l) {
+            Celula& cel = em(l, c);
+            if (cel.texto.trimmed().isEmpty()) continue;
+            cel.tipo = datas ? TipoCelula::Data : TipoCelula::Numero;
+            cel.formato = formato;
+        }
+    }
+}
+
+void Planilha::definirNome(const QString& nome)
+{
+    nome_ = nome;
+}
 
 Celula& Planilha::em(int linha, int coluna)
 {
@@ -83,7 +172,7 @@ double Planilha::largura(int coluna) const
 
 QString Planilha::salvar() const
 {
-    const QString caminho = sistema::novoArquivoTemporario(QStringLiteral("xlsx"));
+    const QString caminho = sistema::novoArquivoTemporario(QStringLiteral("xlsx"), nomeArquivo(nome_));
 
     const QByteArray nomeArquivo = QFile::encodeName(caminho);
     lxw_workbook* pasta = workbook_new(nomeArquivo.constData());
@@ -91,19 +180,24 @@ QString Planilha::salvar() const
         QFile::remove(caminho);
         erroArquivo(QStringLiteral("cannot write ") + caminho);
     }
-    lxw_worksheet* folha = workbook_add_worksheet(pasta, nullptr);
+    const QByteArray folhaNome = nomeFolha(nome_).toUtf8();
+    lxw_worksheet* folha = workbook_add_worksheet(pasta, nome_.isEmpty() ? nullptr : folhaNome.constData());
+    if (!folha) folha = workbook_add_worksheet(pasta, nullptr);
 
     // one format for each combination in use; neighbouring cells mostly share theirs
     struct Estilo {
         QString fonte;
         bool negrito, borda;
+        QString numero;
         lxw_format* formato;
     };
     std::vector<Estilo> estilos;
     size_t ultimo = 0;  // the last one used (none while the list is empty)
     auto formato = [&](const Celula& c) -> lxw_format* {
-        if (c.fonte.isEmpty() && !c.negrito && !c.borda) return nullptr;
-        auto igual = [&c](const Estilo& e) { return e.negrito == c.negrito && e.borda == c.borda && e.fonte == c.fonte; };
+        if (c.fonte.isEmpty() && !c.negrito && !c.borda && c.formato.isEmpty()) return nullptr;
+        auto igual = [&c](const Estilo& e) {
+            return e.negrito == c.negrito && e.borda == c.borda && e.fonte == c.fonte && e.numero == c.formato;
+        };
         if (ultimo < estilos.size() && igual(estilos[ultimo])) return estilos[ultimo].formato;
         auto it = std::find_if(estilos.begin(), estilos.end(), igual);
         if (it == estilos.end()) {
@@ -111,7 +205,8 @@ QString Planilha::salvar() const
             if (!c.fonte.isEmpty()) format_set_font_name(f, c.fonte.toUtf8().constData());
             if (c.negrito) format_set_bold(f);
             if (c.borda) format_set_border(f, LXW_BORDER_THIN);
-            it = estilos.insert(estilos.end(), Estilo{c.fonte, c.negrito, c.borda, f});
+            if (!c.formato.isEmpty()) format_set_num_format(f, c.formato.toUtf8().constData());
+            it = estilos.insert(estilos.end(), Estilo{c.fonte, c.negrito, c.borda, c.formato, f});
         }
         ultimo = static_cast<size_t>(it - estilos.begin());
         return it->formato;
@@ -132,6 +227,12 @@ QString Planilha::salvar() const
             const auto k = static_cast<lxw_col_t>(coluna);
             if (c.texto.isEmpty()) {
                 if (f) erro = worksheet_write_blank(folha, l, k, f);
+            } else if (c.tipo == TipoCelula::Numero) {
+                const auto n = texto::lerNumero(c.texto);
+                erro = worksheet_write_number(folha, l, k, n ? n->paraDouble() : 0, f);
+            } else if (c.tipo == TipoCelula::Data) {
+                const double dia = static_cast<double>(INICIO_DATAS.daysTo(dataDoTexto(c.texto.trimmed())));
+                erro = worksheet_write_number(folha, l, k, dia, f);
             } else {
                 utf8 = c.texto.toUtf8();
                 erro = worksheet_write_string(folha, l, k, utf8.constData(), f);

@@ -1,8 +1,9 @@
 #pragma once
 // A spreadsheet workbook of one worksheet, kept in memory and written as a real .xlsx file
 // (libxlsxwriter), which is then opened for the user with the desktop's spreadsheet program.
-// Cells are counted from 1 (row, column), as the spreadsheet program counts them; every cell
-// holds text. The cells are kept row by row, each row a run of columns, and written out in that
+// Cells are counted from 1 (row, column), as the spreadsheet program counts them; a cell holds
+// text, unless its column was typed (tiparColunas): then numbers and dates are written as number
+// and date cells. The cells are kept row by row, each row a run of columns, and written out in that
 // order as they stand: no sorting, no lookup per cell.
 
 #include <QString>
@@ -11,12 +12,21 @@
 
 namespace plataforma::planilha {
 
+enum class TipoCelula { Texto, Numero, Data };
+
 struct Celula {
     QString texto;
     QString fonte;         // empty: the workbook's default font
     bool negrito = false;
     bool borda = false;    // a thin border on every side
+    TipoCelula tipo = TipoCelula::Texto;
+    QString formato;       // a number's or date's cell format ("#,##0.00", "dd/mm/yyyy")
 };
+
+// What a text shown in a grid is in a workbook: a number in the Brazilian form ("1.234,50",
+// "-3", "0,5") or a date "dd/mm/yyyy"; anything else, a code with leading zeros ("00123") and a
+// number of more than 15 digits (a key) included, is text.
+TipoCelula tipoDoTexto(const QString& texto);
 
 class Planilha {
 public:
@@ -27,6 +37,13 @@ public:
     void formatarTabela(int primeiraLinha, int primeiraColuna, int ultimaLinha, int ultimaColuna);
     // Column width in characters of the default font.
     void definirLargura(int coluna, double caracteres);
+    // Each column of the block whose filled cells are all numbers becomes number cells, formatted
+    // with the most decimal places its texts show (and grouped when they are); one whose filled
+    // cells are all dates becomes date cells "dd/mm/yyyy"; any other column stays text.
+    void tiparColunas(int primeiraLinha, int primeiraColuna, int ultimaLinha, int ultimaColuna);
+    // The report's name: the worksheet's (at most 31 characters, without []:*?/\) and the
+    // start of the file's name ("RELATORIO DEREC-XXXXXX.xlsx"). None: "TALVEXO18".
+    void definirNome(const QString& nome);
 
     // The cell as written (an empty one when never written).
     Celula celula(int linha, int coluna) const;
@@ -42,6 +59,7 @@ private:
     Celula& em(int linha, int coluna);
     std::vector<std::vector<Celula>> linhas_;  // [row - 1][column - 1]
     std::vector<double> larguras_;             // [column - 1]; 0: the default width
+    QString nome_;
 };
 
 }  // namespace plataforma::planilha

@@ -5,6 +5,8 @@
 #include "sistema.h"
 #include "texto.h"
 
+#include <QRegularExpression>
+
 namespace plataforma::regras {
 
 ValorRecusado::ValorRecusado(const QString& texto)
@@ -29,6 +31,11 @@ std::optional<Decimal> numero(const QString& texto)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return std::nullopt;
+    // a "." only groups the thousands, in threes ("1.234,50"): "1.2.3,4" or "10.5" is no amount
+    if (t.contains(u'.')) {
+        static const QRegularExpression agrupado(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
+        if (!agrupado.match(t).hasMatch()) return std::nullopt;
+    }
     return texto::lerNumero(t);
 }
 

@@ -204,11 +204,11 @@ void definirIniciador(std::function<void(const QString&)> iniciador)
     g_iniciador = std::move(iniciador);
 }
 
-QString novoArquivoTemporario(const QString& extensao)
+QString novoArquivoTemporario(const QString& extensao, const QString& prefixo)
 {
     const QString pasta = QDir::tempPath();  // empty when the folder does not exist
     if (!pasta.isEmpty()) {
-        QTemporaryFile arquivo(QDir(pasta).filePath(QStringLiteral("TALVEXO18-XXXXXX.") + extensao));
+        QTemporaryFile arquivo(QDir(pasta).filePath(prefixo + QStringLiteral("-XXXXXX.") + extensao));
         arquivo.setAutoRemove(false);
         if (arquivo.open()) return arquivo.fileName();
     }

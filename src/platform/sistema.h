@@ -56,7 +56,7 @@ void definirIniciador(std::function<void(const QString&)> iniciador);
 // A new empty file "TALVEXO18-XXXXXX.<extensao>" of the temporary folder (TMPDIR, else /tmp),
 // kept after the program ends, for a document the user is to see. Runtime error 75 when the
 // folder does not exist or the file cannot be created.
-QString novoArquivoTemporario(const QString& extensao);
+QString novoArquivoTemporario(const QString& extensao, const QString& prefixo = QStringLiteral("TALVEXO18"));
 
 // Opens a document (a PDF, a workbook) for the user with the desktop's program for its kind,
 // without waiting for that program. False when it could not be opened: no opener, or the

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QCursor>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -31,9 +32,29 @@ namespace plataforma::ui {
 namespace {
 ProvedorMensagens* g_provedor = nullptr;
 
+// A message box placed over the window that raised it once it has its final size (a long text is
+// wrapped as the box shows), whole on the screen.
+class CaixaPosicionada : public QMessageBox {
+public:
+    explicit CaixaPosicionada(QWidget* dono) : QMessageBox(dono), dono_(dono) {}
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        const QScreen* tela = dono_ && dono_->screen() ? dono_->screen() : QGuiApplication::primaryScreen();
+        const QRect area = tela ? tela->availableGeometry() : QRect();
+        if (area.isValid()) move(posicaoCaixa(dono_ ? dono_->frameGeometry() : QRect(), frameGeometry().size(), area));
+    }
+
+private:
+    QPointer<QWidget> dono_;
+};
+
 int caixaReal(const CaixaMensagem& c)
 {
-    QMessageBox box;
+    QWidget* dono = Form::janelaAtual();
+    CaixaPosicionada box(dono);
     box.setWindowTitle(c.titulo);
     box.setText(c.texto);
     switch (c.icone()) {
@@ -63,6 +84,16 @@ int caixaReal(const CaixaMensagem& c)
     }
 }
 }  // namespace
+
+QPoint posicaoCaixa(const QRect& janela, const QSize& caixa, const QRect& area)
+{
+    const QRect base = janela.isValid() ? janela : area;
+    QPoint p(base.x() + (base.width() - caixa.width()) / 2, base.y() + (base.height() - caixa.height()) / 2);
+    if (!area.isValid()) return p;
+    p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.left() + area.width() - caixa.width())));
+    p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.top() + area.height() - caixa.height())));
+    return p;
+}
 
 int mensagem(const QString& texto, int estilo, const QString& titulo)
 {
@@ -128,6 +159,8 @@ bool fronteira(const std::function<void()>& corpo)
     try {
         corpo();
         return true;
+    } catch (const AcaoInterrompida&) {
+        // the user was told; the handler ends here
     } catch (const Escape&) {
         if (!g_pendente) g_pendente = std::current_exception();
     } catch (const ErroExecucao& e) {
@@ -415,9 +448,37 @@ Form::Form(const QString& nomeTela, QWidget* pai) : QDialog(pai), nomeTela_(nome
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 }
 
+namespace {
+std::vector<QPointer<Form>> g_mostradas;  // the screens on screen, the last shown last
+}
+
 Form::~Form()
 {
     Registro::remover(this);
+}
+
+void Form::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    std::erase_if(g_mostradas, [this](const QPointer<Form>& f) { return !f || f == this; });
+    g_mostradas.emplace_back(this);
+    // drawn at once: a window server without a compositor shows nothing until the first paint
+    update();
+}
+
+void Form::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    std::erase_if(g_mostradas, [this](const QPointer<Form>& f) { return !f || f == this; });
+}
+
+QWidget* Form::janelaAtual()
+{
+    if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible() && !qobject_cast<QMessageBox*>(w)) return w;
+    if (QWidget* w = QApplication::activeWindow(); w && w->isVisible()) return w;
+    for (auto it = g_mostradas.rbegin(); it != g_mostradas.rend(); ++it)
+        if (*it && (*it)->isVisible()) return *it;
+    return nullptr;
 }
 
 void Form::Show(bool modal)
@@ -650,6 +711,7 @@ void Form::definirLegenda(const QString& nome, const QString& valor)
     if (auto* l = qobject_cast<QLabel*>(o)) l->setText(valor);
     else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(valor);
     else if (auto* t = qobject_cast<QLineEdit*>(o)) t->setText(valor);
+    else if (auto* m = qobject_cast<CaixaTextoMultilinha*>(o)) m->setTextValue(valor);
     else if (auto* t = qobject_cast<QPlainTextEdit*>(o)) t->setPlainText(valor);
     else if (auto* c = qobject_cast<Combo*>(o)) c->setTextValue(valor);
     else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(valor);

@@ -84,6 +84,9 @@ class Form : public QDialog {
 public:
     explicit Form(const QString& nomeTela, QWidget* pai = nullptr);
     ~Form() override;
+    // The window a message box shown now belongs to: the active one, else the screen shown last
+    // that is still on screen (nullptr: none).
+    static QWidget* janelaAtual();
 
     const QString& nomeTela() const { return nomeTela_; }
 
@@ -173,6 +176,8 @@ public:
     void setTabIndex(QWidget* controle, int indice);
 
 protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     // Creates a named control on this screen (or inside `pai`), geometry in twips.
     template <class T>
     T* criar(const QString& nome, int esquerda = 0, int topo = 0, int largura = 0, int altura = 0,

@@ -162,6 +162,7 @@ private:
 
     // The values of the last calculation (what a conclusion stores).
     ValoresOrcamento calculo_;
+    QString carimboOrcamento_;  // the budget as MOSTRAR_DADOS read it: the conclusion guards on it
 };
 
 }  // namespace service

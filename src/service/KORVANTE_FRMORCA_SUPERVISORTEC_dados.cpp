@@ -24,6 +24,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_DADOS()
     trap("K-0084-00032", "MOSTRAR_DADOS", [this] {
         db::Recordset rs;
         if (!lerOrdem(rs)) return;
+        carimboOrcamento_ = CARIMBO_ORCAMENTO(LBLOS->text());
         // the technician's budget and the external repair, each from this order alone
         carga::encher(rs, {
                               {"CF_TEC", LBLCODTEC},
@@ -105,6 +106,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::GRAVAR_OS_ORCA()
         c.pOPFI = LBLpOPFI->text();
         c.Tpar = LBLTPAR->text();
         c.DT_VCTO = MSKDT_VCTO->Text();
+        c.CARIMBO = carimboOrcamento_;
         GRAVAR_OS_ORCA_SUPERVISOR(c);
     });
 }

@@ -45,6 +45,9 @@ public:
     BaixaRecusada() : Escape("the stock write-off of a part was refused") {}
 };
 
+// The status of a temporary parts order still being picked (its close sets 999).
+constexpr long long TEMPORARIO_ABERTO = 129;
+
 }  // namespace
 
 bool KORVANTE_FRMTECNICO::gravarPasso(const std::function<void()>& escritores)
@@ -340,21 +343,30 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
         const bool stp = visivel(QStringLiteral("BTSTP"));
         const QString venda = LBLNRPEDIDO->text(), movimento = LBLIDEstq->text(), proximo = LBLSPS_NEW->text();
         try {
-            db::UnidadeTrabalho unidade;
-            if (!stp) {
-                GRAVAR_ESTOQUE_CENTRAL();
-                GRAVAR_ESTOQUE_CENTRAL_SAIDA();
-            }
-            ATUALIZAR_STATUS_MERIDANO();
-            GRAVAR_OSVDA();
-            GRAVAR_OSVDA_ARQPEDIDO();
-            if (!stp) ENCERRAR_ZXTEMP_OSVDA();
-            GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
-            if (stp) {
-                GRAVAR_OSVDA_STP_ARQPEDIDO();
-                if (!BAIXAR_ESTOQUE_PECAS_STP()) throw BaixaRecusada();
-            }
-            unidade.commit();
+            // refused (another workstation closed it first) or closed, the bench starts again
+            core::PASSO_GUARDADO([&] {
+                // the close does not move the order: it guards on the order's status as loaded and
+                // on the temporary order still open (a close made first ends it)
+                core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
+                                    plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
+                                    Valor(LBLSPS->text()));
+                core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"),
+                                    plataforma::regras::chaveDeBusca(LBLPedSERV->text()), QStringLiteral("SPS"),
+                                    Valor(TEMPORARIO_ABERTO));
+                if (!stp) {
+                    GRAVAR_ESTOQUE_CENTRAL();
+                    GRAVAR_ESTOQUE_CENTRAL_SAIDA();
+                }
+                ATUALIZAR_STATUS_MERIDANO();
+                GRAVAR_OSVDA();
+                GRAVAR_OSVDA_ARQPEDIDO();
+                if (!stp) ENCERRAR_ZXTEMP_OSVDA();
+                GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
+                if (stp) {
+                    GRAVAR_OSVDA_STP_ARQPEDIDO();
+                    if (!BAIXAR_ESTOQUE_PECAS_STP()) throw BaixaRecusada();
+                }
+            });
         } catch (const BaixaRecusada&) {
             // nothing of the close stays: the withdrawal goes on where it was
             LBLNRPEDIDO->setText(venda);

@@ -4,6 +4,7 @@
 #include "valores_gravacao.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/consultas_gerais.h"
@@ -179,11 +180,18 @@ std::optional<RecusaTerceirizacao> VERIFICAR_TERCEIRIZACAO(long long NR_OS, cons
     return std::nullopt;
 }
 
+QString CARIMBO_ORCAMENTO(const QString& NR_OS)
+{
+    return core::CARIMBO_REGISTRO(QStringLiteral("OS_ORCA"), QStringLiteral("NR_OS"), codigo(NR_OS));
+}
+
 void GRAVAR_OS_ORCA_SUPERVISOR(const ConclusaoOrcamento& c)
 {
     const Valor nrOs = codigo(c.NR_OS);
-    core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
+    // first, while nothing is written: the budget still as the screen read it
+    if (c.CARIMBO) core::EXIGIR_CARIMBO(QStringLiteral("OS_ORCA"), QStringLiteral("NR_OS"), nrOs, *c.CARIMBO);
+    core::ConexaoDoEscopo conexao(MERIDANO);
     if (!existeComTrava("OS_ORCA", nrOs)) {
         const Valor horas = c.HR_TPRV == QLatin1String("__:__") ? Valor() : texto(c.HR_TPRV);
         G_SQL = QStringLiteral("INSERT INTO OS_ORCA (NR_OS, CF_ETEC, DT_ETEC, HR_ETEC, OTEC, DEFEITO_TECNICO, "

@@ -97,10 +97,17 @@ struct ConclusaoOrcamento {
     // the delivery term and the payment columns; empty ones are stored as Null
     QString PrzE, fOPFI, OPFI, pOPFI, Tpar;
     QString DT_VCTO;  // "dd/mm/yyyy"; "__/__/____" (or "") is none
+    // the budget as the screen read it (CARIMBO_ORCAMENTO when it showed the order)
+    std::optional<QString> CARIMBO;
 };
+// The change stamp of the order's budget as it stands (core::CARIMBO_REGISTRO of OS_ORCA): the
+// screen keeps it when it shows the order.
+QString CARIMBO_ORCAMENTO(const QString& NR_OS);
 // The budget of the order: a budget the technician never wrote is inserted first with the texts
 // (OTEC "SIM", SIT_ORCA "E"); then the values, the delivery term and the whole set of payment
-// columns are stored (the texts stay as stored).
+// columns are stored (the texts stay as stored). The conclusion does not move the budget's own
+// status, so it guards on what the screen read: when the budget changed since (another
+// supervisor saved it), core::StatusAlterado ends the guarded step and nothing is written.
 void GRAVAR_OS_ORCA_SUPERVISOR(const ConclusaoOrcamento& c);
 
 // The supervisor's stamp on the budget's position (SIT_ORCA 1, the user, today and now); a

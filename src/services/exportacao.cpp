@@ -5,6 +5,7 @@
 #include "platform/mensagem.h"
 #include "platform/planilha.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace services {
@@ -40,7 +41,14 @@ void EXPORTAR_GRADE_EXCEL(const plataforma::ui::ModeloGrade& GRADE, const QStrin
         for (int r = 0; r < linhas; ++r)
             for (int k = 0; k < colunaFolha; ++k)
                 folha.escrever(PRIMEIRA_LINHA + r, k + 1, textoDaCelula(GRADE.TextMatrix(r, visiveis[k])));
-        if (colunaFolha > 0) folha.formatarTabela(PRIMEIRA_LINHA, 1, PRIMEIRA_LINHA + linhas - 1, colunaFolha);
+        if (colunaFolha > 0) {
+            folha.formatarTabela(PRIMEIRA_LINHA, 1, PRIMEIRA_LINHA + linhas - 1, colunaFolha);
+            // below the headings, numbers and dates go as such, so the sheet sums and sorts them
+            const int cabecalho = std::max(GRADE.FixedRows(), 1);
+            if (linhas > cabecalho)
+                folha.tiparColunas(PRIMEIRA_LINHA + cabecalho, 1, PRIMEIRA_LINHA + linhas - 1, colunaFolha);
+        }
+        folha.definirNome(TITULO);
         if (!LEGENDA.isEmpty()) folha.escrever(linhas + 4, 1, LEGENDA);
         folha.escrever(1, 2, TITULO);
         folha.definirFonte(1, 2, QStringLiteral("Verdana"), true);

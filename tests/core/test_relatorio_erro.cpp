@@ -102,6 +102,27 @@ protected:
         mensagens.esperarRelatorioErro(nr, codigo, nome);
     }
 
+    // The two boxes of an error that could not be recorded (the database unreachable).
+    void esperarNaoRegistrado(const QString& codigo, const QString& nome)
+    {
+        const QString dados = QStringLiteral("CODIGO %1 -%2").arg(codigo, nome);
+        mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados), OK_SOMENTE | CRITICO,
+                          QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
+        mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO,
+                          QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
+    }
+
+    static QString arquivoPendentes()
+    {
+        return QDir(suporte::pastaInstalacao()).filePath(ARQUIVO_ERROS_NAO_REGISTRADOS);
+    }
+
+    void TearDown() override
+    {
+        QFile::remove(arquivoPendentes());
+        suporte::Teste::TearDown();
+    }
+
     // Clicks the failing button and checks that the program ended.
     template <class T> void falhar(T& t, const QString& botao = "BtSalvar")
     {
@@ -311,21 +332,66 @@ TEST_F(RelatorioErro, TheOpenUnitOfWorkIsRolledBackBeforeTheReport)
     EXPECT_EQ(suporte::contar("meridano_erro_reldetalhe"), 1);
 }
 
-TEST_F(RelatorioErro, WithTheDatabaseDownTheMessagesAreStillShownAndTheProgramEnds)
+// With the database down the error cannot be recorded: the messages say so (never "already
+// recorded" with the number 0), the error is kept in the installation folder, and the next report
+// that reaches the database records it first, then its own.
+TEST_F(RelatorioErro, WithTheDatabaseDownTheErrorIsKeptAtTheWorkstationUntilItCanBeRecorded)
 {
     ABERTURA& a = Registro::telaSemCarregar<ABERTURA>();
     a.LBLCUS->setText("7");
     a.LBLCMS->setText("11");
+    const QString pendentes = arquivoPendentes();
+    QFile::remove(pendentes);
     for (const char* arquivo : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI"})
         suporte::escreverIni(arquivo, suporte::servidor().socket, suporte::servidor().usuario,
                              suporte::servidor().senha, "schema_que_nao_existe", "dados");
-    esperarMensagens(0, "K-0088-00012", "BtSalvar_Click");
-    testing::internal::CaptureStderr();
-    falhar(tela<TelaFalha>());
-    const std::string erro = testing::internal::GetCapturedStderr();
+    TelaFalha& t = tela<TelaFalha>();
+    struct Caso {
+        const char* codigo;
+    };
+    for (const Caso& c : {Caso{"K-0088-00012"}, Caso{"K-0088-00013"}}) {
+        t.codigo = QString::fromLatin1(c.codigo);
+        mensagens.limpar();
+        esperarNaoRegistrado(t.codigo, "BtSalvar_Click");
+        testing::internal::CaptureStderr();
+        falhar(t);
+        const std::string erro = testing::internal::GetCapturedStderr();
+        EXPECT_NE(erro.find("error log"), std::string::npos) << erro;
+        EXPECT_TRUE(G_CONEXAO.nada());
+    }
     EXPECT_EQ(suporte::contar("meridano_erro"), 0);
-    EXPECT_NE(erro.find("error log"), std::string::npos) << erro;
-    EXPECT_TRUE(G_CONEXAO.nada());
+    QFile arquivo(pendentes);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll().count('\n'), 2);
+    arquivo.close();
+
+    // the database is back: the kept errors are recorded, then the new one
+    suporte::escreverInisPadrao();
+    sistema::avancarRelogio(60);
+    t.codigo = "K-0088-00014";
+    mensagens.limpar();
+    esperarMensagens(3, "K-0088-00014", "BtSalvar_Click");
+    falhar(t);
+    // as they happened: their codes, their time, one occurrence each
+    EXPECT_TRUE(QString::fromStdString(linhaErro(1)).startsWith("K-0088-00012|175|2003|")) << linhaErro(1);
+    EXPECT_TRUE(QString::fromStdString(linhaErro(2)).startsWith("K-0088-00013|175|2003|")) << linhaErro(2);
+    EXPECT_TRUE(QString::fromStdString(linhaErro(1)).contains("|BtSalvar_Click|1|")) << linhaErro(1);
+    EXPECT_TRUE(QString::fromStdString(linhaErro(1)).contains("|2026-12-17|10:00:00|")) << linhaErro(1);
+    EXPECT_EQ(detalhes(1).size(), 1u);
+    EXPECT_EQ(detalhes(2).size(), 1u);
+    EXPECT_FALSE(QFile::exists(pendentes));
+}
+
+// A database error's own message goes to the log beside the procedure's name.
+TEST_F(RelatorioErro, ADatabaseErrorIsLoggedWithTheServersOwnMessage)
+{
+    janelaPrincipal();
+    TelaFalha& t = tela<TelaFalha>();
+    t.antes = [] { throw ErroBanco(1205, QStringLiteral("Lock wait timeout exceeded; try restarting transaction")); };
+    esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");
+    falhar(t);
+    EXPECT_EQ(linhaErro(1), "K-0088-00012|175|2003|11|BtSalvar_Click - ERRO 1205: Lock wait timeout exceeded; try "
+                            "restarting transaction|1|7|2026-12-17|10:00:00|975|E");
 }
 
 TEST_F(RelatorioErro, WhatHappenedIsWrittenToStandardErrorWithoutSecrets)
@@ -356,7 +422,7 @@ TEST_F(RelatorioErro, WithTheServerUnreachableTheLoginsReportLineNamesTheServers
     for (const char* arq : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI", "MERIDANO18_CONFMRD.INI"})
         suporte::escreverIni(arq, parado, suporte::servidor().usuario, suporte::servidor().senha, suporte::schema(),
                              pasta);
-    esperarMensagens(0, "K-0018-00001", "IDENTIFICAR_FORMULARIO");
+    esperarNaoRegistrado("K-0018-00001", "IDENTIFICAR_FORMULARIO");
     testing::internal::CaptureStderr();
     EXPECT_THROW(Registro::telaPorNome("ABERTURA_SENHA"), ProgramaEncerrado);
     const QString erro = QString::fromStdString(testing::internal::GetCapturedStderr());

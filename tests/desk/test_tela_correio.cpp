@@ -281,6 +281,8 @@ TEST_F(TelaCorreio, AMessageToAnotherUserIsStoredAsWritten)
     escolherTexto(t, "CMBTIPO_REMETENTE", "USUARIO SELECIONADO");
     EXPECT_EQ(t.TABGERAL->Tab(), 2);
     // a subject longer than its column is cut at the box, never refused by the database
+    // a paste longer than the subject holds is cut at its 255 characters, and the user is told
+    mensagens.esperar(ui::mensagemTextoCortado(255), ui::OK_SOMENTE | ui::EXCLAMACAO, ui::TITULO_TEXTO_CORTADO);
     colar(t, "TXTASSUNTOPRI", QString(300, 'A'));
     EXPECT_EQ(t.TXTASSUNTOPRI->text().size(), 255);
     t.TXTASSUNTOPRI->clear();

@@ -48,6 +48,8 @@ TEST(FreteValores, AnAmountBoxHoldsNothingOrDigitsWithCommasAndPoints)
         {"0,0010,42", true},  // typed after the 0,00 shown: read as its digits in cents, as typed
         {"A12", false},     {"12a", false},    {"0,001a", false},  {"-5", false},
         {"1 2", false},     {",", false},      {"R$ 10", false},
+        // a paste goes through the same rule: another shape is no amount
+        {"1.2.3,4,5", false}, {"1.2.3,4", false}, {"10.5", false}, {"1,234.56", false}, {"1.234.567,8", true},
     };
     for (const auto& [texto, legivel] : casos) EXPECT_EQ(VALOR_FRETE_LEGIVEL(QString::fromUtf8(texto)), legivel) << texto;
     EXPECT_EQ(CALCULAR_VALORES_FRETE("0,0010,42", "", "", "").VL_FRETE, plataforma::Decimal::dePonto("10.42"));

@@ -267,8 +267,13 @@ TEST_F(CtrlepfDemo, TheDemoManagementListShowsAndExportsItsMoneyColumns)
     // the workbook keeps the grid's columns (Y: the bill, S: the service) under its title rows
     EXPECT_EQ(folha.texto("Y3"), "Valor fatura");
     EXPECT_EQ(folha.texto(QStringLiteral("G%1").arg(billed + 3)), "P889940");
-    EXPECT_EQ(folha.texto(QStringLiteral("S%1").arg(billed + 3)), "420,00");
-    EXPECT_EQ(folha.texto(QStringLiteral("Y%1").arg(billed + 3)), "435,50");
+    // money as number cells the sheet sums, with the grid's two decimal places
+    for (const auto& [coluna, valor] : {std::pair{"S", "420"}, std::pair{"Y", "435.5"}}) {
+        const auto& celula = folha.celulas.at(QStringLiteral("%1%2").arg(QLatin1String(coluna)).arg(billed + 3));
+        EXPECT_TRUE(celula.numero) << coluna;
+        EXPECT_EQ(celula.texto, QLatin1String(valor)) << coluna;
+        EXPECT_TRUE(celula.formato.endsWith(QLatin1String("0.00"))) << celula.formato.toStdString();
+    }
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 

@@ -24,6 +24,8 @@ public:
         TXTNOME = criar<CaixaTexto>("TXTNOME", 0, 0, 3000, 300);
         TXTOBS = criar<CaixaTextoMultilinha>("TXTOBS", 0, 600, 3000, 1200);
         LSTFITA = criar<Lista>("LSTFITA", 0, 2000, 3000, 1200);
+        TXTCURTO = criar<CaixaTexto>("TXTCURTO", 0, 3400, 3000, 300);
+        TXTCURTO->setMaxLength(10);
         TXTNOME->setLimiteDigitacao(5);
         TXTOBS->setLimiteDigitacao(8);
         TXTOBS->Change = [this] { ++mudancas; };
@@ -35,7 +37,7 @@ public:
     {
         if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
     }
-    CaixaTexto* TXTNOME;
+    CaixaTexto *TXTNOME, *TXTCURTO;
     CaixaTextoMultilinha* TXTOBS;
     Lista* LSTFITA;
     int mudancas = 0;
@@ -73,6 +75,45 @@ TEST_F(Caixas, ABoxOfSeveralLinesTakesEnterAsANewLineAndRunsItsEvents)
     EXPECT_EQ(t.mudancas, antes + 1);
     t.TXTOBS->clear();
     EXPECT_EQ(t.TXTOBS->Text(), "");
+}
+
+// A box that holds at most so many characters tells the user when a paste passes it: the text is
+// cut at the limit before the box's Change runs (so before anything is saved); text set by code is
+// cut quietly (one line) or kept whole (several lines); a key box keeps a pasted key whole.
+TEST_F(Caixas, APasteThatPassesABoxsLimitIsCutAndTheUserIsTold)
+{
+    struct Caso {
+        const char* caixa;
+        bool colar;           // the user's paste, else text set by code
+        int comprimento;      // of the text given
+        int fica;             // what the box holds then
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"TXTCURTO", true, 15, 10, true},   {"TXTCURTO", true, 10, 10, false}, {"TXTCURTO", false, 15, 10, false},
+        {"TXTOBS", true, 20, 8, true},      {"TXTOBS", true, 8, 8, false},     {"TXTOBS", false, 20, 20, false},
+        {"TXTNOME", true, 9, 9, false},  // a key box: the pasted key stays whole
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.caixa) + (c.colar ? " paste " : " code ") + std::to_string(c.comprimento));
+        TelaCaixas& t = tela<TelaCaixas>();
+        QStringList vistos;  // what Change saw
+        auto* eventos = dynamic_cast<Eventos*>(t.controle(QString::fromLatin1(c.caixa)));
+        ASSERT_TRUE(eventos);
+        eventos->Change = [&] { vistos << t.legenda(QString::fromLatin1(c.caixa)); };
+        const QString texto = QString(c.comprimento, QChar('x'));
+        if (c.avisa)
+            mensagens.esperar(ui::mensagemTextoCortado(c.fica), OK_SOMENTE | EXCLAMACAO, TITULO_TEXTO_CORTADO);
+        if (!c.colar) t.definirLegenda(QString::fromLatin1(c.caixa), texto);
+        else if (auto* m = qobject_cast<CaixaTextoMultilinha*>(t.controle(QString::fromLatin1(c.caixa))))
+            m->insertPlainText(texto);
+        else suporte::colar(t, QString::fromLatin1(c.caixa), texto);
+        EXPECT_EQ(t.legenda(QString::fromLatin1(c.caixa)).size(), c.fica);
+        ASSERT_FALSE(vistos.isEmpty());
+        for (const QString& v : vistos) EXPECT_LE(v.size(), c.fica) << "Change saw the text before its cut";
+        EXPECT_TRUE(mensagens.consumido());
+        t.Unload();
+    }
 }
 
 // A list box (a paper tape): lines added at the end, all removed at once, read by index.

@@ -342,6 +342,46 @@ TEST_F(Db, AScriptRunsInOrderAndStopsAtItsFirstFailure)
     c.fechar();
 }
 
+// The server dropped a kept connection (a restart, a timeout): the next statement opens it again
+// and runs, on the same logical connection or a new one; inside a unit of work the unit fails
+// whole instead, and after it the next statement works again.
+TEST_F(Db, AKeptConnectionTheServerDroppedIsOpenedAgainButNeverInsideAUnitOfWork)
+{
+    const int antes = db::definirVerificacaoAposOcioso(0);
+    db::ParametrosConexao p = suporte::parametros();
+    p.servidor = QStringLiteral("127.0.0.1:%1").arg(suporte::servidor().porta);  // a connection of its own
+    auto derrubar = [](const Conexao& c) {
+        const long long id = c.consultar("SELECT CONNECTION_ID()").campo(0).inteiro();
+        suporte::executar("KILL ?", {id});
+    };
+    struct Caso {
+        const char* nome;
+        bool novaLogica;  // the next statement on a connection opened afresh, else on the same one
+    };
+    for (const Caso& c : {Caso{"same logical connection", false}, Caso{"opened again", true}}) {
+        SCOPED_TRACE(c.nome);
+        Conexao a = Conexao::abrir(p);
+        derrubar(a);
+        Conexao b = c.novaLogica ? Conexao::abrir(p) : a;
+        b.executar("INSERT INTO tst_item (NOME) VALUES ('depois da queda')");
+        EXPECT_EQ(suporte::contar("tst_item", "NOME = 'depois da queda'"), 1);
+        suporte::executar("DELETE FROM tst_item");
+    }
+    try {
+        db::UnidadeTrabalho unidade;
+        Conexao a = Conexao::abrir(p);
+        a.executar("INSERT INTO tst_item (NOME) VALUES ('na unidade')");
+        derrubar(a);
+        a.executar("INSERT INTO tst_item (NOME) VALUES ('depois, na unidade')");
+        unidade.commit();
+        ADD_FAILURE() << "a unit whose session was lost must fail";
+    } catch (const ErroBanco&) {
+    }
+    EXPECT_EQ(suporte::contar("tst_item"), 0);
+    EXPECT_EQ(Conexao::abrir(p).consultar("SELECT 7").campo(0).inteiro(), 7);
+    db::definirVerificacaoAposOcioso(antes);
+}
+
 TEST_F(Db, HostAndPortReachTheServerToo)
 {
     db::ParametrosConexao p = suporte::parametros();

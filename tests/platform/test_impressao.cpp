@@ -11,6 +11,7 @@
 #include "platform/impressao.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,78 @@ TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
     ASSERT_EQ(documentosAbertos.size(), 1u);
     EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 2);
     QFile::remove(documentosAbertos[0]);
+}
+
+// A printout whose file cannot be written whole is no success: the user is told, nothing is
+// opened, the action stops without the error report, and the next printout works.
+TEST_F(Impressao, APrintoutWhoseFileIsNotWholeIsTheUsersMessageNeverASuccess)
+{
+    suporte::SistemaSemImpressoras sistema;
+    definirProvedor(&sistema);
+    QTemporaryDir pasta;
+    const QString arquivoComum = pasta.filePath("arquivo");
+    {
+        QFile f(arquivoComum);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    struct Caso {
+        const char* nome;
+        QString tmpdir;
+    };
+    const Caso casos[] = {{"missing folder", pasta.filePath("nao_existe")}, {"a file, no folder", arquivoComum}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        qputenv("TMPDIR", c.tmpdir.toUtf8());
+        mensagens.esperar(MSG_DOCUMENTO_NAO_GRAVADO, ui::OK_SOMENTE | ui::EXCLAMACAO, TITULO_DOCUMENTO_NAO_GRAVADO);
+        bool depois = false;  // what the handler does after the print: "printed successfully"
+        const bool concluido = ui::fronteira([&] {
+            Printer().Print({"RELATORIO"});
+            Printer().EndDoc();
+            depois = true;
+        });
+        ui::relancarPendente();  // nothing pending: not the program's end
+        EXPECT_FALSE(concluido);
+        EXPECT_FALSE(depois);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_TRUE(documentosAbertos.empty());
+    }
+    qputenv("TMPDIR", tmpAntes);
+    Printer().Print({"DE NOVO"});
+    Printer().EndDoc();
+    definirProvedor(&impressoras);
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    QFile::remove(documentosAbertos[0]);
+
+    // what tells a whole file from one a full disk cut short
+    QFile inteiro(pasta.filePath("inteiro.pdf"));
+    {
+        suporte::SistemaSemImpressoras outro;
+        definirProvedor(&outro);
+        documentosAbertos.clear();
+        Printer().Print({"INTEIRO"});
+        Printer().EndDoc();
+        definirProvedor(&impressoras);
+        ASSERT_EQ(documentosAbertos.size(), 1u);
+        QFile::copy(documentosAbertos[0], inteiro.fileName());
+        QFile::remove(documentosAbertos[0]);
+    }
+    ASSERT_TRUE(inteiro.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = inteiro.readAll();
+    auto gravar = [&](const char* nome, const QByteArray& dados) {
+        QFile f(pasta.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dados);
+        return f.fileName();
+    };
+    const std::pair<QString, bool> arquivos[] = {
+        {inteiro.fileName(), true},
+        {gravar("cortado.pdf", conteudo.left(conteudo.size() / 2)), false},
+        {gravar("vazio.pdf", {}), false},
+        {gravar("texto.pdf", "nao e um pdf %%EOF"), false},
+        {pasta.filePath("ausente.pdf"), false},
+    };
+    for (const auto& [arquivo, esperado] : arquivos) EXPECT_EQ(documentoPdfInteiro(arquivo), esperado) << arquivo.toStdString();
 }
 
 // Each run is drawn once, where the printer placed it, with every character: runs in two fonts,

@@ -5,7 +5,11 @@
 
 #include "platform/sistema.h"
 
+#include "platform/grade.h"
 #include "platform/planilha.h"
+
+#include <QDate>
+#include <QFileInfo>
 
 #include <QDir>
 #include <QFile>
@@ -137,3 +141,40 @@ TEST_F(Planilhas, CellsOutsideTheSheetAreRuntimeErrors)
 }
 
 }  // namespace
+
+// What a grid's text is in a workbook, and a typed block written and read back.
+TEST_F(Planilhas, TypedColumnsGoAsNumberAndDateCellsAndTheSheetIsNamed)
+{
+    using planilha::TipoCelula;
+    const std::pair<const char*, TipoCelula> textos[] = {
+        {"12", TipoCelula::Numero},        {"-3", TipoCelula::Numero},       {"1.234,50", TipoCelula::Numero},
+        {"0,5", TipoCelula::Numero},       {"0", TipoCelula::Numero},        {"00123", TipoCelula::Texto},
+        {"1.2.3,4", TipoCelula::Texto},    {"10.5", TipoCelula::Texto},      {"1234567890123456", TipoCelula::Texto},
+        {"17/12/2026", TipoCelula::Data},  {"31/02/2026", TipoCelula::Texto}, {"17/12/26", TipoCelula::Texto},
+        {"P000123", TipoCelula::Texto},    {"", TipoCelula::Texto},
+    };
+    for (const auto& [t, tipo] : textos) EXPECT_EQ(planilha::tipoDoTexto(QString::fromLatin1(t)), tipo) << t;
+
+    Planilha p;
+    p.definirNome(QStringLiteral("PENDÊNCIAS: LISTA [A/B]"));
+    const char* linhas[][3] = {{"VALOR", "DATA", "COD"}, {"1.234,5", "17/12/2026", "007"}, {"2,25", "", "12"}};
+    for (int l = 0; l < 3; ++l)
+        for (int c = 0; c < 3; ++c) p.escrever(l + 1, c + 1, QString::fromLatin1(linhas[l][c]));
+    p.tiparColunas(2, 1, 3, 3);
+    const QString caminho = p.salvar();
+    const suporte::FolhaXlsx f = suporte::lerXlsx(caminho);
+    QFile::remove(caminho);
+    EXPECT_TRUE(QFileInfo(caminho).fileName().startsWith(QStringLiteral("PENDÊNCIAS_ LISTA [A_B]-"))) << caminho.toStdString();
+    EXPECT_EQ(f.nome, QStringLiteral("PENDÊNCIAS LISTA AB"));
+    EXPECT_FALSE(f.celulas.at("A1").numero);
+    EXPECT_TRUE(f.celulas.at("A2").numero);
+    EXPECT_EQ(f.celulas.at("A2").texto, "1234.5");
+    EXPECT_EQ(f.celulas.at("A2").formato, "#,##0.00");
+    EXPECT_EQ(f.celulas.at("A3").formato, "#,##0.00");
+    EXPECT_TRUE(f.celulas.at("B2").numero);
+    EXPECT_EQ(f.celulas.at("B2").formato, "dd/mm/yyyy");
+    EXPECT_EQ(f.celulas.at("B2").texto, QString::number(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 17))));
+    EXPECT_FALSE(f.celulas.at("C2").numero);  // a code with leading zeros keeps its column text
+    EXPECT_EQ(f.texto("C2"), "007");
+    EXPECT_FALSE(f.celulas.at("C3").numero);
+}

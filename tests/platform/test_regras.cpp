@@ -63,6 +63,13 @@ TEST(RegrasValor, EachRuleDecidesTheEdgeCasesOnce)
         {"-7",              N("-7"),      N("-7"),    N("-7"),        N("-7"),     N("-7")},
         {"99999999999",     N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999"), N("99999999999")},
         {"1.234,50",        RECUSADO,     NULO,       N("1234.5"),    N("1234.5"), RECUSADO},
+        {"1.234.567",       RECUSADO,     NULO,       N("1234567"),   N("1234567"), RECUSADO},
+        // pasted texts of another shape are no amount: never read by their digits
+        {"1.2.3,4,5",       RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
+        {"1.2.3,4",         RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
+        {"10.5",            RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
+        {"1,234.50",        RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
+        {"1,5,0",           RECUSADO,     NULO,       RECUSADO,       RECUSADO,    RECUSADO},
     };
     for (const Caso& c : casos) {
         const QString t = QString::fromUtf8(c.texto);

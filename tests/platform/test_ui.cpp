@@ -127,6 +127,33 @@ TEST_F(Ui, TheLayoutsFontsAreDrawnInTheirInstalledMatesAndQtsOwnTextsSpeakPortug
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
 }
 
+// A message box stands over the window that raised it, whole on the screen: never in the middle of
+// a large screen far from a small window.
+TEST_F(Ui, AMessageBoxIsCentredOnTheWindowThatRaisedItAndStaysOnTheScreen)
+{
+    const QRect area(0, 0, 1920, 1080);
+    const QSize caixa(400, 150);
+    struct Caso {
+        QRect janela;
+        QPoint esperado;
+    };
+    const Caso casos[] = {
+        {QRect(0, 0, 800, 600), QPoint(200, 225)},        // the program's 800-pixel window at the top left
+        {QRect(1000, 300, 800, 600), QPoint(1200, 525)},  // a window moved to the right
+        {QRect(-300, -100, 500, 300), QPoint(0, 0)},      // partly off the screen: the box stays whole
+        {QRect(1700, 1000, 400, 200), QPoint(1520, 930)},
+        {QRect(), QPoint(760, 465)},                      // no window: the middle of the screen
+    };
+    for (const Caso& c : casos) EXPECT_EQ(posicaoCaixa(c.janela, caixa, area), c.esperado) << c.janela.x();
+
+    // the window a box belongs to: the screen shown last that is still on screen
+    TelaTeste& t = tela<TelaTeste>();
+    t.show();
+    EXPECT_EQ(Form::janelaAtual(), &t);
+    t.hide();
+    EXPECT_NE(Form::janelaAtual(), &t);
+}
+
 TEST_F(Ui, ScriptedYesNoBoxIsAnsweredAndRecordedExactly)
 {
     mensagens.esperar("DESEJA SAIR ?", SIM_NAO, "ATENÇÃO", RESP_NAO);

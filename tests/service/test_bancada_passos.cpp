@@ -379,6 +379,37 @@ TEST_F(Passos, TheStockWithdrawalIsAbortedExactlyOrKeptOnCancel)
     EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
 }
 
+// Closing the parts order moves no status of the order: a close another workstation made first
+// (or a move of the order) refuses this one with the guard's message, and nothing is written twice.
+TEST_F(Passos, ACloseOfAPartsOrderAnotherWorkstationClosedFirstIsRefused)
+{
+    struct Caso {
+        const char* nome;
+        const char* outra;
+    };
+    const Caso casos[] = {
+        {"the temporary order closed", "UPDATE zxtemp_osvda SET SPS = 999 WHERE PedServ = ?"},
+        {"the order moved", "UPDATE os_arquivo_posicao SET SPS = 374 WHERE NR_OS = 1002 AND ? > 0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        KORVANTE_FRMTECNICO& b = retirarDoEstoque();
+        const long long pedServ = b.LBLPedSERV->text().toLongLong();
+        const long long vendas = contar("osvda", "NR_OS = 1002");
+        const long long saidas = contar("estoque_central");
+        const long long historico = contar("os_arquivo_servico_reldetalhe", "NR_OS = 1002");
+        executar(QString::fromLatin1(c.outra), {pedServ});
+        mensagens.limpar();
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        clicar(b, "BTENCERRARPEDIDO");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("osvda", "NR_OS = 1002"), vendas);
+        EXPECT_EQ(contar("estoque_central"), saidas);
+        EXPECT_EQ(contar("os_arquivo_servico_reldetalhe", "NR_OS = 1002"), historico);
+        b.Unload();
+    }
+}
+
 TEST_F(Passos, AnAbortWithNothingPickedAsksNothing)
 {
     KORVANTE_FRMTECNICO& b = abrir();

@@ -581,6 +581,43 @@ TEST_F(OrcaSupervisor, AnOrderAnotherWorkstationMovedIsNotConcludedAgain)
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR");
 }
 
+// Two supervisors conclude the budget of an order whose account keeps its status: the second save
+// finds the budget changed since its screen read it and is refused with the guard's message.
+TEST_F(OrcaSupervisor, TheSecondOfTwoSavesOfOneBudgetIsRefusedWhenTheStatusDoesNotMove)
+{
+    struct Caso {
+        const char* nome;
+        const char* outra;  // what the other workstation wrote meanwhile
+    };
+    const Caso casos[] = {
+        {"another supervisor's conclusion", "UPDATE os_orca SET vSERV = 55, vFAT = 55 WHERE NR_OS = 8419"},
+        {"the technician's texts", "UPDATE os_orca SET DEFEITO_TECNICO = 'OUTRO' WHERE NR_OS = 8419"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008419", "80", "0", "IMEDIATO");
+        escolherTexto(o, "CMBTIPO_OPFI", "BOLETO 30");
+        const QString antes =
+            consultar("SELECT CONCAT_WS('|', vSERV, vFAT, DEFEITO_TECNICO) FROM os_orca WHERE NR_OS = 8419").campo(0).textoBruto();
+        executar(QString::fromLatin1(c.outra));
+        const QString outra =
+            consultar("SELECT CONCAT_WS('|', vSERV, vFAT, DEFEITO_TECNICO) FROM os_orca WHERE NR_OS = 8419").campo(0).textoBruto();
+        EXPECT_NE(outra, antes);
+        mensagens.limpar();
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        clicar(o, "BtSalvar");
+        EXPECT_TRUE(mensagens.consumido());
+        // the other save stands, nothing of this one was written
+        EXPECT_EQ(consultar("SELECT CONCAT_WS('|', vSERV, vFAT, DEFEITO_TECNICO) FROM os_orca WHERE NR_OS = 8419")
+                      .campo(0).textoBruto(),
+                  outra);
+        EXPECT_EQ(contar("os_orca_posicao", "NR_OS = 8419 AND CF_STEC IS NOT NULL"), 0);
+        EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'OS' AND NR_CTRL = 8419"), 0);
+        EXPECT_EQ(sps(8419), 260);
+        EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR");
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The rules
 

@@ -8,7 +8,9 @@
 #include "platform/grade.h"
 #include "services/exportacao.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -119,6 +121,64 @@ TEST_F(Exportacao, AWorkbookNoProgramOpensIsKeptAndTheUserToldWhereItIs)
     ASSERT_EQ(caixas.vistas.size(), 1u) << "one box, never the export's failure";
     EXPECT_EQ(caixas.vistas[0].texto, plataforma::sistema::avisoDocumentoNaoAberto(documentosAbertos[0]));
     EXPECT_TRUE(QFile::exists(documentosAbertos[0])) << "the workbook is kept";
+}
+
+// A grid exported as a report: numbers and dates go as number and date cells a spreadsheet sums
+// and sorts, with the grid's decimal places; codes with leading zeros, keys and mixed columns stay
+// text; the sheet and the file carry the report's name.
+TEST_F(Exportacao, AnExportedGridWritesNumbersAndDatesAsSuchAndIsNamedAfterTheReport)
+{
+    struct Coluna {
+        const char* titulo;
+        QStringList textos;
+        bool numero;
+        const char* formato;
+        QStringList valores;  // as stored
+    };
+    const Coluna colunas[] = {
+        {"CODIGO", {"00123", "00045", "00007"}, false, "", {"00123", "00045", "00007"}},
+        {"QTDE", {"3", "12", ""}, true, "0", {"3", "12", ""}},
+        {"VALOR", {"1.234,50", "7,5", "-0,25"}, true, "#,##0.00", {"1234.5", "7.5", "-0.25"}},
+        {"PRECO", {"10,125", "2", "0,1"}, true, "0.000", {"10.125", "2", "0.1"}},
+        {"DATA", {"17/12/2026", "01/02/2026", ""}, true, "dd/mm/yyyy",
+         {QString::number(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 17))),
+          QString::number(QDate(1899, 12, 30).daysTo(QDate(2026, 2, 1))), ""}},
+        {"MISTA", {"12", "ABC", "3"}, false, "", {"12", "ABC", "3"}},
+        {"CHAVE", {"35261212345678000195550010000086411000086410", "3", "4"}, false, "",
+         {"35261212345678000195550010000086411000086410", "3", "4"}},
+        {"DATA E TEXTO", {"17/12/2026", "32/12/2026", ""}, false, "", {"17/12/2026", "32/12/2026", ""}},
+    };
+    ModeloGrade g;
+    const int n = static_cast<int>(std::size(colunas));
+    g.setCols(n);
+    g.setRows(4);
+    for (int c = 0; c < n; ++c) {
+        g.setTextMatrix(0, c, colunas[c].titulo);
+        for (int l = 0; l < 3; ++l) g.setTextMatrix(l + 1, c, colunas[c].textos[l]);
+    }
+    services::EXPORTAR_GRADE_EXCEL(g, QStringLiteral("RELATORIO DE SERVIÇO"), QString());
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const QString caminho = documentosAbertos[0];
+    const suporte::FolhaXlsx folha = suporte::lerXlsx(caminho);
+    QFile::remove(caminho);
+    EXPECT_TRUE(QFileInfo(caminho).fileName().startsWith(QStringLiteral("RELATORIO DE SERVIÇO-"))) << caminho.toStdString();
+    EXPECT_EQ(folha.nome, QStringLiteral("RELATORIO DE SERVIÇO"));
+    for (int c = 0; c < n; ++c) {
+        const Coluna& col = colunas[c];
+        SCOPED_TRACE(col.titulo);
+        const QString letra(QChar('A' + c));
+        EXPECT_FALSE(folha.celulas.at(letra + "3").numero);  // the heading is text
+        for (int l = 0; l < 3; ++l) {
+            const QString ref = letra + QString::number(4 + l);
+            if (col.textos[l].isEmpty()) continue;
+            ASSERT_TRUE(folha.celulas.count(ref)) << ref.toStdString();
+            const suporte::CelulaXlsx& cel = folha.celulas.at(ref);
+            EXPECT_EQ(cel.numero, col.numero) << ref.toStdString();
+            EXPECT_EQ(cel.formato, QString::fromLatin1(col.formato)) << ref.toStdString();
+            EXPECT_EQ(cel.texto, col.valores[l]) << ref.toStdString();
+        }
+    }
+    EXPECT_EQ(folha.texto("B1"), QStringLiteral("RELATORIO DE SERVIÇO"));
 }
 
 }  // namespace

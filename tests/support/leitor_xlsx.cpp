@@ -137,12 +137,24 @@ FolhaXlsx lerXlsx(const QString& caminho)
     static const QRegularExpression reBorda(R"(<border(?:\s[^>]*)?>(.*?)</border>|<border(?:\s[^>]*)?/>)",
                                             QRegularExpression::DotMatchesEverythingOption);
     for (auto it = reBorda.globalMatch(estilos); it.hasNext();) bordas.push_back(it.next().captured(1).contains("style="));
-    std::vector<std::pair<int, int>> formatos;  // font, border
+    // number formats: the workbook's own, and the built-in ones a writer may point to
+    std::map<int, QString> codigos = {{0, ""}, {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"}, {14, "mm-dd-yy"}};
+    static const QRegularExpression reNumFmt(R"(<numFmt\s[^>]*>)");
+    for (auto it = reNumFmt.globalMatch(estilos); it.hasNext();) {
+        const QString tag = it.next().captured(0);
+        codigos[atributo(tag, "numFmtId").toInt()] = desfazerXml(atributo(tag, "formatCode"));
+    }
+    struct FormatoXlsx {
+        int fonte, borda;
+        QString numero;
+    };
+    std::vector<FormatoXlsx> formatos;
     const qsizetype xfs = estilos.indexOf("<cellXfs");
     static const QRegularExpression reXf(R"(<xf\s[^>]*>)");
     for (auto it = reXf.globalMatch(estilos.mid(xfs, estilos.indexOf("</cellXfs>") - xfs)); it.hasNext();) {
         const QString tag = it.next().captured(0);
-        formatos.push_back({atributo(tag, "fontId").toInt(), atributo(tag, "borderId").toInt()});
+        formatos.push_back({atributo(tag, "fontId").toInt(), atributo(tag, "borderId").toInt(),
+                            codigos[atributo(tag, "numFmtId").toInt()]});
     }
 
     FolhaXlsx r;
@@ -159,9 +171,11 @@ FolhaXlsx lerXlsx(const QString& caminho)
         if (tipo == "s") cel.texto = compartilhadas.value(v.toInt());
         else if (tipo == "inlineStr") cel.texto = textoDe(corpo);
         else cel.texto = desfazerXml(v);
+        cel.numero = (tipo.isEmpty() || tipo == "n") && !v.isEmpty();
         const int s = atributo(atributos, "s").toInt();
         if (s >= 0 && s < static_cast<int>(formatos.size())) {
-            const auto [fonte, borda] = formatos[static_cast<size_t>(s)];
+            const auto& [fonte, borda, numero] = formatos[static_cast<size_t>(s)];
+            cel.formato = numero;
             if (fonte >= 0 && fonte < static_cast<int>(fontes.size())) {
                 cel.fonte = fontes[static_cast<size_t>(fonte)].nome;
                 cel.negrito = fontes[static_cast<size_t>(fonte)].negrito;
@@ -170,6 +184,8 @@ FolhaXlsx lerXlsx(const QString& caminho)
         }
         r.celulas[atributo(atributos, "r")] = cel;
     }
+    static const QRegularExpression reFolha(R"(<sheet\s[^>]*>)");
+    r.nome = desfazerXml(atributo(reFolha.match(membro("xl/workbook.xml")).captured(0), "name"));
     static const QRegularExpression reCol(R"(<col\s[^>]*>)");
     for (auto it = reCol.globalMatch(folha); it.hasNext();) {
         const QString tag = it.next().captured(0);
