@@ -24,6 +24,8 @@
 #include "platform/impressao.h"
 #include "platform/sistema.h"
 
+#include <QRegularExpression>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -277,7 +279,8 @@ TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy
     EXPECT_FALSE(linhaCom(d.paginas[0], QStringLiteral("RAZAO SOCIAL .:CLIENTE ALFA")).isEmpty());
     const QString primeira = linhaCom(d.paginas[0], QStringLiteral("0: 1 "));
     EXPECT_TRUE(primeira.contains(QStringLiteral("80:TEC BETO"))) << primeira.toStdString();
-    EXPECT_TRUE(primeira.contains(QStringLiteral("187:0"))) << primeira.toStdString();
+    // one order's sessions come in no set order within the customer: any of them shows its finish
+    EXPECT_TRUE(primeira.contains(QRegularExpression(QStringLiteral("187:(02|31)/05/2026")))) << primeira.toStdString();
 }
 
 TEST_F(CentroPendencias, TheConsultationAndTheRepairPendencyPrintTheirLayouts)
