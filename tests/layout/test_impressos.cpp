@@ -11,6 +11,7 @@
 #include "billing/etiquetas_rmx.h"
 #include "billing/folhas_rmx.h"
 #include "desk/capas_documentacao.h"
+#include "desk/imprcorreio.h"
 #include "desk/impressos_documentacao.h"
 #include "desk/impressos_dsic.h"
 #include "desk/impressos_manual.h"
@@ -831,6 +832,14 @@ std::vector<Impresso> impressos()
                          desk::IMPRIMIR_ETIQUETA_ASF(QStringLiteral("ASF-0007"), longo(47), longo(60));
                      }});
     }
+    // the task sheet: two tasks with every value at its longest, a text of several lines
+    r.push_back({QStringLiteral("desk"), QStringLiteral("FORMULARIO_TAREFAS"), [] {
+                     desk::LinhaImprCorreio l{99999, longo(20), longo(100), Valor(QDate(2026, 12, 31)),
+                                              QStringLiteral("23:59:59"), longo(60), QStringLiteral("E"), longo(60),
+                                              99999, longo(600), longo(60)};
+                     desk::GRAVAR_IMPRCORREIO(QStringLiteral("ESTACAO01"), {l, l});
+                     desk::IMPRIMIR_FORMULARIO_TAREFAS(QStringLiteral("ESTACAO01"));
+                 }});
     r.push_back({QStringLiteral("desk"), QStringLiteral("DOC_SELECAO_PSE"), [] {
                      desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
                                                    QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)});
