@@ -480,7 +480,8 @@ void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
             for (const QString& nome : rota.procedimentos) rodar(nome);
         }
         if (rota.mensagemReestruturacao) mensagem(MSG_REESTRUTURACAO);
-        if (rota.ocultarPesquisa) BTPESQUISAR->hide();
+        // a run that found nothing leaves the search offered for other filters
+        if (rota.ocultarPesquisa && TABGERAL->TabVisible(ABA_RESULTADO)) BTPESQUISAR->hide();
     });
 }
 

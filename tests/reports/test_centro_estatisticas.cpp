@@ -452,7 +452,7 @@ TEST_F(CentroEstatisticas, TheDefectReportWritesItsLinesAndTellsOfTheRestructuri
     EXPECT_EQ(r["CMZ"].inteiro(), relatorios::MATRIZ_ALFA);
     r.moveNext();
     EXPECT_EQ(r["QTDE"].inteiro(), 1);
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "no result shown: the search stays reachable";
 }
 
 TEST_F(CentroEstatisticas, TheWorkTablesGridTheMonthEntrysCountAloneAndTheRestart)

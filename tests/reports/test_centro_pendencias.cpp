@@ -115,6 +115,7 @@ TEST_F(CentroPendencias, TheServiceConsultationListsTheItemsBeingRepaired)
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL", "LBLITENSELECIONADOS"}) EXPECT_FALSE(t.visivel(b)) << b;
+    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "another search stays reachable";
 }
 
 TEST_F(CentroPendencias, TheRepairPendencyFillsThisWorkstationsRowsAndSumsByProduct)

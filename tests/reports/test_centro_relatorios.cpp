@@ -172,6 +172,7 @@ TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYe
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "another search stays reachable";
 }
 
 TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
