@@ -66,7 +66,7 @@ std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e)
         " PARTNUMBER, PARTN, CTRL, RAZAO_SOCIAL, TIPO_RS, CMZ, QTDE_TOTREP, QTDE)"
         " SELECT ?, ?, ?, ?, ?, ?, 'S', ?, ?, ?, 'OS', ?, ?, ?, ?, ?"
         " FROM FISCAL_LFRELRETORNO AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
-        " LEFT JOIN OS_ARQUIVO_POSICAO AS B1 ON B1.NR_OS=A.NR_OS LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD"
         " WHERE A.SIT_FISCAL = 'F'");
     G_SQL_VALORES = {textoSeHouver(e.SELECAO),      textoSeHouver(e.ESCOLHA),      Valor(FILTRO_ECO(e)),
                      textoSeHouver(OPCAO_FILTRO_ECO(e)), textoSeHouver(e.RELATORIO), textoSeHouver(e.PECA),
@@ -75,7 +75,10 @@ std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e)
                      Valor(static_cast<long long>(e.QTDE_TOTREP)), Valor(static_cast<long long>(e.QTDE))};
 
     // the status ceiling of the report
-    if (eh(f.cREL, "45")) G_SQL += QStringLiteral(" AND B1.SPS <= 250");
+    // (a position of the order below the ceiling, however many position rows it has: one work row an item)
+    if (eh(f.cREL, "45"))
+        G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM OS_ARQUIVO_POSICAO AS B1 WHERE B1.NR_OS=A.NR_OS"
+                                " AND B1.SPS <= 250)");
     else if (eh(f.cREL, "46")) G_SQL += QStringLiteral(" AND A.SPS <= 515");
     else if (eh(f.cREL, "47")) G_SQL += QStringLiteral(" AND A.SPS <= 590");
     else if (eh(f.cREL, "48")) G_SQL += QStringLiteral(" AND A.SPS <= 999");
