@@ -104,6 +104,15 @@ QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& cr
     return {};
 }
 
+QString RECUSA_IMPRESSAO(const QString& pse, const QString& variante)
+{
+    if (pse != QLatin1String("7256")) return {};
+    if (variante != QString::fromUtf8("PADRÃO"))
+        return QString::fromUtf8("A GARANTIA DE SERVIÇO SO E IMPRESSA NO RELATORIO PADRÃO");
+    return QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
+                             "(SEM OUTROS FILTROS)");
+}
+
 void IDENTIFICAR_RELATORIO(EstadoRelatorio& estado, const FiltrosChave& f, bool sintetico, const AgrupamentoSintetico& c)
 {
     const std::pair<const QString*, const char*> analiticas[] = {

@@ -328,6 +328,24 @@ TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarr
     clicar(t, "BTIMPRIMIR");
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     EXPECT_EQ(t.estado.CHAVE_RELATORIO, "+RAZAO+NOTA");
+
+    // a filter the warranty sheet has no layout for: the refusal names the filters it prints by
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("G-GARANTIA DE SERVIÇO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("GS01-GARANTIA DE SERVIÇO"));
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    t.TXTNR_NFE->selectAll();
+    teclar(t, "TXTNR_NFE", 8);
+    sairDoCampo(t);
+    escolherTexto(t, "CMBDATA", QStringLiteral("ANO"));
+    digitar(t, "MSKDATA", QStringLiteral("2024"));
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+    mensagens.esperar(QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
+                                        "(SEM OUTROS FILTROS)"));
+    mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_EQ(impressoras.documentos().size(), 1u) << "nothing more printed";
 }
 
 // The defect-at-entry report over the demo's service records: its lines, then the restructuring notice.
