@@ -279,6 +279,9 @@ TEST_F(CentroEstatisticas, AWarrantySelectionWithoutItsListSaysSoBeforeThePrinte
     data(t, "MES/ANO", "032026");
     clicar(t, "BTPESQUISAR");
     ASSERT_EQ(t.GRIDDADOS->Rows(), 4) << "the orders entered in March";
+    // which filters its sheet prints by, then the frame's refusal
+    mensagens.esperar(QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
+                                        "(SEM OUTROS FILTROS)"));
     mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
     clicar(t, "BTIMPRIMIR");
     EXPECT_EQ(t.estado.CHAVE_RELATORIO, "GERAL");
