@@ -9,6 +9,7 @@
 #include "support/suporte.h"
 
 #include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "service/KORVANTE_FRMORCA_TECNICO.h"
 
 #include <QApplication>
 
@@ -62,6 +63,16 @@ TEST_F(EstadosLegendas, TheStockLookupsSearchByNameAndItsChosenItemFit)
     t.FRAPOSICAOESTOQUE->show();
     t.TABGERAL->setTab(service::TelaAcessoPecas::ABA_PEDIDO);
     verificar(t, "KORVANTE_FRMACESSO_ESTOQUE", QStringLiteral("SEL"));
+    Registro::descarregarTudo();
+}
+
+TEST_F(EstadosLegendas, TheTechnicalBudgetsStageStripFits)
+{
+    // the strip a loaded order shows over the pages
+    auto& t = abrir<service::KORVANTE_FRMORCA_TECNICO>("KORVANTE_FRMORCA_TECNICO");
+    t.FRAOPCAO->hide();
+    t.FRAMOSTRA->show();
+    verificar(t, "KORVANTE_FRMORCA_TECNICO", QStringLiteral("SEL"));
     Registro::descarregarTudo();
 }
 
