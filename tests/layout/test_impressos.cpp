@@ -386,7 +386,11 @@ std::vector<Impresso> impressos()
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("REL_RPCFOR"), [] {
                      QStringList registros;
                      for (int i = 0; i < 40; ++i) registros << QString::number(9999900 + i);
-                     external_repair::IMPRIMIR_ENVIO({QStringLiteral("9999999"), longo(60), registros});
+                     std::vector<QStringList> itens;
+                     for (const QString& r : registros)
+                         itens.push_back({r, QStringLiteral("9999999"), longo(12), longo(60), longo(25),
+                                          QStringLiteral("P9999999"), longo(20)});
+                     external_repair::IMPRIMIR_ENVIO({QStringLiteral("9999999"), longo(60), registros, itens});
                  }});
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("RELENVIO"),
                  [] { external_repair::RELATORIO_ENVIO(folhaCtrlepfLonga()); }});
