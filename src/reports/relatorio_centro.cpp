@@ -76,6 +76,8 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
     }
     if (e(prc, "90302")) return rota(e(pse, "675") ? QStringList{"CARREGAR_GRIDPDCIA_SERVICO_1"} : QStringList{});
     if (e(prc, "90420")) return rota(e(pse, "7670") ? QStringList{"CARREGAR_GRIDFICHATECNICA"} : QStringList{});
+    // the statistics have no search of their own yet: the search says so rather than nothing
+    if (e(prc, "90501")) return rota({}, true, false);
     return rota({});
 }
 

@@ -348,6 +348,17 @@ TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarr
     EXPECT_EQ(impressoras.documentos().size(), 1u) << "nothing more printed";
 }
 
+// The statistics of the launcher: its search has nothing to run yet, says so and stays offered.
+TEST_F(CentroRelatorios, TheDemoUsersStatisticsSearchSaysItIsNotThereYet)
+{
+    KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTESTATISTICA");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("ESTATISTICA DE SERVIÇO"));
+    ASSERT_TRUE(t.visivel("BTPESQUISAR"));
+    mensagens.esperar(QStringLiteral("AGUARDA A RESTRUTURACAO DO RELATORIO PARA A NOVA VERSAO -EM BREVE"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+}
+
 // The defect-at-entry report over the demo's service records: its lines, then the restructuring notice.
 TEST_F(CentroRelatorios, TheDemoUserRunsTheDefectReportOfACustomer)
 {
