@@ -242,7 +242,8 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDRELATORIO_SERVICO()
         if (contagem && contou(*contagem)) {
             ajustarGrade(COLUNAS_CONTAGEM());
             std::vector<QStringList> contadores;
-            for (const Contador& c : *contagem) contadores.push_back({c.coluna, QString::number(c.valor)});
+            for (const Contador& c : *contagem)
+                contadores.push_back({LEGENDA_CONTADOR(c.coluna), QString::number(c.valor)});
             long long contador = 0;
             preencherLinhas(*GRIDDADOS, contadores, contador);
             for (QWidget* w : std::initializer_list<QWidget*>{LBLITENSELECIONADOS, BTEXCEL, BTIMPRIMIR}) w->hide();

@@ -107,11 +107,22 @@ TEST_F(CentroEstatisticas, WhatEnteredInTheMonthShowsItsCountsAndWritesOneSummar
     EXPECT_EQ(t.LBLcREL->text(), "76");
     cliente(t);
     data(t, "MES/ANO", "032026");
-    const QStringList esperado{"QTDENVREP=7",           "QTDENVREP_RP=5",         "QTDENVREP_GSV=1",
-                               "QTDENVREPDEV=5",        "QTDENVREPDEV_RP=3",      "QTDENVREPDEV_RPGOODOK=2",
-                               "QTDENVREPDEV_RPOKSDEF=1", "QTDENVREPDEV_RPOK=1",  "QTDENVREPDEV_RPPERDA=1",
-                               "QTDENVREPDEV_DIVID=1",  "QTDENVREPDEV_GSV=1",     "QTDENVREPDEV_GSVGOODOK=1",
-                               "QTDENVREPDEV_GSVGAR=1", "QTDENVREPPDTE=2",        "QTDENVREPPDTE_RECOM=2"};
+    // each counter under what it counts, not its column's name
+    const QStringList esperado{"ENTRARAM NO MES=7",
+                               "ENTRARAM NO MES - RECOM=5",
+                               "ENTRARAM NO MES - GARANTIA=1",
+                               "FATURADAS=5",
+                               "FATURADAS - RECOM=3",
+                               "FATURADAS - RECOM OK=2",
+                               "FATURADAS - RECOM OK SEM DEFEITO=1",
+                               "FATURADAS - RECOM OK REPARADAS=1",
+                               "FATURADAS - RECOM PERDA=1",
+                               "FATURADAS - RECOM DIVERGENTE=1",
+                               "FATURADAS - GARANTIA=1",
+                               "FATURADAS - GARANTIA OK=1",
+                               "FATURADAS - GARANTIA OK GAR=1",
+                               "A FATURAR=2",
+                               "A FATURAR - RECOM=2"};
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
         clicar(t, "BTPESQUISAR");

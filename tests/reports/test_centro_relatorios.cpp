@@ -298,9 +298,9 @@ TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarr
     mes(t, "MES/ANO", "032024");
     clicar(t, "BTPESQUISAR");
     ASSERT_EQ(t.GRIDDADOS->Cols(), 2);
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "QTDENVREP");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "ENTRARAM NO MES");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "4");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 0), "QTDENVREPDEV");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 0), "FATURADAS");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 1), "1");
 
     clicar(t, "BTCANCELAR");
