@@ -374,7 +374,10 @@ void KORVANTE_FRMCSTRELEST::RELATORIO_SAIUMES()
         e.CMZ = LBLCMZ->text();
         e.QTDE = estado.CONT_QTDE;
         e.QTDE_TOTREP = estado.CONT_TOTREP;
-        estado.CONT_ITEM = reports::RELATORIO_SAIUMES(f, e);
+        // the rows are written under the writer's own trap
+        estado.CONT_ITEM = reports::RELATORIO_SAIUMES(f, e, [this](const std::function<void()>& escrever) {
+            trap("K-0226-00079", "GRAVAR_OSRELSERV_RELATORIO", escrever);
+        });
     });
 }
 

@@ -345,6 +345,17 @@ TEST_F(CentroEstatisticas, TheStepsNoControlReachesShowAndWriteWhatTheyRead)
     EXPECT_EQ(t.estado.CONT_ITEM, 6);
     EXPECT_EQ(consultar("SELECT DISTINCT ESCOLHA FROM OSRELSERV_RELATORIO")["ESCOLHA"].texto(),
               QString::fromUtf8("A02-PRODUÇÃO O QUE ENTROU NO MES"));
+    // a row that cannot be written: reported under the writer's own code, the last rows kept
+    executar("CREATE TRIGGER falha_osrelserv_tela BEFORE INSERT ON OSRELSERV_RELATORIO FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'linha presa'");
+    {
+        struct Remover {
+            ~Remover() { executar("DROP TRIGGER IF EXISTS falha_osrelserv_tela"); }
+        } remover;
+        mensagens.esperarRelatorioErro(1, "K-0226-00079", "GRAVAR_OSRELSERV_RELATORIO");
+        EXPECT_THROW(t.RELATORIO_SAIUMES(), plataforma::ProgramaEncerrado);
+    }
+    EXPECT_EQ(contar(QStringLiteral("OSRELSERV_RELATORIO")), 6);
     t.AJUSTAR_GRIDOSRELSERVICO();
     EXPECT_EQ(t.GRIDDADOS->Cols(), 16);
     EXPECT_EQ(t.GRIDDADOS->Rows(), 2);

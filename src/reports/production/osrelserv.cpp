@@ -52,7 +52,8 @@ QString OPCAO_FILTRO_ECO(const EcoSelecao& e)
     return {};
 }
 
-std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e)
+std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e,
+                               const std::function<void(const std::function<void()>&)>& escritor)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     db::UnidadeTrabalho unidade;
@@ -73,6 +74,7 @@ std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e)
                      textoSeHouver(e.NOME_PRODUTO), textoSeHouver(e.PARTNUMBER),   textoSeHouver(e.PARTN),
                      textoSeHouver(e.RAZAO_SOCIAL), textoSeHouver(e.TIPO_RS),      textoSeHouver(e.CMZ),
                      Valor(static_cast<long long>(e.QTDE_TOTREP)), Valor(static_cast<long long>(e.QTDE))};
+    const qsizetype ecos = G_SQL_VALORES.size();  // the echo's values, before the conditions'
 
     // the status ceiling of the report
     // (a position of the order below the ceiling, however many position rows it has: one work row an item)
@@ -103,7 +105,22 @@ std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e)
     if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", regras::chaveDeBusca(f.cSetor));
     if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
     if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) condicao(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
-    const long long itens = G_CONEXAO.executar(G_SQL, G_SQL_VALORES);
+    long long itens = 0;
+    if (!escritor) {
+        itens = G_CONEXAO.executar(G_SQL, G_SQL_VALORES);
+    } else {
+        // the selection read on its own first, so that its failure is the collection's and only
+        // the writing is the writer's
+        const qsizetype deSelecao = G_SQL.indexOf(QStringLiteral(" FROM FISCAL_LFRELRETORNO"));
+        const QString escrita = G_SQL;
+        const Parametros valores = G_SQL_VALORES;
+        G_SQL = QStringLiteral("SELECT COUNT(*) AS N") + escrita.mid(deSelecao);
+        G_CONEXAO.consultar(G_SQL, Parametros(valores.begin() + ecos, valores.end()));
+        escritor([&] {
+            G_SQL = escrita;
+            itens = G_CONEXAO.executar(G_SQL, valores);
+        });
+    }
     unidade.commit();
     return itens;
 }
