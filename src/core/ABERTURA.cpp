@@ -21,7 +21,9 @@ namespace core {
 ABERTURA::ABERTURA() : Form(QStringLiteral("ABERTURA"))
 {
     setWindowTitle(QStringLiteral("MERIDANO 18.0 - SERVIÇO"));
-    setFixedSize(px(12000), px(9000));
+    // a screen opens over the window at its top left corner, 9000 high: the status line stands
+    // below it, so it stays whole in sight while a screen is open
+    setFixedSize(px(12000), px(9480));
     criarMenus();
 
     PCTLOGO = criar<Rotulo>("PCTLOGO", 3000, 2400, 6000, 3600);
@@ -58,9 +60,9 @@ ABERTURA::ABERTURA() : Form(QStringLiteral("ABERTURA"))
     BtSair = criar<Botao>("BtSair", 120, 6600, 1800, 600);
     BtSair->setText("&Sair");
 
-    LBLUSUARIO = criar<Rotulo>("LBLUSUARIO", 120, 8280, 4200, 285);
-    LBLCUS = criar<Rotulo>("LBLCUS", 4440, 8280, 1200, 285);
-    LBLCOMPUTADOR = criar<Rotulo>("LBLCOMPUTADOR", 5760, 8280, 2400, 285);
+    LBLUSUARIO = criar<Rotulo>("LBLUSUARIO", 120, 9090, 4200, 285);
+    LBLCUS = criar<Rotulo>("LBLCUS", 4440, 9090, 1200, 285);
+    LBLCOMPUTADOR = criar<Rotulo>("LBLCOMPUTADOR", 5760, 9090, 2400, 285);
 
     for (auto [membro, nome] : {std::pair{&LBLEMPRESA, "LBLEMPRESA"}, {&LBLCODEMPRESA, "LBLCODEMPRESA"},
                                 {&LBLcRSS, "LBLcRSS"}, {&LBLCMS, "LBLCMS"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},

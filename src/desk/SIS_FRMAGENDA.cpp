@@ -536,6 +536,7 @@ void SIS_FRMAGENDA::GRAVAR_AGENDA()
         c.APELIDO = TXTAPELIDO->text();
         c.RAZAO_SOCIAL = TXTNOMECLIENTE->text();
         c.ENDERECO = LBLENDERECO->text();
+        c.NUMERO = TXTNUMERO->text();
         c.CEP = MSKCEP->Text();
         c.BAIRRO = LBLBAIRRO->text();
         c.CIDADE = LBLCIDADE->text();

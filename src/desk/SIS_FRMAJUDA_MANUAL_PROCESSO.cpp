@@ -474,7 +474,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_TOPICO_Click()
         FRAPROCEDIMENTO->show();
         FRAPROCESSOS->hide();
         preencher(*CMBDOC_PROCEDIMENTO, PROCEDIMENTOS_DO_TOPICO(LBLTOP->text().toLongLong()));
-        for (Botao* b : {BTimprTOP, BTimprTABTOP}) b->show();
+        BTimprTOP->show();  // the table buttons print nothing: not offered
         FRARELATORIO->hide();
     });
 }
@@ -490,7 +490,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBDOC_PROCEDIMENTO_Click()
         CMBPROCESSOS->show();
         LBLPSE->clear();
         preencher(*CMBPROCESSOS, PROCESSOS_DO_PROCEDIMENTO(LBLPRC->text().toLongLong()));
-        for (Botao* b : {BTimprPRC, BTimprTABPRC}) b->show();
+        BTimprPRC->show();
         FRARELATORIO->hide();
     });
 }
@@ -502,7 +502,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBPROCESSOS_Click()
         FRARELATORIO->hide();
         LBLPSE->setText(codigoEscolhido(*CMBPROCESSOS));
         LBLPSE->show();
-        for (Botao* b : {BTimprPSE, BTimprTABPSE}) b->show();
+        BTimprPSE->show();
         for (QWidget* w : std::initializer_list<QWidget*>{FRARELATORIO, CMBRELATORIO, CMBRPS}) w->hide();
         const std::vector<ItemDoc> relatorios = RELATORIOS_DO_PROCESSO(LBLPSE->text().toLongLong());
         if (relatorios.empty()) {

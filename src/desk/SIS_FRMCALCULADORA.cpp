@@ -144,6 +144,28 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : TelaProcesso(QStringLiteral("SIS_FRMC
     BTVOZ->Click = [this] { BTVOZ_Click(); };
     BTSAIR->Click = [this] { BTSAIR_Click(); };
     // "A&JUDA" and "Im&primir" have no action
+    keyPreview = true;
+}
+
+void SIS_FRMCALCULADORA::Form_KeyPress(int& KeyAscii)
+{
+    // a key typed on the keyboard presses the button it names
+    Botao* botao = nullptr;
+    if (KeyAscii >= '0' && KeyAscii <= '9') botao = BT[KeyAscii - '0'];
+    switch (KeyAscii) {
+    case '.': case ',': botao = BTPONTO; break;
+    case '+': botao = BTSOMAR; break;
+    case '-': botao = BTSUBTRAIR; break;
+    case '*': case 'x': case 'X': botao = BTMULTIPLICAR; break;
+    case '/': botao = BTDIVIDIR; break;
+    case '%': botao = BTPORCENTAGEM; break;
+    case '=': case 13: botao = BTIGUAL; break;
+    case 27: botao = BTLIMPA; break;
+    default: break;
+    }
+    if (!botao) return;
+    KeyAscii = 0;
+    botao->Click();
 }
 
 void SIS_FRMCALCULADORA::Form_Load()

@@ -19,6 +19,8 @@ public:
     SIS_FRMCALCULADORA();
 
     void Form_Load() override;
+    // Digits, "." and ",", the operations, "=" and Enter, and Esc for LIMPA, as their keys.
+    void Form_KeyPress(int& KeyAscii) override;
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;

@@ -5,6 +5,7 @@
 #include "platform/fontes.h"
 #include "platform/globais.h"
 
+#include <QDate>
 #include <QFrame>
 
 #include <utility>
@@ -126,7 +127,16 @@ void SIS_FRMCALENDARIO::Form_Load()
 
 void SIS_FRMCALENDARIO::INICIAR_TELA()
 {
-    trap("S-0098-00002", "INICIAR_TELA", [this] { prepararTela(); });
+    trap("S-0098-00002", "INICIAR_TELA", [this] {
+        prepararTela();
+        // the grid shows the month chosen, today's until the user picks another
+        if (emAcao("INICIAR")) {
+            const QDate hoje = QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy"));
+            mes_ = hoje.isValid() ? hoje.month() : 0;
+            ano_ = hoje.isValid() ? QString::number(hoje.year()) : QString();
+        }
+        MOSTRAR_DADOS();
+    });
 }
 
 void SIS_FRMCALENDARIO::IDENTIFICAR_FORMULARIO()
@@ -150,7 +160,13 @@ void SIS_FRMCALENDARIO::CARREGAR_COMBO()
         CMBMES->Clear();
         for (const QString& m : MESES_CALENDARIO()) CMBMES->AddItem(m);
         CMBANO->Clear();
-        for (const QString& a : ANOS_CALENDARIO()) CMBANO->AddItem(a);
+        const QDate hoje = QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy"));
+        for (const QString& a : ANOS_CALENDARIO(hoje.isValid() ? hoje.year() : QDate::currentDate().year()))
+            CMBANO->AddItem(a);
+        // the lists start on the month the grid shows
+        if (mes_ >= 1 && mes_ <= 12) CMBMES->setListIndex(mes_ - 1);
+        const int ano = static_cast<int>(ANOS_CALENDARIO(hoje.isValid() ? hoje.year() : QDate::currentDate().year()).indexOf(ano_));
+        if (ano >= 0) CMBANO->setListIndex(ano);
         CMBMES->show();
         CMBANO->show();
     });
@@ -201,12 +217,16 @@ void SIS_FRMCALENDARIO::MOSTRAR_DATAATUAL()
     });
 }
 
-// The month picked and its year: the days laid out in the week grid.
+// The month picked and its year: their names over the week grid and the days laid out in it.
 void SIS_FRMCALENDARIO::MOSTRAR_DADOS()
 {
     if (mes_ == 0 || ano_.isEmpty()) return;
     const auto dias = DIAS_CALENDARIO(mes_, ano_.toInt());
     for (size_t i = 0; i < celulas.size(); ++i) celulas[i]->setText(dias[i] ? QString::number(dias[i]) : QString());
+    LBLMES->setText(MESES_CALENDARIO().value(mes_ - 1));
+    LBLANO->setText(ano_);
+    LBLMES->show();
+    LBLANO->show();
 }
 
 void SIS_FRMCALENDARIO::CMBSEL_Click()
@@ -219,8 +239,8 @@ void SIS_FRMCALENDARIO::CMBMES_Click()
     trap("S-0098-00003", "CMBMES_Click", [this] {
         if (CMBMES->Text().isEmpty()) return;
         mes_ = NUMERO_MES_CALENDARIO(CMBMES->Text());
-        CMBANO->setTextValue(QString());
-        ano_.clear();
+        // the year chosen stays
+        MOSTRAR_DADOS();
     });
 }
 

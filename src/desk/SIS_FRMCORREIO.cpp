@@ -68,6 +68,8 @@ void SIS_FRMCORREIO::criarControles()
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 120, 5040, 720}});
     LBLAJUDA->setWordWrap(true);
 
+    // the recipient's code stays beside the name shown
+    ocultos(this, {{&LBLcUS_Dest, "LBLcUS_Dest"}});
     ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"},
                    {&LBLSELECAO, "LBLSELECAO"},       {&LBLPRC, "LBLPRC"},           {&LBLPSE, "LBLPSE"},
                    {&LBLOUTROFORN, "LBLOUTROFORN"},   {&LBLSPS_NEW, "LBLSPS_NEW"},   {&LBLIDtRS, "LBLIDtRS"},
@@ -114,7 +116,7 @@ void SIS_FRMCORREIO::criarAbas()
                                 {nullptr, "LBLMTIPO_REMETENTE", 120, 750, 1900, 285, "REMETENTE .:"},
                                 {&LBLTIPO_REMETENTE, "LBLTIPO_REMETENTE", 2100, 750, 3200, 285},
                                 {nullptr, "LBLMcUS_Dest", 5400, 750, 1560, 285, "DESTINATARIO .:"},
-                                {&LBLcUS_Dest, "LBLcUS_Dest", 7000, 750, 1400, 285},
+                                {&LBLNOME_DEST, "LBLNOME_DEST", 7000, 750, 4300, 285},
                                 {nullptr, "LBLMASSUNTO", 120, 1170, 1900, 285, "ASSUNTO .:"},
                                 {&LBLASSUNTO, "LBLASSUNTO", 2100, 1170, 9200, 285},
                                 {nullptr, "LBLMNOME_REDATOR", 120, 1590, 1900, 285, "REDATOR .:"},
@@ -409,12 +411,13 @@ void SIS_FRMCORREIO::MOSTRAR_BOTOES()
             BTENVIAR->show();
             BTCANCELAR->show();
         }
+        // "Im&primir" prints nothing yet: it is not offered
         if (a == QLatin1String("SEL")) {
-            for (Botao* b : {BtImp, BTARQUIVAR, BTCANCELAR, BTLER}) b->show();
+            for (Botao* b : {BTARQUIVAR, BTCANCELAR, BTLER}) b->show();
             BTEXCLUIR->setVisible(LBLPOSICAO_MSG->text() == QLatin1String("MSG NOVA"));
         }
         if (a == QLatin1String("LER"))
-            for (Botao* b : {BTEXCLUIR, BtImp, BTARQUIVAR, BTCANCELAR}) b->show();
+            for (Botao* b : {BTEXCLUIR, BTARQUIVAR, BTCANCELAR}) b->show();
     });
 }
 
@@ -437,6 +440,11 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
                            FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG, FRACONTATO, FRAMSG_CORREIO, FRADADOS})
             m->hide();
         FRAMENSAGEM->setEnabled(true);
+        const bool lendo = acao() == QLatin1String("LER");
+        // a message being read is shown whole and readable, and cannot be changed
+        TXTASSUNTO->setReadOnly(lendo);
+        TXTASSUNTOPRI->setReadOnly(lendo);
+        FRAREDACAO->setTitle(lendo ? QStringLiteral("MENSAGEM SELECIONADA") : QStringLiteral("REDIGIR MENSAGEM"));
         const QString a = acao();
         if (a == QLatin1String("INICIAR")) {
             FRAOPCAO->show();
@@ -479,7 +487,6 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             mostrarAba(0, {FRACORREIO});
             mostrarAba(2, {FRAMENSAGEM, FRAREDACAO});
-            FRAMENSAGEM->setEnabled(false);
             TABGERAL->setTab(2);
         }
     });
@@ -604,6 +611,7 @@ void SIS_FRMCORREIO::MOSTRAR_DADOS()
         const auto m = BUSCAR_MENSAGEM_CORREIO(LBLNR_MSG->text().toLongLong());
         if (!m) return;  // gone meanwhile: the labels keep what they showed
         LBLcUS_Dest->setText(m->cUS_Dest);
+        LBLNOME_DEST->setText(m->NOME_DEST);
         LBLIDtREMT->setText(m->IDtREMT);
         LBLTIPO_REMETENTE->setText(m->TIPO_REMETENTE);
         LBLNOME_REDATOR->setText(m->NOME_REDATOR);
@@ -781,6 +789,8 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
         const auto linhas =
             CARREGAR_CAIXA_CORREIO({core::SESSAO().CUS, LBLNR_MSG->text(), visao, CMBORDENAR->Text()});
         if (linhas.empty()) {
+            // the count says what the grid holds now
+            LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> 0 Items"));
             LBLAJUDA->setBackColor(RGB_ERRO);
             const QString aviso = AVISO_CAIXA_VAZIA(visao);
             if (!aviso.isEmpty()) LBLAJUDA->setText(aviso);
@@ -796,7 +806,6 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
         }
         GRIDCORREIO->setRow(GRIDCORREIO->Rows() - 1);
         GRIDCORREIO->show();
-        BtImp->show();
         LBLITENSELECIONADOS->setText("Foram selecionados >> " + QString::number(linhas.size()) + " Items");
         LBLITENSELECIONADOS->show();
         LBLAJUDA->setBackColor(RGB_OK);

@@ -78,7 +78,8 @@ public:
     plataforma::ui::Moldura* FRACORREIO = nullptr;
     plataforma::ui::Rotulo *LBLNR_MSG = nullptr, *LBLPOSICAO_MSG = nullptr, *LBLSTATUS_MSG = nullptr,
                            *LBLTIPO_REMETENTE = nullptr, *LBLASSUNTO = nullptr, *LBLNOME_REDATOR = nullptr,
-                           *LBLcUS_Dest = nullptr, *LBLNOME_EMITENTE = nullptr, *LBLFCEMISSAO_CORREIO = nullptr;
+                           *LBLcUS_Dest = nullptr, *LBLNOME_EMITENTE = nullptr, *LBLFCEMISSAO_CORREIO = nullptr,
+                           *LBLNOME_DEST = nullptr;  // the recipient's name; LBLcUS_Dest (hidden) its code
     // 1: the party search and the party picked
     plataforma::ui::Moldura *FRARAZAOSOCIAL = nullptr, *FRAOPCSTRAZAO = nullptr, *FRAGRID = nullptr,
                             *FRADOC = nullptr, *FRATELEFONE = nullptr;

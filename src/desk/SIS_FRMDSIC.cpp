@@ -225,15 +225,17 @@ void SIS_FRMDSIC::criarAbas()
     tabela<CaixaTexto>(FRAPRC_DSIC, {{&TXTTITULO, "TXTTITULO", 120, 1050, 11280, 315}});
     tabela<CaixaTextoMultilinha>(FRAPRC_DSIC, {{&TXTDETALHE_DSIC, "TXTDETALHE_DSIC", 120, 1800, 7680, 2700}});
     tabela<Moldura>(FRAPRC_DSIC, {{&FRAPRIORIDADE, "FRAPRIORIDADE", 7920, 1740, 3480, 1200, "PRIORIDADE"},
-                                  {&FRAPDS, "FRAPDS", 7920, 3060, 3480, 1440, "STATUS DO PROCESSO -PDS"}});
+                                  // the process statuses are long: the frame takes the row under the
+                                  // issue line, beside the position check box
+                                  {&FRAPDS, "FRAPDS", 3780, 5010, 7620, 1020, "STATUS DO PROCESSO -PDS"}});
     tabela<Opcao>(FRAPRIORIDADE, {{&OPTPRI_BAIXA, "OPTPRI_BAIXA", 120, 330, 1500, 285, "BAIXA"},
                                   {&OPTPRI_MEDIA, "OPTPRI_MEDIA", 1740, 330, 1500, 285, "MEDIA"},
                                   {&OPTPRI_ALTA, "OPTPRI_ALTA", 120, 750, 1500, 285, "ALTA"},
                                   {&OPTPRI_SUPERALTA, "OPTPRI_SUPERALTA", 1740, 750, 1620, 285, "SUPER ALTA"}});
     OPTPRI_BAIXA->setValue(true);
-    tabela<Combo>(FRAPDS, {{&CMBPOSICAO_PDS, "CMBPOSICAO_PDS", 120, 360, 3240, 315}});
-    tabela<Rotulo>(FRAPDS, {{&LBLIDPSE, "LBLIDPSE", 120, 840, 1200, 285}});
-    tabela<Marcador>(FRAPRC_DSIC, {{&CHKFIN, "CHKFIN", 120, 5160, 4800, 285, "INFORMAR A POSICAO DO PROTOCOLO"}});
+    tabela<Combo>(FRAPDS, {{&CMBPOSICAO_PDS, "CMBPOSICAO_PDS", 120, 270, 7440, 315}});
+    tabela<Rotulo>(FRAPDS, {{&LBLIDPSE, "LBLIDPSE", 120, 645, 1200, 285}});
+    tabela<Marcador>(FRAPRC_DSIC, {{&CHKFIN, "CHKFIN", 120, 5160, 3600, 285, "INFORMAR A POSICAO DO PROTOCOLO"}});
 
     // 4: the error and its occurrences
     tabela<Moldura>(TABGERAL->pagina(4), {{&FRACES, "FRACES", 60, 60, L, H, ""}});

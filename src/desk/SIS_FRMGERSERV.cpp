@@ -980,6 +980,9 @@ void SIS_FRMGERSERV::GRAVAR_IMPRGERSERV()
             linhas.push_back(LINHA_IMPRESSAO_TAREFA(t));
         }
         GRAVAR_IMPRCORREIO(core::SESSAO().COMPUTADOR, linhas);
+        // the rows prepared become the sheet
+        if (IMPRIMIR_FORMULARIO_TAREFAS(core::SESSAO().COMPUTADOR) == 0)
+            mensagem(QStringLiteral("NÃO HÁ TAREFA PARA IMPRIMIR"));
     });
 }
 

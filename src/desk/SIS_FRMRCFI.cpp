@@ -207,6 +207,8 @@ void SIS_FRMRCFI::criarAbas()
                                {&OPTPRI_BAIXA, "OPTPRI_BAIXA", 240, 1680, 2760, 330, "BAIXA"}});
     tabela<Marcador>(FRASOLICITA, {{&CHKCORREIO_SUPERVISOR, "CHKCORREIO_SUPERVISOR", 120, 4620, 5400, 330,
                                     "Envia Correio para o Suporte Tecnico"}});
+    // no message goes to the support team from the request: the box is not offered
+    CHKCORREIO_SUPERVISOR->hide();
 
     // 2: the answer
     tabela<Moldura>(TABGERAL->pagina(2), {{&FRASOLUCAO, "FRASOLUCAO", 60, 60, L, A, ""}});
@@ -484,6 +486,8 @@ void SIS_FRMRCFI::MOSTRAR_BOTOES()
         } else {
             BtCancelar->show();
         }
+        // the search is offered with its filters
+        if (emAcao("INFORMAR")) BTPESQUISAR->show();
     });
 }
 
@@ -695,6 +699,10 @@ void SIS_FRMRCFI::BtConcluir_Click()
             core::EXIGIR_STATUS(QStringLiteral("MERIDANO_RCFI"), QStringLiteral("RCFI"), rcfi, QStringLiteral("SPS"),
                                 spsCarregado_);
             GRAVAR_RCFI();
+            // the writer told of the answer, in the same unit of work
+            if (CHKCORREIO_USUARIO->Value())
+                AVISAR_USUARIO_RCFI(LBLRCFI->text(), core::SESSAO().USUARIO, core::SESSAO().CUS, regras::hoje(),
+                                    regras::agora());
         });
         BTCANCELAR_Click();
     });
@@ -1221,6 +1229,13 @@ void SIS_FRMRCFI::ATUALIZAR_PESQUISA()
 void SIS_FRMRCFI::BTPESQUISAR_Click()
 {
     trap("S-0224-00003", "BTPESQUISAR_Click", [this] {
+        // a protocol number typed opens that report, as Enter in its box does
+        if (emAcao("INFORMAR") && !TXTNUMERO->text().isEmpty()) {
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            CONSISTE();
+            seguirConsistencia(TXTNUMERO);
+            return;
+        }
         const bool posicionar = emAcao("POSICIONAR");
         if (!posicionar) {
             // the period filter is checked first: a refusal stops the search

@@ -31,13 +31,19 @@ Valor seDado(const QString& t, int limite = LIMITE_TEXTO_AGENDA)
     return regras::textoOuNulo(cortado(t, limite));
 }
 
+// A masked box as its column takes it: Null when nothing is typed.
+Valor mascara(const QString& t)
+{
+    return regras::mascaraOuNulo(cortado(t));
+}
+
 // The values of the columns every save writes, in the order of COLUNAS_GRAVADAS.
 Parametros valoresGravados(const Contato& c)
 {
     return {cortado(c.RAZAO_SOCIAL),    cortado(c.APELIDO), LETRA_TIPO_CONTATO(c.TIPO_CONTATO),
-            cortado(c.ENDERECO),        cortado(c.CEP),     cortado(c.BAIRRO),
+            cortado(ENDERECO_COM_NUMERO(c.ENDERECO, c.NUMERO)), mascara(c.CEP), cortado(c.BAIRRO),
             cortado(c.CIDADE),          cortado(c.ESTADO),  seDado(c.DDD),
-            cortado(c.FAX),             cortado(c.teleFONE), cortado(c.CELULAR),
+            mascara(c.FAX),             mascara(c.teleFONE), mascara(c.CELULAR),
             seDado(c.BIP, LIMITE_BIP),  seDado(c.EMAIL)};
 }
 
@@ -47,6 +53,12 @@ QString mascarado(const Valor& v, const QString& vazio)
 }
 
 }  // namespace
+
+QString ENDERECO_COM_NUMERO(const QString& endereco, const QString& numero)
+{
+    const QString n = numero.trimmed();
+    return n.isEmpty() ? endereco : endereco + QStringLiteral(", ") + n;
+}
 
 QStringList TIPOS_CONTATO()
 {

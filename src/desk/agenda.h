@@ -24,12 +24,17 @@ inline const QString CEP_VAZIO = QStringLiteral("_____-___");
 inline const QString TELEFONE_VAZIO = QStringLiteral("____.____");
 
 // A contact as the agenda's fields show it: the type as its word, the postal code and the three
-// telephones with their masks ("_____-___", "____.____" where the row has none).
+// telephones with their masks ("_____-___", "____.____" where the row has none; a masked box with
+// nothing typed is stored as Null). NUMERO is the house number typed beside an address the
+// postal code gave; it is stored with the address (ENDERECO_COM_NUMERO), a read leaves it empty.
 struct Contato {
     long long NR_CONTATO = 0;
     QString TIPO_CONTATO, APELIDO, RAZAO_SOCIAL, ENDERECO, CEP, BAIRRO, CIDADE, ESTADO, DDD, teleFONE, CELULAR, FAX,
-        BIP, EMAIL;
+        BIP, EMAIL, NUMERO;
 };
+
+// The address as stored: the street, and ", " and the house number when one is typed.
+QString ENDERECO_COM_NUMERO(const QString& endereco, const QString& numero);
 
 // The longest text a column takes (VARCHAR(255)); the pager keeps its first 15 characters.
 constexpr int LIMITE_TEXTO_AGENDA = 255;

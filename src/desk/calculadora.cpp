@@ -54,6 +54,12 @@ double aplicar(T tecla, double a, double b, double semDivisao)
 constexpr double MAIOR_ENTRADA = 922337203685477.0;
 const QString REGUA = QStringLiteral("------------------");
 
+// The first operand's fixed-point form keeps four decimal places.
+double quatroCasas(double valor)
+{
+    return std::round(valor * 10000) / 10000;
+}
+
 }  // namespace
 
 long long ALTERNAR_COR_TECLA(long long cor)
@@ -80,6 +86,8 @@ bool Calculadora::teclar(TeclaCalculadora tecla)
         if (!erro) imprimir = true;
         break;
     case T::Ponto:
+        // the decimal part starts once; a point first reads as "0,"
+        if (!entrada.contains(',')) entrada += entrada.isEmpty() ? QStringLiteral("0,") : QStringLiteral(",");
         break;
     case T::Ce:
         ce();
@@ -94,25 +102,23 @@ bool Calculadora::teclar(TeclaCalculadora tecla)
 void Calculadora::operar(TeclaCalculadora tecla)
 {
     if (resultado) {
-        // a total is shown: the key starts a new calculation, or divides the total at the next "="
-        switch (tecla) {
-        case T::Subtrair:
-            limpa();
-            [[fallthrough]];
-        case T::Somar:
-        case T::Porcentagem:
+        resultado = false;
+        if (tecla == T::Porcentagem) {
+            // a new calculation with no operation chosen; the tape stays
             LIMPAR_CAMPOS();
-            resultado = false;
             entrada.clear();
-            break;
-        case T::Multiplicar:
-            limpa();
-            break;
-        default:
-            operacao = QString::fromLatin1(operacaoDa(T::Dividir).texto);
-            break;
+            return;
         }
-        return;
+        // the total is carried on as the running value: the key applies its operation to the
+        // entry typed meanwhile, or, with none, only chooses the operation for the next entry
+        primeiroOperando_ = quatroCasas(valorTotal_);
+        total.clear();
+        if (entrada.isEmpty()) {
+            const Operacao& o = operacaoDa(tecla);
+            legendaEntrada = QString::fromLatin1(o.legenda);
+            operacao = QString::fromLatin1(o.texto);
+            return;
+        }
     }
     if (tecla == T::Dividir && subtotal.isEmpty() && entrada.isEmpty()) return;
     double E = 0;
@@ -137,7 +143,7 @@ void Calculadora::CALCULAR_SUBTOTAL(TeclaCalculadora tecla)
             R = 100 * basePorcentagem_ / E;
         }
     } else if (R == 0) {
-        if (primeiroOperando_ == 0) primeiroOperando_ = E;
+        if (primeiroOperando_ == 0) primeiroOperando_ = quatroCasas(E);
         else R = aplicar(tecla, primeiroOperando_, E, R);
     } else {
         R = aplicar(tecla, R, E, R);
@@ -218,10 +224,13 @@ void Calculadora::iniciar()
 
 bool Calculadora::lerEntrada(double& valor)
 {
-    QString digitos = entrada;
-    while (digitos.startsWith('0')) digitos.remove(0, 1);
-    valor = digitos.isEmpty() ? 0 : digitos.toDouble();
-    if (digitos.size() <= 15 && valor <= MAIOR_ENTRADA) return true;
+    // the entry's digits with its decimal comma; its whole part must fit the first operand's range
+    QString inteiro = entrada.section(',', 0, 0);
+    while (inteiro.startsWith('0')) inteiro.remove(0, 1);
+    QString numero = entrada;
+    numero.replace(',', '.');
+    valor = numero.isEmpty() || numero == QLatin1String(".") ? 0 : numero.toDouble();
+    if (inteiro.size() <= 15 && valor <= MAIOR_ENTRADA) return true;
     erro = true;
     resultado = false;
     return false;

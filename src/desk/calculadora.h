@@ -1,10 +1,12 @@
 #pragma once
-// The desk calculator's arithmetic: an adding machine with whole-number entries, a running
+// The desk calculator's arithmetic: an adding machine with decimal entries (the point key starts
+// the entry's decimal part, shown with the decimal comma), a running
 // subtotal, a total and a paper tape. An operation key applies its own operation, at once, to the
 // entry typed before it against the value accumulated so far; the first operation key of a
 // calculation only records its entry as the first operand; "=" applies the operation chosen last
 // to the final entry and shows the total. A running value of exactly zero counts as none (the next
-// key starts again from the first operand). Numbers are shown in the general format with the
+// key starts again from the first operand). While a total is shown, an operation key other than
+// "%" carries the total on as the running value. Numbers are shown in the general format with the
 // decimal comma (plataforma::texto::textoGeral).
 //
 // An entry beyond the first operand's range (±922 337 203 685 477,5807), or a running value or
@@ -61,7 +63,7 @@ private:
 
     double valorTotal_ = 0;
     double valorEntrada_ = 0;
-    // Always a whole number within the fixed-point range, so a double holds it exactly.
+    // Kept to four decimal places, within the fixed-point range.
     double primeiroOperando_ = 0;
     // The running value (or first operand) the last percentage was taken of.
     double basePorcentagem_ = 0;

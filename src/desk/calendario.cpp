@@ -12,9 +12,11 @@ QStringList MESES_CALENDARIO()
             QStringLiteral("DEZEMBRO")};
 }
 
-QStringList ANOS_CALENDARIO()
+QStringList ANOS_CALENDARIO(int anoAtual)
 {
-    return {QStringLiteral("2003"), QStringLiteral("2004"), QStringLiteral("2005")};
+    QStringList anos;
+    for (int ano = anoAtual - 10; ano <= anoAtual + 10; ++ano) anos << QString::number(ano);
+    return anos;
 }
 
 int NUMERO_MES_CALENDARIO(const QString& nome)

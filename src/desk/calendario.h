@@ -1,6 +1,6 @@
 #pragma once
 // The calendar's texts and its month grid: the month names of its list (the first spelled
-// "JAMEIRO", as the screen has always shown it), its three years, today's date as digit tiles and
+// "JAMEIRO", as the screen has always shown it), its years, today's date as digit tiles and
 // the days of a month in the five rows of the Monday-to-Sunday week grid.
 
 #include <QString>
@@ -11,7 +11,8 @@
 namespace desk {
 
 QStringList MESES_CALENDARIO();
-QStringList ANOS_CALENDARIO();
+// The years of the list: the ten before the given year (today's), that year and the ten after.
+QStringList ANOS_CALENDARIO(int anoAtual);
 // The month number (1 to 12) of a name of the list by its place; 0 for any other text.
 int NUMERO_MES_CALENDARIO(const QString& nome);
 

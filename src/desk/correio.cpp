@@ -61,11 +61,13 @@ const Ordem ORDENS[] = {{"NOME", " ORDER BY A.NOME_EMITENTE"},
 // The select list and joins the mailbox and the message display share.
 const char* const SELECAO_MENSAGEM =
     "SELECT A.NR_MSG, A.cUS_Dest, A.IDtREMT, A.NOME_REDATOR, A.NOME_EMITENTE, A.ASSUNTO, A.TEXTO, A.IDcep, A.NUMERO, "
-    "A.COMPLEMENTO, A.sMSG, A.DT_EM, A.HR_EM, A.CUS, A.SPS, A1.TIPO_REMETENTE, A2.STATUS_MSG, U.NOME, Z.STATUS "
+    "A.COMPLEMENTO, A.sMSG, A.DT_EM, A.HR_EM, A.CUS, A.SPS, A1.TIPO_REMETENTE, A2.STATUS_MSG, U.NOME, Z.STATUS, "
+    "D.NOME AS NOME_DEST "
     "FROM sis_correio A "
     "LEFT JOIN sis_correio_idremetente A1 ON A1.IDtREMT = A.IDtREMT "
     "LEFT JOIN sis_correio_statusmsg A2 ON A2.sMSG = A.sMSG "
     "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
+    "LEFT JOIN sis_srs_usuario D ON D.CUS = A.cUS_Dest "
     "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
     "WHERE A.SIT_REG = 'E'";
 
@@ -161,6 +163,7 @@ std::optional<MensagemCorreio> BUSCAR_MENSAGEM_CORREIO(long long NR_MSG)
     MensagemCorreio m;
     m.NR_MSG = texto(rs, "NR_MSG");
     m.cUS_Dest = codigo("cUS_Dest");
+    m.NOME_DEST = texto(rs, "NOME_DEST");
     m.IDtREMT = codigo("IDtREMT");
     m.TIPO_REMETENTE = rs["IDtREMT"].ehNulo() ? QString() : texto(rs, "TIPO_REMETENTE");
     m.NOME_REDATOR = texto(rs, "NOME_REDATOR");

@@ -52,6 +52,7 @@ QString AVISO_CAIXA_VAZIA(const QString& visao);
 struct MensagemCorreio {
     QString NR_MSG, cUS_Dest, IDtREMT, TIPO_REMETENTE, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, IDcep, NUMERO,
         COMPLEMENTO, sMSG, STATUS_MSG, EMISSAO;
+    QString NOME_DEST;      // the recipient's user name; empty when no user has that code
     plataforma::Valor SPS;  // the status the message stood at when it was read
 };
 // The live message of that number; none when it is gone.

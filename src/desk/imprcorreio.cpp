@@ -1,9 +1,12 @@
 #include "imprcorreio.h"
 
+#include "services/relatorio.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/impressao.h"
 
 namespace desk {
 
@@ -44,6 +47,72 @@ std::vector<LinhaImprCorreio> LER_IMPRCORREIO(const QString& COMPUTADOR)
         r.push_back({rs["NR_MSG"], rs["STATUS"], rs["NOME_EMITENTE"], rs["DT_EM"], rs["HORA"], rs["ASSUNTO"],
                      rs["SIT_SERV"], rs["NOME_REDATOR"], rs["CF"], rs["TEXTO"], rs["NOME_USUARIO"]});
     return r;
+}
+
+int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
+{
+    using plataforma::impressao::Fim;
+    using plataforma::impressao::Tab;
+    const std::vector<LinhaImprCorreio> linhas = LER_IMPRCORREIO(COMPUTADOR);
+    if (linhas.empty()) return 0;
+    plataforma::impressao::TrabalhoImpressao trabalho;
+    auto& p = plataforma::impressao::Printer();
+    p.setPaperSize(plataforma::impressao::PAPEL_A4);
+    p.setOrientation(plataforma::impressao::RETRATO);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(9);
+    p.setFontBold(true);
+    long long pagina = 1;
+    // the footer in the lists' small print, its page number within a portrait page
+    auto rodape = [&p](long long pagina) {
+        p.setFontSize(7);
+        p.setFontBold(true);
+        services::IMPRIMIR_RODAPE_REIMPRESSAO(QStringLiteral("FORMULÁRIO DE TAREFAS"), QString(), QStringLiteral("NORMAL"),
+                                              pagina);
+        p.Print();
+        p.setFontSize(9);
+    };
+    auto cabecalho = [&p] {
+        services::IMPRIMIR_CABECALHO_DATA_ESTREITO(QStringLiteral("FORMULÁRIO DE TAREFAS"));
+        p.Print();
+        services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+        p.Print();
+    };
+    cabecalho();
+    auto campo = [&p](const char* rotulo, const Valor& valor) {
+        p.setFontBold(true);
+        p.Print({Tab(0), QString::fromUtf8(rotulo)}, Fim::Aberta);
+        p.setFontBold(false);
+        services::IMPRIMIR_LINHA_NA_PAGINA(20, valor.ehNulo() ? QString() : valor.texto());
+    };
+    for (const LinhaImprCorreio& l : linhas) {
+        // a task starts on a page that holds its heading lines
+        if (services::PAGINA_CHEIA(9)) {
+            rodape(pagina++);
+            p.NewPage();
+            cabecalho();
+        }
+        campo("TAREFA .:", l.NR_MSG);
+        campo("PRIORIDADE .:", l.STATUS);
+        campo("EMITENTE .:", l.NOME_EMITENTE);
+        const QDate dia = l.DT_EM.data();
+        campo("DATA / HORA .:", Valor((dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString()) +
+                                      QStringLiteral("  ") + (l.HORA.ehNulo() ? QString() : l.HORA.texto())));
+        campo("AÇÃO .:", l.ASSUNTO);
+        campo("REDATOR .:", l.NOME_REDATOR);
+        campo("DESTINATARIO .:", l.NOME_USUARIO);
+        if (!l.TEXTO.ehNulo() && !l.TEXTO.texto().isEmpty()) {
+            p.setFontBold(false);
+            for (const QString& paragrafo : l.TEXTO.texto().split('\n'))
+                services::IMPRIMIR_QUEBRANDO_LINHAS(0, paragrafo);
+        }
+        p.setFontBold(true);
+        services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
+        p.Print();
+    }
+    rodape(pagina);
+    p.EndDoc();
+    return static_cast<int>(linhas.size());
 }
 
 }  // namespace desk

@@ -25,4 +25,10 @@ void GRAVAR_IMPRCORREIO(const QString& COMPUTADOR, const std::vector<LinhaImprCo
 // The workstation's rows, in the order they were written.
 std::vector<LinhaImprCorreio> LER_IMPRCORREIO(const QString& COMPUTADOR);
 
+// The task sheet of the workstation's rows (portrait A4, Arial 9): the heading "FORMULÁRIO DE
+// TAREFAS" with the date, then for each task its number and priority, issuer, day and time,
+// action, writer, recipient and its text broken over as many lines as it needs, a rule between
+// tasks, and the page footer. Answers the tasks printed (nothing is printed for none).
+int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR);
+
 }  // namespace desk

@@ -128,6 +128,12 @@ QString celula(const QStringList& l, int c, int tamanho = -1)
     return tamanho < 0 ? t : t.left(tamanho);
 }
 
+// The code of a "code-name" cell, whole ("98111-CORREIO INTERNO": "98111").
+QString codigoDe(const QStringList& l, int c)
+{
+    return celula(l, c).section(QLatin1Char('-'), 0, 0).trimmed();
+}
+
 void cabecalhoDasColunas(const Colunas& c)
 {
     auto& p = Printer();
@@ -185,8 +191,9 @@ void RELATORIO_CONSULTA_ERROS(const ListaErros& l)
         p.Print(services::CELULAS_NA_PAGINA(
             {Tab(0), celula(r, 0), Tab(10), celula(r, 1), Tab(30), celula(r, 2, 30), Tab(c.data), celula(r, 3),
              Tab(c.hora), celula(r, 4), Tab(c.modulo), celula(r, 6, 25), Tab(c.formulario), celula(r, 7, 40),
-             Tab(c.processo), celula(r, 8, c.tamanhoProcesso), Tab(285), celula(r, 9, 4), Tab(295), celula(r, 10, 4),
-             Tab(305), celula(r, 11, 4)}));
+             Tab(c.processo), celula(r, 8, c.tamanhoProcesso), Tab(285), codigoDe(r, 9), Tab(295), codigoDe(r, 10),
+             // the subject, the last cell, keeps the four places the page's edge leaves it
+             Tab(305), codigoDe(r, 11).left(4)}));
     }
     p.Print();
     ++pagina;

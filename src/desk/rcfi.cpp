@@ -1,5 +1,7 @@
 #include "rcfi.h"
 
+#include "correio.h"
+
 #include "core/conexao.h"
 #include "services/relatorio.h"
 
@@ -147,6 +149,35 @@ long long CONCLUIR_RCFI(const ConclusaoRcfi& c)
     return G_CONEXAO.executar(G_SQL, valores);
 }
 
+long long AVISAR_USUARIO_RCFI(const QString& RCFI, const QString& NOME_REDATOR, const QString& CUS,
+                              const QDate& dia, const QTime& hora)
+{
+    Recordset rs;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = "SELECT A.RCFI, A.CUS, A.TITULO_RCFI, A.SOLUCAO, A.DESENVOLVEDOR, Z.STATUS FROM MERIDANO_RCFI A "
+                "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E' AND A.RCFI = ?";
+        rs = G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(RCFI)});
+    }
+    if (rs.eof() || rs["CUS"].ehNulo()) return 0;
+    NovaMensagem m;
+    m.cUS_Dest = rs["CUS"].texto();
+    m.TIPO_REMETENTE = QStringLiteral("USUARIO SELECIONADO");
+    m.NOME_REDATOR = NOME_REDATOR;
+    m.NOME_EMITENTE = NOME_REDATOR;
+    m.ASSUNTO = QStringLiteral("RCFI Nº ") + rs["RCFI"].texto() + QStringLiteral(" - ") + rs["TITULO_RCFI"].texto();
+    QStringList texto;
+    for (const char* c : {"STATUS", "SOLUCAO", "DESENVOLVEDOR"})
+        if (!rs[c].ehNulo() && !rs[c].texto().isEmpty()) texto << rs[c].texto();
+    m.TEXTO = texto.join('\n');
+    m.sMSG = QStringLiteral("1");
+    m.CUS = CUS;
+    m.SPS = QString::number(*STATUS_DA_ACAO(QStringLiteral("INCLUIR")));
+    m.DT_EM = dia;
+    m.HR_EM = hora;
+    return INCLUIR_SIS_CORREIO(m);
+}
+
 // ---------------------------------------------------------------------------------------------
 // One report
 
@@ -156,6 +187,14 @@ bool EXISTE_RCFI(const QString& RCFI)
     G_SQL = "SELECT RCFI FROM MERIDANO_RCFI WHERE RCFI = ?";
     return !G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(RCFI)}).eof();
 }
+
+// The process of a report: a process code may stand in several procedures, and the report keeps
+// only the code, so its process is the code's row in the first procedure that has it (an active
+// row before a cancelled one); one row at most, never one line a procedure.
+#define PROCESSO_DO_RCFI(P, A)                                                                              \
+    "meridano_doc_pse_processo " P " ON " P ".PSE = " A ".PSE AND " P ".PRC = "                            \
+    "(SELECT P0.PRC FROM meridano_doc_pse_processo P0 WHERE P0.PSE = " A ".PSE "                            \
+    "ORDER BY P0.SIT_REG = 'E' DESC, P0.PRC LIMIT 1) "
 
 std::optional<RcfiMostrado> BUSCAR_RCFI(const QString& RCFI)
 {
@@ -169,7 +208,7 @@ std::optional<RcfiMostrado> BUSCAR_RCFI(const QString& RCFI)
             "LEFT JOIN meridano_rcfi_postecsis A2 ON A2.pTecSis = A.pTecSis "
             "LEFT JOIN meridano_rcfi_soltecsis A3 ON A3.sTecSis = A.sTecSis "
             "LEFT JOIN meridano_rcfi_justificativa A4 ON A4.jRCFI = A.jRCFI "
-            "LEFT JOIN meridano_doc_pse_processo P ON P.PSE = A.PSE "
+            "LEFT JOIN " PROCESSO_DO_RCFI("P", "A")
             "LEFT JOIN meridano_doc_ast_procedimento B ON B.PRC = P.PRC "
             "LEFT JOIN meridano_doc_ast_topico C ON C.TOP = B.TOP "
             "LEFT JOIN meridano_doc_ast D ON D.AST = C.AST "
@@ -233,7 +272,7 @@ const char* const SELECAO_LISTA =
     "M.NOME_MODULO, E.STATUS_PROCESSO, U.NOME, Z.STATUS "
     "FROM meridano_rcfi AS A "
     "LEFT JOIN meridano_rcfi_idtipo A1 ON A1.IDtRCFI = A.IDtRCFI "
-    "LEFT JOIN meridano_doc_pse_processo A2 ON A2.PSE = A.PSE "
+    "LEFT JOIN " PROCESSO_DO_RCFI("A2", "A")
     "LEFT JOIN meridano_doc_ast_procedimento B ON B.PRC = A2.PRC "
     "LEFT JOIN meridano_doc_ast_topico C ON C.TOP = B.TOP "
     "LEFT JOIN meridano_doc_ast D ON D.AST = C.AST "

@@ -95,6 +95,12 @@ struct ConclusaoRcfi {
 };
 // Writes the answer into the active report; answers the rows changed (0: no active report).
 long long CONCLUIR_RCFI(const ConclusaoRcfi& conclusao);
+// The internal message that tells the report's writer of its answer: to the user who filed the
+// report, from the user answering (name and code), subject "RCFI Nº <n> - <title>", the text the
+// status, the answer and the developer; a new message of normal priority. Answers its number,
+// 0 when the report has no writer.
+long long AVISAR_USUARIO_RCFI(const QString& RCFI, const QString& NOME_REDATOR, const QString& CUS,
+                              const QDate& dia, const QTime& hora);
 
 // ---------------------------------------------------------------------------------------------
 // One report

@@ -478,7 +478,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
                     QStringLiteral("RELATORIO"), core::SESSAO().cCUMRD.toLongLong()));
             if (folha)
                 trap("Y-0301-00012", "IMPRIMIR_ENVIO", [&] {
-                    IMPRIMIR_ENVIO({LBLNR_ENVIO->text(), CMBFORNECEDOR->Text(), REGISTROS_DO_ENVIO(feito.NR_ENVIO)});
+                    IMPRIMIR_ENVIO({LBLNR_ENVIO->text(), CMBFORNECEDOR->Text(), REGISTROS_DO_ENVIO(feito.NR_ENVIO),
+                                    ITENS_DO_ENVIO(feito.NR_ENVIO)});
                 });
             if (ordem) imprimirOrdemCompra();
         }

@@ -130,7 +130,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         LBLNATUREZA_OPERACAO = campo(f, "LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO", 1, 1);
         LBLOFE = campo(f, "LBLOFE", "OFE", 0, 2);
         LBLOPERACAO_ESPECIFICA = campo(f, "LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA", 1, 2);
-        LBLTIPO_OFE = campo(f, "LBLTIPO_OFE", "TIPO DE OPERAÇÃO", 2, 2);
+        // the operation's text is long ("2-REMESSA DE  MERCADORIA P/CONSERTO"): the line's last field
+        // takes the room to the frame's end
+        LBLTIPO_OFE = campo(f, "LBLTIPO_OFE", "TIPO DE OPERAÇÃO", 2, 2, 5280);
         LBLDT_LDF = campo(f, "LBLDT_LDF", "DATA LANÇAMENTO", 0, 3);
         LBLDT_VDF = campo(f, "LBLDT_VDF", "DATA VALIDADE", 1, 3);
         LBLLDF = campo(f, "LBLLDF", "LANÇAMENTO", 2, 3);

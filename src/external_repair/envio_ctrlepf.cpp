@@ -124,6 +124,22 @@ QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO)
     return registros;
 }
 
+std::vector<QStringList> ITENS_DO_ENVIO(long long NR_ENVIO)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT C.NR_CTRLEPF, C.NR_OS, P.CODIGO, P.NOME_PRODUTO, "
+        "(SELECT MIN(PN.PN_CLIENTE) FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = O.CODPROD) AS PN_CLIENTE, "
+        "O.CTRL_INTERNO, O.SERIE_PECA FROM os_ctrlepf AS C LEFT JOIN os AS O ON O.NR_OS = C.NR_OS "
+        "LEFT JOIN sis_produto AS P ON P.CODPROD = O.CODPROD "
+        "WHERE C.NR_ENVIO = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF");
+    std::vector<QStringList> itens;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext())
+        itens.push_back({rs["NR_CTRLEPF"].texto(), rs["NR_OS"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(),
+                         rs["PN_CLIENTE"].texto(), rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto()});
+    return itens;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Rules
 
@@ -276,6 +292,17 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
     p.Print();
+    // a line a unit: what travels, by its order, product and numbers
+    if (!folha.ITENS.empty()) {
+        p.setFontBold(true);
+        p.Print(services::CELULAS_NA_PAGINA({Tab(1), "NR CTRLEPF", Tab(14), "OS", Tab(24), "CODIGO", Tab(38), "PRODUTO",
+                                             Tab(88), "PN CLIENTE", Tab(112), "CTRL INTERNO", Tab(128), "SERIE"}));
+        p.setFontBold(false);
+        for (const QStringList& i : folha.ITENS)
+            p.Print(services::CELULAS_NA_PAGINA({Tab(1), i.value(0), Tab(14), i.value(1), Tab(24), i.value(2), Tab(38),
+                                                 i.value(3), Tab(88), i.value(4), Tab(112), i.value(5), Tab(128),
+                                                 i.value(6)}));
+    }
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("_"));
     p.Print();

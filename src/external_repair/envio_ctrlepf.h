@@ -127,8 +127,14 @@ struct FolhaEnvio {
     QString NR_ENVIO;
     QString FORNECEDOR;
     QStringList REGISTROS;  // the dispatch's live records, ascending
+    // One line a record: record, order, product code, product name, customer part number,
+    // internal control and serial (ITENS_DO_ENVIO).
+    std::vector<QStringList> ITENS = {};
 };
-// The one-page control sheet that travels with the units, on the current printer.
+// The dispatch's live records with their orders' product and numbers, by record.
+std::vector<QStringList> ITENS_DO_ENVIO(long long NR_ENVIO);
+// The one-page control sheet that travels with the units, on the current printer: the records,
+// then a line a unit with its order, product and numbers.
 void IMPRIMIR_ENVIO(const FolhaEnvio& folha);
 
 }  // namespace external_repair

@@ -62,6 +62,13 @@ Valor textoOuNulo(const QString& texto)
     return texto.isEmpty() ? Valor() : Valor(texto);
 }
 
+Valor mascaraOuNulo(const QString& texto)
+{
+    for (QChar c : texto)
+        if (c.isLetterOrNumber()) return Valor(texto);
+    return {};
+}
+
 Valor numeroOuNulo(const QString& texto)
 {
     if (vazio(texto)) return {};

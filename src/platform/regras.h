@@ -56,6 +56,10 @@ Valor codigoOuNulo(const QString& texto);
 Valor chaveDeBusca(const QString& texto);
 // Text or Null: the empty text is Null, any other text is kept as it is.
 Valor textoOuNulo(const QString& texto);
+// A masked box's text or Null: a box where nothing is typed (its text holds only the prompt "_",
+// the mask's literals and blanks, as "____.____" or "__/__/____") is Null, as every masked box
+// of the program stores it; any other text is kept as it stands.
+Valor mascaraOuNulo(const QString& texto);
 // Number or Null: the empty text (or only blanks) is Null, a number with the decimal comma is
 // that number; any other text is refused.
 Valor numeroOuNulo(const QString& texto);

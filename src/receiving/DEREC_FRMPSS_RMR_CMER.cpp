@@ -689,12 +689,17 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
 
 void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS_EMITDEST()
 {
-    trap("D-0479-00015", "MOSTRAR_DADOS_EMITDEST", [this] { mostrarEmitenteDestinatario(TIPO_CADASTRO_RS); });
+    trap("D-0157-00014", "MOSTRAR_EMITDEST", [this] {
+        // the recipient party's registration kind, when the company issued the document
+        TIPO_CADASTRO_RS = 0;
+        mostrarEmitenteDestinatario(TIPO_CADASTRO_RS);
+        if (TIPO_CADASTRO_RS) LBLIDcRS->setText(QString::number(TIPO_CADASTRO_RS));
+    });
 }
 
 void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DEVMERC()
 {
-    trap("D-0479-00016", "MOSTRAR_DEVMERC", [this] { mostrarDevMerc(); });
+    trap("E020050", "MOSTRAR_DADOS", [this] { mostrarDevMerc(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -774,7 +779,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDLFPEDIDO()
 {
     // no trap of its own: the display's reports a failure
     AJUSTAR_GRIDLFPEDIDO();
-    carregarItensNotaEntrada(*GRIDRELDADOS, QTDE_REGISTROS);
+    carregarItensNotaEntrada(*GRIDRELDADOS, QTDE_REGISTROS, true);
 }
 
 void DEREC_FRMPSS_RMR_CMER::AJUSTAR_GRIDRELRMR()

@@ -205,7 +205,7 @@ std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
     return linhas;
 }
 
-std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR)
+std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
@@ -213,7 +213,9 @@ std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR)
         "INNER JOIN FISCAL_ARQLF_ARQENTRADA E ON E.NR_FISCAL = R.NR_FISCAL "
         "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = R.CODPROD "
         "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = R.CODPROD "
-        "WHERE E.RMR = ? AND (R.SIT_REG IS NULL OR R.SIT_REG <> 'X') ORDER BY R.ITEM + 0, R.NR_FISCAL");
+        "WHERE E.RMR = ? AND ") +
+            (soAtivos ? QStringLiteral("R.SIT_REG = 'E'") : QStringLiteral("(R.SIT_REG IS NULL OR R.SIT_REG <> 'X')")) +
+            QStringLiteral(" ORDER BY R.ITEM + 0, R.NR_FISCAL");
     Recordset rs = G_CONEXAO.consultar(G_SQL, {RMR});
     std::vector<QStringList> linhas;
     for (; !rs.eof(); rs.moveNext())

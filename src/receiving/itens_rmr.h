@@ -58,9 +58,10 @@ std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nEN
 // code: "dd/mm/yyyy-hh:mm:ss - 7" (a missing part as an empty text).
 std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro = false);
 
-// The live items of the protocol's entry invoices by item number: item, product, quantity,
-// code, description, customer part number.
-std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR);
+// The items of the protocol's entry invoices by item number: item, product, quantity, code,
+// description, customer part number; every item not cancelled, or with `soAtivos` the active
+// ones ('E') only.
+std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos = false);
 
 // Whether the protocol's items waiting in STATUS (0: any) all belong to products of one sector:
 // "SIM" with its code, "NAO" (two sectors, or a product without one), "" when none waits.

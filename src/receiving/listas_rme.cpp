@@ -106,11 +106,14 @@ std::vector<QStringList> LISTAR_ITENS_RME(long long RME)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT A.ITEM, A.CODPROD, P.CODIGO, P.NOME_PRODUTO, A.PN_CLIENTE, A.QTDE, A.CTRL, A.NR_CTRL, A.SERIE_PECA, "
-        "A.CTRL_INTERNO, A.SERIAL_CLIENTE, A.QTD_VOL, A.cSetor, A.SIT_ITEM, A.NR_DF, T.TIPO_RS, R.RAZAO_SOCIAL, "
-        "A.CCSP, A.SPS "
+        "SELECT A.ITEM, COALESCE(A.CODPROD, O.CODPROD) AS CODPROD, P.CODIGO, P.NOME_PRODUTO, A.PN_CLIENTE, A.QTDE, "
+        "A.CTRL, A.NR_CTRL, COALESCE(A.SERIE_PECA, O.SERIE_PECA) AS SERIE_PECA, "
+        "COALESCE(A.CTRL_INTERNO, O.CTRL_INTERNO) AS CTRL_INTERNO, A.SERIAL_CLIENTE, A.QTD_VOL, A.cSetor, A.SIT_ITEM, "
+        "A.NR_DF, T.TIPO_RS, R.RAZAO_SOCIAL, A.CCSP, A.SPS "
         "FROM DEREC_RME_RELDADOS A "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+        // a service order's row may carry the order alone: its product and numbers are the order's
+        "LEFT JOIN OS O ON A.CTRL = 'OS' AND O.NR_OS = A.NR_CTRL "
+        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = COALESCE(A.CODPROD, O.CODPROD) "
         "LEFT JOIN sis_rs_idtipo T ON T.IDtRS = A.IDtRS "
         "LEFT JOIN SIS_RS_CLIENTE R ON R.CRS = A.CRS "
         "WHERE A.SIT_REG = 'E' AND A.RME = ? ORDER BY A.ITEM");

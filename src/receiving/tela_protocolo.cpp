@@ -105,12 +105,12 @@ void TelaProtocolo::ajustarItensNotaEntrada(plataforma::ui::Grade& grade, const 
                            {tituloPn, 2500, ESQUERDA}});
 }
 
-void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long long& contador)
+void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long long& contador, bool soAtivos)
 {
     const QString rmr = legenda("LBLRMR");
     if (rmr.isEmpty()) return;
     contador = 0;
-    const auto linhas = LISTAR_ITENS_NOTA_ENTRADA(plataforma::regras::inteiro(rmr).value_or(0));
+    const auto linhas = LISTAR_ITENS_NOTA_ENTRADA(plataforma::regras::inteiro(rmr).value_or(0), soAtivos);
     if (linhas.empty()) plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
     else preencherLinhas(grade, linhas, contador);
     definirLegenda("LBLQTDEITENS", QString::number(contador));

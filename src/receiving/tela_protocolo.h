@@ -84,7 +84,8 @@ protected:
     // Its rows for the protocol shown (LBLRMR), each counted from 0: nothing without a protocol;
     // "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" when there are none; the count in
     // LBLQTDEITENS, and in LBLQTDEITENS_SEL on a screen that has it.
-    void carregarItensNotaEntrada(plataforma::ui::Grade& grade, long long& contador);
+    // `soAtivos`: the active items only (the dispatch maintenance), else every item not cancelled.
+    void carregarItensNotaEntrada(plataforma::ui::Grade& grade, long long& contador, bool soAtivos = false);
     // The sendings grid of a protocol: its eight columns, with the inquiry's sending and release
     // cells (`dataPrimeiro`: date-time - user code) or the receipt screen's (user-date - time);
     // and the protocol's sendings that are not cancelled, by number (none for an empty RMR).

@@ -480,7 +480,8 @@ void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
             for (const QString& nome : rota.procedimentos) rodar(nome);
         }
         if (rota.mensagemReestruturacao) mensagem(MSG_REESTRUTURACAO);
-        if (rota.ocultarPesquisa) BTPESQUISAR->hide();
+        // a run that found nothing leaves the search offered for other filters
+        if (rota.ocultarPesquisa && TABGERAL->TabVisible(ABA_RESULTADO)) BTPESQUISAR->hide();
     });
 }
 
@@ -489,11 +490,16 @@ void KORVANTE_FRMCSTRELEST::BTIMPRIMIR_Click()
     trap("K-0226-00101", "BTIMPRIMIR_Click", [this] {
         imprimirCopias(
             *BTIMPRIMIR, [this] { impressoes = 0; }, [this] { return impressoes; },
-            // a selection whose printout is not there says so before the printer dialog
+            // a selection whose printout is not there says so before the printer dialog, naming
+            // the filters it needs where that can be said
             [this] {
-                return IMPRESSO_RELATORIO(ROTA_IMPRESSAO(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(),
-                                                         CMBRELATORIO->Text(), OPTSINTETICO->Value(),
-                                                         estado.CHAVE_RELATORIO)) != nullptr;
+                if (IMPRESSO_RELATORIO(ROTA_IMPRESSAO(LBLPRC->text(), LBLPSE->text(), LBLcREL->text(),
+                                                      CMBRELATORIO->Text(), OPTSINTETICO->Value(),
+                                                      estado.CHAVE_RELATORIO)))
+                    return true;
+                const QString recusa = RECUSA_IMPRESSAO(LBLPSE->text(), CMBRELATORIO->Text());
+                if (!recusa.isEmpty()) mensagem(recusa);
+                return false;
             });
     });
 }

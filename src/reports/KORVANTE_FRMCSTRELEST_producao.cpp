@@ -242,7 +242,8 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDRELATORIO_SERVICO()
         if (contagem && contou(*contagem)) {
             ajustarGrade(COLUNAS_CONTAGEM());
             std::vector<QStringList> contadores;
-            for (const Contador& c : *contagem) contadores.push_back({c.coluna, QString::number(c.valor)});
+            for (const Contador& c : *contagem)
+                contadores.push_back({LEGENDA_CONTADOR(c.coluna), QString::number(c.valor)});
             long long contador = 0;
             preencherLinhas(*GRIDDADOS, contadores, contador);
             for (QWidget* w : std::initializer_list<QWidget*>{LBLITENSELECIONADOS, BTEXCEL, BTIMPRIMIR}) w->hide();
@@ -373,7 +374,10 @@ void KORVANTE_FRMCSTRELEST::RELATORIO_SAIUMES()
         e.CMZ = LBLCMZ->text();
         e.QTDE = estado.CONT_QTDE;
         e.QTDE_TOTREP = estado.CONT_TOTREP;
-        estado.CONT_ITEM = reports::RELATORIO_SAIUMES(f, e);
+        // the rows are written under the writer's own trap
+        estado.CONT_ITEM = reports::RELATORIO_SAIUMES(f, e, [this](const std::function<void()>& escrever) {
+            trap("K-0226-00079", "GRAVAR_OSRELSERV_RELATORIO", escrever);
+        });
     });
 }
 

@@ -76,6 +76,8 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
     }
     if (e(prc, "90302")) return rota(e(pse, "675") ? QStringList{"CARREGAR_GRIDPDCIA_SERVICO_1"} : QStringList{});
     if (e(prc, "90420")) return rota(e(pse, "7670") ? QStringList{"CARREGAR_GRIDFICHATECNICA"} : QStringList{});
+    // the statistics have no search of their own yet: the search says so rather than nothing
+    if (e(prc, "90501")) return rota({}, true, false);
     return rota({});
 }
 
@@ -102,6 +104,15 @@ QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& cr
             if (chave == QLatin1String(k)) return QString::fromLatin1(impresso);
     }
     return {};
+}
+
+QString RECUSA_IMPRESSAO(const QString& pse, const QString& variante)
+{
+    if (pse != QLatin1String("7256")) return {};
+    if (variante != QString::fromUtf8("PADRÃO"))
+        return QString::fromUtf8("A GARANTIA DE SERVIÇO SO E IMPRESSA NO RELATORIO PADRÃO");
+    return QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
+                             "(SEM OUTROS FILTROS)");
 }
 
 void IDENTIFICAR_RELATORIO(EstadoRelatorio& estado, const FiltrosChave& f, bool sintetico, const AgrupamentoSintetico& c)

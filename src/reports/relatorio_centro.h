@@ -75,5 +75,9 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
 // option and the analytic key; empty when the combination has none.
 QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& crel, const QString& variante,
                        bool sintetico, const QString& chave);
+// Why a selection has no printout, where it can be said: the service warranty prints its standard
+// layout by customer, invoice or product, so it names those filters and the layout; empty
+// otherwise (the frame's own refusal then).
+QString RECUSA_IMPRESSAO(const QString& pse, const QString& variante);
 
 }  // namespace reports

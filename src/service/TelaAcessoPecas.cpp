@@ -64,15 +64,16 @@ TelaAcessoPecas::TelaAcessoPecas(const QString& nomeTela, const QStringList& aba
     FRAGRID->setTitle(dialogs::BUSCA_GRADE_ENTER);
     LBLMNOME = criar<Rotulo>("LBLMNOME", 120, 300, 3000, 255, FRAGRID);
     LBLMNOME->setText(QStringLiteral("NOME DO PRODUTO"));
-    TXTPESQUISA = criar<CaixaTexto>("TXTPESQUISA", 120, 600, 6000, 315, FRAGRID);
-    OPTQQPARTE = criar<Opcao>("OPTQQPARTE", 6240, 600, 1400, 285, FRAGRID);
+    // the search box gives up 360 twips so that "LIMPAR PESQUISA" fits at the frame's end
+    TXTPESQUISA = criar<CaixaTexto>("TXTPESQUISA", 120, 600, 5640, 315, FRAGRID);
+    OPTQQPARTE = criar<Opcao>("OPTQQPARTE", 5880, 600, 1400, 285, FRAGRID);
     OPTQQPARTE->setText(QStringLiteral("Q.Q PARTE"));
     OPTQQPARTE->setChecked(true);
-    OPTCOMECA = criar<Opcao>("OPTCOMECA", 7700, 600, 1200, 285, FRAGRID);
+    OPTCOMECA = criar<Opcao>("OPTCOMECA", 7340, 600, 1200, 285, FRAGRID);
     OPTCOMECA->setText(QStringLiteral("COMEÇO"));
-    OPTFIM = criar<Opcao>("OPTFIM", 9000, 600, 900, 285, FRAGRID);
+    OPTFIM = criar<Opcao>("OPTFIM", 8640, 600, 900, 285, FRAGRID);
     OPTFIM->setText(QStringLiteral("FIM"));
-    LBLLIMPARPESQUISA = criar<Rotulo>("LBLLIMPARPESQUISA", 9960, 600, 1200, 285, FRAGRID);
+    LBLLIMPARPESQUISA = criar<Rotulo>("LBLLIMPARPESQUISA", 9600, 600, 1560, 285, FRAGRID);
     LBLLIMPARPESQUISA->setText(QStringLiteral("LIMPAR PESQUISA"));
 
     GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 1920, 11280, 4560, FRAPESQUISAR);

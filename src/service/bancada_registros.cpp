@@ -378,7 +378,7 @@ long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
         G_SQL = QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, "
                                "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('OS', ?, 4, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {nrOs, codigo(p.CFS), p.COMENTARIO_NOVO ? Valor(*p.COMENTARIO_NOVO) : Valor(), pse,
-                                   usuario(), hoje(), agora(), codigo(p.SPS)});
+                                   usuario(), hoje(), agora(), codigo(p.SPS_NEW)});
     } else {
         Atribuicoes a;
         if (p.COMENTARIO) {

@@ -142,8 +142,8 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoOs& f);
 // existing row takes (nothing keeps the stored one), and whether an existing row takes the user.
 struct PassoFluxoOs {
     QString NR_OS;
-    QString SPS;      // the status before the step (a new row keeps it)
-    QString SPS_NEW;  // the status after it (an existing row takes it)
+    QString SPS;      // the status before the step
+    QString SPS_NEW;  // the status after it (the row, new or existing, takes it)
     QString CFS;      // the form code of the screen (a new row's)
     std::optional<QString> COMENTARIO_NOVO;
     std::optional<ComentarioFluxo> COMENTARIO;

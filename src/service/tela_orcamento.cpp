@@ -109,6 +109,7 @@ void TelaOrcamento::criarFaixa()
 {
     FRAMOSTRA = legendado(criar<Moldura>("FRAMOSTRA", 120, 120, 11760, 1320), "");
     int celula = 0;
+    std::vector<Rotulo*> cabecalhos;
     for (const Cabecalho& c : CABECALHOS) {
         Rotulo* r = criar<Rotulo>(QStringLiteral("LBL(%1)").arg(c.elemento), 120 + celula * LARGURA_CELULA, 180,
                                   c.celulas * LARGURA_CELULA - 40, 240, FRAMOSTRA);
@@ -118,7 +119,9 @@ void TelaOrcamento::criarFaixa()
         r->setFontBold(true);
         r->setAlignment(Qt::AlignCenter);
         celula += c.celulas;
+        cabecalhos.push_back(r);
     }
+    acomodarCabecalhos(cabecalhos);
     for (int i = 0; i < 18; ++i) {
         Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * LARGURA_CELULA,
                                   450, LARGURA_CELULA - 40, 240, FRAMOSTRA);
@@ -138,6 +141,46 @@ void TelaOrcamento::criarFaixa()
     LBLSTATUSMERIDANO = status("LBLSTATUSMERIDANO", 780, 6300, COR_AMARELO);
     LBLSTATUSPARADO = status("LBLSTATUSPARADO", 7200, 4440, COR_LARANJA);
     LBLSTATUSPARADO->setAlignment(Qt::AlignCenter);
+}
+
+void TelaOrcamento::acomodarCabecalhos(const std::vector<Rotulo*>& cabecalhos)
+{
+    // A stage heading wider than its cells ("EXPEDIÇÃO" over one cell) takes room from the
+    // headings beside it, each lending at most half of what its own caption leaves free: every
+    // heading stays whole and over its own cells, and none reaches over another.
+    const int n = static_cast<int>(cabecalhos.size());
+    std::vector<int> esquerda(n), largura(n), folga(n), falta(n);
+    for (int i = 0; i < n; ++i) {
+        const Rotulo* r = cabecalhos[size_t(i)];
+        esquerda[i] = r->x();
+        largura[i] = r->width();
+        const int precisa = r->fontMetrics().horizontalAdvance(r->text()) + 8;
+        folga[i] = std::max(0, largura[i] - precisa) / 2;
+        falta[i] = std::max(0, precisa - largura[i]);
+    }
+    // the strip's own margin on the left of the first heading
+    int margemEsquerda = std::max(0, cabecalhos.empty() ? 0 : esquerda[0] - 3);
+    for (int i = 0; i < n; ++i) {
+        if (!falta[i]) continue;
+        int& livreEsquerda = i > 0 ? folga[i - 1] : margemEsquerda;
+        int* livreDireita = i + 1 < n ? &folga[i + 1] : nullptr;
+        int aEsquerda = std::min((falta[i] + 1) / 2, livreEsquerda);
+        int aDireita = livreDireita ? std::min(falta[i] - aEsquerda, *livreDireita) : 0;
+        aEsquerda = std::min(falta[i] - aDireita, livreEsquerda);
+        livreEsquerda -= aEsquerda;
+        if (livreDireita) *livreDireita -= aDireita;
+        esquerda[i] -= aEsquerda;
+        largura[i] += aEsquerda + aDireita;
+        if (i > 0) largura[i - 1] -= aEsquerda;
+        if (i + 1 < n) {
+            esquerda[i + 1] += aDireita;
+            largura[i + 1] -= aDireita;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        Rotulo* r = cabecalhos[size_t(i)];
+        r->setGeometry(esquerda[i], r->y(), largura[i], r->height());
+    }
 }
 
 Rotulo* TelaOrcamento::valor(const char* nome, const char* legenda, int esquerda, int topo, int largura)

@@ -104,6 +104,8 @@ protected:
     void criarOcultosDoOrcamento(std::initializer_list<Oculto> proprios);
     void criarBusca();
     void criarFaixa();
+    // The stage headings laid so that each caption is whole (see the definition).
+    static void acomodarCabecalhos(const std::vector<plataforma::ui::Rotulo*>& cabecalhos);
     // The order's page on a tab page; a value label with its caption above it is made by `valor`,
     // which the screen may use for its own labels on that page.
     void criarAbaOrdem(QWidget* pagina);

@@ -31,4 +31,16 @@ TEST_F(Demo, TheDemoRowsLoadAndTheDemoUserReachesTheMainWindow)
     EXPECT_EQ(core::SESSAO().USUARIO, "USUARIO DEMO");
 }
 
+TEST_F(Demo, TheStatusLineStandsWholeBelowAScreenOpenOverTheMainWindow)
+{
+    suporte::janelaPrincipal("1");
+    auto& w = Registro::tela<core::ABERTURA>();
+    // a screen opens at the window's top left corner, 9000 twips high
+    for (Rotulo* r : {w.LBLUSUARIO, w.LBLCUS, w.LBLCOMPUTADOR}) {
+        const QRect area(r->mapTo(&w, QPoint(0, 0)), r->size());
+        EXPECT_GE(area.top(), px(9000)) << r->objectName().toStdString();
+        EXPECT_LE(area.bottom(), w.height()) << r->objectName().toStdString();
+    }
+}
+
 }  // namespace

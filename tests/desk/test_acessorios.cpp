@@ -29,7 +29,9 @@ TEST(Calendario, TodaysTilesTakeOneDigitOfTheDateEach)
     EXPECT_EQ(MESES_CALENDARIO().size(), 12);
     EXPECT_EQ(NUMERO_MES_CALENDARIO(QStringLiteral("MARÇO")), 3);
     EXPECT_EQ(NUMERO_MES_CALENDARIO(QStringLiteral("JANEIRO")), 0);
-    EXPECT_EQ(ANOS_CALENDARIO(), QStringList({"2003", "2004", "2005"}));
+    EXPECT_EQ(ANOS_CALENDARIO(2004).size(), 21);
+    EXPECT_EQ(ANOS_CALENDARIO(2004).first(), "1994");
+    EXPECT_EQ(ANOS_CALENDARIO(2004).indexOf("2004"), 10);
 }
 
 TEST(Calendario, TheDaysOfAMonthMondayFirstInFiveRows)

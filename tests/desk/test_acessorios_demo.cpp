@@ -14,6 +14,8 @@
 #include "core/sessao.h"
 #include "core/telas.h"
 
+#include <QDate>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -63,7 +65,7 @@ TEST_F(AcessoriosDemo, TheDemoUserFindsAContactAndRegistersAnother)
     const auto rs = consultar("SELECT * FROM sis_agenda WHERE APELIDO = 'OFICINA'");
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["NR_CONTATO"].inteiro(), 4);
-    EXPECT_EQ(rs["ENDERECO"].texto(), "AVENIDA AV JULIO DE MESQUITA");
+    EXPECT_EQ(rs["ENDERECO"].texto(), "AVENIDA AV JULIO DE MESQUITA, 1000");
     EXPECT_EQ(rs["CIDADE"].texto(), "CAMPINAS");
     EXPECT_EQ(rs["CF"].inteiro(), 1);
 
@@ -72,8 +74,11 @@ TEST_F(AcessoriosDemo, TheDemoUserFindsAContactAndRegistersAnother)
     auto& c = static_cast<desk::SIS_FRMCALENDARIO&>(Registro::telaPorNome("SIS_FRMCALENDARIO"));
     escolherTexto(c, "CMBSEL", "CAL01-CALENDARIO DO MES");
     escolherTexto(c, "CMBMES", "JAMEIRO");
-    escolherTexto(c, "CMBANO", "2005");
-    EXPECT_EQ(c.legenda("LBLSB0"), "1");  // 1 January 2005: a Saturday
+    const int ano = QDate::fromString(G_DATA_HOJE, "dd/MM/yyyy").year();
+    escolherTexto(c, "CMBANO", QString::number(ano - 1));
+    const int coluna = QDate(ano - 1, 1, 1).dayOfWeek() - 1;
+    const char* const dias[] = {"LBLSE0", "LBLTE0", "LBLQT0", "LBLQI0", "LBLSX0", "LBLSB0", "LBLDO0"};
+    EXPECT_EQ(c.legenda(dias[coluna]), "1");
 }
 
 TEST_F(AcessoriosDemo, TheDemoUserAddsOnTheCalculatorAndFilesAJustification)

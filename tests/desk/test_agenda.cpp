@@ -103,7 +103,8 @@ TEST_F(Agenda, ANewContactTakesTheNextNumberOfAllUsersTheTypeLetterAndTodayAsTex
     EXPECT_EQ(rs["TIPO_CONTATO"].texto(), "T");
     EXPECT_EQ(rs["DT_CADE"].texto(), "16/12/2026");
     EXPECT_TRUE(rs["DT_ATUALIZACAO"].ehNulo());
-    EXPECT_EQ(rs["CEP"].texto(), CEP_VAZIO);
+    for (const char* coluna : {"CEP", "teleFONE", "CELULAR", "FAX"})
+        EXPECT_TRUE(rs[coluna].ehNulo()) << coluna << ": a masked box with nothing typed is stored as Null";
     EXPECT_EQ(rs["BIP"].texto(), "123456789012345") << "the pager keeps its first 15 characters";
     EXPECT_TRUE(rs["DDD"].ehNulo());
     EXPECT_TRUE(rs["EMAIL"].ehNulo());

@@ -383,13 +383,14 @@ TEST_F(ImpressosDsic, TheErrorListBreaksItsPageAfterSixtyRowsAndChoosesItsColumn
     EXPECT_TRUE(p1.contains(QStringLiteral("15:CONSULTA DE ERROS -SISTEMA MERIDANO"))) << p1.join("\n").toStdString();
     EXPECT_TRUE(p1.contains(QStringLiteral("0:SERVIÇO")));
     EXPECT_TRUE(p1.contains(QStringLiteral("0:Foram selecionados >> 61 Items")));
-    // the second column set: date at 90, the process cut to 60, the codes to 4
+    // the second column set: date at 90, the process cut to 60, the procedure and topic by their
+    // whole codes, the subject's to 4
     EXPECT_TRUE(p1.contains(QStringLiteral("0:Nr | 10:CODIGO | 30:ERRO | 90:DATA | 105:HORA | 125:MODULO | 150:FORMULARIO | "
                                            "200:PROCESSO | 285:PRC | 295:TOP | 305:AST")))
         << p1.join("\n").toStdString();
     EXPECT_TRUE(p1.contains(QStringLiteral("0:60 | 10:S-0479-00060 | 30:CARREGAR_GRIDERRO_COM_UM_NOME_ | 90:01/12/2026 | "
                                            "105:08:15:00 | 125:SERVIÇO | 150:CORREIO INTERNO | 200:4890-CONSULTAR MENSAGENS | "
-                                           "285:9811 | 295:0102 | 305:0001")))
+                                           "285:98111 | 295:0102 | 305:0001")))
         << p1.join("\n").toStdString();
     EXPECT_FALSE(tem(p1, "10:S-0479-00061"));
     // page 1 ends with its footer, row 61 opens page 2 under the column headings

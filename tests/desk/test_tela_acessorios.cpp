@@ -51,9 +51,14 @@ TEST_F(TelasAcessorios, TheCalendarShowsTodayAndLaysOutTheMonthPicked)
         tiles << c.legenda(n);
     EXPECT_EQ(tiles, QStringList({"0", "5", "0", "3", "2", "0", "0", "4"}));
     EXPECT_EQ(c.LBLPROCESSO->text(), "INICIAR");
-    EXPECT_EQ(visiveis(c, {"BTCANCELAR", "BTSAIR", "CMBMES", "CMBANO", "LBLMES", "LBLANO"}), QStringList({"BTSAIR"}));
+    EXPECT_EQ(visiveis(c, {"BTCANCELAR", "BTSAIR", "CMBMES", "CMBANO", "LBLMES", "LBLANO"}),
+              QStringList({"BTSAIR", "LBLMES", "LBLANO"}));
     EXPECT_EQ(c.LBLAJUDA->text(), QStringLiteral("SELECIONE A OPÇÃO E SIGA A TELA DE AJUDA"));
     EXPECT_EQ(c.LBLSELECAO->text(), "CALENDARIO");
+    // it opens on today's month
+    EXPECT_EQ(c.LBLMES->text(), QStringLiteral("MARÇO"));
+    EXPECT_EQ(c.LBLANO->text(), "2004");
+    EXPECT_EQ(c.legenda("LBLSE0"), "1") << "1 March 2004 was a Monday";
 
     escolherTexto(c, "CMBSEL", "DATA ATUAL");
     EXPECT_EQ(c.LBLPROCESSO->text(), "SEL");
@@ -64,12 +69,20 @@ TEST_F(TelasAcessorios, TheCalendarShowsTodayAndLaysOutTheMonthPicked)
     EXPECT_EQ(c.LBLPROCESSO->text(), "INFORMAR");
     EXPECT_EQ(itensCombo(c, "CMBMES").size(), 12) << "entering again never doubles the lists";
     EXPECT_EQ(itensCombo(c, "CMBMES").first(), "JAMEIRO");
-    EXPECT_EQ(itensCombo(c, "CMBANO"), QStringList({"2003", "2004", "2005"}));
+    const QStringList anos = itensCombo(c, "CMBANO");
+    EXPECT_EQ(anos.size(), 21) << "the years around today's";
+    EXPECT_EQ(anos.first(), "1994");
+    EXPECT_EQ(anos.last(), "2014");
+    EXPECT_EQ(c.CMBMES->Text(), QStringLiteral("MARÇO")) << "the lists start on the month shown";
+    EXPECT_EQ(c.CMBANO->Text(), "2004");
 
     escolherTexto(c, "CMBANO", "2005");
+    EXPECT_EQ(c.legenda("LBLTE0"), "1") << "1 March 2005 was a Tuesday";
+    escolherTexto(c, "CMBMES", "ABRIL");
+    EXPECT_EQ(c.CMBANO->Text(), "2005") << "a month keeps the year";
+    EXPECT_EQ(c.LBLMES->text(), "ABRIL");
+    EXPECT_EQ(c.legenda("LBLSX0"), "1") << "1 April 2005 was a Friday";
     escolherTexto(c, "CMBMES", QStringLiteral("MARÇO"));
-    EXPECT_EQ(c.CMBANO->Text(), "") << "a month empties the year";
-    EXPECT_EQ(c.legenda("LBLSE0"), "");
     escolherTexto(c, "CMBANO", "2004");
     EXPECT_EQ(c.legenda("LBLSE0"), "1") << "1 March 2004 was a Monday";
     EXPECT_EQ(c.legenda("LBLDO0"), "7");
@@ -84,7 +97,7 @@ TEST_F(TelasAcessorios, TheCalendarShowsTodayAndLaysOutTheMonthPicked)
 
     clicar(c, "BTCANCELAR");
     EXPECT_EQ(c.LBLPROCESSO->text(), "INICIAR");
-    EXPECT_EQ(c.legenda("LBLSE0"), "");
+    EXPECT_EQ(c.legenda("LBLSE0"), "1") << "back on today's month";
     EXPECT_EQ(visiveis(c, {"BTCANCELAR", "CMBMES", "CMBANO"}), QStringList());
     clicar(c, "BTSAIR");
     EXPECT_FALSE(Registro::carregada<desk::SIS_FRMCALENDARIO>());
@@ -162,13 +175,27 @@ TEST_F(TelasAcessorios, TheCalculatorFromTheMainMenuAddsOnItsTape)
     EXPECT_EQ(c.corTecla(c.BTVOZ), desk::COR_TECLA_DESLIGADA);
     clicar(c, "BTSOM");
     EXPECT_EQ(c.corTecla(c.BTSOM), desk::COR_TECLA_DESLIGADA);
-    clicar(c, "BTPONTO");
     clicar(c, "BTAJUDA");
     EXPECT_EQ(c.LBLT->text(), "");
     mensagens.esperar("EM BREVE EM DESENVOLVIMENTO AGUARDE NAS PROXIMAS VERSOES !!!!!");
     clicar(c, "BTCIENTIFICA");
     mensagens.esperar("EM CONSTRUCAO ,NA PROXIMA VERSAO");
     clicar(c, "BTMUDAR");
+
+    // "." starts the decimal part; the keyboard's keys work as the buttons, the comma as the point
+    for (const char* k : {"BT1", "BTPONTO", "BT5", "BTSOMAR", "BT1", "BTIGUAL"}) clicar(c, k);
+    EXPECT_EQ(c.LBLTOTAL->text(), "2,5");
+    clicar(c, "BTLIMPA");
+    for (char k : QByteArray("2,5+1=")) teclar(c, "BT0", k);
+    EXPECT_EQ(c.LBLTOTAL->text(), "3,5");
+    EXPECT_EQ(c.LSTBOX1->linhas(), QStringList({"+2,5", "+1", "=3,5", "TOTAL >> ", "3,5"}));
+    // a total carried on: "+ 3 =" adds to it, Enter as "="
+    teclar(c, "BT0", '+');
+    teclar(c, "BT0", '3');
+    teclar(c, "BT0", 13);
+    EXPECT_EQ(c.LBLTOTAL->text(), "6,5");
+    teclar(c, "BT0", 27);
+    EXPECT_EQ(c.LSTBOX1->ListCount(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -142,7 +142,7 @@ TEST_F(TelaAgenda, AlterarAndSalvarUpdateTheContactOpened)
     EXPECT_EQ(rs["CF"].inteiro(), 11);
     EXPECT_EQ(rs["DT_ATUALIZACAO"].data(), QDate(2026, 12, 16));
     EXPECT_EQ(rs["ENDERECO"].texto(), "RUA A");
-    EXPECT_EQ(rs["FAX"].texto(), "____.____");
+    EXPECT_TRUE(rs["FAX"].ehNulo()) << "a masked box with nothing typed is stored as Null";
     EXPECT_EQ(contar("sis_agenda"), 4);
 }
 
@@ -227,6 +227,7 @@ TEST_F(TelaAgenda, ANewContactPassesTheSixChecksInOrderAndTakesTheNextNumber)
     }
     digitar(t, "TXTDDD", "19");
     digitar(t, "MSKTELEFONE", "32321234");
+    digitar(t, "TXTNUMERO", "45");
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(t.contatoAtual(), 8);
@@ -237,15 +238,22 @@ TEST_F(TelaAgenda, ANewContactPassesTheSixChecksInOrderAndTakesTheNextNumber)
     EXPECT_EQ(rs["DT_CADE"].texto(), "16/12/2026");
     EXPECT_EQ(rs["APELIDO"].texto(), "NOVO");
     EXPECT_EQ(rs["RAZAO_SOCIAL"].texto(), "NOVO NOME");
-    EXPECT_EQ(rs["ENDERECO"].texto(), "RUA BARAO DE JAGUARA");
+    EXPECT_EQ(rs["ENDERECO"].texto(), "RUA BARAO DE JAGUARA, 45") << "the house number kept with the address";
     EXPECT_EQ(rs["CEP"].texto(), "13000-000");
     EXPECT_EQ(rs["BAIRRO"].texto(), "CENTRO");
     EXPECT_EQ(rs["CIDADE"].texto(), "CAMPINAS");
     EXPECT_EQ(rs["ESTADO"].texto(), "SP");
     EXPECT_EQ(rs["DDD"].texto(), "19");
     EXPECT_EQ(rs["teleFONE"].texto(), "3232.1234");
-    EXPECT_EQ(rs["CELULAR"].texto(), "____.____");
+    EXPECT_TRUE(rs["CELULAR"].ehNulo()) << "a masked box with nothing typed is stored as Null";
+    EXPECT_TRUE(rs["FAX"].ehNulo());
     EXPECT_TRUE(rs["EMAIL"].ehNulo());
+    // and the list shows no mask for it
+    escolherTexto(t, "CMBSEL", "PESQUISAR CONTATO");
+    digitar(t, "TXTPESQUISA", "NOVO");
+    teclar(t, "TXTPESQUISA", 13);
+    EXPECT_EQ(coluna(t, 0), QStringList({"APELIDO", "NOVO"}));
+    EXPECT_EQ(coluna(t, 2), QStringList({"CELULAR", ""}));
 
     // the next new contact starts empty
     escolherTexto(t, "CMBSEL", "INCLUIR CONTATO");

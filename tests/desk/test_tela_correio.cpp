@@ -168,9 +168,9 @@ TEST_F(TelaCorreio, TheMailboxFollowsTheViewAndTheOrderChosen)
     escolherTexto(t, "CMBORDENAR", "EMITENTE");
     EXPECT_EQ(assuntos(), QStringList({"DE ZECA", "DE BIA"}));
 
-    // an empty view keeps the grid's last count and says why it is empty
+    // an empty view counts nothing and says why it is empty
     escolherTexto(t, "CMBOPCAO", "MENSAGEM ARQUIVADAS");
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 0 Items");
     EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO"));
     EXPECT_EQ(t.GRIDCORREIO->Rows(), 1);
 }
@@ -185,13 +185,20 @@ TEST_F(TelaCorreio, ReadingAndArchivingMoveTheStatusAndWriteTheLog)
     EXPECT_EQ(t.LBLNR_MSG->text(), QString::number(nr));
     EXPECT_EQ(t.LBLASSUNTO->text(), "LER ISTO");
     EXPECT_EQ(t.LBLFCEMISSAO_CORREIO->text(), "TEC BRUNO-15/12/2026-08:00:00");
-    EXPECT_EQ(botoes(t), QStringList({"BTLER", "BTARQUIVAR", "BTEXCLUIR", "BtImp", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+    EXPECT_EQ(botoes(t), QStringList({"BTLER", "BTARQUIVAR", "BTEXCLUIR", "BTCANCELAR", "BTAJUDA", "BtSair"}))
+        << "no print that prints nothing";
+    EXPECT_EQ(t.LBLNOME_DEST->text(), "SUP ANA") << "the recipient by name";
+    EXPECT_EQ(t.LBLcUS_Dest->text(), "11");
     EXPECT_EQ(valor("SELECT SPS FROM sis_correio WHERE NR_MSG = ?", {nr}), "925");  // showing is not reading
 
     clicar(t, "BTLER");
     EXPECT_EQ(t.LBLPROCESSO->text(), "LER");
     EXPECT_EQ(t.TXTASSUNTO->Text(), "TEXTO");
-    EXPECT_FALSE(t.FRAMENSAGEM->isEnabled());
+    // drawn readable (not greyed) and unchangeable, under the caption of a message read
+    EXPECT_TRUE(t.FRAMENSAGEM->isEnabled());
+    EXPECT_TRUE(t.TXTASSUNTO->isEnabled());
+    EXPECT_TRUE(t.TXTASSUNTO->isReadOnly());
+    EXPECT_EQ(t.FRAREDACAO->title(), "MENSAGEM SELECIONADA");
     EXPECT_EQ(valor("SELECT SPS FROM sis_correio WHERE NR_MSG = ?", {nr}), "926");
     EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONCAT_WS('|', DT_LER, HR_LER, SIT_REG)) FROM sis_correio_arqposicao "
                     "WHERE NR_MSG = ?",

@@ -443,6 +443,14 @@ TEST_F(TelaTarefas, PrintingPreparesThisWorkstationsSheetsOnly)
         esperadas << nr + (nr == "1" ? "|URGENTE|E" : nr == "2" ? "|NORMAL|-" : "|IMEDIATO|-") + "|2026-12-15|08:00:00";
     EXPECT_EQ(folhas(), esperadas);
     EXPECT_EQ(valor("SELECT ASSUNTO FROM imprcorreio WHERE COMPUTADOR = 'ESTACAO02'"), "DA OUTRA");
+    // and the sheet is printed: one block a task, in the list's order
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    QStringList tarefas;
+    for (const auto& pg : impressoras.ultimo().paginas)
+        for (int i = 0; i < pg.linhas(); ++i)
+            if (pg.texto(i).startsWith(QLatin1String("0:TAREFA .:"))) tarefas << pg.texto(i).section(':', 3).trimmed();
+    EXPECT_EQ(tarefas, listados);
+    EXPECT_TRUE(impressoras.ultimo().paginas[0].texto(0).startsWith(QStringLiteral("0:FORMULÁRIO DE TAREFAS")));
 
     // the task shown: one sheet, dated the day and time of printing
     sistema::definirRelogio(QDateTime(QDate(2026, 12, 16), QTime(10, 15, 0)));
@@ -451,6 +459,12 @@ TEST_F(TelaTarefas, PrintingPreparesThisWorkstationsSheetsOnly)
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
     clicar(t, "BtImp");
     EXPECT_EQ(folhas(), QStringList({"2|NORMAL|-|2026-12-16|10:15:00"}));
+    ASSERT_EQ(impressoras.documentos().size(), 2u);
+    QStringList folha;
+    for (int i = 0; i < impressoras.ultimo().paginas[0].linhas(); ++i) folha << impressoras.ultimo().paginas[0].texto(i);
+    EXPECT_TRUE(folha.contains("0:TAREFA .: | 20:2")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:DESTINATARIO .: | 20:BRUNO LIMA")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:CONFERIR AS PECAS")) << folha.join('\n').toStdString();
     EXPECT_EQ(valor("SELECT CONCAT_WS('|', CF, NOME_REDATOR, NOME_USUARIO, ASSUNTO, TEXTO) FROM imprcorreio "
                     "WHERE COMPUTADOR = 'ESTACAO01'"),
               QStringLiteral("12|TEC BRUNO|BRUNO LIMA|SERVIÇO INTERNO|CONFERIR AS PECAS"));

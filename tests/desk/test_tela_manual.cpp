@@ -102,6 +102,8 @@ TEST_F(TelaManual, TheTreeOpensLevelByLevelOnTheRowsChosen)
     const QStringList niveis{"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO", "CMBRPS", "BTRPS"};
     const QStringList impressao{"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprTABTOP",
                                 "BTimprPRC", "BTimprTABPRC", "BTimprPSE", "BTimprTABPSE"};
+    // the table buttons of the topics, procedures and processes print nothing: never offered
+    const QStringList oferecidos{"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprPRC", "BTimprPSE"};
     struct Passo {
         const char* combo;
         const char* escolha;
@@ -115,30 +117,30 @@ TEST_F(TelaManual, TheTreeOpensLevelByLevelOnTheRowsChosen)
          {"BTimprAST", "BTimprTABAST", "BTAFSD"}, {"2", "", "98145", "9991"}},
         // the subject's own "GERAL": its procedures, not those of subject 1's namesake
         {"CMBDOC_TOPICO", "GERAL", {QStringLiteral("PROC GERAL SERVIÇO")}, {"FRATOPICO", "FRAPROCEDIMENTO"},
-         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprTABTOP"}, {"2", "22", "98145", "9991"}},
+         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP"}, {"2", "22", "98145", "9991"}},
         {"CMBDOC_TOPICO", "BANCADA", {"BANCADA TECNICA"}, {"FRATOPICO", "FRAPROCEDIMENTO"},
-         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprTABTOP"}, {"2", "20", "98145", "9991"}},
+         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP"}, {"2", "20", "98145", "9991"}},
         // a procedure: its processes, the process code emptied
         {"CMBDOC_PROCEDIMENTO", "BANCADA TECNICA", {"ENCERRAR", "REPARAR", "TESTAR"},
          {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS"},
-         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprTABTOP", "BTimprPRC", "BTimprTABPRC"},
+         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprPRC"},
          {"2", "20", "100", ""}},
         // a process with two report links (one not in the catalogue): the report frame with both names
         {"CMBPROCESSOS", "REPARAR", {"PENDENCIA DE REPARO", ""}, {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO"},
-         impressao, {"2", "20", "100", "1001"}},
+         oferecidos, {"2", "20", "100", "1001"}},
         // a report: its print definitions
         {"CMBRELATORIO", "PENDENCIA DE REPARO", {"RESUMO", "ANALITICO"},
-         {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO", "CMBRPS", "BTRPS"}, impressao,
+         {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS", "FRARELATORIO", "CMBRPS", "BTRPS"}, oferecidos,
          {"2", "20", "100", "1001"}},
         // a process without links keeps the frame hidden
-        {"CMBPROCESSOS", "TESTAR", {}, {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS"}, impressao,
+        {"CMBPROCESSOS", "TESTAR", {}, {"FRATOPICO", "FRAPROCEDIMENTO", "FRAPROCESSOS"}, oferecidos,
          {"2", "20", "100", "1002"}},
         // a new subject closes the lower levels (their buttons with them); the process code stays
         {"CMBDOC_AST", "SISTEMA", {"AJUDA", "GERAL"}, {"FRATOPICO"},
-         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprTABTOP"}, {"1", "20", "100", "1002"}},
+         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP"}, {"1", "20", "100", "1002"}},
         // the topic level again: its print buttons, shown once, are seen again with their frame
         {"CMBDOC_TOPICO", "AJUDA", {}, {"FRATOPICO", "FRAPROCEDIMENTO"},
-         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprTABTOP", "BTimprPRC", "BTimprTABPRC"},
+         {"BTimprAST", "BTimprTABAST", "BTAFSD", "BTimprTOP", "BTimprPRC"},
          {"1", "10", "100", "1002"}},
     };
     for (const Passo& p : passos) {
@@ -228,14 +230,8 @@ TEST_F(TelaManual, ThePrintButtonsPrintOnTheReportPrinterAndSaySo)
     const auto& p2 = lista.paginas[1];
     EXPECT_EQ(p2.texto(p2.linhas() - 1), QString::fromUtf8("0:DPS-001-AST-GERAL | 30:Versão.:1.05-17/04/2020 | 130:Pág .: 2 "));
 
-    // the table buttons of the procedures and processes only choose the printer; the topics' does
-    // nothing
-    const size_t documentos = impressoras.documentos().size();
-    impressao::definirImpressoraAtual(QStringLiteral("PDF-GERAL"));
-    clicar(t, "BTimprTABPRC");
-    EXPECT_EQ(impressao::impressoraAtual(), "LASER-DEREC");
-    clicar(t, "BTimprTABTOP");
-    EXPECT_EQ(impressoras.documentos().size(), documentos);
+    // the table buttons of the topics, procedures and processes, which print nothing, are not offered
+    for (const char* b : {"BTimprTABTOP", "BTimprTABPRC", "BTimprTABPSE"}) EXPECT_FALSE(t.visivel(b)) << b;
 
     // no report printer for the workstation: the current printer prints, and it is still said
     executar("DELETE FROM meridano_computador_printer");

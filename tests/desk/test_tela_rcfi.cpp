@@ -175,10 +175,11 @@ TEST_F(TelaRcfi, AReportIsFoundByItsNumberAndShownWhole)
     EXPECT_EQ(t.TabIndex("TXTNUMERO"), 0);
     teclar(t, "TXTNUMERO", 13);  // nothing typed: nothing happens
     EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "the search offers its button";
 
     digitar(t, "TXTNUMERO", "8a,7.");
     EXPECT_EQ(t.TXTNUMERO->text(), "87");
-    teclar(t, "TXTNUMERO", 13);
+    clicar(t, "BTPESQUISAR");  // as Enter in the number box
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLRCFI->text(), "87");
     EXPECT_EQ(t.CMBTIPO_RCFI->Text(), "CORRIGIR");
@@ -309,6 +310,43 @@ TEST_F(TelaRcfi, AnImpossibleClosingDateIsToldAndNothingIsWritten)
     }
 }
 
+TEST_F(TelaRcfi, ConcludingWithTheUsersBoxTickedMailsTheWriterOfTheReport)
+{
+    for (bool marcado : {false, true}) {
+        SCOPED_TRACE(marcado);
+        executar("DELETE FROM sis_correio");
+        executar("UPDATE MERIDANO_RCFI SET SPS = 970, pTecSis = NULL, sTecSis = NULL, jRCFI = NULL, SOLUCAO = NULL "
+                 "WHERE RCFI = 87");
+        SIS_FRMRCFI& t = responder87();
+        EXPECT_FALSE(t.visivel("CHKCORREIO_SUPERVISOR")) << "a box that sends nothing is not offered";
+        if (marcado) clicar(t, "CHKCORREIO_USUARIO");
+        clicar(t, "BtConcluir");
+        EXPECT_EQ(contar("MERIDANO_RCFI", "RCFI = 87 AND SPS = 971"), 1);
+        if (!marcado) {
+            EXPECT_EQ(contar("sis_correio"), 0);
+        } else {
+            const auto rs = consultar("SELECT CONCAT_WS('|', cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, SPS, SIT_REG) AS L, "
+                                      "TEXTO FROM sis_correio");
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(rs["L"].texto(), QStringLiteral("12|11|SUP ANA|RCFI Nº 87 - TELA TRAVOU|925|E"));
+            EXPECT_TRUE(rs["TEXTO"].texto().contains("ENTRA NA VERSAO 18.4"));
+        }
+        Registro::descarregarTudo();
+    }
+}
+
+TEST_F(TelaRcfi, AProcessCodeOfTwoProceduresListsItsReportOnce)
+{
+    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (5001, 103, 'OUTRO', 'E')");
+    entrar(11);
+    SIS_FRMRCFI& t = tela();
+    clicar(t, "BTPOSICAO");
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2) << "report 87, once";
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "87");
+    clicarGrade(t, "GRIDDADOS", 1, 0);
+    EXPECT_EQ(t.CMBPROCESSOS->Text(), "ABRIR OS BALCAO") << "the code's first procedure";
+}
+
 TEST_F(TelaRcfi, AReportConcludedAtAnotherWorkstationMeanwhileIsNotConcludedAgain)
 {
     SIS_FRMRCFI& t = responder87();
@@ -327,7 +365,7 @@ TEST_F(TelaRcfi, OnlyTheSupportTeamPositionsAndAnswers)
     EXPECT_FALSE(t.visivel("BTPOSICAO"));
     // a report opened from the search list: shown, its answer closed
     clicar(t, "BTCSTA");
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));  // until a filter is touched
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     clicar(t, "LBLMFILTRAR");
     clicar(t, "BTPESQUISAR");
     clicarGrade(t, "GRIDDADOS", linhaDe(t, "87"), 0);
@@ -342,7 +380,7 @@ TEST_F(TelaRcfi, TheSearchListsTheReportsOfThePeriodThePartyAndTheStatusChosen)
     EXPECT_EQ(t.CMBFILTRO->Text(), QStringLiteral("Data Emissão"));
     EXPECT_EQ(itensCombo(t, "CMBDATA"),
               QStringList({"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}));
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     escolherTexto(t, "CMBDATA", "MES/ANO");
     EXPECT_EQ(t.MSKDATA->Mask(), "##/####");
     EXPECT_EQ(t.MSKDATA->Text(), "__/____");

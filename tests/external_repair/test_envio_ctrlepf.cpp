@@ -470,6 +470,15 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Fornecedor >>.:OFICINA TETA"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("NR CTRLEPF : 8301, 8303"))) << texto.toStdString();
+    // a line a unit with its order and numbers
+    for (long long registro : {8301, 8303}) {
+        const auto os = consultar("SELECT O.NR_OS, O.CTRL_INTERNO FROM os_ctrlepf C JOIN os O ON O.NR_OS = C.NR_OS "
+                                  "WHERE C.NR_CTRLEPF = ?", {registro});
+        ASSERT_FALSE(os.eof());
+        EXPECT_TRUE(texto.contains(QStringLiteral("1:%1 | 14:%2").arg(registro).arg(os["NR_OS"].texto())))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("112:") + os["CTRL_INTERNO"].texto())) << texto.toStdString();
+    }
     EXPECT_TRUE(texto.contains(QStringLiteral("REL_RPCFOR"))) << texto.toStdString();
 }
 

@@ -6,6 +6,8 @@
 
 #include "fiscal_detail/FISCAL_SUBFRMNFe_TERCEIRO.h"
 
+#include "services/grades_nota.h"
+
 #include "core/sessao.h"
 
 #include "platform/erro.h"
@@ -27,6 +29,7 @@ struct Vista {
     bool emissaoHabilitada = true;
     std::map<QString, bool> molduras;   // shown frames of the payment and order pages
     int colunasItensNota = 0;   // the shared item layout has many; an untouched grid two
+    bool largurasDoLeiaute = true;   // every column of the item grid as wide as the shared layout makes it
     QStringList botoes;
     QStringList itens, pns;   // the item grid's numbers and customer part numbers
     QStringList duplicatas, notas, cfmo, razoes;
@@ -132,6 +135,12 @@ protected:
             for (const char* m : {"FRAOPFI_PARCELA", "FRAOPFI_VENCTO", "FRAFIN_OCF", "FRAFIN_OCF_SEL"})
                 v.molduras[m] = !t.molduras.at(m)->isHidden();
             v.colunasItensNota = t.GRIDRELNOTA->Cols();
+            if (v.colunasItensNota > 2) {
+                Grade leiaute;
+                services::CARREGAR_GRADE_ITENS_NOTA(leiaute, t.LBLNR_FISCAL->text().toLongLong());
+                for (int c = 0; c < leiaute.Cols(); ++c)
+                    if (leiaute.ColWidth(c) != t.GRIDRELNOTA->ColWidth(c)) v.largurasDoLeiaute = false;
+            }
             v.itens = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 0);
             v.pns = docfiscal::Teste::coluna(*t.GRIDPEDIDO, 3);
             if (t.GRIDOCF->Cols() == 14) {
@@ -258,6 +267,7 @@ TEST_F(NfeTerceiro, ThePagesFollowTheStatusPayableAndWriteOff)
         }
         // the note's item grid is loaded with its pages only
         EXPECT_EQ(v.colunasItensNota > 2, c.paginas.size() > 3);
+        EXPECT_TRUE(v.largurasDoLeiaute) << "the grid keeps the layout's widths";
     }
 }
 

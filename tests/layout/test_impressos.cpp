@@ -11,6 +11,7 @@
 #include "billing/etiquetas_rmx.h"
 #include "billing/folhas_rmx.h"
 #include "desk/capas_documentacao.h"
+#include "desk/imprcorreio.h"
 #include "desk/impressos_documentacao.h"
 #include "desk/impressos_dsic.h"
 #include "desk/impressos_manual.h"
@@ -385,7 +386,11 @@ std::vector<Impresso> impressos()
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("REL_RPCFOR"), [] {
                      QStringList registros;
                      for (int i = 0; i < 40; ++i) registros << QString::number(9999900 + i);
-                     external_repair::IMPRIMIR_ENVIO({QStringLiteral("9999999"), longo(60), registros});
+                     std::vector<QStringList> itens;
+                     for (const QString& r : registros)
+                         itens.push_back({r, QStringLiteral("9999999"), longo(12), longo(60), longo(25),
+                                          QStringLiteral("P9999999"), longo(20)});
+                     external_repair::IMPRIMIR_ENVIO({QStringLiteral("9999999"), longo(60), registros, itens});
                  }});
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("RELENVIO"),
                  [] { external_repair::RELATORIO_ENVIO(folhaCtrlepfLonga()); }});
@@ -831,6 +836,14 @@ std::vector<Impresso> impressos()
                          desk::IMPRIMIR_ETIQUETA_ASF(QStringLiteral("ASF-0007"), longo(47), longo(60));
                      }});
     }
+    // the task sheet: two tasks with every value at its longest, a text of several lines
+    r.push_back({QStringLiteral("desk"), QStringLiteral("FORMULARIO_TAREFAS"), [] {
+                     desk::LinhaImprCorreio l{99999, longo(20), longo(100), Valor(QDate(2026, 12, 31)),
+                                              QStringLiteral("23:59:59"), longo(60), QStringLiteral("E"), longo(60),
+                                              99999, longo(600), longo(60)};
+                     desk::GRAVAR_IMPRCORREIO(QStringLiteral("ESTACAO01"), {l, l});
+                     desk::IMPRIMIR_FORMULARIO_TAREFAS(QStringLiteral("ESTACAO01"));
+                 }});
     r.push_back({QStringLiteral("desk"), QStringLiteral("DOC_SELECAO_PSE"), [] {
                      desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60),
                                                    QStringLiteral("99999"), longo(60), QStringLiteral("99999"), longo(60)});

@@ -84,6 +84,14 @@ TEST_F(EstadosDsic, EveryPageTheRegisterShowsFits)
     digitar(t, "TXTNUMERO", "47901");
     teclar(t, "TXTNUMERO", 13);
     verificar(t, QStringLiteral("protocolo"));
+    // the process status list holds its longest status whole, its arrow beside it
+    {
+        const Combo& c = *t.CMBPOSICAO_PDS;
+        int maior = 0;
+        for (int i = 0; i < c.count(); ++i) maior = std::max(maior, c.fontMetrics().horizontalAdvance(c.itemText(i)));
+        EXPECT_GT(c.count(), 0);
+        EXPECT_GE(c.width(), maior + 24) << "the widest status needs " << maior + 24 << " px";
+    }
     digitar(t, "TXTDETALHE_DSIC", "VISTO ");
     clicar(t, "CHKFIN");
     verificar(t, QStringLiteral("posição"));

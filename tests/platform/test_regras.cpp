@@ -90,6 +90,16 @@ TEST(RegrasValor, TextOrNullKeepsWhatWasTyped)
     EXPECT_EQ(regras::textoOuNulo("12a"), Valor("12a"));
 }
 
+TEST(RegrasValor, AMaskedBoxWithNothingTypedIsNull)
+{
+    for (const char* vazio : {"", "____.____", "_____-___", "__/__/____", "  "}) {
+        SCOPED_TRACE(vazio);
+        EXPECT_TRUE(regras::mascaraOuNulo(QString::fromLatin1(vazio)).ehNulo());
+    }
+    for (const char* dado : {"3101.2020", "12__.____", "13025-100", "25/12/2004"})
+        EXPECT_EQ(regras::mascaraOuNulo(QString::fromLatin1(dado)), Valor(QString::fromLatin1(dado)));
+}
+
 TEST(RegrasValor, WholeOrZeroOfAColumnValue)
 {
     struct Caso { Valor valor; std::optional<long long> esperado; };

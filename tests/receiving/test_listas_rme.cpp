@@ -70,6 +70,14 @@ TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)
                                      "P004301", "", "", "", "", "", "", "", "", "289"}));
     EXPECT_EQ(itens[1].mid(10), (QStringList{"SC-4302", "", "21", "", "55", "CLIENTE", "CLIENTE CEM LTDA", "19", "289"}));
     EXPECT_TRUE(LISTAR_ITENS_RME(oficina::RME_ESTORNADA).empty());
+
+    // a row that carries only its service order (as another program of the family writes it):
+    // the order's product and numbers, so the sheets print its line
+    executar("UPDATE DEREC_RME_RELDADOS SET CODPROD = NULL, CTRL_INTERNO = NULL, SERIE_PECA = NULL WHERE RME = 4101 "
+             "AND ITEM = 1");
+    const auto soOrdem = LISTAR_ITENS_RME(oficina::RME_LABORATORIO);
+    EXPECT_EQ(soOrdem[0].mid(0, 10), (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301",
+                                                  "SN-4301", "P004301"}));
 }
 
 TEST_F(ListasRme, TheWorkflowOfTheTransferProcesses)

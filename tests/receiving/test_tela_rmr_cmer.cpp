@@ -179,6 +179,27 @@ TEST_F(TelaRmrCmer, ASendingIsShownWithItsProtocolAndNothingOfTheOneBefore)
     EXPECT_TRUE(t.visivel("BTIMPRELEST"));
 }
 
+TEST_F(TelaRmrCmer, AnOwnIssueShowsTheRecipientsKindAndAFailingPartyDisplayReportsUnderItsOwnCode)
+{
+    executar("UPDATE FISCAL_ARQLF SET IDF_EM = 0 WHERE NR_FISCAL IN "
+             "(SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = 5001)");
+    DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    numero(t, "1");
+    EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "CLIENTE TESTE LTDA");
+    EXPECT_EQ(t.legenda("LBLIDcRS"), "1") << "the recipient's registration kind";
+
+    // the party's table cannot be read: the party display's own code and name
+    core::INSTALAR_RELATORIO_ERROS();
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    executar("RENAME TABLE sis_rs_cliente TO sis_rs_cliente_fora");
+    struct Voltar {
+        ~Voltar() { suporte::executar("RENAME TABLE sis_rs_cliente_fora TO sis_rs_cliente"); }
+    } voltar;
+    mensagens.esperarRelatorioErro(1, "D-0157-00014", "MOSTRAR_EMITDEST");
+    EXPECT_THROW(numero(t, "1"), plataforma::ProgramaEncerrado);
+}
+
 TEST_F(TelaRmrCmer, ANumberNoSendingCarriesIsNotFound)
 {
     DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");

@@ -86,7 +86,7 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
             EXPECT_EQ(t.visivel("TXTCODPECA"), QLatin1String(b.caixa) == "TXTCODPECA");
         }
         if (!b.mensagem.isEmpty()) mensagens.esperar(b.mensagem);
-        digitar(t, b.caixa, b.texto);
+        redigitar(t, b.caixa, b.texto);  // the box keeps its text after a clearing
         teclar(t, b.caixa, 13);
         EXPECT_EQ(p.escolhido(), b.codigo != nullptr);
         if (b.codigo) {
@@ -103,8 +103,13 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
     EXPECT_EQ(p.LBLPRODUTO->FontSize(), 20);   // 13 characters
     EXPECT_EQ(p.LBLPNCLIENTE->FontSize(), 18);  // 11 characters
 
-    // the lookup's product fills the panel
+    EXPECT_TRUE(t.legenda("LBLMPRODUTO_SELECIONADO").contains("NOME DO PRODUTO"));
+
+    // the clearing takes the chosen product away and keeps what was typed
     clicar(t, "BTAPAGADOR");
+    EXPECT_EQ(t.legenda("LBLCODPROD"), "");
+    EXPECT_EQ(t.legenda("TXTPNCLIENTE"), "ABC00000001");
+    // the lookup's product fills the panel
     telas.aoAbrir("SIS_FRMACESSO_CSTPRODUTO", [](Form& f) {
         auto& d = static_cast<dialogs::SIS_FRMACESSO_CSTPRODUTO&>(f);
         EXPECT_TRUE(d.marcado("OPTTIPO_COMERCIO"));

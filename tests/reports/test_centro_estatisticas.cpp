@@ -107,11 +107,22 @@ TEST_F(CentroEstatisticas, WhatEnteredInTheMonthShowsItsCountsAndWritesOneSummar
     EXPECT_EQ(t.LBLcREL->text(), "76");
     cliente(t);
     data(t, "MES/ANO", "032026");
-    const QStringList esperado{"QTDENVREP=7",           "QTDENVREP_RP=5",         "QTDENVREP_GSV=1",
-                               "QTDENVREPDEV=5",        "QTDENVREPDEV_RP=3",      "QTDENVREPDEV_RPGOODOK=2",
-                               "QTDENVREPDEV_RPOKSDEF=1", "QTDENVREPDEV_RPOK=1",  "QTDENVREPDEV_RPPERDA=1",
-                               "QTDENVREPDEV_DIVID=1",  "QTDENVREPDEV_GSV=1",     "QTDENVREPDEV_GSVGOODOK=1",
-                               "QTDENVREPDEV_GSVGAR=1", "QTDENVREPPDTE=2",        "QTDENVREPPDTE_RECOM=2"};
+    // each counter under what it counts, not its column's name
+    const QStringList esperado{"ENTRARAM NO MES=7",
+                               "ENTRARAM NO MES - RECOM=5",
+                               "ENTRARAM NO MES - GARANTIA=1",
+                               "FATURADAS=5",
+                               "FATURADAS - RECOM=3",
+                               "FATURADAS - RECOM OK=2",
+                               "FATURADAS - RECOM OK SEM DEFEITO=1",
+                               "FATURADAS - RECOM OK REPARADAS=1",
+                               "FATURADAS - RECOM PERDA=1",
+                               "FATURADAS - RECOM DIVERGENTE=1",
+                               "FATURADAS - GARANTIA=1",
+                               "FATURADAS - GARANTIA OK=1",
+                               "FATURADAS - GARANTIA OK GAR=1",
+                               "A FATURAR=2",
+                               "A FATURAR - RECOM=2"};
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
         clicar(t, "BTPESQUISAR");
@@ -279,6 +290,9 @@ TEST_F(CentroEstatisticas, AWarrantySelectionWithoutItsListSaysSoBeforeThePrinte
     data(t, "MES/ANO", "032026");
     clicar(t, "BTPESQUISAR");
     ASSERT_EQ(t.GRIDDADOS->Rows(), 4) << "the orders entered in March";
+    // which filters its sheet prints by, then the frame's refusal
+    mensagens.esperar(QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
+                                        "(SEM OUTROS FILTROS)"));
     mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
     clicar(t, "BTIMPRIMIR");
     EXPECT_EQ(t.estado.CHAVE_RELATORIO, "GERAL");
@@ -331,6 +345,17 @@ TEST_F(CentroEstatisticas, TheStepsNoControlReachesShowAndWriteWhatTheyRead)
     EXPECT_EQ(t.estado.CONT_ITEM, 6);
     EXPECT_EQ(consultar("SELECT DISTINCT ESCOLHA FROM OSRELSERV_RELATORIO")["ESCOLHA"].texto(),
               QString::fromUtf8("A02-PRODUÇÃO O QUE ENTROU NO MES"));
+    // a row that cannot be written: reported under the writer's own code, the last rows kept
+    executar("CREATE TRIGGER falha_osrelserv_tela BEFORE INSERT ON OSRELSERV_RELATORIO FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'linha presa'");
+    {
+        struct Remover {
+            ~Remover() { executar("DROP TRIGGER IF EXISTS falha_osrelserv_tela"); }
+        } remover;
+        mensagens.esperarRelatorioErro(1, "K-0226-00079", "GRAVAR_OSRELSERV_RELATORIO");
+        EXPECT_THROW(t.RELATORIO_SAIUMES(), plataforma::ProgramaEncerrado);
+    }
+    EXPECT_EQ(contar(QStringLiteral("OSRELSERV_RELATORIO")), 6);
     t.AJUSTAR_GRIDOSRELSERVICO();
     EXPECT_EQ(t.GRIDDADOS->Cols(), 16);
     EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
@@ -452,7 +477,7 @@ TEST_F(CentroEstatisticas, TheDefectReportWritesItsLinesAndTellsOfTheRestructuri
     EXPECT_EQ(r["CMZ"].inteiro(), relatorios::MATRIZ_ALFA);
     r.moveNext();
     EXPECT_EQ(r["QTDE"].inteiro(), 1);
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "no result shown: the search stays reachable";
 }
 
 TEST_F(CentroEstatisticas, TheWorkTablesGridTheMonthEntrysCountAloneAndTheRestart)

@@ -117,15 +117,23 @@ TEST_F(CentroPendencias, TheServiceConsultationListsTheItemsBeingRepaired)
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL", "LBLITENSELECIONADOS"}) EXPECT_FALSE(t.visivel(b)) << b;
+    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "another search stays reachable";
 }
 
 TEST_F(CentroPendencias, TheRepairPendencyFillsThisWorkstationsRowsAndSumsByProduct)
 {
     executar("INSERT INTO relatorio_pdciaservico (NR_OS, QTDE, SIT_REG, COMPUTADOR) VALUES (1, 1, 'E', 'OUTRA')");
+    // an item that carries neither its code nor its customer part number
+    executar("UPDATE fiscal_lfrelretorno SET CODIGO = NULL, PN_CLIENTE = NULL WHERE NR_OS = 7708");
     KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO SERVICO", "C-PENDENCIA DE REPARO", "C06-PENDENCIA CTRLEP");
     EXPECT_EQ(t.LBLcREL->text(), "383");
     cliente(t);
     clicar(t, "BTPESQUISAR");
+    const auto proprio = consultar("SELECT R.CODIGO, R.PN_CLIENTE, P.CODIGO AS CODIGO_PRODUTO FROM relatorio_pdciaservico R "
+                                   "JOIN sis_produto P ON P.CODPROD = R.CODPROD WHERE R.NR_OS = 7708");
+    ASSERT_FALSE(proprio.eof());
+    EXPECT_EQ(proprio["CODIGO"].texto(), proprio["CODIGO_PRODUTO"].texto()) << "the product's code";
+    EXPECT_FALSE(proprio["PN_CLIENTE"].texto().isEmpty()) << "the product's customer part number";
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList({"7707", "7707", "7708"}));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 27), "RSTR");
     QStringList restricoes = coluna(*t.GRIDDADOS, 27);

@@ -172,6 +172,7 @@ TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYe
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "another search stays reachable";
 }
 
 TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
@@ -297,9 +298,9 @@ TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarr
     mes(t, "MES/ANO", "032024");
     clicar(t, "BTPESQUISAR");
     ASSERT_EQ(t.GRIDDADOS->Cols(), 2);
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "QTDENVREP");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "ENTRARAM NO MES");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "4");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 0), "QTDENVREPDEV");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 0), "FATURADAS");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(4, 1), "1");
 
     clicar(t, "BTCANCELAR");
@@ -327,6 +328,35 @@ TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarr
     clicar(t, "BTIMPRIMIR");
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     EXPECT_EQ(t.estado.CHAVE_RELATORIO, "+RAZAO+NOTA");
+
+    // a filter the warranty sheet has no layout for: the refusal names the filters it prints by
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("G-GARANTIA DE SERVIÇO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("GS01-GARANTIA DE SERVIÇO"));
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    t.TXTNR_NFE->selectAll();
+    teclar(t, "TXTNR_NFE", 8);
+    sairDoCampo(t);
+    escolherTexto(t, "CMBDATA", QStringLiteral("ANO"));
+    digitar(t, "MSKDATA", QStringLiteral("2024"));
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+    mensagens.esperar(QString::fromUtf8("PARA IMPRIMIR A GARANTIA DE SERVIÇO PESQUISE POR CLIENTE, NOTA FISCAL OU PRODUTO "
+                                        "(SEM OUTROS FILTROS)"));
+    mensagens.esperar(QStringLiteral("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO"));
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_EQ(impressoras.documentos().size(), 1u) << "nothing more printed";
+}
+
+// The statistics of the launcher: its search has nothing to run yet, says so and stays offered.
+TEST_F(CentroRelatorios, TheDemoUsersStatisticsSearchSaysItIsNotThereYet)
+{
+    KORVANTE_FRMCSTRELEST& t = pelaGerenciador("BTESTATISTICA");
+    escolherTexto(t, "CMBSEL", QString::fromUtf8("ESTATISTICA DE SERVIÇO"));
+    ASSERT_TRUE(t.visivel("BTPESQUISAR"));
+    mensagens.esperar(QStringLiteral("AGUARDA A RESTRUTURACAO DO RELATORIO PARA A NOVA VERSAO -EM BREVE"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 }
 
 // The defect-at-entry report over the demo's service records: its lines, then the restructuring notice.

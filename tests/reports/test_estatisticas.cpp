@@ -420,6 +420,17 @@ TEST_F(Estatisticas, TheLeftInMonthCollectionEchoesTheSelectionInOneUnit)
     EXPECT_TRUE(r["CMZ"].ehNulo());
     EXPECT_EQ(r["QTDE"].inteiro(), 0);
 
+    // an order with two position rows is still one item; report 45 asks only that a position
+    // below its ceiling exists
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) SELECT NR_OS, 200, 'E' FROM fiscal_lfrelretorno "
+             "WHERE IDRNF = 7601");
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) SELECT NR_OS, 240, 'X' FROM fiscal_lfrelretorno "
+             "WHERE IDRNF = 7601");
+    EXPECT_EQ(RELATORIO_SAIUMES(f, e), 6);
+    EXPECT_EQ(contar(QStringLiteral("OSRELSERV_RELATORIO")), 6);
+    f.cREL = QStringLiteral("45");
+    EXPECT_EQ(RELATORIO_SAIUMES(f, e), 1);
+
     // the status ceiling and the item situation narrow it
     executar("UPDATE fiscal_lfrelretorno SET SPS = 500 WHERE IDRNF IN (7601, 7603)");
     f.cREL = QStringLiteral("46");

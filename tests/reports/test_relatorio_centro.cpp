@@ -129,6 +129,8 @@ TEST(RelatorioCentro, TheSearchRunsTheFirstMatchingRowsProceduresAndSaysWhatFoll
         {"90420", "7670", "", "", {"CARREGAR_GRIDFICHATECNICA"}, false, true},
         {"90420", "7250", "75", "", {}, false, true},
         {"90410", "7250", "75", "", {}, false, true},
+        // the statistics: no search yet, and the search says so and stays offered
+        {"90501", "7262", "", "", {}, true, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1/%2/%3/%4").arg(c.prc, c.pse, c.crel, QString::fromUtf8(c.opcao)).toStdString());

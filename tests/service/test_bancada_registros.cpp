@@ -80,7 +80,7 @@ TEST_F(Registros, AStartRecordsPositionHistoryPeriodNoteAndWorkflow)
     EXPECT_EQ(f["CFS"].inteiro(), 88);
     EXPECT_EQ(f["STATUS_FLX"].texto(), "NORMAL");
     EXPECT_EQ(f["PSE"].inteiro(), 175) << "the process that follows 211";
-    EXPECT_EQ(f["SPS"].inteiro(), 201) << "a new row keeps the status before the step";
+    EXPECT_EQ(f["SPS"].inteiro(), 211) << "a new row takes the status the step moves to, as its process does";
     EXPECT_EQ(f["CUS"].inteiro(), 7);
     EXPECT_EQ(f["SIT_REG"].texto(), "E");
     EXPECT_EQ(b.LBLPSE->text(), "175");

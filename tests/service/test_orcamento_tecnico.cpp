@@ -172,7 +172,7 @@ TEST_F(Orcamento, StartingABudgetMovesItTo210AndLeavesTheScreenEmpty)
     auto f = linha("SELECT * FROM fluxo_trabalho WHERE NR_CTRL = 5403");
     EXPECT_EQ(f["COMENTARIO"].texto(), QStringLiteral("TECNICO INICIANDO O ORÇAMENTO"));
     EXPECT_EQ(f["CFS"].inteiro(), 544);
-    EXPECT_EQ(f["SPS"].inteiro(), 203) << "a new row keeps the status before the step";
+    EXPECT_EQ(f["SPS"].inteiro(), 210) << "a new row takes the status the step moves to, as the position";
     EXPECT_EQ(f["PSE"].inteiro(), 0) << "210 is followed by no process";
     EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = 5403"), 0) << "a budget opens no period";
     EXPECT_EQ(contar("os_infoservice", "NR_OS = 5403"), 0);

@@ -98,9 +98,8 @@ void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
     FRAPRODUTO_SELECIONADO->hide();
     Rotulo* titulos = controle<Rotulo>("LBLMPRODUTO_SELECIONADO", 120, 200, largura - (estreito ? 240 : 1200), 285,
                                        FRAPRODUTO_SELECIONADO);
-    titulos->setText(variante_.leitura == LeituraProduto::Produto ? "CODIGO                    PN CLIENTE"
-                                                                  : "CODIGO                    PN CLIENTE                "
-                                                                    "    NOME DO PRODUTO");
+    // every variant shows the name beside (or under) the code and the customer part number
+    titulos->setText("CODIGO                    PN CLIENTE                    NOME DO PRODUTO");
     BTAPAGADOR = controle<Botao>("BTAPAGADOR", largura - 1000, estreito ? 600 : 200, 800, 500, FRAPRODUTO_SELECIONADO);
     BTAPAGADOR->setText("X");
     LBLCODPROD = controle<Rotulo>("LBLCODPROD", 0, 0, 0, 0, FRAPRODUTO_SELECIONADO);
@@ -263,9 +262,8 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
 void PainelProduto::BTAPAGADOR_Click()
 {
     trap(39, "BTAPAGADOR_Click", [this] {
+        // the chosen product goes; what was typed to search stays
         for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) r->clear();
-        TXTCODPECA->clear();
-        TXTPNCLIENTE->clear();
         mostrarBusca(true);
         if (aoLimpar) aoLimpar();
     });

@@ -70,6 +70,32 @@ bool eh(const Valor& v, const char* t)
     return v.tipo() == Valor::Tipo::Texto && v.texto() == QString::fromUtf8(t);
 }
 
+// What each month-entry counter counts: entered, billed (RP: the repair service, GSV: the
+// warranty service) and still to bill.
+const std::pair<const char*, const char*> LEGENDAS_ENTROUMES[] = {
+    {"QTDENVREP", "ENTRARAM NO MES"},
+    {"QTDENVREP_RP", "ENTRARAM NO MES - RECOM"},
+    {"QTDENVREP_GSV", "ENTRARAM NO MES - GARANTIA"},
+    {"QTDENVREPDEV", "FATURADAS"},
+    {"QTDENVREPDEV_RP", "FATURADAS - RECOM"},
+    {"QTDENVREPDEV_RPGOODOK", "FATURADAS - RECOM OK"},
+    {"QTDENVREPDEV_RPOKSDEF", "FATURADAS - RECOM OK SEM DEFEITO"},
+    {"QTDENVREPDEV_RPOK", "FATURADAS - RECOM OK REPARADAS"},
+    {"QTDENVREPDEV_RPOKORCA", "FATURADAS - RECOM OK ORÇAMENTO"},
+    {"QTDENVREPDEV_RPPERDA", "FATURADAS - RECOM PERDA"},
+    {"QTDENVREPDEV_DIVID", "FATURADAS - RECOM DIVERGENTE"},
+    {"QTDENVREPDEV_SCRAP", "FATURADAS - RECOM S/C REPARO"},
+    {"QTDENVREPDEV_BAD", "FATURADAS - RECOM S/CONSERTO"},
+    {"QTDENVREPDEV_GSV", "FATURADAS - GARANTIA"},
+    {"QTDENVREPDEV_GSVGOODOK", "FATURADAS - GARANTIA OK"},
+    {"QTDENVREPDEV_GSVNDF", "FATURADAS - GARANTIA OK NDF"},
+    {"QTDENVREPDEV_GSVGAR", "FATURADAS - GARANTIA OK GAR"},
+    {"QTDENVREPDEV_GSVPERDA", "FATURADAS - GARANTIA PERDA"},
+    {"QTDENVREPPDTE", "A FATURAR"},
+    {"QTDENVREPPDTE_RECOM", "A FATURAR - RECOM"},
+    {"QTDENVREPPDTE_GARANTIA", "A FATURAR - GARANTIA"}};
+static_assert(std::size(LEGENDAS_ENTROUMES) == std::size(COLUNAS_ENTROUMES));
+
 template <class E> std::vector<Contador> contadores(const Contadores<E>& c, const char* const* colunas)
 {
     std::vector<Contador> r;
@@ -172,6 +198,13 @@ std::vector<Contador> CONTADORES(const ContPrevisao& c)
             r.push_back({QString(letra) + QStringLiteral("%1").arg(i - 1, 2, 10, QLatin1Char('0')), c.grupos[g][i]});
     }
     return r;
+}
+
+QString LEGENDA_CONTADOR(const QString& coluna)
+{
+    for (const auto& [nome, legenda] : LEGENDAS_ENTROUMES)
+        if (coluna == QLatin1String(nome)) return QString::fromUtf8(legenda);
+    return coluna;
 }
 
 QStringList ELEVADOS(const std::vector<Contador>& contadores)

@@ -52,7 +52,8 @@ QString OPCAO_FILTRO_ECO(const EcoSelecao& e)
     return {};
 }
 
-std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e)
+std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e,
+                               const std::function<void(const std::function<void()>&)>& escritor)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     db::UnidadeTrabalho unidade;
@@ -66,16 +67,20 @@ std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e)
         " PARTNUMBER, PARTN, CTRL, RAZAO_SOCIAL, TIPO_RS, CMZ, QTDE_TOTREP, QTDE)"
         " SELECT ?, ?, ?, ?, ?, ?, 'S', ?, ?, ?, 'OS', ?, ?, ?, ?, ?"
         " FROM FISCAL_LFRELRETORNO AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
-        " LEFT JOIN OS_ARQUIVO_POSICAO AS B1 ON B1.NR_OS=A.NR_OS LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD=A.CODPROD"
         " WHERE A.SIT_FISCAL = 'F'");
     G_SQL_VALORES = {textoSeHouver(e.SELECAO),      textoSeHouver(e.ESCOLHA),      Valor(FILTRO_ECO(e)),
                      textoSeHouver(OPCAO_FILTRO_ECO(e)), textoSeHouver(e.RELATORIO), textoSeHouver(e.PECA),
                      textoSeHouver(e.NOME_PRODUTO), textoSeHouver(e.PARTNUMBER),   textoSeHouver(e.PARTN),
                      textoSeHouver(e.RAZAO_SOCIAL), textoSeHouver(e.TIPO_RS),      textoSeHouver(e.CMZ),
                      Valor(static_cast<long long>(e.QTDE_TOTREP)), Valor(static_cast<long long>(e.QTDE))};
+    const qsizetype ecos = G_SQL_VALORES.size();  // the echo's values, before the conditions'
 
     // the status ceiling of the report
-    if (eh(f.cREL, "45")) G_SQL += QStringLiteral(" AND B1.SPS <= 250");
+    // (a position of the order below the ceiling, however many position rows it has: one work row an item)
+    if (eh(f.cREL, "45"))
+        G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM OS_ARQUIVO_POSICAO AS B1 WHERE B1.NR_OS=A.NR_OS"
+                                " AND B1.SPS <= 250)");
     else if (eh(f.cREL, "46")) G_SQL += QStringLiteral(" AND A.SPS <= 515");
     else if (eh(f.cREL, "47")) G_SQL += QStringLiteral(" AND A.SPS <= 590");
     else if (eh(f.cREL, "48")) G_SQL += QStringLiteral(" AND A.SPS <= 999");
@@ -100,7 +105,22 @@ std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e)
     if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", regras::chaveDeBusca(f.cSetor));
     if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
     if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) condicao(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
-    const long long itens = G_CONEXAO.executar(G_SQL, G_SQL_VALORES);
+    long long itens = 0;
+    if (!escritor) {
+        itens = G_CONEXAO.executar(G_SQL, G_SQL_VALORES);
+    } else {
+        // the selection read on its own first, so that its failure is the collection's and only
+        // the writing is the writer's
+        const qsizetype deSelecao = G_SQL.indexOf(QStringLiteral(" FROM FISCAL_LFRELRETORNO"));
+        const QString escrita = G_SQL;
+        const Parametros valores = G_SQL_VALORES;
+        G_SQL = QStringLiteral("SELECT COUNT(*) AS N") + escrita.mid(deSelecao);
+        G_CONEXAO.consultar(G_SQL, Parametros(valores.begin() + ecos, valores.end()));
+        escritor([&] {
+            G_SQL = escrita;
+            itens = G_CONEXAO.executar(G_SQL, valores);
+        });
+    }
     unidade.commit();
     return itens;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace reports {
@@ -48,7 +49,10 @@ struct FiltroSaiuMes {
 // The left-in-month collection: the work table emptied and, in one unit of work, one row per
 // return-note item that left (SIT_FISCAL 'F') among the filters, each the echo of the selection.
 // Answers the items written (the item counter).
-std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& eco);
+// `escritor`, when given, runs the row writing (the selection read before it): a screen reports
+// a failure of the writing under the writer's own code.
+std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& eco,
+                               const std::function<void(const std::function<void()>&)>& escritor = {});
 
 // The parts-consumption writer: one row of the work table with the selection, the part and the
 // party, and the installation's company name.
