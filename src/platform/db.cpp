@@ -723,4 +723,9 @@ void definirAvisoEspera(std::function<void(bool)> aviso)
     g_avisoEspera = std::move(aviso);
 }
 
+void avisarEspera(bool ocupado)
+{
+    if (g_avisoEspera) g_avisoEspera(ocupado);
+}
+
 }  // namespace plataforma::db

@@ -205,5 +205,9 @@ std::function<void(const QString& sql)> definirObservador(std::function<void(con
 // (true) and when its rows have all arrived or it failed (false); nested reads tell only the
 // outermost. The screens' layer shows the busy cursor with it (ui::mostrarEsperaNasLeituras).
 void definirAvisoEspera(std::function<void(bool ocupado)> aviso);
+// The same notice for other work the user waits on (a printout): raised (true) and lowered
+// (false) in pairs by that work; nothing when no notice is installed. A read inside such work
+// tells the notice again, nested.
+void avisarEspera(bool ocupado);
 
 }  // namespace plataforma::db
