@@ -910,6 +910,8 @@ LoteImpressao::LoteImpressao() : provedor_(&provedor()), excecoes_(std::uncaught
 
 LoteImpressao::~LoteImpressao() noexcept(false)
 {
+    // the outermost batch hands over what it gathered (a PDF written and opened): busy too
+    if (g_lotes == 1) levantarEspera();
     const auto fim = qScopeGuard([] {
         if (--g_lotes == 0) baixarEspera();
     });

@@ -253,6 +253,19 @@ TEST_F(Impressao, APrintoutRaisesTheBusyNoticeAndLowersItWhenItEnds)
     }
     EXPECT_EQ(avisos, (Avisos{true, false})) << "down when the batch closes";
 
+    // a question between two documents of a batch (the program waits for the user): down while
+    // it is asked, up again for the next document and for the batch's hand-over
+    avisos.clear();
+    {
+        LoteImpressao lote;
+        p.Print({"C"});
+        p.EndDoc();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(avisos, (Avisos{true, false}));
+        avisos.clear();
+    }
+    EXPECT_EQ(avisos, (Avisos{true, false})) << "the batch's hand-over is busy too";
+
     avisos.clear();
     impressoras.falharNovaPagina();
     EXPECT_THROW(
