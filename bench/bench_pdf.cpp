@@ -7,7 +7,6 @@
 #include "comum.h"
 
 #include "platform/impressao.h"
-#include "platform/sistema.h"
 
 #include <QApplication>
 #include <QFile>
@@ -44,16 +43,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir pasta;
-    qputenv("TMPDIR", pasta.path().toLocal8Bit());
-    sistema::definirAbridorDocumentos([](const QString& caminho) {
-        QFile::remove(caminho);
-        return true;
-    });
-    if (!impressao::impressorasInstaladas().isEmpty()) {
-        // a real printer would get the pages: this benchmark runs where none is installed
-        std::printf("ratio 1,000-row report to PDF: not measured (a printer is installed)\n");
-        return 0;
-    }
+    // a real printer would get the pages: this benchmark runs where none is installed
+    if (!bench::impressaoEmPdf(pasta.path(), QStringLiteral("1,000-row report to PDF"))) return 0;
 
     const auto programa = [] {
         impressao::Impressora& p = impressao::Printer();

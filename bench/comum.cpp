@@ -2,6 +2,9 @@
 
 #include "core/conexao.h"
 
+#include "platform/impressao.h"
+#include "platform/sistema.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -108,6 +111,18 @@ bool relatar(const QString& nome, const Medida& m, double meta)
                 m.programa, m.piso, ok ? "" : "   MISSED");
     std::fflush(stdout);
     return ok;
+}
+
+bool impressaoEmPdf(const QString& pasta, const QString& nome)
+{
+    qputenv("TMPDIR", pasta.toLocal8Bit());
+    sistema::definirAbridorDocumentos([](const QString& caminho) {
+        QFile::remove(caminho);
+        return true;
+    });
+    if (impressao::impressorasInstaladas().isEmpty()) return true;
+    std::printf("ratio %s: not measured (a printer is installed)\n", qPrintable(nome));
+    return false;
 }
 
 namespace {

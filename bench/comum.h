@@ -35,6 +35,11 @@ Medida medir(const std::function<void()>& programa, const std::function<void()>&
 // ratio is within its goal.
 bool relatar(const QString& nome, const Medida& m, double meta);
 
+// For a printout's benchmark (the QApplication made): the documents become PDFs in `pasta`,
+// each removed as it is handed over. False, with the ratio's line saying why, when a printer is
+// installed (the pages would go to it).
+bool impressaoEmPdf(const QString& pasta, const QString& nome);
+
 // The statements a path sends to the server, as sent (values in place), in order: the server's
 // general log is switched on around `caminho`. A path that fails (a plan that reads so much
 // that the read timeout ends it) still gives the statements it sent; `falha` gets why it failed.

@@ -762,4 +762,9 @@ int definirVerificacaoAposOcioso(int milissegundos)
     return g_ociosoAntesDeVerificar.exchange(std::max(milissegundos, 0));
 }
 
+void avisarEspera(bool ocupado)
+{
+    if (g_avisoEspera) g_avisoEspera(ocupado);
+}
+
 }  // namespace plataforma::db

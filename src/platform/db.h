@@ -209,5 +209,9 @@ void definirAvisoEspera(std::function<void(bool ocupado)> aviso);
 // before its next statement and opened again when the server dropped it (never inside a unit of
 // work, never while it holds a named lock). Answers the setting it replaces.
 int definirVerificacaoAposOcioso(int milissegundos);
+// The same notice for other work the user waits on (a printout): raised (true) and lowered
+// (false) in pairs by that work; nothing when no notice is installed. A read inside such work
+// tells the notice again, nested.
+void avisarEspera(bool ocupado);
 
 }  // namespace plataforma::db

@@ -1,5 +1,6 @@
 #include "impressao.h"
 
+#include "db.h"
 #include "erro.h"
 #include "fontes.h"
 #include "mensagem.h"
@@ -7,6 +8,7 @@
 #include "texto.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,14 +16,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QTextLayout>
+#include <QTimer>
 #include <QFile>
 
 #include <zint.h>
 
 #include <cmath>
 #include <cstdio>
-#include <deque>
+#include <unordered_map>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -44,6 +48,36 @@ constexpr double FOLGA = 1e-6;
 [[noreturn]] void valorInvalido()
 {
     throw ErroExecucao(380, QStringLiteral("Invalid property value"));
+}
+
+// What the program does once it waits for the user again (the end of the user's action): run
+// at the next turn of the event loop, which a printout never gives (a question between two
+// documents does).
+void alVoltarAoUsuario(void (*f)())
+{
+    if (QCoreApplication::instance()) QTimer::singleShot(0, QCoreApplication::instance(), f);
+}
+
+// The busy notice of the printouts, the one the reads raise (db::avisarEspera: the busy cursor).
+// Up from a document's first statement until it ends or, inside a batch, until the outermost
+// batch closes; a printout an error left unfinished, or one that stops on a question, lowers it
+// as soon as the program waits for the user again.
+bool g_ocupado = false;
+int g_lotes = 0;
+
+void baixarEspera()
+{
+    if (!g_ocupado) return;
+    g_ocupado = false;
+    db::avisarEspera(false);
+}
+
+void levantarEspera()
+{
+    if (g_ocupado) return;
+    g_ocupado = true;
+    db::avisarEspera(true);
+    alVoltarAoUsuario(&baixarEspera);
 }
 
 // The average character width of a font as the family's layouts count columns in it: the
@@ -204,30 +238,19 @@ public:
     double larguraTexto(const Fonte& f, const QString& t) const override
     {
         if (fonteCodigoBarras(f.nome)) return t.size() * larguraCaractereBarras(f);
-        return metricas(f).horizontalAdvance(t) * twipsPorPixel();
+        // measured once per document: a layout measures the same cell, and the same dash of a
+        // rule, many times
+        ChaveTexto chave{f, t};
+        if (const auto it = larguras_.find(chave); it != larguras_.end()) return it->second;
+        if (larguras_.size() >= GUARDADOS) larguras_.clear();
+        const double largura = metricas(f).horizontalAdvance(t) * twipsPorPixel();
+        larguras_.emplace(std::move(chave), largura);
+        return largura;
     }
     double larguraTrecho(const Fonte& f, const QString& t) override
     {
         if (fonteCodigoBarras(f.nome) || !deUmaLinha(t)) return larguraTexto(f, t);
-        // shaped once: for its width now and for drawing it when its line is drawn
-        auto layout = std::make_unique<QTextLayout>(t, qt(f).fonte, &printer());
-        static const QTextOption opcao = [] {
-            QTextOption o(Qt::AlignLeft | Qt::AlignAbsolute);
-            o.setWrapMode(QTextOption::NoWrap);
-            o.setTextDirection(Qt::LeftToRight);
-            return o;
-        }();
-        layout->setTextOption(opcao);
-        layout->setCacheEnabled(true);
-        layout->beginLayout();
-        QTextLine linha = layout->createLine();
-        linha.setLineWidth(1e6);  // pixels: one line whatever its length (it never wraps)
-        layout->endLayout();
-        const double largura = linha.horizontalAdvance();
-        const double ascendente = linha.ascent();
-        if (medidos_.size() >= MEDIDOS) medidos_.pop_front();
-        medidos_.push_back(Medido{f, t, std::move(layout), ascendente});
-        return largura * twipsPorPixel();
+        return moldado(f, t).largura * twipsPorPixel();
     }
     double larguraMedia(const Fonte& f) const override
     {
@@ -302,10 +325,8 @@ private:
             recortado_ = true;
         }
         // a text measured for its run is drawn as it was shaped then
-        for (auto it = medidos_.rbegin(); it != medidos_.rend(); ++it) {
-            if (!(it->fonte == fonte) || it->texto != texto) continue;
-            it->layout->draw(&p, QPointF(x / k, base / k - it->ascendente));
-            medidos_.erase(std::next(it).base());
+        if (const auto it = moldados_.find(ChaveTexto{fonte, texto}); it != moldados_.end()) {
+            it->second.layout->draw(&p, QPointF(x / k, base / k - it->second.ascendente));
             return;
         }
         if (!fontePintor_ || !(*fontePintor_ == fonte)) {
@@ -391,17 +412,53 @@ private:
     mutable std::optional<QRectF> area_;
     mutable std::map<std::tuple<QString, double, bool>, double> medias_;
     mutable std::map<std::tuple<QString, double, bool>, FonteQt> fontesQt_;
-    // The runs measured and not drawn yet, each with its layout (a run is measured when it is
-    // printed and drawn when its line ends; the first runs of a line of very many are drawn
-    // from their text again).
-    struct Medido {
+    // The texts of the document measured, each in its font: its width, and for a run its layout
+    // (a run is measured when it is printed and drawn, as often as it is printed, when its line
+    // ends). Past GUARDADOS texts they are measured afresh; a run whose layout went with them is
+    // drawn from its text.
+    struct ChaveTexto {
         Fonte fonte;
         QString texto;
+        bool operator==(const ChaveTexto&) const = default;
+    };
+    struct HashTexto {
+        size_t operator()(const ChaveTexto& c) const noexcept
+        {
+            return qHashMulti(0, c.texto, c.fonte.nome, c.fonte.tamanho, c.fonte.negrito);
+        }
+    };
+    struct Moldado {
         std::unique_ptr<QTextLayout> layout;
         double ascendente;  // pixels: from the layout's top to its baseline
+        double largura;     // pixels
     };
-    static constexpr size_t MEDIDOS = 64;
-    std::deque<Medido> medidos_;
+    static constexpr size_t GUARDADOS = 4096;
+    mutable std::unordered_map<ChaveTexto, double, HashTexto> larguras_;
+    std::unordered_map<ChaveTexto, Moldado, HashTexto> moldados_;
+
+    // The run's text shaped once: for its width now and for drawing it when its line is drawn.
+    const Moldado& moldado(const Fonte& f, const QString& t)
+    {
+        ChaveTexto chave{f, t};
+        if (const auto it = moldados_.find(chave); it != moldados_.end()) return it->second;
+        auto layout = std::make_unique<QTextLayout>(t, qt(f).fonte, &printer());
+        static const QTextOption opcao = [] {
+            QTextOption o(Qt::AlignLeft | Qt::AlignAbsolute);
+            o.setWrapMode(QTextOption::NoWrap);
+            o.setTextDirection(Qt::LeftToRight);
+            return o;
+        }();
+        layout->setTextOption(opcao);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        QTextLine linha = layout->createLine();
+        linha.setLineWidth(1e6);  // pixels: one line whatever its length (it never wraps)
+        layout->endLayout();
+        Moldado m{nullptr, linha.ascent(), linha.horizontalAdvance()};
+        m.layout = std::move(layout);
+        if (moldados_.size() >= GUARDADOS) moldados_.clear();
+        return moldados_.emplace(std::move(chave), std::move(m)).first->second;
+    }
 };
 
 ImpressorasDoSistema g_sistema;
@@ -414,19 +471,40 @@ MotorModelos* g_motor = nullptr;
 // ---------------------------------------------------------------------------------------------
 // The system's printers
 
+namespace {
+
+// The workstation's printers as the print system lists them, asked once per user action: each
+// question is a round trip to the print system (every printer's state), and a printout asks
+// for them at every document and every role's printer it selects.
+struct ListaImpressoras {
+    QStringList instaladas;
+    QString padrao;
+};
+std::optional<ListaImpressoras> g_lista;
+
+const ListaImpressoras& listaImpressoras()
+{
+    if (!g_lista) {
+        ListaImpressoras l;
+        l.instaladas = QPrinterInfo::availablePrinterNames();
+        l.padrao = QPrinterInfo::defaultPrinterName();
+        if (l.padrao.isEmpty() && !l.instaladas.isEmpty()) l.padrao = l.instaladas.first();
+        g_lista = std::move(l);
+        alVoltarAoUsuario([] { g_lista.reset(); });
+    }
+    return *g_lista;
+}
+
+}  // namespace
+
 QStringList ImpressorasDoSistema::instaladas() const
 {
-    return QPrinterInfo::availablePrinterNames();
+    return listaImpressoras().instaladas;
 }
 
 QString ImpressorasDoSistema::padrao() const
 {
-    QString p = QPrinterInfo::defaultPrinterName();
-    if (p.isEmpty()) {
-        const QStringList todas = instaladas();
-        if (!todas.isEmpty()) p = todas.first();
-    }
-    return p;
+    return listaImpressoras().padrao;
 }
 
 std::unique_ptr<Dispositivo> ImpressorasDoSistema::abrir(const QString& impressora, const Formato& formato)
@@ -585,6 +663,7 @@ double Impressora::TextWidth(const QString& t)
 
 Dispositivo& Impressora::dispositivo()
 {
+    levantarEspera();
     // A document that has printed nothing yet follows a change of the current printer.
     if (dispositivo_ && !impresso_ && impressoraDoDocumento_ != impressoraAtual()) dispositivo_.reset();
     if (!dispositivo_) {
@@ -784,6 +863,10 @@ void Impressora::NewPage()
 
 void Impressora::EndDoc(std::source_location onde)
 {
+    // the printout is over once its document is handed over (or failed), unless a batch holds it
+    const auto fim = qScopeGuard([] {
+        if (g_lotes == 0) baixarEspera();
+    });
     if (g_relatorFimDocumento) g_relatorFimDocumento(onde);
     // the document is handed over once; the next one starts afresh, also when this one failed
     std::exception_ptr falha;
@@ -811,6 +894,7 @@ void Impressora::EndDoc(std::source_location onde)
 
 void Impressora::reiniciar()
 {
+    baixarEspera();
     linhaAtual_.clear();
     largurasAtuais_.clear();
     dispositivo_.reset();
@@ -854,10 +938,16 @@ TrabalhoImpressao::~TrabalhoImpressao()
 LoteImpressao::LoteImpressao() : provedor_(&provedor()), excecoes_(std::uncaught_exceptions())
 {
     provedor_->abrirLote();
+    ++g_lotes;
 }
 
 LoteImpressao::~LoteImpressao() noexcept(false)
 {
+    // the outermost batch hands over what it gathered (a PDF written and opened): busy too
+    if (g_lotes == 1) levantarEspera();
+    const auto fim = qScopeGuard([] {
+        if (--g_lotes == 0) baixarEspera();
+    });
     if (std::uncaught_exceptions() > excecoes_) {
         try {
             provedor_->fecharLote();

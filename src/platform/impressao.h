@@ -8,6 +8,11 @@
 // printer provider gives for each document: a printer of the system, a PDF opened for the user
 // when no printer is installed, or the tests' recording. Positions and widths are in twips
 // (1/1440 inch) from the top-left corner of the printable area.
+//
+// Every printout shows the busy cursor: the reads' busy notice (db::avisarEspera) goes up with a
+// document's first statement and down when it ends (EndDoc), when the outermost batch it is part
+// of closes, or, for a printout that an error left unfinished or that stops on a question, as
+// soon as the program waits for the user again.
 
 #include "decimal.h"
 

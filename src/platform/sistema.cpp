@@ -218,42 +218,54 @@ QString novoArquivoTemporario(const QString& extensao, const QString& prefixo)
 
 namespace {
 
-// The desktop's opener, started without a shell. It answers at once when it has handed the file
-// to a program, or when it found none (its failure); one still running after a few seconds runs
-// the program itself, so the document is open. It is left to end on its own.
-bool abrirComAbridor(const QString& abridor, const QString& arquivo)
+// The desktop's opener, started without a shell; false when it cannot be started. The program
+// goes on at once: the opener ends soon when it has handed the file to a program or found none,
+// and on a plain desktop it stays on running the program itself for as long as the document is
+// open, so waiting for it would hold the program. `falhou` is told when it ends in failure. It is
+// left to end on its own.
+bool abrirComAbridor(const QString& abridor, const QString& arquivo, std::function<void()> falhou)
 {
     auto* processo = new QProcess;
     processo->setProgram(abridor);
     processo->setArguments({arquivo});
     processo->setStandardOutputFile(QProcess::nullDevice());
     processo->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(processo, &QProcess::finished, processo, &QObject::deleteLater);
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [processo, falhou = std::move(falhou)](int codigo, QProcess::ExitStatus estado) {
+                         processo->deleteLater();
+                         if ((estado != QProcess::NormalExit || codigo != 0) && falhou) falhou();
+                     });
     processo->start();
     if (!processo->waitForStarted(5000)) {
         delete processo;
         return false;
     }
-    if (!processo->waitForFinished(4000)) return true;
-    return processo->exitStatus() == QProcess::NormalExit && processo->exitCode() == 0;
+    return true;
+}
+
+// Opens the file with the desktop's program; `falhou` is told when that turns out to fail later.
+bool abrir(const QString& caminho, std::function<void()> falhou)
+{
+    if (g_abridor) return g_abridor(caminho);
+    if (!QFileInfo(caminho).isFile()) return false;
+    const QString arquivo = QFileInfo(caminho).absoluteFilePath();
+    const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!abridor.isEmpty()) return abrirComAbridor(abridor, arquivo, std::move(falhou));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
 }
 
 }  // namespace
 
 bool abrirDocumento(const QString& caminho)
 {
-    if (g_abridor) return g_abridor(caminho);
-    if (!QFileInfo(caminho).isFile()) return false;
-    const QString arquivo = QFileInfo(caminho).absoluteFilePath();
-    const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!abridor.isEmpty()) return abrirComAbridor(abridor, arquivo);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+    return abrir(caminho, nullptr);
 }
 
 bool entregarDocumento(const QString& caminho)
 {
-    if (abrirDocumento(caminho)) return true;
-    ui::mensagem(avisoDocumentoNaoAberto(caminho), ui::OK_SOMENTE + ui::EXCLAMACAO);
+    const auto avisar = [caminho] { ui::mensagem(avisoDocumentoNaoAberto(caminho), ui::OK_SOMENTE + ui::EXCLAMACAO); };
+    if (abrir(caminho, avisar)) return true;
+    avisar();
     return false;
 }
 

@@ -59,14 +59,14 @@ void definirIniciador(std::function<void(const QString&)> iniciador);
 QString novoArquivoTemporario(const QString& extensao, const QString& prefixo = QStringLiteral("TALVEXO18"));
 
 // Opens a document (a PDF, a workbook) for the user with the desktop's program for its kind,
-// without waiting for that program. False when it could not be opened: no opener, or the
-// opener found no program for it (it answers within a few seconds when it fails). Tests record
-// the documents instead.
+// without waiting for that program or for the desktop's opener. False when it could not be
+// handed over (no file, no opener). Tests record the documents instead.
 bool abrirDocumento(const QString& caminho);
 void definirAbridorDocumentos(std::function<bool(const QString&)> abridor);
 // A document written for the user (a printout as a PDF, an exported workbook) handed over: opened
 // as abrirDocumento does; when it cannot be opened the file is kept and the user is told where
-// it was written (a message box naming it), never left to believe it opened. False then.
+// it was written (a message box naming it), never left to believe it opened. False then; when
+// the opener finds no program for it only later (it ends in failure), the user is told then.
 bool entregarDocumento(const QString& caminho);
 // The text of that message for a file.
 QString avisoDocumentoNaoAberto(const QString& caminho);

@@ -6,11 +6,19 @@
 #include "support/caixas_gravadas.h"
 #include "support/suporte.h"
 
+#include "platform/db.h"
 #include "platform/sistema.h"
+#include "platform/ui.h"
 
 #include "platform/impressao.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -211,6 +219,84 @@ TEST_F(Impressao, EachEndDocIsOneDocumentAndNothingPrintedIsNoDocument)
     ASSERT_EQ(impressoras.documentos().size(), 2u);
     EXPECT_EQ(impressoras.documentos()[1].paginas[0].texto(0), "1:ETIQUETA 2");
     EXPECT_TRUE(impressoras.documentos()[0].encerrado);
+}
+
+// The busy notice the reads raise is up while a printout runs: from a document's first statement
+// to its end, across the documents of a batch until the batch closes, to the end of a printout
+// an error left (its document ended by the print job's scope), and, for one left unfinished,
+// until the program waits for the user again. The screens see it as the busy cursor.
+TEST_F(Impressao, APrintoutRaisesTheBusyNoticeAndLowersItWhenItEnds)
+{
+    std::vector<bool> avisos;
+    db::definirAvisoEspera([&](bool ocupado) { avisos.push_back(ocupado); });
+    const auto restaurar = qScopeGuard([] {
+        db::definirAvisoEspera(nullptr);
+        Printer().reiniciar();
+    });
+    using Avisos = std::vector<bool>;
+    auto& p = Printer();
+
+    p.Print({"A"});
+    EXPECT_EQ(avisos, Avisos{true}) << "up with the first statement";
+    p.Print({"B"});
+    p.EndDoc();
+    EXPECT_EQ(avisos, (Avisos{true, false})) << "down when the document ends";
+
+    avisos.clear();
+    {
+        LoteImpressao lote;
+        for (const char* etiqueta : {"C", "D"}) {
+            p.Print({etiqueta});
+            p.EndDoc();
+            EXPECT_EQ(avisos, Avisos{true}) << "a batch's documents keep it up";
+        }
+    }
+    EXPECT_EQ(avisos, (Avisos{true, false})) << "down when the batch closes";
+
+    // a question between two documents of a batch (the program waits for the user): down while
+    // it is asked, up again for the next document and for the batch's hand-over
+    avisos.clear();
+    {
+        LoteImpressao lote;
+        p.Print({"C"});
+        p.EndDoc();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(avisos, (Avisos{true, false}));
+        avisos.clear();
+    }
+    EXPECT_EQ(avisos, (Avisos{true, false})) << "the batch's hand-over is busy too";
+
+    avisos.clear();
+    impressoras.falharNovaPagina();
+    EXPECT_THROW(
+        {
+            TrabalhoImpressao trabalho;
+            p.Print({"E"});
+            p.NewPage();
+        },
+        ErroExecucao);
+    impressoras.falharNovaPagina(false);
+    EXPECT_EQ(avisos, (Avisos{true, false})) << "down when an error ends the printout";
+
+    avisos.clear();
+    p.Print({"F"}, Fim::Aberta);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avisos, (Avisos{true, false})) << "a printout left unfinished: down once the user is waited on";
+    p.reiniciar();
+
+    // the busy cursor of the screens' layer
+    avisos.clear();
+    ui::mostrarEsperaNasLeituras();
+    const auto semCursor = qScopeGuard([] {
+        ui::mostrarEsperaNasLeituras(false);
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    });
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    p.Print({"G"});
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    p.EndDoc();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Impressao, BadSettingsAreRuntimeErrors)
@@ -442,6 +528,50 @@ TEST_F(Impressao, APdfThatCannotBeOpenedIsKeptAndTheUserToldWhereItIs)
     Printer().Print({"B"});  // the next document starts afresh
     Printer().EndDoc();
     EXPECT_EQ(impressoras.ultimo().paginas[0].texto(0), "1:B");
+}
+
+// The desktop's opener of a plain desktop runs the viewer itself for as long as the document is
+// open: the printout goes on without waiting for it, and an opener that ends in failure later
+// still has the user told where the PDF is kept.
+TEST_F(Impressao, ThePdfGoesToTheOpenerWithoutWaitingForItAndALaterFailureIsTold)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString fim = pasta.filePath(QStringLiteral("fim"));
+    QFile abridor(pasta.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(abridor.open(QIODevice::WriteOnly));
+    abridor.write(("#!/bin/sh\nwhile [ ! -e '" + fim.toUtf8() + "' ]; do sleep 0.02; done\nexit 4\n"));
+    abridor.close();
+    abridor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray caminhos = qgetenv("PATH"), temporaria = qgetenv("TMPDIR");
+    qputenv("PATH", pasta.path().toLocal8Bit() + ':' + caminhos);
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    suporte::SistemaSemImpressoras sistema;
+    suporte::CaixasGravadas caixas;
+    const auto restaurar = qScopeGuard([&] {
+        QFile(fim).open(QIODevice::WriteOnly);
+        qputenv("PATH", caminhos);
+        qputenv("TMPDIR", temporaria);
+        ui::definirProvedorMensagens(&mensagens);
+        definirProvedor(&impressoras);
+    });
+    sistema::definirAbridorDocumentos(nullptr);
+    definirProvedor(&sistema);
+    ui::definirProvedorMensagens(&caixas);
+
+    Printer().Print({"A"});
+    Printer().EndDoc();
+    const QStringList pdfs = QDir(pasta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(caixas.vistas.empty()) << "handed over, the opener still running";
+
+    // the opener ends in failure: the user is told once the program hears of it
+    QFile(fim).open(QIODevice::WriteOnly);
+    QDeadlineTimer limite(20000);
+    while (caixas.vistas.empty() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(caixas.vistas.size(), 1u);
+    EXPECT_EQ(caixas.vistas[0].texto, sistema::avisoDocumentoNaoAberto(pasta.filePath(pdfs[0])));
+    EXPECT_TRUE(QFile::exists(pasta.filePath(pdfs[0]))) << "the file is kept";
 }
 
 TEST_F(Impressao, EachNewDocumentStartsInArialTenNotBold)
