@@ -417,7 +417,9 @@ protected:
     // given, the unit's item on it, the unit shipped under the protocol.
     static void preNotaDoRetorno(long long os, long long prnf)
     {
-        const long long rmx = consultar("SELECT RMX FROM derec_rmx_reldados WHERE OS_ADECLI = ?", {os})["RMX"].inteiro();
+        // the newest protocol of the unit: the remittance to the supplier had one too
+        const long long rmx =
+            consultar("SELECT MAX(RMX) AS RMX FROM derec_rmx_reldados WHERE OS_ADECLI = ?", {os})["RMX"].inteiro();
         ASSERT_GT(rmx, 0) << "the unit is in no shipment";
         const db::Recordset nota = consultar("SELECT L.PRNF, L.SIT_REG FROM fiscal_arqlf_arqsaida S JOIN fiscal_arqlf L "
                                              "ON L.NR_FISCAL = S.NR_FISCAL WHERE S.RMX = ? AND S.SIT_REG = 'E'",
@@ -463,17 +465,24 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(); }, 387, "200E"},
         {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(); }, 251, "953F"},
         {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(CTRLI); }, 450, "953F"},
-        // the shipment screen lists the unit (available, at 450), but its pre-note has no type:
-        // the rule gives "SEM REPARO" one only with return status 11, which no step writes
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS, QStringLiteral("SEM REPARO")); }, 474, "953F"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);
         p.fazer();
         if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(mensagens.consumido());
         ASSERT_EQ(posicao(), p.posicao);
         ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
+        if (p.posicao == 450) {
+            // the desk returned it without repair, return status 11
+            EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
+        }
     }
+    // returned without repair (return status 11): a pre-note of kind 11
+    preNotaDoRetorno(OS, 11);
 }
 
 // The demo's unit at a supplier without contract: the supplier's budget, the customer's approval,
@@ -521,8 +530,7 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack
 
 // The demo's unit already back from the supplier without repair waits in the supervisor desk's
 // external-repair queue, which returns it to the customer: available to leave, at 450, and listed
-// by the shipment screen. (Its pre-note has no type: the rule gives "SEM REPARO" one only with
-// return status 11, which no step writes.)
+// by the shipment screen.
 TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
 {
     auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
