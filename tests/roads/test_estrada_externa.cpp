@@ -397,6 +397,7 @@ protected:
         for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
             if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
         ASSERT_GT(linha, 0) << "the unit is not listed to be shipped";
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 4), "PN-100") << "the customer's part number of the unit";
         clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
