@@ -7,8 +7,8 @@
 -- remittance and the unit waits for the supplier (384); "Manutenção CTRLEPF" takes the supplier's
 -- forecast and position; scripts/familia.sh retorno_fornecedor plays the unit's return to the
 -- receiving program; the receipt protocol screen releases it back to the supervisor desk's
--- external-repair queue ("STEC CTRLEPF SEM CONSERTO"), which returns it to the customer; the
--- shipment screen ("RMX") lists it. P883230 waits in that queue already; P883240 waits at a
+-- external-repair queue ("STEC CTRLEPF SEM CONSERTO"), which returns it to the customer (return
+-- status 11); the shipment screen ("RMX", situation "SEM REPARO") bills it with its pre-note. P883230 waits in that queue already; P883240 waits at a
 -- supplier without contract for the supplier's budget and the customer's decision.
 
 -- The customer, with the customer-specific handling (a unit it gets back without repair is

@@ -2,8 +2,9 @@
 // on the supervisor desk, transferred to production control, dispatched to the contract supplier,
 // shipped to it, positioned by the supplier, brought back and billed, each step on the real
 // screens from the main window; the family's other programs (the invoice of the remittance, the
-// unit's return) are played by their db/familia steps. After every step the unit's status is read
-// back from its position and from its external-repair record.
+// unit's return, quality control and the valuation of a repaired unit) are played by their
+// db/familia steps. After every step the unit's status is read back from its position and from its
+// external-repair record; each road ends in the shipment billing with its return-invoice pre-note.
 
 #include "support/familia.h"
 #include "support/suporte.h"
