@@ -7,8 +7,8 @@
 -- remittance and the unit waits for the supplier (384); "Manutenção CTRLEPF" takes the supplier's
 -- forecast and position; scripts/familia.sh retorno_fornecedor plays the unit's return to the
 -- receiving program; the receipt protocol screen releases it back to the supervisor desk's
--- external-repair queue ("STEC CTRLEPF SEM CONSERTO"), which returns it to the customer; the
--- shipment screen ("RMX") lists it. P883230 waits in that queue already; P883240 waits at a
+-- external-repair queue ("STEC CTRLEPF SEM CONSERTO"), which returns it to the customer (return
+-- status 11); the shipment screen ("RMX", situation "SEM REPARO") bills it with its pre-note. P883230 waits in that queue already; P883240 waits at a
 -- supplier without contract for the supplier's budget and the customer's decision.
 
 -- The customer, with the customer-specific handling (a unit it gets back without repair is
@@ -27,6 +27,15 @@ INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG)
 INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV) VALUES
   (91631, '35261200000000000191550010000160311000160311', 1);
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (91631, 91631, 'E');
+-- the NF-e's items of the road's units, which the shipment billing returns
+INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,
+                                  vUnCom, vUnTrib, vProd, vNF, orig, SIT_REG) VALUES
+  (91721, 91631, '5', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
+   1850.00, '0', 'E'),
+  (91723, 91631, '6', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
+   1850.00, '0', 'E'),
+  (91724, 91631, '7', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00,
+   1850.00, '0', 'E');
 INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES (91631, 91631, 5501, 'E');
 
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, CRS,
@@ -35,8 +44,8 @@ INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, C
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88321, 91631, 2, 3, 201, 1, 1, 1, '2026-12-03', '10:20:00', 'E');
 INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, CCSP, NR_NFE, DT_NFE, vNFE, RMR, ITEM,
-                                 IDpRnf, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES
-  (88321, 91631, 1631, 1631, 1, 5501, 11, 16031, '2026-12-02', 1850.00, 91631, 5, 91721, 'P883210', 'DEMO-X321', 'E');
+                                 IDpRnf, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES
+  (88321, 91631, 1631, 1631, 1, 5501, 11, 16031, '2026-12-02', 1850.00, 91631, 5, 91721, 'PN-100', 'P883210', 'DEMO-X321', 'E');
 INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NDF, SIT_REG) VALUES
   (88321, 'S', 'NAO LIGA', 'CONTROLADORA SEM REPARO NO LABORATORIO', 2, 'N', 'E');
 
@@ -59,8 +68,8 @@ INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, C
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88323, 91631, 17, 16, 251, 1, 1, 1, '2026-12-03', '10:30:00', 'E');
 INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, CCSP, NR_NFE, DT_NFE, vNFE, RMR, ITEM,
-                                 IDpRnf, CTRL_INTERNO, SERIE_PECA, SPS, SIT_REG) VALUES
-  (88323, 91631, 1631, 1631, 1, 5501, 11, 16031, '2026-12-02', 1850.00, 91631, 6, 91723, 'P883230', 'DEMO-X323', 505,
+                                 IDpRnf, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, SPS, SIT_REG) VALUES
+  (88323, 91631, 1631, 1631, 1, 5501, 11, 16031, '2026-12-02', 1850.00, 91631, 6, 91723, 'PN-100', 'P883230', 'DEMO-X323', 505,
    'E');
 INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NDF, SIT_REG) VALUES
   (88323, 'S', 'NAO LIGA', 'CONTROLADORA SEM REPARO NO LABORATORIO', 2, 'N', 'E');
@@ -78,6 +87,9 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (251, 'CTRLEPF RETORNOU SEM CONSERTO', 'E'), (252, 'CTRLEPF RETORNOU POSICAO 5', 'E'),
   (253, 'CTRLEPF RETORNOU POSICAO 9', 'E'), (350, 'AGUARDA CTRLP RECEBER', 'E'),
   (450, 'LIBERADO PARA EXPEDIÇÃO', 'E'), (470, 'RMX EMITIDO', 'E');
+-- the pre-note kind of a unit returned without repair (return status 11), which the shipment
+-- screen names on its pre-note page
+INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA, SIT_REG) VALUES (11, 'PRENOTA DEVOLUÇÃO SEM REPARO', 'E');
 INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
   SELECT I.SIT_ITEM, 'E'
   FROM (SELECT 'SEM REPARO' AS SIT_ITEM UNION ALL SELECT 'S/CONSERTO' UNION ALL SELECT 'S/C REPARO') AS I
@@ -116,15 +128,18 @@ INSERT INTO osztr_ststec (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG)
 -- A unit at the supplier that has no contract for it (P883240 at 384, supplier account 3, sent
 -- to "OFICINA BETA DEMO" before the dispatch admitted only contract-priced units): "Manutenção
 -- CTRLEPF" takes the supplier's budget ("Orçamento", "ORÇAMENTO ENVIADO"), then the customer's
--- approval or refusal ("Aprovar", "Reprovar").
+-- approval or refusal ("Aprovar", "Reprovar"). Back repaired, it goes to the technician's bench
+-- for its tests: the unit is of the warranty account (19, service 1), whose bench takes a unit back
+-- from an outside repair (209) to its tests (219); quality control, the valuation and the shipment
+-- screen ("RMX", the customer and the NF-e 16031, situation "OK") bill it with a pre-note of kind 7.
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, CRS,
                 DT_EM, HR_EM, SIT_REG) VALUES
-  (88324, 91631, 5501, 'P883240', 'DEMO-X324', 'CLI-X324', 11, 'N', 'OK', 1, 1631, '2026-12-03', '10:40:00', 'E');
+  (88324, 91631, 5501, 'P883240', 'DEMO-X324', 'CLI-X324', 19, 'N', 'OK', 1, 1631, '2026-12-03', '10:40:00', 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88324, 91631, 4, 15, 384, 1, 1, 1, '2026-12-03', '10:40:00', 'E');
 INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, CRS, CMZ, IDtRS, CODPROD, CCSP, NR_NFE, DT_NFE, vNFE, RMR, ITEM,
-                                 IDpRnf, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES
-  (88324, 91631, 1631, 1631, 1, 5501, 11, 16031, '2026-12-02', 1850.00, 91631, 7, 91724, 'P883240', 'DEMO-X324', 'E');
+                                 IDpRnf, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES
+  (88324, 91631, 1631, 1631, 1, 5501, 19, 16031, '2026-12-02', 1850.00, 91631, 7, 91724, 'PN-100', 'P883240', 'DEMO-X324', 'E');
 INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL,
                               CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8832, 1, 4, 88970, 1, 2, 88975, 2, 1, 1, 1, '2026-12-06', '10:00:00', 383, 'E');

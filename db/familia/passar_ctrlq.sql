@@ -1,5 +1,6 @@
 -- The quality-control program of the family passes a repaired unit: the bench handed it over
--- (position 400 to 411, "AGUARDA CTRLQ", with its row in the quality-control file ctrlq_arquivo,
+-- (position 400 to 411, "AGUARDA CTRLQ", or 425, "TESTES CTRLEPF OK AGUARDA CTRLQ" for a unit back
+-- repaired from an outside supplier, with its row in the quality-control file ctrlq_arquivo,
 -- which no screen of this program reads); the auditor approves it, its position takes the
 -- approval stamp and status 450 (released for shipping) and the unit is registered as available
 -- to leave (its OS_DISPONIVEL row, shipping-release flag SRE 'S'), which is what the shipment
@@ -19,11 +20,11 @@ INSERT INTO os_disponivel (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, CS, CCSP
   JOIN ctrlq_arquivo Q ON Q.NR_OS = A.NR_OS AND Q.SIT_REG = 'E'
   LEFT JOIN fiscal_lfrelretorno F ON F.NR_OS = A.NR_OS AND F.SIT_REG = 'E'
   LEFT JOIN osztr_conta C ON C.CCSP = A.CCSP AND C.SIT_REG = 'E'
-  WHERE A.NR_OS = @OS AND A.SIT_REG = 'E' AND B.SPS BETWEEN 400 AND 411
+  WHERE A.NR_OS = @OS AND A.SIT_REG = 'E' AND (B.SPS BETWEEN 400 AND 411 OR B.SPS = 425)
     AND NOT EXISTS (SELECT 1 FROM os_disponivel D WHERE D.NR_OS = A.NR_OS AND D.SIT_REG = 'E')
   LIMIT 1;
 
 UPDATE os_arquivo_posicao B
   JOIN ctrlq_arquivo Q ON Q.NR_OS = B.NR_OS AND Q.SIT_REG = 'E'
   SET B.SPS = 450, B.CF_CQA = @AUDITOR, B.DT_CQA = CURDATE(), B.HR_CQA = CURTIME()
-  WHERE B.NR_OS = @OS AND B.SIT_REG = 'E' AND B.SPS BETWEEN 400 AND 411;
+  WHERE B.NR_OS = @OS AND B.SIT_REG = 'E' AND (B.SPS BETWEEN 400 AND 411 OR B.SPS = 425);

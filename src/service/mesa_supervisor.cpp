@@ -238,7 +238,10 @@ const std::vector<Linha>& tabela()
         {"2069", codigoTexto({"23"}), c("267"), {}, {}, {}, {}, {}, {}},
         {nullptr, acao({"02-DEVOLVER S/CONSERTO"}), c("257"), c("5"), {}, c("10"), c("R"), remapear("5"),
          c("S/CONSERTO")},
-        {nullptr, acao({"11-DEVOLVER SEM REPARO"}), c("450"), c("5"), {}, {}, c("R"), c("511"), c("SEM REPARO")},
+        // the unit goes straight to billing without repair: its return status is 11 ("DEVOLUÇÃO
+        // MATERIAL SEM REPARO"), the one with which the shipment billing gives an item "SEM
+        // REPARO" its pre-note; without it the unit could never be billed
+        {nullptr, acao({"11-DEVOLVER SEM REPARO"}), c("450"), c("5"), {}, c("11"), c("R"), c("511"), c("SEM REPARO")},
         {nullptr, acao({"10-DEVOLVER S/C REPARO"}), c("257"), c("5"), {}, c("6"), c("R"), remapear("3"),
          c("S/C REPARO")},
         {nullptr, acao({"10-DESCARTAR OIP-UNIDADE S/CONSERTO"}), c("912"), c("15"), c("17"), {}, {}, {},

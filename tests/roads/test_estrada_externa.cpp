@@ -2,8 +2,9 @@
 // on the supervisor desk, transferred to production control, dispatched to the contract supplier,
 // shipped to it, positioned by the supplier, brought back and billed, each step on the real
 // screens from the main window; the family's other programs (the invoice of the remittance, the
-// unit's return) are played by their db/familia steps. After every step the unit's status is read
-// back from its position and from its external-repair record.
+// unit's return, quality control and the valuation of a repaired unit) are played by their
+// db/familia steps. After every step the unit's status is read back from its position and from its
+// external-repair record; each road ends in the shipment billing with its return-invoice pre-note.
 
 #include "support/familia.h"
 #include "support/suporte.h"
@@ -15,6 +16,8 @@
 #include "receiving/DEREC_FRMPSS_RME.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
 #include "service/KORVANTE_FRMSTECNICO.h"
+#include "service/KORVANTE_FRMTECNICO.h"
+#include "service/bancada_status.h"
 
 #include "telas_programa.h"
 #include "core/ABERTURA.h"
@@ -348,6 +351,88 @@ protected:
         clicar(m, QStringLiteral("BtSair"));
     }
 
+    // The technician's bench from the main window, on the unit's internal control number.
+    static service::KORVANTE_FRMTECNICO& bancada(const QString& ctrli)
+    {
+        auto& b = static_cast<service::KORVANTE_FRMTECNICO&>(menu("MNU_TECNICO", "KORVANTE_FRMTECNICO"));
+        digitar(b, QStringLiteral("TXTNUMERO"), ctrli);
+        teclar(b, QStringLiteral("TXTNUMERO"), 13);
+        return b;
+    }
+
+    // The technician starts the tests of the unit the supplier repaired.
+    void iniciarTestes(const QString& ctrli)
+    {
+        auto& b = bancada(ctrli);
+        ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+        clicar(b, QStringLiteral("BtSalvar"));
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+
+    // The technician finishes the tests: the unit passed them and goes to quality control.
+    void concluirTestes(const QString& ctrli, long long os)
+    {
+        auto& b = bancada(ctrli);
+        clicar(b, QStringLiteral("BTREPARO"));
+        ASSERT_TRUE(itensCombo(b, QStringLiteral("CMBSITUACAO")).contains(service::TESTE_CTRLEPF_OK));
+        escolherTexto(b, QStringLiteral("CMBSITUACAO"), service::TESTE_CTRLEPF_OK);
+        digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CONTROLADORA TROCADA PELO FORNECEDOR, TESTES OK"));
+        clicar(b, QStringLiteral("BtSalvar"));
+        EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {os}), 1);
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+
+    // The shipment billing sends the customer's units of the NF-e 16031 in the item situation
+    // given to packing, with the return invoice's pre-note; the labels and the protocol are not
+    // printed.
+    void faturarRmx(long long os, const QString& sitItem)
+    {
+        auto& t = static_cast<billing::FATLOG_FRMFATSERV_RMX&>(menu("MNU_RMX", "FATLOG_FRMFATSERV_RMX"));
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE TERCERIZACAO DEMO LTDA"));
+        escolherTexto(t, QStringLiteral("CMBSITITEM"), sitItem);
+        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16031"));
+        sairDoCampo(t);
+        int linha = -1;
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
+            if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
+        ASSERT_GT(linha, 0) << "the unit is not listed to be shipped";
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 4), "PN-100") << "the customer's part number of the unit";
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                         "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                          SIM_NAO,
+                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
+                          RESP_NAO);
+        naoImprimirProtocolo("RMX");
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
+
+    // The return invoice's pre-note of the unit's shipment: one live pre-invoice of the kind
+    // given, the unit's item on it, the unit shipped under the protocol.
+    static void preNotaDoRetorno(long long os, long long prnf)
+    {
+        // the newest protocol of the unit: the remittance to the supplier had one too
+        const long long rmx =
+            consultar("SELECT MAX(RMX) AS RMX FROM derec_rmx_reldados WHERE OS_ADECLI = ?", {os})["RMX"].inteiro();
+        ASSERT_GT(rmx, 0) << "the unit is in no shipment";
+        const db::Recordset nota = consultar("SELECT L.PRNF, L.SIT_REG FROM fiscal_arqlf_arqsaida S JOIN fiscal_arqlf L "
+                                             "ON L.NR_FISCAL = S.NR_FISCAL WHERE S.RMX = ? AND S.SIT_REG = 'E'",
+                                             {rmx});
+        ASSERT_EQ(nota.recordCount(), 1);
+        EXPECT_EQ(nota["SIT_REG"].texto(), "E");
+        EXPECT_EQ(nota["PRNF"].inteiro(), prnf);
+        EXPECT_EQ(contar("derec_rmx_arqpedido", "RMX = ?", {rmx}), 1);
+        EXPECT_EQ(contar("os_disponivel", "NR_OS = ? AND SRE = 'P' AND RMX = ?", {os, rmx}), 1);
+    }
+
     // The receiving desk sends the protocol to the laboratory.
     void enviarRmrAoLaboratorio(long long protocolo = RMR_RETORNO)
     {
@@ -382,21 +467,29 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(); }, 387, "200E"},
         {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(); }, 251, "953F"},
         {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(CTRLI); }, 450, "953F"},
-        // the shipment screen lists the unit (available, at 450), but its pre-note has no type:
-        // the rule gives "SEM REPARO" one only with return status 11, which no step writes
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS, QStringLiteral("SEM REPARO")); }, 474, "953F"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);
         p.fazer();
         if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(mensagens.consumido());
         ASSERT_EQ(posicao(), p.posicao);
         ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
+        if (p.posicao == 450) {
+            // the desk returned it without repair, return status 11
+            EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
+        }
     }
+    // returned without repair (return status 11): a pre-note of kind 11
+    preNotaDoRetorno(OS, 11);
 }
 
 // The demo's unit at a supplier without contract: the supplier's budget, the customer's approval,
-// the unit's return repaired, back to the technician's bench (209) for its tests.
+// the unit's return repaired, back to the technician's bench (209) for its tests, then quality
+// control and the shipment billing with the return invoice's pre-note, as on the bench road.
 TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack)
 {
     constexpr long long OS_ORCA = 88324;
@@ -415,22 +508,31 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack
         {"the unit back repaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 388},
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 388},
         {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(RMR_ORCA); }, 209},
+        {"bench: the technician starts the tests (175)", [&] { iniciarTestes(QStringLiteral("P883240")); }, 219},
+        {"bench: the tests passed (175)", [&] { concluirTestes(QStringLiteral("P883240"), OS_ORCA); }, 425},
+        {"quality control passes the unit (quality-control program)",
+         [&] { passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(OS_ORCA)}, {"AUDITOR", Valor(1)}}); }, 450},
+        {"the repair valued (service billing program)",
+         [&] { passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS_ORCA)}, {"VALOR", Valor(400)}}); }, 450},
+        {"RMX shipment billing with the return invoice's pre-note (1220)", [&] { faturarRmx(OS_ORCA, QStringLiteral("OK")); }, 474},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.passo);
         p.fazer();
         if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(mensagens.consumido());
         ASSERT_EQ(posicaoOrca(), p.posicao);
     }
     EXPECT_EQ(consultar("SELECT CONCAT(SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA})["R"].texto(),
               "952F");
+    // repaired (account 11) under the customer's industrialisation NF-e: a pre-note of kind 7
+    preNotaDoRetorno(OS_ORCA, 7);
 }
 
 // The demo's unit already back from the supplier without repair waits in the supervisor desk's
 // external-repair queue, which returns it to the customer: available to leave, at 450, and listed
-// by the shipment screen. (Its pre-note has no type: the rule gives "SEM REPARO" one only with
-// return status 11, which no step writes.)
+// by the shipment screen.
 TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
 {
     auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));

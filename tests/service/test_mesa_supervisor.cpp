@@ -89,7 +89,7 @@ TEST(DecisaoSupervisor, TheTableGivesEachQueueAndActionItsStatusAndCodes)
         {"return s/c repair, account 12", "CONCLUIR", "2073", "10-DEVOLVER S/C REPARO", "7", "N", "12",
          "257", "5", "3", "6", "R", "312", "S/C REPARO"},
         {"return without repair to invoice", "CONCLUIR", "2071", "11-DEVOLVER SEM REPARO", "7", "N", "18",
-         "450", "5", "3", "", "R", "511", "SEM REPARO"},
+         "450", "5", "3", "11", "R", "511", "SEM REPARO"},
         {"discard", "CONCLUIR", "2071", "10-DESCARTAR OIP-UNIDADE S/CONSERTO", "", "N", "10",
          "912", "15", "17", "", "N", "10", "S/CONSERTO"},
         {"rework", "CONCLUIR", "2079", "01-RETRABALHO TECNICO", "25", "N", "11",
