@@ -308,6 +308,8 @@ private:
     // The units of a recorded protocol written into GRIDRELDADOS as laid out, each counted; the
     // message when there are none.
     void mostrarUnidades(const std::vector<QStringList>& linhas);
+    // Every unit row whose label mark (column 34) holds "SIM" painted as marked, the others plain.
+    void mostrarMarcas();
     void escrever(const char* nome);
     // The action word of a step of the conclusion and the status the rule gives it.
     void passo(const char* palavra);

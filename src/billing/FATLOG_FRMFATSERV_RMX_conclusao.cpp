@@ -455,6 +455,7 @@ void FATLOG_FRMFATSERV_RMX::BTDESMARCAR_Click()
         // the label marks are column 34 of the 37-column layouts; the short layout has none
         if (GRIDRELDADOS->Cols() > 34)
             for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) GRIDRELDADOS->setTextMatrix(l, 34, QString());
+        mostrarMarcas();
         BTREIMPRIMIR->hide();
         BTDESMARCAR->hide();
     });

@@ -449,6 +449,7 @@ void FATLOG_FRMFATSERV_RMX::GRIDRELDADOS_Click()
         if (GRIDRELDADOS->MouseRow() == 0) return;
         const int r = GRIDRELDADOS->Row();
         GRIDRELDADOS->setTextMatrix(r, 34, GRIDRELDADOS->TextMatrix(r, 34).isEmpty() ? QStringLiteral("SIM") : QString());
+        mostrarMarcas();
         BTREIMPRIMIR->hide();
         for (int l = 1; l < GRIDRELDADOS->Rows(); ++l)
             if (GRIDRELDADOS->TextMatrix(l, 34) == QLatin1String("SIM")) {
@@ -539,6 +540,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS_SELECIONADOS()
                 GRIDRELDADOS->setTextMatrix(destino, c, c == 34 ? QStringLiteral("SIM") : GRIDDADOS->TextMatrix(origem, c));
         }
         if (!marcadas.empty()) GRIDRELDADOS->setRow(1);
+        mostrarMarcas();
     });
 }
 
@@ -573,6 +575,26 @@ void FATLOG_FRMFATSERV_RMX::mostrarUnidades(const std::vector<QStringList>& linh
     }
     preencherLinhas(*GRIDRELDADOS, linhas, V.CONTADOR_ITENS);
     GRIDRELDADOS->setRow(1);
+    mostrarMarcas();
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarMarcas()
+{
+    // the label mark lies in a far column: the whole row shows it
+    constexpr long long MARCADA = 0xC0FFFF;  // light yellow
+    Grade& g = *GRIDRELDADOS;
+    if (g.Cols() <= 34) return;
+    const int linha = g.Row(), coluna = g.Col();
+    for (int l = g.FixedRows(); l < g.Rows(); ++l) {
+        const bool marcada = g.TextMatrix(l, 34) == QLatin1String("SIM");
+        g.setRow(l);
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            g.setCol(c);
+            g.setCellBackColor(marcada ? MARCADA : ModeloGrade::COR_PADRAO);
+        }
+    }
+    g.setRow(linha);
+    g.setCol(coluna);
 }
 
 void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()

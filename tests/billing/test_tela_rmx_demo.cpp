@@ -25,6 +25,8 @@ using billing::FATLOG_FRMFATSERV_RMX;
 
 namespace {
 
+const QString TITULO_PROTOCOLO = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
+
 class TelaRmxDemo : public suporte::Teste {
 protected:
     void SetUp() override
@@ -34,6 +36,46 @@ protected:
         billing::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         janelaPrincipal(QStringLiteral("1"));
+    }
+
+    FATLOG_FRMFATSERV_RMX& abrir()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+        return static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    }
+
+    // The demo customer's four units 91611 to 91614 shipped (nothing printed); answers the new
+    // protocol.
+    long long concluirEnvio(FATLOG_FRMFATSERV_RMX& t)
+    {
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
+        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16001"));
+        sairDoCampo(t);
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                         "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                          SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
+                                         "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                         "PROTOCOLO RMX"),
+                          SIM_NAO, TITULO_PROTOCOLO, RESP_NAO);
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+        return consultar("SELECT MAX(RMX) AS R FROM derec_rmx")["R"].inteiro();
+    }
+
+    // A concluded protocol shown under one of the reprints.
+    void mostrar(FATLOG_FRMFATSERV_RMX& t, const char* processo, long long rmx)
+    {
+        menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTRMX"), QString::number(rmx));
+        teclar(t, QStringLiteral("TXTRMX"), 13);
     }
 };
 
@@ -210,6 +252,83 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA")),
               QStringList({QStringLiteral("ENVIO INDEVIDO"), QStringLiteral("SETOR ERRADO")}));
     EXPECT_TRUE(mensagens.consumido());
+}
+
+// A shipment concluded on the screen and shown again: its unit rows carry each unit's control
+// number, serial, purchase order and return status (the demo units have no service order row of
+// their own: the availability row holds them), the reprinted labels carry the same barcodes as
+// the originals, each marked row shows its mark, and the reprint prints exactly the marked rows.
+TEST_F(TelaRmxDemo, AConcludedShipmentsReprintsPrintWhatTheOriginalsPrintedForTheMarkedRows)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    const long long rmx = concluirEnvio(t);
+    mostrar(t, "3382-REIMPRIMIR ETIQUETAS RMX", rmx);
+    ASSERT_EQ(t.GRIDRELDADOS->Rows(), 5);
+    const Grade& g = *t.GRIDRELDADOS;
+    const auto coluna = [&g](const char* titulo) { return g.ColunaDoTitulo(QString::fromUtf8(titulo)); };
+    EXPECT_EQ(g.TextMatrix(1, coluna("CTRLI")), "P091611");
+    EXPECT_EQ(g.TextMatrix(1, coluna("SERIE")), "SN-NB-0001");
+    EXPECT_EQ(g.TextMatrix(4, coluna("SERIE")), "SN-DT-0004");
+    EXPECT_EQ(g.TextMatrix(1, coluna("ORDEM COMPRA")), "OC-DEMO-16");
+    EXPECT_EQ(g.TextMatrix(1, coluna("NR_OCC")), "91601");
+    EXPECT_FALSE(g.TextMatrix(1, coluna("STATUS DEVOLUÇÃO")).isEmpty());
+    EXPECT_EQ(consultar("SELECT COUNT(*) AS N FROM derec_rmx_reldados WHERE RMX = ? AND NR_OS = OS_ADECLI", {rmx})["N"]
+                  .inteiro(),
+              4);
+
+    // every row starts marked and shows it; a click takes the mark of row 2 off, and shows that
+    const auto marcada = [&t](int linha) {
+        t.GRIDRELDADOS->setRow(linha);
+        t.GRIDRELDADOS->setCol(3);
+        return t.GRIDRELDADOS->CellBackColor() != ModeloGrade::COR_PADRAO;
+    };
+    for (int l = 1; l <= 4; ++l) EXPECT_TRUE(marcada(l)) << l;
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
+    clicarGrade(t, QStringLiteral("GRIDRELDADOS"), 2, 3);
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 34), "");
+    EXPECT_FALSE(marcada(2));
+    EXPECT_TRUE(marcada(1));
+    EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                                     "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_SIM);
+    mensagens.esperar(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    // one label per marked unit: both barcodes decode as the unit's control number, and the
+    // serial line is there
+    ASSERT_EQ(impressoras.documentos().size(), 3u);
+    const char* const esperados[] = {"P091611", "P091613", "P091614"};
+    const char* const series[] = {"SN-NB-0001", "SN-NB-0003", "SN-DT-0004"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        QStringList lidos, textos;
+        for (const auto& r : impressoras.documentos()[i].paginas.at(0).trechos) {
+            if (r.fonte.nome == impressao::FONTE_CODIGO_BARRAS) {
+                const auto simbolo = impressao::codigo39(r.texto);
+                lidos << (simbolo ? simbolo->dados : QStringLiteral("?") + r.texto);
+            }
+            textos << r.texto;
+        }
+        EXPECT_EQ(lidos, QStringList({esperados[i], esperados[i]})) << i;
+        EXPECT_TRUE(textos.contains(QStringLiteral("Nr Serie .: ") + series[i])) << textos.join("|").toStdString();
+    }
+
+    // the protocol's reprint lists each unit's control number and serial
+    impressoras.limpar();
+    mostrar(t, "3381-REIMPRIMIR PROTOCOLO RMX", rmx);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                                     "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                      SIM_NAO, TITULO_PROTOCOLO, RESP_SIM);
+    mensagens.esperar(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    QString folha;
+    for (const auto& p : impressoras.ultimo().paginas)
+        for (int l = 0; l <= p.linhas(); ++l) folha += p.texto(l) + QLatin1Char('/');
+    EXPECT_TRUE(folha.contains(QStringLiteral("85:P091611 | 95:SN-NB-0001"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("85:P091614 | 95:SN-DT-0004"))) << folha.toStdString();
 }
 
 // The status rule swept over every value it compares with (and one it does not): each status it
