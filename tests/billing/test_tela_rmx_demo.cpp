@@ -254,15 +254,28 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_TRUE(mensagens.consumido());
 }
 
-// A shipment concluded on the screen and shown again: its unit rows carry each unit's control
+// A shipment concluded on the screen and shown again: its pre-note keeps its CFOP and its
+// additional data with its number; its unit rows carry each unit's control
 // number, serial, purchase order and return status (the demo units have no service order row of
 // their own: the availability row holds them), the reprinted labels carry the same barcodes as
 // the originals, each marked row shows its mark, and the reprint prints exactly the marked rows.
-TEST_F(TelaRmxDemo, AConcludedShipmentsReprintsPrintWhatTheOriginalsPrintedForTheMarkedRows)
+TEST_F(TelaRmxDemo, AConcludedShipmentKeepsItsPreNoteAndItsReprintsPrintWhatTheOriginalsPrinted)
 {
     FATLOG_FRMFATSERV_RMX& t = abrir();
     const long long rmx = concluirEnvio(t);
+    // the pre-invoice header keeps the CFOP the confirmation showed, and its additional data
+    // name the pre-note by its number
+    const db::Recordset prenota = consultar("SELECT L.NR_FISCAL, F.CFOP, D.infAdCpl FROM fiscal_arqlf_arqsaida L "
+                                            "JOIN fiscal_arqlf F ON F.NR_FISCAL = L.NR_FISCAL "
+                                            "LEFT JOIN fiscal_arqlf_dadosad D ON D.NR_FISCAL = L.NR_FISCAL WHERE L.RMX = ?",
+                                            {rmx});
+    ASSERT_EQ(prenota.recordCount(), 1);
+    const QString nrFiscal = prenota["NR_FISCAL"].textoBruto();
+    EXPECT_EQ(prenota["CFOP"].textoBruto(), "5.916");
+    EXPECT_EQ(prenota["infAdCpl"].textoBruto(), "RETORNO MATERIAL REPARADO - PRENOTA -" + nrFiscal);
     mostrar(t, "3382-REIMPRIMIR ETIQUETAS RMX", rmx);
+    EXPECT_EQ(t.legenda("LBLCFOPS"), "5.916");
+    EXPECT_EQ(t.legenda("LBLinfAdCpl"), "RETORNO MATERIAL REPARADO - PRENOTA -" + nrFiscal);
     ASSERT_EQ(t.GRIDRELDADOS->Rows(), 5);
     const Grade& g = *t.GRIDRELDADOS;
     const auto coluna = [&g](const char* titulo) { return g.ColunaDoTitulo(QString::fromUtf8(titulo)); };
