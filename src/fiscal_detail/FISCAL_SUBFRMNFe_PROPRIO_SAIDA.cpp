@@ -357,7 +357,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
         r.empresa = core::SESSAO().EMPRESA;
         r.emitente = texto("LBLEMITENTE");
         r.NR_DF = texto("LBLNR_DF");
-        r.dhEmi = texto("LBLdhEmi");
+        // a note without its emission time shows its date
+        r.dhEmi = texto("LBLdhEmi").isEmpty() ? texto("LBLDT_DF") : texto("LBLdhEmi");
         r.NR_FISCAL = LBLNR_FISCAL->text();
         r.tpNF = LBLTpNf->text();
         r.protocolo = texto("LBLRMX");

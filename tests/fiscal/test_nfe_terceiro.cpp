@@ -130,7 +130,7 @@ TEST_F(NfeTerceiro, TheInstalmentsAreTheLiveInvoicesOfTheReceivableWithTheirCard
     EXPECT_EQ(g.TextMatrix(0, 4), "VL.FATURA");
     EXPECT_EQ(coluna(g, 0), QStringList({"001", "002", "003", "004"}));
     EXPECT_EQ(coluna(g, 2), QStringList({"D1", "D1", "D2", "D3"}));  // an instalment per card receipt
-    EXPECT_EQ(linha(g, 1), QStringList({"001", "1", "D1", "2024-03-15", "1234.50", "CARTAO", "7001", "1", "03", "1",
+    EXPECT_EQ(linha(g, 1), QStringList({"001", "1", "D1", "15/03/2024", "1234.50", "CARTAO", "7001", "1", "03", "1",
                                         "11222333000181", "01", "AUT-1"}));
     EXPECT_EQ(coluna(g, 12), QStringList({"AUT-1", "AUT-2", "", ""}));
     EXPECT_EQ(linha(g, 3).mid(3, 2), QStringList({"", "0,00"}));
@@ -303,7 +303,7 @@ TEST_F(NfeTerceiro, TheProductReportPrintsTheReceiptUnitsAndPagesThem)
         if (c.linhas > 3) {
             const QStringList itens = comTexto(ps, "TELA LCD");
             EXPECT_EQ(itens.size(), c.linhas - 1);
-            EXPECT_EQ(itens[2], "0: 4  | 6:004711 | 15:TELA LCD | 73:PN-A | 93:CI-1 | 103:SERIE-DA-P | 120:SERIAL-DO- | "
+            EXPECT_EQ(itens[2], "0: 4  | 6:004711 | 15:TELA LCD | 73:PN-A | 93:CI-1 | 103:SERIE-DA-PECA-1 | 120:SERIAL-DO-CLIEN | "
                                 "136:BOM");
         }
     }

@@ -17,6 +17,8 @@
 #include "platform/controle_grade.h"
 #include "platform/globais.h"
 
+#include <QRegularExpression>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using fiscal_detail::FISCAL_FRMDETALHE_DOCFISCAL;
@@ -240,6 +242,82 @@ TEST_F(DocFiscalDemo, TheDemoInboundNfeOpensItsDetail)
     EXPECT_EQ(duplicatas, "2");
     EXPECT_EQ(ffd.filter(QStringLiteral("Nr Fiscal .:87103        RMR .: 87130")).size(), 1);
     EXPECT_EQ(ffd.filter(QStringLiteral("ANO/MES 26/12             CFOP .: 2915")).size(), 1);
-    // (a code of nine characters runs up to the name's column)
-    EXPECT_EQ(ffd.filter(QStringLiteral("0:1 | 6:DEMO-8713PLACA MAE DEMO | 90:2")).size(), 1);
+    // the code and the name each in its own column
+    EXPECT_EQ(ffd.filter(QStringLiteral("0:1 | 6:DEMO-8713 | 20:PLACA MAE DEMO | 90:2")).size(), 1);
 }
+
+namespace {
+
+// The demo's three NF-e details print their product report, FFD and FAEF as a user prints them:
+// each value whole in its column, amounts and dates in the Brazilian form, the note dated, the
+// own inbound note's items listed, no stray character after the signature lines.
+TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
+{
+    struct Caso {
+        const char* tela;
+        const char* tipo;
+        const char* emissor;
+        const char* numero;
+        std::vector<const char*> rprod, ffd, faef;
+    };
+    const Caso casos[] = {
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711",
+         {"0:Nota Fiscal : 000008711-16/12/2026", "6:005101 | 15:NOTEBOOK X | 73:PN-NB100 | 93:P005101 | 103:SN-5101"},
+         {">>> 008711  -  16/12/2026", "0:1 | 12:8721-1 | 35:15/01/2027 | 50:625,00",
+          "0:1 | 6:NB-100 | 20:NOTEBOOK X | 90:2 | 112:400,0000 | 127:800,00"},
+         {"160:Total Produto.:1.250,00 | 190:Total NF.:1.250,00", "120:400,0000 | 130:800,00 | 286:800,00"}},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712",
+         {"103:SN-NB100-01 | 120:CLI-0001 | 136:COM DEFEITO", "136:SEM BATERIA"},
+         {">>> 008712  -  15/12/2026", "6:NB-100 | 20:NOTEBOOK X | 90:2"},
+         {"Total Produto.:300,00", "115:200,00 | 131:200,00 | 147:12,00 | 159:24,00"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713",
+         {"0:Nota Fiscal : 000008713-17/12/2026", "0: 1  | 15:PLACA MAE DEMO | 73:DEMO-8713"},
+         {"6:DEMO-8713 | 20:PLACA MAE DEMO | 90:2 | 112:240,0000 | 127:480,00"},
+         {"Total Produto.:480,00", "120:240,0000 | 130:480,00"}},
+    };
+    impressoras.instalar({"LASER"});
+    for (const Caso& c : casos) {
+        std::map<QString, QStringList> folhas;
+        telas.aoAbrir(c.tela, [&](Form& nota) {
+            for (const char* b : {"BTRPROD", "BTFFD", "BTFEF"}) {
+                impressoras.limpar();
+                impressoras.instalar({"LASER"});
+                if (QLatin1String(b) == QLatin1String("BTFEF")) {
+                    mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
+                } else {
+                    impressoras.responderDialogo("LASER", 1);
+                    mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+                }
+                suporte::clicar(nota, b);
+                ASSERT_EQ(impressoras.documentos().size(), 1u) << c.numero << " " << b;
+                for (const auto& p : impressoras.ultimo().paginas)
+                    for (int l = 0; l <= p.linhas(); ++l) folhas[QString::fromLatin1(b)] << p.texto(l);
+            }
+            suporte::clicar(nota, "BtSair");
+        });
+        FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+        if (c.tipo) {
+            suporte::escolherTexto(t, "CMBTIPO_NF", c.tipo);
+            suporte::escolherTexto(t, "CMBTIPODOC", "NR DF");
+        }
+        if (c.emissor) suporte::escolherTexto(t, "CMBIDENTIFICAO_EMISSOR", QString::fromUtf8(c.emissor));
+        suporte::digitar(t, "TXTNUMERO", c.numero);
+        suporte::teclar(t, "TXTNUMERO", 13);
+        const auto procurar = [&](const char* folha, const std::vector<const char*>& esperados) {
+            const QString todas = folhas[QString::fromLatin1(folha)].join(QLatin1Char('\n'));
+            for (const char* e : esperados)
+                EXPECT_TRUE(todas.contains(QString::fromUtf8(e))) << c.numero << " " << folha << ": " << e << "\n"
+                                                                 << todas.toStdString();
+            // no date in the ISO form, no stray quote
+            EXPECT_FALSE(todas.contains(QRegularExpression(QStringLiteral("\\b20\\d\\d-\\d\\d-\\d\\d\\b"))))
+                << c.numero << " " << folha;
+            EXPECT_FALSE(todas.contains(QLatin1Char('"'))) << c.numero << " " << folha;
+        };
+        procurar("BTRPROD", c.rprod);
+        procurar("BTFFD", c.ffd);
+        procurar("BTFEF", c.faef);
+        EXPECT_TRUE(mensagens.consumido());
+    }
+}
+
+}  // namespace

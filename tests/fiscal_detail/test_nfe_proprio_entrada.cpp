@@ -457,11 +457,11 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
         const QStringList faef = linhas(impressoras.ultimo());
         EXPECT_EQ(impressoras.ultimo().paginas.front().formato.orientacao, impressao::PAISAGEM);
         EXPECT_TRUE(contem(faef, QStringLiteral("Nr Fiscal .:6568        RMR .: 345")));
-        // the header's totals: a value in its plain form, a Null total its zero text
-        EXPECT_TRUE(contem(faef, QStringLiteral("Total NF.:1234,5")));
+        // the header's totals: an amount in its Brazilian form, a Null total its zero text
+        EXPECT_TRUE(contem(faef, QStringLiteral("Total NF.:1.234,50")));
         for (const char* zero : {"0:Frete.:0,00", "Seguro.:0,00", "BC ICM.:0,00", "FCPDest.:0,00"})
             EXPECT_TRUE(contem(faef, QString::fromUtf8(zero))) << zero;
-        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7,5")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7,50")));
         // the note's items, and its live fiscal-book entries only
         for (const char* item : {"| 7:91", "| 7:92", "| 7:93", "| 6:91", "| 6:99"})
             EXPECT_TRUE(contem(faef, QString::fromLatin1(item))) << item;
