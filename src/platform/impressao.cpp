@@ -501,6 +501,12 @@ Item Item::zona()
 // ---------------------------------------------------------------------------------------------
 // The printer
 
+namespace {
+// The busy notice of the printouts (below): a document's first output and its end.
+void avisarInicio();
+void avisarFim();
+}  // namespace
+
 void Impressora::setFontName(const QString& nome)
 {
     fonte_.nome = nome;
@@ -626,6 +632,7 @@ void Impressora::texto(const QString& t)
     linhaAtual_.push_back(trecho);
     largurasAtuais_.push_back(largura);
     impresso_ = true;
+    avisarInicio();
     tabPedido_ = -1;
     x_ += largura;
 }
@@ -671,6 +678,28 @@ double Impressora::descarregarLinha()
 namespace {
 RelatorForaDaArea g_relatorForaDaArea;
 RelatorFimDocumento g_relatorFimDocumento;
+std::function<void(bool)> g_avisoImpressao;
+bool g_documentoEmCurso = false;  // the notice was told a document began
+
+void avisarInicio()
+{
+    if (g_documentoEmCurso || !g_avisoImpressao) return;
+    g_documentoEmCurso = true;
+    g_avisoImpressao(true);
+}
+
+void avisarFim()
+{
+    if (!g_documentoEmCurso) return;
+    g_documentoEmCurso = false;
+    if (g_avisoImpressao) g_avisoImpressao(false);
+}
+}  // namespace
+
+void definirAvisoImpressao(std::function<void(bool)> aviso)
+{
+    avisarFim();
+    g_avisoImpressao = std::move(aviso);
 }
 
 void definirRelatorFimDocumento(RelatorFimDocumento relator)
@@ -752,6 +781,10 @@ void Impressora::NewPage()
 void Impressora::EndDoc(std::source_location onde)
 {
     if (g_relatorFimDocumento) g_relatorFimDocumento(onde);
+    // the busy notice ends with the document, however it ends
+    struct FimDoAviso {
+        ~FimDoAviso() { avisarFim(); }
+    } fimDoAviso;
     // the document is handed over once; the next one starts afresh, also when this one failed
     std::exception_ptr falha;
     if (impresso_) {
@@ -778,6 +811,7 @@ void Impressora::EndDoc(std::source_location onde)
 
 void Impressora::reiniciar()
 {
+    avisarFim();
     linhaAtual_.clear();
     largurasAtuais_.clear();
     dispositivo_.reset();

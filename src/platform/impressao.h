@@ -308,6 +308,11 @@ void definirRelatorForaDaArea(RelatorForaDaArea relator);
 using RelatorFimDocumento = std::function<void(const std::source_location&)>;
 void definirRelatorFimDocumento(RelatorFimDocumento relator);
 
+// Told when a document of the program's printer takes its first output (true) and when it ends,
+// handed over or failed (false): the screens' layer shows the busy cursor with it while a
+// printout runs (ui::mostrarEsperaNasLeituras). nullptr: nobody is told.
+void definirAvisoImpressao(std::function<void(bool ocupado)> aviso);
+
 // A print batch, for the documents of one action (the labels of a transfer): on a workstation
 // without printers they become one PDF, opened for the user once, when the batch closes (at the
 // end of the scope); on a printer each document is its own job, as always. Batches nest: the

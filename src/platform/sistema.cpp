@@ -218,9 +218,10 @@ QString novoArquivoTemporario(const QString& extensao)
 
 namespace {
 
-// The desktop's opener, started without a shell. It answers at once when it has handed the file
-// to a program, or when it found none (its failure); one still running after a few seconds runs
-// the program itself, so the document is open. It is left to end on its own.
+// The desktop's opener, started without a shell and not waited for: it hands the file to a
+// program (or runs the program itself) while the screen goes on, so a printout never stands
+// still until a viewer starts or ends. When it ends in a failure (it found no program for the
+// file), the user is told then, as entregarDocumento tells of an opener that could not start.
 bool abrirComAbridor(const QString& abridor, const QString& arquivo)
 {
     auto* processo = new QProcess;
@@ -228,14 +229,17 @@ bool abrirComAbridor(const QString& abridor, const QString& arquivo)
     processo->setArguments({arquivo});
     processo->setStandardOutputFile(QProcess::nullDevice());
     processo->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(processo, &QProcess::finished, processo, &QObject::deleteLater);
+    QObject::connect(processo, &QProcess::finished, processo, [processo, arquivo](int codigo, QProcess::ExitStatus s) {
+        if (s != QProcess::NormalExit || codigo != 0)
+            ui::mensagem(avisoDocumentoNaoAberto(arquivo), ui::OK_SOMENTE + ui::EXCLAMACAO);
+        processo->deleteLater();
+    });
     processo->start();
     if (!processo->waitForStarted(5000)) {
         delete processo;
         return false;
     }
-    if (!processo->waitForFinished(4000)) return true;
-    return processo->exitStatus() == QProcess::NormalExit && processo->exitCode() == 0;
+    return true;
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ void definirIniciador(std::function<void(const QString&)> iniciador);
 QString novoArquivoTemporario(const QString& extensao);
 
 // Opens a document (a PDF, a workbook) for the user with the desktop's program for its kind,
-// without waiting for that program. False when it could not be opened: no opener, or the
-// opener found no program for it (it answers within a few seconds when it fails). Tests record
-// the documents instead.
+// without waiting for that program. False when it could not be opened: no opener could be
+// started; an opener that then finds no program for it has the user told when it ends (the
+// message of entregarDocumento). Tests record the documents instead.
 bool abrirDocumento(const QString& caminho);
 void definirAbridorDocumentos(std::function<bool(const QString&)> abridor);
 // A document written for the user (a printout as a PDF, an exported workbook) handed over: opened

@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "db.h"
 #include "globais.h"
+#include "impressao.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,13 +84,17 @@ void mostrarEsperaNasLeituras(bool mostrar)
 {
     if (!mostrar) {
         db::definirAvisoEspera(nullptr);
+        impressao::definirAvisoImpressao(nullptr);
         return;
     }
-    db::definirAvisoEspera([](bool ocupado) {
+    const auto aviso = [](bool ocupado) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
         if (ocupado) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         else QGuiApplication::restoreOverrideCursor();
-    });
+    };
+    db::definirAvisoEspera(aviso);
+    // a printout, too, shows the busy cursor from its first output to its end
+    impressao::definirAvisoImpressao(aviso);
 }
 
 // ---------------------------------------------------------------------------------------------
