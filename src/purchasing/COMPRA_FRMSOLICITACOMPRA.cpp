@@ -963,6 +963,12 @@ void COMPRA_FRMSOLICITACOMPRA::BTENCERRARPEDIDO_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_FLUXO_TRABALHO();
+        // the user is told the request left this screen and where it went
+        const auto pse = regras::inteiro(LBLPSE->text());
+        QString destino = pse && *pse ? core::BUSCAR_SELECAO_POR_PSE(*pse) : QString();
+        if (destino == QLatin1String("SEM PSE") || destino == QLatin1String("VERIFICAR CAMPO NULO")) destino.clear();
+        mensagem(QStringLiteral("SOLICITAÇÃO DE COMPRA NR ") + LBLnScpra->text() + QStringLiteral(" ENCERRADA") +
+                 (destino.isEmpty() ? QString() : QStringLiteral(" E ENCAMINHADA PARA ") + destino));
         BTCANCELAR_Click();
     });
 }
