@@ -3,6 +3,7 @@
 // help, cancel and exit handlers.
 
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "sem_acao.h"
 
 #include "services/combos.h"
 
@@ -248,7 +249,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::GRIDDADOS_Click()
 
 void FISCAL_FRMDETALHE_DOCFISCAL::BTAJUDA_Click()
 {
-    trap("T-0166-00100", "BTAJUDA_Click ", [] {});
+    trap("T-0166-00100", "BTAJUDA_Click ", [] { abrirAjuda(); });
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::BtCancelar_Click()

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+#include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
@@ -57,7 +58,8 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
     BTFFD->Click = [this] { BTFFD_Click(); };
     BTFEF->Click = [this] { BTFEF_Click(); };
     // no action on this screen: help, the DANFE, the PDF and the exit control belong to other programs
-    for (Botao* b : {BTAJUDA, BTDANFE, BTPDF, BTCTRLES}) b->Click = [] {};
+    BTAJUDA->Click = [this] { trap("T-0056-000100", "BTAJUDA_Click", [] { abrirAjuda(); }); };
+    semAcaoNestaVersao({BTDANFE, BTPDF, BTCTRLES});
 }
 
 Rotulo* FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::rotulo(const QString& nome) const

@@ -1,4 +1,5 @@
 #include "TelaDocumentoNumero.h"
+#include "sem_acao.h"
 #include "rotulos_nfe.h"
 
 #include "fiscal/consulta_documento.h"
@@ -115,9 +116,9 @@ void TelaDocumentoNumero::concluirControles(Grade* itens, const QStringList& ent
     BtCancelar->Click = [this] { BtCancelar_Click(); };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     // the NF-e's printout, file and PDF belong to the program that issues it; the party and
-    // transport details are other screens: these buttons do nothing here
+    // transport details are other screens: these buttons say they are not here
     for (const char* n : {"BTDANFE", "BTXML", "BTPDF", "BTEMITENTE", "BTDESTINATARIO", "BTTRANSPORTE"})
-        if (temControle(L(n))) controleComo<Botao>(L(n))->Click = [] {};
+        if (temControle(L(n))) semAcaoNestaVersao({controleComo<Botao>(L(n))});
     const CodigosDocumento& c = perfil_.codigos;
     if (c.GRIDPEDIDO_Click.codigo) itens_->Click = [this] { GRIDPEDIDO_Click(); };
     if (c.BTANULARSEL_Click.codigo) controleComo<Botao>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };

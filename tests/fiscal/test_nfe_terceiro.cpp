@@ -252,9 +252,9 @@ TEST_F(NfeTerceiro, TheFfdSheetPrintsTheReceiptBlocksAndPagesTheItems)
         EXPECT_EQ(comTexto(ps, "0:DPS-012-FFD-TERCEIRO").size(), c.paginas);
         EXPECT_EQ(comTexto(ps, "TELA LCD").size(), std::max(0, c.itens - (c.itens > 2 ? 1 : 0)));
     }
-    const QStringList l = comTexto(paginas(impressoras.ultimo()), "15:TELA LCD");
+    const QStringList l = comTexto(paginas(impressoras.ultimo()), "20:TELA LCD");
     ASSERT_FALSE(l.isEmpty());
-    EXPECT_EQ(l[0], "0:1 | 6:P-801 | 15:TELA LCD DE QUINZE POLEGADAS COM MOLDURA E CABO FL | 90:2 | 100:85285900 | "
+    EXPECT_EQ(l[0], "0:1 | 6:P-801 | 20:TELA LCD DE QUINZE POLEGADAS COM MOLDURA E CABO FL | 90:2 | 100:85285900 | "
                     "112:150,0000 | 127:300,00 | 142:9001");
 }
 

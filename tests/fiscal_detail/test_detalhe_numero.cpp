@@ -146,9 +146,12 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 7), (QStringList{"SER-5001", "SER-5002", ""}));
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 10), (QStringList{"", "SER-5002", ""}));
 
-    // the help does nothing; the report prints the shipped items of the grid, nothing when the
-    // printer dialog is cancelled
+    // the help opens the help dialog (this installation documents no help process); the report
+    // prints the shipped items of the grid, nothing when the printer dialog is cancelled
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
     clicar(t, "BTAJUDA");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
     impressoras.cancelarDialogo();
     clicar(t, "BTRPROD");
     EXPECT_TRUE(impressoras.documentos().empty());

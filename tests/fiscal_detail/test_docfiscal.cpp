@@ -87,9 +87,12 @@ TEST_F(DocFiscal, TheLauncherOpensTheSearchAtItsStart)
     EXPECT_TRUE(t.visivel("TXTNUMERO"));
     for (const char* b : {"BTSAIR", "BTAJUDA"}) EXPECT_TRUE(t.visivel(b)) << b;
     for (const char* b : {"BTPESQUISAR", "BTCANCELAR"}) EXPECT_FALSE(t.visivel(b)) << b;
-    // help does nothing
+    // help opens the help dialog (this installation documents no help process)
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
     clicar(t, "BTAJUDA");
-    EXPECT_EQ(telas.aberturas().size(), 1u);
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(telas.aberturas().size(), 2u);
+    EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
 }
 
 TEST_F(DocFiscal, AnOwnNfeNumberOpensTheOutgoingDetailAndTheSearchStaysHidden)

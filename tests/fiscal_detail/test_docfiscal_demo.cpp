@@ -320,4 +320,40 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
     }
 }
 
+// A button whose work belongs to another program says so: never a click that does nothing.
+TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVersion)
+{
+    struct Caso {
+        const char* tela;
+        const char* tipo;
+        const char* emissor;
+        const char* numero;
+        std::vector<const char*> botoes;
+    };
+    const Caso casos[] = {
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML"}},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713", {"BTDANFE", "BTPDF", "BTCTRLES"}},
+    };
+    for (const Caso& c : casos) {
+        telas.aoAbrir(c.tela, [&](Form& nota) {
+            for (const char* b : c.botoes) {
+                if (!nota.visivel(QString::fromLatin1(b))) continue;
+                mensagens.esperar(QStringLiteral("FUNÇÃO NÃO DISPONIVEL - NESTA VERSAO"));
+                suporte::clicar(nota, b);
+                EXPECT_TRUE(mensagens.consumido()) << c.numero << " " << b;
+            }
+            suporte::clicar(nota, "BtSair");
+        });
+        FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+        if (c.tipo) {
+            suporte::escolherTexto(t, "CMBTIPO_NF", c.tipo);
+            suporte::escolherTexto(t, "CMBTIPODOC", "NR DF");
+        }
+        if (c.emissor) suporte::escolherTexto(t, "CMBIDENTIFICAO_EMISSOR", QString::fromUtf8(c.emissor));
+        suporte::digitar(t, "TXTNUMERO", c.numero);
+        suporte::teclar(t, "TXTNUMERO", 13);
+    }
+}
+
 }  // namespace

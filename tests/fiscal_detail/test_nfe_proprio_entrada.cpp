@@ -434,8 +434,8 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
             EXPECT_TRUE(contem(l, QStringLiteral("ORDEM DE COMPRA .: 45 - ITEM 007")));
             EXPECT_TRUE(contem(l, QStringLiteral("ANO/MES 26/12             CFOP .: 1949")));
             // the three items by their inbound grid columns, item 2 once, the item key last
-            EXPECT_TRUE(contem(l, QStringLiteral("0:1 | 6:P-811 | 15:PLACA")));
-            EXPECT_EQ(l.filter(QStringLiteral("0:2 | 6:P-812 | 15:CABO")).size(), 1);
+            EXPECT_TRUE(contem(l, QStringLiteral("0:1 | 6:P-811 | 20:PLACA")));
+            EXPECT_EQ(l.filter(QStringLiteral("0:2 | 6:P-812 | 20:CABO")).size(), 1);
             EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("\\| 142:9[123]"))).size(), 3);
             // each copy numbers its pages from 1
             const QStringList rodape = l.filter(QStringLiteral("0:DPS-011-FFD-PROPRIO"));
