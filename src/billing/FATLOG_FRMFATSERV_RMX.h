@@ -40,6 +40,8 @@
 
 namespace billing {
 
+extern const QString AJUDA_INICIAR_RMX;
+
 class FATLOG_FRMFATSERV_RMX : public receiving::TelaProtocolo {
     Q_OBJECT
 public:
@@ -346,6 +348,7 @@ private:
     void esquecerRazao();
     // The material list, its marks and counts emptied (a new party or invoice).
     void esvaziarMaterial();
+    QString notaListada_;  // the incoming invoice whose units the material list holds
 };
 
 }  // namespace billing

@@ -65,6 +65,7 @@ void FATLOG_FRMFATSERV_RMX::esvaziarMaterial()
 {
     V.CONTADOR_ITENS = 0;
     V.QTDE_SELECIONADA = 0;
+    notaListada_.clear();
     services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
     LBLQTDEMBALA->setText(QStringLiteral("0"));
     LBLQTDE_SEL->setText(QStringLiteral("0"));
@@ -136,8 +137,14 @@ void FATLOG_FRMFATSERV_RMX::LBLRAZAOSOCIAL_Click()
 
 void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_KeyPress(int& KeyAscii)
 {
-    trap("T-0681-05060", "TXTNR_NFE_KeyPress", [&KeyAscii] {
-        if (!digito(KeyAscii) && KeyAscii != 8 && KeyAscii != 13) KeyAscii = 0;
+    trap("T-0681-05060", "TXTNR_NFE_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 13) {
+            // Enter lists the invoice's units as leaving the box does
+            KeyAscii = 0;
+            TXTNR_NFE_LostFocus();
+            return;
+        }
+        if (!digito(KeyAscii) && KeyAscii != 8) KeyAscii = 0;
     });
 }
 
@@ -145,6 +152,8 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
 {
     trap("L-0243-05061", "TXTNR_NFE_LostFocus", [this] {
         if (TXTNR_NFE->text().isEmpty()) return;
+        // the invoice already listed (by Enter, then leaving the box) keeps its list and marks
+        if (TXTNR_NFE->text() == notaListada_ && GRIDDADOS->Rows() > 1) return;
         // another invoice: the units listed for the earlier one are gone
         esvaziarMaterial();
         const QString tipo = CMBTIPORAZAO->Text();
@@ -169,6 +178,7 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
         EXIBIR_TELA_NFE();
         if (LBLIDtRMX->text() == QLatin1String("1")) CARREGAR_GRIDMATERIAL();
         else BTPESQUISAR->show();
+        notaListada_ = TXTNR_NFE->text();
     });
 }
 
@@ -285,8 +295,8 @@ void FATLOG_FRMFATSERV_RMX::ATUALIZAR_PESQUISA()
 void FATLOG_FRMFATSERV_RMX::BTPESQUISAR_Click()
 {
     trap("L-0243-00510", "BTPESQUISAR_Click", [this] {
+        // the search stays offered: the filters may change and the list be searched again
         CARREGAR_GRIDMATERIAL();
-        BTPESQUISAR->hide();
     });
 }
 

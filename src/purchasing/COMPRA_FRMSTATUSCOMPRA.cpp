@@ -17,7 +17,7 @@ namespace purchasing {
 namespace {
 
 const QString AJUDA_PESQUISA = QStringLiteral(
-    "INFORME O NUMERO DA COMPARAÇÃO E/OU O CODIGO DA PEÇA E TECLE PESQUISAR PARA VER O STATUS DAS COTAÇÕES");
+    "INFORME O NR DA COMPARAÇÃO E/OU O COD DA PEÇA E TECLE PESQUISAR");
 
 // The cells of a comparison item the list shows (of the 41 the read gives), with their headings.
 struct ColunaStatus {

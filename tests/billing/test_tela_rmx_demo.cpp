@@ -38,6 +38,15 @@ protected:
         janelaPrincipal(QStringLiteral("1"));
     }
 
+    // The number the next row of that table takes.
+    static QString proximo(const char* tabela)
+    {
+        return QString::number(consultar("SELECT AUTO_INCREMENT AS N FROM information_schema.TABLES WHERE "
+                                         "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+                                         {QString::fromLatin1(tabela)})["N"]
+                                   .inteiro());
+    }
+
     FATLOG_FRMFATSERV_RMX& abrir()
     {
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
@@ -56,6 +65,7 @@ protected:
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximo("derec_rmx"), proximo("fiscal_arqlf")));
         mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
                                          "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                           SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
@@ -88,9 +98,14 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
     EXPECT_TRUE(t.FRAMOSTRARRS->isVisibleTo(&t));
 
+    // Enter lists the invoice's units as leaving the box does; the search stays offered
     digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16001"));
-    sairDoCampo(t);
+    teclar(t, QStringLiteral("TXTNR_NFE"), 13);
     EXPECT_EQ(t.legenda("LBLDF"), "16001-02/12/2026");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 5);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisibleTo(&t));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    EXPECT_TRUE(t.BTPESQUISAR->isVisibleTo(&t));
     QStringList ordens;
     for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) ordens << t.GRIDDADOS->TextMatrix(l, 7);
     ASSERT_EQ(ordens, (QStringList{"91611", "91612", "91613", "91614"}));
@@ -133,6 +148,8 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     // the conclusion writes the protocol and its pre-invoice, then asks for labels and protocol
     // (this test's workstation has no printers of its own)
     const long long antes = contar("derec_rmx");
+    // the conclusion names the protocol and the pre-invoice it wrote
+    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximo("derec_rmx"), proximo("fiscal_arqlf")));
     mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
                                      "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                       SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
@@ -178,6 +195,10 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
     auto& t = static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    // the start names the actions of the right-click menu
+    EXPECT_EQ(t.legenda("LBLAJUDA"), billing::AJUDA_INICIAR_RMX);
+    for (const char* acao : {"BOTÃO DIREITO", "ESTORNAR", "REIMPRIMIR", "MANUTENÇÃO"})
+        EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QString::fromUtf8(acao))) << acao;
 
     // the refused protocol, with its pre-invoice and kind, and the page of the decision
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
@@ -251,6 +272,10 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.legenda("LBLRMX"), "16010");
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA")),
               QStringList({QStringLiteral("ENVIO INDEVIDO"), QStringLiteral("SETOR ERRADO")}));
+    // the reason and the justification stand under their captions
+    EXPECT_EQ(t.legenda("LBLMMOTIVO"), "MOTIVO");
+    EXPECT_EQ(t.legenda("LBLMJUSTIFICATIVA"), "JUSTIFICATIVA");
+    EXPECT_TRUE(t.visivel(QStringLiteral("LBLMJUSTIFICATIVA")));
     EXPECT_TRUE(mensagens.consumido());
 }
 
