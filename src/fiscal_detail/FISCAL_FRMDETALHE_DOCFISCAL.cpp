@@ -195,13 +195,13 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
             return;
         }
 
-        // a detail word: the search gives way to the detail screen, modally (an own NF-e's
-        // direction chooses between two; another direction opens nothing)
+        // a detail word: the detail screen opens over the search, modally (an own NF-e's
+        // direction chooses between two; another direction opens nothing). The search is not
+        // hidden: hiding it would end it, and closing the detail would leave the user nowhere.
         const QString palavra = LBLPROCESSO->text();
         const auto mesmaPalavra = [&palavra](const Detalhe& d) { return palavra == QLatin1String(d.palavra); };
         const Detalhe* primeiro = std::find_if(std::begin(DETALHES), std::end(DETALHES), mesmaPalavra);
         if (primeiro == std::end(DETALHES)) return;
-        Hide();
         G_CONTEXTO = QString::fromUtf8(primeiro->contexto);
         const Detalhe* detalhe = std::find_if(std::begin(DETALHES), std::end(DETALHES), [&](const Detalhe& d) {
             return mesmaPalavra(d) && (!d.tpNF || LBLTpNf->text() == QLatin1String(d.tpNF));

@@ -49,8 +49,11 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 4200, 315}, {&CMBOPCAO, "CMBOPCAO", 4440, 300, 2040, 315}});
     CMBOPCAO->hide();
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 60, 5040, 840}});
+    // the longest help (four lines and more) whole, from the top down to the tabs
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 0, 5040, 950}});
     LBLAJUDA->setWordWrap(true);
+    LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LBLAJUDA->setFontSize(7);
 
     ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"},
                    {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLOUTROFORM, "LBLOUTROFORM"},

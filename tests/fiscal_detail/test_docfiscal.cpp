@@ -112,10 +112,11 @@ TEST_F(DocFiscal, AnOwnNfeNumberOpensTheOutgoingDetailAndTheSearchStaysHidden)
     EXPECT_EQ(abertos[0].rotulos["LBLFORMULARIO"], "DETALHE NFe PROPRIO-SAIDA");
     EXPECT_EQ(t.LBLNR_DF->text(), "1234");
     EXPECT_EQ(t.LBLPROCESSO->text(), "DETALHAR NFe PROPRIA");
-    // the search is not shown again: it stays loaded and hidden with its labels
+    // the search stays loaded under the detail with its labels, for the user to go on from
+    // when the detail closes (it is not hidden, which would end it)
     EXPECT_EQ(aberturasDaBusca(), 1);
     EXPECT_TRUE(Registro::porNome("FISCAL_FRMDETALHE_DOCFISCAL"));
-    EXPECT_FALSE(t.isVisible());
+    EXPECT_FALSE(t.isHidden() && t.testAttribute(Qt::WA_WState_ExplicitShowHide));
 
     // the launcher opens it again at its start; the numbers stay until the next search
     abrir();

@@ -323,4 +323,20 @@ TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheSt
     EXPECT_EQ(rs["PSE"].inteiro(), 706);
 }
 
+// The request screen's help line holds its longest help whole, and the stock lookup's stock
+// kind list shows its longest kind whole.
+TEST_F(TelaSolicitacao, TheLongestHelpAndStockKindShowWhole)
+{
+    COMPRA_FRMSOLICITACOMPRA& t = Registro::telaSemCarregar<COMPRA_FRMSOLICITACOMPRA>();
+    t.LBLAJUDA->setText(QStringLiteral(
+        "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA ENCERRAR "
+        "O PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES "
+        ",CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+    EXPECT_LE(t.LBLAJUDA->heightForWidth(t.LBLAJUDA->width()), t.LBLAJUDA->height());
+    ESTOQUE_FRMACESSO_SOLCPRA& e = Registro::telaSemCarregar<ESTOQUE_FRMACESSO_SOLCPRA>();
+    // the text of a closed combo box, beside its arrow
+    EXPECT_LE(e.CMBESTOQUE->fontMetrics().horizontalAdvance(QStringLiteral("ESTOQUE DE REPARO")) + 30,
+              e.CMBESTOQUE->width());
+}
+
 }  // namespace
