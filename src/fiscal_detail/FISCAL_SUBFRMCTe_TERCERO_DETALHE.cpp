@@ -57,6 +57,8 @@ PerfilDocumento descricao()
     p.statusNoDocumento = true;
     p.processoDocumento = "879";
     p.botoesDocumento = {"BTDANFE", "BTXML", "BTPDF", "BTRPROD"};
+    p.modelo = 57;
+    p.pedido = "INFORME O CTe E TECLE ENTER";
     return p;
 }
 

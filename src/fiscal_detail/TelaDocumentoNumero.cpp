@@ -82,7 +82,7 @@ void TelaDocumentoNumero::criarFaixas()
     CMBOPCAO->setEditable(false);
     auto* pesquisa = moldura("FRAPESQUISA", FRAOPCAO, 3840, 60, 4560, 1200, "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
     auto* mostra = criar<Rotulo>(QStringLiteral("LBLMOSTRAOS"), 120, 300, 4320, 240, pesquisa);
-    mostra->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
+    mostra->setText(QString::fromUtf8(perfil_.pedido));
     TXTNUMERO = criar<CaixaTexto>(QStringLiteral("TXTNUMERO"), 120, 660, 2400, 315, pesquisa);
     TXTNUMERO->setLimiteDigitacao(10);
 
@@ -291,7 +291,8 @@ void TelaDocumentoNumero::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->Text(), 55, QStringLiteral("SAIDA"), *n))
+        // the screen's own model: a CT-e screen finds CT-e, an NFC-e screen NFC-e
+        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->Text(), perfil_.modelo, QStringLiteral("SAIDA"), *n))
             G_VER = QStringLiteral("VER");
     });
 }

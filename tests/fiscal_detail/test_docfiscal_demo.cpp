@@ -168,9 +168,10 @@ TEST_F(DocFiscalDemo, TheDemoNfeIsFoundByNumberFromTheFiscalDocumentMenu)
     EXPECT_EQ(t.controleComo<Grade>(QStringLiteral("GRIDFATURA"))->Rows(), 3);
 }
 
-// The demo user reaches the CT-e third-party and NFC-e details from the same menu: each shows the
-// demo's own NF-e by its number, and a document the customer issued stands with the customer as
-// issuer and the company as recipient on the NFC-e third-party detail.
+// The demo user reaches the CT-e third-party and NFC-e details from the same menu: each shows a
+// document of its own model by its number (the CT-e 8751, the NFC-e 8761), and a document the
+// customer issued stands with the customer as issuer and the company as recipient on the NFC-e
+// third-party detail.
 TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocumentMenu)
 {
     struct Caso {
@@ -182,11 +183,11 @@ TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocum
         const char* itens;
     };
     const Caso casos[] = {
-        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8711", "OFICINA MODELO LTDA",
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8751", "OFICINA MODELO LTDA",
          "CLIENTE FISCAL DEMO LTDA", "2"},
-        {"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "8711", "OFICINA MODELO LTDA",
+        {"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "8761", "OFICINA MODELO LTDA",
          "CLIENTE FISCAL DEMO LTDA", "2"},
-        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8711", "OFICINA MODELO LTDA",
+        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8761", "OFICINA MODELO LTDA",
          "CLIENTE FISCAL DEMO LTDA", "2"},
         {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8721", "CLIENTE FISCAL DEMO LTDA",
          "OFICINA MODELO LTDA", "2"},
@@ -204,13 +205,51 @@ TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocum
         EXPECT_EQ(t.legenda("LBLITEM"), QString::fromLatin1(c.itens)) << c.tela << " " << c.numero;
         suporte::clicar(t, "BtSair");
     }
+    // the demo's CT-e and NFC-e documents, each with its emission, version, model, additional
+    // data, carrier and items
+    struct Documento {
+        const char* menu;
+        const char* tela;
+        const char* numero;
+        const char* modelo;
+        const char* itens;
+    };
+    const Documento documentos[] = {
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8752", "57", "1"},
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8751", "57", "2"},
+        {"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "8761", "65", "2"},
+        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8762", "65", "1"},
+    };
+    for (const Documento& d : documentos) {
+        suporte::clicar(tela<core::ABERTURA>(), QString::fromLatin1(d.menu));
+        Form& t = *Registro::porNome(QString::fromLatin1(d.tela));
+        suporte::digitar(t, "TXTNUMERO", QString::fromLatin1(d.numero));
+        suporte::teclar(t, "TXTNUMERO", 13);
+        EXPECT_EQ(t.legenda("LBLNR_DF"), QStringLiteral("00") + QString::fromLatin1(d.numero)) << d.tela;
+        EXPECT_EQ(t.legenda("LBLIDmDF"), QString::fromLatin1(d.modelo)) << d.tela;
+        EXPECT_FALSE(t.legenda("LBLVERSAO").isEmpty()) << d.tela;
+        EXPECT_FALSE(t.legenda("LBLinfAdCpl").isEmpty()) << d.tela;
+        EXPECT_EQ(t.legenda("LBLITEM"), QString::fromLatin1(d.itens)) << d.tela;
+        suporte::clicar(t, "BtSair");
+    }
+
     // the shipped units of the protocol on the CT-e third-party detail
     suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_DOCFISCAL_CTE_TERCEIRO"));
     Form& t = *Registro::porNome(QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"));
-    suporte::digitar(t, "TXTNUMERO", "8711");
+    EXPECT_EQ(t.legenda("LBLMOSTRAOS"), "INFORME O CTe E TECLE ENTER");
+    suporte::digitar(t, "TXTNUMERO", "8751");
     suporte::teclar(t, "TXTNUMERO", 13);
     EXPECT_EQ(t.controleComo<Grade>(QStringLiteral("GRIDRELDADOS"))->Rows(), 4);
-    EXPECT_EQ(t.legenda("LBLvRECEITA"), "1.250,00");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "350,00");
+    suporte::clicar(t, "BtSair");
+    // an NF-e is not a CT-e: the CT-e screen does not show it
+    suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_DOCFISCAL_CTE_TERCEIRO"));
+    Form& u = *Registro::porNome(QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"));
+    mensagens.esperar(QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais "));
+    suporte::digitar(u, "TXTNUMERO", "8711");
+    suporte::teclar(u, "TXTNUMERO", 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_NE(u.legenda("LBLNR_DF"), "008711");
 }
 
 }  // namespace
