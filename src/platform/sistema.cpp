@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -220,8 +222,9 @@ namespace {
 
 // The desktop's opener, started without a shell and not waited for: it hands the file to a
 // program (or runs the program itself) while the screen goes on, so a printout never stands
-// still until a viewer starts or ends. When it ends in a failure (it found no program for the
-// file), the user is told then, as entregarDocumento tells of an opener that could not start.
+// still until a viewer starts or ends. When it ends in a failure within moments (it found no
+// program for the file), the user is told then, as entregarDocumento tells of an opener that
+// could not start.
 bool abrirComAbridor(const QString& abridor, const QString& arquivo)
 {
     auto* processo = new QProcess;
@@ -229,11 +232,17 @@ bool abrirComAbridor(const QString& abridor, const QString& arquivo)
     processo->setArguments({arquivo});
     processo->setStandardOutputFile(QProcess::nullDevice());
     processo->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(processo, &QProcess::finished, processo, [processo, arquivo](int codigo, QProcess::ExitStatus s) {
-        if (s != QProcess::NormalExit || codigo != 0)
-            ui::mensagem(avisoDocumentoNaoAberto(arquivo), ui::OK_SOMENTE + ui::EXCLAMACAO);
-        processo->deleteLater();
-    });
+    // an opener that found no program answers within moments; one that ends later ran the viewer,
+    // which the user closed (its end, however it ended, says nothing about the opening)
+    auto relogio = std::make_shared<QElapsedTimer>();
+    relogio->start();
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [processo, arquivo, relogio](int codigo, QProcess::ExitStatus s) {
+                         constexpr qint64 RESPOSTA_MS = 3000;
+                         if ((s != QProcess::NormalExit || codigo != 0) && relogio->elapsed() < RESPOSTA_MS)
+                             ui::mensagem(avisoDocumentoNaoAberto(arquivo), ui::OK_SOMENTE + ui::EXCLAMACAO);
+                         processo->deleteLater();
+                     });
     processo->start();
     if (!processo->waitForStarted(5000)) {
         delete processo;
