@@ -11,6 +11,7 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/mensagem.h"
+#include "platform/sistema.h"
 #include "platform/texto.h"
 
 #include <array>
@@ -250,10 +251,16 @@ void aberturaFicha(Impressora& p, const RotulosNFe& l, const QString& empresa, c
     if (estreito) {
         services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
     } else {
-        // the wide header's program name and date stand at columns 135 and 150: at 10 points the
-        // date would pass the landscape page's edge and be pushed back over the name
+        // the landscape header at 8 points, the program's name well clear of the date (at 10
+        // points the date would pass the page's edge and be pushed back over the name)
         p.setFontSize(8);
-        services::IMPRIMIR_CABECALHO_DATA(empresa);
+        const QDateTime agora = plataforma::sistema::agora();
+        p.setCurrentY(0);
+        p.Print({Tab(0), empresa}, Fim::Aberta);
+        p.Print({Tab(125), "MERIDANO18"}, Fim::Aberta);
+        p.Print({Tab(150), agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+                               agora.toString(QStringLiteral("HH:mm:ss"))},
+                Fim::Aberta);
         p.setFontSize(10);
     }
     p.Print();

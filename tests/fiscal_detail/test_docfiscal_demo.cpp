@@ -304,7 +304,9 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
          {"0:Nota Fiscal : 000008711-16/12/2026", "6:005101 | 15:NOTEBOOK X | 73:PN-NB100 | 93:P005101 | 103:SN-5101"},
          {">>> 008711  -  16/12/2026", "0:1 | 12:8721-1 | 35:15/01/2027 | 50:625,00",
           "0:1 | 6:NB-100 | 20:NOTEBOOK X | 90:2 | 112:400,0000 | 127:800,00"},
-         {"160:Total Produto.:1.250,00 | 190:Total NF.:1.250,00", "120:400,0000 | 130:800,00 | 286:800,00"}},
+         // (the landscape header's program name stands clear of the date)
+         {"125:MERIDANO18 | 150:", "160:Total Produto.:1.250,00 | 190:Total NF.:1.250,00",
+          "120:400,0000 | 130:800,00 | 286:800,00"}},
         {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712",
          {"103:SN-NB100-01 | 120:CLI-0001 | 136:COM DEFEITO", "136:SEM BATERIA"},
          {">>> 008712  -  15/12/2026", "6:NB-100 | 20:NOTEBOOK X | 90:2"},
