@@ -210,6 +210,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
         Form& tela = Registro::telaPorNome(QString::fromLatin1(detalhe->tela));
         tela.definirLegenda(QStringLiteral("LBLPROCESSO"), QStringLiteral("INICIAR"));
         tela.Show(true);
+        // the detail closed: the search is back at its start for the next document (its numbers
+        // stay until the next search)
+        if (!Registro::porNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"))) return;
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
     });
 }
 

@@ -111,7 +111,9 @@ TEST_F(DocFiscal, AnOwnNfeNumberOpensTheOutgoingDetailAndTheSearchStaysHidden)
     EXPECT_EQ(abertos[0].rotulos["LBLPROCESSO"], "INICIAR");
     EXPECT_EQ(abertos[0].rotulos["LBLFORMULARIO"], "DETALHE NFe PROPRIO-SAIDA");
     EXPECT_EQ(t.LBLNR_DF->text(), "1234");
-    EXPECT_EQ(t.LBLPROCESSO->text(), "DETALHAR NFe PROPRIA");
+    // the detail closed: the search is back at its start, its numbers kept
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_EQ(t.LBLNR_FISCAL->text(), "567");
     // the search stays loaded under the detail with its labels, for the user to go on from
     // when the detail closes (it is not hidden, which would end it)
     EXPECT_EQ(aberturasDaBusca(), 1);
@@ -214,7 +216,9 @@ TEST_F(DocFiscal, AReceivedNumberSharedByTwoSuppliersListsThemToPickFrom)
     EXPECT_EQ(abertos[0].rotulos["LBLNR_FISCAL"], "591");
     EXPECT_EQ(abertos[0].rotulos["LBLIDmDF"], "55");
     EXPECT_EQ(abertos[0].rotulos["LBLIDF_EM"], "1");
-    EXPECT_EQ(t.CMBTIPODOC->Text(), "NR FISCAL");
+    // the detail closed: the search starts again for the next document
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_EQ(t.CMBTIPODOC->Text(), "NR DF");
 
     // the NF-e kind lists them too
     FISCAL_FRMDETALHE_DOCFISCAL& n = abrir();
