@@ -559,7 +559,7 @@ int main(int argc, char** argv)
 
     // the direct purchase order screen: the start's workflow list of process 162; an order found
     // by its supplier order's number and checked for the reversal, then shown with its items and
-    // the forecast list of every order
+    // the order's own instalments
     casos.push_back({"direct purchase order: the workflow list", false, [] {
                          if (services::LISTAR_FLUXO_PROCESSOS(purchasing::PSE_FLUXO_OCF, purchasing::PSE_FLUXO_OCF).empty())
                              std::fprintf(stderr, "the workflow list is empty\n");
@@ -570,7 +570,8 @@ int main(int argc, char** argv)
                          services::VERIFICAR_ORDEM_COMPRA_FORNECEDOR(ocf.value_or(0), purchasing::PSE_ESTORNAR_OCF);
                          if (!purchasing::BUSCAR_ORDEM_COMPRA(ocf.value_or(0))) std::fprintf(stderr, "no order\n");
                          purchasing::BUSCAR_ITENS_PCFOR(1012340);
-                         if (purchasing::BUSCAR_PREVISAO_OCF().empty()) std::fprintf(stderr, "no forecast row\n");
+                         if (purchasing::BUSCAR_PREVISAO_OCF(ocf.value_or(0)).linhas.empty())
+                             std::fprintf(stderr, "no forecast row\n");
                      }});
 
     // the set-based writes of the report centre: their plans only (the floor times reads)

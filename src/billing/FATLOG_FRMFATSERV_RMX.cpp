@@ -22,6 +22,11 @@ using namespace plataforma::ui;
 
 namespace billing {
 
+// The start's help line: the choice, and the actions of the right-click menu.
+const QString AJUDA_INICIAR_RMX = QStringLiteral(
+    "SELECIONE UMA DAS OPÇOES - COM O BOTÃO DIREITO DO MOUSE NA TELA: ESTORNAR RMX, REIMPRIMIR PROTOCOLO OU "
+    "ETIQUETAS RMX E MANUTENÇÃO RMX");
+
 FATLOG_FRMFATSERV_RMX::FATLOG_FRMFATSERV_RMX() : TelaProtocolo("FATLOG_FRMFATSERV_RMX")
 {
     setWindowTitle(QStringLiteral("RMX - PROTOCOLO REMESSA MATERIAL PARA EXPEDIÇÃO"));
@@ -249,8 +254,11 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                          {&FRADADOS, "FRADADOS", 60, 60, L, A, "INFORMAÇÃO"}});
     tabela<Rotulo>(FRADADOS, {{nullptr, "LBLMINFORMACAO", 120, 360, L - 240, 285,
                                "PROTOCOLO RMX - REMESSA DE MATERIAL REPARADO PARA A EMBALAGEM E EXPEDIÇÃO"}});
-    tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 360, 6000, 315}});
-    tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 120, 780, 11000, 315}});
+    // the reason and the justification of a reversal, each under its caption
+    tabela<Rotulo>(FRAESTORNAR, {{nullptr, "LBLMMOTIVO", 120, 400, 1560, 285, "MOTIVO"},
+                                 {nullptr, "LBLMJUSTIFICATIVA", 120, 820, 1560, 285, "JUSTIFICATIVA"}});
+    tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 1800, 360, 6000, 315}});
+    tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 1800, 780, L - 1980, 315}});
     tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1200, 4000, 315, "CONFIRMO O ESTORNO"}});
     criarPesquisa(FRAPESQUISA);
 }
@@ -606,7 +614,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         if (acaoEh("INICIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+            LBLAJUDA->setText(AJUDA_INICIAR_RMX);
             TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
             pagina(*TABGERAL, ABA_PESQUISA, {FRADADOS});
             TABGERAL->setTab(ABA_PESQUISA);

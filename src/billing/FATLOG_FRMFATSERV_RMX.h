@@ -40,6 +40,8 @@
 
 namespace billing {
 
+extern const QString AJUDA_INICIAR_RMX;
+
 class FATLOG_FRMFATSERV_RMX : public receiving::TelaProtocolo {
     Q_OBJECT
 public:
@@ -308,6 +310,8 @@ private:
     // The units of a recorded protocol written into GRIDRELDADOS as laid out, each counted; the
     // message when there are none.
     void mostrarUnidades(const std::vector<QStringList>& linhas);
+    // Every unit row whose label mark (column 34) holds "SIM" painted as marked, the others plain.
+    void mostrarMarcas();
     void escrever(const char* nome);
     // The action word of a step of the conclusion and the status the rule gives it.
     void passo(const char* palavra);
@@ -344,6 +348,7 @@ private:
     void esquecerRazao();
     // The material list, its marks and counts emptied (a new party or invoice).
     void esvaziarMaterial();
+    QString notaListada_;  // the incoming invoice whose units the material list holds
 };
 
 }  // namespace billing

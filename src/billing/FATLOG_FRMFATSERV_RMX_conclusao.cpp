@@ -348,6 +348,8 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
             escrever("GRAVAR_FLUXO_TRABALHO");
         });
         if (!gravado) return;
+        // the user learns the protocol's number before its labels and sheet are printed
+        mensagem(MSG_RMX_CONCLUIDO(LBLRMX->text(), LBLNR_FISCAL->text()));
         imprimir(ETIQUETAS_NA_CONCLUSAO(LBLIDtRMX->text(), LBLCCSP->text(), core::SESSAO().crss()));
         LBLCTRLE->setText(QString::number(core::FECHAR_LOG_RMX(LBLnLOG->text().toLongLong(), core::SESSAO().cus(),
                                                                codigoOuZero(LBLRMX->text()))));
@@ -455,6 +457,7 @@ void FATLOG_FRMFATSERV_RMX::BTDESMARCAR_Click()
         // the label marks are column 34 of the 37-column layouts; the short layout has none
         if (GRIDRELDADOS->Cols() > 34)
             for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) GRIDRELDADOS->setTextMatrix(l, 34, QString());
+        mostrarMarcas();
         BTREIMPRIMIR->hide();
         BTDESMARCAR->hide();
     });

@@ -117,6 +117,9 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
         if (p->CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p->CRIADOR);
         LBLPRNF->setText(p->PRNF);
         LBLOFE->setText(p->OFE);
+        LBLCFOPS->setText(p->CFOP);
+        definirLegenda(QStringLiteral("LBLinfAdFisco"), p->infAdFisco);
+        definirLegenda(QStringLiteral("LBLinfAdCpl"), p->infAdCpl);
         LBLSTATUS_MERIDANO->setText(p->STATUS);
         V.SPS_PROTOCOLO = p->SPS;
         for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));

@@ -55,6 +55,9 @@ EnvioRmx FATLOG_FRMFATSERV_RMX::envio() const
     e.CRS = LBLCRS->text();
     e.CMZ = LBLCMZ->text();
     e.CNOPS = legenda(QStringLiteral("LBLCNOPS"));
+    e.CFOPS = LBLCFOPS->text();
+    e.infAdFisco = legenda(QStringLiteral("LBLinfAdFisco"));
+    e.infAdCpl = legenda(QStringLiteral("LBLinfAdCpl"));
     e.TIPO_OPFI = legenda(QStringLiteral("LBLTIPO_OPFI"));
     e.UF_Orig = legenda(QStringLiteral("LBLUF_Orig"));
     e.UF_Dest = legenda(QStringLiteral("LBLUF_Dest"));
@@ -134,7 +137,12 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_DEREC_RMX_POSICAO()
 void FATLOG_FRMFATSERV_RMX::GRAVAR_FISCAL_ARQLF()
 {
     trap("L-0243-00400", "GRAVAR_FISCAL_ARQLF", [this] {
-        if (const long long nr = billing::GRAVAR_FISCAL_ARQLF(envio())) LBLNR_FISCAL->setText(QString::number(nr));
+        const long long nr = billing::GRAVAR_FISCAL_ARQLF(envio());
+        if (!nr) return;
+        LBLNR_FISCAL->setText(QString::number(nr));
+        // the additional data name the pre-note by its number, known from here on
+        gerarDadosAdicionais(false);
+        billing::GRAVAR_FISCAL_ARQLF_DADOSAD(envio(), nr);
     });
 }
 

@@ -65,6 +65,7 @@ void FATLOG_FRMFATSERV_RMX::esvaziarMaterial()
 {
     V.CONTADOR_ITENS = 0;
     V.QTDE_SELECIONADA = 0;
+    notaListada_.clear();
     services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
     LBLQTDEMBALA->setText(QStringLiteral("0"));
     LBLQTDE_SEL->setText(QStringLiteral("0"));
@@ -136,8 +137,14 @@ void FATLOG_FRMFATSERV_RMX::LBLRAZAOSOCIAL_Click()
 
 void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_KeyPress(int& KeyAscii)
 {
-    trap("T-0681-05060", "TXTNR_NFE_KeyPress", [&KeyAscii] {
-        if (!digito(KeyAscii) && KeyAscii != 8 && KeyAscii != 13) KeyAscii = 0;
+    trap("T-0681-05060", "TXTNR_NFE_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 13) {
+            // Enter lists the invoice's units as leaving the box does
+            KeyAscii = 0;
+            TXTNR_NFE_LostFocus();
+            return;
+        }
+        if (!digito(KeyAscii) && KeyAscii != 8) KeyAscii = 0;
     });
 }
 
@@ -145,6 +152,8 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
 {
     trap("L-0243-05061", "TXTNR_NFE_LostFocus", [this] {
         if (TXTNR_NFE->text().isEmpty()) return;
+        // the invoice already listed (by Enter, then leaving the box) keeps its list and marks
+        if (TXTNR_NFE->text() == notaListada_ && GRIDDADOS->Rows() > 1) return;
         // another invoice: the units listed for the earlier one are gone
         esvaziarMaterial();
         const QString tipo = CMBTIPORAZAO->Text();
@@ -169,6 +178,7 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
         EXIBIR_TELA_NFE();
         if (LBLIDtRMX->text() == QLatin1String("1")) CARREGAR_GRIDMATERIAL();
         else BTPESQUISAR->show();
+        notaListada_ = TXTNR_NFE->text();
     });
 }
 
@@ -285,8 +295,8 @@ void FATLOG_FRMFATSERV_RMX::ATUALIZAR_PESQUISA()
 void FATLOG_FRMFATSERV_RMX::BTPESQUISAR_Click()
 {
     trap("L-0243-00510", "BTPESQUISAR_Click", [this] {
+        // the search stays offered: the filters may change and the list be searched again
         CARREGAR_GRIDMATERIAL();
-        BTPESQUISAR->hide();
     });
 }
 
@@ -449,6 +459,7 @@ void FATLOG_FRMFATSERV_RMX::GRIDRELDADOS_Click()
         if (GRIDRELDADOS->MouseRow() == 0) return;
         const int r = GRIDRELDADOS->Row();
         GRIDRELDADOS->setTextMatrix(r, 34, GRIDRELDADOS->TextMatrix(r, 34).isEmpty() ? QStringLiteral("SIM") : QString());
+        mostrarMarcas();
         BTREIMPRIMIR->hide();
         for (int l = 1; l < GRIDRELDADOS->Rows(); ++l)
             if (GRIDRELDADOS->TextMatrix(l, 34) == QLatin1String("SIM")) {
@@ -539,6 +550,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS_SELECIONADOS()
                 GRIDRELDADOS->setTextMatrix(destino, c, c == 34 ? QStringLiteral("SIM") : GRIDDADOS->TextMatrix(origem, c));
         }
         if (!marcadas.empty()) GRIDRELDADOS->setRow(1);
+        mostrarMarcas();
     });
 }
 
@@ -573,6 +585,26 @@ void FATLOG_FRMFATSERV_RMX::mostrarUnidades(const std::vector<QStringList>& linh
     }
     preencherLinhas(*GRIDRELDADOS, linhas, V.CONTADOR_ITENS);
     GRIDRELDADOS->setRow(1);
+    mostrarMarcas();
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarMarcas()
+{
+    // the label mark lies in a far column: the whole row shows it
+    constexpr long long MARCADA = 0xC0FFFF;  // light yellow
+    Grade& g = *GRIDRELDADOS;
+    if (g.Cols() <= 34) return;
+    const int linha = g.Row(), coluna = g.Col();
+    for (int l = g.FixedRows(); l < g.Rows(); ++l) {
+        const bool marcada = g.TextMatrix(l, 34) == QLatin1String("SIM");
+        g.setRow(l);
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            g.setCol(c);
+            g.setCellBackColor(marcada ? MARCADA : ModeloGrade::COR_PADRAO);
+        }
+    }
+    g.setRow(linha);
+    g.setCol(coluna);
 }
 
 void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()

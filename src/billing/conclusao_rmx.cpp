@@ -115,4 +115,10 @@ void CANCELAR_ITENS_PREPARADOS(const QString& IDRMX)
     G_CONEXAO.executar(G_SQL, {plataforma::regras::chaveDeBusca(IDRMX)});
 }
 
+QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)
+{
+    return QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX + QStringLiteral(" CONCLUIDO COM SUCESSO - PRENOTA FISCAL NR ") +
+           NR_FISCAL;
+}
+
 }  // namespace billing

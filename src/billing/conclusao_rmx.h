@@ -41,6 +41,9 @@ MaoDeObra MAODEOBRA_SEM_INSUMOS(const QString& vRECEITA, const QString& QTD_IPRN
 // on service account "25" at an installation whose branch service control is "FISCAL".
 bool ETIQUETAS_NA_CONCLUSAO(const QString& IDtRMX, const QString& CCSP, long long cRSS);
 
+// What the conclusion tells once the shipment is written: its protocol and its pre-invoice.
+QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL);
+
 // --- guards, inside core::PASSO_GUARDADO
 // Every unit still released for billing ('S') with its live return-ledger row at 505; otherwise
 // core::StatusAlterado.

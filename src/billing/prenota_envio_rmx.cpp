@@ -89,6 +89,7 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
         c.IDmDF = 55;
         c.Serie = e.SERIE;
         c.CNOP = regras::textoOuNulo(services::REMOVER_PONTUACAO(e.CNOPS));
+        c.CFOP = regras::textoOuNulo(e.CFOPS);
         c.cUF = e.cUF;
         const bool avista = e.PRNF == QLatin1String("20") || regras::inteiro(e.PRNF) == 7;
         c.indPag = avista && e.TIPO_OPFI == QLatin1String("A VISTA") ? QStringLiteral("0") : QStringLiteral("1");
@@ -122,6 +123,14 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
                  v);
     }
     return 0;
+}
+
+void GRAVAR_FISCAL_ARQLF_DADOSAD(const EnvioRmx& e, long long NR_FISCAL)
+{
+    if (e.PSE != QLatin1String("1220") || (e.infAdFisco.isEmpty() && e.infAdCpl.isEmpty())) return;
+    executar(QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, infAdFisco, infAdCpl, SIT_REG) "
+                            "VALUES (?, ?, ?, 'E')"),
+             {NR_FISCAL, regras::textoOuNulo(e.infAdFisco), regras::textoOuNulo(e.infAdCpl)});
 }
 
 void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e)

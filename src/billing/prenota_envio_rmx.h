@@ -18,6 +18,9 @@ namespace billing {
 // linked to the protocol; answers NR_FISCAL. 1221: the live header at the step's status (kept
 // when the rule gives none), cancelled for a receipt; answers 0. Nothing without a pre-invoice.
 long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e);
+// 1220: the additional-data texts of the pre-invoice NR_FISCAL (composed once its number is
+// known); nothing when both are empty.
+void GRAVAR_FISCAL_ARQLF_DADOSAD(const EnvioRmx& e, long long NR_FISCAL);
 // 1221: every item of the pre-invoice, whatever its state, at the step's status and state.
 void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e);
 // 1221: the protocol's link to the pre-invoice cancelled (no step runs it).

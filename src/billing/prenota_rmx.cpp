@@ -288,12 +288,13 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
         if (*c.coluna) totais += QStringLiteral(", FL.") + QLatin1String(c.coluna);
     G_SQL = QStringLiteral("SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, C.SPS, U.NOME AS USUARIO, F.NR_FISCAL, "
-                           "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP%1, C3.IBM, NO.NATUREZA_OPERACAO, "
+                           "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP, FL.CFOP%1, DA.infAdFisco, DA.infAdCpl, C3.IBM, NO.NATUREZA_OPERACAO, "
                            "RCF.NR_FAT, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, Z.STATUS "
                            "FROM DEREC_RMX C "
                            "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
                            "LEFT JOIN fiscal_arqlf_arqsaida F ON F.RMX = C.RMX "
                            "LEFT JOIN FISCAL_ARQLF FL ON FL.NR_FISCAL = F.NR_FISCAL "
+                           "LEFT JOIN fiscal_arqlf_dadosad DA ON DA.NR_FISCAL = F.NR_FISCAL AND DA.SIT_REG = 'E' "
                            "LEFT JOIN sis_rs_cliente_especifico_ibm C3 ON C3.CRS = FL.CRS "
                            "LEFT JOIN fiscalztr_natoperacao NO ON NO.CNOP = FL.CNOP "
                            "LEFT JOIN fatlog_fatfiscal RCF ON RCF.NR_FISCAL = F.NR_FISCAL "
@@ -332,6 +333,9 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     }
     p.PRNF = rs["PRNF"].textoBruto();
     p.OFE = rs["OFE"].textoBruto();
+    p.CFOP = rs["CFOP"].textoBruto();
+    p.infAdFisco = rs["infAdFisco"].textoBruto();
+    p.infAdCpl = rs["infAdCpl"].textoBruto();
     p.STATUS = rs["STATUS"].textoBruto();
     p.SPS = rs["SPS"].textoBruto();
     for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())

@@ -106,6 +106,8 @@ struct ProtocoloRmx {
     QString NATUREZA_OPERACAO;
     std::optional<QString> CRIADOR;  // nothing: the creator has no user row (the caption stays)
     QString PRNF, OFE, STATUS;
+    QString CFOP;                  // the pre-invoice header's CFOP
+    QString infAdFisco, infAdCpl;  // its stored additional data
     QString SPS;  // the protocol's status as it stood when read
     QStringList totais;  // the twenty totals in the order of TOTAIS_RMX
     QString vRECEITA, nFat, NR_FAT, NR_RECEITA;

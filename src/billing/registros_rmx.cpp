@@ -105,12 +105,12 @@ void GRAVAR_DEREC_RMX_RELDADOS(const EnvioRmx& e)
             const Valor os = chave(u.NR_OS);
             executar(QStringLiteral(
                          "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, IDpRnf, "
-                         "OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, NR_OCC, LSTR, RE, "
+                         "OS_ADECLI, OS_UTIL, OS_SIS, NR_OS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, NR_OCC, LSTR, RE, "
                          "RMD, cEMS, DEVM, QTD_VOL, MARCA, ESPECIE_VOL, DIMENSAO_VOL, PESO_LIQUIDO, PESO_BRUTO, "
-                         "VOL_TOTAL, VOL_NF, SPS, SIT_REG) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, "
+                         "VOL_TOTAL, VOL_NF, SPS, SIT_REG) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, "
                          "?, 2, 1, 11, 1, NULL, NULL, NULL, NULL, NULL, ?, ?, ?, 'E')"),
                      {chave(e.RMX), item, item, chave(e.NR_NFE_DIGITADO), dataDigitada(e.DT_NFE_DIGITADA),
-                      numero(u.vNFE), chave(u.IDpRnf), os, os, os, chave(u.CODPROD), regras::textoOuNulo(u.PN_CLIENTE),
+                      numero(u.vNFE), chave(u.IDpRnf), os, os, os, os, chave(u.CODPROD), regras::textoOuNulo(u.PN_CLIENTE),
                       regras::textoOuNulo(u.SIT_ITEM), chave(e.NR_OCC), regras::textoOuNulo(e.LSTR),
                       e.TENF == QLatin1String("F") ? 1 : 2, chave(e.QTD_IPRNF), item, chave(e.SPS_NEW)});
         }

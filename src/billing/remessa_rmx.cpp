@@ -247,30 +247,48 @@ QString valorNota(const Valor& v)
 
 std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
 {
+    // The unit of each row is its service order; the unit's control number and serial come from
+    // its order, else from its availability row (a unit the order register does not hold), so a
+    // reprint carries what the shipment printed. The purchase order, return status, restriction,
+    // seal and label kind are the unit's, as the material list showed them.
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT C.IDpdRMX, C.RMX, C.ITEM, C.SUBITEM, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.LSTR, "
-                           "C.NR_OCC, C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.QTD_VOL, C.CODPROD, C.PN_CLIENTE, C.QTDE, "
-                           "C.SIT_ITEM, F.NR_FISCAL, FL.IDtRS, FL.CRS, A.RMR, A.NR_OS, A.CTRL_INTERNO, A.SERIE_PECA, "
-                           "A.SERIAL_CLIENTE, A.CCSP, A1.PN_DIVERGE, P.CODIGO, P.cSetor, P.NOME_PRODUTO, P.NCM, P.ORIG, "
-                           "S.NOME_SETOR, Z.STATUS, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, R.RAZAO_SOCIAL "
-                           "FROM DEREC_RMX_RELDADOS C ") +
+                           "COALESCE(C.NR_OCC, OCR.NR_OCC) AS NR_OCC, C.OS_ADECLI, C.OS_UTIL, C.OS_SIS, C.QTD_VOL, "
+                           "C.CODPROD, C.PN_CLIENTE, C.QTDE, C.SIT_ITEM, F.NR_FISCAL, FL.IDtRS, FL.CRS, "
+                           "COALESCE(A.RMR, D.RMR) AS RMR, COALESCE(C.OS_ADECLI, C.NR_OS) AS NR_OS, "
+                           "COALESCE(NULLIF(A.CTRL_INTERNO, ''), D.CTRL_INTERNO) AS CTRL_INTERNO, "
+                           "COALESCE(NULLIF(A.SERIE_PECA, ''), D.SERIE_PECA) AS SERIE_PECA, A.SERIAL_CLIENTE, "
+                           "COALESCE(A.CCSP, D.CCSP) AS CCSP, A1.RSTR, A1.PN_DIVERGE, A2.VEM_IBM, A2.NR_LACRE, "
+                           "B.StDEV, B1.ST_DEV, O.OCC, P1.ETQ_PROD, P.CODIGO, P.cSetor, P.NOME_PRODUTO, P.NCM, "
+                           "P.ORIG, S.NOME_SETOR, Z.STATUS, T.TIPO_RS, R.IDcRS, R.NOME_FILIAL, R.RAZAO_SOCIAL, "
+                           "R.ETIQUETA FROM DEREC_RMX_RELDADOS C ") +
             QString::fromLatin1(UNIDADES_JUNCOES) +
-            QStringLiteral("LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI "
-                           "LEFT JOIN os_arquivo_restricao A1 ON A1.NR_OS = C.OS_ADECLI ") +
+            QStringLiteral("LEFT JOIN OS A ON A.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN os_disponivel D ON D.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN os_arquivo_restricao A1 ON A1.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN os_arquivo_restricao_posicao A2 ON A2.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN os_arquivo_posicao B ON B.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN osztr_stdev B1 ON B1.StDEV = B.StDEV "
+                           "LEFT JOIN fin_occ_arqpedido_detalhe OCR ON OCR.NR_OS = COALESCE(C.OS_ADECLI, C.NR_OS) "
+                           "LEFT JOIN fin_occ O ON O.NR_OCC = COALESCE(C.NR_OCC, OCR.NR_OCC) "
+                           "LEFT JOIN SIS_PRODUTO_SERVICO P1 ON P1.CODPROD = C.CODPROD ") +
             QString::fromLatin1(UNIDADES_PARTES) +
-            QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = C.SPS WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX");
+            QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = C.SPS WHERE C.RMX = ? "
+                           "ORDER BY C.ITEM, C.IDpdRMX, D.SIT_REG = 'E' DESC, OCR.ITEM, A1.RSTR, A2.NR_LACRE");
     Recordset r = G_CONEXAO.consultar(G_SQL, {RMX});
     std::vector<QStringList> linhas;
+    std::set<long long> vistas;
     for (r.moveFirst(); !r.eof(); r.moveNext()) {
+        if (!vistas.insert(r["IDpdRMX"].inteiro()).second) continue;  // each stored row once, its first joins
         const auto t = [&r](const char* c) { return r[QString::fromLatin1(c)].texto(); };
         QStringList c;
         c << t("ITEM") << t("NR_NFE") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << t("QTDE")
-          << QStringLiteral("OS") << t("OS_ADECLI") << t("SERIE_PECA") << t("CTRL_INTERNO") << t("SERIAL_CLIENTE")
+          << QStringLiteral("OS") << t("NR_OS") << t("SERIE_PECA") << t("CTRL_INTERNO") << t("SERIAL_CLIENTE")
           << t("QTD_VOL") << t("NOME_SETOR") << t("SIT_ITEM") << t("CODPROD") << palavraTipoRazao(r["IDtRS"])
-          << razaoDaLinha(r) << t("CCSP") << t("RMR") << t("NCM") << t("ORIG") << t("IDpRNF") << QString()
-          << services::portoes::textoData(r["DT_NFE"]) << valorNota(r["vNFE"]) << QString() << t("NR_OCC")
-          << t("LSTR") << QString() << QString() << QString() << t("PN_DIVERGE") << QString() << QString()
-          << QStringLiteral("SIM") << QString() << t("STATUS");
+          << razaoDaLinha(r) << t("CCSP") << t("RMR") << t("NCM") << t("ORIG") << t("IDpRNF") << t("ETIQUETA")
+          << services::portoes::textoData(r["DT_NFE"]) << valorNota(r["vNFE"]) << t("OCC") << t("NR_OCC")
+          << t("LSTR") << t("ST_DEV") << t("StDEV") << t("RSTR") << t("PN_DIVERGE") << t("VEM_IBM")
+          << t("NR_LACRE") << QStringLiteral("SIM") << t("ETQ_PROD") << t("STATUS");
         linhas.push_back(c);
     }
     return linhas;

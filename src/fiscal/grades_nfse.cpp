@@ -183,7 +183,7 @@ long long CARREGAR_GRADE_FATURAS_RECEITA(plataforma::ui::ModeloGrade& g, const Q
         escrever(g, g.Row(),
                  {texto::formatar(plataforma::Decimal(G_QTDE_LINHAS), QStringLiteral("000")), c("NR_PAR").texto(),
                   c("DUPLICATA").texto(),
-                  vencimento.ehNulo() ? QString() : vencimento.data().toString(QStringLiteral("yyyy-MM-dd")),
+                  vencimento.ehNulo() ? QString() : vencimento.data().toString(QStringLiteral("dd/MM/yyyy")),
                   c("vFATURA").ehNulo() ? QStringLiteral("0,00") : grade::texto(c("vFATURA"), Forma::VALOR_PONTO),
                   c("OPERACAO_FINANCEIRA").texto(), c("NR_FATURA").texto(), c("indPag").texto(), c("tPag").texto(),
                   c("tpIntegra").texto(), c("CNPJ").texto(), c("tBand").texto(), c("cAut").texto()});

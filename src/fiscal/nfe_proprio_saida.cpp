@@ -724,13 +724,13 @@ long long CARREGAR_GRADE_PARCELAS_NFE(plataforma::ui::ModeloGrade& g, const QStr
         QString notaFatura;
         if (!nf.ehNulo()) {
             notaFatura = texto::formatar(numeroDe(nf), QStringLiteral("000000000")) + QStringLiteral("-");
-            if (!c("DT_NFFat").ehNulo()) notaFatura += c("DT_NFFat").data().toString(QStringLiteral("yyyy-MM-dd"));
+            if (!c("DT_NFFat").ehNulo()) notaFatura += c("DT_NFFat").data().toString(QStringLiteral("dd/MM/yyyy"));
         }
         const QStringList celulas = {
             texto::formatar(Decimal(n), QStringLiteral("000")),
             c("NR_PAR").texto(),
             c("DUPLICATA").texto(),
-            c("DT_VCTO").ehNulo() ? QString() : c("DT_VCTO").data().toString(QStringLiteral("yyyy-MM-dd")),
+            c("DT_VCTO").ehNulo() ? QString() : c("DT_VCTO").data().toString(QStringLiteral("dd/MM/yyyy")),
             c("vFATURA").ehNulo() ? QStringLiteral("0,00") : texto::formatar(numeroDe(c("vFATURA")), MONEY),
             c("OPERACAO_FINANCEIRA").texto(),
             c("NR_FATURA").texto(),

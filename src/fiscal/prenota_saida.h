@@ -19,6 +19,7 @@ namespace fiscal {
 struct CabecalhoPrenota {
     plataforma::Valor PRNF, IDtPRNF, QTD_IPRNF, OFE, cPART, CE, IDtRS, IDcRS, CRS, CMZ, IDmDF, Serie, CNOP, cUF,
         indPag, idDest, cMunFG, verProc, refNfe, PSE, CUS, SPS;
+    plataforma::Valor CFOP;  // the operation's CFOP as the screen shows it ("5.916"); Null: none
     QDate dia;     // the day of the entry (DT_LDF, DT_EM); the pre-note is valid for 1830 days
     QString hora;  // HR_EM, "HH:MM:SS"
     // the totals the header stores: column and value

@@ -11,6 +11,7 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/mensagem.h"
+#include "platform/sistema.h"
 #include "platform/texto.h"
 
 #include <array>
@@ -192,9 +193,11 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
             const auto celula = [&g, l](int c) { return c < g.Cols() ? g.TextMatrix(l, c) : QString(); };
             if (r.recebimento) {
                 // the receipt protocol's sending grid
-                p.Print({Tab(0), Item(item), Tab(6), texto::formatarTexto(celula(3), QStringLiteral("000000")),
-                         Tab(15), celula(10).left(40), Tab(73), celula(8).left(25), Tab(93), celula(4), Tab(103),
-                         celula(5).left(10), Tab(120), celula(6).left(10), Tab(136), celula(7).left(10)},
+                p.Print(services::CELULAS_NA_PAGINA({Tab(0), Item(item), Tab(6),
+                                                     texto::formatarTexto(celula(3), QStringLiteral("000000")), Tab(15),
+                                                     celula(10).left(40), Tab(73), celula(8).left(25), Tab(93),
+                                                     celula(4), Tab(103), celula(5), Tab(120), celula(6), Tab(136),
+                                                     celula(7)}),
                         Fim::Aberta);
                 return;
             }
@@ -202,10 +205,11 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
                 const ColunasRelatorioProdutos& m = *r.colunas;
                 const auto ler = [&celula](int c) { return c < 0 ? QString() : celula(c); };
                 const QString os = ler(m.os);
-                p.Print({Tab(0), Item(item), Tab(6),
-                         os.isEmpty() ? QString() : texto::formatarTexto(os, QStringLiteral("000000")), Tab(15),
-                         ler(m.nome).left(40), Tab(73), ler(m.pn).left(25), Tab(93), ler(m.ctrli), Tab(103),
-                         ler(m.serie).left(10), Tab(130), ler(m.situacao).left(10)},
+                p.Print(services::CELULAS_NA_PAGINA(
+                            {Tab(0), Item(item), Tab(6),
+                             os.isEmpty() ? QString() : texto::formatarTexto(os, QStringLiteral("000000")), Tab(15),
+                             ler(m.nome).left(40), Tab(73), ler(m.pn).left(25), Tab(93), ler(m.ctrli), Tab(103),
+                             ler(m.serie), Tab(130), ler(m.situacao)}),
                         Fim::Aberta);
                 return;
             }
@@ -214,8 +218,8 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
             const QString serie = r.comercio ? celula(6) : celula(8);
             const QString situacao = r.comercio ? QString() : celula(13);
             p.Print(services::CELULAS_NA_PAGINA({Tab(0), Item(item), Tab(6), os, Tab(15), celula(3).left(40), Tab(73),
-                                                 celula(4).left(25), Tab(93), ctrli, Tab(103), serie.left(10), Tab(130),
-                                                 situacao.left(10)}),
+                                                 celula(4).left(25), Tab(93), ctrli, Tab(103), serie, Tab(130),
+                                                 situacao}),
                     Fim::Aberta);
         });
     p.Print();
@@ -244,13 +248,28 @@ void aberturaFicha(Impressora& p, const RotulosNFe& l, const QString& empresa, c
     const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(10);
-    if (estreito) services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
-    else services::IMPRIMIR_CABECALHO_DATA(empresa);
+    if (estreito) {
+        services::IMPRIMIR_CABECALHO_DATA_ESTREITO(empresa);
+    } else {
+        // the landscape header at 8 points, the program's name well clear of the date (at 10
+        // points the date would pass the page's edge and be pushed back over the name)
+        p.setFontSize(8);
+        const QDateTime agora = plataforma::sistema::agora();
+        p.setCurrentY(0);
+        p.Print({Tab(0), empresa}, Fim::Aberta);
+        p.Print({Tab(125), "MERIDANO18"}, Fim::Aberta);
+        p.Print({Tab(150), agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+                               agora.toString(QStringLiteral("HH:mm:ss"))},
+                Fim::Aberta);
+        p.setFontSize(10);
+    }
     p.Print();
     p.setFontSize(12);
     p.setFontBold(true);
     regraAsteriscos(p);
-    p.Print({Tab(0), titulo + r("LBLNR_DF") + QStringLiteral("  -  ") + r("LBLdhEmi")});
+    // a note without its emission time is dated by its document date
+    const QString emissao = r("LBLdhEmi").isEmpty() ? r("LBLDT_DF") : r("LBLdhEmi");
+    p.Print({Tab(0), titulo + r("LBLNR_DF") + QStringLiteral("  -  ") + emissao});
     regraAsteriscos(p);
     p.setFontSize(14);
     p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
@@ -260,7 +279,7 @@ void aberturaFicha(Impressora& p, const RotulosNFe& l, const QString& empresa, c
 
 void cabecalhoItensFfd(Impressora& p)
 {
-    p.Print({Tab(0), "Item", Tab(6), "Codigo", Tab(15), "Nome do Produto", Tab(90), "QTDE", Tab(100), "NCM", Tab(112),
+    p.Print({Tab(0), "Item", Tab(6), "Codigo", Tab(20), "Nome do Produto", Tab(90), "QTDE", Tab(100), "NCM", Tab(112),
              "vUnCom", Tab(127), "vPROD", Tab(142), "IDpRnf"},
             Fim::Aberta);
     p.Print();
@@ -302,7 +321,8 @@ void itensFfd(Impressora& p, const plataforma::ui::ModeloGrade& itens, const QSt
                 return colunas[i] < itens.Cols() ? itens.TextMatrix(k, colunas[i]) : QString();
             };
             if (itens.Cols() < 2 || itens.TextMatrix(k, 1).isEmpty()) return;
-            p.Print(services::CELULAS_NA_PAGINA({Tab(0), c(0), Tab(6), c(1), Tab(15), c(2).left(50), Tab(90), c(3),
+            // (a product code takes up to fourteen columns: the name stands clear of it)
+            p.Print(services::CELULAS_NA_PAGINA({Tab(0), c(0), Tab(6), c(1), Tab(20), c(2).left(50), Tab(90), c(3),
                                                  Tab(100), c(4), Tab(112), c(5), Tab(127), c(6), Tab(142), c(7)}),
                     Fim::Aberta);
         });
@@ -438,12 +458,32 @@ struct TotalFaef {
     Fim fimVazio;
 };
 
+// How a column's value prints: as stored, an amount ("1.234,50"), a unit value with four
+// decimals, a quantity (its digits, a comma before decimals) or a rate ("18,00").
+enum class Formato { Texto, Dinheiro, Unitario, Quantidade, Taxa };
+
+QString valorFaef(const Valor& v, Formato f)
+{
+    if (v.ehNulo() || f == Formato::Texto) return v.texto();
+    const auto d = texto::lerNumero(v.texto());
+    if (!d) return v.texto();
+    switch (f) {
+    case Formato::Dinheiro: return texto::formatar(*d, QStringLiteral("##,###,##0.00"));
+    case Formato::Unitario: return texto::formatar(*d, QStringLiteral("##,###,##0.0000"));
+    case Formato::Taxa: return texto::formatar(*d, QStringLiteral("##0.00"));
+    case Formato::Quantidade: return texto::textoNumero(*d);
+    case Formato::Texto: break;
+    }
+    return v.texto();
+}
+
 struct ColunaFaef {
     int cabecalho;
     const char* titulo;
     int coluna;
     const char* campo;  // nullptr: the row number
     int soma = -1;      // 0 ICMS, 1 IPI, 2 PIS, 3 COFINS
+    Formato formato = Formato::Texto;
 };
 
 // clang-format off
@@ -477,26 +517,54 @@ const TotalFaef TOTAIS_FAEF[] = {
 };
 
 const ColunaFaef ITENS_FAEF[] = {
-    {0, "Item", 0, nullptr}, {7, "IDpRNF", 7, "IDpRNF"}, {17, "CODIGO", 17, "CODIGO"},
-    {27, "COD ITEM", 27, "cProd"}, {50, "NOME PRODUTO", 50, "NOME_PRODUTO"}, {100, "qCom", 100, "qCom"},
-    {110, "uCom", 110, "uCOM"}, {120, "vUnCom", 120, "vUnCom"}, {130, "vProd", 130, "vProd"},
-    {140, "qTrib", 140, "qTrib"}, {150, "uTrib", 150, "uTRIB"}, {160, "vUnTrib", 160, "vUnTrib"},
-    {170, "NCM", 170, "NCM"}, {182, "CFOP", 182, "CFOP"}, {190, "ICMS", 190, "CST_ICMS"},
-    {196, " BC", 196, "vBC_ICMS"}, {206, "P%", 206, "pICMS"}, {210, "Valor", 210, "vICMS"},
-    {220, "vFRETE", 220, "vFRETE"}, {230, "vSeguro", 230, "vSeguro"}, {242, "vOutros", 242, "vOUTROS"},
-    {254, "vDesc", 254, "vDESC"}, {264, "vIPI", 264, "vIPI"}, {276, "vIST", 274, "vIST"},
-    {286, "vTotProd", 286, "vProd"}, {298, "vTotNF", 298, "vNF"},
+    {0, "Item", 0, nullptr},
+    {7, "IDpRNF", 7, "IDpRNF"},
+    {17, "CODIGO", 17, "CODIGO"},
+    {27, "COD ITEM", 27, "cProd"},
+    {50, "NOME PRODUTO", 50, "NOME_PRODUTO"},
+    {100, "qCom", 100, "qCom", -1, Formato::Quantidade},
+    {110, "uCom", 110, "uCOM"},
+    {120, "vUnCom", 120, "vUnCom", -1, Formato::Unitario},
+    {130, "vProd", 130, "vProd", -1, Formato::Dinheiro},
+    {140, "qTrib", 140, "qTrib", -1, Formato::Quantidade},
+    {150, "uTrib", 150, "uTRIB"},
+    {160, "vUnTrib", 160, "vUnTrib", -1, Formato::Unitario},
+    {170, "NCM", 170, "NCM"},
+    {182, "CFOP", 182, "CFOP"},
+    {190, "ICMS", 190, "CST_ICMS"},
+    {196, " BC", 196, "vBC_ICMS", -1, Formato::Dinheiro},
+    {206, "P%", 206, "pICMS", -1, Formato::Taxa},
+    {210, "Valor", 210, "vICMS", -1, Formato::Dinheiro},
+    {220, "vFRETE", 220, "vFRETE", -1, Formato::Dinheiro},
+    {230, "vSeguro", 230, "vSeguro", -1, Formato::Dinheiro},
+    {242, "vOutros", 242, "vOUTROS", -1, Formato::Dinheiro},
+    {254, "vDesc", 254, "vDESC", -1, Formato::Dinheiro},
+    {264, "vIPI", 264, "vIPI", -1, Formato::Dinheiro},
+    {276, "vIST", 274, "vIST", -1, Formato::Dinheiro},
+    {286, "vTotProd", 286, "vProd", -1, Formato::Dinheiro},
+    {298, "vTotNF", 298, "vNF", -1, Formato::Dinheiro},
 };
 
 const ColunaFaef ENTRADAS_FAEF[] = {
-    {0, "Item", 0, nullptr}, {6, "IDpRNF", 6, "IDpRNF"}, {15, "CFOP", 15, "CFOP_E"},
-    {23, "COD ITEM", 23, "CODIGO"}, {35, "NOME PRODUTO", 37, "NOME_PRODUTO"},
-    {115, "VL CONTABIL", 115, "vCONTABIL"}, {131, "VL BC ICMS ", 131, "VL_BC_ICMS"},
-    {147, "ALIQ ICMS", 147, "ALIQ_ICMS"}, {159, "VL ICMS", 159, "VL_ICMS", 0},
-    {169, "BC IPI", 169, "VL_BC_IPI"}, {179, "ALIQ IPI", 179, "ALIQ_IPI"}, {189, "VL IPI", 189, "VL_IPI", 1},
-    {199, "cINFitem", 199, "COD_INF_ITEM"}, {209, "BC PIS", 209, "VL_BC_PIS"}, {219, "ALIQ PIS", 219, "ALIQ_PIS"},
-    {229, "VL PIS", 229, "VL_PIS", 2}, {239, "BC COFINS", 239, "VL_BC_COFINS"},
-    {255, "ALIQ COFINS", 255, "ALIQ_COFINS"}, {270, "VL COFINS", 270, "VL_COFINS", 3},
+    {0, "Item", 0, nullptr},
+    {6, "IDpRNF", 6, "IDpRNF"},
+    {15, "CFOP", 15, "CFOP_E"},
+    {23, "COD ITEM", 23, "CODIGO"},
+    {35, "NOME PRODUTO", 37, "NOME_PRODUTO"},
+    {115, "VL CONTABIL", 115, "vCONTABIL", -1, Formato::Dinheiro},
+    {131, "VL BC ICMS ", 131, "VL_BC_ICMS", -1, Formato::Dinheiro},
+    {147, "ALIQ ICMS", 147, "ALIQ_ICMS", -1, Formato::Taxa},
+    {159, "VL ICMS", 159, "VL_ICMS", 0, Formato::Dinheiro},
+    {169, "BC IPI", 169, "VL_BC_IPI", -1, Formato::Dinheiro},
+    {179, "ALIQ IPI", 179, "ALIQ_IPI", -1, Formato::Taxa},
+    {189, "VL IPI", 189, "VL_IPI", 1, Formato::Dinheiro},
+    {199, "cINFitem", 199, "COD_INF_ITEM"},
+    {209, "BC PIS", 209, "VL_BC_PIS", -1, Formato::Dinheiro},
+    {219, "ALIQ PIS", 219, "ALIQ_PIS", -1, Formato::Taxa},
+    {229, "VL PIS", 229, "VL_PIS", 2, Formato::Dinheiro},
+    {239, "BC COFINS", 239, "VL_BC_COFINS", -1, Formato::Dinheiro},
+    {255, "ALIQ COFINS", 255, "ALIQ_COFINS", -1, Formato::Taxa},
+    {270, "VL COFINS", 270, "VL_COFINS", 3, Formato::Dinheiro},
 };
 // clang-format on
 
@@ -531,7 +599,7 @@ void tabelaFaef(Impressora& p, Recordset& rs, const ColunaFaef (&colunas)[N], pl
             if (v.ehNulo()) continue;
             if (c.soma >= 0 && somas) somas[c.soma] = somas[c.soma] + v.decimal();
             linha.push_back(Tab(c.coluna));
-            linha.push_back(v.texto());
+            linha.push_back(valorFaef(v, c.formato));
         }
         p.Print(linha, Fim::Aberta);
     }
@@ -606,7 +674,7 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
                 if (v.ehNulo()) {
                     if (t.vazio) p.Print({Tab(t.coluna), QString::fromUtf8(t.vazio)}, t.fimVazio);
                 } else {
-                    p.Print({Tab(t.coluna), QString::fromUtf8(t.rotulo) + v.texto()}, t.fim);
+                    p.Print({Tab(t.coluna), QString::fromUtf8(t.rotulo) + valorFaef(v, Formato::Dinheiro)}, t.fim);
                 }
             }
         }
@@ -667,10 +735,10 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
     p.Print();
     p.Print();
     p.Print({Tab(0), QStringLiteral("Departamento Fiscal - Visto : ____________________________ Data ____/____/____ "
-                                    "Hora .:___:___\"")});
+                                    "Hora .:___:___")});
     p.Print();
     p.Print({Tab(0), QStringLiteral("Contabilidade Fiscal - Visto : ____________________________ Data ____/____/____ "
-                                    "Hora .:___:___\"")});
+                                    "Hora .:___:___")});
     p.Print();
     p.Print();
     p.setFontName(QStringLiteral("Arial"));

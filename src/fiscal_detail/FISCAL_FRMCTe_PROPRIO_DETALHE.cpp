@@ -1,4 +1,5 @@
 #include "FISCAL_FRMCTe_PROPRIO_DETALHE.h"
+#include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "rotulos_nfe.h"
 
@@ -55,10 +56,10 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
     BTDETALHAR->Click = [this] { BTDETALHAR_Click(); };
     BTRPROD->Click = [this] { BTRPROD_Click(); };
     // the NF-e's printout, file and PDF belong to the program that issues it; the party, protocol,
-    // correction and process details are other screens: these buttons do nothing here
+    // correction and process details are other screens: these buttons say they are not here
     for (const char* n : {"BTDANFE", "BTXML", "BTPDF", "BTEMITENTE", "BTDESTINATARIO", "BTCSTAR_RMX", "BTCARTACOREECAO",
                           "BTPROCESSO"})
-        controleComo<Botao>(QString::fromLatin1(n))->Click = [] {};
+        semAcaoNestaVersao({controleComo<Botao>(QString::fromLatin1(n))});
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::Form_Load()

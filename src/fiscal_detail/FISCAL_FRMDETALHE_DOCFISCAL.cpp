@@ -3,6 +3,7 @@
 // help, cancel and exit handlers.
 
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
+#include "sem_acao.h"
 
 #include "services/combos.h"
 
@@ -194,13 +195,13 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
             return;
         }
 
-        // a detail word: the search gives way to the detail screen, modally (an own NF-e's
-        // direction chooses between two; another direction opens nothing)
+        // a detail word: the detail screen opens over the search, modally (an own NF-e's
+        // direction chooses between two; another direction opens nothing). The search is not
+        // hidden: hiding it would end it, and closing the detail would leave the user nowhere.
         const QString palavra = LBLPROCESSO->text();
         const auto mesmaPalavra = [&palavra](const Detalhe& d) { return palavra == QLatin1String(d.palavra); };
         const Detalhe* primeiro = std::find_if(std::begin(DETALHES), std::end(DETALHES), mesmaPalavra);
         if (primeiro == std::end(DETALHES)) return;
-        Hide();
         G_CONTEXTO = QString::fromUtf8(primeiro->contexto);
         const Detalhe* detalhe = std::find_if(std::begin(DETALHES), std::end(DETALHES), [&](const Detalhe& d) {
             return mesmaPalavra(d) && (!d.tpNF || LBLTpNf->text() == QLatin1String(d.tpNF));
@@ -209,6 +210,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
         Form& tela = Registro::telaPorNome(QString::fromLatin1(detalhe->tela));
         tela.definirLegenda(QStringLiteral("LBLPROCESSO"), QStringLiteral("INICIAR"));
         tela.Show(true);
+        // the detail closed: the search is back at its start for the next document (its numbers
+        // stay until the next search)
+        if (!Registro::porNome(QStringLiteral("FISCAL_FRMDETALHE_DOCFISCAL"))) return;
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
     });
 }
 
@@ -248,7 +254,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::GRIDDADOS_Click()
 
 void FISCAL_FRMDETALHE_DOCFISCAL::BTAJUDA_Click()
 {
-    trap("T-0166-00100", "BTAJUDA_Click ", [] {});
+    trap("T-0166-00100", "BTAJUDA_Click ", [] { abrirAjuda(); });
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::BtCancelar_Click()

@@ -50,10 +50,10 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarControles()
     FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 11760, 1080);
     LBLSELECAO = rotulo("LBLSELECAO", {}, 120, 240, 5640, FRAOPCAO);
     LBLNOME_PSE = rotulo("LBLNOME_PSE", {}, 5880, 240, 5760, FRAOPCAO);
-    LBLPROCESSO = rotulo("LBLPROCESSO", {}, 120, 630, 2400, FRAOPCAO);
     LBLAJUDA = rotulo("LBLAJUDA", {}, 2640, 630, 9000, FRAOPCAO);
-    for (auto [membro, nome] : {std::pair{&LBLFORMULARIO, "LBLFORMULARIO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"},
-                                {&LBLPSE, "LBLPSE"}})
+    // the action word is the screen's state, not a text for the user
+    for (auto [membro, nome] : {std::pair{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLFORMULARIO, "LBLFORMULARIO"},
+                                {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}})
         *membro = criarOculto<Rotulo>(QString::fromLatin1(nome), FRAOPCAO);
 
     // --- the three pages

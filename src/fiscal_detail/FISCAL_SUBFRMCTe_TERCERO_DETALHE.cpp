@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
+#include "sem_acao.h"
 #include "impressao_nfe.h"
 
 using namespace plataforma;
@@ -56,6 +57,8 @@ PerfilDocumento descricao()
     p.statusNoDocumento = true;
     p.processoDocumento = "879";
     p.botoesDocumento = {"BTDANFE", "BTXML", "BTPDF", "BTRPROD"};
+    p.modelo = 57;
+    p.pedido = "INFORME O CTe E TECLE ENTER";
     return p;
 }
 
@@ -78,7 +81,7 @@ void FISCAL_SUBFRMCTe_TERCERO_DETALHE::IDENTIFICAR_OUTROFORMULARIO()
 // The help of this screen is not written: the button does nothing.
 void FISCAL_SUBFRMCTe_TERCERO_DETALHE::BTAJUDA_Click()
 {
-    trap("T-0471-00100", "BTAJUDA_Click", [] {});
+    trap("T-0471-00100", "BTAJUDA_Click", [] { abrirAjuda(); });
 }
 
 void FISCAL_SUBFRMCTe_TERCERO_DETALHE::BTRPROD_Click()

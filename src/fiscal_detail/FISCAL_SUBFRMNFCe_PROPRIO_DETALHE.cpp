@@ -44,6 +44,8 @@ PerfilDocumento descricao()
     p.abaSaida = 1;
     p.statusNoDocumento = true;
     p.botoesDocumento = {"BTDANFE", "BTXML", "BTPDF"};
+    p.modelo = 65;
+    p.pedido = "INFORME A NFCe E TECLE ENTER";
     return p;
 }
 

@@ -42,6 +42,8 @@ PerfilDocumento descricao()
     p.abasDocumento = {1, 2, 3, 4, 5};
     p.quadrosDocumento = {"FRAFISCAL", "FRADADOSAD"};
     p.partes = {.soClientesFornecedores = true, .empresaDestinataria = true};
+    p.modelo = 65;
+    p.pedido = "INFORME A NFCe E TECLE ENTER";
     return p;
 }
 

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE.h"
+#include "sem_acao.h"
 #include "rotulos_nfe.h"
 
 #include "fiscal/grades_nfe.h"
@@ -33,7 +34,7 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE()
     BTAJUDA->Click = [this] { BTAJUDA_Click(); };
     GRIDDADOS->Click = [this] { GRIDDADOS_Click(); };
     // the invoice's printout, XML and PDF belong to the program that issues it
-    for (Botao* b : {BTDANFE, BTXML, BTPDF}) b->Click = [] {};
+    semAcaoNestaVersao({BTDANFE, BTXML, BTPDF});
 }
 
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::Form_Load()
@@ -215,7 +216,10 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::BtSair_Click()
     trap("T-0467-00102", "BtSair_Click", [this] { Unload(); });
 }
 
-void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::BTAJUDA_Click() {}
+void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::BTAJUDA_Click()
+{
+    trap("T-0467-00100", "BTAJUDA_Click", [] { abrirAjuda(); });
+}
 
 // The grid lists nothing on this screen; a click on it reads the number on display again.
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::GRIDDADOS_Click()

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE.h"
+#include "sem_acao.h"
 #include "rotulos_nfe.h"
 
 #include "fiscal/grades_nfe_terceiro.h"
@@ -27,7 +28,7 @@ FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE()
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BtSair->Click = [this] { BTSAIR_Click(); };
     // the invoice's printout, XML and PDF belong to the program that received it
-    for (Botao* b : {BTDANFE, BTXML, BTPDF}) b->Click = [] {};
+    semAcaoNestaVersao({BTDANFE, BTXML, BTPDF});
 }
 
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::Form_Load()

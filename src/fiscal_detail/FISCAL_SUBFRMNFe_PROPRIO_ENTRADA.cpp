@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA.h"
+#include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
@@ -57,7 +58,8 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
     BTFFD->Click = [this] { BTFFD_Click(); };
     BTFEF->Click = [this] { BTFEF_Click(); };
     // no action on this screen: help, the DANFE, the PDF and the exit control belong to other programs
-    for (Botao* b : {BTAJUDA, BTDANFE, BTPDF, BTCTRLES}) b->Click = [] {};
+    BTAJUDA->Click = [this] { trap("T-0056-000100", "BTAJUDA_Click", [] { abrirAjuda(); }); };
+    semAcaoNestaVersao({BTDANFE, BTPDF, BTCTRLES});
 }
 
 Rotulo* FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::rotulo(const QString& nome) const
@@ -523,8 +525,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTRPROD_Click()
     trap("T-0056-000027", "BTRPROD_Click", [this] { imprimirCopias([this] { RELATORIO_RELPROD(); }); });
 }
 
-// The related-data grid of this screen holds no rows: the report prints its header, column
-// heads and footers.
+// The report lists the receipt's units when the related-data grid holds them (the receipt
+// layout: unit, name, part number, control number, serial and situation), else the note's own
+// items (code and name); the header ends with the fiscal number, without a protocol line.
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
 {
     trap("T-0056-000028", "RELATORIO_RELPROD", [this] {
@@ -532,13 +535,16 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
         r.empresa = core::SESSAO().EMPRESA;
         r.emitente = texto("LBLEMITENTE");
         r.NR_DF = texto("LBLNR_DF");
-        r.dhEmi = texto("LBLdhEmi");
+        r.dhEmi = texto("LBLdhEmi").isEmpty() ? texto("LBLDT_DF") : texto("LBLdhEmi");
         r.NR_FISCAL = LBLNR_FISCAL->text();
         r.tpNF = LBLTpNf->text();
-        // the line reads the related-data grid's columns 5 (service order), 3, 4, 6, 7 and 16; the
-        // header ends with the fiscal number, without a protocol line
-        r.colunas = fiscal::ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};
-        fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
+        if (GRIDRELDADOS->Rows() > 1 && GRIDRELDADOS->Cols() >= 14) {
+            r.colunas = fiscal::ColunasRelatorioProdutos{3, 10, 8, 4, 5, 7};
+            fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
+        } else {
+            r.colunas = fiscal::ColunasRelatorioProdutos{-1, 2, 1, -1, -1, -1};
+            fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDPEDIDO);
+        }
     });
 }
 

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_PROPRIO_SAIDA.h"
+#include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
@@ -46,8 +47,8 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA() : TelaDetalheFi
     BTRPROD->Click = [this] { BTRPROD_Click(); };
     BTFFD->Click = [this] { BTFFD_Click(); };
     BTFEF->Click = [this] { BTFEF_Click(); };
-    // no action on this screen: the NF-e is issued, printed and filed by another program
-    for (Botao* b : {BTDANFE, BTXML, BTPDF, BTCTRLES}) b->Click = [] {};
+    // the NF-e is issued, printed and filed by another program: these buttons say so
+    semAcaoNestaVersao({BTDANFE, BTXML, BTPDF, BTCTRLES});
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::Form_Load()
@@ -357,7 +358,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
         r.empresa = core::SESSAO().EMPRESA;
         r.emitente = texto("LBLEMITENTE");
         r.NR_DF = texto("LBLNR_DF");
-        r.dhEmi = texto("LBLdhEmi");
+        // a note without its emission time shows its date
+        r.dhEmi = texto("LBLdhEmi").isEmpty() ? texto("LBLDT_DF") : texto("LBLdhEmi");
         r.NR_FISCAL = LBLNR_FISCAL->text();
         r.tpNF = LBLTpNf->text();
         r.protocolo = texto("LBLRMX");
@@ -465,7 +467,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTEMITENTE_Click()
     });
 }
 
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTAJUDA_Click() {}
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTAJUDA_Click()
+{
+    trap("T-0462-000100", "BTAJUDA_Click", [] { abrirAjuda(); });
+}
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BtSair_Click()
 {

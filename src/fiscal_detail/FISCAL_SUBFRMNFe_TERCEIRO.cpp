@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFe_TERCEIRO.h"
+#include "sem_acao.h"
 #include "impressao_nfe.h"
 #include "itens_nota.h"
 #include "rotulos_nfe.h"
@@ -45,7 +46,7 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO() : TelaProcesso(QStringLit
     BTFEF->Click = [this] { BTFEF_Click(); };
     BTFFD->Click = [this] { BTFFD_Click(); };
     // no action on this screen: the DANFE and the transport detail belong to other programs
-    for (Botao* b : {BTDANFE, BTTRANSPORTE}) b->Click = [] {};
+    semAcaoNestaVersao({BTDANFE, BTTRANSPORTE});
 }
 
 Rotulo* FISCAL_SUBFRMNFe_TERCEIRO::rotulo(const QString& nome) const { return qobject_cast<Rotulo*>(controle(nome)); }
@@ -366,8 +367,16 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BtSair_Click()
     trap("T-0463-00102", "BtSair_Click", [this] { Unload(); });
 }
 
-void FISCAL_SUBFRMNFe_TERCEIRO::BTAJUDA_Click() {}
-void FISCAL_SUBFRMNFe_TERCEIRO::BTPDF_Click() {}
+void FISCAL_SUBFRMNFe_TERCEIRO::BTAJUDA_Click()
+{
+    trap("T-0545-000100", "BTAJUDA_Click", [] { abrirAjuda(); });
+}
+
+// the received note's PDF is its issuer's: not made here
+void FISCAL_SUBFRMNFe_TERCEIRO::BTPDF_Click()
+{
+    trap("T-0545-000101", "BTPDF_Click", [] { plataforma::ui::mensagem(MSG_FUNCAO_INDISPONIVEL); });
+}
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTEMITENTE_Click()
 {

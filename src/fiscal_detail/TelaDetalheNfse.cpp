@@ -1,4 +1,5 @@
 #include "TelaDetalheNfse.h"
+#include "sem_acao.h"
 #include "rotulos_nfe.h"
 
 #include "platform/globais.h"
@@ -118,7 +119,7 @@ void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestina
     BTDESTINATARIO->setText(QStringLiteral("Dest"));
     for (Botao* b : {BTEMITENTE, BTDESTINATARIO}) {
         b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
-        b->Click = [] {};  // no action on these screens
+        semAcaoNestaVersao({b});  // the parties' details are not shown from these screens
     }
     for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE "},
                                           {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3000, "DESTINATARIO"}}) {

@@ -1,4 +1,5 @@
 #include "TelaDocumentoNumero.h"
+#include "sem_acao.h"
 #include "rotulos_nfe.h"
 
 #include "fiscal/consulta_documento.h"
@@ -81,7 +82,7 @@ void TelaDocumentoNumero::criarFaixas()
     CMBOPCAO->setEditable(false);
     auto* pesquisa = moldura("FRAPESQUISA", FRAOPCAO, 3840, 60, 4560, 1200, "INFORME O NUMERO DA NOTA FISCAL E TECLE ENTER");
     auto* mostra = criar<Rotulo>(QStringLiteral("LBLMOSTRAOS"), 120, 300, 4320, 240, pesquisa);
-    mostra->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
+    mostra->setText(QString::fromUtf8(perfil_.pedido));
     TXTNUMERO = criar<CaixaTexto>(QStringLiteral("TXTNUMERO"), 120, 660, 2400, 315, pesquisa);
     TXTNUMERO->setLimiteDigitacao(10);
 
@@ -115,9 +116,9 @@ void TelaDocumentoNumero::concluirControles(Grade* itens, const QStringList& ent
     BtCancelar->Click = [this] { BtCancelar_Click(); };
     TXTNUMERO->KeyPress = [this](int& k) { TXTNUMERO_KeyPress(k); };
     // the NF-e's printout, file and PDF belong to the program that issues it; the party and
-    // transport details are other screens: these buttons do nothing here
+    // transport details are other screens: these buttons say they are not here
     for (const char* n : {"BTDANFE", "BTXML", "BTPDF", "BTEMITENTE", "BTDESTINATARIO", "BTTRANSPORTE"})
-        if (temControle(L(n))) controleComo<Botao>(L(n))->Click = [] {};
+        if (temControle(L(n))) semAcaoNestaVersao({controleComo<Botao>(L(n))});
     const CodigosDocumento& c = perfil_.codigos;
     if (c.GRIDPEDIDO_Click.codigo) itens_->Click = [this] { GRIDPEDIDO_Click(); };
     if (c.BTANULARSEL_Click.codigo) controleComo<Botao>(QStringLiteral("BTANULARSEL"))->Click = [this] { BTANULARSEL_Click(); };
@@ -290,7 +291,8 @@ void TelaDocumentoNumero::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->Text(), 55, QStringLiteral("SAIDA"), *n))
+        // the screen's own model: a CT-e screen finds CT-e, an NFC-e screen NFC-e
+        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->Text(), perfil_.modelo, QStringLiteral("SAIDA"), *n))
             G_VER = QStringLiteral("VER");
     });
 }

@@ -58,6 +58,9 @@ struct PerfilDocumento {
     // The document buttons shown in "SEL" under process "879" (BtSair and BtCancelar always are).
     std::vector<const char*> botoesDocumento;
     fiscal::OpcoesParte partes;
+    // The model of the documents the screen looks up by number, and the entry's prompt for it.
+    long long modelo = 55;
+    const char* pedido = "INFORME A NFe E TECLE ENTER";
 };
 
 // The names these screens give the engine's labels (those of form 469), and a screen's own on

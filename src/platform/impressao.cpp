@@ -783,7 +783,7 @@ double Impressora::descarregarLinha()
 namespace {
 RelatorForaDaArea g_relatorForaDaArea;
 RelatorFimDocumento g_relatorFimDocumento;
-}
+}  // namespace
 
 void definirRelatorFimDocumento(RelatorFimDocumento relator)
 {

@@ -46,9 +46,10 @@ int mensagem(const QString& texto, int estilo = OK_SOMENTE, const QString& titul
 // nullptr: real message boxes.
 void definirProvedorMensagens(ProvedorMensagens* provedor);
 
-// From now on every reading statement (a search, a report, an export, a lookup) shows the busy
-// cursor over the program's windows while it runs, so a long one never looks frozen; `false`
-// stops it. The program turns it on at start.
+// From now on every reading statement (a search, a report, an export, a lookup) and every
+// printout (from a document's first output to its end) shows the busy cursor over the program's
+// windows while it runs, so a long one never looks frozen; `false` stops it. The program turns it
+// on at start.
 void mostrarEsperaNasLeituras(bool mostrar = true);
 
 }  // namespace plataforma::ui

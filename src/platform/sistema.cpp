@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -221,8 +223,9 @@ namespace {
 // The desktop's opener, started without a shell; false when it cannot be started. The program
 // goes on at once: the opener ends soon when it has handed the file to a program or found none,
 // and on a plain desktop it stays on running the program itself for as long as the document is
-// open, so waiting for it would hold the program. `falhou` is told when it ends in failure. It is
-// left to end on its own.
+// open, so waiting for it would hold the program. `falhou` is told when it ends in failure within
+// moments (it found no program for the file); one that ends later ran the viewer, which the user
+// closed, and its end says nothing about the opening. It is left to end on its own.
 bool abrirComAbridor(const QString& abridor, const QString& arquivo, std::function<void()> falhou)
 {
     auto* processo = new QProcess;
@@ -230,10 +233,16 @@ bool abrirComAbridor(const QString& abridor, const QString& arquivo, std::functi
     processo->setArguments({arquivo});
     processo->setStandardOutputFile(QProcess::nullDevice());
     processo->setStandardErrorFile(QProcess::nullDevice());
+    // an opener that found no program answers within moments; one that ends later ran the viewer
+    auto relogio = std::make_shared<QElapsedTimer>();
+    relogio->start();
     QObject::connect(processo, &QProcess::finished, processo,
-                     [processo, falhou = std::move(falhou)](int codigo, QProcess::ExitStatus estado) {
+                     [processo, relogio, falhou = std::move(falhou)](int codigo, QProcess::ExitStatus estado) {
+                         constexpr qint64 RESPOSTA_MS = 3000;
                          processo->deleteLater();
-                         if ((estado != QProcess::NormalExit || codigo != 0) && falhou) falhou();
+                         if ((estado != QProcess::NormalExit || codigo != 0) && relogio->elapsed() < RESPOSTA_MS &&
+                             falhou)
+                             falhou();
                      });
     processo->start();
     if (!processo->waitForStarted(5000)) {

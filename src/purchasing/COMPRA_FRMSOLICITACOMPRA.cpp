@@ -49,8 +49,11 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 4200, 315}, {&CMBOPCAO, "CMBOPCAO", 4440, 300, 2040, 315}});
     CMBOPCAO->hide();
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 60, 5040, 840}});
+    // the longest help (four lines and more) whole, from the top down to the tabs
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 0, 5040, 950}});
     LBLAJUDA->setWordWrap(true);
+    LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LBLAJUDA->setFontSize(7);
 
     ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLSELECAO, "LBLSELECAO"},
                    {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLOUTROFORM, "LBLOUTROFORM"},
@@ -963,6 +966,12 @@ void COMPRA_FRMSOLICITACOMPRA::BTENCERRARPEDIDO_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_FLUXO_TRABALHO();
+        // the user is told the request left this screen and where it went
+        const auto pse = regras::inteiro(LBLPSE->text());
+        QString destino = pse && *pse ? core::BUSCAR_SELECAO_POR_PSE(*pse) : QString();
+        if (destino == QLatin1String("SEM PSE") || destino == QLatin1String("VERIFICAR CAMPO NULO")) destino.clear();
+        mensagem(QStringLiteral("SOLICITAÇÃO DE COMPRA NR ") + LBLnScpra->text() + QStringLiteral(" ENCERRADA") +
+                 (destino.isEmpty() ? QString() : QStringLiteral(" E ENCAMINHADA PARA ") + destino));
         BTCANCELAR_Click();
     });
 }

@@ -45,12 +45,13 @@ constexpr std::array<grade::Coluna, 13> COLUNAS_ITENS{{
     {"NCM", 1000, grade::CENTRO},
 }};
 
-constexpr std::array<grade::Coluna, 5> COLUNAS_PREVISAO{{
+constexpr std::array<grade::Coluna, 6> COLUNAS_PREVISAO{{
     {"ITEM", 600, grade::CENTRO},
     {"PARCELA", 1200, grade::CENTRO},
     {"DATA PREVISAO", 1500, grade::CENTRO},
     {"VALOR PREVISTO", 1800, grade::ESQUERDA},
     {"OPERAÇÃO FINANCEIRA", 2600, grade::CENTRO},
+    {"SITUAÇÃO", 2600, grade::CENTRO},
 }};
 
 constexpr std::array<grade::Coluna, 8> COLUNAS_FLUXO{{
@@ -85,6 +86,8 @@ void escreverLinhas(Grade* g, const std::vector<QStringList>& linhas)
         for (int c = 0; c < linhas[k].size(); ++c) g->setTextMatrix(static_cast<int>(k) + 1, c, linhas[k][c]);
 }
 
+const QString MOEDA = QStringLiteral("##,###,##0.00");
+
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 
 void mostrarRecusa(const RecusaOcf& r)
@@ -101,7 +104,8 @@ void mostrarRecusa(const RecusaOcf& r)
 
 COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER() : TelaProcesso("COMPRA_FRMSOLICITACOMPRA_CMER")
 {
-    setWindowTitle(QStringLiteral("CMER  SOLICITAÇÃO DE COMPRA"));
+    // the menu's name of the screen: its orders are direct purchases, not purchase requests
+    setWindowTitle(QStringLiteral("CMER  COMPRA DIRETA"));
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
     criarControles();
@@ -182,7 +186,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::criarControles()
                              "    TOTAL PRODUTO    TOTAL TRANSPORTE  OUTRAS DESPESA  VALOR TOTAL R$"},
                             {&LBLVLOC_PRODUTO, "LBLVLOC_PRODUTO", 120, 2640, 1900, 285},
                             {&LBLVLOC_TRANSPORTE, "LBLVLOC_TRANSPORTE", 2100, 2640, 1900, 285},
-                            {&LBLVLOC_OUTROS, "LBLVLOC_OUTROS", 4080, 2640, 1900, 285}});
+                            {&LBLVLOC_OUTROS, "LBLVLOC_OUTROS", 4080, 2640, 1900, 285},
+                            {&LBLVLOC_TOTAL, "LBLVLOC_TOTAL", 6060, 2640, 2400, 285}});
     tabela<Moldura>(FRAOCF, {{&FRAESTATISTICA, "FRAESTATISTICA", 120, 3040, 11280, 1140, "ESTATISTICA"}});
     tabela<Rotulo>(FRAESTATISTICA, {{nullptr, "LBLMGRD", 120, 300, 2000, 285, "GRUPO DESPESA"},
                                     {&LBLGRD, "LBLGRD", 2160, 300, 700, 285},
@@ -610,6 +615,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
                 {LBLSTATUS_MERIDANO, &o->STATUS},
             };
             for (const auto& [rotulo, valor] : campos) rotulo->setText(*valor);
+            LBLVLOC_TOTAL->setText(o->vOCF);
             for (QWidget* w : std::initializer_list<QWidget*>{LBLMPRAZOOPFI, LBLPRAZOOPFI, LBLTPAR})
                 w->setVisible(o->PARCELADO);
         }
@@ -638,6 +644,12 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDRELDADOS()
             return;
         }
         escreverLinhas(GRIDRELDADOS, itens.linhas);
+        // the order's value split: its products and what the order adds beyond them
+        const auto total = texto::lerNumero(LBLVALOROC->text());
+        LBLVLOC_PRODUTO->setText(texto::formatar(itens.VALOR, MOEDA));
+        LBLVLOC_TRANSPORTE->setText(texto::formatar(plataforma::Decimal(0), MOEDA));
+        LBLVLOC_OUTROS->setText(total && *total > itens.VALOR ? texto::formatar(*total - itens.VALOR, MOEDA)
+                                                              : texto::formatar(plataforma::Decimal(0), MOEDA));
         LBLTOTALITEMS->setText(QString::number(itens.ITEMS));
         LBLTOTALSUBITEMS->setText(texto::textoNumero(itens.QTDE));
     });
@@ -652,13 +664,25 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDFIN_OCF_PREVISAO()
 {
     trap("P-0387-00039", "CARREGAR_GRIDFIN_OCF_PREVISAO", [this] {
         AJUSTAR_GRIDFIN_OCF_PREVISAO();
-        const std::vector<QStringList> linhas = BUSCAR_PREVISAO_OCF();
+        // the instalments of the order shown, a cancelled one marked and left out of the total
+        PrevisaoOcf previsao;
+        if (const auto ocf = NUMERO_OCF(LBLNROCF->text())) previsao = BUSCAR_PREVISAO_OCF(*ocf);
+        const std::vector<QStringList>& linhas = previsao.linhas;
+        LBLPOSICAOFIN->setText(texto::formatar(previsao.TOTAL, MOEDA));
         if (linhas.empty()) {
             mensagem(NAO_ENCONTRADO);
             CMBSEL->setTextValue(QString());
             return;
         }
         escreverLinhas(GRIDPCX, linhas);
+        constexpr long long VERMELHO = 0x0000FF;
+        for (const int l : previsao.CANCELADAS) {
+            GRIDPCX->setRow(l);
+            for (int c = 0; c < GRIDPCX->Cols(); ++c) {
+                GRIDPCX->setCol(c);
+                GRIDPCX->setCellForeColor(VERMELHO);
+            }
+        }
         GRIDPCX->show();
     });
 }

@@ -1,11 +1,49 @@
 #include "COMPRA_FRMSTATUSCOMPRA.h"
 
+#include "status_compra.h"
+
+#include "services/grades.h"
+
 #include "platform/globais.h"
+#include "platform/regras.h"
+
+#include <array>
 
 using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace purchasing {
+
+namespace {
+
+const QString AJUDA_PESQUISA = QStringLiteral(
+    "INFORME O NR DA COMPARAÇÃO E/OU O COD DA PEÇA E TECLE PESQUISAR");
+
+// The cells of a comparison item the list shows (of the 41 the read gives), with their headings.
+struct ColunaStatus {
+    int celula;
+    services::grade::Coluna coluna;
+};
+const std::array<ColunaStatus, 16> COLUNAS_STATUS{{
+    {0, {"SITUAÇÃO", 1100, services::grade::ESQUERDA}},
+    {2, {"NR CCPRA", 1000, services::grade::CENTRO}},
+    {1, {"NR SCPRA", 1000, services::grade::CENTRO}},
+    {4, {"ITEM", 600, services::grade::CENTRO}},
+    {5, {"COD PEÇA", 1200, services::grade::ESQUERDA}},
+    {6, {"NOME DA PEÇA", 3000, services::grade::ESQUERDA}},
+    {7, {"PARTNUMBER", 1400, services::grade::ESQUERDA}},
+    {8, {"QTDE COTADA", 1200, services::grade::CENTRO}},
+    {9, {"VL COTAÇÃO", 1300, services::grade::CENTRO}},
+    {10, {"VL TOTAL", 1300, services::grade::CENTRO}},
+    {11, {"MOEDA", 900, services::grade::CENTRO}},
+    {23, {"STATUS COTAÇÃO", 2000, services::grade::ESQUERDA}},
+    {28, {"STATUS COMPARAÇÃO", 2200, services::grade::ESQUERDA}},
+    {29, {"OCF", 1200, services::grade::ESQUERDA}},
+    {30, {"STATUS OCF", 2000, services::grade::ESQUERDA}},
+    {40, {"STATUS COMPRA", 2000, services::grade::ESQUERDA}},
+}};
+
+}  // namespace
 
 COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : TelaProcesso("COMPRA_FRMSTATUSCOMPRA")
 {
@@ -26,12 +64,20 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : TelaProcesso("COMPRA_FRMSTATU
     BTPESQUISAR->hide();
     TABGERAL = criar<Abas>("TABGERAL", 120, 1500, 11760, 7300);
     TABGERAL->criarAbas({"Pesquisa"});
+    tabela<Moldura>(TABGERAL->pagina(0), {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, 11520, 6720, "STATUS DAS COTAÇÕES"}});
+    tabela<Rotulo>(FRAPESQUISA, {{nullptr, "LBLMNRCCPRA", 120, 360, 1800, 285, "NR COMPARAÇÃO"},
+                                 {nullptr, "LBLMCODPECA", 4200, 360, 1500, 285, "COD PEÇA"}});
+    tabela<CaixaTexto>(FRAPESQUISA, {{&TXTNRCCPRA, "TXTNRCCPRA", 1980, 320, 1800, 315},
+                                     {&TXTCODPECA, "TXTCODPECA", 5760, 320, 2400, 315}});
+    TXTNRCCPRA->setLimiteDigitacao(10);
+    GRIDCONSULTA = criar<Grade>("GRIDCONSULTA", 120, 840, 11280, 5760, FRAPESQUISA);
     TABGERAL->hide();
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     BTAJUDA->Click = [this] { BTAJUDA_Click(); };
     BtSair->Click = [this] { BtSair_Click(); };
     BTCancelar->Click = [this] { BTCancelar_Click(); };
+    BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
 }
 
 void COMPRA_FRMSTATUSCOMPRA::Form_Load()
@@ -69,6 +115,11 @@ void COMPRA_FRMSTATUSCOMPRA::MOSTRAR_BOTOES()
     trap("P-0275-00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : {BtSair, BTPESQUISAR, BTCancelar}) b->hide();
         if (emAcao("INICIAR")) BtSair->show();
+        // a chosen process searches; the cancel button stands where the search one would
+        if (emAcao("INFORMAR")) {
+            BtSair->show();
+            BTPESQUISAR->show();
+        }
     });
 }
 
@@ -77,6 +128,15 @@ void COMPRA_FRMSTATUSCOMPRA::MOSTRAR_OBJETOS()
     trap("P-0275-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
         for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL}) w->hide();
+        if (emAcao("INFORMAR")) {
+            FRAOPCAO->show();
+            LBLAJUDA->show();
+            LBLAJUDA->setText(AJUDA_PESQUISA);
+            TABGERAL->show();
+            TABGERAL->setTab(0);
+            SetFocus(TXTNRCCPRA);
+            return;
+        }
         if (!emAcao("INICIAR")) return;
         FRAOPCAO->show();
         LBLAJUDA->show();
@@ -86,12 +146,23 @@ void COMPRA_FRMSTATUSCOMPRA::MOSTRAR_OBJETOS()
 
 void COMPRA_FRMSTATUSCOMPRA::CMBSEL_Click()
 {
-    trap("P-0275-00009", "CMBSEL_Click", [this] { guardarProcessoEscolhido(); });
+    trap("P-0275-00009", "CMBSEL_Click", [this] {
+        if (!guardarProcessoEscolhido()) return;
+        TXTNRCCPRA->clear();
+        TXTCODPECA->clear();
+        AJUSTAR_GRIDESTOQUE_CCPRA();
+        LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        INICIAR_TELA();
+    });
 }
 
 void COMPRA_FRMSTATUSCOMPRA::BTAJUDA_Click()
 {
-    trap("P-0275-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+    trap("P-0275-00100", "BTAJUDA_Click", [] {
+        // the help of this screen, not of the screen that kept the context before
+        G_CONTEXTO_RECEBIDO = QStringLiteral("STATUS DE COMPRA");
+        Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true);
+    });
 }
 
 void COMPRA_FRMSTATUSCOMPRA::BtSair_Click()
@@ -104,6 +175,47 @@ void COMPRA_FRMSTATUSCOMPRA::BTCancelar_Click()
     trap("P-0275-00101", "BTCancelar_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::BTPESQUISAR_Click()
+{
+    trap("P-0275-00002", "BTPESQUISAR_Click ", [this] { CARREGAR_GRIDESTOQUE_CCPRA(); });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::AJUSTAR_GRIDESTOQUE_CCPRA()
+{
+    trap("P-0275-00009", "AJUSTAR_GRIDESTOQUE_CCPRA", [this] {
+        services::grade::iniciarLayout(*GRIDCONSULTA, static_cast<int>(COLUNAS_STATUS.size()), false);
+        std::vector<services::grade::Coluna> colunas;
+        for (const ColunaStatus& c : COLUNAS_STATUS) colunas.push_back(c.coluna);
+        services::grade::disporColunas(*GRIDCONSULTA, colunas, false);
+    });
+}
+
+void COMPRA_FRMSTATUSCOMPRA::CARREGAR_GRIDESTOQUE_CCPRA()
+{
+    trap("P-0275-00010", "CARREGAR_GRIDESTOQUE_CCPRA", [this] {
+        AJUSTAR_GRIDESTOQUE_CCPRA();
+        std::optional<long long> numero;
+        if (!TXTNRCCPRA->text().trimmed().isEmpty()) {
+            numero = regras::inteiro(TXTNRCCPRA->text().trimmed());
+            if (!numero) {
+                mensagem(QStringLiteral("O NUMERO DA COMPARAÇÃO DEVE SER UM NUMERO"));
+                SetFocus(TXTNRCCPRA);
+                return;
+            }
+        }
+        const StatusCompra s = BUSCAR_STATUS_COMPRA(numero, TXTCODPECA->text().trimmed());
+        if (s.linhas.empty()) {
+            mensagem(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"));
+            return;
+        }
+        GRIDCONSULTA->setRows(1 + static_cast<int>(s.linhas.size()));
+        for (int l = 0; l < static_cast<int>(s.linhas.size()); ++l)
+            for (int c = 0; c < static_cast<int>(COLUNAS_STATUS.size()); ++c)
+                GRIDCONSULTA->setTextMatrix(l + 1, c, s.linhas[static_cast<std::size_t>(l)].value(COLUNAS_STATUS[c].celula));
+        GRIDCONSULTA->setRow(1);
     });
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The purchase status query (form 275, "STATUS DE COMPRA"), opened from the purchase request
-// screen with nothing handed over: its process list with the help line, help and exit. Its
-// search is not offered (no state shows the search button).
+// screen with nothing handed over: its process list with the help line, help and exit. A chosen
+// process offers the search over the purchase comparisons (a comparison number and a part code,
+// either or both): Pesquisar lists the live items with their statuses, or says none was found.
 
 #include "processo/TelaProcesso.h"
 
+#include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 
@@ -26,10 +28,16 @@ public:
     void BTAJUDA_Click();
     void BtSair_Click();
     void BTCancelar_Click();
+    void BTPESQUISAR_Click();
+    void AJUSTAR_GRIDESTOQUE_CCPRA();
+    void CARREGAR_GRIDESTOQUE_CCPRA();
 
     using Botao = plataforma::ui::Botao;
     Botao *BTAJUDA, *BtSair, *BTPESQUISAR, *BTCancelar;
     plataforma::ui::Abas* TABGERAL;
+    plataforma::ui::Moldura* FRAPESQUISA = nullptr;
+    plataforma::ui::CaixaTexto *TXTNRCCPRA = nullptr, *TXTCODPECA = nullptr;
+    plataforma::ui::Grade* GRIDCONSULTA = nullptr;
 };
 
 }  // namespace purchasing

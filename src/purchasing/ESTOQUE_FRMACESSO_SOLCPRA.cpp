@@ -47,10 +47,11 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
 
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 4420, 20, 7460, 1100, "SELECIONE A OPÇÃO"}});
     tabela<Rotulo>(FRAOPCAO, {{nullptr, "LBLMESTOQUE", 120, 280, 1200, 285, "ESTOQUE .:"},
-                              {&LBLSEL, "LBLSEL", 3480, 280, 3860, 285},
+                              {&LBLSEL, "LBLSEL", 3980, 280, 3360, 285},
                               {&LBLAJUDA, "LBLAJUDA", 120, 600, 7220, 480}});
     LBLAJUDA->setWordWrap(true);
-    tabela<Combo>(FRAOPCAO, {{&CMBESTOQUE, "CMBESTOQUE", 1380, 240, 2000, 315}});
+    // wide enough for the longest stock kind ("ESTOQUE DE REPARO")
+    tabela<Combo>(FRAOPCAO, {{&CMBESTOQUE, "CMBESTOQUE", 1380, 240, 2500, 315}});
     CMBESTOQUE->setEditable(false);
 
     ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLFORMULARIO, "LBLFORMULARIO"},

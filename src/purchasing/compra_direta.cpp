@@ -215,25 +215,29 @@ ItensPcfor BUSCAR_ITENS_PCFOR(long long NR_PCFOR)
                             t("NCM")});
         ++r.ITEMS;
         if (!rs["QTDE"].ehNulo()) r.QTDE += rs["QTDE"].decimal();
+        if (!rs["vStoCPRA"].ehNulo()) r.VALOR += rs["vStoCPRA"].decimal();
     }
     return r;
 }
 
-std::vector<QStringList> BUSCAR_PREVISAO_OCF()
+PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT A.PARCELA, A.DT_PCX, A.vPCX, B.OPERACAO_FINANCEIRA, A.NR_OCF, A.OPFI "
+        "SELECT A.PARCELA, A.DT_PCX, A.vPCX, B.OPERACAO_FINANCEIRA, A.SIT_REG, Z.STATUS "
         "FROM FIN_OCF_PREVISAO A LEFT JOIN finztr_opfi B ON B.OPFI = A.OPFI "
-        "WHERE A.SIT_REG = 'E' AND A.SPS = ? ORDER BY A.NR_OCF, A.DT_PCX, A.PARCELA");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {SPS_PREVISAO_OCF});
-    std::vector<QStringList> linhas;
-    linhas.reserve(static_cast<size_t>(rs.recordCount()));
-    // the columns by their place in the statement: a list of every order's rows
-    for (; !rs.eof(); rs.moveNext())
-        linhas.push_back({QString::number(static_cast<long long>(linhas.size()) + 1), rs.campo(0).texto(),
-                          data(rs.campo(1)), valor(rs.campo(2)), rs.campo(3).texto()});
-    return linhas;
+        "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+        "WHERE A.NR_OCF = ? AND A.SIT_REG IN ('E', 'X') ORDER BY A.DT_PCX, A.PARCELA");
+    PrevisaoOcf p;
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OCF}); !rs.eof(); rs.moveNext()) {
+        const bool cancelada = rs["SIT_REG"].texto() == QLatin1String("X");
+        p.linhas.push_back({QString::number(static_cast<long long>(p.linhas.size()) + 1), rs["PARCELA"].texto(),
+                            data(rs["DT_PCX"]), valor(rs["vPCX"]), rs["OPERACAO_FINANCEIRA"].texto(),
+                            cancelada ? SITUACAO_PARCELA_CANCELADA : rs["STATUS"].texto()});
+        if (cancelada) p.CANCELADAS.push_back(static_cast<int>(p.linhas.size()));
+        else if (!rs["vPCX"].ehNulo()) p.TOTAL += rs["vPCX"].decimal();
+    }
+    return p;
 }
 
 std::optional<long long> OCF_DO_FLUXO(const QString& CTRL, const QString& NR_CTRL)

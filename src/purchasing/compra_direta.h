@@ -60,13 +60,21 @@ struct ItensPcfor {
     std::vector<QStringList> linhas;
     long long ITEMS = 0;
     plataforma::Decimal QTDE;
+    plataforma::Decimal VALOR;  // the sum of the item totals (vStoCPRA; a Null total adds nothing)
 };
 ItensPcfor BUSCAR_ITENS_PCFOR(long long NR_PCFOR);
 
-// Every live forecast row still to be paid (status 770), of every order, five cells each: the
-// running number from 1, PARCELA, DATA PREVISAO, VALOR PREVISTO, OPERAÇÃO FINANCEIRA; by order
-// and instalment.
-std::vector<QStringList> BUSCAR_PREVISAO_OCF();
+// The instalments of order NR_OCF, live and cancelled, six cells each: the running number from 1,
+// PARCELA, DATA PREVISAO, VALOR PREVISTO, OPERAÇÃO FINANCEIRA and SITUAÇÃO ("CANCELADA" for a
+// cancelled row, else the text of its status); by date and instalment. TOTAL adds the live rows
+// only, and CANCELADAS says which rows (from 1) are cancelled.
+struct PrevisaoOcf {
+    std::vector<QStringList> linhas;
+    plataforma::Decimal TOTAL;
+    std::vector<int> CANCELADAS;
+};
+inline const QString SITUACAO_PARCELA_CANCELADA = QStringLiteral("CANCELADA");
+PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF);
 
 // The order a workflow row names: its NR_CTRL when its CTRL is "OCF" and the number is a key;
 // nothing for any other row.

@@ -416,6 +416,8 @@ TEST_F(ConclusaoRmx, TheConclusionAsksForLabelsAndProtocolOnTheRolePrintersAndCl
     std::vector<QString> ordem;
     for (const QString& n : FATLOG_FRMFATSERV_RMX::ESCRITORES())
         t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
+    // (the writers stand in: no protocol nor pre-invoice number was given)
+    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(QStringLiteral("Novo"), QStringLiteral("Novo")));
     esperarPerguntasImpressao();
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());

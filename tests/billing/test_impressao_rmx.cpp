@@ -13,6 +13,7 @@
 #include "core/ABERTURA.h"
 #include "services/grades_itens.h"
 
+#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
 
@@ -676,6 +677,32 @@ TEST_F(ReimpressaoRmx, TheReprintPrintsTheLabelsOrTheSheetOfTheShownProtocolOnIt
         }
         clicar(t, QStringLiteral("BTSAIR"));
     }
+}
+
+// Every printout shows the busy notice from its first output to its end: each label and the
+// protocol of a shipment tell it once each, and none stays on once the printing has ended (also
+// when a document fails).
+TEST_F(ImpressaoRmx, EachPrintoutTellsTheBusyNoticeFromItsFirstOutputToItsEnd)
+{
+    QStringList avisos;
+    db::definirAvisoEspera([&avisos](bool ocupado) { avisos << (ocupado ? "+" : "-"); });
+    FATLOG_FRMFATSERV_RMX& t = comUnidades();
+    t.CMBSITITEM->setTextValue(QStringLiteral("SEM GARANTIA"));
+    t.IMPRESSAO_ETIQUETA();
+    EXPECT_EQ(avisos.join(QString()), "+-+-+-");  // one label per unit
+    avisos.clear();
+    t.RELATORIO_REL_RMX_ENVIO_SERV();
+    EXPECT_EQ(avisos.join(QString()), "+-");
+    avisos.clear();
+    // a document that fails on a new page still ends the notice
+    impressoras.falharNovaPagina();
+    auto& p = impressao::Printer();
+    p.Print({"A"});
+    EXPECT_THROW(p.NewPage(), plataforma::ErroExecucao);
+    EXPECT_NO_THROW(p.EndDoc());
+    EXPECT_EQ(avisos.join(QString()), "+-");
+    impressoras.falharNovaPagina(false);
+    db::definirAvisoEspera(nullptr);
 }
 
 }  // namespace

@@ -223,7 +223,11 @@ TEST_F(RemessaRmx, TheUnitsOfARecordedProtocolInTheServiceAndNormalLayouts)
     EXPECT_EQ(primeiro[34], "SIM");
     EXPECT_TRUE(servico[1][23].isEmpty());
     EXPECT_TRUE(servico[1][24].isEmpty());
-    EXPECT_TRUE(servico[1][9].isEmpty());  // no service order 6002 in OS: its cells stay empty
+    // no service order 6002 in OS: its availability row gives the control number, and its first
+    // order item the purchase order
+    EXPECT_EQ(servico[1][9], "P000002");
+    EXPECT_EQ(servico[1][25], "OC-A");
+    EXPECT_EQ(servico[1][26], "71");
 
     struct Caso { long long tipo; QString ctrli; };
     for (const Caso& c : {Caso{6, "P000001"}, Caso{1, "P000001"}, Caso{3, ""}}) {

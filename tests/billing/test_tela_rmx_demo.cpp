@@ -25,6 +25,8 @@ using billing::FATLOG_FRMFATSERV_RMX;
 
 namespace {
 
+const QString TITULO_PROTOCOLO = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
+
 class TelaRmxDemo : public suporte::Teste {
 protected:
     void SetUp() override
@@ -34,6 +36,56 @@ protected:
         billing::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         janelaPrincipal(QStringLiteral("1"));
+    }
+
+    // The number the next row of that table takes.
+    static QString proximo(const char* tabela)
+    {
+        return QString::number(consultar("SELECT AUTO_INCREMENT AS N FROM information_schema.TABLES WHERE "
+                                         "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+                                         {QString::fromLatin1(tabela)})["N"]
+                                   .inteiro());
+    }
+
+    FATLOG_FRMFATSERV_RMX& abrir()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+        return static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    }
+
+    // The demo customer's four units 91611 to 91614 shipped (nothing printed); answers the new
+    // protocol.
+    long long concluirEnvio(FATLOG_FRMFATSERV_RMX& t)
+    {
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
+        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16001"));
+        sairDoCampo(t);
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximo("derec_rmx"), proximo("fiscal_arqlf")));
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                         "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                          SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
+                                         "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                         "PROTOCOLO RMX"),
+                          SIM_NAO, TITULO_PROTOCOLO, RESP_NAO);
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+        return consultar("SELECT MAX(RMX) AS R FROM derec_rmx")["R"].inteiro();
+    }
+
+    // A concluded protocol shown under one of the reprints.
+    void mostrar(FATLOG_FRMFATSERV_RMX& t, const char* processo, long long rmx)
+    {
+        menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTRMX"), QString::number(rmx));
+        teclar(t, QStringLiteral("TXTRMX"), 13);
     }
 };
 
@@ -46,9 +98,14 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
     EXPECT_TRUE(t.FRAMOSTRARRS->isVisibleTo(&t));
 
+    // Enter lists the invoice's units as leaving the box does; the search stays offered
     digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16001"));
-    sairDoCampo(t);
+    teclar(t, QStringLiteral("TXTNR_NFE"), 13);
     EXPECT_EQ(t.legenda("LBLDF"), "16001-02/12/2026");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 5);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisibleTo(&t));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    EXPECT_TRUE(t.BTPESQUISAR->isVisibleTo(&t));
     QStringList ordens;
     for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) ordens << t.GRIDDADOS->TextMatrix(l, 7);
     ASSERT_EQ(ordens, (QStringList{"91611", "91612", "91613", "91614"}));
@@ -91,6 +148,8 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     // the conclusion writes the protocol and its pre-invoice, then asks for labels and protocol
     // (this test's workstation has no printers of its own)
     const long long antes = contar("derec_rmx");
+    // the conclusion names the protocol and the pre-invoice it wrote
+    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximo("derec_rmx"), proximo("fiscal_arqlf")));
     mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
                                      "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                       SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
@@ -155,6 +214,10 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
     auto& t = static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    // the start names the actions of the right-click menu
+    EXPECT_EQ(t.legenda("LBLAJUDA"), billing::AJUDA_INICIAR_RMX);
+    for (const char* acao : {"BOTÃO DIREITO", "ESTORNAR", "REIMPRIMIR", "MANUTENÇÃO"})
+        EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QString::fromUtf8(acao))) << acao;
 
     // the refused protocol, with its pre-invoice and kind, and the page of the decision
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
@@ -228,7 +291,101 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.legenda("LBLRMX"), "16010");
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA")),
               QStringList({QStringLiteral("ENVIO INDEVIDO"), QStringLiteral("SETOR ERRADO")}));
+    // the reason and the justification stand under their captions
+    EXPECT_EQ(t.legenda("LBLMMOTIVO"), "MOTIVO");
+    EXPECT_EQ(t.legenda("LBLMJUSTIFICATIVA"), "JUSTIFICATIVA");
+    EXPECT_TRUE(t.visivel(QStringLiteral("LBLMJUSTIFICATIVA")));
     EXPECT_TRUE(mensagens.consumido());
+}
+
+// A shipment concluded on the screen and shown again: its pre-note keeps its CFOP and its
+// additional data with its number; its unit rows carry each unit's control
+// number, serial, purchase order and return status (the demo units have no service order row of
+// their own: the availability row holds them), the reprinted labels carry the same barcodes as
+// the originals, each marked row shows its mark, and the reprint prints exactly the marked rows.
+TEST_F(TelaRmxDemo, AConcludedShipmentKeepsItsPreNoteAndItsReprintsPrintWhatTheOriginalsPrinted)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    const long long rmx = concluirEnvio(t);
+    // the pre-invoice header keeps the CFOP the confirmation showed, and its additional data
+    // name the pre-note by its number
+    const db::Recordset prenota = consultar("SELECT L.NR_FISCAL, F.CFOP, D.infAdCpl FROM fiscal_arqlf_arqsaida L "
+                                            "JOIN fiscal_arqlf F ON F.NR_FISCAL = L.NR_FISCAL "
+                                            "LEFT JOIN fiscal_arqlf_dadosad D ON D.NR_FISCAL = L.NR_FISCAL WHERE L.RMX = ?",
+                                            {rmx});
+    ASSERT_EQ(prenota.recordCount(), 1);
+    const QString nrFiscal = prenota["NR_FISCAL"].textoBruto();
+    EXPECT_EQ(prenota["CFOP"].textoBruto(), "5.916");
+    EXPECT_EQ(prenota["infAdCpl"].textoBruto(), "RETORNO MATERIAL REPARADO - PRENOTA -" + nrFiscal);
+    mostrar(t, "3382-REIMPRIMIR ETIQUETAS RMX", rmx);
+    EXPECT_EQ(t.legenda("LBLCFOPS"), "5.916");
+    EXPECT_EQ(t.legenda("LBLinfAdCpl"), "RETORNO MATERIAL REPARADO - PRENOTA -" + nrFiscal);
+    ASSERT_EQ(t.GRIDRELDADOS->Rows(), 5);
+    const Grade& g = *t.GRIDRELDADOS;
+    const auto coluna = [&g](const char* titulo) { return g.ColunaDoTitulo(QString::fromUtf8(titulo)); };
+    EXPECT_EQ(g.TextMatrix(1, coluna("CTRLI")), "P091611");
+    EXPECT_EQ(g.TextMatrix(1, coluna("SERIE")), "SN-NB-0001");
+    EXPECT_EQ(g.TextMatrix(4, coluna("SERIE")), "SN-DT-0004");
+    EXPECT_EQ(g.TextMatrix(1, coluna("ORDEM COMPRA")), "OC-DEMO-16");
+    EXPECT_EQ(g.TextMatrix(1, coluna("NR_OCC")), "91601");
+    EXPECT_FALSE(g.TextMatrix(1, coluna("STATUS DEVOLUÇÃO")).isEmpty());
+    EXPECT_EQ(consultar("SELECT COUNT(*) AS N FROM derec_rmx_reldados WHERE RMX = ? AND NR_OS = OS_ADECLI", {rmx})["N"]
+                  .inteiro(),
+              4);
+
+    // every row starts marked and shows it; a click takes the mark of row 2 off, and shows that
+    const auto marcada = [&t](int linha) {
+        t.GRIDRELDADOS->setRow(linha);
+        t.GRIDRELDADOS->setCol(3);
+        return t.GRIDRELDADOS->CellBackColor() != ModeloGrade::COR_PADRAO;
+    };
+    for (int l = 1; l <= 4; ++l) EXPECT_TRUE(marcada(l)) << l;
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
+    clicarGrade(t, QStringLiteral("GRIDRELDADOS"), 2, 3);
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 34), "");
+    EXPECT_FALSE(marcada(2));
+    EXPECT_TRUE(marcada(1));
+    EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
+                                     "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                      SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_SIM);
+    mensagens.esperar(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    // one label per marked unit: both barcodes decode as the unit's control number, and the
+    // serial line is there
+    ASSERT_EQ(impressoras.documentos().size(), 3u);
+    const char* const esperados[] = {"P091611", "P091613", "P091614"};
+    const char* const series[] = {"SN-NB-0001", "SN-NB-0003", "SN-DT-0004"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        QStringList lidos, textos;
+        for (const auto& r : impressoras.documentos()[i].paginas.at(0).trechos) {
+            if (r.fonte.nome == impressao::FONTE_CODIGO_BARRAS) {
+                const auto simbolo = impressao::codigo39(r.texto);
+                lidos << (simbolo ? simbolo->dados : QStringLiteral("?") + r.texto);
+            }
+            textos << r.texto;
+        }
+        EXPECT_EQ(lidos, QStringList({esperados[i], esperados[i]})) << i;
+        EXPECT_TRUE(textos.contains(QStringLiteral("Nr Serie .: ") + series[i])) << textos.join("|").toStdString();
+    }
+
+    // the protocol's reprint lists each unit's control number and serial
+    impressoras.limpar();
+    mostrar(t, "3381-REIMPRIMIR PROTOCOLO RMX", rmx);
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                                     "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+                      SIM_NAO, TITULO_PROTOCOLO, RESP_SIM);
+    mensagens.esperar(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    QString folha;
+    for (const auto& p : impressoras.ultimo().paginas)
+        for (int l = 0; l <= p.linhas(); ++l) folha += p.texto(l) + QLatin1Char('/');
+    EXPECT_TRUE(folha.contains(QStringLiteral("85:P091611 | 95:SN-NB-0001"))) << folha.toStdString();
+    EXPECT_TRUE(folha.contains(QStringLiteral("85:P091614 | 95:SN-DT-0004"))) << folha.toStdString();
 }
 
 // The status rule swept over every value it compares with (and one it does not): each status it

@@ -271,7 +271,7 @@ TEST_F(NfeProprioEntradaRegistro, TheInboundSheetsPageTheirItemsByTheLineCount)
         EXPECT_EQ(static_cast<int>(ps.size()), c.paginasFfd);
         EXPECT_EQ(rodapes(ps, QStringLiteral("DPS-011-FFD-PROPRIO")), c.paginasFfd);
         EXPECT_EQ(pagina, c.paginasFfd);
-        EXPECT_EQ(comTexto(ps, "15:PLACA ").size(), c.linhas);
+        EXPECT_EQ(comTexto(ps, "20:PLACA ").size(), c.linhas);
 
         // the product report over a related-data grid of as many rows, read by its own columns
         impressoras.limpar();

@@ -312,9 +312,9 @@ TEST_F(NfeProprioSaida, TheInstalmentGridListsTheLiveInstalmentsNumberedFromOne)
     EXPECT_EQ(g.TextMatrix(0, 0), "nPar");
     EXPECT_EQ(g.TextMatrix(0, 14), "STATUS MERIDANO");
     const QStringList primeira = {"001", "1", "123/1", "", "1.234,50", "COBRANCA BANCARIA", "7001", "1", "15",
-                                  "", "", "", "", "000000123-2024-01-02", ""};
-    const QStringList segunda = {"002", "2", "123/2", "2024-05-31", "0,00", "COBRANCA BANCARIA", "7002", "1", "15",
-                                 "", "", "", "", "000000123-2024-01-02", "NF-e AUTORIZADA"};
+                                  "", "", "", "", "000000123-02/01/2024", ""};
+    const QStringList segunda = {"002", "2", "123/2", "31/05/2024", "0,00", "COBRANCA BANCARIA", "7002", "1", "15",
+                                 "", "", "", "", "000000123-02/01/2024", "NF-e AUTORIZADA"};
     for (int c = 0; c < 15; ++c) {
         EXPECT_EQ(g.TextMatrix(1, c), primeira[c]) << c;
         EXPECT_EQ(g.TextMatrix(2, c), segunda[c]) << c;
@@ -439,7 +439,7 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     QStringList linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
     ASSERT_EQ(linha.size(), 1);
     EXPECT_EQ(linha[0], "0: 1  | 6:000451 | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
-                        "93:CTRLI-9 | 103:SN-0000000 | 130:LIBERADO P");
+                        "93:CTRLI-9 | 103:SN-0000000000099 | 130:LIBERADO PARA ENVIO");
 
     // the commerce grid has no service order nor item situation: CTRLI is its internal
     // control, the serial its part's serial
@@ -449,7 +449,7 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
     ASSERT_EQ(linha.size(), 1);
     EXPECT_EQ(linha[0], "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
-                        "93:CI-77 | 103:SERIE-PECA");
+                        "93:CI-77 | 103:SERIE-PECA-0001");
 }
 
 TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords)
@@ -677,7 +677,7 @@ TEST_F(NfeProprioSaida, TheFfdSheetPrintsTheDocumentBlocksAndPagesItsItems)
         EXPECT_EQ(comTexto(ps, "PLACA MAE").size(), c.itens);
         EXPECT_EQ(comTexto(ps, "ORDEM DE COMPRA").size(), 0);
         // the collection block with the two live instalments
-        EXPECT_EQ(comTexto(ps, "000000123-2024-01-02").size(), 2);
+        EXPECT_EQ(comTexto(ps, "000000123-02/01/2024").size(), 2);
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(NfeTerceiro, TheInstalmentsAreTheLiveInvoicesOfTheReceivableWithTheirCard
     EXPECT_EQ(g.TextMatrix(0, 4), "VL.FATURA");
     EXPECT_EQ(coluna(g, 0), QStringList({"001", "002", "003", "004"}));
     EXPECT_EQ(coluna(g, 2), QStringList({"D1", "D1", "D2", "D3"}));  // an instalment per card receipt
-    EXPECT_EQ(linha(g, 1), QStringList({"001", "1", "D1", "2024-03-15", "1234.50", "CARTAO", "7001", "1", "03", "1",
+    EXPECT_EQ(linha(g, 1), QStringList({"001", "1", "D1", "15/03/2024", "1234.50", "CARTAO", "7001", "1", "03", "1",
                                         "11222333000181", "01", "AUT-1"}));
     EXPECT_EQ(coluna(g, 12), QStringList({"AUT-1", "AUT-2", "", ""}));
     EXPECT_EQ(linha(g, 3).mid(3, 2), QStringList({"", "0,00"}));
@@ -252,9 +252,9 @@ TEST_F(NfeTerceiro, TheFfdSheetPrintsTheReceiptBlocksAndPagesTheItems)
         EXPECT_EQ(comTexto(ps, "0:DPS-012-FFD-TERCEIRO").size(), c.paginas);
         EXPECT_EQ(comTexto(ps, "TELA LCD").size(), std::max(0, c.itens - (c.itens > 2 ? 1 : 0)));
     }
-    const QStringList l = comTexto(paginas(impressoras.ultimo()), "15:TELA LCD");
+    const QStringList l = comTexto(paginas(impressoras.ultimo()), "20:TELA LCD");
     ASSERT_FALSE(l.isEmpty());
-    EXPECT_EQ(l[0], "0:1 | 6:P-801 | 15:TELA LCD DE QUINZE POLEGADAS COM MOLDURA E CABO FL | 90:2 | 100:85285900 | "
+    EXPECT_EQ(l[0], "0:1 | 6:P-801 | 20:TELA LCD DE QUINZE POLEGADAS COM MOLDURA E CABO FL | 90:2 | 100:85285900 | "
                     "112:150,0000 | 127:300,00 | 142:9001");
 }
 
@@ -303,7 +303,7 @@ TEST_F(NfeTerceiro, TheProductReportPrintsTheReceiptUnitsAndPagesThem)
         if (c.linhas > 3) {
             const QStringList itens = comTexto(ps, "TELA LCD");
             EXPECT_EQ(itens.size(), c.linhas - 1);
-            EXPECT_EQ(itens[2], "0: 4  | 6:004711 | 15:TELA LCD | 73:PN-A | 93:CI-1 | 103:SERIE-DA-P | 120:SERIAL-DO- | "
+            EXPECT_EQ(itens[2], "0: 4  | 6:004711 | 15:TELA LCD | 73:PN-A | 93:CI-1 | 103:SERIE-DA-PECA-1 | 120:SERIAL-DO-CLIEN | "
                                 "136:BOM");
         }
     }

@@ -209,7 +209,7 @@ TEST_F(NfseDetalhe, TheInstalmentsStandInOrderWithOrWithoutARowBetween)
         EXPECT_EQ(coluna(g, 0), c.numeros);
         const int ultima = g.Rows() - 1;
         EXPECT_EQ(g.TextMatrix(1, 1), "1");
-        EXPECT_EQ(g.TextMatrix(1, 3), "2027-01-15");
+        EXPECT_EQ(g.TextMatrix(1, 3), "15/01/2027");
         EXPECT_EQ(g.TextMatrix(1, 4), "411.50");
         EXPECT_EQ(g.TextMatrix(1, 5), "BOLETO");
         EXPECT_EQ(g.TextMatrix(1, 6), "7701");

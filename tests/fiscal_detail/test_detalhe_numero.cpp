@@ -28,10 +28,11 @@ const QString SEM_DADOS = QStringLiteral("NAO HA DADOS NA TABELA !");
 struct Tela {
     const char* menu;
     const char* nome;
+    long long modelo;  // the documents the screen looks up by number
 };
-constexpr Tela CTE_TERCEIRO{"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE"};
-constexpr Tela NFCE_PROPRIO{"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE"};
-constexpr Tela NFCE_TERCEIRO{"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE"};
+constexpr Tela CTE_TERCEIRO{"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", 57};
+constexpr Tela NFCE_PROPRIO{"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", 65};
+constexpr Tela NFCE_TERCEIRO{"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", 65};
 constexpr Tela TELAS[] = {CTE_TERCEIRO, NFCE_PROPRIO, NFCE_TERCEIRO};
 
 QStringList visiveis(const Abas& a)
@@ -51,8 +52,10 @@ protected:
     }
 
     // The screen as the main window's menu opens it.
+    // The screen from its menu, the fixture's documents of its model (a CT-e screen finds CT-e).
     static TelaDocumentoNumero& peloMenu(const Tela& t)
     {
+        suporte::executar("UPDATE fiscal_arqlf SET IDmDF = ? WHERE IDmDF IN (55, 57, 65)", {t.modelo});
         clicar(tela<core::ABERTURA>(), QString::fromLatin1(t.menu));
         return static_cast<TelaDocumentoNumero&>(*Registro::porNome(QString::fromLatin1(t.nome)));
     }
@@ -146,9 +149,12 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 7), (QStringList{"SER-5001", "SER-5002", ""}));
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 10), (QStringList{"", "SER-5002", ""}));
 
-    // the help does nothing; the report prints the shipped items of the grid, nothing when the
-    // printer dialog is cancelled
+    // the help opens the help dialog (this installation documents no help process); the report
+    // prints the shipped items of the grid, nothing when the printer dialog is cancelled
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
     clicar(t, "BTAJUDA");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
     impressoras.cancelarDialogo();
     clicar(t, "BTRPROD");
     EXPECT_TRUE(impressoras.documentos().empty());

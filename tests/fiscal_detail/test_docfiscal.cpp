@@ -87,9 +87,12 @@ TEST_F(DocFiscal, TheLauncherOpensTheSearchAtItsStart)
     EXPECT_TRUE(t.visivel("TXTNUMERO"));
     for (const char* b : {"BTSAIR", "BTAJUDA"}) EXPECT_TRUE(t.visivel(b)) << b;
     for (const char* b : {"BTPESQUISAR", "BTCANCELAR"}) EXPECT_FALSE(t.visivel(b)) << b;
-    // help does nothing
+    // help opens the help dialog (this installation documents no help process)
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
     clicar(t, "BTAJUDA");
-    EXPECT_EQ(telas.aberturas().size(), 1u);
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(telas.aberturas().size(), 2u);
+    EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
 }
 
 TEST_F(DocFiscal, AnOwnNfeNumberOpensTheOutgoingDetailAndTheSearchStaysHidden)
@@ -108,11 +111,14 @@ TEST_F(DocFiscal, AnOwnNfeNumberOpensTheOutgoingDetailAndTheSearchStaysHidden)
     EXPECT_EQ(abertos[0].rotulos["LBLPROCESSO"], "INICIAR");
     EXPECT_EQ(abertos[0].rotulos["LBLFORMULARIO"], "DETALHE NFe PROPRIO-SAIDA");
     EXPECT_EQ(t.LBLNR_DF->text(), "1234");
-    EXPECT_EQ(t.LBLPROCESSO->text(), "DETALHAR NFe PROPRIA");
-    // the search is not shown again: it stays loaded and hidden with its labels
+    // the detail closed: the search is back at its start, its numbers kept
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_EQ(t.LBLNR_FISCAL->text(), "567");
+    // the search stays loaded under the detail with its labels, for the user to go on from
+    // when the detail closes (it is not hidden, which would end it)
     EXPECT_EQ(aberturasDaBusca(), 1);
     EXPECT_TRUE(Registro::porNome("FISCAL_FRMDETALHE_DOCFISCAL"));
-    EXPECT_FALSE(t.isVisible());
+    EXPECT_FALSE(t.isHidden() && t.testAttribute(Qt::WA_WState_ExplicitShowHide));
 
     // the launcher opens it again at its start; the numbers stay until the next search
     abrir();
@@ -210,7 +216,9 @@ TEST_F(DocFiscal, AReceivedNumberSharedByTwoSuppliersListsThemToPickFrom)
     EXPECT_EQ(abertos[0].rotulos["LBLNR_FISCAL"], "591");
     EXPECT_EQ(abertos[0].rotulos["LBLIDmDF"], "55");
     EXPECT_EQ(abertos[0].rotulos["LBLIDF_EM"], "1");
-    EXPECT_EQ(t.CMBTIPODOC->Text(), "NR FISCAL");
+    // the detail closed: the search starts again for the next document
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_EQ(t.CMBTIPODOC->Text(), "NR DF");
 
     // the NF-e kind lists them too
     FISCAL_FRMDETALHE_DOCFISCAL& n = abrir();

@@ -17,6 +17,8 @@
 #include "platform/controle_grade.h"
 #include "platform/globais.h"
 
+#include <QRegularExpression>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using fiscal_detail::FISCAL_FRMDETALHE_DOCFISCAL;
@@ -166,9 +168,10 @@ TEST_F(DocFiscalDemo, TheDemoNfeIsFoundByNumberFromTheFiscalDocumentMenu)
     EXPECT_EQ(t.controleComo<Grade>(QStringLiteral("GRIDFATURA"))->Rows(), 3);
 }
 
-// The demo user reaches the CT-e third-party and NFC-e details from the same menu: each shows the
-// demo's own NF-e by its number, and a document the customer issued stands with the customer as
-// issuer and the company as recipient on the NFC-e third-party detail.
+// The demo user reaches the CT-e third-party and NFC-e details from the same menu: each shows a
+// document of its own model by its number (the CT-e 8751, the NFC-e 8761), and a document the
+// customer issued stands with the customer as issuer and the company as recipient on the NFC-e
+// third-party detail.
 TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocumentMenu)
 {
     struct Caso {
@@ -180,11 +183,11 @@ TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocum
         const char* itens;
     };
     const Caso casos[] = {
-        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8711", "OFICINA MODELO LTDA",
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8751", "OFICINA MODELO LTDA",
          "CLIENTE FISCAL DEMO LTDA", "2"},
-        {"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "8711", "OFICINA MODELO LTDA",
+        {"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "8761", "OFICINA MODELO LTDA",
          "CLIENTE FISCAL DEMO LTDA", "2"},
-        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8711", "OFICINA MODELO LTDA",
+        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8761", "OFICINA MODELO LTDA",
          "CLIENTE FISCAL DEMO LTDA", "2"},
         {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8721", "CLIENTE FISCAL DEMO LTDA",
          "OFICINA MODELO LTDA", "2"},
@@ -202,13 +205,51 @@ TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocum
         EXPECT_EQ(t.legenda("LBLITEM"), QString::fromLatin1(c.itens)) << c.tela << " " << c.numero;
         suporte::clicar(t, "BtSair");
     }
+    // the demo's CT-e and NFC-e documents, each with its emission, version, model, additional
+    // data, carrier and items
+    struct Documento {
+        const char* menu;
+        const char* tela;
+        const char* numero;
+        const char* modelo;
+        const char* itens;
+    };
+    const Documento documentos[] = {
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8752", "57", "1"},
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8751", "57", "2"},
+        {"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "8761", "65", "2"},
+        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8762", "65", "1"},
+    };
+    for (const Documento& d : documentos) {
+        suporte::clicar(tela<core::ABERTURA>(), QString::fromLatin1(d.menu));
+        Form& t = *Registro::porNome(QString::fromLatin1(d.tela));
+        suporte::digitar(t, "TXTNUMERO", QString::fromLatin1(d.numero));
+        suporte::teclar(t, "TXTNUMERO", 13);
+        EXPECT_EQ(t.legenda("LBLNR_DF"), QStringLiteral("00") + QString::fromLatin1(d.numero)) << d.tela;
+        EXPECT_EQ(t.legenda("LBLIDmDF"), QString::fromLatin1(d.modelo)) << d.tela;
+        EXPECT_FALSE(t.legenda("LBLVERSAO").isEmpty()) << d.tela;
+        EXPECT_FALSE(t.legenda("LBLinfAdCpl").isEmpty()) << d.tela;
+        EXPECT_EQ(t.legenda("LBLITEM"), QString::fromLatin1(d.itens)) << d.tela;
+        suporte::clicar(t, "BtSair");
+    }
+
     // the shipped units of the protocol on the CT-e third-party detail
     suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_DOCFISCAL_CTE_TERCEIRO"));
     Form& t = *Registro::porNome(QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"));
-    suporte::digitar(t, "TXTNUMERO", "8711");
+    EXPECT_EQ(t.legenda("LBLMOSTRAOS"), "INFORME O CTe E TECLE ENTER");
+    suporte::digitar(t, "TXTNUMERO", "8751");
     suporte::teclar(t, "TXTNUMERO", 13);
     EXPECT_EQ(t.controleComo<Grade>(QStringLiteral("GRIDRELDADOS"))->Rows(), 4);
-    EXPECT_EQ(t.legenda("LBLvRECEITA"), "1.250,00");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "350,00");
+    suporte::clicar(t, "BtSair");
+    // an NF-e is not a CT-e: the CT-e screen does not show it
+    suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_DOCFISCAL_CTE_TERCEIRO"));
+    Form& u = *Registro::porNome(QStringLiteral("FISCAL_SUBFRMCTe_TERCERO_DETALHE"));
+    mensagens.esperar(QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais "));
+    suporte::digitar(u, "TXTNUMERO", "8711");
+    suporte::teclar(u, "TXTNUMERO", 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_NE(u.legenda("LBLNR_DF"), "008711");
 }
 
 }  // namespace
@@ -240,6 +281,120 @@ TEST_F(DocFiscalDemo, TheDemoInboundNfeOpensItsDetail)
     EXPECT_EQ(duplicatas, "2");
     EXPECT_EQ(ffd.filter(QStringLiteral("Nr Fiscal .:87103        RMR .: 87130")).size(), 1);
     EXPECT_EQ(ffd.filter(QStringLiteral("ANO/MES 26/12             CFOP .: 2915")).size(), 1);
-    // (a code of nine characters runs up to the name's column)
-    EXPECT_EQ(ffd.filter(QStringLiteral("0:1 | 6:DEMO-8713PLACA MAE DEMO | 90:2")).size(), 1);
+    // the code and the name each in its own column
+    EXPECT_EQ(ffd.filter(QStringLiteral("0:1 | 6:DEMO-8713 | 20:PLACA MAE DEMO | 90:2")).size(), 1);
 }
+
+namespace {
+
+// The demo's three NF-e details print their product report, FFD and FAEF as a user prints them:
+// each value whole in its column, amounts and dates in the Brazilian form, the note dated, the
+// own inbound note's items listed, no stray character after the signature lines.
+TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
+{
+    struct Caso {
+        const char* tela;
+        const char* tipo;
+        const char* emissor;
+        const char* numero;
+        std::vector<const char*> rprod, ffd, faef;
+    };
+    const Caso casos[] = {
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711",
+         {"0:Nota Fiscal : 000008711-16/12/2026", "6:005101 | 15:NOTEBOOK X | 73:PN-NB100 | 93:P005101 | 103:SN-5101"},
+         {">>> 008711  -  16/12/2026", "0:1 | 12:8721-1 | 35:15/01/2027 | 50:625,00",
+          "0:1 | 6:NB-100 | 20:NOTEBOOK X | 90:2 | 112:400,0000 | 127:800,00"},
+         // (the landscape header's program name stands clear of the date)
+         {"125:MERIDANO18 | 150:", "160:Total Produto.:1.250,00 | 190:Total NF.:1.250,00",
+          "120:400,0000 | 130:800,00 | 286:800,00"}},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712",
+         {"103:SN-NB100-01 | 120:CLI-0001 | 136:COM DEFEITO", "136:SEM BATERIA"},
+         {">>> 008712  -  15/12/2026", "6:NB-100 | 20:NOTEBOOK X | 90:2"},
+         {"Total Produto.:300,00", "115:200,00 | 131:200,00 | 147:12,00 | 159:24,00"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713",
+         {"0:Nota Fiscal : 000008713-17/12/2026", "0: 1  | 15:PLACA MAE DEMO | 73:DEMO-8713"},
+         {"6:DEMO-8713 | 20:PLACA MAE DEMO | 90:2 | 112:240,0000 | 127:480,00"},
+         {"Total Produto.:480,00", "120:240,0000 | 130:480,00"}},
+    };
+    impressoras.instalar({"LASER"});
+    for (const Caso& c : casos) {
+        std::map<QString, QStringList> folhas;
+        telas.aoAbrir(c.tela, [&](Form& nota) {
+            for (const char* b : {"BTRPROD", "BTFFD", "BTFEF"}) {
+                impressoras.limpar();
+                impressoras.instalar({"LASER"});
+                if (QLatin1String(b) == QLatin1String("BTFEF")) {
+                    mensagens.esperar(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"));
+                } else {
+                    impressoras.responderDialogo("LASER", 1);
+                    mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
+                }
+                suporte::clicar(nota, b);
+                ASSERT_EQ(impressoras.documentos().size(), 1u) << c.numero << " " << b;
+                for (const auto& p : impressoras.ultimo().paginas)
+                    for (int l = 0; l <= p.linhas(); ++l) folhas[QString::fromLatin1(b)] << p.texto(l);
+            }
+            suporte::clicar(nota, "BtSair");
+        });
+        FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+        if (c.tipo) {
+            suporte::escolherTexto(t, "CMBTIPO_NF", c.tipo);
+            suporte::escolherTexto(t, "CMBTIPODOC", "NR DF");
+        }
+        if (c.emissor) suporte::escolherTexto(t, "CMBIDENTIFICAO_EMISSOR", QString::fromUtf8(c.emissor));
+        suporte::digitar(t, "TXTNUMERO", c.numero);
+        suporte::teclar(t, "TXTNUMERO", 13);
+        const auto procurar = [&](const char* folha, const std::vector<const char*>& esperados) {
+            const QString todas = folhas[QString::fromLatin1(folha)].join(QLatin1Char('\n'));
+            for (const char* e : esperados)
+                EXPECT_TRUE(todas.contains(QString::fromUtf8(e))) << c.numero << " " << folha << ": " << e << "\n"
+                                                                 << todas.toStdString();
+            // no date in the ISO form, no stray quote
+            EXPECT_FALSE(todas.contains(QRegularExpression(QStringLiteral("\\b20\\d\\d-\\d\\d-\\d\\d\\b"))))
+                << c.numero << " " << folha;
+            EXPECT_FALSE(todas.contains(QLatin1Char('"'))) << c.numero << " " << folha;
+        };
+        procurar("BTRPROD", c.rprod);
+        procurar("BTFFD", c.ffd);
+        procurar("BTFEF", c.faef);
+        EXPECT_TRUE(mensagens.consumido());
+    }
+}
+
+// A button whose work belongs to another program says so: never a click that does nothing.
+TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVersion)
+{
+    struct Caso {
+        const char* tela;
+        const char* tipo;
+        const char* emissor;
+        const char* numero;
+        std::vector<const char*> botoes;
+    };
+    const Caso casos[] = {
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML"}},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713", {"BTDANFE", "BTPDF", "BTCTRLES"}},
+    };
+    for (const Caso& c : casos) {
+        telas.aoAbrir(c.tela, [&](Form& nota) {
+            for (const char* b : c.botoes) {
+                if (!nota.visivel(QString::fromLatin1(b))) continue;
+                mensagens.esperar(QStringLiteral("FUNÇÃO NÃO DISPONIVEL - NESTA VERSAO"));
+                suporte::clicar(nota, b);
+                EXPECT_TRUE(mensagens.consumido()) << c.numero << " " << b;
+            }
+            suporte::clicar(nota, "BtSair");
+        });
+        FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+        if (c.tipo) {
+            suporte::escolherTexto(t, "CMBTIPO_NF", c.tipo);
+            suporte::escolherTexto(t, "CMBTIPODOC", "NR DF");
+        }
+        if (c.emissor) suporte::escolherTexto(t, "CMBIDENTIFICAO_EMISSOR", QString::fromUtf8(c.emissor));
+        suporte::digitar(t, "TXTNUMERO", c.numero);
+        suporte::teclar(t, "TXTNUMERO", 13);
+    }
+}
+
+}  // namespace

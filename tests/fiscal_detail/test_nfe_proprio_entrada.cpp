@@ -434,8 +434,8 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
             EXPECT_TRUE(contem(l, QStringLiteral("ORDEM DE COMPRA .: 45 - ITEM 007")));
             EXPECT_TRUE(contem(l, QStringLiteral("ANO/MES 26/12             CFOP .: 1949")));
             // the three items by their inbound grid columns, item 2 once, the item key last
-            EXPECT_TRUE(contem(l, QStringLiteral("0:1 | 6:P-811 | 15:PLACA")));
-            EXPECT_EQ(l.filter(QStringLiteral("0:2 | 6:P-812 | 15:CABO")).size(), 1);
+            EXPECT_TRUE(contem(l, QStringLiteral("0:1 | 6:P-811 | 20:PLACA")));
+            EXPECT_EQ(l.filter(QStringLiteral("0:2 | 6:P-812 | 20:CABO")).size(), 1);
             EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("\\| 142:9[123]"))).size(), 3);
             // each copy numbers its pages from 1
             const QStringList rodape = l.filter(QStringLiteral("0:DPS-011-FFD-PROPRIO"));
@@ -457,11 +457,11 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
         const QStringList faef = linhas(impressoras.ultimo());
         EXPECT_EQ(impressoras.ultimo().paginas.front().formato.orientacao, impressao::PAISAGEM);
         EXPECT_TRUE(contem(faef, QStringLiteral("Nr Fiscal .:6568        RMR .: 345")));
-        // the header's totals: a value in its plain form, a Null total its zero text
-        EXPECT_TRUE(contem(faef, QStringLiteral("Total NF.:1234,5")));
+        // the header's totals: an amount in its Brazilian form, a Null total its zero text
+        EXPECT_TRUE(contem(faef, QStringLiteral("Total NF.:1.234,50")));
         for (const char* zero : {"0:Frete.:0,00", "Seguro.:0,00", "BC ICM.:0,00", "FCPDest.:0,00"})
             EXPECT_TRUE(contem(faef, QString::fromUtf8(zero))) << zero;
-        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7,5")));
+        EXPECT_TRUE(contem(faef, QStringLiteral("IRemet.:7,50")));
         // the note's items, and its live fiscal-book entries only
         for (const char* item : {"| 7:91", "| 7:92", "| 7:93", "| 6:91", "| 6:99"})
             EXPECT_TRUE(contem(faef, QString::fromLatin1(item))) << item;

@@ -353,7 +353,7 @@ TEST_F(NfeTerceiro, ThePrintButtonsPrintTheNotesSheets)
             const QStringList l = linhas(d);
             EXPECT_EQ(com(l, QStringLiteral("0:   FFD-FICHA FISCAL DOCUMENTO NFe TERCEIRO  >>> 004567  -  ")), 1);
             EXPECT_EQ(com(l, QStringLiteral("0:DPS-012-FFD-TERCEIRO")), 1);
-            EXPECT_EQ(com(l, QStringLiteral("15:BATERIA")), 2);  // items 2 and 10
+            EXPECT_EQ(com(l, QStringLiteral("20:BATERIA")), 2);  // items 2 and 10
         }
 
         impressoras.limpar();

@@ -130,7 +130,7 @@ TEST_F(NfseDetalhe, TheOwnInvoiceShowsItsPagesRecordAndGrids)
         EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 1), "7001");
         // the instalments with an empty row between them; the cancelled one absent
         EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDFATURA, 0), (QStringList{"001", "", "002", "", "003", "", "004"}));
-        EXPECT_EQ(t.GRIDFATURA->TextMatrix(1, 3), "2027-01-15");
+        EXPECT_EQ(t.GRIDFATURA->TextMatrix(1, 3), "15/01/2027");
         EXPECT_EQ(t.GRIDFATURA->TextMatrix(1, 4), "411.50");
         EXPECT_EQ(t.GRIDFATURA->TextMatrix(7, 6), "7705");
         EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDINFOPag, 0), (QStringList{"15", "", "15", "", "15", "", "15"}));

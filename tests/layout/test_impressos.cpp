@@ -213,6 +213,8 @@ struct Impresso {
     QString area;
     QString nome;
     std::function<void()> imprimir;
+    // Values the layout's cells hold that must print whole (a column that cuts them is a finding).
+    QStringList inteiros = {};
 };
 
 std::vector<Impresso> impressos()
@@ -578,8 +580,14 @@ std::vector<Impresso> impressos()
                      rel.NR_FISCAL = rel.protocolo = QStringLiteral("9999999");
                      ui::ModeloGrade g;
                      gradeNota(g, 19, 70);
+                     // a unit's serial and situation as the demo's units hold them: printed whole
+                     for (int l = 1; l <= 70; ++l) {
+                         g.setTextMatrix(l, 8, QStringLiteral("SN-NB100-0001"));
+                         g.setTextMatrix(l, 13, QStringLiteral("LIBERADO PARA ENVIO"));
+                     }
                      fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
-                 }});
+                 },
+                 {QStringLiteral("SN-NB100-0001"), QStringLiteral("LIBERADO PARA ENVIO")}});
     const auto rotulosNota = [] {
         fiscal::RotulosNFe l;
         for (const char* n : {"LBLNR_DF", "LBLNR_FISCAL", "LBLRMX", "LBLNR_FAT", "LBLnFat", "LBLNR_RECEITA", "LBLnAEF",
@@ -606,10 +614,10 @@ std::vector<Impresso> impressos()
                      for (int l = 1; l <= 6; ++l) {
                          pagamento.setTextMatrix(l, 1, QStringLiteral("999"));
                          pagamento.setTextMatrix(l, 2, longo(15));
-                         pagamento.setTextMatrix(l, 3, QStringLiteral("2026-12-31"));
+                         pagamento.setTextMatrix(l, 3, QStringLiteral("31/12/2026"));
                          pagamento.setTextMatrix(l, 4, QStringLiteral("99.999.999,99"));
                          pagamento.setTextMatrix(l, 6, QStringLiteral("9999999"));
-                         pagamento.setTextMatrix(l, 13, QStringLiteral("999999999-2026-12-31"));
+                         pagamento.setTextMatrix(l, 13, QStringLiteral("999999999-31/12/2026"));
                      }
                      gradeNota(itens, 37, 70);
                      // the item cells the sheet prints, at the longest each column holds
@@ -693,15 +701,20 @@ std::vector<Impresso> impressos()
                      gradeNota(g, 14, 15);
                      // the cells the report prints, at the longest each holds: a service order
                      // number of the mask's six digits, the internal control, the cut name and
-                     // customer part number (the serials and situation are cut to 10)
+                     // customer part number, and a unit's serials and situation as the demo's
+                     // units hold them (printed whole)
                      for (int l = 1; l <= 15; ++l) {
                          g.setTextMatrix(l, 3, QStringLiteral("999999"));
                          g.setTextMatrix(l, 4, longo(10));
                          g.setTextMatrix(l, 10, longo(40));
                          g.setTextMatrix(l, 8, longo(25));
+                         g.setTextMatrix(l, 5, QStringLiteral("SN-NB100-0001"));
+                         g.setTextMatrix(l, 6, QStringLiteral("CLI-0000001"));
+                         g.setTextMatrix(l, 7, QStringLiteral("COM DEFEITO"));
                      }
                      fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
-                 }});
+                 },
+                 {QStringLiteral("SN-NB100-0001"), QStringLiteral("CLI-0000001"), QStringLiteral("COM DEFEITO")}});
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_TERCEIRO"), [gradeNota, rotulosTerceiro] {
                      ui::ModeloGrade itens;
                      gradeNota(itens, 25, 15);
@@ -889,6 +902,105 @@ std::vector<Impresso> impressos()
     return r;
 }
 
+// The system's printers of a workstation without one (every document a PDF), keeping each run
+// of text as the real device draws it: its page, line, place and measured width.
+class SistemaComTrechos : public suporte::SistemaSemImpressoras {
+public:
+    struct TrechoMedido {
+        int documento = 0, pagina = 0;
+        Trecho trecho;
+        double larguraVisivel = 0;  // the run without its trailing blanks
+    };
+    std::vector<TrechoMedido> trechos;
+
+    std::unique_ptr<Dispositivo> abrir(const QString& impressora, const Formato& formato) override
+    {
+        return std::make_unique<Medidor>(SistemaSemImpressoras::abrir(impressora, formato), *this, documentos_++);
+    }
+
+private:
+    class Medidor : public Dispositivo {
+    public:
+        Medidor(std::unique_ptr<Dispositivo> d, SistemaComTrechos& s, int documento)
+            : d_(std::move(d)), s_(s), documento_(documento)
+        {
+        }
+        void definirFormato(const Formato& f) override { d_->definirFormato(f); }
+        double largura() const override { return d_->largura(); }
+        double altura() const override { return d_->altura(); }
+        double larguraTexto(const Fonte& f, const QString& t) const override { return d_->larguraTexto(f, t); }
+        double larguraTrecho(const Fonte& f, const QString& t) override { return d_->larguraTrecho(f, t); }
+        double larguraMedia(const Fonte& f) const override { return d_->larguraMedia(f); }
+        double alturaLinha(const Fonte& f) const override { return d_->alturaLinha(f); }
+        double ascendente(const Fonte& f) const override { return d_->ascendente(f); }
+        void escrever(const Trecho& t) override
+        {
+            QString visivel = t.texto;
+            while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+            s_.trechos.push_back({documento_, pagina_, t, d_->larguraTexto(t.fonte, visivel)});
+            d_->escrever(t);
+        }
+        void novaPagina() override
+        {
+            ++pagina_;
+            d_->novaPagina();
+        }
+        void continuarEmNovaPagina() override
+        {
+            ++pagina_;
+            d_->continuarEmNovaPagina();
+        }
+        void encerrar() override { d_->encerrar(); }
+
+    private:
+        std::unique_ptr<Dispositivo> d_;
+        SistemaComTrechos& s_;
+        int documento_;
+        int pagina_ = 0;
+    };
+    int documentos_ = 0;
+};
+
+// The values of a layout as printed: a run of text that reaches into the next one of its line
+// (two values run together: the first one's end is hidden or reads into the next), and a value
+// the layout's cells hold whole that no run prints whole (its column cut it).
+void valoresInteiros(const Impresso& impresso, const std::vector<SistemaComTrechos::TrechoMedido>& trechos,
+                     std::vector<layout::Achado>& achados)
+{
+    static const QRegularExpression REGRA(QStringLiteral("^[-*.=_ ]+$"));
+    std::map<std::tuple<int, int, int>, std::vector<const SistemaComTrechos::TrechoMedido*>> linhas;
+    for (const auto& t : trechos)
+        // (a rule of dashes or stars is a drawing, not a value)
+        if (!t.trecho.texto.trimmed().isEmpty() && !REGRA.match(t.trecho.texto).hasMatch())
+            linhas[{t.documento, t.pagina, static_cast<int>(std::lround(t.trecho.base))}].push_back(&t);
+    for (auto& [chave, runs] : linhas) {
+        std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->trecho.x < b->trecho.x; });
+        for (std::size_t k = 1; k < runs.size(); ++k) {
+            const auto& a = *runs[k - 1];
+            const auto& b = *runs[k];
+            // the visible end of the first run (its trailing blanks draw nothing)
+            const double fim = a.trecho.x + a.larguraVisivel;
+            if (fim > b.trecho.x + 1)
+                achados.push_back({layout::VALOR, impresso.nome,
+                                   QStringLiteral("\"%1\" | \"%2\"").arg(a.trecho.texto.trimmed().left(24),
+                                                                      b.trecho.texto.trimmed().left(24)),
+                                   QStringLiteral("%1 pt, twips %2..%3 sobre %4")
+                                       .arg(a.trecho.fonte.tamanho)
+                                       .arg(a.trecho.x, 0, 'f', 0)
+                                       .arg(fim, 0, 'f', 0)
+                                       .arg(b.trecho.x, 0, 'f', 0),
+                                   QStringLiteral("página %1, linha %2").arg(std::get<1>(chave) + 1).arg(a.trecho.linha + 1)});
+        }
+    }
+    for (const QString& v : impresso.inteiros) {
+        const bool inteiro = std::any_of(trechos.begin(), trechos.end(),
+                                         [&v](const auto& t) { return t.trecho.texto.contains(v); });
+        if (!inteiro)
+            achados.push_back({layout::VALOR, impresso.nome, QStringLiteral("\"%1\"").arg(v),
+                               QStringLiteral("não impresso inteiro"), QString()});
+    }
+}
+
 class Impressos : public suporte::Teste, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -904,7 +1016,7 @@ protected:
         for (const QString& f : documentosAbertos) QFile::remove(f);
         suporte::Teste::TearDown();
     }
-    suporte::SistemaSemImpressoras sistema_;
+    SistemaComTrechos sistema_;
 };
 
 TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
@@ -928,7 +1040,9 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
         atual = i.nome;
         SCOPED_TRACE(i.nome.toStdString());
         Printer().reiniciar();
+        sistema_.trechos.clear();
         i.imprimir();
+        valoresInteiros(i, sistema_.trechos, achados);
         // TALVEXO_LAYOUT_PDF=<folder> keeps each layout's PDF there, to be looked at
         const QString pasta = qEnvironmentVariable("TALVEXO_LAYOUT_PDF");
         int k = 0;

@@ -17,6 +17,7 @@ inline const QString CORTADO = QStringLiteral("cortado");        // a caption th
 inline const QString SOBREPOSTO = QStringLiteral("sobreposto");  // two controls over each other
 inline const QString FORA = QStringLiteral("fora");              // outside its window or container
 inline const QString IMPRESSO = QStringLiteral("impresso");      // printed outside the printable area
+inline const QString VALOR = QStringLiteral("valor");            // a printed value cut or run into the next
 inline const QString ERRO = QStringLiteral("erro");              // a screen state that raised an error
 
 struct Achado {

@@ -91,7 +91,7 @@ TEST_F(CompraDireta, TheOrderWithItsSupplierAndSupplierOrderAsShown)
     EXPECT_EQ(sem->EMITIDO_POR, "-15/12/2026-");
 }
 
-TEST_F(CompraDireta, TheItemsWithExactTotalsAndEveryForecastRowStillToBePaid)
+TEST_F(CompraDireta, TheItemsWithExactTotalsAndTheOrdersOwnInstalments)
 {
     const ItensPcfor i = BUSCAR_ITENS_PCFOR(901);
     ASSERT_EQ(i.linhas.size(), 2u);
@@ -117,12 +117,21 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndEveryForecastRowStillToBePaid)
     EXPECT_EQ(f.linhas[2][5], "");
     EXPECT_TRUE(BUSCAR_ITENS_PCFOR(903).linhas.empty());
 
-    // 801's two live rows and 802's, numbered across orders; not 801's cancelled one, nor 804's paid ones
-    const auto p = BUSCAR_PREVISAO_OCF();
-    ASSERT_EQ(p.size(), 3u);
-    EXPECT_EQ(p[0], (QStringList{"1", "1", "09/01/2027", "411,50", "BOLETO BANCARIO"}));
-    EXPECT_EQ(p[1], (QStringList{"2", "2", "08/02/2027", "823,00", "BOLETO BANCARIO"}));
-    EXPECT_EQ(p[2], (QStringList{"3", "1", "09/01/2027", "480,00", "BOLETO BANCARIO"}));
+    // 801's own instalments only: its cancelled third one marked and left out of the total, which
+    // is the order's value; 804's paid ones by their status
+    const QString PREVISTA = QStringLiteral("ENVIADO COM ORDEM DE COMPRA");  // status 770
+    const PrevisaoOcf p = BUSCAR_PREVISAO_OCF(801);
+    ASSERT_EQ(p.linhas.size(), 3u);
+    EXPECT_EQ(p.linhas[0], (QStringList{"1", "1", "09/01/2027", "411,50", "BOLETO BANCARIO", PREVISTA}));
+    EXPECT_EQ(p.linhas[1], (QStringList{"2", "2", "08/02/2027", "823,00", "BOLETO BANCARIO", PREVISTA}));
+    EXPECT_EQ(p.linhas[2], (QStringList{"3", "3", "10/03/2027", "411,50", "BOLETO BANCARIO", "CANCELADA"}));
+    EXPECT_EQ(p.TOTAL, d("1234.50"));
+    EXPECT_EQ(p.CANCELADAS, std::vector<int>{3});
+    const PrevisaoOcf pagas = BUSCAR_PREVISAO_OCF(804);
+    ASSERT_EQ(pagas.linhas.size(), 2u);
+    EXPECT_EQ(pagas.linhas[0][5], QStringLiteral("PREVISÃO PAGA"));
+    EXPECT_EQ(pagas.TOTAL, d("210"));
+    EXPECT_TRUE(BUSCAR_PREVISAO_OCF(899).linhas.empty());
 
     // the amounts as the money mask shows them, at its edges
     const char* valores[] = {"0.005", "0.0049", "1234567.895", "0", "999.995", "-12.5", "-0.004", "100000"};
@@ -131,14 +140,14 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndEveryForecastRowStillToBePaid)
         suporte::executar("INSERT INTO FIN_OCF_PREVISAO (NR_OCF, PARCELA, DT_PCX, vPCX, SPS, SIT_REG) "
                           "VALUES (890, ?, '2027-05-01', ?, 770, 'E')",
                           {++parcela, d(v)});
-    const auto m = BUSCAR_PREVISAO_OCF();
-    ASSERT_EQ(m.size(), 3u + std::size(valores));
+    const auto m = BUSCAR_PREVISAO_OCF(890).linhas;
+    ASSERT_EQ(m.size(), std::size(valores));
     for (size_t k = 0; k < std::size(valores); ++k) {
         SCOPED_TRACE(valores[k]);
-        EXPECT_EQ(m[3 + k][3], plataforma::texto::formatar(d(valores[k]), QStringLiteral("##,###,##0.00")));
+        EXPECT_EQ(m[k][3], plataforma::texto::formatar(d(valores[k]), QStringLiteral("##,###,##0.00")));
     }
-    EXPECT_EQ(m[5][3], "1.234.567,90");
-    EXPECT_EQ(m[3][2], "01/05/2027");
+    EXPECT_EQ(m[2][3], "1.234.567,90");
+    EXPECT_EQ(m[0][2], "01/05/2027");
 }
 
 TEST_F(CompraDireta, TheChecksOfEachActionWord)

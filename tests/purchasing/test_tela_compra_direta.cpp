@@ -89,7 +89,7 @@ TEST_F(TelaCompraDireta, TheMenuOpensTheProcessesOfAnEmptyContextWithTheWorkflow
     COMPRA_FRMSOLICITACOMPRA_CMER& t = abrir();
     ASSERT_EQ(telas.aberturas().size(), 1u);
     EXPECT_EQ(telas.aberturas()[0].contexto, "");
-    EXPECT_EQ(t.windowTitle(), QStringLiteral("CMER  SOLICITAÇÃO DE COMPRA"));
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("CMER  COMPRA DIRETA"));
     EXPECT_EQ(t.LBLFORMULARIO->text(), "CMER_COMPRA_DIRETA");
     EXPECT_EQ(t.LBLCFS->text(), "387");
     EXPECT_EQ(t.LBLPRC->text(), "38701");
@@ -159,8 +159,22 @@ TEST_F(TelaCompraDireta, AnOrderTypedShowsItsSupplierOrderItemsAndForecastAndIts
     EXPECT_EQ(t.LBLTOTALITEMS->text(), "2");
     EXPECT_EQ(t.LBLTOTALSUBITEMS->text(), "5");
     EXPECT_EQ(coluna(t.GRIDRELDADOS, 3), (QStringList{"PC-601", "PC-602"}));
+    // the order's own instalments, the cancelled one marked (in red) and left out of the total; the
+    // totals' captions show the order's value
     EXPECT_EQ(coluna(t.GRIDPCX, 0), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(coluna(t.GRIDPCX, 3), (QStringList{"411,50", "823,00", "480,00"})) << "801's and 802's rows";
+    EXPECT_EQ(coluna(t.GRIDPCX, 3), (QStringList{"411,50", "823,00", "411,50"}));
+    EXPECT_EQ(coluna(t.GRIDPCX, 5).at(2), "CANCELADA");
+    EXPECT_NE(coluna(t.GRIDPCX, 5).at(0), "CANCELADA");
+    t.GRIDPCX->setRow(3);
+    t.GRIDPCX->setCol(3);
+    EXPECT_NE(t.GRIDPCX->CellForeColor(), ModeloGrade::COR_PADRAO);
+    t.GRIDPCX->setRow(1);
+    EXPECT_EQ(t.GRIDPCX->CellForeColor(), ModeloGrade::COR_PADRAO);
+    EXPECT_EQ(t.LBLPOSICAOFIN->text(), "1.234,50");
+    EXPECT_EQ(t.LBLVLOC_PRODUTO->text(), "1.234,50");
+    EXPECT_EQ(t.LBLVLOC_TRANSPORTE->text(), "0,00");
+    EXPECT_EQ(t.LBLVLOC_OUTROS->text(), "0,00");
+    EXPECT_EQ(t.LBLVLOC_TOTAL->text(), "1.234,50");
     EXPECT_EQ(t.TABGERAL->Tab(), 1);
     for (int aba : {0, 1, 2, 3, 5}) EXPECT_TRUE(t.TABGERAL->TabVisible(aba)) << aba;
     EXPECT_FALSE(t.TABGERAL->TabVisible(4));

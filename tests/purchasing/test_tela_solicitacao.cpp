@@ -9,9 +9,11 @@
 #include "purchasing/ESTOQUE_FRMACESSO_SOLCPRA.h"
 #include "purchasing/telas.h"
 
+#include "desk/telas.h"
 #include "dialogs/telas.h"
 
 #include "core/ABERTURA.h"
+#include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "core/telas.h"
@@ -47,6 +49,7 @@ protected:
                           "(31, 'BRUNO SUPERVISOR', 'E')");
         purchasing::REGISTRAR_TELAS();
         dialogs::REGISTRAR_TELAS();
+        desk::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         G_DATA_HOJE = QStringLiteral("18/12/2026");
     }
@@ -157,8 +160,11 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
     EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 6), "URGENTE");
     EXPECT_TRUE(t.visivel(QStringLiteral("BTENCERRARPEDIDO")));
 
-    // closing the request: one workflow row, a second close updates it
+    // closing the request: one workflow row, a second close updates it; the user is told
+    mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE COMPRA NR ") + QString::number(nr) +
+                      QStringLiteral(" ENCERRADA E ENCAMINHADA PARA ANALISAR SOLICITAÇÃO DE COMPRA"));
     clicar(t, QStringLiteral("BTENCERRARPEDIDO"));
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     rs = suporte::consultar("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ?", {nr});
     ASSERT_EQ(rs.recordCount(), 1);
@@ -251,6 +257,34 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
     for (const char* b : {"BTAJUDA", "BtSair"}) EXPECT_TRUE(s.visivel(QLatin1String(b))) << b;
     for (const char* b : {"BTPESQUISAR", "BTCancelar", "TABGERAL"}) EXPECT_FALSE(s.visivel(QLatin1String(b))) << b;
     EXPECT_EQ(suporte::itensCombo(s, QStringLiteral("CMBSEL")), (QStringList{"STATUS DAS COTAÇÕES"}));
+
+    // the status of the quotations: the search by comparison number lists its live items, a
+    // comparison without any says so, and a number that is none is refused
+    suporte::executar("INSERT INTO ESTOQUE_CCPRA (SIT_REG, NR_CCPRA, ITEM, TIPO_CCPRA, CODPROD, C_PECA, NOME_PECA, "
+                      "QTD_COTADA, vCOTACAO, vTCOTACAO) VALUES ('E', 900, 1, 'NORMAL', 601, 'PC-601', 'PLACA FONTE', 2, "
+                      "10, 20), ('E', 900, 2, 'NORMAL', 602, 'PC-602', 'PLACA CONTROLADORA', 1, 5, 5)");
+    escolherTexto(s, QStringLiteral("CMBSEL"), QStringLiteral("STATUS DAS COTAÇÕES"));
+    for (const char* c : {"TABGERAL", "BTPESQUISAR", "TXTNRCCPRA", "GRIDCONSULTA"})
+        EXPECT_TRUE(s.visivel(QLatin1String(c))) << c;
+    EXPECT_TRUE(s.legenda("LBLAJUDA").contains(QStringLiteral("PESQUISAR"))) << s.legenda("LBLAJUDA").toStdString();
+    digitar(s, QStringLiteral("TXTNRCCPRA"), QStringLiteral("900"));
+    clicar(s, QStringLiteral("BTPESQUISAR"));
+    ASSERT_EQ(s.GRIDCONSULTA->Rows(), 3);
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(0, 0), QStringLiteral("SITUAÇÃO"));
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(1, 0), "PENDENTE");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(2, 5), "PLACA CONTROLADORA");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(1, 9), "20,00");
+    digitar(s, QStringLiteral("TXTNRCCPRA"), QStringLiteral("901"));
+    mensagens.esperar(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"));
+    clicar(s, QStringLiteral("BTPESQUISAR"));
+    EXPECT_EQ(s.GRIDCONSULTA->Rows(), 1);
+    EXPECT_TRUE(mensagens.consumido());
+    // its help is its own, not the topic an earlier screen left behind
+    G_CONTEXTO_RECEBIDO = QStringLiteral("PENDENCIA FISCAL");
+    QString ajuda;
+    telas.aoAbrir(QStringLiteral("SIS_FRMAJUDA"), [&](Form& a) { ajuda = G_CONTEXTO_RECEBIDO; (void)a; });
+    clicar(s, QStringLiteral("BTAJUDA"));
+    EXPECT_EQ(ajuda, "STATUS DE COMPRA");
 }
 
 // The department's maintenance of a request (mode 8199): the item's quantity changed alone, and
@@ -278,11 +312,31 @@ TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheSt
     EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
     EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 5), "4");
 
+    // closing the request says so, and names the process it went on to
+    mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE COMPRA NR 5001 ENCERRADA E ENCAMINHADA PARA ") +
+                      core::BUSCAR_SELECAO_POR_PSE(706));
     clicar(t, QStringLiteral("BTENCERRARPEDIDO"));
+    EXPECT_TRUE(mensagens.consumido());
     rs = suporte::consultar("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = 5001");
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs["SPS"].inteiro(), 150) << "the request's own stored status";
     EXPECT_EQ(rs["PSE"].inteiro(), 706);
+}
+
+// The request screen's help line holds its longest help whole, and the stock lookup's stock
+// kind list shows its longest kind whole.
+TEST_F(TelaSolicitacao, TheLongestHelpAndStockKindShowWhole)
+{
+    COMPRA_FRMSOLICITACOMPRA& t = Registro::telaSemCarregar<COMPRA_FRMSOLICITACOMPRA>();
+    t.LBLAJUDA->setText(QStringLiteral(
+        "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA ENCERRAR "
+        "O PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES "
+        ",CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+    EXPECT_LE(t.LBLAJUDA->heightForWidth(t.LBLAJUDA->width()), t.LBLAJUDA->height());
+    ESTOQUE_FRMACESSO_SOLCPRA& e = Registro::telaSemCarregar<ESTOQUE_FRMACESSO_SOLCPRA>();
+    // the text of a closed combo box, beside its arrow
+    EXPECT_LE(e.CMBESTOQUE->fontMetrics().horizontalAdvance(QStringLiteral("ESTOQUE DE REPARO")) + 30,
+              e.CMBESTOQUE->width());
 }
 
 }  // namespace
