@@ -15,6 +15,7 @@
 #include "telas_programa.h"
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "billing/conclusao_rmx.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
 #include "service/KORVANTE_FRMTECNICO.h"
 
@@ -256,6 +257,8 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
              escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
              escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+             mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                     proximaChave(QStringLiteral("fiscal_arqlf"))));
              mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE "
                                               "ETIQUETA -> INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                                SIM_NAO,

@@ -10,6 +10,7 @@
 #include "support/suporte.h"
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "billing/conclusao_rmx.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
@@ -404,6 +405,8 @@ protected:
         ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
         escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                     proximaChave(QStringLiteral("fiscal_arqlf"))));
         mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
                                          "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                           SIM_NAO,

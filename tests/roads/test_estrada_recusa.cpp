@@ -6,6 +6,7 @@
 // After every step the protocol's status and its units' status are read back.
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "billing/conclusao_rmx.h"
 #include "billing/etiquetas_rmx.h"
 #include "core/ABERTURA.h"
 #include "core/telas.h"
@@ -75,6 +76,8 @@ protected:
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                     proximaChave(QStringLiteral("fiscal_arqlf"))));
         naoImprimir();
         clicar(t, QStringLiteral("BtConcluir"));
         clicar(t, QStringLiteral("BTSAIR"));

@@ -552,6 +552,14 @@ long long executar(const QString& sql, const Parametros& valores)
     return n;
 }
 
+QString proximaChave(const QString& tabela)
+{
+    return QString::number(consultar(QStringLiteral("SELECT AUTO_INCREMENT AS N FROM information_schema.TABLES WHERE "
+                                                    "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+                                     {tabela.toLower()})["N"]
+                               .inteiro());
+}
+
 db::Recordset consultar(const QString& sql, const Parametros& valores)
 {
     db::Conexao c = conexao();

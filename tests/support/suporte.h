@@ -58,6 +58,9 @@ void escreverInisPadrao();
 // Runs a statement on this executable's schema (fixture rows); the table is reset after the test.
 long long executar(const QString& sql, const plataforma::Parametros& valores = {});
 plataforma::db::Recordset consultar(const QString& sql, const plataforma::Parametros& valores = {});
+// The key the next row inserted into a table will get from its AUTO_INCREMENT, as text (the
+// number a screen's message names before the test can read it back).
+QString proximaChave(const QString& tabela);
 // Number of rows of a table (optionally with a condition).
 long long contar(const QString& tabela, const QString& condicao = {}, const plataforma::Parametros& valores = {});
 
