@@ -57,14 +57,15 @@ void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta)
     }
 }
 
-namespace {
-
 double mediana(std::vector<double> v)
 {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
+
+namespace {
 
 double tempo(const std::function<void()>& f)
 {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -20,6 +21,9 @@ plataforma::db::ParametrosConexao parametros(const QString& banco);
 QString bancoVolume();
 // Writes MERIDANO18.INI for these parameters into `pasta` and makes it the installation folder.
 void prepararInstalacao(const plataforma::db::ParametrosConexao& p, const QString& pasta);
+
+// The median of the values (0 for none).
+double mediana(std::vector<double> v);
 
 struct Medida {
     double programa = 0;  // seconds, median of the rounds
