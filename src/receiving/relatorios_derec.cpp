@@ -12,6 +12,8 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 
+#include <QRegularExpression>
+
 #include <map>
 #include <utility>
 
@@ -524,18 +526,25 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
         juncoesNomes += QString::fromLatin1(g.juncaoNomes).replace(QLatin1String("%1"), daChave);
         ++n;
     }
-    G_SQL = interno +
-            QStringLiteral(" FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
-                           " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
-                           " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
-                           " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP") +
-            juncoesChaves + QStringLiteral(" WHERE A.SIT_REG ='E'");
+    G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
     static const std::map<QString, const char*> TETO{
         {"45", " AND B1.SIT_OS =3"}, {"46", " AND A.SPS <=569"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
     if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
     FILTRAR_PENDENCIAS(f);
     FILTRAR_PENDENCIAS_SINTETICAS(f);
+    // the item's order, position, product and cost account joined only when a key or a filter
+    // reads them (a joined row more of an item is the same row again: DISTINCT keeps it once)
+    const QString usadas = interno + juncoesChaves + G_SQL;
+    QString juncoes;
+    const std::pair<const char*, const char*> JUNCOES[] = {
+        {R"(\bB\.)", " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"},
+        {R"(\bB1\.)", " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"},
+        {R"(\bP\.)", " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"},
+        {R"(\bK\.)", " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"}};
+    for (const auto& [alias, juncao] : JUNCOES)
+        if (usadas.contains(QRegularExpression(QLatin1String(alias)))) juncoes += QLatin1String(juncao);
+    G_SQL = interno + QStringLiteral(" FROM fiscal_lfrelretorno AS A") + juncoes + juncoesChaves + G_SQL;
     G_SQL = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp") + chaves + QStringLiteral(" FROM (") + G_SQL +
             QStringLiteral(") AS T");
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + QString(chaves).remove(0, 2);
