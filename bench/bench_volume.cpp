@@ -246,6 +246,15 @@ int main(int argc, char** argv)
     bench::prepararInstalacao(p, pasta.path());
     const bench::Piso piso(p);
     const QDate hoje(2026, 12, 17);
+    // the index check sees what it is there for: a month filter written with date functions, and
+    // lets a day of any year through
+    if (funcoesEmIndices("SELECT A.IDRNF FROM fiscal_lfrelretorno AS A WHERE A.SIT_REG = 'E' AND YEAR(A.DT_NFE) = 2026 "
+                         "AND MONTH(A.DT_NFE) = 6") != QStringList{"YEAR(A.DT_NFE)", "MONTH(A.DT_NFE)"} ||
+        !funcoesEmIndices("SELECT A.IDRNF FROM fiscal_lfrelretorno AS A WHERE DAY(A.DT_NFE) = 5 AND MONTH(A.DT_NFE) = 3")
+             .isEmpty()) {
+        std::fprintf(stderr, "the check of functions on indexed columns does not see them\n");
+        return 2;
+    }
 
     std::vector<Caso> casos;
     casos.push_back({"pending report search (PENDENCIA FISCAL ENTRADA, analytic, TEMPO)", true, [&] {
