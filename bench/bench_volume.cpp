@@ -14,12 +14,18 @@
 //    every row of it;
 //  - the path as the program runs it is timed against the same statements through a bare
 //    QSqlQuery loop; the ratio's goal is 1.3.
-// Exits 1 when a plan scans a large table or a ratio misses its goal. "--plans-only" checks the
-// plans and times nothing. "--only TEXT" keeps the searches whose name contains TEXT; "--once
+// Every statement's filters are checked for a function applied to a column an index holds (the
+// index then cannot serve it). For the heaviest searches a second floor, the best statements a
+// database engineer would write for the same rows (bench/melhores.cpp), is timed too, its rows
+// compared with the program's statements' rows; both ratios have the goal 1.3.
+// Exits 1 when a plan scans a large table, a filter defeats an index, a best statement gives
+// other rows or a ratio misses its goal. "--plans-only" checks the plans and times nothing;
+// "--statements" prints every statement sent. "--only TEXT" keeps the searches whose name contains TEXT; "--once
 // program" (or "--once floor") runs that side of each one once and times nothing, for a profiler
 // (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*umaVez*').
 
 #include "comum.h"
+#include "melhores.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -60,6 +66,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -89,16 +97,87 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
         return {QStringLiteral("EXPLAIN failed")};
     }
     QStringList r;
-    bool primeira = true;
+    // the driving table of the statement, and of each derived table it reads from: a list of
+    // every row, or a sum of every row, reads it whole
+    QSet<QString> selects;
     while (q.next()) {
         const QString tabela = q.value("table").toString();
         const QString tipo = q.value("type").toString();
         const long long linhas = q.value("rows").toLongLong();
         const bool inteira = tipo == QLatin1String("ALL") || tipo == QLatin1String("index");
+        const QString select = q.value("id").toString();
+        const QString tipoSelect = q.value("select_type").toString();
+        const bool primeira = !selects.contains(select) &&
+                              (selects.isEmpty() || tipoSelect == QLatin1String("DERIVED"));
+        selects << select;
         if (inteira && linhas >= LINHAS_GRANDES && !(primeira && percorreTudo))
             r << QStringLiteral("%1 (%2, %3 rows)").arg(tabela, tipo).arg(linhas);
-        primeira = false;
     }
+    return r;
+}
+
+// The columns of the statement's tables that an index holds, as "table.column" and "column",
+// lower case.
+QSet<QString> colunasIndexadas()
+{
+    static QSet<QString> r;
+    if (!r.isEmpty()) return r;
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("bench_piso"), false));
+    q.exec("SELECT LOWER(TABLE_NAME), LOWER(COLUMN_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE()");
+    while (q.next()) r << q.value(0).toString() + '.' + q.value(1).toString();
+    return r;
+}
+
+// The filters of one statement (WHERE, ON, HAVING) that apply a function to a column an index
+// holds: the index then cannot serve the condition. A day of any month ("DAY(col)"), or of any
+// year (with "MONTH(col)" beside it on the same column), has no range to be written as, and is
+// let through.
+QStringList funcoesEmIndices(const QString& statement)
+{
+    // the tables under their aliases
+    QMap<QString, QString> tabelas;
+    static const QRegularExpression tabela(QStringLiteral(R"((?:FROM|JOIN)\s+(\w+)(?:\s+(?:AS\s+)?(\w+))?)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (auto m = tabela.globalMatch(statement); m.hasNext();) {
+        const auto t = m.next();
+        const QString nome = t.captured(1).toLower();
+        tabelas[nome] = nome;
+        const QString alias = t.captured(2).toLower();
+        static const QSet<QString> palavras{"where", "on", "left", "join", "inner", "group", "order", "limit", "union", "set"};
+        if (!alias.isEmpty() && !palavras.contains(alias)) tabelas[alias] = nome;
+    }
+    static const QRegularExpression funcao(
+        QStringLiteral(R"(\b(YEAR|MONTH|DAY|DATE|DAYOFMONTH|DATE_FORMAT|LEFT|RIGHT|SUBSTRING|SUBSTR|MID|UPPER|LOWER|TRIM|LTRIM|RTRIM|CAST|CONVERT|IFNULL|COALESCE|CONCAT|ABS|ROUND|FLOOR)\s*\(\s*(?:(\w+)\.)?(\w+)\s*[,)])"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression palavra(QStringLiteral(R"(\b(SELECT|FROM|JOIN|WHERE|ON|HAVING|GROUP\s+BY|ORDER\s+BY)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QSet<QString> indexadas = colunasIndexadas();
+    QStringList r;
+    for (auto m = funcao.globalMatch(statement); m.hasNext();) {
+        const auto f = m.next();
+        // the clause it stands in: the last keyword before it
+        QString clausula;
+        for (auto k = palavra.globalMatch(statement.left(f.capturedStart())); k.hasNext();) clausula = k.next().captured(1).toUpper();
+        if (clausula != QLatin1String("WHERE") && clausula != QLatin1String("ON") && clausula != QLatin1String("HAVING"))
+            continue;
+        const QString nome = f.captured(1).toUpper(), qualificador = f.captured(2).toLower(), coluna = f.captured(3).toLower();
+        const QString chamada = f.captured(0).chopped(1) + ')';
+        if (nome == QLatin1String("DAY")) continue;
+        if (nome == QLatin1String("MONTH") &&
+            statement.contains(QRegularExpression(QStringLiteral(R"(\bDAY\s*\(\s*)") +
+                                                      QRegularExpression::escape(f.captured(0).mid(f.captured(0).indexOf('(') + 1).chopped(1).trimmed()) +
+                                                      QStringLiteral(R"(\s*\))"),
+                                                  QRegularExpression::CaseInsensitiveOption)))
+            continue;
+        bool indexada = false;
+        if (!qualificador.isEmpty()) {
+            indexada = indexadas.contains(tabelas.value(qualificador, qualificador) + '.' + coluna);
+        } else {
+            for (const QString& t : tabelas) indexada = indexada || indexadas.contains(t + '.' + coluna);
+        }
+        if (indexada) r << chamada;
+    }
+    r.removeDuplicates();
     return r;
 }
 
@@ -161,11 +240,21 @@ int main(int argc, char** argv)
     const bool soPlanos = QCoreApplication::arguments().contains(QStringLiteral("--plans-only"));
     const QString so = argumento(QStringLiteral("--only"));
     const QString umaVezLado = argumento(QStringLiteral("--once"));
+    const bool mostrar = QCoreApplication::arguments().contains(QStringLiteral("--statements"));
     const db::ParametrosConexao p = bench::parametros(bench::bancoVolume());
     QTemporaryDir pasta;
     bench::prepararInstalacao(p, pasta.path());
     const bench::Piso piso(p);
     const QDate hoje(2026, 12, 17);
+    // the index check sees what it is there for: a month filter written with date functions, and
+    // lets a day of any year through
+    if (funcoesEmIndices("SELECT A.IDRNF FROM fiscal_lfrelretorno AS A WHERE A.SIT_REG = 'E' AND YEAR(A.DT_NFE) = 2026 "
+                         "AND MONTH(A.DT_NFE) = 6") != QStringList{"YEAR(A.DT_NFE)", "MONTH(A.DT_NFE)"} ||
+        !funcoesEmIndices("SELECT A.IDRNF FROM fiscal_lfrelretorno AS A WHERE DAY(A.DT_NFE) = 5 AND MONTH(A.DT_NFE) = 3")
+             .isEmpty()) {
+        std::fprintf(stderr, "the check of functions on indexed columns does not see them\n");
+        return 2;
+    }
 
     std::vector<Caso> casos;
     casos.push_back({"pending report search (PENDENCIA FISCAL ENTRADA, analytic, TEMPO)", true, [&] {
@@ -174,6 +263,23 @@ int main(int argc, char** argv)
                          f.ordem = QStringLiteral("TEMPO");
                          const auto linhas = receiving::CARREGAR_PENDENCIAS_ANALITICAS(f, hoje);
                          if (linhas.empty()) std::fprintf(stderr, "the pending report found nothing\n");
+                     }});
+    casos.push_back({"pending report summed by customer and product (PENDENCIA FISCAL ENTRADA)", true, [&] {
+                         receiving::FiltroPendencia f;
+                         f.cREL = QStringLiteral("46");
+                         receiving::Agrupamentos a;
+                         a.RAZAO = a.PRODUTO = true;
+                         if (receiving::CARREGAR_PENDENCIAS_SINTETICAS(f, a).linhas.empty())
+                             std::fprintf(stderr, "the summed pending report found nothing\n");
+                     }});
+    casos.push_back({"pending report search of a month (PENDENCIA FISCAL ENTRADA, MES/ANO of the entry note)", false, [&] {
+                         receiving::FiltroPendencia f;
+                         f.cREL = QStringLiteral("46");
+                         f.ordem = QStringLiteral("TEMPO");
+                         f.filtroData = QStringLiteral("NF ENTRADA");
+                         f.modoData = QStringLiteral("MES/ANO");
+                         f.data = QStringLiteral("06/2026");
+                         receiving::CARREGAR_PENDENCIAS_ANALITICAS(f, hoje);
                      }});
     casos.push_back({"pending-items inquiry of one customer", false, [&] {
                          receiving::FiltroPendencia f;
@@ -623,10 +729,42 @@ int main(int argc, char** argv)
             continue;
         }
         for (const QString& s : statements) {
+            if (mostrar) std::printf("-- %s\n%s;\n", c.nome, qPrintable(s));
+            if (const QStringList f = funcoesEmIndices(s); !f.isEmpty()) {
+                ok = false;
+                std::printf("FUNCTION ON AN INDEXED COLUMN in %s: %s\n   %s\n", c.nome, qPrintable(f.join(", ")),
+                            qPrintable(s.left(300)));
+            }
             const QStringList v = varreduras(s, c.percorreTudo);
             if (v.isEmpty()) continue;
             ok = false;
             std::printf("FULL SCAN in %s: %s\n   %s\n", c.nome, qPrintable(v.join(", ")), qPrintable(s.left(300)));
+        }
+        // the better floor: the statements a database engineer would write for the same rows
+        // (the program's own where none is written), their rows compared with the program's
+        QStringList melhores = statements;
+        const auto escrito = bench::melhores().find(QString::fromUtf8(c.nome));
+        const bool comMelhor = escrito != bench::melhores().end();
+        if (comMelhor) {
+            if (escrito->second.size() != statements.size()) {
+                ok = false;
+                std::printf("BEST STATEMENTS of %s: %lld written, the program sends %lld\n", c.nome,
+                            static_cast<long long>(escrito->second.size()), static_cast<long long>(statements.size()));
+                continue;
+            }
+            for (qsizetype i = 0; i < statements.size(); ++i)
+                if (!escrito->second[i].isEmpty()) melhores[i] = escrito->second[i];
+            const std::vector<QStringList> dele = piso.linhas(statements), meu = piso.linhas(melhores);
+            for (size_t i = 0; i < dele.size(); ++i) {
+                if (dele[i] == meu[i]) continue;
+                ok = false;
+                std::printf("BEST STATEMENT %lld of %s gives other rows: %lld rows, the program's %lld\n",
+                            static_cast<long long>(i) + 1, c.nome, static_cast<long long>(meu[i].size()),
+                            static_cast<long long>(dele[i].size()));
+            }
+            for (const QString& s : melhores)
+                if (const QStringList v = varreduras(s, c.percorreTudo); !v.isEmpty())
+                    std::printf("(the best statement of %s reads whole: %s)\n", c.nome, qPrintable(v.join(", ")));
         }
         if (soPlanos || c.soPlanos || !falha.isEmpty()) continue;
         long long linhas = 0;
@@ -635,10 +773,13 @@ int main(int argc, char** argv)
                                                        : c.caminho);
             continue;
         }
-        // the quick searches take more rounds: their median then holds against a busy machine
-        const bench::Medida m = bench::medir(c.caminho, [&] { linhas = piso.rodar(statements); }, c.percorreTudo ? 5 : 15);
+        // the quick searches take more rounds: their ratio then holds against a busy machine
+        std::vector<std::function<void()>> pisos{[&] { linhas = piso.rodar(statements); }};
+        if (comMelhor) pisos.push_back([&] { piso.rodar(melhores); });
+        const std::vector<bench::Medida> m = bench::medir(pisos, c.caminho, c.percorreTudo ? 11 : 15);
         std::printf("%s: %lld rows in %lld statements\n", c.nome, linhas, static_cast<long long>(statements.size()));
-        ok = bench::relatar(QString::fromUtf8(c.nome) + " / bare QSqlQuery", m, META) && ok;
+        ok = bench::relatar(QString::fromUtf8(c.nome) + " / bare QSqlQuery", m[0], META) && ok;
+        if (comMelhor) ok = bench::relatar(QString::fromUtf8(c.nome) + " / best statement", m[1], META) && ok;
     }
     db::liberarTudo();
     std::printf(ok ? "volume plans and ratios: within their goals\n" : "volume plans or ratios: MISSED\n");

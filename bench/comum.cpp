@@ -60,14 +60,15 @@ void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta)
     }
 }
 
-namespace {
-
 double mediana(std::vector<double> v)
 {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
+
+namespace {
 
 double tempo(const std::function<void()>& f)
 {
@@ -79,28 +80,47 @@ double tempo(const std::function<void()>& f)
 
 }  // namespace
 
-Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas)
+double mediaCentral(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    // the middle half: a quarter of the rounds at either end is left out
+    const size_t fora = v.size() / 4;
+    double soma = 0;
+    for (size_t i = fora; i < v.size() - fora; ++i) soma += v[i];
+    return soma / static_cast<double>(v.size() - 2 * fora);
+}
+
+std::vector<Medida> medir(const std::vector<std::function<void()>>& pisos, const std::function<void()>& programa,
+                          int rodadas)
 {
     const double aquecimento = tempo(programa);
-    piso();
+    for (const auto& p : pisos) p();
     // a side that takes a few milliseconds is measured over more rounds: a pause of the machine
     // then weighs on fewer of them
-    if (aquecimento < 0.1) rodadas = std::max(rodadas, 31);
-    std::vector<double> a, b, razoes;
+    rodadas = std::max(rodadas, aquecimento < 0.1 ? 31 : 11);
+    const size_t lados = pisos.size() + 1;
+    std::vector<std::vector<double>> tempos(lados), razoes(pisos.size());
     for (int i = 0; i < rodadas; ++i) {
-        double ta = 0, tb = 0;
-        if (i % 2 == 0) {
-            ta = tempo(programa);
-            tb = tempo(piso);
-        } else {
-            tb = tempo(piso);
-            ta = tempo(programa);
+        // the sides take turns at going first
+        std::vector<double> t(lados);
+        for (size_t k = 0; k < lados; ++k) {
+            const size_t lado = (k + static_cast<size_t>(i)) % lados;
+            t[lado] = tempo(lado == 0 ? programa : pisos[lado - 1]);
         }
-        a.push_back(ta);
-        b.push_back(tb);
-        if (tb > 0) razoes.push_back(ta / tb);
+        for (size_t lado = 0; lado < lados; ++lado) tempos[lado].push_back(t[lado]);
+        for (size_t p = 0; p < pisos.size(); ++p)
+            if (t[p + 1] > 0) razoes[p].push_back(t[0] / t[p + 1]);
     }
-    return {mediana(a), mediana(b), razoes.empty() ? 0 : mediana(razoes)};
+    std::vector<Medida> r;
+    for (size_t p = 0; p < pisos.size(); ++p)
+        r.push_back({mediana(tempos[0]), mediana(tempos[p + 1]), mediaCentral(razoes[p])});
+    return r;
+}
+
+Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas)
+{
+    return medir(std::vector<std::function<void()>>{piso}, programa, rodadas).front();
 }
 
 bool relatar(const QString& nome, const Medida& m, double meta)
@@ -227,6 +247,31 @@ long long Piso::rodar(const QStringList& statements) const
         }
     }
     return linhas;
+}
+
+std::vector<QStringList> Piso::linhas(const QStringList& statements) const
+{
+    QSqlDatabase bd = this->bd();
+    std::vector<QStringList> r;
+    for (const QString& sql : statements) {
+        QSqlQuery q(bd);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.exec(sql)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+            std::exit(2);
+        }
+        const int colunas = q.record().count();
+        QStringList linhas;
+        while (q.next()) {
+            QStringList linha;
+            for (int i = 0; i < colunas; ++i) linha << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            linhas << linha.join(QLatin1Char('\t'));
+        }
+        linhas.sort();
+        r.push_back(linhas);
+    }
+    return r;
 }
 
 }  // namespace bench

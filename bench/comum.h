@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -21,16 +22,26 @@ QString bancoVolume();
 // Writes MERIDANO18.INI for these parameters into `pasta` and makes it the installation folder.
 void prepararInstalacao(const plataforma::db::ParametrosConexao& p, const QString& pasta);
 
+// The median of the values (0 for none).
+double mediana(std::vector<double> v);
+
 struct Medida {
     double programa = 0;  // seconds, median of the rounds
     double piso = 0;
-    double razao = 0;  // the median of each round's program / floor, the two timed side by side
+    double razao = 0;  // the mean of the middle half of the rounds' program / floor, the two timed side by side
 };
-// Runs each side once to warm up, then `rodadas` rounds of both (at least 31 when the program
-// takes under 0.1 s), the one that goes first swapping every round; answers the medians of the
-// times and of the rounds' ratios (a pause of the machine falls on one round's pair, not on one
-// side of the whole run).
-Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas = 7);
+// The mean of the middle half of the values (a quarter at either end left out).
+double mediaCentral(std::vector<double> v);
+// Runs each side once to warm up, then `rodadas` rounds of both (at least 11, and 31 when the
+// program takes under 0.1 s), the one that goes first swapping every round; answers the medians
+// of the times and the mean of the middle half of the rounds' ratios (a pause of the machine
+// falls on one round's pair, not on one side of the whole run, and the rounds it spoiled are
+// left out).
+Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas = 11);
+// The same against several floors timed in the same rounds (the sides taking turns at going
+// first): one measure per floor.
+std::vector<Medida> medir(const std::vector<std::function<void()>>& pisos, const std::function<void()>& programa,
+                          int rodadas = 11);
 // Prints "ratio NOME: X (goal <= META)" with the absolute times beside it; answers whether the
 // ratio is within its goal.
 bool relatar(const QString& nome, const Medida& m, double meta);
@@ -55,6 +66,9 @@ public:
     ~Piso();
     QSqlDatabase bd() const;
     long long rodar(const QStringList& statements) const;  // answers the rows read
+    // Each statement's rows, each row its values as text joined by tabs, sorted (the rows a
+    // statement gives, whatever order it gives rows of equal sort keys in).
+    std::vector<QStringList> linhas(const QStringList& statements) const;
 
 private:
     plataforma::db::ParametrosConexao parametros_;

@@ -14,6 +14,8 @@
 
 set(TALVEXO_RAIZES ${CMAKE_BINARY_DIR}/raizes)
 set(TALVEXO_RAIZ_FONTES ${CMAKE_CURRENT_LIST_DIR}/..)
+cmake_path(ABSOLUTE_PATH TALVEXO_RAIZ_FONTES NORMALIZE OUTPUT_VARIABLE TALVEXO_RAIZ_FONTES_SRC)
+cmake_path(APPEND TALVEXO_RAIZ_FONTES_SRC src)
 set(TALVEXO_VENENO ${CMAKE_BINARY_DIR}/somente_plataforma)
 # the modules' umbrella headers share their names with the folders above: a folder of their own
 set(TALVEXO_VENENO_MODULOS ${CMAKE_BINARY_DIR}/somente_plataforma_modulos)
@@ -74,6 +76,11 @@ function(talvexo_area area)
     talvexo_fora_da_plataforma(talvexo_${area})
   endif()
   talvexo_sem_subida(talvexo_${area})
+  # the program's areas (the guards' probes, tiny areas built by their tests, go without)
+  cmake_path(IS_PREFIX TALVEXO_RAIZ_FONTES_SRC "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE do_programa)
+  if(do_programa)
+    talvexo_cabecalhos_comuns(talvexo_${area} FONTES)
+  endif()
 endfunction()
 
 # The area's sources and headers are checked for includes through "../" before it compiles.

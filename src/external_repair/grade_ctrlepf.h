@@ -18,9 +18,10 @@ struct ColunaGrade {
 
 inline void LEIAUTE_GRADE(plataforma::ui::Grade& grade, const ColunaGrade* colunas, int quantas)
 {
-    grade.Clear();
+    // the old rows dropped at once, then only the title row left to clear
     grade.setCols(1);
     grade.setRows(1);
+    grade.Clear();
     grade.setCols(quantas);
     for (int c = 0; c < quantas; ++c) {
         grade.setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));

@@ -12,6 +12,8 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 
+#include <QRegularExpression>
+
 #include <map>
 #include <utility>
 
@@ -444,73 +446,110 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
 
 namespace {
 
-// One grouping box with a column: the item's key it groups by and the values it shows, in the
-// grid's order, with the joins it needs beyond those the filters use.
+// One grouping box with a column: the item's key it groups by (with the join the key needs),
+// and the values it shows, in the grid's order, with the joins that bring them. The values are
+// read once per group, from the group's key (%1 in them): the items are grouped on their keys
+// first, and the names joined to the groups afterwards.
 struct GrupoSintetico {
     bool Agrupamentos::*caixa;
-    const char* chave;    // grouped expression, under the alias K<n>
-    const char* valores;  // shown expressions, comma separated, under the aliases V<n>_<m>
-    const char* juncao;
+    const char* chave;        // grouped expression, under the alias K<n>
+    const char* juncaoChave;  // what the key needs joined to the item
+    const char* valores;      // shown expressions, comma separated, under the aliases V<n>_<m>
+    const char* juncaoNomes;  // what the values need joined to the group
 };
 
+// A name kept in a table of several rows per key is the least of them, as a group shows one.
 const GrupoSintetico GRUPOS[] = {
-    {&Agrupamentos::DATA, "B.DT_EM", "B.DT_EM", ""},
-    {&Agrupamentos::RAZAO, "A.CRS", "NULL,R.RAZAO_SOCIAL",
-     " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"},
-    {&Agrupamentos::PRODUTO, "A.CODPROD", "P.CODIGO,P.NOME_PRODUTO,P1.PN_CLIENTE",
-     " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
-     " ON P1.CODPROD=A.CODPROD"},
-    {&Agrupamentos::EQP, "P2.EQP", "P3.NOME_EQP",
+    {&Agrupamentos::DATA, "B.DT_EM", "", "%1", ""},
+    {&Agrupamentos::RAZAO, "A.CRS", "", "NULL,(SELECT MIN(R.RAZAO_SOCIAL) FROM sis_rs_cliente AS R WHERE R.CRS=%1)", ""},
+    {&Agrupamentos::PRODUTO, "A.CODPROD", "",
+     "NP.CODIGO,NP.NOME_PRODUTO,(SELECT MIN(P1.PN_CLIENTE) FROM sis_produto_pncliente AS P1 WHERE P1.CODPROD=%1)",
+     " LEFT JOIN sis_produto AS NP ON NP.CODPROD=%1"},
+    {&Agrupamentos::EQP, "P2.EQP",
      " LEFT JOIN (SELECT CODPROD, MIN(EQP) AS EQP FROM sis_produto_servico GROUP BY CODPROD) AS P2"
-     " ON P2.CODPROD=A.CODPROD LEFT JOIN sis_produto_servico_eqp AS P3 ON P3.EQP=P2.EQP"},
-    {&Agrupamentos::NOTA, "A.NR_NFE", "A.NR_NFE", ""},
-    {&Agrupamentos::CCSP, "A.CCSP", "K.NOME_CCSP", ""},
-    {&Agrupamentos::SETOR, "P.cSetor", "S.NOME_SETOR",
-     " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"},
-    {&Agrupamentos::SITITEM, "A.SIT_ITEM", "A.SIT_ITEM", ""},
-    {&Agrupamentos::STATUS, "A.SPS", "Z.STATUS", " LEFT JOIN ztr_status AS Z ON Z.SPS=A.SPS"},
+     " ON P2.CODPROD=A.CODPROD",
+     "P3.NOME_EQP", " LEFT JOIN sis_produto_servico_eqp AS P3 ON P3.EQP=%1"},
+    {&Agrupamentos::NOTA, "A.NR_NFE", "", "%1", ""},
+    {&Agrupamentos::CCSP, "A.CCSP", "", "(SELECT MIN(NK.NOME_CCSP) FROM OSZTR_CONTA AS NK WHERE NK.cCSP=%1)", ""},
+    {&Agrupamentos::SETOR, "P.cSetor", "",
+     "(SELECT MIN(S.NOME_SETOR) FROM sis_rs_empresa_diretoria_depto_setor AS S WHERE S.cSetor=%1)", ""},
+    {&Agrupamentos::SITITEM, "A.SIT_ITEM", "", "%1", ""},
+    {&Agrupamentos::STATUS, "A.SPS", "", "Z.STATUS", " LEFT JOIN ztr_status AS Z ON Z.SPS=%1"},
 };
+
+// The values of a box split at the commas outside parentheses.
+QStringList valoresDoGrupo(const char* valores)
+{
+    QStringList r;
+    QString atual;
+    int nivel = 0;
+    for (const QChar c : QString::fromLatin1(valores)) {
+        if (c == QLatin1Char(',') && nivel == 0) {
+            r << atual;
+            atual.clear();
+            continue;
+        }
+        if (c == QLatin1Char('(')) ++nivel;
+        if (c == QLatin1Char(')')) --nivel;
+        atual += c;
+    }
+    r << atual;
+    return r;
+}
 
 }  // namespace
 
 PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    // each pending item once (its key, quantity and group values), then summed by group
+    // each pending item once (its key, quantity and group keys), then counted and summed by the
+    // keys, then the groups' names joined
     QString interno = QStringLiteral("SELECT DISTINCT A.IDRNF, A.QTDE");
-    QString juncoes, externo = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp"), grupos;
+    QString juncoesChaves, juncoesNomes, chaves, grupos;
+    QString externo = QStringLiteral("SELECT G.ITENS, G.QTDp");
     QStringList valores;
     int n = 0;
     for (const GrupoSintetico& g : GRUPOS) {
         if (!(a.*g.caixa)) continue;
         const QString k = QStringLiteral("K%1").arg(n);
+        const QString daChave = QStringLiteral("G.") + k;
         interno += QStringLiteral(", %1 AS %2").arg(QLatin1String(g.chave), k);
-        grupos += (grupos.isEmpty() ? QString() : QStringLiteral(",")) + QStringLiteral("T.") + k;
+        chaves += QStringLiteral(", T.") + k;
+        grupos += (grupos.isEmpty() ? QString() : QStringLiteral(",")) + daChave;
         int m = 0;
-        for (const QString& v : QString::fromLatin1(g.valores).split(QLatin1Char(','))) {
+        for (QString v : valoresDoGrupo(g.valores)) {
             const QString alias = QStringLiteral("V%1_%2").arg(n).arg(m++);
-            interno += QStringLiteral(", %1 AS %2").arg(v, alias);
-            // one value per group: the group's key decides it
-            externo += QStringLiteral(", MIN(T.%1) AS %1").arg(alias);
+            externo += QStringLiteral(", %1 AS %2").arg(v.replace(QLatin1String("%1"), daChave), alias);
             valores << alias;
         }
-        juncoes += QLatin1String(g.juncao);
+        juncoesChaves += QLatin1String(g.juncaoChave);
+        juncoesNomes += QString::fromLatin1(g.juncaoNomes).replace(QLatin1String("%1"), daChave);
         ++n;
     }
-    G_SQL = interno +
-            QStringLiteral(" FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
-                           " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
-                           " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
-                           " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP") +
-            juncoes + QStringLiteral(" WHERE A.SIT_REG ='E'");
+    G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
     static const std::map<QString, const char*> TETO{
         {"45", " AND B1.SIT_OS =3"}, {"46", " AND A.SPS <=569"}, {"47", " AND A.SPS <=590"}, {"48", " AND A.SPS <=999"}};
     if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
     FILTRAR_PENDENCIAS(f);
     FILTRAR_PENDENCIAS_SINTETICAS(f);
-    G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS T");
-    if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + grupos + QStringLiteral(" ORDER BY ") + grupos;
+    // the item's order, position, product and cost account joined only when a key or a filter
+    // reads them (a joined row more of an item is the same row again: DISTINCT keeps it once)
+    const QString usadas = interno + juncoesChaves + G_SQL;
+    QString juncoes;
+    const std::pair<const char*, const char*> JUNCOES[] = {
+        {R"(\bB\.)", " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"},
+        {R"(\bB1\.)", " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"},
+        {R"(\bP\.)", " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"},
+        {R"(\bK\.)", " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"}};
+    for (const auto& [alias, juncao] : JUNCOES)
+        if (usadas.contains(QRegularExpression(QLatin1String(alias)))) juncoes += QLatin1String(juncao);
+    G_SQL = interno + QStringLiteral(" FROM fiscal_lfrelretorno AS A") + juncoes + juncoesChaves + G_SQL;
+    G_SQL = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp") + chaves + QStringLiteral(" FROM (") + G_SQL +
+            QStringLiteral(") AS T");
+    if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + QString(chaves).remove(0, 2);
+    G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS G") + juncoesNomes;
+    if (!grupos.isEmpty()) G_SQL += QStringLiteral(" ORDER BY ") + grupos;
 
     Recordset r = G_CONEXAO.consultar(G_SQL, G_SQL_VALORES);
     PendenciasSinteticas p;

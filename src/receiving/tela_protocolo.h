@@ -44,10 +44,11 @@ public:
     template <class Colunas> static void ajustarColunas(plataforma::ui::Grade& grade, const Colunas& colunas)
     {
         grade.hide();
+        // the old rows dropped at once, then only the title row left to clear
+        grade.setRows(1);
         grade.Clear();
         grade.show();
         grade.setCols(static_cast<int>(std::size(colunas)));
-        grade.setRows(1);
         grade.setRow(0);
         grade.setCol(0);
         int c = 0;

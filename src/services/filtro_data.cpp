@@ -6,11 +6,14 @@
 #include "platform/regras.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QStringList>
 
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace services {
 
@@ -115,23 +118,59 @@ std::optional<std::pair<QDate, QDate>> periodoDoAno(const QString& anoTexto, con
     return std::make_pair(inicio, inicio.addMonths(meses).addDays(-1));
 }
 
+// The last day a date column holds.
+const QDate ULTIMO_DIA(9999, 12, 31);
+
+// The condition, written as ranges on the bare column: the column's index then serves the search,
+// and a DATETIME column is matched for the whole of each day (a range ends before the following
+// day's first moment).
 class Condicao {
 public:
     explicit Condicao(QString coluna) : coluna_(std::move(coluna)) {}
 
-    // " AND <funcao>(coluna) <operador> ?"
-    Condicao& e(const QString& funcao, const char* operador, const Valor& valor)
+    // " AND coluna <operador> ?"
+    Condicao& e(const char* operador, const QDate& valor)
     {
-        const QString c = funcao.isEmpty() ? coluna_ : funcao + '(' + coluna_ + ')';
-        texto_ += QStringLiteral(" AND ") + c + ' ' + QLatin1String(operador) + QStringLiteral(" ?");
-        valores_.push_back(valor);
+        texto_ += QStringLiteral(" AND ") + limite(operador, valor);
         return *this;
     }
-    Condicao& entre(const QDate& inicio, const QDate& fim)
+    // from the first day on: " AND coluna >= ?"
+    Condicao& desde(const QDate& inicio) { return e(">=", inicio); }
+    // up to the end of the last day: " AND coluna < ?" (the following day)
+    Condicao& ate(const QDate& fim)
     {
-        texto_ += QStringLiteral(" AND ") + coluna_ + QStringLiteral(" BETWEEN ? AND ?");
-        valores_.push_back(inicio);
-        valores_.push_back(fim);
+        texto_ += QStringLiteral(" AND ") + limiteAte(fim);
+        return *this;
+    }
+    // after the end of the day: from the following day on
+    Condicao& depois(const QDate& dia)
+    {
+        if (dia < ULTIMO_DIA) return desde(dia.addDays(1));
+        texto_ += QStringLiteral(" AND 1 = 0");
+        return *this;
+    }
+    // the days from inicio to fim, both included
+    Condicao& entre(const QDate& inicio, const QDate& fim) { return desde(inicio).ate(fim); }
+    // any of the periods (each its first and last day): " AND (… OR …)"
+    Condicao& algum(const std::vector<std::pair<QDate, QDate>>& periodos)
+    {
+        if (periodos.empty()) {
+            texto_ += QStringLiteral(" AND 1 = 0");
+            return *this;
+        }
+        QStringList partes;
+        for (const auto& [inicio, fim] : periodos) {
+            const QString desde = limite(">=", inicio);  // the values go in the order of the text
+            partes << desde + QStringLiteral(" AND ") + limiteAte(fim);
+        }
+        texto_ += QStringLiteral(" AND (") + partes.join(QStringLiteral(" OR ")) + ')';
+        return *this;
+    }
+    // " AND <funcao>(coluna) = ?": a day of any month, or of any year, which no range holds
+    Condicao& porParte(const char* funcao, int valor)
+    {
+        texto_ += QStringLiteral(" AND %1(%2) = ?").arg(QLatin1String(funcao), coluna_);
+        valores_.push_back(valor);
         return *this;
     }
     void acrescentar() const
@@ -141,10 +180,28 @@ public:
     }
 
 private:
+    QString limite(const char* operador, const Valor& valor)
+    {
+        valores_.push_back(valor);
+        return coluna_ + ' ' + QLatin1String(operador) + QStringLiteral(" ?");
+    }
+    // the last day of all has no following day a date can hold: up to its last moment
+    QString limiteAte(const QDate& fim)
+    {
+        return fim < ULTIMO_DIA ? limite("<", fim.addDays(1)) : limite("<=", QDateTime(fim, QTime(23, 59, 59, 999)));
+    }
+
     QString coluna_;
     QString texto_;
     plataforma::Parametros valores_;
 };
+
+// The first and last day of the month.
+std::pair<QDate, QDate> mesInteiro(int ano, int mes)
+{
+    const QDate inicio(ano, mes, 1);
+    return {inicio, inicio.addMonths(1).addDays(-1)};
+}
 
 // The condition of the period kind, or nothing when the kind's parts do not hold.
 std::optional<Condicao> condicao(const QString& periodo, const QString& col, const QString& filtro,
@@ -152,67 +209,75 @@ std::optional<Condicao> condicao(const QString& periodo, const QString& col, con
                                  const QString& numeroPeriodo)
 {
     Condicao c(col);
-    const QString vazio;
-    const QString DIA = QStringLiteral("DAY"), MES = QStringLiteral("MONTH"), ANO = QStringLiteral("YEAR");
-    auto comparar = [&](const char* operador) -> std::optional<Condicao> {
+    auto umDia = [&](auto&& escrever) -> std::optional<Condicao> {
         const auto d = data(filtro);
         if (!d) return std::nullopt;
-        return c.e(vazio, operador, *d);
+        escrever(*d);
+        return c;
     };
     auto noPeriodo = [&](int meses) -> std::optional<Condicao> {
         const auto p = periodoDoAno(anoFiltro, numeroPeriodo, meses);
         if (!p) return std::nullopt;
         return c.entre(p->first, p->second);
     };
+    auto noMes = [&](const QDate& dia) -> std::optional<Condicao> {
+        const auto [primeiro, ultimo] = mesInteiro(dia.year(), dia.month());
+        return c.entre(primeiro, ultimo);
+    };
 
     if (periodo == QLatin1String("DIA/MES/ANO")) {
         if (filtro == QLatin1String("__/__/____")) return std::nullopt;
-        return comparar("=");
+        return umDia([&](const QDate& d) { c.entre(d, d); });
     }
     if (periodo == QLatin1String("MES/ANO")) {
         const auto a = ano(parte(filtro, 4, 4)), m = mes(parte(filtro, 1, 2));
         if (filtro == QLatin1String("__/____") || !a || !m) return std::nullopt;
-        return c.e(ANO, "=", *a).e(MES, "=", *m);
+        return noMes(QDate(*a, *m, 1));
     }
     if (periodo == QLatin1String("MES ATUAL")) {
         const QDate hoje = plataforma::regras::hoje();
         if (!hoje.isValid()) return std::nullopt;
-        return c.e(ANO, "=", hoje.year()).e(MES, "=", hoje.month());
+        return noMes(hoje);
     }
     if (periodo == QLatin1String("ANO")) {
         const auto a = ano(filtro);
         if (filtro == QLatin1String("____") || !a) return std::nullopt;
-        return c.e(ANO, "=", *a);
+        return c.entre(QDate(*a, 1, 1), QDate(*a, 12, 31));
     }
     if (periodo == QLatin1String("DIA")) {
         const auto d = dia(parte(filtro, 1, 2));
         if (filtro == QLatin1String("__") || !d) return std::nullopt;
-        return c.e(DIA, "=", *d);
+        return c.porParte("DAY", *d);
     }
     if (periodo == QLatin1String("DIA/ANO")) {
+        // the day in each month of the year that has it
         const auto d = dia(parte(filtro, 1, 2)), a = ano(parte(filtro, 4, 4));
         if (filtro == QLatin1String("__/____") || !d || !a) return std::nullopt;
-        return c.e(DIA, "=", *d).e(ANO, "=", *a);
+        std::vector<std::pair<QDate, QDate>> dias;
+        for (int m = 1; m <= 12; ++m)
+            if (const QDate x(*a, m, *d); x.isValid()) dias.emplace_back(x, x);
+        return c.algum(dias);
     }
     if (periodo == QLatin1String("DIA/MES")) {
         const auto d = dia(parte(filtro, 1, 2)), m = mes(parte(filtro, 4, 2));
         if (filtro == QLatin1String("__/__") || !d || !m) return std::nullopt;
-        return c.e(DIA, "=", *d).e(MES, "=", *m);
+        return c.porParte("DAY", *d).porParte("MONTH", *m);
     }
     if (periodo == QLatin1String("PERIODO")) {
         const auto a = data(inicio), b = data(fim);
         if (!a || !b) return std::nullopt;
         return c.entre(*a, *b);
     }
-    if (periodo == QLatin1String("APOS A DATA")) return comparar(">");
+    if (periodo == QLatin1String("APOS A DATA"))
+        return umDia([&](const QDate& d) { c.depois(d); });
     if (periodo == QLatin1String("A VENCER")) {
         const QDate hoje = plataforma::regras::hoje();
         if (!hoje.isValid()) return std::nullopt;
-        return c.e(vazio, ">", hoje);
+        return c.depois(hoje);
     }
-    if (periodo == QLatin1String("ANTES DA DATA")) return comparar("<");
-    if (periodo == QLatin1String("PARTIR DATA")) return comparar(">=");
-    if (periodo == QLatin1String("PARTIR ANTES DATA")) return comparar("<=");
+    if (periodo == QLatin1String("ANTES DA DATA")) return umDia([&](const QDate& d) { c.e("<", d); });
+    if (periodo == QLatin1String("PARTIR DATA")) return umDia([&](const QDate& d) { c.desde(d); });
+    if (periodo == QLatin1String("PARTIR ANTES DATA")) return umDia([&](const QDate& d) { c.ate(d); });
     if (periodo == QLatin1String("BIMESTRE")) return noPeriodo(2);
     if (periodo == QLatin1String("TRIMESTRE")) return noPeriodo(3);
     if (periodo == QLatin1String("SEMESTRE")) return noPeriodo(6);

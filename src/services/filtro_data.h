@@ -10,7 +10,10 @@ namespace services {
 // "DIA/MES", "PERIODO", "APOS A DATA", "A VENCER", "ANTES DA DATA", "PARTIR DATA",
 // "PARTIR ANTES DATA", "BIMESTRE", "TRIMESTRE", "SEMESTRE"), and appends the condition's
 // values to G_SQL_VALORES: no typed character enters the statement text. The caller empties
-// G_SQL_VALORES when it starts G_SQL, and runs G_SQL with G_SQL_VALORES.
+// G_SQL_VALORES when it starts G_SQL, and runs G_SQL with G_SQL_VALORES. Each period is written as
+// ranges on the bare column (from its first day, before the day after its last), so an index on
+// the column serves the search and a DATETIME column is matched for whole days; only a day of any
+// month ("DIA") or of any year ("DIA/MES") is compared through the day's parts.
 //
 // The date texts are the masked boxes' texts, day first ("dd/mm/yyyy", "mm/yyyy", "yyyy",
 // "dd", "dd/yyyy", "dd/mm"); ANO_FILTRO is a year and NUMERO_PERIODO the number of the

@@ -10,6 +10,7 @@
 
 namespace services {
 
+using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::ui::ModeloGrade;
 
@@ -48,19 +49,22 @@ std::vector<QStringList> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.PSE >= ? AND A.PSE <= ? ORDER BY A.NR_FLUXO");
     std::vector<QStringList> linhas;
-    // the time of day arrives as its text "HH:MM:SS": its hours and minutes are its first five
-    // characters (read as a time and written again, it cost the list more than its statement)
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PSE_DE, PSE_ATE}); !rs.eof(); rs.moveNext()) {
-        const bool emissao = !rs["CUS"].ehNulo() && !rs["DT_EM"].ehNulo() && !rs["HR_EM"].ehNulo();
-        linhas.push_back({rs["NR_FLUXO"].texto(), rs["CTRL"].texto(), rs["NR_CTRL"].texto(), rs["COMENTARIO"].texto(),
-                          rs["STATUS_FLX"].texto(),
-                          rs["SEL"].ehNulo() ? QString() : rs["PSE"].texto() + QStringLiteral("-") + rs["SEL"].texto(),
-                          emissao ? rs["USUARIO"].texto() + QStringLiteral("-") +
-                                        grade::texto(rs["DT_EM"], grade::Forma::DATA) + QStringLiteral("-") +
-                                        rs["HR_EM"].texto().left(5)
+    // the lines made as the rows come (no recordset of the whole result), each field read once
+    // by its place in the statement; the time of day arrives as its text "HH:MM:SS": its hours
+    // and minutes are its first five characters (read as a time and written again, it cost the
+    // list more than its statement)
+    enum { NR_FLUXO, CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SEL, USUARIO, STATUS };
+    G_CONEXAO.percorrer(G_SQL, {PSE_DE, PSE_ATE}, [&](const Recordset& rs) {
+        const Valor &cus = rs.campo(CUS), &dtEm = rs.campo(DT_EM), &hrEm = rs.campo(HR_EM), &sel = rs.campo(SEL);
+        const bool emissao = !cus.ehNulo() && !dtEm.ehNulo() && !hrEm.ehNulo();
+        linhas.push_back({rs.campo(NR_FLUXO).texto(), rs.campo(CTRL).texto(), rs.campo(NR_CTRL).texto(),
+                          rs.campo(COMENTARIO).texto(), rs.campo(STATUS_FLX).texto(),
+                          sel.ehNulo() ? QString() : rs.campo(PSE).texto() + QStringLiteral("-") + sel.texto(),
+                          emissao ? rs.campo(USUARIO).texto() + QStringLiteral("-") +
+                                        grade::texto(dtEm, grade::Forma::DATA) + QStringLiteral("-") + hrEm.texto().left(5)
                                   : QString(),
-                          rs["STATUS"].texto()});
-    }
+                          rs.campo(STATUS).texto()});
+    });
     return linhas;
 }
 

@@ -7,6 +7,7 @@
 
 #include "receiving/relatorios_derec.h"
 
+#include "core/conexao.h"
 #include "platform/globais.h"
 
 #include <QDate>
@@ -491,6 +492,94 @@ TEST_F(CargaSintetica, ANullValueIsAGroupOfItsOwnAndANullQuantityCountsNothing)
                                                   {"3", "3", "7182", "FONTE PENDENTE", "PN-502"},
                                                   {"4", "2", "7183", "MODULO PENDENTE", "PN-503"}}));
     EXPECT_EQ(r.total, 6);
+}
+
+// The items grouped on their keys first and the names joined to the groups afterwards give the
+// rows the statement that carried every name through the grouping gave, on a fixture where each
+// item meets two rows: two position rows of its order, two names of its customer, two part
+// numbers and two service registers of its product.
+TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheNamesCarriedThrough)
+{
+    suporte::executar("INSERT INTO os_arquivo_posicao SELECT * FROM os_arquivo_posicao");
+    suporte::executar("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL) SELECT CRS, CONCAT('ZZ ', RAZAO_SOCIAL) "
+                      "FROM sis_rs_cliente");
+    suporte::executar("INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, PN_CLIENTE) "
+                      "SELECT cPNCLIENTE + 100000, CODPROD, CONCAT('ZZ', PN_CLIENTE) FROM sis_produto_pncliente");
+    suporte::executar("INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, SIT_REG) VALUES "
+                      "(7181, 71, 711, 'E'), (7181, 79, 791, 'E'), (7182, 72, 721, 'E'), (7182, 79, 791, 'E')");
+    suporte::executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP) VALUES (71, 'EQP 71'), (72, 'EQP 72'), "
+                      "(79, 'EQP 79')");
+    // the statement as it was: every value carried through the grouping, one per group
+    struct Grupo {
+        bool Agrupamentos::*caixa;
+        const char *chave, *valores, *juncao;
+    };
+    const Grupo grupos[] = {
+        {&Agrupamentos::DATA, "B.DT_EM", "B.DT_EM", ""},
+        {&Agrupamentos::RAZAO, "A.CRS", "NULL,R.RAZAO_SOCIAL",
+         " LEFT JOIN (SELECT CRS, MIN(RAZAO_SOCIAL) AS RAZAO_SOCIAL FROM sis_rs_cliente GROUP BY CRS) AS R ON R.CRS=A.CRS"},
+        {&Agrupamentos::PRODUTO, "A.CODPROD", "P.CODIGO,P.NOME_PRODUTO,P1.PN_CLIENTE",
+         " LEFT JOIN (SELECT CODPROD, MIN(PN_CLIENTE) AS PN_CLIENTE FROM sis_produto_pncliente GROUP BY CODPROD) AS P1"
+         " ON P1.CODPROD=A.CODPROD"},
+        {&Agrupamentos::EQP, "P2.EQP", "P3.NOME_EQP",
+         " LEFT JOIN (SELECT CODPROD, MIN(EQP) AS EQP FROM sis_produto_servico GROUP BY CODPROD) AS P2"
+         " ON P2.CODPROD=A.CODPROD LEFT JOIN sis_produto_servico_eqp AS P3 ON P3.EQP=P2.EQP"},
+        {&Agrupamentos::NOTA, "A.NR_NFE", "A.NR_NFE", ""},
+        {&Agrupamentos::CCSP, "A.CCSP", "K.NOME_CCSP", ""},
+        {&Agrupamentos::SETOR, "P.cSetor", "S.NOME_SETOR",
+         " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"},
+        {&Agrupamentos::SITITEM, "A.SIT_ITEM", "A.SIT_ITEM", ""},
+        {&Agrupamentos::STATUS, "A.SPS", "Z.STATUS", " LEFT JOIN ztr_status AS Z ON Z.SPS=A.SPS"},
+    };
+    const auto comoEra = [&](const Agrupamentos& a) {
+        QString interno = "SELECT DISTINCT A.IDRNF, A.QTDE", juncoes, externo = "SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp",
+                chaves;
+        int n = 0;
+        for (const Grupo& g : grupos) {
+            if (!(a.*g.caixa)) continue;
+            interno += QStringLiteral(", %1 AS K%2").arg(g.chave).arg(n);
+            chaves += (chaves.isEmpty() ? "" : ",") + QStringLiteral("T.K%1").arg(n);
+            int m = 0;
+            for (const QString& v : QString(g.valores).split(',')) {
+                interno += QStringLiteral(", %1 AS V%2_%3").arg(v).arg(n).arg(m);
+                externo += QStringLiteral(", MIN(T.V%1_%2)").arg(n).arg(m++);
+            }
+            juncoes += g.juncao;
+            ++n;
+        }
+        QString sql = externo + " FROM (" + interno +
+                      " FROM fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+                      " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+                      " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+                      " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP" +
+                      juncoes + " WHERE A.SIT_REG ='E' AND A.SPS <=569) AS T";
+        if (!chaves.isEmpty()) sql += " GROUP BY " + chaves + " ORDER BY " + chaves;
+        std::vector<QStringList> linhas;
+        core::ConexaoDoEscopo conexao("MERIDANO");
+        for (auto r = G_CONEXAO.consultar(sql); !r.eof(); r.moveNext()) {
+            if (r.campo(0).decimal().zero()) continue;
+            QStringList c{QString::number(static_cast<long long>(linhas.size()) + 1),
+                          r.campo(1).ehNulo() ? QString() : QString::number(r.campo(1).decimal().paraInteiro())};
+            for (int i = 2; i < r.colunas().size(); ++i) {
+                const plataforma::Valor& x = r.campo(i);
+                c << (x.ehNulo() ? QString()
+                      : x.tipo() == plataforma::Valor::Tipo::Data ? x.data().toString("dd/MM/yyyy")
+                                                      : x.texto());
+            }
+            linhas.push_back(c);
+        }
+        return linhas;
+    };
+    std::vector<Agrupamentos> escolhas(4);
+    for (const Grupo& g : grupos) escolhas[0].*g.caixa = true;  // every box
+    escolhas[1].RAZAO = escolhas[1].PRODUTO = true;              // customer and product
+    escolhas[2].EQP = escolhas[2].CCSP = escolhas[2].SETOR = true;
+    escolhas[3].DATA = escolhas[3].STATUS = escolhas[3].SITITEM = escolhas[3].NOTA = true;
+    for (const Agrupamentos& a : escolhas) {
+        const std::vector<QStringList> esperadas = comoEra(a);
+        ASSERT_FALSE(esperadas.empty());
+        EXPECT_EQ(CARREGAR_PENDENCIAS_SINTETICAS(base("46"), a).linhas, esperadas);
+    }
 }
 
 // The statistics work table: this workstation's groups only, counted item by item.

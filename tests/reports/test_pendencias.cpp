@@ -12,6 +12,7 @@
 #include "reports/pendency/pendencia.h"
 #include "reports/technician_production/ficha_tecnica.h"
 
+#include "core/conexao.h"
 #include "platform/db.h"
 
 #include <functional>
@@ -243,6 +244,99 @@ TEST_F(Pendencias, TheSummedListCountsEachItemOnceByTheTickedGroups)
     nada.sintetico = true;
     nada.NR_NFE = QStringLiteral("1");
     EXPECT_TRUE(CARREGAR_GRIDPDCIA_SERVICO_1(nada, HOJE).linhas.empty());
+}
+
+// The summed list looks the names of a party, product, cost account and sector up once per group,
+// after summing the items on their keys, and reads only the joins it needs: the rows are those of
+// the statement that carried every name through the grouping, on a fixture where each item meets
+// two rows (two position rows of its order, two names of its party, two part numbers and two
+// service registers of its product).
+TEST_F(Pendencias, TheSummedListGivesTheRowsOfTheNamesCarriedThroughTheGrouping)
+{
+    // rows without an item number fold into one "item" whatever their products and parties: the
+    // statement of before showed beside its key the lowest name of any of them, the list now the
+    // names of its key; they are set aside here
+    executar("DELETE FROM fiscal_lfrelretorno WHERE IDRNF IS NULL");
+    executar("INSERT INTO os_arquivo_posicao SELECT * FROM os_arquivo_posicao");
+    executar("INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL) SELECT CRS, CONCAT('ZZ ', RAZAO_SOCIAL) FROM sis_rs_cliente");
+    executar("INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, PN_CLIENTE) "
+             "SELECT cPNCLIENTE + 100000, CODPROD, CONCAT('ZZ', PN_CLIENTE) FROM sis_produto_pncliente");
+    executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (7150, 'PLACA', 'E'), (7159, 'AAA', 'E')");
+    executar("INSERT INTO sis_produto_servico (CODPROD, EQP, SIT_REG) VALUES (7150, 7150, 'E'), (7150, 7159, 'E'), "
+             "(7151, 7159, 'E')");
+    // the statement as it was, for the report 45 with no other filter
+    const auto comoEra = [](const AgrupamentoSintetico& c) {
+        struct Grupo {
+            bool marcada;
+            std::vector<std::pair<const char*, const char*>> chaves, mostradas;
+        };
+        const std::vector<Grupo> grupos = {
+            {c.DATA, {{"B.DT_EM", "DT_EM"}}, {}},
+            {c.RAZAO, {{"A.CRS", "CRS"}}, {{"R.RAZAO_SOCIAL", "RAZAO_SOCIAL"}, {"UE.UF", "UF"}}},
+            {c.PRODUTO, {{"A.CODPROD", "CODPROD"}},
+             {{"P.CODIGO", "CODIGO"}, {"P.NOME_PRODUTO", "NOME_PRODUTO"}, {"P1.PN_CLIENTE", "PN_CLIENTE"}}},
+            {c.PRODUTO_EQP, {{"PS.EQP", "EQP"}}, {{"PS1.NOME_EQP", "NOME_EQP"}}},
+            {c.NOTAENTRADA, {{"A.NR_NFE", "NR_NFE"}}, {}},
+            {c.CCSP, {{"A.CCSP", "CCSP"}}, {{"K.NOME_CCSP", "NOME_CCSP"}}},
+            {c.SETOR, {{"P.cSetor", "cSetor"}, {"A.SIT_ITEM", "SIT_ITEM"}}, {{"S.NOME_SETOR", "NOME_SETOR"}}},
+            {c.STATUS, {{"B1.SPS", "SPS"}}, {{"Z.STATUS", "STATUS"}}}};
+        QString item = "SELECT A.IDRNF AS IDITEM, MIN(A.QTDE) AS QTDE";
+        QStringList chaves, mostradas;
+        for (const Grupo& g : grupos) {
+            if (!g.marcada) continue;
+            for (const auto& [e, a] : g.chaves) {
+                item += QStringLiteral(", MIN(%1) AS %2").arg(e, a);
+                chaves << QStringLiteral("I.") + a;
+            }
+            for (const auto& [e, a] : g.mostradas) {
+                item += QStringLiteral(", MIN(%1) AS %2").arg(e, a);
+                mostradas << QStringLiteral("MIN(I.%1) AS %1").arg(a);
+            }
+        }
+        item += " from fiscal_lfrelretorno AS A LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
+                " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
+                " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
+                " LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD=A.CODPROD"
+                " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
+                " LEFT JOIN sis_rs_cliente AS R ON R.cRS=A.cRS"
+                " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"
+                " LEFT JOIN sis_produto_servico AS PS ON PS.CODPROD=A.CODPROD"
+                " LEFT JOIN sis_produto_servico_eqp AS PS1 ON PS1.EQP=PS.EQP"
+                " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=B1.SPS";
+        if (c.RAZAO)
+            item += " LEFT JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep LEFT JOIN ZTR_BAIRRO AS UB ON UB.cBAIRRO=UC.cBAIRRO"
+                    " LEFT JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun LEFT JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF";
+        item += " WHERE A.SIT_REG ='E' AND B1.SPS >200 AND B1.SPS < 299 GROUP BY A.IDRNF";
+        QString sql = "SELECT SUM(I.QTDE) AS QTDp";
+        for (const QString& x : chaves + mostradas) sql += ", " + x;
+        sql += " FROM (" + item + ") AS I";
+        if (!chaves.isEmpty()) sql += " GROUP BY " + chaves.join(',') + " ORDER BY " + chaves.join(',');
+        ResultadoLista r;
+        long long numero = 0;
+        core::ConexaoDoEscopo conexao("MERIDANO");
+        for (auto rs = G_CONEXAO.consultar(sql); !rs.eof(); rs.moveNext()) {
+            if (chaves.isEmpty() && rs["QTDp"].ehNulo()) break;
+            r.linhas.push_back(LINHA_SINTETICA(rs, c, numero, r.total));
+        }
+        return r;
+    };
+    std::vector<AgrupamentoSintetico> escolhas(5);
+    escolhas[0].DATA = escolhas[0].RAZAO = escolhas[0].PRODUTO = escolhas[0].PRODUTO_EQP = escolhas[0].NOTAENTRADA =
+        escolhas[0].CCSP = escolhas[0].SETOR = escolhas[0].STATUS = true;
+    escolhas[1].PRODUTO = true;
+    escolhas[2].RAZAO = escolhas[2].PRODUTO = true;
+    escolhas[3].CCSP = escolhas[3].SETOR = escolhas[3].STATUS = escolhas[3].PRODUTO_EQP = true;
+    for (const AgrupamentoSintetico& c : escolhas) {
+        FiltroPendencia f = consulta("45");
+        f.analitico = false;
+        f.sintetico = true;
+        f.caixas = c;
+        const ResultadoLista era = comoEra(c);
+        ASSERT_FALSE(era.linhas.empty());
+        const ResultadoLista r = CARREGAR_GRIDPDCIA_SERVICO_1(f, HOJE);
+        EXPECT_EQ(r.linhas, era.linhas);
+        EXPECT_EQ(r.total, era.total);
+    }
 }
 
 TEST(PendenciasGrade, TheSummaryAndDetailedLayoutsByTheTickedBoxes)

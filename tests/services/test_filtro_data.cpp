@@ -7,6 +7,8 @@
 
 #include "services/filtro_data.h"
 
+#include <QRegularExpression>
+
 using namespace services;
 
 namespace {
@@ -100,12 +102,16 @@ TEST_F(FiltroData, TheConditionJoinsTheStatementWithItsValuesBound)
     G_SQL = "SELECT ID FROM tst_datas A WHERE ID > ?";
     G_SQL_VALORES = {0};
     MONTAR_FILTRO_DATA("RECEBIMENTO", "DIA/MES/ANO", "15/03/2024", "", "", "", "");
-    EXPECT_EQ(G_SQL, "SELECT ID FROM tst_datas A WHERE ID > ? AND DT_RCTO = ?");
-    ASSERT_EQ(G_SQL_VALORES.size(), 2u);
+    EXPECT_EQ(G_SQL, "SELECT ID FROM tst_datas A WHERE ID > ? AND DT_RCTO >= ? AND DT_RCTO < ?");
+    ASSERT_EQ(G_SQL_VALORES.size(), 3u);
     EXPECT_EQ(G_SQL_VALORES[1].data(), QDate(2024, 3, 15));
+    EXPECT_EQ(G_SQL_VALORES[2].data(), QDate(2024, 3, 16));
     MONTAR_FILTRO_DATA("NF ENTRADA", "MES/ANO", "03/2024", "", "", "", "");
-    EXPECT_EQ(G_SQL, "SELECT ID FROM tst_datas A WHERE ID > ? AND DT_RCTO = ? AND YEAR(DT_NFE) = ? AND MONTH(DT_NFE) = ?");
-    EXPECT_EQ(G_SQL_VALORES.size(), 4u);
+    EXPECT_EQ(G_SQL, "SELECT ID FROM tst_datas A WHERE ID > ? AND DT_RCTO >= ? AND DT_RCTO < ? AND DT_NFE >= ? AND "
+                     "DT_NFE < ?");
+    ASSERT_EQ(G_SQL_VALORES.size(), 5u);
+    EXPECT_EQ(G_SQL_VALORES[3].data(), QDate(2024, 3, 1));
+    EXPECT_EQ(G_SQL_VALORES[4].data(), QDate(2024, 4, 1));
 }
 
 TEST_F(FiltroData, TypedTextThatIsNoNumberOrDateNeverReachesTheStatement)
@@ -185,6 +191,104 @@ TEST_F(FiltroData, OnANamedColumnAFilledBoxThatIsNoDateMatchesNothing)
     }
     EXPECT_EQ(MASCARA_FILTRO_DATA("DIA/MES"), "##/##");
     EXPECT_EQ(MASCARA_FILTRO_DATA("BIMESTRE"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Every period kind written as ranges on the bare column selects the rows the same period written
+// with date functions selects, on a DATE column and on a DATETIME one (each day at its first
+// moment, at noon and at its last second), the month, year and century edges included.
+class FiltroDataFaixas : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::executar("CREATE TABLE IF NOT EXISTS tst_momentos (ID INT, DT_RCTO DATETIME, DT_NFE DATE, "
+                          "KEY (DT_RCTO), KEY (DT_NFE))");
+        const char* dias[] = {"0001-01-01", "2023-02-28", "2023-03-01", "2023-12-31", "2024-01-01", "2024-02-28",
+                              "2024-02-29", "2024-03-01", "2024-03-14", "2024-03-15", "2024-03-16", "2024-03-31",
+                              "2024-04-01", "2024-05-31", "2024-06-30", "2024-07-01", "2024-10-31", "2024-12-31",
+                              "2025-01-01", "2025-01-31", "9999-12-01", "9999-12-31"};
+        int id = 0;
+        for (const char* d : dias)
+            for (const char* hora : {"00:00:00", "12:30:00", "23:59:59"})
+                suporte::executar(QStringLiteral("INSERT INTO tst_momentos VALUES (%1, '%2 %3', '%2')").arg(++id).arg(
+                    QLatin1String(d), QLatin1String(hora)));
+        suporte::executar(QStringLiteral("INSERT INTO tst_momentos VALUES (%1, NULL, NULL)").arg(++id));
+    }
+
+    QList<int> ids(const QString& sql, const plataforma::Parametros& valores = {})
+    {
+        core::ConexaoDoEscopo conexao("MERIDANO");
+        QList<int> r;
+        for (auto rs = G_CONEXAO.consultar(sql + " ORDER BY ID", valores); !rs.eof(); rs.moveNext())
+            r << static_cast<int>(rs.campo(0).inteiro());
+        return r;
+    }
+};
+
+TEST_F(FiltroDataFaixas, EachKindSelectsTheRowsOfTheSamePeriodWrittenWithDateFunctions)
+{
+    G_DATA_HOJE = "15/03/2024";
+    // the period written with functions of the day (%1 is the column's day)
+    const struct {
+        const char *periodo, *filtro, *inicio, *fim, *ano, *numero, *funcoes;
+    } casos[] = {
+        {"DIA/MES/ANO", "15/03/2024", "", "", "", "", "%1 = '2024-03-15'"},
+        {"DIA/MES/ANO", "31/12/9999", "", "", "", "", "%1 = '9999-12-31'"},
+        {"MES/ANO", "02/2024", "", "", "", "", "YEAR(%1) = 2024 AND MONTH(%1) = 2"},
+        {"MES/ANO", "12/2023", "", "", "", "", "YEAR(%1) = 2023 AND MONTH(%1) = 12"},
+        {"MES/ANO", "12/9999", "", "", "", "", "YEAR(%1) = 9999 AND MONTH(%1) = 12"},
+        {"MES ATUAL", "", "", "", "", "", "YEAR(%1) = 2024 AND MONTH(%1) = 3"},
+        {"ANO", "2024", "", "", "", "", "YEAR(%1) = 2024"},
+        {"ANO", "9999", "", "", "", "", "YEAR(%1) = 9999"},
+        {"DIA", "31", "", "", "", "", "DAY(%1) = 31"},
+        {"DIA/ANO", "31/2024", "", "", "", "", "DAY(%1) = 31 AND YEAR(%1) = 2024"},
+        {"DIA/ANO", "29/2023", "", "", "", "", "DAY(%1) = 29 AND YEAR(%1) = 2023"},
+        {"DIA/ANO", "01/2024", "", "", "", "", "DAY(%1) = 1 AND YEAR(%1) = 2024"},
+        {"DIA/MES", "29/02", "", "", "", "", "DAY(%1) = 29 AND MONTH(%1) = 2"},
+        {"PERIODO", "", "28/02/2024", "15/03/2024", "", "", "%1 BETWEEN '2024-02-28' AND '2024-03-15'"},
+        {"PERIODO", "", "01/12/9999", "31/12/9999", "", "", "%1 BETWEEN '9999-12-01' AND '9999-12-31'"},
+        {"PERIODO", "", "15/03/2024", "28/02/2024", "", "", "%1 BETWEEN '2024-03-15' AND '2024-02-28'"},
+        {"APOS A DATA", "15/03/2024", "", "", "", "", "%1 > '2024-03-15'"},
+        {"APOS A DATA", "31/12/9999", "", "", "", "", "%1 > '9999-12-31'"},
+        {"A VENCER", "", "", "", "", "", "%1 > '2024-03-15'"},
+        {"ANTES DA DATA", "15/03/2024", "", "", "", "", "%1 < '2024-03-15'"},
+        {"PARTIR DATA", "15/03/2024", "", "", "", "", "%1 >= '2024-03-15'"},
+        {"PARTIR ANTES DATA", "15/03/2024", "", "", "", "", "%1 <= '2024-03-15'"},
+        {"PARTIR ANTES DATA", "31/12/9999", "", "", "", "", "%1 <= '9999-12-31'"},
+        {"BIMESTRE", "", "", "", "2024", "1", "%1 BETWEEN '2024-01-01' AND '2024-02-29'"},
+        {"TRIMESTRE", "", "", "", "2024", "4", "%1 BETWEEN '2024-10-01' AND '2024-12-31'"},
+        {"SEMESTRE", "", "", "", "2024", "1", "%1 BETWEEN '2024-01-01' AND '2024-06-30'"},
+    };
+    // the DATETIME column under "RECEBIMENTO", the DATE one under "NF ENTRADA"
+    const struct {
+        const char *coluna, *escolha;
+    } colunas[] = {{"DT_RCTO", "RECEBIMENTO"}, {"DT_NFE", "NF ENTRADA"}};
+    const QString base = QStringLiteral("SELECT ID FROM tst_momentos A WHERE 1 = 1");
+    for (const auto& c : casos) {
+        for (const auto& col : colunas) {
+            SCOPED_TRACE(std::string(c.periodo) + " " + c.filtro + c.inicio + "-" + c.fim + c.ano + "/" + c.numero +
+                         " on " + col.coluna);
+            G_SQL = base;
+            G_SQL_VALORES.clear();
+            if (!MASCARA_FILTRO_DATA(c.periodo).isEmpty())
+                EXPECT_TRUE(MONTAR_FILTRO_DATA_COLUNA(col.coluna, c.periodo, c.filtro, c.inicio, c.fim));
+            else MONTAR_FILTRO_DATA(col.escolha, c.periodo, c.filtro, c.inicio, c.fim, c.ano, c.numero);
+            ASSERT_NE(G_SQL, base);
+            // a day of any month, or of any year, is the only period no range holds
+            const bool semFaixa = QLatin1String(c.periodo) == QLatin1String("DIA") ||
+                                  QLatin1String(c.periodo) == QLatin1String("DIA/MES");
+            EXPECT_EQ(G_SQL.contains(QRegularExpression(QStringLiteral("[A-Z]+\\(") + QLatin1String(col.coluna))), semFaixa)
+                << G_SQL.toStdString();
+            const QString funcoes =
+                QString::fromLatin1(c.funcoes).replace(QLatin1String("%1"), QStringLiteral("DATE(%1)").arg(col.coluna));
+            const QList<int> esperados = ids(base + " AND " + funcoes);
+            EXPECT_EQ(ids(G_SQL, G_SQL_VALORES), esperados);
+        }
+    }
 }
 
 }  // namespace

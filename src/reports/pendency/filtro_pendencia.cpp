@@ -10,8 +10,11 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 
+#include <QRegularExpression>
+
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 using namespace plataforma;
 using plataforma::db::Recordset;
@@ -289,6 +292,44 @@ const char* const JUNCAO_UF = " LEFT JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep"
                               " LEFT JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun"
                               " LEFT JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF";
 
+// The source's joins that the statement reads: a LEFT JOIN whose alias neither the selected
+// values, the conditions nor another join read only repeats its item's rows, which the grouping by
+// item folds back; it is left out. A source written otherwise keeps every join.
+QString juncoesLidas(const QString& origem, const QString& lido)
+{
+    static const QRegularExpression corte(QStringLiteral("(?= LEFT JOIN )"));
+    static const QRegularExpression forma(QStringLiteral("^ LEFT JOIN (\\S+) AS (\\w+) ON (.+)$"));
+    const QStringList partes = origem.split(corte);
+    struct Juncao {
+        QString texto, alias, condicao;
+        bool lida = false;
+    };
+    std::vector<Juncao> juncoes;
+    for (qsizetype i = 1; i < partes.size(); ++i) {
+        const auto m = forma.match(partes[i]);
+        if (!m.hasMatch()) return origem;
+        juncoes.push_back({partes[i], m.captured(2), m.captured(3)});
+    }
+    const auto le = [](const QString& texto, const QString& alias) {
+        return texto.contains(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(alias) +
+                                                 QStringLiteral("\\.")));
+    };
+    // what the statement reads, then what the joins it reads read in turn
+    for (bool mais = true; mais;) {
+        mais = false;
+        for (Juncao& j : juncoes) {
+            if (j.lida) continue;
+            bool lida = le(lido, j.alias);
+            for (const Juncao& outra : juncoes) lida = lida || (outra.lida && le(outra.condicao, j.alias));
+            if (lida) j.lida = mais = true;
+        }
+    }
+    QString r = partes[0];
+    for (const Juncao& j : juncoes)
+        if (j.lida) r += j.texto;
+    return r;
+}
+
 // A group of the summed list: the values it groups by, and those it only shows (the lowest of the
 // group, one value per key).
 struct Grupo {
@@ -319,7 +360,8 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
     // summed by the ticked groups
     QString item = QStringLiteral("SELECT ") + fonte.chaveItem + QStringLiteral(" AS IDITEM, MIN(") +
                    fonte.quantidade + QStringLiteral(") AS QTDE");
-    QStringList chaves, mostradas;
+    // a value the source looks up by its group's key is read once per group, after the sum
+    QStringList chaves, mostradas, procuradas;
     for (const Grupo& g : gruposDe(fonte, caixas)) {
         if (!g.marcada) continue;
         for (const auto& [expressao, alias] : g.chaves) {
@@ -327,23 +369,35 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
             chaves << QStringLiteral("I.") + QLatin1String(alias);
         }
         for (const auto& [expressao, alias] : g.mostradas) {
+            const auto porChave = fonte.porChave.find(QLatin1String(alias));
+            if (porChave != fonte.porChave.end() && !g.chaves.empty()) {
+                procuradas << QString(porChave->second).replace(QLatin1String("%1"),
+                                                                QStringLiteral("G.") + QLatin1String(g.chaves.front().second)) +
+                                  QStringLiteral(" AS ") + QLatin1String(alias);
+                continue;
+            }
             item += QStringLiteral(", MIN(") + *expressao + QStringLiteral(") AS ") + QLatin1String(alias);
             mostradas << QStringLiteral("MIN(I.%1) AS %1").arg(QLatin1String(alias));
         }
     }
-    item += fonte.origem;
-    if (caixas.RAZAO) item += QLatin1String(JUNCAO_UF);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = item + QStringLiteral(" WHERE A.SIT_REG ='E'");
+    G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
     condicoes();
-    G_SQL += QStringLiteral(" GROUP BY ") + fonte.chaveItem;
+    const QString condicao = G_SQL;
+    QString origem = fonte.origem;
+    if (caixas.RAZAO) origem += QLatin1String(JUNCAO_UF);
+    G_SQL = item + juncoesLidas(origem, item + condicao) + condicao + QStringLiteral(" GROUP BY ") + fonte.chaveItem;
     QString soma = QStringLiteral("SELECT SUM(I.QTDE) AS QTDp");
     for (const QString& c : chaves + mostradas) soma += QStringLiteral(", ") + c;
     G_SQL = soma + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS I");
+    if (!chaves.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + chaves.join(QLatin1Char(','));
+    if (!procuradas.isEmpty()) G_SQL = QStringLiteral("SELECT G.*, ") + procuradas.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS G");
     if (!chaves.isEmpty())
-        G_SQL += QStringLiteral(" GROUP BY ") + chaves.join(QLatin1Char(',')) + QStringLiteral(" ORDER BY ") +
-                 chaves.join(QLatin1Char(','));
+        G_SQL += QStringLiteral(" ORDER BY ") +
+                 (procuradas.isEmpty() ? chaves : chaves.replaceInStrings(QStringLiteral("I."), QStringLiteral("G.")))
+                     .join(QLatin1Char(','));
 
     ResultadoLista r;
     long long numero = 0;

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace plataforma::db {
@@ -82,6 +83,11 @@ struct FonteSintetica {
     QString chaveItem;  // "A.IDRNF"
     QString quantidade, data, razao, crs, codprod, codigo, produto, pncliente, eqp, nomeEqp, nfe, ccsp, nomeCcsp,
         setor, nomeSetor, sitItem, sps, status;
+    // The shown values (by their aliases: "RAZAO_SOCIAL", "UF", "CODIGO", "NOME_PRODUTO",
+    // "PN_CLIENTE", "NOME_CCSP", "NOME_SETOR", "STATUS") that are the lowest of a lookup by their
+    // group's key alone (%1 stands for the key): they are looked up once per group, after the
+    // items are summed, rather than carried through the grouping.
+    std::map<QString, QString> porChave;
 };
 // The summed list over the source: each pending item counted once (its rows of multi-row joins
 // folded, one customer part number per product), grouped by the values of every ticked box that

@@ -84,6 +84,23 @@ FonteSintetica fonteItens(bool statusDoItem)
     s.sitItem = QStringLiteral("A.SIT_ITEM");
     s.sps = statusDoItem ? QStringLiteral("A.SPS") : QStringLiteral("B1.SPS");
     s.status = QStringLiteral("Z.STATUS");
+    // the names of a party, product, cost account and sector: lookups by the item's own key (a
+    // position's status is no such key: an order may hold two positions)
+    const auto menor = [](const char* coluna, const char* tabela, const char* chave) {
+        return QStringLiteral("(SELECT MIN(N.%1) FROM %2 AS N WHERE N.%3=%4)")
+            .arg(QLatin1String(coluna), QLatin1String(tabela), QLatin1String(chave), QStringLiteral("%1"));
+    };
+    s.porChave = {{QStringLiteral("RAZAO_SOCIAL"), menor("RAZAO_SOCIAL", "sis_rs_cliente", "cRS")},
+                  {QStringLiteral("UF"),
+                   QStringLiteral("(SELECT MIN(UE.UF) FROM sis_rs_cliente AS R JOIN ZTR_CEP AS UC ON UC.IDcep=R.IDcep"
+                                  " JOIN ZTR_BAIRRO AS UB ON UB.cBAIRRO=UC.cBAIRRO JOIN ZTR_CIDADE AS UM ON UM.cMun=UB.cMun"
+                                  " JOIN ZTR_UF AS UE ON UE.cUF=UM.cUF WHERE R.cRS=%1)")},
+                  {QStringLiteral("CODIGO"), menor("CODIGO", "sis_produto", "CODPROD")},
+                  {QStringLiteral("NOME_PRODUTO"), menor("NOME_PRODUTO", "sis_produto", "CODPROD")},
+                  {QStringLiteral("PN_CLIENTE"), menor("PN_CLIENTE", "sis_produto_pncliente", "CODPROD")},
+                  {QStringLiteral("NOME_CCSP"), menor("NOME_CCSP", "OSZTR_CONTA", "cCSP")},
+                  {QStringLiteral("NOME_SETOR"), menor("NOME_SETOR", "sis_rs_empresa_diretoria_depto_setor", "cSetor")}};
+    if (statusDoItem) s.porChave.emplace(QStringLiteral("STATUS"), menor("STATUS", "ZTR_STATUS", "SPS"));
     return s;
 }
 
