@@ -12,6 +12,8 @@
 #include "support/familia.h"
 #include "support/suporte.h"
 
+#include "estrada.h"
+
 #include "telas_programa.h"
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
@@ -40,14 +42,11 @@ constexpr long long OS = 91901;
 const QString CTRL = QStringLiteral("P091901");
 const QString NFE = QStringLiteral("16002");
 
-class EstradaBancada : public Teste {
+class EstradaBancada : public estradas::Estrada {
 protected:
     void SetUp() override
     {
-        Teste::SetUp();
-        carregarDemo();
-        for (const app::AreaTelas& a : app::AREAS_TELAS) a.registrar();
-        core::INSTALAR_RELATORIO_ERROS();
+        estradas::Estrada::SetUp();
         janelaPrincipal(QStringLiteral("1"));
         core::Sessao s = core::SESSAO();
         s.USUARIO = QStringLiteral("USUARIO DEMO");
@@ -257,8 +256,7 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
              escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
              escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-             mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
-                                                     proximaChave(QStringLiteral("fiscal_arqlf"))));
+             esperarRmxConcluido();
              mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE "
                                               "ETIQUETA -> INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                                SIM_NAO,

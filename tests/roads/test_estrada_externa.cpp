@@ -9,6 +9,8 @@
 #include "support/familia.h"
 #include "support/suporte.h"
 
+#include "estrada.h"
+
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "billing/conclusao_rmx.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
@@ -38,14 +40,11 @@ constexpr long long OS = 88321;
 const QString CTRLI = QStringLiteral("P883210");
 constexpr long long RMR_RETORNO = 88322;
 
-class EstradaExterna : public suporte::Teste {
+class EstradaExterna : public estradas::Estrada {
 protected:
     void SetUp() override
     {
-        suporte::Teste::SetUp();
-        carregarDemo();
-        core::INSTALAR_RELATORIO_ERROS();
-        for (const app::AreaTelas& a : app::AREAS_TELAS) a.registrar();
+        estradas::Estrada::SetUp();
         core::Sessao s;
         s.CUS = QStringLiteral("1");
         s.USUARIO = QStringLiteral("USUARIO DEMO");
@@ -405,8 +404,7 @@ protected:
         ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
         escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
-                                                     proximaChave(QStringLiteral("fiscal_arqlf"))));
+        esperarRmxConcluido();
         mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
                                          "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                           SIM_NAO,

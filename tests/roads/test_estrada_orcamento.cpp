@@ -15,6 +15,8 @@
 #include "support/familia.h"
 #include "support/suporte.h"
 
+#include "estrada.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,14 +33,11 @@ namespace {
 constexpr long long OS = 88601;
 const QString CTRLI = QStringLiteral("P886010");
 
-class EstradaOrcamento : public suporte::Teste {
+class EstradaOrcamento : public estradas::Estrada {
 protected:
     void SetUp() override
     {
-        suporte::Teste::SetUp();
-        carregarDemo();
-        core::INSTALAR_RELATORIO_ERROS();
-        for (const app::AreaTelas& a : app::AREAS_TELAS) a.registrar();
+        estradas::Estrada::SetUp();
         janelaPrincipal(QStringLiteral("1"));  // the demo user, technician and supervisor
     }
 

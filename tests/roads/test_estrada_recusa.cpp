@@ -15,6 +15,8 @@
 #include "support/familia.h"
 #include "support/suporte.h"
 
+#include "estrada.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,14 +31,11 @@ namespace {
 const QString CLIENTE = QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA");
 constexpr long long UNIDADES[] = {91615, 91616};
 
-class EstradaRecusa : public suporte::Teste {
+class EstradaRecusa : public estradas::Estrada {
 protected:
     void SetUp() override
     {
-        suporte::Teste::SetUp();
-        carregarDemo();
-        core::INSTALAR_RELATORIO_ERROS();
-        for (const app::AreaTelas& a : app::AREAS_TELAS) a.registrar();
+        estradas::Estrada::SetUp();
         janelaPrincipal(QStringLiteral("1"));  // the demo user
     }
 
@@ -76,8 +75,7 @@ protected:
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
-                                                     proximaChave(QStringLiteral("fiscal_arqlf"))));
+        esperarRmxConcluido();
         naoImprimir();
         clicar(t, QStringLiteral("BtConcluir"));
         clicar(t, QStringLiteral("BTSAIR"));
