@@ -5,6 +5,7 @@
 #include "correio.h"
 #include "instalacao.h"
 #include "log_sessao.h"
+#include "relatorio_erro.h"
 #include "sessao.h"
 #include "platform/globais.h"
 #include "platform/sistema.h"
@@ -253,6 +254,9 @@ void ABERTURA::Form_Load()
 
         sessao.NR_LOG = QString::number(ABRIR_LOG_USUARIO(sessao.cus(), 11, sessao.COMPUTADOR));
         publicarSessao(sessao);
+        // the database answers: errors kept at this workstation while it did not are recorded now
+        // (a failure keeps them for the next time and never stops the start)
+        REGISTRAR_ERROS_GUARDADOS();
 
         if (VERIFICAR_CORREIO_PENDENTE(sessao.cus())) {
             G_FORM_ATUAL = "ABERTURA";

@@ -224,44 +224,61 @@ QString arquivoPendentes()
     return QDir(plataforma::sistema::pastaInstalacao()).filePath(ARQUIVO_ERROS_NAO_REGISTRADOS);
 }
 
-std::vector<Ocorrencia> lerPendentes()
+// What the file holds: the errors it keeps, oldest first, and any line that reads as none (a
+// damaged line), kept as it stands so that nothing in it is lost.
+struct Pendentes {
+    std::vector<Ocorrencia> ocorrencias;
+    std::vector<QByteArray> danificadas;
+};
+
+Pendentes lerPendentes()
 {
-    std::vector<Ocorrencia> r;
+    Pendentes r;
     QFile f(arquivoPendentes());
     if (!f.open(QIODevice::ReadOnly)) return r;
     while (!f.atEnd()) {
         const QByteArray linha = f.readLine().trimmed();
         if (linha.isEmpty()) continue;
         const QJsonDocument d = QJsonDocument::fromJson(linha);
-        if (d.isObject()) r.push_back(Ocorrencia::de(d.object()));
+        if (d.isObject() && !d.object()["COD_ERRO"].toString().isEmpty())
+            r.ocorrencias.push_back(Ocorrencia::de(d.object()));
+        else
+            r.danificadas.push_back(linha);
     }
+    if (!r.danificadas.empty())
+        avisar(QStringLiteral("error report: %1 damaged line(s) left in ").arg(r.danificadas.size()) +
+               arquivoPendentes());
     return r;
 }
 
-bool escreverPendentes(const std::vector<Ocorrencia>& pendentes)
+bool escreverPendentes(const Pendentes& pendentes)
 {
-    if (pendentes.empty()) return !QFile::exists(arquivoPendentes()) || QFile::remove(arquivoPendentes());
+    if (pendentes.ocorrencias.empty() && pendentes.danificadas.empty())
+        return !QFile::exists(arquivoPendentes()) || QFile::remove(arquivoPendentes());
     QDir().mkpath(plataforma::sistema::pastaInstalacao());
     QSaveFile f(arquivoPendentes());
     if (!f.open(QIODevice::WriteOnly)) return false;
-    for (const Ocorrencia& o : pendentes) f.write(QJsonDocument(o.json()).toJson(QJsonDocument::Compact) + '\n');
+    for (const QByteArray& linha : pendentes.danificadas) f.write(linha + '\n');
+    for (const Ocorrencia& o : pendentes.ocorrencias)
+        f.write(QJsonDocument(o.json()).toJson(QJsonDocument::Compact) + '\n');
     return f.commit();
 }
 
-// Records the errors kept earlier, oldest first, while the database takes them.
-void gravarPendentes()
-{
-    std::vector<Ocorrencia> pendentes = lerPendentes();
-    if (pendentes.empty()) return;
-    size_t gravados = 0;
-    for (; gravados < pendentes.size(); ++gravados)
-        if (!tentar("recording an error kept earlier", [&] { gravarErro(pendentes[gravados]); })) break;
-    if (gravados == 0) return;
-    pendentes.erase(pendentes.begin(), pendentes.begin() + static_cast<std::ptrdiff_t>(gravados));
-    if (!escreverPendentes(pendentes)) avisar(QStringLiteral("error report: could not rewrite ") + arquivoPendentes());
-}
-
 }  // namespace
+
+int REGISTRAR_ERROS_GUARDADOS()
+{
+    Pendentes pendentes = lerPendentes();
+    std::vector<Ocorrencia>& kept = pendentes.ocorrencias;
+    if (kept.empty()) return 0;
+    size_t gravados = 0;
+    for (; gravados < kept.size(); ++gravados)
+        if (!tentar("recording an error kept earlier", [&] { gravarErro(kept[gravados]); })) break;
+    if (gravados == 0) return 0;
+    kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(gravados));
+    if (!escreverPendentes(pendentes)) avisar(QStringLiteral("error report: could not rewrite ") + arquivoPendentes());
+    return static_cast<int>(gravados);
+}
 
 void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::ErroExecucao* erro)
 {
@@ -309,14 +326,14 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         ocorrencia.data = auxiliar::dataIso(agora);
         ocorrencia.hora = auxiliar::horaTexto(agora);
     }
-    gravarPendentes();
+    REGISTRAR_ERROS_GUARDADOS();
     long long nrErro = 0;
     const bool registrado = tentar("writing the error log", [&] { nrErro = gravarErro(ocorrencia); });
     FECHAR_CONEXAO();
     if (!registrado) {
         // kept at this workstation: the next report that reaches the database records it
-        std::vector<Ocorrencia> pendentes = lerPendentes();
-        pendentes.push_back(ocorrencia);
+        Pendentes pendentes = lerPendentes();
+        pendentes.ocorrencias.push_back(ocorrencia);
         if (!escreverPendentes(pendentes)) avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
         const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
         mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados), OK_SOMENTE | CRITICO,

@@ -18,9 +18,17 @@ namespace core {
 // fails. When the log cannot be written (the database unreachable), the error is kept in the
 // installation folder (ARQUIVO_ERROS_NAO_REGISTRADOS, one line each) and the two messages say it
 // could not be recorded (MENSAGEM_ERRO_NAO_REGISTRADO_1/2 with "CODIGO <code> -<name>"); every
-// later report first records the errors kept, oldest first, and empties the file.
+// later report first records the errors kept (REGISTRAR_ERROS_GUARDADOS).
 [[noreturn]] void REGISTRAR_ERRO(const QString& PSE, const QString& PRC,
                                  const plataforma::ErroExecucao* erro = nullptr);
+
+// Records the errors kept in ARQUIVO_ERROS_NAO_REGISTRADOS into the error log, oldest first, each
+// as the report records it, and takes the recorded ones out of the file (removed once empty).
+// The first that cannot be recorded stops the run: it and the later ones stay in the file. A
+// damaged line is left in the file as it stands and named on standard error. Never throws on a
+// database failure (it goes to standard error); answers how many were recorded. Run by every
+// error report and by the main window's start once the user's session is open.
+int REGISTRAR_ERROS_GUARDADOS();
 
 inline const QString ARQUIVO_ERROS_NAO_REGISTRADOS = QStringLiteral("erros_nao_registrados.log");
 QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados);

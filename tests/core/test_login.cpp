@@ -9,6 +9,9 @@
 #include "desk/SIS_FRMRCFI_LOG.h"
 #include "desk/telas.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -126,6 +129,46 @@ TEST_F(Login, ASeededUserReachesTheMainWindowWithTheSession)
 
     EXPECT_THROW(clicar(a, "BtSair"), ProgramaEncerrado);
     EXPECT_EQ(sessoesAbertas(), 0);
+}
+
+// An error kept at this workstation while the database did not answer is recorded once the login
+// reaches it; one the error log refuses stays kept, and the login goes on either way.
+TEST_F(Login, TheLoginRecordsTheErrorsKeptWhileTheDatabaseWasDown)
+{
+    const QString arquivo = QDir(pastaInstalacao()).filePath(core::ARQUIVO_ERROS_NAO_REGISTRADOS);
+    const auto guardado = [](const char* data) {
+        return QByteArray(R"({"COD_ERRO":"K-0088-00012","PSE":"175","PRC":"2003","ERRO":"BtSalvar_Click",)"
+                          R"("CMS":11,"CUS":7,"cCUMRD":0,"COMPUTADOR":"ESTACAO01","USUARIO":"JOAO DA SILVA",)"
+                          R"("DT_EM":")") +
+               data + R"(","HR_EM":"18:00:00"})" + "\n";
+    };
+    struct Caso {
+        const char* nome;
+        QByteArray linha;
+        bool gravado;
+    };
+    for (const Caso& c : {Caso{"a date the error log refuses", guardado("2026-12-99"), false},
+                          Caso{"an error the error log takes", guardado("2026-12-16"), true}}) {
+        SCOPED_TRACE(c.nome);
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.linha);
+        }
+        testing::internal::CaptureStderr();
+        entrar();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(abertas(), QStringList({"ABERTURA"}));  // the login went on
+        EXPECT_EQ(sessoesAbertas(), 1);
+        EXPECT_EQ(contar("meridano_erro", "COD_ERRO = 'K-0088-00012' AND DT_EM = '2026-12-16' AND QTDE = 1"),
+                  c.gravado ? 1 : 0);
+        EXPECT_EQ(contar("meridano_erro_reldetalhe", "USUARIO = 'JOAO DA SILVA' AND HR_EM = '18:00:00'"),
+                  c.gravado ? 1 : 0);
+        EXPECT_EQ(QFile::exists(arquivo), !c.gravado);
+        tela<core::ABERTURA>().close();
+        telas.limpar();
+    }
+    QFile::remove(arquivo);
 }
 
 TEST_F(Login, TheCloseBoxAndTheExitMenuCloseTheSessionToo)

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace core;
@@ -380,6 +382,79 @@ TEST_F(RelatorioErro, WithTheDatabaseDownTheErrorIsKeptAtTheWorkstationUntilItCa
     EXPECT_EQ(detalhes(1).size(), 1u);
     EXPECT_EQ(detalhes(2).size(), 1u);
     EXPECT_FALSE(QFile::exists(pendentes));
+}
+
+// One error kept at the workstation, as a report that could not reach the database leaves it.
+QByteArray linhaGuardada(const char* codigo, const char* hora)
+{
+    return QByteArray(R"({"COD_ERRO":")") + codigo +
+           R"(","PSE":"175","PRC":"2003","ERRO":"BtSalvar_Click","CMS":11,"CUS":7,"cCUMRD":5,)"
+           R"("COMPUTADOR":"ESTACAO01","USUARIO":"JOÃO D'ÁVILA","DT_EM":"2026-12-16","HR_EM":")" +
+           hora + "\"}\n";
+}
+
+// The kept errors are recorded as the report records them, oldest first, and leave the file; what
+// could not be recorded or read stays in it as it stood, and nothing is thrown.
+TEST_F(RelatorioErro, TheKeptErrorsAreRecordedAndLeaveTheFileOnlyWhenTheyCanBe)
+{
+    const QByteArray dano = "{\"COD_ERRO\":\"K-0088-000";  // a line cut short
+    struct Caso {
+        const char* nome;
+        std::optional<QByteArray> arquivo;  // nothing: no file
+        bool bancoRecusa;
+        int gravados;
+        std::vector<std::string> linhas;  // "COD_ERRO|...|SIT_REG" of the rows, by number
+        std::optional<QByteArray> resta;  // what the file holds afterwards; nothing: no file
+    };
+    const QByteArray dois = linhaGuardada("K-0088-00012", "09:30:00") + linhaGuardada("K-0088-00013", "09:31:00");
+    const std::string l1 = "K-0088-00012|175|2003|11|BtSalvar_Click|1|7|2026-12-16|09:30:00|975|E";
+    const std::string l2 = "K-0088-00013|175|2003|11|BtSalvar_Click|1|7|2026-12-16|09:31:00|975|E";
+    const Caso casos[] = {
+        {"no file", std::nullopt, false, 0, {}, std::nullopt},
+        {"two kept errors", dois, false, 2, {l1, l2}, std::nullopt},
+        {"a damaged line", linhaGuardada("K-0088-00012", "09:30:00") + dano + "\n" +
+                               linhaGuardada("K-0088-00013", "09:31:00"),
+         false, 2, {l1, l2}, dano + "\n"},
+        {"the database refusing", dois, true, 0, {}, dois},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        suporte::executar("DELETE FROM meridano_erro_reldetalhe");
+        suporte::executar("DELETE FROM meridano_erro");
+        suporte::executar("ALTER TABLE meridano_erro AUTO_INCREMENT = 1");
+        QFile::remove(arquivoPendentes());
+        if (c.arquivo) {
+            QFile f(arquivoPendentes());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.arquivo);
+        }
+        if (c.bancoRecusa)
+            suporte::escreverIni("MERIDANO18_DOC.INI", suporte::servidor().socket, suporte::servidor().usuario,
+                                 suporte::servidor().senha, "schema_que_nao_existe", "dados");
+        else
+            suporte::escreverInisPadrao();
+        testing::internal::CaptureStderr();
+        int gravados = -1;
+        EXPECT_NO_THROW(gravados = REGISTRAR_ERROS_GUARDADOS());
+        testing::internal::GetCapturedStderr();
+        suporte::escreverInisPadrao();
+        EXPECT_EQ(gravados, c.gravados);
+        EXPECT_EQ(suporte::contar("meridano_erro"), static_cast<long long>(c.linhas.size()));
+        for (size_t i = 0; i < c.linhas.size(); ++i) {
+            EXPECT_EQ(linhaErro(static_cast<long long>(i) + 1), c.linhas[i]);
+            const QStringList v = QString::fromStdString(c.linhas[i]).split('|');  // DT_EM, HR_EM
+            EXPECT_EQ(detalhes(static_cast<long long>(i) + 1),
+                      std::vector<std::string>{("5|ESTACAO01|7|JOÃO D'ÁVILA|" + v[7] + "|" + v[8] + "|E").toStdString()});
+        }
+        EXPECT_TRUE(G_CONEXAO.nada());
+        QFile f(arquivoPendentes());
+        if (!c.resta) {
+            EXPECT_FALSE(f.exists());
+        } else {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), *c.resta);
+        }
+    }
 }
 
 // A database error's own message goes to the log beside the procedure's name.
