@@ -287,6 +287,34 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
     EXPECT_EQ(ajuda, "STATUS DE COMPRA");
 }
 
+// The stock lookup opened without a request behind it: the pick cannot become an item, the user
+// is told so, and the screen keeps the pick and the quantity instead of starting over.
+TEST_F(TelaSolicitacao, AnItemWithoutARequestNumberIsRefusedAndThePickKept)
+{
+    entrar("21", "ANA TECNICA", "2");
+    COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SOLICITAR COMPRA"));
+    ASSERT_EQ(t.LBLnScpra->text(), "NOVO") << "the request is not saved yet: it has no number";
+    const long long antes = suporte::contar("COMPRA_SCPRA_ARQPEDIDO");
+    bool lookupAberto = false;
+    telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
+        auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
+        lookupAberto = true;
+        pesquisar(e, "PLACA");
+        mensagens.esperar(QStringLiteral("NÃO FOI INFORMADO O NÚMERO DA SOLICITAÇÃO DE COMPRA !"), INFORMACAO,
+                          TITULO_AVISO);
+        incluir(e, QStringLiteral("PC-601"), "2", "URGENTE");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO"), antes);
+        EXPECT_EQ(e.LBLPROCESSO->text(), "SEL") << "no fresh start as after a written item";
+        EXPECT_EQ(e.TXTQTDE->text(), "2");
+        EXPECT_FALSE(e.LBLCODPROD->text().isEmpty());
+        clicar(e, QStringLiteral("BTVOLTAR"));
+    });
+    t.BTESTOQUE_Click();
+    EXPECT_TRUE(lookupAberto);
+}
+
 // The department's maintenance of a request (mode 8199): the item's quantity changed alone, and
 // closing the request without a save records the request's own stored status.
 TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheStoredStatus)
