@@ -135,6 +135,9 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
     EXPECT_EQ(t.LBLTIPOSCPRA->text(), "TECNICO");
     EXPECT_EQ(t.LBLTIPODEESTOQUE->text(), "ESTOQUE DE REPARO");
     EXPECT_TRUE(t.LBLFC_DT_HR_EM_SCPRA->text().startsWith("ANA TECNICA - 18/12/2026 - "));
+    // the new request's help line in 8-point type, held whole; the other states keep the small type
+    EXPECT_EQ(t.LBLAJUDA->font().pointSizeF(), 8.0);
+    EXPECT_LE(t.LBLAJUDA->heightForWidth(t.LBLAJUDA->width()), t.LBLAJUDA->height());
 
     mensagens.esperar(obrigatorio("Justificativa da Solicitação de Compra"), OK_SOMENTE | EXCLAMACAO,
                       TITULO_OBRIGATORIO);
@@ -145,6 +148,7 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
     nr = suporte::consultar("SELECT MAX(NR_SCPRA) + 1 AS N FROM COMPRA_SCPRA")["N"].inteiro();
     clicar(t, QStringLiteral("BtSalvar"));
     ASSERT_TRUE(lookupAberto) << "INCLUIR opens the stock lookup at once";
+    EXPECT_EQ(t.LBLAJUDA->font().pointSizeF(), 7.0) << "past the new request's header";
     auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA WHERE JUSTIFICATIVA = 'PLACAS DA BANCADA 3'");
     ASSERT_EQ(rs.recordCount(), 1) << "typed text is upper case";
     EXPECT_EQ(rs["NR_SCPRA"].inteiro(), nr);
