@@ -347,11 +347,13 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
                                                           FRAPOSICAO_COMPRAS, TABPESQUISA, FRAPESQUISA, FRACONTROLE,
                                                           FRARESULTADO, FRADADOS})
             w->hide();
+        const QString a = acao();
+        // the help line in the design's small type, but in 8-point while a new request is entered
+        LBLAJUDA->setFontSize(a == QLatin1String("NOVO") ? 8 : 7);
         const auto ajuda = [this](const QString& texto) {
             LBLAJUDA->setText(texto);
             LBLAJUDA->show();
         };
-        const QString a = acao();
         if (a == QLatin1String("INICIAR")) {
             FRAOPCAO->show();
             FRAOPCAO->setEnabled(true);

@@ -413,11 +413,19 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CONSISTE()
 
 void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
 {
+    // the item number is counted within the request: without a request nothing can be written,
+    // and the screen keeps the pick and the quantity (G_VER tells the confirmation so)
+    G_VER = QStringLiteral("VER");
     trap("E-0459-00042", "GRAVAR_COMPRA_SCPRA_PEDIDO", [this] {
         const auto numero = NUMERO_SOLICITACAO(LBLNRPEDIDO->text());
+        if (!numero) {
+            mensagem(QStringLiteral("NÃO FOI INFORMADO O NÚMERO DA SOLICITAÇÃO DE COMPRA !"), INFORMACAO,
+                     TITULO_AVISO);
+            return;
+        }
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         const auto qtde = QUANTIDADE_PEDIDA(TXTQTDE->text());
-        if (!numero || !codprod || !qtde) return;
+        if (!codprod || !qtde) return;
         LBLSPS_NEW->setText(ATUALIZAR_STATUS_MERIDANO(QStringLiteral("705"), {}, core::SESSAO().NASHA, 0, {}));
         NovoItem item;
         item.NR_SCPRA = *numero;
@@ -427,6 +435,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         item.PRIORIDADE = CMBSTATUS->Text();
         item.SPS = LBLSPS_NEW->text().toLongLong();
         GRAVAR_ITEM_ESTOQUE_SOLCPRA(item);
+        G_VER.clear();
     });
 }
 
@@ -435,7 +444,10 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTCONFIRMAR_Click()
     trap("E-0459-00008", "BTCONFIRMAR_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (LBLPSE->text() == QLatin1String("708")) GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
+        if (LBLPSE->text() == QLatin1String("708")) {
+            GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
+            if (G_VER == QLatin1String("VER")) return;  // not written: the screen keeps what was typed
+        }
         BTCANCELAR_Click();
     });
 }

@@ -62,8 +62,14 @@ void PaineisPesquisaRmr::criarParte(QWidget* pai, int x, int y)
     CMBRAZAOSOCIAL = controle<Combo>("CMBRAZAOSOCIAL", 120, 720, 5400, 315, FRARAZAOSOCIAL);
     LBLRAZAOSOCIAL = controle<Rotulo>("LBLRAZAOSOCIAL", 120, 300, 5400, 800, FRAMOSTRARRS);
     LBLRAZAOSOCIAL->setWordWrap(true);
-    LBLTIPORS = controle<Rotulo>("LBLTIPORS", x, y + 1240, 900, 285, pai);
-    LBLTIPORS->setText("TIPO RS :");
+    // the party kind stays in sight below the frames, also once the chosen name hides its combo
+    LBLTIPORS = controle<Rotulo>("LBLTIPORS", x, y + 1240, 2700, 285, pai);
+    const auto mostrarTipo = [this] {
+        const QString tipo = CMBTIPORAZAO->Text();
+        LBLTIPORS->setText(tipo.isEmpty() ? QStringLiteral("TIPO RS :") : QStringLiteral("TIPO RS : ") + tipo);
+    };
+    mostrarTipo();
+    QObject::connect(CMBTIPORAZAO, &QComboBox::currentTextChanged, LBLTIPORS, mostrarTipo);
 
     CMBTIPORAZAO->Click = [this] { CMBTIPORAZAO_Click(); };
     CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };

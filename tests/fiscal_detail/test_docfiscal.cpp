@@ -248,10 +248,15 @@ TEST_F(DocFiscal, ServiceInvoicesAndReceiptProtocolsResolveTheirOwnNumbers)
     EXPECT_EQ(itensCombo(t, "CMBTIPORAZAO"), (QStringList{"CLIENTE", "FUNCIONARIO"}));
     // an employee is looked up in the employees' table
     escolherAba(t, "TABGERAL", 1);
+    EXPECT_EQ(t.paineis.LBLTIPORS->text(), "TIPO RS : CLIENTE") << "the kind the model offers first";
     escolherTexto(t, "CMBTIPORAZAO", "FUNCIONARIO");
     escolherTexto(t, "CMBRAZAOSOCIAL", "JOAO FUNCIONARIO");
     EXPECT_EQ(t.LBLCRS->text(), "500");
     EXPECT_EQ(t.LBLIDtRS->text(), "3");
+    // the chosen name hides the kind's combo: the kind is still told below it
+    EXPECT_FALSE(t.visivel("FRARAZAOSOCIAL"));
+    EXPECT_TRUE(t.visivel("LBLTIPORS"));
+    EXPECT_EQ(t.paineis.LBLTIPORS->text(), "TIPO RS : FUNCIONARIO");
     escolherAba(t, "TABGERAL", 0);
     numero(t, "7001");
     ASSERT_EQ(abertos.size(), 1u);

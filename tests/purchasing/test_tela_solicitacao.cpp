@@ -135,6 +135,9 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
     EXPECT_EQ(t.LBLTIPOSCPRA->text(), "TECNICO");
     EXPECT_EQ(t.LBLTIPODEESTOQUE->text(), "ESTOQUE DE REPARO");
     EXPECT_TRUE(t.LBLFC_DT_HR_EM_SCPRA->text().startsWith("ANA TECNICA - 18/12/2026 - "));
+    // the new request's help line in 8-point type, held whole; the other states keep the small type
+    EXPECT_EQ(t.LBLAJUDA->font().pointSizeF(), 8.0);
+    EXPECT_LE(t.LBLAJUDA->heightForWidth(t.LBLAJUDA->width()), t.LBLAJUDA->height());
 
     mensagens.esperar(obrigatorio("Justificativa da Solicitação de Compra"), OK_SOMENTE | EXCLAMACAO,
                       TITULO_OBRIGATORIO);
@@ -145,6 +148,7 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
     nr = suporte::consultar("SELECT MAX(NR_SCPRA) + 1 AS N FROM COMPRA_SCPRA")["N"].inteiro();
     clicar(t, QStringLiteral("BtSalvar"));
     ASSERT_TRUE(lookupAberto) << "INCLUIR opens the stock lookup at once";
+    EXPECT_EQ(t.LBLAJUDA->font().pointSizeF(), 7.0) << "past the new request's header";
     auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA WHERE JUSTIFICATIVA = 'PLACAS DA BANCADA 3'");
     ASSERT_EQ(rs.recordCount(), 1) << "typed text is upper case";
     EXPECT_EQ(rs["NR_SCPRA"].inteiro(), nr);
@@ -285,6 +289,34 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
     telas.aoAbrir(QStringLiteral("SIS_FRMAJUDA"), [&](Form& a) { ajuda = G_CONTEXTO_RECEBIDO; (void)a; });
     clicar(s, QStringLiteral("BTAJUDA"));
     EXPECT_EQ(ajuda, "STATUS DE COMPRA");
+}
+
+// The stock lookup opened without a request behind it: the pick cannot become an item, the user
+// is told so, and the screen keeps the pick and the quantity instead of starting over.
+TEST_F(TelaSolicitacao, AnItemWithoutARequestNumberIsRefusedAndThePickKept)
+{
+    entrar("21", "ANA TECNICA", "2");
+    COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SOLICITAR COMPRA"));
+    ASSERT_EQ(t.LBLnScpra->text(), "NOVO") << "the request is not saved yet: it has no number";
+    const long long antes = suporte::contar("COMPRA_SCPRA_ARQPEDIDO");
+    bool lookupAberto = false;
+    telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
+        auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
+        lookupAberto = true;
+        pesquisar(e, "PLACA");
+        mensagens.esperar(QStringLiteral("NÃO FOI INFORMADO O NÚMERO DA SOLICITAÇÃO DE COMPRA !"), INFORMACAO,
+                          TITULO_AVISO);
+        incluir(e, QStringLiteral("PC-601"), "2", "URGENTE");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO"), antes);
+        EXPECT_EQ(e.LBLPROCESSO->text(), "SEL") << "no fresh start as after a written item";
+        EXPECT_EQ(e.TXTQTDE->text(), "2");
+        EXPECT_FALSE(e.LBLCODPROD->text().isEmpty());
+        clicar(e, QStringLiteral("BTVOLTAR"));
+    });
+    t.BTESTOQUE_Click();
+    EXPECT_TRUE(lookupAberto);
 }
 
 // The department's maintenance of a request (mode 8199): the item's quantity changed alone, and
