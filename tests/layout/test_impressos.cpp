@@ -471,6 +471,7 @@ std::vector<Impresso> impressos()
                              {"CTRLI", "P9999999"}, {"CTRL INTERNO", "P9999999"}, {"ERM", "9999999"},
                              {"CTRLS", "9999999"}, {"RMX/RME", "RMX -> 9999999"}, {"DT DISPO", "31/12/2026"},
                              {"DATA", "31/12/2026"}, {"DT EM", "31/12/2026"}, {"DT ANALISE", "31/12/2026"},
+                             {"FIM-REPARO", "31/12/2026 - 23:59:59"},
                              {"NF.SAIDA", "999999999 - 31/12/2026"}, {"NF.FATURA", "NFSF - 999999999 - 31/12/2026"},
                              {"IBM52S", "52S" + longo(12) + "BRCE26521A0001"}};
                          for (int c = 0; c < g.Cols(); ++c) {
