@@ -118,7 +118,7 @@ void DEREC_FRMRELATORIOS::MOSTRAR_BOTOES()
             BTESTATISTICA->show();
         } else {
             BTCANCELAR->show();
-            if (eh(LBLPROCESSO, "RELATORIO") && (eh(LBLcREL, "45") || eh(LBLcREL, "37"))) BTPESQUISAR->show();
+            if (pesquisaAoEscolher()) BTPESQUISAR->show();
             // the statistics of the summed choice
             if (eh(LBLPROCESSO, "RELATORIO") && OPTSINTETICO->Value()) BTESTATISTICA->show();
         }

@@ -76,7 +76,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::MOSTRAR_BOTOES()
         BtSair->show();
         if (eh(LBLPROCESSO, "INICIAR")) return;
         BTCANCELAR->show();
-        if (eh(LBLPROCESSO, "RELATORIO") && (eh(LBLcREL, "45") || eh(LBLcREL, "37"))) BTPESQUISAR->show();
+        if (pesquisaAoEscolher()) BTPESQUISAR->show();
     });
 }
 

@@ -62,6 +62,11 @@ void TelaPendencias::escolherRelatorio(const char* codigo, const std::function<v
     });
 }
 
+bool TelaPendencias::pesquisaAoEscolher() const
+{
+    return eh(LBLPROCESSO, "RELATORIO") && (eh(LBLcREL, "45") || eh(LBLcREL, "37") || eh(LBLcREL, "46"));
+}
+
 void TelaPendencias::oferecerOrdens()
 {
     if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))

@@ -60,6 +60,10 @@ protected:
     void escolherProcesso(const char* codigo, const std::function<void()>& tambem = {});
     void escolherRelatorio(const char* codigo, const std::function<void()>& tambem = {});
 
+    // A chosen report whose screen comes up filled for a search: the repair lists (45, 37) and the
+    // inbound fiscal list (46), whose ordering, variant and date column have their defaults.
+    bool pesquisaAoEscolher() const;
+
     // The orderings of the report: the inbound and general lists (46, 48) sort as offered, the
     // others by time with nothing to choose.
     void oferecerOrdens();

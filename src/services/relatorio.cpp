@@ -28,8 +28,13 @@ void cabecalho(const QString& titulo, int colunaPrograma, int colunaData)
     p.setCurrentY(0);
     p.Print({Tab(0), titulo}, Fim::Aberta);
     p.Print({Tab(colunaPrograma), "MERIDANO18"}, Fim::Aberta);
-    p.Print({Tab(colunaData), agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
-                                  agora.toString(QStringLiteral("HH:mm:ss"))},
+    // In a font whose capitals are wide the program name reaches nearly to the date's column:
+    // the date then starts a blank after the name, so that the two never read as one word.
+    const double fimPrograma = p.CurrentX();
+    p.Print({Tab(colunaData)}, Fim::Aberta);
+    const double separado = fimPrograma + p.TextWidth(QStringLiteral(" "));
+    if (p.CurrentX() < separado) p.setCurrentX(separado);
+    p.Print({agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") + agora.toString(QStringLiteral("HH:mm:ss"))},
             Fim::Aberta);
 }
 

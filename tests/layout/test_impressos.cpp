@@ -42,6 +42,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -470,6 +471,7 @@ std::vector<Impresso> impressos()
                              {"CTRLI", "P9999999"}, {"CTRL INTERNO", "P9999999"}, {"ERM", "9999999"},
                              {"CTRLS", "9999999"}, {"RMX/RME", "RMX -> 9999999"}, {"DT DISPO", "31/12/2026"},
                              {"DATA", "31/12/2026"}, {"DT EM", "31/12/2026"}, {"DT ANALISE", "31/12/2026"},
+                             {"FIM-REPARO", "31/12/2026 - 23:59:59"},
                              {"NF.SAIDA", "999999999 - 31/12/2026"}, {"NF.FATURA", "NFSF - 999999999 - 31/12/2026"},
                              {"IBM52S", "52S" + longo(12) + "BRCE26521A0001"}};
                          for (int c = 0; c < g.Cols(); ++c) {
@@ -910,6 +912,9 @@ public:
         int documento = 0, pagina = 0;
         Trecho trecho;
         double larguraVisivel = 0;  // the run without its trailing blanks
+        double largura = 0;         // the whole run, as the printer moved on after it
+        double recuo = 0;           // its leading blanks
+        double branco = 0;          // a blank in its font
     };
     std::vector<TrechoMedido> trechos;
 
@@ -937,7 +942,11 @@ private:
         {
             QString visivel = t.texto;
             while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
-            s_.trechos.push_back({documento_, pagina_, t, d_->larguraTexto(t.fonte, visivel)});
+            qsizetype brancos = 0;
+            while (brancos < visivel.size() && visivel[brancos].isSpace()) ++brancos;
+            s_.trechos.push_back({documento_, pagina_, t, d_->larguraTexto(t.fonte, visivel),
+                                  d_->larguraTrecho(t.fonte, t.texto), d_->larguraTexto(t.fonte, visivel.left(brancos)),
+                                  d_->larguraTexto(t.fonte, QStringLiteral(" "))});
             d_->escrever(t);
         }
         void novaPagina() override
@@ -962,8 +971,9 @@ private:
 };
 
 // The values of a layout as printed: a run of text that reaches into the next one of its line
-// (two values run together: the first one's end is hidden or reads into the next), and a value
-// the layout's cells hold whole that no run prints whole (its column cut it).
+// (two values run together: the first one's end is hidden or reads into the next; a run placed at
+// its own column that starts less than half a blank after the one before reads as one word with
+// it), and a value the layout's cells hold whole that no run prints whole (its column cut it).
 void valoresInteiros(const Impresso& impresso, const std::vector<SistemaComTrechos::TrechoMedido>& trechos,
                      std::vector<layout::Achado>& achados)
 {
@@ -980,7 +990,10 @@ void valoresInteiros(const Impresso& impresso, const std::vector<SistemaComTrech
             const auto& b = *runs[k];
             // the visible end of the first run (its trailing blanks draw nothing)
             const double fim = a.trecho.x + a.larguraVisivel;
-            if (fim > b.trecho.x + 1)
+            // a run printed right after the one before is one value printed in pieces
+            const bool emSeguida = std::abs(a.trecho.x + a.largura - b.trecho.x) <= 1;
+            const bool juntos = !emSeguida && fim > b.trecho.x + b.recuo - a.branco / 2;
+            if (fim > b.trecho.x + 1 || juntos)
                 achados.push_back({layout::VALOR, impresso.nome,
                                    QStringLiteral("\"%1\" | \"%2\"").arg(a.trecho.texto.trimmed().left(24),
                                                                       b.trecho.texto.trimmed().left(24)),

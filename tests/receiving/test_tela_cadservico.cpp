@@ -156,7 +156,7 @@ TEST_F(TelaCadServico, AProcessListsItsReportsAndAReportItsPagesAndSearchButton)
     EXPECT_EQ(t.TABGERAL->TabCaption(1), " Filtrar Detalhes");
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_TRUE(t.OPTANALITICO->Value());
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "a filled screen offers the search at once";
     EXPECT_EQ(itens(*t.CMBORDENAR),
               (QStringList{"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", QStringLiteral("DT EMISSÃO"),
                            QStringLiteral("RAZÃO SOCIAL")}));

@@ -102,11 +102,12 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
     digitar(t, "TXTSERIAL_CLIENTE", "sc-1");
     EXPECT_EQ(t.TXTSERIAL_CLIENTE->text(), "SC-1");
 
-    // another report waits for a filter before it offers the search (leaving the serial asks the
-    // gate for its unit, which is none)
+    // the inbound fiscal list comes up filled (its ordering, variant and date column at their
+    // defaults): the search is offered at once (leaving the serial asks the gate for its unit,
+    // which is none)
     mensagens.esperar(NAO_LOCALIZADA, INFORMACAO);
     escolherTexto(t, "CMBOPCAO", ENTRADA);
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     EXPECT_EQ(itens(*t.CMBRELATORIO), (QStringList{QStringLiteral("PADRÃO"), "SAIDA", "EQUIPAMENTO"}));
     EXPECT_EQ(t.TXTSERIAL_CLIENTE->text(), "SC-1");
     escolherAba(t, "TABGERAL", 5);

@@ -197,6 +197,37 @@ TEST_F(CentroPendencias, TheTechnicianListAsksForTheTechnicianAndListsTheMonthsS
     }
 }
 
+TEST_F(CentroPendencias, TheTechnicianSheetPrintsEachWorkSessionWithItsOwnFinish)
+{
+    // order 7101's two sessions of May: one printed line each, told apart by the session's finish,
+    // in the general layout and in the customer's
+    KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO TECNICO", "PRODUÇÃO TECNICA", "T01-PRODUÇÃO TECNICA");
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    escolherTexto(t, "CMBDATA", QStringLiteral("MES/ANO"));
+    digitar(t, "MSKDATA", QStringLiteral("052026"));
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_TECNICO);
+    escolherTexto(t, "CMBTECNICO", QStringLiteral("TEC BETO"));
+    impressoras.instalar({"LASER"});
+    for (bool porCliente : {false, true}) {
+        SCOPED_TRACE(porCliente ? "by customer" : "general");
+        if (porCliente) cliente(t);
+        clicar(t, "BTPESQUISAR");
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+        impressoras.responderDialogo("LASER", 1);
+        mensagens.esperar(SUCESSO);
+        clicar(t, "BTIMPRIMIR");
+        const auto& p = impressoras.documentos().back().paginas.at(0);
+        QStringList sessoes;
+        for (int n = 0; n < p.linhas(); ++n)
+            if (p.texto(n).contains(QStringLiteral("6:007101"))) sessoes << p.texto(n).section(QStringLiteral(" | "), 1);
+        ASSERT_EQ(sessoes.size(), 2) << sessoes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_NE(sessoes[0], sessoes[1]) << "two sessions, two different lines";
+        const QString ambas = sessoes.join(QLatin1Char('\n'));
+        for (const char* fim : {"01/05/2026 - 09:30:00", "31/05/2026 - 14:45:00"})
+            EXPECT_EQ(ambas.count(QString::fromLatin1(fim)), 1) << fim << "\n" << ambas.toStdString();
+    }
+}
+
 TEST_F(CentroPendencias, TheLoadersNoControlReachesFillTheGridAndLeaveTheFilters)
 {
     KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO SERVICO", "C-PENDENCIA DE REPARO", "C02-PENDENCIA DE REPARO");

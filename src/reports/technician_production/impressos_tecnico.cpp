@@ -64,8 +64,10 @@ std::vector<ColunaQuadro> geral()
             {"NR SERIE", 142, "SERIE", 10},
             {"CCSP", 157, "CCSP"},
             {"SETOR", 164, "SETOR", 7},
-            // the last cell is cut at the page's edge
-            {"TECNICO", 175, "TÉCNICO", 0, false, -1, -1, 0, true}};
+            {"TECNICO", 175, "TÉCNICO", 10},
+            // the list holds one row per work session: its finish tells one session's line from
+            // another's of the same order
+            {"DT REPARO", 190, "FIM-REPARO"}};
 }
 
 // the customer is in the filter: the technician where the customer stands, the repair's finish
@@ -81,8 +83,8 @@ std::vector<ColunaQuadro> porCliente(bool comSetor)
                                 {"NR SERIE", 142, "SERIE", 10},
                                 {"CCSP", 157, "CCSP"}};
     if (comSetor) c.push_back({"SETOR", 164, "SETOR", 7});
-    // the day the repair finished (the time left out: the paper holds no more at this column)
-    c.push_back({"DT REPARO", 187, "FIM-REPARO", 10, false, -1, -1, 0, true});
+    // the session's finish, day and time (one line per work session)
+    c.push_back({"DT REPARO", 187, "FIM-REPARO"});
     return c;
 }
 
