@@ -5,7 +5,10 @@
 --   the NF-e 8711) into the receivable 87220 of two instalments paid by bank slip;
 -- - the supplier's NFS-e 8723 (entry 87230, issuer "1-Emissão de Terceiros", by "NR LCDF"
 --   87230 or "NR DESPESA" 87240) of the supplier 87120, booked as the payable 87240 of two
---   duplicates, which pays for the external repair of service order 88963.
+--   duplicates (the first paid), which pays for the external repair of service order 88963 under
+--   the purchase order 87250 and the cost account 8724.
+-- Each has its RPS, service code and description, and its receivable or payable one instalment
+-- paid, so every field and tab the two detail screens fill shows data.
 
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (526, 'NFSE EMITIDA', 'E'), (556, 'NFSE RECEBIDA', 'E');
 INSERT INTO fiscalztr_nfse_tiporps (IDtRPS, TIPO_RPS) VALUES (1, 'RPS'), (2, 'RPS-MISTO'), (3, 'CUPOM');
@@ -17,8 +20,8 @@ INSERT INTO sis_rs_psservico (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES
 
 -- the own invoice, its billing and receivable
 INSERT INTO fiscal_arqlf_nfse (PR_NFSe, nFat, IDF_EM, SPS, CF_EM, DT_EM, HR_EM, RPS, cNopServ, pCSLL, vTotCSLL,
-  vTotCSLLRet, vTotIss, vTotIssRet, vTotDeducao, SIT_REG) VALUES
-  (87201, 87210, 0, 526, 1, '2026-12-16', '11:20:00', '8721', 1, 1, 12.5, 0, 62.5, 0, 0, 'E');
+  vTotCSLLRet, vTotBC_ISS, pISS, vTotIss, vTotIssRet, vTotDeducao, SIT_REG) VALUES
+  (87201, 87210, 0, 526, 1, '2026-12-16', '11:20:00', '8721', 1, 1, 12.5, 0, 1250, 5, 62.5, 0, 0, 'E');
 INSERT INTO fiscal_arqlf_nfse_proprio (PR_NFSe, NR_NFSe, DT_NFSe, SIT_REG) VALUES (87201, 8721, '2026-12-16', 'E');
 INSERT INTO fiscal_arqlf_nfse_proprio_rps (RPS, IDtRPS, SERIE, Descricao_Servico) VALUES
   ('8721', 1, 'A', 'REPARO DE PLACA PRINCIPAL E TROCA DO CONECTOR DE CARGA');
@@ -32,20 +35,29 @@ INSERT INTO fatlog_arqrelfat (IDFat, vRECEITA, DT_EM, SPS, SIT_REG) VALUES (8721
 INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (87212, 88963, 'E');
 INSERT INTO fin_receita (NR_RECEITA, CRS, IDtRS, cMZ, cMO, CFMO, vOrig, vDesc, vRECEITA, vPag, vTroco, fOPFI, OPFI,
   pOPFI, Tpar, DT_VCTO, SIT_REG) VALUES
-  (87220, 87110, 1, 87110, 1, '1', 1250, 0, 1250, NULL, NULL, '1401', '42', 51, 2, '2027-01-15', 'E');
+  (87220, 87110, 1, 87110, 1, '1', 1250, 0, 1250, 625, 0, '1401', '42', 51, 2, '2027-01-15', 'E');
 INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, cMO, vFATURA, fOpfi, Opfi,
-  SIT_REG) VALUES
-  (87221, 87220, 1, '8721-1', '2027-01-15', 1, 625, '1401', '42', 'E'),
-  (87222, 87220, 2, '8721-2', '2027-02-15', 1, 625, '1401', '42', 'E');
+  vPAG, vTroco, SIT_REG) VALUES
+  (87221, 87220, 1, '8721-1', '2027-01-15', 1, 625, '1401', '42', 625, 0, 'E'),
+  (87222, 87220, 2, '8721-2', '2027-02-15', 1, 625, '1401', '42', NULL, NULL, 'E');
 
 -- the supplier's invoice, its payable and the repair it pays
-INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, DT_NFSe, nLDesp, RPS_terc, CF_EM, DT_EM,
-  HR_EM, SPS, vTotFat, vTotBC_ISS, pISS, vTotIss, vTotNFSe, SIT_REG) VALUES
-  (87230, 87240, 8723, '2026-12-12', 87230, NULL, 1, '2026-12-12', '16:40:00', 556, 480, 480, 5, 24, 480, 'E');
-INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DF, DT_DF, DOCUMENTO) VALUES (87230, 8723, '2026-12-12', 'NFS-e 8723');
-INSERT INTO fin_despesa (NR_DESPESA, nLDesp, IDtRS, CRS, vORIG, VDESPESA, cMO, CFMO, fOpfi, OPFI, pOpfi, Tpar,
-  DT_VCTO, SIT_REG) VALUES
-  (87240, 87230, 4, 87120, 480, 480, 1, '1', '1401', '42', 51, '2', '2027-01-12', 'E');
+INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, DT_NFSe, nLDesp, RPS_terc, cNopServ, CF_EM,
+  DT_EM, HR_EM, SPS, vTotFat, vTotBC_ISS, pISS, vTotIss, pIRPJ, vTotNFSe, SIT_REG) VALUES
+  (87230, 87240, 8723, '2026-12-12', 87230, 'T8723', 2, 1, '2026-12-12', '16:40:00', 556, 480, 480, 5, 24, 1.5, 480,
+   'E');
+INSERT INTO fiscal_arqlf_nfseter_terceiro_rps (RPS_terc, IDtRPS, cNopServ, SERIE, Descricao_Servico) VALUES
+  ('T8723', 1, 2, 'B', 'REPARO EXTERNO DE PLACA DE VIDEO DA ORDEM DE SERVICO 88963');
+INSERT INTO fin_despesa_idtipo (IDtDespesa, TIPO_DESPESA, DESPESA) VALUES (87, 'SERVICO', 'SERVICO DE TERCEIROS');
+INSERT INTO adm_estatistica (CCSP, NOME_CCSP, TPD) VALUES (8724, 'REPARO EXTERNO DE PLACAS', 1);
+INSERT INTO fin_ocf (NR_OCF, OCF, IDtRS, CRS, DT_VALOC, vOCF, SIT_REG) VALUES
+  (87250, 'OCF-87250 REPARO EXTERNO', 4, 87120, '2026-12-10', 480, 'E');
+INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (87240, 87250);
+INSERT INTO fin_despesa_arqldesp (nLDesp, IDtDespesa, IDmDF, NR_DF, DT_DF, DOCUMENTO) VALUES
+  (87230, 87, 99, 8723, '2026-12-12', 'NFS-e 8723');
+INSERT INTO fin_despesa (NR_DESPESA, nLDesp, IDtRS, CRS, cMZ, CCSP, vORIG, VDESPESA, vPag, vTroco, cMO, CFMO, fOpfi,
+  OPFI, pOpfi, Tpar, DT_VCTO, SIT_REG) VALUES
+  (87240, 87230, 4, 87120, 87120, 8724, 480, 480, 240, 0, 1, '1', '1401', '42', 51, '2', '2027-01-12', 'E');
 INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, fOPFI, OPFI, vPAG,
   vTroco, SIT_REG) VALUES
   (87241, 87240, 1, '2027-01-12', 1, 240, '1401', '42', 240, 0, 'E'),

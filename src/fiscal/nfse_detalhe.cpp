@@ -286,6 +286,8 @@ void MOSTRAR_REGISTRO_NFSE_PROPRIA(const RegistroNFe& r, RotulosNFe& l)
                {"LBLvTotIRRF", "vTotIRRF", Forma::Dinheiro, "0,00"},
                {"LBLvTotBC_RetPrev", "vTotBC_PrevRet", Forma::Dinheiro, "0,00"},
                {"LBLvTotRetPrev", "vTotPrevRet", Forma::Dinheiro, "0,00"},
+               {"LBLvTotBC_Iss", "vTotBC_ISS", Forma::Dinheiro, "0,00"},
+               {"LBLpISS", "pISS", Forma::Dinheiro, "0,00"},
                {"LBLvTotIss", "vTotIss", Forma::Dinheiro, "0,00"},
                {"LBLvTotISSRet", "vTotIssRet", Forma::Dinheiro, "0,00"},
                {"LBLvRETENCAOFEDERAL", "vTotDeducao", Forma::Dinheiro, "0,00"},
@@ -317,7 +319,10 @@ void MOSTRAR_REGISTRO_NFSE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l)
         dt.ehNulo() || hr.ehNulo() || r[QStringLiteral("CF_EM")].ehNulo()
             ? QString()
             : r[QStringLiteral("NOME")].texto() + QStringLiteral(" - ") + data(dt) + QStringLiteral("-") + hora(hr);
-    preencher({{"LBLOCF", "OCF"}}, r, l);
+    // the expense entry with its type and fiscal model
+    preencher({{"LBLnLctoDesp", "nLDesp"}, {"LBLTIPO_DEPESA", "DESPESA"}, {"LBLMODELO_NF", "MODELO_FISCAL"},
+               {"LBLOCF", "OCF"}},
+              r, l);
     codigo(r, l, "LBLCCSP", "CCSP", "LBLNOME_CCSP", "NOME_CCSP");
     codigo(r, l, "LBLIDtRS", "IDtRS", "LBLTIPO_RS_Emit", "TIPO_RS");
     codigo(r, l, "LBLCRS", "cRS", "LBLEMITENTE", "RAZAO_SOCIAL");
@@ -351,6 +356,7 @@ void MOSTRAR_REGISTRO_NFSE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l)
                {"LBLpCofins", "pCofins", Forma::Dinheiro, "0,00"},
                {"LBLvTotBC_IRRF", "vTotBC_IRRF", Forma::Dinheiro, "0,00"},
                {"LBLvTotIRRF", "vTotIRRF", Forma::Dinheiro, "0,00"},
+               {"LBLpIRPJ", "pIRPJ", Forma::Dinheiro, "0,00"},
                {"LBLvTotBC_RetPrev", "vTotBC_RetPrev", Forma::Dinheiro, "0,00"},
                {"LBLvTotRetPrev", "vTotRetPrev", Forma::Dinheiro, "0,00"},
                {"LBLvTotBC_Iss", "vTotBC_ISS", Forma::Dinheiro, "0,00"},

@@ -17,7 +17,12 @@
 #include "platform/controle_grade.h"
 #include "platform/globais.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTextEdit>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -166,6 +171,95 @@ TEST_F(DocFiscalDemo, TheDemoNfeIsFoundByNumberFromTheFiscalDocumentMenu)
     EXPECT_EQ(relacao.Rows(), 4);
     EXPECT_EQ(relacao.TextMatrix(2, 9), "P005102");
     EXPECT_EQ(t.controleComo<Grade>(QStringLiteral("GRIDFATURA"))->Rows(), 3);
+}
+
+// What a user sees empty on a detail screen: each value label, combo, text box and grid on
+// display (its own flag on, every frame around it shown, on a tab the screen shows) that holds
+// nothing. Captions are the labels with a fixed text: they are never empty.
+QStringList emBranco(const Form& t)
+{
+    const auto naTela = [&t](const QWidget* w) {
+        for (; w && w != &t; w = w->parentWidget()) {
+            const QWidget* pai = w->parentWidget();
+            if (auto* pilha = qobject_cast<const QStackedWidget*>(pai)) {
+                const auto* abas = qobject_cast<const Abas*>(pilha->parentWidget());
+                if (!abas || !abas->TabVisible(pilha->indexOf(const_cast<QWidget*>(w)))) return false;
+                continue;
+            }
+            if (w->isHidden()) return false;
+        }
+        return true;
+    };
+    QStringList r;
+    for (const QString& nome : t.nomesControles()) {
+        const QObject* o = t.objeto(nome);
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || !naTela(w)) continue;
+        bool vazio = false;
+        if (auto* g = qobject_cast<const Grade*>(o)) vazio = g->Rows() < 2;
+        else if (auto* l = qobject_cast<const QLabel*>(o)) vazio = l->text().trimmed().isEmpty();
+        else if (auto* c = qobject_cast<const QComboBox*>(o)) vazio = c->currentText().trimmed().isEmpty();
+        else if (auto* x = qobject_cast<const QTextEdit*>(o)) vazio = x->toPlainText().trimmed().isEmpty();
+        else if (auto* x = qobject_cast<const QPlainTextEdit*>(o)) vazio = x->toPlainText().trimmed().isEmpty();
+        if (vazio) r << nome;
+    }
+    r.sort();
+    return r;
+}
+
+// Each NFS-e of the demo, own and supplier's, shows every tab the screen shows with data: no
+// label, combo, description or grid on display stays empty but those no column of the invoice
+// feeds (the construction-work combos, which the load always empties; the parties' type texts;
+// on the supplier's screen the retention combo, the entry's control, date and remark, the INSS
+// rate and the recipient, the company itself). The ISS base and rate, the expense entry with its
+// type and model, and the IRPJ rate show what the invoice holds.
+TEST_F(DocFiscalDemo, TheDemoServiceInvoicesFillEveryFieldAndTabTheirDetailsShow)
+{
+    std::map<QString, QString> rotulos;
+    const auto ler = [&rotulos](const Form& nota, std::initializer_list<const char*> nomes) {
+        for (const char* n : nomes) rotulos[QString::fromLatin1(n)] = nota.legenda(QString::fromLatin1(n));
+    };
+    QStringList propria, terceiro;
+    telas.aoAbrir("FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", [&](Form& nota) {
+        propria = emBranco(nota);
+        ler(nota, {"LBLvTotBC_Iss", "LBLpISS", "LBLvPag"});
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+    suporte::escolherTexto(t, "CMBMODELOFISCAL", QStringLiteral("NFSe-Nota Fiscal de Serviço"));
+    suporte::digitar(t, "TXTNUMERO", "8721");
+    suporte::teclar(t, "TXTNUMERO", 13);
+    EXPECT_EQ(propria, (QStringList{"CMBARTE", "CMBOBRA", "CMBOBRA_CADE", "LBLEMITENTE", "LBLTIPO_RS_Dest",
+                                    "LBLTIPO_RS_Emit"}))
+        << propria.join(' ').toStdString();
+    EXPECT_EQ(rotulos["LBLvTotBC_Iss"], "1.250,00");
+    EXPECT_EQ(rotulos["LBLpISS"], "5,00");
+    EXPECT_EQ(rotulos["LBLvPag"], "625,00");
+
+    telas.aoAbrir("FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", [&](Form& nota) {
+        terceiro = emBranco(nota);
+        ler(nota, {"LBLnLctoDesp", "LBLTIPO_DEPESA", "LBLMODELO_NF", "LBLpIRPJ", "LBLOCF", "LBLNOME_CCSP", "LBLRPS",
+                   "CMBNATUREZANFSE"});
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& u = abrir();
+    suporte::escolherTexto(u, "CMBIDENTIFICAO_EMISSOR", QStringLiteral("1-Emissão de Terceiros"));
+    suporte::escolherTexto(u, "CMBMODELOFISCAL", QStringLiteral("NFSe-Nota Fiscal de Serviço"));
+    suporte::escolherTexto(u, "CMBTIPODOC", "NR LCDF");
+    suporte::digitar(u, "TXTNUMERO", "87230");
+    suporte::teclar(u, "TXTNUMERO", 13);
+    EXPECT_EQ(terceiro, (QStringList{"CMBARTE", "CMBOBRA", "CMBOBRA_CADE", "CMBRETER_FONTE", "LBLCTRLE",
+                                     "LBLDATA_NFFATURA", "LBLDESTINATARIO", "LBLNR_CTRLE", "LBLOBSERVACAO",
+                                     "LBLTIPO_RS_Dest", "LBLpINSS"}))
+        << terceiro.join(' ').toStdString();
+    EXPECT_EQ(rotulos["LBLnLctoDesp"], "87230");
+    EXPECT_EQ(rotulos["LBLTIPO_DEPESA"], "SERVICO DE TERCEIROS");
+    EXPECT_EQ(rotulos["LBLMODELO_NF"], QStringLiteral("NFSe-Nota Fiscal de Serviço"));
+    EXPECT_EQ(rotulos["LBLpIRPJ"], "1,50");
+    EXPECT_EQ(rotulos["LBLOCF"], "OCF-87250 REPARO EXTERNO");
+    EXPECT_EQ(rotulos["LBLNOME_CCSP"], "REPARO EXTERNO DE PLACAS");
+    EXPECT_EQ(rotulos["LBLRPS"], "T8723");
+    EXPECT_EQ(rotulos["CMBNATUREZANFSE"], "TRIBUTACAO FORA DO MUNICIPIO");
 }
 
 // The demo user reaches the CT-e third-party and NFC-e details from the same menu: each shows a
