@@ -34,10 +34,11 @@ TEST(DemoStatus, EveryStatusTheDemoFilesAddHasOneText)
                 ++achados;
                 const int sps = r.captured(1).toInt();
                 const auto [it, novo] = textos.emplace(sps, std::pair{r.captured(2), nome});
-                if (!novo)
+                if (!novo) {
                     EXPECT_EQ(it->second.first, r.captured(2))
                         << "status " << sps << " in " << it->second.second.toStdString() << " and "
                         << nome.toStdString();
+                }
             }
         }
     }
