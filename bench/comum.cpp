@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <exception>
 #include <vector>
 
@@ -226,51 +227,49 @@ QSqlDatabase Piso::bd() const
     return QSqlDatabase::database(doPrograma.isEmpty() ? nome_ : doPrograma, false);
 }
 
-long long Piso::rodar(const QStringList& statements) const
+namespace {
+
+// Runs each statement bare on the connection and hands every row to `linha` (the statement's
+// index, the query at that row, its column count); a statement that fails ends the bench.
+void percorrer(QSqlDatabase bd, const QStringList& statements,
+               const std::function<void(int, const QSqlQuery&, int)>& linha)
 {
-    QSqlDatabase bd = this->bd();
-    long long linhas = 0;
-    for (const QString& sql : statements) {
+    for (int s = 0; s < statements.size(); ++s) {
         QSqlQuery q(bd);
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!q.exec(sql)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+        if (!q.exec(statements[s])) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(statements[s]), qPrintable(q.lastError().text()));
             std::exit(2);
         }
         const int colunas = q.record().count();
-        QStringList linha;
-        while (q.next()) {
-            linha.clear();
-            for (int i = 0; i < colunas; ++i) linha << q.value(i).toString();
-            ++linhas;
-        }
+        while (q.next()) linha(s, q, colunas);
     }
+}
+
+}  // namespace
+
+long long Piso::rodar(const QStringList& statements) const
+{
+    long long linhas = 0;
+    QStringList linha;
+    percorrer(bd(), statements, [&](int, const QSqlQuery& q, int colunas) {
+        linha.clear();
+        for (int i = 0; i < colunas; ++i) linha << q.value(i).toString();
+        ++linhas;
+    });
     return linhas;
 }
 
 std::vector<QStringList> Piso::linhas(const QStringList& statements) const
 {
-    QSqlDatabase bd = this->bd();
-    std::vector<QStringList> r;
-    for (const QString& sql : statements) {
-        QSqlQuery q(bd);
-        q.setForwardOnly(true);
-        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!q.exec(sql)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-            std::exit(2);
-        }
-        const int colunas = q.record().count();
-        QStringList linhas;
-        while (q.next()) {
-            QStringList linha;
-            for (int i = 0; i < colunas; ++i) linha << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-            linhas << linha.join(QLatin1Char('\t'));
-        }
-        linhas.sort();
-        r.push_back(linhas);
-    }
+    std::vector<QStringList> r(statements.size());
+    percorrer(bd(), statements, [&](int s, const QSqlQuery& q, int colunas) {
+        QStringList linha;
+        for (int i = 0; i < colunas; ++i) linha << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+        r[s] << linha.join(QLatin1Char('\t'));
+    });
+    for (QStringList& linhas : r) linhas.sort();
     return r;
 }
 

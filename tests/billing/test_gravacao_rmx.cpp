@@ -162,13 +162,8 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(t.legenda("LBLIDtEMB"), "2");
     EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
     // the conclusion names the protocol and the pre-invoice it wrote
-    const auto proximo = [](const char* tabela) {
-        return QString::number(consultar("SELECT AUTO_INCREMENT AS N FROM information_schema.TABLES WHERE "
-                                         "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
-                                         {QString::fromLatin1(tabela)})["N"]
-                                   .inteiro());
-    };
-    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximo("derec_rmx"), proximo("fiscal_arqlf")));
+    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                 proximaChave(QStringLiteral("fiscal_arqlf"))));
     esperarPerguntasImpressao();
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());

@@ -38,15 +38,6 @@ protected:
         janelaPrincipal(QStringLiteral("1"));
     }
 
-    // The number the next row of that table takes.
-    static QString proximo(const char* tabela)
-    {
-        return QString::number(consultar("SELECT AUTO_INCREMENT AS N FROM information_schema.TABLES WHERE "
-                                         "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
-                                         {QString::fromLatin1(tabela)})["N"]
-                                   .inteiro());
-    }
-
     FATLOG_FRMFATSERV_RMX& abrir()
     {
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
@@ -65,7 +56,7 @@ protected:
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximo("derec_rmx"), proximo("fiscal_arqlf")));
+        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")), proximaChave(QStringLiteral("fiscal_arqlf"))));
         mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
                                          "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                           SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
@@ -149,7 +140,7 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     // (this test's workstation has no printers of its own)
     const long long antes = contar("derec_rmx");
     // the conclusion names the protocol and the pre-invoice it wrote
-    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximo("derec_rmx"), proximo("fiscal_arqlf")));
+    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")), proximaChave(QStringLiteral("fiscal_arqlf"))));
     mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
                                      "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                       SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "

@@ -117,6 +117,9 @@ TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
     clicarGrade(t, QStringLiteral("GRIDDADOS"), 2, 1);
     clicar(t, QStringLiteral("BTENVIO"));
     EXPECT_EQ(t.GRIDENVIO->Rows(), 4);
+    // the pre-note names its shipment kind from the installation's rows, never "NÃO OBTIDO-STR"
+    EXPECT_EQ(t.legenda("LBLIDtRMX"), "3");
+    EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "REMESSA CTRLEPF");
     escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
     escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
     mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
@@ -320,29 +323,6 @@ TEST_F(CtrlepfDemo, TheDemoUserPrintsTheBilledRecordsAndTheStatistics)
     ASSERT_EQ(impressoras.documentos().size(), 2u);
     const auto& p = impressoras.ultimo().paginas.back();
     EXPECT_TRUE(p.texto(p.linhas() - 1).startsWith(QStringLiteral("0:0099-RDPDFISCALRSA2 |")));
-}
-
-}  // namespace
-
-namespace {
-
-// The remittance's pre-note names its shipment kind from the installation's rows, never the
-// lookup's "NÃO OBTIDO-STR".
-TEST_F(CtrlepfDemo, TheRemittancePreNoteNamesItsShipmentKind)
-{
-    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-    CTRLEPROD_FRMCTRLEPF& controle = abrir();
-    clicar(controle, QStringLiteral("BTREMESSA"));
-    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
-    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
-    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
-    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
-    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
-    clicar(t, QStringLiteral("BTENVIO"));
-    EXPECT_EQ(t.legenda("LBLIDtRMX"), "3");
-    EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "REMESSA CTRLEPF");
-    EXPECT_TRUE(mensagens.consumido());
 }
 
 }  // namespace

@@ -48,6 +48,20 @@ protected:
         suporte::clicar(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMFORMULARIO_SERVIÇO")), "BTNOTAFISCAL");
         return static_cast<FISCAL_FRMDETALHE_DOCFISCAL&>(*Registro::porNome("FISCAL_FRMDETALHE_DOCFISCAL"));
     }
+
+    // The search for a note by its number: of the kind given (by "NR DF"), of the issuer given
+    // (null: the search's own choice), opened with Enter.
+    void procurarNota(const char* tipo, const char* emissor, const char* numero)
+    {
+        FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+        if (tipo) {
+            suporte::escolherTexto(t, "CMBTIPO_NF", tipo);
+            suporte::escolherTexto(t, "CMBTIPODOC", "NR DF");
+        }
+        if (emissor) suporte::escolherTexto(t, "CMBIDENTIFICAO_EMISSOR", QString::fromUtf8(emissor));
+        suporte::digitar(t, "TXTNUMERO", numero);
+        suporte::teclar(t, "TXTNUMERO", 13);
+    }
 };
 
 TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
@@ -430,14 +444,7 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
             }
             suporte::clicar(nota, "BtSair");
         });
-        FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
-        if (c.tipo) {
-            suporte::escolherTexto(t, "CMBTIPO_NF", c.tipo);
-            suporte::escolherTexto(t, "CMBTIPODOC", "NR DF");
-        }
-        if (c.emissor) suporte::escolherTexto(t, "CMBIDENTIFICAO_EMISSOR", QString::fromUtf8(c.emissor));
-        suporte::digitar(t, "TXTNUMERO", c.numero);
-        suporte::teclar(t, "TXTNUMERO", 13);
+        procurarNota(c.tipo, c.emissor, c.numero);
         const auto procurar = [&](const char* folha, const std::vector<const char*>& esperados) {
             const QString todas = folhas[QString::fromLatin1(folha)].join(QLatin1Char('\n'));
             for (const char* e : esperados)
@@ -480,14 +487,7 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
             }
             suporte::clicar(nota, "BtSair");
         });
-        FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
-        if (c.tipo) {
-            suporte::escolherTexto(t, "CMBTIPO_NF", c.tipo);
-            suporte::escolherTexto(t, "CMBTIPODOC", "NR DF");
-        }
-        if (c.emissor) suporte::escolherTexto(t, "CMBIDENTIFICAO_EMISSOR", QString::fromUtf8(c.emissor));
-        suporte::digitar(t, "TXTNUMERO", c.numero);
-        suporte::teclar(t, "TXTNUMERO", 13);
+        procurarNota(c.tipo, c.emissor, c.numero);
     }
 }
 

@@ -78,6 +78,16 @@ protected:
         return r.eof() ? QStringLiteral("-") : r["SPS"].texto() + r["SIT_REG"].texto();
     }
 
+    // The question before the labels are printed, answered No (the demo workstation's label printer).
+    void naoImprimirEtiquetas()
+    {
+        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                                         "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+                          SIM_NAO,
+                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
+                          RESP_NAO);
+    }
+
     // The question before a protocol is printed, answered No (the demo workstation's report printer).
     void naoImprimirProtocolo(const char* protocolo)
     {
@@ -208,11 +218,7 @@ protected:
         escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
         mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                         "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                          SIM_NAO,
-                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
-                          RESP_NAO);
+        naoImprimirEtiquetas();
         naoImprimirProtocolo("RMX");
         clicar(t, QStringLiteral("BtConcluir"));
         clicar(t, QStringLiteral("BTSAIR"));
@@ -405,11 +411,7 @@ protected:
         escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
         esperarRmxConcluido();
-        mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                                         "ETIQUETAS - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-                          SIM_NAO,
-                          QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
-                          RESP_NAO);
+        naoImprimirEtiquetas();
         naoImprimirProtocolo("RMX");
         clicar(t, QStringLiteral("BtConcluir"));
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
