@@ -4,7 +4,7 @@
 
 #include "acessorios_teste.h"
 
-#include "../services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "desk/agenda.h"
 

@@ -4,7 +4,7 @@
 
 #include "tarefas_teste.h"
 
-#include "../services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "desk/imprcorreio.h"
 #include "desk/tarefas.h"

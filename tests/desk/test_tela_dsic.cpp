@@ -5,7 +5,7 @@
 
 #include "dsic_teste.h"
 
-#include "../services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "desk/SIS_FRMDSIC.h"
 #include "desk/telas.h"

@@ -4,7 +4,7 @@
 
 #include "ctrlepf_teste.h"
 
-#include "../services/outra_estacao.h"
+#include "support/outra_estacao.h"
 #include "support/oficina_ocfepf.h"
 
 #include "external_repair/ocf_ctrlepf.h"

@@ -3,7 +3,7 @@
 // print hand-over pair.
 
 #include "support/suporte.h"
-#include "services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "purchasing/solicitacao.h"
 

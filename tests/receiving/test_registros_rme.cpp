@@ -4,7 +4,7 @@
 #include "support/oficina.h"
 #include "support/suporte.h"
 
-#include "../services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "receiving/registros_rme.h"
 

@@ -3,7 +3,7 @@
 
 #include "support/oficina.h"
 #include "support/suporte.h"
-#include "../services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "core/conexao.h"
 #include "registers/product/produto.h"

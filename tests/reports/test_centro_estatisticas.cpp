@@ -7,7 +7,7 @@
 #include "support/suporte.h"
 
 #include "oficina_relatorios.h"
-#include "../services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "reports/KORVANTE_FRMCSTRELEST.h"
 #include "reports/production/estatisticas.h"

@@ -9,7 +9,7 @@
 #include "service/acesso_descarte.h"
 #include "support/oficina_acesso.h"
 
-#include "services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "platform/globais.h"
 

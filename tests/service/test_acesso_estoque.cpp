@@ -10,7 +10,7 @@
 #include "service/documentos_pecas.h"
 #include "support/oficina_acesso.h"
 
-#include "services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "core/sessao.h"
 #include "platform/grade.h"

@@ -6,7 +6,7 @@
 #include "bancada_teste.h"
 
 #include "services/estoque.h"
-#include "services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "core/passo_guardado.h"
 #include "platform/globais.h"

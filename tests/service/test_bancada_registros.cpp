@@ -5,7 +5,7 @@
 #include "bancada_teste.h"
 
 #include "service/bancada_registros.h"
-#include "services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "platform/globais.h"
 #include "platform/sistema.h"

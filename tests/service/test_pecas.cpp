@@ -8,7 +8,7 @@
 #include "service/KORVANTE_FRMSTPECA.h"
 #include "service/documentos_pecas.h"
 #include "services/estoque.h"
-#include "services/outra_estacao.h"
+#include "support/outra_estacao.h"
 
 #include "core/sessao.h"
 #include "platform/globais.h"

@@ -6,7 +6,7 @@
 #include "core/conexao.h"
 #include "services/estoque.h"
 
-#include "outra_estacao.h"
+#include "support/outra_estacao.h"
 
 using namespace services;
 using plataforma::Decimal;

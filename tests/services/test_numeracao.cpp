@@ -6,7 +6,7 @@
 
 #include "services/numeracao.h"
 
-#include "outra_estacao.h"
+#include "support/outra_estacao.h"
 
 using namespace services;
 namespace db = plataforma::db;
