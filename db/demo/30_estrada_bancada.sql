@@ -25,7 +25,7 @@ INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES
 
 -- the statuses the release and quality control leave the unit's rows in
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (431, 'AGUARDA ENVIO CTRLQ', 'E'), (505, 'RETORNO LIBERADO PARA FATURAR', 'E');
+  (505, 'RETORNO LIBERADO PARA FATURAR', 'E');
 
 -- a unit of the demo shipment customer repaired at the bench, waiting for quality control
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
