@@ -42,16 +42,6 @@ INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, CODPROD, PN_CLIENTE, NR_NF
 INSERT INTO ctrlq_arquivo (RMR, IDtRS, cRS, cMZ, NR_OS, NR_NFE, DT_NFE, CUS, DT_EM, HR_EM, SIT_REG)
   VALUES (91601, 1, 1601, 1601, 91801, 16001, '2026-12-02', 1, '2026-12-16', '16:00:00', 'E');
 
--- The catalogue rows of the freight sub-form (form 265, its one process 1030), which the billing
--- and dispatch screens open over themselves: without them the sub-form shows the lookups' own
--- "NÃO OBTIDO-STR" and "SEM PSE".
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG)
-  SELECT 98265, 'FINANCEIRO FRETE', 265, 11, 'E' FROM DUAL
-  WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_ast_procedimento WHERE CFS = 265);
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG)
-  SELECT 1030, 98265, '1030-INFORMAR FRETE', 'E' FROM DUAL
-  WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo WHERE PSE = 1030);
-
 -- The receiving demo's protocols are years old: a protocol received today is not held back by
 -- them (the oldest-pending rule still holds sendings older than this many days).
 UPDATE confmrd_derec SET DIAS_RMR = '9000' WHERE cRSS = 1;
