@@ -8,23 +8,7 @@ INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT
 UPDATE confmrd_revkorvante SET CTRLQ = 'S', INFOSERVICE = 'S' WHERE cRSS = 1;
 
 INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (201, 'AGUARDANDO TECNICO', 175, 'E'),
-  (202, 'OIP AGUARDA TECNICO', 175, 'E'),
-  (211, 'TEC REPARANDO OS', 175, 'E'),
-  (215, 'EM MANUTENCAO', 175, 'E'),
-  (219, 'TESTES CTRLEPF', 175, 'E'),
-  (221, 'TECNICO PAROU O REPARO', 175, 'E'),
-  (225, 'AGUARDA OIP', 175, 'E'),
-  (229, 'TESTES CTRLEPF PARADO', 175, 'E'),
-  (231, 'REPROVADA NO CTRLQ', 175, 'E'),
-  (232, 'AGUARDA PECA', 176, 'E'),
-  (234, 'SOLUCAO DO SUPERVISOR TECNICO', 175, 'E'),
-  (250, 'LAUDO SEM REPARO', 176, 'E'),
-  (265, 'AGUARDA SUPORTE TECNICO', 1009, 'E'),
-  (273, 'ITEM PRONTO', 192, 'E'),
-  (400, 'AGUARDA CTRLQ', 318, 'E'),
-  (405, 'AGUARDA CTRLQ DIVERGENTE', 318, 'E'),
-  (415, 'SEM CONSERTO AGUARDA SUPERVISOR', 318, 'E');
+  (231, 'REPROVADA NO CTRLQ', 175, 'E');
 
 INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) VALUES
   (19, 'GARANTIA', '1', 'E');
@@ -107,26 +91,16 @@ INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, COMENTARIO, STATUS_FLX, PSE, C
   ('OS', 88009, 4, 'REPROVADA NO CTRLQ', 'NORMAL', 175, 1, '2026-12-01', '08:40:00', 231, 'E'),
   ('OS', 88010, 4, 'SOLUCAO DO SUPERVISOR TECNICO', 'NORMAL', 175, 1, '2026-12-01', '08:45:00', 234, 'E');
 
--- The parts of a service order and the technician's parts requests: the parts request screen
--- (form 162) with its two processes, the sale kinds and statuses of the parts documents, two
+-- The parts of a service order and the technician's parts requests: the sale kinds and statuses of the parts documents, two
 -- service-stock parts with their counters, prices and free units, and a request of the demo user
 -- already delivered to him ("PEÇAS EM MEU PODER" lists it).
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (98162, 'STP SOLICITA PECA', 162, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (1460, 98162, 'NOVA', 'NOVA SOLICITAÇÃO DE PEÇAS', 'E'),
-  (1461, 98162, 'PEÇAS EM MEU PODER', 'PEÇAS EM PODER DO TECNICO', 'E');
 INSERT INTO vendaztr_idespecie (IDeVDA, ESPECIE_VDA)
   SELECT 5, 'SOLICITACAO TECNICA' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM vendaztr_idespecie WHERE IDeVDA = 5);
 INSERT IGNORE INTO vendaztr_idtipo (IDtVDA, cVDA, TIPO_VDA) VALUES
   (9, 9, 'VENDA PEÇAS OS'),
   (10, 10, 'SOLICITACAO TECNICA PEÇA');
 INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (112, 'PEÇA COM O TECNICO', NULL, 'E'),
-  (120, 'PEDIDO GRAVADO', NULL, 'E'),
-  (129, 'PEDIDO EM ABERTO', NULL, 'E'),
-  (131, 'PEÇA RETIRADA DO STP', NULL, 'E'),
-  (999, 'ENCERRADO', NULL, 'E');
+  (129, 'PEDIDO EM ABERTO', NULL, 'E');
 INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA)
   SELECT 1, 'REAL', 'R$' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM fin_moeda WHERE cMO = 1);
 

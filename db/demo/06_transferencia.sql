@@ -1,51 +1,20 @@
--- The internal transfer screen (menus "RME" and "RME DEPTO"): its procedures and processes in
--- the catalogue, the code tables of its lists, transfer and protocol types, and transfers at the
+-- The internal transfer screen (menus "RME" and "RME DEPTO"): the procedures and processes of
+-- the expedition, the tool shop and the detail in the catalogue, the code tables of its lists, transfer and protocol types, and transfers at the
 -- statuses its departments work on: waiting for the laboratory (289), for production control
 -- (350), for packaging (451), for the expedition (497), refused (349).
 
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (97601, 'RME CTRLE PRODUCAO', NULL, 11, 'E'), (97602, 'RME EMBALAGEM', NULL, 11, 'E'),
-  (97603, 'RME EXPEDICAO', NULL, 11, 'E'), (97604, 'RME ESTOQUE', NULL, 11, 'E'),
-  (97605, 'RME CTRL QUALIDADE', NULL, 11, 'E'), (97606, 'RME LABORATORIO', NULL, 11, 'E'),
-  (97607, 'RME FERRAMENTARIA', NULL, 11, 'E'), (97699, 'RME MANUTENCAO', NULL, 11, 'E'),
+  (97603, 'RME EXPEDICAO', NULL, 11, 'E'),
+  (97607, 'RME FERRAMENTARIA', NULL, 11, 'E'),
   (97902, 'RME DETALHE', NULL, 11, 'E');
 
 INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (206, 97601, 'CP01-RECEBER RME NO CTRLP', NULL, 'E'),
-  (207, 97601, 'CP02-ENVIAR MATERIAL P/EXPEDIÇÃO', NULL, 'E'),
-  (208, 97601, 'CP03-ENVIAR MATERIAL P/ESTOQUE', NULL, 'E'),
-  (209, 97601, 'CP04-ENVIAR MATERIAL P/LABORATORIO', NULL, 'E'),
-  (210, 97601, 'CP05-ENVIAR MATERIAL P/CTRLQ', NULL, 'E'),
-  (211, 97601, 'CP06-ENVIAR MATERIAL P/FERRAMENTARIA', NULL, 'E'),
-  (212, 97601, 'CP07-RECEBER RME RECUSADO', NULL, 'E'),
-  (213, 97602, 'EB01-RECEBER RME NA EMBALAGEM', NULL, 'E'),
-  (214, 97602, 'EB02-LIBERAR RME P/EXPEDIÇÃO', NULL, 'E'),
-  (215, 97602, 'EB03-INFORMAR VOLUMES DO RME', NULL, 'E'),
-  (216, 97602, 'EB04-RECEBER RME RECUSADO', NULL, 'E'),
   (217, 97603, 'EX01-RECEBER RME NA EXPEDIÇÃO', NULL, 'E'),
   (220, 97603, 'EX04-RECEBER RME RECUSADO', NULL, 'E'),
-  (221, 97604, 'EQ01-RECEBER RME NO ESTOQUE', NULL, 'E'),
-  (224, 97604, 'EQ04-RECEBER RME RECUSADO', NULL, 'E'),
-  (5950, 97605, 'CQ01-RECEBER RME NO CTRLQ', NULL, 'E'),
-  (5952, 97605, 'CQ03-ENVIAR MATERIAL P/ESTOQUE', NULL, 'E'),
-  (5956, 97605, 'CQ07-ENVIAR MATERIAL P/LABORATORIO', NULL, 'E'),
-  (5959, 97605, 'CQ09-RECEBER RME RECUSADO', NULL, 'E'),
-  (225, 97606, 'LB01-RECEBER RME NO LABORATORIO', NULL, 'E'),
-  (226, 97606, 'LB02-ENVIAR MATERIAL P/CTRLP', NULL, 'E'),
-  (227, 97606, 'LB03-ENVIAR MATERIAL P/CTRLQ', NULL, 'E'),
-  (230, 97606, 'LB06-RECEBER RME RECUSADO', NULL, 'E'),
   (1541, 97607, 'FE01-RECEBER RME NA FERRAMENTARIA', NULL, 'E'),
   (1546, 97607, 'FE06-RECEBER RME RECUSADO', NULL, 'E'),
   (5310, 97902, 'DT01-DETALHAR RME', NULL, 'E'),
-  (9440, 97699, 'ES01-ESTORNAR RME', 'ESTORNAR', 'E'),
-  (9441, 97699, 'MN01-MANUTENÇÃO RME', 'REPARO', 'E'),
-  (9415, 97699, 'RI01-REIMPRIMIR RME', 'REIMPRIMIR', 'E'),
   (440, NULL, 'FX40-RME AGUARDA RECEBIMENTO', NULL, 'E');
-
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (288, 'AGUARDA CTRLP RECEBER RECUSA', 'E'),
-  (289, 'AGUARDA LABORATORIO RECEBER', 'E'), (349, 'RME RECUSADO', 'E'), (350, 'AGUARDA CTRLP RECEBER', 'E'),
-  (360, 'NÃO CONFORME', 'E'), (451, 'AGUARDA EMBALAGEM RECEBER', 'E'), (497, 'AGUARDA ENVIO EXPEDIÇÃO', 'E');
 
 -- transfers older than this many days hold the others back
 UPDATE confmrd_derec SET DIAS_RME = '900';

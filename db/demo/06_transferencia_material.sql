@@ -2,10 +2,8 @@
 -- sends to the laboratory (330), and two stock items quality control released (441) for the
 -- stock, with the audited-material send of its catalogue.
 
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (5954, 97605, 'CQ05-ENVIAR MATERIAL AUDITADO P/ESTOQUE', NULL, 'E');
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (330, 'AGUARDA ENVIO AO LABORATORIO', 'E'), (441, 'LIBERADO PELO CTRLQ', 'E');
+  (441, 'LIBERADO PELO CTRLQ', 'E');
 
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SPS, SIT_REG, DT_EM) VALUES
   (9611, 5001, 5501, 'P009611', 'SN-9611', 'SC-9611', 19, 'DIVERGENTE', 330, 'E', CURDATE()),

@@ -1,10 +1,5 @@
--- The dispatch maintenance (menu "RMR - MANUTENÇÃO ENVIO"): its form 479 names the maintenance
--- procedure, the reprint of a sending's sheet is one of its reprint processes, and a protocol of
--- production control (type 7) has a sending with two units to reprint.
-
-UPDATE meridano_doc_ast_procedimento SET CFS = 479 WHERE PRC = 97599;
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (9421, 97599, 'RI03-REIMPRIMIR PROTOCOLO DE ENVIO', 'REIMPRIMIR', 'E');
+-- The dispatch maintenance (menu "RMR - MANUTENÇÃO ENVIO"): a protocol of production control
+-- (type 7) has a sending with two units to reprint.
 
 INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens) VALUES
   (5010, 7, 1, 1, 200, 'E', '2024-03-18', '10:05:00', 1, 2, 2);

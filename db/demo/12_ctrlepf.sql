@@ -7,26 +7,8 @@
 --   P889630 at 385, account 3, a budget waiting for the customer: approve or refuse it; or, in the
 --           pop-up menu's "ESTORNO", "ESTORNAR ORÇAMENTO CTRLEPF" undoes it
 --   P889640 at 388: "Prev For" adds a supplier forecast
--- The process list follows the context an earlier screen left: the maintenance process is listed
--- for the empty context as well as for "REPARO".
-
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (30199, 'CMER-TERCERIZACAO', 89, 11, 'E'),
-  (30101, 'CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR', 89, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (652, 30199, 'MANUTENÇÃO CTRLEPF', '', 'E'),
-  (652, 30199, 'MANUTENÇÃO CTRLEPF', 'REPARO', 'E'),
-  (9658, 30199, 'ESTORNAR ORÇAMENTO CTRLEPF', 'ESTORNAR', 'E'),
-  (9659, 30199, 'ESTORNAR POSIÇÃO REPARO CTRLEPF', 'ESTORNAR', 'E'),
-  (9660, 30199, 'ESTORNAR POSIÇÃO CLIENTE CTRLEPF', 'ESTORNAR', 'E'),
-  (652, 30101, 'MANUTENÇÃO CTRLEPF', NULL, 'E');
 
 INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2026', 'E'), ('2027', 'E');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (380, 'AGUARDA ENVIO CTRLEPF', 'E'), (382, 'ENVIADO CTRLEPF', 'E'), (384, 'AGUARDA POSICAO FORNECEDOR', 'E'),
-  (385, 'AGUARDA POSICAO CLIENTE', 'E'), (387, 'SEM CONSERTO FORNECEDOR', 'E'), (388, 'ORCAMENTO APROVADO', 'E'),
-  (389, 'ORCAMENTO REPROVADO', 'E'), (390, 'AGUARDA PECA FORNECEDOR', 'E'), (398, 'DEVOLVIDO PELO FORNECEDOR', 'E'),
-  (399, 'EM REPARO NO FORNECEDOR', 'E');
 INSERT IGNORE INTO os_ctrlepf_ztrccsf (cCSF, CONTA_SERFOR, SIT_REG) VALUES
   (1, 'FORNECEDOR COM CONTRATO', 'E'), (2, 'OFICINA', 'E'), (3, 'FORNECEDOR SEM CONTRATO', 'E');
 INSERT IGNORE INTO os_ctrlepf_ztrposreparo (sREP, POSICAO_REPARO, cCSF, SIT_REG) VALUES

@@ -7,17 +7,7 @@
 -- 8899 travels another way (freight mode 9) and is refused beside the other two. The pop-up
 -- menu's "REIMPRIMIR" and "ESTORNAR " reprint or reverse a concluded remittance by its RMX.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (30103, 'CTRLEPF-REMESSA', 85, 11, 'E'),
-  (30196, 'CMER-REMESSA', 85, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (653, 30103, '653-REMESSA CTRLEPF', NULL, 'E'),
-  (9663, 30196, '9663-REIMPRIMIR PROTOCOLO RMX', 'REIMPRIMIR', 'E'),
-  (9664, 30196, '9664-REIMPRIMIR ETIQUETAS', 'REIMPRIMIR', 'E'),
-  (9665, 30196, '9665-ESTORNAR REMESSA CTRLEPF', 'ESTORNAR', 'E');
 INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (14, 'REMESSA LANÇADA ERRADA', 9665, 'E');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (383, 'REMESSA CTRLEPF CONCLUIDA', 'E'), (470, 'RMX EMITIDO', 'E'), (900, 'CANCELADO', 'E');
 
 INSERT IGNORE INTO os_ctrlepf_idtipo (IDtCTRLEPF, TIPO_CTRLEPF, SIT_REG) VALUES
   (1, 'TERCERIZAÇÃO', 'E'), (2, 'GAR.TERCZ', 'E'), (3, 'RMA', 'E');

@@ -1,15 +1,12 @@
 -- The external-repair query in the demo: "SERVIÇO › CTRLEPF › CONSULTA CTRLEPF" opens it (form 301,
--- procedure 30130); process "02-PENDENCIAS CTRLEPF" (6420) offers the reports 130 "PENDENCIA
--- FISCAL CTRLEPF" (records at 380 to 383) and 131 "PENDENCIA FORNECEDOR CTRLEPF" (384 to 399), and
--- the general lists 132 "CONSULTA GERAL CTRLEPF PAGOS" (paid records) and 133 "CONSULTA GERAL
+-- procedure 30130 of the installation); its process "02-PENDENCIAS CTRLEPF" (6420) offers the
+-- reports 130 "PENDENCIA FISCAL CTRLEPF" (records at 380 to 383) and 131 "PENDENCIA FORNECEDOR
+-- CTRLEPF" (384 to 399), and the general lists 132 "CONSULTA GERAL CTRLEPF PAGOS" (paid records) and 133 "CONSULTA GERAL
 -- CTRLEPF" (every record not cancelled).
 -- Units of the partner workshop "OFICINA BETA DEMO" (dispatch 8890, already with the workshop):
 -- P889910 and P889920 at 381, P889930 and P889940 at 385 (the second with its return note of
 -- 15/12/2026).
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (30130, 'CONSULTA CTRLEPF', 301, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (6420, 30130, '02-PENDENCIAS CTRLEPF', 'E');
 INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
   (130, 'PENDENCIA FISCAL CTRLEPF', 'E'), (131, 'PENDENCIA FORNECEDOR CTRLEPF', 'E');
 INSERT IGNORE INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
@@ -17,9 +14,6 @@ INSERT IGNORE INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
 INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
   (6420, 130, 'E'), (6420, 131, 'E'), (6420, 132, 'E'), (6420, 133, 'E');
 
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (380, 'AGUARDA ENVIO CTRLEPF', 'E'), (381, 'AGUARDA NOTA REMESSA CTRLEPF', 'E'), (382, 'ENVIADO CTRLEPF', 'E'),
-  (383, 'REMESSA CTRLEPF CONCLUIDA', 'E'), (384, 'AGUARDA POSICAO FORNECEDOR', 'E'), (385, 'AGUARDA POSICAO CLIENTE', 'E');
 INSERT INTO ztr_status_ctrlepf (SPS, STATUS, PDCIA, SIT_REG) VALUES
   (380, 'AGUARDA ENVIO CTRLEPF', 'S', 'E'), (381, 'AGUARDA NOTA REMESSA CTRLEPF', 'S', 'E'),
   (382, 'ENVIADO CTRLEPF', 'S', 'E'), (383, 'AGUARDA RETORNO CTRLEPF', 'S', 'E'),

@@ -9,16 +9,7 @@
 -- service order 88936 and Enter show dispatch 8990, which a reason, the tick and "Estornar"
 -- reverse.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (30102, 'CTRLEPF-ENVIO', 301, 11, 'E'),
-  (30195, 'CMER-ENVIO', 301, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (650, 30102, '650-RMA CTRLEPF', NULL, 'E'),
-  (651, 30102, '651-TERCERIZAR CTRLEPF', NULL, 'E'),
-  (9657, 30195, '9657-ESTORNO ENVIO', 'ESTORNAR', 'E');
 INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (15, 'CLIENTE D''ORIGEM', 9657, 'E');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (381, 'AGUARDA NOTA REMESSA CTRLEPF', 'E'), (770, 'ENVIADO COM ORDEM DE COMPRA', 'E');
 INSERT INTO os_ctrlepf_idtipo (IDtCTRLEPF, TIPO_CTRLEPF, CTRLEPF, SEL, SIT_REG) VALUES
   (1, 'TERCERIZAÇÃO', 'TERZ', 'T', 'E'), (3, 'RMA', 'RMA', 'T', 'E')
   ON DUPLICATE KEY UPDATE CTRLEPF = VALUES(CTRLEPF), SEL = 'T';

@@ -3,22 +3,12 @@
 -- protocol (1221); its right-click menu offers the reversal (9236), the reprints (3381, 3382)
 -- and the maintenance processes of the other procedure.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (97701, 'FATURAMENTO SERVIÇO-RMX', 243, 11, 'E'),
-  (97799, 'CMER-FATSERV-RMX', 243, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
-  (1220, 97701, '1220-ENVIAR MATERIAL PARA EMBALAGEM', NULL, 'E'),
-  (1221, 97701, '1221-RMX RECUSADO', NULL, 'E'),
-  (9236, 97799, '9236-ESTORNAR RMX', 'ESTORNAR', 'E'),
-  (3381, 97799, '3381-REIMPRIMIR PROTOCOLO RMX', 'REIMPRIMIR', 'E'),
-  (3382, 97799, '3382-REIMPRIMIR ETIQUETAS RMX', 'REIMPRIMIR', 'E'),
-  (3383, 97799, '3383-MANUTENÇÃO RMX', 'REPARO', 'E');
 -- Every status the shipment's status rule gives (protocol, units, billing record).
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (450, 'LIBERADO PARA EXPEDIÇÃO', 'E'), (473, 'RMX RECUSADO PELA EMBALAGEM', 'E'),
-  (470, 'RMX EMITIDO', 'E'), (474, 'ENVIADO PARA EMBALAGEM', 'E'), (501, 'RMX EMITIDO CONTA 25', 'E'),
-  (915, 'RMX RECUSADO RECEBIDO', 'E'), (705, 'FATURADO COBRANÇA FFC', 'E'), (716, 'FATURADO COBRANÇA FCL', 'E'),
-  (718, 'FATURADO COM COBRANÇA', 'E'), (719, 'FATURADO SEM DEFINIÇÃO DE COBRANÇA', 'E'),
+  (705, 'FATURADO COBRANÇA FFC', 'E'),
+  (716, 'FATURADO COBRANÇA FCL', 'E'),
+  (718, 'FATURADO COM COBRANÇA', 'E'),
+  (719, 'FATURADO SEM DEFINIÇÃO DE COBRANÇA', 'E'),
   (937, 'FATURADO SEM COBRANÇA', 'E');
 -- The return statuses a unit is shipped under, as the material list and a shown protocol name them.
 INSERT IGNORE INTO osztr_stdev (StDEV, ST_DEV, STATUS_DEV, SIT_REG) VALUES

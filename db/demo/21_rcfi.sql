@@ -36,8 +36,7 @@ INSERT INTO meridano_rcfi_justificativa (sTecSis, jRCFI, JUSTIFICATIVA_RCFI, SIT
 -- 999, the system's final status, is already there
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (971, 'RCFI EM DESENVOLVIMENTO', 'E'),
-  (972, 'RCFI ORIENTADA', 'E'),
-  (999, 'PROCESSO FINALIZADO', 'E');
+  (972, 'RCFI ORIENTADA', 'E');
 
 -- on the internal mail's consultation and the main window
 INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, DT_EM, HR_EM, SPS, SIT_REG,

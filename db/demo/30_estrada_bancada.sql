@@ -25,7 +25,7 @@ INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES
 
 -- the statuses the release and quality control leave the unit's rows in
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (431, 'AGUARDA ENVIO CTRLQ', 'E'), (505, 'RETORNO LIBERADO PARA FATURAR', 'E');
+  (505, 'RETORNO LIBERADO PARA FATURAR', 'E');
 
 -- a unit of the demo shipment customer repaired at the bench, waiting for quality control
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
@@ -41,16 +41,6 @@ INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, CODPROD, PN_CLIENTE, NR_NF
   VALUES (91801, 5, 91801, 5501, 'PN-NB100', 16001, '2026-12-02', 1850.00, 1, 1601, 1601, 19, 'P091801', 'OK', 505, 'E');
 INSERT INTO ctrlq_arquivo (RMR, IDtRS, cRS, cMZ, NR_OS, NR_NFE, DT_NFE, CUS, DT_EM, HR_EM, SIT_REG)
   VALUES (91601, 1, 1601, 1601, 91801, 16001, '2026-12-02', 1, '2026-12-16', '16:00:00', 'E');
-
--- The catalogue rows of the freight sub-form (form 265, its one process 1030), which the billing
--- and dispatch screens open over themselves: without them the sub-form shows the lookups' own
--- "NÃO OBTIDO-STR" and "SEM PSE".
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG)
-  SELECT 98265, 'FINANCEIRO FRETE', 265, 11, 'E' FROM DUAL
-  WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_ast_procedimento WHERE CFS = 265);
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG)
-  SELECT 1030, 98265, '1030-INFORMAR FRETE', 'E' FROM DUAL
-  WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo WHERE PSE = 1030);
 
 -- The receiving demo's protocols are years old: a protocol received today is not held back by
 -- them (the oldest-pending rule still holds sendings older than this many days).

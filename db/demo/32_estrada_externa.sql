@@ -78,15 +78,8 @@ INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG
   (1, 1, 88323, 1, '2026-12-04', '10:30:00', 953, 'F', 2, 'PEDRO', '2026-12-10', '11:00:00', 'TERZ', 'OS', 88323,
    7701, '2026-12-14', 9);
 
--- The texts of the road's statuses that the installation file leaves to the demo (the tests'
--- workshop rows name them their own way), and the item
--- situations the supervisor desk gives a unit it returns without repair, among which the
--- shipment screen's search chooses.
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (47, 'CTRLEPF RETORNO AGUARDA ENVIO', 'E'), (256, 'AGUARDA TERCERIZAR', 'E'),
-  (251, 'CTRLEPF RETORNOU SEM CONSERTO', 'E'), (252, 'CTRLEPF RETORNOU POSICAO 5', 'E'),
-  (253, 'CTRLEPF RETORNOU POSICAO 9', 'E'), (350, 'AGUARDA CTRLP RECEBER', 'E'),
-  (450, 'LIBERADO PARA EXPEDIÇÃO', 'E'), (470, 'RMX EMITIDO', 'E');
+-- The item situations the supervisor desk gives a unit it returns without repair, among which
+-- the shipment screen's search chooses.
 -- the pre-note kind of a unit returned without repair (return status 11), which the shipment
 -- screen names on its pre-note page
 INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA, SIT_REG) VALUES (11, 'PRENOTA DEVOLUÇÃO SEM REPARO', 'E');
@@ -103,18 +96,6 @@ INSERT IGNORE INTO sis_transporte_frete (cFRETE, NOME_FRETE, SIT_REG) VALUES
 UPDATE sis_rs_transportadora SET cFRETE = 2, FFRETE = '2' WHERE CRS = 88975 AND cFRETE IS NULL;
 UPDATE sis_rs_transportadora SET cFRETE = 3, FFRETE = '3' WHERE CRS = 500 AND cFRETE IS NULL;
 
--- The supervisor desk's queues of the units back from the supplier (procedure 8701, by the
--- status the laboratory's release gives them), and the actions of the queue of the units that
--- came back without repair. (The installation's catalogue of the desk lives with the demo's, as
--- the tests' workshop rows bring their own.)
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG)
-  SELECT Q.PSE, 8701, Q.SEL, 'E'
-  FROM (SELECT 2075 AS PSE, 'STEC CTRLEPF SEM CONSERTO' AS SEL
-        UNION ALL SELECT 2076, 'STEC CTRLEPF ORCA REPROVADO'
-        UNION ALL SELECT 2077, 'STEC CTRLEPF POSICAO 5'
-        UNION ALL SELECT 2078, 'STEC CTRLEPF POSICAO 9') AS Q
-  WHERE NOT EXISTS (SELECT 1 FROM meridano_doc_pse_processo P WHERE P.PSE = Q.PSE AND P.PRC = 8701);
-
 -- Returned to the customer without repair (450), returned without repair of the
 -- customer-specific handling (257), or outsourced again to another supplier (256).
 INSERT INTO osztr_ststec (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG)
@@ -123,7 +104,6 @@ INSERT INTO osztr_ststec (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG)
         UNION ALL SELECT 'CTRLEPF-DEVOLVER S/C REPARO', '7', '10-DEVOLVER S/C REPARO'
         UNION ALL SELECT 'CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR', '27', '08-TERCERIZAR SERVIÇO') AS A
   WHERE NOT EXISTS (SELECT 1 FROM osztr_ststec S WHERE S.NOME_STEC = A.NOME_STEC);
-
 
 -- A unit at the supplier that has no contract for it (P883240 at 384, supplier account 3, sent
 -- to "OFICINA BETA DEMO" before the dispatch admitted only contract-priced units): "Manutenção

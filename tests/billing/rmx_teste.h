@@ -24,11 +24,6 @@ inline const char* const RECUSADO = "1221-RMX RECUSADO";
 inline void carregar()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(97701, 'FATURAMENTO SERVIÇO-RMX', 243, 11, 'E'), (97799, 'CMER-FATSERV-RMX', 243, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-             "(1220, 97701, '1220-ENVIAR MATERIAL PARA EMBALAGEM', NULL, 'E'), (1221, 97701, '1221-RMX RECUSADO', NULL, 'E'), "
-             "(9236, 97799, '9236-ESTORNAR RMX', 'ESTORNAR', 'E'), (3381, 97799, '3381-REIMPRIMIR PROTOCOLO RMX', 'REIMPRIMIR', 'E')");
     executar("INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E'), (10, 'EMPRESA', 'E')");
     executar("INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES "
              "(300, 1, 1, 'CLIENTE ALFA S/A', 825, 'E'), (320, 1, 1, 'CLIENTE BLOQUEADO LTDA', 820, 'E')");
@@ -41,7 +36,6 @@ inline void carregar()
     executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, cDepto, SIT_REG) VALUES "
              "(41, 'EXPEDIÇÃO A', 4, 'E'), (42, 'EXPEDIÇÃO B', 4, 'E')");
     executar("INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG) VALUES ('OK', 'E'), ('DIVERGENTE', 'E')");
-    executar("INSERT INTO ZTR_STATUS (SPS, STATUS, SIT_REG) VALUES (450, 'LIBERADO PARA EXPEDIÇÃO', 'E')");
     executar("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, IDF_EM, TLDF, SIT_REG) VALUES "
              "(900, 1, 300, 55, 1, 19, 1, 0, 'E')");
     executar("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (900, 1234, '2026-12-01', 'E')");

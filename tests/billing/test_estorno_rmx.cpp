@@ -39,7 +39,7 @@ protected:
     {
         rmx::Teste::SetUp();
         executar("INSERT INTO DEREC_RMX_IDTIPO (IDtRMX, TIPO_RMX) VALUES (1, 'CLIENTE'), (2, 'EMPRESA')");
-        executar("INSERT INTO ZTR_STATUS (SPS, STATUS, OUT_PSE, SIT_REG) VALUES (470, 'RMX EMITIDO', 1222, 'E')");
+        executar("REPLACE INTO ZTR_STATUS (SPS, STATUS, OUT_PSE, SIT_REG) VALUES (470, 'RMX EMITIDO', 1222, 'E')");
         executar("INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (30, 'ERRO NO FATURAMENTO', 9236, 'E'), "
                  "(31, 'CLIENTE DESISTIU', 9236, 'E'), (15, 'ENVIO LANÇADO ERRADO', 9657, 'E')");
         executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "

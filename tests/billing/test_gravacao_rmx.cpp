@@ -75,7 +75,7 @@ protected:
         executar("INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (300, 9, 1)");
         executar("INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
                  "(1, '1-EM MÃOS', 'E'), (2, '2-TRANSPORTADORA', 'E')");
-        executar("INSERT INTO ZTR_STATUS (SPS, STATUS, OUT_PSE, SIT_REG) VALUES (474, 'ENVIADO', 1222, 'E'), "
+        executar("REPLACE INTO ZTR_STATUS (SPS, STATUS, OUT_PSE, SIT_REG) VALUES (474, 'ENVIADO', 1222, 'E'), "
                  "(470, 'RMX EMITIDO', 1222, 'E')");
         executar("INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
                  "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");

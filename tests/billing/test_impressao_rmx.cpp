@@ -553,8 +553,6 @@ protected:
     void SetUp() override
     {
         ImpressaoRmx::SetUp();
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-                 "(3382, 97799, '3382-REIMPRIMIR ETIQUETAS RMX', 'REIMPRIMIR', 'E')");
         executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (7, 'ANA')");
         executar("INSERT INTO DEREC_RMX_IDTIPO (IDtRMX, TIPO_RMX) VALUES (1, 'CLIENTE')");
         executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "

@@ -209,7 +209,7 @@ TEST_F(PrenotaRmx, AConcludedProtocolWithItsTotalsCreatorAndFirstUnit)
 {
     executar("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (7, 'ANA')");
     executar("INSERT INTO DEREC_RMX_IDTIPO (IDtRMX, TIPO_RMX) VALUES (1, 'CLIENTE'), (2, 'EMPRESA')");
-    executar("INSERT INTO ZTR_STATUS (SPS, STATUS) VALUES (470, 'RMX CONCLUIDO')");
+    executar("REPLACE INTO ZTR_STATUS (SPS, STATUS) VALUES (470, 'RMX CONCLUIDO')");
     executar("INSERT INTO DEREC_RMX (RMX, IDtRMX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES "
              "(820, 1, '2026-12-10', '09:15:00', 7, 470, 'E'), (821, 2, '2026-12-10', NULL, 7, 470, 'E'), "
              "(822, 1, NULL, NULL, 99, 470, 'E'), (823, 1, NULL, NULL, 7, 470, 'X')");

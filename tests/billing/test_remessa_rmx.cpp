@@ -28,7 +28,6 @@ protected:
         executar("INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (300, 3, 2)");
         executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor) VALUES (10, 'T1', 'NOTEBOOK', 21), "
                  "(11, 'X9', 'MONITOR', 22)");
-        executar("INSERT INTO ZTR_STATUS (SPS, STATUS) VALUES (450, 'LIBERADO PARA EXPEDIÇÃO')");
         // units of customer 300 on its invoice 1234; 6002 has two order items, 6003 two
         // return-note items; 6005 of the branch 302; 6006 not released; 6007 at another position
         struct U { int os; int crs; const char* sre; int sps; const char* ctrli; int idtrs; };

@@ -22,7 +22,7 @@ protected:
             "(2003, 'BANCADA TECNICA', 88, 'E'), (2004, NULL, 111, 'E')");
         suporte::executar(
             "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-            "(2033, 2001, 'TROCAR SENHA', 'E'), (175, 2003, 'EXECUTAR SERVIÇO', 'X'), (176, 2003, NULL, 'E')");
+            "(2033, 2001, 'TROCAR SENHA', 'E'), (175, 2003, 'EXECUTAR SERVIÇO', 'X'), (1760, 2003, NULL, 'E')");
         suporte::executar(
             "INSERT INTO sis_srs_usuario (CUS, NOME, cTIME, SIT_REG) VALUES "
             "(7, 'JOÃO D''ÁVILA', 4, 'E'), (8, NULL, NULL, 'X')");
@@ -61,7 +61,7 @@ TEST_F(Consultas, FormIdentityFromTheDocumentationTables)
 
     struct Processo { long long pse; const char* sel; };
     const Processo processos[] = {
-        {2033, "TROCAR SENHA"}, {175, "SEM PSE"}, {176, "VERIFICAR CAMPO NULO"}, {4890, "SEM PSE"}};
+        {2033, "TROCAR SENHA"}, {175, "SEM PSE"}, {1760, "VERIFICAR CAMPO NULO"}, {4890, "SEM PSE"}};
     for (const Processo& p : processos) EXPECT_EQ(BUSCAR_SELECAO_POR_PSE(p.pse), QString::fromUtf8(p.sel)) << p.pse;
 }
 

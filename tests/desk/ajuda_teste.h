@@ -49,6 +49,9 @@ protected:
                  "(2, 'SERVIÇO', 'E'), (3, 'ANTIGO', 'X')");
         executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, AST, SIT_REG) VALUES "
                  "(10, 'AJUDA', 1, 'E'), (20, 'BANCADA', 2, 'E'), (21, 'CONSULTAS', 2, 'E')");
+        // The help counts and lists every process of the catalogue: here the catalogue holds these
+        // processes alone, in place of the installation's.
+        executar("DELETE FROM meridano_doc_pse_processo");
         executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, TOP, CMS, SIT_REG) VALUES "
                  "(98012, 'AJUDA DO SISTEMA', 12, 10, 11, 'E'), (98135, 'CONSULTA DOS PROCESSOS', 135, 10, 11, 'E'), "
                  "(100, 'BANCADA TECNICA', 141, 20, 11, 'E'), (101, 'ORDEM DE SERVIÇO', 142, 21, 11, 'E')");
@@ -79,7 +82,7 @@ protected:
 
         executar("INSERT INTO ztr_status_idtipo (NOME_TIPO, IDsps, SIT_REG) VALUES ('SERVIÇO', 6, 'E'), "
                  "('SISTEMA', 14, 'E'), ('TIPO ANTIGO', 3, 'X')");
-        executar("INSERT INTO ztr_status (SPS, STATUS, IDsps, DETALHE, OUT_PSE, SIT_REG) VALUES "
+        executar("REPLACE INTO ztr_status (SPS, STATUS, IDsps, DETALHE, OUT_PSE, SIT_REG) VALUES "
                  "(250, 'EM REPARO', 6, 'O TECNICO REPARA O EQUIPAMENTO', 7001, 'E'), "
                  "(251, 'EM REPARO', 6, 'REPARO NO FORNECEDOR', 7002, 'E'), "
                  "(252, 'REPARO ANTIGO', 6, 'NAO SE USA MAIS', 7001, 'X'), "

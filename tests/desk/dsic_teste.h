@@ -59,7 +59,7 @@ protected:
                  "(7004, 88101, 'PDS-ENVIAR PEÇAS AO TECNICO', 1, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) VALUES "
                  "(1, '00%-PROCESSO NOVO', 'E'), (7, '60%-AGUARDA TESTES', 'E'), (11, '100%-DOCUMENTADO', 'E')");
-        executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
                  "(946, '946-DSIC-NORMAL', 'E'), (947, '947-DSIC-URGENTE', 'E'), (948, '948-DSIC-SUPER URGENTE', 'E'), "
                  "(949, '949-DSIC-SUPER PRIORITARIO', 'E'), (975, '975-ERRO DE SISTEMA', 'E'), "
                  "(976, '976-ERRO AGUARDA DIAGNOSTICO', 'E'), (999, 'ENCERRADO', 'E')");

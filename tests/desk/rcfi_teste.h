@@ -70,7 +70,7 @@ protected:
         executar("INSERT INTO meridano_rcfi_justificativa (sTecSis, jRCFI, JUSTIFICATIVA_RCFI, SIT_REG) VALUES "
                  "(10, '100', 'ERRO CONFIRMADO', 'E'), (20, '200', 'MELHORIA ACEITA', 'E'), "
                  "(20, '201', 'PEDIDO DE VARIOS USUARIOS', 'E'), (21, '210', 'FORA DO ESCOPO', 'E')");
-        executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (970, 'RCFI REGISTRADA', 'E'), "
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (970, 'RCFI REGISTRADA', 'E'), "
                  "(971, 'RCFI EM DESENVOLVIMENTO', 'E'), (972, 'RCFI ORIENTADA', 'E'), (999, 'RCFI CONCLUIDA', 'E')");
         executar("INSERT INTO ztr_status_relderec (STATUS, SPS, SIT_REG) VALUES ('RCFI REGISTRADA', 970, 'E'), "
                  "('RCFI CONCLUIDA', 999, 'E')");

@@ -268,19 +268,18 @@ TEST_F(FreteTela, AnAmountThatIsNoNumberIsRefusedNeverReadAsItsDigitsOrZero)
 
 namespace {
 
-// On the demo installation the sub-form names its procedure and its process: the lookups'
-// "NÃO OBTIDO-STR" and "SEM PSE" never reach the user.
-class FreteDemo : public suporte::Teste {
+// On the installation's rows alone the sub-form names its procedure and its process: the
+// lookups' "NÃO OBTIDO-STR" and "SEM PSE" never reach the user.
+class FreteInstalacao : public suporte::Teste {
 protected:
     void SetUp() override
     {
         Teste::SetUp();
-        suporte::carregarDemo();
         dialogs::REGISTRAR_TELAS();
     }
 };
 
-TEST_F(FreteDemo, TheSubFormNamesItsProcedureAndItsProcess)
+TEST_F(FreteInstalacao, TheSubFormNamesItsProcedureAndItsProcess)
 {
     using plataforma::ui::Registro;
     auto& f = static_cast<FINANCEIRO_SUBFRMFRETE&>(Registro::telaPorNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")));

@@ -880,7 +880,7 @@ TEST_F(ManutencaoRemessa, ReprintsTheLabels)
 TEST_F(ManutencaoRemessa, ReversesTheRemittance)
 {
     CTRLEPROD_FRMCTRLEPF_REMESSA& t =
-        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA", QString::number(feito.RMX));
+        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA CTRLEPF", QString::number(feito.RMX));
     EXPECT_EQ(t.TABGERAL->TabCaption(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA), "Estornar");
     EXPECT_FALSE(t.BTESTORNAR->isVisibleTo(&t));
     escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA"));
@@ -914,7 +914,7 @@ TEST_F(ManutencaoRemessa, ReversesTheRemittance)
 TEST_F(ManutencaoRemessa, AReversalWithoutObservationIsRefused)
 {
     CTRLEPROD_FRMCTRLEPF_REMESSA& t =
-        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA", QString::number(feito.RMX));
+        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA CTRLEPF", QString::number(feito.RMX));
     escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA"));
     clicar(t, QStringLiteral("CHKESTORNO"));
     mensagens.esperar(
@@ -948,7 +948,7 @@ TEST_P(FalhaManutencaoRemessa, IsReportedUnderTheHandlersOwnCode)
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
     menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_ESTORNAR"));
     clicarFundo(t, 2);
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9665-ESTORNAR REMESSA"));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9665-ESTORNAR REMESSA CTRLEPF"));
     digitar(t, QStringLiteral("TXTNUMERO"), QString::number(feito.RMX));
     if (!c.noNumero) teclar(t, QStringLiteral("TXTNUMERO"), 13);
     executar("RENAME TABLE " + tabela + " TO " + tabela + "_fora");
@@ -979,7 +979,7 @@ TEST_F(ManutencaoRemessa, AnUnknownOrOverlongNumberIsNotFound)
         "CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
     mensagens.esperar(naoLocalizado, INFORMACAO);
     CTRLEPROD_FRMCTRLEPF_REMESSA& t =
-        abrirManutencao("MNU_REIMPRIMIR", "9663-REIMPRIMIR RMX", QStringLiteral("999999"));
+        abrirManutencao("MNU_REIMPRIMIR", "9663-REIMPRIMIR PROTOCOLO RMX", QStringLiteral("999999"));
     EXPECT_TRUE(mensagens.consumido());
     // the number stays for correction: twelve pasted digits instead
     for (int i = 0; i < 6; ++i) teclar(t, QStringLiteral("TXTNUMERO"), 8);

@@ -49,7 +49,7 @@ TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
     EXPECT_EQ(t.LBLCFS->text(), "89");
     EXPECT_EQ(t.LBLPRC->text(), "30199");
     EXPECT_EQ(t.LBLMDADOS->text(), "CMER-TERCERIZACAO");
-    EXPECT_EQ(t.LBLSELECAO->text(), "CMER TERCERIZACAO");
+    EXPECT_EQ(t.LBLSELECAO->text(), "CMER-TERCERIZACAO");
     EXPECT_EQ(itensCombo(t, "CMBSEL"), QStringList{"MANUTENÇÃO CTRLEPF"});
     EXPECT_EQ(botoes(t), (QStringList{"BTENVIO", "BTREMESSA", "BTCONSULTAR", "BTMANUTENÇÃO", "BTRELATORIO",
                                       "BTDETALHE_CTRLEPF", "BtSair"}));
@@ -63,8 +63,8 @@ TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
     EXPECT_EQ(t.legenda("MNU_CTRLSAIDA_MANUTENÇÃO"), "MANUTENÇÃO");
     EXPECT_EQ(t.LBLOUTROFORM->text(), "ESTORNAR");
     EXPECT_EQ(G_CONTEXTO, "ESTORNAR");
-    EXPECT_EQ(itensCombo(t, "CMBSEL"), (QStringList{"ESTORNAR ORÇAMENTO CTRLEPF", "ESTORNAR POSIÇÃO CLIENTE",
-                                                     "ESTORNAR POSIÇÃO REPARO"}));
+    EXPECT_EQ(itensCombo(t, "CMBSEL"), (QStringList{"ESTORNAR ORÇAMENTO CTRLEPF", "ESTORNAR POSIÇÃO CLIENTE CTRLEPF",
+                                                     "ESTORNAR POSIÇÃO REPARO CTRLEPF"}));
     clicar(t, "BtSair");
     EXPECT_FALSE(Registro::carregada<CTRLEPROD_FRMCTRLEPF>());
 
@@ -487,7 +487,7 @@ TEST_F(TelaCtrlepf, TheRefusalsReversalBringsTheSuppliersValuesBack)
         CTRLEPROD_FRMCTRLEPF& t = abrir();
         menus.escolher("MNU_CTRLSAIDA", "MNU_CTRLSAIDA_ESTORNO");
         clicarFundo(t, 2);
-        escolherTexto(t, "CMBSEL", QStringLiteral("ESTORNAR POSIÇÃO CLIENTE"));
+        escolherTexto(t, "CMBSEL", QStringLiteral("ESTORNAR POSIÇÃO CLIENTE CTRLEPF"));
         ASSERT_EQ(t.LBLPSE->text(), "9660");
         pesquisar(t, "124");
         escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO);

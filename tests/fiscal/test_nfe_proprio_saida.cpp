@@ -69,7 +69,7 @@ protected:
         executar("INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, "
                  "fOpfi, Opfi, SPS, SIT_REG) VALUES "
                  "(7002, 501, 2, '123/2', '2024-05-31', NULL, 'F1', 'OP1', 540, 'E'), "
-                 "(7001, 501, 1, '123/1', NULL, 1234.5, 'F1', 'OP1', 999, 'E'), "
+                 "(7001, 501, 1, '123/1', NULL, 1234.5, 'F1', 'OP1', 998, 'E'), "
                  "(7000, 501, 0, '123/0', '2024-04-30', 10, 'F1', 'OP1', 540, 'X')");
     }
 };

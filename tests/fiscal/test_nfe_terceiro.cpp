@@ -45,7 +45,7 @@ protected:
                  "(802, 'P-802', 'BATERIA', NULL)");
         executar("INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (801, 'PN-A', 'E')");
         executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR) VALUES (3, 'LABORATORIO')");
-        executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (300, 'EM ANALISE', 'E')");
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (300, 'EM ANALISE', 'E')");
         executar("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, CCSP) VALUES "
                  "(4711, 801, 'CI-1', 'SP-1', 'SC-1', 'BOM', 12), (4712, 802, 'CI-2', 'SP-2', 'SC-2', 'RUIM', 13)");
         executar("INSERT INTO fiscal_lfrelestqvda (IDPROD, CODPROD, CTRL_INTERNO, SERIE_PECA) VALUES "

@@ -128,7 +128,7 @@ TEST_F(Prenota, EmissionStatusVolumesAndSpecificOperation)
 
 TEST_F(Prenota, ProcessRules)
 {
-    suporte::executar("INSERT INTO ztr_status (SPS, STATUS) VALUES (115, 'S115'), (504, 'S504'), (509, 'S509'), "
+    suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (115, 'S115'), (504, 'S504'), (509, 'S509'), "
                       "(514, 'S514'), (518, 'S518'), (541, 'S541'), (900, 'S900')");
     const QString verifique = ",POR FAVOR VERIFIQUE O STATUS DO PROCESSO => ";
     suporte::executar("UPDATE FISCAL_ARQLF SET IDsitdf = 1 WHERE NR_FISCAL = 5001");   // not cancelled

@@ -26,7 +26,7 @@ TEST_F(TelaRme, TheMainWindowOpensItInTheLaboratoryModeOnTheWorkflow)
     EXPECT_EQ(t.LBLSELECAO->text(), "RME LABORATORIO");
     EXPECT_EQ(t.LBLMSELECAO->text(), "RME");
     EXPECT_EQ(itens(*t.CMBSEL), (QStringList{"LB01-RECEBER RME NO LABORATORIO", "LB02-ENVIAR MATERIAL P/CTRLP",
-                                             "LB03-ENVIAR MATERIAL P/CTRLQ"}));
+                                             "LB03-ENVIAR MATERIAL P/CTRLQ", "LB06-RECEBER RME RECUSADO"}));
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{7});
     EXPECT_EQ(t.TABGERAL->Tab(), 7);
     EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES"));
@@ -92,6 +92,8 @@ TEST_F(TelaRme, TheDetailButtonAndThePopUpMenuSwitchTheMode)
     clicar(t, "MNU_REIMPRIMIR");
     EXPECT_EQ(itens(*t.CMBSEL), QStringList{"RI01-REIMPRIMIR RME"});
     mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+    // without the installation's maintenance process the repair mode lists nothing and says so
+    suporte::executar("DELETE FROM meridano_doc_pse_processo WHERE PSE = 9441");
     clicar(t, "MNU_REPARO");
     EXPECT_TRUE(itens(*t.CMBSEL).isEmpty());
     EXPECT_EQ(t.LBLENTRFORM->text(), "REPARO");

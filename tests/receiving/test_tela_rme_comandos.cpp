@@ -362,6 +362,8 @@ TEST_F(TelaRmeComandos, TheTypeChosenIsASearchFilterAndAShortcutWithoutItsProces
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     clicar(t, "BtSair");
 
+    // production control's send to the expedition taken out of the catalogue
+    executar("DELETE FROM meridano_doc_pse_processo WHERE PSE = 207");
     DEREC_FRMPSS_RME& c = abrir("MNU_RME_CTRLP");
     clicar(c, "BTEXPEDICAO");
     EXPECT_EQ(c.CMBSEL->Text(), "SEM PSE");

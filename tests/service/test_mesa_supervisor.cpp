@@ -205,8 +205,9 @@ TEST_F(MesaSupervisor, TheSupervisorMenuOpensTheDeskWithItsQueues)
     EXPECT_EQ(botoes(m), (QStringList{"BTORCA", "BTCTRLSAIDA", "BtAguarda", "BTBACKUP", "BTCANCELAR", "BTLAUDO",
                                        "BTPRODUCAO", "BTDETPROD", "BTGERENTE", "BTAJUDA", "BtSair"}));
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSEL")),
-              (QStringList{"STEC GARANTIA", "STEC LIBERAR LAUDO", "STEC RMA", "STEC SEM ORDENS", "STEC SUPORTE TECNICO",
-                           "STEC TERCERIZAR"}));
+              (QStringList{"STEC CTRLEPF ORCA REPROVADO", "STEC CTRLEPF POSICAO 5", "STEC CTRLEPF POSICAO 9",
+                           "STEC CTRLEPF SEM CONSERTO", "STEC GARANTIA", "STEC LIBERAR LAUDO", "STEC RMA",
+                           "STEC SEM ORDENS", "STEC SUPORTE TECNICO", "STEC TERCERIZAR"}));
     EXPECT_EQ(abas(m), QList<int>{KORVANTE_FRMSTECNICO::ABA_INFORMACAO});
     EXPECT_EQ(m.LBLAJUDA->text(), "SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUFA");
 

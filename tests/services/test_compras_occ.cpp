@@ -194,7 +194,7 @@ TEST_F(Compras, SupplierPurchaseRegistrationGate)
 
 TEST_F(Compras, SupplierOrderGate)
 {
-    suporte::executar("INSERT INTO ztr_status (SPS, STATUS) VALUES (770, 'ABERTA'), (774, 'APROVADA'), (554, 'RMERC'), "
+    suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (770, 'ABERTA'), (774, 'APROVADA'), (554, 'RMERC'), "
                       "(935, 'ENCERRADA'), (776, 'ENTRADA')");
     suporte::executar("INSERT INTO FIN_OCF (NR_OCF, SIT_REG) VALUES (1, 'E'), (2, 'X'), (3, 'Z'), (4, 'E'), (5, 'E'), "
                       "(6, 'E'), (7, 'E'), (8, 'E')");

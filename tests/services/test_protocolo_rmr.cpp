@@ -31,7 +31,7 @@ protected:
                           "(3, 'CTRLEPF', 'S', 'N', 'S', 'N', 'N'), (4, 'ESTOQUE', 'N', 'S', 'S', 'N', 'N'), "
                           "(5, 'MATERIAL', 'N', 'S', 'S', 'N', 'N'), (7, 'CTRLP', 'S', 'N', 'N', 'S', 'S'), "
                           "(13, 'QUALIDADE', 'N', 'N', 'S', 'S', 'N')");
-        suporte::executar("INSERT INTO ztr_status (SPS, STATUS) VALUES (21, 'NOTA'), (30, 'RECUSADO'), "
+        suporte::executar("REPLACE INTO ztr_status (SPS, STATUS) VALUES (21, 'NOTA'), (30, 'RECUSADO'), "
                           "(42, 'AGUARDA CQ'), (48, 'AGUARDA ENTRADA'), (110, 'ESTOQUE'), (200, 'LABORATORIO'), "
                           "(350, 'CTRLP'), (550, 'FISCAL'), (560, 'ESTORNO')");
         suporte::executar("INSERT INTO CONFMRD_DEREC (DIAS_RMR, cRSS, SIT_REG) VALUES ('2', 1, 'E')");
@@ -160,7 +160,8 @@ TEST_F(ProtocoloRmr, ReleasesWaitForOlderPositionsOfOtherProtocols)
                          "NR >> 10 EMISSAO 10/12/2026  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS",
                          INFORMACAO, titulo("999999")};
     processo("189", 20, pendente);
-    processo("189", 10, Caixa{"ESTE RMR NÃO ESTA APTO A SER RECEBIDO PELO ESTOQUE ,POR FAVOR VERIFICAR O STATUS -> -",
+    processo("189", 10, Caixa{"ESTE RMR NÃO ESTA APTO A SER RECEBIDO PELO ESTOQUE ,POR FAVOR VERIFICAR O STATUS -> "
+                              "ENVIADO AO CTRLQ-",
                               INFORMACAO, titulo("999999")});   // its own: no age, but not at 110
     suporte::executar("UPDATE DEREC_RMR_POSICAO SET DT_ERMR = '2026-12-12' WHERE nENVIO = 2");
     processo("189", 20, std::nullopt);   // 2 days: not above the limit
@@ -265,7 +266,8 @@ TEST_F(ProtocoloRmr, FiscalEntryNoteAuditReprintAndReversalRules)
         {"9052", 1, 1, 7, 20, 0,
          Caixa{"ESTE PROCESSO NÃO REFERE SE A PROCESSO DE SERVIÇO E SIM DE VENDA - NÃO EMITE ETIQUETA "}, false},
         {"9052", 1, 1, 8, 20, 0, std::nullopt, false},
-        {"9032", 47, 1, 1, 20, 0, Caixa{"ESTA NOTA FISCAL ,NÃO PODE SER ESTORNADA " + verifique}, false},
+        {"9032", 47, 1, 1, 20, 0,
+         Caixa{"ESTA NOTA FISCAL ,NÃO PODE SER ESTORNADA " + verifique + "CTRLEPF RETORNO AGUARDA ENVIO"}, false},
         {"9032", 47, 1, 2, 20, 0, std::nullopt, false},
         {"9376", 553, 1, 7, 20, 0, Caixa{"ESTA RMR ,NÃO PODE SER ESTORNADA " + verifique}, false},
         {"9376", 553, 1, 1, 20, 0, std::nullopt, false},

@@ -11,12 +11,7 @@ void carregarBancada()
              "(88101, 'BANCADA TECNICA', 88, 11, 'E'), (59301, 'FICHA DE ENTRADA', 593, 11, 'E')");
     executar("INSERT INTO confmrd_revkorvante (cRSS, PRZ_STP, CTRLQ, INFOSERVICE, SIT_REG) VALUES (1, 7, 'S', 'S', 'E')");
     executar("UPDATE ztr_status SET OUT_PSE = 175 WHERE SPS IN (201, 215, 221, 225)");
-    executar("INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
-             "(202, 'OIP AGUARDA TECNICO', 175, 'E'), (211, 'TEC REPARANDO OS', 175, 'E'), "
-             "(219, 'TESTES CTRLEPF', 175, 'E'), (229, 'TESTES CTRLEPF PARADO', 175, 'E'), "
-             "(232, 'AGUARDA PECA', NULL, 'E'), (250, 'LAUDO SEM REPARO', 176, 'E'), "
-             "(265, 'AGUARDA SUPORTE TECNICO', 1009, 'E'), (273, 'ITEM PRONTO', 192, 'E'), "
-             "(400, 'AGUARDA CTRLQ', 318, 'E'), (405, 'AGUARDA CTRLQ DIVERGENTE', 318, 'E')");
+    executar("REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES (232, 'AGUARDA PECA', NULL, 'E')");
     executar("INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, "
              "SIT_REG) VALUES "
              "('OS', 1002, 4, 'TECNICO EM SERVIÇO', 'NORMAL', 175, 7, '2026-12-03', '09:30:00', 215, 'E'), "

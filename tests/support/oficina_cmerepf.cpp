@@ -9,17 +9,6 @@ void carregarCmerCtrlepf()
 {
     suporte::nivel(QStringLiteral("cmerCtrlepf"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES "
-                 "(30304, 'CMER CTRLEPF', 304, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-                 "(9654, 30304, 'M01-ALTERAR ENVIO', 'REPARO', 'E'), (9654, 30304, 'M02-ALTERAR REMESSA', 'REPARO', 'E'), "
-                 "(9654, 30304, 'M03-ALTERAR POSIÇÃO FORNECEDOR', 'REPARO', 'E'), "
-                 "(9657, 30304, 'E01-ESTORNAR ENVIO', 'ESTORNAR', 'E'), "
-                 "(9658, 30304, 'E02-ESTORNAR ORÇAMENTO', 'ESTORNAR', 'E'), "
-                 "(9659, 30304, 'E03-ESTORNAR POSIÇÃO REPARO', 'ESTORNAR', 'E'), "
-                 "(9660, 30304, 'E04-ESTORNAR POSIÇÃO CLIENTE', 'ESTORNAR', 'E'), "
-                 "(9655, 30304, 'R01-REIMPRIMIR PROTOCOLO CTRLEPF', 'REIMPRIMIR', 'E'), "
-                 "(9656, 30304, 'R02-REIMPRIMIR CONTROLE DE ENVIO', 'REIMPRIMIR', 'E')");
         executar("INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES "
                  "(65, 'ENVIO ERRADO', 9657, 'E'), (66, 'FOLHA EXTRAVIADA', 9656, 'E')");
 

@@ -10,8 +10,6 @@ void carregarManutencaoEnvio()
 {
     using suporte::executar;
     executar("UPDATE meridano_doc_ast_procedimento SET CFS = 479 WHERE PRC = 97599");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-             "(9421, 97599, 'RI03-REIMPRIMIR PROTOCOLO DE ENVIO', 'REIMPRIMIR', 'E')");
 }
 
 }  // namespace oficina

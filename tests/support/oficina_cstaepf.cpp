@@ -9,19 +9,14 @@ void carregarCstaepf()
 {
     suporte::nivel(QStringLiteral("cstaepf"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES "
-                 "(30130, 'CONSULTA CTRLEPF', 301, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(6419, 30130, '01-ENVIO FORNECEDOR', 'E'), (6420, 30130, '02-PENDENCIAS CTRLEPF', 'E')");
+                 "(6419, 30130, '01-ENVIO FORNECEDOR', 'E')");
         executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
                  "(130, 'PENDENCIA FISCAL CTRLEPF', 'E'), (131, 'PENDENCIA FORNECEDOR CTRLEPF', 'E'), "
                  "(133, 'CONSULTA GERAL CTRLEPF', 'E')");
         executar("INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES "
                  "(6420, 130, 'E'), (6420, 131, 'E'), (6420, 133, 'E'), (6419, 130, 'E')");
-        executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-                 "(380, 'AGUARDA ENVIO CTRLEPF', 'E'), (381, 'AGUARDA NOTA REMESSA CTRLEPF', 'E'), "
-                 "(383, 'AGUARDA RETORNO CTRLEPF', 'E'), (384, 'AGUARDA POSICAO FORNECEDOR', 'E'), "
-                 "(385, 'AGUARDA POSICAO CLIENTE', 'E'), (390, 'AGUARDA PECA FORNECEDOR', 'E')");
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (383, 'AGUARDA RETORNO CTRLEPF', 'E')");
         executar("INSERT INTO ztr_status_ctrlepf (SPS, STATUS, PDCIA, SIT_REG) VALUES "
                  "(380, 'AGUARDA ENVIO', 'S', 'E'), (381, 'AGUARDA NOTA REMESSA', 'S', 'E'), "
                  "(383, 'AGUARDA RETORNO', 'S', 'E'), (384, 'AGUARDA POSICAO FORNECEDOR', 'N', 'E'), "

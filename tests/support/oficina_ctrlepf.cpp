@@ -9,19 +9,9 @@ void carregarCtrlepf()
 {
     suporte::nivel(QStringLiteral("ctrlepf"), [] {
         using suporte::executar;
-        executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-                 "(380, 'AGUARDA ENVIO CTRLEPF', 'E'), (382, 'ENVIADO CTRLEPF', 'E'), (384, 'AGUARDA POSICAO FORNECEDOR', 'E'), "
-                 "(385, 'AGUARDA POSICAO CLIENTE', 'E'), (387, 'SEM CONSERTO FORNECEDOR', 'E'), (388, 'ORCAMENTO APROVADO', 'E'), "
-                 "(389, 'ORCAMENTO REPROVADO', 'E'), (390, 'AGUARDA PECA FORNECEDOR', 'E'), (398, 'POSICAO 4', 'E'), "
-                 "(399, 'EM REPARO NO FORNECEDOR', 'E')");
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (398, 'POSICAO 4', 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-                 "(652, 30199, 'MANUTENÇÃO CTRLEPF', '', 'E'), (9658, 30199, 'ESTORNAR ORÇAMENTO CTRLEPF', 'ESTORNAR', 'E'), "
-                 "(9659, 30199, 'ESTORNAR POSIÇÃO REPARO', 'ESTORNAR', 'E'), "
-                 "(9660, 30199, 'ESTORNAR POSIÇÃO CLIENTE', 'ESTORNAR', 'E'), "
-                 "(650, 30101, 'RMA CTRLEPF', NULL, 'E'), (651, 30101, 'OFICINA CTRLEPF', NULL, 'E'), "
-                 "(652, 30101, 'MANUTENÇÃO CTRLEPF', NULL, 'E')");
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, SIT_REG) VALUES "
-                 "(30199, 'CMER TERCERIZACAO', 'E'), (30101, 'CTRLEPF', 'E')");
+                 "(650, 30101, 'RMA CTRLEPF', NULL, 'E'), (651, 30101, 'OFICINA CTRLEPF', NULL, 'E')");
         executar("INSERT INTO sis_rs_fornecedor (CRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
                  "(900, 1, 'FORNECEDOR REPAROS LTDA', 'E')");
         executar("INSERT INTO adm_contrato (NR_CTRATO, CRS, IDtRS, SIT_REG) VALUES (77, 900, 4, 'E')");

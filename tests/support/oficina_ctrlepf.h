@@ -6,9 +6,10 @@
 // 1 "REPARO EM CONTRATO", 2 "SEM CONSERTO", 3 "AGUARDANDO PECA" (account 1), 6 "ORÇAMENTO ENVIADO"
 // (account 3); budget situations 1, 3 and 9; channels 1 "TELEFONE", 2 "E-MAIL"; terms "15 DIAS",
 // validities "10 DIAS", "30 DIAS"; reversal reasons 1 (9658), 2 (9659), 3 (9660).
-// Processes of procedure 30199: 652 "MANUTENÇÃO CTRLEPF" (context ""), 9658 "ESTORNAR ORÇAMENTO
-// CTRLEPF", 9659 "ESTORNAR POSIÇÃO REPARO", 9660 "ESTORNAR POSIÇÃO CLIENTE" (context "ESTORNAR");
-// of procedure 30101: 650 "RMA CTRLEPF", 651 "OFICINA CTRLEPF".
+// Processes of procedure 30199 (the installation's): 652 "MANUTENÇÃO CTRLEPF" (context "" and
+// "REPARO"), 9658 "ESTORNAR ORÇAMENTO CTRLEPF", 9659 "ESTORNAR POSIÇÃO REPARO CTRLEPF", 9660
+// "ESTORNAR POSIÇÃO CLIENTE CTRLEPF" (context "ESTORNAR"); of procedure 30101: the installation's
+// 652 and the workshop's 650 "RMA CTRLEPF", 651 "OFICINA CTRLEPF".
 // Orders of product 10, service account 19, each with its live record of type 1:
 //   6201  P000123 at 384, account 1, record 8101 in dispatch 57 of supplier 900 with remittance
 //         71 (RMX 3003); an earlier closed record 8100 (SIT_REG 'F', 952)

@@ -18,8 +18,8 @@ void carregarDetalheRmr()
                  "(5570, 'DETALHE RMR', 557, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
                  "(5300, 5570, 'CST00-CONSULTAR PROTOCOLO RMR', 'E')");
-        executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (38, 'AGUARDANDO ENVIO ESTOQUE', 'E'), "
-                 "(40, 'AGUARDANDO ENVIO LABORATORIO', 'E'), (41, 'AGUARDANDO DEVOLUÇÃO', 'E')");
+        executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+                 "(38, 'AGUARDANDO ENVIO ESTOQUE', 'E'), (41, 'AGUARDANDO DEVOLUÇÃO', 'E')");
 
         executar("INSERT INTO DEREC_RMR (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens) VALUES "
                  "(5571, 1, 1, 1, 40, 'E', '2024-03-05', '14:07:09', 1, 2), "

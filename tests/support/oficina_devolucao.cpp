@@ -9,14 +9,10 @@ void carregarDevolucao()
 {
     suporte::nivel(QStringLiteral("devolucao"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(37501, 'DEVOLUÇÃO PEÇA -TECNICO', 375, 11, 'E')");
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-                 "(1570, 37501, 'DEVOLVER PEÇA OSVDA', 'E'), (1571, 37501, 'DEVOLVER PEÇA STP', 'E'), "
                  "(1572, 37501, 'DEVOLVER PEÇA AVULSA', 'E')");
-        executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-                 "(112, 'ITEM COM O TECNICO', 'E'), (120, 'PEDIDO GRAVADO', 'E'), (121, 'PECA DEVOLVIDA', 'E'), "
-                 "(131, 'PECA RETIRADA DO STP', 'E')");
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+                 "(112, 'ITEM COM O TECNICO', 'E'), (121, 'PECA DEVOLVIDA', 'E'), (131, 'PECA RETIRADA DO STP', 'E')");
         executar("INSERT IGNORE INTO vendaztr_idtipo (IDtVDA, cVDA, TIPO_VDA) VALUES "
                  "(9, 9, 'VENDA PEÇAS OS'), (10, 10, 'SOLICITACAO TECNICA PEÇA')");
         executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "

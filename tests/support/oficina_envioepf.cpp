@@ -10,18 +10,14 @@ void carregarEnvioEpf()
     suporte::nivel(QStringLiteral("envioEpf"), [] {
         using suporte::executar;
         executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-                 "(650, 30102, '650-RMA CTRLEPF', NULL, 'E'), (651, 30102, '651-TERCERIZAR CTRLEPF', NULL, 'E'), "
-                 "(9657, 30195, '9657-ESTORNO ENVIO', 'ESTORNAR', 'E'), "
                  "(9656, 30195, '9656-REIMPRIMIR ENVIO', 'REIMPRIMIR', 'E')");
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, SIT_REG) VALUES "
-                 "(30102, 'CTRLEPF-ENVIO', 'E'), (30195, 'CMER-ENVIO', 'E')");
         executar("INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (2631, 'CLIENTE D''ORIGEM', 9657, 'E')");
         executar("INSERT INTO os_ctrlepf_idtipo (IDtCTRLEPF, TIPO_CTRLEPF, CTRLEPF, SEL, SIT_REG) VALUES "
                  "(1, 'TERCERIZAÇÃO', 'TERZ', 'T', 'E'), (3, 'RMA', 'RMA', 'T', 'E') "
                  "ON DUPLICATE KEY UPDATE CTRLEPF = VALUES(CTRLEPF), SEL = 'T'");
         executar("INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG) VALUES ('OK', 'E'), ('DIVERGENTE', 'E')");
-        executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (381, 'AGUARDA RMA CTRLEPF', 'E'), "
-                 "(770, 'ENVIADO COM OCF', 'E')");
+        executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+                 "(381, 'AGUARDA RMA CTRLEPF', 'E'), (770, 'ENVIADO COM OCF', 'E')");
         executar("INSERT INTO confmrd_financeiro (CTRLEPF_OCF, cRSS, SIT_REG) VALUES ('N', 1, 'E')");
 
         // customers, products, suppliers with their contracts and freight defaults

@@ -14,13 +14,10 @@ namespace oficina {
 void carregarMaterialTransferencias()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-             "(221, 97604, 'EQ01-RECEBER RME NO ESTOQUE', NULL, 'E'), "
-             "(5954, 97605, 'CQ05-ENVIAR MATERIAL AUDITADO P/ESTOQUE', NULL, 'E')");
     executar("INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES (40, 'RME LIBERADO INDEVIDAMENTE', 9440, 'E')");
-    executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-             "(301, 'AGUARDA CTRLP', 'E'), (330, 'AGUARDA ENVIO AO LABORATORIO', 'E'), "
-             "(431, 'AGUARDA INSPEÇÃO CTRLQ', 'E'), (441, 'LIBERADO PELO CTRLQ', 'E'), (144, 'RECEBER NO ESTOQUE', 'E')");
+    executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+             "(431, 'AGUARDA INSPEÇÃO CTRLQ', 'E'), (441, 'LIBERADO PELO CTRLQ', 'E'), "
+             "(144, 'RECEBER NO ESTOQUE', 'E')");
 
     // departments and sectors
     executar("INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, dPSS, SEL_SERV, SIT_REG) VALUES "

@@ -8,19 +8,14 @@ namespace oficina {
 void carregarMesaSupervisor()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(8701, 'SUPERVISOR TECNICO', 87, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(2069, 8701, 'STEC SUPORTE TECNICO', 'E'), (2070, 8701, 'STEC GARANTIA', 'E'), "
-             "(2071, 8701, 'STEC LIBERAR LAUDO', 'E'), (2072, 8701, 'STEC TERCERIZAR', 'E'), "
-             "(2073, 8701, 'STEC SEM ORDENS', 'E'), (2074, 8701, 'STEC RMA', 'E')");
+             "(2073, 8701, 'STEC SEM ORDENS', 'E')");
     executar("INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, DOE, SEL_SERV, SIT_REG) VALUES "
              "(87, 'LABORATORIO SUPERVISAO', '7', 'N', 'E')");
     executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) VALUES (16, 'GARANTIA GSA', '16', 'E'), "
              "(12, 'CONTRATO SERVICO', '12', 'E'), (11, 'TERCERIZAR CONTRATO', '11', 'E')");
-    executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
-             "(262, 'AGUARDA SUPERVISOR GARANTIA', 2070, 'E'), (450, 'AGUARDA FATURAR SEM REPARO', 4495, 'E'), "
-             "(257, 'DEVOLVER SEM CONSERTO', 176, 'E'), (256, 'AGUARDA TERCERIZAR', 2075, 'E')");
+    executar("REPLACE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES "
+             "(450, 'AGUARDA FATURAR SEM REPARO', 4495, 'E')");
     executar("INSERT INTO OSZTR_STSTEC (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES "
              "('05-NEGAR GARANTIA GSA', 16, '7', '05-NEGAR GARANTIA GSA', 'E'), "
              "('03-CONFIRMAR GARANTIA GSA', 16, '8', '03-CONFIRMAR GARANTIA GSA', 'E'), "

@@ -7,8 +7,6 @@ namespace oficina {
 void carregarOrcamento()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(54401, 'ORCAMENTO TECNICO', 544, 11, 'E')");
     executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) VALUES (3, 'ORCAMENTO', '1', 'E')");
     executar("INSERT INTO osztr_servico (CS, NOME_SERVICO, SIT_REG) VALUES ('1', 'SERVIÇO ORÇADO', 'E')");
     executar("INSERT INTO os_orca_ptec (pOTec, POSICAO_ORCA, SIT_REG) VALUES "

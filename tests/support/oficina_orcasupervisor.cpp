@@ -7,8 +7,6 @@ namespace oficina {
 void carregarOrcaSupervisor()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(8401, 'ORCAMENTO STEC', 84, 11, 'E')");
     executar("INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (9, 'SUPERVISOR NOVE', 'E')");
     executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) "
              "SELECT 7, 'ORCAMENTO CLIENTE', '1', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 7)");

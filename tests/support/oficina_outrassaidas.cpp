@@ -15,7 +15,6 @@ void carregarOutrasSaidas()
                  "(1456, 37401, '01-OSVDA OFF-CTRLI ENCERRADO', 'E'), "
                  "(1455, 37401, '02-SIPG-SOLICITAÇÃO INTERNA PEÇA GERENTE', 'E'), "
                  "(1457, 37401, '03-DESCARTE - PEÇA COM DEFEITO', 'E')");
-        executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (120, 'PEDIDO GRAVADO', 'E')");
 
         // the unit's product
         executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, cSetor, SIT_REG) VALUES "

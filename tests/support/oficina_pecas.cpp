@@ -7,14 +7,10 @@ namespace oficina {
 void carregarPecas()
 {
     using suporte::executar;
-    executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(98162, 'STP SOLICITA PECA', 162, 11, 'E')");
-    executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-             "(1460, 98162, 'NOVA', 'E'), (1461, 98162, 'PEÇAS EM MEU PODER', 'E')");
     executar("INSERT IGNORE INTO vendaztr_idespecie (IDeVDA, ESPECIE_VDA) VALUES (5, 'SOLICITACAO TECNICA')");
-    executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-             "(112, 'ITEM COM O TECNICO', 'E'), (120, 'PEDIDO GRAVADO', 'E'), (129, 'PEDIDO EM ABERTO', 'E'), "
-             "(131, 'PECA RETIRADA DO STP', 'E'), (999, 'ENCERRADO', 'E')");
+    executar("REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+             "(112, 'ITEM COM O TECNICO', 'E'), (129, 'PEDIDO EM ABERTO', 'E'), (131, 'PECA RETIRADA DO STP', 'E'), "
+             "(999, 'ENCERRADO', 'E')");
 
     // the parts of the service stock: 501 counted unit by unit, 502 of warranty class 11
     executar("INSERT INTO sis_produto_estoque (CODPROD, ER, TE, CG, CT_VAL, SIT_REG) VALUES "

@@ -9,34 +9,17 @@ namespace oficina {
 namespace {
 
 // The receipt protocol screen's procedures and their processes in the catalogue (captions are
-// unique catalogue-wide: the screen finds a process by its caption).
+// unique catalogue-wide: the screen finds a process by its caption). The installation's sends,
+// releases and maintenance stand; here only the sends answer to form 144 (a test that wants the
+// release or the maintenance names its procedure, procedimentoRmr), and the detail is added.
 void catalogo()
 {
     using suporte::executar;
+    executar("UPDATE meridano_doc_ast_procedimento SET CFS = NULL WHERE PRC IN (97505, 97599)");
     executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(97501, 'RMR ENVIO DEREC', 144, 11, 'E'), (97502, 'RMR LIBERAR CTRLP', NULL, 11, 'E'), "
-             "(97503, 'RMR LIBERAR ESTOQUE', NULL, 11, 'E'), (97504, 'RMR LIBERAR CTRLQ', NULL, 11, 'E'), "
-             "(97505, 'RMR LIBERAR LABORATORIO', NULL, 11, 'E'), (97506, 'RMR LIBERAR FERRAMENTARIA', NULL, 11, 'E'), "
-             "(97901, 'RMR DETALHE', NULL, 11, 'E'), (97599, 'RMR MANUTENCAO', NULL, 11, 'E')");
+             "(97901, 'RMR DETALHE', NULL, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-             "(176, 97501, 'RC00-ENVIAR MATERIAL LABORATORIO', NULL, 'E'), "
-             "(177, 97501, 'RC02-ENVIAR MATERIAL ESTOQUE', NULL, 'E'), "
-             "(178, 97501, 'RC03-ENVIAR MATERIAL CTRLQ', NULL, 'E'), "
-             "(179, 97501, 'RC01-ENVIAR MATERIAL P/CTRLP', NULL, 'E'), "
-             "(180, 97501, 'RC04-ENVIAR MATERIAL FERRAMENTARIA', NULL, 'E'), "
-             "(181, 97501, 'RC05-IMPRIMIR ROSTO RMR', NULL, 'E'), "
-             "(182, 97501, 'RC06-RECEBER RMR RECUSADO', NULL, 'E'), "
-             "(9401, 97501, 'RC07-CONSULTAR ENVIOS RMR', NULL, 'E'), "
-             "(185, 97502, 'LB01-LIBERAR MATERIAL CTRLP', NULL, 'E'), "
-             "(190, 97503, 'LB05-LIBERAR MATERIAL ESTOQUE', NULL, 'E'), "
-             "(189, 97504, 'LB04-LIBERAR MATERIAL CTRLQ', NULL, 'E'), "
-             "(186, 97505, 'LB02-LIBERAR MATERIAL LABORATORIO', NULL, 'E'), "
-             "(187, 97506, 'LB03-LIBERAR MATERIAL FERRAMENTARIA', NULL, 'E'), "
-             "(9421, 97901, 'DT01-DETALHAR RMR', NULL, 'E'), "
-             "(9236, 97599, 'ES01-ESTORNAR ENVIO RMR', 'ESTORNAR', 'E'), "
-             "(9407, 97599, 'ES02-ESTORNAR LIBERACAO LABORATORIO', 'ESTORNAR', 'E'), "
-             "(9410, 97599, 'RI01-REIMPRIMIR ENVIO RMR', 'REIMPRIMIR', 'E'), "
-             "(9411, 97599, 'RI02-REIMPRIMIR ENVIO RMR COMPLETO', 'REIMPRIMIR', 'E')");
+             "(9421, 97901, 'DT01-DETALHAR RMR', NULL, 'E')");
     executar("INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES "
              "(1, 'ENVIO INDEVIDO', 9236, 'E'), (2, 'SETOR ERRADO', 9236, 'E'), (3, 'LIBERACAO INDEVIDA', 9407, 'E')");
 }
@@ -72,11 +55,8 @@ void tabelasDeCodigo()
              "(13, 'QUALIDADE', 'N', 'N', 'S', 'S', 'N', 'E'), (14, 'MATERIAL', 'N', 'N', 'S', 'N', 'N', 'E'), "
              "(15, 'FERRAMENTAL', 'N', 'N', 'N', 'N', 'S', 'E')");
     executar("INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-             "(30, 'RMR RECUSADO', 'E'), (35, 'RMR EM CONFERENCIA', 'E'), (46, 'AGUARDANDO ENVIO CTRLQ', 'E'), "
-             "(49, 'AGUARDANDO ENVIO', 'E'), (50, 'RMR ENCERRADO', 'E'), (104, 'AGUARDANDO ENTRADA ESTOQUE', 'E'), "
-             "(110, 'ENVIADO AO ESTOQUE', 'E'), (200, 'ENVIADO AO LABORATORIO', 'E'), "
-             "(299, 'ENVIADO A FERRAMENTARIA', 'E'), (300, 'ENVIADO AO CTRLP', 'E'), "
-             "(421, 'ENVIADO AO CTRLQ', 'E'), (999, 'PROCESSO FINALIZADO', 'E')");
+             "(35, 'RMR EM CONFERENCIA', 'E'), (46, 'AGUARDANDO ENVIO CTRLQ', 'E'), (50, 'RMR ENCERRADO', 'E'), "
+             "(104, 'AGUARDANDO ENTRADA ESTOQUE', 'E')");
     executar("INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, dPSS, SEL_SERV, SIT_REG) VALUES "
              "(4, 'LABORATORIO', 10, 'S', 'E'), (12, 'ESTOQUE', 3, 'N', 'E'), (14, 'CTRL QUALIDADE', 4, 'N', 'E'), "
              "(15, 'CTRL PRODUÇÃO', 2, 'N', 'E')");

@@ -9,18 +9,9 @@ void carregarRemessaEpf()
 {
     suporte::nivel(QStringLiteral("remessaEpf"), [] {
         using suporte::executar;
-        executar(
-            "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-            "(653, 30103, '653-REMESSA CTRLEPF', NULL, 'E'), (9663, 30196, '9663-REIMPRIMIR RMX', 'REIMPRIMIR', 'E'), "
-            "(9664, 30196, '9664-REIMPRIMIR ETIQUETAS', 'REIMPRIMIR', 'E'), "
-            "(9665, 30196, '9665-ESTORNAR REMESSA', 'ESTORNAR', 'E')");
-        executar(
-            "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, SIT_REG) VALUES "
-            "(30103, 'CTRLEPF-REMESSA', 'E'), (30196, 'CMER-REMESSA', 'E')");
         executar("INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (4, 'REMESSA ERRADA', 9665, 'E')");
         executar(
-            "INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (383, 'REMESSA CTRLEPF', 'E'), "
-            "(470, 'RMX EMITIDO', 'E')");
+            "REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (383, 'REMESSA CTRLEPF', 'E')");
         executar(
             "INSERT IGNORE INTO os_ctrlepf_idtipo (IDtCTRLEPF, TIPO_CTRLEPF, SIT_REG) VALUES "
             "(1, 'TERCERIZAÇÃO', 'E'), (2, 'GAR.TERCZ', 'E'), (3, 'RMA', 'E')");

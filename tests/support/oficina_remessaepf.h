@@ -2,9 +2,9 @@
 // The dispatches waiting for a remittance (loaded on top of oficina::carregarCtrlepf() by the
 // remittance tests only).
 //
-// Processes 653 "653-REMESSA CTRLEPF" (procedure 30103), 9663 "9663-REIMPRIMIR RMX" and 9664
-// "9664-REIMPRIMIR ETIQUETAS" (30196, "REIMPRIMIR"), 9665 "9665-ESTORNAR REMESSA" (30196,
-// "ESTORNAR"); reversal reason 4 "REMESSA ERRADA" (9665).
+// Processes (the installation's) 653 "653-REMESSA CTRLEPF" (procedure 30103), 9663
+// "9663-REIMPRIMIR PROTOCOLO RMX" and 9664 "9664-REIMPRIMIR ETIQUETAS" (30196, "REIMPRIMIR"), 9665
+// "9665-ESTORNAR REMESSA CTRLEPF" (30196, "ESTORNAR"); reversal reason 4 "REMESSA ERRADA" (9665).
 // Workstation 3 prints labels on "ETIQ-EXP" and reports on "LASER-DEREC".
 // Suppliers 960 "OFICINA BETA" (São Paulo, like the issuer) and 961 "OFICINA RJ" (Rio de Janeiro).
 // Product 26900 "MODULO BETA" (code "MB-100", customer part numbers "PN-B1" and "PN-B2", service

@@ -9,9 +9,6 @@ void carregarRetiradaStp()
 {
     suporte::nivel(QStringLiteral("retiradaStp"), [] {
         using suporte::executar;
-        executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-                 "(15801, 'ACESSO STP', 158, 11, 'E')");
-        executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (1641, 15801, 'ACESSO STP', 'E')");
         executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, DESCRICAO_PRODUTO, TC, NCM, SIT_REG) VALUES "
                  "(3961, 'B100', 'BATERIA B100', 'BATERIA B100', 'E', '85065010', 'E'), "
                  "(3962, 'C200', 'CABO DE FORCA C200', 'CABO DE FORCA C200', 'E', '85444200', 'E')");

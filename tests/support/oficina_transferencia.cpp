@@ -11,29 +11,10 @@ void carregarTransferencias()
 {
     using suporte::executar;
     executar("INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
-             "(97601, 'RME CTRLE PRODUCAO', NULL, 11, 'E'), (97602, 'RME EMBALAGEM', NULL, 11, 'E'), "
-             "(97603, 'RME EXPEDICAO', NULL, 11, 'E'), (97604, 'RME ESTOQUE', NULL, 11, 'E'), "
-             "(97605, 'RME CTRL QUALIDADE', NULL, 11, 'E'), (97606, 'RME LABORATORIO', NULL, 11, 'E'), "
-             "(97607, 'RME FERRAMENTARIA', NULL, 11, 'E'), (97699, 'RME MANUTENCAO', NULL, 11, 'E'), "
+             "(97603, 'RME EXPEDICAO', NULL, 11, 'E'), (97607, 'RME FERRAMENTARIA', NULL, 11, 'E'), "
              "(97902, 'RME DETALHE', NULL, 11, 'E')");
     executar("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
-             "(206, 97601, 'CP01-RECEBER RME NO CTRLP', NULL, 'E'), "
-             "(209, 97601, 'CP04-ENVIAR MATERIAL P/LABORATORIO', NULL, 'E'), "
-             "(212, 97601, 'CP07-RECEBER RME RECUSADO', NULL, 'E'), "
-             "(213, 97602, 'EB01-RECEBER RME NA EMBALAGEM', NULL, 'E'), "
-             "(214, 97602, 'EB02-LIBERAR RME P/EXPEDIÇÃO', NULL, 'E'), "
-             "(5952, 97605, 'CQ03-ENVIAR MATERIAL P/ESTOQUE', NULL, 'E'), "
-             "(5956, 97605, 'CQ07-ENVIAR MATERIAL P/LABORATORIO', NULL, 'E'), "
-             "(225, 97606, 'LB01-RECEBER RME NO LABORATORIO', NULL, 'E'), "
-             "(226, 97606, 'LB02-ENVIAR MATERIAL P/CTRLP', NULL, 'E'), "
-             "(227, 97606, 'LB03-ENVIAR MATERIAL P/CTRLQ', NULL, 'E'), "
-             "(5310, 97902, 'DT01-DETALHAR RME', NULL, 'E'), "
-             "(9440, 97699, 'ES01-ESTORNAR RME', 'ESTORNAR', 'E'), "
-             "(9415, 97699, 'RI01-REIMPRIMIR RME', 'REIMPRIMIR', 'E'), "
-             "(440, NULL, 'FX40-RME AGUARDA RECEBIMENTO', NULL, 'E')");
-    executar("INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-             "(288, 'AGUARDA CTRLP RECEBER RECUSA', 'E'), (289, 'AGUARDA LABORATORIO RECEBER', 'E'), "
-             "(349, 'RME RECUSADO', 'E'), (350, 'AGUARDA CTRLP RECEBER', 'E'), (360, 'NÃO CONFORME', 'E')");
+             "(5310, 97902, 'DT01-DETALHAR RME', NULL, 'E'), (440, NULL, 'FX40-RME AGUARDA RECEBIMENTO', NULL, 'E')");
 
     // code tables of the transfers
     executar("INSERT INTO derec_rme_idtipo (IDtRME, TIPO_RME, DESTINO, PASSAGEM, CTRLP, EXP, ESTQ, CTRLQ, LABO, FERT, "
