@@ -1,7 +1,11 @@
 #include "bancada_dados.h"
 
+#include "valor_lido.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
+#include "services/portoes.h"
 
 namespace service {
 
@@ -9,7 +13,6 @@ using plataforma::db::Recordset;
 
 namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
-}
 
 Recordset CARREGAR_OS_BANCADA(long long NR_OS)
 {
@@ -65,6 +68,83 @@ Recordset BUSCAR_OS_MESTRE(long long NR_OIP)
         "LEFT JOIN os_arquivo_posicao A2 ON A2.NR_OS = A.NR_OS LEFT JOIN SIS_PRODUTO B ON B.CODPROD = A1.CODPROD "
         "WHERE A.NR_OIP = ? ORDER BY A.SIT_REG <=> 'E' DESC, A.NR_OS LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {NR_OIP});
+}
+
+}  // namespace
+
+std::optional<OsBancada> LER_OS_BANCADA(long long NR_OS)
+{
+    const Recordset rs = CARREGAR_OS_BANCADA(NR_OS);
+    if (rs.eof()) return std::nullopt;
+    const auto t = [&rs](const char* coluna) { return lido::texto(rs[QString::fromLatin1(coluna)]); };
+    OsBancada os;
+    os.NR_OS = t("NR_OS");
+    os.RMR = t("RMR");
+    os.CODPROD = t("CODPROD");
+    os.CODIGO = t("CODIGO");
+    os.NOME_PRODUTO = t("NOME_PRODUTO");
+    os.PN_CLIENTE = t("PN_CLIENTE");
+    os.PARTN = t("PARTN");
+    os.EQP = t("EQP");
+    os.PM = t("PM");
+    os.cSetor = t("cSetor");
+    os.NOME_SETOR = t("NOME_SETOR");
+    os.CTRL_INTERNO = t("CTRL_INTERNO");
+    os.SERIE_PECA = t("SERIE_PECA");
+    os.SERIAL_CLIENTE = t("SERIAL_CLIENTE");
+    os.DM = t("DM");
+    os.SIT_ITEM = t("SIT_ITEM");
+    os.PN_DIVERGE = t("PN_DIVERGE");
+    os.CCSP = lido::inteiro(rs["CCSP"]);
+    os.NOME_CCSP = t("NOME_CCSP");
+    os.CS = t("CS");
+    os.NOME_SERVICO = t("NOME_SERVICO");
+    os.RAZAO_SOCIAL = t("RAZAO_SOCIAL");
+    os.IDtRS = t("IDtRS");
+    os.CRS = t("CRS");
+    os.CMZ = t("CMZ");
+    os.NR_NFE = t("NR_NFE");
+    os.DT_NFE = t("DT_NFE");
+    os.IDtOpFiscal = t("IDtOpFiscal");
+    os.IBM = t("IBM");
+    os.ZUZIV = t("ZUZIV");
+    os.DT_EM = t("DT_EM");
+    os.HR_EM = t("HR_EM");
+    os.FUNCIONARIO_RCBTO = t("FUNCIONARIO_RCBTO");
+    os.NRFE = t("NRFE");
+    os.DIAS_DESDE_ENTRADA = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje());
+    os.CF_TEC = t("CF_TEC");
+    os.S_PROD = t("S_PROD");
+    os.STATUS_PRODUTO = t("STATUS_PRODUTO");
+    os.SIT_OS = t("SIT_OS");
+    os.STATUS_OS = t("STATUS_OS");
+    os.SPS = t("SPS");
+    os.STATUS_MERIDANO = t("STATUS_MERIDANO");
+    os.OBS_DEFAPRESENTADO = t("OBS_DEFAPRESENTADO");
+    os.OBS_CONCLUIR = t("OBS_CONCLUIR");
+    os.STS = t("STS");
+    os.NOME_STS = t("NOME_STS");
+    os.CTR = t("CTR");
+    os.NOME_CTR = t("NOME_CTR");
+    os.NDF = t("NDF");
+    os.CTRLEPF = t("CTRLEPF");
+    os.NR_CTRLEPF = t("NR_CTRLEPF");
+    os.DT_ITEC = t("DT_ITEC");
+    os.HR_ITEC = t("HR_ITEC");
+    os.TPPROD = t("TPPROD");
+    os.NR_CHDO = t("NR_CHDO");
+    os.SERIE_EQPTO = t("SERIE_EQPTO");
+    os.TEC_MATR = t("TEC_MATR");
+    os.DATA_FICHA = t("DATA_FICHA");
+    os.USO_REP = t("USO_REP");
+    return os;
+}
+
+std::optional<OsMestre> LER_OS_MESTRE(long long NR_OIP)
+{
+    const Recordset rs = BUSCAR_OS_MESTRE(NR_OIP);
+    if (rs.eof()) return std::nullopt;
+    return OsMestre{lido::texto(rs["NR_OS"]), lido::texto(rs["SPS"])};
 }
 
 }  // namespace service

@@ -34,6 +34,38 @@ inline void encher(QLineEdit* caixa, const plataforma::Valor& v)
     caixa->setText(v.ehNulo() ? QString() : v.texto());
 }
 
+// The same for a record's member: nothing stands for Null.
+inline void encher(QLabel* rotulo, const std::optional<QString>& v, SeNulo regra = SeNulo::Vazio)
+{
+    if (v) rotulo->setText(*v);
+    else if (regra == SeNulo::Vazio) rotulo->clear();
+}
+
+inline void encher(QLabel* rotulo, const std::optional<QString>& v, const char* padrao)
+{
+    rotulo->setText(v ? *v : QString::fromUtf8(padrao));
+}
+
+inline void encher(QLineEdit* caixa, const std::optional<QString>& v)
+{
+    caixa->setText(v.value_or(QString()));
+}
+
+inline void encher(QLabel* rotulo, const std::optional<long long>& v)
+{
+    if (v) rotulo->setText(QString::number(*v));
+    else rotulo->clear();
+}
+
+// A code member with its text: the text's label is written only with a code, and emptied with it.
+inline void encherCodigoETexto(const std::optional<QString>& codigo, QLabel* rotuloCodigo,
+                               const std::optional<QString>& texto, QLabel* rotuloTexto)
+{
+    encher(rotuloCodigo, codigo);
+    if (!codigo) rotuloTexto->clear();
+    else encher(rotuloTexto, texto);
+}
+
 // A row of a screen's map: the column, its label or text box, and the text a Null gives (empty
 // when none is named).
 struct Campo {
