@@ -76,67 +76,33 @@ std::optional<OsBancada> LER_OS_BANCADA(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_BANCADA(NR_OS);
     if (rs.eof()) return std::nullopt;
-    const auto t = [&rs](const char* coluna) { return lido::texto(rs[QString::fromLatin1(coluna)]); };
     OsBancada os;
-    os.NR_OS = t("NR_OS");
-    os.RMR = t("RMR");
-    os.CODPROD = t("CODPROD");
-    os.CODIGO = t("CODIGO");
-    os.NOME_PRODUTO = t("NOME_PRODUTO");
-    os.PN_CLIENTE = t("PN_CLIENTE");
-    os.PARTN = t("PARTN");
-    os.EQP = t("EQP");
-    os.PM = t("PM");
-    os.cSetor = t("cSetor");
-    os.NOME_SETOR = t("NOME_SETOR");
-    os.CTRL_INTERNO = t("CTRL_INTERNO");
-    os.SERIE_PECA = t("SERIE_PECA");
-    os.SERIAL_CLIENTE = t("SERIAL_CLIENTE");
-    os.DM = t("DM");
-    os.SIT_ITEM = t("SIT_ITEM");
-    os.PN_DIVERGE = t("PN_DIVERGE");
+    lido::textos(rs, os, {
+        {"NR_OS", &OsBancada::NR_OS}, {"RMR", &OsBancada::RMR}, {"CODPROD", &OsBancada::CODPROD},
+        {"CODIGO", &OsBancada::CODIGO}, {"NOME_PRODUTO", &OsBancada::NOME_PRODUTO},
+        {"PN_CLIENTE", &OsBancada::PN_CLIENTE}, {"PARTN", &OsBancada::PARTN}, {"EQP", &OsBancada::EQP},
+        {"PM", &OsBancada::PM}, {"cSetor", &OsBancada::cSetor}, {"NOME_SETOR", &OsBancada::NOME_SETOR},
+        {"CTRL_INTERNO", &OsBancada::CTRL_INTERNO}, {"SERIE_PECA", &OsBancada::SERIE_PECA},
+        {"SERIAL_CLIENTE", &OsBancada::SERIAL_CLIENTE}, {"DM", &OsBancada::DM}, {"SIT_ITEM", &OsBancada::SIT_ITEM},
+        {"PN_DIVERGE", &OsBancada::PN_DIVERGE}, {"NOME_CCSP", &OsBancada::NOME_CCSP}, {"CS", &OsBancada::CS},
+        {"NOME_SERVICO", &OsBancada::NOME_SERVICO}, {"RAZAO_SOCIAL", &OsBancada::RAZAO_SOCIAL},
+        {"IDtRS", &OsBancada::IDtRS}, {"CRS", &OsBancada::CRS}, {"CMZ", &OsBancada::CMZ},
+        {"NR_NFE", &OsBancada::NR_NFE}, {"DT_NFE", &OsBancada::DT_NFE}, {"IDtOpFiscal", &OsBancada::IDtOpFiscal},
+        {"IBM", &OsBancada::IBM}, {"ZUZIV", &OsBancada::ZUZIV}, {"DT_EM", &OsBancada::DT_EM},
+        {"HR_EM", &OsBancada::HR_EM}, {"FUNCIONARIO_RCBTO", &OsBancada::FUNCIONARIO_RCBTO},
+        {"NRFE", &OsBancada::NRFE}, {"CF_TEC", &OsBancada::CF_TEC}, {"S_PROD", &OsBancada::S_PROD},
+        {"STATUS_PRODUTO", &OsBancada::STATUS_PRODUTO}, {"SIT_OS", &OsBancada::SIT_OS},
+        {"STATUS_OS", &OsBancada::STATUS_OS}, {"SPS", &OsBancada::SPS},
+        {"STATUS_MERIDANO", &OsBancada::STATUS_MERIDANO}, {"OBS_DEFAPRESENTADO", &OsBancada::OBS_DEFAPRESENTADO},
+        {"OBS_CONCLUIR", &OsBancada::OBS_CONCLUIR}, {"STS", &OsBancada::STS}, {"NOME_STS", &OsBancada::NOME_STS},
+        {"CTR", &OsBancada::CTR}, {"NOME_CTR", &OsBancada::NOME_CTR}, {"NDF", &OsBancada::NDF},
+        {"CTRLEPF", &OsBancada::CTRLEPF}, {"NR_CTRLEPF", &OsBancada::NR_CTRLEPF}, {"DT_ITEC", &OsBancada::DT_ITEC},
+        {"HR_ITEC", &OsBancada::HR_ITEC}, {"TPPROD", &OsBancada::TPPROD}, {"NR_CHDO", &OsBancada::NR_CHDO},
+        {"SERIE_EQPTO", &OsBancada::SERIE_EQPTO}, {"TEC_MATR", &OsBancada::TEC_MATR},
+        {"DATA_FICHA", &OsBancada::DATA_FICHA}, {"USO_REP", &OsBancada::USO_REP}
+    });
     os.CCSP = lido::inteiro(rs["CCSP"]);
-    os.NOME_CCSP = t("NOME_CCSP");
-    os.CS = t("CS");
-    os.NOME_SERVICO = t("NOME_SERVICO");
-    os.RAZAO_SOCIAL = t("RAZAO_SOCIAL");
-    os.IDtRS = t("IDtRS");
-    os.CRS = t("CRS");
-    os.CMZ = t("CMZ");
-    os.NR_NFE = t("NR_NFE");
-    os.DT_NFE = t("DT_NFE");
-    os.IDtOpFiscal = t("IDtOpFiscal");
-    os.IBM = t("IBM");
-    os.ZUZIV = t("ZUZIV");
-    os.DT_EM = t("DT_EM");
-    os.HR_EM = t("HR_EM");
-    os.FUNCIONARIO_RCBTO = t("FUNCIONARIO_RCBTO");
-    os.NRFE = t("NRFE");
     os.DIAS_DESDE_ENTRADA = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje());
-    os.CF_TEC = t("CF_TEC");
-    os.S_PROD = t("S_PROD");
-    os.STATUS_PRODUTO = t("STATUS_PRODUTO");
-    os.SIT_OS = t("SIT_OS");
-    os.STATUS_OS = t("STATUS_OS");
-    os.SPS = t("SPS");
-    os.STATUS_MERIDANO = t("STATUS_MERIDANO");
-    os.OBS_DEFAPRESENTADO = t("OBS_DEFAPRESENTADO");
-    os.OBS_CONCLUIR = t("OBS_CONCLUIR");
-    os.STS = t("STS");
-    os.NOME_STS = t("NOME_STS");
-    os.CTR = t("CTR");
-    os.NOME_CTR = t("NOME_CTR");
-    os.NDF = t("NDF");
-    os.CTRLEPF = t("CTRLEPF");
-    os.NR_CTRLEPF = t("NR_CTRLEPF");
-    os.DT_ITEC = t("DT_ITEC");
-    os.HR_ITEC = t("HR_ITEC");
-    os.TPPROD = t("TPPROD");
-    os.NR_CHDO = t("NR_CHDO");
-    os.SERIE_EQPTO = t("SERIE_EQPTO");
-    os.TEC_MATR = t("TEC_MATR");
-    os.DATA_FICHA = t("DATA_FICHA");
-    os.USO_REP = t("USO_REP");
     return os;
 }
 

@@ -5,6 +5,9 @@
 
 #include "services/portoes.h"
 
+#include <tuple>
+#include <utility>
+
 using namespace plataforma;
 using plataforma::db::Recordset;
 using services::portoes::textoData;
@@ -13,8 +16,7 @@ namespace service::consulta {
 
 namespace {
 
-Texto t(const Recordset& rs, const QString& coluna) { return lido::texto(rs[coluna]); }
-Texto t(const Recordset& rs, const char* coluna) { return t(rs, QString::fromLatin1(coluna)); }
+Texto t(const Recordset& rs, const char* coluna) { return lido::texto(rs[QString::fromLatin1(coluna)]); }
 
 QString hora(const Valor& v) { return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss")); }
 
@@ -39,39 +41,21 @@ std::optional<OsConsulta> LER_OS_CONSULTA(long long NR_OS)
     const Recordset rs = CARREGAR_OS_CONSULTA(NR_OS);
     if (rs.eof()) return std::nullopt;
     OsConsulta o;
-    o.NR_OS = t(rs, "NR_OS");
-    o.RMR = t(rs, "RMR");
-    o.NR_NFE = t(rs, "NR_NFE");
-    o.CODPROD = t(rs, "CODPROD");
-    o.CODIGO = t(rs, "CODIGO");
-    o.PARTN = t(rs, "PARTN");
-    o.EQP = t(rs, "EQP");
-    o.NOME_PRODUTO = t(rs, "NOME_PRODUTO");
-    o.PN_CLIENTE = t(rs, "PN_CLIENTE");
-    o.CTRL_INTERNO = t(rs, "CTRL_INTERNO");
-    o.SERIE_PECA = t(rs, "SERIE_PECA");
-    o.SERIAL_CLIENTE = t(rs, "SERIAL_CLIENTE");
-    o.DM = t(rs, "DM");
-    o.SIT_ITEM = t(rs, "SIT_ITEM");
-    o.CRS = t(rs, "CRS");
-    o.RAZAO_SOCIAL = t(rs, "RAZAO_SOCIAL");
-    o.USUARIO_OS = t(rs, "USUARIO_OS");
-    o.NRFE = t(rs, "NRFE");
-    o.PN_DIVERGE = t(rs, "PN_DIVERGE");
-    o.cSetor = t(rs, "cSetor");
-    o.NOME_SETOR = t(rs, "NOME_SETOR");
-    o.CCSP = t(rs, "CCSP");
-    o.NOME_CCSP = t(rs, "NOME_CCSP");
-    o.CS = t(rs, "CS");
-    o.NOME_SERVICO = t(rs, "NOME_SERVICO");
-    o.CMZ = t(rs, "CMZ");
-    o.IBM = t(rs, "IBM");
-    o.S_PROD = t(rs, "S_PROD");
-    o.SITPROD = t(rs, "SITPROD");
-    o.SIT_OS = t(rs, "SIT_OS");
-    o.SITOS = t(rs, "SITOS");
-    o.SPS = t(rs, "SPS");
-    o.STATUS_MERIDANO = t(rs, "STATUS_MERIDANO");
+    lido::textos(rs, o, {
+        {"NR_OS", &OsConsulta::NR_OS}, {"RMR", &OsConsulta::RMR}, {"NR_NFE", &OsConsulta::NR_NFE},
+        {"CODPROD", &OsConsulta::CODPROD}, {"CODIGO", &OsConsulta::CODIGO}, {"PARTN", &OsConsulta::PARTN},
+        {"EQP", &OsConsulta::EQP}, {"NOME_PRODUTO", &OsConsulta::NOME_PRODUTO},
+        {"PN_CLIENTE", &OsConsulta::PN_CLIENTE}, {"CTRL_INTERNO", &OsConsulta::CTRL_INTERNO},
+        {"SERIE_PECA", &OsConsulta::SERIE_PECA}, {"SERIAL_CLIENTE", &OsConsulta::SERIAL_CLIENTE},
+        {"DM", &OsConsulta::DM}, {"SIT_ITEM", &OsConsulta::SIT_ITEM}, {"CRS", &OsConsulta::CRS},
+        {"RAZAO_SOCIAL", &OsConsulta::RAZAO_SOCIAL}, {"USUARIO_OS", &OsConsulta::USUARIO_OS},
+        {"NRFE", &OsConsulta::NRFE}, {"PN_DIVERGE", &OsConsulta::PN_DIVERGE}, {"cSetor", &OsConsulta::cSetor},
+        {"NOME_SETOR", &OsConsulta::NOME_SETOR}, {"CCSP", &OsConsulta::CCSP}, {"NOME_CCSP", &OsConsulta::NOME_CCSP},
+        {"CS", &OsConsulta::CS}, {"NOME_SERVICO", &OsConsulta::NOME_SERVICO}, {"CMZ", &OsConsulta::CMZ},
+        {"IBM", &OsConsulta::IBM}, {"S_PROD", &OsConsulta::S_PROD}, {"SITPROD", &OsConsulta::SITPROD},
+        {"SIT_OS", &OsConsulta::SIT_OS}, {"SITOS", &OsConsulta::SITOS}, {"SPS", &OsConsulta::SPS},
+        {"STATUS_MERIDANO", &OsConsulta::STATUS_MERIDANO}
+    });
     o.DT_NFE = textoData(rs["DT_NFE"]);
     o.DT_EM = textoData(rs["DT_EM"]);
     o.HR_EM = hora(rs["HR_EM"]);
@@ -81,17 +65,13 @@ std::optional<OsConsulta> LER_OS_CONSULTA(long long NR_OS)
 std::optional<OsLaboratorio> LER_OS_LABORATORIO(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_LABORATORIO(NR_OS);
-    if (rs.eof()) return std::nullopt;
-    OsLaboratorio o;
-    o.TDA = rs["TDA"].textoBruto();
-    o.OBS_DEFAPRESENTADO = t(rs, "OBS_DEFAPRESENTADO");
-    o.OBS_CONCLUIR = t(rs, "OBS_CONCLUIR");
-    o.STS = t(rs, "STS");
-    o.NOME_STS = t(rs, "NOME_STS");
-    o.CTR = t(rs, "CTR");
-    o.NOME_CTR = t(rs, "NOME_CTR");
-    o.TECNICO = t(rs, "TECNICO");
-    o.OSVDA = t(rs, "OSVDA");
+    std::optional<OsLaboratorio> o = lido::registro<OsLaboratorio>(rs, {
+        {"OBS_DEFAPRESENTADO", &OsLaboratorio::OBS_DEFAPRESENTADO}, {"OBS_CONCLUIR", &OsLaboratorio::OBS_CONCLUIR},
+        {"STS", &OsLaboratorio::STS}, {"NOME_STS", &OsLaboratorio::NOME_STS}, {"CTR", &OsLaboratorio::CTR},
+        {"NOME_CTR", &OsLaboratorio::NOME_CTR}, {"TECNICO", &OsLaboratorio::TECNICO},
+        {"OSVDA", &OsLaboratorio::OSVDA}
+    });
+    if (o) o->TDA = rs["TDA"].textoBruto();
     return o;
 }
 
@@ -110,42 +90,32 @@ std::optional<OsRestricao> LER_OS_RESTRICAO(long long NR_OS)
                    : LINHA_ETAPA(rs[QStringLiteral("FC_") + s], data, h, QStringLiteral(" - "), QStringLiteral(" - "));
     };
     OsRestricao o;
-    o.RSTR = passo("RSTR", true);
-    o.SVEM = passo("SVEM", true);
-    o.IVEM = passo("IVEM", true);
-    o.ERI = passo("ERI", true);
-    o.TRI = passo("TRI", false);
-    o.PRI = passo("PRI", false);
-    o.VEM_IBM = t(rs, "VEM_IBM");
-    o.NR_LACRE = t(rs, "NR_LACRE");
-    o.NR_RI = t(rs, "NR_RI");
-    o.NR_OCC = t(rs, "NR_OCC");
-    o.OCC = t(rs, "OCC");
-    o.LSTR = t(rs, "LSTR");
-    o.CP_IBM = t(rs, "CP_IBM");
-    o.PS_IBM = t(rs, "PS_IBM");
-    o.SPGIBM = t(rs, "SPGIBM");
-    o.SI_IBM = t(rs, "SI_IBM");
+    const std::tuple<const char*, QString OsRestricao::*, bool> passos[] = {
+        {"RSTR", &OsRestricao::RSTR, true}, {"SVEM", &OsRestricao::SVEM, true}, {"IVEM", &OsRestricao::IVEM, true},
+        {"ERI", &OsRestricao::ERI, true},   {"TRI", &OsRestricao::TRI, false},  {"PRI", &OsRestricao::PRI, false},
+    };
+    for (const auto& [sufixo, membro, peloCodigo] : passos) o.*membro = passo(sufixo, peloCodigo);
     o.DT_PVEM = textoData(rs["DT_PVEM"]);
+    lido::textos(rs, o, {
+        {"VEM_IBM", &OsRestricao::VEM_IBM}, {"NR_LACRE", &OsRestricao::NR_LACRE}, {"NR_RI", &OsRestricao::NR_RI},
+        {"NR_OCC", &OsRestricao::NR_OCC}, {"OCC", &OsRestricao::OCC}, {"LSTR", &OsRestricao::LSTR},
+        {"CP_IBM", &OsRestricao::CP_IBM}, {"PS_IBM", &OsRestricao::PS_IBM}, {"SPGIBM", &OsRestricao::SPGIBM},
+        {"SI_IBM", &OsRestricao::SI_IBM}
+    });
     return o;
 }
 
 std::optional<OsCtrlepf> LER_OS_CTRLEPF(long long NR_OS)
 {
     const Recordset rs = CARREGAR_OS_CTRLEPF(NR_OS);
-    if (rs.eof()) return std::nullopt;
-    OsCtrlepf o;
-    o.NR_CTRLEPF = t(rs, "NR_CTRLEPF");
-    o.IDtCTRLEPF = t(rs, "IDtCTRLEPF");
-    o.TIPO_CTRLEPF = t(rs, "TIPO_CTRLEPF");
-    o.cCSF = t(rs, "cCSF");
-    o.CONTA_SERFOR = t(rs, "CONTA_SERFOR");
-    o.SPS = t(rs, "SPS");
-    o.STATUS = t(rs, "STATUS");
-    o.ETAPA = rs["DT_EM"].ehNulo() || rs["HR_EM"].ehNulo() || rs["CUS"].ehNulo()
-                  ? QString()
-                  : LINHA_ETAPA(rs["USUARIO_CTRLEPF"], rs["DT_EM"], rs["HR_EM"], QStringLiteral(" - "),
-                                QStringLiteral("-"));
+    std::optional<OsCtrlepf> o = lido::registro<OsCtrlepf>(rs, {
+        {"NR_CTRLEPF", &OsCtrlepf::NR_CTRLEPF}, {"IDtCTRLEPF", &OsCtrlepf::IDtCTRLEPF},
+        {"TIPO_CTRLEPF", &OsCtrlepf::TIPO_CTRLEPF}, {"cCSF", &OsCtrlepf::cCSF},
+        {"CONTA_SERFOR", &OsCtrlepf::CONTA_SERFOR}, {"SPS", &OsCtrlepf::SPS}, {"STATUS", &OsCtrlepf::STATUS}
+    });
+    if (o && !(rs["DT_EM"].ehNulo() || rs["HR_EM"].ehNulo() || rs["CUS"].ehNulo()))
+        o->ETAPA = LINHA_ETAPA(rs["USUARIO_CTRLEPF"], rs["DT_EM"], rs["HR_EM"], QStringLiteral(" - "),
+                               QStringLiteral("-"));
     return o;
 }
 
@@ -168,22 +138,18 @@ std::optional<OsSaida> LER_OS_SAIDA(long long NR_OS)
     const Recordset rs = CARREGAR_OS_SAIDA(NR_OS);
     if (rs.eof()) return std::nullopt;
     OsSaida o;
-    o.NR_FISCAL = t(rs, "NR_FISCAL");
-    o.RMX = t(rs, "RMX");
-    o.ETAPA_RMX = etapaDe(rs, "RMX");
-    o.ETAPA_RPP = etapaDe(rs, "RPP");
-    o.ETAPA_EPP = etapaDe(rs, "EPP");
-    o.ETAPA_LDP = etapaDe(rs, "LDP");
-    o.ETAPA_SPRNF = etapaDe(rs, "SPRNF");
-    o.ETAPA_ENF = etapaDe(rs, "ENF");
-    o.ETAPA_RNF = etapaDe(rs, "RNF");
-    o.ETAPA_LNF = etapaDe(rs, "LNF");
-    o.ETAPA_CTRLS = etapaDe(rs, "CTRLS");
-    o.ETAPA_ERM = etapaDe(rs, "ERM");
+    lido::textos(rs, o, {
+        {"NR_FISCAL", &OsSaida::NR_FISCAL}, {"RMX", &OsSaida::RMX}, {"NR_CTRLS", &OsSaida::NR_CTRLS},
+        {"TIPO_CTRLS", &OsSaida::TIPO_CTRLS}, {"NR_ERM", &OsSaida::NR_ERM}
+    });
+    const std::pair<const char*, QString OsSaida::*> etapas[] = {
+        {"RMX", &OsSaida::ETAPA_RMX},     {"RPP", &OsSaida::ETAPA_RPP}, {"EPP", &OsSaida::ETAPA_EPP},
+        {"LDP", &OsSaida::ETAPA_LDP},     {"SPRNF", &OsSaida::ETAPA_SPRNF}, {"ENF", &OsSaida::ETAPA_ENF},
+        {"RNF", &OsSaida::ETAPA_RNF},     {"LNF", &OsSaida::ETAPA_LNF}, {"CTRLS", &OsSaida::ETAPA_CTRLS},
+        {"ERM", &OsSaida::ETAPA_ERM},
+    };
+    for (const auto& [sufixo, membro] : etapas) o.*membro = etapaDe(rs, sufixo);
     if (!rs["NR_DF"].ehNulo()) o.NOTA_FISCAL = rs["NR_DF"].texto() + QStringLiteral(" - ") + textoData(rs["DT_DF"]);
-    o.NR_CTRLS = t(rs, "NR_CTRLS");
-    o.TIPO_CTRLS = t(rs, "TIPO_CTRLS");
-    o.NR_ERM = t(rs, "NR_ERM");
     o.SAIDA = rs["DT_FIN"].ehNulo() ? QString() : textoData(rs["DT_FIN"]) + QStringLiteral(" - ") + hora(rs["HR_FIN"]);
     return o;
 }
