@@ -84,6 +84,25 @@ inline void encher(const plataforma::db::Recordset& rs, std::initializer_list<Ca
     }
 }
 
+// A row of a screen's map of a record's text members to its labels and text boxes.
+template <class R>
+struct CampoDe {
+    std::optional<QString> R::*membro;
+    QWidget* controle;
+    const char* padrao = "";
+};
+
+// Writes every member of the map into its control.
+template <class R>
+void encher(const R& registro, std::initializer_list<CampoDe<R>> mapa)
+{
+    for (const CampoDe<R>& c : mapa) {
+        const std::optional<QString>& v = registro.*(c.membro);
+        if (auto* caixa = qobject_cast<QLineEdit*>(c.controle)) encher(caixa, v);
+        else encher(static_cast<QLabel*>(c.controle), v, c.padrao);
+    }
+}
+
 // A code column with its text: the text's label is written only with a code, and emptied with it.
 inline void encherCodigoETexto(const plataforma::db::Recordset& rs, const char* codigo, QLabel* rotuloCodigo,
                                const char* texto, QLabel* rotuloTexto)
