@@ -4,6 +4,7 @@
 // take a choice only.
 
 #include "KORVANTE_FRMTECNICO.h"
+#include "codigos.h"
 #include "KORVANTE_FRMTECNICO_comum.h"
 
 #include "bancada_verificacoes.h"
@@ -67,7 +68,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
         TABGERAL->setTabVisible(ABA_LAUDO, false);
         CMBSOLUCAO->setEnabled(true);
         CMBSITPRODUTO->setEnabled(true);
-        if (LBLSPS->text() == QLatin1String("219")) {
+        if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) {
             LBLSTS->setText(QStringLiteral("0"));
             LBLSPR->setText(QStringLiteral("0"));
             FRAINFORMACAOTEC->setVisible(true);

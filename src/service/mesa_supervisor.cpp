@@ -1,5 +1,6 @@
 #include "mesa_supervisor.h"
 
+#include "codigos.h"
 #include "valor_lido.h"
 
 #include "core/conexao.h"
@@ -259,6 +260,12 @@ const std::vector<Linha>& tabela()
 
 }  // namespace
 
+bool FILA_PROPRIA(const QString& PSE)
+{
+    return PSE == QLatin1String(PSE_STEC_GARANTIA) || PSE == QLatin1String(PSE_STEC_RMA) ||
+           PSE == QLatin1String(PSE_STEC_SUPORTE);
+}
+
 void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
 {
     if (d.PROCESSO == QLatin1String("INCLUIR_RMA")) {
@@ -268,9 +275,8 @@ void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
     if (d.PROCESSO != QLatin1String("CONCLUIR") && d.PROCESSO != QLatin1String("CONCLUIR_OSI")) return;
     d.SPS_NEW = d.SPS;
     d.StDev.clear();
-    static const QStringList FILAS_PROPRIAS = {"2070", "2074", "2069"};
     for (const Linha& l : tabela()) {
-        const bool fila = l.fila ? d.PSE == QLatin1String(l.fila) : !FILAS_PROPRIAS.contains(d.PSE);
+        const bool fila = l.fila ? d.PSE == QLatin1String(l.fila) : !FILA_PROPRIA(d.PSE);
         if (!fila || !l.condicao(d)) continue;
         const Decisao antes = d;
         auto aplicar = [&antes](const Saida& s, QString& alvo) {

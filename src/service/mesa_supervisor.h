@@ -85,6 +85,10 @@ struct Decisao {
     QString SITITEM;
 };
 
+// True for the queues whose decisions have rows of their own in the decision table (support,
+// warranty and RMA); every other queue decides by the general rows.
+bool FILA_PROPRIA(const QString& PSE);
+
 // The supervisor's decision table. "INCLUIR_RMA" gives 256 and nothing else; any state other than
 // "CONCLUIR"/"CONCLUIR_OSI" changes nothing. A decision starts from the order's own status (so an
 // action the table gives no status keeps the order where it is) and an empty return status, then
