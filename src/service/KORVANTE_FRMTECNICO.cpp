@@ -411,7 +411,7 @@ void KORVANTE_FRMTECNICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0088-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
-        identificarFormulario(88);
+        identificarFormulario(CFS_BANCADA);
     });
 }
 
