@@ -10,6 +10,7 @@
 #include "mesa_protocolo.h"
 #include "mesa_registros.h"
 #include "mesa_supervisor.h"
+#include "registros_comum.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -25,17 +26,6 @@ using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace service {
-
-namespace {
-
-bool textoEm(const QString& t, std::initializer_list<const char*> lista)
-{
-    for (const char* x : lista)
-        if (t == QString::fromUtf8(x)) return true;
-    return false;
-}
-
-}  // namespace
 
 DecisaoMesa KORVANTE_FRMSTECNICO::decisaoDaTela() const
 {
@@ -118,7 +108,7 @@ void KORVANTE_FRMSTECNICO::gravar()
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
         if (conclui) {
-            const bool nega = textoEm(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
+            const bool nega = registros::textoEm(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
             if (pse == QLatin1String(PSE_STEC_GARANTIA)) {
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
@@ -139,7 +129,7 @@ void KORVANTE_FRMSTECNICO::gravar()
                 }
             } else if (pse == QLatin1String(PSE_STEC_SUPORTE)) {
                 passo("K-0087-40156", "ATUALIZAR_OS_STEC_SUPORTE_TECNICO", [&] { ATUALIZAR_OS_STEC_SUPORTE_TECNICO(d); });
-            } else if (textoEm(processo, {"11-DEVOLVER SEM REPARO", "10-DEVOLVER S/C REPARO", "02-DEVOLVER S/CONSERTO"})) {
+            } else if (registros::textoEm(processo, {"11-DEVOLVER SEM REPARO", "10-DEVOLVER S/C REPARO", "02-DEVOLVER S/CONSERTO"})) {
                 passo("K-0087-04104", "GRAVAR_OS_ARQUIVO_RESTRICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO(d); });
                 passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });

@@ -4,6 +4,7 @@
 #include "KORVANTE_FRMSTECNICO.h"
 
 #include "codigos.h"
+#include "registros_comum.h"
 
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -71,13 +72,6 @@ const std::vector<Grupo>& gruposDeConta()
         {{{}, {8}}, {{{{}, {201}}, {&K::BtTerceriz}}}},
     };
     return G;
-}
-
-bool naLista(const QString& v, std::initializer_list<const char*> lista)
-{
-    for (const char* x : lista)
-        if (v == QLatin1String(x)) return true;
-    return false;
 }
 
 bool ehNumero(const QString& v, long long n)
@@ -214,7 +208,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
             BtTerceriz->setVisible(true);
             return;
         }
-        if (naLista(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA, PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR})) {
+        if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA, PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR})) {
             BtConcluir->setVisible(true);
             return;
         }
@@ -297,7 +291,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             CMBACAO->setEnabled(false);
             CMBAVALIACAOTECNICA->setEnabled(false);
             mostrarAba(ABA_OS, {FRAORDEMSERVICO});
-            if (naLista(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO, PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
+            if (registros::textoEm(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO, PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
                 mostrarAba(ABA_CTRLEPF);
                 TABCTRLEPF->setVisible(true);
                 TABCTRLEPF->setTab(0);
@@ -306,7 +300,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             if (LBLNR_CTRLEPF->text().isEmpty()) LBLNR_CTRLEPF->setText(QStringLiteral("0"));
             if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) ctrlepfCompleto();
             mostrarAba(ABA_TECNICO, {FRAFIM});
-            if (naLista(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
+            if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
                 mostrarAba(ABA_LAUDO, {FRALAUDO});
                 FRALAUDO->setEnabled(false);
             }

@@ -1,7 +1,6 @@
 #include "bancada_registros.h"
 
 #include "registros_comum.h"
-#include "valores_gravacao.h"
 
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
@@ -25,14 +24,7 @@ using plataforma::Parametros;
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::db::UnidadeTrabalho;
-using gravacao::agora;
-using gravacao::codigo;
-using gravacao::hoje;
-using gravacao::texto;
-using gravacao::usuario;
-using registros::Atribuicoes;
-using registros::em;
-using registros::existeComTrava;
+using namespace escrita;
 using registros::textoEm;
 
 namespace {

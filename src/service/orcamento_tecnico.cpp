@@ -2,7 +2,6 @@
 
 #include "registros_comum.h"
 #include "valor_lido.h"
-#include "valores_gravacao.h"
 
 #include "core/conexao.h"
 #include "core/sessao.h"
@@ -15,14 +14,7 @@ namespace service {
 using plataforma::Valor;
 using plataforma::db::Recordset;
 using plataforma::db::UnidadeTrabalho;
-using gravacao::agora;
-using gravacao::codigo;
-using gravacao::hoje;
-using gravacao::texto;
-using gravacao::usuario;
-using registros::Atribuicoes;
-using registros::em;
-using registros::existeComTrava;
+using namespace escrita;
 using registros::textoEm;
 
 namespace {

@@ -3,6 +3,8 @@
 // order, made with the order's row locked, and an UPDATE built from the assignments a step
 // makes. Both run on the shared connection the caller opened, inside its unit of work.
 
+#include "valores_gravacao.h"
+
 #include "platform/db.h"
 #include "platform/valor.h"
 
@@ -38,3 +40,16 @@ struct Atribuicoes {
 };
 
 }  // namespace service::registros
+
+// The names every record writer of the benches uses, brought in at once with
+// `using namespace service::escrita;`.
+namespace service::escrita {
+using gravacao::agora;
+using gravacao::codigo;
+using gravacao::hoje;
+using gravacao::texto;
+using gravacao::usuario;
+using registros::Atribuicoes;
+using registros::em;
+using registros::existeComTrava;
+}  // namespace service::escrita
