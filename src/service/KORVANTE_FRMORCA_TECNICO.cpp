@@ -19,15 +19,6 @@ using namespace plataforma::ui;
 
 namespace service {
 
-namespace {
-
-bool eh(const QString& t, const char* palavra)
-{
-    return t == QLatin1String(palavra);
-}
-
-}  // namespace
-
 KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : TelaOrcamento(QStringLiteral("KORVANTE_FRMORCA_TECNICO"))
 {
     setWindowTitle(QStringLiteral("OS - ORÇAMENTO TÉCNICO"));

@@ -13,6 +13,7 @@
 
 #include "bancada_registros.h"
 #include "orcamento_tecnico.h"
+#include "registros_comum.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -27,14 +28,9 @@ namespace service {
 
 namespace {
 
-bool eh(const QString& t, const char* palavra)
-{
-    return t == QLatin1String(palavra);
-}
-
 bool repara(const QString& acao)
 {
-    return eh(acao, "INICIAR_REPARO") || eh(acao, "REINICIAR_REPARO");
+    return registros::textoEm(acao, {"INICIAR_REPARO", "REINICIAR_REPARO"});
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ using namespace plataforma::ui;
 
 namespace service {
 
-using bancada::ATE;
-using bancada::numero;
-using bancada::OSE;
-using bancada::OSI;
+using namespace bancada;  // the kinds of order and the label read as a number
 
 namespace {
 

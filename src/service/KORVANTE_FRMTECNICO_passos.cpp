@@ -35,11 +35,6 @@ using bancada::OSE;
 namespace {
 
 
-bool eh(const QString& texto, const char* palavra)
-{
-    return texto == QLatin1String(palavra);
-}
-
 // The close of a parts order whose stock write-off was refused: everything it wrote is undone.
 class BaixaRecusada : public Escape {
 public:
