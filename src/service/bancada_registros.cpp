@@ -21,11 +21,7 @@
 namespace service {
 
 using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-using plataforma::db::UnidadeTrabalho;
 using namespace escrita;
-using registros::textoEm;
 
 namespace {
 

@@ -10,9 +10,6 @@
 
 #include <QDate>
 
-using plataforma::Valor;
-using plataforma::db::Recordset;
-
 namespace service {
 
 using namespace escrita;

@@ -1,5 +1,6 @@
 #include "mesa_supervisor.h"
 
+#include "colunas_os.h"
 #include "codigos.h"
 #include "valor_lido.h"
 
@@ -52,12 +53,7 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
         "(SELECT X.ZUZIV FROM sis_rs_cliente_especifico_zuziv X WHERE X.CRS = F.CRS LIMIT 1) AS ZUZIV, "
         "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, "
-        "D.NOME_CCSP, D.CS, "
-        "(SELECT X.NOME_SERVICO FROM osztr_servico X WHERE X.CS = D.CS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_SERVICO, "
-        "P.CODIGO, P.NOME_PRODUTO, P.cSetor, "
-        "(SELECT X.NOME_SETOR FROM sis_rs_empresa_diretoria_depto_setor X WHERE X.cSetor = P.cSetor "
-        " LIMIT 1) AS NOME_SETOR, "
+        ) + colunas::CONTA_E_PRODUTO + QStringLiteral(
         "G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, "
         "(SELECT X.NOME_STS FROM osztr_sts X WHERE X.STS = G.STS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_STS, "
         "(SELECT X.NOME_CTR FROM osztr_solucaotecnica X WHERE X.CTR = G.CTR "

@@ -14,8 +14,6 @@
 namespace service {
 
 using plataforma::Decimal;
-using plataforma::Valor;
-using plataforma::db::UnidadeTrabalho;
 using namespace escrita;
 
 namespace {

@@ -1,6 +1,7 @@
 #include "orcamento_tecnico.h"
 
 #include "registros_comum.h"
+#include "colunas_os.h"
 #include "valor_lido.h"
 
 #include "core/conexao.h"
@@ -11,11 +12,7 @@
 
 namespace service {
 
-using plataforma::Valor;
-using plataforma::db::Recordset;
-using plataforma::db::UnidadeTrabalho;
 using namespace escrita;
-using registros::textoEm;
 
 namespace {
 
@@ -176,12 +173,7 @@ Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS)
         "C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, "
         "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = C.CRS "
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
-        "D.NOME_CCSP, D.CS, "
-        "(SELECT X.NOME_SERVICO FROM osztr_servico X WHERE X.CS = D.CS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_SERVICO, "
-        "P.CODIGO, P.NOME_PRODUTO, P.cSetor, "
-        "(SELECT X.NOME_SETOR FROM sis_rs_empresa_diretoria_depto_setor X WHERE X.cSetor = P.cSetor "
-        " LIMIT 1) AS NOME_SETOR, "
+        ) + colunas::CONTA_E_PRODUTO + QStringLiteral(
         "G.NDF, G.CTRLEPF, G.NR_CTRLEPF, "
         "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "

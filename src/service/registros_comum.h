@@ -44,6 +44,9 @@ struct Atribuicoes {
 // The names every record writer of the benches uses, brought in at once with
 // `using namespace service::escrita;`.
 namespace service::escrita {
+using plataforma::Valor;
+using plataforma::db::Recordset;
+using plataforma::db::UnidadeTrabalho;
 using gravacao::agora;
 using gravacao::codigo;
 using gravacao::hoje;
@@ -52,4 +55,5 @@ using gravacao::usuario;
 using registros::Atribuicoes;
 using registros::em;
 using registros::existeComTrava;
+using registros::textoEm;
 }  // namespace service::escrita
