@@ -24,11 +24,6 @@ namespace service {
 
 namespace {
 
-long long numeroDe(const QLabel* r)
-{
-    return plataforma::regras::inteiro(r->text()).value_or(0);
-}
-
 const QString TITULO_MERIDANO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 
 }  // namespace
@@ -48,7 +43,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             const auto pse = plataforma::regras::inteiro(fila()).value_or(0);
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRAOS->text(), numero)));
             if (G_VER == QLatin1String("VER")) return;
-            if (const auto sps = STATUS_POSICAO_OS(numeroDe(LBLOS))) LBLSPS->setText(*sps);
+            if (const auto sps = STATUS_POSICAO_OS(carga::numeroOuZero(LBLOS))) LBLSPS->setText(*sps);
             return;
         }
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
@@ -68,7 +63,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             }
             return;
         }
-        if (const auto status = MESTRE_FORA_DE_SITUACAO(numeroDe(LBLOS))) {
+        if (const auto status = MESTRE_FORA_DE_SITUACAO(carga::numeroOuZero(LBLOS))) {
             mensagem(QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS "
                                     ",POR FAVOR ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ") +
                          *status,
@@ -109,7 +104,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 {
     trap("K-0087-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const std::optional<OsMesa> lido = LER_OS_MESA(numeroDe(LBLOS));
+        const std::optional<OsMesa> lido = LER_OS_MESA(carga::numeroOuZero(LBLOS));
         if (!lido) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
@@ -183,8 +178,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
         Marcador* marcas[4] = {CHK1, CHK2, CHK3, CHK4};
         for (int i = 0; i < 4; ++i) marcas[i]->setValue(os.CHK[i]);
 
-        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, numeroDe(LBLOS));
-        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, numeroDe(LBLOS));
+        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, carga::numeroOuZero(LBLOS));
+        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, carga::numeroOuZero(LBLOS));
 
         const bool divergente = carga::marcarSituacaoItem(LBLSITITEM, corSituacaoItem_);
         LBLMOSTRARPNCORRETO->setVisible(divergente);
@@ -203,7 +198,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("K-0087-00044", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(numeroDe(LBLOS))) controleComo<Rotulo>(nome)->setText(texto);
+        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(carga::numeroOuZero(LBLOS))) controleComo<Rotulo>(nome)->setText(texto);
     });
 }
 

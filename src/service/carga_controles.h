@@ -6,6 +6,7 @@
 
 #include "platform/controles.h"
 #include "platform/db.h"
+#include "platform/regras.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,12 @@
 #include <optional>
 
 namespace service::carga {
+
+// The whole number a label holds; 0 for an empty label or one holding text.
+inline long long numeroOuZero(const QLabel* rotulo)
+{
+    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
+}
 
 // What a control takes when its column is Null.
 enum class SeNulo { Vazio, Mantem };
