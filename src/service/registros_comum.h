@@ -44,16 +44,7 @@ struct Atribuicoes {
 // The names every record writer of the benches uses, brought in at once with
 // `using namespace service::escrita;`.
 namespace service::escrita {
-using plataforma::Valor;
-using plataforma::db::Recordset;
-using plataforma::db::UnidadeTrabalho;
-using gravacao::agora;
-using gravacao::codigo;
-using gravacao::hoje;
-using gravacao::texto;
-using gravacao::usuario;
-using registros::Atribuicoes;
-using registros::em;
-using registros::existeComTrava;
-using registros::textoEm;
+using plataforma::Valor, plataforma::db::Recordset, plataforma::db::UnidadeTrabalho;
+using gravacao::agora, gravacao::codigo, gravacao::hoje, gravacao::texto, gravacao::usuario;
+using registros::Atribuicoes, registros::em, registros::existeComTrava, registros::textoEm;
 }  // namespace service::escrita
