@@ -1,6 +1,8 @@
 #include "ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
+#include "service/colunas_os.h"
+
 #include "core/conexao.h"
 #include "core/sessao.h"
 #include "platform/controles.h"
@@ -146,16 +148,7 @@ Recordset LER_OS_UNIDADE(long long NR_OS)
         "LEFT JOIN FISCAL_ARQLF AS FL ON FL.NR_FISCAL = EF.NR_FISCAL "
         "LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO AS N ON N.NR_FISCAL = EF.NR_FISCAL "
         "LEFT JOIN sis_rs_cliente AS C1 ON C1.CRS = FL.CRS "
-        "LEFT JOIN osztr_conta AS D ON D.CCSP = A.CCSP "
-        "LEFT JOIN osztr_servico AS D1 ON D1.CS = D.CS "
-        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS F ON F.cSetor = P.cSetor "
-        "LEFT JOIN SIS_PRODUTO_SERVICO AS K ON K.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS J ON J.CODPROD = A.CODPROD "
-        "LEFT JOIN sis_produto_partn AS L ON L.cPARTN = J.cPARTN "
-        "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
-        "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = B.SPS "
-        "WHERE A.NR_OS = ?");
+        ) + service::colunas::JUNCOES_CONTA_PRODUTO + QStringLiteral("WHERE A.NR_OS = ?");
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
 }
 

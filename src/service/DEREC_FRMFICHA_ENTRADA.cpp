@@ -2,6 +2,7 @@
 // word, the checks of the search and the save, and the save.
 
 #include "DEREC_FRMFICHA_ENTRADA.h"
+#include "codigos.h"
 
 #include "platform/cp1252.h"
 #include "platform/db.h"
@@ -100,7 +101,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_BOTOES()
 bool DEREC_FRMFICHA_ENTRADA::podeAlterar() const
 {
     // only the process that alters the ticket
-    return eh(LBLPSE->text(), "486");
+    return eh(LBLPSE->text(), PSE_ALTERAR_FICHA);
 }
 
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()

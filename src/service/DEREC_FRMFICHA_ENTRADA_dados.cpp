@@ -10,7 +10,6 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/interno.h"
-#include "services/portoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -22,17 +21,16 @@ namespace {
 constexpr long long COR_VERMELHO = 0xFF;
 constexpr long long COR_VERDE_CLARO = 12648384;
 
-// The text a control shows for a column: its text, "" for Null.
-QString texto(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
+using Texto = ficha::OsFicha::Texto;
+
+// The text a control shows for a member: its text, "" for Null.
+QString texto(const Texto& v) { return v.value_or(QString()); }
 
 // A code with its text: both empty when the code is Null.
-void codigoComTexto(QLabel* codigo, QLabel* textoCodigo, const Valor& c, const Valor& t)
+void codigoComTexto(QLabel* codigo, QLabel* textoCodigo, const Texto& c, const Texto& t)
 {
     codigo->setText(texto(c));
-    textoCodigo->setText(c.ehNulo() ? QString() : texto(t));
+    textoCodigo->setText(c ? texto(t) : QString());
 }
 
 // An option button set from code, or both of its group cleared.
@@ -51,69 +49,69 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
 {
     trapFicha("00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const db::Recordset rs =
-            ficha::CARREGAR_OS_FICHA_ENTRADA(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
-        if (rs.eof()) {
+        const std::optional<ficha::OsFicha> lido =
+            ficha::LER_OS_FICHA_ENTRADA(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
+        if (!lido) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
+        const ficha::OsFicha& os = *lido;
         // every control takes the order's value (empty for Null), so nothing of a unit shown
         // before is shown, checked or saved with this one
-        const std::pair<QLabel*, const char*> rotulos[] = {
-            {LBLOS, "NR_OS"},          {LBLRMR, "RMR"},
-            {LBLNR_NFE, "NR_DF"},      {LBLCODPROD, "CODPROD"},
-            {LBLcPROD, "CODIGO"},      {LBLPARTN, "PARTN"},
-            {LBLTIPOEQUIPA, "EQP"},    {LBLNOMEPRODUTO, "NOME_PRODUTO"},
-            {LBLPN_CLIENTE, "PN_CLIENTE"}, {LBLCTRLINTERNO, "CTRL_INTERNO"},
-            {LBLSERIE, "SERIE_PECA"},  {LBLSERIAL_CLIENTE, "SERIAL_CLIENTE"},
-            {LBLDM, "DM"},             {LBLSITITEM, "SIT_ITEM"},
-            {LBLCRS, "CRS"},           {LBLCMZ, "CMZ"},
-            {LBLCLIENTE, "RAZAO_SOCIAL"}, {LBLIBM, "IBM"},
-            {LBLHORAENTRADA, "HR_EM"}, {LBLFUNCIONARIO_RCBTO, "USUARIO_OS"},
-            {LBLNRFENTRADA, "NRFE"},   {LBLCODCLASSPROD, "CLPROD"},
-            {LBLCODIGODEFEITO, "CDEF"},
+        const std::pair<QLabel*, const Texto ficha::OsFicha::*> rotulos[] = {
+            {LBLOS, &ficha::OsFicha::NR_OS},          {LBLRMR, &ficha::OsFicha::RMR},
+            {LBLNR_NFE, &ficha::OsFicha::NR_DF},      {LBLCODPROD, &ficha::OsFicha::CODPROD},
+            {LBLcPROD, &ficha::OsFicha::CODIGO},      {LBLPARTN, &ficha::OsFicha::PARTN},
+            {LBLTIPOEQUIPA, &ficha::OsFicha::EQP},    {LBLNOMEPRODUTO, &ficha::OsFicha::NOME_PRODUTO},
+            {LBLPN_CLIENTE, &ficha::OsFicha::PN_CLIENTE}, {LBLCTRLINTERNO, &ficha::OsFicha::CTRL_INTERNO},
+            {LBLSERIE, &ficha::OsFicha::SERIE_PECA},  {LBLSERIAL_CLIENTE, &ficha::OsFicha::SERIAL_CLIENTE},
+            {LBLDM, &ficha::OsFicha::DM},             {LBLSITITEM, &ficha::OsFicha::SIT_ITEM},
+            {LBLCRS, &ficha::OsFicha::CRS},           {LBLCMZ, &ficha::OsFicha::CMZ},
+            {LBLCLIENTE, &ficha::OsFicha::RAZAO_SOCIAL}, {LBLIBM, &ficha::OsFicha::IBM},
+            {LBLHORAENTRADA, &ficha::OsFicha::HR_EM}, {LBLFUNCIONARIO_RCBTO, &ficha::OsFicha::USUARIO_OS},
+            {LBLNRFENTRADA, &ficha::OsFicha::NRFE},   {LBLCODCLASSPROD, &ficha::OsFicha::CLPROD},
+            {LBLCODIGODEFEITO, &ficha::OsFicha::CDEF},
         };
-        for (const auto& [rotulo, coluna] : rotulos) rotulo->setText(texto(rs[QString::fromLatin1(coluna)]));
-        situacaoRegistroOs = texto(rs["SIT_REG_OS"]);
-        LBLDT_NFE->setText(services::portoes::textoData(rs["DT_DF"]));
-        LBLDATAENTRADA->setText(services::portoes::textoData(rs["DT_EM"]));
-        codigoComTexto(LBLcSetor, LBLSETOR, rs["cSetor"], rs["NOME_SETOR"]);
-        codigoComTexto(LBLCCSP, LBLNOMECCSP, rs["CCSP"], rs["NOME_CCSP"]);
-        codigoComTexto(LBLCS, LBLCONTASERVICO, rs["CS"], rs["NOME_SERVICO"]);
-        codigoComTexto(LBLSPROD, LBLSTATUS_PRODUTO, rs["S_PROD"], rs["SITPROD"]);
-        codigoComTexto(LBLSITOS, LBLSTATUSOS, rs["SIT_OS"], rs["SITOS"]);
-        codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, rs["SPS"], rs["STATUS_MERIDANO"]);
+        for (const auto& [rotulo, membro] : rotulos) rotulo->setText(texto(os.*membro));
+        situacaoRegistroOs = texto(os.SIT_REG_OS);
+        LBLDT_NFE->setText(os.DT_DF);
+        LBLDATAENTRADA->setText(os.DT_EM);
+        codigoComTexto(LBLcSetor, LBLSETOR, os.cSetor, os.NOME_SETOR);
+        codigoComTexto(LBLCCSP, LBLNOMECCSP, os.CCSP, os.NOME_CCSP);
+        codigoComTexto(LBLCS, LBLCONTASERVICO, os.CS, os.NOME_SERVICO);
+        codigoComTexto(LBLSPROD, LBLSTATUS_PRODUTO, os.S_PROD, os.SITPROD);
+        codigoComTexto(LBLSITOS, LBLSTATUSOS, os.SIT_OS, os.SITOS);
+        codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, os.SPS, os.STATUS_MERIDANO);
         LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
         LBLCOBRA->setText(plataforma::regras::inteiro(LBLCMZ->text()) == 1 ? QStringLiteral("SIM")
                                                                                   : QStringLiteral("NÃO"));
 
         // the ticket
-        const QString tipo = texto(rs["CDI_TIPO"]);
+        const QString tipo = texto(os.CDI_TIPO);
         LBLCDI_BOA->setText(tipo == QLatin1String("BOA") ? QStringLiteral("X") : QString());
         LBLCDI_RUIM->setText(tipo == QLatin1String("RUIM") ? QStringLiteral("X") : QString());
         escolher(tipo == QLatin1String("BOA") ? OPTBOA : OPTRUIM, {OPTBOA, OPTRUIM});
-        const std::pair<QLineEdit*, const char*> caixas[] = {
-            {TXTREF, "CDI_REF"},           {TXTFIL, "CDI_FIL"},
-            {TXTMATRICULAIBM, "CDI_MATR"}, {TXTDEFEITOIBM, "DEFEITO_IBM"},
-            {TXTOBSERVENTRADA, "OBS_FENTRADA"}, {TXT52S, "IBM_52S"},
-            {TXTFILIALITAUTEC, "FILIAL_CLI"}, {TXTCLIITAUTEC, "CLIENTE_CLI"},
-            {TXTDEFEITOMENCIONADO, "OBS_DEFMENCIONADO"},
+        const std::pair<QLineEdit*, const Texto ficha::OsFicha::*> caixas[] = {
+            {TXTREF, &ficha::OsFicha::CDI_REF},           {TXTFIL, &ficha::OsFicha::CDI_FIL},
+            {TXTMATRICULAIBM, &ficha::OsFicha::CDI_MATR}, {TXTDEFEITOIBM, &ficha::OsFicha::DEFEITO_IBM},
+            {TXTOBSERVENTRADA, &ficha::OsFicha::OBS_FENTRADA}, {TXT52S, &ficha::OsFicha::IBM_52S},
+            {TXTFILIALITAUTEC, &ficha::OsFicha::FILIAL_CLI}, {TXTCLIITAUTEC, &ficha::OsFicha::CLIENTE_CLI},
+            {TXTDEFEITOMENCIONADO, &ficha::OsFicha::OBS_DEFMENCIONADO},
         };
-        for (const auto& [caixa, coluna] : caixas) caixa->setText(texto(rs[QString::fromLatin1(coluna)]));
-        CHKRECEBIDA->setValue(texto(rs["CDI_RECPCAO"]) == QLatin1String("S"));
-        CHKDIVERGENTE->setValue(texto(rs["CDI_DIVID"]) == QLatin1String("S"));
-        const QString tdm = texto(rs["TDM"]);
+        for (const auto& [caixa, membro] : caixas) caixa->setText(texto(os.*membro));
+        CHKRECEBIDA->setValue(texto(os.CDI_RECPCAO) == QLatin1String("S"));
+        CHKDIVERGENTE->setValue(texto(os.CDI_DIVID) == QLatin1String("S"));
+        const QString tdm = texto(os.TDM);
         CHKINTERMITENTE->setValue(tdm == QLatin1String("I"));
         CHKSOLIDO->setValue(tdm == QLatin1String("S"));
         escolher(tdm == QLatin1String("S") ? OPTFIXO : tdm == QLatin1String("I") ? OPTINTERMITENTE : nullptr,
                  {OPTFIXO, OPTINTERMITENTE});
-        CMBTIPOSERV->setTextValue(texto(rs["TP_SERV"]));
-        CMBDEFEITO->setTextValue(texto(rs["NOME_DEFEITO"]));
-        MSKDATAENTREGA->setTextValue(rs["DT_PASV"].ehNulo() ? MSKDATAENTREGA->textoVazio()
-                                                            : services::portoes::textoData(rs["DT_PASV"]));
-        MSKBOD->setTextValue(rs["BOD"].ehNulo() ? MSKBOD->textoVazio() : texto(rs["BOD"]));
-        MSKLCD->setTextValue(rs["LCD"].ehNulo() ? MSKLCD->textoVazio() : texto(rs["LCD"]));
+        CMBTIPOSERV->setTextValue(texto(os.TP_SERV));
+        CMBDEFEITO->setTextValue(texto(os.NOME_DEFEITO));
+        MSKDATAENTREGA->setTextValue(os.DT_PASV.value_or(MSKDATAENTREGA->textoVazio()));
+        MSKBOD->setTextValue(os.BOD.value_or(MSKBOD->textoVazio()));
+        MSKLCD->setTextValue(os.LCD.value_or(MSKLCD->textoVazio()));
         // the new serials are typed by the clerk; the checklist is answered anew
         TXTSERIE->clear();
         TXTSERIAL_CLIENTE->clear();
@@ -124,8 +122,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         else if (item == QLatin1String("OK")) LBLSITITEM->setBackColor(COR_VERDE_CLARO);
 
         // days since the invoice came in (today when it has no date)
-        LBLDIAS->setText(QString::number(
-            services::portoes::diasDesde(rs["DT_DF"], plataforma::regras::hoje()).value_or(0)));
+        LBLDIAS->setText(QString::number(os.DIAS_DESDE_NF));
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
     });
 }

@@ -3,6 +3,7 @@
 // view of the budget's parts.
 
 #include "KORVANTE_FRMORCA_SUPERVISORTEC.h"
+#include "codigos.h"
 
 #include "bancada_fluxo.h"
 
@@ -222,7 +223,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::INICIAR_TELA()
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0084-00001", "IDENTIFICAR_FORMULARIO", [this] { identificar(84, "638"); });
+    trap("K-0084-00001", "IDENTIFICAR_FORMULARIO", [this] { identificar(CFS_ORCAMENTO_SUPERVISOR, PSE_ORCAMENTO_SUPERVISOR); });
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::LIMPAR_CAMPOS()
@@ -261,7 +262,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CARREGAR_COMBO()
 
 bool KORVANTE_FRMORCA_SUPERVISORTEC::salvarOferecido() const
 {
-    return (acaoEh("SEL") || acaoEh("CONCLUIR")) && LBLSPS->text() == QLatin1String("260");
+    return (acaoEh("SEL") || acaoEh("CONCLUIR")) && LBLSPS->text() == QLatin1String(SPS_AGUARDA_SUPERVISOR_ORCAMENTO);
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::mostrarSalvar()

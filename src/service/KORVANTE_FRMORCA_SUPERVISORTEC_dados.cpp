@@ -22,25 +22,25 @@ namespace service {
 void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_DADOS()
 {
     trap("K-0084-00032", "MOSTRAR_DADOS", [this] {
-        db::Recordset rs;
-        if (!lerOrdem(rs)) return;
+        OsOrcamento os;
+        if (!lerOrdem(os)) return;
         carimboOrcamento_ = CARIMBO_ORCAMENTO(LBLOS->text());
         // the technician's budget and the external repair, each from this order alone
-        carga::encher(rs, {
-                              {"CF_TEC", LBLCODTEC},
-                              {"NOME_TECNICO", LBLTECNICO},
-                              {"DEFEITO_TECNICO", TXTDEFEITO},
-                              {"DETALHE_TECNICO", TXTDETTECNICO},
-                              {"DESCRICAO_SERVTEC", TXTDESCRSERVTECNICO},
-                              {"pOTec", LBLpOTec},
-                              {"POSICAO_ORCA", LBLPOSICAO_ORCA},
-                              {"CTRLEPF", LBLCTRLEPF},
-                              {"NR_CTRLEPF", LBLNR_CTRLEPF, "0"},
+        carga::encher(os, {
+                              {&OsOrcamento::CF_TEC, LBLCODTEC},
+                              {&OsOrcamento::NOME_TECNICO, LBLTECNICO},
+                              {&OsOrcamento::DEFEITO_TECNICO, TXTDEFEITO},
+                              {&OsOrcamento::DETALHE_TECNICO, TXTDETTECNICO},
+                              {&OsOrcamento::DESCRICAO_SERVTEC, TXTDESCRSERVTECNICO},
+                              {&OsOrcamento::pOTec, LBLpOTec},
+                              {&OsOrcamento::POSICAO_ORCA, LBLPOSICAO_ORCA},
+                              {&OsOrcamento::CTRLEPF, LBLCTRLEPF},
+                              {&OsOrcamento::NR_CTRLEPF, LBLNR_CTRLEPF, "0"},
                           });
         // the supervisor's description starts as the technician's, also when both orders hold the same
         TXTDESCRSERVICO->setText(TXTDESCRSERVTECNICO->text());
         MSKHRT->setMaskValue(MSKHRT->Mask());
-        if (!rs["HR_TPRV"].ehNulo()) MSKHRT->setTextValue(rs["HR_TPRV"].texto());
+        if (os.HR_TPRV) MSKHRT->setTextValue(*os.HR_TPRV);
 
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
         CARREGAR_GRIDPEDIDO();

@@ -3,6 +3,7 @@
 // to the technician bench.
 
 #include "KORVANTE_FRMORCA_TECNICO.h"
+#include "codigos.h"
 
 #include "KORVANTE_FRMTECNICO.h"
 
@@ -17,15 +18,6 @@ using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace service {
-
-namespace {
-
-bool eh(const QString& t, const char* palavra)
-{
-    return t == QLatin1String(palavra);
-}
-
-}  // namespace
 
 KORVANTE_FRMORCA_TECNICO::KORVANTE_FRMORCA_TECNICO() : TelaOrcamento(QStringLiteral("KORVANTE_FRMORCA_TECNICO"))
 {
@@ -219,7 +211,7 @@ void KORVANTE_FRMORCA_TECNICO::INICIAR_TELA()
 
 void KORVANTE_FRMORCA_TECNICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0544-00001", "IDENTIFICAR_FORMULARIO", [this] { identificar(544, "637"); });
+    trap("K-0544-00001", "IDENTIFICAR_FORMULARIO", [this] { identificar(CFS_ORCAMENTO_TECNICO, PSE_ORCAMENTO_TECNICO); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::LIMPAR_CAMPOS()
@@ -278,8 +270,8 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_BOTOES()
         if (eh(a, "INICIAR")) {
             mostrar({BTSAIR});
         } else if (eh(a, "SEL")) {
-            if (status({"203", "220", "213", "223"})) mostrar({BTINICIAR});
-            else if (status({"210", "230"})) mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
+            if (status({SPS_AGUARDA_ORCAMENTO, SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_PARADO, SPS_REPARO_ORCAMENTO_PARADO})) mostrar({BTINICIAR});
+            else if (status({SPS_ORCAMENTO_EM_ANDAMENTO, SPS_REPARO_ORCAMENTO})) mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
             mostrar({BTCANCELAR, BTSAIR});
         } else if (eh(a, "FINALIZAR") || eh(a, "ORCATEC")) {
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
@@ -339,17 +331,17 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
             if (OPTCTRLI->Value()) OPTCTRLI_Click();
             else OPTCTRLI->setValue(true);
         } else if (eh(a, "SEL")) {
-            if (sps == QLatin1String("203")) {
+            if (sps == QLatin1String(SPS_AGUARDA_ORCAMENTO)) {
                 inicio("INICIO DE ORÇAMENTO TÉCNICO", "INICIAR_ORCA", false);
-            } else if (sps == QLatin1String("213")) {
+            } else if (sps == QLatin1String(SPS_ORCAMENTO_PARADO)) {
                 inicio("REINICIO DE ORÇAMENTO TÉCNICO", "REINICIAR_ORCA", false);
-            } else if (sps == QLatin1String("220")) {
+            } else if (sps == QLatin1String(SPS_ORCAMENTO_APROVADO)) {
                 inicio("INICIO DE REPARO DO ORÇAMENTO ", "INICIAR_REPARO", true);
-            } else if (sps == QLatin1String("223")) {
+            } else if (sps == QLatin1String(SPS_REPARO_ORCAMENTO_PARADO)) {
                 inicio("REINICIO DE REPARO DO ORÇAMENTO ", "REINICIAR_REPARO", true);
             } else {
                 ordem();
-                if (sps == QLatin1String("230")) orcamento(false);
+                if (sps == QLatin1String(SPS_REPARO_ORCAMENTO)) orcamento(false);
                 TABGERAL->setTab(ABA_ORDEM);
             }
         } else if (eh(a, "FINALIZAR")) {

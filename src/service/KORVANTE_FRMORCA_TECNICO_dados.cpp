@@ -6,6 +6,7 @@
 #include "KORVANTE_FRMORCA_TECNICO.h"
 
 #include "carga_controles.h"
+#include "codigos.h"
 #include "grades_pecas.h"
 #include "orcamento_tecnico.h"
 
@@ -23,33 +24,33 @@ namespace service {
 void KORVANTE_FRMORCA_TECNICO::MOSTRAR_DADOS()
 {
     trap("K-0544-00027", "MOSTRAR_DADOS", [this] {
-        db::Recordset rs;
-        if (!lerOrdem(rs)) return;
-        carga::encher(rs, {
-                              {"DEFEITO_TECNICO", TXTDEFEITO},
-                              {"DETALHE_TECNICO", TXTDETALHE_TECNICO},
-                              {"DESCRICAO_SERVICO", TXTDESCRICAO_SERVTEC},
+        OsOrcamento os;
+        if (!lerOrdem(os)) return;
+        carga::encher(os, {
+                              {&OsOrcamento::DEFEITO_TECNICO, TXTDEFEITO},
+                              {&OsOrcamento::DETALHE_TECNICO, TXTDETALHE_TECNICO},
+                              {&OsOrcamento::DESCRICAO_SERVICO, TXTDESCRICAO_SERVTEC},
                           });
-        carga::encherCodigoETexto(rs, "SIT_ORCA", LBLSIT_ORCA, "SITUACAO_ORCA", LBLSITUACAO_ORCA);
+        carga::encherCodigoETexto(os.SIT_ORCA, LBLSIT_ORCA, os.SITUACAO_ORCA, LBLSITUACAO_ORCA);
 
         // the technician's budget: position, hours and divergence
-        if (rs["pOTec"].ehNulo()) {
+        if (!os.pOTec) {
             LBLpOTec->clear();
             CMBPOSICAO_ORCA->setTextValue(QString());
         } else {
-            LBLpOTec->setText(rs["pOTec"].texto());
-            CMBPOSICAO_ORCA->setTextValue(rs["POSICAO_ORCA"].texto());
+            LBLpOTec->setText(*os.pOTec);
+            CMBPOSICAO_ORCA->setTextValue(os.POSICAO_ORCA.value_or(QString()));
         }
         MSKHRT->setMaskValue(MSKHRT->Mask());
-        if (!rs["HR_TPRV"].ehNulo()) MSKHRT->setTextValue(rs["HR_TPRV"].texto());
-        if (rs["Diverge"].texto() == QLatin1String("S")) OPTDIV->setValue(true);
+        if (os.HR_TPRV) MSKHRT->setTextValue(*os.HR_TPRV);
+        if (os.DIVERGE) OPTDIV->setValue(true);
         else OPTOK->setValue(true);
         TXTDIVERGENCIA->setVisible(OPTDIV->Value());
-        TXTDIVERGENCIA->setText(rs["OBS_Diverge"].texto());
+        TXTDIVERGENCIA->setText(os.OBS_Diverge);
 
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
         CARREGAR_GRIDPEDIDO();
-        if (LBLSPS->text() == QLatin1String("230")) {
+        if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO)) {
             CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE();
             CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA();
         } else {

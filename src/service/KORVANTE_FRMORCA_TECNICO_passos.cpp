@@ -9,9 +9,11 @@
 // step's rows.
 
 #include "KORVANTE_FRMORCA_TECNICO.h"
+#include "codigos.h"
 
 #include "bancada_registros.h"
 #include "orcamento_tecnico.h"
+#include "registros_comum.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -26,14 +28,9 @@ namespace service {
 
 namespace {
 
-bool eh(const QString& t, const char* palavra)
-{
-    return t == QLatin1String(palavra);
-}
-
 bool repara(const QString& acao)
 {
-    return eh(acao, "INICIAR_REPARO") || eh(acao, "REINICIAR_REPARO");
+    return registros::textoEm(acao, {"INICIAR_REPARO", "REINICIAR_REPARO"});
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ void KORVANTE_FRMORCA_TECNICO::ATUALIZAR_STATUSMERIDANO()
 void KORVANTE_FRMORCA_TECNICO::BTINICIAR_Click()
 {
     trap("K-0544-00047", "BtSalvar_Click", [this] {
-        LBLPSE->setText(QStringLiteral("250"));
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_INICIO));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         gravarPasso([this](bool notas) {
@@ -77,9 +74,9 @@ void KORVANTE_FRMORCA_TECNICO::BTINICIAR_Click()
 void KORVANTE_FRMORCA_TECNICO::BTPARAR_Click()
 {
     trap("K-0544-00045", "BTPARAR_Click", [this] {
-        LBLPSE->setText(QStringLiteral("631"));
-        if (LBLSPS->text() == QLatin1String("210")) LBLPROCESSO->setText(QStringLiteral("PARAR ORCATEC"));
-        else if (LBLSPS->text() == QLatin1String("230")) LBLPROCESSO->setText(QStringLiteral("PARAR REPARORCA"));
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_PARAR));
+        if (LBLSPS->text() == QLatin1String(SPS_ORCAMENTO_EM_ANDAMENTO)) LBLPROCESSO->setText(QStringLiteral("PARAR ORCATEC"));
+        else if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO)) LBLPROCESSO->setText(QStringLiteral("PARAR REPARORCA"));
         calcularProximoStatus();
         QString pergunta;
         if (eh(acao(), "PARAR ORCATEC"))
@@ -104,7 +101,7 @@ void KORVANTE_FRMORCA_TECNICO::BTPARAR_Click()
 void KORVANTE_FRMORCA_TECNICO::BtRetirar_Click()
 {
     trap("K-0544-00057", "BtRetirar_Click", [this] {
-        LBLPSE->setText(QStringLiteral("1610"));
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_RETIRAR));
         LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();
@@ -129,8 +126,8 @@ void KORVANTE_FRMORCA_TECNICO::BtAbortar_Click()
 void KORVANTE_FRMORCA_TECNICO::BTREPARO_Click()
 {
     trap("K-0544-00022", "BTREPARO_Click", [this] {
-        if (LBLSPS->text() == QLatin1String("210")) LBLPROCESSO->setText(QStringLiteral("ORCATEC"));
-        else if (LBLSPS->text() == QLatin1String("230")) LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
+        if (LBLSPS->text() == QLatin1String(SPS_ORCAMENTO_EM_ANDAMENTO)) LBLPROCESSO->setText(QStringLiteral("ORCATEC"));
+        else if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO)) LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
         INICIAR_TELA();
     });
 }

@@ -3,7 +3,9 @@
 
 #include "KORVANTE_FRMORDEMSERVICO.h"
 
+#include "codigos.h"
 #include "consulta_os.h"
+#include "consulta_os_registro.h"
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -11,13 +13,11 @@
 #include "platform/texto.h"
 #include "services/grades_os.h"
 #include "services/interno.h"
-#include "services/portoes.h"
 #include "services/status_fluxo.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
-using plataforma::db::Recordset;
-using services::portoes::textoData;
+using service::consulta::Texto;
 
 namespace service {
 
@@ -27,25 +27,16 @@ constexpr long long COR_VERMELHO = 255;
 constexpr long long COR_VERDE_CLARO = 12648384;
 constexpr long long COR_FUNDO = 0x8000000F;  // the labels' own colour
 
-QString texto(const Valor& v) { return v.ehNulo() ? QString() : v.texto(); }
+QString texto(const Texto& v) { return v.value_or(QString()); }
 
-QString hora(const Valor& v) { return v.ehNulo() ? QString() : v.hora().toString(QStringLiteral("HH:mm:ss")); }
-
-// A column into its label, or "" when Null.
-void encher(QLabel* r, const Valor& v) { r->setText(texto(v)); }
+// A member into its label, or "" when Null.
+void encher(QLabel* r, const Texto& v) { r->setText(texto(v)); }
 
 // A code with its text: both empty without the code.
-void codigoComTexto(QLabel* codigo, QLabel* textoCodigo, const Valor& c, const Valor& t)
+void codigoComTexto(QLabel* codigo, QLabel* textoCodigo, const Texto& c, const Texto& t)
 {
     codigo->setText(texto(c));
-    textoCodigo->setText(c.ehNulo() ? QString() : texto(t));
-}
-
-// A step as "name-dd/mm/yyyy - hh:mm:ss", empty without the user's name.
-QString etapa(const Valor& nome, const Valor& data, const Valor& h)
-{
-    if (texto(nome).isEmpty()) return {};
-    return consulta::LINHA_ETAPA(nome, data, h, QStringLiteral("-"), QStringLiteral(" - "));
+    textoCodigo->setText(c ? texto(t) : QString());
 }
 
 }  // namespace
@@ -70,38 +61,39 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
         const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         limparRegistro();
-        const Recordset rs = consulta::CARREGAR_OS_CONSULTA(*nr);
-        if (rs.eof()) {
+        const std::optional<consulta::OsConsulta> lido = consulta::LER_OS_CONSULTA(*nr);
+        if (!lido) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
-        const std::pair<QLabel*, const char*> colunas[] = {
-            {LBLOS, "NR_OS"},          {LBLRMR, "RMR"},           {LBLNR_NFE, "NR_NFE"},
-            {LBLCODPROD, "CODPROD"},   {LBLCODIGO, "CODIGO"},     {LBLPARTN, "PARTN"},
-            {LBLTIPOEQUIPA, "EQP"},    {LBLNOMEPRODUTO, "NOME_PRODUTO"}, {LBLPN_CLIENTE, "PN_CLIENTE"},
-            {LBLCTRLINTERNO, "CTRL_INTERNO"}, {LBLSERIE, "SERIE_PECA"}, {LBLSERIAL_CLIENTE, "SERIAL_CLIENTE"},
-            {LBLDM, "DM"},             {LBLSITITEM, "SIT_ITEM"},  {LBLCRS, "CRS"},
-            {LBLCLIENTE, "RAZAO_SOCIAL"}, {LBLFUNCIONARIO_RCBTO, "USUARIO_OS"}, {LBLNRFENTRADA, "NRFE"},
-            {LBLPNCORRETO, "PN_DIVERGE"},
+        const consulta::OsConsulta& os = *lido;
+        const std::pair<QLabel*, const Texto*> membros[] = {
+            {LBLOS, &os.NR_OS},          {LBLRMR, &os.RMR},           {LBLNR_NFE, &os.NR_NFE},
+            {LBLCODPROD, &os.CODPROD},   {LBLCODIGO, &os.CODIGO},     {LBLPARTN, &os.PARTN},
+            {LBLTIPOEQUIPA, &os.EQP},    {LBLNOMEPRODUTO, &os.NOME_PRODUTO}, {LBLPN_CLIENTE, &os.PN_CLIENTE},
+            {LBLCTRLINTERNO, &os.CTRL_INTERNO}, {LBLSERIE, &os.SERIE_PECA}, {LBLSERIAL_CLIENTE, &os.SERIAL_CLIENTE},
+            {LBLDM, &os.DM},             {LBLSITITEM, &os.SIT_ITEM},  {LBLCRS, &os.CRS},
+            {LBLCLIENTE, &os.RAZAO_SOCIAL}, {LBLFUNCIONARIO_RCBTO, &os.USUARIO_OS}, {LBLNRFENTRADA, &os.NRFE},
+            {LBLPNCORRETO, &os.PN_DIVERGE},
         };
-        for (const auto& [r, c] : colunas) encher(r, rs[QString::fromLatin1(c)]);
-        LBLDT_NFE->setText(textoData(rs["DT_NFE"]));
-        codigoComTexto(LBLcSetor, LBLSETOR, rs["cSetor"], rs["NOME_SETOR"]);
-        if (rs["NOME_SETOR"].ehNulo()) LBLcSetor->clear();
-        codigoComTexto(LBLCCSP, LBLNOMECCSP, rs["CCSP"], rs["NOME_CCSP"]);
-        codigoComTexto(LBLCS, LBLCONTASERVICO, rs["CS"], rs["NOME_SERVICO"]);
+        for (const auto& [r, m] : membros) encher(r, *m);
+        LBLDT_NFE->setText(os.DT_NFE);
+        codigoComTexto(LBLcSetor, LBLSETOR, os.cSetor, os.NOME_SETOR);
+        if (!os.NOME_SETOR) LBLcSetor->clear();
+        codigoComTexto(LBLCCSP, LBLNOMECCSP, os.CCSP, os.NOME_CCSP);
+        codigoComTexto(LBLCS, LBLCONTASERVICO, os.CS, os.NOME_SERVICO);
         LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
-        encher(LBLCMZ, rs["CMZ"]);
-        if (!rs["CMZ"].ehNulo())
+        encher(LBLCMZ, os.CMZ);
+        if (os.CMZ)
             LBLCOBRA->setText(texto::numeroInicial(LBLCMZ->text()) == Decimal(1) ? QStringLiteral("SIM")
                                                                                  : QStringLiteral("NÃO"));
-        LBLIBM->setText(rs["IBM"].ehNulo() ? QStringLiteral("N") : rs["IBM"].texto());
-        LBLDATAENTRADA->setText(textoData(rs["DT_EM"]));
-        LBLHORAENTRADA->setText(hora(rs["HR_EM"]));
-        codigoComTexto(LBLSPROD, LBLSTATUS_PRODUTO, rs["S_PROD"], rs["SITPROD"]);
-        codigoComTexto(LBLSITOS, LBLSTATUSOS, rs["SIT_OS"], rs["SITOS"]);
-        codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, rs["SPS"], rs["STATUS_MERIDANO"]);
+        LBLIBM->setText(os.IBM.value_or(QStringLiteral("N")));
+        LBLDATAENTRADA->setText(os.DT_EM);
+        LBLHORAENTRADA->setText(os.HR_EM);
+        codigoComTexto(LBLSPROD, LBLSTATUS_PRODUTO, os.S_PROD, os.SITPROD);
+        codigoComTexto(LBLSITOS, LBLSTATUSOS, os.SIT_OS, os.SITOS);
+        codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, os.SPS, os.STATUS_MERIDANO);
 
         // the item's situation
         const bool divergente = LBLSITITEM->text() == QLatin1String("DIVERGENTE");
@@ -114,13 +106,13 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
         if (!LBLDATAENTRADA->text().isEmpty()) {
             const QDate hoje = plataforma::regras::hoje();
             QString referencia = LBLDATAENTRADA->text();
-            if (LBLSPS->text() == QLatin1String("999"))
+            if (LBLSPS->text() == QLatin1String(SPS_ENCERRADO))
                 referencia = LBLDT_NFE->text().isEmpty() ? hoje.toString(QStringLiteral("dd/MM/yyyy")) : LBLDT_NFE->text();
             LBLDIAS->setText(QString::number(QDate::fromString(referencia, QStringLiteral("dd/MM/yyyy")).daysTo(hoje)));
         }
 
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
-        if (LBLSPS->text() != QLatin1String("200")) {
+        if (LBLSPS->text() != QLatin1String(SPS_ENVIADO_LABORATORIO)) {
             MOSTRAR_DADOS_LABORATORIO();
             MOSTRAR_DADOS_RESTRICAO();
             MOSTRAR_DADOS_CTRLEPF();
@@ -146,18 +138,16 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_LABORATORIO()
         const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
         ABA_GERAL[1] = QStringLiteral("N");
-        const Recordset rs = consulta::CARREGAR_OS_LABORATORIO(*nr);
-        if (!rs.eof()) {
+        if (const std::optional<consulta::OsLaboratorio> lab = consulta::LER_OS_LABORATORIO(*nr)) {
             ABA_GERAL[1] = QStringLiteral("S");
-            const QString tda = rs["TDA"].textoBruto();
-            if (tda == QLatin1String("S")) LBLTDA->setText(QStringLiteral("FIXO"));
-            else if (tda == QLatin1String("I")) LBLTDA->setText(QStringLiteral("INTERMITENTE"));
-            encher(LBLDEFEITOENCONTRADO, rs["OBS_DEFAPRESENTADO"]);
-            encher(LBLOBS_CONCLUIR, rs["OBS_CONCLUIR"]);
-            codigoComTexto(LBLSTS, LBLNOME_STS, rs["STS"], rs["NOME_STS"]);
-            if (!rs["CTR"].ehNulo()) codigoComTexto(LBLCTR, LBLSOLUCAO, rs["CTR"], rs["NOME_CTR"]);
-            encher(LBLNOMETECNICO, rs["TECNICO"]);
-            LBLNRPEDIDO->setText(rs["OSVDA"].ehNulo() ? QStringLiteral("0") : rs["OSVDA"].texto());
+            if (lab->TDA == QLatin1String("S")) LBLTDA->setText(QStringLiteral("FIXO"));
+            else if (lab->TDA == QLatin1String("I")) LBLTDA->setText(QStringLiteral("INTERMITENTE"));
+            encher(LBLDEFEITOENCONTRADO, lab->OBS_DEFAPRESENTADO);
+            encher(LBLOBS_CONCLUIR, lab->OBS_CONCLUIR);
+            codigoComTexto(LBLSTS, LBLNOME_STS, lab->STS, lab->NOME_STS);
+            if (lab->CTR) codigoComTexto(LBLCTR, LBLSOLUCAO, lab->CTR, lab->NOME_CTR);
+            encher(LBLNOMETECNICO, lab->TECNICO);
+            LBLNRPEDIDO->setText(lab->OSVDA.value_or(QStringLiteral("0")));
         }
         services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, *nr);
         services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, *nr);
@@ -173,39 +163,29 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_RESTRICAO()
     trap("K-0023-00047", "MOSTRAR_DADOS_RESTRICAO", [this] {
         const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
-        const Recordset rs = consulta::CARREGAR_OS_RESTRICAO(*nr);
-        if (rs.eof()) {
+        const std::optional<consulta::OsRestricao> lido = consulta::LER_OS_RESTRICAO(*nr);
+        if (!lido) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
+        const consulta::OsRestricao& r = *lido;
         ABA_GERAL[2] = QStringLiteral("S");
-        // a step shows "name - date - time"; without its user (code or name), date or time it is empty
-        const auto passo = [&rs](QLabel* r, const char* sufixo, bool peloCodigo) {
-            const QString s = QString::fromLatin1(sufixo);
-            const Valor& usuario = peloCodigo ? rs[QStringLiteral("CF_") + s] : rs[QStringLiteral("FC_") + s];
-            const Valor& data = rs[QStringLiteral("DT_") + s];
-            const Valor& h = rs[QStringLiteral("HR_") + s];
-            r->setText(usuario.ehNulo() || data.ehNulo() || h.ehNulo()
-                           ? QString()
-                           : consulta::LINHA_ETAPA(rs[QStringLiteral("FC_") + s], data, h, QStringLiteral(" - "),
-                                                   QStringLiteral(" - ")));
-        };
-        passo(LBLFC_DT_HR_RSTR, "RSTR", true);
-        TXTPROTOCOLOVEM->setText(texto(rs["VEM_IBM"]));
-        TXTLACRE->setText(texto(rs["NR_LACRE"]));
-        passo(LBLFC_DT_HR_SVEM, "SVEM", true);
-        MSKDATAPOSICAO->setTextValue(textoData(rs["DT_PVEM"]));
-        passo(LBLFC_DT_HR_IVEM, "IVEM", true);
-        encher(LBLRI, rs["NR_RI"]);
-        passo(LBLFC_DT_HR_ERI, "ERI", true);
-        passo(LBLFC_DT_HR_TRI, "TRI", false);
-        passo(LBLFC_DT_HR_PRI, "PRI", false);
-        codigoComTexto(LBLNR_OCC, LBLOCC, rs["NR_OCC"], rs["OCC"]);
-        encher(LBLLSTR, rs["LSTR"]);
-        codigoComTexto(LBLCP_IBM, LBLPSIBM, rs["CP_IBM"], rs["PS_IBM"]);
-        encher(LBLSPGIBM, rs["SPGIBM"]);
-        encher(LBLSI_IBM, rs["SI_IBM"]);
+        LBLFC_DT_HR_RSTR->setText(r.RSTR);
+        TXTPROTOCOLOVEM->setText(texto(r.VEM_IBM));
+        TXTLACRE->setText(texto(r.NR_LACRE));
+        LBLFC_DT_HR_SVEM->setText(r.SVEM);
+        MSKDATAPOSICAO->setTextValue(r.DT_PVEM);
+        LBLFC_DT_HR_IVEM->setText(r.IVEM);
+        encher(LBLRI, r.NR_RI);
+        LBLFC_DT_HR_ERI->setText(r.ERI);
+        LBLFC_DT_HR_TRI->setText(r.TRI);
+        LBLFC_DT_HR_PRI->setText(r.PRI);
+        codigoComTexto(LBLNR_OCC, LBLOCC, r.NR_OCC, r.OCC);
+        encher(LBLLSTR, r.LSTR);
+        codigoComTexto(LBLCP_IBM, LBLPSIBM, r.CP_IBM, r.PS_IBM);
+        encher(LBLSPGIBM, r.SPGIBM);
+        encher(LBLSI_IBM, r.SI_IBM);
     });
 }
 
@@ -215,20 +195,17 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_CTRLEPF()
         ABA_GERAL[3] = QStringLiteral("N");
         const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
-        const Recordset rs = consulta::CARREGAR_OS_CTRLEPF(*nr);
-        if (rs.eof()) return;
+        const std::optional<consulta::OsCtrlepf> c = consulta::LER_OS_CTRLEPF(*nr);
+        if (!c) return;
         ABA_GERAL[3] = QStringLiteral("S");
-        LBLNR_CTRLEPF->setText(rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : rs["NR_CTRLEPF"].texto());
-        if (!rs["IDtCTRLEPF"].ehNulo()) {
-            encher(LBLIDtCTRLEPF, rs["IDtCTRLEPF"]);
-            encher(LBLTIPO_CTRLEPF, rs["TIPO_CTRLEPF"]);
+        LBLNR_CTRLEPF->setText(c->NR_CTRLEPF.value_or(QStringLiteral("0")));
+        if (c->IDtCTRLEPF) {
+            encher(LBLIDtCTRLEPF, c->IDtCTRLEPF);
+            encher(LBLTIPO_CTRLEPF, c->TIPO_CTRLEPF);
         }
-        LBLFCDTHR_CTRLEPF->setText(rs["DT_EM"].ehNulo() || rs["HR_EM"].ehNulo() || rs["CUS"].ehNulo()
-                                       ? QString()
-                                       : consulta::LINHA_ETAPA(rs["USUARIO_CTRLEPF"], rs["DT_EM"], rs["HR_EM"],
-                                                               QStringLiteral(" - "), QStringLiteral("-")));
-        codigoComTexto(LBLcCSF, LBLCONTA_SERFOR, rs["cCSF"], rs["CONTA_SERFOR"]);
-        codigoComTexto(LBLSPS_TERZ, LBLSTATUS_TERZ, rs["SPS"], rs["STATUS"]);
+        LBLFCDTHR_CTRLEPF->setText(c->ETAPA);
+        codigoComTexto(LBLcCSF, LBLCONTA_SERFOR, c->cCSF, c->CONTA_SERFOR);
+        codigoComTexto(LBLSPS_TERZ, LBLSTATUS_TERZ, c->SPS, c->STATUS);
     });
 }
 
@@ -240,11 +217,11 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_CTRLQ()
         trap("K-0023-00858", "CARREGAR_GRIDCTRLQ", [this, &nr] {
             if (consulta::CARREGAR_GRIDCTRLQ(*GRIDCTRLQ, *nr) == 0) ABA_GERAL[4] = QStringLiteral("NAO");
         });
-        if (texto::numeroInicial(LBLSPS->text()) < Decimal(400)) return;
-        const Recordset rs = consulta::CARREGAR_OS_CTRLQ(*nr);
-        if (rs.eof()) return;
+        if (texto::numeroInicial(LBLSPS->text()) < Decimal(SPS_AGUARDA_CTRLQ)) return;
+        const std::optional<QString> auditoria = consulta::LER_ETAPA_CTRLQ(*nr);
+        if (!auditoria) return;
         ABA_GERAL[4] = QStringLiteral("S");
-        LBLFCDTHR_AUDITORIA->setText(etapa(rs["NOME"], rs["DT_CQA"], rs["HR_CQA"]));
+        LBLFCDTHR_AUDITORIA->setText(*auditoria);
     });
 }
 
@@ -254,10 +231,10 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_EMBALAGEM()
         if (ABA_GERAL[4] == QLatin1String("NAO")) return;
         const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
-        const Recordset rs = consulta::CARREGAR_OS_EMBALAGEM(*nr);
-        if (rs.eof()) return;
+        const std::optional<QString> embalagem = consulta::LER_ETAPA_EMBALAGEM(*nr);
+        if (!embalagem) return;
         ABA_GERAL[6] = QStringLiteral("S");
-        LBLFCDTHR_EMBALAGEM->setText(etapa(rs["NOME"], rs["DT_EMB"], rs["HR_EMB"]));
+        LBLFCDTHR_EMBALAGEM->setText(*embalagem);
     });
 }
 
@@ -268,34 +245,29 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_SAIDA()
         ABA_SAIDA.fill(QStringLiteral("N"));
         const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
-        const Recordset rs = consulta::CARREGAR_OS_SAIDA(*nr);
-        if (!rs.eof()) {
+        if (const std::optional<consulta::OsSaida> saida = consulta::LER_OS_SAIDA(*nr)) {
             ABA_GERAL[7] = QStringLiteral("S");
-            LBLNR_FISCAL->setText(rs["NR_FISCAL"].ehNulo() ? QStringLiteral("0") : rs["NR_FISCAL"].texto());
-            encher(LBLNR_PROTOCOLO, rs["RMX"]);
-            const std::pair<QLabel*, const char*> etapas[] = {
-                {LBLFCDTHR_RMXEMISSAO, "RMX"},   {LBLFCDTHR_RMXEMBALAGEM, "RPP"},   {LBLFCDTHR_RMXEMBALAEXP, "EPP"},
-                {LBLFCDTHR_RMXEXPEDICAO, "LDP"}, {LBLFCDTHR_SEPARANOTA, "SPRNF"},   {LBLFCDTHR_NOTAFISCALSAIDA, "ENF"},
-                {LBLFCDTHR_REGISTRONF, "RNF"},   {LBLFCDTHR_LIBERANF, "LNF"},       {LBLFCDTHR_CTRLS, "CTRLS"},
-                {LBLFCDTHR_ERM, "ERM"},
+            LBLNR_FISCAL->setText(saida->NR_FISCAL.value_or(QStringLiteral("0")));
+            encher(LBLNR_PROTOCOLO, saida->RMX);
+            const std::pair<QLabel*, const QString*> etapas[] = {
+                {LBLFCDTHR_RMXEMISSAO, &saida->ETAPA_RMX},     {LBLFCDTHR_RMXEMBALAGEM, &saida->ETAPA_RPP},
+                {LBLFCDTHR_RMXEMBALAEXP, &saida->ETAPA_EPP},   {LBLFCDTHR_RMXEXPEDICAO, &saida->ETAPA_LDP},
+                {LBLFCDTHR_SEPARANOTA, &saida->ETAPA_SPRNF},   {LBLFCDTHR_NOTAFISCALSAIDA, &saida->ETAPA_ENF},
+                {LBLFCDTHR_REGISTRONF, &saida->ETAPA_RNF},     {LBLFCDTHR_LIBERANF, &saida->ETAPA_LNF},
+                {LBLFCDTHR_CTRLS, &saida->ETAPA_CTRLS},        {LBLFCDTHR_ERM, &saida->ETAPA_ERM},
             };
-            for (const auto& [r, s] : etapas) {
-                const QString p = QString::fromLatin1(s);
-                r->setText(etapa(rs[QStringLiteral("USUARIO_") + p], rs[QStringLiteral("DT_") + p],
-                                 rs[QStringLiteral("HR_") + p]));
-            }
-            if (!rs["NR_DF"].ehNulo()) {
-                LBLNOTAFISCAL->setText(rs["NR_DF"].texto() + QStringLiteral(" - ") + textoData(rs["DT_DF"]));
+            for (const auto& [r, e] : etapas) r->setText(*e);
+            if (saida->NOTA_FISCAL) {
+                LBLNOTAFISCAL->setText(*saida->NOTA_FISCAL);
                 ABA_SAIDA[1] = QStringLiteral("S");
             }
-            encher(LBLNR_CTRLS, rs["NR_CTRLS"]);
-            encher(LBLTIPO_CTRLS, rs["TIPO_CTRLS"]);
-            encher(LBLERM, rs["NR_ERM"]);
-            LBLDTSAIDA->setText(rs["DT_FIN"].ehNulo() ? QString()
-                                                      : textoData(rs["DT_FIN"]) + QStringLiteral(" - ") + hora(rs["HR_FIN"]));
+            encher(LBLNR_CTRLS, saida->NR_CTRLS);
+            encher(LBLTIPO_CTRLS, saida->TIPO_CTRLS);
+            encher(LBLERM, saida->NR_ERM);
+            LBLDTSAIDA->setText(saida->SAIDA);
             const Decimal sps = texto::numeroInicial(LBLSPS->text());
-            if (sps > Decimal(571)) ABA_SAIDA[2] = QStringLiteral("S");
-            if (sps > Decimal(590)) ABA_SAIDA[3] = QStringLiteral("S");
+            if (sps > Decimal(SPS_ANTES_NF_REGISTRADA)) ABA_SAIDA[2] = QStringLiteral("S");
+            if (sps > Decimal(SPS_ANTES_EXPEDICAO)) ABA_SAIDA[3] = QStringLiteral("S");
         }
         trap("K-0023-00862", "CARREGAR_GRIDOSDISPONIVEL", [this, &nr] {
             if (consulta::CARREGAR_GRIDOSDISPONIVEL(*GRIDOSDISPONIVEL, *nr) > 0)
@@ -310,14 +282,13 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_DETALHE()
         ABA_DETALHE = QStringLiteral("N");
         const auto nr = plataforma::regras::inteiro(LBLOS->text());
         if (!nr) return;
-        const Recordset rs = consulta::CARREGAR_OS_DETALHE(*nr);
-        if (!rs.eof()) {
+        if (const std::optional<consulta::OsDetalhe> d = consulta::LER_OS_DETALHE(*nr)) {
             ABA_DETALHE = QStringLiteral("S");
-            codigoComTexto(LBLNR_OCC, LBLOCC, rs["NR_OCC"], rs["OCC"]);
-            encher(LBLITEM_OCC, rs["ITEM"]);
-            encher(LBLSPGIBM, rs["SPGIBM"]);
-            encher(LBLPS_IBM, rs["PS_IBM"]);
-            encher(LBLNR_LASTRO, rs["LSTR"]);
+            codigoComTexto(LBLNR_OCC, LBLOCC, d->NR_OCC, d->OCC);
+            encher(LBLITEM_OCC, d->ITEM);
+            encher(LBLSPGIBM, d->SPGIBM);
+            encher(LBLPS_IBM, d->PS_IBM);
+            encher(LBLNR_LASTRO, d->LSTR);
         }
         trap("K-0023-04085", "GERAR_IBM52S", [this, &nr] { LBLIBM52S->setText(consulta::GERAR_IBM52S(*nr)); });
         trap("K-0023-00864", "CARREGAR_GRIDRME_OS", [this, &nr] {

@@ -5,6 +5,7 @@
 
 #include "busca_os.h"
 #include "carga_controles.h"
+#include "codigos.h"
 #include "mesa_supervisor.h"
 
 #include "platform/globais.h"
@@ -22,11 +23,6 @@ using namespace plataforma::ui;
 namespace service {
 
 namespace {
-
-long long numeroDe(const QLabel* r)
-{
-    return plataforma::regras::inteiro(r->text()).value_or(0);
-}
 
 const QString TITULO_MERIDANO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 
@@ -47,7 +43,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             const auto pse = plataforma::regras::inteiro(fila()).value_or(0);
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRAOS->text(), numero)));
             if (G_VER == QLatin1String("VER")) return;
-            if (const auto sps = STATUS_POSICAO_OS(numeroDe(LBLOS))) LBLSPS->setText(*sps);
+            if (const auto sps = STATUS_POSICAO_OS(carga::numeroOuZero(LBLOS))) LBLSPS->setText(*sps);
             return;
         }
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
@@ -67,7 +63,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             }
             return;
         }
-        if (const auto status = MESTRE_FORA_DE_SITUACAO(numeroDe(LBLOS))) {
+        if (const auto status = MESTRE_FORA_DE_SITUACAO(carga::numeroOuZero(LBLOS))) {
             mensagem(QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS "
                                     ",POR FAVOR ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ") +
                          *status,
@@ -108,95 +104,91 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 {
     trap("K-0087-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const db::Recordset rs = CARREGAR_OS_MESA(numeroDe(LBLOS));
-        if (rs.eof()) {
+        const std::optional<OsMesa> lido = LER_OS_MESA(carga::numeroOuZero(LBLOS));
+        if (!lido) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
-        carga::encher(rs, {
-                              {"NR_OS", LBLOS},
-                              {"RMR", LBLRMR},
-                              {"NR_NFE", LBLNR_NFE},
-                              {"DT_NFE", LBLDT_NFE},
-                              {"CODPROD", LBLCODPROD},
-                              {"CODIGO", LBLCODIGO},
-                              {"NOME_PRODUTO", LBLNOMEPRODUTO},
-                              {"PARTN", LBLPARTN},
-                              {"EQP", LBLTIPOEQUIPA},
-                              {"PN_CLIENTE", LBLPN_CLIENTE},
-                              {"CTRL_INTERNO", LBLCTRLINTERNO},
-                              {"SERIE_PECA", LBLSERIE},
-                              {"SERIAL_CLIENTE", LBLSERIAL_CLIENTE},
-                              {"DM", LBLDM},
-                              {"SIT_ITEM", LBLSITITEM},
-                              {"IDtRS", LBLIDtRS},
-                              {"CRS", LBLCRS},
-                              {"CMZ", LBLCMZ},
-                              {"RAZAO_SOCIAL", LBLCLIENTE},
-                              {"IBM", LBLIBM, "N"},
-                              {"DT_EM", LBLDATAENTRADA},
-                              {"HR_EM", LBLHORAENTRADA},
-                              {"USUARIO_OS", LBLFUNCIONARIO_RCBTO},
-                              {"NRFE", LBLNRFENTRADA},
-                              {"OBS_DEFAPRESENTADO", LBLDEFEITO_ENCONTRADO},
-                              {"OBS_CONCLUIR", LBLOBS_CONCLUIR},
-                              {"NDF", LBLNDF},
-                              {"OSVDA", LBLNRPEDIDO, "0"},
-                              {"ZUZIV", LBLCOBRA, "N"},
-                              {"PN_DIVERGE", LBLPNCORRETO},
-                              {"NOME_TECNICO_LAUDO", LBLTECNICO},
-                              {"OBSERVACAO", TXTLAUDO},
+        const OsMesa& os = *lido;
+        carga::encher(os, {
+                              {&OsMesa::NR_OS, LBLOS},
+                              {&OsMesa::RMR, LBLRMR},
+                              {&OsMesa::NR_NFE, LBLNR_NFE},
+                              {&OsMesa::DT_NFE, LBLDT_NFE},
+                              {&OsMesa::CODPROD, LBLCODPROD},
+                              {&OsMesa::CODIGO, LBLCODIGO},
+                              {&OsMesa::NOME_PRODUTO, LBLNOMEPRODUTO},
+                              {&OsMesa::PARTN, LBLPARTN},
+                              {&OsMesa::EQP, LBLTIPOEQUIPA},
+                              {&OsMesa::PN_CLIENTE, LBLPN_CLIENTE},
+                              {&OsMesa::CTRL_INTERNO, LBLCTRLINTERNO},
+                              {&OsMesa::SERIE_PECA, LBLSERIE},
+                              {&OsMesa::SERIAL_CLIENTE, LBLSERIAL_CLIENTE},
+                              {&OsMesa::DM, LBLDM},
+                              {&OsMesa::SIT_ITEM, LBLSITITEM},
+                              {&OsMesa::IDtRS, LBLIDtRS},
+                              {&OsMesa::CRS, LBLCRS},
+                              {&OsMesa::CMZ, LBLCMZ},
+                              {&OsMesa::RAZAO_SOCIAL, LBLCLIENTE},
+                              {&OsMesa::IBM, LBLIBM, "N"},
+                              {&OsMesa::DT_EM, LBLDATAENTRADA},
+                              {&OsMesa::HR_EM, LBLHORAENTRADA},
+                              {&OsMesa::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
+                              {&OsMesa::NRFE, LBLNRFENTRADA},
+                              {&OsMesa::OBS_DEFAPRESENTADO, LBLDEFEITO_ENCONTRADO},
+                              {&OsMesa::OBS_CONCLUIR, LBLOBS_CONCLUIR},
+                              {&OsMesa::NDF, LBLNDF},
+                              {&OsMesa::OSVDA, LBLNRPEDIDO, "0"},
+                              {&OsMesa::ZUZIV, LBLCOBRA, "N"},
+                              {&OsMesa::PN_DIVERGE, LBLPNCORRETO},
+                              {&OsMesa::NOME_TECNICO_LAUDO, LBLTECNICO},
+                              {&OsMesa::OBSERVACAO, TXTLAUDO},
                           });
         LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
         // no code, guidance or return status of the previous order's decision stays
         for (Rotulo* r : {LBLCODSTEC, LBLPROCESSOSTEC, LBLMSG}) r->clear();
         CMBSITITEMSEL->setTextValue(QString());
-        if (rs["CODPROD"].ehNulo()) {
+        if (!os.CODPROD) {
             LBLCODIGO->clear();
             LBLNOMEPRODUTO->clear();
         }
-        carga::encherCodigoETexto(rs, "cSetor", LBLcSetor, "NOME_SETOR", LBLSETOR);
-        carga::encherCodigoETexto(rs, "CCSP", LBLCCSP, "NOME_CCSP", LBLNOMECCSP);
-        if (rs["CCSP"].ehNulo()) {
+        carga::encherCodigoETexto(os.cSetor, LBLcSetor, os.NOME_SETOR, LBLSETOR);
+        carga::encherCodigoETexto(os.CCSP, LBLCCSP, os.NOME_CCSP, LBLNOMECCSP);
+        if (!os.CCSP) {
             LBLCS->clear();
             LBLCONTASERVICO->clear();
         } else {
-            carga::encher(rs, {{"CS", LBLCS}, {"NOME_SERVICO", LBLCONTASERVICO}});
+            carga::encher(LBLCS, os.CS);
+            carga::encher(LBLCONTASERVICO, os.NOME_SERVICO);
         }
-        carga::encherCodigoETexto(rs, "CF_TEC", LBLCODTEC, "NOME_TECNICO", LBLNOMETECNICO);
-        carga::encherCodigoETexto(rs, "S_PROD", LBLSPROD, "SITPROD", LBLSTATUS_PRODUTO);
-        carga::encherCodigoETexto(rs, "SIT_OS", LBLSITOS, "SITOS", LBLSTATUSOS);
-        carga::encherCodigoETexto(rs, "SPS", LBLSPS, "STATUS_MERIDANO", LBLSTATUS_MERIDANO);
-        const QString tda = rs["TDA"].texto();
-        LBLTDA->setText(tda == QLatin1String("S")   ? QStringLiteral("FIXO")
-                        : tda == QLatin1String("I") ? QStringLiteral("INTERMITENTE")
-                                                    : QString());
-        LBLSTS->setText(rs["STS"].ehNulo() ? QStringLiteral("0") : rs["STS"].texto());
-        if (rs["STS"].ehNulo()) LBLNOME_STS->clear();
-        else carga::encher(LBLNOME_STS, rs["NOME_STS"]);
-        carga::encherCodigoETexto(rs, "CTR", LBLCTR, "NOME_CTR", LBLSOLUCAO);
+        carga::encherCodigoETexto(os.CF_TEC, LBLCODTEC, os.NOME_TECNICO, LBLNOMETECNICO);
+        carga::encherCodigoETexto(os.S_PROD, LBLSPROD, os.SITPROD, LBLSTATUS_PRODUTO);
+        carga::encherCodigoETexto(os.SIT_OS, LBLSITOS, os.SITOS, LBLSTATUSOS);
+        carga::encherCodigoETexto(os.SPS, LBLSPS, os.STATUS_MERIDANO, LBLSTATUS_MERIDANO);
+        LBLTDA->setText(os.TDA);
+        LBLSTS->setText(os.STS.value_or(QStringLiteral("0")));
+        if (!os.STS) LBLNOME_STS->clear();
+        else carga::encher(LBLNOME_STS, os.NOME_STS);
+        carga::encherCodigoETexto(os.CTR, LBLCTR, os.NOME_CTR, LBLSOLUCAO);
         LBLOSSC->setText(LBLOS->text());
-        CMBSEMCONSERTO->setTextValue(rs["DETALHE"].texto());
-        LBLDATALAUDO->setText(rs["DT_TEC"].ehNulo() ? QString()
-                                                    : rs["DT_TEC"].texto() + QLatin1Char('-') + rs["HR_TEC"].texto());
+        CMBSEMCONSERTO->setTextValue(os.DETALHE);
+        LBLDATALAUDO->setText(os.DATA_LAUDO);
         // the report's marks, shown only
         Marcador* marcas[4] = {CHK1, CHK2, CHK3, CHK4};
-        for (int i = 0; i < 4; ++i)
-            marcas[i]->setValue(rs[QStringLiteral("CHK%1").arg(i + 1)].texto() == QLatin1String("S"));
+        for (int i = 0; i < 4; ++i) marcas[i]->setValue(os.CHK[i]);
 
-        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, numeroDe(LBLOS));
-        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, numeroDe(LBLOS));
+        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, carga::numeroOuZero(LBLOS));
+        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, carga::numeroOuZero(LBLOS));
 
         const bool divergente = carga::marcarSituacaoItem(LBLSITITEM, corSituacaoItem_);
         LBLMOSTRARPNCORRETO->setVisible(divergente);
         LBLPNCORRETO->setVisible(divergente);
 
         // the days since the entry; an ended order (999) without an entry date counts from today
-        const QDate hoje = plataforma::regras::hoje();
-        const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
+        const auto dias = os.DIAS_DESDE_ENTRADA;
         LBLDIAS->setText(dias ? QString::number(*dias)
-                              : LBLSPS->text() == QLatin1String("999") ? QStringLiteral("0") : QString());
+                              : LBLSPS->text() == QLatin1String(SPS_ENCERRADO) ? QStringLiteral("0") : QString());
         G_DIAS_DECORRIDOS = dias.value_or(0);
 
         MOSTRAR_DADOS_CTRLEPF();
@@ -206,7 +198,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("K-0087-00044", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(numeroDe(LBLOS))) controleComo<Rotulo>(nome)->setText(texto);
+        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(carga::numeroOuZero(LBLOS))) controleComo<Rotulo>(nome)->setText(texto);
     });
 }
 
@@ -230,32 +222,20 @@ void KORVANTE_FRMSTECNICO::CARREGAR_GRIDDADOS()
         f.cSetor = LBLcSetor->text();
         f.cDepto = LBLcDepto->text();
         f.ORDENAR = CMBORDENAR->Text();
-        db::Recordset rs = CARREGAR_FILA_MESA(f);
-        if (rs.eof()) {
+        const std::vector<LinhaFilaMesa> fila = LER_FILA_MESA(f);
+        if (fila.empty()) {
             mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             LBLITENSELECIONADOS->setVisible(false);
             TABGERAL->setTabVisible(ABA_RESULTADO, false);
             return;
         }
-        const QDate hoje = plataforma::regras::hoje();
         GRIDDADOS->setRows(1);
-        for (; !rs.eof(); rs.moveNext()) {
+        for (const LinhaFilaMesa& celulas : fila) {
             const int linha = GRIDDADOS->Rows();
             GRIDDADOS->setRows(linha + 1);
             ++G_QTDE_LINHAS;
-            const long long tipo = rs["IDtRS"].ehNulo() ? 0 : rs["IDtRS"].inteiro();
-            const QString nfe = rs["NR_NFE"].ehNulo() ? QString()
-                                                      : QStringLiteral("%1").arg(rs["NR_NFE"].inteiro(), 9, 10, QLatin1Char('0'));
-            const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
-            const QString celulas[17] = {
-                QString::number(G_QTDE_LINHAS), rs["NR_OS"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(),
-                rs["PN_CLIENTE"].texto(),
-                tipo == 1 ? QStringLiteral("CLIENTE") : tipo == 10 ? QStringLiteral("EMPRESA") : QString(),
-                rs["RAZAO_SOCIAL"].texto(), rs["CCSP"].texto(), rs["SERIE_PECA"].texto(), rs["CTRL_INTERNO"].texto(),
-                rs["SERIAL_CLIENTE"].texto(), rs["SIT_ITEM"].texto(), rs["RMR"].texto(), nfe, rs["DT_NFE"].texto(),
-                dias ? QString::number(*dias) : QString(), rs["STATUS"].texto(),
-            };
-            for (int c = 0; c < 17; ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
+            GRIDDADOS->setTextMatrix(linha, 0, QString::number(G_QTDE_LINHAS));
+            for (size_t c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, static_cast<int>(c) + 1, celulas[c]);
         }
         GRIDDADOS->setRow(1);
         GRIDDADOS->setEnabled(true);

@@ -5,9 +5,12 @@
 
 #include "KORVANTE_FRMSTECNICO.h"
 
+#include "codigos.h"
+
 #include "mesa_protocolo.h"
 #include "mesa_registros.h"
 #include "mesa_supervisor.h"
+#include "registros_comum.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -23,17 +26,6 @@ using namespace plataforma;
 using namespace plataforma::ui;
 
 namespace service {
-
-namespace {
-
-bool textoEm(const QString& t, std::initializer_list<const char*> lista)
-{
-    for (const char* x : lista)
-        if (t == QString::fromUtf8(x)) return true;
-    return false;
-}
-
-}  // namespace
 
 DecisaoMesa KORVANTE_FRMSTECNICO::decisaoDaTela() const
 {
@@ -88,7 +80,7 @@ void KORVANTE_FRMSTECNICO::gravar()
     const QString pse = fila();
     const QString processo = LBLPROCESSOSTEC->text();
     const bool conclui = estadoEh("CONCLUIR");
-    const bool terceiriza = conclui && !textoEm(pse, {"2070", "2074", "2069"}) && processo == QStringLiteral("08-TERCERIZAR SERVIÇO");
+    const bool terceiriza = conclui && !FILA_PROPRIA(pse) && processo == QStringLiteral("08-TERCERIZAR SERVIÇO");
     if (terceiriza) {
         // the external repair's kind: an outsourcing, or an RMA to the supplier for accounts 18 and 2
         const long long conta = plataforma::regras::inteiro(LBLCCSP->text()).value_or(0);
@@ -116,8 +108,8 @@ void KORVANTE_FRMSTECNICO::gravar()
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
         if (conclui) {
-            const bool nega = textoEm(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
-            if (pse == QLatin1String("2070")) {
+            const bool nega = registros::textoEm(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
+            if (pse == QLatin1String(PSE_STEC_GARANTIA)) {
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
                 if (nega) {
@@ -125,7 +117,7 @@ void KORVANTE_FRMSTECNICO::gravar()
                     passo("K-0087-04104", "GRAVAR_OS_ARQUIVO_RESTRICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO(d); });
                     passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
                 }
-            } else if (pse == QLatin1String("2074")) {
+            } else if (pse == QLatin1String(PSE_STEC_RMA)) {
                 passo("K-0087-40147", "GRAVAR_DEREC_RMR_RELDADOS", [&] { GRAVAR_DEREC_RMR_RELDADOS(d); });
                 if (LBLCODSTEC->text() == QLatin1String("23")) {
                     LBLIDtCTRLEPF->setText(QStringLiteral("3"));
@@ -135,9 +127,9 @@ void KORVANTE_FRMSTECNICO::gravar()
                     passo("K-0087-04117", "GRAVAR_OS_CTRLEPF", [&] { LBLNR_CTRLEPF->setText(QString::number(GRAVAR_OS_CTRLEPF(d))); });
                     registroCriado = true;
                 }
-            } else if (pse == QLatin1String("2069")) {
+            } else if (pse == QLatin1String(PSE_STEC_SUPORTE)) {
                 passo("K-0087-40156", "ATUALIZAR_OS_STEC_SUPORTE_TECNICO", [&] { ATUALIZAR_OS_STEC_SUPORTE_TECNICO(d); });
-            } else if (textoEm(processo, {"11-DEVOLVER SEM REPARO", "10-DEVOLVER S/C REPARO", "02-DEVOLVER S/CONSERTO"})) {
+            } else if (registros::textoEm(processo, {"11-DEVOLVER SEM REPARO", "10-DEVOLVER S/C REPARO", "02-DEVOLVER S/CONSERTO"})) {
                 passo("K-0087-04104", "GRAVAR_OS_ARQUIVO_RESTRICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO(d); });
                 passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });
@@ -160,7 +152,7 @@ void KORVANTE_FRMSTECNICO::gravar()
         return;
     }
     // the protocol of the new record, once it is saved
-    if (pse == QLatin1String("2072") && registroCriado && CHKPRINTER_PRTTERZ->Value()) DOCIMPR_PROTOCOLO_CTRLEPF_();
+    if (pse == QLatin1String(PSE_STEC_TERCERIZAR) && registroCriado && CHKPRINTER_PRTTERZ->Value()) DOCIMPR_PROTOCOLO_CTRLEPF_();
     LBLPSE->setText(QString::number(pseSeguinte));
     voltarAoInicio();
 }
@@ -194,7 +186,7 @@ void KORVANTE_FRMSTECNICO::DOCIMPR_PROTOCOLO_CTRLEPF_()
 void KORVANTE_FRMSTECNICO::BtTerceriz_Click()
 {
     trap("K-0087-01072", "BtTerceriz_Click", [this] {
-        LBLPSE->setText(QStringLiteral("2072"));
+        LBLPSE->setText(QString::fromLatin1(PSE_STEC_TERCERIZAR));
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CMBACAO->setTextValue(QStringLiteral("TERCERIZAR SERVIÇO"));
         LBLPROCESSOSTEC->setText(QStringLiteral("08-TERCERIZAR SERVIÇO"));

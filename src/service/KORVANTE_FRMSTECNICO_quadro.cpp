@@ -3,6 +3,9 @@
 
 #include "KORVANTE_FRMSTECNICO.h"
 
+#include "codigos.h"
+#include "registros_comum.h"
+
 #include "core/consultas.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -69,13 +72,6 @@ const std::vector<Grupo>& gruposDeConta()
         {{{}, {8}}, {{{{}, {201}}, {&K::BtTerceriz}}}},
     };
     return G;
-}
-
-bool naLista(const QString& v, std::initializer_list<const char*> lista)
-{
-    for (const char* x : lista)
-        if (v == QLatin1String(x)) return true;
-    return false;
 }
 
 bool ehNumero(const QString& v, long long n)
@@ -148,16 +144,16 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
         }
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
         const QString pse = fila();
-        if (pse == QLatin1String("2075")) {
+        if (pse == QLatin1String(PSE_STEC_CTRLEPF_SEM_CONSERTO)) {
             encher(CMBACAO, {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO",
                              "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
-        } else if (pse == QLatin1String("2069")) {
+        } else if (pse == QLatin1String(PSE_STEC_SUPORTE)) {
             services::CARREGAR_COMBO_TABELA(*CMBACAO, QStringLiteral("os_stec_suporte_tecnico_solucao"),
                                             QStringLiteral("SOLUCAO_TECNICA"));
-        } else if (pse == QLatin1String("2070")) {
+        } else if (pse == QLatin1String(PSE_STEC_GARANTIA)) {
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBACAO, QStringLiteral("OSZTR_STSTEC"), QStringLiteral("NOME_STEC"),
                                                    QStringLiteral("CCSP"), *LBLCCSP);
-        } else if (pse == QLatin1String("2079")) {
+        } else if (pse == QLatin1String(PSE_STEC_GARANTIA_FORNECEDOR)) {
             encher(CMBACAO, {"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
         } else {
             encher(CMBACAO, {LBLIBM->text() == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO"
@@ -208,11 +204,11 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
             else if (ehNumero(sps, 232)) BtConcluir->setVisible(true);
         }
         const QString pse = fila();
-        if (pse == QLatin1String("2072")) {
+        if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) {
             BtTerceriz->setVisible(true);
             return;
         }
-        if (naLista(pse, {"2071", "2073", "2074", "2075", "2079"})) {
+        if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA, PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR})) {
             BtConcluir->setVisible(true);
             return;
         }
@@ -277,7 +273,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             LBLAJUDA->setVisible(true);
             LBLAJUDA->setText(QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID OU INFORME OS DADOS NO TXT E TECLE ENTER"));
             mostrarAba(ABA_RESULTADO, {FRARESULTADO});
-            if (pse == QLatin1String("2072")) services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
+            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
             else CARREGAR_GRIDDADOS();
             mostrarAba(ABA_PESQUISAR, {FRAPESQUISA, FRAPRODUTO, FRARAZAOSOCIAL});
             OPTCTRLI->setValue(true);
@@ -287,7 +283,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             painel.OPTBUSCA_PNCLIENTE_Click();
             setTabIndex(TXTNUMERO, 0);
             // the list's load hides the result tab when nothing was found
-            if (pse == QLatin1String("2072")) TABGERAL->setTab(ABA_PESQUISAR);
+            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) TABGERAL->setTab(ABA_PESQUISAR);
             else if (TABGERAL->TabVisible(ABA_RESULTADO)) TABGERAL->setTab(ABA_RESULTADO);
             else TABGERAL->setTab(ABA_PESQUISAR);
         } else if (estadoEh("SEL")) {
@@ -295,16 +291,16 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             CMBACAO->setEnabled(false);
             CMBAVALIACAOTECNICA->setEnabled(false);
             mostrarAba(ABA_OS, {FRAORDEMSERVICO});
-            if (naLista(pse, {"2075", "2076", "2077", "2078"})) {
+            if (registros::textoEm(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO, PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
                 mostrarAba(ABA_CTRLEPF);
                 TABCTRLEPF->setVisible(true);
                 TABCTRLEPF->setTab(0);
             }
-            if (pse == QLatin1String("2072")) mostrarAba(ABA_SUPERVISOR, {FRASTEC_TERZ});
+            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) mostrarAba(ABA_SUPERVISOR, {FRASTEC_TERZ});
             if (LBLNR_CTRLEPF->text().isEmpty()) LBLNR_CTRLEPF->setText(QStringLiteral("0"));
             if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) ctrlepfCompleto();
             mostrarAba(ABA_TECNICO, {FRAFIM});
-            if (naLista(pse, {"2071", "2074"})) {
+            if (registros::textoEm(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
                 mostrarAba(ABA_LAUDO, {FRALAUDO});
                 FRALAUDO->setEnabled(false);
             }
@@ -324,7 +320,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             FRASTEC->setEnabled(true);
             CMBACAO->setEnabled(true);
             CMBAVALIACAOTECNICA->setEnabled(true);
-            if (pse == QLatin1String("2071")) mostrarAba(ABA_LAUDO, {FRALAUDO});
+            if (pse == QLatin1String(PSE_STEC_LIBERAR_LAUDO)) mostrarAba(ABA_LAUDO, {FRALAUDO});
             TABGERAL->setTab(ABA_OS);
         }
     });

@@ -3,6 +3,7 @@
 // buttons that open other screens.
 
 #include "KORVANTE_FRMTECNICO.h"
+#include "codigos.h"
 #include "KORVANTE_FRMTECNICO_comum.h"
 
 #include "bancada_status.h"
@@ -25,19 +26,16 @@ using namespace plataforma::ui;
 
 namespace service {
 
-using bancada::ATE;
-using bancada::numero;
-using bancada::OSE;
-using bancada::OSI;
+using namespace bancada;  // the kinds of order and the label read as a number
 
 namespace {
 
 
 constexpr long long COR_FACE_BOTAO = 0x8000000F;
 
-bool entre(const QString& texto, const char* de, const char* ate)
+bool entre(const QString& texto, FaixaSps faixa)
 {
-    return texto >= QLatin1String(de) && texto <= QLatin1String(ate);
+    return texto >= QLatin1String(faixa.de) && texto <= QLatin1String(faixa.ate);
 }
 
 }  // namespace
@@ -409,8 +407,8 @@ void KORVANTE_FRMTECNICO::INICIAR_TELA()
 void KORVANTE_FRMTECNICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0088-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLPSE->setText(QStringLiteral("175"));
-        identificarFormulario(88);
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
+        identificarFormulario(CFS_BANCADA);
     });
 }
 
@@ -450,7 +448,7 @@ void KORVANTE_FRMTECNICO::CARREGAR_COMBO()
             CMBACAO->AddItem(QStringLiteral("SUBSTITUIR POR OUTRA"));
         } else if (a == QLatin1String("FINALIZAR")) {
             CMBSITUACAO->setEnabled(true);
-            if (LBLSPS->text() == QLatin1String("219")) {
+            if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) {
                 CMBSITUACAO->Clear();
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_OK);
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_REPROVADO);
@@ -489,19 +487,19 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
         } else if (a == QLatin1String("REINICIAR")) {
             mostrar({BTPRODUCAO, BTDOCTEC, BTCTRLETECNICO, BTOS, BTSAIR});
         } else if (a == QLatin1String("SEL")) {
-            if (entre(sps, "201", "209")) {
+            if (entre(sps, SPS_FILA_TECNICO)) {
                 // a unit in the technician's queue opens straight into work: the start's word and
                 // process, drawn once for "INICIO"
-                LBLPSE->setText(QStringLiteral("250"));
+                LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_INICIO));
                 LBLPROCESSO->setText(QStringLiteral("INICIO"));
                 mostrar({BtSalvar, BTCANCELAR, BTSAIR});
                 return;
             }
             mostrar({BTCANCELAR});
-            if (entre(sps, "211", "219")) {
+            if (entre(sps, SPS_EM_REPARO)) {
                 mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
                 if (LBLPM->text() == QLatin1String("S")) mostrar({BTOIP});
-            } else if (entre(sps, "221", "229") || entre(sps, "231", "236")) {
+            } else if (entre(sps, SPS_PARADO) || entre(sps, SPS_PARADO_CTRLQ)) {
                 mostrar({BTINICIAR});
             }
             mostrar({BTSAIR});
@@ -509,7 +507,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
         } else if (a == QLatin1String("FINALIZAR")) {
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
-            if (LBLIBM->text() == QLatin1String("S") && sps != QLatin1String("235") &&
+            if (LBLIBM->text() == QLatin1String("S") && sps != QLatin1String(SPS_BANCADA_ULTIMO) &&
                 LBLCHK->text() == QLatin1String("S")) {
                 BTCHK->setText(QStringLiteral("CHECKLIST TÉCNICO"));
                 mostrar({BTCHK});
@@ -565,9 +563,9 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             FRAMOSTRA->setVisible(true);
             if (CMBOPSERVICO->Text() == OSE) {
                 const auto sps = numero(LBLSPS);
-                if (sps && (*sps == 211 || *sps == 221 || *sps == 234)) {
+                if (sps && (*sps == SPS_TEC_REPARANDO_OS || *sps == SPS_TECNICO_PAROU || *sps == SPS_SOLUCAO_SUPERVISOR)) {
                     FRAINFORMACAOTEC->setVisible(true);
-                } else if (sps && *sps == 232) {
+                } else if (sps && *sps == SPS_AGUARDA_PECA) {
                     GRIDPEDIDO->setVisible(true);
                     CARREGAR_GRIDOSVDA_PEDIDO();
                 }
@@ -617,7 +615,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMTECNICO::prepararFinalizacao()
 {
-    if (LBLSPS->text() == QLatin1String("219")) {
+    if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) {
         FRAINFORMACAOTEC->setVisible(true);
         LBLMSGTECNICO->setText(QStringLiteral("INFORME A POSIÇÃO TECNICA DOS TESTES REALIZADOS NOS PRODUTOS RETORNADOS "
                                               "DO PROCESSO DE CTRLEPF"));
@@ -702,7 +700,7 @@ void KORVANTE_FRMTECNICO::BtSair_Click()
 void KORVANTE_FRMTECNICO::BTINICIAR_Click()
 {
     trap("K-0088-00134", "BTINICIAR_Click", [this] {
-        LBLPSE->setText(QStringLiteral("250"));
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_INICIO));
         LBLPROCESSO->setText(QStringLiteral("INICIO"));
         INICIAR_TELA();
     });

@@ -2,6 +2,7 @@
 // search started by Enter or by a click on the work list, and the work list itself.
 
 #include "KORVANTE_FRMTECNICO.h"
+#include "codigos.h"
 
 #include "bancada_fluxo.h"
 #include "busca_os.h"
@@ -96,7 +97,7 @@ void KORVANTE_FRMTECNICO::pesquisar()
         AVISAR_NUMERO_AUSENTE(modoNumero());
         return;
     }
-    LBLPSE->setText(QStringLiteral("175"));
+    LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
     LBLPROCESSO->setText(QStringLiteral("SEL"));
     CONTADOR_OCIOSO = 0;
     CONSISTE();
@@ -110,7 +111,7 @@ void KORVANTE_FRMTECNICO::GRIDDADOS_Click()
         const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
         if (OPTOS->Value()) OPTOS_Click();
         else OPTOS->setValue(true);
-        LBLPSE->setText(QStringLiteral("175"));
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
         TXTNUMERO->setText(numero);
         pesquisar();
     });

@@ -4,6 +4,7 @@
 // take a choice only.
 
 #include "KORVANTE_FRMTECNICO.h"
+#include "codigos.h"
 #include "KORVANTE_FRMTECNICO_comum.h"
 
 #include "bancada_verificacoes.h"
@@ -19,10 +20,7 @@ using namespace plataforma::ui;
 
 namespace service {
 
-using bancada::ATE;
-using bancada::numero;
-using bancada::OSE;
-using bancada::OSI;
+using namespace bancada;  // the kinds of order and the label read as a number
 
 namespace {
 
@@ -67,7 +65,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
         TABGERAL->setTabVisible(ABA_LAUDO, false);
         CMBSOLUCAO->setEnabled(true);
         CMBSITPRODUTO->setEnabled(true);
-        if (LBLSPS->text() == QLatin1String("219")) {
+        if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) {
             LBLSTS->setText(QStringLiteral("0"));
             LBLSPR->setText(QStringLiteral("0"));
             FRAINFORMACAOTEC->setVisible(true);

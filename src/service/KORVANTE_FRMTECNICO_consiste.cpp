@@ -3,6 +3,7 @@
 // its message (its own or that of the shared check it calls) and leaves G_VER at "VER".
 
 #include "KORVANTE_FRMTECNICO.h"
+#include "codigos.h"
 
 #include "bancada_verificacoes.h"
 
@@ -72,7 +73,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                 }
             } else {
                 // a unit back from the tests of an external repair needs its test result only
-                if (LBLSPS->text() == QLatin1String("219")) return;
+                if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) return;
                 if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSOLUCAO, *LBLCTR, QStringLiteral("Solução Técnica do Técnico"))) {
                     CMBSOLUCAO->setTextValue(QString());
                     return falha();

@@ -6,6 +6,7 @@
 
 #include "bancada_dados.h"
 #include "carga_controles.h"
+#include "codigos.h"
 
 #include "core/log_sessao.h"
 #include "core/sessao.h"
@@ -15,7 +16,6 @@
 #include "services/estoque_os.h"
 #include "services/grades_os.h"
 #include "services/interno.h"
-#include "services/portoes.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -27,11 +27,11 @@ using carga::SeNulo;
 
 namespace {
 
-// The option whose value the column holds is chosen; any other value chooses nothing.
-void escolherOpcao(const Valor& v, std::initializer_list<std::pair<const char*, Opcao*>> opcoes)
+// The option whose value the member holds is chosen; any other value chooses nothing.
+void escolherOpcao(const std::optional<QString>& v, std::initializer_list<std::pair<const char*, Opcao*>> opcoes)
 {
     for (const auto& [valor, opcao] : opcoes)
-        if (!v.ehNulo() && v.texto() == QLatin1String(valor)) opcao->setValue(true);
+        if (v && *v == QLatin1String(valor)) opcao->setValue(true);
 }
 
 }  // namespace
@@ -64,101 +64,101 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         if (LBLOS->text().isEmpty()) return;
         LIMPAR_ORDEM_ANTERIOR();
         const long long nrOs = plataforma::regras::inteiro(LBLOS->text()).value_or(0);
-        const db::Recordset rs = CARREGAR_OS_BANCADA(nrOs);
-        if (rs.eof()) {
+        const std::optional<OsBancada> lido = LER_OS_BANCADA(nrOs);
+        if (!lido) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
             G_VER = QStringLiteral("VER");
             return;
         }
+        const OsBancada& os = *lido;
 
-        encher(LBLOS, rs["NR_OS"]);
-        encher(LBLRMR, rs["RMR"]);
-        encher(LBLCODPROD, rs["CODPROD"]);
-        encher(LBLCODIGO, rs["CODIGO"]);
-        encher(LBLNOMEPRODUTO, rs["NOME_PRODUTO"]);
-        encher(LBLPN_CLIENTE, rs["PN_CLIENTE"]);
-        encher(LBLPARTN, rs["PARTN"]);
-        encher(LBLTIPOEQUIPA, rs["EQP"]);
-        encher(LBLPM, rs["PM"], "NÃO");
-        if (!rs["cSetor"].ehNulo()) {
-            encher(LBLcSetor, rs["cSetor"]);
-            encher(LBLSETOR, rs["NOME_SETOR"]);
+        encher(LBLOS, os.NR_OS);
+        encher(LBLRMR, os.RMR);
+        encher(LBLCODPROD, os.CODPROD);
+        encher(LBLCODIGO, os.CODIGO);
+        encher(LBLNOMEPRODUTO, os.NOME_PRODUTO);
+        encher(LBLPN_CLIENTE, os.PN_CLIENTE);
+        encher(LBLPARTN, os.PARTN);
+        encher(LBLTIPOEQUIPA, os.EQP);
+        encher(LBLPM, os.PM, "NÃO");
+        if (os.cSetor) {
+            encher(LBLcSetor, os.cSetor);
+            encher(LBLSETOR, os.NOME_SETOR);
         }
-        encher(LBLCTRLINTERNO, rs["CTRL_INTERNO"]);
-        encher(LBLSERIE, rs["SERIE_PECA"]);
-        encher(LBLSERIAL_CLIENTE, rs["SERIAL_CLIENTE"]);
-        if (!rs["CCSP"].ehNulo()) {
-            encher(LBLCCSP, rs["CCSP"]);
-            encher(LBLNOMECCSP, rs["NOME_CCSP"]);
+        encher(LBLCTRLINTERNO, os.CTRL_INTERNO);
+        encher(LBLSERIE, os.SERIE_PECA);
+        encher(LBLSERIAL_CLIENTE, os.SERIAL_CLIENTE);
+        if (os.CCSP) {
+            encher(LBLCCSP, os.CCSP);
+            encher(LBLNOMECCSP, os.NOME_CCSP);
         }
-        if (rs["CS"].ehNulo()) {
+        if (!os.CS) {
             LBLCS->clear();
         } else {
-            encher(LBLCS, rs["CS"]);
-            encher(LBLCONTASERVICO, rs["NOME_SERVICO"]);
+            encher(LBLCS, os.CS);
+            encher(LBLCONTASERVICO, os.NOME_SERVICO);
         }
-        encher(LBLDM, rs["DM"]);
-        encher(LBLSITITEM, rs["SIT_ITEM"]);
-        if (!rs["CCSP"].ehNulo() && rs["CCSP"].inteiro() == 45) {
+        encher(LBLDM, os.DM);
+        encher(LBLSITITEM, os.SIT_ITEM);
+        if (os.CCSP == CCSP_ESTOQUE) {
             // a stock product has no customer: the party labels stay as the reset left them
             LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
         } else {
             LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
-            encher(LBLCLIENTE, rs["RAZAO_SOCIAL"]);
-            encher(LBLIDtRS, rs["IDtRS"], "0");
-            encher(LBLCRS, rs["CRS"], "0");
-            encher(LBLCMZ, rs["CMZ"]);
+            encher(LBLCLIENTE, os.RAZAO_SOCIAL);
+            encher(LBLIDtRS, os.IDtRS, "0");
+            encher(LBLCRS, os.CRS, "0");
+            encher(LBLCMZ, os.CMZ);
         }
-        encher(LBLNR_NFE, rs["NR_NFE"]);
-        encher(LBLDT_NFE, rs["DT_NFE"]);
-        encher(LBLIDtOpFiscal, rs["IDtOpFiscal"], "0");
-        encher(LBLDATAENTRADA, rs["DT_EM"]);
-        encher(LBLHORAENTRADA, rs["HR_EM"]);
-        encher(LBLFUNCIONARIO_RCBTO, rs["FUNCIONARIO_RCBTO"]);
-        encher(LBLNRFENTRADA, rs["NRFE"]);
+        encher(LBLNR_NFE, os.NR_NFE);
+        encher(LBLDT_NFE, os.DT_NFE);
+        encher(LBLIDtOpFiscal, os.IDtOpFiscal, "0");
+        encher(LBLDATAENTRADA, os.DT_EM);
+        encher(LBLHORAENTRADA, os.HR_EM);
+        encher(LBLFUNCIONARIO_RCBTO, os.FUNCIONARIO_RCBTO);
+        encher(LBLNRFENTRADA, os.NRFE);
         // a position without a technician is the logged-in user's, as on the start page
-        encher(LBLCODTEC, rs["CF_TEC"], SeNulo::Mantem);
-        carga::encherCodigoETexto(rs, "S_PROD", LBLSPROD, "STATUS_PRODUTO", LBLSTATUS_PRODUTO);
-        carga::encherCodigoETexto(rs, "SIT_OS", LBLSITOS, "STATUS_OS", LBLSTATUSOS);
-        carga::encherCodigoETexto(rs, "SPS", LBLSPS, "STATUS_MERIDANO", LBLSTATUSMERIDANO);
+        encher(LBLCODTEC, os.CF_TEC, SeNulo::Mantem);
+        carga::encherCodigoETexto(os.S_PROD, LBLSPROD, os.STATUS_PRODUTO, LBLSTATUS_PRODUTO);
+        carga::encherCodigoETexto(os.SIT_OS, LBLSITOS, os.STATUS_OS, LBLSTATUSOS);
+        carga::encherCodigoETexto(os.SPS, LBLSPS, os.STATUS_MERIDANO, LBLSTATUSMERIDANO);
         // a step left "unchanged" by the status rule keeps this order's own status
         LBLSPS_NEW->setText(LBLSPS->text());
-        encher(TXTDEFEITOENCONTRADO, rs["OBS_DEFAPRESENTADO"]);
-        encher(TXTOBS_CONCLUIR, rs["OBS_CONCLUIR"]);
-        encher(LBLSTS, rs["STS"]);
-        CMBSITUACAO->setTextValue(rs["STS"].ehNulo() || rs["NOME_STS"].ehNulo() ? QString() : rs["NOME_STS"].texto());
-        if (!rs["CTR"].ehNulo()) {
-            encher(LBLCTR, rs["CTR"]);
-            CMBSOLUCAO->setTextValue(rs["NOME_CTR"].ehNulo() ? QString() : rs["NOME_CTR"].texto());
+        encher(TXTDEFEITOENCONTRADO, os.OBS_DEFAPRESENTADO);
+        encher(TXTOBS_CONCLUIR, os.OBS_CONCLUIR);
+        encher(LBLSTS, os.STS);
+        CMBSITUACAO->setTextValue(!os.STS || !os.NOME_STS ? QString() : *os.NOME_STS);
+        if (os.CTR) {
+            encher(LBLCTR, os.CTR);
+            CMBSOLUCAO->setTextValue(!os.NOME_CTR ? QString() : *os.NOME_CTR);
         }
-        encher(LBLNDF, rs["NDF"]);
-        encher(LBLCTRLEPF, rs["CTRLEPF"]);
-        encher(LBLNR_CTRLEPF, rs["NR_CTRLEPF"], "0");
-        encher(LBLDATAIREPTEC, rs["DT_ITEC"]);
-        encher(LBLHORAIREP, rs["HR_ITEC"]);
-        encher(LBLIBM, rs["IBM"], "N");
-        encher(LBLCOBRA, rs["ZUZIV"], "N");
+        encher(LBLNDF, os.NDF);
+        encher(LBLCTRLEPF, os.CTRLEPF);
+        encher(LBLNR_CTRLEPF, os.NR_CTRLEPF, "0");
+        encher(LBLDATAIREPTEC, os.DT_ITEC);
+        encher(LBLHORAIREP, os.HR_ITEC);
+        encher(LBLIBM, os.IBM, "N");
+        encher(LBLCOBRA, os.ZUZIV, "N");
         LBLCOBRAPARTNUMBER->setText(LBLPN_CLIENTE->text());
         LBLCOBRASERVICOEXECUTADO->setText(TXTOBS_CONCLUIR->text());
-        escolherOpcao(rs["TPPROD"],
+        escolherOpcao(os.TPPROD,
                       {{"ATM", OPTTPPROD_ATM}, {"IMPRESSORA", OPTTPPROD_IMPRESSORA}, {"MICRO", OPTTPPROD_MICRO}});
-        encher(TXTNR_CHDO, rs["NR_CHDO"]);
-        encher(TXTSERIE_EQPTO, rs["SERIE_EQPTO"]);
-        encher(TXTTEC_MATR, rs["TEC_MATR"]);
-        if (!rs["DATA_FICHA"].ehNulo()) MSKCOBRADATA->setTextValue(rs["DATA_FICHA"].texto());
-        escolherOpcao(rs["USO_REP"], {{"REPARADO", OPTCOBRAREPARADO},
-                                      {"SEMREPARO", OPTCOBRASREPARO},
-                                      {"SEMDEFEITO", OPTCOBRASDEFEITO},
-                                      {"CONDICIONAL", OPTCOBRACONDICIONAL},
-                                      {"OUTROS", OPTCOBRAOUTROS}});
-        encher(LBLPNCORRETO, rs["PN_DIVERGE"]);
+        encher(TXTNR_CHDO, os.NR_CHDO);
+        encher(TXTSERIE_EQPTO, os.SERIE_EQPTO);
+        encher(TXTTEC_MATR, os.TEC_MATR);
+        if (os.DATA_FICHA) MSKCOBRADATA->setTextValue(*os.DATA_FICHA);
+        escolherOpcao(os.USO_REP, {{"REPARADO", OPTCOBRAREPARADO},
+                                   {"SEMREPARO", OPTCOBRASREPARO},
+                                   {"SEMDEFEITO", OPTCOBRASDEFEITO},
+                                   {"CONDICIONAL", OPTCOBRACONDICIONAL},
+                                   {"OUTROS", OPTCOBRAOUTROS}});
+        encher(LBLPNCORRETO, os.PN_DIVERGE);
 
         // the master order of an internal production order
-        if (LBLCCSP->text() == QLatin1String("10")) {
-            const db::Recordset mestre = BUSCAR_OS_MESTRE(nrOs);
-            if (!mestre.eof()) {
-                encher(LBLOSMASTER, mestre["NR_OS"], "0");
-                encher(LBLSPS_MASTER, mestre["SPS"]);
+        if (os.CCSP == CCSP_PRODUCAO_INTERNA) {
+            if (const std::optional<OsMestre> mestre = LER_OS_MESTRE(nrOs)) {
+                encher(LBLOSMASTER, mestre->NR_OS, "0");
+                encher(LBLSPS_MASTER, mestre->SPS);
             }
         } else {
             LBLOSMASTER->setText(QStringLiteral("0"));
@@ -173,7 +173,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
             LBLCODPROD_DIV->setText(QString::number(services::BUSCAR_PRODUTO_POR_PN_CLIENTE(LBLPNCORRETO->text())));
 
         // days since the entry, an entry without a date counting as today
-        G_DIAS_DECORRIDOS = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje()).value_or(0);
+        G_DIAS_DECORRIDOS = os.DIAS_DESDE_ENTRADA.value_or(0);
         CARREGAR_GRIDOSVDA_PEDIDO();
         LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
 

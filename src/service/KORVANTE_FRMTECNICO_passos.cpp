@@ -8,6 +8,7 @@
 // stands at the status the bench loaded, and it starts from that status.
 
 #include "KORVANTE_FRMTECNICO.h"
+#include "codigos.h"
 #include "KORVANTE_FRMTECNICO_comum.h"
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
 #include "acesso_descarte.h"
@@ -33,11 +34,6 @@ using bancada::OSE;
 
 namespace {
 
-
-bool eh(const QString& texto, const char* palavra)
-{
-    return texto == QLatin1String(palavra);
-}
 
 // The close of a parts order whose stock write-off was refused: everything it wrote is undone.
 class BaixaRecusada : public Escape {
@@ -105,7 +101,7 @@ void KORVANTE_FRMTECNICO::BTOIP_Click()
 void KORVANTE_FRMTECNICO::BtRetirar_Click()
 {
     trap("K-0088-00137", "BtRetirar_Click", [this] {
-        LBLPSE->setText(QStringLiteral("1610"));
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_RETIRAR));
         LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
         if (verificado(false)) INICIAR_TELA();
     });
@@ -117,14 +113,14 @@ void KORVANTE_FRMTECNICO::BtRetirar_Click()
 void KORVANTE_FRMTECNICO::BtSalvar_Click()
 {
     trap("K-0088-00103", "BtSalvar_Click", [this] {
-        LBLPSE->setText(QStringLiteral("1010"));
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_SALVAR));
         if (!verificado(true)) return;
         const bool notas = notasAoCliente();
         const bool gravado = gravarPasso([this, notas] {
             const QString a = acao();
             ATUALIZAR_STATUS_MERIDANO();
             GRAVAR_OS_ARQUIVO_POSICAO();
-            if (eh(a, "INICIO") && (LBLSPS->text() == QLatin1String("222") || LBLSPS->text() == QLatin1String("221")))
+            if (eh(a, "INICIO") && (LBLSPS->text() == QLatin1String(SPS_OIP_TECNICO_PAROU) || LBLSPS->text() == QString::number(SPS_TECNICO_PAROU)))
                 GRAVAR_OS_ARQUIVO_POSICAO_STP();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             if (eh(a, "FINALIZAR") || eh(a, "INICIO")) GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
@@ -142,7 +138,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     GRAVAR_OS_FICHAPRODUCAO();
     if (GRIDPEDIDO->Rows() > 1) GRAVAR_OSVDA();
     if (LBLCOBRA->text() == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
-    if (numero(LBLSPS_NEW).value_or(0) >= 400) GRAVAR_CTRLQ_ARQUIVO();
+    if (numero(LBLSPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ) GRAVAR_CTRLQ_ARQUIVO();
     if (CMBOPSERVICO->Text() != OSE) return;
 
     // the step of the order's service
@@ -151,7 +147,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     if (cs == 1) {
         if (laudo) GRAVAR_OS_LAUDOTECNICO();
     } else if (cs == 11) {
-        if (numero(LBLSTS) != 21 && LBLSPS_MASTER->text() == QLatin1String("225")) {
+        if (numero(LBLSTS) != 21 && LBLSPS_MASTER->text() == QLatin1String(SPS_AGUARDA_OIP)) {
             // the master order takes its next status; this order keeps its own for its workflow row
             const QString proprio = LBLSPS_NEW->text();
             LBLPROCESSO->setText(QStringLiteral("AJUSTARMASTER"));
@@ -162,7 +158,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
         }
     } else if (cs == 15) {
         if (numero(LBLCCSP) == 8) GRAVAR_OS_BACKUP();
-    } else if (LBLCS->text() == QLatin1String("7") && LBLSPS_NEW->text() == QLatin1String("413")) {
+    } else if (LBLCS->text() == QLatin1String("7") && LBLSPS_NEW->text() == QLatin1String(SPS_AGUARDA_CTRLQ_VENDA)) {
         GRAVAR_FISCAL_LFRELESTQVDA_OS();
     } else if (LBLCS->text() == QLatin1String("10") && laudo) {
         GRAVAR_OS_LAUDOTECNICO();
@@ -188,7 +184,7 @@ void KORVANTE_FRMTECNICO::BtConcluir_Click()
 void KORVANTE_FRMTECNICO::BTPARAR_Click()
 {
     trap("K-0088-00150", "BTPARAR_Click", [this] {
-        LBLPSE->setText(QStringLiteral("631"));
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_PARAR));
         LBLPROCESSO->setText(QStringLiteral("PARAR"));
         const bool notas = notasAoCliente();
         const bool gravado = gravarPasso([this, notas] {
@@ -208,7 +204,7 @@ void KORVANTE_FRMTECNICO::BTPARAR_Click()
 void KORVANTE_FRMTECNICO::BTSOLICITARSUPOTEC_Click()
 {
     trap("K-0088-00136", "BTSOLICITARSUPOTEC_Click ", [this] {
-        LBLPSE->setText(QStringLiteral("1009"));
+        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_SUPORTE));
         if (!verificado(true)) return;
         const bool notas = notasAoCliente();
         const bool gravado = gravarPasso([this, notas] {

@@ -6,6 +6,7 @@
 
 #include "KORVANTE_FRMTECNICO.h"
 
+#include "carga_controles.h"
 #include "documentos_pecas.h"
 #include "grades_pecas.h"
 
@@ -16,15 +17,6 @@
 using namespace plataforma;
 
 namespace service {
-
-namespace {
-
-long long numeroDe(const QLabel* rotulo)
-{
-    return plataforma::regras::inteiro(rotulo->text()).value_or(0);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Grids
@@ -60,7 +52,7 @@ void KORVANTE_FRMTECNICO::CARREGAR_GRIDOSVDA_PEDIDO()
 {
     trap("K-0088-00854", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
         AJUSTAR_GRIDOSVDA_PEDIDO();
-        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO, numeroDe(LBLOS));
+        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO, carga::numeroOuZero(LBLOS));
         if (totais.linhas == 0) TABGERAL->setTabVisible(ABA_PEDIDO, false);
         else mostrarPedido(totais);
         LBLvPECA->setText(texto::formatar(totais.valor, QStringLiteral("##,###,##0.00")));
@@ -80,7 +72,7 @@ void KORVANTE_FRMTECNICO::CARREGAR_GRIDOPEDIDO_TEMP()
     trap("K-0088-00856", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
         AJUSTAR_GRIDOSVDA_TEMP();
         if (LBLPedSERV->text().isEmpty()) return;  // no order opened: the layout only
-        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLPedSERV), true);
+        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, carga::numeroOuZero(LBLPedSERV), true);
         if (totais.linhas == 0) {
             TABGERAL->setTabVisible(ABA_PEDIDO, false);
             return;
@@ -131,7 +123,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OSVDA()
 void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_ARQPEDIDO()
 {
     trap("K-0088-40170", "GRAVAR_OSVDA_ARQPEDIDO", [this] {
-        itensVendidos_ = COPIAR_ITENS_ZXTEMP_OSVDA(numeroDe(LBLPedSERV), DocumentoPecas::VENDA_OS,
+        itensVendidos_ = COPIAR_ITENS_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV), DocumentoPecas::VENDA_OS,
                                                    plataforma::regras::chaveDeBusca(LBLNRPEDIDO->text()),
                                                    plataforma::regras::chaveDeBusca(LBLSPS_NEW->text()));
     });
@@ -140,7 +132,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_ARQPEDIDO()
 void KORVANTE_FRMTECNICO::ENCERRAR_ZXTEMP_OSVDA()
 {
     trap("K-0088-40166", "BTENCERRARPEDIDO_Click", [this] {
-        service::ENCERRAR_ZXTEMP_OSVDA(numeroDe(LBLPedSERV), LBLIDEstq->text(), LBLcVDA->text(), LBLNRPEDIDO->text());
+        service::ENCERRAR_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV), LBLIDEstq->text(), LBLcVDA->text(), LBLNRPEDIDO->text());
     });
 }
 
@@ -159,7 +151,7 @@ bool KORVANTE_FRMTECNICO::BAIXAR_ESTOQUE_PECAS_STP()
 {
     bool baixou = false;
     trap("K-0088-00145", "BTENCERRARPEDIDO_Click", [this, &baixou] {
-        baixou = BAIXAR_ESTOQUE_ITENS_STP(ITENS_ZXTEMP_OSVDA(numeroDe(LBLPedSERV)), numeroDe(LBLNRPEDIDO));
+        baixou = BAIXAR_ESTOQUE_ITENS_STP(ITENS_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV)), carga::numeroOuZero(LBLNRPEDIDO));
     });
     return baixou;
 }

@@ -1,7 +1,11 @@
 #include "bancada_dados.h"
 
+#include "valor_lido.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
+#include "services/portoes.h"
 
 namespace service {
 
@@ -9,7 +13,6 @@ using plataforma::db::Recordset;
 
 namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
-}
 
 Recordset CARREGAR_OS_BANCADA(long long NR_OS)
 {
@@ -65,6 +68,49 @@ Recordset BUSCAR_OS_MESTRE(long long NR_OIP)
         "LEFT JOIN os_arquivo_posicao A2 ON A2.NR_OS = A.NR_OS LEFT JOIN SIS_PRODUTO B ON B.CODPROD = A1.CODPROD "
         "WHERE A.NR_OIP = ? ORDER BY A.SIT_REG <=> 'E' DESC, A.NR_OS LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {NR_OIP});
+}
+
+}  // namespace
+
+std::optional<OsBancada> LER_OS_BANCADA(long long NR_OS)
+{
+    const Recordset rs = CARREGAR_OS_BANCADA(NR_OS);
+    if (rs.eof()) return std::nullopt;
+    OsBancada os;
+    lido::textos(rs, os, {
+        {"NR_OS", &OsBancada::NR_OS}, {"RMR", &OsBancada::RMR}, {"CODPROD", &OsBancada::CODPROD},
+        {"CODIGO", &OsBancada::CODIGO}, {"NOME_PRODUTO", &OsBancada::NOME_PRODUTO},
+        {"PN_CLIENTE", &OsBancada::PN_CLIENTE}, {"PARTN", &OsBancada::PARTN}, {"EQP", &OsBancada::EQP},
+        {"PM", &OsBancada::PM}, {"cSetor", &OsBancada::cSetor}, {"NOME_SETOR", &OsBancada::NOME_SETOR},
+        {"CTRL_INTERNO", &OsBancada::CTRL_INTERNO}, {"SERIE_PECA", &OsBancada::SERIE_PECA},
+        {"SERIAL_CLIENTE", &OsBancada::SERIAL_CLIENTE}, {"DM", &OsBancada::DM}, {"SIT_ITEM", &OsBancada::SIT_ITEM},
+        {"PN_DIVERGE", &OsBancada::PN_DIVERGE}, {"NOME_CCSP", &OsBancada::NOME_CCSP}, {"CS", &OsBancada::CS},
+        {"NOME_SERVICO", &OsBancada::NOME_SERVICO}, {"RAZAO_SOCIAL", &OsBancada::RAZAO_SOCIAL},
+        {"IDtRS", &OsBancada::IDtRS}, {"CRS", &OsBancada::CRS}, {"CMZ", &OsBancada::CMZ},
+        {"NR_NFE", &OsBancada::NR_NFE}, {"DT_NFE", &OsBancada::DT_NFE}, {"IDtOpFiscal", &OsBancada::IDtOpFiscal},
+        {"IBM", &OsBancada::IBM}, {"ZUZIV", &OsBancada::ZUZIV}, {"DT_EM", &OsBancada::DT_EM},
+        {"HR_EM", &OsBancada::HR_EM}, {"FUNCIONARIO_RCBTO", &OsBancada::FUNCIONARIO_RCBTO},
+        {"NRFE", &OsBancada::NRFE}, {"CF_TEC", &OsBancada::CF_TEC}, {"S_PROD", &OsBancada::S_PROD},
+        {"STATUS_PRODUTO", &OsBancada::STATUS_PRODUTO}, {"SIT_OS", &OsBancada::SIT_OS},
+        {"STATUS_OS", &OsBancada::STATUS_OS}, {"SPS", &OsBancada::SPS},
+        {"STATUS_MERIDANO", &OsBancada::STATUS_MERIDANO}, {"OBS_DEFAPRESENTADO", &OsBancada::OBS_DEFAPRESENTADO},
+        {"OBS_CONCLUIR", &OsBancada::OBS_CONCLUIR}, {"STS", &OsBancada::STS}, {"NOME_STS", &OsBancada::NOME_STS},
+        {"CTR", &OsBancada::CTR}, {"NOME_CTR", &OsBancada::NOME_CTR}, {"NDF", &OsBancada::NDF},
+        {"CTRLEPF", &OsBancada::CTRLEPF}, {"NR_CTRLEPF", &OsBancada::NR_CTRLEPF}, {"DT_ITEC", &OsBancada::DT_ITEC},
+        {"HR_ITEC", &OsBancada::HR_ITEC}, {"TPPROD", &OsBancada::TPPROD}, {"NR_CHDO", &OsBancada::NR_CHDO},
+        {"SERIE_EQPTO", &OsBancada::SERIE_EQPTO}, {"TEC_MATR", &OsBancada::TEC_MATR},
+        {"DATA_FICHA", &OsBancada::DATA_FICHA}, {"USO_REP", &OsBancada::USO_REP}
+    });
+    os.CCSP = lido::inteiro(rs["CCSP"]);
+    os.DIAS_DESDE_ENTRADA = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje());
+    return os;
+}
+
+std::optional<OsMestre> LER_OS_MESTRE(long long NR_OIP)
+{
+    const Recordset rs = BUSCAR_OS_MESTRE(NR_OIP);
+    if (rs.eof()) return std::nullopt;
+    return OsMestre{lido::texto(rs["NR_OS"]), lido::texto(rs["SPS"])};
 }
 
 }  // namespace service

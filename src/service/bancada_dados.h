@@ -4,9 +4,39 @@
 // grades_pecas). Each opens the "MERIDANO" connection and closes and releases it before it
 // returns; every value is bound.
 
-#include "platform/db.h"
+#include <QString>
+
+#include <optional>
 
 namespace service {
+
+// The order the technician bench shows, every column in its shown form (nothing for Null).
+struct OsBancada {
+    using Texto = std::optional<QString>;
+    // the order and its product
+    Texto NR_OS, RMR, CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, PARTN, EQP, PM, cSetor, NOME_SETOR;
+    Texto CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, DM, SIT_ITEM, PN_DIVERGE;
+    // the service account (CCSP 45 is a stock product) and its service
+    std::optional<long long> CCSP;
+    Texto NOME_CCSP, CS, NOME_SERVICO;
+    // the incoming note and its customer
+    Texto RAZAO_SOCIAL, IDtRS, CRS, CMZ, NR_NFE, DT_NFE, IDtOpFiscal, IBM, ZUZIV;
+    // the entry and the goods-in ticket
+    Texto DT_EM, HR_EM, FUNCIONARIO_RCBTO, NRFE;
+    std::optional<long long> DIAS_DESDE_ENTRADA;   // whole days from DT_EM to today
+    // the position: technician and statuses with their texts
+    Texto CF_TEC, S_PROD, STATUS_PRODUTO, SIT_OS, STATUS_OS, SPS, STATUS_MERIDANO;
+    // the service record
+    Texto OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NOME_STS, CTR, NOME_CTR, NDF, CTRLEPF, NR_CTRLEPF;
+    Texto DT_ITEC, HR_ITEC;   // the latest technician work period's start
+    // the call card
+    Texto TPPROD, NR_CHDO, SERIE_EQPTO, TEC_MATR, DATA_FICHA, USO_REP;
+};
+
+// The master order of an internal production order: its number and its position status.
+struct OsMestre {
+    std::optional<QString> NR_OS, SPS;
+};
 
 // The live order NR_OS with its goods-in ticket, position and its situation texts, technician
 // work period, incoming-note item and that note's customer with the customer's specific flags
@@ -16,12 +46,12 @@ namespace service {
 // (STATUS_MERIDANO). One row at most: where the joins give several, the latest technician work
 // period decides (then the lowest keys). The situation name is that of the order's own account
 // (then a live row, then the lowest account); the solution name that of a live row first.
-// Empty when the order is not live.
-plataforma::db::Recordset CARREGAR_OS_BANCADA(long long NR_OS);
+// Nothing when the order is not live.
+std::optional<OsBancada> LER_OS_BANCADA(long long NR_OS);
 
 // The ordering order of the internal production order NR_OIP (OS_REL_OIP): its number (NR_OS)
-// and its position status (SPS); the first link row (live first, then in key order). Empty when
+// and its position status (SPS); the first link row (live first, then in key order). Nothing when
 // the order is no production order.
-plataforma::db::Recordset BUSCAR_OS_MESTRE(long long NR_OIP);
+std::optional<OsMestre> LER_OS_MESTRE(long long NR_OIP);
 
 }  // namespace service

@@ -1,7 +1,6 @@
 #include "bancada_registros.h"
 
 #include "registros_comum.h"
-#include "valores_gravacao.h"
 
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
@@ -22,18 +21,7 @@
 namespace service {
 
 using plataforma::Parametros;
-using plataforma::Valor;
-using plataforma::db::Recordset;
-using plataforma::db::UnidadeTrabalho;
-using gravacao::agora;
-using gravacao::codigo;
-using gravacao::hoje;
-using gravacao::texto;
-using gravacao::usuario;
-using registros::Atribuicoes;
-using registros::em;
-using registros::existeComTrava;
-using registros::textoEm;
+using namespace escrita;
 
 namespace {
 

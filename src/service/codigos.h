@@ -6,6 +6,78 @@ namespace service {
 
 // --- bench, budgets, service order, goods-in sheet and supervisor desk
 
+// Service accounts (CCSP) the bench treats apart.
+inline constexpr long long CCSP_PRODUCAO_INTERNA = 10;   // an internal production order, with its master order
+inline constexpr long long CCSP_ESTOQUE = 45;            // a stock product: no customer
+
+// The forms (CFS) of the benches.
+inline constexpr long long CFS_BANCADA = 88;
+inline constexpr long long CFS_ORCAMENTO_SUPERVISOR = 84;
+inline constexpr long long CFS_ORCAMENTO_TECNICO = 544;
+
+// The budget benches' own processes (PSE).
+inline constexpr auto PSE_ORCAMENTO_TECNICO = "637";
+inline constexpr auto PSE_ORCAMENTO_SUPERVISOR = "638";
+
+// The technician bench's processes (PSE): its own queue and the steps it saves under (the budget
+// bench starts, stops and takes off under the same).
+inline constexpr auto PSE_BANCADA = "175";             // the bench: the technician's queue
+inline constexpr auto PSE_BANCADA_INICIO = "250";      // the start (or restart) of the work
+inline constexpr auto PSE_BANCADA_PARAR = "631";       // the work stopped
+inline constexpr auto PSE_BANCADA_SUPORTE = "1009";    // a request for technical support
+inline constexpr auto PSE_BANCADA_SALVAR = "1010";     // the step saved
+inline constexpr auto PSE_BANCADA_RETIRAR = "1610";    // the unit taken off the bench
+
+// The goods-in ticket's process that alters a saved ticket.
+inline constexpr auto PSE_ALTERAR_FICHA = "486";
+
+// The supervisor desk's work queues (PSE) with a behaviour of their own; any other is a general queue.
+inline constexpr auto PSE_STEC_SUPORTE = "2069";                  // technical support: its solutions
+inline constexpr auto PSE_STEC_GARANTIA = "2070";                 // warranty: confirm, deny, no defect
+inline constexpr auto PSE_STEC_LIBERAR_LAUDO = "2071";            // release the report
+inline constexpr auto PSE_STEC_TERCERIZAR = "2072";               // outsourcing, decided by its own button
+inline constexpr auto PSE_STEC_CONTRATO_GERAL = "2073";           // the contract-service list (238 to 240)
+inline constexpr auto PSE_STEC_RMA = "2074";                      // RMA
+inline constexpr auto PSE_STEC_CTRLEPF_SEM_CONSERTO = "2075";     // external repair back without repair
+inline constexpr auto PSE_STEC_CTRLEPF_ORCA_REPROVADO = "2076";   // external repair, budget refused
+inline constexpr auto PSE_STEC_CTRLEPF_POSICAO_5 = "2077";        // external repair, position 5
+inline constexpr auto PSE_STEC_CTRLEPF_POSICAO_9 = "2078";        // external repair, position 9
+inline constexpr auto PSE_STEC_GARANTIA_FORNECEDOR = "2079";      // the supplier's warranty
+
+// Position statuses (SPS) of a service order, as its labels show them or as numbers where the
+// screens compare them as numbers.
+inline constexpr auto SPS_ENVIADO_LABORATORIO = "200";   // sent to the laboratory: no section read yet
+inline constexpr auto SPS_AGUARDA_ORCAMENTO = "203";     // waiting for the technician's budget
+inline constexpr auto SPS_ORCAMENTO_EM_ANDAMENTO = "210"; // the budget under way
+inline constexpr long long SPS_TEC_REPARANDO_OS = 211;   // the technician repairing the order
+inline constexpr auto SPS_TESTES_CTRLEPF = "219";        // the tests of a unit back from external repair
+inline constexpr long long SPS_TECNICO_PAROU = 221;      // the technician stopped the repair
+inline constexpr auto SPS_OIP_TECNICO_PAROU = "222";     // the technician stopped the production order
+inline constexpr auto SPS_AGUARDA_OIP = "225";           // a master order waiting for its production order
+inline constexpr long long SPS_AGUARDA_PECA = 232;       // waiting for a part
+inline constexpr long long SPS_SOLUCAO_SUPERVISOR = 234; // the technical supervisor's solution
+inline constexpr auto SPS_BANCADA_ULTIMO = "235";        // the last status the bench takes
+inline constexpr auto SPS_ORCAMENTO_PARADO = "213";       // the budget stopped
+inline constexpr auto SPS_ORCAMENTO_APROVADO = "220";     // the budget approved, waiting for the repair
+inline constexpr auto SPS_REPARO_ORCAMENTO_PARADO = "223"; // the budget's repair stopped
+inline constexpr auto SPS_REPARO_ORCAMENTO = "230";      // the budget's repair under way
+inline constexpr auto SPS_AGUARDA_SUPERVISOR_ORCAMENTO = "260"; // the budget waiting for the supervisor
+inline constexpr long long SPS_AGUARDA_CTRLQ = 400;      // from here the quality-control approval exists
+inline constexpr long long SPS_ANTES_NF_REGISTRADA = 571; // above it the exit's second page is offered
+inline constexpr long long SPS_ANTES_EXPEDICAO = 590;    // above it the exit's third page is offered
+inline constexpr auto SPS_AGUARDA_CTRLQ_VENDA = "413";   // a sale waiting for quality control
+inline constexpr auto SPS_ENCERRADO = "999";             // a closed order
+
+// Ranges of position statuses, compared as the label's text.
+struct FaixaSps {
+    const char* de;
+    const char* ate;
+};
+inline constexpr FaixaSps SPS_FILA_TECNICO{"201", "209"};    // in the technician's queue: the work starts
+inline constexpr FaixaSps SPS_EM_REPARO{"211", "219"};       // under repair
+inline constexpr FaixaSps SPS_PARADO{"221", "229"};          // stopped, to restart
+inline constexpr FaixaSps SPS_PARADO_CTRLQ{"231", "236"};    // back from quality control or waiting, to restart
+
 // --- stock, parts requests, reports, side screens and the other windows
 
 }  // namespace service

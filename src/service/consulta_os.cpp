@@ -1,5 +1,7 @@
 #include "consulta_os.h"
 
+#include "colunas_os.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -170,15 +172,7 @@ Recordset CARREGAR_OS_CONSULTA(long long NR_OS)
                    "LEFT JOIN fiscal_lfrelretorno AS EF ON EF.NR_OS = A.NR_OS "
                    "LEFT JOIN sis_rs_cliente AS C1 ON C1.CRS = EF.CRS "
                    "LEFT JOIN sis_rs_cliente_especifico_ibm AS C1A ON C1A.CRS = EF.CRS "
-                   "LEFT JOIN osztr_conta AS D ON D.CCSP = A.CCSP "
-                   "LEFT JOIN osztr_servico AS D1 ON D1.CS = D.CS "
-                   "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-                   "LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS F ON F.cSetor = P.cSetor "
-                   "LEFT JOIN SIS_PRODUTO_SERVICO AS K ON K.CODPROD = A.CODPROD "
-                   "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS J ON J.CODPROD = A.CODPROD "
-                   "LEFT JOIN sis_produto_partn AS L ON L.cPARTN = J.cPARTN "
-                   "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CUS "
-                   "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = B.SPS "
+                   ) + colunas::JUNCOES_CONTA_PRODUTO + QStringLiteral(
                    "WHERE A.NR_OS = ? "
                    "ORDER BY A1.SIT_REG = 'E' DESC, A1.NRFE DESC, B.SIT_REG = 'E' DESC, B4.SIT_REG = 'E' DESC, "
                    "B4.RSTR DESC, EF.SIT_REG = 'E' DESC, EF.NR_FISCAL DESC, D.SIT_REG = 'E' DESC, "

@@ -1,5 +1,6 @@
 #include "ficha_entrada.h"
 
+#include "valor_lido.h"
 #include "valores_gravacao.h"
 
 #include "core/conexao.h"
@@ -7,6 +8,7 @@
 #include "platform/regras.h"
 #include "platform/sistema.h"
 #include "services/interno.h"
+#include "services/portoes.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -373,6 +375,38 @@ std::array<FotoProduto, 2> BUSCAR_FOTOS_PRODUTO(const QString& CODPROD)
         r[i].existe = r[i].caminho && QFileInfo(*r[i].caminho).isFile();
     }
     return r;
+}
+
+std::optional<OsFicha> LER_OS_FICHA_ENTRADA(long long NR_OS)
+{
+    const Recordset rs = CARREGAR_OS_FICHA_ENTRADA(NR_OS);
+    std::optional<OsFicha> o = lido::registro<OsFicha>(rs, {
+        {"NR_OS", &OsFicha::NR_OS}, {"RMR", &OsFicha::RMR}, {"NR_DF", &OsFicha::NR_DF},
+        {"CODPROD", &OsFicha::CODPROD}, {"CODIGO", &OsFicha::CODIGO}, {"PARTN", &OsFicha::PARTN},
+        {"EQP", &OsFicha::EQP}, {"NOME_PRODUTO", &OsFicha::NOME_PRODUTO}, {"PN_CLIENTE", &OsFicha::PN_CLIENTE},
+        {"CTRL_INTERNO", &OsFicha::CTRL_INTERNO}, {"SERIE_PECA", &OsFicha::SERIE_PECA},
+        {"SERIAL_CLIENTE", &OsFicha::SERIAL_CLIENTE}, {"DM", &OsFicha::DM}, {"SIT_ITEM", &OsFicha::SIT_ITEM},
+        {"CRS", &OsFicha::CRS}, {"CMZ", &OsFicha::CMZ}, {"RAZAO_SOCIAL", &OsFicha::RAZAO_SOCIAL},
+        {"IBM", &OsFicha::IBM}, {"HR_EM", &OsFicha::HR_EM}, {"USUARIO_OS", &OsFicha::USUARIO_OS},
+        {"NRFE", &OsFicha::NRFE}, {"CLPROD", &OsFicha::CLPROD}, {"CDEF", &OsFicha::CDEF},
+        {"SIT_REG_OS", &OsFicha::SIT_REG_OS}, {"cSetor", &OsFicha::cSetor}, {"NOME_SETOR", &OsFicha::NOME_SETOR},
+        {"CCSP", &OsFicha::CCSP}, {"NOME_CCSP", &OsFicha::NOME_CCSP}, {"CS", &OsFicha::CS},
+        {"NOME_SERVICO", &OsFicha::NOME_SERVICO}, {"S_PROD", &OsFicha::S_PROD}, {"SITPROD", &OsFicha::SITPROD},
+        {"SIT_OS", &OsFicha::SIT_OS}, {"SITOS", &OsFicha::SITOS}, {"SPS", &OsFicha::SPS},
+        {"STATUS_MERIDANO", &OsFicha::STATUS_MERIDANO}, {"CDI_TIPO", &OsFicha::CDI_TIPO},
+        {"CDI_REF", &OsFicha::CDI_REF}, {"CDI_FIL", &OsFicha::CDI_FIL}, {"CDI_MATR", &OsFicha::CDI_MATR},
+        {"DEFEITO_IBM", &OsFicha::DEFEITO_IBM}, {"OBS_FENTRADA", &OsFicha::OBS_FENTRADA},
+        {"IBM_52S", &OsFicha::IBM_52S}, {"FILIAL_CLI", &OsFicha::FILIAL_CLI}, {"CLIENTE_CLI", &OsFicha::CLIENTE_CLI},
+        {"OBS_DEFMENCIONADO", &OsFicha::OBS_DEFMENCIONADO}, {"CDI_RECPCAO", &OsFicha::CDI_RECPCAO},
+        {"CDI_DIVID", &OsFicha::CDI_DIVID}, {"TDM", &OsFicha::TDM}, {"TP_SERV", &OsFicha::TP_SERV},
+        {"NOME_DEFEITO", &OsFicha::NOME_DEFEITO}, {"BOD", &OsFicha::BOD}, {"LCD", &OsFicha::LCD}
+    });
+    if (!o) return o;
+    o->DT_DF = services::portoes::textoData(rs["DT_DF"]);
+    o->DT_EM = services::portoes::textoData(rs["DT_EM"]);
+    if (!rs["DT_PASV"].ehNulo()) o->DT_PASV = services::portoes::textoData(rs["DT_PASV"]);
+    o->DIAS_DESDE_NF = services::portoes::diasDesde(rs["DT_DF"], plataforma::regras::hoje()).value_or(0);
+    return o;
 }
 
 }  // namespace service::ficha

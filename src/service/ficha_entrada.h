@@ -32,6 +32,22 @@ namespace service::ficha {
 // then the lowest keys. Empty when there is no such order.
 plataforma::db::Recordset CARREGAR_OS_FICHA_ENTRADA(long long NR_OS);
 
+// The order with its ticket as the ticket screen shows it (nothing for Null).
+struct OsFicha {
+    using Texto = std::optional<QString>;
+    Texto NR_OS, RMR, NR_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA,
+        SERIAL_CLIENTE, DM, SIT_ITEM, CRS, CMZ, RAZAO_SOCIAL, IBM, HR_EM, USUARIO_OS, NRFE, CLPROD, CDEF, SIT_REG_OS;
+    Texto cSetor, NOME_SETOR, CCSP, NOME_CCSP, CS, NOME_SERVICO, S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS_MERIDANO;
+    // the ticket and its customer-specific row
+    Texto CDI_TIPO, CDI_REF, CDI_FIL, CDI_MATR, DEFEITO_IBM, OBS_FENTRADA, IBM_52S, FILIAL_CLI, CLIENTE_CLI,
+        OBS_DEFMENCIONADO, CDI_RECPCAO, CDI_DIVID, TDM, TP_SERV, NOME_DEFEITO, BOD, LCD;
+    QString DT_DF, DT_EM;                 // "dd/mm/yyyy", empty without a date
+    std::optional<QString> DT_PASV;       // "dd/mm/yyyy"; nothing for Null
+    long long DIAS_DESDE_NF = 0;          // whole days from DT_DF to today (0 without a date)
+};
+// CARREGAR_OS_FICHA_ENTRADA's row as a record; nothing when there is no such order.
+std::optional<OsFicha> LER_OS_FICHA_ENTRADA(long long NR_OS);
+
 // An open order (SIT_REG 'E', position below 600) whose unit carries SERIE: its NR_OS and
 // CTRL_INTERNO (the lowest order); nothing when there is none.
 struct OsMesmaSerie {

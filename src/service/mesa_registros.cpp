@@ -1,7 +1,6 @@
 #include "mesa_registros.h"
 
 #include "registros_comum.h"
-#include "valores_gravacao.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -11,19 +10,9 @@
 
 #include <QDate>
 
-using plataforma::Valor;
-using plataforma::db::Recordset;
-
 namespace service {
 
-using gravacao::agora;
-using gravacao::codigo;
-using gravacao::hoje;
-using gravacao::texto;
-using gravacao::usuario;
-using registros::Atribuicoes;
-using registros::em;
-using registros::existeComTrava;
+using namespace escrita;
 
 namespace {
 

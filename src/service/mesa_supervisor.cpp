@@ -1,5 +1,9 @@
 #include "mesa_supervisor.h"
 
+#include "colunas_os.h"
+#include "codigos.h"
+#include "valor_lido.h"
+
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -49,12 +53,7 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
         "(SELECT X.ZUZIV FROM sis_rs_cliente_especifico_zuziv X WHERE X.CRS = F.CRS LIMIT 1) AS ZUZIV, "
         "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, "
-        "D.NOME_CCSP, D.CS, "
-        "(SELECT X.NOME_SERVICO FROM osztr_servico X WHERE X.CS = D.CS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_SERVICO, "
-        "P.CODIGO, P.NOME_PRODUTO, P.cSetor, "
-        "(SELECT X.NOME_SETOR FROM sis_rs_empresa_diretoria_depto_setor X WHERE X.cSetor = P.cSetor "
-        " LIMIT 1) AS NOME_SETOR, "
+        ) + colunas::CONTA_E_PRODUTO + QStringLiteral(
         "G.TDA, G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, "
         "(SELECT X.NOME_STS FROM osztr_sts X WHERE X.STS = G.STS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_STS, "
         "(SELECT X.NOME_CTR FROM osztr_solucaotecnica X WHERE X.CTR = G.CTR "
@@ -257,6 +256,12 @@ const std::vector<Linha>& tabela()
 
 }  // namespace
 
+bool FILA_PROPRIA(const QString& PSE)
+{
+    return PSE == QLatin1String(PSE_STEC_GARANTIA) || PSE == QLatin1String(PSE_STEC_RMA) ||
+           PSE == QLatin1String(PSE_STEC_SUPORTE);
+}
+
 void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
 {
     if (d.PROCESSO == QLatin1String("INCLUIR_RMA")) {
@@ -266,9 +271,8 @@ void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
     if (d.PROCESSO != QLatin1String("CONCLUIR") && d.PROCESSO != QLatin1String("CONCLUIR_OSI")) return;
     d.SPS_NEW = d.SPS;
     d.StDev.clear();
-    static const QStringList FILAS_PROPRIAS = {"2070", "2074", "2069"};
     for (const Linha& l : tabela()) {
-        const bool fila = l.fila ? d.PSE == QLatin1String(l.fila) : !FILAS_PROPRIAS.contains(d.PSE);
+        const bool fila = l.fila ? d.PSE == QLatin1String(l.fila) : !FILA_PROPRIA(d.PSE);
         if (!fila || !l.condicao(d)) continue;
         const Decisao antes = d;
         auto aplicar = [&antes](const Saida& s, QString& alvo) {
@@ -431,6 +435,60 @@ std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS)
         {QStringLiteral("LBLRMR_NFRMT"), v("RMR")},
         {QStringLiteral("LBLNOTA_RETORNO"), ha ? comData(rs["NR_NFR"], rs["DT_NFR"]) : QString()},
     };
+}
+
+std::optional<OsMesa> LER_OS_MESA(long long NR_OS)
+{
+    const Recordset rs = CARREGAR_OS_MESA(NR_OS);
+    std::optional<OsMesa> o = lido::registro<OsMesa>(rs, {
+        {"NR_OS", &OsMesa::NR_OS}, {"RMR", &OsMesa::RMR}, {"NR_NFE", &OsMesa::NR_NFE}, {"DT_NFE", &OsMesa::DT_NFE},
+        {"CODPROD", &OsMesa::CODPROD}, {"CODIGO", &OsMesa::CODIGO}, {"NOME_PRODUTO", &OsMesa::NOME_PRODUTO},
+        {"PARTN", &OsMesa::PARTN}, {"EQP", &OsMesa::EQP}, {"PN_CLIENTE", &OsMesa::PN_CLIENTE},
+        {"CTRL_INTERNO", &OsMesa::CTRL_INTERNO}, {"SERIE_PECA", &OsMesa::SERIE_PECA},
+        {"SERIAL_CLIENTE", &OsMesa::SERIAL_CLIENTE}, {"DM", &OsMesa::DM}, {"SIT_ITEM", &OsMesa::SIT_ITEM},
+        {"IDtRS", &OsMesa::IDtRS}, {"CRS", &OsMesa::CRS}, {"CMZ", &OsMesa::CMZ},
+        {"RAZAO_SOCIAL", &OsMesa::RAZAO_SOCIAL}, {"IBM", &OsMesa::IBM}, {"DT_EM", &OsMesa::DT_EM},
+        {"HR_EM", &OsMesa::HR_EM}, {"USUARIO_OS", &OsMesa::USUARIO_OS}, {"NRFE", &OsMesa::NRFE},
+        {"OBS_DEFAPRESENTADO", &OsMesa::OBS_DEFAPRESENTADO}, {"OBS_CONCLUIR", &OsMesa::OBS_CONCLUIR},
+        {"NDF", &OsMesa::NDF}, {"OSVDA", &OsMesa::OSVDA}, {"ZUZIV", &OsMesa::ZUZIV},
+        {"PN_DIVERGE", &OsMesa::PN_DIVERGE}, {"NOME_TECNICO_LAUDO", &OsMesa::NOME_TECNICO_LAUDO},
+        {"OBSERVACAO", &OsMesa::OBSERVACAO}, {"cSetor", &OsMesa::cSetor}, {"NOME_SETOR", &OsMesa::NOME_SETOR},
+        {"CCSP", &OsMesa::CCSP}, {"NOME_CCSP", &OsMesa::NOME_CCSP}, {"CS", &OsMesa::CS},
+        {"NOME_SERVICO", &OsMesa::NOME_SERVICO}, {"CF_TEC", &OsMesa::CF_TEC}, {"NOME_TECNICO", &OsMesa::NOME_TECNICO},
+        {"S_PROD", &OsMesa::S_PROD}, {"SITPROD", &OsMesa::SITPROD}, {"SIT_OS", &OsMesa::SIT_OS},
+        {"SITOS", &OsMesa::SITOS}, {"SPS", &OsMesa::SPS}, {"STATUS_MERIDANO", &OsMesa::STATUS_MERIDANO},
+        {"STS", &OsMesa::STS}, {"NOME_STS", &OsMesa::NOME_STS}, {"CTR", &OsMesa::CTR}, {"NOME_CTR", &OsMesa::NOME_CTR}
+    });
+    if (!o) return o;
+    const QString tda = rs["TDA"].texto();
+    o->TDA = tda == QLatin1String("S")   ? QStringLiteral("FIXO")
+             : tda == QLatin1String("I") ? QStringLiteral("INTERMITENTE")
+                                         : QString();
+    o->DETALHE = rs["DETALHE"].texto();
+    if (!rs["DT_TEC"].ehNulo()) o->DATA_LAUDO = rs["DT_TEC"].texto() + QLatin1Char('-') + rs["HR_TEC"].texto();
+    for (int i = 0; i < 4; ++i) o->CHK[i] = rs[QStringLiteral("CHK%1").arg(i + 1)].texto() == QLatin1String("S");
+    o->DIAS_DESDE_ENTRADA = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje());
+    return o;
+}
+
+std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro)
+{
+    std::vector<LinhaFilaMesa> linhas;
+    const QDate hoje = plataforma::regras::hoje();
+    for (Recordset rs = CARREGAR_FILA_MESA(filtro); !rs.eof(); rs.moveNext()) {
+        const long long tipo = rs["IDtRS"].ehNulo() ? 0 : rs["IDtRS"].inteiro();
+        const QString nfe = rs["NR_NFE"].ehNulo() ? QString()
+                                                  : QStringLiteral("%1").arg(rs["NR_NFE"].inteiro(), 9, 10, QLatin1Char('0'));
+        const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
+        linhas.push_back({
+            rs["NR_OS"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(), rs["PN_CLIENTE"].texto(),
+            tipo == 1 ? QStringLiteral("CLIENTE") : tipo == 10 ? QStringLiteral("EMPRESA") : QString(),
+            rs["RAZAO_SOCIAL"].texto(), rs["CCSP"].texto(), rs["SERIE_PECA"].texto(), rs["CTRL_INTERNO"].texto(),
+            rs["SERIAL_CLIENTE"].texto(), rs["SIT_ITEM"].texto(), rs["RMR"].texto(), nfe, rs["DT_NFE"].texto(),
+            dias ? QString::number(*dias) : QString(), rs["STATUS"].texto(),
+        });
+    }
+    return linhas;
 }
 
 }  // namespace service

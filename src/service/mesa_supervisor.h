@@ -17,6 +17,23 @@ namespace service {
 // when the order does not exist).
 plataforma::db::Recordset CARREGAR_OS_MESA(long long NR_OS);
 
+// The order of the desk in its shown form (nothing for Null).
+struct OsMesa {
+    using Texto = std::optional<QString>;
+    Texto NR_OS, RMR, NR_NFE, DT_NFE, CODPROD, CODIGO, NOME_PRODUTO, PARTN, EQP, PN_CLIENTE, CTRL_INTERNO,
+        SERIE_PECA, SERIAL_CLIENTE, DM, SIT_ITEM, IDtRS, CRS, CMZ, RAZAO_SOCIAL, IBM, DT_EM, HR_EM, USUARIO_OS, NRFE,
+        OBS_DEFAPRESENTADO, OBS_CONCLUIR, NDF, OSVDA, ZUZIV, PN_DIVERGE, NOME_TECNICO_LAUDO, OBSERVACAO;
+    Texto cSetor, NOME_SETOR, CCSP, NOME_CCSP, CS, NOME_SERVICO, CF_TEC, NOME_TECNICO, S_PROD, SITPROD, SIT_OS,
+        SITOS, SPS, STATUS_MERIDANO, STS, NOME_STS, CTR, NOME_CTR;
+    QString TDA;                 // "FIXO" for S, "INTERMITENTE" for I, else empty
+    QString DETALHE;             // the no-repair detail, empty for Null
+    QString DATA_LAUDO;          // "dd/mm/yyyy-hh:mm:ss" of the report, empty without its date
+    bool CHK[4] = {};            // the report's marks CHK1..CHK4 "S"
+    std::optional<long long> DIAS_DESDE_ENTRADA;   // whole days from DT_EM to today
+};
+// CARREGAR_OS_MESA's row as a record; nothing when the order does not exist.
+std::optional<OsMesa> LER_OS_MESA(long long NR_OS);
+
 // The criteria of a work queue as the desk's search panel holds them (empty: no condition).
 struct FiltroFila {
     QString PSE;        // the queue: selects the position status
@@ -33,6 +50,14 @@ struct FiltroFila {
 // IDtRS, RAZAO_SOCIAL, CCSP, SERIE_PECA, CTRL_INTERNO, SERIAL_CLIENTE, SIT_ITEM, RMR, NR_NFE,
 // DT_NFE, DT_EM, STATUS). A criterion that is not a number matches nothing.
 plataforma::db::Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro);
+
+// An order of the queue as its grid line shows it, from the second column on: the order, code,
+// name, customer part number, party kind ("CLIENTE" for 1, "EMPRESA" for 10), party, account,
+// serial, internal control, customer serial, item situation, RMR, the note's number in nine
+// digits and date, the days since the entry and the status.
+using LinhaFilaMesa = std::vector<QString>;
+// CARREGAR_FILA_MESA's rows as grid lines, in order.
+std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro);
 
 // The position status of the order (none without a position row).
 std::optional<QString> STATUS_POSICAO_OS(long long NR_OS);
@@ -59,6 +84,10 @@ struct Decisao {
     QString CCSP;
     QString SITITEM;
 };
+
+// True for the queues whose decisions have rows of their own in the decision table (support,
+// warranty and RMA); every other queue decides by the general rows.
+bool FILA_PROPRIA(const QString& PSE);
 
 // The supervisor's decision table. "INCLUIR_RMA" gives 256 and nothing else; any state other than
 // "CONCLUIR"/"CONCLUIR_OSI" changes nothing. A decision starts from the order's own status (so an

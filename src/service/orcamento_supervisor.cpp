@@ -1,7 +1,6 @@
 #include "orcamento_supervisor.h"
 
 #include "registros_comum.h"
-#include "valores_gravacao.h"
 
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
@@ -15,16 +14,7 @@
 namespace service {
 
 using plataforma::Decimal;
-using plataforma::Valor;
-using plataforma::db::UnidadeTrabalho;
-using gravacao::agora;
-using gravacao::codigo;
-using gravacao::hoje;
-using gravacao::texto;
-using gravacao::usuario;
-using registros::Atribuicoes;
-using registros::em;
-using registros::existeComTrava;
+using namespace escrita;
 
 namespace {
 

@@ -1,26 +1,18 @@
 #include "orcamento_tecnico.h"
 
 #include "registros_comum.h"
-#include "valores_gravacao.h"
+#include "colunas_os.h"
+#include "valor_lido.h"
 
 #include "core/conexao.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
+#include "services/portoes.h"
 
 namespace service {
 
-using plataforma::Valor;
-using plataforma::db::Recordset;
-using plataforma::db::UnidadeTrabalho;
-using gravacao::agora;
-using gravacao::codigo;
-using gravacao::hoje;
-using gravacao::texto;
-using gravacao::usuario;
-using registros::Atribuicoes;
-using registros::em;
-using registros::existeComTrava;
-using registros::textoEm;
+using namespace escrita;
 
 namespace {
 
@@ -181,12 +173,7 @@ Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS)
         "C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, "
         "(SELECT X.RAZAO_SOCIAL FROM SIS_RS_CLIENTE X WHERE X.CRS = C.CRS "
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
-        "D.NOME_CCSP, D.CS, "
-        "(SELECT X.NOME_SERVICO FROM osztr_servico X WHERE X.CS = D.CS "
-        " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_SERVICO, "
-        "P.CODIGO, P.NOME_PRODUTO, P.cSetor, "
-        "(SELECT X.NOME_SETOR FROM sis_rs_empresa_diretoria_depto_setor X WHERE X.cSetor = P.cSetor "
-        " LIMIT 1) AS NOME_SETOR, "
+        ) + colunas::CONTA_E_PRODUTO + QStringLiteral(
         "G.NDF, G.CTRLEPF, G.NR_CTRLEPF, "
         "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
         " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
@@ -215,6 +202,42 @@ Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS)
         "NF.SIT_REG <=> 'E' DESC, D.SIT_REG <=> 'E' DESC, G.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, "
         "J.cPNCLIENTE, V.OSVDA LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
+}
+
+std::optional<OsOrcamento> LER_OS_ORCAMENTO(long long NR_OS)
+{
+    const Recordset rs = CARREGAR_OS_ORCAMENTO(NR_OS);
+    std::optional<OsOrcamento> o = lido::registro<OsOrcamento>(rs, {
+        {"NR_OS", &OsOrcamento::NR_OS}, {"RMR", &OsOrcamento::RMR}, {"NR_DF", &OsOrcamento::NR_DF},
+        {"DT_DF", &OsOrcamento::DT_DF}, {"CODPROD", &OsOrcamento::CODPROD}, {"CODIGO", &OsOrcamento::CODIGO},
+        {"PARTN", &OsOrcamento::PARTN}, {"EQP", &OsOrcamento::EQP}, {"NOME_PRODUTO", &OsOrcamento::NOME_PRODUTO},
+        {"PN_CLIENTE", &OsOrcamento::PN_CLIENTE}, {"CTRL_INTERNO", &OsOrcamento::CTRL_INTERNO},
+        {"SERIE_PECA", &OsOrcamento::SERIE_PECA}, {"CS", &OsOrcamento::CS},
+        {"NOME_SERVICO", &OsOrcamento::NOME_SERVICO}, {"DM", &OsOrcamento::DM}, {"SIT_ITEM", &OsOrcamento::SIT_ITEM},
+        {"CRS", &OsOrcamento::CRS}, {"CMZ", &OsOrcamento::CMZ}, {"RAZAO_SOCIAL", &OsOrcamento::RAZAO_SOCIAL},
+        {"DT_EM", &OsOrcamento::DT_EM}, {"HR_EM", &OsOrcamento::HR_EM}, {"USUARIO_OS", &OsOrcamento::USUARIO_OS},
+        {"NRFE", &OsOrcamento::NRFE}, {"NDF", &OsOrcamento::NDF}, {"OSVDA", &OsOrcamento::OSVDA},
+        {"cSetor", &OsOrcamento::cSetor}, {"NOME_SETOR", &OsOrcamento::NOME_SETOR}, {"CCSP", &OsOrcamento::CCSP},
+        {"NOME_CCSP", &OsOrcamento::NOME_CCSP}, {"S_PROD", &OsOrcamento::S_PROD}, {"SITPROD", &OsOrcamento::SITPROD},
+        {"SIT_OS", &OsOrcamento::SIT_OS}, {"SITOS", &OsOrcamento::SITOS}, {"SPS", &OsOrcamento::SPS},
+        {"STATUS_MERIDANO", &OsOrcamento::STATUS_MERIDANO}, {"DEFEITO_TECNICO", &OsOrcamento::DEFEITO_TECNICO},
+        {"DETALHE_TECNICO", &OsOrcamento::DETALHE_TECNICO}, {"DESCRICAO_SERVICO", &OsOrcamento::DESCRICAO_SERVICO},
+        {"DESCRICAO_SERVTEC", &OsOrcamento::DESCRICAO_SERVTEC}, {"SIT_ORCA", &OsOrcamento::SIT_ORCA},
+        {"SITUACAO_ORCA", &OsOrcamento::SITUACAO_ORCA}, {"pOTec", &OsOrcamento::pOTec},
+        {"POSICAO_ORCA", &OsOrcamento::POSICAO_ORCA}, {"HR_TPRV", &OsOrcamento::HR_TPRV},
+        {"CF_TEC", &OsOrcamento::CF_TEC}, {"NOME_TECNICO", &OsOrcamento::NOME_TECNICO},
+        {"CTRLEPF", &OsOrcamento::CTRLEPF}, {"NR_CTRLEPF", &OsOrcamento::NR_CTRLEPF}
+    });
+    if (!o) return o;
+    o->DIVERGE = rs["Diverge"].texto() == QLatin1String("S");
+    o->OBS_Diverge = rs["OBS_Diverge"].texto();
+    o->FORATABELA = rs["FORATABELA"].texto() == QLatin1String("S");
+    const char* const marcas[5] = {"SOFREUQUEIMA", "PLMEXIDA", "PLSEMCOMPONENTE", "PLDANIFICADA", "PLCOMTROCADISPLAY"};
+    for (int i = 0; i < 5; ++i)
+        o->MARCAS_FORA_TABELA[i] = rs[QString::fromLatin1(marcas[i])].texto() == QLatin1String("X");
+    o->OBSERVACAO = rs["OBSERVACAO"].texto();
+    o->DIAS_DESDE_ENTRADA = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje()).value_or(0);
+    return o;
 }
 
 }  // namespace service

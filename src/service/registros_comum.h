@@ -3,6 +3,8 @@
 // order, made with the order's row locked, and an UPDATE built from the assignments a step
 // makes. Both run on the shared connection the caller opened, inside its unit of work.
 
+#include "valores_gravacao.h"
+
 #include "platform/db.h"
 #include "platform/valor.h"
 
@@ -38,3 +40,11 @@ struct Atribuicoes {
 };
 
 }  // namespace service::registros
+
+// The names every record writer of the benches uses, brought in at once with
+// `using namespace service::escrita;`.
+namespace service::escrita {
+using plataforma::Valor, plataforma::db::Recordset, plataforma::db::UnidadeTrabalho;
+using gravacao::agora, gravacao::codigo, gravacao::hoje, gravacao::texto, gravacao::usuario;
+using registros::Atribuicoes, registros::em, registros::existeComTrava, registros::textoEm;
+}  // namespace service::escrita

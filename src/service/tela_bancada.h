@@ -28,6 +28,9 @@ public:
     void Form_KeyPress(int& KeyAscii) override;
 
 protected:
+    // A text that is the word (an action word, a process text), compared as written.
+    static bool eh(const QString& texto, const char* palavra) { return texto == QLatin1String(palavra); }
+
     struct Oculto {
         plataforma::ui::Rotulo** membro;
         const char* nome;

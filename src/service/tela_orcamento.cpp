@@ -57,8 +57,6 @@ Busca busca(ModoNumero modo)
 
 // The damage flags of an off-table budget, in the order of their boxes OP1 … OP5, and the boxes'
 // captions.
-const char* const MARCAS_FORA_TABELA[5] = {"SOFREUQUEIMA", "PLMEXIDA", "PLSEMCOMPONENTE", "PLDANIFICADA",
-                                           "PLCOMTROCADISPLAY"};
 const char* const LEGENDAS_FORA_TABELA[5] = {
     "Sofreu queima de componentes decorrente de descarga elétrica e sobrecarga de tensão",
     "Placa mexida por terceiros",
@@ -280,16 +278,17 @@ void TelaOrcamento::abrirAjuda()
     Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true);
 }
 
-bool TelaOrcamento::lerOrdem(db::Recordset& rs)
+bool TelaOrcamento::lerOrdem(OsOrcamento& os)
 {
     if (LBLOS->text().isEmpty()) return false;
-    rs = CARREGAR_OS_ORCAMENTO(numero(LBLOS));
-    if (rs.eof()) {
+    std::optional<OsOrcamento> lido = LER_OS_ORCAMENTO(numero(LBLOS));
+    if (!lido) {
         mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR"));
         G_VER = QStringLiteral("VER");
         return false;
     }
-    encherOrdem(rs);
+    os = std::move(*lido);
+    encherOrdem(os);
     return true;
 }
 
@@ -337,53 +336,50 @@ void TelaOrcamento::escolherDaLista()
 // ---------------------------------------------------------------------------------------------
 // The load
 
-void TelaOrcamento::encherOrdem(const db::Recordset& rs)
+void TelaOrcamento::encherOrdem(const OsOrcamento& os)
 {
-    carga::encher(rs, {
-                          {"NR_OS", LBLOS},
-                          {"RMR", LBLRMR},
-                          {"NR_DF", LBLNR_NFE},
-                          {"DT_DF", LBLDT_NFE},
-                          {"CODPROD", LBLCODPROD},
-                          {"CODIGO", LBLcPROD},
-                          {"PARTN", LBLPARTN},
-                          {"EQP", LBLTIPOEQUIPA},
-                          {"NOME_PRODUTO", LBLNOMEPRODUTO},
-                          {"PN_CLIENTE", LBLPN_CLIENTE},
-                          {"CTRL_INTERNO", LBLCTRLINTERNO},
-                          {"SERIE_PECA", LBLSERIE},
-                          {"CS", LBLCS},
-                          {"NOME_SERVICO", LBLCONTASERVICO},
-                          {"DM", LBLDM},
-                          {"SIT_ITEM", LBLSITITEM},
-                          {"CRS", LBLCRS, "0"},
-                          {"CMZ", LBLCMZ},
-                          {"RAZAO_SOCIAL", LBLCLIENTE},
-                          {"DT_EM", LBLDATAENTRADA},
-                          {"HR_EM", LBLHORAENTRADA},
-                          {"USUARIO_OS", LBLFUNCIONARIO_RCBTO},
-                          {"NRFE", LBLNRFENTRADA},
-                          {"NDF", LBLNDF},
-                          {"OSVDA", LBLNRPEDIDO, "0"},
+    carga::encher(os, {
+                          {&OsOrcamento::NR_OS, LBLOS},
+                          {&OsOrcamento::RMR, LBLRMR},
+                          {&OsOrcamento::NR_DF, LBLNR_NFE},
+                          {&OsOrcamento::DT_DF, LBLDT_NFE},
+                          {&OsOrcamento::CODPROD, LBLCODPROD},
+                          {&OsOrcamento::CODIGO, LBLcPROD},
+                          {&OsOrcamento::PARTN, LBLPARTN},
+                          {&OsOrcamento::EQP, LBLTIPOEQUIPA},
+                          {&OsOrcamento::NOME_PRODUTO, LBLNOMEPRODUTO},
+                          {&OsOrcamento::PN_CLIENTE, LBLPN_CLIENTE},
+                          {&OsOrcamento::CTRL_INTERNO, LBLCTRLINTERNO},
+                          {&OsOrcamento::SERIE_PECA, LBLSERIE},
+                          {&OsOrcamento::CS, LBLCS},
+                          {&OsOrcamento::NOME_SERVICO, LBLCONTASERVICO},
+                          {&OsOrcamento::DM, LBLDM},
+                          {&OsOrcamento::SIT_ITEM, LBLSITITEM},
+                          {&OsOrcamento::CRS, LBLCRS, "0"},
+                          {&OsOrcamento::CMZ, LBLCMZ},
+                          {&OsOrcamento::RAZAO_SOCIAL, LBLCLIENTE},
+                          {&OsOrcamento::DT_EM, LBLDATAENTRADA},
+                          {&OsOrcamento::HR_EM, LBLHORAENTRADA},
+                          {&OsOrcamento::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
+                          {&OsOrcamento::NRFE, LBLNRFENTRADA},
+                          {&OsOrcamento::NDF, LBLNDF},
+                          {&OsOrcamento::OSVDA, LBLNRPEDIDO, "0"},
                       });
-    carga::encherCodigoETexto(rs, "cSetor", LBLcSetor, "NOME_SETOR", LBLSETOR);
-    carga::encherCodigoETexto(rs, "CCSP", LBLCCSP, "NOME_CCSP", LBLNOMECCSP);
-    carga::encherCodigoETexto(rs, "S_PROD", LBLSPROD, "SITPROD", LBLSTATUS_PRODUTO);
-    carga::encherCodigoETexto(rs, "SIT_OS", LBLSITOS, "SITOS", LBLSTATUSOS);
-    carga::encherCodigoETexto(rs, "SPS", LBLSPS, "STATUS_MERIDANO", LBLSTATUSMERIDANO);
+    carga::encherCodigoETexto(os.cSetor, LBLcSetor, os.NOME_SETOR, LBLSETOR);
+    carga::encherCodigoETexto(os.CCSP, LBLCCSP, os.NOME_CCSP, LBLNOMECCSP);
+    carga::encherCodigoETexto(os.S_PROD, LBLSPROD, os.SITPROD, LBLSTATUS_PRODUTO);
+    carga::encherCodigoETexto(os.SIT_OS, LBLSITOS, os.SITOS, LBLSTATUSOS);
+    carga::encherCodigoETexto(os.SPS, LBLSPS, os.STATUS_MERIDANO, LBLSTATUSMERIDANO);
 
     // the item situation: divergent red, correct light green, any other the label's own colour
     const bool divergente = carga::marcarSituacaoItem(LBLSITITEM, corSituacaoItem_);
     LBLMOSTRARPNCORRETO->setVisible(divergente);
 
     // the off-table marks: only an off-table budget ticks its damage boxes and shows its note
-    const bool foraTabela = rs["FORATABELA"].texto() == QLatin1String("S");
-    for (int i = 0; i < 5; ++i)
-        OP[static_cast<size_t>(i)]->setValue(
-            foraTabela && rs[QString::fromLatin1(MARCAS_FORA_TABELA[i])].texto() == QLatin1String("X"));
-    TXTOBS->setText(foraTabela ? rs["OBSERVACAO"].texto() : QString());
+    for (int i = 0; i < 5; ++i) OP[static_cast<size_t>(i)]->setValue(os.FORATABELA && os.MARCAS_FORA_TABELA[i]);
+    TXTOBS->setText(os.FORATABELA ? os.OBSERVACAO : QString());
 
-    G_DIAS_DECORRIDOS = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje()).value_or(0);
+    G_DIAS_DECORRIDOS = os.DIAS_DESDE_ENTRADA;
     LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
 }
 

@@ -6,6 +6,7 @@
 // own pages, buttons and steps, and names the error codes of its handlers.
 
 #include "busca_os.h"
+#include "orcamento_tecnico.h"
 #include "tela_bancada.h"
 
 #include "platform/controle_grade.h"
@@ -123,7 +124,7 @@ protected:
     void abrirAjuda();
     // The order of LBLOS read and its own data shown (encherOrdem); an order without a live row is
     // told and refused (G_VER "VER"). False when nothing was loaded.
-    bool lerOrdem(plataforma::db::Recordset& rs);
+    bool lerOrdem(OsOrcamento& os);
 
     // A caption, and a framed value label, on a frame of the screen.
     plataforma::ui::Rotulo* titulo(const char* nome, const char* legenda, int esquerda, int topo, int largura,
@@ -144,7 +145,7 @@ protected:
     // The order's own data from the budget screens' load: every control named takes the order's
     // value or its empty form, the item situation its colour, the off-table marks and note, and
     // the days since the entry (an entry without a date counting as today).
-    void encherOrdem(const plataforma::db::Recordset& rs);
+    void encherOrdem(const OsOrcamento& os);
     // The stage strip of the loaded status (nothing when the order has none).
     void mostrarFaixa();
 

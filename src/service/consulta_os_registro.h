@@ -1,0 +1,70 @@
+#pragma once
+// The service-order inquiry's record as the screen shows it: the order and each section of its
+// tabs, read by the statements of consulta_os.h and converted once here. Every text is in its
+// shown form (nothing for Null; dates "dd/mm/yyyy", times "hh:mm:ss"); a step is one line
+// "name<sep>dd/mm/yyyy<sep>hh:mm:ss", empty where the inquiry shows none.
+
+#include <QString>
+
+#include <optional>
+
+namespace service::consulta {
+
+using Texto = std::optional<QString>;
+
+// The order on the tab "OS" with its product, customer, account and position texts.
+struct OsConsulta {
+    Texto NR_OS, RMR, NR_NFE, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA,
+        SERIAL_CLIENTE, DM, SIT_ITEM, CRS, RAZAO_SOCIAL, USUARIO_OS, NRFE, PN_DIVERGE;
+    Texto cSetor, NOME_SETOR, CCSP, NOME_CCSP, CS, NOME_SERVICO, CMZ, IBM;
+    Texto S_PROD, SITPROD, SIT_OS, SITOS, SPS, STATUS_MERIDANO;
+    QString DT_NFE, DT_EM, HR_EM;
+};
+std::optional<OsConsulta> LER_OS_CONSULTA(long long NR_OS);
+
+// The laboratory tab: the service record, its technician and parts sale.
+struct OsLaboratorio {
+    QString TDA;   // the defect kind as stored ("S" fixed, "I" intermittent)
+    Texto OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NOME_STS, CTR, NOME_CTR, TECNICO, OSVDA;
+};
+std::optional<OsLaboratorio> LER_OS_LABORATORIO(long long NR_OS);
+
+// The restriction tab: its steps (by the user's code, or for TRI and PRI by the user's name, as
+// "name - date - time", empty without that user, date or time) and its documents.
+struct OsRestricao {
+    QString RSTR, SVEM, IVEM, ERI, TRI, PRI;
+    Texto VEM_IBM, NR_LACRE, NR_RI, NR_OCC, OCC, LSTR, CP_IBM, PS_IBM, SPGIBM, SI_IBM;
+    QString DT_PVEM;
+};
+std::optional<OsRestricao> LER_OS_RESTRICAO(long long NR_OS);
+
+// The external-repair tab: the record, its registering step ("name - date-time", empty without
+// date, time or user) and its account and status texts.
+struct OsCtrlepf {
+    Texto NR_CTRLEPF, IDtCTRLEPF, TIPO_CTRLEPF, cCSF, CONTA_SERFOR, SPS, STATUS;
+    QString ETAPA;
+};
+std::optional<OsCtrlepf> LER_OS_CTRLEPF(long long NR_OS);
+
+// The quality-control approval and the packing step as "name-date - time" (empty without the
+// user's name); nothing without the position's row.
+std::optional<QString> LER_ETAPA_CTRLQ(long long NR_OS);
+std::optional<QString> LER_ETAPA_EMBALAGEM(long long NR_OS);
+
+// The exit tab: the documents and each step as "name-date - time" (empty without the user's name).
+struct OsSaida {
+    Texto NR_FISCAL, RMX, NR_CTRLS, TIPO_CTRLS, NR_ERM;
+    QString ETAPA_RMX, ETAPA_RPP, ETAPA_EPP, ETAPA_LDP, ETAPA_SPRNF, ETAPA_ENF, ETAPA_RNF, ETAPA_LNF, ETAPA_CTRLS,
+        ETAPA_ERM;
+    Texto NOTA_FISCAL;   // "number - dd/mm/yyyy"; nothing without the exit document
+    QString SAIDA;       // "dd/mm/yyyy - hh:mm:ss", empty without the finishing date
+};
+std::optional<OsSaida> LER_OS_SAIDA(long long NR_OS);
+
+// The detail tab: the return note's purchase order, its item and the lastro.
+struct OsDetalhe {
+    Texto NR_OCC, OCC, ITEM, SPGIBM, PS_IBM, LSTR;
+};
+std::optional<OsDetalhe> LER_OS_DETALHE(long long NR_OS);
+
+}  // namespace service::consulta
