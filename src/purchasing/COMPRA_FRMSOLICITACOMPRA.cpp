@@ -10,6 +10,7 @@
 #include "core/sessao.h"
 
 #include "platform/cp1252.h"
+#include "platform/geometria.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
@@ -27,6 +28,13 @@ const QString AJUDA_ITENS = QStringLiteral(
     "CLICK NO ITEM NA GRID DE PRODUTO PARA ALTERAR O ITEM");
 const QString AJUDA_POSICAO = QStringLiteral("INFORME A QTDE E O STATUS E A POSIÇÃO TOMADA PELO SUPERVISOR");
 
+// The request list stands low in its panel where the supervisor's list and the conclusion place it
+// (its foot 8535 twips down): that panel, the tabs and the window are taller than the design's 9000
+// twips by as much, and the buttons stand that much lower, under the tabs.
+constexpr int ALTURA_RESULTADO = 8640;
+constexpr int ACRESCIMO = ALTURA_RESULTADO - 6300;
+constexpr int LINHA_BOTOES_1 = 7980 + ACRESCIMO, LINHA_BOTOES_2 = 8460 + ACRESCIMO;
+
 void preencherPrioridades(Combo* c)
 {
     c->Clear();
@@ -38,7 +46,7 @@ void preencherPrioridades(Combo* c)
 COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA() : TelaProcesso("COMPRA_FRMSOLICITACOMPRA")
 {
     setWindowTitle(QStringLiteral("SOLICITAÇÃO DE COMPRA"));
-    setFixedSize(px(12000), px(9000));
+    setFixedSize(px(12000), px(9000 + ACRESCIMO));
     keyPreview = true;
     criarControles();
     ligarEventos();
@@ -59,7 +67,7 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
                    {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}, {&LBLOUTROFORM, "LBLOUTROFORM"},
                    {&LBLNIVELATUAL, "LBLNIVELATUAL"}, {&LBLSPS_NEW, "LBLSPS_NEW"}});
 
-    TABGERAL = criar<Abas>("TABGERAL", 120, 960, 11760, 6900);
+    TABGERAL = criar<Abas>("TABGERAL", 120, 960, 11760, 6900 + ACRESCIMO);
     TABGERAL->criarAbas({"SCpra", "Produtos", QStringLiteral("Posição"), "Compra", "Recebimento", "Estoque", "Pesquisa",
                          "Resultado", QStringLiteral("Informação")});
     const int L = 11520, A = 6300;
@@ -153,7 +161,7 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
     TXTNUMERO->setLimiteDigitacao(11);
 
     // 7: the request list
-    tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, "RESULTADO"}});
+    tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, ALTURA_RESULTADO, "RESULTADO"}});
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 1200, L - 240, A - 1320, FRARESULTADO);
 
     // 8: the mode title
@@ -161,22 +169,22 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
     tabela<Rotulo>(FRADADOS, {{&LBLMDADOS, "LBLMDADOS", 240, 500, L - 480, 400}});
     LBLMDADOS->setAlignment(Qt::AlignCenter);
 
-    tabela<Botao>(this, {{&BtSalvar, "BtSalvar", 120, 7980, 1260, 420, "&Salvar"},
-                         {&BTESTOQUE, "BTESTOQUE", 1420, 7980, 1260, 420, "ESTOQUE"},
-                         {&BtAlterar, "BtAlterar", 2720, 7980, 1260, 420, "Alterar Item"},
-                         {&BtExcluir, "BtExcluir", 4020, 7980, 1260, 420, "Excluir Item"},
-                         {&BTCONFIRMAR, "BTCONFIRMAR", 5320, 7980, 1260, 420, "Confirmar"},
-                         {&BTANULAR, "BTANULAR", 6620, 7980, 1260, 420, "ANULAR"},
-                         {&BTAPROVAR, "BTAPROVAR", 7920, 7980, 1260, 420, "Apro&var"},
-                         {&BtReprovar, "BtReprovar", 9220, 7980, 1260, 420, "&Reprovar"},
-                         {&BtConcluir, "BtConcluir", 10520, 7980, 1360, 420, "Conclui&r"},
-                         {&BTENCERRARPEDIDO, "BTENCERRARPEDIDO", 120, 8460, 2000, 420, "&Encerrar Pedido"},
-                         {&BtAbortar, "BtAbortar", 2160, 8460, 1260, 420, "ABORTAR"},
-                         {&BTIMPRIMIR, "BTIMPRIMIR", 3460, 8460, 1260, 420, "Im&primir"},
-                         {&BTSTATUSCOMPRA, "BTSTATUSCOMPRA", 4760, 8460, 2000, 420, "&STATUS Compra"},
-                         {&BTCANCELAR, "BTCANCELAR", 7920, 8460, 1260, 420, "&Cancelar"},
-                         {&BTAJUDA, "BTAJUDA", 9220, 8460, 1260, 420, "A&JUDA"},
-                         {&BTSAIR, "BTSAIR", 10520, 8460, 1360, 420, "&Sair"}});
+    tabela<Botao>(this, {{&BtSalvar, "BtSalvar", 120, LINHA_BOTOES_1, 1260, 420, "&Salvar"},
+                         {&BTESTOQUE, "BTESTOQUE", 1420, LINHA_BOTOES_1, 1260, 420, "ESTOQUE"},
+                         {&BtAlterar, "BtAlterar", 2720, LINHA_BOTOES_1, 1260, 420, "Alterar Item"},
+                         {&BtExcluir, "BtExcluir", 4020, LINHA_BOTOES_1, 1260, 420, "Excluir Item"},
+                         {&BTCONFIRMAR, "BTCONFIRMAR", 5320, LINHA_BOTOES_1, 1260, 420, "Confirmar"},
+                         {&BTANULAR, "BTANULAR", 6620, LINHA_BOTOES_1, 1260, 420, "ANULAR"},
+                         {&BTAPROVAR, "BTAPROVAR", 7920, LINHA_BOTOES_1, 1260, 420, "Apro&var"},
+                         {&BtReprovar, "BtReprovar", 9220, LINHA_BOTOES_1, 1260, 420, "&Reprovar"},
+                         {&BtConcluir, "BtConcluir", 10520, LINHA_BOTOES_1, 1360, 420, "Conclui&r"},
+                         {&BTENCERRARPEDIDO, "BTENCERRARPEDIDO", 120, LINHA_BOTOES_2, 2000, 420, "&Encerrar Pedido"},
+                         {&BtAbortar, "BtAbortar", 2160, LINHA_BOTOES_2, 1260, 420, "ABORTAR"},
+                         {&BTIMPRIMIR, "BTIMPRIMIR", 3460, LINHA_BOTOES_2, 1260, 420, "Im&primir"},
+                         {&BTSTATUSCOMPRA, "BTSTATUSCOMPRA", 4760, LINHA_BOTOES_2, 2000, 420, "&STATUS Compra"},
+                         {&BTCANCELAR, "BTCANCELAR", 7920, LINHA_BOTOES_2, 1260, 420, "&Cancelar"},
+                         {&BTAJUDA, "BTAJUDA", 9220, LINHA_BOTOES_2, 1260, 420, "A&JUDA"},
+                         {&BTSAIR, "BTSAIR", 10520, LINHA_BOTOES_2, 1360, 420, "&Sair"}});
 
     MNU_SCPRA = menuSuspenso(QStringLiteral("MNU_SCPRA"), QStringLiteral("MNU_SCPRA"));
     menu(QStringLiteral("MNU_SCPRA_ESTORNAR"), QStringLiteral("ESTORNAR"), MNU_SCPRA)->Click = [this] {
@@ -459,6 +467,9 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             FRAPESQUISA->show();
             FRACONTROLE->show();
             FRARESULTADO->show();
+            // the supervisor's list low and tall in its panel, under the number entry's height
+            setTop(*GRIDDADOS, 2640);
+            setHeight(*GRIDDADOS, 5655);
             GRIDDADOS->show();
             CARREGAR_GRIDSCPRA();
             TABGERAL->setTab(7);
@@ -481,6 +492,9 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             mostrarPagina(7);
             FRAPEDIDOCPRA->show();
             FRARESULTADO->show();
+            // the list a short strip at the foot of its panel
+            setTop(*GRIDDADOS, 7560);
+            setHeight(*GRIDDADOS, 975);
             GRIDDADOS->show();
             GRIDDADOS->setEnabled(true);
         }

@@ -8,6 +8,9 @@
 
 #include "support/suporte.h"
 
+#include "platform/globais.h"
+
+#include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/KORVANTE_FRMORCA_TECNICO.h"
 
@@ -73,6 +76,29 @@ TEST_F(EstadosLegendas, TheTechnicalBudgetsStageStripFits)
     t.FRAOPCAO->hide();
     t.FRAMOSTRA->show();
     verificar(t, "KORVANTE_FRMORCA_TECNICO", QStringLiteral("SEL"));
+    Registro::descarregarTudo();
+}
+
+TEST_F(EstadosLegendas, ThePurchaseRequestListFitsWhereTheSupervisorAndTheConclusionPlaceIt)
+{
+    // the supervisor's analysis, as the SERVIÇO menu opens the request screen
+    G_CONTEXTO = QStringLiteral("SCPRA");
+    auto& t = abrir<purchasing::COMPRA_FRMSOLICITACOMPRA>("COMPRA_FRMSOLICITACOMPRA");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ANALISAR SOLICITAÇÃO DE COMPRA"));
+    ASSERT_EQ(t.LBLPROCESSO->text(), "SUPERVISOR");
+    ASSERT_TRUE(t.GRIDDADOS->isVisibleTo(&t));
+    verificar(t, "COMPRA_FRMSOLICITACOMPRA", QStringLiteral("SUPERVISOR"));
+    // the conclusion of a request: its header and the list at the foot of its panel, each page
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
+    t.LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
+    t.INICIAR_TELA();
+    for (int pagina : {0, 7}) {
+        ASSERT_TRUE(t.TABGERAL->TabVisible(pagina)) << pagina;
+        t.TABGERAL->setTab(pagina);
+        verificar(t, "COMPRA_FRMSOLICITACOMPRA", QStringLiteral("CONCLUIR, aba %1").arg(pagina));
+    }
+    ASSERT_TRUE(t.GRIDDADOS->isVisibleTo(&t));
     Registro::descarregarTudo();
 }
 
