@@ -10,6 +10,7 @@
 #include "fiscal/item_fiscal.h"
 #include "fiscal/prenota_saida.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -106,10 +107,16 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
 void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
 {
     using plataforma::regras::codigoOuNulo;
-    const long long transp =
-        fiscal::GRAVAR_TRANSPORTE_PRENOTA(nrFiscal, codigoOuNulo(r.MODFRETE), codigoOuNulo(r.cTP), codigoOuNulo(r.cFRETE));
-    fiscal::GRAVAR_PORTADOR_PRENOTA(transp, r.cTP);
-    fiscal::GRAVAR_CONTROLE_SAIDA_PRENOTA(transp, codigoOuNulo(r.IDtCTRLS), codigoOuNulo(r.TTCM));
+    // the transport, its carrier and its exit control: a failure reported under each writer's code
+    const long long transp = passoComCodigo("Y-0085-00059", "GRAVAR_FISCAL_ARQLF_TRANSP", [&] {
+        return fiscal::GRAVAR_TRANSPORTE_PRENOTA(nrFiscal, codigoOuNulo(r.MODFRETE), codigoOuNulo(r.cTP),
+                                                 codigoOuNulo(r.cFRETE));
+    });
+    passoComCodigo("Y-0085-00060", "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR",
+                   [&] { fiscal::GRAVAR_PORTADOR_PRENOTA(transp, r.cTP); });
+    passoComCodigo("Y-0085-00061", "GERAR_PARCELA", [&] {
+        fiscal::GRAVAR_CONTROLE_SAIDA_PRENOTA(transp, codigoOuNulo(r.IDtCTRLS), codigoOuNulo(r.TTCM));
+    });
 
     const long long volumes = texto::lerInteiro(r.QTD_VOL).value_or(0);
     const long long volume = fiscal::GRAVAR_VOLUME_PRENOTA(transp, codigoOuNulo(r.IDtEMB),

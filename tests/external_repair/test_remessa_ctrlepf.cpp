@@ -710,6 +710,51 @@ TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
     EXPECT_EQ(posicao(6260), 382);
 }
 
+// A writer of the pre-note's transport that fails is reported under its own code and name, and
+// the conclusion writes nothing.
+struct FalhaTransporte {
+    const char* nome;
+    const char* tabela;  // its insert refused
+    const char* codigo;
+    const char* procedimento;
+};
+
+void PrintTo(const FalhaTransporte& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class FalhaTransporteRemessa : public ConclusaoRemessa, public ::testing::WithParamInterface<FalhaTransporte> {};
+
+TEST_P(FalhaTransporteRemessa, IsReportedUnderTheWritersOwnCode)
+{
+    const FalhaTransporte& c = GetParam();
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    executar(QStringLiteral("CREATE TRIGGER transporte_preso BEFORE INSERT ON %1 FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'transporte preso'")
+                 .arg(QString::fromLatin1(c.tabela)));
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS transporte_preso"); }
+    } remover;
+    const long long rmxAntes = contar("derec_rmx");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperarRelatorioErro(1, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
+    EXPECT_THROW(clicar(t, QStringLiteral("BtConcluir")), ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("derec_rmx"), rmxAntes);
+    EXPECT_EQ(contar("fiscal_arqlf", "PRNF = 18"), 0);
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escritores, FalhaTransporteRemessa,
+    ::testing::Values(
+        FalhaTransporte{"Transport", "FISCAL_ARQLF_TRANSP", "Y-0085-00059", "GRAVAR_FISCAL_ARQLF_TRANSP"},
+        FalhaTransporte{"Carrier", "fiscal_arqlf_transp_portador", "Y-0085-00060",
+                        "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR"},
+        FalhaTransporte{"ExitControl", "fiscal_arqlf_transp_ctrls", "Y-0085-00061", "GERAR_PARCELA"}),
+    [](const ::testing::TestParamInfo<FalhaTransporte>& i) { return std::string(i.param.nome); });
+
 TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
 {
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
