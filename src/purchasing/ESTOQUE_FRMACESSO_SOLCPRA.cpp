@@ -426,7 +426,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         const auto qtde = QUANTIDADE_PEDIDA(TXTQTDE->text());
         if (!codprod || !qtde) return;
-        LBLSPS_NEW->setText(ATUALIZAR_STATUS_MERIDANO(QStringLiteral("705"), {}, core::SESSAO().NASHA, 0, {}));
+        ATUALIZAR_STATUS_MERIDANO();
         NovoItem item;
         item.NR_SCPRA = *numero;
         item.CODPROD = *codprod;
@@ -436,6 +436,15 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         item.SPS = LBLSPS_NEW->text().toLongLong();
         GRAVAR_ITEM_ESTOQUE_SOLCPRA(item);
         G_VER.clear();
+    });
+}
+
+// The new item's status, by the requester's access level.
+void ESTOQUE_FRMACESSO_SOLCPRA::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("E-0459-00044", "ATUALIZAR_STATUS_MERIDANO ", [this] {
+        LBLSPS_NEW->setText(
+            purchasing::ATUALIZAR_STATUS_MERIDANO(QStringLiteral("705"), {}, core::SESSAO().NASHA, 0, {}));
     });
 }
 

@@ -34,6 +34,7 @@ public:
     void MOSTRAR_BOTOES();
     void CONSISTE();
     Q_INVOKABLE void GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
+    void ATUALIZAR_STATUS_MERIDANO();
 
     void BTVOLTAR_Click();
     void BTCANCELAR_Click();
