@@ -10,11 +10,14 @@
 
 #include "platform/globais.h"
 
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/KORVANTE_FRMORCA_TECNICO.h"
 
 #include <QApplication>
+
+#include <set>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -46,6 +49,32 @@ protected:
         for (const layout::Achado& a : layout::verificarJanela(t, QString::fromLatin1(tela), estado))
             ADD_FAILURE() << a.chave().toStdString() << " -- " << a.detalhe.toStdString() << " (" << a.estado.toStdString()
                           << ")";
+    }
+
+    // The state as it stands, then each page of every tab strip shown in turn, strips within a
+    // page brought forward too.
+    void verificarPaginas(QWidget& t, const char* tela, const QString& estado)
+    {
+        verificar(t, tela, estado);
+        std::set<Abas*> vistas;
+        paginas(t, tela, estado, vistas);
+    }
+
+    void paginas(QWidget& t, const char* tela, const QString& estado, std::set<Abas*>& vistas)
+    {
+        for (Abas* a : t.findChildren<Abas*>()) {
+            if (vistas.count(a) || !a->isVisibleTo(&t)) continue;
+            vistas.insert(a);
+            const int original = a->Tab();
+            for (int i = 0; i < a->Tabs(); ++i) {
+                if (i == original || !a->TabVisible(i) || !a->isTabEnabled(i)) continue;
+                a->setTab(i);
+                const QString aqui = estado + QStringLiteral(", aba %1[%2]").arg(a->objectName()).arg(i);
+                verificar(t, tela, aqui);
+                paginas(t, tela, aqui, vistas);
+            }
+            a->setTab(original);
+        }
     }
 
     layout::RespostasCautelosas respostas_;
@@ -99,6 +128,35 @@ TEST_F(EstadosLegendas, ThePurchaseRequestListFitsWhereTheSupervisorAndTheConclu
         verificar(t, "COMPRA_FRMSOLICITACOMPRA", QStringLiteral("CONCLUIR, aba %1").arg(pagina));
     }
     ASSERT_TRUE(t.GRIDDADOS->isVisibleTo(&t));
+    Registro::descarregarTudo();
+}
+
+TEST_F(EstadosLegendas, TheRemittancesPreNotePagesFit)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    // the demo supplier's two dispatches marked and sent to the pre-note, as the external-repair
+    // screen's "Remessa CTRLEPF" opens the remittance
+    G_CONTEXTO = QStringLiteral("REMESSA CTRLEPF");
+    auto& t = abrir<CTRLEPROD_FRMCTRLEPF_REMESSA>("CTRLEPROD_FRMCTRLEPF_REMESSA");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    suporte::escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    suporte::escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
+    suporte::escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+    ASSERT_GE(t.GRIDDADOS->Rows(), 3);
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 2, 1);
+    suporte::clicar(t, QStringLiteral("BTENVIO"));
+    ASSERT_TRUE(t.TABPRENOTA->isVisibleTo(&t));
+    verificarPaginas(t, "CTRLEPROD_FRMCTRLEPF_REMESSA", QStringLiteral("pré-nota"));
+    // each kind of delivery lays the transport page out its own way
+    suporte::escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+    auto* entrega = t.controleComo<Combo>(QStringLiteral("CMBTIPO_ENTREGA"));
+    ASSERT_GT(entrega->count(), 0);
+    for (int i = 0; i < entrega->count(); ++i) {
+        const QString tipo = entrega->itemText(i);
+        suporte::escolher(t, QStringLiteral("CMBTIPO_ENTREGA"), i);
+        verificarPaginas(t, "CTRLEPROD_FRMCTRLEPF_REMESSA", QStringLiteral("pré-nota, entrega ") + tipo);
+    }
     Registro::descarregarTudo();
 }
 
