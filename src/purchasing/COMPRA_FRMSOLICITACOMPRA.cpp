@@ -1,5 +1,7 @@
 #include "COMPRA_FRMSOLICITACOMPRA.h"
 
+#include "purchasing/codigos.h"
+
 #include "ESTOQUE_FRMACESSO_SOLCPRA.h"
 
 #include "services/combos.h"
@@ -263,16 +265,16 @@ void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_FORMULARIO()
         LBLCFS->setText(QStringLiteral("30"));
         const QString contexto = LBLOUTROFORM->text();
         if (contexto.left(5) == QLatin1String("SCPRA")) {
-            LBLPRC->setText("8101");
+            LBLPRC->setText(QString::number(PRC_SOLICITACAO));
             LBLMDADOS->setText(QStringLiteral("SOLICITAÇÃO DE COMPRA"));
         } else if (contexto == QLatin1String("ANALISE SCPRA")) {
-            LBLPRC->setText("8102");
+            LBLPRC->setText(QString::number(PRC_ANALISE_SOLICITACAO));
             LBLMDADOS->setText(QStringLiteral("ANALISE DE SOLICITAÇÃO DE COMPRA"));
         } else if (contexto == QLatin1String("STATUS COMPRA")) {
-            LBLPRC->setText("12701");
+            LBLPRC->setText(QString::number(PRC_STATUS_COMPRA));
             LBLMDADOS->setText(QStringLiteral("STATUS DE COMPRA"));
         } else {
-            LBLPRC->setText("8199");
+            LBLPRC->setText(QString::number(PRC_CMER_SCPRA));
             LBLMDADOS->setText(QStringLiteral("CMER-SPRA"));
         }
         LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));
@@ -481,10 +483,10 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             mostrarPagina(0);
             mostrarPagina(1);
             FRAPEDIDOCPRA->show();
-            FRAPEDIDOCPRA->setEnabled(LBLPSE->text() == QLatin1String("706"));
+            FRAPEDIDOCPRA->setEnabled(noProcesso(PSE_ANALISAR));
             FRAPRODUTOS->show();
             FRAPRODUTOS->setEnabled(true);
-            if (LBLPSE->text() != QLatin1String("706")) FRAPEDIDOCPRA->setEnabled(false);
+            if (!noProcesso(PSE_ANALISAR)) FRAPEDIDOCPRA->setEnabled(false);
             if (GRIDPEDIDO->Rows() > 1 && !itens.empty()) BTIMPRIMIR->show();
             TABGERAL->setTab(1);
         } else if (a == QLatin1String("CONCLUIR")) {
@@ -583,9 +585,9 @@ void COMPRA_FRMSOLICITACOMPRA::CMBSEL_Click()
 {
     trap("P-0030-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        if (LBLPRC->text() == QLatin1String("8101")) {
-            if (LBLPSE->text() == QLatin1String("705")) LBLPROCESSO->setText(QStringLiteral("NOVO"));
-            else if (LBLPSE->text() == QLatin1String("706")) LBLPROCESSO->setText(QStringLiteral("SUPERVISOR"));
+        if (doProcedimento(PRC_SOLICITACAO)) {
+            if (noProcesso(PSE_SOLICITAR)) LBLPROCESSO->setText(QStringLiteral("NOVO"));
+            else if (noProcesso(PSE_ANALISAR)) LBLPROCESSO->setText(QStringLiteral("SUPERVISOR"));
         } else {
             LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
         }
@@ -668,7 +670,7 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA()
         if (LBLnScpra->text() != QLatin1String("NOVO")) numero = NUMERO_SOLICITACAO(LBLnScpra->text());
         if (const auto tipo = IDTIPO_DO_CONTEXTO(G_CONTEXTO_RECEBIDO)) LBLIDtSCPRA->setText(QString::number(*tipo));
         const auto tipo = NUMERO_SOLICITACAO(LBLIDtSCPRA->text());
-        const auto linhas = BUSCAR_SOLICITACOES(numero, tipo, LBLPSE->text() == QLatin1String("706"));
+        const auto linhas = BUSCAR_SOLICITACOES(numero, tipo, noProcesso(PSE_ANALISAR));
         if (linhas.empty()) return;
         GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
         for (size_t k = 0; k < linhas.size(); ++k)
@@ -724,8 +726,8 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO()
                 "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA ENCERRAR "
                 "O PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES "
                 ",CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
-            if (LBLPSE->text() == QLatin1String("705")) BTENCERRARPEDIDO->show();
-            else if (LBLPSE->text() == QLatin1String("706")) BtConcluir->setVisible(ITENS_DECIDIDOS(itens));
+            if (noProcesso(PSE_SOLICITAR)) BTENCERRARPEDIDO->show();
+            else if (noProcesso(PSE_ANALISAR)) BtConcluir->setVisible(ITENS_DECIDIDOS(itens));
         }
         const TotaisItens t = TOTALIZAR_ITENS(itens);
         LBLITEMS->setText(QString::number(t.ITEMS));
@@ -843,7 +845,7 @@ void COMPRA_FRMSOLICITACOMPRA::BtSalvar_Click()
 {
     trap("P-0030-00103", "BtSalvar_Click", [this] {
         CONSISTE();
-        if (G_VER == QLatin1String("VER") || LBLPSE->text() != QLatin1String("705")) return;
+        if (G_VER == QLatin1String("VER") || !noProcesso(PSE_SOLICITAR)) return;
         GRAVAR_COMPRA_SCPRA();
         LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
         INICIAR_TELA();
@@ -873,8 +875,8 @@ void COMPRA_FRMSOLICITACOMPRA::GRIDPEDIDO_Click()
         const QString numero = GRIDPEDIDO->TextMatrix(GRIDPEDIDO->Row(), 0);
         if (numero.isEmpty()) return;  // the empty row of a request without items
         LBLnScpra->setText(numero);
-        if (LBLPSE->text() == QLatin1String("705")) LBLPROCESSO->setText(QStringLiteral("REPARO"));
-        else if (LBLPSE->text() == QLatin1String("706")) LBLPROCESSO->setText(QStringLiteral("POSICIONAR"));
+        if (noProcesso(PSE_SOLICITAR)) LBLPROCESSO->setText(QStringLiteral("REPARO"));
+        else if (noProcesso(PSE_ANALISAR)) LBLPROCESSO->setText(QStringLiteral("POSICIONAR"));
         INICIAR_TELA();
     });
 }
@@ -882,7 +884,7 @@ void COMPRA_FRMSOLICITACOMPRA::GRIDPEDIDO_Click()
 void COMPRA_FRMSOLICITACOMPRA::GRIDDADOS_Click()
 {
     trap("P-0030-00020", "GRIDDADOS_Click", [this] {
-        if (LBLPSE->text() != QLatin1String("706")) return;
+        if (!noProcesso(PSE_ANALISAR)) return;
         const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
         if (numero.isEmpty() || GRIDDADOS->Row() < 1) return;
         LBLnScpra->setText(numero);
@@ -948,14 +950,14 @@ void COMPRA_FRMSOLICITACOMPRA::BtExcluir_Click()
 void COMPRA_FRMSOLICITACOMPRA::BTANULAR_Click()
 {
     trap("P-0030-00003", "BTANULAR_Click", [this] {
-        if (LBLPSE->text() == QLatin1String("705")) {
+        if (noProcesso(PSE_SOLICITAR)) {
             FRAPRODUTOS->show();
             FRAREPARO->hide();
             for (Botao* b : {BtAlterar, BtExcluir, BTANULAR, BTCONFIRMAR}) b->hide();
             BTENCERRARPEDIDO->show();
             BTESTOQUE->show();
             LBLAJUDA->setText(AJUDA_ITENS + QStringLiteral(" ,OU TECLE ENCERRAR PEDIDO PARA FINALIZAR O PROCESSO"));
-        } else if (LBLPSE->text() == QLatin1String("706")) {
+        } else if (noProcesso(PSE_ANALISAR)) {
             for (Botao* b : {BTAPROVAR, BtReprovar, BTANULAR}) b->hide();
             BTSAIR->show();
             BTCANCELAR->show();

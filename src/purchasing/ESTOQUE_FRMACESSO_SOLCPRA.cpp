@@ -1,5 +1,7 @@
 #include "ESTOQUE_FRMACESSO_SOLCPRA.h"
 
+#include "purchasing/codigos.h"
+
 #include "solicitacao.h"
 
 #include "service/acesso_estoque.h"
@@ -168,8 +170,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::IDENTIFICAR_FORMULARIO()
 {
     trap("E-0459-00001", "IDENTIFICAR_FORMULARIO", [this] {
         IDENTIFICAR_OUTROFORMULARIO();
-        LBLCFS->setText(QStringLiteral("459"));
-        LBLPSE->setText(QStringLiteral("708"));
+        LBLCFS->setText(QString::number(CFS_ACESSO_ESTOQUE_SOLCPRA));
+        LBLPSE->setText(QString::number(PSE_INCLUIR_ITENS_ESTOQUE));
         LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(459));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(708));
@@ -352,10 +354,10 @@ void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_DADOS()
         if (LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE) return;  // the typed name stays
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         if (!codprod) return;
-        const auto detalhe = service::DETALHE_PECA(*codprod);
-        if (detalhe.eof()) return;
-        LBLCODIGO->setText(detalhe.campo("CODIGO").texto());
-        LBLDESCRPECA->setText(detalhe.campo("NOME_PRODUTO").texto());
+        const auto peca = BUSCAR_PECA_ESCOLHIDA(*codprod);
+        if (!peca) return;
+        LBLCODIGO->setText(peca->CODIGO);
+        LBLDESCRPECA->setText(peca->NOME_PRODUTO);
     });
 }
 
@@ -444,7 +446,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("E-0459-00044", "ATUALIZAR_STATUS_MERIDANO ", [this] {
         LBLSPS_NEW->setText(
-            purchasing::ATUALIZAR_STATUS_MERIDANO(QStringLiteral("705"), {}, core::SESSAO().NASHA, 0, {}));
+            purchasing::ATUALIZAR_STATUS_MERIDANO(QString::number(PSE_SOLICITAR), {}, core::SESSAO().NASHA, 0, {}));
     });
 }
 
@@ -453,7 +455,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTCONFIRMAR_Click()
     trap("E-0459-00008", "BTCONFIRMAR_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (LBLPSE->text() == QLatin1String("708")) {
+        if (noProcesso(PSE_INCLUIR_ITENS_ESTOQUE)) {
             GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
             if (G_VER == QLatin1String("VER")) return;  // not written: the screen keeps what was typed
         }
@@ -473,7 +475,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTVOLTAR_Click()
 {
     trap("E-0459-00012", "BTVOLTAR_Click", [this] {
         BTCANCELAR_Click();
-        if (LBLPSE->text() == QLatin1String("708") && aoVoltar) aoVoltar();
+        if (noProcesso(PSE_INCLUIR_ITENS_ESTOQUE) && aoVoltar) aoVoltar();
         LBLPROCESSO->setText(G_PROCESSO);
         Hide();
     });

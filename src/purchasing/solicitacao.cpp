@@ -8,6 +8,8 @@
 #include "services/numeracao.h"
 #include "services/relatorio.h"
 
+#include "service/acesso_estoque.h"
+
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
@@ -513,6 +515,13 @@ void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& c, const std::vector<Ite
 
 // ---------------------------------------------------------------------------------------------
 // the stock lookup's item writer
+
+std::optional<PecaEscolhida> BUSCAR_PECA_ESCOLHIDA(long long CODPROD)
+{
+    const auto detalhe = service::DETALHE_PECA(CODPROD);
+    if (detalhe.eof()) return std::nullopt;
+    return PecaEscolhida{detalhe.campo("CODIGO").texto(), detalhe.campo("NOME_PRODUTO").texto()};
+}
 
 long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
 {
