@@ -6,6 +6,8 @@
 // return button ("SCPRA") hides the screen, which stays loaded, and runs the callback the request
 // screen gave at opening (its item grid reloads).
 
+#include "purchasing/controles_tela.h"
+
 #include "processo/TelaProcesso.h"
 
 #include "platform/controle_grade.h"
@@ -53,15 +55,6 @@ public:
 
     // What the return button runs for the screen that opened the lookup (its item grid reload).
     std::function<void()> aoVoltar;
-
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Grade = plataforma::ui::Grade;
-    using Abas = plataforma::ui::Abas;
-    using Opcao = plataforma::ui::Opcao;
 
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLNRPEDIDO, *LBLTE, *LBLSEL, *LBLCODPROD, *LBLCODIGO, *LBLDESCRPECA, *LBLCPE,
         *LBLSPS_NEW;
