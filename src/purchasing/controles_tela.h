@@ -5,16 +5,7 @@
 #include "platform/controles.h"
 
 namespace purchasing {
-
-using plataforma::ui::Abas;
-using plataforma::ui::Botao;
-using plataforma::ui::CaixaTexto;
-using plataforma::ui::CaixaTextoMultilinha;
-using plataforma::ui::Combo;
-using plataforma::ui::Grade;
-using plataforma::ui::Marcador;
-using plataforma::ui::Moldura;
-using plataforma::ui::Opcao;
-using plataforma::ui::Rotulo;
-
+using plataforma::ui::Abas, plataforma::ui::Botao, plataforma::ui::CaixaTexto, plataforma::ui::CaixaTextoMultilinha,
+    plataforma::ui::Combo, plataforma::ui::Grade, plataforma::ui::Marcador, plataforma::ui::Moldura,
+    plataforma::ui::Opcao, plataforma::ui::Rotulo;
 }  // namespace purchasing

@@ -56,25 +56,15 @@ protected:
     void verificarPaginas(QWidget& t, const char* tela, const QString& estado)
     {
         verificar(t, tela, estado);
-        std::set<Abas*> vistas;
-        paginas(t, tela, estado, vistas);
-    }
-
-    void paginas(QWidget& t, const char* tela, const QString& estado, std::set<Abas*>& vistas)
-    {
-        for (Abas* a : t.findChildren<Abas*>()) {
-            if (vistas.count(a) || !a->isVisibleTo(&t)) continue;
-            vistas.insert(a);
-            const int original = a->Tab();
-            for (int i = 0; i < a->Tabs(); ++i) {
-                if (i == original || !a->TabVisible(i) || !a->isTabEnabled(i)) continue;
-                a->setTab(i);
-                const QString aqui = estado + QStringLiteral(", aba %1[%2]").arg(a->objectName()).arg(i);
-                verificar(t, tela, aqui);
-                paginas(t, tela, aqui, vistas);
-            }
-            a->setTab(original);
-        }
+        std::set<QObject*> vistas;
+        layout::percorrerAbas(
+            t, estado, vistas,
+            [](QWidget& abas, int pagina, const QString&) {
+                static_cast<Abas&>(abas).setTab(pagina);
+                return true;
+            },
+            [](QWidget& abas, int pagina) { static_cast<Abas&>(abas).setTab(pagina); },
+            [&](const QString& aqui) { verificar(t, tela, aqui); });
     }
 
     layout::RespostasCautelosas respostas_;
