@@ -103,6 +103,9 @@ private:
     void trocarContexto(const char* palavra);
     const ItemSolicitacao* itemEscolhido(const QString& numeroItem) const;
     void mostrarPagina(int pagina);
+
+    // the help lines of the items' and the supervisor's states (the layout and the way back)
+    static const QString AJUDA_ITENS, AJUDA_POSICAO;
 };
 
 }  // namespace purchasing
