@@ -710,31 +710,31 @@ TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
     EXPECT_EQ(posicao(6260), 382);
 }
 
-// A writer of the pre-note's transport that fails is reported under its own code and name, and
-// the conclusion writes nothing.
-struct FalhaTransporte {
+// A writer of the protocol or of the pre-note's transport that fails is reported under its own
+// code and name, and the conclusion writes nothing.
+struct FalhaEscritor {
     const char* nome;
     const char* tabela;  // its insert refused
     const char* codigo;
     const char* procedimento;
 };
 
-void PrintTo(const FalhaTransporte& c, std::ostream* os)
+void PrintTo(const FalhaEscritor& c, std::ostream* os)
 {
     *os << c.nome;
 }
 
-class FalhaTransporteRemessa : public ConclusaoRemessa, public ::testing::WithParamInterface<FalhaTransporte> {};
+class FalhaEscritorRemessa : public ConclusaoRemessa, public ::testing::WithParamInterface<FalhaEscritor> {};
 
-TEST_P(FalhaTransporteRemessa, IsReportedUnderTheWritersOwnCode)
+TEST_P(FalhaEscritorRemessa, IsReportedUnderTheWritersOwnCode)
 {
-    const FalhaTransporte& c = GetParam();
+    const FalhaEscritor& c = GetParam();
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
-    executar(QStringLiteral("CREATE TRIGGER transporte_preso BEFORE INSERT ON %1 FOR EACH ROW "
-                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'transporte preso'")
+    executar(QStringLiteral("CREATE TRIGGER escritor_preso BEFORE INSERT ON %1 FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'")
                  .arg(QString::fromLatin1(c.tabela)));
     struct Remover {
-        ~Remover() { executar("DROP TRIGGER IF EXISTS transporte_preso"); }
+        ~Remover() { executar("DROP TRIGGER IF EXISTS escritor_preso"); }
     } remover;
     const long long rmxAntes = contar("derec_rmx");
     mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
@@ -747,13 +747,16 @@ TEST_P(FalhaTransporteRemessa, IsReportedUnderTheWritersOwnCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Escritores, FalhaTransporteRemessa,
+    Escritores, FalhaEscritorRemessa,
     ::testing::Values(
-        FalhaTransporte{"Transport", "FISCAL_ARQLF_TRANSP", "Y-0085-00059", "GRAVAR_FISCAL_ARQLF_TRANSP"},
-        FalhaTransporte{"Carrier", "fiscal_arqlf_transp_portador", "Y-0085-00060",
+        FalhaEscritor{"Protocol", "DEREC_RMX", "Y-0085-00035", "GRAVAR_DEREC_RMX"},
+        FalhaEscritor{"ProtocolItems", "DEREC_RMX_RELDADOS", "Y-0085-00036", "GRAVAR_DEREC_RMX_RELDADOS"},
+        FalhaEscritor{"ProtocolPosition", "DEREC_RMX_POSICAO", "Y-0085-00038", "GRAVAR_DEREC_RMX_POSICAO"},
+        FalhaEscritor{"Transport", "FISCAL_ARQLF_TRANSP", "Y-0085-00059", "GRAVAR_FISCAL_ARQLF_TRANSP"},
+        FalhaEscritor{"Carrier", "fiscal_arqlf_transp_portador", "Y-0085-00060",
                         "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR"},
-        FalhaTransporte{"ExitControl", "fiscal_arqlf_transp_ctrls", "Y-0085-00061", "GERAR_PARCELA"}),
-    [](const ::testing::TestParamInfo<FalhaTransporte>& i) { return std::string(i.param.nome); });
+        FalhaEscritor{"ExitControl", "fiscal_arqlf_transp_ctrls", "Y-0085-00061", "GERAR_PARCELA"}),
+    [](const ::testing::TestParamInfo<FalhaEscritor>& i) { return std::string(i.param.nome); });
 
 TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
 {
