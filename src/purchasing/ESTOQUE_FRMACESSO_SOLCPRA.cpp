@@ -288,7 +288,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CMBCSTESTOQUE_Click()
         const auto entrada = modo ? modo->entrada : service::EntradaPesquisa::NENHUMA;
         FRAGRID->setVisible(entrada == service::EntradaPesquisa::NOME);
         FRACODIGOPECA->setVisible(entrada == service::EntradaPesquisa::CODIGO);
-        service::AJUSTAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE);
+        AJUSTAR_GRIDESTOQUE();
     });
 }
 
@@ -296,28 +296,35 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CMBORDEM_Click()
 {
     trap("E-0459-00014", "CMBORDEM_Click", [this] {
         if (CMBORDEM->Text().isEmpty()) return;
-        if (!TXTPESQUISA->text().isEmpty() || !TXTCODIGOESTOQUE->text().isEmpty()) pesquisar();
+        if (!TXTPESQUISA->text().isEmpty() || !TXTCODIGOESTOQUE->text().isEmpty()) CARREGAR_GRIDESTOQUE();
     });
 }
 
-void ESTOQUE_FRMACESSO_SOLCPRA::pesquisar()
+void ESTOQUE_FRMACESSO_SOLCPRA::AJUSTAR_GRIDESTOQUE()
 {
-    service::FiltroEstoque f;
-    f.TE = LBLTE->text();
-    f.CPE = LBLCPE->text();
-    f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS");
-    f.atual = OPTATUAL->Value();
-    f.modo = CMBCSTESTOQUE->Text();
-    f.codigo = TXTCODIGOESTOQUE->text();
-    f.nome = TXTPESQUISA->text();
-    f.ordem = CMBORDEM->Text();
-    service::CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f);
+    trap("E-0459-00031", "AJUSTAR_GRIDESTOQUE", [this] { service::AJUSTAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE); });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_GRIDESTOQUE()
+{
+    trap("E-0459-00032", "CARREGAR_GRIDESTOQUE", [this] {
+        service::FiltroEstoque f;
+        f.TE = LBLTE->text();
+        f.CPE = LBLCPE->text();
+        f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS");
+        f.atual = OPTATUAL->Value();
+        f.modo = CMBCSTESTOQUE->Text();
+        f.codigo = TXTCODIGOESTOQUE->text();
+        f.nome = TXTPESQUISA->text();
+        f.ordem = CMBORDEM->Text();
+        service::CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f);
+    });
 }
 
 void ESTOQUE_FRMACESSO_SOLCPRA::TXTPESQUISA_KeyPress(int& KeyAscii)
 {
     trap("E-0459-00018", "TXTPESQUISA_KeyPress", [this, &KeyAscii] {
-        if (KeyAscii == 13) pesquisar();
+        if (KeyAscii == 13) CARREGAR_GRIDESTOQUE();
     });
 }
 
@@ -331,7 +338,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
             SetFocus(TXTCADASTRAR);
             return;
         }
-        pesquisar();
+        CARREGAR_GRIDESTOQUE();
     });
 }
 

@@ -37,6 +37,9 @@ public:
     void CONSISTE();
     Q_INVOKABLE void GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
     void ATUALIZAR_STATUS_MERIDANO();
+    // the stock grid laid out for the query kind, and loaded with the search in force
+    void AJUSTAR_GRIDESTOQUE();
+    void CARREGAR_GRIDESTOQUE();
 
     void BTVOLTAR_Click();
     void BTCANCELAR_Click();
@@ -69,7 +72,6 @@ public:
 private:
     void criarControles();
     void ligarEventos();
-    void pesquisar();
 };
 
 }  // namespace purchasing
