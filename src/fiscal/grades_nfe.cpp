@@ -219,7 +219,7 @@ void AJUSTAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& g)
 
 long long CARREGAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL, const QString& tpNF)
 {
-    AJUSTAR_GRADE_LIVRO_FISCAL(g);
+    plataforma::passoComCodigo("T-0759-00069", "AJUSTAR_GRIDFISCAL", [&] { AJUSTAR_GRADE_LIVRO_FISCAL(g); });
     const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
     if (!nr) return 0;
     Recordset rs;

@@ -40,6 +40,9 @@ const Carga CARGAS[] = {
      "CARREGAR_GRIDPEDIDO_INSUMO ", "Y243064", "AJUSTAR_GRIDMAODEOBRA", "ind_maodeobra"},
     {"third-party items", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_ITENS_TERCEIRO(g, QStringLiteral("1")); },
      "T-0463-00020", "CARREGAR_GRIDPEDIDO", "T-0463-00019", "AJUSTAR_GRIDPEDIDO", "fiscal_arqlf_relnota"},
+    {"fiscal-book entries",
+     [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_LIVRO_FISCAL(g, QStringLiteral("1"), QStringLiteral("1")); },
+     "T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00069", "AJUSTAR_GRIDFISCAL", "fiscal_arqsf_relnota"},
     {"receipt order lines", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_RMERC_PEDIDO(g, QStringLiteral("1")); },
      "T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido"},
 };
