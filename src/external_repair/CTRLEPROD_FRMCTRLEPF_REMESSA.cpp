@@ -156,7 +156,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         QWidget* f = FRAPRENOTA_RMX;
         LBLRMX = campo(f, "LBLRMX", "RMX", 0, 0);
         LBLTIPO_RMX = campo(f, "LBLTIPO_RMX", "TIPO RMX", 1, 0);
-        LBLTIPO_PROTOCOLO = campo(f, "LBLTIPO_PROTOCOLO", "PROTOCOLO", 2, 0);
+        // the protocol's kind is long ("31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"): the line's last
+        // field takes the room to the frame's end
+        LBLTIPO_PROTOCOLO = campo(f, "LBLTIPO_PROTOCOLO", "PROTOCOLO", 2, 0, 5280);
         LBLFC_DT_HR_EM_RMX = campo(f, "LBLFC_DT_HR_EM_RMX", "EMITIDO POR  -DATA E HORA", 0, 1);
         OPTNORMAL = legendado(criar<Opcao>("OPTNORMAL", 120, 1560, 3000, 300, f), "EMBALAGEM-NORMAL");
         OPTURGENTE = legendado(criar<Opcao>("OPTURGENTE", 3240, 1560, 3000, 300, f), "EMBALAGEM - URGENTE");

@@ -10,6 +10,7 @@
 #include "fiscal/item_fiscal.h"
 #include "fiscal/prenota_saida.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -25,37 +26,45 @@ namespace {
 
 using plataforma::regras::agoraTexto;
 
-// The shipment protocol: header, NF-e items from the staged lines, item rows, position.
+// The shipment protocol: header, NF-e items from the staged lines, item rows, position; a failure
+// reported under each writer's own code.
 long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const Valor& hoje, const Valor& usuario)
 {
-    Recordset itens = CONSULTAR_REMESSA(QStringLiteral("SELECT COUNT(*) AS N, SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
-                                                       "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
-                                        {r.IDRMX});
-    const long long rmx = EXECUTAR_REMESSA(
-        QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
-                       "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()), plataforma::regras::textoOuNulo(r.OBSERVACAO),
-         usuario, hoje, agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
-    fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 6, r.IDRMX, rmx, sps.toLongLong());
+    const long long rmx = passoComCodigo("Y-0085-00035", "GRAVAR_DEREC_RMX", [&] {
+        Recordset itens = CONSULTAR_REMESSA(QStringLiteral("SELECT COUNT(*) AS N, SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
+                                                           "WHERE IDrmx = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X')"),
+                                            {r.IDRMX});
+        const long long novo = EXECUTAR_REMESSA(
+            QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
+                           "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+            {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()), plataforma::regras::textoOuNulo(r.OBSERVACAO),
+             usuario, hoje, agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
+        fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 6, r.IDRMX, novo, sps.toLongLong());
+        return novo;
+    });
 
-    const long long total = static_cast<long long>(r.unidades.size());
-    long long linha = 0;
-    for (const UnidadeRemessa& u : r.unidades) {
-        ++linha;
-        const Valor os = plataforma::regras::codigoOuNulo(u.OSADECLI);
+    passoComCodigo("Y-0085-00036", "GRAVAR_DEREC_RMX_RELDADOS", [&] {
+        const long long total = static_cast<long long>(r.unidades.size());
+        long long linha = 0;
+        for (const UnidadeRemessa& u : r.unidades) {
+            ++linha;
+            const Valor os = plataforma::regras::codigoOuNulo(u.OSADECLI);
+            EXECUTAR_REMESSA(
+                QStringLiteral(
+                    "INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, "
+                    "IDpRnf, OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, RE, RMD, QTD_VOL, "
+                    "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, ?, ?, 1, 1, NULL, 2, 2, 1, "
+                    "?, 'E')"),
+                {rmx, total, linha, linha, linha, os, os, os, plataforma::regras::codigoOuNulo(u.CODPROD), plataforma::regras::textoOuNulo(u.PN_CLIENTE), plataforma::regras::codigoOuNulo(sps)});
+        }
+    });
+    passoComCodigo("Y-0085-00038", "GRAVAR_DEREC_RMX_POSICAO", [&] {
         EXECUTAR_REMESSA(
-            QStringLiteral(
-                "INSERT INTO DEREC_RMX_RELDADOS (RMX, VOL_TOTAL, VOL_NF, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, "
-                "IDpRnf, OS_ADECLI, OS_UTIL, OS_SIS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, RE, RMD, QTD_VOL, "
-                "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, ?, ?, ?, ?, ?, 1, 1, NULL, 2, 2, 1, "
-                "?, 'E')"),
-            {rmx, total, linha, linha, linha, os, os, os, plataforma::regras::codigoOuNulo(u.CODPROD), plataforma::regras::textoOuNulo(u.PN_CLIENTE), plataforma::regras::codigoOuNulo(sps)});
-    }
-    EXECUTAR_REMESSA(
-        QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
-                       "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agoraTexto(), usuario, plataforma::regras::textoOuNulo(r.OBSERVACAO),
-         plataforma::regras::codigoOuNulo(sps)});
+            QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
+                           "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+            {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agoraTexto(), usuario, plataforma::regras::textoOuNulo(r.OBSERVACAO),
+             plataforma::regras::codigoOuNulo(sps)});
+    });
     return rmx;
 }
 
@@ -106,10 +115,16 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
 void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
 {
     using plataforma::regras::codigoOuNulo;
-    const long long transp =
-        fiscal::GRAVAR_TRANSPORTE_PRENOTA(nrFiscal, codigoOuNulo(r.MODFRETE), codigoOuNulo(r.cTP), codigoOuNulo(r.cFRETE));
-    fiscal::GRAVAR_PORTADOR_PRENOTA(transp, r.cTP);
-    fiscal::GRAVAR_CONTROLE_SAIDA_PRENOTA(transp, codigoOuNulo(r.IDtCTRLS), codigoOuNulo(r.TTCM));
+    // the transport, its carrier and its exit control: a failure reported under each writer's code
+    const long long transp = passoComCodigo("Y-0085-00059", "GRAVAR_FISCAL_ARQLF_TRANSP", [&] {
+        return fiscal::GRAVAR_TRANSPORTE_PRENOTA(nrFiscal, codigoOuNulo(r.MODFRETE), codigoOuNulo(r.cTP),
+                                                 codigoOuNulo(r.cFRETE));
+    });
+    passoComCodigo("Y-0085-00060", "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR",
+                   [&] { fiscal::GRAVAR_PORTADOR_PRENOTA(transp, r.cTP); });
+    passoComCodigo("Y-0085-00061", "GERAR_PARCELA", [&] {
+        fiscal::GRAVAR_CONTROLE_SAIDA_PRENOTA(transp, codigoOuNulo(r.IDtCTRLS), codigoOuNulo(r.TTCM));
+    });
 
     const long long volumes = texto::lerInteiro(r.QTD_VOL).value_or(0);
     const long long volume = fiscal::GRAVAR_VOLUME_PRENOTA(transp, codigoOuNulo(r.IDtEMB),

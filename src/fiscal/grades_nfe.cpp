@@ -6,6 +6,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/texto.h"
 
 namespace fiscal {
@@ -218,7 +219,7 @@ void AJUSTAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& g)
 
 long long CARREGAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL, const QString& tpNF)
 {
-    AJUSTAR_GRADE_LIVRO_FISCAL(g);
+    plataforma::passoComCodigo("T-0759-00069", "AJUSTAR_GRIDFISCAL", [&] { AJUSTAR_GRADE_LIVRO_FISCAL(g); });
     const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
     if (!nr) return 0;
     Recordset rs;
@@ -429,11 +430,12 @@ const CelulaProducao CELULAS_MAO_DE_OBRA[] = {
 };
 // clang-format on
 
+// The layout first, a failure in it reported under the layout's own code and name (`ajuste`).
 template <size_t N>
-long long carregarProducao(plataforma::ui::ModeloGrade& g, const char* primeira, const QString& NR_FISCAL,
-                           const QString& sql, const CelulaProducao (&celulas)[N])
+long long carregarProducao(plataforma::ui::ModeloGrade& g, const char* ajuste, const char* primeira,
+                           const QString& NR_FISCAL, const QString& sql, const CelulaProducao (&celulas)[N])
 {
-    AJUSTAR_GRADE_PRODUCAO(g, primeira);
+    plataforma::passoComCodigo("Y243064", ajuste, [&] { AJUSTAR_GRADE_PRODUCAO(g, primeira); });
     const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
     if (!nr) return 0;
     Recordset rs;
@@ -466,7 +468,7 @@ void AJUSTAR_GRADE_PRODUCAO(plataforma::ui::ModeloGrade& g, const char* primeira
 long long CARREGAR_GRADE_INSUMOS(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
 {
     return carregarProducao(
-        g, "NR_INS", NR_FISCAL,
+        g, "AJUSTAR_GRIDINSUMO", "NR_INS", NR_FISCAL,
         QStringLiteral("SELECT A.NR_INS, B.Item, B.xProd, B.PN_CLIENTE, B.qCom, B.uCOM, B.qTrib, B.uTRIB, B.NCM, "
                        "B.vUnCom, B.vUnTrib, B.vProd, B.infAdProd, B.CODPROD, B.vFrete, B.vSeguro, B.vDesc, B.vOutros, "
                        "B.EXTIPI, B.CEST, B.GENERO, B.orig, B.IDcstICMS, B.vBC_ICMS, B.pICMS, B.vICMS, B.IDcstIPI, "
@@ -484,7 +486,7 @@ long long CARREGAR_GRADE_INSUMOS(plataforma::ui::ModeloGrade& g, const QString& 
 long long CARREGAR_GRADE_MAO_DE_OBRA(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
 {
     return carregarProducao(
-        g, "NR_IMO", NR_FISCAL,
+        g, "AJUSTAR_GRIDMAODEOBRA", "NR_IMO", NR_FISCAL,
         QStringLiteral("SELECT A.NR_IMO, A.qCom, A.uCom, A.vUnCom, A.vTotProd, A.infAdProd, A.vTotDesc, "
                        "A.vTotBC_ICMS, A.pICMS, A.vTotICMS, A.IDcstIPI, A.vTotBC_IPI, A.pIPI, A.vTotIPI, A.IDcstPIS, "
                        "A.vTotBC_PIS, A.pPis, A.vTotPIS, A.IDcstCofins, A.vTotBC_Cofins, A.pCofins, A.vTotCofins, "

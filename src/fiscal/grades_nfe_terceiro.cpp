@@ -10,6 +10,7 @@
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/mensagem.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
 
@@ -67,7 +68,7 @@ ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, cons
     ContagemItens r;
     const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (NR_FISCAL.trimmed().isEmpty() || !nr) return r;
-    AJUSTAR_GRADE_ITENS_TERCEIRO(g);
+    plataforma::passoComCodigo("T-0463-00019", "AJUSTAR_GRIDPEDIDO", [&] { AJUSTAR_GRADE_ITENS_TERCEIRO(g); });
     Recordset rs;
     {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));

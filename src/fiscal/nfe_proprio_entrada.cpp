@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
 
@@ -465,7 +466,7 @@ void AJUSTAR_GRADE_RMERC_PEDIDO(plataforma::ui::ModeloGrade& g)
 
 long long CARREGAR_GRADE_RMERC_PEDIDO(plataforma::ui::ModeloGrade& g, const QString& RMR)
 {
-    AJUSTAR_GRADE_RMERC_PEDIDO(g);
+    plataforma::passoComCodigo("T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", [&] { AJUSTAR_GRADE_RMERC_PEDIDO(g); });
     const auto rmr = plataforma::regras::inteiro(RMR);
     if (!rmr) return 0;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));

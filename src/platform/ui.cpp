@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "db.h"
 #include "globais.h"
+#include "passo_codigo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -198,6 +199,19 @@ void relatarErro(Form* tela, const ErroExecucao& erro)
     g_relator(tela, erro);
 }
 
+namespace {
+
+// The code and name a failure is reported under: the trap's own, or those of the step inside it
+// that marked the failure (platform/passo_codigo.h). Called in the catch block.
+void reportarSob(const QString& codigo, const QString& procedimento)
+{
+    std::optional<CodigoDoPasso> passo = retirarCodigoDoPasso();
+    G_COD_ERRO = passo ? passo->codigo : codigo;
+    G_PROCEDIMENTO = passo ? passo->procedimento : procedimento;
+}
+
+}  // namespace
+
 void trap(Form* tela, const QString& codigo, const QString& procedimento, const std::function<void()>& corpo)
 {
     try {
@@ -205,12 +219,10 @@ void trap(Form* tela, const QString& codigo, const QString& procedimento, const 
     } catch (const Escape&) {
         throw;
     } catch (const ErroExecucao& e) {
-        G_COD_ERRO = codigo;
-        G_PROCEDIMENTO = procedimento;
+        reportarSob(codigo, procedimento);
         relatarErro(tela, e);
     } catch (const std::exception& e) {
-        G_COD_ERRO = codigo;
-        G_PROCEDIMENTO = procedimento;
+        reportarSob(codigo, procedimento);
         relatarErro(tela, ErroExecucao(-1, QString::fromUtf8(e.what())));
     }
 }

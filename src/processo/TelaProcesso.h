@@ -77,6 +77,9 @@ protected:
     // The action word in LBLPROCESSO.
     QString acao() const { return LBLPROCESSO->text(); }
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
+    // Whether the chosen process (LBLPSE) or the procedure (LBLPRC) is that code, as its text.
+    bool noProcesso(long long pse) const { return LBLPSE->text() == QString::number(pse); }
+    bool doProcedimento(long long prc) const { return LBLPRC->text() == QString::number(prc); }
 
     // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC).
     void identificarFormulario(long long cfs);

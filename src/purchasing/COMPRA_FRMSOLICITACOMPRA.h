@@ -7,6 +7,8 @@
 
 #include "purchasing/solicitacao.h"
 
+#include "purchasing/controles_tela.h"
+
 #include "processo/TelaProcesso.h"
 
 #include "platform/controle_grade.h"
@@ -74,15 +76,6 @@ public:
     void MNU_SCPRA_REPARO_Click();
     void MNU_SCPRA_REIMPRIMIR_Click();
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using CaixaTextoMultilinha = plataforma::ui::CaixaTextoMultilinha;
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Grade = plataforma::ui::Grade;
-    using Abas = plataforma::ui::Abas;
-
     Rotulo *LBLOUTROFORM, *LBLNIVELATUAL, *LBLSPS_NEW, *LBLMDADOS;
     Rotulo *LBLnScpra, *LBLFC_DT_HR_EM_SCPRA, *LBLIDtSCPRA, *LBLTIPOSCPRA, *LBLDOE, *LBLDEPARTAMENTO, *LBLCFSCPRA,
         *LBLCOMPRADOR, *LBLCODESTQ, *LBLTIPODEESTOQUE;
@@ -110,6 +103,9 @@ private:
     void trocarContexto(const char* palavra);
     const ItemSolicitacao* itemEscolhido(const QString& numeroItem) const;
     void mostrarPagina(int pagina);
+
+    // the help lines of the items' and the supervisor's states (the layout and the way back)
+    static const QString AJUDA_ITENS, AJUDA_POSICAO;
 };
 
 }  // namespace purchasing

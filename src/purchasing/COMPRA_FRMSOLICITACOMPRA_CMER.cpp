@@ -1,5 +1,7 @@
 #include "COMPRA_FRMSOLICITACOMPRA_CMER.h"
 
+#include "purchasing/codigos.h"
+
 #include "purchasing/compra_direta.h"
 
 #include "services/combos.h"
@@ -419,17 +421,16 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_BOTOES()
                          BTSAIR, BtAbortar, BTVOLTAR, BtSalvar, BTPECA, BTCARREGARRAZAO, BTREIMPRIMIR, BTESTORNAR})
             b->hide();
         const QString a = acao();
-        const QString pse = LBLPSE->text();
         std::vector<Botao*> mostrar;
         if (a == QLatin1String("INICIAR")) mostrar = {BTSAIR};
         else if (a == QLatin1String("INFORMAR")) mostrar = {BTCANCELAR, BTSAIR};
         else if (a == QLatin1String("SEL")) {
             mostrar = {BTSAIR, BTCANCELAR};
-            if (pse == QLatin1String("1355")) mostrar.push_back(BTREIMPRIMIR);
-            else if (pse == QLatin1String("1354") || pse == QLatin1String("1356")) mostrar.push_back(BtAlterar);
+            if (noProcesso(PSE_REIMPRIMIR_OCF)) mostrar.push_back(BTREIMPRIMIR);
+            else if (noProcesso(PSE_ALTERAR_ITENS_OCF) || noProcesso(PSE_ALTERAR_OCF)) mostrar.push_back(BtAlterar);
         } else if (a == QLatin1String("ALTERAR")) {
             mostrar = {BtSalvar, BTSAIR};
-            if (pse == QLatin1String("1354")) mostrar.push_back(BTPECA);
+            if (noProcesso(PSE_ALTERAR_ITENS_OCF)) mostrar.push_back(BTPECA);
         } else if (a == QLatin1String("INCLUIR") || a == QLatin1String("CONCLUIR")) {
             // the way back and out of the state a passed check leads to
             mostrar = {BTCANCELAR, BTSAIR};
@@ -478,7 +479,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_OBJETOS()
                 FRAPRODUTOS->setEnabled(true);
             } else {
                 FRASTATUS_MERIDANO->show();
-                if (LBLPSE->text() == QLatin1String("1353")) {
+                if (noProcesso(PSE_ESTORNAR_OCF)) {
                     TABGERAL->setTabVisible(5, true);
                     FRAESTORNAR->show();
                     FRAESTORNAR->setEnabled(true);
@@ -867,7 +868,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTESTORNAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         // the confirmation writes nothing: the reversal records are not run by this screen
-        if (LBLPSE->text() == QLatin1String("1353"))
+        if (noProcesso(PSE_ESTORNAR_OCF))
             mensagem(QStringLiteral("CONFIRMA O ESTORNO DA ORDEM DE COMPRA ? NR >>>>> ") + LBLNROCF->text() +
                          QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE COMPRA "),
                      SIM_NAO, QStringLiteral("ATENÇÃO"));

@@ -7,6 +7,8 @@
 // nothing: its change and save only switch the screen's state, its reversal asks for confirmation
 // and its reprint prints nothing. Rows are read by purchasing/compra_direta.h.
 
+#include "purchasing/controles_tela.h"
+
 #include "processo/TelaProcesso.h"
 
 #include "platform/controle_grade.h"
@@ -64,16 +66,6 @@ public:
     void CMBJUSTIFICATIVA_Click();
     void CMBJUSTIFICATIVA_KeyPress(int& KeyAscii);
     void CMBOPCAO_Click();
-
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using CaixaTextoMultilinha = plataforma::ui::CaixaTextoMultilinha;
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Grade = plataforma::ui::Grade;
-    using Abas = plataforma::ui::Abas;
-    using Marcador = plataforma::ui::Marcador;
 
     // state
     Rotulo *LBLFORMULARIO, *LBLENTRFORN, *LBLMOSTRAR, *LBLCES, *LBLSPS_NEW, *LBLREGESTORNO;

@@ -4,6 +4,8 @@
 // process offers the search over the purchase comparisons (a comparison number and a part code,
 // either or both): Pesquisar lists the live items with their statuses, or says none was found.
 
+#include "purchasing/controles_tela.h"
+
 #include "processo/TelaProcesso.h"
 
 #include "platform/controle_grade.h"
@@ -32,7 +34,6 @@ public:
     void AJUSTAR_GRIDESTOQUE_CCPRA();
     void CARREGAR_GRIDESTOQUE_CCPRA();
 
-    using Botao = plataforma::ui::Botao;
     Botao *BTAJUDA, *BtSair, *BTPESQUISAR, *BTCancelar;
     plataforma::ui::Abas* TABGERAL;
     plataforma::ui::Moldura* FRAPESQUISA = nullptr;

@@ -1,5 +1,7 @@
 #include "ESTOQUE_FRMACESSO_SOLCPRA.h"
 
+#include "purchasing/codigos.h"
+
 #include "solicitacao.h"
 
 #include "service/acesso_estoque.h"
@@ -168,8 +170,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::IDENTIFICAR_FORMULARIO()
 {
     trap("E-0459-00001", "IDENTIFICAR_FORMULARIO", [this] {
         IDENTIFICAR_OUTROFORMULARIO();
-        LBLCFS->setText(QStringLiteral("459"));
-        LBLPSE->setText(QStringLiteral("708"));
+        LBLCFS->setText(QString::number(CFS_ACESSO_ESTOQUE_SOLCPRA));
+        LBLPSE->setText(QString::number(PSE_INCLUIR_ITENS_ESTOQUE));
         LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(459));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(708));
@@ -286,7 +288,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CMBCSTESTOQUE_Click()
         const auto entrada = modo ? modo->entrada : service::EntradaPesquisa::NENHUMA;
         FRAGRID->setVisible(entrada == service::EntradaPesquisa::NOME);
         FRACODIGOPECA->setVisible(entrada == service::EntradaPesquisa::CODIGO);
-        service::AJUSTAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE);
+        AJUSTAR_GRIDESTOQUE();
     });
 }
 
@@ -294,28 +296,35 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CMBORDEM_Click()
 {
     trap("E-0459-00014", "CMBORDEM_Click", [this] {
         if (CMBORDEM->Text().isEmpty()) return;
-        if (!TXTPESQUISA->text().isEmpty() || !TXTCODIGOESTOQUE->text().isEmpty()) pesquisar();
+        if (!TXTPESQUISA->text().isEmpty() || !TXTCODIGOESTOQUE->text().isEmpty()) CARREGAR_GRIDESTOQUE();
     });
 }
 
-void ESTOQUE_FRMACESSO_SOLCPRA::pesquisar()
+void ESTOQUE_FRMACESSO_SOLCPRA::AJUSTAR_GRIDESTOQUE()
 {
-    service::FiltroEstoque f;
-    f.TE = LBLTE->text();
-    f.CPE = LBLCPE->text();
-    f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS");
-    f.atual = OPTATUAL->Value();
-    f.modo = CMBCSTESTOQUE->Text();
-    f.codigo = TXTCODIGOESTOQUE->text();
-    f.nome = TXTPESQUISA->text();
-    f.ordem = CMBORDEM->Text();
-    service::CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f);
+    trap("E-0459-00031", "AJUSTAR_GRIDESTOQUE", [this] { service::AJUSTAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE); });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_GRIDESTOQUE()
+{
+    trap("E-0459-00032", "CARREGAR_GRIDESTOQUE", [this] {
+        service::FiltroEstoque f;
+        f.TE = LBLTE->text();
+        f.CPE = LBLCPE->text();
+        f.producaoTodas = CmbProducao->Text() == QLatin1String("TODOS");
+        f.atual = OPTATUAL->Value();
+        f.modo = CMBCSTESTOQUE->Text();
+        f.codigo = TXTCODIGOESTOQUE->text();
+        f.nome = TXTPESQUISA->text();
+        f.ordem = CMBORDEM->Text();
+        service::CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f);
+    });
 }
 
 void ESTOQUE_FRMACESSO_SOLCPRA::TXTPESQUISA_KeyPress(int& KeyAscii)
 {
     trap("E-0459-00018", "TXTPESQUISA_KeyPress", [this, &KeyAscii] {
-        if (KeyAscii == 13) pesquisar();
+        if (KeyAscii == 13) CARREGAR_GRIDESTOQUE();
     });
 }
 
@@ -329,7 +338,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
             SetFocus(TXTCADASTRAR);
             return;
         }
-        pesquisar();
+        CARREGAR_GRIDESTOQUE();
     });
 }
 
@@ -352,10 +361,10 @@ void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_DADOS()
         if (LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE) return;  // the typed name stays
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         if (!codprod) return;
-        const auto detalhe = service::DETALHE_PECA(*codprod);
-        if (detalhe.eof()) return;
-        LBLCODIGO->setText(detalhe.campo("CODIGO").texto());
-        LBLDESCRPECA->setText(detalhe.campo("NOME_PRODUTO").texto());
+        const auto peca = BUSCAR_PECA_ESCOLHIDA(*codprod);
+        if (!peca) return;
+        LBLCODIGO->setText(peca->CODIGO);
+        LBLDESCRPECA->setText(peca->NOME_PRODUTO);
     });
 }
 
@@ -426,7 +435,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         const auto qtde = QUANTIDADE_PEDIDA(TXTQTDE->text());
         if (!codprod || !qtde) return;
-        LBLSPS_NEW->setText(ATUALIZAR_STATUS_MERIDANO(QStringLiteral("705"), {}, core::SESSAO().NASHA, 0, {}));
+        ATUALIZAR_STATUS_MERIDANO();
         NovoItem item;
         item.NR_SCPRA = *numero;
         item.CODPROD = *codprod;
@@ -439,12 +448,21 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
     });
 }
 
+// The new item's status, by the requester's access level.
+void ESTOQUE_FRMACESSO_SOLCPRA::ATUALIZAR_STATUS_MERIDANO()
+{
+    trap("E-0459-00044", "ATUALIZAR_STATUS_MERIDANO ", [this] {
+        LBLSPS_NEW->setText(
+            purchasing::ATUALIZAR_STATUS_MERIDANO(QString::number(PSE_SOLICITAR), {}, core::SESSAO().NASHA, 0, {}));
+    });
+}
+
 void ESTOQUE_FRMACESSO_SOLCPRA::BTCONFIRMAR_Click()
 {
     trap("E-0459-00008", "BTCONFIRMAR_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (LBLPSE->text() == QLatin1String("708")) {
+        if (noProcesso(PSE_INCLUIR_ITENS_ESTOQUE)) {
             GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
             if (G_VER == QLatin1String("VER")) return;  // not written: the screen keeps what was typed
         }
@@ -464,7 +482,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTVOLTAR_Click()
 {
     trap("E-0459-00012", "BTVOLTAR_Click", [this] {
         BTCANCELAR_Click();
-        if (LBLPSE->text() == QLatin1String("708") && aoVoltar) aoVoltar();
+        if (noProcesso(PSE_INCLUIR_ITENS_ESTOQUE) && aoVoltar) aoVoltar();
         LBLPROCESSO->setText(G_PROCESSO);
         Hide();
     });

@@ -6,6 +6,8 @@
 // return button ("SCPRA") hides the screen, which stays loaded, and runs the callback the request
 // screen gave at opening (its item grid reloads).
 
+#include "purchasing/controles_tela.h"
+
 #include "processo/TelaProcesso.h"
 
 #include "platform/controle_grade.h"
@@ -34,6 +36,10 @@ public:
     void MOSTRAR_BOTOES();
     void CONSISTE();
     Q_INVOKABLE void GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
+    void ATUALIZAR_STATUS_MERIDANO();
+    // the stock grid laid out for the query kind, and loaded with the search in force
+    void AJUSTAR_GRIDESTOQUE();
+    void CARREGAR_GRIDESTOQUE();
 
     void BTVOLTAR_Click();
     void BTCANCELAR_Click();
@@ -53,15 +59,6 @@ public:
     // What the return button runs for the screen that opened the lookup (its item grid reload).
     std::function<void()> aoVoltar;
 
-    using Rotulo = plataforma::ui::Rotulo;
-    using Combo = plataforma::ui::Combo;
-    using CaixaTexto = plataforma::ui::CaixaTexto;
-    using Botao = plataforma::ui::Botao;
-    using Moldura = plataforma::ui::Moldura;
-    using Grade = plataforma::ui::Grade;
-    using Abas = plataforma::ui::Abas;
-    using Opcao = plataforma::ui::Opcao;
-
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLNRPEDIDO, *LBLTE, *LBLSEL, *LBLCODPROD, *LBLCODIGO, *LBLDESCRPECA, *LBLCPE,
         *LBLSPS_NEW;
     Combo *CMBESTOQUE, *CmbProducao, *CMBORDEM, *CMBCSTESTOQUE, *CMBSTATUS;
@@ -75,7 +72,6 @@ public:
 private:
     void criarControles();
     void ligarEventos();
-    void pesquisar();
 };
 
 }  // namespace purchasing

@@ -1,6 +1,7 @@
 #include "compra_direta.h"
 
 #include "core/conexao.h"
+#include "service/consulta_os.h"
 #include "core/passo_guardado.h"
 
 #include "receiving/passos_rmr.h"
@@ -196,16 +197,17 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
 
 ItensPcfor BUSCAR_ITENS_PCFOR(long long NR_PCFOR)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.ITEM, A.NR_PCFOR, A.CODPROD, A.QTDE, A.MOEDA_ORIGINAL, A.CFMO, A.vCPRA, A.vStoCPRA, B.CODIGO, "
-        "B.NOME_PRODUTO, B.NCM, B.orig, E.PARTNUMBER, C.uCOM FROM compra_pcfor_pedido A "
-        "LEFT JOIN SIS_PRODUTO B ON B.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_PRODUTO_ESTOQUE E ON E.CODPROD = A.CODPROD "
-        "LEFT JOIN fiscalztr_unidade_comercial C ON C.IduCOM = B.IduCOM "
-        "WHERE A.NR_PCFOR = ? ORDER BY A.ITEM");
     ItensPcfor r;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_PCFOR}); !rs.eof(); rs.moveNext()) {
+    Recordset rs = service::consulta::lerMeridano(
+        QStringLiteral(
+            "SELECT A.ITEM, A.NR_PCFOR, A.CODPROD, A.QTDE, A.MOEDA_ORIGINAL, A.CFMO, A.vCPRA, A.vStoCPRA, B.CODIGO, "
+            "B.NOME_PRODUTO, B.NCM, B.orig, E.PARTNUMBER, C.uCOM FROM compra_pcfor_pedido A "
+            "LEFT JOIN SIS_PRODUTO B ON B.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_PRODUTO_ESTOQUE E ON E.CODPROD = A.CODPROD "
+            "LEFT JOIN fiscalztr_unidade_comercial C ON C.IduCOM = B.IduCOM "
+            "WHERE A.NR_PCFOR = ? ORDER BY A.ITEM"),
+        {NR_PCFOR});
+    for (; !rs.eof(); rs.moveNext()) {
         const auto t = [&](const char* c) { return rs[QLatin1String(c)].texto(); };
         // the factor is the family's text column: shown by its exact number, as typed otherwise
         QString cfmo = t("CFMO");
@@ -222,14 +224,15 @@ ItensPcfor BUSCAR_ITENS_PCFOR(long long NR_PCFOR)
 
 PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.PARCELA, A.DT_PCX, A.vPCX, B.OPERACAO_FINANCEIRA, A.SIT_REG, Z.STATUS "
-        "FROM FIN_OCF_PREVISAO A LEFT JOIN finztr_opfi B ON B.OPFI = A.OPFI "
-        "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
-        "WHERE A.NR_OCF = ? AND A.SIT_REG IN ('E', 'X') ORDER BY A.DT_PCX, A.PARCELA");
     PrevisaoOcf p;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OCF}); !rs.eof(); rs.moveNext()) {
+    Recordset rs = service::consulta::lerMeridano(
+        QStringLiteral(
+            "SELECT A.PARCELA, A.DT_PCX, A.vPCX, B.OPERACAO_FINANCEIRA, A.SIT_REG, Z.STATUS "
+            "FROM FIN_OCF_PREVISAO A LEFT JOIN finztr_opfi B ON B.OPFI = A.OPFI "
+            "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+            "WHERE A.NR_OCF = ? AND A.SIT_REG IN ('E', 'X') ORDER BY A.DT_PCX, A.PARCELA"),
+        {NR_OCF});
+    for (; !rs.eof(); rs.moveNext()) {
         const bool cancelada = rs["SIT_REG"].texto() == QLatin1String("X");
         p.linhas.push_back({QString::number(static_cast<long long>(p.linhas.size()) + 1), rs["PARCELA"].texto(),
                             data(rs["DT_PCX"]), valor(rs["vPCX"]), rs["OPERACAO_FINANCEIRA"].texto(),

@@ -6,6 +6,8 @@
 // item value it computes, and the writers it carries but offers no action for (the reversal
 // records, the stock purchase deletion, the stock-side abort). No widget, no screen header.
 
+#include "purchasing/codigos.h"
+
 #include "platform/decimal.h"
 
 #include <QString>
@@ -15,14 +17,6 @@
 #include <vector>
 
 namespace purchasing {
-
-// --- the processes the screen knows (the chosen process, not a status)
-inline constexpr long long PSE_ESTORNAR_OCF = 1353;      // reversal of the order
-inline constexpr long long PSE_ALTERAR_ITENS_OCF = 1354;  // change of the items (with the stock button)
-inline constexpr long long PSE_REIMPRIMIR_OCF = 1355;     // reprint
-inline constexpr long long PSE_ALTERAR_OCF = 1356;        // change of the items
-inline constexpr long long PSE_FLUXO_OCF = 162;           // the workflow entries the start lists
-inline constexpr long long SPS_PREVISAO_OCF = 770;        // a forecast row still to be paid
 
 // --- reads
 

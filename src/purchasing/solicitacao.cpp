@@ -1,12 +1,15 @@
 #include "solicitacao.h"
 
 #include "core/conexao.h"
+#include "service/consulta_os.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
 #include "services/consultas_gerais.h"
 #include "services/numeracao.h"
 #include "services/relatorio.h"
+
+#include "service/acesso_estoque.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -187,18 +190,18 @@ std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SC
 
 std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT A.IDSCPRA, A.NR_SCPRA, A.ITEM, A.CODPROD, A.NOME_PECA, A.QTDE_SOL, A.QTDE_SCPRA, A.STATUS_SCPRA, "
-        "A.POSICAO_SCPRA, A.POSICAO_CPRA, A.CF_PSCPRA, A.DT_PSCPRA, A.HR_PSCPRA, A.CF_PCPRA, A.DT_PCPRA, A.HR_PCPRA, "
-        "A.STATUS_CPRA, A.QTDE_CPRA, A.QTDE_PDTE, A.QTDE_ATDE, A.QTDE, A.SPS, A.SIT_REG, A.STATUS_ITEM, P.CODIGO, "
-        "P.NOME_PRODUTO, "
-        "U1.NOME AS FUNC_PSCPRA, U2.NOME AS FUNC_PCPRA, S.STATUS FROM COMPRA_SCPRA_ARQPEDIDO A "
-        "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = A.CF_PSCPRA "
-        "LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = A.CF_PCPRA "
-        "LEFT JOIN ztr_status S ON S.SPS = A.SPS WHERE A.NR_SCPRA = ? ORDER BY A.ITEM, A.IDSCPRA");
-    auto rs = G_CONEXAO.consultar(G_SQL, {NR_SCPRA});
+    auto rs = service::consulta::lerMeridano(
+        QStringLiteral(
+            "SELECT A.IDSCPRA, A.NR_SCPRA, A.ITEM, A.CODPROD, A.NOME_PECA, A.QTDE_SOL, A.QTDE_SCPRA, A.STATUS_SCPRA, "
+            "A.POSICAO_SCPRA, A.POSICAO_CPRA, A.CF_PSCPRA, A.DT_PSCPRA, A.HR_PSCPRA, A.CF_PCPRA, A.DT_PCPRA, A.HR_PCPRA, "
+            "A.STATUS_CPRA, A.QTDE_CPRA, A.QTDE_PDTE, A.QTDE_ATDE, A.QTDE, A.SPS, A.SIT_REG, A.STATUS_ITEM, P.CODIGO, "
+            "P.NOME_PRODUTO, "
+            "U1.NOME AS FUNC_PSCPRA, U2.NOME AS FUNC_PCPRA, S.STATUS FROM COMPRA_SCPRA_ARQPEDIDO A "
+            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+            "LEFT JOIN SIS_SRS_USUARIO U1 ON U1.CUS = A.CF_PSCPRA "
+            "LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = A.CF_PCPRA "
+            "LEFT JOIN ztr_status S ON S.SPS = A.SPS WHERE A.NR_SCPRA = ? ORDER BY A.ITEM, A.IDSCPRA"),
+        {NR_SCPRA});
     std::vector<ItemSolicitacao> itens;
     for (; !rs.eof(); rs.moveNext()) {
         ItemSolicitacao i;
@@ -513,6 +516,13 @@ void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& c, const std::vector<Ite
 
 // ---------------------------------------------------------------------------------------------
 // the stock lookup's item writer
+
+std::optional<PecaEscolhida> BUSCAR_PECA_ESCOLHIDA(long long CODPROD)
+{
+    const auto detalhe = service::DETALHE_PECA(CODPROD);
+    if (detalhe.eof()) return std::nullopt;
+    return PecaEscolhida{detalhe.campo("CODIGO").texto(), detalhe.campo("NOME_PRODUTO").texto()};
+}
 
 long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
 {

@@ -4,6 +4,8 @@
 // rule, the writers of the request screen and of the stock lookup, the workflow row and the print
 // hand-over tables. No widget, no screen header: the screens fill their controls from these.
 
+#include "purchasing/codigos.h"
+
 #include "platform/decimal.h"
 
 #include <QString>
@@ -13,14 +15,6 @@
 #include <vector>
 
 namespace purchasing {
-
-// --- codes of the request's life
-inline constexpr long long PSE_SOLICITAR = 705;   // raised and filled by the requester
-inline constexpr long long PSE_ANALISAR = 706;    // analysed by the supervisor
-inline constexpr long long SPS_AGUARDA = 150;     // waits for the analysis
-inline constexpr long long SPS_APROVADA = 151;    // approved (request or item)
-inline constexpr long long SPS_REPROVADA = 163;   // item rejected
-inline constexpr long long SPS_CONCLUIDA = 990;   // concluded with a rejected item
 
 // The free product: a part the stock does not hold, typed by name.
 inline const QString CODIGO_PRODUTO_LIVRE = QStringLiteral("999999");
@@ -187,6 +181,14 @@ struct ImpressaoSolicitacao {
 void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& cabecalho, const std::vector<ItemSolicitacao>& itens);
 
 // --- the stock lookup's item writer
+
+// The part a stock pick names, as the lookup shows it: its code and name.
+struct PecaEscolhida {
+    QString CODIGO, NOME_PRODUTO;
+};
+// The live part of that product; nothing when the product has no row.
+std::optional<PecaEscolhida> BUSCAR_PECA_ESCOLHIDA(long long CODPROD);
+
 
 struct NovoItem {
     long long NR_SCPRA = 0;

@@ -1,6 +1,7 @@
 #include "status_compra.h"
 
 #include "core/conexao.h"
+#include "service/consulta_os.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -99,12 +100,12 @@ StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QStri
 
 std::optional<CotacaoCompra> BUSCAR_COTACAO(long long NR_CLTP)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT C.DT_CLTP, C.DT_VAL, C.HR_CLTP, C.QTFORCOT, C.TIPO_CLTP,"
-        " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = C.CF_CLTP AND F.STATUS = 'A' LIMIT 1) AS FUNCIONARIO"
-        " FROM ESTOQUE_CLTP AS C WHERE C.NR_CLTP = ? LIMIT 1");
-    const Recordset r = G_CONEXAO.consultar(G_SQL, {NR_CLTP});
+    const Recordset r = service::consulta::lerMeridano(
+        QStringLiteral(
+            "SELECT C.DT_CLTP, C.DT_VAL, C.HR_CLTP, C.QTFORCOT, C.TIPO_CLTP,"
+            " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = C.CF_CLTP AND F.STATUS = 'A' LIMIT 1) AS FUNCIONARIO"
+            " FROM ESTOQUE_CLTP AS C WHERE C.NR_CLTP = ? LIMIT 1"),
+        {NR_CLTP});
     if (r.eof()) return std::nullopt;
     return CotacaoCompra{r["DT_CLTP"].texto(),  r["DT_VAL"].texto(),      r["HR_CLTP"].texto(),
                          r["QTFORCOT"].texto(), r["FUNCIONARIO"].texto(), r["TIPO_CLTP"].texto()};

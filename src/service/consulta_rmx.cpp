@@ -4,6 +4,8 @@
 
 #include "services/grades.h"
 
+#include "platform/passo_codigo.h"
+
 using namespace plataforma;
 using plataforma::db::Recordset;
 using plataforma::ui::ModeloGrade;
@@ -78,8 +80,10 @@ QString TEXTO_NOTA_FISCAL_RMX(const Valor& NR_DF, const Valor& DT_DF)
 
 int CARREGAR_GRIDPRODUTO_RMX(ModeloGrade& GRADE, long long RMX)
 {
-    grade::iniciarLayout(GRADE, static_cast<int>(std::size(COLUNAS_PRODUTO)));
-    grade::disporColunas(GRADE, COLUNAS_PRODUTO, false);
+    plataforma::passoComCodigo("D-0556-00014", "AJUSTAR_GRIDPRODUTO", [&] {
+        grade::iniciarLayout(GRADE, static_cast<int>(std::size(COLUNAS_PRODUTO)));
+        grade::disporColunas(GRADE, COLUNAS_PRODUTO, false);
+    });
 
     Recordset rs = lerMeridano(QStringLiteral(
                            "SELECT A.ITEM, A.SUBITEM, A.NR_NFE, A.DT_NFE, A.OS_ADECLI, A.OS_UTIL, A.OS_SIS, A.CODPROD, "

@@ -9,6 +9,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "platform/passo_codigo.h"
 
 #include <array>
 #include <vector>
@@ -50,14 +51,17 @@ QString nome(const char* n)
 }
 
 // The origin item's returned quantity moved by QTDE (Null as 0) and its status moved from `de` to
-// `para`, only while it is live at `de`; whether it was.
+// `para`, only while it is live at `de`; whether it was. A failure is reported under the move's own
+// code, on a return and on an abort alike.
 bool moverItemOrigem(const ProcessoDevolucao& p, const Valor& chave, const Decimal& qtde, long long de, long long para)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE %1 SET QTD_DEV = IFNULL(QTD_DEV, 0) + ?, SPS = ?, SIT_REG = 'E' "
-                           "WHERE %2 = ? AND SIT_REG = 'E' AND SPS = ?")
-                .arg(nome(p.tabela), nome(p.chave));
-    return G_CONEXAO.executar(G_SQL, {qtde, para, chave, de}) > 0;
+    return plataforma::passoComCodigo("K-0375-00028", "ATUALIZAR_PEDIDO_DEVOLUCAO", [&] {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral("UPDATE %1 SET QTD_DEV = IFNULL(QTD_DEV, 0) + ?, SPS = ?, SIT_REG = 'E' "
+                               "WHERE %2 = ? AND SIT_REG = 'E' AND SPS = ?")
+                    .arg(nome(p.tabela), nome(p.chave));
+        return G_CONEXAO.executar(G_SQL, {qtde, para, chave, de}) > 0;
+    });
 }
 
 constexpr std::array<grade::Coluna, 7> COLUNAS_ITENS{{

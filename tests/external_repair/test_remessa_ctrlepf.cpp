@@ -710,6 +710,54 @@ TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
     EXPECT_EQ(posicao(6260), 382);
 }
 
+// A writer of the protocol or of the pre-note's transport that fails is reported under its own
+// code and name, and the conclusion writes nothing.
+struct FalhaEscritor {
+    const char* nome;
+    const char* tabela;  // its insert refused
+    const char* codigo;
+    const char* procedimento;
+};
+
+void PrintTo(const FalhaEscritor& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class FalhaEscritorRemessa : public ConclusaoRemessa, public ::testing::WithParamInterface<FalhaEscritor> {};
+
+TEST_P(FalhaEscritorRemessa, IsReportedUnderTheWritersOwnCode)
+{
+    const FalhaEscritor& c = GetParam();
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    executar(QStringLiteral("CREATE TRIGGER escritor_preso BEFORE INSERT ON %1 FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'")
+                 .arg(QString::fromLatin1(c.tabela)));
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS escritor_preso"); }
+    } remover;
+    const long long rmxAntes = contar("derec_rmx");
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperarRelatorioErro(1, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
+    EXPECT_THROW(clicar(t, QStringLiteral("BtConcluir")), ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("derec_rmx"), rmxAntes);
+    EXPECT_EQ(contar("fiscal_arqlf", "PRNF = 18"), 0);
+    EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escritores, FalhaEscritorRemessa,
+    ::testing::Values(
+        FalhaEscritor{"Protocol", "DEREC_RMX", "Y-0085-00035", "GRAVAR_DEREC_RMX"},
+        FalhaEscritor{"ProtocolItems", "DEREC_RMX_RELDADOS", "Y-0085-00036", "GRAVAR_DEREC_RMX_RELDADOS"},
+        FalhaEscritor{"ProtocolPosition", "DEREC_RMX_POSICAO", "Y-0085-00038", "GRAVAR_DEREC_RMX_POSICAO"},
+        FalhaEscritor{"Transport", "FISCAL_ARQLF_TRANSP", "Y-0085-00059", "GRAVAR_FISCAL_ARQLF_TRANSP"},
+        FalhaEscritor{"Carrier", "fiscal_arqlf_transp_portador", "Y-0085-00060",
+                        "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR"},
+        FalhaEscritor{"ExitControl", "fiscal_arqlf_transp_ctrls", "Y-0085-00061", "GERAR_PARCELA"}),
+    [](const ::testing::TestParamInfo<FalhaEscritor>& i) { return std::string(i.param.nome); });
+
 TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
 {
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();

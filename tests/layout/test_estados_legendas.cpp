@@ -8,10 +8,16 @@
 
 #include "support/suporte.h"
 
+#include "platform/globais.h"
+
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "service/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/KORVANTE_FRMORCA_TECNICO.h"
 
 #include <QApplication>
+
+#include <set>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -45,6 +51,22 @@ protected:
                           << ")";
     }
 
+    // The state as it stands, then each page of every tab strip shown in turn, strips within a
+    // page brought forward too.
+    void verificarPaginas(QWidget& t, const char* tela, const QString& estado)
+    {
+        verificar(t, tela, estado);
+        std::set<QObject*> vistas;
+        layout::percorrerAbas(
+            t, estado, vistas,
+            [](QWidget& abas, int pagina, const QString&) {
+                static_cast<Abas&>(abas).setTab(pagina);
+                return true;
+            },
+            [](QWidget& abas, int pagina) { static_cast<Abas&>(abas).setTab(pagina); },
+            [&](const QString& aqui) { verificar(t, tela, aqui); });
+    }
+
     layout::RespostasCautelosas respostas_;
 };
 
@@ -73,6 +95,58 @@ TEST_F(EstadosLegendas, TheTechnicalBudgetsStageStripFits)
     t.FRAOPCAO->hide();
     t.FRAMOSTRA->show();
     verificar(t, "KORVANTE_FRMORCA_TECNICO", QStringLiteral("SEL"));
+    Registro::descarregarTudo();
+}
+
+TEST_F(EstadosLegendas, ThePurchaseRequestListFitsWhereTheSupervisorAndTheConclusionPlaceIt)
+{
+    // the supervisor's analysis, as the SERVIÇO menu opens the request screen
+    G_CONTEXTO = QStringLiteral("SCPRA");
+    auto& t = abrir<purchasing::COMPRA_FRMSOLICITACOMPRA>("COMPRA_FRMSOLICITACOMPRA");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ANALISAR SOLICITAÇÃO DE COMPRA"));
+    ASSERT_EQ(t.LBLPROCESSO->text(), "SUPERVISOR");
+    ASSERT_TRUE(t.GRIDDADOS->isVisibleTo(&t));
+    verificar(t, "COMPRA_FRMSOLICITACOMPRA", QStringLiteral("SUPERVISOR"));
+    // the conclusion of a request: its header and the list at the foot of its panel, each page
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
+    t.LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
+    t.INICIAR_TELA();
+    for (int pagina : {0, 7}) {
+        ASSERT_TRUE(t.TABGERAL->TabVisible(pagina)) << pagina;
+        t.TABGERAL->setTab(pagina);
+        verificar(t, "COMPRA_FRMSOLICITACOMPRA", QStringLiteral("CONCLUIR, aba %1").arg(pagina));
+    }
+    ASSERT_TRUE(t.GRIDDADOS->isVisibleTo(&t));
+    Registro::descarregarTudo();
+}
+
+TEST_F(EstadosLegendas, TheRemittancesPreNotePagesFit)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    // the demo supplier's two dispatches marked and sent to the pre-note, as the external-repair
+    // screen's "Remessa CTRLEPF" opens the remittance
+    G_CONTEXTO = QStringLiteral("REMESSA CTRLEPF");
+    auto& t = abrir<CTRLEPROD_FRMCTRLEPF_REMESSA>("CTRLEPROD_FRMCTRLEPF_REMESSA");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    suporte::escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    suporte::escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
+    suporte::escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+    ASSERT_GE(t.GRIDDADOS->Rows(), 3);
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 2, 1);
+    suporte::clicar(t, QStringLiteral("BTENVIO"));
+    ASSERT_TRUE(t.TABPRENOTA->isVisibleTo(&t));
+    verificarPaginas(t, "CTRLEPROD_FRMCTRLEPF_REMESSA", QStringLiteral("pré-nota"));
+    // each kind of delivery lays the transport page out its own way
+    suporte::escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+    auto* entrega = t.controleComo<Combo>(QStringLiteral("CMBTIPO_ENTREGA"));
+    ASSERT_GT(entrega->count(), 0);
+    for (int i = 0; i < entrega->count(); ++i) {
+        const QString tipo = entrega->itemText(i);
+        suporte::escolher(t, QStringLiteral("CMBTIPO_ENTREGA"), i);
+        verificarPaginas(t, "CTRLEPROD_FRMCTRLEPF_REMESSA", QStringLiteral("pré-nota, entrega ") + tipo);
+    }
     Registro::descarregarTudo();
 }
 

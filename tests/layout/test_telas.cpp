@@ -104,30 +104,27 @@ protected:
 
     void abas(Form& t, const QString& nome, const QString& estado, std::set<QObject*>& vistas)
     {
-        for (Abas* a : t.findChildren<Abas*>()) {
-            if (vistas.count(a) || !a->isVisibleTo(&t)) continue;
-            vistas.insert(a);
-            const int original = a->Tab();
-            for (int i = 0; i < a->Tabs(); ++i) {
-                if (i == original || !a->TabVisible(i) || !a->isTabEnabled(i)) continue;
-                const QString aqui = estado + QStringLiteral(", aba %1[%2]").arg(a->objectName()).arg(i);
-                if (!fronteira([&] { a->setTab(i); }) || ui::temPendente()) {
-                    try {
-                        ui::relancarPendente();
-                    } catch (const Escape&) {
-                        // the page closed the screen, as a user may see it do
-                    } catch (const std::exception& e) {
-                        erro(nome, aqui, e);
-                    }
-                    continue;
+        const auto mostrar = [&](QWidget& abas, int pagina, const QString& aqui) {
+            auto& a = static_cast<Abas&>(abas);
+            if (!fronteira([&] { a.setTab(pagina); }) || ui::temPendente()) {
+                try {
+                    ui::relancarPendente();
+                } catch (const Escape&) {
+                    // the page closed the screen, as a user may see it do
+                } catch (const std::exception& e) {
+                    erro(nome, aqui, e);
                 }
-                QApplication::processEvents();
-                coletar(t, nome, aqui);
-                abas(t, nome, aqui, vistas);
+                return false;
             }
-            fronteira([&] { a->setTab(original); });
+            QApplication::processEvents();
+            return true;
+        };
+        const auto restaurar = [&](QWidget& abas, int pagina) {
+            fronteira([&] { static_cast<Abas&>(abas).setTab(pagina); });
             descartarPendente();
-        }
+        };
+        layout::percorrerAbas(t, estado, vistas, mostrar, restaurar,
+                              [&](const QString& aqui) { coletar(t, nome, aqui); });
     }
 
     void descartarPendente()

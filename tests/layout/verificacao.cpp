@@ -288,4 +288,24 @@ std::vector<Achado> verificarJanela(QWidget& janela, const QString& tela, const 
     return Verificador(janela, tela, estado).executar();
 }
 
+void percorrerAbas(QWidget& janela, const QString& estado, std::set<QObject*>& vistas,
+                   const std::function<bool(QWidget& abas, int pagina, const QString& estado)>& mostrar,
+                   const std::function<void(QWidget& abas, int pagina)>& restaurar,
+                   const std::function<void(const QString& estado)>& ver)
+{
+    for (auto* a : janela.findChildren<plataforma::ui::Abas*>()) {
+        if (vistas.count(a) || !a->isVisibleTo(&janela)) continue;
+        vistas.insert(a);
+        const int original = a->Tab();
+        for (int i = 0; i < a->Tabs(); ++i) {
+            if (i == original || !a->TabVisible(i) || !a->isTabEnabled(i)) continue;
+            const QString aqui = estado + QStringLiteral(", aba %1[%2]").arg(a->objectName()).arg(i);
+            if (!mostrar(*a, i, aqui)) continue;
+            ver(aqui);
+            percorrerAbas(janela, aqui, vistas, mostrar, restaurar, ver);
+        }
+        restaurar(*a, original);
+    }
+}
+
 }  // namespace layout

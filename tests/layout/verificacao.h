@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <set>
 #include <vector>
 
 namespace layout {
@@ -36,5 +38,15 @@ std::vector<Achado> verificarJanela(QWidget& janela, const QString& tela, const 
 // A control's name in the findings: its objectName, or its kind and place under the nearest
 // named container ("FRAOPCAO/QLabel#2").
 QString nomeControle(const QWidget& w);
+
+// Each page of every visible tab strip of `janela` brought forward in turn, and the strips a page
+// shows within it likewise (each strip once, `vistas` holding those walked): `mostrar` brings a
+// page forward under the state's name (false: it could not be shown, the page is skipped), `ver`
+// checks the window under that name. Each strip is given back the page it showed at its end
+// (`restaurar`).
+void percorrerAbas(QWidget& janela, const QString& estado, std::set<QObject*>& vistas,
+                   const std::function<bool(QWidget& abas, int pagina, const QString& estado)>& mostrar,
+                   const std::function<void(QWidget& abas, int pagina)>& restaurar,
+                   const std::function<void(const QString& estado)>& ver);
 
 }  // namespace layout

@@ -6,6 +6,7 @@
 #include "platform/aparencia.h"
 #include "platform/cp1252.h"
 #include "platform/fontes.h"
+#include "platform/passo_codigo.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -376,6 +377,57 @@ TEST_F(Ui, ARuntimeErrorInAHandlerGoesToTheErrorReportWhichEndsTheProgram)
     EXPECT_EQ(procedimento, "BtSalvar_Click");
     EXPECT_EQ(tela_, "SIS_FRMTESTE");
     EXPECT_EQ(numero, 13);
+}
+
+// A step that a procedure runs under its own code reports its failure under that code from the
+// caller's trap: the innermost step's, the error unchanged; a failure outside every step, or after
+// a step's failure was handled, under the trap's own.
+TEST_F(Ui, AFailureInACodedStepIsReportedUnderTheInnermostStepsCode)
+{
+    const auto falhar = [] { throw ErroBanco(1644, "linha presa"); };
+    struct Caso {
+        const char* nome;
+        std::function<void()> corpo;
+        const char* codigo;
+        const char* procedimento;
+    };
+    const Caso casos[] = {
+        {"no step", falhar, "K-0999-00001", "BtSalvar_Click"},
+        {"one step", [&] { passoComCodigo("K-0999-00050", "GRAVAR_A", falhar); }, "K-0999-00050", "GRAVAR_A"},
+        {"nested steps",
+         [&] { passoComCodigo("K-0999-00050", "GRAVAR_A", [&] { passoComCodigo("K-0999-00051", "AJUSTAR_B", falhar); }); },
+         "K-0999-00051", "AJUSTAR_B"},
+        {"a step's value, then a failure",
+         [&] {
+             const int n = passoComCodigo("K-0999-00050", "GRAVAR_A", [] { return 7; });
+             EXPECT_EQ(n, 7);
+             falhar();
+         },
+         "K-0999-00001", "BtSalvar_Click"},
+        {"a step's failure handled, then another failure",
+         [&] {
+             try {
+                 passoComCodigo("K-0999-00050", "GRAVAR_A", falhar);
+             } catch (const ErroBanco&) {
+             }
+             falhar();
+         },
+         "K-0999-00001", "BtSalvar_Click"},
+    };
+    TelaTeste& t = tela<TelaTeste>();
+    for (const Caso& c : casos) {
+        QString codigo, procedimento;
+        bool banco = false;
+        definirRelatorErro([&](Form*, const ErroExecucao& e) {
+            codigo = G_COD_ERRO;
+            procedimento = G_PROCEDIMENTO;
+            banco = dynamic_cast<const ErroBanco*>(&e) && e.numero() == 1644;
+        });
+        trap(&t, QStringLiteral("K-0999-00001"), QStringLiteral("BtSalvar_Click"), c.corpo);
+        EXPECT_EQ(codigo, QString::fromLatin1(c.codigo)) << c.nome;
+        EXPECT_EQ(procedimento, QString::fromLatin1(c.procedimento)) << c.nome;
+        EXPECT_TRUE(banco) << c.nome << ": the database error reaches the report as it was";
+    }
 }
 
 TEST_F(Ui, AnErrorEscapingAHandlerWithoutATrapIsReportedAndTheKeyboardKeepsWorking)

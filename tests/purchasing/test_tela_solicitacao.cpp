@@ -20,6 +20,8 @@
 
 #include "platform/globais.h"
 
+#include <functional>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace purchasing;
@@ -317,6 +319,50 @@ TEST_F(TelaSolicitacao, AnItemWithoutARequestNumberIsRefusedAndThePickKept)
     });
     t.BTESTOQUE_Click();
     EXPECT_TRUE(lookupAberto);
+}
+
+// The stock search that fails is reported under the stock grid loader's own code, whichever
+// entry started it.
+TEST_F(TelaSolicitacao, AFailingStockSearchIsReportedUnderTheLoadersCode)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(ESTOQUE_FRMACESSO_SOLCPRA&)> pesquisa;
+    };
+    const Caso casos[] = {
+        {"Enter in the name box", [](ESTOQUE_FRMACESSO_SOLCPRA& e) { pesquisar(e, "PLACA"); }},
+        {"another order for the typed name",
+         [](ESTOQUE_FRMACESSO_SOLCPRA& e) {
+             digitar(e, QStringLiteral("TXTPESQUISA"), QStringLiteral("PLACA"));
+             suporte::escolher(e, QStringLiteral("CMBORDEM"), e.CMBORDEM->count() - 1);
+         }},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    // the error log counts the code in one row: the number it is given first
+    const long long nrErro =
+        suporte::consultar("SELECT IFNULL(MAX(NR_ERRO), 0) + 1 AS N FROM meridano_erro")["N"].inteiro();
+    entrar("21", "ANA TECNICA", "2");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SOLICITAR COMPRA"));
+        bool lookupAberto = false;
+        telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
+            auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
+            lookupAberto = true;
+            suporte::executar("RENAME TABLE sis_produto_estoque_qtde TO sis_produto_estoque_qtde_fora");
+            struct Restaurar {
+                ~Restaurar() { suporte::executar("RENAME TABLE sis_produto_estoque_qtde_fora TO sis_produto_estoque_qtde"); }
+            } restaurar;
+            mensagens.esperarRelatorioErro(nrErro, "E-0459-00032", "CARREGAR_GRIDESTOQUE");
+            EXPECT_THROW(c.pesquisa(e), ProgramaEncerrado);
+            EXPECT_TRUE(mensagens.consumido());
+        });
+        t.BTESTOQUE_Click();
+        EXPECT_TRUE(lookupAberto);
+        mensagens.limpar();
+        Registro::descarregarTudo();
+    }
 }
 
 // The department's maintenance of a request (mode 8199): the item's quantity changed alone, and

@@ -4,7 +4,10 @@
 
 #include "bancada_teste.h"
 
+#include "support/grade_que_falha.h"
+
 #include "service/DEREC_FRMPSS_RMX_DETALHE.h"
+#include "service/consulta_rmx.h"
 #include "service/KORVANTE_FRMORDEMSERVICO.h"
 
 #include "platform/globais.h"
@@ -215,6 +218,43 @@ TEST_F(ConsultaRmxDemo, TheDemoUserLooksUpADemoProtocolFromTheOrderInquiry)
     teclar(t, QStringLiteral("TXTNUMERO"), 13);
     EXPECT_EQ(t.LBLRMX->text(), "88371");
     EXPECT_TRUE(mensagens.consumido());
+}
+
+// The product grid's layout failing inside its loader is reported under the layout's own code;
+// the loader's statement failing, under the loader's.
+TEST_F(ConsultaRmx, AFailingProductGridLayoutIsReportedUnderItsOwnCode)
+{
+    struct Caso {
+        const char* nome;
+        bool gradeFalha;  // else the statement's table is gone
+        const char* codigo;
+        const char* procedimento;
+    };
+    const Caso casos[] = {{"layout", true, "D-0556-00014", "AJUSTAR_GRIDPRODUTO"},
+                          {"statement", false, "D-0556-00013", "CARREGAR_GRIDPRODUTO"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString codigo, procedimento;
+        definirRelatorErro([&](Form*, const ErroExecucao&) {
+            codigo = G_COD_ERRO;
+            procedimento = G_PROCEDIMENTO;
+        });
+        suporte::GradeQueFalha falha;
+        ModeloGrade normal;
+        if (!c.gradeFalha) executar("RENAME TABLE derec_rmx_reldados TO derec_rmx_reldados_fora");
+        struct Restaurar {
+            bool renomeada;
+            ~Restaurar()
+            {
+                if (renomeada) executar("RENAME TABLE derec_rmx_reldados_fora TO derec_rmx_reldados");
+            }
+        } restaurar{!c.gradeFalha};
+        trap(nullptr, QStringLiteral("D-0556-00013"), QStringLiteral("CARREGAR_GRIDPRODUTO"), [&] {
+            service::consulta::CARREGAR_GRIDPRODUTO_RMX(c.gradeFalha ? static_cast<ModeloGrade&>(falha) : normal, 1);
+        });
+        EXPECT_EQ(codigo, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(procedimento, QString::fromLatin1(c.procedimento));
+    }
 }
 
 }  // namespace

@@ -409,6 +409,51 @@ TEST_F(Devolucao, AFailureAfterTheItemInsertLeavesNeitherTheItemNorTheOriginChan
     EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "0"}));
 }
 
+// The origin item's move, on a return and on the abort that takes it back, is reported under its
+// own code, and leaves the origin item as it stood.
+struct FalhaOrigem {
+    const char* nome;
+    bool abortar;  // the item returned first, the failure in the abort's move back
+    std::pair<QString, QString> origemDepois;
+};
+
+void PrintTo(const FalhaOrigem& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class FalhaOrigemDevolucao : public Devolucao, public ::testing::WithParamInterface<FalhaOrigem> {};
+
+TEST_P(FalhaOrigemDevolucao, IsReportedUnderTheMovesOwnCode)
+{
+    const FalhaOrigem& c = GetParam();
+    Tela& d = abrirTela();
+    salvar(d, STP);
+    if (c.abortar) devolver(d, oficina::ITEM_STP_BATERIA, "1");
+    executar("CREATE TRIGGER origem_presa BEFORE UPDATE ON osvda_stp_arqpedido FOR EACH ROW "
+             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'origem presa'");
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS origem_presa"); }
+    } remover;
+    if (c.abortar) {
+        mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_OK);
+        mensagens.esperarRelatorioErro(1, "K-0375-00028", "ATUALIZAR_PEDIDO_DEVOLUCAO");
+        EXPECT_THROW(clicar(d, "BtAbortar"), ProgramaEncerrado);
+    } else {
+        escolherItem(d, oficina::ITEM_STP_BATERIA);
+        digitar(d, "TXTQTDE", "1");
+        mensagens.esperarRelatorioErro(1, "K-0375-00028", "ATUALIZAR_PEDIDO_DEVOLUCAO");
+        EXPECT_THROW(clicar(d, "BTCONFIRMAR"), ProgramaEncerrado);
+    }
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), c.origemDepois);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passos, FalhaOrigemDevolucao,
+                         ::testing::Values(FalhaOrigem{"Return", false, {"112", "0"}},
+                                           FalhaOrigem{"Abort", true, {"121", "1"}}),
+                         [](const ::testing::TestParamInfo<FalhaOrigem>& i) { return std::string(i.param.nome); });
+
 // The records on their own: quantities with a decimal part, the abort of what another step moved on,
 // and a concluded return, which no abort touches.
 TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsReturned)

@@ -1,0 +1,255 @@
+// The purchase request screen: the process chosen and the number typed, the request shown, its
+// two grids and the writers of the request, its items and its workflow row.
+
+#include "COMPRA_FRMSOLICITACOMPRA.h"
+
+#include "purchasing/codigos.h"
+
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace purchasing {
+
+// ---------------------------------------------------------------------------------------------
+// lookup
+
+void COMPRA_FRMSOLICITACOMPRA::CMBSEL_Click()
+{
+    trap("P-0030-00009", "CMBSEL_Click", [this] {
+        if (!guardarProcessoEscolhido()) return;
+        if (doProcedimento(PRC_SOLICITACAO)) {
+            if (noProcesso(PSE_SOLICITAR)) LBLPROCESSO->setText(QStringLiteral("NOVO"));
+            else if (noProcesso(PSE_ANALISAR)) LBLPROCESSO->setText(QStringLiteral("SUPERVISOR"));
+        } else {
+            LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
+        }
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::TXTNUMERO_KeyPress(int& KeyAscii)
+{
+    trap("P-0030-00045", "TXTNUMERO_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+        if (KeyAscii != 13) {
+            KeyAscii = 0;
+            return;
+        }
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        CONSISTE();
+        if (G_VER != QLatin1String("VER")) INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_DADOS()
+{
+    trap("P-0030-00012", "MOSTRAR_DADOS", [this] {
+        if (const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text())) {
+            if (const auto s = BUSCAR_SOLICITACAO(*numero)) {
+                LBLTIPOSCPRA->setText(s->TIPO_SCPRA);
+                if (s->CUS) {
+                    LBLCFSCPRA->setText(*s->CUS);
+                    LBLCOMPRADOR->setText(*s->NOME);
+                }
+                CMBSTATUSSCPRA->setTextValue(s->STATUS_PEDIDO);
+                if (s->DOE) {
+                    LBLDOE->setText(*s->DOE);
+                    LBLDEPARTAMENTO->setText(*s->NOME_DEPTO);
+                }
+                if (s->TE) {
+                    LBLCODESTQ->setText(*s->TE);
+                    LBLTIPODEESTOQUE->setText(*s->NOME_ESTOQUE);
+                }
+                TXTJUSTIFICATIVA->setText(s->JUSTIFICATIVA);
+                SPS_CARREGADO = s->SPS;
+            }
+        }
+        CARREGAR_GRIDSCPRA_ARQPEDIDO();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// grids
+
+void COMPRA_FRMSOLICITACOMPRA::AJUSTAR_GRIDSCPRA()
+{
+    trap("P-0030-00028", "AJUSTAR_GRIDSCPRA", [this] {
+        BTIMPRIMIR->hide();
+        GRIDDADOS->Clear();
+        GRIDDADOS->setCols(9);
+        GRIDDADOS->setRows(1);
+        GRIDDADOS->setRow(0);
+        static const struct {
+            const char* titulo;
+            int largura, alinhamento;
+        } COLUNAS[] = {{"SCPRA", 1000, 4},        {"TIPO SCPRA", 3500, 1},       {"DATA/HORA", 1800, 4},
+                       {"SOLICITANTE", 3000, 4},  {"STATUS DO PEDIDO", 2000, 4}, {"TE", 800, 4},
+                       {"DEPARTAMENTO", 2000, 4}, {"JUSTIFICATIVA", 7000, -1},   {"STATUS MERIDANO", 10000, 1}};
+        for (int c = 0; c < 9; ++c) {
+            GRIDDADOS->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
+            GRIDDADOS->setColWidth(c, COLUNAS[c].largura);
+            if (COLUNAS[c].alinhamento >= 0) GRIDDADOS->setColAlignment(c, COLUNAS[c].alinhamento);
+        }
+        GRIDDADOS->setEnabled(false);
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA()
+{
+    trap("P-0030-00029", "CARREGAR_GRIDSCPRA", [this] {
+        AJUSTAR_GRIDSCPRA();
+        std::optional<long long> numero;
+        if (LBLnScpra->text() != QLatin1String("NOVO")) numero = NUMERO_SOLICITACAO(LBLnScpra->text());
+        if (const auto tipo = IDTIPO_DO_CONTEXTO(G_CONTEXTO_RECEBIDO)) LBLIDtSCPRA->setText(QString::number(*tipo));
+        const auto tipo = NUMERO_SOLICITACAO(LBLIDtSCPRA->text());
+        const auto linhas = BUSCAR_SOLICITACOES(numero, tipo, noProcesso(PSE_ANALISAR));
+        if (linhas.empty()) return;
+        GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
+        for (size_t k = 0; k < linhas.size(); ++k)
+            for (int c = 0; c < 9; ++c) GRIDDADOS->setTextMatrix(static_cast<int>(k) + 1, c, linhas[k].celulas.value(c));
+        GRIDDADOS->setEnabled(true);
+        if (emAcao("CONSULTANDO") || emAcao("CONSULTAS")) BTIMPRIMIR->show();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::AJUSTAR_GRIDSCPRA_PEDIDO()
+{
+    trap("P-0030-00030", "AJUSTAR_GRIDSCPRA_PEDIDO", [this] {
+        GRIDPEDIDO->Clear();
+        GRIDPEDIDO->setCols(18);
+        GRIDPEDIDO->setRows(2);
+        GRIDPEDIDO->setRow(1);
+        static const struct {
+            const char* titulo;
+            int largura, alinhamento;
+        } COLUNAS[] = {{"SCPRA", 800, 4},          {"ITEM", 900, 4},
+                       {"CÓDIGO", 900, 4},         {"CÓDPROD", 1000, 4},
+                       {"DESCRIÇÃO DA PEÇA", 4600, 1}, {"QTDE SOL", 1000, 4},
+                       {"STATUS SCPRA", 1400, 4},  {"POSIÇÃO SCPRA", 2000, 1},
+                       {"QTDE SCPRA", 1200, 4},    {"DADOS DO SUPERVISOR", 4000, 1},
+                       {"POSIÇÃO DE COMPRAS", 2000, 1}, {"STATUS CPRA", 1400, 4},
+                       {"QTDE CPRA", 1100, 4},     {"QTDE ATDE", 1100, 4},
+                       {"QTDE PDTE", 1100, 4},     {"QTDE", 1000, 4},
+                       {"DADOS DE COMPRAS", 4000, 1}, {"STATUS DO PROCESSO", 10000, 1}};
+        for (int c = 0; c < 18; ++c) {
+            GRIDPEDIDO->setTextMatrix(0, c, QString::fromUtf8(COLUNAS[c].titulo));
+            GRIDPEDIDO->setColWidth(c, COLUNAS[c].largura);
+            GRIDPEDIDO->setColAlignment(c, COLUNAS[c].alinhamento);
+        }
+        GRIDPEDIDO->setEnabled(false);
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO()
+{
+    trap("P-0030-00031", "CARREGAR_GRIDSCPRA_PEDIDO", [this] {
+        AJUSTAR_GRIDSCPRA_PEDIDO();
+        itens.clear();
+        if (const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text())) itens = BUSCAR_ITENS_SOLICITACAO(*numero);
+        if (itens.empty()) {
+            LBLAJUDA->setText(QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU "
+                                             "CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+        } else {
+            GRIDPEDIDO->setRows(static_cast<int>(itens.size()) + 1);
+            for (size_t k = 0; k < itens.size(); ++k)
+                for (int c = 0; c < 18; ++c)
+                    GRIDPEDIDO->setTextMatrix(static_cast<int>(k) + 1, c, itens[k].celulas.value(c));
+            LBLAJUDA->setText(QStringLiteral(
+                "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA ENCERRAR "
+                "O PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES "
+                ",CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+            if (noProcesso(PSE_SOLICITAR)) BTENCERRARPEDIDO->show();
+            else if (noProcesso(PSE_ANALISAR)) BtConcluir->setVisible(ITENS_DECIDIDOS(itens));
+        }
+        const TotaisItens t = TOTALIZAR_ITENS(itens);
+        LBLITEMS->setText(QString::number(t.ITEMS));
+        LBLQTDEITEM->setText(t.QTDE.textoPonto(0));
+        GRIDPEDIDO->show();
+        GRIDPEDIDO->setEnabled(true);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// writers
+
+void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA()
+{
+    trap("P-0030-00033", "GRAVAR_COMPRA_SCPRA", [this] {
+        if (emAcao("NOVO")) {
+            if (LBLCODESTQ->text().isEmpty()) LBLCODESTQ->setText(QStringLiteral("0"));
+            ATUALIZAR_STATUS_MERIDANO();
+            NovaSolicitacao s{LBLIDtSCPRA->text(),     LBLCODESTQ->text(),       LBLDOE->text(),
+                              CMBSTATUSSCPRA->Text(),  TXTJUSTIFICATIVA->text(), LBLSPS_NEW->text()};
+            const long long numero = purchasing::GRAVAR_COMPRA_SCPRA(s);
+            LBLnScpra->setText(QString::number(numero));
+            SPS_CARREGADO = LBLSPS_NEW->text();
+            return;
+        }
+        const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
+        const auto sps = regras::inteiro(LBLSPS_NEW->text());
+        if (!numero || !sps) return;
+        CONCLUIR_SOLICITACAO(*numero, TXTJUSTIFICATIVA->text(), *sps, SPS_CARREGADO);
+    });
+}
+
+const ItemSolicitacao* COMPRA_FRMSOLICITACOMPRA::itemEscolhido(const QString& numeroItem) const
+{
+    for (const auto& i : itens)
+        if (i.celulas.value(1) == numeroItem) return &i;
+    return nullptr;
+}
+
+void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
+{
+    trap("P-0030-00036", "GRAVAR_COMPRA_SCPRA_PEDIDO", [this] {
+        const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
+        const auto codprod = regras::inteiro(LBLCODPROD->text());
+        const auto item = regras::inteiro(LBLITEM->text());
+        if (!numero || !codprod || !item) return;
+        if (emAcao("ALTERAR")) {
+            const auto qtde = QUANTIDADE_PEDIDA(TXTQTDENOVA->text());
+            if (!qtde) return;
+            ALTERAR_ITEM_SOLICITACAO(*numero, *codprod, *item, *qtde, CMBSTATUS_ITEM->Text());
+            return;
+        }
+        const ItemSolicitacao* escolhido = itemEscolhido(LBLITEM->text());
+        if (!escolhido) return;
+        PosicaoItem p;
+        p.IDSCPRA = escolhido->IDSCPRA;
+        p.SPS_CARREGADO = escolhido->SPS;
+        p.APROVAR = emAcao("APROVAR");
+        if (!TXTQTDENOVA->text().isEmpty()) p.QTDE = QUANTIDADE_PEDIDA(TXTQTDENOVA->text());
+        p.PRIORIDADE = CMBSTATUS_ITEM->Text();
+        p.SPS = LBLSPS_NEW->text().toLongLong();
+        POSICIONAR_ITEM_SOLICITACAO(p);
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::GRAVAR_FLUXO_TRABALHO()
+{
+    trap("P-0030-00038", "GRAVAR_FLUXO_TRABALHO", [this] {
+        const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
+        if (!numero) return;
+        FluxoSolicitacao f{*numero, LBLSPS_NEW->text(), LBLCFS->text(), G_FORM_ATUAL, G_CONTEXTO_RECEBIDO};
+        LBLPSE->setText(QString::number(purchasing::GRAVAR_FLUXO_TRABALHO(f)));
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::IMPRESSAO()
+{
+    trap("P-0030-00012", "IMPRESSAO", [this] {
+        const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
+        if (!numero) return;
+        ImpressaoSolicitacao c{*numero,          LBLTIPOSCPRA->text(),     LBLCFSCPRA->text(), CMBSTATUSSCPRA->Text(),
+                               LBLCODESTQ->text(), TXTJUSTIFICATIVA->text(), LBLDEPARTAMENTO->text()};
+        GRAVAR_IMPRESSAO_SCPRA(c, itens);
+    });
+}
+
+}  // namespace purchasing

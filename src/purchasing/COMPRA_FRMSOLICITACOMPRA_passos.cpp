@@ -1,0 +1,293 @@
+// The purchase request screen: the buttons, the grids' clicks and the pop-up menu.
+
+#include "COMPRA_FRMSOLICITACOMPRA.h"
+
+#include "ESTOQUE_FRMACESSO_SOLCPRA.h"
+
+#include "purchasing/codigos.h"
+
+#include "core/consultas.h"
+#include "core/sessao.h"
+
+#include "platform/globais.h"
+#include "platform/mensagem.h"
+#include "platform/regras.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace purchasing {
+
+// ---------------------------------------------------------------------------------------------
+// handlers
+
+void COMPRA_FRMSOLICITACOMPRA::BTAJUDA_Click()
+{
+    trap("P-0030-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTSTATUSCOMPRA_Click()
+{
+    trap("P-0030-00007", "BTSTATUSCOMPRA_Click",
+         [] { Registro::telaPorNome(QStringLiteral("COMPRA_FRMSTATUSCOMPRA")).Show(true); });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTCANCELAR_Click()
+{
+    trap("P-0030-00101", "BTCANCELAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtSair_Click()
+{
+    trap("P-0030-00102", "BtSair_Click", [this] { Unload(); });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtSalvar_Click()
+{
+    trap("P-0030-00103", "BtSalvar_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER") || !noProcesso(PSE_SOLICITAR)) return;
+        GRAVAR_COMPRA_SCPRA();
+        LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTESTOQUE_Click()
+{
+    trap("P-0030-00009", "BTESTOQUE_Click", [this] {
+        G_PROCESSO = LBLPROCESSO->text();
+        LBLNIVELATUAL->setText(LBLPROCESSO->text());
+        G_CONTEXTO = QStringLiteral("SOLICITA COMPRA");
+        auto& lookup = Registro::tela<ESTOQUE_FRMACESSO_SOLCPRA>();
+        lookup.aoVoltar = [this] { CARREGAR_GRIDSCPRA_ARQPEDIDO(); };
+        lookup.LBLPSE->setText(LBLPSE->text());
+        lookup.LBLNRPEDIDO->setText(LBLnScpra->text());
+        lookup.LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        lookup.INICIAR_TELA();
+        lookup.Show(true);
+        LBLPROCESSO->setText(LBLNIVELATUAL->text());
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::GRIDPEDIDO_Click()
+{
+    trap("P-0030-00019", "GRIDPEDIDO_Click", [this] {
+        const QString numero = GRIDPEDIDO->TextMatrix(GRIDPEDIDO->Row(), 0);
+        if (numero.isEmpty()) return;  // the empty row of a request without items
+        LBLnScpra->setText(numero);
+        if (noProcesso(PSE_SOLICITAR)) LBLPROCESSO->setText(QStringLiteral("REPARO"));
+        else if (noProcesso(PSE_ANALISAR)) LBLPROCESSO->setText(QStringLiteral("POSICIONAR"));
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::GRIDDADOS_Click()
+{
+    trap("P-0030-00020", "GRIDDADOS_Click", [this] {
+        if (!noProcesso(PSE_ANALISAR)) return;
+        const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
+        if (numero.isEmpty() || GRIDDADOS->Row() < 1) return;
+        LBLnScpra->setText(numero);
+        LBLPROCESSO->setText(QStringLiteral("SEL"));
+        INICIAR_TELA();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtAlterar_Click()
+{
+    trap("P-0030-00104", "BtAlterar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
+        FRAREPARO->setEnabled(true);
+        for (Botao* b : {BtAlterar, BtExcluir, BTENCERRARPEDIDO, BTESTOQUE}) b->hide();
+        BTANULAR->show();
+        BTCONFIRMAR->show();
+        FRAALTERAR->show();
+        FRAALTERAR->setEnabled(true);
+        TXTQTDENOVA->setText(QString());
+        SetFocus(TXTQTDENOVA);
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTCONFIRMAR_Click()
+{
+    trap("P-0030-00005", "BTCONFIRMAR_Click", [this] {
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        if (TXTQTDENOVA->text() != LBLQTDE->text()) {
+            if (!QUANTIDADE_PEDIDA(TXTQTDENOVA->text())) {
+                mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO,
+                         QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+                SetFocus(TXTQTDENOVA);
+                return;
+            }
+            GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
+            CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        }
+        BTANULAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtExcluir_Click()
+{
+    trap("P-0030-00105", "BtExcluir_Click", [this] {
+        if (GRIDPEDIDO->Rows() <= 2) {
+            mensagem(QStringLiteral("O SISTEMA NÃO PERMITE A EXCLUSÃO DE UM UNICO ITEM , NESTE CASO PROCEDA COM A "
+                                    "EXCLUSÃO DO PEDIDO"));
+            return;
+        }
+        if (mensagem(QStringLiteral("CONFIRMA A EXCLUSÃO DO ITEM DO PEDIDO DE SOLICITAÇÃO DE COMPRA ? "), SIM_NAO,
+                     QStringLiteral("ATENÇÃO")) != RESP_SIM)
+            return;
+        const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
+        const auto codprod = regras::inteiro(LBLCODPROD->text());
+        const auto item = regras::inteiro(LBLITEM->text());
+        if (numero && codprod && item) EXCLUIR_ITEM_SOLICITACAO(*numero, *codprod, *item);
+        CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        BTANULAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTANULAR_Click()
+{
+    trap("P-0030-00003", "BTANULAR_Click", [this] {
+        if (noProcesso(PSE_SOLICITAR)) {
+            FRAPRODUTOS->show();
+            FRAREPARO->hide();
+            for (Botao* b : {BtAlterar, BtExcluir, BTANULAR, BTCONFIRMAR}) b->hide();
+            BTENCERRARPEDIDO->show();
+            BTESTOQUE->show();
+            LBLAJUDA->setText(AJUDA_ITENS + QStringLiteral(" ,OU TECLE ENCERRAR PEDIDO PARA FINALIZAR O PROCESSO"));
+        } else if (noProcesso(PSE_ANALISAR)) {
+            for (Botao* b : {BTAPROVAR, BtReprovar, BTANULAR}) b->hide();
+            BTSAIR->show();
+            BTCANCELAR->show();
+            LBLAJUDA->setText(!BtConcluir->isHidden()
+                                  ? QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU SAIR PARA SAIR DO "
+                                                   "PROCESSO ATUAL")
+                                  : AJUDA_POSICAO);
+            TABGERAL->setTabVisible(0, true);
+            FRASOLITACPRA->show();
+            FRASOLITACPRA->setEnabled(true);
+            TABGERAL->setTabVisible(1, true);
+            FRAPRODUTOS->show();
+            FRAPRODUTOS->setEnabled(true);
+            TABGERAL->setTabVisible(2, false);
+            TABGERAL->setTab(1);
+        }
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTENCERRARPEDIDO_Click()
+{
+    trap("P-0030-00016", "BTENCERRARPEDIDO_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("ENCERRAR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        GRAVAR_FLUXO_TRABALHO();
+        // the user is told the request left this screen and where it went
+        const auto pse = regras::inteiro(LBLPSE->text());
+        QString destino = pse && *pse ? core::BUSCAR_SELECAO_POR_PSE(*pse) : QString();
+        if (destino == QLatin1String("SEM PSE") || destino == QLatin1String("VERIFICAR CAMPO NULO")) destino.clear();
+        mensagem(QStringLiteral("SOLICITAÇÃO DE COMPRA NR ") + LBLnScpra->text() + QStringLiteral(" ENCERRADA") +
+                 (destino.isEmpty() ? QString() : QStringLiteral(" E ENCAMINHADA PARA ") + destino));
+        BTCANCELAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtConcluir_Click()
+{
+    trap("P-0030-00004", "btconcluir_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        ATUALIZAR_STATUS_MERIDANO();
+        GRAVAR_COMPRA_SCPRA();
+        BTCANCELAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtAbortar_Click()
+{
+    trap("P-0030-00008", "BtAbortar_Click", [this] {
+        if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                     QStringLiteral("ATENÇÃO")) != RESP_OK)
+            return;
+        if (const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text()))
+            if (!ABORTAR_SOLICITACAO(*numero, SPS_CARREGADO)) return;
+        BTCANCELAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTIMPRIMIR_Click()
+{
+    trap("P-0030-00013", "BTIMPRIMIR_Click", [this] {
+        BTIMPRIMIR->hide();
+        BTSAIR->show();
+        BTCANCELAR->show();
+        IMPRESSAO();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTAPROVAR_Click()
+{
+    trap("P-0030-00046", "BTAPROVAR_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("APROVAR"));
+        CONSISTE();
+        if (G_VER == QLatin1String("VER")) return;
+        if (!QUANTIDADE_PEDIDA(TXTQTDE->text())) {
+            mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO,
+                     QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+            SetFocus(TXTQTDE);
+            return;
+        }
+        TXTQTDENOVA->setText(TXTQTDE->text());
+        LBLITEM->setText(LBLITEMSEL->text());
+        CMBSTATUS_ITEM->setTextValue(CMBSTATUS->Text());
+        ATUALIZAR_STATUS_MERIDANO();
+        GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
+        CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        BTANULAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BtReprovar_Click()
+{
+    trap("P-0030-00047", "BtReprovar_Click", [this] {
+        LBLPROCESSO->setText(QStringLiteral("REPROVAR"));
+        LBLITEM->setText(LBLITEMSEL->text());
+        TXTQTDENOVA->setText(QString());
+        CMBSTATUS_ITEM->setTextValue(QString());
+        ATUALIZAR_STATUS_MERIDANO();
+        GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
+        CARREGAR_GRIDSCPRA_ARQPEDIDO();
+        BTANULAR_Click();
+    });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::trocarContexto(const char* palavra)
+{
+    LBLOUTROFORM->setText(QString::fromLatin1(palavra));
+    LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+    INICIAR_TELA();
+}
+
+void COMPRA_FRMSOLICITACOMPRA::MNU_SCPRA_ESTORNAR_Click()
+{
+    trap("P-0030-00021", "MNU_SCPRA_ESTORNAR_Click ", [this] { trocarContexto("ESTORNAR"); });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::MNU_SCPRA_REIMPRIMIR_Click()
+{
+    trap("P-0030-00022", "MNU_SCPRA_REIMPRIMIR_Click ", [this] { trocarContexto("REIMPRIMIR"); });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::MNU_SCPRA_REPARO_Click()
+{
+    trap("P-0030-00023", "MNU_SCPRA_REPARO_Click ", [this] { trocarContexto("REPARO"); });
+}
+
+}  // namespace purchasing

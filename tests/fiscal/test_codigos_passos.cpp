@@ -1,0 +1,82 @@
+// The loaders of the fiscal details lay their grid out first: a layout that fails is reported
+// under the layout's own code and name, not under the loader's; a failure of the loader's own
+// statement stays under the loader's.
+
+#include "support/grade_que_falha.h"
+#include "support/suporte.h"
+
+#include "fiscal/grades_nfe.h"
+#include "fiscal/grades_nfe_terceiro.h"
+#include "fiscal/nfe_proprio_entrada.h"
+
+#include "platform/erro.h"
+#include "platform/globais.h"
+#include "platform/grade.h"
+#include "platform/ui.h"
+
+#include <functional>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+
+namespace {
+
+using suporte::GradeQueFalha;
+
+struct Carga {
+    const char* nome;
+    std::function<void(ModeloGrade&)> carregar;
+    const char* codigoCarga;  // the loader's trap, as the detail screen runs it
+    const char* nomeCarga;
+    const char* codigoAjuste;
+    const char* nomeAjuste;
+    const char* tabela;  // one the loader's statement reads
+};
+
+const Carga CARGAS[] = {
+    {"inputs", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_INSUMOS(g, QStringLiteral("1")); }, "Y243065",
+     "CARREGAR_GRIDPEDIDO_INSUMO ", "Y243064", "AJUSTAR_GRIDINSUMO", "ind_insumos"},
+    {"labour", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_MAO_DE_OBRA(g, QStringLiteral("1")); }, "Y243065",
+     "CARREGAR_GRIDPEDIDO_INSUMO ", "Y243064", "AJUSTAR_GRIDMAODEOBRA", "ind_maodeobra"},
+    {"third-party items", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_ITENS_TERCEIRO(g, QStringLiteral("1")); },
+     "T-0463-00020", "CARREGAR_GRIDPEDIDO", "T-0463-00019", "AJUSTAR_GRIDPEDIDO", "fiscal_arqlf_relnota"},
+    {"fiscal-book entries",
+     [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_LIVRO_FISCAL(g, QStringLiteral("1"), QStringLiteral("1")); },
+     "T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00069", "AJUSTAR_GRIDFISCAL", "fiscal_arqsf_relnota"},
+    {"receipt order lines", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_RMERC_PEDIDO(g, QStringLiteral("1")); },
+     "T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido"},
+};
+
+class CodigosPassos : public suporte::Teste {
+protected:
+    // The code and name the failure of the loader's run was reported under.
+    std::pair<QString, QString> relatado(const Carga& c, ModeloGrade& g)
+    {
+        std::pair<QString, QString> r;
+        definirRelatorErro([&](Form*, const ErroExecucao&) { r = {G_COD_ERRO, G_PROCEDIMENTO}; });
+        trap(nullptr, QString::fromLatin1(c.codigoCarga), QString::fromLatin1(c.nomeCarga), [&] { c.carregar(g); });
+        return r;
+    }
+};
+
+TEST_F(CodigosPassos, AFailingLayoutIsReportedUnderItsOwnCodeTheStatementUnderTheLoaders)
+{
+    for (const Carga& c : CARGAS) {
+        SCOPED_TRACE(c.nome);
+        GradeQueFalha falha;
+        EXPECT_EQ(relatado(c, falha), (std::pair<QString, QString>{QString::fromLatin1(c.codigoAjuste),
+                                                                   QString::fromLatin1(c.nomeAjuste)}));
+
+        const QString tabela = QString::fromLatin1(c.tabela);
+        suporte::executar("RENAME TABLE " + tabela + " TO " + tabela + "_fora");
+        struct Restaurar {
+            QString tabela;
+            ~Restaurar() { suporte::executar("RENAME TABLE " + tabela + "_fora TO " + tabela); }
+        } restaurar{tabela};
+        ModeloGrade g;
+        EXPECT_EQ(relatado(c, g), (std::pair<QString, QString>{QString::fromLatin1(c.codigoCarga),
+                                                               QString::fromLatin1(c.nomeCarga)}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// A grid whose columns cannot be laid out: the control fails as a layout sets their count (a
+// runtime error, as a grid control raises one), to see under which code a layout's failure is
+// reported.
+
+#include "platform/erro.h"
+#include "platform/grade.h"
+
+namespace suporte {
+
+class GradeQueFalha : public plataforma::ui::ModeloGrade {
+protected:
+    void colunasMudando(int, int) override
+    {
+        throw plataforma::ErroExecucao(9, QStringLiteral("Subscript out of range"));
+    }
+};
+
+}  // namespace suporte
