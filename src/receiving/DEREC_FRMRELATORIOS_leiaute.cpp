@@ -13,7 +13,7 @@ constexpr int L = 11520, A = 6300;  // a page's frame
 }  // namespace
 
 DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
-    : TelaPendencias("DEREC_FRMRELATORIOS"),
+    : TelaFiltrosPendencias("DEREC_FRMRELATORIOS"),
       paineis(*this, {"K-0151-00527", "K-0151-00528", "K-0151-00529", "K-0151-00530", true, false,
                       [this] { ATUALIZAR_PESQUISA(); }, true}),
       painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())

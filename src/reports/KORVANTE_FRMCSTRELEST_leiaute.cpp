@@ -53,7 +53,7 @@ registers::PainelProduto::Variante varianteProduto()
 }  // namespace
 
 KORVANTE_FRMCSTRELEST::KORVANTE_FRMCSTRELEST()
-    : TelaPendencias("KORVANTE_FRMCSTRELEST"),
+    : TelaFiltrosPendencias("KORVANTE_FRMCSTRELEST"),
       paineis(*this, opcoesPaineis([this] { ATUALIZAR_PESQUISA(); }, [this] { marcarClienteEspecifico(); })),
       painel(*this, codigoProduto, varianteProduto())
 {
@@ -86,7 +86,7 @@ void KORVANTE_FRMCSTRELEST::criarControles()
                    {&LBLDM, "LBLDM"},
                    {&LBLS_PROD, "LBLS_PROD"},
                    {&LBLSIT_OS, "LBLSIT_OS"},
-                   {&LBLStDev, "LBLStDev"},
+                   {&LBLStDEV, "LBLStDev"},  // the label keeps its name of old
                    {&LBLSPS, "LBLSPS"},
                    {&LBLCODPRNF, "LBLCODPRNF"},
                    {&LBLIDF_EM, "LBLIDF_EM"},

@@ -57,7 +57,7 @@ FiltroPendencia KORVANTE_FRMCSTRELEST::filtroPendencia() const
     f.SERIE_PECA = TXTSERIE_PECA->text();
     f.CTRL_INTERNO = TXTCTRL_INTERNO->text();
     f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
-    f.StDEV = LBLStDev->text();
+    f.StDEV = LBLStDEV->text();
     f.S_PROD = LBLS_PROD->text();
     f.SIT_OS = LBLSIT_OS->text();
     f.dmEscolhido = !CMBDM->Text().isEmpty();
