@@ -23,11 +23,6 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
-Valor chave(const QString& t)
-{
-    return regras::chaveDeBusca(t);
-}
-
 // An amount at the columns' scale: four places, half away from zero.
 Decimal quatro(const Decimal& d)
 {
@@ -75,10 +70,10 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
     InsumosGravados g;
     const QString hoje = regras::hojeIso();
     const Valor cus = e.CUS ? Valor(e.CUS) : Valor();
-    const Valor sps = chave(e.SPS_NEW);
+    const Valor sps = regras::chaveDeBusca(e.SPS_NEW);
     g.NR_INS = executar(QStringLiteral("INSERT INTO ind_insumos (NR_FISCAL, NR_OP, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
                                        "(?, ?, ?, ?, ?, ?, 'E')"),
-                        {chave(e.NR_FISCAL), e.NR_OP, cus, hoje, regras::agoraTexto(), sps});
+                        {regras::chaveDeBusca(e.NR_FISCAL), e.NR_OP, cus, hoje, regras::agoraTexto(), sps});
 
     QString taxaTexto = e.pIcms;
     std::vector<ItemInsumo> itens;
@@ -95,7 +90,7 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
                            "LEFT JOIN fiscalztr_unidade_comercial AS P1 ON P1.IDuCom = P.IDuCom "
                            "LEFT JOIN fiscalztr_unidade_tributaria AS P2 ON P2.IDuTrib = P.IDuTrib "
                            "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.OSVDA, B.ITEM, C.CODINS"),
-            {chave(u.NR_OS)});
+            {regras::chaveDeBusca(u.NR_OS)});
         for (p.moveFirst(); !p.eof(); p.moveNext()) {
             // the parts sale, once per header
             const long long venda = p["OSVDA"].inteiro();
@@ -291,7 +286,7 @@ long long GRAVAR_IND_MAODEOBRA(const EnvioRmx& e)
     const Decimal& L = e.vTotMaoObra;
     const QString hoje = regras::hojeIso();
     const Valor cus = e.CUS ? Valor(e.CUS) : Valor();
-    const Valor sps = chave(e.SPS_NEW);
+    const Valor sps = regras::chaveDeBusca(e.SPS_NEW);
     const auto fator = plataforma::texto::lerNumero(e.CFMO);
     const auto quantidade = plataforma::texto::lerNumero(e.QTD_IPRNF);
     const long long imo = executar(
@@ -301,7 +296,7 @@ long long GRAVAR_IND_MAODEOBRA(const EnvioRmx& e)
                        "vTotNF, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, '5.124', NULL, ?, ?, 'PC', ?, ?, ?, NULL, "
                        "NULL, NULL, NULL, 1, ?, 18, ?, 1, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
         {e.NR_OP,
-         chave(e.NR_FISCAL),
+         regras::chaveDeBusca(e.NR_FISCAL),
          quantidade ? Valor(*quantidade) : Valor(),
          e.vUnMaoObra,
          L,
@@ -326,7 +321,7 @@ long long GRAVAR_IND_MAODEOBRA(const EnvioRmx& e)
     for (const UnidadeEnvio& u : e.unidades)
         executar(QStringLiteral("INSERT INTO ind_maodeobra_detalhe (NR_IMO, NR_OP, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-                 {imo, e.NR_OP, chave(u.NR_OS), cus, hoje, regras::agoraTexto(), sps});
+                 {imo, e.NR_OP, regras::chaveDeBusca(u.NR_OS), cus, hoje, regras::agoraTexto(), sps});
     return imo;
 }
 

@@ -7,7 +7,6 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
-#include "platform/texto.h"
 
 #include <QDate>
 
@@ -21,17 +20,6 @@ namespace regras = plataforma::regras;
 namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
-
-Valor chave(const QString& t)
-{
-    return regras::chaveDeBusca(t);
-}
-
-Valor numero(const QString& t)
-{
-    const auto d = plataforma::texto::lerNumero(t);
-    return d ? Valor(*d) : Valor();
-}
 
 void executar(const QString& sql, const Parametros& v)
 {
@@ -57,13 +45,13 @@ long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e)
                            "vTotServ, vTotVda, vTotFat, vTotFrete, vTotSeguro, vTotOutros, vTotDesc, vTotReceita, DT_EM, "
                            "HR_EM, CUS, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                            "'E')");
-    G_CONEXAO.executar(G_SQL, {e.PRNF == QLatin1String("7") ? 2 : 4, chave(e.NR_FISCAL), chave(e.RMX), chave(e.NR_OCC),
-                               chave(e.NR_NFE.left(9)), dtNfe.isValid() ? Valor(dtNfe) : Valor(), chave(e.CCSP),
-                               numero(e.QTD_IPRNF), numero(e.total("LBLvTotServ")), numero(e.total("LBLvTotVda")),
-                               numero(e.total("LBLvTotFat")), numero(e.total("LBLvTotFRETE")),
-                               numero(e.total("LBLvTotSEGURO")), numero(e.total("LBLvTotOUTROS")),
-                               numero(e.total("LBLvTotDESC")), numero(e.total("LBLvRECEITA")), regras::hojeIso(),
-                               regras::agoraTexto(), e.CUS, chave(e.SPS_NEW)});
+    G_CONEXAO.executar(G_SQL, {e.PRNF == QLatin1String("7") ? 2 : 4, regras::chaveDeBusca(e.NR_FISCAL), regras::chaveDeBusca(e.RMX), regras::chaveDeBusca(e.NR_OCC),
+                               regras::chaveDeBusca(e.NR_NFE.left(9)), dtNfe.isValid() ? Valor(dtNfe) : Valor(), regras::chaveDeBusca(e.CCSP),
+                               regras::numeroOuNulo(e.QTD_IPRNF), regras::numeroOuNulo(e.total("LBLvTotServ")), regras::numeroOuNulo(e.total("LBLvTotVda")),
+                               regras::numeroOuNulo(e.total("LBLvTotFat")), regras::numeroOuNulo(e.total("LBLvTotFRETE")),
+                               regras::numeroOuNulo(e.total("LBLvTotSEGURO")), regras::numeroOuNulo(e.total("LBLvTotOUTROS")),
+                               regras::numeroOuNulo(e.total("LBLvTotDESC")), regras::numeroOuNulo(e.total("LBLvRECEITA")), regras::hojeIso(),
+                               regras::agoraTexto(), e.CUS, regras::chaveDeBusca(e.SPS_NEW)});
     return G_CONEXAO.ultimoIdInserido();
 }
 
@@ -72,10 +60,10 @@ void GRAVAR_FATLOG_FATFISCAL_RELFAT(const EnvioRmx& e)
     for (const UnidadeEnvio& u : e.unidades) {
         const Recordset rs = consultar(QStringLiteral("SELECT IDFat FROM FATLOG_ARQRELFAT_SERV WHERE SIT_REG = 'E' AND "
                                                       "NR_OS = ? ORDER BY IDFat LIMIT 1"),
-                                       {chave(u.NR_OS)});
+                                       {regras::chaveDeBusca(u.NR_OS)});
         if (rs.eof() || rs["IDFat"].inteiro() == 0) continue;
         executar(QStringLiteral("INSERT INTO FATLOG_FATFISCAL_RELFAT (NR_FAT, IDFat, SIT_REG) VALUES (?, ?, 'E')"),
-                 {chave(e.NR_FAT), rs["IDFat"].inteiro()});
+                 {regras::chaveDeBusca(e.NR_FAT), rs["IDFat"].inteiro()});
     }
 }
 
@@ -92,9 +80,9 @@ void GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE(const EnvioRmx& e)
             v.push_back(escrito);
         };
         por("PN_CLIENTE", u.PN_CLIENTE, u.PN_CLIENTE);
-        por("NR_FISCAL", e.NR_FISCAL, chave(e.NR_FISCAL));
-        por("NR_FAT", e.NR_FAT, chave(e.NR_FAT));
-        v.push_back(chave(u.NR_OS));
+        por("NR_FISCAL", e.NR_FISCAL, regras::chaveDeBusca(e.NR_FISCAL));
+        por("NR_FAT", e.NR_FAT, regras::chaveDeBusca(e.NR_FAT));
+        v.push_back(regras::chaveDeBusca(u.NR_OS));
         v.push_back(*ordem);
         executar(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET %1SPS = 740, SIT_REG = 'E' WHERE SIT_REG = 'E' AND "
                                 "NR_OS = ? AND NR_OCC = ?")
@@ -107,7 +95,7 @@ void GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE(const EnvioRmx& e)
 void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
 {
     for (const UnidadeEnvio& u : e.unidades) {
-        const Valor os = chave(u.NR_OS);
+        const Valor os = regras::chaveDeBusca(u.NR_OS);
         if (e.PSE == QLatin1String("1220")) {
             // the ledger row is billed once: only while it still waits at 505
             const Recordset rs = consultar(QStringLiteral("SELECT SPS FROM fiscal_lfrelretorno WHERE SIT_REG = 'E' AND "
@@ -118,11 +106,11 @@ void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
             Parametros v;
             if (!e.NR_FISCAL.isEmpty()) {
                 sets += QStringLiteral("NR_FISCAL = ?, ");
-                v.push_back(chave(e.NR_FISCAL));
+                v.push_back(regras::chaveDeBusca(e.NR_FISCAL));
             }
             if (!e.SPS_NEW.isEmpty()) {
                 sets += QStringLiteral("SPS = ?, ");
-                v.push_back(chave(e.SPS_NEW));
+                v.push_back(regras::chaveDeBusca(e.SPS_NEW));
             }
             v.push_back(os);
             executar(QStringLiteral("UPDATE fiscal_lfrelretorno SET %1SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'")

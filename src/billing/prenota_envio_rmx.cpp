@@ -24,22 +24,12 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
-Valor chave(const QString& t)
-{
-    return regras::chaveDeBusca(t);
-}
-
-// An amount as a total label shows it: empty or zero is no amount.
+// An amount as a total label shows it: empty or zero is no amount; anything else but a number
+// is refused.
 Valor total(const QString& t)
 {
-    const auto d = plataforma::texto::lerNumero(t);
-    return d && !d->zero() ? Valor(*d) : Valor();
-}
-
-Valor numero(const QString& t)
-{
-    const auto d = plataforma::texto::lerNumero(t);
-    return d ? Valor(*d) : Valor();
+    const Valor v = regras::numeroOuNulo(t);
+    return !v.ehNulo() && v.decimal().zero() ? Valor() : v;
 }
 
 Valor dataDigitada(const QString& t)
@@ -76,16 +66,16 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
 {
     if (e.PSE == QLatin1String("1220")) {
         fiscal::CabecalhoPrenota c;
-        c.PRNF = chave(e.PRNF);
+        c.PRNF = regras::chaveDeBusca(e.PRNF);
         c.IDtPRNF = 2;
-        c.QTD_IPRNF = numero(e.QTD_IPRNF);
-        c.OFE = chave(e.OFE);
+        c.QTD_IPRNF = regras::numeroOuNulo(e.QTD_IPRNF);
+        c.OFE = regras::chaveDeBusca(e.OFE);
         c.cPART = QString::number(e.cPART);
         c.CE = G_CRS_EMPRESA;
-        c.IDtRS = chave(e.IDtRS);
+        c.IDtRS = regras::chaveDeBusca(e.IDtRS);
         c.IDcRS = e.IDcRS ? Valor(e.IDcRS) : Valor();
-        c.CRS = chave(e.CRS);
-        c.CMZ = chave(e.CMZ);
+        c.CRS = regras::chaveDeBusca(e.CRS);
+        c.CMZ = regras::chaveDeBusca(e.CMZ);
         c.IDmDF = 55;
         c.Serie = e.SERIE;
         c.CNOP = regras::textoOuNulo(services::REMOVER_PONTUACAO(e.CNOPS));
@@ -94,12 +84,12 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
         const bool avista = e.PRNF == QLatin1String("20") || regras::inteiro(e.PRNF) == 7;
         c.indPag = avista && e.TIPO_OPFI == QLatin1String("A VISTA") ? QStringLiteral("0") : QStringLiteral("1");
         c.idDest = e.UF_Orig == e.UF_Dest ? 1 : 2;
-        c.cMunFG = chave(e.cMunFG);
+        c.cMunFG = regras::chaveDeBusca(e.cMunFG);
         c.verProc = e.VERPROC;
         c.refNfe = QStringLiteral("S");
-        c.PSE = chave(e.PSE);
+        c.PSE = regras::chaveDeBusca(e.PSE);
         c.CUS = e.CUS ? Valor(e.CUS) : Valor();
-        c.SPS = chave(e.SPS_NEW);
+        c.SPS = regras::chaveDeBusca(e.SPS_NEW);
         c.dia = regras::hoje();
         c.hora = regras::agoraTexto();
         c.RMX = regras::inteiro(e.RMX).value_or(0);
@@ -115,9 +105,9 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
     if (e.PSE == QLatin1String("1221") && !e.NR_FISCAL.isEmpty()) {
         const bool comStatus = !e.SPS_NEW.isEmpty();
         Parametros v;
-        if (comStatus) v.push_back(chave(e.SPS_NEW));
+        if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
         v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
-        v.push_back(chave(e.NR_FISCAL));
+        v.push_back(regras::chaveDeBusca(e.NR_FISCAL));
         executar(QStringLiteral("UPDATE FISCAL_ARQLF SET %1SIT_REG = ? WHERE NR_FISCAL = ? AND SIT_REG = 'E'")
                      .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
                  v);
@@ -138,9 +128,9 @@ void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e)
     if (e.NR_FISCAL.isEmpty() || e.PSE != QLatin1String("1221")) return;
     const bool comStatus = !e.SPS_NEW.isEmpty();
     Parametros v;
-    if (comStatus) v.push_back(chave(e.SPS_NEW));
+    if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
     v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
-    v.push_back(chave(e.NR_FISCAL));
+    v.push_back(regras::chaveDeBusca(e.NR_FISCAL));
     executar(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET %1SIT_REG = ? WHERE NR_FISCAL = ?")
                  .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
              v);
@@ -150,7 +140,7 @@ void GRAVAR_FISCAL_ARQLF_ARQSAIDA(const EnvioRmx& e)
 {
     if (e.PSE != QLatin1String("1221")) return;
     executar(QStringLiteral("UPDATE FISCAL_ARQLF_ARQSAIDA SET SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
-             {chave(e.NR_FISCAL)});
+             {regras::chaveDeBusca(e.NR_FISCAL)});
 }
 
 void GRAVAR_FISCAL_ARQLF_RFE_PRNF(const EnvioRmx& e)
@@ -158,17 +148,17 @@ void GRAVAR_FISCAL_ARQLF_RFE_PRNF(const EnvioRmx& e)
     fiscal::ReferenciaPrenota r;
     r.NR_FISCAL = regras::inteiro(e.NR_FISCAL).value_or(0);
     r.CTRL = QStringLiteral("NR NFE");
-    r.NR_CTRL = chave(e.NR_NFE_DIGITADO);
+    r.NR_CTRL = regras::chaveDeBusca(e.NR_NFE_DIGITADO);
     r.DT_CTRL = dataDigitada(e.DT_NFE_DIGITADA);
     r.ORDEM_COMPRA = regras::textoOuNulo(e.ORDEMCOMPRA);
-    r.ITEM = chave(e.ITEM_OCC);
+    r.ITEM = regras::chaveDeBusca(e.ITEM_OCC);
     r.PN_CLIENTE = regras::textoOuNulo(e.PN_CLIENTE);
     fiscal::GRAVAR_REFERENCIA_PRENOTA(r);
 }
 
 void GRAVAR_FISCAL_ARQLF_REFERENCIA(const EnvioRmx& e)
 {
-    const Valor nrFiscal = chave(e.NR_FISCAL);
+    const Valor nrFiscal = regras::chaveDeBusca(e.NR_FISCAL);
     const bool nova = consultar(QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_referencia WHERE SIT_REG = 'E' AND "
                                                "NR_FISCAL = ? LIMIT 1"),
                                 {nrFiscal})
@@ -215,13 +205,13 @@ void GRAVAR_FISCAL_ARQLF_REFERENCIA(const EnvioRmx& e)
 
 long long GRAVAR_FISCAL_ARQLF_TRANSP(const EnvioRmx& e)
 {
-    return fiscal::GRAVAR_TRANSPORTE_PRENOTA(regras::inteiro(e.NR_FISCAL).value_or(0), chave(e.MODFRETE), chave(e.cTP),
-                                             chave(e.cFRETE));
+    return fiscal::GRAVAR_TRANSPORTE_PRENOTA(regras::inteiro(e.NR_FISCAL).value_or(0), regras::chaveDeBusca(e.MODFRETE), regras::chaveDeBusca(e.cTP),
+                                             regras::chaveDeBusca(e.cFRETE));
 }
 
 void GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS(const EnvioRmx& e)
 {
-    fiscal::GRAVAR_CONTROLE_SAIDA_PRENOTA(regras::inteiro(e.IDtransp).value_or(0), chave(e.IDtCTRLS), chave(e.TTCM));
+    fiscal::GRAVAR_CONTROLE_SAIDA_PRENOTA(regras::inteiro(e.IDtransp).value_or(0), regras::chaveDeBusca(e.IDtCTRLS), regras::chaveDeBusca(e.TTCM));
 }
 
 void GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(const EnvioRmx& e)
@@ -236,7 +226,7 @@ long long GRAVAR_FISCAL_ARQLF_TRANSP_VOL(const EnvioRmx& e, QStringList& avisos)
         avisos << MSG_PRENOTA_SEM_TRANSPORTE;
         return 0;
     }
-    return fiscal::GRAVAR_VOLUME_PRENOTA(regras::inteiro(e.IDtransp).value_or(0), chave(e.IDtEMB), chave(e.QTD_VOL));
+    return fiscal::GRAVAR_VOLUME_PRENOTA(regras::inteiro(e.IDtransp).value_or(0), regras::chaveDeBusca(e.IDtEMB), regras::chaveDeBusca(e.QTD_VOL));
 }
 
 void GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES(const EnvioRmx& e, QStringList& avisos)

@@ -9,7 +9,6 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
-#include "platform/texto.h"
 
 #include <QDate>
 
@@ -23,17 +22,6 @@ namespace regras = plataforma::regras;
 namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
-
-Valor chave(const QString& t)
-{
-    return regras::chaveDeBusca(t);
-}
-
-Valor numero(const QString& t)
-{
-    const auto d = plataforma::texto::lerNumero(t);
-    return d ? Valor(*d) : Valor();
-}
 
 // A date typed "dd/mm/yyyy"; Null for the empty mask or any other text.
 Valor dataDigitada(const QString& t)
@@ -77,8 +65,8 @@ long long GRAVAR_DEREC_RMX(const EnvioRmx& e)
         const long long rmx = executar(
             QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
                            "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-            {chave(e.IDtRMX), chave(e.IDtPSS), chave(e.ITEMS), numero(e.QTD_IPRNF), regras::textoOuNulo(e.OBS_EM), e.CUS,
-             regras::hojeIso(), regras::agoraTexto(), chave(e.SPS_NEW)});
+            {regras::chaveDeBusca(e.IDtRMX), regras::chaveDeBusca(e.IDtPSS), regras::chaveDeBusca(e.ITEMS), regras::numeroOuNulo(e.QTD_IPRNF), regras::textoOuNulo(e.OBS_EM), e.CUS,
+             regras::hojeIso(), regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
         fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 1, regras::inteiro(e.IDRMX).value_or(0),
                                          rmx, regras::inteiro(e.SPS_NEW).value_or(0));
         return rmx;
@@ -86,9 +74,9 @@ long long GRAVAR_DEREC_RMX(const EnvioRmx& e)
     if (recusado(e)) {
         const bool comStatus = !e.SPS_NEW.isEmpty();
         Parametros v;
-        if (comStatus) v.push_back(chave(e.SPS_NEW));
+        if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
         v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
-        v.push_back(chave(e.RMX));
+        v.push_back(regras::chaveDeBusca(e.RMX));
         executar(QStringLiteral("UPDATE DEREC_RMX SET %1SIT_REG = ? WHERE RMX = ?")
                      .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
                  v);
@@ -102,26 +90,26 @@ void GRAVAR_DEREC_RMX_RELDADOS(const EnvioRmx& e)
         long long item = 0;
         for (const UnidadeEnvio& u : e.unidades) {
             ++item;
-            const Valor os = chave(u.NR_OS);
+            const Valor os = regras::chaveDeBusca(u.NR_OS);
             executar(QStringLiteral(
                          "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, IDpRnf, "
                          "OS_ADECLI, OS_UTIL, OS_SIS, NR_OS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, NR_OCC, LSTR, RE, "
                          "RMD, cEMS, DEVM, QTD_VOL, MARCA, ESPECIE_VOL, DIMENSAO_VOL, PESO_LIQUIDO, PESO_BRUTO, "
                          "VOL_TOTAL, VOL_NF, SPS, SIT_REG) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, "
                          "?, 2, 1, 11, 1, NULL, NULL, NULL, NULL, NULL, ?, ?, ?, 'E')"),
-                     {chave(e.RMX), item, item, chave(e.NR_NFE_DIGITADO), dataDigitada(e.DT_NFE_DIGITADA),
-                      numero(u.vNFE), chave(u.IDpRnf), os, os, os, os, chave(u.CODPROD), regras::textoOuNulo(u.PN_CLIENTE),
-                      regras::textoOuNulo(u.SIT_ITEM), chave(e.NR_OCC), regras::textoOuNulo(e.LSTR),
-                      e.TENF == QLatin1String("F") ? 1 : 2, chave(e.QTD_IPRNF), item, chave(e.SPS_NEW)});
+                     {regras::chaveDeBusca(e.RMX), item, item, regras::chaveDeBusca(e.NR_NFE_DIGITADO), dataDigitada(e.DT_NFE_DIGITADA),
+                      regras::numeroOuNulo(u.vNFE), regras::chaveDeBusca(u.IDpRnf), os, os, os, os, regras::chaveDeBusca(u.CODPROD), regras::textoOuNulo(u.PN_CLIENTE),
+                      regras::textoOuNulo(u.SIT_ITEM), regras::chaveDeBusca(e.NR_OCC), regras::textoOuNulo(e.LSTR),
+                      e.TENF == QLatin1String("F") ? 1 : 2, regras::chaveDeBusca(e.QTD_IPRNF), item, regras::chaveDeBusca(e.SPS_NEW)});
         }
         return;
     }
     if (!recusado(e)) return;
     if (e.receber()) {
-        executar(QStringLiteral("DELETE FROM DEREC_RMX_RELDADOS WHERE RMX = ?"), {chave(e.RMX)});
+        executar(QStringLiteral("DELETE FROM DEREC_RMX_RELDADOS WHERE RMX = ?"), {regras::chaveDeBusca(e.RMX)});
     } else if (!e.SPS_NEW.isEmpty()) {
         // sent again: the units stay on the protocol, at its status
-        executar(QStringLiteral("UPDATE DEREC_RMX_RELDADOS SET SPS = ? WHERE RMX = ?"), {chave(e.SPS_NEW), chave(e.RMX)});
+        executar(QStringLiteral("UPDATE DEREC_RMX_RELDADOS SET SPS = ? WHERE RMX = ?"), {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(e.RMX)});
     }
 }
 
@@ -129,10 +117,10 @@ void GRAVAR_DEREC_RMX_SERV(const EnvioRmx& e)
 {
     if (envio(e))
         executar(QStringLiteral("INSERT INTO DEREC_RMX_SERV (RMX, StDEV, SIT_ITEM, SIT_REG) VALUES (?, ?, ?, 'E')"),
-                 {chave(e.RMX), chave(e.StDev), regras::textoOuNulo(e.SIT_ITEM)});
+                 {regras::chaveDeBusca(e.RMX), regras::chaveDeBusca(e.StDev), regras::textoOuNulo(e.SIT_ITEM)});
     else if (recusado(e))
         executar(QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = ? WHERE RMX = ?"),
-                 {e.receber() ? QStringLiteral("X") : QStringLiteral("E"), chave(e.RMX)});
+                 {e.receber() ? QStringLiteral("X") : QStringLiteral("E"), regras::chaveDeBusca(e.RMX)});
 }
 
 void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
@@ -140,8 +128,8 @@ void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
     if (envio(e)) {
         executar(QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, "
                                 "OBS_EVP, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                 {chave(e.RMX), e.IDtENTREGA, e.urgente ? 2 : 1, regras::hojeIso(), regras::agoraTexto(), e.CUS,
-                  regras::textoOuNulo(e.OBS_EM), chave(e.SPS_NEW)});
+                 {regras::chaveDeBusca(e.RMX), e.IDtENTREGA, e.urgente ? 2 : 1, regras::hojeIso(), regras::agoraTexto(), e.CUS,
+                  regras::textoOuNulo(e.OBS_EM), regras::chaveDeBusca(e.SPS_NEW)});
         return;
     }
     if (!recusado(e)) return;
@@ -156,7 +144,7 @@ void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
         v.push_back(e.OBS_RECUSA);
     }
     v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
-    v.push_back(chave(e.RMX));
+    v.push_back(regras::chaveDeBusca(e.RMX));
     executar(QStringLiteral("UPDATE DEREC_RMX_POSICAO SET %1SIT_REG = ? WHERE RMX = ?").arg(sets), v);
 }
 
@@ -168,20 +156,20 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EnvioRmx& e)
     if ((!envio(e) && !recusado(e)) || e.SPS_NEW.isEmpty()) return;
     for (const UnidadeEnvio& u : e.unidades)
         executar(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                 {chave(e.SPS_NEW), chave(u.NR_OS)});
+                 {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(u.NR_OS)});
 }
 
 void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
 {
     for (const UnidadeEnvio& u : e.unidades) {
-        const Valor os = chave(u.NR_OS);
+        const Valor os = regras::chaveDeBusca(u.NR_OS);
         if (envio(e)) {
             // a unit is shipped once: only while it is still released for billing
             core::EXIGIR_STATUS(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), os, QStringLiteral("SRE"),
                                 QStringLiteral("S"));
             executar(QStringLiteral("UPDATE OS_DISPONIVEL SET SIT_FAT = 'P', RMX = ?, SE = ?, SDISP = 'F', SRE = 'P' "
                                     "WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                     {chave(e.RMX), e.urgente ? QStringLiteral("U") : QStringLiteral("N"), os});
+                     {regras::chaveDeBusca(e.RMX), e.urgente ? QStringLiteral("U") : QStringLiteral("N"), os});
         } else if (recusado(e) && e.receber()) {
             executar(QStringLiteral("UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
                                     "SRE = 'S', NR_FISCAL = 0 WHERE NR_OS = ? AND SIT_REG = 'E'"),
@@ -201,7 +189,7 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
     const Valor pse = seguinte ? Valor(seguinte) : Valor();
     const Recordset rs = consultar(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'RMX' AND "
                                                   "NR_CTRL = ? LIMIT 1"),
-                                   {chave(e.RMX)});
+                                   {regras::chaveDeBusca(e.RMX)});
     if (!rs.eof()) {
         QString sets;
         Parametros v;
@@ -211,18 +199,18 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
         }
         if (!e.SPS_NEW.isEmpty()) {
             sets += QStringLiteral("SPS = ?, ");
-            v.push_back(chave(e.SPS_NEW));
+            v.push_back(regras::chaveDeBusca(e.SPS_NEW));
         }
         v.push_back(pse);
-        v.push_back(chave(e.RMX));
+        v.push_back(regras::chaveDeBusca(e.RMX));
         executar(QStringLiteral("UPDATE FLUXO_TRABALHO SET %1PSE = ? WHERE CTRL = 'RMX' AND NR_CTRL = ?").arg(sets), v);
         return;
     }
     executar(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, CFS, COMENTARIO, STATUS_FLX, PSE, "
                             "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"),
-             {chave(e.RMX), e.CFS,
+             {regras::chaveDeBusca(e.RMX), e.CFS,
               envio(e) ? Valor(QStringLiteral("EMBALAGEM - RECEBER O PROTOCOLO RMX")) : Valor(), pse, e.CUS,
-              regras::hojeIso(), regras::agoraTexto(), chave(e.SPS_NEW)});
+              regras::hojeIso(), regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -230,7 +218,7 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
 
 long long GRAVAR_REG_ESTORNO(const EnvioRmx& e)
 {
-    return receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, chave(e.RMX), QString::number(e.CES), e.JUSTIFICATIVA);
+    return receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, regras::chaveDeBusca(e.RMX), QString::number(e.CES), e.JUSTIFICATIVA);
 }
 
 }  // namespace billing
