@@ -1,4 +1,5 @@
 #include "lancamentos_rmx.h"
+#include "codigos.h"
 
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
@@ -96,7 +97,7 @@ void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
 {
     for (const UnidadeEnvio& u : e.unidades) {
         const Valor os = regras::chaveDeBusca(u.NR_OS);
-        if (e.PSE == QLatin1String("1220")) {
+        if (e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
             // the ledger row is billed once: only while it still waits at 505
             const Recordset rs = consultar(QStringLiteral("SELECT SPS FROM fiscal_lfrelretorno WHERE SIT_REG = 'E' AND "
                                                           "NR_OS = ? ORDER BY ITEM LIMIT 1 FOR UPDATE"),
@@ -116,7 +117,7 @@ void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
             executar(QStringLiteral("UPDATE fiscal_lfrelretorno SET %1SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'")
                          .arg(sets),
                      v);
-        } else if (e.PSE == QLatin1String("1221")) {
+        } else if (e.PSE == QLatin1String(PSE_RMX_RECUSADO)) {
             executar(QStringLiteral("UPDATE fiscal_lfrelretorno SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 WHERE NR_OS = ? "
                                     "AND SIT_REG = 'E'"),
                      {os});

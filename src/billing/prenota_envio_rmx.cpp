@@ -1,4 +1,5 @@
 #include "prenota_envio_rmx.h"
+#include "codigos.h"
 
 #include "core/conexao.h"
 #include "fiscal/prenota_saida.h"
@@ -64,7 +65,7 @@ QString digitos(const QString& t)
 
 long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
 {
-    if (e.PSE == QLatin1String("1220")) {
+    if (e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
         fiscal::CabecalhoPrenota c;
         c.PRNF = regras::chaveDeBusca(e.PRNF);
         c.IDtPRNF = 2;
@@ -102,7 +103,7 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
             c.totais.emplace_back(QString::fromLatin1(coluna), Decimal(0));
         return fiscal::GRAVAR_CABECALHO_PRENOTA(c);
     }
-    if (e.PSE == QLatin1String("1221") && !e.NR_FISCAL.isEmpty()) {
+    if (e.PSE == QLatin1String(PSE_RMX_RECUSADO) && !e.NR_FISCAL.isEmpty()) {
         const bool comStatus = !e.SPS_NEW.isEmpty();
         Parametros v;
         if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
@@ -117,7 +118,7 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
 
 void GRAVAR_FISCAL_ARQLF_DADOSAD(const EnvioRmx& e, long long NR_FISCAL)
 {
-    if (e.PSE != QLatin1String("1220") || (e.infAdFisco.isEmpty() && e.infAdCpl.isEmpty())) return;
+    if (e.PSE != QLatin1String(PSE_ENVIAR_EMBALAGEM) || (e.infAdFisco.isEmpty() && e.infAdCpl.isEmpty())) return;
     executar(QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, infAdFisco, infAdCpl, SIT_REG) "
                             "VALUES (?, ?, ?, 'E')"),
              {NR_FISCAL, regras::textoOuNulo(e.infAdFisco), regras::textoOuNulo(e.infAdCpl)});
@@ -125,7 +126,7 @@ void GRAVAR_FISCAL_ARQLF_DADOSAD(const EnvioRmx& e, long long NR_FISCAL)
 
 void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e)
 {
-    if (e.NR_FISCAL.isEmpty() || e.PSE != QLatin1String("1221")) return;
+    if (e.NR_FISCAL.isEmpty() || e.PSE != QLatin1String(PSE_RMX_RECUSADO)) return;
     const bool comStatus = !e.SPS_NEW.isEmpty();
     Parametros v;
     if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
@@ -138,7 +139,7 @@ void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e)
 
 void GRAVAR_FISCAL_ARQLF_ARQSAIDA(const EnvioRmx& e)
 {
-    if (e.PSE != QLatin1String("1221")) return;
+    if (e.PSE != QLatin1String(PSE_RMX_RECUSADO)) return;
     executar(QStringLiteral("UPDATE FISCAL_ARQLF_ARQSAIDA SET SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
              {regras::chaveDeBusca(e.NR_FISCAL)});
 }

@@ -1,4 +1,5 @@
 #include "registros_rmx.h"
+#include "codigos.h"
 
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
@@ -47,11 +48,11 @@ Recordset consultar(const QString& sql, const Parametros& v)
 
 bool envio(const EnvioRmx& e)
 {
-    return e.PSE == QLatin1String("1220");
+    return e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM);
 }
 bool recusado(const EnvioRmx& e)
 {
-    return e.PSE == QLatin1String("1221");
+    return e.PSE == QLatin1String(PSE_RMX_RECUSADO);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // filter that a report reads offers the search again and withdraws a result shown.
 
 #include "KORVANTE_FRMCSTRELEST.h"
+#include "codigos.h"
 
 #include "receiving/filtros_rmr.h"
 #include "receiving/relatorios_derec.h"
@@ -116,7 +117,7 @@ void KORVANTE_FRMCSTRELEST::CMBSTATUS_Click()
 {
     trap("K-0151-00581", "CMBSTATUS_Click ", [this] {
         if (CMBSTATUS->Text().isEmpty()) return;
-        if (eh(LBLPSE, "7252")) codigoDaLista(CMBSTATUS, "ztr_status_pdcia", "STATUS", "SPS", LBLSPS);
+        if (eh(LBLPSE, PSE_RELATORIOS_PENDENCIA)) codigoDaLista(CMBSTATUS, "ztr_status_pdcia", "STATUS", "SPS", LBLSPS);
         ocultarAgrupamento(CHKAGRP_STATUS, true);
         ATUALIZAR_PESQUISA();
     });
