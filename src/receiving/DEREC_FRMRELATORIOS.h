@@ -95,7 +95,6 @@ public:
     plataforma::ui::Combo* CMBPRAZO;
     // page 2
     plataforma::ui::Moldura *FRAPESQUISA_FILTRO_PRODUTO, *Frame2;
-    plataforma::ui::Rotulo *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLMMODELO, *LBLcFABR, *LBLIDF, *LBLEQP, *LBLCLPROD;
     // page 3
     plataforma::ui::Moldura *FRAPESQUISA_FILTRO_SAIDA, *FRADOC_PROPRIO;
     plataforma::ui::Rotulo *LBLMSIT_ITEM, *LBLMDOCFISCAL;
@@ -106,14 +105,10 @@ public:
     plataforma::ui::Moldura* FRAPESQUISA_FILTRO_DETALHE;
     // page 6
     plataforma::ui::Moldura* FRADADOS;
-    // page 7
-    plataforma::ui::Moldura* FRARESULTADO;
-    plataforma::ui::Grade* GRIDDADOS;
-    plataforma::ui::Rotulo *LBLITENSELECIONADOS, *LBLQTDE_REG, *LBLPRNFE, *LBLRMR, *LBLDT_NFE;
-    // page 8
-    plataforma::ui::Moldura* FRAAGRUPAMENTO;
-    plataforma::ui::Marcador *CHKAGRP_DATA, *CHKAGRP_RAZAO, *CHKAGRP_PRODUTO_EQP, *CHKAGRP_NOTAENTRADA, *CHKAGRP_RMR,
-        *CHKAGRP_NFFAT, *CHKAGRP_NFS;
+    // page 7 (the result is TelaFiltrosPendencias')
+    plataforma::ui::Rotulo *LBLPRNFE, *LBLRMR, *LBLDT_NFE;
+    // page 8 (the groupings are TelaFiltrosPendencias')
+    plataforma::ui::Marcador* CHKAGRP_RMR;
 
 private:
     void criarControles();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <tuple>
+#include <vector>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -18,6 +19,8 @@ using namespace plataforma::ui;
 namespace receiving {
 
 namespace {
+
+constexpr int L = 11520, A = 6300;  // a page's frame
 
 // A typed number that fits the stored 32-bit keys, else nothing.
 bool numeroGuardavel(const QString& texto)
@@ -154,6 +157,76 @@ void TelaFiltrosPendencias::ligarFiltrosComuns()
     CMBFABRICANTE->Click = [this] { CMBFABRICANTE_Click(); };
     CMBMARCA->Click = [this] { CMBMARCA_Click(); };
     CMBEQUIPAMENTO->Click = [this] { CMBEQUIPAMENTO_Click(); };
+}
+
+// ----- layout both screens draw alike
+
+void TelaFiltrosPendencias::criarNumerosUnidade(QWidget* pagina)
+{
+    tabela<CaixaTexto>(pagina, {{&TXTNR_OS, "TXTNR_OS", 120, 540, 2400, 315},
+                                {&TXTCTRL_INTERNO, "TXTCTRL_INTERNO", 2700, 540, 2400, 315},
+                                {&TXTSERIAL_CLIENTE, "TXTSERIAL_CLIENTE", 5280, 540, 2800, 315},
+                                {&TXTSERIE_PECA, "TXTSERIE_PECA", 8280, 540, 2800, 315}});
+}
+
+void TelaFiltrosPendencias::ligarCascata()
+{
+    registers::CascataProduto& c = cascataFiltros();
+    c.CMBFABRICANTE = CMBFABRICANTE;
+    c.LBLcFABR = LBLcFABR;
+    c.LBLIDF = LBLIDF;
+    c.marca = {LBLMMARCA, CMBMARCA, LBLcMAR};
+    c.equipamento = {LBLMEQP, CMBEQUIPAMENTO, LBLEQP};
+    c.classe = {LBLMCLASSE, CMBCLASSE, LBLCLPROD};
+    c.modelo = {LBLMMODELO, CMBMODELO, LBLcMODE};
+}
+
+void TelaFiltrosPendencias::criarResultado(QWidget* pagina)
+{
+    tabela<Moldura>(pagina, {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, ""}});
+    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5800, 5000, 285,
+                                   "FORAM SELECIONADOS ITEMS"},
+                                  {&LBLQTDE_REG, "LBLQTDE_REG", 5880, 5800, 5000, 285, "QTDE  TOTAL"}});
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 240, 11280, 5400, FRARESULTADO);
+}
+
+void TelaFiltrosPendencias::criarAgrupamentos(QWidget* pagina, Marcador** protocolo, const char* equipamento,
+                                              int ajudaTopo, int ajudaAltura)
+{
+    tabela<Moldura>(pagina, {{&FRAAGRUPAMENTO, "FRAAGRUPAMENTO", 60, 60, L, A, "OPÇOES DE AGRUPAMENTO"}});
+    struct Caixa {
+        Marcador** membro;
+        const char* nome;
+        const char* legenda;
+    };
+    std::vector<Caixa> caixas{{&CHKAGRP_DATA, "CHKAGRP_DATA", "DATA"},
+                              {&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", "RAZÃO SOCIAL"},
+                              {&CHKAGRP_PRODUTO, "CHKAGRP_PRODUTO", "PRODUTO"},
+                              {&CHKAGRP_PRODUTO_EQP, "CHKAGRP_PRODUTO_EQP", equipamento},
+                              {&CHKAGRP_NOTAENTRADA, "CHKAGRP_NOTAENTRADA", "NOTA DE ENTRADA"}};
+    if (protocolo) caixas.push_back({protocolo, "CHKAGRP_RMR", "PROTOCOLO - RMR"});
+    caixas.insert(caixas.end(), {{&CHKAGRP_SETOR, "CHKAGRP_SETOR", "SETOR DE SERVIÇO"},
+                                 {&CHKAGRP_SITITEM, "CHKAGRP_SITITEM", "SITUAÇÃO DO ITEM"},
+                                 {&CHKAGRP_CCSP, "CHKAGRP_CCSP", "CCSP-CODIGO CONTA SERVIÇO"},
+                                 {&CHKAGRP_NFFAT, "CHKAGRP_NFFAT", "NOTA FISCAL DE FATURA"},
+                                 {&CHKAGRP_NFS, "CHKAGRP_NFS", "NOTA FISCAL DE SAIDA"},
+                                 {&CHKAGRP_OCC, "CHKAGRP_OCC", "ORDEM DE COMPRA"},
+                                 {&CHKAGRP_STATUS, "CHKAGRP_STATUS", "STATUS DO PROCESSO MERIDANO"}});
+    int k = 0;
+    for (const Caixa& c : caixas) {
+        *c.membro = criar<Marcador>(QString::fromLatin1(c.nome), 240 + (k % 2) * 5600, 300 + (k / 2) * 400, 5200, 285,
+                                    FRAAGRUPAMENTO);
+        (*c.membro)->setText(QString::fromUtf8(c.legenda));
+        ++k;
+    }
+    auto* ajuda = criar<Rotulo>("LBLAJUDASINTETICO", 240, ajudaTopo, 11000, ajudaAltura, FRAAGRUPAMENTO);
+    ajuda->setWordWrap(true);
+    ajuda->setText(QString::fromUtf8(
+        "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E EXCLUISIVAMENTE,A "
+        "INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE SELECIONA UMA DAS OPÇOES DE "
+        "PESQUISA ,ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E "
+        "VALIDA,OU SEJA SE VOCE SELECIONA O CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE "
+        "CASO VAI RESULTAR EM UM UNICO REGISTRO"));
 }
 
 // ----- department, sector, cost account, service

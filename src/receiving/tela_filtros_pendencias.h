@@ -5,7 +5,9 @@
 // fiscal document and the equipment cascade. The controls are the screens' (each lays them out
 // on its own pages, under the same names); the handlers are written once here and report their
 // failures under the trap codes each screen gives (`Armadilhas`). The filters a screen alone has,
-// or handles its own way, stay in the screen.
+// or handles its own way, stay in the screen. The pieces of layout both screens draw alike (the
+// unit-number boxes, the result page, the grouping page) and the equipment cascade's wiring are
+// here too.
 
 #include "tela_pendencias.h"
 
@@ -62,8 +64,17 @@ public:
         *TXTSERIAL_CLIENTE, *TXTDOCFISCAL;
     plataforma::ui::MascaraEdicao *MSKDT_NFE, *MSKDTDOCFISCAL;
     plataforma::ui::Opcao *OPTOCC, *OPTNR_OCC, *OPTNF_SAIDA, *OPTNF_ENTRADA;
-    plataforma::ui::Marcador *CHKAGRP_PRODUTO, *CHKAGRP_SETOR, *CHKAGRP_SITITEM, *CHKAGRP_CCSP, *CHKAGRP_OCC,
-        *CHKAGRP_STATUS;
+    // the equipment cascade's captions and codes
+    plataforma::ui::Rotulo *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLMMODELO, *LBLcFABR, *LBLIDF, *LBLEQP, *LBLCLPROD;
+    // the result page
+    plataforma::ui::Moldura* FRARESULTADO;
+    plataforma::ui::Grade* GRIDDADOS;
+    plataforma::ui::Rotulo *LBLITENSELECIONADOS, *LBLQTDE_REG;
+    // the grouping page of the summed report
+    plataforma::ui::Moldura* FRAAGRUPAMENTO;
+    plataforma::ui::Marcador *CHKAGRP_DATA, *CHKAGRP_RAZAO, *CHKAGRP_PRODUTO, *CHKAGRP_PRODUTO_EQP,
+        *CHKAGRP_NOTAENTRADA, *CHKAGRP_SETOR, *CHKAGRP_SITITEM, *CHKAGRP_CCSP, *CHKAGRP_NFFAT, *CHKAGRP_NFS,
+        *CHKAGRP_OCC, *CHKAGRP_STATUS;
 
     // the shared handlers
     void CMBNOME_DEPTO_Click();
@@ -113,6 +124,19 @@ protected:
 
     // The shared handlers wired to the controls (after the controls are created).
     void ligarFiltrosComuns();
+
+    // The four unit-number boxes (order, internal control, customer serial, part series) in a row
+    // on `pagina`.
+    void criarNumerosUnidade(QWidget* pagina);
+    // The equipment cascade handed its controls (after they are created).
+    void ligarCascata();
+    // The result page: its frame, the grid and the two count lines under it.
+    void criarResultado(QWidget* pagina);
+    // The grouping page: its frame, one box per grouping in two columns in the report's order
+    // (`protocolo`, when given, after the incoming note), the equipment box captioned `equipamento`,
+    // and the help text at `ajudaTopo`, `ajudaAltura` high.
+    void criarAgrupamentos(QWidget* pagina, plataforma::ui::Marcador** protocolo, const char* equipamento,
+                           int ajudaTopo, int ajudaAltura);
 
     // A grouping box hidden (and unticked) while its filter is set, or shown again.
     void ocultarAgrupamento(plataforma::ui::Marcador* caixa, bool ocultar) const;

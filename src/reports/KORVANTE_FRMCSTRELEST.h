@@ -195,8 +195,7 @@ public:
     // page 2: the product's formation
     Moldura *FRAPESQUISA_FILTRO_PRODUTO, *FRAFORMACAO, *FRAPRODUTO_ESTOQUE_PECA;
     Combo *CMBPARTN, *CMBFAMILIA_PRODUTO;
-    Rotulo *LBLMFABRICANTE, *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLMMODELO, *LBLMPARTN, *LBLMFAMILIA, *LBLcFABR,
-        *LBLIDF, *LBLEQP, *LBLCLPROD;
+    Rotulo *LBLMFABRICANTE, *LBLMPARTN, *LBLMFAMILIA;
     // page 3: the technician
     Moldura *FRAPESQUISA_FILTRO_TECNICO, *FRATECNICO;
     Combo* CMBTECNICO;
@@ -211,13 +210,7 @@ public:
     // page 6: the information
     Moldura *FRAINFORMACAO, *FRADADOS;
     Rotulo *LBLMSG_INFORMACAO, *LBLMDADOS;
-    // page 7: the result
-    Moldura* FRARESULTADO;
-    plataforma::ui::Grade* GRIDDADOS;
-    Rotulo *LBLQTDE_REG, *LBLITENSELECIONADOS;
-    // page 8: the groupings of the summed report
-    Moldura* FRAAGRUPAMENTO;
-    Marcador *CHKAGRP_DATA, *CHKAGRP_RAZAO, *CHKAGRP_PRODUTO_EQP, *CHKAGRP_NOTAENTRADA, *CHKAGRP_NFFAT, *CHKAGRP_NFS;
+    // page 7 (the result) and page 8 (the groupings) are receiving::TelaFiltrosPendencias'
 
 private:
     void criarControles();
