@@ -1,4 +1,6 @@
 #include "lancamentos_rmx.h"
+
+#include "services/meridano.h"
 #include "codigos.h"
 
 #include "core/conexao.h"
@@ -21,20 +23,6 @@ namespace regras = plataforma::regras;
 namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
-
-void executar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, v);
-}
-
-Recordset consultar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, v);
-}
 
 }  // namespace
 
@@ -59,12 +47,14 @@ long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e)
 void GRAVAR_FATLOG_FATFISCAL_RELFAT(const EnvioRmx& e)
 {
     for (const UnidadeEnvio& u : e.unidades) {
-        const Recordset rs = consultar(QStringLiteral("SELECT IDFat FROM FATLOG_ARQRELFAT_SERV WHERE SIT_REG = 'E' AND "
-                                                      "NR_OS = ? ORDER BY IDFat LIMIT 1"),
-                                       {regras::chaveDeBusca(u.NR_OS)});
+        const Recordset rs = services::consultarMeridano(
+            QStringLiteral("SELECT IDFat FROM FATLOG_ARQRELFAT_SERV WHERE SIT_REG = 'E' AND "
+                           "NR_OS = ? ORDER BY IDFat LIMIT 1"),
+            {regras::chaveDeBusca(u.NR_OS)});
         if (rs.eof() || rs["IDFat"].inteiro() == 0) continue;
-        executar(QStringLiteral("INSERT INTO FATLOG_FATFISCAL_RELFAT (NR_FAT, IDFat, SIT_REG) VALUES (?, ?, 'E')"),
-                 {regras::chaveDeBusca(e.NR_FAT), rs["IDFat"].inteiro()});
+        services::executarMeridano(
+            QStringLiteral("INSERT INTO FATLOG_FATFISCAL_RELFAT (NR_FAT, IDFat, SIT_REG) VALUES (?, ?, 'E')"),
+            {regras::chaveDeBusca(e.NR_FAT), rs["IDFat"].inteiro()});
     }
 }
 
@@ -85,10 +75,11 @@ void GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE(const EnvioRmx& e)
         por("NR_FAT", e.NR_FAT, regras::chaveDeBusca(e.NR_FAT));
         v.push_back(regras::chaveDeBusca(u.NR_OS));
         v.push_back(*ordem);
-        executar(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET %1SPS = 740, SIT_REG = 'E' WHERE SIT_REG = 'E' AND "
-                                "NR_OS = ? AND NR_OCC = ?")
-                     .arg(sets),
-                 v);
+        services::executarMeridano(
+            QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET %1SPS = 740, SIT_REG = 'E' WHERE SIT_REG = 'E' AND "
+                           "NR_OS = ? AND NR_OCC = ?")
+                .arg(sets),
+            v);
     }
     services::ATUALIZAR_SALDO_OCC(*ordem);
 }
@@ -99,9 +90,10 @@ void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
         const Valor os = regras::chaveDeBusca(u.NR_OS);
         if (e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
             // the ledger row is billed once: only while it still waits at 505
-            const Recordset rs = consultar(QStringLiteral("SELECT SPS FROM fiscal_lfrelretorno WHERE SIT_REG = 'E' AND "
-                                                          "NR_OS = ? ORDER BY ITEM LIMIT 1 FOR UPDATE"),
-                                           {os});
+            const Recordset rs = services::consultarMeridano(
+                QStringLiteral("SELECT SPS FROM fiscal_lfrelretorno WHERE SIT_REG = 'E' AND "
+                               "NR_OS = ? ORDER BY ITEM LIMIT 1 FOR UPDATE"),
+                {os});
             if (!rs.eof() && regras::inteiroOuZero(rs["SPS"]) != 505) throw core::StatusAlterado();
             QString sets = QStringLiteral("SIT_FAT = 'P', ");
             Parametros v;
@@ -114,13 +106,15 @@ void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
                 v.push_back(regras::chaveDeBusca(e.SPS_NEW));
             }
             v.push_back(os);
-            executar(QStringLiteral("UPDATE fiscal_lfrelretorno SET %1SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'")
-                         .arg(sets),
-                     v);
+            services::executarMeridano(
+                QStringLiteral("UPDATE fiscal_lfrelretorno SET %1SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'")
+                    .arg(sets),
+                v);
         } else if (e.PSE == QLatin1String(PSE_RMX_RECUSADO)) {
-            executar(QStringLiteral("UPDATE fiscal_lfrelretorno SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 WHERE NR_OS = ? "
-                                    "AND SIT_REG = 'E'"),
-                     {os});
+            services::executarMeridano(
+                QStringLiteral("UPDATE fiscal_lfrelretorno SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 WHERE NR_OS = ? "
+                               "AND SIT_REG = 'E'"),
+                {os});
         }
     }
 }

@@ -1,4 +1,6 @@
 #include "prenota_envio_rmx.h"
+
+#include "services/meridano.h"
 #include "codigos.h"
 
 #include "core/conexao.h"
@@ -23,8 +25,6 @@ namespace regras = plataforma::regras;
 
 namespace {
 
-const QString MERIDANO = QStringLiteral("MERIDANO");
-
 // An amount as a total label shows it: empty or zero is no amount; anything else but a number
 // is refused.
 Valor total(const QString& t)
@@ -37,20 +37,6 @@ Valor dataDigitada(const QString& t)
 {
     const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
     return d.isValid() ? Valor(d) : Valor();
-}
-
-void executar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, v);
-}
-
-Recordset consultar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, v);
 }
 
 QString digitos(const QString& t)
@@ -109,9 +95,10 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
         if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
         v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
         v.push_back(regras::chaveDeBusca(e.NR_FISCAL));
-        executar(QStringLiteral("UPDATE FISCAL_ARQLF SET %1SIT_REG = ? WHERE NR_FISCAL = ? AND SIT_REG = 'E'")
-                     .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
-                 v);
+        services::executarMeridano(
+            QStringLiteral("UPDATE FISCAL_ARQLF SET %1SIT_REG = ? WHERE NR_FISCAL = ? AND SIT_REG = 'E'")
+                .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
+            v);
     }
     return 0;
 }
@@ -119,9 +106,10 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
 void GRAVAR_FISCAL_ARQLF_DADOSAD(const EnvioRmx& e, long long NR_FISCAL)
 {
     if (e.PSE != QLatin1String(PSE_ENVIAR_EMBALAGEM) || (e.infAdFisco.isEmpty() && e.infAdCpl.isEmpty())) return;
-    executar(QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, infAdFisco, infAdCpl, SIT_REG) "
-                            "VALUES (?, ?, ?, 'E')"),
-             {NR_FISCAL, regras::textoOuNulo(e.infAdFisco), regras::textoOuNulo(e.infAdCpl)});
+    services::executarMeridano(
+        QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, infAdFisco, infAdCpl, SIT_REG) "
+                       "VALUES (?, ?, ?, 'E')"),
+        {NR_FISCAL, regras::textoOuNulo(e.infAdFisco), regras::textoOuNulo(e.infAdCpl)});
 }
 
 void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e)
@@ -132,16 +120,17 @@ void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e)
     if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
     v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
     v.push_back(regras::chaveDeBusca(e.NR_FISCAL));
-    executar(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET %1SIT_REG = ? WHERE NR_FISCAL = ?")
-                 .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
-             v);
+    services::executarMeridano(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET %1SIT_REG = ? WHERE NR_FISCAL = ?")
+                                   .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
+                               v);
 }
 
 void GRAVAR_FISCAL_ARQLF_ARQSAIDA(const EnvioRmx& e)
 {
     if (e.PSE != QLatin1String(PSE_RMX_RECUSADO)) return;
-    executar(QStringLiteral("UPDATE FISCAL_ARQLF_ARQSAIDA SET SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
-             {regras::chaveDeBusca(e.NR_FISCAL)});
+    services::executarMeridano(
+        QStringLiteral("UPDATE FISCAL_ARQLF_ARQSAIDA SET SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
+        {regras::chaveDeBusca(e.NR_FISCAL)});
 }
 
 void GRAVAR_FISCAL_ARQLF_RFE_PRNF(const EnvioRmx& e)
@@ -160,11 +149,12 @@ void GRAVAR_FISCAL_ARQLF_RFE_PRNF(const EnvioRmx& e)
 void GRAVAR_FISCAL_ARQLF_REFERENCIA(const EnvioRmx& e)
 {
     const Valor nrFiscal = regras::chaveDeBusca(e.NR_FISCAL);
-    const bool nova = consultar(QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_referencia WHERE SIT_REG = 'E' AND "
-                                               "NR_FISCAL = ? LIMIT 1"),
-                                {nrFiscal})
+    const bool nova = services::consultarMeridano(
+                          QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_referencia WHERE SIT_REG = 'E' AND "
+                                         "NR_FISCAL = ? LIMIT 1"),
+                          {nrFiscal})
                           .eof();
-    const Recordset d = consultar(
+    const Recordset d = services::consultarMeridano(
         QStringLiteral("SELECT A.nAEF, A.NR_FISCAL, A.SERIE, A1.AAMM, F.NR_DF, C.CHAVE, C.cDV FROM fiscal_arqlf AS A "
                        "LEFT JOIN fiscal_arqsf_aef A1 ON A1.nAEF = A.nAEF "
                        "LEFT JOIN fiscal_arqlf_nfe_terceiro F ON F.NR_FISCAL = A.NR_FISCAL "
@@ -175,10 +165,11 @@ void GRAVAR_FISCAL_ARQLF_REFERENCIA(const EnvioRmx& e)
     // the issuer's tax number as the NF-e holds it: digits only
     const QString cnpj = digitos(e.CNPJCPF_Dest);
     if (nova) {
-        executar(QStringLiteral("INSERT INTO fiscal_arqlf_referencia (NR_FISCAL, ITEM, Tipo_RefDF, CHAVE, cDV, UF, AAMM, "
-                                "CNPJ, mDF, SERIE, IE, SIT_REG) VALUES (?, 0, 'NFe', ?, ?, ?, ?, ?, '55', ?, ?, 'E')"),
-                 {nrFiscal, d["CHAVE"], d["cDV"], regras::textoOuNulo(e.UF_Dest), d["AAMM"], regras::textoOuNulo(cnpj),
-                  d["SERIE"], regras::textoOuNulo(e.IERG_Dest)});
+        services::executarMeridano(
+            QStringLiteral("INSERT INTO fiscal_arqlf_referencia (NR_FISCAL, ITEM, Tipo_RefDF, CHAVE, cDV, UF, AAMM, "
+                           "CNPJ, mDF, SERIE, IE, SIT_REG) VALUES (?, 0, 'NFe', ?, ?, ?, ?, ?, '55', ?, ?, 'E')"),
+            {nrFiscal, d["CHAVE"], d["cDV"], regras::textoOuNulo(e.UF_Dest), d["AAMM"], regras::textoOuNulo(cnpj),
+             d["SERIE"], regras::textoOuNulo(e.IERG_Dest)});
         return;
     }
     QString sets;
@@ -196,9 +187,10 @@ void GRAVAR_FISCAL_ARQLF_REFERENCIA(const EnvioRmx& e)
     por("SERIE", d["SERIE"]);
     por("IE", regras::textoOuNulo(e.IERG_Dest));
     v.push_back(nrFiscal);
-    executar(QStringLiteral("UPDATE fiscal_arqlf_referencia SET %1SIT_REG = 'E' WHERE NR_FISCAL = ? AND SIT_REG = 'E'")
-                 .arg(sets),
-             v);
+    services::executarMeridano(
+        QStringLiteral("UPDATE fiscal_arqlf_referencia SET %1SIT_REG = 'E' WHERE NR_FISCAL = ? AND SIT_REG = 'E'")
+            .arg(sets),
+        v);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -243,11 +235,11 @@ void GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES(const EnvioRmx& e, QStringList& aviso
 std::optional<long long> CODIGO_TRANSPORTE(const QString& TABELA, const QString& CAMPO_TEXTO,
                                            const QString& CAMPO_CODIGO, const QString& TEXTO)
 {
-    const Recordset rs = consultar(QStringLiteral("SELECT %1 AS C FROM %2 WHERE %3 = ? LIMIT 1")
-                                       .arg(plataforma::db::identificador(CAMPO_CODIGO),
-                                            plataforma::db::identificador(TABELA),
-                                            plataforma::db::identificador(CAMPO_TEXTO)),
-                                   {TEXTO});
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT %1 AS C FROM %2 WHERE %3 = ? LIMIT 1")
+            .arg(plataforma::db::identificador(CAMPO_CODIGO), plataforma::db::identificador(TABELA),
+                 plataforma::db::identificador(CAMPO_TEXTO)),
+        {TEXTO});
     if (rs.eof() || rs["C"].ehNulo()) return std::nullopt;
     return rs["C"].inteiro();
 }
@@ -255,10 +247,11 @@ std::optional<long long> CODIGO_TRANSPORTE(const QString& TABELA, const QString&
 std::vector<QStringList> LISTAR_VOLUMES_RMX(long long IDtransp)
 {
     std::vector<QStringList> r;
-    Recordset rs = consultar(QStringLiteral("SELECT IDvolume, IDtransp, QTD_VOL, ESPECIE_VOL, MARCA, nVOL, PESO_LIQUIDO, "
-                                            "PESO_BRUTO FROM fiscal_arqlf_transp_vol WHERE SIT_REG = 'E' AND IDtransp = ? "
-                                            "ORDER BY IDvolume"),
-                             {IDtransp});
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT IDvolume, IDtransp, QTD_VOL, ESPECIE_VOL, MARCA, nVOL, PESO_LIQUIDO, "
+                       "PESO_BRUTO FROM fiscal_arqlf_transp_vol WHERE SIT_REG = 'E' AND IDtransp = ? "
+                       "ORDER BY IDvolume"),
+        {IDtransp});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         r.push_back({rs["IDvolume"].texto(), rs["IDtransp"].texto(),
                      rs["QTD_VOL"].ehNulo() ? QStringLiteral("0,00") : rs["QTD_VOL"].texto(), rs["ESPECIE_VOL"].texto(),

@@ -1,4 +1,6 @@
 #include "registros_rmx.h"
+
+#include "services/meridano.h"
 #include "codigos.h"
 
 #include "core/conexao.h"
@@ -22,28 +24,11 @@ namespace regras = plataforma::regras;
 
 namespace {
 
-const QString MERIDANO = QStringLiteral("MERIDANO");
-
 // A date typed "dd/mm/yyyy"; Null for the empty mask or any other text.
 Valor dataDigitada(const QString& t)
 {
     const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
     return d.isValid() ? Valor(d) : Valor();
-}
-
-long long executar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, v);
-    return G_CONEXAO.ultimoIdInserido();
-}
-
-Recordset consultar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, v);
 }
 
 bool envio(const EnvioRmx& e)
@@ -63,11 +48,13 @@ bool recusado(const EnvioRmx& e)
 long long GRAVAR_DEREC_RMX(const EnvioRmx& e)
 {
     if (envio(e)) {
-        const long long rmx = executar(
-            QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
-                           "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-            {regras::chaveDeBusca(e.IDtRMX), regras::chaveDeBusca(e.IDtPSS), regras::chaveDeBusca(e.ITEMS), regras::numeroOuNulo(e.QTD_IPRNF), regras::textoOuNulo(e.OBS_EM), e.CUS,
-             regras::hojeIso(), regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
+        const long long rmx = services::inserirMeridano(
+            QStringLiteral(
+                "INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
+                "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+            {regras::chaveDeBusca(e.IDtRMX), regras::chaveDeBusca(e.IDtPSS), regras::chaveDeBusca(e.ITEMS),
+             regras::numeroOuNulo(e.QTD_IPRNF), regras::textoOuNulo(e.OBS_EM), e.CUS, regras::hojeIso(),
+             regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
         fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 1, regras::inteiro(e.IDRMX).value_or(0),
                                          rmx, regras::inteiro(e.SPS_NEW).value_or(0));
         return rmx;
@@ -78,9 +65,9 @@ long long GRAVAR_DEREC_RMX(const EnvioRmx& e)
         if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
         v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
         v.push_back(regras::chaveDeBusca(e.RMX));
-        executar(QStringLiteral("UPDATE DEREC_RMX SET %1SIT_REG = ? WHERE RMX = ?")
-                     .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
-                 v);
+        services::inserirMeridano(QStringLiteral("UPDATE DEREC_RMX SET %1SIT_REG = ? WHERE RMX = ?")
+                                      .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
+                                  v);
     }
     return 0;
 }
@@ -92,45 +79,68 @@ void GRAVAR_DEREC_RMX_RELDADOS(const EnvioRmx& e)
         for (const UnidadeEnvio& u : e.unidades) {
             ++item;
             const Valor os = regras::chaveDeBusca(u.NR_OS);
-            executar(QStringLiteral(
-                         "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, IDpRnf, "
-                         "OS_ADECLI, OS_UTIL, OS_SIS, NR_OS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, NR_OCC, LSTR, RE, "
-                         "RMD, cEMS, DEVM, QTD_VOL, MARCA, ESPECIE_VOL, DIMENSAO_VOL, PESO_LIQUIDO, PESO_BRUTO, "
-                         "VOL_TOTAL, VOL_NF, SPS, SIT_REG) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, "
-                         "?, 2, 1, 11, 1, NULL, NULL, NULL, NULL, NULL, ?, ?, ?, 'E')"),
-                     {regras::chaveDeBusca(e.RMX), item, item, regras::chaveDeBusca(e.NR_NFE_DIGITADO), dataDigitada(e.DT_NFE_DIGITADA),
-                      regras::numeroOuNulo(u.vNFE), regras::chaveDeBusca(u.IDpRnf), os, os, os, os, regras::chaveDeBusca(u.CODPROD), regras::textoOuNulo(u.PN_CLIENTE),
-                      regras::textoOuNulo(u.SIT_ITEM), regras::chaveDeBusca(e.NR_OCC), regras::textoOuNulo(e.LSTR),
-                      e.TENF == QLatin1String("F") ? 1 : 2, regras::chaveDeBusca(e.QTD_IPRNF), item, regras::chaveDeBusca(e.SPS_NEW)});
+            services::inserirMeridano(
+                QStringLiteral(
+                    "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, IDpRnf, "
+                    "OS_ADECLI, OS_UTIL, OS_SIS, NR_OS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, NR_OCC, LSTR, "
+                    "RE, "
+                    "RMD, cEMS, DEVM, QTD_VOL, MARCA, ESPECIE_VOL, DIMENSAO_VOL, PESO_LIQUIDO, PESO_BRUTO, "
+                    "VOL_TOTAL, VOL_NF, SPS, SIT_REG) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, "
+                    "?, 2, 1, 11, 1, NULL, NULL, NULL, NULL, NULL, ?, ?, ?, 'E')"),
+                {regras::chaveDeBusca(e.RMX),
+                 item,
+                 item,
+                 regras::chaveDeBusca(e.NR_NFE_DIGITADO),
+                 dataDigitada(e.DT_NFE_DIGITADA),
+                 regras::numeroOuNulo(u.vNFE),
+                 regras::chaveDeBusca(u.IDpRnf),
+                 os,
+                 os,
+                 os,
+                 os,
+                 regras::chaveDeBusca(u.CODPROD),
+                 regras::textoOuNulo(u.PN_CLIENTE),
+                 regras::textoOuNulo(u.SIT_ITEM),
+                 regras::chaveDeBusca(e.NR_OCC),
+                 regras::textoOuNulo(e.LSTR),
+                 e.TENF == QLatin1String("F") ? 1 : 2,
+                 regras::chaveDeBusca(e.QTD_IPRNF),
+                 item,
+                 regras::chaveDeBusca(e.SPS_NEW)});
         }
         return;
     }
     if (!recusado(e)) return;
     if (e.receber()) {
-        executar(QStringLiteral("DELETE FROM DEREC_RMX_RELDADOS WHERE RMX = ?"), {regras::chaveDeBusca(e.RMX)});
+        services::inserirMeridano(QStringLiteral("DELETE FROM DEREC_RMX_RELDADOS WHERE RMX = ?"),
+                                  {regras::chaveDeBusca(e.RMX)});
     } else if (!e.SPS_NEW.isEmpty()) {
         // sent again: the units stay on the protocol, at its status
-        executar(QStringLiteral("UPDATE DEREC_RMX_RELDADOS SET SPS = ? WHERE RMX = ?"), {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(e.RMX)});
+        services::inserirMeridano(QStringLiteral("UPDATE DEREC_RMX_RELDADOS SET SPS = ? WHERE RMX = ?"),
+                                  {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(e.RMX)});
     }
 }
 
 void GRAVAR_DEREC_RMX_SERV(const EnvioRmx& e)
 {
     if (envio(e))
-        executar(QStringLiteral("INSERT INTO DEREC_RMX_SERV (RMX, StDEV, SIT_ITEM, SIT_REG) VALUES (?, ?, ?, 'E')"),
-                 {regras::chaveDeBusca(e.RMX), regras::chaveDeBusca(e.StDev), regras::textoOuNulo(e.SIT_ITEM)});
+        services::inserirMeridano(
+            QStringLiteral("INSERT INTO DEREC_RMX_SERV (RMX, StDEV, SIT_ITEM, SIT_REG) VALUES (?, ?, ?, 'E')"),
+            {regras::chaveDeBusca(e.RMX), regras::chaveDeBusca(e.StDev), regras::textoOuNulo(e.SIT_ITEM)});
     else if (recusado(e))
-        executar(QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = ? WHERE RMX = ?"),
-                 {e.receber() ? QStringLiteral("X") : QStringLiteral("E"), regras::chaveDeBusca(e.RMX)});
+        services::inserirMeridano(
+            QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = ? WHERE RMX = ?"),
+            {e.receber() ? QStringLiteral("X") : QStringLiteral("E"), regras::chaveDeBusca(e.RMX)});
 }
 
 void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
 {
     if (envio(e)) {
-        executar(QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, "
-                                "OBS_EVP, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                 {regras::chaveDeBusca(e.RMX), e.IDtENTREGA, e.urgente ? 2 : 1, regras::hojeIso(), regras::agoraTexto(), e.CUS,
-                  regras::textoOuNulo(e.OBS_EM), regras::chaveDeBusca(e.SPS_NEW)});
+        services::inserirMeridano(
+            QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, "
+                           "OBS_EVP, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+            {regras::chaveDeBusca(e.RMX), e.IDtENTREGA, e.urgente ? 2 : 1, regras::hojeIso(), regras::agoraTexto(),
+             e.CUS, regras::textoOuNulo(e.OBS_EM), regras::chaveDeBusca(e.SPS_NEW)});
         return;
     }
     if (!recusado(e)) return;
@@ -146,7 +156,7 @@ void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
     }
     v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
     v.push_back(regras::chaveDeBusca(e.RMX));
-    executar(QStringLiteral("UPDATE DEREC_RMX_POSICAO SET %1SIT_REG = ? WHERE RMX = ?").arg(sets), v);
+    services::inserirMeridano(QStringLiteral("UPDATE DEREC_RMX_POSICAO SET %1SIT_REG = ? WHERE RMX = ?").arg(sets), v);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,8 +166,9 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EnvioRmx& e)
 {
     if ((!envio(e) && !recusado(e)) || e.SPS_NEW.isEmpty()) return;
     for (const UnidadeEnvio& u : e.unidades)
-        executar(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                 {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(u.NR_OS)});
+        services::inserirMeridano(
+            QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+            {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(u.NR_OS)});
 }
 
 void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
@@ -168,13 +179,15 @@ void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
             // a unit is shipped once: only while it is still released for billing
             core::EXIGIR_STATUS(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), os, QStringLiteral("SRE"),
                                 QStringLiteral("S"));
-            executar(QStringLiteral("UPDATE OS_DISPONIVEL SET SIT_FAT = 'P', RMX = ?, SE = ?, SDISP = 'F', SRE = 'P' "
-                                    "WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                     {regras::chaveDeBusca(e.RMX), e.urgente ? QStringLiteral("U") : QStringLiteral("N"), os});
+            services::inserirMeridano(
+                QStringLiteral("UPDATE OS_DISPONIVEL SET SIT_FAT = 'P', RMX = ?, SE = ?, SDISP = 'F', SRE = 'P' "
+                               "WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                {regras::chaveDeBusca(e.RMX), e.urgente ? QStringLiteral("U") : QStringLiteral("N"), os});
         } else if (recusado(e) && e.receber()) {
-            executar(QStringLiteral("UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
-                                    "SRE = 'S', NR_FISCAL = 0 WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                     {os});
+            services::inserirMeridano(
+                QStringLiteral("UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
+                               "SRE = 'S', NR_FISCAL = 0 WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                {os});
         }
     }
 }
@@ -188,9 +201,10 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
                                                    : services::BUSCAR_PSE_SAIDA_STATUS(
                                                          regras::inteiro(e.SPS_NEW).value_or(0));
     const Valor pse = seguinte ? Valor(seguinte) : Valor();
-    const Recordset rs = consultar(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'RMX' AND "
-                                                  "NR_CTRL = ? LIMIT 1"),
-                                   {regras::chaveDeBusca(e.RMX)});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'RMX' AND "
+                                                   "NR_CTRL = ? LIMIT 1"),
+                                    {regras::chaveDeBusca(e.RMX)});
     if (!rs.eof()) {
         QString sets;
         Parametros v;
@@ -204,14 +218,16 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
         }
         v.push_back(pse);
         v.push_back(regras::chaveDeBusca(e.RMX));
-        executar(QStringLiteral("UPDATE FLUXO_TRABALHO SET %1PSE = ? WHERE CTRL = 'RMX' AND NR_CTRL = ?").arg(sets), v);
+        services::inserirMeridano(
+            QStringLiteral("UPDATE FLUXO_TRABALHO SET %1PSE = ? WHERE CTRL = 'RMX' AND NR_CTRL = ?").arg(sets), v);
         return;
     }
-    executar(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, CFS, COMENTARIO, STATUS_FLX, PSE, "
-                            "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"),
-             {regras::chaveDeBusca(e.RMX), e.CFS,
-              envio(e) ? Valor(QStringLiteral("EMBALAGEM - RECEBER O PROTOCOLO RMX")) : Valor(), pse, e.CUS,
-              regras::hojeIso(), regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
+    services::inserirMeridano(
+        QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, CFS, COMENTARIO, STATUS_FLX, PSE, "
+                       "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"),
+        {regras::chaveDeBusca(e.RMX), e.CFS,
+         envio(e) ? Valor(QStringLiteral("EMBALAGEM - RECEBER O PROTOCOLO RMX")) : Valor(), pse, e.CUS,
+         regras::hojeIso(), regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
 }
 
 // ---------------------------------------------------------------------------------------------
