@@ -584,14 +584,8 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO()
     trap("K-0226-00049", "AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO", [this] { ajustarProducao(); });
 }
 
-FiltroProducao KORVANTE_FRMCSTRELEST::filtroProducao() const
+void KORVANTE_FRMCSTRELEST::lerParteData(FiltroParteData& f) const
 {
-    FiltroProducao f;
-    f.cREL = LBLcREL->text();
-    f.forma = OPTANALITICO->Value()   ? FormaRelatorio::Analitica
-              : OPTSINTETICO->Value() ? FormaRelatorio::Sintetica
-                                      : FormaRelatorio::Nenhuma;
-    f.caixas = agrupamentos();
     f.colunaData = paineis.CMBFILTRO->Text();
     f.tipoData = paineis.CMBDATA->Text();
     f.data = paineis.MSKDATA->Text();
@@ -604,6 +598,17 @@ FiltroProducao KORVANTE_FRMCSTRELEST::filtroProducao() const
     f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
     f.NR_NFE = TXTNR_NFE->text();
     f.DT_NFE = MSKDT_NFE->Text();
+}
+
+FiltroProducao KORVANTE_FRMCSTRELEST::filtroProducao() const
+{
+    FiltroProducao f;
+    f.cREL = LBLcREL->text();
+    f.forma = OPTANALITICO->Value()   ? FormaRelatorio::Analitica
+              : OPTSINTETICO->Value() ? FormaRelatorio::Sintetica
+                                      : FormaRelatorio::Nenhuma;
+    f.caixas = agrupamentos();
+    lerParteData(f);
     f.DOC_FISCAL = TXTDOCFISCAL->text();
     f.DT_DOC_FISCAL = MSKDTDOCFISCAL->Text();
     f.CODPROD = painel.LBLCODPROD->text();

@@ -222,6 +222,8 @@ private:
     bool prc(const char* codigo) const { return eh(LBLPRC, codigo); }
     AgrupamentoSintetico agrupamentos() const;
     FiltroProducao filtroProducao() const;
+    // The date filter, the party and the incoming note as the controls hold them.
+    void lerParteData(FiltroParteData& f) const;
     FiltroEstatistica filtroEstatistica() const;
     FiltroPendencia filtroPendencia() const;
     // The pending lists' frame: the layout, the keys, the rows read, then the end of the list
