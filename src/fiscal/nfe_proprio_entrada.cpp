@@ -318,13 +318,7 @@ std::optional<RegistroNFe> LER_NFE_PROPRIO_ENTRADA(const QString& NR_DF)
 {
     const auto nr = plataforma::regras::inteiro(NR_DF);
     if (!nr) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = SQL_NFE_PROPRIO_ENTRADA();
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    if (rs.eof()) return std::nullopt;
-    std::vector<Valor> valores;
-    for (int i = 0; i < rs.colunas().size(); ++i) valores.push_back(rs.campo(i));
-    return RegistroNFe(rs.colunas(), std::move(valores));
+    return PRIMEIRA_LINHA(SQL_NFE_PROPRIO_ENTRADA(), {*nr});
 }
 
 void MOSTRAR_REGISTRO_NFE_PROPRIO_ENTRADA(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)

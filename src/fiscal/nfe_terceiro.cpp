@@ -305,11 +305,7 @@ std::optional<RegistroNFe> LER_NFE_TERCEIRO(const QString& IDmDF, const QString&
     const auto modelo = plataforma::regras::inteiro(IDmDF);
     const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (!modelo || !nr) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = SQL_NFE_TERCEIRO();
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*modelo, *nr});
-    if (rs.eof()) return std::nullopt;
-    return RegistroNFe(rs);
+    return PRIMEIRA_LINHA(SQL_NFE_TERCEIRO(), {*modelo, *nr});
 }
 
 void MOSTRAR_REGISTRO_NFE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
