@@ -34,13 +34,26 @@ long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e)
                            "vTotServ, vTotVda, vTotFat, vTotFrete, vTotSeguro, vTotOutros, vTotDesc, vTotReceita, DT_EM, "
                            "HR_EM, CUS, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                            "'E')");
-    G_CONEXAO.executar(G_SQL, {e.PRNF == QLatin1String("7") ? 2 : 4, regras::chaveDeBusca(e.NR_FISCAL), regras::chaveDeBusca(e.RMX), regras::chaveDeBusca(e.NR_OCC),
-                               regras::chaveDeBusca(e.NR_NFE.left(9)), dtNfe.isValid() ? Valor(dtNfe) : Valor(), regras::chaveDeBusca(e.CCSP),
-                               regras::numeroOuNulo(e.QTD_IPRNF), regras::numeroOuNulo(e.total("LBLvTotServ")), regras::numeroOuNulo(e.total("LBLvTotVda")),
-                               regras::numeroOuNulo(e.total("LBLvTotFat")), regras::numeroOuNulo(e.total("LBLvTotFRETE")),
-                               regras::numeroOuNulo(e.total("LBLvTotSEGURO")), regras::numeroOuNulo(e.total("LBLvTotOUTROS")),
-                               regras::numeroOuNulo(e.total("LBLvTotDESC")), regras::numeroOuNulo(e.total("LBLvRECEITA")), regras::hojeIso(),
-                               regras::agoraTexto(), e.CUS, regras::chaveDeBusca(e.SPS_NEW)});
+    G_CONEXAO.executar(G_SQL, {e.PRNF == QLatin1String("7") ? 2 : 4,
+                               regras::chaveDeBusca(e.NR_FISCAL),
+                               regras::chaveDeBusca(e.RMX),
+                               regras::chaveDeBusca(e.NR_OCC),
+                               regras::chaveDeBusca(e.NR_NFE.left(9)),
+                               dtNfe.isValid() ? Valor(dtNfe) : Valor(),
+                               regras::chaveDeBusca(e.CCSP),
+                               regras::numeroOuNulo(e.QTD_IPRNF),
+                               regras::numeroOuNulo(e.total("LBLvTotServ")),
+                               regras::numeroOuNulo(e.total("LBLvTotVda")),
+                               regras::numeroOuNulo(e.total("LBLvTotFat")),
+                               regras::numeroOuNulo(e.total("LBLvTotFRETE")),
+                               regras::numeroOuNulo(e.total("LBLvTotSEGURO")),
+                               regras::numeroOuNulo(e.total("LBLvTotOUTROS")),
+                               regras::numeroOuNulo(e.total("LBLvTotDESC")),
+                               regras::numeroOuNulo(e.total("LBLvRECEITA")),
+                               regras::hojeIso(),
+                               regras::agoraTexto(),
+                               e.CUS,
+                               regras::chaveDeBusca(e.SPS_NEW)});
     return G_CONEXAO.ultimoIdInserido();
 }
 

@@ -198,13 +198,14 @@ void GRAVAR_FISCAL_ARQLF_REFERENCIA(const EnvioRmx& e)
 
 long long GRAVAR_FISCAL_ARQLF_TRANSP(const EnvioRmx& e)
 {
-    return fiscal::GRAVAR_TRANSPORTE_PRENOTA(regras::inteiro(e.NR_FISCAL).value_or(0), regras::chaveDeBusca(e.MODFRETE), regras::chaveDeBusca(e.cTP),
-                                             regras::chaveDeBusca(e.cFRETE));
+    return fiscal::GRAVAR_TRANSPORTE_PRENOTA(regras::inteiro(e.NR_FISCAL).value_or(0), regras::chaveDeBusca(e.MODFRETE),
+                                             regras::chaveDeBusca(e.cTP), regras::chaveDeBusca(e.cFRETE));
 }
 
 void GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS(const EnvioRmx& e)
 {
-    fiscal::GRAVAR_CONTROLE_SAIDA_PRENOTA(regras::inteiro(e.IDtransp).value_or(0), regras::chaveDeBusca(e.IDtCTRLS), regras::chaveDeBusca(e.TTCM));
+    fiscal::GRAVAR_CONTROLE_SAIDA_PRENOTA(regras::inteiro(e.IDtransp).value_or(0), regras::chaveDeBusca(e.IDtCTRLS),
+                                          regras::chaveDeBusca(e.TTCM));
 }
 
 void GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR(const EnvioRmx& e)
@@ -219,7 +220,8 @@ long long GRAVAR_FISCAL_ARQLF_TRANSP_VOL(const EnvioRmx& e, QStringList& avisos)
         avisos << MSG_PRENOTA_SEM_TRANSPORTE;
         return 0;
     }
-    return fiscal::GRAVAR_VOLUME_PRENOTA(regras::inteiro(e.IDtransp).value_or(0), regras::chaveDeBusca(e.IDtEMB), regras::chaveDeBusca(e.QTD_VOL));
+    return fiscal::GRAVAR_VOLUME_PRENOTA(regras::inteiro(e.IDtransp).value_or(0), regras::chaveDeBusca(e.IDtEMB),
+                                         regras::chaveDeBusca(e.QTD_VOL));
 }
 
 void GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES(const EnvioRmx& e, QStringList& avisos)

@@ -235,7 +235,8 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
 
 long long GRAVAR_REG_ESTORNO(const EnvioRmx& e)
 {
-    return receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, regras::chaveDeBusca(e.RMX), QString::number(e.CES), e.JUSTIFICATIVA);
+    return receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, regras::chaveDeBusca(e.RMX), QString::number(e.CES),
+                                             e.JUSTIFICATIVA);
 }
 
 }  // namespace billing
