@@ -18,18 +18,29 @@ namespace receiving {
 
 void DEREC_FRMRELATORIOS::ligarFiltros()
 {
-    armadilhas = {.depto = {"D-0144-00596", "CMBNOME_DEPTO_Click"}, .limparDepto = {"D-0144-00597", "LBLMDEPTO_Click"},
-                  .setor = {"D-0144-00598", "CMBNOME_SETOR_Click"}, .limparSetor = {"D-0144-00599", "LBLMSETOR_Click"},
-                  .ccsp = {"K0151-05150", "CMBNOME_CCSP_Click"}, .sitItem = {"K0151-05156", "CMBSIT_ITEM_Click"},
-                  .limparSitOs = {"K-0151-05165", "LBLMSIT_OS_Click"}, .nfeTecla = {"D-0144-00600", "TXTNR_NFE_KeyPress"},
-                  .dataNfe = {"D-0144-00603", "MSKDT_NFE_LostFocus"}, .docTecla = {"K-0151-00551", "TXTDOCFISCAL_KeyPress"},
+    armadilhas = {.depto = {"D-0144-00596", "CMBNOME_DEPTO_Click"},
+                  .limparDepto = {"D-0144-00597", "LBLMDEPTO_Click"},
+                  .setor = {"D-0144-00598", "CMBNOME_SETOR_Click"},
+                  .limparSetor = {"D-0144-00599", "LBLMSETOR_Click"},
+                  .ccsp = {"K0151-05150", "CMBNOME_CCSP_Click"},
+                  .sitItem = {"K0151-05156", "CMBSIT_ITEM_Click"},
+                  .limparSitOs = {"K-0151-05165", "LBLMSIT_OS_Click"},
+                  .nfeTecla = {"D-0144-00600", "TXTNR_NFE_KeyPress"},
+                  .dataNfe = {"D-0144-00603", "MSKDT_NFE_LostFocus"},
+                  .docTecla = {"K-0151-00551", "TXTDOCFISCAL_KeyPress"},
                   .dataDoc = {"K-0151-00558", "MSKDTDOCFISCAL_LostFocus"},
-                  .docModelo = {"K-0151-00553", "CMBMODELOFISCAL_Click"}, .docSaida = {"K-0151-00555", "OPTNF_SAIDA_Click"},
-                  .docEntrada = {"K-0151-00554", "OPTNF_ENTRADA_Click"}, .limparDoc = {"K-0151-00556", "LBLMDOCUMENTO_Click"},
-                  .unidade = {{{"D-0147-05167", "TXTNR_OS_LostFocus"}, {"D-0147-05170", "TXTCTRL_INTERNO_LostFocus"},
-                               {"D-0147-05173", "TXTSERIE_PECA_LostFocus"}, {"D-0147-05176", "TXTSERIAL_CLIENTE_LostFocus"}}},
-                  .limparUnidade = {{{"D-0147-05168", "LBLMOS_Click"}, {"D-0147-05171", "LBLMCTRLI_Click"},
-                                     {"D-0147-05174", "LBLMSERIE_Click"}, {"D-0147-05177", "LBLMSERIALCLI_Click"}}}};
+                  .docModelo = {"K-0151-00553", "CMBMODELOFISCAL_Click"},
+                  .docSaida = {"K-0151-00555", "OPTNF_SAIDA_Click"},
+                  .docEntrada = {"K-0151-00554", "OPTNF_ENTRADA_Click"},
+                  .limparDoc = {"K-0151-00556", "LBLMDOCUMENTO_Click"},
+                  .unidade = {{{"D-0147-05167", "TXTNR_OS_LostFocus"},
+                               {"D-0147-05170", "TXTCTRL_INTERNO_LostFocus"},
+                               {"D-0147-05173", "TXTSERIE_PECA_LostFocus"},
+                               {"D-0147-05176", "TXTSERIAL_CLIENTE_LostFocus"}}},
+                  .limparUnidade = {{{"D-0147-05168", "LBLMOS_Click"},
+                                     {"D-0147-05171", "LBLMCTRLI_Click"},
+                                     {"D-0147-05174", "LBLMSERIE_Click"},
+                                     {"D-0147-05177", "LBLMSERIALCLI_Click"}}}};
     // a typed order number keeps no thousands separators; a clear offers nothing
     modo = {.numeroSemPontos = true};
     ligarFiltrosComuns();

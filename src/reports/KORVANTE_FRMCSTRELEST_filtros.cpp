@@ -32,18 +32,29 @@ using receiving::DATA_VAZIA;
 
 void KORVANTE_FRMCSTRELEST::ligarFiltros()
 {
-    armadilhas = {.depto = {"K-0226-00596", "CMBNOME_SETOR_Click"}, .limparDepto = {"K-0226-00597", "LBLMDEPTO_Click"},
-                  .setor = {"K-0226-00598", "CMBNOME_SETOR_Click"}, .limparSetor = {"K-0226-00599", "LBLMSETOR_Click"},
-                  .ccsp = {"K0151-05150", "CMBNOME_CCSP_Click "}, .sitItem = {"K0151-05156", "CMBSIT_ITEM_Click "},
-                  .limparSitOs = {"K-0151-05165", "LBLMSIT_OS_Click "}, .nfeTecla = {"K-0226-05060", "TXTNR_NFE_KeyPress"},
-                  .dataNfe = {"K-0226-05064", "MSKDT_NFE_LostFocus"}, .docTecla = {"K-0226-00111", "TXTDOCFISCAL_KeyPress"},
+    armadilhas = {.depto = {"K-0226-00596", "CMBNOME_SETOR_Click"},
+                  .limparDepto = {"K-0226-00597", "LBLMDEPTO_Click"},
+                  .setor = {"K-0226-00598", "CMBNOME_SETOR_Click"},
+                  .limparSetor = {"K-0226-00599", "LBLMSETOR_Click"},
+                  .ccsp = {"K0151-05150", "CMBNOME_CCSP_Click "},
+                  .sitItem = {"K0151-05156", "CMBSIT_ITEM_Click "},
+                  .limparSitOs = {"K-0151-05165", "LBLMSIT_OS_Click "},
+                  .nfeTecla = {"K-0226-05060", "TXTNR_NFE_KeyPress"},
+                  .dataNfe = {"K-0226-05064", "MSKDT_NFE_LostFocus"},
+                  .docTecla = {"K-0226-00111", "TXTDOCFISCAL_KeyPress"},
                   .dataDoc = {"K-0226-00112", "MSKDTDOCFISCAL_LostFocus"},
-                  .docModelo = {"K-0226-00114", "CMBMODELOFISCAL_Click"}, .docSaida = {"K-0226-00116", "OPTNF_SAIDA_Click"},
-                  .docEntrada = {"K-0226-00117", "OPTNF_ENTRADA_Click"}, .limparDoc = {"K-0226-00115", "LBLMDOCUMENTO_Click"},
-                  .unidade = {{{"K-0226-05167", "TXTNR_OS_LostFocus"}, {"K-0226-05170", "TXTCTRL_INTERNO_LostFocus"},
-                               {"K-0226-05173", "TXTSERIE_PECA_LostFocus"}, {"K-0226-05176", "TXTSERIAL_CLIENTE_LostFocus"}}},
-                  .limparUnidade = {{{"K-0226-05168", "LBLMOS_Click "}, {"K-0226-05171", "LBLMCTRLI_Click"},
-                                     {"K-0226-05174", "LBLMSERIE_Click"}, {"K-0226-05177", "LBLMSERIALCLI_Click"}}}};
+                  .docModelo = {"K-0226-00114", "CMBMODELOFISCAL_Click"},
+                  .docSaida = {"K-0226-00116", "OPTNF_SAIDA_Click"},
+                  .docEntrada = {"K-0226-00117", "OPTNF_ENTRADA_Click"},
+                  .limparDoc = {"K-0226-00115", "LBLMDOCUMENTO_Click"},
+                  .unidade = {{{"K-0226-05167", "TXTNR_OS_LostFocus"},
+                               {"K-0226-05170", "TXTCTRL_INTERNO_LostFocus"},
+                               {"K-0226-05173", "TXTSERIE_PECA_LostFocus"},
+                               {"K-0226-05176", "TXTSERIAL_CLIENTE_LostFocus"}}},
+                  .limparUnidade = {{{"K-0226-05168", "LBLMOS_Click "},
+                                     {"K-0226-05171", "LBLMCTRLI_Click"},
+                                     {"K-0226-05174", "LBLMSERIE_Click"},
+                                     {"K-0226-05177", "LBLMSERIALCLI_Click"}}}};
     // every change of a filter withdraws a result shown and offers the search again
     modo = {.reoferecerSempre = true, .desmarcarAoMostrar = true};
     ligarFiltrosComuns();
