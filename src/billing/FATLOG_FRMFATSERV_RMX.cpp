@@ -1,4 +1,5 @@
 #include "FATLOG_FRMFATSERV_RMX.h"
+#include "codigos.h"
 
 #include "remessa_rmx.h"
 
@@ -463,10 +464,10 @@ void FATLOG_FRMFATSERV_RMX::IDENTIFICAR_FORMULARIO()
     trap("L-0243-00001", "IDENTIFICAR_FORMULARIO", [this] {
         V.CODIGO_FORMULARIO = 243;
         if (LBLOUTROFORM->text() == QLatin1String("FATSERV-RMX")) {
-            LBLPRC->setText(QStringLiteral("97701"));
+            LBLPRC->setText(QString::fromLatin1(PRC_FATURAMENTO_RMX));
             LBLMDADOS->setText(QStringLiteral("FATURAMENTO SERVIÇO-RMX"));
         } else {
-            LBLPRC->setText(QStringLiteral("97799"));
+            LBLPRC->setText(QString::fromLatin1(PRC_CMER_FATURAMENTO_RMX));
             LBLMDADOS->setText(QStringLiteral("CMER-FATSERV-RMX"));
         }
         LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));
@@ -515,7 +516,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_COMBO()
                                                   QStringLiteral("S"));
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                                             QStringLiteral("TIPO_ENTREGA"));
-            if (LBLPSE->text() == QLatin1String("1220")) {
+            if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
                 services::CARREGAR_COMBO_TABELA(*CMBSITITEM, QStringLiteral("OSZTR_SITITEM"), QStringLiteral("SIT_ITEM"));
                 CMBSITITEM->setTextValue(QStringLiteral("OK"));
             }
@@ -527,9 +528,9 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_COMBO()
                                             QStringLiteral("MODALIDADE_FRETE"));
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"),
                                             QStringLiteral("TIPO_EMB"));
-        } else if (acaoEh("SEL") && LBLPRC->text() == QLatin1String("97701")) {
+        } else if (acaoEh("SEL") && LBLPRC->text() == QLatin1String(PRC_FATURAMENTO_RMX)) {
             listaFixa(*CMBRECUSA, {"RECEBER RMX-NÃO CONFORME", "RENVIAR RMX "}, "");
-        } else if (acaoEh("INFORMAR") && LBLPSE->text() == QLatin1String("9236")) {
+        } else if (acaoEh("INFORMAR") && LBLPSE->text() == QLatin1String(PSE_ESTORNAR_ENVIO)) {
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
                                                    QStringLiteral("STATUS"), QStringLiteral("PSE"), *LBLPSE);
         }
@@ -548,7 +549,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_BOTOES()
             BtAbortar->show();
             BTCANCELAR->show();
         } else {
-            if (acaoEh("SEL") && (LBLPSE->text() == QLatin1String("3381") || LBLPSE->text() == QLatin1String("3382")))
+            if (acaoEh("SEL") && (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_PROTOCOLO) ||
+                                  LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS)))
                 BTREIMPRIMIR->show();
             BTCANCELAR->show();
             BTSAIR->show();
@@ -674,7 +676,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
             prenota();
             // a refused protocol is settled on its own page: the decision and its remarks
-            if (LBLPSE->text() == QLatin1String("1221"))
+            if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO))
                 pagina(*TABPRENOTA, PRENOTA_RMX_RECUSADO, {FRAPRENOTA_RMX_RECUSADO});
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
@@ -686,7 +688,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             financeiro();
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
-            if (LBLPSE->text() == QLatin1String("9236")) {
+            if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_ENVIO)) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
                 pagina(*TABGERAL, ABA_PESQUISA, {FRAESTORNAR});
             }
@@ -703,13 +705,15 @@ void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
 {
     trap("L-0243-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        if (LBLPRC->text() == QLatin1String("97701")) {
+        if (LBLPRC->text() == QLatin1String(PRC_FATURAMENTO_RMX)) {
             const long long cus = core::SESSAO().cus();
             LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE"), cus)));
             V.NR_LOG_PROCESSO = core::ABRIR_LOG_PROCESSO(LBLnLOG->text().toLongLong(), LBLPSE->text().toLongLong(), cus);
-            if (LBLPSE->text() == QLatin1String("1220")) LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
-            else if (LBLPSE->text() == QLatin1String("1221")) LBLPROCESSO->setText(QStringLiteral("RECUSAR"));
-            if (LBLPSE->text() == QLatin1String("1220")) {
+            if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM))
+                LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
+            else if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO))
+                LBLPROCESSO->setText(QStringLiteral("RECUSAR"));
+            if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
                 if (const auto recusado = BUSCAR_RMX_RECUSADO(cus)) {
                     const QDate hoje = sistema::hoje();
                     const QString numero = QString::number(recusado->RMX);

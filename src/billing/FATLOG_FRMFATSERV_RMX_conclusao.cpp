@@ -2,6 +2,7 @@
 // type that opens the conclusion.
 
 #include "FATLOG_FRMFATSERV_RMX.h"
+#include "codigos.h"
 
 #include "conferencia_rmx.h"
 
@@ -102,7 +103,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
         mostrar(*r);
         return false;
     }
-    if (LBLPSE->text() != QLatin1String("1220")) return true;
+    if (LBLPSE->text() != QLatin1String(PSE_ENVIAR_EMBALAGEM)) return true;
 
     RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),   LBLCCSP->text(),   CMBSITITEM->Text(),
                    LBLStDev->text(),  LBLIBM->text(),   LBLLSTR->text(), LBLCODPROD->text(), marcadas()};
@@ -130,7 +131,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
 
 bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
 {
-    if (LBLPSE->text() == QLatin1String("1220")) {
+    if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
         if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBTIPO_ENTREGA, QStringLiteral("Tipo de Entrega do Material"))) {
             TABGERAL->setTab(ABA_PRENOTA);
             TABPRENOTA->setTab(PRENOTA_EMISSAO);
@@ -178,7 +179,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         return services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*LBLTRANSPORTADORA, *LBLcTP,
                                                         QStringLiteral("Nome da Transportadora"));
     }
-    if (LBLPSE->text() == QLatin1String("1221")) {
+    if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO)) {
         if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação da Recusa"))) {
             SetFocus(CMBRECUSA);
             return false;
@@ -406,7 +407,7 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
         if (G_VER == QLatin1String("VER")) return;
         const QString decisao = CMBRECUSA->Text();
         int resposta = RESP_NAO;
-        if (LBLPSE->text() == QLatin1String("1221") && (decisao == RENVIAR || decisao == RECEBER)) {
+        if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO) && (decisao == RENVIAR || decisao == RECEBER)) {
             const QString texto =
                 decisao == RENVIAR
                     ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> ") + TXTRMX->text() +

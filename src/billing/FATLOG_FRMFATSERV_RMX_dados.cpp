@@ -2,6 +2,7 @@
 // with the issuer and recipient, and a concluded protocol shown for maintenance.
 
 #include "FATLOG_FRMFATSERV_RMX.h"
+#include "codigos.h"
 
 #include "core/consultas.h"
 #include "core/sessao.h"
@@ -27,9 +28,12 @@ QString FATLOG_FRMFATSERV_RMX::textoDoCodigo(const char* rotuloCodigo, const cha
 void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
 {
     trap("L-0243-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLPSE->text() == QLatin1String("1220")) mostrarNovoEnvio();
-        else if (LBLPRC->text() == QLatin1String("97799")) mostrarProtocolo();
-        else if (LBLPSE->text() == QLatin1String("1221")) mostrarRecusado();
+        if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM))
+            mostrarNovoEnvio();
+        else if (LBLPRC->text() == QLatin1String(PRC_CMER_FATURAMENTO_RMX))
+            mostrarProtocolo();
+        else if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO))
+            mostrarRecusado();
     });
 }
 

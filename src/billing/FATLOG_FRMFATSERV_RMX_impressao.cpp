@@ -5,6 +5,7 @@
 // workstation has no printer.
 
 #include "FATLOG_FRMFATSERV_RMX.h"
+#include "codigos.h"
 
 #include "core/sessao.h"
 #include "services/relatorio.h"
@@ -226,7 +227,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
         BTREIMPRIMIR->hide();
         {
         impressao::LoteImpressao lote;
-        if (LBLPSE->text() == QLatin1String("3382")) {
+        if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS)) {
             if (mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
                                         "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                          SIM_NAO, TITULO_ETIQUETA_RMX) == RESP_SIM) {
@@ -234,7 +235,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
                 IMPRESSAO_ETIQUETA();
                 mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
             }
-        } else if (LBLPSE->text() == QLatin1String("3381")) {
+        } else if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_PROTOCOLO)) {
             if (mensagem(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO "
                                         "DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
                          SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO")) == RESP_SIM) {

@@ -1,4 +1,5 @@
 #include "FATLOG_FRMFATSERV_RMX.h"
+#include "codigos.h"
 
 #include "escolha_material.h"
 #include "remessa_rmx.h"
@@ -400,7 +401,7 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
         // a click on the heading row chooses nothing
         if (GRIDDADOS->MouseRow() == 0) return;
         const int linha = GRIDDADOS->Row();
-        if (LBLPSE->text() == QLatin1String("1221")) {
+        if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO)) {
             TXTRMX->setText(GRIDDADOS->TextMatrix(linha, 0));
             CONSISTE();
             if (G_VER != QLatin1String("VER")) INICIAR_TELA();

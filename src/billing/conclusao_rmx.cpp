@@ -1,4 +1,5 @@
 #include "conclusao_rmx.h"
+#include "codigos.h"
 
 #include "conferencia_rmx.h"
 
@@ -35,10 +36,10 @@ std::optional<QString> STATUS_MERIDANO(const EntradaStatus& e)
     const QString& p = e.PROCESSO;
     if (p == QLatin1String("CONCLUIR") || p == QLatin1String("AT.ESPECIFICO")) {
         const bool concluir = p == QLatin1String("CONCLUIR");
-        if (e.PSE == QLatin1String("1220"))
+        if (e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM))
             return concluir ? (e.CCSP == QLatin1String("25") ? QStringLiteral("501") : QStringLiteral("470"))
                             : QStringLiteral("474");
-        if (e.PSE == QLatin1String("1221")) {
+        if (e.PSE == QLatin1String(PSE_RMX_RECUSADO)) {
             if (e.RECUSA == RECEBER) return concluir ? QStringLiteral("915") : QStringLiteral("450");
             if (e.RECUSA == RENVIAR) return QStringLiteral("470");
         }

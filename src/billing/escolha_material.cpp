@@ -1,4 +1,5 @@
 #include "escolha_material.h"
+#include "codigos.h"
 
 #include "services/portoes.h"
 
@@ -206,7 +207,8 @@ ResultadoEscolha ESCOLHER_MATERIAL(std::vector<QStringList>& linhas, int clicada
                                    EstadoEscolha& e)
 {
     ResultadoEscolha r;
-    if (c.LBLPSE != QLatin1String("1220") || clicada < 0 || clicada >= static_cast<int>(linhas.size())) return r;
+    if (c.LBLPSE != QLatin1String(PSE_ENVIAR_EMBALAGEM) || clicada < 0 || clicada >= static_cast<int>(linhas.size()))
+        return r;
     if (c.LBLCRS.isEmpty()) {
         r.mensagem = QStringLiteral("POR FAVOR SELECIONE A RAZAO SOCIAL PARA DAR INICIO AO PROTOCOLO RMX");
         return r;

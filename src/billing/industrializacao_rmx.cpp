@@ -1,5 +1,7 @@
 #include "industrializacao_rmx.h"
 
+#include "services/meridano.h"
+
 #include "core/conexao.h"
 #include "fiscal/tributos.h"
 
@@ -23,11 +25,6 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
-Valor chave(const QString& t)
-{
-    return regras::chaveDeBusca(t);
-}
-
 // An amount at the columns' scale: four places, half away from zero.
 Decimal quatro(const Decimal& d)
 {
@@ -38,21 +35,6 @@ Decimal quatro(const Decimal& d)
 Decimal imposto(const Decimal& base, const Decimal& taxa, Arredondamento modo = Arredondamento::MetadeAcima)
 {
     return (base * taxa).dividido(Decimal(100), 10).arredondado(4, modo);
-}
-
-long long executar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, v);
-    return G_CONEXAO.ultimoIdInserido();
-}
-
-Recordset consultar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, v);
 }
 
 // An input item being built: its product's columns as read, and what grows with each part.
@@ -75,34 +57,37 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
     InsumosGravados g;
     const QString hoje = regras::hojeIso();
     const Valor cus = e.CUS ? Valor(e.CUS) : Valor();
-    const Valor sps = chave(e.SPS_NEW);
-    g.NR_INS = executar(QStringLiteral("INSERT INTO ind_insumos (NR_FISCAL, NR_OP, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-                                       "(?, ?, ?, ?, ?, ?, 'E')"),
-                        {chave(e.NR_FISCAL), e.NR_OP, cus, hoje, regras::agoraTexto(), sps});
+    const Valor sps = regras::chaveDeBusca(e.SPS_NEW);
+    g.NR_INS = services::inserirMeridano(
+        QStringLiteral("INSERT INTO ind_insumos (NR_FISCAL, NR_OP, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+                       "(?, ?, ?, ?, ?, ?, 'E')"),
+        {regras::chaveDeBusca(e.NR_FISCAL), e.NR_OP, cus, hoje, regras::agoraTexto(), sps});
 
     QString taxaTexto = e.pIcms;
     std::vector<ItemInsumo> itens;
     std::set<long long> vendas;
     long long contador = 2;
     for (const UnidadeEnvio& u : e.unidades) {
-        Recordset p = consultar(
-            QStringLiteral("SELECT A.OSVDA, A.NR_OS, B.ITEM, B.QTDE, B.vCPECA, B.vUnCom, C.CODINS, P.CODPROD, P.CODIGO, "
-                           "P.cEAN, P.cEANTRIB, P.NOME_PRODUTO, P.ORIG, P.NCM, P.IdTITEN, P.GENERO, P.EXTIPI, P.NVE, "
-                           "P.CEST, P.indEscala, P.CNPJFab, P.cBenef, P.Rastro, P1.uCom, P2.uTrib FROM osvda AS A "
-                           "LEFT JOIN osvda_arqpedido AS B ON B.OSVDA = A.OSVDA "
-                           "LEFT JOIN sis_produto_fichareparo_relcodigo AS C ON C.CODPROD = B.CODPROD "
-                           "LEFT JOIN sis_produto AS P ON P.CODPROD = C.CODINS "
-                           "LEFT JOIN fiscalztr_unidade_comercial AS P1 ON P1.IDuCom = P.IDuCom "
-                           "LEFT JOIN fiscalztr_unidade_tributaria AS P2 ON P2.IDuTrib = P.IDuTrib "
-                           "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.OSVDA, B.ITEM, C.CODINS"),
-            {chave(u.NR_OS)});
+        Recordset p = services::consultarMeridano(
+            QStringLiteral(
+                "SELECT A.OSVDA, A.NR_OS, B.ITEM, B.QTDE, B.vCPECA, B.vUnCom, C.CODINS, P.CODPROD, P.CODIGO, "
+                "P.cEAN, P.cEANTRIB, P.NOME_PRODUTO, P.ORIG, P.NCM, P.IdTITEN, P.GENERO, P.EXTIPI, P.NVE, "
+                "P.CEST, P.indEscala, P.CNPJFab, P.cBenef, P.Rastro, P1.uCom, P2.uTrib FROM osvda AS A "
+                "LEFT JOIN osvda_arqpedido AS B ON B.OSVDA = A.OSVDA "
+                "LEFT JOIN sis_produto_fichareparo_relcodigo AS C ON C.CODPROD = B.CODPROD "
+                "LEFT JOIN sis_produto AS P ON P.CODPROD = C.CODINS "
+                "LEFT JOIN fiscalztr_unidade_comercial AS P1 ON P1.IDuCom = P.IDuCom "
+                "LEFT JOIN fiscalztr_unidade_tributaria AS P2 ON P2.IDuTrib = P.IDuTrib "
+                "WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.OSVDA, B.ITEM, C.CODINS"),
+            {regras::chaveDeBusca(u.NR_OS)});
         for (p.moveFirst(); !p.eof(); p.moveNext()) {
             // the parts sale, once per header
             const long long venda = p["OSVDA"].inteiro();
             if (vendas.insert(venda).second)
-                executar(QStringLiteral("INSERT INTO ind_insumos_arqpedido_detalhe (NR_INS, NR_OP, OSVDA, CUS, DT_EM, "
-                                        "HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-                         {g.NR_INS, e.NR_OP, p["OSVDA"], cus, hoje, regras::agoraTexto(), sps});
+                services::inserirMeridano(
+                    QStringLiteral("INSERT INTO ind_insumos_arqpedido_detalhe (NR_INS, NR_OP, OSVDA, CUS, DT_EM, "
+                                   "HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+                    {g.NR_INS, e.NR_OP, p["OSVDA"], cus, hoje, regras::agoraTexto(), sps});
             const QString codins = p["CODINS"].textoBruto();
             if (codins.isEmpty()) continue;  // a part without an input product bills nothing
 
@@ -175,22 +160,51 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
                 if (n == QLatin1String(nome)) return v.ehNulo() ? Valor() : Valor(v.textoBruto());
             return Valor();
         };
-        executar(QStringLiteral("INSERT INTO ind_insumos_arqpedido (NR_INS, Item, OP_CTRL, infAdProd, CODPROD, PN_CLIENTE, "
-                                "cPROD, xProd, cEan, cEanTrib, NCM, EXTIPI, NVE, CEST, indEscala, CNPJFab, cBenef, GENERO, "
-                                "IdTiten, Rastro, CFOP, uCOM, qCom, vUnCom, vProd, uTRIB, qTrib, vUnTrib, vFrete, vSeguro, "
-                                "vDesc, vOutros, INDTOT, orig, OP_ICMS, IDcstICMS, modBC_ICMS, pRedBC_ICMS, vBC_ICMS, pICMS, "
-                                "vICMS, OP_PIS, IDcstPIS, vBC_PIS, pPIS, vPIS, OP_COFINS, IDcstCOFINS, vBC_COFINS, pCOFINS, "
-                                "vCOFINS, vAbtTrib, vTrib, vNF, SIT_REG) VALUES (?, ?, 'INSUMO', NULL, ?, NULL, ?, ?, ?, ?, "
-                                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '5.124', ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, '1', ?, 'S', '1', "
-                                "'3', NULL, ?, ?, ?, 'S', '1', ?, ?, ?, 'S', '1', ?, ?, ?, NULL, NULL, ?, 'E')"),
-                 {g.NR_INS,           i.item,          i.CODINS,         campo("CODIGO"),    campo("NOME_PRODUTO"),
-                  campo("cEAN"),      campo("cEANTRIB"), campo("NCM"),   campo("EXTIPI"),    campo("NVE"),
-                  campo("CEST"),      campo("indEscala"), campo("CNPJFab"), campo("cBenef"), campo("GENERO"),
-                  campo("IdTITEN"),   campo("Rastro"),  i.uCOM,          i.qCom,             i.vUnCom ? Valor(*i.vUnCom) : Valor(),
-                  i.vPROD,            i.uTRIB,          i.qTrib,         i.vUnTrib,          campo("ORIG"),
-                  i.vBC_ICMS,         i.pICMS ? Valor(*i.pICMS) : Valor(), i.vICMS,        i.vBC_PIS,
-                  e.pPIS,             i.vPIS,           i.vBC_COFINS,    e.pCOFINS,          i.vCOFINS,
-                  i.vNF});
+        services::inserirMeridano(
+            QStringLiteral(
+                "INSERT INTO ind_insumos_arqpedido (NR_INS, Item, OP_CTRL, infAdProd, CODPROD, PN_CLIENTE, "
+                "cPROD, xProd, cEan, cEanTrib, NCM, EXTIPI, NVE, CEST, indEscala, CNPJFab, cBenef, GENERO, "
+                "IdTiten, Rastro, CFOP, uCOM, qCom, vUnCom, vProd, uTRIB, qTrib, vUnTrib, vFrete, vSeguro, "
+                "vDesc, vOutros, INDTOT, orig, OP_ICMS, IDcstICMS, modBC_ICMS, pRedBC_ICMS, vBC_ICMS, pICMS, "
+                "vICMS, OP_PIS, IDcstPIS, vBC_PIS, pPIS, vPIS, OP_COFINS, IDcstCOFINS, vBC_COFINS, pCOFINS, "
+                "vCOFINS, vAbtTrib, vTrib, vNF, SIT_REG) VALUES (?, ?, 'INSUMO', NULL, ?, NULL, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '5.124', ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, '1', ?, 'S', '1', "
+                "'3', NULL, ?, ?, ?, 'S', '1', ?, ?, ?, 'S', '1', ?, ?, ?, NULL, NULL, ?, 'E')"),
+            {g.NR_INS,
+             i.item,
+             i.CODINS,
+             campo("CODIGO"),
+             campo("NOME_PRODUTO"),
+             campo("cEAN"),
+             campo("cEANTRIB"),
+             campo("NCM"),
+             campo("EXTIPI"),
+             campo("NVE"),
+             campo("CEST"),
+             campo("indEscala"),
+             campo("CNPJFab"),
+             campo("cBenef"),
+             campo("GENERO"),
+             campo("IdTITEN"),
+             campo("Rastro"),
+             i.uCOM,
+             i.qCom,
+             i.vUnCom ? Valor(*i.vUnCom) : Valor(),
+             i.vPROD,
+             i.uTRIB,
+             i.qTrib,
+             i.vUnTrib,
+             campo("ORIG"),
+             i.vBC_ICMS,
+             i.pICMS ? Valor(*i.pICMS) : Valor(),
+             i.vICMS,
+             i.vBC_PIS,
+             e.pPIS,
+             i.vPIS,
+             i.vBC_COFINS,
+             e.pCOFINS,
+             i.vCOFINS,
+             i.vNF});
     }
     return g;
 }
@@ -206,7 +220,7 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
                                     "LEFT JOIN sis_produto P ON P.CODPROD = A.CODPROD "
                                     "LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = A.IdTITEN "
                                     "WHERE A.NR_INS = ? ORDER BY CAST(A.Item AS UNSIGNED), A.Item");
-    Recordset rs = consultar(sql, {NR_INS});
+    Recordset rs = services::consultarMeridano(sql, {NR_INS});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (!rs["vNF"].ehNulo()) r.insumos += rs["vNF"].decimal();
 
@@ -225,13 +239,14 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
             Valor vPIS;
             if (!rs["vPIS"].ehNulo())
                 vPIS = (rs["vPIS"].decimal() * r.insumos).dividido(insumosAntes, 10).arredondado(4, Arredondamento::MetadePar);
-            executar(QStringLiteral("UPDATE ind_insumos_arqpedido SET vNF = ?, vBC_ICMS = ?, vICMS = ?, vBC_PIS = ?, "
-                                    "vPIS = ?, vBC_COFINS = ?, vCOFINS = ?, vDesc = ?, SIT_REG = 'E' WHERE NR_INS = ? AND "
-                                    "Item = ?"),
-                     {vNF, escalar(rs["vBC_ICMS"]), escalar(rs["vICMS"]), escalar(rs["vBC_PIS"]), vPIS,
-                      escalar(rs["vBC_COFINS"]), escalar(rs["vCOFINS"]), vDesc, NR_INS, rs["Item"]});
+            services::inserirMeridano(
+                QStringLiteral("UPDATE ind_insumos_arqpedido SET vNF = ?, vBC_ICMS = ?, vICMS = ?, vBC_PIS = ?, "
+                               "vPIS = ?, vBC_COFINS = ?, vCOFINS = ?, vDesc = ?, SIT_REG = 'E' WHERE NR_INS = ? AND "
+                               "Item = ?"),
+                {vNF, escalar(rs["vBC_ICMS"]), escalar(rs["vICMS"]), escalar(rs["vBC_PIS"]), vPIS,
+                 escalar(rs["vBC_COFINS"]), escalar(rs["vCOFINS"]), vDesc, NR_INS, rs["Item"]});
         }
-        rs = consultar(sql, {NR_INS});
+        rs = services::consultarMeridano(sql, {NR_INS});
     } else {
         r.maoDeObra = r.receita - r.insumos;
     }
@@ -276,10 +291,11 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
         somar(vIPI, "vIPI");
         somar(vNF, "vNF");
     }
-    executar(QStringLiteral("UPDATE ind_insumos SET vTotVDA = ?, vTotDesc = ?, vTotFrete = ?, vTotSeguro = ?, "
-                            "vTotOutros = ?, vTotProd = ?, vTotBC_ICMS = ?, vTotICMS = ?, vTotIPI = ?, vTotNF = ?, "
-                            "SIT_REG = 'E' WHERE NR_INS = ?"),
-             {vUnCom, vDesc, vFrete, vSeguro, vOutros, vProd, vBC_ICMS, vICMS, vIPI, vNF, NR_INS});
+    services::inserirMeridano(
+        QStringLiteral("UPDATE ind_insumos SET vTotVDA = ?, vTotDesc = ?, vTotFrete = ?, vTotSeguro = ?, "
+                       "vTotOutros = ?, vTotProd = ?, vTotBC_ICMS = ?, vTotICMS = ?, vTotIPI = ?, vTotNF = ?, "
+                       "SIT_REG = 'E' WHERE NR_INS = ?"),
+        {vUnCom, vDesc, vFrete, vSeguro, vOutros, vProd, vBC_ICMS, vICMS, vIPI, vNF, NR_INS});
     return r;
 }
 
@@ -291,42 +307,27 @@ long long GRAVAR_IND_MAODEOBRA(const EnvioRmx& e)
     const Decimal& L = e.vTotMaoObra;
     const QString hoje = regras::hojeIso();
     const Valor cus = e.CUS ? Valor(e.CUS) : Valor();
-    const Valor sps = chave(e.SPS_NEW);
+    const Valor sps = regras::chaveDeBusca(e.SPS_NEW);
     const auto fator = plataforma::texto::lerNumero(e.CFMO);
     const auto quantidade = plataforma::texto::lerNumero(e.QTD_IPRNF);
-    const long long imo = executar(
-        QStringLiteral("INSERT INTO ind_maodeobra (NR_OP, NR_FISCAL, CFOP, infAdProd, qCom, vUnCom, uCom, vTotMaoObra, cMO, "
-                       "CFMO, IDcstIPI, vTotBC_IPI, pIPI, vTotIPI, IDcstICMS, vTotBC_ICMS, pICMS, vTotICMS, IDcstPIS, "
-                       "vTotBC_PIS, pPIS, vTotPIS, IDcstCOFINS, vTotBC_COFINS, pCOFINS, vTotCOFINS, vTotDesc, vTotPROD, "
-                       "vTotNF, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, '5.124', NULL, ?, ?, 'PC', ?, ?, ?, NULL, "
-                       "NULL, NULL, NULL, 1, ?, 18, ?, 1, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {e.NR_OP,
-         chave(e.NR_FISCAL),
-         quantidade ? Valor(*quantidade) : Valor(),
-         e.vUnMaoObra,
-         L,
+    const long long imo = services::inserirMeridano(
+        QStringLiteral(
+            "INSERT INTO ind_maodeobra (NR_OP, NR_FISCAL, CFOP, infAdProd, qCom, vUnCom, uCom, vTotMaoObra, cMO, "
+            "CFMO, IDcstIPI, vTotBC_IPI, pIPI, vTotIPI, IDcstICMS, vTotBC_ICMS, pICMS, vTotICMS, IDcstPIS, "
+            "vTotBC_PIS, pPIS, vTotPIS, IDcstCOFINS, vTotBC_COFINS, pCOFINS, vTotCOFINS, vTotDesc, vTotPROD, "
+            "vTotNF, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, '5.124', NULL, ?, ?, 'PC', ?, ?, ?, NULL, "
+            "NULL, NULL, NULL, 1, ?, 18, ?, 1, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {e.NR_OP, regras::chaveDeBusca(e.NR_FISCAL), quantidade ? Valor(*quantidade) : Valor(), e.vUnMaoObra, L,
          e.cMO.isEmpty() ? Valor() : Valor(1),
          // the text column keeps the exact factor ("1,00" is "1")
-         fator ? Valor(fator->normalizado().textoPonto()) : Valor(),
-         L,
-         imposto(L, Decimal(18)),
-         L,
-         e.pPIS,
-         imposto(L, e.pPIS),
-         L,
-         e.pCOFINS,
-         imposto(L, e.pCOFINS),
-         e.vTotDescMaoObra,
-         L,
-         L,
-         cus,
-         hoje,
-         regras::agoraTexto(),
-         sps});
+         fator ? Valor(fator->normalizado().textoPonto()) : Valor(), L, imposto(L, Decimal(18)), L, e.pPIS,
+         imposto(L, e.pPIS), L, e.pCOFINS, imposto(L, e.pCOFINS), e.vTotDescMaoObra, L, L, cus, hoje,
+         regras::agoraTexto(), sps});
     for (const UnidadeEnvio& u : e.unidades)
-        executar(QStringLiteral("INSERT INTO ind_maodeobra_detalhe (NR_IMO, NR_OP, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-                 {imo, e.NR_OP, chave(u.NR_OS), cus, hoje, regras::agoraTexto(), sps});
+        services::inserirMeridano(
+            QStringLiteral("INSERT INTO ind_maodeobra_detalhe (NR_IMO, NR_OP, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+            {imo, e.NR_OP, regras::chaveDeBusca(u.NR_OS), cus, hoje, regras::agoraTexto(), sps});
     return imo;
 }
 

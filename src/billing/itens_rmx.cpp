@@ -1,4 +1,5 @@
 #include "itens_rmx.h"
+#include "codigos.h"
 
 #include "core/conexao.h"
 #include "fiscal/tributos.h"
@@ -398,7 +399,7 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
             n.cfop5949 = copia;
             n.por("IDrmx", id);
             n.por("ITEM", contador);
-            n.por("OP_CTRL", c.PSE == QLatin1String("1220") ? Valor(QStringLiteral("RETORNO")) : Valor());
+            n.por("OP_CTRL", c.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM) ? Valor(QStringLiteral("RETORNO")) : Valor());
             if (c.IBM == QLatin1String("S") && umDe(c.PRNF, {"11", "2", "4", "3"})) r.SERIALPROD = QStringLiteral("S");
             const auto codprod = regras::inteiro(n.CODPROD);
             n.por("infAdProd", r.SERIALPROD == QLatin1String("S")

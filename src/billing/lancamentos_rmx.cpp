@@ -1,5 +1,8 @@
 #include "lancamentos_rmx.h"
 
+#include "services/meridano.h"
+#include "codigos.h"
+
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 #include "services/ordem_compra_cliente.h"
@@ -7,7 +10,6 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
-#include "platform/texto.h"
 
 #include <QDate>
 
@@ -22,31 +24,6 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
-Valor chave(const QString& t)
-{
-    return regras::chaveDeBusca(t);
-}
-
-Valor numero(const QString& t)
-{
-    const auto d = plataforma::texto::lerNumero(t);
-    return d ? Valor(*d) : Valor();
-}
-
-void executar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, v);
-}
-
-Recordset consultar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, v);
-}
-
 }  // namespace
 
 long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e)
@@ -57,25 +34,40 @@ long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e)
                            "vTotServ, vTotVda, vTotFat, vTotFrete, vTotSeguro, vTotOutros, vTotDesc, vTotReceita, DT_EM, "
                            "HR_EM, CUS, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                            "'E')");
-    G_CONEXAO.executar(G_SQL, {e.PRNF == QLatin1String("7") ? 2 : 4, chave(e.NR_FISCAL), chave(e.RMX), chave(e.NR_OCC),
-                               chave(e.NR_NFE.left(9)), dtNfe.isValid() ? Valor(dtNfe) : Valor(), chave(e.CCSP),
-                               numero(e.QTD_IPRNF), numero(e.total("LBLvTotServ")), numero(e.total("LBLvTotVda")),
-                               numero(e.total("LBLvTotFat")), numero(e.total("LBLvTotFRETE")),
-                               numero(e.total("LBLvTotSEGURO")), numero(e.total("LBLvTotOUTROS")),
-                               numero(e.total("LBLvTotDESC")), numero(e.total("LBLvRECEITA")), regras::hojeIso(),
-                               regras::agoraTexto(), e.CUS, chave(e.SPS_NEW)});
+    G_CONEXAO.executar(G_SQL, {e.PRNF == QLatin1String("7") ? 2 : 4,
+                               regras::chaveDeBusca(e.NR_FISCAL),
+                               regras::chaveDeBusca(e.RMX),
+                               regras::chaveDeBusca(e.NR_OCC),
+                               regras::chaveDeBusca(e.NR_NFE.left(9)),
+                               dtNfe.isValid() ? Valor(dtNfe) : Valor(),
+                               regras::chaveDeBusca(e.CCSP),
+                               regras::numeroOuNulo(e.QTD_IPRNF),
+                               regras::numeroOuNulo(e.total("LBLvTotServ")),
+                               regras::numeroOuNulo(e.total("LBLvTotVda")),
+                               regras::numeroOuNulo(e.total("LBLvTotFat")),
+                               regras::numeroOuNulo(e.total("LBLvTotFRETE")),
+                               regras::numeroOuNulo(e.total("LBLvTotSEGURO")),
+                               regras::numeroOuNulo(e.total("LBLvTotOUTROS")),
+                               regras::numeroOuNulo(e.total("LBLvTotDESC")),
+                               regras::numeroOuNulo(e.total("LBLvRECEITA")),
+                               regras::hojeIso(),
+                               regras::agoraTexto(),
+                               e.CUS,
+                               regras::chaveDeBusca(e.SPS_NEW)});
     return G_CONEXAO.ultimoIdInserido();
 }
 
 void GRAVAR_FATLOG_FATFISCAL_RELFAT(const EnvioRmx& e)
 {
     for (const UnidadeEnvio& u : e.unidades) {
-        const Recordset rs = consultar(QStringLiteral("SELECT IDFat FROM FATLOG_ARQRELFAT_SERV WHERE SIT_REG = 'E' AND "
-                                                      "NR_OS = ? ORDER BY IDFat LIMIT 1"),
-                                       {chave(u.NR_OS)});
+        const Recordset rs = services::consultarMeridano(
+            QStringLiteral("SELECT IDFat FROM FATLOG_ARQRELFAT_SERV WHERE SIT_REG = 'E' AND "
+                           "NR_OS = ? ORDER BY IDFat LIMIT 1"),
+            {regras::chaveDeBusca(u.NR_OS)});
         if (rs.eof() || rs["IDFat"].inteiro() == 0) continue;
-        executar(QStringLiteral("INSERT INTO FATLOG_FATFISCAL_RELFAT (NR_FAT, IDFat, SIT_REG) VALUES (?, ?, 'E')"),
-                 {chave(e.NR_FAT), rs["IDFat"].inteiro()});
+        services::executarMeridano(
+            QStringLiteral("INSERT INTO FATLOG_FATFISCAL_RELFAT (NR_FAT, IDFat, SIT_REG) VALUES (?, ?, 'E')"),
+            {regras::chaveDeBusca(e.NR_FAT), rs["IDFat"].inteiro()});
     }
 }
 
@@ -92,14 +84,15 @@ void GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE(const EnvioRmx& e)
             v.push_back(escrito);
         };
         por("PN_CLIENTE", u.PN_CLIENTE, u.PN_CLIENTE);
-        por("NR_FISCAL", e.NR_FISCAL, chave(e.NR_FISCAL));
-        por("NR_FAT", e.NR_FAT, chave(e.NR_FAT));
-        v.push_back(chave(u.NR_OS));
+        por("NR_FISCAL", e.NR_FISCAL, regras::chaveDeBusca(e.NR_FISCAL));
+        por("NR_FAT", e.NR_FAT, regras::chaveDeBusca(e.NR_FAT));
+        v.push_back(regras::chaveDeBusca(u.NR_OS));
         v.push_back(*ordem);
-        executar(QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET %1SPS = 740, SIT_REG = 'E' WHERE SIT_REG = 'E' AND "
-                                "NR_OS = ? AND NR_OCC = ?")
-                     .arg(sets),
-                 v);
+        services::executarMeridano(
+            QStringLiteral("UPDATE fin_occ_arqpedido_detalhe SET %1SPS = 740, SIT_REG = 'E' WHERE SIT_REG = 'E' AND "
+                           "NR_OS = ? AND NR_OCC = ?")
+                .arg(sets),
+            v);
     }
     services::ATUALIZAR_SALDO_OCC(*ordem);
 }
@@ -107,31 +100,34 @@ void GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE(const EnvioRmx& e)
 void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
 {
     for (const UnidadeEnvio& u : e.unidades) {
-        const Valor os = chave(u.NR_OS);
-        if (e.PSE == QLatin1String("1220")) {
+        const Valor os = regras::chaveDeBusca(u.NR_OS);
+        if (e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
             // the ledger row is billed once: only while it still waits at 505
-            const Recordset rs = consultar(QStringLiteral("SELECT SPS FROM fiscal_lfrelretorno WHERE SIT_REG = 'E' AND "
-                                                          "NR_OS = ? ORDER BY ITEM LIMIT 1 FOR UPDATE"),
-                                           {os});
+            const Recordset rs = services::consultarMeridano(
+                QStringLiteral("SELECT SPS FROM fiscal_lfrelretorno WHERE SIT_REG = 'E' AND "
+                               "NR_OS = ? ORDER BY ITEM LIMIT 1 FOR UPDATE"),
+                {os});
             if (!rs.eof() && regras::inteiroOuZero(rs["SPS"]) != 505) throw core::StatusAlterado();
             QString sets = QStringLiteral("SIT_FAT = 'P', ");
             Parametros v;
             if (!e.NR_FISCAL.isEmpty()) {
                 sets += QStringLiteral("NR_FISCAL = ?, ");
-                v.push_back(chave(e.NR_FISCAL));
+                v.push_back(regras::chaveDeBusca(e.NR_FISCAL));
             }
             if (!e.SPS_NEW.isEmpty()) {
                 sets += QStringLiteral("SPS = ?, ");
-                v.push_back(chave(e.SPS_NEW));
+                v.push_back(regras::chaveDeBusca(e.SPS_NEW));
             }
             v.push_back(os);
-            executar(QStringLiteral("UPDATE fiscal_lfrelretorno SET %1SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'")
-                         .arg(sets),
-                     v);
-        } else if (e.PSE == QLatin1String("1221")) {
-            executar(QStringLiteral("UPDATE fiscal_lfrelretorno SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 WHERE NR_OS = ? "
-                                    "AND SIT_REG = 'E'"),
-                     {os});
+            services::executarMeridano(
+                QStringLiteral("UPDATE fiscal_lfrelretorno SET %1SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'")
+                    .arg(sets),
+                v);
+        } else if (e.PSE == QLatin1String(PSE_RMX_RECUSADO)) {
+            services::executarMeridano(
+                QStringLiteral("UPDATE fiscal_lfrelretorno SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 WHERE NR_OS = ? "
+                               "AND SIT_REG = 'E'"),
+                {os});
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "registros_rmx.h"
 
+#include "services/meridano.h"
+#include "codigos.h"
+
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 #include "fiscal/item_fiscal.h"
@@ -9,7 +12,6 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
-#include "platform/texto.h"
 
 #include <QDate>
 
@@ -22,19 +24,6 @@ namespace regras = plataforma::regras;
 
 namespace {
 
-const QString MERIDANO = QStringLiteral("MERIDANO");
-
-Valor chave(const QString& t)
-{
-    return regras::chaveDeBusca(t);
-}
-
-Valor numero(const QString& t)
-{
-    const auto d = plataforma::texto::lerNumero(t);
-    return d ? Valor(*d) : Valor();
-}
-
 // A date typed "dd/mm/yyyy"; Null for the empty mask or any other text.
 Valor dataDigitada(const QString& t)
 {
@@ -42,28 +31,13 @@ Valor dataDigitada(const QString& t)
     return d.isValid() ? Valor(d) : Valor();
 }
 
-long long executar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    G_CONEXAO.executar(G_SQL, v);
-    return G_CONEXAO.ultimoIdInserido();
-}
-
-Recordset consultar(const QString& sql, const Parametros& v)
-{
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, v);
-}
-
 bool envio(const EnvioRmx& e)
 {
-    return e.PSE == QLatin1String("1220");
+    return e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM);
 }
 bool recusado(const EnvioRmx& e)
 {
-    return e.PSE == QLatin1String("1221");
+    return e.PSE == QLatin1String(PSE_RMX_RECUSADO);
 }
 
 }  // namespace
@@ -74,11 +48,13 @@ bool recusado(const EnvioRmx& e)
 long long GRAVAR_DEREC_RMX(const EnvioRmx& e)
 {
     if (envio(e)) {
-        const long long rmx = executar(
-            QStringLiteral("INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
-                           "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-            {chave(e.IDtRMX), chave(e.IDtPSS), chave(e.ITEMS), numero(e.QTD_IPRNF), regras::textoOuNulo(e.OBS_EM), e.CUS,
-             regras::hojeIso(), regras::agoraTexto(), chave(e.SPS_NEW)});
+        const long long rmx = services::inserirMeridano(
+            QStringLiteral(
+                "INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
+                "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+            {regras::chaveDeBusca(e.IDtRMX), regras::chaveDeBusca(e.IDtPSS), regras::chaveDeBusca(e.ITEMS),
+             regras::numeroOuNulo(e.QTD_IPRNF), regras::textoOuNulo(e.OBS_EM), e.CUS, regras::hojeIso(),
+             regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
         fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 1, regras::inteiro(e.IDRMX).value_or(0),
                                          rmx, regras::inteiro(e.SPS_NEW).value_or(0));
         return rmx;
@@ -86,12 +62,12 @@ long long GRAVAR_DEREC_RMX(const EnvioRmx& e)
     if (recusado(e)) {
         const bool comStatus = !e.SPS_NEW.isEmpty();
         Parametros v;
-        if (comStatus) v.push_back(chave(e.SPS_NEW));
+        if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
         v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
-        v.push_back(chave(e.RMX));
-        executar(QStringLiteral("UPDATE DEREC_RMX SET %1SIT_REG = ? WHERE RMX = ?")
-                     .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
-                 v);
+        v.push_back(regras::chaveDeBusca(e.RMX));
+        services::inserirMeridano(QStringLiteral("UPDATE DEREC_RMX SET %1SIT_REG = ? WHERE RMX = ?")
+                                      .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
+                                  v);
     }
     return 0;
 }
@@ -102,46 +78,69 @@ void GRAVAR_DEREC_RMX_RELDADOS(const EnvioRmx& e)
         long long item = 0;
         for (const UnidadeEnvio& u : e.unidades) {
             ++item;
-            const Valor os = chave(u.NR_OS);
-            executar(QStringLiteral(
-                         "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, IDpRnf, "
-                         "OS_ADECLI, OS_UTIL, OS_SIS, NR_OS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, NR_OCC, LSTR, RE, "
-                         "RMD, cEMS, DEVM, QTD_VOL, MARCA, ESPECIE_VOL, DIMENSAO_VOL, PESO_LIQUIDO, PESO_BRUTO, "
-                         "VOL_TOTAL, VOL_NF, SPS, SIT_REG) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, "
-                         "?, 2, 1, 11, 1, NULL, NULL, NULL, NULL, NULL, ?, ?, ?, 'E')"),
-                     {chave(e.RMX), item, item, chave(e.NR_NFE_DIGITADO), dataDigitada(e.DT_NFE_DIGITADA),
-                      numero(u.vNFE), chave(u.IDpRnf), os, os, os, os, chave(u.CODPROD), regras::textoOuNulo(u.PN_CLIENTE),
-                      regras::textoOuNulo(u.SIT_ITEM), chave(e.NR_OCC), regras::textoOuNulo(e.LSTR),
-                      e.TENF == QLatin1String("F") ? 1 : 2, chave(e.QTD_IPRNF), item, chave(e.SPS_NEW)});
+            const Valor os = regras::chaveDeBusca(u.NR_OS);
+            services::inserirMeridano(
+                QStringLiteral(
+                    "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, SUBITEM, nVDA, NR_NFE, DT_NFE, vNFe, IDpRnf, "
+                    "OS_ADECLI, OS_UTIL, OS_SIS, NR_OS, CODPROD, PN_CLIENTE, QTDE, QTDE_TRIB, SIT_ITEM, NR_OCC, LSTR, "
+                    "RE, "
+                    "RMD, cEMS, DEVM, QTD_VOL, MARCA, ESPECIE_VOL, DIMENSAO_VOL, PESO_LIQUIDO, PESO_BRUTO, "
+                    "VOL_TOTAL, VOL_NF, SPS, SIT_REG) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, "
+                    "?, 2, 1, 11, 1, NULL, NULL, NULL, NULL, NULL, ?, ?, ?, 'E')"),
+                {regras::chaveDeBusca(e.RMX),
+                 item,
+                 item,
+                 regras::chaveDeBusca(e.NR_NFE_DIGITADO),
+                 dataDigitada(e.DT_NFE_DIGITADA),
+                 regras::numeroOuNulo(u.vNFE),
+                 regras::chaveDeBusca(u.IDpRnf),
+                 os,
+                 os,
+                 os,
+                 os,
+                 regras::chaveDeBusca(u.CODPROD),
+                 regras::textoOuNulo(u.PN_CLIENTE),
+                 regras::textoOuNulo(u.SIT_ITEM),
+                 regras::chaveDeBusca(e.NR_OCC),
+                 regras::textoOuNulo(e.LSTR),
+                 e.TENF == QLatin1String("F") ? 1 : 2,
+                 regras::chaveDeBusca(e.QTD_IPRNF),
+                 item,
+                 regras::chaveDeBusca(e.SPS_NEW)});
         }
         return;
     }
     if (!recusado(e)) return;
     if (e.receber()) {
-        executar(QStringLiteral("DELETE FROM DEREC_RMX_RELDADOS WHERE RMX = ?"), {chave(e.RMX)});
+        services::inserirMeridano(QStringLiteral("DELETE FROM DEREC_RMX_RELDADOS WHERE RMX = ?"),
+                                  {regras::chaveDeBusca(e.RMX)});
     } else if (!e.SPS_NEW.isEmpty()) {
         // sent again: the units stay on the protocol, at its status
-        executar(QStringLiteral("UPDATE DEREC_RMX_RELDADOS SET SPS = ? WHERE RMX = ?"), {chave(e.SPS_NEW), chave(e.RMX)});
+        services::inserirMeridano(QStringLiteral("UPDATE DEREC_RMX_RELDADOS SET SPS = ? WHERE RMX = ?"),
+                                  {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(e.RMX)});
     }
 }
 
 void GRAVAR_DEREC_RMX_SERV(const EnvioRmx& e)
 {
     if (envio(e))
-        executar(QStringLiteral("INSERT INTO DEREC_RMX_SERV (RMX, StDEV, SIT_ITEM, SIT_REG) VALUES (?, ?, ?, 'E')"),
-                 {chave(e.RMX), chave(e.StDev), regras::textoOuNulo(e.SIT_ITEM)});
+        services::inserirMeridano(
+            QStringLiteral("INSERT INTO DEREC_RMX_SERV (RMX, StDEV, SIT_ITEM, SIT_REG) VALUES (?, ?, ?, 'E')"),
+            {regras::chaveDeBusca(e.RMX), regras::chaveDeBusca(e.StDev), regras::textoOuNulo(e.SIT_ITEM)});
     else if (recusado(e))
-        executar(QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = ? WHERE RMX = ?"),
-                 {e.receber() ? QStringLiteral("X") : QStringLiteral("E"), chave(e.RMX)});
+        services::inserirMeridano(
+            QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = ? WHERE RMX = ?"),
+            {e.receber() ? QStringLiteral("X") : QStringLiteral("E"), regras::chaveDeBusca(e.RMX)});
 }
 
 void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
 {
     if (envio(e)) {
-        executar(QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, "
-                                "OBS_EVP, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                 {chave(e.RMX), e.IDtENTREGA, e.urgente ? 2 : 1, regras::hojeIso(), regras::agoraTexto(), e.CUS,
-                  regras::textoOuNulo(e.OBS_EM), chave(e.SPS_NEW)});
+        services::inserirMeridano(
+            QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, "
+                           "OBS_EVP, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+            {regras::chaveDeBusca(e.RMX), e.IDtENTREGA, e.urgente ? 2 : 1, regras::hojeIso(), regras::agoraTexto(),
+             e.CUS, regras::textoOuNulo(e.OBS_EM), regras::chaveDeBusca(e.SPS_NEW)});
         return;
     }
     if (!recusado(e)) return;
@@ -156,8 +155,8 @@ void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
         v.push_back(e.OBS_RECUSA);
     }
     v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
-    v.push_back(chave(e.RMX));
-    executar(QStringLiteral("UPDATE DEREC_RMX_POSICAO SET %1SIT_REG = ? WHERE RMX = ?").arg(sets), v);
+    v.push_back(regras::chaveDeBusca(e.RMX));
+    services::inserirMeridano(QStringLiteral("UPDATE DEREC_RMX_POSICAO SET %1SIT_REG = ? WHERE RMX = ?").arg(sets), v);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -167,25 +166,28 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EnvioRmx& e)
 {
     if ((!envio(e) && !recusado(e)) || e.SPS_NEW.isEmpty()) return;
     for (const UnidadeEnvio& u : e.unidades)
-        executar(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                 {chave(e.SPS_NEW), chave(u.NR_OS)});
+        services::inserirMeridano(
+            QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+            {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(u.NR_OS)});
 }
 
 void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
 {
     for (const UnidadeEnvio& u : e.unidades) {
-        const Valor os = chave(u.NR_OS);
+        const Valor os = regras::chaveDeBusca(u.NR_OS);
         if (envio(e)) {
             // a unit is shipped once: only while it is still released for billing
             core::EXIGIR_STATUS(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), os, QStringLiteral("SRE"),
                                 QStringLiteral("S"));
-            executar(QStringLiteral("UPDATE OS_DISPONIVEL SET SIT_FAT = 'P', RMX = ?, SE = ?, SDISP = 'F', SRE = 'P' "
-                                    "WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                     {chave(e.RMX), e.urgente ? QStringLiteral("U") : QStringLiteral("N"), os});
+            services::inserirMeridano(
+                QStringLiteral("UPDATE OS_DISPONIVEL SET SIT_FAT = 'P', RMX = ?, SE = ?, SDISP = 'F', SRE = 'P' "
+                               "WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                {regras::chaveDeBusca(e.RMX), e.urgente ? QStringLiteral("U") : QStringLiteral("N"), os});
         } else if (recusado(e) && e.receber()) {
-            executar(QStringLiteral("UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
-                                    "SRE = 'S', NR_FISCAL = 0 WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                     {os});
+            services::inserirMeridano(
+                QStringLiteral("UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
+                               "SRE = 'S', NR_FISCAL = 0 WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                {os});
         }
     }
 }
@@ -199,9 +201,10 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
                                                    : services::BUSCAR_PSE_SAIDA_STATUS(
                                                          regras::inteiro(e.SPS_NEW).value_or(0));
     const Valor pse = seguinte ? Valor(seguinte) : Valor();
-    const Recordset rs = consultar(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'RMX' AND "
-                                                  "NR_CTRL = ? LIMIT 1"),
-                                   {chave(e.RMX)});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'RMX' AND "
+                                                   "NR_CTRL = ? LIMIT 1"),
+                                    {regras::chaveDeBusca(e.RMX)});
     if (!rs.eof()) {
         QString sets;
         Parametros v;
@@ -211,18 +214,20 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
         }
         if (!e.SPS_NEW.isEmpty()) {
             sets += QStringLiteral("SPS = ?, ");
-            v.push_back(chave(e.SPS_NEW));
+            v.push_back(regras::chaveDeBusca(e.SPS_NEW));
         }
         v.push_back(pse);
-        v.push_back(chave(e.RMX));
-        executar(QStringLiteral("UPDATE FLUXO_TRABALHO SET %1PSE = ? WHERE CTRL = 'RMX' AND NR_CTRL = ?").arg(sets), v);
+        v.push_back(regras::chaveDeBusca(e.RMX));
+        services::inserirMeridano(
+            QStringLiteral("UPDATE FLUXO_TRABALHO SET %1PSE = ? WHERE CTRL = 'RMX' AND NR_CTRL = ?").arg(sets), v);
         return;
     }
-    executar(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, CFS, COMENTARIO, STATUS_FLX, PSE, "
-                            "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"),
-             {chave(e.RMX), e.CFS,
-              envio(e) ? Valor(QStringLiteral("EMBALAGEM - RECEBER O PROTOCOLO RMX")) : Valor(), pse, e.CUS,
-              regras::hojeIso(), regras::agoraTexto(), chave(e.SPS_NEW)});
+    services::inserirMeridano(
+        QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, CFS, COMENTARIO, STATUS_FLX, PSE, "
+                       "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"),
+        {regras::chaveDeBusca(e.RMX), e.CFS,
+         envio(e) ? Valor(QStringLiteral("EMBALAGEM - RECEBER O PROTOCOLO RMX")) : Valor(), pse, e.CUS,
+         regras::hojeIso(), regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -230,7 +235,8 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
 
 long long GRAVAR_REG_ESTORNO(const EnvioRmx& e)
 {
-    return receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, chave(e.RMX), QString::number(e.CES), e.JUSTIFICATIVA);
+    return receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, regras::chaveDeBusca(e.RMX), QString::number(e.CES),
+                                             e.JUSTIFICATIVA);
 }
 
 }  // namespace billing

@@ -117,11 +117,7 @@ std::optional<RegistroDocumento> LER_CABECALHO_DOCUMENTO(const QString& NR_DF)
 {
     const auto nr = chave32(NR_DF);
     if (!nr) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = SQL_CABECALHO_DOCUMENTO();
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    if (rs.eof()) return std::nullopt;
-    return RegistroDocumento(rs);
+    return PRIMEIRA_LINHA(SQL_CABECALHO_DOCUMENTO(), {*nr});
 }
 
 RotulosDocumento APLICAR_MAPA(const RotulosDocumento& rotulos, const MapaRotulos& mapa)

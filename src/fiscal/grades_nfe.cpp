@@ -1,4 +1,5 @@
 #include "grades_nfe.h"
+#include "grades_nfe_terceiro.h"
 
 #include "services/grades.h"
 
@@ -8,6 +9,8 @@
 #include "platform/globais.h"
 #include "platform/passo_codigo.h"
 #include "platform/texto.h"
+
+#include <vector>
 
 namespace fiscal {
 
@@ -361,19 +364,9 @@ namespace fiscal {
 namespace {
 
 // clang-format off
-const grade::Coluna COLUNAS_PRODUCAO[] = {
-    {"", 900, grade::CENTRO},                {"CODIGO", 900, grade::ESQUERDA},
-    {"NOME DO PRODUTO", 3500, grade::ESQUERDA}, {"PN CLIENTE", 2500, grade::ESQUERDA},
-    {"QTDE", 900, grade::CENTRO},            {"uCOM", 900, grade::CENTRO},
-    {"QTDE_TRIB", 1400, grade::CENTRO},      {"uTRIB", 900, grade::CENTRO},
-    {"NCM", 1800, grade::CENTRO},            {"VL.UNITARIO", 1800, grade::CENTRO},
-    {"VL.UNITRIB", 1800, grade::CENTRO},     {"VL.TOTAL", 1800, grade::CENTRO},
-    {"INFO ADICIONAL", 6000, grade::CENTRO}, {"CODPROD", 1000, grade::CENTRO},
-    {"VL.FRETE", 1800, grade::CENTRO},       {"VL.SEGURO", 1800, grade::CENTRO},
-    {"VL.DESC", 1800, grade::CENTRO},        {"VL.OUTROS", 1800, grade::CENTRO},
-    {"EXTIPI", 800, grade::CENTRO},          {"CEST", 1000, grade::CENTRO},
-    {"GENERO", 1000, grade::CENTRO},         {"Titem", 700, grade::CENTRO},
-    {"Origem", 700, grade::CENTRO},          {"ICMS", 800, grade::CENTRO},
+// The production grid's columns after the item columns ("Origem" the last): the taxes and totals.
+const grade::Coluna COLUNAS_TRIBUTOS[] = {
+    {"ICMS", 800, grade::CENTRO},
     {"VL.BC.ICMS", 1800, grade::CENTRO},     {"pICMS", 1800, grade::CENTRO},
     {"VL.ICMS", 1800, grade::CENTRO},        {"IPI", 1800, grade::CENTRO},
     {"VL.BC.IPI", 1800, grade::CENTRO},      {"pIPI", 1800, grade::CENTRO},
@@ -458,10 +451,13 @@ long long carregarProducao(plataforma::ui::ModeloGrade& g, const char* ajuste, c
 void AJUSTAR_GRADE_PRODUCAO(plataforma::ui::ModeloGrade& g, const char* primeiraColuna)
 {
     G_QTDE_LINHAS = 0;
-    grade::Coluna colunas[std::size(COLUNAS_PRODUCAO)];
-    std::copy(std::begin(COLUNAS_PRODUCAO), std::end(COLUNAS_PRODUCAO), colunas);
+    // the item columns up to "Origem", the first one titled by the caller and the part number wider
+    std::vector<grade::Coluna> colunas = COLUNAS_ITEM_NFE("");
+    colunas.resize(23);
     colunas[0].titulo = primeiraColuna;
-    grade::iniciarLayout(g, static_cast<int>(std::size(colunas)), false);
+    colunas[3].largura = 2500;
+    colunas.insert(colunas.end(), std::begin(COLUNAS_TRIBUTOS), std::end(COLUNAS_TRIBUTOS));
+    grade::iniciarLayout(g, static_cast<int>(colunas.size()), false);
     grade::disporColunas(g, colunas, false);
 }
 

@@ -27,21 +27,6 @@ namespace texto = plataforma::texto;
 namespace {
 
 // clang-format off
-const grade::Coluna COLUNAS_ITENS[] = {
-    {"ITEM", 900, grade::CENTRO},            {"CODIGO", 900, grade::ESQUERDA},
-    {"NOME DO PRODUTO", 3500, grade::ESQUERDA}, {"PN CLIENTE", 1400, grade::ESQUERDA},
-    {"QTDE", 900, grade::CENTRO},            {"uCOM", 900, grade::CENTRO},
-    {"QTDE_TRIB", 1400, grade::CENTRO},      {"uTRIB", 900, grade::CENTRO},
-    {"NCM", 1800, grade::CENTRO},            {"VL.UNITARIO", 1800, grade::CENTRO},
-    {"VL.UNITRIB", 1800, grade::CENTRO},     {"VL.TOTAL", 1800, grade::CENTRO},
-    {"INFO ADICIONAL", 6000, grade::CENTRO}, {"CODPROD", 1000, grade::CENTRO},
-    {"VL.FRETE", 1800, grade::CENTRO},       {"VL.SEGURO", 1800, grade::CENTRO},
-    {"VL.DESC", 1800, grade::CENTRO},        {"VL.OUTROS", 1800, grade::CENTRO},
-    {"EXTIPI", 800, grade::CENTRO},          {"CEST", 1000, grade::CENTRO},
-    {"GENERO", 1000, grade::CENTRO},         {"Titem", 700, grade::CENTRO},
-    {"Origem", 700, grade::CENTRO},          {"CST", 800, grade::CENTRO},
-    {"IDpRNF", 800, grade::CENTRO},
-};
 const grade::Campo CAMPOS_ITENS[] = {
     {"CODIGO", grade::Forma::LIDO},     {"NOME_PRODUTO", grade::Forma::LIDO}, {"PN_CLIENTE", grade::Forma::LIDO},
     {"qCom", grade::Forma::LIDO},       {"uCOM", grade::Forma::LIDO},         {"qTrib", grade::Forma::LIDO},
@@ -56,11 +41,31 @@ const grade::Campo CAMPOS_ITENS[] = {
 
 }  // namespace
 
+// clang-format off
+std::vector<grade::Coluna> COLUNAS_ITEM_NFE(const char* chave)
+{
+    return {{"ITEM", 900, grade::CENTRO},            {"CODIGO", 900, grade::ESQUERDA},
+            {"NOME DO PRODUTO", 3500, grade::ESQUERDA}, {"PN CLIENTE", 1400, grade::ESQUERDA},
+            {"QTDE", 900, grade::CENTRO},            {"uCOM", 900, grade::CENTRO},
+            {"QTDE_TRIB", 1400, grade::CENTRO},      {"uTRIB", 900, grade::CENTRO},
+            {"NCM", 1800, grade::CENTRO},            {"VL.UNITARIO", 1800, grade::CENTRO},
+            {"VL.UNITRIB", 1800, grade::CENTRO},     {"VL.TOTAL", 1800, grade::CENTRO},
+            {"INFO ADICIONAL", 6000, grade::CENTRO}, {"CODPROD", 1000, grade::CENTRO},
+            {"VL.FRETE", 1800, grade::CENTRO},       {"VL.SEGURO", 1800, grade::CENTRO},
+            {"VL.DESC", 1800, grade::CENTRO},        {"VL.OUTROS", 1800, grade::CENTRO},
+            {"EXTIPI", 800, grade::CENTRO},          {"CEST", 1000, grade::CENTRO},
+            {"GENERO", 1000, grade::CENTRO},         {"Titem", 700, grade::CENTRO},
+            {"Origem", 700, grade::CENTRO},          {"CST", 800, grade::CENTRO},
+            {chave, 800, grade::CENTRO}};
+}
+// clang-format on
+
 void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g)
 {
     G_QTDE_LINHAS = 0;
-    grade::iniciarLayout(g, std::size(COLUNAS_ITENS), false);
-    grade::disporColunas(g, COLUNAS_ITENS, false);
+    const std::vector<grade::Coluna> colunas = COLUNAS_ITEM_NFE("IDpRNF");
+    grade::iniciarLayout(g, static_cast<int>(colunas.size()), false);
+    grade::disporColunas(g, colunas, false);
 }
 
 ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)

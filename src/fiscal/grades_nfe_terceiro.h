@@ -3,13 +3,21 @@
 // "MERIDANO" connection with its numbers bound, and writes one row per joined row, every value
 // as text and an empty cell for Null unless said.
 
+#include "services/grades.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace plataforma::ui {
 class ModeloGrade;
 }
 
 namespace fiscal {
+
+// The 25 columns of an NF-e item grid: "ITEM" … "Origem", "CST" and the item row's key, titled
+// `chave` ("IDpRNF" for the items of a note, "ID" for those of a shipment's order).
+std::vector<services::grade::Coluna> COLUNAS_ITEM_NFE(const char* chave);
 
 // The 25-column item layout ("ITEM" … "IDpRNF") and one row per item of the note and customer
 // part number of its product, in the order of the item number (1, 2, 10). An empty or non-number

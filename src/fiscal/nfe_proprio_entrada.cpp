@@ -179,21 +179,7 @@ void prenotaERecebimento(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& 
     codigoTexto(r, l, "LBLPRNF", "PRNF", "LBLNOME_PRENOTA", "NOME_PRENOTA");
     codigoTexto(r, l, "LBLIDtPRNF", "IDtPRNF", "LBLTIPO_PRENOTA", "TIPO_PRENOTA");
 
-    preencher({"LBLRMR", "RMR"}, r, l);
-    // the protocol user's name with the fiscal record's creation date and time
-    if (r[QStringLiteral("CUS")].ehNulo()) l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = QString();
-    else if (!r[QStringLiteral("NOME_RMR")].ehNulo())
-        l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = usuarioDataHora(r[QStringLiteral("NOME_RMR")], r[QStringLiteral("DT_EM")],
-                                                                 r[QStringLiteral("HR_EM")], QStringLiteral(" - "));
-    codigoTexto(r, l, "LBLIDtRMR", "IDtRMR", "LBLTIPO_RMR", "TIPO_RMR");
-    codigoTexto(r, l, nullptr, "IDtPSS", "LBLTIPO_PROTOCOLO", "TIPO_PROTOCOLO");
-    const Valor& dt = r[QStringLiteral("DT_EDF")];
-    const Valor& hr = r[QStringLiteral("HR_EDF")];
-    l[QStringLiteral("LBLDT_HR_EM_RMERC")] =
-        dt.ehNulo() ? QString() : (hr.ehNulo() ? data(dt) : data(dt) + QStringLiteral(" - ") + hora(hr));
-    codigoTexto(r, l, nullptr, "SitRmerc", "LBLSITUACAO_RMERC", "SITUACAO_RMERC");
-    codigoTexto(r, l, "LBLIDtRMERC", "IDtRMERC", "LBLTIPO_RMERC", "TIPO_RMERC");
-    preencher({"LBLOBSERV_RMERC", "OBSERVACAO"}, r, l);
+    registro::recebimentoMercadoria(r, l);
 
     preencher({"LBLIDF_EM", "IDF_EM"}, r, l);
     if (r[QStringLiteral("IDF_EM")].ehNulo()) l[QStringLiteral("LBLIDENTIFICAO_EMISSOR")] = QString();
@@ -333,13 +319,7 @@ std::optional<RegistroNFe> LER_NFE_PROPRIO_ENTRADA(const QString& NR_DF)
 {
     const auto nr = plataforma::regras::inteiro(NR_DF);
     if (!nr) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = SQL_NFE_PROPRIO_ENTRADA();
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    if (rs.eof()) return std::nullopt;
-    std::vector<Valor> valores;
-    for (int i = 0; i < rs.colunas().size(); ++i) valores.push_back(rs.campo(i));
-    return RegistroNFe(rs.colunas(), std::move(valores));
+    return PRIMEIRA_LINHA(SQL_NFE_PROPRIO_ENTRADA(), {*nr});
 }
 
 void MOSTRAR_REGISTRO_NFE_PROPRIO_ENTRADA(const RegistroNFe& r, RotulosNFe& l, EstadoNFeEntrada& e)

@@ -135,11 +135,7 @@ std::optional<RegistroNFe> LER_NFE_PROPRIO_SAIDA(const QString& NR_FISCAL)
 {
     const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (!nr) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = SQL_NFE_PROPRIO_SAIDA();
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    if (rs.eof()) return std::nullopt;
-    return RegistroNFe(rs);
+    return PRIMEIRA_LINHA(SQL_NFE_PROPRIO_SAIDA(), {*nr});
 }
 
 }  // namespace fiscal

@@ -164,21 +164,7 @@ void identificacao(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)
 
 void recebimento(const RegistroNFe& r, RotulosNFe& l)
 {
-    preencher({"LBLRMR", "RMR"}, r, l);
-    if (r[QStringLiteral("CUS")].ehNulo()) l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = QString();
-    else if (!r[QStringLiteral("NOME_RMR")].ehNulo())
-        l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = usuarioDataHora(r[QStringLiteral("NOME_RMR")], r[QStringLiteral("DT_EM")],
-                                                                 r[QStringLiteral("HR_EM")], QStringLiteral(" - "));
-    codigoTexto(r, l, "LBLIDtRMR", "IDtRMR", "LBLTIPO_RMR", "TIPO_RMR");
-    codigoTexto(r, l, nullptr, "IDtPSS", "LBLTIPO_PROTOCOLO", "TIPO_PROTOCOLO");
-
-    const Valor& dt = r[QStringLiteral("DT_EDF")];
-    const Valor& hr = r[QStringLiteral("HR_EDF")];
-    l[QStringLiteral("LBLDT_HR_EM_RMERC")] =
-        dt.ehNulo() ? QString() : (hr.ehNulo() ? data(dt) : data(dt) + QStringLiteral(" - ") + hora(hr));
-    codigoTexto(r, l, nullptr, "SitRmerc", "LBLSITUACAO_RMERC", "SITUACAO_RMERC");
-    codigoTexto(r, l, "LBLIDtRMERC", "IDtRMERC", "LBLTIPO_RMERC", "TIPO_RMERC");
-    preencher({"LBLOBSERV_RMERC", "OBSERVACAO"}, r, l);
+    registro::recebimentoMercadoria(r, l);
 
     preencher({"LBLVNRXML", "VNRXML"}, r, l);
     const Valor& nome = r[QStringLiteral("NOME_XML")];
@@ -319,11 +305,7 @@ std::optional<RegistroNFe> LER_NFE_TERCEIRO(const QString& IDmDF, const QString&
     const auto modelo = plataforma::regras::inteiro(IDmDF);
     const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (!modelo || !nr) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = SQL_NFE_TERCEIRO();
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*modelo, *nr});
-    if (rs.eof()) return std::nullopt;
-    return RegistroNFe(rs);
+    return PRIMEIRA_LINHA(SQL_NFE_TERCEIRO(), {*modelo, *nr});
 }
 
 void MOSTRAR_REGISTRO_NFE_TERCEIRO(const RegistroNFe& r, RotulosNFe& l, EstadoNFeTerceiro& e)

@@ -32,11 +32,7 @@ std::optional<RegistroNFe> primeiraLinha(const QString& sql, const QString& chav
 {
     const auto nr = plataforma::regras::inteiro(chave);
     if (!nr) return std::nullopt;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {*nr});
-    if (rs.eof()) return std::nullopt;
-    return RegistroNFe(rs);
+    return PRIMEIRA_LINHA(sql, {*nr});
 }
 
 // How one label takes one column.

@@ -92,4 +92,23 @@ bool indicadoresEmissao(const RegistroNFe& r, RotulosNFe& l)
     return emissaoDesabilitada;
 }
 
+void recebimentoMercadoria(const RegistroNFe& r, RotulosNFe& l)
+{
+    preencher({"LBLRMR", "RMR"}, r, l);
+    // the protocol user's name with the fiscal record's creation date and time
+    if (r[QStringLiteral("CUS")].ehNulo()) l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = QString();
+    else if (!r[QStringLiteral("NOME_RMR")].ehNulo())
+        l[QStringLiteral("LBLFC_DT_HR_EM_RMR")] = usuarioDataHora(r[QStringLiteral("NOME_RMR")], r[QStringLiteral("DT_EM")],
+                                                                 r[QStringLiteral("HR_EM")], QStringLiteral(" - "));
+    codigoTexto(r, l, "LBLIDtRMR", "IDtRMR", "LBLTIPO_RMR", "TIPO_RMR");
+    codigoTexto(r, l, nullptr, "IDtPSS", "LBLTIPO_PROTOCOLO", "TIPO_PROTOCOLO");
+    const Valor& dt = r[QStringLiteral("DT_EDF")];
+    const Valor& hr = r[QStringLiteral("HR_EDF")];
+    l[QStringLiteral("LBLDT_HR_EM_RMERC")] =
+        dt.ehNulo() ? QString() : (hr.ehNulo() ? data(dt) : data(dt) + QStringLiteral(" - ") + hora(hr));
+    codigoTexto(r, l, nullptr, "SitRmerc", "LBLSITUACAO_RMERC", "SITUACAO_RMERC");
+    codigoTexto(r, l, "LBLIDtRMERC", "IDtRMERC", "LBLTIPO_RMERC", "TIPO_RMERC");
+    preencher({"LBLOBSERV_RMERC", "OBSERVACAO"}, r, l);
+}
+
 }  // namespace fiscal::registro

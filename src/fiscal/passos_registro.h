@@ -42,4 +42,9 @@ void codigoDecodificado(const RegistroNFe& r, RotulosNFe& l, const char* rotulo,
 // is disabled).
 bool indicadoresEmissao(const RegistroNFe& r, RotulosNFe& l);
 
+// The receipt of the goods as every NF-e record of an incoming document shows it: the receipt
+// protocol (its number, its user with the fiscal record's creation date and time, its type and the
+// protocol's type) and the goods receipt (its date and time, situation, type and note).
+void recebimentoMercadoria(const RegistroNFe& r, RotulosNFe& l);
+
 }  // namespace fiscal::registro

@@ -101,11 +101,7 @@ const QString ENDERECO = QStringLiteral(
 
 std::optional<RegistroRazao> primeiraLinha(const QString& sql, long long crs)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = sql;
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {crs});
-    if (rs.eof()) return std::nullopt;
-    return RegistroRazao(rs);
+    return PRIMEIRA_LINHA(sql, {crs});
 }
 
 }  // namespace
@@ -154,6 +150,15 @@ QString SQL_RAZAO_FISCAL(const TipoRazaoFiscal& t)
     sql += QStringLiteral(" LEFT JOIN ztr_status Z ON A.SPS = Z.SPS WHERE A.SIT_REG = 'E' AND A.CRS = ? ORDER BY ");
     sql += fiscal ? QStringLiteral("L.cPARTN, S1.DDD LIMIT 1") : QStringLiteral("S1.DDD LIMIT 1");
     return sql;
+}
+
+std::optional<RegistroRazao> PRIMEIRA_LINHA(const QString& sql, const plataforma::Parametros& valores)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = sql;
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
+    if (rs.eof()) return std::nullopt;
+    return RegistroRazao(rs);
 }
 
 RegistroRazao::RegistroRazao(QStringList colunas, std::vector<Valor> valores)

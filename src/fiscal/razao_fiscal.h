@@ -49,6 +49,10 @@ private:
     std::vector<plataforma::Valor> valores_;
 };
 
+// The first row of a statement on "MERIDANO" (its values bound) as a record; nothing when no row
+// comes back.
+std::optional<RegistroRazao> PRIMEIRA_LINHA(const QString& sql, const plataforma::Parametros& valores);
+
 // The live party (SIT_REG 'E') of that type and code. Nothing when the type has no table here,
 // the code is no whole number, or no live party has it. Of the several rows the part-number
 // rules and the area codes can give, the lowest rule and area code decide.

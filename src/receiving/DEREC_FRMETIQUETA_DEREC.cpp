@@ -1,4 +1,5 @@
 #include "DEREC_FRMETIQUETA_DEREC.h"
+#include "codigos.h"
 
 #include "etiquetas.h"
 #include "filtros_rmr.h"
@@ -288,7 +289,8 @@ void DEREC_FRMETIQUETA_DEREC::CARREGAR_COMBO()
 bool DEREC_FRMETIQUETA_DEREC::processoDocumento() const
 {
     const QString pse = LBLPSE->text();
-    return pse == QLatin1String("3392") || pse == QLatin1String("3393") || pse == QLatin1String("3394");
+    return pse == QLatin1String(PSE_ETIQUETA_NOTA_FISCAL) || pse == QLatin1String(PSE_ETIQUETA_IBM_52S) ||
+           pse == QLatin1String(PSE_ETIQUETA_VOLUMES);
 }
 
 void DEREC_FRMETIQUETA_DEREC::MOSTRAR_BOTOES()
@@ -307,11 +309,12 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_BOTOES()
         if (acao != QLatin1String("SEL")) return;
         const QString pse = LBLPSE->text();
         const bool ibm = LBLIBM->text() == QLatin1String("S");
-        if (pse == QLatin1String("3393") || (pse == QLatin1String("3392") && ibm)) {
+        if (pse == QLatin1String(PSE_ETIQUETA_IBM_52S) || (pse == QLatin1String(PSE_ETIQUETA_NOTA_FISCAL) && ibm)) {
             BTIBMNF->show();
             BTIBM->show();
         }
-        if (pse == QLatin1String("3392") || pse == QLatin1String("3394")) BTETQNOTAFISCAL->show();
+        if (pse == QLatin1String(PSE_ETIQUETA_NOTA_FISCAL) || pse == QLatin1String(PSE_ETIQUETA_VOLUMES))
+            BTETQNOTAFISCAL->show();
     });
 }
 
@@ -372,7 +375,7 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_OBJETOS()
             FRAPRODUTOS->show();
             FRARAZAOSOCIAL->show();
             FRAEXIBIR_TRANSPORTE_CTRLS->show();
-            if (LBLPSE->text() == QLatin1String("3392"))
+            if (LBLPSE->text() == QLatin1String(PSE_ETIQUETA_NOTA_FISCAL))
                 LBLAJUDA->setText(QStringLiteral("TECLE BOTÃO NOTA FISCAL PARA IMPRIMIR A ETIQUETA DE NOTA FISCAL"));
             TABGERAL->setTab(1);
         }
@@ -405,7 +408,8 @@ void DEREC_FRMETIQUETA_DEREC::CONSISTE()
 void DEREC_FRMETIQUETA_DEREC::CMBSEL_Click()
 {
     trap("D-0268-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({{"3395", "ETQ.AVULSO"}, {"3397", "ETQ.INTERNA"}}, "INFORMAR");
+        escolherProcesso({{PSE_ETIQUETA_NF_AVULSA, "ETQ.AVULSO"}, {PSE_ETIQUETA_CONTROLE_INTERNO, "ETQ.INTERNA"}},
+                         "INFORMAR");
     });
 }
 

@@ -1,4 +1,5 @@
 #include "DEREC_FRMPSS_RME.h"
+#include "codigos.h"
 
 #include "services/aviso_estorno.h"
 #include "services/combos.h"
@@ -336,21 +337,22 @@ void DEREC_FRMPSS_RME::Form_Load()
 void DEREC_FRMPSS_RME::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0141-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("141");
+        LBLCFS->setText(CFS_RME);
         static const std::pair<const char*, const char*> MODOS[] = {
-            {"CTRLE PRODUCAO", "97601"}, {"EMBALAGEM", "97602"},      {"EXPEDICAO", "97603"}, {"ESTOQUE", "97604"},
-            {"CTRL QUALIDADE", "97605"}, {"LABORATORIO", "97606"},    {"FERRAMENTARIA", "97607"},
-            {"DETALHAR", "97902"}};
-        QString prc = QStringLiteral("97699");
+            {"CTRLE PRODUCAO", PRC_RME_CTRLP},        {"EMBALAGEM", PRC_RME_EMBALAGEM},
+            {"EXPEDICAO", PRC_RME_EXPEDICAO},         {"ESTOQUE", PRC_RME_ESTOQUE},
+            {"CTRL QUALIDADE", PRC_RME_CTRLQ},        {"LABORATORIO", PRC_RME_LABORATORIO},
+            {"FERRAMENTARIA", PRC_RME_FERRAMENTARIA}, {"DETALHAR", PRC_RME_DETALHE}};
+        QString prc = QString::fromLatin1(PRC_RME_MANUTENCAO);
         for (const auto& [contexto, codigo] : MODOS)
             if (CONTEXTO_TELA == QLatin1String(contexto)) {
                 prc = QLatin1String(codigo);
                 break;
             }
         LBLPRC->setText(prc);
-        if (prc == QLatin1String("97699")) LBLENTRFORM->setText(CONTEXTO_TELA);
+        if (prc == QLatin1String(PRC_RME_MANUTENCAO)) LBLENTRFORM->setText(CONTEXTO_TELA);
         LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(prc.toLongLong()));
-        if (prc == QLatin1String("97699"))
+        if (prc == QLatin1String(PRC_RME_MANUTENCAO))
             services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORM, "PRC",
                                                      *LBLPRC);
         else
@@ -385,15 +387,15 @@ void DEREC_FRMPSS_RME::MOSTRAR_BOTOES()
         BtSair->show();
         if (processo == QLatin1String("INICIAR")) {
             BTCSTAR_RME->show();
-            if (LBLPRC->text() == QLatin1String("97601"))
+            if (LBLPRC->text() == QLatin1String(PRC_RME_CTRLP))
                 for (Botao* b : {BTESTOQUE, BTLABORATORIO, BTFERRAMENTARIA, BTEXPEDICAO, BTCTRLQ}) b->show();
             return;
         }
         BTCANCELAR->show();
         const QString pse = LBLPSE->text();
         if (processo == QLatin1String("SEL") &&
-            (pse == QLatin1String("9415") || pse == QLatin1String("9416") || pse == QLatin1String("9417") ||
-             pse == QLatin1String("9430")))
+            (pse == QLatin1String(PSE_RME_REIMPRIMIR) || pse == QLatin1String(PSE_RME_REIMPRIMIR_2) ||
+             pse == QLatin1String(PSE_RME_REIMPRIMIR_3) || pse == QLatin1String(PSE_RME_REIMPRIMIR_4)))
             BTREIMPRIMIR->show();
     });
 }

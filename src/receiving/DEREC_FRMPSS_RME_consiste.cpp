@@ -1,6 +1,7 @@
 // The entry checks of the internal transfer screen and its next status.
 
 #include "DEREC_FRMPSS_RME.h"
+#include "codigos.h"
 
 #include "comum.h"
 
@@ -58,21 +59,23 @@ void DEREC_FRMPSS_RME::CONSISTE()
         }
 
         if (processo == QLatin1String("CONCLUIR")) {
-            if (pse == QLatin1String("213")) {
+            if (pse == QLatin1String(PSE_EMBALAGEM_RECEBER)) {
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBPOSICAO_RPP, QStringLiteral("Posição do Recebimento do Material")))
                     falhar();
                 return;
             }
-            if (um(pse, {"5950", "1541", "217"})) {
+            if (um(pse, {PSE_CTRLQ_RECEBER, PSE_FERRAMENTARIA_RECEBER, PSE_EXPEDICAO_RECEBER})) {
                 if (exigir(CMBRECUSA, "Situação da Recusa")) exigir(TXTOBS_RNCP, "Observação da Recusa");
                 return;
             }
-            if (um(pse, {"225", "221", "206"})) {
+            if (um(pse, {PSE_LABORATORIO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_CTRLP_RECEBER})) {
                 exigir(CMBPOSICAO_LDP, "Posição do Destinatario");
                 return;
             }
             // the receipt of a refused transfer, in every department
-            if (um(pse, {"212", "216", "220", "224", "230", "1546", "5959"})) {
+            if (um(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
+                         PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
+                         PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO})) {
                 if (exigir(CMBPOSICAO_PSS_LNCP, "Posição do Recebimento da Recusa"))
                     exigir(TXTOBS_LNCP, "Observação do Recebimento da Recusa");
                 return;
@@ -104,7 +107,8 @@ void DEREC_FRMPSS_RME::CONSISTE()
         }
 
         if (processo == QLatin1String("CONFIRMAR")) {
-            if (LBLPRC->text() != QLatin1String("97605") || pse != QLatin1String("5956")) return;
+            if (LBLPRC->text() != QLatin1String(PRC_RME_CTRLQ) || pse != QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
+                return;
             // a marked unit of the customer whose units carry the 52S label must have its label
             namespace col = services::coluna_material;
             const Grade& g = *GRIDDADOS;

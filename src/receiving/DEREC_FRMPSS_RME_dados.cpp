@@ -3,6 +3,7 @@
 // certification box.
 
 #include "DEREC_FRMPSS_RME.h"
+#include "codigos.h"
 
 #include "exibicao_rme.h"
 #include "listas_rme.h"
@@ -74,7 +75,8 @@ void DEREC_FRMPSS_RME::MOSTRAR_DADOS()
         LBLSPS_NEW->clear();
         if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) {
             const auto processo = plataforma::regras::inteiro(LBLPSE->text());
-            const DadosRme dados = LER_DADOS_RME(*rme, processo == 212 || processo == 217);
+            const DadosRme dados = LER_DADOS_RME(*rme, processo == numeroDoCodigo(PSE_CTRLP_RECEBER_RECUSADO) ||
+                                                           processo == numeroDoCodigo(PSE_EXPEDICAO_RECEBER));
             for (const auto& [controle, legenda] : dados.legendas) definirLegenda(controle, legenda);
         }
         mostrarCaminho();

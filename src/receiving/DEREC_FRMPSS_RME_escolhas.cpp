@@ -3,6 +3,7 @@
 // material), the mark-all button, production control's department shortcuts and the reprint.
 
 #include "DEREC_FRMPSS_RME.h"
+#include "codigos.h"
 
 #include "comum.h"
 
@@ -141,16 +142,16 @@ void DEREC_FRMPSS_RME::CMBDESTINO_PSS_Click()
             CMBNOME_DEPTO->setEnabled(false);
             presetarDepto("4");
         };
-        if (prc == QLatin1String("97601")) {
+        if (prc == QLatin1String(PRC_RME_CTRLP)) {
             if (destino == QLatin1String("3")) presetarDepto("12");
             else if (destino == QLatin1String("10")) laboratorio();
             else limparDeptoSetor();
-        } else if (prc == QLatin1String("97605")) {
-            if (um(pse, {"5951", "5952", "5955"})) {
+        } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
+            if (um(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
                 if (destino == QLatin1String("3")) presetarDepto("12");
                 else limparDeptoSetor();
                 CMBNOME_SETOR->setEnabled(true);
-            } else if (pse == QLatin1String("5956")) {
+            } else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) {
                 laboratorio();
             }
         }
@@ -172,21 +173,21 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
         enum class Acao { nenhuma, abrir, marcar, numero };
         const QString prc = LBLPRC->text();
         Acao acao = Acao::nenhuma;
-        if (prc == QLatin1String("97601"))
-            acao = pse == QLatin1String("209") ? Acao::marcar : Acao::abrir;
-        else if (prc == QLatin1String("97602"))
-            acao = um(pse, {"213", "214"}) ? Acao::abrir : Acao::nenhuma;
-        else if (prc == QLatin1String("97603") || prc == QLatin1String("97607"))
+        if (prc == QLatin1String(PRC_RME_CTRLP))
+            acao = pse == QLatin1String(PSE_CTRLP_ENVIAR_LABORATORIO) ? Acao::marcar : Acao::abrir;
+        else if (prc == QLatin1String(PRC_RME_EMBALAGEM))
+            acao = um(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO}) ? Acao::abrir : Acao::nenhuma;
+        else if (prc == QLatin1String(PRC_RME_EXPEDICAO) || prc == QLatin1String(PRC_RME_FERRAMENTARIA))
             acao = Acao::nenhuma;
-        else if (prc == QLatin1String("97604"))
-            acao = pse == QLatin1String("221") ? Acao::abrir : Acao::nenhuma;
-        else if (prc == QLatin1String("97605"))
-            acao = um(pse, {"5950", "5959"}) ? Acao::abrir : Acao::marcar;
-        else if (prc == QLatin1String("97606"))
-            acao = pse == QLatin1String("225") ? Acao::abrir : Acao::marcar;
-        else if (um(pse, {"212", "221"}))
+        else if (prc == QLatin1String(PRC_RME_ESTOQUE))
+            acao = pse == QLatin1String(PSE_ESTOQUE_RECEBER) ? Acao::abrir : Acao::nenhuma;
+        else if (prc == QLatin1String(PRC_RME_CTRLQ))
+            acao = um(pse, {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO}) ? Acao::abrir : Acao::marcar;
+        else if (prc == QLatin1String(PRC_RME_LABORATORIO))
+            acao = pse == QLatin1String(PSE_LABORATORIO_RECEBER) ? Acao::abrir : Acao::marcar;
+        else if (um(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER}))
             acao = Acao::abrir;
-        else if (pse == QLatin1String("5950"))
+        else if (pse == QLatin1String(PSE_CTRLQ_RECEBER))
             acao = Acao::marcar;
         else if (CMBSEL->Text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO"))
             acao = Acao::numero;

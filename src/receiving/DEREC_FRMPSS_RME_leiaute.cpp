@@ -2,6 +2,7 @@
 // mode and process.
 
 #include "DEREC_FRMPSS_RME.h"
+#include "codigos.h"
 
 #include "comum.h"
 
@@ -26,27 +27,42 @@ const char* const SELECIONE = "SELECIONE UMA DAS OPÇOES";
 const char* const TIPO_TERCERIZAR = "25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF";
 
 // The transfer types a process lists: by the destination alone (the destination receipts) …
-const std::map<QString, const char*> RECEBIMENTOS{{"206", "CTRLP"},       {"217", "EXPEDIÇÃO"},
-                                                  {"221", "ESTOQUE"},     {"225", "LABORATORIO"},
-                                                  {"1541", "FERRAMENTARIA"}, {"5950", "CTRLE QUALIDADE"}};
+const std::map<QString, const char*> RECEBIMENTOS{{PSE_CTRLP_RECEBER, "CTRLP"},
+                                                  {PSE_EXPEDICAO_RECEBER, "EXPEDIÇÃO"},
+                                                  {PSE_ESTOQUE_RECEBER, "ESTOQUE"},
+                                                  {PSE_LABORATORIO_RECEBER, "LABORATORIO"},
+                                                  {PSE_FERRAMENTARIA_RECEBER, "FERRAMENTARIA"},
+                                                  {PSE_CTRLQ_RECEBER, "CTRLE QUALIDADE"}};
 // … or by the sending department's flag and the destination (the sends).
 struct Envio {
     const char* flag;
     const char* destino;
 };
 const std::map<std::pair<QString, QString>, Envio> ENVIOS{
-    {{"97601", "207"}, {"CTRLP", "EXPEDICAO"}},        {{"97601", "208"}, {"CTRLP", "ESTOQUE"}},
-    {{"97601", "209"}, {"CTRLP", "LABORATORIO"}},      {{"97601", "210"}, {"CTRLP", "CTRLE QUALIDADE"}},
-    {{"97601", "211"}, {"CTRLP", "FERRAMENTARIA"}},    {{"97603", "218"}, {"EXP", "CTRLP"}},
-    {{"97603", "219"}, {"EXP", "CTRLE QUALIDADE"}},    {{"97604", "207"}, {"ESTQ", "LABORATORIO"}},
-    {{"97604", "208"}, {"ESTQ", "CTRLE QUALIDADE"}},   {{"97605", "5951"}, {"CTRLQ", "CTRLP"}},
-    {{"97605", "5952"}, {"CTRLQ", "ESTOQUE"}},         {{"97605", "5953"}, {"CTRLQ", "LABORATORIO"}},
-    {{"97605", "5954"}, {"CTRLQ", "ESTOQUE"}},         {{"97605", "5955"}, {"CTRLQ", "EXPEDIÇÃO"}},
-    {{"97605", "5956"}, {"CTRLQ", "LABORATORIO"}},     {{"97605", "5957"}, {"CTRLQ", "FERRAMENTARIA"}},
-    {{"97606", "226"}, {"LABO", "CTRLP"}},             {{"97606", "227"}, {"LABO", "CTRLE QUALIDADE"}},
-    {{"97606", "228"}, {"LABO", "ESTOQUE"}},           {{"97606", "229"}, {"LABO", "FERRAMENTARIA"}},
-    {{"97607", "1542"}, {"FERT", "LABORATORIO"}},      {{"97607", "1543"}, {"FERT", "CTRLP"}},
-    {{"97607", "1544"}, {"FERT", "CTRLE QUALIDADE"}},  {{"97607", "1545"}, {"FERT", "ESTOQUE"}}};
+    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_EXPEDICAO}, {"CTRLP", "EXPEDICAO"}},
+    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_ESTOQUE}, {"CTRLP", "ESTOQUE"}},
+    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_LABORATORIO}, {"CTRLP", "LABORATORIO"}},
+    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_CTRLQ}, {"CTRLP", "CTRLE QUALIDADE"}},
+    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_FERRAMENTARIA}, {"CTRLP", "FERRAMENTARIA"}},
+    {{PRC_RME_EXPEDICAO, PSE_EXPEDICAO_ENVIAR_CTRLP}, {"EXP", "CTRLP"}},
+    {{PRC_RME_EXPEDICAO, PSE_EXPEDICAO_ENVIAR_CTRLQ}, {"EXP", "CTRLE QUALIDADE"}},
+    {{PRC_RME_ESTOQUE, PSE_ESTOQUE_ENVIAR_LABORATORIO}, {"ESTQ", "LABORATORIO"}},
+    {{PRC_RME_ESTOQUE, PSE_ESTOQUE_ENVIAR_CTRLQ}, {"ESTQ", "CTRLE QUALIDADE"}},
+    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_CTRLP}, {"CTRLQ", "CTRLP"}},
+    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_ESTOQUE}, {"CTRLQ", "ESTOQUE"}},
+    {{PRC_RME_CTRLQ, PSE_CTRLQ_ATUALIZAR_ESTOQUE}, {"CTRLQ", "LABORATORIO"}},
+    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE}, {"CTRLQ", "ESTOQUE"}},
+    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_EXPEDICAO}, {"CTRLQ", "EXPEDIÇÃO"}},
+    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_LABORATORIO}, {"CTRLQ", "LABORATORIO"}},
+    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_FERRAMENTARIA}, {"CTRLQ", "FERRAMENTARIA"}},
+    {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLP}, {"LABO", "CTRLP"}},
+    {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLQ}, {"LABO", "CTRLE QUALIDADE"}},
+    {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_ESTOQUE}, {"LABO", "ESTOQUE"}},
+    {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}, {"LABO", "FERRAMENTARIA"}},
+    {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_LABORATORIO}, {"FERT", "LABORATORIO"}},
+    {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_CTRLP}, {"FERT", "CTRLP"}},
+    {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_CTRLQ}, {"FERT", "CTRLE QUALIDADE"}},
+    {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_ESTOQUE}, {"FERT", "ESTOQUE"}}};
 
 }  // namespace
 
@@ -64,11 +80,12 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor",
                                                        "NOME_SETOR", "cDepto", *departamento);
             };
-            if (um(prc, {"97605", "97606"})) {
+            if (um(prc, {PRC_RME_CTRLQ, PRC_RME_LABORATORIO})) {
                 LBLcDepto_csta->setText("4");
                 setores(LBLcDepto_csta);
             }
-            if (um(prc, {"97601", "97603", "97604", "97605", "97606", "97607"})) {
+            if (um(prc, {PRC_RME_CTRLP, PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE, PRC_RME_CTRLQ, PRC_RME_LABORATORIO,
+                         PRC_RME_FERRAMENTARIA})) {
                 if (const auto r = RECEBIMENTOS.find(pse); r != RECEBIMENTOS.end()) {
                     services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "DESTINO",
                                                           QString::fromUtf8(r->second));
@@ -76,25 +93,30 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
                     services::CARREGAR_COMBO_FILTRO_DESTINO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME",
                                                             QLatin1String(e->second.flag), "S",
                                                             QString::fromUtf8(e->second.destino));
-                    if (prc == QLatin1String("97605") && pse == QLatin1String("5952")) {
+                    if (prc == QLatin1String(PRC_RME_CTRLQ) && pse == QLatin1String(PSE_CTRLQ_ENVIAR_ESTOQUE)) {
                         LBLcDepto->setText("15");
                         setores(LBLcDepto);
                     }
                 }
-            } else if (prc == QLatin1String("97602") && um(pse, {"213", "214", "215"})) {
+            } else if (prc == QLatin1String(PRC_RME_EMBALAGEM) &&
+                       um(pse,
+                          {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "PASSAGEM",
                                                       "EMBALAGEM");
             }
             return;
         }
         if (processo != QLatin1String("CONFIRMAR") && processo != QLatin1String("SEL")) return;
-        if (um(pse, {"206", "217", "221", "225", "1541", "5950"}))
+        if (um(pse, {PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_LABORATORIO_RECEBER,
+                     PSE_FERRAMENTARIA_RECEBER, PSE_CTRLQ_RECEBER}))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP");
-        else if (pse == QLatin1String("213"))
+        else if (pse == QLatin1String(PSE_EMBALAGEM_RECEBER))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_RPP, "ztr_protocolo_passagem_posicao", "POSICAO_RPP");
-        else if (um(pse, {"212", "216", "220", "224", "230", "1546", "5959"}))
+        else if (um(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
+                          PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
+                          PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO}))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_PSS_LNCP, "ztr_protocolo_posicao_lncp", "POSICAO_PSS_LNCP");
-        else if (prc == QLatin1String("97699"))
+        else if (prc == QLatin1String(PRC_RME_MANUTENCAO))
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
         else {
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA");
@@ -135,10 +157,10 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
 
         if (processo == QLatin1String("INICIAR")) {
             FRAOPCAO->show();
-            if (prc == QLatin1String("97902")) {
+            if (prc == QLatin1String(PRC_RME_DETALHE)) {
                 // the detail mode goes on at once to its search
-                LBLPSE->setText("5310");
-                CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(5310));
+                LBLPSE->setText(PSE_RME_DETALHAR);
+                CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(numeroDoCodigo(PSE_RME_DETALHAR)));
                 CMBSEL_Click();
                 return;
             }
@@ -153,40 +175,49 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             CMBTIPO_RME->show();
             LBLAJUDA->show();
-            if (pse != QLatin1String("5310")) {
+            if (pse != QLatin1String(PSE_RME_DETALHAR)) {
                 mostrarAba(7, {FRARESULTADO});
                 // the type preset of a send, with the type's caption from the type table
                 const auto tipo = [this](const char* codigo) {
                     if (codigo) LBLIDtRME->setText(QLatin1String(codigo));
                     CMBTIPO_RME->setTextValue(textoDoCodigo(LBLIDtRME, "derec_rme_idtipo", "IDtRME", "TIPO_RME"));
                 };
-                static const std::map<QString, const char*> TIPOS_CTRLP{
-                    {"207", "1"}, {"208", "11"}, {"209", "5"}, {"210", "13"}, {"211", "20"}};
-                if (um(pse, {"206", "212", "213", "214", "215", "216", "217", "220", "221", "224", "225", "230", "1541",
-                             "1546", "5950", "5959"})) {
+                static const std::map<QString, const char*> TIPOS_CTRLP{{PSE_CTRLP_ENVIAR_EXPEDICAO, "1"},
+                                                                        {PSE_CTRLP_ENVIAR_ESTOQUE, "11"},
+                                                                        {PSE_CTRLP_ENVIAR_LABORATORIO, "5"},
+                                                                        {PSE_CTRLP_ENVIAR_CTRLQ, "13"},
+                                                                        {PSE_CTRLP_ENVIAR_FERRAMENTARIA, "20"}};
+                if (um(pse, {PSE_CTRLP_RECEBER, PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER,
+                             PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES,
+                             PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_RECEBER_RECUSADO,
+                             PSE_ESTOQUE_RECEBER, PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER,
+                             PSE_LABORATORIO_RECEBER_RECUSADO, PSE_FERRAMENTARIA_RECEBER,
+                             PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO})) {
                     CARREGAR_GRIDRME();
-                } else if (prc == QLatin1String("97601")) {
+                } else if (prc == QLatin1String(PRC_RME_CTRLP)) {
                     // production control's sends list the units of their type
                     if (const auto t = TIPOS_CTRLP.find(pse); t != TIPOS_CTRLP.end()) {
                         tipo(t->second);
                         CARREGAR_GRIDMATERIAL();
                     }
-                } else if (prc == QLatin1String("97605")) {
+                } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
                     // quality control sends what it released, or units (5956)
-                    if (um(pse, {"5952", "5955"})) {
+                    if (um(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
                         LBLAJUDA->setText(QStringLiteral("Selecione os Itens Que Deseja Enviar "));
                         CARREGAR_GRIDMATERIAL_CTRLQ();
-                    } else if (pse == QLatin1String("5953")) {
+                    } else if (pse == QLatin1String(PSE_CTRLQ_ATUALIZAR_ESTOQUE)) {
                         LBLIDtRME->setText("29");
-                    } else if (pse == QLatin1String("5956")) {
+                    } else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) {
                         tipo("27");
                         CARREGAR_GRIDMATERIAL();
                     } else {
-                        tipo(pse == QLatin1String("5954") ? "6" : nullptr);
-                        if (um(pse, {"5951", "5954", "5957"})) CARREGAR_GRIDMATERIAL_CTRLQ();
+                        tipo(pse == QLatin1String(PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE) ? "6" : nullptr);
+                        if (um(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE,
+                                     PSE_CTRLQ_ENVIAR_FERRAMENTARIA}))
+                            CARREGAR_GRIDMATERIAL_CTRLQ();
                     }
-                } else if (prc == QLatin1String("97606")) {
-                    if (pse == QLatin1String("226")) {
+                } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
+                    if (pse == QLatin1String(PSE_LABORATORIO_ENVIAR_CTRLP)) {
                         LBLIDtRME->setText("25");
                         CMBTIPO_RME->setTextValue(QString::fromUtf8(TIPO_TERCERIZAR));
                     }
@@ -196,9 +227,9 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             mostrarAba(8, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
             OPTTIPO_SERVICO_Click();
             OPTBUSCA_PNCLIENTE_Click();
-            if (prc == QLatin1String("97601"))
+            if (prc == QLatin1String(PRC_RME_CTRLP))
                 for (QWidget* m : {static_cast<QWidget*>(FRANOTAENTRADA), static_cast<QWidget*>(FRAIDPROD)}) m->hide();
-            TABGERAL->setTab(pse == QLatin1String("5310") ? 8 : 7);
+            TABGERAL->setTab(pse == QLatin1String(PSE_RME_DETALHAR) ? 8 : 7);
             return;
         }
 
@@ -225,28 +256,31 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     m->setEnabled(liberada);
                 }
             };
-            if (prc == QLatin1String("97601")) {
-                if (pse == QLatin1String("206")) destino(true);
-                else if (LBLSIT_LDP->text() == QLatin1String("1")) destino(pse != QLatin1String("212"));
+            if (prc == QLatin1String(PRC_RME_CTRLP)) {
+                if (pse == QLatin1String(PSE_CTRLP_RECEBER))
+                    destino(true);
+                else if (LBLSIT_LDP->text() == QLatin1String("1"))
+                    destino(pse != QLatin1String(PSE_CTRLP_RECEBER_RECUSADO));
                 else if (LBLSIT_LDP->text() == QLatin1String("2")) mostrarAba(4, {FRARECUSA});
-            } else if (prc == QLatin1String("97602")) {
+            } else if (prc == QLatin1String(PRC_RME_EMBALAGEM)) {
                 const auto numero = plataforma::regras::inteiro(pse);
-                if (numero == 213) {
+                if (numero == numeroDoCodigo(PSE_EMBALAGEM_RECEBER)) {
                     passagem({{0, true}});
                     LBLFC_DT_HR_EM_RPP->setText(carimbo());
                     TABPASSAGEM->setTab(0);
-                } else if (numero == 214 || numero == 215) {
+                } else if (numero == numeroDoCodigo(PSE_EMBALAGEM_LIBERAR_EXPEDICAO) ||
+                           numero == numeroDoCodigo(PSE_EMBALAGEM_INFORMAR_VOLUMES)) {
                     passagem({{0, false}, {1, true}});
                     LBLFC_DT_HR_EM_EPP->setText(carimbo());
                     CHKOK->setValue(0);
                     TABPASSAGEM->setTab(1);
                 }
-            } else if (um(prc, {"97603", "97604"})) {
+            } else if (um(prc, {PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE})) {
                 passagem({{0, false}, {1, false}});
                 destino(true);
-            } else if (prc == QLatin1String("97606")) {
+            } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
                 destino(true);
-            } else if (prc == QLatin1String("97699")) {
+            } else if (prc == QLatin1String(PRC_RME_MANUTENCAO)) {
                 TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
                 mostrarAba(7, {FRAESTORNAR});
                 // the acknowledgement is given afresh for each transfer, as its button is hidden
@@ -275,13 +309,17 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
         const char *prc, *pse, *tipo, *legendaTipo, *protocolo, *legendaProtocolo;
     };
     static const Preset PRESETS[] = {
-        {"97601", "209", "5", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", "28",
+        {PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_LABORATORIO, "5", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", "28",
          "28-RME-CTRLE DE PRODUÇÃO-LABORATORIO"},
-        {"97605", "5952", "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "21", "21-RME-CTRLE DE QUALIDADE-EMBALAGEM-ESTOQUE"},
-        {"97605", "5954", "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "55", "55-RME-CTRLE QUALIDADE-ESTOQUE"},
-        {"97605", "5956", "27", "27-ORDEM DE SERVIÇO GAR P/REPARO ", "51", "51-RME-CTRLE QUALIDADE-LABORATORIO"},
-        {"97606", "227", "10", "10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO", "26", "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"},
-        {"97606", nullptr, nullptr, nullptr, "26", "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"}};
+        {PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_ESTOQUE, "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "21",
+         "21-RME-CTRLE DE QUALIDADE-EMBALAGEM-ESTOQUE"},
+        {PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE, "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "55",
+         "55-RME-CTRLE QUALIDADE-ESTOQUE"},
+        {PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_LABORATORIO, "27", "27-ORDEM DE SERVIÇO GAR P/REPARO ", "51",
+         "51-RME-CTRLE QUALIDADE-LABORATORIO"},
+        {PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLQ, "10", "10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO", "26",
+         "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"},
+        {PRC_RME_LABORATORIO, nullptr, nullptr, nullptr, "26", "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"}};
     for (const Preset& p : PRESETS) {
         if (prc != QLatin1String(p.prc) || (p.pse && pse != QLatin1String(p.pse))) continue;
         if (p.tipo) {
@@ -298,9 +336,17 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     // the send: where it goes, and how
     mostrarAba(1, {FRAENVIO_DETALHE});
     static const std::map<std::pair<QString, QString>, const char*> DESTINOS{
-        {{"97601", "209"}, "10"},  {{"97605", "5951"}, "2"}, {{"97605", "5952"}, "3"}, {{"97605", "5954"}, "3"},
-        {{"97605", "5953"}, "6"},  {{"97605", "5955"}, "6"}, {{"97605", "5956"}, "10"}, {{"97606", "226"}, "2"},
-        {{"97606", "227"}, "2"},   {{"97606", "228"}, "2"},  {{"97606", "229"}, "2"}};
+        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_LABORATORIO}, "10"},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_CTRLP}, "2"},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_ESTOQUE}, "3"},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE}, "3"},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ATUALIZAR_ESTOQUE}, "6"},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_EXPEDICAO}, "6"},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_LABORATORIO}, "10"},
+        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLP}, "2"},
+        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLQ}, "2"},
+        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_ESTOQUE}, "2"},
+        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}, "2"}};
     if (const auto d = DESTINOS.find({prc, pse}); d != DESTINOS.end()) LBLdPSS->setText(QLatin1String(d->second));
     // a transfer shown before locked the send: a new one is chosen freely
     for (Moldura* m : {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}) m->setEnabled(true);
@@ -313,13 +359,16 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     mostrarAba(3, {FRAPRODUTOS});
 
     // the items: the marked material copied into the item grid (every quality-control send)
-    if (prc == QLatin1String("97601")) {
-        if (pse == QLatin1String("209")) CARREGAR_GRIDSERVICO_SELECIONADO();
-    } else if (prc == QLatin1String("97605")) {
-        if (pse == QLatin1String("5956")) CARREGAR_GRIDSERVICO_SELECIONADO();
+    if (prc == QLatin1String(PRC_RME_CTRLP)) {
+        if (pse == QLatin1String(PSE_CTRLP_ENVIAR_LABORATORIO)) CARREGAR_GRIDSERVICO_SELECIONADO();
+    } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
+        if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
+            CARREGAR_GRIDSERVICO_SELECIONADO();
         else CARREGAR_GRIDRELDADOS();
-    } else if (prc == QLatin1String("97606")) {
-        if (um(pse, {"226", "227", "228", "229"})) CARREGAR_GRIDSERVICO_SELECIONADO();
+    } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
+        if (um(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
+                     PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}))
+            CARREGAR_GRIDSERVICO_SELECIONADO();
     } else {
         CARREGAR_GRIDRELDADOS();
     }
@@ -340,9 +389,10 @@ void DEREC_FRMPSS_RME::mostrarCaminho()
     // receives what production control sent it
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
-    if (prc == QLatin1String("97606") && pse == QLatin1String("225"))
-        aplicarRota(ROTA_DO_PROCESSO_RME(QStringLiteral("97601"), QStringLiteral("209")));
-    else if (pse != QLatin1String("5956"))
+    if (prc == QLatin1String(PRC_RME_LABORATORIO) && pse == QLatin1String(PSE_LABORATORIO_RECEBER))
+        aplicarRota(ROTA_DO_PROCESSO_RME(QString::fromLatin1(PRC_RME_CTRLP),
+                                         QString::fromLatin1(PSE_CTRLP_ENVIAR_LABORATORIO)));
+    else if (pse != QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
         aplicarRota(ROTA_DO_PROCESSO_RME(prc, pse));
 }
 

@@ -5,6 +5,7 @@
 // screen.
 
 #include "DEREC_FRMPSS_RME.h"
+#include "codigos.h"
 
 #include "comum.h"
 #include "estorno_rme.h"
@@ -71,25 +72,26 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
         LBLPROCESSO->setText(QLatin1String(processo));
         ATUALIZAR_STATUS_MERIDANO();
     };
-    if (prc == QLatin1String("97601")) {
+    if (prc == QLatin1String(PRC_RME_CTRLP)) {
         GRAVAR_OS_ARQUIVO_POSICAO();
-        return um(pse, {"207", "208", "209", "210", "211"});
+        return um(pse, {PSE_CTRLP_ENVIAR_EXPEDICAO, PSE_CTRLP_ENVIAR_ESTOQUE, PSE_CTRLP_ENVIAR_LABORATORIO,
+                        PSE_CTRLP_ENVIAR_CTRLQ, PSE_CTRLP_ENVIAR_FERRAMENTARIA});
     }
-    if (prc == QLatin1String("97604")) {
-        if (pse != QLatin1String("221")) return false;
+    if (prc == QLatin1String(PRC_RME_ESTOQUE)) {
+        if (pse != QLatin1String(PSE_ESTOQUE_RECEBER)) return false;
         GRAVAR_ESTOQUE_CENTRAL();
         GRAVAR_ESTOQUE_CENTRAL_SAIDA();
         if (tipo == QLatin1String("7")) GRAVAR_OS_ARQUIVO_POSICAO();
         if (um(tipo, {"7", "6"})) GRAVAR_FISCAL_LFRELESTQVDA();
         return false;
     }
-    if (prc == QLatin1String("97605")) {
-        if (um(pse, {"5952", "5954"})) {
+    if (prc == QLatin1String(PRC_RME_CTRLQ)) {
+        if (um(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE})) {
             decidir("ENCERRAR");
             GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE();
-        } else if (um(pse, {"5951", "5955"})) {
+        } else if (um(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
             ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
-        } else if (pse == QLatin1String("5956")) {
+        } else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) {
             GRAVAR_OS_ARQUIVO_POSICAO();
         }
         if (tipo == QLatin1String("6")) {
@@ -98,12 +100,13 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
         }
         return true;
     }
-    if (prc == QLatin1String("97606")) {
+    if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
         GRAVAR_OS_ARQUIVO_POSICAO();
-        return um(pse, {"226", "227", "228", "229"});
+        return um(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
+                        PSE_LABORATORIO_ENVIAR_FERRAMENTARIA});
     }
-    if (prc == QLatin1String("97607")) {
-        if (!um(pse, {"217", "218"})) {
+    if (prc == QLatin1String(PRC_RME_FERRAMENTARIA)) {
+        if (!um(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
             if (tipo == QLatin1String("1") || numero == 7) {
                 GRAVAR_OS_ARQUIVO_POSICAO();
                 GRAVAR_OS_DISPONIVEL();
@@ -127,12 +130,14 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         ATUALIZAR_STATUS_MERIDANO();
-        if (LBLPSE->text() == QLatin1String("212") && LBLSIT_RPP->text() == QLatin1String("2") &&
-            mensagem(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção")) != RESP_SIM)
+        if (LBLPSE->text() == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) && LBLSIT_RPP->text() == QLatin1String("2") &&
+            mensagem(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção")) !=
+                RESP_SIM)
             return;
         // the tooling shop takes a non-conforming transfer back with the remittance it came with
         std::optional<long long> remessa;
-        if (LBLPRC->text() == QLatin1String("97607") && um(LBLPSE->text(), {"217", "218"}) &&
+        if (LBLPRC->text() == QLatin1String(PRC_RME_FERRAMENTARIA) &&
+            um(LBLPSE->text(), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}) &&
             CMBRECUSA->Text() == RECEBER_NAO_CONFORME && plataforma::regras::inteiro(LBLIDtRME->text()) == 4) {
             if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) remessa = REMESSA_CTRLEPF_DA_RME(*rme);
             if (!remessa) {

@@ -3,6 +3,7 @@
 // department and the process.
 
 #include "DEREC_FRMPSS_RME.h"
+#include "codigos.h"
 
 #include "destino_rme.h"
 
@@ -22,7 +23,8 @@ void DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click()
         if (CMBNOME_SETOR_CSTA->Text().isEmpty()) return;
         // the sector of that name among the department the list offers (quality control's send to
         // the stock lists production control's)
-        const bool producao = LBLPRC->text() == QLatin1String("97605") && LBLPSE->text() == QLatin1String("5952");
+        const bool producao =
+            LBLPRC->text() == QLatin1String(PRC_RME_CTRLQ) && LBLPSE->text() == QLatin1String(PSE_CTRLQ_ENVIAR_ESTOQUE);
         const QString depto = producao ? LBLcDepto->text() : LBLcDepto_csta->text();
         LBLcSetor_csta->setText(QString::number(BUSCAR_SETOR_DO_DEPARTAMENTO(CMBNOME_SETOR_CSTA->Text(), depto)));
         HABILITAR_PESQUISA();
@@ -42,14 +44,16 @@ void DEREC_FRMPSS_RME::BTPESQUISAR_Click()
     trap("D-0141-00045", "BTPESQUISAR_Click", [this] {
         const QString prc = LBLPRC->text();
         const QString pse = LBLPSE->text();
-        if (prc == QLatin1String("97601")) {
+        if (prc == QLatin1String(PRC_RME_CTRLP)) {
             CARREGAR_GRIDMATERIAL();
-        } else if (prc == QLatin1String("97605")) {
-            if (pse == QLatin1String("5950")) CARREGAR_GRIDMATERIAL_CTRLQ();
-            else if (pse == QLatin1String("5956"))
+        } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
+            if (pse == QLatin1String(PSE_CTRLQ_RECEBER))
+                CARREGAR_GRIDMATERIAL_CTRLQ();
+            else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
                 LBLIDtRME->text() == QLatin1String("2") ? CARREGAR_GRIDMATERIAL_CTRLQ() : CARREGAR_GRIDMATERIAL();
-        } else if (prc == QLatin1String("97606")) {
-            if (pse == QLatin1String("225")) CARREGAR_GRIDRME();
+        } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
+            if (pse == QLatin1String(PSE_LABORATORIO_RECEBER))
+                CARREGAR_GRIDRME();
             else CARREGAR_GRIDMATERIAL();
         } else {
             CARREGAR_GRIDRME();

@@ -4,6 +4,7 @@
 // run in.
 
 #include "DEREC_FRMPSS_RME.h"
+#include "codigos.h"
 
 #include "liberacao_rme.h"
 #include "passos_rmr.h"
@@ -134,9 +135,9 @@ void DEREC_FRMPSS_RME::GRAVAR_OS_DISPONIVEL()
     trap("D-0141-00074", "GRAVAR_OS_DISPONIVEL", [this] {
         // the position given for the step: the receipt of a refusal (212) or the packaging receipt (213)
         const QString pse = LBLPSE->text();
-        const QString posicao = pse == QLatin1String("212")   ? CMBPOSICAO_PSS_LNCP->Text()
-                                : pse == QLatin1String("213") ? CMBPOSICAO_RPP->Text()
-                                                              : QString();
+        const QString posicao = pse == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) ? CMBPOSICAO_PSS_LNCP->Text()
+                                : pse == QLatin1String(PSE_EMBALAGEM_RECEBER)    ? CMBPOSICAO_RPP->Text()
+                                                                                 : QString();
         Trabalho t(LBLOS, LBLIDPROD);
         receiving::GRAVAR_OS_DISPONIVEL(estadoEfeitos(), posicao, t.valores);
     });

@@ -1,4 +1,5 @@
 #include "DEREC_FRMPSS_RMR.h"
+#include "codigos.h"
 
 #include <algorithm>
 
@@ -428,13 +429,13 @@ void DEREC_FRMPSS_RMR::INICIAR_TELA()
 void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0144-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("144");
+        LBLCFS->setText(CFS_RMR);
         processosDoFormulario.clear();
         if (G_CONTEXTO == QLatin1String("DETALHAR")) {
-            LBLPRC->setText("97901");
+            LBLPRC->setText(PRC_RMR_DETALHE);
             LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(97901));
         } else if (G_CONTEXTO == QLatin1String("CMER")) {
-            LBLPRC->setText("97599");
+            LBLPRC->setText(PRC_RMR_MANUTENCAO);
             LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(97599));
         } else {
             LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()),
@@ -450,7 +451,8 @@ void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
             services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLCMER, "PRC", *LBLPRC);
         } else if (!processosDoFormulario.empty()) {
             CMBSEL->Clear();
-            for (const ProcessoRmr& p : processosDoFormulario) CMBSEL->AddItem(p.SEL);
+            for (const ProcessoRmr& p : processosDoFormulario)
+                CMBSEL->AddItem(p.SEL);
             services::interno::esvaziarCombo(*CMBSEL);
         } else {
             services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
@@ -481,7 +483,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
         const QString prc = LBLPRC->text();
         if (processo == QLatin1String("INFORMAR")) {
             // the reasons of the reversal process chosen
-            if (pse == QLatin1String("9236") || modoEstorno())
+            if (pse == QLatin1String(PSE_RMR_ESTORNAR_ENVIO) || modoEstorno())
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
             paineis.oferecerTipos({"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             listaFixa(*CMBORDENAR,
@@ -492,20 +494,29 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             // the protocol types that may go where the mode sends or releases
             QString flag;
             QString departamento;
-            if (prc == QLatin1String("97501")) {
+            if (prc == QLatin1String(PRC_RMR_ENVIO)) {
                 static const std::map<QString, std::pair<const char*, const char*>> OPCOES{
-                    {"176", {"LABO", ""}},    {"177", {"ESTQ", ""}}, {"178", {"CTRLQ", "14"}},
-                    {"179", {"CTRLP", "15"}}, {"180", {"FERR", ""}}};
+                    {PSE_RMR_ENVIAR_LABORATORIO, {"LABO", ""}},
+                    {PSE_RMR_ENVIAR_ESTOQUE, {"ESTQ", ""}},
+                    {PSE_RMR_ENVIAR_CTRLQ, {"CTRLQ", "14"}},
+                    {PSE_RMR_ENVIAR_CTRLP, {"CTRLP", "15"}},
+                    {PSE_RMR_ENVIAR_FERRAMENTARIA, {"FERR", ""}}};
                 // 176 is compared as a number, the others as text
-                const auto o = OPCOES.find(plataforma::regras::inteiro(pse) == 176 ? QStringLiteral("176") : pse);
+                const auto o =
+                    OPCOES.find(plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO)
+                                    ? QString::fromLatin1(PSE_RMR_ENVIAR_LABORATORIO)
+                                    : pse);
                 if (o != OPCOES.end()) {
                     flag = QLatin1String(o->second.first);
                     departamento = QLatin1String(o->second.second);
                 }
             } else {
                 static const std::map<QString, std::pair<const char*, const char*>> PROCEDIMENTOS{
-                    {"97502", {"CTRLP", ""}}, {"97503", {"ESTQ", ""}}, {"97504", {"CTRLQ", ""}},
-                    {"97505", {"LABO", "4"}}, {"97506", {"FERR", ""}}};
+                    {PRC_RMR_LIBERAR_CTRLP, {"CTRLP", ""}},
+                    {PRC_RMR_LIBERAR_ESTOQUE, {"ESTQ", ""}},
+                    {PRC_RMR_LIBERAR_CTRLQ, {"CTRLQ", ""}},
+                    {PRC_RMR_LIBERAR_LABORATORIO, {"LABO", "4"}},
+                    {PRC_RMR_LIBERAR_FERRAMENTARIA, {"FERR", ""}}};
                 const auto p = PROCEDIMENTOS.find(prc);
                 if (p != PROCEDIMENTOS.end()) {
                     flag = QLatin1String(p->second.first);
@@ -521,16 +532,17 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             }
         } else if (processo == QLatin1String("SEL")) {
             const auto codigo = plataforma::regras::inteiro(pse);
-            if (codigo == 176 || pse == QLatin1String("177") || pse == QLatin1String("178") ||
-                pse == QLatin1String("179") || pse == QLatin1String("180")) {
+            if (codigo == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) || pse == QLatin1String(PSE_RMR_ENVIAR_ESTOQUE) ||
+                pse == QLatin1String(PSE_RMR_ENVIAR_CTRLQ) || pse == QLatin1String(PSE_RMR_ENVIAR_CTRLP) ||
+                pse == QLatin1String(PSE_RMR_ENVIAR_FERRAMENTARIA)) {
                 // only 179 locks the destination; a lock left by it does not outlive its sending
                 CMBDESTINO_PSS->setEnabled(true);
-                if (codigo == 176) {
+                if (codigo == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO)) {
                     CMBDESTINO_PSS->Clear();
                     for (const QString& t : {QStringLiteral("2-CONTROLE PRODUÇÃO"), QStringLiteral("10-LABORATORIO"),
                                              QStringLiteral("11-FERRAMENTARIA")})
                         CMBDESTINO_PSS->AddItem(t);
-                } else if (pse == QLatin1String("179")) {
+                } else if (pse == QLatin1String(PSE_RMR_ENVIAR_CTRLP)) {
                     CMBDESTINO_PSS->setTextValue(QStringLiteral("2-CONTROLE PRODUÇÃO"));
                     CMBDESTINO_PSS->setEnabled(false);
                 } else {
@@ -538,10 +550,12 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
                 }
                 services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA");
                 services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO");
-            } else if (pse == QLatin1String("182")) {
+            } else if (pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO)) {
                 services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_PSS_RNCP, "ztr_protocolo_posicao_rnc", "POSICAO_PSS_RNCP");
-            } else if (codigo == 185 || pse == QLatin1String("186") || pse == QLatin1String("187") ||
-                       pse == QLatin1String("189") || pse == QLatin1String("190")) {
+            } else if (codigo == numeroDoCodigo(PSE_RMR_LIBERAR_CTRLP) ||
+                       pse == QLatin1String(PSE_RMR_LIBERAR_LABORATORIO) ||
+                       pse == QLatin1String(PSE_RMR_LIBERAR_FERRAMENTARIA) ||
+                       pse == QLatin1String(PSE_RMR_LIBERAR_CTRLQ) || pse == QLatin1String(PSE_RMR_LIBERAR_ESTOQUE)) {
                 services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP");
             }
         }

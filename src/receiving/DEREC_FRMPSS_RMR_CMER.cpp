@@ -1,4 +1,5 @@
 #include "DEREC_FRMPSS_RMR_CMER.h"
+#include "codigos.h"
 
 #include "comum.h"
 #include "paineis_pesquisa.h"
@@ -274,7 +275,7 @@ void DEREC_FRMPSS_RMR_CMER::ligarEventos()
 void DEREC_FRMPSS_RMR_CMER::Form_Load()
 {
     trap("D-0479-00001", "Form_Load", [this] {
-        LBLCFS->setText("479");
+        LBLCFS->setText(CFS_CMER_RMR_RECEBIMENTO);
         move(0, 0);
         G_FORM_ATUAL = QStringLiteral("CMER RMR RECEBIMENTO");
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
@@ -299,7 +300,7 @@ void DEREC_FRMPSS_RMR_CMER::BTCANCELAR_Click()
 void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0479-00005", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText("479");
+        LBLCFS->setText(CFS_CMER_RMR_RECEBIMENTO);
         LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()), core::SESSAO().cms()));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         LBLENTRFORM->setText(G_CONTEXTO_RECEBIDO);
@@ -345,9 +346,9 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_BOTOES()
         } else if (processo == QLatin1String("SEL")) {
             BtSair->show();
             BTCANCELAR->show();
-            const bool manutencao = LBLPRC->text() == QLatin1String("97599");
+            const bool manutencao = LBLPRC->text() == QLatin1String(PRC_RMR_MANUTENCAO);
             if (manutencao && LBLPSE->text() == QString::number(PSE_REIMPRESSAO)) BTREIMPRIMIR->show();
-            if (!manutencao && LBLPSE->text() == QLatin1String("9379")) BTIMPRIMIR->show();
+            if (!manutencao && LBLPSE->text() == QLatin1String(PSE_RMR_RECEBIMENTO)) BTIMPRIMIR->show();
         }
     });
 }
@@ -531,7 +532,8 @@ void DEREC_FRMPSS_RMR_CMER::CONSISTE()
 void DEREC_FRMPSS_RMR_CMER::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("D-0479-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        if (LBLPSE->text() == QLatin1String("9407")) LBLSPS_NEW->setText("200");
+        if (LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO))
+            LBLSPS_NEW->setText(SPS_RMR_AGUARDA_LIBERAR_LABORATORIO);
     });
 }
 
@@ -541,7 +543,7 @@ void DEREC_FRMPSS_RMR_CMER::BTESTORNAR_Click()
         LBLPROCESSO->setText("CONCLUIR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const bool liberacao = LBLPSE->text() == QLatin1String("9407");
+        const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);
         const QString pergunta =
             liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
                       : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");

@@ -4,6 +4,7 @@
 // of each step.
 
 #include "DEREC_FRMPSS_RMR.h"
+#include "codigos.h"
 
 #include "exibicao_rmr.h"
 #include "itens_rmr.h"
@@ -50,7 +51,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_DADOS()
         for (const QString& controle : CONTROLES_DADOS_RMR()) definirLegenda(controle, {});
         const bool envio = LBLMSELECAO->text() == QLatin1String("ENVIO");
         const Legendas legendas = LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio,
-                                                envio && LBLPSE->text() == QLatin1String("182"));
+                                                envio && LBLPSE->text() == QLatin1String(PSE_RMR_RECEBER_RECUSADO));
         mostrarLegendas(legendas);
         MOSTRAR_DADOS_EMITDEST();
         const QString tipo = LBLIDtRMR->text();
@@ -217,7 +218,9 @@ bool DEREC_FRMPSS_RMR::concluiPasso() const
 {
     const QString pse = LBLPSE->text();
     const auto codigo = plataforma::regras::inteiro(pse);
-    return (codigo && *codigo >= 176 && *codigo <= 180 && QString::number(*codigo) == pse) || pse == QLatin1String("182");
+    return (codigo && *codigo >= numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) &&
+            *codigo <= numeroDoCodigo(PSE_RMR_ENVIAR_FERRAMENTARIA) && QString::number(*codigo) == pse) ||
+           pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO);
 }
 
 void DEREC_FRMPSS_RMR::oferecerConcluir()
@@ -248,21 +251,21 @@ void DEREC_FRMPSS_RMR::CMBDESTINO_PSS_Click()
             CMBNOME_DEPTO_Click();
         };
         const QString pse = LBLPSE->text();
-        if (numero(pse) == 176) {
+        if (numero(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO)) {
             departamentos();
             if (LBLdPSS->text() == QLatin1String("10")) departamento("4");
-        } else if (pse == QLatin1String("177")) {
+        } else if (pse == QLatin1String(PSE_RMR_ENVIAR_ESTOQUE)) {
             departamento("12");
             CMBNOME_SETOR->setTextValue("ESTOQUE");
             LBLcSetor->setText("7");
-        } else if (pse == QLatin1String("178")) {
+        } else if (pse == QLatin1String(PSE_RMR_ENVIAR_CTRLQ)) {
             if (LBLdPSS->text() == QLatin1String("4")) {
                 departamento("14");
                 LBLcSetor->setText("8");
                 CMBNOME_SETOR->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(
                     LBLcSetor, "sis_rs_empresa_diretoria_depto_setor", "cSetor", "NOME_SETOR"));
             }
-        } else if (pse == QLatin1String("179")) {
+        } else if (pse == QLatin1String(PSE_RMR_ENVIAR_CTRLP)) {
             departamentos();
             CMBNOME_DEPTO->setEnabled(false);
             CMBNOME_DEPTO->setTextValue(QStringLiteral("CTRL PRODUÇÃO"));
@@ -288,7 +291,8 @@ void DEREC_FRMPSS_RMR::CMBNOME_SETOR_Click()
         LBLcSetor->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor")));
         const long long pse = numero(LBLPSE->text());
-        if (pse == 176 || pse == 179 || CMBSEL->Text() == QLatin1String("CP01-CTRLP LIBERAR MATERIAL P/REPARO")) {
+        if (pse == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) || pse == numeroDoCodigo(PSE_RMR_ENVIAR_CTRLP) ||
+            CMBSEL->Text() == QLatin1String("CP01-CTRLP LIBERAR MATERIAL P/REPARO")) {
             CARREGAR_GRIDRELRMR();
             oferecerConcluir();
             TABGERAL->setTab(2);
@@ -310,7 +314,7 @@ void DEREC_FRMPSS_RMR::VERIFICAR_RMR()
             return;
         }
         if (tipo == QLatin1String("8")) {
-            if (numero(pse) == 177) {
+            if (numero(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_ESTOQUE)) {
                 CMBNOME_SETOR->setTextValue(QStringLiteral("ESTOQUE"));
                 CMBNOME_SETOR->setEnabled(false);
             }

@@ -2,6 +2,7 @@
 // of the step the user is about to take.
 
 #include "DEREC_FRMPSS_RMR.h"
+#include "codigos.h"
 
 #include "comum.h"
 
@@ -19,17 +20,20 @@ using comum::um;
 // The options that release a sending.
 bool liberacao(const QString& pse)
 {
-    return plataforma::regras::inteiro(pse) == 185 || um(pse, {"186", "187", "189", "190"});
+    return plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_LIBERAR_CTRLP) ||
+           um(pse, {PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA, PSE_RMR_LIBERAR_CTRLQ,
+                    PSE_RMR_LIBERAR_ESTOQUE});
 }
 // The options that send a protocol to a destination: 176 to 180.
 bool envio(const QString& pse)
 {
-    return plataforma::regras::inteiro(pse) == 176 || um(pse, {"177", "178", "179", "180"});
+    return plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) ||
+           um(pse, {PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ, PSE_RMR_ENVIAR_CTRLP, PSE_RMR_ENVIAR_FERRAMENTARIA});
 }
 // The reprint options on a sending (9411 is handled as 9410).
 bool reimpressao(const QString& pse)
 {
-    return um(pse, {"9410", "9411"});
+    return um(pse, {PSE_RMR_REIMPRIMIR_ENVIO, PSE_RMR_REIMPRIMIR_ENVIO_COMPLETO});
 }
 
 }  // namespace
@@ -44,12 +48,13 @@ void DEREC_FRMPSS_RMR::MOSTRAR_BOTOES()
         const QString processo = LBLPROCESSO->text();
         if (processo == QLatin1String("INICIAR")) {
             BTSAIR->show();
-            (LBLPRC->text() == QLatin1String("97901") ? BTFECHAR : BTCSTAR_RMR)->show();
+            (LBLPRC->text() == QLatin1String(PRC_RMR_DETALHE) ? BTFECHAR : BTCSTAR_RMR)->show();
         } else if (processo == QLatin1String("SEL")) {
             BTCANCELAR->show();
             BTSAIR->show();
             if (reimpressao(LBLPSE->text())) BTREIMPRIMIR->show();
-            else if (LBLPSE->text() == QLatin1String("181")) BTIMPRIMIR->show();
+            else if (LBLPSE->text() == QLatin1String(PSE_RMR_IMPRIMIR_ROSTO))
+                BTIMPRIMIR->show();
         } else {
             BTSAIR->show();
             BTCANCELAR->show();
@@ -144,15 +149,19 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             FRANOTAENTRADA->show();
             TXTNUMERO->clear();
             // the release reversal picks the released sending
-            const bool porEnvio = liberacao(pse) || um(pse, {"182", "9401", "9407"}) || reimpressao(pse);
+            const bool porEnvio =
+                liberacao(pse) ||
+                um(pse, {PSE_RMR_RECEBER_RECUSADO, PSE_RMR_CONSULTAR_ENVIOS, PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO}) ||
+                reimpressao(pse);
             LBLMSELECAO->setText(porEnvio ? QStringLiteral("ENVIO") : QStringLiteral("RMR"));
             for (Rotulo* r : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) r->clear();
             TXTNUMERO->clear();
             CMBRAZAOSOCIAL->setTextValue({});
-            if (LBLPRC->text() != QLatin1String("97901")) {
+            if (LBLPRC->text() != QLatin1String(PRC_RMR_DETALHE)) {
                 mostrarAba(7, {FRARESULTADO});
                 if (!porEnvio) CARREGAR_GRIDRMR();
-                else if (pse == QLatin1String("9401")) AJUSTAR_GRIDENVIO_RMR();
+                else if (pse == QLatin1String(PSE_RMR_CONSULTAR_ENVIOS))
+                    AJUSTAR_GRIDENVIO_RMR();
                 else CARREGAR_GRIDENVIO_RMR();
             }
             SetFocus(TXTNUMERO);
@@ -167,15 +176,21 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             mostrarAba(3, {FRAENVIO_DETALHE});
 
             // the step: only the sending options prepare a new sending
-            if (pse == QLatin1String("182")) {
+            if (pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO)) {
                 LBLPROCESSO->setText("LIBERAR RECUSA");
                 LBLFC_DT_HR_RNCP->setText(carimbo());
-            } else if ((liberacao(pse) && pse != QLatin1String("190")) || reimpressao(pse)) {
+            } else if ((liberacao(pse) && pse != QLatin1String(PSE_RMR_LIBERAR_ESTOQUE)) || reimpressao(pse)) {
                 FRAENVIO_DETALHE->setEnabled(false);
             } else if (envio(pse)) {
-                static const std::map<QString, const char*> DESTINOS{
-                    {"176", "10"}, {"177", "3"}, {"178", "4"}, {"179", "2"}, {"180", "11"}};
-                LBLdPSS->setText(QLatin1String(DESTINOS.at(plataforma::regras::inteiro(pse) == 176 ? "176" : pse)));
+                static const std::map<QString, const char*> DESTINOS{{PSE_RMR_ENVIAR_LABORATORIO, "10"},
+                                                                     {PSE_RMR_ENVIAR_ESTOQUE, "3"},
+                                                                     {PSE_RMR_ENVIAR_CTRLQ, "4"},
+                                                                     {PSE_RMR_ENVIAR_CTRLP, "2"},
+                                                                     {PSE_RMR_ENVIAR_FERRAMENTARIA, "11"}};
+                LBLdPSS->setText(QLatin1String(
+                    DESTINOS.at(plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO)
+                                    ? PSE_RMR_ENVIAR_LABORATORIO
+                                    : pse)));
                 CMBDESTINO_PSS->setTextValue(
                     core::BUSCAR_TEXTO_POR_CODIGO(LBLdPSS, "ztr_protocolo_destino", "dPSS", "DESTINO_PSS"));
                 CMBDESTINO_PSS_Click();
@@ -184,7 +199,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             }
 
             // release and refusal
-            if (pse == QLatin1String("182")) {
+            if (pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO)) {
                 mostrarAba(4, {FRAPRENOTA_DESTINO});
                 FRAPRENOTA_DESTINO->setEnabled(false);
                 mostrarAba(5, {FRARECUSA, FRARECUSA_RECEBE, FRARECUSA_NC});
@@ -197,7 +212,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             }
 
             mostrarItens(true);
-            aba = liberacao(pse) ? 4 : pse == QLatin1String("182") ? 5 : 3;
+            aba = liberacao(pse) ? 4 : pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO) ? 5 : 3;
 
             // the reversal of the protocol or sending shown: its reason and justification, asked
             // afresh for each one, and the confirmation that offers "Estornar"

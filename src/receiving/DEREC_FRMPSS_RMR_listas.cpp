@@ -2,6 +2,7 @@
 // handlers of the search tab.
 
 #include "DEREC_FRMPSS_RMR.h"
+#include "codigos.h"
 
 #include "services/combos.h"
 #include "services/razao_social.h"
@@ -114,7 +115,7 @@ void DEREC_FRMPSS_RMR::TXTNUMERO_KeyPress(int& KeyAscii)
             LBLPROCESSO->setText("SEL");
             CONSISTE();
             if (G_VER == QLatin1String("VER")) return;
-            if (LBLPRC->text() == QLatin1String("97901")) LBLPROCESSO->setText("SEL_DET");
+            if (LBLPRC->text() == QLatin1String(PRC_RMR_DETALHE)) LBLPROCESSO->setText("SEL_DET");
             INICIAR_TELA();
             return;
         }

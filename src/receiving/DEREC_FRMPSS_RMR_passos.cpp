@@ -5,6 +5,7 @@
 // the screen. The sending sheet is printed once the send has been committed.
 
 #include "DEREC_FRMPSS_RMR.h"
+#include "codigos.h"
 
 #include "platform/globais.h"
 
@@ -19,7 +20,7 @@ const QString SIM = QStringLiteral("SIM");
 
 bool DEREC_FRMPSS_RMR::modoEstorno() const
 {
-    return LBLPRC->text() == QLatin1String("97599") && LBLCMER->text() == QLatin1String("ESTORNAR");
+    return LBLPRC->text() == QLatin1String(PRC_RMR_MANUTENCAO) && LBLCMER->text() == QLatin1String("ESTORNAR");
 }
 
 QStringList DEREC_FRMPSS_RMR::itensMarcados() const
@@ -132,7 +133,7 @@ void DEREC_FRMPSS_RMR::BTESTORNAR_Click()
         iniciarComando("CONCLUIR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const bool liberacao = LBLPSE->text() == QLatin1String("9407");
+        const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);
         const QString pergunta =
             liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
                       : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");

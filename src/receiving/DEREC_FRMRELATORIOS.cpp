@@ -2,6 +2,7 @@
 // "RELATORIO", the keys, the report modes, and the search, print and export.
 
 #include "DEREC_FRMRELATORIOS.h"
+#include "codigos.h"
 
 #include "impressos_derec.h"
 
@@ -277,7 +278,7 @@ void DEREC_FRMRELATORIOS::OPTANALITICO_Click()
         TABGERAL->setTabVisible(8, false);
         FRAAGRUPAMENTO->hide();
         if (!eh(LBLPROCESSO, "INICIAR")) BTESTATISTICA->hide();
-        if (!eh(LBLPSE, "7804")) return;
+        if (!eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO)) return;
         paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
         listaFixa(*CMBGRID, {"NORMAL", "DETALHADA"}, "NORMAL");
         const bool fiscal = eh(LBLcREL, "46") || eh(LBLcREL, "48");
@@ -296,7 +297,7 @@ void DEREC_FRMRELATORIOS::OPTSINTETICO_Click()
         FRAAGRUPAMENTO->show();
         if (eh(LBLPROCESSO, "RELATORIO")) BTESTATISTICA->show();
         paineis.LBLRAZAOSOCIAL_Click();
-        if (!eh(LBLPSE, "7804")) return;
+        if (!eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO)) return;
         oferecerListasPendencias(paineis);
         CHKAGRP_NFFAT->hide();
         CHKAGRP_NFS->hide();
@@ -331,10 +332,10 @@ void DEREC_FRMRELATORIOS::BTPESQUISAR_Click()
     trap("D-0147-00510", "BTPESQUISAR_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (eh(LBLPSE, "7804") && OPTANALITICO->Value() &&
+        if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTANALITICO->Value() &&
             (CMBGRID->Text() == QLatin1String("NORMAL") || CMBGRID->Text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
-        else if (eh(LBLPSE, "7804") && OPTSINTETICO->Value())
+        else if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTSINTETICO->Value())
             CARREGAR_GRIDPDCIA_FISCAL();
         BTPESQUISAR->hide();
     });

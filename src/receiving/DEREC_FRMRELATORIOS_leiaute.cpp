@@ -13,7 +13,7 @@ constexpr int L = 11520, A = 6300;  // a page's frame
 }  // namespace
 
 DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
-    : TelaPendencias("DEREC_FRMRELATORIOS"),
+    : TelaFiltrosPendencias("DEREC_FRMRELATORIOS"),
       paineis(*this, {"K-0151-00527", "K-0151-00528", "K-0151-00529", "K-0151-00530", true, false,
                       [this] { ATUALIZAR_PESQUISA(); }, true}),
       painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
@@ -130,10 +130,7 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
                        {nullptr, "LBLMSIT_OS", 120, 1800, 2400, 285, "SITUAÇÃO DA OS"},
                        {nullptr, "LBLMSITPROD", 5880, 1800, 2400, 285, "SITUAÇÃO DO PRODUTO"},
                        {nullptr, "LBLMDM", 5880, 1000, 2400, 285, "DM"}});
-    tabela<CaixaTexto>(p, {{&TXTNR_OS, "TXTNR_OS", 120, 540, 2400, 315},
-                           {&TXTCTRL_INTERNO, "TXTCTRL_INTERNO", 2700, 540, 2400, 315},
-                           {&TXTSERIAL_CLIENTE, "TXTSERIAL_CLIENTE", 5280, 540, 2800, 315},
-                           {&TXTSERIE_PECA, "TXTSERIE_PECA", 8280, 540, 2800, 315}});
+    criarNumerosUnidade(p);
     tabela<Combo>(p, {{&CMBSERVICO, "CMBSERVICO", 120, 1300, 5000, 315},
                       {&CMBDM, "CMBDM", 5880, 1300, 3000, 315},
                       {&CMBSITUACAO_OS, "CMBSITUACAO_OS", 120, 2100, 5000, 315},
@@ -162,13 +159,7 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
                             {&LBLcMODE, "LBLcMODE", 4400, 3020, 900, 285}});
     tabela<Combo>(Frame2, {{&CMBMODELO, "CMBMODELO", 120, 3020, 4200, 315}});
     LBLIDF = criarOculto<Rotulo>("LBLIDF", Frame2);
-    cascata.CMBFABRICANTE = CMBFABRICANTE;
-    cascata.LBLcFABR = LBLcFABR;
-    cascata.LBLIDF = LBLIDF;
-    cascata.marca = {LBLMMARCA, CMBMARCA, LBLcMAR};
-    cascata.equipamento = {LBLMEQP, CMBEQUIPAMENTO, LBLEQP};
-    cascata.classe = {LBLMCLASSE, CMBCLASSE, LBLCLPROD};
-    cascata.modelo = {LBLMMODELO, CMBMODELO, LBLcMODE};
+    ligarCascata();
     cascata.ocultar(registers::CascataProduto::Nivel::Modelo);
     LBLcMAR->hide();
 
@@ -227,43 +218,10 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
     }
 
     // --- page 7: the result
-    tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, ""}});
-    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5800, 5000, 285,
-                                   "FORAM SELECIONADOS ITEMS"},
-                                  {&LBLQTDE_REG, "LBLQTDE_REG", 5880, 5800, 5000, 285, "QTDE  TOTAL"}});
-    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 240, 11280, 5400, FRARESULTADO);
+    criarResultado(TABGERAL->pagina(7));
 
     // --- page 8: the groupings of the summed report
-    tabela<Moldura>(TABGERAL->pagina(8), {{&FRAAGRUPAMENTO, "FRAAGRUPAMENTO", 60, 60, L, A, "OPÇOES DE AGRUPAMENTO"}});
-    int k = 0;
-    for (auto [membro, nome, legenda] :
-         std::initializer_list<std::tuple<Marcador**, const char*, const char*>>{
-             {&CHKAGRP_DATA, "CHKAGRP_DATA", "DATA"},
-             {&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", "RAZÃO SOCIAL"},
-             {&CHKAGRP_PRODUTO, "CHKAGRP_PRODUTO", "PRODUTO"},
-             {&CHKAGRP_PRODUTO_EQP, "CHKAGRP_PRODUTO_EQP", "EQUIPAMENTO-COMODITE"},
-             {&CHKAGRP_NOTAENTRADA, "CHKAGRP_NOTAENTRADA", "NOTA DE ENTRADA"},
-             {&CHKAGRP_RMR, "CHKAGRP_RMR", "PROTOCOLO - RMR"},
-             {&CHKAGRP_SETOR, "CHKAGRP_SETOR", "SETOR DE SERVIÇO"},
-             {&CHKAGRP_SITITEM, "CHKAGRP_SITITEM", "SITUAÇÃO DO ITEM"},
-             {&CHKAGRP_CCSP, "CHKAGRP_CCSP", "CCSP-CODIGO CONTA SERVIÇO"},
-             {&CHKAGRP_NFFAT, "CHKAGRP_NFFAT", "NOTA FISCAL DE FATURA"},
-             {&CHKAGRP_NFS, "CHKAGRP_NFS", "NOTA FISCAL DE SAIDA"},
-             {&CHKAGRP_OCC, "CHKAGRP_OCC", "ORDEM DE COMPRA"},
-             {&CHKAGRP_STATUS, "CHKAGRP_STATUS", "STATUS DO PROCESSO MERIDANO"}}) {
-        *membro = criar<Marcador>(QString::fromLatin1(nome), 240 + (k % 2) * 5600, 300 + (k / 2) * 400, 5200, 285,
-                                  FRAAGRUPAMENTO);
-        (*membro)->setText(QString::fromUtf8(legenda));
-        ++k;
-    }
-    auto* ajuda = criar<Rotulo>("LBLAJUDASINTETICO", 240, 3300, 11000, 1800, FRAAGRUPAMENTO);
-    ajuda->setWordWrap(true);
-    ajuda->setText(QString::fromUtf8(
-        "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E EXCLUISIVAMENTE,A "
-        "INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE SELECIONA UMA DAS OPÇOES DE "
-        "PESQUISA ,ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E "
-        "VALIDA,OU SEJA SE VOCE SELECIONA O CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE "
-        "CASO VAI RESULTAR EM UM UNICO REGISTRO"));
+    criarAgrupamentos(TABGERAL->pagina(8), &CHKAGRP_RMR, "EQUIPAMENTO-COMODITE", 3300, 1800);
 }
 
 void DEREC_FRMRELATORIOS::ligarEventos()

@@ -3,6 +3,7 @@
 // grouped list, the print and the export.
 
 #include "SIS_FRMCSTA_CADASTRO_SERVICO.h"
+#include "codigos.h"
 
 #include "impressos_inquerito.h"
 
@@ -24,7 +25,7 @@ namespace receiving {
 
 namespace {
 
-const char* const PROCESSO_PENDENCIAS = "2804";
+const char* const PROCESSO_PENDENCIAS = PSE_PENDENCIA_CLIENTE;
 const char* const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !";
 
 }  // namespace
@@ -134,7 +135,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
         FRAFILTRAR_DETALHES->setEnabled(true);
         TABGERAL->setTab(ABA_PESQUISA);
         const QString opcao = CMBOPCAO->Text();
-        if (eh(LBLPSE, "2801")) {
+        if (eh(LBLPSE, PSE_CONSULTA_PRENOTAS)) {
             if (opcao == QLatin1String("A05-PRENOTAS EMITIDAS-ANALITICO")) blocoDataEmissao();
         } else if (CMBSEL->Text() == QLatin1String("B-EMBALAGEM") && opcao == QLatin1String("B05-CONTROLE DE RME")) {
             blocoDataEmissao();

@@ -4,6 +4,7 @@
 #include "services/relatorio.h"
 
 #include "fiscal/documentos_fiscais.h"
+#include "fiscal/grades_nfe_terceiro.h"
 
 #include "core/conexao.h"
 
@@ -293,22 +294,6 @@ std::optional<DetalheParte> BUSCAR_DETALHE_PARTE(const QString& IDtRS, const QSt
 
 namespace {
 
-const grade::Coluna COLUNAS_PEDIDO[] = {
-    {"ITEM", 900, grade::CENTRO},          {"CODIGO", 900, grade::ESQUERDA},
-    {"NOME DO PRODUTO", 3500, grade::ESQUERDA}, {"PN CLIENTE", 1400, grade::ESQUERDA},
-    {"QTDE", 900, grade::CENTRO},          {"uCOM", 900, grade::CENTRO},
-    {"QTDE_TRIB", 1400, grade::CENTRO},    {"uTRIB", 900, grade::CENTRO},
-    {"NCM", 1800, grade::CENTRO},          {"VL.UNITARIO", 1800, grade::CENTRO},
-    {"VL.UNITRIB", 1800, grade::CENTRO},   {"VL.TOTAL", 1800, grade::CENTRO},
-    {"INFO ADICIONAL", 6000, grade::CENTRO}, {"CODPROD", 1000, grade::CENTRO},
-    {"VL.FRETE", 1800, grade::CENTRO},     {"VL.SEGURO", 1800, grade::CENTRO},
-    {"VL.DESC", 1800, grade::CENTRO},      {"VL.OUTROS", 1800, grade::CENTRO},
-    {"EXTIPI", 800, grade::CENTRO},        {"CEST", 1000, grade::CENTRO},
-    {"GENERO", 1000, grade::CENTRO},       {"Titem", 700, grade::CENTRO},
-    {"Origem", 700, grade::CENTRO},        {"CST", 800, grade::CENTRO},
-    {"ID", 800, grade::CENTRO},
-};
-
 using F = grade::Forma;
 const grade::Campo CAMPOS_PEDIDO[] = {
     {"ITEM", F::LIDO},      {"CODIGO", F::LIDO},   {"NOME_PRODUTO", F::LIDO}, {"PN_CLIENTE", F::LIDO},
@@ -342,7 +327,7 @@ void AJUSTAR_GRADE_PEDIDO_ETIQUETA(ModeloGrade& g)
     grade::iniciarLayout(g, std::nullopt, false);
     g.setCols(1);
     g.setCols(25);
-    grade::disporColunas(g, COLUNAS_PEDIDO, false);
+    grade::disporColunas(g, fiscal::COLUNAS_ITEM_NFE("ID"), false);
 }
 
 void CARREGAR_GRADE_PEDIDO_ETIQUETA(ModeloGrade& g, const QString& RMX, const QString& CRT_EMITENTE)

@@ -3,6 +3,7 @@
 // export.
 
 #include "KORVANTE_FRMCSTRELEST.h"
+#include "codigos.h"
 
 #include "catalogo.h"
 #include "consiste.h"
@@ -45,8 +46,8 @@ void KORVANTE_FRMCSTRELEST::Form_Load()
 {
     trap("K-0226-00000", "Form_Load ", [this] {
         G_MODULO_FORM = QStringLiteral("11");
-        G_CODIGO_FORM = QStringLiteral("226");
-        LBLCFS->setText(QStringLiteral("226"));
+        G_CODIGO_FORM = QString::fromLatin1(CFS_CENTRO_RELATORIOS);
+        LBLCFS->setText(QString::fromLatin1(CFS_CENTRO_RELATORIOS));
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("RELATORIO SERVIÇO");
         LBLOUTROFORM->setText(G_CONTEXTO);
@@ -64,7 +65,7 @@ void KORVANTE_FRMCSTRELEST::INICIAR_TELA()
 void KORVANTE_FRMCSTRELEST::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0226-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QStringLiteral("226"));
+        LBLCFS->setText(QString::fromLatin1(CFS_CENTRO_RELATORIOS));
         const auto modo = MODO_RELATORIO(LBLOUTROFORM->text());
         if (!modo) {
             // a text no opener passes: no procedure to look up, no process to offer
@@ -129,7 +130,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_COMBO()
                                 {CMBEQUIPAMENTO, QStringLiteral("SIS_PRODUTO_SERVICO_EQP"), "NOME_EQP"},
                                 {CMBTECNICO, QStringLiteral("sis_srs_usuario"), "NOME"}};
         for (const Lista& l : listas) {
-            if (l.combo == CMBTECNICO && !prc("90420")) continue;
+            if (l.combo == CMBTECNICO && !prc(PRC_RELATORIO_TECNICO)) continue;
             const QString texto = l.combo->Text();
             if (l.combo == CMBPRAZO) listaFixa(*CMBPRAZO, {"TODOS", "DENTRO PRAZO", "FORA PRAZO"}, "");
             else if (l.combo == CMBNOME_DEPTO)
@@ -188,7 +189,7 @@ void KORVANTE_FRMCSTRELEST::MOSTRAR_OBJETOS()
         }
         if (!eh(LBLPROCESSO, "CONSULTAR") && !eh(LBLPROCESSO, "RELATORIO")) return;
         FRAOPCAO->show();
-        if (prc("90425")) {
+        if (prc(PRC_RELATORIO_SERVICO)) {
             // the chosen report stays readable and cannot be changed
             CMBOPCAO->show();
             CMBOPCAO->setEnabled(false);
@@ -202,17 +203,18 @@ void KORVANTE_FRMCSTRELEST::MOSTRAR_OBJETOS()
         painel.OPTBUSCA_PNCLIENTE_Click();
         painel.mostrarBusca(painel.LBLCODPROD->text().isEmpty());
         OPTANALITICO_Click();
-        const bool consulta = prc("90302");
+        const bool consulta = prc(PRC_CONSULTA_SERVICO);
         for (QWidget* w : std::initializer_list<QWidget*>{LBLMRELATORIO, CMBRELATORIO, OPTANALITICO, OPTSINTETICO})
             w->setVisible(!consulta);
-        if ((prc("90420") || prc("90425") || consulta) &&
-            (eh(LBLPSE, "7250") || eh(LBLPSE, "7252") || eh(LBLPSE, "7670") || eh(LBLPSE, "675"))) {
+        if ((prc(PRC_RELATORIO_TECNICO) || prc(PRC_RELATORIO_SERVICO) || consulta) &&
+            (eh(LBLPSE, PSE_RELATORIOS_PRODUCAO) || eh(LBLPSE, PSE_RELATORIOS_PENDENCIA) ||
+             eh(LBLPSE, PSE_PRODUCAO_TECNICO) || eh(LBLPSE, PSE_PENDENCIA_SERVICO))) {
             TABGERAL->setTabVisible(ABA_OS, true);
             FRAPESQUISA_FILTRO_OS->show();
             TABGERAL->setTabVisible(ABA_PRODUTO, true);
             FRAPESQUISA_FILTRO_PRODUTO->show();
         }
-        if (prc("90420")) {
+        if (prc(PRC_RELATORIO_TECNICO)) {
             TABGERAL->setTabVisible(ABA_TECNICO, true);
             FRAPESQUISA_FILTRO_TECNICO->show();
         }
@@ -582,14 +584,8 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO()
     trap("K-0226-00049", "AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO", [this] { ajustarProducao(); });
 }
 
-FiltroProducao KORVANTE_FRMCSTRELEST::filtroProducao() const
+void KORVANTE_FRMCSTRELEST::lerParteData(FiltroParteData& f) const
 {
-    FiltroProducao f;
-    f.cREL = LBLcREL->text();
-    f.forma = OPTANALITICO->Value()   ? FormaRelatorio::Analitica
-              : OPTSINTETICO->Value() ? FormaRelatorio::Sintetica
-                                      : FormaRelatorio::Nenhuma;
-    f.caixas = agrupamentos();
     f.colunaData = paineis.CMBFILTRO->Text();
     f.tipoData = paineis.CMBDATA->Text();
     f.data = paineis.MSKDATA->Text();
@@ -602,6 +598,17 @@ FiltroProducao KORVANTE_FRMCSTRELEST::filtroProducao() const
     f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
     f.NR_NFE = TXTNR_NFE->text();
     f.DT_NFE = MSKDT_NFE->Text();
+}
+
+FiltroProducao KORVANTE_FRMCSTRELEST::filtroProducao() const
+{
+    FiltroProducao f;
+    f.cREL = LBLcREL->text();
+    f.forma = OPTANALITICO->Value()   ? FormaRelatorio::Analitica
+              : OPTSINTETICO->Value() ? FormaRelatorio::Sintetica
+                                      : FormaRelatorio::Nenhuma;
+    f.caixas = agrupamentos();
+    lerParteData(f);
     f.DOC_FISCAL = TXTDOCFISCAL->text();
     f.DT_DOC_FISCAL = MSKDTDOCFISCAL->Text();
     f.CODPROD = painel.LBLCODPROD->text();

@@ -9,7 +9,8 @@
 // The class is split by theme over several files:
 //   KORVANTE_FRMCSTRELEST.cpp          start, identity, states, catalogue, keys, search, print, export
 //   KORVANTE_FRMCSTRELEST_leiaute.cpp  the controls and their events
-//   KORVANTE_FRMCSTRELEST_filtros.cpp  the filters of the pages
+//   KORVANTE_FRMCSTRELEST_filtros.cpp  the filters of the pages (those both report screens
+//                                      share: receiving::TelaFiltrosPendencias)
 //   KORVANTE_FRMCSTRELEST_producao.cpp the production statistics, the parts-consumption grid,
 //                                      the left-in-month collection and the production list
 //   KORVANTE_FRMCSTRELEST_garantia.cpp the service-warranty report
@@ -21,7 +22,7 @@
 #include "reports/relatorio_centro.h"
 
 #include "receiving/paineis_pesquisa.h"
-#include "receiving/tela_pendencias.h"
+#include "receiving/tela_filtros_pendencias.h"
 
 #include "registers/comum/CascataProduto.h"
 #include "registers/comum/PainelProduto.h"
@@ -37,7 +38,7 @@
 
 namespace reports {
 
-class KORVANTE_FRMCSTRELEST : public receiving::TelaPendencias {
+class KORVANTE_FRMCSTRELEST : public receiving::TelaFiltrosPendencias {
     Q_OBJECT
 public:
     KORVANTE_FRMCSTRELEST();
@@ -70,7 +71,7 @@ public:
     void CONSISTE();
 
     // search, print, export
-    Q_INVOKABLE void ATUALIZAR_PESQUISA();
+    Q_INVOKABLE void ATUALIZAR_PESQUISA() override;
     void BTPESQUISAR_Click();
     void BTIMPRIMIR_Click();
     void IMPRESSAO() override;
@@ -143,59 +144,22 @@ public:
     // How many copies ran a printout, in the last print.
     long long impressoes = 0;
 
-    // filters (KORVANTE_FRMCSTRELEST_filtros.cpp)
+    // filters (KORVANTE_FRMCSTRELEST_filtros.cpp); the controls and handlers of the filters both
+    // report screens share are receiving::TelaFiltrosPendencias'
     Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
     // A product chosen in the product lookup (its labels written back): its grouping box goes and
     // the search is offered again.
     Q_INVOKABLE void PRODUTO_ESCOLHIDO();
-    Q_INVOKABLE void CMBFABRICANTE_Click();
-    void CMBMARCA_Click();
-    void CMBEQUIPAMENTO_Click();
     void CMBCLASSE_Click();
     void CMBMODELO_Click();
     void CMBTECNICO_Click();
     void CMBSTATUS_Click();
-    void LBLMSPS_Click();
-    void CMBTIPO_OCC_Click();
-    void LBLMTIPO_OCC_Click();
-    void CMBNOME_DEPTO_Click();
-    void LBLMDEPTO_Click();
-    void CMBNOME_SETOR_Click();
-    void LBLMSETOR_Click();
-    void CMBNOME_CCSP_Click();
-    void LBLMCCSP_Click();
-    void CMBSERVICO_Click();
     void CMBPRAZO_Click();
-    void CMBSIT_ITEM_Click();
-    void LBLMSITITEM_Click();
-    void CMBST_DEV_Click();
-    void CMBSITUACAO_PRODUTO_Click();
-    void CMBDM_Click();
-    void CMBSITUACAO_OS_Click();
-    void OPTOCC_Click();
-    void OPTNR_OCC_Click();
-    void TXTOCC_KeyPress(int& KeyAscii);
     void TXTOCC_LostFocus();
-    void LBLMPESQUISA_OCC_Click();
-    void TXTItemOCC_KeyPress(int& KeyAscii);
-    void TXTItemOCC_LostFocus();
-    void LBLmItemOCC_Click();
-    void TXTNR_NFE_KeyPress(int& KeyAscii);
     void TXTNR_NFE_LostFocus();
     void MSKDT_NFE_KeyPress(int& KeyAscii);
-    void MSKDT_NFE_LostFocus();
     void LBLMDOCTERCEIRO_Click();
-    void TXTDOCFISCAL_KeyPress(int& KeyAscii);
     void TXTDOCFISCAL_LostFocus();
-    void MSKDTDOCFISCAL_LostFocus();
-    void CMBMODELOFISCAL_Click();
-    void LBLMDOCUMENTO_Click();
-    void OPTNF_SAIDA_Click();
-    void OPTNF_ENTRADA_Click();
-    void TXTNR_OS_LostFocus();
-    void TXTCTRL_INTERNO_LostFocus();
-    void TXTSERIE_PECA_LostFocus();
-    void TXTSERIAL_CLIENTE_LostFocus();
 
     receiving::PaineisPesquisaRmr paineis;
     registers::PainelProduto painel;
@@ -218,54 +182,35 @@ public:
     // page 0: party, product, order, dates, incoming note, department and sector, report options
     Moldura *FRAPESQUISA, *FRARELATORIO, *FRAOCC, *FRANOTAENTRADA, *FRADEPTO_SETOR, *FRAIBM;
     Rotulo *LBLCRS, *LBLIDtRS, *LBLIDcRS, *LBLCMZ, *LBLMATRIZ, *LBLTIPOCST_RS, *LBLCLASSE;
-    Opcao *OPTSINTETICO, *OPTANALITICO, *OPTOCC, *OPTNR_OCC;
+    Opcao *OPTSINTETICO, *OPTANALITICO;
     Rotulo *LBLMRELATORIO, *LBLMORDENAR, *LBLGRIDSEL;
     Botao* BTLIMPA_PESQUISA;
-    Combo *CMBTIPO_OCC, *CMBNOME_DEPTO, *CMBNOME_SETOR;
-    Rotulo *LBLMTIPO_OCC, *LBLIDtOCC, *LBLMPESQUISA_OCC, *LBLNR_OCC, *LBLDT_VAL, *LBLmItemOCC, *LBLOCC;
-    CaixaTexto *TXTOCC, *TXTItemOCC, *TXTNR_NFE;
-    Mascara* MSKDT_NFE;
-    Rotulo *LBLMDOCTERCEIRO, *LBLIDF_EM, *LBLTpNf, *LBLMDF, *LBLMDEPTO, *LBLMSETOR, *LBLcDepto, *LBLcSetor;
+    Rotulo* LBLOCC;
     // page 1: the service order
     Moldura* FRAPESQUISA_FILTRO_OS;
-    Combo *CMBNOME_CCSP, *CMBSERVICO, *CMBPRAZO, *CMBTIPODE_SERVICO, *CMBSIT_ITEM, *CMBSITUACAO_PRODUTO, *CMBDM,
-        *CMBSITUACAO_OS;
-    Rotulo *LBLMCCSP, *LBLCCSP, *LBLMSERVICO, *LBLCS, *LBLMPRAZO, *LBLMTIPODESERVICO, *LBLIDtServ, *LBLMSITITEM,
-        *LBLMSITPROD, *LBLS_PROD, *LBLMDM, *LBLDM, *LBLMSIT_OS, *LBLSIT_OS;
-    CaixaTexto *TXTNR_OS, *TXTCTRL_INTERNO, *TXTSERIE_PECA, *TXTSERIAL_CLIENTE;
-    Rotulo *LBLMOS, *LBLMCTRLI, *LBLMSERIE, *LBLMSERIALCLI, *LBLOS, *LBLCTRLI, *LBLSERIE, *LBLSERIAL;
+    Combo *CMBPRAZO, *CMBTIPODE_SERVICO;
+    Rotulo *LBLMPRAZO, *LBLMTIPODESERVICO, *LBLIDtServ, *LBLMSITITEM, *LBLMSITPROD, *LBLMDM, *LBLDM, *LBLMSIT_OS;
+    Rotulo *LBLMOS, *LBLMCTRLI, *LBLMSERIE, *LBLMSERIALCLI;
     Marcador *CHKOIP, *CHKFILIAL;
     // page 2: the product's formation
     Moldura *FRAPESQUISA_FILTRO_PRODUTO, *FRAFORMACAO, *FRAPRODUTO_ESTOQUE_PECA;
-    Combo *CMBFABRICANTE, *CMBMARCA, *CMBEQUIPAMENTO, *CMBCLASSE, *CMBMODELO, *CMBPARTN, *CMBFAMILIA_PRODUTO;
-    Rotulo *LBLMFABRICANTE, *LBLMMARCA, *LBLMEQP, *LBLMCLASSE, *LBLMMODELO, *LBLMPARTN, *LBLMFAMILIA, *LBLcFABR,
-        *LBLIDF, *LBLcMAR, *LBLEQP, *LBLCLPROD, *LBLcMODE;
+    Combo *CMBPARTN, *CMBFAMILIA_PRODUTO;
+    Rotulo *LBLMFABRICANTE, *LBLMPARTN, *LBLMFAMILIA;
     // page 3: the technician
     Moldura *FRAPESQUISA_FILTRO_TECNICO, *FRATECNICO;
     Combo* CMBTECNICO;
     Rotulo *LBLMTECNICO, *LBLCF_TEC;
     // page 4: the exit (no mode shows it)
     Moldura *FRAPESQUISA_FILTRO_SAIDA, *FRADOC_PROPRIO;
-    CaixaTexto* TXTDOCFISCAL;
-    Mascara* MSKDTDOCFISCAL;
-    Combo *CMBMODELOFISCAL, *CMBST_DEV;
-    Rotulo *LBLMDOCUMENTO, *LBLIDmDF, *LBLMStDEV, *LBLStDev;
-    Opcao *OPTNF_ENTRADA, *OPTNF_SAIDA;
+    Rotulo *LBLMDOCUMENTO, *LBLMStDEV;
     // page 5: status and priority
     Moldura *FRAPESQUISA_FILTRO_DETALHE, *FRASITCONSULTA;
-    Combo *CMBSTATUS, *CMBTIPOPRENOTA;
-    Rotulo *LBLMSPS, *LBLSPS, *LBLMTIPOPRNF, *LBLCODPRNF;
+    Combo* CMBTIPOPRENOTA;
+    Rotulo *LBLMTIPOPRNF, *LBLCODPRNF;
     // page 6: the information
     Moldura *FRAINFORMACAO, *FRADADOS;
     Rotulo *LBLMSG_INFORMACAO, *LBLMDADOS;
-    // page 7: the result
-    Moldura* FRARESULTADO;
-    plataforma::ui::Grade* GRIDDADOS;
-    Rotulo *LBLQTDE_REG, *LBLITENSELECIONADOS;
-    // page 8: the groupings of the summed report
-    Moldura* FRAAGRUPAMENTO;
-    Marcador *CHKAGRP_DATA, *CHKAGRP_RAZAO, *CHKAGRP_PRODUTO, *CHKAGRP_PRODUTO_EQP, *CHKAGRP_NOTAENTRADA,
-        *CHKAGRP_SETOR, *CHKAGRP_SITITEM, *CHKAGRP_CCSP, *CHKAGRP_NFFAT, *CHKAGRP_NFS, *CHKAGRP_OCC, *CHKAGRP_STATUS;
+    // page 7 (the result) and page 8 (the groupings) are receiving::TelaFiltrosPendencias'
 
 private:
     void criarControles();
@@ -277,6 +222,8 @@ private:
     bool prc(const char* codigo) const { return eh(LBLPRC, codigo); }
     AgrupamentoSintetico agrupamentos() const;
     FiltroProducao filtroProducao() const;
+    // The date filter, the party and the incoming note as the controls hold them.
+    void lerParteData(FiltroParteData& f) const;
     FiltroEstatistica filtroEstatistica() const;
     FiltroPendencia filtroPendencia() const;
     // The pending lists' frame: the layout, the keys, the rows read, then the end of the list
@@ -299,12 +246,7 @@ private:
     std::map<QString, void (KORVANTE_FRMCSTRELEST::*)()> procedimentos() const;
     // the grid laid out with the columns of a layout
     void ajustarProducao();
-    // A grouping box hidden and unticked while its filter is set, or shown again unticked.
-    static void ocultarAgrupamento(Marcador* caixa, bool ocultar);
-    // A list's chosen text turned into its code, or a code looked up within the chosen parent.
-    void codigoDaLista(Combo* lista, const char* tabela, const char* coluna, const char* codigo, Rotulo* rotulo);
-    void procurarUnidade(CaixaTexto* caixa, const char* tipo, Rotulo* rotulo);
-    void dataDigitada(Mascara* caixa);
+    registers::CascataProduto& cascataFiltros() override { return cascata; }
     // The customer-specific flag of the party chosen, into LBLIBM.
     void marcarClienteEspecifico();
 };

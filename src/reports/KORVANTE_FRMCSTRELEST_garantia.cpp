@@ -28,19 +28,9 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDGARANTIA_SERVICO()
         AJUSTAR_GRIDGARANTIA_SERVICO();
         FiltroGarantia f;
         f.cREL = LBLcREL->text();
-        f.colunaData = paineis.CMBFILTRO->Text();
-        f.tipoData = paineis.CMBDATA->Text();
-        f.data = paineis.MSKDATA->Text();
-        f.dataInicio = paineis.MSKDATAINICIO->Text();
-        f.dataFim = paineis.MSKDATAFIM->Text();
-        f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
-        f.IDtRS = LBLIDtRS->text();
-        f.CRS = LBLCRS->text();
-        f.CMZ = LBLCMZ->text();
-        f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
-        // the customer invoice: the filter the grouping key and the printed invoice line read
-        f.NR_NFE = TXTNR_NFE->text();
-        f.DT_NFE = MSKDT_NFE->Text();
+        // the customer invoice among them: the filter the grouping key and the printed invoice
+        // line read
+        lerParteData(f);
         f.CODPROD = painel.LBLCODPROD->text();
         f.NR_OCC = LBLNR_OCC->text();
         f.SIT_ITEM = CMBSIT_ITEM->Text();

@@ -53,7 +53,7 @@ registers::PainelProduto::Variante varianteProduto()
 }  // namespace
 
 KORVANTE_FRMCSTRELEST::KORVANTE_FRMCSTRELEST()
-    : TelaPendencias("KORVANTE_FRMCSTRELEST"),
+    : TelaFiltrosPendencias("KORVANTE_FRMCSTRELEST"),
       paineis(*this, opcoesPaineis([this] { ATUALIZAR_PESQUISA(); }, [this] { marcarClienteEspecifico(); })),
       painel(*this, codigoProduto, varianteProduto())
 {
@@ -86,7 +86,7 @@ void KORVANTE_FRMCSTRELEST::criarControles()
                    {&LBLDM, "LBLDM"},
                    {&LBLS_PROD, "LBLS_PROD"},
                    {&LBLSIT_OS, "LBLSIT_OS"},
-                   {&LBLStDev, "LBLStDev"},
+                   {&LBLStDEV, "LBLStDev"},  // the label keeps its name of old
                    {&LBLSPS, "LBLSPS"},
                    {&LBLCODPRNF, "LBLCODPRNF"},
                    {&LBLIDF_EM, "LBLIDF_EM"},
@@ -180,10 +180,7 @@ void KORVANTE_FRMCSTRELEST::criarPaginasFiltro()
                        {&LBLMPRAZO, "LBLMPRAZO", 5880, 2600, 3000, 285, "PRAZO"},
                        {&LBLMCCSP, "LBLMCCSP", 120, 3400, 5000, 285, "CCSP-CODIGO CONTA SERVIÇO PRODUTO"},
                        {&LBLMTIPODESERVICO, "LBLMTIPODESERVICO", 5880, 3400, 3000, 285, "IDtServ"}});
-    tabela<CaixaTexto>(p, {{&TXTNR_OS, "TXTNR_OS", 120, 540, 2400, 315},
-                           {&TXTCTRL_INTERNO, "TXTCTRL_INTERNO", 2700, 540, 2400, 315},
-                           {&TXTSERIAL_CLIENTE, "TXTSERIAL_CLIENTE", 5280, 540, 2800, 315},
-                           {&TXTSERIE_PECA, "TXTSERIE_PECA", 8280, 540, 2800, 315}});
+    criarNumerosUnidade(p);
     tabela<Combo>(p, {{&CMBSERVICO, "CMBSERVICO", 120, 1300, 5000, 315},
                       {&CMBDM, "CMBDM", 5880, 1300, 3000, 315},
                       {&CMBSITUACAO_OS, "CMBSITUACAO_OS", 120, 2100, 5000, 315},
@@ -219,13 +216,7 @@ void KORVANTE_FRMCSTRELEST::criarPaginasFiltro()
                                 {&CMBMODELO, "CMBMODELO", 120, 3020, 4200, 315}});
     for (Rotulo* r : {LBLMFABRICANTE, LBLMMARCA, LBLMEQP, LBLMCLASSE, LBLMMODELO}) r->setBackColor(VERDE_CLARO);
     for (Rotulo* r : {LBLcFABR, LBLcMAR, LBLEQP, LBLCLPROD, LBLcMODE}) r->setBackColor(BRANCO);
-    cascata.CMBFABRICANTE = CMBFABRICANTE;
-    cascata.LBLcFABR = LBLcFABR;
-    cascata.LBLIDF = LBLIDF;
-    cascata.marca = {LBLMMARCA, CMBMARCA, LBLcMAR};
-    cascata.equipamento = {LBLMEQP, CMBEQUIPAMENTO, LBLEQP};
-    cascata.classe = {LBLMCLASSE, CMBCLASSE, LBLCLPROD};
-    cascata.modelo = {LBLMMODELO, CMBMODELO, LBLcMODE};
+    ligarCascata();
     tabela<Rotulo>(p, {{&LBLMPARTN, "LBLMPARTN", 5880, 240, 5400, 285, "PARTN"},
                        {&LBLMFAMILIA, "LBLMFAMILIA", 5880, 1100, 5400, 285, "FAMILIA"}});
     tabela<Combo>(p, {{&CMBPARTN, "CMBPARTN", 5880, 540, 5400, 315},
@@ -301,42 +292,10 @@ void KORVANTE_FRMCSTRELEST::criarPaginasResultado()
     LBLMSG_INFORMACAO->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // --- page 7: the result
-    tabela<Moldura>(TABGERAL->pagina(ABA_RESULTADO), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, ""}});
-    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5800, 5000, 285,
-                                   "FORAM SELECIONADOS ITEMS"},
-                                  {&LBLQTDE_REG, "LBLQTDE_REG", 5880, 5800, 5000, 285, "QTDE  TOTAL"}});
-    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 240, 11280, 5400, FRARESULTADO);
+    criarResultado(TABGERAL->pagina(ABA_RESULTADO));
 
     // --- page 8: the groupings of the summed report
-    tabela<Moldura>(TABGERAL->pagina(ABA_SINTETICO),
-                    {{&FRAAGRUPAMENTO, "FRAAGRUPAMENTO", 60, 60, L, A, "OPÇOES DE AGRUPAMENTO"}});
-    int k = 0;
-    for (auto [membro, nome, legenda] : std::initializer_list<std::tuple<Marcador**, const char*, const char*>>{
-             {&CHKAGRP_DATA, "CHKAGRP_DATA", "DATA"},
-             {&CHKAGRP_RAZAO, "CHKAGRP_RAZAO", "RAZÃO SOCIAL"},
-             {&CHKAGRP_PRODUTO, "CHKAGRP_PRODUTO", "PRODUTO"},
-             {&CHKAGRP_PRODUTO_EQP, "CHKAGRP_PRODUTO_EQP", "EQUIPAMENTO-COMMODITY"},
-             {&CHKAGRP_NOTAENTRADA, "CHKAGRP_NOTAENTRADA", "NOTA DE ENTRADA"},
-             {&CHKAGRP_SETOR, "CHKAGRP_SETOR", "SETOR DE SERVIÇO"},
-             {&CHKAGRP_SITITEM, "CHKAGRP_SITITEM", "SITUAÇÃO DO ITEM"},
-             {&CHKAGRP_CCSP, "CHKAGRP_CCSP", "CCSP-CODIGO CONTA SERVIÇO"},
-             {&CHKAGRP_NFFAT, "CHKAGRP_NFFAT", "NOTA FISCAL DE FATURA"},
-             {&CHKAGRP_NFS, "CHKAGRP_NFS", "NOTA FISCAL DE SAIDA"},
-             {&CHKAGRP_OCC, "CHKAGRP_OCC", "ORDEM DE COMPRA"},
-             {&CHKAGRP_STATUS, "CHKAGRP_STATUS", "STATUS DO PROCESSO MERIDANO"}}) {
-        *membro = criar<Marcador>(QString::fromLatin1(nome), 240 + (k % 2) * 5600, 300 + (k / 2) * 400, 5200, 285,
-                                  FRAAGRUPAMENTO);
-        (*membro)->setText(QString::fromUtf8(legenda));
-        ++k;
-    }
-    auto* ajuda = criar<Rotulo>("LBLAJUDASINTETICO", 240, 3000, 11000, 2000, FRAAGRUPAMENTO);
-    ajuda->setWordWrap(true);
-    ajuda->setText(QString::fromUtf8(
-        "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E EXCLUISIVAMENTE,A "
-        "INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE SELECIONA UMA DAS OPÇOES DE "
-        "PESQUISA ,ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E "
-        "VALIDA,OU SEJA SE VOCE SELECIONA O CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE "
-        "CASO VAI RESULTAR EM UM UNICO REGISTRO"));
+    criarAgrupamentos(TABGERAL->pagina(ABA_SINTETICO), nullptr, "EQUIPAMENTO-COMMODITY", 3000, 2000);
 }
 
 void KORVANTE_FRMCSTRELEST::ligarEventos()

@@ -34,18 +34,7 @@ FiltroPendencia KORVANTE_FRMCSTRELEST::filtroPendencia() const
     f.perfil = LBLPERFIL->text();
     f.relatorio = CMBRELATORIO->Text();
     f.grid = CMBGRID->Text();
-    f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
-    f.IDtRS = LBLIDtRS->text();
-    f.CRS = LBLCRS->text();
-    f.CMZ = LBLCMZ->text();
-    f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
-    f.NR_NFE = TXTNR_NFE->text();
-    f.DT_NFE = MSKDT_NFE->Text();
-    f.colunaData = paineis.CMBFILTRO->Text();
-    f.tipoData = paineis.CMBDATA->Text();
-    f.data = paineis.MSKDATA->Text();
-    f.dataInicio = paineis.MSKDATAINICIO->Text();
-    f.dataFim = paineis.MSKDATAFIM->Text();
+    lerParteData(f);
     f.cSetor = LBLcSetor->text();
     f.cDepto = LBLcDepto->text();
     f.NR_OCC = LBLNR_OCC->text();
@@ -57,7 +46,7 @@ FiltroPendencia KORVANTE_FRMCSTRELEST::filtroPendencia() const
     f.SERIE_PECA = TXTSERIE_PECA->text();
     f.CTRL_INTERNO = TXTCTRL_INTERNO->text();
     f.SERIAL_CLIENTE = TXTSERIAL_CLIENTE->text();
-    f.StDEV = LBLStDev->text();
+    f.StDEV = LBLStDEV->text();
     f.S_PROD = LBLS_PROD->text();
     f.SIT_OS = LBLSIT_OS->text();
     f.dmEscolhido = !CMBDM->Text().isEmpty();

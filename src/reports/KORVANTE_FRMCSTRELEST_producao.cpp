@@ -341,16 +341,7 @@ void KORVANTE_FRMCSTRELEST::RELATORIO_SAIUMES()
     trap("K-0226-00078", "RELATORIO_SAIUMES", [this] {
         FiltroSaiuMes f;
         f.cREL = LBLcREL->text();
-        f.colunaData = paineis.CMBFILTRO->Text();
-        f.tipoData = paineis.CMBDATA->Text();
-        f.data = paineis.MSKDATA->Text();
-        f.dataInicio = paineis.MSKDATAINICIO->Text();
-        f.dataFim = paineis.MSKDATAFIM->Text();
-        f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
-        f.IDtRS = LBLIDtRS->text();
-        f.CRS = LBLCRS->text();
-        f.CMZ = LBLCMZ->text();
-        f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
+        lerParteData(f);
         f.CODPROD = painel.LBLCODPROD->text();
         f.cSetor = LBLcSetor->text();
         f.NR_OCC = LBLNR_OCC->text();
@@ -414,18 +405,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPRODUCAO_SINTETICA()
     trap("K-0226-00127", "'CARREGAR_GRIDPDCIA_FISCAL", [this] {
         FiltroListaProducao f;
         f.cREL = LBLcREL->text();
-        f.colunaData = paineis.CMBFILTRO->Text();
-        f.tipoData = paineis.CMBDATA->Text();
-        f.data = paineis.MSKDATA->Text();
-        f.dataInicio = paineis.MSKDATAINICIO->Text();
-        f.dataFim = paineis.MSKDATAFIM->Text();
-        f.razaoEscolhida = !paineis.CMBRAZAOSOCIAL->Text().isEmpty();
-        f.IDtRS = LBLIDtRS->text();
-        f.CRS = LBLCRS->text();
-        f.CMZ = LBLCMZ->text();
-        f.matrizFilial = eh(LBLTIPOCST_RS, "MATRIZ + FILIAL");
-        f.NR_NFE = TXTNR_NFE->text();
-        f.DT_NFE = MSKDT_NFE->Text();
+        lerParteData(f);
         f.CODPROD = painel.LBLCODPROD->text();
         f.NR_OCC = LBLNR_OCC->text();
         f.SIT_ITEM = CMBSIT_ITEM->Text();

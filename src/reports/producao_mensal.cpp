@@ -2,6 +2,8 @@
 
 #include "producao_mensal.h"
 
+#include "condicoes.h"
+
 #include "periodo.h"
 
 #include "services/filtro_data.h"
@@ -103,12 +105,6 @@ QString noveDigitos(const Valor& v)
     return QStringLiteral("%1").arg(v.inteiro(), 9, 10, QLatin1Char('0'));
 }
 
-void condicao(const char* texto, const Valor& valor)
-{
-    G_SQL += QString::fromUtf8(texto);
-    G_SQL_VALORES.push_back(valor);
-}
-
 // The conditions of both forms. The return-note item's own filters (party, incoming note) are
 // the joined row's in the analytic form; the synthetic form asks them of the order through
 // EXISTS, so that an order with several items is counted once.
@@ -145,17 +141,17 @@ void condicoes(const FiltroProducao& f, bool sintetica)
         G_SQL_VALORES.insert(G_SQL_VALORES.end(), valoresItem.begin(), valoresItem.end());
     }
     services::MONTAR_FILTRO_DATA_COLUNA(QStringLiteral("A.DT_NFE"), QStringLiteral("DIA/MES/ANO"), f.DT_NFE, {}, {});
-    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
-    if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", regras::chaveDeBusca(f.cSetor));
-    if (!f.cDepto.isEmpty()) condicao(" AND P.cDepto = ?", regras::chaveDeBusca(f.cDepto));
-    if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
+    if (!f.CODPROD.isEmpty()) CONDICAO(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
+    if (!f.cSetor.isEmpty()) CONDICAO(" AND P.cSetor = ?", regras::chaveDeBusca(f.cSetor));
+    if (!f.cDepto.isEmpty()) CONDICAO(" AND P.cDepto = ?", regras::chaveDeBusca(f.cDepto));
+    if (!f.NR_OCC.isEmpty()) CONDICAO(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
     // the own NF-e of the exit: its number and its date
     const bool documento = !f.DOC_FISCAL.isEmpty();
     const bool dataDocumento = !f.DT_DOC_FISCAL.isEmpty() && f.DT_DOC_FISCAL != QLatin1String("__/__/____");
     if (!documento && !dataDocumento) return;
     if (sintetica)
         G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM fiscal_arqlf_nfe_proprio AS FDF WHERE FDF.NR_FISCAL=A3.NR_FISCAL");
-    if (documento) condicao(" AND FDF.NR_DF = ?", regras::chaveDeBusca(f.DOC_FISCAL));
+    if (documento) CONDICAO(" AND FDF.NR_DF = ?", regras::chaveDeBusca(f.DOC_FISCAL));
     if (dataDocumento)
         services::MONTAR_FILTRO_DATA_COLUNA(QStringLiteral("FDF.DT_DF"), QStringLiteral("DIA/MES/ANO"), f.DT_DOC_FISCAL,
                                            {}, {});

@@ -30,18 +30,12 @@ std::vector<ColunaProducao> COLUNAS_PRODUCAO(FormaRelatorio forma, const Agrupam
                                              bool matrizFilial);
 
 // What the report reads of the report centre's filters, as the controls hold them.
-struct FiltroProducao {
+struct FiltroProducao : FiltroParteData {
     QString cREL;  // "75" keeps only the availability rows flagged for production (PPS 'S')
     FormaRelatorio forma = FormaRelatorio::Analitica;
     AgrupamentoSintetico caixas;
-    // date filter: the column chosen, its kind and the boxes as shown
-    QString colunaData, tipoData, data, dataInicio, dataFim;
-    // party: a name chosen, its type, the headquarters choice, its codes
-    bool razaoEscolhida = false;
-    QString IDtRS, CRS, CMZ;
-    bool matrizFilial = false;
-    // the incoming note and its date, the own outgoing document and its date
-    QString NR_NFE, DT_NFE, DOC_FISCAL, DT_DOC_FISCAL;
+    // the own outgoing document and its date
+    QString DOC_FISCAL, DT_DOC_FISCAL;
     QString CODPROD, cSetor, cDepto, NR_OCC;
 };
 

@@ -50,6 +50,17 @@ struct FiltrosChave {
 };
 
 // The grouping boxes of the synthetic key, ticked or not.
+// What every report of the centre reads alike of its filters, as the controls hold them: the date
+// filter (the column chosen, its kind and the boxes as shown), the party (a name chosen, its
+// type, the headquarters choice, its codes) and the customer's incoming note with its date box.
+struct FiltroParteData {
+    QString colunaData, tipoData, data, dataInicio, dataFim;
+    bool razaoEscolhida = false;
+    QString IDtRS, CRS, CMZ;
+    bool matrizFilial = false;
+    QString NR_NFE, DT_NFE;
+};
+
 struct AgrupamentoSintetico {
     bool DATA = false, RAZAO = false, PRODUTO = false, PRODUTO_EQP = false, NOTAENTRADA = false, SETOR = false,
          SITITEM = false, CCSP = false, NFFAT = false, NFS = false, OCC = false, STATUS = false;

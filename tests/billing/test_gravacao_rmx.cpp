@@ -19,6 +19,7 @@
 
 #include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -528,6 +529,64 @@ TEST_F(EscritoresRmx, TheHeadersPaymentStateAndTotalsByTheirRules)
     r.NR_FISCAL = QStringLiteral("960");
     naUnidade([&] { billing::GRAVAR_FISCAL_ARQLF(r); });
     EXPECT_EQ(contar("FISCAL_ARQLF", "NR_FISCAL = 960 AND SPS = 470 AND SIT_REG = 'X'"), 1);
+}
+
+// A quantity or an amount the screen hands over that is no number ("3a", or "10.5" with the point
+// where the comma goes, which used to be stored as 105) is refused with the rule's error, and the
+// writer leaves no row; a well-formed one is stored as it reads.
+TEST_F(EscritoresRmx, ANonNumberInAnAmountOrQuantityIsRefusedAndNothingIsWritten)
+{
+    struct Caso {
+        const char* campo;
+        const char* texto;
+        const char* tabela;
+        std::function<void(billing::EnvioRmx&)> preparar;
+        std::function<void(const billing::EnvioRmx&)> gravar;
+    };
+    const auto quantidade = [](const char* t) {
+        return [t](billing::EnvioRmx& e) { e.QTD_IPRNF = QString::fromLatin1(t); };
+    };
+    const auto totalDe = [](const char* rotulo, const char* t) {
+        return [rotulo, t](billing::EnvioRmx& e) { e.totais[QString::fromLatin1(rotulo)] = QString::fromLatin1(t); };
+    };
+    const auto valorDaUnidade = [](const char* t) {
+        return [t](billing::EnvioRmx& e) {
+            billing::UnidadeEnvio u;
+            u.NR_OS = QStringLiteral("5104");
+            u.vNFE = QString::fromLatin1(t);
+            e.RMX = QStringLiteral("880");
+            e.unidades = {u};
+        };
+    };
+    const auto protocolo = [](const billing::EnvioRmx& e) { billing::GRAVAR_DEREC_RMX(e); };
+    const auto unidades = [](const billing::EnvioRmx& e) { billing::GRAVAR_DEREC_RMX_RELDADOS(e); };
+    const auto faturamento = [](const billing::EnvioRmx& e) { billing::GRAVAR_FATLOG_FATFISCAL(e); };
+    const auto prenota = [](const billing::EnvioRmx& e) { billing::GRAVAR_FISCAL_ARQLF(e); };
+    const Caso casos[] = {
+        {"QTD_IPRNF", "3a", "DEREC_RMX", quantidade("3a"), protocolo},
+        {"QTD_IPRNF", "10.5", "DEREC_RMX", quantidade("10.5"), protocolo},
+        {"vNFE", "1O0,00", "DEREC_RMX_RELDADOS", valorDaUnidade("1O0,00"), unidades},
+        {"QTD_IPRNF", "3 itens", "FATLOG_FATFISCAL", quantidade("3 itens"), faturamento},
+        {"LBLvTotFRETE", "12,5x", "FATLOG_FATFISCAL", totalDe("LBLvTotFRETE", "12,5x"), faturamento},
+        {"LBLvTotPROD", "1.2,50", "FISCAL_ARQLF", totalDe("LBLvTotPROD", "1.2,50"), prenota},
+    };
+    for (const Caso& c : casos) {
+        billing::EnvioRmx e = envio();
+        c.preparar(e);
+        const long long antes = contar(c.tabela, "1 = 1");
+        EXPECT_THROW(naUnidade([&] { c.gravar(e); }), plataforma::regras::ValorRecusado) << c.campo << " \"" << c.texto << "\"";
+        EXPECT_EQ(contar(c.tabela, "1 = 1"), antes) << c.campo << " \"" << c.texto << "\"";
+    }
+
+    // the same fields well formed are stored as they read
+    billing::EnvioRmx e = envio();
+    e.QTD_IPRNF = QStringLiteral("12");
+    e.totais["LBLvTotFRETE"] = QStringLiteral("1.012,50");
+    long long fat = 0;
+    naUnidade([&] { fat = billing::GRAVAR_FATLOG_FATFISCAL(e); });
+    db::Recordset f = consultar("SELECT QTD_ITEM, vTotFrete FROM FATLOG_FATFISCAL WHERE NR_FAT = ?", {fat});
+    EXPECT_EQ(f["QTD_ITEM"].decimal(), dec("12"));
+    EXPECT_EQ(f["vTotFrete"].decimal(), dec("1012.5"));
 }
 
 TEST_F(EscritoresRmx, TheTransportWritersTakeOverThePreInvoicesGroupAndTheReferenceIsUpdated)

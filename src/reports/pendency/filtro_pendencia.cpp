@@ -1,5 +1,7 @@
 #include "filtro_pendencia.h"
 
+#include "reports/condicoes.h"
+
 #include "platform/texto.h"
 
 #include "reports/periodo.h"
@@ -31,20 +33,14 @@ bool eh(const QString& a, const char* b)
 }
 
 // " AND <texto> ?" with its value bound
-void condicao(const char* texto, const Valor& valor)
-{
-    G_SQL += QString::fromUtf8(texto);
-    G_SQL_VALORES.push_back(valor);
-}
-
 void codigo(const char* texto, const QString& rotulo)
 {
-    if (!rotulo.isEmpty()) condicao(texto, regras::chaveDeBusca(rotulo));
+    if (!rotulo.isEmpty()) CONDICAO(texto, regras::chaveDeBusca(rotulo));
 }
 
 void textoDigitado(const char* texto, const QString& caixa)
 {
-    if (!caixa.isEmpty()) condicao(texto, caixa);
+    if (!caixa.isEmpty()) CONDICAO(texto, caixa);
 }
 
 // What differs between the lists.
@@ -146,7 +142,7 @@ void filtrarNota(const FiltroPendencia& f)
 // an item situation chosen ("TODOS", or none chosen: any)
 void filtrarSituacao(const FiltroPendencia& f)
 {
-    if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) condicao(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
+    if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) CONDICAO(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
 }
 
 }  // namespace

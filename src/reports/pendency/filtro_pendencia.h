@@ -37,20 +37,12 @@ enum class ListaPendencia {
 };
 
 // What the lists read of the report centre's filters, as the controls hold them.
-struct FiltroPendencia {
+struct FiltroPendencia : FiltroParteData {
     QString cREL, PSE;
     bool analitico = true, sintetico = false;
     QString perfil;     // LBLPERFIL: "A" or "AB"
     QString relatorio;  // CMBRELATORIO: "ROZOZUZ" carries the equipment columns
     QString grid;       // CMBGRID: "DETALHADA" widens the fiscal grid
-    // party: a name chosen, its type, the headquarters choice, its codes
-    bool razaoEscolhida = false;
-    QString IDtRS, CRS, CMZ;
-    bool matrizFilial = false;
-    // the customer's invoice: number and date box
-    QString NR_NFE, DT_NFE;
-    // date filter: which date, its kind and the boxes as shown
-    QString colunaData, tipoData, data, dataInicio, dataFim;
     QString cSetor, cDepto, NR_OCC, SIT_ITEM, CCSP, CODPROD, SPS;
     // the unit's numbers and the position's codes (the earlier grid)
     QString NR_OS, SERIE_PECA, CTRL_INTERNO, SERIAL_CLIENTE, StDEV, S_PROD, SIT_OS;

@@ -1,5 +1,7 @@
 #include "defeito.h"
 
+#include "reports/condicoes.h"
+
 #include "core/conexao.h"
 
 #include "platform/db.h"
@@ -15,12 +17,6 @@ using plataforma::db::Recordset;
 namespace reports {
 
 namespace {
-
-void condicao(const char* texto, const Valor& valor)
-{
-    G_SQL += QString::fromUtf8(texto);
-    G_SQL_VALORES.push_back(valor);
-}
 
 // The part number as the family's lookup compares it: without regard to case or trailing blanks;
 // a record without one stands with the others without one.
@@ -47,27 +43,27 @@ std::int64_t RELATORIO_DEFEITO(const FiltroDefeito& f, const QDate& hoje, std::i
     if (f.TIPOCST_RS == QLatin1String("MATRIZ + FILIAL") || f.TIPOCST_RS == QLatin1String("MATRIZ")) {
         // the headquarters' group: the records whose headquarters it is, and its own
         if (!f.CMZ.isEmpty()) {
-            condicao(" AND (A.CMZ = ?", regras::chaveDeBusca(f.CMZ));
-            condicao(" OR A.CRS = ?)", regras::chaveDeBusca(f.CMZ));
+            CONDICAO(" AND (A.CMZ = ?", regras::chaveDeBusca(f.CMZ));
+            CONDICAO(" OR A.CRS = ?)", regras::chaveDeBusca(f.CMZ));
         }
     } else if (!f.CRS.isEmpty()) {
-        condicao(" AND A.CRS = ?", regras::chaveDeBusca(f.CRS));
+        CONDICAO(" AND A.CRS = ?", regras::chaveDeBusca(f.CRS));
     }
-    if (!f.PARTNUMBER.isEmpty()) condicao(" AND A.PARTNUMBER = ?", f.PARTNUMBER);
-    if (!f.CCSP.isEmpty()) condicao(" AND A.CCSP = ?", regras::chaveDeBusca(f.CCSP));
+    if (!f.PARTNUMBER.isEmpty()) CONDICAO(" AND A.PARTNUMBER = ?", f.PARTNUMBER);
+    if (!f.CCSP.isEmpty()) CONDICAO(" AND A.CCSP = ?", regras::chaveDeBusca(f.CCSP));
     if (f.tipoData == QLatin1String("DIA")) {
-        condicao(" AND A.DIA = ?", regras::chaveDeBusca(f.data.mid(0, 2)));
-        condicao(" AND A.MES = ?", regras::chaveDeBusca(f.data.mid(3, 2)));
-        condicao(" AND A.ANO = ?", regras::chaveDeBusca(f.data.mid(6, 4)));
+        CONDICAO(" AND A.DIA = ?", regras::chaveDeBusca(f.data.mid(0, 2)));
+        CONDICAO(" AND A.MES = ?", regras::chaveDeBusca(f.data.mid(3, 2)));
+        CONDICAO(" AND A.ANO = ?", regras::chaveDeBusca(f.data.mid(6, 4)));
     } else if (f.tipoData == QLatin1String("MES ATUAL")) {
         // the invoice date is a date: this month's days
         const QDate inicio(hoje.year(), hoje.month(), 1);
-        condicao(" AND A.DT_NFS >= ?", Valor(inicio));
-        condicao(" AND A.DT_NFS <= ?", Valor(inicio.addMonths(1).addDays(-1)));
+        CONDICAO(" AND A.DT_NFS >= ?", Valor(inicio));
+        CONDICAO(" AND A.DT_NFS <= ?", Valor(inicio.addMonths(1).addDays(-1)));
     } else if (f.tipoData == QLatin1String("ANO")) {
-        condicao(" AND A.ANO = ?", regras::chaveDeBusca(f.data));
+        CONDICAO(" AND A.ANO = ?", regras::chaveDeBusca(f.data));
     } else if (f.tipoData == QLatin1String("MES/ANO")) {
-        condicao(" AND A.PROD_MES = ?", hoje.toString(QStringLiteral("MM/yy")));
+        CONDICAO(" AND A.PROD_MES = ?", hoje.toString(QStringLiteral("MM/yy")));
     }
     // one line per part number, in order of first appearance, with the values of its first record
     struct Linha {

@@ -2,6 +2,7 @@
 
 #include "estatisticas.h"
 
+#include "reports/condicoes.h"
 #include "reports/periodo.h"
 
 #include "core/conexao.h"
@@ -110,12 +111,6 @@ std::size_t grupo(char letra)
     return static_cast<std::size_t>(p - ContPrevisao::GRUPOS);
 }
 
-void condicao(const char* texto, const Valor& valor)
-{
-    G_SQL += QString::fromUtf8(texto);
-    G_SQL_VALORES.push_back(valor);
-}
-
 // The party of the return-note items: the own company's, or the customer's (its headquarters
 // with its branches: the items whose headquarters it is and its own; or itself).
 void filtrarParte(const FiltroEstatistica& f)
@@ -127,16 +122,16 @@ void filtrarParte(const FiltroEstatistica& f)
     G_SQL += QStringLiteral(" AND TIPO_RS ='CLIENTE'");
     if (f.matrizFilial) {
         if (f.CMZ.isEmpty()) return;
-        condicao(" AND (CMZ = ?", regras::chaveDeBusca(f.CMZ));
-        condicao(" OR CRS = ?)", regras::chaveDeBusca(f.CMZ));
+        CONDICAO(" AND (CMZ = ?", regras::chaveDeBusca(f.CMZ));
+        CONDICAO(" OR CRS = ?)", regras::chaveDeBusca(f.CMZ));
     } else if (!f.CRS.isEmpty()) {
-        condicao(" AND CRS = ?", regras::chaveDeBusca(f.CRS));
+        CONDICAO(" AND CRS = ?", regras::chaveDeBusca(f.CRS));
     }
 }
 
 void filtrarNota(const FiltroEstatistica& f)
 {
-    if (!f.NR_NFE.isEmpty()) condicao(" AND NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
+    if (!f.NR_NFE.isEmpty()) CONDICAO(" AND NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
 }
 
 LinhaRetorno retorno(const Recordset& r)
@@ -367,7 +362,7 @@ ContEntrouMes RELATORIO_ENTROUMES(const FiltroEstatistica& f)
     G_SQL_VALORES.clear();
     if (f.comData) FILTRAR_PERIODO(QStringLiteral("DT_RCTO"), f.tipoData, f.data, f.dataInicio, f.dataFim);
     filtrarParte(f);
-    if (!f.CODIGO.isEmpty()) condicao(" AND CODIGO = ?", f.CODIGO);
+    if (!f.CODIGO.isEmpty()) CONDICAO(" AND CODIGO = ?", f.CODIGO);
     filtrarNota(f);
     G_SQL += QStringLiteral(" GROUP BY CS COLLATE utf8mb4_nopad_bin, SIT_FAT COLLATE utf8mb4_nopad_bin,"
                             " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP, NDF COLLATE utf8mb4_nopad_bin");
@@ -384,7 +379,7 @@ ContPendente RELATORIO_PDTEFALTASAIR(const FiltroEstatistica& f)
                            " FROM FISCAL_LFRELRETORNO WHERE SIT_FISCAL ='E'");
     G_SQL_VALORES.clear();
     filtrarParte(f);
-    if (!f.CODIGO.isEmpty()) condicao(" AND C_PROD = ?", f.CODIGO);
+    if (!f.CODIGO.isEmpty()) CONDICAO(" AND C_PROD = ?", f.CODIGO);
     filtrarNota(f);
     G_SQL += QStringLiteral(" GROUP BY PRAZO COLLATE utf8mb4_nopad_bin, CS COLLATE utf8mb4_nopad_bin,"
                             " SIT_ITEM COLLATE utf8mb4_nopad_bin, CCSP");
@@ -402,7 +397,7 @@ ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
                            " FROM OS_DISPONIVEL WHERE SIT_OS <>'15'");
     G_SQL_VALORES.clear();
     if (f.IDtRS == QLatin1String("10")) G_SQL += QStringLiteral(" AND IDtRS = 10");
-    if (!f.CODPROD.isEmpty()) condicao(" AND CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
+    if (!f.CODPROD.isEmpty()) CONDICAO(" AND CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
     G_SQL += QStringLiteral(" GROUP BY SIT_OS COLLATE utf8mb4_nopad_bin, SPS, CS, SIT_ITEM COLLATE utf8mb4_nopad_bin,"
                             " CCSP, NDF COLLATE utf8mb4_nopad_bin");
     ContPrevisao c;
@@ -419,8 +414,8 @@ long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long lo
                            " 'OK' END WHERE SIT_FAT = 'E' AND DT_RCTO IS NOT NULL");
     G_SQL_VALORES = {Valor(hoje), Valor(limiteDias)};
     filtrarParte(f);
-    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(" AND SIT_ITEM = ?", f.SIT_ITEM);
-    if (!f.CODIGO.isEmpty()) condicao(" AND C_PROD = ?", f.CODIGO);
+    if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) CONDICAO(" AND SIT_ITEM = ?", f.SIT_ITEM);
+    if (!f.CODIGO.isEmpty()) CONDICAO(" AND C_PROD = ?", f.CODIGO);
     filtrarNota(f);
     return G_CONEXAO.executar(G_SQL, G_SQL_VALORES);
 }

@@ -1,5 +1,6 @@
 #include "lista_producao.h"
 
+#include "reports/condicoes.h"
 #include "reports/periodo.h"
 
 #include "receiving/relatorios_derec.h"
@@ -18,12 +19,6 @@ using plataforma::db::Recordset;
 namespace reports {
 
 namespace {
-
-void condicao(const char* texto, const Valor& valor)
-{
-    G_SQL += QString::fromUtf8(texto);
-    G_SQL_VALORES.push_back(valor);
-}
 
 }  // namespace
 
@@ -51,22 +46,12 @@ int CARREGAR_GRIDPRODUCAO_SINTETICA(const FiltroListaProducao& f, const QString&
                                : f.colunaData == QLatin1String("Data Dispo") ? QStringLiteral("A3.DT_DISPO")
                                                                               : QString();
         if (!coluna.isEmpty()) FILTRAR_PERIODO(coluna, f.tipoData, f.data, f.dataInicio, f.dataFim);
-        if (f.razaoEscolhida) {
-            if (!f.IDtRS.isEmpty()) condicao(" AND F.IDtRS = ?", regras::chaveDeBusca(f.IDtRS));
-            if (f.matrizFilial) {
-                if (!f.CMZ.isEmpty()) {
-                    condicao(" AND (F.cMZ = ?", regras::chaveDeBusca(f.CMZ));
-                    condicao(" OR F.cRS = ?)", regras::chaveDeBusca(f.CMZ));
-                }
-            } else if (!f.CRS.isEmpty()) {
-                condicao(" AND F.cRS = ?", regras::chaveDeBusca(f.CRS));
-            }
-        }
-        if (!f.NR_NFE.isEmpty()) condicao(" AND F.NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
+        CONDICOES_PARTE(f, "F", "cMZ", "cRS");
+        if (!f.NR_NFE.isEmpty()) CONDICAO(" AND F.NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
         FILTRAR_PERIODO(QStringLiteral("F.DT_NFE"), QStringLiteral("DIA/MES/ANO"), f.DT_NFE, {}, {});
-        if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
-        if (!f.NR_OCC.isEmpty()) condicao(" AND F.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
-        if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) condicao(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
+        if (!f.CODPROD.isEmpty()) CONDICAO(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
+        if (!f.NR_OCC.isEmpty()) CONDICAO(" AND F.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
+        if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) CONDICAO(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
         G_SQL += QStringLiteral(" Order by A.NR_OS, F.IDRNF, P1.PN_CLIENTE");
 
         const AgrupamentoSintetico& a = f.caixas;

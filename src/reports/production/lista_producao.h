@@ -11,15 +11,10 @@
 namespace reports {
 
 // What the production list reads of the report centre's filters, as the controls hold them.
-struct FiltroListaProducao {
+// The date column: "EMISSÃO" the order's entry, "NF ENTRADA" the incoming note's, "Data Dispo"
+// the availability's; a headquarters taken with its branches: the groups carry the trade names.
+struct FiltroListaProducao : FiltroParteData {
     QString cREL;  // "75" keeps the orders whose service record has STS 1
-    // the date: "EMISSÃO" the order's entry, "NF ENTRADA" the incoming note's, "Data Dispo" the
-    // availability's
-    QString colunaData, tipoData, data, dataInicio, dataFim;
-    bool razaoEscolhida = false;
-    QString IDtRS, CRS, CMZ;
-    bool matrizFilial = false;  // the groups carry the trade names
-    QString NR_NFE, DT_NFE;     // the incoming note typed and its date box
     QString CODPROD, NR_OCC, SIT_ITEM;
     AgrupamentoSintetico caixas;
 };

@@ -2,6 +2,7 @@
 
 #include "osrelserv.h"
 
+#include "reports/condicoes.h"
 #include "reports/periodo.h"
 
 #include "services/relatorio.h"
@@ -19,12 +20,6 @@ using plataforma::db::Recordset;
 namespace reports {
 
 namespace {
-
-void condicao(const char* texto, const Valor& valor)
-{
-    G_SQL += QString::fromUtf8(texto);
-    G_SQL_VALORES.push_back(valor);
-}
 
 Valor textoSeHouver(const QString& t)
 {
@@ -90,21 +85,11 @@ std::int64_t RELATORIO_SAIUMES(const FiltroSaiuMes& f, const EcoSelecao& e,
                         f.data, f.dataInicio, f.dataFim);
     else if (eh(f.colunaData, "Data NFE"))
         FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), f.tipoData, f.data, f.dataInicio, f.dataFim);
-    if (f.razaoEscolhida) {
-        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", regras::chaveDeBusca(f.IDtRS));
-        if (f.matrizFilial) {
-            if (!f.CMZ.isEmpty()) {
-                condicao(" AND (A.CMZ = ?", regras::chaveDeBusca(f.CMZ));
-                condicao(" OR A.CRS = ?)", regras::chaveDeBusca(f.CMZ));
-            }
-        } else if (!f.CRS.isEmpty()) {
-            condicao(" AND A.CRS = ?", regras::chaveDeBusca(f.CRS));
-        }
-    }
-    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
-    if (!f.cSetor.isEmpty()) condicao(" AND P.cSetor = ?", regras::chaveDeBusca(f.cSetor));
-    if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
-    if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) condicao(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
+    CONDICOES_PARTE(f, "A");
+    if (!f.CODPROD.isEmpty()) CONDICAO(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
+    if (!f.cSetor.isEmpty()) CONDICAO(" AND P.cSetor = ?", regras::chaveDeBusca(f.cSetor));
+    if (!f.NR_OCC.isEmpty()) CONDICAO(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
+    if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) CONDICAO(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
     long long itens = 0;
     if (!escritor) {
         itens = G_CONEXAO.executar(G_SQL, G_SQL_VALORES);

@@ -35,13 +35,10 @@ struct EcoSelecao {
 QString FILTRO_ECO(const EcoSelecao& e);
 QString OPCAO_FILTRO_ECO(const EcoSelecao& e);
 
-// What the left-in-month collection reads of the report centre's filters.
-struct FiltroSaiuMes {
+// What the left-in-month collection reads of the report centre's filters (the incoming note
+// is not among them).
+struct FiltroSaiuMes : FiltroParteData {
     QString cREL;  // "45" bounds the position's status at 250; "46", "47", "48" the item's at 515, 590, 999
-    QString colunaData, tipoData, data, dataInicio, dataFim;
-    bool razaoEscolhida = false;
-    QString IDtRS, CRS, CMZ;
-    bool matrizFilial = false;
     QString CODPROD, cSetor, NR_OCC, SIT_ITEM;
     QString ordem;
 };

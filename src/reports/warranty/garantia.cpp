@@ -1,5 +1,6 @@
 #include "garantia.h"
 
+#include "reports/condicoes.h"
 #include "reports/periodo.h"
 
 #include "core/conexao.h"
@@ -18,12 +19,6 @@ namespace reports {
 namespace {
 
 constexpr int ESQUERDA = 1, BAIXO = 2, CENTRO = 4;
-
-void condicao(const char* texto, const Valor& valor)
-{
-    G_SQL += QString::fromUtf8(texto);
-    G_SQL_VALORES.push_back(valor);
-}
 
 bool eh(const QString& a, const char* b)
 {
@@ -109,24 +104,13 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                         f.data, f.dataInicio, f.dataFim);
     else if (eh(f.colunaData, "Data NFE"))
         FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), f.tipoData, f.data, f.dataInicio, f.dataFim);
-    if (f.razaoEscolhida) {
-        if (!f.IDtRS.isEmpty()) condicao(" AND A.IDtRS = ?", regras::chaveDeBusca(f.IDtRS));
-        if (f.matrizFilial) {
-            // the headquarters with its branches: the items whose headquarters it is, and its own
-            if (!f.CMZ.isEmpty()) {
-                condicao(" AND (A.CMZ = ?", regras::chaveDeBusca(f.CMZ));
-                condicao(" OR A.CRS = ?)", regras::chaveDeBusca(f.CMZ));
-            }
-        } else if (!f.CRS.isEmpty()) {
-            condicao(" AND A.CRS = ?", regras::chaveDeBusca(f.CRS));
-        }
-    }
-    if (!f.NR_NFE.isEmpty()) condicao(" AND A.NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
+    CONDICOES_PARTE(f, "A");
+    if (!f.NR_NFE.isEmpty()) CONDICAO(" AND A.NR_NFE = ?", regras::chaveDeBusca(f.NR_NFE));
     FILTRAR_PERIODO(QStringLiteral("A.DT_NFE"), QStringLiteral("DIA/MES/ANO"), f.DT_NFE, {}, {});
-    if (!f.CODPROD.isEmpty()) condicao(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
-    if (!f.NR_OCC.isEmpty()) condicao(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
+    if (!f.CODPROD.isEmpty()) CONDICAO(" AND A.CODPROD = ?", regras::chaveDeBusca(f.CODPROD));
+    if (!f.NR_OCC.isEmpty()) CONDICAO(" AND A.NR_OCC = ?", regras::chaveDeBusca(f.NR_OCC));
     // an item situation chosen ("TODOS", or none chosen: any)
-    if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) condicao(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
+    if (!f.SIT_ITEM.isEmpty() && !eh(f.SIT_ITEM, "TODOS")) CONDICAO(" AND A.SIT_ITEM = ?", f.SIT_ITEM);
 
     static const std::map<QString, const char*> ORDENS{{QString::fromUtf8("ORDEM SERVIÇO"), " Order by A.NR_OS"},
                                                        {QString::fromUtf8("EMISSÃO"), " Order by A.DT_EM"},

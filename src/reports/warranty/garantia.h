@@ -18,15 +18,10 @@ namespace reports {
 const std::vector<ColunaProducao>& COLUNAS_GARANTIA();
 
 // What the warranty report reads of the report centre's filters, as the controls hold them.
-struct FiltroGarantia {
+// The date column: "Data Emissão" the order's entry date (the year alone: the item's own date),
+// "Data NFE" the customer invoice's.
+struct FiltroGarantia : FiltroParteData {
     QString cREL;  // "96", "97", "98": the items of account 316, 416, 516
-    // "Data Emissão" the order's entry date (the year alone: the item's own date), "Data NFE" the
-    // customer invoice's
-    QString colunaData, tipoData, data, dataInicio, dataFim;
-    bool razaoEscolhida = false;
-    QString IDtRS, CRS, CMZ;
-    bool matrizFilial = false;
-    QString NR_NFE, DT_NFE;  // the customer invoice: its number and its date box
     QString CODPROD, NR_OCC, SIT_ITEM;
     QString ordem;
 };

@@ -1,0 +1,37 @@
+#include "meridano.h"
+
+#include "core/conexao.h"
+
+#include "platform/globais.h"
+
+namespace services {
+
+namespace {
+
+const QString MERIDANO = QStringLiteral("MERIDANO");
+
+}  // namespace
+
+long long executarMeridano(const QString& sql, const plataforma::Parametros& valores)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = sql;
+    return G_CONEXAO.executar(G_SQL, valores);
+}
+
+long long inserirMeridano(const QString& sql, const plataforma::Parametros& valores)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = sql;
+    G_CONEXAO.executar(G_SQL, valores);
+    return G_CONEXAO.ultimoIdInserido();
+}
+
+plataforma::db::Recordset consultarMeridano(const QString& sql, const plataforma::Parametros& valores)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = sql;
+    return G_CONEXAO.consultar(G_SQL, valores);
+}
+
+}  // namespace services

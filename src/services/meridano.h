@@ -1,0 +1,20 @@
+#pragma once
+// Statements on the "MERIDANO" database for the procedure modules that run their own: the shared
+// connection opened for the call and closed after it (also when the statement fails), the text in
+// G_SQL as every statement of the program leaves it. Values are bound, never written into the text.
+
+#include "platform/db.h"
+#include "platform/valor.h"
+
+#include <QString>
+
+namespace services {
+
+// A statement run so; answers the rows it changed.
+long long executarMeridano(const QString& sql, const plataforma::Parametros& valores);
+// An insert run so; answers the new row's key.
+long long inserirMeridano(const QString& sql, const plataforma::Parametros& valores);
+// The rows of a query run so.
+plataforma::db::Recordset consultarMeridano(const QString& sql, const plataforma::Parametros& valores);
+
+}  // namespace services
