@@ -2,13 +2,6 @@
 -- catalogue, the consultation kinds and stock kinds of the product lookup, a few products with
 -- their classification, customer part numbers, and a customer group with its branches.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (98228, 'CONSULTA DE PRODUTOS', 228, 11, 'E'),
-  (98184, 'SELEÇÃO DE FILIAL', 184, 11, 'E');
-
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (304, 98228, 'CST PRODUTO', 'CONSULTA DE PRODUTOS', 'E');
-
 INSERT INTO estoqueztr_consulta (cCSTE, NOME_CONSULTA, P_SERV, P_SIS, P_VDA, SIT_REG) VALUES
   (1, 'DIRETO GRID', 'S', 'S', 'S', 'E'),
   (2, 'CODIGO', 'S', 'S', 'S', 'E'),

@@ -4,11 +4,6 @@
 -- parts are of the production kind "NORMAL" the window starts with, carry a fiscal class and
 -- are sold at the margin of their stock category.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (37301, 'ACESSO ESTOQUE SERVICO', 373, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (1640, 37301, 'ACESSO ESTOQUE', 'ACESSO AO ESTOQUE DE SERVIÇO', 'E');
-
 INSERT IGNORE INTO confmrd_vendas (cRSS, SIT_REG, SELVDAAUTO) VALUES
   (1, 'E', 'DIRETO GRID');
 UPDATE confmrd_revkorvante SET IAVSI = '2' WHERE cRSS = 1;

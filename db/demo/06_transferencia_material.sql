@@ -2,9 +2,6 @@
 -- sends to the laboratory (330), and two stock items quality control released (441) for the
 -- stock, with the audited-material send of its catalogue.
 
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (441, 'LIBERADO PELO CTRLQ', 'E');
-
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SPS, SIT_REG, DT_EM) VALUES
   (9611, 5001, 5501, 'P009611', 'SN-9611', 'SC-9611', 19, 'DIVERGENTE', 330, 'E', CURDATE()),
   (9612, 5001, 5503, 'P009612', 'SN-9612', 'SC-9612', 19, 'DIVERGENTE', 330, 'E', CURDATE());

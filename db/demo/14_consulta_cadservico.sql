@@ -3,13 +3,6 @@
 -- reports' rows), and the customer 7261 of Campinas with two pending items of its own, one of them
 -- in a shipment, beside the pending items of the orders 7181 to 7187.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (72601, 'CONSULTA CADSERVICO', 726, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (2804, 72601, 'D-PENDENCIA DE CLIENTE', 'PENDENCIAS DE CLIENTE', 'E');
-INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
-  (2804, 45, 'E'), (2804, 46, 'E'), (2804, 47, 'E'), (2804, 48, 'E');
-
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, IDcep, SIT_REG) VALUES
   (7261, 1, 1, NULL, 'D''ORO SERVIÇOS LTDA', 2, 'E');
 INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, DT_EM, SIT_REG) VALUES

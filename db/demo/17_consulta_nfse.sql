@@ -10,7 +10,6 @@
 -- Each has its RPS, service code and description, and its receivable or payable one instalment
 -- paid, so every field and tab the two detail screens fill shows data.
 
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (526, 'NFSE EMITIDA', 'E'), (556, 'NFSE RECEBIDA', 'E');
 INSERT INTO fiscalztr_nfse_tiporps (IDtRPS, TIPO_RPS) VALUES (1, 'RPS'), (2, 'RPS-MISTO'), (3, 'CUPOM');
 INSERT INTO fiscalztr_naturezaopserv (cNopServ, NOME_NATUREZAOP) VALUES
   (1, 'TRIBUTACAO NO MUNICIPIO'), (2, 'TRIBUTACAO FORA DO MUNICIPIO');

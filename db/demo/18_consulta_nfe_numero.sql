@@ -5,11 +5,6 @@
 -- again for the third row) and its receivable 87430 in two instalments. "NFCe" answers that the
 -- lookup is not in this version.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (46901, 'DETALHE CTe PROPRIO', 469, 11, 'E');
-INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES
-  (879, 46901, 'NFe', 'E'), (880, 46901, 'NFCe', 'E');
-
 UPDATE fiscal_arqlf SET Serie = '1', tpAmb = 2, tpImp = 1, indFinal = 0, procEmi = 0, CUS = 1
   WHERE NR_FISCAL = 87101;
 INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (87410, 87101, 'E');

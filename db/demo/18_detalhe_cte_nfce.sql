@@ -5,10 +5,6 @@
 -- document issued by the customer 87110 on the company's NF-e records ("1- Terceiros": the
 -- customer as issuer, the company as recipient on the NFC-e third-party detail), with two items.
 
-INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
-  (47101, 'DETALHE CTe TERCEIRO', 471, 11, 'E'), (46501, 'DETALHE NFCe PROPRIO', 465, 11, 'E'),
-  (46601, 'DETALHE NFCe TERCEIRO', 466, 11, 'E');
-
 INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, DT_EM, HR_EM, DT_NFE, DT_VDF, Serie, tpEmis,
   tpAmb, tpImp, idDest, FinNFe, indFinal, procEmi, CNOP, IDSITDF, vTotProd, vTotNF, CUS, SPS, SIT_REG) VALUES
   (87121, 1, 1, 55, 1, 87110, 87110, '2026-12-17', '09:30:00', '2026-12-17', NULL, '1', '1', 2, 4, 1, '1', 1, 0,

@@ -23,10 +23,6 @@ INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG) VALUES
   (5001, 5001, 5501, 'E'), (5002, 5001, 5503, 'E'), (5003, 5002, 5501, 'E'), (5004, 5002, 5502, 'E'),
   (5009, 5009, 5501, 'E');
 
--- the statuses the release and quality control leave the unit's rows in
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (505, 'RETORNO LIBERADO PARA FATURAR', 'E');
-
 -- a unit of the demo shipment customer repaired at the bench, waiting for quality control
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
   VALUES (91801, 91601, 5501, 'P091801', 'SN-NB-0801', 'SC-91801', 19, 'N', 'OK', 1, '2026-12-02', '10:00:00', 'E');
