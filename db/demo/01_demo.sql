@@ -1,5 +1,7 @@
 -- The demo installation: what a new user needs to log in and work.
 -- Account "demo", password "demo" (stored scrambled), with the right to the service module.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/38_catalogo_sistema.sql).
 
 INSERT INTO meridano18_instalacao (cRSS, EMPRESA, CODEMPRESA, CRS_EMPRESA, MOEDA_PADRAO, LETREIRO, MENSAGEM_LETREIRO, SIT_REG) VALUES
   (1, 'OFICINA MODELO LTDA', '0001', 1, 'REAL', 'N', 'BEM-VINDO AO MERIDANO 18', 'E');

@@ -1,5 +1,7 @@
 -- The service product register (menu SERVIÇO > CADASTRO > CADASTRO PRODUTOS SERVIÇO): its
 -- processes, the registers and code tables behind its lists, and two products to find.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/30_catalogo_cadastros.sql).
 
 INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, IDFABR, SIT_REG) VALUES
   (1, 'ALFA ELETRONICA', '01', 'E'),

@@ -1,6 +1,8 @@
 -- The technician bench of the demo: the demo user (1) finds on the bench's start page a unit at
 -- each status the bench works on, and each opens with its data (account 19, warranty, service
 -- code 1). Orders, products and parties use the 88000 range of keys.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 UPDATE confmrd_revkorvante SET CTRLQ = 'S', INFOSERVICE = 'S' WHERE cRSS = 1;
 

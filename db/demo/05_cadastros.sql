@@ -2,6 +2,8 @@
 -- types, product classes, brand links) and the service customer register (menu CADASTRO
 -- CLIENTE CTRLSERV): their processes, suppliers and customers with their addresses, and what
 -- hangs on the demo manufacturers.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/30_catalogo_cadastros.sql).
 
 -- the address chain of the parties
 INSERT INTO sis_rs_idcadastro (IDcRS, CADASTRO) VALUES (3, 'MATRIZ'), (4, 'FILIAL');

@@ -3,6 +3,8 @@
 -- window on the repair stock, its search preset to a name typed ("DIRETO GRID"). The two demo
 -- parts are of the production kind "NORMAL" the window starts with, carry a fiscal class and
 -- are sold at the margin of their stock category.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 INSERT IGNORE INTO confmrd_vendas (cRSS, SIT_REG, SELVDAAUTO) VALUES
   (1, 'E', 'DIRETO GRID');

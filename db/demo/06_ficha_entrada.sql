@@ -5,6 +5,8 @@
 -- DEFEITO") lists the defects the ticket offers. The library ("BIBLIOTECA › DOCUMENTOS", or
 -- "Doc. Tecnica" on the bench): HARDWARE, CONSULTAR, NOTEBOOK, FABRICANTE NORTE, NOTEBOOK DEMO N1;
 -- or SOFTWARE, CONSULTAR and the code DIAG-01. Keys use the 59300 range.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 -- equipment types, product classes and the defects the ticket offers
 INSERT INTO osztr_equipamento (EQP, NOME_EQP) VALUES

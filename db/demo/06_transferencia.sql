@@ -2,6 +2,8 @@
 -- the expedition, the tool shop and the detail in the catalogue, the code tables of its lists, transfer and protocol types, and transfers at the
 -- statuses its departments work on: waiting for the laboratory (289), for production control
 -- (350), for packaging (451), for the expedition (497), refused (349).
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 -- transfers older than this many days hold the others back
 UPDATE confmrd_derec SET DIAS_RME = '900';

@@ -2,6 +2,8 @@
 -- their processes, a validated rule "IBM" of the demo customer group (part numbers of 11
 -- characters beginning with "ABC") with two families, and a rule of a supplier without
 -- validation.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/30_catalogo_cadastros.sql).
 
 INSERT INTO sis_produto_partn (cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART, CUS, DT_EM, HR_EM, SIT_REG)
 VALUES

@@ -3,6 +3,8 @@
 -- company), and two own exit NF-e for the document mode: 1234 to CLIENTE ALFA (three numbered
 -- volumes, invoice volume labels) and 2468 to a customer of the 52S labels (one volume per service
 -- order, with the orders' checklist lines).
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 INSERT IGNORE INTO confmrd_fiscal (cRSS, cRT, SIT_REG) VALUES (1, 3, 'E');
 INSERT IGNORE INTO derec_embalagem_idtipo (IDtEMB, TIPO_EMB, SIT_REG) VALUES

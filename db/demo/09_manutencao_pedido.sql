@@ -3,6 +3,8 @@
 -- order 88005, one capacitor), so that "Manutenção Pedido" on the technician's panel (the bench's
 -- "Controle TÉCNICO") lists it under "M09-VENDA REPARO" for a change of quantity, an item deletion
 -- or the close.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, CF_VDA, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (88792, 88005, 9, 9, 1, 1, '2026-12-17', '09:30:00', 120, 'E');

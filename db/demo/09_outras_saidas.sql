@@ -3,6 +3,8 @@
 -- at 600 by the demo user, whose parts may be taken from the repair stock, and 88021 (P880021)
 -- still at 229, which the lookup refuses. The way in: menu "SUPERVISOR TECNICO", "CTRL Peça
 -- Supervisor", "Estoque Outra Saida"; the parts come from the stock access window (06_acesso_estoque).
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88020, 88950, 88010, 'P880020', 'DEMO-0020', 'CLI-0020', 19, 'N', 'OK', 1, '2026-12-02', '09:00:00', 'E'),

@@ -2,6 +2,8 @@
 -- and CONSULTA DE CADASTRO): its procedures and processes, the reports of the registry process,
 -- two manufacturers with a brand "ALFA" each, and four service products and a stock product to
 -- list, filter, print and export.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/30_catalogo_cadastros.sql).
 
 INSERT INTO sis_produto_fabr (cFABR, FABRICANTE, IDFABR, SIT_REG) VALUES
   (7901, 'ACME', 'Q1', 'E'),

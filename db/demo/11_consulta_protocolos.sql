@@ -2,6 +2,8 @@
 -- shipment protocols to look up from the forms launcher's "Detalhar RMX" or from the order
 -- inquiry: 88370, the invoiced pre-note of customer 100 waiting for its invoice (status 510)
 -- with two items of the bench's orders, and 88371 without fiscal document or status.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 INSERT INTO derec_rmx_idtipo (IDtRMX, TIPO_RMX) VALUES (1, 'FATURAMENTO');
 INSERT IGNORE INTO osztr_tipodevolucao (DEVM, NOME_DEVM) VALUES (1, 'DEVOLVER AO CLIENTE');

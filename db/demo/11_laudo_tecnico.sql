@@ -1,6 +1,8 @@
 -- The technical report screen on the demo installation: the processes of form 274 and two
 -- orders waiting to be returned without repair (status 240), P887410 with its technician's
 -- report, P887420 with none (the screen refuses it).
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88741, 88950, 88010, 'P887410', 'DEMO-L741', 'CLI-L741', 19, 'N', 'OK', 1, '2026-12-02', '14:00:00', 'E'),
   (88742, 88950, 88010, 'P887420', 'DEMO-L742', 'CLI-L742', 19, 'N', 'OK', 1, '2026-12-02', '14:05:00', 'E');

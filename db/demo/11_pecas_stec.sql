@@ -4,6 +4,8 @@
 -- (P880021). The way in: menu "SUPERVISOR TECNICO", "CTRL Peça Supervisor", "&Devolver", process
 -- "01-INCLUIR PEÇA OS", "880021" under CTRL INTERNO and Enter, "&Pesquisar", "BATERIA" and Enter, a
 -- click on the row, a quantity and "Confirmar"; 3 asks for the supervisor (supervisor/supervisor).
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 INSERT INTO sis_produto_estoqueztr_garantia (CG, GARANTIA)
   SELECT '88376', 'FABRICACAO' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM sis_produto_estoqueztr_garantia WHERE CG = '88376');

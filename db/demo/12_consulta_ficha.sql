@@ -5,6 +5,8 @@
 -- 288002 (a unit of customer 43, whose ticket keeps a branch and a client) or 288001 (an order
 -- closed at 601, which the correction refuses); "NR.SERIE" finds DEMO-FE-01 by its serial.
 -- "Alterar" opens the ticket for correction. Keys use the 28800 range.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES
   ('2024', 'E'), ('2025', 'E'), ('2026', 'E'), ('2027', 'E'), ('2028', 'E');

@@ -5,6 +5,8 @@
 --   39561 technician's posting (9600) at 221      39562 technical report (9601), account 519 at 245
 --   39563 warranty position (9602), account 716 at 360   39564 technician's budget (9603) at 210
 --   39565 outsourced (9606) at 380                 39566 at the supplier (9607) at 302, repaired
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES
   (96001, 'LANÇAMENTO INDEVIDO DO TECNICO', 9600, 'E'),

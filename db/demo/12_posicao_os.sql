@@ -2,6 +2,8 @@
 -- supervisor desk's "GERENTE"): the processes of form 599 and two orders at status 240, P887610
 -- with its technician's live no-repair report and a scrap restriction, P887620 with none (the
 -- screen refuses it). Process 1120 is not offered on this screen.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88761, 88950, 88010, 'P887610', 'DEMO-P761', 'CLI-P761', 19, 'N', 'OK', 1, '2026-12-05', '09:00:00', 'E'),
   (88762, 88950, 88010, 'P887620', 'DEMO-P762', 'CLI-P762', 19, 'N', 'OK', 1, '2026-12-05', '09:05:00', 'E');

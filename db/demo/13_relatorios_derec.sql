@@ -4,6 +4,8 @@
 -- 7181 and of the headquarters 7182 with its branch 7183: one in repair (report 45), the others
 -- waiting for their invoice (report 46), one of them under the own NF-e 123 and the purchase
 -- order "OC-7181".
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/32_catalogo_recepcao.sql).
 
 INSERT INTO fiscalztr_modelodocfiscal (IDmDF, mDF, MODELO_FISCAL, SIT_REG) VALUES
   (7181, '55', 'Nota Fiscal Eletrônica-Nfe', 'E');

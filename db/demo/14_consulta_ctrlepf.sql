@@ -6,6 +6,8 @@
 -- Units of the partner workshop "OFICINA BETA DEMO" (dispatch 8890, already with the workshop):
 -- P889910 and P889920 at 381, P889930 and P889940 at 385 (the second with its return note of
 -- 15/12/2026).
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/34_catalogo_ctrlepf.sql).
 
 INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8890, 1, 4, 88970, 1, '2026-12-09', '11:00:00', 384, 'E');

@@ -7,6 +7,8 @@
 -- 17_nfe_terceiro.sql). Their detail screens open the fiscal party detail (form 346) of the
 -- document's party or of the own company 1. The product register's NCM button opens the NCM
 -- picker (form 180) on a few classifications.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/35_catalogo_fiscal.sql).
 
 -- the code tables the search lists, with the family's texts, every row active
 UPDATE fiscalztr_modelodocfiscal SET MODELO_FISCAL = 'Nota Fiscal Eletrônica-Nfe', SEL = 'S' WHERE IDmDF = 55;

@@ -4,6 +4,8 @@
 -- 7662 dispatches and remittances (reports 111 and 150, the records at 380 to 383), 7663 units
 -- pending at suppliers (112, 384 to 399; 113, 384 alone), 7664 the general list (130 "PENDENCIA
 -- FISCAL CTRLEPF", the return statuses), 7665 billing and management (120, 121, 135).
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/34_catalogo_ctrlepf.sql).
 
 -- The partner workshop billed the two units it returned to position (P889930, P889940): the
 -- management list of "04-FATURAMENTO E GERENCIA" shows the supplier's values, the bill and the profit.

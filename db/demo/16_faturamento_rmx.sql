@@ -2,6 +2,8 @@
 -- REMESSA MATERIAL PARA EXPEDIÇÃO" on the send procedure, with the send (1220) and the refused
 -- protocol (1221); its right-click menu offers the reversal (9236), the reprints (3381, 3382)
 -- and the maintenance processes of the other procedure.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 
 -- The return statuses a unit is shipped under, as the material list and a shown protocol name them.
 INSERT IGNORE INTO osztr_stdev (StDEV, ST_DEV, STATUS_DEV, SIT_REG) VALUES

@@ -4,6 +4,8 @@
 -- cancelled), its XML file was entered by the demo user, it has three items and a payable 87301
 -- in three instalments. Its detail shows every page; its print buttons print its FFD, FAEF and
 -- product report.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/35_catalogo_fiscal.sql).
 
 UPDATE fiscal_arqlf SET SPS = 8720, vTotProd = 300, vTotNF = 300, vTotICMS = 36, vTotBCICMS = 300, tpAmb = '1'
   WHERE NR_FISCAL = 87102;

@@ -3,6 +3,8 @@
 -- type of the technical department, its stock kind, the request statuses and the processes they
 -- lead to, two requests waiting for the analysis (5001 with two items, 5004 without), one
 -- approved and one cancelled, and the parts a request asks for.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/36_catalogo_compras.sql).
 
 INSERT INTO compra_scpra_idtipo (IDtSCPRA, TIPO_SCPRA, TE, DOE) VALUES (3, 'TECNICO', 3, '7');
 

@@ -2,6 +2,8 @@
 -- calculator and the HR desk in the process catalogue with their processes; three contacts in
 -- the demo user's agenda, a postal code with its own house number and complement; the
 -- justification types and reasons, and the demo user's employee record.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/38_catalogo_sistema.sql).
 
 INSERT INTO ztr_cep (IDcep, CEP, ENDERECO, CLG, cBAIRRO, CCE, TIPO_CEP, NUMERO, COMPLEMENTO) VALUES
   (4, '13025-100', 'AV JULIO DE MESQUITA', 2, 2, 1, 'ESPECIAL', '1000', 'CONJUNTO 12');

@@ -6,6 +6,8 @@
 -- numbers, equipment MONITOR) on 15/03/2024; order 7104 became available in April and 7105 is
 -- cancelled. The filters find the customer order "PO-123", a headquarters with its branch and a
 -- manufacturer without brands. Catalogue rows are added once, also beside the workshop's.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/37_catalogo_relatorios.sql).
 
 INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2023', 'E'), ('2024', 'E');
 INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (7101, 'TEC PRODUCAO', 'E')

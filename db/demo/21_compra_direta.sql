@@ -3,6 +3,8 @@
 -- the reversal reasons, and four orders with a supplier: 801 open (its supplier order 901 with two
 -- items, three instalments, two still forecast and one cancelled), 802 approved, 803 excluded,
 -- 804 with its forecast paid; the workflow entries of 801 and 802.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/36_catalogo_compras.sql).
 
 INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES
   (96101, 'OCF EMITIDA COM ERRO', 1353, 'E'),

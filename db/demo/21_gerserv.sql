@@ -2,6 +2,8 @@
 -- statuses, the two demo users as employees (the recipient list and the recipient's code), a small
 -- task catalogue and four tasks addressed to the demo user: a new urgent one, a read one, an
 -- archived one and a new one about a supplier whose address the task shows.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/38_catalogo_sistema.sql).
 
 -- the demo user's employee row comes with the HR desk's rows
 INSERT INTO sis_rs_funcionario (NOME_FUNCIONARIO, CF, RAZAO_SOCIAL, SIT_REG)

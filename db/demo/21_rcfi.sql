@@ -3,6 +3,8 @@
 -- (20_ajuda.sql), where a report is placed; the report types, technical positions, solutions and
 -- justifications; the statuses a report moves through; and two reports of the demo user to
 -- consult by number: 1 open, 2 concluded.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/38_catalogo_sistema.sql).
 
 INSERT INTO meridano_rcfi_idtipo (IDtRCFI, TIPO_RCFI, SEL_USER, SIT_REG) VALUES
   (1, 'CORRIGIR', 'S', 'E'),

@@ -7,6 +7,8 @@
 -- "A04" three (7101 left), "A05" the three still open; the warranty report of "CLIENTE PRODUCAO
 -- LTDA" lists the four. The defect-at-entry report (process "J-DEFEITO DE ENTRADA", report G04)
 -- reads the orders' service records: three of PN-7101, one of PN-7102A.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/37_catalogo_relatorios.sql).
 
 -- the return-note items as the statistics read them
 UPDATE fiscal_lfrelretorno SET TIPO_RS = 'CLIENTE', DT_RCTO = DT_EM, CS = '1', CCSP = 19, RMR = 7140,

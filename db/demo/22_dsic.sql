@@ -5,6 +5,8 @@
 -- correction request of priority MEDIA with its first position, and one closed error.
 -- Rows that other parts of the demo may hold already (modules, forms, the documentation tree and
 -- its statuses) are added only where missing. Keys in the 47900 range.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/38_catalogo_sistema.sql).
 
 -- the error log
 INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_DSIC) VALUES

@@ -2,6 +2,8 @@
 -- REPARO" with its reports, report T01 of process 7670 "PRODUÇÃO TECNICA", and two units of
 -- "CLIENTE PRODUCAO LTDA" entered in February 2024 that stand in repair (status 230) under the
 -- customer's NF-e 4810, order 7106 with two work sessions of TEC PRODUCAO finished in March 2024.
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/37_catalogo_relatorios.sql).
 
 INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, DT_EM, SIT_REG) VALUES
   (7106, 7101, 'P007106', 'SN-7106', 'SC-7106', 19, 'OK', '2024-02-20', 'E'),

@@ -5,6 +5,8 @@
 -- releases them and the bench finds them; a unit repaired at the bench waits for quality
 -- control (order 91801, 400, with its row in the quality-control file), to be passed with
 -- scripts/familia.sh passar_ctrlq OS=91801 AUDITOR=1 and then billed under "RMX".
+-- The catalogue rows and status texts of these screens are installation rows
+-- (db/install/33_catalogo_servico.sql).
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, StDEV, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (5101, 5001, 49, 1, 1, 1, '2024-03-10', '09:15:00', 'E'), (5102, 5001, 49, 1, 1, 1, '2024-03-10', '09:15:00', 'E'),
   (5103, 5001, 49, 1, 1, 1, '2024-03-10', '09:15:00', 'E'), (5201, 5002, 49, 1, 1, 1, '2024-03-12', '09:15:00', 'E'),
